@@ -97,6 +97,34 @@ TEST_F(CheckEvaluation, TheTraceNamesTheToleranceAndItsFeatures)
     EXPECT_NE(trace.find(std::string(expected.GetString()) + "\n"), std::string::npos) << trace.substr(0, 2000);
 }
 
+// Under the developer option GDTDEBUG a check makes the debug objects of its datums and features,
+// named after the iteration, the datum or the check; without it nothing.
+TEST_F(CheckEvaluation, DebugObjectsAreNamedAfterTheIterationAndTheirOwner)
+{
+    ScratchFolder home{true};
+    MeasuredPlate plate(doc);
+    GDTCheckFlatness* check = plate.AddFlatnessCheck("Flat", 0.1, "A");
+    check->GetFeatures()[0].SetName("Top");
+    DatumBase* datum = plate.AddDatum("B");
+    datum->GetFeature()->SetName("Side");
+    check->GetDatums().GetPrimary().GetPairs().Add(new DatumMaterialPair(datum->GetRef(), MCM(0)));
+    CollectionBlobs& blobs = plate.collection->GetBlobs();
+    BlobIndex found;
+
+    EXPECT_EQ(check->CreateDebugObjects(), 0);
+    EXPECT_FALSE(blobs.FindByName("GDTDebug-Iter0-Check-Flat-Plane-Top", found));
+
+    platform::SetCommandLineArguments({"/DEV:GDTDEBUG"});
+    CTApp app;
+    app.ReadDevOptions();
+    platform::SetCommandLineArguments({});
+    GDTEvaluationCounter = 4;
+    EXPECT_EQ(check->CreateDebugObjects(), 1);
+    EXPECT_TRUE(blobs.FindByName("GDTDebug-Iter4-Check-Flat-Plane-Top", found));
+    EXPECT_TRUE(blobs.FindByName("GDTDebug-Iter4-Datum-B-Plane-Side", found));
+    GDTEvaluationCounter = 0;
+}
+
 TEST_F(CheckEvaluation, FeaturesAndDatumsWithoutCADFacesAreEngineFeaturesOfTheirOwn)
 {
     MeasuredPlate plate(doc, Transform(), false);
