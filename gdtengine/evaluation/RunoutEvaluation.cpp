@@ -1,4 +1,5 @@
 #include "gdtengine/datums/DatumEvaluator.h"
+#include "gdtengine/evaluation/CollectionEnd.h"
 #include "gdtengine/evaluation/DatumSequence.h"
 #include "gdtengine/evaluation/FittingGDT.h"
 #include "gdtengine/evaluation/RunoutObjectives.h"
@@ -149,18 +150,8 @@ bool CFittingGDT::EvaluateTotalRunout(IGDTTotalRunout* tolerance, const std::vec
         blocks.push_back({feature, InDatumSystem(points, frame0, frame1)});
         all.insert(all.end(), blocks.back().items.begin(), blocks.back().items.end());
     }
-    // Too few points are named; a full collection still stands, with no verdict written.
-    if (all.size() < 2) {
-        GetErrorList()->emplace_back(RunoutInvalidPointCount, tolerance->GetName());
-        if (!collected)
-            tolerance->SetStatus(3);
-        return collected;
-    }
-    // No verdict from part of the features.
-    if (!collected) {
-        tolerance->SetStatus(3);
-        return false;
-    }
+    if (const auto ended = EndOfCollection(*tolerance, collected, all.size() >= 2, RunoutInvalidPointCount))
+        return *ended;
 
     CTotalRunoutObjectiveFunction objective(&evaluator, all, DatumAxis, tolerance->GetTolerance());
     const ZoneSolution solution = MinimiseZone(objective);

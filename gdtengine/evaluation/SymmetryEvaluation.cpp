@@ -1,4 +1,5 @@
 #include "gdtengine/datums/DatumEvaluator.h"
+#include "gdtengine/evaluation/CollectionEnd.h"
 #include "gdtengine/evaluation/DatumSequence.h"
 #include "gdtengine/evaluation/FeatureZones.h"
 #include "gdtengine/evaluation/FittingGDT.h"
@@ -59,18 +60,8 @@ bool CFittingGDT::EvaluateSymmetry(IGDTSymmetry* tolerance, const std::vector<IG
             owners.push_back(feature);
         }
     }
-    // No list is named; a full collection still stands, with no verdict written.
-    if (groups.empty()) {
-        GetErrorList()->emplace_back(SymmetryInvalidPointCount, tolerance->GetName());
-        if (!collected)
-            tolerance->SetStatus(3);
-        return collected;
-    }
-    // No verdict from part of the features.
-    if (!collected) {
-        tolerance->SetStatus(3);
-        return false;
-    }
+    if (const auto ended = EndOfCollection(*tolerance, collected, !groups.empty(), SymmetryInvalidPointCount))
+        return *ended;
 
     CSymmetryObjectiveFunction objective(&evaluator, groups, zones);
     const auto storeFrames = [&](const CTransform& fit) {
