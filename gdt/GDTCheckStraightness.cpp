@@ -38,3 +38,12 @@ void GDTCheckStraightness::JudgeResult(const Record& record, GDTResult& result, 
         m_outOfTolerance = result.m_outOfTolerance;
     }
 }
+
+void GDTCheckStraightness::AddToleranceEntries(CBKWPropertyStore& store)
+{
+    ToleranceSheet::AddChoice(store, "Zone", "The zone type applied to the tolerance", &m_zone.KindField(),
+                              ToleranceSheet::kZoneChoices);
+    ToleranceSheet::AddDouble(store, "Tolerance", "Tolerance value", &m_tolerance);
+    ToleranceSheet::AddChoice(store, "MaterialModifier", "Material Modifier for the tolerance",
+                              &m_materialModifier.KindField(), ToleranceSheet::kModifierChoices);
+}

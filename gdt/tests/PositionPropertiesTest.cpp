@@ -1,9 +1,11 @@
-// The property sheets of the position and concentricity checks: their entries under "Tolerance"
-// after the base sheet, and edits written straight into the checks' settings.
+// The property sheets of the position, concentricity and form checks: their entries under
+// "Tolerance" after the base sheet, and edits written straight into the checks' settings.
 #include "controls/properties/CBKWPropertyValue.h"
 #include "gdt/GDTCheckConcentricity.h"
+#include "gdt/GDTCheckStraightness.h"
 #include "gdt/GDTCheckTruePosition.h"
 #include "gdt/GDTCheckTruePositionComposite.h"
+#include "gdt/GDTFormChecks.h"
 #include "platform/ui/propertygrid/CExtPropertyGridCtrl.h"
 #include "platform/ui/propertygrid/ExtGridCells.h"
 
@@ -87,6 +89,44 @@ TEST(PositionCheckSheet, TruePositionEntriesFollowTheBaseSheetAndWriteIntoTheChe
     flag->Apply();
     ASSERT_EQ(check.GetProjectedZone().Get(height), 1);
     EXPECT_DOUBLE_EQ(height, 12.0);
+}
+
+template <class Check> void ExpectToleranceOnlySheet()
+{
+    Check check;
+    check.SetTolerance(0.05);
+    CExtPropertyGridCtrl grid;
+    ASSERT_TRUE(check.FillPropertyGrid(grid, 0));
+    ASSERT_EQ(grid.PropertyStoreGet(), check.GetFormPropertyStore());
+    EXPECT_EQ(ToleranceEntryNames(*grid.PropertyStoreGet()), std::vector<CString>{"Tolerance"});
+    ASSERT_GT(grid.PropertyStoreGet()->ItemGetCount(), 1);
+    EXPECT_NE(grid.PropertyStoreGet()->ItemGetAt(0)->NameGet(), "Tolerance");
+    EXPECT_EQ(ToleranceEntry(grid, "Tolerance")->DescriptionGet(), "Tolerance value");
+    EXPECT_DOUBLE_EQ(atof(ToleranceEntry(grid, "Tolerance")->ValueActiveGet()->TextGet().GetString()), 0.05);
+    TypeInSheet(*ToleranceEntry(grid, "Tolerance"), "0.125");
+    EXPECT_DOUBLE_EQ(check.GetTolerance(), 0.125);
+}
+
+TEST(FormCheckSheet, FlatnessCircularityAndCylindricityEditTheirTolerance)
+{
+    ExpectToleranceOnlySheet<GDTCheckFlatness>();
+    ExpectToleranceOnlySheet<GDTCheckCircularity>();
+    ExpectToleranceOnlySheet<GDTCheckCylindricity>();
+}
+
+TEST(FormCheckSheet, StraightnessEditsItsZoneToleranceAndModifier)
+{
+    GDTCheckStraightness check;
+    CExtPropertyGridCtrl grid;
+    ASSERT_TRUE(check.FillPropertyGrid(grid, 0));
+    EXPECT_EQ(ToleranceEntryNames(*grid.PropertyStoreGet()),
+              (std::vector<CString>{"Zone", "Tolerance", "MaterialModifier"}));
+    ChooseInSheet(*ToleranceEntry(grid, "Zone"), 7);
+    EXPECT_EQ(check.GetZone().GetKind(), Zone::PlanarMedian);
+    ChooseInSheet(*ToleranceEntry(grid, "MaterialModifier"), 3);
+    EXPECT_EQ(check.GetMaterialModifier().GetKind(), 4);
+    TypeInSheet(*ToleranceEntry(grid, "Tolerance"), "0.02");
+    EXPECT_DOUBLE_EQ(check.GetTolerance(), 0.02);
 }
 
 TEST(PositionCheckSheet, TheSheetShowsTheCheckAsItIsNow)
