@@ -41,9 +41,5 @@ void GDTCheckStraightness::JudgeResult(const Record& record, GDTResult& result, 
 
 void GDTCheckStraightness::AddToleranceEntries(CBKWPropertyStore& store)
 {
-    ToleranceSheet::AddChoice(store, "Zone", "The zone type applied to the tolerance", &m_zone.KindField(),
-                              ToleranceSheet::kZoneChoices);
-    ToleranceSheet::AddDouble(store, "Tolerance", "Tolerance value", &m_tolerance);
-    ToleranceSheet::AddChoice(store, "MaterialModifier", "Material Modifier for the tolerance",
-                              &m_materialModifier.KindField(), ToleranceSheet::kModifierChoices);
+    ToleranceSheet::AddZoneToleranceModifier(store, m_zone, m_tolerance, m_materialModifier);
 }

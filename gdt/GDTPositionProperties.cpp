@@ -11,17 +11,7 @@ void GDTCheckTruePosition::BuildPropertyStore(int argument)
     CBKWPropertyStore* store = ToleranceSheet::Start(m_positionStore, *GetPropertyStore());
     if (!store)
         return;
-    ToleranceSheet::AddChoice(*store, "Zone", "The zone type applied to the tolerance", &m_zone.KindField(),
-                           ToleranceSheet::kZoneChoices);
-    ToleranceSheet::AddDouble(*store, "Tolerance", "Tolerance value", &m_tolerance);
-    ToleranceSheet::AddChoice(*store, "MaterialModifier", "Material Modifier for the tolerance",
-                           &m_materialModifier.KindField(), ToleranceSheet::kModifierChoices);
-    ToleranceSheet::AddValue(
-        *store, new CBKWPropertyValueBoolean(BKWLang.Get("HasProjectedZone"),
-                                             BKWLang.Get("Whether or not a projected zone value should be applied"),
-                                             &m_projectedZone.FlagField()));
-    ToleranceSheet::AddDouble(*store, "ProjectedZoneValue", "If HasProjectZone is TRUE, this sets the value",
-                              &m_projectedZone.HeightField());
+    ToleranceSheet::AddZonedTolerance(*store, m_zone, m_tolerance, m_materialModifier, m_projectedZone);
 }
 
 bool GDTCheckTruePosition::FillPropertyGrid(CExtPropertyGridCtrl& grid, int argument)

@@ -3,6 +3,8 @@
 // the copied entries of its parent sheet, entries under "Tolerance", and the sheet shown in a grid.
 #include "controls/properties/CBKWPropertyStore.h"
 #include "controls/properties/CBKWPropertyValue.h"
+#include "gdt/MCM.h"
+#include "gdt/ProjectedZone.h"
 #include "gdt/Zone.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/propertygrid/CExtPropertyGridCtrl.h"
@@ -49,6 +51,26 @@ void AddChoice(CBKWPropertyStore& store, const char* name, const char* help, int
     AddValue(store, choice);
     for (const auto& [text, value] : choices)
         choice->AddOption(BKWLang.Get(text), value);
+}
+
+// The zone, the tolerance and the material modifier of a zoned tolerance, in that order.
+inline void AddZoneToleranceModifier(CBKWPropertyStore& store, Zone& zone, double& tolerance, MCM& modifier)
+{
+    AddChoice(store, "Zone", "The zone type applied to the tolerance", &zone.KindField(), kZoneChoices);
+    AddDouble(store, "Tolerance", "Tolerance value", &tolerance);
+    AddChoice(store, "MaterialModifier", "Material Modifier for the tolerance", &modifier.KindField(),
+              kModifierChoices);
+}
+
+// Those, then whether a projected zone applies and its height.
+inline void AddZonedTolerance(CBKWPropertyStore& store, Zone& zone, double& tolerance, MCM& modifier,
+                              ProjectedZone& projected)
+{
+    AddZoneToleranceModifier(store, zone, tolerance, modifier);
+    AddValue(store, new CBKWPropertyValueBoolean(BKWLang.Get("HasProjectedZone"),
+                                                 BKWLang.Get("Whether or not a projected zone value should be applied"),
+                                                 &projected.FlagField()));
+    AddDouble(store, "ProjectedZoneValue", "If HasProjectZone is TRUE, this sets the value", &projected.HeightField());
 }
 
 inline bool Show(CBKWPropertyStore& store, CExtPropertyGridCtrl& grid)

@@ -1,4 +1,4 @@
-// The property sheets of the position, concentricity and form checks: their entries under
+// The property sheets of the position, concentricity, form and orientation checks: their entries under
 // "Tolerance" after the base sheet, and edits written straight into the checks' settings.
 #include "controls/properties/CBKWPropertyValue.h"
 #include "gdt/GDTCheckConcentricity.h"
@@ -6,6 +6,7 @@
 #include "gdt/GDTCheckTruePosition.h"
 #include "gdt/GDTCheckTruePositionComposite.h"
 #include "gdt/GDTFormChecks.h"
+#include "gdt/GDTOrientationChecks.h"
 #include "platform/ui/propertygrid/CExtPropertyGridCtrl.h"
 #include "platform/ui/propertygrid/ExtGridCells.h"
 
@@ -127,6 +128,37 @@ TEST(FormCheckSheet, StraightnessEditsItsZoneToleranceAndModifier)
     EXPECT_EQ(check.GetMaterialModifier().GetKind(), 4);
     TypeInSheet(*ToleranceEntry(grid, "Tolerance"), "0.02");
     EXPECT_DOUBLE_EQ(check.GetTolerance(), 0.02);
+}
+
+template <class Check> void ExpectZonedSheet()
+{
+    Check check;
+    CExtPropertyGridCtrl grid;
+    ASSERT_TRUE(check.FillPropertyGrid(grid, 0));
+    ASSERT_EQ(grid.PropertyStoreGet(), check.GetOrientationPropertyStore());
+    EXPECT_EQ(
+        ToleranceEntryNames(*grid.PropertyStoreGet()),
+        (std::vector<CString>{"Zone", "Tolerance", "MaterialModifier", "HasProjectedZone", "ProjectedZoneValue"}));
+    ChooseInSheet(*ToleranceEntry(grid, "Zone"), 1);
+    EXPECT_EQ(check.GetZone().GetKind(), Zone::Cylindrical);
+    TypeInSheet(*ToleranceEntry(grid, "Tolerance"), "0.04");
+    EXPECT_DOUBLE_EQ(check.GetTolerance(), 0.04);
+    ChooseInSheet(*ToleranceEntry(grid, "MaterialModifier"), 2);
+    EXPECT_EQ(check.GetMaterialModifier().GetKind(), 2);
+    TypeInSheet(*ToleranceEntry(grid, "ProjectedZoneValue"), "8");
+    auto* flag = ToleranceEntry(grid, "HasProjectedZone");
+    static_cast<CExtGridCellCheckBox*>(flag->ValueActiveGet())->SetCheck(1);
+    flag->Apply();
+    double height = 0.0;
+    ASSERT_EQ(check.GetProjectedZone().Get(height), 1);
+    EXPECT_DOUBLE_EQ(height, 8.0);
+}
+
+TEST(OrientationCheckSheet, EachKindEditsItsZoneToleranceModifierAndProjectedZone)
+{
+    ExpectZonedSheet<GDTCheckAngularity>();
+    ExpectZonedSheet<GDTCheckPerpendicularity>();
+    ExpectZonedSheet<GDTCheckParallelism>();
 }
 
 TEST(PositionCheckSheet, TheSheetShowsTheCheckAsItIsNow)
