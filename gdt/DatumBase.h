@@ -71,6 +71,8 @@ public:
     CTDoc* GetDocument() const;
     // The one feature the datum is built on.
     GDTFeatureBase* GetFeature() const { return m_feature.Get(); }
+    // Under the developer option GDTDEBUG: the debug objects of the datum's feature.
+    void CreateDebugObjects() const;
     void SetFeature(GDTFeatureBase* feature) { m_feature.Set(feature); }
 
     // The measurements associated with the datum.
