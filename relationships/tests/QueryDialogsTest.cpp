@@ -18,6 +18,7 @@
 #include "relationships/DPtToSurfOpts.h"
 #include "relationships/DPtToSurfQueryOpts.h"
 #include "relationships/DQueryResults.h"
+#include "relationships/ProjectionOutputPictures.h"
 #include "surfacing/SurfProjOpts.h"
 #include "testsupport/platform/UiTestSupport.h"
 
@@ -154,6 +155,17 @@ UINT Picture(CDialog& dialog, int control)
     if (!(button->GetStyle() & BS_BITMAP) || !platform::HasBitmapResource(UINT(std::uintptr_t(button->GetIcon()))))
         return 0;
     return UINT(std::uintptr_t(button->GetIcon()));
+}
+
+// Every output has two pictures that tell the chosen state from the other.
+TEST(ProjectionOptionDialogs, EachOutputsPicturesShowWhetherItIsChosen)
+{
+    for (const ProjectionOutputPicture& pictures : kProjectionOutputPictures) {
+        CBitmap normal, chosen;
+        ASSERT_TRUE(normal.LoadBitmap(pictures.normal)) << pictures.normal;
+        ASSERT_TRUE(chosen.LoadBitmap(pictures.chosen)) << pictures.chosen;
+        EXPECT_NE(normal.GetPixels(), chosen.GetPixels()) << pictures.normal;
+    }
 }
 
 TEST(ProjectionOptionDialogs, QueryOptionsKeepOneIndicatorStyle)
