@@ -121,6 +121,7 @@ class Circle;
 class BSCurve;
 class IwBSplineCurve;
 class TrimmedSurf;
+class IwBrep;
 class SurfAnalysisShape;
 class ObjectColor;
 class Line;
@@ -2595,7 +2596,10 @@ public:
     void FindFacesByIds(const CDWordArray& ids, std::vector<CadFace>& faces, CWordArray& words);
     // Drops the ids that no face of the job carries any more; the rest keep their order.
     void RemoveMissingFaceIds(CDWordArray& ids);
-    // The placement of the surface that owns the face; false when no object owns it.
+    // The first trimmed surface of the job, in collection and object order, whose model is the
+    // B-rep; null without one (or once the stop flag is raised).
+    const TrimmedSurf* FindSurfaceOwningBrep(const IwBrep* brep) const;
+    // The placement of the job's surface that owns the face's B-rep; false when no object owns it.
     bool GetFaceTransform(const CadFace& face, Transform& transform) const;
     // After opening: builds the analysis shapes of the GD&T surface features of every feature
     // check and datum; the number that could not be built.
@@ -2666,6 +2670,9 @@ public:
     // dialog, every point of the groups (or of their copies) is scaled about the frame's origin
     // (CTDocScaleGroups.cpp).
     void ScaleGroupsAboutFrame();
+    // Empties the list, then a reference to every point of every point group of every collection, in
+    // collection, object and point order.
+    void CollectAllTargetRefs(BKWObArray<TargetRef>& refs) const;
 
     std::unique_ptr<CollectionArray> m_pCollections;
     std::unique_ptr<CollectionFolder> m_pCollectionFolders;
