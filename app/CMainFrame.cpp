@@ -49,9 +49,6 @@ constexpr UINT_PTR ParallelIconTimer = 101;
 constexpr UINT ParallelIconPeriodMs = 500;
 constexpr int ParallelPane = 6;
 
-// Long names of the job's length units, by unit code.
-const char* const UnitNames[] = {"Meters", "Centimeters", "Millimeters", "Feet", "Inches"};
-
 CString Translated(const char* text) { return BKWLang.Get(text); }
 
 bool LoadButtonMenu(CExtToolControlBar& bar, UINT buttonId, UINT menuId)
@@ -445,7 +442,8 @@ void CMainFrame::OnUpdateStatusPane(CCmdUI* cmdUI)
     }
     CTDoc* document = GetJobDocument();
     const int unit = document ? int(document->m_nUnits) : -1;
-    cmdUI->SetText(unit >= 0 && unit < int(std::size(UnitNames)) ? Translated(UnitNames[unit]).GetString() : "");
+    cmdUI->SetText(unit >= 0 && unit < int(std::size(CTDoc::m_strUnitNames)) ? Translated(CTDoc::m_strUnitNames[unit]).GetString()
+                                                                            : "");
 }
 
 LRESULT CMainFrame::OnActivate(WPARAM state, LPARAM)

@@ -19,6 +19,7 @@ void CMainFrame::SetUpCommandProfile()
     CExtCmdManager& commands = CExtCmdManager::Get();
     commands.ProfileSetup(AfxGetAppName(), m_hWnd);
     commands.UpdateFromMenu(AfxGetAppName(), IDR_MAINFRAME);
+    commands.UpdateFromMenu(AfxGetAppName(), IDR_REPORT_SHEET_MENU);
     commands.UpdateFromToolBar(AfxGetAppName(), IDR_MAINFRAME);
 }
 
@@ -27,6 +28,7 @@ void CMainFrame::SetUpCustomization()
     MenuInfoAdd("Default", IDR_MAINFRAME, IDR_MAINFRAME);
     EnableCustomization(this, kCustomizeFlags);
     CategoryUpdate(IDR_MAINFRAME);
+    CategoryUpdate(IDR_REPORT_SHEET_MENU);
     CategoryMakeCmdsUnique();
     CategoryAppendAllCommands();
 }

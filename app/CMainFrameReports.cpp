@@ -86,7 +86,7 @@ void CMainFrame::OnReportInstrumentTransforms()
     VXReport report;
     report.SetOwnerList(&database.GetActiveCollection()->GetReportTemplates());
     report.GetOutput().m_nKind = options->m_outputMethod;
-    report.MakeCompositeQuickReport(instruments);
+    report.AddItems(instruments);
     report.SetName("Instrument Transforms");
     report.Generate(0, 0);
 }

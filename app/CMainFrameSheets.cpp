@@ -31,9 +31,13 @@ const CRuntimeClass* SheetClassOf(UINT id)
 
 void CMainFrame::MapSheetCommands()
 {
-    MapCommandRange(ID_REPORT_SHEET_COORDINATES, ID_REPORT_SHEET_GEOMETRIES, &CMainFrame::OnShowReportSheet);
+    for (UINT sheet : {ID_REPORT_SHEET_COORDINATES, ID_REPORT_SHEET_OBSERVATIONS, ID_REPORT_SHEET_INSTRUMENTS,
+                       ID_REPORT_SHEET_GEOMETRIES})
+        MapCommandRange(sheet, sheet, &CMainFrame::OnShowReportSheet);
     MapCommand(ID_REPORT_SHEET_RETURN_TO_GRAPHICS, &CMainFrame::OnReturnToGraphics);
-    MapUpdateRange(ID_REPORT_SHEET_COORDINATES, ID_REPORT_SHEET_RETURN_TO_GRAPHICS, &CMainFrame::OnUpdateReportSheet);
+    for (UINT command : {ID_REPORT_SHEET_COORDINATES, ID_REPORT_SHEET_OBSERVATIONS, ID_REPORT_SHEET_INSTRUMENTS,
+                         ID_REPORT_SHEET_GEOMETRIES, ID_REPORT_SHEET_RETURN_TO_GRAPHICS})
+        MapUpdate(command, &CMainFrame::OnUpdateReportSheet);
 }
 
 bool CMainFrame::SwitchView(const CRuntimeClass* viewClass)

@@ -272,12 +272,7 @@ void CTApp::RecordRun()
 {
     if (m_nExecutions == 0)
         return; // start-up ended before the run was counted: no start time to measure from
-    platform::SettingsStore* settings = GetSettingsStore();
-    if (!settings)
-        return;
-    // One write of the file for the whole run: the start counted, the program's path and the hours.
-    settings->BeginBatch();
-    const CString stored = settings->GetProfileString("Log", "Hour Meter", "0.0");
+    const CString stored = GetProfileString("Log", "Hour Meter", "0.0");
     char* end = nullptr;
     double hours = std::strtod(stored, &end);
     if (end == stored.GetString())
@@ -286,16 +281,20 @@ void CTApp::RecordRun()
     hours += double(elapsedMs) / 1000 / 60 / 60;
     CString text;
     text.Format("%f", hours);
-    settings->WriteProfileInt("Log", "Executions", int(settings->GetProfileInt("Log", "Executions", 0)) + 1);
-    settings->WriteProfileString("Log", "EXE Path", m_strProgramDir + ExecutableName());
-    settings->WriteProfileString("Log", "Hour Meter", text);
-    settings->EndBatch();
+    WriteProfileString("Log", "Hour Meter", text);
 }
 
 void CTApp::CountExecution()
 {
     m_dwStartTick = TickCount();
     m_nExecutions = int(GetProfileInt("Log", "Executions", 0)) + 1;
+    platform::SettingsStore* settings = GetSettingsStore();
+    if (settings)
+        settings->BeginBatch(); // one write of the file for both
+    WriteProfileInt("Log", "Executions", m_nExecutions);
+    WriteProfileString("Log", "EXE Path", m_strProgramDir + ExecutableName());
+    if (settings)
+        settings->EndBatch();
 }
 
 void CTApp::RestoreInstrumentBar()

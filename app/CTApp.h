@@ -307,6 +307,7 @@ private:
     void MakeTempFile();
     // The start's number, from the settings; it is written with the run's hours at a clean exit.
     void CountExecution();
+    void LoadMaterials();
     void LoadLanguageFile();
     void CreateSmallIcons();
     // The second pass's file: "ask_wyx_file" and cluster files; then the template of a new job.

@@ -88,8 +88,11 @@ void CTApp::ReadSettings()
     readDirectory("Scripts", m_strScriptsDir);
     readDirectory("Reports", m_strReportsDir);
     m_pSpeech->ReadRegistry();
+    m_pReportOptions->ReadFromRegistry();
     m_bEntireAppModalOverride = int(GetProfileInt("GUI", "VX-GUI-EntireAppModalOverride", 0));
     m_nUITheme = int(GetProfileInt("GUI", "VX-GUI-UITheme", 100));
+    m_parallelProcessing.ReadSettings();
+    m_pBackups->ReadSettings();
     m_bHardwareAcceleration = GetProfileInt("Graphics", "EnableHardwareAcceleratedRendering", 0) != 0;
     m_bShowFpsMonitor = GetProfileInt("Graphics", "ShowFPSMonitor", 0) != 0;
     m_bRemoteViewable = GetProfileInt("Networking", "Remote Viewable", 0) != 0;
@@ -103,9 +106,6 @@ void CTApp::ReadSettings()
     m_nBrowsePort = GetProfileInt("Networking", "Browse Port", UINT(CBrowseableDevice::kDefaultBrowsePort), 0u, 65535u);
     m_strRemoteClients = GetProfileString("Networking", "Remote Client Addresses", "");
     m_strRemoteFileClients = GetProfileString("Networking", "Remote File Command Addresses", "");
-    m_parallelProcessing.ReadSettings();
-    m_pBackups->ReadSettings();
-    m_pReportOptions->ReadFromRegistry();
 }
 
 void CTApp::WriteSettings()
@@ -121,7 +121,10 @@ void CTApp::WriteSettings()
     WriteProfileString("Directories", "Scripts", m_strScriptsDir);
     WriteProfileString("Directories", "Reports", m_strReportsDir);
     m_pSpeech->WriteRegistry();
+    m_pReportOptions->WriteToRegistry();
     WriteProfileInt("GUI", "VX-GUI-EntireAppModalOverride", m_bEntireAppModalOverride);
+    m_parallelProcessing.WriteSettings();
+    m_pBackups->WriteSettings();
     WriteProfileInt("Graphics", "EnableHardwareAcceleratedRendering", m_bHardwareAcceleration ? 1 : 0);
     WriteProfileInt("Graphics", "ShowFPSMonitor", m_bShowFpsMonitor ? 1 : 0);
     WriteProfileInt("Networking", "Remote Viewable", m_bRemoteViewable ? 1 : 0);
@@ -133,9 +136,6 @@ void CTApp::WriteSettings()
     WriteProfileInt("Networking", "Browse Port", int(m_nBrowsePort));
     WriteProfileString("Networking", "Remote Client Addresses", m_strRemoteClients);
     WriteProfileString("Networking", "Remote File Command Addresses", m_strRemoteFileClients);
-    m_parallelProcessing.WriteSettings();
-    m_pBackups->WriteSettings();
-    m_pReportOptions->WriteToRegistry();
     store->EndBatch();
 }
 

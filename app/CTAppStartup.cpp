@@ -92,8 +92,6 @@ BOOL CTApp::StartUp()
     m_strProgramDir = platform::AppFolderPath(platform::AppFolder::Program);
     if (!m_pInstrumentList->Load(m_strProgramDir, false))
         return FALSE;
-    // The thermal-expansion materials; without the file the list stays empty.
-    CTEMaterialList::GetApplicationList().Load(m_strProgramDir + "CTE Materials.txt");
     std::srand(unsigned(std::time(nullptr)));
 
     SetRegistryKey("Brackwater");
@@ -102,6 +100,7 @@ BOOL CTApp::StartUp()
     WriteSettings();
     EnsureDirectories();
     ApplyUITheme();
+    LoadMaterials();
     splashToKey.reset();
     CountExecution();
     if (!ReportSettingsFile())
@@ -203,6 +202,18 @@ void CTApp::MakeTempFile()
     }
 }
 
+void CTApp::LoadMaterials()
+{
+    // The user's list lives with the persistent settings; the program's copy seeds it. A list the
+    // user has but that does not read is kept as it is.
+    static const char* const kFileName = "CTE Materials.txt";
+    CTEMaterialList& materials = CTEMaterialList::GetApplicationList();
+    const CString path = m_strPersistenceDir + kFileName;
+    if (!materials.Load(path) && !platform::FileExists(path) &&
+        platform::CopyFile(m_strProgramDir + kFileName, path, true))
+        materials.Load(path);
+}
+
 void CTApp::LoadLanguageFile()
 {
     const CString path = m_strProgramDir + "Language.txt";
@@ -247,13 +258,10 @@ bool CTApp::ResolveStartupFile(VXCommandLine& commandLine)
 
 void CTApp::OpenClusterFile(VXCommandLine& commandLine)
 {
-    // Nothing is opened from a cluster file that cannot be read: the start is that of a new job.
+    // A cluster file that cannot be read is left to the job open, which says so.
     auto cluster = std::make_unique<ClusterFile>();
-    if (!cluster->Load(commandLine.m_strFileName)) {
-        commandLine.m_strFileName.Empty();
-        commandLine.m_nShellCommand = CCommandLineInfo::FileNew;
+    if (!cluster->Load(commandLine.m_strFileName))
         return;
-    }
     commandLine.m_strFileName = cluster->m_JobFile;
     m_pClusterFile = std::move(cluster);
     m_bClusterMode = 1;

@@ -667,6 +667,16 @@ const platform::MenuRegistration mainMenu(
                 MenuSeparator(),
                 MenuItem(ID_APP_ABOUT, "&About The Veltrane...")})});
 
+// The report sheets' menu: its commands join the command lists of the customisation.
+const platform::MenuRegistration reportSheetMenu(
+    IDR_REPORT_SHEET_MENU,
+    {MenuPopup("&Reports", {MenuItem(ID_REPORT_SHEET_COORDINATES, "Coordinates"),
+                            MenuItem(ID_REPORT_SHEET_OBSERVATIONS, "Observations"),
+                            MenuItem(ID_REPORT_INSTRUMENT_TRANSFORMS, "Instruments"),
+                            MenuItem(ID_REPORT_SHEET_GEOMETRIES, "Geometries"),
+                            MenuItem(ID_REPORT_FIT_QUERY_RESULTS, "Fit/Query Results"), MenuSeparator(),
+                            MenuItem(ID_REPORT_SHEET_RETURN_TO_GRAPHICS, "[Return To Graphics]")})});
+
 // Drop-down menus of tool bar buttons; the placeholders are filled when they open.
 const platform::MenuRegistration viewpointMenu(IDR_VIEWPOINT_MENU,
                                                {MenuPopup("Views", {MenuItem(ID_VIEWPOINT_LIST, "Dynamic List")})});

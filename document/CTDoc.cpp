@@ -214,7 +214,7 @@ bool CTDoc::QuickReportItem(DatabaseItem* item, int first, int second)
     BeginWaitCursor();
     VXReport report;
     report.SetOwnerList(&m_pCollections->GetActiveCollection()->GetReportTemplates());
-    report.MakeQuickReport(item);
+    report.AddItem(item);
     bool generated = false;
     try {
         generated = report.Generate(first, second);

@@ -121,6 +121,7 @@ class Circle;
 class BSCurve;
 class IwBSplineCurve;
 class TrimmedSurf;
+class IwBrep;
 class SurfAnalysisShape;
 class ObjectColor;
 class Line;
@@ -251,9 +252,7 @@ public:
     // names are skipped; false for an empty path.
     bool FindOrCreateFolderPath(const CString& path, CollectionFolder*& folder);
     VXLayerManager& GetLayerManager() const { return *m_pLayerManager; }
-    // The number of objects of the job on the layer at the list index, and how many are visible.
-    void CountLayerObjects(unsigned long index, int& count, int& visible);
-    // View > "Layer Manager".
+    // View > "Layer Manager": the modeless layer manager, then the tree repainted and the view redrawn.
     void ShowLayerManager();
     bool GetShowPoints() const { return m_bShowPoints != 0; }
     void SetShowPoints(bool show) { m_bShowPoints = show ? 1 : 0; }
@@ -2411,13 +2410,18 @@ public:
     // object's normal there (for a line, along the perpendicular from its axis), the magnitude that
     // signed value, and corrected the point moved by the offset towards the object. False with the
     // reason in error when the name is blank, the object missing or the projection fails.
-    bool EvaluateOnPlane(const Vector& measured, const CString& name, double offset, Vector& deviation,
-                         double& magnitude, Vector& corrected, CString& error);
-    bool EvaluateOnLine(const Vector& measured, const CString& name, double offset, Vector& deviation,
-                        double& magnitude, Vector& corrected, CString& error);
-    bool EvaluateOnSurface(const Vector& measured, const CString& name, double offset, Vector& deviation,
+    bool DeviationFromPlane(const Vector& measured, const CString& name, double offset, Vector& deviation,
+                            double& magnitude, Vector& corrected, CString& error);
+    bool DeviationFromLine(const Vector& measured, const CString& name, double offset, Vector& deviation,
                            double& magnitude, Vector& corrected, CString& error);
+    // On an edge of the surface it fails with corrected written all the same.
+    bool DeviationFromSurface(const Vector& measured, const CString& name, double offset, Vector& deviation,
+                              double& magnitude, Vector& corrected, CString& error);
     // ---- end of measured points against nominal objects ----
+    // The direction turned into the frame of the name in the active collection (the rotation of the
+    // frame's inverse transform, CTDocFrameDirection.cpp); an empty name leaves it unchanged. A frame
+    // that the active collection lacks is reported in a message box, and the result is false.
+    bool RotateIntoFrame(const Vector& direction, const CString& frameName, Vector& result);
 
     // ---- CAD imports (cad/CadImport.cpp) ----
     // Each asks for the import options (unless silent), records the file in the job's CAD source
@@ -2594,7 +2598,10 @@ public:
     void FindFacesByIds(const CDWordArray& ids, std::vector<CadFace>& faces, CWordArray& words);
     // Drops the ids that no face of the job carries any more; the rest keep their order.
     void PruneFaceIds(CDWordArray& ids);
-    // The placement of the surface that owns the face; false when no object owns it.
+    // The first trimmed surface of the job, in collection and object order, whose model is the
+    // B-rep; null without one (or once the stop flag is raised).
+    const TrimmedSurf* FindSurfaceOwningBrep(const IwBrep* brep) const;
+    // The placement of the job's surface that owns the face's B-rep; false when no object owns it.
     bool GetFaceTransform(const CadFace& face, Transform& transform) const;
     // After opening: builds the analysis shapes of the GD&T surface features of every feature
     // check and datum; the number that could not be built.
@@ -2665,6 +2672,9 @@ public:
     // dialog, every point of the groups (or of their copies) is scaled about the frame's origin
     // (CTDocScaleGroups.cpp).
     void ScaleGroupsAboutFrame();
+    // Empties the list, then a reference to every point of every point group of every collection, in
+    // collection, object and point order.
+    void CollectAllTargetRefs(BKWObArray<TargetRef>& refs) const;
 
     std::unique_ptr<CollectionArray> m_pCollections;
     std::unique_ptr<CollectionFolder> m_pCollectionFolders;

@@ -1,8 +1,11 @@
 #include "fitting/FitReportItem.h"
 
+#include "olmarek/BKWLanguageSupport.h"
 #include "platform/archive/CArchive.h"
 
 IMPLEMENT_SERIAL(FitReportItem, CObject, 0)
+
+FitReportItem::FitReportItem() : m_strName(BKWLang.Get("Unspecified Name")), m_strKind(BKWLang.Get("Fit")) {}
 
 void FitReportItem::Serialize(CArchive& ar)
 {

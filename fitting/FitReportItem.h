@@ -6,13 +6,14 @@ class FitReportItem : public CObject
 {
     DECLARE_SERIAL(FitReportItem)
 public:
-    FitReportItem() = default;
+    // "Unspecified Name", of the kind "Fit", both in the user's language.
+    FitReportItem();
     ~FitReportItem() override = default;
 
     // Version byte 0 (ignored), name, kind, the lines.
     void Serialize(CArchive& ar) override;
 
-    CString m_strName = "Unspecified Name";
-    CString m_strKind = "Fit"; // query commands set "Query"
+    CString m_strName;
+    CString m_strKind; // query commands set "Query"
     CStringArray m_lines;
 };

@@ -71,6 +71,8 @@ public:
     CTDoc* GetDocument() const;
     // The one feature the datum is built on.
     GDTFeatureBase* GetFeature() const { return m_feature.Get(); }
+    // Under the developer option GDTDEBUG: the debug objects of the datum's feature.
+    void CreateDebugObjects() const;
     void SetFeature(GDTFeatureBase* feature) { m_feature.Set(feature); }
 
     // The measurements associated with the datum.
@@ -109,8 +111,9 @@ public:
     // The engine pattern joining one point feature per datum target name, each built from the
     // measured points nearest to that name's nominal; none without targets, with a target name
     // whose nominals disagree or with a target no point went to (told in the messages).
-    virtual GDTAnalysis::IGDTFeature* BuildTargetPattern(const Transform& pointTransform, PointMotionTracker& tracker,
-                                                         CStringArray& messages, int unused);
+    virtual GDTAnalysis::IGDTFeature* BuildDatumTargetPattern(const Transform& pointTransform,
+                                                              PointMotionTracker& tracker, CStringArray& messages,
+                                                              int unused);
     // The last target pattern's targets merged by name (sorted), and the points each one took.
     const BKWObArray<DatumTarget>& GetMergedTargets() const { return m_mergedTargets; }
     const BKWObArray<PointWithOffsetBucket>& GetTargetPointLists() const { return m_targetPointLists; }

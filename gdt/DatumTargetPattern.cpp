@@ -49,8 +49,8 @@ unsigned long ClosestTarget(const BKWObArray<DatumTarget>& targets, const Vector
 }
 } // namespace
 
-GDTAnalysis::IGDTFeature* DatumBase::BuildTargetPattern(const Transform& pointTransform, PointMotionTracker& tracker,
-                                                        CStringArray& messages, int)
+GDTAnalysis::IGDTFeature* DatumBase::BuildDatumTargetPattern(const Transform& pointTransform,
+                                                             PointMotionTracker& tracker, CStringArray& messages, int)
 {
     m_targetWorkPoints.DeleteAll();
     m_mergedTargets.DeleteAll();

@@ -82,6 +82,17 @@ void GDTCheckBase::UpdateAnnotation(CheckAnnotationData& record)
 
 GDTAnalysis::IGDTAnnotation* GDTCheckBase::CreateEngineTolerance(CStringArray&)
 {
+    if (GDTFeatureBase::IsTracing()) {
+        CString line;
+        line.Format("GD&T Annotation: %s", m_name.GetString());
+        for (unsigned long i = 0; i < m_features.GetSize(); ++i) {
+            CString feature;
+            feature.Format(" (%s [%s])", m_features[i].GetTypeName().GetString(),
+                           m_features[i].GetIdentifier().GetString());
+            line += feature;
+        }
+        GDTFeatureBase::Trace(line + "\n");
+    }
     return nullptr;
 }
 

@@ -66,9 +66,9 @@ public:
     void GetTypeName(CString& name) const override { name = BKWLang.Get("Base GD&T Check"); }
     // Fills the datum and status texts, then one measured line per tier.
     void UpdateAnnotation(CheckAnnotationData& record) override;
-    // Under the developer option GDTDEBUG: the debug objects of the check's features and of its
-    // datums' features in the job; nothing otherwise.
-    void CreateDebugObjects();
+    // Under the developer option GDTDEBUG: the debug objects of the check's datums and features in
+    // the job, and the number of features; nothing and 0 otherwise.
+    int CreateDebugObjects();
     // The check's points go to the bucket of the nearest feature (moved by the point transform).
     void AssociatePointsToFeatures() override;
     // Evaluates the tolerance through the engine in iterations until the datum fit settles;
@@ -100,7 +100,8 @@ public:
     virtual bool HasLowerTier() const { return false; }
     // 0 ends the iteration; the check adds its message first.
     virtual int PrepareFeatureSets() { return 1; }
-    // A new engine tolerance of the check's kind with its values, or none.
+    // A new engine tolerance of the check's kind with its values, or none; the base traces the
+    // check and its features under the developer option GDTLOGGING.
     virtual GDTAnalysis::IGDTAnnotation* CreateEngineTolerance(CStringArray& messages);
     // Reads the frames, the measured value (engine units) and the per-feature results after an
     // evaluation; the base clears the outputs and answers whether a tolerance was given.
@@ -203,9 +204,11 @@ protected:
     void AddFeatureTables(GReportTable& table, bool lowerTier);
     void AddCheckTables(GReportTable& table, bool lowerTier);
     void AddFeatureSummary(GReportTable& table, int& row, const GDTResult& result) const;
-    void AddPointRows(GReportTable& table, int& row, const PointWithOffsetBucket& bucket) const;
+    // `results` are the feature's results of the table's tier, shown point by point by a surface profile.
+    void AddPointRows(GReportTable& table, int& row, const PointWithOffsetBucket& bucket,
+                      const BKWObArray<GDTResult>& results, bool lowerTier) const;
     void AddDatumAlignmentRows(GReportTable& table, int& row) const;
-    void AddToleranceRows(GReportTable& table, int& row);
+    void AddToleranceRows(GReportTable& table, int& row, bool lowerTier);
     void AddFitResidualRows(GReportTable& table, int& row, bool lowerTier);
     // The check's type name, translated.
     CString GetTypeNameText() const;

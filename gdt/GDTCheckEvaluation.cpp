@@ -8,6 +8,8 @@
 #include "document/settings/VXJobUnitsProfile.h"
 #include "gdt/DatumBase.h"
 #include "gdt/DatumList.h"
+#include "gdt/GDTDatumAlignmentCheck.h"
+#include "gdt/GDTFeatureSurface.h"
 #include "gdt/GDTEvaluationCounter.h"
 #include "gdt/OstregaUnitsProfile.h"
 #include "gdtengine/features/PatternFeature.h"
@@ -252,14 +254,14 @@ int GDTCheckBase::EvaluateIteration()
 bool GDTCheckBase::AllDependenciesPooled()
 {
     for (unsigned long i = 0; i < m_features.GetSize(); ++i)
-        if (!GDTFeatureBase::FindPooledFeature(m_features[i].GetIdentifier()))
+        if (!m_features[i].IsPooled())
             return false;
     const DatumList* tiers[3] = {&m_datums.GetPrimary(), &m_datums.GetSecondary(), &m_datums.GetTertiary()};
     for (const DatumList* tier : tiers)
         for (unsigned long i = 0; i < tier->GetPairs().GetSize(); ++i) {
             const DatumBase* datum = tier->GetPairs()[i].GetDatum();
             if (!datum || !datum->GetFeature() ||
-                !GDTFeatureBase::FindPooledFeature(datum->GetFeature()->GetIdentifier()))
+                !datum->GetFeature()->IsPooled())
                 return false;
         }
     return true;
@@ -375,7 +377,7 @@ int GDTCheckBase::AttachDatums()
 
 int GDTCheckBase::BuildDatumLabels(const DatumList& list, std::vector<DatumLabel>& labels, std::vector<int>& codes)
 {
-    const bool alignment = m_evaluationMode != OrdinaryCheck;
+    const bool alignment = dynamic_cast<const GDTDatumAlignmentCheck*>(this) != nullptr;
     for (unsigned long i = 0; i < list.GetPairs().GetSize(); ++i) {
         const DatumMaterialPair& reference = list.GetPairs()[i];
         DatumBase* datum = reference.GetDatum();
@@ -514,12 +516,16 @@ void GDTCheckBase::ComputeDatumResiduals()
     m_datumResiduals.clear();
     const DatumBucket& source = m_evaluationMode == SurfaceDatumAlignment ? m_alignmentDatums : m_datums;
     const DatumList* tiers[3] = {&source.GetPrimary(), &source.GetSecondary(), &source.GetTertiary()};
+    CTDoc* doc = DocumentOf(*this);
     for (int t = 0; t < 3; ++t) {
         DoubleArray values;
         for (unsigned long i = 0; i < tiers[t]->GetPairs().GetSize(); ++i) {
             const DatumBase* datum = tiers[t]->GetPairs()[i].GetDatum();
             if (!datum || !datum->GetFeature())
                 continue;
+            // A surface datum is measured against its faces as they are now.
+            if (auto* surface = dynamic_cast<GDTFeatureSurface*>(datum->GetFeature()); surface && doc)
+                surface->BuildAnalysisShape(*doc);
             std::vector<std::pair<CString, double>> residuals;
             const BKWObArray<PointBucketPoint>& points = datum->GetFeaturePoints();
             for (unsigned long p = 0; p < points.GetSize(); ++p) {

@@ -6,6 +6,7 @@
 #include "document/CTDoc.h"
 #include "gdt/CheckReportCells.h"
 #include "gdt/DatumList.h"
+#include "gdt/GDTCheckSurfaceProfile.h"
 #include "gdt/GDTCheckSurfaceProfileComposite.h"
 #include "gdt/GDTCheckTruePositionComposite.h"
 #include "gdt/GDTEvaluationCounter.h"
@@ -102,7 +103,7 @@ void GDTCheckBase::AddFeatureTables(GReportTable& table, bool lowerTier)
             AddFeatureSummary(table, row, results[0]);
         feature.AddReportRows(table, row, true);
         if (hasBucket && m_featurePointSets[f].m_points.GetSize() > 0)
-            AddPointRows(table, row, m_featurePointSets[f]);
+            AddPointRows(table, row, m_featurePointSets[f], results, lowerTier);
     }
 }
 
@@ -125,18 +126,26 @@ void GDTCheckBase::AddFeatureSummary(GReportTable& table, int& row, const GDTRes
     ++row;
 }
 
-void GDTCheckBase::AddPointRows(GReportTable& table, int& row, const PointWithOffsetBucket& bucket) const
+void GDTCheckBase::AddPointRows(GReportTable& table, int& row, const PointWithOffsetBucket& bucket,
+                                const BKWObArray<GDTResult>& results, bool lowerTier) const
 {
-    ReportCells::AddCentredText(table, row++, 0, BKWLang.Get("Actual Data"), 5, ReportCells::kLineAbove);
-    static const char* const headings[] = {"", "X", "Y", "Z", "Offset"};
-    for (UINT column = 0; column < 5; ++column) {
+    // A surface profile shows each point's own result beside it.
+    const bool profile = dynamic_cast<const GDTCheckSurfaceProfile*>(this) != nullptr;
+    if (!profile)
+        ReportCells::AddCentredText(table, row++, 0, BKWLang.Get("Actual Data"), 5, ReportCells::kLineAbove);
+    static const char* const headings[] = {"",       "X", "Y", "Z", "Offset", "ASME Y14.5 Measured Deviation",
+                                           "Distance From Nominal"};
+    for (UINT column = 0; column < (profile ? 7u : 5u); ++column) {
         table.AddTextCell(UINT(row), column, column ? BKWLang.Get(headings[column]) : CString());
         table.SetCellBorders(UINT(row), column, ReportCells::kLineAbove);
     }
     ++row;
+    const unsigned long count = bucket.m_points.GetSize();
+    const bool withResults = profile && m_pointsAssociated && (!lowerTier || results.GetSize() == count);
+    unsigned long shown = 0;
     const CTDoc* doc = GetCurrentDoc();
     const auto last = static_cast<unsigned long>(std::max(0, MaxTableRows()));
-    for (unsigned long p = 0; p < bucket.m_points.GetSize() && p <= last; ++p) {
+    for (unsigned long p = 0; p < count && p <= last; ++p) {
         const PointBucketPoint& point = bucket.m_points[p];
         Vector working = point.m_position;
         if (doc)
@@ -146,6 +155,17 @@ void GDTCheckBase::AddPointRows(GReportTable& table, int& row, const PointWithOf
         table.AddDoubleCell(UINT(row), 2, working.y);
         table.AddDoubleCell(UINT(row), 3, working.z);
         table.AddDoubleCell(UINT(row), 4, point.m_offset1);
+        const unsigned long next = lowerTier ? p : shown++;
+        if (withResults && next < results.GetSize()) {
+            const GDTResult& result = results[next];
+            table.AddDoubleCell(UINT(row), 5, result.m_value);
+            if (result.m_hasDeviation)
+                table.AddDoubleCell(UINT(row), 6, result.m_distanceFromNominal);
+            if (result.m_status == failed) {
+                Colour(table, row, 5, kFailColour);
+                Colour(table, row, 6, kFailColour);
+            }
+        }
         ++row;
     }
 }
@@ -183,7 +203,7 @@ void GDTCheckBase::AddCheckTables(GReportTable& table, bool lowerTier)
             Colour(table, row++, 0, kMessageColour);
         }
     }
-    AddToleranceRows(table, row);
+    AddToleranceRows(table, row, lowerTier);
     if (m_datumFrameFlag)
         AddFitResidualRows(table, row, lowerTier);
 }
@@ -206,13 +226,20 @@ void GDTCheckBase::AddDatumAlignmentRows(GReportTable& table, int& row) const
     ++row;
 }
 
-void GDTCheckBase::AddToleranceRows(GReportTable& table, int& row)
+void GDTCheckBase::AddToleranceRows(GReportTable& table, int& row, bool lowerTier)
 {
     const DatumList* tiers[3] = {&m_datums.GetPrimary(), &m_datums.GetSecondary(), &m_datums.GetTertiary()};
     const bool hasDatums = m_datums.GetDatumCount() > 0;
     CString upper, lower;
     GetToleranceText(upper, lower);
     static const char* const tierNames[] = {"Primary", "Secondary", "Tertiary"};
+    // A surface profile's outer tolerance stands after the datums, in the upper tier's table only.
+    CString upperOuter, lowerOuter;
+    if (const auto* profile = dynamic_cast<const GDTCheckSurfaceProfile*>(this); profile && !lowerTier)
+        upperOuter = FormatValue(profile->GetOuterTolerance());
+    if (const auto* composite = dynamic_cast<const GDTCheckSurfaceProfileComposite*>(this); composite && !lowerTier)
+        lowerOuter = FormatValue(composite->GetLowerTierOuterTolerance());
+    const UINT outerColumn = hasDatums ? 5 : 2;
 
     if (hasDatums)
         ReportCells::AddCentredText(table, row++, 2, BKWLang.Get("Datums"), 3, ReportCells::kLineAbove);
@@ -221,6 +248,8 @@ void GDTCheckBase::AddToleranceRows(GReportTable& table, int& row)
         table.AddTextCell(UINT(row), 2 + t, BKWLang.Get(tierNames[t]));
         table.SetCellBorders(UINT(row), 2 + t, ReportCells::kLineAbove);
     }
+    if (!upperOuter.IsEmpty())
+        table.AddTextCell(UINT(row), outerColumn, BKWLang.Get("Outer Tolerance"));
     ++row;
 
     if (!lower.IsEmpty())
@@ -230,6 +259,8 @@ void GDTCheckBase::AddToleranceRows(GReportTable& table, int& row)
         table.AddTextCell(UINT(row), 2 + t, ReportCells::TierText(*tiers[t]));
         table.SetCellBorders(UINT(row), 2 + t, ReportCells::kLineAbove);
     }
+    if (!upperOuter.IsEmpty())
+        table.AddTextCell(UINT(row), outerColumn, upperOuter);
     ++row;
 
     if (lower.IsEmpty() && !(hasDatums && IsComposite()))
@@ -247,6 +278,8 @@ void GDTCheckBase::AddToleranceRows(GReportTable& table, int& row)
         if (repeated[t])
             table.AddTextCell(UINT(row), 2 + t, ReportCells::TierText(*tiers[t]));
     }
+    if (!lowerOuter.IsEmpty())
+        table.AddTextCell(UINT(row), outerColumn, lowerOuter);
     ++row;
 }
 

@@ -38,3 +38,8 @@ void GDTCheckStraightness::JudgeResult(const Record& record, GDTResult& result, 
         m_outOfTolerance = result.m_outOfTolerance;
     }
 }
+
+void GDTCheckStraightness::AddToleranceEntries(CBKWPropertyStore& store)
+{
+    ToleranceSheet::AddZoneToleranceModifier(store, m_zone, m_tolerance, m_materialModifier);
+}

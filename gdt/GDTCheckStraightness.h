@@ -22,6 +22,8 @@ public:
 protected:
     int SymbolCode() const override { return 231; }
     CString ToleranceCompartment() const override;
+    // The zone, the tolerance and the material modifier.
+    void AddToleranceEntries(CBKWPropertyStore& store) override;
     void SetEngineValues(GDTAnalysis::CGDTStraightness& tolerance, double engineTolerance) override;
     // Passed when nothing exceeds the tolerance; the result whose value is the measured value gives
     // the check its out-of-tolerance amount.

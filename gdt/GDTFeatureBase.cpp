@@ -36,7 +36,6 @@ IMPLEMENT_SERIAL(GDTFeatureBase, CObject, 0)
 
 std::map<CString, GDTAnalysis::IGDTFeature*> GDTFeatureBase::featurePool;
 std::vector<GDTAnalysis::IGDTFeature*> GDTFeatureBase::replacedFeatures;
-std::map<const GDTAnalysis::IGDTFeature*, std::size_t> GDTFeatureBase::pooledPoints;
 unsigned long GDTFeatureBase::ownEntries = 0;
 
 namespace
@@ -262,19 +261,19 @@ bool GDTFeatureBase::EndsBeforeBuilding(const BKWObArray<PointBucketPoint>& poin
     result = nullptr;
     m_poolKey.Empty();
     if (m_datumOwner) {
-        result = m_datumOwner->BuildTargetPattern(pointTransform, tracker, messages, datumPassOn);
+        result = m_datumOwner->BuildDatumTargetPattern(pointTransform, tracker, messages, datumPassOn);
         return true;
     }
-    m_buildPoints = PointsDigest(points, pointTransform);
-    m_buildSkipsPool = skipPool;
-    // A feature without face ids takes a pooled one only when it was built from the same points.
-    if (!skipPool)
-        if (GDTAnalysis::IGDTFeature* pooled = FindPooledFeature(GetIdentifier());
-            pooled && (m_faceIds.GetSize() != 0 || pooledPoints[pooled] == m_buildPoints)) {
-            m_poolKey = GetIdentifier();
-            result = pooled;
-            return true;
-        }
+    m_poolKey = GetIdentifier();
+    if (m_faceIds.GetSize() == 0) {
+        // Without face ids the feature is its nominal geometry measured by these points; a build
+        // keeping out of the pool takes an entry no other build finds.
+        m_poolKey.AppendFormat("#%016zx", PointsDigest(points, pointTransform));
+        if (skipPool)
+            m_poolKey.AppendFormat("#%lu", ++ownEntries);
+    }
+    if (!skipPool && (result = FindPooledFeature(m_poolKey)))
+        return true;
     if (points.GetSize() == 0) {
         messages.Add(BKWLang.Get("Measurements are needed for the feature(s)"));
         return true;
@@ -290,8 +289,7 @@ Vector GDTFeatureBase::ActualNormal(const PointBucketPoint& entry, const Transfo
     return nominal;
 }
 
-GDTAnalysis::IGDTFeature* GDTFeatureBase::PoolEngineFeature(GDTAnalysis::IGDTObject* engineObject,
-                                                            const CString& identifier)
+GDTAnalysis::IGDTFeature* GDTFeatureBase::PoolEngineFeature(GDTAnalysis::IGDTObject* engineObject)
 {
     void* answer = nullptr;
     if (!engineObject->QueryInterface(GDTIds::Feature, &answer)) {
@@ -299,15 +297,18 @@ GDTAnalysis::IGDTFeature* GDTFeatureBase::PoolEngineFeature(GDTAnalysis::IGDTObj
         return nullptr;
     }
     GDTAnalysis::IGDTFeature* feature = GDTAnalysis::AsFeature(static_cast<GDTAnalysis::IGDTObject*>(answer));
-    m_poolKey = identifier;
-    const GDTAnalysis::IGDTFeature* pooled = FindPooledFeature(identifier);
-    // Without face ids, a build that kept out of the pool or measured other points than the pooled
-    // one is not the feature the identifier's entry stands for.
-    if (m_faceIds.GetSize() == 0 && (m_buildSkipsPool || (pooled && pooledPoints[pooled] != m_buildPoints)))
-        m_poolKey.AppendFormat("#%lu", ++ownEntries);
     AddPooledFeature(m_poolKey, feature);
-    pooledPoints[feature] = m_buildPoints;
     return feature;
+}
+
+bool GDTFeatureBase::IsPooled()
+{
+    const CString identifier = GetIdentifier();
+    if (m_faceIds.GetSize() != 0)
+        return FindPooledFeature(identifier) != nullptr;
+    const CString prefix = identifier + "#";
+    const auto entry = featurePool.lower_bound(prefix);
+    return entry != featurePool.end() && entry->first.Left(prefix.GetLength()) == prefix;
 }
 
 CString GDTFeatureBase::GetIdentifier()
@@ -435,7 +436,6 @@ void GDTFeatureBase::ClearFeaturePool()
     for (GDTAnalysis::IGDTFeature* feature : replacedFeatures)
         delete feature;
     replacedFeatures.clear();
-    pooledPoints.clear();
 }
 
 void GDTFeatureBase::LogFeaturePool()

@@ -7,7 +7,6 @@
 #include "olmarek/BKWObArray.h"
 #include "platform/core/Arrays.h"
 
-#include <cstddef>
 #include <map>
 #include <vector>
 
@@ -58,17 +57,19 @@ public:
     // Grows the box by the vertices of the feature's faces, in their models' own coordinates.
     virtual void GetFaceExtents(Vector& minimum, Vector& maximum);
     virtual void CreateDebugObjects(const CString&) {}
-    // The kind and nominal geometry as text: the pool identity of a feature without face ids.
+    // The kind and nominal geometry as text: the identifier of a feature without face ids.
     virtual CString GetNominalIdentifier() const;
 
-    // The feature's identity in the engine feature pool: the face ids without repeats (removed in
-    // place) formed into one text, or without ids the feature's kind and nominal geometry, so that
-    // features without CAD faces pool only with copies of themselves.
+    // The face ids without repeats (removed in place) formed into one text, or without ids the
+    // feature's kind and nominal geometry.
     CString GetIdentifier();
     // The pool entry of the engine feature that the last build answered: the identifier, or for a
-    // feature without face ids measured by other points than the pooled one, or built skipping the
-    // pool, an entry of its own.
+    // feature without face ids the identifier with a digest of the points it was built from (and
+    // for a build keeping out of the pool, a number of its own).
     const CString& GetPoolKey() const { return m_poolKey; }
+    // Whether the pool holds an engine feature of this feature: under its identifier, or without
+    // face ids under its identifier and any points.
+    bool IsPooled();
     // Copies the entries; pin-nest groups (three or more points sharing offsets with offset 1
     // above offset 2) are moved along the normal of a plane fitted through them.
     void CopyPoints(const BKWObArray<PointBucketPoint>& in, BKWObArray<PointBucketPoint>& out);
@@ -128,9 +129,8 @@ protected:
     // GDTDEBUG: a named vector in the active collection's vector group of that name.
     static void AddDebugVector(const CString& groupName, const CString& name, const Vector& base,
                                const Vector& vector);
-    // The solved engine object's feature answer, stored in the pool under the identifier, or under
-    // an entry of its own (see GetPoolKey).
-    GDTAnalysis::IGDTFeature* PoolEngineFeature(GDTAnalysis::IGDTObject* engineObject, const CString& identifier);
+    // The solved engine object's feature answer, stored in the pool under the build's entry (GetPoolKey).
+    GDTAnalysis::IGDTFeature* PoolEngineFeature(GDTAnalysis::IGDTObject* engineObject);
 
     CString m_name;
     CString m_nominalLabel;
@@ -144,15 +144,10 @@ protected:
     bool m_highlighted = false;
 
 private:
-    // What the current build measures (the points as the point transform moves them), whether it
-    // keeps out of the pool, and where its engine feature is pooled.
-    std::size_t m_buildPoints = 0;
-    bool m_buildSkipsPool = false;
     CString m_poolKey;
 
     static std::map<CString, GDTAnalysis::IGDTFeature*> featurePool;
-    // The points each pooled engine feature was built from, and the count of entries of their own.
-    static std::map<const GDTAnalysis::IGDTFeature*, std::size_t> pooledPoints;
+    // The count of entries of their own given to builds keeping out of the pool.
     static unsigned long ownEntries;
     // Engine features whose entry a later build took; kept until the pool is cleared, since the
     // check that built them may still use them in this iteration.

@@ -221,7 +221,7 @@ GDTAnalysis::IGDTFeature* GDTFeatureCylinder::BuildEngineFeature(const BKWObArra
     auto* cylinder = new GDTAnalysis::CGDTCylinder;
     cylinder->SetInternal(m_isHole != 0);
     cylinder->SetName(GDTAnalysis::CMyString(m_name.GetString()));
-    GDTAnalysis::IGDTFeature* feature = PoolEngineFeature(cylinder, identifier);
+    GDTAnalysis::IGDTFeature* feature = PoolEngineFeature(cylinder);
     if (!feature)
         return nullptr;
     switch (method) {

@@ -154,7 +154,7 @@ GDTAnalysis::IGDTFeature* GDTFeaturePlane::BuildEngineFeature(const BKWObArray<P
     if (plane->QueryInterface(GDTIds::MeasurePoints, &answer))
         static_cast<GDTAnalysis::IMeasurePoints*>(answer)->SetProbePoints(probes);
     plane->Solve();
-    return PoolEngineFeature(plane, identifier);
+    return PoolEngineFeature(plane);
 }
 
 // To the plane's origin, not to the plane: the check's point sharing sends each point to the plane whose

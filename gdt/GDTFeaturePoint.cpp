@@ -117,7 +117,7 @@ GDTAnalysis::IGDTFeature* GDTFeaturePoint::BuildEngineFeature(const BKWObArray<P
     if (point->QueryInterface(GDTIds::MeasurePoints, &answer))
         static_cast<GDTAnalysis::IMeasurePoints*>(answer)->SetProbePoints(probes);
     point->Solve();
-    return PoolEngineFeature(point, identifier);
+    return PoolEngineFeature(point);
 }
 
 void GDTFeaturePoint::ProjectPoint(const Vector& point, double& distance, Vector& closest, Vector& normal,

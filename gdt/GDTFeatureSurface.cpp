@@ -166,7 +166,7 @@ GDTAnalysis::IGDTFeature* GDTFeatureSurface::BuildEngineFeature(const BKWObArray
     if (surface->QueryInterface(GDTIds::MeasurePoints, &answer))
         static_cast<GDTAnalysis::IMeasurePoints*>(answer)->SetProbePoints(probes);
     surface->Solve();
-    return PoolEngineFeature(surface, identifier);
+    return PoolEngineFeature(surface);
 }
 
 double GDTFeatureSurface::DistanceTo(const Vector& point) const

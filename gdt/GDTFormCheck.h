@@ -5,6 +5,7 @@
 #include "gdt/CheckAnnotationData.h"
 #include "gdt/GDTCheckBase.h"
 #include "gdt/GDTSymbolFont.h"
+#include "gdt/ToleranceSheet.h"
 #include "gdtengine/model/MyString.h"
 #include "gdtengine/tolerances/FormTolerances.h"
 #include "platform/archive/CArchive.h"
@@ -27,6 +28,21 @@ public:
         FeatureCheckBase::ScaleLengths(factor);
         m_tolerance *= factor;
     }
+
+    // The base sheet copied, then the check's tolerance entries under "Tolerance"; the grid shows
+    // this store.
+    void BuildPropertyStore(int argument) override
+    {
+        FeatureCheckBase::BuildPropertyStore(argument);
+        if (CBKWPropertyStore* store = ToleranceSheet::Start(m_formStore, *GetPropertyStore()))
+            AddToleranceEntries(*store);
+    }
+    bool FillPropertyGrid(CExtPropertyGridCtrl& grid, int argument) override
+    {
+        BuildPropertyStore(argument);
+        return ToleranceSheet::Show(*m_formStore.Get(), grid);
+    }
+    CBKWPropertyStore* GetFormPropertyStore() const { return m_formStore.Get(); }
 
     void UpdateAnnotation(CheckAnnotationData& record) override
     {
@@ -73,6 +89,10 @@ protected:
     virtual int SymbolCode() const = 0;
     // The tolerance compartment of the annotation text.
     virtual CString ToleranceCompartment() const { return FormatNumber(m_tolerance); }
+    virtual void AddToleranceEntries(CBKWPropertyStore& store)
+    {
+        ToleranceSheet::AddDouble(store, "Tolerance", "Tolerance value", &m_tolerance);
+    }
     virtual void SetEngineValues(Engine& tolerance, double engineTolerance) { tolerance.SetTolerance(engineTolerance); }
     // Passed when the value is within the tolerance; a value that does not compare fails.
     virtual void JudgeResult(const Record&, GDTResult& result, double /*measuredInJobUnits*/)
@@ -92,4 +112,5 @@ protected:
     }
 
     double m_tolerance = 0.0;
+    CBKWPropertyStore::CBKWPropertyStoreHolder m_formStore;
 };

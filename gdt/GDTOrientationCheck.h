@@ -6,6 +6,7 @@
 #include "gdt/CheckAnnotationData.h"
 #include "gdt/GDTCheckBase.h"
 #include "gdt/GDTSymbolFont.h"
+#include "gdt/ToleranceSheet.h"
 #include "gdt/MCM.h"
 #include "gdt/ProjectedZone.h"
 #include "gdt/Zone.h"
@@ -26,6 +27,21 @@ public:
     void SetTolerance(double tolerance) { m_tolerance = tolerance; }
 
     int UsesDatumReferenceFrame() override { return 1; }
+
+    // The base sheet copied, then the zone, tolerance, modifier and projected zone under
+    // "Tolerance"; the grid shows this store.
+    void BuildPropertyStore(int argument) override
+    {
+        FeatureCheckBase::BuildPropertyStore(argument);
+        if (CBKWPropertyStore* store = ToleranceSheet::Start(m_orientationStore, *GetPropertyStore()))
+            ToleranceSheet::AddZonedTolerance(*store, m_zone, m_tolerance, m_materialModifier, m_projectedZone);
+    }
+    bool FillPropertyGrid(CExtPropertyGridCtrl& grid, int argument) override
+    {
+        BuildPropertyStore(argument);
+        return ToleranceSheet::Show(*m_orientationStore.Get(), grid);
+    }
+    CBKWPropertyStore* GetOrientationPropertyStore() const { return m_orientationStore.Get(); }
 
     // The base part, then the version byte and the tolerance, modifier, zone and projected zone;
     // a record of a later version is refused, an older one lacks the settings added after it.
@@ -141,4 +157,5 @@ protected:
     ProjectedZone m_projectedZone;
     MCM m_materialModifier;
     double m_tolerance = 0.0;
+    CBKWPropertyStore::CBKWPropertyStoreHolder m_orientationStore;
 };

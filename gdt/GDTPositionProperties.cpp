@@ -5,44 +5,13 @@
 #include "gdt/GDTCheckTruePositionComposite.h"
 #include "gdt/ToleranceSheet.h"
 
-#include <utility>
-
-namespace
-{
-const std::pair<const char*, int> kPositionZoneChoices[] = {
-    {"None", Zone::None},           {"Cylindrical", Zone::Cylindrical},   {"Planar", Zone::Planar},
-    {"Spherical", Zone::Spherical}, {"RadialArc", Zone::RadialArc},       {"RadialPlanar", Zone::RadialPlanar},
-    {"Boundary", Zone::Boundary},   {"PlanarMedian", Zone::PlanarMedian}, {"Surface", Zone::Surface}};
-const std::pair<const char*, int> kModifierChoices[] = {{"NoMCM", 0}, {"MMC", 1}, {"LMC", 2}, {"RFS", 4}};
-
-template <size_t N>
-void AddPositionSheetChoice(CBKWPropertyStore& store, const char* name, const char* help, int* variable,
-                            const std::pair<const char*, int> (&choices)[N])
-{
-    auto* choice = new CBKWPropertyValueEnumeration(BKWLang.Get(name), BKWLang.Get(help), variable);
-    ToleranceSheet::AddValue(store, choice);
-    for (const auto& [text, value] : choices)
-        choice->AddOption(BKWLang.Get(text), value);
-}
-} // namespace
-
 void GDTCheckTruePosition::BuildPropertyStore(int argument)
 {
     FeatureCheckBase::BuildPropertyStore(argument);
     CBKWPropertyStore* store = ToleranceSheet::Start(m_positionStore, *GetPropertyStore());
     if (!store)
         return;
-    AddPositionSheetChoice(*store, "Zone", "The zone type applied to the tolerance", &m_zone.KindField(),
-                           kPositionZoneChoices);
-    ToleranceSheet::AddDouble(*store, "Tolerance", "Tolerance value", &m_tolerance);
-    AddPositionSheetChoice(*store, "MaterialModifier", "Material Modifier for the tolerance",
-                           &m_materialModifier.KindField(), kModifierChoices);
-    ToleranceSheet::AddValue(
-        *store, new CBKWPropertyValueBoolean(BKWLang.Get("HasProjectedZone"),
-                                             BKWLang.Get("Whether or not a projected zone value should be applied"),
-                                             &m_projectedZone.FlagField()));
-    ToleranceSheet::AddDouble(*store, "ProjectedZoneValue", "If HasProjectZone is TRUE, this sets the value",
-                              &m_projectedZone.HeightField());
+    ToleranceSheet::AddZonedTolerance(*store, m_zone, m_tolerance, m_materialModifier, m_projectedZone);
 }
 
 bool GDTCheckTruePosition::FillPropertyGrid(CExtPropertyGridCtrl& grid, int argument)
@@ -59,8 +28,8 @@ void GDTCheckTruePositionComposite::BuildPropertyStore(int argument)
         return;
     ToleranceSheet::AddDouble(*store, "ToleranceLowerTier", "Tolerance value for the Lower Tier",
                               &m_lowerTierTolerance);
-    AddPositionSheetChoice(*store, "MaterialModifierLowerTier", "Material Modifier for the Lower Tier tolerance",
-                           &m_lowerTierModifier.KindField(), kModifierChoices);
+    ToleranceSheet::AddChoice(*store, "MaterialModifierLowerTier", "Material Modifier for the Lower Tier tolerance",
+                           &m_lowerTierModifier.KindField(), ToleranceSheet::kModifierChoices);
 }
 
 bool GDTCheckTruePositionComposite::FillPropertyGrid(CExtPropertyGridCtrl& grid, int argument)
@@ -76,8 +45,8 @@ void GDTCheckConcentricity::BuildPropertyStore(int argument)
     if (!store)
         return;
     ToleranceSheet::AddDouble(*store, "Tolerance", "Tolerance value", &m_tolerance);
-    AddPositionSheetChoice(*store, "MaterialModifier", "Material Modifier for the tolerance",
-                           &m_materialModifier.KindField(), kModifierChoices);
+    ToleranceSheet::AddChoice(*store, "MaterialModifier", "Material Modifier for the tolerance",
+                           &m_materialModifier.KindField(), ToleranceSheet::kModifierChoices);
 }
 
 bool GDTCheckConcentricity::FillPropertyGrid(CExtPropertyGridCtrl& grid, int argument)

@@ -15,7 +15,6 @@
 #include "olmarek/BKWObHolder.h"
 #include "platform/archive/CArchive.h"
 
-#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -64,8 +63,8 @@ public:
         return tolerance.release();
     }
 
-    // The check's out-of-tolerance amount is that of the record its measured value came from: the
-    // record whose value lies nearest to it (the first of equally near ones).
+    // The check's out-of-tolerance amount is that of the record whose size is the measured value
+    // (the last of equal ones).
     bool ReadEngineResults(GDTAnalysis::IGDTAnnotation* tolerance, GDTAnalysis::CTransform& nominalFrame,
                            GDTAnalysis::CTransform& actualFrame, GDTAnalysis::CTransform& fitTransform,
                            double& measured) override
@@ -75,21 +74,15 @@ public:
         if (!own)
             return false;
         const double measuredInJobUnits = ToJobUnits(measured);
-        GDTResult* measuredFrom = nullptr;
-        double nearest = 0.0;
         for (const Record& record : own->GetResults()) {
             GDTResult* result = NewExcessResult(GDTAnalysis::MeasuredValueOf(record), record.GetExcess(),
                                                 [this](double value) { return ToJobUnits(value); });
-            const double distance = std::fabs(result->m_value - measuredInJobUnits);
-            if (!measuredFrom || distance < nearest) {
-                measuredFrom = result;
-                nearest = distance;
-            }
+            const double value = result->m_value, excess = result->m_outOfTolerance;
             FileFeatureResult(result, record.GetFeature());
-        }
-        if (measuredFrom) {
-            m_hasOutOfTolerance = 1;
-            m_outOfTolerance = measuredFrom->m_outOfTolerance;
+            if (value == measuredInJobUnits) {
+                m_hasOutOfTolerance = 1;
+                m_outOfTolerance = excess;
+            }
         }
         return true;
     }

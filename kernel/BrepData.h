@@ -10,6 +10,8 @@
 #include <gp_Trsf.hxx>
 #include <vector>
 
+class Bnd_Box;
+
 namespace kernel {
 
 struct BrepData
@@ -45,6 +47,8 @@ inline gp_Pnt ToPnt(const IwVector3d& v) { return gp_Pnt(v.x, v.y, v.z); }
 inline IwVector3d FromXYZ(const gp_XYZ& p) { return IwVector3d(p.X(), p.Y(), p.Z()); }
 // The transformation from a placement's local axes into its frame.
 gp_Trsf ToTrsf(const IwAxis2Placement& placement);
+// The box as an extent; empty for a void box.
+IwExtent3d ExtentOf(const Bnd_Box& box);
 // The outward unit normal of a face at (u, v).
 IwVector3d FaceNormal(const TopoDS_Face& face, double u, double v);
 

@@ -122,12 +122,7 @@ IwExtent3d IwBSplineCurve::CalculateBoundingBox(double first, double last) const
     try {
         Bnd_Box box;
         BndLib_Add3dCurve::Add(GeomAdaptor_Curve(m_data->curve), first, last, 0.0, box);
-        if (!box.IsVoid()) {
-            double x0, y0, z0, x1, y1, z1;
-            box.Get(x0, y0, z0, x1, y1, z1);
-            extent.Add(IwVector3d(x0, y0, z0));
-            extent.Add(IwVector3d(x1, y1, z1));
-        }
+        extent = kernel::ExtentOf(box);
     } catch (const Standard_Failure&) {
         return IwExtent3d();
     }

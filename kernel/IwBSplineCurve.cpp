@@ -137,12 +137,7 @@ IwExtent3d IwBSplineCurve::CalculateBoundingBox() const
         return extent;
     Bnd_Box box;
     BndLib_Add3dCurve::Add(GeomAdaptor_Curve(m_data->curve), 0.0, box);
-    if (!box.IsVoid()) {
-        double x0, y0, z0, x1, y1, z1;
-        box.Get(x0, y0, z0, x1, y1, z1);
-        extent.Add(IwVector3d(x0, y0, z0));
-        extent.Add(IwVector3d(x1, y1, z1));
-    }
+    extent = kernel::ExtentOf(box);
     return extent;
 }
 

@@ -123,13 +123,7 @@ IwExtent3d IwBSplineSurface::CalculateBoundingBox() const
         return extent;
     Bnd_Box box;
     BndLib_AddSurface::AddOptimal(GeomAdaptor_Surface(Data().surface), 0.0, box);
-    if (box.IsVoid())
-        return extent;
-    double x0, y0, z0, x1, y1, z1;
-    box.Get(x0, y0, z0, x1, y1, z1);
-    extent.Add(IwVector3d(x0, y0, z0));
-    extent.Add(IwVector3d(x1, y1, z1));
-    return extent;
+    return kernel::ExtentOf(box);
 }
 
 IwStatus IwBSplineSurface::Trim(double u0, double u1, double v0, double v1)

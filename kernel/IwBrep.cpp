@@ -62,6 +62,18 @@ void BrepData::SetShape(const TopoDS_Shape& newShape)
     faceIds.resize(size_t(Faces().Extent()), 0);
 }
 
+IwExtent3d ExtentOf(const Bnd_Box& box)
+{
+    IwExtent3d extent;
+    if (box.IsVoid())
+        return extent;
+    double x0, y0, z0, x1, y1, z1;
+    box.Get(x0, y0, z0, x1, y1, z1);
+    extent.Add(IwVector3d(x0, y0, z0));
+    extent.Add(IwVector3d(x1, y1, z1));
+    return extent;
+}
+
 gp_Trsf ToTrsf(const IwAxis2Placement& placement)
 {
     const IwVector3d& o = placement.GetOrigin();
@@ -205,13 +217,7 @@ IwExtent3d IwBrep::CalculateBoundingBox() const
         return extent;
     Bnd_Box box;
     BRepBndLib::AddOptimal(m_data->shape, box, false, false);
-    if (box.IsVoid())
-        return extent;
-    double x0, y0, z0, x1, y1, z1;
-    box.Get(x0, y0, z0, x1, y1, z1);
-    extent.Add(IwVector3d(x0, y0, z0));
-    extent.Add(IwVector3d(x1, y1, z1));
-    return extent;
+    return kernel::ExtentOf(box);
 }
 
 void IwBrep::Transform(const IwAxis2Placement& placement, double scale)

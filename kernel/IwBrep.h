@@ -126,6 +126,8 @@ public:
     double ComputeFacePerimeter(int face) const;
     // The face's own bounding box (empty for a bad index).
     IwExtent3d CalculateFaceBoundingBox(int face) const;
+    // The box of an edge's curve between its vertices; empty for a bad index or an edge without curve.
+    IwExtent3d CalculateEdgeBoundingBox(int edge) const;
     // The face's edges as indices among the model's edges (GetEdgeCount), each once; an edge that
     // two faces share has the same index in both lists.
     std::vector<int> GetFaceEdges(int face) const;

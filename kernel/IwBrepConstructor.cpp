@@ -8,6 +8,9 @@
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepLib.hxx>
 #include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <Geom_Curve.hxx>
+#include <Precision.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Standard_Failure.hxx>
@@ -24,6 +27,7 @@
 #include <TopoDS_Wire.hxx>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -124,6 +128,33 @@ IwNurbsCurveData Reparameterised(const IwNurbsCurveData& c, double first, double
 
 } // namespace
 
+void IwNaturalInterval(const IwNurbsCurveData& curve, double& first, double& last)
+{
+    first = last = 0;
+    if (CurveShapeValid(curve))
+        NaturalRange(curve, first, last);
+}
+
+IwStatus IwEditParameterization(IwNurbsCurveData& curve, double first, double last)
+{
+    double from = 0, to = 0;
+    if (!CurveShapeValid(curve) || !std::isfinite(first) || !std::isfinite(last) || !(first < last))
+        return IW_ERR_GENERAL;
+    NaturalRange(curve, from, to);
+    if (!(from < to))
+        return IW_ERR_GENERAL;
+    curve = Reparameterised(curve, first, last);
+    return IW_SUCCESS;
+}
+
+IwStatus IwReverseParameterization(IwNurbsCurveData& curve)
+{
+    if (!CurveShapeValid(curve))
+        return IW_ERR_GENERAL;
+    curve = Reversed(curve);
+    return IW_SUCCESS;
+}
+
 std::unique_ptr<IwBSplineCurve> IwCreateBSplineCurve(const IwNurbsCurveData& curve)
 {
     Handle(Geom_BSplineCurve) geometry =
@@ -158,6 +189,24 @@ struct IwBrepConstructor::Data
     std::vector<TopoDS_Vertex> vertices;
     std::vector<Edge> edges;
     TopoDS_Compound compound;
+
+    TopoDS_Vertex Start(const Edge& edge) const
+    {
+        return TopoDS::Vertex(vertices[size_t(edge.start)].Oriented(TopAbs_FORWARD));
+    }
+    TopoDS_Vertex End(const Edge& edge) const
+    {
+        return TopoDS::Vertex(vertices[size_t(edge.end)].Oriented(TopAbs_REVERSED));
+    }
+    // The edge bounded at [first, last] of its curve, its vertices there.
+    void Limit(Edge& edge, double first, double last)
+    {
+        builder.Range(edge.edge, first, last);
+        builder.UpdateVertex(Start(edge), first, edge.edge, BRep_Tool::Tolerance(Start(edge)));
+        builder.UpdateVertex(End(edge), last, edge.edge, BRep_Tool::Tolerance(End(edge)));
+        edge.first = first;
+        edge.last = last;
+    }
     bool started = false;
 
     // The region and shell being built.
@@ -357,21 +406,55 @@ IwStatus IwBrepConstructor::SetEdgeCurve(const IwNurbsCurveData& curve, double f
     try {
         const double tol = tolerance > 0 ? tolerance : d.tolerance;
         d.builder.MakeEdge(edge.edge, geometry, tol);
-        const TopoDS_Vertex start = TopoDS::Vertex(d.vertices[size_t(edge.start)].Oriented(TopAbs_FORWARD));
-        const TopoDS_Vertex end = TopoDS::Vertex(d.vertices[size_t(edge.end)].Oriented(TopAbs_REVERSED));
-        d.builder.Add(edge.edge, start);
-        d.builder.Add(edge.edge, end);
-        d.builder.Range(edge.edge, first, last);
-        d.builder.UpdateVertex(start, first, edge.edge, BRep_Tool::Tolerance(start));
-        d.builder.UpdateVertex(end, last, edge.edge, BRep_Tool::Tolerance(end));
+        d.builder.Add(edge.edge, d.Start(edge));
+        d.builder.Add(edge.edge, d.End(edge));
+        d.Limit(edge, first, last);
     } catch (const Standard_Failure&) {
         return IW_ERR_GENERAL;
     }
     edge.made = true;
     edge.has3d = true;
-    edge.first = first;
-    edge.last = last;
     return IW_SUCCESS;
+}
+
+IwStatus IwBrepConstructor::SetEdgeCurve(const IwNurbsCurveData& curve, double tolerance)
+{
+    if (!CurveShapeValid(curve))
+        return IW_ERR_GENERAL;
+    double first = 0, last = 0;
+    NaturalRange(curve, first, last);
+    return SetEdgeCurve(curve, first, last, tolerance);
+}
+
+IwStatus IwBrepConstructor::SetEdgeLimits(double first, double last)
+{
+    Data& d = *m_data;
+    if (!d.coedge || !std::isfinite(first) || !std::isfinite(last) || !(first < last))
+        return IW_ERR_GENERAL;
+    Data::Edge& edge = d.edges[size_t(d.coedge->edge)];
+    if (!edge.has3d)
+        return IW_ERR_GENERAL;
+    try {
+        double from = 0, to = 0;
+        const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge.edge, from, to);
+        const double slack = Precision::PConfusion();
+        if (curve.IsNull() || first < curve->FirstParameter() - slack || last > curve->LastParameter() + slack)
+            return IW_ERR_GENERAL;
+        d.Limit(edge, first, last);
+    } catch (const Standard_Failure&) {
+        return IW_ERR_GENERAL;
+    }
+    return IW_SUCCESS;
+}
+
+bool IwBrepConstructor::GetEdgeInterval(int edge, double& first, double& last) const
+{
+    const Data& d = *m_data;
+    if (edge < 0 || size_t(edge) >= d.edges.size() || !d.edges[size_t(edge)].made)
+        return false;
+    first = d.edges[size_t(edge)].first;
+    last = d.edges[size_t(edge)].last;
+    return true;
 }
 
 IwStatus IwBrepConstructor::SetEdgeUVCurve(const IwNurbsCurveData& curve, bool reversed)
@@ -386,10 +469,8 @@ IwStatus IwBrepConstructor::SetEdgeUVCurve(const IwNurbsCurveData& curve, bool r
         NaturalRange(uv, edge.first, edge.last);
         try {
             d.builder.MakeEdge(edge.edge);
-            const TopoDS_Vertex start = TopoDS::Vertex(d.vertices[size_t(edge.start)].Oriented(TopAbs_FORWARD));
-            const TopoDS_Vertex end = TopoDS::Vertex(d.vertices[size_t(edge.end)].Oriented(TopAbs_REVERSED));
-            d.builder.Add(edge.edge, start);
-            d.builder.Add(edge.edge, end);
+            d.builder.Add(edge.edge, d.Start(edge));
+            d.builder.Add(edge.edge, d.End(edge));
         } catch (const Standard_Failure&) {
             return IW_ERR_GENERAL;
         }

@@ -23,6 +23,13 @@ class IwBSplineCurve;
 
 // The space curve of the record; empty when the record is malformed.
 std::unique_ptr<IwBSplineCurve> IwCreateBSplineCurve(const IwNurbsCurveData& curve);
+// The range over which the curve is defined: its domain, within its knots' range.
+void IwNaturalInterval(const IwNurbsCurveData& curve, double& first, double& last);
+// The curve moved onto [first, last], its knots mapped linearly; IW_ERR_GENERAL (curve unchanged) for a
+// malformed curve, one without range or an interval that does not increase.
+IwStatus IwEditParameterization(IwNurbsCurveData& curve, double first, double last);
+// The curve run the other way over its range; IW_ERR_GENERAL (curve unchanged) for a malformed curve.
+IwStatus IwReverseParameterization(IwNurbsCurveData& curve);
 
 class IwBrepConstructor
 {
@@ -50,8 +57,15 @@ public:
     // The next coedge of the loop: a new edge between the vertices (existingEdge -1), or an edge made
     // earlier; forward: the coedge runs along the edge. The edge's handle, or -1.
     int StartEdge(bool forward, int existingEdge, int startVertex, int endVertex);
-    // The new edge's 3-D curve over [first, last] (swapped when given the wrong way round).
+    // The new edge's 3-D curve over [first, last] (swapped when given the wrong way round), or over the
+    // curve's whole range.
     IwStatus SetEdgeCurve(const IwNurbsCurveData& curve, double first, double last, double tolerance);
+    IwStatus SetEdgeCurve(const IwNurbsCurveData& curve, double tolerance);
+    // Bounds the new edge at [first, last] of its 3-D curve; IW_ERR_GENERAL unless first < last within
+    // the curve's range.
+    IwStatus SetEdgeLimits(double first, double last);
+    // The parameter range of an edge made earlier; false for an edge without curve.
+    bool GetEdgeInterval(int edge, double& first, double& last) const;
     // The coedge's curve in the face's parameter plane; reversed: it runs against the edge. It is moved
     // onto the edge's range; an edge without 3-D curve takes its range from it.
     IwStatus SetEdgeUVCurve(const IwNurbsCurveData& curve, bool reversed);

@@ -126,13 +126,24 @@ IwExtent3d IwBrep::CalculateFaceBoundingBox(int face) const
         return extent;
     Bnd_Box box;
     BRepBndLib::AddOptimal(m_data->Face(face), box, false, false);
-    if (box.IsVoid())
+    return kernel::ExtentOf(box);
+}
+
+IwExtent3d IwBrep::CalculateEdgeBoundingBox(int edge) const
+{
+    IwExtent3d extent;
+    if (IsEmpty() || edge < 0 || edge >= m_data->Edges().Extent())
         return extent;
-    double x0, y0, z0, x1, y1, z1;
-    box.Get(x0, y0, z0, x1, y1, z1);
-    extent.Add(IwVector3d(x0, y0, z0));
-    extent.Add(IwVector3d(x1, y1, z1));
-    return extent;
+    const TopoDS_Edge& shape = TopoDS::Edge(m_data->Edges()(edge + 1));
+    if (BRep_Tool::Degenerated(shape) || !BRep_Tool::IsGeometric(shape))
+        return extent;
+    Bnd_Box box;
+    try {
+        BRepBndLib::AddOptimal(shape, box, false, false);
+    } catch (const Standard_Failure&) {
+        return extent;
+    }
+    return kernel::ExtentOf(box);
 }
 
 std::vector<int> IwBrep::GetFaceEdges(int face) const

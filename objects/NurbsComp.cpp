@@ -393,7 +393,7 @@ bool NurbsComp::ReadTextFile(const CString& path)
             CString message;
             message.Format(
                 "%s%d, %d.",
-                BKWLang.Get("nurbs_comp::File Parsing Error - Control Point Indices out of Range\n").GetString(), i, j);
+                BKWLang.Get("File Parsing Error - Control Point Indices out of Range\n").GetString(), i, j);
             AfxMessageBox(message, MB_OK);
             return false;
         }

@@ -113,5 +113,5 @@ void DPtToSurfOpts::SetChoice(int output)
 void DPtToSurfOpts::UpdateImages()
 {
     for (int i = 0; i < 7; ++i)
-        m_images[i] = m_options.m_bOutput[i] ? kProjectionOutputPictures[i].chosen : kProjectionOutputPictures[i].normal;
+        ShowProjectionOutputPicture(*static_cast<CButton*>(GetDlgItem(kOutputBoxes[i])), i, m_options.m_bOutput[i] != 0);
 }

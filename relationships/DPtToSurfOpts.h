@@ -14,9 +14,6 @@ public:
 
     DPtToSurfOpts(SurfProjOpts& options, bool singleChoice, CWnd* parent = nullptr);
 
-    // The picture each output's box shows (SurfProjOpts::m_bOutput order).
-    UINT m_images[7] = {};
-
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
@@ -25,6 +22,7 @@ protected:
 private:
     // Clears all seven outputs and chooses the one.
     void SetChoice(int output);
+    // Each output's box shows the picture of its state.
     void UpdateImages();
 
     SurfProjOpts& m_options;

@@ -2,6 +2,7 @@
 
 #include "document/TextExchange.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "platform/ui/CButton.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
 #include "relationships/ProjectionOutputPictures.h"
@@ -103,5 +104,5 @@ void DPtToSurfQueryOpts::OnOK()
 void DPtToSurfQueryOpts::UpdateImages()
 {
     for (int i = 0; i < 4; ++i)
-        m_images[i] = i == m_nStyle ? kProjectionOutputPictures[i].chosen : kProjectionOutputPictures[i].normal;
+        ShowProjectionOutputPicture(*static_cast<CButton*>(GetDlgItem(kStyleRadios[i])), i, i == m_nStyle);
 }

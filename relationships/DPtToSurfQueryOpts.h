@@ -15,8 +15,6 @@ public:
 
     // The chosen indicator style (0 to 3, the first four outputs).
     int m_nStyle = 0;
-    // The picture each style's radio shows.
-    UINT m_images[4] = {};
 
 protected:
     BOOL OnInitDialog() override;
@@ -25,6 +23,7 @@ protected:
     void OnOK() override;
 
 private:
+    // Each style's radio shows its chosen picture when chosen, else its normal one.
     void UpdateImages();
 
     SurfProjOpts& m_options;

@@ -86,9 +86,9 @@ public:
     // A view behind the removed one in the same collection moves down; true when it was this view.
     bool OnCalloutViewRemoved(const CalloutViewRef& removed);
     void ConvertLayerName(MergeHelper& tables);
+    // Zoom divided and centre multiplied by the factor of a scaled job.
+    void ScaleViewpoint(double factor) { m_viewpoint.ScaleUnits(factor); }
     void UpgradeCallouts();
-    // The stored view follows a scaling of the job's lengths.
-    void ScaleLengths(double factor) { m_viewpoint.ScaleUnits(factor); }
 
     PresetView m_viewpoint;
     BOOL m_bLockViewpoint = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // A callout showing one point's coordinates in the working frame and, on request, its uncertainty.
 #include "objects/TargetRef.h"
+#include "olmarek/Vector.h"
 #include "reports/Callout.h"
 
 #include <memory>
@@ -28,6 +29,8 @@ public:
     void ResolvePendingReference(CTDoc& document) override;
     // The projected point of the last drawing, when there was one.
     bool GetAnchor(CPoint* anchor) override;
+    // The point's world position; false when the reference designates no point of the job.
+    bool GetWorldPosition(Vector& position) const;
     // Title from the names, the working-frame coordinates in the chosen system, the uncertainty
     // rows, the notes; the point in the view is the anchor. An unset point shows "* unknown point".
     void RebuildTable() override;

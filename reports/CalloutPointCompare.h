@@ -26,6 +26,8 @@ public:
     // both points in the view are the anchors.
     void RebuildTable() override;
     bool GetSecondAnchor(CPoint* anchor) override;
+    // Both points' world positions; false when either reference designates no point of the job.
+    bool GetWorldPositions(Vector& first, Vector& second) const;
     // "Point Compare Callout": both points' flags, the rows, the comments and the notes.
     void EditProperties() override;
 

@@ -253,7 +253,7 @@ bool DQuickReportGrid::Refresh()
         return false;
     VXReport report;
     report.SetOwnerList(m_reportList);
-    if (!report.MakeQuickReport(m_item))
+    if (!report.AddItem(m_item))
         return false;
     SimpleTableReportGridHandler handler(&report);
     handler.FillGrid(&m_grid);
@@ -327,7 +327,7 @@ void DQuickReportGrid::OnReportAllTabs()
     bar->CollectPageItems(items);
     VXReport report;
     report.SetOwnerList(&active->GetReportTemplates());
-    if (report.MakeCompositeQuickReport(items)) {
+    if (report.AddItems(items)) {
         report.SetName(document->GetPathName());
         report.GetOutput().m_strItem = BKWLang.Get("Report Bar");
         report.Generate(0, 1);

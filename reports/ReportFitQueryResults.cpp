@@ -18,7 +18,7 @@ void ReportFitQueryResults::Serialize(CArchive& ar)
     }
 }
 
-bool ReportFitQueryResults::BuildTables(BKWObArray<GReportTable>& out) const
+bool ReportFitQueryResults::GetTables(BKWObArray<GReportTable>& out) const
 {
     CTDoc* doc = GetCurrentDoc();
     if (!doc)

@@ -15,5 +15,5 @@ public:
     // One 32-bit zero, no version byte.
     void Serialize(CArchive& ar) override;
     // Appends a table for every fit and query result of the current job; always true.
-    bool BuildTables(BKWObArray<GReportTable>& out) const;
+    bool GetTables(BKWObArray<GReportTable>& out) const;
 };

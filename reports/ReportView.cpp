@@ -232,7 +232,7 @@ void ReportView::SetInspectionActive(bool active)
     });
 }
 
-bool VXReport::GetViewImage(ReportView& view, CDibSection& image)
+bool VXReport::CaptureViewImage(ReportView& view, CDibSection& image)
 {
     image = CDibSection();
     if (view.m_nKind == ReportView::None)

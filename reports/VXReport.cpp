@@ -75,7 +75,7 @@ void VXReport::CopyInstructions(const VXReport& other)
     }
 }
 
-void VXReport::Assign(const VXReport& other)
+void VXReport::AssignFrom(const VXReport& other)
 {
     if (&other == this)
         return;
@@ -243,7 +243,7 @@ void AddCurrentView(BKWObArray<CObject>& instructions)
 }
 } // namespace
 
-bool VXReport::MakeQuickReport(DatabaseItem* item)
+bool VXReport::AddItem(DatabaseItem* item)
 {
     AddTitleAndSummary();
     const bool ownPicture = dynamic_cast<CalloutPageView*>(item) || dynamic_cast<PictureItem*>(item) ||
@@ -253,7 +253,7 @@ bool VXReport::MakeQuickReport(DatabaseItem* item)
     return AddItemInstructions(item);
 }
 
-bool VXReport::MakeCompositeQuickReport(const BKWObArray<DatabaseItem>& items)
+bool VXReport::AddItems(const BKWObArray<DatabaseItem>& items)
 {
     if (items.GetSize() == 0)
         return false;

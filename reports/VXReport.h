@@ -46,19 +46,19 @@ public:
     BKWObArray<CObject>& GetInstructions() { return m_instructions; }
     const BKWObArray<CObject>& GetInstructions() const { return m_instructions; }
     // Copies name, target and instructions; owner list and index stay.
-    void Assign(const VXReport& other);
+    void AssignFrom(const VXReport& other);
 
     // Filling a temporary report: its output kind becomes the quick report kind of the settings.
     // The quick report of one item; of several, in list order (false for none).
-    bool MakeQuickReport(DatabaseItem* item);
-    bool MakeCompositeQuickReport(const BKWObArray<DatabaseItem>& items);
+    bool AddItem(DatabaseItem* item);
+    bool AddItems(const BKWObArray<DatabaseItem>& items);
     bool AddFitQueryResults();
 
     // Renders and sends the report by the output kind; false when nothing was produced.
     bool Generate(int silent, int temporary);
 
     // The picture of a view instruction, or false with an empty image.
-    bool GetViewImage(ReportView& view, CDibSection& image);
+    bool CaptureViewImage(ReportView& view, CDibSection& image);
     // Appends the rendered report to an RTF document.
     bool BuildPadDocument(CVXPadDocument& pad);
     bool AddTableToPad(GReportTable& table, CVXPadDocument& pad);

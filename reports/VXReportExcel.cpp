@@ -120,7 +120,7 @@ bool VXReport::SendToExcel(int silent)
                 }
             } else if (auto* results = dynamic_cast<ReportFitQueryResults*>(m_instructions.GetAt(i))) {
                 BKWObArray<GReportTable> tables;
-                results->BuildTables(tables);
+                results->GetTables(tables);
                 for (unsigned long t = 0; t < tables.GetSize(); ++t)
                     total += CellCount(*tables.GetAt(t));
             }
@@ -161,7 +161,7 @@ bool VXReport::SendToExcel(int silent)
             message.Format("Sending Graphical View: %s", static_cast<const char*>(view->GetDescription()));
             progress.SetMsg(message);
             CDibSection image;
-            if (GetViewImage(*view, image))
+            if (CaptureViewImage(*view, image))
                 ok = workbook.InsertPicture(image, error);
         } else if (auto* reference = dynamic_cast<ReportItem*>(instruction)) {
             CString message;
@@ -174,10 +174,14 @@ bool VXReport::SendToExcel(int silent)
                     blank = blank && StringHelper::IsBlank(notes[n]);
             }
             if (!blank) {
+                // The notes without their final line break.
+                CString lines;
+                StringHelper::ArrayToMultiLineString(notes, lines);
+                lines = lines.Left(std::max(lines.GetLength() - 2, 0));
+                lines.Remove('\r');
                 CString text;
                 text.Format("%s %s:\n%s", static_cast<const char*>(BKWLang.Get("Notes - ")),
-                            static_cast<const char*>(reference->GetDescription()),
-                            static_cast<const char*>(Joined(notes)));
+                            static_cast<const char*>(reference->GetDescription()), static_cast<const char*>(lines));
                 ok = workbook.WriteText(text, false, 0, 1, error);
             }
             GReportTable detail;
@@ -213,7 +217,7 @@ bool VXReport::SendToExcel(int silent)
         } else if (auto* results = dynamic_cast<ReportFitQueryResults*>(instruction)) {
             progress.SetMsg("Sending Fit/Query Results");
             BKWObArray<GReportTable> tables;
-            results->BuildTables(tables);
+            results->GetTables(tables);
             for (unsigned long t = 0; ok && !StopNow && t < tables.GetSize(); ++t)
                 ok = workbook.WriteTable(*tables.GetAt(t), error);
         }

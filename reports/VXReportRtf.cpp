@@ -82,7 +82,7 @@ bool VXReport::BuildPadDocument(CVXPadDocument& pad)
             }
         } else if (auto* results = dynamic_cast<ReportFitQueryResults*>(instruction)) {
             BKWObArray<GReportTable> tables;
-            results->BuildTables(tables);
+            results->GetTables(tables);
             for (unsigned long t = 0; t < tables.GetSize(); ++t)
                 AddTableToPad(*tables.GetAt(t), pad);
         }
@@ -142,7 +142,7 @@ bool VXReport::AddViewToPad(CVXPadDocument& pad, ReportView& view)
     if (view.m_nKind == ReportView::None)
         return false;
     CDibSection image;
-    if (!GetViewImage(view, image))
+    if (!CaptureViewImage(view, image))
         return false;
     auto* element = new CVXPadDocumentImage;
     element->CaptureImage(image);

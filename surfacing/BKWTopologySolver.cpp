@@ -2,10 +2,15 @@
 
 #include "kernel/IwBrep.h"
 #include "kernel/IwError.h"
+#include "kernel/IwShape.h"
 #include "surfacing/KernelValues.h"
+#include "surfacing/ShapeTopologyTrees.h"
 #include "surfacing/SurfAnalysisShape.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <utility>
 
 namespace
 {
@@ -25,115 +30,169 @@ long Fail(long status, int line)
     return status;
 }
 
-class Pass
+std::array<double, 3> At(const Vector& p)
+{
+    return {p.x, p.y, p.z};
+}
+
+// The answers of the passes, ranked when they are handed over.
+class Answers
 {
 public:
-    Pass(const Vector& point, double maxDistance) : m_point(point), m_maxDistance(maxDistance) {}
+    Answers(const Vector& point, double tolerance) : m_point(point), m_tolerance(tolerance) {}
 
-    void Offer(const TopologySolution& candidate)
+    double Distance(const TopologySolution& s) const { return s.point.Distance(m_point); }
+    void Add(const TopologySolution& s)
     {
-        const double distance = candidate.point.Distance(m_point);
-        if (distance <= m_maxDistance && (!m_best || distance < m_bestDistance)) {
-            m_best = true;
-            m_bestDistance = distance;
-            m_candidate = candidate;
-        }
+        const double distance = Distance(s);
+        // A face answer goes before a vertex or edge answer that is no nearer beyond the tolerance.
+        const double slack = s.face >= 0 ? m_tolerance + 1e-9 * (1.0 + distance) : 0.0;
+        m_found.push_back({distance - slack, s});
     }
-    // The model's answer, if any, joins the pass's list; the next model starts afresh.
-    void EndModel()
+    // Per model, its nearest answer of one pass.
+    void AddPerModel(std::vector<std::pair<double, TopologySolution>>& nearest)
     {
-        if (m_best)
-            m_found.push_back({m_bestDistance, m_candidate});
-        m_best = false;
+        for (const auto& [distance, s] : nearest)
+            Add(s);
+        nearest.clear();
     }
     void AppendTo(std::vector<TopologySolution>& solutions)
     {
         std::stable_sort(m_found.begin(), m_found.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (const auto& [distance, solution] : m_found)
+        for (const auto& [rank, s] : m_found)
             if (solutions.size() < BKWTopologySolver::kMaxSolutions)
-                solutions.push_back(solution);
+                solutions.push_back(s);
+        m_found.clear();
     }
 
 private:
     Vector m_point;
-    double m_maxDistance;
-    bool m_best = false;
-    double m_bestDistance = 0.0;
-    TopologySolution m_candidate;
+    double m_tolerance;
     std::vector<std::pair<double, TopologySolution>> m_found;
 };
 
-void VertexPass(const SurfAnalysisShape& shape, Pass& pass)
+// Keeps the candidate when it is its model's first or nearest.
+void KeepNearest(std::vector<std::pair<double, TopologySolution>>& nearest, double distance,
+                 const TopologySolution& candidate)
 {
-    for (int b = 0; b < shape.GetSize(); ++b) {
-        for (const IwVector3d& vertex : shape.GetBrep(b).GetVertices())
-            pass.Offer({FromIw(vertex), Vector(), b, -1, 1});
-        pass.EndModel();
-    }
-}
-
-IwStatus EdgePass(const SurfAnalysisShape& shape, const Vector& point, Pass& pass)
-{
-    for (int b = 0; b < shape.GetSize(); ++b) {
-        const IwBrep& brep = shape.GetBrep(b);
-        for (int edge = 0; edge < brep.GetEdgeCount(); ++edge) {
-            IwVector3d foot;
-            const IwStatus status = brep.ClosestPointOnEdge(edge, ToIw(point), foot);
-            if (status == IW_ERR_NOT_SUPPORTED) // a degenerate edge has no curve
-                continue;
-            if (status != IW_SUCCESS)
-                return status;
-            pass.Offer({FromIw(foot), Vector(), b, -1, 1});
+    for (auto& [d, s] : nearest)
+        if (s.brep == candidate.brep) {
+            if (distance < d) {
+                d = distance;
+                s = candidate;
+            }
+            return;
         }
-        pass.EndModel();
-    }
-    return IW_SUCCESS;
+    nearest.push_back({distance, candidate});
 }
 
-IwStatus FacePass(const SurfAnalysisShape& shape, const Vector& point, Pass& pass)
+double NearestVertex(const ShapeTopologyTrees& trees, const Vector& point, double reach)
 {
-    for (int b = 0; b < shape.GetSize(); ++b) {
-        const IwBrep& brep = shape.GetBrep(b);
-        if (brep.GetFaceCount() == 0)
-            continue;
-        IwPointSolution s;
-        if (const IwStatus status = brep.ClosestPoint(ToIw(point), s); status != IW_SUCCESS)
-            return status;
-        Vector normal = FromIw(s.normal);
-        normal.Normalize();
-        pass.Offer({FromIw(s.point), normal, b, s.face, s.onEdge});
-        pass.EndModel();
-    }
+    IwBoxTree::Heap heap;
+    std::optional<double> nearest;
+    trees.GetVertexTree().VisitNearest(
+        At(point), [&] { return nearest ? std::min(*nearest, reach) : reach; },
+        [&](int, double distance) {
+            if (!nearest)
+                nearest = distance;
+        },
+        heap);
+    return nearest ? *nearest : reach;
+}
+
+void VertexPass(const ShapeTopologyTrees& trees, const Vector& point, double reach, Answers& answers)
+{
+    std::vector<std::pair<double, TopologySolution>> nearest;
+    IwBoxTree::Heap heap;
+    // Visited nearest first: a model's first vertex is its nearest.
+    trees.GetVertexTree().VisitNearest(
+        At(point), [reach] { return reach; },
+        [&](int item, double distance) {
+            const ShapeTopologyTrees::Vertex& vertex = trees.GetVertices()[size_t(item)];
+            KeepNearest(nearest, distance, {FromIw(vertex.point), Vector(), vertex.brep, -1, 1});
+        },
+        heap);
+    answers.AddPerModel(nearest);
+}
+
+IwStatus EdgePass(const SurfAnalysisShape& shape, const ShapeTopologyTrees& trees, const Vector& point, double reach,
+                  Answers& answers)
+{
+    std::vector<std::pair<double, TopologySolution>> nearest;
+    IwStatus failed = IW_SUCCESS;
+    IwBoxTree::Heap heap;
+    trees.GetEdgeTree().VisitNearest(
+        At(point), [reach] { return reach; },
+        [&](int item, double) {
+            if (failed != IW_SUCCESS)
+                return;
+            const ShapeTopologyTrees::Edge& edge = trees.GetEdges()[size_t(item)];
+            IwVector3d foot;
+            const IwStatus status = shape.GetBrep(edge.brep).ClosestPointOnEdge(edge.edge, ToIw(point), foot);
+            if (status == IW_ERR_NOT_SUPPORTED) // a degenerate edge has no curve
+                return;
+            if (status != IW_SUCCESS) {
+                failed = status;
+                return;
+            }
+            const TopologySolution candidate{FromIw(foot), Vector(), edge.brep, -1, 1};
+            if (const double distance = answers.Distance(candidate); distance <= reach)
+                KeepNearest(nearest, distance, candidate);
+        },
+        heap);
+    answers.AddPerModel(nearest);
+    return failed;
+}
+
+// The shape's nearest face point with the face's normal.
+IwStatus FacePass(const SurfAnalysisShape& shape, const Vector& point, int* hint,
+                  std::optional<TopologySolution>& answer)
+{
+    const IwShape* faces = shape.GetKernelShape();
+    IwShapeSolution s;
+    const IwStatus status = faces ? faces->ClosestPoint(ToIw(point), s, hint) : IW_ERR_GENERAL;
+    if (status != IW_SUCCESS)
+        return status;
+    Vector normal = FromIw(s.normal);
+    normal.Normalize();
+    answer = TopologySolution{FromIw(s.point), normal, std::max(s.brep, 0), s.face, s.onEdge};
     return IW_SUCCESS;
 }
 } // namespace
 
-long BKWTopologySolver::SolvePointQuery(SurfAnalysisShape& shape, const Vector& point, int operationType,
-                                        double maxDistance, std::vector<TopologySolution>& solutions, bool edgesOnly)
+long BKWTopologySolver::SolvePointQuery(const SurfAnalysisShape& shape, const Vector& point, int operationType,
+                                        double tolerance, double maxDistance,
+                                        std::vector<TopologySolution>& solutions, bool edgesOnly, int* hint)
 {
     if (!IsKnownOperation(operationType))
         return Fail(1007, kOperationLine);
-    int edges = 0;
-    for (int b = 0; b < shape.GetSize(); ++b)
-        edges += shape.GetBrep(b).GetEdgeCount();
-    if (edges == 0)
+    const ShapeTopologyTrees& trees = shape.GetTopologyTrees();
+    if (trees.GetEdges().empty())
         return Fail(IW_ERR_GENERAL, kNoEdgesLine);
     solutions.clear();
+    Answers answers(point, tolerance);
+
+    std::optional<TopologySolution> onFace;
+    const IwStatus faceStatus = edgesOnly ? IW_SUCCESS : FacePass(shape, point, hint, onFace);
+    double reach = maxDistance;
     if (operationType != 5) {
-        Pass vertices(point, maxDistance);
-        VertexPass(shape, vertices);
-        vertices.AppendTo(solutions);
-        Pass onEdges(point, maxDistance);
-        if (const IwStatus status = EdgePass(shape, point, onEdges); status != IW_SUCCESS)
+        reach = onFace ? std::min(reach, answers.Distance(*onFace) + tolerance)
+                       : std::min(reach, NearestVertex(trees, point, reach) + tolerance);
+        VertexPass(trees, point, reach, answers);
+        if (const IwStatus status = EdgePass(shape, trees, point, reach, answers); status != IW_SUCCESS) {
+            answers.AppendTo(solutions);
             return Fail(status, kEdgeLine);
-        onEdges.AppendTo(solutions);
+        }
     }
     if (!edgesOnly) {
-        Pass faces(point, maxDistance);
-        if (const IwStatus status = FacePass(shape, point, faces); status != IW_SUCCESS)
-            return Fail(status, kFaceLine);
-        faces.AppendTo(solutions);
+        if (faceStatus != IW_SUCCESS) {
+            answers.AppendTo(solutions);
+            return Fail(faceStatus, kFaceLine);
+        }
+        if (answers.Distance(*onFace) <= maxDistance)
+            answers.Add(*onFace);
     }
+    answers.AppendTo(solutions);
     return IW_SUCCESS;
 }

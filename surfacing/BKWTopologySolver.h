@@ -1,7 +1,11 @@
 #pragma once
-// One point query against a built surface analysis shape, pass by pass: the models' vertices, then
-// their edges, then their faces. Each pass adds, for every model, its nearest answer within the
-// maximum distance, nearest first; the array keeps the first kMaxSolutions answers.
+// One closest-point query against a built surface analysis shape, pass by pass: the models'
+// vertices, then their edges, then their faces. The shape's nearest face point, found through the
+// shape's face search, bounds the other passes (without the face pass its nearest vertex does):
+// each of them answers, for every model that comes within that reach and the maximum distance, its
+// nearest point of the kind. The answers are ranked nearest first, a face's before a vertex's or an
+// edge's as near within the tolerance, since it carries the surface normal; the array keeps the
+// first kMaxSolutions.
 #include "olmarek/Vector.h"
 
 #include <vector>
@@ -24,7 +28,9 @@ public:
     // Operation type 5 runs only the face pass; edgesOnly leaves the face pass out. The array is
     // emptied first. 1000 on success; 1007 for an operation type the solver does not know, 1001 for
     // a shape without edges or a pass the kernel cannot answer, each reported to the kernel's error
-    // reporter; the answers of the passes before a failure stay.
-    static long SolvePointQuery(SurfAnalysisShape& shape, const Vector& point, int operationType, double maxDistance,
-                                std::vector<TopologySolution>& solutions, bool edgesOnly);
+    // reporter; the answers of the passes before a failure stay. hint carries the face search's start
+    // from one query of a point to its next (IwShape::ClosestPoint).
+    static long SolvePointQuery(const SurfAnalysisShape& shape, const Vector& point, int operationType,
+                                double tolerance, double maxDistance, std::vector<TopologySolution>& solutions,
+                                bool edgesOnly, int* hint = nullptr);
 };

@@ -11,6 +11,7 @@
 #include "olmarek/StopNow.h"
 #include "platform/ui/CWaitCursor.h"
 #include "surfacing/KernelValues.h"
+#include "surfacing/ShapeTopologyTrees.h"
 
 IMPLEMENT_DYNAMIC(SurfAnalysisShape, CObject)
 
@@ -21,6 +22,7 @@ SurfAnalysisShape::~SurfAnalysisShape() { Clear(); }
 void SurfAnalysisShape::Clear()
 {
     m_shape.reset();
+    ForgetTrees();
     m_breps.clear();
     m_sources.clear();
     m_built = 0;
@@ -98,16 +100,19 @@ void SurfAnalysisShape::RemoveSurface(int index)
     m_breps.erase(m_breps.begin() + index);
     m_sources.erase(m_sources.begin() + index);
     m_shape.reset();
+    ForgetTrees();
     m_built = 0;
 }
 
 void SurfAnalysisShape::Build()
 {
     m_shape.reset();
+    ForgetTrees();
     m_built = 0;
     if (m_breps.empty())
         return;
     m_built = 1;
+    m_builtModels = m_breps.size();
     // One whole surface searches with the structure it keeps for its placed copy.
     if (const TrimmedSurf* surface = m_sources.size() == 1 && m_sources[0].face < 0 ? m_sources[0].surface : nullptr)
         if (surface->GetWorldBrep() == m_breps[0]) {
@@ -119,6 +124,24 @@ void SurfAnalysisShape::Build()
     for (const auto& brep : m_breps)
         models.push_back(brep.get());
     m_shape = std::make_shared<const IwShape>(models);
+}
+
+void SurfAnalysisShape::ForgetTrees()
+{
+    const std::lock_guard lock(m_treesMutex);
+    m_trees.reset();
+}
+
+const ShapeTopologyTrees& SurfAnalysisShape::GetTopologyTrees() const
+{
+    const std::lock_guard lock(m_treesMutex);
+    if (!m_trees) {
+        std::vector<const IwBrep*> models;
+        for (size_t b = 0; m_shape && b < m_builtModels; ++b)
+            models.push_back(m_breps[b].get());
+        m_trees = std::make_unique<const ShapeTopologyTrees>(models);
+    }
+    return *m_trees;
 }
 
 CadFace SurfAnalysisShape::GetJobFace(const FaceHit& hit) const
@@ -135,7 +158,7 @@ int SurfAnalysisShape::FindClosestPoint(const Vector& point, Vector& hit, Vector
     if (!m_shape)
         return 0;
     Vector found, foundNormal;
-    if (!SurfUtils(m_tolerance).ClosestPointOnShape(*m_shape, point, found, &foundNormal, onEdge, faces, hint))
+    if (!SurfUtils(m_tolerance).ClosestPointOnShape(*this, point, found, &foundNormal, onEdge, faces, hint))
         return 0;
     hit = found;
     foundNormal.Normalize();
@@ -148,7 +171,7 @@ int SurfAnalysisShape::Query(const Vector& point, double& distance, Vector& resu
     if (!m_shape)
         return 0;
     Vector s, n;
-    if (!SurfUtils(m_tolerance).ClosestPointOnShape(*m_shape, point, s, &n, onEdge, nullptr))
+    if (!SurfUtils(m_tolerance).ClosestPointOnShape(*this, point, s, &n, onEdge, nullptr))
         return 0;
     n.Normalize();
     Vector d = point - s;

@@ -7,12 +7,14 @@
 #include "surfacing/SurfUtils.h"
 
 #include <memory>
+#include <mutex>
 #include <vector>
 
 class BSCurve;
 class CollectionArray;
 class IwBrep;
 class IwShape;
+class ShapeTopologyTrees;
 class TrimmedSurf;
 class Vector;
 
@@ -49,6 +51,11 @@ public:
     // The job's face that a query touched; no surface when the hit is not one of this shape's copies.
     CadFace GetJobFace(const FaceHit& hit) const;
 
+    // The kernel shape over the copies; none before a build.
+    const IwShape* GetKernelShape() const { return m_shape.get(); }
+    // The search trees over the built copies' vertices and edges, made at the first call after a build.
+    const ShapeTopologyTrees& GetTopologyTrees() const;
+
     // Closest point with its unit normal; 1 when found. hint carries the search's start from one query
     // of a point to its next (IwShape::ClosestPoint).
     virtual int FindClosestPoint(const Vector& point, Vector& hit, Vector& normal, int* onEdge, FaceHitList* faces,
@@ -68,10 +75,15 @@ public:
     int GetExtents(Vector& minimum, Vector& maximum) const;
 
 private:
+    void ForgetTrees();
+
     const double& m_tolerance;
     std::vector<std::shared_ptr<const IwBrep>> m_breps;
     // Where each copy came from: a whole model (face -1) or one face of it.
     std::vector<CadFace> m_sources;
     std::shared_ptr<const IwShape> m_shape;
     int m_built = 0;
+    size_t m_builtModels = 0; // the copies the kernel shape and the trees are made of
+    mutable std::mutex m_treesMutex;
+    mutable std::unique_ptr<const ShapeTopologyTrees> m_trees;
 };

@@ -4,6 +4,7 @@
 #include "kernel/IwError.h"
 #include "kernel/IwPolyBrep.h"
 #include "kernel/IwShape.h"
+#include "surfacing/BKWTopologySolver.h"
 #include "surfacing/KernelValues.h"
 
 #include <algorithm>
@@ -25,6 +26,36 @@ void Decode(const IwShapeSolution& s, Vector& hit, Vector* normal, int* onEdge, 
     }
 }
 } // namespace
+
+long SurfUtils::ClosestPointOnShape(const SurfAnalysisShape& shape, const Vector& point, Vector& hit,
+                                    Vector* normal, int* onEdge, FaceHitList* faces, int* hint) const
+{
+    std::vector<TopologySolution> solutions;
+    if (const long status =
+            BKWTopologySolver::SolvePointQuery(shape, point, 3, m_tolerance, 1e20, solutions, false, hint);
+        status != IW_SUCCESS) {
+        iwos_ErrorMessage(IwStatus(status), kSource, __LINE__);
+        return 0;
+    }
+    if (solutions.empty()) {
+        hit = Vector();
+        if (normal)
+            *normal = Vector();
+        return 0;
+    }
+    const TopologySolution& first = solutions.front();
+    hit = first.point;
+    if (normal)
+        *normal = first.normal.Length() > 0 ? first.normal : Vector(0, 0, 1);
+    if (onEdge)
+        *onEdge = first.onEdge;
+    if (faces && first.face >= 0) {
+        const FaceHit touched{first.brep, first.face};
+        if (std::find(faces->begin(), faces->end(), touched) == faces->end())
+            faces->push_back(touched);
+    }
+    return IW_SUCCESS;
+}
 
 long SurfUtils::ClosestPointOnShape(const IwShape& shape, const Vector& point, Vector& hit, Vector* normal,
                                     int* onEdge, FaceHitList* faces, int* hint) const

@@ -16,6 +16,7 @@ class IwPolyBrep;
 class IwSurface;
 struct IwMesh;
 class IwShape;
+class SurfAnalysisShape;
 class Vector;
 
 // A face touched by a query: the model's index in the shape (0 for a single model) and the face's.
@@ -36,7 +37,13 @@ public:
     // Keeps a reference to a tolerance owned elsewhere, read at every query.
     explicit SurfUtils(const double& tolerance) : m_tolerance(tolerance) {}
 
-    // hint carries the search's start from one query of a point to its next (IwShape::ClosestPoint).
+    // The closest point among the analysis shape's vertices, edges and faces: the first answer of the
+    // topology solver. A vertex or edge answer without a face normal gives the normal (0, 0, 1). On a
+    // solver failure the outputs stay as they were; without an answer the point and normal are zero.
+    // hint carries the face search's start from one query of a point to its next.
+    long ClosestPointOnShape(const SurfAnalysisShape& shape, const Vector& point, Vector& hit, Vector* normal,
+                             int* onEdge, FaceHitList* faces, int* hint = nullptr) const;
+    // The same on a kernel shape, by its own search.
     long ClosestPointOnShape(const IwShape& shape, const Vector& point, Vector& hit, Vector* normal, int* onEdge,
                              FaceHitList* faces, int* hint = nullptr) const;
     // The closest point of a polygonal mesh with the unit normal of its facet there; false for an

@@ -2,6 +2,7 @@
 
 #include "app/options/UnitRadios.h"
 #include "document/CTDoc.h"
+#include "document/TextExchange.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/OptimizationParameters.h"
 #include "platform/ui/CDataExchange.h"
@@ -58,16 +59,16 @@ void DIncr::DoDataExchange(CDataExchange* dx)
     CPropertyPage::DoDataExchange(dx);
     DDX_Radio(dx, IDC_UNITS_METERS, m_nLengthUnit);
     DDX_Radio(dx, IDC_UNITS_FAHRENHEIT, m_nTemperatureUnit);
-    DDX_Text(dx, IDC_UNITS_POSITION_STEP, m_fPositionStep);
+    DDX_TextFloat(dx, IDC_UNITS_POSITION_STEP, m_fPositionStep);
     DDV_MinMaxFloat(dx, m_fPositionStep, 0.0f, kMaxIncrement);
-    DDX_Text(dx, IDC_UNITS_ROTATION_STEP, m_fRotationStep);
+    DDX_TextFloat(dx, IDC_UNITS_ROTATION_STEP, m_fRotationStep);
     DDV_MinMaxFloat(dx, m_fRotationStep, 0.0f, kMaxIncrement);
-    DDX_Text(dx, IDC_UNITS_IDLE_COUNTS, m_nIdleCounts);
+    DDX_TextInt(dx, IDC_UNITS_IDLE_COUNTS, m_nIdleCounts);
     DDX_Text(dx, IDC_UNITS_LENGTH_TOLERANCE, m_strLengthTolerance);
     DDX_Text(dx, IDC_UNITS_ANGULAR_TOLERANCE, m_strAngularTolerance);
     DDX_Text(dx, IDC_UNITS_LENGTH_PERTURBATION, m_strLengthPerturbation);
     DDX_Text(dx, IDC_UNITS_ANGULAR_PERTURBATION, m_strAngularPerturbation);
-    DDX_Text(dx, IDC_UNITS_DAMPING, m_dDamping);
+    DDX_TextDouble(dx, IDC_UNITS_DAMPING, m_dDamping);
     DDV_MinMaxDouble(dx, m_dDamping, OptimizationParameters::kMinDamping, OptimizationParameters::kMaxDamping);
 }
 

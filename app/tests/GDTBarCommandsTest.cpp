@@ -85,6 +85,21 @@ TEST_F(GDTBarCommands, CreateGDTAnnotationsShowsTheBarAndNeverHidesIt)
     EXPECT_TRUE(frame->IsGDTBarShown());
 }
 
+// The layout reset docks the bar on the right, hidden, out of auto-hide mode whatever it was in.
+TEST_F(GDTBarCommands, TheLayoutResetDocksTheBarOnTheRightHiddenOutOfAutoHide)
+{
+    GDTAnnotationControlBar& bar = frame->GetGDTBar();
+    for (bool autoHide : {false, true}) {
+        bar.FloatAt(CPoint(40, 40));
+        bar.SetAutoHide(autoHide);
+        Run(ID_VIEW_RESET_LAYOUT);
+        EXPECT_EQ(bar.GetDockBarId(), UINT(AFX_IDW_DOCKBAR_RIGHT)) << autoHide;
+        EXPECT_FALSE(bar.IsShown()) << autoHide;
+        EXPECT_FALSE(bar.IsAutoHidden()) << autoHide;
+        EXPECT_FALSE(frame->IsGDTBarShown()) << autoHide;
+    }
+}
+
 TEST_F(GDTBarCommands, TheViewListFollowsTheJobsPresetViews)
 {
     auto& list = dynamic_cast<CComboBox&>(platform::UserActions::Control(Tools(), int(IDC_GDTT_VIEW_LIST)));

@@ -18,11 +18,12 @@ TEST_F(MainFrameCommands, ReportSheetsTakeTheViewsPlaceAndGiveItBack)
         UINT command;
         const CRuntimeClass* sheet;
     };
+    // The report sheets' menu ids: "Coordinates", "Observations", the Instruments sheet, "Geometries".
     const Case cases[] = {
-        {ID_REPORT_SHEET_COORDINATES, RUNTIME_CLASS(CRepViewC)},
-        {ID_REPORT_SHEET_OBSERVATIONS, RUNTIME_CLASS(CRepViewM)},
+        {33518, RUNTIME_CLASS(CRepViewC)},
+        {33507, RUNTIME_CLASS(CRepViewM)},
         {ID_REPORT_SHEET_INSTRUMENTS, RUNTIME_CLASS(CRepViewI)},
-        {ID_REPORT_SHEET_GEOMETRIES, RUNTIME_CLASS(CRepViewG)},
+        {33504, RUNTIME_CLASS(CRepViewG)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sheet->m_lpszClassName);
@@ -48,7 +49,7 @@ TEST_F(MainFrameCommands, ReportSheetsTakeTheViewsPlaceAndGiveItBack)
     frame->SendMessage(WM_COMMAND, ID_REPORT_SHEET_GEOMETRIES, 0);
     EXPECT_EQ(dynamic_cast<CRepView*>(frame->GetActiveView())->GetColWidth(2), 250);
 
-    frame->SendMessage(WM_COMMAND, ID_REPORT_SHEET_RETURN_TO_GRAPHICS, 0);
+    frame->SendMessage(WM_COMMAND, 33510, 0); // "[Return To Graphics]"
     CTView* graphics = GetCurrentView();
     ASSERT_NE(graphics, nullptr);
     EXPECT_EQ(graphics->GetDocument(), &Job());

@@ -8,10 +8,9 @@
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/UserActions.h"
 #include "res/resource.h"
+#include "testsupport/app/SpokenLines.h"
 
-#include <chrono>
-#include <fstream>
-#include <thread>
+#include <filesystem>
 
 namespace
 {
@@ -35,21 +34,7 @@ protected:
         StartedApp::TearDown();
     }
     TTS_Client& Speech() { return app.GetSpeech(); }
-    // The lines spoken, once as many as expected have arrived (or after a while).
-    std::vector<std::string> Said(std::size_t expected) const
-    {
-        std::vector<std::string> lines;
-        for (int i = 0; i < 500; ++i) {
-            lines.clear();
-            std::ifstream file(said);
-            for (std::string line; std::getline(file, line);)
-                lines.push_back(line);
-            if (lines.size() >= expected)
-                break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return lines;
-    }
+    std::vector<std::string> Said(std::size_t expected) const { return SpokenLines(said, expected); }
     // Selects this machine, the one speech server listed.
     static CTreeCtrl& Servers(DSpeech& dialog)
     {

@@ -12,6 +12,7 @@
 #include "instruments/cluster/DGetTemp.h"
 #include "instruments/cluster/DMCFAddTracker.h"
 #include "objects/Container.h"
+#include "olmarek/CTEMaterialList.h"
 #include "olmarek/CDibSection.h"
 #include "platform/archive/CArchive.h"
 #include "platform/core/CFile.h"
@@ -134,6 +135,8 @@ TEST_F(Startup, StartsAndEndsTwiceTheSecondRunReadingWhatTheFirstWrote)
         ASSERT_TRUE(app.InitInstance());
 
         EXPECT_EQ(app.GetExecutions(), run);
+        // The start is counted when it is made, whatever becomes of the run.
+        EXPECT_EQ(Settings().GetProfileInt("Log", "Executions", 0), UINT(run));
         EXPECT_TRUE(app.HasDevOption("GDTLOGGING"));
         EXPECT_TRUE(app.HasDevOption("MzPDF"));
         EXPECT_TRUE(platform::FileExists(app.GetTempFile()));
@@ -305,8 +308,8 @@ TEST_F(Startup, CommandLineWorkOfMissingSubsystemsNamesWhatItWaitsFor)
     Arguments({"cell.mcf", "/MP", "plan.mp"});
     CTApp app;
     ASSERT_TRUE(app.InitInstance());
-    // Nothing is opened from a cluster file that cannot be read: not as a job either.
-    EXPECT_FALSE(HasMessage(host, "Unable to read"));
+    // The cluster file that cannot be read goes to the job open, which says why it cannot be.
+    EXPECT_TRUE(HasMessage(host, "Unable to read"));
     EXPECT_TRUE(HasMessage(host, "Could not open file.")); // the plan file is run, and it is missing
     EXPECT_FALSE(HasMessage(host, "not available in this build"));
     EXPECT_FALSE(app.IsClusterMode());
@@ -379,6 +382,27 @@ TEST_F(Startup, AClusterFileWithoutAJobNamesTheNewJob)
     EXPECT_EQ(app.GetClusterFile()->m_JobFile, expected);
     EXPECT_FALSE(app.IsClusterSessionPending());
     EXPECT_EQ(app.GetClusterFile()->m_CADImported, 0); // no model named
+    app.ExitInstance();
+}
+
+// The program's materials seed the user's list in the persistence folder, which later runs read.
+TEST_F(Startup, TheMaterialsListLivesInThePersistenceFolder)
+{
+    ScratchFolder::Write(program / "CTE Materials.txt", "Steel\t6.5\n");
+    platform::ScriptedUiHost host;
+    {
+        CTApp app;
+        ASSERT_TRUE(app.InitInstance());
+        const CString userFile = app.GetPersistenceDir() + "CTE Materials.txt";
+        EXPECT_EQ(CTEMaterialList::GetApplicationList().GetFilePath(), userFile);
+        EXPECT_GE(CTEMaterialList::GetApplicationList().FindMaterial("Steel"), 0);
+        ScratchFolder::Write(userFile.GetString(), "Invar\t0.7\n");
+        app.ExitInstance();
+    }
+    CTApp app;
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_GE(CTEMaterialList::GetApplicationList().FindMaterial("Invar"), 0);
+    EXPECT_LT(CTEMaterialList::GetApplicationList().FindMaterial("Steel"), 0);
     app.ExitInstance();
 }
 

@@ -19,6 +19,15 @@ constexpr const char* kSource = "APEXWrapperTopo";
 constexpr uint32_t kNoOuterLoop = 0xFFFFFFFFu;
 constexpr IwStatus kUnknownOrientationReport = 1005;
 
+// Where the steps of fitting a coedge's UV curve to its edge report their failures.
+struct UVFitLines
+{
+    int firstEdit, orientationReport, reversal, secondEdit, attach;
+    const char* reversalText;
+};
+constexpr UVFitLines kNewEdgeFit{937, 942, 950, 958, 964, "reverse parameterization failed"};
+constexpr UVFitLines kPartnerEdgeFit{1028, 1033, 1042, 1050, 1056, "ReverseParameterization failed"};
+
 // Releases, at scope end, what a NURBS-form query allocated inside its record.
 template <class Record, class Query>
 struct NurbsFormHolder
@@ -553,15 +562,32 @@ int APEXWrapper::BuildCoedge(TopoBuildContext& build, uint8_t loopOrientation, c
     build.edges[coedge] = made;
 
     const bool uvReversed = data.m_ucOrientationUVWithLoop != data.m_ucOrientationWithLoop;
-    auto attachUV = [&](int reportLine, int attachLine) {
+    // The UV curve, when it can be made, fitted to the edge's interval, turned to run with the loop
+    // and fitted to the interval of the limits; -1 when it cannot be made.
+    auto attachUV = [&](double edgeFirst, double edgeLast, double limitFirst, double limitLast,
+                        const UVFitLines& lines) {
         IwNurbsCurveData uv;
         CString uvError;
         if (!MakeNurbsCurve(data.m_pUVCurve, 2, 1.0, context, uv, uvError))
             return -1;
+        double from = 0, to = 0;
+        IwNaturalInterval(uv, from, to);
+        if ((from != edgeFirst || to != edgeLast) && IwEditParameterization(uv, edgeFirst, edgeLast) != IW_SUCCESS) {
+            TopoCheckFailed(error, "EditParameterization failed", lines.firstEdit);
+            return 0;
+        }
         if (data.m_ucOrientationUVWithLoop == 2)
-            iwos_ErrorMessage(kUnknownOrientationReport, kSource, reportLine);
-        if (constructor.SetEdgeUVCurve(uv, uvReversed) != IW_SUCCESS) {
-            TopoCheckFailed(error, "SetEdgeCurve failed", attachLine);
+            iwos_ErrorMessage(kUnknownOrientationReport, kSource, lines.orientationReport);
+        if (uvReversed && IwReverseParameterization(uv) != IW_SUCCESS) {
+            TopoCheckFailed(error, lines.reversalText, lines.reversal);
+            return 0;
+        }
+        if (IwEditParameterization(uv, limitFirst, limitLast) != IW_SUCCESS) {
+            TopoCheckFailed(error, "EditParameterization failed", lines.secondEdit);
+            return 0;
+        }
+        if (constructor.SetEdgeUVCurve(uv, false) != IW_SUCCESS) {
+            TopoCheckFailed(error, "SetEdgeCurve failed", lines.attach);
             return 0;
         }
         return 1;
@@ -570,8 +596,10 @@ int APEXWrapper::BuildCoedge(TopoBuildContext& build, uint8_t loopOrientation, c
         m_topologyLog.Info("         edge exists");
         if (data.m_pUVCurve) {
             m_topologyLog.Info("         UV curve");
+            double first = 0, last = 0;
+            constructor.GetEdgeInterval(partnerEdge, first, last);
             // A UV curve that cannot be made leaves the edge without it.
-            if (attachUV(1033, 1056) == 0)
+            if (attachUV(first, last, first, last, kPartnerEdgeFit) == 0)
                 return 0;
         }
     } else {
@@ -582,15 +610,19 @@ int APEXWrapper::BuildCoedge(TopoBuildContext& build, uint8_t loopOrientation, c
             IwNurbsCurveData curve;
             if (!MakeNurbsCurve(edge.m_p3dCurve, 3, build.scale, context, curve, error))
                 return 0;
+            if (constructor.SetEdgeCurve(curve, tolerance) != IW_SUCCESS) {
+                TopoCheckFailed(error, "SetEdgeCurve failed", 901);
+                return 0;
+            }
             const double first = std::min(edge.m_sInterval.m_dMin, edge.m_sInterval.m_dMax);
             const double last = std::max(edge.m_sInterval.m_dMin, edge.m_sInterval.m_dMax);
-            if (constructor.SetEdgeCurve(curve, first, last, tolerance) != IW_SUCCESS) {
-                TopoCheckFailed(error, "SetEdgeCurve failed", 901);
+            if (constructor.SetEdgeLimits(first, last) != IW_SUCCESS) {
+                TopoCheckFailed(error, "SetLimits failed", 915);
                 return 0;
             }
             if (data.m_pUVCurve) {
                 m_topologyLog.Info("         UV curve");
-                if (attachUV(942, 964) == 0)
+                if (attachUV(first, last, first, last, kNewEdgeFit) == 0)
                     return 0;
             }
         } else if (!data.m_pUVCurve) {
@@ -603,7 +635,11 @@ int APEXWrapper::BuildCoedge(TopoBuildContext& build, uint8_t loopOrientation, c
                 return 0;
             if (data.m_ucOrientationUVWithLoop == 2)
                 iwos_ErrorMessage(kUnknownOrientationReport, kSource, 980);
-            if (constructor.SetEdgeUVCurve(uv, uvReversed) != IW_SUCCESS ||
+            if (uvReversed && IwReverseParameterization(uv) != IW_SUCCESS) {
+                TopoCheckFailed(error, "ReverseParameterization failed", 988);
+                return 0;
+            }
+            if (constructor.SetEdgeUVCurve(uv, false) != IW_SUCCESS ||
                 constructor.SetEdgeTolerance(tolerance) != IW_SUCCESS) {
                 TopoCheckFailed(error, "SetEdgeCurve failed", 996);
                 return 0;

@@ -550,6 +550,7 @@ TEST_F(Pdf3dImport, TopologyThatCannotBeBuiltIsLoggedAndPassedOver)
     } cases[] = {
         {"model trimmed-void\n", "ERROR: void topology, APEXWrapperTopo:124"},
         {"model trimmed-unknown\n", "ERROR: unknown face orientation, APEXWrapperTopo:301"},
+        {"model trimmed-limits\n", "ERROR: SetLimits failed, APEXWrapperTopo:915"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.model);

@@ -378,7 +378,7 @@ void CollectionArray::GenerateCompositeReport()
     }
     VXReport report;
     report.SetOwnerList(&GetActiveCollection()->GetReportTemplates());
-    report.MakeCompositeQuickReport(included);
+    report.AddItems(included);
     if (m_document)
         report.SetName(m_document->GetTitle());
     report.Generate(0, 0);

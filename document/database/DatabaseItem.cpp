@@ -292,7 +292,7 @@ void DatabaseItem::GenerateCompositeQuickReport()
     if (doc) {
         VXReport report;
         report.SetOwnerList(&doc->GetDatabase().GetActiveCollection()->GetReportTemplates());
-        report.MakeCompositeQuickReport(included);
+        report.AddItems(included);
         report.SetName(m_reportName);
         report.Generate(0, 1);
     }

@@ -54,6 +54,7 @@ void CTDoc::DeleteObjects(const BKWObArray<BlobRef>& objects)
 {
     if (!CheckRight(SecurityRight::DeleteObjects))
         return;
+    AutoSaveBeforeAction();
     BKWObArray<BlobRef> list;
     list.Append(objects);
     CStringArray lines;
@@ -62,7 +63,10 @@ void CTDoc::DeleteObjects(const BKWObArray<BlobRef>& objects)
     lines.Add(line);
     for (unsigned long i = 0; i < list.GetSize(); ++i) {
         const BlobRef removed(list[i]);
-        Blob* object = m_pCollections->GetBlob(removed);
+        // A reference that names no object (a stale one from a plan or a list) removes nothing.
+        Blob* object = m_pCollections->IsValidBlobRef(removed) ? m_pCollections->GetBlob(removed) : nullptr;
+        if (!object)
+            continue;
         line.Format("%s: %s", object->GetTypeNameTranslated(), object->GetName());
         lines.Add(line);
         m_pCollections->RemoveBlob(removed);
@@ -128,6 +132,7 @@ void CTDoc::DeleteTargets(const BKWObArray<TargetRef>& targets, bool confirm)
     } else {
         AddLogLines(lines, LogEntry::eOperation);
     }
+    Container::RefreshAllGroups();
     RefreshMainFrameCaption(true);
     UpdateTreeAndView();
 }

@@ -66,9 +66,10 @@ Blob* AddClone(Blob& object, CollectionBlobs& list, const CRuntimeClass* kind)
     return clone;
 }
 
-// Begins the move of the objects, hands them to the tracker and opens its dialog on identity.
+// Begins the move of the objects, hands them to the tracker and opens its dialog on identity. Moved
+// objects note the move in their history; new copies do not.
 void OpenMoveDialog(CTDoc& doc, DTransCopyObjectsHandler& tracker, const BKWObArray<BlobRef>& objects,
-                    const char* title)
+                    const char* title, bool noteMove)
 {
     if (tracker.IsAlreadyPopped() || objects.GetSize() == 0)
         return;
@@ -76,7 +77,8 @@ void OpenMoveDialog(CTDoc& doc, DTransCopyObjectsHandler& tracker, const BKWObAr
         Blob* object = doc.GetDatabase().GetBlob(objects[i]);
         object->BeginMove();
         object->SetMoveReference(doc.GetWorkingTransformInverse());
-        object->GetHistory().AddEntry("Object Moved", LogEntry::eHistory);
+        if (noteMove)
+            object->GetHistory().AddEntry(BKWLang.Get("Object Moved"), LogEntry::eHistory);
     }
     tracker.SetObjects(objects);
     auto* dialog = new DTrans(&tracker);
@@ -273,7 +275,7 @@ void CTDoc::MoveObjects()
         if (const auto* ref = dynamic_cast<const BlobRef*>(m_pSelection->GetSelectedRef(i)))
             if (m_pCollections->IsValidBlobRef(*ref))
                 objects.Add(*ref);
-    OpenMoveDialog(*this, *m_pMoveObjectsHandler, objects, "Move Objects");
+    OpenMoveDialog(*this, *m_pMoveObjectsHandler, objects, "Move Objects", true);
 }
 
 void CTDoc::CopyObjects()
@@ -288,5 +290,5 @@ void CTDoc::CopyObjects()
                 if (Blob* copy = AddClone(*object, list, RUNTIME_CLASS(Blob)))
                     copies.Add(copy->GetRef());
     UpdateTreeAndView();
-    OpenMoveDialog(*this, *m_pCopyObjectsHandler, copies, "Copy Objects");
+    OpenMoveDialog(*this, *m_pCopyObjectsHandler, copies, "Copy Objects", false);
 }

@@ -85,3 +85,16 @@ void CTDoc::ScaleGroupsAboutFrame()
     }
     UpdateTreeAndView();
 }
+
+void CTDoc::CollectAllTargetRefs(BKWObArray<TargetRef>& refs) const
+{
+    refs.DeleteAll();
+    const CollectionArray& database = *m_pCollections;
+    for (unsigned long c = 0; c < database.GetSize(); ++c) {
+        const CollectionBlobs& blobs = database.GetAt(c)->GetBlobs();
+        for (unsigned long b = 0; b < blobs.GetSize(); ++b)
+            if (const auto* group = DYNAMIC_DOWNCAST(Container, blobs.BKWObArray<Blob>::GetAt(b)))
+                for (unsigned long t = 0; t < group->GetTargets().GetSize(); ++t)
+                    refs.Add(new TargetRef(CollectionIndex(int(c)), BlobIndex(int(b)), TargetIndex(int(t))));
+    }
+}

@@ -71,6 +71,12 @@ void Guide::Reset()
 
 void Guide::PositionBar() { m_bar->PlaceAtView(); }
 
+void Guide::CancelSelectionWait()
+{
+    if (m_mode == kQuickAlignPicking)
+        m_mode = kIdle;
+}
+
 const Transform& Guide::GetCurrentMotion() const { return m_motions[size_t(m_motionIndex < 0 ? 0 : m_motionIndex)]; }
 
 void Guide::BeginQuickAlignPicking() { m_mode = kQuickAlignPicking; }

@@ -85,6 +85,8 @@ public:
     void BeginQuickAlignPicking();
     // A cancelled selection ends the picking.
     void EndQuickAlignPicking();
+    // ESC in the view: the guide no longer waits for a selection.
+    void CancelSelectionWait();
     // Takes over the selection's instruments, objects and six picks and starts measuring; nothing
     // happens unless there is something to move and six faces, points and views.
     void StartQuickAlign(SelectionWrapper& selection);

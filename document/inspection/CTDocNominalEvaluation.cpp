@@ -36,7 +36,7 @@ void DeviateAlong(const Vector& foot, const Vector& direction, double distance, 
 }
 } // namespace
 
-bool CTDoc::EvaluateOnPlane(const Vector& measured, const CString& name, double offset, Vector& deviation,
+bool CTDoc::DeviationFromPlane(const Vector& measured, const CString& name, double offset, Vector& deviation,
                             double& magnitude, Vector& corrected, CString& error)
 {
     if (name.IsEmpty()) {
@@ -56,7 +56,7 @@ bool CTDoc::EvaluateOnPlane(const Vector& measured, const CString& name, double 
     return true;
 }
 
-bool CTDoc::EvaluateOnLine(const Vector& measured, const CString& name, double offset, Vector& deviation,
+bool CTDoc::DeviationFromLine(const Vector& measured, const CString& name, double offset, Vector& deviation,
                            double& magnitude, Vector& corrected, CString& error)
 {
     if (name.IsEmpty()) {
@@ -78,7 +78,7 @@ bool CTDoc::EvaluateOnLine(const Vector& measured, const CString& name, double o
     return true;
 }
 
-bool CTDoc::EvaluateOnSurface(const Vector& measured, const CString& name, double offset, Vector& deviation,
+bool CTDoc::DeviationFromSurface(const Vector& measured, const CString& name, double offset, Vector& deviation,
                               double& magnitude, Vector& corrected, CString& error)
 {
     if (name.IsEmpty()) {
@@ -98,10 +98,10 @@ bool CTDoc::EvaluateOnSurface(const Vector& measured, const CString& name, doubl
                 BKWLang.Get("'\nContact Administrator.");
         return false;
     }
+    DeviateAlong(projected, normal, (measured - projected).Dot(normal), offset, deviation, magnitude, corrected);
     if (onEdge) {
         error = BKWLang.Get("Sampled point projecting to edge of") + " " + name + BKWLang.Get(". Reposition target");
         return false;
     }
-    DeviateAlong(projected, normal, (measured - projected).Dot(normal), offset, deviation, magnitude, corrected);
     return true;
 }

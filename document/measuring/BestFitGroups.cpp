@@ -10,14 +10,15 @@
 namespace
 {
 
-// Pairs, fits (in the dialog or directly) and gives the figures; false when refused or cancelled.
+// Pairs, fits (in the dialog or directly), gives the figures and keeps the nominals and weights as the
+// dialog's advanced options ask; false when refused or cancelled.
 bool FitGroups(CTDoc& doc, DBestFitPoints& fit, Container* reference, Container* corresponding, bool show,
                double& maximum, double& rms, bool allowScale)
 {
     if (!reference || !corresponding)
         return false;
     corresponding->BeginMove();
-    if (!doc.BuildBestFitPairs(fit, reference, corresponding, false))
+    if (!doc.BuildBestFitPairs(fit, reference, corresponding, show))
         return false;
     if (maximum > 0.0)
         fit.m_tolerance = maximum;
@@ -28,6 +29,7 @@ bool FitGroups(CTDoc& doc, DBestFitPoints& fit, Container* reference, Container*
     fit.ComputeStatistics();
     rms = fit.m_statistics.rmsUsedMagnitude;
     maximum = fit.m_statistics.maxUsedMagnitude;
+    doc.StoreBestFitNominalsAndWeights(fit, reference, corresponding);
     return true;
 }
 

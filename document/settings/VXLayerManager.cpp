@@ -54,7 +54,7 @@ void VXLayerManager::CountLayerObjects(unsigned long index, int& count, int& vis
 {
     count = visible = 0;
     if (CTDoc* document = GetCurrentDoc())
-        document->CountLayerObjects(index, count, visible);
+        document->CountObjectsOnLayer(index, count, visible);
 }
 
 void VXLayerManager::HideLayers(const CDWordArray& indices)

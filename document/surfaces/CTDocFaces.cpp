@@ -10,6 +10,7 @@
 #include "objects/CadFace.h"
 #include "objects/TrimmedSurf.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/StopNow.h"
 #include "platform/core/Arrays.h"
 
 #include <algorithm>
@@ -76,11 +77,28 @@ void CTDoc::PruneFaceIds(CDWordArray& ids)
     }
 }
 
+const TrimmedSurf* CTDoc::FindSurfaceOwningBrep(const IwBrep* brep) const
+{
+    if (!brep)
+        return nullptr;
+    const CollectionArray& database = *m_pCollections;
+    for (unsigned long c = 0; c < database.GetSize(); ++c) {
+        const CollectionBlobs& blobs = database.GetAt(c)->GetBlobs();
+        for (unsigned long b = 0; b < blobs.GetSize() && !StopNow; ++b) {
+            const auto* surface = dynamic_cast<const TrimmedSurf*>(blobs.BKWObArray<Blob>::GetAt(b));
+            if (surface && surface->GetBrep() == brep)
+                return surface;
+        }
+    }
+    return nullptr;
+}
+
 bool CTDoc::GetFaceTransform(const CadFace& face, Transform& transform) const
 {
-    if (!face.surface)
+    const TrimmedSurf* owner = FindSurfaceOwningBrep(face.surface ? face.surface->GetBrep() : nullptr);
+    if (!owner)
         return false;
-    transform = face.surface->GetTransform();
+    transform = owner->GetTransform();
     return true;
 }
 

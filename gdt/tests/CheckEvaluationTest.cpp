@@ -2,10 +2,14 @@
 // of a measured plate against hand-worked ones, the messages of what cannot be evaluated, and the
 // operator's stop.
 #include "MeasuredPlate.h"
+#include "app/CTApp.h"
 #include "gdt/GDTEvaluationCounter.h"
 #include "olmarek/BKWProgress.h"
 #include "olmarek/ProgressSink.h"
 #include "olmarek/StopNow.h"
+#include "platform/paths/AppFolders.h"
+#include "platform/ui/CCommandLineInfo.h"
+#include "testsupport/platform/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +73,56 @@ TEST_F(CheckEvaluation, PositionOfABorePatternAgainstThreeDatumFaces)
     for (const auto& datum : check->GetDatumResiduals())
         for (const auto& [point, residual] : datum.second)
             EXPECT_NEAR(residual, 0.0, 1e-9) << point.GetString();
+}
+
+// Under the developer option GDTLOGGING every iteration's tolerance is traced with the check's
+// name and each feature's type name and identifier.
+TEST_F(CheckEvaluation, TheTraceNamesTheToleranceAndItsFeatures)
+{
+    ScratchFolder home{true};
+    platform::SetCommandLineArguments({"/DEV:GDTLOGGING"});
+    CTApp app;
+    app.ReadDevOptions();
+    platform::SetCommandLineArguments({});
+    MeasuredPlate plate(doc);
+    GDTCheckTruePosition* check = plate.AddPositionCheck("Bores", 0.25, {plate.AddDatum("A")});
+    check->Evaluate();
+
+    CString expected = "GD&T Annotation: Bores";
+    for (unsigned long f = 0; f < check->GetFeatures().GetSize(); ++f)
+        expected += " (" + check->GetFeatures()[f].GetTypeName() + " [" + check->GetFeatures()[f].GetIdentifier() +
+                    "])";
+    const std::string trace =
+        ScratchFolder::Read(std::string(platform::GetAppFolder(platform::AppFolder::Logs).GetString()) + "GDTLOG.TXT");
+    EXPECT_NE(trace.find(std::string(expected.GetString()) + "\n"), std::string::npos) << trace.substr(0, 2000);
+}
+
+// Under the developer option GDTDEBUG a check makes the debug objects of its datums and features,
+// named after the iteration, the datum or the check; without it nothing.
+TEST_F(CheckEvaluation, DebugObjectsAreNamedAfterTheIterationAndTheirOwner)
+{
+    ScratchFolder home{true};
+    MeasuredPlate plate(doc);
+    GDTCheckFlatness* check = plate.AddFlatnessCheck("Flat", 0.1, "A");
+    check->GetFeatures()[0].SetName("Top");
+    DatumBase* datum = plate.AddDatum("B");
+    datum->GetFeature()->SetName("Side");
+    check->GetDatums().GetPrimary().GetPairs().Add(new DatumMaterialPair(datum->GetRef(), MCM(0)));
+    CollectionBlobs& blobs = plate.collection->GetBlobs();
+    BlobIndex found;
+
+    EXPECT_EQ(check->CreateDebugObjects(), 0);
+    EXPECT_FALSE(blobs.FindByName("GDTDebug-Iter0-Check-Flat-Plane-Top", found));
+
+    platform::SetCommandLineArguments({"/DEV:GDTDEBUG"});
+    CTApp app;
+    app.ReadDevOptions();
+    platform::SetCommandLineArguments({});
+    GDTEvaluationCounter = 4;
+    EXPECT_EQ(check->CreateDebugObjects(), 1);
+    EXPECT_TRUE(blobs.FindByName("GDTDebug-Iter4-Check-Flat-Plane-Top", found));
+    EXPECT_TRUE(blobs.FindByName("GDTDebug-Iter4-Datum-B-Plane-Side", found));
+    GDTEvaluationCounter = 0;
 }
 
 TEST_F(CheckEvaluation, FeaturesAndDatumsWithoutCADFacesAreEngineFeaturesOfTheirOwn)

@@ -44,6 +44,7 @@ public:
         this->m_lowerTierHasOutOfTolerance = 1;
         this->m_lowerTierOutOfTolerance = 0.01;
     }
+    unsigned long PointsOfFeature(unsigned long feature) { return this->m_featurePointSets[feature].m_points.GetSize(); }
 };
 
 class CheckReports : public ::testing::Test
@@ -97,6 +98,17 @@ protected:
         if (table.FindCell(row, column, cell))
             cell->GetBackgroundColor(colour);
         return colour;
+    }
+    // The first point row of a feature table: the one after the "Offset" heading.
+    static UINT FirstPointRow(const GReportTable& table)
+    {
+        UINT rows = 0, columns = 0;
+        table.GetDimensions(rows, columns);
+        for (UINT r = 0; r < rows; ++r)
+            if (Text(table, r, 4) == "Offset")
+                return r + 1;
+        ADD_FAILURE() << "no point heading";
+        return 0;
     }
     static bool HasCell(const GReportTable& table, UINT row, UINT column)
     {
@@ -322,6 +334,77 @@ TEST_F(CheckReports, ACompositeSurfaceProfilesLowerTierNamesTheDatumsItRepeats)
     EXPECT_FALSE(HasCell(lowerCheck, lowerRow, 4));
 }
 
+// A surface profile shows each point's result beside the point, without the "Actual Data" row, and
+// its outer tolerances after the tolerance texts of the upper tier's table.
+TEST_F(CheckReports, ASurfaceProfileShowsPointResultsAndOuterTolerances)
+{
+    MeasuredPlate plate(doc);
+    WithResults<GDTCheckSurfaceProfileComposite> check(FeatureCheckBase::failed);
+    check.SetTolerance(0.4);
+    check.SetOuterTolerance(0.3);
+    check.SetLowerTierTolerance(0.1);
+    check.SetLowerTierOuterTolerance(0.05);
+    check.GetFeatures().Add(plate.BoreFeature(1));
+    check.GetMeasuredPoints().AddGroup(plate.bores[1]);
+    check.AssociatePointsToFeatures();
+    GDTFeatureBase& feature = check.GetFeatures()[0];
+    const unsigned long points = check.PointsOfFeature(0);
+    ASSERT_GT(points, 3u);
+    for (int i = 0; i < 3; ++i) {
+        auto* result = new GDTResult;
+        result->m_value = 0.01 * (i + 1);
+        result->m_status = i == 1 ? FeatureCheckBase::failed : FeatureCheckBase::passed;
+        result->m_hasDeviation = i != 2;
+        result->m_distanceFromNominal = -0.02 * (i + 1);
+        feature.GetResults().Add(result);
+        feature.GetLowerTierResults().Add(new GDTResult(*result));
+    }
+
+    GReportTable upper;
+    ASSERT_TRUE(check.GetReportTable(upper));
+    EXPECT_TRUE(RowsOf(upper, "Actual Data").empty());
+    const UINT first = FirstPointRow(upper);
+    EXPECT_EQ(Text(upper, first - 1, 5), "ASME Y14.5 Measured Deviation");
+    EXPECT_EQ(Text(upper, first - 1, 6), "Distance From Nominal");
+    const struct {
+        const char* value;
+        const char* distance;
+        COLORREF colour;
+    } rows[] = {{"0.010", "-0.020", kWhite}, {"0.020", "-0.040", kFail}, {"0.030", nullptr, kWhite}};
+    for (UINT p = 0; p < 3; ++p) {
+        SCOPED_TRACE(p);
+        EXPECT_EQ(Text(upper, first + p, 5), rows[p].value);
+        EXPECT_EQ(HasCell(upper, first + p, 6), rows[p].distance != nullptr);
+        if (rows[p].distance)
+            EXPECT_EQ(Text(upper, first + p, 6), rows[p].distance);
+        EXPECT_EQ(Colour(upper, first + p, 5), rows[p].colour);
+    }
+    EXPECT_FALSE(HasCell(upper, first + 3, 5)) << "no result is left for the fourth point";
+
+    // The lower tier's results stand point by point only when every point has one.
+    GReportTable lower;
+    ASSERT_TRUE(check.AddFeatureResultsToReport(lower));
+    EXPECT_FALSE(HasCell(lower, FirstPointRow(lower), 5));
+    while (feature.GetLowerTierResults().GetSize() < points)
+        feature.GetLowerTierResults().Add(new GDTResult);
+    GReportTable full;
+    ASSERT_TRUE(check.AddFeatureResultsToReport(full));
+    EXPECT_EQ(Text(full, FirstPointRow(full) + 1, 5), "0.020");
+
+    // Without datums the outer tolerances follow the tolerance column.
+    GReportTable detail;
+    ASSERT_TRUE(check.GetDetailReportTable(detail));
+    const UINT upperRow = RowOf(detail, "Upper Tier");
+    EXPECT_EQ(Text(detail, upperRow - 1, 2), "Outer Tolerance");
+    EXPECT_EQ(Text(detail, upperRow, 2), GDTCheckBase::FormatValue(0.3).GetString());
+    EXPECT_EQ(Text(detail, RowOf(detail, "Lower Tier"), 2), GDTCheckBase::FormatValue(0.05).GetString());
+    GReportTable lowerCheck;
+    ASSERT_TRUE(check.AddCheckResultsToReport(lowerCheck));
+    const UINT lowerUpperRow = RowOf(lowerCheck, "Upper Tier");
+    EXPECT_FALSE(HasCell(lowerCheck, lowerUpperRow - 1, 2));
+    EXPECT_FALSE(HasCell(lowerCheck, lowerUpperRow, 2));
+}
+
 TEST_F(CheckReports, TheReportGridAndTheHtmlWriterShowAMeasuredCheck)
 {
     MeasuredPlate plate(doc);
@@ -373,7 +456,7 @@ TEST_F(CheckReports, AQuickReportEvaluatesTheCheckAgain)
         ASSERT_EQ(check->GetStatus(), FeatureCheckBase::incomplete);
         VXReport report;
         report.SetOwnerList(&plate.collection->GetReportTemplates());
-        ASSERT_TRUE(report.MakeQuickReport(check));
+        ASSERT_TRUE(report.AddItem(check));
         EXPECT_NE(check->GetStatus(), FeatureCheckBase::incomplete) << "evaluated";
 
         BKWObArray<CObject>& instructions = report.GetInstructions();
@@ -398,7 +481,7 @@ TEST_F(CheckReports, TheDatumAlignmentCheckAndTheQuickAlignAreReportedUnderTheir
     plate.collection->GetFeatureChecks().Add(alignment);
     VXReport report;
     report.SetOwnerList(&plate.collection->GetReportTemplates());
-    ASSERT_TRUE(report.MakeQuickReport(alignment));
+    ASSERT_TRUE(report.AddItem(alignment));
     EXPECT_EQ(report.GetName(), CString("GD&T Datum Alignment Results"));
     EXPECT_EQ(alignment->GetStatus(), FeatureCheckBase::incomplete);
     ASSERT_EQ(report.GetInstructions().GetSize(), 3u);
@@ -408,7 +491,7 @@ TEST_F(CheckReports, TheDatumAlignmentCheckAndTheQuickAlignAreReportedUnderTheir
     Guide guide(doc);
     VXReport aligned;
     aligned.SetOwnerList(&plate.collection->GetReportTemplates());
-    ASSERT_TRUE(aligned.MakeQuickReport(&guide));
+    ASSERT_TRUE(aligned.AddItem(&guide));
     EXPECT_EQ(aligned.GetName(), CString("Quick Align Results"));
     ASSERT_EQ(aligned.GetInstructions().GetSize(), 3u);
     auto* reference = dynamic_cast<ReportItem*>(aligned.GetInstructions().GetAt(2));

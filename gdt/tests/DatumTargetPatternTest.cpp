@@ -109,7 +109,7 @@ TEST_F(DatumTargetPattern, TargetsAreMergedByNameSortedAndTakeTheirNearestPoints
                                  // halfway between A1 and A2: the earlier target takes it
                                  Vector(40, 0, 0)});
     CStringArray messages;
-    GDTAnalysis::IGDTFeature* built = datum->BuildTargetPattern(Transform(), tracker, messages, 0);
+    GDTAnalysis::IGDTFeature* built = datum->BuildDatumTargetPattern(Transform(), tracker, messages, 0);
 
     EXPECT_EQ(messages.GetSize(), 0);
     EXPECT_EQ(Merged(*datum), CString("A1(3) A2(1) A3(1) "));
@@ -125,10 +125,10 @@ TEST_F(DatumTargetPattern, PointsAreSharedOutWhereTheTransformTakesThem)
     DatumBase* datum = AddDatum({{"A1", Vector(0, 0, 0)}, {"A2", Vector(50, 0, 0)}},
                                 {Vector(100, 0, 0), Vector(101, 0, 0), Vector(150, 0, 0)});
     CStringArray messages;
-    EXPECT_NE(datum->BuildTargetPattern(back, tracker, messages, 0), nullptr);
+    EXPECT_NE(datum->BuildDatumTargetPattern(back, tracker, messages, 0), nullptr);
     EXPECT_EQ(Merged(*datum), CString("A1(2) A2(1) "));
 
-    EXPECT_EQ(datum->BuildTargetPattern(Transform(), tracker, messages, 0), nullptr);
+    EXPECT_EQ(datum->BuildDatumTargetPattern(Transform(), tracker, messages, 0), nullptr);
     ASSERT_EQ(messages.GetSize(), 1);
     EXPECT_EQ(messages[0], CString("No measurements were associated with Datum Target, A1"));
 }
@@ -158,7 +158,7 @@ TEST_F(DatumTargetPattern, UnusableTargetsGiveNoPatternAndSayWhy)
     for (const auto& c : cases) {
         DatumBase* datum = AddDatum(c.targets, c.measured);
         CStringArray messages;
-        EXPECT_EQ(datum->BuildTargetPattern(Transform(), tracker, messages, 0), nullptr);
+        EXPECT_EQ(datum->BuildDatumTargetPattern(Transform(), tracker, messages, 0), nullptr);
         ASSERT_EQ(messages.GetSize(), INT_PTR(c.messages.size()));
         for (size_t m = 0; m < c.messages.size(); ++m)
             EXPECT_EQ(messages[INT_PTR(m)], CString(c.messages[m]));

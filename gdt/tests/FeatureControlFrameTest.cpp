@@ -411,7 +411,7 @@ TEST_F(ControlFrameLayout, AQuickReportCarriesTheEvaluatedChecksResultBox)
         GDTCheckTruePosition* check = plate.AddPositionCheck("Bores", tolerance, datums);
         VXReport report;
         report.SetOwnerList(&plate.collection->GetReportTemplates());
-        ASSERT_TRUE(report.MakeQuickReport(check));
+        ASSERT_TRUE(report.AddItem(check));
         BKWObArray<CObject>& instructions = report.GetInstructions();
         ASSERT_GE(instructions.GetSize(), 4u);
         EXPECT_NE(dynamic_cast<ReportItem*>(instructions.GetAt(instructions.GetSize() - 1)), nullptr);

@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace
 {
 
@@ -190,6 +192,10 @@ TEST_F(SurfaceFeatures, FacesExtentsAndPlacementsOfAFeature)
     ASSERT_TRUE(doc.GetFaceTransform(faces[1], placement));
     EXPECT_EQ((placement * Vector(0, 0, 0)).x, 100.0);
     EXPECT_FALSE(doc.GetFaceTransform(CadFace{}, placement));
+    // A copy outside the job owns none of the job's faces, so it gives no placement.
+    std::unique_ptr<Blob> outside(top->Clone());
+    EXPECT_FALSE(doc.GetFaceTransform(CadFace{static_cast<const TrimmedSurf*>(outside.get()), 0}, placement));
+    EXPECT_EQ(doc.FindSurfaceOwningBrep(sheet->GetBrep()), sheet);
 
     // Extents in the models' own coordinates: the sheet's two faces reach x = 20.
     Vector minimum(1e9, 1e9, 1e9), maximum(-1e9, -1e9, -1e9);

@@ -215,12 +215,63 @@ TEST_F(GDTFeatures, PlaneBuildWithoutPointsOrFaces)
         << "built from its own points";
     GDTAnalysis::IGDTFeature* apart = same.BuildEngineFeature(points, Transform(), tracker, messages, 0, true);
     EXPECT_NE(apart, a);
-    EXPECT_EQ(GDTFeatureBase::FindPooledFeature(plane.GetIdentifier()), a);
+    EXPECT_EQ(GDTFeatureBase::FindPooledFeature(plane.GetPoolKey()), a);
+    EXPECT_EQ(plane.BuildEngineFeature(points, Transform(), tracker, messages, 0, false), a) << "found again";
     for (auto [feature, engine] : {std::pair<GDTFeaturePlane*, GDTAnalysis::IGDTFeature*>{&copy, a}, {&same, apart}}) {
         CString key;
         ASSERT_TRUE(GDTFeatureBase::FindPoolIdentifier(engine, key));
         EXPECT_EQ(key, feature->GetPoolKey());
     }
+}
+
+// The datum alignment's point and datum targets are point features without faces, often at one
+// nominal point: measured by other points each keeps its own engine feature, found again by its own
+// later builds and named by it when the engine's results are routed back.
+TEST_F(GDTFeatures, PointFeaturesAtOneNominalPointStayApart)
+{
+    doc.m_nUnits = 2;
+    const auto measured = [](double dz) {
+        BKWObArray<PointBucketPoint> points;
+        points.Add(new PointBucketPoint("P", Vector(0, 0, 1 + dz), 0.0));
+        return points;
+    };
+    GDTFeaturePoint first, second;
+    for (GDTFeaturePoint* feature : {&first, &second})
+        feature->SetLocation(Vector(0, 0, 1));
+    const Transform identity;
+    auto* a = dynamic_cast<GDTAnalysis::CGDTPoint*>(
+        first.BuildEngineFeature(measured(0.1), identity, tracker, messages, 0, false));
+    auto* b = dynamic_cast<GDTAnalysis::CGDTPoint*>(
+        second.BuildEngineFeature(measured(0.5), identity, tracker, messages, 0, false));
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_NE(a, b);
+    EXPECT_NEAR(b->GetProbePoints().at(0).GetActualPoint().GetZ(), 1.5, 1e-12) << "built from its own points";
+    EXPECT_EQ(first.BuildEngineFeature(measured(0.1), identity, tracker, messages, 0, false), a);
+    EXPECT_EQ(second.BuildEngineFeature(measured(0.5), identity, tracker, messages, 0, false), b);
+
+    // A target built with the skip flag, as a datum builds its targets, even from the same points,
+    // takes no one's entry and leaves theirs.
+    GDTFeaturePoint target;
+    target.SetLocation(Vector(0, 0, 1));
+    GDTAnalysis::IGDTFeature* t = target.BuildEngineFeature(measured(0.1), identity, tracker, messages, 1, true);
+    ASSERT_NE(t, nullptr);
+    EXPECT_NE(t, a);
+    EXPECT_EQ(first.BuildEngineFeature(measured(0.1), identity, tracker, messages, 0, false), a);
+    EXPECT_EQ(second.BuildEngineFeature(measured(0.5), identity, tracker, messages, 0, false), b);
+    EXPECT_EQ(messages.GetSize(), 0);
+
+    for (auto [feature, engine] : {std::pair<GDTFeaturePoint*, GDTAnalysis::IGDTFeature*>{&first, a},
+                                   {&second, b},
+                                   {&target, t}}) {
+        CString key;
+        ASSERT_TRUE(GDTFeatureBase::FindPoolIdentifier(engine, key));
+        EXPECT_EQ(key, feature->GetPoolKey());
+        EXPECT_TRUE(feature->IsPooled());
+    }
+    GDTFeaturePoint elsewhere;
+    elsewhere.SetLocation(Vector(0, 0, 2));
+    EXPECT_FALSE(elsewhere.IsPooled());
 }
 
 TEST_F(GDTFeatures, ReportRowsWithoutADocumentGiveTheStoredCoordinates)

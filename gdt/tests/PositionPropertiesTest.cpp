@@ -1,9 +1,12 @@
-// The property sheets of the position and concentricity checks: their entries under "Tolerance"
-// after the base sheet, and edits written straight into the checks' settings.
+// The property sheets of the position, concentricity, form and orientation checks: their entries under
+// "Tolerance" after the base sheet, and edits written straight into the checks' settings.
 #include "controls/properties/CBKWPropertyValue.h"
 #include "gdt/GDTCheckConcentricity.h"
+#include "gdt/GDTCheckStraightness.h"
 #include "gdt/GDTCheckTruePosition.h"
 #include "gdt/GDTCheckTruePositionComposite.h"
+#include "gdt/GDTFormChecks.h"
+#include "gdt/GDTOrientationChecks.h"
 #include "platform/ui/propertygrid/CExtPropertyGridCtrl.h"
 #include "platform/ui/propertygrid/ExtGridCells.h"
 
@@ -87,6 +90,75 @@ TEST(PositionCheckSheet, TruePositionEntriesFollowTheBaseSheetAndWriteIntoTheChe
     flag->Apply();
     ASSERT_EQ(check.GetProjectedZone().Get(height), 1);
     EXPECT_DOUBLE_EQ(height, 12.0);
+}
+
+template <class Check> void ExpectToleranceOnlySheet()
+{
+    Check check;
+    check.SetTolerance(0.05);
+    CExtPropertyGridCtrl grid;
+    ASSERT_TRUE(check.FillPropertyGrid(grid, 0));
+    ASSERT_EQ(grid.PropertyStoreGet(), check.GetFormPropertyStore());
+    EXPECT_EQ(ToleranceEntryNames(*grid.PropertyStoreGet()), std::vector<CString>{"Tolerance"});
+    ASSERT_GT(grid.PropertyStoreGet()->ItemGetCount(), 1);
+    EXPECT_NE(grid.PropertyStoreGet()->ItemGetAt(0)->NameGet(), "Tolerance");
+    EXPECT_EQ(ToleranceEntry(grid, "Tolerance")->DescriptionGet(), "Tolerance value");
+    EXPECT_DOUBLE_EQ(atof(ToleranceEntry(grid, "Tolerance")->ValueActiveGet()->TextGet().GetString()), 0.05);
+    TypeInSheet(*ToleranceEntry(grid, "Tolerance"), "0.125");
+    EXPECT_DOUBLE_EQ(check.GetTolerance(), 0.125);
+}
+
+TEST(FormCheckSheet, FlatnessCircularityAndCylindricityEditTheirTolerance)
+{
+    ExpectToleranceOnlySheet<GDTCheckFlatness>();
+    ExpectToleranceOnlySheet<GDTCheckCircularity>();
+    ExpectToleranceOnlySheet<GDTCheckCylindricity>();
+}
+
+TEST(FormCheckSheet, StraightnessEditsItsZoneToleranceAndModifier)
+{
+    GDTCheckStraightness check;
+    CExtPropertyGridCtrl grid;
+    ASSERT_TRUE(check.FillPropertyGrid(grid, 0));
+    EXPECT_EQ(ToleranceEntryNames(*grid.PropertyStoreGet()),
+              (std::vector<CString>{"Zone", "Tolerance", "MaterialModifier"}));
+    ChooseInSheet(*ToleranceEntry(grid, "Zone"), 7);
+    EXPECT_EQ(check.GetZone().GetKind(), Zone::PlanarMedian);
+    ChooseInSheet(*ToleranceEntry(grid, "MaterialModifier"), 3);
+    EXPECT_EQ(check.GetMaterialModifier().GetKind(), 4);
+    TypeInSheet(*ToleranceEntry(grid, "Tolerance"), "0.02");
+    EXPECT_DOUBLE_EQ(check.GetTolerance(), 0.02);
+}
+
+template <class Check> void ExpectZonedSheet()
+{
+    Check check;
+    CExtPropertyGridCtrl grid;
+    ASSERT_TRUE(check.FillPropertyGrid(grid, 0));
+    ASSERT_EQ(grid.PropertyStoreGet(), check.GetOrientationPropertyStore());
+    EXPECT_EQ(
+        ToleranceEntryNames(*grid.PropertyStoreGet()),
+        (std::vector<CString>{"Zone", "Tolerance", "MaterialModifier", "HasProjectedZone", "ProjectedZoneValue"}));
+    ChooseInSheet(*ToleranceEntry(grid, "Zone"), 1);
+    EXPECT_EQ(check.GetZone().GetKind(), Zone::Cylindrical);
+    TypeInSheet(*ToleranceEntry(grid, "Tolerance"), "0.04");
+    EXPECT_DOUBLE_EQ(check.GetTolerance(), 0.04);
+    ChooseInSheet(*ToleranceEntry(grid, "MaterialModifier"), 2);
+    EXPECT_EQ(check.GetMaterialModifier().GetKind(), 2);
+    TypeInSheet(*ToleranceEntry(grid, "ProjectedZoneValue"), "8");
+    auto* flag = ToleranceEntry(grid, "HasProjectedZone");
+    static_cast<CExtGridCellCheckBox*>(flag->ValueActiveGet())->SetCheck(1);
+    flag->Apply();
+    double height = 0.0;
+    ASSERT_EQ(check.GetProjectedZone().Get(height), 1);
+    EXPECT_DOUBLE_EQ(height, 8.0);
+}
+
+TEST(OrientationCheckSheet, EachKindEditsItsZoneToleranceModifierAndProjectedZone)
+{
+    ExpectZonedSheet<GDTCheckAngularity>();
+    ExpectZonedSheet<GDTCheckPerpendicularity>();
+    ExpectZonedSheet<GDTCheckParallelism>();
 }
 
 TEST(PositionCheckSheet, TheSheetShowsTheCheckAsItIsNow)

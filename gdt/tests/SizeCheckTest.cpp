@@ -97,6 +97,39 @@ TEST_F(SizeChecks, SeveralBoresAreEachJudgedAndTheWorstDecides)
     EXPECT_NEAR(check->GetFeatures()[0].GetResults()[0].m_value, 10.0, 1e-6);
     ASSERT_EQ(check->GetFeatures()[1].GetResults().GetSize(), 1u);
     EXPECT_NEAR(check->GetFeatures()[1].GetResults()[0].m_outOfTolerance, 0.03, 1e-6);
+    // The check's excess is that of the bore whose size is the measured value.
+    EXPECT_TRUE(check->HasOutOfTolerance());
+    EXPECT_NEAR(check->GetOutOfTolerance(), 0.03, 1e-6);
+}
+
+// Only a record whose size is the measured value gives the check its excess; a later equal one
+// wins.
+TEST_F(SizeChecks, TheExcessComesFromTheRecordOfTheMeasuredSize)
+{
+    doc.m_nUnits = 2; // millimetres, the engine's own unit
+    GDTCheckDiameter check;
+    CStringArray messages;
+    std::unique_ptr<GDTAnalysis::IGDTAnnotation> tolerance(check.CreateEngineTolerance(messages));
+    auto* diameter = dynamic_cast<GDTAnalysis::CGDTDiameter*>(tolerance.get());
+    ASSERT_NE(diameter, nullptr);
+    struct Case {
+        double measured;
+        bool hasExcess;
+        double excess;
+    } cases[] = {{10.04, false, 0.0}, {10.08, true, 0.02}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.measured);
+        GDTCheckDiameter fresh;
+        diameter->SetResults({GDTAnalysis::CDiameterResult(nullptr, 10.08, 0.03),
+                              GDTAnalysis::CDiameterResult(nullptr, 10.02, -0.01),
+                              GDTAnalysis::CDiameterResult(nullptr, 10.08, 0.02)});
+        diameter->SetMeasuredValue(c.measured);
+        GDTAnalysis::CTransform nominal, actual, fit;
+        double measured = 0;
+        ASSERT_TRUE(fresh.ReadEngineResults(diameter, nominal, actual, fit, measured));
+        EXPECT_EQ(fresh.HasOutOfTolerance(), c.hasExcess);
+        EXPECT_NEAR(fresh.GetOutOfTolerance(), c.excess, 1e-12);
+    }
 }
 
 TEST_F(SizeChecks, AnUndefinedDimensionIsTheEnginesRefusal)

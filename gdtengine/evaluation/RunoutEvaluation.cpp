@@ -1,4 +1,5 @@
 #include "gdtengine/datums/DatumEvaluator.h"
+#include "gdtengine/evaluation/CollectionEnd.h"
 #include "gdtengine/evaluation/DatumSequence.h"
 #include "gdtengine/evaluation/FittingGDT.h"
 #include "gdtengine/evaluation/RunoutObjectives.h"
@@ -87,13 +88,12 @@ bool CFittingGDT::EvaluateCircularRunout(IGDTCircularRunout* tolerance, const st
         all.insert(all.end(), block.items.begin(), block.items.end());
         blocks.push_back(std::move(block));
     }
-    // Too few points are named, and the lone points' elements are still flagged.
     if (pointCount < 2)
-        GetErrorList()->emplace_back(RunoutInvalidPointCount, tolerance->GetName());
+        return Refuse(*tolerance, RunoutInvalidPointCount);
     bool usable = false;
     for (const Section& section : all) {
         if (section.size() <= 1)
-            tolerance->SetSparseSectionFlag(true);
+            tolerance->SetTooFewPoints(true);
         usable = usable || section.size() >= 2;
     }
     if (!usable)
@@ -118,9 +118,9 @@ bool CFittingGDT::EvaluateCircularRunout(IGDTCircularRunout* tolerance, const st
         for (double runout : runouts)
             results.emplace_back(block.feature, runout);
     }
-    tolerance->SetDatumFrame(frame0);
-    tolerance->SetSecondDatumFrame(frame1);
-    tolerance->SetFitTransform(fit);
+    tolerance->SetNominalDatumFrame(frame0);
+    tolerance->SetActualDatumFrame(frame1);
+    tolerance->SetBestFitTransform(fit);
     tolerance->SetDatumShiftFlag(tolerance->GetDatumShiftFlag() || evaluator.GetDatumShift(fit) > 0.0);
     tolerance->SetResults(results);
     tolerance->SetMeasuredValue(solution.value);
@@ -139,18 +139,19 @@ bool CFittingGDT::EvaluateTotalRunout(IGDTTotalRunout* tolerance, const std::vec
 
     std::vector<FeatureBlock<CCompPt>> blocks;
     std::vector<CCompPt> all;
+    bool collected = true;
     for (IGDTFeature* feature : features) {
         ISupportGDTTotalRunout* support = TotalRunoutSupportOf(feature);
         std::vector<CCompPt> points;
         if (!support || !support->GetRunoutPoints(points)) {
-            tolerance->SetStatus(3);
-            return false;
+            collected = false;
+            break;
         }
         blocks.push_back({feature, InDatumSystem(points, frame0, frame1)});
         all.insert(all.end(), blocks.back().items.begin(), blocks.back().items.end());
     }
-    if (all.size() < 2)
-        return Refuse(*tolerance, RunoutInvalidPointCount);
+    if (const auto ended = EndOfCollection(*tolerance, collected, all.size() >= 2, RunoutInvalidPointCount))
+        return *ended;
 
     CTotalRunoutObjectiveFunction objective(&evaluator, all, DatumAxis, tolerance->GetTolerance());
     const ZoneSolution solution = MinimiseZone(objective);
@@ -168,9 +169,9 @@ bool CFittingGDT::EvaluateTotalRunout(IGDTTotalRunout* tolerance, const std::vec
         CTotalRunoutObjectiveFunction own(&evaluator, block.items, DatumAxis, tolerance->GetTolerance());
         results.emplace_back(block.feature, own.EvaluateAtTransform(fit));
     }
-    tolerance->SetDatumFrame(frame0);
-    tolerance->SetSecondDatumFrame(frame1);
-    tolerance->SetFitTransform(fit);
+    tolerance->SetNominalDatumFrame(frame0);
+    tolerance->SetActualDatumFrame(frame1);
+    tolerance->SetBestFitTransform(fit);
     tolerance->SetDatumShiftFlag(tolerance->GetDatumShiftFlag() || evaluator.GetDatumShift(fit) > 0.0);
     tolerance->SetResults(results);
     tolerance->SetMeasuredValue(solution.value);

@@ -1,4 +1,5 @@
 #include "gdtengine/datums/DatumEvaluator.h"
+#include "gdtengine/evaluation/CollectionEnd.h"
 #include "gdtengine/evaluation/DatumSequence.h"
 #include "gdtengine/evaluation/FeatureZones.h"
 #include "gdtengine/evaluation/FittingGDT.h"
@@ -37,13 +38,14 @@ bool CFittingGDT::EvaluateSymmetry(IGDTSymmetry* tolerance, const std::vector<IG
     std::vector<std::vector<CCompPt>> groups;
     std::vector<double> zones;
     std::vector<IGDTFeature*> owners;
+    bool collected = true;
     for (IGDTFeature* feature : features) {
         ISupportGDTSymmetry* support = SymmetrySupportOf(feature);
         std::vector<std::vector<CCompPt>> lists;
         std::vector<double> values;
         if (!support || !support->GetSymmetryData(tolerance, lists, values)) {
-            tolerance->SetStatus(3);
-            return false;
+            collected = false;
+            break;
         }
         for (size_t j = 0; j < lists.size() && j < values.size(); ++j) {
             std::vector<CCompPt> group;
@@ -58,17 +60,14 @@ bool CFittingGDT::EvaluateSymmetry(IGDTSymmetry* tolerance, const std::vector<IG
             owners.push_back(feature);
         }
     }
-    if (groups.empty()) {
-        GetErrorList()->emplace_back(SymmetryInvalidPointCount, tolerance->GetName());
-        tolerance->SetStatus(3);
-        return false;
-    }
+    if (const auto ended = EndOfCollection(*tolerance, collected, !groups.empty(), SymmetryInvalidPointCount))
+        return *ended;
 
     CSymmetryObjectiveFunction objective(&evaluator, groups, zones);
     const auto storeFrames = [&](const CTransform& fit) {
-        tolerance->SetDatumFrame(frame0);
-        tolerance->SetSecondDatumFrame(frame1);
-        tolerance->SetFitTransform(fit);
+        tolerance->SetNominalDatumFrame(frame0);
+        tolerance->SetActualDatumFrame(frame1);
+        tolerance->SetBestFitTransform(fit);
     };
     return MinimiseFeatureZones<CSymmetryResult>(objective, *tolerance, evaluator, owners, storeFrames);
 }

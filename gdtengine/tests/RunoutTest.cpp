@@ -92,7 +92,7 @@ TEST_F(Runout, EccentricRingsRunOutByTwiceTheirEccentricity)
         EXPECT_NEAR(rings[0].GetValue(), 0.04, 1e-9);
         EXPECT_NEAR(rings[1].GetValue(), 0.02, 1e-9);
         EXPECT_EQ(rings[1].GetFeature(), diameter.get());
-        EXPECT_FALSE(circular.HasSparseSection());
+        EXPECT_FALSE(circular.HasTooFewPoints());
 
         ASSERT_TRUE(total.Evaluate()) << testing::PrintToString(Codes());
         EXPECT_NEAR(total.GetMeasuredValue(), 0.06, 1e-9);
@@ -146,7 +146,7 @@ TEST_F(Runout, SectionWidthGroupsRingsAndFlagsLonePoints)
     ASSERT_TRUE(circular.Evaluate());
     EXPECT_EQ(circular.GetResults().size(), 2u);
     EXPECT_NEAR(circular.GetMeasuredValue(), 0.04, 1e-9);
-    EXPECT_FALSE(circular.HasSparseSection());
+    EXPECT_FALSE(circular.HasTooFewPoints());
 
     circular.Reset();
     EXPECT_EQ(circular.GetStatus(), 0);
@@ -177,9 +177,11 @@ TEST_F(Runout, NoFeatureToJudge)
     }
 }
 
-// A face known by its planes but holding a single comparison point: too few points, a lone
-// point's element, and no element to judge.
-TEST_F(Runout, ALonePointGivesNoElement)
+// A face known by its planes with one comparison point, or two on rings far apart: the circular
+// runout fails on too few points before it looks at the rings, then on rings of a single point
+// each; the total runout names too few points and leaves the tolerance unjudged, and runs out
+// two points.
+TEST_F(Runout, TooFewPointsAndLonePointRings)
 {
     Build(Shaft);
     CGDTPlane face;
@@ -187,16 +189,35 @@ TEST_F(Runout, ALonePointGivesNoElement)
     const CPlane square(CPoint(0, 0, 30), CVector(0, 0, 1));
     face.SetNominalPlane(square);
     face.SetActualPlane(square);
-    face.SetComparisonPoints({CCompPt(CPoint(4, 0, 30), CUnitVector(0, 0, 1), CPoint(4, 0, 30), CUnitVector(0, 0, 1))});
     circular.SetFeature(&face);
-    EXPECT_FALSE(circular.Evaluate());
-    EXPECT_EQ(Codes(), (std::vector<int>{5, 4}));
-    EXPECT_TRUE(circular.HasSparseSection());
-    EXPECT_EQ(circular.GetStatus(), 3);
     total.SetFeature(&face);
-    EXPECT_FALSE(total.Evaluate());
-    EXPECT_EQ(Codes(), std::vector<int>{5});
-    EXPECT_EQ(total.GetStatus(), 3);
+    const auto onFace = [](double x) {
+        return CCompPt(CPoint(x, 0, 30), CUnitVector(0, 0, 1), CPoint(x, 0, 30), CUnitVector(0, 0, 1));
+    };
+    struct Row {
+        std::vector<double> radii;
+        std::vector<int> circularCodes;
+        bool lonePointRing;
+        std::vector<int> totalCodes;
+        int totalStatus;
+    } rows[] = {{{4}, {5}, false, {5}, 0}, {{4, 8}, {4}, true, {}, 1}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.radii.size());
+        std::vector<CCompPt> points;
+        for (double r : row.radii)
+            points.push_back(onFace(r));
+        face.SetComparisonPoints(points);
+        EXPECT_FALSE(circular.Evaluate());
+        EXPECT_EQ(Codes(), row.circularCodes);
+        EXPECT_EQ(circular.HasTooFewPoints(), row.lonePointRing);
+        EXPECT_EQ(circular.GetStatus(), 3);
+        EXPECT_TRUE(total.Evaluate());
+        EXPECT_EQ(Codes(), row.totalCodes);
+        EXPECT_EQ(total.GetStatus(), row.totalStatus);
+        EXPECT_EQ(total.GetResults().size(), row.totalStatus ? 1u : 0u);
+        total.Reset();
+        circular.Reset();
+    }
 }
 
 TEST_F(Runout, RefusedSetUps)

@@ -2,6 +2,7 @@
 #include "ReportedErrors.h"
 
 #include "gdtengine/features/CylinderFeature.h"
+#include "gdtengine/features/PatternFeature.h"
 #include "gdtengine/features/PlaneFeature.h"
 #include "gdtengine/features/SurfaceFeature.h"
 #include "gdtengine/model/Datum.h"
@@ -121,6 +122,29 @@ TEST_F(Symmetry, RefusedSetUps)
     ASSERT_TRUE(side->Solve());
     EXPECT_FALSE(symmetry.Prepare(0, 1));
     EXPECT_EQ(Codes(), std::vector<int>{142});
+}
+
+// Members that give no comparison points leave no list to judge: the tolerance is named and
+// stays unjudged, and the evaluation stands.
+TEST_F(Symmetry, NoListToJudge)
+{
+    Build(3, 0.05);
+    CGDTPlane left, right;
+    left.SetName("L");
+    right.SetName("R");
+    for (CGDTPlane* side : {&left, &right}) {
+        const CPlane plane(CPoint(side == &left ? -20 : 20, 0, 0), CVector(1, 0, 0));
+        side->SetNominalPlane(plane);
+        side->SetActualPlane(plane);
+    }
+    CGDTPattern pattern;
+    pattern.SetName("SIDES");
+    ASSERT_TRUE(pattern.SetSubFeatures({&left, &right}));
+    symmetry.SetFeature(&pattern);
+    EXPECT_TRUE(symmetry.Evaluate());
+    EXPECT_EQ(Codes(), std::vector<int>{5});
+    EXPECT_EQ(symmetry.GetStatus(), 0);
+    EXPECT_TRUE(symmetry.GetResults().empty());
 }
 
 // The maximum-tolerance rule is judged after the feature, whatever the feature's verdict.

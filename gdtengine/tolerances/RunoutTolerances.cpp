@@ -34,9 +34,9 @@ void IGDTCircularRunout::ClearEvaluation()
     m_results.clear();
     ResetResult();
     m_datumFrame = CTransform();
-    m_secondFrame = CTransform();
+    m_actualFrame = CTransform();
     m_fit = CTransform();
-    m_sparseSection = false;
+    m_tooFewPoints = false;
     SetDatumShiftFlag(false);
 }
 
@@ -61,7 +61,7 @@ void IGDTTotalRunout::ClearEvaluation()
     m_results.clear();
     ResetResult();
     m_datumFrame = CTransform();
-    m_secondFrame = CTransform();
+    m_actualFrame = CTransform();
     m_fit = CTransform();
     SetDatumShiftFlag(false);
 }

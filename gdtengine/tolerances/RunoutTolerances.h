@@ -41,21 +41,21 @@ public:
     virtual void SetTolerance(double tolerance) { m_tolerance = tolerance; }
     virtual void SetResults(const std::vector<CCircularRunoutResult>& results) { m_results = results; }
     virtual void SetSectionWidth(double width) { m_sectionWidth = width; }
-    virtual void SetDatumFrame(const CTransform& frame) { m_datumFrame = frame; }
-    virtual void SetSecondDatumFrame(const CTransform& frame) { m_secondFrame = frame; }
-    virtual void SetFitTransform(const CTransform& fit) { m_fit = fit; }
-    virtual void SetSparseSectionFlag(bool flag) { m_sparseSection = flag; }
+    virtual void SetNominalDatumFrame(const CTransform& frame) { m_datumFrame = frame; }
+    virtual void SetActualDatumFrame(const CTransform& frame) { m_actualFrame = frame; }
+    virtual void SetBestFitTransform(const CTransform& fit) { m_fit = fit; }
+    virtual void SetTooFewPoints(bool flag) { m_tooFewPoints = flag; }
     // Measure an inclined surface radially from the axis rather than along its normals.
     virtual void SetRadialMeasurement(bool radial) { m_radial = radial; }
     virtual double GetTolerance() { return m_tolerance; }
     virtual std::vector<CCircularRunoutResult> GetResults() { return m_results; }
     virtual double GetSectionWidth() { return m_sectionWidth; }
     virtual CTransform GetDatumFrame() { return m_datumFrame; }
-    virtual CTransform GetSecondDatumFrame() { return m_secondFrame; }
-    virtual CTransform GetFitTransform() { return m_fit; }
+    virtual CTransform GetActualDatumFrame() { return m_actualFrame; }
+    virtual CTransform GetBestFitTransform() { return m_fit; }
 
     // Some element held fewer than two points.
-    bool HasSparseSection() const { return m_sparseSection; }
+    bool HasTooFewPoints() const { return m_tooFewPoints; }
     bool IsRadialMeasurement() const { return m_radial; }
 
     bool Evaluate() override;
@@ -70,9 +70,9 @@ private:
     std::vector<CCircularRunoutResult> m_results;
     double m_sectionWidth = 1.0;
     CTransform m_datumFrame;
-    CTransform m_secondFrame;
+    CTransform m_actualFrame;
     CTransform m_fit;
-    bool m_sparseSection = false;
+    bool m_tooFewPoints = false;
     bool m_radial = false;
 };
 
@@ -82,14 +82,14 @@ class IGDTTotalRunout : public IGDTWithDatums
 public:
     virtual void SetTolerance(double tolerance) { m_tolerance = tolerance; }
     virtual void SetResults(const std::vector<CTotalRunoutResult>& results) { m_results = results; }
-    virtual void SetDatumFrame(const CTransform& frame) { m_datumFrame = frame; }
-    virtual void SetSecondDatumFrame(const CTransform& frame) { m_secondFrame = frame; }
-    virtual void SetFitTransform(const CTransform& fit) { m_fit = fit; }
+    virtual void SetNominalDatumFrame(const CTransform& frame) { m_datumFrame = frame; }
+    virtual void SetActualDatumFrame(const CTransform& frame) { m_actualFrame = frame; }
+    virtual void SetBestFitTransform(const CTransform& fit) { m_fit = fit; }
     virtual double GetTolerance() { return m_tolerance; }
     virtual std::vector<CTotalRunoutResult> GetResults() { return m_results; }
     virtual CTransform GetDatumFrame() { return m_datumFrame; }
-    virtual CTransform GetSecondDatumFrame() { return m_secondFrame; }
-    virtual CTransform GetFitTransform() { return m_fit; }
+    virtual CTransform GetActualDatumFrame() { return m_actualFrame; }
+    virtual CTransform GetBestFitTransform() { return m_fit; }
 
     bool Evaluate() override;
     bool Validate() override;
@@ -102,7 +102,7 @@ private:
     double m_tolerance = 0.0;
     std::vector<CTotalRunoutResult> m_results;
     CTransform m_datumFrame;
-    CTransform m_secondFrame;
+    CTransform m_actualFrame;
     CTransform m_fit;
 };
 

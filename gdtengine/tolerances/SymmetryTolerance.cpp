@@ -32,7 +32,7 @@ void IGDTSymmetry::ClearEvaluation()
     m_results.clear();
     ResetResult();
     m_datumFrame = CTransform();
-    m_secondFrame = CTransform();
+    m_actualFrame = CTransform();
     m_fit = CTransform();
     m_evaluationFlag = false;
     SetDatumShiftFlag(false);

@@ -97,10 +97,10 @@ bool DMCF::EvaluatePoint(int group, int point, CString& error)
         Vector corrected;
         const bool evaluated =
             IsNamed(kind, "SURFACE")
-                ? m_document.EvaluateOnSurface(actual, nominal, offset, deviation, magnitude, corrected, error)
+                ? m_document.DeviationFromSurface(actual, nominal, offset, deviation, magnitude, corrected, error)
             : IsNamed(kind, "PLANE")
-                ? m_document.EvaluateOnPlane(actual, nominal, offset, deviation, magnitude, corrected, error)
-                : m_document.EvaluateOnLine(actual, nominal, offset, deviation, magnitude, corrected, error);
+                ? m_document.DeviationFromPlane(actual, nominal, offset, deviation, magnitude, corrected, error)
+                : m_document.DeviationFromLine(actual, nominal, offset, deviation, magnitude, corrected, error);
         if (!evaluated)
             return false;
         Collection* collection = GetActiveCollection();

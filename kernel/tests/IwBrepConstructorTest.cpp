@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -112,6 +113,71 @@ TEST(IwBrepConstructor, AnEdgeMetTwiceByOneFaceIsItsSeam)
     EXPECT_EQ(brep.GetVertexCount(), 2);
     // The side of a cylinder: 2 pi r h.
     EXPECT_NEAR(brep.ComputeFaceArea(0, 1e-7), 2 * M_PI * height, 1e-5);
+}
+
+// A curve's parameters moved onto another interval or turned round keep its points; an interval that
+// does not increase, or a malformed curve, is refused and the curve kept.
+TEST(IwBrepConstructor, ParameterizationEditsKeepTheCurvesPoints)
+{
+    IwNurbsCurveData curve = Segment({0, 0, 0}, {4, 2, 0}, 3);
+    ASSERT_EQ(IwEditParameterization(curve, 10, 12), IW_SUCCESS);
+    double first = 0, last = 0;
+    IwNaturalInterval(curve, first, last);
+    EXPECT_EQ(first, 10.0);
+    EXPECT_EQ(last, 12.0);
+    std::unique_ptr<IwBSplineCurve> moved = IwCreateBSplineCurve(curve);
+    ASSERT_NE(moved, nullptr);
+    EXPECT_NEAR(moved->EvaluatePoint(11.0).x, 2.0, 1e-12);
+
+    ASSERT_EQ(IwReverseParameterization(curve), IW_SUCCESS);
+    IwNaturalInterval(curve, first, last);
+    EXPECT_EQ(first, 10.0);
+    EXPECT_EQ(last, 12.0);
+    std::unique_ptr<IwBSplineCurve> reversed = IwCreateBSplineCurve(curve);
+    ASSERT_NE(reversed, nullptr);
+    EXPECT_NEAR(reversed->EvaluatePoint(10.0).x, 4.0, 1e-12);
+    EXPECT_NEAR(reversed->EvaluatePoint(10.5).y, 1.5, 1e-12);
+
+    const IwNurbsCurveData kept = curve;
+    for (auto [from, to] : {std::pair{1.0, 1.0}, {2.0, 1.0}, {0.0, std::nan("")}}) {
+        EXPECT_EQ(IwEditParameterization(curve, from, to), IW_ERR_GENERAL) << from << " " << to;
+        EXPECT_EQ(curve.knots, kept.knots);
+    }
+    IwNurbsCurveData malformed = curve;
+    malformed.knots.pop_back();
+    EXPECT_EQ(IwEditParameterization(malformed, 0, 1), IW_ERR_GENERAL);
+    EXPECT_EQ(IwReverseParameterization(malformed), IW_ERR_GENERAL);
+}
+
+// An edge's limits lie within its 3-D curve and increase; its interval is then theirs.
+TEST(IwBrepConstructor, EdgeLimitsWithinTheCurve)
+{
+    IwBrepConstructor c;
+    ASSERT_EQ(c.StartBrep(1e-7), IW_SUCCESS);
+    ASSERT_EQ(c.StartShell(), IW_SUCCESS);
+    ASSERT_EQ(c.StartFace(false, 1, 1e-7), IW_SUCCESS);
+    IwNurbsSurfaceData plane;
+    plane.uCount = plane.vCount = 2;
+    plane.poles = {{0, -1, 0}, {0, 1, 0}, {4, -1, 0}, {4, 1, 0}};
+    plane.uKnots = plane.vKnots = {0, 0, 1, 1};
+    ASSERT_EQ(c.SetFaceSurface(plane), IW_SUCCESS);
+    ASSERT_EQ(c.StartLoop(), IW_SUCCESS);
+    const int a = c.MakeVertex({1, 0, 0}, 1e-7), b = c.MakeVertex({3, 0, 0}, 1e-7);
+    const int edge = c.StartEdge(true, -1, a, b);
+    ASSERT_GE(edge, 0);
+    EXPECT_EQ(c.SetEdgeLimits(0.25, 0.75), IW_ERR_GENERAL) << "no curve yet";
+    ASSERT_EQ(c.SetEdgeCurve(Segment({0, 0, 0}, {4, 0, 0}, 3), 1e-7), IW_SUCCESS);
+    double first = 0, last = 0;
+    ASSERT_TRUE(c.GetEdgeInterval(edge, first, last));
+    EXPECT_EQ(first, 0.0);
+    EXPECT_EQ(last, 1.0);
+    for (auto [from, to] : {std::pair{0.5, 0.5}, {0.75, 0.25}, {-0.5, 0.5}, {0.5, 1.5}})
+        EXPECT_EQ(c.SetEdgeLimits(from, to), IW_ERR_GENERAL) << from << " " << to;
+    ASSERT_EQ(c.SetEdgeLimits(0.25, 0.75), IW_SUCCESS);
+    ASSERT_TRUE(c.GetEdgeInterval(edge, first, last));
+    EXPECT_EQ(first, 0.25);
+    EXPECT_EQ(last, 0.75);
+    EXPECT_FALSE(c.GetEdgeInterval(edge + 1, first, last));
 }
 
 } // namespace

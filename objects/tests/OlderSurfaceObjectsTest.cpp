@@ -20,6 +20,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace older_surface_objects_test
 {
@@ -251,9 +252,10 @@ TEST_F(NurbsFileTest, ControlPointOutsideTheNetStopsReading)
     std::vector<std::string> lines = Lines(path);
     lines[12] = "4 0 1.0 1.0 1.0 1.0";
     WriteLines(path, lines);
-    ui.AnswerMessageBox(IDOK, "File Parsing Error - Control Point Indices out of Range\n4, 0.");
+    ui.AnswerMessageBox(IDOK);
     NurbsComp back;
     EXPECT_FALSE(back.ReadTextFile(path.c_str()));
+    EXPECT_EQ(ui.MessageTexts(), std::vector<CString>{"File Parsing Error - Control Point Indices out of Range\n4, 0."});
 }
 
 TEST_F(NurbsFileTest, MissingFileOrFolderIsSaid)

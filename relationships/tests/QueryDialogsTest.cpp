@@ -9,6 +9,8 @@
 #include "objects/Container.h"
 #include "objects/Frame.h"
 #include "objects/Target.h"
+#include "platform/gdi/CBitmap.h"
+#include "platform/ui/CButton.h"
 #include "platform/ui/CListBox.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/UserActions.h"
@@ -16,10 +18,13 @@
 #include "relationships/DPtToSurfOpts.h"
 #include "relationships/DPtToSurfQueryOpts.h"
 #include "relationships/DQueryResults.h"
+#include "relationships/ProjectionOutputPictures.h"
 #include "surfacing/SurfProjOpts.h"
 #include "testsupport/platform/UiTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
 
 namespace
 {
@@ -143,6 +148,26 @@ TEST_F(PointToleranceDialog, AnExistingToleranceIsReloadedAndStoredOnlyWhenChang
     EXPECT_FALSE(Tolerance().HasTolerance());
 }
 
+// The picture resource an output's button shows; 0 when it shows none.
+UINT Picture(CDialog& dialog, int control)
+{
+    const auto* button = static_cast<CButton*>(dialog.GetDlgItem(control));
+    if (!(button->GetStyle() & BS_BITMAP) || !platform::HasBitmapResource(UINT(std::uintptr_t(button->GetIcon()))))
+        return 0;
+    return UINT(std::uintptr_t(button->GetIcon()));
+}
+
+// Every output has two pictures that tell the chosen state from the other.
+TEST(ProjectionOptionDialogs, EachOutputsPicturesShowWhetherItIsChosen)
+{
+    for (const ProjectionOutputPicture& pictures : kProjectionOutputPictures) {
+        CBitmap normal, chosen;
+        ASSERT_TRUE(normal.LoadBitmap(pictures.normal)) << pictures.normal;
+        ASSERT_TRUE(chosen.LoadBitmap(pictures.chosen)) << pictures.chosen;
+        EXPECT_NE(normal.GetPixels(), chosen.GetPixels()) << pictures.normal;
+    }
+}
+
 TEST(ProjectionOptionDialogs, QueryOptionsKeepOneIndicatorStyle)
 {
     platform::testing::ScriptedUi ui;
@@ -155,11 +180,12 @@ TEST(ProjectionOptionDialogs, QueryOptionsKeepOneIndicatorStyle)
         dialog.GetDlgItemText(IDC_PSQ_TOLERANCE, shown);
         EXPECT_EQ(shown, "3.0");
         EXPECT_EQ(dialog.m_nStyle, 1);
-        EXPECT_EQ(dialog.m_images[1], IDB_PROJ_OBJECT_TO_PROBE_ON);
+        EXPECT_EQ(Picture(dialog, IDC_PSQ_OBJECT_TO_PROBE), IDB_PROJ_OBJECT_TO_PROBE_ON);
+        EXPECT_EQ(Picture(dialog, IDC_PSQ_PROBE_TO_OBJECT), IDB_PROJ_PROBE_TO_OBJECT);
         EXPECT_FALSE(dialog.GetDlgItem(IDC_PSQ_DRAW_ARROW)->IsWindowVisible());
         UserActions::Click(dialog, IDC_PSQ_TARGET_TO_OFFSET);
-        EXPECT_EQ(dialog.m_images[3], IDB_PROJ_TARGET_TO_OFFSET_ON);
-        EXPECT_EQ(dialog.m_images[1], IDB_PROJ_OBJECT_TO_PROBE);
+        EXPECT_EQ(Picture(dialog, IDC_PSQ_TARGET_TO_OFFSET), IDB_PROJ_TARGET_TO_OFFSET_ON);
+        EXPECT_EQ(Picture(dialog, IDC_PSQ_OBJECT_TO_PROBE), IDB_PROJ_OBJECT_TO_PROBE);
         UserActions::Type(dialog, IDC_PSQ_TOLERANCE, "0.02");
         UserActions::Click(dialog, IDOK);
     });
@@ -203,8 +229,8 @@ TEST(ProjectionOptionDialogs, SingleChoiceProjectionOptionsMakeExactlyOneOutput)
         EXPECT_FALSE(dialog.GetDlgItem(IDC_PSO_PREFIX)->IsWindowVisible());
         EXPECT_FALSE(dialog.GetDlgItem(IDC_PSO_INFO)->IsWindowVisible());
         // Only the first set output in the box order (probe points) stays.
-        EXPECT_EQ(dialog.m_images[4], IDB_PROJ_PROBE_POINTS_ON);
-        EXPECT_EQ(dialog.m_images[6], IDB_PROJ_OBJECT_POINTS);
+        EXPECT_EQ(Picture(dialog, IDC_PSO_PROBE_POINTS), IDB_PROJ_PROBE_POINTS_ON);
+        EXPECT_EQ(Picture(dialog, IDC_PSO_OBJECT_POINTS), IDB_PROJ_OBJECT_POINTS);
         UserActions::Click(dialog, IDC_PSO_OFFSET_TO_TARGET);
         UserActions::Click(dialog, IDC_PSO_OVERRIDE);
         UserActions::Type(dialog, IDC_PSO_OVERRIDE_VALUE, "0.25");

@@ -1,5 +1,6 @@
 // Drawing a callout page and hit-testing its boxes.
 #include "platform/gdi/CDC.h"
+#include "platform/ui/StockFont.h"
 #include "reports/CalloutPage.h"
 #include "view/render/RenderContext2D.h"
 
@@ -9,7 +10,7 @@
 
 namespace
 {
-constexpr int kScreenPixelsPerInch = 96;
+constexpr int kScreenPixelsPerInch = 96; // the overlay's screen
 }
 
 void CalloutPage::Draw(CDC* dc, const RenderContext2D& context)
@@ -18,7 +19,7 @@ void CalloutPage::Draw(CDC* dc, const RenderContext2D& context)
     UINT savedAlign = dc->SetTextAlign(TA_LEFT | TA_TOP);
     COLORREF savedText = dc->SetTextColor(m_textColor);
     LOGFONT description;
-    int height = -int((long long)m_nFontSize * kScreenPixelsPerInch / 72);
+    const int height = -MulDiv(m_nFontSize, kScreenPixelsPerInch, 72);
     description.lfHeight = -int(std::abs(height) * context.Scale + 0.5);
     std::strncpy(description.lfFaceName, m_strFontName.GetString(), LF_FACESIZE - 1);
     CFont font;

@@ -117,3 +117,12 @@ bool CalloutPointCompare::GetSecondAnchor(CPoint* anchor)
     *anchor = m_anchor2;
     return true;
 }
+
+bool CalloutPointCompare::GetWorldPositions(Vector& first, Vector& second) const
+{
+    CTDoc* document = GetCurrentDoc();
+    if (!GetWorldPosition(first) || !document || !document->GetDatabase().IsValidTargetRef(m_target2))
+        return false;
+    second = *document->GetDatabase().GetTarget(m_target2)->GetPosition();
+    return true;
+}

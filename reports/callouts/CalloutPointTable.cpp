@@ -98,3 +98,12 @@ void CalloutPoint::RebuildTable()
         m_nAnchorValid = 1;
     }
 }
+
+bool CalloutPoint::GetWorldPosition(Vector& position) const
+{
+    CTDoc* document = GetCurrentDoc();
+    if (!document || !document->GetDatabase().IsValidTargetRef(m_target))
+        return false;
+    position = *document->GetDatabase().GetTarget(m_target)->GetPosition();
+    return true;
+}

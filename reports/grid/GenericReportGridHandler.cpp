@@ -107,7 +107,7 @@ void GenericReportGridHandler::CollectTables()
             tablesByElement[element] = std::move(list);
         } else if (auto* results = dynamic_cast<ReportFitQueryResults*>(element)) {
             auto list = std::make_unique<BKWObArray<GReportTable>>();
-            if (results->BuildTables(*list)) {
+            if (results->GetTables(*list)) {
                 for (unsigned long t = 0; t < list->GetSize(); ++t)
                     count(*list->GetAt(t));
             }
@@ -160,7 +160,7 @@ void GenericReportGridHandler::FillGrid(CGridControl* grid)
     for (unsigned long i = 0; i < elements.GetSize(); ++i) {
         auto* view = dynamic_cast<ReportView*>(elements.GetAt(i));
         CDibSection image;
-        if (!view || !report->GetViewImage(*view, image))
+        if (!view || !report->CaptureViewImage(*view, image))
             continue;
         int width = imageMaxWidth;
         if (view->m_nKind == ReportView::CheckImage)
@@ -325,7 +325,7 @@ void GenericReportGridHandler::AddReportImage(CGridControl* grid, ROWCOL& row, B
     row = r;
     const int colWidth = grid->GetColWidth(r);
     CDibSection image;
-    if (report->GetViewImage(view, image)) {
+    if (report->CaptureViewImage(view, image)) {
         const int w = image.GetWidth();
         const int h = image.GetHeight();
         const int savedWidth = imageMaxWidth;

@@ -100,7 +100,7 @@ CReportTemplateInstructionList::CReportTemplateInstructionList(CWnd* dialog) : m
     MapReflectNotifyEx(NM_CLICK, &CReportTemplateInstructionList::OnClick);
 }
 
-void CReportTemplateInstructionList::SetupPanels()
+void CReportTemplateInstructionList::Setup()
 {
     ModifyStyle(0, LVS_SINGLESEL);
     SetExtendedStyle(GetExtendedStyle() | LVS_EX_DOUBLEBUFFER | LVS_EX_FULLROWSELECT);
@@ -126,10 +126,10 @@ void CReportTemplateInstructionList::SetupPanels()
             control->MoveWindow(&rect, FALSE);
         }
     }
-    ShowSelectedPanel(false);
+    UpdatePropertyControls(false);
 }
 
-int CReportTemplateInstructionList::Fill(const VXReport& report, int index)
+int CReportTemplateInstructionList::FillRows(const VXReport& report, int index)
 {
     const BKWObArray<CObject>& instructions = report.GetInstructions();
     const int count = int(instructions.GetSize());
@@ -186,7 +186,7 @@ void CReportTemplateInstructionList::ShowGroup(const std::vector<UINT>& group, b
     }
 }
 
-void CReportTemplateInstructionList::ShowSelectedPanel(bool force)
+void CReportTemplateInstructionList::UpdatePropertyControls(bool force)
 {
     const int row = GetSelectedRow();
     if (!force && m_shownOnce && row == m_shownRow)
@@ -249,7 +249,7 @@ template <class T> T* CReportTemplateInstructionList::SelectedAs() const
     return DYNAMIC_DOWNCAST(T, GetInstruction(GetSelectedRow()));
 }
 
-void CReportTemplateInstructionList::SetSelectedTitle(const CStringArray& lines)
+void CReportTemplateInstructionList::SetSelectedText(const CStringArray& lines)
 {
     if (auto* title = SelectedAs<CStringArray>()) {
         title->Copy(lines);
@@ -306,7 +306,7 @@ void CReportTemplateInstructionList::RefreshSelectedRow()
     WriteRowTexts(GetSelectedRow());
 }
 
-void CReportTemplateInstructionList::Append(CObject* instruction, VXReport& report)
+void CReportTemplateInstructionList::AddInstruction(CObject* instruction, VXReport& report)
 {
     const int row = int(report.GetInstructions().Add(instruction));
     InsertRow(row, instruction);
@@ -327,7 +327,7 @@ void CReportTemplateInstructionList::RemoveSelected(VXReport& report)
             break;
         }
     SelectRow(std::min(row, GetItemCount() - 1));
-    ShowSelectedPanel(true);
+    UpdatePropertyControls(true);
 }
 
 void CReportTemplateInstructionList::MoveSelectedUp(VXReport& report)
@@ -353,7 +353,7 @@ void CReportTemplateInstructionList::Move(VXReport& report, int from, int to)
     DeleteItem(from);
     instructions.RemoveAt(ULONG(from));
     instructions.InsertAt(to, instruction);
-    Fill(report, to);
+    FillRows(report, to);
     SelectRow(to);
 }
 
@@ -361,12 +361,12 @@ BOOL CReportTemplateInstructionList::OnItemChanged(NMHDR* header, LRESULT*)
 {
     const auto* change = reinterpret_cast<const NMLISTVIEW*>(header);
     if (change->iItem >= 0 && change->iItem < GetItemCount() && (change->uNewState & LVIS_SELECTED))
-        ShowSelectedPanel(false);
+        UpdatePropertyControls(false);
     return FALSE;
 }
 
 BOOL CReportTemplateInstructionList::OnClick(NMHDR*, LRESULT*)
 {
-    ShowSelectedPanel(false);
+    UpdatePropertyControls(false);
     return FALSE;
 }

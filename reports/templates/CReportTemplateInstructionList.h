@@ -24,17 +24,17 @@ public:
 
     // Columns, panels moved under the dialog's "Properties for Selected Instruction" label, all
     // hidden while nothing is selected.
-    void SetupPanels();
+    void Setup();
     // Inserts the rows of the report's instructions: all when index is below 0, else only that
     // one; returns the number of instructions.
-    int Fill(const VXReport& report, int index);
+    int FillRows(const VXReport& report, int index);
     // Shows the selected instruction's panel filled from it; unless forced, only when the
     // selection moved to another row.
-    void ShowSelectedPanel(bool force);
+    void UpdatePropertyControls(bool force);
     bool IsUpdating() const { return m_updating; }
 
     // Each changes the selected instruction when it is of the value's class, then its row.
-    void SetSelectedTitle(const CStringArray& lines);
+    void SetSelectedText(const CStringArray& lines);
     void SetSelectedSummaryFiles(const UserSummaryReportOptions& summary);
     void SetSelectedView(const ReportView& view);
     void SetSelectedItem(const ReportItem& item);
@@ -43,7 +43,7 @@ public:
     void RefreshSelectedRow();
 
     // The report owns the instruction from then on.
-    void Append(CObject* instruction, VXReport& report);
+    void AddInstruction(CObject* instruction, VXReport& report);
     void RemoveSelected(VXReport& report);
     void MoveSelectedUp(VXReport& report);
     void MoveSelectedDown(VXReport& report);

@@ -53,8 +53,8 @@ const platform::DialogRegistration templateDialog([] {
         .Button(IDC_TEMPLATE_DOWN, "Down", BS_OWNERDRAW, CRect(260, 93, 276, 109))
         .Static(IDC_TEMPLATE_PROPERTIES_LABEL, "Properties for Selected Instruction", 0, CRect(7, 146, 200, 156))
         .Group("Output Selection", IDC_TEMPLATE_OUTPUT_GROUP, CRect(7, 214, 300, 300))
-        .Static(0, "Send to Current Job", 0, CRect(12, 224, 100, 232))
-        .Static(0, "Send to External File", 0, CRect(110, 224, 200, 232))
+        .Static(IDC_TEMPLATE_OUT_IN_JOB_LABEL, "Send to Current Job", 0, CRect(12, 224, 100, 232))
+        .Static(IDC_TEMPLATE_OUT_EXTERNAL_LABEL, "Send to External File", 0, CRect(110, 224, 200, 232))
         .Radio(IDC_TEMPLATE_OUT_REPORT, "VX Report", 0, CRect(12, 234, 100, 242))
         .Radio(IDC_TEMPLATE_OUT_DOC, "VX Doc", 0, CRect(12, 244, 100, 252))
         .Radio(IDC_TEMPLATE_OUT_PDF, "Portable Document Format (PDF)", 0, CRect(110, 234, 230, 242))
@@ -197,9 +197,9 @@ BOOL DVXReportTemplate::OnInitDialog()
     m_down.LoadBitmaps(IDB_TEMPLATE_DOWN, IDB_TEMPLATE_DOWN_PRESSED);
 
     m_list.SubclassDlgItem(IDC_TEMPLATE_INSTRUCTIONS, this);
-    m_list.SetupPanels();
+    m_list.Setup();
 
-    m_list.Fill(*m_copy, -1);
+    m_list.FillRows(*m_copy, -1);
     const int kind = m_copy->GetOutput().m_nKind;
     for (const OutputButton& button : OutputButtons)
         CheckDlgButton(int(button.id), button.kind == kind ? BST_CHECKED : BST_UNCHECKED);
@@ -221,7 +221,7 @@ void DVXReportTemplate::OnOK()
     if (!UpdateData(TRUE))
         return;
     m_copy->SetName(m_strName);
-    m_pReport->Assign(*m_copy);
+    m_pReport->AssignFrom(*m_copy);
     EndDialog(IDOK);
 }
 
@@ -247,7 +247,7 @@ void DVXReportTemplate::OnAdd()
 
 void DVXReportTemplate::AddInstruction(CObject* instruction)
 {
-    m_list.Append(instruction, *m_copy);
+    m_list.AddInstruction(instruction, *m_copy);
 }
 
 void DVXReportTemplate::TextToLines(const CString& text, CStringArray& lines)
@@ -277,7 +277,7 @@ void DVXReportTemplate::OnTitleChange()
     GetDlgItemText(IDC_TEMPLATE_TITLE_TEXT, text);
     CStringArray lines;
     TextToLines(text, lines);
-    m_list.SetSelectedTitle(lines);
+    m_list.SetSelectedText(lines);
 }
 
 void DVXReportTemplate::OnSummaryFilesChange()

@@ -1,11 +1,18 @@
 // A page view keeps its callouts valid when job items go: callouts of a removed item are deleted,
 // those behind it renumbered, and the recalled working frame follows its object.
+#include "document/CTDoc.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/items/CollectionCallouts.h"
 #include "objects/TargetRemoval.h"
 #include "reports/CalloutObject.h"
 #include "reports/CalloutPageView.h"
 #include "reports/CalloutPointCompare.h"
 #include "reports/CalloutRelationship.h"
 #include "reports/CalloutVector.h"
+
+#include "platform/ui/MessageBoxTypes.h"
+#include "testsupport/platform/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -93,4 +100,25 @@ TEST(CalloutReferences, ARemovedRelationshipDeletesItsCalloutsAndRenumbersLaterO
     EXPECT_EQ(page.m_callouts.GetAt(3)->GetRuntimeClass(), RUNTIME_CLASS(CalloutObject));
 }
 
+} // namespace
+
+namespace
+{
+// Converting the job's unit of length keeps every page view's picture: the stored zoom is divided
+// and the centre multiplied by the factor.
+TEST(CalloutPageViewpoint, FollowsTheJobsUnitConversion)
+{
+    platform::testing::ScriptedUi ui;
+    CTDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    auto* page = new CalloutPageView;
+    page->m_viewpoint.m_dViewScale = 50.0;
+    page->m_viewpoint.m_viewCenter = Vector2D(2.0, -1.0);
+    doc.GetDatabase().GetActiveCollection()->GetCallouts().Add(page);
+    ui.AnswerMessageBox(IDYES, "from Inches to Millimeters");
+    ASSERT_TRUE(doc.ConvertModelUnits(2));
+    EXPECT_NEAR(page->m_viewpoint.m_dViewScale, 50.0 / 25.4, 1e-12);
+    EXPECT_NEAR(page->m_viewpoint.m_viewCenter.x, 50.8, 1e-12);
+    EXPECT_NEAR(page->m_viewpoint.m_viewCenter.y, -25.4, 1e-12);
+}
 } // namespace

@@ -276,6 +276,8 @@ TEST(PdfDesignedPages, OnlyTheAlternativeEngineWritesTheDesignersPages)
     CString error;
     EXPECT_TRUE(PDFExporter(true).ExportView(withAlternative.c_str(), window->GetView(), &error)) << error.GetString();
     EXPECT_EQ(PagesOf(withAlternative), 3);
+    EXPECT_EQ(InfoField(withAlternative, "Title"), "Veltrane Report");
+    EXPECT_EQ(InfoField(withAlternative, "Author"), "Brackwater");
     const std::string text = CommandOutput("pdftotext '" + withAlternative + "' - 2>/dev/null");
     const size_t third = text.find("page three");
     ASSERT_NE(third, std::string::npos);

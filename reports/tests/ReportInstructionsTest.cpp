@@ -248,7 +248,7 @@ TEST(VXReportFilling, ItemsBecomeDirectReferencesNamedAfterThem)
     TestPlane& plane = job.AddObject<TestPlane>(collection, "Top");
     VXReport report;
     report.SetOwnerList(&collection.GetReportTemplates());
-    ASSERT_TRUE(report.MakeQuickReport(&plane));
+    ASSERT_TRUE(report.AddItem(&plane));
     EXPECT_EQ(report.GetName(), CString("Top"));
     EXPECT_EQ(report.GetOutput().m_strItem, CString("Top"));
     // Title, user summary, then the object (no settings: no view image).
@@ -260,7 +260,7 @@ TEST(VXReportFilling, ItemsBecomeDirectReferencesNamedAfterThem)
 
     BKWObArray<DatabaseItem> none;
     VXReport untouched;
-    EXPECT_FALSE(untouched.MakeCompositeQuickReport(none));
+    EXPECT_FALSE(untouched.AddItems(none));
     EXPECT_EQ(untouched.GetInstructions().GetSize(), 0u);
 }
 

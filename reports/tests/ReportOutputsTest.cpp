@@ -293,6 +293,27 @@ TEST_F(ReportToFiles, ExcelFileHoldsTheTitleBannerTheViewPictureAndTheTable)
     EXPECT_FALSE(titleText);
 }
 
+// An item's notes go to the workbook under "Notes - " and the reference's description, their lines
+// joined by line feeds and without a line break after the last one (a direct reference has no kind
+// text).
+TEST_F(ReportToFiles, ExcelNotesEndWithTheirLastLine)
+{
+    plane->GetNoteLines().Add("first");
+    plane->GetNoteLines().Add("second");
+    report.GetOutput().m_nKind = ReportOutput::ExcelFile;
+    report.GetOutput().m_strFile = (folder / "report.xlsx").c_str();
+    ASSERT_TRUE(report.Generate(1, 0));
+    Excel::XlsxDocument document;
+    std::string reason;
+    ASSERT_TRUE(document.Open(folder / "report.xlsx", reason)) << reason;
+    std::vector<std::string> notes;
+    for (auto& [row, cells] : document.GetSheet(0).rows)
+        for (auto& [column, cell] : cells)
+            if (cell.text.rfind("Notes - ", 0) == 0)
+                notes.push_back(cell.text);
+    EXPECT_EQ(notes, std::vector<std::string>{"Notes -  : Job::Top {1} \\ \u00dcber:\nfirst\nsecond"});
+}
+
 // The RTF and the workbook say beneath the title which of the job's units the numbers are in.
 TEST(ReportUnitsLine, RtfAndWorkbookNameTheJobsUnitBelowTheTitle)
 {

@@ -3,6 +3,7 @@
 #include "document/database/items/CollectionReportTemplates.h"
 #include "platform/ui/CButton.h"
 #include "platform/ui/ControlColors.h"
+#include "platform/ui/DialogTemplate.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
 #include "platform/ui/WinStyles.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace
@@ -294,4 +296,43 @@ TEST(ReportTemplateText, LinesFromTheTitleBox)
     }
 }
 
+} // namespace
+
+namespace
+{
+// The dialog's resource numbers are what saved layouts and translations key on.
+TEST(ReportTemplateResource, ControlsCarryTheirNumbersAndTexts)
+{
+    const platform::DialogTemplate* layout = platform::DialogTemplate::Find(519);
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(layout->GetCaption(), CString("VX Report Template"));
+    const std::pair<int, const char*> expected[] = {
+        {4693, ""},      {4567, "Template Name"}, {4542, ""},         {4472, "Report Instructions"},
+        {4006, "Add"},   {4909, "Remove"},        {4932, nullptr},    {4931, nullptr},
+        {4569, "Properties for Selected Instruction"},                {4628, "MARKER - DO NOT MOVE"},
+        {5234, "Text"},  {5235, ""},              {5193, "Left File"}, {5191, ""},
+        {5192, "..."},   {5197, "Right File"},    {5194, ""},         {5196, "..."},
+        {5295, "Current View"}, {5289, "Callout View"}, {5294, "Select"}, {5292, "Collection"},
+        {5293, "Callout View"}, {5291, ""},       {5290, ""},         {4555, "Object"},
+        {4556, "Relationship"}, {4551, "Instrument"}, {4558, "Select"}, {4553, "Collection"},
+        {4554, "Item"},  {4550, ""},              {4552, ""},         {5060, "Insert"},
+        {5061, "Replace"}, {5059, ""},            {5063, ""},         {5062, ""},
+        {4473, "Output Selection"}, {4772, "VX Report"}, {4770, "VX Doc"}, {4570, "Send to Current Job"},
+        {4767, "Portable Document Format (PDF)"}, {4768, "Rich Text Format (RTF)"},
+        {4766, "Microsoft Excel Workbook (XLS)"}, {4571, "Send to External File"},
+        {4765, "Embedded Excel Workbook"}, {4759, "Collection"}, {4756, ""}, {4760, "Item"},
+        {4758, ""},      {4761, "Output File"},   {4757, ""},         {4753, "..."},
+        {4762, "Template File (optional)"},       {4763, ""},         {4755, "..."},
+    };
+    for (const auto& [id, text] : expected) {
+        int found = 0;
+        for (const platform::ControlTemplate& control : layout->GetControls())
+            if (control.id == id) {
+                ++found;
+                if (text)
+                    EXPECT_EQ(control.text, CString(text)) << id;
+            }
+        EXPECT_EQ(found, 1) << id;
+    }
+}
 } // namespace

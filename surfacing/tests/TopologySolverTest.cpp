@@ -1,15 +1,20 @@
-// The point query of the topology solver: its vertex, edge and face passes over a shape's models,
-// its operation types, the edges-only option, the room for ten answers and its error reports.
+// The point query of the topology solver: its vertex, edge and face passes over a shape's models
+// within the reach of the shape's nearest point, its operation types, the edges-only option, the room
+// for ten answers, its error reports, and the surface utilities' closest point that takes its first
+// answer.
 #include "surfacing/BKWTopologySolver.h"
 #include "SampleModels.h"
 #include "kernel/IwBrep.h"
 #include "kernel/IwError.h"
 #include "objects/TrimmedSurf.h"
 #include "surfacing/SurfAnalysisShape.h"
+#include "surfacing/SurfUtils.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace
@@ -36,7 +41,8 @@ protected:
     }
     long Solve(int operation, bool edgesOnly, double maxDistance = 1e20)
     {
-        return BKWTopologySolver::SolvePointQuery(shape, kPoint, operation, maxDistance, solutions, edgesOnly);
+        return BKWTopologySolver::SolvePointQuery(shape, kPoint, operation, tolerance, maxDistance, solutions,
+                                                  edgesOnly);
     }
 
     // Beside the square's side x = 10 and above it.
@@ -49,32 +55,37 @@ protected:
     IwErrorHandler previous;
 };
 
-TEST_F(TopologySolver, EachPassAddsItsNearestAnswerInPassOrder)
+TEST_F(TopologySolver, TheNearestFacePointComesFirstAndBoundsTheOtherPasses)
 {
     AddSquare(Vector());
     shape.Build();
+    // Beside the side x = 10: the corners lie 6.2 away, beyond the reach of the foot on that side.
     ASSERT_EQ(Solve(3, false), 1000);
-    ASSERT_EQ(solutions.size(), 3u);
-    // The vertex pass: a corner on the side x = 10.
-    EXPECT_NEAR(solutions[0].point.x, 10.0, 1e-9);
-    EXPECT_NEAR(solutions[0].point.Distance(kPoint), std::sqrt(4.0 + 25.0 + 9.0), 1e-9);
-    // The edge pass and the face pass: the foot on that side.
-    for (size_t i : {1u, 2u}) {
-        EXPECT_LT(solutions[i].point.Distance(Vector(10, 5, 0)), 1e-6) << i;
-        EXPECT_EQ(solutions[i].onEdge, 1) << i;
-        EXPECT_EQ(solutions[i].brep, 0) << i;
+    ASSERT_EQ(solutions.size(), 2u);
+    for (const TopologySolution& s : solutions) {
+        EXPECT_LT(s.point.Distance(Vector(10, 5, 0)), 1e-6);
+        EXPECT_EQ(s.onEdge, 1);
+        EXPECT_EQ(s.brep, 0);
     }
+    EXPECT_EQ(solutions[0].face, 0) << "the face's answer first";
+    EXPECT_NEAR(std::fabs(solutions[0].normal.z), 1.0, 1e-9);
     EXPECT_EQ(solutions[1].face, -1);
-    EXPECT_EQ(solutions[2].face, 0);
-    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(solutions[1].normal.Length(), 0.0);
 
-    // Inside the square the face pass answers the foot below with the face's normal.
-    ASSERT_EQ(BKWTopologySolver::SolvePointQuery(shape, Vector(4, 5, 2), 5, 1e20, solutions, false), 1000);
+    // Beyond the corner (10, 10) its vertex and an edge through it are as near as the face.
+    ASSERT_EQ(BKWTopologySolver::SolvePointQuery(shape, Vector(12, 12, 3), 3, tolerance, 1e20, solutions, false), 1000);
+    ASSERT_EQ(solutions.size(), 3u);
+    EXPECT_EQ(solutions[0].face, 0);
+    for (const TopologySolution& s : solutions)
+        EXPECT_LT(s.point.Distance(Vector(10, 10, 0)), 1e-6);
+
+    // Inside the square only the face answers: the foot below with the face's normal.
+    ASSERT_EQ(BKWTopologySolver::SolvePointQuery(shape, Vector(4, 5, 2), 3, tolerance, 1e20, solutions, false), 1000);
     ASSERT_EQ(solutions.size(), 1u);
     EXPECT_LT(solutions[0].point.Distance(Vector(4, 5, 0)), 1e-9);
-    EXPECT_LT(std::fabs(solutions[0].normal.z), 1.0 + 1e-12);
     EXPECT_NEAR(std::fabs(solutions[0].normal.z), 1.0, 1e-9);
     EXPECT_EQ(solutions[0].onEdge, 0);
+    EXPECT_TRUE(reports.empty());
 }
 
 TEST_F(TopologySolver, OperationTypeFiveAndTheEdgesOnlyOptionLeaveOutPasses)
@@ -86,15 +97,20 @@ TEST_F(TopologySolver, OperationTypeFiveAndTheEdgesOnlyOptionLeaveOutPasses)
         int operation;
         bool edgesOnly;
         size_t answers;
-    } cases[] = {{5, false, 1}, {5, true, 0}, {3, true, 2}, {0, false, 3}, {14, true, 2}};
+    } cases[] = {{5, false, 1}, {5, true, 0}, {3, true, 2}, {0, false, 2}, {14, true, 2}};
     for (const Case& c : cases) {
         solutions.assign(4, TopologySolution());
         EXPECT_EQ(Solve(c.operation, c.edgesOnly), 1000) << c.operation;
         EXPECT_EQ(solutions.size(), c.answers) << c.operation << " " << c.edgesOnly;
     }
+    // Without faces the nearest vertex bounds the edges: the corners and the side through them.
     ASSERT_EQ(Solve(3, true), 1000);
-    for (const TopologySolution& s : solutions)
+    ASSERT_EQ(solutions.size(), 2u);
+    for (const TopologySolution& s : solutions) {
         EXPECT_EQ(s.face, -1);
+        EXPECT_NEAR(s.point.x, 10.0, 1e-9);
+    }
+    EXPECT_LT(solutions[0].point.Distance(kPoint), solutions[1].point.Distance(kPoint)) << "nearest first";
 }
 
 TEST_F(TopologySolver, AnswersFartherThanTheMaximumDistanceAreLeftOut)
@@ -102,21 +118,29 @@ TEST_F(TopologySolver, AnswersFartherThanTheMaximumDistanceAreLeftOut)
     AddSquare(Vector());
     shape.Build();
     ASSERT_EQ(Solve(3, false, 5.0), 1000);
-    EXPECT_EQ(solutions.size(), 2u); // the corners lie 6.2 away
+    EXPECT_EQ(solutions.size(), 2u); // the side lies 3.6 away
     ASSERT_EQ(Solve(3, false, 1.0), 1000);
     EXPECT_TRUE(solutions.empty());
+    ASSERT_EQ(Solve(3, true, 5.0), 1000);
+    ASSERT_EQ(solutions.size(), 1u) << "the side, not the corners 6.2 away";
+    EXPECT_EQ(solutions[0].onEdge, 1);
 }
 
-TEST_F(TopologySolver, TheArrayKeepsTheNearestTenOfAPass)
+TEST_F(TopologySolver, TheArrayKeepsTheNearestTenAnswers)
 {
-    // Twelve squares stacked 20 apart below the point: the vertex pass alone finds twelve corners.
+    // Twelve squares in one place: each model's side is an answer, with the face's first.
     for (int i = 0; i < 12; ++i)
-        AddSquare(Vector(0, 0, -20.0 * (11 - i)));
+        AddSquare(Vector());
     shape.Build();
     ASSERT_EQ(Solve(3, false), 1000);
     ASSERT_EQ(solutions.size(), BKWTopologySolver::kMaxSolutions);
-    for (size_t i = 0; i < solutions.size(); ++i)
-        EXPECT_EQ(solutions[i].brep, 11 - int(i)) << "nearest first";
+    EXPECT_GE(solutions[0].face, 0);
+    std::set<int> models;
+    for (size_t i = 1; i < solutions.size(); ++i) {
+        EXPECT_EQ(solutions[i].face, -1) << i;
+        models.insert(solutions[i].brep);
+    }
+    EXPECT_EQ(models.size(), BKWTopologySolver::kMaxSolutions - 1) << "one answer a model";
 }
 
 TEST_F(TopologySolver, AnUnknownOperationAndAShapeWithoutEdgesAreReported)
@@ -136,9 +160,38 @@ TEST_F(TopologySolver, AnUnknownOperationAndAShapeWithoutEdgesAreReported)
 
     SurfAnalysisShape empty(tolerance);
     reports.clear();
-    EXPECT_EQ(BKWTopologySolver::SolvePointQuery(empty, kPoint, 3, 1e20, solutions, false), 1001);
+    EXPECT_EQ(BKWTopologySolver::SolvePointQuery(empty, kPoint, 3, tolerance, 1e20, solutions, false), 1001);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].status, 1001);
     EXPECT_EQ(reports[0].line, 101);
+
+    // The surface utilities' closest point asks the solver, which reports a shape it cannot search,
+    // and reports the failure under its own name too; the outputs stay as they were.
+    reports.clear();
+    Vector hit(1, 2, 3), normal(4, 5, 6);
+    EXPECT_EQ(SurfUtils(tolerance).ClosestPointOnShape(empty, kPoint, hit, &normal, nullptr, nullptr), 0);
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0].source, "BKWTopologySolver");
+    EXPECT_EQ(reports[1].source, SurfUtils::kSource);
+    EXPECT_EQ(hit.z, 3.0);
+    EXPECT_EQ(normal.z, 6.0);
+}
+
+// The analysis shape's closest point is the solver's first answer: the face's foot with the face's
+// normal, its on-edge flag and the face touched.
+TEST_F(TopologySolver, TheShapesClosestPointIsTheSolversFirstAnswer)
+{
+    AddSquare(Vector());
+    shape.Build();
+    Vector hit, normal;
+    int onEdge = 0;
+    FaceHitList faces;
+    ASSERT_EQ(shape.FindClosestPoint(kPoint, hit, normal, &onEdge, &faces), 1);
+    EXPECT_LT(hit.Distance(Vector(10, 5, 0)), 1e-6);
+    EXPECT_NEAR(std::fabs(normal.z), 1.0, 1e-9);
+    EXPECT_EQ(onEdge, 1);
+    ASSERT_EQ(faces.size(), 1u);
+    EXPECT_EQ(faces[0], (FaceHit{0, 0}));
+    EXPECT_TRUE(reports.empty());
 }
 } // namespace

@@ -4,7 +4,8 @@
 // millimetres per model unit; "model pmi" serves the annotated part below instead, "model pmi-broken"
 // the same with the markup of its set's third annotation unreadable; "model trimmed" serves two
 // trimmed faces side by side (below); "model trimmed-void" adds an empty connex to them,
-// "model trimmed-unknown" leaves the second face's orientation unknown; "model cube" serves a closed
+// "model trimmed-unknown" leaves the second face's orientation unknown, "model trimmed-limits" gives
+// the first edge an empty parameter interval; "model cube" serves a closed
 // cube of side 10 from (0, 0, 0), "model cube-flipped" the same with its bottom's surface facing
 // inward; "model holed" one square face (2, 2) to (18, 18) with the hole
 // (8, 8) to (12, 12), its inner loop first.
@@ -367,6 +368,8 @@ Model* BuildTrimmed(double unit, const std::string& kind)
     m.Set(v5, A3DTopoMultipleVertexData{0, 2, m.Array<A3DVector3dData>({{0, 24, 5, 0}, {0, 26, 5, 0}})});
     Entity* v6 = vertex(25, 15);
     Entity* bottomLeft = edge(v1, v2, 5, 5, 15, 5);
+    if (kind == "trimmed-limits")
+        RecordOf<A3DTopoEdgeData>(bottomLeft).m_sInterval = {0, 0.5, 0.5};
     Entity* shared = edge(v2, v3, 15, 5, 15, 15);
     Entity* topLeft = edge(v3, v4, 15, 15, 5, 15);
     Entity* left = edge(v4, v1, 5, 15, 5, 5);

@@ -2,6 +2,7 @@
 // by running its body, cancel with ESC, remember the command for Repeat Command.
 #include "app/LastCommandWrapper.h"
 #include "document/CTDoc.h"
+#include "document/ProgramServices.h"
 #include "document/database/CollectionArray.h"
 #include "document/guide/Guide.h"
 #include "document/selection/SelectionBodies.h"
@@ -11,6 +12,7 @@
 #include "instruments/InstrumentRef.h"
 #include "objects/Blob.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/TTS_Client.h"
 #include "olmarek/packets/MPResult.h"
 #include "platform/ui/CWinApp.h"
 #include "reports/CalloutWrapper.h"
@@ -78,6 +80,20 @@ BOOL CTView::OnCmdMsg(UINT id, int code, void* extra, void* handlerInfo)
     return handled;
 }
 
+namespace
+{
+// The operator hears each step's prompt (when the voice is on).
+void SpeakStepPrompt(const SelectionWrapper& selection)
+{
+    ProgramServices* program = ProgramServices::Get();
+    if (!program || !selection.IsActive() || ModeNumber(selection.mode) >= kSelectionModeCount)
+        return;
+    const BKWObArray<Item>& steps = SelectionPrompts[ModeNumber(selection.mode)];
+    if (selection.step >= 0 && steps.IsValidIndex(static_cast<unsigned long>(selection.step)))
+        program->GetSpeech().TextToSpeech(steps[selection.step].m_text);
+}
+} // namespace
+
 void CTView::BeginSelection(SelectionMode mode, const CollectionRef* preselected, BOOL remember)
 {
     SelectionWrapper* selection = Selection();
@@ -102,6 +118,7 @@ void CTView::BeginSelection(SelectionMode mode, const CollectionRef* preselected
         return;
     }
     ShowSelectionPrompt();
+    SpeakStepPrompt(*selection);
 }
 
 BOOL CTView::AutoSelectInstrument()
@@ -179,6 +196,7 @@ void CTView::AdvanceSelection(int steps)
         if (AutoSelectInstrument())
             continue;
         DrawSelectionPrompt();
+        SpeakStepPrompt(*selection);
         return;
     }
     SelectionMode mode = selection->mode;
@@ -403,6 +421,7 @@ void CTView::CancelSelection()
         SelectionBodyCall call{*document, *this, selection->mode};
         SelectionBodies::Run("CTDoc::FinishPlanSelection", call);
     }
+    document->GetGuide().CancelSelectionWait();
     document->CancelFaceSelection();
     document->EndSelectionMode();
     document->UpdateTree();

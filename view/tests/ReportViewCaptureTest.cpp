@@ -49,7 +49,7 @@ protected:
         view.m_strCollection = collection;
         view.m_strCalloutView = page;
     }
-    bool Capture(ReportView& view, CDibSection& image) { return report.GetViewImage(view, image); }
+    bool Capture(ReportView& view, CDibSection& image) { return report.CaptureViewImage(view, image); }
 
     platform::ScriptedUiHost host;
     ViewTestJob job;

@@ -2,11 +2,17 @@
 // and ESC, with the mode's body registered as its subsystem registers it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
+
+#include "app/CTApp.h"
 
 #include "document/database/CollectionArray.h"
 #include "document/database/items/CollectionAnnotations.h"
+#include "document/guide/Guide.h"
 #include "document/measuring/CollectionInstruments.h"
 #include "document/selection/SelectionBodies.h"
 #include "instruments/Instrument.h"
@@ -15,12 +21,15 @@
 #include "instruments/dialogs/DTargetInfo.h"
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
+#include "olmarek/TTS_Client.h"
 #include "olmarek/VectorArray.h"
 #include "olmarek/packets/MPResult.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "res/resource.h"
+#include "testsupport/app/SpokenLines.h"
+#include "testsupport/platform/ScratchFolder.h"
 #include "view/selection/PickKind.h"
 #include "view/tests/ViewTestJob.h"
 
@@ -500,6 +509,17 @@ TEST_F(SelectionProtocol, EscapeInTheSixPointAlignTellsTheWaitingPlanItFailed)
     application.m_pMainWnd = nullptr;
 }
 
+// ESC in any mode ends the guide's wait for a selection; the guide's other states stay.
+TEST_F(SelectionProtocol, EscapeEndsTheGuidesWaitForASelection)
+{
+    Guide& guide = job.document.GetGuide();
+    guide.BeginQuickAlignPicking();
+    job.view.BeginSelection(SelectionMode::ConstructLines2Points, nullptr, FALSE);
+    job.view.OnKeyDown(VK_ESCAPE, 1, 1);
+    EXPECT_EQ(guide.GetMode(), Guide::kIdle);
+    EXPECT_FALSE(job.Selection().IsActive());
+}
+
 TEST_F(SelectionProtocol, TheSurfaceAlignHookStaysQuietWhileItsBodyIsMissing)
 {
     BodyStandIn missing("CTDoc::QuickAlignFromSurfacePicks");
@@ -515,4 +535,51 @@ TEST_F(SelectionProtocol, TheSurfaceAlignHookStaysQuietWhileItsBodyIsMissing)
     job.view.AdvanceSelection(1);
     EXPECT_EQ(alignment.calls.size(), 1u);
     EXPECT_EQ(job.Selection().mode, SelectionMode::QuickAlignFromSurfacePicks);
+}
+
+namespace
+{
+
+// A program whose voice is on and speaks through a stand-in that writes down what it is given.
+class SpokenPrompts : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ScratchFolder::Write(speaker, "#!/bin/sh\necho \"$2\" >> \"" + said + "\"\n");
+        std::filesystem::permissions(speaker, std::filesystem::perms::owner_all);
+        app.GetSpeech().SetProgram(speaker.c_str());
+        app.GetSpeech().SetAudioProbe([] { return true; });
+        app.GetSpeech().SetEnabled(true);
+        job.AddGroup("G", {Vector(0, 0, 0), Vector(100, 0, 0)});
+        job.view.OnInitialUpdate();
+    }
+    // Sorted: each text is spoken by a program of its own, so they may arrive in either order.
+    std::vector<std::string> Said(std::size_t expected) const
+    {
+        std::vector<std::string> lines = SpokenLines(said, expected);
+        std::sort(lines.begin(), lines.end());
+        return lines;
+    }
+
+    ScratchFolder home{true};
+    std::string speaker = home / "espeak";
+    std::string said = home / "said.txt";
+    platform::ScriptedUiHost host;
+    CTApp app;
+    ViewTestJob job;
+};
+
+} // namespace
+
+// Each step's prompt is spoken as it is shown: the first when the command begins the mode, the
+// next after a pick.
+TEST_F(SpokenPrompts, EachStepsPromptIsSpoken)
+{
+    RecordedBody body("CTDoc::OnConstructLines2Points");
+    job.view.SendMessage(WM_COMMAND, ID_KEY_CTRL_L, 0); // Ctrl+L: a line from two points
+    ASSERT_EQ(job.Selection().mode, SelectionMode::ConstructLines2Points);
+    EXPECT_EQ(Said(1), std::vector<std::string>{" Pick first point of line "});
+    job.view.OnLButtonDblClk(0, job.Screen(Vector(0, 0, 0)));
+    EXPECT_EQ(Said(2), (std::vector<std::string>{" Pick first point of line ", " Pick second point of line "}));
 }

@@ -87,8 +87,13 @@ TEST_F(UserOptionsPages, UnitsPageConvertsTheJobAndStoresTheSolverSettings)
 {
     const double angular = Doc().m_optimizationParameters->m_angularTolerance;
     Doc().m_optimizationParameters->m_lengthTolerance = 0.00125;
+    Doc().m_optimizationParameters->m_damping = 2.0;
+    Doc().m_pUserDefaults->m_fLinearSpinStep = 1.1f;
     Run(kUnits, [&](CMonsterPropSheet& sheet, CWnd& page) {
         ASSERT_EQ(&page, &sheet.m_incr);
+        // Numbers in the program's format: a float's own digits, a whole value with one decimal.
+        EXPECT_EQ(Text(page, IDC_UNITS_POSITION_STEP), "1.1");
+        EXPECT_EQ(Text(page, IDC_UNITS_DAMPING), "2.0");
         EXPECT_TRUE(page.IsDlgButtonChecked(IDC_UNITS_INCHES));
         EXPECT_TRUE(page.IsDlgButtonChecked(IDC_UNITS_FAHRENHEIT));
         EXPECT_EQ(Text(page, IDC_UNITS_LENGTH_TOLERANCE), "1.2500e-03");

@@ -66,5 +66,5 @@ int CollectionCallouts::UpgradeCallouts()
 
 int CollectionCallouts::ScaleLengths(double factor)
 {
-    return ForEachItem([&](auto& element) { element.ScaleLengths(factor); });
+    return ForEachItem([&](auto& element) { element.ScaleViewpoint(factor); });
 }

@@ -40,6 +40,7 @@ public:
     int OnVectorRemoved(const VectorRef& removed);
     int ConvertLayerNames(MergeHelper& tables);
     int UpgradeCallouts();
+    // The whole job was scaled: every page view's stored viewpoint keeps its picture.
     int ScaleLengths(double factor);
     // After a job was read: every page's callouts look up the points old records name.
     int ResolvePendingReferences(CTDoc& document);

@@ -101,6 +101,22 @@ TEST_F(Delete, PickedObjectsGoAfterYesAndRepeatedPicksRemoveOnce)
     EXPECT_EQ(doc.m_pSelection->GetSelectedCount(), 0);
 }
 
+// A list that names an object no longer in the job (a stale plan list) removes the rest and logs only them.
+TEST_F(Delete, AStaleReferenceInTheListRemovesNothingOfItsOwn)
+{
+    const BlobRef a = Add<Plane>("A");
+    const BlobRef b = Add<Line>("B");
+    const unsigned long before = Objects().GetSize();
+    BKWObArray<BlobRef> list;
+    list.Add(BlobRef(a.GetCollectionIndex(), BlobIndex(int(before) + 5)));
+    list.Add(b);
+    doc.DeleteObjects(list);
+    ASSERT_EQ(Objects().GetSize(), before - 1);
+    EXPECT_EQ(Objects().GetAt(before - 2)->GetName(), "A");
+    ASSERT_EQ(LastLog().GetLines().GetSize(), 1);
+    EXPECT_EQ(LastLog().GetLines()[0], "Line: B");
+}
+
 TEST_F(Delete, AnsweringNoToObjectsChangesNothing)
 {
     const BlobRef a = Add<Plane>("A");

@@ -11,6 +11,7 @@
 #include "instruments/dialogs/DTempCompensation.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
+#include "objects/TargetRef.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
@@ -158,6 +159,30 @@ TEST_F(ScaleGroupsAboutFrame, TheDialogsPlacementComesBackFromTheSettings)
     });
     Run();
     EXPECT_EQ(shown.TopLeft(), CPoint(150, 60));
+}
+
+// Every point of every group in every collection, in order; the list is emptied first and objects that
+// are no point groups give nothing.
+TEST_F(ScaleGroupsAboutFrame, AllTargetReferencesRunThroughCollectionsGroupsAndPoints)
+{
+    auto* second = new Collection;
+    second->SetName("Second");
+    doc.GetDatabase().AddCollection(second);
+    auto* other = new Container;
+    other->SetName("H");
+    other->AddTarget(Vector(1, 1, 1), "Q1", 0.0);
+    second->GetBlobs().Add(other);
+
+    BKWObArray<TargetRef> refs;
+    refs.Add(new TargetRef);
+    doc.CollectAllTargetRefs(refs);
+    std::vector<CString> names;
+    for (unsigned long i = 0; i < refs.GetSize(); ++i) {
+        const Target* point = doc.GetDatabase().GetTarget(refs[i]);
+        ASSERT_NE(point, nullptr) << i;
+        names.push_back(point->GetName());
+    }
+    EXPECT_EQ(names, (std::vector<CString>{"P1", "P2", "P3", "Q1"}));
 }
 
 } // namespace scale_groups_about_frame_test

@@ -89,6 +89,7 @@ TEST_F(TransformDialogMove, UpdateMovesFromTheStartAndResetAndCloseEndTheMove)
     dialog.GetWindowText(title);
     EXPECT_EQ(title, "Move Objects");
     EXPECT_EQ(Field(dialog, IDC_TRANS_X), 0.0); // opens on identity
+    EXPECT_EQ(line->GetHistory().GetEntry(line->GetHistory().GetCount() - 1).GetTitle(), "Object Moved");
 
     // A quarter turn about Z then (1, 2, 3): (x, y, z) -> (1 - y, 2 + x, 3 + z).
     TypeValues(dialog, {{IDC_TRANS_X, "1"}, {IDC_TRANS_Y, "2"}, {IDC_TRANS_Z, "3"}, {IDC_TRANS_R3, "90"}});
@@ -119,6 +120,9 @@ TEST_F(TransformDialogMove, CopyMovesAUniquelyNamedCopyAndLeavesTheOriginal)
     auto* copy = dynamic_cast<Line*>(Objects().GetAt(BlobIndex(int(before))));
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->GetName(), "Edge1");
+    // A new copy's history does not say it was moved.
+    for (int i = 0; i < copy->GetHistory().GetCount(); ++i)
+        EXPECT_NE(copy->GetHistory().GetEntry(i).GetTitle(), "Object Moved");
 
     // Half a turn about X: (x, y, z) -> (x, -y, -z), then 10 along X.
     TypeValues(dialog, {{IDC_TRANS_X, "10"}, {IDC_TRANS_R1, "180"}});

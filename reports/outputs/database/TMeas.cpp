@@ -1,7 +1,6 @@
 #include "reports/outputs/database/TMeas.h"
 
 #include "document/CTDoc.h"
-#include "document/constructions/NamedFrameDirection.h"
 #include "document/database/CollectionArray.h"
 #include "objects/Plane.h"
 #include "olmarek/MathHelpers.h"
@@ -310,7 +309,7 @@ bool TMeas::ComputeParallelism(CTDoc& doc, double& max, double& min, double& std
     Vector planeDirection;
     plane->GetDirection(planeDirection);
     Vector direction;
-    if (!RotateToNamedFrame(doc, planeDirection, m_FrameName, direction))
+    if (!doc.RotateIntoFrame(planeDirection, m_FrameName, direction))
         return false;
 
     double sumOfSquares = 0;

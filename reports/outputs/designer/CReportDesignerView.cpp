@@ -581,7 +581,8 @@ CSize CReportDesignerView::GetPdfSheetSize() const
                  device(document->m_nPageHeight, document->m_printableOffset.y));
 }
 
-bool CReportDesignerView::ExportPdf(const CString& path, CString& error, int first, int last)
+bool CReportDesignerView::ExportPdf(const CString& path, CString& error, int first, int last,
+                                    const CPdfDocument::Info* info)
 {
     const CReportDesignerDocument* document = GetDesignerDocument();
     const int H = document ? document->m_nPageHeight : 1000;
@@ -589,7 +590,9 @@ bool CReportDesignerView::ExportPdf(const CString& path, CString& error, int fir
     CPdfDocument pdf;
     const CSize sheetSize = GetPdfSheetSize();
     pdf.SetPageSize(sheetSize.cx, sheetSize.cy);
-    if (!pdf.BeginDoc(path, &error, "Veltrane Designed Report"))
+    CPdfDocument::Info designed;
+    designed.title = "Veltrane Designed Report";
+    if (!pdf.BeginDoc(path, &error, info ? *info : designed))
         return false;
     const int pages = GetPageCount();
     for (int page = std::max(first, 1); page <= std::min(last, pages); ++page) {

@@ -4,6 +4,7 @@
 // typed characters, the item popups, pastes and drops of job items from the job tree. Designer
 // units are 0.01 inch with y up; the canvas runs from y = 0 downward.
 #include "platform/doc/CView.h"
+#include "platform/print/CPdfDocument.h"
 #include "platform/ui/DropTarget.h"
 #include "platform/ui/PictureWindow.h"
 #include "platform/ui/Pointer.h"
@@ -47,8 +48,10 @@ public:
     // The sheet a PDF page of this layout takes, in PDF device units: the printer's printable page
     // with its offsets on both sides (set on a PDF document before it begins).
     CSize GetPdfSheetSize() const;
-    // Pages from first to last only (within the page count) when given: a print range.
-    bool ExportPdf(const CString& path, CString& error, int first = 1, int last = INT_MAX);
+    // Pages from first to last only (within the page count) when given: a print range. The file's
+    // information is the given one, or names the designed report.
+    bool ExportPdf(const CString& path, CString& error, int first = 1, int last = INT_MAX,
+                   const CPdfDocument::Info* info = nullptr);
 
     // Mapping between the window's pixels and designer units, with the scroll position.
     CPoint ToLogical(CPoint device) const;

@@ -10,6 +10,7 @@
 #include "platform/ui/WinStyles.h"
 
 #include <algorithm>
+#include <climits>
 #include <memory>
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/CWnd.h"
@@ -131,7 +132,8 @@ bool PDFExporter::ExportView(const CString& path, CReportDesignerView& view, CSt
         return false;
     view.EnableWindow(FALSE);
     CString reason;
-    const bool written = view.ExportPdf(path, reason);
+    const CPdfDocument::Info info = DocumentInfo(true);
+    const bool written = view.ExportPdf(path, reason, 1, INT_MAX, &info);
     if (!written)
         AfxMessageBox(BKWLang.Get("Error creating document"), MB_OK);
     if (error)

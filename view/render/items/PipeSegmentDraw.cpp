@@ -3,10 +3,13 @@
 #include <GL/gl.h>
 
 #include "document/CTDoc.h"
+#include "document/database/Collection.h"
 #include "document/display/GLBackground.h"
 #include "objects/Blob.h"
 #include "objects/shapes/RevolvedShapes.h"
 #include "relationships/PipeSegment.h"
+#include "relationships/RelPipeToPipe.h"
+#include "relationships/RelationshipWrapper.h"
 #include "view/CTView.h"
 
 namespace
@@ -25,7 +28,10 @@ void PipeSegment::Draw(CTView* view)
     CTDoc* document = view->GetDocument();
     if (object && document) {
         CutPipe tube;
-        tube.SetOwnerList(object->GetOwnerList());
+        // The tube belongs, for the drawing, to the object list of the relationship's collection.
+        const RelationshipWrapper* wrapper = m_owner ? m_owner->GetWrapper() : nullptr;
+        Collection* collection = wrapper ? wrapper->GetCollection() : nullptr;
+        tube.SetOwnerList(collection ? &collection->GetBlobs() : object->GetOwnerList());
         tube.SetName(object->GetName());
         tube.m_outerDiameter = m_outerDiameter;
         tube.m_wall = (m_outerDiameter - m_innerDiameter) / 2.0;

@@ -1,21 +1,20 @@
-#include "document/constructions/NamedFrameDirection.h"
-
+// CTDoc: a direction expressed in a frame of the active collection named by the operator's data.
 #include "document/CTDoc.h"
+
 #include "document/database/CollectionArray.h"
 #include "objects/Frame.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CWinApp.h"
 
-bool RotateToNamedFrame(CTDoc& doc, const Vector& direction, const CString& frameName, Vector& result)
+bool CTDoc::RotateIntoFrame(const Vector& direction, const CString& frameName, Vector& result)
 {
     if (frameName.IsEmpty()) {
         result = direction;
         return true;
     }
     BlobRef found;
-    const Blob* frame = doc.FindObjectInActiveCollection(frameName, RUNTIME_CLASS(Frame), found)
-                            ? doc.GetDatabase().GetBlob(found)
-                            : nullptr;
+    const Blob* frame =
+        FindObjectInActiveCollection(frameName, RUNTIME_CLASS(Frame), found) ? GetDatabase().GetBlob(found) : nullptr;
     if (!frame) {
         CString message;
         message.Format("%s%s%s", BKWLang.Get("Frame, '"), frameName, BKWLang.Get("' not found.\nContact Administrator."));
