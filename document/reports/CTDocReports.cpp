@@ -8,11 +8,8 @@
 
 bool CTDoc::EmbedFile(Collection* collection, const CString& name, const CString& path, int /*silent*/)
 {
-    std::vector<BYTE> content;
-    if (!collection || !CollectionEmbeddedFiles::ReadFile(path, content))
+    if (!collection || !collection->GetEmbeddedFiles().ImportFileAs(path, name))
         return false;
-    CollectionEmbeddedFiles& files = collection->GetEmbeddedFiles();
-    files.AddContent(files.MakeUniqueName(name), content);
     // Waiting: the embedded file's properties dialog, which a call that is not silent opens.
     UpdateTree();
     return true;

@@ -9,4 +9,8 @@ public:
     // The embedded-file list's record, then a second version byte 0.
     void Serialize(CArchive& ar) override;
     EmbeddedFile* CreateItem() const override;
+
+protected:
+    // A plan that loads and is a subroutine body is marked as a subroutine.
+    void OnImported(EmbeddedFile& item) override;
 };
