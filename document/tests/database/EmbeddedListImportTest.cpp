@@ -76,8 +76,8 @@ TEST(EmbeddedListImport, AFileThatCannotBeReadAddsNothing)
     ScratchFolder folder;
     Collection collection;
     std::filesystem::create_directories(folder / "folder.mp");
-    for (CollectionEmbeddedFiles* list : {&collection.GetEmbeddedFiles(),
-                                          static_cast<CollectionEmbeddedFiles*>(&collection.GetEmbeddedMPs())}) {
+    for (CollectionEmbeddedFiles* list :
+         {&collection.GetEmbeddedFiles(), static_cast<CollectionEmbeddedFiles*>(&collection.GetEmbeddedMPs())}) {
         for (const char* name : {"missing.mp", "folder.mp"}) {
             EXPECT_FALSE(list->ImportFile((folder / name).c_str())) << name;
             EXPECT_FALSE(list->ImportFileAs((folder / name).c_str(), "named.mp")) << name;
