@@ -335,8 +335,7 @@ void ForEachWatchItem(const CTDoc& document, const std::function<void(WatchItem&
 
 bool CTDoc::GetAllWatchItems(BKWObArray<WatchItem>& items) const
 {
-    bool any = false;
     for (unsigned long c = 0; c < m_pCollections->GetSize(); ++c)
-        any = m_pCollections->GetAt(c)->GetInstruments().CollectWatchItems(items) || any;
-    return any;
+        m_pCollections->GetAt(c)->GetWatchItems(items);
+    return items.GetSize() != 0;
 }

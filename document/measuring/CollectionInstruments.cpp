@@ -115,16 +115,13 @@ bool CollectionInstruments::FindByFullName(CString label, InstrumentIndex& found
     return false;
 }
 
-bool CollectionInstruments::CollectWatchItems(BKWObArray<WatchItem>& out) const
+void CollectionInstruments::CollectWatchItems(BKWObArray<WatchItem>& out) const
 {
-    bool any = false;
     ForEachItem([&](Instrument& instrument) {
         const WatchItemList& watches = instrument.GetWatchItems();
         for (unsigned long w = 0; w < watches.GetSize(); ++w)
             out.Add(watches.GetAt(w));
-        any = any || watches.GetSize() != 0;
     });
-    return any;
 }
 
 void CollectionInstruments::SetHighlightedAll(bool highlighted)
