@@ -13,6 +13,17 @@ namespace
 {
 using platform::UserActions;
 
+// Limits 0.1 and -0.2, each switched on or off.
+Tolerance Band(bool highOn, bool lowOn)
+{
+    Tolerance tolerance;
+    tolerance.m_dHigh = 0.1;
+    tolerance.m_dLow = -0.2;
+    tolerance.m_bHighOn = highOn;
+    tolerance.m_bLowOn = lowOn;
+    return tolerance;
+}
+
 TEST(Tolerance, TheRangeIsTheBandOfTheLimitsThatAreOn)
 {
     const struct {
@@ -27,11 +38,7 @@ TEST(Tolerance, TheRangeIsTheBandOfTheLimitsThatAreOn)
         {false, false, false, -1.0},
     };
     for (const auto& c : cases) {
-        Tolerance tolerance;
-        tolerance.m_dHigh = 0.1;
-        tolerance.m_dLow = -0.2;
-        tolerance.m_bHighOn = c.highOn;
-        tolerance.m_bLowOn = c.lowOn;
+        Tolerance tolerance = Band(c.highOn, c.lowOn);
         double range = -1.0;
         EXPECT_EQ(tolerance.GetRange(range), c.hasRange) << c.highOn << c.lowOn;
         EXPECT_NEAR(range, c.range, 1e-15) << c.highOn << c.lowOn;
@@ -53,11 +60,7 @@ TEST(Tolerance, AValueOnALimitIsInsideAndAValueBeyondItGivesItsSideAndExcess)
         {false, false, 7.0, 0, 9.0}, // no limit on: the excess is not touched
     };
     for (const auto& c : cases) {
-        Tolerance tolerance;
-        tolerance.m_dHigh = 0.1;
-        tolerance.m_dLow = -0.2;
-        tolerance.m_bHighOn = c.highOn;
-        tolerance.m_bLowOn = c.lowOn;
+        Tolerance tolerance = Band(c.highOn, c.lowOn);
         double excess = 9.0;
         EXPECT_EQ(tolerance.Check(c.value, &excess), c.side) << c.value;
         EXPECT_NEAR(excess, c.excess, 1e-12) << c.value;
