@@ -26,22 +26,7 @@ void CTDoc::OnInstrumentAdd()
             return;
         options = dialog.GetOptions();
     }
-    if (options.m_typeCode == DAddInstrumentFancy::kNoModel) {
-        AfxMessageBox(BKWLang.Get("No instrument model was chosen; choose a model in the tree to add it."));
-        return;
-    }
-    const int row = models.FindType(options.m_typeCode);
-    if (row >= 0) {
-        const InstrumentType& type = *models.GetAt(static_cast<unsigned long>(row));
-        if (!InstrumentClassOfKind(type.m_classKind)) {
-            CString message;
-            message.Format(BKWLang.Get("\"%s\" cannot be added: instruments of its kind are not part of this "
-                                       "program yet."),
-                           type.m_name.GetString());
-            AfxMessageBox(message);
-            return;
-        }
-    }
+    // A choice without a model (type code -1) is refused by AddInstrument itself.
     Instrument* instrument = AddInstrument(options, nullptr, nullptr, true);
     if (instrument)
         instrument->GetLog().AddEntry(BKWLang.Get("Instrument added to job"), LogEntry::eOperation);
