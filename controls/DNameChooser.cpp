@@ -1,7 +1,9 @@
 #include "controls/DNameChooser.h"
 
+#include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CListBox.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/WinStyles.h"
 
 namespace
 {
@@ -9,7 +11,7 @@ namespace
 platform::DialogTemplate ChooserTemplate(UINT idd, const char* title)
 {
     return platform::DialogTemplate(idd, title, CRect(0, 0, 220, 200))
-        .List(IDC_NAME_CHOOSER_LIST)
+        .List(IDC_NAME_CHOOSER_LIST, LBS_EXTENDEDSEL | LBS_NOTIFY)
         .DefButton(IDOK, "OK")
         .Button(IDCANCEL, "Cancel");
 }
@@ -31,6 +33,7 @@ DNameChooser::DNameChooser(UINT idd, const CStringArray& names, CWnd* parent) : 
 BOOL DNameChooser::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    BKWLang.Translate(this);
     if (auto* list = static_cast<CListBox*>(GetDlgItem(int(IDC_NAME_CHOOSER_LIST)))) {
         list->ResetContent();
         for (INT_PTR i = 0; i < m_names.GetSize(); ++i)
@@ -41,12 +44,11 @@ BOOL DNameChooser::OnInitDialog()
 
 void DNameChooser::OnOK()
 {
+    // The current entry, when there is one, is the choice; the caller refuses an empty one.
+    m_chosen.Empty();
     auto* list = static_cast<CListBox*>(GetDlgItem(int(IDC_NAME_CHOOSER_LIST)));
-    const int selected = list ? list->GetCurSel() : -1;
-    if (selected < 0 || selected >= int(m_names.GetSize())) {
-        EndDialog(IDCANCEL); // OK with nothing chosen changes nothing
-        return;
-    }
-    m_chosen = m_names[selected];
+    const int current = list ? list->GetCurSel() : -1;
+    if (current >= 0 && current < int(m_names.GetSize()))
+        m_chosen = m_names[current];
     CDialog::OnOK();
 }

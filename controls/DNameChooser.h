@@ -1,6 +1,6 @@
 #pragma once
-// A chooser of one name from a list: the embedded plans or the embedded files of the job. OK with a
-// name chosen answers IDOK; the chosen name is read back from m_chosen.
+// A chooser of one name from a list: the embedded plans or the embedded files of the job. OK answers
+// IDOK with the current entry in m_chosen, empty when there is none.
 #include "platform/core/Arrays.h"
 #include "platform/ui/CDialog.h"
 #include "res/resource.h"

@@ -714,7 +714,9 @@ public:
     ProjectorRouter& GetProjectorRouter() const { return *m_pProjectorRouter; }
     // Drops every outline point within 0.001 of the point before it (over all outlines, in list
     // order); an outline whose first point goes is joined to the outline before it.
-    void CleanProjectionItems(BKWObArray<ProjectorCommandItem>& items) const;
+    void JoinProjectionPolylines(BKWObArray<ProjectorCommandItem>& items) const;
+    // Every point of the list's outlines from job units to inches; the list's length.
+    int ConvertProjectionPointsToInches(BKWObArray<ProjectorCommandItem>& items) const;
     // The outlines of the objects that have any, in list order, cleaned and sent to the projector. 1 when
     // sent, 0 when nothing was to be sent, -1 when the projector did not take them (not connected).
     int ProjectObjects(LaserProjector& projector, const BKWObArray<BlobRef>& objects);

@@ -34,15 +34,16 @@ bool InstrumentGraphics::Group::ReadModelFile(const CString& path, double scale)
     BYTE leading;
     WORD count;
     ar >> leading >> count;
+    BKWObArray<Prop> read; // joins the group only once the whole file is read
     for (WORD i = 0; i < count; ++i) {
         auto part = std::make_unique<Prop>();
         part->GetMaterial().Serialize(ar);
         part->ReadModel(ar);
         part->Scale(scale);
-        Prop* added = part.release();
-        m_parts.Add(added);
-        added->UpdateGeometry();
+        part->UpdateGeometry();
+        read.Add(part.release());
     }
+    read.MoveAllTo(m_parts);
     return true;
 }
 
@@ -99,13 +100,16 @@ bool InstrumentGraphics::Load(const InstrumentListWrapper& models, WORD typeCode
         return false;
     const InstrumentType& type = *models.GetAt(typeRow);
     const int baseRow = std::max(models.FindModel(modelCode), 0);
-    m_groups.DeleteAll();
+    BKWObArray<Group> loaded; // replaces the groups only once every file is read
     for (int part = 0; part < std::min<LONG>(type.m_partCount, InstrumentType::kMaxParts); ++part) {
         const CString& file = part == 0 ? models.GetAt(baseRow)->m_modelFile[0] : type.m_modelFile[part];
-        Group& group = AddGroup();
-        group.ReadModelFile(modelFolder + file, inchesToUnits);
-        group.BuildGraphics(PartPose(type.m_partPlacement[part], inchesToUnits));
+        auto* group = new Group;
+        loaded.Add(group);
+        group->ReadModelFile(modelFolder + file, inchesToUnits);
+        group->BuildGraphics(PartPose(type.m_partPlacement[part], inchesToUnits));
     }
+    m_groups.DeleteAll();
+    loaded.MoveAllTo(m_groups);
     return true;
 }
 

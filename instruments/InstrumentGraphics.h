@@ -20,7 +20,8 @@ public:
     public:
         Group() = default;
         // Reads the props of a model file, scaled by the factor. A file that cannot be opened leaves the group
-        // as it was after a warning; false. A truncated or malformed file raises CArchiveException.
+        // as it was after a warning; false. A truncated or malformed file raises CArchiveException and adds
+        // none of its props.
         bool ReadModelFile(const CString& path, double scale);
         // Moves every prop's model by the transform; the group's transform stays.
         void BuildGraphics(const Transform& transform);
@@ -52,7 +53,7 @@ public:
     // Builds the groups of the instrument's rows: group 0 from the first model file of the base model row
     // of the model code (the list's first row when there is none), the others from the type row's model
     // files; each at its row placement, translations in inches scaled by the factor. A type code without a
-    // row builds nothing; false.
+    // row builds nothing; false. A malformed model file raises CArchiveException and the groups stay as they were.
     bool Load(const InstrumentListWrapper& models, WORD typeCode, WORD modelCode, const CString& modelFolder,
               double inchesToUnits);
 

@@ -82,7 +82,7 @@ int ProjectorRouter::SendToProjectors()
 {
     if (!m_items.GetSize())
         return 0;
-    m_document.CleanProjectionItems(m_items);
+    m_document.JoinProjectionPolylines(m_items);
     // The first projector's send turns the points into inches; the others get them so.
     const std::vector<LaserProjector*> projectors = ConnectedProjectors();
     for (std::size_t i = 0; i < projectors.size(); ++i) {

@@ -121,16 +121,16 @@ bool MPWrapper::EmbedFile(const CString& value, const CString& path, CString& er
     CollectionEmbeddedFiles* files = EmbeddedFilesOf(value, fileName, error);
     if (!files)
         return false;
-    // The new content is read before the old file goes, so a failed read keeps it.
-    std::vector<BYTE> content;
-    if (!CollectionEmbeddedFiles::ReadFile(path, content)) {
+    // The file must read before the old one goes, so a failed read keeps it.
+    std::vector<BYTE> probe;
+    const bool readable = EmbeddedFile::ReadBytes(path, probe);
+    EmbeddedFileIndex existing;
+    if (readable && files->FindByName(fileName, existing))
+        files->DeleteAt(existing);
+    if (!readable || !files->ImportFileAs(path, fileName)) {
         error = BKWLang.Get("Failed to add embedded file to specified collection.");
         return false;
     }
-    EmbeddedFileIndex existing;
-    if (files->FindByName(fileName, existing))
-        files->DeleteAt(existing);
-    files->AddContent(fileName, content);
     return true;
 }
 

@@ -2970,7 +2970,7 @@ inline constexpr UINT IDC_POLY_SURF_SOURCE = 11804;
 inline constexpr UINT IDC_POLY_SURF_DISPLAY_OPTIONS = 5550;
 inline constexpr UINT IDD_EMBEDDED_MP_CHOOSER = 568;
 inline constexpr UINT IDD_EMBEDDED_FILE_CHOOSER = 569;
-inline constexpr UINT IDC_NAME_CHOOSER_LIST = 6292;
+inline constexpr UINT IDC_NAME_CHOOSER_LIST = 4587;
 inline constexpr UINT ID_MP_GENERATE_FUNCTION_LIST = 33411;
 // "Select a Table" and "Select a column(s)": a database's tables and a table's columns, filtered.
 inline constexpr UINT IDD_TABLE_CHOOSER = 606;

@@ -8,9 +8,11 @@ void BrowseVX::GetBrowseInfo(short& category, short& code, CString& kind, UINT& 
     category = 2;
     code = 801;
     kind = "Remote Monitor";
+    // Without a listening socket the caller's port stays.
     CString address;
-    port = 0;
-    m_server.GetSockName(address, port);
+    UINT listening = 0;
+    if (m_server.GetSockName(address, listening))
+        port = listening;
     flag = 0;
     const CTDoc* job = GetCurrentDoc();
     description = job ? job->GetTitle() : CString("Loading...");

@@ -12,7 +12,7 @@ public:
     explicit BrowseVX(const CAsyncSocket& server) : m_server(server) {}
 
     // Kind 2, code 801, "Remote Monitor", the current job's title ("Loading..." without a job), the
-    // server's port, flag 0.
+    // server's port (the caller's when the server is not listening), flag 0.
     void GetBrowseInfo(short& category, short& code, CString& kind, UINT& port, BYTE& flag,
                        CString& description) override;
 

@@ -108,6 +108,9 @@ TEST_F(AddInstrument, FirstUseListsAllModelsAndAddsTheChosenOneWithItsOptions)
         auto* stands = dynamic_cast<CListBox*>(options.GetDlgItem(IDC_ADD_OPTIONS_STANDS));
         ASSERT_EQ(stands->GetCount(), 2);
         EXPECT_EQ(stands->GetCurSel(), 0); // the default stand, 39
+        CString increment; // the default step, shown as the program shows lengths
+        UserActions::Control(options, IDC_ADD_OPTIONS_INCREMENT).GetWindowText(increment);
+        EXPECT_EQ(increment, "50.0");
         UserActions::SelectText(options, IDC_ADD_OPTIONS_STANDS, "Tripod");
         UserActions::Click(options, IDC_ADD_OPTIONS_WORKING);
         UserActions::Click(options, IDC_ADD_OPTIONS_AXIS_Y);
@@ -154,9 +157,9 @@ TEST_F(AddInstrument, ChoicesWithoutAModelOrWithoutDevicesAreRefused)
         const char* message; // part of the refusal
     };
     const Case cases[] = {
-        {nullptr, "No instrument model was chosen"},
-        {"Laser Trackers", "No instrument model was chosen"},
-        {"FARO", "No instrument model was chosen"},
+        {nullptr, "Problem with Instrument Database!"},
+        {"Laser Trackers", "Problem with Instrument Database!"},
+        {"FARO", "Problem with Instrument Database!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.select ? c.select : "nothing");

@@ -497,6 +497,22 @@ TEST_F(JobTreeItems, MoveCollectionToFolderFilesTheCollectionInTheFolderChosen)
     EXPECT_EQ(tree->GetParentItem(collection.GetTreeItem()), sub->GetTreeItem());
 }
 
+// With check boxes the folder chooser still takes a double click as OK; it then names no folder.
+TEST_F(JobTreeItems, TheSeveralChoiceFolderChooserClosesOnADoubleClickWithNoName)
+{
+    CStringArray chosen;
+    chosen.Add("stale");
+    DSelectFolders dialog(&document.GetRootFolder(), &chosen);
+    dialog.SetSingleChoice(false);
+    ui.AnswerModal<DSelectFolders>([](DSelectFolders& shown) {
+        CTreeCtrl& tree = shown.GetTree();
+        EXPECT_TRUE(tree.GetStyle() & TVS_CHECKBOXES);
+        tree.DoubleClickByOperator(tree.GetRootItem());
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(chosen.GetSize(), 0);
+}
+
 TEST_F(JobTreeItems, AnObjectMovedToAnotherCollectionIsFollowedByTheReferencesToItAndBehindIt)
 {
     CollectionArray& database = document.GetDatabase();

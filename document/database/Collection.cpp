@@ -38,7 +38,6 @@
 #include "olmarek/VectorArray.h"
 #include "platform/archive/CArchive.h"
 #include "platform/ui/CTreeCtrl.h"
-#include "relationships/Relationship.h"
 #include "relationships/RelationshipRef.h"
 #include "relationships/RelationshipWrapper.h"
 #include "reports/CalloutViewRef.h"
@@ -239,8 +238,6 @@ void Collection::SetAllHighlighted(bool highlighted)
     m_blobs->SetHighlightedAll(highlighted);
     m_instruments->SetHighlightedAll(highlighted);
     m_annotations->SetAllActive(highlighted);
-    for (int i = 0; i < m_relationships->GetCount(); ++i)
-        m_relationships->GetAt(i)->SetHighlight(highlighted);
 }
 
 void Collection::BeginMoveAll()
@@ -492,4 +489,9 @@ void Collection::GetInstrumentsTrappingInto(DatabaseItem* item, BKWObArray<Instr
 void Collection::StopTrappingInto(DatabaseItem* item)
 {
     m_instruments->StopTrappingInto(item);
+}
+
+void Collection::GetWatchItems(BKWObArray<WatchItem>& out)
+{
+    m_instruments->CollectWatchItems(out);
 }

@@ -45,6 +45,7 @@ class TransformCollectionHelper;
 class VectorRef;
 class Transform;
 class Vector;
+class WatchItem;
 
 class Collection : public DatabaseItem
 {
@@ -158,6 +159,8 @@ public:
     void NotifyItemSelected(DatabaseItem* item);
     void GetInstrumentsTrappingInto(DatabaseItem* item, BKWObArray<InstrumentRef>& out);
     void StopTrappingInto(DatabaseItem* item);
+    // Every instrument appends its watch items, in list order; the items stay the instruments'.
+    void GetWatchItems(BKWObArray<WatchItem>& out);
 
 private:
     // Makes the category folders of the job tree (CollectionBranches.cpp).

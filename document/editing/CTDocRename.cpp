@@ -103,7 +103,7 @@ void CTDoc::RenameGroupCommand()
 int CTDoc::RenameGroupWithDialog(const BlobRef& group)
 {
     DRenameGroup dialog;
-    dialog.m_strCurrent = dialog.m_strNew = m_pCollections->GetTargetGroup(group)->GetName();
+    dialog.m_strCurrent = m_pCollections->GetTargetGroup(group)->GetName();
     DlgFontCode::PreModalWithFont(&dialog, DRenameGroup::IDD);
     if (dialog.DoModal() != IDOK)
         return 0;

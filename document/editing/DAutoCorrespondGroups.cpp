@@ -1,5 +1,6 @@
 #include "document/editing/DAutoCorrespondGroups.h"
 
+#include "document/TextExchange.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
@@ -31,6 +32,6 @@ BOOL DAutoCorrespondGroups::OnInitDialog()
 void DAutoCorrespondGroups::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
-    DDX_Text(dx, IDC_AUTO_CORRESPOND_TOLERANCE, m_tolerance);
-    DDX_Text(dx, IDC_AUTO_CORRESPOND_GROUP, m_groupName);
+    DDX_TextDouble(dx, IDC_AUTO_CORRESPOND_TOLERANCE, m_tolerance);
+    DDX_TextString(dx, IDC_AUTO_CORRESPOND_GROUP, m_groupName);
 }

@@ -8,7 +8,7 @@
 namespace
 {
 const platform::DialogRegistration renameGroupDialog([] {
-    return platform::DialogTemplate(DRenameGroup::IDD, "Rename Group", CRect(0, 0, 200, 80))
+    return platform::DialogTemplate(DRenameGroup::IDD, "Rename Group", CRect(0, 0, 358, 66))
         .Static(-1, "Current Group Name:")
         .Static(IDC_RENAME_CURRENT_GROUP, "")
         .Static(-1, "New Group Name:")
@@ -22,6 +22,7 @@ DRenameGroup::DRenameGroup(CWnd* parent) : CDialog(IDD, parent) {}
 
 BOOL DRenameGroup::OnInitDialog()
 {
+    m_strNew = m_strCurrent; // shown by the dialog's data exchange
     CDialog::OnInitDialog();
     BKWLang.Translate(this);
     return TRUE;

@@ -7,12 +7,12 @@
 namespace
 {
 const platform::DialogRegistration renamePatternDialog([] {
-    return platform::DialogTemplate(DRenamePattern::IDD, "Pattern for Rename", CRect(0, 0, 240, 110))
+    return platform::DialogTemplate(DRenamePattern::IDD, "Pattern for Rename", CRect(0, 0, 180, 100))
         .Static(-1, "Pattern provides a base string in which %d is substituted with an incrementing value "
                     "beginning with the specified starting value.")
-        .Static(-1, "Pattern:")
+        .Static(-1, "Pattern")
         .Edit(DRenamePattern::IDC_PATTERN)
-        .Static(-1, "Starting value:")
+        .Static(-1, "Starting Value")
         .Edit(DRenamePattern::IDC_START)
         .DefButton(IDOK, "OK")
         .Button(IDCANCEL, "Cancel");

@@ -7,8 +7,8 @@ class DRenamePattern : public CDialog
 {
 public:
     static constexpr UINT IDD = 939;
-    static constexpr int IDC_PATTERN = 30821;
-    static constexpr int IDC_START = 30822;
+    static constexpr int IDC_PATTERN = 5576;
+    static constexpr int IDC_START = 5577;
 
     explicit DRenamePattern(CWnd* parent = nullptr);
 

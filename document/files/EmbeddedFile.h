@@ -31,7 +31,7 @@ public:
     // program for its type; with wait, returns once the opener has ended. False (after telling the
     // operator when the file could not be written) when nothing was opened. The copy is watched from
     // then on: every save of it is imported again, logged and told once (ReimportChangedCopy).
-    bool Execute(bool wait);
+    bool Open(bool wait);
     // The opened copy, when it changed since it was last read, becomes the content again. An import
     // that fails is tried again at the next change.
     void ReimportChangedCopy();
@@ -44,6 +44,8 @@ public:
     // Reads the whole file at the path as the new content; the name stays. With sharedRead the file
     // may still be open for writing in another program. False when it cannot be read.
     bool ImportFromFile(const CString& path, bool sharedRead);
+    // The bytes of the file at the path; false when it cannot be read.
+    static bool ReadBytes(const CString& path, std::vector<BYTE>& bytes);
     // "collection::name".
     CString GetFullName() const;
     // The name made fit for a path.
@@ -58,7 +60,7 @@ public:
     int InsertIntoTree(HTREEITEM parent) override;
     // The job tree's popup "File" and its commands.
     int ShowContextMenu(POINT* screenPos, CWnd* tree) override;
-    // "Open": Execute without waiting.
+    // "Open": Open without waiting.
     void ToggleShow() override;
     int OnDoubleClick() override;
     void Rename() override;

@@ -10,11 +10,14 @@
 #include "olmarek/StringHelper.h"
 #include "olmarek/ui/AskUser.h"
 #include "olmarek/ui/DlgFontCode.h"
+#include "platform/core/FileSystem.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/CWinApp.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace
 {
@@ -28,11 +31,23 @@ CString ExtensionOf(const CString& name)
 }
 } // namespace
 
+bool EmbeddedFile::ReadBytes(const CString& path, std::vector<BYTE>& bytes)
+{
+    // A folder opens for reading here and would read as an empty file.
+    if (!platform::IsRegularFile(path))
+        return false;
+    std::ifstream in(static_cast<const char*>(path), std::ios::binary);
+    if (!in)
+        return false;
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
 bool EmbeddedFile::ImportFromFile(const CString& path, bool)
 {
     // Reading never locks the file here, so the shared read is what every read does.
     std::vector<BYTE> bytes;
-    if (!CollectionEmbeddedFiles::ReadFile(path, bytes))
+    if (!ReadBytes(path, bytes))
         return false;
     SetContent(bytes);
     return true;
@@ -70,12 +85,12 @@ int EmbeddedFile::ShowContextMenu(POINT* screenPos, CWnd* tree)
 
 void EmbeddedFile::ToggleShow()
 {
-    Execute(false);
+    Open(false);
 }
 
 int EmbeddedFile::OnDoubleClick()
 {
-    return Execute(false) ? 1 : 0;
+    return Open(false) ? 1 : 0;
 }
 
 void EmbeddedFile::Rename()

@@ -3,6 +3,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/process/ShellOpen.h"
+#include "platform/ui/CWaitCursor.h"
 #include "platform/ui/CWinApp.h"
 
 #include <filesystem>
@@ -10,7 +11,7 @@
 #include <string>
 #include <system_error>
 
-bool EmbeddedFile::Execute(bool wait)
+bool EmbeddedFile::Open(bool wait)
 {
     namespace fs = std::filesystem;
     std::error_code error;
@@ -19,13 +20,14 @@ bool EmbeddedFile::Execute(bool wait)
         AfxMessageBox("Unable to locate temp directory");
         return false;
     }
-    // Only the name's last part is used, so a stored name cannot lead out of the temporary folder.
-    fs::path name = fs::path(m_name.str()).filename();
+    // Only the safe name's last part is used, so a stored name cannot lead out of the temporary folder.
+    fs::path name = fs::path(GetSafeName().str()).filename();
     if (name.empty() || name == "." || name == "..")
         name = "embedded";
     fs::path target = folder / name;
     for (int counter = 2; fs::exists(target, error); ++counter)
         target = folder / (name.stem().string() + std::to_string(counter) + name.extension().string());
+    CWaitCursor busy;
     try {
         const std::vector<BYTE> bytes = GetContent();
         std::ofstream out(target, std::ios::binary | std::ios::trunc);

@@ -26,10 +26,7 @@ void CTDoc::AddInstrumentInteractive()
             return;
         options = dialog.GetOptions();
     }
-    if (options.m_typeCode == DAddInstrumentFancy::kNoModel) {
-        AfxMessageBox(BKWLang.Get("No instrument model was chosen; choose a model in the tree to add it."));
-        return;
-    }
+    // A choice without a model (type code -1) is refused by AddInstrument itself.
     Instrument* instrument = AddInstrument(options, nullptr, nullptr, true);
     if (instrument)
         instrument->GetLog().AddEntry(BKWLang.Get("Instrument added to job"), LogEntry::eHistory);

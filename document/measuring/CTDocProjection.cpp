@@ -50,7 +50,7 @@ LaserProjector* PickedProjector(CTDoc& doc)
 }
 } // namespace
 
-void CTDoc::CleanProjectionItems(BKWObArray<ProjectorCommandItem>& items) const
+void CTDoc::JoinProjectionPolylines(BKWObArray<ProjectorCommandItem>& items) const
 {
     Vector last;
     bool hasLast = false;
@@ -85,6 +85,15 @@ void CTDoc::CleanProjectionItems(BKWObArray<ProjectorCommandItem>& items) const
     }
 }
 
+int CTDoc::ConvertProjectionPointsToInches(BKWObArray<ProjectorCommandItem>& items) const
+{
+    const double toInches = UnitsToInchesFactor();
+    for (unsigned long i = 0; i < items.GetSize(); ++i)
+        if (auto* line = DYNAMIC_DOWNCAST(ProjectorPoints, items.GetAt(i)))
+            line->ScaleLengths(toInches);
+    return int(items.GetSize());
+}
+
 int CTDoc::ProjectObjects(LaserProjector& projector, const BKWObArray<BlobRef>& objects)
 {
     const CollectionArray& database = GetDatabase();
@@ -98,7 +107,7 @@ int CTDoc::ProjectObjects(LaserProjector& projector, const BKWObArray<BlobRef>& 
     for (unsigned long i = 0; i < outlines.GetSize(); ++i)
         items.Add(outlines.GetAt(i));
     outlines.RemoveAll();
-    CleanProjectionItems(items);
+    JoinProjectionPolylines(items);
     return projector.SendProjectionList(items) ? 1 : -1;
 }
 

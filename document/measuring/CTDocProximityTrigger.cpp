@@ -15,6 +15,7 @@
 #include "objects/Target.h"
 #include "objects/VectorContainer.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "platform/core/Arrays.h"
 #include "platform/ui/CWinApp.h"
 
@@ -63,6 +64,7 @@ bool CTDoc::AutoCorrespondProximityFromSelection()
     properties.m_pointThreshold = point * toUnits;
     properties.m_axisThreshold = axis * toUnits;
     properties.m_rampZone = ramp * toUnits;
+    DlgFontCode::PreModalWithFont(&properties, DAutoMeasProxTriggerProp::IDD);
     if (properties.DoModal() != IDOK)
         return false;
     return StartAutoCorrespondProximity(*instrumentRef, *nominalsRef, properties.m_groupName,

@@ -336,6 +336,6 @@ void ForEachWatchItem(const CTDoc& document, const std::function<void(WatchItem&
 bool CTDoc::GetAllWatchItems(BKWObArray<WatchItem>& items) const
 {
     for (unsigned long c = 0; c < m_pCollections->GetSize(); ++c)
-        m_pCollections->GetAt(c)->GetInstruments().CollectWatchItems(items);
-    return items.GetSize() > 0;
+        m_pCollections->GetAt(c)->GetWatchItems(items);
+    return items.GetSize() != 0;
 }

@@ -1,6 +1,7 @@
 #include "document/measuring/DProbeOffset.h"
 
 #include "document/CTDoc.h"
+#include "document/TextExchange.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "platform/ui/CDataExchange.h"
@@ -29,7 +30,7 @@ BOOL DProbeOffset::OnInitDialog()
 void DProbeOffset::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
-    DDX_Text(dx, kOffset, m_offset);
+    DDX_TextDouble(dx, kOffset, m_offset);
     DDV_MinMaxDouble(dx, m_offset, 0.0, 1e9);
 }
 

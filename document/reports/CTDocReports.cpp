@@ -8,13 +8,10 @@
 
 bool CTDoc::EmbedFileAs(Collection* collection, const CString& name, const CString& path, bool noOpen)
 {
-    std::vector<BYTE> content;
-    const bool embedded = collection && CollectionEmbeddedFiles::ReadFile(path, content);
-    if (embedded) {
+    const bool embedded = collection && collection->GetEmbeddedFiles().ImportFileAs(path, name);
+    if (embedded && !noOpen) {
         CollectionEmbeddedFiles& files = collection->GetEmbeddedFiles();
-        const EmbeddedFileIndex added = files.AddContent(files.MakeUniqueName(name), content);
-        if (!noOpen)
-            files.GetAt(added)->ShowProperties();
+        files.GetAt(EmbeddedFileIndex(int(files.GetSize()) - 1))->ShowProperties(); // the file just added
     }
     UpdateTree();
     return embedded;

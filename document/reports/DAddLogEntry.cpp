@@ -11,7 +11,7 @@ const platform::DialogRegistration addLogEntryDialog([] {
     return platform::DialogTemplate(DAddLogEntry::IDD, "Enter User Note", CRect(0, 0, 300, 220))
         .Static(-1, "Summary:")
         .Edit(IDC_NOTE_SUMMARY)
-        .Static(-1, "Details:")
+        .Static(-1, "Details (optional):")
         .Edit(IDC_NOTE_DETAILS, ES_MULTILINE | ES_WANTRETURN)
         .Group("Destination")
         .Check(IDC_NOTE_LOG_FILE, "Log File")
@@ -49,7 +49,6 @@ void DAddLogEntry::OnOK()
 {
     if (!UpdateData(TRUE))
         return;
-    m_strSummary.Trim();
     if (m_strSummary.IsEmpty()) {
         AfxMessageBox(BKWLang.Get("Empty summary is not allowed"));
         return;

@@ -18,6 +18,8 @@ protected:
     void OnOK() override;
     void FillFolder(CollectionFolder& folder, HTREEITEM parent) override;
     bool IsFolderNode(HTREEITEM node) const override;
+    // In either mode.
+    bool AcceptsOnDoubleClick() const override { return true; }
 
 private:
     CStringArray* m_result;

@@ -42,7 +42,7 @@ BOOL FolderTreeDialog::OnInitDialog()
 void FolderTreeDialog::OnDoubleClick(NMHDR*, LRESULT* result)
 {
     *result = 0;
-    if (m_single) {
+    if (AcceptsOnDoubleClick()) {
         *result = 1;
         OnOK();
     }

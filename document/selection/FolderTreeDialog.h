@@ -31,6 +31,8 @@ protected:
     virtual void FillFolder(CollectionFolder& folder, HTREEITEM parent) = 0;
     // Whether the node shows a folder.
     virtual bool IsFolderNode(HTREEITEM node) const = 0;
+    // Whether a double click accepts the dialog: in single-choice mode unless a dialog says otherwise.
+    virtual bool AcceptsOnDoubleClick() const { return m_single; }
 
     std::unique_ptr<SelectionTreeCtrl> m_tree;
     CollectionFolder* m_root;

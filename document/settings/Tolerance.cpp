@@ -19,6 +19,8 @@ void Tolerance::Copy(const Tolerance& other)
 
 int Tolerance::Check(double value, double* excess) const
 {
+    if (!IsSet())
+        return 0; // the excess is left as it was
     if (excess)
         *excess = 0.0;
     int side = 0;

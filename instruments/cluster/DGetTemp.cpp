@@ -1,5 +1,6 @@
 #include "instruments/cluster/DGetTemp.h"
 
+#include "document/TextExchange.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CEdit.h"
@@ -61,9 +62,9 @@ LRESULT DGetTemp::OnShowEnd(WPARAM, LPARAM)
 void DGetTemp::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
-    DDX_Text(dx, IDC_GET_TEMP_START, m_start);
+    DDX_TextDouble(dx, IDC_GET_TEMP_START, m_start);
     DDV_MinMaxDouble(dx, m_start, -kEntryLimit, kEntryLimit);
-    DDX_Text(dx, IDC_GET_TEMP_END, m_end);
+    DDX_TextDouble(dx, IDC_GET_TEMP_END, m_end);
     DDV_MinMaxDouble(dx, m_end, -kEntryLimit, kEntryLimit);
 }
 

@@ -1,5 +1,6 @@
 #include "instruments/dialogs/DAddInstrumentFancyOptions.h"
 
+#include "document/TextExchange.h"
 #include "instruments/InstrumentListWrapper.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/CAppLauncher.h"
@@ -51,7 +52,7 @@ void DAddInstrumentFancyOptions::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, IDC_ADD_OPTIONS_STANDS, m_stands);
     DDX_Radio(dx, IDC_ADD_OPTIONS_WORLD, m_relativeToWorking);
     DDX_Radio(dx, IDC_ADD_OPTIONS_AXIS_X, m_axis);
-    DDX_Text(dx, IDC_ADD_OPTIONS_INCREMENT, m_increment);
+    DDX_TextDouble(dx, IDC_ADD_OPTIONS_INCREMENT, m_increment);
     DDX_Check(dx, IDC_ADD_OPTIONS_RUN_INTERFACE, m_runInterface);
     DDX_Text(dx, IDC_ADD_OPTIONS_INTERFACE_PROGRAM, m_interfaceProgram);
 }

@@ -1,5 +1,6 @@
 #include "instruments/dialogs/DAutoMeasProxTriggerProp.h"
 
+#include "document/TextExchange.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
@@ -46,12 +47,12 @@ BOOL DAutoMeasProxTriggerProp::OnInitDialog()
 void DAutoMeasProxTriggerProp::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
-    DDX_Text(dx, IDC_PROXP_GROUP, m_groupName);
+    DDX_TextString(dx, IDC_PROXP_GROUP, m_groupName);
     DDX_Check(dx, IDC_PROXP_MAKE_VECTORS, m_makeVectors);
-    DDX_Text(dx, IDC_PROXP_VECTOR_GROUP, m_vectorGroupName);
+    DDX_TextString(dx, IDC_PROXP_VECTOR_GROUP, m_vectorGroupName);
     DDX_Control(dx, IDC_PROXP_PROJECT, m_projectButton);
     DDX_Check(dx, IDC_PROXP_PROJECT, m_project);
-    DDX_Text(dx, IDC_PROXP_POINT_THRESHOLD, m_pointThreshold);
-    DDX_Text(dx, IDC_PROXP_AXIS_THRESHOLD, m_axisThreshold);
-    DDX_Text(dx, IDC_PROXP_RAMP_ZONE, m_rampZone);
+    DDX_TextDouble(dx, IDC_PROXP_POINT_THRESHOLD, m_pointThreshold);
+    DDX_TextDouble(dx, IDC_PROXP_AXIS_THRESHOLD, m_axisThreshold);
+    DDX_TextDouble(dx, IDC_PROXP_RAMP_ZONE, m_rampZone);
 }

@@ -1,5 +1,6 @@
 #include "instruments/dialogs/DBatchMeasure.h"
 
+#include "document/TextExchange.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CWinApp.h"
@@ -40,12 +41,12 @@ void DBatchMeasure::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
     DDX_Text(dx, IDC_BATCH_HEADER, m_header);
-    DDX_Text(dx, IDC_BATCH_GROUP_SUFFIX, m_groupSuffix);
+    DDX_TextString(dx, IDC_BATCH_GROUP_SUFFIX, m_groupSuffix);
     DDV_MaxChars(dx, m_groupSuffix, kMaxSuffix);
-    DDX_Text(dx, IDC_BATCH_TARGET_SUFFIX, m_targetSuffix);
+    DDX_TextString(dx, IDC_BATCH_TARGET_SUFFIX, m_targetSuffix);
     DDV_MaxChars(dx, m_targetSuffix, kMaxSuffix);
-    DDX_Text(dx, IDC_BATCH_DRIVE_TOLERANCE, m_driveTolerance);
-    DDX_Text(dx, IDC_BATCH_RAMP_START_ZONE, m_rampStartZone);
+    DDX_TextDouble(dx, IDC_BATCH_DRIVE_TOLERANCE, m_driveTolerance);
+    DDX_TextDouble(dx, IDC_BATCH_RAMP_START_ZONE, m_rampStartZone);
 }
 
 void DBatchMeasure::OnOK()

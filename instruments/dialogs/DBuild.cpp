@@ -2,6 +2,7 @@
 
 #include "document/CTDoc.h"
 #include "document/ProgramRights.h"
+#include "document/TextExchange.h"
 #include "document/database/ArrayIndex.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
@@ -24,6 +25,7 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/MenuTemplate.h"
+#include "platform/ui/MinMaxInfo.h"
 #include "platform/ui/WinSystem.h"
 
 namespace
@@ -98,6 +100,7 @@ DBuild::DBuild(BuildWrapper& wrapper) : CDialog(IDD), m_wrapper(wrapper)
     MapCommand(ID_BUILD_IGNORED_POINT, [this] { OnToggleStatus(kIgnored); });
     MapCommand(ID_BUILD_EXPORT_EXCEL, [this] { ExportFile(true); });
     MapCommand(ID_BUILD_EXPORT_ASCII, [this] { ExportFile(false); });
+    MapMessage(WM_GETMINMAXINFO, &DBuild::OnGetMinMaxInfo);
 }
 
 DBuild::~DBuild() = default;
@@ -106,7 +109,7 @@ void DBuild::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
     DDX_Text(dx, IDC_BUILD_GROUP, m_strDataGroup);
-    DDX_Text(dx, IDC_BUILD_TOLERANCE, m_dTolerance);
+    DDX_TextDouble(dx, IDC_BUILD_TOLERANCE, m_dTolerance);
     DDV_MinMaxDouble(dx, m_dTolerance, 0.0, 1e9);
     DDX_Check(dx, IDC_BUILD_AUTO_INCREMENT, m_bAutoIncrementGroup);
     DDX_Check(dx, IDC_BUILD_HALT_FAILED, m_bHaltOnFailedTarget);
@@ -135,6 +138,9 @@ BOOL DBuild::OnInitDialog()
     m_grid->GetWindowRect(&grid);
     ScreenToClient(&grid);
     m_gridMargins = CRect(grid.left, grid.top, client.right - grid.right, client.bottom - grid.bottom);
+    CRect window;
+    GetWindowRect(&window);
+    m_minimumSize = CSize(window.Width(), window.Height());
     PersistentWnd::RestoreWndRect("windows", "DBuild", this, 9);
     m_bReady = 1;
     return TRUE;
@@ -162,6 +168,13 @@ void DBuild::OnSize(UINT type, int cx, int cy)
         return;
     m_grid->MoveWindow(m_gridMargins.left, m_gridMargins.top, cx - m_gridMargins.left - m_gridMargins.right,
                        cy - m_gridMargins.top - m_gridMargins.bottom, TRUE);
+}
+
+LRESULT DBuild::OnGetMinMaxInfo(WPARAM, LPARAM info)
+{
+    if (auto* sizes = reinterpret_cast<MINMAXINFO*>(info); sizes && m_bReady)
+        sizes->ptMinTrackSize = POINT{m_minimumSize.cx, m_minimumSize.cy};
+    return 0;
 }
 
 void DBuild::SetRunning(bool running)

@@ -103,6 +103,8 @@ protected:
     void OnDestroy() override;
     void PostNcDestroy() override;
     void OnSize(UINT type, int cx, int cy) override;
+    // The window is never made smaller than at start.
+    LRESULT OnGetMinMaxInfo(WPARAM, LPARAM info);
 
 private:
     void InitGrid();
@@ -133,5 +135,6 @@ private:
     double m_dAppliedTolerance = 0.0;
     // The grid's left and top position and its right and bottom distance to the client edge.
     CRect m_gridMargins;
+    CSize m_minimumSize;
     BYTE m_bReady = 0;
 };

@@ -1,6 +1,7 @@
 #include "instruments/dialogs/DDriftCheck.h"
 
 #include "document/CTDoc.h"
+#include "document/TextExchange.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
@@ -63,13 +64,13 @@ void DDriftCheck::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
     DDX_Control(dx, IDC_DRIFT_POINTS, m_list);
-    DDX_Text(dx, IDC_DRIFT_INSTRUMENT, m_instrumentText);
-    DDX_Text(dx, IDC_DRIFT_REFERENCE, m_referenceText);
-    DDX_Text(dx, IDC_DRIFT_GROUP_NAME, m_groupName);
-    DDX_Text(dx, IDC_DRIFT_AVERAGE, m_averageText);
-    DDX_Text(dx, IDC_DRIFT_MAXIMUM, m_maximumText);
-    DDX_Text(dx, IDC_DRIFT_TOLERANCE, m_toleranceText);
-    DDX_Text(dx, IDC_DRIFT_VERDICT, m_verdictText);
+    DDX_TextString(dx, IDC_DRIFT_INSTRUMENT, m_instrumentText);
+    DDX_TextString(dx, IDC_DRIFT_REFERENCE, m_referenceText);
+    DDX_TextString(dx, IDC_DRIFT_GROUP_NAME, m_groupName);
+    DDX_TextString(dx, IDC_DRIFT_AVERAGE, m_averageText);
+    DDX_TextString(dx, IDC_DRIFT_MAXIMUM, m_maximumText);
+    DDX_TextString(dx, IDC_DRIFT_TOLERANCE, m_toleranceText);
+    DDX_TextString(dx, IDC_DRIFT_VERDICT, m_verdictText);
 }
 
 BOOL DDriftCheck::OnInitDialog()
@@ -221,6 +222,7 @@ void DDriftCheck::OnTargetMeasured(const TargetRef& point)
         !StringHelper::NameCompare(group->GetName(), m_groupName))
         return;
     const CString name = target->GetName();
+    // No message pumping here: a later measurement could finish and delete the window under this call.
     RefreshList();
     const int i = FindPointByName(GetReference(), name);
     if (i < 0)

@@ -1,6 +1,7 @@
 #include "instruments/dialogs/DHiddenPoint.h"
 
 #include "document/CTDoc.h"
+#include "document/TextExchange.h"
 #include "instruments/HiddenPointBar.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"
@@ -54,10 +55,10 @@ BOOL DHiddenPoint::OnInitDialog()
 void DHiddenPoint::DoDataExchange(CDataExchange* dx)
 {
     CPropertyPage::DoDataExchange(dx);
-    DDX_Text(dx, IDC_HIDDEN_POINT_A_TO_B, m_dDistanceAB);
+    DDX_TextDouble(dx, IDC_HIDDEN_POINT_A_TO_B, m_dDistanceAB);
     DDX_Radio(dx, IDC_HIDDEN_POINT_B_TO_C, m_nMeasureFrom);
-    DDX_Text(dx, IDC_HIDDEN_POINT_TO_C, m_dDistanceToC);
-    DDX_Text(dx, IDC_HIDDEN_POINT_TOLERANCE, m_dToleranceAB);
+    DDX_TextDouble(dx, IDC_HIDDEN_POINT_TO_C, m_dDistanceToC);
+    DDX_TextDouble(dx, IDC_HIDDEN_POINT_TOLERANCE, m_dToleranceAB);
 }
 
 bool DHiddenPoint::IsCurrentBar() const

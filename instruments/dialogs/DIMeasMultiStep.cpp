@@ -14,12 +14,15 @@ namespace
 const platform::DialogRegistration multiStepDialog([] {
     return platform::DialogTemplate(DIMeasMultiStep::IDD, "Measurement", CRect(0, 0, 320, 260))
         .List(IDC_IMEAS_ROWS, LBS_NOTIFY)
+        .Group("Inst Shortcut ")
         .Button(IDC_IMEAS_MEASURE, "Measure")
         .Button(IDC_IMEAS_STOP, "Stop")
+        .EndGroup()
         .Button(IDC_IMEAS_COMPUTE, "Compute")
         .Button(IDC_IMEAS_CLEAR_ITEM, "Clear Item")
         .Button(IDC_IMEAS_PICK_NOMINAL, "Pick Nominal")
         .Static(IDC_IMEAS_NOMINAL_NAME, "")
+        .Group("Results")
         .Static(-1, "Group:")
         .Edit(IDC_IMEAS_GROUP)
         .Static(-1, "Target:")
@@ -27,6 +30,7 @@ const platform::DialogRegistration multiStepDialog([] {
         .Check(IDC_IMEAS_APPEND_REPORT, "Append to Report")
         .Check(IDC_IMEAS_MAKE_GEOMETRY, "Make Geometry")
         .Check(IDC_IMEAS_MAKE_ERROR_VECTOR, "Make Error Vector")
+        .EndGroup()
         .Button(IDC_IMEAS_CREATE, "Create")
         .Button(IDC_IMEAS_COLORIZATION, "Error Colorization Options")
         .Button(IDCANCEL, "Done");

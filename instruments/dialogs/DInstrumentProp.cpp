@@ -245,6 +245,7 @@ void DInstrumentProp::EditLinkTransform()
 
 void DInstrumentProp::SetFromScaleBars()
 {
+    UpdateData(TRUE);
     if (!m_instrument.SetScaleFromScaleBars())
         return;
     // The command recomputed the instrument's points; the edit shows the new factor.

@@ -141,6 +141,7 @@ Container* DLocateInstMeasNominals::GetNominals() const
 void DLocateInstMeasNominals::Recompute()
 {
     m_filling = true;
+    m_list.SetRedraw(FALSE);
     m_list.DeleteAllItems();
     Container* nominals = GetNominals();
     Collection* collection = GetCollection();
@@ -228,8 +229,10 @@ void DLocateInstMeasNominals::Recompute()
         m_inTolerance = 0;
     }
     m_filling = false;
+    // The texts are shown before the selection, whose notice reads the controls back.
     UpdateData(FALSE);
     SelectRow(0);
+    m_list.SetRedraw(TRUE);
 }
 
 void DLocateInstMeasNominals::ApplyLocation()
@@ -244,7 +247,8 @@ void DLocateInstMeasNominals::SelectRow(int row)
         OnSelectionChanged(nullptr, nullptr);
 }
 
-// The interface program learns which point it measures next.
+// The interface program learns which point it measures next. The list keeps its item-change notices to
+// itself: the operator's clicks and the dialog's own selections come here.
 void DLocateInstMeasNominals::OnSelectionChanged(NMHDR*, LRESULT*)
 {
     UpdateData(TRUE);

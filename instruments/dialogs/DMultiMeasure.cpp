@@ -1,6 +1,7 @@
 #include "instruments/dialogs/DMultiMeasure.h"
 
 #include "document/CTDoc.h"
+#include "document/TextExchange.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
@@ -86,9 +87,9 @@ void DMultiMeasure::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, IDC_MM_PROGRESS, m_progress);
     DDX_Text(dx, IDC_MM_HEADER, m_header);
     DDX_Text(dx, IDC_MM_PROGRESS_TEXT, m_progressText);
-    DDX_Text(dx, IDC_MM_UPPER_LIMIT, m_settings.upperLimit);
-    DDX_Text(dx, IDC_MM_LOWER_LIMIT, m_settings.lowerLimit);
-    DDX_Text(dx, IDC_MM_SKIP_ANGLE, m_settings.skipAngle);
+    DDX_TextDouble(dx, IDC_MM_UPPER_LIMIT, m_settings.upperLimit);
+    DDX_TextDouble(dx, IDC_MM_LOWER_LIMIT, m_settings.lowerLimit);
+    DDX_TextDouble(dx, IDC_MM_SKIP_ANGLE, m_settings.skipAngle);
 }
 
 VectorContainer* DMultiMeasure::GetNominalGroup() const

@@ -377,8 +377,14 @@ TEST_F(AuxiliaryOverTheLink, PropertiesSwitchTheDevicesReadingsOffAndOn)
     ASSERT_EQ(Point("S1")->GetAuxiliaryData().GetSize(), 1ul);
     const UINT port = device->GetListeningPort();
     job.host.AnswerModal<DAuxInstrumentProp>([&](DAuxInstrumentProp& dialog) {
-        EXPECT_EQ(dialog.m_model, CString("Auxiliary Device 59"));
-        EXPECT_EQ(dialog.m_port, CString(std::to_string(port).c_str()));
+        const auto line = [&dialog](int id) {
+            CString text;
+            dialog.GetDlgItemText(id, text);
+            return std::string(text.GetString());
+        };
+        EXPECT_EQ(line(IDC_AUX_PROP_NUMBER), "Instrument Number:  " + std::to_string(device->GetIndex().GetIndex()));
+        EXPECT_EQ(line(IDC_AUX_PROP_MODEL), "Model:  Auxiliary Device 59");
+        EXPECT_EQ(line(IDC_AUX_PROP_PORT), "Socket Port = " + std::to_string(port));
         EXPECT_EQ(dialog.m_measurementsActive, 1);
         UserActions::Click(dialog, IDC_AUX_PROP_ACTIVE);
         UserActions::Click(dialog, IDOK);

@@ -10,6 +10,7 @@
 #include "instruments/devices/xyz/XYZDevice.h"
 #include "instruments/devices/xyz/XyzShot.h"
 #include "instruments/dialogs/DBatchMeasure.h"
+#include "instruments/dialogs/DLocateInstMeasNominals.h"
 #include "instruments/dialogs/DServoView.h"
 #include "instruments/tests/InstrumentTestJob.h"
 #include "instruments/tests/InterfaceProgram.h"
@@ -37,6 +38,7 @@
 #include "olmarek/packets/VXIPGeomFrame.h"
 #include "olmarek/packets/VXIPGeomPlane.h"
 #include "olmarek/packets/VXIPGeomSphere.h"
+#include "olmarek/packets/VXIPGroupTarget.h"
 #include "olmarek/packets/VXIPInspectObject.h"
 #include "olmarek/packets/VXIPInstReportItem.h"
 #include "olmarek/packets/VXIPMeasDataXYZ.h"
@@ -380,6 +382,34 @@ TEST_F(InstrumentLink, RequestsOfTheInterfaceProgramAreAnswered)
     EXPECT_EQ(groups[0]->m_points.GetAt(0ul)->m_name, "P");
     EXPECT_EQ(groups[0]->m_points.GetAt(0ul)->m_position, Vector(0, 2, 3));
     EXPECT_EQ(groups[1]->m_found, 0);
+}
+
+TEST_F(InstrumentLink, TheLocateListNamesThePointMeasuredNext)
+{
+    auto* nominals = new Container;
+    nominals->SetName("Nominal");
+    job.ActiveCollection().GetBlobs().Add(nominals);
+    for (const char* name : {"P1", "P2", "P3"})
+        nominals->AddTarget(Vector(0, 0, 0), name, 0.0);
+    FakeInterface program;
+    Link(program);
+    ASSERT_TRUE(job.doc.OpenLocateByNominals(tracker->GetRef(), nominals->GetRef(), "Measured", 0.0, -1, 0, nullptr));
+    platform::EventLoop::Get().PumpWaiting();
+    DLocateInstMeasNominals* dialog = tracker->GetLocateDialog();
+    ASSERT_TRUE(dialog);
+    // Row 0 when the list is filled and again when the dialog starts, then each row the operator clicks.
+    auto& list = *static_cast<CListCtrl*>(dialog->GetDlgItem(IDC_LOCATE_POINTS));
+    list.ClickByOperator(2);
+    list.ClickByOperator(1);
+    ASSERT_TRUE(RunUntil([&] { return program.Received<VXIPGroupTarget>().size() == 4; }));
+    std::vector<std::string> named;
+    for (const VXIPGroupTarget* sent : program.Received<VXIPGroupTarget>()) {
+        EXPECT_EQ(sent->m_collection, job.ActiveCollection().GetName());
+        EXPECT_EQ(sent->m_group, "Measured");
+        named.push_back(sent->m_target.GetString());
+    }
+    EXPECT_EQ(named, (std::vector<std::string>{"P1", "P1", "P3", "P2"}));
+    dialog->DestroyWindow();
 }
 
 TEST_F(InstrumentLink, SmallSendersReachTheProgramOnlyWhileConnected)

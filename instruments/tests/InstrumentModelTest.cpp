@@ -42,26 +42,31 @@ TEST(InstrumentModel, ModelFileGivesItsPartsWithMaterialGeometryAndShading)
     EXPECT_EQ(first.GetFaceNormal(0), Vector(0, 0, 4));
 }
 
-TEST(InstrumentModel, BrokenModelFilesAreRefused)
+TEST(InstrumentModel, BrokenModelFilesAreRefusedWholeAndTheGroupKeepsWhatItHeld)
 {
     ScratchFolder folder;
+    WriteModel(folder / "good.nbx", {Triangle(RGB(9, 9, 9), 0.0)});
     const std::string path = folder / "broken.nbx";
     struct Case {
         const char* name;
-        std::vector<ModelPart> parts;
+        ModelPart last;
         int bytesCut;
     };
+    // Each file's first part is sound; only its last one is broken.
     const std::vector<Case> cases = {
-        {"polygon names a vertex beyond the part", {{RGB(1, 1, 1), {Vector(0, 0, 0)}, {{false, {0, 3}}}}}, 0},
-        {"file ends inside the vertices", {Triangle(RGB(1, 1, 1), 0.0)}, 40},
-        {"file ends inside the polygon indices", {Triangle(RGB(1, 1, 1), 0.0)}, 1},
+        {"polygon names a vertex beyond the part", {RGB(1, 1, 1), {Vector(0, 0, 0)}, {{false, {0, 3}}}}, 0},
+        {"file ends inside the vertices", Triangle(RGB(1, 1, 1), 0.0), 40},
+        {"file ends inside the polygon indices", Triangle(RGB(1, 1, 1), 0.0), 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        WriteModel(path, c.parts);
+        WriteModel(path, {Triangle(RGB(2, 2, 2), 0.0), c.last});
         std::filesystem::resize_file(path, std::filesystem::file_size(path) - c.bytesCut);
         InstrumentGraphics::Group group;
+        ASSERT_TRUE(group.ReadModelFile((folder / "good.nbx").c_str(), 1.0));
         EXPECT_THROW(group.ReadModelFile(path.c_str(), 1.0), CArchiveException);
+        ASSERT_EQ(group.GetPartCount(), 1);
+        EXPECT_EQ(group.GetPart(0).GetMaterial().m_diffuseColor, RGB(9, 9, 9));
     }
 }
 
@@ -154,6 +159,24 @@ TEST_F(InstrumentModelJob, MissingPartWarnsOnceAndTheOthersStay)
     EXPECT_EQ(model.GetGroup(1).GetPartCount(), 0);
     EXPECT_EQ(model.GetGroup(2).GetPartCount(), 1);
     EXPECT_FALSE(model.Load(models, 99, 7, (folder.path() + "/").c_str(), 1.0));
+}
+
+TEST_F(InstrumentModelJob, BrokenPartFileLeavesTheLoadedModelAsItWas)
+{
+    WriteModel(folder / "base.nbx", {Triangle(RGB(1, 1, 1), 0.0)});
+    WriteModel(folder / "arm.nbx", {Triangle(RGB(2, 2, 2), 0.0)});
+    WriteModel(folder / "head.nbx", {Triangle(RGB(3, 3, 3), 0.0)});
+    LoadModels("arm.nbx");
+    InstrumentGraphics& model = job.AddTracker().GetGraphics();
+    ASSERT_TRUE(model.Load(models, 42, 7, (folder.path() + "/").c_str(), 1.0));
+
+    WriteModel(folder / "head.nbx", {Triangle(RGB(3, 3, 3), 0.0)});
+    std::filesystem::resize_file(folder / "head.nbx", std::filesystem::file_size(folder / "head.nbx") - 1);
+    WriteModel(folder / "arm.nbx", {Triangle(RGB(4, 4, 4), 0.0)});
+    EXPECT_THROW(model.Load(models, 42, 7, (folder.path() + "/").c_str(), 1.0), CArchiveException);
+    ASSERT_EQ(model.GetGroupCount(), 3);
+    EXPECT_EQ(model.GetGroup(1).GetPart(0).GetMaterial().m_diffuseColor, RGB(2, 2, 2));
+    EXPECT_EQ(model.GetGroup(2).GetPartCount(), 1);
 }
 
 TEST(InstrumentModel, CopiedGroupsKeepNoHighlight)

@@ -121,6 +121,9 @@ TEST(ProbeOffset, TheDocumentGetsTheOffsetOrMinusOneOnCancel)
     platform::testing::ScriptedUi ui;
     CTDoc document;
     ui.AnswerModal<DProbeOffset>([](DProbeOffset& d) {
+        CString shown; // the program's form of lengths
+        UserActions::Control(d, DProbeOffset::kOffset).GetWindowText(shown);
+        EXPECT_EQ(shown, "0.0");
         UserActions::Type(d, DProbeOffset::kOffset, "1.5");
         UserActions::Click(d, IDOK);
     });

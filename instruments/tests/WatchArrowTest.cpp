@@ -119,7 +119,7 @@ TEST(ProjectorQueue, CleaningJoinsTouchingOutlinesAndDropsRepeatedPoints)
     items.Add(new ProjectorTextIdentifier); // texts are passed over
     add({Vector(1.0009, 0, 0), Vector(2, 0, 0)});
     add({Vector(5, 0, 0), Vector(6, 0, 0)});
-    doc.CleanProjectionItems(items);
+    doc.JoinProjectionPolylines(items);
 
     ASSERT_EQ(items.GetSize(), 3ul);
     auto pointsOf = [&](unsigned long i) {
@@ -147,7 +147,7 @@ TEST(ProjectorQueue, AnEmptyOutlineBetweenTouchingOnesIsPassedOver)
     second->AddPoint(Vector(1, 0, 0));
     second->AddPoint(Vector(2, 0, 0));
     items.Add(second);
-    doc.CleanProjectionItems(items);
+    doc.JoinProjectionPolylines(items);
 
     ASSERT_EQ(items.GetSize(), 2ul);
     const auto& joined = static_cast<ProjectorPoints&>(items[0]).m_points;

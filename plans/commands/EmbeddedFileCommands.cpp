@@ -33,7 +33,7 @@ int ImportEmbeddedFile(CTDoc& doc, MPStep& step)
     EmbeddedFileIndex existing;
     // The file is read before the old one goes, so an unreadable file leaves the job as it was.
     std::vector<BYTE> content;
-    if (!CollectionEmbeddedFiles::ReadFile(path, content))
+    if (!EmbeddedFile::ReadBytes(path, content))
         return StepFailedWithoutText(step);
     if (replace->m_value && files.FindByName(name, existing))
         files.DeleteAt(existing);

@@ -179,7 +179,7 @@ int RunProgram(CTDoc& doc, MPStep& step)
         EmbeddedFile* file = step.GetWrapper()->FindEmbeddedFile(program.value);
         if (!file)
             return FailStep(doc, step, BKWLang.Get("Embedded File not found."));
-        if (!file->Execute(wait->m_value != 0))
+        if (!file->Open(wait->m_value != 0))
             return FailStep(doc, step, BKWLang.Get("Embedded File failed to execute."));
     } else {
         CAppLauncher launcher(0);

@@ -150,6 +150,12 @@ TEST_F(AutoMeasureMode, TheMenuOpensTheGridAndAnEntirePassMeasuresEveryPointInOr
     EXPECT_EQ(grid.GetFormattedValue(3, 3), CString("20.0000"));
     EXPECT_EQ(window.GetCurrentRow(), 1);
     EXPECT_EQ(Wrapper().m_strDataGroup, CString("AutoPts"));
+    // The window does not shrink below its size at start.
+    window.SetWindowPos(nullptr, 0, 0, 10, 10, SWP_NOMOVE | SWP_NOZORDER);
+    CRect shrunk;
+    window.GetWindowRect(&shrunk);
+    EXPECT_GT(shrunk.Width(), 100);
+    EXPECT_GT(shrunk.Height(), 100);
 
     // The last row dragged to the top is measured first: column 20 keeps it tied to its point.
     EXPECT_FALSE(grid.DragRowHeightByOperator(1, 40)); // row heights stay

@@ -151,4 +151,24 @@ TEST_F(PathArgumentChoosers, BrowsingForTablesTellsAFailedConnection)
     EXPECT_EQ(table.GetValueText(), CString());
 }
 
+// Both choosers list in box 4587; OK with no entries answers OK with no name, which picks nothing.
+TEST_F(PathArgumentChoosers, AJobWithoutEmbeddedItemsPicksNothing)
+{
+    CollectionArray& database = document.GetDatabase();
+    for (unsigned long c = 0; c < database.GetSize(); ++c)
+        while (database[c].GetEmbeddedFiles().GetSize() > 0)
+            database[c].GetEmbeddedFiles().DeleteAt(EmbeddedFileIndex(0));
+    int answered = 0;
+    ui.AnswerModal<DNameChooser>([&answered](DNameChooser& chooser) {
+        auto& list = static_cast<CListBox&>(platform::UserActions::Control(chooser, 4587));
+        EXPECT_EQ(list.GetCount(), 0);
+        platform::UserActions::Click(chooser, IDOK);
+        answered = chooser.m_chosen.IsEmpty() ? IDOK : 0;
+    });
+    CString name = "kept";
+    EXPECT_FALSE(document.PickEmbeddedFile(name));
+    EXPECT_EQ(answered, IDOK);
+    EXPECT_EQ(name, CString("kept"));
+}
+
 } // namespace path_argument_choosers_test

@@ -393,7 +393,7 @@ TEST_F(UserOptionsPages, HiddenPointPageAddsBarsWithTheirDefaults)
         UserActions::Click(page, IDC_HIDDEN_POINT_ADD);
         ASSERT_EQ(Doc().m_hiddenPointBars.GetSize(), 1u);
         EXPECT_EQ(ListLine(page, 0), "0 - AtoB = 10.000000  AtoC = 15.000000  Tol = 0.000000");
-        EXPECT_EQ(Text(page, IDC_HIDDEN_POINT_A_TO_B), "10");
+        EXPECT_EQ(Text(page, IDC_HIDDEN_POINT_A_TO_B), "10.0");
         EXPECT_TRUE(page.IsDlgButtonChecked(IDC_HIDDEN_POINT_A_TO_C));
         UserActions::Click(page, IDC_HIDDEN_POINT_B_TO_C);
         UserActions::Type(page, IDC_HIDDEN_POINT_TOLERANCE, "0.25");
@@ -415,11 +415,11 @@ TEST_F(UserOptionsPages, DeletingTheFirstBarShowsTheNextOne)
         Doc().m_hiddenPointBars.Add(bar);
     }
     Run(kHiddenPoint, [&](CMonsterPropSheet& sheet, CWnd& page) {
-        EXPECT_EQ(Text(page, IDC_HIDDEN_POINT_A_TO_B), "10");
+        EXPECT_EQ(Text(page, IDC_HIDDEN_POINT_A_TO_B), "10.0");
         UserActions::Click(page, IDC_HIDDEN_POINT_DELETE);
-        EXPECT_EQ(Text(page, IDC_HIDDEN_POINT_A_TO_B), "20");
+        EXPECT_EQ(Text(page, IDC_HIDDEN_POINT_A_TO_B), "20.0");
         UserActions::Select(page, IDC_HIDDEN_POINT_BARS, 1);
-        EXPECT_EQ(Text(page, IDC_HIDDEN_POINT_A_TO_B), "30");
+        EXPECT_EQ(Text(page, IDC_HIDDEN_POINT_A_TO_B), "30.0");
         UserActions::Click(sheet, IDOK);
     });
     ASSERT_EQ(Doc().m_hiddenPointBars.GetSize(), 2u);

@@ -1,7 +1,8 @@
 #include "document/database/items/CollectionEmbeddedFiles.h"
 
-#include <fstream>
-#include <iterator>
+#include "olmarek/StringHelper.h"
+
+#include <memory>
 
 IMPLEMENT_SERIAL(CollectionEmbeddedFiles, CObject, 0)
 
@@ -18,11 +19,18 @@ EmbeddedFileIndex CollectionEmbeddedFiles::AddContent(const CString& name, const
     return Add(file);
 }
 
-bool CollectionEmbeddedFiles::ReadFile(const CString& path, std::vector<BYTE>& content)
+bool CollectionEmbeddedFiles::ImportFile(const CString& path)
 {
-    std::ifstream in(static_cast<const char*>(path), std::ios::binary);
-    if (!in)
+    return ImportFileAs(path, StringHelper::ExtractFilenameFromPathname(path));
+}
+
+bool CollectionEmbeddedFiles::ImportFileAs(const CString& path, const CString& name)
+{
+    std::unique_ptr<EmbeddedFile> item(CreateItem());
+    if (!item->ImportFromFile(path, true))
         return false;
-    content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    item->SetName(MakeUniqueName(name));
+    OnImported(*item);
+    Add(item.release());
+    return true;
 }

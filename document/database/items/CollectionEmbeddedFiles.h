@@ -15,14 +15,19 @@ public:
     void DeleteAt(const EmbeddedFileIndex& index);
     // Appends a new file of that name holding the bytes; its index.
     EmbeddedFileIndex AddContent(const CString& name, const std::vector<BYTE>& content);
-    // The bytes of a file on disk; false when it cannot be read.
-    static bool ReadFile(const CString& path, std::vector<BYTE>& content);
+    // Imports the file under its own file name (ImportFileAs).
+    bool ImportFile(const CString& path);
+    // Adds a new item of the list's kind holding the file's bytes, named `name` made unique; false,
+    // with the list unchanged, when the file cannot be read.
+    bool ImportFileAs(const CString& path, const CString& name);
     // Exchanges two items and their indices; false when either index is invalid.
     bool Swap(const EmbeddedFileIndex& a, const EmbeddedFileIndex& b) { return SwapItems(a, b); }
     // A new, empty item of the list's kind.
     virtual EmbeddedFile* CreateItem() const { return new EmbeddedFile; }
 
 protected:
+    // What the list does with an imported item before adding it.
+    virtual void OnImported(EmbeddedFile&) {}
     void Attach(EmbeddedFile& item, const EmbeddedFileIndex& index) override
     {
         item.SetOwnerList(this);

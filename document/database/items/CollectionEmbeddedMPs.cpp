@@ -1,8 +1,10 @@
 #include "document/database/items/CollectionEmbeddedMPs.h"
 
 #include "plans/EmbeddedMP.h"
+#include "plans/MPWrapper.h"
 
-IMPLEMENT_SERIAL(CollectionEmbeddedMPs, CollectionEmbeddedFiles, 0)
+// The class record names CObject as its base, as its sibling's does.
+IMPLEMENT_SERIAL(CollectionEmbeddedMPs, CObject, 0)
 
 void CollectionEmbeddedMPs::Serialize(CArchive& ar)
 {
@@ -18,4 +20,31 @@ void CollectionEmbeddedMPs::Serialize(CArchive& ar)
 EmbeddedFile* CollectionEmbeddedMPs::CreateItem() const
 {
     return new EmbeddedMP;
+}
+
+namespace
+{
+// Marks the plan when it loads as a subroutine body; true when it did.
+bool MarkIfSubroutine(EmbeddedFile& item)
+{
+    auto* plan = dynamic_cast<EmbeddedMP*>(&item);
+    MPWrapper loaded;
+    if (!plan || !loaded.LoadFromEmbeddedFile(plan) || !loaded.IsSubroutine())
+        return false;
+    plan->SetSubroutine(true);
+    return true;
+}
+} // namespace
+
+void CollectionEmbeddedMPs::OnImported(EmbeddedFile& item)
+{
+    MarkIfSubroutine(item);
+}
+
+bool CollectionEmbeddedMPs::MarkSubroutines()
+{
+    bool marked = false;
+    for (unsigned long i = 0; i < GetSize(); ++i)
+        marked = MarkIfSubroutine(*BKWObArray<EmbeddedFile>::GetAt(i)) || marked;
+    return marked;
 }

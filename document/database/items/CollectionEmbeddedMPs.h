@@ -9,4 +9,10 @@ public:
     // The embedded-file list's record, then a second version byte 0.
     void Serialize(CArchive& ar) override;
     EmbeddedFile* CreateItem() const override;
+    // Marks every plan of the list that loads as a subroutine body; true when one was marked.
+    bool MarkSubroutines();
+
+protected:
+    // A plan that loads and is a subroutine body is marked as a subroutine.
+    void OnImported(EmbeddedFile& item) override;
 };

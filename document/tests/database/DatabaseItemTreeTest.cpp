@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace
@@ -35,9 +36,17 @@ public:
     UINT TrackPopupMenu(const platform::PopupMenuRequest& request) override
     {
         firstCommands.push_back(request.menu->GetMenuItemID(0));
+        entries.clear();
+        for (int i = 0; i < request.menu->GetMenuItemCount(); ++i) {
+            CString text;
+            request.menu->GetMenuString(UINT(i), text, MF_BYPOSITION);
+            entries.push_back(text.GetString());
+        }
         return ScriptedUi::TrackPopupMenu(request);
     }
     std::vector<UINT> firstCommands;
+    // The texts of the last popup's entries, separators and submenus included.
+    std::vector<std::string> entries;
 };
 
 class ItemTree : public ::testing::Test
@@ -148,6 +157,27 @@ TEST_F(ItemTree, ACollectionShowsItsPopupAndBecomesTheTreesCurrentItem)
     EXPECT_EQ(tree->GetCurrentItem(), &collection);
     ASSERT_EQ(ui.firstCommands.size(), 1u);
     EXPECT_EQ(ui.firstCommands[0], ID_MAKE_ACTIVE) << "\"Make active default Collection\" heads the collection's popup";
+    const std::vector<std::string> entries = {"Make active default Collection",
+                                              "",
+                                              "Properties",
+                                              "Rename",
+                                              "Copy",
+                                              "Move",
+                                              "Delete",
+                                              "Delete Multiple Collections",
+                                              "",
+                                              "Hide All",
+                                              "Show All",
+                                              "Highlight",
+                                              "",
+                                              "New Collection",
+                                              "Change Order In List",
+                                              "Move Collection to Folder",
+                                              "",
+                                              "Composite Quick Report",
+                                              "",
+                                              "Inspection"};
+    EXPECT_EQ(ui.entries, entries);
 }
 
 TEST_F(ItemTree, WithoutAJobTreeEveryTreeServiceIsANoOp)

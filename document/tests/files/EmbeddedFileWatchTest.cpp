@@ -108,7 +108,7 @@ protected:
 
 TEST_F(EmbeddedFileWatch, EverySaveOfTheOpenedCopyIsImportedLoggedAndToldUntilTheOperatorTicksItOff)
 {
-    ASSERT_TRUE(File().Execute(false));
+    ASSERT_TRUE(File().Open(false));
     const std::string copy = temporary / "notes.txt";
     EXPECT_EQ(File().GetWatchedCopy(), CString(copy.c_str()));
     EXPECT_EQ(ScratchFolder::Read(copy), "first");
@@ -137,8 +137,8 @@ TEST_F(EmbeddedFileWatch, EverySaveOfTheOpenedCopyIsImportedLoggedAndToldUntilTh
 TEST_F(EmbeddedFileWatch, OpeningAgainWatchesTheNewCopyOnly)
 {
     ui.AnswerModal<DWarnOnce>([](DWarnOnce& notice) { platform::UserActions::Click(notice, IDOK); });
-    ASSERT_TRUE(File().Execute(false));
-    ASSERT_TRUE(File().Execute(false));
+    ASSERT_TRUE(File().Open(false));
+    ASSERT_TRUE(File().Open(false));
     const std::string second = temporary / "notes2.txt";
     EXPECT_EQ(File().GetWatchedCopy(), CString(second.c_str()));
 
@@ -154,8 +154,15 @@ TEST_F(EmbeddedFileWatch, WithoutAnOpenerNothingIsWatched)
 {
     ::setenv("PATH", tools.path().c_str(), 1);
     fs::remove(tools / "xdg-open");
-    EXPECT_FALSE(File().Execute(false));
+    EXPECT_FALSE(File().Open(false));
     EXPECT_EQ(File().GetWatchedCopy(), "");
 }
 
 } // namespace
+
+TEST_F(EmbeddedFileWatch, TheCopyIsNamedWithTheSafeName)
+{
+    File().SetName("*notes.txt"); // a second import's name
+    ASSERT_TRUE(File().Open(false));
+    EXPECT_EQ(File().GetWatchedCopy(), CString((temporary / "notes.txt").c_str()));
+}

@@ -1,5 +1,5 @@
-// A tolerance's band size, its sign normalisation and counts, and its dialog as the tolerance's edit opens it: limits used with the high one
-// below the low one are refused and the dialog stays open.
+// A tolerance's band size, its sign normalisation and counts, and its dialog as the tolerance's edit opens it: limits
+// used with the high one below the low one are refused and the dialog stays open.
 #include "document/settings/Tolerance.h"
 #include "document/settings/DTolerance.h"
 #include "platform/ui/ScriptedUiHost.h"
@@ -12,6 +12,17 @@
 namespace
 {
 using platform::UserActions;
+
+// Limits 0.1 and -0.2, each switched on or off.
+Tolerance Band(bool highOn, bool lowOn)
+{
+    Tolerance tolerance;
+    tolerance.m_dHigh = 0.1;
+    tolerance.m_dLow = -0.2;
+    tolerance.m_bHighOn = highOn;
+    tolerance.m_bLowOn = lowOn;
+    return tolerance;
+}
 
 TEST(Tolerance, TheRangeIsTheBandOfTheLimitsThatAreOn)
 {
@@ -27,14 +38,32 @@ TEST(Tolerance, TheRangeIsTheBandOfTheLimitsThatAreOn)
         {false, false, false, -1.0},
     };
     for (const auto& c : cases) {
-        Tolerance tolerance;
-        tolerance.m_dHigh = 0.1;
-        tolerance.m_dLow = -0.2;
-        tolerance.m_bHighOn = c.highOn;
-        tolerance.m_bLowOn = c.lowOn;
+        Tolerance tolerance = Band(c.highOn, c.lowOn);
         double range = -1.0;
         EXPECT_EQ(tolerance.GetRange(range), c.hasRange) << c.highOn << c.lowOn;
         EXPECT_NEAR(range, c.range, 1e-15) << c.highOn << c.lowOn;
+    }
+}
+
+// Strict tests, the high limit first; the excess is the value minus the limit it passed.
+TEST(Tolerance, AValueOnALimitIsInsideAndAValueBeyondItGivesItsSideAndExcess)
+{
+    const struct {
+        bool highOn, lowOn;
+        double value;
+        int side;
+        double excess;
+    } cases[] = {
+        {true, false, 0.1, 0, 0.0},  {true, false, 0.1000001, 2, 0.0000001},
+        {true, false, -5.0, 0, 0.0}, {true, true, -0.25, 1, -0.05},
+        {true, true, -0.2, 0, 0.0},  {false, true, 7.0, 0, 0.0},
+        {false, false, 7.0, 0, 9.0}, // no limit on: the excess is not touched
+    };
+    for (const auto& c : cases) {
+        Tolerance tolerance = Band(c.highOn, c.lowOn);
+        double excess = 9.0;
+        EXPECT_EQ(tolerance.Check(c.value, &excess), c.side) << c.value;
+        EXPECT_NEAR(excess, c.excess, 1e-12) << c.value;
     }
 }
 
@@ -85,11 +114,8 @@ TEST(ToleranceDialog, OkTakesTheLimitsBackUnlessBothUsedLimitsAreInverted)
         bool lowOn;
         bool accepted;
     } cases[] = {
-        {"1.0", "1.0", true, true, true},
-        {"-1.0", "2.0", true, true, false},
-        {"-1.0", "2.0", true, false, true},
-        {"-1.0", "2.0", false, true, true},
-        {"0.5", "-0.25", true, true, true},
+        {"1.0", "1.0", true, true, true},   {"-1.0", "2.0", true, true, false}, {"-1.0", "2.0", true, false, true},
+        {"-1.0", "2.0", false, true, true}, {"0.5", "-0.25", true, true, true},
     };
     for (const auto& c : cases) {
         platform::ScriptedUiHost host;

@@ -1,4 +1,5 @@
-// Objects moved and copied live through the "Move Objects" / "Copy Objects" transform dialog.
+// Objects moved and copied live through the "Move Objects" / "Copy Objects" transform dialog, and a
+// whole collection moved through its own.
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
@@ -7,6 +8,7 @@
 #include "document/selection/SelectionWrapper.h"
 #include "document/transform/DTrans.h"
 #include "document/transform/DTransObjectsHandlers.h"
+#include "document/transform/TransformCollectionHelper.h"
 #include "objects/Line.h"
 #include "objects/Plane.h"
 #include "platform/ui/ScriptedUiHost.h"
@@ -222,4 +224,33 @@ TEST_F(TransformDialogMove, ANewJobClosesTheDialog)
     ASSERT_TRUE(doc.OnNewDocument());
     EXPECT_FALSE(doc.GetCopyObjectsHandler().IsPopped());
     EXPECT_EQ(doc.GetCopyObjectsHandler().GetObjects().GetSize(), 0u);
+}
+
+// A collection's "Move": each applied transform replaces the last, a second "Move" while the dialog
+// is open starts nothing, and closing keeps the contents where they are.
+TEST_F(TransformDialogMove, ACollectionMovesAsOneBodyFromWhereItStarted)
+{
+    Collection& collection = *doc.GetDatabase().GetActiveCollection();
+    TransformCollectionHelper& helper = collection.GetTransformHelper();
+    collection.MoveToCollection();
+    auto* dialog = dynamic_cast<DTrans*>(helper.GetDlg());
+    ASSERT_NE(dialog, nullptr);
+    CString title;
+    dialog->GetWindowText(title);
+    EXPECT_EQ(title, collection.GetName());
+
+    for (const char* shift : {"100", "50"}) {
+        TypeValues(*dialog, {{IDC_TRANS_X, shift}});
+        platform::UserActions::Click(*dialog, IDOK);
+    }
+    collection.MoveToCollection();
+    EXPECT_EQ(helper.GetDlg(), dialog);
+    Vector begin, end;
+    LineEnds(*line, begin, end);
+    ExpectMovedNear(begin, Vector(51, 0, 0));
+
+    platform::UserActions::Close(*dialog);
+    EXPECT_FALSE(helper.IsPopped());
+    LineEnds(*line, begin, end);
+    ExpectMovedNear(end, Vector(51, 0, 5));
 }

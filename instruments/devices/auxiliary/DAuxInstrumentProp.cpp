@@ -9,12 +9,9 @@ namespace
 {
 const platform::DialogRegistration auxPropertiesDialog([] {
     return platform::DialogTemplate(DAuxInstrumentProp::IDD, "Instrument Properties", CRect(0, 0, 260, 120))
-        .Static(-1, "Instrument Number:")
-        .Edit(IDC_AUX_PROP_NUMBER, ES_READONLY)
-        .Static(-1, "Model:")
-        .Edit(IDC_AUX_PROP_MODEL, ES_READONLY)
-        .Static(-1, "Socket Port =")
-        .Edit(IDC_AUX_PROP_PORT, ES_READONLY)
+        .Static(IDC_AUX_PROP_NUMBER, "")
+        .Static(IDC_AUX_PROP_MODEL, "")
+        .Static(IDC_AUX_PROP_PORT, "")
         .Check(IDC_AUX_PROP_ACTIVE, "Measurements Active (if checked, measurements will be used in point calculations)")
         .DefButton(IDOK, "OK")
         .Button(IDCANCEL, "Cancel");
@@ -30,21 +27,23 @@ DAuxInstrumentProp::DAuxInstrumentProp(CTDoc* document, AuxiliaryDevice* device,
 
 BOOL DAuxInstrumentProp::OnInitDialog()
 {
-    if (m_device) {
-        m_number.Format("%d", m_device->GetIndex().GetIndex());
-        m_port.Format("%u", m_device->GetListeningPort());
-    }
-    m_model = m_modelString;
     CDialog::OnInitDialog();
     BKWLang.Translate(this);
+    if (m_device) {
+        m_port.Format("%s %u", BKWLang.Get("Socket Port =").GetString(), m_device->GetListeningPort());
+        m_number.Format("%s  %d", BKWLang.Get("Instrument Number:").GetString(),
+                        int(m_device->GetIndex().GetIndex()));
+    }
+    m_model.Format("%s  %s", BKWLang.Get("Model:").GetString(), m_modelString.GetString());
+    SetDlgItemText(IDC_AUX_PROP_NUMBER, m_number);
+    SetDlgItemText(IDC_AUX_PROP_MODEL, m_model);
+    SetDlgItemText(IDC_AUX_PROP_PORT, m_port);
+    UpdateData(FALSE);
     return TRUE;
 }
 
 void DAuxInstrumentProp::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
-    DDX_Text(dx, IDC_AUX_PROP_NUMBER, m_number);
-    DDX_Text(dx, IDC_AUX_PROP_MODEL, m_model);
-    DDX_Text(dx, IDC_AUX_PROP_PORT, m_port);
     DDX_Check(dx, IDC_AUX_PROP_ACTIVE, m_measurementsActive);
 }

@@ -7,7 +7,6 @@
 #include "instruments/devices/projector/PaintMeasurementsWithLaserProjectorWrapper.h"
 #include "instruments/devices/xyz/XyzShot.h"
 #include "olmarek/BKWLanguageSupport.h"
-#include "olmarek/ProjectorPoints.h"
 #include "olmarek/packets/VXIPMeasDataXYZ.h"
 #include "olmarek/packets/VXIPProjector.h"
 #include "olmarek/packets/VXIPProjectorCAL.h"
@@ -110,11 +109,8 @@ int LaserProjector::SendProjectionList(BKWObArray<ProjectorCommandItem>& items)
 {
     if (!IsInterfaceConnected())
         return 0;
-    CTDoc* document = GetDocument();
-    const double toInches = document ? document->UnitsToInchesFactor() : 1.0;
-    for (unsigned long i = 0; i < items.GetSize(); ++i)
-        if (auto* line = DYNAMIC_DOWNCAST(ProjectorPoints, items.GetAt(i)))
-            line->ScaleLengths(toInches);
+    if (const CTDoc* document = GetDocument())
+        document->ConvertProjectionPointsToInches(items);
     return SendConvertedProjectionList(items);
 }
 

@@ -233,7 +233,7 @@ bool PaintMeasurementsWithLaserProjectorWrapper::SendPaintList()
     for (unsigned long i = 0; i < outlines.GetSize(); ++i)
         items.Add(outlines.GetAt(i));
     outlines.RemoveAll();
-    document->CleanProjectionItems(items);
+    document->JoinProjectionPolylines(items);
     const bool sent = projector->SendProjectionList(items) != 0;
     if (sent)
         m_awaitingAnswer = true;
