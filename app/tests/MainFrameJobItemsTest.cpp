@@ -143,17 +143,23 @@ TEST_F(MainFrameJobItems, ANewChartTakesItsDefaultNameAndTwentyTwoSamplesAndIsSh
     chart.CloseWindow();
 }
 
-TEST_F(MainFrameJobItems, AnOpenedJobMarksItsSubroutinePlansOnceAndSaysSo)
+// A plan file holding a subroutine body: its inputs and returns.
+bool SaveSubroutinePlan(const std::string& path)
 {
-    ScratchFolder folder;
     MPWrapper subroutine;
     for (int command : {SubroutineCommand::DefineInputs, SubroutineCommand::DefineReturns}) {
         auto* step = new MPStep(&subroutine);
         step->m_commandId = command;
         subroutine.AddStep(step);
     }
+    return subroutine.SaveToFile(path.c_str());
+}
+
+TEST_F(MainFrameJobItems, AnOpenedJobMarksItsSubroutinePlansOnceAndSaysSo)
+{
+    ScratchFolder folder;
     const std::string path = folder / "Probe.mp";
-    ASSERT_TRUE(subroutine.SaveToFile(path.c_str()));
+    ASSERT_TRUE(SaveSubroutinePlan(path));
     host.AnswerFile(CString(path.c_str()));
     Run(ID_SCRIPT_EMBED_MP_FILE);
     const auto embedded = [this] {
@@ -180,14 +186,8 @@ TEST_F(MainFrameJobItems, AnOpenedJobMarksItsSubroutinePlansOnceAndSaysSo)
 TEST_F(MainFrameJobItems, EmbeddingAPlanFileKeepsItsBytesAndMarksASubroutine)
 {
     ScratchFolder folder;
-    MPWrapper subroutine;
-    for (int command : {SubroutineCommand::DefineInputs, SubroutineCommand::DefineReturns}) {
-        auto* step = new MPStep(&subroutine);
-        step->m_commandId = command;
-        subroutine.AddStep(step);
-    }
     const std::string path = folder / "Probe.mp";
-    ASSERT_TRUE(subroutine.SaveToFile(path.c_str()));
+    ASSERT_TRUE(SaveSubroutinePlan(path));
     ScratchFolder::Write(folder / "notes.txt", "bytes");
 
     host.AnswerFile(CString(path.c_str()));
