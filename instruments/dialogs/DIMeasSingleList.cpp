@@ -4,15 +4,16 @@
 #include "instruments/wizards/IMeasSingleList.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"
+#include "platform/ui/CListBox.h"
 #include "platform/ui/DialogTemplate.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace
 {
 const platform::DialogRegistration singleListDialog([] {
     return platform::DialogTemplate(DIMeasSingleList::IDD, "Point To Objects Measurement", CRect(0, 0, 260, 200))
+        .List(IDC_IMEAS_DEVIATIONS, 0)
         .Group("Inst Shortcut")
         .Button(IDC_IMEAS_MEASURE, "Measure")
         .Button(IDC_IMEAS_STOP, "Stop")
@@ -28,7 +29,7 @@ const platform::DialogRegistration singleListDialog([] {
 } // namespace
 
 DIMeasSingleList::DIMeasSingleList(ModelessDialogTracker* tracker, IMeasSingleList* wizard)
-    : GridDialog(IDD), ModelessDialogHelper(tracker, this), m_pWizard(wizard)
+    : CDialog(IDD), ModelessDialogHelper(tracker, this), m_pWizard(wizard)
 {
     MapCommand(IDC_IMEAS_MEASURE, [this] { m_pWizard->Measure(0); });
     MapCommand(IDC_IMEAS_STOP, [this] { m_pWizard->Measure(1); });
@@ -38,29 +39,11 @@ DIMeasSingleList::DIMeasSingleList(ModelessDialogTracker* tracker, IMeasSingleLi
 
 BOOL DIMeasSingleList::OnInitDialog()
 {
-    GridDialog::OnInitDialog();
-    BKWLang.Translate(this);
-    InitGrid();
+    CDialog::OnInitDialog();
     StartRemoteViewing(this, "MeasSingleList");
+    BKWLang.Translate(this);
     FillDeviationGrid();
     return TRUE;
-}
-
-void DIMeasSingleList::InitGrid()
-{
-    m_grid.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(7, 7, 253, 110), this, IDC_IMEAS_DEVIATIONS);
-    m_grid.m_pOwner = this;
-    m_grid.SetRowCount(1);
-    m_grid.SetColCount(4);
-    m_grid.SetColWidth(0, 0);
-    const bool lucida = BKWLang.GetFontName() == "Lucida Sans Unicode";
-    m_grid.StandardStyle().ChangeStyle(CGXStyle()
-                                           .SetControl(CGXStyle::ControlStatic)
-                                           .SetHorizontalAlignment(CGXStyle::AlignRight)
-                                           .SetFaceName(lucida ? "Lucida Sans Unicode" : "Arial"));
-    m_grid.m_moveRows = false;
-    m_grid.m_displayHorzLines = m_grid.m_displayVertLines = false;
-    m_grid.m_printHorzLines = m_grid.m_printVertLines = false;
 }
 
 void DIMeasSingleList::DoDataExchange(CDataExchange* dx)
@@ -77,50 +60,30 @@ bool DIMeasSingleList::GetMakeVectors()
 
 void DIMeasSingleList::FillDeviationGrid()
 {
-    constexpr COLORREF kBlue = RGB(0, 0, 255);
-    constexpr int kValueFont = 24;
-    const auto emphasise = [this](ROWCOL row, ROWCOL col) {
-        m_grid.SetCellFontSize(row, col, kValueFont);
-        m_grid.SetCellBold(row, col);
-        m_grid.SetCellItalic(row, col);
-        m_grid.SetCellTextColor(row, col, kBlue);
-    };
-    m_grid.SetColCount(3);
-    m_grid.SetRowCount(5);
-    m_grid.SetCoveredCellText(kHeading, 1, 3, BKWLang.Get("Deviations"));
-    m_grid.SetColWidth(1, 95);
-    m_grid.SetColWidth(2, 80);
-    const char* const labels[] = {"X", "Y", "Z", "Total"};
-    for (ROWCOL row = kX; row <= kTotal; ++row) {
-        m_grid.SetCoveredCellText(row, 1, 2, BKWLang.Get(labels[row - kX]));
-        emphasise(row, 1);
-        m_grid.CenterCell(row, 1);
-    }
-    m_grid.SetCellText(kOffset, 1, BKWLang.Get("Analysis Offset"));
-
+    auto* list = dynamic_cast<CListBox*>(GetDlgItem(IDC_IMEAS_DEVIATIONS));
+    if (!list)
+        return;
     Vector deviation;
     double total = 0.0, offset = 0.0, tolerance = 0.0;
-    if (m_pWizard->GetResult(deviation, total, offset, tolerance)) {
-        Vector working;
+    const bool hasResult = m_pWizard->GetResult(deviation, total, offset, tolerance);
+    Vector working;
+    if (hasResult)
         m_pWizard->GetDoc()->ToWorkingRot(deviation, working);
-        const double values[] = {working.x, working.y, working.z, total};
-        for (ROWCOL row = kX; row <= kTotal; ++row) {
-            m_grid.SetCellDouble(row, 3, values[row - kX], 4);
-            emphasise(row, 3);
+    const char* labels[] = {"X", "Y", "Z", "Total", "Analysis Offset"};
+    const double values[] = {working.x, working.y, working.z, total, offset};
+    list->ResetContent();
+    list->AddString(BKWLang.Get("Deviations"));
+    for (int row = 0; row < 5; ++row) {
+        CString text = BKWLang.Get(labels[row]) + "\t";
+        if (hasResult) {
+            CString value;
+            value.Format("%.4f", values[row]);
+            text += value;
         }
-        m_grid.SetCellDouble(kOffset, 2, offset, 4);
-        m_grid.HighlightRow(kTotal, RGB(255, 255, 255));
-        if (tolerance > 0.0 && std::fabs(total) > tolerance)
-            m_grid.HighlightRow(kTotal, kOutOfTolerance);
-    } else {
-        for (ROWCOL row = kX; row <= kTotal; ++row)
-            m_grid.SetCellText(row, 3, CString());
-        m_grid.SetCellText(kOffset, 2, CString());
+        list->AddString(text);
     }
-    CRect client;
-    m_grid.GetClientRect(&client);
-    m_grid.SetColWidth(3, std::max(client.Width() - 95 - 80 - 10, 0));
-    SignalRemoteUpdate();
+    const bool outOfTolerance = hasResult && tolerance > 0.0 && std::fabs(total) > tolerance;
+    list->SetCurSel(outOfTolerance ? kTotal : -1);
 }
 
 void DIMeasSingleList::OnCancel()

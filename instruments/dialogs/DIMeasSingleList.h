@@ -1,22 +1,20 @@
 #pragma once
-// The modeless dialog of the point-to-objects wizard: a grid with the deviation of the last computed
-// point in the working frame ("X", "Y", "Z", "Total", "Analysis Offset"), the instrument's buttons and
-// the error vector options. A total beyond the tolerance is shown on a light red row.
-#include "controls/grid/CGridControl.h"
-#include "controls/grid/GridDialog.h"
+// The modeless dialog of the point-to-objects wizard: the deviation of the last computed point in the
+// working frame ("X", "Y", "Z", "Total", "Analysis Offset"), the instrument's buttons and the error
+// vector options. A total beyond the tolerance is the selected (highlighted) row.
 #include "document/remote/RemoteVXWndViewable.h"
 #include "olmarek/ui/ModelessDialogHelper.h"
+#include "platform/ui/CDialog.h"
 #include "res/resource.h"
 
 class IMeasSingleList;
 
-class DIMeasSingleList : public GridDialog, public ModelessDialogHelper, public RemoteVXWndViewable
+class DIMeasSingleList : public CDialog, public ModelessDialogHelper, public RemoteVXWndViewable
 {
 public:
     static constexpr UINT IDD = IDD_IMEAS_SINGLE_LIST;
-    // The grid rows; the values stand in column 3, the analysis offset in column 2.
+    // The rows of the deviation list.
     enum Row { kHeading, kX, kY, kZ, kTotal, kOffset };
-    static constexpr COLORREF kOutOfTolerance = RGB(255, 128, 128);
 
     DIMeasSingleList(ModelessDialogTracker* tracker, IMeasSingleList* wizard);
 
@@ -24,7 +22,6 @@ public:
     void FillDeviationGrid();
     // The "Make Vectors" box as the dialog shows it.
     bool GetMakeVectors();
-    CGridControl& GetGrid() { return m_grid; }
 
 protected:
     BOOL OnInitDialog() override;
@@ -33,9 +30,6 @@ protected:
     void PostNcDestroy() override;
 
 private:
-    void InitGrid();
-
     IMeasSingleList* m_pWizard;
-    CGridControl m_grid;
     int m_bMakeVectors = 0;
 };

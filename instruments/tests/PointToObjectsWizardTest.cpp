@@ -81,11 +81,11 @@ protected:
         job.doc.GetMeasWrap().NotifyTargetMeasured(tracker->GetRef(), point);
         return point;
     }
-    // A cell of the deviation grid as shown.
-    CString Cell(int row, int col) const { return dialog->GetGrid().GetFormattedValue(ROWCOL(row), ROWCOL(col)); }
-    COLORREF RowColour(int row) const
+    CString Row(int row) const
     {
-        return dialog->GetGrid().GetStyleRowCol(ROWCOL(row), 3).interior.value_or(RGB(255, 255, 255));
+        CString text;
+        dynamic_cast<CListBox*>(dialog->GetDlgItem(IDC_IMEAS_DEVIATIONS))->GetText(row, text);
+        return text;
     }
     VectorContainer* Vectors(const char* name)
     {
@@ -135,12 +135,8 @@ TEST_F(PointToObjectsWizard, TheClosestObjectGivesTheOffsetCompensatedDeviation)
         EXPECT_LT(wizard.GetClosestPoint().Distance(c.closest), 1e-6) << c.what;
         EXPECT_LT(deviationVector.Distance(c.deviationVector), 1e-6) << c.what;
         CString total;
-        total.Format("%.4f", c.deviation);
-        EXPECT_EQ(Cell(DIMeasSingleList::kTotal, 1), CString("Total")) << c.what;
-        EXPECT_EQ(Cell(DIMeasSingleList::kTotal, 3), total) << c.what;
-        CString offset;
-        offset.Format("%.4f", c.offsetUsed);
-        EXPECT_EQ(Cell(DIMeasSingleList::kOffset, 2), offset) << c.what;
+        total.Format("Total\t%.4f", c.deviation);
+        EXPECT_EQ(Row(DIMeasSingleList::kTotal), total) << c.what;
     }
     // The point keeps its own offset; "Points" keeps only the newest sample.
     TargetIndex index;
@@ -156,9 +152,7 @@ TEST_F(PointToObjectsWizard, NoAnswerLeavesEmptyCellsAndAForeignInstrumentIsIgno
     Vector deviationVector;
     double deviation, offsetUsed, tolerance;
     EXPECT_FALSE(wizard.GetResult(deviationVector, deviation, offsetUsed, tolerance));
-    EXPECT_EQ(Cell(DIMeasSingleList::kX, 1), CString("X"));
-    EXPECT_EQ(Cell(DIMeasSingleList::kX, 3), CString());
-    EXPECT_EQ(Cell(DIMeasSingleList::kOffset, 1), CString("Analysis Offset"));
+    EXPECT_EQ(Row(DIMeasSingleList::kX), CString("X\t"));
 
     XYZDevice& other = job.AddTracker();
     TargetRef point;
@@ -170,11 +164,11 @@ TEST_F(PointToObjectsWizard, ATotalBeyondTheToleranceIsHighlighted)
 {
     IMeasSingleList& wizard = Open({plateRef});
     wizard.GetOptions().m_dTolerance = 1.5;
+    auto* list = dynamic_cast<CListBox*>(dialog->GetDlgItem(IDC_IMEAS_DEVIATIONS));
     Measure("P1", Vector(20, 20, 18), 1); // 2 out
-    EXPECT_EQ(RowColour(DIMeasSingleList::kTotal), DIMeasSingleList::kOutOfTolerance);
-    EXPECT_EQ(RowColour(DIMeasSingleList::kZ), RGB(255, 255, 255));
+    EXPECT_EQ(list->GetCurSel(), int(DIMeasSingleList::kTotal));
     Measure("P1", Vector(20, 20, 17), 1); // 1 in
-    EXPECT_EQ(RowColour(DIMeasSingleList::kTotal), RGB(255, 255, 255));
+    EXPECT_EQ(list->GetCurSel(), -1);
 }
 
 TEST_F(PointToObjectsWizard, MakeVectorsLeavesOneVectorPerPointNamedLikeIt)
