@@ -2,6 +2,7 @@
 #include "document/CTDoc.h"
 
 #include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "document/database/items/CollectionEmbeddedFiles.h"
 #include "document/database/items/CollectionEmbeddedMPs.h"
 #include "olmarek/BKWLanguageSupport.h"

@@ -375,8 +375,9 @@ TEST_F(CheckReports, ASurfaceProfileShowsPointResultsAndOuterTolerances)
         SCOPED_TRACE(p);
         EXPECT_EQ(Text(upper, first + p, 5), rows[p].value);
         EXPECT_EQ(HasCell(upper, first + p, 6), rows[p].distance != nullptr);
-        if (rows[p].distance)
+        if (rows[p].distance) {
             EXPECT_EQ(Text(upper, first + p, 6), rows[p].distance);
+        }
         EXPECT_EQ(Colour(upper, first + p, 5), rows[p].colour);
     }
     EXPECT_FALSE(HasCell(upper, first + 3, 5)) << "no result is left for the fourth point";

@@ -6,6 +6,7 @@
 #include "gdtengine/features/ComponentLinks.h"
 #include "gdtengine/features/FeatureSupport.h"
 #include "gdtengine/model/BoundedFeatures.h"
+#include "gdtengine/model/FeatureAspects.h"
 #include "gdtengine/tolerances/PositionSupport.h"
 #include "gdtengine/tolerances/ProfileSupport.h"
 

@@ -329,8 +329,9 @@ TEST(ReportTemplateResource, ControlsCarryTheirNumbersAndTexts)
         for (const platform::ControlTemplate& control : layout->GetControls())
             if (control.id == id) {
                 ++found;
-                if (text)
+                if (text) {
                     EXPECT_EQ(control.text, CString(text)) << id;
+                }
             }
         EXPECT_EQ(found, 1) << id;
     }
