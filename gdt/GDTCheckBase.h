@@ -171,6 +171,15 @@ protected:
         result->m_outOfTolerance = convert(excess);
         return result;
     }
+    // A result whose value is the check's measured value gives the check its out-of-tolerance
+    // amount; a later equal one overwrites an earlier.
+    void NoteMeasuredRecord(const GDTResult& result, double measuredInJobUnits)
+    {
+        if (result.m_value != measuredInJobUnits)
+            return;
+        m_hasOutOfTolerance = 1;
+        m_outOfTolerance = result.m_outOfTolerance;
+    }
     // The datum frames and best fit of a tolerance evaluated in the check's datum reference frame.
     template <class Evaluated>
     void TakeDatumFrames(Evaluated& evaluated, GDTAnalysis::CTransform& nominalFrame,

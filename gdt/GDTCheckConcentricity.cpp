@@ -60,17 +60,10 @@ bool GDTCheckConcentricity::ReadEngineResults(GDTAnalysis::IGDTAnnotation* toler
         return false;
     TakeDatumFrames(*concentricity, nominalFrame, actualFrame, fitTransform);
 
-    const std::vector<GDTAnalysis::CConcentricityResult> records = concentricity->GetResults();
-    const GDTAnalysis::CConcentricityResult* largest = nullptr;
-    for (const GDTAnalysis::CConcentricityResult& record : records)
-        if (!largest || record.GetValue() >= largest->GetValue())
-            largest = &record;
-    for (const GDTAnalysis::CConcentricityResult& record : records) {
+    const double measuredInJobUnits = ToJobUnits(measured);
+    for (const GDTAnalysis::CConcentricityResult& record : concentricity->GetResults()) {
         GDTResult* result = NewExcessResult(record.GetValue(), record.GetExcess(), ToJobUnits);
-        if (&record == largest) {
-            m_hasOutOfTolerance = 1;
-            m_outOfTolerance = result->m_outOfTolerance;
-        }
+        NoteMeasuredRecord(*result, measuredInJobUnits);
         FileFeatureResult(result, record.GetFeature());
     }
     return true;

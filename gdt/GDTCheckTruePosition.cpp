@@ -67,27 +67,17 @@ bool GDTCheckTruePosition::ReadEngineResults(GDTAnalysis::IGDTAnnotation* tolera
         return false;
     TakeDatumFrames(*position, nominalFrame, actualFrame, fitTransform);
 
-    // The measured value is the largest value of the records: the worst of them gives the
-    // check's out-of-tolerance amount (a later equal one wins).
-    const std::vector<GDTAnalysis::CPositionResult> records = position->GetResults();
-    const GDTAnalysis::CPositionResult* worst = nullptr;
-    for (const GDTAnalysis::CPositionResult& record : records)
-        if (!worst || record.GetValue() >= worst->GetValue())
-            worst = &record;
+    const double measuredInJobUnits = ToJobUnits(measured);
     bool within = true;
-    for (const GDTAnalysis::CPositionResult& record : records) {
+    for (const GDTAnalysis::CPositionResult& record : position->GetResults()) {
         GDTResult* result = NewExcessResult(record.GetValue(), record.GetExcess(), ToJobUnits);
         if (record.GetExcess() > 1e-12)
             within = false;
-        if (&record == worst) {
-            m_hasOutOfTolerance = 1;
-            m_outOfTolerance = result->m_outOfTolerance;
-        }
+        NoteMeasuredRecord(*result, measuredInJobUnits);
         FileFeatureResult(result, record.GetFeature());
     }
-    // A composite the engine failed with every upper-tier feature inside failed in its lower tier;
-    // without upper-tier results nothing says the upper tier passed.
-    if (IsComposite() && m_status == failed && within && !records.empty())
+    // A composite the engine failed with every upper-tier feature inside failed in its lower tier.
+    if (IsComposite() && m_status == failed && within)
         m_status = failedOther;
     return true;
 }

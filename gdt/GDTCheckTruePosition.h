@@ -27,11 +27,10 @@ public:
     void BuildPropertyStore(int argument) override;
     bool FillPropertyGrid(CExtPropertyGridCtrl& grid, int argument) override;
     void UpdateAnnotation(CheckAnnotationData& record) override;
-    // A CGDTPosition with the zone, projected zone, material condition and tolerance; none, with
-    // a message, for a zone kind that gives a position no zone.
+    // A CGDTPosition with the zone, projected zone, material condition and tolerance.
     GDTAnalysis::IGDTAnnotation* CreateEngineTolerance(CStringArray& messages) override;
     // The engine's frames and one result per feature; the check's out-of-tolerance amount is the
-    // one of the feature whose value is the measured value (the largest).
+    // one of the last feature whose value is the measured value.
     bool ReadEngineResults(GDTAnalysis::IGDTAnnotation* tolerance, GDTAnalysis::CTransform& nominalFrame,
                            GDTAnalysis::CTransform& actualFrame, GDTAnalysis::CTransform& fitTransform,
                            double& measured) override;
@@ -46,7 +45,7 @@ public:
 
 protected:
     // A new engine position tolerance (plain or composite) with the check's name, zone, projected zone,
-    // material condition and tolerance; null, with a message, when the check's zone is no position zone.
+    // material condition and tolerance.
     template <class Position> std::unique_ptr<Position> NewPositionTolerance(CStringArray& messages);
 
     Zone m_zone;
@@ -59,17 +58,9 @@ protected:
 template <class Position> std::unique_ptr<Position> GDTCheckTruePosition::NewPositionTolerance(CStringArray& messages)
 {
     GDTCheckBase::CreateEngineTolerance(messages);
-    const int zone = m_zone.GetPositionZoneType();
-    if (zone < 0) {
-        CString message;
-        message.Format("The zone \"%s\" does not apply to a position; choose the check's zone.",
-                       m_zone.GetKindName().GetString());
-        messages.Add(message);
-        return nullptr;
-    }
     auto position = std::make_unique<Position>();
     position->SetName(GDTAnalysis::CMyString(m_name.GetString()));
-    position->SetZoneType(zone);
+    position->SetZoneType(m_zone.GetPositionZoneType());
     double height = 0.0;
     if (m_projectedZone.Get(height))
         position->SetProjectedZone(true, ToEngineUnits(height));

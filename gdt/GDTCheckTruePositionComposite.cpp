@@ -62,18 +62,12 @@ bool GDTCheckTruePositionComposite::ReadEngineResults(GDTAnalysis::IGDTAnnotatio
     if (!tolerance->QueryInterface(GDTIds::CompositePositionType, &answer) || !answer)
         return false;
     auto* composite = static_cast<GDTAnalysis::IGDTCompositePosition*>(GDTAnalysis::AsAnnotation(answer));
-    const std::vector<GDTAnalysis::CPositionResult> records = composite->GetLowerTierResults();
-    // The lower tier's value is the one of its record with the largest excess (the first of equal
-    // ones): that record gives the lower-tier amount.
-    const GDTAnalysis::CPositionResult* worst = nullptr;
-    for (const GDTAnalysis::CPositionResult& record : records)
-        if (!worst || record.GetExcess() > worst->GetExcess())
-            worst = &record;
-    if (worst)
-        m_lowerTierMeasuredValue = ToJobUnits(worst->GetValue());
-    for (const GDTAnalysis::CPositionResult& record : records) {
+    double lowerTierValue = 0.0;
+    if (composite->GetLowerTierValue(lowerTierValue))
+        m_lowerTierMeasuredValue = ToJobUnits(lowerTierValue);
+    for (const GDTAnalysis::CPositionResult& record : composite->GetLowerTierResults()) {
         GDTResult* result = NewExcessResult(record.GetValue(), record.GetExcess(), ToJobUnits);
-        if (&record == worst) {
+        if (result->m_value == m_lowerTierMeasuredValue) {
             m_lowerTierHasOutOfTolerance = 1;
             m_lowerTierOutOfTolerance = result->m_outOfTolerance;
         }

@@ -20,8 +20,6 @@ void Zone::Serialize(CArchive& ar)
 int Zone::GetPositionZoneType() const
 {
     switch (m_kind) {
-    case Cylindrical:
-        return 0;
     case Planar:
         return 1;
     case Spherical:
@@ -33,7 +31,7 @@ int Zone::GetPositionZoneType() const
     case Boundary:
         return 5;
     default:
-        return -1;
+        return 0; // cylindrical
     }
 }
 
@@ -54,30 +52,4 @@ CString Zone::GetSymbolText() const
     if (m_kind == Spherical)
         return GDTSymbolChar(83) + GDTSymbolChar(226);
     return "";
-}
-
-CString Zone::GetKindName() const
-{
-    switch (m_kind) {
-    case None:
-        return "None";
-    case Cylindrical:
-        return "Cylindrical";
-    case Planar:
-        return "Planar";
-    case Spherical:
-        return "Spherical";
-    case RadialArc:
-        return "RadialArc";
-    case RadialPlanar:
-        return "RadialPlanar";
-    case Boundary:
-        return "Boundary";
-    case PlanarMedian:
-        return "PlanarMedian";
-    case Surface:
-        return "Surface";
-    default:
-        return "";
-    }
 }

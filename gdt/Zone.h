@@ -37,8 +37,7 @@ public:
     // The kind as the variable a property sheet's choice edits.
     int& KindField() { return m_kind; }
     // The position engine's zone type: Planar 1, Spherical 2, RadialArc 3, RadialPlanar 4,
-    // Boundary 5, Cylindrical 0; -1 for a kind that gives a position no zone (None,
-    // PlanarMedian, Surface).
+    // Boundary 5; every other kind 0, the cylindrical zone.
     int GetPositionZoneType() const;
     // 0 for Cylindrical, else 1.
     int GetOrientationZoneType() const;
@@ -46,8 +45,6 @@ public:
     int GetStraightnessZoneType() const;
     // The diameter sign for Cylindrical, "S" and the diameter sign for Spherical, else empty.
     CString GetSymbolText() const;
-    // The choice text of the kind ("Cylindrical" ...), empty for an unknown kind.
-    CString GetKindName() const;
 
 private:
     int m_kind = None;

@@ -135,23 +135,23 @@ TEST(TruePositionCheckRecord, OlderBasePartsCarryDatumsAndFeatures)
     EXPECT_EQ(v4.GetFeatures().GetSize(), 1u);
 }
 
-TEST(TruePositionCheck, EachZoneKindIsSentOrRefused)
+TEST(TruePositionCheck, EachZoneKindIsSentAsItsEngineZone)
 {
     CurrentJob job(4); // inches: the engine gets millimetres
     struct Case {
         int kind;
-        int engineZone; // -1: refused by the check
+        int engineZone;
         CString symbol;
     } cases[] = {
-        {Zone::None, -1, ""},
+        {Zone::None, 0, ""}, // cylindrical, with no symbol
         {Zone::Cylindrical, 0, GDTSymbolChar(226)},
         {Zone::Planar, 1, ""},
         {Zone::Spherical, 2, "S" + GDTSymbolChar(226)},
         {Zone::RadialArc, 3, ""},
         {Zone::RadialPlanar, 4, ""},
         {Zone::Boundary, 5, ""},
-        {Zone::PlanarMedian, -1, ""},
-        {Zone::Surface, -1, ""},
+        {Zone::PlanarMedian, 0, ""},
+        {Zone::Surface, 0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -163,11 +163,6 @@ TEST(TruePositionCheck, EachZoneKindIsSentOrRefused)
         CStringArray messages;
         const auto tolerance = EngineTolerance(check, messages);
         EXPECT_EQ(check.GetZone().GetSymbolText(), c.symbol);
-        if (c.engineZone < 0) {
-            EXPECT_EQ(tolerance, nullptr);
-            EXPECT_EQ(messages.GetSize(), 1);
-            continue;
-        }
         ASSERT_NE(tolerance, nullptr);
         auto* position = dynamic_cast<IGDTPosition*>(tolerance.get());
         ASSERT_NE(position, nullptr);
@@ -334,7 +329,7 @@ TEST_F(PlateWithHoles, TheBonusOfALargerHoleKeepsItInside)
     EXPECT_EQ(check.GetUnfiledResults().GetAt(1)->m_status, FeatureCheckBase::passed);
 }
 
-TEST(CompositePositionCheck, UpperTierPassedOnlyWhenItsFeaturesAreInside)
+TEST(CompositePositionCheck, UpperTierPassedUnlessAnUpperFeatureIsOut)
 {
     CurrentJob job;
     struct Case {
@@ -345,7 +340,7 @@ TEST(CompositePositionCheck, UpperTierPassedOnlyWhenItsFeaturesAreInside)
         {"every upper feature inside", {-0.01, 0.0}, FeatureCheckBase::failedOther},
         {"one upper feature 2e-12 out", {-0.01, 2e-12}, FeatureCheckBase::failed},
         {"a small excess still counts as inside", {1e-13}, FeatureCheckBase::failedOther},
-        {"no upper results", {}, FeatureCheckBase::failed},
+        {"no upper results", {}, FeatureCheckBase::failedOther},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -374,6 +369,37 @@ TEST(CompositePositionCheck, UpperTierPassedOnlyWhenItsFeaturesAreInside)
         EXPECT_DOUBLE_EQ(check.GetLowerTierMeasuredValue(), 0.09);
         EXPECT_DOUBLE_EQ(check.GetLowerTierOutOfTolerance(), 0.05);
     }
+}
+
+// The check's amount is the one of the last record whose value is the measured value; the lower
+// tier's value is the one of its record with the largest amount, the first of equal ones.
+TEST(CompositePositionCheck, AmountsComeFromTheRecordsOfTheMeasuredValues)
+{
+    CurrentJob job;
+    GDTCheckTruePositionComposite check;
+    check.GetZone().SetKind(Zone::Cylindrical);
+    CStringArray messages;
+    const auto tolerance = EngineTolerance(check, messages);
+    auto* composite = dynamic_cast<IGDTCompositePosition*>(tolerance.get());
+    ASSERT_NE(composite, nullptr);
+    composite->SetMeasuredValue(0.3);
+    composite->SetResults({CPositionResult(nullptr, 0.3, 0.01, 0.2, {}), CPositionResult(nullptr, 0.4, 0.08, 0.2, {}),
+                           CPositionResult(nullptr, 0.3, 0.03, 0.2, {})});
+    composite->SetLowerTierResults({CPositionResult(nullptr, 0.12, 0.05, 0.05, {}),
+                                    CPositionResult(nullptr, 0.2, 0.05, 0.05, {}),
+                                    CPositionResult(nullptr, 0.12, 0.04, 0.05, {})});
+    CTransform nominal, actual, fit;
+    double measured = 0;
+    ASSERT_TRUE(check.ReadEngineResults(tolerance.get(), nominal, actual, fit, measured));
+    EXPECT_DOUBLE_EQ(measured, 0.3);
+    EXPECT_DOUBLE_EQ(check.GetOutOfTolerance(), 0.03) << "the later of the two records at 0.3";
+    EXPECT_DOUBLE_EQ(check.GetLowerTierMeasuredValue(), 0.12) << "the first of the two largest amounts";
+    EXPECT_DOUBLE_EQ(check.GetLowerTierOutOfTolerance(), 0.04) << "the later record at 0.12";
+
+    // Without lower-tier records the lower tier keeps its value.
+    composite->SetLowerTierResults({});
+    ASSERT_TRUE(check.ReadEngineResults(tolerance.get(), nominal, actual, fit, measured));
+    EXPECT_DOUBLE_EQ(check.GetLowerTierMeasuredValue(), 0.12);
 }
 
 TEST(CompositePositionCheck, AnnotationShowsBothTiers)
