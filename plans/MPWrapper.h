@@ -90,8 +90,8 @@ public:
 
     // Catalogue: the program's shared one; a plan that changes its own gets a copy of its own first.
     int AddCommand(int id, const CString& name, int icon, int command, int parent, int version);
-    // Adds an argument descriptor to the command at a node index (from AddCommand); false for none.
-    bool AddArgument(int node, int typeCode, const CString& label, int output, MPArgReturn* defaultValue);
+    // Adds an argument descriptor to the first node with the id; false when no node has it.
+    bool AddArgument(int id, int typeCode, const CString& label, int output, MPArgReturn* defaultValue);
     void HideCommand(int id);
     bool IsOldStyleCommand(int id) const;
     // Visible commands only; names compared as the program compares names (without case).

@@ -57,9 +57,9 @@ int MPWrapper::AddCommand(int id, const CString& name, int icon, int command, in
     return OwnCatalog().AddCommand(id, name, icon, command, parent, version);
 }
 
-bool MPWrapper::AddArgument(int node, int typeCode, const CString& label, int output, MPArgReturn* defaultValue)
+bool MPWrapper::AddArgument(int id, int typeCode, const CString& label, int output, MPArgReturn* defaultValue)
 {
-    return OwnCatalog().AddArgument(node, typeCode, label, output, defaultValue);
+    return OwnCatalog().AddArgument(id, typeCode, label, output, defaultValue);
 }
 
 void MPWrapper::HideCommand(int id)

@@ -10,7 +10,8 @@ int CatalogBuilder::Category(int id, const char* name, int icon, int parent)
 
 void CatalogBuilder::Command(int id, const char* name, int parent, int version)
 {
-    m_command = m_catalog.AddCommand(id, name, IDI_MP_COMMAND, 1, parent, version);
+    m_catalog.AddCommand(id, name, IDI_MP_COMMAND, 1, parent, version);
+    m_command = id;
 }
 
 void CatalogBuilder::Argument(int typeCode, const char* label, bool result, MPArgReturn* defaultValue)

@@ -20,7 +20,7 @@ public:
 
 private:
     PlanCatalog& m_catalog;
-    int m_command = -1; // node index of the command registered last
+    int m_command = -1; // id of the command registered last
 };
 
 void AddCatalogFileOperations(CatalogBuilder& catalog);

@@ -4,6 +4,7 @@
 #include "plans/catalogue/CatalogContents.h"
 #include "platform/ui/CImageList.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -78,17 +79,18 @@ int PlanCatalog::AddCommand(int id, const CString& name, int icon, int command, 
     return int(m_nodes.size()) - 1;
 }
 
-bool PlanCatalog::AddArgument(int node, int typeCode, const CString& label, int output, MPArgReturn* defaultValue)
+bool PlanCatalog::AddArgument(int id, int typeCode, const CString& label, int output, MPArgReturn* defaultValue)
 {
     std::unique_ptr<MPArgReturn> owned(defaultValue);
-    if (node < 0 || size_t(node) >= m_nodes.size() || !m_nodes[size_t(node)]->m_command)
+    const auto node = std::find_if(m_nodes.begin(), m_nodes.end(), [id](const auto& n) { return n->m_id == id; });
+    if (node == m_nodes.end())
         return false;
     auto descriptor = std::make_unique<ArgDescriptor>();
     descriptor->m_typeCode = typeCode;
     descriptor->m_label = label;
     descriptor->m_output = output;
     descriptor->m_default = std::move(owned);
-    m_nodes[size_t(node)]->m_descriptors.push_back(std::move(descriptor));
+    (*node)->m_descriptors.push_back(std::move(descriptor));
     return true;
 }
 

@@ -26,8 +26,9 @@ public:
 
     // Returns the node index.
     int AddCommand(int id, const CString& name, int icon, int command, int parent, int version);
-    // Adds an argument descriptor to the command at a node index; false (the default deleted) for none.
-    bool AddArgument(int node, int typeCode, const CString& label, int output, MPArgReturn* defaultValue);
+    // Adds an argument descriptor to the first node with the id; false (the default deleted) when
+    // no node has it yet.
+    bool AddArgument(int id, int typeCode, const CString& label, int output, MPArgReturn* defaultValue);
     void HideCommand(int id);
 
     const std::vector<std::unique_ptr<MPFunctTreeItem>>& GetNodes() const { return m_nodes; }

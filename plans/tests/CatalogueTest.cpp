@@ -171,19 +171,31 @@ TEST(Catalogue, LookupsSkipHiddenCommandsAndCategories)
     EXPECT_EQ(plan.GetCommandVersion(2553), -100);
 }
 
-TEST(Catalogue, AnArgumentForNoCommandNodeIsRefusedAndReleased)
+// An argument goes to the first node with its id, category or command; an id no node has yet is
+// refused and its default released (the sanitizer build sees a leak otherwise).
+TEST(Catalogue, AnArgumentGoesToTheFirstNodeOfItsId)
 {
     MPWrapper plan;
     const int size = plan.GetCatalogSize();
-    int category = -1;
-    for (int i = 0; i < size && category < 0; ++i)
-        if (!plan.GetCatalogNode(i).IsCommand())
-            category = i;
-    ASSERT_GE(category, 0);
-    for (int node : {-1, size, category})
-        EXPECT_FALSE(plan.AddArgument(node, 100, "x", 0, MPArgReturnInt::Create(1))) << node;
+    EXPECT_FALSE(plan.AddArgument(424242, 100, "x", 0, MPArgReturnInt::Create(1)));
     EXPECT_EQ(plan.GetCatalogSize(), size);
-    EXPECT_TRUE(plan.GetCatalogNode(category).m_descriptors.empty());
+
+    int firstAnalysis = -1, lastAnalysis = -1;
+    for (int i = 0; i < size; ++i)
+        if (!plan.GetCatalogNode(i).IsCommand() && plan.GetCatalogNode(i).m_id == 2800)
+            (firstAnalysis < 0 ? firstAnalysis : lastAnalysis) = i;
+    ASSERT_GE(lastAnalysis, 0) << "2800 names several categories";
+    EXPECT_TRUE(plan.AddArgument(2800, 100, "x", 0, MPArgReturnInt::Create(1)));
+    EXPECT_EQ(plan.GetCatalogNode(firstAnalysis).m_descriptors.size(), 1u);
+    EXPECT_TRUE(plan.GetCatalogNode(lastAnalysis).m_descriptors.empty());
+
+    int index = -1;
+    ASSERT_TRUE(plan.FindCommandById(2839, index));
+    const size_t before = plan.GetCatalogNode(index).m_descriptors.size();
+    EXPECT_TRUE(plan.AddArgument(2839, 104, "Extra", 1, nullptr));
+    ASSERT_EQ(plan.GetCatalogNode(index).m_descriptors.size(), before + 1);
+    EXPECT_EQ(plan.GetCatalogNode(index).m_descriptors.back()->m_label, "Extra");
+    EXPECT_EQ(plan.GetCatalogNode(index).m_descriptors.back()->m_output, 1);
 }
 
 TEST(Catalogue, StepsCopyDefaultsAndTakeFixedCountsForListCommands)
