@@ -1,5 +1,6 @@
 #include "document/display/DShotGraphics.h"
 
+#include "document/TextExchange.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "platform/ui/CColorDialog.h"
@@ -54,7 +55,7 @@ void DShotGraphics::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
     DDX_Radio(dx, IDC_SHOTS_LAST_ONLY, m_options.m_nMode);
-    DDX_Text(dx, IDC_SHOTS_DEFAULT_LENGTH, m_options.m_dDefaultLength);
+    DDX_TextDouble(dx, IDC_SHOTS_DEFAULT_LENGTH, m_options.m_dDefaultLength);
 }
 
 void DShotGraphics::ChooseColour(COLORREF& colour)

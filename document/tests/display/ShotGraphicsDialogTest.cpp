@@ -39,6 +39,9 @@ TEST(ShotGraphicsDialog, CancelDiscardsEveryChange)
     ShotGraphicsOptions options;
     options.m_nMode = ShotGraphicsOptions::allShots;
     host.AnswerModal<DShotGraphics>([](DShotGraphics& dialog) {
+        CString shown;
+        dialog.GetDlgItemText(IDC_SHOTS_DEFAULT_LENGTH, shown);
+        EXPECT_EQ(shown, "200.0") << "the length in the program's number form";
         UserActions::Click(dialog, IDC_SHOTS_LAST_ONLY);
         UserActions::Type(dialog, IDC_SHOTS_DEFAULT_LENGTH, "3");
         UserActions::Click(dialog, IDC_SHOTS_CURRENT_COLOR);
