@@ -50,6 +50,6 @@ void WatchAutoCorrespondProximityTrigger::Refresh()
     TextBoxData status;
     status.lines.Add(m_status);
     if (DWatchWindow* window = m_window.GetWindow())
-        window->SetTextBox(9, status);
+        window->ApplyTextBoxData(9, status);
     RefreshForPoints(m_nominal, m_livePoint, false);
 }

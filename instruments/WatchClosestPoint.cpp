@@ -42,7 +42,7 @@ void WatchClosestPoint::Refresh()
     names.lines.Add(group ? group->GetName() : CString());
     names.lines.Add(point->GetName());
     if (DWatchWindow* window = m_window.GetWindow())
-        window->SetTextBox(9, names);
+        window->ApplyTextBoxData(9, names);
     RefreshForPoints(m_nominal, m_livePoint, false);
     if (m_nCoordinateMode == cartesian)
         ClearPointTolerance();

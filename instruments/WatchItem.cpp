@@ -145,7 +145,7 @@ void WatchItem::AddRow(std::vector<TextBoxData>& boxes, const char* label, doubl
 void WatchItem::Show(const std::vector<TextBoxData>& boxes)
 {
     if (DWatchWindow* window = m_window.GetWindow()) {
-        window->SetTextBoxes(boxes);
+        window->SetTextBoxData(boxes);
         window->Redraw();
     }
 }

@@ -35,8 +35,8 @@ void WatchWrapper::Open()
     if (m_tracker.IsAlreadyPopped(true))
         return;
     auto* window = new DWatchWindow(BKWLang.Get("Watch Window"), &m_tracker, nullptr);
-    window->LayoutBoxes(m_rowHeights, m_columnWidths, m_commonFontBoxes);
-    window->BindItem(&m_owner);
+    window->BuildTextBoxes(m_rowHeights, m_columnWidths, m_commonFontBoxes);
+    window->AttachWatchItem(&m_owner);
     if (!DlgFontCode::PreModelessWithFont(window, DWatchWindow::IDD)) {
         delete window;
         return;
@@ -53,7 +53,7 @@ void WatchWrapper::Repaint()
 void WatchWrapper::Relayout()
 {
     if (DWatchWindow* window = GetWindow(); window && window->GetSafeHwnd())
-        window->LayoutBoxes(m_rowHeights, m_columnWidths, m_commonFontBoxes);
+        window->BuildTextBoxes(m_rowHeights, m_columnWidths, m_commonFontBoxes);
 }
 
 void WatchWrapper::ClearLayout()

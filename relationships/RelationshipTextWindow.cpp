@@ -32,7 +32,7 @@ void Relationship::AddWatchWindow()
     for (INT_PTR i = 0; i < group.GetSize(); ++i)
         windowGroup.Add(WORD(grid.WindowIndex(group[i])));
     auto* window = new DWatchWindow(m_name, &m_textWindow, nullptr);
-    window->LayoutBoxes(heights, widths, windowGroup);
+    window->BuildTextBoxes(heights, widths, windowGroup);
     if (!DlgFontCode::PreModelessWithFont(window, DWatchWindow::IDD)) {
         delete window;
         return;
@@ -61,6 +61,6 @@ void Relationship::RefreshTextWindow()
     std::vector<TextBoxData> boxes;
     BuildTextBoxes(boxes);
     for (std::size_t box = 0; box < boxes.size(); ++box)
-        window->SetTextBox(grid.WindowIndex(int(box)), boxes[box]);
+        window->ApplyTextBoxData(grid.WindowIndex(int(box)), boxes[box]);
     window->Redraw();
 }

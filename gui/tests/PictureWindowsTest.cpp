@@ -81,7 +81,7 @@ TEST(DesktopPictureWindows, TheWatchWindowShowsItsBoxesFollowsResizingAndOpensIt
     ModelessDialogTracker tracker;
     auto* window = new DWatchWindow("Watch Window", &tracker, nullptr);
     // Two rows, the lower one split at the middle.
-    window->LayoutBoxes(Fractions({0.5}), Fractions({0.5}), CWordArray());
+    window->BuildTextBoxes(Fractions({0.5}), Fractions({0.5}), CWordArray());
     window->GetTextBoxes()[3].m_fillColor = RGB(250, 20, 20);
     ASSERT_TRUE(DlgFontCode::PreModelessWithFont(window, DWatchWindow::IDD));
     window->ShowWindow(SW_SHOW);

@@ -81,7 +81,7 @@ CTDoc* DWatchWindow::GetDocument() const
     return GetCurrentDoc();
 }
 
-void DWatchWindow::LayoutBoxes(const DoubleArray& rowHeights, const DoubleArray& columnWidths,
+void DWatchWindow::BuildTextBoxes(const DoubleArray& rowHeights, const DoubleArray& columnWidths,
                                   const CWordArray& grouped)
 {
     m_boxes.DeleteAll();
@@ -136,7 +136,7 @@ void DWatchWindow::LayoutTextBoxes(const DoubleArray& rowHeights, const DoubleAr
     }
 }
 
-void DWatchWindow::BindItem(WatchItem* item)
+void DWatchWindow::AttachWatchItem(WatchItem* item)
 {
     m_pItem = item;
     for (unsigned long i = 0; i < m_boxes.GetSize(); ++i)
@@ -145,14 +145,14 @@ void DWatchWindow::BindItem(WatchItem* item)
     LoadLayout();
 }
 
-int DWatchWindow::SetTextBoxes(const std::vector<TextBoxData>& boxes)
+int DWatchWindow::SetTextBoxData(const std::vector<TextBoxData>& boxes)
 {
     for (unsigned long i = 0; i < m_boxes.GetSize() && i < boxes.size(); ++i)
-        SetTextBox(int(i), boxes[i]);
+        ApplyTextBoxData(int(i), boxes[i]);
     return int(m_boxes.GetSize());
 }
 
-void DWatchWindow::SetTextBox(int index, const TextBoxData& data)
+void DWatchWindow::ApplyTextBoxData(int index, const TextBoxData& data)
 {
     if (index < 0 || static_cast<unsigned long>(index) >= m_boxes.GetSize())
         return;
@@ -262,7 +262,7 @@ BOOL DWatchWindow::OnInitDialog()
 
 CString DWatchWindow::PlacementKey() const
 {
-    return m_strLayoutName.IsEmpty() ? CString("DWatchWindow") : "DWatchWindow" + m_strLayoutName;
+    return m_strLayoutName.IsEmpty() ? CString("DWatchWindow") : "DWatchWindow_" + m_strLayoutName;
 }
 
 void DWatchWindow::OnShowWindow(BOOL show, UINT status)

@@ -32,14 +32,14 @@ public:
 
     // Row heights and column widths as fractions of the client area, all but the last row and
     // column; the grouped boxes share one font size when at least two are listed.
-    void LayoutBoxes(const DoubleArray& rowHeights, const DoubleArray& columnWidths, const CWordArray& grouped);
+    void BuildTextBoxes(const DoubleArray& rowHeights, const DoubleArray& columnWidths, const CWordArray& grouped);
     // Binds the window to a watch item: white boxes, the item's name as title, the kind's saved layout.
-    void BindItem(WatchItem* item);
+    void AttachWatchItem(WatchItem* item);
     // The item is going: nothing is reported or stored for it when the window closes.
     void DetachWatchItem() { m_pItem = nullptr; }
     // Entry i fills box i for every index both have; the box count.
-    int SetTextBoxes(const std::vector<TextBoxData>& boxes);
-    void SetTextBox(int index, const TextBoxData& data);
+    int SetTextBoxData(const std::vector<TextBoxData>& boxes);
+    void ApplyTextBoxData(int index, const TextBoxData& data);
     // Draws every box into the window's picture now.
     void Redraw();
     // The first visible box under a client point, or -1.

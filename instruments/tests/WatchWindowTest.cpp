@@ -12,9 +12,12 @@
 #include "platform/gdi/CDC.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/CMenu.h"
+#include "platform/ui/CWinApp.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
 #include "platform/ui/WinMessages.h"
+
+#include "testsupport/platform/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -79,7 +82,7 @@ protected:
                        std::initializer_list<WORD> grouped = {})
     {
         auto* window = new DWatchWindow("Relationship", &tracker, nullptr);
-        window->LayoutBoxes(Fractions(heights), Fractions(widths), Indices(grouped));
+        window->BuildTextBoxes(Fractions(heights), Fractions(widths), Indices(grouped));
         EXPECT_TRUE(DlgFontCode::PreModelessWithFont(window, DWatchWindow::IDD));
         window->ShowWindow(SW_SHOW);
         window->MoveWindow(0, 0, 200, 300);
@@ -261,6 +264,34 @@ TEST_F(WatchWindow, ClosingLeavesTheStyleForTheNextWindowOfTheKind)
     other.OpenWindow();
     EXPECT_EQ(other.m_nCoordinateMode, int(WatchItem::cartesian));
     EXPECT_EQ(other.GetWindow().GetWindow()->GetLayoutName(), CString("Text"));
+}
+
+// Each kind of watch reopens where the last window of its kind was; windows without an item share one key.
+TEST_F(WatchWindow, EachKindKeepsItsOwnPlacement)
+{
+    ScratchFolder home{true};
+    CWinApp application{"Veltrane"};
+    application.SetRegistryKey("Brackwater");
+    WatchPoint point;
+    point.SetDocument(&doc);
+    point.OpenWindow();
+    ASSERT_TRUE(point.GetWindow().GetWindow());
+    point.GetWindow().GetWindow()->MoveWindow(100, 60, 300, 200);
+    point.CloseWindow();
+    EXPECT_EQ(application.GetProfileString("windows", "DWatchWindow_Point", ""), "100,60,400,260,0");
+
+    WatchText text;
+    text.SetDocument(&doc);
+    text.OpenWindow();
+    ASSERT_TRUE(text.GetWindow().GetWindow());
+    text.GetWindow().GetWindow()->MoveWindow(30, 40, 250, 150);
+    text.CloseWindow();
+    EXPECT_EQ(application.GetProfileString("windows", "DWatchWindow_Text", ""), "30,40,280,190,0");
+    EXPECT_EQ(application.GetProfileString("windows", "DWatchWindow_Point", ""), "100,60,400,260,0");
+
+    Open({0.5}, {}).MoveWindow(5, 6, 200, 150);
+    tracker.CloseDialog();
+    EXPECT_EQ(application.GetProfileString("windows", "DWatchWindow", ""), "5,6,205,156,0");
 }
 
 } // namespace
