@@ -1,5 +1,6 @@
 #include "instruments/modes/DWatchArrowSettings.h"
 
+#include "document/TextExchange.h"
 #include "instruments/WatchArrowWrapper.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"
@@ -66,9 +67,9 @@ void DWatchArrowSettings::DoDataExchange(CDataExchange* dx)
     DDX_Check(dx, IDC_ARROW_Y, m_bArrowY);
     DDX_Check(dx, IDC_ARROW_Z, m_bArrowZ);
     DDX_Check(dx, IDC_ARROW_MAGNITUDE, m_bArrowMagnitude);
-    DDX_Text(dx, IDC_ARROW_MINIMUM_LENGTH, m_dMinimumLength);
+    DDX_TextDouble(dx, IDC_ARROW_MINIMUM_LENGTH, m_dMinimumLength);
     DDX_Text(dx, IDC_ARROW_MINIMUM_PIXELS, m_nMinimumPixels);
-    DDX_Text(dx, IDC_ARROW_MAXIMUM_LENGTH, m_dMaximumLength);
+    DDX_TextDouble(dx, IDC_ARROW_MAXIMUM_LENGTH, m_dMaximumLength);
     DDX_Text(dx, IDC_ARROW_MAXIMUM_PIXELS, m_nMaximumPixels);
 }
 

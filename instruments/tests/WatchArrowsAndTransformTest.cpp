@@ -47,6 +47,9 @@ protected:
 TEST_F(ArrowSettingsDialog, OkWritesEveryValue)
 {
     host.AnswerModal<DWatchArrowSettings>([](DWatchArrowSettings& dialog) {
+        CString shown;
+        dialog.GetDlgItemText(IDC_ARROW_MAXIMUM_LENGTH, shown);
+        EXPECT_EQ(shown, "2.0") << "lengths in the program's number form";
         platform::UserActions::Click(dialog, IDC_ARROW_X);         // off
         platform::UserActions::Click(dialog, IDC_ARROW_MAGNITUDE); // on
         platform::UserActions::Type(dialog, IDC_ARROW_MINIMUM_LENGTH, "0.1");
