@@ -1,6 +1,8 @@
 #include "ReportedErrors.h"
 
 #include "gdtengine/features/CylinderFeature.h"
+#include "gdtengine/features/FilletFeature.h"
+#include "gdtengine/features/PatternFeature.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/tolerances/SizeTolerances.h"
 
@@ -125,6 +127,41 @@ TEST_F(SizeTolerances, UndefinedDimensionsAndModesAreRefused)
     EXPECT_EQ(static_cast<IGDTSizeTolerance*>(out)->GetTypeId(), GDTIds::DiameterType);
     EXPECT_TRUE(diameter.QueryInterface(GDTIds::DimensionTolerance, &out));
     EXPECT_FALSE(diameter.QueryInterface(GDTIds::WithDatums, &out));
+}
+
+// A radius about the feature's nominal size takes a fillet's design radius, also from the members of
+// a pattern of fillets; in pitch-circle mode a fillet is no pattern.
+TEST_F(SizeTolerances, RadiusAboutTheNominalOfFilletsAndTheirPatterns)
+{
+    CGDTFillet edges[2];
+    for (CGDTFillet& edge : edges)
+        edge.SetNominalRadius(2.0);
+    CGDTPattern pattern;
+    pattern.SetName("EDGES");
+    ASSERT_TRUE(pattern.SetSubFeatures({&edges[0], &edges[1]}));
+    radius.SetToleranceOnly(-0.1, 0.1);
+    radius.SetFeature(&pattern);
+    double lower = 0, upper = 0;
+    ASSERT_TRUE(radius.ComputeLimits(&lower, &upper));
+    EXPECT_NEAR(lower, 3.8, 1e-12) << "limits as diameters";
+    EXPECT_NEAR(upper, 4.2, 1e-12);
+
+    radius.SetFeature(&edges[0]);
+    ASSERT_TRUE(radius.ComputeLimits(&lower, &upper));
+    EXPECT_NEAR(upper, 4.2, 1e-12);
+    radius.SetMode(1);
+    GetErrorList()->clear();
+    EXPECT_FALSE(radius.ComputeLimits(&lower, &upper));
+    EXPECT_EQ(Codes(), std::vector<int>{60});
+
+    // A diameter has no use for a fillet's radius.
+    diameter.SetToleranceOnly(-0.1, 0.1);
+    diameter.SetFeature(&pattern);
+    GetErrorList()->clear();
+    EXPECT_FALSE(diameter.ComputeLimits(&lower, &upper));
+    EXPECT_EQ(Codes(), std::vector<int>{20});
+    diameter.SetFeature(nullptr);
+    radius.SetFeature(nullptr);
 }
 
 TEST_F(SizeTolerances, FittedSizeIsJudgedInclusively)

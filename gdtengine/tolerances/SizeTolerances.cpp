@@ -80,11 +80,6 @@ bool IGDTSizeDimension::ComputeNominal(double* nominal)
     IGDTFeature* feature = GetFeature();
     if (!feature)
         return Refuse(ErrorCodes::NoToleranceFeature, *this);
-    // A fillet's radius is its design radius.
-    if (IGDTFillet* fillet = IsRadius() ? AsFillet(feature) : nullptr) {
-        *nominal = fillet->GetNominalRadius();
-        return true;
-    }
     CCircle pitch;
     if (m_mode == 1) {
         if (!PitchCircle(pitch))
@@ -99,22 +94,34 @@ bool IGDTSizeDimension::ComputeNominal(double* nominal)
     return true;
 }
 
+std::optional<bool> IGDTSizeDimension::OwnDiameter(IGDTObject& item, double& diameter)
+{
+    void* sized = nullptr;
+    if (item.QueryInterface(GDTIds::FeatureOfSize, &sized) && sized)
+        return static_cast<IGDTFeatureOfSize*>(sized)->GetNominalSize(diameter, 0, 0.0);
+    if (IGDTFillet* fillet = IsRadius() ? AsFillet(&item) : nullptr) {
+        diameter = 2.0 * fillet->GetNominalRadius();
+        return true;
+    }
+    return std::nullopt;
+}
+
 bool IGDTSizeDimension::NominalDiameter(IGDTFeature& feature, double& diameter)
 {
+    if (const std::optional<bool> own = OwnDiameter(feature, diameter))
+        return *own;
     void* out = nullptr;
-    if (feature.QueryInterface(GDTIds::FeatureOfSize, &out) && out)
-        return static_cast<IGDTFeatureOfSize*>(out)->GetNominalSize(diameter, 0, 0.0);
     IGDTPattern* pattern = AsPattern(&feature);
     if (!pattern || pattern->GetMemberTypeId() == GDTIds::PatternType ||
         !feature.QueryInterface(GDTIds::SubFeatures, &out) || !out)
         return Refuse(ErrorCodes::NotAFeatureOfSize, feature);
     bool first = true;
     for (IGDTObject* member : static_cast<IGDTSubFeatures*>(out)->GetSubFeatures()) {
-        void* sized = nullptr;
-        if (!member->QueryInterface(GDTIds::FeatureOfSize, &sized) || !sized)
-            return Refuse(ErrorCodes::NotAFeatureOfSize, feature);
         double size = 0.0;
-        if (!static_cast<IGDTFeatureOfSize*>(sized)->GetNominalSize(size, 0, 0.0))
+        const std::optional<bool> own = OwnDiameter(*member, size);
+        if (!own)
+            return Refuse(ErrorCodes::NotAFeatureOfSize, feature);
+        if (!*own)
             return false;
         if (first)
             diameter = size;

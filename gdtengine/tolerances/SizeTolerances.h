@@ -35,6 +35,9 @@ private:
     bool PitchCircle(CCircle& circle);
     // A feature of size's nominal diameter, or the common one of a pattern's members.
     bool NominalDiameter(IGDTFeature& feature, double& diameter);
+    // A feature of size's nominal diameter or, for a radius, twice a fillet's design radius; none
+    // for anything else.
+    std::optional<bool> OwnDiameter(IGDTObject& item, double& diameter);
 
     int m_mode = 0;
     // The size GetSizeLimits was given, while it forms the limits about it.
