@@ -60,7 +60,7 @@ bool IGDTSimpleCircle::SetActualCircle(const CCircle& circle)
 
 CPoint IGDTProjectionPlane::Project(const CPoint& p) const
 {
-    const CPlane& plane = m_plane2.IsValid() ? m_plane2 : m_plane1;
+    const CPlane& plane = m_secondPlane.IsValid() ? m_secondPlane : m_firstPlane;
     if (!plane.IsValid())
         return p;
     const PointList foot = ProjectPointOnPlane(p, plane);

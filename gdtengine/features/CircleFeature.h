@@ -81,17 +81,17 @@ private:
 class IGDTProjectionPlane : public CGDTSupports
 {
 public:
-    virtual CPlane GetPlane1() { return m_plane1; }
-    virtual CPlane GetPlane2() { return m_plane2; }
-    virtual void SetPlane1(const CPlane& plane) { m_plane1 = plane; }
-    virtual void SetPlane2(const CPlane& plane) { m_plane2 = plane; }
+    virtual CPlane GetFirstPlane() { return m_firstPlane; }
+    virtual CPlane GetSecondPlane() { return m_secondPlane; }
+    virtual void SetFirstPlane(const CPlane& plane) { m_firstPlane = plane; }
+    virtual void SetSecondPlane(const CPlane& plane) { m_secondPlane = plane; }
 
     // `p` on the plane in force, or `p` itself when neither plane is valid.
     CPoint Project(const CPoint& p) const;
 
 private:
-    CPlane m_plane1;
-    CPlane m_plane2;
+    CPlane m_firstPlane;
+    CPlane m_secondPlane;
 };
 
 // A circle fitted from probe points compensated for the probe radius, or given directly (the

@@ -255,9 +255,9 @@ TEST(CircleFeatureFit, ProjectionPlanes)
         ASSERT_TRUE(circle.QueryInterface(GDTIds::ProjectionPlane, &out));
         auto* planes = static_cast<IGDTProjectionPlane*>(out);
         if (c.first)
-            planes->SetPlane1(CPlane(CPoint(0, 0, 5), CVector(0, 0, 1)));
+            planes->SetFirstPlane(CPlane(CPoint(0, 0, 5), CVector(0, 0, 1)));
         if (c.second)
-            planes->SetPlane2(CPlane(CPoint(0, 0, -3), CVector(0, 0, 2)));
+            planes->SetSecondPlane(CPlane(CPoint(0, 0, -3), CVector(0, 0, 2)));
         circle.SetComparisonPoints(points);
         ASSERT_TRUE(circle.Solve());
         EXPECT_NEAR(circle.GetActualCircle().GetCenterZ(), c.z, 1e-9);

@@ -103,8 +103,8 @@ TEST(ClosedSlotFeature, SolvesAPlantedSlotFromCompensatedProbePoints)
     CGDTClosedSlot deep;
     deep.SetName("DEEP");
     deep.SetNominalSlot(NominalSlot());
-    deep.SetPlane1(CPlane(CPoint(0, 0, 7), CVector(0, 0, 1)));
-    deep.SetPlane2(CPlane(CPoint(0, 0, -3), CVector(0, 0, 1)));
+    deep.SetFirstPlane(CPlane(CPoint(0, 0, 7), CVector(0, 0, 1)));
+    deep.SetSecondPlane(CPlane(CPoint(0, 0, -3), CVector(0, 0, 1)));
     deep.SetProbePoints(ProbesInside(planted, 2.0, {0.0, -2.0, -4.0}));
     ASSERT_TRUE(deep.Solve()) << testing::PrintToString(Codes());
     ExpectSameSlot(deep.GetActualSlot(), planted, 1e-7);
