@@ -180,7 +180,7 @@ bool CGDTClosedSlot::BuildComparisonPoints()
     };
     const auto wall = [](const CClosedSlot& slot, const CPoint& centre, CUnitVector& normal) {
         CPoint outline;
-        return slot.NearestOutlinePoint(centre, outline, normal);
+        return slot.ClosestPoint(centre, outline, normal);
     };
     const auto same = [](const CClosedSlot& a, const CClosedSlot& b) {
         const CVector na = a.GetNormal(), nb = b.GetNormal();
@@ -227,7 +227,7 @@ bool CGDTClosedSlot::UpdateComparisonPoints(std::vector<CCompPt>& points)
         const CPoint moved = c.GetPoint1().InverseTransform(actualFrame).Transform(nominalFrame);
         CPoint outline;
         CUnitVector normal;
-        if (!nominal.NearestOutlinePoint(moved, outline, normal))
+        if (!nominal.ClosestPoint(moved, outline, normal))
             continue;
         c.SetPoint2(moved);
         c.SetNormal2(IsInternal() ? CVector(normal) * -1.0 : CVector(normal));

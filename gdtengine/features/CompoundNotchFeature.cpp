@@ -260,7 +260,7 @@ bool CGDTCompoundNotch::GetExtentCorners(CPoint& c1, CPoint& c2, CPoint& c3, CPo
     const CNotch notch = GetActualNotch();
     if (!notch.IsValid())
         return false;
-    ExtentCorners(GatheredPoints(), notch.GetPoint(), notch.GetAxis(), notch.GetLengthAxis(), c1, c2, c3, c4);
+    ExtentCorners(GatheredPoints(), notch.GetCenter(), notch.GetNormal(), notch.GetLengthAxis(), c1, c2, c3, c4);
     return true;
 }
 

@@ -184,8 +184,8 @@ bool CGDTNotch::BuildComparisonPoints()
         return notch.ClosestPoint(centre, foot, normal);
     };
     const auto same = [](const CNotch& a, const CNotch& b) {
-        return AllConverged({a.GetX() - b.GetX(), a.GetY() - b.GetY(), a.GetZ() - b.GetZ(),
-                             a.GetAxisX() - b.GetAxisX(), a.GetAxisY() - b.GetAxisY(), a.GetAxisZ() - b.GetAxisZ(),
+        return AllConverged({a.GetCenterX() - b.GetCenterX(), a.GetCenterY() - b.GetCenterY(), a.GetCenterZ() - b.GetCenterZ(),
+                             a.GetNormalX() - b.GetNormalX(), a.GetNormalY() - b.GetNormalY(), a.GetNormalZ() - b.GetNormalZ(),
                              a.GetWidth() - b.GetWidth(), a.GetLength() - b.GetLength()});
     };
     const auto compensated = CompensateAgainstWalls<CNotch>(GetProbePoints(), IsInternal(), fit, wall, same,
@@ -221,7 +221,7 @@ bool CGDTNotch::GetExtentCorners(CPoint& c1, CPoint& c2, CPoint& c3, CPoint& c4)
     const CNotch notch = GetActualNotch();
     if (!notch.IsValid())
         return false;
-    ExtentCorners(MeasuredPoints(), notch.GetPoint(), notch.GetAxis(), notch.GetLengthAxis(), c1, c2, c3, c4);
+    ExtentCorners(MeasuredPoints(), notch.GetCenter(), notch.GetNormal(), notch.GetLengthAxis(), c1, c2, c3, c4);
     return true;
 }
 

@@ -65,7 +65,7 @@ bool MeasuredAxisExtent(const std::vector<CPoint>& measured, const CPoint& centr
 
 bool MeasuredAxisExtent(const std::vector<CPoint>& measured, const CNotch& notch, CPoint& p1, CPoint& p2)
 {
-    return notch.IsValid() && MeasuredAxisExtent(measured, notch.GetPoint(), CVector(notch.GetAxis()), p1, p2);
+    return notch.IsValid() && MeasuredAxisExtent(measured, notch.GetCenter(), CVector(notch.GetNormal()), p1, p2);
 }
 
 CPlane FacingReference(const CPlane& plane, const CVector& reference)
@@ -96,10 +96,10 @@ void ExtentCorners(const std::vector<CPoint>& points, const CPoint& centre, cons
 
 CPlane NotchPlaneAcross(const CNotch& nominal, const CNotch& actual, const CVector& a, const CVector& b)
 {
-    const CVector normal = a.Cross(b), reference = nominal.GetAxis();
-    CPlane plane = FacingReference(CPlane(nominal.GetPoint(), normal), reference);
+    const CVector normal = a.Cross(b), reference = nominal.GetNormal();
+    CPlane plane = FacingReference(CPlane(nominal.GetCenter(), normal), reference);
     if (actual.IsValid())
-        plane = FacingReference(CPlane(actual.GetPoint(), normal), reference);
+        plane = FacingReference(CPlane(actual.GetCenter(), normal), reference);
     return plane;
 }
 
@@ -107,7 +107,7 @@ CPlane NotchPlaneContaining(const CNotch& nominal, const CNotch& actual, const C
 {
     const auto containing = [&w](const CNotch& notch) {
         const CVector n = ShapeCentrePlane(notch).GetNormal();
-        return FacingReference(CPlane(notch.GetPoint(), w.Cross(n).Cross(w)), n);
+        return FacingReference(CPlane(notch.GetCenter(), w.Cross(n).Cross(w)), n);
     };
     return actual.IsValid() ? containing(actual) : containing(nominal);
 }
@@ -121,7 +121,7 @@ bool NotchAxisEndPoints(const NotchEnds& ends, const std::vector<CPoint>& measur
     const std::optional<CPoint> nominalReference = ReferencePoint(ends.reference, false);
     if ((!actualReference && !nominalReference) || !ends.hasActualNotch)
         return false;
-    const CLine axis(notch.GetPoint(), notch.GetAxis());
+    const CLine axis(notch.GetCenter(), notch.GetNormal());
     if (usePlanes || measured.empty()) {
         const auto between = [&](const CPoint& reference, const CPlane& end) {
             const PointList foot = ProjectPointOnLine(reference, axis), cut = IntersectLinePlane(axis, end);
@@ -138,7 +138,7 @@ bool NotchAxisEndPoints(const NotchEnds& ends, const std::vector<CPoint>& measur
     }
     if (!measured.empty())
         return MeasuredAxisExtent(measured, notch, p1, p2);
-    p1 = p2 = notch.GetPoint();
+    p1 = p2 = notch.GetCenter();
     return true;
 }
 } // namespace GDTAnalysis

@@ -52,12 +52,12 @@ bool CGDTNotch::UpdateComparisonPoints(std::vector<CCompPt>& points)
     // The measured points are carried from the actual notch's frame into the nominal one's.
     CTransform actualFrame, nominalFrame;
     if (actual.IsValid()) {
-        const CVector axis = nominal.GetAxis(), x = nominal.GetAxis().GetUnitPerpendicular(), y = axis.Cross(x);
-        const PointList foot = ProjectPointOnLine(nominal.GetPoint(), CLine(actual.GetPoint(), actual.GetAxis()));
+        const CVector axis = nominal.GetNormal(), x = nominal.GetNormal().GetUnitPerpendicular(), y = axis.Cross(x);
+        const PointList foot = ProjectPointOnLine(nominal.GetCenter(), CLine(actual.GetCenter(), actual.GetNormal()));
         if (foot.empty())
             return true;
-        const CVector actualAxis = actual.GetAxis(), actualX = y.Cross(actualAxis);
-        nominalFrame = CTransform(nominal.GetPoint(), x, y);
+        const CVector actualAxis = actual.GetNormal(), actualX = y.Cross(actualAxis);
+        nominalFrame = CTransform(nominal.GetCenter(), x, y);
         actualFrame = CTransform(foot.front(), actualX, actualAxis.Cross(actualX));
     }
     for (CCompPt& c : points) {

@@ -54,7 +54,7 @@ bool CNotchDepthSupport::Evaluate(IGDTAnnotation* annotation)
     } else {
         return Refuse(ErrorCodes::FeatureNotEvaluated, m_owner);
     }
-    const CLine axis(actual.GetPoint(), actual.GetAxis());
+    const CLine axis(actual.GetCenter(), actual.GetNormal());
     const PointList foot = ProjectPointOnLine(r, axis), cut = IntersectLinePlane(axis, end);
     if (foot.empty() || cut.empty())
         return Refuse(NotchNoIntersection, m_owner);
@@ -69,7 +69,7 @@ bool NotchLocation(const CNotch& notch, CPoint& location)
 {
     if (!notch.IsValid())
         return false;
-    location = notch.GetPoint();
+    location = notch.GetCenter();
     return true;
 }
 
@@ -78,7 +78,7 @@ template <class Notch> bool NotchBetweenGeometry(Notch& feature, int side, CBetw
     const CNotch shape = side == 1 ? feature.GetActualNotch() : feature.GetNominalNotch();
     if (!shape.IsValid())
         return false;
-    geometry = {BetweenKind::Planar, shape.GetPoint(), CUnitVector(ShapeCentrePlane(shape).GetNormal()),
+    geometry = {BetweenKind::Planar, shape.GetCenter(), CUnitVector(ShapeCentrePlane(shape).GetNormal()),
                 shape.GetWidth() * 0.5};
     return true;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// What the notch and slot supports read alike from a notch or a closed slot: the centre, the axis
-// (the notch's axis, the slot's normal), the centre plane and its ends.
+// What the notch and slot supports read alike from a notch or a closed slot: the centre plane and
+// its ends.
 
 #include "gdtengine/model/Plane.h"
 #include "gdtengine/model/Slots.h"
@@ -10,30 +10,10 @@
 namespace GDTAnalysis
 {
 
-inline CPoint ShapeCentre(const CNotch& notch)
-{
-    return notch.GetPoint();
-}
-
-inline CPoint ShapeCentre(const CClosedSlot& slot)
-{
-    return slot.GetCenter();
-}
-
-inline CUnitVector ShapeAxis(const CNotch& notch)
-{
-    return notch.GetAxis();
-}
-
-inline CUnitVector ShapeAxis(const CClosedSlot& slot)
-{
-    return slot.GetNormal();
-}
-
-// Through the centre, normal axis x length axis (the width direction); invalid for an invalid shape.
+// Through the centre, normal x length axis (the width direction); invalid for an invalid shape.
 template <class Shape> CPlane ShapeCentrePlane(const Shape& shape)
 {
-    return CPlane(ShapeCentre(shape), CVector(ShapeAxis(shape)).Cross(CVector(shape.GetLengthAxis())));
+    return CPlane(shape.GetCenter(), CVector(shape.GetNormal()).Cross(CVector(shape.GetLengthAxis())));
 }
 
 // The centre plane of a valid shape.
@@ -50,7 +30,7 @@ template <class Shape> bool ShapeAxisLine(const Shape& shape, CLine& line)
 {
     if (!shape.IsValid())
         return false;
-    line = CLine(ShapeCentre(shape), CVector(ShapeAxis(shape)));
+    line = CLine(shape.GetCenter(), CVector(shape.GetNormal()));
     return true;
 }
 

@@ -88,7 +88,7 @@ bool CShapePositionSupport<Owner, Zones>::ZoneEnds(IGDTPosition& tolerance, CPoi
     CPoint start, end;
     if (tolerance.IsProjectedZone() && this->m_owner.GetAxisEndPoints(actual, true, start, end)) {
         second = start;
-        first = start + CVector(ShapeAxis(actual)) * tolerance.GetProjectedZoneHeight();
+        first = start + CVector(actual.GetNormal()) * tolerance.GetProjectedZoneHeight();
     }
     return true;
 }
@@ -106,8 +106,8 @@ bool CShapePositionSupport<Owner, Zones>::GetCylindricalZoneData(
     const auto nominal = this->m_owner.GetNominalGeometry();
     double size = 0.0;
     const bool ok = PositionZoneSize(this->m_owner, *tolerance, size);
-    axisPoints.push_back(ShapeInFrame(ShapeCentre(nominal), f0));
-    directions.push_back(ShapeInFrame(CVector(ShapeAxis(nominal)), f0));
+    axisPoints.push_back(ShapeInFrame(nominal.GetCenter(), f0));
+    directions.push_back(ShapeInFrame(CVector(nominal.GetNormal()), f0));
     firstEnds.push_back(ShapeInFrame(first, f1));
     secondEnds.push_back(ShapeInFrame(second, f1));
     tolerances.push_back(size);
@@ -136,7 +136,7 @@ bool CShapePositionSupport<Owner, Zones>::GetPlanarZoneData(
     double size = 0.0;
     const bool ok = PositionZoneSize(this->m_owner, *tolerance, size);
     const auto entry = [&](const CVector& zoneDirection, const std::vector<CPoint>& at) {
-        points.push_back(ShapeInFrame(ShapeCentre(nominal), f0));
+        points.push_back(ShapeInFrame(nominal.GetCenter(), f0));
         directions.push_back(ShapeInFrame(zoneDirection, f0));
         pointsA.push_back(ShapeInFrame(at[0], f1));
         pointsB.push_back(ShapeInFrame(at[1], f1));

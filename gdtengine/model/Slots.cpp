@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace GDTAnalysis
 {
@@ -42,21 +43,31 @@ double CClosedSlot::DistanceTo(const CPoint& p) const
 
 bool CClosedSlot::HasPointsOnAllSides(const std::vector<CPoint>& points) const
 {
+    const CUnitVector across = m_normal.Cross(m_lengthAxis);
     bool seen[4] = {false, false, false, false}; // +end, -end, +wall, -wall
     for (const CPoint& p : points) {
-        auto [along, across] = Coordinates(p, m_centre, m_normal, m_lengthAxis);
-        bool atEnd;
+        const CVector v(m_centre, p);
+        const double along = v.Dot(m_lengthAxis), side = v.Dot(across);
         if (m_shape != 0) {
-            // A point belongs to the side it lies nearest.
-            double wall = std::fabs(std::fabs(across) - m_width / 2.0), end = std::fabs(std::fabs(along) - m_length / 2.0);
-            atEnd = end < wall;
-        } else {
-            atEnd = std::fabs(along) > (m_length - m_width) / 2.0;
+            // A point belongs to the side it lies nearest; a tie to an end. A point on the middle
+            // plane counts to the minus side.
+            const double wall = std::fabs(std::fabs(side) - m_width / 2.0);
+            const double end = std::fabs(std::fabs(along) - m_length / 2.0);
+            if (end > wall) {
+                if (across.IsValid())
+                    seen[side > 0.0 ? 2 : 3] = true;
+            } else if (m_lengthAxis.IsValid()) {
+                seen[along > 0.0 ? 0 : 1] = true;
+            }
+            continue;
         }
-        if (atEnd)
-            seen[along >= 0.0 ? 0 : 1] = true;
+        const double reach = (m_length - m_width) / 2.0;
+        if (along > reach)
+            seen[0] = true;
+        else if (along < -reach)
+            seen[1] = true;
         else
-            seen[across >= 0.0 ? 2 : 3] = true;
+            seen[side > 0.0 ? 2 : 3] = true;
     }
     return seen[0] && seen[1] && seen[2] && seen[3];
 }
@@ -69,12 +80,12 @@ CClosedSlot CClosedSlot::Transform(const CTransform& t) const
 
 bool CNotch::IsValid() const
 {
-    return m_axis.IsValid() && m_lengthAxis.IsValid() && m_length > 0.0 && m_width > 0.0;
+    return m_normal.IsValid() && m_lengthAxis.IsValid() && m_length > 0.0 && m_width > 0.0;
 }
 
 double CNotch::DistanceTo(const CPoint& p) const
 {
-    auto [along, across] = Coordinates(p, m_centre, m_axis, m_lengthAxis);
+    auto [along, across] = Coordinates(p, m_centre, m_normal, m_lengthAxis);
     double a = std::fabs(across) - m_width / 2.0;
     if (m_shape != 0) {
         double b = std::fabs(along) - m_length / 2.0;
@@ -90,7 +101,7 @@ bool CNotch::HasPointsOnAllSides(const std::vector<CPoint>& points) const
 {
     bool end = false, positive = false, negative = false;
     for (const CPoint& p : points) {
-        auto [along, across] = Coordinates(p, m_centre, m_axis, m_lengthAxis);
+        auto [along, across] = Coordinates(p, m_centre, m_normal, m_lengthAxis);
         bool atEnd;
         if (m_shape != 0) {
             double b = std::fabs(along) - m_length / 2.0, a = std::fabs(across) - m_width / 2.0;
@@ -100,7 +111,7 @@ bool CNotch::HasPointsOnAllSides(const std::vector<CPoint>& points) const
         }
         if (atEnd)
             end = true;
-        else if (across >= 0.0)
+        else if (across > 0.0)
             positive = true;
         else
             negative = true;
@@ -142,40 +153,64 @@ void FromPlane(const CPoint& p, const CPoint& centre, const CVector& normal, con
     outline = centre + normal * height + axis * along + side * across;
     outward = CUnitVector(axis * normalAlong + side * normalAcross);
 }
+
+// The foot of p on the plane through `at` with that normal, or on the line through `at` along that
+// direction; none while the vector is invalid.
+std::optional<CPoint> FootOnPlane(const CPoint& p, const CPoint& at, const CUnitVector& normal)
+{
+    if (!normal.IsValid())
+        return std::nullopt;
+    return p + CVector(normal) * -CVector(at, p).Dot(normal);
+}
+
+std::optional<CPoint> FootOnLine(const CPoint& p, const CPoint& at, const CUnitVector& direction)
+{
+    if (!direction.IsValid())
+        return std::nullopt;
+    return at + CVector(direction) * CVector(at, p).Dot(direction);
+}
+
+// The outline point `d` from the foot towards p, with that direction as its normal (invalid for a
+// point on the foot itself).
+bool OutlineFromFoot(const CPoint& p, const std::optional<CPoint>& foot, double d, CPoint& outline,
+                     CUnitVector& normal)
+{
+    if (!foot)
+        return false;
+    const CUnitVector towards(*foot, p);
+    outline = *foot + CVector(towards) * d;
+    normal = towards;
+    return true;
+}
 } // namespace
 
-bool CClosedSlot::NearestOutlinePoint(const CPoint& p, CPoint& outline, CUnitVector& normal) const
+bool CClosedSlot::ClosestPoint(const CPoint& p, CPoint& outline, CUnitVector& normal) const
 {
-    if (!IsValid())
-        return false;
-    const CVector n = m_normal, axis = m_lengthAxis;
-    auto [along, across] = Coordinates(p, m_centre, n, axis);
+    const CUnitVector across = m_normal.Cross(m_lengthAxis);
+    const CVector v(m_centre, p);
     const double half = m_width / 2.0;
-    double a = 0.0, c = 0.0, na = 0.0, nc = 0.0;
     if (m_shape != 0) {
-        const double end = std::fabs(std::fabs(along) - m_length / 2.0), wall = std::fabs(std::fabs(across) - half);
-        if (end < wall) {
-            const double sign = along < 0.0 ? -1.0 : 1.0;
-            a = sign * m_length / 2.0;
-            c = std::clamp(across, -half, half);
-            na = sign;
-        } else {
-            OutlineInPlane(along, across, half, 0.0, false, a, c, na, nc);
-        }
-    } else {
-        const double reach = (m_length - m_width) / 2.0;
-        if (!OutlineInPlane(along, across, half, reach, std::fabs(along) > reach, a, c, na, nc))
-            return false;
+        const double wall = std::fabs(v.Dot(across)) - half, end = std::fabs(v.Dot(m_lengthAxis)) - m_length / 2.0;
+        // The unbounded wall or end plane that lies nearer; a tie goes to the end.
+        if (std::fabs(end) > std::fabs(wall))
+            return OutlineFromFoot(p, FootOnPlane(p, m_centre, across), half, outline, normal);
+        return OutlineFromFoot(p, FootOnPlane(p, m_centre, m_lengthAxis), m_length / 2.0, outline, normal);
     }
-    FromPlane(p, m_centre, n, axis, a, c, na, nc, outline, normal);
-    return true;
+    const double along = v.Dot(m_lengthAxis), reach = (m_length - m_width) / 2.0;
+    if (along > reach)
+        return OutlineFromFoot(p, FootOnLine(p, m_centre + CVector(m_lengthAxis) * reach, m_normal), half, outline,
+                               normal);
+    if (along < -reach)
+        return OutlineFromFoot(p, FootOnLine(p, m_centre + CVector(m_lengthAxis) * -reach, m_normal), half, outline,
+                               normal);
+    return OutlineFromFoot(p, FootOnPlane(p, m_centre, across), half, outline, normal);
 }
 
 bool CNotch::ClosestPoint(const CPoint& p, CPoint& surface, CUnitVector& normal) const
 {
     if (!IsValid())
         return false;
-    const CVector n = m_axis, axis = m_lengthAxis;
+    const CVector n = m_normal, axis = m_lengthAxis;
     auto [along, across] = Coordinates(p, m_centre, n, axis);
     const double half = m_width / 2.0;
     double a = 0.0, c = 0.0, na = 0.0, nc = 0.0;

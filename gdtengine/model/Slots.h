@@ -28,6 +28,9 @@ public:
     double GetCenterY() const { return m_centre.GetY(); }
     double GetCenterZ() const { return m_centre.GetZ(); }
     CUnitVector GetNormal() const { return m_normal; }
+    double GetNormalX() const { return m_normal.GetX(); }
+    double GetNormalY() const { return m_normal.GetY(); }
+    double GetNormalZ() const { return m_normal.GetZ(); }
     CUnitVector GetLengthAxis() const { return m_lengthAxis; }
     double GetLength() const { return m_length; }
     double GetWidth() const { return m_width; }
@@ -35,10 +38,12 @@ public:
 
     // Signed in-plane distance from the outline, negative inside.
     double DistanceTo(const CPoint& p) const;
-    // The nearest outline point at the point's height along the normal and the outward unit outline
-    // normal there; false for an invalid slot or a point on an end arc's centre.
-    bool NearestOutlinePoint(const CPoint& p, CPoint& outline, CUnitVector& normal) const;
-    // Whether some point lies nearest each of the two walls and the two ends.
+    // The nearest point of the unbounded walls, end planes or end arcs (at the point's height) and
+    // the direction from the mid-plane, end plane or arc axis towards the point, invalid for a point
+    // on it; false while the slot's vectors give no foot.
+    bool ClosestPoint(const CPoint& p, CPoint& outline, CUnitVector& normal) const;
+    // Whether some point lies nearest each of the two walls and the two ends (a tie counts to an
+    // end, a point on a middle plane to the minus side).
     bool HasPointsOnAllSides(const std::vector<CPoint>& points) const;
     CClosedSlot Transform(const CTransform& t) const;
     CClosedSlot InverseTransform(const CTransform& t) const { return Transform(t.GetInverse()); }
@@ -77,16 +82,17 @@ private:
     double m_width = 0.0;
 };
 
-// A U-shaped groove running along `axis`: walls width/2 either side of the centre plane (normal
-// axis x length axis) and a round (shape 0) or square (shape 1) closed end length/2 from the centre
+// A U-shaped groove in the plane of its normal: walls width/2 either side of the centre plane (its
+// normal: normal x length axis) and a round (shape 0) or square (shape 1) closed end length/2 from the centre
 // along `lengthAxis`; the open side lies opposite.
 class CNotch
 {
 public:
     CNotch() = default;
-    CNotch(int shape, const CPoint& centre, const CUnitVector& axis, const CUnitVector& lengthAxis, double length,
+    CNotch(int shape, const CPoint& centre, const CUnitVector& normal, const CUnitVector& lengthAxis, double length,
            double width)
-        : m_shape(shape), m_centre(centre), m_axis(axis), m_lengthAxis(lengthAxis), m_length(length), m_width(width)
+        : m_shape(shape), m_centre(centre), m_normal(normal), m_lengthAxis(lengthAxis), m_length(length),
+          m_width(width)
     {
     }
     virtual ~CNotch() = default;
@@ -94,21 +100,21 @@ public:
     CNotch& operator=(const CNotch&) = default;
 
     int GetShape() const { return m_shape; }
-    CPoint GetPoint() const { return m_centre; }
-    double GetX() const { return m_centre.GetX(); }
-    double GetY() const { return m_centre.GetY(); }
-    double GetZ() const { return m_centre.GetZ(); }
-    CUnitVector GetAxis() const { return m_axis; }
-    double GetAxisX() const { return m_axis.GetX(); }
-    double GetAxisY() const { return m_axis.GetY(); }
-    double GetAxisZ() const { return m_axis.GetZ(); }
+    CPoint GetCenter() const { return m_centre; }
+    double GetCenterX() const { return m_centre.GetX(); }
+    double GetCenterY() const { return m_centre.GetY(); }
+    double GetCenterZ() const { return m_centre.GetZ(); }
+    CUnitVector GetNormal() const { return m_normal; }
+    double GetNormalX() const { return m_normal.GetX(); }
+    double GetNormalY() const { return m_normal.GetY(); }
+    double GetNormalZ() const { return m_normal.GetZ(); }
     CUnitVector GetLengthAxis() const { return m_lengthAxis; }
     double GetLength() const { return m_length; }
     double GetWidth() const { return m_width; }
     bool IsValid() const;
 
     double DistanceTo(const CPoint& p) const;
-    // The nearest point of the walls or the closed end, at the point's height along the axis, and
+    // The nearest point of the walls or the closed end, at the point's height along the normal, and
     // the unit normal there pointing away from the groove's middle; false for an invalid notch or a
     // point on the end arc's axis.
     bool ClosestPoint(const CPoint& p, CPoint& surface, CUnitVector& normal) const;
@@ -118,7 +124,7 @@ public:
 private:
     int m_shape = 0;
     CPoint m_centre;
-    CUnitVector m_axis;
+    CUnitVector m_normal;
     CUnitVector m_lengthAxis;
     double m_length = 0.0;
     double m_width = 0.0;

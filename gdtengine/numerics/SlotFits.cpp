@@ -247,9 +247,9 @@ bool CStatistics::FitClosedSlot3D(const Points& points, const CClosedSlot& start
 bool CStatistics::FitNotch(const Points& points, const CNotch& start, CNotch& notch)
 {
     Reset(points.size());
-    CVector normal = start.GetAxis();
+    CVector normal = start.GetNormal();
     SlotFrame frame;
-    if (points.size() < 5 || !start.GetAxis().IsValid() || !FindSlotFrame(points, &normal, false, frame))
+    if (points.size() < 5 || !start.GetNormal().IsValid() || !FindSlotFrame(points, &normal, false, frame))
         return false;
     // The start notch fixes which way the axis runs and on which side the closed end lies.
     CVector x = CVector(1, 0, 0).Transform(frame.frame), z = CVector(0, 0, 1).Transform(frame.frame);
@@ -261,7 +261,7 @@ bool CStatistics::FitNotch(const Points& points, const CNotch& start, CNotch& no
     // axis, and the length runs from there to the fitted end.
     double centreAlong = 0.0, length = frame.x.Range();
     if (start.IsValid()) {
-        const double along = start.GetPoint().InverseTransform(frame.frame).GetX();
+        const double along = start.GetCenter().InverseTransform(frame.frame).GetX();
         if (frame.x.high > along) {
             centreAlong = along;
             length = 2.0 * (frame.x.high - along);
@@ -280,15 +280,15 @@ bool CStatistics::FitNotch(const Points& points, const CNotch& start, CNotch& no
             return false;
         notch = model.BuildNotch(solver.GetParameters());
         CVector d0 = before.GetLengthAxis(), d1 = notch.GetLengthAxis();
-        converged = Unchanged({before.GetX(), before.GetY(), before.GetZ(), d0.GetX(), d0.GetY(),
+        converged = Unchanged({before.GetCenterX(), before.GetCenterY(), before.GetCenterZ(), d0.GetX(), d0.GetY(),
                                d0.GetZ(), before.GetWidth(), before.GetLength()},
-                              {notch.GetX(), notch.GetY(), notch.GetZ(), d1.GetX(), d1.GetY(),
+                              {notch.GetCenterX(), notch.GetCenterY(), notch.GetCenterZ(), d1.GetX(), d1.GetY(),
                                d1.GetZ(), notch.GetWidth(), notch.GetLength()});
     }
     if (!converged)
         return false;
     const CTransform& t = frame.frame;
-    notch = CNotch(notch.GetShape(), notch.GetPoint().Transform(t), CUnitVector(notch.GetAxis().Transform(t)),
+    notch = CNotch(notch.GetShape(), notch.GetCenter().Transform(t), CUnitVector(notch.GetNormal().Transform(t)),
                    CUnitVector(notch.GetLengthAxis().Transform(t)), notch.GetLength(), notch.GetWidth());
     std::vector<double> residuals;
     for (const CPoint& p : points)

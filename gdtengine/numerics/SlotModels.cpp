@@ -71,8 +71,8 @@ bool CClosedSlot3DLeastSquares::IsConverged(const std::vector<double>& step)
 
 CNotch CNotchLeastSquares::BuildNotch(const std::vector<double>& p) const
 {
-    CPoint c = m_start.GetPoint();
-    return CNotch(m_start.GetShape(), CPoint(c.GetX(), c.GetY() + p[0], c.GetZ()), m_start.GetAxis(),
+    CPoint c = m_start.GetCenter();
+    return CNotch(m_start.GetShape(), CPoint(c.GetX(), c.GetY() + p[0], c.GetZ()), m_start.GetNormal(),
                   TurnInPlane(m_start.GetLengthAxis(), p[3]), m_start.GetLength() + p[4], m_start.GetWidth() + p[5]);
 }
 

@@ -63,7 +63,7 @@ std::vector<CProbePoint> ProbesInside(const CClosedSlot& slot, double radius, st
             const CPoint centre = slot.GetCenter() + CVector(0, 0, h) + offset + outward * -radius;
             CPoint foot;
             CUnitVector normal;
-            nominal.NearestOutlinePoint(centre, foot, normal);
+            nominal.ClosestPoint(centre, foot, normal);
             probes.emplace_back(centre, CVector(normal) * -1.0, radius);
         }
     }

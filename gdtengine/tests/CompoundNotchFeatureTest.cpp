@@ -74,19 +74,19 @@ CNotch MeasuredGroove()
 
 void MeasureComponents(Components& parts, const CNotch& groove)
 {
-    const CVector along = groove.GetLengthAxis(), across = CUnitVector(groove.GetAxis().Cross(groove.GetLengthAxis()));
+    const CVector along = groove.GetLengthAxis(), across = CUnitVector(groove.GetNormal().Cross(groove.GetLengthAxis()));
     const double half = groove.GetWidth() / 2, reach = (groove.GetLength() - groove.GetWidth()) / 2;
     std::vector<CCompPt> first, second, bottom;
     for (double z : {-2.0, -6.0, -10.0}) {
         for (int i = 0; i <= 5; ++i) {
-            const CPoint at = groove.GetPoint() + CVector(0, 0, z) + along * (-13.0 + 4.5 * i);
+            const CPoint at = groove.GetCenter() + CVector(0, 0, z) + along * (-13.0 + 4.5 * i);
             first.emplace_back(at + across * half, CUnitVector(across * -1.0), at, CUnitVector(across * -1.0));
             second.emplace_back(at + across * -half, CUnitVector(across), at, CUnitVector(across));
         }
         for (int i = 1; i < 8; ++i) {
             const double a = -std::numbers::pi / 2 + std::numbers::pi * i / 8;
             const CVector n = along * std::cos(a) + across * std::sin(a);
-            const CPoint p = groove.GetPoint() + CVector(0, 0, z) + along * reach + n * half;
+            const CPoint p = groove.GetCenter() + CVector(0, 0, z) + along * reach + n * half;
             bottom.emplace_back(p, CUnitVector(n * -1.0), p, CUnitVector(n * -1.0));
         }
     }
@@ -109,11 +109,11 @@ TEST(CompoundNotchFeature, BuildsItsNominalFromTheComponents)
     ASSERT_TRUE(notch.ComputeFromComponents(0)) << testing::PrintToString(Codes());
     const CNotch nominal = notch.GetNominalNotch();
     EXPECT_EQ(nominal.GetShape(), 0);
-    EXPECT_NEAR(nominal.GetPoint().DistanceTo(CPoint()), 0.0, 1e-12);
+    EXPECT_NEAR(nominal.GetCenter().DistanceTo(CPoint()), 0.0, 1e-12);
     EXPECT_NEAR(nominal.GetLength(), 30.0, 1e-12);
     EXPECT_NEAR(nominal.GetWidth(), 8.0, 1e-12);
     EXPECT_NEAR(CVector(nominal.GetLengthAxis()).Dot(CVector(1, 0, 0)), 1.0, 1e-12);
-    EXPECT_NEAR(std::fabs(CVector(nominal.GetAxis()).Dot(CVector(0, 0, 1))), 1.0, 1e-12);
+    EXPECT_NEAR(std::fabs(CVector(nominal.GetNormal()).Dot(CVector(0, 0, 1))), 1.0, 1e-12);
     EXPECT_TRUE(notch.IsInternal());
 
     // A flat bottom makes a square notch; flanks facing away make a boss.
@@ -347,10 +347,10 @@ TEST(CompoundNotchFeature, ServesAsADatumPlane)
     ASSERT_TRUE(notch.Solve()) << testing::PrintToString(Codes());
     CPlane centre;
     datum->GetActualDatumPlane(centre);
-    const CVector along = groove.GetLengthAxis(), across = groove.GetAxis().Cross(groove.GetLengthAxis());
+    const CVector along = groove.GetLengthAxis(), across = groove.GetNormal().Cross(groove.GetLengthAxis());
     EXPECT_NEAR(std::fabs(centre.GetNormal().Dot(across)), 1.0, 1e-9);
     ASSERT_TRUE(datum->GetExtentCorners(c[0], c[1], c[2], c[3]));
-    const auto lengthwise = [&](const CPoint& p) { return CVector(groove.GetPoint(), p).Dot(along); };
+    const auto lengthwise = [&](const CPoint& p) { return CVector(groove.GetCenter(), p).Dot(along); };
     EXPECT_NEAR(std::max(lengthwise(c[0]), lengthwise(c[2])), (30.1 - 8.06) / 2 + 8.06 / 2, 1e-6);
     EXPECT_NEAR(std::min(lengthwise(c[0]), lengthwise(c[2])), -13.0, 1e-6);
     EXPECT_NEAR(lengthwise(c[0]), lengthwise(c[1]), 1e-9);

@@ -46,7 +46,7 @@ CNotch PlantedNotch()
 std::vector<CProbePoint> ProbesInside(const CNotch& notch, double radius)
 {
     const CNotch nominal = NominalNotch();
-    const CVector along = notch.GetLengthAxis(), across = CUnitVector(notch.GetAxis().Cross(notch.GetLengthAxis()));
+    const CVector along = notch.GetLengthAxis(), across = CUnitVector(notch.GetNormal().Cross(notch.GetLengthAxis()));
     const double half = notch.GetWidth() / 2, reach = (notch.GetLength() - notch.GetWidth()) / 2;
     std::vector<CVector> offsets; // from the centre to the surface, and the outward normal
     std::vector<CVector> outwards;
@@ -66,7 +66,7 @@ std::vector<CProbePoint> ProbesInside(const CNotch& notch, double radius)
     std::vector<CProbePoint> probes;
     for (double z : {-2.0, -6.0, -10.0}) {
         for (size_t i = 0; i < offsets.size(); ++i) {
-            const CPoint centre = notch.GetPoint() + CVector(0, 0, z) + offsets[i] + outwards[i] * -radius;
+            const CPoint centre = notch.GetCenter() + CVector(0, 0, z) + offsets[i] + outwards[i] * -radius;
             CPoint foot;
             CUnitVector wall;
             nominal.ClosestPoint(centre, foot, wall);
@@ -99,10 +99,10 @@ void ExpectSameNotch(const CNotch& found, const CNotch& planted, double within)
     EXPECT_NEAR(found.GetWidth(), planted.GetWidth(), within);
     EXPECT_NEAR(found.GetLength(), planted.GetLength(), within);
     // The centre lies anywhere along the axis: only its offset across it is fixed.
-    const CVector offset(planted.GetPoint(), found.GetPoint());
-    EXPECT_NEAR((offset + CVector(planted.GetAxis()) * -offset.Dot(planted.GetAxis())).Length(), 0.0, within);
+    const CVector offset(planted.GetCenter(), found.GetCenter());
+    EXPECT_NEAR((offset + CVector(planted.GetNormal()) * -offset.Dot(planted.GetNormal())).Length(), 0.0, within);
     EXPECT_NEAR(CVector(found.GetLengthAxis()).Dot(CVector(planted.GetLengthAxis())), 1.0, within);
-    EXPECT_NEAR(CVector(found.GetAxis()).Dot(CVector(planted.GetAxis())), 1.0, within);
+    EXPECT_NEAR(CVector(found.GetNormal()).Dot(CVector(planted.GetNormal())), 1.0, within);
 }
 } // namespace
 

@@ -33,7 +33,7 @@ double SampledDistance(double a, double b, double x, double y)
     return distance((lo + hi) / 2);
 }
 
-TEST(ShapeValues, EllipseClosestPointIsTheNearestOutlinePoint)
+TEST(ShapeValues, EllipseClosestPointIsTheClosestPoint)
 {
     // A tilted frame, so the local coordinates are not the part's.
     const CPoint centre(4, -2, 7);

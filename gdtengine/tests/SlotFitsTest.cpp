@@ -54,6 +54,40 @@ TEST(SlotValues, SidesAreTheNearestOnes)
     EXPECT_FALSE(notch.HasPointsOnAllSides({CPoint(-5, 3, 0), CPoint(-5, -3, 0), CPoint(-10, 0, 0)}));
 }
 
+// The closed slot's nearest outline point: the unbounded wall or end plane that is nearer (a tie
+// goes to the end), the end arcs about their axes; on the middle plane the direction is undefined.
+TEST(SlotValues, ClosestOutlinePointsOfAClosedSlot)
+{
+    CClosedSlot square(1, CPoint(), CUnitVector(0, 0, 1), CUnitVector(1, 0, 0), 10, 4);
+    CPoint q;
+    CUnitVector n;
+    ASSERT_TRUE(square.ClosestPoint(CPoint(7, 4, 2), q, n)); // beyond a corner: the end, not clipped
+    EXPECT_NEAR(CVector(q, CPoint(5, 4, 2)).Length(), 0, 1e-12);
+    EXPECT_NEAR(n.GetX(), 1, 1e-12);
+    ASSERT_TRUE(square.ClosestPoint(CPoint(4, 1, 0), q, n)); // a tie: the end
+    EXPECT_NEAR(q.GetX(), 5, 1e-12);
+    ASSERT_TRUE(square.ClosestPoint(CPoint(1, 1, 0), q, n)); // the wall is nearer
+    EXPECT_NEAR(CVector(q, CPoint(1, 2, 0)).Length(), 0, 1e-12);
+    EXPECT_NEAR(n.GetY(), 1, 1e-12);
+
+    CClosedSlot rounded(0, CPoint(), CUnitVector(0, 0, 1), CUnitVector(1, 0, 0), 10, 4);
+    ASSERT_TRUE(rounded.ClosestPoint(CPoint(), q, n));
+    EXPECT_NEAR(CVector(q, CPoint()).Length(), 0, 1e-12);
+    EXPECT_FALSE(n.IsValid());
+    ASSERT_TRUE(rounded.ClosestPoint(CPoint(3, 5, 7), q, n)); // on the arc about (3, 0), at the point's height
+    EXPECT_NEAR(CVector(q, CPoint(3, 2, 7)).Length(), 0, 1e-12);
+
+    // Coverage: a tie counts to an end, a point on the middle plane to the minus side.
+    const Points sides = {CPoint(0, 2, 0), CPoint(0, -2, 0), CPoint(-5, 0, 0)};
+    EXPECT_FALSE(square.HasPointsOnAllSides(sides));
+    Points withTie = sides;
+    withTie.emplace_back(4, 1, 0);
+    EXPECT_TRUE(square.HasPointsOnAllSides(withTie));
+    EXPECT_FALSE(rounded.HasPointsOnAllSides({CPoint(4, 0, 0), CPoint(-4, 0, 0), CPoint(0, 2, 0)}));
+    EXPECT_TRUE(rounded.HasPointsOnAllSides({CPoint(4, 0, 0), CPoint(-4, 0, 0), CPoint(0, 2, 0), CPoint(1, 0, 0)}));
+    EXPECT_FALSE(CClosedSlot().ClosestPoint(CPoint(1, 1, 1), q, n));
+}
+
 // A rounded closed slot's outline, displaced along its normal by residuals that satisfy the normal equations.
 Points ClosedSlotData(const CPoint& centre, const CTransform& place, double length, double width, double noise)
 {
@@ -147,7 +181,7 @@ TEST(NotchFit, RecoversAnExactNotch)
     CNotch notch;
     ASSERT_TRUE(fit.FitNotch(points, CNotch(0, CPoint(), CUnitVector(0, 0, 1), CUnitVector(1, 0, 0), 1, 1), notch));
     EXPECT_NEAR(notch.GetWidth(), 6, 1e-6);
-    EXPECT_NEAR(notch.GetX() + notch.GetLength() / 2 * notch.GetLengthAxis().GetX(), 11, 1e-6);
+    EXPECT_NEAR(notch.GetCenterX() + notch.GetLength() / 2 * notch.GetLengthAxis().GetX(), 11, 1e-6);
     EXPECT_NEAR(fit.GetMaximum(), 0, 1e-6);
     EXPECT_FALSE(fit.FitNotch(Points(points.begin(), points.begin() + 4), notch, notch));
 }
