@@ -85,7 +85,6 @@ void InstrumentGraphics::Group::CopyFrom(const Group& other)
         Prop* source = other.m_parts.GetAt(i);
         Prop* copy = source->Clone();
         copy->SetTransform(source->GetTransform());
-        copy->SetHighlighted(false);
         copy->UpdateGeometry();
         m_parts.Add(copy);
     }
