@@ -381,7 +381,7 @@ int Instrument::RayToTargetEDM(const Measurement&, Ray&)
     return ShowProgrammingError("base class raytotarget-shot function called!");
 }
 
-// Records of the polar and Cartesian kinds; the arm kind adds its test when it is built.
+// Records of the polar and Cartesian kinds; an arm's record is Cartesian and takes the Cartesian answer.
 int Instrument::PointAtTargetShot(const Measurement& record, Vector& point)
 {
     if (record.IsKindOf(RUNTIME_CLASS(EDMShot)))

@@ -498,6 +498,9 @@ public:
     int InsertIntoTree(HTREEITEM parent) override;
     void UpdateTreeLabel() override;
     int ShowContextMenu(POINT* screenPos, CWnd* tree) override;
+    // While a step waits for an instrument or several, the instrument becomes a pick
+    // (view/selection/ObjectTreePick.cpp).
+    int OnDoubleClick() override;
     void ToggleShow() override;
     // Fits the 3-D view to this item (view/navigation/).
     void CenterInView() override;

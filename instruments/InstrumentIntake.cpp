@@ -180,12 +180,12 @@ void Instrument::UpdateWatchWindows()
     }
     if (!PointAtTarget(MeasurementIndex(0), m_livePoint))
         return;
+    if (DServoView* servo = GetServoView())
+        servo->Update(m_livePoint, m_currentPlanarOffset);
     for (unsigned long i = 0; i < items.GetSize(); ++i) {
         items[i].TakeLiveReading(*this);
         items[i].Refresh();
     }
-    if (DServoView* servo = GetServoView())
-        servo->Update(m_livePoint, m_currentPlanarOffset);
 }
 
 void Instrument::BindMeasurementToTarget(Measurement& record, const MeasurementIndex& index)

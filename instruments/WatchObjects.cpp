@@ -33,7 +33,6 @@ void WatchObjects::Refresh()
         offset += m_options.m_dExtraThickness;
     double best = 1000000.0;
     double signedDistance = 0.0;
-    bool found = false;
     for (const BKWObArray<BlobRef>* list : {&m_surfaces, &m_objects})
         for (unsigned long i = 0; i < list->GetSize(); ++i) {
             CollectionArray& database = m_pDoc->GetDatabase();
@@ -51,11 +50,10 @@ void WatchObjects::Refresh()
                 m_closestPoint = closest;
                 m_offsetNominal = nominal;
                 m_correctedPoint = corrected;
-                found = true;
             }
         }
-    if (found)
-        RefreshForPoints(m_closestPoint, m_correctedPoint, signedDistance < 0);
+    // Nothing projecting shows the last points again.
+    RefreshForPoints(m_closestPoint, m_correctedPoint, signedDistance < 0);
 }
 
 bool WatchObjects::GetArrow(Vector& tail, Vector& head, int states[4]) const

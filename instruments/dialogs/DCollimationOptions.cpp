@@ -26,7 +26,10 @@ const platform::DialogRegistration collimationOptionsDialog([] {
 });
 } // namespace
 
-DCollimationOptions::DCollimationOptions(const CString& unitsLabel) : CDialog(IDD), m_unitsLabel(unitsLabel) {}
+DCollimationOptions::DCollimationOptions(const CString& unitsLabel, double inchesToUnits)
+    : CDialog(IDD), m_distance(120.0 * inchesToUnits), m_unitsLabel(unitsLabel)
+{
+}
 
 void DCollimationOptions::DoDataExchange(CDataExchange* dx)
 {

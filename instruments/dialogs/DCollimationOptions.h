@@ -10,14 +10,14 @@ class DCollimationOptions : public CDialog
 public:
     static constexpr UINT IDD = IDD_COLLIMATION_OPTIONS;
 
-    // The length unit's label shown beside d.
-    explicit DCollimationOptions(const CString& unitsLabel);
+    // The length unit's label shown beside d; d starts at 120 inches in that unit.
+    DCollimationOptions(const CString& unitsLabel, double inchesToUnits);
 
     // 0 full, 1 no-tilt.
     int m_type = 0;
     // 0 d typed, 1 scale bar of length d, 2 known point.
     int m_baseline = 0;
-    double m_distance = 120.0;
+    double m_distance;
     int m_zeroAzimuth = 1;
 
 protected:

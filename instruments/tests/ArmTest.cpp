@@ -31,6 +31,7 @@
 #include "olmarek/packets/VXIPMeasurement.h"
 #include "olmarek/ui/AskUser.h"
 #include "platform/process/Process.h"
+#include "platform/ui/CCommandLineInfo.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CListBox.h"
 #include "platform/ui/ScriptedUiHost.h"
@@ -516,6 +517,68 @@ TEST(Arm, CalibrationPosesBecomePointsAndFrames)
     ASSERT_EQ(points->GetTargets().GetSize(), 2u);
     EXPECT_EQ(points->GetTargets()[1ul].GetName(), "obs 1");
     EXPECT_LT(points->GetTargets()[0ul].GetPosition()->Distance(placement * data.m_items[0].m_point), 1e-9);
+}
+
+// With ARMCALLOG a calibration packet from the interface program is kept as an ".armcaldat" file named
+// by its result; the graphics settings solve the model again from that file.
+TEST(Arm, ReceivedCalibrationDataIsKeptAndSolvedAgainFromItsFile)
+{
+    ScratchFolder folder;
+    ArmJob job;
+    platform::SetCommandLineArguments({"/DEV:ARMCALLOG"});
+    job.app.ReadDevOptions();
+    platform::SetCommandLineArguments({});
+    job.app.SetDataDirectories(folder.path().c_str());
+    std::filesystem::create_directories(job.app.GetBackupDir().GetString());
+
+    const double offsets[6] = {0.5, -0.4, 0.9, -0.3, 0.7, -0.6};
+    CObArray batch;
+    batch.Add(new VXIPJointOffsetData(PlantedPoses(offsets, 24.0, 30, false)));
+    job.arm->GetQuickSock().OnPacketsReceived(&batch);
+    for (int k = 0; k < 6; ++k)
+        EXPECT_NEAR(job.arm->GetJointLink(k)->m_jointOffset, offsets[k], 1e-3) << k;
+
+    std::vector<std::string> written;
+    for (const auto& entry : std::filesystem::directory_iterator(job.app.GetBackupDir().GetString()))
+        written.push_back(entry.path().string());
+    ASSERT_EQ(written.size(), 1u);
+    const std::string name = std::filesystem::path(written[0]).filename().string();
+    EXPECT_EQ(name.rfind("ARM_CAL (pass) ", 0), 0u) << name;
+    EXPECT_EQ(std::filesystem::path(name).extension(), ".armcaldat");
+    const LogWrapper& log = job.arm->GetLog();
+    const LogEntry& note = log.GetEntry(log.GetCount() - 1);
+    EXPECT_EQ(note.GetTitle(), CString("Diagnostic file written: ") + written[0].c_str());
+    EXPECT_EQ(note.GetSignificance(), LogEntry::eFileEvent);
+
+    for (int k = 0; k < 6; ++k)
+        job.arm->GetJointLink(k)->m_jointOffset = 0.0;
+    job.host.AnswerModal<DCMMGraphicsSettings>([](DCMMGraphicsSettings& dialog) {
+        ASSERT_TRUE(UserActions::Control(dialog, DCMMGraphicsSettings::kSolveFromFile).IsWindowVisible());
+        UserActions::Click(dialog, DCMMGraphicsSettings::kSolveFromFile);
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    job.host.AnswerFile(written[0].c_str());
+    DCMMGraphicsSettings dialog(*job.arm);
+    dialog.DoModal();
+    for (int k = 0; k < 6; ++k)
+        EXPECT_NEAR(job.arm->GetJointLink(k)->m_jointOffset, offsets[k], 1e-3) << k;
+    bool loaded = false;
+    for (int i = 0; i < log.GetCount(); ++i)
+        loaded |= log.GetEntry(i).GetTitle() == CString("Diagnostic file loaded for cal: ") + written[0].c_str();
+    EXPECT_TRUE(loaded);
+    BlobIndex group;
+    EXPECT_TRUE(job.doc.GetDatabase().GetActiveCollection()->GetBlobs().FindGroup("armcaldata", group));
+
+    // A file that is not calibration data is refused.
+    ScratchFolder::Write(folder / "broken.armcaldat", "not a packet");
+    job.host.AnswerModal<DCMMGraphicsSettings>([](DCMMGraphicsSettings& dialog) {
+        UserActions::Click(dialog, DCMMGraphicsSettings::kSolveFromFile);
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    job.host.AnswerFile((folder / "broken.armcaldat").c_str());
+    job.host.AnswerMessageBox(IDOK, "Unable to load armcaldat file.");
+    DCMMGraphicsSettings again(*job.arm);
+    again.DoModal();
 }
 
 TEST(Arm, RecordsFollowTheJointsThroughTheUncertaintySimulation)

@@ -142,6 +142,48 @@ TEST_F(ProjectorCommands, AlignmentSendsTheGroupsPointsInInches)
     EXPECT_EQ(program.Received<VXIPProjectorCAL>().size(), 1u);
 }
 
+TEST_F(ProjectorCommands, PickedObjectsAreProjectedAsJoinedOutlinesInInches)
+{
+    job.doc.m_nUnits = 2; // millimetres
+    // Two open outlines, the second starting where the first ends: the projector gets one outline.
+    auto* first = new Perimeter;
+    first->SetClosed(false);
+    first->AddPoint(Vector(0, 0, 0));
+    first->AddPoint(Vector(254, 0, 0));
+    auto* second = new Perimeter;
+    second->SetClosed(false);
+    second->AddPoint(Vector(254, 0, 0));
+    second->AddPoint(Vector(254, 25.4, 0));
+    for (Perimeter* outline : {first, second}) {
+        job.ActiveCollection().GetBlobs().Add(outline);
+        outline->UpdateGeometry();
+    }
+    Link();
+    const InstrumentRef projectorRef = projector->GetRef();
+    const BlobRef firstRef = first->GetRef(), secondRef = second->GetRef();
+    ASSERT_TRUE(Run("CTDoc::OnInstrumentLaserProjectorProjectObjects",
+                    SelectionMode::InstrumentLaserProjectorProjectObjects, {&projectorRef, &firstRef, &secondRef}));
+    ASSERT_TRUE(RunUntil([this] { return !program.Received<VXIPProjector>().empty(); }));
+    const VXIPProjector& sent = *program.Received<VXIPProjector>()[0];
+    ASSERT_EQ(sent.m_items.GetSize(), 1ul);
+    const std::vector<Vector> expected = {Vector(0, 0, 0), Vector(10, 0, 0), Vector(10, 1, 0)};
+    const std::vector<std::vector<Vector>> lists = Lists();
+    ASSERT_EQ(lists.size(), 1u);
+    ASSERT_EQ(lists[0].size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_LT(lists[0][i].Distance(expected[i]), 1e-12) << i;
+    // The job's objects keep their millimetres.
+    EXPECT_EQ(first->GetPoints().GetAt(1), Vector(254, 0, 0));
+
+    // Another instrument first is refused, and nothing more is sent.
+    const InstrumentRef trackerRef = tracker->GetRef();
+    job.host.AnswerMessageBox(IDOK, "Invalid instrument type.");
+    Run("CTDoc::OnInstrumentLaserProjectorProjectObjects", SelectionMode::InstrumentLaserProjectorProjectObjects,
+        {&trackerRef, &firstRef});
+    platform::EventLoop::Get().RunUntil([] { return false; }, 200ms);
+    EXPECT_EQ(program.Received<VXIPProjector>().size(), 1u);
+}
+
 TEST_F(ProjectorCommands, PaintingKeepsOneListInFlightUntilTheProjectorAnswers)
 {
     job.doc.m_nUnits = 2; // millimetres

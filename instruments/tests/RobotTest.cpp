@@ -741,6 +741,20 @@ TEST(RobotWrapper, CalibrationDialogListsVariablesAndSwitchesThem)
     UserActions::Click(*dialog, DCalibration::kSetByFactor);
     EXPECT_DOUBLE_EQ(job.Wrapper().GetCalibration().GetCalibration().m_variableSets[3][1].m_perturbation, 0.0375);
 
+    // A right or double click edits the selected variable; a set row is no variable.
+    job.ui.host.AnswerModal<DCalibrationVariable>([](DCalibrationVariable& edit) {
+        EXPECT_EQ(edit.m_name, "A i-1");
+        edit.m_value = 40.0;
+        edit.EndDialog(IDOK);
+    });
+    const int aRow = list.GetItemFromRow((DWORD_PTR(1) << 16) | 3);
+    ASSERT_GE(aRow, 0);
+    list.RightClickByOperator(aRow);
+    EXPECT_EQ(job.Wrapper().GetCalibration().GetCalibration().m_variableSets[3][1].m_value, 40.0);
+    EXPECT_EQ(list.GetItemText(list.GetItemFromRow((DWORD_PTR(1) << 16) | 3), 1), "40.00000000");
+    job.ui.host.AnswerMessageBox(IDOK, "You must select a variable.");
+    list.DoubleClickByOperator(list.GetItemFromRow((DCalibration::kSetRow << 16) | 3));
+
     // "Apply to Robot" writes the values into the robot and says so.
     job.Wrapper().GetCalibration().GetCalibration().m_variableSets[2][3].m_value = 0.5;
     job.ui.host.AnswerMessageBox(IDOK, "Current Robot Modified.");

@@ -320,6 +320,15 @@ TEST_F(Watches, ObjectsWatchFromThePicksAsksItsOptionsFirst)
 
     Live(Vector(40, 3, 4)); // 5 from the line
     EXPECT_NEAR(watch->m_closestPoint.Distance(Vector(40, 0, 0)), 0.0, 1e-9);
+    EXPECT_EQ(Box(*watch, 7), CString("    5.0000"));
+
+    // With nothing left to project, a refresh in another coordinate form shows the last points again.
+    job.doc.GetDatabase().RemoveBlob(edge);
+    EXPECT_EQ(watch->m_objects.GetSize(), 0ul);
+    watch->m_nCoordinateMode = WatchItem::cylindrical; // the window's "Cylindric"
+    watch->Refresh();
+    EXPECT_EQ(Box(*watch, 0), CString("R"));
+    EXPECT_EQ(Box(*watch, 7), CString("    5.0000"));
 }
 
 TEST_F(Watches, ObjectsWatchOfLinesAndCurvesTakesNoProbeOffset)

@@ -132,9 +132,10 @@ void CTView::MapInstrumentCommands()
         CTDoc* document = GetDocument();
         if (!document)
             return;
-        DCollimationOptions options(document->GetUnitsLabel());
+        DCollimationOptions options(document->GetUnitsLabel(), document->InchesToUnitsFactor());
         options.m_zeroAzimuth = m_collimationZeroAzimuth;
-        options.m_distance = m_collimationDistance;
+        if (m_collimationDistance != 0.0)
+            options.m_distance = m_collimationDistance;
         DlgFontCode::PreModalWithFont(&options, DCollimationOptions::IDD);
         if (options.DoModal() != IDOK)
             return;

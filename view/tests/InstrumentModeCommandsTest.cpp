@@ -3,6 +3,7 @@
 // Bundle Adjust is remembered for Repeat Command.
 #include "app/LastCommandWrapper.h"
 #include "document/selection/SelectionWrapper.h"
+#include "instruments/InstrumentRef.h"
 #include "instruments/dialogs/DCollimationOptions.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
@@ -38,8 +39,9 @@ TEST(InstrumentModeCommands, TheCollimationOptionsChooseTheModeAndAreKept)
     ViewTestJob job;
     job.AddInstrument(Vector(0, 0, 0));
     job.AddInstrument(Vector(10, 0, 0));
+    job.document.m_nUnits = 2; // millimetres: d starts at 120 inches
     host.AnswerModal<DCollimationOptions>([](DCollimationOptions& options) {
-        EXPECT_EQ(options.m_distance, 120.0);
+        EXPECT_NEAR(options.m_distance, 3048.0, 1e-9);
         EXPECT_EQ(options.m_zeroAzimuth, 1);
         platform::UserActions::Click(options, IDC_COLLIMATION_NO_TILT);
         platform::UserActions::Click(options, IDC_COLLIMATION_SCALE_BAR);
@@ -61,6 +63,33 @@ TEST(InstrumentModeCommands, TheCollimationOptionsChooseTheModeAndAreKept)
     job.view.SendMessage(WM_COMMAND, ID_INSTRUMENT_COLLIMATION, 0);
     EXPECT_EQ(job.document.m_pSelection->mode, SelectionMode::None);
     host.VerifyAllAnswersUsed();
+}
+
+TEST(InstrumentModeCommands, ADoubleClickOnAnInstrumentsNodeTakesItAsThePick)
+{
+    platform::ScriptedUiHost host;
+    ViewTestJob job;
+    Instrument& reference = job.AddInstrument(Vector(0, 0, 0));
+    Instrument& moving = job.AddInstrument(Vector(10, 0, 0));
+    job.view.OnInitialUpdate(); // the job's current view
+    SetCurrentDoc(&job.document);
+    job.view.SendMessage(WM_COMMAND, ID_INSTRUMENT_COLLIMATION_NO_TILT, 0);
+    ASSERT_EQ(job.document.m_pSelection->mode, SelectionMode::InstrumentCollimation317);
+
+    // The step waits for one instrument: the node's instrument is picked, highlighted, and the next
+    // step begins, which waits for the moving instrument.
+    EXPECT_EQ(reference.OnDoubleClick(), 1);
+    SelectionWrapper& selection = *job.document.m_pSelection;
+    ASSERT_EQ(selection.GetSelectedCount(), 1);
+    auto* picked = dynamic_cast<InstrumentRef*>(selection.GetSelectedRef(0));
+    ASSERT_TRUE(picked);
+    EXPECT_TRUE(*picked == reference.GetRef());
+    EXPECT_TRUE(reference.IsHighlighted());
+    EXPECT_EQ(selection.step, 1);
+    EXPECT_EQ(moving.OnDoubleClick(), 1);
+    EXPECT_EQ(selection.GetSelectedCount(), 2);
+    EXPECT_EQ(selection.step, 2);
+    SetCurrentDoc(nullptr);
 }
 
 TEST(InstrumentModeCommands, BundleAdjustIsRecordedEvenWhenItCannotRun)

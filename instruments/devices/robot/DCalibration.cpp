@@ -94,6 +94,7 @@ DCalibration::DCalibration(RobotCalibration& calibration, ModelessDialogTracker*
     MapCommand(kAnimate, &DCalibration::OnAnimate);
     MapCommand(kExportResiduals, &DCalibration::OnExportResiduals);
     MapNotify(NM_DBLCLK, kVariables, [this](NMHDR*, LRESULT*) { EditSelectedVariable(); });
+    MapNotify(NM_RCLICK, kVariables, [this](NMHDR*, LRESULT*) { EditSelectedVariable(); });
     MapNotify(NM_DBLCLK, kResults, [this](NMHDR*, LRESULT*) { OnResultDoubleClick(); });
 }
 

@@ -45,6 +45,13 @@ double AngleBetween(const Vector& a, const Vector& b)
     return std::acos(c) * 180.0 / std::numbers::pi;
 }
 
+// One step per camera.
+std::unique_ptr<BKWProgress> MakeSimulationProgress(bool shown)
+{
+    return shown ? std::make_unique<BKWProgress>(BKWLang.Get("Simulating Measurements in Field of View..."))
+                 : nullptr;
+}
+
 template <class Drop> void DropFrom(BKWObArray<BlobRef>& list, Drop drop)
 {
     for (unsigned long i = list.GetSize(); i-- > 0;)
@@ -302,9 +309,7 @@ bool CameraXYZNetworkDevice::SimulateNetworkMeasurements(bool showProgress)
             measured[g] = BlobRef(m_vectorGroups[g], database.GetCollection(m_vectorGroups[g])
                                                          ->GetBlobs()
                                                          .FindOrCreateGroup(measurementName(g), true));
-    std::unique_ptr<BKWProgress> progress;
-    if (showProgress)
-        progress = std::make_unique<BKWProgress>(BKWLang.Get("Simulating Measurements in Field of View..."));
+    std::unique_ptr<BKWProgress> progress = MakeSimulationProgress(showProgress);
     bool any = false;
     for (unsigned long j = 0; j < cameras.GetSize() && !StopNow; ++j) {
         if (progress)
@@ -358,9 +363,7 @@ bool CameraXYZNetworkDevice::SimulateMeasurementsOfTargets(const BKWObArray<Targ
     document->RemoveInstrumentMeasurements(GetRef());
     if (!points.GetSize())
         return false;
-    std::unique_ptr<BKWProgress> progress;
-    if (showProgress)
-        progress = std::make_unique<BKWProgress>(BKWLang.Get("Simulating Measurements..."));
+    std::unique_ptr<BKWProgress> progress = MakeSimulationProgress(showProgress);
     bool any = false;
     for (unsigned long j = 0; j < cameras.GetSize() && !StopNow; ++j) {
         if (progress)
