@@ -274,7 +274,6 @@ TEST(ClosedSlotFeature, ConcentricityOfTheCentre)
     EXPECT_EQ(Codes(), std::vector<int>{140});
 }
 
-// The slot's axis runs along its normal through its centre; its constructed point is the centre.
 // A slot turns as the plane it lies in: against a face its angle is the angle of the two planes,
 // against a bore the complement.
 TEST(ClosedSlotFeature, AngleBetweenTakesTheSlotAsItsPlane)
@@ -312,6 +311,7 @@ TEST(ClosedSlotFeature, AngleBetweenTakesTheSlotAsItsPlane)
     }
 }
 
+// The slot's axis runs along its normal through its centre; its constructed point is the centre.
 TEST(ClosedSlotFeature, AxisAndConstructedPoints)
 {
     CEngineContext context;

@@ -586,7 +586,6 @@ TEST(NotchFeature, ProfilesAndCompositePosition)
     EXPECT_EQ(Codes().back(), 27);
 }
 
-// The notch's object scaffolding: its reference features, their release and the component list.
 // The entries a position objective is built from: the nominal centre, and the axis ends or the
 // corners of the actual centre plane by the zone direction; the zone size with its maximum.
 TEST(NotchFeature, PositionZoneDataFromTheAxisEnds)
@@ -732,6 +731,7 @@ TEST(NotchFeature, CentrePlaneAsADatum)
     EXPECT_FALSE(datum->FitActualPlaneParallelTo(CPlane(), CVector(0, 5, 0)).IsValid());
 }
 
+// The notch's object scaffolding: its reference features, their release and the component list.
 TEST(NotchFeature, ReferenceFeaturesAndRelease)
 {
     CEngineContext context;
