@@ -512,6 +512,8 @@ QTableWidgetItem* GridView::MakeItem(const CGXStyle& style, int row, int col) co
     QFont font = item->font();
     font.setBold(style.bold.value_or(false));
     font.setItalic(style.italic.value_or(false));
+    font.setUnderline(style.underline.value_or(false));
+    font.setStrikeOut(style.strikeOut.value_or(false));
     if (style.fontSize)
         font.setPointSize(*style.fontSize);
     if (style.faceName)

@@ -260,6 +260,10 @@ bool QtUiHost::ChooseFont(platform::FontRequest& request)
     QFont initial(QString::fromUtf8(request.font.lfFaceName));
     if (request.pointSize > 0)
         initial.setPointSizeF(request.pointSize / 10.0);
+    initial.setBold(request.font.lfWeight >= 700);
+    initial.setItalic(request.font.lfItalic != 0);
+    initial.setUnderline(request.font.lfUnderline != 0);
+    initial.setStrikeOut(request.font.lfStrikeOut != 0);
     QFontDialog dialog(initial);
     dialog.setOption(QFontDialog::DontUseNativeDialog);
     if (RunQtModal(dialog) != QDialog::Accepted)
@@ -269,6 +273,8 @@ bool QtUiHost::ChooseFont(platform::FontRequest& request)
     std::snprintf(request.font.lfFaceName, sizeof(request.font.lfFaceName), "%s", face.constData());
     request.font.lfWeight = chosen.bold() ? 700 : 400;
     request.font.lfItalic = chosen.italic();
+    request.font.lfUnderline = chosen.underline();
+    request.font.lfStrikeOut = chosen.strikeOut();
     request.pointSize = int(chosen.pointSizeF() * 10);
     return true;
 }

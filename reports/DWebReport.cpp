@@ -20,9 +20,10 @@ namespace
 {
 const platform::DialogRegistration webReportDialog([] {
     return platform::DialogTemplate(DWebReport::IDD, "HTML Web Report", CRect(0, 0, 260, 220))
-        .Static(0, "Destination:")
+        .Group("Destination")
         .Edit(IDC_WEB_DESTINATION)
         .Button(IDC_WEB_BROWSE, "...")
+        .EndGroup()
         .Check(IDC_WEB_POINTS, "Points")
         .Static(0, "Max List Count (0 for all)")
         .Edit(IDC_WEB_MAX_LIST)
@@ -34,7 +35,7 @@ const platform::DialogRegistration webReportDialog([] {
         .Check(IDC_WEB_FIT_QUERY, "Fit/Query Results")
         .Check(IDC_WEB_GRIDLINES, "Show Table Gridlines")
         .List(IDC_WEB_CLASSES, LBS_EXTENDEDSEL | LBS_NOTIFY)
-        .DefButton(IDC_WEB_GENERATE_BROWSE, "Generate and Browse Report")
+        .DefButton(IDOK, "Generate and Browse Report")
         .Button(IDC_WEB_GENERATE, "Generate Only")
         .Button(IDCANCEL, "Cancel");
 });
@@ -42,7 +43,7 @@ const platform::DialogRegistration webReportDialog([] {
 
 DWebReport::DWebReport(CTDoc* doc, CWnd* parent) : CDialog(IDD, parent), m_pDoc(doc)
 {
-    MapCommand(IDC_WEB_GENERATE_BROWSE, [this] { OnGenerate(true); });
+    MapCommand(IDOK, [this] { OnGenerate(true); });
     MapCommand(IDC_WEB_GENERATE, [this] { OnGenerate(false); });
     MapCommand(IDC_WEB_BROWSE, &DWebReport::OnBrowse);
 }

@@ -5,6 +5,8 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "objects/Blob.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "platform/ui/CButton.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/DialogTemplate.h"
@@ -13,27 +15,50 @@
 #include "reports/CalloutPageView.h"
 #include "reports/CalloutViewRef.h"
 
+#include <cstddef>
+
 namespace
 {
+// The radio buttons of each dialog's kind, in the order of the kinds.
+constexpr UINT kItemKinds[] = {IDC_REPORT_ITEM_NONE, IDC_REPORT_ITEM_OBJECT, IDC_REPORT_ITEM_RELATIONSHIP};
+constexpr UINT kOutputKinds[] = {IDC_REPORT_OUTPUT_NONE, IDC_REPORT_OUTPUT_VX_REPORT, IDC_REPORT_OUTPUT_VX_DOCUMENT,
+                                 IDC_REPORT_OUTPUT_PDF, IDC_REPORT_OUTPUT_RTF};
+constexpr UINT kViewKinds[] = {IDC_REPORT_VIEW_NONE, IDC_REPORT_VIEW_CURRENT, IDC_REPORT_VIEW_CALLOUT};
+
 const platform::DialogRegistration outputDialog([] {
-    return platform::DialogTemplate(DReportOutputProp::IDD, "Report Output", CRect(0, 0, 240, 150))
-        .Combo(
-            IDC_REPORT_KIND, CBS_DROPDOWNLIST,
-            {"None", "VX Report", "VX Document", "Adobe PDF File", "RTF File", "Excel File", "Embedded Excel Workbook"})
+    return platform::DialogTemplate(DReportOutputProp::IDD, "Report Output", CRect(0, 0, 260, 200))
+        .Group("Output Method")
+        .Radio(IDC_REPORT_OUTPUT_NONE, "None")
+        .EndGroup()
+        .Group("Item within VX Job")
+        .Radio(IDC_REPORT_OUTPUT_VX_REPORT, "VX Report")
+        .Radio(IDC_REPORT_OUTPUT_VX_DOCUMENT, "VX Document (rtf)")
+        .EndGroup()
+        .Group("External file")
+        .Radio(IDC_REPORT_OUTPUT_PDF, "Adobe PDF file (VX Report Format)")
+        .Radio(IDC_REPORT_OUTPUT_RTF, "RTF File (VX Document format)")
+        .EndGroup()
+        .Group("Destination")
         .Static(0, "Collection:")
         .Edit(IDC_REPORT_COLLECTION)
         .Static(0, "Item:")
         .Edit(IDC_REPORT_ITEM_NAME)
-        .Static(0, "File:")
+        .EndGroup()
+        .Group("Path")
         .Edit(IDC_REPORT_FILE)
         .Button(IDC_REPORT_SELECT, "...")
+        .EndGroup()
         .DefButton(IDOK, "OK")
         .Button(IDCANCEL, "Cancel");
 });
 
 const platform::DialogRegistration itemDialog([] {
-    return platform::DialogTemplate(DReportItemProp::IDD, "Report item (or object) Properties", CRect(0, 0, 240, 120))
-        .Combo(IDC_REPORT_KIND, CBS_DROPDOWNLIST, {"None", "Object", "Relationship", "CallOut", "Instrument"})
+    return platform::DialogTemplate(DReportItemProp::IDD, "Report item (or object) Properties", CRect(0, 0, 240, 140))
+        .Group("Item Type")
+        .Radio(IDC_REPORT_ITEM_NONE, "None")
+        .Radio(IDC_REPORT_ITEM_OBJECT, "Object")
+        .Radio(IDC_REPORT_ITEM_RELATIONSHIP, "Relationship")
+        .EndGroup()
         .Static(0, "Collection:")
         .Edit(IDC_REPORT_COLLECTION)
         .Static(0, "Item:")
@@ -44,24 +69,40 @@ const platform::DialogRegistration itemDialog([] {
 });
 
 const platform::DialogRegistration viewDialog([] {
-    return platform::DialogTemplate(DReportViewProp::IDD, "Report View Properties", CRect(0, 0, 240, 120))
-        .Combo(IDC_REPORT_KIND, CBS_DROPDOWNLIST, {"None", "Current View", "Callout"})
+    return platform::DialogTemplate(DReportViewProp::IDD, "Report View Properties", CRect(0, 0, 240, 140))
+        .Radio(IDC_REPORT_VIEW_NONE, "None")
+        .Radio(IDC_REPORT_VIEW_CURRENT, "Current View")
+        .Radio(IDC_REPORT_VIEW_CALLOUT, "Callout View")
         .Static(0, "Collection:")
         .Edit(IDC_REPORT_COLLECTION)
-        .Static(0, "Callout view:")
+        .Static(0, "Callout:")
         .Edit(IDC_REPORT_ITEM_NAME)
         .Button(IDC_REPORT_SELECT, "Select View")
         .DefButton(IDOK, "OK")
         .Button(IDCANCEL, "Cancel");
 });
 
-// The kinds 0 to 4 of an item reference sit in the list in order; other kinds show none selected.
-void ExchangeKind(CDataExchange* dx, int& kind, int count)
+// The kind as one checked radio button of `ids`; a kind the dialog does not offer shows none
+// checked and is kept.
+template <std::size_t N> void ExchangeKind(CDataExchange* dx, const UINT (&ids)[N], int& kind)
 {
-    int index = kind >= 0 && kind < count ? kind : -1;
-    DDX_CBIndex(dx, IDC_REPORT_KIND, index);
-    if (dx->m_bSaveAndValidate && index >= 0)
-        kind = index;
+    CWnd& dialog = *dx->m_pDlgWnd;
+    if (!dx->m_bSaveAndValidate) {
+        for (std::size_t i = 0; i < N; ++i)
+            dialog.CheckDlgButton(int(ids[i]), int(i) == kind ? BST_CHECKED : BST_UNCHECKED);
+        return;
+    }
+    for (std::size_t i = 0; i < N; ++i)
+        if (dialog.IsDlgButtonChecked(int(ids[i])) == BST_CHECKED)
+            kind = int(i);
+}
+
+// Radio buttons in separate group boxes still exclude each other.
+template <std::size_t N> void ChooseKind(CWnd& dialog, const UINT (&ids)[N], UINT chosen)
+{
+    for (UINT id : ids)
+        if (id != chosen)
+            dialog.CheckDlgButton(int(id), BST_UNCHECKED);
 }
 
 // The name of the collection that holds the referenced item, or empty.
@@ -77,6 +118,8 @@ constexpr int kRtfOutput = 4;
 DReportOutputProp::DReportOutputProp(CWnd* parent) : CDialog(IDD, parent)
 {
     MapCommand(IDC_REPORT_SELECT, &DReportOutputProp::OnBrowse);
+    for (UINT id : kOutputKinds)
+        MapCommand(id, [this, id] { ChooseKind(*this, kOutputKinds, id); });
 }
 
 // The file of an external output: RTF files for an RTF document, PDF files otherwise.
@@ -95,10 +138,17 @@ void DReportOutputProp::OnBrowse()
     UpdateData(FALSE);
 }
 
+BOOL DReportOutputProp::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    BKWLang.Translate(this);
+    return TRUE;
+}
+
 void DReportOutputProp::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
-    ExchangeKind(dx, m_nKind, 7);
+    ExchangeKind(dx, kOutputKinds, m_nKind);
     DDX_Text(dx, IDC_REPORT_COLLECTION, m_strCollection);
     DDX_Text(dx, IDC_REPORT_ITEM_NAME, m_strItem);
     DDX_Text(dx, IDC_REPORT_FILE, m_strFile);
@@ -132,10 +182,17 @@ void DReportItemProp::OnSelectItem()
     UpdateData(FALSE);
 }
 
+BOOL DReportItemProp::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    BKWLang.Translate(this);
+    return TRUE;
+}
+
 void DReportItemProp::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
-    ExchangeKind(dx, m_nKind, 5);
+    ExchangeKind(dx, kItemKinds, m_nKind);
     DDX_Text(dx, IDC_REPORT_COLLECTION, m_strCollection);
     DDX_Text(dx, IDC_REPORT_ITEM_NAME, m_strItem);
 }
@@ -160,10 +217,17 @@ void DReportViewProp::OnSelectView()
     UpdateData(FALSE);
 }
 
+BOOL DReportViewProp::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    BKWLang.Translate(this);
+    return TRUE;
+}
+
 void DReportViewProp::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
-    ExchangeKind(dx, m_nKind, 3);
+    ExchangeKind(dx, kViewKinds, m_nKind);
     DDX_Text(dx, IDC_REPORT_COLLECTION, m_strCollection);
     DDX_Text(dx, IDC_REPORT_ITEM_NAME, m_strView);
 }

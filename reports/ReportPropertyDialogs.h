@@ -16,6 +16,7 @@ public:
     CString m_strFile;
 
 protected:
+    BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
 
 private:
@@ -34,6 +35,7 @@ public:
     CString m_strItem;
 
 protected:
+    BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
 
 private:
@@ -52,6 +54,7 @@ public:
     CString m_strView;
 
 protected:
+    BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
 
 private:

@@ -145,7 +145,7 @@ bool VXReport::AddViewToPad(CVXPadDocument& pad, ReportView& view)
     if (!CaptureViewImage(view, image))
         return false;
     auto* element = new CVXPadDocumentImage;
-    element->CaptureImage(image);
+    element->CopyFromImage(image);
     element->SetWidth(6.0);
     pad.AddElement(element);
     return true;

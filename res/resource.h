@@ -451,23 +451,32 @@ inline constexpr UINT IDC_RIGHT_SUMMARY_BROWSE = 4933;
 inline constexpr UINT IDC_LEFT_SUMMARY_CLEAR = 4069;
 inline constexpr UINT IDC_RIGHT_SUMMARY_CLEAR = 4070;
 // The fields of the report output, report item and report view properties.
-inline constexpr UINT IDC_REPORT_KIND = 6342;
-inline constexpr UINT IDC_REPORT_COLLECTION = 6343;
-inline constexpr UINT IDC_REPORT_ITEM_NAME = 6344;
-inline constexpr UINT IDC_REPORT_FILE = 6345;
+inline constexpr UINT IDC_REPORT_ITEM_NONE = 4876;
+inline constexpr UINT IDC_REPORT_ITEM_OBJECT = 4885;
+inline constexpr UINT IDC_REPORT_ITEM_RELATIONSHIP = 4888;
+inline constexpr UINT IDC_REPORT_OUTPUT_NONE = 4876;
+inline constexpr UINT IDC_REPORT_OUTPUT_VX_REPORT = 4887;
+inline constexpr UINT IDC_REPORT_OUTPUT_VX_DOCUMENT = 4885;
+inline constexpr UINT IDC_REPORT_OUTPUT_PDF = 4888;
+inline constexpr UINT IDC_REPORT_OUTPUT_RTF = 4886;
+inline constexpr UINT IDC_REPORT_VIEW_NONE = 4876;
+inline constexpr UINT IDC_REPORT_VIEW_CURRENT = 4886;
+inline constexpr UINT IDC_REPORT_VIEW_CALLOUT = 4885;
+inline constexpr UINT IDC_REPORT_COLLECTION = 4308;
+inline constexpr UINT IDC_REPORT_ITEM_NAME = 4337;
+inline constexpr UINT IDC_REPORT_FILE = 4309;
 // The fields and buttons of the HTML web report.
-inline constexpr UINT IDC_WEB_DESTINATION = 6350;
-inline constexpr UINT IDC_WEB_POINTS = 6351;
-inline constexpr UINT IDC_WEB_MAX_LIST = 6352;
-inline constexpr UINT IDC_WEB_DECIMALS = 6353;
-inline constexpr UINT IDC_WEB_INSTRUMENTS = 6354;
-inline constexpr UINT IDC_WEB_GEOMETRIES = 6355;
-inline constexpr UINT IDC_WEB_GROUP_COMPARISON = 6356;
-inline constexpr UINT IDC_WEB_FIT_QUERY = 6357;
-inline constexpr UINT IDC_WEB_GRIDLINES = 6358;
-inline constexpr UINT IDC_WEB_GENERATE_BROWSE = 6359;
-inline constexpr UINT IDC_WEB_GENERATE = 6360;
-inline constexpr UINT IDC_WEB_CLASSES = 6361;
+inline constexpr UINT IDC_WEB_DESTINATION = 4308;
+inline constexpr UINT IDC_WEB_POINTS = 4109;
+inline constexpr UINT IDC_WEB_MAX_LIST = 4309;
+inline constexpr UINT IDC_WEB_DECIMALS = 4313;
+inline constexpr UINT IDC_WEB_INSTRUMENTS = 4113;
+inline constexpr UINT IDC_WEB_GEOMETRIES = 4115;
+inline constexpr UINT IDC_WEB_GROUP_COMPARISON = 4116;
+inline constexpr UINT IDC_WEB_FIT_QUERY = 4114;
+inline constexpr UINT IDC_WEB_GRIDLINES = 4110;
+inline constexpr UINT IDC_WEB_GENERATE = 820;
+inline constexpr UINT IDC_WEB_CLASSES = 4587;
 // The grid report window: its grid and buttons.
 inline constexpr UINT IDC_GRID_REPORT_GRID = 6362;
 inline constexpr UINT IDC_GRID_REPORT_EXCEL = 6363;
@@ -3723,9 +3732,9 @@ inline constexpr UINT IDC_VG_REPORT = 18105;
 // "Print" of the grid report window.
 inline constexpr UINT IDC_GRID_REPORT_PRINT = 18106;
 // The choosers of the report element property dialogs: "Select Item", "..." and "Select View".
-inline constexpr UINT IDC_REPORT_SELECT = 18107;
+inline constexpr UINT IDC_REPORT_SELECT = 4069;
 // "..." of the HTML report dialog: the report file.
-inline constexpr UINT IDC_WEB_BROWSE = 18108;
+inline constexpr UINT IDC_WEB_BROWSE = 4069;
 // Pipe-to-pipe relationships: "Pipe Relationships Module" (Analysis menu), "Pipe to Pipe
 // Relationship", "Pipe to Pipe Realtionship Weights", "Pipe Segment Properties" and "Pipe Cut
 // Properties".

@@ -53,6 +53,8 @@ template <class Owner> bool AngleGeometryOf(Owner& owner, int side, CBetweenGeom
     return BetweenGeometryOf(owner, side, geometry);
 }
 bool AngleGeometryOf(CGDTCompoundClosedSlot3D& slot, int side, CBetweenGeometry& geometry);
+// A closed slot turns as the plane it lies in: planar, along its normal.
+bool AngleGeometryOf(CGDTClosedSlot& slot, int side, CBetweenGeometry& geometry);
 
 template <class Owner>
 class CDistanceBetweenSupport : public CFeatureSupport<Owner, GDTIds::DistanceBetweenType, ISupportGDTDistanceBetween>

@@ -224,4 +224,13 @@ bool BetweenPointsOf(CGDTClosedSlot& slot, int side, std::vector<CPoint>& points
 {
     return slot.ConstructPoints(side == 1, points);
 }
+
+bool AngleGeometryOf(CGDTClosedSlot& slot, int side, CBetweenGeometry& geometry)
+{
+    const CClosedSlot shape = side == 1 ? slot.GetActualSlot() : slot.GetNominalSlot();
+    if (!shape.IsValid())
+        return false;
+    geometry = {BetweenKind::Planar, shape.GetCenter(), shape.GetNormal(), 0.0};
+    return true;
+}
 } // namespace GDTAnalysis

@@ -5,6 +5,7 @@
 #include "gdtengine/features/PlaneFeature.h"
 #include "gdtengine/model/Datum.h"
 #include "gdtengine/model/EngineContext.h"
+#include "gdtengine/tolerances/BetweenTolerances.h"
 #include "gdtengine/tolerances/ConcentricityTolerance.h"
 #include "gdtengine/tolerances/FeatureSizeDimensions.h"
 #include "gdtengine/tolerances/PositionTolerance.h"
@@ -271,6 +272,43 @@ TEST(ClosedSlotFeature, ConcentricityOfTheCentre)
     GetErrorList()->clear();
     EXPECT_FALSE(concentricity.Prepare(0, 1));
     EXPECT_EQ(Codes(), std::vector<int>{140});
+}
+
+// A slot turns as the plane it lies in: against a face its angle is the angle of the two planes,
+// against a bore the complement.
+TEST(ClosedSlotFeature, AngleBetweenTakesTheSlotAsItsPlane)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    CGDTClosedSlot slot;
+    slot.SetName("SLOT");
+    slot.SetNominalSlot(NominalSlot());
+    slot.SetActualSlot(NominalSlot());
+    const double a = 30.0 * std::numbers::pi / 180.0;
+    const CVector tilted(std::sin(a), 0, std::cos(a));
+    CGDTPlane face;
+    face.SetName("FACE");
+    face.SetNominalPlane(CPlane(CPoint(), tilted));
+    face.SetActualPlane(CPlane(CPoint(), tilted));
+    CGDTCylinder bore;
+    bore.SetName("BORE");
+    bore.SetNominalCylinder(CCylinder(CPoint(), tilted, 4.0));
+    bore.SetActualCylinder(CCylinder(CPoint(), tilted, 4.0));
+
+    struct Row {
+        IGDTFeature* origin;
+        double angle;
+    } rows[] = {{&face, a}, {&bore, std::numbers::pi / 2 - a}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.origin->GetName().GetBuffer());
+        CGDTAngleBetween angle;
+        angle.SetName("ANG");
+        angle.SetLimits(0, std::numbers::pi);
+        angle.SetOriginFeature(row.origin);
+        angle.SetFeature(&slot);
+        ASSERT_TRUE(angle.Evaluate()) << testing::PrintToString(Codes());
+        EXPECT_NEAR(angle.GetMeasuredValue(), row.angle, 1e-12);
+    }
 }
 
 // The slot's axis runs along its normal through its centre; its constructed point is the centre.

@@ -1,5 +1,6 @@
 #include "ReportedErrors.h"
 
+#include "gdtengine/datums/DatumEvaluator.h"
 #include "gdtengine/features/NotchFeature.h"
 #include "gdtengine/features/PlaneFeature.h"
 #include "gdtengine/features/PointFeature.h"
@@ -583,6 +584,151 @@ TEST(NotchFeature, ProfilesAndCompositePosition)
     EXPECT_FALSE(surface.Evaluate());
     EXPECT_EQ(surface.GetStatus(), 3);
     EXPECT_EQ(Codes().back(), 27);
+}
+
+// The entries a position objective is built from: the nominal centre, and the axis ends or the
+// corners of the actual centre plane by the zone direction; the zone size with its maximum.
+TEST(NotchFeature, PositionZoneDataFromTheAxisEnds)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    CGDTPlane face;
+    SetUpFace(face);
+    CGDTNotch notch;
+    SetUpNotch(notch, face);
+    notch.SetActualNotch(NominalNotch());
+    ISupportGDTPosition* support = PositionSupportOf(&notch);
+    ASSERT_NE(support, nullptr);
+    CDatumEvaluator evaluator;
+    CGDTPosition position;
+    position.SetTolerance(0.1);
+    position.SetFeature(&notch);
+
+    // Without measured points the axis runs from the face to the measured end plane.
+    const CPoint top(0, 0, 0), bottom(0, 0, -12.03);
+    const std::vector<CPoint> corners = {CPoint(15, 0, 0), CPoint(-15, 0, 0), CPoint(15, 0, -12.03),
+                                         CPoint(-15, 0, -12.03)};
+    const std::vector<CPoint> ends = {top, top, bottom, bottom};
+    const double two = 2.0 * std::numbers::pi / 180.0;
+    struct Row {
+        CVector direction;
+        std::vector<CPoint> expected;
+    } rows[] = {
+        {CVector(0, 1, 0), corners},
+        {CVector(0, -2, 0), corners},
+        {CVector(std::sin(two), std::cos(two), 0), ends},
+        {CVector(1, 0, 0), ends},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.direction.GetY());
+        std::vector<IGDTFeature*> features;
+        std::vector<CPoint> points, a, b, c, d;
+        std::vector<CVector> directions;
+        std::vector<double> sizes;
+        ASSERT_TRUE(support->GetPlanarZoneData(&position, &evaluator, row.direction, features, points, directions, a,
+                                               b, c, d, sizes));
+        ASSERT_EQ(features, std::vector<IGDTFeature*>{&notch});
+        EXPECT_NEAR(CVector(points[0], CPoint()).Length(), 0.0, 1e-12);
+        EXPECT_NEAR(CVector(directions[0] - row.direction).Length(), 0.0, 1e-12);
+        const CPoint found[] = {a[0], b[0], c[0], d[0]};
+        for (int i = 0; i < 4; ++i)
+            EXPECT_NEAR(CVector(found[i], row.expected[i]).Length(), 0.0, 1e-9) << i;
+        EXPECT_EQ(sizes, std::vector<double>{0.1});
+    }
+
+    // No zone direction: one entry across the width, one along the length.
+    std::vector<IGDTFeature*> features;
+    std::vector<CPoint> points, a, b, c, d;
+    std::vector<CVector> directions;
+    std::vector<double> sizes;
+    ASSERT_TRUE(support->GetPlanarZoneData(&position, &evaluator, CVector(), features, points, directions, a, b, c, d,
+                                           sizes));
+    ASSERT_EQ(directions.size(), 2u);
+    EXPECT_NEAR(directions[0].Dot(CVector(0, 1, 0)), 1.0, 1e-12);
+    EXPECT_NEAR(directions[1].Dot(CVector(1, 0, 0)), 1.0, 1e-12);
+    EXPECT_NEAR(CVector(a[0], corners[0]).Length(), 0.0, 1e-9);
+    EXPECT_NEAR(CVector(d[1], bottom).Length(), 0.0, 1e-9);
+    EXPECT_EQ(features.size(), 2u);
+
+    // A projected zone of height 0 starts and ends at the face; the maximum caps the zone.
+    struct Cap {
+        bool capped;
+        double maximum, size;
+    } caps[] = {{false, 0.0, 0.1}, {true, 0.05, 0.05}, {true, 0.1, 0.1}};
+    position.SetProjectedZone(true, 0.0);
+    for (const Cap& cap : caps) {
+        position.SetHasMaxTolerance(cap.capped);
+        position.SetMaxTolerance(cap.maximum);
+        std::vector<IGDTFeature*> fs;
+        std::vector<CPoint> nominal, first, second;
+        std::vector<CVector> axes;
+        std::vector<double> zone;
+        ASSERT_TRUE(support->GetCylindricalZoneData(&position, &evaluator, fs, nominal, axes, first, second, zone));
+        EXPECT_NEAR(CVector(first[0], top).Length(), 0.0, 1e-9);
+        EXPECT_NEAR(CVector(second[0], top).Length(), 0.0, 1e-9);
+        EXPECT_EQ(zone, std::vector<double>{cap.size});
+    }
+
+    // Without its reference face the notch has no axis ends: nothing is appended.
+    notch.SetReferenceFeature(nullptr);
+    std::vector<IGDTFeature*> none;
+    std::vector<CPoint> p, e1, e2;
+    std::vector<CVector> v;
+    std::vector<double> z;
+    EXPECT_FALSE(support->GetCylindricalZoneData(&position, &evaluator, none, p, v, e1, e2, z));
+    EXPECT_TRUE(none.empty() && p.empty() && v.empty() && e1.empty() && e2.empty() && z.empty());
+
+    // A material condition whose bonus cannot be found still appends its entry.
+    notch.SetReferenceFeature(&face);
+    position.SetMaterialCondition(1);
+    EXPECT_FALSE(support->GetCylindricalZoneData(&position, &evaluator, none, p, v, e1, e2, z));
+    EXPECT_EQ(none.size(), 1u);
+}
+
+// The centre plane as a datum: the measured region's corners on it, and the planes the datum
+// evaluator asks for, turned towards the nominal axis or the centre-plane normal.
+TEST(NotchFeature, CentrePlaneAsADatum)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    CGDTNotch notch;
+    notch.SetNominalNotch(NominalNotch());
+    void* out = nullptr;
+    ASSERT_TRUE(notch.QueryInterface(GDTIds::DatumPlane, &out));
+    auto* datum = static_cast<ISupportDatumPlane*>(out);
+    CPoint c1, c2, c3, c4;
+    EXPECT_FALSE(datum->GetExtentCorners(c1, c2, c3, c4));
+
+    const CNotch actual(0, CPoint(1, 2, 3), CUnitVector(0, 0, 1), CUnitVector(1, 0, 0), 30.0, 8.0);
+    notch.SetActualNotch(actual);
+    const CPoint centre = actual.GetPoint();
+    notch.SetComparisonPoints(std::vector<CCompPt>(3, CCompPt(centre, CUnitVector(0, 1, 0), centre, CUnitVector(0, 1, 0))));
+    ASSERT_TRUE(datum->GetExtentCorners(c1, c2, c3, c4));
+    for (const CPoint& c : {c1, c2, c3, c4})
+        EXPECT_NEAR(CVector(centre, c).Length(), 0.0, 1e-12);
+
+    // Points spread along the axis (a) and the length axis (l): corners (a max, l max), (a min,
+    // l max), (a min, l min), (a max, l min).
+    notch.SetComparisonPoints({CCompPt(CPoint(6, 5, 1), CUnitVector(0, 1, 0), CPoint(), CUnitVector(0, 1, 0)),
+                               CCompPt(CPoint(-3, -1, 7), CUnitVector(0, 1, 0), CPoint(), CUnitVector(0, 1, 0))});
+    ASSERT_TRUE(datum->GetExtentCorners(c1, c2, c3, c4));
+    const CPoint expected[] = {CPoint(6, 2, 7), CPoint(6, 2, 1), CPoint(-3, 2, 1), CPoint(-3, 2, 7)};
+    const CPoint found[] = {c1, c2, c3, c4};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(CVector(expected[i], found[i]).Length(), 0.0, 1e-12) << i;
+
+    // Across: the normal d1 x d2 through the actual centre, turned to agree with the nominal axis.
+    const CPlane across = datum->FitActualPlaneWithNormal(CPlane(), CPlane(), CVector(0, 1, 0), CVector(1, 0, 0));
+    EXPECT_NEAR(across.GetNormal().Dot(CVector(0, 0, 1)), 1.0, 1e-12);
+    EXPECT_NEAR(CVector(centre, across.GetPoint()).Length(), 0.0, 1e-12);
+
+    // Containing d: the centre-plane normal made perpendicular to d, agreeing with it; a direction
+    // along that normal leaves nothing of it.
+    const CPlane containing = datum->FitActualPlaneParallelTo(CPlane(), CVector(1, -1, 0));
+    const CVector n = containing.GetNormal();
+    EXPECT_NEAR(n.Dot(CVector(1, -1, 0)), 0.0, 1e-12);
+    EXPECT_GT(n.Dot(CVector(0, 1, 0)), 0.0);
+    EXPECT_FALSE(datum->FitActualPlaneParallelTo(CPlane(), CVector(0, 5, 0)).IsValid());
 }
 
 // The notch's object scaffolding: its reference features, their release and the component list.

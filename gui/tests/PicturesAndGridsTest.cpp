@@ -133,6 +133,19 @@ TEST(DesktopGrid, PictureCellsShowTheirPictures)
     EXPECT_EQ(picture.toImage().pixelColor(5, 5), QColor(0, 255, 0));
 }
 
+TEST(DesktopGrid, CellsShowTheirFontsUnderlineAndStrikeOut)
+{
+    ThreeRows grid;
+    grid.SetStyleRange(CGXRange(1, 1), CGXStyle().SetUnderline(true));
+    grid.SetStyleRange(CGXRange(2, 1), CGXStyle().SetStrikeOut(true).SetItalic(true));
+    gui::GridView view(grid, nullptr);
+    EXPECT_TRUE(view.item(0, 0)->font().underline());
+    EXPECT_FALSE(view.item(0, 0)->font().strikeOut());
+    EXPECT_TRUE(view.item(1, 0)->font().strikeOut());
+    EXPECT_TRUE(view.item(1, 0)->font().italic());
+    EXPECT_FALSE(view.item(2, 0)->font().underline());
+}
+
 TEST(DesktopGrid, CellBordersAreDrawnOnTheirEdges)
 {
     ThreeRows grid;

@@ -46,6 +46,8 @@ void CGXControl::SelectStyleFont(CDC& dc, const CGXStyle& style, CFont& font)
     log.lfHeight = style.fontSize.value_or(8) * 10;
     log.lfWeight = style.bold.value_or(false) ? FW_BOLD : FW_NORMAL;
     log.lfItalic = style.italic.value_or(false) ? 1 : 0;
+    log.lfUnderline = style.underline.value_or(false) ? 1 : 0;
+    log.lfStrikeOut = style.strikeOut.value_or(false) ? 1 : 0;
     const CString face = style.faceName.value_or(CString("Arial"));
     std::strncpy(log.lfFaceName, face.GetString(), LF_FACESIZE - 1);
     font.CreatePointFontIndirect(&log);

@@ -22,6 +22,8 @@ void CGXStyle::ChangeStyle(const CGXStyle& other)
     Take(textColor, other.textColor);
     Take(bold, other.bold);
     Take(italic, other.italic);
+    Take(underline, other.underline);
+    Take(strikeOut, other.strikeOut);
     Take(fontSize, other.fontSize);
     Take(faceName, other.faceName);
     Take(horizontalAlignment, other.horizontalAlignment);

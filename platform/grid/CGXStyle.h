@@ -41,6 +41,8 @@ public:
     std::optional<COLORREF> textColor;
     std::optional<bool> bold;
     std::optional<bool> italic;
+    std::optional<bool> underline;
+    std::optional<bool> strikeOut;
     std::optional<int> fontSize;
     std::optional<CString> faceName;
     std::optional<int> horizontalAlignment;
@@ -71,6 +73,8 @@ public:
     CGXStyle& SetTextColor(COLORREF color) { return textColor = color, *this; }
     CGXStyle& SetBold(bool on) { return bold = on, *this; }
     CGXStyle& SetItalic(bool on) { return italic = on, *this; }
+    CGXStyle& SetUnderline(bool on) { return underline = on, *this; }
+    CGXStyle& SetStrikeOut(bool on) { return strikeOut = on, *this; }
     CGXStyle& SetFontSize(int points) { return fontSize = points, *this; }
     CGXStyle& SetFaceName(const CString& face) { return faceName = face, *this; }
     CGXStyle& SetHorizontalAlignment(int a) { return horizontalAlignment = a, *this; }

@@ -132,7 +132,9 @@ void CRepView::ApplySheetFormat()
         .SetFaceName(format->m_font.GetFaceName())
         .SetFontSize(int(std::lround(format->m_font.GetSize())))
         .SetBold(format->m_font.GetBold())
-        .SetItalic(format->m_font.GetItalic());
+        .SetItalic(format->m_font.GetItalic())
+        .SetUnderline(format->m_font.GetUnderline())
+        .SetStrikeOut(format->m_font.GetStrikeOut());
     OnCellsChanged();
     Invalidate();
 }
@@ -543,6 +545,8 @@ void CRepView::OnFonts()
     initial.lfHeight = -LONG(std::lround(format->m_font.GetSize()));
     initial.lfWeight = format->m_font.GetBold() ? FW_BOLD : FW_NORMAL;
     initial.lfItalic = format->m_font.GetItalic() ? 1 : 0;
+    initial.lfUnderline = format->m_font.GetUnderline() ? 1 : 0;
+    initial.lfStrikeOut = format->m_font.GetStrikeOut() ? 1 : 0;
     CFontDialog dialog(&initial, CF_EFFECTS | CF_SCREENFONTS, nullptr, this);
     dialog.m_cf.rgbColors = format->m_textColor;
     dialog.m_cf.iPointSize = int(std::lround(format->m_font.GetSize() * 10));
@@ -551,7 +555,9 @@ void CRepView::OnFonts()
     format->m_font.SetFaceName(dialog.GetFaceName())
         .SetSize(dialog.GetSize() / 10)
         .SetBold(dialog.GetWeight() == FW_BOLD)
-        .SetItalic(dialog.IsItalic() != FALSE);
+        .SetItalic(dialog.IsItalic() != FALSE)
+        .SetUnderline(dialog.IsUnderline() != FALSE)
+        .SetStrikeOut(dialog.IsStrikeOut() != FALSE);
     format->m_textColor = dialog.GetColor();
     ApplySheetFormat();
 }

@@ -6,6 +6,7 @@
 #include "document/database/items/CollectionCallouts.h"
 #include "document/selection/DSelectObjects.h"
 #include "objects/Container.h"
+#include "platform/ui/CButton.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/ScriptedUiHost.h"
@@ -151,6 +152,78 @@ TEST_F(ReportElementDialogs, SelectViewFillsTheCalloutNamesWhateverTheViewKind)
     EXPECT_EQ(view.m_strCollection, Active());
     EXPECT_EQ(view.m_strCalloutView, "Front");
     EXPECT_EQ(view.m_nKind, 0) << "the kind stays";
+}
+
+// The output kind is one of five radio buttons across the dialog's group boxes; a kind the dialog
+// does not offer (an Excel file) shows none checked and stays as it was.
+TEST_F(ReportElementDialogs, TheOutputKindIsOneRadioButtonAcrossItsGroups)
+{
+    ReportOutput output;
+    output.m_nKind = 0;
+    host.AnswerModal<DReportOutputProp>([](DReportOutputProp& dialog) {
+        EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_REPORT_OUTPUT_NONE), UINT(BST_CHECKED));
+        UserActions::Click(dialog, IDC_REPORT_OUTPUT_RTF);
+        EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_REPORT_OUTPUT_NONE), UINT(BST_UNCHECKED));
+        UserActions::Click(dialog, IDC_REPORT_SELECT);
+        UserActions::Click(dialog, IDC_REPORT_OUTPUT_VX_REPORT);
+        EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_REPORT_OUTPUT_RTF), UINT(BST_UNCHECKED));
+        UserActions::Click(dialog, IDOK);
+    });
+    host.AnswerFile(CString("/reports/chosen.rtf"));
+    ASSERT_TRUE(output.EditProperties());
+    ASSERT_TRUE(host.asked.has_value());
+    EXPECT_EQ(host.asked->defaultExt, ".rtf") << "the checked RTF button asks for an RTF file";
+    EXPECT_EQ(output.m_nKind, 1);
+
+    const struct {
+        UINT button;
+        int kind;
+    } kinds[] = {{IDC_REPORT_OUTPUT_NONE, 0},        {IDC_REPORT_OUTPUT_VX_REPORT, 1}, {IDC_REPORT_OUTPUT_VX_DOCUMENT, 2},
+                 {IDC_REPORT_OUTPUT_PDF, 3},         {IDC_REPORT_OUTPUT_RTF, 4}};
+    for (const auto& k : kinds) {
+        ReportOutput chosen;
+        chosen.m_nKind = 3;
+        host.AnswerModal<DReportOutputProp>([&k](DReportOutputProp& dialog) {
+            UserActions::Click(dialog, k.button);
+            UserActions::Click(dialog, IDOK);
+        });
+        ASSERT_TRUE(chosen.EditProperties());
+        EXPECT_EQ(chosen.m_nKind, k.kind);
+    }
+
+    ReportOutput excel;
+    excel.m_nKind = 5;
+    host.AnswerModal<DReportOutputProp>([](DReportOutputProp& dialog) {
+        for (UINT id : {IDC_REPORT_OUTPUT_NONE, IDC_REPORT_OUTPUT_VX_REPORT, IDC_REPORT_OUTPUT_VX_DOCUMENT,
+                        IDC_REPORT_OUTPUT_PDF, IDC_REPORT_OUTPUT_RTF})
+            EXPECT_EQ(dialog.IsDlgButtonChecked(id), UINT(BST_UNCHECKED)) << id;
+        UserActions::Click(dialog, IDOK);
+    });
+    ASSERT_TRUE(excel.EditProperties());
+    EXPECT_EQ(excel.m_nKind, 5);
+}
+
+// The item and view kinds are their dialogs' radio buttons, in the order of the kinds.
+TEST_F(ReportElementDialogs, TheItemAndViewKindsAreTheirRadioButtons)
+{
+    ReportItem item;
+    host.AnswerModal<DReportItemProp>([](DReportItemProp& dialog) {
+        EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_REPORT_ITEM_NONE), UINT(BST_CHECKED));
+        UserActions::Click(dialog, IDC_REPORT_ITEM_RELATIONSHIP);
+        UserActions::Click(dialog, IDOK);
+    });
+    ASSERT_TRUE(item.EditProperties());
+    EXPECT_EQ(item.m_nKind, 2);
+
+    ReportView view;
+    view.m_nKind = 2;
+    host.AnswerModal<DReportViewProp>([](DReportViewProp& dialog) {
+        EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_REPORT_VIEW_CALLOUT), UINT(BST_CHECKED));
+        UserActions::Click(dialog, IDC_REPORT_VIEW_CURRENT);
+        UserActions::Click(dialog, IDOK);
+    });
+    ASSERT_TRUE(view.EditProperties());
+    EXPECT_EQ(view.m_nKind, 1);
 }
 
 } // namespace report_element_dialogs_test

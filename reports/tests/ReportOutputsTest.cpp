@@ -13,6 +13,7 @@
 #include "reports/outputs/excel/Workbook.h"
 #include "reports/outputs/excel/XlsxDocument.h"
 #include "reports/outputs/rtf/CVXPadDocumentElements.h"
+#include "platform/ui/ScreenGrab.h"
 #include "testsupport/app/TestJob.h"
 #include "testsupport/platform/RtfReader.h"
 #include "testsupport/platform/ScratchFolder.h"
@@ -142,6 +143,40 @@ TEST(PadDocument, TablesGetTheirCellBoundariesAndTextIsEscaped)
     const std::string rtf = pad.GetText();
     EXPECT_NE(rtf.find("\\trowd\n\\trgaph144\n\\cellx2880\n\\cellx5040\n"), std::string::npos) << rtf;
     EXPECT_NE(rtf.find("\\pard\\intbl\\ql {\\b\\fs20 \\{x\\}}\\cell"), std::string::npos) << rtf;
+}
+
+// A picture element takes its bitmap from the screen or from an image, scaled to a percentage with
+// the sizes truncated, and hands out copies of it.
+TEST(PadDocument, PicturesAreTakenFromTheScreenOrAnImageScaledToAPercentage)
+{
+    const platform::ScreenGrab::Grabber previous =
+        platform::ScreenGrab::SetGrabber([](platform::ScreenPicture& screen) {
+            screen.width = 10;
+            screen.height = 5;
+            screen.pixels.assign(50, 0x00FF0000);
+            return true;
+        });
+    CVXPadDocumentImage picture;
+    ASSERT_TRUE(picture.CaptureScreen(55));
+    EXPECT_EQ(picture.GetImage().GetWidth(), 5) << "10 x 0.55 truncated";
+    EXPECT_EQ(picture.GetImage().GetHeight(), 2);
+    EXPECT_EQ(picture.GetImage().GetPixel(0, 0), RGB(255, 0, 0));
+    platform::ScreenGrab::SetGrabber({});
+    EXPECT_FALSE(picture.CaptureScreen(100)) << "no screen to read";
+    platform::ScreenGrab::SetGrabber(previous);
+
+    CDibSection image;
+    ASSERT_TRUE(image.Create(8, 6));
+    image.SetPixel(7, 5, RGB(1, 2, 3));
+    picture.CopyFromImage(image);
+    std::unique_ptr<CDibSection> copy = picture.CopyToImage();
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->GetWidth(), 8);
+    EXPECT_EQ(copy->GetPixel(7, 5), RGB(1, 2, 3));
+    picture.CaptureImage(image, 50);
+    EXPECT_EQ(picture.GetImage().GetWidth(), 4);
+    EXPECT_EQ(picture.GetImage().GetHeight(), 3);
+    EXPECT_EQ(copy->GetWidth(), 8) << "the copy is the caller's own";
 }
 
 class ReportToFiles : public ::testing::Test

@@ -858,6 +858,8 @@ TEST_F(ReportSheets, FontAndColorDialogsChangeOnlyTheShownSheetsFormat)
     std::snprintf(font.font.lfFaceName, sizeof font.font.lfFaceName, "%s", "Verdana");
     font.font.lfWeight = FW_BOLD;
     font.font.lfItalic = 1;
+    font.font.lfUnderline = 1;
+    font.font.lfStrikeOut = 1;
     font.pointSize = 120;
     font.color = 0x0000FF;
     host.AnswerFont(font);
@@ -870,6 +872,10 @@ TEST_F(ReportSheets, FontAndColorDialogsChangeOnlyTheShownSheetsFormat)
     EXPECT_EQ(format.m_textColor, COLORREF(0x0000FF));
     EXPECT_EQ(sheet.StandardStyle().faceName.value_or(""), "Verdana");
     EXPECT_EQ(sheet.StandardStyle().fontSize.value_or(0), 12);
+    EXPECT_TRUE(format.m_font.GetUnderline());
+    EXPECT_TRUE(format.m_font.GetStrikeOut());
+    EXPECT_TRUE(sheet.StandardStyle().underline.value_or(false)) << "the sheet's cells take the underline";
+    EXPECT_TRUE(sheet.StandardStyle().strikeOut.value_or(false));
 
     host.AnswerColor(std::nullopt);
     EXPECT_TRUE(sheet.OnCmdMsg(ID_SHEET_CELL_COLOR, CN_COMMAND, nullptr, nullptr));

@@ -33,6 +33,8 @@
 #include "testsupport/platform/UiTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 #include <pugixml.hpp>
 
 #include <string>
@@ -452,6 +454,36 @@ TEST(WebReportDialog, TheFileButtonAsksForAnHtmlFileAndACancelKeepsTheTypedOne)
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_EQ(chosen, "/reports/picked.htm");
     EXPECT_EQ(kept, "/typed/report.htm");
+}
+
+// "Generate Only" writes the report and closes as Cancel, so that nothing is opened; "Generate and
+// Browse Report" writes it and closes with OK, so that the caller opens it.
+TEST(WebReportDialog, BothGenerateButtonsWriteTheReportAndOnlyOneAsksToBrowse)
+{
+    CTApp app;
+    CTDoc doc;
+    doc.GetDatabase().CreateDefaultCollection();
+    ScratchFolder program;
+    ScratchFolder::Write(program / "webreporttemplate.htm", "<html>@[?IncludePoints]points@[*IncludePoints]</html>\n");
+    ::setenv("VELTRANE_PROGRAM_DIR", program.path().c_str(), 1);
+    struct Row {
+        UINT button;
+        int closed;
+    } rows[] = {{IDC_WEB_GENERATE, IDCANCEL}, {IDOK, IDOK}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.button);
+        ScratchFolder out;
+        const std::string file = out / "report.htm";
+        platform::testing::ScriptedUi host;
+        host.AnswerModal<DWebReport>([&](DWebReport& dialog) {
+            platform::UserActions::Type(dialog, IDC_WEB_DESTINATION, file.c_str());
+            platform::UserActions::Click(dialog, row.button);
+        });
+        DWebReport dialog(&doc);
+        EXPECT_EQ(dialog.DoModal(), row.closed);
+        EXPECT_NE(ScratchFolder::Read(file).find("<html>points</html>"), std::string::npos);
+    }
+    ::unsetenv("VELTRANE_PROGRAM_DIR");
 }
 
 } // namespace

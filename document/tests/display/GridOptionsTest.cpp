@@ -10,10 +10,19 @@
 namespace
 {
 
+// A font record of version 0: face, size, bold and italic.
 Golden FontBytes(const std::string& face, double size, bool bold, bool italic)
 {
     Golden g;
     g.Byte(0).String(face).Double(size).Byte(bold).Byte(italic);
+    return g;
+}
+
+// The font record as it is written now: version 1 adds underline and strike-out.
+Golden StoredFontBytes(const std::string& face, double size, bool bold, bool italic, bool underline, bool strikeOut)
+{
+    Golden g;
+    g.Byte(1).String(face).Double(size).Byte(bold).Byte(italic).Byte(underline).Byte(strikeOut);
     return g;
 }
 
@@ -28,7 +37,7 @@ TEST(GridOptionsRecord, DefaultsAndGoldenBytes)
     options.m_columnWidths.Add(80);
     RecordBytes expected = Golden()
                                .Byte(2)
-                               .Bytes(FontBytes("Arial", 8, true, false))
+                               .Bytes(StoredFontBytes("Arial", 8, true, false, false, false))
                                .Dword(0)
                                .Dword(0xFFFFFF)
                                .Int(4)
@@ -44,7 +53,8 @@ TEST(GridOptionsRecord, DefaultsAndGoldenBytes)
 TEST(GridOptionsRecord, RoundTripOfChangedValues)
 {
     GridOptions stored;
-    stored.m_font.SetFaceName("Lucida Sans Unicode").SetSize(11).SetBold(false).SetItalic(true);
+    stored.m_font.SetFaceName("Lucida Sans Unicode").SetSize(11).SetBold(false).SetItalic(true).SetUnderline(true)
+        .SetStrikeOut(true);
     stored.m_textColor = 0x0000FF;
     stored.m_backgroundColor = 0x00FFFF;
     stored.m_nValue1 = 9;
@@ -75,6 +85,8 @@ TEST(GridOptionsRecord, VersionZeroKeepsTheThirdValueAndHasNoWidths)
     EXPECT_EQ(read.m_nValue2, 7);
     EXPECT_EQ(read.m_nValue3, 1);
     EXPECT_EQ(read.m_columnWidths.GetSize(), 1);
+    EXPECT_FALSE(read.m_font.GetUnderline()) << "a font of version 0 has neither underline nor strike-out";
+    EXPECT_FALSE(read.m_font.GetStrikeOut());
 
     GridOptions v1;
     Load(Golden().Byte(1).Bytes(FontBytes("Arial", 8, true, false)).Dword(1).Dword(2).Int(6).Int(7).Int(8), v1);

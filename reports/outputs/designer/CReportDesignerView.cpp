@@ -21,6 +21,7 @@
 #include "platform/print/CPdfDocument.h"
 #include "platform/print/CPrintDC.h"
 #include "platform/ui/CFontDialog.h"
+#include "platform/ui/StockFont.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/CWinApp.h"
@@ -758,7 +759,7 @@ bool CReportDesignerView::HitTestPictureHandle(CPoint p, const CRect& e)
 void CReportDesignerView::OnChar(UINT ch, UINT repeatCount, UINT flags)
 {
     CReportDesignerDocument* document = GetDesignerDocument();
-    if (document && m_bTyping && m_pTyping && m_picture) {
+    if (document && m_bTyping && m_pTyping) {
         CImageDC dc(1, 1);
         dc.SetMapMode(MM_LOENGLISH);
         CFont text;
@@ -870,7 +871,7 @@ void CReportDesignerView::ChangeItemFont(ReportLayoutItem& item)
         pointSize = isText ? document->m_nTextPointSize : document->m_nTabularPointSize;
         color = isText ? document->m_textColor : document->m_tabularColor;
     }
-    description.lfHeight = -LONG(std::lround(pointSize * 96.0 / 72.0));
+    description.lfHeight = -LONG(MulDiv(pointSize, ScreenPixelsPerInchY(), 72));
     CFontDialog dialog(&description, CF_SCREENFONTS | CF_SCALABLEONLY | (isText ? CF_EFFECTS : 0), nullptr, this);
     if (isText)
         dialog.m_cf.rgbColors = color;

@@ -14,6 +14,7 @@
 #include "platform/ui/CFontDialog.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/StockFont.h"
 #include "reports/VXDynamicReport.h"
 #include "reports/outputs/designer/CReportDesignerDocument.h"
 #include "reports/outputs/pdf/PDFExporter.h"
@@ -72,7 +73,7 @@ bool ChoosePdf(CWnd* owner, const CString& name, CString& path)
 // The font dialog on a default font of the layout; true when the operator chose one.
 bool ChooseDefaultFont(CWnd* owner, LOGFONT& description, int& pointSize, COLORREF* color)
 {
-    description.lfHeight = -LONG(pointSize * 96 / 72);
+    description.lfHeight = -LONG(MulDiv(pointSize, ScreenPixelsPerInchY(), 72));
     CFontDialog dialog(&description, CF_SCREENFONTS | CF_SCALABLEONLY | (color ? CF_EFFECTS : 0), nullptr, owner);
     if (color)
         dialog.m_cf.rgbColors = *color;

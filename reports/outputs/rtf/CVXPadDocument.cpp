@@ -6,6 +6,7 @@
 #include "platform/archive/CArchive.h"
 #include "platform/process/Process.h"
 #include "platform/ui/CWinApp.h"
+#include "platform/ui/UiHost.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -290,8 +291,10 @@ bool CVXPadDocument::IsEditing() const
 
 bool CVXPadDocument::Open()
 {
-    if (IsEditing())
+    if (IsEditing()) {
+        platform::UiHost::Get().ActivateTopLevelWindow(m_title + " (VARoz)");
         return true;
+    }
     const char* named = std::getenv("VELTRANE_RTF_EDITOR");
     const std::string editor = platform::Process::FindProgram(named && *named ? named : "lowriter");
     if (editor.empty()) {

@@ -1,7 +1,9 @@
 #include "reports/outputs/rtf/CVXPadDocumentElements.h"
 
 #include "platform/archive/CArchive.h"
+#include "platform/ui/UiHost.h"
 #include "reports/outputs/rtf/RtfText.h"
+#include "view/output/ImageCapture.h"
 
 #include <cstdio>
 #include <cstring>
@@ -227,23 +229,53 @@ void CVXPadDocumentImage::Serialize(CArchive& ar)
     m_image.Serialize(ar);
 }
 
-void CVXPadDocumentImage::CaptureImage(const CDibSection& image, int percent)
+void CVXPadDocumentImage::Resize(int percent)
 {
-    if (percent == 100 || image.IsEmpty() || percent <= 0) {
-        m_image = image;
+    if (percent == 100 || percent <= 0 || m_image.IsEmpty())
         return;
-    }
     const float scale = float(percent) / 100.0f;
     CDibSection scaled;
-    if (!scaled.Create(int(float(image.GetWidth()) * scale), int(float(image.GetHeight()) * scale))) {
-        m_image = image;
+    if (!scaled.Create(int(float(m_image.GetWidth()) * scale), int(float(m_image.GetHeight()) * scale)))
         return;
-    }
     for (int y = 0; y < scaled.GetHeight(); ++y) {
         for (int x = 0; x < scaled.GetWidth(); ++x)
-            scaled.SetPixel(x, y, image.GetPixel(int(float(x) / scale), int(float(y) / scale)));
+            scaled.SetPixel(x, y, m_image.GetPixel(int(float(x) / scale), int(float(y) / scale)));
     }
     m_image = scaled;
+}
+
+bool CVXPadDocumentImage::CaptureScreen(int percent)
+{
+    CDibSection screen;
+    if (!GrabScreenPicture(screen))
+        return false;
+    m_image = screen;
+    Resize(percent);
+    return true;
+}
+
+void CVXPadDocumentImage::CaptureImage(const CDibSection& image, int percent)
+{
+    m_image = image;
+    Resize(percent);
+}
+
+bool CVXPadDocumentImage::CaptureWindow(const CWnd& window, bool, int percent)
+{
+    int width = 0, height = 0;
+    std::vector<DWORD> pixels;
+    CDibSection picture;
+    if (!platform::UiHost::Get().CaptureWindow(window, width, height, pixels) ||
+        pixels.size() < size_t(width) * size_t(height) || !picture.Create(width, height))
+        return false;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const DWORD p = pixels[size_t(y) * size_t(width) + size_t(x)];
+            picture.SetPixel(x, y, RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF));
+        }
+    m_image = picture;
+    Resize(percent);
+    return true;
 }
 
 std::string CVXPadDocumentImage::GetRTF(CVXPadDocument&)

@@ -4,6 +4,9 @@
 #include "reports/outputs/rtf/CVXPadDocument.h"
 
 #include <map>
+#include <memory>
+
+class CWnd;
 
 // Style flags of texts, rows and columns.
 enum PadStyle { PadBold = 1, PadItalic = 2, PadUnderline = 4 };
@@ -82,11 +85,23 @@ public:
 
     // The printed width in inches; 0 prints the natural size.
     void SetWidth(double inches) { m_width = inches; }
+    // The whole screen, scaled to the percentage; false when no screen can be read.
+    bool CaptureScreen(int percent);
     // Copies the image, scaled to the percentage.
     void CaptureImage(const CDibSection& image, int percent = 100);
+    // The window's picture as the desktop shows it (the whole window or its client area, both the
+    // host's picture of it), scaled unless the percentage is 100; false when the host shows none.
+    bool CaptureWindow(const CWnd& window, bool wholeWindow, int percent);
+    // Copies the image as it is.
+    void CopyFromImage(const CDibSection& image) { m_image = image; }
+    // A copy of the bitmap; the caller owns it.
+    std::unique_ptr<CDibSection> CopyToImage() const { return std::make_unique<CDibSection>(m_image); }
     const CDibSection& GetImage() const { return m_image; }
 
 private:
+    // Scales the bitmap to the percentage, sizes truncated.
+    void Resize(int percent);
+
     CDibSection m_image;
     double m_width = 0.0;
 };
