@@ -22,6 +22,7 @@
 #include "plans/editor/DMPFunctionTree.h"
 #include "plans/editor/DRefBrowse.h"
 #include "plans/editor/DSdkCodeViewer.h"
+#include "platform/ui/CButton.h"
 #include "platform/ui/CImageList.h"
 #include "platform/ui/CListCtrl.h"
 #include "platform/ui/CMenu.h"
@@ -715,6 +716,26 @@ TEST_F(PlanEditor, TheStepPopupOffersWhatTheSelectedStepAllows)
     EXPECT_EQ(editor->GetSelectedStep(), 1);
     platform::UserActions::PressKey(*editor, VK_DELETE);
     EXPECT_EQ(Lines(), (std::vector<std::string>{"[0] REM Make a Integer"}));
+}
+
+TEST_F(PlanEditor, TheButtonsShowTheirIconsAndTheirCaptionsAsTips)
+{
+    Open();
+    const struct {
+        UINT id;
+        UINT icon;
+        const char* tip;
+    } cases[] = {{4984, 901, "New MP"},           {4983, 820, "Save MP [F2]"},
+                 {4007, 821, "Add Step [F3]"},    {4672, 802, "Move the step up"},
+                 {4671, 734, "Move the step down"}, {4271, 822, "Detailed View"},
+                 {4947, 773, "Run [F5]"},         {4948, 948, "SDK Code Generation"}}; // by their fixed ids
+    for (const auto& c : cases) {
+        auto* button = dynamic_cast<CButton*>(editor->GetDlgItem(int(c.id)));
+        ASSERT_NE(button, nullptr) << c.id;
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(button->GetIcon()), c.icon) << c.id;
+        EXPECT_EQ(platform::UserActions::Hover(*editor, int(c.id)), c.tip) << c.id;
+    }
+    EXPECT_EQ(platform::UserActions::Hover(*editor, 5182), ""); // the step list is no button
 }
 
 TEST_F(PlanEditor, MenuCommandsAreEnabledByThePlan)
