@@ -4,6 +4,7 @@
 #include "plans/editor/DMPEditor.h"
 #include "plans/editor/DMPFunctionTree.h"
 #include "platform/ui/CFont.h"
+#include "platform/ui/CListCtrl.h"
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/UserActions.h"
 #include "res/resource.h"
@@ -86,6 +87,25 @@ TEST_F(FunctionTree, RightAndDoubleClicksOnCommandsInsertCategoriesOnlyExpand)
     UserActions::Click(window, int(IDC_MPF_COLLAPSE));
     EXPECT_FALSE(tree.GetItemState(category, TVIS_EXPANDED) & TVIS_EXPANDED);
     EXPECT_EQ(Titles().size(), 3u);
+}
+
+TEST_F(FunctionTree, InsertBeforeWithoutASelectedStepAppends)
+{
+    DMPFunctionTree& window = OpenTree();
+    CTreeCtrl& tree = Tree(window);
+    HTREEITEM integer = FindLabel(tree, "Make a Integer");
+    HTREEITEM text = FindLabel(tree, "Make a String");
+    ASSERT_NE(integer, nullptr);
+    ASSERT_NE(text, nullptr);
+    tree.DoubleClickByOperator(integer);
+    // The operator leaves no step selected in the editor's list.
+    auto& list = *static_cast<CListCtrl*>(editor->GetDlgItem(int(IDC_MPE_STEP_LIST)));
+    list.SetItemState(0, 0, LVIS_SELECTED | LVIS_FOCUSED);
+    editor->SelectStep();
+    ASSERT_EQ(editor->GetSelectedStep(), -1);
+    ui.AnswerMenu(ID_MPF_INSERT_BEFORE);
+    tree.RightClickByOperator(text);
+    EXPECT_EQ(Titles(), (std::vector<std::string>{"Make a Integer", "Make a String"}));
 }
 
 TEST_F(FunctionTree, TheSearchModeFiltersUntilAllShowsTheWholeCatalogueAgain)
