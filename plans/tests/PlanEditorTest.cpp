@@ -619,6 +619,7 @@ TEST_F(PlanEditor, TheStepGridKeepsItsWidthsInThePersistenceFolder)
     app.EnsureDirectories();
     Open();
     EXPECT_EQ(editor->GetStepGrid().GetColWidth(3), 250);
+    EXPECT_EQ(editor->GetStepGrid().StandardStyle().faceName, CString("Arial"));
     editor->GetStepGrid().SetColWidth(3, 321);
     Command(IDCANCEL);
     platform::EventLoop::Get().PumpWaiting();
