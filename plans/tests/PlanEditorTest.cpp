@@ -676,8 +676,22 @@ TEST_F(PlanEditor, TheReferenceBrowserPicksTheArgumentAReferenceTakesItsValueFro
     EXPECT_TRUE(steps.EditArgument(0));
     EXPECT_EQ(input.GetReferenceArgument(), 1);
 
-    // Cancel keeps the reference.
-    ui.AnswerModal<DRefBrowse>([](DRefBrowse& browser) { browser.EndDialog(IDCANCEL); });
+    // Cancel keeps the reference. The grid fills the window below the buttons, as far below them as
+    // they are below the top edge, in the standard face.
+    ui.AnswerModal<DRefBrowse>([](DRefBrowse& browser) {
+        CRect ok, grid, client;
+        browser.GetDlgItem(IDOK)->GetWindowRect(&ok);
+        browser.ScreenToClient(&ok);
+        browser.GetGrid().GetWindowRect(&grid);
+        browser.ScreenToClient(&grid);
+        browser.GetClientRect(&client);
+        EXPECT_EQ(grid.left, 7);
+        EXPECT_EQ(grid.top, ok.top + ok.bottom);
+        EXPECT_EQ(grid.Width(), client.Width() - 14);
+        EXPECT_EQ(grid.bottom, client.bottom - 8);
+        EXPECT_EQ(browser.GetGrid().StandardStyle().faceName, CString("Arial"));
+        browser.EndDialog(IDCANCEL);
+    });
     EXPECT_TRUE(steps.EditArgument(0));
     EXPECT_EQ(input.GetReferenceArgument(), 1);
 }
