@@ -28,6 +28,7 @@
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/UiHost.h"
+#include "platform/print/CPrintDialog.h"
 #include "platform/ui/UserActions.h"
 #include "platform/ui/WindowList.h"
 #include "platform/ui/docking/CExtCmdManager.h"
@@ -932,6 +933,7 @@ TEST_F(PlanEditor, TheDetailedViewShowsEveryStepAndEditsArgumentsInPlace)
     ui.AnswerModal<DMPDetails>([&](DMPDetails& details) {
         CGridControl& grid = details.GetGrid();
         auto text = [&](ROWCOL row, ROWCOL col) { return std::string(grid.GetValueRowCol(row, col).GetString()); };
+        EXPECT_EQ(grid.StandardStyle().faceName, CString("Arial"));
         // Empty row, title, two empty rows, then per step: step row, caption row, arguments, empty row.
         EXPECT_EQ(grid.GetRowCount(), ROWCOL(17));
         EXPECT_EQ(text(5, 1), "0-Make a Integer");
@@ -989,6 +991,15 @@ TEST_F(PlanEditor, TheReadOnlyDetailedViewShowsReferencesAndEveryValueLine)
     ASSERT_EQ(details.StepOfRow(textRow), &text);
     EXPECT_EQ(grid.GetValueRowCol(textRow, 6), CString("NAME"));
     EXPECT_FALSE(grid.EditCellByOperator(textRow, 6, "x")) << "nothing is editable";
+
+    // "Print" offers the selection among the page ranges.
+    bool selectionOffered = false;
+    ui.AnswerModal<CPrintDialog>([&](CPrintDialog& print) {
+        selectionOffered = print.GetDlgItem(CPrintDialog::IDC_SELECTION)->IsWindowEnabled() != FALSE;
+        platform::UserActions::Click(print, IDCANCEL);
+    });
+    details.SendMessage(WM_COMMAND, IDC_MPD_PRINT);
+    EXPECT_TRUE(selectionOffered);
     details.DestroyWindow();
 }
 
