@@ -48,6 +48,13 @@ protected:
     {
         return *static_cast<CTreeCtrl*>(window.GetDlgItem(int(IDC_MPF_TREE)));
     }
+    // The tree items of the two commands the tests insert; false when either is missing.
+    static bool FindCommands(CTreeCtrl& tree, HTREEITEM& integer, HTREEITEM& text)
+    {
+        integer = FindLabel(tree, "Make a Integer");
+        text = FindLabel(tree, "Make a String");
+        return integer && text;
+    }
     std::vector<std::string> Titles() const
     {
         std::vector<std::string> titles;
@@ -63,10 +70,8 @@ TEST_F(FunctionTree, RightAndDoubleClicksOnCommandsInsertCategoriesOnlyExpand)
 {
     DMPFunctionTree& window = OpenTree();
     CTreeCtrl& tree = Tree(window);
-    HTREEITEM integer = FindLabel(tree, "Make a Integer");
-    HTREEITEM text = FindLabel(tree, "Make a String");
-    ASSERT_NE(integer, nullptr);
-    ASSERT_NE(text, nullptr);
+    HTREEITEM integer = nullptr, text = nullptr;
+    ASSERT_TRUE(FindCommands(tree, integer, text));
     EXPECT_TRUE(tree.GetItemState(tree.GetParentItem(integer), TVIS_EXPANDED) & TVIS_EXPANDED)
         << "the whole catalogue, expanded";
 
@@ -93,10 +98,8 @@ TEST_F(FunctionTree, InsertBeforeWithoutASelectedStepAppends)
 {
     DMPFunctionTree& window = OpenTree();
     CTreeCtrl& tree = Tree(window);
-    HTREEITEM integer = FindLabel(tree, "Make a Integer");
-    HTREEITEM text = FindLabel(tree, "Make a String");
-    ASSERT_NE(integer, nullptr);
-    ASSERT_NE(text, nullptr);
+    HTREEITEM integer = nullptr, text = nullptr;
+    ASSERT_TRUE(FindCommands(tree, integer, text));
     tree.DoubleClickByOperator(integer);
     // The operator leaves no step selected in the editor's list.
     auto& list = *static_cast<CListCtrl*>(editor->GetDlgItem(int(IDC_MPE_STEP_LIST)));
