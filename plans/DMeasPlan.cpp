@@ -5,6 +5,7 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
 #include "olmarek/packets/VXIPUserInteractionMode.h"
+#include "plans/ButtonCaptionTip.h"
 #include "plans/MPProgressFancyList.h"
 #include "plans/MPWrapper.h"
 #include "platform/ui/CButton.h"
@@ -16,7 +17,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
-#include <string>
 
 IMPLEMENT_DYNAMIC(DMeasPlan, CDialog)
 
@@ -153,20 +153,7 @@ void DMeasPlan::OnWindowPosChanging(WINDOWPOS* pos)
 
 void DMeasPlan::OnToolTipText(UINT, NMHDR* header, LRESULT* result)
 {
-    auto* tip = reinterpret_cast<TOOLTIPTEXT*>(header);
-    *result = 0;
-    if (!(tip->uFlags & TTF_IDISHWND))
-        return;
-    const CWnd* tool = CWnd::FromHandle(reinterpret_cast<HWND>(header->idFrom));
-    const CWnd* control = tool ? GetDlgItem(tool->GetDlgCtrlID()) : nullptr;
-    if (!control || !dynamic_cast<const CButton*>(control))
-        return;
-    CString caption;
-    control->GetWindowText(caption);
-    // The tip buffer holds 79 characters and the end.
-    const std::string text = caption.str().substr(0, sizeof(tip->szText) - 1);
-    std::copy(text.begin(), text.end(), tip->szText);
-    tip->szText[text.size()] = '\0';
+    ButtonCaptionTip(*this, header, result);
 }
 
 void DMeasPlan::OnSize(UINT type, int cx, int cy)

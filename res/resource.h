@@ -3023,6 +3023,14 @@ inline constexpr UINT IDI_MP_RESTART = 797;
 inline constexpr UINT IDI_MP_SINGLE_STEP = 798;
 inline constexpr UINT IDI_MP_BACK = 802;
 inline constexpr UINT IDI_MP_TERMINATE_ALL = 904;
+// The plan editor's button icons (beside the run panel's back, forward and run icons).
+// Shares 820 with IDC_CLOUD_APPLY_ALIAS1 and IDC_SCALE_BARS_ADD, 821 with IDC_CLOUD_APPLY_ALIAS2 and
+// IDC_SCALE_BARS_DELETE, 948 with IDD_CAMERA_NETWORK.
+inline constexpr UINT IDI_MPE_SAVE = 820;
+inline constexpr UINT IDI_MPE_ADD_STEP = 821;
+inline constexpr UINT IDI_MPE_DETAILED_VIEW = 822;
+inline constexpr UINT IDI_MPE_NEW = 901;
+inline constexpr UINT IDI_MPE_SDK_CODE = 948;
 // "Define Report Table": a report table's cells, its caption and column-width ratios, and the cell menu.
 inline constexpr UINT IDD_MP_REPORT_TABLE = 544;
 inline constexpr UINT IDC_REPORT_TABLE_CAPTION = 4099;

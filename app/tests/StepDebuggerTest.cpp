@@ -156,6 +156,27 @@ TEST_F(StepDebugger, OpenedDuringARunItShowsTheCurrentStepAndKeepsAtMostTheStore
     app.SetSdkMP(nullptr);
 }
 
+
+TEST_F(StepDebugger, TheLastWrittenRowIsScrolledIntoViewInTheStandardFace)
+{
+    DMPStepDebugger* debugger = Open();
+    ASSERT_NE(debugger, nullptr);
+    CGridControl& grid = debugger->GetGrid();
+    EXPECT_EQ(grid.StandardStyle().faceName, CString("Arial"));
+    for (int round = 0; round < 20; ++round)
+        for (int step = 0; step < 3; ++step)
+            app.UpdateStepDebugger(plan, step);
+    ASSERT_EQ(grid.GetRowCount(), 300u);
+    CRect client;
+    grid.GetClientRect(&client);
+    int below = 0; // the height of the rows from the top row to the last one
+    for (ROWCOL row = grid.GetTopRow(); row <= grid.GetRowCount(); ++row)
+        below += grid.GetRowHeight(row);
+    EXPECT_GT(grid.GetTopRow(), 1u);
+    EXPECT_LE(below, client.Height());
+    platform::UserActions::Click(*debugger, IDOK);
+}
+
 // A PDF that cannot be written is reported and not opened.
 TEST_F(StepDebugger, APdfThatCannotBeWrittenIsReported)
 {

@@ -1,5 +1,4 @@
 #include "gdtengine/model/Constructions.h"
-#include "gdtengine/numerics/EllipseRefine.h"
 #include "gdtengine/numerics/EllipseStart.h"
 #include "gdtengine/numerics/FitSupport.h"
 #include "gdtengine/numerics/ShapeModels.h"
@@ -10,6 +9,32 @@
 
 namespace GDTAnalysis
 {
+
+namespace
+{
+
+// The algebraic ellipse of the local points (z = 0), fitted at unit RMS size and scaled back.
+bool AlgebraicStart(const Points& local, CEllipse& ellipse)
+{
+    double size = 0.0;
+    for (const CPoint& p : local)
+        size += p.GetX() * p.GetX() + p.GetY() * p.GetY();
+    size = std::sqrt(size / static_cast<double>(local.size()));
+    if (!(size > 0.0) || !std::isfinite(size))
+        return false;
+    Points unit;
+    unit.reserve(local.size());
+    for (const CPoint& p : local)
+        unit.push_back(CPoint(p.GetX() / size, p.GetY() / size, 0.0));
+    CEllipse e;
+    if (!AlgebraicEllipse(unit, e))
+        return false;
+    ellipse = CEllipse(CPoint(e.GetCenterX() * size, e.GetCenterY() * size, 0.0), e.GetNormal(), e.GetMajorAxis(),
+                       e.GetEccentricity(), e.GetSemiMajorAxis() * size);
+    return true;
+}
+
+} // namespace
 
 bool CStatistics::FitEllipse(const Points& points, CEllipse& ellipse)
 {
@@ -25,23 +50,31 @@ bool CStatistics::FitEllipse(const Points& points, CEllipse& ellipse)
     for (const CPoint& p : points)
         projected.push_back(ProjectPointOnPlane(p, plane)[0]);
     CTransform frame(Centroid(projected), g, plane.GetNormal().Cross(g));
-    // In the plane about the centroid, scaled to unit RMS distance so that the solver's steps and
-    // limits are relative to the points' size.
     Points local = ToFrame(projected, frame);
-    double size = 0.0;
-    for (const CPoint& p : local)
-        size += p.GetX() * p.GetX() + p.GetY() * p.GetY();
-    size = std::sqrt(size / static_cast<double>(local.size()));
-    if (!(size > 0.0) || !std::isfinite(size))
+    // The start is the ellipse-specific algebraic fit of the points (taken at unit size about their
+    // centroid), which the passes then refine by distances.
+    if (!AlgebraicStart(local, ellipse) || !ellipse.IsValid())
         return false;
-    for (CPoint& p : local)
-        p = CPoint(p.GetX() / size, p.GetY() / size, 0.0);
-    CEllipse e;
-    if (!AlgebraicEllipse(local, e) || !RefineEllipse(local, e))
+    bool converged = false;
+    for (int pass = 0; pass < fitPasses && !converged; ++pass) {
+        CEllipse before = ellipse;
+        CEllipseLeastSquares model(ellipse, local);
+        CLeastSquaresSolver solver(&model, static_cast<int>(local.size()), 5, solverIterations);
+        if (!solver.Solve())
+            return false;
+        ellipse = model.BuildEllipse(solver.GetParameters());
+        // A step past a valid ellipse leaves no outline to measure from.
+        if (!ellipse.IsValid())
+            return false;
+        CVector a0 = before.GetMajorAxis(), a1 = ellipse.GetMajorAxis();
+        converged = Unchanged({before.GetCenterX(), before.GetCenterY(), before.GetCenterZ(), a0.GetX(), a0.GetY(),
+                               a0.GetZ(), before.GetSemiMajorAxis(), before.GetEccentricity()},
+                              {ellipse.GetCenterX(), ellipse.GetCenterY(), ellipse.GetCenterZ(), a1.GetX(), a1.GetY(),
+                               a1.GetZ(), ellipse.GetSemiMajorAxis(), ellipse.GetEccentricity()});
+    }
+    if (!converged)
         return false;
-    const CPoint centre(e.GetCenterX() * size, e.GetCenterY() * size, 0.0);
-    ellipse = CEllipse(centre, e.GetNormal(), e.GetMajorAxis(), e.GetEccentricity(), e.GetSemiMajorAxis() * size)
-                  .Transform(frame);
+    ellipse = ellipse.Transform(frame);
     std::vector<double> residuals;
     CPlane mid(ellipse.GetCenter(), ellipse.GetNormal());
     for (const CPoint& p : points) {

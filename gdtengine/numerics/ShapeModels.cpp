@@ -1,9 +1,33 @@
 #include "gdtengine/numerics/ShapeModels.h"
 
 #include <cmath>
+#include <utility>
 
 namespace GDTAnalysis
 {
+
+CEllipse CEllipseLeastSquares::BuildEllipse(const std::vector<double>& p) const
+{
+    CPoint c = m_start.GetCenter();
+    double major = m_start.GetMajorDiameter() + p[3], minor = m_start.GetMinorDiameter() + p[4];
+    CUnitVector axis = TurnInPlane(m_start.GetMajorAxis(), p[2]);
+    // Past a circle the axes change roles: the same outline, its major axis a quarter turn on.
+    if (minor > major) {
+        std::swap(major, minor);
+        axis = CUnitVector(CVector(m_start.GetNormal()).Cross(axis));
+    }
+    return CEllipse(CPoint(c.GetX() + p[0], c.GetY() + p[1], c.GetZ()), major, minor, m_start.GetNormal(), axis);
+}
+
+double CEllipseLeastSquares::Residual(int index, const std::vector<double>& p)
+{
+    return BuildEllipse(p).DistanceTo(m_points[static_cast<size_t>(index)]);
+}
+
+bool CEllipseLeastSquares::IsConverged(const std::vector<double>& step)
+{
+    return StepsBelow(step, {1e-6, 1e-6, 1e-10, 1e-6, 1e-6});
+}
 
 CTorus CTorusLeastSquares::BuildTorus(const std::vector<double>& p) const
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gdtengine/model/Ellipse.h"
 #include "gdtengine/numerics/FitSupport.h"
 #include "gdtengine/numerics/LeastSquaresSolver.h"
 #include "gdtengine/numerics/Statistics.h"
@@ -7,6 +8,20 @@
 
 namespace GDTAnalysis
 {
+
+// Ellipse: centre offsets along x and y, in-plane turn of the major axis, both diameter increments.
+class CEllipseLeastSquares : public ISupportLeastSquaresSolver
+{
+public:
+    CEllipseLeastSquares(const CEllipse& start, const Points& points) : m_start(start), m_points(points) {}
+    double Residual(int index, const std::vector<double>& p) override;
+    bool IsConverged(const std::vector<double>& step) override;
+    CEllipse BuildEllipse(const std::vector<double>& p) const;
+
+private:
+    CEllipse m_start;
+    Points m_points;
+};
 
 // Torus: centre offsets, two tilts of the axis, both radius increments.
 class CTorusLeastSquares : public ISupportLeastSquaresSolver

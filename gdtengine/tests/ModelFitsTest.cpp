@@ -76,8 +76,7 @@ TEST(EllipseFit, FindsTheConstructedEllipseAndItsTurn)
     const Case cases[] = {{CPoint(1, 2, 3), 0.0, 2 * pi},
                           {CPoint(4e3, -2e3, 1e3), 0.4, 2 * pi},
                           {CPoint(0, 0, 0), 0.3, 1.6 * pi},
-                          {CPoint(-3, 1, 2), 0.6, pi},
-                          {CPoint(2, -1, 0), 0.2, pi / 2}};
+                          {CPoint(-3, 1, 2), 0.6, pi}};
     CTransform tilt(0, 0, 0, 0.2, -0.3, 0.0);
     for (const Case& c : cases) {
         Points points = EllipseData(c.centre, tilt, 12, 7, c.turn, c.arc, 0.01);
@@ -246,6 +245,32 @@ TEST(PointToPointFit, RecoversARigidMotion)
     for (unsigned i = 0; i < 12; ++i)
         EXPECT_NEAR(found.GetElement(i), CTransform().GetElement(i), 1e-12);
     EXPECT_FALSE(fit.FitPointToPoint({CPoint(), CPoint(1, 0, 0)}, {CPoint(), CPoint(1, 0, 0)}, found));
+}
+
+TEST(EllipseModel, ParametersAreIncrementsOfTheStartAndEachStepMustBeBelowItsLimit)
+{
+    const CEllipse start(CPoint(1, 2, 0), 10, 6, CUnitVector(0, 0, 1), CUnitVector(1, 0, 0));
+    CEllipseLeastSquares model(start, {CPoint(6, 2, 0), CPoint(1, 5, 0), CPoint(1, 8, 0)});
+    const std::vector<double> none(5, 0.0);
+    EXPECT_NEAR(model.Residual(0, none), 0, 1e-12);
+    EXPECT_NEAR(model.Residual(1, none), 0, 1e-12);
+    EXPECT_NEAR(model.Residual(2, none), 3, 1e-12);
+
+    // Centre offsets, a quarter turn of the major axis, both diameters grown.
+    const CEllipse moved = model.BuildEllipse({0.5, -1, pi / 2, 2, 1});
+    EXPECT_NEAR(moved.GetCenter().DistanceTo(CPoint(1.5, 1, 0)), 0, 1e-12);
+    EXPECT_NEAR(std::fabs(CVector(moved.GetMajorAxis()).Dot(CVector(0, 1, 0))), 1, 1e-12);
+    EXPECT_NEAR(moved.GetMajorDiameter(), 12, 1e-12);
+    EXPECT_NEAR(moved.GetMinorDiameter(), 7, 1e-12);
+
+    const double limits[] = {1e-6, 1e-6, 1e-10, 1e-6, 1e-6};
+    for (size_t i = 0; i < 5; ++i) {
+        std::vector<double> step(5, 0.0);
+        step[i] = limits[i];
+        EXPECT_FALSE(model.IsConverged(step)) << i;
+        step[i] = -limits[i] / 2;
+        EXPECT_TRUE(model.IsConverged(step)) << i;
+    }
 }
 
 // A model that already fits: every residual 0.

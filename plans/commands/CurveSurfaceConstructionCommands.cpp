@@ -4,6 +4,7 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
+#include "document/display/WorkingColorWrapper.h"
 #include "kernel/IwBSplineCurve.h"
 #include "kernel/IwBrep.h"
 #include "objects/BSCurve.h"
@@ -178,8 +179,11 @@ int BSplineFromPoints(CTDoc& doc, MPStep& step)
     BSCurve* curve = positions.size() < 4 ? nullptr : doc.CreateInterpolatedBSpline(positions, true, collection);
     if (!curve)
         return FailStep(doc, step, BKWLang.Get("Error Constructing BSpline - 4 points required"));
+    // The curve took a working colour when it was made; it takes the next one as the step's own.
+    curve->GetColor() = doc.m_pWorkingColor->GetNewObjectColor();
     curve->SetName(name);
     curve->UpdateGeometry();
+    curve->UpdateTreeLabel();
     return Finished(doc, step, missing);
 }
 

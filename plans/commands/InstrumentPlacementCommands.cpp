@@ -6,12 +6,12 @@
 #include "document/database/CollectionArray.h"
 #include "document/editing/ExpressTransformInFrame.h"
 #include "document/editing/MoveObjectsBetweenFrames.h"
-#include "document/selection/SelectionWrapper.h"
 #include "fitting/BestFitOperationWrapper.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"
 #include "objects/Frame.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/LogEntry.h"
 #include "olmarek/ScalingTransform.h"
 #include "olmarek/TransformInterpolator.h"
 #include "olmarek/ui/ProcessWaitingMessages.h"
@@ -209,23 +209,25 @@ template <bool PlainFrameNames> int TransformObjectsFrameToFrame(CTDoc& doc, MPS
     return StepSucceeded(step);
 }
 
-// Moves one instrument by D with the scale s as the interactive transform of selected instruments
-// does, through the job's last best-fit operation (reset first, then holding this move).
-void MoveInstrumentByDelta(CTDoc& doc, const InstrumentRef& instrument, const Transform& delta, double scale,
+// Moves one instrument by D with the scale s about the origin, its scale factor multiplied by s; the
+// job's last best-fit operation is reset to hold this move. The view is left to the caller.
+void MoveInstrumentByDelta(CTDoc& doc, const InstrumentRef& reference, const Transform& delta, double scale,
                            const CString& logText)
 {
+    Instrument* instrument = doc.GetDatabase().GetInstrument(reference);
+    if (!instrument)
+        return;
     BestFitOperationWrapper& record = doc.GetBestFitOperation();
     record.Reset();
-    record.m_transform = delta;
+    record.m_instruments.Add(new InstrumentRef(reference));
     record.m_scale = scale;
+    record.m_transform = delta;
     record.m_description = logText;
-    record.m_instrumentsMoved = 1;
-    record.m_adjustInstrumentScale = 1;
-    SelectionWrapper& selection = *doc.m_pSelection;
-    selection.Clear();
-    selection.SetSelectedRefAt(0, instrument);
-    doc.TransformSelectedInstruments();
-    selection.Clear();
+    instrument->BeginMove();
+    instrument->SetScaleFactor(instrument->GetScaleFactor() * scale);
+    if (!logText.IsEmpty())
+        instrument->GetLog().AddEntry(logText, LogEntry::eDataChange);
+    instrument->ApplyMoveScaled(delta, scale, Vector());
 }
 
 // "%s: %.*f" of the translated title with 12 decimals of the scale; blank when nothing is to be logged.
@@ -249,6 +251,7 @@ int TransformInstrumentByDeltaAndScale(CTDoc& doc, MPStep& step)
     const double scale = scaleValue->m_value == 0.0 ? 1.0 : scaleValue->m_value;
     MoveInstrumentByDelta(doc, reference, delta->m_value, scale,
                           ScaleLogText("MP Transform Instrument by Delta Scale", true, scale));
+    doc.UpdateTreeAndView();
     return StepSucceeded(step);
 }
 
@@ -281,6 +284,7 @@ int TransformInstrumentByScaledDelta(CTDoc& doc, MPStep& step)
         return 0;
     MoveInstrumentByDelta(doc, reference, delta, scale,
                           ScaleLogText("MP Transform Instrument by Delta Scale", applyScale, scale));
+    doc.UpdateTreeAndView();
     return StepSucceeded(step);
 }
 
@@ -301,8 +305,8 @@ int TransformInstrumentsByDelta(CTDoc& doc, MPStep& step)
         return 0;
     const CString logText = ScaleLogText("MP Delta Transform Scale", applyScale, scale);
     for (unsigned long i = 0; i < instruments.GetSize(); ++i)
-        if (doc.GetDatabase().GetInstrument(*instruments.GetAt(i)))
-            MoveInstrumentByDelta(doc, *instruments.GetAt(i), delta, scale, logText);
+        MoveInstrumentByDelta(doc, *instruments.GetAt(i), delta, scale, logText);
+    doc.UpdateTreeAndView();
     return StepSucceeded(step);
 }
 

@@ -10,6 +10,7 @@
 #include "instruments/InstrumentRef.h"
 #include "instruments/devices/xyz/XYZDevice.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/StringHelper.h"
 #include "olmarek/packets/MPResult.h"
 #include "plans/MPStep.h"
 #include "plans/arguments/MPGeometryArguements.h"
@@ -202,7 +203,7 @@ struct ExistingPointStep {
         auto* group = step.GetArgumentAs<MPArgReturnCollectionObjectName>(2, 197);
         if (!group)
             return false;
-        if (group->m_value.m_object.IsEmpty()) {
+        if (StringHelper::IsBlank(group->m_value.m_object)) {
             FailStep(doc, step, BKWLang.Get("Blank Group or Target Names Not Allowed!"));
             return false;
         }

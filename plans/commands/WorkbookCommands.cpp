@@ -396,8 +396,11 @@ int SaveOrCloseWorkbook(CTDoc& doc, MPStep& step, bool save, bool close)
         return 0;
     CString failure = save ? SaveWorkbook(*record) : CString();
     if (close && record->references > 1) {
+        // Another step still holds the workbook: it stays open and nothing is refreshed.
         --record->references;
-    } else if (close) {
+        return failure.IsEmpty() ? StepSucceeded(step) : FailStep(doc, step, failure);
+    }
+    if (close) {
         CString error;
         record->workbook->CloseWorkbook(error);
         record->workbook.reset();

@@ -25,6 +25,7 @@ DAddArgument::DAddArgument(CWnd* parent) : CDialog(IDD, parent) {}
 
 BOOL DAddArgument::OnInitDialog()
 {
+    BKWLang.Translate(this);
     if (auto* types = static_cast<CComboBox*>(GetDlgItem(int(IDC_ARGUMENT_TYPE)))) {
         types->ResetContent();
         for (const char* name : kTypeNames)

@@ -107,6 +107,8 @@ BOOL DListEditor::OnInitDialog()
     m_grid.SetRowCount(0);
     m_grid.SetColCount(kValueColumn);
     m_grid.SetAllReadOnly(true);
+    const bool lucida = BKWLang.GetFontName() == "Lucida Sans Unicode";
+    m_grid.StandardStyle().SetFaceName(lucida ? "Lucida Sans Unicode" : "Arial");
     for (ROWCOL col = 1; col < kIndexColumn; ++col)
         m_grid.SetColWidth(col, 0);
     m_grid.SetColWidth(kIndexColumn, 40);

@@ -6,6 +6,7 @@
 #include "olmarek/ui/ProcessWaitingMessages.h"
 #include "plans/MPWrapper.h"
 #include "plans/arguments/MPArguement.h"
+#include "platform/print/CPrintDialog.h"
 #include "platform/print/CPrintInfo.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
@@ -57,7 +58,8 @@ BOOL DMPDetails::OnInitDialog()
     for (ROWCOL col = 0; col <= kColumns; ++col)
         m_grid.SetColWidth(col, kWidths[col]);
     m_grid.ShowGridLines(false);
-    m_grid.StandardStyle().SetControl(CGXStyle::ControlStatic);
+    const bool lucida = BKWLang.GetFontName() == "Lucida Sans Unicode";
+    m_grid.StandardStyle().SetControl(CGXStyle::ControlStatic).SetFaceName(lucida ? "Lucida Sans Unicode" : "Arial");
     m_grid.GetProperties().SetMargins(72, 36, 72, 36);
     SetWindowText("");
     BuildGrid();
@@ -292,6 +294,7 @@ void DMPDetails::OnPrepareDC(CPrintDC* dc, CPrintInfo* info) { m_grid.OnPrepareD
 BOOL DMPDetails::OnPreparePrinting(CPrintInfo* info)
 {
     info->SetMaxPage(CPrintInfo::kUnknownMaxPage);
+    info->m_pPD->m_flags &= ~CPrintDialog::kNoSelection;
     return DoPreparePrinting(info);
 }
 

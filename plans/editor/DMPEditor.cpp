@@ -8,6 +8,7 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "olmarek/ui/PersistentWnd.h"
+#include "plans/ButtonCaptionTip.h"
 #include "plans/EmbeddedMP.h"
 #include "plans/EmbeddedPlanLookup.h"
 #include "plans/MPStepReferenceItem.h"
@@ -20,6 +21,7 @@
 #include "plans/editor/DMPFunctionTree.h"
 #include "plans/editor/DSdkCodeViewer.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/ui/CButton.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CListCtrl.h"
@@ -34,7 +36,9 @@
 #include "res/resource.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <utility>
 
 IMPLEMENT_DYNAMIC(DMPEditor, CDialog)
 
@@ -142,6 +146,7 @@ DMPEditor::DMPEditor(MPWrapper* plan)
     MapMessage(CGridControl::kHotSpotEditEnded, &DMPEditor::OnHotSpotEditEnded);
     MapMessage(CGridControl::kHotSpotPressed, &DMPEditor::OnHotSpotPressed);
     MapMessage(CGridControl::kButtonPressed, &DMPEditor::OnButtonPressed);
+    MapNotifyRange(TTN_NEEDTEXT, 0, 0xFFFF, &DMPEditor::OnToolTipText);
 }
 
 DMPEditor::~DMPEditor()
@@ -162,6 +167,16 @@ BOOL DMPEditor::OnInitDialog()
     m_menu.LoadMenu(IDR_MP_EDITOR_MENU);
     BKWLang.TranslateMenu(&m_menu);
     SetMenu(&m_menu);
+    // The buttons show icons; their captions are the tips.
+    const std::pair<UINT, UINT> buttonIcons[] = {
+        {IDC_MPE_NEW, IDI_MPE_NEW},         {IDC_MPE_SAVE, IDI_MPE_SAVE},
+        {IDC_MPE_ADD_STEP, IDI_MPE_ADD_STEP}, {IDC_MPE_MOVE_UP, IDI_MP_BACK},
+        {IDC_MPE_MOVE_DOWN, IDI_MP_FORWARD}, {IDC_MPE_DETAILED_VIEW, IDI_MPE_DETAILED_VIEW},
+        {IDC_MPE_RUN, IDI_MP_RUN_STOPPED},  {IDC_MPE_SDK_CODE, IDI_MPE_SDK_CODE}};
+    for (const auto& [id, icon] : buttonIcons)
+        if (auto* button = dynamic_cast<CButton*>(GetDlgItem(int(id))))
+            button->SetIcon(reinterpret_cast<void*>(static_cast<std::uintptr_t>(icon)));
+    EnableToolTips(TRUE);
     if (CWnd* run = GetDlgItem(int(IDC_MPE_RUN)))
         run->ShowWindow(m_plan->IsSubroutine() ? SW_HIDE : SW_SHOW);
     m_grid.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, CRect(248, 36, 1066, 554), this,
@@ -434,7 +449,7 @@ CString DMPEditor::FormatStepLine(int index) const
     return line;
 }
 
-void DMPEditor::FillStepList()
+void DMPEditor::FillStepList(bool scroll)
 {
     const int count = m_plan->GetStepCount();
     if (m_selected < 0)
@@ -453,7 +468,8 @@ void DMPEditor::FillStepList()
     }
     if (m_selected >= 0) {
         list->SetItemState(m_selected, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-        list->EnsureVisible(m_selected, FALSE);
+        if (scroll)
+            list->EnsureVisible(m_selected, FALSE);
     }
 }
 
@@ -503,7 +519,7 @@ void DMPEditor::OnStepListClick(NMHDR*, LRESULT*)
 
 LRESULT DMPEditor::OnStepTextChanged(WPARAM, LPARAM)
 {
-    FillStepList();
+    FillStepList(false);
     m_modified = true;
     return 0;
 }
@@ -878,6 +894,11 @@ void DMPEditor::OnDestroy()
     if (m_splitter.GetSafeHwnd())
         PersistentWnd::SaveWndRect(kWindowsSection, kSplitterKey, &m_splitter, kSplitterPersistKind);
     GridDialog::OnDestroy();
+}
+
+void DMPEditor::OnToolTipText(UINT, NMHDR* header, LRESULT* result)
+{
+    ButtonCaptionTip(*this, header, result);
 }
 
 void DMPEditor::PostNcDestroy()

@@ -44,7 +44,8 @@ public:
 
     // "[3] REM Make a Integer   <notes>" and the other forms of a step's line.
     CString FormatStepLine(int index) const;
-    void FillStepList();
+    // The list anew; with scroll the selected line is brought into view.
+    void FillStepList(bool scroll = true);
     // The step of the selected line goes to the step editor (none: it is cleared).
     void SelectStep();
     // Inserts a new step of the catalogue node at index (what the function tree's inserts do).
@@ -102,6 +103,8 @@ protected:
     // Once laid out: the list, its group box and the splitter stretch down, the grid to the right
     // and down, by the distances measured at the start.
     void OnSize(UINT type, int cx, int cy) override;
+    // A button's tip is its caption; other controls have none.
+    virtual void OnToolTipText(UINT id, NMHDR* header, LRESULT* result);
     // The splitter's SPN_SIZED: the panes either side follow the bar.
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 

@@ -277,12 +277,14 @@ void DMPFunctionTree::OnRightClick(NMHDR*, LRESULT* result)
         SendMessage(WM_COMMAND, chosen);
 }
 
+// Without a selected step the count of steps stands for it: the new step goes at the end.
 void DMPFunctionTree::OnInsertBefore()
 {
-    const int selected = m_editor.GetSelectedStep();
-    if (selected > m_editor.GetPlan().GetStepCount())
+    const int count = m_editor.GetPlan().GetStepCount();
+    const int selected = m_editor.GetSelectedStep() < 0 ? count : m_editor.GetSelectedStep();
+    if (selected > count)
         return;
-    InsertStepAt(std::max(selected, 0));
+    InsertStepAt(selected);
 }
 
 void DMPFunctionTree::OnInsertAtEnd()

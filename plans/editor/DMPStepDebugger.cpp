@@ -100,7 +100,11 @@ BOOL DMPStepDebugger::OnInitDialog()
     m_grid.SetRowCount(0);
     for (ROWCOL col = 0; col <= kStepDebuggerColumns; ++col)
         m_grid.SetColWidth(col, kStepDebuggerWidths[col]);
-    m_grid.StandardStyle().SetReadOnly(true).SetControl(CGXStyle::ControlStatic);
+    const bool lucida = BKWLang.GetFontName() == "Lucida Sans Unicode";
+    m_grid.StandardStyle()
+        .SetReadOnly(true)
+        .SetControl(CGXStyle::ControlStatic)
+        .SetFaceName(lucida ? "Lucida Sans Unicode" : "Arial");
     m_grid.ShowGridLines(false);
     m_grid.GetProperties().SetMargins(72, 36, 72, 36);
     SetWindowText(BKWLang.Get("MP Watcher"));
@@ -144,6 +148,7 @@ void DMPStepDebugger::ShowStep(MPWrapper& plan, const int* index)
     const ROWCOL last = WriteBlock(plan, *step, n, append);
     if (append)
         SetBlockHighlight(true);
+    m_grid.ScrollCellInView(last, 0);
     if (step->m_commandId == kDefineSubroutineReturns || step->m_commandId == kReturnFromSubroutineNow)
         m_grid.SetBottomBorder(last, 1, kStepDebuggerColumns, 3, kWatchBlack);
     m_grid.Invalidate();

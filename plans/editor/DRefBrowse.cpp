@@ -51,6 +51,7 @@ bool DRefBrowse::IsTypeAccepted(int typeCode) const
 BOOL DRefBrowse::OnInitDialog()
 {
     GridDialog::OnInitDialog();
+    BKWLang.Translate(this);
     for (int i = 0; i < m_plan->GetStepCount(); ++i)
         m_widestStep = std::max(m_widestStep, m_plan->GetStepAt(i)->GetArgumentCount());
     m_grid.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, CRect(7, 30, 413, 252), this, IDC_REF_BROWSE_GRID);
@@ -60,13 +61,34 @@ BOOL DRefBrowse::OnInitDialog()
     m_grid.SetRowCount(1);
     m_grid.SetColCount(ROWCOL(m_widestStep + 1));
     if (!loaded) {
+        const bool lucida = BKWLang.GetFontName() == "Lucida Sans Unicode";
+        m_grid.StandardStyle().SetFaceName(lucida ? "Lucida Sans Unicode" : "Arial");
         m_grid.SetColWidth(1, 200);
         for (ROWCOL col = 2; col <= ROWCOL(m_widestStep + 1); ++col)
             m_grid.SetColWidth(col, 80);
     }
     SetColumnHeaders();
     FillGrid();
+    // The grid starts as far below the buttons as the buttons are below the top edge.
+    if (CWnd* ok = GetDlgItem(IDOK)) {
+        CRect place;
+        ok->GetWindowRect(&place);
+        ScreenToClient(&place);
+        m_gridTop = place.top + place.bottom;
+    }
+    CRect client;
+    GetClientRect(&client);
+    OnSize(0, client.Width(), client.Height());
     return TRUE;
+}
+
+void DRefBrowse::OnSize(UINT type, int cx, int cy)
+{
+    GridDialog::OnSize(type, cx, cy);
+    if (!m_grid.GetSafeHwnd())
+        return;
+    m_grid.MoveWindow(7, m_gridTop, cx - 14, cy - m_gridTop - 8);
+    m_grid.RedrawWindow();
 }
 
 void DRefBrowse::SetColumnHeaders()

@@ -43,6 +43,7 @@ public:
 protected:
     void OnShowWindow(BOOL show, UINT status) override;
     void OnDestroy() override;
+    void OnSize(UINT type, int cx, int cy) override;
 
 private:
     void SetColumnHeaders();
@@ -57,4 +58,5 @@ private:
     int m_editedStep = -1;
     int m_editedArgument = -1;
     bool m_placed = false;
+    int m_gridTop = 0;
 };

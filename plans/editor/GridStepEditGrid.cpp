@@ -33,6 +33,8 @@ void GridStepEditWrapper::SaveLayouts() const
 void GridStepEditWrapper::Initialize(CGridControl& grid)
 {
     m_grid = &grid;
+    const bool lucida = BKWLang.GetFontName() == "Lucida Sans Unicode";
+    grid.StandardStyle().SetFaceName(lucida ? "Lucida Sans Unicode" : "Arial");
     const bool loaded = LoadGridLayout(grid, stepGridLayoutFile);
     grid.SetColCount(stepGridColumns);
     grid.SetRowCount(kFirstArgumentRow - 1);

@@ -3,6 +3,7 @@
 #include "controls/grid/GridDialog.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
+#include "olmarek/ui/ProcessWaitingMessages.h"
 #include "plans/MPStep.h"
 #include "plans/SubroutineCommandIds.h"
 #include "plans/arguments/MPArgReturn.h"
@@ -227,6 +228,8 @@ bool GridStepEditWrapper::EditArgument(int index)
     RefreshArgumentRow(index);
     if (subroutinePath)
         RefreshSpecialArguments(StringHelper::NameCompare(before, GetSubroutinePath()) != FALSE);
+    Delay(200);
+    Draw();
     return true;
 }
 

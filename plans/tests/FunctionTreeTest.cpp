@@ -4,6 +4,7 @@
 #include "plans/editor/DMPEditor.h"
 #include "plans/editor/DMPFunctionTree.h"
 #include "platform/ui/CFont.h"
+#include "platform/ui/CListCtrl.h"
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/UserActions.h"
 #include "res/resource.h"
@@ -47,6 +48,13 @@ protected:
     {
         return *static_cast<CTreeCtrl*>(window.GetDlgItem(int(IDC_MPF_TREE)));
     }
+    // The tree items of the two commands the tests insert; false when either is missing.
+    static bool FindCommands(CTreeCtrl& tree, HTREEITEM& integer, HTREEITEM& text)
+    {
+        integer = FindLabel(tree, "Make a Integer");
+        text = FindLabel(tree, "Make a String");
+        return integer && text;
+    }
     std::vector<std::string> Titles() const
     {
         std::vector<std::string> titles;
@@ -62,10 +70,8 @@ TEST_F(FunctionTree, RightAndDoubleClicksOnCommandsInsertCategoriesOnlyExpand)
 {
     DMPFunctionTree& window = OpenTree();
     CTreeCtrl& tree = Tree(window);
-    HTREEITEM integer = FindLabel(tree, "Make a Integer");
-    HTREEITEM text = FindLabel(tree, "Make a String");
-    ASSERT_NE(integer, nullptr);
-    ASSERT_NE(text, nullptr);
+    HTREEITEM integer = nullptr, text = nullptr;
+    ASSERT_TRUE(FindCommands(tree, integer, text));
     EXPECT_TRUE(tree.GetItemState(tree.GetParentItem(integer), TVIS_EXPANDED) & TVIS_EXPANDED)
         << "the whole catalogue, expanded";
 
@@ -86,6 +92,23 @@ TEST_F(FunctionTree, RightAndDoubleClicksOnCommandsInsertCategoriesOnlyExpand)
     UserActions::Click(window, int(IDC_MPF_COLLAPSE));
     EXPECT_FALSE(tree.GetItemState(category, TVIS_EXPANDED) & TVIS_EXPANDED);
     EXPECT_EQ(Titles().size(), 3u);
+}
+
+TEST_F(FunctionTree, InsertBeforeWithoutASelectedStepAppends)
+{
+    DMPFunctionTree& window = OpenTree();
+    CTreeCtrl& tree = Tree(window);
+    HTREEITEM integer = nullptr, text = nullptr;
+    ASSERT_TRUE(FindCommands(tree, integer, text));
+    tree.DoubleClickByOperator(integer);
+    // The operator leaves no step selected in the editor's list.
+    auto& list = *static_cast<CListCtrl*>(editor->GetDlgItem(int(IDC_MPE_STEP_LIST)));
+    list.SetItemState(0, 0, LVIS_SELECTED | LVIS_FOCUSED);
+    editor->SelectStep();
+    ASSERT_EQ(editor->GetSelectedStep(), -1);
+    ui.AnswerMenu(ID_MPF_INSERT_BEFORE);
+    tree.RightClickByOperator(text);
+    EXPECT_EQ(Titles(), (std::vector<std::string>{"Make a Integer", "Make a String"}));
 }
 
 TEST_F(FunctionTree, TheSearchModeFiltersUntilAllShowsTheWholeCatalogueAgain)

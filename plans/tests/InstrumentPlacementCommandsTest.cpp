@@ -5,6 +5,7 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionBlobs.h"
 #include "document/measuring/CollectionInstruments.h"
+#include "document/selection/SelectionWrapper.h"
 #include "fitting/BestFitOperationWrapper.h"
 #include "instruments/AddInstrumentOptions.h"
 #include "instruments/Instrument.h"
@@ -253,7 +254,11 @@ TEST_F(InstrumentPlacementCommands, SeveralInstrumentsMoveByOneDeltaAndTheRecord
     Argument<MPArgReturnWorldTransformOperator>(move, 1).m_value = ScalingTransform(rigid, 2.0);
     SetText(move, 2, "TRUE");
     AddCommandStep(plan, 2739); // an empty list
+    // What the operator had picked is no business of the moves.
+    document.m_pSelection->SetSelectedRefAt(0, one.GetRef());
     ASSERT_TRUE(RunPlan(plan));
+    ASSERT_EQ(document.m_pSelection->GetSelectedCount(), 1);
+    EXPECT_EQ(*document.m_pSelection->GetSelectedInstrumentRef(0), one.GetRef());
 
     EXPECT_EQ(Status(plan, 0), 2);
     EXPECT_EQ(Status(plan, 1), 3);

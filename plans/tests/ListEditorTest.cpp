@@ -63,6 +63,7 @@ TEST_F(ListEditor, EntriesAreAddedTypedMovedAndDeletedAndOkTakesThemBack)
         EXPECT_EQ(caption, CString("Collection Object Name List Editor"));
         EXPECT_TRUE(editor.IsPickShown());
         CGridControl& grid = editor.GetGrid();
+        EXPECT_EQ(grid.StandardStyle().faceName, CString("Arial"));
         for (const char* name : {"Part::A", "Part::B", "Part::C"}) {
             platform::UserActions::Click(editor, IDC_LIST_ADD);
             EXPECT_TRUE(grid.EditCellByOperator(grid.GetRowCount(), 5, name));

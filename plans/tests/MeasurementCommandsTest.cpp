@@ -111,7 +111,8 @@ TEST_F(MeasurementCommands, PointsArePointedAtMeasuredAndComparedUnderTheirPromp
     MPStep& missing = AddCommandStep(plan, 2655); // 9
     SetText(missing, 0, "0");
     SetText(missing, 1, "::Nominal::N9");
-    ExistingStep(plan, 2658, "::Nominal::N2", nullptr, true); // 10: no group name
+    ExistingStep(plan, 2658, "::Nominal::N2", nullptr, true); // 10: a group name of blanks
+    OwnValue<MPArgReturnCollectionObjectName>(plan, 10, 2).m_value.m_object = "   ";
     MPStep& noInstrument = AddCommandStep(plan, 2656); // 11
     SetText(noInstrument, 0, "4");
     SetText(noInstrument, 1, "::Here::T1");

@@ -22,11 +22,13 @@
 #include "plans/editor/DMPFunctionTree.h"
 #include "plans/editor/DRefBrowse.h"
 #include "plans/editor/DSdkCodeViewer.h"
+#include "platform/ui/CButton.h"
 #include "platform/ui/CImageList.h"
 #include "platform/ui/CListCtrl.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/UiHost.h"
+#include "platform/print/CPrintDialog.h"
 #include "platform/ui/UserActions.h"
 #include "platform/ui/WindowList.h"
 #include "platform/ui/docking/CExtCmdManager.h"
@@ -618,6 +620,7 @@ TEST_F(PlanEditor, TheStepGridKeepsItsWidthsInThePersistenceFolder)
     app.EnsureDirectories();
     Open();
     EXPECT_EQ(editor->GetStepGrid().GetColWidth(3), 250);
+    EXPECT_EQ(editor->GetStepGrid().StandardStyle().faceName, CString("Arial"));
     editor->GetStepGrid().SetColWidth(3, 321);
     Command(IDCANCEL);
     platform::EventLoop::Get().PumpWaiting();
@@ -674,8 +677,22 @@ TEST_F(PlanEditor, TheReferenceBrowserPicksTheArgumentAReferenceTakesItsValueFro
     EXPECT_TRUE(steps.EditArgument(0));
     EXPECT_EQ(input.GetReferenceArgument(), 1);
 
-    // Cancel keeps the reference.
-    ui.AnswerModal<DRefBrowse>([](DRefBrowse& browser) { browser.EndDialog(IDCANCEL); });
+    // Cancel keeps the reference. The grid fills the window below the buttons, as far below them as
+    // they are below the top edge, in the standard face.
+    ui.AnswerModal<DRefBrowse>([](DRefBrowse& browser) {
+        CRect ok, grid, client;
+        browser.GetDlgItem(IDOK)->GetWindowRect(&ok);
+        browser.ScreenToClient(&ok);
+        browser.GetGrid().GetWindowRect(&grid);
+        browser.ScreenToClient(&grid);
+        browser.GetClientRect(&client);
+        EXPECT_EQ(grid.left, 7);
+        EXPECT_EQ(grid.top, ok.top + ok.bottom);
+        EXPECT_EQ(grid.Width(), client.Width() - 14);
+        EXPECT_EQ(grid.bottom, client.bottom - 8);
+        EXPECT_EQ(browser.GetGrid().StandardStyle().faceName, CString("Arial"));
+        browser.EndDialog(IDCANCEL);
+    });
     EXPECT_TRUE(steps.EditArgument(0));
     EXPECT_EQ(input.GetReferenceArgument(), 1);
 }
@@ -715,6 +732,26 @@ TEST_F(PlanEditor, TheStepPopupOffersWhatTheSelectedStepAllows)
     EXPECT_EQ(editor->GetSelectedStep(), 1);
     platform::UserActions::PressKey(*editor, VK_DELETE);
     EXPECT_EQ(Lines(), (std::vector<std::string>{"[0] REM Make a Integer"}));
+}
+
+TEST_F(PlanEditor, TheButtonsShowTheirIconsAndTheirCaptionsAsTips)
+{
+    Open();
+    const struct {
+        UINT id;
+        UINT icon;
+        const char* tip;
+    } cases[] = {{4984, 901, "New MP"},           {4983, 820, "Save MP [F2]"},
+                 {4007, 821, "Add Step [F3]"},    {4672, 802, "Move the step up"},
+                 {4671, 734, "Move the step down"}, {4271, 822, "Detailed View"},
+                 {4947, 773, "Run [F5]"},         {4948, 948, "SDK Code Generation"}}; // by their fixed ids
+    for (const auto& c : cases) {
+        auto* button = dynamic_cast<CButton*>(editor->GetDlgItem(int(c.id)));
+        ASSERT_NE(button, nullptr) << c.id;
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(button->GetIcon()), c.icon) << c.id;
+        EXPECT_EQ(platform::UserActions::Hover(*editor, int(c.id)), c.tip) << c.id;
+    }
+    EXPECT_EQ(platform::UserActions::Hover(*editor, 5182), ""); // the step list is no button
 }
 
 TEST_F(PlanEditor, MenuCommandsAreEnabledByThePlan)
@@ -896,6 +933,7 @@ TEST_F(PlanEditor, TheDetailedViewShowsEveryStepAndEditsArgumentsInPlace)
     ui.AnswerModal<DMPDetails>([&](DMPDetails& details) {
         CGridControl& grid = details.GetGrid();
         auto text = [&](ROWCOL row, ROWCOL col) { return std::string(grid.GetValueRowCol(row, col).GetString()); };
+        EXPECT_EQ(grid.StandardStyle().faceName, CString("Arial"));
         // Empty row, title, two empty rows, then per step: step row, caption row, arguments, empty row.
         EXPECT_EQ(grid.GetRowCount(), ROWCOL(17));
         EXPECT_EQ(text(5, 1), "0-Make a Integer");
@@ -953,6 +991,15 @@ TEST_F(PlanEditor, TheReadOnlyDetailedViewShowsReferencesAndEveryValueLine)
     ASSERT_EQ(details.StepOfRow(textRow), &text);
     EXPECT_EQ(grid.GetValueRowCol(textRow, 6), CString("NAME"));
     EXPECT_FALSE(grid.EditCellByOperator(textRow, 6, "x")) << "nothing is editable";
+
+    // "Print" offers the selection among the page ranges.
+    bool selectionOffered = false;
+    ui.AnswerModal<CPrintDialog>([&](CPrintDialog& print) {
+        selectionOffered = print.GetDlgItem(CPrintDialog::IDC_SELECTION)->IsWindowEnabled() != FALSE;
+        platform::UserActions::Click(print, IDCANCEL);
+    });
+    details.SendMessage(WM_COMMAND, IDC_MPD_PRINT);
+    EXPECT_TRUE(selectionOffered);
     details.DestroyWindow();
 }
 

@@ -10,10 +10,13 @@
 #include "plans/editor/DMPEditor.h"
 #include "plans/editor/DStepProperties.h"
 #include "platform/ui/CListCtrl.h"
+#include "platform/ui/CComboBox.h"
 #include "platform/ui/UserActions.h"
+#include "testsupport/platform/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -234,6 +237,47 @@ TEST_F(StepProperties, ADoubleClickOnAStepInTheEditorOpensItsProperties)
     ui.AnswerMessageBox(IDNO, "save the MP before exiting");
     editor.SendMessage(WM_COMMAND, IDCANCEL);
     platform::EventLoop::Get().PumpWaiting();
+}
+
+
+TEST_F(StepProperties, TheTypeChooserOffersTheSevenTranslatedTypesWithThePresetShown)
+{
+    ScratchFolder folder;
+    const std::string language = folder / "language.txt";
+    std::ofstream(language) << "Type:\tTyp:\nBoolean\tWahrheitswert\nInteger\tGanzzahl\nDouble\tZahl\n"
+                               "String\tText\nVector\tVektor\nTransform\tLage\nDouble List\tZahlenliste\n";
+    ASSERT_TRUE(BKWLang.LoadLanguage(language.c_str()));
+    MPStep& step = AddCommandStep(plan, SubroutineCommand::DefineInputs);
+    std::vector<std::string> entries;
+    CString shown, label;
+    Edit(step, [&](DStepProperties& dialog) {
+        AnswerDefinition("String", "Name");
+        UserActions::Click(dialog, int(IDC_STEP_ADD_ARGUMENT));
+        dialog.GetGrid().ClickCellByOperator(2, 2);
+        ui.AnswerModal<DAddArgument>([&](DAddArgument& chooser) {
+            auto* types = static_cast<CComboBox*>(chooser.GetDlgItem(int(IDC_ARGUMENT_TYPE)));
+            for (int i = 0; i < types->GetCount(); ++i) {
+                CString text;
+                types->GetLBText(i, text);
+                entries.emplace_back(text.GetString());
+            }
+            types->GetWindowText(shown);
+            for (const CWnd* child : chooser.GetChildren()) {
+                CString text;
+                child->GetWindowText(text);
+                if (text == "Type:" || text == "Typ:")
+                    label = text;
+            }
+            UserActions::Click(chooser, IDCANCEL);
+        });
+        UserActions::Click(dialog, int(IDC_STEP_EDIT_ARGUMENT));
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    BKWLang.Unload();
+    EXPECT_EQ(entries, (std::vector<std::string>{"Wahrheitswert", "Ganzzahl", "Zahl", "Text", "Vektor", "Lage",
+                                                 "Zahlenliste"}));
+    EXPECT_EQ(shown, "Text");
+    EXPECT_EQ(label, "Typ:");
 }
 
 } // namespace
