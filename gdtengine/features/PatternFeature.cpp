@@ -193,13 +193,13 @@ bool CGDTPattern::GetLeafFeatures(std::vector<IGDTFeature*>& out)
 
 int CGDTPattern::GetMemberTypeId()
 {
-    std::vector<IGDTFeature*> leaves;
-    GetLeafFeatures(leaves);
-    if (leaves.empty())
+    // A nested pattern answers the pattern type itself.
+    const std::vector<IGDTObject*> members = GetSubFeatures();
+    if (members.empty())
         return GDTIds::PatternType;
-    const int type = leaves.front()->GetTypeId();
-    for (IGDTFeature* leaf : leaves)
-        if (leaf->GetTypeId() != type)
+    const int type = members.front()->GetTypeId();
+    for (IGDTObject* member : members)
+        if (member->GetTypeId() != type)
             return GDTIds::PatternType;
     return type;
 }

@@ -701,7 +701,7 @@ TEST(NotchFeature, CentrePlaneAsADatum)
 
     const CNotch actual(0, CPoint(1, 2, 3), CUnitVector(0, 0, 1), CUnitVector(1, 0, 0), 30.0, 8.0);
     notch.SetActualNotch(actual);
-    const CPoint centre = actual.GetPoint();
+    const CPoint centre = actual.GetCenter();
     notch.SetComparisonPoints(std::vector<CCompPt>(3, CCompPt(centre, CUnitVector(0, 1, 0), centre, CUnitVector(0, 1, 0))));
     ASSERT_TRUE(datum->GetExtentCorners(c1, c2, c3, c4));
     for (const CPoint& c : {c1, c2, c3, c4})

@@ -146,6 +146,12 @@ TEST_F(PatternFeature, NestingExclusionAndSolving)
     std::vector<IGDTObject*> features;
     pattern.GetMembersSupporting(GDTIds::Feature, features);
     EXPECT_EQ(features, (std::vector<IGDTObject*>{a.get(), &inner, b.get(), c.get()}));
+    // The members' shared type counts the nested pattern as a pattern, not its holes.
+    EXPECT_EQ(inner.GetMemberTypeId(), GDTIds::CylinderType);
+    EXPECT_EQ(pattern.GetMemberTypeId(), GDTIds::PatternType);
+    CGDTPattern onlyNested;
+    ASSERT_TRUE(onlyNested.SetSubFeatures(Members({&inner})));
+    EXPECT_EQ(onlyNested.GetMemberTypeId(), GDTIds::PatternType);
 
     b->SetExcluded(true);
     features.clear();

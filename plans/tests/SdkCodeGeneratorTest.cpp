@@ -34,9 +34,9 @@ protected:
     // A command of the test's own, with the given arguments (type code, label, output).
     MPStep& AddOwnCommand(std::initializer_list<std::tuple<int, const char*, bool>> arguments)
     {
-        const int node = plan.AddCommand(99001, "Every Kind", 0, 1, -1, 0);
+        plan.AddCommand(99001, "Every Kind", 0, 1, -1, 0);
         for (const auto& [code, label, output] : arguments)
-            plan.AddArgument(node, code, label, output, nullptr);
+            plan.AddArgument(99001, code, label, output, nullptr);
         return AddCommandStep(plan, 99001);
     }
 
