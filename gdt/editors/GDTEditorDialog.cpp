@@ -13,6 +13,7 @@
 #include "gdt/Annotation.h"
 #include "gdt/annotations/AnnotateDatum.h"
 #include "gdt/annotations/AnnotationGDTComposite.h"
+#include "gdt/PictureButtonTips.h"
 #include "gdt/editors/EditorLists.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CTreeCtrl.h"
@@ -41,6 +42,7 @@ GDTEditorDialog::GDTEditorDialog(UINT idd, GDTEditorMgr::Tracker* tracker, CWnd*
     MapCommand(IDC_GDT_EDITOR_ROTATE_CW, [this] { OnRotate(90.0); });
     MapCommand(IDC_GDT_EDITOR_MIRROR, [this] { OnMirror(); });
     MapCommand(IDC_GDT_EDITOR_STRAIGHTEN, [this] { OnStraightenLeader(); });
+    MapNotifyRange(TTN_NEEDTEXT, 0, 0xFFFF, &GDTEditorDialog::OnToolTipText);
 }
 
 GDTEditorDialog::~GDTEditorDialog() = default;
@@ -103,8 +105,33 @@ BOOL GDTEditorDialog::OnInitDialog()
 {
     CDialog::OnInitDialog();
     BKWLang.Translate(this);
+    EnableToolTips(TRUE);
     m_grid->SubclassDlgItem(IDC_GDT_EDITOR_GRID, this);
+    static const std::pair<UINT, UINT> pictures[] = {{IDC_GDT_EDITOR_ROTATE_CCW, 878},
+                                                      {IDC_GDT_EDITOR_ROTATE_CW, 877},
+                                                      {IDC_GDT_EDITOR_STRAIGHTEN, 879},
+                                                      {IDC_GDT_EDITOR_MIRROR, 885}};
+    for (const auto& [id, icon] : pictures) {
+        auto button = std::make_unique<PictureButton>();
+        if (!button->SubclassDlgItem(int(id), this))
+            continue;
+        button->SetIcon(PictureButtonIcon(icon));
+        m_pictureButtons.push_back(std::move(button));
+    }
+    LOGFONT font{};
+    if (const CFont* dialogFont = GetFont())
+        dialogFont->GetLogFont(&font);
+    font.lfWeight = 700;
+    m_boldFont.CreateFontIndirect(&font);
+    for (UINT group : {IDC_GDT_EDITOR_GROUP, IDC_GDT_EDITOR_PROPERTIES_GROUP})
+        if (CWnd* control = GetDlgItem(int(group)))
+            control->SetFont(&m_boldFont);
     return TRUE;
+}
+
+void GDTEditorDialog::OnToolTipText(UINT id, NMHDR* header, LRESULT* result)
+{
+    FillPictureButtonTip(*this, id, header, result);
 }
 
 void GDTEditorDialog::OnCancel()

@@ -36,6 +36,7 @@
 #include "gdt/editors/GDTEditorMgr.h"
 #include "kernel/IwBrep.h"
 #include "objects/TrimmedSurf.h"
+#include "olmarek/ui/PictureButton.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
@@ -1029,6 +1030,39 @@ TEST_F(GDTEditors, LaterRowsOfAnOwnCheckRepeatEachDatumOnlyByItsFlag)
         EXPECT_EQ(row.m_secondaryDatum, rows[i].secondary) << i;
         EXPECT_EQ(row.m_tertiaryDatum, rows[i].tertiary) << i;
     }
+}
+
+// Both editors' turn, mirror and straighten buttons are picture buttons whose captions are their
+// tips, and their group boxes are in the dialog font made bold.
+TEST_F(GDTEditors, EditorButtonsTellTheirTipsAndTheGroupsAreBold)
+{
+    Editors().OpenCheckEditor(1, nullptr, nullptr, nullptr, 0);
+    Editors().OpenDatumEditor(nullptr, nullptr, nullptr, 0);
+    ASSERT_EQ(Editors().GetTrackers().size(), 2u);
+    const struct
+    {
+        int id;
+        const char* tip;
+    } buttons[] = {{IDC_GDT_EDITOR_ROTATE_CCW, "Rotate Counter-Clockwise (90degs)"},
+                   {IDC_GDT_EDITOR_ROTATE_CW, "Rotate Clockwise (90degs)"},
+                   {IDC_GDT_EDITOR_MIRROR, "Mirror Image Flip (180degs)"},
+                   {IDC_GDT_EDITOR_STRAIGHTEN, "Straighten Leader Line"}};
+    for (const auto& tracker : Editors().GetTrackers()) {
+        CWnd& editor = *tracker->GetDlg();
+        for (const auto& button : buttons) {
+            SCOPED_TRACE(button.tip);
+            EXPECT_TRUE(dynamic_cast<PictureButton*>(editor.GetDlgItem(button.id)));
+            EXPECT_EQ(platform::UserActions::Hover(editor, button.id), CString(button.tip));
+        }
+        EXPECT_EQ(platform::UserActions::Hover(editor, IDC_GDT_EDITOR_GRID), CString()) << "no tip but the buttons'";
+        LOGFONT font{};
+        ASSERT_TRUE(editor.GetDlgItem(IDC_GDT_EDITOR_GROUP)->GetFont());
+        editor.GetDlgItem(IDC_GDT_EDITOR_GROUP)->GetFont()->GetLogFont(&font);
+        EXPECT_EQ(font.lfWeight, 700);
+    }
+    auto& check = *Editors().GetTrackers()[0]->GetDlg();
+    EXPECT_EQ(platform::UserActions::Hover(check, IDC_GDT_EDITOR_HELP), CString("GDTAnnotation.htm"));
+    Editors().CloseAllEditors();
 }
 
 TEST_F(GDTEditors, TheCheckEditorsHelpButtonNamesItsPage)
