@@ -1065,6 +1065,43 @@ TEST_F(GDTEditors, EditorButtonsTellTheirTipsAndTheGroupsAreBold)
     Editors().CloseAllEditors();
 }
 
+// The frame picture sits centred below the top of its group, which closes 14 pixels below it; the
+// properties group follows 9 pixels lower and the grid fills it from 19 pixels below its top to
+// 14 above its unchanged bottom.
+TEST_F(GDTEditors, TheCheckEditorLaysOutAroundItsFramePicture)
+{
+    auto check = std::make_unique<GDTCheckTruePosition>();
+    check->SetName("Position 1");
+    check->SetTolerance(0.25);
+    Editors().OpenCheckEditor(1, std::move(check), nullptr, nullptr, 0);
+    auto& editor = dynamic_cast<DEditGDTCheck&>(*Editors().GetTrackers()[0]->GetDlg());
+    auto place = [&](int id) {
+        CRect rect;
+        editor.GetDlgItem(id)->GetWindowRect(&rect);
+        editor.ScreenToClient(&rect);
+        return rect;
+    };
+    const CRect propertiesBefore = place(IDC_GDT_EDITOR_PROPERTIES_GROUP);
+    editor.Refresh();
+    ASSERT_TRUE(editor.GetFramePicture());
+    const CRect group = place(IDC_GDT_EDITOR_GROUP), picture = place(IDC_GDT_EDITOR_PICTURE);
+    const CRect properties = place(IDC_GDT_EDITOR_PROPERTIES_GROUP), grid = place(IDC_GDT_EDITOR_GRID);
+    CRect client;
+    editor.GetClientRect(&client);
+    const CImageDC& frame = *editor.GetFramePicture();
+    EXPECT_GT(frame.GetWidth(), 0);
+    EXPECT_EQ(picture.Width(), frame.GetWidth());
+    EXPECT_EQ(picture.Height(), frame.GetHeight());
+    EXPECT_EQ(picture.left, client.Width() / 2 - frame.GetWidth() / 2);
+    EXPECT_EQ(picture.top, group.top + 19);
+    EXPECT_EQ(group.bottom, picture.bottom + 14);
+    EXPECT_EQ(properties.top, group.bottom + 9);
+    EXPECT_EQ(properties.bottom, propertiesBefore.bottom);
+    EXPECT_EQ(grid.top, properties.top + 19);
+    EXPECT_EQ(grid.bottom, properties.bottom - 14);
+    Editors().CloseAllEditors();
+}
+
 TEST_F(GDTEditors, TheCheckEditorsHelpButtonNamesItsPage)
 {
     Editors().OpenCheckEditor(1, nullptr, nullptr, nullptr, 0);
