@@ -2,6 +2,7 @@
 
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/PictureButton.h"
+#include "platform/ui/CFont.h"
 #include "platform/ui/CWnd.h"
 
 #include <algorithm>
@@ -32,4 +33,28 @@ void FillPictureButtonTip(const CWnd& dialog, UINT id, NMHDR* header, LRESULT* r
     const std::string text = BKWLang.Get(caption).str().substr(0, sizeof(tip->szText) - 1);
     std::copy(text.begin(), text.end(), tip->szText);
     tip->szText[text.size()] = '\0';
+}
+
+void SubclassPictureButtons(CWnd& dialog, std::initializer_list<std::pair<UINT, UINT>> buttons,
+                            std::vector<std::unique_ptr<PictureButton>>& out)
+{
+    for (const auto& [id, icon] : buttons) {
+        auto button = std::make_unique<PictureButton>();
+        if (!button->SubclassDlgItem(int(id), &dialog))
+            continue;
+        button->SetIcon(PictureButtonIcon(icon));
+        out.push_back(std::move(button));
+    }
+}
+
+void SetBoldDialogFont(CWnd& dialog, CFont& bold, std::initializer_list<UINT> controls)
+{
+    LOGFONT font{};
+    if (const CFont* dialogFont = dialog.GetFont())
+        dialogFont->GetLogFont(&font);
+    font.lfWeight = 700;
+    bold.CreateFontIndirect(&font);
+    for (UINT id : controls)
+        if (CWnd* control = dialog.GetDlgItem(int(id)))
+            control->SetFont(&bold);
 }

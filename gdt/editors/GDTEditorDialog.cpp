@@ -107,25 +107,13 @@ BOOL GDTEditorDialog::OnInitDialog()
     BKWLang.Translate(this);
     EnableToolTips(TRUE);
     m_grid->SubclassDlgItem(IDC_GDT_EDITOR_GRID, this);
-    static const std::pair<UINT, UINT> pictures[] = {{IDC_GDT_EDITOR_ROTATE_CCW, 878},
-                                                      {IDC_GDT_EDITOR_ROTATE_CW, 877},
-                                                      {IDC_GDT_EDITOR_STRAIGHTEN, 879},
-                                                      {IDC_GDT_EDITOR_MIRROR, 885}};
-    for (const auto& [id, icon] : pictures) {
-        auto button = std::make_unique<PictureButton>();
-        if (!button->SubclassDlgItem(int(id), this))
-            continue;
-        button->SetIcon(PictureButtonIcon(icon));
-        m_pictureButtons.push_back(std::move(button));
-    }
-    LOGFONT font{};
-    if (const CFont* dialogFont = GetFont())
-        dialogFont->GetLogFont(&font);
-    font.lfWeight = 700;
-    m_boldFont.CreateFontIndirect(&font);
-    for (UINT group : {IDC_GDT_EDITOR_GROUP, IDC_GDT_EDITOR_PROPERTIES_GROUP})
-        if (CWnd* control = GetDlgItem(int(group)))
-            control->SetFont(&m_boldFont);
+    SubclassPictureButtons(*this,
+                           {{IDC_GDT_EDITOR_ROTATE_CCW, 878},
+                            {IDC_GDT_EDITOR_ROTATE_CW, 877},
+                            {IDC_GDT_EDITOR_STRAIGHTEN, 879},
+                            {IDC_GDT_EDITOR_MIRROR, 885}},
+                           m_pictureButtons);
+    SetBoldDialogFont(*this, m_boldFont, {IDC_GDT_EDITOR_GROUP, IDC_GDT_EDITOR_PROPERTIES_GROUP});
     return TRUE;
 }
 
