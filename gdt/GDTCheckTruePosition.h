@@ -26,7 +26,7 @@ public:
     // "ProjectedZoneValue" under "Tolerance".
     void BuildPropertyStore(int argument) override;
     bool FillPropertyGrid(CExtPropertyGridCtrl& grid, int argument) override;
-    void UpdateAnnotation(CheckAnnotationData& record) override;
+    void UpdateAnnotation(AnnotationTextRecord& record) override;
     // A CGDTPosition with the zone, projected zone, material condition and tolerance; none, with
     // a message, for a zone kind that gives a position no zone.
     GDTAnalysis::IGDTAnnotation* CreateEngineTolerance(CStringArray& messages) override;

@@ -4,8 +4,8 @@
 #include "controls/properties/BKWPropertyGridCtrl.h"
 #include "document/CTDoc.h"
 #include "document/database/BlobRef.h"
+#include "gdt/AnnotationTextRecord.h"
 #include "gdt/BKWFeatureCheckBase.h"
-#include "gdt/CheckAnnotationData.h"
 #include "gdt/FeatureCheckBase.h"
 #include "gdt/GDTCheckBase.h"
 #include "gdt/annotations/AnnotationGDTComposite.h"
@@ -381,7 +381,7 @@ void DEditGDTCheck::PutTolerancesIntoFrame()
     auto* frame = dynamic_cast<AnnotationGDTComposite*>(m_preview.get());
     if (!frame)
         return;
-    CheckAnnotationData record;
+    AnnotationTextRecord record;
     m_check->UpdateAnnotation(record);
     BKWObArray<Annotation>& rows = frame->GetChildren();
     const std::vector<double> values = FrameToleranceValues(*m_check);

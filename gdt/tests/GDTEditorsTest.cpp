@@ -13,10 +13,10 @@
 #include "document/display/PresetView.h"
 #include "document/display/PresetViewArray.h"
 #include "document/files/CADFlags.h"
+#include "gdt/AnnotationTextRecord.h"
 #include "gdt/BKWCheckHole.h"
 #include "gdt/BKWCheckPointsToObjects.h"
 #include "gdt/BKWCheckThickness.h"
-#include "gdt/CheckAnnotationData.h"
 #include "gdt/DatumBase.h"
 #include "gdt/DatumMaterialPair.h"
 #include "gdt/GDTBetweenChecks.h"
@@ -386,7 +386,7 @@ TEST_F(GDTEditors, APositionFrameShowsAndKeepsTheChecksTexts)
     AddDatum(position->GetDatums().GetPrimary(), "A");
     AddDatum(position->GetDatums().GetSecondary(), "B", 2);
     AddDatum(position->GetDatums().GetTertiary(), "C");
-    CheckAnnotationData expected;
+    AnnotationTextRecord expected;
     position->UpdateAnnotation(expected);
     Editors().OpenCheckEditor(1, std::move(position), nullptr, nullptr, 0);
     auto& editor = *dynamic_cast<DEditGDTCheck*>(Editors().GetTrackers()[0]->GetDlg());
@@ -884,7 +884,7 @@ TEST_F(GDTEditors, OwnChecksAreFramedLineByLineAndReadBackTheirTolerances)
     std::unique_ptr<Annotation> built = BuiltFor(pointsToObjects);
     auto* frame = dynamic_cast<AnnotationGDTComposite*>(built.get());
     ASSERT_NE(frame, nullptr);
-    CheckAnnotationData record;
+    AnnotationTextRecord record;
     pointsToObjects.UpdateAnnotation(record);
     ASSERT_EQ(frame->GetChildren().GetSize(), record.ToleranceTexts.size());
     ASSERT_EQ(frame->GetChildren().GetSize(), 2u);
@@ -995,16 +995,16 @@ namespace
 class PlantedThicknessCheck : public BKWCheckThickness
 {
 public:
-    void UpdateAnnotation(CheckAnnotationData& record) override
+    void UpdateAnnotation(AnnotationTextRecord& record) override
     {
         BKWCheckThickness::UpdateAnnotation(record);
         record.ToleranceTexts = {"T1", "T2", "T3"};
         record.PrimaryDatumText = "A";
         record.SecondaryDatumText = "B";
         record.TertiaryDatumText = "C";
-        record.PrimaryDatumRows = {1, 0};
-        record.SecondaryDatumRows = {0, 1};
-        record.TertiaryDatumRows = {1}; // no flag for the third line
+        record.PrimaryDatumFlags = {1, 0};
+        record.SecondaryDatumFlags = {0, 1};
+        record.TertiaryDatumFlags = {1}; // no flag for the third line
     }
 };
 } // namespace
