@@ -7,6 +7,7 @@
 #include "gdt/GDTCheckBase.h"
 #include "gdt/PictureButtonTips.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/BoldFont.h"
 #include "olmarek/ui/PictureButton.h"
 #include "platform/ui/CButton.h"
 #include "platform/ui/CComboBox.h"
@@ -115,7 +116,7 @@ BOOL DGDTAnnotationTools::OnInitDialog()
     EnableToolTips(TRUE);
     for (const ToolButton& tool : ToolButtons())
         SubclassPictureButtons(*this, {{UINT(tool.button), UINT(tool.icon)}}, m_buttons);
-    SetBoldDialogFont(*this, m_boldFont,
+    ApplyBoldFont(*this, m_boldFont,
                       {IDC_GDTT_DATUMS_LABEL, IDC_GDTT_CHECKS_LABEL, IDC_GDTT_PARAMETERS_LABEL, IDC_GDTT_TOOLS_LABEL,
                        IDC_GDTT_DIMENSIONS_LABEL});
     if (auto* tol = dynamic_cast<CButton*>(GetDlgItem(int(IDC_GDTT_MODE_TOL))))

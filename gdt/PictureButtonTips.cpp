@@ -2,7 +2,6 @@
 
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/PictureButton.h"
-#include "platform/ui/CFont.h"
 #include "platform/ui/CWnd.h"
 
 #include <algorithm>
@@ -45,16 +44,4 @@ void SubclassPictureButtons(CWnd& dialog, std::initializer_list<std::pair<UINT, 
         button->SetIcon(PictureButtonIcon(icon));
         out.push_back(std::move(button));
     }
-}
-
-void SetBoldDialogFont(CWnd& dialog, CFont& bold, std::initializer_list<UINT> controls)
-{
-    LOGFONT font{};
-    if (const CFont* dialogFont = dialog.GetFont())
-        dialogFont->GetLogFont(&font);
-    font.lfWeight = 700;
-    bold.CreateFontIndirect(&font);
-    for (UINT id : controls)
-        if (CWnd* control = dialog.GetDlgItem(int(id)))
-            control->SetFont(&bold);
 }

@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-class CFont;
 class CWnd;
 class PictureButton;
 struct NMHDR;
@@ -20,5 +19,3 @@ void FillPictureButtonTip(const CWnd& dialog, UINT id, NMHDR* header, LRESULT* r
 // Makes the dialog's buttons (id, icon) picture buttons showing those icons; a missing id is passed over.
 void SubclassPictureButtons(CWnd& dialog, std::initializer_list<std::pair<UINT, UINT>> buttons,
                             std::vector<std::unique_ptr<PictureButton>>& out);
-// Creates the dialog's font in bold and gives it to those of the controls the dialog holds.
-void SetBoldDialogFont(CWnd& dialog, CFont& bold, std::initializer_list<UINT> controls);

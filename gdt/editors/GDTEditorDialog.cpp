@@ -16,6 +16,7 @@
 #include "gdt/PictureButtonTips.h"
 #include "gdt/editors/EditorLists.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/BoldFont.h"
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
@@ -113,7 +114,7 @@ BOOL GDTEditorDialog::OnInitDialog()
                             {IDC_GDT_EDITOR_STRAIGHTEN, 879},
                             {IDC_GDT_EDITOR_MIRROR, 885}},
                            m_pictureButtons);
-    SetBoldDialogFont(*this, m_boldFont, {IDC_GDT_EDITOR_GROUP, IDC_GDT_EDITOR_PROPERTIES_GROUP});
+    ApplyBoldFont(*this, m_boldFont, {IDC_GDT_EDITOR_GROUP, IDC_GDT_EDITOR_PROPERTIES_GROUP});
     return TRUE;
 }
 
