@@ -35,14 +35,14 @@ Vector Normalised(Vector v)
     return v;
 }
 
-// The point's time as the C library's local time text.
+// The point's time as the C library's ctime text ("Wed Jan  1 12:00:00 2025\n", local time).
 CString TimeText(LONGLONG time)
 {
     const std::time_t seconds = std::time_t(time);
     char buffer[64] = {0};
     std::tm local{};
     if (localtime_r(&seconds, &local))
-        std::strftime(buffer, sizeof buffer, "%a %b %d %H:%M:%S %Y\n", &local);
+        std::strftime(buffer, sizeof buffer, "%a %b %e %H:%M:%S %Y\n", &local);
     return CString(buffer);
 }
 

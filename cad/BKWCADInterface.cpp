@@ -91,8 +91,11 @@ IwStatus BKWCADInterface::PassHeader(const HwHeader& header)
                                                                  {"Author", &header.author},
                                                                  {"Organization", &header.organization}};
     for (const auto& [label, text] : texts)
-        if (!text->empty())
-            lines.Add(Line2(label, CString(text->c_str())));
+        if (!text->empty()) {
+            CString copy;
+            SurfUtils::FromKernelString(*text, copy);
+            lines.Add(Line2(label, copy));
+        }
 
     int unit = 10;
     double modifier = 1.0;
@@ -163,12 +166,17 @@ Vector BKWCADInterface::ToWorld(const IwVector3d& point) const
     return world;
 }
 
-void BKWCADInterface::Dress(Blob& object, const HwAttributes& attributes, CString& seed)
+void BKWCADInterface::Colour(Blob& object, const HwAttributes& attributes)
 {
     object.GetColor() = m_document.m_pWorkingColor->GetWorkingColor();
     if (attributes.hasColor)
         object.GetColor().SetColorRef(RGB(int(attributes.red * 255), int(attributes.green * 255),
                                           int(attributes.blue * 255)));
+}
+
+void BKWCADInterface::Dress(Blob& object, const HwAttributes& attributes, CString& seed)
+{
+    Colour(object, attributes);
     CString name;
     SurfUtils::FromKernelString(attributes.name, name);
     if (name.IsEmpty())
@@ -187,7 +195,8 @@ void BKWCADInterface::PutOnLayers(Blob& object, const HwAttributes& attributes)
     } else {
         bool first = true;
         for (int level : attributes.levels) {
-            object.GetLayerData().AddLayer(DWORD(m_document.GetLayerManager().GetOrAddLayerByNumber(level)), first);
+            object.GetLayerData().AddLayer(
+                DWORD(m_document.GetLayerManager().GetOrAddLayerByNumber(level & 0xFFFF)), first);
             first = false;
         }
     }
@@ -281,12 +290,8 @@ IwStatus BKWCADInterface::PassCoordinateSystem(long, const IwVector3d& origin, c
     if (plane) {
         object.SetTransform(world);
         object.SetName(name);
-        object.GetColor() = m_document.m_pWorkingColor->GetWorkingColor();
     }
-    if (attributes.hasColor)
-        object.GetColor().SetColorRef(RGB(int(attributes.red * 255), int(attributes.green * 255),
-                                          int(attributes.blue * 255)));
-    object.SetSourceIndex(m_nSourceIndex);
+    Colour(object, attributes);
     object.UpdateGeometry();
     PutOnLayers(object, attributes);
     if (attributes.blanked)

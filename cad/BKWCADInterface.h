@@ -41,6 +41,8 @@ public:
     double GetTolerance() const { return m_dTolerance; }
 
 private:
+    // The entity's colour (the working colour unless the entity has its own) given to a new object.
+    void Colour(Blob& object, const HwAttributes& attributes);
     // The entity's colour and name given to a new object.
     void Dress(Blob& object, const HwAttributes& attributes, CString& seed);
     // The entity's levels as the object's layers (after it joined its collection, which resets them).

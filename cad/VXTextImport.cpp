@@ -327,6 +327,7 @@ void VXTextImport::AddMeasurement(const TextImportEntity& entity, const Vector& 
     Measurement* record = m_pInstrument->NewMeasurement();
     record->SetGroupName(GetCurrentFormat().m_bGroupNames ? entity.m_strGroup : m_strObjectName);
     record->SetTargetName(m_strPointName);
+    record->SetUser("XYZ Uxyz import");
     record->GetInfoLines().Add(BKWLang.Get("ASCII import"));
     if (auto* shot = dynamic_cast<UncertXyzShot*>(record)) {
         shot->SetReading(working);

@@ -1,7 +1,7 @@
 #include "gdt/BKWCheckHole.h"
 
 #include "document/CTDoc.h"
-#include "gdt/CheckAnnotationData.h"
+#include "gdt/AnnotationTextRecord.h"
 #include "gdt/HoleFilter.h"
 #include "gdt/PointMotionTracker.h"
 #include "gdtengine/features/CylinderFeature.h"
@@ -339,11 +339,11 @@ void BKWCheckHole::ComputeErrors(HoleResult& result, const Vector* c)
         result.NominalCylinder.GetMessages().Add(BKWLang.Get("Angular Errors Relative to Pattern Center"));
 }
 
-void BKWCheckHole::UpdateAnnotation(CheckAnnotationData& record)
+void BKWCheckHole::UpdateAnnotation(AnnotationTextRecord& record)
 {
     BKWFeatureCheckBase::UpdateAnnotation(record);
     record.SymbolText += " \u00A5";
-    record.Framed = 1;
+    record.FrameFlag = 1;
     record.KeepLeadingZero = 1;
     for (int c = 0; c < CharacteristicCount; ++c) {
         CString text;
@@ -364,9 +364,9 @@ void BKWCheckHole::UpdateAnnotation(CheckAnnotationData& record)
             tolerance.Accumulate(m_results[r].GetError(c));
         double worstValue = 0.0, worstExcess = 0.0;
         tolerance.GetWorst(&worstValue, &worstExcess);
-        record.RowStatuses.push_back(worstExcess == 0.0 ? passed : failed);
-        record.WorstValues.push_back(FormatValue(document, worstValue));
-        record.WorstExcesses.push_back(FormatValue(document, worstExcess));
+        record.LineStatus.push_back(worstExcess == 0.0 ? passed : failed);
+        record.MeasuredTexts.push_back(FormatValue(document, worstValue));
+        record.ExcessTexts.push_back(FormatValue(document, worstExcess));
     }
 }
 

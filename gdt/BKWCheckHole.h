@@ -51,7 +51,7 @@ public:
     void AssociatePointsToFeatures() override;
     // 1 when the status became passed or failed; 0 with the reasons in the messages.
     int Evaluate() override;
-    void UpdateAnnotation(CheckAnnotationData& record) override;
+    void UpdateAnnotation(AnnotationTextRecord& record) override;
     // The common drawing, then each hole's filter volume when asked for.
     void DrawFeatures(CTView* view) override;
 

@@ -1,7 +1,7 @@
 #include "gdt/BKWCheckPointsToObjects.h"
 
 #include "document/CTDoc.h"
-#include "gdt/CheckAnnotationData.h"
+#include "gdt/AnnotationTextRecord.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/DoubleArray.h"
 #include "platform/archive/CArchive.h"
@@ -258,11 +258,11 @@ bool BKWCheckPointsToObjects::FormatWorstResult(Tolerance& tolerance, int statis
     return true;
 }
 
-void BKWCheckPointsToObjects::UpdateAnnotation(CheckAnnotationData& record)
+void BKWCheckPointsToObjects::UpdateAnnotation(AnnotationTextRecord& record)
 {
     BKWFeatureCheckBase::UpdateAnnotation(record);
     record.SymbolText += " \u00A1";
-    record.Framed = 1;
+    record.FrameFlag = 1;
     record.KeepLeadingZero = 1;
 
     for (int c = 0; c < ComponentCount; ++c) {
@@ -290,8 +290,8 @@ void BKWCheckPointsToObjects::UpdateAnnotation(CheckAnnotationData& record)
         if (!used)
             continue;
         const bool anyFailed = statuses[0] == failed || statuses[1] == failed || statuses[2] == failed;
-        record.RowStatuses.push_back(anyFailed ? failed : passed);
-        record.WorstValues.push_back(JoinThree(values[0], values[1], values[2]));
-        record.WorstExcesses.push_back(JoinThree(excesses[0], excesses[1], excesses[2]));
+        record.LineStatus.push_back(anyFailed ? failed : passed);
+        record.MeasuredTexts.push_back(JoinThree(values[0], values[1], values[2]));
+        record.ExcessTexts.push_back(JoinThree(excesses[0], excesses[1], excesses[2]));
     }
 }

@@ -44,7 +44,7 @@ public:
     void GetTypeName(CString& name) const override;
     // 1 when the status became passed or failed; 0 with the reasons in the messages.
     int Evaluate() override;
-    void UpdateAnnotation(CheckAnnotationData& record) override;
+    void UpdateAnnotation(AnnotationTextRecord& record) override;
 
     // Property grid (BKWCheckPointsToObjectsProperties.cpp): the kind's common store, then the
     // tolerances, per statistic (max, avg, RMS) the seven components.

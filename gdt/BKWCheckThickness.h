@@ -46,7 +46,7 @@ public:
     // Also 1 when the symmetric switches differ or a tolerance is not in the form of the applied
     // switch (which it is brought into).
     int PropertiesOutOfDate() override;
-    void UpdateAnnotation(CheckAnnotationData& record) override;
+    void UpdateAnnotation(AnnotationTextRecord& record) override;
     // "BKW Thickness Details": every pair, then every primary point without one.
     bool HasReportTable() override { return true; }
     bool GetReportTable(GReportTable& table) override;

@@ -1,7 +1,7 @@
 // The thickness check's property grid, the symmetry of its tolerances and its annotation texts.
 #include "controls/properties/CBKWPropertyValue.h"
 #include "document/CTDoc.h"
-#include "gdt/CheckAnnotationData.h"
+#include "gdt/AnnotationTextRecord.h"
 #include "gdt/BKWCheckThickness.h"
 #include "olmarek/BKWLanguageSupport.h"
 
@@ -116,11 +116,11 @@ int BKWCheckThickness::PropertiesOutOfDate()
     return changed ? 1 : 0;
 }
 
-void BKWCheckThickness::UpdateAnnotation(CheckAnnotationData& record)
+void BKWCheckThickness::UpdateAnnotation(AnnotationTextRecord& record)
 {
     BKWFeatureCheckBase::UpdateAnnotation(record);
     record.SymbolText += " \u00E6";
-    record.Framed = 1;
+    record.FrameFlag = 1;
     record.KeepLeadingZero = 1;
 
     CString line;
@@ -149,7 +149,7 @@ void BKWCheckThickness::UpdateAnnotation(CheckAnnotationData& record)
     }
     if (!qualified)
         return;
-    record.RowStatuses.push_back(outside ? failed : passed);
-    record.WorstValues.push_back(JoinThicknessTexts(values));
-    record.WorstExcesses.push_back(JoinThicknessTexts(excesses));
+    record.LineStatus.push_back(outside ? failed : passed);
+    record.MeasuredTexts.push_back(JoinThicknessTexts(values));
+    record.ExcessTexts.push_back(JoinThicknessTexts(excesses));
 }

@@ -2,7 +2,7 @@
 
 #include "document/CTDoc.h"
 #include "document/settings/VXJobUnitsProfile.h"
-#include "gdt/CheckAnnotationData.h"
+#include "gdt/AnnotationTextRecord.h"
 #include "gdt/CheckReportCells.h"
 #include "gdt/DatumBase.h"
 #include "gdt/DatumList.h"
@@ -98,7 +98,7 @@ double BKWFeatureCheckBase::FoldAngle(double angle)
     return std::fabs(angle);
 }
 
-void BKWFeatureCheckBase::UpdateAnnotation(CheckAnnotationData& record)
+void BKWFeatureCheckBase::UpdateAnnotation(AnnotationTextRecord& record)
 {
     FeatureCheckBase::UpdateAnnotation(record);
     record.SymbolText = "\u00A3";

@@ -21,7 +21,7 @@ public:
     int Evaluate() override { return FeatureCheckBase::Evaluate(); }
     int UsesDatumReferenceFrame() override { return 1; }
     // The common texts; the symbol becomes the program's own check symbol.
-    void UpdateAnnotation(CheckAnnotationData& record) override;
+    void UpdateAnnotation(AnnotationTextRecord& record) override;
     // The own-check store: a copy of the common store, which the kinds with settings of their own
     // copy in turn.
     void BuildPropertyStore(int argument) override;

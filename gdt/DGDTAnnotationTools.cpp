@@ -7,6 +7,7 @@
 #include "gdt/GDTCheckBase.h"
 #include "gdt/PictureButtonTips.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/BoldFont.h"
 #include "olmarek/ui/PictureButton.h"
 #include "platform/ui/CButton.h"
 #include "platform/ui/CComboBox.h"
@@ -113,22 +114,11 @@ BOOL DGDTAnnotationTools::OnInitDialog()
     CDialog::OnInitDialog();
     BKWLang.Translate(this);
     EnableToolTips(TRUE);
-    for (const ToolButton& tool : ToolButtons()) {
-        auto button = std::make_unique<PictureButton>();
-        if (!button->SubclassDlgItem(tool.button, this))
-            continue;
-        button->SetIcon(PictureButtonIcon(tool.icon));
-        m_buttons.push_back(std::move(button));
-    }
-    LOGFONT font{};
-    if (const CFont* dialogFont = GetFont())
-        dialogFont->GetLogFont(&font);
-    font.lfWeight = 700;
-    m_boldFont.CreateFontIndirect(&font);
-    for (UINT label : {IDC_GDTT_DATUMS_LABEL, IDC_GDTT_CHECKS_LABEL, IDC_GDTT_PARAMETERS_LABEL, IDC_GDTT_TOOLS_LABEL,
-                       IDC_GDTT_DIMENSIONS_LABEL})
-        if (CWnd* control = GetDlgItem(int(label)))
-            control->SetFont(&m_boldFont);
+    for (const ToolButton& tool : ToolButtons())
+        SubclassPictureButtons(*this, {{UINT(tool.button), UINT(tool.icon)}}, m_buttons);
+    ApplyBoldFont(*this, m_boldFont,
+                      {IDC_GDTT_DATUMS_LABEL, IDC_GDTT_CHECKS_LABEL, IDC_GDTT_PARAMETERS_LABEL, IDC_GDTT_TOOLS_LABEL,
+                       IDC_GDTT_DIMENSIONS_LABEL});
     if (auto* tol = dynamic_cast<CButton*>(GetDlgItem(int(IDC_GDTT_MODE_TOL))))
         tol->SetCheck(BST_CHECKED);
     UpdateParameterLayout();

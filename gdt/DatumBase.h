@@ -141,6 +141,12 @@ public:
     // Draws the feature and the annotations highlighted while the datum is active or is the job
     // tree's current item.
     virtual void DrawFeatures(CTView* view);
+    // Grows the box by the datum's annotation, its targets' annotations and its feature's CAD faces,
+    // all mapped through the transform.
+    virtual void GetExtents(const Transform& transform, Vector& minimum, Vector& maximum);
+    // The measured points become these point references (or these groups, points and clouds).
+    void SetMeasuredTargets(const BKWObArray<TargetRef>& targets);
+    void SetMeasuredItems(const CObArray& items);
 
     // The "Datum" properties dialog, one at a time.
     void ShowProperties() override;

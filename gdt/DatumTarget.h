@@ -8,6 +8,7 @@
 #include <memory>
 
 class AnnotationRef;
+class Transform;
 class CollectionRef;
 class CTView;
 class MergeHelper;
@@ -30,6 +31,8 @@ public:
     virtual void OnAnnotationRemoved(const AnnotationRef& removed);
     // Draws the target's annotation active.
     virtual void DrawAnnotation(CTView* view);
+    // Grows the box by the target's annotation, mapped through the transform.
+    virtual void GetExtents(const Transform& transform, Vector& minimum, Vector& maximum);
 
     const CString& GetName() const { return m_name; }
     void SetName(const CString& name) { m_name = name; }

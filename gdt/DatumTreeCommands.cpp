@@ -160,6 +160,22 @@ void DatumBase::AddAssociation(const CollectionRef& item)
     UpdateQuickReports();
 }
 
+void DatumBase::SetMeasuredTargets(const BKWObArray<TargetRef>& targets)
+{
+    m_measuredPoints->DeleteAll();
+    m_measuredPoints->AddTargets(targets);
+    UpdateQuickReports();
+    UpdateTreeLabel();
+}
+
+void DatumBase::SetMeasuredItems(const CObArray& items)
+{
+    m_measuredPoints->DeleteAll();
+    m_measuredPoints->AddReferences(items);
+    UpdateQuickReports();
+    UpdateTreeLabel();
+}
+
 void DatumBase::TrapMeasurements(bool start, int choice)
 {
     DatabaseItem::TrapMeasurements(start, choice);

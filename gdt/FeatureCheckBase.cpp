@@ -8,7 +8,7 @@
 #include "document/display/PresetView.h"
 #include "document/display/PresetViewArray.h"
 #include "document/files/MergeHelper.h"
-#include "gdt/CheckAnnotationData.h"
+#include "gdt/AnnotationTextRecord.h"
 #include "gdt/FeatureCheckRef.h"
 #include "objects/Blob.h"
 #include "objects/TargetRemoval.h"
@@ -347,9 +347,9 @@ int FeatureCheckBase::Evaluate()
     return 1;
 }
 
-void FeatureCheckBase::UpdateAnnotation(CheckAnnotationData& record)
+void FeatureCheckBase::UpdateAnnotation(AnnotationTextRecord& record)
 {
-    record = CheckAnnotationData();
+    record = AnnotationTextRecord();
     record.PrimaryDatumText = m_datums.GetPrimary().GetText();
     record.SecondaryDatumText = m_datums.GetSecondary().GetText();
     record.TertiaryDatumText = m_datums.GetTertiary().GetText();

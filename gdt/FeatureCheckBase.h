@@ -18,7 +18,7 @@
 
 #include <memory>
 
-struct CheckAnnotationData;
+struct AnnotationTextRecord;
 class Annotation;
 class CDC;
 class CExtPropertyGridCtrl;
@@ -136,7 +136,7 @@ public:
     virtual int PropertiesOutOfDate();
     // Resets the record and fills the datum texts and the status text; the check kinds fill the
     // symbol, tolerance and result texts after it.
-    virtual void UpdateAnnotation(CheckAnnotationData& record);
+    virtual void UpdateAnnotation(AnnotationTextRecord& record);
     // The feature control frame of the record in the GD&T symbol font: mode 0 measures it into
     // rect, mode 1 fills rect white and draws it at the origin; withStatus adds the status and
     // result cells. 0 when the font cannot be made.

@@ -1,6 +1,6 @@
 // A check's feature control frame: the texts of its annotation record laid out as boxed cells and
 // drawn, or only measured, in a device context with the GD&T symbol font.
-#include "gdt/CheckAnnotationData.h"
+#include "gdt/AnnotationTextRecord.h"
 #include "gdt/FeatureCheckBase.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CGdiObject.h"
@@ -90,7 +90,7 @@ COLORREF StatusColour(int status)
 
 int FeatureCheckBase::DrawControlFrame(CDC* dc, CRect& rect, int mode, int withStatus)
 {
-    CheckAnnotationData record;
+    AnnotationTextRecord record;
     UpdateAnnotation(record);
     if (!record.KeepLeadingZero)
         for (CString& text : record.ToleranceTexts)
@@ -104,11 +104,11 @@ int FeatureCheckBase::DrawControlFrame(CDC* dc, CRect& rect, int mode, int withS
         dc->SetTextColor(kBlack);
         dc->SetBkMode(TRANSPARENT);
     }
-    const bool framed = record.Framed == 1;
+    const bool framed = record.FrameFlag == 1;
     const int hp = framed ? 5 : 0, vp = framed ? 3 : 0;
     const CString datumTexts[3] = {record.PrimaryDatumText, record.SecondaryDatumText, record.TertiaryDatumText};
-    const std::vector<int>* datumRows[3] = {&record.PrimaryDatumRows, &record.SecondaryDatumRows,
-                                            &record.TertiaryDatumRows};
+    const std::vector<int>* datumRows[3] = {&record.PrimaryDatumFlags, &record.SecondaryDatumFlags,
+                                            &record.TertiaryDatumFlags};
 
     int w1 = 0, h = 0, w2 = 0, h2 = 0;
     for (const CString& text : record.ToleranceTexts) {
@@ -116,7 +116,7 @@ int FeatureCheckBase::DrawControlFrame(CDC* dc, CRect& rect, int mode, int withS
         w1 = std::max<int>(w1, size.cx);
         h = std::max<int>(h, size.cy);
     }
-    for (const auto* list : {&record.WorstValues, &record.WorstExcesses})
+    for (const auto* list : {&record.MeasuredTexts, &record.ExcessTexts})
         for (const CString& text : *list)
             h = std::max<int>(h, Extent(*dc, fonts->main, text).cy);
     CSize datumSizes[3];
@@ -198,7 +198,7 @@ int FeatureCheckBase::DrawControlFrame(CDC* dc, CRect& rect, int mode, int withS
         right = std::max(right, x + statusWidth);
         if (m_status != incomplete)
             // Each column starts on the right border of the cell before it.
-            for (const auto* column : {&record.WorstValues, &record.WorstExcesses}) {
+            for (const auto* column : {&record.MeasuredTexts, &record.ExcessTexts}) {
                 x = right - 1;
                 int width = 0;
                 for (const CString& text : *column)
@@ -208,7 +208,7 @@ int FeatureCheckBase::DrawControlFrame(CDC* dc, CRect& rect, int mode, int withS
                     const int y = (rowHeight - 1) * int(k);
                     if (draw) {
                         Border(*dc, x, y, x + width, y + rowHeight);
-                        const int status = k < record.RowStatuses.size() ? record.RowStatuses[k] : incomplete;
+                        const int status = k < record.LineStatus.size() ? record.LineStatus[k] : incomplete;
                         dc->FillSolidRect(x + 1, y + 1, width - 2, rowHeight - 2, StatusColour(status));
                         BoxText(*dc, fonts->main, (*column)[k], x + 5, y, x + width, y + rowHeight, false);
                     }

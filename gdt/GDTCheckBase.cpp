@@ -2,7 +2,7 @@
 #include "gdt/GDTCheckBase.h"
 
 #include "document/settings/VXJobUnitsProfile.h"
-#include "gdt/CheckAnnotationData.h"
+#include "gdt/AnnotationTextRecord.h"
 #include "gdt/DatumBase.h"
 #include "gdt/GDTSymbolFont.h"
 #include "gdt/OstregaUnitsProfile.h"
@@ -63,21 +63,21 @@ CString GDTCheckBase::FormatNumber(double value)
     return GetCurrentDoc()->FormatNumber(value);
 }
 
-void GDTCheckBase::UpdateAnnotation(CheckAnnotationData& record)
+void GDTCheckBase::UpdateAnnotation(AnnotationTextRecord& record)
 {
     FeatureCheckBase::UpdateAnnotation(record);
     if (m_status == incomplete)
         return;
     const auto line = [&](double measured, double excess, int status) {
-        record.WorstValues.push_back(FormatNumber(measured));
-        record.WorstExcesses.push_back(FormatNumber(excess < 0 ? 0.0 : excess));
-        record.RowStatuses.push_back(status);
+        record.MeasuredTexts.push_back(FormatNumber(measured));
+        record.ExcessTexts.push_back(FormatNumber(excess < 0 ? 0.0 : excess));
+        record.LineStatus.push_back(status);
     };
     line(m_measuredValue, m_outOfTolerance, m_status == failed ? failed : passed);
     if (IsComposite())
         line(m_lowerTierMeasuredValue, m_lowerTierOutOfTolerance, m_status == passed ? passed : failed);
     if (m_status == failedOther && !IsComposite())
-        record.RowStatuses.back() = failed;
+        record.LineStatus.back() = failed;
 }
 
 GDTAnalysis::IGDTAnnotation* GDTCheckBase::CreateEngineTolerance(CStringArray&)

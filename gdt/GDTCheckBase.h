@@ -65,7 +65,7 @@ public:
     void Serialize(CArchive& ar) override;
     void GetTypeName(CString& name) const override { name = BKWLang.Get("Base GD&T Check"); }
     // Fills the datum and status texts, then one measured line per tier.
-    void UpdateAnnotation(CheckAnnotationData& record) override;
+    void UpdateAnnotation(AnnotationTextRecord& record) override;
     // Under the developer option GDTDEBUG: the debug objects of the check's datums and features in
     // the job, and the number of features; nothing and 0 otherwise.
     int CreateDebugObjects();

@@ -1,6 +1,6 @@
 #include "gdt/GDTCheckConcentricity.h"
 
-#include "gdt/CheckAnnotationData.h"
+#include "gdt/AnnotationTextRecord.h"
 #include "gdt/GDTSymbolFont.h"
 #include "gdt/Zone.h"
 #include "gdtengine/model/MyString.h"
@@ -29,7 +29,7 @@ void GDTCheckConcentricity::ScaleLengths(double factor)
     m_tolerance *= factor;
 }
 
-void GDTCheckConcentricity::UpdateAnnotation(CheckAnnotationData& record)
+void GDTCheckConcentricity::UpdateAnnotation(AnnotationTextRecord& record)
 {
     GDTCheckBase::UpdateAnnotation(record);
     record.SymbolText = " " + GDTSymbolChar(243) + " ";

@@ -19,7 +19,7 @@ public:
     void BuildPropertyStore(int argument) override;
     bool FillPropertyGrid(CExtPropertyGridCtrl& grid, int argument) override;
     CBKWPropertyStore* GetConcentricityPropertyStore() const { return m_concentricityStore.Get(); }
-    void UpdateAnnotation(CheckAnnotationData& record) override;
+    void UpdateAnnotation(AnnotationTextRecord& record) override;
     // A CGDTConcentricity with the material condition and the tolerance in engine units.
     GDTAnalysis::IGDTAnnotation* CreateEngineTolerance(CStringArray& messages) override;
     // The engine's frames and one result per cross-section centre; the check's out-of-tolerance

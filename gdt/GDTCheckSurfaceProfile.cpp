@@ -1,6 +1,6 @@
 #include "gdt/GDTCheckSurfaceProfile.h"
 
-#include "gdt/CheckAnnotationData.h"
+#include "gdt/AnnotationTextRecord.h"
 #include "gdt/GDTSymbolFont.h"
 #include "gdtengine/model/MyString.h"
 #include "gdtengine/tolerances/ProfileTolerances.h"
@@ -52,7 +52,7 @@ void GDTCheckSurfaceProfile::ScaleLengths(double factor)
     m_outerTolerance *= factor;
 }
 
-void GDTCheckSurfaceProfile::UpdateAnnotation(CheckAnnotationData& record)
+void GDTCheckSurfaceProfile::UpdateAnnotation(AnnotationTextRecord& record)
 {
     GDTCheckBase::UpdateAnnotation(record);
     record.SymbolText = " " + GDTSymbolChar(ProfileSymbol) + " ";

@@ -27,7 +27,7 @@ public:
     bool FillPropertyGrid(CExtPropertyGridCtrl& grid, int argument) override;
     CBKWPropertyStore* GetProfilePropertyStore() const { return m_profileStore.Get(); }
     int UsesDatumReferenceFrame() override { return 1; }
-    void UpdateAnnotation(CheckAnnotationData& record) override;
+    void UpdateAnnotation(AnnotationTextRecord& record) override;
     GDTAnalysis::IGDTAnnotation* CreateEngineTolerance(CStringArray& messages) override;
     // One result per measured point: passed when its zone width is within the tolerance.
     bool ReadEngineResults(GDTAnalysis::IGDTAnnotation* tolerance, GDTAnalysis::CTransform& nominalFrame,

@@ -1,6 +1,6 @@
 #include "gdt/GDTCheckSurfaceProfileComposite.h"
 
-#include "gdt/CheckAnnotationData.h"
+#include "gdt/AnnotationTextRecord.h"
 #include "gdtengine/tolerances/ProfileTolerances.h"
 #include "platform/archive/CArchive.h"
 
@@ -33,13 +33,13 @@ void GDTCheckSurfaceProfileComposite::ScaleLengths(double factor)
     m_lowerTierOuterTolerance *= factor;
 }
 
-void GDTCheckSurfaceProfileComposite::UpdateAnnotation(CheckAnnotationData& record)
+void GDTCheckSurfaceProfileComposite::UpdateAnnotation(AnnotationTextRecord& record)
 {
     GDTCheckSurfaceProfile::UpdateAnnotation(record);
     record.ToleranceTexts.push_back(FormatNumber(m_lowerTierTolerance));
-    record.PrimaryDatumRows.push_back(m_datumFlags[0]);
-    record.SecondaryDatumRows.push_back(m_datumFlags[1]);
-    record.TertiaryDatumRows.push_back(m_datumFlags[2]);
+    record.PrimaryDatumFlags.push_back(m_datumFlags[0]);
+    record.SecondaryDatumFlags.push_back(m_datumFlags[1]);
+    record.TertiaryDatumFlags.push_back(m_datumFlags[2]);
 }
 
 GDTAnalysis::IGDTAnnotation* GDTCheckSurfaceProfileComposite::CreateEngineTolerance(CStringArray& messages)

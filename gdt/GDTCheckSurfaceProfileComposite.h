@@ -24,7 +24,7 @@ public:
     CBKWPropertyStore* GetCompositePropertyStore() const { return m_compositeStore.Get(); }
     bool IsComposite() const override { return true; }
     bool HasLowerTier() const override { return true; }
-    void UpdateAnnotation(CheckAnnotationData& record) override;
+    void UpdateAnnotation(AnnotationTextRecord& record) override;
     GDTAnalysis::IGDTAnnotation* CreateEngineTolerance(CStringArray& messages) override;
     // The upper tier as the surface profile, then one result per lower-tier point.
     bool ReadEngineResults(GDTAnalysis::IGDTAnnotation* tolerance, GDTAnalysis::CTransform& nominalFrame,

@@ -1,6 +1,6 @@
 #include "gdt/GDTCheckTruePosition.h"
 
-#include "gdt/CheckAnnotationData.h"
+#include "gdt/AnnotationTextRecord.h"
 #include "gdt/GDTSymbolFont.h"
 #include "gdtengine/tolerances/PositionTolerance.h"
 #include "platform/archive/CArchive.h"
@@ -43,7 +43,7 @@ void GDTCheckTruePosition::ScaleLengths(double factor)
     m_projectedZone.ScaleLengths(factor);
 }
 
-void GDTCheckTruePosition::UpdateAnnotation(CheckAnnotationData& record)
+void GDTCheckTruePosition::UpdateAnnotation(AnnotationTextRecord& record)
 {
     GDTCheckBase::UpdateAnnotation(record);
     record.SymbolText = " " + GDTSymbolChar(241) + " ";

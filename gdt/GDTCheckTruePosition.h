@@ -26,7 +26,7 @@ public:
     // "ProjectedZoneValue" under "Tolerance".
     void BuildPropertyStore(int argument) override;
     bool FillPropertyGrid(CExtPropertyGridCtrl& grid, int argument) override;
-    void UpdateAnnotation(CheckAnnotationData& record) override;
+    void UpdateAnnotation(AnnotationTextRecord& record) override;
     // A CGDTPosition with the zone, projected zone, material condition and tolerance.
     GDTAnalysis::IGDTAnnotation* CreateEngineTolerance(CStringArray& messages) override;
     // The engine's frames and one result per feature; the check's out-of-tolerance amount is the

@@ -1,6 +1,6 @@
 #include "gdt/GDTCheckTruePositionComposite.h"
 
-#include "gdt/CheckAnnotationData.h"
+#include "gdt/AnnotationTextRecord.h"
 #include "gdt/GDTSymbolFont.h"
 #include "gdtengine/tolerances/PositionTolerance.h"
 #include "platform/archive/CArchive.h"
@@ -27,14 +27,14 @@ void GDTCheckTruePositionComposite::ScaleLengths(double factor)
     m_lowerTierTolerance *= factor;
 }
 
-void GDTCheckTruePositionComposite::UpdateAnnotation(CheckAnnotationData& record)
+void GDTCheckTruePositionComposite::UpdateAnnotation(AnnotationTextRecord& record)
 {
     GDTCheckTruePosition::UpdateAnnotation(record);
     record.ToleranceTexts.push_back(m_zone.GetSymbolText() + FormatNumber(m_lowerTierTolerance) +
                                     m_lowerTierModifier.GetSymbolText());
-    record.PrimaryDatumRows.push_back(m_datumFlags[0]);
-    record.SecondaryDatumRows.push_back(m_datumFlags[1]);
-    record.TertiaryDatumRows.push_back(m_datumFlags[2]);
+    record.PrimaryDatumFlags.push_back(m_datumFlags[0]);
+    record.SecondaryDatumFlags.push_back(m_datumFlags[1]);
+    record.TertiaryDatumFlags.push_back(m_datumFlags[2]);
 }
 
 GDTAnalysis::IGDTAnnotation* GDTCheckTruePositionComposite::CreateEngineTolerance(CStringArray& messages)

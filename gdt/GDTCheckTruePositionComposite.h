@@ -22,7 +22,7 @@ public:
     void BuildPropertyStore(int argument) override;
     bool FillPropertyGrid(CExtPropertyGridCtrl& grid, int argument) override;
     CBKWPropertyStore* GetCompositePropertyStore() const { return m_compositeStore.Get(); }
-    void UpdateAnnotation(CheckAnnotationData& record) override;
+    void UpdateAnnotation(AnnotationTextRecord& record) override;
     GDTAnalysis::IGDTAnnotation* CreateEngineTolerance(CStringArray& messages) override;
     // The upper tier as the true position, then the lower tier's results; the lower-tier amount is
     // the one of the lower-tier feature that gives its measured value.

@@ -2,7 +2,7 @@
 // Base of the form checks (flatness, circularity, cylindricity, straightness): a tolerance on the
 // form of each feature, no datums. The engine tolerance gets the tolerance in the engine's units and
 // each of its per-feature records comes back as a GDTResult in the job's units.
-#include "gdt/CheckAnnotationData.h"
+#include "gdt/AnnotationTextRecord.h"
 #include "gdt/GDTCheckBase.h"
 #include "gdt/GDTSymbolFont.h"
 #include "gdt/ToleranceSheet.h"
@@ -44,7 +44,7 @@ public:
     }
     CBKWPropertyStore* GetFormPropertyStore() const { return m_formStore.Get(); }
 
-    void UpdateAnnotation(CheckAnnotationData& record) override
+    void UpdateAnnotation(AnnotationTextRecord& record) override
     {
         GDTCheckBase::UpdateAnnotation(record);
         record.SymbolText = " " + GDTSymbolChar(SymbolCode()) + " ";

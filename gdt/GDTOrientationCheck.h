@@ -3,12 +3,12 @@
 // modifier and a projected zone on each feature, in the check's datum reference frame. The engine
 // tolerance gets its values in the engine's units; the engine's datum frames and each per-feature
 // record (orientation error and its excess) come back in the job's units.
-#include "gdt/CheckAnnotationData.h"
+#include "gdt/AnnotationTextRecord.h"
 #include "gdt/GDTCheckBase.h"
 #include "gdt/GDTSymbolFont.h"
-#include "gdt/ToleranceSheet.h"
 #include "gdt/MCM.h"
 #include "gdt/ProjectedZone.h"
+#include "gdt/ToleranceSheet.h"
 #include "gdt/Zone.h"
 #include "gdtengine/model/MyString.h"
 #include "gdtengine/tolerances/OrientationTolerance.h"
@@ -77,7 +77,7 @@ public:
         m_projectedZone.ScaleLengths(factor);
     }
 
-    void UpdateAnnotation(CheckAnnotationData& record) override
+    void UpdateAnnotation(AnnotationTextRecord& record) override
     {
         GDTCheckBase::UpdateAnnotation(record);
         record.SymbolText = " " + GDTSymbolChar(SymbolCode()) + " ";

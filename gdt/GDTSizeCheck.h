@@ -4,7 +4,7 @@
 // one feature and its excess over the limits) comes back as a GDTResult in the job's units.
 #include "controls/properties/CBKWPropertyStore.h"
 #include "document/settings/VXJobUnitsProfile.h"
-#include "gdt/CheckAnnotationData.h"
+#include "gdt/AnnotationTextRecord.h"
 #include "gdt/GDTCheckBase.h"
 #include "gdt/GDTDimension.h"
 #include "gdt/GDTDimensionProperties.h"
@@ -39,10 +39,10 @@ public:
         GetDimension().ScaleLengths(factor);
     }
 
-    void UpdateAnnotation(CheckAnnotationData& record) override
+    void UpdateAnnotation(AnnotationTextRecord& record) override
     {
         GDTCheckBase::UpdateAnnotation(record);
-        record.Framed = 0;
+        record.FrameFlag = 0;
         record.KeepLeadingZero = 1;
         record.SymbolText.Empty();
         CString nominal, upper, lower;

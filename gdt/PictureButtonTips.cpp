@@ -33,3 +33,15 @@ void FillPictureButtonTip(const CWnd& dialog, UINT id, NMHDR* header, LRESULT* r
     std::copy(text.begin(), text.end(), tip->szText);
     tip->szText[text.size()] = '\0';
 }
+
+void SubclassPictureButtons(CWnd& dialog, std::initializer_list<std::pair<UINT, UINT>> buttons,
+                            std::vector<std::unique_ptr<PictureButton>>& out)
+{
+    for (const auto& [id, icon] : buttons) {
+        auto button = std::make_unique<PictureButton>();
+        if (!button->SubclassDlgItem(int(id), &dialog))
+            continue;
+        button->SetIcon(PictureButtonIcon(icon));
+        out.push_back(std::move(button));
+    }
+}

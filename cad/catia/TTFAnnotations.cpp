@@ -1,7 +1,7 @@
 // The annotations the GD&T editors preview, built from a datum or a check.
 #include "cad/catia/TTFTools.h"
 #include "document/CTDoc.h"
-#include "gdt/CheckAnnotationData.h"
+#include "gdt/AnnotationTextRecord.h"
 #include "gdt/DatumBase.h"
 #include "gdt/FeatureCheckBase.h"
 #include "gdt/annotations/AnnotateDatum.h"
@@ -27,15 +27,15 @@ std::unique_ptr<AnnotationGDTComposite> NewFrame(const FeatureCheckBase& check)
 
 // One row per tier of a characteristic check, each with its tolerance; the upper row names the
 // datums, a lower row repeats those its flags name.
-std::unique_ptr<Annotation> BuildCharacteristicFrame(const FeatureCheckBase& check, const CheckAnnotationData& record)
+std::unique_ptr<Annotation> BuildCharacteristicFrame(const FeatureCheckBase& check, const AnnotationTextRecord& record)
 {
     const std::vector<double> tolerances = FrameToleranceValues(check);
     if (tolerances.empty())
         return nullptr;
     std::unique_ptr<AnnotationGDTComposite> frame = NewFrame(check);
     const CString datums[3] = {record.PrimaryDatumText, record.SecondaryDatumText, record.TertiaryDatumText};
-    const std::vector<int>* lowerTierFlags[3] = {&record.PrimaryDatumRows, &record.SecondaryDatumRows,
-                                                 &record.TertiaryDatumRows};
+    const std::vector<int>* lowerTierFlags[3] = {&record.PrimaryDatumFlags, &record.SecondaryDatumFlags,
+                                                 &record.TertiaryDatumFlags};
     for (size_t tier = 0; tier < tolerances.size(); ++tier) {
         std::unique_ptr<Annotation> row = NewFrameRow(check, tier);
         row->m_textHeight = frame->m_textHeight;
@@ -58,11 +58,11 @@ std::unique_ptr<Annotation> BuildCharacteristicFrame(const FeatureCheckBase& che
 
 // The first row names all three datums; a later row repeats each datum whose flag for it is set (a
 // missing flag counts as not set).
-void SetRowDatums(Annotation& row, size_t index, const CheckAnnotationData& record)
+void SetRowDatums(Annotation& row, size_t index, const AnnotationTextRecord& record)
 {
     const CString* datums[3] = {&record.PrimaryDatumText, &record.SecondaryDatumText, &record.TertiaryDatumText};
-    const std::vector<int>* flags[3] = {&record.PrimaryDatumRows, &record.SecondaryDatumRows,
-                                        &record.TertiaryDatumRows};
+    const std::vector<int>* flags[3] = {&record.PrimaryDatumFlags, &record.SecondaryDatumFlags,
+                                        &record.TertiaryDatumFlags};
     CString* rowDatums[3] = {&row.m_primaryDatum, &row.m_secondaryDatum, &row.m_tertiaryDatum};
     for (int k = 0; k < 3; ++k)
         if (index == 0 || (flags[k]->size() >= index && (*flags[k])[index - 1] != 0))
@@ -71,7 +71,7 @@ void SetRowDatums(Annotation& row, size_t index, const CheckAnnotationData& reco
 
 // One row per tolerance line of the program's own check, the line as its value text (one row with
 // the default text when there is none).
-std::unique_ptr<Annotation> BuildOwnCheckFrame(const FeatureCheckBase& check, const CheckAnnotationData& record)
+std::unique_ptr<Annotation> BuildOwnCheckFrame(const FeatureCheckBase& check, const AnnotationTextRecord& record)
 {
     if (!NewOwnCheckRow(check))
         return nullptr;
@@ -90,7 +90,7 @@ std::unique_ptr<Annotation> BuildOwnCheckFrame(const FeatureCheckBase& check, co
 
 // A dimension in the check's text height, with the job's decimal places; it shows the check's first
 // tolerance text and its datums.
-std::unique_ptr<Annotation> BuildDimension(const FeatureCheckBase& check, const CheckAnnotationData& record)
+std::unique_ptr<Annotation> BuildDimension(const FeatureCheckBase& check, const AnnotationTextRecord& record)
 {
     const CTDoc* document = check.GetDocument() ? check.GetDocument() : GetCurrentDoc();
     std::unique_ptr<AnnotateTTFLengthDim> dimension =
@@ -126,7 +126,7 @@ void TTFTools::BuildCheckAnnotation(FeatureCheckBase& check, Annotation** out) c
 {
     if (!out)
         return;
-    CheckAnnotationData record;
+    AnnotationTextRecord record;
     check.UpdateAnnotation(record);
     std::unique_ptr<Annotation> built = BuildDimension(check, record);
     if (!built)

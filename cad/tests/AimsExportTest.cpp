@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -104,7 +105,11 @@ TEST_F(AimsExport, ADatumsPointsBecomeAPointMeasurementOfItsPlanFeatureInTheTdfs
     EXPECT_NEAR(made.deviation, mean.Distance(Vector(0.5, 0.5, 0.1)), 1e-9);
     ASSERT_TRUE(made.list);
     EXPECT_EQ(made.list->points.size(), points.GetSize());
-    EXPECT_FALSE(made.timeStamp.empty());
+    // The first point's time as ctime writes it: the day of the month is padded with a blank.
+    const std::time_t first = std::time_t(points.GetAt(0ul)->m_time);
+    char expected[32] = {0};
+    ASSERT_TRUE(ctime_r(&first, expected));
+    EXPECT_EQ(made.timeStamp, expected);
     EXPECT_EQ(piece.deviceId, "N/A");
     EXPECT_EQ(piece.deviceName, "simulated");
     EXPECT_EQ(piece.accuracy, 0.0);

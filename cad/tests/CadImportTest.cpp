@@ -138,14 +138,18 @@ TEST_F(CadImport, MenuCommandImportsEveryChosenFileInOrder)
     const std::string second = Write("second.stp", sample::Format::Step);
     ui.AnswerFile(std::vector<CString>{first.c_str(), second.c_str()});
     for (int file = 0; file < 2; ++file) {
+        // A group named by the operator is not offered again: each import offers the format's own.
         ui.AnswerModal<DCADImportOptions>([](DCADImportOptions& dialog) {
             EXPECT_EQ("STEP pts", dialog.m_strGroupName);
+            EXPECT_EQ("Entity data will be imported relative to the working frame!", dialog.m_strNote1);
+            UserActions::Type(dialog, IDC_CAD_GROUP_NAME, "Operator's points");
             UserActions::Click(dialog, IDOK);
         });
         ui.AnswerModal<DResiduals>([](DResiduals& summary) { UserActions::Click(summary, IDOK); });
         ui.AnswerMessageBox(IDOK, "Read 11 faces in 3 shells");
     }
     doc.OnCmdMsg(ID_FILE_IMPORT_STEP, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ("Operator's points", doc.m_pCADFlags->m_strGroupName);
     ASSERT_EQ(3, doc.m_objectSourceNames.GetSize());
     EXPECT_EQ(CString(first.c_str()), doc.m_objectSourceNames[1]);
     EXPECT_EQ(CString(second.c_str()), doc.m_objectSourceNames[2]);

@@ -1,6 +1,7 @@
 // The receptacle as a reader drives it: entity attributes become names, layers, colours and
 // hidden objects; blanked entities are dropped when the flags say so.
 #include "cad/BKWCADInterface.h"
+#include "cad/DResiduals.h"
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
@@ -13,11 +14,15 @@
 #include "objects/Container.h"
 #include "objects/ContainerTargetArray.h"
 #include "objects/Line.h"
+#include "objects/Plane.h"
 #include "objects/Target.h"
 #include "platform/ui/MessageBoxTypes.h"
+#include "platform/ui/UserActions.h"
 #include "testsupport/platform/UiTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -142,5 +147,124 @@ TEST_F(CadReceptacle, FreeCurvesBecomeScaledPlacedBSplineCurves)
     ASSERT_EQ(IW_SUCCESS, receptacle->PassCurve(3, IwBSplineCurve::CreateLineSegment({0, 0, 0}, {1, 1, 0}).release(),
                                                 HwAttributes()));
     EXPECT_EQ(before, Objects().GetSize());
+}
+
+// The header summary the operator sees, and the scale it leads to.
+TEST(CadReceptacleHeader, SummaryLinesAndScaleFollowTheFileUnits)
+{
+    struct Case
+    {
+        const char* what;
+        int jobUnit;
+        bool hasUnits;
+        int unitCode;
+        double modifier;
+        std::optional<double> tolerance;
+        std::vector<const char*> lines; // every line, in order
+        int answer;                     // the units question's answer; 0: not asked
+        double scale;
+    };
+    const Case cases[] = {
+        {"same unit", 2, true, 1, 1.0, std::nullopt,
+         {"File Units = Millimeters", "Scale Modifier = 1.000000", "Effective conversion to current job units = 1.000000",
+          "Same scale as current job - no scale applied"},
+         0, 1.0},
+        {"millimetres into inches, accepted", 4, true, 1, 1.0, 0.001,
+         {"File Units = Millimeters", "Scale Modifier = 1.000000",
+          "Effective conversion to current job units = 0.039370", "Tolerance = 1.0000000000e-03"},
+         IDYES, 1.0 / 25.4},
+        {"millimetres into inches, refused", 4, true, 1, 1.0, 0.0,
+         {"File Units = Millimeters", "Scale Modifier = 1.000000",
+          "Effective conversion to current job units = 0.039370", "Tolerance = 1.0000000000e-06"},
+         IDNO, 1.0},
+        {"feet with a modifier into metres", 0, true, 2, 2.0, std::nullopt,
+         {"File Units = Feet", "Scale Modifier = 2.000000", "Effective conversion to current job units = 0.609600"},
+         IDYES, 0.6096},
+        {"unspecified never scales", 0, true, 10, 3.0, -1.0,
+         {"File Units = Unspecified", "Scale Modifier = 3.000000",
+          "Effective conversion to current job units = 1.000000", "Same scale as current job - no scale applied",
+          "Tolerance = 1.0000000000e-06"},
+         0, 1.0},
+        {"unlisted code never scales", 2, true, 3, 25.4, std::nullopt,
+         {"Scale Modifier = 25.400000", "Effective conversion to current job units = 1.000000",
+          "Same scale as current job - no scale applied"},
+         0, 1.0},
+        {"no units", 4, false, 0, 1.0, std::nullopt,
+         {"Units = Unspecified", "Effective conversion to current job units = 1.000000",
+          "Same scale as current job - no scale applied"},
+         0, 1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::testing::ScriptedUi ui;
+        CTDoc doc;
+        ASSERT_TRUE(doc.OnNewDocument());
+        doc.m_nUnits = c.jobUnit;
+        BKWSTEPInterface receptacle(doc);
+        HwHeader header;
+        header.author = "Mona";
+        header.hasUnits = c.hasUnits;
+        header.unitCode = c.unitCode;
+        header.scaleModifier = c.modifier;
+        header.hasTolerance = c.tolerance.has_value();
+        header.tolerance = c.tolerance.value_or(0.0);
+        std::vector<CString> shown;
+        ui.AnswerModal<DResiduals>([&](DResiduals& summary) {
+            EXPECT_EQ("CAD Source Summary", summary.m_strHeading);
+            for (int i = 0; i < summary.m_lines.GetSize(); ++i)
+                shown.push_back(summary.m_lines[i]);
+            platform::UserActions::Click(summary, IDOK);
+        });
+        if (c.answer)
+            ui.AnswerMessageBox(c.answer, "File units differ from job units - adjust scale accordingly?");
+        ASSERT_EQ(IW_SUCCESS, receptacle.PassHeader(header));
+        std::vector<CString> expected{"Author = Mona"};
+        expected.insert(expected.end(), c.lines.begin(), c.lines.end());
+        EXPECT_EQ(expected, shown);
+        EXPECT_NEAR(c.scale, receptacle.GetScale(), 1e-12);
+        EXPECT_EQ(c.scale != 1.0, receptacle.IsScaleActive());
+    }
+}
+
+TEST(CadReceptacleHeader, ClosingTheSummaryStopsTheReading)
+{
+    platform::testing::ScriptedUi ui;
+    CTDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    BKWIGESInterface receptacle(doc);
+    ui.AnswerModal<DResiduals>([](DResiduals& summary) { platform::UserActions::Click(summary, IDCANCEL); });
+    EXPECT_EQ(IW_ERR_STOP, receptacle.PassHeader(HwHeader()));
+}
+
+// Frames and planes are not counted among the file's objects: they keep the source of objects not
+// read from a CAD file, so deleting a file's objects leaves them.
+TEST_F(CadReceptacle, CoordinateSystemsKeepNoSourceAndTakeTheEntityColour)
+{
+    receptacle->m_nSourceIndex = 2;
+    doc.m_pCADFlags->m_bFrames = 1;
+    doc.m_pCADFlags->m_bPlanes = 1;
+    HwAttributes plane;
+    plane.plane = true;
+    plane.planeSize = -4.0;
+    plane.hasColor = true;
+    plane.green = 1.0;
+    plane.levels = {3};
+    ASSERT_EQ(IW_SUCCESS, receptacle->PassCoordinateSystem(1, {0, 0, 5}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, plane));
+    auto* made = dynamic_cast<Plane*>(Last());
+    ASSERT_TRUE(made);
+    EXPECT_EQ(0, made->GetSourceIndex());
+    EXPECT_EQ(RGB(0, 255, 0), made->GetColor().GetColorRef());
+    ASSERT_EQ(4u, made->GetOutline().size());
+    EXPECT_DOUBLE_EQ(10.0, std::abs(made->GetOutline()[0].x)) << "size not positive: 20";
+    ASSERT_EQ(1, made->GetLayerData().GetLayerIds().GetSize());
+    EXPECT_EQ(DWORD(doc.GetLayerManager().GetOrAddLayerByNumber(3)), made->GetLayerData().GetLayerIds()[0]);
+
+    HwAttributes frame;
+    frame.hasColor = true;
+    frame.blue = 1.0;
+    ASSERT_EQ(IW_SUCCESS, receptacle->PassCoordinateSystem(2, {1, 2, 3}, {0, 1, 0}, {-1, 0, 0}, {0, 0, 1}, frame));
+    EXPECT_EQ(0, Last()->GetSourceIndex());
+    EXPECT_EQ(RGB(0, 0, 255), Last()->GetColor().GetColorRef());
+    EXPECT_EQ("Frame", Last()->GetName());
 }
 } // namespace

@@ -257,6 +257,9 @@ TEST_F(TextPointImport, UncertaintiesMakeMeasurementsOfANewInstrumentInJobUnits)
     ASSERT_TRUE(shot);
     EXPECT_EQ("Shots", shot->GetGroupName());
     EXPECT_EQ("S1", shot->GetTargetName());
+    EXPECT_EQ("XYZ Uxyz import", shot->GetUser());
+    ASSERT_EQ(1, shot->GetInfoLines().GetSize());
+    EXPECT_EQ("ASCII import", shot->GetInfoLines()[0]);
     ExpectNear(Vector(1, 0, 0), shot->GetReading()); // working frame, inches
     ExpectNear(Vector(0.01, 0.1, 1), shot->GetUncertainty());
     EXPECT_EQ(LastLog().GetTitle(), instrument.GetLog().GetEntry(instrument.GetLog().GetCount() - 1).GetTitle());

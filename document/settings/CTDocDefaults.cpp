@@ -72,7 +72,7 @@ void CTDoc::SetDefaults(bool keepQuickReportPage)
     m_bJobLogging = 1;
     m_nJobOption40 = 1;
     m_objectSourceNames.RemoveAll();
-    m_objectSourceNames.Add("Native VX Object");
+    m_objectSourceNames.Add(BKWLang.Get("Native VX Object"));
     m_bFrontOfSphereRotation = 0;
     m_bMoveObjectsWithInstrument = 1;
     m_nDecimalPlaces = 4;

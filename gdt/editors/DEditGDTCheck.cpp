@@ -4,8 +4,8 @@
 #include "controls/properties/BKWPropertyGridCtrl.h"
 #include "document/CTDoc.h"
 #include "document/database/BlobRef.h"
+#include "gdt/AnnotationTextRecord.h"
 #include "gdt/BKWFeatureCheckBase.h"
-#include "gdt/CheckAnnotationData.h"
 #include "gdt/FeatureCheckBase.h"
 #include "gdt/GDTCheckBase.h"
 #include "gdt/annotations/AnnotationGDTComposite.h"
@@ -19,6 +19,8 @@
 #include "surfacing/SurfAnalysisShape.h"
 #include "view/CTView.h"
 
+#include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace
@@ -133,18 +135,65 @@ void DEditGDTCheck::Refresh()
 
 void DEditGDTCheck::DrawFramePicture()
 {
-    m_picture.SetBitmap(nullptr);
-    m_framePicture.reset();
     if (!m_check)
         return;
+    // A frame that cannot be measured keeps the last picture, laid out as of no size.
+    CSize frame(0, 0);
     CImageDC measuring(1, 1);
     CRect size;
-    if (!m_check->DrawControlFrame(&measuring, size, 0, 0))
-        return;
-    m_framePicture = std::make_unique<CImageDC>(size.Width(), size.Height());
-    CRect area(0, 0, size.Width(), size.Height());
-    m_check->DrawControlFrame(m_framePicture.get(), area, 1, 0);
-    m_picture.SetBitmap(m_framePicture.get());
+    if (m_check->DrawControlFrame(&measuring, size, 0, 0)) {
+        frame = CSize(size.Width(), size.Height());
+        auto picture = std::make_unique<CImageDC>(frame.cx, frame.cy);
+        CRect area(0, 0, frame.cx, frame.cy);
+        if (m_check->DrawControlFrame(picture.get(), area, 1, 0)) {
+            m_picture.SetBitmap(nullptr);
+            m_framePicture = std::move(picture);
+            m_picture.SetBitmap(m_framePicture.get());
+        }
+    }
+    LayOutFrame(frame);
+}
+
+void DEditGDTCheck::LayOutFrame(const CSize& frame)
+{
+    CRect rects[4];
+    CWnd* controls[4] = {};
+    const int ids[4] = {int(IDC_GDT_EDITOR_GROUP), int(IDC_GDT_EDITOR_PICTURE), int(IDC_GDT_EDITOR_PROPERTIES_GROUP),
+                        int(IDC_GDT_EDITOR_GRID)};
+    for (int i = 0; i < 4; ++i) {
+        controls[i] = GetDlgItem(ids[i]);
+        if (!controls[i])
+            return;
+        controls[i]->GetWindowRect(&rects[i]);
+        ScreenToClient(&rects[i]);
+    }
+    CRect& group = rects[0];
+    CRect& picture = rects[1];
+    CRect& properties = rects[2];
+    CRect& grid = rects[3];
+    CRect client;
+    GetClientRect(&client);
+    picture.left = client.Width() / 2 - frame.cx / 2;
+    picture.right = picture.left + frame.cx;
+    picture.top = group.top + 19;
+    picture.bottom = picture.top + frame.cy;
+    group.bottom = picture.bottom + 14;
+    properties.top = group.bottom + 9;
+    const int oldHeight = grid.Height();
+    const CPoint scroll = m_grid->GetGridScrollPos();
+    grid.top = properties.top + 19;
+    grid.bottom = properties.bottom - 14;
+    for (int i = 0; i < 4; ++i)
+        controls[i]->MoveWindow(&rects[i]);
+    // The rows in view stay in view: the scroll position gives back the rows the grid grew by.
+    const int rowHeight = CExtPropertyGridWnd::RowHeight;
+    if (rowHeight > 0) {
+        const int rows = int(std::floor(double(grid.Height() - oldHeight) / rowHeight + 0.5));
+        m_grid->SetGridScrollPos(scroll.x, std::max(0, int(scroll.y) - rows));
+    }
+    for (CWnd* control : controls)
+        control->Invalidate(TRUE);
+    Invalidate(TRUE);
 }
 
 void DEditGDTCheck::UpdatePreview()
@@ -332,7 +381,7 @@ void DEditGDTCheck::PutTolerancesIntoFrame()
     auto* frame = dynamic_cast<AnnotationGDTComposite*>(m_preview.get());
     if (!frame)
         return;
-    CheckAnnotationData record;
+    AnnotationTextRecord record;
     m_check->UpdateAnnotation(record);
     BKWObArray<Annotation>& rows = frame->GetChildren();
     const std::vector<double> values = FrameToleranceValues(*m_check);

@@ -60,6 +60,9 @@ private:
     void PutTolerancesIntoFrame();
     // Measures the check's frame, draws it into a picture of that size and shows it.
     void DrawFramePicture();
+    // Centres the frame picture of that size under the group's top, fits the group to it and
+    // moves the properties group and the grid below, keeping the grid's bottom.
+    void LayOutFrame(const CSize& frame);
 
     int m_kind = 1;
     std::unique_ptr<FeatureCheckBase> m_check;

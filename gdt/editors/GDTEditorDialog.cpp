@@ -13,8 +13,10 @@
 #include "gdt/Annotation.h"
 #include "gdt/annotations/AnnotateDatum.h"
 #include "gdt/annotations/AnnotationGDTComposite.h"
+#include "gdt/PictureButtonTips.h"
 #include "gdt/editors/EditorLists.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/BoldFont.h"
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
@@ -41,6 +43,7 @@ GDTEditorDialog::GDTEditorDialog(UINT idd, GDTEditorMgr::Tracker* tracker, CWnd*
     MapCommand(IDC_GDT_EDITOR_ROTATE_CW, [this] { OnRotate(90.0); });
     MapCommand(IDC_GDT_EDITOR_MIRROR, [this] { OnMirror(); });
     MapCommand(IDC_GDT_EDITOR_STRAIGHTEN, [this] { OnStraightenLeader(); });
+    MapNotifyRange(TTN_NEEDTEXT, 0, 0xFFFF, &GDTEditorDialog::OnToolTipText);
 }
 
 GDTEditorDialog::~GDTEditorDialog() = default;
@@ -103,8 +106,21 @@ BOOL GDTEditorDialog::OnInitDialog()
 {
     CDialog::OnInitDialog();
     BKWLang.Translate(this);
+    EnableToolTips(TRUE);
     m_grid->SubclassDlgItem(IDC_GDT_EDITOR_GRID, this);
+    SubclassPictureButtons(*this,
+                           {{IDC_GDT_EDITOR_ROTATE_CCW, 878},
+                            {IDC_GDT_EDITOR_ROTATE_CW, 877},
+                            {IDC_GDT_EDITOR_STRAIGHTEN, 879},
+                            {IDC_GDT_EDITOR_MIRROR, 885}},
+                           m_pictureButtons);
+    ApplyBoldFont(*this, m_boldFont, {IDC_GDT_EDITOR_GROUP, IDC_GDT_EDITOR_PROPERTIES_GROUP});
     return TRUE;
+}
+
+void GDTEditorDialog::OnToolTipText(UINT id, NMHDR* header, LRESULT* result)
+{
+    FillPictureButtonTip(*this, id, header, result);
 }
 
 void GDTEditorDialog::OnCancel()

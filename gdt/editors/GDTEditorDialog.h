@@ -4,11 +4,14 @@
 // buttons, "Create Annotation" and the hand-over of the preview to the job.
 #include "gdt/editors/GDTEditorMgr.h"
 #include "olmarek/ui/ModelessDialogHelper.h"
+#include "olmarek/ui/PictureButton.h"
 #include "platform/ui/CDialog.h"
+#include "platform/ui/CFont.h"
 #include "res/resource.h"
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class BKWPropertyGridCtrl;
 struct CADFlags;
@@ -89,4 +92,11 @@ protected:
     std::unique_ptr<TTFTools> m_tool;
     std::unique_ptr<BKWPropertyGridCtrl> m_grid;
     Annotation* m_created = nullptr;
+
+private:
+    // A picture button's tool tip: its caption through the language object.
+    void OnToolTipText(UINT id, NMHDR* header, LRESULT* result);
+
+    std::vector<std::unique_ptr<PictureButton>> m_pictureButtons;
+    CFont m_boldFont;
 };

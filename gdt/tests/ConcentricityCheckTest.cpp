@@ -2,7 +2,7 @@
 // axis of a datum bore evaluated in the job.
 #include "CurrentJob.h"
 #include "MeasuredPlate.h"
-#include "gdt/CheckAnnotationData.h"
+#include "gdt/AnnotationTextRecord.h"
 #include "gdt/GDTCheckConcentricity.h"
 #include "gdt/GDTSymbolFont.h"
 #include "gdtengine/tolerances/ConcentricityTolerance.h"
@@ -40,7 +40,7 @@ TEST(ConcentricityCheck, RecordTextsAndEngineTolerance)
     EXPECT_EQ(read.UsesDatumReferenceFrame(), 1);
 
     CurrentJob inches(4);
-    CheckAnnotationData record;
+    AnnotationTextRecord record;
     check.UpdateAnnotation(record);
     EXPECT_EQ(record.SymbolText, " " + GDTSymbolChar(243) + " ");
     ASSERT_EQ(record.ToleranceTexts.size(), 1u);

@@ -2,6 +2,9 @@
 // built on the same feature, trapped measurements named per trapping run, and its report tables.
 #include "MeasuredPlate.h"
 #include "app/CMainFrame.h"
+#include "document/database/items/CollectionAnnotations.h"
+#include "gdt/Annotation.h"
+#include "gdt/AnnotationRef.h"
 #include "controls/CVXTree.h"
 #include "document/database/items/BranchGDTDatums.h"
 #include "document/display/PresetView.h"
@@ -120,6 +123,57 @@ TEST_F(DatumCommands, AnAssociatedPointJoinsEveryItemOnTheSameFeature)
     // Anything but a point is no association.
     a->AddAssociation(plate.FaceGroup('C'));
     EXPECT_EQ(a->GetMeasuredPoints().GetPointCount(), 10u);
+}
+
+// Replacing the measured points: by point references, or by groups, points and clouds.
+TEST_F(DatumCommands, MeasuredPointsAreReplacedByTheGivenReferences)
+{
+    MeasuredPlate plate(doc);
+    DatumBase* a = plate.AddDatum("A");
+    ASSERT_EQ(a->GetMeasuredPoints().GetPointCount(), 9u);
+    BKWObArray<TargetRef> two;
+    two.Add(TargetRef(plate.FaceGroup('B'), TargetIndex(0)));
+    two.Add(TargetRef(plate.FaceGroup('B'), TargetIndex(1)));
+    a->SetMeasuredTargets(two);
+    EXPECT_EQ(a->GetMeasuredPoints().GetPointCount(), 2u);
+    EXPECT_EQ(a->GetTreeLabel(), CString("A (2 meas)"));
+
+    BlobRef group = plate.FaceGroup('C');
+    TargetRef point(plate.FaceGroup('A'), TargetIndex(0));
+    CObArray items;
+    items.Add(&group);
+    items.Add(&point);
+    a->SetMeasuredItems(items);
+    EXPECT_EQ(a->GetMeasuredPoints().GetPointCount(), 10u);
+    EXPECT_EQ(a->GetMeasuredPoints().GetTargets().GetSize(), 1u);
+    EXPECT_EQ(a->GetTreeLabel(), CString("A (10 meas)"));
+}
+
+// The datum's extents hold its annotation's outline and those of its targets, through the transform.
+TEST_F(DatumCommands, ExtentsHoldTheDatumsAndItsTargetsAnnotations)
+{
+    MeasuredPlate plate(doc);
+    DatumBase* a = plate.AddDatum("A");
+    Collection& collection = *doc.GetDatabase().GetActiveCollection();
+    auto annotate = [&](const Vector& corner) {
+        auto* annotation = new Annotation;
+        annotation->m_outlinePoints.Add(corner);
+        annotation->m_outlinePoints.Add(corner + Vector(1, 1, 0));
+        collection.GetAnnotations().Add(annotation);
+        return annotation->GetAnnotationRef();
+    };
+    a->GetAnnotationReference() = annotate(Vector(10, 0, 0));
+    auto* target = new DatumTarget;
+    target->SetName("A1");
+    target->GetAnnotation() = annotate(Vector(-5, 2, 0));
+    a->GetTargets().Add(target);
+
+    Transform shift;
+    shift.SetTranslation(Vector(0, 0, 3));
+    Vector minimum(1e9, 1e9, 1e9), maximum(-1e9, -1e9, -1e9);
+    a->GetExtents(shift, minimum, maximum);
+    EXPECT_LT(minimum.Distance(Vector(-5, 0, 3)), 1e-12);
+    EXPECT_LT(maximum.Distance(Vector(11, 3, 3)), 1e-12);
 }
 
 TEST_F(DatumCommands, PickedPointsAndCloudsBecomeTheDatumsMeasurements)

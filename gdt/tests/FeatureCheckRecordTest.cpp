@@ -4,7 +4,7 @@
 #include "document/database/CollectionArray.h"
 #include "document/database/items/CollectionFeatureChecks.h"
 #include "document/display/PresetView.h"
-#include "gdt/CheckAnnotationData.h"
+#include "gdt/AnnotationTextRecord.h"
 #include "gdt/DatumBucket.h"
 #include "gdt/FeatureCheckBase.h"
 #include "gdt/FeatureCheckRef.h"
@@ -155,8 +155,8 @@ public:
 TEST_F(FeatureCheckRecord, AnnotationStatusText)
 {
     StatusCheck check;
-    CheckAnnotationData data;
-    data.Framed = 0;
+    AnnotationTextRecord data;
+    data.FrameFlag = 0;
     data.ToleranceTexts.push_back("0.05");
     const struct {
         FeatureCheckBase::FeatureCheckStatus status;
@@ -169,14 +169,14 @@ TEST_F(FeatureCheckRecord, AnnotationStatusText)
         check.Finish(row.status);
         check.UpdateAnnotation(data);
         EXPECT_EQ(data.StatusText, CString(row.text));
-        EXPECT_EQ(data.Framed, 1); // reset to the defaults first
+        EXPECT_EQ(data.FrameFlag, 1); // reset to the defaults first
         EXPECT_TRUE(data.ToleranceTexts.empty());
     }
-    CheckAnnotationData copy;
-    data.RowStatuses.push_back(FeatureCheckBase::failed);
+    AnnotationTextRecord copy;
+    data.LineStatus.push_back(FeatureCheckBase::failed);
     copy = data;
     EXPECT_EQ(copy.StatusText, data.StatusText);
-    EXPECT_EQ(copy.RowStatuses.size(), 1u);
+    EXPECT_EQ(copy.LineStatus.size(), 1u);
 }
 
 TEST_F(FeatureCheckRecord, RemovingACheckMovesOnlyTheChecksBehindItInItsOwnList)

@@ -6,8 +6,8 @@
 #include "document/database/CollectionArray.h"
 #include "document/database/items/CollectionFeatureChecks.h"
 #include "document/database/items/CollectionReportTemplates.h"
+#include "gdt/AnnotationTextRecord.h"
 #include "gdt/BKWCheckPointsToObjects.h"
-#include "gdt/CheckAnnotationData.h"
 #include "gdt/GDTFormChecks.h"
 #include "gdt/GDTSymbolFont.h"
 #include "gdt/editors/DEditGDTCheck.h"
@@ -145,7 +145,7 @@ TEST(FeatureControlFrame, TheSymbolCellOfAFlatnessFrameShowsTheFlatnessGlyph)
     CRect area(0, 0, size.right, size.bottom);
     ASSERT_EQ(check->DrawControlFrame(&image, area, 1, 0), 1);
 
-    CheckAnnotationData record;
+    AnnotationTextRecord record;
     check->UpdateAnnotation(record);
     ASSERT_EQ(record.SymbolText, " " + GDTSymbolChar(234) + " ");
     LOGFONT face;
@@ -182,7 +182,7 @@ namespace control_frame_layout
 class FrameCheck : public FeatureCheckBase
 {
 public:
-    void UpdateAnnotation(CheckAnnotationData& record) override
+    void UpdateAnnotation(AnnotationTextRecord& record) override
     {
         FeatureCheckBase::UpdateAnnotation(record);
         const CString status = record.StatusText;
@@ -190,7 +190,7 @@ public:
         record.StatusText = status;
     }
     void SetStatus(FeatureCheckStatus status) { m_status = status; }
-    CheckAnnotationData texts;
+    AnnotationTextRecord texts;
 };
 
 // The frame's three fonts as the layout is specified: 14, 12 and 24 points at 96 pixels per inch.
@@ -269,7 +269,7 @@ TEST_F(ControlFrameLayout, OneRowCellsShareBordersAndTheSizeIsOnePastTheLastBord
     EXPECT_EQ(image->GetPixel(x0 + 2, middle), kWhite);
 
     // Unframed: no margins, no borders, no extra pixel.
-    check.texts.Framed = 0;
+    check.texts.FrameFlag = 0;
     const int plainRight = (Extent(*fonts.main, "S").cx - 1) + tolerance.cx - 1 + a.cx - 1 + b.cx;
     EXPECT_EQ(Measure(), CRect(0, 0, plainRight, std::max<int>({tolerance.cy, a.cy, b.cy})));
 }
@@ -277,8 +277,8 @@ TEST_F(ControlFrameLayout, OneRowCellsShareBordersAndTheSizeIsOnePastTheLastBord
 TEST_F(ControlFrameLayout, TwoRowsShareTheSymbolCellAndShowRowDatumsWhereTheListsSay)
 {
     check.texts.ToleranceTexts = {"T1", "T2"};
-    check.texts.PrimaryDatumRows = {1};
-    check.texts.SecondaryDatumRows = {0};
+    check.texts.PrimaryDatumFlags = {1};
+    check.texts.SecondaryDatumFlags = {0};
     const CSize tolerance = Extent(*fonts.main, "T1"), a = Extent(*fonts.main, "A"), b = Extent(*fonts.main, "B");
     const int rowHeight = std::max<int>({tolerance.cy, Extent(*fonts.main, "T2").cy, a.cy, b.cy}) + 6;
     const int symbolWidth = Extent(*fonts.large, "S").cx + 10;
@@ -294,9 +294,9 @@ TEST_F(ControlFrameLayout, TwoRowsShareTheSymbolCellAndShowRowDatumsWhereTheList
     EXPECT_TRUE(Dark(image->GetPixel(bRight - 1, row0)));
     EXPECT_EQ(image->GetPixel(bRight - 1, row1), kWhite) << "no secondary datum in row 1";
 
-    check.texts.SecondaryDatumRows.clear();
+    check.texts.SecondaryDatumFlags.clear();
     EXPECT_EQ(Draw()->GetPixel(bRight - 1, row1), kWhite) << "a missing element shows nothing";
-    check.texts.SecondaryDatumRows = {1};
+    check.texts.SecondaryDatumFlags = {1};
     EXPECT_TRUE(Dark(Draw()->GetPixel(bRight - 1, row1)));
 }
 
@@ -333,9 +333,9 @@ TEST_F(ControlFrameLayout, ToleranceValuesBelowOneLoseTheirLeadingZero)
 
 TEST_F(ControlFrameLayout, StatusCellAndResultColumnsFollowTheStatus)
 {
-    check.texts.WorstValues = {"0.3"};
-    check.texts.WorstExcesses = {"0.1"};
-    check.texts.RowStatuses = {FeatureCheckBase::passed};
+    check.texts.MeasuredTexts = {"0.3"};
+    check.texts.ExcessTexts = {"0.1"};
+    check.texts.LineStatus = {FeatureCheckBase::passed};
     const int frameRight = Measure().right - 1;
     const int statusLeft = frameRight + 30;
     const auto statusWidth = [this](const char* text) { return int(Extent(*fonts.main, text).cx) + 10; };
@@ -365,7 +365,7 @@ TEST_F(ControlFrameLayout, StatusCellAndResultColumnsFollowTheStatus)
             EXPECT_EQ(image->GetPixel(statusRight + 1, 2), kWhite) << c.text;
     }
     // A row without a status of its own shows white result cells.
-    check.texts.RowStatuses.clear();
+    check.texts.LineStatus.clear();
     check.SetStatus(FeatureCheckBase::failed);
     EXPECT_EQ(Draw(1)->GetPixel(statusLeft + statusWidth("CHECK FAILED") + 1, 2), kWhite);
 }

@@ -3,7 +3,7 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/items/CollectionFeatureChecks.h"
-#include "gdt/CheckAnnotationData.h"
+#include "gdt/AnnotationTextRecord.h"
 #include "gdt/GDTCheckStraightness.h"
 #include "gdt/GDTFormChecks.h"
 #include "gdt/GDTSymbolFont.h"
@@ -149,7 +149,7 @@ TEST(FormCheckTexts, ToleranceAndAnnotationTexts)
     flatness.GetToleranceText(upper, lower);
     EXPECT_EQ(upper, "0.050000");
     EXPECT_EQ(lower, "");
-    CheckAnnotationData record;
+    AnnotationTextRecord record;
     flatness.UpdateAnnotation(record);
     EXPECT_EQ(record.SymbolText, " " + GDTSymbolChar(234) + " ");
     ASSERT_EQ(record.ToleranceTexts.size(), 1u);
@@ -161,7 +161,7 @@ TEST(FormCheckTexts, ToleranceAndAnnotationTexts)
     EXPECT_EQ(upper, "0.100000 ") << "no modifier leaves the blank";
     straightness.GetZone().SetKind(Zone::Cylindrical);
     straightness.GetMaterialModifier().SetKind(1);
-    CheckAnnotationData own;
+    AnnotationTextRecord own;
     straightness.UpdateAnnotation(own);
     EXPECT_EQ(own.SymbolText, " " + GDTSymbolChar(231) + " ");
     EXPECT_EQ(own.ToleranceTexts[0], GDTSymbolChar(226) + "0.1000" + GDTSymbolChar(246));

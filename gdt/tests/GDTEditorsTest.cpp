@@ -13,10 +13,10 @@
 #include "document/display/PresetView.h"
 #include "document/display/PresetViewArray.h"
 #include "document/files/CADFlags.h"
+#include "gdt/AnnotationTextRecord.h"
 #include "gdt/BKWCheckHole.h"
 #include "gdt/BKWCheckPointsToObjects.h"
 #include "gdt/BKWCheckThickness.h"
-#include "gdt/CheckAnnotationData.h"
 #include "gdt/DatumBase.h"
 #include "gdt/DatumMaterialPair.h"
 #include "gdt/GDTBetweenChecks.h"
@@ -36,6 +36,7 @@
 #include "gdt/editors/GDTEditorMgr.h"
 #include "kernel/IwBrep.h"
 #include "objects/TrimmedSurf.h"
+#include "olmarek/ui/PictureButton.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
@@ -385,7 +386,7 @@ TEST_F(GDTEditors, APositionFrameShowsAndKeepsTheChecksTexts)
     AddDatum(position->GetDatums().GetPrimary(), "A");
     AddDatum(position->GetDatums().GetSecondary(), "B", 2);
     AddDatum(position->GetDatums().GetTertiary(), "C");
-    CheckAnnotationData expected;
+    AnnotationTextRecord expected;
     position->UpdateAnnotation(expected);
     Editors().OpenCheckEditor(1, std::move(position), nullptr, nullptr, 0);
     auto& editor = *dynamic_cast<DEditGDTCheck*>(Editors().GetTrackers()[0]->GetDlg());
@@ -883,7 +884,7 @@ TEST_F(GDTEditors, OwnChecksAreFramedLineByLineAndReadBackTheirTolerances)
     std::unique_ptr<Annotation> built = BuiltFor(pointsToObjects);
     auto* frame = dynamic_cast<AnnotationGDTComposite*>(built.get());
     ASSERT_NE(frame, nullptr);
-    CheckAnnotationData record;
+    AnnotationTextRecord record;
     pointsToObjects.UpdateAnnotation(record);
     ASSERT_EQ(frame->GetChildren().GetSize(), record.ToleranceTexts.size());
     ASSERT_EQ(frame->GetChildren().GetSize(), 2u);
@@ -994,16 +995,16 @@ namespace
 class PlantedThicknessCheck : public BKWCheckThickness
 {
 public:
-    void UpdateAnnotation(CheckAnnotationData& record) override
+    void UpdateAnnotation(AnnotationTextRecord& record) override
     {
         BKWCheckThickness::UpdateAnnotation(record);
         record.ToleranceTexts = {"T1", "T2", "T3"};
         record.PrimaryDatumText = "A";
         record.SecondaryDatumText = "B";
         record.TertiaryDatumText = "C";
-        record.PrimaryDatumRows = {1, 0};
-        record.SecondaryDatumRows = {0, 1};
-        record.TertiaryDatumRows = {1}; // no flag for the third line
+        record.PrimaryDatumFlags = {1, 0};
+        record.SecondaryDatumFlags = {0, 1};
+        record.TertiaryDatumFlags = {1}; // no flag for the third line
     }
 };
 } // namespace
@@ -1029,6 +1030,76 @@ TEST_F(GDTEditors, LaterRowsOfAnOwnCheckRepeatEachDatumOnlyByItsFlag)
         EXPECT_EQ(row.m_secondaryDatum, rows[i].secondary) << i;
         EXPECT_EQ(row.m_tertiaryDatum, rows[i].tertiary) << i;
     }
+}
+
+// Both editors' turn, mirror and straighten buttons are picture buttons whose captions are their
+// tips, and their group boxes are in the dialog font made bold.
+TEST_F(GDTEditors, EditorButtonsTellTheirTipsAndTheGroupsAreBold)
+{
+    Editors().OpenCheckEditor(1, nullptr, nullptr, nullptr, 0);
+    Editors().OpenDatumEditor(nullptr, nullptr, nullptr, 0);
+    ASSERT_EQ(Editors().GetTrackers().size(), 2u);
+    const struct
+    {
+        int id;
+        const char* tip;
+    } buttons[] = {{IDC_GDT_EDITOR_ROTATE_CCW, "Rotate Counter-Clockwise (90degs)"},
+                   {IDC_GDT_EDITOR_ROTATE_CW, "Rotate Clockwise (90degs)"},
+                   {IDC_GDT_EDITOR_MIRROR, "Mirror Image Flip (180degs)"},
+                   {IDC_GDT_EDITOR_STRAIGHTEN, "Straighten Leader Line"}};
+    for (const auto& tracker : Editors().GetTrackers()) {
+        CWnd& editor = *tracker->GetDlg();
+        for (const auto& button : buttons) {
+            SCOPED_TRACE(button.tip);
+            EXPECT_TRUE(dynamic_cast<PictureButton*>(editor.GetDlgItem(button.id)));
+            EXPECT_EQ(platform::UserActions::Hover(editor, button.id), CString(button.tip));
+        }
+        EXPECT_EQ(platform::UserActions::Hover(editor, IDC_GDT_EDITOR_GRID), CString()) << "no tip but the buttons'";
+        LOGFONT font{};
+        ASSERT_TRUE(editor.GetDlgItem(IDC_GDT_EDITOR_GROUP)->GetFont());
+        editor.GetDlgItem(IDC_GDT_EDITOR_GROUP)->GetFont()->GetLogFont(&font);
+        EXPECT_EQ(font.lfWeight, 700);
+    }
+    auto& check = *Editors().GetTrackers()[0]->GetDlg();
+    EXPECT_EQ(platform::UserActions::Hover(check, IDC_GDT_EDITOR_HELP), CString("GDTAnnotation.htm"));
+    Editors().CloseAllEditors();
+}
+
+// The frame picture sits centred below the top of its group, which closes 14 pixels below it; the
+// properties group follows 9 pixels lower and the grid fills it from 19 pixels below its top to
+// 14 above its unchanged bottom.
+TEST_F(GDTEditors, TheCheckEditorLaysOutAroundItsFramePicture)
+{
+    auto check = std::make_unique<GDTCheckTruePosition>();
+    check->SetName("Position 1");
+    check->SetTolerance(0.25);
+    Editors().OpenCheckEditor(1, std::move(check), nullptr, nullptr, 0);
+    auto& editor = dynamic_cast<DEditGDTCheck&>(*Editors().GetTrackers()[0]->GetDlg());
+    auto place = [&](int id) {
+        CRect rect;
+        editor.GetDlgItem(id)->GetWindowRect(&rect);
+        editor.ScreenToClient(&rect);
+        return rect;
+    };
+    const CRect propertiesBefore = place(IDC_GDT_EDITOR_PROPERTIES_GROUP);
+    editor.Refresh();
+    ASSERT_TRUE(editor.GetFramePicture());
+    const CRect group = place(IDC_GDT_EDITOR_GROUP), picture = place(IDC_GDT_EDITOR_PICTURE);
+    const CRect properties = place(IDC_GDT_EDITOR_PROPERTIES_GROUP), grid = place(IDC_GDT_EDITOR_GRID);
+    CRect client;
+    editor.GetClientRect(&client);
+    const CImageDC& frame = *editor.GetFramePicture();
+    EXPECT_GT(frame.GetWidth(), 0);
+    EXPECT_EQ(picture.Width(), frame.GetWidth());
+    EXPECT_EQ(picture.Height(), frame.GetHeight());
+    EXPECT_EQ(picture.left, client.Width() / 2 - frame.GetWidth() / 2);
+    EXPECT_EQ(picture.top, group.top + 19);
+    EXPECT_EQ(group.bottom, picture.bottom + 14);
+    EXPECT_EQ(properties.top, group.bottom + 9);
+    EXPECT_EQ(properties.bottom, propertiesBefore.bottom);
+    EXPECT_EQ(grid.top, properties.top + 19);
+    EXPECT_EQ(grid.bottom, properties.bottom - 14);
+    Editors().CloseAllEditors();
 }
 
 TEST_F(GDTEditors, TheCheckEditorsHelpButtonNamesItsPage)

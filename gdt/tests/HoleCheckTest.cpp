@@ -6,8 +6,8 @@
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
 #include "document/database/items/CollectionFeatureChecks.h"
+#include "gdt/AnnotationTextRecord.h"
 #include "gdt/BKWCheckHole.h"
-#include "gdt/CheckAnnotationData.h"
 #include "gdt/GDTFeaturePoint.h"
 #include "gdt/HoleFilter.h"
 #include "gdt/PointBucketPoint.h"
@@ -234,14 +234,14 @@ TEST_F(HoleCheck, MeasuredHoleGivesItsNineErrors)
     check->GetTolerance(0).Set(-0.1, 0.1);
     ASSERT_EQ(check->Evaluate(), 1);
     EXPECT_EQ(check->GetStatus(), FeatureCheckBase::failed);
-    CheckAnnotationData record;
+    AnnotationTextRecord record;
     check->UpdateAnnotation(record);
     ASSERT_EQ(record.ToleranceTexts.size(), 1u);
     EXPECT_EQ(record.ToleranceTexts[0], CString("\u222B ") + doc.FormatNumber(0.1));
-    ASSERT_EQ(record.RowStatuses.size(), 1u);
-    EXPECT_EQ(record.RowStatuses[0], FeatureCheckBase::failed);
-    EXPECT_EQ(record.WorstValues[0], doc.FormatNumber(0.2));
-    EXPECT_EQ(record.WorstExcesses[0], doc.FormatNumber(0.1));
+    ASSERT_EQ(record.LineStatus.size(), 1u);
+    EXPECT_EQ(record.LineStatus[0], FeatureCheckBase::failed);
+    EXPECT_EQ(record.MeasuredTexts[0], doc.FormatNumber(0.2));
+    EXPECT_EQ(record.ExcessTexts[0], doc.FormatNumber(0.1));
     EXPECT_EQ(record.SymbolText, CString("\u00A3 \u00A5"));
 }
 

@@ -3,7 +3,7 @@
 #include "CheckMessages.h"
 #include "CurrentJob.h"
 #include "MeasuredPlate.h"
-#include "gdt/CheckAnnotationData.h"
+#include "gdt/AnnotationTextRecord.h"
 #include "gdt/GDTOrientationChecks.h"
 #include "gdt/GDTSymbolFont.h"
 #include "olmarek/Vector.h"
@@ -213,7 +213,7 @@ TEST(OrientationCheck, TextsAndScaling)
         c.check->GetTypeName(name);
         EXPECT_EQ(name, c.typeName);
         EXPECT_EQ(c.check->UsesDatumReferenceFrame(), 1);
-        CheckAnnotationData record;
+        AnnotationTextRecord record;
         c.check->UpdateAnnotation(record);
         EXPECT_EQ(record.SymbolText, " " + GDTSymbolChar(c.symbol) + " ");
     }
@@ -222,7 +222,7 @@ TEST(OrientationCheck, TextsAndScaling)
     check.SetTolerance(0.05);
     check.GetZone().SetKind(Zone::Cylindrical);
     check.GetMaterialModifier().SetKind(1);
-    CheckAnnotationData record;
+    AnnotationTextRecord record;
     check.UpdateAnnotation(record);
     ASSERT_EQ(record.ToleranceTexts.size(), 1u);
     EXPECT_EQ(record.ToleranceTexts[0], GDTSymbolChar(226) + "0.0500" + GDTSymbolChar(246));

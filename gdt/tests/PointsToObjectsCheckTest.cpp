@@ -10,8 +10,8 @@
 #include "document/database/CollectionBlobs.h"
 #include "document/database/items/CollectionFeatureChecks.h"
 #include "document/database/items/CollectionGDTDatums.h"
+#include "gdt/AnnotationTextRecord.h"
 #include "gdt/BKWCheckPointsToObjects.h"
-#include "gdt/CheckAnnotationData.h"
 #include "kernel/IwBrep.h"
 #include "objects/Container.h"
 #include "objects/Plane.h"
@@ -131,16 +131,16 @@ TEST_F(PointsToObjects, StatisticsPerObjectAgainstTheTolerances)
     ASSERT_EQ(check->Evaluate(), 1);
     EXPECT_EQ(check->GetStatus(), FeatureCheckBase::failed);
 
-    CheckAnnotationData record;
+    AnnotationTextRecord record;
     check->UpdateAnnotation(record);
     EXPECT_EQ(record.SymbolText, CString("\u00A3 \u00A1"));
     EXPECT_EQ(record.StatusText, CString("CHECK FAILED"));
     ASSERT_EQ(record.ToleranceTexts.size(), 1u);
     EXPECT_EQ(record.ToleranceTexts[0], CString("\u2202 \u00AC 0.2500 "));
-    ASSERT_EQ(record.WorstValues.size(), 1u);
-    EXPECT_EQ(record.WorstValues[0], CString("\u00AC 0.3000 "));
-    EXPECT_EQ(record.WorstExcesses[0], CString("\u00AC 0.0500 "));
-    EXPECT_EQ(record.RowStatuses, std::vector<int>{FeatureCheckBase::failed});
+    ASSERT_EQ(record.MeasuredTexts.size(), 1u);
+    EXPECT_EQ(record.MeasuredTexts[0], CString("\u00AC 0.3000 "));
+    EXPECT_EQ(record.ExcessTexts[0], CString("\u00AC 0.0500 "));
+    EXPECT_EQ(record.LineStatus, std::vector<int>{FeatureCheckBase::failed});
 }
 
 TEST(PointsToObjectsComponents, FoldedAnglesAndRadialMagnitude)

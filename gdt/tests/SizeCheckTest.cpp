@@ -250,9 +250,9 @@ TEST_F(SizeChecks, AnnotationAndToleranceTexts)
         for (size_t b = 0; b < c.features; ++b)
             c.check->GetFeatures().Add(plate.BoreFeature(b));
         plate.collection->GetFeatureChecks().Add(c.check);
-        CheckAnnotationData record;
+        AnnotationTextRecord record;
         c.check->UpdateAnnotation(record);
-        EXPECT_EQ(record.Framed, 0) << c.what;
+        EXPECT_EQ(record.FrameFlag, 0) << c.what;
         EXPECT_EQ(record.KeepLeadingZero, 1) << c.what;
         EXPECT_EQ(record.SymbolText, "") << c.what;
         ASSERT_EQ(record.ToleranceTexts.size(), 1u) << c.what;

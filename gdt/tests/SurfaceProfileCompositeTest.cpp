@@ -2,7 +2,7 @@
 // its annotation texts and its property sheets.
 #include "controls/properties/CBKWPropertyValue.h"
 #include "document/CTDoc.h"
-#include "gdt/CheckAnnotationData.h"
+#include "gdt/AnnotationTextRecord.h"
 #include "gdt/GDTCheckSurfaceProfileComposite.h"
 #include "gdt/GDTCheckTruePositionComposite.h"
 #include "gdtengine/tolerances/ProfileTolerances.h"
@@ -228,12 +228,12 @@ TEST(CompositeSurfaceProfile, AnnotationTextsTolerancesAndScaling)
     check.SetLowerTierTolerance(0.2);
     check.SetLowerTierOuterTolerance(0.1);
     check.m_datumFlags[0] = 1;
-    CheckAnnotationData record;
+    AnnotationTextRecord record;
     check.UpdateAnnotation(record);
     EXPECT_EQ(record.ToleranceTexts, (std::vector<CString>{job.doc.FormatNumber(0.8), job.doc.FormatNumber(0.2)}));
-    EXPECT_EQ(record.PrimaryDatumRows, std::vector<int>{1});
-    EXPECT_EQ(record.SecondaryDatumRows, std::vector<int>{0});
-    EXPECT_EQ(record.TertiaryDatumRows, std::vector<int>{0});
+    EXPECT_EQ(record.PrimaryDatumFlags, std::vector<int>{1});
+    EXPECT_EQ(record.SecondaryDatumFlags, std::vector<int>{0});
+    EXPECT_EQ(record.TertiaryDatumFlags, std::vector<int>{0});
 
     CString upper, lower;
     check.GetToleranceText(upper, lower);

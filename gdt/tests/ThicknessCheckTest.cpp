@@ -7,9 +7,9 @@
 #include "document/database/CollectionBlobs.h"
 #include "document/database/items/CollectionFeatureChecks.h"
 #include "document/database/items/CollectionGDTDatums.h"
+#include "gdt/AnnotationTextRecord.h"
 #include "gdt/BKWCheckPointsToObjects.h"
 #include "gdt/BKWCheckThickness.h"
-#include "gdt/CheckAnnotationData.h"
 #include "gdt/DatumBase.h"
 #include "gdt/DatumMaterialPair.h"
 #include "gdt/GDTFeaturePlane.h"
@@ -443,28 +443,28 @@ TEST_F(ThicknessCheck, ASelectableTypeOffersTheOwnCheckKinds)
 
 TEST_F(ThicknessCheck, AnnotationTexts)
 {
-    CheckAnnotationData record;
+    AnnotationTextRecord record;
     record.SymbolText = "x";
     check->UpdateAnnotation(record);
     EXPECT_EQ(record.SymbolText, "\u00A3 \u00E6");
     ASSERT_EQ(record.ToleranceTexts.size(), 1u);
     EXPECT_EQ(record.ToleranceTexts[0], CString("\u00C6 ") + doc.FormatNumber(2.0) + " NO TOL");
-    EXPECT_TRUE(record.WorstValues.empty());
+    EXPECT_TRUE(record.MeasuredTexts.empty());
 
     MeasureWall();
     check->SetOppositePtMaxRadialDistance(0.5);
     check->GetTolerance(BKWCheckThickness::Max).Set(-0.05, 0.05);
     ASSERT_EQ(check->Evaluate(), 1);
-    record = CheckAnnotationData();
+    record = AnnotationTextRecord();
     check->UpdateAnnotation(record);
     // The statistics' texts joined as in every own check: a blank after each of the first three.
     EXPECT_EQ(record.ToleranceTexts[0], CString("\u00C6 ") + doc.FormatNumber(2.0) + " \u2260 " +
                                             doc.FormatNumber(0.5) + " \u00AC " + doc.FormatNumber(0.05) + " ");
     EXPECT_EQ(record.StatusText, "CHECK FAILED");
-    ASSERT_EQ(record.RowStatuses.size(), 1u);
-    EXPECT_EQ(record.RowStatuses[0], FeatureCheckBase::failed);
-    EXPECT_EQ(record.WorstValues[0], CString("\u00AC ") + doc.FormatNumber(0.1) + " ");
-    EXPECT_EQ(record.WorstExcesses[0], CString("\u00AC ") + doc.FormatNumber(0.1 - 0.05) + " ");
+    ASSERT_EQ(record.LineStatus.size(), 1u);
+    EXPECT_EQ(record.LineStatus[0], FeatureCheckBase::failed);
+    EXPECT_EQ(record.MeasuredTexts[0], CString("\u00AC ") + doc.FormatNumber(0.1) + " ");
+    EXPECT_EQ(record.ExcessTexts[0], CString("\u00AC ") + doc.FormatNumber(0.1 - 0.05) + " ");
 }
 
 } // namespace

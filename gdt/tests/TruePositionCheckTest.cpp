@@ -1,5 +1,5 @@
 #include "document/CTDoc.h"
-#include "gdt/CheckAnnotationData.h"
+#include "gdt/AnnotationTextRecord.h"
 #include "gdt/GDTCheckTruePositionComposite.h"
 #include "gdt/GDTSymbolFont.h"
 #include "gdtengine/features/CylinderFeature.h"
@@ -192,13 +192,13 @@ TEST(TruePositionCheck, AnnotationAndToleranceTexts)
     check.SetTolerance(0.2);
     check.GetZone().SetKind(Zone::Cylindrical);
     check.GetMaterialModifier().SetKind(1);
-    CheckAnnotationData record;
+    AnnotationTextRecord record;
     check.UpdateAnnotation(record);
     EXPECT_EQ(record.SymbolText, " " + GDTSymbolChar(241) + " ");
     ASSERT_EQ(record.ToleranceTexts.size(), 1u);
     EXPECT_EQ(record.ToleranceTexts[0], GDTSymbolChar(226) + "0.2000" + GDTSymbolChar(246));
     EXPECT_EQ(record.StatusText, "INCOMPLETE");
-    EXPECT_TRUE(record.WorstValues.empty());
+    EXPECT_TRUE(record.MeasuredTexts.empty());
 
     // The projected zone shows only while it is on; its height stays stored when off.
     check.GetProjectedZone().Set(10);
@@ -413,12 +413,12 @@ TEST(CompositePositionCheck, AnnotationShowsBothTiers)
     check.GetProjectedZone().Set(4);
     check.m_datumFlags[0] = 1;
     check.SetStatus(FeatureCheckBase::failedOther);
-    CheckAnnotationData record;
+    AnnotationTextRecord record;
     check.UpdateAnnotation(record);
     ASSERT_EQ(record.ToleranceTexts.size(), 2u);
     EXPECT_EQ(record.ToleranceTexts[1], GDTSymbolChar(226) + "0.1000") << "no projected zone on the lower line";
-    EXPECT_EQ(record.PrimaryDatumRows, std::vector<int>{1});
-    EXPECT_EQ(record.RowStatuses, (std::vector<int>{FeatureCheckBase::passed, FeatureCheckBase::failed}));
+    EXPECT_EQ(record.PrimaryDatumFlags, std::vector<int>{1});
+    EXPECT_EQ(record.LineStatus, (std::vector<int>{FeatureCheckBase::passed, FeatureCheckBase::failed}));
     EXPECT_EQ(record.StatusText, "CHECK FAILED");
 
     const RecordBytes bytes = Store(check);

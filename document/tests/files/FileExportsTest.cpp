@@ -5,9 +5,11 @@
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
 #include "document/files/DExportFormat.h"
+#include "document/files/JobFileVersion.h"
 #include "document/measuring/CollectionInstruments.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
+#include "gdt/PointToleranceWrapper.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/InstrumentRef.h"
@@ -21,6 +23,7 @@
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
 #include "objects/VectorContainer.h"
+#include "objects/VectorTolerance.h"
 #include "platform/ui/UserActions.h"
 #include "testsupport/kernel/SampleModels.h"
 #include "testsupport/platform/ScratchFolder.h"
@@ -232,6 +235,47 @@ TEST_F(FileExports, PointsTextFileTakesTheChosenOptionsAndAppendsWhenTheFileExis
     std::vector<std::string> twice = once;
     twice.insert(twice.end(), once.begin(), once.end());
     EXPECT_EQ(SplitLines(ScratchFolder::Read(path)), twice);
+}
+
+// The head lines and the optional fields, as plan commands ask for them: a field a point lacks is
+// left out of its line only.
+TEST_F(FileExports, PointsTextFileHeadAndOptionalFieldsFollowTheOptions)
+{
+    doc.m_nUnits = 2;
+    const TargetRef a = AddPoint("A", Vector(101, 2, 3));
+    const TargetRef b = AddPoint("B", Vector(100, 0, -4));
+    Target& first = *doc.GetDatabase().GetTarget(a);
+    first.SetOffsets(0.5, 0.25);
+    first.GetNoteLines().Add("near hole");
+    first.GetNoteLines().Add("checked");
+    VectorTolerance tolerance;
+    tolerance.SetAll(Vector(1, 2, 0), Vector(-1, -2, 0), 0.5, -0.5, true, true, false, true);
+    first.GetTolerance().SetTolerance(doc.GetWorkingFrameRef(), tolerance);
+    BKWObArray<TargetRef> points;
+    points.Add(a);
+    points.Add(b);
+    const std::string path = Path("fields.txt");
+    ASSERT_TRUE(doc.ExportPointsToTextFile(path.c_str(), points, 1, 1, 1, true, true, true, false, true, true, true,
+                                           false));
+    const std::vector<std::string> lines = SplitLines(ScratchFolder::Read(path));
+    ASSERT_EQ(5u, lines.size());
+    EXPECT_EQ("// " + std::string(ProgramVersionText().GetString()) + "  ", lines[0]);
+    const std::string collection = doc.GetDatabase().GetActiveCollection()->GetName().GetString();
+    EXPECT_EQ("// Points Relative to Coordinate Frame '" + collection + "::Shop'", lines[1]);
+    EXPECT_EQ("// AXES = CARTESIAN: X,  Y,  Z " + std::string(doc.GetUnitsLabel().GetString()), lines[2]);
+    EXPECT_EQ("G,  A,  1.000000,  2.000000,  3.000000,  0.500000,  0.250000,  1.000000,  -1.000000,  2.000000,  "
+              "-2.000000,  0.000000,  0.000000,  0.500000,  -0.500000,  00:00:00,  near hole;checked;",
+              lines[3]);
+    EXPECT_EQ("G,  B,  0.000000,  0.000000,  -4.000000,  0.000000,  0.000000,  00:00:00", lines[4]);
+
+    // Polar axes with the collection in front; appending writes the head again.
+    ASSERT_TRUE(doc.ExportPointsToTextFile(path.c_str(), points, 0, 0, 3, false, false, false, false, false, false,
+                                           true, true));
+    const std::vector<std::string> appended = SplitLines(ScratchFolder::Read(path));
+    ASSERT_EQ(8u, appended.size());
+    const std::string unit = doc.GetUnitsLabel().GetString(), angle = doc.GetAngleUnitsLabel().GetString();
+    EXPECT_EQ("// AXES = POLAR: R" + unit + "   Theta" + angle + "   Phi" + angle, appended[5]);
+    EXPECT_EQ(0u, appended[7].rfind(collection + "   G   B   4.000000   ", 0)) << appended[7];
 }
 
 TEST_F(FileExports, VectorGroupLinesHoldWorkingCoordinatesAndAFailedWriteIsReported)

@@ -9,8 +9,19 @@
 #include "platform/ui/CTreeCtrl.h"
 #include "view/CTView.h"
 
+#include <limits>
+
 namespace
 {
+// The annotation the reference designates in the current job, or null.
+Annotation* DesignatedAnnotation(const AnnotationRef& reference)
+{
+    CTDoc* doc = GetCurrentDoc();
+    if (!doc || !reference.IsValid() || !doc->GetDatabase().IsValidAnnotationRef(reference))
+        return nullptr;
+    return doc->GetDatabase().GetAnnotation(reference);
+}
+
 // Draws the annotation the reference designates active, then gives it back its own state.
 void DrawDatumAnnotationActive(CTView* view, const AnnotationRef& reference)
 {
@@ -32,6 +43,12 @@ void DatumTarget::DrawAnnotation(CTView* view)
     DrawDatumAnnotationActive(view, *m_annotation);
 }
 
+void DatumTarget::GetExtents(const Transform& transform, Vector& minimum, Vector& maximum)
+{
+    if (Annotation* annotation = DesignatedAnnotation(*m_annotation))
+        annotation->GetExtents(transform, minimum, maximum);
+}
+
 void DatumBase::DrawFeatures(CTView* view)
 {
     if (!IsActive()) {
@@ -48,4 +65,27 @@ void DatumBase::DrawFeatures(CTView* view)
     DrawDatumAnnotationActive(view, *m_annotationReference);
     for (unsigned long i = 0; i < m_targets.GetSize(); ++i)
         m_targets[i].DrawAnnotation(view);
+}
+
+void DatumBase::GetExtents(const Transform& transform, Vector& minimum, Vector& maximum)
+{
+    if (Annotation* annotation = DesignatedAnnotation(*m_annotationReference))
+        annotation->GetExtents(transform, minimum, maximum);
+    for (unsigned long i = 0; i < m_targets.GetSize(); ++i)
+        m_targets[i].GetExtents(transform, minimum, maximum);
+    GDTFeatureBase* feature = GetFeature();
+    if (!feature)
+        return;
+    // The faces' box, its corners mapped through the transform.
+    const double huge = std::numeric_limits<double>::max();
+    Vector low(huge, huge, huge), high(-huge, -huge, -huge);
+    feature->GetFaceExtents(low, high);
+    if (low.x > high.x)
+        return;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector p = transform * Vector(corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y,
+                                            corner & 4 ? high.z : low.z);
+        minimum.SetMin(p);
+        maximum.SetMax(p);
+    }
 }

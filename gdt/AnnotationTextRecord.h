@@ -5,8 +5,8 @@
 
 #include <vector>
 
-struct CheckAnnotationData {
-    int Framed = 1;
+struct AnnotationTextRecord {
+    int FrameFlag = 1;
     int KeepLeadingZero = 0;
     CString SymbolText;
     std::vector<CString> ToleranceTexts;
@@ -15,12 +15,12 @@ struct CheckAnnotationData {
     CString PrimaryDatumText;
     CString SecondaryDatumText;
     CString TertiaryDatumText;
-    std::vector<int> PrimaryDatumRows;
-    std::vector<int> SecondaryDatumRows;
-    std::vector<int> TertiaryDatumRows;
+    std::vector<int> PrimaryDatumFlags;
+    std::vector<int> SecondaryDatumFlags;
+    std::vector<int> TertiaryDatumFlags;
     CString StatusText;
-    std::vector<CString> WorstValues;
-    std::vector<CString> WorstExcesses;
+    std::vector<CString> MeasuredTexts;
+    std::vector<CString> ExcessTexts;
     // FeatureCheckBase::FeatureCheckStatus per tier.
-    std::vector<int> RowStatuses;
+    std::vector<int> LineStatus;
 };
