@@ -477,6 +477,32 @@ TEST_F(GridCtrlFixture, DraggingAHeaderBorderSizesTheColumnAndMayHideIt)
     EXPECT_EQ(grid.GetColumnWidth(2), 0); // hidden, not below 0
 }
 
+TEST_F(GridCtrlFixture, AHiddenLastColumnOrRowIsGrabbedAtTheEndOfTheShownCells)
+{
+    Fill(4, 4);
+    grid.SetColumnWidth(3, 0);
+    grid.SetRowHeight(3, 0);
+    const int shownWidth = grid.GetColumnWidth(2), shownHeight = grid.GetRowHeight(2);
+    const auto drag = [this](CPoint from, CPoint to) {
+        grid.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(WORD(from.x), WORD(from.y)));
+        grid.SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(WORD(from.x), WORD(from.y)));
+        grid.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(WORD(to.x), WORD(to.y)));
+        grid.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(WORD(to.x), WORD(to.y)));
+    };
+    // The right border of the last shown header is the hidden last column's left edge.
+    CRect header;
+    ASSERT_TRUE(grid.GetCellRect(0, 2, &header));
+    drag(CPoint(header.right, header.CenterPoint().y), CPoint(header.right + 31, header.CenterPoint().y));
+    EXPECT_EQ(grid.GetColumnWidth(3), 30);
+    EXPECT_EQ(grid.GetColumnWidth(2), shownWidth);
+
+    CRect rowHeader;
+    ASSERT_TRUE(grid.GetCellRect(2, 0, &rowHeader));
+    drag(CPoint(rowHeader.CenterPoint().x, rowHeader.bottom), CPoint(rowHeader.CenterPoint().x, rowHeader.bottom + 21));
+    EXPECT_EQ(grid.GetRowHeight(3), 20);
+    EXPECT_EQ(grid.GetRowHeight(2), shownHeight);
+}
+
 TEST_F(GridCtrlFixture, DoubleClickOnAHeaderBorderFitsTheShownColumnLeftOfIt)
 {
     Fill(4, 4);
