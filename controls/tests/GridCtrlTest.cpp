@@ -10,10 +10,12 @@
 #include "olmarek/Vector.h"
 #include "platform/doc/FrameworkCommands.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/print/CPrintDialog.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/DragDrop.h"
 #include "platform/ui/KeyCodes.h"
 #include "platform/ui/ScriptedUiHost.h"
+#include "platform/ui/UserActions.h"
 #include "platform/ui/WinSystem.h"
 #include "testsupport/platform/ScratchFolder.h"
 
@@ -1042,7 +1044,14 @@ TEST_F(GridCtrlFixture, PrintedPagesBreakRowsAndCarryHeaderAndFooter)
     grid.SetRowHeight(2, 5000); // taller than a page: a page of its own
     ScratchFolder folder;
     const CString path = CString(folder / "grid.pdf");
-    host.AnswerModal<CDialog>([](CDialog& dialog) { dialog.EndDialog(IDOK); });
+    host.AnswerModal<CPrintDialog>([](CPrintDialog& dialog) {
+        // Whole grids only: no page range, no selection, no print-to-file box.
+        for (int id : {CPrintDialog::IDC_SELECTION, CPrintDialog::IDC_PAGES, CPrintDialog::IDC_FROM_PAGE})
+            EXPECT_FALSE(platform::UserActions::Control(dialog, id).IsWindowEnabled()) << id;
+        EXPECT_TRUE(platform::UserActions::Control(dialog, CPrintDialog::IDC_ALL).IsWindowEnabled());
+        EXPECT_FALSE(platform::UserActions::Control(dialog, CPrintDialog::IDC_PRINT_TO_FILE).IsWindowVisible());
+        platform::UserActions::Click(dialog, IDOK);
+    });
     host.AnswerFile(path);
     ASSERT_TRUE(grid.Print());
     EXPECT_EQ(grid.GetPrintPageCount(), 3);
