@@ -300,9 +300,11 @@ bool CMainFrame::CreateTreeBar()
     VXTreeBase& tree = m_wndTreeBar.GetActiveTree();
     CDriveBrowser& browser = m_wndTreeBar.GetDriveBrowser();
     const CTApp* app = GetTheApp();
-    if (!tree.Create(&m_wndTreeTabs) || !browser.CreateInPane(&m_wndTreeTabs, app ? app->GetDataDir() : CString()))
+    // Without its tree window the bar still holds the drive browser.
+    if (tree.Create(&m_wndTreeTabs))
+        m_wndTreeTabs.PageInsert(tree.GetTreeCtrl(), "Database");
+    if (!browser.CreateInPane(&m_wndTreeTabs, app ? app->GetDataDir() : CString()))
         return false;
-    m_wndTreeTabs.PageInsert(tree.GetTreeCtrl(), "Database");
     m_wndTreeTabs.PageInsert(&browser, "Explorer", IDI_EXPLORER);
     m_wndTreeTabs.SetSelectionBold(true);
     m_wndTreeTabs.SetItemsInclined(false);

@@ -84,7 +84,7 @@ void DResiduals::AppendToReport()
 void DResiduals::OnSaveToFile()
 {
     const CString title = BKWLang.Get("Write Residual Errors to File");
-    CFileDialog chooser(FALSE, "err", "*.err", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+    CFileDialog chooser(FALSE, "err", "*.err", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_ENABLESIZING,
                         "Residual Error File (*.err)|*.err|All Files (*.*)|*.*||", this);
     chooser.m_ofn.lpstrTitle = title;
     if (chooser.DoModal() != IDOK)

@@ -94,8 +94,10 @@ void CVXTree::ActOnDoubleClick(CTreeCtrl& tree, DatabaseItem& item)
         item.ToggleShow();
         return;
     }
-    if (item.OnDoubleClick())
+    if (item.OnDoubleClick()) {
+        item.UpdateQuickReports();
         return;
+    }
     OfferItemAsPick(tree, &item);
 }
 

@@ -7,6 +7,7 @@
 #include "document/database/DatabaseBranchItem.h"
 #include "platform/ui/CImageList.h"
 #include "platform/ui/CTreeCtrl.h"
+#include "platform/ui/StockFont.h"
 #include "platform/ui/WinSystem.h"
 #include "res/resource.h"
 
@@ -22,6 +23,7 @@ bool JobTreeWindow::CreateTreeWindow(CWnd* parent)
                         TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS | TVS_TRACKSELECT | TVS_INFOTIP;
     if (!tree.Create(style, CRect(0, 0, 0, 0), parent, UINT(-1)))
         return false;
+    tree.SetFont(StockGuiFont());
     const int width = GetSystemMetrics(SM_CXICON) / 2;
     const int height = GetSystemMetrics(SM_CYICON) / 2;
     m_imageList->Create(width, height, ILC_MASK, 20, 0);

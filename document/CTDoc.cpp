@@ -261,16 +261,19 @@ void CTDoc::OnCollectionRemoved(const CollectionRef& removed)
     if (m_workingFrameRef.IsValid() && m_workingFrameRef.AdjustForRemovedCollection(removed))
         ReplaceRemovedWorkingFrame();
     m_pMeasWrap->OnCollectionRemoved(removed);
+    // "Undo Last Locate" forgets an instrument that went with its collection.
+    if (m_pLastLocatedInstrument->AdjustForRemovedCollection(removed))
+        m_pLastLocatedInstrument->Invalidate();
     if (StreamAutoMeasDialog* stream = GetStreamAutoMeas())
         stream->OnCollectionRemoved(removed);
     if (m_pSyncMeasPoll)
         m_pSyncMeasPoll->OnCollectionRemoved(removed);
     m_pCribSheetHandler->OnCollectionRemoved(removed);
-    m_pMoveObjectsHandler->OnCollectionRemoved(removed);
-    m_pCopyObjectsHandler->OnCollectionRemoved(removed);
     m_pCallouts->OnCollectionRemoved(removed);
     // The folders' entries of the later collections move down with them.
     m_pCollectionFolders->OnCollectionRemoved(removed);
+    m_pMoveObjectsHandler->OnCollectionRemoved(removed);
+    m_pCopyObjectsHandler->OnCollectionRemoved(removed);
     ForEachWatchItem(*this, [&removed](WatchItem& item) { item.OnReportingFrameRemoved(removed); });
 }
 

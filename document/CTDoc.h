@@ -651,11 +651,10 @@ public:
     // reference is left alone when there is none.
     bool FindFirstConnectedInstrument(InstrumentRef& found) const;
     void BringMainWindowToTop();
-    // The selected page shows the job tree's selected item; false when there is none or the quick
-    // report bar is hidden.
-    bool ShowSelectedItemQuickReport();
+    // Adds a quick report page of the item; false when there is none or the quick report bar is hidden.
+    bool ShowWorkingFrameQuickReport(DatabaseItem* item);
     // Rebuilds the quick report bar from the job's list of quick-report items, or with none shows
-    // the selected item (command 33244).
+    // the working frame's quick report (command 33244).
     void OnRefreshQuickReports();
     // Every quick report page refills; with rebuild every page counts as stale first.
     void RefreshQuickReports(bool rebuild);

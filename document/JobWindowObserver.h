@@ -19,8 +19,6 @@ public:
     virtual void OnTreeRefresh(bool /*repaintOnly*/) {}
     // The item is about to be deleted: nothing may keep it.
     virtual void OnItemReleased(DatabaseItem* /*item*/) {}
-    // The job tree: the item of its selected node; null for none or another window.
-    virtual DatabaseItem* GetSelectedJobItem() { return nullptr; }
     // The working frame changed: what shows its name is refreshed.
     virtual void OnWorkingFrameChanged() {}
     // The job's contents are being deleted: the bars that show parts of it let go.

@@ -8,11 +8,12 @@
 namespace
 {
 const platform::DialogRegistration loginDialog([] {
-    return platform::DialogTemplate(DLogin::IDD, "Veltrane Login", CRect(0, 0, 220, 90))
+    return platform::DialogTemplate(DLogin::IDD, "Veltrane Login", CRect(0, 0, 186, 66))
+        .WithFont("MS Sans Serif", 8)
         .Static(-1, "Username:")
-        .Edit(IDC_LOGIN_USER)
+        .Edit(IDC_LOGIN_USER, ES_AUTOHSCROLL)
         .Static(-1, "Password:")
-        .Edit(IDC_LOGIN_PASSWORD, ES_PASSWORD)
+        .Edit(IDC_LOGIN_PASSWORD, ES_PASSWORD | ES_AUTOHSCROLL)
         .DefButton(IDOK, "OK")
         .Button(IDCANCEL, "Cancel");
 });

@@ -281,15 +281,16 @@ TEST_F(ReportBar, AReopenedJobShowsItsPagesInTabOrderWithTheSameSelection)
     EXPECT_EQ(Tabs().PageSelectionGet(), 2);
 }
 
-TEST_F(ReportBar, WithNoStoredPagesTheRestoreCommandShowsTheSelectedTreeItem)
+TEST_F(ReportBar, WithNoStoredPagesTheRestoreCommandShowsTheWorkingFrame)
 {
-    AddPlane("A");
     Plane& b = AddPlane("B");
-    ASSERT_TRUE(tree->SelectItem(b.GetTreeItem()));
+    ASSERT_TRUE(tree->SelectItem(b.GetTreeItem())); // the tree's selection does not count
+    Blob* working = Job().GetWorkingFrameObject();
+    ASSERT_NE(working, nullptr);
     ASSERT_EQ(Tabs().PageGetCount(), 0);
     Job().OnCmdMsg(ID_RESTORE_QUICK_REPORTS, CN_COMMAND, nullptr, nullptr);
-    ASSERT_EQ(TabTexts(), std::vector<std::string>{"Tree B"});
-    EXPECT_TRUE(Page(0)->ShowsItem(&b));
+    ASSERT_EQ(Tabs().PageGetCount(), 1);
+    EXPECT_TRUE(Page(0)->ShowsItem(working));
 
     frame->ClearReportBar(true);
     Job().OnCmdMsg(ID_RESTORE_QUICK_REPORTS, CN_COMMAND, nullptr, nullptr);

@@ -25,6 +25,7 @@
 #include "platform/ui/CListBox.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
+#include "platform/ui/WinStyles.h"
 #include "res/resource.h"
 #include "testsupport/app/ServerPorts.h"
 #include "testsupport/platform/ScratchFolder.h"
@@ -109,6 +110,15 @@ protected:
     void AnswerLogin(const char* user, const char* password)
     {
         host.AnswerModal<DLogin>([user, password](DLogin& dialog) {
+            // Every question is a fresh dialog, and the password's characters stay hidden.
+            for (int id : {IDC_LOGIN_USER, IDC_LOGIN_PASSWORD}) {
+                CString text;
+                UserActions::Control(dialog, id).GetWindowText(text);
+                EXPECT_EQ(text, "") << id;
+                EXPECT_TRUE(UserActions::Control(dialog, id).GetStyle() & ES_AUTOHSCROLL) << id;
+            }
+            EXPECT_FALSE(UserActions::Control(dialog, IDC_LOGIN_USER).GetStyle() & ES_PASSWORD);
+            EXPECT_TRUE(UserActions::Control(dialog, IDC_LOGIN_PASSWORD).GetStyle() & ES_PASSWORD);
             UserActions::Type(dialog, IDC_LOGIN_USER, user);
             UserActions::Type(dialog, IDC_LOGIN_PASSWORD, password);
             UserActions::Click(dialog, IDOK);

@@ -5,6 +5,8 @@
 #include "olmarek/CFileCompressor.h"
 #include "platform/archive/CArchive.h"
 
+#include <vector>
+
 IMPLEMENT_SERIAL(CGridControlArchiver, CObject, 0)
 
 namespace
@@ -206,9 +208,12 @@ void LoadBlock(CArchive& ar, CGridProperties::PrintBlock& block)
     }
 }
 
+// Version 1 adds the frozen rows and columns after the grid lines.
+constexpr BYTE kLayoutVersion = 1;
+
 void StoreLayout(CArchive& ar, CGridControl& grid)
 {
-    ar << BYTE(0);
+    ar << kLayoutVersion;
     const ROWCOL rows = grid.GetRowCount();
     const ROWCOL cols = grid.GetColCount();
     ar << DWORD(rows) << DWORD(cols);
@@ -225,6 +230,7 @@ void StoreLayout(CArchive& ar, CGridControl& grid)
         ar << DWORD(block.top) << DWORD(block.left) << DWORD(block.bottom) << DWORD(block.right);
     ar << BYTE(grid.m_displayHorzLines) << BYTE(grid.m_displayVertLines) << BYTE(grid.m_printHorzLines)
        << BYTE(grid.m_printVertLines);
+    ar << DWORD(grid.GetFrozenRows()) << DWORD(grid.GetFrozenCols());
 
     const CGridProperties& properties = grid.GetProperties();
     int top, left, bottom, right;
@@ -235,61 +241,106 @@ void StoreLayout(CArchive& ar, CGridControl& grid)
     StoreBlock(ar, properties.GetFooter());
 }
 
-void LoadLayout(CArchive& ar, CGridControl& grid)
-{
-    BYTE version;
-    DWORD rows, cols;
-    ar >> version >> rows >> cols;
-    if (rows > 10000000 || cols > 100000)
-        throw CArchiveException(CArchiveException::badIndex, "Bad grid size");
-    const CGXStyle standard = LoadStyle(ar);
-    std::vector<LONG> heights(rows + 1), widths(cols + 1);
-    ar.ReadArray(heights.data(), heights.size());
-    ar.ReadArray(widths.data(), widths.size());
+// A layout read whole before any of it reaches the grid.
+struct StoredLayout {
+    DWORD rows = 0, cols = 0;
+    CGXStyle standard;
+    std::vector<LONG> heights, widths;
+    std::vector<CGXStyle> styles; // row by row, headers included
+    std::vector<CGXRange> covered;
+    BYTE lines[4] = {};
+    DWORD frozenRows = 0, frozenCols = 0;
+    LONG margins[4] = {};
+    BYTE frame = 0, blackWhite = 0, centred = 0;
+    CGridProperties::PrintBlock header, footer;
+};
 
-    grid.ClearGrid();
-    grid.SetRowCount(0);
-    grid.SetColCount(0);
-    grid.SetRowCount(rows);
-    grid.SetColCount(cols);
-    grid.StandardStyle() = standard;
-    for (ROWCOL row = 0; row <= rows; ++row) {
-        for (ROWCOL col = 0; col <= cols; ++col) {
-            const CGXStyle style = LoadStyle(ar);
-            grid.SetStyleRange(CGXRange(row, col), style);
-            if (style.value)
-                grid.StoreValueRowCol(row, col, *style.value);
-        }
+std::vector<LONG> ReadSizes(CArchive& ar, DWORD count)
+{
+    std::vector<LONG> sizes;
+    for (DWORD i = 0; i <= count; ++i) {
+        LONG size;
+        ar >> size;
+        sizes.push_back(size);
     }
-    for (ROWCOL row = 0; row <= rows; ++row)
-        grid.SetRowHeight(row, int(heights[row]));
-    for (ROWCOL col = 0; col <= cols; ++col)
-        grid.SetColWidth(col, int(widths[col]));
+    return sizes;
+}
+
+StoredLayout ReadLayout(CArchive& ar)
+{
+    StoredLayout layout;
+    BYTE version;
+    ar >> version >> layout.rows >> layout.cols;
+    if (layout.rows > 10000000 || layout.cols > 100000)
+        throw CArchiveException(CArchiveException::badIndex, "Bad grid size");
+    layout.standard = LoadStyle(ar);
+    layout.heights = ReadSizes(ar, layout.rows);
+    layout.widths = ReadSizes(ar, layout.cols);
+    for (DWORD row = 0; row <= layout.rows; ++row)
+        for (DWORD col = 0; col <= layout.cols; ++col)
+            layout.styles.push_back(LoadStyle(ar));
     DWORD blocks;
     ar >> blocks;
     for (DWORD i = 0; i < blocks; ++i) {
         DWORD top, left, bottom, right;
         ar >> top >> left >> bottom >> right;
-        grid.SetCoveredCellsRowCol(top, left, bottom, right);
+        layout.covered.emplace_back(top, left, bottom, right);
     }
-    BYTE lines[4];
-    ar >> lines[0] >> lines[1] >> lines[2] >> lines[3];
-    grid.m_displayHorzLines = lines[0] != 0;
-    grid.m_displayVertLines = lines[1] != 0;
-    grid.m_printHorzLines = lines[2] != 0;
-    grid.m_printVertLines = lines[3] != 0;
+    ar >> layout.lines[0] >> layout.lines[1] >> layout.lines[2] >> layout.lines[3];
+    if (version >= 1) {
+        ar >> layout.frozenRows >> layout.frozenCols;
+        if (layout.frozenRows > layout.rows || layout.frozenCols > layout.cols)
+            throw CArchiveException(CArchiveException::badIndex, "Bad frozen rows or columns");
+    }
+    for (LONG& margin : layout.margins)
+        ar >> margin;
+    ar >> layout.frame >> layout.blackWhite >> layout.centred;
+    LoadBlock(ar, layout.header);
+    LoadBlock(ar, layout.footer);
+    return layout;
+}
+
+void PutLayout(const StoredLayout& layout, CGridControl& grid)
+{
+    const bool locked = grid.LockUpdate(true);
+    grid.ClearGrid();
+    grid.SetRowCount(0);
+    grid.SetColCount(0);
+    grid.SetRowCount(layout.rows);
+    grid.SetColCount(layout.cols);
+    grid.StandardStyle() = layout.standard;
+    std::size_t next = 0;
+    for (ROWCOL row = 0; row <= layout.rows; ++row) {
+        for (ROWCOL col = 0; col <= layout.cols; ++col) {
+            const CGXStyle& style = layout.styles[next++];
+            grid.SetStyleRange(CGXRange(row, col), style);
+            if (style.value)
+                grid.StoreValueRowCol(row, col, *style.value);
+        }
+    }
+    for (ROWCOL row = 0; row <= layout.rows; ++row)
+        grid.SetRowHeight(row, int(layout.heights[row]));
+    for (ROWCOL col = 0; col <= layout.cols; ++col)
+        grid.SetColWidth(col, int(layout.widths[col]));
+    for (const CGXRange& block : layout.covered)
+        grid.SetCoveredCellsRowCol(block.top, block.left, block.bottom, block.right);
+    grid.m_displayHorzLines = layout.lines[0] != 0;
+    grid.m_displayVertLines = layout.lines[1] != 0;
+    grid.m_printHorzLines = layout.lines[2] != 0;
+    grid.m_printVertLines = layout.lines[3] != 0;
+    grid.SetFrozenRows(layout.frozenRows);
+    grid.SetFrozenCols(layout.frozenCols);
 
     CGridProperties& properties = grid.GetProperties();
-    LONG top, left, bottom, right;
-    ar >> top >> left >> bottom >> right;
-    properties.SetMargins(int(top), int(left), int(bottom), int(right));
-    BYTE frame, blackWhite, centred;
-    ar >> frame >> blackWhite >> centred;
-    properties.m_printFrame = frame != 0;
-    properties.m_blackWhite = blackWhite != 0;
-    properties.m_centerHorizontal = centred != 0;
-    LoadBlock(ar, properties.GetHeader());
-    LoadBlock(ar, properties.GetFooter());
+    properties.SetMargins(int(layout.margins[0]), int(layout.margins[1]), int(layout.margins[2]),
+                          int(layout.margins[3]));
+    properties.m_printFrame = layout.frame != 0;
+    properties.m_blackWhite = layout.blackWhite != 0;
+    properties.m_centerHorizontal = layout.centred != 0;
+    properties.GetHeader() = layout.header;
+    properties.GetFooter() = layout.footer;
+    grid.LockUpdate(locked);
+    grid.RedrawCells();
 }
 } // namespace
 
@@ -334,8 +385,9 @@ bool CGridControlArchiver::Apply(CGridControl& grid) const
     compressor.Close();
     inner.Seek(0, CFile::begin);
     CArchive ar(&inner, CArchive::load, 4096);
-    LoadLayout(ar, grid);
+    const StoredLayout layout = ReadLayout(ar);
     ar.Close();
+    PutLayout(layout, grid);
     return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // A grid's whole layout (counts, row heights and column widths, every cell's value and style,
-// covered cells, grid lines and the print properties), captured compressed into a memory file
+// covered cells, grid lines, frozen rows and columns and the print properties), captured compressed into a memory file
 // that stores itself in an archive, and put back into a grid later. A report document keeps one.
 #include "olmarek/CMemFileSer.h"
 
@@ -17,8 +17,8 @@ public:
 
     // Replaces the content with the grid's layout; true.
     bool Capture(CGridControl& grid);
-    // False, leaving the grid alone, when nothing was captured; the archive's exceptions when the
-    // layout does not read back.
+    // False, leaving the grid alone, when nothing was captured; the archive's exceptions, the grid
+    // again left as it was, when the layout does not read back.
     bool Apply(CGridControl& grid) const;
     bool IsEmpty() const { return m_layout.GetLength() == 0; }
 

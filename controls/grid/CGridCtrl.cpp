@@ -6,6 +6,7 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
 #include "platform/core/Exceptions.h"
+#include "platform/ui/WinStyles.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -84,6 +85,8 @@ void CGridCtrl::PreSubclassWindow()
     if (initialising)
         return;
     initialising = true;
+    if (m_hWnd)
+        ModifyStyleEx(0, WS_EX_CLIENTEDGE);
     ResetScrollBars();
     initialising = false;
 }

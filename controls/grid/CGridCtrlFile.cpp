@@ -158,6 +158,7 @@ CString CGridCtrl::ParentWindowText() const
 BOOL CGridCtrl::Print(CPrintDialog* dialog)
 {
     CPrintDialog own;
+    own.m_flags = CPrintDialog::kNoSelection | CPrintDialog::kNoPageNums | CPrintDialog::kHidePrintToFile;
     if (!dialog) {
         dialog = &own;
         if (dialog->DoModal() != IDOK)

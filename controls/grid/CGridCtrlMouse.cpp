@@ -7,6 +7,7 @@
 #include "platform/ui/WinSystem.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace
 {
@@ -659,11 +660,19 @@ void CGridCtrl::OnLButtonDown(UINT flags, CPoint point)
             m_MouseMode = MOUSE_OVER_ROW_DIVIDE;
         }
     }
+    CRect shown;
+    GetVisibleNonFixedCellRange(&shown);
     if (m_MouseMode == MOUSE_OVER_COL_DIVIDE) {
         m_MouseMode = MOUSE_SIZING_COL;
+        // A last column too narrow to grab is taken at the right end of the shown cells.
+        const int last = m_nCols - 1;
+        const bool lastTooNarrow = GetColumnWidth(last) < m_nResizeCaptureRange;
+        if (lastTooNarrow && std::abs(point.x - shown.right) < m_nResizeCaptureRange)
+            m_LeftClickDownCell.col = last;
         CPoint origin;
         GetCellOrigin(0, m_LeftClickDownCell.col, &origin);
-        const bool onLeftBorder = point.x - origin.x < m_nResizeCaptureRange;
+        const bool onLeftBorder = point.x - origin.x < m_nResizeCaptureRange &&
+                                  !(m_LeftClickDownCell.col == last && lastTooNarrow);
         // On a column's left border the column to the left is sized, passing over hidden ones.
         if (onLeftBorder) {
             const int c = PreviousShown(m_LeftClickDownCell.col, [this](int i) { return GetColumnWidth(i); });
@@ -677,9 +686,13 @@ void CGridCtrl::OnLButtonDown(UINT flags, CPoint point)
         InvertSizingLine(point, true);
     } else if (m_MouseMode == MOUSE_OVER_ROW_DIVIDE) {
         m_MouseMode = MOUSE_SIZING_ROW;
+        const int last = m_nRows - 1;
+        const bool lastTooNarrow = GetRowHeight(last) < m_nResizeCaptureRange;
+        if (lastTooNarrow && std::abs(point.y - shown.bottom) < m_nResizeCaptureRange)
+            m_LeftClickDownCell.row = last;
         CPoint origin;
         GetCellOrigin(m_LeftClickDownCell.row, 0, &origin);
-        if (point.y - origin.y < m_nResizeCaptureRange) {
+        if (point.y - origin.y < m_nResizeCaptureRange && !(m_LeftClickDownCell.row == last && lastTooNarrow)) {
             const int r = PreviousShown(m_LeftClickDownCell.row, [this](int i) { return GetRowHeight(i); });
             if (r < 0) {
                 m_MouseMode = MOUSE_NOTHING;

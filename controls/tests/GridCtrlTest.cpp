@@ -10,10 +10,12 @@
 #include "olmarek/Vector.h"
 #include "platform/doc/FrameworkCommands.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/print/CPrintDialog.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/DragDrop.h"
 #include "platform/ui/KeyCodes.h"
 #include "platform/ui/ScriptedUiHost.h"
+#include "platform/ui/UserActions.h"
 #include "platform/ui/WinSystem.h"
 #include "testsupport/platform/ScratchFolder.h"
 
@@ -475,6 +477,32 @@ TEST_F(GridCtrlFixture, DraggingAHeaderBorderSizesTheColumnAndMayHideIt)
     const CPoint left(header.left - 5 > 0 ? header.left - 5 : 1, again.y);
     grid.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(WORD(left.x), WORD(left.y)));
     EXPECT_EQ(grid.GetColumnWidth(2), 0); // hidden, not below 0
+}
+
+TEST_F(GridCtrlFixture, AHiddenLastColumnOrRowIsGrabbedAtTheEndOfTheShownCells)
+{
+    Fill(4, 4);
+    grid.SetColumnWidth(3, 0);
+    grid.SetRowHeight(3, 0);
+    const int shownWidth = grid.GetColumnWidth(2), shownHeight = grid.GetRowHeight(2);
+    const auto drag = [this](CPoint from, CPoint to) {
+        grid.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(WORD(from.x), WORD(from.y)));
+        grid.SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(WORD(from.x), WORD(from.y)));
+        grid.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(WORD(to.x), WORD(to.y)));
+        grid.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(WORD(to.x), WORD(to.y)));
+    };
+    // The right border of the last shown header is the hidden last column's left edge.
+    CRect header;
+    ASSERT_TRUE(grid.GetCellRect(0, 2, &header));
+    drag(CPoint(header.right, header.CenterPoint().y), CPoint(header.right + 31, header.CenterPoint().y));
+    EXPECT_EQ(grid.GetColumnWidth(3), 30);
+    EXPECT_EQ(grid.GetColumnWidth(2), shownWidth);
+
+    CRect rowHeader;
+    ASSERT_TRUE(grid.GetCellRect(2, 0, &rowHeader));
+    drag(CPoint(rowHeader.CenterPoint().x, rowHeader.bottom), CPoint(rowHeader.CenterPoint().x, rowHeader.bottom + 21));
+    EXPECT_EQ(grid.GetRowHeight(3), 20);
+    EXPECT_EQ(grid.GetRowHeight(2), shownHeight);
 }
 
 TEST_F(GridCtrlFixture, DoubleClickOnAHeaderBorderFitsTheShownColumnLeftOfIt)
@@ -1016,7 +1044,14 @@ TEST_F(GridCtrlFixture, PrintedPagesBreakRowsAndCarryHeaderAndFooter)
     grid.SetRowHeight(2, 5000); // taller than a page: a page of its own
     ScratchFolder folder;
     const CString path = CString(folder / "grid.pdf");
-    host.AnswerModal<CDialog>([](CDialog& dialog) { dialog.EndDialog(IDOK); });
+    host.AnswerModal<CPrintDialog>([](CPrintDialog& dialog) {
+        // Whole grids only: no page range, no selection, no print-to-file box.
+        for (int id : {CPrintDialog::IDC_SELECTION, CPrintDialog::IDC_PAGES, CPrintDialog::IDC_FROM_PAGE})
+            EXPECT_FALSE(platform::UserActions::Control(dialog, id).IsWindowEnabled()) << id;
+        EXPECT_TRUE(platform::UserActions::Control(dialog, CPrintDialog::IDC_ALL).IsWindowEnabled());
+        EXPECT_FALSE(platform::UserActions::Control(dialog, CPrintDialog::IDC_PRINT_TO_FILE).IsWindowVisible());
+        platform::UserActions::Click(dialog, IDOK);
+    });
     host.AnswerFile(path);
     ASSERT_TRUE(grid.Print());
     EXPECT_EQ(grid.GetPrintPageCount(), 3);

@@ -276,4 +276,30 @@ TEST_F(JobTree, ADoubleClickNeverExpandsAndOffersTheItemToTheSelection)
     frame.SetActiveView(nullptr);
 }
 
+TEST_F(JobTree, ADoubleClickOutsideASelectionOpensThePropertiesAndRefreshesTheItemsQuickReports)
+{
+    // A label that leaves the reports alone, so that only the double click's own refresh shows.
+    struct QuietLabelItem : RecordingItem {
+        void UpdateTreeLabel() override { calls.push_back("Label"); }
+    } quiet;
+    HTREEITEM node = DatabaseItem::InsertTreeItem(TVI_ROOT, TVI_LAST, "Quiet", 3, &quiet, false);
+    {
+        ReportWatcher watcher;
+        tree->DoubleClickByOperator(node); // no 3-D view: nothing happens
+        EXPECT_TRUE(quiet.calls.empty());
+        EXPECT_TRUE(watcher.refreshed.empty());
+    }
+    CTView view;
+    document.AddView(&view);
+    ASSERT_TRUE(view.Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 200, 100), &frame, AFX_IDW_PANE_FIRST));
+    frame.SetActiveView(&view);
+    ReportWatcher watcher;
+    tree->DoubleClickByOperator(node);
+    EXPECT_EQ(quiet.calls, (std::vector<CString>{"Label", "Properties"}));
+    EXPECT_EQ(watcher.refreshed, std::vector<DatabaseItem*>{&quiet});
+    frame.SetActiveView(nullptr);
+    tree->ClearCurrentItem();
+    tree->DeleteItem(node);
+}
+
 } // namespace

@@ -21,6 +21,7 @@
 #include "objects/Target.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/UserActions.h"
+#include "platform/ui/WinStyles.h"
 #include "res/resource.h"
 #include "testsupport/app/TestJob.h"
 #include "testsupport/platform/ScratchFolder.h"
@@ -151,6 +152,7 @@ TEST_F(PointGroupDialogs, TheGridShowsThePointsInTheWorkingFrame)
         shown.GetWindowText(title);
         EXPECT_EQ(title, "Edit " + doc.GetDatabase().GetAt(0)->GetName() + "::G");
         CGridCtrl& grid = shown.GetGrid();
+        EXPECT_TRUE(grid.GetExStyle() & WS_EX_CLIENTEDGE); // the sunken edge it takes when attached
         ASSERT_EQ(grid.GetRowCount(), 7); // headings, five points, the empty row
         EXPECT_EQ(grid.GetItemText(1, 0), "P1");
         EXPECT_EQ(grid.GetItemText(1, 1), "-99.000");

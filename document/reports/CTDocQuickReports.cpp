@@ -5,13 +5,8 @@
 #include "platform/ui/CWaitCursor.h"
 #include "relationships/Relationship.h"
 
-bool CTDoc::ShowSelectedItemQuickReport()
+bool CTDoc::ShowWorkingFrameQuickReport(DatabaseItem* item)
 {
-    DatabaseItem* item = nullptr;
-    JobWindowObserver::NotifyAll([&item](JobWindowObserver& window) {
-        if (!item)
-            item = window.GetSelectedJobItem();
-    });
     bool shown = false;
     JobWindowObserver::NotifyAll([&](JobWindowObserver& window) {
         if (!shown && item && window.IsQuickReportBarShown())
@@ -23,7 +18,7 @@ bool CTDoc::ShowSelectedItemQuickReport()
 void CTDoc::OnRefreshQuickReports()
 {
     if (m_quickReportItems.GetSize() == 0) {
-        ShowSelectedItemQuickReport();
+        ShowWorkingFrameQuickReport(GetWorkingFrameObject());
         return;
     }
     CWaitCursor wait;

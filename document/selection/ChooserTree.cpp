@@ -7,6 +7,7 @@
 #include "document/selection/JobTreeImages.h"
 #include "platform/ui/CImageList.h"
 #include "platform/ui/CWaitCursor.h"
+#include "platform/ui/StockFont.h"
 #include "platform/ui/WinSystem.h"
 #include "res/resource.h"
 
@@ -26,6 +27,7 @@ void ChooserTree::Prepare(CTreeCtrl& tree, CImageList& images, bool single)
     tree.ModifyStyle(single ? TVS_CHECKBOXES : 0, TVS_LINESATROOT | TVS_HASBUTTONS | (single ? 0 : TVS_CHECKBOXES));
     images.Create(GetSystemMetrics(SM_CXICON) / 2, GetSystemMetrics(SM_CYICON) / 2, ILC_MASK, 20, 0);
     images.AddBitmapStrip(IDB_JOB_TREE_IMAGES, 35, RGB(255, 255, 255));
+    tree.SetFont(StockGuiFont());
     tree.SetImageList(&images, TVSIL_NORMAL);
     tree.SetIndent(3);
 }

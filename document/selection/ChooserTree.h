@@ -11,7 +11,8 @@ class CollectionFolder;
 
 namespace ChooserTree
 {
-// Lines and buttons, check boxes unless one item is chosen, and the job tree's images at half icon size.
+// Lines and buttons, check boxes unless one item is chosen, the stock GUI font and the job tree's images
+// at half icon size.
 void Prepare(CTreeCtrl& tree, CImageList& images, bool single);
 // Expands or collapses every node, drawing the tree once at the end.
 void ExpandAll(CTreeCtrl& tree, bool expand);

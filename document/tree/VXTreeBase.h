@@ -28,7 +28,6 @@ public:
     virtual void SetCurrentItem(DatabaseItem* item) = 0;
     virtual DatabaseItem* GetCurrentItem() = 0;
 
-    DatabaseItem* GetSelectedJobItem() override;
     void OnTreeRefresh(bool repaintOnly) override { Refresh(repaintOnly); }
     void OnItemReleased(DatabaseItem* item) override { ReleaseItem(item); }
 };

@@ -174,6 +174,25 @@ TEST_F(LocateInstrument, FrameToFrameBetweenOneFrameLeavesTheInstrumentButRecord
     EXPECT_TRUE(job.doc.GetLastLocatedInstrument().IsValid());
 }
 
+TEST_F(LocateInstrument, RemovingTheLocatedInstrumentsCollectionLeavesNothingToUndo)
+{
+    const BlobRef frame = AddFrame("Same", Placement({1, 2, 3}, {10, 20, 30})).GetRef();
+    const InstrumentRef instrument = tracker->GetRef();
+    RunBody("CTDoc::OnInstrumentLocateTransformToPartFrameToFrame",
+            SelectionMode::InstrumentLocateTransformToPartFrameToFrame, {&instrument, &frame, &frame});
+    ASSERT_TRUE(job.doc.GetLastLocatedInstrument().IsValid());
+    CollectionArray& database = job.doc.GetDatabase();
+    auto* spare = new Collection;
+    spare->SetName("Spare");
+    database.AddCollection(spare);
+    // The collection that takes the removed one's place holds no located instrument.
+    ASSERT_TRUE(database.RemoveCollection(instrument));
+    EXPECT_FALSE(job.doc.GetLastLocatedInstrument().IsValid());
+    job.host.AnswerMessageBox(IDOK, "No Instrument Locations Available to UNDO.");
+    job.doc.UndoLastLocate();
+    job.host.VerifyAllAnswersUsed();
+}
+
 TEST_F(LocateInstrument, PlaneLinePointMovesTheFrameOfTheMeasuredPointsOntoTheWorkingFrame)
 {
     // Measured points that define the frame F: a plane Z = 0, a line along X and a locator at X = Y = 0.

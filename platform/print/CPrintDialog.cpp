@@ -52,6 +52,11 @@ BOOL CPrintDialog::OnInitDialog()
     }
     if (CWnd* selection = GetDlgItem(IDC_SELECTION))
         selection->EnableWindow(!(m_flags & kNoSelection));
+    for (int id : {IDC_PAGES, IDC_FROM_PAGE, IDC_TO_PAGE})
+        if (CWnd* pages = GetDlgItem(id))
+            pages->EnableWindow(!(m_flags & kNoPageNums));
+    if (CWnd* toFile = GetDlgItem(IDC_PRINT_TO_FILE))
+        toFile->ShowWindow(m_flags & kHidePrintToFile ? SW_HIDE : SW_SHOW);
     return TRUE;
 }
 

@@ -33,8 +33,11 @@ public:
         IDC_FROM_PAGE = 1152,
         IDC_TO_PAGE = 1153
     };
-    // The flag of m_flags that disables the "Selection" range.
+    // Flags of m_flags: the "Selection" range disabled; the "Pages" range and its bounds disabled;
+    // the "Print to file" box hidden.
     static constexpr DWORD kNoSelection = 0x4;
+    static constexpr DWORD kNoPageNums = 0x8;
+    static constexpr DWORD kHidePrintToFile = 0x100000;
 
     CPrintDialog();
 

@@ -1,5 +1,7 @@
 #include "platform/ui/StockFont.h"
 
+#include "platform/ui/CFont.h"
+
 #include <cstring>
 
 LOGFONT DefaultGuiFont()
@@ -10,6 +12,17 @@ LOGFONT DefaultGuiFont()
     font.lfCharSet = DEFAULT_CHARSET;
     std::strcpy(font.lfFaceName, "MS Shell Dlg");
     return font;
+}
+
+CFont* StockGuiFont()
+{
+    static CFont font = [] {
+        CFont made;
+        const LOGFONT face = DefaultGuiFont();
+        made.CreateFontIndirect(&face);
+        return made;
+    }();
+    return &font;
 }
 
 int ScreenPixelsPerInchY()

@@ -9,6 +9,8 @@
 #include "document/database/items/CollectionReports.h"
 #include "objects/Plane.h"
 #include "olmarek/CDibSection.h"
+#include "olmarek/CFileCompressor.h"
+#include "olmarek/CMemFileSer.h"
 #include "olmarek/ui/AskUser.h"
 #include "olmarek/ui/OlmarekResources.h"
 #include "platform/ui/ScriptedUiHost.h"
@@ -560,6 +562,8 @@ TEST(GridArchive, LayoutComesBackWithValuesStylesBlocksAndPrintBlocks)
     grid.SetRowHeight(2, 57);
     grid.SetColWidth(3, 91);
     grid.ShowGridLines(false);
+    grid.SetFrozenRows(1);
+    grid.SetFrozenCols(2);
     grid.GetProperties().GetFooter().SetText(1, 2, "$P/$N");
     grid.GetProperties().SetMargins(54, 18, 54, 18);
 
@@ -599,6 +603,8 @@ TEST(GridArchive, LayoutComesBackWithValuesStylesBlocksAndPrintBlocks)
         EXPECT_EQ(copy->GetColWidth(3), 91);
         EXPECT_EQ(copy->m_printHorzLines, grid.m_printHorzLines);
         EXPECT_EQ(copy->m_displayVertLines, grid.m_displayVertLines);
+        EXPECT_EQ(copy->GetFrozenRows(), 1u);
+        EXPECT_EQ(copy->GetFrozenCols(), 2u);
         EXPECT_EQ(copy->GetProperties().GetFooter().GetText(1, 2), CString("$P/$N"));
         int top, left, bottom, right;
         copy->GetProperties().GetMargins(top, left, bottom, right);
@@ -607,6 +613,64 @@ TEST(GridArchive, LayoutComesBackWithValuesStylesBlocksAndPrintBlocks)
 
     // A stored form cut short does not read back.
     EXPECT_TRUE(EveryPrefixThrows<CGridControlArchiver>(Store(archive)));
+}
+
+// The stored form of an archiver whose compressed layout holds only the first half of a real one.
+RecordBytes WithLayoutCutShort(const RecordBytes& stored)
+{
+    CMemFileSer compressed;
+    LoadRecord(stored, [&](CArchive& ar) {
+        BYTE version;
+        ar >> version;
+        compressed.Serialize(ar);
+    });
+    CMemFileSer inner;
+    {
+        CFileCompressor reader(&compressed);
+        CArchive ar(&reader, CArchive::load, 4096);
+        ar >> inner;
+        ar.Close();
+    }
+    inner.SetLength(inner.GetLength() / 2);
+    CMemFileSer recompressed;
+    {
+        CFileCompressor writer(&recompressed);
+        {
+            CArchive ar(&writer, CArchive::store, 4096);
+            inner.Seek(0, CFile::begin);
+            ar << inner;
+            ar.Close();
+        }
+        writer.Close();
+    }
+    return StoreRecord([&](CArchive& ar) {
+        ar << BYTE(0);
+        recompressed.Serialize(ar);
+    });
+}
+
+TEST(GridArchive, ALayoutThatDoesNotReadBackLeavesTheGridAsItWas)
+{
+    CGridControl source;
+    source.SetRowCount(6);
+    source.SetColCount(4);
+    for (ROWCOL row = 1; row <= 6; ++row)
+        source.SetCellText(row, 2, "from the layout");
+    CGridControlArchiver archive;
+    ASSERT_TRUE(archive.Capture(source));
+    CGridControlArchiver damaged;
+    Load(WithLayoutCutShort(Store(archive)), damaged);
+
+    CGridControl grid;
+    grid.SetRowCount(2);
+    grid.SetColCount(3);
+    grid.SetCellText(1, 1, "kept");
+    grid.SetColWidth(3, 77);
+    EXPECT_THROW(damaged.Apply(grid), CArchiveException);
+    EXPECT_EQ(grid.GetRowCount(), 2u);
+    EXPECT_EQ(grid.GetColCount(), 3u);
+    EXPECT_EQ(grid.GetValueRowCol(1, 1), CString("kept"));
+    EXPECT_EQ(grid.GetColWidth(3), 77);
 }
 
 // Report documents of a job: generated into, shown, saved and combined into one PDF.
