@@ -28,6 +28,7 @@
 #include "instruments/WatchItem.h"
 #include "instruments/cluster/DMCF.h"
 #include "instruments/cribsheets/CribSheetProcessHandler.h"
+#include "instruments/devices/DTheoMonitor.h"
 #include "instruments/dialogs/DBig.h"
 #include "instruments/dialogs/DBuild.h"
 #include "instruments/dialogs/DMultiMeasure.h"
@@ -149,6 +150,8 @@ void CTDoc::CloseMeasurementWindows()
         m_pSyncMeasPoll->DestroyWindow();
     if (m_pMultiMeasure)
         m_pMultiMeasure->DestroyWindow();
+    if (m_pTheoMonitor)
+        m_pTheoMonitor->DestroyWindow();
     m_multiInstrumentTracker.CloseDialog();
 }
 

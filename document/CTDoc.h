@@ -616,8 +616,8 @@ public:
     // The open streamlined window of either kind.
     StreamAutoMeasDialog* GetStreamAutoMeas() const { return m_pStreamAutoMeas; }
     void SetStreamAutoMeas(StreamAutoMeasDialog* dialog) { m_pStreamAutoMeas = dialog; }
-    // The master-slave, streamlined, polling, multi-measure and time-lapse windows work on the job's
-    // instruments and points: they close when the job goes or is replaced.
+    // The master-slave, streamlined, polling, multi-measure, time-lapse and theodolite monitor windows
+    // work on the job's instruments and points: they close when the job goes or is replaced.
     void CloseMeasurementWindows();
 
     // ---- Instrument services (CTDocInstrumentServices.cpp) ----
@@ -2045,7 +2045,10 @@ public:
     // Every default of a new job; the quick-report page stays when asked.
     void SetDefaults(bool keepQuickReportPage);
     void ResetSettingsKeepUnits();
+    // The stored views of a new job.
     void CreatePresetViews();
+    // The views that "Reset to Defaults" gives, and that a job read without views gets.
+    void CreateStandardPresetViews();
     void CreateDefaultWatchWindows();
     void AddDefaultGridOptions();
     // After a job was read: instrument models, listening sockets, display geometry, the collection
@@ -2058,6 +2061,8 @@ public:
     // The instrument's model graphics from the model list's files (and with copyModelData its name
     // and default uncertainties), then its model row; an unknown type is reported and loads nothing.
     void LoadInstrumentModel(Instrument* instrument, bool copyModelData);
+    // The working colour's next colour (it moves on when auto-advance is on).
+    ObjectColor AdvanceWorkingColor();
     // Clears the label font, then face name and height -size with the usual rendering fields.
     void SetLabelFont(const CString& faceName, int size);
     CString GetTemperatureUnitName(bool abbreviated) const;

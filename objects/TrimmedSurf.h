@@ -185,6 +185,8 @@ public:
     void Draw(CTView* view) override;
     // Drops the faces list; with rebuild, tessellates and records it again at once.
     void InvalidateDisplay(bool rebuild);
+    // Deletes both lists of the current context; the next draw records them again.
+    void ReleaseDisplayLists();
     // Tessellates the faces (chordal tolerance from the surface's size) and records their list.
     void BuildFacesList();
     void EnsureFacesList();
@@ -217,8 +219,6 @@ private:
     // Drops both search structures after a change of the model or its placement.
     void DropQueryShapes();
     TrimmedSurfLocalStorageBlock& CurrentBlock();
-    // Deletes the lists of the current context.
-    void ReleaseDisplayLists();
 
     std::unique_ptr<IwBrep> m_brep;
     double m_size = 10.0;

@@ -174,6 +174,7 @@ inline constexpr UINT IDD_SELECT_INSTRUMENTS = 570;
 inline constexpr UINT IDD_SELECT_OBJECTS = 573;
 inline constexpr UINT IDD_SELECT_COLLECTION = 895;
 inline constexpr UINT IDD_WILDCARD_SELECTION = 671;
+inline constexpr UINT IDD_WORKING_COLOR = 672;
 inline constexpr UINT IDD_ADD_INSTRUMENT_OPTIONS = 919;
 
 inline constexpr UINT IDD_ABOUTBOX = 173;
@@ -220,6 +221,7 @@ inline constexpr UINT IDC_MAKE_WORKING = 4069;
 inline constexpr UINT IDC_MPF_ADD = 4069;
 // The buttons that show the projected angles of a frame's X, Y and Z axis.
 inline constexpr UINT IDC_AXIS_X = 4070;
+inline constexpr UINT IDC_WORKING_COLOR_MORE = 4070;
 inline constexpr UINT IDC_AXIS_Y = 4084;
 inline constexpr UINT IDC_AXIS_Z = 4091;
 inline constexpr UINT IDC_CLOSE = 4098;
@@ -230,6 +232,7 @@ inline constexpr UINT IDC_CONFIRM_REPLACE = 4109;
 inline constexpr UINT IDC_SET_DEFAULT_COLLECTION = 4109;
 // Shares 4109 with IDC_CONFIRM_REPLACE: a check of another dialog.
 inline constexpr UINT IDC_VIEW_RESTORE_ZOOM = 4109;
+inline constexpr UINT IDC_WORKING_COLOR_INCREMENT = 4109;
 inline constexpr UINT IDC_COLOR = 4203;
 inline constexpr UINT IDC_SHOT_DRAW = 4297;
 inline constexpr UINT IDC_COLLECTION_NAME = 4308;
@@ -353,6 +356,7 @@ inline constexpr UINT IDC_MPD_GRID = 4272;
 inline constexpr UINT IDC_REF_BROWSE_GRID = 4901;
 // Shares 4587 with IDC_COLLECTION_COUNTS: a list of another dialog.
 inline constexpr UINT IDC_VIEW_LIST = 4587;
+inline constexpr UINT IDC_WORKING_COLOR_LIST = 4587;
 // Shares 4587 with IDC_COLLECTION_COUNTS: a list of another dialog.
 inline constexpr UINT IDC_SHOT_DETAILS = 4587;
 inline constexpr UINT IDC_MENU = 4664;

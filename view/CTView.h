@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "olmarek/BKWProgress.h"
 #include "olmarek/Transform.h"
 #include "platform/doc/CView.h"
 #include "view/render/CursorPrompter.h"
@@ -20,6 +21,7 @@ class AnnotationRef;
 class BlobRef;
 class CCmdUI;
 class CGLFont;
+struct CloudPoint;
 class CollectionRef;
 class ColorObVX;
 class CCmdUI;
@@ -123,6 +125,7 @@ public:
     void ShowLastFrame();
     void SetUpProjection(const CRect* viewport = nullptr);
     void DrawScene(const CRect* viewport, const RenderContext2D& context);
+    int CountSurfacesToPrepare();
     void EndScene();
     void DrawOverlay(render::Painter2D& painter, const RenderContext2D& context, bool forcedCallout = false);
     void DrawLabels(render::Painter2D& painter, const RenderContext2D& context);
@@ -181,9 +184,10 @@ public:
     CGLFont& GetGLFont() { return *m_glFont; }
     BYTE GetDisplayMode() const { return m_displayMode; }
     void SetDisplayMode(BYTE mode) { m_displayMode = mode; }
-    // Counts the display lists that drawing had to build (one per surface list recorded).
-    void AdvanceDrawProgress() { ++m_drawProgress; }
-    long GetDrawProgress() const { return m_drawProgress; }
+    // A trimmed surface built its topology for this rendering context during the scene: the
+    // progress display moves on. The count starts again with every scene.
+    void AdvanceDrawProgress();
+    long GetDrawProgress() const { return m_surfacesPrepared; }
     double GetScale() const { return m_scale; }
     // Centres the window on the world point at the scale (pixels per unit); the caller redraws.
     void CenterOnPoint(const Vector& point, double scale);
@@ -326,6 +330,12 @@ public:
     int AddViewImageToWordReport(const CString& caption, int size);
     // Animates only when both flags are set; does nothing while navigation is locked.
     void ApplyPresetView(const PresetView& view, BOOL animate, BOOL redraw);
+    // The job's remembered view: captured with its window size, and applied without animation or
+    // redraw.
+    void StoreCurrentView();
+    void RestoreCurrentView();
+    // Every trimmed surface records its display lists of this view's context again at its next draw.
+    void DiscardSurfaceDisplayLists();
     // The job's lengths were scaled by the factor: the camera follows, so the picture stays.
     void ScaleCamera(double factor);
     // The job's stored view at the index, with redraw; an index out of range does nothing.
@@ -462,11 +472,16 @@ public:
     // Squared pixel distance to the instrument's 3-D model, or to its axis mark when it has none.
     double SquaredInstrumentDistance(Instrument& instrument, CPoint point) const;
     bool PickNearestCollection(CPoint point, CollectionRef& out, double& distance) const;
+    // The point of a visible cloud drawn nearest the window point within 1000 pixels, or null; the
+    // squared pixel distance is 1,000,000 when there is none.
+    CloudPoint* PickNearestCloudPoint(CPoint point, double& squaredDistance) const;
     void PickRotationCentre(CPoint point);
     // True when the reference was added, false when it was removed.
     static bool ToggleTargetPick(const TargetRef& target, BKWObArray<TargetRef>& list);
     static bool TogglePick(const CollectionRef& reference, BKWObArray<CollectionRef>& list);
     static bool ToggleVectorPick(const VectorRef& vector, BKWObArray<VectorRef>& list);
+    // Adds the cloud point to the selection's cloud point picks and marks it picked, or takes it out.
+    void ToggleCloudPointPick(CloudPoint* point);
 
     // ---- Region selection (view/picking/CTViewRegionSelect.cpp) ----
 
@@ -606,7 +621,11 @@ private:
     BYTE m_glReady = 0;
     BYTE m_paintSuppressed = 1;
     BYTE m_displayMode = 2;
-    long m_drawProgress = 0;
+    // Shown trimmed surfaces without topology in this context when the scene began, and how many of
+    // them have built it since; the progress display shows the second out of the first.
+    int m_surfacesToPrepare = 0;
+    int m_surfacesPrepared = 0;
+    BKWProgress m_progress;
     BYTE m_zoomToFitPending = 1;
     BYTE m_pickFlag = 0;
     int m_hideObstructedLabels = 0;

@@ -84,7 +84,8 @@ protected:
     ClusterBar()
     {
         fs::create_directories(program / "Instrument Models");
-        ScratchFolder::Write(program / "Instrument Models/Instrument.lst", "3\n42\nLaser Tracker\n0 0 0 0\n0\nEND\n");
+        ScratchFolder::Write(program / "Instrument Models/Instrument.lst",
+                             "10\n39\nStand\n0\n3\n42\nLaser Tracker\n0 0 0 0\n0\nEND\n");
         ::setenv("VELTRANE_PROGRAM_DIR", program.path().c_str(), 1);
         UseAnyFreeServerPorts();
         cluster.m_JobFolder = (home.path() + "/").c_str();

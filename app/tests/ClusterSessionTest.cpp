@@ -122,7 +122,8 @@ protected:
     {
         fs::create_directories(program / "Instrument Models");
         // Instrument type 42, the default tracker kind: an XYZ device whose program is the simulator.
-        ScratchFolder::Write(program / "Instrument Models/Instrument.lst", "3\n42\nLaser Tracker\n0 0 0 0\n0\nEND\n");
+        ScratchFolder::Write(program / "Instrument Models/Instrument.lst",
+                             "10\n39\nStand\n0\n3\n42\nLaser Tracker\n0 0 0 0\n0\nEND\n");
         if (!BuiltSimulator().empty())
             fs::create_symlink(BuiltSimulator(), program / "VX Laser Trackers.exe");
         ::setenv("VELTRANE_PROGRAM_DIR", program.path().c_str(), 1);

@@ -26,7 +26,7 @@ namespace
 
 namespace fs = std::filesystem;
 
-const char* const kXyzModels = "3\n6\nLaser Tracker\n0 0 0 0\n0\nEND\n";
+const char* const kXyzModels = "10\n39\nStand\n0\n3\n6\nLaser Tracker\n0 0 0 0\n0\nEND\n";
 const char* const kTargets = "P1 1 2 3\nP2 -4 0 10.5\nP3 0 0 -7\n";
 
 // The simulator the build puts beside the program.

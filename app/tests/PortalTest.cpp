@@ -347,8 +347,9 @@ TEST_F(PortalServer, AViewControlAppliesTheJobsStoredViewOfThatName)
     };
     Device device(port);
     device.Send({control(2, "No such view"), control(7, "Top"), control(2, "front")});
+    // A new job's "Front" turns the view by (-90, -90, 0).
     ASSERT_TRUE(PumpUntil([&] { return std::abs(view.GetRotationAngles().x + 90.0) < 1e-9; }));
-    EXPECT_NEAR(view.GetRotationAngles().y, 0.0, 1e-9);
+    EXPECT_NEAR(view.GetRotationAngles().y, -90.0, 1e-9);
     EXPECT_NEAR(view.GetRotationAngles().z, 0.0, 1e-9);
 }
 
@@ -403,6 +404,27 @@ TEST_F(PortalOfAStartedProgram, AnAddedInstrumentStandsAtThePlacementInJobUnitsA
     EXPECT_NEAR(at.x, 1 * f, 1e-12);
     EXPECT_NEAR(at.y, 2 * f, 1e-12);
     EXPECT_NEAR(at.z, 3 * f, 1e-12);
+}
+
+TEST_F(PortalOfAStartedProgram, CodesMissingFromTheModelListAddNoInstrument)
+{
+    struct Case {
+        WORD type, model;
+    };
+    // A stand code given as the type, a tracker code given as the model, and an unknown model.
+    const Case cases[] = {{39, 39}, {42, 42}, {42, 41}};
+    Device device(app.GetPortal()->GetListeningAddress().GetPort());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        auto* packet = new VXPPAddInstrument;
+        packet->m_type = c.type;
+        packet->m_model = c.model;
+        host.AnswerMessageBox(IDOK, "Problem with Instrument Database!");
+        device.Send({packet});
+        ASSERT_TRUE(PumpUntil([&] { return host.PendingAnswers() == 0; }));
+    }
+    EXPECT_TRUE(device.addedIndexes.empty());
+    EXPECT_EQ(Job().GetDatabase().GetAt(0)->GetInstruments().GetSize(), 0u);
 }
 
 } // namespace

@@ -8,15 +8,21 @@
 #include "app/remote/DSniff.h"
 #include "app/remote/ListenForSniffer.h"
 #include "app/tests/MainFrameFixture.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/measuring/CollectionInstruments.h"
+#include "instruments/Instrument.h"
+#include "instruments/dialogs/DAddInstrumentFancy.h"
 #include "olmarek/net/CBrowseableDevice.h"
 #include "olmarek/net/GetMyIP.h"
-#include "platform/loop/EventLoop.h"
-#include "platform/ui/CTreeCtrl.h"
 #include "platform/archive/CArchive.h"
 #include "platform/core/CMemFile.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/UserActions.h"
-#include "testsupport/app/RemoteTestPeers.h"
 #include "res/resource.h"
+#include "testsupport/app/RemoteTestPeers.h"
+#include "testsupport/platform/TreeSearch.h"
 #include "view/CTView.h"
 #include "view/tests/ViewTestJob.h"
 
@@ -133,6 +139,40 @@ TEST_F(RemoteMonitorCommand, ACancelledChoiceIsRecordedAndLogged)
 }
 
 // The line is written after the download, so the job now shown keeps it after its own log.
+// An instrument added to a job received from another program is in the job but not linked: the
+// copy is only watched, its instruments measure in the program that serves it.
+class RemoteMonitorAdding : public RemoteMonitorCommand
+{
+protected:
+    RemoteMonitorAdding()
+    {
+        ScratchFolder::Write(program / "Instrument Models/Instrument.lst",
+                             "10\n39\nStand\n0\n3\n42\nVantage Tracker\n0 0 0 0\n0\nEND\n");
+    }
+    // The listening port of the instrument that Instruments > Add puts last in the active collection.
+    UINT AddedPort()
+    {
+        host.AnswerModal<DAddInstrumentFancy>([](DAddInstrumentFancy& dialog) {
+            auto* tree = dynamic_cast<CTreeCtrl*>(dialog.GetDlgItem(IDC_ADD_INSTRUMENT_TREE));
+            tree->SelectItem(platform::testing::FindLabel(*tree, "Vantage Tracker"));
+            platform::UserActions::Click(dialog, IDOK);
+        });
+        frame.SendMessage(WM_COMMAND, ID_INSTRUMENT_ADD, 0);
+        const CollectionInstruments& instruments = Job().GetDatabase().GetActiveCollection()->GetInstruments();
+        EXPECT_GT(instruments.GetSize(), 0u);
+        return instruments.GetSize() ? instruments.GetAt(instruments.GetSize() - 1)->GetListeningPort() : UINT(-1);
+    }
+};
+
+TEST_F(RemoteMonitorAdding, AnInstrumentAddedToAReceivedJobDoesNotListen)
+{
+    EXPECT_NE(AddedPort(), 0u);
+    ReplayServer source(Served());
+    ASSERT_TRUE(DownloadFrom(source.GetPort()));
+    ASSERT_TRUE(Job().IsRemoteMonitored());
+    EXPECT_EQ(AddedPort(), 0u);
+}
+
 TEST_F(RemoteMonitorCommand, ADownloadedJobCarriesTheCommandLine)
 {
     Job().AddLogEntry("Served job", LogEntry::eStep);

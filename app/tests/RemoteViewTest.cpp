@@ -364,7 +364,8 @@ class InstrumentLinkAddress : public StartedApp
 protected:
     InstrumentLinkAddress()
     {
-        ScratchFolder::Write(program / "Instrument Models/Instrument.lst", "3\n6\nOld Tracker\n0 0 0 0\n0\nEND\n");
+        ScratchFolder::Write(program / "Instrument Models/Instrument.lst",
+                             "10\n39\nStand\n0\n3\n6\nOld Tracker\n0 0 0 0\n0\nEND\n");
     }
     // The local address the listening socket of a newly added tracker took, and the host its interface
     // program is told.

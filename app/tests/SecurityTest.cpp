@@ -511,7 +511,8 @@ class MeasureRight : public SecurityPage
 protected:
     MeasureRight()
     {
-        ScratchFolder::Write(program / "Instrument Models/Instrument.lst", "3\n6\nOld Tracker\n0 0 0 0\n0\nEND\n");
+        ScratchFolder::Write(program / "Instrument Models/Instrument.lst",
+                             "10\n39\nStand\n0\n3\n6\nOld Tracker\n0 0 0 0\n0\nEND\n");
     }
     UINT AddedInstrumentPort()
     {

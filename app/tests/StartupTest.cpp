@@ -422,7 +422,7 @@ TEST_F(Startup, OnlyANameEndingInItsFirstClusterExtensionIsAClusterFile)
 TEST_F(Startup, QuickStartAddsAnInstrumentOfAKnownTypeAndRefusesOthers)
 {
     ScratchFolder::Write(program / "Instrument Models/Instrument.lst",
-                         "3\n6\nLaser Tracker\n0 0 0 0\n0\n2\n7\nTotal Station\n0 0 0 0\n0\n"
+                         "10\n39\nStand\n0\n3\n6\nLaser Tracker\n0 0 0 0\n0\n2\n7\nTotal Station\n0 0 0 0\n0\n"
                          "7\n9\nDigital Level\n0 0 0 0\n0\n6\n11\nLaser Projector\n0 0 0 0\n0\n"
                          "4\n30\nPortable Arm\n0 0 0 0\n0\n9\n31\nCamera Network\n0 0 0 0\n0\n"
                          "12\n32\nLaser Scanner\n0 0 0 0\n0\nEND\n");

@@ -20,7 +20,7 @@ namespace
 {
 
 // Model code 74 is the digital level the command adds.
-const char* const kLevelModel = "7\n74\nDigital Network Level\n0 0 0 0\n0\nEND\n";
+const char* const kLevelModel = "10\n39\nStand\n0\n7\n74\nDigital Network Level\n0 0 0 0\n0\nEND\n";
 
 class LevelImportCommand : public ::testing::Test
 {

@@ -43,7 +43,7 @@ using platform::UserActions;
 constexpr double kMm = 1 / 25.4; // a millimetre in the job's inches
 
 // One XYZ instrument model, code 64.
-const char* const kXyzModel = "3\n64 (xyz.png)\nXYZ\n0 0 0 0\n0\nEND\n";
+const char* const kXyzModel = "10\n39\nStand\n0\n3\n64 (xyz.png)\nXYZ\n0 0 0 0\n0\nEND\n";
 
 struct Options
 {

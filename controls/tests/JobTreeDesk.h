@@ -21,7 +21,7 @@
 namespace job_tree_desk
 {
 
-inline const char* const kModels = "3\n42\nLaser Tracker\n0 0 0 0\n0\nEND\n";
+inline const char* const kModels = "10\n39\nStand\n0\n3\n42\nLaser Tracker\n0 0 0 0\n0\nEND\n";
 
 class PopupHost : public platform::testing::ScriptedUi
 {

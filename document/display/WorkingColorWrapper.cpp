@@ -1,6 +1,12 @@
 #include "document/display/WorkingColorWrapper.h"
 
+#include "document/display/DWorkingColor.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "platform/archive/CArchive.h"
+#include "platform/ui/CWinApp.h"
+
+#include <utility>
+#include <vector>
 
 IMPLEMENT_SERIAL(WorkingColorWrapper, CObject, 0)
 
@@ -19,9 +25,28 @@ void WorkingColorWrapper::Reset()
 ObjectColor WorkingColorWrapper::GetNewObjectColor()
 {
     ObjectColor color = m_color;
-    if (m_bAutoAdvance)
+    if (m_bAutoAdvance) {
         m_color = m_palette.GetNextColor();
+        // The tool bar's swatch shows the new working colour.
+        if (CWnd* main = AfxGetMainWnd())
+            main->Invalidate();
+    }
     return color;
+}
+
+bool WorkingColorWrapper::EditDialog()
+{
+    const BKWObArray<ObjectColor>& palette = m_palette.GetColors();
+    std::vector<ObjectColor> colors;
+    for (unsigned long i = 0; i < palette.GetSize(); ++i)
+        colors.push_back(*palette.GetAt(i));
+    DWorkingColor dialog(m_bAutoAdvance, m_color, std::move(colors));
+    DlgFontCode::PreModalWithFont(&dialog, DWorkingColor::IDD);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    m_bAutoAdvance = dialog.m_bAutoAdvance;
+    m_color = dialog.m_color;
+    return true;
 }
 
 void WorkingColorWrapper::Serialize(CArchive& ar)

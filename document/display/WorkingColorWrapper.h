@@ -21,6 +21,9 @@ public:
     int GetAutoAdvance() const { return m_bAutoAdvance; }
     void SetAutoAdvance(int autoAdvance) { m_bAutoAdvance = autoAdvance; }
     const WorkingColorPalette& GetPalette() const { return m_palette; }
+    // "Working Color" on this wrapper: on OK the increment flag and the working colour are taken
+    // (the palette never changes); false when cancelled.
+    bool EditDialog();
 
     // Version byte 1, auto-advance, the palette's record (read only when the version is not 0),
     // the current colour's record.

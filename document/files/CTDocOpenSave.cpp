@@ -23,9 +23,12 @@
 #include "document/files/FileLock.h"
 #include "document/files/JobFileVersion.h"
 #include "document/files/MemoryAllowed.h"
+#include "document/measuring/BigEntry.h"
 #include "document/selection/SelectionWrapper.h"
 #include "document/transform/DTransObjectsHandlers.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/MonitorDuration.h"
+#include "plans/PlanWorkbooks.h"
 #include "platform/archive/CArchive.h"
 #include "platform/core/CFile.h"
 #include "platform/core/CMemFile.h"
@@ -126,13 +129,16 @@ BOOL CTDoc::OnOpenDocument(LPCTSTR path)
     }
     loaded.UpgradeStoredPasswordRecord(path);
     m_bBulkOperation = 1;
-    if (!IsIncomingJob())
+    if (!IsIncomingJob()) {
         RefreshAfterDelete(); // the job shown so far goes with the document read on the side
+        CloseMeasurementWindows();
+    }
     SwapJobContents(loaded);
     SetModifiedFlag(FALSE); // as read; the fix-ups below mark what they change
     RemoveStaleSaveFile(path);
     m_pFileLock->Lock(path);
     SetPathName(path);
+    MonitorDuration timing("OnOpenDocument");
     LogFileEvent("File Opened (with %s)");
     PrepareLoadedJob();
     if (!IsIncomingJob()) {
@@ -313,12 +319,15 @@ void CTDoc::DeleteContents()
     m_textBoxes.DeleteAll();
     m_fitQueryReportTracker.CloseDialog();
     m_fitReportItems.DeleteAll();
+    m_readoutBuffer.DeleteAll();
     m_presetViews.RemoveAll();
     m_watchConfigurations.DeleteAll();
     m_pScaleBars->RemoveAll();
     m_strJobPassword.Empty();
     m_processLock = false;
     m_nNextFaceId = 1;
+    // Workbooks the plans left open go unsaved, with their temporary copies.
+    m_pPlanWorkbooks = std::make_unique<PlanWorkbooks>();
 }
 
 void CTDoc::SwapJobContents(CTDoc& other)
@@ -416,6 +425,7 @@ void CTDoc::SwapJobContents(CTDoc& other)
     swap(m_pCollectionFolders, other.m_pCollectionFolders);
     swap(m_pCallouts, other.m_pCallouts);
     swap(m_pLayerManager, other.m_pLayerManager);
+    swap(m_pPlanWorkbooks, other.m_pPlanWorkbooks);
 
     // Lists and records that know their document move element by element.
     auto moveList = [](auto& to, auto& from) {

@@ -9,6 +9,7 @@
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
 #include "document/database/CollectionFolder.h"
+#include "document/display/WorkingColorWrapper.h"
 #include "document/measuring/CollectionInstruments.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentListWrapper.h"
@@ -78,6 +79,11 @@ Instrument* CTDoc::ConvertToNetworkDevice(Instrument* instrument)
     return XYZNetworkDevice::FromLegacyDevice(*device, network);
 }
 
+ObjectColor CTDoc::AdvanceWorkingColor()
+{
+    return m_pWorkingColor->GetNewObjectColor();
+}
+
 void CTDoc::RecallInstruments()
 {
     if (m_bRemoveLegacyProps)
@@ -134,7 +140,7 @@ void CTDoc::RecallInstruments()
     if (m_gridOptions.GetSize() != 5)
         AddDefaultGridOptions();
     if (m_presetViews.GetSize() == 0)
-        CreatePresetViews();
+        CreateStandardPresetViews();
     // The next measurement backup is written.
     SetMeasurementsChanged(true);
 }

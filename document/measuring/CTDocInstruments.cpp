@@ -145,7 +145,7 @@ Instrument* CTDoc::AddInstrument(const AddInstrumentOptions& options, const Coll
 {
     ProgramServices* program = ProgramServices::Get();
     const int row = program ? program->GetInstrumentList().FindType(options.m_typeCode) : -1;
-    if (row < 0) {
+    if (row < 0 || program->GetInstrumentList().FindModel(options.m_modelCode) < 0) {
         AfxMessageBox(BKWLang.Get("Problem with Instrument Database!\n"));
         return nullptr;
     }
@@ -175,7 +175,8 @@ Instrument* CTDoc::AddInstrument(const AddInstrumentOptions& options, const Coll
         UpdateAllViews(nullptr, ViewHint::ZoomToFitPending);
         UpdateTreeAndView();
     }
-    if (m_instrumentLinksPermitted && HasRight(SecurityRight::Measure))
+    // A received copy is only watched: its instruments are linked in the program that serves it.
+    if (!m_bRemoteMonitor && m_instrumentLinksPermitted && HasRight(SecurityRight::Measure))
         instrument->CreateListeningSocket();
     CString entry;
     entry.Format("%s: %s", BKWLang.Get("Added Instrument"), instrument->GetFullName());

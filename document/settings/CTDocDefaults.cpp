@@ -143,6 +143,15 @@ void CTDoc::ResetSettingsKeepUnits()
 void CTDoc::CreatePresetViews()
 {
     m_presetViews.RemoveAll();
+    AddPresetView("Top", Vector(0, 0, -90));
+    AddPresetView("Front", Vector(-90, -90, 0));
+    AddPresetView("Side", Vector(-90, -180, 0));
+    AddPresetView("Oblique", Vector(-120, -135, 20));
+}
+
+void CTDoc::CreateStandardPresetViews()
+{
+    m_presetViews.RemoveAll();
     // The view's rotation angles: Top looks down Z, Front along +Y, Side along -X.
     AddPresetView("Top", Vector(0, 0, 0));
     AddPresetView("Front", Vector(-90, 0, 0));

@@ -66,7 +66,7 @@ inline void ChooseInFileDialog(const std::string& path)
 class OperatorDesk : public ::testing::Test
 {
 protected:
-    static constexpr const char* kTrackerModels = "3\n6\nLaser Tracker\n0 0 0 0\n0\nEND\n";
+    static constexpr const char* kTrackerModels = "10\n39\nStand\n0\n3\n6\nLaser Tracker\n0 0 0 0\n0\nEND\n";
 
     // The simulator the build puts beside the program.
     static std::string BuiltSimulator()

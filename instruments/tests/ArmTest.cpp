@@ -59,7 +59,7 @@ constexpr double kPi = 3.14159265358979323846;
 // A six-joint arm: a fixed base part, waist (rz), shoulder (ry), elbow (ry), wrist roll (rx), wrist
 // pitch (ry), probe roll (rz), and the probe tip off every axis. Lengths in inches; the elbow's length x
 // may be adjusted by the calibration.
-const char* const kArmModels = "4\n"
+const char* const kArmModels = "10\n39\nStand\n0\n4\n"
                                "55\n"
                                "Test Arm\n"
                                "0 0 0 0\n"
@@ -936,7 +936,7 @@ TEST(Arm, ModelRowLengthsComeInTheJobsUnit)
     platform::ScriptedUiHost host;
     host.SetFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
     CTApp app;
-    app.GetInstrumentList().LoadFromText("4\n56\nSlide Arm\n0 0 0 0\n2\n"
+    app.GetInstrumentList().LoadFromText("10\n39\nStand\n0\n4\n56\nSlide Arm\n0 0 0 0\n2\n"
                                          "base.mdl\n0 0 0 0 0 0\n1 2 3 0 0 90\nnone\n"
                                          "slide.mdl\n0 0 0 0 0 0\n10 0 0 0 0 0\nx (0.5) [y,rz]\nEND\n");
     CTDoc doc;

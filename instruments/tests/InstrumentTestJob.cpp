@@ -18,7 +18,7 @@
 namespace
 {
 
-const char* const kModels = "3\n"
+const char* const kModels = "10\n39\nStand\n0\n3\n"
                             "42 (tracker.png)\n"
                             "Laser Tracker\n"
                             "0 0 0 0\n"

@@ -13,6 +13,7 @@
 #include "olmarek/packets/MPResult.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/process/Process.h"
+#include "testsupport/platform/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -150,6 +151,22 @@ TEST(TheodoliteObserver, GoalAndDeltaAnglesPerInstrumentKind)
     // The goal records are temporary.
     EXPECT_EQ(theodolite.GetMeasurements().GetSize(), 1ul);
     monitor->DestroyWindow();
+}
+
+// The monitor works on the job's instruments: it closes when a new job or an opened one replaces it.
+TEST(TheodoliteObserver, TheMonitorClosesWithTheJob)
+{
+    InstrumentTestJob job;
+    ScratchFolder folder;
+    const CString path((folder.path() + "/job.dov").c_str());
+    ASSERT_TRUE(job.doc.OnNewDocument()); // a job with its working frame
+    ASSERT_TRUE(job.doc.SaveTo(path));
+    for (const bool open : {false, true}) {
+        SCOPED_TRACE(open ? "open" : "new");
+        ASSERT_NE(job.doc.ShowTheodoliteMonitor(), nullptr);
+        ASSERT_TRUE(open ? job.doc.OnOpenDocument(path) : job.doc.OnNewDocument());
+        EXPECT_EQ(job.doc.GetTheodoliteMonitor(), nullptr);
+    }
 }
 
 } // namespace

@@ -39,7 +39,7 @@ class CommandRun : public RunEngine
 {
 protected:
     // Instrument type 6, a laser tracker (an XYZ device); its interface program is the simulator.
-    static constexpr const char* kModels = "3\n6\nLaser Tracker\n0 0 0 0\n0\nEND\n";
+    static constexpr const char* kModels = "10\n39\nStand\n0\n3\n6\nLaser Tracker\n0 0 0 0\n0\nEND\n";
 
     CommandRun() : window(app)
     {

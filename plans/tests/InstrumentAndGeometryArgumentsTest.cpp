@@ -34,7 +34,7 @@ protected:
     // Two models of variant 0 around a base row, which is a variant.
     StepArguments()
     {
-        app.GetInstrumentList().LoadFromText("3\n6\nLaser Tracker\n0 0 0 0\n0\n"
+        app.GetInstrumentList().LoadFromText("10\n39\nStand\n0\n3\n6\nLaser Tracker\n0 0 0 0\n0\n"
                                              "10\n7\nTracker Base\n1\nbase.mdl\n0 0 0 0 0 0\n"
                                              "3\n8\nArm Tracker\n0 0 0 0\n0\nEND\n");
     }

@@ -118,7 +118,7 @@ TEST_F(InstrumentPlacementCommands, SetPlacesTheInstrumentInTheFrameAndGetReadsI
 
 TEST_F(InstrumentPlacementCommands, AxesGoToTheListedValuesAndTheOthersKeepTheirs)
 {
-    app.GetInstrumentList().LoadFromText("2\n18\nTotal Station\n2 3 0.5 4\n0\nEND\n");
+    app.GetInstrumentList().LoadFromText("10\n39\nStand\n0\n2\n18\nTotal Station\n2 3 0.5 4\n0\nEND\n");
     AddInstrumentOptions options;
     options.m_typeCode = 18;
     Instrument* station = document.AddInstrument(options, nullptr, nullptr, false);

@@ -20,7 +20,7 @@ namespace ProjectionCommandsTest
 {
 
 // Laser projectors are instrument type 71 (class kind 6); a laser tracker stands beside them.
-constexpr const char* kProjectorModels = "3\n6\nLaser Tracker\n0 0 0 0\n0\n"
+constexpr const char* kProjectorModels = "10\n39\nStand\n0\n3\n6\nLaser Tracker\n0 0 0 0\n0\n"
                                          "6\n71\nLaser Projector\n0 0 0 0\n0\nEND\n";
 
 class ProjectionCommands : public CommandRun

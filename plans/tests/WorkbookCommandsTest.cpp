@@ -401,6 +401,32 @@ TEST_F(WorkbookCommands, EmbeddedWorkbooksChangeTheJobOnlyOnTheClosingSave)
     EXPECT_TRUE(std::filesystem::is_empty(temporary.path())) << "no temporary copy is left";
 }
 
+// A new or an opened job closes the workbooks the plans left open, unsaved, and removes their
+// temporary copies.
+TEST_F(WorkbookCommands, ANewOrOpenedJobClosesTheWorkbooksLeftOpen)
+{
+    ScratchFolder temporary;
+    const TemporaryFolderSetting setting(temporary.path());
+    const CString job((folder / "job.dov").c_str());
+    ASSERT_TRUE(document.OnNewDocument()); // a job with its working frame
+    ASSERT_TRUE(document.SaveTo(job));
+    for (const bool open : {false, true}) {
+        SCOPED_TRACE(open ? "open" : "new");
+        MPWrapper& plan = NewCurrentPlan();
+        Open(plan, "new::" + ActiveEmbedded("book.xlsx"));
+        Open(plan, folder / "book.xlsx");
+        ASSERT_TRUE(RunPlan(plan));
+        const int handles[] = {Handle(plan, 0), Handle(plan, 1)};
+        plan.Finish();
+        ASSERT_FALSE(std::filesystem::is_empty(temporary.path()));
+        ASSERT_TRUE(open ? document.OnOpenDocument(job) : document.OnNewDocument());
+        for (int handle : handles)
+            EXPECT_EQ(document.GetPlanWorkbooks().Find(handle), nullptr);
+        EXPECT_TRUE(std::filesystem::is_empty(temporary.path()));
+        EXPECT_FALSE(std::filesystem::exists(folder / "book.xlsx")) << "a new workbook left open is not saved";
+    }
+}
+
 TEST_F(WorkbookCommands, AFileThatIsNoWorkbookIsNeitherOpenedNorReplaced)
 {
     const std::string path = folder / "notes.xlsx";

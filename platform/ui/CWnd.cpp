@@ -1034,9 +1034,14 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             if (CWnd* control = FromHandle(item->hwndItem); control && control != this)
                 return control->OnChildNotify(WM_DRAWITEM, wParam, lParam, nullptr);
         return 0;
-    case WM_CTLCOLORSTATIC:
-        return LRESULT(OnCtlColor(reinterpret_cast<CDC*>(wParam), FromHandle(reinterpret_cast<HWND>(lParam)),
-                                  CTLCOLOR_STATIC));
+    case WM_CTLCOLORSTATIC: {
+        // A static control that answers the request itself gives its own brush (reflection).
+        CWnd* control = FromHandle(reinterpret_cast<HWND>(lParam));
+        LRESULT reflected = 0;
+        if (control && control != this && control->OnChildNotify(WM_CTLCOLORSTATIC, wParam, lParam, &reflected))
+            return reflected;
+        return LRESULT(OnCtlColor(reinterpret_cast<CDC*>(wParam), control, CTLCOLOR_STATIC));
+    }
     default:
         break;
     }

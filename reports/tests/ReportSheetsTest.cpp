@@ -702,7 +702,7 @@ TEST_F(ReportSheets, ClicksOnASheetLeftBehindByTheJobChangeNothing)
 
 TEST_F(ReportSheets, AClickOnAMeasuredPointComputesItsUncertainty)
 {
-    app.GetInstrumentList().LoadFromText("3\n42 (tracker.png)\nLaser Tracker\n0 0 0 0\n0\n8\nEND\n");
+    app.GetInstrumentList().LoadFromText("10\n39\nStand\n0\n3\n42 (tracker.png)\nLaser Tracker\n0 0 0 0\n0\n8\nEND\n");
     AddInstrumentOptions options;
     options.m_typeCode = 42;
     doc.SetInstrumentLinksPermitted(false);

@@ -19,7 +19,7 @@
 namespace
 {
 // The instrument model list's form: model code 42 is a laser tracker (XYZDevice), 74 a digital level.
-const char* const kTrackerModel = "3\n"
+const char* const kTrackerModel = "10\n39\nStand\n0\n3\n"
                                   "42 (tracker.png)\n"
                                   "Laser Tracker\n"
                                   "0 0 0 0\n"

@@ -130,7 +130,7 @@ void DViewList::OnDeleteAll()
 
 void DViewList::OnResetDefaults()
 {
-    m_document.CreatePresetViews();
+    m_document.CreateStandardPresetViews();
     m_document.SetModifiedFlag();
     ListChanged();
 }

@@ -117,27 +117,27 @@ void CTView::OnLButtonDown(UINT flags, CPoint point)
         return;
     m_dragPoint = point;
     m_leftButtonDown = true;
-    m_pFastRender->SetInteracting();
     if (m_pPointSelection->IsDrawingPolygon()) {
         m_pPointSelection->AddVertex(point);
         return;
     }
     CTDoc* document = GetDocument();
-    if (!document || !document->GetCalloutManager().IsCalloutViewActive())
-        return;
-    CalloutWrapper& callouts = document->GetCalloutManager();
-    int hit = -1;
-    if (HitTestCallout(point, &hit)) {
-        if (flags & MK_CONTROL) {
-            callouts.ToggleSelected(hit);
-            m_calloutCtrlClick = true;
+    if (document && document->GetCalloutManager().IsCalloutViewActive()) {
+        CalloutWrapper& callouts = document->GetCalloutManager();
+        int hit = -1;
+        if (HitTestCallout(point, &hit)) {
+            if (flags & MK_CONTROL) {
+                callouts.ToggleSelected(hit);
+                m_calloutCtrlClick = true;
+                Render();
+            } else {
+                m_draggedCallout = hit;
+            }
+        } else if (callouts.ClearSelection()) {
             Render();
-        } else {
-            m_draggedCallout = hit;
         }
-    } else if (callouts.ClearSelection()) {
-        Render();
     }
+    m_pFastRender->SetInteracting();
 }
 
 bool CTView::ShowCalloutContextMenu(CPoint point)
@@ -195,9 +195,8 @@ void CTView::OnLButtonUp(UINT flags, CPoint point)
     double boxWidth = std::fabs(double(point.x - m_dragPoint.x));
     double boxHeight = std::fabs(double(point.y - m_dragPoint.y));
     if (boxWidth < 0.0001 || boxHeight < 0.0001) {
-        // Said in the status bar: a modal box here would take the mouse in the middle of its gesture.
+        AfxMessageBox(BKWLang.Get("Sorry! I cannot zoom that far."), MB_OK);
         ForceUpdate(ViewHint::Redraw);
-        ShowStatusText(BKWLang.Get("Sorry! I cannot zoom that far."));
         return;
     }
     // The client area in the pixels of the mouse points: the viewport's once the projection was set up

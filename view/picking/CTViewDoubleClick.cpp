@@ -407,6 +407,17 @@ void CTView::PickSingleOrOpen(PickKind kind, CPoint point)
         return;
     }
 
+    if (kind == PickKind::CloudPoints) {
+        double squared;
+        CloudPoint* nearest = document.GetShowPoints() ? PickNearestCloudPoint(point, squared) : nullptr;
+        if (!nearest)
+            return;
+        ToggleCloudPointPick(nearest);
+        document.RepaintTreeAndUpdateView();
+        DrawSelectionPrompt();
+        return;
+    }
+
     if (kind == PickKind::Vectors) {
         VectorRef vector;
         if (!PickNearestVector(point, vector))
@@ -451,7 +462,7 @@ void CTView::PickSingleOrOpen(PickKind kind, CPoint point)
 
     const ObjectKind* objectKind = FindObjectKind(kind);
     if (!objectKind)
-        return; // kinds picked otherwise (surfaces by ray, vectors, annotations, cloud points)
+        return; // kinds picked otherwise (surfaces by ray, vectors, annotations)
     if (kind == PickKind::Frame && !document.m_bShowFrames)
         return;
     const CRuntimeClass* filter = objectKind->className ? CRuntimeClass::FromName(objectKind->className) : nullptr;

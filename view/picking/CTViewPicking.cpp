@@ -11,6 +11,7 @@
 #include "document/database/items/CollectionAnnotations.h"
 #include "document/measuring/CollectionInstruments.h"
 #include "document/selection/References.h"
+#include "document/selection/SelectionWrapper.h"
 #include "gdt/AnnotationRef.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentGraphics.h"
@@ -30,6 +31,7 @@
 #include "olmarek/Transform.h"
 #include "olmarek/VectorArray.h"
 #include "surfacing/Cloud.h"
+#include "surfacing/CloudPoint.h"
 #include "view/CTView.h"
 
 namespace
@@ -340,6 +342,22 @@ bool CTView::PickNearestCollection(CPoint point, CollectionRef& out, double& dis
     return true;
 }
 
+CloudPoint* CTView::PickNearestCloudPoint(CPoint point, double& squaredDistance) const
+{
+    squaredDistance = kFar;
+    CloudPoint* nearest = nullptr;
+    ForEachObject(GetDocument()->GetDatabase(), [&](int, int, Blob* object) {
+        auto* cloud = DYNAMIC_DOWNCAST(Cloud, object);
+        if (!cloud || !cloud->IsVisible())
+            return;
+        double d;
+        if (CloudPoint* candidate = cloud->FindNearestOnScreen(*this, point.x, point.y, d);
+            candidate && d < squaredDistance)
+            squaredDistance = d, nearest = candidate;
+    });
+    return nearest;
+}
+
 void CTView::PickRotationCentre(CPoint point)
 {
     CTDoc* document = GetDocument();
@@ -363,12 +381,34 @@ void CTView::PickRotationCentre(CPoint point)
         } else if (auto* vectors = DYNAMIC_DOWNCAST(VectorContainer, object)) {
             for (unsigned long v = 0; v < vectors->GetVectors().GetSize(); ++v)
                 offer(vectors->GetVectors().GetAt(v)->m_base);
+        } else if (DYNAMIC_DOWNCAST(Cloud, object)) {
+            // A cloud offers the cloud point nearest over the whole job.
+            double d;
+            if (const CloudPoint* nearest = PickNearestCloudPoint(point, d); nearest && d < bestDistance)
+                bestDistance = d, best = Vector(nearest->x, nearest->y, nearest->z);
         } else {
             for (int v = 0; v < object->GetVertexCount(); ++v)
                 offer(object->GetVertex(v));
         }
     });
     document->m_viewRotationCenter = best;
+}
+
+void CTView::ToggleCloudPointPick(CloudPoint* point)
+{
+    SelectionWrapper* selection = Selection();
+    if (!selection || !point)
+        return;
+    CPtrArray& picks = selection->cloudPointPicks;
+    for (INT_PTR i = 0; i < picks.GetSize(); ++i) {
+        if (picks[i] == point) {
+            picks.RemoveAt(i);
+            point->flags &= BYTE(~CloudPoint::kSelected);
+            return;
+        }
+    }
+    picks.Add(point);
+    point->flags |= CloudPoint::kSelected;
 }
 
 bool CTView::ToggleTargetPick(const TargetRef& target, BKWObArray<TargetRef>& list)

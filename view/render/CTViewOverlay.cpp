@@ -15,6 +15,7 @@
 #include "instruments/devices/xyz/XYZNetworkDevice.h"
 #include "objects/Container.h"
 #include "objects/ContainerTargetArray.h"
+#include "objects/Frame.h"
 #include "objects/GVector.h"
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
@@ -54,10 +55,10 @@ void CTView::DrawOverlay(render::Painter2D& painter, const RenderContext2D& cont
     painter.SetTextScale(TextScaleFor(context));
     DrawAxisIndicatorLetters(painter);
     DrawLabels(painter, context);
+    DrawCalloutPage(painter, context, forcedCallout);
     painter.SetTextScale(LabelTextScale(GetDocument()->m_labelFont, context));
     DrawLegendTexts(painter, context);
     painter.SetTextScale(TextScaleFor(context));
-    DrawCalloutPage(painter, context, forcedCallout);
     const CTApp* app = GetTheApp();
     const bool showRate = app && app->GetShowFpsMonitor() && context.Kind == 1;
     m_pFPSMonitor->Enable(showRate);
@@ -148,7 +149,7 @@ void CTView::DrawLabelPasses(render::Painter2D& painter)
                 // Display vertex 0 is the origin, 1 to 3 the tips of the X, Y and Z axes.
                 if (!document->m_bDrawFrameLabels || !document->m_bShowFrames || object->GetVertexCount() < 4)
                     continue;
-                bool left = object->GetTransform().IsLeftHanded();
+                const bool left = static_cast<Frame*>(object)->IsLeftHanded();
                 label(object->GetVertex(1), BKWLang.Get(left ? "Lx" : "x"));
                 label(object->GetVertex(2), BKWLang.Get(left ? "Ly" : "y"));
                 label(object->GetVertex(3), BKWLang.Get(left ? "Lz" : "z"));

@@ -24,6 +24,8 @@
 #include "instruments/devices/DTheoMonitor.h"
 #include "instruments/devices/robot/VXRobotWrapper.h"
 #include "objects/Blob.h"
+#include "objects/TrimmedSurf.h"
+#include "olmarek/BKWLanguageSupport.h"
 #include "relationships/RelationshipWrapper.h"
 #include "view/CTView.h"
 #include "view/render/FPSMonitor.h"
@@ -222,12 +224,42 @@ void CTView::ApplyLights()
     }
 }
 
+// The shown trimmed surfaces that draw their faces in this display mode and have no topology in
+// the current rendering context yet.
+int CTView::CountSurfacesToPrepare()
+{
+    if (m_displayMode != 4 && m_displayMode != 5 && m_displayMode != 6)
+        return 0;
+    int count = 0;
+    CollectionArray& database = GetDocument()->GetDatabase();
+    for (unsigned long c = 0; c < database.GetSize(); ++c) {
+        CollectionBlobs& objects = database.GetAt(c)->GetBlobs();
+        for (unsigned long i = 0; i < objects.GetSize(); ++i) {
+            auto* surface = dynamic_cast<TrimmedSurf*>(objects.GetAt(i));
+            if (surface && IsObjectShown(surface) && surface->AreFacesShown() && !surface->IsFacesListValid())
+                ++count;
+        }
+    }
+    return count;
+}
+
+void CTView::AdvanceDrawProgress()
+{
+    ++m_surfacesPrepared;
+    m_progress.Update(m_surfacesPrepared, m_surfacesToPrepare);
+}
+
 void CTView::DrawScene(const CRect* viewport, const RenderContext2D& context)
 {
     FPSSampler frame(*m_pFPSMonitor);
-    SetUpProjection(viewport);
     m_pFastRender->BeginFrame();
+    SetUpProjection(viewport);
     DrawAxisIndicator();
+    m_surfacesPrepared = 0;
+    m_surfacesToPrepare = CountSurfacesToPrepare();
+    m_progress.Kill();
+    if (m_surfacesToPrepare > 0)
+        m_progress.Start(BKWLang.Get("Generating surface topology for the first time..."));
     CollectionArray& database = GetDocument()->GetDatabase();
     for (unsigned long c = 0; c < database.GetSize(); ++c) {
         Collection& collection = *database.GetAt(c);
@@ -254,14 +286,15 @@ void CTView::DrawScene(const CRect* viewport, const RenderContext2D& context)
     }
     DrawLegendBars(context);
     DrawWorkingFrameAxes();
+    GetDocument()->m_pGDTEditorMgr->Draw(this);
     if (const DTheoMonitor* observer = GetDocument()->GetTheodoliteMonitor())
         observer->DrawCross(*this);
     DrawWatchArrows();
     GetDocument()->GetRobotWrapper().Draw(*this);
     GetDocument()->GetGuide().Draw();
-    GetDocument()->m_pGDTEditorMgr->Draw(this);
-    m_pFastRender->ComputeStep();
     EndScene();
+    m_progress.Kill();
+    m_pFastRender->ComputeStep();
 }
 
 void CTView::EndScene()

@@ -7,20 +7,27 @@
 
 #include "app/LastCommandWrapper.h"
 #include "app/remote/RemoteGraphicsViewable.h"
-#include "document/guide/Guide.h"
 #include "document/CTDoc.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/display/PresetView.h"
+#include "document/guide/Guide.h"
+#include "document/tree/VXTreeBase.h"
+#include "objects/TrimmedSurf.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/StringHelper.h"
 #include "olmarek/ui/ModelessDialogTracker.h"
 #include "platform/paths/AppFolders.h"
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CWinApp.h"
+#include "res/resource.h"
+#include "view/navigation/SpaceBallHandler.h"
 #include "view/render/CGLFont.h"
 #include "view/render/FPSMonitor.h"
 #include "view/render/FallbackView.h"
 #include "view/render/FastRenderModeWrapper.h"
-#include "view/navigation/SpaceBallHandler.h"
 #include "view/render/OffscreenGLSurface.h"
-#include "res/resource.h"
 #include "view/render/RenderContext2D.h"
 
 IMPLEMENT_DYNCREATE(CTView, CView)
@@ -36,6 +43,13 @@ CTView::SurfaceFactory& Factory()
         return std::make_unique<render::OffscreenGLSurface>(size);
     };
     return factory;
+}
+
+// A GL identification string; one that is missing or not printable reads "< bad resp >".
+CString GLText(GLenum name)
+{
+    const auto* text = reinterpret_cast<const char*>(glGetString(name));
+    return text && StringHelper::isPrintableString(text) ? CString(text) : CString("< bad resp >");
 }
 
 std::function<CTView*()>& FallbackMaker()
@@ -143,6 +157,8 @@ void CTView::ResetViewState()
 {
     m_axisIndicatorSize = 35;
     m_rotationCenterStale = 1;
+    m_draggedCallout = -1;
+    m_calloutCtrlClick = false;
     m_displayMode = 2;
     m_zoomToFitPending = 1;
     m_left = 0.0, m_right = 100.0, m_bottom = 0.0, m_top = 100.0;
@@ -194,9 +210,9 @@ void CTView::SetUpOpenGL()
     m_right = m_viewportWidth;
     m_top = m_viewportHeight;
     m_quadric = gluNewQuadric();
-    m_glVendor = reinterpret_cast<const char*>(glGetString(GL_VENDOR));
-    m_glVersion = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-    m_glRenderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    m_glVendor = GLText(GL_VENDOR);
+    m_glVersion = GLText(GL_VERSION);
+    m_glRenderer = GLText(GL_RENDERER);
     // The 3-D texts' symbols come from the GD&T symbol font in the program's folder.
     m_glFont->CreateFontW(platform::AppFolderPath(platform::AppFolder::Program) + "BKW_GDT2.ttf", "BKW_GDT2");
 }
@@ -238,14 +254,48 @@ void CTView::OnInitialUpdate()
 {
     SetUpOpenGL();
     LogFirstDisplayFormats();
-    m_zoomToFitPending = 1; // no remembered view of the job: the whole job comes into view
+    RestoreCurrentView();
+    // Without the window size of a remembered view the whole job comes into view.
+    const CTDoc* document = GetDocument();
+    m_zoomToFitPending = !(document && document->m_pHomeView->m_bRestoreZoom);
+    DiscardSurfaceDisplayLists();
     m_displayMode = 2;
     ShowStatusText("");
-    if (CTDoc* document = GetDocument())
-        document->RefreshMainFrameCaption(true);
+    if (CTDoc* shown = GetDocument())
+        shown->RefreshMainFrameCaption(true);
     SetCurrentView(this);
     OnUpdate(nullptr, 0, nullptr);
     SetTimer(kSplashTimer, 20);
+    if (VXTreeBase* tree = VXTreeBase::GetJobTree())
+        tree->ClearCurrentItem();
+}
+
+void CTView::StoreCurrentView()
+{
+    if (CTDoc* document = GetDocument()) {
+        CapturePresetView(*document->m_pHomeView);
+        document->m_pHomeView->m_bRestoreZoom = TRUE;
+    }
+}
+
+void CTView::RestoreCurrentView()
+{
+    if (CTDoc* document = GetDocument())
+        ApplyPresetView(*document->m_pHomeView, FALSE, FALSE);
+}
+
+void CTView::DiscardSurfaceDisplayLists()
+{
+    CTDoc* document = GetDocument();
+    if (!document || !MakeCurrent())
+        return;
+    CollectionArray& database = document->GetDatabase();
+    for (unsigned long c = 0; c < database.GetSize(); ++c) {
+        CollectionBlobs& objects = database.GetAt(c)->GetBlobs();
+        for (unsigned long i = 0; i < objects.GetSize(); ++i)
+            if (auto* surface = dynamic_cast<TrimmedSurf*>(objects.GetAt(i)))
+                surface->ReleaseDisplayLists();
+    }
 }
 
 void CTView::OnSize(UINT type, int cx, int cy)

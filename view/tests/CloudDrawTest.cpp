@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "document/database/BlobRef.h"
+#include "document/selection/SelectionWrapper.h"
 #include "surfacing/Cloud.h"
 #include "surfacing/CloudDisplayProps.h"
+#include "surfacing/CloudPoint.h"
 #include "view/tests/ViewTestJob.h"
 
 namespace
@@ -92,6 +94,38 @@ TEST_F(CloudView, PicksFindTheNearestDrawnPoint)
     Cloud empty;
     EXPECT_EQ(empty.FindNearestOnScreen(job.view, near.x, near.y, squared), nullptr);
     EXPECT_EQ(squared, 1000000.0);
+}
+
+// In a step that picks cloud points a double click toggles the nearest drawn point in and out of the
+// selection's cloud point picks; while the job hides points it does nothing.
+TEST_F(CloudView, ADoubleClickTogglesTheNearestCloudPoint)
+{
+    AddRow(4);
+    job.view.BeginSelection(SelectionMode::ConstructPointsFromCloudPointsPickCloudPoints, nullptr, FALSE);
+    const SelectionWrapper& selection = *job.document.m_pSelection;
+    const CPoint near = job.Screen(Vector(20, 0, 0)) + CPoint(1, 2);
+    const CloudPoint& second = cloud->GetPoint(1);
+    job.view.OnLButtonDblClk(0, near);
+    ASSERT_EQ(selection.cloudPointPicks.GetSize(), 1);
+    EXPECT_EQ(selection.cloudPointPicks[0], &second);
+    EXPECT_TRUE(second.flags & CloudPoint::kSelected);
+    EXPECT_TRUE(second.flags & CloudPoint::kPresent);
+
+    job.view.OnLButtonDblClk(0, near);
+    EXPECT_EQ(selection.cloudPointPicks.GetSize(), 0);
+    EXPECT_FALSE(second.flags & CloudPoint::kSelected);
+
+    job.document.SetShowPoints(false);
+    job.view.OnLButtonDblClk(0, near);
+    EXPECT_EQ(selection.cloudPointPicks.GetSize(), 0);
+}
+
+// The rotation centre goes to the cloud point drawn nearest the window position.
+TEST_F(CloudView, TheRotationCentreTakesTheNearestCloudPoint)
+{
+    AddRow(4);
+    job.view.PickRotationCentre(job.Screen(Vector(30, 0, 0)) + CPoint(2, -1));
+    EXPECT_NEAR(job.document.m_viewRotationCenter.Distance(Vector(30, 0, 0)), 0.0, 1e-6);
 }
 
 } // namespace

@@ -63,7 +63,7 @@ TEST(StoredView, AnAnimatedTurnEndsFittedInTheStoredOrientation)
     }
 }
 
-// The standard views (a new job's, "Reset to Defaults" and an old job without views) look along the
+// The standard views ("Reset to Defaults" and an old job without views) look along the
 // named axes in the view's own rotation angles.
 TEST(StoredView, TheStandardViewsLookAlongTheirAxes)
 {
@@ -75,7 +75,7 @@ TEST(StoredView, TheStandardViewsLookAlongTheirAxes)
                           {"Front", Vector(1, 0, 0), Vector(0, 0, 1)},
                           {"Side", Vector(0, 1, 0), Vector(0, 0, 1)}};
     ViewTestJob job;
-    job.document.CreatePresetViews();
+    job.document.CreateStandardPresetViews();
     ASSERT_EQ(job.document.m_presetViews.GetSize(), 4);
     const char* const names[] = {"Top", "Front", "Side", "Oblique"};
     for (int i = 0; i < 4; ++i)
@@ -91,6 +91,37 @@ TEST(StoredView, TheStandardViewsLookAlongTheirAxes)
         EXPECT_LT(up[1] - origin[1], -1.0) << c.name; // window y grows downwards
         EXPECT_NEAR(up[0], origin[0], 1e-6) << c.name;
     }
+}
+
+// The first update shows the job's remembered view; only a remembered view without its window size
+// lets the whole job come into view.
+TEST(StoredView, TheFirstUpdateShowsTheJobsRememberedView)
+{
+    ViewTestJob job;
+    job.AddGroup("G", {Vector(0, 0, 0), Vector(100, 0, 0), Vector(0, 50, 40)});
+    const auto expectAngles = [&](const Vector& angles) {
+        EXPECT_NEAR(job.view.GetRotationAngles().Distance(angles), 0.0, 1e-9);
+    };
+    job.view.OnInitialUpdate();
+    job.view.Render();
+    expectAngles(Vector(-70, -45, -15));
+    const double fitted = job.view.GetScale();
+
+    job.view.SetRotationAngles(Vector(10, 20, 30));
+    job.view.ZoomBy(3.0);
+    const double zoomed = job.view.GetScale();
+    ASSERT_NE(zoomed, fitted);
+    job.view.StoreCurrentView();
+    job.view.OnInitialUpdate();
+    job.view.Render();
+    expectAngles(Vector(10, 20, 30));
+    EXPECT_DOUBLE_EQ(job.view.GetScale(), zoomed);
+
+    job.document.m_pHomeView->Reset();
+    job.view.OnInitialUpdate();
+    job.view.Render();
+    expectAngles(Vector(-70, -45, -15));
+    EXPECT_DOUBLE_EQ(job.view.GetScale(), fitted);
 }
 
 TEST(StoredView, TheCurrentViewIsAddedWithItsZoom)
@@ -117,7 +148,7 @@ TEST(StoredView, ViewsFollowingTheWorkingFrameTurnWithIt)
     BlobRef frame;
     job.document.AddNamedFrame(frame, working, "W");
     ASSERT_TRUE(job.document.SetWorkingFrame(frame));
-    job.document.CreatePresetViews();
+    job.document.CreateStandardPresetViews();
     for (int follow = 0; follow < 2; ++follow) {
         job.document.m_bViewRelativeToWorkingFrame = BYTE(follow);
         ASSERT_TRUE(job.view.ApplyPresetViewByName("Top", FALSE));
@@ -143,7 +174,7 @@ TEST(StoredView, ViewsFollowingTheWorkingFrameTurnWithIt)
 TEST(StoredView, AnIndexOutOfTheListOrAnUnknownNameDoesNothing)
 {
     ViewTestJob job;
-    job.document.CreatePresetViews();
+    job.document.CreateStandardPresetViews();
     job.view.SetRotationAngles(Vector(12, 34, 56));
     for (int index : {-1, 4, 100})
         job.view.ApplyPresetViewAt(index, TRUE);

@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "SampleModels.h"
 #include "document/display/PresetView.h"
 #include "objects/TrimmedSurf.h"
+#include "olmarek/BKWProgress.h"
+#include "olmarek/ProgressSink.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "view/tests/ViewTestJob.h"
 
@@ -153,10 +156,10 @@ TEST(TrimmedSurfDraw, EachRenderingContextKeepsItsOwnFacesListAndFollowsChanges)
     ASSERT_TRUE(job.surface->MakeCurrent());
     ASSERT_TRUE(plate.IsFacesListValid());
 
-    // The first draw in a context builds the list and counts it; later draws call it.
+    // The first draw in a context builds the list and counts it; later scenes only call it.
     EXPECT_EQ(1, job.view.GetDrawProgress());
     job.view.Render();
-    EXPECT_EQ(1, job.view.GetDrawProgress());
+    EXPECT_EQ(0, job.view.GetDrawProgress());
 
     SecondView second(job);
     ASSERT_TRUE(second.surface->MakeCurrent());
@@ -183,6 +186,41 @@ TEST(TrimmedSurfDraw, EachRenderingContextKeepsItsOwnFacesListAndFollowsChanges)
                                                                 job.Screen(Vector(45, 28, 2.5)).y));
     EXPECT_EQ(ViewTestJob::kBackground, job.surface->GetPixel(job.Screen(Vector(70, 50, 2.5)).x,
                                                                 job.Screen(Vector(70, 50, 2.5)).y));
+}
+
+// What a progress display shows while it is open.
+struct ProgressRecorder : ProgressSink {
+    ProgressRecorder() { ProgressSink::Install(this); }
+    ~ProgressRecorder() override { ProgressSink::Install(nullptr); }
+    void OnProgressOpened(const BKWProgress& progress) override { titles.push_back(progress.GetTitle()); }
+    void OnProgressChanged(const BKWProgress& progress) override
+    {
+        positions.emplace_back(progress.GetPosition(), progress.GetTotal());
+    }
+    void OnProgressClosed(const BKWProgress&) override {}
+    std::vector<CString> titles;
+    std::vector<std::pair<long, long>> positions;
+};
+
+// The first scene that shows surfaces as faces builds their topology under a progress display that
+// counts them; later scenes, and scenes in wireframe, show none.
+TEST(TrimmedSurfDraw, BuildingTheTopologyShowsItsProgressOnce)
+{
+    ViewTestJob job;
+    AddPlate(job);
+    AddPlate(job);
+    job.view.OnInitialUpdate();
+    ProgressRecorder recorder;
+    job.view.SetDisplayMode(2);
+    job.view.Render();
+    EXPECT_TRUE(recorder.titles.empty());
+    job.view.SetDisplayMode(4);
+    job.view.Render();
+    ASSERT_EQ(recorder.titles, std::vector<CString>{"Generating surface topology for the first time..."});
+    ASSERT_FALSE(recorder.positions.empty());
+    EXPECT_EQ(recorder.positions.back(), (std::pair<long, long>(2, 2)));
+    job.view.Render();
+    EXPECT_EQ(recorder.titles.size(), 1u);
 }
 
 TEST(TrimmedSurfDraw, HiddenLineCurvesFollowTheSurfacesPlacement)

@@ -4,6 +4,7 @@
 
 #include "instruments/NetworkElement.h"
 #include "instruments/devices/xyz/XYZNetworkDevice.h"
+#include "objects/Frame.h"
 #include "objects/VectorContainer.h"
 #include "platform/ui/CCmdUI.h"
 #include "res/resource.h"
@@ -71,6 +72,27 @@ TEST_F(ViewLabels, TheLabelSizeFollowsTheFontHeightWhateverItsSign)
     EXPECT_EQ(negative, positive);
     EXPECT_EQ(negative.Height(), 2 * small.Height());
     EXPECT_GT(small.Height(), 0);
+}
+
+// A left-handed frame labels its axis tips "Lx", "Ly", "Lz": wider texts than the "x", "y", "z" of a
+// right-handed frame at the same place.
+TEST_F(ViewLabels, ALeftHandedFramesAxesAreLabelledLxLyLz)
+{
+    BlobRef ref;
+    job.document.AddNamedFrame(ref, Transform(), "F");
+    auto* frame = static_cast<Frame*>(job.document.GetDatabase().GetBlob(ref));
+    ASSERT_NE(frame, nullptr);
+    job.view.OnInitialUpdate();
+    auto labelWidth = [&](bool left) {
+        frame->SetLeftHanded(left);
+        frame->UpdateGeometry();
+        job.view.Render();
+        const CPoint tip = job.Screen(frame->GetVertex(1));
+        return BoxOf(*job.surface, kLabel, CRect(tip.x - 20, tip.y - 12, tip.x + 20, tip.y + 12)).Width();
+    };
+    const int right = labelWidth(false), left = labelWidth(true);
+    EXPECT_GT(right, 0);
+    EXPECT_GT(left, right);
 }
 
 TEST_F(ViewLabels, VectorValuesAreLabelledAtTheirTipsAndOnlyOutOfToleranceWhenAsked)

@@ -120,7 +120,7 @@ TEST_F(ViewListDialog, ResetAddDeleteAllAndApply)
 // Delete removes the selected one; without a selection the actions do nothing.
 TEST_F(ViewListDialog, EditRenamesAndDeleteRemovesTheSelectedView)
 {
-    job.document.CreatePresetViews();
+    job.document.CreateStandardPresetViews();
     ViewListWatcher watcher;
     std::vector<CString> afterEdit, afterDelete, withoutSelection;
     ui.AnswerModal<DViewList>([&](DViewList& dialog) {

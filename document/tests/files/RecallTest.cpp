@@ -5,6 +5,7 @@
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionFolder.h"
 #include "document/database/CollectionRefFolderItem.h"
+#include "document/display/PresetView.h"
 #include "document/measuring/CollectionInstruments.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentMeasurementArray.h"
@@ -227,6 +228,33 @@ TEST_F(Recall, AFolderTreeGetsItsParentsBackAndEveryCollectionOnce)
     EXPECT_EQ(std::count(top.begin(), top.end(), CString("B")), 1);
     for (unsigned long i = 0; i < reopened.GetRootFolder().GetSize(); ++i)
         EXPECT_EQ(reopened.GetRootFolder().GetAt(i)->GetParentFolder(), &reopened.GetRootFolder());
+}
+
+// A new job has its own four views; a job read without stored views gets the standard four.
+TEST_F(Recall, ANewJobsViewsAndThoseOfAJobReadWithoutViews)
+{
+    struct View {
+        const char* name;
+        Vector rotation;
+    };
+    const auto expect = [](const CTDoc& job, const std::vector<View>& views) {
+        ASSERT_EQ(job.m_presetViews.GetSize(), INT_PTR(views.size()));
+        for (std::size_t i = 0; i < views.size(); ++i) {
+            const PresetView& view = *job.m_presetViews.GetAt(INT_PTR(i));
+            EXPECT_EQ(view.m_strName, views[i].name);
+            EXPECT_EQ(view.m_rotation.Distance(views[i].rotation), 0.0) << views[i].name;
+        }
+    };
+    expect(doc, {{"Top", Vector(0, 0, -90)},
+                 {"Front", Vector(-90, -90, 0)},
+                 {"Side", Vector(-90, -180, 0)},
+                 {"Oblique", Vector(-120, -135, 20)}});
+    doc.m_presetViews.RemoveAll();
+    Reopen();
+    expect(reopened, {{"Top", Vector(0, 0, 0)},
+                      {"Front", Vector(-90, 0, 0)},
+                      {"Side", Vector(-90, -90, 0)},
+                      {"Oblique", Vector(-70, -45, -15)}});
 }
 
 } // namespace

@@ -47,7 +47,7 @@ protected:
     void SetUp() override
     {
         host.SetFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
-        app.GetInstrumentList().LoadFromText("3\n42\nLaser Tracker\n0 0 0 0\n0\nEND\n");
+        app.GetInstrumentList().LoadFromText("10\n39\nStand\n0\n3\n42\nLaser Tracker\n0 0 0 0\n0\nEND\n");
         ASSERT_TRUE(doc.OnNewDocument());
         doc.SetInstrumentLinksPermitted(false);
     }

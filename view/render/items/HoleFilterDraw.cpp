@@ -8,15 +8,17 @@
 #include "view/render/GLPlacement.h"
 
 #include <cmath>
+#include <memory>
 
 namespace
 {
 constexpr int kSlices = 90;
 
+// Made at the first hole drawn, freed when the program ends.
 GLUquadric* SharedQuadric()
 {
-    static GLUquadric* quadric = gluNewQuadric();
-    return quadric;
+    static const std::unique_ptr<GLUquadric, void (*)(GLUquadric*)> quadric(gluNewQuadric(), gluDeleteQuadric);
+    return quadric.get();
 }
 
 // Two cylinders of the radii over the length along the axis, closed by a ring at each end.

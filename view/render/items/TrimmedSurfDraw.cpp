@@ -178,7 +178,6 @@ void TrimmedSurf::Draw(CTView* view)
     // The visible curves are in job coordinates.
     if (mode == kHiddenLine && document->m_bDrawSilhouettes && m_brep) {
         DrawViewDependentCurves();
-        view->AdvanceDrawProgress();
     }
     glPopAttrib();
 }
