@@ -682,6 +682,9 @@ public:
     void AddPointWatch(const InstrumentRef& instrument, const TargetRef& point, double tolerance, int stepIndex,
                        bool zoomView = false);
     void AddPointWatchFromSelection();
+    // Picks: the instruments of the origin, the X axis point and the XY plane point. The live frame
+    // they define, watched with every reading of the origin instrument (CTDocThreePointWatch.cpp).
+    void AddThreePointWatchFrame();
     // A point watch of the instrument that guides it to the point within the drive tolerance (0 is
     // none); the point's own tolerance, when it has one, is taken instead. Its window opens and the
     // tree and view follow.
@@ -1809,8 +1812,6 @@ public:
     bool ComputeTippedXFrame(const Vector& origin, const Vector& clockPoint, Transform& frame) const;
     // Picks: origin point, point to clock X; the frame above, refused with a message when undefined.
     void ConstructFrameTippedX();
-    // The mean translation and the mean rotation (normalised mean of sign-aligned quaternions).
-    static Transform AverageTransform(const std::vector<Transform>& transforms);
     // A frame at the average of the objects' placements; fewer than 2 objects are refused.
     void ConstructFrameFromAverage(const BKWObArray<BlobRef>& objects);
     // ---- Circles and planes from picks (CTDocCircleConstructions.cpp, CTDocPlaneConstructions.cpp) ----
