@@ -40,6 +40,7 @@
 #include "objects/DNewCollection.h"
 #include "objects/FramesByPointsAndVectors.h"
 #include "olmarek/StringHelper.h"
+#include "platform/ui/CWaitCursor.h"
 #include "olmarek/packets/MPResult.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "plans/PlanWorkbooks.h"
@@ -212,21 +213,12 @@ bool CTDoc::NewCollection()
 
 bool CTDoc::QuickReportItem(DatabaseItem* item, int first, int second)
 {
+    CWaitCursor wait;
     if (!item || !item->HasReportTable())
         return false;
-    BeginWaitCursor();
     VXReport report;
     report.SetOwnerList(&m_pCollections->GetActiveCollection()->GetReportTemplates());
-    report.AddItem(item);
-    bool generated = false;
-    try {
-        generated = report.Generate(first, second);
-    } catch (...) {
-        EndWaitCursor();
-        throw;
-    }
-    EndWaitCursor();
-    return generated;
+    return report.AddItem(item) && report.Generate(first, second);
 }
 
 bool CTDoc::FindObject(const CString& collection, const CString& name, const CRuntimeClass* kind, BlobRef& found)

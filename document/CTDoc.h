@@ -681,6 +681,9 @@ public:
     void AddPointWatch(const InstrumentRef& instrument, const TargetRef& point, double tolerance, int stepIndex,
                        bool zoomView = false);
     void AddPointWatchFromSelection();
+    // Picks: the instruments of the origin, the X axis point and the XY plane point. The live frame
+    // they define, watched with every reading of the origin instrument (CTDocThreePointWatch.cpp).
+    void AddThreePointWatchFrame();
     // A point watch of the instrument that guides it to the point within the drive tolerance (0 is
     // none); the point's own tolerance, when it has one, is taken instead. Its window opens and the
     // tree and view follow.
@@ -1808,8 +1811,6 @@ public:
     bool ComputeTippedXFrame(const Vector& origin, const Vector& clockPoint, Transform& frame) const;
     // Picks: origin point, point to clock X; the frame above, refused with a message when undefined.
     void ConstructFrameTippedX();
-    // The mean translation and the mean rotation (normalised mean of sign-aligned quaternions).
-    static Transform AverageTransform(const std::vector<Transform>& transforms);
     // A frame at the average of the objects' placements; fewer than 2 objects are refused.
     void ConstructFrameFromAverage(const BKWObArray<BlobRef>& objects);
     // ---- Circles and planes from picks (CTDocCircleConstructions.cpp, CTDocPlaneConstructions.cpp) ----
@@ -1984,8 +1985,8 @@ public:
     // and the page when given, linear or polar; its result: 2 built within the tolerance, 3 outside it or
     // cancelled (also, without the prompt, when the nominal point is not valid), 4 accepted despite a
     // stability warning.
-    int BuildPoint(const InstrumentRef& instrument, const TargetRef& nominal, const MPPointName& output,
-                   const VectorTolerance* tolerance, const CString* page, bool polar);
+    int BuildPointWithInstrument(const InstrumentRef& instrument, const TargetRef& nominal, const MPPointName& output,
+                                 const VectorTolerance* tolerance, const CString* page, bool polar);
     // The interactive build: the picked instrument (first pick) builds towards the picked point (second
     // pick) under the output name asked for, without tolerance or page, linear. No menu command or
     // selection mode of the program runs it.
@@ -2393,13 +2394,15 @@ public:
     // the remaining points not reached. 0, lists untouched, when the stop flag is already set.
     int ComputePointsToObjectsDeviations(const BKWObArray<TargetRef>& points, const ObjectCluster& index,
                                          const SurfProjOpts& options, GenVec& deviations, std::vector<BYTE>& states);
-    // Geometry comparisons (relationships/GeometryRelationshipCommands.cpp), from the picks of
-    // their selection modes: a shape fitted to the points and compared with the picked nominal
-    // object; two picked objects compared; a shape of a chosen kind fitted to the points. Each
-    // asks for the relationship's name, adds it to the active collection and evaluates it.
-    void OnRelationshipsGeometryComparisonFitAndCompareToNominal();
-    void OnRelationshipsGeometryComparisonCompareOnly();
-    void OnRelationshipsGeometryComparisonFitOnly();
+    // Geometry relationships of the active collection (relationships/GeometryRelationshipCommands.cpp):
+    // a shape fitted to the points and groups and compared with the nominal object; a shape of a kind
+    // chosen in a dialog fitted to them; two objects of one kind compared. Each asks for the name and
+    // evaluates the new relationship; false, nothing added, for an unsupported kind, objects of two
+    // kinds or a cancelled dialog or prompt.
+    bool CreateFitToNominalRel(const BKWObArray<TargetRef>& points, const BKWObArray<BlobRef>& groups,
+                               const BlobRef& nominal);
+    bool CreateFitOnlyRel(const BKWObArray<TargetRef>& points, const BKWObArray<BlobRef>& groups);
+    bool CreateObjectToNominalRel(const BlobRef& nominal, const BlobRef& measured);
     // ---- end of relationships ----
 
     // ---- Measurement-cluster session (instruments/cluster/CTDocClusterSession.cpp) ----

@@ -27,12 +27,8 @@ bool DBestFitPoints::Refit()
     if (m_applySuccessively) {
         base = m_motion;
     } else {
-        // A fresh fit starts from the paired actuals; a scale the operator set stays when the fit does not
-        // choose its own.
-        if (m_scaleWasSet && !m_allowScale)
-            base.InsertScale(m_motion.GetScale());
-        else
-            m_scaleText.Empty(), m_scaleWasSet = 0;
+        // A fresh fit starts from the paired actuals: what was accumulated, a set scale too, is dropped.
+        m_scaleText.Empty();
         m_motion = base;
         ApplyTransformToActuals(m_motion);
     }
@@ -45,7 +41,7 @@ bool DBestFitPoints::Refit()
             solver.AddPoint(pair.m_nominal, pair.m_current, pair.m_weights);
     }
     if (!solver.Solve()) {
-        AfxMessageBox(BKWLang.Get("Could not perform best-fit!") + CString("\n") + solver.GetError(), MB_OK);
+        AfxMessageBox(BKWLang.Get("Could not perform best-fit!"), MB_OK);
         return false;
     }
     ScalingTransform motion(Transform(solver.GetTransform()) * Transform(base));

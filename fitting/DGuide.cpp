@@ -361,7 +361,7 @@ void DGuide::OnCloseGuide()
     LoadHtml(nullptr);
 }
 
-bool DGuide::GetCheck(const char* id) const
+bool DGuide::GetChecked(const char* id) const
 {
     int begin = 0, end = 0;
     if (!FindGuideTag(m_page, id, begin, end))
@@ -370,7 +370,7 @@ bool DGuide::GetCheck(const char* id) const
     return FindGuideAttribute(m_page.Mid(begin, end - begin), "checked", from, to);
 }
 
-void DGuide::SetCheck(const char* id, bool checked)
+void DGuide::SetChecked(const char* id, bool checked)
 {
     int begin = 0, end = 0;
     if (!FindGuideTag(m_page, id, begin, end))

@@ -61,8 +61,8 @@ public:
     void SetInnerHtml(const char* id, const char* html);
     // The ticked state of the page's check box and the value of its text field with the id; unticked
     // and empty when there is none.
-    bool GetCheck(const char* id) const;
-    void SetCheck(const char* id, bool checked);
+    bool GetChecked(const char* id) const;
+    void SetChecked(const char* id, bool checked);
     CString GetValue(const char* id) const;
     void SetValue(const char* id, const char* value);
 

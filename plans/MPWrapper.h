@@ -325,6 +325,8 @@ private:
     void EndRun();
     void HaltRun();
     void LogUpgradeNotes(const CStringArray& lines);
+    // The job log's note of a selection argument whose stored choice has no English text.
+    void LogUnmatchedChoice(const MPStep& step, int index, MPArguement& argument);
     // The step's result arrived: its pending file is embedded under its argument's value (when that still
     // names an embedded file) and removed.
     void FinishPendingFile(MPStep& step);

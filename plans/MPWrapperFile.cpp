@@ -7,6 +7,7 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
 #include "plans/arguments/MPArgReturnArgList.h"
+#include "plans/arguments/MPSelectionArguements.h"
 #include "plans/catalogue/MPFunctTreeItem.h"
 #include "platform/archive/CArchive.h"
 #include "platform/core/CFile.h"
@@ -306,6 +307,19 @@ bool MPWrapper::LoadFromEmbeddedFile(EmbeddedFile* embedded)
     return true;
 }
 
+void MPWrapper::LogUnmatchedChoice(const MPStep& step, int index, MPArguement& argument)
+{
+    CTDoc* document = GetCurrentDoc();
+    if (!document)
+        return;
+    CString entry;
+    entry.Format("MP '%s' %s = [ #%d: %s ] - %s %d %s %s", m_fileName.GetString(), BKWLang.Get("Step").GetString(),
+                 int(step.m_stepIndex), step.m_title.GetString(),
+                 BKWLang.Get("English translation unavailable for current selection argument #").GetString(), index,
+                 BKWLang.Get("with value:").GetString(), argument.GetValueText().GetString());
+    document->AddLogEntry(entry, LogEntry::eStep);
+}
+
 void MPWrapper::BindOwners()
 {
     for (int s = 0; s < GetStepCount(); ++s) {
@@ -315,6 +329,8 @@ void MPWrapper::BindOwners()
             MPArguement& argument = *step.GetArgumentAt(a);
             argument.SetWrapper(this);
             argument.SetStep(&step);
+            if (auto* selection = dynamic_cast<MPSelectionArguement*>(&argument); selection && selection->HasUnmatchedChoice())
+                LogUnmatchedChoice(step, a, argument);
             auto* list = dynamic_cast<MPArgReturnArgList*>(argument.GetOwnValue());
             for (unsigned long e = 0; list && e < list->m_entries.GetSize(); ++e) {
                 list->m_entries[e].SetWrapper(this);

@@ -9,8 +9,9 @@
 #include "plans/editor/DMPAskUserPointName.h"
 #include "plans/editor/DMPBuildPoint.h"
 
-int CTDoc::BuildPoint(const InstrumentRef& instrument, const TargetRef& nominal, const MPPointName& output,
-                      const VectorTolerance* tolerance, const CString* page, bool polar)
+int CTDoc::BuildPointWithInstrument(const InstrumentRef& instrument, const TargetRef& nominal,
+                                    const MPPointName& output, const VectorTolerance* tolerance, const CString* page,
+                                    bool polar)
 {
     if (!GetDatabase().IsValidTargetRef(nominal))
         return MPResult::kFailure;
@@ -44,5 +45,5 @@ void CTDoc::BuildPointInteractive()
     if (!DMPAskUserPointName::Ask(BKWLang.Get("Name for Output Point"), output))
         return;
     EndSelectionMode();
-    BuildPoint(measuring, point, output, nullptr, nullptr, false);
+    BuildPointWithInstrument(measuring, point, output, nullptr, nullptr, false);
 }

@@ -38,17 +38,18 @@ const CRuntimeClass* ClassOf(const CTDoc& doc, const BlobRef* ref)
 // Names the new relationship, adds it to the active collection, sets its references and
 // evaluates it; a cancelled name drops it.
 template <class SetReferences>
-void AddRelationship(CTDoc& doc, std::unique_ptr<GeometryRelationship> relationship, CString name,
+bool AddRelationship(CTDoc& doc, std::unique_ptr<GeometryRelationship> relationship, CString name,
                      SetReferences setReferences)
 {
     if (!AskUser(BKWLang.Get("Relationship Name"), name))
-        return;
+        return false;
     relationship->SetName(name);
     GeometryRelationship& added = *relationship;
     doc.GetDatabase().GetActiveCollection()->GetRelationships().AddRelationship(relationship.release());
     setReferences(added);
     added.Evaluate();
     doc.UpdateTreeAndView();
+    return true;
 }
 
 const bool g_geometryComparisonBodiesRegistered = [] {
@@ -56,13 +57,21 @@ const bool g_geometryComparisonBodiesRegistered = [] {
         call.accepted =
             GeometryRelationship::CheckPickedObjectTypes(call.doc, call.mode, call.doc.m_pSelection->picks, call.text);
     });
-    SelectionBodies::Register(
-        "CTDoc::OnRelationshipsGeometryComparisonFitAndCompareToNominal",
-        [](SelectionBodyCall& call) { call.doc.OnRelationshipsGeometryComparisonFitAndCompareToNominal(); });
-    SelectionBodies::Register("CTDoc::OnRelationshipsGeometryComparisonCompareOnly",
-                              [](SelectionBodyCall& call) { call.doc.OnRelationshipsGeometryComparisonCompareOnly(); });
-    SelectionBodies::Register("CTDoc::OnRelationshipsGeometryComparisonFitOnly",
-                              [](SelectionBodyCall& call) { call.doc.OnRelationshipsGeometryComparisonFitOnly(); });
+    SelectionBodies::Register("CTDoc::OnRelationshipsGeometryComparisonFitAndCompareToNominal",
+                              [](SelectionBodyCall& call) {
+                                  const std::vector<const BlobRef*> objects = PickedObjects(call.doc.m_pSelection->picks);
+                                  if (!objects.empty())
+                                      call.doc.CreateFitToNominalRel(call.doc.m_pSelection->pointPicks,
+                                                                     BKWObArray<BlobRef>(), *objects[0]);
+                              });
+    SelectionBodies::Register("CTDoc::OnRelationshipsGeometryComparisonCompareOnly", [](SelectionBodyCall& call) {
+        const std::vector<const BlobRef*> objects = PickedObjects(call.doc.m_pSelection->picks);
+        if (objects.size() >= 2)
+            call.doc.CreateObjectToNominalRel(*objects[0], *objects[1]);
+    });
+    SelectionBodies::Register("CTDoc::OnRelationshipsGeometryComparisonFitOnly", [](SelectionBodyCall& call) {
+        call.doc.CreateFitOnlyRel(call.doc.m_pSelection->pointPicks, BKWObArray<BlobRef>());
+    });
     return true;
 }();
 } // namespace
@@ -83,54 +92,58 @@ bool GeometryRelationship::CheckPickedObjectTypes(const CTDoc& doc, SelectionMod
     return valid;
 }
 
-void CTDoc::OnRelationshipsGeometryComparisonFitAndCompareToNominal()
+bool CTDoc::CreateFitToNominalRel(const BKWObArray<TargetRef>& points, const BKWObArray<BlobRef>& groups,
+                                  const BlobRef& nominalRef)
 {
-    const std::vector<const BlobRef*> objects = PickedObjects(m_pSelection->picks);
-    Blob* nominal = objects.empty() ? nullptr : GetDatabase().GetBlob(*objects[0]);
+    Blob* nominal = GetDatabase().IsValidBlobRef(nominalRef) ? GetDatabase().GetBlob(nominalRef) : nullptr;
     auto relationship = std::make_unique<GeometryRelationship>();
     if (!nominal || !relationship->SetTypeFromObjectClass(nominal->GetRuntimeClass()))
-        return;
+        return false;
     CString name;
     name.Format("%s %s - %s", BKWLang.Get("Fit").GetString(),
                 BKWLang.Get(relationship->GetType().GetName()).GetString(), nominal->GetName().GetString());
-    const BlobRef nominalRef = *objects[0];
-    const BKWObArray<TargetRef> points(m_pSelection->pointPicks);
-    AddRelationship(*this, std::move(relationship), name, [&](GeometryRelationship& added) {
-        added.SetPointsAndNominal(BKWObArray<BlobRef>(), points, nominalRef);
+    const BlobRef nominalCopy = nominalRef;
+    const BKWObArray<TargetRef> pointCopies(points);
+    const BKWObArray<BlobRef> groupCopies(groups);
+    return AddRelationship(*this, std::move(relationship), name, [&](GeometryRelationship& added) {
+        added.SetPointsAndNominal(groupCopies, pointCopies, nominalCopy);
     });
 }
 
-void CTDoc::OnRelationshipsGeometryComparisonCompareOnly()
+bool CTDoc::CreateObjectToNominalRel(const BlobRef& nominalRef, const BlobRef& measuredRef)
 {
-    const std::vector<const BlobRef*> objects = PickedObjects(m_pSelection->picks);
-    Blob* nominal = objects.size() >= 2 ? GetDatabase().GetBlob(*objects[0]) : nullptr;
-    Blob* measured = objects.size() >= 2 ? GetDatabase().GetBlob(*objects[1]) : nullptr;
+    CollectionArray& database = GetDatabase();
+    Blob* nominal = database.IsValidBlobRef(nominalRef) ? database.GetBlob(nominalRef) : nullptr;
+    Blob* measured = database.IsValidBlobRef(measuredRef) ? database.GetBlob(measuredRef) : nullptr;
+    if (!nominal || !measured || nominal->GetRuntimeClass() != measured->GetRuntimeClass())
+        return false;
     auto relationship = std::make_unique<GeometryRelationship>();
-    if (!nominal || !measured || !relationship->SetTypeFromObjectClass(nominal->GetRuntimeClass()))
-        return;
+    if (!relationship->SetTypeFromObjectClass(nominal->GetRuntimeClass()))
+        return false;
     CString name;
     name.Format("%s: %s - %s", BKWLang.Get(relationship->GetType().GetName()).GetString(),
                 measured->GetName().GetString(), nominal->GetName().GetString());
-    const BlobRef nominalRef = *objects[0], measuredRef = *objects[1];
-    AddRelationship(*this, std::move(relationship), name,
-                    [&](GeometryRelationship& added) { added.SetObjects(nominalRef, measuredRef); });
+    const BlobRef nominalCopy = nominalRef, measuredCopy = measuredRef;
+    return AddRelationship(*this, std::move(relationship), name,
+                           [&](GeometryRelationship& added) { added.SetObjects(nominalCopy, measuredCopy); });
 }
 
-void CTDoc::OnRelationshipsGeometryComparisonFitOnly()
+bool CTDoc::CreateFitOnlyRel(const BKWObArray<TargetRef>& points, const BKWObArray<BlobRef>& groups)
 {
     DGeometryRelationshipType dialog;
     DlgFontCode::PreModalWithFont(&dialog, DGeometryRelationshipType::IDD);
     if (dialog.DoModal() != IDOK)
-        return;
+        return false;
     auto relationship = std::make_unique<GeometryRelationship>();
     if (!relationship->SetTypeFromObjectClass(dialog.GetObjectClass())) {
         AfxMessageBox(BKWLang.Get("Invalid object type selected.  Valid types:\n") + GeomRelTypeBase::ListTypeNames(),
                       MB_OK);
-        return;
+        return false;
     }
     CString name;
     name.Format("%s %s", BKWLang.Get("Fit").GetString(), BKWLang.Get(relationship->GetType().GetName()).GetString());
-    const BKWObArray<TargetRef> points(m_pSelection->pointPicks);
-    AddRelationship(*this, std::move(relationship), name,
-                    [&](GeometryRelationship& added) { added.SetPoints(BKWObArray<BlobRef>(), points); });
+    const BKWObArray<TargetRef> pointCopies(points);
+    const BKWObArray<BlobRef> groupCopies(groups);
+    return AddRelationship(*this, std::move(relationship), name,
+                           [&](GeometryRelationship& added) { added.SetPoints(groupCopies, pointCopies); });
 }

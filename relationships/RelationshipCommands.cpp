@@ -3,6 +3,7 @@
 #include "document/database/CollectionArray.h"
 #include "objects/Target.h"
 #include "olmarek/GenVec.h"
+#include "olmarek/MonitorDuration.h"
 #include "olmarek/StopNow.h"
 #include "olmarek/StringHelper.h"
 #include "olmarek/ui/ProcessWaitingMessages.h"
@@ -127,6 +128,7 @@ int CTDoc::ComputeCloudsToObjectsDeviations(const BKWObArray<BlobRef>& clouds, S
 {
     if (StopNow)
         return 0;
+    const MonitorDuration timing("clouds to objects no thread..");
     CollectionArray& database = GetDatabase();
     BKWObArray<BlobRef> valid;
     for (unsigned long i = 0; i < clouds.GetSize(); ++i) {

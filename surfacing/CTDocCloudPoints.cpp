@@ -15,6 +15,7 @@
 #include "olmarek/BKWProgress.h"
 #include "olmarek/StopNow.h"
 #include "olmarek/ui/AskUser.h"
+#include "platform/ui/CWaitCursor.h"
 #include "platform/ui/CWinApp.h"
 #include "surfacing/Cloud.h"
 #include "surfacing/CloudPoint.h"
@@ -113,6 +114,7 @@ bool CTDoc::MakeCloudFromGroup(const BlobRef& groupRef, const CString& name, boo
     cloud->GetColor() = m_pWorkingColor->GetNewObjectColor();
     cloud->SetVisible(true, true);
     collection.GetBlobs().Add(cloud);
+    CWaitCursor wait;
     BKWObArray<TargetRef> points;
     group->GetTargets().GetTargetRefs(points);
     for (unsigned long i = 0; i < points.GetSize(); ++i)

@@ -20,7 +20,7 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/Buck.h"
 #include "olmarek/BuckComponents.h"
-#include "olmarek/GenVec.h"
+#include "olmarek/TransformArray.h"
 #include "olmarek/VectorArray.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "platform/ui/CWinApp.h"
@@ -321,57 +321,31 @@ void CTDoc::ConstructFrameTippedX()
     RecordFrameConstruction(*this, added, title, lines);
 }
 
-Transform CTDoc::AverageTransform(const std::vector<Transform>& transforms)
-{
-    // Translations are averaged; rotations as unit quaternions turned into the first one's hemisphere.
-    Vector translation(0, 0, 0);
-    GenVec sum(4), first;
-    for (const Transform& transform : transforms) {
-        translation += transform.GetTranslation();
-        GenVec rotation;
-        transform.GetRotation(rotation);
-        if (first.GetSize() == 0)
-            first = rotation;
-        double dot = 0;
-        for (int k = 0; k < 4; ++k)
-            dot += rotation[k] * first[k];
-        for (int k = 0; k < 4; ++k)
-            sum[k] += dot < 0 ? -rotation[k] : rotation[k];
-    }
-    Transform average;
-    if (transforms.empty())
-        return average;
-    if (sum.Normalize())
-        average.SetRotation(sum);
-    average.SetTranslation(translation / double(transforms.size()));
-    return average;
-}
-
 void CTDoc::ConstructFrameFromAverage(const BKWObArray<BlobRef>& objects)
 {
     if (objects.GetSize() < 2) {
         AfxMessageBox(BKWLang.Get("Must select at least 2 objects."), MB_OK);
         return;
     }
-    std::vector<Transform> transforms;
+    TransformArray transforms;
     CStringArray lines;
     for (unsigned long i = 0; i < objects.GetSize(); ++i) {
         Blob* object = GetDatabase().IsValidBlobRef(objects[i]) ? GetDatabase().GetBlob(objects[i]) : nullptr;
         if (!object)
             continue;
-        transforms.push_back(object->GetTransform());
+        transforms.Add(object->GetTransform());
         lines.Add(object->GetFullName());
     }
-    if (transforms.size() < 2) {
+    if (transforms.GetSize() < 2) {
         AfxMessageBox(BKWLang.Get("Must select at least 2 objects."), MB_OK);
         return;
     }
-    const int count = int(transforms.size());
+    const int count = int(transforms.GetSize());
     CStringArray notes;
     CString note;
     note.Format(BKWLang.Get("From average of %d object frames").GetString(), count);
     notes.Add(note);
-    const BlobRef added = AddNumberedFrame(AverageTransform(transforms), 0, &notes);
+    const BlobRef added = AddNumberedFrame(transforms.Average(), 0, &notes);
     Blob* frame = GetDatabase().GetBlob(added);
     if (!frame)
         return;

@@ -45,50 +45,77 @@ bool SpanAPlane(const Vector points[3])
     return axis.Length() > kDegenerate && axis.Cross(plane).Length() > kDegenerate * axis.Length();
 }
 
-// One axis order of the three-point frames: how the axes follow from a = unit(p1 - p0) and
-// v = p2 - p0, the notes text and the labels of the three points.
+// The rotations of the three-point orders from a = unit(p1 - p0) and v = p2 - p0, origin p0.
+Transform XZAxes(const Vector p[3])
+{
+    const Vector a = Unit(p[1] - p[0]);
+    const Vector y = Unit((p[2] - p[0]).Cross(a));
+    return FromAxes(a, y, a.Cross(y), p[0]);
+}
+
+Transform YXAxes(const Vector p[3])
+{
+    const Vector a = Unit(p[1] - p[0]);
+    const Vector z = Unit((p[2] - p[0]).Cross(a));
+    return FromAxes(a.Cross(z), a, z, p[0]);
+}
+
+Transform YZAxes(const Vector p[3])
+{
+    const Vector a = Unit(p[1] - p[0]);
+    const Vector x = Unit(a.Cross(p[2] - p[0]));
+    return FromAxes(x, a, x.Cross(a), p[0]);
+}
+
+Transform ZXAxes(const Vector p[3])
+{
+    const Vector a = Unit(p[1] - p[0]);
+    const Vector y = Unit(a.Cross(p[2] - p[0]));
+    return FromAxes(y.Cross(a), y, a, p[0]);
+}
+
+Transform ZYAxes(const Vector p[3])
+{
+    const Vector a = Unit(p[1] - p[0]);
+    const Vector x = Unit((p[2] - p[0]).Cross(a));
+    return FromAxes(x, a.Cross(x), a, p[0]);
+}
+
+// The frame of an order from origin, axis point and plane point; false when they span no plane.
+template <Transform (*axes)(const Vector p[3])>
+bool BuildChecked(const Vector points[3], Transform& transform)
+{
+    if (!SpanAPlane(points))
+        return false;
+    transform = axes(points);
+    return true;
+}
+
+// X, XY is the class library's own three-point frame.
+bool BuildXY(const Vector points[3], Transform& transform)
+{
+    return SpanAPlane(points) && transform.Set(points[0], points[1], points[2]);
+}
+
+// One axis order: how its frame is built, the notes text and the labels of the three points.
 struct AxisOrder {
     const char* method;
     const char* axisLabel;
     const char* planeLabel;
-    Transform (*build)(const Vector& a, const Vector& v, const Vector& origin);
+    bool (*build)(const Vector points[3], Transform& transform);
 };
 
-const AxisOrder kXY{"From 3 Point, X, XY Method",
-                    "Point along X Axis:", "Point on XY Plane:", [](const Vector& a, const Vector& v, const Vector& o) {
-                        const Vector z = Unit(a.Cross(v));
-                        return FromAxes(a, z.Cross(a), z, o);
-                    }};
-const AxisOrder kXZ{"From 3 Point, X, XZ Method",
-                    "Point along X Axis:", "Point on XZ Plane:", [](const Vector& a, const Vector& v, const Vector& o) {
-                        const Vector y = Unit(v.Cross(a));
-                        return FromAxes(a, y, a.Cross(y), o);
-                    }};
-const AxisOrder kYX{"From 3 Point, Y, YX Method",
-                    "Point Along Y Axis:", "Point on YX Plane:", [](const Vector& a, const Vector& v, const Vector& o) {
-                        const Vector z = Unit(v.Cross(a));
-                        return FromAxes(a.Cross(z), a, z, o);
-                    }};
-const AxisOrder kYZ{"From 3 Point, Y, YZ Method",
-                    "Point Along Y Axis:", "Point on YZ Plane:", [](const Vector& a, const Vector& v, const Vector& o) {
-                        const Vector x = Unit(a.Cross(v));
-                        return FromAxes(x, a, x.Cross(a), o);
-                    }};
-const AxisOrder kZX{"From 3 Point, Z, ZX Method",
-                    "Point Along Z Axis:", "Point on ZX Plane:", [](const Vector& a, const Vector& v, const Vector& o) {
-                        const Vector y = Unit(a.Cross(v));
-                        return FromAxes(y.Cross(a), y, a, o);
-                    }};
-const AxisOrder kZY{"From 3 Point, Z, ZY Method",
-                    "Point Along Z Axis:", "Point on ZY Plane:", [](const Vector& a, const Vector& v, const Vector& o) {
-                        const Vector x = Unit(v.Cross(a));
-                        return FromAxes(x, a.Cross(x), a, o);
-                    }};
-
-Transform Build(const AxisOrder& order, const Vector points[3])
-{
-    return order.build(Unit(points[1] - points[0]), points[2] - points[0], points[0]);
-}
+const AxisOrder kXY{"From 3 Point, X, XY Method", "Point along X Axis:", "Point on XY Plane:", &BuildXY};
+const AxisOrder kXZ{"From 3 Point, X, XZ Method", "Point along X Axis:", "Point on XZ Plane:",
+                    &BuildChecked<XZAxes>};
+const AxisOrder kYX{"From 3 Point, Y, YX Method", "Point Along Y Axis:", "Point on YX Plane:",
+                    &CTDoc::TransformFrom3PointsYX};
+const AxisOrder kYZ{"From 3 Point, Y, YZ Method", "Point Along Y Axis:", "Point on YZ Plane:",
+                    &BuildChecked<YZAxes>};
+const AxisOrder kZX{"From 3 Point, Z, ZX Method", "Point Along Z Axis:", "Point on ZX Plane:",
+                    &CTDoc::TransformFrom3PointsZX};
+const AxisOrder kZY{"From 3 Point, Z, ZY Method", "Point Along Z Axis:", "Point on ZY Plane:",
+                    &CTDoc::TransformFrom3PointsZY};
 
 const bool g_frameBodiesRegistered = [] {
     auto interactive = [](bool (CTDoc::*body)(CString&, int)) {
@@ -138,13 +165,14 @@ bool FrameFromPicks(CTDoc& doc, const AxisOrder& order, CString& name, int openP
     TargetRef refs[3];
     if (!PickedPoints(doc, 3, points, refs))
         return false;
-    if (!SpanAPlane(points)) {
+    Transform placement;
+    if (!order.build(points, placement)) {
         AfxMessageBox(BKWLang.Get("The three points must be apart and not in a line.\nNo frame was made."));
         return false;
     }
     CStringArray notes;
     notes.Add(BKWLang.Get(order.method));
-    const BlobRef added = doc.AddFrame(Build(order, points), name, openProperties, &notes, 1);
+    const BlobRef added = doc.AddFrame(placement, name, openProperties, &notes, 1);
     CStringArray lines;
     AddPointLines(doc, lines, "Origin:", refs[0]);
     AddPointLines(doc, lines, order.axisLabel, refs[1]);
@@ -237,12 +265,13 @@ void CTDoc::FrameFrom2PointsZVertical()
     Vector vertical;
     FromWorkingRot(Vector(0, 0, 1), vertical);
     points[2] = points[0] + vertical;
-    if (!SpanAPlane(points)) {
+    Transform placement;
+    if (!kXZ.build(points, placement)) {
         AfxMessageBox(
             BKWLang.Get("The X axis points must be apart and not along the working Z axis.\nNo frame was made."));
         return;
     }
-    const BlobRef added = AddNumberedFrame(Build(kXZ, points), 0, nullptr);
+    const BlobRef added = AddNumberedFrame(placement, 0, nullptr);
     CStringArray lines;
     AddPointLines(*this, lines, "Origin:", refs[0]);
     AddPointLines(*this, lines, "Point Along X Axis:", refs[1]);
@@ -259,24 +288,15 @@ void CTDoc::FrameFrom2PointsZVertical()
 
 bool CTDoc::TransformFrom3PointsYX(const Vector points[3], Transform& transform)
 {
-    if (!SpanAPlane(points))
-        return false;
-    transform = Build(kYX, points);
-    return true;
+    return BuildChecked<YXAxes>(points, transform);
 }
 
 bool CTDoc::TransformFrom3PointsZX(const Vector points[3], Transform& transform)
 {
-    if (!SpanAPlane(points))
-        return false;
-    transform = Build(kZX, points);
-    return true;
+    return BuildChecked<ZXAxes>(points, transform);
 }
 
 bool CTDoc::TransformFrom3PointsZY(const Vector points[3], Transform& transform)
 {
-    if (!SpanAPlane(points))
-        return false;
-    transform = Build(kZY, points);
-    return true;
+    return BuildChecked<ZYAxes>(points, transform);
 }

@@ -97,7 +97,7 @@ int CTDoc::MakeSheetMetalCornerFrame(Plane& plane, Line& first, Line& second, do
         !AskAxis("First Line Defines Secondary Axis as...", 0, secondary))
         return 0;
     if (primary == secondary) {
-        BKWLang.ShowMessage("Invalid Axis choice!");
+        BKWLang.ShowMessage("Invalid Axis specification!");
         return 0;
     }
     construction.m_nPrimaryAxis = 2 * primary;

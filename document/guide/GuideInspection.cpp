@@ -175,7 +175,7 @@ void Guide::StartInspectionWorkflow(int mode, const std::vector<DatabaseItem*>& 
 
 bool Guide::WantsDoubleClick()
 {
-    return m_bar->IsShown() && (m_mode == kRehearsal || (m_mode == kDesign && m_bar->GetCheck("optionCreateNomPts")));
+    return m_bar->IsShown() && (m_mode == kRehearsal || (m_mode == kDesign && m_bar->GetChecked("optionCreateNomPts")));
 }
 
 void Guide::OnViewDoubleClick(const Vector& surfacePoint)

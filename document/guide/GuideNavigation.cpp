@@ -42,12 +42,12 @@ void Guide::RefreshInspection(bool applyView)
     const bool design = m_mode == kDesign;
     if (design) {
         LoadPage(kDesignPage, kDesignPageHeight);
-        m_bar->SetCheck("optionSaveView", m_saveView != 0);
-        m_bar->SetCheck("optionCreateNomPts", m_createPoints != 0);
+        m_bar->SetChecked("optionSaveView", m_saveView != 0);
+        m_bar->SetChecked("optionCreateNomPts", m_createPoints != 0);
     } else {
         LoadPage(m_mode == kRehearsal ? kRehearsalPage : kInspectionPage,
                  m_mode == kRehearsal ? kRehearsalPageHeight : kInspectionPageHeight);
-        m_bar->SetCheck("optionSkipMeasuredFeatures", m_skipMeasured != 0);
+        m_bar->SetChecked("optionSkipMeasuredFeatures", m_skipMeasured != 0);
     }
     CString status, instruction;
     for (int i = 0; i < items; ++i) {
@@ -70,7 +70,7 @@ void Guide::RefreshInspection(bool applyView)
             m_bar->SetValue("optionNomGroupName", NameAt(m_groupNames, i));
             m_bar->SetValue("optionNomPointName", NameAt(m_firstPointNames, i));
             m_bar->SetValue("optionMeasurementProfileName", item.GetProfileName());
-            m_bar->SetCheck("optionGuideAutoMeasure", item.GetAutoMeasure() != 0);
+            m_bar->SetChecked("optionGuideAutoMeasure", item.GetAutoMeasure() != 0);
             ShowNominalPointCount();
         } else {
             status.Format("%s %d %s %d %s", Word("Inspecting").GetString(), m_itemIndex + 1,
@@ -119,8 +119,8 @@ void Guide::SaveDesignOptions()
     if (m_mode != kDesign || !HasCurrentItem())
         return;
     const InspectionItem item = CurrentItem();
-    const bool saveView = m_bar->GetCheck("optionSaveView");
-    const bool createPoints = m_bar->GetCheck("optionCreateNomPts");
+    const bool saveView = m_bar->GetChecked("optionSaveView");
+    const bool createPoints = m_bar->GetChecked("optionCreateNomPts");
     if (saveView) {
         PresetView view;
         view.m_bRestoreZoom = TRUE;
@@ -134,7 +134,7 @@ void Guide::SaveDesignOptions()
             m_workingBucket->AppendTo(*nominal);
         }
     item.SetProfileName(m_bar->GetValue("optionMeasurementProfileName"));
-    item.SetAutoMeasure(m_bar->GetCheck("optionGuideAutoMeasure") ? 1 : 0);
+    item.SetAutoMeasure(m_bar->GetChecked("optionGuideAutoMeasure") ? 1 : 0);
     m_saveView = saveView ? 1 : 0;
     m_createPoints = createPoints ? 1 : 0;
     m_groupNames.SetAtGrow(m_itemIndex, m_bar->GetValue("optionNomGroupName"));
@@ -148,14 +148,14 @@ void Guide::SaveRehearsalOptions()
     m_groupNames.SetAtGrow(m_itemIndex, m_bar->GetValue("optionSimGroupName"));
     m_firstPointNames.SetAtGrow(m_itemIndex, m_bar->GetValue("optionSimPointName"));
     m_noiseMagnitude = std::strtod(m_bar->GetValue("optionNoiseMag").GetString(), nullptr);
-    m_skipMeasured = m_bar->GetCheck("optionSkipMeasuredFeatures") ? 1 : 0;
+    m_skipMeasured = m_bar->GetChecked("optionSkipMeasuredFeatures") ? 1 : 0;
 }
 
 void Guide::SaveInspectionOptions()
 {
     if (m_mode != kInspection || !HasCurrentItem())
         return;
-    m_skipMeasured = m_bar->GetCheck("optionSkipMeasuredFeatures") ? 1 : 0;
+    m_skipMeasured = m_bar->GetChecked("optionSkipMeasuredFeatures") ? 1 : 0;
 }
 
 void Guide::SavePageOptions()

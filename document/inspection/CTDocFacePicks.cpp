@@ -30,34 +30,35 @@ const bool g_facePicksRegistered = [] {
 }();
 } // namespace
 
+// Each pending picker is forgotten before it is told, so that one it registers meanwhile stays pending.
 void CTDoc::CompleteFeatureFacePick()
 {
     if (GDTFeatureSelectionHandler* picker = m_pFeatureSelectionHandler) {
-        picker->OnFacesPicked();
         m_pFeatureSelectionHandler = nullptr;
+        picker->OnFacesPicked();
     }
 }
 
 void CTDoc::CompleteTwoFeatureFacePick()
 {
     if (GDTFeatureSelectionHandler* picker = m_pFeatureSelectionHandler) {
-        picker->OnCheckFacesPicked();
         m_pFeatureSelectionHandler = nullptr;
+        picker->OnCheckFacesPicked();
     }
 }
 
 void CTDoc::CancelFaceSelection()
 {
     if (GDTFeatureSelectionHandler* picker = m_pFeatureSelectionHandler) {
-        picker->OnSelectionCancelled();
         m_pFeatureSelectionHandler = nullptr;
+        picker->OnSelectionCancelled();
     }
 }
 
 void CTDoc::CompleteObjectPick()
 {
     if (FeatureCheckBlobSelectionHandler* picker = m_pObjectSelectionHandler) {
-        picker->OnObjectsPicked();
         m_pObjectSelectionHandler = nullptr;
+        picker->OnObjectsPicked();
     }
 }

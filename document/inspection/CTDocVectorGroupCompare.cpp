@@ -100,7 +100,7 @@ bool CTDoc::AreaProfileCheck(const BKWObArray<VectorRef>& references, const BKWO
     if (references.GetSize() == 0 || groups.GetSize() == 0)
         return false;
     CollectionArray& database = *m_pCollections;
-    auto result = std::make_unique<VectorContainer>();
+    auto result = std::make_unique<VectorContainer>(this);
     result->GetColor() = m_pWorkingColor->GetNewObjectColor();
     result->SetVisible(true, false);
     const VectorContainer* templateGroup = nullptr;

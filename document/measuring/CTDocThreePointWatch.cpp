@@ -13,32 +13,32 @@
 
 namespace
 {
-void AddThreePointWatchFrame(CTDoc& doc)
+const bool g_threePointWatchBodyRegistered = [] {
+    SelectionBodies::Register("CTDoc::OnViewWatchWindowAddThreePointFrame",
+                              [](SelectionBodyCall& call) { call.doc.AddThreePointWatchFrame(); });
+    return true;
+}();
+} // namespace
+
+void CTDoc::AddThreePointWatchFrame()
 {
-    const SelectionWrapper& selection = *doc.m_pSelection;
+    const SelectionWrapper& selection = *m_pSelection;
     Instrument* instruments[3] = {};
     for (int i = 0; i < 3; ++i) {
         const auto* ref =
             i < selection.GetSelectedCount() ? dynamic_cast<const InstrumentRef*>(selection.GetSelectedRef(i)) : nullptr;
-        instruments[i] = ref && doc.GetDatabase().IsValidInstrumentRef(*ref) ? doc.GetDatabase().GetInstrument(*ref)
+        instruments[i] = ref && GetDatabase().IsValidInstrumentRef(*ref) ? GetDatabase().GetInstrument(*ref)
                                                                               : nullptr;
         if (!instruments[i])
             return;
     }
     auto* watch = new Watch3PtFrame;
     watch->m_strName = BKWLang.Get("Watch Coordinate Frame");
-    watch->SetDocument(&doc);
+    watch->SetDocument(this);
     watch->SetInstruments(instruments[0], instruments[1], instruments[2]);
     watch->OpenWindow();
-    doc.EndSelectionMode();
-    doc.UpdateTree();
+    EndSelectionMode();
+    UpdateTree();
     instruments[0]->GetWatchItems().Add(watch);
     instruments[0]->UpdateWatchWindows();
 }
-
-const bool g_threePointWatchBodyRegistered = [] {
-    SelectionBodies::Register("CTDoc::OnViewWatchWindowAddThreePointFrame",
-                              [](SelectionBodyCall& call) { AddThreePointWatchFrame(call.doc); });
-    return true;
-}();
-} // namespace

@@ -78,7 +78,7 @@ TEST_F(BestFitPoints, SuccessiveRefitsAccumulateAndFreshOnesRestart)
     EXPECT_NEAR(motion.Get(0, 1), 0.0, 1e-12);
 }
 
-TEST_F(BestFitPoints, AScaleTheOperatorSetSurvivesAFreshRefit)
+TEST_F(BestFitPoints, AFreshRefitDropsASetScaleUnlessTheFitChoosesItsOwn)
 {
     AddDisplacedPairs(Motion());
     // As "Set Scale" leaves it: the scale in the motion, its description, the flag.
@@ -86,15 +86,23 @@ TEST_F(BestFitPoints, AScaleTheOperatorSetSurvivesAFreshRefit)
     dialog.m_scaleText = "Best Fit Points scale set";
     dialog.m_scaleWasSet = 1;
     ASSERT_TRUE(dialog.Refit());
-    EXPECT_NEAR(dialog.m_motion.GetScale(), 1.0002, 1e-12);
-    EXPECT_EQ(dialog.m_scaleText, CString("Best Fit Points scale set"));
+    EXPECT_NEAR(dialog.m_motion.GetScale(), 1.0, 1e-12);
+    EXPECT_TRUE(dialog.m_scaleText.IsEmpty());
 
-    // A fit that chooses its own scale replaces it and says so with 12 decimals.
+    // A fit that chooses its own scale says so with 12 decimals.
     dialog.m_allowScale = 1;
     ASSERT_TRUE(dialog.Refit());
     EXPECT_NEAR(dialog.m_motion.GetScale(), 1.0, 1e-9);
     EXPECT_EQ(dialog.m_scaleText.Left(35), CString("Best Fit Points scale free factor: "));
     EXPECT_EQ(dialog.m_scaleText.GetLength(), 35 + 14);
+
+    // In the successive mode a set scale stays through a rigid refit.
+    dialog.m_allowScale = 0;
+    dialog.m_applySuccessively = 1;
+    dialog.m_motion.InsertScale(1.0002);
+    dialog.ApplyTransformToActuals(dialog.m_motion);
+    ASSERT_TRUE(dialog.Refit());
+    EXPECT_NEAR(dialog.m_motion.GetScale(), 1.0002, 1e-9);
 }
 
 TEST_F(BestFitPoints, RefusedPairsKeepTheMotionAndLeaveTheRefitPending)

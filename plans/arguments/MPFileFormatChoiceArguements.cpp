@@ -1,5 +1,6 @@
 #include "plans/arguments/MPFileFormatChoiceArguements.h"
 
+#include "document/CTDoc.h"
 #include "quillon/TextImportFormat.h"
 
 IMPLEMENT_SERIAL(MPASCIIFileFormatArguement, MPSelectionArguement, 0)
@@ -22,7 +23,10 @@ MPArguement* MPASCIIFileFormatArguement::Clone()
 
 MPUnitsArguement::MPUnitsArguement()
 {
-    DefineChoices(175, "Units", {"Meters", "Centimeters", "Millimeters", "Feet", "Inches"});
+    DefineChoices(175, "Units", {});
+    // The job's length-unit names in unit-code order; the table holds their English texts.
+    for (const char* name : CTDoc::m_strUnitNames)
+        m_choices.Add(name);
 }
 
 MPArguement* MPUnitsArguement::Clone()

@@ -46,8 +46,8 @@ int BuildTarget(CTDoc& doc, MPStep& step, bool polar)
         step.ReportFailure();
         return 0;
     }
-    const int outcome = doc.BuildPoint(instrument, nominal, output->m_value, &tolerance->m_value,
-                                       compact.IsEmpty() ? nullptr : &page.GetPath(), polar);
+    const int outcome = doc.BuildPointWithInstrument(instrument, nominal, output->m_value, &tolerance->m_value,
+                                                     compact.IsEmpty() ? nullptr : &page.GetPath(), polar);
     page.Release();
     // The operator may have stopped the plan while the prompt was open.
     const CTApp* app = GetTheApp();

@@ -22,9 +22,6 @@
 namespace frame_construction_commands
 {
 
-// Below this the clocking point is taken as lying on the Z axis through the origin.
-constexpr double kOnAxis = 1e-9;
-
 // The name for a frame of the active collection: blank becomes "Frame", then made unique there.
 CString ActiveFrameName(CTDoc& doc, CString name)
 {
@@ -258,17 +255,11 @@ int FrameWorkingZClocked(CTDoc& doc, MPStep& step)
     Vector z;
     doc.FromWorkingRot(Vector(0, 0, 10), z);
     z.Normalize();
-    const Vector toward = chosen->towardPoint ? clock : origin * 2.0 - clock;
-    if (z.Cross(toward - origin).Length() <= kOnAxis * (1.0 + (toward - origin).Length()))
-        return FailStep(doc, step, BKWLang.Get("The clocking point lies on the Z axis through the origin"));
+    // Origin, a point along Z, and the clocking point (or its reflection) on the clocked axis' plane.
+    const Vector points[3] = {origin, origin + z, chosen->towardPoint ? clock : origin * 2.0 - clock};
     Transform placement;
-    Frame::MakeClockedTransform(z, origin, toward, placement);
-    if (chosen->yAxis) {
-        // The clocked direction goes to Y; X = Y x Z.
-        Vector x, y, unused;
-        placement.GetAxes(x, y, unused);
-        placement.SetAxes(y * -1.0, x, z);
-    }
+    if (!(chosen->yAxis ? CTDoc::TransformFrom3PointsZY : CTDoc::TransformFrom3PointsZX)(points, placement))
+        return FailStep(doc, step, BKWLang.Get("The clocking point lies on the Z axis through the origin"));
     CStringArray notes;
     notes.Add(BKWLang.Get(chosen->note));
     CString frameName = name->m_value;

@@ -13,6 +13,7 @@
 #include "plans/arguments/MPTypedTextArguements.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "testsupport/platform/ScratchFolder.h"
+#include "testsupport/platform/StoredRecord.h"
 #include "testsupport/platform/UiTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -351,6 +352,60 @@ TEST_F(UpgradeLog, EachStepHandedToTheUpgradeAddsItsLine)
     ASSERT_EQ(entry.GetLines().GetSize(), 2);
     EXPECT_EQ(entry.GetLines()[0], "Step 0 (Digits) upgraded to new format");
     EXPECT_EQ(entry.GetLines()[1], "Could not upgrade step 2 (Later) replace with new style function");
+}
+
+// An older plan whose selection argument holds a choice the list does not know (a translation of
+// another language) keeps it, and the job log says so once the steps are bound to their plan.
+TEST_F(UpgradeLog, ASelectionChoiceWithoutEnglishTextIsLogged)
+{
+    auto oldPlan = [](const char* choice) {
+        return Golden()
+            .Byte(0)
+            .String("Old")
+            .Word(1)
+            .NewClass("MPStep")
+            .Byte(0)
+            .Int(1804)
+            .String("Back")
+            .String("Return from Subroutine Now")
+            .Int(2)
+            .Int(0)
+            .Int(0)
+            .String("")
+            .Int(0)
+            .Word(1)
+            .NewClass("MPResultArguement")
+            .Byte(0)
+            .Int(210)
+            .String("Measurement Plan Result")
+            .String("Pick")
+            .Int(0)
+            .Int(0)
+            .Int(0)
+            .String("Result")
+            .Word(1)
+            .String("Pick")
+            .Word(0)
+            .Byte(0)
+            .String(choice)
+            .bytes();
+    };
+    ScratchFolder folder;
+    const std::string known = folder / "known.mp", unknown = folder / "unknown.mp";
+    const RecordBytes knownBytes = oldPlan("Success"), unknownBytes = oldPlan("Erfolg");
+    ScratchFolder::Write(known, std::string(knownBytes.begin(), knownBytes.end()));
+    ScratchFolder::Write(unknown, std::string(unknownBytes.begin(), unknownBytes.end()));
+
+    MPWrapper plan;
+    ASSERT_TRUE(plan.LoadFromFile(known.c_str()));
+    EXPECT_EQ(document.GetJobLog().GetCount(), 0);
+    ASSERT_TRUE(plan.LoadFromFile(unknown.c_str()));
+    const LogWrapper& log = document.GetJobLog();
+    ASSERT_EQ(log.GetCount(), 1);
+    EXPECT_EQ(log.GetEntry(0).GetTitle(), CString("MP 'unknown.mp' Step = [ #0: Back ] - English translation "
+                                                  "unavailable for current selection argument # 0 with value: Erfolg"));
+    EXPECT_EQ(log.GetEntry(0).GetSignificance(), 50);
+    EXPECT_EQ(plan.GetStepAt(0)->GetArgumentAt(0)->GetValueText(), CString("Erfolg"));
 }
 
 } // namespace

@@ -143,11 +143,11 @@ TEST_F(VectorGroupColorization, DefaultsReachGroupsMadeLaterWithTheJobOnly)
     EXPECT_EQ(compared.m_nVectorWidth, 5);
     EXPECT_EQ(compared.GetColorScale().GetOptions().m_dHighTolerance, 0.7);
     EXPECT_FALSE(compared.m_bShowPercentages);
-    // The area profile result starts from the built-in colour scale; its width comes from its template.
+    // The area profile result starts from the job's defaults too; its width comes from its template.
     ASSERT_TRUE(part().GetBlobs().FindVectorGroup("Profile", found));
     auto& result = *static_cast<VectorContainer*>(part().GetBlobs().GetAt(found));
-    EXPECT_EQ(result.GetColorScale().GetOptions().m_highColor, ColorObOpt().m_highColor);
-    EXPECT_TRUE(result.m_bShowPercentages);
+    EXPECT_EQ(result.GetColorScale().GetOptions().m_highColor, defaults.m_colorOptions.m_highColor);
+    EXPECT_FALSE(result.m_bShowPercentages);
     EXPECT_EQ(result.m_nVectorWidth, 5);
 }
 

@@ -366,6 +366,8 @@ TEST_F(VectorGroupCommands, TheMenusAreaProfileCheckAsksRadiusAndToleranceAndNam
             ask.m_dValue = answer[1];
             ask.EndDialog(IDOK);
         });
+    // The result starts from the job's display defaults for vector groups.
+    document.m_pVectorGroupDisplayOpt->m_nRenderStyle = VectorContainerDisplayOpt::tubes;
     CTView view;
     SelectionBodyCall call(document, view, SelectionMode::ConstructVectorGroupAreaProfileCheck);
     call.values = {1.0, 0.01};
@@ -377,6 +379,7 @@ TEST_F(VectorGroupCommands, TheMenusAreaProfileCheckAsksRadiusAndToleranceAndNam
     ExpectNear(result->GetVectors().GetVector(VectorIndex(0))->m_vector, Vector(0, 0, 0.3));
     EXPECT_DOUBLE_EQ(result->GetColorScale().GetOptions().m_dHighTolerance, 0.25);
     EXPECT_DOUBLE_EQ(result->GetColorScale().GetOptions().m_dHighSaturation, 0.5);
+    EXPECT_EQ(result->m_nRenderStyle, VectorContainerDisplayOpt::tubes);
 }
 
 TEST_F(VectorGroupCommands, WildcardCopiesMatchCollectionGroupAndVectorPatterns)

@@ -391,6 +391,10 @@ TEST_F(GeometryRelationships, PicksOfAnotherKindAreRefusedWithTheValidTypes)
     EXPECT_FALSE(Complete(SelectionMode::RelationshipsGeometryComparisonCompareOnly,
                           "CTDoc::OnRelationshipsGeometryComparisonCompareOnly"));
     EXPECT_EQ(First().GetRelationships().GetCount(), 0);
+    // The document operation refuses them too, before any question.
+    const BlobRef circle = NominalCircle(Vector(), 2.0).GetRef(), plane = Add<Plane>("Pl2").GetRef();
+    EXPECT_FALSE(doc.CreateObjectToNominalRel(circle, plane));
+    EXPECT_EQ(First().GetRelationships().GetCount(), 0);
 }
 
 TEST_F(GeometryRelationships, CancellingTheNameMakesNoRelationship)

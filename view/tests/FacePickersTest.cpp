@@ -202,6 +202,39 @@ TEST_F(FacePickers, TwoFeaturePicksGoStepByStepToThePendingPicker)
     EXPECT_EQ(job.document.m_pFeatureSelectionHandler, nullptr);
 }
 
+namespace
+{
+// A picker that asks for the faces of a further feature as soon as one feature's faces are in.
+struct ChainedPicker : GDTFeatureSelectionHandler {
+    explicit ChainedPicker(CTDoc& job) : document(job) {}
+    void OnFacesPicked() override
+    {
+        if (++completions == 1)
+            Register(document);
+    }
+    CTDoc& document;
+    int completions = 0;
+};
+} // namespace
+
+TEST_F(FacePickers, APickerRegisteredDuringItsCompletionStaysPending)
+{
+    ChainedPicker picker(job.document);
+    picker.Register(job.document);
+    for (int pick = 1; pick <= 2; ++pick) {
+        job.view.BeginSelection(SelectionMode::SelectFacesInTheDesiredFeature, nullptr, FALSE);
+        PickFaces({kFirstFace});
+        job.view.FinishSelection();
+        Pump();
+        EXPECT_EQ(picker.completions, pick);
+    }
+    EXPECT_FALSE(picker.IsPending());
+    // A third Enter finds no picker.
+    job.view.BeginSelection(SelectionMode::SelectFacesInTheDesiredFeature, nullptr, FALSE);
+    job.view.FinishSelection();
+    EXPECT_EQ(picker.completions, 2);
+}
+
 TEST_F(FacePickers, TheObjectsOfAPointsToObjectsCheckComeFromThePick)
 {
     auto* group = new Container;

@@ -210,7 +210,7 @@ TEST_F(GuideInspection, DesignDoubleClicksMakeTheStepsNominalPointsAndLeavingSto
     const int shown = marked();
 
     bar().SetValue("optionMeasurementProfileName", "Fine \"scan\" & <probe>");
-    bar().SetCheck("optionGuideAutoMeasure", true);
+    bar().SetChecked("optionGuideAutoMeasure", true);
     bar().OnCloseGuide(); // the page is read back into the step
     EXPECT_GT(shown, marked() + 40);
     EXPECT_EQ(nominal.GetPointCount(), 4u);
@@ -223,7 +223,7 @@ TEST_F(GuideInspection, DesignDoubleClicksMakeTheStepsNominalPointsAndLeavingSto
     // Unticking point creation turns double clicks back into ordinary clicks: the nearest point's
     // information opens, no point is made.
     check->InspectionDesign();
-    bar().SetCheck("optionCreateNomPts", false);
+    bar().SetChecked("optionCreateNomPts", false);
     EXPECT_FALSE(guide().WantsDoubleClick());
     ui.AnswerModal<DTargetInfo>([](DTargetInfo& dialog) { dialog.EndDialog(IDCANCEL); });
     DoubleClick(CPoint(2, 2));
@@ -308,7 +308,7 @@ TEST_F(GuideInspection, SkippingMeasuredItemsFollowsTheOptionAndTheDirection)
                 Measure(items[i]->GetMeasuredPoints(), "Measured");
         }
         guide().RehearseInspection({a, b, c});
-        bar().SetCheck("optionSkipMeasuredFeatures", each.skip);
+        bar().SetChecked("optionSkipMeasuredFeatures", each.skip);
         guide().GetCallback().OnNextStep();
         EXPECT_EQ(guide().GetItemIndex(), each.expectedNext) << each.skip << each.measured[2];
     }

@@ -238,7 +238,7 @@ TEST_F(SheetMetalCorner, OneAxisForBothOrCancelMakesNoFrame)
     const unsigned long before = Objects().GetSize();
     AnswerAxis(IDC_PICK_AXIS_X, kPrimaryPrompt);
     AnswerAxis(IDC_PICK_AXIS_X, kSecondaryPrompt);
-    host.AnswerMessageBox(IDOK, "Invalid Axis choice!");
+    host.AnswerMessageBox(IDOK, "Invalid Axis specification!");
     Run();
     EXPECT_EQ(Objects().GetSize(), before);
 
