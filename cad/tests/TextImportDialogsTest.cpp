@@ -19,7 +19,7 @@ TEST(UncertaintyImportOptions, OnlyANewOrAnXyzInstrumentIsAccepted)
 {
     platform::testing::ScriptedUi ui;
     CTApp app;
-    app.GetInstrumentList().LoadFromText("2\n18\nTotal Station\n2 3 0.5 4\n0\n"
+    app.GetInstrumentList().LoadFromText("10\n39\nStand\n0\n2\n18\nTotal Station\n2 3 0.5 4\n0\n"
                                          "3\n64\nXYZ\n0 0 0 0\n0\nEND\n");
     CTDoc doc;
     doc.SetInstrumentLinksPermitted(false);
