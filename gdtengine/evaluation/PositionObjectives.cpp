@@ -35,11 +35,7 @@ void CPositionObjectiveFunction::SetDatumFrame(int count, const bool* flags)
 
 CTransform CPositionObjectiveFunction::MakeTransform(const double* parameters) const
 {
-    double v[6] = {0, 0, 0, 0, 0, 0};
-    for (int j = 0, taken = 0; j < 6; ++j)
-        if (m_free[j])
-            v[j] = parameters[taken++];
-    return CTransform(v[0], v[1], v[2], v[3], v[4], v[5]);
+    return FreeMotion(m_free, parameters);
 }
 
 double CPositionObjectiveFunction::EvaluateAtTransform(const CTransform& transform)
@@ -137,7 +133,7 @@ CCylindricalPositionObjectiveFunction::CCylindricalPositionObjectiveFunction(
 {
 }
 
-void CCylindricalPositionObjectiveFunction::ApplyTransform(const CTransform& transform)
+void CCylindricalPositionObjectiveFunction::TransformNominal(const CTransform& transform)
 {
     for (CPoint& p : m_points)
         p = p.InverseTransform(transform);
@@ -168,7 +164,7 @@ CSphericalPositionObjectiveFunction::CSphericalPositionObjectiveFunction(CDatumE
 {
 }
 
-void CSphericalPositionObjectiveFunction::ApplyTransform(const CTransform& transform)
+void CSphericalPositionObjectiveFunction::TransformNominal(const CTransform& transform)
 {
     for (CPoint& p : m_nominal)
         p = p.InverseTransform(transform);
@@ -188,7 +184,7 @@ CPlanarPositionObjectiveFunction::CPlanarPositionObjectiveFunction(
 {
 }
 
-void CPlanarPositionObjectiveFunction::ApplyTransform(const CTransform& transform)
+void CPlanarPositionObjectiveFunction::TransformNominal(const CTransform& transform)
 {
     for (CPoint& p : m_points)
         p = p.InverseTransform(transform);

@@ -3,6 +3,8 @@
 // respond.
 #include "gdtengine/model/Transform.h"
 
+#include <array>
+
 namespace GDTAnalysis
 {
 
@@ -14,6 +16,17 @@ inline CTransform TrialMotion(int freedom, double value)
 {
     double v[6] = {0, 0, 0, 0, 0, 0};
     v[freedom] = value;
+    return CTransform(v[0], v[1], v[2], v[3], v[4], v[5]);
+}
+
+// The motion of an objective's parameters: each free freedom, in the order Tx, Ty, Tz, Rx, Ry, Rz,
+// takes the next parameter; a fixed one stays 0.
+inline CTransform FreeMotion(const std::array<bool, 6>& free, const double* parameters)
+{
+    double v[6] = {0, 0, 0, 0, 0, 0};
+    for (int j = 0, taken = 0; j < 6; ++j)
+        if (free[static_cast<size_t>(j)])
+            v[j] = parameters[taken++];
     return CTransform(v[0], v[1], v[2], v[3], v[4], v[5]);
 }
 

@@ -59,6 +59,7 @@ CStraightnessAxisObjectiveFunction::CStraightnessAxisObjectiveFunction(const Poi
 
 int CStraightnessAxisObjectiveFunction::Initialise(std::vector<int>& kinds)
 {
+    kinds.clear();
     if (!m_keepPoint)
         kinds.insert(kinds.end(), {TranslationKind, TranslationKind});
     if (!m_keepDirection)
@@ -90,6 +91,7 @@ double CStraightnessAxisObjectiveFunction::Evaluate(const double* p)
 
 int CStraightnessObjectiveFunction::Initialise(std::vector<int>& kinds)
 {
+    kinds.clear();
     kinds.push_back(RotationKind);
     return 1;
 }
@@ -109,12 +111,15 @@ double CStraightnessObjectiveFunction::Evaluate(const double* p)
 
 CLine CStraightnessObjectiveFunction::GetLine(const std::vector<double>& p) const
 {
-    const CVector tilted = m_line + m_zone * p[0];
-    const CVector n = Across(tilted);
+    const CUnitVector t(m_line + m_zone * p[0]);
+    const CUnitVector s(m_zone.Cross(t));
+    const CVector n = CUnitVector(t.Cross(s));
     auto [low, high] = Extremes(m_points, [&](const CPoint& q) { return n.Dot(CVector(CPoint(), q)); });
-    const CPoint centre = Centroid(m_points);
-    const double offset = (low + high) / 2.0 - n.Dot(CVector(CPoint(), centre));
-    return CLine(centre + n * offset, tilted);
+    if (m_points.empty())
+        return CLine();
+    const CPlane middle(CPoint() + n * ((low + high) / 2.0), n);
+    const std::vector<CLine> lines = IntersectPlanes(middle, CPlane(m_points.front(), s));
+    return lines.empty() ? CLine() : lines.front();
 }
 
 double CStraightnessObjectiveFunction::Width(const CLine& line) const
@@ -150,6 +155,7 @@ std::vector<double> CStraightnessObjectiveFunction::Exact(const std::vector<doub
 
 int CFlatnessObjectiveFunction::Initialise(std::vector<int>& kinds)
 {
+    kinds.clear();
     kinds.insert(kinds.end(), {RotationKind, RotationKind});
     return 2;
 }
@@ -190,6 +196,7 @@ CSphere CSphereMinimumSeparationObjectiveFunction::GetSphere(const std::vector<d
 
 int CCylindricityObjectiveFunction::Initialise(std::vector<int>& kinds)
 {
+    kinds.clear();
     kinds.insert(kinds.end(), {TranslationKind, TranslationKind});
     if (!m_keepAxis)
         kinds.insert(kinds.end(), {RotationKind, RotationKind});
@@ -253,6 +260,7 @@ double CConeMinimumSeparationObjectiveFunction::Evaluate(const double* p)
 
 int CCircularityObjectiveFunction::Initialise(std::vector<int>& kinds)
 {
+    kinds.clear();
     kinds.insert(kinds.end(), {TranslationKind, TranslationKind});
     return 2;
 }
