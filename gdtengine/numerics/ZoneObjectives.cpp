@@ -243,7 +243,7 @@ CCone CConeMinimumSeparationObjectiveFunction::Cone(const double* p) const
     double angle = m_angle;
     if (!m_keepAngle)
         angle += *p++;
-    CVector axis = m_keepAxis ? m_frame.d : m_frame.Tilted(p[0], p[1]);
+    const CVector axis = m_keepAxis ? m_frame.d : CUnitVector(m_frame.Tilted(p[0], p[1]));
     return CCone(vertex, axis, angle);
 }
 
@@ -321,8 +321,15 @@ int CClosedSlot3DMinimumSeparationObjectiveFunction::Initialise(std::vector<int>
 
 CClosedSlot CClosedSlot3DMinimumSeparationObjectiveFunction::Slot(const double* p) const
 {
+    // The normal tilts towards the length axis by p2 and across it by p3; the turned length axis
+    // is laid back into the tilted plane.
+    const CVector start = m_start.GetNormal(), along = m_start.GetLengthAxis();
+    const CUnitVector normal(start + along * p[2] + CVector(CUnitVector(start.Cross(along))) * p[3]);
     const double planar[5] = {p[0], p[1], p[4], p[5], p[6]};
-    return CClosedSlotMinimumSeparationObjectiveFunction::Slot(planar);
+    const CClosedSlot flat = CClosedSlotMinimumSeparationObjectiveFunction::Slot(planar);
+    const CVector turned = flat.GetLengthAxis();
+    const CUnitVector axis(turned - CVector(normal) * CVector(normal).Dot(turned));
+    return CClosedSlot(flat.GetShape(), flat.GetCenter(), normal, axis, flat.GetLength(), flat.GetWidth());
 }
 
 int CEllipseMinimumSeparationObjectiveFunction::Initialise(std::vector<int>& kinds)

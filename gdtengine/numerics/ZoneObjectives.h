@@ -178,7 +178,7 @@ protected:
     CClosedSlot m_start;
 };
 
-// As in the plane, with two tilts that keep the start normal.
+// As in the plane, with two tilts of the slot's normal: towards its length axis and across it.
 class CClosedSlot3DMinimumSeparationObjectiveFunction : public CClosedSlotMinimumSeparationObjectiveFunction
 {
 public:
