@@ -177,6 +177,7 @@ CPlane CFlatnessObjectiveFunction::GetPlane(const std::vector<double>& p) const
 
 int CSphereMinimumSeparationObjectiveFunction::Initialise(std::vector<int>& kinds)
 {
+    kinds.clear();
     kinds.insert(kinds.end(), {TranslationKind, TranslationKind, TranslationKind});
     return 3;
 }
@@ -224,6 +225,7 @@ CCylinder CCylindricityObjectiveFunction::GetCylinder(const std::vector<double>&
 
 int CConeMinimumSeparationObjectiveFunction::Initialise(std::vector<int>& kinds)
 {
+    kinds.clear();
     if (!m_keepVertex)
         kinds.insert(kinds.end(), {TranslationKind, TranslationKind, TranslationKind});
     if (!m_keepAngle)
@@ -295,6 +297,7 @@ std::optional<std::vector<double>> CCircularityObjectiveFunction::Exact(const st
 
 int CClosedSlotMinimumSeparationObjectiveFunction::Initialise(std::vector<int>& kinds)
 {
+    kinds.clear();
     kinds.insert(kinds.end(), {TranslationKind, TranslationKind, RotationKind, TranslationKind, TranslationKind});
     return 5;
 }
@@ -314,6 +317,7 @@ double CClosedSlotMinimumSeparationObjectiveFunction::Evaluate(const double* p)
 
 int CClosedSlot3DMinimumSeparationObjectiveFunction::Initialise(std::vector<int>& kinds)
 {
+    kinds.clear();
     kinds.insert(kinds.end(), {TranslationKind, TranslationKind, RotationKind, RotationKind, RotationKind,
                                TranslationKind, TranslationKind});
     return 7;
@@ -334,6 +338,7 @@ CClosedSlot CClosedSlot3DMinimumSeparationObjectiveFunction::Slot(const double* 
 
 int CEllipseMinimumSeparationObjectiveFunction::Initialise(std::vector<int>& kinds)
 {
+    kinds.clear();
     kinds.insert(kinds.end(), {TranslationKind, TranslationKind, RotationKind, TranslationKind, TranslationKind});
     return 5;
 }
@@ -355,6 +360,7 @@ double CEllipseMinimumSeparationObjectiveFunction::Evaluate(const double* p)
 
 int CTorusMinimumSeparationObjectiveFunction::Initialise(std::vector<int>& kinds)
 {
+    kinds.clear();
     kinds.insert(kinds.end(), {TranslationKind, TranslationKind, TranslationKind, RotationKind, RotationKind,
                                TranslationKind, TranslationKind});
     return 7;
