@@ -58,12 +58,6 @@ int CDatumMotionObjective::Initialise(std::vector<int>& kinds)
     }
     for (int j : m_locked)
         m_free[static_cast<size_t>(j)] = false;
-    int count = 0;
-    for (int j = 0; j < 6; ++j)
-        if (m_free[static_cast<size_t>(j)]) {
-            ++count;
-            kinds.push_back(j < 3 ? TranslationKind : RotationKind);
-        }
-    return count;
+    return AppendFreeKinds(m_free, kinds);
 }
 } // namespace GDTAnalysis

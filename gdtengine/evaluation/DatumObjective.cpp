@@ -40,12 +40,7 @@ int CDatumObjectiveFunction::Initialise(std::vector<int>& kinds)
         if (std::fabs(f0 - f1) < TrialUnchanged && std::fabs(f1 - f2) < TrialUnchanged)
             m_free[static_cast<size_t>(j)] = false;
     }
-    m_active = 0;
-    for (int j = 0; j < 6; ++j)
-        if (m_free[static_cast<size_t>(j)]) {
-            ++m_active;
-            kinds.push_back(j < 3 ? TranslationKind : RotationKind);
-        }
+    m_active = AppendFreeKinds(m_free, kinds);
     return m_active;
 }
 

@@ -92,12 +92,7 @@ int CPositionObjectiveFunction::Initialise(std::vector<int>& kinds)
         if (std::fabs(f[0] - f[1]) < TrialUnchanged && std::fabs(f[1] - f[2]) < TrialUnchanged)
             m_free[j] = false;
     }
-    m_active = 0;
-    for (int j = 0; j < 6; ++j)
-        if (m_free[j]) {
-            ++m_active;
-            kinds.push_back(j < 3 ? TranslationKind : RotationKind);
-        }
+    m_active = AppendFreeKinds(m_free, kinds);
     return m_active;
 }
 

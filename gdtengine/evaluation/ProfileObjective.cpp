@@ -136,12 +136,7 @@ int CProfileObjectiveFunction::Initialise(std::vector<int>& kinds)
         }
         m_free[static_cast<size_t>(k)] = active;
     }
-    m_active = 0;
-    for (int k = 0; k < 6; ++k)
-        if (m_free[static_cast<size_t>(k)]) {
-            ++m_active;
-            kinds.push_back(k < 3 ? TranslationKind : RotationKind);
-        }
+    m_active = AppendFreeKinds(m_free, kinds);
     return m_active;
 }
 
