@@ -1,5 +1,5 @@
 #include "gdtengine/datums/DatumEvaluator.h"
-#include "gdtengine/evaluation/DatumShiftObjective.h"
+#include "gdtengine/evaluation/DatumObjective.h"
 #include "gdtengine/numerics/Minimizer.h"
 
 namespace GDTAnalysis
@@ -15,7 +15,7 @@ bool CDatumEvaluator::FitDatumShift(CTransform& result)
     result = CTransform();
     if (!CanFitDatumShift())
         return true;
-    CDatumShiftObjective objective(this);
+    CDatumObjectiveFunction objective(this);
     std::vector<int> kinds;
     const int count = objective.Initialise(kinds);
     CMinimizeFunction minimiser(count, kinds, &objective);

@@ -9,8 +9,6 @@ namespace GDTAnalysis
 
 namespace
 {
-
-
 bool Same(double a, double b, double c)
 {
     return std::fabs(a - b) < TrialUnchanged && std::fabs(b - c) < TrialUnchanged;
@@ -19,11 +17,7 @@ bool Same(double a, double b, double c)
 
 CTransform CDatumMotionObjective::MakeTransform(const double* parameters) const
 {
-    double v[6] = {0, 0, 0, 0, 0, 0};
-    for (int j = 0, taken = 0; j < 6; ++j)
-        if (m_free[static_cast<size_t>(j)])
-            v[j] = parameters[taken++];
-    return CTransform(v[0], v[1], v[2], v[3], v[4], v[5]);
+    return FreeMotion(m_free, parameters);
 }
 
 double CDatumMotionObjective::Evaluate(const double* parameters)
@@ -64,12 +58,6 @@ int CDatumMotionObjective::Initialise(std::vector<int>& kinds)
     }
     for (int j : m_locked)
         m_free[static_cast<size_t>(j)] = false;
-    int count = 0;
-    for (int j = 0; j < 6; ++j)
-        if (m_free[static_cast<size_t>(j)]) {
-            ++count;
-            kinds.push_back(j < 3 ? TranslationKind : RotationKind);
-        }
-    return count;
+    return AppendFreeKinds(m_free, kinds);
 }
 } // namespace GDTAnalysis

@@ -5,7 +5,6 @@
 #include "gdtengine/evaluation/ProfileObjective.h"
 #include "gdtengine/evaluation/ZoneMinimisation.h"
 #include "gdtengine/model/EngineContext.h"
-#include "gdtengine/model/ErrorCodes.h"
 #include "gdtengine/tolerances/LineProfileTolerances.h"
 
 #include <memory>
@@ -80,8 +79,8 @@ bool CFittingGDT::EvaluateLineProfileTiers(IGDTLineProfile* tolerance, IGDTCompo
     tolerance->SetStatus(elements.fails ? 2 : 1);
     if (composite)
         CompositeLineProfileLowerTier(composite, &evaluator, objective.get());
+    // A line element without a fit gives no message; only the last one fails the evaluation.
     if (!elements.lastSolved) {
-        GetErrorList()->emplace_back(ErrorCodes::NoSolution, tolerance->GetName());
         tolerance->SetStatus(3);
         return false;
     }

@@ -69,7 +69,7 @@ bool CFittingGDT::CompositePositionLowerTier(IGDTCompositePosition* tolerance, C
     evaluator->SetOrientationOnlyDatums(tolerance->LowerTierUsesPrimaryDatum(),
                                         tolerance->LowerTierUsesSecondaryDatum(),
                                         tolerance->LowerTierUsesTertiaryDatum());
-    objective->ApplyTransform(tolerance->GetBestFitTransform());
+    objective->TransformNominal(tolerance->GetBestFitTransform());
     // Each feature keeps its bonus when both tiers share the material condition.
     std::vector<double> sizes = objective->GetTolerances();
     const bool sameCondition = tolerance->GetLowerTierMaterialCondition() == tolerance->GetMaterialCondition();

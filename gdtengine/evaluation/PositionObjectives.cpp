@@ -35,11 +35,7 @@ void CPositionObjectiveFunction::SetDatumFrame(int count, const bool* flags)
 
 CTransform CPositionObjectiveFunction::MakeTransform(const double* parameters) const
 {
-    double v[6] = {0, 0, 0, 0, 0, 0};
-    for (int j = 0, taken = 0; j < 6; ++j)
-        if (m_free[j])
-            v[j] = parameters[taken++];
-    return CTransform(v[0], v[1], v[2], v[3], v[4], v[5]);
+    return FreeMotion(m_free, parameters);
 }
 
 double CPositionObjectiveFunction::EvaluateAtTransform(const CTransform& transform)
@@ -96,12 +92,7 @@ int CPositionObjectiveFunction::Initialise(std::vector<int>& kinds)
         if (std::fabs(f[0] - f[1]) < TrialUnchanged && std::fabs(f[1] - f[2]) < TrialUnchanged)
             m_free[j] = false;
     }
-    m_active = 0;
-    for (int j = 0; j < 6; ++j)
-        if (m_free[j]) {
-            ++m_active;
-            kinds.push_back(j < 3 ? TranslationKind : RotationKind);
-        }
+    m_active = AppendFreeKinds(m_free, kinds);
     return m_active;
 }
 
@@ -137,7 +128,7 @@ CCylindricalPositionObjectiveFunction::CCylindricalPositionObjectiveFunction(
 {
 }
 
-void CCylindricalPositionObjectiveFunction::ApplyTransform(const CTransform& transform)
+void CCylindricalPositionObjectiveFunction::TransformNominal(const CTransform& transform)
 {
     for (CPoint& p : m_points)
         p = p.InverseTransform(transform);
@@ -168,7 +159,7 @@ CSphericalPositionObjectiveFunction::CSphericalPositionObjectiveFunction(CDatumE
 {
 }
 
-void CSphericalPositionObjectiveFunction::ApplyTransform(const CTransform& transform)
+void CSphericalPositionObjectiveFunction::TransformNominal(const CTransform& transform)
 {
     for (CPoint& p : m_nominal)
         p = p.InverseTransform(transform);
@@ -188,7 +179,7 @@ CPlanarPositionObjectiveFunction::CPlanarPositionObjectiveFunction(
 {
 }
 
-void CPlanarPositionObjectiveFunction::ApplyTransform(const CTransform& transform)
+void CPlanarPositionObjectiveFunction::TransformNominal(const CTransform& transform)
 {
     for (CPoint& p : m_points)
         p = p.InverseTransform(transform);

@@ -36,7 +36,7 @@ public:
     virtual void FillResults(const std::vector<double>& parameters, std::vector<CPositionResult>& results,
                              double& measured, CTransform& fit, CTransform frame1);
     // Moves the nominal geometry by the inverse of the transform, for good.
-    virtual void ApplyTransform(const CTransform& transform) = 0;
+    virtual void TransformNominal(const CTransform& transform) = 0;
 
     std::vector<double> GetTolerances() const { return m_tolerances; }
     void SetTolerances(const std::vector<double>& tolerances);
@@ -67,7 +67,7 @@ public:
                                           const std::vector<CPoint>& axisPoints,
                                           const std::vector<CVector>& axisDirections, const std::vector<CPoint>& endsA,
                                           const std::vector<CPoint>& endsB, const std::vector<double>& tolerances);
-    void ApplyTransform(const CTransform& transform) override;
+    void TransformNominal(const CTransform& transform) override;
 
 protected:
     std::vector<double> Distances(size_t k, const CTransform& transform) const override;
@@ -96,7 +96,7 @@ public:
                                         const std::vector<CPoint>& nominalCentres,
                                         const std::vector<CPoint>& measuredCentres,
                                         const std::vector<double>& tolerances);
-    void ApplyTransform(const CTransform& transform) override;
+    void TransformNominal(const CTransform& transform) override;
 
 protected:
     std::vector<double> Distances(size_t k, const CTransform& transform) const override;
@@ -115,7 +115,7 @@ public:
                                      const std::vector<CPoint>& pointsA, const std::vector<CPoint>& pointsB,
                                      const std::vector<CPoint>& pointsC, const std::vector<CPoint>& pointsD,
                                      const std::vector<double>& tolerances);
-    void ApplyTransform(const CTransform& transform) override;
+    void TransformNominal(const CTransform& transform) override;
 
 protected:
     std::vector<double> Distances(size_t k, const CTransform& transform) const override;

@@ -203,7 +203,9 @@ bool CFittingGDT::EvaluateSurfaceProfileTiers(IGDTProfile* tolerance, IGDTCompos
     const CTransform nominalFrame = evaluator.GetFrame0(), actualFrame = evaluator.GetFrame1();
     ProfileGroupSolution group = SolveProfileGroup(*objective, evaluator);
     if (!group.solved) {
-        GetErrorList()->emplace_back(NoSolution, tolerance->GetName());
+        // A composite's upper tier fails without a message of its own.
+        if (!composite)
+            GetErrorList()->emplace_back(NoSolution, tolerance->GetName());
         tolerance->SetStatus(3);
         return false;
     }

@@ -58,11 +58,7 @@ void CProfileObjectiveFunction::SetDatumFrame(int count, const bool* flags)
 
 CTransform CProfileObjectiveFunction::MakeTransform(const double* parameters) const
 {
-    double v[6] = {0, 0, 0, 0, 0, 0};
-    for (int j = 0, taken = 0; j < 6; ++j)
-        if (m_free[static_cast<size_t>(j)])
-            v[j] = parameters[taken++];
-    return CTransform(v[0], v[1], v[2], v[3], v[4], v[5]);
+    return FreeMotion(m_free, parameters);
 }
 
 CTransform CProfileObjectiveFunction::TransformFromParameters(const double* parameters)
@@ -140,12 +136,7 @@ int CProfileObjectiveFunction::Initialise(std::vector<int>& kinds)
         }
         m_free[static_cast<size_t>(k)] = active;
     }
-    m_active = 0;
-    for (int k = 0; k < 6; ++k)
-        if (m_free[static_cast<size_t>(k)]) {
-            ++m_active;
-            kinds.push_back(k < 3 ? TranslationKind : RotationKind);
-        }
+    m_active = AppendFreeKinds(m_free, kinds);
     return m_active;
 }
 

@@ -187,7 +187,7 @@ bool CStatistics::FitCylinder(const Points& points, CCylinder& cylinder)
 void EstimateConeFromAxis(const Points& points, const CCone& trial, CCone& cone)
 {
     CPoint vertex = trial.GetVertex();
-    CVector d = trial.GetAxis();
+    const CVector d = CUnitVector(trial.GetAxis());
     double low = HugeValue, high = -HugeValue;
     CPoint lowest, highest;
     for (const CPoint& p : points) {

@@ -59,6 +59,7 @@ CStraightnessAxisObjectiveFunction::CStraightnessAxisObjectiveFunction(const Poi
 
 int CStraightnessAxisObjectiveFunction::Initialise(std::vector<int>& kinds)
 {
+    kinds.clear();
     if (!m_keepPoint)
         kinds.insert(kinds.end(), {TranslationKind, TranslationKind});
     if (!m_keepDirection)
@@ -90,6 +91,7 @@ double CStraightnessAxisObjectiveFunction::Evaluate(const double* p)
 
 int CStraightnessObjectiveFunction::Initialise(std::vector<int>& kinds)
 {
+    kinds.clear();
     kinds.push_back(RotationKind);
     return 1;
 }
@@ -109,12 +111,15 @@ double CStraightnessObjectiveFunction::Evaluate(const double* p)
 
 CLine CStraightnessObjectiveFunction::GetLine(const std::vector<double>& p) const
 {
-    const CVector tilted = m_line + m_zone * p[0];
-    const CVector n = Across(tilted);
+    const CUnitVector t(m_line + m_zone * p[0]);
+    const CUnitVector s(m_zone.Cross(t));
+    const CVector n = CUnitVector(t.Cross(s));
     auto [low, high] = Extremes(m_points, [&](const CPoint& q) { return n.Dot(CVector(CPoint(), q)); });
-    const CPoint centre = Centroid(m_points);
-    const double offset = (low + high) / 2.0 - n.Dot(CVector(CPoint(), centre));
-    return CLine(centre + n * offset, tilted);
+    if (m_points.empty())
+        return CLine();
+    const CPlane middle(CPoint() + n * ((low + high) / 2.0), n);
+    const std::vector<CLine> lines = IntersectPlanes(middle, CPlane(m_points.front(), s));
+    return lines.empty() ? CLine() : lines.front();
 }
 
 double CStraightnessObjectiveFunction::Width(const CLine& line) const
@@ -150,6 +155,7 @@ std::vector<double> CStraightnessObjectiveFunction::Exact(const std::vector<doub
 
 int CFlatnessObjectiveFunction::Initialise(std::vector<int>& kinds)
 {
+    kinds.clear();
     kinds.insert(kinds.end(), {RotationKind, RotationKind});
     return 2;
 }
@@ -171,6 +177,7 @@ CPlane CFlatnessObjectiveFunction::GetPlane(const std::vector<double>& p) const
 
 int CSphereMinimumSeparationObjectiveFunction::Initialise(std::vector<int>& kinds)
 {
+    kinds.clear();
     kinds.insert(kinds.end(), {TranslationKind, TranslationKind, TranslationKind});
     return 3;
 }
@@ -190,6 +197,7 @@ CSphere CSphereMinimumSeparationObjectiveFunction::GetSphere(const std::vector<d
 
 int CCylindricityObjectiveFunction::Initialise(std::vector<int>& kinds)
 {
+    kinds.clear();
     kinds.insert(kinds.end(), {TranslationKind, TranslationKind});
     if (!m_keepAxis)
         kinds.insert(kinds.end(), {RotationKind, RotationKind});
@@ -217,6 +225,7 @@ CCylinder CCylindricityObjectiveFunction::GetCylinder(const std::vector<double>&
 
 int CConeMinimumSeparationObjectiveFunction::Initialise(std::vector<int>& kinds)
 {
+    kinds.clear();
     if (!m_keepVertex)
         kinds.insert(kinds.end(), {TranslationKind, TranslationKind, TranslationKind});
     if (!m_keepAngle)
@@ -236,7 +245,7 @@ CCone CConeMinimumSeparationObjectiveFunction::Cone(const double* p) const
     double angle = m_angle;
     if (!m_keepAngle)
         angle += *p++;
-    CVector axis = m_keepAxis ? m_frame.d : m_frame.Tilted(p[0], p[1]);
+    const CVector axis = m_keepAxis ? m_frame.d : CUnitVector(m_frame.Tilted(p[0], p[1]));
     return CCone(vertex, axis, angle);
 }
 
@@ -253,6 +262,7 @@ double CConeMinimumSeparationObjectiveFunction::Evaluate(const double* p)
 
 int CCircularityObjectiveFunction::Initialise(std::vector<int>& kinds)
 {
+    kinds.clear();
     kinds.insert(kinds.end(), {TranslationKind, TranslationKind});
     return 2;
 }
@@ -287,6 +297,7 @@ std::optional<std::vector<double>> CCircularityObjectiveFunction::Exact(const st
 
 int CClosedSlotMinimumSeparationObjectiveFunction::Initialise(std::vector<int>& kinds)
 {
+    kinds.clear();
     kinds.insert(kinds.end(), {TranslationKind, TranslationKind, RotationKind, TranslationKind, TranslationKind});
     return 5;
 }
@@ -306,6 +317,7 @@ double CClosedSlotMinimumSeparationObjectiveFunction::Evaluate(const double* p)
 
 int CClosedSlot3DMinimumSeparationObjectiveFunction::Initialise(std::vector<int>& kinds)
 {
+    kinds.clear();
     kinds.insert(kinds.end(), {TranslationKind, TranslationKind, RotationKind, RotationKind, RotationKind,
                                TranslationKind, TranslationKind});
     return 7;
@@ -313,12 +325,20 @@ int CClosedSlot3DMinimumSeparationObjectiveFunction::Initialise(std::vector<int>
 
 CClosedSlot CClosedSlot3DMinimumSeparationObjectiveFunction::Slot(const double* p) const
 {
+    // The normal tilts towards the length axis by p2 and across it by p3; the turned length axis
+    // is laid back into the tilted plane.
+    const CVector start = m_start.GetNormal(), along = m_start.GetLengthAxis();
+    const CUnitVector normal(start + along * p[2] + CVector(CUnitVector(start.Cross(along))) * p[3]);
     const double planar[5] = {p[0], p[1], p[4], p[5], p[6]};
-    return CClosedSlotMinimumSeparationObjectiveFunction::Slot(planar);
+    const CClosedSlot flat = CClosedSlotMinimumSeparationObjectiveFunction::Slot(planar);
+    const CVector turned = flat.GetLengthAxis();
+    const CUnitVector axis(turned - CVector(normal) * CVector(normal).Dot(turned));
+    return CClosedSlot(flat.GetShape(), flat.GetCenter(), normal, axis, flat.GetLength(), flat.GetWidth());
 }
 
 int CEllipseMinimumSeparationObjectiveFunction::Initialise(std::vector<int>& kinds)
 {
+    kinds.clear();
     kinds.insert(kinds.end(), {TranslationKind, TranslationKind, RotationKind, TranslationKind, TranslationKind});
     return 5;
 }
@@ -340,6 +360,7 @@ double CEllipseMinimumSeparationObjectiveFunction::Evaluate(const double* p)
 
 int CTorusMinimumSeparationObjectiveFunction::Initialise(std::vector<int>& kinds)
 {
+    kinds.clear();
     kinds.insert(kinds.end(), {TranslationKind, TranslationKind, TranslationKind, RotationKind, RotationKind,
                                TranslationKind, TranslationKind});
     return 7;

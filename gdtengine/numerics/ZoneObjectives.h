@@ -43,12 +43,12 @@ class CStraightnessObjectiveFunction : public CObjectiveFunction
 {
 public:
     CStraightnessObjectiveFunction(const Points& points, const CVector& lineDirection, const CVector& zoneDirection)
-        : m_points(points), m_line(lineDirection), m_zone(zoneDirection)
+        : m_points(points), m_line(CUnitVector(lineDirection)), m_zone(CUnitVector(zoneDirection))
     {
     }
     double Evaluate(const double* p) override;
     int Initialise(std::vector<int>& kinds) override;
-    // The zone's centre line.
+    // The zone's centre line, in the plane across the zone through the first point.
     CLine GetLine(const std::vector<double>& p) const;
     // The zone's width about a centre line: the spread of the points across it in the plane of the
     // line and the zone direction.
@@ -178,7 +178,7 @@ protected:
     CClosedSlot m_start;
 };
 
-// As in the plane, with two tilts that keep the start normal.
+// As in the plane, with two tilts of the slot's normal: towards its length axis and across it.
 class CClosedSlot3DMinimumSeparationObjectiveFunction : public CClosedSlotMinimumSeparationObjectiveFunction
 {
 public:

@@ -139,7 +139,8 @@ TEST(CompositeDistanceBetween, LowerTierLimitsAndNominal)
     composite.SetLowerDimensionType(0);
     GetErrorList()->clear();
     EXPECT_FALSE(composite.GetLowerLimits(lower, upper));
-    EXPECT_TRUE(Codes().empty());
+    EXPECT_EQ(Codes(), std::vector<int>{91});
+    GetErrorList()->clear();
 
     // Spacing about the geometry: members every 10 along X from an origin at 0.
     auto origin = At(0.0), a = At(10.0), b = At(20.0), c = At(30.0), d = At(40.02);

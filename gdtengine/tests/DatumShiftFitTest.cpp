@@ -1,6 +1,7 @@
 #include "DatumFakes.h"
 
 #include "gdtengine/datums/DatumEvaluator.h"
+#include "gdtengine/evaluation/DatumObjective.h"
 #include "gdtengine/model/EngineContext.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +106,25 @@ TEST(DatumShiftFit, AllowancesNoMotionMeetsGiveTheBestMotion)
     CTransform result;
     EXPECT_FALSE(evaluation.evaluator.FitDatumShift(result));
     EXPECT_NEAR(evaluation.evaluator.GetMaxEntryExcess(result), 0.1, 1e-3);
+}
+
+TEST(DatumObjective, WithoutShiftEntriesOrEvaluatorNothingIsSearched)
+{
+    // Referenced regardless of size the hole has no shift entry: nothing to search.
+    auto hole = Hole("B", 0, 0, 0, 20, 0.3);
+    DatumEvaluation evaluation;
+    evaluation.Name(0, {hole.get()}, 0);
+    ASSERT_TRUE(evaluation.Run());
+    ASSERT_FALSE(evaluation.evaluator.HasDatumShift());
+    CDatumObjectiveFunction objective(&evaluation.evaluator);
+    std::vector<int> kinds{TranslationKind};
+    EXPECT_EQ(objective.Initialise(kinds), 0);
+    EXPECT_TRUE(kinds.empty());
+
+    // Without an evaluator every value is the missing value and nothing is searched.
+    CDatumObjectiveFunction alone(nullptr);
+    EXPECT_EQ(alone.Initialise(kinds), 0);
+    EXPECT_EQ(alone.EvaluateAtTransform(CTransform(1, 0, 0, 0, 0, 0)), -9.999999e100);
 }
 
 TEST(DatumShiftTransform, WithoutShiftEntriesTheFrameStays)

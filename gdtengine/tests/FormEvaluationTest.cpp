@@ -104,6 +104,22 @@ TEST_F(FormEvaluation, FlatnessPerUnitAreaJudgesEachWindow)
     EXPECT_EQ(flatness.GetResults().size(), 8u);
 }
 
+TEST_F(FormEvaluation, FlatnessPerUnitAreaWithoutAnyWindowIsAnError)
+{
+    // A direction along the normal spans no area in the face: no window, no value, no message.
+    plane.SetProbePoints(FaceProbes(3, 3, 5.0, [](int, int) { return 0.0; }));
+    flatness.SetPerUnitArea(true);
+    flatness.SetUnitAreaLength(10);
+    flatness.SetUnitAreaWidth(10);
+    flatness.SetDirection(CUnitVector(0, 0, 1));
+    flatness.SetTolerance(0.05);
+    EXPECT_FALSE(flatness.Evaluate());
+    EXPECT_EQ(flatness.GetStatus(), 3);
+    EXPECT_EQ(flatness.GetMeasuredValue(), -9.999999e100);
+    EXPECT_TRUE(flatness.GetResults().empty());
+    EXPECT_TRUE(Codes().empty());
+}
+
 TEST_F(FormEvaluation, FlatnessRefusesWhatItCannotJudge)
 {
     CFittingGDT fitting;

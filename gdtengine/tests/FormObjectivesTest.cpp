@@ -50,13 +50,29 @@ TEST(FormObjectives, StartValuesAreTheSpreadsAboutTheStartGeometry)
     CStraightnessObjectiveFunction line({{0, 0, 0}, {5, 0.1, 0}, {10, -0.05, 0}}, CVector(1, 0, 0), CVector(0, 1, 0));
     EXPECT_NEAR(line.Evaluate(none), 0.15, 1e-12);
 
+    // A line element's directions count only by their sense; its centre line runs along the line
+    // direction midway across the zone, in the plane through the first point.
+    const Points element{{0, 0, 2}, {5, 0.1, 2.4}, {10, -0.05, 2.2}};
+    CStraightnessObjectiveFunction unit(element, CVector(1, 0, 0), CVector(0, 1, 0));
+    CStraightnessObjectiveFunction scaled(element, CVector(2, 0, 0), CVector(0, 3, 0));
+    for (double r : {0.0, 0.01, -0.02}) {
+        const std::vector<double> tilt{r};
+        EXPECT_NEAR(scaled.Evaluate(tilt.data()), unit.Evaluate(tilt.data()), 1e-15) << r;
+        EXPECT_NEAR(scaled.GetLine(tilt).DistanceTo(unit.GetLine(tilt).GetPoint()), 0.0, 1e-12) << r;
+    }
+    const CLine centre = scaled.GetLine({0.0});
+    EXPECT_NEAR(std::fabs(centre.GetDirection().GetX()), 1.0, 1e-15);
+    EXPECT_NEAR(centre.GetPoint().GetY(), 0.025, 1e-12);
+    EXPECT_NEAR(centre.GetPoint().GetZ(), 2.0, 1e-12);
+
     // Holding point and direction leaves nothing to search: the diameter about the start line.
     CStraightnessAxisObjectiveFunction axis({{0.03, 0, 0}, {0, -0.05, 4}}, CPoint(), CVector(0, 0, 1), true, true);
     std::vector<int> kinds;
     EXPECT_EQ(axis.Initialise(kinds), 0);
     EXPECT_NEAR(axis.Evaluate(none), 0.1, 1e-12);
+    // Initialise replaces whatever the list held.
     CStraightnessAxisObjectiveFunction tilts({{0, 0, 0}}, CPoint(), CVector(0, 0, 1), true, false);
-    kinds.clear();
+    kinds = {TranslationKind};
     EXPECT_EQ(tilts.Initialise(kinds), 2);
     EXPECT_EQ(kinds, (std::vector<int>{RotationKind, RotationKind}));
 }

@@ -153,7 +153,7 @@ TEST(PositionObjectives, NominalsMoveAndZonesChangeForTheLowerTier)
 {
     CDatumEvaluator none;
     auto holes = Holes(&none, {0.03, 0, 0}, {0.03, 0, 0});
-    holes.ApplyTransform(CTransform(-0.03, 0, 0, 0, 0, 0));
+    holes.TransformNominal(CTransform(-0.03, 0, 0, 0, 0, 0));
     EXPECT_NEAR(holes.EvaluateAtTransform(CTransform()), -0.1, 1e-12);
     holes.SetTolerances({-1.0, -2.0});
     EXPECT_EQ(holes.GetTolerance(), 0.0);

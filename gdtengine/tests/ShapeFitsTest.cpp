@@ -194,6 +194,21 @@ TEST(ConeFit, KeptConeAndStartEstimates)
     EXPECT_EQ(estimate.GetAngle(), pi);
     EstimateConeFromAxis({CPoint(1, 0, 2), CPoint(0, 1, 5)}, CCone(CPoint(), CVector(0, 0, 1), 1), estimate);
     EXPECT_EQ(estimate.GetAngle(), 0);
+
+    // Points of a cone with its apex at z = -5 and half angle a along the guide's axis, given at
+    // any length and either sense: the start is that apex with the half angle.
+    const double a = 0.3;
+    const Points onCone{CPoint(5 * std::tan(a), 0, 0), CPoint(0, 10 * std::tan(a), 5),
+                        CPoint(-15 * std::tan(a), 0, 10)};
+    for (const CVector& guide : {CVector(0, 0, 1), CVector(0, 0, 4)}) {
+        EstimateConeFromAxis(onCone, CCone(CPoint(0, 0, 2), guide, 1), estimate);
+        EXPECT_NEAR(CVector(CPoint(0, 0, -5), estimate.GetVertex()).Length(), 0.0, 1e-12);
+        EXPECT_NEAR(estimate.GetAngle(), a, 1e-12);
+    }
+    // Shrinking along the axis the apex lies beyond the far point.
+    EstimateConeFromAxis(onCone, CCone(CPoint(0, 0, 2), CVector(0, 0, -2), 1), estimate);
+    EXPECT_NEAR(CVector(CPoint(0, 0, -5), estimate.GetVertex()).Length(), 0.0, 1e-12);
+    EXPECT_NEAR(estimate.GetAngle(), -a, 1e-12);
 }
 
 TEST(PointFit, CentroidAndDistances)

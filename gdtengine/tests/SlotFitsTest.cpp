@@ -1,6 +1,7 @@
 #include "KnownSolutions.h"
 
 #include "gdtengine/numerics/SlotModels.h"
+#include "gdtengine/numerics/ZoneObjectives.h"
 
 #include <gtest/gtest.h>
 
@@ -244,3 +245,44 @@ TEST(OpenSlotFit, PlanarObjectiveAtZeroIsTheMeanSquare)
 }
 
 } // namespace
+
+// A rounded slot 30 x 8 about the origin, its length along `along` and its width along `across`.
+Points RoundedSlotOutline(const CVector& along, const CVector& across)
+{
+    Points points;
+    for (double a : {-11.0, -5.0, 0.0, 5.0, 11.0})
+        for (double b : {-4.0, 4.0})
+            points.push_back(CPoint() + along * a + across * b);
+    for (int k = 0; k <= 6; ++k) {
+        const double t = -pi / 2 + pi * k / 6;
+        for (double end : {-1.0, 1.0})
+            points.push_back(CPoint() + along * (end * (11 + 4 * std::cos(t))) + across * (4 * std::sin(t)));
+    }
+    return points;
+}
+
+TEST(ClosedSlotZone, TheSpatialSlotTiltsItsPlane)
+{
+    // The start lies in z = 0 along x; each slot's plane is tilted from it by atan(0.05).
+    const CClosedSlot start(0, CPoint(), CUnitVector(0, 0, 1), CUnitVector(1, 0, 0), 30, 8);
+    const double c = 1 / std::sqrt(1 + 0.05 * 0.05), s = 0.05 * c;
+    struct Row {
+        const char* what;
+        CVector along, across;
+        int parameter;
+    } rows[] = {
+        {"towards the length axis", CVector(c, 0, -s), CVector(0, 1, 0), 2},
+        {"across the length axis", CVector(1, 0, 0), CVector(0, c, -s), 3},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        CClosedSlot3DMinimumSeparationObjectiveFunction zone(RoundedSlotOutline(row.along, row.across), start);
+        std::vector<double> p(7, 0.0);
+        EXPECT_GT(zone.Evaluate(p.data()), 0.004);
+        p[static_cast<size_t>(row.parameter)] = 0.05;
+        EXPECT_NEAR(zone.Evaluate(p.data()), 0.0, 1e-12);
+        const CClosedSlot fitted = zone.GetClosedSlot(p);
+        EXPECT_NEAR(CVector(fitted.GetNormal()).Dot(row.along.Cross(row.across)), 1.0, 1e-12);
+        EXPECT_NEAR(std::fabs(CVector(fitted.GetLengthAxis()).Dot(row.along)), 1.0, 1e-12);
+    }
+}

@@ -160,7 +160,7 @@ bool IGDTCompositeDistanceBetween::GetLowerLimits(double& lower, double& upper)
         return true;
     }
     default:
-        return false;
+        return Refuse(ErrorCodes::NoToleranceValues, *this);
     }
 }
 
