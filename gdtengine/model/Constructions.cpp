@@ -210,6 +210,32 @@ std::vector<CEllipse> ProjectEllipseOnPlane(const CEllipse& ellipse, const CPlan
                      ellipse.GetEccentricity(), ellipse.GetSemiMajorAxis())};
 }
 
+namespace
+{
+// A slot-like shape re-seated in the plane: its centre projected, its length axis laid into it.
+template <class Shape> std::vector<Shape> ReseatInPlane(const Shape& shape, const CPlane& plane)
+{
+    if (!shape.IsValid() || !plane.IsValid())
+        return {};
+    const CVector n = plane.GetNormal();
+    const CUnitVector axis(n.Cross(shape.GetLengthAxis()).Cross(n));
+    const PointList centre = ProjectPointOnPlane(shape.GetCenter(), plane);
+    if (!axis.IsValid() || centre.empty())
+        return {};
+    return {Shape(shape.GetShape(), centre[0], CUnitVector(n), axis, shape.GetLength(), shape.GetWidth())};
+}
+} // namespace
+
+std::vector<CClosedSlot> ProjectClosedSlotOnPlane(const CClosedSlot& slot, const CPlane& plane)
+{
+    return ReseatInPlane(slot, plane);
+}
+
+std::vector<CNotch> ProjectNotchOnPlane(const CNotch& notch, const CPlane& plane)
+{
+    return ReseatInPlane(notch, plane);
+}
+
 std::vector<CLine> IntersectPlanes(const CPlane& plane1, const CPlane& plane2)
 {
     if (!plane1.IsValid() || !plane2.IsValid())

@@ -2,6 +2,7 @@
 
 #include "gdtengine/model/Ellipse.h"
 #include "gdtengine/model/Shapes.h"
+#include "gdtengine/model/Slots.h"
 
 #include <vector>
 
@@ -35,6 +36,10 @@ std::vector<CLine> ProjectLineOnPlane(const CLine& line, const CPlane& plane);
 std::vector<CCircle> ProjectCircleOnPlane(const CCircle& circle, const CPlane& plane);
 // The ellipse re-seated in the plane (not foreshortened).
 std::vector<CEllipse> ProjectEllipseOnPlane(const CEllipse& ellipse, const CPlane& plane);
+// The slot or notch re-seated in the plane, its length axis laid into it; empty for an invalid
+// shape or plane, or a length axis along the plane's normal.
+std::vector<CClosedSlot> ProjectClosedSlotOnPlane(const CClosedSlot& slot, const CPlane& plane);
+std::vector<CNotch> ProjectNotchOnPlane(const CNotch& notch, const CPlane& plane);
 std::vector<CLine> IntersectPlanes(const CPlane& plane1, const CPlane& plane2);
 // The line halfway between two lines, through the middle of their common perpendicular.
 std::vector<CLine> BisectLines(const CLine& line1, const CLine& line2);

@@ -161,5 +161,24 @@ TEST(ShapeValues, LinesFromPlanesAndPairs)
     EXPECT_NEAR(seated[0].GetNormalZ(), 1.0, 1e-12);
     EXPECT_EQ(seated[0].GetSemiMajorAxis(), 3.0);
     EXPECT_TRUE(ProjectEllipseOnPlane(CEllipse(), flat).empty());
+
+    // A slot and a notch are re-seated the same way: centre dropped, length axis laid into the plane.
+    const CClosedSlot slot(1, CPoint(2, 3, 4), CUnitVector(0, -1, 1), CUnitVector(1, 1, 1), 10, 4);
+    const auto slots = ProjectClosedSlotOnPlane(slot, flat);
+    ASSERT_EQ(slots.size(), 1u);
+    EXPECT_NEAR(CVector(slots[0].GetCenter(), CPoint(2, 3, 0)).Length(), 0.0, 1e-12);
+    EXPECT_NEAR(slots[0].GetNormalZ(), 1.0, 1e-12);
+    EXPECT_NEAR(slots[0].GetLengthAxis().GetX(), std::sqrt(0.5), 1e-12);
+    EXPECT_NEAR(slots[0].GetLengthAxis().GetZ(), 0.0, 1e-12);
+    EXPECT_EQ(slots[0].GetShape(), 1);
+    EXPECT_EQ(slots[0].GetLength(), 10.0);
+    EXPECT_TRUE(ProjectClosedSlotOnPlane(CClosedSlot(0, CPoint(), CUnitVector(1, 0, 0), CUnitVector(0, 0, 1), 10, 4),
+                                         flat)
+                    .empty())
+        << "a length axis along the plane's normal";
+    const auto notches = ProjectNotchOnPlane(CNotch(0, CPoint(0, 0, 7), CUnitVector(0, 0, 1), CUnitVector(0, 1, 0), 8, 2), flat);
+    ASSERT_EQ(notches.size(), 1u);
+    EXPECT_NEAR(notches[0].GetCenterZ(), 0.0, 1e-12);
+    EXPECT_TRUE(ProjectNotchOnPlane(CNotch(), flat).empty());
 }
 } // namespace
