@@ -443,6 +443,10 @@ inline constexpr UINT IDC_SELECT_OBJECTS_GROUP = 6126;
 inline constexpr UINT IDC_SELECT_OBJECTS_ALL = 6127;
 inline constexpr UINT IDC_SELECT_OBJECTS_NONE = 6128;
 inline constexpr UINT IDC_SELECT_OBJECTS_WILDCARD = 6129;
+// The collection and folder choosers.
+inline constexpr UINT IDC_FOLDER_CHOOSER_TREE = 5253;
+inline constexpr UINT IDC_FOLDER_CHOOSER_EXPAND = 4070;
+inline constexpr UINT IDC_FOLDER_CHOOSER_COLLAPSE = 4084;
 // The user summary file names of a report.
 inline constexpr UINT IDC_LEFT_SUMMARY_FILE = 4577;
 inline constexpr UINT IDC_RIGHT_SUMMARY_FILE = 4934;
