@@ -8,6 +8,7 @@
 #include "objects/DVCDiag.h"
 #include "objects/DVCDisplayOptions.h"
 #include "objects/VectorContainer.h"
+#include "objects/tests/VectorGroupDialogJob.h"
 #include "platform/ui/CListCtrl.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
@@ -23,35 +24,17 @@ namespace
 {
 using platform::UserActions;
 
-class VectorGroupProperties : public ::testing::Test
+class VectorGroupProperties : public VectorGroupDialogJob
 {
 protected:
     void SetUp() override
     {
-        host.SetFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
-        SetCurrentDoc(&document);
-        document.GetDatabase().CreateDefaultCollection();
-        group = new VectorContainer;
-        group->SetName("Devs");
-        // Signed lengths 3, -4 (direction flag off) and 0.05.
-        group->AddVector(new GVector("A", Vector(0, 0, 0), Vector(0, 0, 3), 1));
-        group->AddVector(new GVector("B", Vector(1, 0, 0), Vector(0, 4, 0), 0));
-        group->AddVector(new GVector("C", Vector(2, 0, 0), Vector(0.05, 0, 0), 1));
-        ColorObOpt& tolerance = group->GetColorScale().GetOptions();
-        tolerance.m_dHighTolerance = 0.1;
-        tolerance.m_dLowTolerance = -0.1;
-        document.GetDatabase().GetAt(0)->GetBlobs().Add(group);
-        group->OpenPropertiesDialog();
-        ASSERT_TRUE(group->GetPropertiesTracker().IsAlreadyPopped(false));
-        dialog = dynamic_cast<DVCDiag*>(group->GetPropertiesTracker().GetDlg());
-        ASSERT_NE(dialog, nullptr);
-    }
-    void TearDown() override
-    {
-        if (group->GetPropertiesTracker().IsPopped())
-            dialog->DestroyWindow();
-        host.VerifyAllAnswersUsed();
-        SetCurrentDoc(nullptr);
+        // Signed lengths 3, -4 (direction flag off) and 0.05: two beyond the scale's tolerance of 0.1.
+        OpenWith({new GVector("A", Vector(0, 0, 0), Vector(0, 0, 3), 1),
+                  new GVector("B", Vector(1, 0, 0), Vector(0, 4, 0), 0),
+                  new GVector("C", Vector(2, 0, 0), Vector(0.05, 0, 0), 1)});
+        ASSERT_EQ(group->GetColorScale().GetOptions().m_dHighTolerance, 0.1);
+        ASSERT_EQ(group->GetColorScale().GetOptions().m_dLowTolerance, -0.1);
     }
 
     std::map<std::string, std::string> Statistics() const
@@ -62,18 +45,13 @@ protected:
             rows[list.GetItemText(i, 0).GetString()] = list.GetItemText(i, 1).GetString();
         return rows;
     }
-
-    platform::ScriptedUiHost host;
-    CTDoc document;
-    VectorContainer* group = nullptr;
-    DVCDiag* dialog = nullptr;
 };
 
 TEST_F(VectorGroupProperties, ShowsTheCollectionAndTheStatisticsOfTheMagnitudes)
 {
     CString collection;
     dialog->GetDlgItemText(IDC_VG_COLLECTION, collection);
-    EXPECT_EQ(collection, document.GetDatabase().GetAt(0)->GetName());
+    EXPECT_EQ(collection, Collection().GetName());
     const std::map<std::string, std::string> rows = Statistics();
     EXPECT_EQ(rows.size(), 8u) << "a blank first row, then seven";
     EXPECT_EQ(rows.at("Number of Vectors"), "3");
