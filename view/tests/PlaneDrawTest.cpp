@@ -2,7 +2,6 @@
 // dims surface back-sides.
 #include <gtest/gtest.h>
 
-#include "document/display/PresetView.h"
 #include "objects/Plane.h"
 #include "view/tests/ViewTestJob.h"
 
@@ -25,12 +24,7 @@ COLORREF PixelAtMiddle(const Vector& normal, BYTE dimBackSides)
     plane->SetTransform(placement);
     job.collection->GetBlobs().Add(plane);
     plane->UpdateGeometry();
-    job.view.OnInitialUpdate();
-    PresetView top;
-    top.m_rotation = Vector(0, 0, 0);
-    job.view.ApplyPresetView(top, TRUE, TRUE);
-    job.view.SetDisplayMode(4);
-    job.view.Render();
+    job.RenderFromAbove(4);
     const CPoint middle = job.Screen(Vector(0, 0, 0));
     return job.surface->GetPixel(middle.x, middle.y);
 }
