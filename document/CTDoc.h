@@ -195,8 +195,6 @@ public:
     void RepaintTree();
     void RepaintTreeAndUpdateView();
     void RefreshMainFrameCaption(bool refreshTreeBar);
-    // Every open object property dialog that updates itself shows its object's data again.
-    void RefreshObjectDialogs();
 
     // Asks for the name of a new collection (proposing the next free one) and whether it becomes the
     // active collection; on OK adds it as the last collection without filing it in a folder.

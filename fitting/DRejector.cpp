@@ -31,7 +31,7 @@ BOOL DRejector::OnInitDialog()
 void DRejector::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
-    m_limits.Exchange(dx, IDC_REJECT_HIGH_ON, IDC_REJECT_HIGH, IDC_REJECT_LOW_ON, IDC_REJECT_LOW);
+    m_limits.ExchangePlain(dx, IDC_REJECT_HIGH_ON, IDC_REJECT_HIGH, IDC_REJECT_LOW_ON, IDC_REJECT_LOW);
 }
 
 BOOL DRejector::OnCommand(WPARAM wParam, LPARAM lParam)

@@ -344,7 +344,7 @@ public:
     bool GetNotes(CStringArray& lines) override;
     // Removes every point that a stored record of this instrument measured, with all its measurements
     // of whatever instrument, until no stored record is left. Refreshes nothing.
-    void RemoveMeasuredPoints();
+    void RemoveMeasuredTargets();
     // The locate command: asks for the method and starts its selection with this instrument preselected.
     void PointAt() override;
     // Jumps the instrument (AddJumpInstrument with its dialog); a failure is shown.

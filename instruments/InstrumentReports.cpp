@@ -199,7 +199,7 @@ bool Instrument::GetNotes(CStringArray&)
     return false;
 }
 
-void Instrument::RemoveMeasuredPoints()
+void Instrument::RemoveMeasuredTargets()
 {
     CTDoc* document = GetDocument();
     if (!document)

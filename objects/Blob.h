@@ -67,7 +67,8 @@ public:
     bool IsInCompositeReport() override { return m_inCompositeReport != 0; }
     void SetInCompositeReport(bool include) override { m_inCompositeReport = include ? 1 : 0; }
     bool GetNotes(CStringArray& lines) override;
-    // The object's kind and name ("%s:  %s\n") and its notes into the report; false when it failed.
+    // The object's kind and name ("%s:  %s\n"), then "Notes:" and its note lines indented; false when
+    // a line failed.
     // Kinds with more to say add it after these lines.
     virtual bool WriteTextReport(ReportWord& report);
     bool IsHidden() override { return !IsVisible(); }
@@ -140,6 +141,8 @@ public:
     virtual int ExportToCAD(HwTSLibViaNlibExporter& exporter);
     // Grows the box by every vertex mapped through the transform.
     virtual void GetBounds(const Transform& transform, Vector& minimum, Vector& maximum);
+    // The distance of the two display vertices farthest apart; 1 without two such vertices.
+    double GetVertexSpan() const;
     virtual bool IsSurface();
     virtual bool IsCurve();
     virtual bool ProjectPoint(const Vector& point, Vector& projected, Vector& normal);
@@ -214,7 +217,7 @@ public:
     // job has no name at the index.
     bool GetSourceName(CString& name) const;
     // The object's CAD source is among those the job's view does not show.
-    bool IsFilteredByCADSource() const;
+    bool IsSourceHidden() const;
     CollectionBlobs* GetOwnerList() const { return m_ownerList; }
     void SetOwnerList(CollectionBlobs* list) { m_ownerList = list; }
     BlobIndex GetIndex() const { return m_index; }

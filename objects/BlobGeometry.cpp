@@ -3,6 +3,7 @@
 
 #include "instruments/NamedVectorArray.h"
 #include "objects/Bpoint.h"
+#include "olmarek/VectorArray.h"
 #include "platform/core/Exceptions.h"
 
 #include <algorithm>
@@ -124,6 +125,17 @@ void Blob::GetBounds(const Transform& transform, Vector& minimum, Vector& maximu
         maximum.SetMax(q);
         minimum.SetMin(q);
     }
+}
+
+double Blob::GetVertexSpan() const
+{
+    VectorArray vertices;
+    for (int v = 0; v < GetVertexCount(); ++v)
+        vertices.Add(GetVertex(v));
+    int first, second;
+    if (!vertices.Find2FarthestPoints(first, second) || first == second)
+        return 1.0;
+    return vertices[first].Distance(vertices[second]);
 }
 
 bool Blob::GetNamedPoints(NamedVectorArray& points)

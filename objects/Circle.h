@@ -49,9 +49,10 @@ public:
 
     // A point's deviation from the circle. The foot is the point in the circle's plane, the nearest
     // point the circle's point at the foot's angle (angle 0 of the frame for a point on the axis).
-    // The planar point is the point moved by the first offset towards the foot, its deviation signed
-    // along the axis; the radial point is the foot moved by the second offset towards the nearest
-    // point, its deviation signed along the outward (inside: inward) radial direction; the combined
+    // The planar point is the point with the first offset compensated against the axis
+    // (Blob::CompensateOffset), its deviation signed along the axis; the radial point is the foot with
+    // the second offset compensated against the outward (inside: inward) radial direction, its
+    // deviation signed along that direction; the combined
     // point is the radial point raised by the planar point's height, its deviation that distance
     // from the nearest point, negative when the radial deviation is.
     struct PointDeviation {

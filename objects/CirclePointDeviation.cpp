@@ -1,40 +1,31 @@
 // Circle: the radial, planar and combined deviation of a point from the circle.
 #include "objects/Circle.h"
 
-#include <algorithm>
-
-namespace
-{
-// The point moved by the offset towards the target; from (almost) on the target, along the fallback.
-Vector MoveTowardsByOffset(const Vector& point, const Vector& target, double offset, const Vector& fallback)
-{
-    Vector direction = target - point;
-    if (direction.Length() < 1e-6)
-        direction = fallback;
-    direction.Normalize();
-    return point + direction * offset;
-}
-} // namespace
+#include <cmath>
 
 Circle::PointDeviation Circle::ComputePointDeviation(const Vector& point, double firstOffset, double secondOffset,
                                                      bool inside) const
 {
+    // Each offset is taken off with the probe compensation of every object: against the plane's
+    // normal, then against the radial direction.
     PointDeviation result;
-    const Vector centre = GetPlaneOrigin();
+    Vector local = m_transform.GetInverse() * point;
+    local.z = 0.0;
+    result.foot = m_transform * local;
     const Vector axis = m_transform.GetZAxis();
-    result.foot = ProjectOntoPlane(point);
-    Vector outward = result.foot - centre;
-    if (outward.Length() <= 1e-12 * std::max(1.0, m_radius))
-        outward = m_transform.GetXAxis();
-    outward.Normalize();
-    result.nearest = centre + outward * m_radius;
-    const Vector radialDirection = inside ? -outward : outward;
+    Vector discarded;
+    CompensateOffset(point, result.foot, &axis, firstOffset, result.planarPoint, discarded, result.planar);
 
-    result.planarPoint = MoveTowardsByOffset(point, result.foot, firstOffset, -axis);
-    result.planar = (result.planarPoint - result.foot).Dot(axis);
-    result.radialPoint = MoveTowardsByOffset(result.foot, result.nearest, secondOffset, -radialDirection);
-    result.radial = (result.radialPoint - result.nearest).Dot(radialDirection);
-    result.combinedPoint = result.radialPoint + axis * result.planar;
+    const double a = std::atan2(local.y, local.x);
+    const Vector onCircle(m_radius * std::cos(a), m_radius * std::sin(a), 0.0);
+    result.nearest = m_transform * onCircle;
+    Vector radialDirection = m_transform.MultiplyRot(inside ? -onCircle : onCircle);
+    radialDirection.Normalize();
+    CompensateOffset(result.foot, result.nearest, &radialDirection, secondOffset, result.radialPoint, discarded,
+                     result.radial);
+
+    const double height = (m_transform.GetInverse() * result.planarPoint).z;
+    result.combinedPoint = result.radialPoint + axis * height;
     result.combined = result.combinedPoint.Distance(result.nearest);
     if (result.radial < 0.0)
         result.combined = -result.combined;

@@ -362,7 +362,7 @@ bool Container::RenameTarget(const TargetIndex& index, const CString& name)
         const TargetShotList& measurements = target->GetMeasurementList();
         for (unsigned long i = 0; i < measurements.GetSize(); ++i) {
             Measurement* measurement = database->GetMeasurement(measurements[i]);
-            if (!StringHelper::NameCompare(measurement->GetTargetName(), name))
+            if (measurement && !StringHelper::NameCompare(measurement->GetTargetName(), name))
                 measurement->SetTargetName(name);
         }
     }

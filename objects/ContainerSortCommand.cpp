@@ -2,11 +2,13 @@
 #include "document/CTDoc.h"
 #include "objects/Container.h"
 #include "objects/DSortPointGroup.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "platform/ui/CTreeCtrl.h"
 
 void Container::SortInDatabase()
 {
     DSortPointGroup dialog{PointSortInstructions()};
+    DlgFontCode::PreModalWithFont(&dialog, DSortPointGroup::IDD);
     if (dialog.DoModal() != IDOK)
         return;
     m_targets.Sort(dialog.GetInstructions());

@@ -1,9 +1,13 @@
 #pragma once
-// "Vector Group Properties": the modeless property dialog of a vector group. It opens the display
-// options and the colour scale, makes the group's settings the job's defaults or applies them to
-// other groups, and reverses the group's vectors.
+// "Vector Group Properties": the modeless property dialog of a vector group. It shows the group's
+// collection, name, notes, the statistics of its magnitudes and its colour bar, edits its colour,
+// colour scale and display options, makes them the job's defaults or applies them to other groups,
+// reverses the vectors, reports them and makes charts of them.
 #include "objects/VectorContainerDisplayOpt.h"
+#include "olmarek/ui/ColorKeyControl.h"
+#include "olmarek/ui/FancyList.h"
 #include "olmarek/ui/ModelessDialogHelper.h"
+#include "olmarek/ui/MultiLineEdit.h"
 #include "platform/ui/CDialog.h"
 #include "res/resource.h"
 
@@ -16,24 +20,45 @@ class DVCDiag : public CDialog, public ModelessDialogHelper
 public:
     static constexpr UINT IDD = IDD_VECTOR_GROUP_PROPERTIES;
 
+    // The statistics list; it knows its dialog.
+    class StatisticsFancyList : public FancyList
+    {
+    public:
+        explicit StatisticsFancyList(DVCDiag& dialog) : m_dialog(dialog) {}
+
+    private:
+        DVCDiag& m_dialog;
+    };
+
     DVCDiag(ModelessDialogTracker* tracker, VectorContainer* group);
 
-    // The colour scale is being edited: its summary is shown again.
+    // The group, its name and the collection part of its full name.
+    void SetVectorGroup(VectorContainer* group);
+    // The colour scale is being edited: the colour bar shows it again.
     void RefreshColorControls();
-    // A colour scale edit was applied: the group is drawn again with it.
-    void ReapplyColorSettings();
+    // "Update": the dialog's name, notes and display options go into the group, which is drawn again;
+    // nothing without a job or when a control does not read.
+    void Update();
+    // The display options edited elsewhere become the dialog's, and "Update" runs.
+    void TakeDisplayOptions(const VectorContainerDisplayOpt& options);
+    // The statistics of the group's magnitudes, written again.
+    void FillStatistics();
+    bool IsColorBarShown() const { return m_colorBarShown; }
 
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
     void OnCancel() override;
+    void OnShowWindow(BOOL show, UINT status) override;
+    void OnDestroy() override;
     void PostNcDestroy() override;
 
 private:
     void OnDisplaySettings();
-    // "Update" of the open display options: their values go into the group at once.
-    void OnDisplayUpdate();
-    void OnColorization();
+    void OnEditColorization();
+    void OnSetBaseColor();
+    // ">>" and "<<": the dialog widens or narrows by the colour bar column.
+    void ShowColorBar(bool show);
     void OnMakeDefault();
     void OnApplyTo();
     void OnReverse();
@@ -45,14 +70,15 @@ private:
     void OnUpdateChart();
     // Asks the data sets and fills the chart with them; false on Cancel, the chart unchanged.
     bool FillChart(Wiggle& chart, bool redraw);
-    void OnCloseButton();
-    // Redraws the group and tells the job.
-    void Refresh();
     // The collection that holds the group; null while it is in none.
     Collection* OwnerCollection() const;
 
-    VectorContainer* m_pGroup;
-    VectorContainerDisplayOpt m_editedOptions;
+    VectorContainer* m_pGroup = nullptr;
+    StatisticsFancyList m_statistics;
+    ColorKeyControl m_colorBar;
+    MultiLineEdit m_notesEdit;
     CString m_strName;
-    CString m_strSummary;
+    CString m_strCollection;
+    bool m_colorBarShown = true;
+    VectorContainerDisplayOpt m_editedOptions;
 };

@@ -1,6 +1,7 @@
 #include "objects/DVCDisplayOptions.h"
 
 #include "document/TextExchange.h"
+#include "objects/DVCDiag.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
@@ -8,24 +9,28 @@
 namespace
 {
 const platform::DialogRegistration displayOptionsDialog([] {
-    return platform::DialogTemplate(DVCDisplayOptions::IDD, "Vector Group Display Options", CRect(0, 0, 200, 190))
+    return platform::DialogTemplate(DVCDisplayOptions::IDD, "Vector Group Display Options", CRect(0, 0, 200, 210))
         .Check(IDC_VG_INDICATE_VALUES, "Indicate Values")
         .Static(-1, "Vector Magnification")
         .Edit(IDC_VG_MAGNIFICATION)
         .Static(-1, "Vector Width")
         .Edit(IDC_VG_WIDTH)
         .Check(IDC_VG_OUT_OF_TOLERANCE_ONLY, "Show Out of Tolerance Only")
-        .Static(-1, "Render As")
-        .Combo(IDC_VG_RENDER_AS, CBS_DROPDOWNLIST, {"Arrows", "Blotches", "Tubes", "Blotches + Arrows"})
-        .Static(-1, "Size:")
+        .Group("Render As")
+        .Radio(IDC_VG_RENDER_ARROWS, "Arrows", WS_GROUP)
+        .Radio(IDC_VG_RENDER_BLOTCHES, "Blotches")
+        .Radio(IDC_VG_RENDER_TUBES, "Tubes")
+        .Radio(IDC_VG_RENDER_BLOTCHES_AND_ARROWS, "Blotches + Arrows")
+        .Static(-1, "Size:", WS_GROUP) // ends the radio group
         .Edit(IDC_VG_BLOTCH_SIZE)
-        .Group("Color Bar")
+        .EndGroup()
+        .Group("Color Bar Appearance")
         .Check(IDC_VG_SHOW_IN_VIEW, "Show In View")
         .Check(IDC_VG_SHOW_PERCENTAGES, "Show Percentages")
         .Check(IDC_VG_SHOW_FRACTIONS, "Show Fractions")
         .EndGroup()
-        .Button(IDC_VG_UPDATE, "Update")
         .DefButton(IDOK, "OK")
+        .Button(IDC_VG_UPDATE, "Update")
         .Button(IDCANCEL, "Cancel");
 });
 } // namespace
@@ -50,10 +55,10 @@ void DVCDisplayOptions::DoDataExchange(CDataExchange* dx)
     CDialog::DoDataExchange(dx);
     DDX_Check(dx, IDC_VG_INDICATE_VALUES, m_values.m_bIndicateValues);
     DDX_TextDouble(dx, IDC_VG_MAGNIFICATION, m_values.m_dMagnification);
-    DDX_Text(dx, IDC_VG_WIDTH, m_values.m_nVectorWidth);
+    DDX_TextInt(dx, IDC_VG_WIDTH, m_values.m_nVectorWidth);
     DDV_MinMaxInt(dx, m_values.m_nVectorWidth, 1, 20);
     DDX_Check(dx, IDC_VG_OUT_OF_TOLERANCE_ONLY, m_values.m_bOutOfToleranceOnly);
-    DDX_CBIndex(dx, IDC_VG_RENDER_AS, m_values.m_nRenderStyle);
+    DDX_Radio(dx, IDC_VG_RENDER_ARROWS, m_values.m_nRenderStyle);
     DDX_TextDouble(dx, IDC_VG_BLOTCH_SIZE, m_values.m_dBlotchSize);
     DDX_Check(dx, IDC_VG_SHOW_IN_VIEW, m_values.m_bShowColorBar);
     DDX_Check(dx, IDC_VG_SHOW_PERCENTAGES, m_values.m_bShowPercentages);
@@ -65,5 +70,6 @@ void DVCDisplayOptions::OnUpdate()
     if (!UpdateData(TRUE) || !m_options.m_pOwnerDialog)
         return;
     m_options.Copy(m_values);
-    m_options.m_pOwnerDialog->SendMessage(WM_COMMAND, IDC_VG_UPDATE, 0);
+    if (auto* owner = dynamic_cast<DVCDiag*>(m_options.m_pOwnerDialog))
+        owner->TakeDisplayOptions(m_values);
 }

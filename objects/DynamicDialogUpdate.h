@@ -10,3 +10,7 @@ public:
     // Re-read the object, show its values and, when its placement dialog is open, the placement.
     virtual void RefreshFromObject() {}
 };
+
+// Every open object property dialog of the current job that updates itself shows its object's data
+// again; nothing without a job.
+void UpdateOpenObjectDialogs();

@@ -33,8 +33,8 @@ public:
                       const CStringArray* notes = nullptr, BYTE advanceColour = 1, Collection* collection = nullptr);
 
     // The interactive construction (FramesByPointsAndVectorsPicks.cpp): back to step 0, and the job's
-    // views begin the origin pick.
-    void StartPicking(CTDoc& doc);
+    // views begin the origin pick; true.
+    bool Start(CTDoc& doc);
     // One pick: the anchor point (step 0), then the primary and the secondary axis, each from a
     // point (isPoint) or an object's direction; after the last the frame is built. False refuses
     // the pick: an object for the anchor, an object without a direction, a point on the anchor, or

@@ -28,10 +28,11 @@ void BeginAxisPick(CTDoc& doc, int definedBy)
 }
 } // namespace
 
-void FramesByPointsAndVectors::StartPicking(CTDoc& doc)
+bool FramesByPointsAndVectors::Start(CTDoc& doc)
 {
     m_nStep = 0;
     BeginPick(doc, SelectionMode::FramesByPointsAndVectorsOrigin);
+    return true;
 }
 
 bool FramesByPointsAndVectors::OnPick(CTDoc& doc, bool isPoint, const CollectionRef& pick)

@@ -73,7 +73,10 @@ bool Ball::ApplyGeomFit(GeomFit* fit)
     const GFSphere* shape = ShapeOf<GFSphere>(fit);
     if (!shape || !(shape->radius > 0.0))
         return false;
-    SetTransform(Placement(shape->centre, GetTransform().GetZAxis(), GetTransform().GetXAxis()));
+    // A sphere's rotation only turns its display mesh: the fit leaves a pure translation.
+    Transform placement;
+    placement.SetTranslation(shape->centre);
+    SetTransform(placement);
     m_radius = shape->radius;
     return true;
 }

@@ -438,11 +438,8 @@ void Target::ClearMeasuredFlag(bool keepMeasurements)
     m_measured = 0;
     if (keepMeasurements)
         return;
-    if (CTDoc* doc = GetCurrentDoc(); doc && m_extras) {
-        const CollectionArray& database = doc->GetDatabase();
-        for (unsigned long i = 0; i < m_extras->measurements.GetSize(); ++i)
-            database.GetMeasurement(m_extras->measurements[i])->SetActive(false);
-    }
+    if (CTDoc* doc = GetCurrentDoc())
+        doc->SetTargetMeasurementsActive(*this, false, false);
     UpdateTreeLabel();
 }
 

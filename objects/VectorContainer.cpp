@@ -370,7 +370,7 @@ void VectorContainer::OnColorScaleEdit()
 void VectorContainer::OnColorScaleUpdate()
 {
     if (auto* dialog = dynamic_cast<DVCDiag*>(GetPropertiesTracker().GetDlg()))
-        dialog->ReapplyColorSettings();
+        dialog->Update();
 }
 
 double VectorContainer::ArrowSizeFactor() const

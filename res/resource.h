@@ -447,6 +447,10 @@ inline constexpr UINT IDC_SELECT_OBJECTS_GROUP = 6126;
 inline constexpr UINT IDC_SELECT_OBJECTS_ALL = 6127;
 inline constexpr UINT IDC_SELECT_OBJECTS_NONE = 6128;
 inline constexpr UINT IDC_SELECT_OBJECTS_WILDCARD = 6129;
+// The collection and folder choosers.
+inline constexpr UINT IDC_FOLDER_CHOOSER_TREE = 5253;
+inline constexpr UINT IDC_FOLDER_CHOOSER_EXPAND = 4070;
+inline constexpr UINT IDC_FOLDER_CHOOSER_COLLAPSE = 4084;
 // The user summary file names of a report.
 inline constexpr UINT IDC_LEFT_SUMMARY_FILE = 4577;
 inline constexpr UINT IDC_RIGHT_SUMMARY_FILE = 4934;
@@ -1396,21 +1400,35 @@ inline constexpr UINT IDC_RESIDUALS_SAVE = 10400;
 inline constexpr UINT IDD_VECTOR_GROUP_PROPERTIES = 645;
 inline constexpr UINT IDD_VECTOR_GROUP_DISPLAY_OPTIONS = 646;
 inline constexpr UINT IDD_VECTOR_TOLERANCE = 649;
-inline constexpr UINT IDC_VG_DISPLAY_SETTINGS = 5600;
-inline constexpr UINT IDC_VG_COLORIZATION = 5601;
-inline constexpr UINT IDC_VG_MAKE_DEFAULT = 5602;
-inline constexpr UINT IDC_VG_APPLY_TO = 5603;
-inline constexpr UINT IDC_VG_REVERSE = 5604;
-inline constexpr UINT IDC_VG_INDICATE_VALUES = 5610;
-inline constexpr UINT IDC_VG_MAGNIFICATION = 5611;
-inline constexpr UINT IDC_VG_WIDTH = 5612;
-inline constexpr UINT IDC_VG_OUT_OF_TOLERANCE_ONLY = 5613;
-inline constexpr UINT IDC_VG_RENDER_AS = 5614;
-inline constexpr UINT IDC_VG_BLOTCH_SIZE = 5615;
-inline constexpr UINT IDC_VG_SHOW_IN_VIEW = 5616;
-inline constexpr UINT IDC_VG_SHOW_PERCENTAGES = 5617;
-inline constexpr UINT IDC_VG_SHOW_FRACTIONS = 5618;
-inline constexpr UINT IDC_VG_UPDATE = 5619;
+// The vector group's property dialog.
+inline constexpr UINT IDC_VG_COLLECTION = 5560;
+inline constexpr UINT IDC_VG_NAME = 4700;
+inline constexpr UINT IDC_VG_NOTES = 4716;
+inline constexpr UINT IDC_VG_STATISTICS = 5175;
+inline constexpr UINT IDC_VG_COLOR_BAR = 4210;
+inline constexpr UINT IDC_VG_COLORIZATION = 4366;
+inline constexpr UINT IDC_VG_DISPLAY_SETTINGS = 4069;
+inline constexpr UINT IDC_VG_MAKE_DEFAULT = 4071;
+inline constexpr UINT IDC_VG_APPLY_TO = 4072;
+inline constexpr UINT IDC_VG_SHOW_COLOR_BAR = 4070;
+inline constexpr UINT IDC_VG_HIDE_COLOR_BAR = 4075;
+inline constexpr UINT IDC_VG_BASE_COLOR = 4055;
+inline constexpr UINT IDC_VG_REVERSE = 4056;
+inline constexpr UINT IDC_VG_APPLY = 5263;
+// The vector group's display options.
+inline constexpr UINT IDC_VG_INDICATE_VALUES = 5278;
+inline constexpr UINT IDC_VG_MAGNIFICATION = 4618;
+inline constexpr UINT IDC_VG_WIDTH = 5317;
+inline constexpr UINT IDC_VG_OUT_OF_TOLERANCE_ONLY = 4110;
+inline constexpr UINT IDC_VG_RENDER_ARROWS = 5593;
+inline constexpr UINT IDC_VG_RENDER_BLOTCHES = 5594;
+inline constexpr UINT IDC_VG_RENDER_TUBES = 5595;
+inline constexpr UINT IDC_VG_RENDER_BLOTCHES_AND_ARROWS = 5596;
+inline constexpr UINT IDC_VG_BLOTCH_SIZE = 5318;
+inline constexpr UINT IDC_VG_SHOW_IN_VIEW = 5033;
+inline constexpr UINT IDC_VG_SHOW_PERCENTAGES = 5036;
+inline constexpr UINT IDC_VG_SHOW_FRACTIONS = 5032;
+inline constexpr UINT IDC_VG_UPDATE = 4069;
 inline constexpr UINT IDC_VG_MAKE_CHART = 5279;
 inline constexpr UINT IDC_VG_UPDATE_CHART = 5280;
 // "Vector Tolerance" and "Vector Constraints": the switches and values of the X, Y, Z and magnitude
@@ -3740,7 +3758,7 @@ inline constexpr UINT IDC_VCR_PRINT = 18101;
 inline constexpr UINT IDC_VCR_EXCEL = 18102;
 inline constexpr UINT IDC_VCR_SHOW_DELTA = 18103;
 inline constexpr UINT IDC_VCR_SHOW_IJK = 18104;
-inline constexpr UINT IDC_VG_REPORT = 18105;
+inline constexpr UINT IDC_VG_REPORT = 4916;
 // "Print" of the grid report window.
 inline constexpr UINT IDC_GRID_REPORT_PRINT = 18106;
 // The choosers of the report element property dialogs: "Select Item", "..." and "Select View".

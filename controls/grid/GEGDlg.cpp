@@ -223,7 +223,7 @@ void GEGDlg::OnShowWindow(BOOL show, UINT status)
 {
     CDialog::OnShowWindow(show, status);
     if (show)
-        PersistentWnd::RestoreWndRect("windows", "GEGDlg", this, 9);
+        PersistentWnd::RestoreWndRect("windows", "GEGDlg", this, 15);
 }
 
 void GEGDlg::OnDestroy()

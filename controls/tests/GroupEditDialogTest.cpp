@@ -2,6 +2,7 @@
 // back.
 #include "controls/grid/GEGDlg.h"
 #include "objects/GEData.h"
+#include "platform/ui/CWinApp.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
 
@@ -50,6 +51,28 @@ TEST_F(GroupEditDialog, ApplyChangesHandsBackTheRowsWithoutTheEmptyOne)
     ASSERT_TRUE(dialog.GetRow(2, row));
     EXPECT_EQ(row.m_index, -1);
     EXPECT_EQ(row.m_name, "New");
+}
+
+// A grid dialog the operator resizes: it comes back at the place and the size it was closed with.
+TEST_F(GroupEditDialog, ItReopensWhereAndAsLargeAsItWasClosed)
+{
+    CWinApp app{"Veltrane"};
+    app.SetRegistryKey("Brackwater");
+    CRect closedAt;
+    host.AnswerModal<GEGDlg>([&](GEGDlg& shown) {
+        shown.SetWindowPos(nullptr, 40, 30, 700, 480, SWP_NOZORDER);
+        shown.GetWindowRect(&closedAt);
+        platform::UserActions::Click(shown, IDCANCEL);
+    });
+    dialog.DoModal();
+    CRect reopened;
+    host.AnswerModal<GEGDlg>([&](GEGDlg& shown) {
+        shown.GetWindowRect(&reopened);
+        platform::UserActions::Click(shown, IDCANCEL);
+    });
+    GEGDlg again;
+    again.DoModal();
+    EXPECT_EQ(reopened, closedAt);
 }
 
 TEST_F(GroupEditDialog, TheEmptyLastRowIsDropped)

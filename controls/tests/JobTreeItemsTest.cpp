@@ -513,6 +513,48 @@ TEST_F(JobTreeItems, TheSeveralChoiceFolderChooserClosesOnADoubleClickWithNoName
     EXPECT_EQ(chosen.GetSize(), 0);
 }
 
+// Both choosers' templates: the tree at 5253, "Expand" at 4070 and "Collapse" at 4084, which expand
+// or collapse every node.
+TEST_F(JobTreeItems, TheFolderChoosersExpandAndCollapseEveryNodeFromTheirButtons)
+{
+    auto* fixtures = new CollectionFolder("Fixtures");
+    ASSERT_TRUE(document.GetRootFolder().AddItem(fixtures));
+    ASSERT_TRUE(fixtures->AddItem(new CollectionFolder("Sub")));
+    auto check = [&](FolderTreeDialog& dialog, std::initializer_list<const char*> folders) {
+        CTreeCtrl& tree = dialog.GetTree();
+        ASSERT_EQ(dialog.GetDlgItem(5253), static_cast<CWnd*>(&tree));
+        CString text;
+        dialog.GetDlgItemText(4070, text);
+        EXPECT_EQ(text, "Expand");
+        dialog.GetDlgItemText(4084, text);
+        EXPECT_EQ(text, "Collapse");
+        std::vector<HTREEITEM> nodes;
+        for (const char* folder : folders) {
+            nodes.push_back(FindNode(tree, folder, tree.GetRootItem()));
+            ASSERT_NE(nodes.back(), nullptr) << folder;
+            EXPECT_TRUE(tree.GetItemState(nodes.back(), TVIS_EXPANDED) & TVIS_EXPANDED) << folder;
+        }
+        UserActions::Click(dialog, 4084);
+        for (HTREEITEM node : nodes)
+            EXPECT_FALSE(tree.GetItemState(node, TVIS_EXPANDED) & TVIS_EXPANDED);
+        UserActions::Click(dialog, 4070);
+        for (HTREEITEM node : nodes)
+            EXPECT_TRUE(tree.GetItemState(node, TVIS_EXPANDED) & TVIS_EXPANDED);
+        UserActions::Click(dialog, IDCANCEL);
+    };
+
+    CStringArray names;
+    ui.AnswerModal<DSelectFolders>(
+        [&](DSelectFolders& dialog) { check(dialog, {document.GetRootFolder().GetName(), "Fixtures"}); });
+    EXPECT_EQ(DSelectFolders(&document.GetRootFolder(), &names).DoModal(), IDCANCEL);
+
+    BKWObArray<CollectionRef> collections;
+    ui.AnswerModal<DSelectCollectionFromFolder>(
+        [&](DSelectCollectionFromFolder& dialog) { check(dialog, {"Fixtures"}); });
+    EXPECT_EQ(DSelectCollectionFromFolder(&document.GetDatabase(), &document.GetRootFolder(), &collections).DoModal(),
+              IDCANCEL);
+}
+
 TEST_F(JobTreeItems, AnObjectMovedToAnotherCollectionIsFollowedByTheReferencesToItAndBehindIt)
 {
     CollectionArray& database = document.GetDatabase();

@@ -154,7 +154,7 @@ void CTDoc::RefreshAfterWorkingFrameChange()
     ForEachWatchItem(*this, [](WatchItem& item) { item.Refresh(); });
     SendWorkingFrameToInstruments();
     Container::RefreshAllGroups();
-    RefreshObjectDialogs();
+    UpdateOpenObjectDialogs();
     RefreshQuickReports(true);
 }
 

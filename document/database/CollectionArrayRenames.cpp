@@ -52,6 +52,7 @@ bool CollectionArray::MoveTargets(const BKWObArray<TargetRef>& targets, const Bl
                 ++i;
         }
     }
+    Container::RefreshAllGroups();
     if (m_document)
         m_document->UpdateTreeAndView();
     return true;

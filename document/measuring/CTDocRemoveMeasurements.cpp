@@ -50,7 +50,7 @@ void CTDoc::RemoveAllMeasurementsAndPoints()
 {
     CollectionArray& database = GetDatabase();
     for (unsigned long c = 0; c < database.GetSize(); ++c)
-        database.GetAt(c)->GetInstruments().RemoveMeasuredPoints();
+        database.GetAt(c)->GetInstruments().RemoveMeasuredTargets();
 }
 
 void CTDoc::RemoveInstrumentMeasurements(const InstrumentRef& instrument)

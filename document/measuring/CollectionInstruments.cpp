@@ -115,13 +115,16 @@ bool CollectionInstruments::FindByFullName(CString label, InstrumentIndex& found
     return false;
 }
 
-void CollectionInstruments::CollectWatchItems(BKWObArray<WatchItem>& out) const
+bool CollectionInstruments::CollectWatchItems(BKWObArray<WatchItem>& out) const
 {
+    bool any = false;
     ForEachItem([&](Instrument& instrument) {
         const WatchItemList& watches = instrument.GetWatchItems();
         for (unsigned long w = 0; w < watches.GetSize(); ++w)
             out.Add(watches.GetAt(w));
+        any = any || watches.GetSize() != 0;
     });
+    return any;
 }
 
 void CollectionInstruments::SetHighlightedAll(bool highlighted)
@@ -149,9 +152,9 @@ void CollectionInstruments::CancelMoveAll()
     ForEachItem([](Instrument& instrument) { instrument.CancelMove(); });
 }
 
-void CollectionInstruments::RemoveMeasuredPoints()
+void CollectionInstruments::RemoveMeasuredTargets()
 {
     // Removing points deletes no instrument: the count stays.
     for (unsigned long i = 0; i < GetSize(); ++i)
-        GetAt(i)->RemoveMeasuredPoints();
+        GetAt(i)->RemoveMeasuredTargets();
 }

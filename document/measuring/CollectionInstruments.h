@@ -41,8 +41,8 @@ public:
     void StopTrappingInto(const DatabaseItem* item);
     // Appends a copy of every instrument's reference.
     void GetAllRefs(BKWObArray<InstrumentRef>& out) const;
-    // Lends out every instrument's watch items, in index order.
-    void CollectWatchItems(BKWObArray<WatchItem>& out) const;
+    // Lends out every instrument's watch items, in index order; true when any instrument has one.
+    bool CollectWatchItems(BKWObArray<WatchItem>& out) const;
     void SetHighlightedAll(bool highlighted);
     void BeginMoveAll();
     void MoveAllScaledFromOriginal(const Transform& motion, double scale, const Vector& centre);
@@ -52,7 +52,7 @@ public:
     // Sets every instrument's shown flag; the caller repaints.
     void ShowAll(bool show);
     // Each instrument in turn removes the points its stored records measured.
-    void RemoveMeasuredPoints();
+    void RemoveMeasuredTargets();
 
 protected:
     void Attach(Instrument& item, const InstrumentIndex& index) override

@@ -14,10 +14,10 @@ namespace
 const platform::DialogRegistration selectFoldersDialog([] {
     return platform::DialogTemplate(DSelectFolders::IDD, "Folder Selection", CRect(0, 0, 272, 319))
         .Group("Tree")
-        .Button(IDC_SELECT_OBJECTS_EXPAND, "Expand")
-        .Button(IDC_SELECT_OBJECTS_COLLAPSE, "Collapse")
+        .Button(IDC_FOLDER_CHOOSER_EXPAND, "Expand")
+        .Button(IDC_FOLDER_CHOOSER_COLLAPSE, "Collapse")
         .EndGroup()
-        .Tree(IDC_SELECT_OBJECTS_TREE, TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS,
+        .Tree(IDC_FOLDER_CHOOSER_TREE, TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS,
               CRect(7, 40, 265, 290))
         .DefButton(IDOK, "OK")
         .Button(IDCANCEL, "Cancel");

@@ -12,10 +12,10 @@ FolderTreeDialog::FolderTreeDialog(UINT templateId, CollectionFolder* root, cons
     : CDialog(templateId, parent), m_tree(std::make_unique<SelectionTreeCtrl>()), m_root(root),
       m_placementKey(placementKey)
 {
-    MapCommand(IDC_SELECT_OBJECTS_EXPAND, [this] { ChooserTree::ExpandAll(*m_tree, true); });
-    MapCommand(IDC_SELECT_OBJECTS_COLLAPSE, [this] { ChooserTree::ExpandAll(*m_tree, false); });
-    MapNotify(NM_DBLCLK, IDC_SELECT_OBJECTS_TREE, &FolderTreeDialog::OnDoubleClick);
-    MapNotify(TVN_ITEMEXPANDED, IDC_SELECT_OBJECTS_TREE, &FolderTreeDialog::OnItemExpanded);
+    MapCommand(IDC_FOLDER_CHOOSER_EXPAND, [this] { ChooserTree::ExpandAll(*m_tree, true); });
+    MapCommand(IDC_FOLDER_CHOOSER_COLLAPSE, [this] { ChooserTree::ExpandAll(*m_tree, false); });
+    MapNotify(NM_DBLCLK, IDC_FOLDER_CHOOSER_TREE, &FolderTreeDialog::OnDoubleClick);
+    MapNotify(TVN_ITEMEXPANDED, IDC_FOLDER_CHOOSER_TREE, &FolderTreeDialog::OnItemExpanded);
 }
 
 FolderTreeDialog::~FolderTreeDialog() = default;
@@ -23,7 +23,7 @@ FolderTreeDialog::~FolderTreeDialog() = default;
 void FolderTreeDialog::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
-    DDX_Control(dx, IDC_SELECT_OBJECTS_TREE, *m_tree);
+    DDX_Control(dx, IDC_FOLDER_CHOOSER_TREE, *m_tree);
 }
 
 BOOL FolderTreeDialog::OnInitDialog()

@@ -1,5 +1,6 @@
 #include "document/settings/LimitValues.h"
 
+#include "document/TextExchange.h"
 #include "document/settings/Tolerance.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"
@@ -22,6 +23,14 @@ void LimitValues::Store(Tolerance& tolerance) const
 }
 
 void LimitValues::Exchange(CDataExchange* dx, int highOnId, int highId, int lowOnId, int lowId)
+{
+    DDX_Check(dx, highOnId, highOn);
+    DDX_TextDouble(dx, highId, high);
+    DDX_Check(dx, lowOnId, lowOn);
+    DDX_TextDouble(dx, lowId, low);
+}
+
+void LimitValues::ExchangePlain(CDataExchange* dx, int highOnId, int highId, int lowOnId, int lowId)
 {
     DDX_Check(dx, highOnId, highOn);
     DDX_Text(dx, highId, high);

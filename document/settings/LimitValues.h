@@ -9,8 +9,11 @@ struct LimitValues
 {
     void Load(const Tolerance& tolerance);
     void Store(Tolerance& tolerance) const;
-    // Exchanges the values with a high check and entry and a low check and entry.
+    // Exchanges the values with a high check and entry and a low check and entry, the entries at the
+    // program's display precision.
     void Exchange(CDataExchange* dx, int highOnId, int highId, int lowOnId, int lowId);
+    // The same with the framework's plain number exchange.
+    void ExchangePlain(CDataExchange* dx, int highOnId, int highId, int lowOnId, int lowId);
     // Both limits on with the high one below the low one.
     bool IsInverted() const { return highOn && lowOn && high < low; }
     // False, after telling the operator, when the limits are inverted.

@@ -1,6 +1,7 @@
 #include "document/transform/DTrans.h"
 
 #include "document/CTDoc.h"
+#include "document/TextExchange.h"
 #include "document/settings/UserDefaultParameters.h"
 #include "document/transform/TransformDialogTracker.h"
 #include "objects/Frame.h"
@@ -125,13 +126,13 @@ void DTrans::DoDataExchange(CDataExchange* dx)
     CDialog::DoDataExchange(dx);
     DDX_CBIndex(dx, IDC_TRANS_POSITION_KIND, m_nPositionKind);
     DDX_CBIndex(dx, IDC_TRANS_ORIENTATION_KIND, m_nOrientationKind);
-    DDX_Text(dx, IDC_TRANS_X, m_x);
-    DDX_Text(dx, IDC_TRANS_Y, m_y);
-    DDX_Text(dx, IDC_TRANS_Z, m_z);
-    DDX_Text(dx, IDC_TRANS_R1, m_r1);
-    DDX_Text(dx, IDC_TRANS_R2, m_r2);
-    DDX_Text(dx, IDC_TRANS_R3, m_r3);
-    DDX_Text(dx, IDC_TRANS_R4, m_r4);
+    DDX_TextDouble(dx, IDC_TRANS_X, m_x);
+    DDX_TextDouble(dx, IDC_TRANS_Y, m_y);
+    DDX_TextDouble(dx, IDC_TRANS_Z, m_z);
+    DDX_TextDouble(dx, IDC_TRANS_R1, m_r1);
+    DDX_TextDouble(dx, IDC_TRANS_R2, m_r2);
+    DDX_TextDouble(dx, IDC_TRANS_R3, m_r3);
+    DDX_TextDouble(dx, IDC_TRANS_R4, m_r4);
 }
 
 void DTrans::OnOK()

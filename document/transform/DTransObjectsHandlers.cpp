@@ -28,7 +28,7 @@ void DTransCopyObjectsHandler::OnTransformChanged(const Transform& transform)
         object->MoveFromOriginal(transform.GetMotionInAltFrame(frame));
     }
     m_doc.UpdateTreeAndView();
-    m_doc.RefreshObjectDialogs();
+    UpdateOpenObjectDialogs();
 }
 
 void DTransCopyObjectsHandler::OnCollectionRemoved(const CollectionRef& removed)

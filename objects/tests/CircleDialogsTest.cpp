@@ -1,5 +1,6 @@
 // The circle's, ellipse's and sphere's property dialogs, driven as the operator drives them through
 // the scripted host: typing, the buttons, spinning, closing, and the job's refresh of open dialogs.
+#include "objects/DynamicDialogUpdate.h"
 #include "objects/CircleDialogs.h"
 #include "document/CTDoc.h"
 #include "document/constructions/DLineProjectedAngles.h"
@@ -202,7 +203,7 @@ TEST_F(CircleDialogs, TheCirclesPlacementDialogMovesItAndTheRefreshShowsOutsideC
     circle.m_radius = 2.5;
     circle.SetName("Moved");
     circle.SetTransform(At(Vector(-1, 0, 8)));
-    doc.RefreshObjectDialogs();
+    UpdateOpenObjectDialogs();
     EXPECT_EQ(Number(dialog, IDC_CURVE_RADIUS), 2.5);
     EXPECT_EQ(Text(dialog, IDC_CURVE_NAME), "Moved");
     EXPECT_NEAR((placement->GetTransform().GetTranslation() - Vector(-1, 0, 8)).Length(), 0.0, kTol);

@@ -1,6 +1,7 @@
 // A point's radial, planar and combined deviation from a circle, against the circle's own frame:
 // a point at radius r, angle a and height h there has the radial deviation r - R (outside) and the
-// planar deviation h; offsets move it towards the circle's plane and towards the circle.
+// planar deviation h; the planar offset is taken off against the normal, the radial one against the
+// radial direction, whichever side the point lies on.
 #include "objects/Circle.h"
 #include "testsupport/olmarek/ExpectVector.h"
 
@@ -33,6 +34,8 @@ TEST(CirclePointDeviation, MatchesTheCirclesFrameForm)
         {"probe offsets taken off", 7, 1.0, 2, 0.5, 0.25, false, 1.75, 1.5, std::hypot(1.75, 1.5)},
         {"offset beyond the plane", 5.5, 3.0, 0.2, 0.5, 0.0, false, 0.5, -0.3, std::hypot(0.5, 0.3)},
         {"inside with a probe offset", 3, 0.7, 0, 0, 0.5, true, 1.5, 0, 1.5},
+        {"below the plane with a planar offset", 7, 1.0, -1, 0.5, 0, false, 2, -1.5, 2.5},
+        {"inside with a radial offset from outside", 4, 0.3, 0, 0, 0.5, false, -1.5, 0, -1.5},
     };
     for (const DeviationCase& c : cases) {
         SCOPED_TRACE(c.what);

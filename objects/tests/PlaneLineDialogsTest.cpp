@@ -384,7 +384,7 @@ TEST_F(PlaneLineDialogs, ThePlanesPlacementDialogOpensOnceAndMovesThePlane)
     Transform moved;
     moved.SetTranslation(0, 7, 0);
     plane.SetTransform(moved);
-    doc.RefreshObjectDialogs();
+    UpdateOpenObjectDialogs();
     EXPECT_EQ(Text(dialog, IDC_PLANE_NAME), "Renamed elsewhere");
     EXPECT_EQ(Number(*placement, IDC_TRANS_Y), 7.0);
     UserActions::Close(dialog);

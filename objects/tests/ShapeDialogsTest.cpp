@@ -189,7 +189,7 @@ TEST_F(ShapeDialogs, TheUncheckedTaperedPipeCountIsRaisedByTheShape)
     UserActions::Type(dialog, IDC_SHAPE_FACETS, "-5");
     UserActions::Click(dialog, IDOK);
     EXPECT_EQ(pipe.m_facets, 3);
-    doc.RefreshObjectDialogs();
+    UpdateOpenObjectDialogs();
     EXPECT_EQ(Number(dialog, IDC_SHAPE_FACETS), 3.0);
     UserActions::Close(dialog);
 }
@@ -219,7 +219,7 @@ TEST_F(ShapeDialogs, TransformOpensOnePlacementDialogThatMovesTheShape)
     moved.SetTranslation(1, 2, 3);
     box.SetTransform(moved);
     box.m_baseSize.x = 4;
-    doc.RefreshObjectDialogs();
+    UpdateOpenObjectDialogs();
     EXPECT_EQ(Number(dialog, IDC_SHAPE_X_LENGTH), 4.0);
     EXPECT_EQ(Number(dialog, IDC_SHAPE_Z), 15.0);
     EXPECT_EQ(Number(*placement, IDC_TRANS_Y), 2.0);
@@ -239,7 +239,7 @@ TEST_F(ShapeDialogs, TheJobsRefreshPassesOverDialogsThatDoNotUpdateThemselves)
     PieWedge& wedge = Add<PieWedge>();
     auto& dialog = Open<PieWedgeDialog>(wedge);
     wedge.m_span = 90;
-    doc.RefreshObjectDialogs();
+    UpdateOpenObjectDialogs();
     EXPECT_EQ(Number(dialog, IDC_SHAPE_SPAN), 90.0);
     UserActions::Close(dialog);
     world->GetPropertiesTracker().CloseDialog();

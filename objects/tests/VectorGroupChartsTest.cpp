@@ -8,6 +8,7 @@
 #include "document/reports/DPickChart.h"
 #include "objects/GVector.h"
 #include "objects/VectorContainer.h"
+#include "objects/tests/VectorGroupDialogJob.h"
 #include "olmarek/ui/ModelessDialogTracker.h"
 #include "platform/ui/CListBox.h"
 #include "platform/ui/ScriptedUiHost.h"
@@ -31,35 +32,22 @@ namespace
 {
 using platform::UserActions;
 
-class VectorGroupCharts : public ::testing::Test
+class VectorGroupCharts : public VectorGroupDialogJob
 {
 protected:
     void SetUp() override
     {
-        host.SetFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
-        SetCurrentDoc(&document);
-        document.GetDatabase().CreateDefaultCollection();
-        group = new VectorContainer;
-        group->SetName("Devs");
         // A is (1, 2, 3); B is (0, 0, 4) with its direction flag off, so its signed length is -4.
-        group->AddVector(new GVector("A", Vector(0, 0, 0), Vector(1, 2, 3), 1));
-        group->AddVector(new GVector("B", Vector(1, 0, 0), Vector(0, 0, 4), 0));
-        Collection().GetBlobs().Add(group);
-        group->OpenPropertiesDialog();
-        ASSERT_TRUE(group->GetPropertiesTracker().IsAlreadyPopped(false));
-        dialog = group->GetPropertiesTracker().GetDlg();
+        OpenWith({new GVector("A", Vector(0, 0, 0), Vector(1, 2, 3), 1),
+                  new GVector("B", Vector(1, 0, 0), Vector(0, 0, 4), 0)});
     }
     void TearDown() override
     {
         for (unsigned long i = 0; i < Charts().GetSize(); ++i)
             Charts().GetAt(ChartIndex(int(i)))->CloseWindow();
-        if (group->GetPropertiesTracker().IsPopped())
-            dialog->DestroyWindow();
-        host.VerifyAllAnswersUsed();
-        SetCurrentDoc(nullptr);
+        VectorGroupDialogJob::TearDown();
     }
 
-    ::Collection& Collection() { return *document.GetDatabase().GetAt(0); }
     CollectionCharts& Charts() { return Collection().GetCharts(); }
     Wiggle& ChartAt(int i) { return *Charts().GetAt(ChartIndex(i)); }
 
@@ -112,10 +100,6 @@ protected:
         return chart;
     }
 
-    platform::ScriptedUiHost host;
-    CTDoc document;
-    VectorContainer* group = nullptr;
-    CWnd* dialog = nullptr;
 };
 
 const double kLengthA = std::sqrt(14.0);

@@ -28,7 +28,7 @@ TEST(VectorGroupDisplayOptionsDialog, OkReplacesTheEditedValuesAndKeepsTheCarrie
         EXPECT_EQ(shown, "1.0");
         UserActions::Type(dialog, IDC_VG_MAGNIFICATION, "7.5");
         UserActions::Type(dialog, IDC_VG_WIDTH, "4");
-        UserActions::Select(dialog, IDC_VG_RENDER_AS, VectorContainerDisplayOpt::tubes);
+        UserActions::Click(dialog, IDC_VG_RENDER_TUBES);
         UserActions::Click(dialog, IDC_VG_SHOW_FRACTIONS);
         UserActions::Click(dialog, IDOK);
     });

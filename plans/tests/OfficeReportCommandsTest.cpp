@@ -122,6 +122,7 @@ TEST_F(OfficeReportCommands, AReportIsTypedStepByStepAndSavedAsRtf)
                 paragraphs.end());
     EXPECT_TRUE(HoldsText(paragraphs, "Fixture clamped"));
     EXPECT_TRUE(HoldsText(paragraphs, ":  G1"));
+    EXPECT_TRUE(HoldsText(paragraphs, "Notes:"));
     EXPECT_TRUE(HoldsText(paragraphs, "checked by QA"));
     EXPECT_TRUE(HoldsText(paragraphs, "Figure 1"));
     const std::string body = ReadWordPackageEntry(path, "word/document.xml");

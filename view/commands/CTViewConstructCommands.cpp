@@ -166,7 +166,7 @@ void CTView::MapConstructCommands()
         if (!document)
             return;
         RecordLastCommand(TRUE);
-        document->m_pFramesByPointsAndVectors->StartPicking(*document);
+        document->m_pFramesByPointsAndVectors->Start(*document);
     });
     // Points typed one after another; the dialog adds them itself.
     MapCommand(ID_KEY_CTRL_P, [this] {

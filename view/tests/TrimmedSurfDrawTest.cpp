@@ -255,12 +255,7 @@ TEST(TrimmedSurfDraw, AnImportedStepModelDrawsItsFacesAndItsHole)
     job.document.GetDatabase().SetActiveCollection(job.collection->GetRef());
     job.document.m_nUnits = 2;
     ASSERT_EQ(1, job.document.ImportSTEPFile(path.c_str(), true, true));
-    job.view.OnInitialUpdate();
-    PresetView top;
-    top.m_rotation = Vector(0, 0, 0);
-    job.view.ApplyPresetView(top, TRUE, TRUE);
-    job.view.SetDisplayMode(4);
-    job.view.Render();
+    job.RenderFromAbove(4);
     const CPoint onPlate = job.Screen(Vector(20, 20, 5)), inHole = job.Screen(Vector(50, 30, 5));
     EXPECT_NE(ViewTestJob::kBackground, job.surface->GetPixel(onPlate.x, onPlate.y));
     EXPECT_EQ(ViewTestJob::kBackground, job.surface->GetPixel(inHole.x, inHole.y));

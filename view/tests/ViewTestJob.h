@@ -11,6 +11,7 @@
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
 #include "document/display/GLBackground.h"
+#include "document/display/PresetView.h"
 #include "document/measuring/CollectionInstruments.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/Instrument.h"
@@ -80,6 +81,17 @@ public:
         object->AddEdge(object->AddVertex(from), object->AddVertex(to));
         collection->GetBlobs().Add(object);
         return *object;
+    }
+
+    // The view looking down the Z axis, drawn once in the shading mode.
+    void RenderFromAbove(BYTE mode)
+    {
+        view.OnInitialUpdate();
+        PresetView top;
+        top.m_rotation = Vector(0, 0, 0);
+        view.ApplyPresetView(top, TRUE, TRUE);
+        view.SetDisplayMode(mode);
+        view.Render();
     }
 
     CPoint Screen(const Vector& world) const

@@ -73,7 +73,7 @@ protected:
 
 TEST_F(FramesByPointsAndVectorsPicks, PrimaryFromAPointAndSecondaryFromALineDirection)
 {
-    Construction().StartPicking(doc);
+    Construction().Start(doc);
     host.AnswerModal<DFramePtsVecStep1>([](DFramePtsVecStep1& dialog) {
         EXPECT_NE(dialog.m_strAnchorName.Find("A"), -1);
         UserActions::Click(dialog, IDC_FPV_PLUS_Z);
@@ -103,7 +103,7 @@ TEST_F(FramesByPointsAndVectorsPicks, PrimaryFromAPointAndSecondaryFromALineDire
 
 TEST_F(FramesByPointsAndVectorsPicks, RefusedPicksKeepTheStep)
 {
-    Construction().StartPicking(doc);
+    Construction().Start(doc);
     EXPECT_FALSE(Construction().OnPick(doc, false, line->GetRef())); // no object for the anchor
     EXPECT_EQ(Construction().m_nStep, 0);
 
@@ -124,7 +124,7 @@ TEST_F(FramesByPointsAndVectorsPicks, BothStepsHelpButtonsNameTheirPage)
 {
     const CString page = HelpButton::PagePath("FrameByPtsVec.htm");
     ASSERT_FALSE(std::ifstream(page.GetString()).good());
-    Construction().StartPicking(doc);
+    Construction().Start(doc);
     host.AnswerModal<DFramePtsVecStep1>([&](DFramePtsVecStep1& dialog) {
         host.AnswerMessageBox(IDOK, "Could not find Help file:\n" + page);
         EXPECT_TRUE(UserActions::Click(dialog, IDC_FPV_HELP));

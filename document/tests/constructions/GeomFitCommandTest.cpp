@@ -159,6 +159,27 @@ TEST_F(GeomFitCommand, RefitStartsFromTheObjectAndTakesTheNextFreeName)
     EXPECT_NE(Last<Cylinder>()->GetName().Find("Bore - ReFit"), -1);
 }
 
+// A sphere's rotation only turns its mesh: a refit places the new sphere by its centre alone.
+TEST_F(GeomFitCommand, ARefittedSphereLosesTheRotationOfTheOneItStartedFrom)
+{
+    SpherePoints();
+    auto* start = new Ball;
+    start->SetName("Ball");
+    Transform turned;
+    turned.SetRotation(Vector(30, 0, 0));
+    turned.SetTranslation(Vector(1.1, 2, 3));
+    start->SetTransform(turned);
+    start->m_radius = 2.5;
+    Objects().Add(start);
+    ASSERT_TRUE(doc.RefitGeometry(start, points, 0));
+    Ball* refit = Last<Ball>();
+    ASSERT_NE(refit, start);
+    EXPECT_NEAR(refit->m_radius, 2.0, 1e-9);
+    EXPECT_LT(refit->GetSphereCenter().Distance(Vector(1, 2, 3)), 1e-9);
+    EXPECT_LT(refit->GetTransform().GetXAxis().Distance(Vector(1, 0, 0)), 1e-12);
+    EXPECT_LT(refit->GetTransform().GetZAxis().Distance(Vector(0, 0, 1)), 1e-12);
+}
+
 // A fit gives the bare surface: the refitted cone draws no wall thickness.
 TEST_F(GeomFitCommand, ARefittedConeHasNoThickness)
 {

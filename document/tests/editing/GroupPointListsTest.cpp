@@ -88,6 +88,17 @@ TEST_F(GroupPointLists, EveryPickedGroupShowsItsPointsInTheWorkingFrame)
     EXPECT_EQ(Column(list, 0), (std::vector<CString>{"P2", "P1"}));
 }
 
+// Points that move to another group leave the open list of the group they left.
+TEST_F(GroupPointLists, AnOpenListLosesThePointsMovedToAnotherGroup)
+{
+    Container& group = AddGroup("G", {{"P1", {0, 0, 0}}, {"P2", {1, 0, 0}}, {"P3", {2, 0, 0}}, {"P4", {3, 0, 0}}});
+    ASSERT_TRUE(Run("CTDoc::OnViewPointListsForGroups", SelectionMode::ViewPointListsForGroups, {&group}));
+    DPointList& list = ListOf(group);
+    ASSERT_EQ(Column(list, 0).size(), 4u);
+    group.Subdivide();
+    EXPECT_EQ(Column(list, 0), (std::vector<CString>{"P1", "P2"}));
+}
+
 TEST_F(GroupPointLists, TheListFollowsItsGroupAndRefusesBlankNames)
 {
     Container& group = AddGroup("G", {{"P1", {0, 0, 0}}});

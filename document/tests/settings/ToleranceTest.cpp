@@ -151,4 +151,22 @@ TEST(ToleranceDialog, OkTakesTheLimitsBackUnlessBothUsedLimitsAreInverted)
     }
 }
 
+// The limits open at the program's display precision, not with every digit of a double.
+TEST(ToleranceDialog, TheLimitsShowTheProgramsDisplayPrecision)
+{
+    platform::ScriptedUiHost host;
+    Tolerance tolerance;
+    tolerance.m_dHigh = 0.1 + 0.2;
+    tolerance.m_dLow = -7.0;
+    host.AnswerModal<DTolerance>([](DTolerance& dialog) {
+        CString high, low;
+        dialog.GetDlgItemText(IDC_HIGH_LIMIT, high);
+        dialog.GetDlgItemText(IDC_LOW_LIMIT, low);
+        EXPECT_EQ(high, "0.3");
+        EXPECT_EQ(low, "-7.0");
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    EXPECT_FALSE(tolerance.Edit());
+}
+
 } // namespace

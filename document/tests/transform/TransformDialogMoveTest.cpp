@@ -1,6 +1,7 @@
 // Objects moved and copied live through the "Move Objects" / "Copy Objects" transform dialog, and a
 // whole collection moved through its own.
 #include "document/CTDoc.h"
+#include "document/TextExchange.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
@@ -197,6 +198,26 @@ TEST_F(TransformDialogMove, ChangingTheOrientationKindReexpressesTheSameRotation
     platform::UserActions::Click(dialog, IDOK);
     LineEnds(*line, begin, end);
     ExpectMovedNear(begin, Vector(1, 2, 0));
+    platform::UserActions::Close(dialog);
+}
+
+// The seven values are shown at the program's display precision, not with every digit of a double.
+TEST_F(TransformDialogMove, TheFieldsShowTheProgramsDisplayPrecision)
+{
+    RaisedDisplayPrecision three(3);
+    DTrans& dialog = Open("CTDoc::MoveObjects", SelectionMode::MoveObjects, doc.GetMoveObjectsHandler());
+    TypeValues(dialog, {{IDC_TRANS_X, "1.23456"}, {IDC_TRANS_R3, "90"}});
+    platform::UserActions::Click(dialog, IDOK);
+    platform::UserActions::Select(dialog, IDC_TRANS_ORIENTATION_KIND, 6); // sin 45 and cos 45
+    const struct {
+        int id;
+        const char* shown;
+    } fields[] = {{IDC_TRANS_X, "1.235"}, {IDC_TRANS_Y, "0.0"}, {IDC_TRANS_R3, "0.707"}, {IDC_TRANS_R4, "0.707"}};
+    for (const auto& field : fields) {
+        CString text;
+        dialog.GetDlgItemText(field.id, text);
+        EXPECT_EQ(text.TrimLeft('-'), field.shown) << field.id;
+    }
     platform::UserActions::Close(dialog);
 }
 

@@ -6,7 +6,7 @@
 #include "document/display/GLBackground.h"
 #include "objects/Blob.h"
 #include "objects/Bpoint.h"
-#include "olmarek/VectorArray.h"
+#include "objects/Plane.h"
 #include "view/CTView.h"
 #include "view/render/ShadingModes.h"
 
@@ -38,6 +38,17 @@ void Blob::Draw(CTView* view)
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
     }
+    // A plane shows both its sides, the back one dimmed when the job asks for it; the culling and
+    // lighting it found are restored after it.
+    const bool bothSides = drawFaces && IsKindOf(RUNTIME_CLASS(Plane));
+    GLboolean culling = GL_FALSE;
+    GLint twoSided = GL_FALSE;
+    if (bothSides) {
+        culling = glIsEnabled(GL_CULL_FACE);
+        glGetIntegerv(GL_LIGHT_MODEL_TWO_SIDE, &twoSided);
+        glDisable(GL_CULL_FACE);
+        glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, document->m_bDimSurfaceBackSides ? GL_FALSE : GL_TRUE);
+    }
     if (drawFaces) {
         if (mode == kHiddenLine) {
             COLORREF main = background.GetMainColor();
@@ -68,6 +79,11 @@ void Blob::Draw(CTView* view)
             }
             glEnd();
         }
+        if (bothSides) {
+            if (culling)
+                glEnable(GL_CULL_FACE);
+            glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, twoSided);
+        }
         if (mode == kHiddenLine) {
             glDisable(GL_POLYGON_OFFSET_FILL);
             glShadeModel(GL_SMOOTH);
@@ -95,14 +111,7 @@ void Blob::Draw(CTView* view)
 
     Vector direction;
     if (IsDirectionArrowShown() && GetDirection(direction)) {
-        VectorArray vertices;
-        for (int v = 0; v < GetVertexCount(); ++v)
-            vertices.Add(GetVertex(v));
-        int first, second;
-        double span = vertices.Find2FarthestPoints(first, second) && first != second
-                          ? vertices[first].Distance(vertices[second])
-                          : 1.0;
-        const double length = 0.125 * span;
+        const double length = 0.125 * GetVertexSpan();
         const Vector base = m_transform.GetTranslation();
         const Vector tip = base + direction * length;
         const double h = document->m_dLineArrowSizeFactor * length;

@@ -1,16 +1,19 @@
-// CTDoc: the refresh of the open object property dialogs after the job changed elsewhere.
-#include "document/CTDoc.h"
+// The refresh of the open object property dialogs after the job changed elsewhere.
+#include "objects/DynamicDialogUpdate.h"
 
+#include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
 #include "objects/Blob.h"
-#include "objects/DynamicDialogUpdate.h"
 #include "platform/ui/CDialog.h"
 
-void CTDoc::RefreshObjectDialogs()
+void UpdateOpenObjectDialogs()
 {
-    CollectionArray& database = GetDatabase();
+    CTDoc* document = GetCurrentDoc();
+    if (!document)
+        return;
+    CollectionArray& database = document->GetDatabase();
     for (unsigned long c = 0; c < database.GetSize(); ++c) {
         CollectionBlobs& objects = database.GetAt(c)->GetBlobs();
         for (unsigned long i = 0; i < objects.GetSize(); ++i) {
