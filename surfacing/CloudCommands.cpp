@@ -2,6 +2,7 @@
 #include "surfacing/Cloud.h"
 
 #include "document/CTDoc.h"
+#include "document/files/JobFileVersion.h"
 #include "document/tree/JobTreePopup.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWProgress.h"
@@ -10,20 +11,9 @@
 #include "olmarek/Transform.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "platform/ui/CFileDialog.h"
-#include "platform/ui/CWinApp.h"
 #include "res/resource.h"
 #include "surfacing/CloudTextFile.h"
 #include "surfacing/DCloudProp.h"
-
-namespace
-{
-// The text that heads the program's exported text files.
-CString ProgramIdentification()
-{
-    const CString name = AfxGetAppName();
-    return name.IsEmpty() ? CString("Veltrane") : name;
-}
-} // namespace
 
 int Cloud::ShowContextMenu(POINT* screenPos, CWnd* tree)
 {
@@ -68,7 +58,7 @@ void Cloud::WriteText(FILE* file, const CString& heading, const Transform& toOut
     const CTDoc* document = GetDoc();
     const CString frame = document ? document->m_strWorkingFrameName : CString();
     std::fprintf(file, "//\n");
-    std::fprintf(file, "// %s\n", ProgramIdentification().GetString());
+    std::fprintf(file, "// %s\n", ProgramIdentificationText().GetString());
     std::fprintf(file, "// %s: '%s'\n", BKWLang.Get("Cloud Name").GetString(), heading.GetString());
     std::fprintf(file, "// %s: %d\n", BKWLang.Get("Total Number of Points").GetString(), CountPoints());
     std::fprintf(file, "// %s '%s'\n", BKWLang.Get("Cloud Points Relative to Coordinate Frame").GetString(),

@@ -214,6 +214,12 @@ void CTDoc::Serialize(CArchive& ar)
     ReadJobFile(ar);
 }
 
+CString ProgramIdentificationText()
+{
+    const CString name = AfxGetAppName();
+    return (name.IsEmpty() ? CString("Veltrane") : name) + " " + ProgramVersionText();
+}
+
 bool IsLaterThanProgramRelease(const CString& versionText)
 {
     CString text = versionText;

@@ -13,6 +13,10 @@ inline CString ProgramVersionText()
     return text;
 }
 
+// The program's name and release ("Veltrane VX yyyy.mm.dd"): it heads the program's exported texts and
+// the statistics of its charts.
+CString ProgramIdentificationText();
+
 // True when the version text names a release later than the running program's; texts that do
 // not name a date are not later.
 bool IsLaterThanProgramRelease(const CString& versionText);

@@ -1,7 +1,7 @@
 // The option sets drive the SPC chart control through its late-bound calls.
 #include "document/CTDoc.h"
+#include "document/files/JobFileVersion.h"
 #include "olmarek/MathHelpers.h"
-#include "platform/ui/CWinApp.h"
 #include "reports/charts/CQAChart.h"
 #include "reports/charts/WiggleData.h"
 #include "reports/charts/WiggleOpt.h"
@@ -63,13 +63,6 @@ int DisplayDecimals()
 {
     const CTDoc* doc = GetCurrentDoc();
     return doc ? doc->m_nDecimalPlaces : 4;
-}
-
-// The program's name as its exported texts give it.
-CString IdentificationText()
-{
-    const CString name = AfxGetAppName();
-    return name.IsEmpty() ? CString("Veltrane") : name;
 }
 
 // A value read from the control, rounded for display; "---" when the control gave no number.
@@ -164,7 +157,7 @@ void WiggleOptIndivXMovingR::WriteStatistics(ChartDispatch& chart) const
         return FormatControlValue(ChartCall(part.get(), dispid::Statistic, {CString(name)}), decimals);
     };
     CStringArray lines;
-    lines.Add(IdentificationText());
+    lines.Add(ProgramIdentificationText());
     CString line;
     if (showControlLimits) {
         line.Format("Ordinate: %.2f", controlLimitOrdinate);

@@ -1,6 +1,7 @@
 // Option sets drive the SPC chart control: what each kind tells the control, the statistics panel
 // of the individual X chart, and their stored form.
 #include "document/CTDoc.h"
+#include "document/files/JobFileVersion.h"
 #include "platform/archive/CArchive.h"
 #include "reports/charts/CQAChart.h"
 #include "reports/charts/WiggleData.h"
@@ -155,6 +156,9 @@ TEST_F(ControlChartOptions, AStatisticTheControlCannotGiveIsShownAsMissing)
     WiggleOptIndivXMovingR options;
     options.DrawChart(Data({{12.34567}}), chart);
     const std::vector<std::string> panel = Panel();
+    ASSERT_FALSE(panel.empty());
+    EXPECT_EQ(panel.front(), std::string(ProgramIdentificationText().GetString())) << "the program's name and release";
+    EXPECT_NE(panel.front().find(ProgramVersionText().GetString()), std::string::npos);
     EXPECT_NE(std::find(panel.begin(), panel.end(), "Average: 12.346"), panel.end());
     EXPECT_NE(std::find(panel.begin(), panel.end(), "Sample Sigma: ---"), panel.end());
     EXPECT_NE(std::find(panel.begin(), panel.end(), "UCL: ---"), panel.end());
