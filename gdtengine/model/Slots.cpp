@@ -21,7 +21,7 @@ SlotCoordinates Coordinates(const CPoint& p, const CPoint& centre, const CVector
 }
 } // namespace
 
-bool CClosedSlot::IsValid() const
+bool CSlotShape::IsValid() const
 {
     return m_normal.IsValid() && m_lengthAxis.IsValid() && m_length > 0.0 && m_width > 0.0;
 }
@@ -76,11 +76,6 @@ CClosedSlot CClosedSlot::Transform(const CTransform& t) const
 {
     return CClosedSlot(m_shape, m_centre.Transform(t), CUnitVector(m_normal.Transform(t)),
                        CUnitVector(m_lengthAxis.Transform(t)), m_length, m_width);
-}
-
-bool CNotch::IsValid() const
-{
-    return m_normal.IsValid() && m_lengthAxis.IsValid() && m_length > 0.0 && m_width > 0.0;
 }
 
 double CNotch::DistanceTo(const CPoint& p) const

@@ -7,20 +7,21 @@
 namespace GDTAnalysis
 {
 
-// Two walls joined by two rounded (shape 0) or square ends, in the plane of its normal.
-class CClosedSlot
+// What a closed slot and a notch share: the end shape (0 rounded, else square), the centre, the unit
+// normal of their plane, the unit length axis in it, the overall length and the width.
+class CSlotShape
 {
 public:
-    CClosedSlot() = default;
-    CClosedSlot(int shape, const CPoint& centre, const CUnitVector& normal, const CUnitVector& lengthAxis,
-                double length, double width)
+    CSlotShape() = default;
+    CSlotShape(int shape, const CPoint& centre, const CUnitVector& normal, const CUnitVector& lengthAxis,
+               double length, double width)
         : m_shape(shape), m_centre(centre), m_normal(normal), m_lengthAxis(lengthAxis), m_length(length),
           m_width(width)
     {
     }
-    virtual ~CClosedSlot() = default;
-    CClosedSlot(const CClosedSlot&) = default;
-    CClosedSlot& operator=(const CClosedSlot&) = default;
+    virtual ~CSlotShape() = default;
+    CSlotShape(const CSlotShape&) = default;
+    CSlotShape& operator=(const CSlotShape&) = default;
 
     int GetShape() const { return m_shape; }
     CPoint GetCenter() const { return m_centre; }
@@ -34,7 +35,23 @@ public:
     CUnitVector GetLengthAxis() const { return m_lengthAxis; }
     double GetLength() const { return m_length; }
     double GetWidth() const { return m_width; }
+    // Both unit vectors valid, length and width positive.
     bool IsValid() const;
+
+protected:
+    int m_shape = 0;
+    CPoint m_centre;
+    CUnitVector m_normal;
+    CUnitVector m_lengthAxis;
+    double m_length = 0.0;
+    double m_width = 0.0;
+};
+
+// Two walls joined by two rounded (shape 0) or square ends, in the plane of its normal.
+class CClosedSlot : public CSlotShape
+{
+public:
+    using CSlotShape::CSlotShape;
 
     // Signed in-plane distance from the outline, negative inside.
     double DistanceTo(const CPoint& p) const;
@@ -47,14 +64,6 @@ public:
     bool HasPointsOnAllSides(const std::vector<CPoint>& points) const;
     CClosedSlot Transform(const CTransform& t) const;
     CClosedSlot InverseTransform(const CTransform& t) const { return Transform(t.GetInverse()); }
-
-private:
-    int m_shape = 0;
-    CPoint m_centre;
-    CUnitVector m_normal;
-    CUnitVector m_lengthAxis;
-    double m_length = 0.0;
-    double m_width = 0.0;
 };
 
 // Two parallel walls about a centre plane.
@@ -85,33 +94,10 @@ private:
 // A U-shaped groove in the plane of its normal: walls width/2 either side of the centre plane (its
 // normal: normal x length axis) and a round (shape 0) or square (shape 1) closed end length/2 from the centre
 // along `lengthAxis`; the open side lies opposite.
-class CNotch
+class CNotch : public CSlotShape
 {
 public:
-    CNotch() = default;
-    CNotch(int shape, const CPoint& centre, const CUnitVector& normal, const CUnitVector& lengthAxis, double length,
-           double width)
-        : m_shape(shape), m_centre(centre), m_normal(normal), m_lengthAxis(lengthAxis), m_length(length),
-          m_width(width)
-    {
-    }
-    virtual ~CNotch() = default;
-    CNotch(const CNotch&) = default;
-    CNotch& operator=(const CNotch&) = default;
-
-    int GetShape() const { return m_shape; }
-    CPoint GetCenter() const { return m_centre; }
-    double GetCenterX() const { return m_centre.GetX(); }
-    double GetCenterY() const { return m_centre.GetY(); }
-    double GetCenterZ() const { return m_centre.GetZ(); }
-    CUnitVector GetNormal() const { return m_normal; }
-    double GetNormalX() const { return m_normal.GetX(); }
-    double GetNormalY() const { return m_normal.GetY(); }
-    double GetNormalZ() const { return m_normal.GetZ(); }
-    CUnitVector GetLengthAxis() const { return m_lengthAxis; }
-    double GetLength() const { return m_length; }
-    double GetWidth() const { return m_width; }
-    bool IsValid() const;
+    using CSlotShape::CSlotShape;
 
     double DistanceTo(const CPoint& p) const;
     // The nearest point of the walls or the closed end, at the point's height along the normal, and
@@ -120,14 +106,6 @@ public:
     bool ClosestPoint(const CPoint& p, CPoint& surface, CUnitVector& normal) const;
     // Whether points lie nearest the closed end and each wall; the open end needs none.
     bool HasPointsOnAllSides(const std::vector<CPoint>& points) const;
-
-private:
-    int m_shape = 0;
-    CPoint m_centre;
-    CUnitVector m_normal;
-    CUnitVector m_lengthAxis;
-    double m_length = 0.0;
-    double m_width = 0.0;
 };
 
 } // namespace GDTAnalysis
