@@ -2387,6 +2387,8 @@ public:
                                const SurfProjOpts& options, bool openProperties, const CString& collection,
                                BKWObArray<BlobRef>* vectorGroups, BKWObArray<BlobRef>* pointGroups,
                                PointsToObjectsRel* relationship);
+    // True when any of the objects is a surface (Blob::IsSurface); stale references count as none.
+    bool AnyObjectIsSurface(const BKWObArray<BlobRef>& objects);
     // One raw deviation per point from its nearest object of the index, with the point's state
     // (PointsToObjectsRel::PointState). Point after point, handling waiting messages; a stop leaves
     // the remaining points not reached. 0, lists untouched, when the stop flag is already set.

@@ -13,6 +13,8 @@
 #include <TColgp_Array2OfPnt.hxx>
 #include <TopoDS_Compound.hxx>
 
+#include <algorithm>
+
 namespace {
 
 // Distinct knots and their multiplicities of a flat knot vector.
@@ -41,6 +43,25 @@ bool SplitKnots(const std::vector<double>& flat, TColStd_Array1OfReal*& knots, T
     return true;
 }
 
+// Cuts the surface down to the record's domain, as far as that lies within the knots' range.
+void RestrictToDomain(Geom_BSplineSurface& surface, const IwNurbsSurfaceData& s)
+{
+    double u1, u2, v1, v2;
+    surface.Bounds(u1, u2, v1, v2);
+    const double bounds[4] = {u1, u2, v1, v2};
+    if (s.uFirst < s.uLast) {
+        u1 = std::max(u1, s.uFirst);
+        u2 = std::min(u2, s.uLast);
+    }
+    if (s.vFirst < s.vLast) {
+        v1 = std::max(v1, s.vFirst);
+        v2 = std::min(v2, s.vLast);
+    }
+    const bool narrower = u1 != bounds[0] || u2 != bounds[1] || v1 != bounds[2] || v2 != bounds[3];
+    if (narrower && u1 < u2 && v1 < v2)
+        surface.Segment(u1, u2, v1, v2);
+}
+
 } // namespace
 
 Handle(Geom_BSplineSurface) kernel::MakeBSplineSurface(const IwNurbsSurfaceData& s)
@@ -66,6 +87,7 @@ Handle(Geom_BSplineSurface) kernel::MakeBSplineSurface(const IwNurbsSurfaceData&
                           ? new Geom_BSplineSurface(poles, *uKnots, *vKnots, *uMults, *vMults, s.uDegree, s.vDegree)
                           : new Geom_BSplineSurface(poles, weights, *uKnots, *vKnots, *uMults, *vMults, s.uDegree,
                                                     s.vDegree);
+            RestrictToDomain(*surface, s);
         } catch (const Standard_Failure&) {
             surface = nullptr;
         }

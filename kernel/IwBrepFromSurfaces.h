@@ -14,6 +14,8 @@ struct IwNurbsSurfaceData
     std::vector<double> weights;    // empty for a polynomial surface
     std::vector<double> uKnots;     // every knot, repeated by its multiplicity
     std::vector<double> vKnots;
+    // The parameter domain; the knots' whole range along a direction whose first is not below its last.
+    double uFirst = 0.0, uLast = 0.0, vFirst = 0.0, vLast = 0.0;
 };
 
 // Replaces the model with one face per surface, each bounded by its surface's parameter range.

@@ -318,3 +318,14 @@ int CTDoc::ProjectCloudsToObjects(const BKWObArray<BlobRef>& clouds, const SubSa
         UpdateTreeAndView();
     return 1;
 }
+
+bool CTDoc::AnyObjectIsSurface(const BKWObArray<BlobRef>& objects)
+{
+    CollectionArray& database = GetDatabase();
+    for (unsigned long i = 0; i < objects.GetSize(); ++i) {
+        const BlobRef& ref = *objects.GetAt(i);
+        if (database.IsValidBlobRef(ref) && database.GetBlob(ref)->IsSurface())
+            return true;
+    }
+    return false;
+}

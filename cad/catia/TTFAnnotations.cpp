@@ -108,7 +108,7 @@ std::unique_ptr<Annotation> BuildDimension(const FeatureCheckBase& check, const 
 }
 } // namespace
 
-void TTFTools::BuildDatumAnnotation(const DatumBase& datum, AnnotateDatum** out) const
+void TTFTools::CreateDatumAnnotation(const DatumBase& datum, AnnotateDatum** out) const
 {
     if (!out)
         return;
@@ -122,7 +122,7 @@ void TTFTools::BuildDatumAnnotation(const DatumBase& datum, AnnotateDatum** out)
     *out = annotation;
 }
 
-void TTFTools::BuildCheckAnnotation(FeatureCheckBase& check, Annotation** out) const
+void TTFTools::CreateCheckAnnotation(FeatureCheckBase& check, Annotation** out) const
 {
     if (!out)
         return;

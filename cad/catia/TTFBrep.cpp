@@ -485,6 +485,10 @@ int TTFTools::MakeNurbsSurface(TfuEntity surface, double factor, IwNurbsSurfaceD
         }
     out.uKnots.assign(data.uKnots, data.uKnots + data.uKnotCount);
     out.vKnots.assign(data.vKnots, data.vKnots + data.vKnotCount);
+    out.uFirst = data.domain[0];
+    out.vFirst = data.domain[1];
+    out.uLast = data.domain[2];
+    out.vLast = data.domain[3];
     return 0;
 }
 

@@ -22,6 +22,7 @@
 #include "olmarek/BKWProgress.h"
 #include "olmarek/Transform.h"
 #include "olmarek/Vector.h"
+#include "platform/core/DebugTrace.h"
 #include "platform/ui/CWinApp.h"
 
 #include <cmath>
@@ -52,8 +53,8 @@ TTFTools::~TTFTools() = default;
 
 void TTFTools::Trace(const char* text) const
 {
-    if (std::getenv("VELTRANE_TRACE_TRANSLATOR"))
-        std::fputs(text, stdout);
+    if (platform::IsDebugTraceOn())
+        std::fputs(text, stderr);
 }
 
 void TTFTools::Warn(const CString& text)
@@ -213,7 +214,7 @@ int TTFTools::TraverseRepItem(TfuEntity item)
         document->FromWorking(ToVector(xyz) * scale, world);
         CollectionBlobs& blobs = document->GetDatabase().GetActiveCollection()->GetBlobs();
         auto* group = static_cast<Container*>(blobs.GetAt(blobs.FindOrCreateGroup(flags->m_strGroupName, true)));
-        const TargetIndex added = group->AddTarget(world, group->GetTargets().MakeUniqueTargetName(name), 0.0);
+        const TargetIndex added = group->AddTarget(world, name, 0.0);
         AssignLayer(layer, *group);
         group->GetTargets().GetTarget(added)->SetShown(shown);
         return 0;

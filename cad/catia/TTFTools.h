@@ -130,8 +130,8 @@ public:
     bool ConvertSymbolText(const CString& source, CString& converted, CString& symbols, CString& rest) const;
 
     // The annotations the GD&T editors preview; the caller owns them. Nothing when out is null.
-    void BuildDatumAnnotation(const DatumBase& datum, AnnotateDatum** out) const;
-    void BuildCheckAnnotation(FeatureCheckBase& check, Annotation** out) const;
+    void CreateDatumAnnotation(const DatumBase& datum, AnnotateDatum** out) const;
+    void CreateCheckAnnotation(FeatureCheckBase& check, Annotation** out) const;
 
     Log log;
     double scale = 1.0;           // job length units per model unit

@@ -6,11 +6,9 @@
 #include "gdt/PRCMarkupItem.h"
 #include "olmarek/ui/ProcessWaitingMessages.h"
 
-#include <algorithm>
 #include <string>
 
 namespace {
-
 
 constexpr uint32_t kMatrixBit = 1u << 27;
 constexpr uint32_t kExtraDataBit = 1u << 26;
@@ -201,9 +199,9 @@ int APEXWrapper::ReadMarkupTessellation(const A3DEntity* tessellation, const A3D
                     auto* item = new PRCMarkupFont;
                     item->m_familyName = font.m_pcFamilyName ? font.m_pcFamilyName : "";
                     item->m_size = int(font.m_uiSize);
-                    // Bits 1 to 7 of the style byte, and bit 7 once more.
+                    // Bold 0x02 up to fixed width 0x100, each flag from its own bit.
                     for (int flag = 0; flag < PRCMarkupFont::kStyleFlags; ++flag)
-                        item->m_styleFlags[flag] = (style & (1u << std::min(flag + 1, 7))) ? 1 : 0;
+                        item->m_styleFlags[flag] = (style & (0x2u << flag)) ? 1 : 0;
                     list.Add(item);
                 }
             } else if (kind == Text) {

@@ -81,10 +81,7 @@ bool APEXWrapper::ImportRepresentationItem(const A3DEntity* item, const A3DEntit
                                            const CString& prefix, CString& error)
 {
     const CString own = prefix + "|||";
-    if (!Breathe()) {
-        error = "user cancelled";
-        return false;
-    }
+    ProcessWaitingMessages();
     auto data = A3DRecord<A3DRiRepresentationItemData>();
     const A3DStatus status = A3DApi.A3DRiRepresentationItemGet(item, &data);
     if (status != A3D_SUCCESS) {
@@ -160,10 +157,7 @@ int APEXWrapper::ImportBrepModel(const A3DEntity* entity, const A3DEntity* paren
                                  const CString& prefix, CString& error)
 {
     const CString own = prefix + "|||";
-    if (!Breathe()) {
-        error = "user cancelled";
-        return 0;
-    }
+    ProcessWaitingMessages();
     m_topologyLog.Info("brep");
     auto model = A3DRecord<A3DRiBrepModelData>();
     A3DStatus status = A3DApi.A3DRiBrepModelGet(entity, &model);

@@ -422,10 +422,7 @@ bool APEXWrapper::ImportProductOccurrence(const A3DEntity* occurrence, const A3D
                                           const CString& prefix, CString& error)
 {
     const CString own = prefix + "|||";
-    if (!Breathe()) {
-        error = "user cancelled";
-        return false;
-    }
+    ProcessWaitingMessages();
     auto data = A3DRecord<A3DAsmProductOccurrenceData>();
     const A3DStatus status = A3DApi.A3DAsmProductOccurrenceGet(occurrence, &data);
     if (status != A3D_SUCCESS) {

@@ -424,8 +424,3 @@ void APEXWrapper::CheckFailed(CString& error, const char* message, int line)
     m_textLog.Error("ERROR: %s", error.GetString());
 }
 
-bool APEXWrapper::Breathe()
-{
-    ProcessWaitingMessages();
-    return !StopNow;
-}

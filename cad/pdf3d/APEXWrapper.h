@@ -74,8 +74,9 @@ struct TopoBuildContext
 };
 
 // Only a regular file in the folder the settings name is loaded; without one Initialize fails,
-// saying the toolkit is not installed. The loader cannot be interrupted: a stop waits for it and
-// throws its model away, and a walk that stops part way takes back what it added to the job.
+// saying the toolkit is not installed. A stop is heeded while the file loads: the loader cannot be
+// interrupted, so the stop waits for it and throws its model away. A walk that fails part way takes
+// back what it added to the job.
 class APEXWrapper : public CObject
 {
     DECLARE_SERIAL(APEXWrapper)
@@ -224,8 +225,6 @@ public:
     // Sets error to a failed call's text and logs it.
     void CallFailed(CString& error, const char* message, A3DStatus status, int line);
     void CheckFailed(CString& error, const char* message, int line);
-    // Lets waiting messages be handled; false once the operator has asked the import to stop.
-    bool Breathe();
 
     Log m_textLog;
     Log m_graphLog;

@@ -226,7 +226,9 @@ TEST_F(CatiaImport, BodiesAreRebuiltFaceByFace)
     ASSERT_EQ(surfaces.count("Patch"), 1u);
     const IwBrep& patch = *surfaces["Patch"]->GetBrep();
     ASSERT_EQ(patch.GetFaceCount(), 1);
-    EXPECT_NEAR(patch.ComputeFaceArea(0, 1e-6), 25.0, 1e-6);
+    // The face spans the surface's domain, half of its 5 x 5 control net.
+    EXPECT_NEAR(patch.ComputeFaceArea(0, 1e-6), 12.5, 1e-6);
+    EXPECT_NEAR(patch.CalculateBoundingBox().max.x, 2.5, 1e-6);
     EXPECT_NEAR(patch.CalculateBoundingBox().min.z, 30.0, 1e-6);
 
     ASSERT_EQ(surfaces.count("Bracket"), 1u);

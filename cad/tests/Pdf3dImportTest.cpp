@@ -20,6 +20,8 @@
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/UiTestSupport.h"
 
+#include <cstdlib>
+#include <dlfcn.h>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -147,6 +149,78 @@ TEST_F(Pdf3dImport, WithoutTheToolkitTheCommandSaysSoAndAsksForNoFile)
     EXPECT_TRUE(Surfaces().empty());
 }
 
+// Whether the toolkit library is loaded in this process.
+bool ToolkitLoaded()
+{
+    void* handle = dlopen((std::string(kToolkitFolder) + "/libA3DLIB.so").c_str(), RTLD_NOW | RTLD_NOLOAD);
+    if (handle)
+        dlclose(handle);
+    return handle != nullptr;
+}
+
+// Sets an environment variable that the toolkit stand-in reads, for one scope.
+class ToolkitAnswer
+{
+public:
+    ToolkitAnswer(const char* name, const char* value) : m_name(name) { setenv(name, value, 1); }
+    ~ToolkitAnswer() { unsetenv(m_name); }
+
+private:
+    const char* m_name;
+};
+
+TEST_F(Pdf3dImport, TheLibraryVersionAndItsInitialisationDecideWhetherItIsUsable)
+{
+    UseToolkitIn(kToolkitFolder);
+    const struct
+    {
+        const char* version;
+        const char* initialize; // null: the stand-in's own answer
+        const char* error;      // null: usable
+    } cases[] = {
+        {"2.1", nullptr,
+         "Minor Version mismatch for APEX library, expected >= 2, got 1\nSelect Help>>Check for Updates from within "
+         "APEX"},
+        {"3.0", nullptr,
+         "Major Version mismatch for APEX library, expected 2, got 3\nSelect Help>>Check for Updates from within APEX"},
+        {"2.2", "-1", "Error initializing APEX library (A3D_ERROR), APEXWrapper:1403"},
+        {"2.2", "-200", nullptr}, // initialised before: usable
+        {"2.5", nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        ToolkitAnswer version("FAKE_A3D_VERSION", c.version);
+        std::unique_ptr<ToolkitAnswer> initialize;
+        if (c.initialize)
+            initialize = std::make_unique<ToolkitAnswer>("FAKE_A3D_INITIALIZE", c.initialize);
+        APEXWrapper wrapper;
+        CString error;
+        EXPECT_EQ(wrapper.Initialize(error), c.error == nullptr);
+        EXPECT_STREQ(error.GetString(), c.error ? c.error : "");
+        EXPECT_EQ(ToolkitLoaded(), c.error == nullptr);
+    }
+    EXPECT_FALSE(ToolkitLoaded());
+}
+
+TEST_F(Pdf3dImport, TheLibraryStaysLoadedWhileAnyWrapperHoldsIt)
+{
+    UseToolkitIn(kToolkitFolder);
+    auto first = std::make_unique<APEXWrapper>();
+    auto second = std::make_unique<APEXWrapper>();
+    CString error;
+    ASSERT_TRUE(first->Initialize(error)) << error.GetString();
+    {
+        // A second wrapper takes the loaded library as it is: neither the folder nor the version is looked at.
+        UseToolkitIn("");
+        ToolkitAnswer version("FAKE_A3D_VERSION", "3.0");
+        EXPECT_TRUE(second->Initialize(error)) << error.GetString();
+    }
+    first.reset();
+    EXPECT_TRUE(ToolkitLoaded());
+    second.reset();
+    EXPECT_FALSE(ToolkitLoaded());
+}
+
 TEST_F(Pdf3dImport, CommandImportsTheAssemblyWithFacesPlacementsLayersAndMarkup)
 {
     UseToolkitIn(kToolkitFolder);
@@ -251,7 +325,7 @@ TEST_F(Pdf3dImport, LengthsFollowTheJobUnitAndTheWalkIsLogged)
     EXPECT_NE(graph.find("\"Bolt (4)\" -> \"Bolt (2)\" [style=dotted]"), std::string::npos);
 }
 
-TEST_F(Pdf3dImport, StopDuringTheWalkLeavesTheJobAsItWas)
+TEST_F(Pdf3dImport, AStopAfterTheFileHasLoadedIsNotHeeded)
 {
     UseToolkitIn(kToolkitFolder);
     auto* existing = new AnnotationPRC;
@@ -264,12 +338,12 @@ TEST_F(Pdf3dImport, StopDuringTheWalkLeavesTheJobAsItWas)
             StopNow = 1;
         }
     });
-    ui.AnswerMessageBox(IDOK, "CAD import via APEX failed.\n\nuser cancelled");
-    EXPECT_EQ(doc.ImportCADViaAPEX(Model().c_str()), 0);
+    EXPECT_EQ(doc.ImportCADViaAPEX(Model().c_str()), 1);
+    EXPECT_EQ(ui.MessageTexts().size(), 0u);
     EXPECT_TRUE(sawJobLocked);
     EXPECT_FALSE(doc.IsImportRunning());
-    EXPECT_TRUE(Surfaces().empty());
-    ASSERT_EQ(Active().GetAnnotations().GetSize(), 1u);
+    EXPECT_EQ(Surfaces().size(), 3u); // the plate and both bolts
+    ASSERT_EQ(Active().GetAnnotations().GetSize(), 2u);
     EXPECT_EQ(Active().GetAnnotations().BKWObArray<Annotation>::GetAt(0), existing);
 }
 
@@ -788,6 +862,108 @@ TEST(Pdf3dTexts, StatusEnumerationAndFlagTexts)
         EXPECT_EQ(c.actual, c.expected);
     const float real = 1.5f;
     EXPECT_EQ(A3DAttributeValueText(2, &real), "1.5000");
+}
+
+// Serves one markup tessellation through the toolkit's table: its code stream and its doubles.
+class MarkupStream : public ::testing::Test
+{
+protected:
+    static std::vector<uint32_t>& Codes()
+    {
+        static std::vector<uint32_t> codes;
+        return codes;
+    }
+    static std::vector<double>& Doubles()
+    {
+        static std::vector<double> doubles;
+        return doubles;
+    }
+    void SetUp() override
+    {
+        saved = A3DApi;
+        A3DApi.A3DEntityGetType = [](const A3DEntity*, int32_t* type) -> A3DStatus {
+            *type = kA3DTypeTessMarkup;
+            return A3D_SUCCESS;
+        };
+        A3DApi.A3DTessBaseGet = [](const A3DEntity* entity, A3DTessBaseData* record) -> A3DStatus {
+            if (entity) {
+                record->m_uiCoordSize = uint32_t(Doubles().size());
+                record->m_pdCoords = Doubles().data();
+            }
+            return A3D_SUCCESS;
+        };
+        A3DApi.A3DTessMarkupGet = [](const A3DEntity* entity, A3DTessMarkupData* record) -> A3DStatus {
+            if (entity) {
+                record->m_uiCodesSize = uint32_t(Codes().size());
+                record->m_puiCodes = Codes().data();
+            }
+            return A3D_SUCCESS;
+        };
+        A3DApi.A3DGlobalFontKeyGet = [](const A3DFontKeyData* key, A3DFontData* font) -> A3DStatus {
+            static char family[] = "Sans";
+            font->m_pcFamilyName = family;
+            font->m_uiSize = 12;
+            font->m_cAttributes = key->m_cAttributes;
+            return A3D_SUCCESS;
+        };
+    }
+    void TearDown() override { A3DApi = saved; }
+
+    void Decode(double scale, BKWObArray<PRCMarkupItem>& items)
+    {
+        APEXWrapper wrapper;
+        CString error;
+        EXPECT_EQ(wrapper.ReadTessellation(&tessellation, nullptr, scale, "", error, items), 1) << error.GetString();
+    }
+
+    A3DEntryPoints saved;
+    int tessellation = 0;
+};
+
+constexpr uint32_t kMatrixEntity = 1u << 27;
+constexpr uint32_t ExtraData(uint32_t kind, uint32_t innerCodes) { return (1u << 26) | (kind << 21) | innerCodes; }
+
+TEST_F(MarkupStream, EntitiesConsumeWhatTheirKindSaysAndFontFlagsComeFromTheirOwnBits)
+{
+    const uint32_t font = 13, frameDraw = 7;
+    Codes() = {
+        kMatrixEntity | 5, 16,                          // announces 5 inner codes, consumes none
+        ExtraData(font, 2), 0, 0, (1u << 12) | 0x82,    // bold and wired
+        ExtraData(frameDraw, 4), 6,                     // announces 4 codes and 6 doubles, consumes 3 doubles
+        0, 7,                                           // polyline of 7 doubles: two points
+        ExtraData(font, 2), 0, 0, (1u << 12) | 0x06,    // bold and italic
+        kMatrixEntity, 0,                               // closes the matrix
+    };
+    std::vector<double> doubles = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 10, 0, 0, 1}; // translation (10, 0, 0)
+    doubles.insert(doubles.end(), {9, 9, 9});                                         // the frame's three
+    doubles.insert(doubles.end(), {1, 2, 3, 4, 5, 6, 7});
+    Doubles() = doubles;
+
+    BKWObArray<PRCMarkupItem> items;
+    Decode(25.4, items);
+    ASSERT_EQ(items.GetSize(), 5u);
+    auto* matrix = ItemAt<PRCMarkupMatrix>(items, 0);
+    ASSERT_NE(matrix, nullptr);
+    EXPECT_NEAR(matrix->m_matrix.GetTranslation().x, 254.0, 1e-9);
+    auto* polyline = ItemAt<PRCMarkupPolyline>(items, 2);
+    ASSERT_NE(polyline, nullptr);
+    ASSERT_EQ(polyline->m_points.GetSize(), 2u);
+    EXPECT_NEAR(polyline->m_points[0].x, 25.4, 1e-9);
+    EXPECT_NEAR(polyline->m_points[1].z, 6 * 25.4, 1e-9);
+    EXPECT_NE(ItemAt<PRCMarkupMatrixEnd>(items, 4), nullptr);
+
+    const struct
+    {
+        unsigned long index;
+        std::vector<int> flags; // bold, italic, underlined, struck out, overlined, stretched, wired, fixed width
+    } fonts[] = {{1, {1, 0, 0, 0, 0, 0, 1, 0}}, {3, {1, 1, 0, 0, 0, 0, 0, 0}}};
+    for (const auto& f : fonts) {
+        SCOPED_TRACE(f.index);
+        auto* item = ItemAt<PRCMarkupFont>(items, f.index);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->m_familyName, "Sans");
+        EXPECT_EQ(std::vector<int>(item->m_styleFlags, item->m_styleFlags + PRCMarkupFont::kStyleFlags), f.flags);
+    }
 }
 
 } // namespace

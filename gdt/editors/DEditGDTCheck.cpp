@@ -207,7 +207,7 @@ void DEditGDTCheck::UpdatePreview()
         return;
     }
     Annotation* built = nullptr;
-    m_tool->BuildCheckAnnotation(*m_check, &built);
+    m_tool->CreateCheckAnnotation(*m_check, &built);
     m_preview.reset(built);
     if (!built)
         return;

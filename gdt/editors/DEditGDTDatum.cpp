@@ -85,7 +85,7 @@ void DEditGDTDatum::UpdatePreview()
     if (!m_datum)
         return;
     AnnotateDatum* built = nullptr;
-    m_tool->BuildDatumAnnotation(*m_datum, &built);
+    m_tool->CreateDatumAnnotation(*m_datum, &built);
     m_preview.reset(built);
     if (!built)
         return;

@@ -477,7 +477,7 @@ TEST_F(GDTEditors, ALowerTierRepeatsEachDatumByItsOwnFlag)
     CADFlags flags;
     TTFTools tools(flags, true);
     Annotation* built = nullptr;
-    tools.BuildCheckAnnotation(composite, &built);
+    tools.CreateCheckAnnotation(composite, &built);
     std::unique_ptr<Annotation> owned(built);
     auto* frame = dynamic_cast<AnnotationGDTComposite*>(built);
     ASSERT_NE(frame, nullptr);
@@ -501,7 +501,7 @@ TEST_F(GDTEditors, ACompositeSurfaceProfileFrameHasTwoProfileRowsWithTheirOwnZon
     CADFlags flags;
     TTFTools tools(flags, true);
     Annotation* built = nullptr;
-    tools.BuildCheckAnnotation(composite, &built);
+    tools.CreateCheckAnnotation(composite, &built);
     std::unique_ptr<Annotation> owned(built);
     auto* frame = dynamic_cast<AnnotationGDTComposite*>(built);
     ASSERT_NE(frame, nullptr);
@@ -537,7 +537,7 @@ TEST_F(GDTEditors, EachCharacteristicGetsItsOwnFrameRow)
         std::unique_ptr<CObject> made(CRuntimeClass::FromName(c.checkClass)->CreateObject());
         auto& check = dynamic_cast<FeatureCheckBase&>(*made);
         Annotation* built = nullptr;
-        tools.BuildCheckAnnotation(check, &built);
+        tools.CreateCheckAnnotation(check, &built);
         std::unique_ptr<Annotation> owned(built);
         auto* frame = dynamic_cast<AnnotationGDTComposite*>(built);
         ASSERT_NE(frame, nullptr) << c.checkClass;
@@ -553,7 +553,7 @@ TEST_F(GDTEditors, AHoleCheckFrameHasOneRowPerToleranceInUse)
     BKWCheckHole check;
     const auto rows = [&]() {
         Annotation* built = nullptr;
-        tools.BuildCheckAnnotation(check, &built);
+        tools.CreateCheckAnnotation(check, &built);
         std::unique_ptr<Annotation> owned(built);
         std::vector<CString> texts;
         auto* frame = dynamic_cast<AnnotationGDTComposite*>(built);
@@ -768,7 +768,7 @@ std::unique_ptr<Annotation> BuiltFor(FeatureCheckBase& check)
     CADFlags flags;
     TTFTools tools(flags, true);
     Annotation* built = nullptr;
-    tools.BuildCheckAnnotation(check, &built);
+    tools.CreateCheckAnnotation(check, &built);
     return std::unique_ptr<Annotation>(built);
 }
 

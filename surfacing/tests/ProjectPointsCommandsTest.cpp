@@ -140,6 +140,19 @@ TEST_F(ProjectPointsCommands, ClosestObjectPutsThePointTheProbeOffsetAboveIt)
     EXPECT_EQ(doc.m_strCurrentGroupName, "Out");
 }
 
+TEST_F(ProjectPointsCommands, AnyObjectIsSurfaceLooksAtEveryObject)
+{
+    auto* floor = new Plane;
+    const BlobRef plane = Add(floor, "Floor").GetRef();
+    const BlobRef surface = AddSurface(sample::PlateWithHole().release()).GetRef();
+    BKWObArray<BlobRef> objects;
+    objects.Add(plane);
+    EXPECT_FALSE(doc.AnyObjectIsSurface(objects));
+    objects.Add(surface);
+    EXPECT_TRUE(doc.AnyObjectIsSurface(objects));
+    EXPECT_FALSE(doc.AnyObjectIsSurface(BKWObArray<BlobRef>()));
+}
+
 TEST_F(ProjectPointsCommands, ClosestObjectOnASurfaceSharesManyPointsOverTheThreadsInPickOrder)
 {
     CTApp app; // parallel processing is on unless switched off

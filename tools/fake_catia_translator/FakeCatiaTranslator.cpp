@@ -200,7 +200,8 @@ void Build()
 //     shares the edge from (10, 0, 0) to (10, 10, 0) with it through neighbouring coedges, running it the
 //     other way. The second shell
 //     holds a face at z = 20 whose first coedge neighbours the first face's first coedge.
-//   "Patch": an untrimmed surface of one face without loops; "Looped patch": the same with a loop on it;
+//   "Patch": an untrimmed surface of one face without loops, its domain half its u range; "Looped patch":
+//   a whole one with a loop on it;
 //   "Broken": a face of orientation 2; "Refused": a body the translator will not convert; "Cube": a closed
 //   shell of six 10 x 10 faces; "No outer loop" (outer loop index -1), "Loop of orientation 2" and "No
 //   shells" (a region without shells), which must all fail.
@@ -208,9 +209,10 @@ std::vector<TfuEntity> BuildBodies(Model& m)
 {
     struct P3 { double x, y, z; };
     const double* knots = m.Numbers({0, 0, 1, 1});
-    auto patch = [&](P3 a, P3 b, P3 c, P3 d) { // corners at (u, v) = (0, 0), (1, 0), (0, 1), (1, 1)
+    // Corners at (u, v) = (0, 0), (1, 0), (0, 1), (1, 1); the domain is the whole of that unless given.
+    auto patch = [&](P3 a, P3 b, P3 c, P3 d, double uLast = 1.0) {
         const TfuEntity surface = m.New(KG_NURBS_SURFACE);
-        m.Set(surface, TfuNurbsSurfaceData{0, 1, 1, 2, 2, {0, 0, 1, 1},
+        m.Set(surface, TfuNurbsSurfaceData{0, 1, 1, 2, 2, {0, 0, uLast, 1},
                                            m.Numbers({a.x, a.y, a.z, b.x, b.y, b.z, c.x, c.y, c.z, d.x, d.y, d.z}),
                                            nullptr, 4, 4, knots, knots});
         return surface;
@@ -363,7 +365,8 @@ std::vector<TfuEntity> BuildBodies(Model& m)
     }
 
     auto plain = [&](double z) { return patch({0, 0, z}, {5, 0, z}, {0, 5, z}, {5, 5, z}); };
-    const TfuEntity patchItem = item(KE_UNTRIMMED_SURFACE, "Patch", body({shell({face(plain(30), {}, -1, 1, 0)})}));
+    const TfuEntity halfPatch = patch({0, 0, 30}, {5, 0, 30}, {0, 5, 30}, {5, 5, 30}, 0.5);
+    const TfuEntity patchItem = item(KE_UNTRIMMED_SURFACE, "Patch", body({shell({face(halfPatch, {}, -1, 1, 0)})}));
     const TfuEntity looped =
         item(KE_UNTRIMMED_SURFACE, "Looped patch", body({shell({face(plain(31), {m.New(0)}, 0, 1, 0)})}));
     const TfuEntity broken = item(1000020, "Broken", body({shell({face(plain(32), {}, -1, 2, 0)})}));

@@ -9,6 +9,8 @@
 // cube of side 10 from (0, 0, 0), "model cube-flipped" the same with its bottom's surface facing
 // inward; "model holed" one square face (2, 2) to (18, 18) with the hole
 // (8, 8) to (12, 12), its inner loop first.
+// The environment's FAKE_A3D_VERSION ("major.minor", 2.2 without it) is the version the library
+// reports, and FAKE_A3D_INITIALIZE, when set, the status its initialisation answers.
 //   Fake assembly (model file)
 //   └ Assembly: annotation "Note" (a text markup); children:
 //     ├ Plate: B-rep "Plate" (two faces), point set "Probe points" (4 points), a 3-D tessellation
@@ -17,6 +19,8 @@
 #include "cad/pdf3d/A3DApi.h"
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <fstream>
@@ -665,6 +669,8 @@ A3D_GET_ENTRY_POINTS(FAKE_GET)
 
 __attribute__((visibility("default"))) A3DStatus A3DDllInitialize(int32_t major, int32_t minor)
 {
+    if (const char* status = std::getenv("FAKE_A3D_INITIALIZE"))
+        return A3DStatus(std::atoi(status));
     return major == 2 && minor <= 2 ? A3D_SUCCESS : -202;
 }
 
@@ -674,6 +680,8 @@ __attribute__((visibility("default"))) A3DStatus A3DDllGetVersion(int32_t* major
 {
     *major = 2;
     *minor = 2;
+    if (const char* version = std::getenv("FAKE_A3D_VERSION"))
+        std::sscanf(version, "%d.%d", major, minor);
     return A3D_SUCCESS;
 }
 
