@@ -130,8 +130,9 @@ public:
 
     // The instrument model names: base model rows in the first list, variant rows in the second.
     virtual void GetInstrumentTypeNames(CStringArray& models, CStringArray& variants) const;
-    // The type code of an instrument model named as the instrument model list names it.
-    bool FindInstrumentType(const CString& modelName, WORD& typeCode) const;
+    // The type code of an instrument model named as the instrument model list names it; 0 and false
+    // for a model the list does not have.
+    virtual bool FindInstrumentType(const CString& modelName, DWORD& typeCode) const;
 
     // Plan variables, by name with blanks removed and letters in upper case (MPWrapperVariables.cpp).
     // A sub-plan that shares its callers' variables looks in their maps first; when several hold the

@@ -138,8 +138,13 @@ void MPWrapper::GetInstrumentTypeNames(CStringArray& models, CStringArray& varia
         (list.GetAt(i)->m_baseModelRow ? variants : models).Add(list.GetAt(i)->m_name);
 }
 
-bool MPWrapper::FindInstrumentType(const CString& modelName, WORD& typeCode) const
+bool MPWrapper::FindInstrumentType(const CString& modelName, DWORD& typeCode) const
 {
+    typeCode = 0;
     const ProgramServices* program = ProgramServices::Get();
-    return program && program->GetInstrumentList().FindCodeByName(modelName, typeCode);
+    WORD code = 0;
+    if (!program || !program->GetInstrumentList().FindCodeByName(modelName, code))
+        return false;
+    typeCode = code;
+    return true;
 }

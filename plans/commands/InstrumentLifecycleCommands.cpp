@@ -30,11 +30,13 @@ int AddNewInstrument(CTDoc& doc, MPStep& step)
         return 0;
     AddInstrumentOptions options;
     MPWrapper* plan = step.GetWrapper();
-    if (!plan || !plan->FindInstrumentType(model->m_value, options.m_typeCode)) {
+    DWORD typeCode = 0;
+    if (!plan || !plan->FindInstrumentType(model->m_value, typeCode)) {
         CString text;
         text.Format("%s: %s", BKWLang.Get("Unable to locate specified Instrument type"), model->m_value);
         return FailStep(doc, step, text);
     }
+    options.m_typeCode = WORD(typeCode);
     Instrument* added = doc.AddInstrument(options, nullptr, nullptr, true);
     if (!added) {
         step.ReportFailure();
