@@ -80,7 +80,7 @@ int CreateChartFromVectorGroup(CTDoc& doc, MPStep& step)
         ChartIndex source;
         if (!charts.FindByName(templateName->m_value, source))
             return FailStep(doc, step, BKWLang.Get("Template Chart Not found"));
-        if (!charts.CreateChartFromOptions(charts.GetAt(source)->GetOptions(), made))
+        if (!charts.CreateChartWithOptions(charts.GetAt(source)->GetOptions(), made))
             return FailStep(doc, step, BKWLang.Get("Error constructing new chart"));
     } else {
         const int kind = ChartTypeOf(type);
