@@ -135,7 +135,7 @@ void CalloutPageView::Copy()
     CTDoc* document = GetCurrentDoc();
     if (!document || !m_ownerList)
         return;
-    m_ownerList->Duplicate(m_index);
+    m_ownerList->DuplicateView(GetRef());
     document->UpdateTree();
 }
 

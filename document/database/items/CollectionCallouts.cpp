@@ -1,8 +1,20 @@
 #include "document/database/items/CollectionCallouts.h"
 
 #include "document/database/BlobRef.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "reports/CalloutViewRef.h"
 
 IMPLEMENT_SERIAL(CollectionCallouts, CObject, 0)
+
+CalloutViewRef CollectionCallouts::DuplicateView(const CalloutViewRef& source)
+{
+    const CalloutPageView& original = *GetCollection()->GetCollectionArray()->GetCalloutView(source);
+    auto* copy = new CalloutPageView(original);
+    copy->SetName(original.GetName() + " (copy) ");
+    Add(copy);
+    return copy->GetRef();
+}
 
 int CollectionCallouts::OnCollectionRemoved(const CollectionRef& removed)
 {

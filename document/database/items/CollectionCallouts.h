@@ -20,13 +20,9 @@ class CollectionCallouts : public CollectionItemList<CalloutPageView, CalloutVie
 public:
     // Exchanges two items and their indices; false when either index is invalid.
     bool Swap(const CalloutViewIndex& a, const CalloutViewIndex& b) { return SwapItems(a, b); }
-    // A copy of the page view named with " (copy) " appended, at the end of the list.
-    void Duplicate(const CalloutViewIndex& index)
-    {
-        auto* copy = new CalloutPageView(*GetAt(index));
-        copy->SetName(GetAt(index)->GetName() + " (copy) ");
-        Add(copy);
-    }
+    // A copy of the page view, from this job's list it lies in, named with " (copy) " appended and
+    // added at the end of this list.
+    CalloutViewRef DuplicateView(const CalloutViewRef& source);
 
     // Reference upkeep, passed to every item in index order; each returns the number visited.
     int OnCollectionRemoved(const CollectionRef& removed);
