@@ -54,8 +54,9 @@ TEST(UncertaintyImportOptions, OnlyANewOrAnXyzInstrumentIsAccepted)
         if (!c.accepted)
             ui.AnswerMessageBox(IDOK, "You must select an XYZ instrument.");
         EXPECT_EQ(c.accepted ? IDOK : IDCANCEL, dialog.DoModal());
-        if (c.accepted)
+        if (c.accepted) {
             EXPECT_EQ(c.line, dialog.m_nSelection);
+        }
     }
 }
 

@@ -37,6 +37,7 @@
 #include "kernel/IwBrep.h"
 #include "objects/TrimmedSurf.h"
 #include "olmarek/ui/PictureButton.h"
+#include "platform/gdi/CDC.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
