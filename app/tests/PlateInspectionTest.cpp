@@ -10,6 +10,8 @@
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentListWrapper.h"
 #include "objects/Cylinder.h"
+#include "reports/outputs/excel/Workbook.h"
+#include "reports/outputs/excel/WorkbookAddress.h"
 #include "testsupport/app/ServerPorts.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "testsupport/platform/ScratchFolder.h"
@@ -23,6 +25,7 @@
 #include <map>
 #include <string>
 #include <sys/wait.h>
+#include <vector>
 
 namespace
 {
@@ -62,7 +65,7 @@ protected:
     PlateInspection()
     {
         UseAnyFreeServerPorts();
-        for (const char* file : {"inspection.dov", "inspection.mp"})
+        for (const char* file : {"inspection.dov", "inspection.mp", "inspection checks.htm"})
             fs::copy_file(ProgramFolder() / "inspection" / file, fs::path(job.path()) / file);
         std::string part = "plane A 0 0 0 0 0 1 form " + std::to_string(kFlatnessOfA) + "\nplane B 0 0 0 -1 0 0 form 0.005\n"
                            "plane C 0 0 0 0 -1 0 form 0.005\ncapture 3\n";
@@ -99,7 +102,8 @@ TEST_F(PlateInspection, TheMeasuredJobShowsThePartAsMade)
 {
     ASSERT_FALSE(ProgramFolder().empty()) << "the program is not built";
     ASSERT_EQ(Run(job / "placement.txt"), 0) << ScratchFolder::Read(job / "err.txt");
-    for (const char* written : {"Inspection Result.dov", "Inspection Report.htm", "Inspection Report.xlsx"})
+    for (const char* written :
+         {"Inspection Result.dov", "Inspection Report.htm", "Inspection Report.xlsx", "Inspection Checks.htm"})
         EXPECT_TRUE(fs::is_regular_file(job / written)) << written;
     EXPECT_TRUE(fs::is_empty(start.path())) << "nothing lands in the folder the program started in";
 
@@ -153,6 +157,70 @@ TEST_F(PlateInspection, TheMeasuredJobShowsThePartAsMade)
         EXPECT_NEAR(position->GetMeasuredValue(), 2 * std::hypot(bore.dx, bore.dy), 0.008) << bore.name;
         const bool inZone = 2 * std::hypot(bore.dx, bore.dy) <= 0.1 + 2 * bore.size;
         EXPECT_EQ(position->GetStatus(), inZone ? FeatureCheckBase::passed : FeatureCheckBase::failed) << bore.name;
+    }
+    SetCurrentDoc(nullptr);
+}
+
+// The workbook's sheet and the HTML page of the checks give each check's tolerance, value and verdict as the
+// measured job's own evaluation gives them.
+TEST_F(PlateInspection, TheReportsCarryEveryCheckWithItsToleranceValueAndVerdict)
+{
+    ASSERT_FALSE(ProgramFolder().empty()) << "the program is not built";
+    ASSERT_EQ(Run(job / "placement.txt"), 0) << ScratchFolder::Read(job / "err.txt");
+    CTApp app;
+    ASSERT_TRUE(app.GetInstrumentList().Load((ProgramFolder().string() + "/").c_str(), true));
+    CTDoc measured;
+    SetCurrentDoc(&measured);
+    ASSERT_TRUE(measured.OnOpenDocument((job / "Inspection Result.dov").c_str()));
+    CollectionFeatureChecks& checks = measured.GetDatabase().GetActiveCollection()->GetFeatureChecks();
+    ASSERT_EQ(checks.GetSize(), 9u);
+
+    Excel::Workbook workbook;
+    CString error;
+    ASSERT_TRUE(workbook.OpenWorkbook((job / "Inspection Report.xlsx").c_str(), error)) << error.GetString();
+    auto cell = [&](const std::string& at) {
+        workbook.SetCursor(Excel::WorkbookAddress(("GD&T Checks!" + at).c_str()));
+        Excel::CellValue value;
+        EXPECT_TRUE(workbook.ReadValue(value, error)) << at << ": " << error.GetString();
+        return value;
+    };
+    const char* titles[] = {"Check", "Type", "Tolerance", "Value", "Out of Tolerance", "Result"};
+    for (int column = 0; column < 6; ++column)
+        EXPECT_EQ(cell(std::string(1, char('A' + column)) + "1").text, titles[column]);
+    const std::string page = ScratchFolder::Read(job / "Inspection Checks.htm");
+    EXPECT_NE(page.find("VX Filename"), std::string::npos) << "the page carries the job's system information";
+    for (unsigned long i = 0; i < checks.GetSize(); ++i) {
+        auto* check = dynamic_cast<GDTCheckBase*>(checks.GetAt(FeatureCheckIndex(int(i))));
+        ASSERT_TRUE(check);
+        check->Evaluate();
+        CString type, upper, lower;
+        check->GetTypeName(type);
+        check->GetToleranceText(upper, lower);
+        const std::string name = check->GetName().GetString();
+        const char* verdict = check->GetStatus() == FeatureCheckBase::passed ? "PASSED" : "FAILED";
+        if (name == "Position H3")
+            EXPECT_STREQ(verdict, "FAILED") << "its axis lies beyond its zone";
+        const std::string row = std::to_string(i + 2);
+        EXPECT_EQ(cell("A" + row).text, name.c_str());
+        EXPECT_EQ(cell("B" + row).text, type);
+        EXPECT_EQ(cell("C" + row).text, upper.Trim());
+        const Excel::CellValue value = cell("D" + row);
+        EXPECT_EQ(value.kind, Excel::CellValue::Number) << name;
+        EXPECT_NEAR(value.number, check->GetMeasuredValue(), 1e-9) << name;
+        EXPECT_EQ(cell("F" + row).text, verdict) << name;
+
+        // The page's row, read cell by cell.
+        const std::size_t start = page.find("<tr><td>" + name + "</td>");
+        ASSERT_NE(start, std::string::npos) << name;
+        const std::string line = page.substr(start, page.find("</tr>", start) - start);
+        std::vector<std::string> cells;
+        for (std::size_t at = line.find("<td>"); at != std::string::npos; at = line.find("<td>", at + 4))
+            cells.push_back(line.substr(at + 4, line.find("</td>", at) - at - 4));
+        ASSERT_EQ(cells.size(), 6u) << line;
+        EXPECT_EQ(cells[1], type.GetString()) << name;
+        EXPECT_EQ(cells[2], upper.Trim().GetString()) << name;
+        EXPECT_NEAR(std::stod(cells[3]), check->GetMeasuredValue(), 1e-5) << name;
+        EXPECT_EQ(cells[5], verdict) << name;
     }
     SetCurrentDoc(nullptr);
 }

@@ -37,6 +37,21 @@ public:
         return step;
     }
 
+    // The index of the step added last.
+    int LastStep() const { return m_plan.GetStepCount() - 1; }
+
+    // Makes the step's argument stand for an argument of an earlier step; false when refused.
+    bool Refer(MPStep* step, int argument, int fromStep, int fromArgument)
+    {
+        if (!step)
+            return false;
+        if (!step->GetArgumentAt(argument)->SetReference(fromStep, fromArgument)) {
+            Fail("argument " + std::to_string(argument) + " cannot refer to step " + std::to_string(fromStep));
+            return false;
+        }
+        return true;
+    }
+
     bool Good() const { return m_error.empty(); }
     const std::string& Error() const { return m_error; }
 

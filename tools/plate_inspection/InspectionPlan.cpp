@@ -11,10 +11,12 @@
 #include "reports/ReportItem.h"
 #include "reports/VXReport.h"
 #include "tools/plan_writing/PlanWriter.h"
+#include "tools/plate_inspection/InspectionCheckReports.h"
 #include "tools/plate_inspection/InspectionChecks.h"
 #include "tools/plate_inspection/InspectionPart.h"
 
 #include <initializer_list>
+#include <vector>
 
 namespace inspection
 {
@@ -61,16 +63,14 @@ public:
     void AddInstrument(const std::string& model, const char* comment)
     {
         if (Step(2601, {model}, comment))
-            m_instrumentStep = m_plan.GetStepCount() - 1;
+            m_instrumentStep = LastStep();
     }
 
     // A step whose instrument is the one added last.
     MPStep* InstrumentStep(int command, std::initializer_list<std::string> values, const char* comment)
     {
         MPStep* step = Step(command, values, comment);
-        if (step && !step->GetArgumentAt(0)->SetReference(m_instrumentStep, 1))
-            return Fail("the added instrument cannot be referred to");
-        return step;
+        return Refer(step, 0, m_instrumentStep, 1) ? step : nullptr;
     }
 
 private:
@@ -120,13 +120,17 @@ bool BuildPlan(CTDoc& doc, MPWrapper& plan, std::string& error)
             "fit it");
     }
     CollectionFeatureChecks& checks = doc.GetDatabase().GetActiveCollection()->GetFeatureChecks();
-    for (unsigned long i = 0; i < checks.GetSize(); ++i)
+    std::vector<int> evaluations;
+    for (unsigned long i = 0; i < checks.GetSize(); ++i) {
         writer.Step(2876, {Item(checks.GetAt(FeatureCheckIndex(int(i)))->GetName().GetString())},
                     "evaluate the GD&T check");
+        evaluations.push_back(writer.LastStep());
+    }
     writer.InstrumentStep(2603, {""}, "stop the interface program");
     writer.Step(5512, {"."}, "the plan's folder becomes the current one, where the workbook's bare name lands");
     writer.Step(4062, {kHtmlReportFile, "4"}, "the HTML job report");
     writer.Step(4016, {Item(kWorkbookReport)}, "the workbook of the fitted features");
+    AddCheckReportSteps(writer, ChecksOf(doc, evaluations), kWorkbookFile);
     writer.Step(2004, {kMeasuredJobFile, "FALSE"}, "save the measured job");
     error = writer.Error();
     return writer.Good();

@@ -1,22 +1,26 @@
 // The main job's inspection of a plate. "plate_inspection make FOLDER" writes its job template (the nominals of
-// the plate and its fixture, FOLDER/inspection.dov) and its plan (FOLDER/inspection.mp), both made with the
-// program's own classes; "plate_inspection summary JOB" prints what the measured job found.
+// the plate and its fixture, FOLDER/inspection.dov), its plan (FOLDER/inspection.mp), both made with the
+// program's own classes, and the template of its checks' HTML page; "plate_inspection summary JOB" prints what the
+// measured job found.
 #include "app/CTApp.h"
 #include "document/CTDoc.h"
 #include "instruments/InstrumentListWrapper.h"
 #include "plans/MPWrapper.h"
 #include "platform/paths/AppFolders.h"
+#include "tools/plate_inspection/InspectionCheckReports.h"
 #include "tools/plate_inspection/InspectionPlan.h"
 #include "tools/plate_inspection/InspectionSummary.h"
 
 #include <cstdio>
+#include <fstream>
 #include <iostream>
 #include <string>
 
 namespace
 {
 
-const char* const kUsage = "plate_inspection make FOLDER   writes FOLDER/inspection.dov and FOLDER/inspection.mp\n"
+const char* const kUsage = "plate_inspection make FOLDER   writes FOLDER/inspection.dov, FOLDER/inspection.mp and the "
+                           "checks' page template\n"
                            "plate_inspection summary JOB   prints the tracker, the features and the checks of a "
                            "measured job\n";
 
@@ -30,11 +34,15 @@ int Make(CTDoc& doc, const std::string& folder)
         return 1;
     }
     const std::string planPath = folder + "/inspection.mp", jobPath = folder + "/inspection.dov";
-    if (!plan.SaveToFile(planPath.c_str()) || !doc.SaveTo(jobPath.c_str())) {
+    const std::string pagePath = folder + "/" + inspection::kChecksPageTemplate;
+    std::ofstream page(pagePath, std::ios::trunc);
+    page << inspection::ChecksPageTemplate(inspection::ChecksOf(doc, {}));
+    page.close();
+    if (!page || !plan.SaveToFile(planPath.c_str()) || !doc.SaveTo(jobPath.c_str())) {
         std::cerr << "plate_inspection: cannot write into " << folder << "\n";
         return 1;
     }
-    std::cout << jobPath << "\n" << planPath << "\n";
+    std::cout << jobPath << "\n" << planPath << "\n" << pagePath << "\n";
     return 0;
 }
 
