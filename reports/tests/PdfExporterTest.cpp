@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <regex>
+#include <sstream>
 #include <vector>
 #include <gtest/gtest.h>
 #include <string>
@@ -217,6 +218,35 @@ TEST(PdfTableLayout, HeadersWrapWithinTheirRowLongTextsShrinkToTheirCellAndTabsB
     EXPECT_EQ(CommandOutput("pdftotext '" + path + "' - 2>/dev/null").find('\t'), std::string::npos);
     // The screen keeps its rows.
     EXPECT_EQ(grid.GetRowHeight(1), 20);
+}
+
+TEST(PdfTableLayout, ChineseTextIsDrawnFromAFaceThatHasItsCharacters)
+{
+    CGridControl grid;
+    grid.SetRowCount(1);
+    grid.SetColCount(2);
+    grid.SetColWidth(1, 160);
+    grid.SetColWidth(2, 90);
+    grid.SetCellText(1, 1, "\xE5\xAD\x94 H1 \xE4\xBD\x8D\xE7\xBD\xAE"); // 孔 H1 位置 (hole H1 position)
+    grid.SetCellText(1, 2, "0.1118");
+    ScratchFolder folder;
+    const std::string path = folder / "chinese.pdf";
+    ASSERT_TRUE(PDFExporter(true).ExportGrid(path.c_str(), grid));
+
+    const std::string text = CommandOutput("pdftotext '" + path + "' - 2>/dev/null");
+    EXPECT_NE(text.find("\xE5\xAD\x94 H1 \xE4\xBD\x8D\xE7\xBD\xAE"), std::string::npos) << text;
+    EXPECT_NE(text.find("0.1118"), std::string::npos) << text;
+    // The Latin text keeps its face; the Chinese characters come from another one, embedded beside it.
+    const std::string fonts = CommandOutput("pdffonts '" + path + "' 2>/dev/null");
+    std::vector<std::string> embedded;
+    std::istringstream lines(fonts);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find(" yes ") != std::string::npos)
+            embedded.push_back(line.substr(0, line.find(' ')));
+    EXPECT_GE(embedded.size(), 2u) << fonts;
+    EXPECT_TRUE(std::any_of(embedded.begin(), embedded.end(),
+                            [](const std::string& name) { return name.find("DejaVu") == std::string::npos; }))
+        << "no face but the sans-serif one was embedded for the Chinese characters\n" << fonts;
 }
 
 TEST(PdfTableLayout, ATitleKeptWithItsTableNeverEndsAPage)
