@@ -74,8 +74,8 @@ Instrument* CTDoc::ConvertToNetworkDevice(Instrument* instrument)
     auto* device = DYNAMIC_DOWNCAST(XYZDevice, instrument);
     if (!device)
         return nullptr;
-    XYZNetworkDevice* network = device->GetTypeCode() == kCameraNetworkTypeCode ? new CameraXYZNetworkDevice
-                                                                                : new XYZNetworkDevice;
+    XYZNetworkDevice* network =
+        device->GetTypeCode() == kCameraNetworkTypeCode ? new CameraXYZNetworkDevice : new XYZNetworkDevice;
     return XYZNetworkDevice::FromLegacyDevice(*device, network);
 }
 
@@ -94,7 +94,8 @@ void CTDoc::RecallInstruments()
     }
     long total = 0;
     for (unsigned long c = 0; c < m_pCollections->GetSize(); ++c)
-        total += long(m_pCollections->GetAt(c)->GetInstruments().GetSize() + m_pCollections->GetAt(c)->GetBlobs().GetSize());
+        total +=
+            long(m_pCollections->GetAt(c)->GetInstruments().GetSize() + m_pCollections->GetAt(c)->GetBlobs().GetSize());
     BKWProgress progress(BKWLang.Get("Recalling instruments..."));
     long done = 0;
     // An incoming job is only read from: it neither listens nor draws. Without the right to measure
@@ -143,6 +144,10 @@ void CTDoc::RecallInstruments()
         CreateStandardPresetViews();
     // The next measurement backup is written.
     SetMeasurementsChanged(true);
+    // A job of an older format counts as changed, so that a save writes it in the current one; a job of
+    // the current format is as read (a headless run answers "Save changes?" with Yes).
+    if (GetLoadedVersion() < kJobFileVersion)
+        SetModifiedFlag(TRUE);
 }
 
 // The records point back at their instrument; an arm's plain XYZ records become arm records.
@@ -206,8 +211,7 @@ void CTDoc::RecallWatchTextBoxes()
     if (m_textBoxes.GetSize() == 6)
         AddWatchTextBox("Error Sensitivity", Vector2D{0.3, 0.7}, Vector2D{0.5, 0.9}, 4);
     if (m_textBoxes.GetSize() < 8)
-        AddWatchTextBox("Distance Bet. Last 2 Points", Vector2D{0.002364, 0.681481}, Vector2D{0.985816, 0.759259},
-                        1);
+        AddWatchTextBox("Distance Bet. Last 2 Points", Vector2D{0.002364, 0.681481}, Vector2D{0.985816, 0.759259}, 1);
 }
 
 void CTDoc::LoadInstrumentModel(Instrument* instrument, bool copyModelData)

@@ -392,6 +392,20 @@ TEST_F(JobFileOldFormatTest, PropsOfJobsBeforeVersionFourGoWhenInstrumentsAreRec
     }
 }
 
+// Recalling the instruments ends the open: a job of an older format then counts as changed, so that a
+// save writes it in the current format.
+TEST_F(JobFileOldFormatTest, AnOlderFormatCountsAsChangedOnceRecalled)
+{
+    OldJobRows rows;
+    rows.version = 54;
+    CTDoc doc;
+    ReadJobFileInto(doc, OldJobFile(rows));
+    doc.SetModifiedFlag(FALSE);
+    m_host.AnswerMessageBox(IDOK, "Working frame reference invalid!");
+    doc.RecallInstruments();
+    EXPECT_TRUE(doc.IsModified());
+}
+
 TEST_F(JobFileOldFormatTest, CutShortOldFileIsAnArchiveError)
 {
     OldJobRows rows;
