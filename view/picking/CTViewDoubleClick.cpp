@@ -288,6 +288,24 @@ void PickTemporarySurfacePoint(CTView& view, CTDoc& document, SelectionWrapper& 
     view.AdvanceSelection(1);
 }
 
+// The point group or vector group that the click commands put first among the picks; null when it
+// is gone.
+Blob* ClickTarget(CTDoc& document, SelectionWrapper& selection)
+{
+    auto* reference = selection.GetSelectedCount() ? dynamic_cast<BlobRef*>(selection.GetSelectedRef(0)) : nullptr;
+    CollectionArray& database = document.GetDatabase();
+    return reference && database.IsValidBlobRef(*reference) ? database.GetBlob(*reference) : nullptr;
+}
+
+// A point of the group at the position, named with the job's next point name made unique in the
+// group; the next point name then counts up.
+void AddNextNamedPoint(CTDoc& document, Container& group, const Vector& position)
+{
+    document.m_strNextPointName = group.GetTargets().MakeUniqueTargetName(document.m_strNextPointName);
+    group.AddTarget(position, document.m_strNextPointName, 0.0);
+    StringHelper::IncrementName(document.m_strNextPointName, 1);
+}
+
 // A point of the group the command put first among the picks at the display vertex nearest the
 // window point; the step stays, so each double click adds one more. Far from every vertex the
 // one-step mode moves on and so ends.
@@ -299,14 +317,10 @@ void AddPointAtVertex(CTView& view, CTDoc& document, SelectionWrapper& selection
         view.AdvanceSelection(1);
         return;
     }
-    CollectionArray& database = document.GetDatabase();
-    BlobRef* groupRef = selection.GetSelectedCount() ? dynamic_cast<BlobRef*>(selection.GetSelectedRef(0)) : nullptr;
-    Container* group = groupRef && database.IsValidGroupRef(*groupRef) ? database.GetTargetGroup(*groupRef) : nullptr;
+    auto* group = dynamic_cast<Container*>(ClickTarget(document, selection));
     if (!group)
         return;
-    document.m_strNextPointName = group->GetTargets().MakeUniqueTargetName(document.m_strNextPointName);
-    group->AddTarget(vertex, document.m_strNextPointName, 0.0);
-    StringHelper::IncrementName(document.m_strNextPointName, 1);
+    AddNextNamedPoint(document, *group, vertex);
     document.RepaintTreeAndUpdateView();
 }
 
@@ -388,17 +402,6 @@ void CTView::OnLButtonDblClk(UINT, CPoint point)
     DrawSelectionPrompt();
 }
 
-// The point group or vector group that the click commands put first among the picks; null when it
-// is gone.
-namespace
-{
-Blob* ClickTarget(CTDoc& document, SelectionWrapper& selection)
-{
-    auto* reference = selection.GetSelectedCount() ? dynamic_cast<BlobRef*>(selection.GetSelectedRef(0)) : nullptr;
-    CollectionArray& database = document.GetDatabase();
-    return reference && database.IsValidBlobRef(*reference) ? database.GetBlob(*reference) : nullptr;
-}
-} // namespace
 
 void CTView::AddClickedSurfacePoint(CPoint point)
 {
@@ -410,9 +413,7 @@ void CTView::AddClickedSurfacePoint(CPoint point)
     auto* group = dynamic_cast<Container*>(ClickTarget(document, *Selection()));
     if (!group)
         return;
-    document.m_strNextPointName = group->GetTargets().MakeUniqueTargetName(document.m_strNextPointName);
-    group->AddTarget(hit, document.m_strNextPointName, 0.0);
-    StringHelper::IncrementName(document.m_strNextPointName, 1);
+    AddNextNamedPoint(document, *group, hit);
     document.UpdateTreeAndView();
 }
 

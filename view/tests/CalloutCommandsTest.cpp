@@ -56,6 +56,17 @@ protected:
     }
     CalloutWrapper& Manager() { return job.document.GetCalloutManager(); }
     void Command(UINT id) { job.view.SendMessage(WM_COMMAND, id, 0); }
+    // Whether the command opens a dialog of the class (which is then cancelled).
+    template <class Dialog> bool Opens(UINT command)
+    {
+        bool opened = false;
+        host.AnswerModal<Dialog>([&opened](Dialog& dialog) {
+            opened = true;
+            dialog.EndDialog(IDCANCEL);
+        });
+        Command(command);
+        return opened;
+    }
     Callout& Add(const char* line, Callout* callout = nullptr)
     {
         if (!callout)
@@ -273,26 +284,13 @@ TEST_F(CalloutCommands, TheItemEntriesOfTheSingleMenuActOnTheItemTheCalloutShows
         EXPECT_TRUE(popup->HasEnabledCommand(ID_CALLOUT_PROPERTIES));
     }
 
-    // The point callout's "Object Properties": the point's own properties.
+    // The point callout's "Object Properties": the point's own properties; the object callout's
+    // "Report Options": the line's report options.
     Manager().ClearSelection();
     Manager().SetSelected(1, true);
-    bool pointShown = false;
-    host.AnswerModal<DTargetInfo>([&pointShown](DTargetInfo& dialog) {
-        pointShown = true;
-        dialog.EndDialog(IDCANCEL);
-    });
-    Command(ID_CALLOUT_OBJECT_PROPERTIES);
-    EXPECT_TRUE(pointShown);
-
-    // The object callout's "Report Options": the line's report options.
+    EXPECT_TRUE(Opens<DTargetInfo>(ID_CALLOUT_OBJECT_PROPERTIES));
     Manager().SetSelected(2, true);
-    bool optionsShown = false;
-    host.AnswerModal<DReportOptionsAxis>([&optionsShown](DReportOptionsAxis& dialog) {
-        optionsShown = true;
-        dialog.EndDialog(IDCANCEL);
-    });
-    Command(ID_CALLOUT_REPORT_OPTIONS);
-    EXPECT_TRUE(optionsShown);
+    EXPECT_TRUE(Opens<DReportOptionsAxis>(ID_CALLOUT_REPORT_OPTIONS));
     CDWordArray selected;
     Manager().GetSelectedIndices(selected);
     EXPECT_EQ(selected.GetSize(), 0) << "the command clears the selection";
