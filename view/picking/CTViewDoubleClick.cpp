@@ -261,9 +261,12 @@ void PickTemporarySurfacePoint(CTView& view, CTDoc& document, SelectionWrapper& 
             if (!surface || !surface->IntersectRay(front, back, hit, normal))
                 continue;
             const double depth = Vector::DistanceAlongAxisToPoint(front, back - front, hit);
-            if (depth < nearest)
-                nearest = depth, best = hit, surfaceRef = BlobRef(CollectionIndex(int(c)), BlobIndex(int(i))),
+            if (depth < nearest) {
+                nearest = depth;
+                best = hit;
+                surfaceRef = BlobRef(CollectionIndex(int(c)), BlobIndex(int(i)));
                 found = true;
+            }
         }
     }
     Collection* active = database.GetActiveCollection();
