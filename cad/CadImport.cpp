@@ -250,9 +250,7 @@ int CTDoc::ImportFileByExtension(const CString& path, bool merge)
 
 void CTDoc::OnAutoImport()
 {
-    CFileDialog dialog(TRUE, nullptr, nullptr, OFN_ENABLESIZING | OFN_ALLOWMULTISELECT, nullptr);
-    if (dialog.DoModal() != IDOK)
-        return;
-    for (POSITION position = dialog.GetStartPosition(); position;)
-        ImportFileByExtension(dialog.GetNextPathName(position), true);
+    CFileDialog dialog(TRUE, nullptr, nullptr, OFN_ENABLESIZING, nullptr);
+    if (dialog.DoModal() == IDOK)
+        ImportFileByExtension(dialog.GetPathName(), true);
 }

@@ -89,7 +89,6 @@ CTDoc::CTDoc()
     SetDefaults(false);
     SetLabelFont("Lucida Sans Unicode", 11);
     MapCommand(ID_FILE_SAVE_AS, &CTDoc::OnFileSaveAs);
-    MapCommand(ID_INSTRUMENT_ADD, &CTDoc::AddInstrumentInteractive);
     MapCommand(ID_RESTORE_QUICK_REPORTS, &CTDoc::OnRefreshQuickReports);
     // The password commands go through the virtual operations.
     MapCommand(ID_FILE_SET_PASSWORD, [this] { SetJobPassword(); });

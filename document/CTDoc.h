@@ -2445,7 +2445,7 @@ public:
     int ImportFileByExtension(const CString& path, bool merge);
     // The probe offset the operator enters ("Probe Offset"); -1 on Cancel.
     double AskProbeOffset();
-    // The "Auto Import" command: asks for files and imports each by its extension.
+    // The "Auto Import" command: asks for a file and imports it by its extension.
     void OnAutoImport();
     // File > Import > IGES, STEP, SAT and VDA: asks for files and imports each with its options.
     void OnImportCadFiles(UINT command);

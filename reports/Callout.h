@@ -9,7 +9,9 @@
 class BlobRef;
 class CDC;
 class CTDoc;
+class CollectionArray;
 class CollectionRef;
+class DatabaseItem;
 class MergeHelper;
 class RelationshipRef;
 class Ray;
@@ -61,6 +63,9 @@ public:
     virtual void AdjustForSwappedTargets(const TargetRef& first, const TargetIndex& second);
     virtual bool AdjustForRemovedVector(const VectorRef& removed);
     virtual bool AdjustForRemovedRelationship(const RelationshipRef& removed);
+    // The job item the callout shows (its point, object, vector group or relationship); null for a
+    // text callout and for an item the job no longer holds.
+    virtual DatabaseItem* GetShownItem(const CollectionArray& database) const;
     // After a job was read: a point named by an old record is looked up in the job (nothing here).
     virtual void ResolvePendingReference(CTDoc& document);
     // Moves the box to the view border on the ray from the view centre through the anchor.

@@ -15,6 +15,7 @@ public:
     void CopyFrom(const Callout& other) override;
     bool AdjustForRemovedItem(const BlobRef& removed) override;
     bool AdjustForRemovedCollection(const CollectionRef& removed) override;
+    DatabaseItem* GetShownItem(const CollectionArray& database) const override;
     void ReplaceItemRef(const BlobRef& from, const BlobRef& to) override;
     bool GetAnchor(CPoint* anchor) override;
     // The object's (detail) report table and the notes; its centre in the view is the anchor. A

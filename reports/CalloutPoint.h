@@ -22,6 +22,7 @@ public:
     void ConvertCollectionRefs(MergeHelper& tables) override;
     bool AdjustForRemovedItem(const BlobRef& removed) override;
     bool AdjustForRemovedCollection(const CollectionRef& removed) override;
+    DatabaseItem* GetShownItem(const CollectionArray& database) const override;
     void ReplaceItemRef(const BlobRef& from, const BlobRef& to) override;
     bool AdjustForRemovedTarget(const TargetRemoval& removed) override;
     void AdjustForSwappedTargets(const TargetRef& first, const TargetIndex& second) override;

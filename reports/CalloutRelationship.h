@@ -14,6 +14,7 @@ public:
     void Serialize(CArchive& ar) override;
     void CopyFrom(const Callout& other) override;
     bool AdjustForRemovedCollection(const CollectionRef& removed) override;
+    DatabaseItem* GetShownItem(const CollectionArray& database) const override;
     bool AdjustForRemovedRelationship(const RelationshipRef& removed) override;
     // The relationship's own callout anchor; none for a reference the job rejects.
     bool GetAnchor(CPoint* anchor) override;

@@ -18,6 +18,7 @@ public:
     void ConvertCollectionRefs(MergeHelper& tables) override;
     bool AdjustForRemovedItem(const BlobRef& removed) override;
     bool AdjustForRemovedCollection(const CollectionRef& removed) override;
+    DatabaseItem* GetShownItem(const CollectionArray& database) const override;
     void ReplaceItemRef(const BlobRef& from, const BlobRef& to) override;
     bool AdjustForRemovedVector(const VectorRef& removed) override;
     // The vector's base point in the current 3-D view; none when the vector or the view is gone.

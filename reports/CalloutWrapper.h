@@ -94,9 +94,9 @@ public:
     void CopySelected();
     void EditSelected();
     void ShowMultiSelectHelp();
-    // The exactly one selected relationship callout's relationship: its report options, or its tree menu.
-    void ShowRelationshipReportOptions();
-    void ShowRelationshipMenu();
+    // The job item that the one selected callout shows: its report options, or its properties.
+    void EditReportOptions();
+    void ShowObjectProperties();
     // The right-button menu of a hit callout, taken from the loaded callout menu: the multi-selection
     // popup while callouts are selected, else the single popup with the hit callout selected.
     CMenu* BuildContextMenu(int hit, CMenu& menu);

@@ -85,6 +85,8 @@ void DLayoutCircle::RunCommand(CTDoc& doc)
     auto add = [&](const Vector& working) {
         Vector world;
         doc.FromWorking(working, world);
+        // A name the group holds already gets "*"; the next one follows the name given.
+        name = group->GetTargets().MakeUniqueTargetName(name);
         group->AddTarget(world, name, 0.0);
         StringHelper::IncrementName(name, 1);
     };

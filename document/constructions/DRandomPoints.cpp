@@ -89,7 +89,7 @@ bool DRandomPoints::RunPointsCommand(CTDoc& doc)
 {
     CollectionBlobs& blobs = doc.GetDatabase().GetActiveCollection()->GetBlobs();
     DRandomPoints dialog(doc);
-    dialog.m_strGroup = blobs.MakeUniqueGroupName(BKWLang.Get("Random"), FALSE);
+    dialog.m_strGroup = blobs.MakeUniqueGroupName(BKWLang.Get("Random"), TRUE);
     if (!RunDialog(dialog) || dialog.m_count <= 0)
         return false;
     auto* group = static_cast<Container*>(blobs.GetAt(blobs.FindOrCreateGroup(dialog.m_strGroup, true)));
@@ -105,7 +105,7 @@ bool DRandomPoints::RunCloudCommand(CTDoc& doc)
     CollectionBlobs& blobs = doc.GetDatabase().GetActiveCollection()->GetBlobs();
     DRandomPoints dialog(doc);
     dialog.m_count = 10000;
-    dialog.m_strGroup = blobs.MakeUniqueName(BKWLang.Get("Random"), RUNTIME_CLASS(Cloud), FALSE);
+    dialog.m_strGroup = blobs.MakeUniqueName(BKWLang.Get("Random"), RUNTIME_CLASS(Cloud), TRUE);
     if (!RunDialog(dialog) || dialog.m_count <= 0)
         return false;
     auto* cloud = static_cast<Cloud*>(blobs.GetAt(blobs.FindOrCreateCloud(dialog.m_strGroup)));

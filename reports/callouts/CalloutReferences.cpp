@@ -1,5 +1,9 @@
 // Reference upkeep of the callout kinds: removals, replacements, point swaps and job merges.
+#include "document/database/CollectionArray.h"
 #include "document/files/MergeHelper.h"
+#include "objects/Blob.h"
+#include "objects/Target.h"
+#include "relationships/Relationship.h"
 #include "objects/TargetRemoval.h"
 #include "reports/CalloutObject.h"
 #include "reports/CalloutPointCompare.h"
@@ -128,4 +132,25 @@ bool CalloutRelationship::AdjustForRemovedCollection(const CollectionRef& remove
 bool CalloutRelationship::AdjustForRemovedRelationship(const RelationshipRef& removed)
 {
     return m_relationship.AdjustForRemovedRelationship(removed);
+}
+
+DatabaseItem* Callout::GetShownItem(const CollectionArray&) const
+{
+    return nullptr;
+}
+DatabaseItem* CalloutPoint::GetShownItem(const CollectionArray& database) const
+{
+    return database.IsValidTargetRef(m_target) ? database.GetTarget(m_target) : nullptr;
+}
+DatabaseItem* CalloutObject::GetShownItem(const CollectionArray& database) const
+{
+    return database.IsValidBlobRef(m_object) ? database.GetBlob(m_object) : nullptr;
+}
+DatabaseItem* CalloutVector::GetShownItem(const CollectionArray& database) const
+{
+    return database.IsValidBlobRef(m_vector) ? database.GetBlob(m_vector) : nullptr;
+}
+DatabaseItem* CalloutRelationship::GetShownItem(const CollectionArray& database) const
+{
+    return database.IsValidRelationshipRef(m_relationship) ? database.GetRelationship(m_relationship) : nullptr;
 }

@@ -135,32 +135,29 @@ void CalloutWrapper::ShowMultiSelectHelp()
 
 namespace
 {
-// The one selected callout when it is a relationship callout whose relationship still exists.
-DatabaseItem* SelectedRelationshipItem(const CalloutWrapper& manager)
+// The job item that the one selected callout shows; null without one.
+DatabaseItem* SelectedShownItem(const CalloutWrapper& manager)
 {
     CalloutPageView* page = manager.GetActiveCalloutView();
     CDWordArray selected;
     manager.GetSelectedIndices(selected);
     CTDoc* document = GetCurrentDoc();
-    if (!page || !document || selected.GetSize() != 1)
+    if (!page || !document || selected.GetSize() != 1 || selected[0] >= page->m_callouts.GetSize())
         return nullptr;
-    const auto* callout = DYNAMIC_DOWNCAST(CalloutRelationship, page->m_callouts.GetAt(selected[0]));
-    if (!callout || !document->GetDatabase().IsValidRelationshipRef(callout->m_relationship))
-        return nullptr;
-    return document->GetDatabase().GetItem(&callout->m_relationship);
+    return page->m_callouts.GetAt(selected[0])->GetShownItem(document->GetDatabase());
 }
 } // namespace
 
-void CalloutWrapper::ShowRelationshipReportOptions()
+void CalloutWrapper::EditReportOptions()
 {
-    if (DatabaseItem* relationship = SelectedRelationshipItem(*this))
-        relationship->ShowReportOptions();
+    if (DatabaseItem* item = SelectedShownItem(*this))
+        item->ShowReportOptions();
 }
 
-void CalloutWrapper::ShowRelationshipMenu()
+void CalloutWrapper::ShowObjectProperties()
 {
-    if (DatabaseItem* relationship = SelectedRelationshipItem(*this))
-        relationship->ShowContextMenuAtCursor();
+    if (DatabaseItem* item = SelectedShownItem(*this))
+        item->ShowProperties();
 }
 
 CMenu* CalloutWrapper::BuildContextMenu(int hit, CMenu& menu)
@@ -178,8 +175,9 @@ CMenu* CalloutWrapper::BuildContextMenu(int hit, CMenu& menu)
     } else {
         popup = menu.GetSubMenu(1);
         SetSelected(hit, true);
-        if (page->m_callouts.GetAt(static_cast<unsigned long>(hit))->GetRuntimeClass() !=
-            RUNTIME_CLASS(CalloutRelationship)) {
+        // A callout that shows no job item has no item to open.
+        const CTDoc* document = GetCurrentDoc();
+        if (!document || !page->m_callouts.GetAt(static_cast<unsigned long>(hit))->GetShownItem(document->GetDatabase())) {
             popup->DeleteMenu(ID_CALLOUT_REPORT_OPTIONS, MF_BYCOMMAND);
             popup->DeleteMenu(ID_CALLOUT_OBJECT_PROPERTIES, MF_BYCOMMAND);
             for (int i = 0; i < popup->GetMenuItemCount(); ++i)

@@ -230,8 +230,13 @@ void CTView::MapConstructCommands()
             if (!AskUser(BKWLang.Get("First point name"), first))
                 return;
             document->m_strNextPointName = first.IsEmpty() ? CString("p") : first;
+            // The surface clicks make their group once the mode runs, the vertex clicks before.
+            BlobRef groupRef;
+            if (mode == SelectionMode::PickVertex)
+                groupRef = active->GetBlobs().CreateGroup(group)->GetRef();
             BeginSelection(mode, nullptr, FALSE);
-            const BlobRef groupRef = active->GetBlobs().CreateGroup(group)->GetRef();
+            if (mode != SelectionMode::PickVertex)
+                groupRef = active->GetBlobs().CreateGroup(group)->GetRef();
             document->m_pSelection->picks.Add(new BlobRef(groupRef));
             document->RepaintTreeAndUpdateView();
         });

@@ -119,6 +119,14 @@ void CTView::MapInstrumentCommands()
             document->OnBundleAdjust();
         }
     });
+    // Add...: recorded; the next redraw fits the job, the new instrument included, into the view.
+    MapCommand(ID_INSTRUMENT_ADD, [this] {
+        if (CTDoc* document = GetDocument()) {
+            RecordLastCommand(TRUE);
+            SetZoomToFitPending(1);
+            document->AddInstrumentInteractive();
+        }
+    });
     MapCommand(ID_INSTRUMENT_RUN_INTERFACE_MENU, &CTView::OnRunInterfaceMenu);
     // Connection Status: whether each instrument's interface program is linked, shown modally.
     MapCommand(ID_INSTRUMENT_CONNECTION_STATUS, [this] {

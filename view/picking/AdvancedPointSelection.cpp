@@ -45,9 +45,9 @@ void AdvancedPointSelection::AddVertex(const CPoint& point)
 
 void AdvancedPointSelection::DrawPolygonRubberBand(render::Painter2D& painter, const CPoint& cursor)
 {
-    m_cursorPoint = cursor;
     if (m_vertices.GetSize() == 0)
         return;
+    m_cursorPoint = cursor;
     std::vector<CPoint> line;
     for (INT_PTR i = 0; i < m_vertices.GetSize(); ++i)
         line.emplace_back(int(m_vertices[i].x), int(m_vertices[i].y));

@@ -4,6 +4,7 @@
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/database/items/CollectionAnnotations.h"
 #include "document/display/PresetView.h"
 #include "document/display/PresetViewArray.h"
@@ -20,8 +21,10 @@
 #include "objects/Container.h"
 #include "objects/ContainerTargetArray.h"
 #include "objects/GVector.h"
+#include "objects/Line.h"
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
+#include "objects/TrimmedSurf.h"
 #include "objects/VectorContainer.h"
 #include "objects/VectorRef.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -129,53 +132,20 @@ void RecordFaceValue(CTDoc& document, SelectionWrapper& selection, const CadFace
     selection.faceValues.Add(document.ThicknessAlongRay(ray) ? ray.distance : 0.0);
 }
 
-// A pick on the CAD surfaces under the window point: the face hit (none when the hit has no job
-// face), the point and the view it was seen in. False when the ray meets no surface.
-bool PickSurfaceLocationAt(CTView& view, CTDoc& document, SelectionWrapper& selection, CPoint point)
+// Whether the window point lies nearer the line's end than its beginning, in whole pixels; a point
+// midway counts as nearer the end.
+bool PickedNearerEnd(const CTView& view, const Line& line, CPoint point)
 {
-    Vector hit, normal;
-    std::vector<CadFace> faces;
-    if (!HitSurfaceAt(view, document, point, hit, &faces, &normal))
-        return false;
-    selection.facePicks.push_back(faces.empty() ? CadFace{} : faces.front());
-    selection.pickLocations.Add(hit);
-    if (!faces.empty())
-        RecordFaceValue(document, selection, faces.front(), hit, normal);
-    selection.pickViews->AddCurrentView();
-    return true;
-}
-
-// The modes whose picked CAD faces the view shows highlighted until the selection ends.
-bool HighlightsPickedFaces(SelectionMode mode)
-{
-    switch (mode) {
-    case SelectionMode::SelectFacesInTheDesiredFeature:
-    case SelectionMode::ConstructSurfaceByDissectingSurfacesSelectFaces:
-    case SelectionMode::SelectFacesForFeature1Of2:
-    case SelectionMode::ConstructPlanesFromSurfaceFaces:
-    case SelectionMode::ConstructSurfaceFitFromNominalFaceAndActualData:
-    case SelectionMode::ConstructPolygonizedMeshColorizedMeshFromNominalFaceAnd:
-    case SelectionMode::PickFaces:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// One more CAD face of an open list of faces: the face under the window point and the point hit.
-// False when the ray meets no job face.
-bool PickFaceAt(CTView& view, CTDoc& document, SelectionWrapper& selection, CPoint point)
-{
-    Vector hit, normal;
-    std::vector<CadFace> faces;
-    if (!HitSurfaceAt(view, document, point, hit, &faces, &normal) || faces.empty())
-        return false;
-    selection.facePicks.push_back(faces.front());
-    selection.pickLocations.Add(hit);
-    RecordFaceValue(document, selection, faces.front(), hit, normal);
-    if (HighlightsPickedFaces(selection.mode))
-        document.m_pGDTEditorMgr->AddHighlightFace(faces.front());
-    return true;
+    Vector begin, end;
+    line.GetEndPoints(begin, end);
+    int a[2], b[2];
+    view.WorldToScreen(begin, a);
+    view.WorldToScreen(end, b);
+    const auto squared = [&](const int p[2]) {
+        const long dx = p[0] - point.x, dy = p[1] - point.y;
+        return dx * dx + dy * dy;
+    };
+    return squared(a) >= squared(b);
 }
 
 // Outside a selection mode: the properties of the nearest point or vector, the vector at an equal
@@ -214,120 +184,227 @@ void ShowNearestItemProperties(CTView& view, CTDoc& document, SelectionWrapper& 
     database.GetTarget(target)->SetHighlighted(false);
 }
 
-} // namespace
-
-void CTView::OnLButtonDblClk(UINT, CPoint point)
+// The modes whose picked CAD faces the view shows highlighted until the selection ends.
+bool HighlightsPickedFaces(SelectionMode mode)
 {
-    m_cursor = point;
-    // A running inspection design or rehearsal creates a point where the CAD surface is hit.
-    if (CTDoc* document = GetDocument(); document && document->GetGuide().WantsDoubleClick())
-        if (Vector hit; HitSurfaceAt(*this, *document, point, hit, nullptr)) {
-            document->GetGuide().OnViewDoubleClick(hit);
-            return;
+    switch (mode) {
+    case SelectionMode::SelectFacesInTheDesiredFeature:
+    case SelectionMode::ConstructSurfaceByDissectingSurfacesSelectFaces:
+    case SelectionMode::SelectFacesForFeature1Of2:
+    case SelectionMode::ConstructPlanesFromSurfaceFaces:
+    case SelectionMode::ConstructSurfaceFitFromNominalFaceAndActualData:
+    case SelectionMode::ConstructPolygonizedMeshColorizedMeshFromNominalFaceAnd:
+    case SelectionMode::PickFaces:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A location on the CAD surfaces under the window point (kinds 41, 46, 47, and every click while
+// the guided workflow takes surface points): the guide takes the hit, or the selection records the
+// hit, its face (an empty face when the hit has no job face) and, when asked, the wall thickness
+// there. A single location moves the mode on; nothing happens without a hit.
+void PickSurfaceLocation(CTView& view, CTDoc& document, SelectionWrapper& selection, PickKind kind, bool guide,
+                         CPoint point)
+{
+    Vector hit, normal;
+    std::vector<CadFace> faces;
+    if (!HitSurfaceAt(view, document, point, hit, &faces, &normal))
+        return;
+    if (guide) {
+        document.GetGuide().OnViewDoubleClick(hit);
+        return;
+    }
+    selection.pickLocations.Add(hit);
+    if (!faces.empty()) {
+        selection.facePicks.push_back(faces.front());
+        RecordFaceValue(document, selection, faces.front(), hit, normal);
+        if (HighlightsPickedFaces(selection.mode)) {
+            document.m_pGDTEditorMgr->AddHighlightFace(faces.front());
+            view.Invalidate(TRUE);
         }
-    SelectionWrapper* selection = Selection();
-    if (!selection || !selection->IsActive()) {
-        CTDoc* document = GetDocument();
-        if (document && selection && !document->GetGuide().WantsDoubleClick())
-            ShowNearestItemProperties(*this, *document, *selection, point);
-        return;
+    } else {
+        selection.facePicks.push_back(CadFace{});
     }
-    const PickKind kind = GetExpectedPickKind();
-    if (kind == PickKind::MoveInstrument || kind == PickKind::MoveObjects)
-        return;
-    if (kind == PickKind::SurfaceLocation) {
-        if (!PickSurfaceLocationAt(*this, *GetDocument(), *selection, point))
-            return;
-        if (selection->mode == SelectionMode::GuideStartSixPointAlign)
-            GetDocument()->GetGuide().BeginQuickAlignPicking();
-        GetDocument()->UpdateView();
-        AdvanceSelection(1);
-        return;
+    // The view each location was seen in: quick align to CAD and the alignment from surface picks
+    // take the viewing direction from it.
+    if (kind == PickKind::SurfaceLocation)
+        selection.pickViews->AddCurrentView();
+    if (selection.mode == SelectionMode::GuideStartSixPointAlign) {
+        document.GetGuide().BeginQuickAlignPicking();
+        view.Invalidate(TRUE);
     }
-    if (kind == PickKind::SurfaceLocations && selection->mode == SelectionMode::PickLocations) {
-        AddClickedSurfacePoint(point);
-        return;
-    }
-    if (kind == PickKind::SurfaceLocations && selection->mode == SelectionMode::PickLocations154) {
-        if (AddClickedSurfaceVector(point)) {
-            GetDocument()->UpdateView();
-            DrawSelectionPrompt();
+    if (kind != PickKind::Faces)
+        view.AdvanceSelection(1);
+}
+
+// A temporary point where the pick ray first meets a trimmed surface of the job, shown or not: the
+// location and the surface are picked and the point "Temporary Point On Surface" of the active
+// collection's group "Main" is moved there. Without a hit the mode ends.
+void PickTemporarySurfacePoint(CTView& view, CTDoc& document, SelectionWrapper& selection, CPoint point)
+{
+    const int window[2] = {point.x, point.y};
+    Vector front, back;
+    view.ScreenToWorld(window, nullptr, front, 2);
+    view.ScreenToWorld(window, nullptr, back, 1);
+    CollectionArray& database = document.GetDatabase();
+    double nearest = 1000000.0;
+    Vector best;
+    BlobRef surfaceRef;
+    bool found = false;
+    for (unsigned long c = 0; c < database.GetSize(); ++c) {
+        CollectionBlobs& objects = database.GetAt(c)->GetBlobs();
+        for (unsigned long i = 0; i < objects.GetSize(); ++i) {
+            auto* surface = DYNAMIC_DOWNCAST(TrimmedSurf, objects.GetAt(i));
+            Vector hit, normal;
+            if (!surface || !surface->IntersectRay(front, back, hit, normal))
+                continue;
+            const double depth = Vector::DistanceAlongAxisToPoint(front, back - front, hit);
+            if (depth < nearest) {
+                nearest = depth;
+                best = hit;
+                surfaceRef = BlobRef(CollectionIndex(int(c)), BlobIndex(int(i)));
+                found = true;
+            }
         }
+    }
+    Collection* active = database.GetActiveCollection();
+    if (!found || !active) {
+        Tell("No surface point found");
+        document.EndSelectionMode();
         return;
     }
-    // Clicking points on the picked curves: the curve point nearest the pick ray joins the group.
-    if (kind == PickKind::SurfaceLocations && selection->mode == SelectionMode::PickCurveLocations) {
-        const int window[2] = {point.x, point.y};
-        Vector front, back, added;
-        ScreenToWorld(window, nullptr, front, 2);
-        ScreenToWorld(window, nullptr, back, 1);
-        GetDocument()->AddPointOnCurveAtCursor(front, back, added);
-        GetDocument()->UpdateView();
-        DrawSelectionPrompt();
-        return;
+    selection.pickLocations.Add(best);
+    selection.picks.Add(new BlobRef(surfaceRef));
+    CollectionBlobs& objects = active->GetBlobs();
+    auto* group = DYNAMIC_DOWNCAST(Container, objects.GetAt(objects.FindOrCreateGroup("Main", true)));
+    if (group) {
+        group->SetVisible(true, false);
+        ContainerTargetArray& targets = group->GetTargets();
+        Target* temporary = targets.GetAt(targets.FindOrAddTarget("Temporary Point On Surface"));
+        temporary->SetShown(true);
+        temporary->SetMeasured(false);
+        *temporary->GetPosition() = best;
     }
-    if (kind == PickKind::SurfaceLocations) {
-        GetDocument()->UpdateView();
-        DrawSelectionPrompt();
-        return;
-    }
-    if (kind == PickKind::Faces) {
-        if (!PickFaceAt(*this, *GetDocument(), *selection, point))
-            return;
-        GetDocument()->UpdateView();
-        DrawSelectionPrompt();
-        return;
-    }
-    if (kind == PickKind::ScreenLocation) {
-        m_lastPickPosition = point;
-        AdvanceSelection(1);
-        return;
-    }
-    if (kind == PickKind::Annotation) {
-        AnnotationRef annotation;
-        if (!PickNearestAnnotation(point, annotation))
-            return;
-        selection->SetSelectedRefAt(selection->step, annotation);
-        GetDocument()->GetDatabase().GetAnnotation(annotation)->SetActive(true);
-        GetDocument()->RepaintTreeAndUpdateView();
-        AdvanceSelection(1);
-        return;
-    }
-    if (kind == PickKind::Vertex) {
-        CTDoc& document = *GetDocument();
-        Vector vertex;
-        double distance;
-        if (!PickNearestVertex(point, vertex, distance)) {
-            AdvanceSelection(1);
-            return;
-        }
-        CollectionArray& database = document.GetDatabase();
-        BlobRef* groupRef =
-            selection->GetSelectedCount() ? dynamic_cast<BlobRef*>(selection->GetSelectedRef(0)) : nullptr;
-        Container* group =
-            groupRef && database.IsValidGroupRef(*groupRef) ? database.GetTargetGroup(*groupRef) : nullptr;
-        if (!group)
-            return;
-        document.m_strNextPointName = group->GetTargets().MakeUniqueTargetName(document.m_strNextPointName);
-        group->AddTarget(vertex, document.m_strNextPointName, 0.0);
-        StringHelper::IncrementName(document.m_strNextPointName, 1);
-        document.RepaintTreeAndUpdateView();
-        return;
-    }
-    PickSingleOrOpen(kind, point);
+    document.UpdateTreeAndView();
+    view.AdvanceSelection(1);
 }
 
 // The point group or vector group that the click commands put first among the picks; null when it
 // is gone.
-namespace
-{
 Blob* ClickTarget(CTDoc& document, SelectionWrapper& selection)
 {
     auto* reference = selection.GetSelectedCount() ? dynamic_cast<BlobRef*>(selection.GetSelectedRef(0)) : nullptr;
     CollectionArray& database = document.GetDatabase();
     return reference && database.IsValidBlobRef(*reference) ? database.GetBlob(*reference) : nullptr;
 }
+
+// A point of the group at the position, named with the job's next point name made unique in the
+// group; the next point name then counts up.
+void AddNextNamedPoint(CTDoc& document, Container& group, const Vector& position)
+{
+    document.m_strNextPointName = group.GetTargets().MakeUniqueTargetName(document.m_strNextPointName);
+    group.AddTarget(position, document.m_strNextPointName, 0.0);
+    StringHelper::IncrementName(document.m_strNextPointName, 1);
+}
+
+// A point of the group the command put first among the picks at the display vertex nearest the
+// window point; the step stays, so each double click adds one more. Far from every vertex the
+// one-step mode moves on and so ends.
+void AddPointAtVertex(CTView& view, CTDoc& document, SelectionWrapper& selection, CPoint point)
+{
+    Vector vertex;
+    double distance;
+    if (!view.PickNearestVertex(point, vertex, distance)) {
+        view.AdvanceSelection(1);
+        return;
+    }
+    auto* group = dynamic_cast<Container*>(ClickTarget(document, selection));
+    if (!group)
+        return;
+    AddNextNamedPoint(document, *group, vertex);
+    document.RepaintTreeAndUpdateView();
+}
+
 } // namespace
+
+void CTView::OnLButtonDblClk(UINT, CPoint point)
+{
+    m_cursor = point;
+    CTDoc* document = GetDocument();
+    SelectionWrapper* selection = Selection();
+    if (!document || !selection)
+        return;
+    // A running inspection design or rehearsal takes the points where the CAD surface is hit.
+    const bool guide = document->GetGuide().WantsDoubleClick();
+    if (!selection->IsActive() && !guide) {
+        ShowNearestItemProperties(*this, *document, *selection, point);
+        return;
+    }
+    const PickKind kind = GetExpectedPickKind();
+    switch (kind) {
+    case PickKind::MoveInstrument:
+        return;
+    case PickKind::ScreenLocation:
+        m_lastPickPosition = point;
+        AdvanceSelection(1);
+        return;
+    case PickKind::Point:
+        PickSingleOrOpen(kind, point);
+        return;
+    case PickKind::Annotation: {
+        AnnotationRef annotation;
+        if (!PickNearestAnnotation(point, annotation))
+            return;
+        selection->SetSelectedRefAt(selection->step, annotation);
+        document->GetDatabase().GetAnnotation(annotation)->SetActive(true);
+        document->RepaintTreeAndUpdateView();
+        AdvanceSelection(1);
+        return;
+    }
+    case PickKind::Vertex:
+        AddPointAtVertex(*this, *document, *selection, point);
+        return;
+    case PickKind::TemporarySurfacePoint:
+        PickTemporarySurfacePoint(*this, *document, *selection, point);
+        return;
+    case PickKind::SurfaceLocation:
+    case PickKind::Faces:
+    case PickKind::Face:
+        PickSurfaceLocation(*this, *document, *selection, kind, guide, point);
+        return;
+    default:
+        break;
+    }
+    if (guide) {
+        PickSurfaceLocation(*this, *document, *selection, kind, true, point);
+        return;
+    }
+    if (kind != PickKind::SurfaceLocations) {
+        PickSingleOrOpen(kind, point);
+        return;
+    }
+    if (selection->mode == SelectionMode::PickLocations) {
+        AddClickedSurfacePoint(point);
+        return;
+    }
+    if (selection->mode == SelectionMode::PickLocations154) {
+        if (!AddClickedSurfaceVector(point))
+            return;
+    } else if (selection->mode == SelectionMode::PickCurveLocations) {
+        // The curve point nearest the pick ray joins the group.
+        CWaitCursor wait;
+        const int window[2] = {point.x, point.y};
+        Vector front, back, added;
+        ScreenToWorld(window, nullptr, front, 2);
+        ScreenToWorld(window, nullptr, back, 1);
+        document->AddPointOnCurveAtCursor(front, back, added);
+    }
+    document->UpdateView();
+    DrawSelectionPrompt();
+}
+
 
 void CTView::AddClickedSurfacePoint(CPoint point)
 {
@@ -339,9 +416,7 @@ void CTView::AddClickedSurfacePoint(CPoint point)
     auto* group = dynamic_cast<Container*>(ClickTarget(document, *Selection()));
     if (!group)
         return;
-    document.m_strNextPointName = group->GetTargets().MakeUniqueTargetName(document.m_strNextPointName);
-    group->AddTarget(hit, document.m_strNextPointName, 0.0);
-    StringHelper::IncrementName(document.m_strNextPointName, 1);
+    AddNextNamedPoint(document, *group, hit);
     document.UpdateTreeAndView();
 }
 
@@ -479,6 +554,8 @@ void CTView::PickSingleOrOpen(PickKind kind, CPoint point)
         selection.SetSelectedRefAt(selection.step, object);
     else
         selection.picks.Add(new BlobRef(object));
+    if (auto* line = DYNAMIC_DOWNCAST(Line, database.GetBlob(object)); line && kind == PickKind::Line)
+        line->m_pickedEnd = PickedNearerEnd(*this, *line, point) ? 1 : 0;
     database.GetBlob(object)->SetHighlighted(true);
     document.RepaintTreeAndUpdateView();
     if (objectKind->single)

@@ -362,11 +362,11 @@ void CTView::FinishStagedMode(SelectionMode mode)
     }
     case SelectionMode::SelectFacesForFeature1Of2: {
         // Each Enter hands the step's faces to the pending picker; the last one completes it.
-        // Without a picker the mode goes on.
+        // Without a picker the mode stays ended.
         GDTFeatureSelectionHandler* picker = document.m_pFeatureSelectionHandler;
-        s.mode = mode;
         if (!picker)
             return;
+        s.mode = mode;
         picker->TakePicks(s);
         s.Clear();
         const unsigned long steps = SelectionPrompts[ModeNumber(mode)].GetSize();

@@ -9,9 +9,12 @@
 #include "platform/ui/CMenu.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
+#include "instruments/dialogs/DTargetInfo.h"
+#include "objects/Line.h"
+#include "reports/CalloutObject.h"
 #include "reports/CalloutPoint.h"
-#include "reports/CalloutRelationship.h"
 #include "reports/CalloutWrapper.h"
+#include "reports/DReportOptionsAxis.h"
 #include "reports/callouts/CalloutCoordinates.h"
 #include "res/resource.h"
 #include "view/dialogs/DTextLabel.h"
@@ -53,6 +56,17 @@ protected:
     }
     CalloutWrapper& Manager() { return job.document.GetCalloutManager(); }
     void Command(UINT id) { job.view.SendMessage(WM_COMMAND, id, 0); }
+    // Whether the command opens a dialog of the class (which is then cancelled).
+    template <class Dialog> bool Opens(UINT command)
+    {
+        bool opened = false;
+        host.AnswerModal<Dialog>([&opened](Dialog& dialog) {
+            opened = true;
+            dialog.EndDialog(IDCANCEL);
+        });
+        Command(command);
+        return opened;
+    }
     Callout& Add(const char* line, Callout* callout = nullptr)
     {
         if (!callout)
@@ -236,26 +250,50 @@ TEST_F(CalloutCommands, RightClickOnACalloutOffersItsMenuAndRunsTheChosenCommand
     EXPECT_EQ(selected.GetSize(), 0);
 }
 
-TEST_F(CalloutCommands, TheSingleMenuKeepsTheRelationshipEntriesOnlyForARelationshipCallout)
+// "Report Options" and "Object Properties" act on the job item a callout shows; a callout that
+// shows none (text, a point the job no longer holds) leaves them out of its menu.
+TEST_F(CalloutCommands, TheItemEntriesOfTheSingleMenuActOnTheItemTheCalloutShows)
 {
+    Container& group = job.AddGroup("G", {Vector(0, 0, 0)});
+    auto* line = new Line;
+    line->SetName("L");
+    job.collection->GetBlobs().Add(line);
+    line->SetFromPoints(Vector(0, 0, 0), Vector(10, 0, 0));
+
     Add("text");
-    Add("relationship", new CalloutRelationship);
+    auto* point = new CalloutPoint;
+    point->m_target = TargetRef(group.GetRef().GetCollectionIndex(), group.GetRef().GetBlobIndex(), TargetIndex(0));
+    Add("point", point);
+    auto* object = new CalloutObject;
+    object->m_object = line->GetRef();
+    Add("object", object);
+    auto* gone = new CalloutPoint;
+    gone->m_target = TargetRef(group.GetRef().GetCollectionIndex(), group.GetRef().GetBlobIndex(), TargetIndex(5));
+    Add("gone", gone);
     ASSERT_TRUE(Manager().ShowCalloutView(page->GetRef()));
-    struct Case {
-        int hit;
-        bool relationshipEntries;
-    };
-    for (const Case c : {Case{0, false}, Case{1, true}}) {
+
+    const std::pair<int, bool> cases[] = {{0, false}, {1, true}, {2, true}, {3, false}};
+    for (const auto& [hit, entries] : cases) {
         Manager().ClearSelection();
         CMenu menu;
-        CMenu* popup = Manager().BuildContextMenu(c.hit, menu);
+        CMenu* popup = Manager().BuildContextMenu(hit, menu);
         ASSERT_TRUE(popup);
-        EXPECT_EQ(popup->HasEnabledCommand(ID_CALLOUT_REPORT_OPTIONS), c.relationshipEntries) << c.hit;
-        EXPECT_EQ(popup->HasEnabledCommand(ID_CALLOUT_OBJECT_PROPERTIES), c.relationshipEntries) << c.hit;
-        EXPECT_EQ(popup->GetMenuItemCount(), c.relationshipEntries ? 8 : 5) << c.hit;
+        EXPECT_EQ(popup->HasEnabledCommand(ID_CALLOUT_REPORT_OPTIONS), entries) << hit;
+        EXPECT_EQ(popup->HasEnabledCommand(ID_CALLOUT_OBJECT_PROPERTIES), entries) << hit;
+        EXPECT_EQ(popup->GetMenuItemCount(), entries ? 8 : 5) << hit;
         EXPECT_TRUE(popup->HasEnabledCommand(ID_CALLOUT_PROPERTIES));
-        EXPECT_EQ(page->m_callouts.GetAt(static_cast<unsigned long>(c.hit))->m_nSelected, 1);
     }
+
+    // The point callout's "Object Properties": the point's own properties; the object callout's
+    // "Report Options": the line's report options.
+    Manager().ClearSelection();
+    Manager().SetSelected(1, true);
+    EXPECT_TRUE(Opens<DTargetInfo>(ID_CALLOUT_OBJECT_PROPERTIES));
+    Manager().SetSelected(2, true);
+    EXPECT_TRUE(Opens<DReportOptionsAxis>(ID_CALLOUT_REPORT_OPTIONS));
+    CDWordArray selected;
+    Manager().GetSelectedIndices(selected);
+    EXPECT_EQ(selected.GetSize(), 0) << "the command clears the selection";
 }
 
 } // namespace

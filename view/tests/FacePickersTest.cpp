@@ -182,10 +182,11 @@ TEST_F(FacePickers, TwoFeaturePicksGoStepByStepToThePendingPicker)
     SelectionWrapper& selection = job.Selection();
     job.view.BeginSelection(SelectionMode::SelectFacesForFeature1Of2, nullptr, FALSE);
     job.view.FinishSelection();
-    EXPECT_EQ(selection.mode, SelectionMode::SelectFacesForFeature1Of2) << "without a picker the mode goes on";
+    EXPECT_EQ(selection.mode, SelectionMode::None) << "without a picker the mode is over";
 
     TwoFeaturePicker picker;
     picker.Register(job.document);
+    job.view.BeginSelection(SelectionMode::SelectFacesForFeature1Of2, nullptr, FALSE);
     PickFaces({kFirstFace});
     EXPECT_EQ(Editors().GetHighlightFaces().size(), 1u);
     job.view.FinishSelection();

@@ -276,4 +276,23 @@ TEST(NativeCadImportDialogs, EachFormatAsksWithItsOwnFiltersAndTitle)
     }
     SetCurrentDoc(nullptr);
 }
+// Auto Import asks for one file of any kind, and is never the command Repeat Command runs.
+TEST(AutoImport, AsksForOneFileWithoutFilterAndIsNotRecorded)
+{
+    FileRequestsUi ui;
+    ViewTestJob job;
+    SetCurrentDoc(&job.document);
+    job.view.GetLastCommandWrapper().SetLastCommand(ID_VIEW_USER_OPTIONS);
+    ui.AnswerFile(std::vector<CString>{});
+    job.document.OnCmdMsg(ID_FILE_AUTO_IMPORT, CN_COMMAND, nullptr, nullptr);
+    ASSERT_EQ(ui.files.size(), 1u);
+    const platform::FileDialogRequest& asked = ui.files[0];
+    EXPECT_TRUE(asked.open);
+    EXPECT_FALSE(asked.multiple);
+    EXPECT_TRUE(asked.defaultExt.IsEmpty());
+    EXPECT_TRUE(asked.fileName.IsEmpty());
+    EXPECT_TRUE(asked.filters.empty());
+    EXPECT_EQ(job.view.GetLastCommandWrapper().GetLastCommand(), UINT(ID_VIEW_USER_OPTIONS));
+    SetCurrentDoc(nullptr);
+}
 } // namespace import_and_status_commands_test

@@ -103,4 +103,13 @@ TEST(InstrumentModeCommands, BundleAdjustIsRecordedEvenWhenItCannotRun)
     EXPECT_EQ(job.view.GetLastCommandWrapper().GetLastCommand(), ID_INSTRUMENT_BUNDLE_ADJUST);
 }
 
+TEST(InstrumentModeCommands, AddIsRecordedForRepeatCommand)
+{
+    platform::ScriptedUiHost host;
+    ViewTestJob job;
+    job.view.GetLastCommandWrapper().SetLastCommand(ID_VIEW_USER_OPTIONS);
+    job.view.SendMessage(WM_COMMAND, ID_INSTRUMENT_ADD, 0);
+    EXPECT_EQ(job.view.GetLastCommandWrapper().GetLastCommand(), UINT(ID_INSTRUMENT_ADD));
+}
+
 } // namespace instrument_mode_commands_test

@@ -4,6 +4,8 @@
 #include "document/constructions/DGridOfPoints.h"
 #include "document/constructions/DLayoutCircle.h"
 #include "document/constructions/DRandomPoints.h"
+#include "objects/Container.h"
+#include "objects/Target.h"
 #include "olmarek/LogEntry.h"
 #include "olmarek/LogWrapper.h"
 #include "platform/ui/CWinApp.h"
@@ -106,6 +108,38 @@ TEST_F(PointLayoutCommands, RandomPointsAndDataAreRecordedOnlyWhenTheyMadePoints
         EXPECT_TRUE(Logged(logged)) << command;
         EXPECT_EQ(Objects(), before + 1) << command;
     }
+}
+
+// A taken name counts up: a second "Random" group is proposed as "Random1", not "Random*"; a
+// circle laid out into a group that holds its first point name already keeps the group's names
+// distinct.
+TEST_F(PointLayoutCommands, ProposalsCountUpAndCirclePointsKeepTheirGroupsNamesDistinct)
+{
+    job.AddGroup("Random", {Vector(0, 0, 0)});
+    CString proposed;
+    host.AnswerModal<DRandomPoints>([&proposed](DRandomPoints& dialog) {
+        UserActions::Control(dialog, IDC_RANDOM_POINTS_GROUP).GetWindowText(proposed);
+        Cancel(dialog);
+    });
+    ASSERT_TRUE(Run(ID_POINTS_LAYOUT_RANDOM));
+    host.VerifyAllAnswersUsed();
+    EXPECT_EQ(proposed, CString("Random1"));
+
+    Container& ring = job.AddGroup("Ring", {Vector(0, 0, 0)}); // its point is "P1"
+    host.AnswerModal<DLayoutCircle>([](DLayoutCircle& dialog) {
+        UserActions::Type(dialog, IDC_LAYOUT_CIRCLE_GROUP, "Ring");
+        UserActions::Type(dialog, IDC_LAYOUT_CIRCLE_FIRST_NAME, "P1");
+        UserActions::Type(dialog, IDC_LAYOUT_CIRCLE_COUNT, "3");
+        UserActions::Click(dialog, IDOK);
+    });
+    ASSERT_TRUE(Run(ID_POINTS_LAYOUT_CIRCLE));
+    host.VerifyAllAnswersUsed();
+    ContainerTargetArray& points = ring.GetTargets();
+    ASSERT_EQ(points.GetSize(), 4u);
+    EXPECT_EQ(points.GetAt(1ul)->GetName(), CString("P1*"));
+    for (unsigned long i = 0; i < points.GetSize(); ++i)
+        for (unsigned long j = i + 1; j < points.GetSize(); ++j)
+            EXPECT_NE(points.GetAt(i)->GetName(), points.GetAt(j)->GetName()) << i << ", " << j;
 }
 
 } // namespace
