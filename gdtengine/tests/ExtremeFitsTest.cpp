@@ -481,4 +481,36 @@ TEST(ExtremeFits, ClosedSlotsAndEllipsesBracketTheirPoints)
     EXPECT_GT(e1.GetMajorDiameter(), e2.GetMajorDiameter());
 }
 
+TEST(InscribedFit, APointAtTheEllipsesCentreBoundsNoEllipse)
+{
+    // An ellipse of eccentricity 0.8 (semi-axes 10 and 6) with one point on each axis end and one
+    // at its centre: the largest empty ellipse about that centre reaches the nearest end point.
+    const CEllipse start(CPoint(), CUnitVector(CVector(0, 0, 1)), CUnitVector(CVector(1, 0, 0)), 0.8, 10.0);
+    const Points points = {CPoint(10, 0, 0), CPoint(-10, 0, 0), CPoint(0, 6, 0), CPoint(0, -6, 0), CPoint()};
+    CEllipseMaxInscribeObjectiveFunction inscribed(points, start);
+    CEllipseMinCircumscribeObjectiveFunction circumscribed(points, start);
+    const std::vector<double> unmoved(4, 0.0);
+    EXPECT_NEAR(inscribed.GetEllipse(unmoved).GetSemiMajorAxis(), 10.0, 1e-9);
+    EXPECT_NEAR(circumscribed.GetEllipse(unmoved).GetSemiMajorAxis(), 10.0, 1e-9);
+}
+
+TEST(ExtremeFits, AClosedSlotWithoutPointsOnAWallIsNoFit)
+{
+    // One wall and the two end arcs, nothing on the other wall: no point bounds the slot's width
+    // on that side.
+    Points slot;
+    for (int i = 0; i < 10; ++i)
+        slot.emplace_back(-10 + 2.0 * i, 4 + 0.02 * (i % 2), 0);
+    for (int i = 1; i < 6; ++i) {
+        double a = -pi / 2 + pi * i / 6;
+        slot.emplace_back(11 + 4 * std::cos(a), 4 * std::sin(a), 0);
+        slot.emplace_back(-11 - 4 * std::cos(a), 4 * std::sin(a), 0);
+    }
+    CMinCircumscribe outside;
+    CMaxInscribe inside;
+    CClosedSlot fitted;
+    EXPECT_FALSE(outside.FitClosedSlot(slot, CClosedSlot(), fitted));
+    EXPECT_FALSE(inside.FitClosedSlot(slot, CClosedSlot(), fitted));
+}
+
 } // namespace
