@@ -69,8 +69,8 @@ void SetCurrentDoc(CTDoc* document)
 CTDoc::CTDoc()
     : m_pCollections(std::make_unique<CollectionArray>()), m_pCollectionFolders(std::make_unique<CollectionFolder>()),
       m_pCallouts(std::make_unique<CalloutWrapper>()), m_pLayerManager(std::make_unique<VXLayerManager>()),
-      m_pSelection(std::make_unique<SelectionWrapper>()), m_pTemporaryReports(std::make_unique<CollectionReports>()),
-      m_pMeasWrap(std::make_unique<IMeasWrap>(this)), m_pBuildWrapper(std::make_unique<BuildWrapper>(*this)),
+      m_pSelection(std::make_unique<SelectionWrapper>()), m_pJobReports(std::make_unique<CollectionReports>()),
+      m_pMeasWizards(std::make_unique<IMeasWrap>(this)), m_pBuildWrapper(std::make_unique<BuildWrapper>(*this)),
       m_pCribSheetHandler(std::make_unique<CribSheetProcessHandler>(*this)),
       m_pLastLocatedInstrument(std::make_unique<InstrumentRef>())
 {
@@ -80,8 +80,8 @@ CTDoc::CTDoc()
     m_pShapeManager = std::make_unique<ShapeManager>(*this, m_dSurfaceTolerance);
     m_pGuide = std::make_unique<Guide>(*this);
     m_pFramesByPointsAndVectors = std::make_unique<FramesByPointsAndVectors>();
-    m_pMoveObjectsHandler = std::make_unique<DTransMoveObjectsHandler>(*this);
-    m_pCopyObjectsHandler = std::make_unique<DTransCopyObjectsHandler>(*this);
+    m_pMoveHandler = std::make_unique<DTransMoveObjectsHandler>(*this);
+    m_pCopyHandler = std::make_unique<DTransCopyObjectsHandler>(*this);
     m_pCollections->SetDocument(this);
     m_pCollectionFolders->SetDocument(this);
     m_pSelection->SetDatabase(m_pCollections.get());
@@ -144,12 +144,12 @@ void CTDoc::CloseMeasurementWindows()
 {
     if (m_pSyncMeas)
         m_pSyncMeas->DestroyWindow();
-    if (m_pStreamAutoMeas)
-        m_pStreamAutoMeas->DestroyWindow();
+    if (m_pStreamAutoMeasDialog)
+        m_pStreamAutoMeasDialog->DestroyWindow();
     if (m_pSyncMeasPoll)
         m_pSyncMeasPoll->DestroyWindow();
-    if (m_pMultiMeasure)
-        m_pMultiMeasure->DestroyWindow();
+    if (m_pMultiMeasureDialog)
+        m_pMultiMeasureDialog->DestroyWindow();
     if (m_pTheoMonitor)
         m_pTheoMonitor->DestroyWindow();
     m_multiInstrumentTracker.CloseDialog();
@@ -254,7 +254,7 @@ void CTDoc::OnCollectionRemoved(const CollectionRef& removed)
         mover->OnCollectionRemoved(removed);
     if (m_workingFrameRef.IsValid() && m_workingFrameRef.AdjustForRemovedCollection(removed))
         ReplaceRemovedWorkingFrame();
-    m_pMeasWrap->OnCollectionRemoved(removed);
+    m_pMeasWizards->OnCollectionRemoved(removed);
     // "Undo Last Locate" forgets an instrument that went with its collection.
     if (m_pLastLocatedInstrument->AdjustForRemovedCollection(removed))
         m_pLastLocatedInstrument->Invalidate();
@@ -266,8 +266,8 @@ void CTDoc::OnCollectionRemoved(const CollectionRef& removed)
     m_pCallouts->OnCollectionRemoved(removed);
     // The folders' entries of the later collections move down with them.
     m_pCollectionFolders->OnCollectionRemoved(removed);
-    m_pMoveObjectsHandler->OnCollectionRemoved(removed);
-    m_pCopyObjectsHandler->OnCollectionRemoved(removed);
+    m_pMoveHandler->OnCollectionRemoved(removed);
+    m_pCopyHandler->OnCollectionRemoved(removed);
     ForEachWatchItem(*this, [&removed](WatchItem& item) { item.OnReportingFrameRemoved(removed); });
 }
 
@@ -285,11 +285,11 @@ bool CTDoc::OnInstrumentRemoved(const InstrumentRef& removed)
     if (auto* mover = dynamic_cast<DSlaveObjsToMultInstUpdates*>(m_multiInstrumentTracker.GetDlg()))
         mover->OnInstrumentRemoved(removed);
     // The undo of the last best fit keeps the instruments it moved; a removed one leaves the record.
-    BKWObArray<InstrumentRef>& fitted = m_pBestFitOperation->m_instruments;
+    BKWObArray<InstrumentRef>& fitted = m_pLastBestFit->m_instruments;
     for (unsigned long i = fitted.GetSize(); i-- > 0;)
         if (fitted[i].AdjustForRemoval(removed))
             fitted.DeleteAt(i);
-    m_pMeasWrap->OnInstrumentRemoved(removed);
+    m_pMeasWizards->OnInstrumentRemoved(removed);
     if (StreamAutoMeasDialog* stream = GetStreamAutoMeas())
         stream->OnInstrumentRemoved(removed);
     if (m_pSyncMeasPoll)
@@ -309,10 +309,10 @@ void CTDoc::OnInstrumentMoved(const InstrumentRef& from, const InstrumentRef& to
     }
     if (auto* mover = dynamic_cast<DSlaveObjsToMultInstUpdates*>(m_multiInstrumentTracker.GetDlg()))
         mover->OnInstrumentMoved(from, to);
-    BKWObArray<InstrumentRef>& fitted = m_pBestFitOperation->m_instruments;
+    BKWObArray<InstrumentRef>& fitted = m_pLastBestFit->m_instruments;
     for (unsigned long i = 0; i < fitted.GetSize(); ++i)
         fitted[i].Redirect(from, to);
-    m_pMeasWrap->OnInstrumentMoved(from, to);
+    m_pMeasWizards->OnInstrumentMoved(from, to);
     if (StreamAutoMeasDialog* stream = GetStreamAutoMeas())
         stream->OnInstrumentMoved(from, to);
     if (m_pSyncMeasPoll)
@@ -330,11 +330,11 @@ void CTDoc::OnObjectRemoved(const BlobRef& removed)
         mover->OnObjectRemoved(removed);
     if (m_workingFrameRef.AdjustForRemovedItem(removed))
         ReplaceRemovedWorkingFrame();
-    m_pMeasWrap->OnBlobRemoved(removed);
+    m_pMeasWizards->OnBlobRemoved(removed);
     if (StreamAutoMeasDialog* stream = GetStreamAutoMeas())
         stream->OnBlobRemoved(removed);
-    m_pMoveObjectsHandler->OnBlobRemoved(removed);
-    m_pCopyObjectsHandler->OnBlobRemoved(removed);
+    m_pMoveHandler->OnBlobRemoved(removed);
+    m_pCopyHandler->OnBlobRemoved(removed);
     ForEachWatchItem(*this, [&removed](WatchItem& item) { item.OnReportingFrameObjectRemoved(removed); });
 }
 
@@ -345,11 +345,11 @@ void CTDoc::OnObjectMoved(const BlobRef& from, const BlobRef& to)
     if (auto* mover = dynamic_cast<DSlaveObjsToMultInstUpdates*>(m_multiInstrumentTracker.GetDlg()))
         mover->OnObjectMoved(from, to);
     m_workingFrameRef.Replace(from, to);
-    m_pMeasWrap->OnBlobMoved(from, to);
+    m_pMeasWizards->OnBlobMoved(from, to);
     if (StreamAutoMeasDialog* stream = GetStreamAutoMeas())
         stream->OnBlobMoved(from, to);
-    m_pCopyObjectsHandler->OnBlobMoved(from, to);
-    m_pMoveObjectsHandler->OnBlobMoved(from, to);
+    m_pCopyHandler->OnBlobMoved(from, to);
+    m_pMoveHandler->OnBlobMoved(from, to);
     ForEachWatchItem(*this, [&from, &to](WatchItem& item) { item.RedirectReportingFrame(from, to); });
 }
 
@@ -358,10 +358,10 @@ void CTDoc::OnObjectChanged(const BlobRef& changed)
     ForEachWatchItem(*this, [&changed](WatchItem& item) { item.OnObjectChanged(changed); });
 }
 
-void CTDoc::OnTargetRemoved(const TargetRemoval& removed) { m_pMeasWrap->OnTargetRemoved(removed); }
+void CTDoc::OnTargetRemoved(const TargetRemoval& removed) { m_pMeasWizards->OnTargetRemoved(removed); }
 void CTDoc::OnTargetsReordered(const TargetRef& first, const TargetIndex& second)
 {
-    m_pMeasWrap->OnTargetsSwapped(first, second);
+    m_pMeasWizards->OnTargetsSwapped(first, second);
 }
 
 void CTDoc::OnCalloutViewRemoved(const CalloutViewRef& removed) { m_pCallouts->OnCalloutViewRemoved(removed); }
@@ -375,7 +375,7 @@ void CTDoc::OnJobMerged(MergeHelper& tables)
     tables.ConvertCollectionRef(m_workingFrameRef);
     if (auto* mover = dynamic_cast<DSlaveObjsToMultInstUpdates*>(m_multiInstrumentTracker.GetDlg()))
         mover->OnJobMerged(tables);
-    m_pMeasWrap->RemapCollectionIndices(tables);
+    m_pMeasWizards->RemapCollectionIndices(tables);
     m_pCollectionFolders->ApplyMerge(tables);
     ForEachWatchItem(*this, [&tables](WatchItem& item) { item.ConvertReferences(tables); });
 }

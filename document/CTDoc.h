@@ -235,7 +235,7 @@ public:
     CalloutWrapper& GetCalloutManager() const { return *m_pCallouts; }
     // ---- Report services (CTDocReports.cpp) ----
     // The report documents of temporary reports; emptied with the job's contents.
-    CollectionReports& GetTemporaryReports() const { return *m_pTemporaryReports; }
+    CollectionReports& GetTemporaryReports() const { return *m_pJobReports; }
     // Adds a copy of the file to the collection's embedded files under a name made unique there and,
     // unless noOpen, opens the new item; false when the file cannot be read.
     bool EmbedFileAs(Collection* collection, const CString& name, const CString& path, bool noOpen);
@@ -257,8 +257,8 @@ public:
     bool GetHideEmptyCategories() const { return m_bHideEmptyCategories; }
     void SetHideEmptyCategories(bool hide) { m_bHideEmptyCategories = hide; }
     // While set, the job tree leaves out the embedded plans that are subroutines.
-    bool GetHideSubroutines() const { return m_bHideSubroutines; }
-    void SetHideSubroutines(bool hide) { m_bHideSubroutines = hide; }
+    bool GetHideSubroutines() const { return m_bEmbeddedPlanOption; }
+    void SetHideSubroutines(bool hide) { m_bEmbeddedPlanOption = hide; }
     bool GetMeasurementsChanged() const { return m_bMeasurementsChanged != 0; }
     void SetMeasurementsChanged(bool changed) { m_bMeasurementsChanged = changed ? 1 : 0; }
     const BlobRef& GetWorkingFrameRef() const { return m_workingFrameRef; }
@@ -465,8 +465,8 @@ public:
     // applies in the "Move Objects" / "Copy Objects" transform dialog.
     void MoveObjects();
     void CopyObjects();
-    DTransMoveObjectsHandler& GetMoveObjectsHandler() const { return *m_pMoveObjectsHandler; }
-    DTransCopyObjectsHandler& GetCopyObjectsHandler() const { return *m_pCopyObjectsHandler; }
+    DTransMoveObjectsHandler& GetMoveObjectsHandler() const { return *m_pMoveHandler; }
+    DTransCopyObjectsHandler& GetCopyObjectsHandler() const { return *m_pCopyHandler; }
     // ---- end of moving, copying and mirroring ----
 
     // ---- best fit of point groups (CTDocBestFit.cpp) ----
@@ -494,7 +494,7 @@ public:
     void TransformSelectedInstruments();
     // Restores every object and instrument of the record to the placement saved when its move began.
     void UndoLastBestFit();
-    BestFitOperationWrapper& GetBestFitOperation() { return *m_pBestFitOperation; }
+    BestFitOperationWrapper& GetBestFitOperation() { return *m_pLastBestFit; }
     // ---- end of best fit of point groups ----
 
     // ---- Fits of points and clouds onto objects (fitting/CTDocPointsToObjectsFit.cpp) ----
@@ -612,8 +612,8 @@ public:
                                                          const BKWObArray<TargetRef>& points,
                                                          const CString& measuredGroup, int stepIndex = -1);
     // The open streamlined window of either kind.
-    StreamAutoMeasDialog* GetStreamAutoMeas() const { return m_pStreamAutoMeas; }
-    void SetStreamAutoMeas(StreamAutoMeasDialog* dialog) { m_pStreamAutoMeas = dialog; }
+    StreamAutoMeasDialog* GetStreamAutoMeas() const { return m_pStreamAutoMeasDialog; }
+    void SetStreamAutoMeas(StreamAutoMeasDialog* dialog) { m_pStreamAutoMeasDialog = dialog; }
     // The master-slave, streamlined, polling, multi-measure, time-lapse and theodolite monitor windows
     // work on the job's instruments and points: they close when the job goes or is replaced.
     void CloseMeasurementWindows();
@@ -634,8 +634,8 @@ public:
     CribSheetProcessHandler& GetCribSheetHandler() { return *m_pCribSheetHandler; }
     // The workbooks that plan steps opened, by handle.
     PlanWorkbooks& GetPlanWorkbooks() { return *m_pPlanWorkbooks; }
-    DMultiMeasure* GetMultiMeasure() const { return m_pMultiMeasure; }
-    void SetMultiMeasure(DMultiMeasure* dialog) { m_pMultiMeasure = dialog; }
+    DMultiMeasure* GetMultiMeasure() const { return m_pMultiMeasureDialog; }
+    void SetMultiMeasure(DMultiMeasure* dialog) { m_pMultiMeasureDialog = dialog; }
     // The saved watch-window style of a name and kind; 1 when found. Empty entries are dropped.
     int FindWatchConfiguration(const CString& name, int kind, WatchConfiguration*& found);
     // Takes the configuration over, replacing a stored one of the same name and kind; 1.
@@ -784,7 +784,7 @@ public:
     DTheoMonitor* GetTheodoliteMonitor() const { return m_pTheoMonitor; }
     void SetTheodoliteMonitor(DTheoMonitor* monitor) { m_pTheoMonitor = monitor; }
     // The observer's current point (world) and its lines.
-    Vector m_theoObserverPoint;
+    Vector m_observerPoint;
     CStringArray m_theoObserverLines;
 
     // Picks: the instrument, then the points. Hands them to the instrument as one batch to measure.
@@ -1292,8 +1292,8 @@ public:
     void ScaleEntireModel(double factor);
     // "Prior shots from an instrument": 0 disable all prior measurements, 1 those of the same face,
     // 2 change nothing, 3 a new point for each measurement.
-    int GetMeasurementUseMode() const { return m_measurementUseMode; }
-    void SetMeasurementUseMode(int mode) { m_measurementUseMode = mode; }
+    int GetMeasurementUseMode() const { return m_nPriorMeasurementMode; }
+    void SetMeasurementUseMode(int mode) { m_nPriorMeasurementMode = mode; }
     // In the active collection: the named point of the named group (both made when missing) moves to
     // the position, its measured flag cleared, or is added there.
     bool SetOrAddNominalPoint(TargetRef& point, const CString& group, const CString& name, const Vector& position);
@@ -1604,7 +1604,7 @@ public:
     // Appends a bar measured from A with the distances and A-to-B tolerance (0: none); its index.
     int AddHiddenPointBar(double distanceAB, double distanceToC, double toleranceAB);
     // The holder of the open measurement wizards.
-    IMeasWrap& GetMeasWrap() { return *m_pMeasWrap; }
+    IMeasWrap& GetMeasWrap() { return *m_pMeasWizards; }
     // Measured-point and live-reading notices run one at a time: one that arrives while another is
     // handled (its prompt or fit pumping messages) waits and runs right after it.
     void RunMeasurementNotice(std::function<void()> notice);
@@ -2096,13 +2096,13 @@ public:
     // Downloads the source's job in place of this one; false after telling the operator. The job stays
     // as it was unless the whole download could be read.
     bool DownloadRemoteJob();
-    const CString& GetRemoteHost() const { return m_strRemoteHost; }
-    const CString& GetRemoteJobName() const { return m_strRemoteJobName; }
-    UINT GetRemotePort() const { return m_nRemotePort; }
+    const CString& GetRemoteHost() const { return m_strRemoteMonitorComputer; }
+    const CString& GetRemoteJobName() const { return m_strRemoteMonitorJob; }
+    UINT GetRemotePort() const { return m_nRemoteMonitorPort; }
     void SetRemoteSource(const CString& host, const CString& jobName, UINT port);
     // Set after a download; the view stamps the picture with the time of it.
-    bool IsRemoteMonitored() const { return m_bRemoteMonitor; }
-    const CString& GetRemoteDownloadTime() const { return m_strRemoteDownloadTime; }
+    bool IsRemoteMonitored() const { return m_bRemoteMonitorCopy; }
+    const CString& GetRemoteDownloadTime() const { return m_strRemoteMonitorTime; }
     // The work after a job was read, opened or downloaded: fix-ups, instruments, the remote flag cleared.
     void PrepareLoadedJob();
 
@@ -2214,8 +2214,8 @@ public:
     GDTAnnotationSelectionHandler* m_pAnnotationSelectionHandler = nullptr;
     // Hands the picked annotations to the pending receiver once and forgets it.
     void CompleteAnnotationPick();
-    std::unique_ptr<DTransMoveObjectsHandler> m_pMoveObjectsHandler;
-    std::unique_ptr<DTransCopyObjectsHandler> m_pCopyObjectsHandler;
+    std::unique_ptr<DTransMoveObjectsHandler> m_pMoveHandler;
+    std::unique_ptr<DTransCopyObjectsHandler> m_pCopyHandler;
     std::unique_ptr<ScaleBarWrapper> m_pScaleBars;
     std::unique_ptr<PlanWorkbooks> m_pPlanWorkbooks;
     BKWObArray<TextBox> m_textBoxes;
@@ -2223,11 +2223,11 @@ public:
     BKWObArray<GridOptions> m_gridOptions;
     // The printer settings that every report sheet prints with, made on first use.
     CGXPrintDevice& GetGridPrintDevice();
-    std::unique_ptr<CGXPrintDevice> m_pGridPrintDevice;
+    std::unique_ptr<CGXPrintDevice> m_pPrintDevice;
     BYTE m_nJobTransformCoordinates = 0;
     BYTE m_nJobTransformRotation = 0;
     std::unique_ptr<OptimizationParameters> m_optimizationParameters;
-    std::unique_ptr<BestFitOperationWrapper> m_pBestFitOperation;
+    std::unique_ptr<BestFitOperationWrapper> m_pLastBestFit;
     double m_dUncertaintyTolerance = 0.008;
     WORD m_nPointDisplayLimit = 30;
     BYTE m_bMonochromeHtmlReports = 0;
@@ -2690,7 +2690,7 @@ public:
     std::unique_ptr<CalloutWrapper> m_pCallouts;
     std::unique_ptr<VXLayerManager> m_pLayerManager;
     std::unique_ptr<SelectionWrapper> m_pSelection;
-    std::unique_ptr<CollectionReports> m_pTemporaryReports;
+    std::unique_ptr<CollectionReports> m_pJobReports;
     // The guided workflows over the 3-D view.
     std::unique_ptr<Guide> m_pGuide;
     Guide& GetGuide() const { return *m_pGuide; }
@@ -2698,7 +2698,7 @@ public:
     std::unique_ptr<FramesByPointsAndVectors> m_pFramesByPointsAndVectors;
 
     // The open streamlined automatic measurement, null when none.
-    StreamAutoMeasDialog* m_pStreamAutoMeas = nullptr;
+    StreamAutoMeasDialog* m_pStreamAutoMeasDialog = nullptr;
     DSyncMeas* m_pSyncMeas = nullptr;
     DSyncMeasPoll* m_pSyncMeasPoll = nullptr;
     ModelessDialogTracker m_compositeCoreTracker;
@@ -2713,7 +2713,7 @@ public:
     std::unique_ptr<WatchItemList> m_pTheoObserverWatches;
     DTheoMonitor* m_pTheoMonitor = nullptr;
     // The open multi-measure window, null when none.
-    DMultiMeasure* m_pMultiMeasure = nullptr;
+    DMultiMeasure* m_pMultiMeasureDialog = nullptr;
     // The open "Big Text" window, null when none, and the snapshots it browses.
     DBig* m_pBigWindow = nullptr;
     BKWObArray<BigEntry> m_readoutBuffer;
@@ -2743,11 +2743,11 @@ private:
     void RecallMeasurementRecords(Instrument& instrument);
     void RecallCollectionFolders();
     void LogFileEvent(const char* event);
-    CString m_strRemoteHost;
-    CString m_strRemoteJobName;
-    UINT m_nRemotePort = 800;
-    CString m_strRemoteDownloadTime;
-    bool m_bRemoteMonitor = false;
+    CString m_strRemoteMonitorComputer;
+    CString m_strRemoteMonitorJob;
+    UINT m_nRemoteMonitorPort = 800;
+    CString m_strRemoteMonitorTime;
+    bool m_bRemoteMonitorCopy = false;
     BYTE m_bIncomingJob = 0;
     BYTE m_nLoadedVersion = 0;
     BYTE m_bMeasurementsCopy = 0;
@@ -2755,7 +2755,7 @@ private:
     std::vector<std::shared_ptr<GDTFeatureBase*>> m_pendingFeatureUpdates;
 
     // Instrument services.
-    int m_measurementUseMode = 0;
+    int m_nPriorMeasurementMode = 0;
     bool m_bViewUpdatePending = false;
     bool m_bTreeUpdatePending = false;
     LogWrapper m_jobLog;
@@ -2773,14 +2773,14 @@ private:
     BYTE m_bShowPoints = 1;
     BYTE m_bMeasurementsChanged = 1;
     bool m_bHideEmptyCategories = true;
-    bool m_bHideSubroutines = false;
+    bool m_bEmbeddedPlanOption = false; // the embedded plans folder's Hide All Subroutines
     // The object inspection an interface program asked for.
     LONG m_inspectionKind = 0;
     std::unique_ptr<InstrumentRef> m_pInspectionInstrument;
     // The read-out's history: the last point measured and the one before it.
     std::unique_ptr<TargetRef> m_pLastMeasuredTarget;
     std::unique_ptr<TargetRef> m_pPreviousMeasuredTarget;
-    std::unique_ptr<IMeasWrap> m_pMeasWrap;
+    std::unique_ptr<IMeasWrap> m_pMeasWizards;
     std::unique_ptr<BuildWrapper> m_pBuildWrapper;
     std::unique_ptr<CribSheetProcessHandler> m_pCribSheetHandler;
     std::unique_ptr<InstrumentRef> m_pLastLocatedInstrument;

@@ -291,7 +291,7 @@ bool DatumBase::OnDatumRemoved(const DatumRef& removed)
     return m_index.AdjustForRemoval(removed.GetDatumIndex());
 }
 
-void DatumBase::ApplyDatumView(DatabaseItem* item)
+void DatumBase::OnItemSelected(DatabaseItem* item)
 {
     if (item != this || !m_hasPresetView)
         return;

@@ -131,7 +131,7 @@ public:
     // A datum behind the removed one in the same collection moves down; true when it was this datum.
     bool OnDatumRemoved(const DatumRef& removed);
     // The active view turns to the datum's saved view when the selected item is this datum.
-    void ApplyDatumView(DatabaseItem* item);
+    void OnItemSelected(DatabaseItem* item);
     // A change of the job's length unit: the feature, the targets, the last evaluation's points,
     // the text height, the picks and the saved view follow it.
     virtual void ScaleLengths(double factor);

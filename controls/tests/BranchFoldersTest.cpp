@@ -430,4 +430,29 @@ TEST_F(BranchFolders, ReplaceRenamesTheFoldersObjectsAsTheOperatorConfirms)
     }
 }
 
+TEST_F(BranchFolders, FolderPopupsOfferTheirOwnCommandTexts)
+{
+    document.SetHideEmptyCategories(false);
+    document.UpdateTree();
+    struct Case
+    {
+        const char* folder;
+        std::vector<CString> entries;
+    };
+    const std::vector<Case> cases = {
+        {"1-D Data", {"Sort", "New Data Set", "-", "Delete All"}},
+        {"Callouts",
+         {"Add new Callout View", "Move all to another Collection", "Delete All", "-", "Generate All Quick Reports"}},
+        {"Pictures", {"Import File", "Delete All", "Capture Current View"}},
+        {"Embedded Files", {"Import File", "Delete All"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        host.AnswerMenu(0);
+        tree->RightClickByOperator(Child(CollectionNode(), c.folder));
+        Pump();
+        EXPECT_EQ(host.entries, c.entries);
+    }
+}
+
 } // namespace

@@ -18,6 +18,7 @@
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/MeasurementRef.h"
+#include "olmarek/BKWLanguageSupport.h"
 #include "objects/Container.h"
 #include "objects/PictureRef.h"
 #include "objects/TargetRef.h"
@@ -149,7 +150,7 @@ bool CollectionArray::DeleteCollections(const BKWObArray<CollectionRef>& collect
         if (!IsValidCollection(ref))
             continue;
         if (GetSize() < 2) {
-            error = "Cannot delete the last collection.  There must always be at least one collection.";
+            error = BKWLang.Get("Cannot delete the last collection.  There must always be at least one collection.");
             return false;
         }
         CollectionRef removed = ref;

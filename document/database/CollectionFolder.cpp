@@ -180,16 +180,24 @@ bool CollectionFolder::MoveCollectionInList(const CollectionRef& collection, int
     return FindEntryPlace(collection, owner, index) && SwapFolderNeighbours(*owner, index, direction);
 }
 
+bool CollectionFolder::GetIndexInParent(const FolderItemObject* item, int& index) const
+{
+    const CollectionFolder* parent = item ? item->GetParentFolder() : nullptr;
+    if (!parent)
+        return false;
+    for (unsigned long i = 0; i < parent->GetSize(); ++i)
+        if (parent->GetAt(i) == item) {
+            index = int(i);
+            return true;
+        }
+    return false;
+}
+
 void CollectionFolder::ChangeOrder(int code)
 {
-    CollectionFolder* parent = GetParentFolder();
-    if (!parent)
-        return;
-    for (unsigned long i = 0; i < parent->GetSize(); ++i)
-        if (parent->GetAt(i) == this) {
-            SwapFolderNeighbours(*parent, i, code);
-            return;
-        }
+    int index = 0;
+    if (GetIndexInParent(this, index))
+        SwapFolderNeighbours(*GetParentFolder(), static_cast<unsigned long>(index), code);
 }
 
 void CollectionFolder::InitRoot()

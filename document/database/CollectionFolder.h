@@ -80,6 +80,8 @@ public:
     // job refused to remove a collection (the job keeps its last collection).
     bool RemoveFolder(const CString& name);
 
+    // The item's position in its parent folder's list; false for the root.
+    bool GetIndexInParent(const FolderItemObject* item, int& index) const;
     // Called on the root, for a Collection or a folder of this tree: its entry's position, or the
     // folder's, in the list of the folder holding it. False for anything else and for the root.
     bool GetListPosition(const DatabaseItem* item, int& index);

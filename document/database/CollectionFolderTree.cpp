@@ -89,13 +89,12 @@ bool CollectionFolder::FindItemPlace(const DatabaseItem* item, CollectionFolder*
         return FindEntryPlace(collection->GetRef(), owner, index);
     // A folder by its own place: sub-folders of different folders may share a name.
     const auto* folder = dynamic_cast<const CollectionFolder*>(item);
-    owner = folder ? folder->GetParentFolder() : nullptr;
-    if (!owner)
+    int place = 0;
+    if (!folder || !GetIndexInParent(folder, place))
         return false;
-    for (index = 0; index < owner->GetSize(); ++index)
-        if (owner->GetAt(index) == folder)
-            return true;
-    return false;
+    owner = folder->GetParentFolder();
+    index = static_cast<unsigned long>(place);
+    return true;
 }
 
 bool CollectionFolder::GetListPosition(const DatabaseItem* item, int& index)

@@ -275,12 +275,12 @@ void CTDoc::MoveObjects()
         if (const auto* ref = dynamic_cast<const BlobRef*>(m_pSelection->GetSelectedRef(i)))
             if (m_pCollections->IsValidBlobRef(*ref))
                 objects.Add(*ref);
-    OpenMoveDialog(*this, *m_pMoveObjectsHandler, objects, "Move Objects", true);
+    OpenMoveDialog(*this, *m_pMoveHandler, objects, "Move Objects", true);
 }
 
 void CTDoc::CopyObjects()
 {
-    if (m_pCopyObjectsHandler->IsAlreadyPopped())
+    if (m_pCopyHandler->IsAlreadyPopped())
         return;
     BKWObArray<BlobRef> copies;
     CollectionBlobs& list = m_pCollections->GetActiveCollection()->GetBlobs();
@@ -290,5 +290,5 @@ void CTDoc::CopyObjects()
                 if (Blob* copy = AddClone(*object, list, RUNTIME_CLASS(Blob)))
                     copies.Add(copy->GetRef());
     UpdateTreeAndView();
-    OpenMoveDialog(*this, *m_pCopyObjectsHandler, copies, "Copy Objects", false);
+    OpenMoveDialog(*this, *m_pCopyHandler, copies, "Copy Objects", false);
 }

@@ -136,7 +136,7 @@ void CTDoc::Serialize(CArchive& ar)
         ar << m_strWorkingFrameName << m_nJobOptionWord;
         m_pWorkingColor->Serialize(ar);
         ar << m_strCurrentGroupName << m_bUseFullNames << DWORD(m_nSensitivitySamples) << m_nConfidenceIndex;
-        ar << m_dUncertaintyFieldScale << m_bIgnoreDistanceMeasurements << DWORD(m_measurementUseMode);
+        ar << m_dUncertaintyFieldScale << m_bIgnoreDistanceMeasurements << DWORD(m_nPriorMeasurementMode);
         ar << m_bShowPoints << m_bPointLabelFlag << BYTE(0) << m_bShowInstruments << m_bShowInstrumentShots
            << m_bShowPointLabels;
         ar << BYTE(0) << m_dAngularPointingTolerance;
@@ -174,7 +174,7 @@ void CTDoc::Serialize(CArchive& ar)
         m_quickReportItems.SerializeObArray(ar);
         ar << DWORD(m_nQuickReportPage);
         m_pCTESettings->Serialize(ar);
-        ar << BYTE(m_bHideSubroutines ? 1 : 0); // the embedded plans' option: Hide All Subroutines
+        ar << BYTE(m_bEmbeddedPlanOption ? 1 : 0); // the embedded plans' option: Hide All Subroutines
         m_frameAxisLengths.Serialize(ar);
         for (Light& light : m_lights)
             light.Serialize(ar);
@@ -298,9 +298,9 @@ void CTDoc::ReadJobFile(CArchive& ar)
     if (v >= 6 && v <= 85)
         ReadValue<DWORD>(ar);
     if (v >= 33)
-        m_measurementUseMode = int(ReadValue<DWORD>(ar));
+        m_nPriorMeasurementMode = int(ReadValue<DWORD>(ar));
     else if (v >= 6)
-        m_measurementUseMode = ReadValue<BYTE>(ar) ? 1 : 2;
+        m_nPriorMeasurementMode = ReadValue<BYTE>(ar) ? 1 : 2;
     if (v >= 6) {
         BYTE reserved = 0;
         ar >> m_bShowPoints >> m_bPointLabelFlag >> reserved >> m_bShowInstruments >> m_bShowInstrumentShots >>
@@ -414,7 +414,7 @@ void CTDoc::ReadJobFile(CArchive& ar)
     if (v >= 89)
         m_pCTESettings->Serialize(ar);
     if (v >= 91)
-        m_bHideSubroutines = ReadValue<BYTE>(ar) != 0;
+        m_bEmbeddedPlanOption = ReadValue<BYTE>(ar) != 0;
     m_frameAxisLengths.Serialize(ar);
     if (v < 42)
         DropOwnedObjects(ar); // materials

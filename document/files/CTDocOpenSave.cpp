@@ -150,7 +150,7 @@ BOOL CTDoc::OnOpenDocument(LPCTSTR path)
 
 void CTDoc::PrepareLoadedJob()
 {
-    m_bRemoteMonitor = false;
+    m_bRemoteMonitorCopy = false;
     DropUnreadableSurfaces();
     ConvertLegacyBSplines();
     RemoveObsoleteObjects();
@@ -293,7 +293,7 @@ void CTDoc::DeleteContents()
     m_processLock = true;
     m_pFileLock->Unlock();
     m_strPathName.Empty();
-    m_pMeasWrap->DeleteAll();
+    m_pMeasWizards->DeleteAll();
     if (m_pGuide)
         m_pGuide->Reset();
     m_pLastLocatedInstrument->Invalidate();
@@ -302,11 +302,11 @@ void CTDoc::DeleteContents()
     m_jobLog.Clear();
     DeleteAllAnnotations();
     m_quickReportItems.DeleteAll();
-    m_pTemporaryReports->DeleteAll();
+    m_pJobReports->DeleteAll();
     m_nQuickReportPage = -1;
     // An open move or copy dialog would go on to move objects of the next job.
     for (DTransCopyObjectsHandler* tracker :
-         std::initializer_list<DTransCopyObjectsHandler*>{m_pMoveObjectsHandler.get(), m_pCopyObjectsHandler.get()})
+         std::initializer_list<DTransCopyObjectsHandler*>{m_pMoveHandler.get(), m_pCopyHandler.get()})
         if (tracker)
             tracker->CloseDialog();
     CloseMeasurementWindows();
@@ -337,7 +337,7 @@ void CTDoc::SwapJobContents(CTDoc& other)
     swap(m_nQuickReportPage, other.m_nQuickReportPage);
     swap(m_pCloudDisplayProps, other.m_pCloudDisplayProps);
     swap(m_pCloudThinner, other.m_pCloudThinner);
-    swap(m_bHideSubroutines, other.m_bHideSubroutines);
+    swap(m_bEmbeddedPlanOption, other.m_bEmbeddedPlanOption);
     swap(m_bDrawSilhouettes, other.m_bDrawSilhouettes);
     swap(m_bFitImmediately, other.m_bFitImmediately);
     swap(m_pFitProfiles, other.m_pFitProfiles);
@@ -417,7 +417,7 @@ void CTDoc::SwapJobContents(CTDoc& other)
     swap(m_bFrontOfSphereRotation, other.m_bFrontOfSphereRotation);
     swap(m_lights, other.m_lights);
     swap(m_pUserDefaults, other.m_pUserDefaults);
-    swap(m_measurementUseMode, other.m_measurementUseMode);
+    swap(m_nPriorMeasurementMode, other.m_nPriorMeasurementMode);
     swap(m_jobLog, other.m_jobLog);
     swap(m_workingFrameRef, other.m_workingFrameRef);
     swap(m_bShowPoints, other.m_bShowPoints);

@@ -39,7 +39,7 @@ const bool g_instrumentServiceBodiesRegistered = [] {
 
 void CTDoc::StartMultiMeasureFromSelection()
 {
-    if (m_pMultiMeasure) {
+    if (m_pMultiMeasureDialog) {
         BKWLang.ShowMessage(kMultiMeasureBusy);
         return;
     }
@@ -62,9 +62,9 @@ int CTDoc::StartMultiMeasure(const BlobRef& vectorGroup, const InstrumentRef& in
                              bool actualToNominal, bool projectOntoNormal, double skipAngle, double upperLimit,
                              double lowerLimit, int stepIndex, Collection* collection)
 {
-    if (m_pMultiMeasure) {
+    if (m_pMultiMeasureDialog) {
         BKWLang.ShowMessage(kMultiMeasureBusy);
-        m_pMultiMeasure->SetActiveWindow();
+        m_pMultiMeasureDialog->SetActiveWindow();
         return 0;
     }
     DMultiMeasure::Settings settings;
@@ -85,7 +85,7 @@ int CTDoc::StartMultiMeasure(const BlobRef& vectorGroup, const InstrumentRef& in
         return 0;
     }
     dialog->ShowWindow(SW_SHOW);
-    m_pMultiMeasure = dialog;
+    m_pMultiMeasureDialog = dialog;
     return 1;
 }
 

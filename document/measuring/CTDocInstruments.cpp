@@ -176,7 +176,7 @@ Instrument* CTDoc::AddInstrument(const AddInstrumentOptions& options, const Coll
         UpdateTreeAndView();
     }
     // A received copy is only watched: its instruments are linked in the program that serves it.
-    if (!m_bRemoteMonitor && m_instrumentLinksPermitted && HasRight(SecurityRight::Measure))
+    if (!m_bRemoteMonitorCopy && m_instrumentLinksPermitted && HasRight(SecurityRight::Measure))
         instrument->CreateListeningSocket();
     CString entry;
     entry.Format("%s: %s", BKWLang.Get("Added Instrument"), instrument->GetFullName());

@@ -49,7 +49,7 @@ DStreamAutoMeas* CTDoc::StartStreamAutoMeasure(const InstrumentRef& instrument, 
         return nullptr;
     }
     dialog->ShowWindow(SW_SHOW);
-    m_pStreamAutoMeas = dialog;
+    m_pStreamAutoMeasDialog = dialog;
     return dialog;
 }
 
@@ -63,6 +63,6 @@ DStreamAutoMeasListPts* CTDoc::StartStreamAutoMeasurePoints(const InstrumentRef&
         return nullptr;
     }
     dialog->ShowWindow(SW_SHOW);
-    m_pStreamAutoMeas = dialog;
+    m_pStreamAutoMeasDialog = dialog;
     return dialog;
 }

@@ -317,7 +317,7 @@ void CTDoc::RefreshObserverWatches()
             watches.DeleteAt(i);
             continue;
         }
-        watches[i].m_livePoint = m_theoObserverPoint;
+        watches[i].m_livePoint = m_observerPoint;
         watches[i].Refresh();
         ++i;
     }

@@ -45,15 +45,15 @@ void ReceiveJobBytes(CSocket& connection, CMemFileSer& packed, BKWProgress& prog
 
 void CTDoc::SetRemoteSource(const CString& host, const CString& jobName, UINT port)
 {
-    m_strRemoteHost = host;
-    m_strRemoteJobName = jobName;
-    m_nRemotePort = port;
+    m_strRemoteMonitorComputer = host;
+    m_strRemoteMonitorJob = jobName;
+    m_nRemoteMonitorPort = port;
 }
 
 bool CTDoc::ChooseRemoteJob()
 {
     ProgramServices* program = ProgramServices::Get();
-    return program && program->ChooseRemoteMonitorSource(m_strRemoteHost, m_strRemoteJobName, m_nRemotePort);
+    return program && program->ChooseRemoteMonitorSource(m_strRemoteMonitorComputer, m_strRemoteMonitorJob, m_nRemoteMonitorPort);
 }
 
 bool CTDoc::DownloadRemoteJob()
@@ -63,7 +63,7 @@ bool CTDoc::DownloadRemoteJob()
         AfxMessageBox(BKWLang.Get("Could not create the connection!"), MB_OK);
         return false;
     }
-    if (!connection.Connect(m_strRemoteHost, m_nRemotePort)) {
+    if (!connection.Connect(m_strRemoteMonitorComputer, m_nRemoteMonitorPort)) {
         AfxMessageBox(BKWLang.Get("Could not Connect to server!"), MB_OK);
         return false;
     }
@@ -94,11 +94,11 @@ bool CTDoc::DownloadRemoteJob()
     // The copy belongs to no file here: saving it asks for a name instead of overwriting this job's file.
     m_pFileLock->Unlock();
     m_strPathName.Empty();
-    SetTitle(m_strRemoteJobName.IsEmpty() ? m_strRemoteHost : m_strRemoteJobName);
+    SetTitle(m_strRemoteMonitorJob.IsEmpty() ? m_strRemoteMonitorComputer : m_strRemoteMonitorJob);
     SetModifiedFlag(FALSE);
-    m_strRemoteDownloadTime = CTime::GetCurrentTime().Format("%H:%M:%S");
+    m_strRemoteMonitorTime = CTime::GetCurrentTime().Format("%H:%M:%S");
     PrepareLoadedJob();
-    m_bRemoteMonitor = true;
+    m_bRemoteMonitorCopy = true;
     RefreshMainFrameCaption(false);
     UpdateTreeAndView();
     return true;

@@ -37,7 +37,7 @@ void CTDoc::SetDefaults(bool keepQuickReportPage)
     m_nLoadedVersion = 0;
     m_bMeasurementsCopy = 0;
     m_nResultListener = 0;
-    m_pMeasWrap->DeleteAll();
+    m_pMeasWizards->DeleteAll();
     m_pLastMeasuredTarget.reset();
     m_pPreviousMeasuredTarget.reset();
 
@@ -54,7 +54,7 @@ void CTDoc::SetDefaults(bool keepQuickReportPage)
     m_pWorkingColor->Reset();
     m_pToleranceColorZones->SetDefaults();
     m_optimizationParameters->SetDefaults();
-    m_pBestFitOperation->Reset();
+    m_pLastBestFit->Reset();
     m_inspAutoFilterSettings->SetDefaults(*this);
     m_nInspAutoFilterSource = 0;
     m_selectedFaces.RemoveAll();
@@ -65,7 +65,7 @@ void CTDoc::SetDefaults(bool keepQuickReportPage)
     ReportOptionsInstrument::GetDefault() = ReportOptionsInstrument();
     ReportOptionsXYZUncert::GetDefault() = ReportOptionsXYZUncert();
 
-    m_bHideSubroutines = false;
+    m_bEmbeddedPlanOption = false;
     m_bDrawSilhouettes = 0;
     m_bFitImmediately = 1;
     m_nJobOption65 = 0;
@@ -108,7 +108,7 @@ void CTDoc::SetDefaults(bool keepQuickReportPage)
     m_strCurrentGroupName.Empty();
     m_nUnits = 4;
     m_bTemperatureCelsius = 0;
-    m_measurementUseMode = 1;
+    m_nPriorMeasurementMode = 1;
     m_bViewRelativeToWorkingFrame = 0;
     m_bUseFullNames = 1;
     m_bShowPoints = 1;
@@ -200,9 +200,9 @@ void CTDoc::AddWatchTextBox(const char* title, const Vector2D& topLeft, const Ve
 
 CGXPrintDevice& CTDoc::GetGridPrintDevice()
 {
-    if (!m_pGridPrintDevice)
-        m_pGridPrintDevice = std::make_unique<CGXPrintDevice>();
-    return *m_pGridPrintDevice;
+    if (!m_pPrintDevice)
+        m_pPrintDevice = std::make_unique<CGXPrintDevice>();
+    return *m_pPrintDevice;
 }
 
 void CTDoc::AddDefaultGridOptions()
@@ -262,7 +262,7 @@ void CTDoc::CreateJobSettings()
     m_pSurfProjOpts = std::make_unique<SurfProjOpts>();
     m_pScaleBars = std::make_unique<ScaleBarWrapper>(this);
     m_optimizationParameters = std::make_unique<OptimizationParameters>();
-    m_pBestFitOperation = std::make_unique<BestFitOperationWrapper>();
+    m_pLastBestFit = std::make_unique<BestFitOperationWrapper>();
     m_pToleranceColorZones = std::make_unique<ToleranceColorZones>();
     m_pCTESettings = std::make_unique<CTESettings>();
     m_pWorkingColor = std::make_unique<WorkingColorWrapper>();

@@ -318,7 +318,7 @@ Outcome Classifier::PointPrimary(int secondary, int tertiary) const
 // The freedoms a lone axis leaves; a pattern of axes leaves fewer.
 Outcome SingleAxis(const Nominal& g)
 {
-    if (!g.allAxes || g.allCoaxial)
+    if (!g.allAxes || (g.allParallel && g.allCoaxial))
         return Case(21, {Tz, Rz});
     return g.allParallel ? Case(21, {Tz}) : Case(21);
 }

@@ -213,8 +213,9 @@ CEllipse CEllipseExtremeObjective<kind>::Ellipse(const double* p) const
     double squeeze = 1.0 - e * e;
     double semiMajor = Extremum<kind>(m_points, [&](const CPoint& q) {
         CVector offset(centre, q);
-        double x = offset.Dot(major), y = offset.Dot(minor);
-        return std::sqrt(y * y / squeeze + x * x);
+        double x = offset.Dot(major), y = offset.Dot(minor), g = y * y / squeeze + x * x;
+        // A point at the centre bounds no ellipse: it gives the search's neutral value.
+        return g > 0.0 ? std::sqrt(g) : (kind == Extreme::Circumscribed ? -HugeValue : HugeValue);
     });
     return CEllipse(centre, m_start.GetNormal(), CUnitVector(major), e, semiMajor);
 }

@@ -252,6 +252,16 @@ TEST(DatumCombination, PatternsStandAsTheirLastKind)
     Outcome alone = Classify(&skew, nullptr, nullptr);
     EXPECT_EQ(alone.combination, 21);
     EXPECT_EQ(alone.free, "");
+    // Not parallel decides, even for axes that all lie near the pattern axis.
+    skew.allCoaxial = true;
+    EXPECT_EQ(Classify(&skew, nullptr, nullptr).free, "");
+    // Parallel axes leave the slide along them free, and the turn too when they all lie on one axis.
+    skew.allParallel = true;
+    skew.allCoaxial = false;
+    EXPECT_EQ(Classify(&skew, nullptr, nullptr).free, "Tz");
+    skew.allCoaxial = true;
+    EXPECT_EQ(Classify(&skew, nullptr, nullptr).free, "TzRz");
+    skew.allParallel = false;
     auto b = FakeDatum::Plane("B", PlaneAt(0, 0, 0, 0, 0, 1));
     Outcome refused = Classify(&skew, b.get(), nullptr);
     EXPECT_EQ(refused.error, 89);

@@ -93,6 +93,24 @@ Points Arc(unsigned seed, int n, double radius, double noise, double span)
     return points;
 }
 
+// Points of a rounded slot about the origin, 30 long and 8 wide along x: the upper wall, the lower
+// wall when asked for, and an arc at each end.
+Points SlotPoints(bool lowerWall)
+{
+    Points slot;
+    for (int i = 0; i < 10; ++i) {
+        slot.emplace_back(-10 + 2.0 * i, 4 + 0.02 * (i % 2), 0);
+        if (lowerWall)
+            slot.emplace_back(-9 + 2.0 * i, -4 - 0.02 * (i % 3), 0);
+    }
+    for (int i = 1; i < 6; ++i) {
+        double a = -pi / 2 + pi * i / 6;
+        slot.emplace_back(11 + 4 * std::cos(a), 4 * std::sin(a), 0);
+        slot.emplace_back(-11 - 4 * std::cos(a), 4 * std::sin(a), 0);
+    }
+    return slot;
+}
+
 TEST(CircumscribedFit, CircleMatchesTheExactEnclosingCircle)
 {
     // Whole rings and partial arcs, down to one so flat that its chord sets the circle.
@@ -451,19 +469,11 @@ TEST(InscribedFit, SphereOfAFullSetIsThePlantedEmptySphere)
 
 TEST(ExtremeFits, ClosedSlotsAndEllipsesBracketTheirPoints)
 {
-    Points slot, ellipse;
+    const Points slot = SlotPoints(true);
+    Points ellipse;
     for (int i = 0; i < 40; ++i) {
         double a = 2 * pi * i / 40, wobble = 0.05 * std::sin(5 * a);
         ellipse.emplace_back((12 + wobble) * std::cos(a), (7 + wobble) * std::sin(a), 0);
-    }
-    for (int i = 0; i < 10; ++i) {
-        slot.emplace_back(-10 + 2.0 * i, 4 + 0.02 * (i % 2), 0);
-        slot.emplace_back(-9 + 2.0 * i, -4 - 0.02 * (i % 3), 0);
-    }
-    for (int i = 1; i < 6; ++i) {
-        double a = -pi / 2 + pi * i / 6;
-        slot.emplace_back(11 + 4 * std::cos(a), 4 * std::sin(a), 0);
-        slot.emplace_back(-11 - 4 * std::cos(a), 4 * std::sin(a), 0);
     }
     CMinCircumscribe outside;
     CMaxInscribe inside;
@@ -479,6 +489,31 @@ TEST(ExtremeFits, ClosedSlotsAndEllipsesBracketTheirPoints)
     EXPECT_LE(outside.GetMaximum(), 1e-6);
     EXPECT_GE(inside.GetMinimum(), -1e-6);
     EXPECT_GT(e1.GetMajorDiameter(), e2.GetMajorDiameter());
+}
+
+TEST(InscribedFit, APointAtTheEllipsesCentreBoundsNoEllipse)
+{
+    // An ellipse of eccentricity 0.8 (semi-axes 10 and 6) with one point on each axis end and one
+    // at its centre: the largest empty ellipse about that centre reaches the nearest end point.
+    const CEllipse start(CPoint(), CUnitVector(CVector(0, 0, 1)), CUnitVector(CVector(1, 0, 0)), 0.8, 10.0);
+    const Points points = {CPoint(10, 0, 0), CPoint(-10, 0, 0), CPoint(0, 6, 0), CPoint(0, -6, 0), CPoint()};
+    CEllipseMaxInscribeObjectiveFunction inscribed(points, start);
+    CEllipseMinCircumscribeObjectiveFunction circumscribed(points, start);
+    const std::vector<double> unmoved(4, 0.0);
+    EXPECT_NEAR(inscribed.GetEllipse(unmoved).GetSemiMajorAxis(), 10.0, 1e-9);
+    EXPECT_NEAR(circumscribed.GetEllipse(unmoved).GetSemiMajorAxis(), 10.0, 1e-9);
+}
+
+TEST(ExtremeFits, AClosedSlotWithoutPointsOnAWallIsNoFit)
+{
+    // One wall and the two end arcs, nothing on the other wall: no point bounds the slot's width
+    // on that side.
+    const Points slot = SlotPoints(false);
+    CMinCircumscribe outside;
+    CMaxInscribe inside;
+    CClosedSlot fitted;
+    EXPECT_FALSE(outside.FitClosedSlot(slot, CClosedSlot(), fitted));
+    EXPECT_FALSE(inside.FitClosedSlot(slot, CClosedSlot(), fitted));
 }
 
 } // namespace

@@ -148,7 +148,7 @@ void DTheoMonitor::ComputeCurrentPoint()
     for (unsigned long i = 0; i < m_selected.GetSize(); ++i)
         rays.GetMeasurementList().Add(new MeasurementRef(m_selected[i], MeasurementIndex(0)));
     if (m_document.ComputeTargetFromMeasurements(rays, nullptr, false) && rays.IsMeasured())
-        m_document.m_theoObserverPoint = *rays.GetPosition();
+        m_document.m_observerPoint = *rays.GetPosition();
 }
 
 void DTheoMonitor::Refresh()

@@ -473,7 +473,7 @@ TEST_F(Watches, ObserverWatchesFollowTheObserverAndClearWithTheRest)
     EXPECT_EQ(monitor->m_selected.GetSize(), 0ul);        // no instrument is connected
     job.doc.m_theoObserverLines.Add("line one");
     job.doc.AddTheodoliteObserverDataWatch();
-    job.doc.m_theoObserverPoint = Vector(1, 2, 3);
+    job.doc.m_observerPoint = Vector(1, 2, 3);
     job.doc.AddTheodoliteObserverPointWatch();
     const TargetRef point = Point(2);
     job.doc.m_pSelection->Clear();

@@ -89,7 +89,7 @@ TEST(TheodoliteObserverScene, TheCrossMarksTheCurrentPointWhileAskedFor)
     job.AddGroup("G", {Vector(-20, -20, 0), Vector(120, 120, 0)}, RGB(0, 0, 255));
     DTheoMonitor* observer = job.document.ShowTheodoliteMonitor();
     ASSERT_NE(observer, nullptr);
-    job.document.m_theoObserverPoint = Vector(50, 50, 0);
+    job.document.m_observerPoint = Vector(50, 50, 0);
     job.view.OnInitialUpdate();
     const CPoint arm = job.Screen(Vector(51.5, 50, 0));
     EXPECT_FALSE(ColorNear(*job.surface, arm, ViewTestJob::kContrast, 0));

@@ -60,5 +60,5 @@ int CollectionGDTDatums::OnDatumRemoved(const DatumRef& removed)
 
 int CollectionGDTDatums::NotifyItemSelected(DatabaseItem* item)
 {
-    return ForEachItem([&](auto& element) { element.ApplyDatumView(item); });
+    return ForEachItem([&](auto& element) { element.OnItemSelected(item); });
 }

@@ -14,10 +14,12 @@
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"
 #include "objects/Container.h"
+#include "olmarek/BKWLanguageSupport.h"
 #include "relationships/RelationshipRef.h"
 #include "relationships/RelationshipWrapper.h"
 #include "testsupport/app/TestJob.h"
 
+#include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/StoredRecord.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +118,16 @@ TEST_F(FiveCollections, TheLastCollectionIsNeverRemoved)
     EXPECT_FALSE(single.database.DeleteCollections(all, error));
     EXPECT_EQ(error, CString("Cannot delete the last collection.  There must always be at least one collection."));
     EXPECT_EQ(single.database.GetSize(), 1u);
+
+    // The message is given in the operator's language.
+    ScratchFolder folder;
+    const std::string path = folder / "language.txt";
+    ScratchFolder::Write(path, "Cannot delete the last collection.  There must always be at least one collection.\t"
+                               "Die letzte Sammlung bleibt.\n");
+    ASSERT_TRUE(BKWLang.LoadLanguage(path.c_str()));
+    EXPECT_FALSE(single.database.DeleteCollections(all, error));
+    BKWLang.Unload();
+    EXPECT_EQ(error, CString("Die letzte Sammlung bleibt."));
 }
 
 TEST_F(FiveCollections, RemovalRenumbersCollectionsAndKeepsTheActiveOne)

@@ -11,7 +11,7 @@ void DTheoMonitor::DrawCross(CTView&) const
 {
     if (!m_bDrawCurrentPoint)
         return;
-    const Vector& centre = m_document.m_theoObserverPoint;
+    const Vector& centre = m_document.m_observerPoint;
     const Transform& working = m_document.GetWorkingTransform();
     const COLORREF color = m_document.GetBackground().GetContrastColor();
     glDisable(GL_LIGHTING);
