@@ -9,6 +9,7 @@
 #include "olmarek/ui/NewColorStatic.h"
 #include "olmarek/ui/PictureButton.h"
 #include "platform/core/Arrays.h"
+#include "platform/ui/CToolTipCtrl.h"
 #include "platform/ui/CDialog.h"
 #include "res/resource.h"
 
@@ -159,5 +160,7 @@ private:
 
     NewColorStatic m_zoneTexts[3];
     PictureButton m_refitButton, m_editButton, m_tipsButton, m_advancedButton, m_viewButton;
+    // The picture buttons' captions as their tips.
+    CToolTipCtrl m_buttonTips;
     std::map<int, CRect> m_designed;
 };

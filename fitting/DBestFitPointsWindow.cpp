@@ -128,6 +128,12 @@ BOOL DBestFitPoints::OnInitDialog()
     m_advancedButton.SetIcon(BestFitIcon(IDI_BFP_ADVANCED));
     m_tipsButton.SetIcon(BestFitIcon(IDI_BFP_QUICK_TIPS));
     m_viewButton.SetIcon(BestFitIcon(IDI_BFP_VIEW));
+    m_buttonTips.Create(this);
+    for (PictureButton* button : {&m_refitButton, &m_editButton, &m_tipsButton, &m_advancedButton, &m_viewButton}) {
+        CString caption;
+        button->GetWindowText(caption);
+        m_buttonTips.AddTool(button, caption);
+    }
     RecordDesignedLayout();
     ShowViewControls();
     m_layoutCaptured = 1;
@@ -459,11 +465,7 @@ bool DBestFitPoints::ExportToCSV()
     for (INT_PTR i = 0; i < lines.GetSize(); ++i)
         file.WriteString(lines[i] + "\n");
     file.Close();
-    // Opened with the desktop's program for its type, and only when the operator wants it.
-    const CString path = chooser.GetPathName();
-    if (AfxMessageBox(BKWLang.Get("The report was written.  Open it now?"), MB_YESNO | MB_ICONQUESTION) == IDYES &&
-        !platform::ShellOpen(static_cast<const char*>(path)))
-        AfxMessageBox(BKWLang.Get("No program could be started to open ") + path + ".", MB_OK | MB_ICONSTOP);
+    platform::ShellOpen(static_cast<const char*>(chooser.GetPathName()));
     return true;
 }
 
@@ -477,6 +479,8 @@ void DBestFitPoints::OnOK()
         return;
     CStringArray lines;
     BuildReportLines(lines);
+    for (INT_PTR i = 0; i < lines.GetSize(); ++i)
+        StringHelper::RemoveCharacters(lines[i], "\n");
     m_doc.AddLogLines(lines, LogEntry::eDataChange);
     if (m_appendToFitReports && lines.GetSize() != 0) {
         auto* item = new FitReportItem;

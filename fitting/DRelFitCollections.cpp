@@ -8,7 +8,6 @@
 #include "olmarek/BKWProgress.h"
 #include "olmarek/MathHelpers.h"
 #include "olmarek/ui/PersistentWnd.h"
-#include "platform/ui/CMenu.h"
 #include "platform/ui/DialogTemplate.h"
 #include "relationships/Relationship.h"
 #include "relationships/RelationshipWrapper.h"
@@ -247,12 +246,7 @@ void DRelFitCollections::ShowCollectionMenu(CPoint screenPoint, int row)
     if (row < 0 || row >= m_fit->GetBodyCount())
         return;
     m_contextCollection = row;
-    CMenu menu;
-    menu.CreatePopupMenu();
-    menu.AppendMenu(MF_STRING, ID_RELFIT_COLLECTION_RESTORE, BKWLang.Get("Restore Initial Transformation"));
-    menu.AppendMenu(MF_STRING, ID_RELFIT_COLLECTION_MOVE_MANUALLY, BKWLang.Get("Move Manually"));
-    menu.AppendMenu(MF_STRING, ID_RELFIT_COLLECTION_DOF, BKWLang.Get("Degrees of Freedom"));
-    menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screenPoint.x, screenPoint.y, this);
+    relpop::Show(*this, screenPoint, relpop::ColPop);
 }
 
 void DRelFitCollections::RunCollectionCommand(UINT command)

@@ -37,6 +37,8 @@ inline constexpr UINT IDD_RELFIT_COLLECTIONS = 409;
 inline constexpr UINT IDC_RELFIT_COLLECTION_LIST = 4587;
 inline constexpr UINT IDC_RELFIT_COLLECTION_RELATIONSHIPS = 4590;
 inline constexpr UINT IDC_RELFIT_COLLECTION_SUMMARY = 4906;
+// The pop-ups of both dialogs: "RelPop" (the relationship commands) and "ColPop" (the collection commands).
+inline constexpr UINT IDR_RELFIT_POPUP_MENU = 847;
 // Its collection pop-up "ColPop".
 inline constexpr UINT ID_RELFIT_COLLECTION_DOF = 32879;
 inline constexpr UINT ID_RELFIT_COLLECTION_MOVE_MANUALLY = 32880;

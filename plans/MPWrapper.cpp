@@ -8,6 +8,7 @@
 #include "plans/catalogue/MPFunctTreeItem.h"
 #include "platform/archive/CArchive.h"
 #include "platform/core/CMemFile.h"
+#include "platform/core/Exceptions.h"
 #include "platform/process/ShellOpen.h"
 #include "platform/ui/CImageList.h"
 
@@ -76,6 +77,9 @@ int MPWrapper::AddStep(MPStep* step)
 
 int MPWrapper::InsertStep(int position, MPStep* step)
 {
+    // A place past the end would leave empty steps between; the step stays the caller's then.
+    if (position < 0 || position > GetStepCount())
+        throw CInvalidArgException("step position out of range");
     m_steps.InsertAt(position, step);
     RepairStepReferences(-1, position);
     return GetStepCount();

@@ -6,6 +6,7 @@
 #include "document/settings/PasswordDialogs.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "plans/arguments/MPArgReturn.h"
 #include "plans/editor/DMPEditor.h"
 #include "platform/archive/CArchive.h"
@@ -167,7 +168,7 @@ bool MPWrapper::OpenEditor()
         return false;
     }
     m_editor = new DMPEditor(this);
-    m_editor->Create(IDD_MP_EDITOR);
+    DlgFontCode::PreModelessWithFont(m_editor, IDD_MP_EDITOR);
     m_editor->ShowWindow(SW_SHOW);
     return true;
 }

@@ -60,6 +60,8 @@ public:
     void GetTrimmedSurfaces(BKWObArray<BlobRef>& surfaces) const;
     int GetObjectCount() const { return int(m_objects.GetSize()); }
     double GetTolerance() const { return *m_tolerance; }
+    // The tolerance value the surface shape works with.
+    void SetTolerance(double tolerance) { *m_tolerance = tolerance; }
 
 private:
     struct Answer;

@@ -146,8 +146,11 @@ bool PointsToObjectsRel::BuildIndex()
 {
     if (m_indexBuilt)
         return true;
+    CTDoc* doc = GetDocument();
+    if (doc)
+        m_cluster.SetTolerance(doc->m_dSurfaceTolerance);
     m_cluster.Clear();
-    m_cluster.SetObjects(GetDocument(), m_objects);
+    m_cluster.SetObjects(doc, m_objects);
     if (!m_cluster.Build()) {
         m_cluster.Clear();
         return false;

@@ -80,7 +80,11 @@ void Relationship::Serialize(CArchive& ar)
 
 CTDoc* Relationship::GetDocument() const
 {
-    return GetCurrentDoc();
+    // One that is being made belongs to no list yet: the job that makes it is the current one.
+    Collection* collection = m_owner ? m_owner->GetCollection() : nullptr;
+    CollectionArray* database = collection ? collection->GetCollectionArray() : nullptr;
+    CTDoc* document = database ? database->GetDocument() : nullptr;
+    return document ? document : GetCurrentDoc();
 }
 
 RelationshipRef Relationship::GetRef() const
@@ -250,9 +254,8 @@ void Relationship::RemoveFromTree()
     ClearChildItems();
 }
 
-static CString TreeLabel(const CString& name, double weight)
+static CString TreeLabel(const CTDoc* doc, const CString& name, double weight)
 {
-    const CTDoc* doc = GetCurrentDoc();
     CString label;
     label.Format("%s (%.*f)", name.GetString(), doc ? doc->m_nDecimalPlaces : 4, AdjustDoubleForRounding(weight));
     return label;
@@ -271,7 +274,7 @@ int Relationship::InsertIntoTree(HTREEITEM parent)
         RefreshTextWindow();
         return 0;
     }
-    m_treeItem = InsertTreeItem(parent, TVI_LAST, TreeLabel(m_name, m_fitWeight), image, this, true);
+    m_treeItem = InsertTreeItem(parent, TVI_LAST, TreeLabel(GetDocument(), m_name, m_fitWeight), image, this, true);
     return 0;
 }
 
@@ -280,7 +283,7 @@ void Relationship::UpdateTreeLabel()
     CTreeCtrl* tree = GetTreeCtrl();
     if (m_processLock || !tree || !m_treeItem)
         return;
-    tree->SetItemText(m_treeItem, TreeLabel(m_name, m_fitWeight));
+    tree->SetItemText(m_treeItem, TreeLabel(GetDocument(), m_name, m_fitWeight));
     if (IsNodeOpen())
         UpdateTreeItem();
     UpdateQuickReports();

@@ -4,6 +4,7 @@
 #include "fitting/tests/BestFitPairsFixture.h"
 #include "fitting/DBestFitPointsAdvancedOptions.h"
 #include "fitting/DBestFitPointsItem.h"
+#include "fitting/FitReportItem.h"
 #include "instruments/dialogs/DTempCompensation.h"
 #include "platform/ui/UserActions.h"
 #include "testsupport/platform/ScratchFolder.h"
@@ -441,6 +442,42 @@ TEST_F(BestFitPointsWindow, QuickTipsAndApplyBeforeARefit)
     EXPECT_EQ(motion.Get(0, 3), 0.0);
 }
 
+TEST_F(BestFitPointsWindow, PictureButtonsShowTheirCaptionsAsTips)
+{
+    AddShiftedPairs();
+    Run([&](DBestFitPoints& window) {
+        const std::pair<int, const char*> tips[] = {
+            {IDC_BFP_REFIT, "Re-Fit"},
+            {IDC_BFP_EDIT, "Edit selected item(s) (or right click on the items)"},
+            {IDC_BFP_QUICK_TIPS, "Quick Tips"},
+            {IDC_BFP_ADVANCED, "Advanced Settings"},
+            {IDC_BFP_VIEW, "View"}};
+        for (const auto& [id, tip] : tips)
+            EXPECT_EQ(CToolTipCtrl::TipFor(*window.GetDlgItem(id)), CString(tip)) << id;
+        UserActions::Click(window, IDCANCEL);
+    });
+}
+
+TEST_F(BestFitPointsWindow, ApplyLogsAndAppendsTheReportWithoutLineBreaks)
+{
+    AddShiftedPairs();
+    AddPair("P\n4", {5, 5, 5}, Vector(5.5, 5, 5));
+    Run([&](DBestFitPoints& window) {
+        UserActions::Click(window, IDC_BFP_REFIT);
+        UserActions::Click(window, IDC_BFP_APPEND_REPORT);
+        UserActions::Click(window, IDOK);
+    });
+    ASSERT_EQ(doc.m_fitReportItems.GetSize(), 1u);
+    const FitReportItem& report = doc.m_fitReportItems[0];
+    EXPECT_EQ(report.m_strName, CString("Best-Fit Transformation"));
+    bool foundPair = false;
+    for (INT_PTR i = 0; i < report.m_lines.GetSize(); ++i) {
+        EXPECT_EQ(report.m_lines[i].Find('\n'), -1) << report.m_lines[i].GetString();
+        foundPair |= report.m_lines[i].Find("P4") == 0 || report.m_lines[i].Find("\"P4") == 0;
+    }
+    EXPECT_TRUE(foundPair);
+}
+
 TEST_F(BestFitPointsWindow, ExportWritesTheCaptionTheResultsAndEveryPairAsCsv)
 {
     AddShiftedPairs();
@@ -453,7 +490,6 @@ TEST_F(BestFitPointsWindow, ExportWritesTheCaptionTheResultsAndEveryPairAsCsv)
         UserActions::Click(window, IDCANCEL);
     });
     host.AnswerFile(CString(path.c_str()));
-    host.AnswerMessageBox(IDNO, "The report was written.  Open it now?");
     host.AnswerFile(CString((folder / "missing/x.csv").c_str()));
     host.AnswerMessageBox(IDOK, "Could not write text file!");
     dialog.DoModal();

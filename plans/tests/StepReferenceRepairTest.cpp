@@ -3,6 +3,7 @@
 // when steps are deleted, inserted or swapped and when an argument is removed.
 #include "PlanTestSupport.h"
 #include "plans/MPStepReferenceItem.h"
+#include "platform/core/Exceptions.h"
 #include "plans/arguments/MPDecisionListArguements.h"
 #include "plans/arguments/MPFlowArguements.h"
 #include "plans/arguments/MPNameArguements.h"
@@ -224,6 +225,19 @@ TEST(StepReferenceRepair, APlainReferenceFollowsAnInsertionAndGoesWithItsDeleted
     plan.RepairStepReferences(2, 2);
     EXPECT_EQ(plan.GetStepAt(3)->GetArgumentAt(0), &referring);
     EXPECT_EQ(Of(referring), (Target{0, 0, 0}));
+}
+
+// A step is inserted only between or after the steps a plan has.
+TEST(StepReferenceRepair, AnInsertionPastTheEndIsRefused)
+{
+    MPWrapper plan;
+    AddCommandStep(plan, 1002);
+    MPStep outside(&plan);
+    EXPECT_THROW(plan.InsertStep(2, &outside), CInvalidArgException);
+    EXPECT_THROW(plan.InsertStep(-1, &outside), CInvalidArgException);
+    ASSERT_EQ(plan.GetStepCount(), 1);
+    EXPECT_EQ(plan.InsertStep(1, new MPStep(&plan)), 2);
+    EXPECT_NE(plan.GetStepAt(1), nullptr);
 }
 
 // A referring argument's own value is repaired too: it is what the argument uses once its reference goes.

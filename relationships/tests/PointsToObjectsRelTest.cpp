@@ -79,6 +79,19 @@ TEST_F(PointsToObjects, DeviationsAreProbeCompensatedAndSummarised)
     EXPECT_EQ(Values(relationship), (std::vector<double>{1.25, -1.75, -0.25}));
 }
 
+TEST_F(PointsToObjects, TheIndexIsBuiltWithTheJobsSurfaceTolerance)
+{
+    PointsToObjectsRel& relationship = Make({2.0});
+    doc.m_dSurfaceTolerance = 0.003;
+    ASSERT_EQ(relationship.Evaluate(), 1);
+    EXPECT_DOUBLE_EQ(relationship.GetObjectIndex().GetTolerance(), 0.003);
+    // A unit change drops the index; the next build takes the job's value again.
+    relationship.ScaleLengths(25.4);
+    doc.m_dSurfaceTolerance = 0.002;
+    ASSERT_EQ(relationship.Evaluate(), 1);
+    EXPECT_DOUBLE_EQ(relationship.GetObjectIndex().GetTolerance(), 0.002);
+}
+
 TEST_F(PointsToObjects, TheTextWindowShowsAbsMaxWithItsAlarmAndTheRMS)
 {
     PointsToObjectsRel& relationship = Make({2.0, -1.0, 0.5}, 0.25);

@@ -126,4 +126,29 @@ TEST_F(RelationshipList, PositionsFollowRemovalAndTransfer)
     target.RemoveRelationship(vector); // the target owns it now
 }
 
+// A relationship answers to the job that holds it, whichever job is current.
+TEST_F(RelationshipList, DeletingARelationshipOfAnotherJobLeavesTheCurrentJobsList)
+{
+    CTDoc other;
+    ASSERT_TRUE(other.OnNewDocument());
+    SetCurrentDoc(&doc);
+    Collection& otherFirst = *other.GetDatabase().GetAt(0);
+    auto* group = new Container;
+    group->SetName("H");
+    group->AddTarget(Vector(0, 0, 0), "A", 0.0);
+    group->AddTarget(Vector(1, 0, 0), "B", 0.0);
+    otherFirst.GetBlobs().Add(group);
+    PointToPointRel* distance = nullptr;
+    other.CreatePointToPointRel("", "Other job's", PointOf(*group, 0), PointOf(*group, 1), &distance);
+    ASSERT_NE(distance, nullptr);
+    ASSERT_EQ(otherFirst.GetRelationships().GetCount(), 1);
+
+    platform::ScriptedUiHost host;
+    host.AnswerMessageBox(IDYES, "Delete relationship: Other job's");
+    distance->Delete();
+    host.VerifyAllAnswersUsed();
+    EXPECT_EQ(otherFirst.GetRelationships().GetCount(), 0);
+    EXPECT_EQ(List().GetCount(), 2);
+}
+
 } // namespace
