@@ -22,6 +22,19 @@
 #include <climits>
 #include <cmath>
 
+namespace
+{
+// A new object of the builder: named uniquely among the collection's objects of its kind, in the
+// new-object colour, visible.
+void PrepareNewObject(Blob& object, const CRuntimeClass* kind, const char* name, CTDoc& document,
+                      const CollectionBlobs& blobs)
+{
+    object.SetName(blobs.MakeUniqueName(BKWLang.Get(name), kind, TRUE));
+    object.GetColor() = document.m_pWorkingColor->GetNewObjectColor();
+    object.SetVisible(true, true);
+}
+} // namespace
+
 BackwardsEngineering::BackwardsEngineering() = default;
 BackwardsEngineering::~BackwardsEngineering() = default;
 
@@ -222,9 +235,7 @@ Cloud* BackwardsEngineering::MakeVertexCloud(CTDoc& document) const
         return nullptr;
     auto cloud = std::make_unique<Cloud>();
     CollectionBlobs& blobs = active->GetBlobs();
-    cloud->SetName(blobs.MakeUniqueName(BKWLang.Get("Polygon Vertices"), RUNTIME_CLASS(Cloud), TRUE));
-    cloud->GetColor() = document.m_pWorkingColor->GetNewObjectColor();
-    cloud->SetVisible(true, true);
+    PrepareNewObject(*cloud, RUNTIME_CLASS(Cloud), "Polygon Vertices", document, blobs);
     Cloud* added = cloud.release();
     blobs.Add(added);
     added->UpdateGeometry();
@@ -307,9 +318,7 @@ long BackwardsEngineering::MakeFacetedObject(CTDoc& document)
         return IW_ERR_GENERAL;
     auto surface = std::make_unique<PolySurf>();
     CollectionBlobs& blobs = active->GetBlobs();
-    surface->SetName(blobs.MakeUniqueName(BKWLang.Get("Faceted Object"), RUNTIME_CLASS(PolySurf), TRUE));
-    surface->GetColor() = document.m_pWorkingColor->GetNewObjectColor();
-    surface->SetVisible(true, true);
+    PrepareNewObject(*surface, RUNTIME_CLASS(PolySurf), "Faceted Object", document, blobs);
     const double tolerance = 0.001 * document.InchesToUnitsFactor();
     auto mesh = std::make_unique<IwPolyBrep>(tolerance);
 
