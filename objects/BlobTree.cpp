@@ -59,7 +59,7 @@ void Blob::AddWatchWindow()
     BKWObArray<BlobRef> objects;
     objects.Add(new BlobRef(GetRef()));
     SurfProjOpts options;
-    options.ResetIndicatorStyle();
+    options.SetDefaultStyle();
     if (WatchObjects::AllLinesOrCurves(doc->GetDatabase(), objects))
         WatchObjects::UseZeroOffset(options);
     doc->AddObjectsWatch(instrument, objects, options, 0.0, -1);

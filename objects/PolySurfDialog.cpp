@@ -8,6 +8,8 @@
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
 
+#include <functional>
+
 namespace
 {
 const platform::DialogRegistration polySurfDialog([] {
@@ -19,7 +21,7 @@ const platform::DialogRegistration polySurfDialog([] {
         .Button(IDC_TRANSFORM, "Transform")
         .Button(IDC_POLY_SURF_DISPLAY_OPTIONS, "Display Options")
         .Button(IDC_COLOR, "Color")
-        .DefButton(IDOK, "Update")
+        .DefButton(IDC_POLY_SURF_UPDATE, "Update")
         .Button(PolySurfDialog::kMenuId, "Menu")
         .Button(IDCANCEL, "Close");
 });
@@ -30,6 +32,7 @@ PolySurfDialog::PolySurfDialog(ModelessDialogTracker* tracker)
 {
     MapCommand(IDC_POLY_SURF_DISPLAY_OPTIONS, &PolySurfDialog::OnDisplayOptions);
     MapCommand(IDC_COLOR, &PolySurfDialog::OnColor);
+    MapCommand(IDC_POLY_SURF_UPDATE, std::function<void()>([this] { OnOK(); }));
 }
 
 void PolySurfDialog::SetSurface(PolySurf* surface)

@@ -159,14 +159,11 @@ Blob* TrimmedSurf::Clone()
     return copy;
 }
 
-void TrimmedSurf::TessellationLimits(double& edgeAngle, double& chordal, double& maxEdgeLength) const
+const TessOptions& TrimmedSurf::TessellationLimits() const
 {
-    TessOptions defaults;
+    static const TessOptions defaults;
     const CTDoc* document = GetDoc();
-    const TessOptions& options = document && document->m_pTessOptions ? *document->m_pTessOptions : defaults;
-    edgeAngle = options.m_dEdgeAngle;
-    chordal = options.m_dChordalDeviation;
-    maxEdgeLength = options.m_dMaxEdgeLength;
+    return document && document->m_pTessOptions ? *document->m_pTessOptions : defaults;
 }
 
 void TrimmedSurf::RebuildDerivedData()
@@ -187,9 +184,8 @@ void TrimmedSurf::RebuildEdges()
         return;
     m_edgePolylines.clear();
     m_edgeSamples.clear();
-    double edgeAngle, chordal, maxEdgeLength;
-    TessellationLimits(edgeAngle, chordal, maxEdgeLength);
-    for (const auto& line : m_brep->TessellateEdges(chordal, edgeAngle)) {
+    const TessOptions& limits = TessellationLimits();
+    for (const auto& line : m_brep->TessellateEdges(limits.m_dChordalDeviation, limits.m_dEdgeAngle)) {
         std::vector<Vector> polyline;
         for (const IwVector3d& p : line)
             polyline.push_back(FromIw(p));

@@ -21,6 +21,7 @@ template <class T> class BKWObArray;
 class IwBrep;
 class IwShape;
 class Plane;
+class TessOptions;
 struct IwMesh;
 
 // The display lists of one rendering context: the shaded faces and the hidden-line curves.
@@ -131,13 +132,13 @@ public:
     // 0. False without a model.
     bool FindHoles(double tolerance, double rMin, double rMax, BKWObArray<HoleFeature>& holes) const;
     // The same holes as named centres appended to the list.
-    bool FindHoleCenters(double tolerance, double rMin, double rMax, NamedVectorArray& centres) const;
+    bool FindHoleCentres(double tolerance, double rMin, double rMax, NamedVectorArray& centres) const;
     // An a x b grid over each face's parameter box: the points inside a face or on its edges as
     // points "pt<n>" of point groups of the job's active collection named from name: one group per
     // face (the unique form of name, stored back), or with perRow one per grid row ("<name>_<i>",
     // made unique, on the row's first point). The progress runs from a*b*done to a*b*total. False
     // without a model or a job.
-    bool MakeUVPoints(int a, int b, CString& name, bool perRow, BKWProgress* progress, int total, int done);
+    bool CreateGridPoints(int a, int b, CString& name, bool perRow, BKWProgress* progress, int total, int done);
     // Places the plane through the three display vertices farthest apart (job coordinates) and returns
     // the largest distance of the vertices from it; 1000 when no such plane exists.
     double FitPlane(Plane& plane);
@@ -207,7 +208,7 @@ public:
 
 private:
     // The job's tessellation limits, or their defaults without a job.
-    void TessellationLimits(double& edgeAngle, double& chordal, double& maxEdgeLength) const;
+    const TessOptions& TessellationLimits() const;
     void InvalidateJobShape();
     double SurfaceTolerance() const;
     // A cached area or volume by its state: 0 computes, 1 gives it, 2 gives 0 and false.

@@ -109,7 +109,7 @@ bool TrimmedSurf::FindHoles(double tolerance, double rMin, double rMax, BKWObArr
     return true;
 }
 
-bool TrimmedSurf::FindHoleCenters(double tolerance, double rMin, double rMax, NamedVectorArray& centres) const
+bool TrimmedSurf::FindHoleCentres(double tolerance, double rMin, double rMax, NamedVectorArray& centres) const
 {
     BKWObArray<HoleFeature> holes;
     if (!FindHoles(tolerance, rMin, rMax, holes))
@@ -119,7 +119,7 @@ bool TrimmedSurf::FindHoleCenters(double tolerance, double rMin, double rMax, Na
     return true;
 }
 
-bool TrimmedSurf::MakeUVPoints(int a, int b, CString& name, bool perRow, BKWProgress* progress, int total, int done)
+bool TrimmedSurf::CreateGridPoints(int a, int b, CString& name, bool perRow, BKWProgress* progress, int total, int done)
 {
     CTDoc* document = GetDoc();
     Collection* collection = document ? document->GetDatabase().GetActiveCollection() : nullptr;

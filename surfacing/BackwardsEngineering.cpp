@@ -14,12 +14,26 @@
 #include "olmarek/MathHelpers.h"
 #include "olmarek/StopNow.h"
 #include "platform/ui/CWinApp.h"
+#include "surfacing/Cloud.h"
 #include "surfacing/DepthGrid.h"
 #include "surfacing/KernelValues.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
+
+namespace
+{
+// A new object of the builder: named uniquely among the collection's objects of its kind, in the
+// new-object colour, visible.
+void PrepareNewObject(Blob& object, const CRuntimeClass* kind, const char* name, CTDoc& document,
+                      const CollectionBlobs& blobs)
+{
+    object.SetName(blobs.MakeUniqueName(BKWLang.Get(name), kind, TRUE));
+    object.GetColor() = document.m_pWorkingColor->GetNewObjectColor();
+    object.SetVisible(true, true);
+}
+} // namespace
 
 BackwardsEngineering::BackwardsEngineering() = default;
 BackwardsEngineering::~BackwardsEngineering() = default;
@@ -155,6 +169,83 @@ const BackwardsEngineering::GridPoint* BackwardsEngineering::GetValidGridPoint(i
     return point && point->valid ? point : nullptr;
 }
 
+void BackwardsEngineering::SetAllFlags(unsigned char value)
+{
+    for (auto& block : m_blocks)
+        for (int i = 0; i < block->count; ++i)
+            block->records[i].flag = value;
+}
+
+bool BackwardsEngineering::IsNear(double theta, double phi, const Record& record) const
+{
+    return std::fabs(record.theta - theta) < m_halfStepA && std::fabs(record.phi - phi) < m_halfStepB;
+}
+
+bool BackwardsEngineering::CollectNear(double theta, double phi, std::vector<Vector>& nearSet)
+{
+    bool any = false;
+    for (auto& block : m_blocks)
+        for (int i = 0; i < block->count; ++i) {
+            Record& record = block->records[i];
+            if (!record.flag || !IsNear(theta, phi, record))
+                continue;
+            record.flag = 0;
+            nearSet.emplace_back(record.radius, record.theta, record.phi);
+            any = true;
+        }
+    return any;
+}
+
+bool BackwardsEngineering::PointFromNearSet(double theta, double phi, const std::vector<Vector>& nearSet,
+                                            Vector& result) const
+{
+    if (nearSet.empty())
+        return false;
+    double radius = 0.0;
+    for (const Vector& rtp : nearSet)
+        radius += rtp.x;
+    result = m_frame * Vector::RTPtoXYZ(radius / double(nearSet.size()), theta, phi);
+    return true;
+}
+
+Vector BackwardsEngineering::GridNormal(int row, int column) const
+{
+    const GridPoint* centre = GetValidGridPoint(row, column);
+    if (!centre)
+        return Vector();
+    const int around[][2] = {{row - 1, column}, {row - 1, column - 1}, {row, column - 1},
+                             {row + 1, column}, {row + 1, column + 1}, {row, column + 1}};
+    Vector sum;
+    int pairs = 0;
+    for (int k = 0; k < 6; ++k) {
+        const GridPoint* first = GetValidGridPoint(around[k][0], around[k][1]);
+        const GridPoint* second = GetValidGridPoint(around[(k + 1) % 6][0], around[(k + 1) % 6][1]);
+        if (!first || !second)
+            continue;
+        sum += (first->point - centre->point).Cross(second->point - centre->point);
+        ++pairs;
+    }
+    return pairs ? sum / double(pairs) : Vector();
+}
+
+Cloud* BackwardsEngineering::MakeVertexCloud(CTDoc& document) const
+{
+    Collection* active = document.GetDatabase().GetActiveCollection();
+    if (!active)
+        return nullptr;
+    auto cloud = std::make_unique<Cloud>();
+    CollectionBlobs& blobs = active->GetBlobs();
+    PrepareNewObject(*cloud, RUNTIME_CLASS(Cloud), "Polygon Vertices", document, blobs);
+    Cloud* added = cloud.release();
+    blobs.Add(added);
+    added->UpdateGeometry();
+    for (const auto& gridRow : m_grid)
+        for (const GridPoint& point : gridRow)
+            if (point.valid)
+                added->AddPoint(point.point);
+    return added;
+}
+
 namespace
 {
 constexpr const char* kSource = "Surfacing\\BackwardsEngineering";
@@ -227,9 +318,7 @@ long BackwardsEngineering::MakeFacetedObject(CTDoc& document)
         return IW_ERR_GENERAL;
     auto surface = std::make_unique<PolySurf>();
     CollectionBlobs& blobs = active->GetBlobs();
-    surface->SetName(blobs.MakeUniqueName(BKWLang.Get("Faceted Object"), RUNTIME_CLASS(PolySurf), TRUE));
-    surface->GetColor() = document.m_pWorkingColor->GetNewObjectColor();
-    surface->SetVisible(true, true);
+    PrepareNewObject(*surface, RUNTIME_CLASS(PolySurf), "Faceted Object", document, blobs);
     const double tolerance = 0.001 * document.InchesToUnitsFactor();
     auto mesh = std::make_unique<IwPolyBrep>(tolerance);
 

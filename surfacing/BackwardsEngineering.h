@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class Cloud;
 class CTDoc;
 class IwPolyBrep;
 class IwTree;
@@ -64,6 +65,22 @@ public:
     long MakeFacetedObject(CTDoc& document);
     const GridPoint* GetGridPoint(int row, int column) const;
     const GridPoint* GetValidGridPoint(int row, int column) const;
+
+    // Every stored record's flag byte.
+    void SetAllFlags(unsigned char value);
+    // Whether the record lies within half a step of (theta, phi): theta by step A, phi by step B.
+    bool IsNear(double theta, double phi, const Record& record) const;
+    // Clears the flag of every flagged record near (theta, phi) and appends its (radius, theta, phi);
+    // true when any was appended.
+    bool CollectNear(double theta, double phi, std::vector<Vector>& nearSet);
+    // The world point at the set's mean radius in the direction (theta, phi); false for an empty set.
+    bool PointFromNearSet(double theta, double phi, const std::vector<Vector>& nearSet, Vector& result) const;
+    // The mean of the cross products towards each valid pair of consecutive neighbours of a valid grid
+    // point; the zero vector when the point or every pair is invalid.
+    Vector GridNormal(int row, int column) const;
+    // A cloud "Polygon Vertices" of the valid grid points, row by row, in the job's active collection;
+    // null without one.
+    Cloud* MakeVertexCloud(CTDoc& document) const;
 
     int GetRowCount() const { return m_rowCount; }
     int GetColumnCount() const { return m_columnCount; }

@@ -1,5 +1,6 @@
 #include "surfacing/SurfProjOpts.h"
 
+#include "olmarek/ui/DlgFontCode.h"
 #include "platform/archive/CArchive.h"
 #include "relationships/DPtToSurfQueryOpts.h"
 
@@ -23,6 +24,7 @@ int SurfProjOpts::EditOptions()
 {
     SurfProjOpts edited(*this);
     DPtToSurfQueryOpts dialog(edited);
+    DlgFontCode::PreModalWithFont(&dialog, DPtToSurfQueryOpts::IDD);
     if (dialog.DoModal() != IDOK)
         return 0;
     Copy(edited);
@@ -36,7 +38,7 @@ void SurfProjOpts::Scale(double factor)
     m_dTolerance *= factor;
 }
 
-void SurfProjOpts::ResetIndicatorStyle()
+void SurfProjOpts::SetDefaultStyle()
 {
     m_bOutput[0] = 1;
     for (int style = 1; style < 4; ++style)

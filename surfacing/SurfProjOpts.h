@@ -21,7 +21,7 @@ public:
     // Multiplies the three lengths: extra thickness, override value, tolerance.
     virtual void Scale(double factor);
     // Indicator style 0: the first output on, the other three vector outputs off.
-    void ResetIndicatorStyle();
+    void SetDefaultStyle();
     // "Query Point To Surface Options" (indicator style and probe offset) on the options; 1 on OK.
     virtual int EditOptions();
 

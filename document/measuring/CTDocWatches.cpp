@@ -238,7 +238,7 @@ void CTDoc::AddObjectsWatchFromSelection()
         objects.Add(new BlobRef(*object));
     }
     SurfProjOpts options;
-    options.ResetIndicatorStyle();
+    options.SetDefaultStyle();
     if (WatchObjects::AllLinesOrCurves(*m_pCollections, objects))
         WatchObjects::UseZeroOffset(options);
     if (!options.EditOptions())

@@ -134,7 +134,7 @@ void CTDoc::PointsOnSurfacesUV()
     const int count = int(surfaces.size());
     for (int i = 0; i < count; ++i) {
         CString name = dialog.m_groupName + " " + surfaces[size_t(i)]->GetName();
-        surfaces[size_t(i)]->MakeUVPoints(dialog.m_u, dialog.m_v, name, dialog.m_separateGroups != 0,
+        surfaces[size_t(i)]->CreateGridPoints(dialog.m_u, dialog.m_v, name, dialog.m_separateGroups != 0,
                                               progress.get(), count, i);
     }
     progress->Kill();
@@ -151,7 +151,7 @@ void CTDoc::PointsAtSurfaceHoleCenters()
     CollectionBlobs& blobs = active->GetBlobs();
     for (TrimmedSurf* surface : surfaces) {
         NamedVectorArray centres;
-        surface->FindHoleCenters(search.tolerance, search.minDiameter / 2.0, search.maxDiameter / 2.0, centres);
+        surface->FindHoleCentres(search.tolerance, search.minDiameter / 2.0, search.maxDiameter / 2.0, centres);
         auto* group = dynamic_cast<Container*>(blobs.GetAt(blobs.FindOrCreateGroup(search.group, true)));
         if (!group)
             continue;

@@ -62,6 +62,11 @@ TEST_F(PolySurfDialogTest, CountsFacetsThenVerticesAndClosingAppliesTheName)
     EXPECT_EQ(dialog.GetFacetCount(), 6);
     surface->ShowProperties();
     EXPECT_EQ(surface->GetPropertiesTracker().GetDlg(), &dialog) << "one dialog per surface";
+    UserActions::Type(dialog, 4700, "Updated");
+    UserActions::Click(dialog, 5263); // "Update"
+    EXPECT_EQ(surface->GetName(), "Updated");
+    EXPECT_EQ(surface->GetPropertiesTracker().GetDlg(), &dialog) << "Update keeps the dialog open";
+    EXPECT_EQ(Text(dialog, 5064).Left(8), "Source: ");
     UserActions::Type(dialog, IDC_POLY_SURF_NAME, "Renamed");
     UserActions::Close(dialog);
     EXPECT_EQ(surface->GetName(), "Renamed");

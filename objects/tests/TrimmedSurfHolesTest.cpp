@@ -131,7 +131,7 @@ TEST_F(SurfaceHoles, CentresAndAxesFollowThePlacementAndTheCentresListKeepsTheNa
     ASSERT_TRUE(plate.FindHoles(0.001, 9.0, 11.0, holes));
     ASSERT_EQ(holes.GetSize(), 2u);
     NamedVectorArray centres;
-    ASSERT_TRUE(plate.FindHoleCenters(0.001, 9.0, 11.0, centres));
+    ASSERT_TRUE(plate.FindHoleCentres(0.001, 9.0, 11.0, centres));
     ASSERT_EQ(centres.GetSize(), 2);
     for (unsigned long i = 0; i < holes.GetSize(); ++i) {
         const HoleFeature& hole = holes[i];
@@ -176,7 +176,7 @@ TEST_F(SurfaceHoles, AGridPerFaceKeepsOnlyThePointsOnTheFace)
     TrimmedSurf& plate = Add(sample::PlateWithHole());
     BKWProgress progress("grid");
     CString name = "Grid";
-    ASSERT_TRUE(plate.MakeUVPoints(3, 3, name, false, &progress, 2, 1));
+    ASSERT_TRUE(plate.CreateGridPoints(3, 3, name, false, &progress, 2, 1));
     EXPECT_EQ(progress.GetPosition(), 9 * 2);
     EXPECT_EQ(progress.GetTotal(), 9 * 2);
     const std::map<CString, const Container*> groups = Groups();
@@ -207,7 +207,7 @@ TEST_F(SurfaceHoles, AGridPerRowMakesOneGroupPerRowWithPoints)
     lifted.SetTranslation(0, 0, 7);
     square.SetTransform(lifted);
     CString name = "Rows";
-    ASSERT_TRUE(square.MakeUVPoints(3, 2, name, true, nullptr, 1, 0));
+    ASSERT_TRUE(square.CreateGridPoints(3, 2, name, true, nullptr, 1, 0));
     const std::map<CString, const Container*> groups = Groups();
     ASSERT_EQ(groups.size(), 3u);
     int row = 0;
@@ -224,11 +224,11 @@ TEST_F(SurfaceHoles, AGridPerRowMakesOneGroupPerRowWithPoints)
         ++row;
     }
     // Made again, the row gets a name of its own and the first rows keep their points.
-    ASSERT_TRUE(square.MakeUVPoints(1, 1, name, true, nullptr, 1, 0));
+    ASSERT_TRUE(square.CreateGridPoints(1, 1, name, true, nullptr, 1, 0));
     EXPECT_EQ(Groups().size(), 4u);
     EXPECT_EQ(Groups().at("Rows_0")->GetTargets().GetSize(), 2);
 
     TrimmedSurf empty;
-    EXPECT_FALSE(empty.MakeUVPoints(2, 2, name, false, nullptr, 1, 0));
+    EXPECT_FALSE(empty.CreateGridPoints(2, 2, name, false, nullptr, 1, 0));
 }
 } // namespace TrimmedSurfHolesTest

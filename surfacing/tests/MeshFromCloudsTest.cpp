@@ -250,16 +250,12 @@ TEST_F(MeshFromClouds, PointsGivingNoTriangleMakeNoObjectAndAreReported)
     EXPECT_EQ(reports[0].source, "Surfacing\\BackwardsEngineering");
 }
 
-// The grid's triangles straight from a planted grid: a 2 x 2 grid of three filled cells gives the one
-// triangle whose corners are all filled.
-TEST(Reconstruction, OnlyTrianglesOfFilledGridPointsAreMade)
+// A planted 2 x 2 grid of three filled cells: points at radius 100 seen at theta 10 .. 12, phi 80 .. 82
+// degrees; the corner cell (row 1, column 0) is left empty. The far corner lies past both maxima so
+// that the grid is 2 x 2.
+void PlantGrid(BackwardsEngineering& builder)
 {
-    CTDoc doc;
-    ASSERT_TRUE(doc.OnNewDocument());
-    BackwardsEngineering builder;
     builder.SetFrame(Transform());
-    // Points at radius 100 seen at theta 10 .. 12, phi 80 .. 82 degrees; the corner cell (row 1,
-    // column 0) is left empty. The far corner lies past both maxima so that the grid is 2 x 2.
     const double at[][3] = {{100, 10.2, 80.2}, {100, 11.2, 80.2}, {100, 11.2, 81.2}, {100, 12, 82}};
     for (const auto& p : at) {
         const Vector xyz = Vector::RTPtoXYZ(p[0], p[1], p[2]);
@@ -271,6 +267,15 @@ TEST(Reconstruction, OnlyTrianglesOfFilledGridPointsAreMade)
     ASSERT_EQ(builder.GetColumnCount(), 2);
     builder.BuildGrid();
     ASSERT_TRUE(builder.BuildMesh());
+}
+
+// The grid's triangles: only the one whose corners are all filled.
+TEST(Reconstruction, OnlyTrianglesOfFilledGridPointsAreMade)
+{
+    CTDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    BackwardsEngineering builder;
+    PlantGrid(builder);
     EXPECT_NE(builder.GetValidGridPoint(0, 0), nullptr);
     EXPECT_EQ(builder.GetValidGridPoint(1, 0), nullptr);
     EXPECT_NE(builder.GetValidGridPoint(1, 1), nullptr) << "the cell of (11.2, 81.2)";
@@ -292,5 +297,77 @@ TEST(Reconstruction, OnlyTrianglesOfFilledGridPointsAreMade)
         const IwVector3d& p = loop[size_t(k)]->GetStartVertex()->GetPoint();
         EXPECT_LT((Vector(p.x, p.y, p.z) - corners[k]->point).Length(), 1e-9) << k;
     }
+}
+
+TEST(Reconstruction, GridNormalsAndTheVertexCloudUseOnlyValidGridPoints)
+{
+    CTDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    BackwardsEngineering builder;
+    PlantGrid(builder);
+    const Vector p00 = builder.GetValidGridPoint(0, 0)->point;
+    const Vector p01 = builder.GetValidGridPoint(0, 1)->point;
+    const Vector p11 = builder.GetValidGridPoint(1, 1)->point;
+    // Around (0, 0) only the neighbours (1, 1) and (0, 1) form a valid pair.
+    const Vector expected = (p11 - p00).Cross(p01 - p00);
+    EXPECT_LT((builder.GridNormal(0, 0) - expected).Length(), 1e-9 * expected.Length());
+    // Around (1, 1): the pairs ((0, 1), (0, 0)) and nothing else, (1, 0) being empty.
+    const Vector aroundCorner = (p01 - p11).Cross(p00 - p11);
+    EXPECT_LT((builder.GridNormal(1, 1) - aroundCorner).Length(), 1e-9 * aroundCorner.Length());
+    EXPECT_EQ(builder.GridNormal(1, 0).Length(), 0.0) << "an empty centre has no normal";
+
+    Cloud* vertices = builder.MakeVertexCloud(doc);
+    ASSERT_NE(vertices, nullptr);
+    EXPECT_EQ(vertices->GetName(), "Polygon Vertices");
+    EXPECT_TRUE(vertices->IsVisible());
+    CollectionBlobs& blobs = doc.GetDatabase().GetActiveCollection()->GetBlobs();
+    BlobIndex found;
+    ASSERT_TRUE(blobs.FindCloud("Polygon Vertices", found));
+    EXPECT_EQ(blobs.GetAt(found), vertices);
+    ASSERT_EQ(vertices->GetPointCount(), 3);
+    const Vector rowByRow[] = {p00, p01, p11};
+    for (int i = 0; i < 3; ++i) {
+        const CloudPoint& p = vertices->GetPoint(size_t(i));
+        EXPECT_LT((Vector(p.x, p.y, p.z) - rowByRow[i]).Length(), 1e-4) << i;
+    }
+    EXPECT_NE(builder.MakeVertexCloud(doc)->GetName(), "Polygon Vertices") << "a second cloud gets a name of its own";
+}
+
+// Records near a direction are gathered once until their flags are set again; their mean radius in that
+// direction, through the frame, is the set's point.
+TEST(Reconstruction, NearSetsGatherFlaggedRecordsWithinHalfASteps)
+{
+    BackwardsEngineering builder;
+    Transform frame;
+    frame.SetTranslation(5, -2, 1);
+    builder.SetFrame(frame);
+    // (radius, theta, phi): three near (10, 80) within a degree, two beyond it on one angle each.
+    const double at[][3] = {{10, 10, 80}, {10, 10.5, 80.5}, {12, 10.2, 79.8}, {10, 11.5, 80}, {10, 10, 81.5}};
+    for (const auto& p : at) {
+        const Vector xyz = frame * Vector::RTPtoXYZ(p[0], p[1], p[2]);
+        builder.AddPoint(float(xyz.x), float(xyz.y), float(xyz.z));
+    }
+    // A step of 2 degrees at the mean radius: half steps of 1 degree.
+    builder.m_resolutionA = builder.m_resolutionB = 10.4 * std::sin(2.0 * DTR);
+    ASSERT_TRUE(builder.Define());
+    ASSERT_NEAR(builder.GetStepA(), 2.0, 1e-4);
+
+    std::vector<Vector> nearSet;
+    ASSERT_TRUE(builder.CollectNear(10, 80, nearSet));
+    ASSERT_EQ(nearSet.size(), 3u);
+    std::multiset<long> radii;
+    for (const Vector& rtp : nearSet)
+        radii.insert(std::lround(rtp.x));
+    EXPECT_EQ(radii, (std::multiset<long>{10, 10, 12}));
+    std::vector<Vector> again;
+    EXPECT_FALSE(builder.CollectNear(10, 80, again)) << "gathered records lose their flag";
+    builder.SetAllFlags(1);
+    EXPECT_TRUE(builder.CollectNear(10, 80, again));
+    EXPECT_EQ(again.size(), 3u);
+
+    Vector point;
+    ASSERT_TRUE(builder.PointFromNearSet(10, 80, nearSet, point));
+    EXPECT_LT((point - frame * Vector::RTPtoXYZ(32.0 / 3.0, 10, 80)).Length(), 1e-4);
+    EXPECT_FALSE(builder.PointFromNearSet(10, 80, {}, point));
 }
 } // namespace mesh_from_clouds_test

@@ -170,7 +170,7 @@ TEST(SurfProjOptsRecord, DefaultStyleChoosesTheFirstIndicatorAndLeavesThePointOu
     options.m_bOutput[2] = 1;
     options.m_bOutput[3] = 1;
     options.m_bOutput[5] = 1;
-    options.ResetIndicatorStyle();
+    options.SetDefaultStyle();
     const BOOL expected[7] = {1, 0, 0, 0, 0, 1, 0};
     for (int output = 0; output < 7; ++output)
         EXPECT_EQ(options.m_bOutput[output], expected[output]) << "output " << output + 1;

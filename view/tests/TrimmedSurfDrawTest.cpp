@@ -115,6 +115,8 @@ TEST(TrimmedSurfDraw, HiddenLineWithSilhouettesDrawsTheCurvesSeenFromTheView)
     EXPECT_NEAR(5.0, high, 1e-6);
     job.view.Render();
     EXPECT_TRUE(ColorNear(*job.surface, job.Screen(Vector(50, 20, 5)), RGB(255, 0, 0), 2)); // the hole's rim
+    job.view.Render();
+    EXPECT_EQ(1, job.view.GetDrawProgress()) << "the faces list is kept; the curves' pass counts in every scene";
 
     // Turned over, the command computes them again for the new view.
     PresetView bottom;

@@ -10,6 +10,7 @@
 #include "kernel/IwBrep.h"
 #include "objects/TrimmedSurf.h"
 #include "surfacing/KernelValues.h"
+#include "surfacing/TessOptions.h"
 #include "view/CTView.h"
 #include "view/render/GLPlacement.h"
 #include "view/render/ShadingModes.h"
@@ -94,11 +95,11 @@ void TrimmedSurf::BuildFacesList()
         DeleteList(old.facesList);
     old.facesList = 0;
     old.facesValid = false;
-    double edgeAngle, chordal, maxEdgeLength;
-    TessellationLimits(edgeAngle, chordal, maxEdgeLength);
+    const TessOptions& limits = TessellationLimits();
     // The faces follow the surface's own size, not the job's chordal deviation.
     const double faceChordal = m_boxMin.Distance(m_boxMax) / 500.0;
-    m_facesMesh = std::make_unique<IwMesh>(m_brep->Tessellate(faceChordal, edgeAngle, maxEdgeLength));
+    m_facesMesh =
+        std::make_unique<IwMesh>(m_brep->Tessellate(faceChordal, limits.m_dEdgeAngle, limits.m_dMaxEdgeLength));
     TrimmedSurfLocalStorageBlock& block = CurrentBlock();
     if (HasContext()) {
         block.facesList = glGenLists(1);
@@ -178,6 +179,7 @@ void TrimmedSurf::Draw(CTView* view)
     // The visible curves are in job coordinates.
     if (mode == kHiddenLine && document->m_bDrawSilhouettes && m_brep) {
         DrawViewDependentCurves();
+        view->AdvanceDrawProgress();
     }
     glPopAttrib();
 }
@@ -202,10 +204,10 @@ void TrimmedSurf::UpdateViewDependentCurves()
     std::unique_ptr<IwBrep> world(CopyBrepToWorld());
     if (!view || !world)
         return;
-    double edgeAngle, chordal, maxEdgeLength;
-    TessellationLimits(edgeAngle, chordal, maxEdgeLength);
+    const TessOptions& limits = TessellationLimits();
     m_visibleCurves.clear();
-    for (const auto& line : world->ComputeVisibleCurves(ToPlacement(view->GetViewPlacement()), chordal, edgeAngle)) {
+    for (const auto& line : world->ComputeVisibleCurves(ToPlacement(view->GetViewPlacement()),
+                                                        limits.m_dChordalDeviation, limits.m_dEdgeAngle)) {
         std::vector<Vector> polyline;
         for (const IwVector3d& p : line)
             polyline.push_back(FromIw(p));
