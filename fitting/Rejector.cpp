@@ -33,7 +33,7 @@ void Rejector::Serialize(CArchive& ar)
     }
 }
 
-CString Rejector::GetDescription() const
+CString Rejector::GetStatusText() const
 {
     if (!IsSet())
         return BKWLang.Get("Outlier rejection OFF");
@@ -42,7 +42,7 @@ CString Rejector::GetDescription() const
     return text;
 }
 
-bool Rejector::Edit()
+bool Rejector::EditDialog()
 {
     DRejector dialog;
     DlgFontCode::PreModalWithFont(&dialog, DRejector::IDD);

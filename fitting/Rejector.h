@@ -26,9 +26,9 @@ public:
 
     // The constraint part, then version byte 0 (read without a test).
     void Serialize(CArchive& ar) override;
-    CString GetDescription() const override;
+    CString GetStatusText() const override;
     // "Outlier Rejection" on a copy of the limits; OK writes them back.
-    bool Edit() override;
+    bool EditDialog() override;
 
 private:
     int m_total = 0;

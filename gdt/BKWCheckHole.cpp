@@ -347,7 +347,7 @@ void BKWCheckHole::UpdateAnnotation(AnnotationTextRecord& record)
     record.KeepLeadingZero = 1;
     for (int c = 0; c < CharacteristicCount; ++c) {
         CString text;
-        if (m_tolerances[size_t(c)].FormatText(kCharacteristicGlyphs[c], text))
+        if (m_tolerances[size_t(c)].FormatLimits(kCharacteristicGlyphs[c], text))
             record.ToleranceTexts.push_back(text);
     }
     if (record.ToleranceTexts.empty())
@@ -357,13 +357,13 @@ void BKWCheckHole::UpdateAnnotation(AnnotationTextRecord& record)
     const CTDoc* document = GetDocument();
     for (int c = 0; c < CharacteristicCount; ++c) {
         Tolerance& tolerance = m_tolerances[size_t(c)];
-        if (!tolerance.IsUsed())
+        if (!tolerance.HasValue())
             continue;
         tolerance.ResetStatistics();
         for (unsigned long r = 0; r < m_results.GetSize(); ++r)
-            tolerance.Accumulate(m_results[r].GetError(c));
+            tolerance.Evaluate(m_results[r].GetError(c));
         double worstValue = 0.0, worstExcess = 0.0;
-        tolerance.GetWorst(&worstValue, &worstExcess);
+        tolerance.GetWorst(worstValue, worstExcess);
         record.LineStatus.push_back(worstExcess == 0.0 ? passed : failed);
         record.MeasuredTexts.push_back(FormatValue(document, worstValue));
         record.ExcessTexts.push_back(FormatValue(document, worstExcess));

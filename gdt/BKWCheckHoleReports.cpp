@@ -45,7 +45,7 @@ bool BKWCheckHole::GetReportTable(GReportTable& table)
         bool outside = false;
         for (int c = 0; c < CharacteristicCount; ++c) {
             const Tolerance& tolerance = m_tolerances[size_t(c)];
-            if (!tolerance.IsUsed())
+            if (!tolerance.HasValue())
                 continue;
             const double error = result.GetError(c);
             double excess = 0.0;

@@ -243,13 +243,13 @@ bool BKWCheckPointsToObjects::FormatWorstResult(Tolerance& tolerance, int statis
     value.Empty();
     excess.Empty();
     status = 0;
-    if (!tolerance.IsUsed())
+    if (!tolerance.HasValue())
         return false;
     tolerance.ResetStatistics();
     for (unsigned long r = 0; r < m_results.GetSize(); ++r)
-        tolerance.Accumulate(m_results[r].GetStatistic(statistic));
+        tolerance.Evaluate(m_results[r].GetStatistic(statistic));
     double worstValue = 0.0, worstExcess = 0.0;
-    tolerance.GetWorst(&worstValue, &worstExcess);
+    tolerance.GetWorst(worstValue, worstExcess);
     status = worstExcess == 0.0 ? passed : failed;
     const CString lead = prefix.IsEmpty() ? CString() : prefix + " ";
     const CTDoc* document = GetDocument();
@@ -269,7 +269,7 @@ void BKWCheckPointsToObjects::UpdateAnnotation(AnnotationTextRecord& record)
         CString texts[3];
         int used = 0;
         for (int s = 0; s < 3; ++s)
-            used += m_tolerances[size_t(ComponentCount * s + c)].FormatText(kStatisticPrefixes[s], texts[s]);
+            used += m_tolerances[size_t(ComponentCount * s + c)].FormatLimits(kStatisticPrefixes[s], texts[s]);
         if (used > 0)
             record.ToleranceTexts.push_back(CString(kComponentSymbols[c]) + " " + JoinThree(texts[0], texts[1], texts[2]));
     }

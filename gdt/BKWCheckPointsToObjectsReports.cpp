@@ -31,7 +31,7 @@ void BKWCheckPointsToObjects::AddToleranceRow(GReportTable& table, int& row, con
                                               const CString& label, const BlobResult& result, int statistic,
                                               bool& inTolerance)
 {
-    if (!tolerance.IsUsed())
+    if (!tolerance.HasValue())
         return;
     const double value = result.GetStatistic(statistic);
     double excess = 0.0;

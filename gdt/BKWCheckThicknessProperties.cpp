@@ -130,7 +130,7 @@ void BKWCheckThickness::UpdateAnnotation(AnnotationTextRecord& record)
     CString texts[4];
     int used = 0;
     for (size_t s = 0; s < m_tolerances.size(); ++s)
-        used += m_tolerances[s].FormatText(kThicknessStatisticGlyphs[s], texts[s]);
+        used += m_tolerances[s].FormatLimits(kThicknessStatisticGlyphs[s], texts[s]);
     line += used ? JoinThicknessTexts(texts) : BKWLang.Get("NO TOL");
     record.ToleranceTexts.push_back(line);
 
@@ -139,7 +139,7 @@ void BKWCheckThickness::UpdateAnnotation(AnnotationTextRecord& record)
     CString values[4], excesses[4];
     bool qualified = false, outside = false;
     for (size_t s = 0; s < m_tolerances.size(); ++s) {
-        if (!m_tolerances[s].IsUsed())
+        if (!m_tolerances[s].HasValue())
             continue;
         qualified = true;
         double excess = 0.0;

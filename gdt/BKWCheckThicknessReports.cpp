@@ -65,7 +65,7 @@ bool BKWCheckThickness::GetDetailReportTable(GReportTable& table)
                                                        "Thickness RMS"};
         for (int pass = 0; pass < 2; ++pass)
             for (size_t s = 0; s < m_tolerances.size(); ++s) {
-                if (!m_tolerances[s].IsUsed())
+                if (!m_tolerances[s].HasValue())
                     continue;
                 table.AddTextCell(UINT(row), 0, BKWLang.Get(pass ? kThicknessLabels[s] : kErrorLabels[s]));
                 table.AddDoubleCell(UINT(row), 1, pass ? m_thicknessStatistics[s] : m_errorStatistics[s]);

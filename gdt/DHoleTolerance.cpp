@@ -22,8 +22,8 @@ const platform::DialogRegistration holeToleranceDialog([] { return HoleTolerance
 DHoleTolerance::DHoleTolerance(HoleTolerance& tolerance, CWnd* parent) : CDialog(IDD, parent), m_tolerance(tolerance)
 {
     MapControl(BN_CLICKED, IDC_HOLE_TOLERANCE_CENTER, [this] { m_tolerance.center.Edit(); });
-    MapControl(BN_CLICKED, IDC_HOLE_TOLERANCE_DIAMETER, [this] { m_tolerance.diameter.Edit(); });
-    MapControl(BN_CLICKED, IDC_HOLE_TOLERANCE_ANGLE, [this] { m_tolerance.angle.Edit(); });
+    MapControl(BN_CLICKED, IDC_HOLE_TOLERANCE_DIAMETER, [this] { m_tolerance.diameter.EditDialog(); });
+    MapControl(BN_CLICKED, IDC_HOLE_TOLERANCE_ANGLE, [this] { m_tolerance.angle.EditDialog(); });
 }
 
 BOOL DHoleTolerance::OnInitDialog()

@@ -36,7 +36,7 @@ void Constraint::Serialize(CArchive& ar)
     }
 }
 
-CString Constraint::GetDescription() const
+CString Constraint::GetStatusText() const
 {
     if (IsNominal())
         return BKWLang.Get("Nominal Constraints.");
@@ -56,7 +56,7 @@ CString Constraint::GetDescription() const
     return text;
 }
 
-bool Constraint::Edit()
+bool Constraint::EditDialog()
 {
     DConstraint dialog;
     dialog.m_limits.Load(*this);

@@ -23,7 +23,7 @@ public:
 
     // The tolerance part, then version byte 0 (read without a test).
     void Serialize(CArchive& ar) override;
-    CString GetDescription() const override;
+    CString GetStatusText() const override;
     // DConstraint on a copy of the limits; OK writes them back.
-    bool Edit() override;
+    bool EditDialog() override;
 };

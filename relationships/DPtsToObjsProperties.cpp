@@ -35,12 +35,12 @@ DPtsToObjsProperties::DPtsToObjsProperties(PointsToObjectsRel& relationship, CWn
 {
     PointsToObjectsRel& r = m_relationship;
     MapCommand(IDC_PTO_PROJECTION, [&r] { r.GetProjectionOptions().EditOptions(); });
-    MapCommand(IDC_PTO_TOLERANCE, [&r] { r.GetResultTolerance().Edit(); });
+    MapCommand(IDC_PTO_TOLERANCE, [&r] { r.GetResultTolerance().EditDialog(); });
     MapCommand(IDC_PTO_REPORT_OPTIONS, [&r] { r.ShowReportOptions(); });
     MapCommand(IDC_PTO_FIT_WEIGHT, [&r] { r.EditFitWeight(); });
-    MapCommand(IDC_PTO_FIT_CONSTRAINTS, [&r] { r.GetConstraint().Edit(); });
+    MapCommand(IDC_PTO_FIT_CONSTRAINTS, [&r] { r.GetConstraint().EditDialog(); });
     MapCommand(IDC_PTO_SUB_SAMPLE, [&r] { r.GetSubSampler().Edit(); });
-    MapCommand(IDC_PTO_OUTLIERS, [&r] { r.GetRejector().Edit(); });
+    MapCommand(IDC_PTO_OUTLIERS, [&r] { r.GetRejector().EditDialog(); });
 }
 
 BOOL DPtsToObjsProperties::OnInitDialog()

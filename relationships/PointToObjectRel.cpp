@@ -200,13 +200,13 @@ void PointToObjectRel::ToggleHighlight()
 
 void PointToObjectRel::EditTolerance()
 {
-    if (m_distanceTolerance.Edit())
+    if (m_distanceTolerance.EditDialog())
         OnRelationshipEdited();
 }
 
 void PointToObjectRel::EditFitConstraints()
 {
-    if (m_constraint.Edit())
+    if (m_constraint.EditDialog())
         Update(true);
 }
 

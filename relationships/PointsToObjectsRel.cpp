@@ -257,13 +257,13 @@ int PointsToObjectsRel::Evaluate()
         m_resultLines.Add(line);
     }
     if (m_resultTolerance.IsSet())
-        m_resultLines.Add(m_resultTolerance.GetDescription());
+        m_resultLines.Add(m_resultTolerance.GetStatusText());
     if (m_subSampler.IsOn())
         m_resultLines.Add(m_subSampler.GetDescription());
     if (!m_constraint.IsNominal())
-        m_resultLines.Add(m_constraint.GetDescription());
+        m_resultLines.Add(m_constraint.GetStatusText());
     if (m_rejector.IsSet())
-        m_resultLines.Add(m_rejector.GetDescription());
+        m_resultLines.Add(m_rejector.GetStatusText());
     if (GetAutoVectors().IsEnabled()) {
         if (VectorContainer* group = GetAutoVectors().GetVectorGroup(*GetDocument(), m_name))
             FillVectorGroup(*group);
@@ -461,19 +461,19 @@ void PointsToObjectsRel::ShowProperties()
 
 void PointsToObjectsRel::EditTolerance()
 {
-    if (m_resultTolerance.Edit())
+    if (m_resultTolerance.EditDialog())
         Update(true);
 }
 
 void PointsToObjectsRel::EditFitConstraints()
 {
-    if (m_constraint.Edit())
+    if (m_constraint.EditDialog())
         Update(true);
 }
 
 void PointsToObjectsRel::EditOutlierRejection()
 {
-    if (m_rejector.Edit())
+    if (m_rejector.EditDialog())
         Update(true);
 }
 

@@ -33,7 +33,7 @@ int Tolerance::Check(double value, double* excess) const
     return side;
 }
 
-double Tolerance::Accumulate(double value)
+double Tolerance::Evaluate(double value)
 {
     ++m_nEvaluated;
     double excess = 0.0;
@@ -55,11 +55,11 @@ int Tolerance::IsSymmetric() const
     return std::abs(m_dLow) == std::abs(m_dHigh) ? 1 : 0;
 }
 
-int Tolerance::FormatText(const CString& prefix, CString& out) const
+bool Tolerance::FormatLimits(const CString& prefix, CString& out) const
 {
     out.Empty();
-    if (!IsUsed())
-        return 0;
+    if (!HasValue())
+        return false;
     out = prefix;
     if (!out.IsEmpty() && out[out.GetLength() - 1] != ' ')
         out += ' ';
@@ -75,10 +75,10 @@ int Tolerance::FormatText(const CString& prefix, CString& out) const
         out += number(m_dHigh);
     else
         out += number(m_dLow) + ", " + number(m_dHigh);
-    return 1;
+    return true;
 }
 
-CString Tolerance::GetDescription() const
+CString Tolerance::GetStatusText() const
 {
     if (!IsSet())
         return BKWLang.Get("No Tolerance Set");
@@ -87,7 +87,7 @@ CString Tolerance::GetDescription() const
     return text;
 }
 
-bool Tolerance::Edit()
+bool Tolerance::EditDialog()
 {
     DTolerance dialog;
     dialog.m_limits.Load(*this);

@@ -22,9 +22,9 @@ public:
     // Copies the limits and switches, not the statistics.
     virtual void Copy(const Tolerance& other);
     // "Tolerance Active  -  %d of %d Out of Tolerance" with the last pass's counts, or "No Tolerance Set".
-    virtual CString GetDescription() const;
+    virtual CString GetStatusText() const;
     // The tolerance dialog on the four values; OK copies them back and returns true.
-    virtual bool Edit();
+    virtual bool EditDialog();
 
     bool operator==(const Tolerance& other) const;
     bool IsSet() const { return m_bHighOn || m_bLowOn; }
@@ -43,16 +43,16 @@ public:
     bool IsZeroBand() const { return m_bHighOn && m_bLowOn && m_dHigh == 0.0 && m_dLow == 0.0; }
     // Counts the value; out of tolerance it becomes the worst when its excess is the largest so
     // far (the excess is returned); in tolerance it becomes the worst value while nothing was out.
-    double Accumulate(double value);
+    double Evaluate(double value);
     void ResetStatistics()
     {
         m_nEvaluated = m_nOutOfTolerance = 0;
         m_dWorstValue = m_dWorstExcess = 0.0;
     }
-    void GetWorst(double* value, double* excess) const
+    void GetWorst(double& value, double& excess) const
     {
-        *value = m_dWorstValue;
-        *excess = m_dWorstExcess;
+        value = m_dWorstValue;
+        excess = m_dWorstExcess;
     }
     bool GetCounts(int& evaluated, int& outOfTolerance) const
     {
@@ -63,10 +63,10 @@ public:
     // Equal magnitudes of the two limits.
     int IsSymmetric() const;
     // False for limits both 0; the switches are not looked at.
-    bool IsUsed() const { return !(IsSymmetric() && m_dHigh == 0.0); }
+    bool HasValue() const { return !(IsSymmetric() && m_dHigh == 0.0); }
     // The prefix and the limits in the current job's decimal places: the high limit alone when
-    // symmetric, else "low, high". 0 (and an empty text) when the tolerance is not used.
-    int FormatText(const CString& prefix, CString& out) const;
+    // symmetric, else "low, high". False (and an empty text) without a value.
+    bool FormatLimits(const CString& prefix, CString& out) const;
     // Both limits, both switched on.
     void Set(double low, double high)
     {

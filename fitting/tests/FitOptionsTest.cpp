@@ -48,14 +48,14 @@ TEST(Rejector, FiltersStrictlyOutsideTheSwitchedOnLimits)
     off.GetCounts(total, rejected);
     EXPECT_EQ(total, 3);
     EXPECT_EQ(rejected, 0);
-    EXPECT_EQ(off.GetDescription(), CString("Outlier rejection OFF"));
+    EXPECT_EQ(off.GetStatusText(), CString("Outlier rejection OFF"));
 
     Rejector high;
     high.m_bHighOn = 1, high.m_dHigh = 0.5;
     EXPECT_EQ(high.Filter(0.5), 0.5);   // on the limit passes
     EXPECT_EQ(high.Filter(0.51), 0.0);  // outlier
     EXPECT_EQ(high.Filter(-1e6), -1e6); // no low limit
-    EXPECT_EQ(high.GetDescription(), CString("Outlier Rejection ON. Rejected 1 of 3"));
+    EXPECT_EQ(high.GetStatusText(), CString("Outlier Rejection ON. Rejected 1 of 3"));
     high.ResetCounts();
     high.GetCounts(total, rejected);
     EXPECT_EQ(total + rejected, 0);
@@ -84,7 +84,7 @@ TEST(Rejector, DialogSetsSymmetricLimitsAndRefusesInvertedOnes)
         platform::UserActions::Click(ask, IDOK);
     });
     host.AnswerMessageBox(IDOK, "Low Limit exceeds High Limit.  Please Fix!");
-    EXPECT_TRUE(rejector.Edit());
+    EXPECT_TRUE(rejector.EditDialog());
     EXPECT_TRUE(rejector.m_bHighOn && rejector.m_bLowOn);
     EXPECT_EQ(rejector.m_dHigh, 0.5);
     EXPECT_EQ(rejector.m_dLow, 0.5);

@@ -81,7 +81,7 @@ std::vector<double> FrameToleranceValues(const FeatureCheckBase& check)
     if (auto* hole = As<BKWCheckHole>(check)) {
         size_t rows = 0;
         for (int c = 0; c < BKWCheckHole::CharacteristicCount; ++c)
-            rows += hole->GetTolerance(c).IsUsed() ? 1 : 0;
+            rows += hole->GetTolerance(c).HasValue() ? 1 : 0;
         return std::vector<double>(std::max<size_t>(rows, 1), 0.0);
     }
     return SingleTierTolerance<GDTCheckTruePosition, GDTCheckSurfaceProfile, GDTCheckFlatness, GDTCheckCircularity,

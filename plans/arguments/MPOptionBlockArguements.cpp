@@ -239,7 +239,7 @@ CString MPRejectionScalarOptionsArguement::GetRecordText(MPArgReturn& value) con
 
 void MPRejectionScalarOptionsArguement::EditRecord()
 {
-    RecordOf<MPArgReturnRejectionScalarOptions>(*m_value).Edit();
+    RecordOf<MPArgReturnRejectionScalarOptions>(*m_value).EditDialog();
 }
 
 MPFitConstraintScalarOptionsArguement::MPFitConstraintScalarOptionsArguement()
@@ -254,7 +254,7 @@ CString MPFitConstraintScalarOptionsArguement::GetRecordText(MPArgReturn& value)
 
 void MPFitConstraintScalarOptionsArguement::EditRecord()
 {
-    RecordOf<MPArgReturnFitConstaintScalarOptions>(*m_value).Edit();
+    RecordOf<MPArgReturnFitConstaintScalarOptions>(*m_value).EditDialog();
 }
 
 MPToleranceScalarOptionsArguement::MPToleranceScalarOptionsArguement()
@@ -269,7 +269,7 @@ CString MPToleranceScalarOptionsArguement::GetRecordText(MPArgReturn& value) con
 
 void MPToleranceScalarOptionsArguement::EditRecord()
 {
-    RecordOf<MPArgReturnToleranceScalarOptions>(*m_value).Edit();
+    RecordOf<MPArgReturnToleranceScalarOptions>(*m_value).EditDialog();
 }
 
 // ---- Colorization ----

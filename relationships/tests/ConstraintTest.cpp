@@ -46,7 +46,7 @@ TEST(Constraint, ExcessSideAndDescription)
         EXPECT_NEAR(c.constraint.ExcessAndSide(c.value, side), c.excess, 1e-15) << c.name;
         EXPECT_EQ(side, c.side) << c.name;
         EXPECT_NEAR(c.constraint.Excess(c.value), c.excess, 1e-15) << c.name;
-        EXPECT_EQ(c.constraint.GetDescription(), CString(c.description)) << c.name;
+        EXPECT_EQ(c.constraint.GetStatusText(), CString(c.description)) << c.name;
     }
 }
 
@@ -115,7 +115,7 @@ TEST(ConstraintDialogs, PresetsRefusalAndCancel)
         platform::UserActions::Click(dialog, IDOK);
     });
     host.AnswerMessageBox(IDOK, "Low Limit exceeds High Limit.  Please Fix!");
-    EXPECT_TRUE(c.Edit());
+    EXPECT_TRUE(c.EditDialog());
     EXPECT_EQ(c.m_dHigh, 2.0);
     EXPECT_TRUE(c.m_bHighOn && c.m_bLowOn);
 
@@ -123,7 +123,7 @@ TEST(ConstraintDialogs, PresetsRefusalAndCancel)
         platform::UserActions::Type(dialog, IDC_HIGH_LIMIT, "9");
         platform::UserActions::Click(dialog, IDCANCEL);
     });
-    EXPECT_FALSE(c.Edit());
+    EXPECT_FALSE(c.EditDialog());
     EXPECT_EQ(c.m_dHigh, 2.0);
 
     AxisConstraint axis;

@@ -95,7 +95,7 @@ TEST(Tolerance, TheCountsAreThoseOfTheValuesEvaluated)
     Tolerance tolerance;
     tolerance.SetSymmetric(1.0);
     for (double value : {0.5, 2.0, -3.0, 1.0})
-        tolerance.Accumulate(value);
+        tolerance.Evaluate(value);
     int evaluated = -1, out = -1;
     EXPECT_TRUE(tolerance.GetCounts(evaluated, out));
     EXPECT_EQ(evaluated, 4);
@@ -136,7 +136,7 @@ TEST(ToleranceDialog, OkTakesTheLimitsBackUnlessBothUsedLimitsAreInverted)
             if (!c.accepted)
                 UserActions::Click(dialog, IDCANCEL); // still open after the refusal
         });
-        EXPECT_EQ(tolerance.Edit(), c.accepted) << c.high << " " << c.low;
+        EXPECT_EQ(tolerance.EditDialog(), c.accepted) << c.high << " " << c.low;
         host.VerifyAllAnswersUsed();
         if (c.accepted) {
             EXPECT_EQ(tolerance.m_dHigh, atof(c.high));
@@ -166,7 +166,7 @@ TEST(ToleranceDialog, TheLimitsShowTheProgramsDisplayPrecision)
         EXPECT_EQ(low, "-7.0");
         UserActions::Click(dialog, IDCANCEL);
     });
-    EXPECT_FALSE(tolerance.Edit());
+    EXPECT_FALSE(tolerance.EditDialog());
 }
 
 } // namespace
