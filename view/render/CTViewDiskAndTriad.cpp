@@ -1,5 +1,6 @@
-// Two drawing services for the renderers of other objects: a ring in the XY plane of a placement
-// (hole features) and the three axes of a transform (robot calibration frames).
+// Drawing services for the renderers of other objects: a ring in the XY plane of a placement (hole
+// features), a tube along a placement's z axis (hole filter zones) and the three axes of a
+// transform (robot calibration frames).
 #include "view/CTView.h"
 
 #include <GL/gl.h>
@@ -19,6 +20,24 @@ void CTView::DrawOrientedDisk(const Transform& placement, double innerRadius, do
         glRotatef(float(angle), float(axis.x), float(axis.y), float(axis.z));
     if (m_quadric)
         gluDisk(m_quadric, innerRadius, outerRadius, slices, 4);
+    glPopMatrix();
+}
+
+void CTView::DrawTube(const Transform& placement, double innerRadius, double outerRadius, double length, int segments)
+{
+    if (!MakeCurrent() || !m_quadric)
+        return;
+    GLdouble columns[16];
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 4; ++column)
+            columns[column * 4 + row] = placement.Get(row, column);
+    glPushMatrix();
+    glMultMatrixd(columns);
+    gluCylinder(m_quadric, innerRadius, innerRadius, length, segments, 1);
+    gluCylinder(m_quadric, outerRadius, outerRadius, length, segments, 1);
+    gluDisk(m_quadric, innerRadius, outerRadius, segments, 1);
+    glTranslated(0.0, 0.0, length);
+    gluDisk(m_quadric, innerRadius, outerRadius, segments, 1);
     glPopMatrix();
 }
 
