@@ -4,8 +4,10 @@
 #include "MeasuredPlate.h"
 #include "app/CMainFrame.h"
 #include "controls/CVXTree.h"
+#include "document/database/items/CollectionAnnotations.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
+#include "gdt/Annotation.h"
 #include "instruments/Measurement.h"
 #include "objects/Container.h"
 #include "platform/ui/CMenu.h"
@@ -292,4 +294,24 @@ TEST_F(CheckCommands, RemovingAnEarlierCollectionMovesTheCheckReferencesAlong)
     EXPECT_EQ(database.GetDatum(held), datum);
     ASSERT_EQ(check->GetObjects().GetSize(), 1u);
     EXPECT_EQ(database.GetBlob(check->GetObjects()[0]), face);
+}
+
+TEST_F(CheckCommands, TheExtentsGrowByTheChecksAnnotation)
+{
+    MeasuredPlate plate(doc);
+    GDTCheckFlatness* check = plate.AddFlatnessCheck("Flat", 0.1, "A");
+    auto* annotation = new Annotation;
+    annotation->m_outlinePoints.Add(Vector(-3, 1, 2));
+    annotation->m_outlinePoints.Add(Vector(4, 5, -6));
+    const AnnotationIndex index = plate.collection->GetAnnotations().Add(annotation);
+    const Vector start(0, 0, 0);
+    Vector low = start, high = start;
+    check->GetExtents(Transform(), low, high);
+    EXPECT_EQ(low, start) << "no annotation designated: the faces alone, none here";
+    EXPECT_EQ(high, start);
+
+    check->GetAnnotationReference() = AnnotationRef(plate.collection->GetRef(), index);
+    check->GetExtents(Transform(), low, high);
+    EXPECT_EQ(low, Vector(-3, 0, -6));
+    EXPECT_EQ(high, Vector(4, 5, 2));
 }
