@@ -6,6 +6,19 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+namespace
+{
+// The model-view matrix times the placement's matrix (OpenGL's columns first).
+void MultiplyByPlacement(const Transform& placement)
+{
+    GLdouble columns[16];
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 4; ++column)
+            columns[column * 4 + row] = placement.Get(row, column);
+    glMultMatrixd(columns);
+}
+} // namespace
+
 void CTView::DrawOrientedDisk(const Transform& placement, double innerRadius, double outerRadius, int slices)
 {
     glPushMatrix();
@@ -27,12 +40,8 @@ void CTView::DrawTube(const Transform& placement, double innerRadius, double out
 {
     if (!MakeCurrent() || !m_quadric)
         return;
-    GLdouble columns[16];
-    for (int row = 0; row < 4; ++row)
-        for (int column = 0; column < 4; ++column)
-            columns[column * 4 + row] = placement.Get(row, column);
     glPushMatrix();
-    glMultMatrixd(columns);
+    MultiplyByPlacement(placement);
     gluCylinder(m_quadric, innerRadius, innerRadius, length, segments, 1);
     gluCylinder(m_quadric, outerRadius, outerRadius, length, segments, 1);
     gluDisk(m_quadric, innerRadius, outerRadius, segments, 1);
@@ -43,12 +52,8 @@ void CTView::DrawTube(const Transform& placement, double innerRadius, double out
 
 void CTView::DrawAxisTriad(const Transform& placement, double lineWidth, double length)
 {
-    GLdouble columns[16];
-    for (int row = 0; row < 4; ++row)
-        for (int column = 0; column < 4; ++column)
-            columns[column * 4 + row] = placement.Get(row, column);
     glPushMatrix();
-    glMultMatrixd(columns);
+    MultiplyByPlacement(placement);
     glDisable(GL_LIGHTING);
     glLineWidth(float(lineWidth));
     glBegin(GL_LINES);
