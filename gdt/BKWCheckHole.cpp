@@ -96,6 +96,8 @@ void BKWCheckHole::Serialize(CArchive& ar)
     if (version >= 4)
         for (Tolerance& tolerance : m_tolerances)
             tolerance.Serialize(ar);
+    // The grid's switch follows the stored one, so that the next grid build keeps low/high limits.
+    m_symmetricProperty = m_symmetric;
 }
 
 void BKWCheckHole::GetTypeName(CString& name) const

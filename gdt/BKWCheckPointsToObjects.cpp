@@ -45,7 +45,7 @@ BKWCheckPointsToObjects& BKWCheckPointsToObjects::operator=(const BKWCheckPoints
         return *this;
     BKWFeatureCheckBase::operator=(other);
     m_symmetric = other.m_symmetric;
-    m_symmetricProperty = other.m_symmetricProperty;
+    m_symmetricProperty = m_symmetric;
     for (int i = 0; i < ToleranceCount; ++i)
         m_tolerances[size_t(i)].Copy(other.m_tolerances[size_t(i)]);
     return *this;
@@ -55,20 +55,17 @@ void BKWCheckPointsToObjects::Serialize(CArchive& ar)
 {
     BKWFeatureCheckBase::Serialize(ar);
     if (ar.IsStoring()) {
-        ar << BYTE(1) << m_symmetric;
+        ar << BYTE(0) << m_symmetric;
         for (Tolerance& tolerance : m_tolerances)
             tolerance.Serialize(ar);
-        ar << m_symmetricProperty;
         return;
     }
     BYTE version;
     ar >> version >> m_symmetric;
     for (Tolerance& tolerance : m_tolerances)
         tolerance.Serialize(ar);
-    if (version >= 1)
-        ar >> m_symmetricProperty;
-    else
-        m_symmetricProperty = m_symmetric; // opening an older check leaves its tolerances as they were
+    // The grid's switch follows the stored one, so that the next grid build keeps low/high limits.
+    m_symmetricProperty = m_symmetric;
 }
 
 void BKWCheckPointsToObjects::GetTypeName(CString& name) const

@@ -34,12 +34,13 @@ public:
     };
 
     BKWCheckPointsToObjects();
-    // The kind's settings: the common part, the symmetric switches and the tolerances.
+    // The kind's settings: the common part, the symmetric switch and the tolerances; the grid's
+    // switch takes the copied one.
     BKWCheckPointsToObjects& operator=(const BKWCheckPointsToObjects& other);
     virtual void CopyFrom(const BKWCheckPointsToObjects& other) { *this = other; }
 
-    // The kind's common part, version byte 1, the symmetric switch, the 21 tolerances and the
-    // symmetric property (version 0 carried none: it takes the switch's value).
+    // The kind's common part, version byte 0, the symmetric switch and the 21 tolerances; the grid's
+    // switch takes the stored one's value.
     void Serialize(CArchive& ar) override;
     void GetTypeName(CString& name) const override;
     // 1 when the status became passed or failed; 0 with the reasons in the messages.

@@ -44,10 +44,9 @@ void BKWCheckThickness::Serialize(CArchive& ar)
 {
     BKWFeatureCheckBase::Serialize(ar);
     if (ar.IsStoring()) {
-        ar << BYTE(2) << m_symmetric << m_oppositePtMaxRadialDistance;
+        ar << BYTE(1) << m_symmetric << m_oppositePtMaxRadialDistance;
         for (Tolerance& tolerance : m_tolerances)
             tolerance.Serialize(ar);
-        ar << m_symmetricProperty;
         return;
     }
     BYTE version;
@@ -56,11 +55,8 @@ void BKWCheckThickness::Serialize(CArchive& ar)
         ar >> m_oppositePtMaxRadialDistance;
     for (Tolerance& tolerance : m_tolerances)
         tolerance.Serialize(ar);
-    // Without the stored property switch the next rebuild would make asymmetric limits symmetric.
-    if (version >= 2)
-        ar >> m_symmetricProperty;
-    else
-        m_symmetricProperty = m_symmetric;
+    // The grid's switch follows the stored one, so that the next grid build keeps low/high limits.
+    m_symmetricProperty = m_symmetric;
 }
 
 void BKWCheckThickness::GetTypeName(CString& name) const

@@ -30,9 +30,8 @@ public:
     // limit; not the property switch nor the results. Nothing for the check itself.
     virtual BKWCheckThickness* CopyFrom(const BKWCheckThickness* other);
 
-    // The own-check part, version byte 2, the applied symmetric switch, the radial limit, the four
-    // tolerances and the symmetric property switch (version 0 had no limit; before version 2 the
-    // property switch takes the applied one).
+    // The own-check part, version byte 1, the applied symmetric switch, the radial limit (from
+    // version 1) and the four tolerances; the grid's switch takes the applied one's value.
     void Serialize(CArchive& ar) override;
     void GetTypeName(CString& name) const override;
     // The nearest point of the features' faces, each face id queried on its own.

@@ -3,9 +3,9 @@
 #include "document/CTDoc.h"
 #include "gdt/AnnotationTextRecord.h"
 #include "gdt/BKWCheckThickness.h"
+#include "gdt/OwnCheckTolerances.h"
 #include "olmarek/BKWLanguageSupport.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace
@@ -73,19 +73,10 @@ void BKWCheckThickness::DefineThicknessProperties()
                                     &m_oppositePtMaxRadialDistance),
         {misc});
 
-    if (m_symmetricProperty != m_symmetric) {
-        m_symmetric = m_symmetricProperty;
-        if (m_symmetric)
-            for (Tolerance& tolerance : m_tolerances) {
-                tolerance.SetSymmetric(std::max(std::fabs(tolerance.m_dLow), std::fabs(tolerance.m_dHigh)));
-            }
-    }
+    own_check_tolerances::ApplySymmetricSwitch(m_symmetric, m_symmetricProperty, m_tolerances.data(),
+                                               m_tolerances.size());
+    own_check_tolerances::AddSymmetricSwitch(store, m_symmetricProperty);
     const CString tolerance = BKWLang.Get("Tolerance"), thickness = BKWLang.Get("Thickness");
-    store.AddValue(store,
-                   new CBKWPropertyValueBoolean(BKWLang.Get("SymmetricTolerances"),
-                                                BKWLang.Get("Whether or not to use symmetric error tolerances about 0 error"),
-                                                &m_symmetricProperty),
-                   {tolerance});
     for (size_t s = 0; s < m_tolerances.size(); ++s) {
         const CString statistic = BKWLang.Get(kThicknessStatisticNames[s]);
         Tolerance& limits = m_tolerances[s];

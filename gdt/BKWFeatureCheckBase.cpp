@@ -9,7 +9,6 @@
 #include "gdt/OstregaUnitsProfile.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWUnits.h"
-#include "olmarek/DoubleArray.h"
 #include "olmarek/Transform.h"
 #include "platform/archive/CArchive.h"
 #include "platform/ui/propertygrid/CExtPropertyGridCtrl.h"
@@ -75,7 +74,7 @@ bool BKWFeatureCheckBase::AlignForEvaluation(Transform& transform, int& aligned)
     }
     transform = document->GetDatumAlignmentTransform();
     aligned = 1;
-    ComputeDatumFitStatistics(transform);
+    ComputeDatumResiduals(transform);
     return true;
 }
 
@@ -135,34 +134,6 @@ BKWFeatureCheckBase* BKWFeatureCheckBase::CopySettingsFrom(const BKWFeatureCheck
 UINT BKWFeatureCheckBase::GetPropertyBitmapId(const CExtPropertyValue*) const
 {
     return 0;
-}
-
-void BKWFeatureCheckBase::ComputeDatumFitStatistics(const Transform& transform)
-{
-    for (int c = 0; c < 3; ++c) {
-        CArray<DatumBase*> datums;
-        m_datums.GetTier(c).CollectDatums(datums);
-        DoubleArray residuals;
-        for (INT_PTR d = 0; d < datums.GetSize(); ++d) {
-            DatumBase* datum = datums[d];
-            const GDTFeatureBase* feature = datum->GetFeature();
-            if (!feature)
-                continue;
-            BKWObArray<PointBucketPoint> points;
-            datum->GetMeasuredPoints().GatherPoints(points, &datum->GetCloudThinner());
-            for (unsigned long i = 0; i < points.GetSize(); ++i) {
-                const Vector p = transform * points[i].m_position;
-                double distance;
-                Vector foot, normal;
-                int onEdge;
-                feature->ProjectPoint(p, distance, foot, normal, onEdge);
-                residuals.Add((p - normal * points[i].m_offset1).Distance(foot));
-            }
-        }
-        m_datumResidualMax[c] = residuals.AbsMax();
-        m_datumResidualMean[c] = residuals.AverageAbs();
-        m_datumResidualStdDev[c] = residuals.StandardDeviation();
-    }
 }
 
 void BKWFeatureCheckBase::GetDatumFitStatistics(int compartment, double& largest, double& average,

@@ -32,10 +32,6 @@ public:
     // The picture that illustrates a row of the check's grid; 0 for none.
     virtual UINT GetPropertyBitmapId(const CExtPropertyValue* value) const;
 
-    // Per datum compartment, the largest, average and standard deviation of the absolute
-    // residuals of the datums' points (moved by the transform, probe offset taken off) from
-    // their features.
-    void ComputeDatumFitStatistics(const Transform& transform);
     void GetDatumFitStatistics(int compartment, double& largest, double& average, double& deviation) const;
 
     int GetCheckKind() const { return m_checkKind; }

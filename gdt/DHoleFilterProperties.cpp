@@ -4,6 +4,7 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
+#include "view/CTView.h"
 
 namespace
 {
@@ -47,7 +48,8 @@ platform::DialogTemplate HoleFilterTemplate()
     dialog.EndGroup()
         .Button(IDC_HOLE_FILTER_RESTORE_DEFAULTS, "Restore Defaults", 0, CRect(7, 201, 77, 215))
         .DefButton(IDOK, "OK", 0, CRect(88, 201, 138, 215))
-        .Button(IDCANCEL, "Cancel", 0, CRect(143, 201, 193, 215));
+        .Button(IDCANCEL, "Cancel", 0, CRect(143, 201, 193, 215))
+        .Button(IDC_HOLE_FILTER_DRAW, "Draw Filter", 0, CRect(7, 185, 77, 199));
     return dialog;
 }
 const platform::DialogRegistration holeFilterDialog([] { return HoleFilterTemplate(); });
@@ -57,6 +59,7 @@ DHoleFilterProperties::DHoleFilterProperties(HoleFilter& filter, const HoleFeatu
     : CDialog(IDD, parent), m_filter(filter), m_hole(hole), m_shown(filter)
 {
     MapControl(BN_CLICKED, IDC_HOLE_FILTER_RESTORE_DEFAULTS, &DHoleFilterProperties::OnRestoreDefaults);
+    MapControl(BN_CLICKED, IDC_HOLE_FILTER_DRAW, &DHoleFilterProperties::OnDrawFilter);
 }
 
 void DHoleFilterProperties::DoDataExchange(CDataExchange* dx)
@@ -70,6 +73,8 @@ BOOL DHoleFilterProperties::OnInitDialog()
 {
     CDialog::OnInitDialog();
     BKWLang.Translate(this);
+    if (CWnd* draw = GetDlgItem(IDC_HOLE_FILTER_DRAW))
+        draw->ShowWindow(SW_HIDE);
     return TRUE;
 }
 
@@ -77,6 +82,18 @@ void DHoleFilterProperties::OnRestoreDefaults()
 {
     m_shown.SetDefaultsFromFeature(m_hole);
     UpdateData(FALSE);
+}
+
+void DHoleFilterProperties::OnDrawFilter()
+{
+    CTView* view = GetCurrentView();
+    if (!view)
+        return;
+    Vector axis = m_hole.axis;
+    axis.Normalize();
+    Transform band;
+    band.Set(m_hole.position - axis * m_shown.planeProximity, axis);
+    view->DrawTube(band, m_shown.planeInnerRadius, m_shown.planeOuterRadius, 2.0 * m_shown.planeProximity, 20);
 }
 
 void DHoleFilterProperties::OnOK()

@@ -19,6 +19,8 @@ protected:
 
 private:
     void OnRestoreDefaults();
+    // The hidden "Draw Filter": the plane band of the shown distances, drawn in the current view.
+    void OnDrawFilter();
 
     HoleFilter& m_filter;
     HoleFeature m_hole;

@@ -24,13 +24,14 @@ CBKWPropertyValueStringCustomPrompt* FindRow(const CExtPropertyItem& item,
 }
 } // namespace
 
-void FacePromptPicker::OnCustomPrompt(CExtGridCellStringCustomPrompt&)
+void FacePromptPicker::OnCustomPrompt(CExtGridCellStringCustomPrompt& cell)
 {
     CTDoc* document = OwnerDocument();
     CTView* view = GetCurrentView();
     if (!document || !view)
         return;
     m_waiting = true;
+    m_pendingRow = cell.GetOwningValueRef();
     Register(*document);
     view->BeginSelection(SelectionMode::SelectFacesInTheDesiredFeature, nullptr, FALSE);
     document->m_pSelection->recordFaceValues = MeasuresValue();
@@ -42,9 +43,13 @@ void FacePromptPicker::OnFacesPicked()
         return;
     m_waiting = false;
     const CString shown = ApplyPicks();
-    if (const CBKWPropertyStore* store = RowStore())
-        if (CBKWPropertyValueStringCustomPrompt* row = FindRow(*store, this))
-            if (auto* cell = dynamic_cast<CExtGridCellStringCustomPrompt*>(row->ValueActiveGet()))
-                cell->SetPromptResult(&shown);
+    const std::shared_ptr<CBKWPropertyValueStringCustomPrompt> asked = m_pendingRow.lock();
+    m_pendingRow.reset();
+    CBKWPropertyValueStringCustomPrompt* row = asked.get();
+    if (const CBKWPropertyStore* store = RowStore(); !row && store)
+        row = FindRow(*store, this);
+    if (row)
+        if (auto* cell = dynamic_cast<CExtGridCellStringCustomPrompt*>(row->ValueActiveGet()))
+            cell->SetPromptResult(&shown);
     OnApplied();
 }

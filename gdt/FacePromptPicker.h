@@ -4,6 +4,8 @@
 #include "controls/properties/CBKWPropertyValue.h"
 #include "gdt/GDTFeatureSelectionHandler.h"
 
+#include <memory>
+
 class CBKWPropertyStore;
 class CTDoc;
 
@@ -22,13 +24,14 @@ protected:
     virtual int MeasuresValue() const { return 0; }
     // Puts the picks into the owner; the row's new text.
     virtual CString ApplyPicks() = 0;
-    // The store that holds the owner's row now; null when the owner refreshes its grid itself.
+    // The store in which the owner's row is looked up when the row that asked is gone; null for none.
     virtual CBKWPropertyStore* RowStore() const { return nullptr; }
     // After the picks are in the owner.
     virtual void OnApplied() {}
 
 private:
-    // A prompt is waiting for its faces. The row itself is looked up when they come, since the
-    // owner's store may have been rebuilt in between.
+    // A prompt is waiting for its faces.
     bool m_waiting = false;
+    // The row that asked; the owner's store may have been rebuilt in between.
+    std::weak_ptr<CBKWPropertyValueStringCustomPrompt> m_pendingRow;
 };

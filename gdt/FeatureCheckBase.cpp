@@ -9,10 +9,14 @@
 #include "document/display/PresetViewArray.h"
 #include "document/files/MergeHelper.h"
 #include "gdt/AnnotationTextRecord.h"
+#include "gdt/DatumBase.h"
+#include "gdt/DatumList.h"
 #include "gdt/FeatureCheckRef.h"
 #include "objects/Blob.h"
 #include "objects/TargetRemoval.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/DoubleArray.h"
+#include "olmarek/Transform.h"
 #include "platform/archive/CArchive.h"
 #include "surfacing/CloudThinner.h"
 
@@ -250,6 +254,7 @@ bool FeatureCheckBase::OnCollectionRemoved(const CollectionRef& removed)
         m_objects[i].AdjustForRemovedCollection(removed) ? m_objects.DeleteAt(i) : void(++i);
     if (m_annotationReference->IsValid() && m_annotationReference->AdjustForRemovedCollection(removed))
         m_annotationReference->Invalidate();
+    m_datums.OnCollectionRemoved(removed);
     if (CTDoc* document = GetDocument())
         for (unsigned long i = 0; i < m_features.GetSize(); ++i)
             m_features[i].OnCollectionRemoved(*document, removed);
@@ -265,6 +270,7 @@ bool FeatureCheckBase::OnObjectRemoved(const BlobRef& removed)
     if (CTDoc* document = GetDocument())
         for (unsigned long i = 0; i < m_features.GetSize(); ++i)
             m_features[i].OnObjectRemoved(*document, removed);
+    UpdateTreeLabel();
     return false;
 }
 
@@ -273,6 +279,7 @@ bool FeatureCheckBase::OnTargetRemoved(const TargetRemoval& removed)
     const unsigned long before = m_measuredPoints->GetTargets().GetSize() + m_nominalPoints->GetTargets().GetSize();
     m_measuredPoints->OnTargetRemoved(removed);
     m_nominalPoints->OnTargetRemoved(removed);
+    UpdateTreeLabel();
     return m_measuredPoints->GetTargets().GetSize() + m_nominalPoints->GetTargets().GetSize() != before;
 }
 
@@ -300,16 +307,18 @@ bool FeatureCheckBase::IsSameCheck(const FeatureCheckRef& removed)
     return same;
 }
 
-void FeatureCheckBase::OnAnnotationRemoved(const AnnotationRef& removed)
+bool FeatureCheckBase::OnAnnotationRemoved(const AnnotationRef& removed)
 {
     AnnotationRef& own = *m_annotationReference;
     if (!own.IsValid() || own.CollectionRef::operator!=(removed))
-        return;
+        return false;
     AnnotationIndex index = own.GetAnnotationIndex();
-    if (index.AdjustForRemoval(removed.GetAnnotationIndex()))
-        own.Invalidate();
-    else
+    if (!index.AdjustForRemoval(removed.GetAnnotationIndex())) {
         own.SetAnnotationIndex(index);
+        return false;
+    }
+    own.Invalidate();
+    return true;
 }
 
 void FeatureCheckBase::ReplaceObjectReference(const BlobRef& from, const BlobRef& to)
@@ -328,6 +337,7 @@ void FeatureCheckBase::RemapReferencesForMerge(MergeHelper& tables)
         tables.ConvertCollectionRef(m_objects[i]);
     if (m_annotationReference->IsValid())
         tables.ConvertCollectionRef(*m_annotationReference);
+    m_datums.RemapReferencesForMerge(tables);
 }
 
 
@@ -410,6 +420,36 @@ const CloudThinner& FeatureCheckBase::GetCloudThinner() const
 {
     const CTDoc* doc = GetDocument() ? GetDocument() : GetCurrentDoc();
     return m_useJobCloudThinning && doc ? *doc->m_pCloudThinner : *m_cloudThinning;
+}
+
+void FeatureCheckBase::ComputeDatumResiduals(const Transform& transform)
+{
+    for (int c = 0; c < 3; ++c) {
+        CArray<DatumBase*> datums;
+        m_datums.GetTier(c).CollectDatums(datums);
+        DoubleArray residuals;
+        for (INT_PTR d = 0; d < datums.GetSize(); ++d) {
+            DatumBase* datum = datums[d];
+            const GDTFeatureBase* feature = datum->GetFeature();
+            if (!feature)
+                continue;
+            datum->GatherPoints();
+            const BKWObArray<PointBucketPoint>& points = datum->GetGatheredPoints();
+            for (unsigned long i = 0; i < points.GetSize(); ++i) {
+                const Vector p = transform * points[i].m_position;
+                double distance;
+                Vector foot, normal;
+                int onEdge;
+                feature->ProjectPoint(p, distance, foot, normal, onEdge);
+                const double length = normal.Length();
+                const Vector probe = length > 0.0 ? normal * (points[i].m_offset1 / length) : Vector(0, 0, 0);
+                residuals.Add((p - probe).Distance(foot));
+            }
+        }
+        m_datumResidualMax[c] = residuals.AbsMax();
+        m_datumResidualMean[c] = residuals.AverageAbs();
+        m_datumResidualStdDev[c] = residuals.StandardDeviation();
+    }
 }
 
 void FeatureCheckBase::GatherMeasuredPoints()

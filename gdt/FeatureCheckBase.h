@@ -78,7 +78,7 @@ public:
     void TrapMeasurements(bool start, int bucket) override;
     // A picked or trapped point joins the current bucket and the items sharing a feature.
     void AddAssociation(const CollectionRef& item) override;
-    // 0 up, 1 down, 2 top, 3 bottom: the check moves there, the checks between shift by one.
+    // 0 up, 1 down, 2 top, 3 bottom: the check exchanges places with the check there.
     void ChangeOrder(int how) override;
     bool IsHighlighted() override { return m_highlighted != 0; }
     void AddTrappedMeasurement(Measurement* measurement) override;
@@ -87,7 +87,7 @@ public:
     void OnTreeSelect() override;
     // The name and, when the buckets hold points, their counts: "Flatness 1 (12/8 meas)".
     CString GetTreeLabel() const;
-    // Moves the check to the index (neighbour exchanges through the list); -1 or the own index does nothing.
+    // Exchanges the check with the one at the index; -1 or the own index does nothing.
     void MoveInList(int target);
     // The picks of the association modes replace the current bucket's contents.
     void SetCurrentBucketTargets(const BKWObArray<TargetRef>& targets);
@@ -104,6 +104,8 @@ public:
     virtual void ApplyCheckView(DatabaseItem* item);
     virtual void SetActive(bool active) { m_highlighted = active ? 1 : 0; }
     virtual bool IsActive() const { return m_highlighted != 0; }
+    // Grows the extents by the annotation and the features' CAD faces.
+    virtual void GetExtents(const Transform& transform, Vector& minimum, Vector& maximum);
     // While active or selected in the job tree: the features and the annotation drawn highlighted.
     virtual void DrawFeatures(CTView* view);
     // The nearest point of the features and objects; false (outputs zero) when there is none.
@@ -119,7 +121,8 @@ public:
     virtual void RemoveDatum(const DatumRef& removed);
     // A check behind the removed one in the same collection moves down; true when it was this check.
     virtual bool IsSameCheck(const FeatureCheckRef& removed);
-    virtual void OnAnnotationRemoved(const AnnotationRef& removed);
+    // The annotation reference follows the removal; true when it designated the removed annotation.
+    virtual bool OnAnnotationRemoved(const AnnotationRef& removed);
     virtual void ReplaceObjectReference(const BlobRef& from, const BlobRef& to);
     virtual void RemapReferencesForMerge(MergeHelper& tables);
     virtual void ScaleLengths(double factor);
@@ -159,7 +162,7 @@ public:
     // material modifier anywhere). Outside the property editor each datum is found in the check's
     // collection or made from a datum annotation of that letter; false when one can be neither,
     // with the pairs added so far left in place.
-    bool SetupDatumsFromAnnotation(const Annotation& annotation);
+    bool SetDatumsFromAnnotation(const Annotation& annotation);
     // Appends one pair per label to the compartment; false at the first datum neither found nor made.
     bool AddDatumsFromLabels(const Annotation& annotation, const CStringArray& labels, DatumList& compartment);
     // The labels of a datum text split at each "-", empty ones included.
@@ -200,6 +203,10 @@ public:
     int GetUseJobThinning() const { return m_useJobCloudThinning; }
     void SetUseJobThinning(int use) { m_useJobCloudThinning = use; }
     CloudThinner& GetOwnCloudThinner() { return *m_cloudThinning; }
+    // Per datum compartment, the largest, average and standard deviation of the absolute
+    // residuals of the datums' gathered points (moved by the transform, probe offset taken off)
+    // from their features; 0 for a compartment without points.
+    void ComputeDatumResiduals(const Transform& transform);
     // Gathers the points of measured bucket 0 unless they are gathered already.
     void GatherMeasuredPoints();
     CBKWPropertyStore* GetPropertyStore() const { return m_propertyStore.Get(); }

@@ -57,7 +57,7 @@ void FeatureCheckBase::SplitDatumLabels(const CString& text, CStringArray& label
     labels.Add(rest);
 }
 
-bool FeatureCheckBase::SetupDatumsFromAnnotation(const Annotation& annotation)
+bool FeatureCheckBase::SetDatumsFromAnnotation(const Annotation& annotation)
 {
     const CString* texts[3] = {&annotation.m_primaryDatum, &annotation.m_secondaryDatum, &annotation.m_tertiaryDatum};
     for (int k = 0; k < 3; ++k) {

@@ -33,3 +33,9 @@ bool FeatureCheckRef::AdjustForRemovedCheck(const FeatureCheckRef& removed)
         return false;
     return m_featureCheck.AdjustForRemoval(removed.m_featureCheck);
 }
+
+void FeatureCheckRef::ReplaceIfEqual(const FeatureCheckRef& from, const FeatureCheckRef& to)
+{
+    if (*this == from)
+        *this = to;
+}

@@ -32,6 +32,8 @@ public:
     // Follows the removal of a check of the same collection: true when this designated it, the index
     // one lower when it lay behind it; false and unchanged for another collection.
     bool AdjustForRemovedCheck(const FeatureCheckRef& removed);
+    // Becomes a copy of `to` when it equals `from`.
+    void ReplaceIfEqual(const FeatureCheckRef& from, const FeatureCheckRef& to);
 
     const FeatureCheckIndex& GetFeatureCheckIndex() const { return m_featureCheck; }
     void SetFeatureCheckIndex(const ArrayIndex& index) { m_featureCheck = index; }

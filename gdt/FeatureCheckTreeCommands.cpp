@@ -296,14 +296,10 @@ void FeatureCheckBase::ChangeOrder(int how)
 
 void FeatureCheckBase::MoveInList(int target)
 {
-    const int own = m_ownIndex->GetIndex();
-    if (!m_owner || target == -1 || target == own || target < 0 || target >= int(m_owner->GetSize()))
-        return;
-    // One neighbour exchange at a time, so "Move Top" and "Move Bottom" keep the order of the others.
-    CollectionFeatureChecks& list = *m_owner;
-    const int step = target < own ? -1 : 1;
-    for (int i = own; i != target; i += step)
-        list.Swap(FeatureCheckIndex(i), FeatureCheckIndex(i + step));
+    // An exchange with the check at the target; the list refuses indices outside it.
+    const FeatureCheckIndex own = *m_ownIndex;
+    if (m_owner && target != -1 && target != own.GetIndex())
+        m_owner->Swap(own, FeatureCheckIndex(target));
 }
 
 void FeatureCheckBase::OnTreeSelect()

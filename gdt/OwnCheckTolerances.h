@@ -1,6 +1,7 @@
 #pragma once
-// The tolerance rows that the hole and points-to-objects checks show in their property grids: the
-// symmetric switch, and per characteristic its high limit (symmetric) or its low and high limits.
+// The tolerance rows that the hole and points-to-objects checks show in their property grids (the
+// thickness check shares the symmetric switch): the symmetric switch, and per characteristic its
+// high limit (symmetric) or its low and high limits.
 #include "document/settings/Tolerance.h"
 #include "platform/core/CString.h"
 

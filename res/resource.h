@@ -2585,6 +2585,8 @@ inline constexpr UINT IDC_HOLE_FILTER_PIN_BOTTOM_OFFSET = 4359;
 inline constexpr UINT IDC_HOLE_FILTER_PIN_PROXIMITY = 4360;
 // Shares 4069 with IDC_ABORT: a button of another dialog.
 inline constexpr UINT IDC_HOLE_FILTER_RESTORE_DEFAULTS = 4069;
+// Shares 4297 with IDC_SHOT_DRAW: a button of another dialog.
+inline constexpr UINT IDC_HOLE_FILTER_DRAW = 4297;
 // "Transform" (DTrans) and Edit > Move Objects > "Enter Transformation".
 inline constexpr UINT IDD_TRANSFORM = 626;
 inline constexpr UINT IDD_TRANSFORMATION_MATRIX = 397;

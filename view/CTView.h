@@ -170,6 +170,9 @@ public:
     // A flat ring (a disk with inner radius 0) in the XY plane of the placement, and the placement's
     // axes as red, green and blue lines from its origin; both keep the model-view matrix.
     void DrawOrientedDisk(const Transform& placement, double innerRadius, double outerRadius, int slices);
+    // A tube along the placement's z axis from its origin, closed at both ends by rings; drawn at
+    // once into the view.
+    void DrawTube(const Transform& placement, double innerRadius, double outerRadius, double length, int segments);
     void DrawAxisTriad(const Transform& placement, double lineWidth, double length);
     // The cylinder and the triad under the names the instrument drawings use.
     void DrawCone(const Vector& start, const Vector& end, double startRadius, bool caps, double endRadius, int slices)

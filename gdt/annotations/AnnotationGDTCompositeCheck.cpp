@@ -198,7 +198,7 @@ bool AnnotationGDTComposite::CreateFeatureCheck(CString& message)
         checks->Add(check.release());
         document->UpdateTree();
     }
-    if (!made->SetupDatumsFromAnnotation(first)) {
+    if (!made->SetDatumsFromAnnotation(first)) {
         if (checks)
             checks->TakeOutAndRelink(made->GetIndex());
         else

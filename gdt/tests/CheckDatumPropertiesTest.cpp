@@ -364,7 +364,7 @@ TEST_F(CheckGridRows, APreviewFrameGivesPairsOfTheirOwnWithTheirModifiers)
     frame.m_primaryDatum = "A-B" + GDTSymbolChar(246);
     frame.m_tertiaryDatum = "C" + GDTSymbolChar(245);
     GDTCheckPerpendicularity check;
-    ASSERT_TRUE(check.SetupDatumsFromAnnotation(frame));
+    ASSERT_TRUE(check.SetDatumsFromAnnotation(frame));
     EXPECT_EQ(DatumNames(check, 0), (std::vector<CString>{"A", "B"}));
     EXPECT_EQ(check.GetDatums().GetPrimary().GetPairs()[0].GetModifier().GetKind(), 0);
     EXPECT_EQ(check.GetDatums().GetPrimary().GetPairs()[1].GetModifier().GetKind(), 1);

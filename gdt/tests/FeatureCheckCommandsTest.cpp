@@ -4,8 +4,10 @@
 #include "MeasuredPlate.h"
 #include "app/CMainFrame.h"
 #include "controls/CVXTree.h"
+#include "document/database/items/CollectionAnnotations.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
+#include "gdt/Annotation.h"
 #include "instruments/Measurement.h"
 #include "objects/Container.h"
 #include "platform/ui/CMenu.h"
@@ -188,7 +190,7 @@ TEST_F(CheckCommands, DeleteAndClearActOnlyAfterYes)
     host.VerifyAllAnswersUsed();
 }
 
-TEST_F(CheckCommands, OrderCommandsMoveTheCheckAndKeepTheOthersInOrder)
+TEST_F(CheckCommands, OrderCommandsExchangeTheCheckWithTheOneAtTheTarget)
 {
     MeasuredPlate plate(doc);
     for (const char* name : {"1", "2", "3", "4", "5"})
@@ -200,13 +202,13 @@ TEST_F(CheckCommands, OrderCommandsMoveTheCheckAndKeepTheOthersInOrder)
     at(4)->ChangeOrder(1); // down from the bottom
     EXPECT_EQ(CheckNames(plate), (std::vector<CString>{"1", "2", "3", "4", "5"}));
     at(2)->ChangeOrder(2);
-    EXPECT_EQ(CheckNames(plate), (std::vector<CString>{"3", "1", "2", "4", "5"}));
+    EXPECT_EQ(CheckNames(plate), (std::vector<CString>{"3", "2", "1", "4", "5"})); // the former first is third
     at(1)->ChangeOrder(3);
-    EXPECT_EQ(CheckNames(plate), (std::vector<CString>{"3", "2", "4", "5", "1"}));
+    EXPECT_EQ(CheckNames(plate), (std::vector<CString>{"3", "5", "1", "4", "2"}));
     at(3)->ChangeOrder(0);
-    EXPECT_EQ(CheckNames(plate), (std::vector<CString>{"3", "2", "5", "4", "1"}));
+    EXPECT_EQ(CheckNames(plate), (std::vector<CString>{"3", "5", "4", "1", "2"}));
     at(0)->ChangeOrder(1);
-    EXPECT_EQ(CheckNames(plate), (std::vector<CString>{"2", "3", "5", "4", "1"}));
+    EXPECT_EQ(CheckNames(plate), (std::vector<CString>{"5", "3", "4", "1", "2"}));
 }
 
 TEST_F(CheckCommands, PicksReplaceTheCurrentBucketAndPointsJoinSharingItems)
@@ -273,3 +275,43 @@ TEST_F(CheckCommands, TrappedMeasurementsAreNamedPerTrappingRun)
     check->OnTrapStop();
 }
 } // namespace
+
+TEST_F(CheckCommands, RemovingAnEarlierCollectionMovesTheCheckReferencesAlong)
+{
+    CollectionArray& database = doc.GetDatabase();
+    const CollectionRef earlier = database.GetActiveCollection()->GetRef();
+    database.SetActiveCollection(database.FindOrCreateCollection("Plate"));
+    MeasuredPlate plate(doc);
+    DatumBase* datum = plate.AddDatum("A");
+    GDTCheckFlatness* check = plate.AddFlatnessCheck("Flat", 0.1, "A");
+    check->GetDatums().GetPrimary().GetPairs().Add(new DatumMaterialPair(datum->GetRef(), MCM(0)));
+    check->GetObjects().Add(plate.FaceGroup('A'));
+    Blob* face = database.GetBlob(plate.FaceGroup('A'));
+
+    ASSERT_TRUE(database.RemoveCollection(earlier));
+    const DatumRef& held = check->GetDatums().GetPrimary().GetPairs()[0].GetDatumRef();
+    ASSERT_TRUE(database.IsValidDatumRef(held));
+    EXPECT_EQ(database.GetDatum(held), datum);
+    ASSERT_EQ(check->GetObjects().GetSize(), 1u);
+    EXPECT_EQ(database.GetBlob(check->GetObjects()[0]), face);
+}
+
+TEST_F(CheckCommands, TheExtentsGrowByTheChecksAnnotation)
+{
+    MeasuredPlate plate(doc);
+    GDTCheckFlatness* check = plate.AddFlatnessCheck("Flat", 0.1, "A");
+    auto* annotation = new Annotation;
+    annotation->m_outlinePoints.Add(Vector(-3, 1, 2));
+    annotation->m_outlinePoints.Add(Vector(4, 5, -6));
+    const AnnotationIndex index = plate.collection->GetAnnotations().Add(annotation);
+    const Vector start(0, 0, 0);
+    Vector low = start, high = start;
+    check->GetExtents(Transform(), low, high);
+    EXPECT_EQ(low, start) << "no annotation designated: the faces alone, none here";
+    EXPECT_EQ(high, start);
+
+    check->GetAnnotationReference() = AnnotationRef(plate.collection->GetRef(), index);
+    check->GetExtents(Transform(), low, high);
+    EXPECT_EQ(low, Vector(-3, 0, -6));
+    EXPECT_EQ(high, Vector(4, 5, 2));
+}

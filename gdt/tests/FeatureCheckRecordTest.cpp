@@ -193,6 +193,13 @@ TEST_F(FeatureCheckRecord, RemovingACheckMovesOnlyTheChecksBehindItInItsOwnList)
         EXPECT_EQ(reference.AdjustForRemovedCheck(removed), row.same) << row.collection << "," << row.index;
         EXPECT_EQ(reference.GetFeatureCheckIndex().GetIndex(), row.after) << row.collection << "," << row.index;
     }
+    // Replacing: only a reference equal to the old one (same collection and index) changes.
+    const FeatureCheckRef to(CollectionIndex(2), FeatureCheckIndex(5));
+    FeatureCheckRef equal(removed), otherCollection(CollectionIndex(1), FeatureCheckIndex(1));
+    equal.ReplaceIfEqual(removed, to);
+    otherCollection.ReplaceIfEqual(removed, to);
+    EXPECT_TRUE(equal == to);
+    EXPECT_TRUE(otherCollection == FeatureCheckRef(CollectionIndex(1), FeatureCheckIndex(1)));
 
     // Through the job: the checks behind the removed one step down, another collection's stay.
     CollectionArray& database = doc.GetDatabase();

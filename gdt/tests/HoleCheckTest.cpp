@@ -12,6 +12,7 @@
 #include "gdt/HoleFilter.h"
 #include "gdt/PointBucketPoint.h"
 #include "objects/Container.h"
+#include "platform/ui/propertygrid/CExtPropertyGridCtrl.h"
 #include "reports/GReportTable.h"
 #include "testsupport/platform/StoredRecord.h"
 #include "testsupport/platform/StringLists.h"
@@ -452,6 +453,11 @@ TEST_F(HoleCheck, StoredRecordsOfEveryVersionReadBack)
     EXPECT_EQ(loaded.GetPatternCenterAngles(), 0);
     EXPECT_TRUE(loaded.GetTolerance(7) == check->GetTolerance(7));
     EXPECT_EQ(loaded.GetCheckKind(), BKWFeatureCheckBase::HolePosition);
+    // The grid of the loaded check keeps its low/high limits.
+    EXPECT_EQ(loaded.GetSymmetricProperty(), 0);
+    CExtPropertyGridCtrl grid;
+    loaded.FillPropertyGrid(grid, 0);
+    EXPECT_TRUE(loaded.GetTolerance(7) == check->GetTolerance(7));
 
     // Version 3: after the switch, nine "enabled, a, b" records, then the four settings.
     const size_t ownPart = 1 + 5 * 4 + 9 * 25;

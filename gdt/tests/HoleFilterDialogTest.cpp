@@ -53,6 +53,7 @@ TEST(HoleFilterDialog, ShowsTheNineDistancesAndWritesThemOnOK)
     platform::ScriptedUiHost host;
     HoleFilter filter = NumberedFilter();
     host.AnswerModal<DHoleFilterProperties>([](DHoleFilterProperties& dialog) {
+        EXPECT_FALSE(UserActions::Control(dialog, IDC_HOLE_FILTER_DRAW).IsWindowVisible()) << "Draw Filter is hidden";
         for (size_t i = 0; i < std::size(kEdits); ++i) {
             EXPECT_DOUBLE_EQ(Shown(dialog, kEdits[i]), double(i + 1)) << i;
             CString typed;

@@ -17,6 +17,7 @@
 #include "objects/Plane.h"
 #include "objects/Target.h"
 #include "objects/TrimmedSurf.h"
+#include "platform/ui/propertygrid/CExtPropertyGridCtrl.h"
 #include "olmarek/Transform.h"
 #include "reports/GReportTable.h"
 #include "reports/ReportItem.h"
@@ -361,28 +362,28 @@ TEST_F(PointsToObjects, TheReportsShowEachObjectsStatisticsAndTheDistribution)
     EXPECT_EQ(ReportColour(stopped, ceiling[0], 1), RGB(255, 0, 0));
 }
 
-TEST_F(PointsToObjects, TheSymmetricPropertyIsStoredAndOlderRecordsKeepTheirMeaning)
+TEST_F(PointsToObjects, TheRecordKeepsTheSwitchAndTheGridFollowsIt)
 {
     check->SetSymmetric(0);
-    check->SetSymmetricProperty(0);
+    check->SetSymmetricProperty(1); // a switch made in the grid and not yet applied is not stored
     check->GetTolerance(20).Set(-1, 2);
     const RecordBytes stored = Store(*check);
+    // Version byte 0, the switch, then 21 tolerances of 25 bytes and nothing after them.
+    ASSERT_GT(stored.size(), size_t(21 * 25 + 4 + 1));
+    EXPECT_EQ(stored[stored.size() - 21 * 25 - 4 - 1], 0);
     BKWCheckPointsToObjects read;
     Load(stored, read);
     EXPECT_EQ(read.GetSymmetric(), 0);
     EXPECT_EQ(read.GetSymmetricProperty(), 0);
     EXPECT_EQ(read.GetTolerance(20).m_dLow, -1.0);
     EXPECT_EQ(read.GetCheckKind(), BKWFeatureCheckBase::PointsToObjects);
+    // The grid of the loaded check keeps its low/high limits.
+    CExtPropertyGridCtrl grid;
+    read.FillPropertyGrid(grid, 0);
+    EXPECT_EQ(read.GetTolerance(20).m_dLow, -1.0);
+    EXPECT_EQ(read.GetTolerance(20).m_dHigh, 2.0);
 
-    // The same record as version 0: no property after the tolerances; it follows the switch.
-    RecordBytes old(stored.begin(), stored.end() - 4);
-    old[old.size() - 21 * 25 - 4 - 1] = 0;
-    BKWCheckPointsToObjects older;
-    Load(old, older);
-    EXPECT_EQ(older.GetSymmetric(), 0);
-    EXPECT_EQ(older.GetSymmetricProperty(), 0);
-
-    // Copies take the settings, not the results.
+    // Copies take the settings, not the results; the grid's switch follows the copied one.
     ASSERT_EQ(check->Evaluate(), 1);
     BKWCheckPointsToObjects copy;
     copy.CopyFrom(*check);

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <random>
 
 namespace
@@ -306,14 +307,18 @@ TEST_F(ThicknessCheck, ResultsShowMessagesNominalAndOnlyTolerancedStatistics)
     EXPECT_EQ(ThicknessCellText(messagesOnly, 4, 0), "<none>");
 }
 
-TEST_F(ThicknessCheck, TheRecordKeepsSettingsAndTheSymmetricProperty)
+TEST_F(ThicknessCheck, TheRecordKeepsSettingsAndTheGridFollowsTheStoredSwitch)
 {
     check->SetSymmetric(0);
-    check->SetSymmetricProperty(0);
+    check->SetSymmetricProperty(1); // a switch made in the grid and not yet applied is not stored
     check->SetOppositePtMaxRadialDistance(0.4);
     check->GetTolerance(BKWCheckThickness::RMS).Set(-0.1, 0.3);
     const RecordBytes stored = Store(*check);
     EXPECT_TRUE(EveryPrefixThrows<BKWCheckThickness>(stored));
+    // Version byte 1, the switch, the radial limit, then four tolerances of 25 bytes and nothing after.
+    const size_t ownPart = 1 + 4 + 8 + 4 * 25;
+    ASSERT_GT(stored.size(), ownPart);
+    EXPECT_EQ(stored[stored.size() - ownPart], 1);
     BKWCheckThickness read;
     Load(stored, read);
     EXPECT_EQ(read.GetCheckKind(), BKWFeatureCheckBase::Thickness);
@@ -323,17 +328,20 @@ TEST_F(ThicknessCheck, TheRecordKeepsSettingsAndTheSymmetricProperty)
     EXPECT_EQ(read.GetNominalThickness(), 2.0);
     EXPECT_EQ(read.GetTolerance(BKWCheckThickness::RMS).m_dLow, -0.1);
     EXPECT_EQ(read.GetMeasuredPoints().GetBucketCount(), 2u);
+    // The next grid build keeps the asymmetric limits.
+    CExtPropertyGridCtrl grid;
+    read.FillPropertyGrid(grid, 0);
+    EXPECT_EQ(read.GetTolerance(BKWCheckThickness::RMS).m_dLow, -0.1);
 
-    // Version 1 carried no property switch: it follows the applied one, so the next grid build
-    // keeps the asymmetric limits.
-    RecordBytes old(stored.begin(), stored.end() - 4);
-    old[old.size() - 4 * 25 - 8 - 4 - 1] = 1;
+    // Version 0 carried no radial limit: it keeps the constructed 0.
+    RecordBytes old(stored.begin(), stored.end() - std::ptrdiff_t(ownPart));
+    old.push_back(0);
+    old.insert(old.end(), stored.end() - std::ptrdiff_t(ownPart) + 1, stored.end() - std::ptrdiff_t(4 * 25 + 8));
+    old.insert(old.end(), stored.end() - std::ptrdiff_t(4 * 25), stored.end());
     BKWCheckThickness older;
     Load(old, older);
-    EXPECT_EQ(older.GetSymmetricProperty(), 0);
-    CExtPropertyGridCtrl grid;
-    older.FillPropertyGrid(grid, 0);
-    EXPECT_EQ(older.GetTolerance(BKWCheckThickness::RMS).m_dLow, -0.1);
+    EXPECT_EQ(older.GetOppositePtMaxRadialDistance(), 0.0);
+    EXPECT_EQ(older.GetTolerance(BKWCheckThickness::RMS).m_dHigh, 0.3);
 
     // Copies take the settings, not the results nor the property switch.
     check->SetSymmetricProperty(1);

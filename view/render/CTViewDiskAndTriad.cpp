@@ -1,9 +1,23 @@
-// Two drawing services for the renderers of other objects: a ring in the XY plane of a placement
-// (hole features) and the three axes of a transform (robot calibration frames).
+// Drawing services for the renderers of other objects: a ring in the XY plane of a placement (hole
+// features), a tube along a placement's z axis (hole filter zones) and the three axes of a
+// transform (robot calibration frames).
 #include "view/CTView.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
+
+namespace
+{
+// The model-view matrix times the placement's matrix (OpenGL's columns first).
+void MultiplyByPlacement(const Transform& placement)
+{
+    GLdouble columns[16];
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 4; ++column)
+            columns[column * 4 + row] = placement.Get(row, column);
+    glMultMatrixd(columns);
+}
+} // namespace
 
 void CTView::DrawOrientedDisk(const Transform& placement, double innerRadius, double outerRadius, int slices)
 {
@@ -22,14 +36,24 @@ void CTView::DrawOrientedDisk(const Transform& placement, double innerRadius, do
     glPopMatrix();
 }
 
+void CTView::DrawTube(const Transform& placement, double innerRadius, double outerRadius, double length, int segments)
+{
+    if (!MakeCurrent() || !m_quadric)
+        return;
+    glPushMatrix();
+    MultiplyByPlacement(placement);
+    gluCylinder(m_quadric, innerRadius, innerRadius, length, segments, 1);
+    gluCylinder(m_quadric, outerRadius, outerRadius, length, segments, 1);
+    gluDisk(m_quadric, innerRadius, outerRadius, segments, 1);
+    glTranslated(0.0, 0.0, length);
+    gluDisk(m_quadric, innerRadius, outerRadius, segments, 1);
+    glPopMatrix();
+}
+
 void CTView::DrawAxisTriad(const Transform& placement, double lineWidth, double length)
 {
-    GLdouble columns[16];
-    for (int row = 0; row < 4; ++row)
-        for (int column = 0; column < 4; ++column)
-            columns[column * 4 + row] = placement.Get(row, column);
     glPushMatrix();
-    glMultMatrixd(columns);
+    MultiplyByPlacement(placement);
     glDisable(GL_LIGHTING);
     glLineWidth(float(lineWidth));
     glBegin(GL_LINES);

@@ -8,8 +8,7 @@
 #include "gdt/DatumTarget.h"
 #include "platform/ui/CTreeCtrl.h"
 #include "view/CTView.h"
-
-#include <limits>
+#include "view/render/items/FeatureFaceExtents.h"
 
 namespace
 {
@@ -73,19 +72,6 @@ void DatumBase::GetExtents(const Transform& transform, Vector& minimum, Vector& 
         annotation->GetExtents(transform, minimum, maximum);
     for (unsigned long i = 0; i < m_targets.GetSize(); ++i)
         m_targets[i].GetExtents(transform, minimum, maximum);
-    GDTFeatureBase* feature = GetFeature();
-    if (!feature)
-        return;
-    // The faces' box, its corners mapped through the transform.
-    const double huge = std::numeric_limits<double>::max();
-    Vector low(huge, huge, huge), high(-huge, -huge, -huge);
-    feature->GetFaceExtents(low, high);
-    if (low.x > high.x)
-        return;
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vector p = transform * Vector(corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y,
-                                            corner & 4 ? high.z : low.z);
-        minimum.SetMin(p);
-        maximum.SetMax(p);
-    }
+    if (GDTFeatureBase* feature = GetFeature())
+        GrowByFeatureFaces(*feature, transform, minimum, maximum);
 }

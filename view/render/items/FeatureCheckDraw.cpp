@@ -1,5 +1,5 @@
 // A feature check in the 3-D view: while it is active or is the job tree's current item, its
-// features and its annotation are drawn highlighted.
+// features and its annotation are drawn highlighted; its extents.
 #include "document/CTDoc.h"
 #include "document/database/CollectionArray.h"
 #include "gdt/Annotation.h"
@@ -7,6 +7,7 @@
 #include "gdt/FeatureCheckBase.h"
 #include "platform/ui/CTreeCtrl.h"
 #include "view/CTView.h"
+#include "view/render/items/FeatureFaceExtents.h"
 
 void FeatureCheckBase::DrawFeatures(CTView* view)
 {
@@ -32,4 +33,14 @@ void FeatureCheckBase::DrawFeatures(CTView* view)
         annotation->Draw(view);
         annotation->SetActive(active);
     }
+}
+
+void FeatureCheckBase::GetExtents(const Transform& transform, Vector& minimum, Vector& maximum)
+{
+    const CTDoc* doc = GetDocument() ? GetDocument() : GetCurrentDoc();
+    const AnnotationRef& reference = *m_annotationReference;
+    if (doc && reference.IsValid() && doc->GetDatabase().IsValidAnnotationRef(reference))
+        doc->GetDatabase().GetAnnotation(reference)->GetExtents(transform, minimum, maximum);
+    for (unsigned long i = 0; i < m_features.GetSize(); ++i)
+        GrowByFeatureFaces(m_features[i], transform, minimum, maximum);
 }
