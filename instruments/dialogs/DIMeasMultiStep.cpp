@@ -55,6 +55,15 @@ BOOL DIMeasMultiStep::OnInitDialog()
     StartRemoteViewing(this, "MeasMultiStep");
     BKWLang.Translate(this);
     m_grid.SubclassDlgItem(IDC_IMEAS_ROWS, this);
+    // Static right-aligned cells without row headers or grid lines; the wizard lays out the columns.
+    m_grid.SetColWidth(0, 0);
+    const bool lucida = BKWLang.GetFontName() == "Lucida Sans Unicode";
+    m_grid.StandardStyle()
+        .SetControl(CGXStyle::ControlStatic)
+        .SetHorizontalAlignment(CGXStyle::AlignRight)
+        .SetFaceName(lucida ? "Lucida Sans Unicode" : "Arial");
+    m_grid.m_displayHorzLines = m_grid.m_displayVertLines = false;
+    m_grid.m_printHorzLines = m_grid.m_printVertLines = false;
     m_pWizard->InitGrid();
     Refresh();
     m_pWizard->UpdateTitle();

@@ -33,7 +33,7 @@ void IMeasMultiStep::InitGrid()
     grid->SetColWidth(3, 54);
     grid->SetColWidth(4, 200);
     grid->SetColWidth(5, 24);
-    grid->StandardStyle().SetControl(CGXStyle::ControlStatic).SetReadOnly(true);
+    grid->StandardStyle().SetReadOnly(true);
     grid->SetCoveredCellsRowCol(0, 1, 0, 2);
     grid->SetValueRange(CGXRange(0, 1), BKWLang.Get("Entity"));
     grid->SetValueRange(CGXRange(0, 3), BKWLang.Get("Samples"));
