@@ -107,6 +107,9 @@ const char* BitmapPicture(unsigned id)
     case IDB_BUILD_ANCHOR: return "build-anchor";
     case IDB_BUILD_IGNORED: return "build-ignored";
     case IDB_BUILD_MEASURED: return "build-measured";
+    case IDB_IMEAS_CURRENT_STEP: return "step-current";
+    case IDB_IMEAS_OTHER_STEP: return "step-other";
+    case IDB_IMEAS_FIT_DETAILS: return "fit-details";
     case IDB_TEMPLATE_UP: return "arrow-up";
     case IDB_TEMPLATE_DOWN: return "arrow-down";
     default: return nullptr;

@@ -2825,6 +2825,10 @@ inline constexpr UINT IDC_QMP_CHOOSE = 4188;
 // The multi-step measurement wizard's dialog.
 inline constexpr UINT IDD_IMEAS_MULTI_STEP = 363;
 inline constexpr UINT IDC_IMEAS_ROWS = 11700;
+// The grid's markers: the current step, the other steps, a step with fit details.
+inline constexpr UINT IDB_IMEAS_CURRENT_STEP = 128;
+inline constexpr UINT IDB_IMEAS_OTHER_STEP = 129;
+inline constexpr UINT IDB_IMEAS_FIT_DETAILS = 137;
 inline constexpr UINT IDC_IMEAS_MEASURE = 11701;
 inline constexpr UINT IDC_IMEAS_STOP = 11702;
 inline constexpr UINT IDC_IMEAS_COMPUTE = 11703;

@@ -110,7 +110,7 @@ int GeomFit::Fit(int restoreAll, FitSummary* summary)
 
 double GeomFit::OffsetOf(size_t i) const
 {
-    return m_profile->m_bUseProfileOffset ? m_profile->m_dOffset : m_offsets[i];
+    return OffsetSense() * (m_profile->m_bUseProfileOffset ? m_profile->m_dOffset : m_offsets[i]);
 }
 
 bool GeomFit::AnyOffset() const

@@ -114,6 +114,8 @@ protected:
     // Whether Solve, for points without offsets, reads only the set's centre, scale and axes: the set
     // is then built from the points' moments, without a copy of the points.
     virtual bool SolvesFromMomentsAlone() const { return false; }
+    // The side of the shape the offsets carry the points to: 1 along the shape's normal, -1 against it.
+    virtual double OffsetSense() const { return 1.0; }
     virtual void ClearShape() = 0;
     virtual void ReportShape(CStringArray& lines) const = 0;
     virtual void AddCardinalPoints(VectorNamedArray& points) const = 0;

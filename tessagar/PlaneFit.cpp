@@ -13,6 +13,9 @@ using namespace tessagar;
 namespace
 {
 
+// With the spread required, the spread across the points' line must reach this part of the spread along it.
+constexpr double kRequiredSpread = 1e-3;
+
 // Signed distances n.p - d less the offsets; increments turn the normal about two perpendicular
 // axes and move the plane along it.
 struct PlaneModel {
@@ -101,7 +104,7 @@ PlaneFit::PlaneFit() : ShapeFit(new GFPlaneProfile)
 
 bool PlaneFit::Solve(const PointSet& set, CString& reason)
 {
-    if (!(set.spread[1] > 1e-7 * set.spread[0])) {
+    if (!(set.spread[1] > (m_bRequireSpread ? kRequiredSpread : 1e-7) * set.spread[0])) {
         reason = BKWLang.Get("The points lie on a line; they do not determine a plane.");
         return false;
     }

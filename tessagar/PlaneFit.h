@@ -7,6 +7,8 @@ class PlaneFit : public ShapeFit<GFPlane>
 {
 public:
     PlaneFit();
+    // Set: points spread too little across their line to fix the plane's tilt well are refused.
+    int m_bRequireSpread = 0;
     int GetMinPoints() const override { return 3; }
     CString GetShapeName() const override { return "Plane"; }
     bool Project(const Vector& point, Vector& foot, Vector& normal) const override;

@@ -224,6 +224,12 @@ TEST_F(ClusterBarWithFeatures, ARunMeasuresTheRowsUpToItsEndOneAfterAnother)
     Measured("HOLES", "H4", Vector(4, 5, 0));
     EXPECT_EQ(panel.m_currentOIR, 4);
     EXPECT_EQ(holes.CountMeasuredPoints(), 4);
+
+    // Listed again, a measured point's row shows its actuals in the list's own form.
+    ASSERT_TRUE(platform::UserActions::Click(panel, IDC_CLUSTER_RETURN));
+    ASSERT_TRUE(platform::UserActions::Click(bar->GetControlPanel(), IDC_CLUSTER_MEASURE_FEATURES));
+    EXPECT_EQ(grid.GetFormattedValue(1, 7), " S =     1.0000\n B =     5.0000\nW  =     0.2500");
+    EXPECT_EQ(grid.GetFormattedValue(1, 9), "0.2500");
 }
 
 TEST_F(ClusterBarWithFeatures, GuideToWatchesTheNominalWithinTheGroupsDriveTolerance)

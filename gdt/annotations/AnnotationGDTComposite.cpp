@@ -105,12 +105,16 @@ void AnnotationGDTComposite::UpdatePlacement()
         m_anchorPoints.DeleteAll();
     if (m_anchorPoints.GetSize() == 0) {
         for (unsigned long i = 0; i < m_associatedObjects.GetSize(); ++i) {
+            // A reference of a job file that names nothing gives no anchor point.
             const BlobRef& reference = m_associatedObjects[i];
             if (const auto* target = dynamic_cast<const TargetRef*>(&reference)) {
-                m_anchorPoints.Add(*database.GetTarget(*target)->GetPosition());
+                if (database.IsValidTargetRef(*target))
+                    m_anchorPoints.Add(*database.GetTarget(*target)->GetPosition());
                 continue;
             }
-            Blob* object = database.GetBlob(reference);
+            Blob* object = database.IsValidBlobRef(reference) ? database.GetBlob(reference) : nullptr;
+            if (!object)
+                continue;
             if (auto* group = dynamic_cast<Container*>(object)) {
                 for (unsigned long t = 0; t < group->GetTargets().GetSize(); ++t)
                     m_anchorPoints.Add(*group->GetTargets()[t].GetPosition());
@@ -123,7 +127,8 @@ void AnnotationGDTComposite::UpdatePlacement()
         }
     }
     m_leaderPoints.RemoveAll();
-    // A point group without targets leaves fewer anchor points than objects: the leaders use those there are.
+    // A point group without targets (or a reference naming nothing) leaves fewer anchor points than objects:
+    // the leaders use those there are.
     const unsigned long leaders = std::min(m_associatedObjects.GetSize(), m_anchorPoints.GetSize());
     INT_PTR chosen = 0;
     double smallest = 0.0;

@@ -209,9 +209,13 @@ bool AnnotationGDTComposite::CreateFeatureCheck(CString& message)
         return false;
     }
     if (pointsToObjects) {
+        // The point groups among the objects; a point's reference names a point, not its group.
+        CollectionArray& database = document->GetDatabase();
         for (unsigned long i = 0; i < m_associatedObjects.GetSize(); ++i) {
             const BlobRef& reference = m_associatedObjects[i];
-            auto* group = dynamic_cast<Container*>(document->GetDatabase().GetBlob(reference));
+            if (dynamic_cast<const TargetRef*>(&reference) || !database.IsValidBlobRef(reference))
+                continue;
+            auto* group = dynamic_cast<Container*>(database.GetBlob(reference));
             for (unsigned long t = 0; group && t < group->GetTargets().GetSize(); ++t)
                 made->GetMeasuredPoints().AddTarget(TargetRef(reference, TargetIndex(int(t))));
         }

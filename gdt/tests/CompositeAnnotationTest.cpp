@@ -396,10 +396,13 @@ TEST_F(FramesInAJob, PointsToObjectsTakesTheGroupsTargets)
     AnnotationGDTComposite* frame = AddFrame({NewFrameRow<AnnotateBKWCheckPointsToObjects>("")}, {});
     frame->GetChildren()[0].m_valueText = Utf8Text("\u222B\u00AC0.5");
     frame->m_associatedObjects.Add(new BlobRef(group->GetRef()));
+    // A single point of the group is an object of its own, not its group; a reference naming nothing adds none.
+    frame->m_associatedObjects.Add(new TargetRef(group->GetRef(), TargetIndex(2)));
+    frame->m_associatedObjects.Add(new BlobRef(collection->GetRef(), BlobIndex(77)));
     ASSERT_TRUE(frame->CreateFeatureCheck(message)) << message.GetString();
     auto* check = dynamic_cast<BKWCheckPointsToObjects*>(LastCheck());
     ASSERT_NE(check, nullptr);
-    EXPECT_EQ(check->GetObjects().GetSize(), 1u);
+    EXPECT_EQ(check->GetObjects().GetSize(), 3u);
     EXPECT_EQ(check->GetMeasuredPoints().GetTargets().GetSize(), 5u);
     EXPECT_EQ(check->GetMeasuredPoints().GetTargets()[4].GetTargetIndex(), TargetIndex(ArrayIndex(4)));
     EXPECT_EQ(check->GetTolerance(0).m_dHigh, 0.5);
@@ -453,6 +456,13 @@ TEST_F(FramesInAJob, LeadersRunFromTheAssociatedObjectsToTheNearestCorner)
     EXPECT_EQ(frame->GetAnchorPoints().GetSize(), 3u);
     ASSERT_EQ(frame->m_leaderPoints.GetSize(), 2);
     EXPECT_EQ(frame->m_leaderPoints[1], Vector(10, 0, 0));
+
+    // References of a job file that name no object or point give no leader, and no crash.
+    frame->m_associatedObjects.Add(new BlobRef(collection->GetRef(), BlobIndex(77)));
+    frame->m_associatedObjects.Add(new TargetRef(group->GetRef(), TargetIndex(55)));
+    frame->UpdatePlacement();
+    EXPECT_EQ(frame->GetAnchorPoints().GetSize(), 3u); // the group's three targets only
+    EXPECT_EQ(frame->m_leaderPoints.GetSize(), 6);
 }
 
 TEST(DatumSymbol, RecordKeepsFlagsAndTexts)

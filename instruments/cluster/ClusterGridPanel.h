@@ -52,6 +52,8 @@ public:
     // Columns 4 to 7 of the row: the actual position and its station, butt and water line text in the
     // format given (the measured row's by default).
     static constexpr const char* kMeasuredActuals = " S  = %10.4f\n B  = %10.4f\nW  = %10.4f";
+    // The form of a row listed with a measured point (the bar's fill, the parallelism panel's list).
+    static constexpr const char* kListedActuals = " S = %10.4f\n B = %10.4f\nW  = %10.4f";
     void ShowActuals(ROWCOL row, double x, double y, double z, const char* format = kMeasuredActuals);
     // Column 9: a deviation.
     void ShowDeviation(ROWCOL row, double magnitude);

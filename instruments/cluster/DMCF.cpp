@@ -358,7 +358,8 @@ int DMCF::AddGroupRows(CGXGridCore& grid, int group)
         if (parallelism) {
             m_points.ShowParallelismResult(group, false);
         } else if (point.m_IsMeasured) {
-            m_points.ShowActuals(row, point.m_ActualX, point.m_ActualY, point.m_ActualZ);
+            m_points.ShowActuals(row, point.m_ActualX, point.m_ActualY, point.m_ActualZ,
+                                 ClusterGridPanel::kListedActuals);
             m_points.ShowDeviation(row, point.m_GDTMag);
             if (measurement.IsMagToleranceActive() && m_located)
                 m_points.ColourDeviation(row, point.m_GDTMag, measurement.m_ToleranceMag);

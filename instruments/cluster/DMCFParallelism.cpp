@@ -9,9 +9,6 @@
 
 namespace
 {
-// A point measured before the panel opened is listed with single blanks before its "=".
-constexpr const char* kListedActuals = " S = %10.4f\n B = %10.4f\nW  = %10.4f";
-
 const platform::DialogRegistration parallelismPanel([] {
     return platform::DialogTemplate(DMCFParallelism::IDD, "Parallelism Measurement", CRect(0, 0, 330, 280))
         .WithStyle(WS_POPUP | WS_CAPTION)
@@ -69,6 +66,7 @@ void DMCFParallelism::Start()
         m_grid.SetRowCount(row);
         FillRowHead(row, m_group, p, group.m_MeasurementID + "\n         " + point.GetDisplayName());
         if (point.m_IsMeasured) {
+            // A point measured before the panel opened is listed in the list's form.
             ShowActuals(row, point.m_ActualX, point.m_ActualY, point.m_ActualZ, kListedActuals);
             ShowDeviation(row, point.m_GDTMag);
         }

@@ -6,14 +6,13 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
 #include "platform/ui/CDataExchange.h"
-#include "platform/ui/CListBox.h"
 #include "platform/ui/DialogTemplate.h"
 
 namespace
 {
 const platform::DialogRegistration multiStepDialog([] {
-    return platform::DialogTemplate(DIMeasMultiStep::IDD, "Measurement", CRect(0, 0, 320, 260))
-        .List(IDC_IMEAS_ROWS, LBS_NOTIFY)
+    return platform::DialogTemplate(DIMeasMultiStep::IDD, "Measurement", CRect(0, 0, 340, 290))
+        .Custom(IDC_IMEAS_ROWS, "GXWND", WS_BORDER | WS_TABSTOP, CRect(7, 7, 333, 120))
         .Group("Inst Shortcut ")
         .Button(IDC_IMEAS_MEASURE, "Measure")
         .Button(IDC_IMEAS_STOP, "Stop")
@@ -38,15 +37,13 @@ const platform::DialogRegistration multiStepDialog([] {
 } // namespace
 
 DIMeasMultiStep::DIMeasMultiStep(ModelessDialogTracker* tracker, IMeasMultiStep* wizard)
-    : CDialog(IDD), ModelessDialogHelper(tracker, this), m_pWizard(wizard)
+    : CDialog(IDD), ModelessDialogHelper(tracker, this), m_pWizard(wizard), m_grid(wizard)
 {
     m_pWizard->GetDefaultNames(m_strGroup, m_strTarget);
-    MapControl(LBN_SELCHANGE, IDC_IMEAS_ROWS, &DIMeasMultiStep::OnRowClicked);
-    MapControl(LBN_DBLCLK, IDC_IMEAS_ROWS, &DIMeasMultiStep::OnRowDoubleClicked);
     MapCommand(IDC_IMEAS_MEASURE, [this] { m_pWizard->Measure(0); });
     MapCommand(IDC_IMEAS_STOP, [this] { m_pWizard->Measure(1); });
     MapCommand(IDC_IMEAS_COMPUTE, [this] { m_pWizard->Compute(); });
-    MapCommand(IDC_IMEAS_CLEAR_ITEM, &DIMeasMultiStep::OnClearItem);
+    MapCommand(IDC_IMEAS_CLEAR_ITEM, [this] { m_pWizard->ClearItem(); });
     MapCommand(IDC_IMEAS_PICK_NOMINAL, &DIMeasMultiStep::OnPickNominal);
     MapCommand(IDC_IMEAS_CREATE, &DIMeasMultiStep::OnCreate);
     MapCommand(IDC_IMEAS_COLORIZATION, &DIMeasMultiStep::OnColorizationOptions);
@@ -57,7 +54,18 @@ BOOL DIMeasMultiStep::OnInitDialog()
     CDialog::OnInitDialog();
     StartRemoteViewing(this, "MeasMultiStep");
     BKWLang.Translate(this);
-    m_pWizard->FillGrid();
+    m_grid.SubclassDlgItem(IDC_IMEAS_ROWS, this);
+    // Static right-aligned cells without row headers or grid lines; the wizard lays out the columns.
+    m_grid.SetColWidth(0, 0);
+    const bool lucida = BKWLang.GetFontName() == "Lucida Sans Unicode";
+    m_grid.StandardStyle()
+        .SetControl(CGXStyle::ControlStatic)
+        .SetHorizontalAlignment(CGXStyle::AlignRight)
+        .SetFaceName(lucida ? "Lucida Sans Unicode" : "Arial");
+    m_grid.m_displayHorzLines = m_grid.m_displayVertLines = false;
+    m_grid.m_printHorzLines = m_grid.m_printVertLines = false;
+    m_pWizard->InitGrid();
+    Refresh();
     m_pWizard->UpdateTitle();
     return TRUE;
 }
@@ -72,17 +80,11 @@ void DIMeasMultiStep::DoDataExchange(CDataExchange* dx)
     DDX_Check(dx, IDC_IMEAS_MAKE_ERROR_VECTOR, m_bMakeErrorVector);
 }
 
-void DIMeasMultiStep::ShowRows(const CStringArray& rows)
+void DIMeasMultiStep::Refresh()
 {
-    auto* list = dynamic_cast<CListBox*>(GetDlgItem(IDC_IMEAS_ROWS));
-    if (!list)
-        return;
-    const int selected = list->GetCurSel(); // "Clear Item" acts on the selected row
-    list->ResetContent();
-    for (INT_PTR i = 0; i < rows.GetSize(); ++i)
-        list->AddString(rows[i]);
-    list->SetCurSel(selected);
+    m_pWizard->FillGrid();
     UpdateControls();
+    SignalRemoteUpdate();
 }
 
 void DIMeasMultiStep::UpdateControls()
@@ -117,7 +119,7 @@ void DIMeasMultiStep::OnCreate()
     m_pWizard->Reset();
     StringHelper::IncrementName(m_strTarget);
     UpdateData(FALSE);
-    UpdateControls();
+    Refresh();
 }
 
 void DIMeasMultiStep::OnColorizationOptions()
@@ -126,22 +128,10 @@ void DIMeasMultiStep::OnColorizationOptions()
     m_pWizard->OpenVectorGroupProperties(m_strGroup);
 }
 
-void DIMeasMultiStep::OnRowClicked()
+void DIMeasMultiStep::StepGrid::OnLButtonUp(UINT flags, CPoint point)
 {
-    if (auto* list = dynamic_cast<CListBox*>(GetDlgItem(IDC_IMEAS_ROWS)))
-        m_pWizard->OnGridClick(list->GetCurSel() + 1, 1);
-}
-
-void DIMeasMultiStep::OnRowDoubleClicked()
-{
-    if (auto* list = dynamic_cast<CListBox*>(GetDlgItem(IDC_IMEAS_ROWS)))
-        m_pWizard->OnGridClick(list->GetCurSel() + 1, 5);
-}
-
-void DIMeasMultiStep::OnClearItem()
-{
-    if (auto* list = dynamic_cast<CListBox*>(GetDlgItem(IDC_IMEAS_ROWS)))
-        m_pWizard->ClearItem(list->GetCurSel() + 1);
+    CGXGridWnd::OnLButtonUp(flags, point);
+    m_pWizard->OnGridClick();
 }
 
 void DIMeasMultiStep::OnPickNominal()

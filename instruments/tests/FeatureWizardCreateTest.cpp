@@ -1,5 +1,6 @@
-// "Create" of the feature wizards: the result point, the error vector from the nominal, the objects,
-// the report; the residuals of a step; the nominal following a removed point.
+// The feature wizards' dialog: the grid's layout, rows and clicks; "Create" with the result point, the
+// error vector from the nominal, the objects, the report; the residuals of a step; the nominal following
+// a removed point; pins and holes fitted with their probe offsets on either side.
 #include "cad/DResiduals.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
@@ -17,7 +18,6 @@
 #include "objects/Target.h"
 #include "objects/VectorContainer.h"
 #include "objects/VectorContainerGVectorArray.h"
-#include "platform/ui/CListBox.h"
 #include "platform/ui/UserActions.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +90,16 @@ protected:
         dialog->GetDlgItemText(id, text);
         return text;
     }
+    // In the job's precision, a blank apart.
+    CString Coordinates(double x, double y, double z) const
+    {
+        const int p = job.doc.m_nWatchPrecision;
+        CString text;
+        text.Format("%10.*f %10.*f %10.*f", p, x, p, y, p, z);
+        return text;
+    }
+    CString Cell(ROWCOL row, ROWCOL col) const { return dialog->GetGrid().GetValueRowCol(row, col); }
+    CGXStyle Style(ROWCOL row, ROWCOL col) const { return dialog->GetGrid().GetStyleRowCol(row, col); }
     template <typename Kind> Kind* Object(const char* name)
     {
         BlobIndex found;
@@ -211,7 +221,7 @@ TEST_F(FeatureWizardCreate, TheSquareSlotMakesItsFourSideLines)
     });
     const char* sides[4][2] = {{"S1", "S2"}, {"S3", "S4"}, {"S5", "S6"}, {"S7", "S8"}};
     for (int side = 0; side < 4; ++side) {
-        ASSERT_TRUE(platform::UserActions::Select(*dialog, IDC_IMEAS_ROWS, side + 1));
+        dialog->GetGrid().ClickCellByOperator(ROWCOL(side) + 2, 1);
         Measure({sides[side][0], sides[side][1]});
     }
     ASSERT_TRUE(platform::UserActions::Click(*dialog, IDC_IMEAS_COMPUTE));
@@ -238,7 +248,7 @@ TEST_F(FeatureWizardCreate, TheSquareSlotMakesItsFourSideLines)
     EXPECT_TRUE(job.doc.GetDatabase().GetTarget(Point("Square Slot Centers", "p0")));
 }
 
-TEST_F(FeatureWizardCreate, ADoubleClickedStepShowsItsFitDetails)
+TEST_F(FeatureWizardCreate, AClickOnAStepsDetailsShowsItsFitDetails)
 {
     IMeasPinHole& wizard = OpenPin();
     MeasurePin();
@@ -249,9 +259,7 @@ TEST_F(FeatureWizardCreate, ADoubleClickedStepShowsItsFitDetails)
         EXPECT_EQ(residuals.m_lines.GetSize(), wizard.GetFitDetails(1).GetSize());
         residuals.EndDialog(IDOK);
     });
-    auto* rows = dynamic_cast<CListBox*>(dialog->GetDlgItem(IDC_IMEAS_ROWS));
-    ASSERT_TRUE(rows);
-    rows->DoubleClickByOperator(1);
+    dialog->GetGrid().ClickCellByOperator(2, 5); // the details column of the circle step
     job.host.VerifyAllAnswersUsed();
     EXPECT_TRUE(shown);
     EXPECT_EQ(wizard.GetCurrentStep(), 1);
@@ -267,9 +275,113 @@ TEST_F(FeatureWizardCreate, RemovingTheNominalPointDropsTheNominal)
     TargetRef nominal;
     EXPECT_FALSE(wizard.GetNominal(nominal));
     ASSERT_TRUE(platform::UserActions::Click(*dialog, IDC_IMEAS_COMPUTE));
-    for (INT_PTR i = 0; i < wizard.GetRows().GetSize(); ++i)
-        EXPECT_EQ(wizard.GetRows()[i].Find("Difference"), -1) << wizard.GetRows()[i];
+    const CGXGridWnd& grid = dialog->GetGrid();
+    for (ROWCOL row = 1; row <= grid.GetRowCount(); ++row)
+        EXPECT_NE(grid.GetValueRowCol(row, 1), CString("Difference")) << row;
     EXPECT_FALSE(dialog->GetDlgItem(IDC_IMEAS_MAKE_ERROR_VECTOR)->IsWindowEnabled());
+}
+
+TEST_F(FeatureWizardCreate, TheGridShowsTheStepsThenTheNominalActualAndDifferenceRows)
+{
+    IMeasPinHole& wizard = OpenPin();
+    CGXGridWnd& grid = dialog->GetGrid();
+    // The header across its covered cells, and the widths of the columns.
+    EXPECT_EQ(Cell(0, 1), CString("Entity"));
+    EXPECT_EQ(Cell(0, 3), CString("Samples"));
+    EXPECT_EQ(Cell(0, 4), CString("Entity Results"));
+    CGXRange block;
+    ASSERT_TRUE(grid.GetCoveredCellsRowCol(0, 2, block));
+    EXPECT_EQ(block.left, 1u);
+    ASSERT_TRUE(grid.GetCoveredCellsRowCol(0, 5, block));
+    EXPECT_EQ(block.left, 4u);
+    EXPECT_EQ(grid.GetColCount(), 5u);
+    for (auto [col, width] : {std::pair{1u, 20}, {3u, 54}, {4u, 200}, {5u, 24}})
+        EXPECT_EQ(grid.GetColWidth(col), width) << col;
+
+    MeasurePin();
+    PickNominal("N");
+    // "Plane" (no samples of its own, fitted to the circle's) and "Circle" (current), both with details.
+    const struct {
+        ROWCOL row;
+        const char* marker;
+        const char* name;
+        const char* samples;
+        bool bold, details;
+    } steps[] = {{1, "#BMP(129)", "Plane", "0", false, true}, {2, "#BMP(128)", "Circle", "3", true, true}};
+    for (const auto& step : steps) {
+        EXPECT_EQ(Cell(step.row, 1), CString(step.marker)) << step.name;
+        EXPECT_EQ(Cell(step.row, 2), CString(step.name));
+        EXPECT_EQ(Cell(step.row, 3), CString(step.samples)) << step.name;
+        EXPECT_EQ(Style(step.row, 3).horizontalAlignment.value_or(-1), int(CGXStyle::AlignCenter)) << step.name;
+        EXPECT_EQ(Style(step.row, 4).bold.value_or(false), step.bold) << step.name;
+        EXPECT_EQ(Cell(step.row, 5), CString(step.details ? "#BMP(137)" : "")) << step.name;
+    }
+    EXPECT_EQ(Cell(2, 4), wizard.GetResultText(1));
+    EXPECT_EQ(Cell(2, 4).Left(7), CString("MaxAbs="));
+    // An empty row, then the label across columns 1 and 2 and the text across 3 to 5.
+    EXPECT_EQ(Cell(3, 1) + Cell(3, 3), CString());
+    const struct {
+        ROWCOL row;
+        const char* label;
+        CString text;
+    } results[] = {{4, "Nominal Center", Coordinates(20, 30, 30)},
+                   {5, "Actual Center", wizard.GetActualText()},
+                   {6, "Difference", wizard.GetDifferenceText()}};
+    for (const auto& result : results) {
+        EXPECT_EQ(Cell(result.row, 1), CString(result.label));
+        EXPECT_EQ(Cell(result.row, 3), result.text) << result.label;
+        ASSERT_TRUE(grid.GetCoveredCellsRowCol(result.row, 5, block)) << result.label;
+        EXPECT_EQ(block.left, 3u) << result.label;
+    }
+    EXPECT_EQ(grid.GetRowCount(), 6u);
+}
+
+TEST_F(FeatureWizardCreate, GridClicksChangeTheStepOutsideTheTextColumnsAndClearItemClearsTheCurrentRow)
+{
+    IMeasPinHole& wizard = OpenPin();
+    MeasurePin();
+    CGXGridWnd& grid = dialog->GetGrid();
+    for (ROWCOL col : {2u, 3u, 4u}) { // the text columns change nothing
+        grid.ClickCellByOperator(1, col);
+        EXPECT_EQ(wizard.GetCurrentStep(), 1) << col;
+    }
+    grid.ClickCellByOperator(1, 1);
+    EXPECT_EQ(wizard.GetCurrentStep(), 0);
+    EXPECT_EQ(Cell(1, 1), CString("#BMP(128)"));
+    EXPECT_TRUE(wizard.HasResult()); // computed again after the change
+
+    // "Clear Item" on the circle's row: its samples, text and details go; nothing is computed again.
+    grid.ClickCellByOperator(2, 3);
+    ASSERT_TRUE(platform::UserActions::Click(*dialog, IDC_IMEAS_CLEAR_ITEM));
+    EXPECT_EQ(wizard.GetSteps().GetAt(1ul)->GetSamples().GetSize(), 0ul);
+    EXPECT_EQ(wizard.GetResultText(1), CString());
+    EXPECT_EQ(wizard.GetFitDetails(1).GetSize(), 0);
+    EXPECT_EQ(Cell(2, 3), CString("0"));
+    EXPECT_EQ(Cell(2, 5), CString());
+    EXPECT_TRUE(wizard.HasResult());
+    // The header row clears nothing.
+    Measure({"Q1"});
+    grid.ClickCellByOperator(0, 3);
+    ASSERT_TRUE(platform::UserActions::Click(*dialog, IDC_IMEAS_CLEAR_ITEM));
+    EXPECT_EQ(wizard.GetSteps().GetAt(0ul)->GetSamples().GetSize(), 1ul);
+}
+
+TEST_F(FeatureWizardCreate, APinTakesItsProbeOffsetsOutsideTheCircleAndAHoleInside)
+{
+    for (const char* name : {"Q1", "Q2", "Q3"}) {
+        TargetIndex index;
+        ASSERT_TRUE(measured->GetTargets().FindTarget(name, index));
+        measured->GetTargets().GetTarget(index)->SetOffsets(0.0, 1.0);
+    }
+    for (int hole : {0, 1}) {
+        auto& wizard = Open<IMeasPinHole>([hole](IMeasWrap& wrap, const InstrumentRef& instrument) {
+            return wrap.StartPinHole(instrument, hole);
+        });
+        MeasurePin();
+        ASSERT_TRUE(wizard.HasResult()) << hole;
+        EXPECT_NEAR(wizard.GetCircle().radius, hole ? 6.0 : 4.0, 1e-9) << hole;
+        dialog->DestroyWindow();
+    }
 }
 
 } // namespace

@@ -242,7 +242,8 @@ protected:
             ASSERT_EQ(tracker->MeasureHereAndWait("", "G", name, &timeout), MPResult::kSuccessful) << name;
     }
     // The operator clicks the step's row in the dialog.
-    void ClickStep(int step) { ASSERT_TRUE(platform::UserActions::Select(*dialog, IDC_IMEAS_ROWS, step)); }
+    void ClickStep(int step) { dialog->GetGrid().ClickCellByOperator(ROWCOL(step) + 1, 1); }
+    CString Cell(ROWCOL row, ROWCOL col) { return dialog->GetGrid().GetValueRowCol(row, col); }
     static unsigned long Samples(IMeas& wizard, unsigned long step)
     {
         return wizard.GetSteps().GetAt(step)->GetSamples().GetSize();
@@ -256,7 +257,8 @@ TEST_F(CornerWizardOverTheLink, WalkedForwardAndBackItFindsTheCornerAndDoneClose
     IMeas3PlanePoint& wizard = Open();
     ASSERT_TRUE(dialog);
     EXPECT_EQ(wizard.GetCurrentStep(), 0);
-    EXPECT_EQ(wizard.GetRows().GetAt(0).Left(2), CString("> "));
+    EXPECT_EQ(Cell(1, 1), CString("#BMP(128)")); // the current step's marker
+    EXPECT_EQ(Cell(2, 1), CString("#BMP(129)"));
 
     Measure({"A1", "A2"});
     ClickStep(1); // forward: the first plane is not complete, so nothing is computed yet
@@ -360,7 +362,7 @@ TEST_F(CornerWizardOverTheLink, TwoPointCentreIsWhereTheLineOfItsPointsPiercesTh
     Measure({"P2"}); // computed at once
     ASSERT_TRUE(wizard.HasResult());
     EXPECT_NEAR(wizard.GetResultPoint().Distance(Vector(12, 22, 30)), 0.0, 1e-9);
-    EXPECT_EQ(wizard.GetResultText(1), CString("   12.0000    22.0000    35.0000"));
+    EXPECT_EQ(wizard.GetResultText(1), CString("   12.0000     22.0000     35.0000")); // two blanks apart
 }
 
 TEST_F(CornerWizardOverTheLink, HoleCentreAndRadiusFromTheCircleProjectedOntoThePlane)
@@ -435,8 +437,9 @@ TEST_F(CornerWizardOverTheLink, RoundedSlotFromItsTwoEndsWithThePlaneOfBoth)
     EXPECT_NEAR(wizard.GetResultPoint().Distance(Vector(40, 30, 33)), 0.0, 1e-9);
     EXPECT_NEAR(wizard.GetCircle(1).centre.Distance(Vector(60, 30, 33)), 0.0, 1e-9);
     EXPECT_EQ(wizard.GetSizeText(), CString("   10.0000 x    50.0000")); // width 5 + 5, length 5 + 40 + 5
-    EXPECT_EQ(wizard.GetRows().GetAt(wizard.GetRows().GetSize() - 1),
-              CString("Slot Size\t   10.0000 x    50.0000"));
+    const ROWCOL last = dialog->GetGrid().GetRowCount();
+    EXPECT_EQ(Cell(last, 1), CString("Slot Size"));
+    EXPECT_EQ(Cell(last, 3), CString("   10.0000 x    50.0000"));
     EXPECT_GT(wizard.GetGeometryNotes(0).GetSize(), 0);
     EXPECT_GT(wizard.GetGeometryNotes(1).GetSize(), 0);
 }

@@ -18,7 +18,6 @@
 #include "olmarek/packets/VXIPMeasDataUncertXYZ.h"
 #include "olmarek/packets/VXIPUpdate.h"
 #include "platform/loop/EventLoop.h"
-#include "platform/ui/CListBox.h"
 #include "platform/ui/UserActions.h"
 
 #include <gtest/gtest.h>
@@ -81,11 +80,16 @@ protected:
         job.doc.GetMeasWrap().NotifyTargetMeasured(tracker->GetRef(), point);
         return point;
     }
-    CString Row(int row) const
+    // The row's label and value cells, tab-separated.
+    CString Row(ROWCOL row) const
     {
-        CString text;
-        dynamic_cast<CListBox*>(dialog->GetDlgItem(IDC_IMEAS_DEVIATIONS))->GetText(row, text);
-        return text;
+        const CGXGridWnd& grid = dialog->GetGrid();
+        const ROWCOL valueCol = row == DIMeasSingleList::kOffset ? 2 : 3;
+        return grid.GetValueRowCol(row, 1) + "\t" + grid.GetValueRowCol(row, valueCol);
+    }
+    COLORREF TotalColor() const
+    {
+        return dialog->GetGrid().GetStyleRowCol(DIMeasSingleList::kTotal, 3).interior.value_or(0);
     }
     VectorContainer* Vectors(const char* name)
     {
@@ -164,11 +168,14 @@ TEST_F(PointToObjectsWizard, ATotalBeyondTheToleranceIsHighlighted)
 {
     IMeasSingleList& wizard = Open({plateRef});
     wizard.GetOptions().m_dTolerance = 1.5;
-    auto* list = dynamic_cast<CListBox*>(dialog->GetDlgItem(IDC_IMEAS_DEVIATIONS));
     Measure("P1", Vector(20, 20, 18), 1); // 2 out
-    EXPECT_EQ(list->GetCurSel(), int(DIMeasSingleList::kTotal));
+    EXPECT_EQ(TotalColor(), RGB(255, 128, 128));
+    EXPECT_EQ(Row(DIMeasSingleList::kOffset), CString("Analysis Offset\t1.0000"));
     Measure("P1", Vector(20, 20, 17), 1); // 1 in
-    EXPECT_EQ(list->GetCurSel(), -1);
+    EXPECT_EQ(TotalColor(), RGB(255, 255, 255));
+    wizard.GetOptions().m_dTolerance = 0.0; // no tolerance never colours
+    Measure("P1", Vector(20, 20, 18), 1);
+    EXPECT_EQ(TotalColor(), RGB(255, 255, 255));
 }
 
 TEST_F(PointToObjectsWizard, MakeVectorsLeavesOneVectorPerPointNamedLikeIt)

@@ -63,7 +63,7 @@ bool IMeas2PtPinHole::Compute()
         haveEnds = haveEnds && target;
         if (target) {
             ends[step - kPoint1] = *target->GetPosition();
-            m_resultTexts[step] = FormatWorking(ends[step - kPoint1]);
+            m_resultTexts[step] = FormatWorking(ends[step - kPoint1], true);
         }
     }
     if (haveEnds && planeFitted) {
@@ -97,9 +97,7 @@ void IMeas2PtPinHole::SetNominal(const TargetRef& point)
 
 void IMeas2PtPinHole::FillGrid()
 {
-    FillStepRows();
-    AddResultRows("Nominal Center", m_nominalText, "Actual Center", m_actualText, m_differenceText);
-    ShowRows();
+    FillGridRows("Nominal Center", m_nominalText, "Actual Center", m_actualText, m_differenceText);
 }
 
 void IMeas2PtPinHole::UpdateTitle()

@@ -27,7 +27,7 @@ bool IMeas3PlanePoint::Compute()
             continue;
         GFPlane plane;
         FitSummary summary;
-        if (!FitPlane(samples, plane, summary, &m_fitDetails[s])) {
+        if (!FitPlane(samples, plane, summary, &m_fitDetails[s], true)) {
             FillGrid();
             return false;
         }
@@ -55,9 +55,7 @@ bool IMeas3PlanePoint::Compute()
 
 void IMeas3PlanePoint::FillGrid()
 {
-    FillStepRows();
-    AddResultRows("Nominal Corner", m_nominalText, "Actual Corner", m_actualText, m_differenceText);
-    ShowRows();
+    FillGridRows("Nominal Corner", m_nominalText, "Actual Corner", m_actualText, m_differenceText);
 }
 
 void IMeas3PlanePoint::UpdateTitle()

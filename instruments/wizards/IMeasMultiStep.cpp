@@ -22,7 +22,8 @@ bool IMeasMultiStep::OnTargetMeasured(const InstrumentRef& instrument, const Tar
 {
     if (!IMeas::OnTargetMeasured(instrument, point))
         return false;
-    FillGrid();
+    if (auto* dialog = dynamic_cast<DIMeasMultiStep*>(m_tracker.GetDlg()))
+        dialog->Refresh();
     return true;
 }
 
@@ -121,57 +122,31 @@ bool IMeasMultiStep::GetNominal(TargetRef& point) const
     return true;
 }
 
-void IMeasMultiStep::FillStepRows()
+void IMeasMultiStep::OnGridClick()
 {
-    m_rows.RemoveAll();
-    for (int s = 0; s < GetStepCount(); ++s) {
-        IMeasStep& step = *m_steps.GetAt(static_cast<unsigned long>(s));
-        CString row;
-        row.Format("%s%s\t%d\t%s", s == GetCurrentStep() ? "> " : "", LPCSTR(step.GetName()),
-                   int(step.GetSamples().GetSize()), LPCSTR(m_resultTexts[s]));
-        m_rows.Add(row);
-    }
-}
-
-void IMeasMultiStep::AddResultRows(const CString& nominalLabel, const CString& nominalText, const CString& actualLabel,
-                                   const CString& actualText, const CString& differenceText)
-{
-    m_rows.Add("");
-    m_rows.Add(m_hasNominal ? BKWLang.Get(nominalLabel) + "\t" + nominalText : CString());
-    if (m_hasResult) {
-        m_rows.Add(BKWLang.Get(actualLabel) + "\t" + actualText);
-        if (m_hasNominal)
-            m_rows.Add(BKWLang.Get("Difference") + "\t" + differenceText);
-    }
-}
-
-void IMeasMultiStep::ShowRows()
-{
-    if (auto* dialog = dynamic_cast<DIMeasMultiStep*>(m_tracker.GetDlg()))
-        dialog->ShowRows(m_rows);
-}
-
-void IMeasMultiStep::OnGridClick(int row, int column)
-{
-    if (column >= 2 && column <= 4)
+    CGXGridWnd* grid = Grid();
+    ROWCOL row = 0, column = 0;
+    if (!grid || !grid->GetCurrentCell(row, column) || (column >= 2 && column <= 4))
         return;
-    if (row >= 1 && row <= GetStepCount()) {
+    if (row >= 1 && row <= ROWCOL(GetStepCount())) {
         if (column == 5) {
-            ShowResiduals(row - 1);
+            ShowResiduals(int(row) - 1);
             return;
         }
-        SetCurrentStep(row - 1);
+        SetCurrentStep(int(row) - 1);
     }
     Compute();
     FillGrid();
 }
 
-void IMeasMultiStep::ClearItem(int row)
+void IMeasMultiStep::ClearItem()
 {
-    if (row < 1 || row > GetStepCount())
+    CGXGridWnd* grid = Grid();
+    ROWCOL row = 0, column = 0;
+    if (!grid || !grid->GetCurrentCell(row, column) || row < 1 || row > ROWCOL(GetStepCount()))
         return;
     m_steps.GetAt(static_cast<unsigned long>(row - 1))->GetSamples().DeleteAll();
-    ClearStepResults(row - 1);
+    ClearStepResults(int(row) - 1);
     FillGrid();
 }
 
@@ -259,9 +234,10 @@ int IMeasMultiStep::AddTargetsToFit(const BKWObArray<TargetRef>& samples, GeomFi
 }
 
 bool IMeasMultiStep::FitPlane(const BKWObArray<TargetRef>& samples, GFPlane& plane, FitSummary& summary,
-                              CStringArray* details)
+                              CStringArray* details, bool requireSpread)
 {
     PlaneFit fit;
+    fit.m_bRequireSpread = requireSpread ? 1 : 0;
     ConfigureFit(fit);
     AddTargetsToFit(samples, fit, nullptr);
     const bool fitted = fit.Fit(1, &summary) != 0;
@@ -281,10 +257,12 @@ bool IMeasMultiStep::FitInPlane(GeomFit& fit, const GFPlane& plane, const BKWObA
     return fitted;
 }
 
-bool IMeasMultiStep::FitCircleInPlane(const GFPlane& plane, const BKWObArray<TargetRef>& samples, GFCircle& circle,
-                                      FitSummary& summary, CStringArray* details, CStringArray* second)
+bool IMeasMultiStep::FitCircleInPlane(bool hole, const GFPlane& plane, const BKWObArray<TargetRef>& samples,
+                                      GFCircle& circle, FitSummary& summary, CStringArray* details,
+                                      CStringArray* second)
 {
     CircleFit fit;
+    fit.m_bOutsideOffsets = hole ? 0 : 1;
     if (!FitInPlane(fit, plane, samples, summary, details, second))
         return false;
     circle = *fit.GetGeometry();
@@ -302,20 +280,21 @@ CString IMeasMultiStep::FormatSummary(const FitSummary& summary) const
 
 namespace
 {
-CString FormatCoordinates(const Vector& v, int precision)
+CString FormatCoordinates(const Vector& v, int precision, const char* format = "%10.*f %10.*f %10.*f")
 {
     CString text;
-    text.Format("%10.*f %10.*f %10.*f", precision, AdjustDoubleForRounding(v.x), precision,
+    text.Format(format, precision, AdjustDoubleForRounding(v.x), precision,
                 AdjustDoubleForRounding(v.y), precision, AdjustDoubleForRounding(v.z));
     return text;
 }
 } // namespace
 
-CString IMeasMultiStep::FormatWorking(const Vector& world) const
+CString IMeasMultiStep::FormatWorking(const Vector& world, bool wide) const
 {
     Vector working;
     GetDoc()->ToWorking(world, working);
-    return FormatCoordinates(working, GetDoc()->m_nWatchPrecision);
+    return FormatCoordinates(working, GetDoc()->m_nWatchPrecision,
+                             wide ? "%10.*f  %10.*f  %10.*f" : "%10.*f %10.*f %10.*f");
 }
 
 CString IMeasMultiStep::FormatDifference(const Vector& actual, const Vector& nominal) const

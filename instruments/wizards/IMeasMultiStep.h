@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class CGXGridWnd;
 class FitSummary;
 class GeomFit;
 class Target;
@@ -21,7 +22,7 @@ public:
 
     explicit IMeasMultiStep(IMeasWrap* wrap);
 
-    // The base behaviour; an accepted reading refreshes the dialog.
+    // The base behaviour; an accepted reading refreshes the dialog (grid, controls, remote view).
     bool OnTargetMeasured(const InstrumentRef& instrument, const TargetRef& point) override;
     void OnCollectionRemoved(const CollectionRef& removed) override;
     void OnBlobRemoved(const BlobRef& removed) override;
@@ -32,12 +33,15 @@ public:
     // The base behaviour; a nominal designating the removed point is dropped.
     void OnTargetRemoved(const TargetRemoval& removed) override;
 
-    // The dialog's rows: one per step, then the nominal, actual and difference rows.
+    // The dialog's grid: five columns under the "Entity", "Samples" and "Entity Results" headers.
+    virtual void InitGrid();
+    // The grid's rows: one per step, then the nominal, actual and difference rows; base nothing.
     virtual void FillGrid() {}
-    // A click on a step row (1 based) in column 1 or 5 makes it current; columns 2 to 4 do nothing.
-    virtual void OnGridClick(int row, int column);
-    // Deletes the samples, text and details of the step in the row (1 based).
-    virtual void ClearItem(int row);
+    // The grid's current cell was clicked: on a step row column 5 shows the step's fit details, columns
+    // 2 to 4 do nothing, any other column makes it the current step; then the wizard computes again.
+    virtual void OnGridClick();
+    // Deletes the samples, text and details of the step in the grid's current row.
+    virtual void ClearItem();
     virtual void UpdateTitle() {}
     // "Create": the error vector from the nominal to the result, named like the point, in the vector
     // group named like the group.
@@ -62,8 +66,6 @@ public:
     const Vector& GetResultPoint() const { return m_resultPoint; }
     const CString& GetResultText(int step) const { return m_resultTexts[step]; }
     const CStringArray& GetFitDetails(int step) const { return m_fitDetails[step]; }
-    // The rows of the dialog as last filled: "name\tsamples\tresult" for the steps, then label and text.
-    const CStringArray& GetRows() const { return m_rows; }
 
 protected:
     // The multi-step behaviour; then the first reading of a new "Plane" computes, so that the previous
@@ -78,11 +80,13 @@ protected:
     // Fits step 0's plane to more than two samples, its summary in the step's text. False after a failed
     // fit (the grid refilled); fitted tells whether there is a plane.
     bool FitStepPlane(const BKWObArray<TargetRef>& samples, GFPlane& plane, bool& fitted);
-    // Least-squares plane of the samples; the details get the fit's report lines either way.
-    bool FitPlane(const BKWObArray<TargetRef>& samples, GFPlane& plane, FitSummary& summary, CStringArray* details);
-    // Least-squares circle of the samples projected onto the plane; the second list, when given, gets the
-    // frame, geometry and statistics lines.
-    bool FitCircleInPlane(const GFPlane& plane, const BKWObArray<TargetRef>& samples, GFCircle& circle,
+    // Least-squares plane of the samples; the details get the fit's report lines either way. With
+    // requireSpread the fit refuses points spread too little across their line.
+    bool FitPlane(const BKWObArray<TargetRef>& samples, GFPlane& plane, FitSummary& summary, CStringArray* details,
+                  bool requireSpread = false);
+    // Least-squares circle of the samples projected onto the plane, their offsets inside the circle for a
+    // hole, outside for a pin; the second list, when given, gets the frame, geometry and statistics lines.
+    bool FitCircleInPlane(bool hole, const GFPlane& plane, const BKWObArray<TargetRef>& samples, GFCircle& circle,
                           FitSummary& summary, CStringArray* details, CStringArray* second);
     // Fits the samples projected onto the plane (first offset 0); the details as for a circle.
     bool FitInPlane(GeomFit& fit, const GFPlane& plane, const BKWObArray<TargetRef>& samples, FitSummary& summary,
@@ -93,16 +97,16 @@ protected:
     void ConfigureFit(GeomFit& fit) const;
     static void ReportFitDetails(const GeomFit& fit, CStringArray* details, CStringArray* second);
     CString FormatSummary(const FitSummary& summary) const;
-    CString FormatWorking(const Vector& world) const;
+    // The point in the working frame, its values one blank apart (two when wide).
+    CString FormatWorking(const Vector& world, bool wide = false) const;
     CString FormatDifference(const Vector& actual, const Vector& nominal) const;
     void ClearStepResults(int step);
     // The dialog's caption: the controlled instrument's full name and the title.
     void ShowTitle(const char* title);
-    // Grid rows: the steps (the current one marked), then the nominal, actual and difference rows.
-    void FillStepRows();
-    void AddResultRows(const CString& nominalLabel, const CString& nominalText, const CString& actualLabel,
-                       const CString& actualText, const CString& differenceText);
-    void ShowRows();
+    // Fills the dialog's grid: the steps (the current one marked and bold), an empty row, the nominal row
+    // (or an empty one), and with a result the actual, difference (with a nominal) and size rows.
+    void FillGridRows(const char* nominalLabel, const CString& nominalText, const char* actualLabel,
+                      const CString& actualText, const CString& differenceText, const CString* sizeText = nullptr);
     // The title, every step's fit details, then the frame, nominal, actual, difference (and size) lines:
     // to the job log, and with the flag to a fit report item of the name.
     void WriteReport(const char* title, const char* itemName, bool appendToReport, const CString& nominalText,
@@ -117,5 +121,11 @@ protected:
     int m_hasResult = 0;
     std::unique_ptr<TargetRef> m_nominal;
     int m_hasNominal = 0;
-    CStringArray m_rows;
+
+private:
+    // The grid of the wizard's dialog; null without one.
+    CGXGridWnd* Grid();
+    void AddStepRow(CGXGridWnd& grid, int step);
+    // A row with the label across columns 1 and 2 and the text across 3 to 5.
+    static void AddLabelRow(CGXGridWnd& grid, const CString& label, const CString& text);
 };

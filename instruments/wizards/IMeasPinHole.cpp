@@ -32,7 +32,8 @@ bool IMeasPinHole::Compute()
         return false;
     if (planeFitted && circleSamples.GetSize() > 2) {
         FitSummary summary;
-        if (!FitCircleInPlane(plane, circleSamples, m_circle, summary, &m_fitDetails[kCircle], &m_geometryNotes)) {
+        if (!FitCircleInPlane(m_hole != 0, plane, circleSamples, m_circle, summary, &m_fitDetails[kCircle],
+                              &m_geometryNotes)) {
             FillGrid();
             return false;
         }
@@ -52,9 +53,7 @@ bool IMeasPinHole::Compute()
 
 void IMeasPinHole::FillGrid()
 {
-    FillStepRows();
-    AddResultRows("Nominal Center", m_nominalText, "Actual Center", m_actualText, m_differenceText);
-    ShowRows();
+    FillGridRows("Nominal Center", m_nominalText, "Actual Center", m_actualText, m_differenceText);
 }
 
 void IMeasPinHole::UpdateTitle()

@@ -36,7 +36,7 @@ bool IMeasRoundSlot::Compute()
         if (!planeFitted || SamplesOf(step).GetSize() <= 2)
             continue;
         FitSummary summary;
-        if (!FitCircleInPlane(plane, SamplesOf(step), m_circles[end], summary, &m_fitDetails[step],
+        if (!FitCircleInPlane(true, plane, SamplesOf(step), m_circles[end], summary, &m_fitDetails[step],
                               &m_geometryNotes[end])) {
             FillGrid();
             return false;
@@ -68,11 +68,7 @@ bool IMeasRoundSlot::Compute()
 
 void IMeasRoundSlot::FillGrid()
 {
-    FillStepRows();
-    AddResultRows("Nominal Center", m_nominalText, "Actual Center", m_actualText, m_differenceText);
-    if (m_hasResult)
-        m_rows.Add(BKWLang.Get("Slot Size") + "\t" + m_sizeText);
-    ShowRows();
+    FillGridRows("Nominal Center", m_nominalText, "Actual Center", m_actualText, m_differenceText, &m_sizeText);
 }
 
 void IMeasRoundSlot::UpdateTitle()

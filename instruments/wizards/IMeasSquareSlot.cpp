@@ -90,11 +90,7 @@ bool IMeasSquareSlot::Compute()
 
 void IMeasSquareSlot::FillGrid()
 {
-    FillStepRows();
-    AddResultRows("Nominal Center", m_nominalText, "Actual Center", m_actualText, m_differenceText);
-    if (m_hasResult)
-        m_rows.Add(BKWLang.Get("Slot Size") + "\t" + m_sizeText);
-    ShowRows();
+    FillGridRows("Nominal Center", m_nominalText, "Actual Center", m_actualText, m_differenceText, &m_sizeText);
 }
 
 void IMeasSquareSlot::UpdateTitle()

@@ -369,3 +369,36 @@ TEST(GeomFitSummary, FiguresOfTheUsedPointsInTheReportsUnit)
         EXPECT_NEAR(summary.m_stdDev, std::sqrt(24.0 / 15.0) * d * unit, 1e-12);
     }
 }
+
+TEST(GeomFitSwitches, ACircleTakesItsOffsetsOutsideForAPinAndInsideForAHole)
+{
+    // Probe centres on a ring of radius 10 with a probe radius of 1: the surface is 9 round a pin, 11 in a hole.
+    for (int outside : {1, 0}) {
+        CircleFit fit;
+        fit.ShowProgress(0);
+        fit.m_bOutsideOffsets = outside;
+        for (const Vector& p : Ring(10.0, 3.0, 8))
+            fit.AddData("P", p, 0.0, 1.0);
+        ASSERT_EQ(fit.Fit(1, nullptr), 1);
+        EXPECT_NEAR(fit.GetGeometry()->radius, outside ? 9.0 : 11.0, 1e-9) << outside;
+        EXPECT_NEAR(fit.GetResidual(0), 0.0, 1e-9) << outside;
+    }
+}
+
+TEST(GeomFitSwitches, APlaneThatMustBeSpreadRefusesPointsNearlyOnALine)
+{
+    // 100 long, 0.01 across: a plane for the plain fit, too thin when the spread is required.
+    const std::vector<Vector> thin = {{0, 0, 0}, {50, 0.01, 0}, {100, 0, 0}, {25, -0.01, 0}};
+    for (int required : {0, 1}) {
+        PlaneFit fit;
+        fit.ShowProgress(0);
+        fit.m_bRequireSpread = required;
+        Add(fit, thin);
+        EXPECT_EQ(fit.Fit(1, nullptr), required ? 0 : 1) << required;
+    }
+    PlaneFit wide;
+    wide.ShowProgress(0);
+    wide.m_bRequireSpread = 1;
+    Add(wide, {{0, 0, 0}, {100, 0, 0}, {0, 5, 0}, {100, 5, 0}});
+    EXPECT_EQ(wide.Fit(1, nullptr), 1);
+}

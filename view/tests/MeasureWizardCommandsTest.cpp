@@ -1,6 +1,7 @@
 // The Instruments > Measure commands start their picks; the three-plane corner opens its wizard and
 // dialog as soon as its instrument is known.
 #include "document/selection/SelectionWrapper.h"
+#include "instruments/dialogs/DIMeasMultiStep.h"
 #include "instruments/dialogs/DIMeasSingleList.h"
 #include "instruments/wizards/IMeas3PlanePoint.h"
 #include "instruments/wizards/IMeasSingleList.h"
@@ -56,7 +57,9 @@ TEST(MeasureWizardCommands, TheCornerWizardOpensOnTheOnlyInstrumentAndClosesWith
     CString caption;
     dialog->GetWindowText(caption);
     EXPECT_NE(caption.Find(" - 3 Plane Point Measurement"), -1) << caption;
-    EXPECT_EQ(wizard->GetRows().GetSize(), 5); // three steps, an empty row, no nominal
+    auto* multiStep = dynamic_cast<DIMeasMultiStep*>(dialog);
+    ASSERT_TRUE(multiStep);
+    EXPECT_EQ(multiStep->GetGrid().GetRowCount(), 5u); // three steps, an empty row, no nominal
 
     dialog->DestroyWindow();
     EXPECT_EQ(wrap.GetSize(), 0);
