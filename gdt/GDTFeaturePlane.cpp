@@ -118,15 +118,13 @@ GDTAnalysis::IGDTFeature* GDTFeaturePlane::BuildEngineFeature(const BKWObArray<P
         const Vector actualNormal = ActualNormal(entry, pointTransform, n);
 
         if (debugging) {
-            CString group, name;
-            group.Format("GDTDebug-Iter%d-Actuals-%s", GDTEvaluationCounter, identifier.GetString());
+            CString name;
             name.Format("%s-Actual-%d", m_name.GetString(), int(j));
             Vector direction = actualNormal;
             direction.Normalize();
-            AddDebugVector(group, name, actual, direction);
-            group.Format("GDTDebug-Iter%d-NominalProjections-%s", GDTEvaluationCounter, identifier.GetString());
+            AddDebugVector(DebugName("GDTDebug-Iter%d-Actuals-%s"), name, actual, direction);
             name.Format("%s-Nominal-%d", m_name.GetString(), int(j));
-            AddDebugVector(group, name, nominal, n);
+            AddDebugVector(DebugName("GDTDebug-Iter%d-NominalProjections-%s"), name, nominal, n);
         }
 
         Vector engineActual = actual;
@@ -196,7 +194,8 @@ bool GDTFeaturePlane::AddReportRows(GReportTable& table, int& row, bool withTitl
 
 void GDTFeaturePlane::CreateDebugObjects(const CString& prefix)
 {
-    if (!IsDebugging())
+    CTDoc* doc = GetCurrentDoc();
+    if (!IsDebugging() || !doc)
         return;
     const Vector d = NominalDirection();
     CString name;
@@ -204,7 +203,7 @@ void GDTFeaturePlane::CreateDebugObjects(const CString& prefix)
     auto* line = new Line;
     line->SetName(name);
     line->SetFromPoints(m_origin, m_origin + d);
-    GetCurrentDoc()->GetDatabase().GetActiveCollection()->GetBlobs().Add(line);
+    doc->GetDatabase().GetActiveCollection()->GetBlobs().Add(line);
     line->UpdateGeometry();
     CString group;
     group.Format("GDTDebug-Iter%d-NominalVectors", GDTEvaluationCounter);
