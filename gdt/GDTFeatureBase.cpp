@@ -404,6 +404,18 @@ void GDTFeatureBase::RunFit(GeomFit& fit, CTDoc& doc)
     dialog.Fit();
 }
 
+void GDTFeatureBase::AddDebugVectors(int j, const Vector& actual, const Vector& actualNormal, const Vector& nominal,
+                                     const Vector& nominalNormal)
+{
+    CString name;
+    name.Format("%s-Actual-%d", m_name.GetString(), j);
+    Vector along = actualNormal;
+    along.Normalize();
+    AddDebugVector(DebugName("GDTDebug-Iter%d-Actuals-%s"), name, actual, along);
+    name.Format("%s-Nominal-%d", m_name.GetString(), j);
+    AddDebugVector(DebugName("GDTDebug-Iter%d-NominalProjections-%s"), name, nominal, nominalNormal);
+}
+
 void GDTFeatureBase::AddDebugFrame(const CString& name, const Vector& point, const Vector& direction)
 {
     CTDoc* document = GetCurrentDoc();

@@ -130,6 +130,10 @@ protected:
     // GDTDEBUG: a named vector in the active collection's vector group of that name.
     static void AddDebugVector(const CString& groupName, const CString& name, const Vector& base,
                                const Vector& vector);
+    // GDTDEBUG: probe point j's actual (along its unit actual normal) and nominal vectors in the
+    // groups of this iteration's actuals and nominal projections.
+    void AddDebugVectors(int j, const Vector& actual, const Vector& actualNormal, const Vector& nominal,
+                         const Vector& nominalNormal);
     // GDTDEBUG: a frame of that name at the point with its Z axis along the direction.
     static void AddDebugFrame(const CString& name, const Vector& point, const Vector& direction);
     // A debug object name from a format taking the evaluation counter and this feature's identifier.

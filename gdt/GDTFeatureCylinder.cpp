@@ -303,15 +303,8 @@ void GDTFeatureCylinder::FitFullCylinder(GDTAnalysis::IGDTFeature* feature, cons
         if (m_measuredIndirectly)
             nominalNormal = -nominalNormal;
         const Vector actualNormal = ActualNormal(entry, pointTransform, nominalNormal);
-        if (IsDebugging()) {
-            CString name;
-            name.Format("%s-Actual-%d", m_name.GetString(), int(j));
-            Vector along = actualNormal;
-            along.Normalize();
-            AddDebugVector(DebugName("GDTDebug-Iter%d-Actuals-%s"), name, actual, along);
-            name.Format("%s-Nominal-%d", m_name.GetString(), int(j));
-            AddDebugVector(DebugName("GDTDebug-Iter%d-NominalProjections-%s"), name, nominalPoint, nominalNormal);
-        }
+        if (IsDebugging())
+            AddDebugVectors(int(j), actual, actualNormal, nominalPoint, nominalNormal);
         Vector engineActual = actual, engineNominal = nominalPoint;
         BKWUnits::Point::Convert(engineActual, jobUnits, engineUnits);
         BKWUnits::Point::Convert(engineNominal, jobUnits, engineUnits);

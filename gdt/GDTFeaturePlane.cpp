@@ -117,15 +117,8 @@ GDTAnalysis::IGDTFeature* GDTFeaturePlane::BuildEngineFeature(const BKWObArray<P
         projection.ProjectPoint(actual, nominal, projectionNormal);
         const Vector actualNormal = ActualNormal(entry, pointTransform, n);
 
-        if (debugging) {
-            CString name;
-            name.Format("%s-Actual-%d", m_name.GetString(), int(j));
-            Vector direction = actualNormal;
-            direction.Normalize();
-            AddDebugVector(DebugName("GDTDebug-Iter%d-Actuals-%s"), name, actual, direction);
-            name.Format("%s-Nominal-%d", m_name.GetString(), int(j));
-            AddDebugVector(DebugName("GDTDebug-Iter%d-NominalProjections-%s"), name, nominal, n);
-        }
+        if (debugging)
+            AddDebugVectors(int(j), actual, actualNormal, nominal, n);
 
         Vector engineActual = actual;
         BKWUnits::Point::Convert(engineActual, jobUnits, engineUnits);
