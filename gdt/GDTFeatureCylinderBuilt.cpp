@@ -64,8 +64,7 @@ void GDTFeatureCylinder::PlaceMantle(Cylinder& mantle, const Vector& axisPoint, 
 }
 
 GDTAnalysis::CCylinder GDTFeatureCylinder::CentreCylinder(const BKWObArray<PointBucketPoint>& points,
-                                                          const Transform& pointTransform,
-                                                          PointMotionTracker& tracker,
+                                                          const Transform& pointTransform, PointMotionTracker& tracker,
                                                           const GDTAnalysis::CCylinder& nominal)
 {
     VectorArray positions;
@@ -156,8 +155,9 @@ bool GDTFeatureCylinder::CentreCircleCylinder(const BKWObArray<PointBucketPoint>
     }
     const Vector actualCentre = pointTransform * circle->centre;
     tracker.AddMotion(circle->centre, actualCentre);
-    built = GDTAnalysis::CCylinder(EnginePoint(ToEngine(actualCentre)), nominal.GetAxis(),
-                                   BKWUnits::Length::Convert(circle->radius, VXJobUnitsProfile(), OstregaUnitsProfile()));
+    built =
+        GDTAnalysis::CCylinder(EnginePoint(ToEngine(actualCentre)), nominal.GetAxis(),
+                               BKWUnits::Length::Convert(circle->radius, VXJobUnitsProfile(), OstregaUnitsProfile()));
     return true;
 }
 

@@ -2,20 +2,20 @@
 // points, the actual cylinders built from a centre, a fitted line or a fitted circle across the
 // axis, the full fit's probe normals, the axis sense, the surface reference and the comparison
 // points of the datum alignment.
+#include "gdt/GDTFeatureCylinder.h"
 #include "app/CTApp.h"
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
 #include "gdt/GDTEvaluationCounter.h"
-#include "gdt/GDTFeatureCylinder.h"
 #include "gdt/GDTFeaturePlane.h"
 #include "gdt/PointMotionTracker.h"
 #include "gdtengine/features/CylinderFeature.h"
 #include "gdtengine/model/EngineContext.h"
 #include "objects/Cylinder.h"
-#include "objects/Line.h"
 #include "objects/Frame.h"
+#include "objects/Line.h"
 #include "olmarek/Transform.h"
 #include "platform/ui/CCommandLineInfo.h"
 #include "testsupport/platform/ScratchFolder.h"
@@ -56,8 +56,8 @@ protected:
             const double z = heights.begin()[i % heights.size()];
             CString name;
             name.Format("P%d", i);
-            points.Add(new PointBucketPoint(name, Vector(cx + radius * std::cos(a), cy + radius * std::sin(a), z),
-                                            0.0, 0.0));
+            points.Add(
+                new PointBucketPoint(name, Vector(cx + radius * std::cos(a), cy + radius * std::sin(a), z), 0.0, 0.0));
         }
     }
 
