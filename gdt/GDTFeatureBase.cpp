@@ -15,6 +15,7 @@
 #include "kernel/IwBrep.h"
 #include "objects/Blob.h"
 #include "objects/GVector.h"
+#include "objects/Line.h"
 #include "objects/TrimmedSurf.h"
 #include "objects/VectorContainer.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -348,7 +349,11 @@ void GDTFeatureBase::CopyPoints(const BKWObArray<PointBucketPoint>& in, BKWObArr
         group == groups.end() ? groups.push_back({i}) : group->push_back(i);
     }
 
-    CTDoc& doc = *GetCurrentDoc();
+    // Without a job there is no fit to compensate with: the copies stay as they are.
+    CTDoc* job = GetCurrentDoc();
+    if (!job)
+        return;
+    CTDoc& doc = *job;
     for (const auto& group : groups) {
         const PointBucketPoint& lead = in[group[0]];
         if (group.size() < 3 || lead.m_offset1 - lead.m_offset2 <= 0.0001)
@@ -414,6 +419,22 @@ void GDTFeatureBase::AddDebugVectors(int j, const Vector& actual, const Vector& 
     AddDebugVector(DebugName("GDTDebug-Iter%d-Actuals-%s"), name, actual, along);
     name.Format("%s-Nominal-%d", m_name.GetString(), j);
     AddDebugVector(DebugName("GDTDebug-Iter%d-NominalProjections-%s"), name, nominal, nominalNormal);
+}
+
+void GDTFeatureBase::AddDebugNominal(const CString& lineName, const CString& vectorName, const Vector& base,
+                                     const Vector& vector)
+{
+    CTDoc* document = GetCurrentDoc();
+    if (!document)
+        return;
+    auto* line = new Line;
+    line->SetName(lineName);
+    line->SetFromPoints(base, base + vector);
+    document->GetDatabase().GetActiveCollection()->GetBlobs().Add(line);
+    line->UpdateGeometry();
+    CString group;
+    group.Format("GDTDebug-Iter%d-NominalVectors", GDTEvaluationCounter);
+    AddDebugVector(group, vectorName, base, vector);
 }
 
 void GDTFeatureBase::AddDebugFrame(const CString& name, const Vector& point, const Vector& direction)

@@ -134,6 +134,10 @@ protected:
     // groups of this iteration's actuals and nominal projections.
     void AddDebugVectors(int j, const Vector& actual, const Vector& actualNormal, const Vector& nominal,
                          const Vector& nominalNormal);
+    // GDTDEBUG: the nominal as a line of that name from the base along the vector in the active
+    // collection, and as a vector of the same base in this iteration's group of nominal vectors.
+    static void AddDebugNominal(const CString& lineName, const CString& vectorName, const Vector& base,
+                                const Vector& vector);
     // GDTDEBUG: a frame of that name at the point with its Z axis along the direction.
     static void AddDebugFrame(const CString& name, const Vector& point, const Vector& direction);
     // A debug object name from a format taking the evaluation counter and this feature's identifier.

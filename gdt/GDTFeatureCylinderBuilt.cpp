@@ -7,7 +7,6 @@
 #include "document/database/CollectionBlobs.h"
 #include "document/settings/VXJobUnitsProfile.h"
 #include "gdt/EngineValues.h"
-#include "gdt/GDTEvaluationCounter.h"
 #include "gdt/GDTFeatureCylinder.h"
 #include "gdt/GDTFeaturePlane.h"
 #include "gdt/OstregaUnitsProfile.h"
@@ -230,20 +229,11 @@ void GDTFeatureCylinder::AddDebugActual(GDTAnalysis::IGDTFeature* feature, const
 
 void GDTFeatureCylinder::CreateDebugObjects(const CString& prefix)
 {
-    CTDoc* doc = GetCurrentDoc();
-    if (!IsDebugging() || !doc)
+    if (!IsDebugging())
         return;
     m_axisDirection.Normalize();
-    const Vector v = m_axisDirection * m_length;
-    CString name;
-    name.Format("%s-Cylinder-%s", prefix.GetString(), m_name.GetString());
-    auto* line = new Line;
-    line->SetName(name);
-    line->SetFromPoints(m_axisPoint, m_axisPoint + v);
-    doc->GetDatabase().GetActiveCollection()->GetBlobs().Add(line);
-    line->UpdateGeometry();
-    CString group, vectorName;
-    group.Format("GDTDebug-Iter%d-NominalVectors", GDTEvaluationCounter);
+    CString lineName, vectorName;
+    lineName.Format("%s-Cylinder-%s", prefix.GetString(), m_name.GetString());
     vectorName.Format("%s-Cylinder%s", prefix.GetString(), m_name.GetString());
-    AddDebugVector(group, vectorName, m_axisPoint, v);
+    AddDebugNominal(lineName, vectorName, m_axisPoint, m_axisDirection * m_length);
 }

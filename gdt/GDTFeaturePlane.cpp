@@ -1,17 +1,12 @@
 #include "gdt/GDTFeaturePlane.h"
 
 #include "document/CTDoc.h"
-#include "document/database/Collection.h"
-#include "document/database/CollectionArray.h"
-#include "document/database/CollectionBlobs.h"
 #include "document/settings/VXJobUnitsProfile.h"
 #include "gdt/EngineValues.h"
-#include "gdt/GDTEvaluationCounter.h"
 #include "gdt/OstregaUnitsProfile.h"
 #include "gdt/PointMotionTracker.h"
 #include "gdtengine/features/PlaneFeature.h"
 #include "gdtengine/model/InterfaceIds.h"
-#include "objects/Line.h"
 #include "objects/Plane.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/Transform.h"
@@ -187,18 +182,9 @@ bool GDTFeaturePlane::AddReportRows(GReportTable& table, int& row, bool withTitl
 
 void GDTFeaturePlane::CreateDebugObjects(const CString& prefix)
 {
-    CTDoc* doc = GetCurrentDoc();
-    if (!IsDebugging() || !doc)
+    if (!IsDebugging())
         return;
-    const Vector d = NominalDirection();
     CString name;
     name.Format("%s-Plane-%s", prefix.GetString(), m_name.GetString());
-    auto* line = new Line;
-    line->SetName(name);
-    line->SetFromPoints(m_origin, m_origin + d);
-    doc->GetDatabase().GetActiveCollection()->GetBlobs().Add(line);
-    line->UpdateGeometry();
-    CString group;
-    group.Format("GDTDebug-Iter%d-NominalVectors", GDTEvaluationCounter);
-    AddDebugVector(group, name, m_origin, d);
+    AddDebugNominal(name, name, m_origin, NominalDirection());
 }

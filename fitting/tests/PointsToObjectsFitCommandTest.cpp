@@ -146,8 +146,7 @@ TEST_F(PointsToObjectsFitCommand, PickedPointsAreFittedOntoTheObjectsAndTheMotio
     PickDisplacedPoints(0.0);
     const std::filesystem::path output = scratch / "fit.txt";
     ui.AnswerModal<DSurfTargetOffset>([](DSurfTargetOffset& dialog) {
-        EXPECT_EQ(TextOf(dialog, DSurfTargetOffset::kText),
-                  CString("All selected points have a 0.0 offset."));
+        EXPECT_EQ(TextOf(dialog, DSurfTargetOffset::kText), CString("All selected points have a 0.0 offset."));
         UserActions::Click(dialog, IDOK);
     });
     ui.AnswerModal<DPts2SurfFitOptions>([&](DPts2SurfFitOptions& dialog) {
