@@ -1542,9 +1542,9 @@ public:
     // operator's run of the network dialog. Then the residuals' RMS and largest absolute value, the
     // solved placements applied and the composite group of that name built in the output collection.
     // False, instruments left in place, when the set-up or the solve fails or the dialog is cancelled.
-    bool LocateInstrumentsByTarvo(bool autoReject, bool showDialog, const CString& outputGroup,
-                                  const BKWObArray<InstrumentRef>& instruments, double& rms, double& largest,
-                                  const BlobRef* nominals, Collection* output);
+    bool LocateInstrumentsByNetwork(bool autoReject, bool showDialog, const CString& outputGroup,
+                                    const BKWObArray<InstrumentRef>& instruments, double& rms, double& largest,
+                                    const BlobRef* nominals, Collection* output);
     // Asks the sample count for this run and rebuilds the picked points' fields.
     void TargetSensitivityAnalysis();
     void DeleteUncertaintyFields();

@@ -1,5 +1,6 @@
 #include "fitting/DSurfTargetOffset.h"
 
+#include "document/TextExchange.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
@@ -8,10 +9,10 @@ namespace
 {
 const platform::DialogRegistration surfTargetOffsetDialog([] {
     return platform::DialogTemplate(DSurfTargetOffset::IDD, "Target Offset Values", CRect(0, 0, 240, 100))
-        .Static(IDC_STO_TEXT, "")
-        .Radio(IDC_STO_USE_TARGETS, "Use the target's values", WS_GROUP)
-        .Radio(IDC_STO_OVERRIDE, "Override with")
-        .Edit(IDC_STO_VALUE)
+        .Static(DSurfTargetOffset::kText, "")
+        .Radio(DSurfTargetOffset::kUseTargets, "Use the target's values", WS_GROUP)
+        .Radio(DSurfTargetOffset::kOverride, "Override with")
+        .Edit(DSurfTargetOffset::kValue)
         .DefButton(IDOK, "OK")
         .Button(IDCANCEL, "Cancel");
 });
@@ -29,7 +30,7 @@ BOOL DSurfTargetOffset::OnInitDialog()
 void DSurfTargetOffset::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
-    DDX_Text(dx, IDC_STO_TEXT, m_text);
-    DDX_Radio(dx, IDC_STO_USE_TARGETS, m_override);
-    DDX_Text(dx, IDC_STO_VALUE, m_value);
+    DDX_Text(dx, DSurfTargetOffset::kText, m_text);
+    DDX_Radio(dx, DSurfTargetOffset::kUseTargets, m_override);
+    DDX_TextDouble(dx, DSurfTargetOffset::kValue, m_value);
 }

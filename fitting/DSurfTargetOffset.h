@@ -8,6 +8,10 @@ class DSurfTargetOffset : public CDialog
 {
 public:
     static constexpr UINT IDD = IDD_SURF_TARGET_OFFSET;
+    static constexpr UINT kText = 5094;
+    static constexpr UINT kUseTargets = 4876;
+    static constexpr UINT kOverride = 4877;
+    static constexpr UINT kValue = 4308;
 
     explicit DSurfTargetOffset(CWnd* parent = nullptr);
 

@@ -289,7 +289,9 @@ bool BKWCheckHole::BuildActualCylinder(HoleResult& result)
     const Transform identity;
     GDTAnalysis::IGDTFeature* engine =
         result.NominalCylinder.BuildEngineFeature(result.HolePoints, identity, tracker, m_messages, 0, false);
-    const bool computed = engine && dynamic_cast<GDTAnalysis::IGDTSimpleCylinder*>(engine);
+    // A build whose method set no actual cylinder leaves the engine's empty one.
+    auto* cylinder = dynamic_cast<GDTAnalysis::IGDTSimpleCylinder*>(engine);
+    const bool computed = cylinder && cylinder->GetActualCylinder().IsValid();
     if (computed) {
         GDTFeatureCylinder::ReadActualCylinder(engine, actual);
     } else {

@@ -15,6 +15,7 @@
 #include "kernel/IwBrep.h"
 #include "objects/Blob.h"
 #include "objects/GVector.h"
+#include "objects/Line.h"
 #include "objects/TrimmedSurf.h"
 #include "objects/VectorContainer.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -161,7 +162,10 @@ void GDTFeatureBase::ProjectPoint(const Vector&, double& distance, Vector& close
 void GDTFeatureBase::AddDebugVector(const CString& groupName, const CString& name, const Vector& base,
                                     const Vector& vector)
 {
-    CollectionBlobs& blobs = GetCurrentDoc()->GetDatabase().GetActiveCollection()->GetBlobs();
+    CTDoc* document = GetCurrentDoc();
+    if (!document)
+        return;
+    CollectionBlobs& blobs = document->GetDatabase().GetActiveCollection()->GetBlobs();
     auto* group = dynamic_cast<VectorContainer*>(blobs.GetAt(blobs.FindOrCreateVectorGroup(groupName)));
     if (!group)
         return;
@@ -345,7 +349,11 @@ void GDTFeatureBase::CopyPoints(const BKWObArray<PointBucketPoint>& in, BKWObArr
         group == groups.end() ? groups.push_back({i}) : group->push_back(i);
     }
 
-    CTDoc& doc = *GetCurrentDoc();
+    // Without a job there is no fit to compensate with: the copies stay as they are.
+    CTDoc* job = GetCurrentDoc();
+    if (!job)
+        return;
+    CTDoc& doc = *job;
     for (const auto& group : groups) {
         const PointBucketPoint& lead = in[group[0]];
         if (group.size() < 3 || lead.m_offset1 - lead.m_offset2 <= 0.0001)
@@ -358,25 +366,16 @@ void GDTFeatureBase::CopyPoints(const BKWObArray<PointBucketPoint>& in, BKWObArr
         m_messages.Add(message);
 
         PlaneFit fit;
-        fit.ShowProgress(0);
         Vector positiveSide = doc.GetWorkingTransform().GetTranslation();
         if (lead.m_hasDirection) {
             Vector direction = lead.m_direction;
             direction.Normalize();
             positiveSide = lead.m_position - direction;
         }
-        fit.SetPointOnPositiveSide(positiveSide);
-        fit.SetOptParams(*doc.m_optimizationParameters);
-        fit.ScaleGuessParamsToJobUnits(doc.InchesToUnitsFactor());
-        Blob* frame = doc.GetWorkingFrameObject();
-        fit.SetOutputParams(frame ? frame->GetFullName() : CString("WORLD"), doc.GetWorkingTransform(),
-                            CTDoc::m_strUnitNames[doc.m_nUnits < 5 ? doc.m_nUnits : 4], 1.0, "");
+        PrepareFit(fit, doc, positiveSide);
         for (unsigned long index : group)
             fit.AddData(in[index].m_name, in[index].m_position, in[index].m_offset1, in[index].m_offset2);
-        DBaseFitDlg dialog(&fit, doc.m_pFitProfiles.get());
-        dialog.Fit();
-        dialog.IgnoreAllOOT();
-        dialog.Fit();
+        RunFit(fit, doc);
         if (!fit.GetGeometry())
             continue;
         Vector normal = fit.GetGeometry()->normal;
@@ -389,6 +388,71 @@ void GDTFeatureBase::CopyPoints(const BKWObArray<PointBucketPoint>& in, BKWObArr
             copy.m_offset1 = copy.m_offset2;
         }
     }
+}
+
+void GDTFeatureBase::PrepareFit(GeomFit& fit, CTDoc& doc, const Vector& positiveSide)
+{
+    fit.ShowProgress(0);
+    fit.SetPointOnPositiveSide(positiveSide);
+    fit.SetOptParams(*doc.m_optimizationParameters);
+    fit.ScaleGuessParamsToJobUnits(doc.InchesToUnitsFactor());
+    Blob* frame = doc.GetWorkingFrameObject();
+    fit.SetOutputParams(frame ? frame->GetFullName() : CString("WORLD"), doc.GetWorkingTransform(),
+                        CTDoc::m_strUnitNames[doc.m_nUnits < 5 ? doc.m_nUnits : 4], 1.0, "");
+}
+
+void GDTFeatureBase::RunFit(GeomFit& fit, CTDoc& doc)
+{
+    DBaseFitDlg dialog(&fit, doc.m_pFitProfiles.get());
+    dialog.Fit();
+    dialog.IgnoreAllOOT();
+    dialog.Fit();
+}
+
+void GDTFeatureBase::AddDebugVectors(int j, const Vector& actual, const Vector& actualNormal, const Vector& nominal,
+                                     const Vector& nominalNormal)
+{
+    CString name;
+    name.Format("%s-Actual-%d", m_name.GetString(), j);
+    Vector along = actualNormal;
+    along.Normalize();
+    AddDebugVector(DebugName("GDTDebug-Iter%d-Actuals-%s"), name, actual, along);
+    name.Format("%s-Nominal-%d", m_name.GetString(), j);
+    AddDebugVector(DebugName("GDTDebug-Iter%d-NominalProjections-%s"), name, nominal, nominalNormal);
+}
+
+void GDTFeatureBase::AddDebugNominal(const CString& lineName, const CString& vectorName, const Vector& base,
+                                     const Vector& vector)
+{
+    CTDoc* document = GetCurrentDoc();
+    if (!document)
+        return;
+    auto* line = new Line;
+    line->SetName(lineName);
+    line->SetFromPoints(base, base + vector);
+    document->GetDatabase().GetActiveCollection()->GetBlobs().Add(line);
+    line->UpdateGeometry();
+    CString group;
+    group.Format("GDTDebug-Iter%d-NominalVectors", GDTEvaluationCounter);
+    AddDebugVector(group, vectorName, base, vector);
+}
+
+void GDTFeatureBase::AddDebugFrame(const CString& name, const Vector& point, const Vector& direction)
+{
+    CTDoc* document = GetCurrentDoc();
+    if (!document)
+        return;
+    Transform placement;
+    placement.Set(point, direction);
+    BlobRef added;
+    document->AddNamedFrame(added, placement, name);
+}
+
+CString GDTFeatureBase::DebugName(const char* format)
+{
+    CString name;
+    name.Format(format, GDTEvaluationCounter, GetIdentifier().GetString());
+    return name;
 }
 
 GDTAnalysis::IGDTFeature* GDTFeatureBase::FindPooledFeature(const CString& identifier)

@@ -19,6 +19,7 @@ class CTDoc;
 class CTView;
 class CollectionRef;
 class DatumBase;
+class GeomFit;
 class GReportTable;
 class PointMotionTracker;
 class Transform;
@@ -129,6 +130,23 @@ protected:
     // GDTDEBUG: a named vector in the active collection's vector group of that name.
     static void AddDebugVector(const CString& groupName, const CString& name, const Vector& base,
                                const Vector& vector);
+    // GDTDEBUG: probe point j's actual (along its unit actual normal) and nominal vectors in the
+    // groups of this iteration's actuals and nominal projections.
+    void AddDebugVectors(int j, const Vector& actual, const Vector& actualNormal, const Vector& nominal,
+                         const Vector& nominalNormal);
+    // GDTDEBUG: the nominal as a line of that name from the base along the vector in the active
+    // collection, and as a vector of the same base in this iteration's group of nominal vectors.
+    static void AddDebugNominal(const CString& lineName, const CString& vectorName, const Vector& base,
+                                const Vector& vector);
+    // GDTDEBUG: a frame of that name at the point with its Z axis along the direction.
+    static void AddDebugFrame(const CString& name, const Vector& point, const Vector& direction);
+    // A debug object name from a format taking the evaluation counter and this feature's identifier.
+    CString DebugName(const char* format);
+    // The job's settings for a fit of measured points: no progress, the positive-side point, the
+    // optimisation parameters and guess scale, the working frame and length unit of its output.
+    static void PrepareFit(GeomFit& fit, CTDoc& doc, const Vector& positiveSide);
+    // Fits over the job's fit profile, leaves out every point outside tolerance and fits again.
+    static void RunFit(GeomFit& fit, CTDoc& doc);
     // The solved engine object's feature answer, stored in the pool under the build's entry (GetPoolKey).
     GDTAnalysis::IGDTFeature* PoolEngineFeature(GDTAnalysis::IGDTObject* engineObject);
 

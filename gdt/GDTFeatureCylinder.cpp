@@ -11,7 +11,6 @@
 #include "objects/Cylinder.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/Transform.h"
-#include "olmarek/VectorArray.h"
 #include "platform/archive/CArchive.h"
 #include "reports/GReportTable.h"
 
@@ -23,17 +22,6 @@ IMPLEMENT_SERIAL(GDTFeatureCylinder, GDTFeatureBase, 0)
 namespace
 {
 constexpr BYTE kVersion = 2;
-
-// The nominal mantle as a transient object: length 1, normals towards the axis for a hole.
-void PlaceMantle(Cylinder& mantle, const Vector& axisPoint, const Vector& axisDirection, double radius, int hole)
-{
-    Transform placement;
-    placement.Set(axisPoint, axisDirection);
-    mantle.SetTransform(placement);
-    mantle.m_diameter = 2 * radius;
-    mantle.m_length = 1.0;
-    mantle.m_normalsInward = hole;
-}
 
 GDTAnalysis::IGDTSimpleCylinder* SimpleCylinder(GDTAnalysis::IGDTFeature* feature)
 {
@@ -195,6 +183,9 @@ GDTAnalysis::IGDTFeature* GDTFeatureCylinder::BuildEngineFeature(const BKWObArra
         Trace(line);
     }
 
+    if (IsDebugging())
+        AddDebugFrame(DebugName("GDTDebug-Iter%d-Nominal-%s"), m_axisPoint, m_axisDirection);
+
     const int method = m_evaluationMethod == Automatic ? ChooseMethod(points.GetSize()) : m_evaluationMethod;
     CString note;
     note.Format("%s: %s", BKWLang.Get("Eval").GetString(), BKWLang.Get(MethodText(method)).GetString());
@@ -218,28 +209,39 @@ GDTAnalysis::IGDTFeature* GDTFeatureCylinder::BuildEngineFeature(const BKWObArra
         CopyPoints(points, compensated);
     const BKWObArray<PointBucketPoint>& working = m_pinNestCompensation ? compensated : points;
 
+    // Methods 3 to 5 build the actual cylinder themselves; a fit that gives no line or circle ends
+    // the build before an engine feature exists.
+    GDTAnalysis::CCylinder built;
+    const char* builtName = nullptr;
+    switch (method) {
+    case TransAxisCentre:
+        built = CentreCylinder(working, pointTransform, tracker, nominal);
+        builtName = "GDTDebug-Iter%d-Actuals-%s-EvalCenter";
+        break;
+    case CentreAndAxis:
+        if (!AxisLineCylinder(working, pointTransform, tracker, nominal, built, messages))
+            return nullptr;
+        builtName = "GDTDebug-Iter%d-Actuals-%s-EvalCenterAxis";
+        break;
+    case CentreAndDiameter:
+        if (!CentreCircleCylinder(working, pointTransform, tracker, nominal, built, messages))
+            return nullptr;
+        builtName = "GDTDebug-Iter%d-Actuals-%s-EvalCenterDiam";
+        break;
+    default:
+        break;
+    }
+
     auto* cylinder = new GDTAnalysis::CGDTCylinder;
     cylinder->SetInternal(m_isHole != 0);
     cylinder->SetName(GDTAnalysis::CMyString(m_name.GetString()));
     GDTAnalysis::IGDTFeature* feature = PoolEngineFeature(cylinder);
     if (!feature)
         return nullptr;
-    switch (method) {
-    case FullCylinder:
+    if (method == FullCylinder)
         FitFullCylinder(feature, working, pointTransform, tracker, messages, fitFirst, nominal);
-        break;
-    case TransAxisCentre:
-        PlaceAtCentre(feature, working, pointTransform, tracker, nominal);
-        break;
-    default: {
-        // The line and circle fits of the other methods are not available to the GD&T features.
-        CString message;
-        message.Format("%s: %s", BKWLang.Get(MethodText(method)).GetString(),
-                       BKWLang.Get("this evaluation method is not available; choose Full Cylinder Eval").GetString());
-        messages.Add(message);
-        return nullptr;
-    }
-    }
+    else if (builtName)
+        SetBuiltCylinder(feature, built, nominal, builtName);
 
     ApplySurfaceReference(feature);
     // The actual axis points the way the nominal axis does.
@@ -252,12 +254,14 @@ GDTAnalysis::IGDTFeature* GDTFeatureCylinder::BuildEngineFeature(const BKWObArra
     return feature;
 }
 
-void GDTFeatureCylinder::ApplySurfaceReference(GDTAnalysis::IGDTFeature* feature) const
+void GDTFeatureCylinder::ApplySurfaceReference(GDTAnalysis::IGDTFeature* feature)
 {
-    if (!m_surfaceReference || !(m_useSurfaceNormal || m_useSurfacePosition))
+    if (!m_surfaceReference)
         return;
+    const bool moving = m_useSurfaceNormal || m_useSurfacePosition;
     GDTFeatureCylinder actual;
-    ReadActualCylinder(feature, actual);
+    if (moving)
+        ReadActualCylinder(feature, actual);
     const Vector origin = m_surfaceReference->GetLocation();
     const Vector normal = m_surfaceReference->GetDirection();
     if (m_useSurfacePosition) {
@@ -268,7 +272,12 @@ void GDTFeatureCylinder::ApplySurfaceReference(GDTAnalysis::IGDTFeature* feature
     }
     if (m_useSurfaceNormal)
         actual.m_axisDirection = normal;
-    WriteActualCylinder(actual, feature);
+    if (IsDebugging()) {
+        AddDebugFrame(DebugName("GDTDebug-Iter%d-ActualSurf-%s"), origin, normal);
+        AddDebugFrame(DebugName("GDTDebug-Iter%d-ActualCyl-%s"), actual.m_axisPoint, actual.m_axisDirection);
+    }
+    if (moving)
+        WriteActualCylinder(actual, feature);
 }
 
 void GDTFeatureCylinder::FitFullCylinder(GDTAnalysis::IGDTFeature* feature, const BKWObArray<PointBucketPoint>& points,
@@ -294,6 +303,8 @@ void GDTFeatureCylinder::FitFullCylinder(GDTAnalysis::IGDTFeature* feature, cons
         if (m_measuredIndirectly)
             nominalNormal = -nominalNormal;
         const Vector actualNormal = ActualNormal(entry, pointTransform, nominalNormal);
+        if (IsDebugging())
+            AddDebugVectors(int(j), actual, actualNormal, nominalPoint, nominalNormal);
         Vector engineActual = actual, engineNominal = nominalPoint;
         BKWUnits::Point::Convert(engineActual, jobUnits, engineUnits);
         BKWUnits::Point::Convert(engineNominal, jobUnits, engineUnits);
@@ -327,6 +338,7 @@ void GDTFeatureCylinder::FitFullCylinder(GDTAnalysis::IGDTFeature* feature, cons
     if (!fitFirst) {
         cylinder->SetNominalCylinder(nominal);
         feature->Solve();
+        AddDebugActual(feature, "GDTDebug-Iter%d-Actuals-%s-EvalFull");
         return;
     }
     cylinder->SetNominalCylinder(GDTAnalysis::CCylinder());
@@ -336,34 +348,7 @@ void GDTFeatureCylinder::FitFullCylinder(GDTAnalysis::IGDTFeature* feature, cons
         measured->SetProbePoints({});
     cylinder->SetNominalCylinder(nominal);
     cylinder->SetActualCylinder(fitted);
-}
-
-void GDTFeatureCylinder::PlaceAtCentre(GDTAnalysis::IGDTFeature* feature, const BKWObArray<PointBucketPoint>& points,
-                                       const Transform& pointTransform, PointMotionTracker& tracker,
-                                       const GDTAnalysis::CCylinder& nominal)
-{
-    VectorArray positions;
-    for (unsigned long j = 0; j < points.GetSize(); ++j)
-        positions.Add(points[j].m_position);
-    const Vector centre = positions.Average();
-    Vector actualCentre = pointTransform * centre;
-    tracker.AddMotion(centre, actualCentre);
-    const VXJobUnitsProfile jobUnits;
-    const OstregaUnitsProfile engineUnits;
-    BKWUnits::Point::Convert(actualCentre, jobUnits, engineUnits);
-    const GDTAnalysis::CCylinder actual(EnginePoint(actualCentre), nominal.GetAxis(), nominal.GetRadius());
-    GDTAnalysis::IGDTSimpleCylinder* cylinder = SimpleCylinder(feature);
-    cylinder->SetActualCylinder(actual);
-    cylinder->SetNominalCylinder(nominal);
-    if (IsTracing()) {
-        const GDTAnalysis::CVector d = nominal.GetAxis();
-        CString line;
-        line.Format("cylinder feature [%s],actual cyl,actpt=(%.16e,%.16e,%.16e),actdir=(%.16e,%.16e,%.16e),"
-                    "radius=%.16e\n",
-                    GetIdentifier().GetString(), actualCentre.x, actualCentre.y, actualCentre.z, d.GetX(), d.GetY(),
-                    d.GetZ(), nominal.GetRadius());
-        Trace(line);
-    }
+    AddDebugActual(feature, "GDTDebug-Iter%d-Actuals-%s-EvalFull");
 }
 
 void GDTFeatureCylinder::ReadActualCylinder(GDTAnalysis::IGDTFeature* engineFeature, GDTFeatureCylinder& out)

@@ -54,6 +54,8 @@ public:
     // reversed for a feature measured indirectly.
     void ProjectPoint(const Vector& point, double& distance, Vector& closest, Vector& normal,
                       int& onEdge) const override;
+    // GDTDEBUG: the nominal axis as a line of the nominal length and as a nominal vector.
+    void CreateDebugObjects(const CString& prefix) override;
     Vector GetDirection() const override { return m_axisDirection; }
     Vector GetLocation() const override { return m_axisPoint; }
     // Coaxial cylinders of other radii are other features.
@@ -86,6 +88,10 @@ public:
     // diameter and the nominal's length. False, with fitted unchanged, when the fit fails.
     static bool FitCylinderToPoints(const Cylinder& nominal, const VectorArray& points, Cylinder& fitted, int fitKind);
     static void WriteActualCylinder(const GDTFeatureCylinder& in, GDTAnalysis::IGDTFeature* engineFeature);
+    // With the comparison-points flag: twelve points on three rings of the actual cylinder one engine
+    // unit apart, each with its counterpart on the nominal, given to the engine feature.
+    void AddComparisonPoints(GDTAnalysis::IGDTFeature* feature, const GDTAnalysis::CCylinder& actual,
+                             const GDTAnalysis::CCylinder& nominal);
 
     // The measured plane around a hole (not owned): the built actual axis takes its normal and/or
     // meets it. Set by the hole check only around its build; neither stored nor copied.
@@ -102,15 +108,32 @@ private:
     // Puts the feature into the document's queue (only the latest queueing counts).
     void QueueForLength(CTDoc* document);
     // Moves the engine's actual axis onto the surface reference and/or turns it to its normal.
-    void ApplySurfaceReference(GDTAnalysis::IGDTFeature* feature) const;
+    void ApplySurfaceReference(GDTAnalysis::IGDTFeature* feature);
     // The method the automatic choice takes for that many points.
     static int ChooseMethod(unsigned long pointCount);
+    // A transient mantle of length 1 about the axis, its normals towards the axis for a hole.
+    static void PlaceMantle(Cylinder& mantle, const Vector& axisPoint, const Vector& axisDirection, double radius,
+                            int hole);
     void FitFullCylinder(GDTAnalysis::IGDTFeature* feature, const BKWObArray<PointBucketPoint>& points,
                          const Transform& pointTransform, PointMotionTracker& tracker, CStringArray& messages,
                          int fitFirst, const GDTAnalysis::CCylinder& nominal);
-    void PlaceAtCentre(GDTAnalysis::IGDTFeature* feature, const BKWObArray<PointBucketPoint>& points,
-                       const Transform& pointTransform, PointMotionTracker& tracker,
-                       const GDTAnalysis::CCylinder& nominal);
+    // The actual cylinders of methods 3 to 5 in engine units: at the points' centre; along a line
+    // fitted through them; at a circle fitted to them across the nominal axis, with its radius.
+    // The fits answer false, with the reason in the messages, when they give no shape.
+    static GDTAnalysis::CCylinder CentreCylinder(const BKWObArray<PointBucketPoint>& points,
+                                                 const Transform& pointTransform, PointMotionTracker& tracker,
+                                                 const GDTAnalysis::CCylinder& nominal);
+    bool AxisLineCylinder(const BKWObArray<PointBucketPoint>& points, const Transform& pointTransform,
+                          PointMotionTracker& tracker, const GDTAnalysis::CCylinder& nominal,
+                          GDTAnalysis::CCylinder& built, CStringArray& messages);
+    bool CentreCircleCylinder(const BKWObArray<PointBucketPoint>& points, const Transform& pointTransform,
+                              PointMotionTracker& tracker, const GDTAnalysis::CCylinder& nominal,
+                              GDTAnalysis::CCylinder& built, CStringArray& messages);
+    // Sets a built actual with the nominal, its comparison points, trace and debug actual.
+    void SetBuiltCylinder(GDTAnalysis::IGDTFeature* feature, const GDTAnalysis::CCylinder& actual,
+                          const GDTAnalysis::CCylinder& nominal, const char* debugName);
+    // GDTDEBUG: the engine's actual cylinder as a cylinder object and a frame of the debug name.
+    void AddDebugActual(GDTAnalysis::IGDTFeature* feature, const char* debugName);
 
     Vector m_axisPoint;
     Vector m_axisDirection;

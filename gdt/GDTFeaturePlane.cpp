@@ -1,17 +1,12 @@
 #include "gdt/GDTFeaturePlane.h"
 
 #include "document/CTDoc.h"
-#include "document/database/Collection.h"
-#include "document/database/CollectionArray.h"
-#include "document/database/CollectionBlobs.h"
 #include "document/settings/VXJobUnitsProfile.h"
 #include "gdt/EngineValues.h"
-#include "gdt/GDTEvaluationCounter.h"
 #include "gdt/OstregaUnitsProfile.h"
 #include "gdt/PointMotionTracker.h"
 #include "gdtengine/features/PlaneFeature.h"
 #include "gdtengine/model/InterfaceIds.h"
-#include "objects/Line.h"
 #include "objects/Plane.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/Transform.h"
@@ -117,17 +112,8 @@ GDTAnalysis::IGDTFeature* GDTFeaturePlane::BuildEngineFeature(const BKWObArray<P
         projection.ProjectPoint(actual, nominal, projectionNormal);
         const Vector actualNormal = ActualNormal(entry, pointTransform, n);
 
-        if (debugging) {
-            CString group, name;
-            group.Format("GDTDebug-Iter%d-Actuals-%s", GDTEvaluationCounter, identifier.GetString());
-            name.Format("%s-Actual-%d", m_name.GetString(), int(j));
-            Vector direction = actualNormal;
-            direction.Normalize();
-            AddDebugVector(group, name, actual, direction);
-            group.Format("GDTDebug-Iter%d-NominalProjections-%s", GDTEvaluationCounter, identifier.GetString());
-            name.Format("%s-Nominal-%d", m_name.GetString(), int(j));
-            AddDebugVector(group, name, nominal, n);
-        }
+        if (debugging)
+            AddDebugVectors(int(j), actual, actualNormal, nominal, n);
 
         Vector engineActual = actual;
         BKWUnits::Point::Convert(engineActual, jobUnits, engineUnits);
@@ -198,15 +184,7 @@ void GDTFeaturePlane::CreateDebugObjects(const CString& prefix)
 {
     if (!IsDebugging())
         return;
-    const Vector d = NominalDirection();
     CString name;
     name.Format("%s-Plane-%s", prefix.GetString(), m_name.GetString());
-    auto* line = new Line;
-    line->SetName(name);
-    line->SetFromPoints(m_origin, m_origin + d);
-    GetCurrentDoc()->GetDatabase().GetActiveCollection()->GetBlobs().Add(line);
-    line->UpdateGeometry();
-    CString group;
-    group.Format("GDTDebug-Iter%d-NominalVectors", GDTEvaluationCounter);
-    AddDebugVector(group, name, m_origin, d);
+    AddDebugNominal(name, name, m_origin, NominalDirection());
 }

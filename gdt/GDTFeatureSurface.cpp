@@ -3,7 +3,6 @@
 #include "document/CTDoc.h"
 #include "document/settings/VXJobUnitsProfile.h"
 #include "gdt/EngineValues.h"
-#include "gdt/GDTEvaluationCounter.h"
 #include "gdt/OstregaUnitsProfile.h"
 #include "gdt/PointMotionTracker.h"
 #include "gdtengine/features/SurfaceFeature.h"
@@ -124,17 +123,8 @@ GDTAnalysis::IGDTFeature* GDTFeatureSurface::BuildEngineFeature(const BKWObArray
             nominalNormal = -nominalNormal;
         const Vector actualNormal = ActualNormal(entry, pointTransform, nominalNormal);
 
-        if (debugging) {
-            CString group, name;
-            group.Format("GDTDebug-Iter%d-Actuals-%s", GDTEvaluationCounter, identifier.GetString());
-            name.Format("%s-Actual-%d", m_name.GetString(), int(j));
-            Vector direction = actualNormal;
-            direction.Normalize();
-            AddDebugVector(group, name, actual, direction);
-            group.Format("GDTDebug-Iter%d-NominalProjections-%s", GDTEvaluationCounter, identifier.GetString());
-            name.Format("%s-Nominal-%d", m_name.GetString(), int(j));
-            AddDebugVector(group, name, nominal, nominalNormal);
-        }
+        if (debugging)
+            AddDebugVectors(int(j), actual, actualNormal, nominal, nominalNormal);
 
         Vector engineActual = actual;
         BKWUnits::Point::Convert(engineActual, jobUnits, engineUnits);

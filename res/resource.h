@@ -255,7 +255,6 @@ inline constexpr UINT IDC_MPF_COLLAPSE = 4084;
 inline constexpr UINT IDC_MPF_DEF = 4071;
 inline constexpr UINT IDC_MPF_ALL = 4876;
 inline constexpr UINT IDC_MPF_SEARCH = 4877;
-// Shares 5433 with IDC_SUBSAMPLE_N: a field of another dialog.
 inline constexpr UINT IDC_MPF_DISPLAY_GROUP = 5433;
 inline constexpr UINT IDC_NOTES = 4330;
 inline constexpr UINT IDC_SHOT_RADIAL_OFFSET = 4337;
@@ -1156,10 +1155,6 @@ inline constexpr UINT IDC_REJECT_HIGH = 4369;
 inline constexpr UINT IDC_REJECT_LOW = 4371;
 inline constexpr UINT IDC_REJECT_SYMMETRIC = 5020;
 // "SubSampling Options".
-inline constexpr UINT IDC_SUBSAMPLE_EVERY_ITH = 5430;
-inline constexpr UINT IDC_SUBSAMPLE_AT_MOST_N = 5431;
-inline constexpr UINT IDC_SUBSAMPLE_I = 5432;
-inline constexpr UINT IDC_SUBSAMPLE_N = 5433;
 // The best-fit points dialog.
 inline constexpr UINT IDD_BEST_FIT_POINTS = 202;
 // "Best Fit Options" (what a best-fit transformation moves or creates); its working-frame copy check and
@@ -1615,22 +1610,6 @@ inline constexpr UINT IDD_CLOUD_THINNING = 941;
 inline constexpr UINT IDD_POINTS_FROM_SURF = 469;
 inline constexpr UINT IDD_GENERATE_SURFACE = 339;
 inline constexpr UINT IDD_TRIM_DETAILS = 627;
-inline constexpr UINT IDC_CLOUD_NAME = 7433;
-inline constexpr UINT IDC_CLOUD_PLANAR_OFFSET = 7434;
-inline constexpr UINT IDC_CLOUD_RADIAL_OFFSET = 7435;
-inline constexpr UINT IDC_CLOUD_DISPLAY_OPTIONS = 7436;
-inline constexpr UINT IDC_CLOUD_DRAW_INCREMENT = 7437;
-inline constexpr UINT IDC_CLOUD_POINT_PIXELS = 7438;
-inline constexpr UINT IDC_THIN_NONE = 7439;
-inline constexpr UINT IDC_THIN_RANDOM = 7440;
-inline constexpr UINT IDC_THIN_EVERY_NTH = 7441;
-inline constexpr UINT IDC_THIN_INCREMENT = 7442;
-inline constexpr UINT IDC_THIN_MINIMUM = 7443;
-inline constexpr UINT IDC_THIN_MAXIMUM = 7444;
-inline constexpr UINT IDC_THIN_NO_LIMITS = 7445;
-inline constexpr UINT IDC_CLOUD_INFO = 7446;
-inline constexpr UINT IDC_CLOUD_MENU = 7447;
-inline constexpr UINT IDC_CLOUD_NOTES = 7448;
 // Two further commands of the cloud properties that apply them as its "Apply" button does.
 inline constexpr UINT IDC_CLOUD_APPLY_ALIAS1 = 820;
 inline constexpr UINT IDC_CLOUD_APPLY_ALIAS2 = 821;
@@ -3530,10 +3509,6 @@ inline constexpr UINT IDC_PSF_BROWSE = 12659;
 inline constexpr UINT IDC_PSF_ADVANCED = 12660;
 // "Target Offset Values": the points' own offsets or one value for all.
 inline constexpr UINT IDD_SURF_TARGET_OFFSET = 602;
-inline constexpr UINT IDC_STO_TEXT = 12661;
-inline constexpr UINT IDC_STO_USE_TARGETS = 12662;
-inline constexpr UINT IDC_STO_OVERRIDE = 12663;
-inline constexpr UINT IDC_STO_VALUE = 12664;
 inline constexpr UINT IDC_PSF_THINNING_GROUP = 12665;
 // "Inter-Point Distance": the mutual distances of picked points, or differences of one coordinate.
 inline constexpr UINT IDD_INTER_POINT_DIST = 375;
@@ -4155,8 +4130,7 @@ inline constexpr UINT IDI_PARALLEL_IDLE = 809;
 inline constexpr UINT IDD_SPLASH = 599;
 inline constexpr UINT IDB_SPLASH = 133;
 // The plan editor's group box around the step list, and the hidden static that marks the place of
-// its splitter bar (the bar takes the same id). Shares 5432 with IDC_SUBSAMPLE_I: a control of
-// another dialog.
+// its splitter bar (the bar takes the same id).
 inline constexpr UINT IDC_MPE_STEP_LIST_GROUP = 5181;
 inline constexpr UINT IDC_MPE_SPLITTER = 5432;
 // ---- View > "Watch Window" and the point lists ----

@@ -46,13 +46,15 @@ void CTDoc::AxisSurfaceIntersectionsCommand()
     BKWObArray<BlobRef> axes, surfaces;
     CollectPicks(m_pSelection->firstStagePicks, axes);
     CollectPicks(m_pSelection->picks, surfaces);
-    Collection& active = *GetDatabase().GetActiveCollection();
-    CString group = active.GetBlobs().MakeUniqueGroupName(BKWLang.Get("Line Projected Points"), TRUE);
+    const Collection* active = GetDatabase().GetActiveCollection();
+    if (!active)
+        return;
+    CString group = active->GetBlobs().MakeUniqueGroupName(BKWLang.Get("Line Projected Points"), TRUE);
     CString suffix;
     if (!AskUser(BKWLang.Get("Resulting Group?"), group) ||
         !AskUser(BKWLang.Get("Points will have the same name as the object + the following optional suffix"), suffix))
         return;
-    AxisSurfaceIntersections(axes, surfaces, active.GetName(), group, suffix);
+    AxisSurfaceIntersections(axes, surfaces, active->GetName(), group, suffix);
 }
 
 bool CTDoc::ProjectPointAlongDirection(const Vector& point, Vector& hit, SurfAnalysisShape& shape,

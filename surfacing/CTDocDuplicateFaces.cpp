@@ -72,6 +72,7 @@ void CTDoc::RemoveDuplicateFaces()
         if (std::find(duplicates.begin(), duplicates.end(), f) == duplicates.end())
             kept.push_back(f);
     auto remaining = std::make_unique<IwBrep>();
+    remaining->SetTolerance(brep.GetTolerance());
     if (remaining->CopyFaces(brep, kept) != IW_SUCCESS)
         return;
     surface->SetBrep(remaining.release());

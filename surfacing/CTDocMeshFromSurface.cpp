@@ -128,10 +128,13 @@ int CTDoc::DeviationMeshFromFace()
     if (FitMorphedFace(input, {MorphFitShape::First(), MorphFitShape::Second()}, true, false, *fitted) ==
         MorphFitResult::Failed)
         return 0;
+    const double tolerance = input.surface->GetBrep()->GetTolerance();
+    fitted->SetTolerance(tolerance);
     TrimmedSurf actual;
     actual.SetBrep(fitted.release());
     // The face alone, meshed in the active collection.
     auto faceOnly = std::make_unique<IwBrep>();
+    faceOnly->SetTolerance(tolerance);
     if (faceOnly->CopyFaces(*input.world, {input.face}) != IW_SUCCESS) {
         AfxMessageBox(BKWLang.Get("Error generating faceted representation."), MB_OK);
         return 0;
@@ -143,6 +146,7 @@ int CTDoc::DeviationMeshFromFace()
     const BlobRef copyRef = copy->GetRef();
     PolySurf* mesh = MeshOfSurface(*this, *copy, *active);
     if (!mesh) {
+        AfxMessageBox(BKWLang.Get("Error generating faceted representation."), MB_OK);
         GetDatabase().RemoveBlob(copyRef);
         return 0;
     }

@@ -85,6 +85,7 @@ int CTDoc::MorphFaceToPoints(const CadFace& face, const BKWObArray<TargetRef>& p
     Collection* collection = job.GetCollection(job.FindOrCreateCollection(name.m_collection));
     if (!collection)
         return 0;
+    morphed->SetTolerance(input.surface->GetBrep()->GetTolerance());
     auto* surface = new TrimmedSurf;
     surface->SetBrep(morphed.release());
     surface->GetColor() = m_pWorkingColor->GetNewObjectColor();

@@ -1,6 +1,7 @@
 #include "surfacing/DCloudDisplayProp.h"
 
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/PersistentWnd.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
 
@@ -8,13 +9,15 @@ namespace
 {
 const platform::DialogRegistration cloudDisplayDialog([] {
     return platform::DialogTemplate(DCloudDisplayProp::IDD, "Point Cloud Display", CRect(0, 0, 200, 90))
-        .Static(-1, "Thinning Factor")
+        .Group("Thinning Factor")
         .Static(-1, "Draw Increment:")
-        .Edit(IDC_CLOUD_DRAW_INCREMENT)
+        .Edit(DCloudDisplayProp::kDrawIncrement)
         .Static(-1, "1=all, 2=every other, 3=every third, etc.")
-        .Static(-1, "Graphical Point Size")
+        .EndGroup()
+        .Group("Graphical Point Size")
         .Static(-1, "Pixels:")
-        .Edit(IDC_CLOUD_POINT_PIXELS)
+        .Edit(DCloudDisplayProp::kPointPixels)
+        .EndGroup()
         .DefButton(IDOK, "OK")
         .Button(IDCANCEL, "Cancel");
 });
@@ -32,8 +35,21 @@ BOOL DCloudDisplayProp::OnInitDialog()
 void DCloudDisplayProp::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
-    DDX_Text(dx, IDC_CLOUD_DRAW_INCREMENT, m_nStride);
+    DDX_Text(dx, DCloudDisplayProp::kDrawIncrement, m_nStride);
     DDV_MinMaxUInt(dx, m_nStride, 1, 1000000);
-    DDX_Text(dx, IDC_CLOUD_POINT_PIXELS, m_nPointSize);
+    DDX_Text(dx, DCloudDisplayProp::kPointPixels, m_nPointSize);
     DDV_MinMaxUInt(dx, m_nPointSize, 1, 1000);
+}
+
+void DCloudDisplayProp::OnDestroy()
+{
+    PersistentWnd::SaveWndRect("Windows", "DCloudDisplayProp", this, 9);
+    CDialog::OnDestroy();
+}
+
+void DCloudDisplayProp::OnShowWindow(BOOL show, UINT status)
+{
+    CDialog::OnShowWindow(show, status);
+    if (show)
+        PersistentWnd::RestoreWndRect("Windows", "DCloudDisplayProp", this, 9);
 }

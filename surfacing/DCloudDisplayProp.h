@@ -7,13 +7,19 @@ class DCloudDisplayProp : public CDialog
 {
 public:
     static constexpr UINT IDD = IDD_CLOUD_DISPLAY;
+    static constexpr UINT kDrawIncrement = 4313;
+    static constexpr UINT kPointPixels = 4309;
 
     explicit DCloudDisplayProp(CWnd* parent = nullptr);
 
-    UINT m_nStride = 8;
-    UINT m_nPointSize = 1;
+    // Set by the opener.
+    UINT m_nStride = 0;
+    UINT m_nPointSize = 0;
 
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
+    // The window's place is kept between openings.
+    void OnDestroy() override;
+    void OnShowWindow(BOOL show, UINT status) override;
 };

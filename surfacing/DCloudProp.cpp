@@ -1,8 +1,9 @@
 #include "surfacing/DCloudProp.h"
 
 #include "document/CTDoc.h"
+#include "document/TextExchange.h"
 #include "olmarek/BKWLanguageSupport.h"
-#include "platform/ui/CColorDialog.h"
+#include "olmarek/ui/PersistentWnd.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
@@ -14,48 +15,31 @@ namespace
 const platform::DialogRegistration cloudPropertiesDialog([] {
     return platform::DialogTemplate(DCloudProp::IDD, "Point Cloud Properties", CRect(0, 0, 220, 170))
         .Static(-1, "Name:")
-        .Edit(IDC_CLOUD_NAME)
-        .Static(IDC_CLOUD_INFO, "")
-        .Static(-1, "Notes:")
-        .Edit(IDC_CLOUD_NOTES, ES_MULTILINE | ES_WANTRETURN)
-        .Static(-1, "Targeting Offsets")
+        .Edit(DCloudProp::kName)
+        .Static(DCloudProp::kInfo, "")
+        .Group("Notes:")
+        .Edit(DCloudProp::kNotes, ES_MULTILINE | ES_WANTRETURN)
+        .EndGroup()
+        .Group("Targeting Offsets")
         .Static(-1, "Planar")
-        .Edit(IDC_CLOUD_PLANAR_OFFSET)
+        .Edit(DCloudProp::kPlanarOffset)
         .Static(-1, "Radial")
-        .Edit(IDC_CLOUD_RADIAL_OFFSET)
+        .Edit(DCloudProp::kRadialOffset)
+        .EndGroup()
         .DefButton(IDOK, "Apply")
-        .Button(IDC_COLOR, "Color")
-        .Button(IDC_CLOUD_MENU, "Menu")
-        .Button(IDC_CLOUD_DISPLAY_OPTIONS, "Display options (all clouds)")
+        .Button(DCloudProp::kColor, "Color")
+        .Button(DCloudProp::kMenu, "Menu")
+        .Button(DCloudProp::kDisplayOptions, "Display options (all clouds)")
         .Button(IDCANCEL, "Close");
 });
-
-CString JoinLines(const CStringArray& lines)
-{
-    CString text;
-    for (INT_PTR i = 0; i < lines.GetSize(); ++i)
-        text += (i ? "\r\n" : "") + lines[i];
-    return text;
-}
-
-void SplitLines(CString text, CStringArray& lines)
-{
-    lines.RemoveAll();
-    text.Replace("\r", "");
-    while (!text.IsEmpty()) {
-        const int end = text.Find('\n');
-        lines.Add(end < 0 ? text : text.Left(end));
-        text = end < 0 ? CString() : text.Mid(end + 1);
-    }
-}
 } // namespace
 
 DCloudProp::DCloudProp(ModelessDialogTracker* tracker, Cloud* cloud)
     : CDialog(IDD), ModelessDialogHelper(tracker, this), m_pCloud(cloud)
 {
-    MapCommand(IDC_COLOR, &DCloudProp::OnColor);
-    MapCommand(IDC_CLOUD_MENU, &DCloudProp::OnMenu);
-    MapCommand(IDC_CLOUD_DISPLAY_OPTIONS, &DCloudProp::OnDisplayOptions);
+    MapCommand(DCloudProp::kColor, &DCloudProp::OnColor);
+    MapCommand(DCloudProp::kMenu, &DCloudProp::OnMenu);
+    MapCommand(DCloudProp::kDisplayOptions, &DCloudProp::OnDisplayOptions);
     MapCommand(IDC_CLOUD_APPLY_ALIAS1, &DCloudProp::OnOK);
     MapCommand(IDC_CLOUD_APPLY_ALIAS2, &DCloudProp::OnOK);
 }
@@ -63,11 +47,11 @@ DCloudProp::DCloudProp(ModelessDialogTracker* tracker, Cloud* cloud)
 BOOL DCloudProp::OnInitDialog()
 {
     m_strName = m_pCloud->GetName();
-    m_strNotes = JoinLines(m_pCloud->GetNoteLines());
     m_planar = m_pCloud->GetPlanarOffset();
     m_radial = m_pCloud->GetRadialOffset();
     CDialog::OnInitDialog();
     BKWLang.Translate(this);
+    m_notesEdit.SetTextAndStyles(m_pCloud->GetNoteLines());
     UpdateInfo();
     return TRUE;
 }
@@ -75,23 +59,18 @@ BOOL DCloudProp::OnInitDialog()
 void DCloudProp::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
-    DDX_Text(dx, IDC_CLOUD_NAME, m_strName);
-    DDX_Text(dx, IDC_CLOUD_NOTES, m_strNotes);
-    DDX_Text(dx, IDC_CLOUD_INFO, m_strInfo);
-    DDX_Text(dx, IDC_CLOUD_PLANAR_OFFSET, m_planar);
-    DDX_Text(dx, IDC_CLOUD_RADIAL_OFFSET, m_radial);
+    DDX_Text(dx, DCloudProp::kName, m_strName);
+    DDX_Control(dx, DCloudProp::kNotes, m_notesEdit);
+    DDX_Text(dx, DCloudProp::kInfo, m_strInfo);
+    DDX_TextDouble(dx, DCloudProp::kPlanarOffset, m_planar);
+    DDX_TextDouble(dx, DCloudProp::kRadialOffset, m_radial);
 }
 
 void DCloudProp::OnOK()
 {
     if (!UpdateData(TRUE))
         return;
-    m_strName.Trim();
-    if (m_strName.IsEmpty()) {
-        AfxMessageBox(BKWLang.Get("Please enter a name."), MB_OK);
-        return;
-    }
-    SplitLines(m_strNotes, m_pCloud->GetNoteLines());
+    m_notesEdit.GetText(m_pCloud->GetNoteLines());
     m_pCloud->SetTargetingOffsets(m_planar, m_radial);
     m_pCloud->SetName(m_strName);
     m_pCloud->UpdateGeometry();
@@ -128,12 +107,22 @@ void DCloudProp::PostNcDestroy()
 
 void DCloudProp::OnColor()
 {
-    CColorDialog chooser(m_pCloud->GetColor().GetColorRef(), 0, this);
-    if (chooser.DoModal() != IDOK)
-        return;
-    m_pCloud->GetColor().SetColorRef(chooser.GetColor());
+    m_pCloud->GetColor().ChooseColor();
     if (CTDoc* doc = m_pCloud->GetDoc())
         doc->UpdateView();
+}
+
+void DCloudProp::OnDestroy()
+{
+    PersistentWnd::SaveWndRect("windows", "DCloudProp", this, 9);
+    CDialog::OnDestroy();
+}
+
+void DCloudProp::OnShowWindow(BOOL show, UINT status)
+{
+    CDialog::OnShowWindow(show, status);
+    if (show)
+        PersistentWnd::RestoreWndRect("windows", "DCloudProp", this, 9);
 }
 
 void DCloudProp::OnDisplayOptions()

@@ -9,19 +9,21 @@ namespace
 {
 const platform::DialogRegistration cloudThinningDialog([] {
     return platform::DialogTemplate(DCloudThinnerProps::IDD, "Cloud Thinning", CRect(0, 0, 220, 150))
-        .Static(-1, "Preferred Mode")
-        .Radio(IDC_THIN_NONE, "No Thinning (Use ALL Points)")
-        .Radio(IDC_THIN_RANDOM, "Randomly Thin")
-        .Radio(IDC_THIN_EVERY_NTH, "Use Every Nth Point")
+        .Group("Preferred Mode")
+        .Radio(DCloudThinnerProps::kNoThinning, "No Thinning (Use ALL Points)")
+        .Radio(DCloudThinnerProps::kRandom, "Randomly Thin")
+        .Radio(DCloudThinnerProps::kEveryNth, "Use Every Nth Point")
+        .EndGroup()
         .Static(-1, "Increment By")
-        .Edit(IDC_THIN_INCREMENT)
-        .Static(-1, "Limits")
+        .Edit(DCloudThinnerProps::kIncrement)
+        .Group("Limits")
         .Static(-1, "Min Num Pts")
-        .Edit(IDC_THIN_MINIMUM)
+        .Edit(DCloudThinnerProps::kMinimum)
         .Static(-1, "Max Num Pts")
-        .Edit(IDC_THIN_MAXIMUM)
-        .Check(IDC_THIN_NO_LIMITS, "No Limits")
-        .DefButton(IDOK, "OK")
+        .Edit(DCloudThinnerProps::kMaximum)
+        .Check(DCloudThinnerProps::kNoLimits, "No Limits")
+        .EndGroup()
+        .DefButton(DCloudThinnerProps::kOk, "OK")
         .Button(IDCANCEL, "Cancel");
 });
 
@@ -32,7 +34,8 @@ constexpr DWORD kDefaultMaximum = 20000;
 DCloudThinnerProps::DCloudThinnerProps(CloudThinner& thinner, CWnd* parent)
     : CDialog(IDD, parent), m_thinner(thinner)
 {
-    MapCommand(IDC_THIN_NO_LIMITS, &DCloudThinnerProps::OnNoLimits);
+    MapCommand(DCloudThinnerProps::kNoLimits, &DCloudThinnerProps::OnNoLimits);
+    MapCommand(DCloudThinnerProps::kOk, &DCloudThinnerProps::OnOK);
 }
 
 BOOL DCloudThinnerProps::OnInitDialog()
@@ -53,19 +56,19 @@ BOOL DCloudThinnerProps::OnInitDialog()
 void DCloudThinnerProps::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
-    DDX_Radio(dx, IDC_THIN_NONE, m_preferredMode);
-    DDX_Text(dx, IDC_THIN_INCREMENT, m_increment);
+    DDX_Radio(dx, DCloudThinnerProps::kNoThinning, m_preferredMode);
+    DDX_Text(dx, DCloudThinnerProps::kIncrement, m_increment);
     DDV_MinMaxUInt(dx, m_increment, 1, 0xFFFFFFFFu);
-    DDX_Text(dx, IDC_THIN_MINIMUM, m_minimum);
-    DDX_Text(dx, IDC_THIN_MAXIMUM, m_maximum);
-    DDX_Check(dx, IDC_THIN_NO_LIMITS, m_noLimits);
+    DDX_Text(dx, DCloudThinnerProps::kMinimum, m_minimum);
+    DDX_Text(dx, DCloudThinnerProps::kMaximum, m_maximum);
+    DDX_Check(dx, DCloudThinnerProps::kNoLimits, m_noLimits);
 }
 
 void DCloudThinnerProps::EnableLimits(bool enable)
 {
-    if (CWnd* minimum = GetDlgItem(IDC_THIN_MINIMUM))
+    if (CWnd* minimum = GetDlgItem(DCloudThinnerProps::kMinimum))
         minimum->EnableWindow(enable);
-    if (CWnd* maximum = GetDlgItem(IDC_THIN_MAXIMUM))
+    if (CWnd* maximum = GetDlgItem(DCloudThinnerProps::kMaximum))
         maximum->EnableWindow(enable);
 }
 

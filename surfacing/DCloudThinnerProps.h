@@ -9,6 +9,14 @@ class DCloudThinnerProps : public CDialog
 {
 public:
     static constexpr UINT IDD = IDD_CLOUD_THINNING;
+    static constexpr UINT kNoThinning = 5585;
+    static constexpr UINT kRandom = 5589;
+    static constexpr UINT kEveryNth = 5590;
+    static constexpr UINT kIncrement = 5586;
+    static constexpr UINT kMinimum = 5587;
+    static constexpr UINT kMaximum = 5588;
+    static constexpr UINT kNoLimits = 5624;
+    static constexpr UINT kOk = 4745;
 
     DCloudThinnerProps(CloudThinner& thinner, CWnd* parent = nullptr);
 

@@ -1,5 +1,6 @@
 #include "surfacing/DPointsFromSurfaceArcs.h"
 
+#include "document/TextExchange.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
@@ -42,7 +43,7 @@ void DPointsFromSurfaceArcs::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
     DDX_Text(dx, kOutputGroup, m_outputGroup);
-    DDX_Text(dx, kMinDiameter, m_minDiameter);
-    DDX_Text(dx, kMaxDiameter, m_maxDiameter);
-    DDX_Text(dx, kTolerance, m_tolerance);
+    DDX_TextDouble(dx, kMinDiameter, m_minDiameter);
+    DDX_TextDouble(dx, kMaxDiameter, m_maxDiameter);
+    DDX_TextDouble(dx, kTolerance, m_tolerance);
 }

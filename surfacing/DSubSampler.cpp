@@ -9,12 +9,12 @@ namespace
 {
 const platform::DialogRegistration subSamplerDialog([] {
     return platform::DialogTemplate(DSubSampler::IDD, "SubSampling Options", CRect(0, 0, 200, 90))
-        .Radio(IDC_SUBSAMPLE_EVERY_ITH, "Fit using every i-th point")
-        .Radio(IDC_SUBSAMPLE_AT_MOST_N, "Fit using no more than n points")
+        .Radio(DSubSampler::kEveryIth, "Fit using every i-th point")
+        .Radio(DSubSampler::kAtMostN, "Fit using no more than n points")
         .Static(IDC_STATIC, "i = ")
-        .Edit(IDC_SUBSAMPLE_I)
+        .Edit(DSubSampler::kI)
         .Static(IDC_STATIC, "n = ")
-        .Edit(IDC_SUBSAMPLE_N)
+        .Edit(DSubSampler::kN)
         .DefButton(IDOK, "OK")
         .Button(IDCANCEL, "Cancel");
 });
@@ -32,9 +32,9 @@ BOOL DSubSampler::OnInitDialog()
 void DSubSampler::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
-    DDX_Radio(dx, IDC_SUBSAMPLE_EVERY_ITH, m_choice);
-    DDX_Text(dx, IDC_SUBSAMPLE_I, m_i);
-    DDX_Text(dx, IDC_SUBSAMPLE_N, m_n);
+    DDX_Radio(dx, DSubSampler::kEveryIth, m_choice);
+    DDX_Text(dx, DSubSampler::kI, m_i);
+    DDX_Text(dx, DSubSampler::kN, m_n);
 }
 
 void DSubSampler::OnOK()

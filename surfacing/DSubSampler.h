@@ -7,6 +7,10 @@ class DSubSampler : public CDialog
 {
 public:
     static constexpr UINT IDD = IDD_SUBSAMPLING_OPTIONS;
+    static constexpr UINT kEveryIth = 4876;
+    static constexpr UINT kAtMostN = 4885;
+    static constexpr UINT kI = 4370;
+    static constexpr UINT kN = 4373;
 
     explicit DSubSampler(CWnd* parent = nullptr);
 

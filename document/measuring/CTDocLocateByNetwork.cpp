@@ -5,9 +5,9 @@
 #include "instruments/InstrumentRef.h"
 #include "uncertainty/network/Tarvo.h"
 
-bool CTDoc::LocateInstrumentsByTarvo(bool autoReject, bool showDialog, const CString& outputGroup,
-                                     const BKWObArray<InstrumentRef>& instruments, double& rms, double& largest,
-                                     const BlobRef* nominals, Collection* output)
+bool CTDoc::LocateInstrumentsByNetwork(bool autoReject, bool showDialog, const CString& outputGroup,
+                                       const BKWObArray<InstrumentRef>& instruments, double& rms, double& largest,
+                                       const BlobRef* nominals, Collection* output)
 {
     TarvoCoupler network(this);
     network.valuePrecision = m_nDecimalPlaces;

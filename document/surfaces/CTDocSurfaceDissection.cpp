@@ -29,6 +29,7 @@ void AddSurfaceOfFace(CTDoc& doc, const TrimmedSurf& source, int face, int numbe
         return;
     auto* surface = new TrimmedSurf;
     auto brep = std::make_unique<IwBrep>();
+    brep->SetTolerance(from->GetTolerance());
     surface->GetColor() = doc.m_pWorkingColor->GetNewObjectColor();
     CString note;
     note.Format("%s %s", (const char*)BKWLang.Get("Surface From Dissection of"), (const char*)source.GetName());
@@ -40,6 +41,8 @@ void AddSurfaceOfFace(CTDoc& doc, const TrimmedSurf& source, int face, int numbe
     surface->SetName(name);
     // The kernel's status is not acted on: the surface stays, empty when the copy failed.
     brep->CopyFaces(*from, {face});
+    brep->SetTolerance(from->GetTolerance());
+    brep->ValidatePointers();
     surface->SetBrep(brep.release());
     surface->UpdateGeometry();
     surface->AssignFaceIds();

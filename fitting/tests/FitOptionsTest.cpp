@@ -147,10 +147,10 @@ TEST(SubSampler, StoredFormOlderRecordsAndDialog)
 
     platform::ScriptedUiHost host;
     host.AnswerModal<DSubSampler>([](DSubSampler& dialog) {
-        platform::UserActions::Type(dialog, IDC_SUBSAMPLE_N, "5");
+        platform::UserActions::Type(dialog, DSubSampler::kN, "5");
         platform::UserActions::Click(dialog, IDOK);
-        platform::UserActions::Type(dialog, IDC_SUBSAMPLE_N, "6");
-        platform::UserActions::Click(dialog, IDC_SUBSAMPLE_AT_MOST_N);
+        platform::UserActions::Type(dialog, DSubSampler::kN, "6");
+        platform::UserActions::Click(dialog, DSubSampler::kAtMostN);
         platform::UserActions::Click(dialog, IDOK);
     });
     host.AnswerMessageBox(IDOK, "n must be at least 6.  Please Fix!");

@@ -146,8 +146,7 @@ TEST_F(PointsToObjectsFitCommand, PickedPointsAreFittedOntoTheObjectsAndTheMotio
     PickDisplacedPoints(0.0);
     const std::filesystem::path output = scratch / "fit.txt";
     ui.AnswerModal<DSurfTargetOffset>([](DSurfTargetOffset& dialog) {
-        EXPECT_EQ(TextOf(dialog, IDC_STO_TEXT),
-                  CString("All selected points have a 0.0 offset."));
+        EXPECT_EQ(TextOf(dialog, DSurfTargetOffset::kText), CString("All selected points have a 0.0 offset."));
         UserActions::Click(dialog, IDOK);
     });
     ui.AnswerModal<DPts2SurfFitOptions>([&](DPts2SurfFitOptions& dialog) {
@@ -241,10 +240,10 @@ TEST_F(PointsToObjectsFitCommand, AnOverriddenOffsetTakesThePlaceOfThePointsOwn)
     // displacement is undone exactly as without offsets.
     PickDisplacedPoints(0.5);
     ui.AnswerModal<DSurfTargetOffset>([](DSurfTargetOffset& dialog) {
-        EXPECT_EQ(TextOf(dialog, IDC_STO_TEXT),
+        EXPECT_EQ(TextOf(dialog, DSurfTargetOffset::kText),
                   CString("The selected points' offsets range from 0.500000 to 0.500000"));
-        UserActions::Click(dialog, IDC_STO_OVERRIDE);
-        UserActions::Type(dialog, IDC_STO_VALUE, "0");
+        UserActions::Click(dialog, DSurfTargetOffset::kOverride);
+        UserActions::Type(dialog, DSurfTargetOffset::kValue, "0");
         UserActions::Click(dialog, IDOK);
     });
     ui.AnswerModal<DPts2SurfFitOptions>([](DPts2SurfFitOptions& dialog) { UserActions::Click(dialog, IDOK); });
@@ -437,7 +436,7 @@ TEST_F(PointsToObjectsFitCommand, PairedSurfacePointsThatCannotBeFittedOrACancel
     for (const Vector& p : kOnPlate)
         partners.Add(p);
     ui.AnswerModal<DSurfTargetOffset>([](DSurfTargetOffset& dialog) {
-        EXPECT_EQ(TextOf(dialog, IDC_STO_TEXT),
+        EXPECT_EQ(TextOf(dialog, DSurfTargetOffset::kText),
                   CString("The selected points' offsets range from 0.250000 to 0.250000"));
         UserActions::Click(dialog, IDCANCEL);
     });

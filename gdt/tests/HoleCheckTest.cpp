@@ -407,8 +407,8 @@ TEST_F(HoleCheck, AHoleWithoutWallPointsStopsTheEvaluation)
 
 TEST_F(HoleCheck, AHoleWithoutAnActualCylinderLeavesTheCheckIncomplete)
 {
-    // This method's fit is not available to the cylinder features: the engine gives no cylinder.
-    AddHole(Vector(10, 0, 0), 5.0)->SetEvaluationMethod(GDTFeatureCylinder::CentreAndAxis);
+    // A stored method outside the known ones builds no actual cylinder.
+    AddHole(Vector(10, 0, 0), 5.0)->SetEvaluationMethod(7);
     MeasureHole(Vector(10.12, -0.16, 0), 5.05);
     EXPECT_EQ(check->Evaluate(), 0);
     EXPECT_EQ(check->GetStatus(), FeatureCheckBase::incomplete) << "the nominal standing in would pass";

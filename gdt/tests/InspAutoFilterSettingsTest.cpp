@@ -212,8 +212,8 @@ TEST_F(AutoFilterSettings, ThinningOptionsAreTakenOnlyWithOk)
             UserActions::Click(dialog, button);
         });
         host.AnswerModal<DCloudThinnerProps>([](DCloudThinnerProps& thinning) {
-            UserActions::Type(thinning, IDC_THIN_INCREMENT, "11");
-            UserActions::Click(thinning, IDOK);
+            UserActions::Type(thinning, DCloudThinnerProps::kIncrement, "11");
+            UserActions::Click(thinning, DCloudThinnerProps::kOk);
         });
         const bool confirmed = settings.Edit();
         host.VerifyAllAnswersUsed();

@@ -76,8 +76,8 @@ int LocateInstrumentsByNetwork(CTDoc& doc, MPStep& step)
 
     double rms = 0.0;
     double largest = 0.0;
-    if (!doc.LocateInstrumentsByTarvo(autoReject->m_value != 0, false, outputName, instruments, rms, largest,
-                                      hasNominals ? &nominals : nullptr, output))
+    if (!doc.LocateInstrumentsByNetwork(autoReject->m_value != 0, false, outputName, instruments, rms, largest,
+                                        hasNominals ? &nominals : nullptr, output))
         return FailStep(doc, step, BKWLang.Get("Error establishing instrument network"));
 
     auto* rmsTolerance = step.GetArgumentAs<MPArgReturnDouble>(5, 101);
@@ -106,8 +106,8 @@ int LocateInstrumentsByNetwork(CTDoc& doc, MPStep& step)
         }
         double reviewedRms = 0.0;
         double reviewedLargest = 0.0;
-        if (!doc.LocateInstrumentsByTarvo(false, true, outputName, instruments, reviewedRms, reviewedLargest,
-                                          hasNominals ? &nominals : nullptr, output))
+        if (!doc.LocateInstrumentsByNetwork(false, true, outputName, instruments, reviewedRms, reviewedLargest,
+                                            hasNominals ? &nominals : nullptr, output))
             return FailStep(doc, step, BKWLang.Get("Error establishing instrument network"));
     }
     if (someMissing) {

@@ -12,6 +12,7 @@
 #include "surfacing/CloudDisplayProps.h"
 #include "surfacing/CloudThinner.h"
 #include "surfacing/DCloudDisplayProp.h"
+#include "surfacing/DCloudProp.h"
 #include "surfacing/DCloudThinnerProps.h"
 
 #include <gtest/gtest.h>
@@ -43,11 +44,11 @@ TEST(CloudDialogs, PropertiesShowTheCountsAndApplyNameOffsetsAndNotes)
     cloud->ShowProperties();
     ASSERT_TRUE(cloud->GetPropertiesTracker().IsAlreadyPopped(false));
     CWnd& dialog = *cloud->GetPropertiesTracker().GetDlg();
-    EXPECT_EQ(TextOf(dialog, IDC_CLOUD_INFO), CString("Cloud contains 10000 points.  3333 are visible."));
-    UserActions::Type(dialog, IDC_CLOUD_NAME, "Scan 2");
-    UserActions::Type(dialog, IDC_CLOUD_PLANAR_OFFSET, "0.5");
-    UserActions::Type(dialog, IDC_CLOUD_RADIAL_OFFSET, "0.25");
-    UserActions::Type(dialog, IDC_CLOUD_NOTES, "first\r\nsecond");
+    EXPECT_EQ(TextOf(dialog, DCloudProp::kInfo), CString("Cloud contains 10000 points.  3333 are visible."));
+    UserActions::Type(dialog, DCloudProp::kName, "Scan 2");
+    UserActions::Type(dialog, DCloudProp::kPlanarOffset, "0.5");
+    UserActions::Type(dialog, DCloudProp::kRadialOffset, "0.25");
+    UserActions::Type(dialog, DCloudProp::kNotes, "first\r\nsecond");
     UserActions::Click(dialog, IDOK); // Apply keeps the dialog open
     EXPECT_EQ(cloud->GetName(), CString("Scan 2"));
     EXPECT_DOUBLE_EQ(cloud->GetPlanarOffset(), 0.5);
@@ -59,17 +60,26 @@ TEST(CloudDialogs, PropertiesShowTheCountsAndApplyNameOffsetsAndNotes)
     for (UINT command : {IDC_CLOUD_APPLY_ALIAS1, IDC_CLOUD_APPLY_ALIAS2}) {
         CString name;
         name.Format("Scan %u", command);
-        UserActions::Type(dialog, IDC_CLOUD_NAME, name);
+        UserActions::Type(dialog, DCloudProp::kName, name);
         dialog.SendMessage(WM_COMMAND, command, 0);
         EXPECT_EQ(cloud->GetName(), name);
     }
+    // An offset that is no finite number is refused; nothing is applied.
+    const CString applied = cloud->GetName();
+    UserActions::Type(dialog, DCloudProp::kName, "Scan 3");
+    UserActions::Type(dialog, DCloudProp::kPlanarOffset, "inf");
+    host.AnswerMessageBox(IDOK, "Please enter a number.");
+    UserActions::Click(dialog, IDOK);
+    EXPECT_EQ(cloud->GetName(), applied);
+    EXPECT_DOUBLE_EQ(cloud->GetPlanarOffset(), 0.5);
+    UserActions::Type(dialog, DCloudProp::kPlanarOffset, "0.5");
 
     host.AnswerModal<DCloudDisplayProp>([](DCloudDisplayProp& display) {
-        UserActions::Type(display, IDC_CLOUD_DRAW_INCREMENT, "5");
-        UserActions::Type(display, IDC_CLOUD_POINT_PIXELS, "2");
+        UserActions::Type(display, DCloudDisplayProp::kDrawIncrement, "5");
+        UserActions::Type(display, DCloudDisplayProp::kPointPixels, "2");
         UserActions::Click(display, IDOK);
     });
-    UserActions::Click(dialog, IDC_CLOUD_DISPLAY_OPTIONS);
+    UserActions::Click(dialog, DCloudProp::kDisplayOptions);
     EXPECT_EQ(document.m_pCloudDisplayProps->GetStride(), 5u);
     EXPECT_EQ(document.m_pCloudDisplayProps->GetPointSize(), 2u);
     UserActions::Click(dialog, IDCANCEL);
@@ -82,13 +92,13 @@ TEST(CloudDialogs, DisplayOptionsRefuseValuesOutOfRange)
     platform::ScriptedUiHost host;
     CloudDisplayProps props;
     host.AnswerModal<DCloudDisplayProp>([](DCloudDisplayProp& dialog) {
-        EXPECT_EQ(TextOf(dialog, IDC_CLOUD_DRAW_INCREMENT), CString("8"));
-        UserActions::Type(dialog, IDC_CLOUD_DRAW_INCREMENT, "0");
+        EXPECT_EQ(TextOf(dialog, DCloudDisplayProp::kDrawIncrement), CString("8"));
+        UserActions::Type(dialog, DCloudDisplayProp::kDrawIncrement, "0");
         UserActions::Click(dialog, IDOK);
-        UserActions::Type(dialog, IDC_CLOUD_DRAW_INCREMENT, "2");
-        UserActions::Type(dialog, IDC_CLOUD_POINT_PIXELS, "1001");
+        UserActions::Type(dialog, DCloudDisplayProp::kDrawIncrement, "2");
+        UserActions::Type(dialog, DCloudDisplayProp::kPointPixels, "1001");
         UserActions::Click(dialog, IDOK);
-        UserActions::Type(dialog, IDC_CLOUD_POINT_PIXELS, "1000");
+        UserActions::Type(dialog, DCloudDisplayProp::kPointPixels, "1000");
         UserActions::Click(dialog, IDOK);
     });
     host.AnswerMessageBox(IDOK).AnswerMessageBox(IDOK);
@@ -97,7 +107,7 @@ TEST(CloudDialogs, DisplayOptionsRefuseValuesOutOfRange)
     EXPECT_EQ(props.GetPointSize(), 1000u);
 
     host.AnswerModal<DCloudDisplayProp>([](DCloudDisplayProp& dialog) {
-        UserActions::Type(dialog, IDC_CLOUD_DRAW_INCREMENT, "7");
+        UserActions::Type(dialog, DCloudDisplayProp::kDrawIncrement, "7");
         UserActions::Click(dialog, IDCANCEL);
     });
     EXPECT_FALSE(props.Edit());
@@ -111,15 +121,15 @@ TEST(CloudDialogs, ThinningNoLimitsAndModes)
     CloudThinner thinner;
     thinner.SetNoThinning();
     host.AnswerModal<DCloudThinnerProps>([](DCloudThinnerProps& dialog) {
-        EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_THIN_NO_LIMITS), 1u);
-        EXPECT_FALSE(UserActions::Control(dialog, IDC_THIN_MINIMUM).IsWindowEnabled());
-        UserActions::Click(dialog, IDC_THIN_NO_LIMITS);
-        EXPECT_EQ(TextOf(dialog, IDC_THIN_MINIMUM), CString("100"));
-        EXPECT_EQ(TextOf(dialog, IDC_THIN_MAXIMUM), CString("20000"));
-        EXPECT_TRUE(UserActions::Control(dialog, IDC_THIN_MAXIMUM).IsWindowEnabled());
-        UserActions::Click(dialog, IDC_THIN_RANDOM);
-        UserActions::Type(dialog, IDC_THIN_INCREMENT, "3");
-        UserActions::Click(dialog, IDOK);
+        EXPECT_EQ(dialog.IsDlgButtonChecked(DCloudThinnerProps::kNoLimits), 1u);
+        EXPECT_FALSE(UserActions::Control(dialog, DCloudThinnerProps::kMinimum).IsWindowEnabled());
+        UserActions::Click(dialog, DCloudThinnerProps::kNoLimits);
+        EXPECT_EQ(TextOf(dialog, DCloudThinnerProps::kMinimum), CString("100"));
+        EXPECT_EQ(TextOf(dialog, DCloudThinnerProps::kMaximum), CString("20000"));
+        EXPECT_TRUE(UserActions::Control(dialog, DCloudThinnerProps::kMaximum).IsWindowEnabled());
+        UserActions::Click(dialog, DCloudThinnerProps::kRandom);
+        UserActions::Type(dialog, DCloudThinnerProps::kIncrement, "3");
+        UserActions::Click(dialog, DCloudThinnerProps::kOk);
     });
     DCloudThinnerProps dialog(thinner);
     EXPECT_EQ(dialog.DoModal(), IDOK);
@@ -129,7 +139,7 @@ TEST(CloudDialogs, ThinningNoLimitsAndModes)
     EXPECT_EQ(thinner.m_nMaximum, 20000u);
 
     host.AnswerModal<DCloudThinnerProps>([](DCloudThinnerProps& d) {
-        UserActions::Click(d, IDC_THIN_EVERY_NTH);
+        UserActions::Click(d, DCloudThinnerProps::kEveryNth);
         UserActions::Click(d, IDCANCEL);
     });
     DCloudThinnerProps cancelled(thinner);

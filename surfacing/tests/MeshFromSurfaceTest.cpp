@@ -209,6 +209,28 @@ TEST_F(MeshFromSurface, AFaceMeshTakesItsDeviationsFromTheMeasuredSurface)
     }());
 }
 
+TEST_F(MeshFromSurface, AFaceMeshThatIsNotMadeIsReportedAndLeavesNoFaceCopy)
+{
+    auto* measured = new Container;
+    measured->SetName("M");
+    Objects().Add(measured);
+    for (int a = 0; a < 12; ++a) {
+        const double angle = a * 30.0 * DTR;
+        measured->AddTarget(Vector(1 + 5.5 * std::cos(angle), 2 + 5.5 * std::sin(angle), 1.0 * (a % 4)), "Q", 0.0);
+    }
+    const int before = int(Objects().GetSize());
+    host.AnswerModal<DTessOptions>([](DTessOptions& dialog) { UserActions::Click(dialog, IDCANCEL); });
+    host.AnswerMessageBox(IDOK, "Error generating faceted representation.");
+    doc.m_pSelection->Clear();
+    doc.m_pSelection->facePicks = {{tube, 0}};
+    for (int i = 0; i < 12; ++i)
+        doc.m_pSelection->pointPicks.Add(TargetRef(measured->GetRef(), TargetIndex(i)));
+    EXPECT_EQ(doc.DeviationMeshFromFace(), 0);
+    host.VerifyAllAnswersUsed();
+    EXPECT_EQ(int(Objects().GetSize()), before) << "the face copy is taken out again";
+    EXPECT_TRUE(Meshes().empty());
+}
+
 TEST_F(MeshFromSurface, ASharedProbeOffsetCorrectsTheDeviationsAndMixedOffsetsAreIgnored)
 {
     // Probe centres on radius 5.5: with one probe radius r the surface touched lies 0.5 - r from the

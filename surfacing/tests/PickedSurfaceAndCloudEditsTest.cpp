@@ -146,6 +146,7 @@ TEST_F(PickedSurfaceAndCloudEdits, ARepeatedFaceIsRemovedAfterYesAndKeptAfterNo)
     model->SetFaceId(0, 11);
     model->SetFaceId(1, 12);
     model->SetFaceId(2, 13);
+    model->SetTolerance(0.003);
     surface->SetBrep(model.release());
     Objects().Add(surface);
     doc.m_pSelection->SetSelectedRefAt(0, surface->GetRef());
@@ -165,6 +166,7 @@ TEST_F(PickedSurfaceAndCloudEdits, ARepeatedFaceIsRemovedAfterYesAndKeptAfterNo)
     ASSERT_EQ(kept.GetFaceCount(), 2);
     EXPECT_EQ(kept.GetFaceId(0), 11u);
     EXPECT_EQ(kept.GetFaceId(1), 12u);
+    EXPECT_DOUBLE_EQ(kept.GetTolerance(), 0.003) << "the surface keeps its tolerance";
 }
 
 // Three square faces along X, at heights 0, 0.05 and 0.1 above the surface's origin, which stands

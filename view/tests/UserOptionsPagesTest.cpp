@@ -239,8 +239,8 @@ TEST_F(UserOptionsPages, AnalysisPageStoresItsChoicesAndTheThinningCopy)
     Doc().SetMeasurementUseMode(1);
     auto editThinning = [&](CWnd& page) {
         host.AnswerModal<DCloudThinnerProps>([&](DCloudThinnerProps& dialog) {
-            UserActions::Type(dialog, IDC_THIN_INCREMENT, "9");
-            UserActions::Click(dialog, IDOK);
+            UserActions::Type(dialog, DCloudThinnerProps::kIncrement, "9");
+            UserActions::Click(dialog, DCloudThinnerProps::kOk);
         });
         UserActions::Click(page, IDC_ANALYSIS_CLOUD_THINNING);
     };

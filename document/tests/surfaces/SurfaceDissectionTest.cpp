@@ -94,6 +94,7 @@ protected:
 
 TEST_F(SurfaceDissection, EveryFaceOfAPickedSurfaceBecomesASurfaceOnItsPlacement)
 {
+    hood->GetBrep()->SetTolerance(0.0025);
     doc.m_pSelection->Clear();
     doc.m_pSelection->SetSelectedRefAt(0, hood->GetRef());
     ASSERT_TRUE(Run("CTDoc::OnConstructSurfaceByDissectingSurfacesEntireSurface",
@@ -106,6 +107,8 @@ TEST_F(SurfaceDissection, EveryFaceOfAPickedSurfaceBecomesASurfaceOnItsPlacement
     EXPECT_LT(first->GetTransform().GetTranslation().Distance(Vector(0, 0, 5)), 1e-12);
     ASSERT_EQ(first->GetNoteLines().GetSize(), 1);
     EXPECT_EQ(first->GetNoteLines()[0], "Surface From Dissection of Hood");
+    for (const char* name : {"Hood-Surf-0", "Hood-Surf-1"})
+        EXPECT_DOUBLE_EQ(Named(name)->GetBrep()->GetTolerance(), 0.0025) << "the source's tolerance: " << name;
 }
 
 TEST_F(SurfaceDissection, PickedFacesAreNumberedInPickOrderAndLeaveTheSourceVisible)

@@ -133,6 +133,21 @@ protected:
     bool groupShown = false;
 };
 
+TEST_F(SurfaceHoles, AHoleDiameterThatIsNoFiniteNumberKeepsTheDialogOpen)
+{
+    TrimmedSurf& plate = AddSurface(sample::PlateWithHoles(1), "Plate");
+    host.AnswerModal<DPointsFromSurfaceArcs>([this](DPointsFromSurfaceArcs& box) {
+        UserActions::Type(box, DPointsFromSurfaceArcs::kMaxDiameter, "inf");
+        host.AnswerMessageBox(IDOK, "Please enter a number.");
+        UserActions::Click(box, IDOK);
+        EXPECT_FALSE(box.HasEnded());
+        UserActions::Click(box, IDCANCEL);
+    });
+    ASSERT_TRUE(Run("CTDoc::OnConstructCirclesFromCADSurfaces", SelectionMode::None, {&plate}));
+    host.VerifyAllAnswersUsed();
+    EXPECT_TRUE(All<Circle>().empty());
+}
+
 TEST_F(SurfaceHoles, CirclesOfTheHolesInTheDiameterRangeWithTheHolesNames)
 {
     TrimmedSurf& first = AddSurface(sample::PlateWithHoles(2), "Plate");

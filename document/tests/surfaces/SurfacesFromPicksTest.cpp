@@ -261,10 +261,12 @@ TEST_F(SurfacesFromPicks, APickedFaceIsBentThroughTheMeasuredPoints)
     // Nine points are too few.
     ASSERT_TRUE(run(9));
     ASSERT_EQ(Surfaces().size(), 1u);
+    hood->GetBrep()->SetTolerance(0.004);
     ASSERT_TRUE(run(points.size()));
     ASSERT_EQ(Surfaces().size(), 2u);
     TrimmedSurf& morphed = *Surfaces().back();
     EXPECT_EQ(morphed.GetName(), "Hood-Morphed");
+    EXPECT_DOUBLE_EQ(morphed.GetBrep()->GetTolerance(), 0.004) << "the nominal surface's tolerance";
     for (const Vector& point : points) {
         Vector projected, normal;
         ASSERT_TRUE(morphed.ProjectPoint(point, projected, normal));
