@@ -113,7 +113,7 @@ bool CCylinderConcentricitySupport::GetConcentricityData(IGDTConcentricity* tole
         return CFittingGDT().ComputeSectionCentres(tolerance, evaluator, comparison, points, value + bonus, values) &&
                ok;
     CPoint first, second;
-    if (m_owner.GetDatumAxisExtent(first, second)) {
+    if (m_owner.GetAxisExtent(m_owner.GetActualCylinder(), false, first, second)) {
         const CTransform frame1 = evaluator->GetFrame1();
         points.push_back(first.InverseTransform(frame1));
         points.push_back(second.InverseTransform(frame1));

@@ -2,19 +2,12 @@
 
 #include "gdtengine/features/RunoutSymmetrySupport.h"
 #include "gdtengine/features/CylinderFeature.h"
-#include "gdtengine/model/Constructions.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace GDTAnalysis
 {
-
-namespace
-{
-
-
-} // namespace
 
 bool CCylinderSymmetrySupport::QueryInterface(int id, void** out)
 {
@@ -88,24 +81,18 @@ bool CCylinderSymmetrySupport::Evaluate(IGDTAnnotation* annotation)
 bool CCylinderSymmetrySupport::GetSymmetryData(IGDTSymmetry* tolerance, std::vector<std::vector<CCompPt>>& lists,
                                                std::vector<double>& zones)
 {
-    CPoint first, second;
-    double bonus = 0.0;
-    if (!tolerance || !m_owner.GetDatumAxisExtent(first, second) ||
-        !m_owner.GetBonusTolerance(tolerance->GetMaterialCondition(), &bonus, false, 0.0))
+    CPoint actual1, actual2, nominal1, nominal2;
+    if (!tolerance || !m_owner.GetAxisExtent(m_owner.GetActualCylinder(), false, actual1, actual2) ||
+        !m_owner.GetAxisExtent(m_owner.GetNominalCylinder(), false, nominal1, nominal2))
         return false;
-    const CLine nominalAxis = m_owner.GetNominalCylinder().GetAxisLine();
-    std::vector<CCompPt> ends;
-    for (const CPoint& end : {first, second}) {
-        const PointList foot = ProjectPointOnLine(end, nominalAxis);
-        if (foot.empty())
-            return false;
-        ends.emplace_back(end, CUnitVector(), foot.front(), CUnitVector());
-    }
+    lists.push_back({CCompPt(actual1, CUnitVector(), nominal1, CUnitVector()),
+                     CCompPt(actual2, CUnitVector(), nominal2, CUnitVector())});
+    double bonus = 0.0;
+    const bool ok = m_owner.GetBonusTolerance(tolerance->GetMaterialCondition(), &bonus, false, 0.0);
     double zone = tolerance->GetTolerance() + bonus;
     if (tolerance->UsesMaximumTolerance())
         zone = std::min(zone, tolerance->GetMaximumTolerance());
-    lists.push_back(ends);
     zones.push_back(zone);
-    return true;
+    return ok;
 }
 } // namespace GDTAnalysis
