@@ -132,6 +132,10 @@ public:
     // flag, or forcePlanes); else the feet of the outermost points (GetPointExtent); else the axis
     // point twice. False while the actual cylinder is invalid.
     bool GetAxisExtent(const CCylinder& cylinder, bool forcePlanes, CPoint& p1, CPoint& p2);
+    // The actual axis segment a zone covers; a projected zone runs from the first end of the
+    // segment between the bounding planes `height` beyond it (the first segment stays when there
+    // is none).
+    bool GetAxisSegment(bool projected, double height, CPoint& p1, CPoint& p2);
     // The feet on `cylinder`'s axis of the comparison points furthest along it (p1) and against it.
     bool GetPointExtent(const CCylinder& cylinder, CPoint& p1, CPoint& p2);
     // The nominal diameter; error 9 without a nominal cylinder.

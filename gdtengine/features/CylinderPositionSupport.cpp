@@ -3,6 +3,7 @@
 #include "gdtengine/datums/DatumEvaluator.h"
 #include "gdtengine/evaluation/FittingGDT.h"
 #include "gdtengine/features/CylinderFeature.h"
+#include "gdtengine/features/ToleranceWithBonus.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/tolerances/PositionTolerance.h"
 
@@ -70,24 +71,7 @@ bool CCylinderPositionSupport::Evaluate(IGDTAnnotation* annotation)
 
 bool CCylinderPositionSupport::AxisSegment(IGDTPosition& tolerance, CPoint& first, CPoint& second)
 {
-    if (!m_owner.GetDatumAxisExtent(first, second))
-        return false;
-    if (tolerance.IsProjectedZone()) {
-        const CUnitVector u(second, first);
-        second = first;
-        first = first + u * tolerance.GetProjectedZoneHeight();
-    }
-    return true;
-}
-
-bool CCylinderPositionSupport::TotalTolerance(IGDTPosition& tolerance, double& total)
-{
-    double bonus = 0.0;
-    const bool found = m_owner.GetBonusTolerance(tolerance.GetMaterialCondition(), &bonus, false, 0.0);
-    total = tolerance.GetTolerance() + bonus;
-    if (tolerance.HasMaxTolerance() && tolerance.GetMaxTolerance() < total)
-        total = tolerance.GetMaxTolerance();
-    return found;
+    return m_owner.GetAxisSegment(tolerance.IsProjectedZone(), tolerance.GetProjectedZoneHeight(), first, second);
 }
 
 bool CCylinderPositionSupport::GetCylindricalZoneData(IGDTPosition* tolerance, CDatumEvaluator* evaluator,
@@ -106,7 +90,7 @@ bool CCylinderPositionSupport::GetCylindricalZoneData(IGDTPosition* tolerance, C
     firstEnds.push_back(first.InverseTransform(frame1));
     secondEnds.push_back(second.InverseTransform(frame1));
     double total = 0.0;
-    const bool found = TotalTolerance(*tolerance, total);
+    const bool found = ToleranceWithBonus(m_owner, *tolerance, total);
     tolerances.push_back(total);
     features.push_back(&m_owner);
     return found;
@@ -130,7 +114,7 @@ bool CCylinderPositionSupport::GetPlanarZoneData(IGDTPosition* tolerance, CDatum
     pointsC.push_back(second.InverseTransform(frame1));
     pointsD.push_back(second.InverseTransform(frame1));
     double total = 0.0;
-    const bool found = TotalTolerance(*tolerance, total);
+    const bool found = ToleranceWithBonus(m_owner, *tolerance, total);
     tolerances.push_back(total);
     features.push_back(&m_owner);
     return found;

@@ -79,6 +79,18 @@ bool CGDTCylinder::GetPointExtent(const CCylinder& cylinder, CPoint& p1, CPoint&
     return true;
 }
 
+bool CGDTCylinder::GetAxisSegment(bool projected, double height, CPoint& p1, CPoint& p2)
+{
+    if (!GetAxisExtent(GetActualCylinder(), false, p1, p2))
+        return false;
+    CPoint start, end;
+    if (projected && GetAxisExtent(GetActualCylinder(), true, start, end)) {
+        p1 = start + CUnitVector(end, start) * height;
+        p2 = start;
+    }
+    return true;
+}
+
 bool CGDTCylinder::GetDatumAxisExtent(CPoint& first, CPoint& second)
 {
     if (GetAxisExtent(GetActualCylinder(), false, first, second))
