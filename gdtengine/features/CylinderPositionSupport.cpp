@@ -4,6 +4,7 @@
 #include "gdtengine/evaluation/FittingGDT.h"
 #include "gdtengine/features/CylinderFeature.h"
 #include "gdtengine/features/ToleranceWithBonus.h"
+#include "gdtengine/model/ErrorCodes.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/tolerances/PositionTolerance.h"
 
@@ -33,21 +34,16 @@ bool CCylinderPositionSupport::Check(IGDTAnnotation* annotation)
     IGDTPosition* tolerance = AsPosition(annotation);
     if (!tolerance)
         return false;
-    const bool datums = tolerance->CheckDatums(false);
-    const bool notDatum = tolerance->CheckNotDatum(&m_owner);
-    if (tolerance->GetZoneType() == 2) {
-        GetErrorList()->emplace_back(26, m_owner.GetName());
-        return false;
-    }
-    if (tolerance->GetZoneType() == 1 && tolerance->GetZoneDirection().Length() == 0.0) {
-        GetErrorList()->emplace_back(109, tolerance->GetName());
-        return false;
-    }
-    const int condition = tolerance->GetMaterialCondition();
-    double size = 0.0;
-    const bool sizes = (condition != 1 && condition != 2) ||
-                       (condition == 1 ? m_owner.GetMMCSize(size) : m_owner.GetLMCSize(size));
-    return datums && notDatum && sizes;
+    bool result = tolerance->CheckDatums(false);
+    result = tolerance->CheckNotDatum(&m_owner) && result;
+    if (tolerance->GetZoneType() == 2)
+        result = Refuse(26, m_owner);
+    // A composite position (it serves that Check too) needs no direction of its own here.
+    void* composite = nullptr;
+    if (tolerance->GetZoneType() == 1 && tolerance->GetZoneDirection().Length() == 0.0 &&
+        !tolerance->QueryInterface(GDTIds::CompositePositionType, &composite))
+        result = Refuse(109, *tolerance);
+    return HasMaterialConditionSize(m_owner, tolerance->GetMaterialCondition()) && result;
 }
 
 bool CCylinderPositionSupport::Evaluate(IGDTAnnotation* annotation)

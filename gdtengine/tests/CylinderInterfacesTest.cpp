@@ -2,6 +2,9 @@
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/InterfaceIds.h"
 #include "gdtengine/tolerances/FormTolerances.h"
+#include "gdtengine/tolerances/PositionTolerance.h"
+
+#include "ReportedErrors.h"
 
 #include <gtest/gtest.h>
 
@@ -125,5 +128,38 @@ TEST_F(CylinderInterfaces, SupportsThatNeedNoGeometry)
     // A size check needs a size tolerance.
     for (int id : {3002, 3003})
         EXPECT_FALSE(Aspect<ISupportGDTBase>(id)->Check(&flatness)) << id;
+}
+
+// A cylinder has no spherical position zone (26, naming the cylinder); a planar zone needs a
+// direction (109, naming the tolerance) only for a plain position; every test is made.
+TEST_F(CylinderInterfaces, PositionZonesACylinderCanTake)
+{
+    cylinder.SetName("BORE");
+    cylinder.SetNominalCylinder(CCylinder(CPoint(0, 0, 0), CVector(0, 0, 1), 5.0));
+    CGDTPosition position;
+    CGDTCompositePosition composite;
+    position.SetName("POS");
+    composite.SetName("CPOS");
+    struct Case
+    {
+        IGDTPosition* tolerance;
+        int zone;
+        std::vector<int> codes;
+    } cases[] = {
+        {&position, 2, {26}}, {&composite, 2, {26}}, {&position, 1, {109}}, {&composite, 1, {}},
+        {&position, 0, {}},
+    };
+    for (const Case& c : cases) {
+        c.tolerance->SetZoneType(c.zone);
+        c.tolerance->SetZoneDirection(CVector());
+        c.tolerance->SetFeature(&cylinder);
+        EXPECT_EQ(c.tolerance->Validate(), c.codes.empty()) << c.tolerance->GetName().GetBuffer() << c.zone;
+        EXPECT_EQ(Codes(), c.codes) << c.tolerance->GetName().GetBuffer() << c.zone;
+    }
+    // A spherical zone at MMC without a size tolerance is refused for both reasons.
+    position.SetZoneType(2);
+    position.SetMaterialCondition(1);
+    EXPECT_FALSE(position.Validate());
+    EXPECT_EQ(Codes(), (std::vector<int>{26, 18}));
 }
 } // namespace

@@ -105,6 +105,25 @@ TEST(CylinderReductions, TheAxisSegment)
         EXPECT_NEAR(constructed[0].GetZ(), c.z1, 1e-12) << c.what;
     }
 
+    // A projected zone starts where the axis leaves the first bounding plane and runs its height
+    // beyond, away from the second; without planes it starts at the first measured end.
+    CGDTCylinder bore;
+    bore.SetActualCylinder(CCylinder(CPoint(0, 0, 0), CVector(0, 0, 1), 5.0));
+    bore.SetComparisonPoints({CCompPt(CPoint(5, 0, 4), CVector(1, 0, 0), CPoint(5, 0, 4), CVector(1, 0, 0)),
+                              CCompPt(CPoint(-5, 0, 9), CVector(-1, 0, 0), CPoint(-5, 0, 9), CVector(-1, 0, 0))});
+    CPoint z1, z2;
+    ASSERT_TRUE(bore.GetAxisSegment(true, 30.0, z1, z2));
+    EXPECT_NEAR(z1.GetZ(), 39.0, 1e-12);
+    EXPECT_NEAR(z2.GetZ(), 9.0, 1e-12);
+    bore.SetNominalBoundingPlane1(nominalLow);
+    bore.SetNominalBoundingPlane2(nominalHigh);
+    ASSERT_TRUE(bore.GetAxisSegment(true, 30.0, z1, z2));
+    EXPECT_NEAR(z1.GetZ(), -29.0, 1e-12);
+    EXPECT_NEAR(z2.GetZ(), 1.0, 1e-12);
+    ASSERT_TRUE(bore.GetAxisSegment(false, 30.0, z1, z2));
+    EXPECT_NEAR(z1.GetZ(), 9.0, 1e-12);
+    EXPECT_NEAR(z2.GetZ(), 4.0, 1e-12);
+
     // The nominal cylinder's segment needs a fitted feature, and takes the nominal axis.
     CGDTCylinder pin;
     pin.SetNominalCylinder(CCylinder(CPoint(0, 0, 0), CVector(0, 0, 1), 5.0));
