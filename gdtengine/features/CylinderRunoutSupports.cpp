@@ -56,7 +56,7 @@ bool CCylinderCircularRunoutSupport::Prepare(IGDTAnnotation* annotation, int, in
 
 bool CCylinderCircularRunoutSupport::Evaluate(IGDTAnnotation* annotation)
 {
-    return EvaluateRunoutOn(m_owner, AsCircularRunout(annotation),
+    return EvaluateOnComparisonPoints(m_owner, AsCircularRunout(annotation),
                       [](CFittingGDT& fitting, IGDTCircularRunout* t, const std::vector<IGDTFeature*>& features) {
                           return fitting.EvaluateCircularRunout(t, features);
                       });
@@ -94,7 +94,7 @@ bool CCylinderTotalRunoutSupport::Prepare(IGDTAnnotation* annotation, int, int b
 
 bool CCylinderTotalRunoutSupport::Evaluate(IGDTAnnotation* annotation)
 {
-    return EvaluateRunoutOn(m_owner, AsTotalRunout(annotation),
+    return EvaluateOnComparisonPoints(m_owner, AsTotalRunout(annotation),
                       [](CFittingGDT& fitting, IGDTTotalRunout* t, const std::vector<IGDTFeature*>& features) {
                           return fitting.EvaluateTotalRunout(t, features);
                       });

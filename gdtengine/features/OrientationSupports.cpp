@@ -21,7 +21,6 @@ constexpr int MaterialConditionOnPlane = 50;
 constexpr int TangentPlaneNotPlanar = 110;
 constexpr int NotParallel = 124;
 constexpr int NotPerpendicular = 125;
-constexpr double SineOneDegree = 0.01745240643728351;
 
 IGDTOrientation* AsOrientation(IGDTAnnotation* tolerance)
 {

@@ -54,7 +54,7 @@ bool CPlaneCircularRunoutSupport::Prepare(IGDTAnnotation* annotation, int, int b
 
 bool CPlaneCircularRunoutSupport::Evaluate(IGDTAnnotation* annotation)
 {
-    return EvaluateRunoutOn(m_owner, AsCircularRunout(annotation),
+    return EvaluateOnComparisonPoints(m_owner, AsCircularRunout(annotation),
                       [](CFittingGDT& fitting, IGDTCircularRunout* t, const std::vector<IGDTFeature*>& features) {
                           return fitting.EvaluateCircularRunout(t, features);
                       });
@@ -92,7 +92,7 @@ bool CPlaneTotalRunoutSupport::Prepare(IGDTAnnotation* annotation, int, int b)
 
 bool CPlaneTotalRunoutSupport::Evaluate(IGDTAnnotation* annotation)
 {
-    return EvaluateRunoutOn(m_owner, AsTotalRunout(annotation),
+    return EvaluateOnComparisonPoints(m_owner, AsTotalRunout(annotation),
                       [](CFittingGDT& fitting, IGDTTotalRunout* t, const std::vector<IGDTFeature*>& features) {
                           return fitting.EvaluateTotalRunout(t, features);
                       });

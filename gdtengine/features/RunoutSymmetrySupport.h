@@ -53,10 +53,10 @@ inline bool CheckRunoutDatums(IGDTWithDatums& tolerance, int modifierError)
     return datums;
 }
 
-// Solves the feature when it has no actual geometry, then runs the body on it when it has
-// comparison points (error 4 otherwise); a failure leaves status 3.
+// A runout or symmetry on one feature: solves it when it has no actual geometry, then runs the
+// body on it when it has comparison points (error 4 otherwise); a failure leaves status 3.
 template <class Feature, class Tolerance, class Body>
-bool EvaluateRunoutOn(Feature& feature, Tolerance* tolerance, Body body)
+bool EvaluateOnComparisonPoints(Feature& feature, Tolerance* tolerance, Body body)
 {
     if (!tolerance)
         return false;
