@@ -113,6 +113,9 @@ template <int ToleranceType> bool CPlaneOrientationSupport<ToleranceType>::Evalu
     }
     const CPlane actual = plane.GetActualPlane();
     std::vector<CPoint> points = MeasuredPoints(plane.GetComparisonPoints());
+    // Without measured points the face is judged on the corners of its extent.
+    if (points.empty())
+        plane.ConstructPoints(true, points);
     if (tolerance->IsTangentPlane()) {
         const CVector n = actual.GetNormal();
         for (CPoint& p : points)
