@@ -116,6 +116,13 @@ TEST_F(Symmetry, RefusedSetUps)
     symmetry.SetPrimaryDatums({}, {});
     EXPECT_FALSE(symmetry.Validate());
     EXPECT_EQ(Codes(), std::vector<int>{22});
+    // Every fault of the set-up is reported.
+    symmetry.SetZoneDirection(CUnitVector());
+    symmetry.SetMaterialCondition(2);
+    EXPECT_FALSE(symmetry.Validate());
+    EXPECT_EQ(Codes(), (std::vector<int>{22, 85, 50}));
+    symmetry.SetZoneDirection(CUnitVector(1, 0, 0));
+    symmetry.SetMaterialCondition(0);
 
     // A face off the datum plane is not coincident with it.
     symmetry.SetPrimaryDatums({&label}, {0});
