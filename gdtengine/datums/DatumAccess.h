@@ -75,7 +75,7 @@ inline CLine RefitAxis(IGDTObject* datum, const CVector& direction)
     if (auto* axis = PatternMembers::Answer<ISupportDatumLine>(datum, GDTIds::DatumLine))
         line = axis->FitActualAxisWithDirection(direction);
     else if (auto* pattern = DatumPatternOf(datum))
-        line = pattern->FitActualAxisWithDirection(direction);
+        line = pattern->GetDatumAxisAlong(direction);
     return CLine(line.GetPoint(), line.GetDirection());
 }
 
@@ -85,7 +85,7 @@ inline CPlane RefitPlaneWithNormal(IGDTObject* datum, const CPlane& first, const
     if (auto* face = PatternMembers::Answer<ISupportDatumPlane>(datum, GDTIds::DatumPlane))
         return face->FitActualPlaneWithNormal(first, second, a, b);
     if (auto* pattern = DatumPatternOf(datum))
-        return pattern->FitActualPlaneWithNormal(first, second, a, b);
+        return pattern->GetActualDatumPlaneAcross(a, b);
     return CPlane();
 }
 
@@ -94,7 +94,7 @@ inline CPlane RefitPlaneParallelTo(IGDTObject* datum, const CPlane& plane, const
     if (auto* face = PatternMembers::Answer<ISupportDatumPlane>(datum, GDTIds::DatumPlane))
         return face->FitActualPlaneParallelTo(plane, w);
     if (auto* pattern = DatumPatternOf(datum))
-        return pattern->FitActualPlaneParallelTo(plane, w);
+        return pattern->GetActualDatumPlaneAlong(w);
     return CPlane();
 }
 

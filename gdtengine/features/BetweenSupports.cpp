@@ -60,23 +60,9 @@ bool BetweenPointsOf(CGDTPlane& plane, int side, std::vector<CPoint>& points)
     return true;
 }
 
-// The ends of the axis where they are known (the measured ends need comparison points), else
-// its point.
 bool BetweenPointsOf(CGDTCylinder& cylinder, int side, std::vector<CPoint>& points)
 {
-    CPoint first, second;
-    if (side == 1 && cylinder.GetDatumAxisExtent(first, second)) {
-        points.push_back(first);
-        points.push_back(second);
-        return true;
-    }
-    if (side != 1)
-        return cylinder.ConstructPoints(false, points);
-    CBetweenGeometry geometry;
-    if (!BetweenGeometryOf(cylinder, side, geometry))
-        return false;
-    points.push_back(geometry.point);
-    return true;
+    return cylinder.ConstructPoints(side == 1, points);
 }
 
 bool BetweenPointsOf(CGDTCircle& circle, int side, std::vector<CPoint>& points)

@@ -4,6 +4,7 @@
 #include "gdtengine/evaluation/FittingGDT.h"
 #include "gdtengine/features/CircleFeature.h"
 #include "gdtengine/features/FeatureSupport.h"
+#include "gdtengine/features/ToleranceWithBonus.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/tolerances/PositionTolerance.h"
 
@@ -83,16 +84,6 @@ bool CCirclePositionSupport::CentreSegment(IGDTPosition& tolerance, CPoint& firs
     return true;
 }
 
-bool CCirclePositionSupport::TotalTolerance(IGDTPosition& tolerance, double& total)
-{
-    double bonus = 0.0;
-    const bool found = m_owner.GetBonusTolerance(tolerance.GetMaterialCondition(), &bonus, false, 0.0);
-    total = tolerance.GetTolerance() + bonus;
-    if (tolerance.HasMaxTolerance() && tolerance.GetMaxTolerance() < total)
-        total = tolerance.GetMaxTolerance();
-    return found;
-}
-
 bool CCirclePositionSupport::GetCylindricalZoneData(IGDTPosition* tolerance, CDatumEvaluator* evaluator,
                                                     std::vector<IGDTFeature*>& features,
                                                     std::vector<CPoint>& axisPoints, std::vector<CVector>& directions,
@@ -109,7 +100,7 @@ bool CCirclePositionSupport::GetCylindricalZoneData(IGDTPosition* tolerance, CDa
     firstEnds.push_back(first.InverseTransform(frame1));
     secondEnds.push_back(second.InverseTransform(frame1));
     double total = 0.0;
-    const bool found = TotalTolerance(*tolerance, total);
+    const bool found = ToleranceWithBonus(m_owner, *tolerance, total);
     tolerances.push_back(total);
     features.push_back(&m_owner);
     return found;
@@ -133,7 +124,7 @@ bool CCirclePositionSupport::GetPlanarZoneData(IGDTPosition* tolerance, CDatumEv
     pointsC.push_back(second.InverseTransform(frame1));
     pointsD.push_back(second.InverseTransform(frame1));
     double total = 0.0;
-    const bool found = TotalTolerance(*tolerance, total);
+    const bool found = ToleranceWithBonus(m_owner, *tolerance, total);
     tolerances.push_back(total);
     features.push_back(&m_owner);
     return found;

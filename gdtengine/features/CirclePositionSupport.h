@@ -49,8 +49,6 @@ private:
     // The measured centre twice; with a projected zone the point the projection height above it
     // along the measured normal, then the centre.
     bool CentreSegment(IGDTPosition& tolerance, CPoint& first, CPoint& second);
-    // The tolerance with the bonus of its material condition, capped by its maximum tolerance.
-    bool TotalTolerance(IGDTPosition& tolerance, double& total);
 
     CGDTCircle& m_owner;
 };

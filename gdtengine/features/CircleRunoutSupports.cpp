@@ -12,25 +12,6 @@ namespace
 {
 constexpr int RunoutNotCoaxial = 137;
 
-// Solves the circle when needed, then runs the body on its comparison points; error 4 without
-// any. A failure leaves status 3.
-template <class Tolerance, class Body> bool EvaluateCircleRunout(CGDTCircle& circle, Tolerance* tolerance, Body body)
-{
-    if (!tolerance)
-        return false;
-    if (!circle.GetActualCircle().IsValid())
-        circle.Solve();
-    if (circle.GetComparisonPoints().empty()) {
-        GetErrorList()->emplace_back(ErrorCodes::InvalidPointDistributionForTolerance, tolerance->GetName());
-        tolerance->SetStatus(3);
-        return false;
-    }
-    CFittingGDT fitting;
-    if (body(fitting, tolerance, std::vector<IGDTFeature*>{&circle}))
-        return true;
-    MarkFailedEvaluation(*tolerance);
-    return false;
-}
 } // namespace
 
 bool CircleOnDatumAxis(CGDTCircle& circle, IGDTWithDatums& tolerance, int checkAlignment, int incomplete,
@@ -64,7 +45,7 @@ bool CCircleCircularRunoutSupport::Prepare(IGDTAnnotation* annotation, int, int 
 
 bool CCircleCircularRunoutSupport::Evaluate(IGDTAnnotation* annotation)
 {
-    return EvaluateCircleRunout(m_owner, AsCircularRunout(annotation),
+    return EvaluateOnComparisonPoints(m_owner, AsCircularRunout(annotation),
                                 [](CFittingGDT& fitting, IGDTCircularRunout* t, const std::vector<IGDTFeature*>& f) {
                                     return fitting.EvaluateCircularRunout(t, f);
                                 });
@@ -93,7 +74,7 @@ bool CCircleTotalRunoutSupport::Prepare(IGDTAnnotation* annotation, int, int b)
 
 bool CCircleTotalRunoutSupport::Evaluate(IGDTAnnotation* annotation)
 {
-    return EvaluateCircleRunout(m_owner, AsTotalRunout(annotation),
+    return EvaluateOnComparisonPoints(m_owner, AsTotalRunout(annotation),
                                 [](CFittingGDT& fitting, IGDTTotalRunout* t, const std::vector<IGDTFeature*>& f) {
                                     return fitting.EvaluateTotalRunout(t, f);
                                 });

@@ -26,7 +26,7 @@ bool CGDTCircle::MaterialSize(int condition, double& size)
     if (!nominal || GetSecondFlag())
         return nominal;
     double lower = 0.0, upper = 0.0;
-    if (!FindSizeLimits(*this, size, lower, upper))
+    if (!FindSizeLimits(SizeOf(), CompoundSizes::Members, lower, upper))
         return false;
     size = MaterialConditionSize(IsInternal(), condition, lower, upper);
     return true;

@@ -12,8 +12,6 @@ namespace GDTAnalysis
 namespace
 {
 constexpr int CircleNotASymmetryFeature = 74;
-// sin 1°: the normal lies in the datum plane.
-constexpr double CircleInPlaneSine = 0.01745240643728351;
 } // namespace
 
 bool CCircleSymmetrySupport::Check(IGDTAnnotation* annotation)
@@ -47,7 +45,7 @@ bool CCircleSymmetrySupport::Prepare(IGDTAnnotation* annotation, int a, int b)
     const CCircle nominal = m_owner.GetNominalCircle();
     if (!nominal.IsValid())
         return Refuse(ErrorCodes::SymmetryIncompleteDefinition, m_owner);
-    const bool inPlane = std::fabs(CUnitVector(nominal.GetNormal()).Dot(normal)) <= CircleInPlaneSine &&
+    const bool inPlane = std::fabs(CUnitVector(nominal.GetNormal()).Dot(normal)) <= SineOneDegree &&
                          CPlane(origin, normal).DistanceTo(nominal.GetCenter()) <= SupportLengthTolerance;
     return inPlane ? result : Refuse(ErrorCodes::NotOnDatumPlane, *tolerance);
 }

@@ -3,7 +3,8 @@
 #include "gdtengine/datums/DatumEvaluator.h"
 #include "gdtengine/evaluation/FittingGDT.h"
 #include "gdtengine/features/ClosedSlotFeature.h"
-#include "gdtengine/features/PositionZoneSize.h"
+#include "gdtengine/features/ToleranceWithBonus.h"
+#include "gdtengine/tolerances/PositionTolerance.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/ErrorCodes.h"
 #include "gdtengine/tolerances/ConcentricityTolerance.h"
@@ -86,7 +87,7 @@ bool CClosedSlotPositionSupport::GetCylindricalZoneData(IGDTPosition* tolerance,
     const CTransform f0 = evaluator->GetFrame0(), f1 = evaluator->GetFrame1();
     const CClosedSlot nominal = m_owner.GetNominalSlot();
     double size = 0.0;
-    const bool ok = PositionZoneSize(m_owner, *tolerance, size);
+    const bool ok = ToleranceWithBonus(m_owner, *tolerance, size);
     axisPoints.push_back(nominal.GetCenter().InverseTransform(f0));
     directions.push_back(CVector(nominal.GetNormal()).InverseTransform(f0));
     firstEnds.push_back(first.InverseTransform(f1));
@@ -108,7 +109,7 @@ bool CClosedSlotPositionSupport::GetPlanarZoneData(IGDTPosition* tolerance, CDat
         return false;
     const CTransform f0 = evaluator->GetFrame0(), f1 = evaluator->GetFrame1();
     double size = 0.0;
-    const bool ok = PositionZoneSize(m_owner, *tolerance, size);
+    const bool ok = ToleranceWithBonus(m_owner, *tolerance, size);
     features.push_back(&m_owner);
     points.push_back(m_owner.GetNominalSlot().GetCenter().InverseTransform(f0));
     directions.push_back(direction.InverseTransform(f0));

@@ -3,6 +3,7 @@
 #include "gdtengine/datums/DatumEvaluator.h"
 #include "gdtengine/evaluation/FittingGDT.h"
 #include "gdtengine/features/CylinderFeature.h"
+#include "gdtengine/features/ToleranceWithBonus.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/ErrorCodes.h"
 #include "gdtengine/tolerances/ConcentricityTolerance.h"
@@ -42,13 +43,7 @@ bool CCylinderConcentricitySupport::Check(IGDTAnnotation* annotation)
         return false;
     bool ok = tolerance->CheckDatums(true);
     ok = tolerance->CheckNotDatum(&m_owner) && ok;
-    const int condition = tolerance->GetMaterialCondition();
-    double size = 0.0;
-    if (condition == 1 && !m_owner.GetMMCSize(size))
-        ok = false;
-    if (condition == 2 && !m_owner.GetLMCSize(size))
-        ok = false;
-    return ok;
+    return HasMaterialConditionSize(m_owner, tolerance->GetMaterialCondition()) && ok;
 }
 
 bool CCylinderConcentricitySupport::Prepare(IGDTAnnotation* annotation, int a, int b)
@@ -99,26 +94,19 @@ bool CCylinderConcentricitySupport::GetConcentricityData(IGDTConcentricity* tole
 {
     if (!tolerance || !evaluator)
         return false;
-    double bonus = 0.0;
-    const bool ok = m_owner.GetBonusTolerance(tolerance->GetMaterialCondition(), &bonus, false, 0.0);
-    double value = tolerance->GetTolerance();
-    if (tolerance->HasMaxTolerance() && tolerance->GetMaxTolerance() < value + bonus) {
-        value = tolerance->GetMaxTolerance();
-        bonus = 0.0;
-    }
-    if (!ok)
+    double zone = 0.0;
+    if (!ToleranceWithBonus(m_owner, *tolerance, zone))
         return false;
     const std::vector<CCompPt> comparison = m_owner.GetComparisonPoints();
     if (!comparison.empty())
-        return CFittingGDT().ComputeSectionCentres(tolerance, evaluator, comparison, points, value + bonus, values) &&
-               ok;
+        return CFittingGDT().ComputeSectionCentres(tolerance, evaluator, comparison, points, zone, values);
     CPoint first, second;
-    if (m_owner.GetDatumAxisExtent(first, second)) {
+    if (m_owner.GetAxisExtent(m_owner.GetActualCylinder(), false, first, second)) {
         const CTransform frame1 = evaluator->GetFrame1();
         points.push_back(first.InverseTransform(frame1));
         points.push_back(second.InverseTransform(frame1));
-        values.insert(values.end(), 2, value + bonus);
+        values.insert(values.end(), 2, zone);
     }
-    return ok;
+    return true;
 }
 } // namespace GDTAnalysis

@@ -10,7 +10,7 @@ bool CGDTCylinder::ConstructPoints(bool actual, std::vector<CPoint>& out)
 {
     if (actual) {
         CPoint first, second;
-        if (!GetDatumAxisExtent(first, second)) {
+        if (!GetAxisExtent(GetActualCylinder(), false, first, second)) {
             GetErrorList()->emplace_back(ErrorCodes::FeatureNotEvaluated, GetName());
             return false;
         }

@@ -188,23 +188,6 @@ bool CGDTCylinder::QueryInterface(int id, void** out)
     }
 }
 
-bool CGDTCylinder::GetDatumAxisExtent(CPoint& first, CPoint& second)
-{
-    const CLine axis = GetActualCylinder().GetAxisLine();
-    const std::vector<CCompPt> points = GetComparisonPoints();
-    if (!axis.IsValid() || points.empty())
-        return false;
-    double low = HugeValue, high = -HugeValue;
-    for (const CCompPt& p : points) {
-        const double t = axis.GetDirection().Dot(CVector(axis.GetPoint(), p.GetPoint1()));
-        low = std::min(low, t);
-        high = std::max(high, t);
-    }
-    first = axis.GetPoint() + axis.GetDirection() * low;
-    second = axis.GetPoint() + axis.GetDirection() * high;
-    return true;
-}
-
 bool CGDTCylinder::GetNominalSize(double& size, int, double)
 {
     if (!GetNominalCylinder().IsValid()) {
@@ -226,7 +209,7 @@ void CGDTCylinder::Reset()
     SetFittedShape(NoShape);
     SetFitTypeUsed(0);
     SetComparisonPoints({});
-    static_cast<CStatistics&>(*this) = CStatistics();
+    ClearSpread();
 }
 
 void CGDTCylinder::RecordResiduals(const std::vector<CPoint>& points, const CCylinder& cylinder)

@@ -125,8 +125,19 @@ public:
     }
     void GetNominalDatumAxis(CLine& line) override { line = GetNominalCylinder().GetAxisLine(); }
     void GetActualDatumAxis(CLine& line) override { line = GetActualCylinder().GetAxisLine(); }
-    // The feet of the outermost comparison points on the actual axis.
+    // The axis segment of the actual cylinder, or its axis point when there is none.
     bool GetDatumAxisExtent(CPoint& first, CPoint& second) override;
+    // The segment the feature occupies on `cylinder`'s axis: between the actual bounding planes,
+    // else the nominal ones, when the measured points are not used (none, the use-bounding-planes
+    // flag, or forcePlanes); else the feet of the outermost points (GetPointExtent); else the axis
+    // point twice. False while the actual cylinder is invalid.
+    bool GetAxisExtent(const CCylinder& cylinder, bool forcePlanes, CPoint& p1, CPoint& p2);
+    // The actual axis segment a zone covers; a projected zone runs from the first end of the
+    // segment between the bounding planes `height` beyond it (the first segment stays when there
+    // is none).
+    bool GetAxisSegment(bool projected, double height, CPoint& p1, CPoint& p2);
+    // The feet on `cylinder`'s axis of the comparison points furthest along it (p1) and against it.
+    bool GetPointExtent(const CCylinder& cylinder, CPoint& p1, CPoint& p2);
     // The nominal diameter; error 9 without a nominal cylinder.
     bool GetNominalSize(double& size, int kind, double value) override;
     // From the size tolerance found on the cylinder or on its pattern: a hole's MMC size is its

@@ -3,6 +3,8 @@
 #include "gdtengine/datums/DatumEvaluator.h"
 #include "gdtengine/evaluation/FittingGDT.h"
 #include "gdtengine/features/CylinderFeature.h"
+#include "gdtengine/features/ToleranceWithBonus.h"
+#include "gdtengine/model/ErrorCodes.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/tolerances/PositionTolerance.h"
 
@@ -32,21 +34,16 @@ bool CCylinderPositionSupport::Check(IGDTAnnotation* annotation)
     IGDTPosition* tolerance = AsPosition(annotation);
     if (!tolerance)
         return false;
-    const bool datums = tolerance->CheckDatums(false);
-    const bool notDatum = tolerance->CheckNotDatum(&m_owner);
-    if (tolerance->GetZoneType() == 2) {
-        GetErrorList()->emplace_back(26, m_owner.GetName());
-        return false;
-    }
-    if (tolerance->GetZoneType() == 1 && tolerance->GetZoneDirection().Length() == 0.0) {
-        GetErrorList()->emplace_back(109, tolerance->GetName());
-        return false;
-    }
-    const int condition = tolerance->GetMaterialCondition();
-    double size = 0.0;
-    const bool sizes = (condition != 1 && condition != 2) ||
-                       (condition == 1 ? m_owner.GetMMCSize(size) : m_owner.GetLMCSize(size));
-    return datums && notDatum && sizes;
+    bool result = tolerance->CheckDatums(false);
+    result = tolerance->CheckNotDatum(&m_owner) && result;
+    if (tolerance->GetZoneType() == 2)
+        result = Refuse(26, m_owner);
+    // A composite position (it serves that Check too) needs no direction of its own here.
+    void* composite = nullptr;
+    if (tolerance->GetZoneType() == 1 && tolerance->GetZoneDirection().Length() == 0.0 &&
+        !tolerance->QueryInterface(GDTIds::CompositePositionType, &composite))
+        result = Refuse(109, *tolerance);
+    return HasMaterialConditionSize(m_owner, tolerance->GetMaterialCondition()) && result;
 }
 
 bool CCylinderPositionSupport::Evaluate(IGDTAnnotation* annotation)
@@ -70,24 +67,7 @@ bool CCylinderPositionSupport::Evaluate(IGDTAnnotation* annotation)
 
 bool CCylinderPositionSupport::AxisSegment(IGDTPosition& tolerance, CPoint& first, CPoint& second)
 {
-    if (!m_owner.GetDatumAxisExtent(first, second))
-        return false;
-    if (tolerance.IsProjectedZone()) {
-        const CUnitVector u(second, first);
-        second = first;
-        first = first + u * tolerance.GetProjectedZoneHeight();
-    }
-    return true;
-}
-
-bool CCylinderPositionSupport::TotalTolerance(IGDTPosition& tolerance, double& total)
-{
-    double bonus = 0.0;
-    const bool found = m_owner.GetBonusTolerance(tolerance.GetMaterialCondition(), &bonus, false, 0.0);
-    total = tolerance.GetTolerance() + bonus;
-    if (tolerance.HasMaxTolerance() && tolerance.GetMaxTolerance() < total)
-        total = tolerance.GetMaxTolerance();
-    return found;
+    return m_owner.GetAxisSegment(tolerance.IsProjectedZone(), tolerance.GetProjectedZoneHeight(), first, second);
 }
 
 bool CCylinderPositionSupport::GetCylindricalZoneData(IGDTPosition* tolerance, CDatumEvaluator* evaluator,
@@ -106,7 +86,7 @@ bool CCylinderPositionSupport::GetCylindricalZoneData(IGDTPosition* tolerance, C
     firstEnds.push_back(first.InverseTransform(frame1));
     secondEnds.push_back(second.InverseTransform(frame1));
     double total = 0.0;
-    const bool found = TotalTolerance(*tolerance, total);
+    const bool found = ToleranceWithBonus(m_owner, *tolerance, total);
     tolerances.push_back(total);
     features.push_back(&m_owner);
     return found;
@@ -130,7 +110,7 @@ bool CCylinderPositionSupport::GetPlanarZoneData(IGDTPosition* tolerance, CDatum
     pointsC.push_back(second.InverseTransform(frame1));
     pointsD.push_back(second.InverseTransform(frame1));
     double total = 0.0;
-    const bool found = TotalTolerance(*tolerance, total);
+    const bool found = ToleranceWithBonus(m_owner, *tolerance, total);
     tolerances.push_back(total);
     features.push_back(&m_owner);
     return found;

@@ -42,8 +42,6 @@ private:
     // The measured axis segment; with a projected zone it starts at the first end and runs the
     // projection height beyond it.
     bool AxisSegment(IGDTPosition& tolerance, CPoint& first, CPoint& second);
-    // The tolerance with the bonus of its material condition, capped by its maximum tolerance.
-    bool TotalTolerance(IGDTPosition& tolerance, double& total);
 
     CGDTCylinder& m_owner;
 };

@@ -10,29 +10,24 @@ namespace GDTAnalysis
 
 namespace
 {
-constexpr int ModifierOnTotalRunoutDatum = 72;
 constexpr int NotCoaxial = 137;
 
-// The complete cylinder's nominal axis lies on the nominal datum axis.
+// With `checkGeometry`, the nominal axis lies on the primary datum axis (within 1 degree and
+// 0.001); nothing to test without a datum axis.
 bool PrepareCoaxial(CGDTCylinder& cylinder, IGDTWithDatums& tolerance, int checkGeometry)
 {
-    if (!checkGeometry)
-        return true;
-    if (!cylinder.IsComplete()) {
-        GetErrorList()->emplace_back(ErrorCodes::RunoutIncompleteDefinition, cylinder.GetName());
-        return false;
-    }
     CPoint origin;
     CUnitVector direction;
     bool isAxis = false;
-    if (!tolerance.GetPrimaryDatumAxis(origin, direction, isAxis))
+    if (!checkGeometry || !tolerance.GetPrimaryDatumAxis(origin, direction, isAxis))
         return true;
-    const CLine axis = cylinder.GetNominalCylinder().GetAxisLine();
-    const bool parallel = std::fabs(CUnitVector(axis.GetDirection()).Dot(direction)) >= SupportParallelCosine;
-    if (parallel && CLine(origin, direction).DistanceTo(axis.GetPoint()) <= SupportLengthTolerance)
+    const CCylinder nominal = cylinder.GetNominalCylinder();
+    if (!nominal.IsValid())
+        return Refuse(ErrorCodes::RunoutIncompleteDefinition, cylinder);
+    const bool parallel = std::fabs(CUnitVector(nominal.GetAxis()).Dot(direction)) >= SupportParallelCosine;
+    if (parallel && CLine(origin, direction).DistanceTo(nominal.GetAxisPoint()) <= SupportLengthTolerance)
         return true;
-    GetErrorList()->emplace_back(NotCoaxial, tolerance.GetName());
-    return false;
+    return Refuse(NotCoaxial, tolerance);
 }
 
 } // namespace
@@ -50,7 +45,7 @@ int CCylinderCircularRunoutSupport::GetTypeId()
 bool CCylinderCircularRunoutSupport::Check(IGDTAnnotation* annotation)
 {
     IGDTCircularRunout* tolerance = AsCircularRunout(annotation);
-    return tolerance && tolerance->CheckDatums(true);
+    return tolerance && CheckRunoutDatums(*tolerance, ModifierOnCircularRunoutDatum);
 }
 
 bool CCylinderCircularRunoutSupport::Prepare(IGDTAnnotation* annotation, int, int b)
@@ -61,7 +56,7 @@ bool CCylinderCircularRunoutSupport::Prepare(IGDTAnnotation* annotation, int, in
 
 bool CCylinderCircularRunoutSupport::Evaluate(IGDTAnnotation* annotation)
 {
-    return EvaluateRunoutOn(m_owner, AsCircularRunout(annotation),
+    return EvaluateOnComparisonPoints(m_owner, AsCircularRunout(annotation),
                       [](CFittingGDT& fitting, IGDTCircularRunout* t, const std::vector<IGDTFeature*>& features) {
                           return fitting.EvaluateCircularRunout(t, features);
                       });
@@ -88,12 +83,7 @@ int CCylinderTotalRunoutSupport::GetTypeId()
 bool CCylinderTotalRunoutSupport::Check(IGDTAnnotation* annotation)
 {
     IGDTTotalRunout* tolerance = AsTotalRunout(annotation);
-    if (!tolerance || !tolerance->CheckDatums(true))
-        return false;
-    if (!HasDatumMaterialModifier(*tolerance))
-        return true;
-    GetErrorList()->emplace_back(ModifierOnTotalRunoutDatum, tolerance->GetName());
-    return false;
+    return tolerance && CheckRunoutDatums(*tolerance, ModifierOnTotalRunoutDatum);
 }
 
 bool CCylinderTotalRunoutSupport::Prepare(IGDTAnnotation* annotation, int, int b)
@@ -104,7 +94,7 @@ bool CCylinderTotalRunoutSupport::Prepare(IGDTAnnotation* annotation, int, int b
 
 bool CCylinderTotalRunoutSupport::Evaluate(IGDTAnnotation* annotation)
 {
-    return EvaluateRunoutOn(m_owner, AsTotalRunout(annotation),
+    return EvaluateOnComparisonPoints(m_owner, AsTotalRunout(annotation),
                       [](CFittingGDT& fitting, IGDTTotalRunout* t, const std::vector<IGDTFeature*>& features) {
                           return fitting.EvaluateTotalRunout(t, features);
                       });

@@ -7,7 +7,7 @@ namespace GDTAnalysis
 
 FeatureSize CGDTCylinder::SizeOf()
 {
-    return {*this, GetNominalCylinder().GetDiameter(), GetActualCylinder().GetDiameter(), IsInternal()};
+    return {*this, GetNominalCylinder().GetDiameter(), GetActualCylinder().GetDiameter(), IsInternal(), true};
 }
 
 bool CGDTCylinder::MaterialSize(int condition, double& size)
@@ -17,7 +17,7 @@ bool CGDTCylinder::MaterialSize(int condition, double& size)
     if (IsDepthGiven())
         return true;
     double lower = 0.0, upper = 0.0;
-    if (!FindSizeLimits(*this, size, lower, upper))
+    if (!FindSizeLimits(SizeOf(), CompoundSizes::Members, lower, upper))
         return false;
     size = MaterialConditionSize(IsInternal(), condition, lower, upper);
     return true;

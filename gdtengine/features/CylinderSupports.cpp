@@ -2,6 +2,7 @@
 
 #include "gdtengine/evaluation/FittingGDT.h"
 #include "gdtengine/features/CylinderFeature.h"
+#include "gdtengine/features/ToleranceWithBonus.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/ErrorCodes.h"
 #include "gdtengine/tolerances/FormTolerances.h"
@@ -28,6 +29,8 @@ bool CCylinderStraightnessSupport::Check(IGDTAnnotation* annotation)
         result = Refuse(ErrorCodes::StraightnessNeedsDirection, *tolerance);
     if (tolerance->GetKind() == IGDTStraightness::SurfaceKind && tolerance->GetMaterialCondition() != 0)
         result = Refuse(ErrorCodes::StraightnessMaterialCondition, *tolerance);
+    if (!HasMaterialConditionSize(m_owner, tolerance->GetMaterialCondition()))
+        result = false;
     if (tolerance->IsPerUnitLength() && !(tolerance->GetUnitLength() > 0.0 && tolerance->GetUnitLengthStep() > 0.0))
         return Refuse(ErrorCodes::IncompleteStraightnessPerUnitLength, *tolerance);
     return result;
@@ -53,8 +56,8 @@ bool CCylinderStraightnessSupport::Evaluate(IGDTAnnotation* annotation)
         evaluated = fitting.EvaluateStraightness(tolerance, m_owner.GetComparisonPoints(), ThroughAxis,
                                                  actual.GetAxisLine(), CVector(), value);
     } else {
-        // The material-condition bonus comes with the cylinder's size services; a cap still applies.
-        const double total = tolerance->HasMaxTolerance() ? std::min(value, tolerance->GetMaxTolerance()) : value;
+        double total = 0.0;
+        ToleranceWithBonus(m_owner, *tolerance, total);
         evaluated = fitting.EvaluateMedianLineStraightness(tolerance, m_owner.GetComparisonPoints(),
                                                            actual.GetAxisLine(), total);
     }

@@ -2,7 +2,7 @@
 
 #include "gdtengine/features/RunoutSymmetrySupport.h"
 #include "gdtengine/features/CylinderFeature.h"
-#include "gdtengine/model/Constructions.h"
+#include "gdtengine/features/ToleranceWithBonus.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,8 +12,7 @@ namespace GDTAnalysis
 
 namespace
 {
-
-
+constexpr int InvalidSymmetryFeature = 74;
 } // namespace
 
 bool CCylinderSymmetrySupport::QueryInterface(int id, void** out)
@@ -31,81 +30,59 @@ bool CCylinderSymmetrySupport::Check(IGDTAnnotation* annotation)
     IGDTSymmetry* tolerance = AsSymmetry(annotation);
     if (!tolerance)
         return false;
-    const bool datums = tolerance->CheckDatums(true);
-    const bool notDatum = tolerance->CheckNotDatum(&m_owner);
-    if (!(datums && notDatum))
-        return false;
-    if (tolerance->GetZoneDirection().IsValid())
-        return true;
-    GetErrorList()->emplace_back(ErrorCodes::NoZoneDirection, tolerance->GetName());
-    return false;
+    bool result = tolerance->CheckDatums(true);
+    result = tolerance->CheckNotDatum(&m_owner) && result;
+    if (!tolerance->GetZoneDirection().IsValid())
+        result = Refuse(ErrorCodes::NoZoneDirection, *tolerance);
+    return HasMaterialConditionSize(m_owner, tolerance->GetMaterialCondition()) && result;
 }
 
-bool CCylinderSymmetrySupport::Prepare(IGDTAnnotation* annotation, int, int b)
+bool CCylinderSymmetrySupport::Prepare(IGDTAnnotation* annotation, int a, int b)
 {
     IGDTSymmetry* tolerance = AsSymmetry(annotation);
     if (!tolerance)
         return false;
-    if (!b)
-        return true;
-    if (!m_owner.IsComplete()) {
-        GetErrorList()->emplace_back(ErrorCodes::SymmetryIncompleteDefinition, m_owner.GetName());
-        return false;
-    }
+    bool result = true;
+    if (!a)
+        result = Refuse(InvalidSymmetryFeature, m_owner);
     CPoint origin;
     CUnitVector normal;
     bool isAxis = false;
-    if (!tolerance->GetPrimaryDatumAxis(origin, normal, isAxis))
-        return true;
-    const CLine axis = m_owner.GetNominalCylinder().GetAxisLine();
-    const CPlane datumPlane(origin, normal);
-    if (datumPlane.DistanceTo(axis.GetPoint()) <= SupportLengthTolerance &&
-        std::fabs(CUnitVector(axis.GetDirection()).Dot(normal)) <= SupportLengthTolerance)
-        return true;
-    GetErrorList()->emplace_back(ErrorCodes::NotOnDatumPlane, tolerance->GetName());
-    return false;
+    if (!b || !tolerance->GetPrimaryDatumAxis(origin, normal, isAxis))
+        return result;
+    const CCylinder nominal = m_owner.GetNominalCylinder();
+    if (!nominal.IsValid())
+        return Refuse(ErrorCodes::SymmetryIncompleteDefinition, m_owner);
+    // The nominal axis lies in the datum plane.
+    if (CPlane(origin, normal).DistanceTo(nominal.GetAxisPoint()) <= SupportLengthTolerance &&
+        std::fabs(CUnitVector(nominal.GetAxis()).Dot(normal)) <= SineOneDegree)
+        return result;
+    return Refuse(ErrorCodes::NotOnDatumPlane, *tolerance);
 }
 
 bool CCylinderSymmetrySupport::Evaluate(IGDTAnnotation* annotation)
 {
-    IGDTSymmetry* tolerance = AsSymmetry(annotation);
-    if (!tolerance)
-        return false;
-    if (!m_owner.GetActualCylinder().IsValid())
-        m_owner.Solve();
-    if (!m_owner.IsComplete()) {
-        GetErrorList()->emplace_back(ErrorCodes::SymmetryIncompleteDefinition, m_owner.GetName());
-        tolerance->SetStatus(3);
-        return false;
-    }
-    CFittingGDT fitting;
-    if (fitting.EvaluateSymmetry(tolerance, {&m_owner}))
-        return true;
-    MarkFailedEvaluation(*tolerance);
-    return false;
+    return EvaluateOnComparisonPoints(m_owner, AsSymmetry(annotation),
+                                      [](CFittingGDT& fitting, IGDTSymmetry* t, const std::vector<IGDTFeature*>& features) {
+                                          return fitting.EvaluateSymmetry(t, features);
+                                      });
 }
 
 bool CCylinderSymmetrySupport::GetSymmetryData(IGDTSymmetry* tolerance, std::vector<std::vector<CCompPt>>& lists,
                                                std::vector<double>& zones)
 {
-    CPoint first, second;
-    double bonus = 0.0;
-    if (!tolerance || !m_owner.GetDatumAxisExtent(first, second) ||
-        !m_owner.GetBonusTolerance(tolerance->GetMaterialCondition(), &bonus, false, 0.0))
+    CPoint actual1, actual2, nominal1, nominal2;
+    if (!tolerance || !m_owner.GetAxisExtent(m_owner.GetActualCylinder(), false, actual1, actual2) ||
+        !m_owner.GetAxisExtent(m_owner.GetNominalCylinder(), false, nominal1, nominal2))
         return false;
-    const CLine nominalAxis = m_owner.GetNominalCylinder().GetAxisLine();
-    std::vector<CCompPt> ends;
-    for (const CPoint& end : {first, second}) {
-        const PointList foot = ProjectPointOnLine(end, nominalAxis);
-        if (foot.empty())
-            return false;
-        ends.emplace_back(end, CUnitVector(), foot.front(), CUnitVector());
-    }
+    lists.push_back({CCompPt(actual1, CUnitVector(), nominal1, CUnitVector()),
+                     CCompPt(actual2, CUnitVector(), nominal2, CUnitVector())});
+    double bonus = 0.0;
+    const bool ok = m_owner.GetBonusTolerance(tolerance->GetMaterialCondition(), &bonus, false, 0.0);
     double zone = tolerance->GetTolerance() + bonus;
     if (tolerance->UsesMaximumTolerance())
         zone = std::min(zone, tolerance->GetMaximumTolerance());
-    lists.push_back(ends);
     zones.push_back(zone);
-    return true;
+    return ok;
 }
 } // namespace GDTAnalysis

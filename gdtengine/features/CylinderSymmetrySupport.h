@@ -23,7 +23,7 @@ public:
     // With `b`: a complete cylinder (143) whose nominal axis lies on the datum plane (142).
     bool Prepare(IGDTAnnotation* tolerance, int a, int b) override;
     bool Evaluate(IGDTAnnotation* tolerance) override;
-    // The measured axis ends with their feet on the nominal axis; the zone is the tolerance plus
+    // The ends of the actual axis segment paired with those of the nominal one; the zone is the tolerance plus
     // the bonus, capped by the maximum tolerance when one is set.
     bool GetSymmetryData(IGDTSymmetry* tolerance, std::vector<std::vector<CCompPt>>& lists,
                          std::vector<double>& zones) override;

@@ -9,6 +9,7 @@ namespace GDTAnalysis
 // Geometric tests of the supports: lengths within 0.001, directions parallel within 1 degree.
 inline constexpr double SupportLengthTolerance = 0.001;
 inline constexpr double SupportParallelCosine = 0.9998476951563913;
+inline constexpr double SineOneDegree = 0.01745240643728351;
 
 // A feature's support for one tolerance kind, kept as a sub-object of the feature `Owner`:
 // identity questions go to the feature. `Interface` is the kind's support interface.

@@ -3,6 +3,7 @@
 #include "gdtengine/evaluation/FittingGDT.h"
 #include "gdtengine/features/CylinderFeature.h"
 #include "gdtengine/features/PlaneFeature.h"
+#include "gdtengine/features/ToleranceWithBonus.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/tolerances/OrientationTolerance.h"
 
@@ -20,7 +21,6 @@ constexpr int MaterialConditionOnPlane = 50;
 constexpr int TangentPlaneNotPlanar = 110;
 constexpr int NotParallel = 124;
 constexpr int NotPerpendicular = 125;
-constexpr double SineOneDegree = 0.01745240643728351;
 
 IGDTOrientation* AsOrientation(IGDTAnnotation* tolerance)
 {
@@ -113,6 +113,9 @@ template <int ToleranceType> bool CPlaneOrientationSupport<ToleranceType>::Evalu
     }
     const CPlane actual = plane.GetActualPlane();
     std::vector<CPoint> points = MeasuredPoints(plane.GetComparisonPoints());
+    // Without measured points the face is judged on the corners of its extent.
+    if (points.empty())
+        plane.ConstructPoints(true, points);
     if (tolerance->IsTangentPlane()) {
         const CVector n = actual.GetNormal();
         for (CPoint& p : points)
@@ -136,13 +139,7 @@ template <int ToleranceType> bool CCylinderOrientationSupport<ToleranceType>::Ch
         ok = Refuse(NoZoneDirection, *tolerance);
     if (ToleranceType == GDTIds::AngularityType && tolerance->IsTangentPlane())
         ok = Refuse(TangentPlaneNotPlanar, *tolerance);
-    const int condition = tolerance->GetMaterialCondition();
-    double size = 0.0;
-    if (condition == 1 && !this->m_owner.GetMMCSize(size))
-        ok = false;
-    if (condition == 2 && !this->m_owner.GetLMCSize(size))
-        ok = false;
-    return ok;
+    return HasMaterialConditionSize(this->m_owner, tolerance->GetMaterialCondition()) && ok;
 }
 
 template <int ToleranceType>
@@ -163,21 +160,13 @@ template <int ToleranceType> bool CCylinderOrientationSupport<ToleranceType>::Ev
     if (!cylinder.GetActualCylinder().IsValid())
         cylinder.Solve();
     CPoint first, second;
-    if (!cylinder.GetDatumAxisExtent(first, second)) {
+    if (!cylinder.GetAxisSegment(tolerance->IsProjectedZone(), tolerance->GetProjectedHeight(), first, second)) {
         Refuse(IncompleteDefinition(ToleranceType), cylinder);
         tolerance->SetStatus(3);
         return false;
     }
-    if (tolerance->IsProjectedZone()) {
-        const CUnitVector u(second, first);
-        second = first;
-        first = first + u * tolerance->GetProjectedHeight();
-    }
-    double bonus = 0.0;
-    cylinder.GetBonusTolerance(tolerance->GetMaterialCondition(), &bonus, false, 0.0);
-    double total = tolerance->GetTolerance() + bonus;
-    if (tolerance->HasMaxTolerance() && tolerance->GetMaxTolerance() < total)
-        total = tolerance->GetMaxTolerance();
+    double total = 0.0;
+    ToleranceWithBonus(cylinder, *tolerance, total);
     const bool evaluated =
         CFittingGDT().EvaluateOrientation(tolerance, CUnitVector(tolerance->GetDirection()),
                                           CUnitVector(cylinder.GetNominalCylinder().GetAxis()), {first, second}, total);

@@ -55,31 +55,16 @@ public:
     // The actual axis: through the ends of coaxial axes, or the nominal axis carried by the best
     // fit of the nominal member positions onto the actual ones; it points the nominal way.
     virtual CLine GetActualDatumAxis() = 0;
+    // The actual plane turned about its own point to the normal unit(d1 x d2), or to its normal
+    // made perpendicular to d, agreeing with the measured normal; invalid without a measured plane.
     virtual CPlane GetActualDatumPlaneAcross(const CVector& d1, const CVector& d2) = 0;
     virtual CPlane GetActualDatumPlaneAlong(const CVector& d) = 0;
+    // The measured axis as it is: a pattern's axis is not refit to a direction.
     virtual CLine GetDatumAxisAlong(const CVector& direction) = 0;
     // Whether every member is an axis and, then, whether they are parallel and coaxial.
     virtual void ClassifyAxes(bool& allAxes, bool& parallel, bool& coaxial) = 0;
     virtual CPlane GetNominalDatumPlane() = 0;
     virtual CPlane GetActualDatumPlane() = 0;
-    // The measured axis as it is: a pattern's axis is not refit to a direction.
-    virtual CLine FitActualAxisWithDirection(const CVector&) { return GetActualDatumAxis(); }
-    // The actual plane turned about its own point to the normal unit(a x b), or to the normal
-    // perpendicular to w, agreeing with the measured normal; an invalid plane without a measured one.
-    virtual CPlane FitActualPlaneWithNormal(const CPlane&, const CPlane&, const CVector& a, const CVector& b)
-    {
-        const CPlane actual = GetActualDatumPlane();
-        if (!actual.IsValid())
-            return CPlane();
-        return PlaneAgreeing(actual.GetPoint(), CUnitVector(a.Cross(b)), actual.GetNormal());
-    }
-    virtual CPlane FitActualPlaneParallelTo(const CPlane&, const CVector& w)
-    {
-        const CPlane actual = GetActualDatumPlane();
-        if (!actual.IsValid())
-            return CPlane();
-        return PlaneAgreeing(actual.GetPoint(), NormalAcross(w, actual.GetNormal()), actual.GetNormal());
-    }
 };
 
 class CGDTPattern : public IGDTPattern, public IGDTSubFeatures, public ISupportDatumPattern

@@ -147,40 +147,13 @@ int CGDTPlane::GetTypeId()
     return GDTIds::PlaneType;
 }
 
-bool CGDTPlane::GetExtentCorners(CPoint& c1, CPoint& c2, CPoint& c3, CPoint& c4)
-{
-    const CPlane plane = GetActualPlane();
-    const std::vector<CCompPt> points = GetComparisonPoints();
-    if (!plane.IsValid() || points.empty())
-        return false;
-    const CVector n = plane.GetNormal();
-    CUnitVector along(n.Cross(GetExtentDirection()).Cross(n));
-    if (!along.IsValid())
-        along = CUnitVector(n.GetPerpendicular());
-    const CVector u = along, v = CUnitVector(n.Cross(u));
-    double uLow = HugeValue, uHigh = -HugeValue, vLow = HugeValue, vHigh = -HugeValue;
-    for (const CCompPt& p : points) {
-        const CVector offset(plane.GetPoint(), p.GetPoint1());
-        uLow = std::min(uLow, offset.Dot(u));
-        uHigh = std::max(uHigh, offset.Dot(u));
-        vLow = std::min(vLow, offset.Dot(v));
-        vHigh = std::max(vHigh, offset.Dot(v));
-    }
-    const CPoint o = plane.GetPoint();
-    c1 = o + u * uLow + v * vLow;
-    c2 = o + u * uHigh + v * vLow;
-    c3 = o + u * uHigh + v * vHigh;
-    c4 = o + u * uLow + v * vHigh;
-    return true;
-}
-
 void CGDTPlane::Reset()
 {
     SetActualPlane(CPlane());
     SetFittedShape(NoShape);
     SetFitTypeUsed(0);
     SetComparisonPoints({});
-    static_cast<CStatistics&>(*this) = CStatistics();
+    ClearSpread();
 }
 
 CUnitVector CGDTPlane::Oriented(const CUnitVector& normal, const CUnitVector& reference)

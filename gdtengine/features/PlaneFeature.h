@@ -31,6 +31,10 @@ public:
     // Both the nominal and the actual plane are known.
     bool IsComplete() { return GetNominalPlane().IsValid() && GetActualPlane().IsValid(); }
     virtual std::vector<CPoint> GetBoundaryPoints() { return m_boundary; }
+    // Keeps the face's outline; with `computeExtent`, three or more points and a nominal plane,
+    // the extent rectangle becomes the outline's bounding rectangle in the nominal plane along
+    // its principal direction (for four points of a square, along their first side).
+    virtual void SetBoundaryPoints(const std::vector<CPoint>& points, bool computeExtent);
     virtual void SetNominalPlane(const CPlane& plane) { m_nominal = plane; }
     // A valid plane makes the feature solved, an invalid one unsolved.
     virtual void SetActualPlane(const CPlane& plane);
@@ -116,8 +120,18 @@ public:
 
     void GetNominalDatumPlane(CPlane& plane) override { plane = GetNominalPlane(); }
     void GetActualDatumPlane(CPlane& plane) override { plane = GetActualPlane(); }
-    // Along the extent direction when it has one.
+    // The corners of the measured points' rectangle in the actual plane, in turn; each the actual
+    // plane's point without comparison points; false unsolved.
     bool GetExtentCorners(CPoint& c1, CPoint& c2, CPoint& c3, CPoint& c4) override;
+    // The tertiary datum plane of normal a x b through the measured points carried along a onto
+    // `first` and along b onto `second`, reduced by the fit type to one point; without them
+    // through the actual plane's point, else the nominal one's.
+    CPlane FitActualPlaneWithNormal(const CPlane& first, const CPlane& second, const CVector& a,
+                                    const CVector& b) override;
+    // The secondary datum plane containing w through the measured points carried along w onto
+    // `plane`, reduced by the fit type to a line or a point; without them through the actual
+    // plane's point, else the nominal one's.
+    CPlane FitActualPlaneParallelTo(const CPlane& plane, const CVector& w) override;
     // The extent rectangle's corners on the actual plane (the points' bounding corners when it has
     // points or no extent; error 10 unsolved), or on the nominal plane about its point (a unit
     // square without an extent direction; error 9 without a nominal plane).

@@ -12,24 +12,20 @@ namespace
 {
 constexpr int NotSquare = 138;
 
-// The complete face's nominal normal runs along the nominal datum axis.
+// With `checkGeometry`, the nominal normal runs along the primary datum axis (within 1 degree);
+// nothing to test without a datum axis.
 bool PrepareSquare(CGDTPlane& face, IGDTWithDatums& tolerance, int checkGeometry)
 {
-    if (!checkGeometry)
-        return true;
-    if (!face.IsComplete()) {
-        GetErrorList()->emplace_back(ErrorCodes::RunoutIncompleteDefinition, face.GetName());
-        return false;
-    }
     CPoint origin;
     CUnitVector direction;
     bool isAxis = false;
-    if (!tolerance.GetPrimaryDatumAxis(origin, direction, isAxis))
+    if (!checkGeometry || !tolerance.GetPrimaryDatumAxis(origin, direction, isAxis))
         return true;
+    if (!face.GetNominalPlane().IsValid())
+        return Refuse(ErrorCodes::RunoutIncompleteDefinition, face);
     if (std::fabs(CUnitVector(face.GetNominalPlane().GetNormal()).Dot(direction)) >= SupportParallelCosine)
         return true;
-    GetErrorList()->emplace_back(NotSquare, tolerance.GetName());
-    return false;
+    return Refuse(NotSquare, tolerance);
 }
 
 } // namespace
@@ -47,7 +43,7 @@ int CPlaneCircularRunoutSupport::GetTypeId()
 bool CPlaneCircularRunoutSupport::Check(IGDTAnnotation* annotation)
 {
     IGDTCircularRunout* tolerance = AsCircularRunout(annotation);
-    return tolerance && tolerance->CheckDatums(true);
+    return tolerance && CheckRunoutDatums(*tolerance, ModifierOnCircularRunoutDatum);
 }
 
 bool CPlaneCircularRunoutSupport::Prepare(IGDTAnnotation* annotation, int, int b)
@@ -58,7 +54,7 @@ bool CPlaneCircularRunoutSupport::Prepare(IGDTAnnotation* annotation, int, int b
 
 bool CPlaneCircularRunoutSupport::Evaluate(IGDTAnnotation* annotation)
 {
-    return EvaluateRunoutOn(m_owner, AsCircularRunout(annotation),
+    return EvaluateOnComparisonPoints(m_owner, AsCircularRunout(annotation),
                       [](CFittingGDT& fitting, IGDTCircularRunout* t, const std::vector<IGDTFeature*>& features) {
                           return fitting.EvaluateCircularRunout(t, features);
                       });
@@ -85,7 +81,7 @@ int CPlaneTotalRunoutSupport::GetTypeId()
 bool CPlaneTotalRunoutSupport::Check(IGDTAnnotation* annotation)
 {
     IGDTTotalRunout* tolerance = AsTotalRunout(annotation);
-    return tolerance && tolerance->CheckDatums(true);
+    return tolerance && CheckRunoutDatums(*tolerance, ModifierOnTotalRunoutDatum);
 }
 
 bool CPlaneTotalRunoutSupport::Prepare(IGDTAnnotation* annotation, int, int b)
@@ -96,7 +92,7 @@ bool CPlaneTotalRunoutSupport::Prepare(IGDTAnnotation* annotation, int, int b)
 
 bool CPlaneTotalRunoutSupport::Evaluate(IGDTAnnotation* annotation)
 {
-    return EvaluateRunoutOn(m_owner, AsTotalRunout(annotation),
+    return EvaluateOnComparisonPoints(m_owner, AsTotalRunout(annotation),
                       [](CFittingGDT& fitting, IGDTTotalRunout* t, const std::vector<IGDTFeature*>& features) {
                           return fitting.EvaluateTotalRunout(t, features);
                       });

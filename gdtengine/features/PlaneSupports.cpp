@@ -50,11 +50,12 @@ bool CPlaneStraightnessSupport::Check(IGDTAnnotation* annotation)
     if (!tolerance)
         return false;
     bool result = true;
-    if (tolerance->GetKind() != IGDTStraightness::SurfaceKind)
+    const bool surface = tolerance->GetKind() == IGDTStraightness::SurfaceKind;
+    if (!surface)
         result = Refuse(ErrorCodes::OnlySurfaceStraightness, m_owner);
-    else if (!tolerance->GetDirection().IsValid())
+    if (surface && !tolerance->GetDirection().IsValid())
         result = Refuse(ErrorCodes::StraightnessNeedsDirection, *tolerance);
-    else if (tolerance->GetMaterialCondition() != 0)
+    if (surface && tolerance->GetMaterialCondition() != 0)
         result = Refuse(ErrorCodes::StraightnessMaterialCondition, *tolerance);
     if (tolerance->IsPerUnitLength() && !(tolerance->GetUnitLength() > 0.0 && tolerance->GetUnitLengthStep() > 0.0))
         return Refuse(ErrorCodes::IncompleteStraightnessPerUnitLength, *tolerance);

@@ -37,16 +37,14 @@ bool CPlaneSymmetrySupport::Check(IGDTAnnotation* annotation)
     IGDTSymmetry* tolerance = AsSymmetry(annotation);
     if (!tolerance)
         return false;
-    const bool datums = tolerance->CheckDatums(true);
-    const bool notDatum = tolerance->CheckNotDatum(&m_owner);
-    if (!(datums && notDatum))
-        return false;
+    bool result = tolerance->CheckDatums(true);
+    result = tolerance->CheckNotDatum(&m_owner) && result;
     if (!tolerance->GetZoneDirection().IsValid())
-        return Refuse(ErrorCodes::NoZoneDirection, tolerance->GetName());
+        result = Refuse(ErrorCodes::NoZoneDirection, tolerance->GetName());
     const int condition = tolerance->GetMaterialCondition();
     if (condition == 1 || condition == 2)
         return Refuse(NotAFeatureOfSize, tolerance->GetName());
-    return true;
+    return result;
 }
 
 bool CPlaneSymmetrySupport::Prepare(IGDTAnnotation* annotation, int a, int b)
@@ -61,16 +59,14 @@ bool CPlaneSymmetrySupport::Prepare(IGDTAnnotation* annotation, int a, int b)
         if (HasDatumMaterialModifier(*tolerance))
             prepared = Refuse(ModifierOnDatum, tolerance->GetName());
     }
-    if (!b)
-        return prepared;
-    const CPlane nominal = m_owner.GetNominalPlane();
-    if (!nominal.IsValid() || !m_owner.GetActualPlane().IsValid())
-        return Refuse(ErrorCodes::SymmetryIncompleteDefinition, m_owner.GetName());
     CPoint origin;
     CUnitVector normal;
     bool isAxis = false;
-    if (!tolerance->GetPrimaryDatumAxis(origin, normal, isAxis))
+    if (!b || !tolerance->GetPrimaryDatumAxis(origin, normal, isAxis))
         return prepared;
+    const CPlane nominal = m_owner.GetNominalPlane();
+    if (!nominal.IsValid())
+        return Refuse(ErrorCodes::SymmetryIncompleteDefinition, m_owner.GetName());
     const bool parallel = std::fabs(CUnitVector(nominal.GetNormal()).Dot(normal)) >= SupportParallelCosine;
     if (!parallel || CPlane(origin, normal).DistanceTo(nominal.GetPoint()) > SupportLengthTolerance)
         return Refuse(ErrorCodes::NotOnDatumPlane, tolerance->GetName());

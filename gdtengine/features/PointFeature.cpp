@@ -104,7 +104,7 @@ void CGDTPoint::Reset()
     SetPointModeUsed(0);
     SetFitKind(0);
     SetComparisonPoints({});
-    static_cast<CStatistics&>(*this) = CStatistics();
+    ClearSpread();
 }
 
 CPoint CGDTPoint::ComputeActualPoint(const std::vector<CPoint>& points, int mode, int& fitKind)

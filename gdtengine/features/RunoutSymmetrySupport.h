@@ -3,6 +3,7 @@
 // evaluation of a runout on one feature.
 #include "gdtengine/evaluation/FittingGDT.h"
 #include "gdtengine/features/FeatureSupport.h"
+#include "gdtengine/features/ProfileSupport.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/ErrorCodes.h"
 #include "gdtengine/tolerances/RunoutTolerances.h"
@@ -39,16 +40,31 @@ inline bool HasDatumMaterialModifier(IGDTWithDatums& tolerance)
     return false;
 }
 
-// Solves the feature when it is not complete, then runs the body on it; a failure leaves status 3.
-template <class Feature, class Tolerance, class Body>
-bool EvaluateRunoutOn(Feature& feature, Tolerance* tolerance, Body body)
+inline constexpr int ModifierOnCircularRunoutDatum = 71;
+inline constexpr int ModifierOnTotalRunoutDatum = 72;
+
+// A runout needs a primary datum and no MMC or LMC on any datum (`modifierError` names the
+// tolerance otherwise).
+inline bool CheckRunoutDatums(IGDTWithDatums& tolerance, int modifierError)
 {
-    if (tolerance && !feature.IsComplete())
+    const bool datums = tolerance.CheckDatums(true);
+    if (HasDatumMaterialModifier(tolerance))
+        return Refuse(modifierError, tolerance);
+    return datums;
+}
+
+// A runout or symmetry on one feature: solves it when it has no actual geometry, then runs the
+// body on it when it has comparison points (error 4 otherwise); a failure leaves status 3.
+template <class Feature, class Tolerance, class Body>
+bool EvaluateOnComparisonPoints(Feature& feature, Tolerance* tolerance, Body body)
+{
+    if (!tolerance)
+        return false;
+    if (!HasActualGeometry(feature))
         feature.Solve();
-    if (!tolerance || !feature.IsComplete()) {
-        GetErrorList()->emplace_back(ErrorCodes::RunoutIncompleteDefinition, feature.GetName());
-        if (tolerance)
-            tolerance->SetStatus(3);
+    if (feature.GetComparisonPoints().empty()) {
+        Refuse(ErrorCodes::InvalidPointDistributionForTolerance, *tolerance);
+        tolerance->SetStatus(3);
         return false;
     }
     CFittingGDT fitting;

@@ -5,7 +5,7 @@
 #include "gdtengine/features/CompoundClosedSlotFeature.h"
 #include "gdtengine/features/CompoundNotchFeature.h"
 #include "gdtengine/features/NotchFeature.h"
-#include "gdtengine/features/PositionZoneSize.h"
+#include "gdtengine/features/ToleranceWithBonus.h"
 #include "gdtengine/features/ShapeAxes.h"
 #include "gdtengine/tolerances/OrientationTolerance.h"
 
@@ -105,7 +105,7 @@ bool CShapePositionSupport<Owner, Zones>::GetCylindricalZoneData(
     const CTransform f0 = evaluator->GetFrame0(), f1 = evaluator->GetFrame1();
     const auto nominal = this->m_owner.GetNominalGeometry();
     double size = 0.0;
-    const bool ok = PositionZoneSize(this->m_owner, *tolerance, size);
+    const bool ok = ToleranceWithBonus(this->m_owner, *tolerance, size);
     axisPoints.push_back(ShapeInFrame(nominal.GetCenter(), f0));
     directions.push_back(ShapeInFrame(CVector(nominal.GetNormal()), f0));
     firstEnds.push_back(ShapeInFrame(first, f1));
@@ -134,7 +134,7 @@ bool CShapePositionSupport<Owner, Zones>::GetPlanarZoneData(
     const std::vector<CPoint> corners = CentrePlaneCorners(actual, first, second);
     const std::vector<CPoint> ends = {first, first, second, second};
     double size = 0.0;
-    const bool ok = PositionZoneSize(this->m_owner, *tolerance, size);
+    const bool ok = ToleranceWithBonus(this->m_owner, *tolerance, size);
     const auto entry = [&](const CVector& zoneDirection, const std::vector<CPoint>& at) {
         points.push_back(ShapeInFrame(nominal.GetCenter(), f0));
         directions.push_back(ShapeInFrame(zoneDirection, f0));

@@ -1,12 +1,15 @@
 #include "gdtengine/features/SizeAllowances.h"
 
 #include "gdtengine/features/MemberQueries.h"
+#include "gdtengine/features/CylinderFeature.h"
 #include "gdtengine/features/PatternFeature.h"
+#include "gdtengine/model/BoundedFeatures.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/tolerances/OrientationTolerance.h"
 #include "gdtengine/tolerances/PositionTolerance.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace GDTAnalysis
@@ -45,20 +48,35 @@ bool LocatingTolerance(IGDTObject* object, IGDTWithDatums*& located, double& val
     }
     return false;
 }
+
+// No cylinder among the compound's members is smaller than a feature of this nominal diameter.
+bool IsSmallestMember(IGDTObject* compound, double nominal)
+{
+    for (IGDTObject* member : SubFeaturesOf(compound).value_or(std::vector<IGDTObject*>{}))
+        if (auto* cylinder = FeatureAs<IGDTSimpleCylinder>(member, GDTIds::CylinderType);
+            cylinder && cylinder->GetNominalCylinder().GetDiameter() < nominal)
+            return false;
+    return true;
+}
 } // namespace
 
-void VisitAnnotations(IGDTFeature& feature, const std::function<void(IGDTObject*, bool)>& visit)
+void VisitAnnotations(IGDTFeature& feature, bool compounds,
+                      const std::function<void(IGDTObject*, AnnotationSource, IGDTObject*)>& visit)
 {
     for (IGDTObject* link : feature.GetLinks()) {
         if (link->IsExcluded())
             continue;
-        visit(link, false);
+        visit(link, AnnotationSource::Own, nullptr);
         if (auto* pattern = PatternMembers::Answer<IGDTPattern>(link, GDTIds::PatternType)) {
             std::vector<IGDTObject*> annotations;
             pattern->GetLinksSupporting(GDTIds::Annotation, annotations);
             for (IGDTObject* annotation : annotations)
-                visit(annotation, true);
+                visit(annotation, AnnotationSource::Pattern, link);
         }
+        if (compounds && FeatureAs<IGDTCompoundFeature>(link, GDTIds::CompoundType))
+            for (IGDTObject* annotation : link->GetLinks())
+                if (!annotation->IsExcluded())
+                    visit(annotation, AnnotationSource::Compound, link);
     }
 }
 
@@ -78,16 +96,39 @@ bool DatumsMatch(IGDTWithDatums& tolerance, IGDTWithDatums& own, bool same)
     return true;
 }
 
-bool FindSizeLimits(IGDTFeature& feature, double nominal, double& lower, double& upper)
+bool FindSizeLimits(const FeatureSize& size, CompoundSizes rule, double& lower, double& upper)
 {
     bool found = false;
-    VisitAnnotations(feature, [&](IGDTObject* annotation, bool throughPattern) {
-        auto* size = PatternMembers::Answer<IGDTSizeTolerance>(annotation, GDTIds::SizeTolerance);
+    double nearestCounterBore = HugeValue;
+    VisitAnnotations(size.feature, size.compounds, [&](IGDTObject* annotation, AnnotationSource source,
+                                                       IGDTObject* holder) {
+        auto* sizeTolerance = PatternMembers::Answer<IGDTSizeTolerance>(annotation, GDTIds::SizeTolerance);
+        if (!sizeTolerance)
+            return;
+        const bool aboutNominal = source != AnnotationSource::Own;
+        if (source == AnnotationSource::Compound && rule == CompoundSizes::Members) {
+            const bool counterBore = PatternMembers::Answer<void>(annotation, GDTIds::CounterBoreType) != nullptr;
+            if (!IsSmallestMember(holder, size.nominal)) {
+                double l = 0.0, u = 0.0;
+                if (!counterBore || !sizeTolerance->GetSizeLimits(l, u, false, 0.0))
+                    return;
+                const double distance = std::fabs(0.5 * (l + u) - size.nominal);
+                if (distance < nearestCounterBore) {
+                    nearestCounterBore = distance;
+                    found = true;
+                    lower = l;
+                    upper = u;
+                }
+                return;
+            }
+            if (counterBore)
+                return;
+        }
         double l = 0.0, u = 0.0;
-        if (!size || !size->GetSizeLimits(l, u, throughPattern, throughPattern ? nominal : 0.0))
+        if (!sizeTolerance->GetSizeLimits(l, u, aboutNominal, aboutNominal ? size.nominal : 0.0))
             return;
         if (found) {
-            GetErrorList()->emplace_back(MultipleSizeTolerances, feature.GetName());
+            GetErrorList()->emplace_back(MultipleSizeTolerances, size.feature.GetName());
             return;
         }
         found = true;
@@ -95,7 +136,7 @@ bool FindSizeLimits(IGDTFeature& feature, double nominal, double& lower, double&
         upper = u;
     });
     if (!found)
-        GetErrorList()->emplace_back(NoSizeTolerance, feature.GetName());
+        GetErrorList()->emplace_back(NoSizeTolerance, size.feature.GetName());
     return found;
 }
 
@@ -125,7 +166,7 @@ bool BonusTolerance(const FeatureSize& size, int condition, double& bonus)
     if (condition != 1 && condition != 2)
         return true;
     double lower = 0.0, upper = 0.0;
-    if (!FindSizeLimits(size.feature, size.nominal, lower, upper))
+    if (!FindSizeLimits(size, CompoundSizes::Members, lower, upper))
         return false;
     bool beyond = false;
     bonus = SizeBonus(size.internal, condition, size.actual, lower, upper, beyond);
@@ -139,14 +180,14 @@ bool DatumShiftAllowance(const FeatureSize& size, IGDTWithDatums& tolerance, boo
     if (condition != 1 && condition != 2)
         return true;
     double lower = 0.0, upper = 0.0;
-    if (!FindSizeLimits(size.feature, size.nominal, lower, upper))
+    if (!FindSizeLimits(size, CompoundSizes::All, lower, upper))
         return false;
     bool beyond = false;
     const double bonus = SizeBonus(size.internal, condition, size.actual, lower, upper, beyond);
     if (beyond)
         tolerance.SetDatumShiftFlag(true);
     double located = 0.0; // 0: none found yet
-    VisitAnnotations(size.feature, [&](IGDTObject* annotation, bool) {
+    VisitAnnotations(size.feature, size.compounds, [&](IGDTObject* annotation, AnnotationSource, IGDTObject*) {
         IGDTWithDatums* own = nullptr;
         double value = 0.0;
         if (LocatingTolerance(annotation, own, value) && DatumsMatch(tolerance, *own, sameDatumsOnly) &&

@@ -9,10 +9,15 @@ class IGDTFeature;
 class IGDTObject;
 class IGDTWithDatums;
 
+// Where an annotation that sizes or locates a feature was found: among the feature's own links,
+// or among those of a pattern or of a compound feature (1052) that holds it.
+enum class AnnotationSource { Own, Pattern, Compound };
+
 // Calls `visit` for every annotation that refers to the feature: its own links and the links of
-// the patterns that hold it, with whether the annotation came through a pattern. Excluded ones
-// are skipped.
-void VisitAnnotations(IGDTFeature& feature, const std::function<void(IGDTObject*, bool)>& visit);
+// the patterns that hold it and, with `compounds`, of the compound features that hold it, with
+// where it was found and the pattern or compound it came through. Excluded ones are skipped.
+void VisitAnnotations(IGDTFeature& feature, bool compounds,
+                      const std::function<void(IGDTObject*, AnnotationSource, IGDTObject*)>& visit);
 
 // Every primary datum of `own` is among those of `tolerance` with the same modifier, or, with
 // `same`, the two primary references are identical.
@@ -25,11 +30,18 @@ struct FeatureSize {
     double nominal;       // handed to a pattern's size tolerance as its nominal
     double actual;
     bool internal; // a hole: material outside
+    bool compounds = false; // compound features holding it carry size tolerances too
 };
 
-// The limits of the first size tolerance linked to the feature, directly or through a pattern it
-// belongs to (excluded links skipped); error 17 for each further one, error 18 when there is none.
-bool FindSizeLimits(IGDTFeature& feature, double nominal, double& lower, double& upper);
+// How the size tolerances of a compound holding the feature count: each about the feature's
+// nominal (All); or so only for its smallest member, counterbores left out, while a larger
+// member takes the counterbore whose middle of the limits lies nearest its nominal (Members).
+enum class CompoundSizes { All, Members };
+
+// The limits of the first size tolerance linked to the feature, directly or through a pattern
+// (or, for size.compounds, a compound) it belongs to, excluded links skipped; error 17 for each
+// further one, error 18 when there is none. A nearer counterbore replaces what was found.
+bool FindSizeLimits(const FeatureSize& size, CompoundSizes rule, double& lower, double& upper);
 
 // The size of the material condition (1 MMC, else LMC): a hole's MMC size is its lower limit,
 // a pin's its upper limit.

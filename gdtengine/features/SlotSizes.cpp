@@ -28,9 +28,9 @@ struct SizeToleranceLink {
 std::vector<SizeToleranceLink> SizeTolerancesOf(IGDTFeature& feature)
 {
     std::vector<SizeToleranceLink> found;
-    VisitAnnotations(feature, [&found](IGDTObject* annotation, bool throughPattern) {
+    VisitAnnotations(feature, false, [&found](IGDTObject* annotation, AnnotationSource source, IGDTObject*) {
         if (auto* size = Answer<IGDTSizeTolerance>(annotation, GDTIds::SizeTolerance))
-            found.push_back({size, annotation->GetTypeId(), throughPattern});
+            found.push_back({size, annotation->GetTypeId(), source == AnnotationSource::Pattern});
     });
     return found;
 }
@@ -40,7 +40,7 @@ std::vector<SizeToleranceLink> SizeTolerancesOf(IGDTFeature& feature)
 double SmallestRelatedPosition(IGDTFeature& feature, IGDTWithDatums& tolerance, bool exact)
 {
     double smallest = 0.0;
-    VisitAnnotations(feature, [&](IGDTObject* annotation, bool) {
+    VisitAnnotations(feature, false, [&](IGDTObject* annotation, AnnotationSource, IGDTObject*) {
         auto* position = Answer<IGDTAnnotation>(annotation, GDTIds::PositionType);
         auto* composite = Answer<IGDTAnnotation>(annotation, GDTIds::CompositePositionType);
         double value = 0.0;

@@ -4,6 +4,7 @@
 #include "gdtengine/features/CylinderFeature.h"
 #include "gdtengine/features/MemberQueries.h"
 #include "gdtengine/features/PlaneFeature.h"
+#include "gdtengine/model/BoundedFeatures.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/tolerances/TangencyConstraint.h"
 
@@ -88,6 +89,26 @@ bool CCylinderTangencySupport::Check(IGDTAnnotation* annotation)
            Refuse(InvalidTangencyOrigin, *origin);
 }
 
+namespace
+{
+// A sphere centred on the cylinder's axis with the cylinder's radius.
+bool SphereOnAxis(const CCylinder& cylinder, const CSphere& sphere)
+{
+    return CUnitVector(cylinder.GetAxis()).IsValid() &&
+           CLine(cylinder.GetAxisPoint(), cylinder.GetAxis()).DistanceTo(sphere.GetCenter()) < TangencyDistance &&
+           std::fabs(cylinder.GetRadius() - sphere.GetRadius()) < TangencyDistance;
+}
+
+// A cylinder lying in an open slot along its centre plane, as wide as the slot.
+bool CylinderInSlot(const CCylinder& cylinder, const COpenSlot& slot)
+{
+    const CPlane centre = slot.GetPlane();
+    return slot.IsValid() && cylinder.IsValid() && centre.DistanceTo(cylinder.GetAxisPoint()) < TangencyDistance &&
+           std::fabs(CUnitVector(centre.GetNormal()).Dot(CUnitVector(cylinder.GetAxis()))) < TangencyInPlaneCosine &&
+           std::fabs(slot.GetWidth() / 2.0 - cylinder.GetRadius()) < TangencyDistance;
+}
+} // namespace
+
 bool CCylinderTangencySupport::Prepare(IGDTAnnotation* annotation, int, int b)
 {
     IGDTTangency* constraint = AsTangency(annotation);
@@ -106,7 +127,10 @@ bool CCylinderTangencySupport::Prepare(IGDTAnnotation* annotation, int, int b)
         CPlane plane;
         face->GetNominalDatumPlane(plane);
         tangent = Answers(*origin, GDTIds::PlaneType) && CylinderOnPlane(own, plane);
-    }
+    } else if (auto* sphere = FeatureAs<IGDTSphereFeature>(origin, GDTIds::SphereType))
+        tangent = SphereOnAxis(own, sphere->GetNominalSphere());
+    else if (auto* slot = FeatureAs<IGDTOpenSlotFeature>(origin, GDTIds::OpenSlotType))
+        tangent = CylinderInSlot(own, slot->GetNominalOpenSlot());
     return tangent || Refuse(InvalidTangencyOrigin, *origin);
 }
 

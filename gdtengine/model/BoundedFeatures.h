@@ -1,7 +1,7 @@
 #pragma once
-// Feature kinds that the dimension tolerances ask for by type id: a cone or a slot bounded by two
-// end planes, a compound feature made of components (a counterbore, a countersink), and the
-// features that measure their own depth.
+// Feature kinds that the tolerances ask for by type id: a cone or a slot bounded by two end
+// planes, a sphere and an open slot (tangency origins), a compound feature made of components
+// (a counterbore, a countersink), and the features that measure their own depth.
 
 #include "gdtengine/model/Feature.h"
 #include "gdtengine/model/InterfaceIds.h"
@@ -31,6 +31,20 @@ public:
     virtual CClosedSlot GetNominalSlot() = 0;
     virtual CPlane GetNominalEndPlane1() = 0;
     virtual CPlane GetNominalEndPlane2() = 0;
+};
+
+// Answers SphereType (1003) with itself.
+class IGDTSphereFeature : public IGDTFeature
+{
+public:
+    virtual CSphere GetNominalSphere() = 0;
+};
+
+// Answers OpenSlotType (1004) with itself: a slot open at its ends, its centre plane and width.
+class IGDTOpenSlotFeature : public IGDTFeature
+{
+public:
+    virtual COpenSlot GetNominalOpenSlot() = 0;
 };
 
 // Answers CompoundType (1052) with itself and SubFeatures (4) with its components in order.

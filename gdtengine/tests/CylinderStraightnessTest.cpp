@@ -2,6 +2,9 @@
 #include "gdtengine/features/CylinderFeature.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/tolerances/FormTolerances.h"
+#include "gdtengine/tolerances/SizeTolerances.h"
+
+#include "ReportedErrors.h"
 
 #include "ExactZones.h"
 
@@ -78,9 +81,20 @@ TEST_F(CylinderStraightness, MedianLineMatchesTheExactZoneOfTheCentres)
         EXPECT_NEAR(straightness.GetMeasuredValue(), exact, 1e-6 * exact) << kind;
         EXPECT_EQ(straightness.GetStatus(), 1);
     }
-    // A cap below the tolerance is what the zone is judged against.
+    // At MMC the pin needs a size tolerance, and earns its departure from the MMC size.
     const double measured = straightness.GetMeasuredValue();
     straightness.SetMaterialCondition(1);
+    EXPECT_FALSE(straightness.Validate());
+    EXPECT_EQ(Codes(), std::vector<int>{18});
+    CGDTDiameter size;
+    size.SetName("DIA");
+    size.SetPlusMinus(16.0, -0.2, 0.1);
+    size.SetFeature(&pin);
+    ASSERT_TRUE(straightness.Evaluate());
+    const double bonus = 16.1 - pin.GetActualCylinder().GetDiameter();
+    ASSERT_GT(bonus, 0.05);
+    EXPECT_NEAR(straightness.GetResults()[0].GetTolerance(), 0.05 + bonus, 1e-12);
+    // A cap below the tolerance and bonus is what the zone is judged against.
     straightness.SetHasMaxTolerance(true);
     straightness.SetMaxTolerance(measured / 2);
     ASSERT_TRUE(straightness.Evaluate());

@@ -1,4 +1,5 @@
 #include "DatumFakes.h"
+#include "DimensionFakes.h"
 #include "ReportedErrors.h"
 
 #include "gdtengine/datums/DatumEvaluator.h"
@@ -8,6 +9,7 @@
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/tolerances/OrientationTolerance.h"
 #include "gdtengine/tolerances/PositionTolerance.h"
+#include "gdtengine/tolerances/CompoundDimensions.h"
 #include "gdtengine/tolerances/SizeTolerances.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +123,66 @@ TEST_F(FeatureOfSize, CylinderSharesTheCircleRules)
     EXPECT_NEAR(bonus, 0.04, 1e-12);
     ASSERT_TRUE(pin.GetMMCSize(mmc));
     EXPECT_NEAR(mmc, 10.0, 1e-12);
+}
+
+// A counterbore: a hole of 10 under one of 16. The compound's diameter tolerance sizes its
+// smallest member about that member's nominal; the larger member takes the counterbore tolerance
+// whose limits lie nearest its nominal, whatever was found before it.
+TEST_F(FeatureOfSize, CompoundToleranceSizesItsMembers)
+{
+    CGDTCylinder hole, counterBore;
+    for (auto [cylinder, radius, name] : {std::tuple{&hole, 5.0, "HOLE"}, std::tuple{&counterBore, 8.0, "CBORE"}}) {
+        cylinder->SetName(name);
+        cylinder->SetNominalCylinder(CCylinder(CPoint(0, 0, 0), CVector(0, 0, 1), radius));
+        cylinder->SetActualCylinder(CCylinder(CPoint(0, 0, 0), CVector(0, 0, 1), radius + 0.02));
+    }
+    // Its components link it, as a pattern's members do, until it goes.
+    struct LinkedCompound : DimensionFakes::FakeCompound {
+        using FakeCompound::FakeCompound;
+        ~LinkedCompound() override { IGDTSubFeatures::SetSubFeatures({}); }
+    } compound(&hole, {&hole, &counterBore});
+    ASSERT_TRUE(compound.IGDTSubFeatures::SetSubFeatures({&hole, &counterBore}));
+    CGDTDiameter diameter;
+    Limit(compound, diameter, 0.0, 0.1);
+    CGDTCounterBore far, near;
+    far.SetName("FAR");
+    far.SetLimits(10.0, 10.1);
+    far.SetFeature(&compound);
+    near.SetName("NEAR");
+    near.SetLimits(16.0, 16.2);
+    near.SetFeature(&compound);
+
+    double size = 0;
+    ASSERT_TRUE(hole.GetMMCSize(size));
+    EXPECT_NEAR(size, 10.0, 1e-12);
+    ASSERT_TRUE(hole.GetLMCSize(size));
+    EXPECT_NEAR(size, 10.1, 1e-12);
+    EXPECT_TRUE(GetErrorList()->empty());
+
+    ASSERT_TRUE(counterBore.GetMMCSize(size));
+    EXPECT_NEAR(size, 16.0, 1e-12);
+    double bonus = 0;
+    ASSERT_TRUE(counterBore.GetBonusTolerance(LMC, &bonus, false, 0.0));
+    EXPECT_NEAR(bonus, 0.16, 1e-12);
+    EXPECT_TRUE(GetErrorList()->empty());
+    // A tolerance on the counterbore itself found first is still replaced by the nearer counterbore.
+    CGDTDiameter own;
+    ASSERT_TRUE(compound.IGDTSubFeatures::SetSubFeatures({}));
+    Limit(counterBore, own, 0.0, 0.5);
+    ASSERT_TRUE(compound.IGDTSubFeatures::SetSubFeatures({&hole, &counterBore}));
+    ASSERT_TRUE(counterBore.GetLMCSize(size));
+    EXPECT_NEAR(size, 16.2, 1e-12);
+    EXPECT_TRUE(GetErrorList()->empty());
+
+    // A datum shift counts every size tolerance of the compound about the member's nominal: the
+    // first found wins and each further one is reported.
+    own.SetFeature(nullptr);
+    GetErrorList()->clear();
+    DatumFakes::DatumTolerance user;
+    double shift = 0;
+    ASSERT_TRUE(counterBore.GetDatumShift(&user, false, MMC, &shift));
+    EXPECT_NEAR(shift, 0.04, 1e-12);
+    EXPECT_EQ(Codes(), (std::vector<int>{17, 17}));
 }
 
 TEST_F(FeatureOfSize, SizeToleranceSearch)

@@ -112,6 +112,26 @@ TEST_F(Orientation, FacesTiltedFromTheirNominalOrientation)
         }
 }
 
+// A face given only its measured plane is judged on the corners of its extent rectangle on it,
+// or on its point alone without one.
+TEST_F(Orientation, AFaceWithoutPointsIsJudgedOnItsExtent)
+{
+    CGDTPlane face;
+    face.SetName("F");
+    face.SetNominalPlane(CPlane(CPoint(0, 0, 10), CVector(0, 0, 1)));
+    face.SetActualPlane(CPlane(CPoint(0, 0, 10), CVector(-0.001, 0, 1)));
+    CGDTParallelism parallelism;
+    Attach(parallelism, &face, 0.05);
+    ASSERT_TRUE(parallelism.Evaluate()) << testing::PrintToString(Codes());
+    EXPECT_NEAR(parallelism.GetMeasuredValue(), 0.0, 1e-9);
+    face.SetExtentDirection(CUnitVector(1, 0, 0));
+    face.SetExtentLength(40);
+    face.SetExtentWidth(20);
+    face.SetExtentCentre(CPoint(0, 0, 10));
+    ASSERT_TRUE(parallelism.Evaluate()) << testing::PrintToString(Codes());
+    EXPECT_NEAR(parallelism.GetMeasuredValue(), 0.04, 1e-6);
+}
+
 TEST_F(Orientation, FailingFaceReportsItsExcess)
 {
     auto face = Face("F", CPoint(0, 0, 10), CVector(0, 0, 1), CVector(1, 0, 0), 0.002);

@@ -311,9 +311,8 @@ TEST_F(PatternFeature, SteppedFacesMakeOneDatumPlane)
     pattern.Solve();
     ASSERT_FALSE(pattern.GetActualDatumPlane().IsValid());
     ISupportDatumPattern& datum = pattern;
-    const CPlane primary(CPoint(0, 0, 0), CVector(0, 0, 1));
-    EXPECT_FALSE(datum.FitActualPlaneParallelTo(primary, CVector(1, 0, 0)).IsValid());
-    EXPECT_FALSE(datum.FitActualPlaneWithNormal(primary, primary, CVector(1, 0, 0), CVector(0, 1, 0)).IsValid());
+    EXPECT_FALSE(datum.GetActualDatumPlaneAlong(CVector(1, 0, 0)).IsValid());
+    EXPECT_FALSE(datum.GetActualDatumPlaneAcross(CVector(1, 0, 0), CVector(0, 1, 0)).IsValid());
 
     // A face standing across the others is not part of a plane pattern.
     auto wall = std::make_unique<CGDTPlane>();

@@ -101,3 +101,117 @@ TEST(PlaneConstructPoints, ReducesToItsPlane)
     EXPECT_EQ(Codes(), std::vector<int>{9});
 }
 } // namespace PlaneConstructPointsCases
+
+namespace PlaneDatumPlaneCases
+{
+
+// A face on z = 0 measured at the points given (ball radius 0, normals +z).
+void Measure(CGDTPlane& face, const std::vector<CPoint>& points)
+{
+    std::vector<CProbePoint> probes;
+    for (const CPoint& p : points)
+        probes.emplace_back(p, CVector(0, 0, 1), 0.0);
+    face.SetProbePoints(probes);
+    ASSERT_TRUE(face.Solve()) << testing::PrintToString(Codes());
+}
+
+// The outline's rectangle lies along its principal direction, for a square along its first side;
+// two points are no outline.
+TEST(PlaneExtent, TheOutlinesRectangle)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    CGDTPlane face;
+    face.SetNominalPlane(CPlane(CPoint(0, 0, 0), CVector(0, 0, 1)));
+    const double s = std::sqrt(0.5);
+    face.SetBoundaryPoints({CPoint(0, 0, 0), CPoint(10 * s, 10 * s, 0), CPoint(0, 20 * s, 0), CPoint(-10 * s, 10 * s, 0)},
+                           true);
+    EXPECT_NEAR(std::fabs(face.GetExtentDirection().Dot(CVector(s, s, 0))), 1.0, 1e-9);
+    EXPECT_NEAR(face.GetExtentLength(), 10.0, 1e-9);
+    EXPECT_NEAR(face.GetExtentWidth(), 10.0, 1e-9);
+    EXPECT_NEAR(face.GetExtentCentre().DistanceTo(CPoint(0, 10 * s, 0)), 0.0, 1e-9);
+    face.SetBoundaryPoints({CPoint(0, 0, 0), CPoint(40, 0, 0), CPoint(40, 10, 0), CPoint(0, 10, 0), CPoint(20, 0, 0)},
+                           true);
+    EXPECT_NEAR(std::fabs(face.GetExtentDirection().GetX()), 1.0, 1e-9);
+    EXPECT_NEAR(face.GetExtentLength(), 40.0, 1e-9);
+    EXPECT_NEAR(face.GetExtentWidth(), 10.0, 1e-9);
+    face.SetBoundaryPoints({CPoint(0, 0, 0), CPoint(100, 0, 0)}, true);
+    EXPECT_EQ(face.GetBoundaryPoints().size(), 2u);
+    EXPECT_NEAR(face.GetExtentLength(), 40.0, 1e-9);
+}
+
+// The measured patch's corners, in turn about the rectangle; the plane's point alone without points.
+TEST(PlaneExtent, TheMeasuredCorners)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    CGDTPlane face;
+    face.SetName("FACE");
+    face.SetNominalPlane(CPlane(CPoint(0, 0, 0), CVector(0, 0, 1)));
+    CPoint c[4];
+    EXPECT_FALSE(face.GetExtentCorners(c[0], c[1], c[2], c[3]));
+    face.SetActualPlane(CPlane(CPoint(1, 1, 0), CVector(0, 0, 1)));
+    ASSERT_TRUE(face.GetExtentCorners(c[0], c[1], c[2], c[3]));
+    for (const CPoint& corner : c)
+        EXPECT_NEAR(corner.DistanceTo(CPoint(1, 1, 0)), 0.0, 1e-12);
+    Measure(face, {CPoint(0, 0, 0), CPoint(30, 0, 0), CPoint(30, 10, 0), CPoint(0, 10, 0), CPoint(12, 4, 0)});
+    ASSERT_TRUE(face.GetExtentCorners(c[0], c[1], c[2], c[3]));
+    const CPoint a = c[0], r = c[2];
+    std::vector<CPoint> corners(c, c + 4);
+    for (const CPoint& expected : {CPoint(0, 0, 0), CPoint(30, 0, 0), CPoint(30, 10, 0), CPoint(0, 10, 0)})
+        EXPECT_TRUE(std::any_of(corners.begin(), corners.end(),
+                                [&](const CPoint& p) { return p.DistanceTo(expected) < 1e-9; }));
+    EXPECT_NEAR(a.DistanceTo(r), std::hypot(30.0, 10.0), 1e-9) << "c1 and c3 lie across the rectangle";
+}
+
+// A secondary datum plane contains the direction of the primary's normal: the face's points
+// carried along it onto the primary are fitted by a line (or their centroid when they span no
+// more than 1); a tertiary one is normal to both directions and is invalid when they are parallel.
+TEST(PlaneDatumSimulation, SecondaryAndTertiaryPlanes)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    CGDTPlane side;
+    side.SetName("B");
+    // A side wall x = 0 (normal -x), leaning 0.001 out at its top, measured along y and z.
+    side.SetNominalPlane(CPlane(CPoint(0, 0, 5), CVector(-1, 0, 0)));
+    std::vector<CProbePoint> probes;
+    for (double y : {0.0, 20.0, 40.0})
+        for (double z : {2.0, 8.0})
+            probes.emplace_back(CPoint(0.001 * z, y, z), CVector(-1, 0, 0), 0.0);
+    side.SetProbePoints(probes);
+    ASSERT_TRUE(side.Solve());
+    const CPlane primary(CPoint(0, 0, 0), CVector(0, 0, 1));
+    ISupportDatumPlane& datum = side;
+    const CPlane secondary = datum.FitActualPlaneParallelTo(primary, CVector(0, 0, 1));
+    ASSERT_TRUE(secondary.IsValid());
+    EXPECT_NEAR(secondary.GetNormal().GetZ(), 0.0, 1e-12);
+    EXPECT_LT(secondary.GetNormal().GetX(), -0.999);
+    // The points carried onto the primary lie at x = 0.002 and 0.008: the plane stands between.
+    EXPECT_NEAR(secondary.DistanceTo(CPoint(0.005, 17, 3)), 0.0, 1e-9);
+    EXPECT_NEAR(secondary.DistanceTo(side.GetActualPlane().GetPoint()), 0.0, 1e-9);
+
+    const CPlane tertiary = datum.FitActualPlaneWithNormal(primary, CPlane(CPoint(0, 0, 0), CVector(1, 0, 0)),
+                                                           CVector(0, 0, 1), CVector(1, 0, 0));
+    ASSERT_TRUE(tertiary.IsValid());
+    EXPECT_NEAR(std::fabs(tertiary.GetNormal().GetY()), 1.0, 1e-12);
+    EXPECT_FALSE(
+        datum.FitActualPlaneWithNormal(primary, primary, CVector(0, 0, 1), CVector(0, 0, 2)).IsValid());
+
+    // Points within 1 of each other along the line give the plane through their centroid.
+    CGDTPlane pad;
+    pad.SetName("PAD");
+    pad.SetNominalPlane(CPlane(CPoint(0, 0, 5), CVector(-1, 0, 0)));
+    probes.clear();
+    for (double y : {0.0, 0.4, 0.8})
+        for (double z : {2.0, 8.0})
+            probes.emplace_back(CPoint(0.002 * y, y, z), CVector(-1, 0, 0), 0.0);
+    pad.SetProbePoints(probes);
+    pad.Solve();
+    pad.SetActualPlane(CPlane());
+    const CPlane padPlane = static_cast<ISupportDatumPlane&>(pad).FitActualPlaneParallelTo(primary, CVector(0, 0, 1));
+    ASSERT_TRUE(padPlane.IsValid());
+    EXPECT_NEAR(padPlane.DistanceTo(CPoint(0.0008, 0.4, 0)), 0.0, 1e-9);
+    EXPECT_NEAR(std::fabs(padPlane.GetNormal().GetX()), 1.0, 1e-12);
+}
+} // namespace PlaneDatumPlaneCases

@@ -78,16 +78,25 @@ TEST_F(PointFeature, PointModesChooseCentroidOrHighestPoint)
 
 TEST_F(PointFeature, ResetKeepsTheProbesAndMissingDefinitionsAreNamed)
 {
-    point.SetProbePoints({CProbePoint(CPoint(0, 0, 5), CVector(0, 0, 1), 2.0)});
+    point.SetProbePoints({CProbePoint(CPoint(0, 0, 5), CVector(0, 0, 1), 2.0),
+                          CProbePoint(CPoint(0, 1, 5), CVector(0, 0, 1), 2.0)});
     ASSERT_TRUE(point.Solve());
+    const double mean = point.GetMean();
+    ASSERT_GT(point.GetRange(), 0.0);
     point.Reset();
     EXPECT_FALSE(point.IsSolved());
     EXPECT_TRUE(point.GetComparisonPoints().empty());
+    // The spread of the residuals goes; their count and mean stay.
+    EXPECT_EQ(point.GetCount(), 2);
+    EXPECT_DOUBLE_EQ(point.GetMean(), mean);
+    EXPECT_EQ(point.GetRange(), 0.0);
+    EXPECT_EQ(point.GetStandardDeviation(), 0.0);
     std::vector<CPoint> constructed;
     EXPECT_FALSE(point.ConstructPoints(true, constructed));
     EXPECT_EQ(Codes(), std::vector<int>{10});
     ASSERT_TRUE(point.Solve());
     EXPECT_NEAR(point.GetActualPoint().GetZ(), 3.0, 1e-12);
+    EXPECT_NEAR(point.GetActualPoint().GetY(), 0.5, 1e-12);
 
     CGDTPoint bare;
     bare.SetName("PT2");

@@ -229,11 +229,13 @@ TEST_F(Runout, RefusedSetUps)
     bare.SetFeature(diameter.get());
     EXPECT_FALSE(bare.Validate());
     EXPECT_EQ(Codes(), std::vector<int>{22});
-    // MMC on the datum of a total runout: refused, once the datum's size gives its MMC; a datum
-    // without a size tolerance knows no MMC size (18).
+    // MMC on the datum of a total runout is refused (72), after a datum without a size tolerance
+    // has said it knows no MMC size (18); RFS is accepted.
+    total.SetPrimaryDatums({&label}, {3});
+    EXPECT_TRUE(total.Validate());
     total.SetPrimaryDatums({&label}, {1});
     EXPECT_FALSE(total.Validate());
-    EXPECT_EQ(Codes(), std::vector<int>{18});
+    EXPECT_EQ(Codes(), (std::vector<int>{18, 72}));
     CGDTDiameter journalSize;
     journalSize.SetName("DIA A");
     journalSize.SetToleranceOnly(-0.1, 0.0);
@@ -252,15 +254,19 @@ TEST_F(Runout, RefusedSetUps)
     ASSERT_TRUE(diameter->Solve());
     EXPECT_FALSE(circular.Prepare(0, 1));
     EXPECT_EQ(Codes(), std::vector<int>{137});
-    // Too few points.
+    // No points to solve from (7) nor to judge (4, naming the tolerance).
     CGDTCylinder unprobed;
     unprobed.SetName("D2");
     unprobed.SetNominalCylinder(CCylinder(CPoint(), CVector(0, 0, 1), 5.0));
     circular.SetFeature(&unprobed);
     EXPECT_FALSE(circular.Evaluate());
-    ASSERT_FALSE(Codes().empty());
-    EXPECT_EQ(Codes().back(), 139);
+    EXPECT_EQ(Codes(), (std::vector<int>{7, 4}));
     EXPECT_EQ(circular.GetStatus(), 3);
+    // MMC on a datum of a circular runout is refused too.
+    circular.SetFeature(diameter.get());
+    circular.SetPrimaryDatums({&label}, {2});
+    EXPECT_FALSE(circular.Validate());
+    EXPECT_EQ(Codes().back(), 71);
 }
 
 TEST_F(Runout, AWobblingFaceRunsOutRingByRing)

@@ -116,6 +116,13 @@ TEST_F(Symmetry, RefusedSetUps)
     symmetry.SetPrimaryDatums({}, {});
     EXPECT_FALSE(symmetry.Validate());
     EXPECT_EQ(Codes(), std::vector<int>{22});
+    // Every fault of the set-up is reported.
+    symmetry.SetZoneDirection(CUnitVector());
+    symmetry.SetMaterialCondition(2);
+    EXPECT_FALSE(symmetry.Validate());
+    EXPECT_EQ(Codes(), (std::vector<int>{22, 85, 50}));
+    symmetry.SetZoneDirection(CUnitVector(1, 0, 0));
+    symmetry.SetMaterialCondition(0);
 
     // A face off the datum plane is not coincident with it.
     symmetry.SetPrimaryDatums({&label}, {0});
@@ -213,12 +220,20 @@ TEST(CylinderSymmetry, ThePinIsJudgedByTheEndsOfItsAxis)
     EXPECT_EQ(symmetry.GetStatus(), 2);
     ASSERT_EQ(symmetry.GetResults().size(), 1u);
     EXPECT_NEAR(symmetry.GetResults()[0].GetExcess(), 0.005, 1e-6);
-    EXPECT_TRUE(symmetry.Prepare(0, 1)) << testing::PrintToString(Codes());
+    EXPECT_TRUE(symmetry.Prepare(1, 1)) << testing::PrintToString(Codes());
+    // The cylinder's support asks for the first switch.
+    EXPECT_FALSE(symmetry.Prepare(0, 0));
+    EXPECT_EQ(Codes(), std::vector<int>{74});
 
-    // A pin off the datum plane is not on it.
-    pin.SetNominalCylinder(CCylinder(CPoint(0.5, 20, 0), CVector(0, 0, 1), 5.0));
-    EXPECT_FALSE(symmetry.Prepare(0, 1));
-    EXPECT_EQ(Codes(), std::vector<int>{142});
+    // A pin off the datum plane, or turned more than a degree out of it, is not on it.
+    for (const CCylinder& off : {CCylinder(CPoint(0.5, 20, 0), CVector(0, 0, 1), 5.0),
+                                 CCylinder(CPoint(0, 20, 0), CVector(0.0192, 0, 1), 5.0)}) {
+        pin.SetNominalCylinder(off);
+        EXPECT_FALSE(symmetry.Prepare(1, 1));
+        EXPECT_EQ(Codes(), std::vector<int>{142});
+    }
+    pin.SetNominalCylinder(CCylinder(CPoint(0, 20, 0), CVector(0.0157, 0, 1), 5.0));
+    EXPECT_TRUE(symmetry.Prepare(1, 1)) << testing::PrintToString(Codes());
 }
 
 } // namespace

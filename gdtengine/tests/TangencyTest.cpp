@@ -3,6 +3,7 @@
 #include "gdtengine/features/CircleFeature.h"
 #include "gdtengine/features/CylinderFeature.h"
 #include "gdtengine/features/PlaneFeature.h"
+#include "gdtengine/model/BoundedFeatures.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/tolerances/TangencyConstraint.h"
 #include "gdtengine/tolerances/ToleranceKind.h"
@@ -22,6 +23,39 @@ namespace
 // The program creates no tangency constraint; the tests give the kind a class of their own.
 class TestTangency final : public CGDTToleranceKind<IGDTTangency, GDTIds::TangencyConstraintType>
 {
+};
+
+// The engine has no sphere or open-slot feature; a client's answers its type id and tangency.
+template <class Kind, int TypeId> class TangencyOrigin : public Kind
+{
+public:
+    bool QueryInterface(int id, void** out) override
+    {
+        if (id != GDTIds::Object && id != GDTIds::Feature && id != TypeId &&
+            id != GDTIds::SupportFor(GDTIds::TangencyConstraintType))
+            return false;
+        *out = static_cast<IGDTObject*>(this);
+        return true;
+    }
+    int GetTypeId() override { return TypeId; }
+    void Reset() override {}
+    void ReleaseObject(IGDTObject*) override {}
+    void CollectReferences(std::vector<IGDTObject*>&) override {}
+    bool Solve() override { return true; }
+};
+
+class Ball : public TangencyOrigin<IGDTSphereFeature, GDTIds::SphereType>
+{
+public:
+    CSphere GetNominalSphere() override { return sphere; }
+    CSphere sphere;
+};
+
+class OpenSlot : public TangencyOrigin<IGDTOpenSlotFeature, GDTIds::OpenSlotType>
+{
+public:
+    COpenSlot GetNominalOpenSlot() override { return slot; }
+    COpenSlot slot;
 };
 
 // A face on z = 0 and pins of radius 5 and 10 along X.
@@ -85,6 +119,43 @@ TEST_F(Tangency, APinOnAFaceOrBesideAJournal)
     // A journal standing on the face does not lie on it.
     journal.SetNominalCylinder(CCylinder(CPoint(0, 3, 10), CVector(0, 0.01, 1), 10.0));
     EXPECT_FALSE(onFace.Prepare(0, 1));
+}
+
+// A sphere on the pin's axis as wide as the pin, or an open slot along the pin as wide as it.
+TEST_F(Tangency, ABallOnThePinsAxisOrThePinInASlot)
+{
+    pin.SetNominalCylinder(CCylinder(CPoint(0, 0, 5), CVector(1, 0, 0), 5.0));
+    constraint.SetFeature(&pin);
+    Ball ball;
+    ball.SetName("BALL");
+    OpenSlot slot;
+    slot.SetName("SLOT");
+    constraint.SetOriginFeature(&ball);
+    struct BallCase {
+        CPoint centre;
+        double radius;
+        bool tangent;
+    } balls[] = {{CPoint(30, 0, 5.000005), 5.0, true}, {CPoint(30, 0, 5.00002), 5.0, false},
+                 {CPoint(-8, 0, 5), 5.000005, true}, {CPoint(-8, 0, 5), 5.00002, false}};
+    for (const BallCase& c : balls) {
+        ball.sphere = CSphere(c.centre, c.radius);
+        ASSERT_TRUE(constraint.Validate()) << testing::PrintToString(Codes());
+        EXPECT_EQ(constraint.Prepare(0, 1), c.tangent) << c.radius;
+        EXPECT_EQ(Codes(), c.tangent ? std::vector<int>{} : std::vector<int>{136});
+    }
+    constraint.SetOriginFeature(&slot);
+    struct SlotCase {
+        CVector normal;
+        double offset, width;
+        bool tangent;
+    } slots[] = {{CVector(0, 1, 0), 0.0, 10.00001, true},  {CVector(0, 1, 0), 0.0, 10.0001, false},
+                 {CVector(0, 1, 0), 0.00002, 10.0, false}, {CVector(0.001, 1, 0), 0.0, 10.0, false}};
+    for (const SlotCase& c : slots) {
+        slot.slot = COpenSlot(CPlane(CPoint(0, c.offset, 5), c.normal), c.width);
+        ASSERT_TRUE(constraint.Validate()) << testing::PrintToString(Codes());
+        EXPECT_EQ(constraint.Prepare(0, 1), c.tangent) << c.width;
+        EXPECT_EQ(Codes(), c.tangent ? std::vector<int>{} : std::vector<int>{136});
+    }
 }
 
 TEST_F(Tangency, TheOriginMustBeAbleToTouch)
