@@ -520,6 +520,8 @@ QTableWidgetItem* GridView::MakeItem(const CGXStyle& style, int row, int col) co
         font.setFamily(Text(*style.faceName));
     item->setFont(font);
     item->setTextAlignment(Alignment(style));
+    if (m_grid.m_toolTips)
+        item->setToolTip(Text(style.GetUserAttribute(CGXStyle::kToolTipAttribute)));
     return item;
 }
 

@@ -310,7 +310,9 @@ TEST_F(HeadlessPlanRun, APlanMadeInTheEditorRunsFromTheCommandLine)
         int node = -1;
         ASSERT_TRUE(plan->FindCommandById(1002, node));
         ASSERT_TRUE(editor.InsertCatalogStep(0, node));
-        EXPECT_TRUE(editor.GetStepGrid().EditCellByOperator(GridStepEditWrapper::kFirstArgumentRow, 5, "42"));
+        editor.GetStepGrid().ClickCellByOperator(GridStepEditWrapper::kArgumentGridRow, 1);
+        EXPECT_TRUE(editor.GetStepEditor().GetArgumentGrid()->EditCellByOperator(
+            GridStepEditWrapper::kFirstArgumentRow, 5, "42"));
         ASSERT_TRUE(plan->FindCommandById(15, node)); // no body yet: its step fails
         ASSERT_TRUE(editor.InsertCatalogStep(1, node));
         ui.AnswerFile(CString(path.c_str()));

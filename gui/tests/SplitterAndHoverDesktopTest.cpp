@@ -1,14 +1,18 @@
 // The plan editor's splitter bar and a hover button on the desktop: dragging the bar shows the
 // inverted line while it moves and resizes the step list and the step grid when let go; resting
-// on the button shows its hot frame and its tip, and leaving it shows the normal frame again.
+// on the button shows its hot frame and its tip, and leaving it shows the normal frame again. The
+// step grid's title cells carry their tip and its argument grid shows live in its cell.
 #include "app/CTApp.h"
 #include "controls/HoverButton.h"
 #include "document/CTDoc.h"
+#include "gui/GridView.h"
 #include "gui/PictureView.h"
 #include "gui/QtUiHost.h"
 #include "gui/tests/QtDriving.h"
 #include "plans/MPWrapper.h"
 #include "plans/editor/DMPEditor.h"
+#include "plans/editor/GridStepEditWrapper.h"
+#include "plans/MPStep.h"
 #include "platform/gdi/ScreenLines.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/DialogTemplate.h"
@@ -105,6 +109,43 @@ TEST(DesktopSplitter, DraggingThePlanEditorsBarResizesItsPanes)
     EXPECT_EQ(listView->geometry(), AsQRect(InDialog(list))) << "the list's widget widened";
     EXPECT_EQ(gridView->geometry(), AsQRect(InDialog(grid))) << "the grid's widget narrowed";
     EXPECT_EQ(barView->geometry(), AsQRect(InDialog(bar)));
+
+    editor.SendMessage(WM_COMMAND, IDCANCEL);
+    Pump(50);
+    SetCurrentDoc(nullptr);
+}
+
+TEST(DesktopStepGrid, TheTitleCellsTellHowToEditAndTheArgumentGridIsLiveInItsCell)
+{
+    ScratchFolder home(true);
+    CTApp app;
+    CTDoc document;
+    SetCurrentDoc(&document);
+    auto* plan = new MPWrapper;
+    ASSERT_TRUE(plan->OpenEditor());
+    DMPEditor& editor = *plan->GetEditor();
+    int node = -1;
+    ASSERT_TRUE(plan->FindCommandById(1002, node));
+    ASSERT_TRUE(editor.InsertCatalogStep(0, node));
+    Pump(200);
+
+    auto* steps = dynamic_cast<gui::GridView*>(gui::TheRenderer().WidgetOf(&editor.GetStepGrid()));
+    ASSERT_NE(steps, nullptr);
+    steps->Sync();
+    // Table rows and columns are the grid's less one: its row and column 0 are the headers.
+    for (ROWCOL row : {GridStepEditWrapper::kTitleRow, GridStepEditWrapper::kCommentRow})
+        EXPECT_EQ(steps->item(int(row) - 1, 1)->toolTip(), QString("Click to Edit this Section")) << row;
+    EXPECT_TRUE(steps->item(0, 0)->toolTip().isEmpty()) << "\"Step Title:\" has no tip";
+
+    steps->PressCell(steps->model()->index(int(GridStepEditWrapper::kArgumentGridRow) - 1, 0), Qt::LeftButton);
+    steps->Sync();
+    auto* arguments = dynamic_cast<gui::GridView*>(steps->cellWidget(int(GridStepEditWrapper::kArgumentGridRow) - 1, 0));
+    ASSERT_NE(arguments, nullptr) << "the argument grid shows live over its cell";
+    EXPECT_EQ(arguments->columnCount(), 5);
+    const MPArguement& first = *editor.GetPlan().GetStepAt(0)->GetArgumentAt(0);
+    const int firstRow = int(GridStepEditWrapper::kFirstArgumentRow) - 1;
+    EXPECT_EQ(arguments->item(firstRow, 2)->text(), QString(first.GetLabel().GetString()));
+    EXPECT_EQ(arguments->item(firstRow - 1, 4)->text(), QString("Value"));
 
     editor.SendMessage(WM_COMMAND, IDCANCEL);
     Pump(50);

@@ -181,8 +181,6 @@ BOOL DMPEditor::OnInitDialog()
         run->ShowWindow(m_plan->IsSubroutine() ? SW_HIDE : SW_SHOW);
     m_grid.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, CRect(248, 36, 1066, 554), this,
                   IDC_MPE_STEP_GRID);
-    m_grid.m_pOwner = this;
-    m_grid.RegisterCellControls();
     m_stepEditor.Initialize(m_grid);
     m_stepList->SetExtendedStyle(LVS_EX_FLATSB | LVS_EX_FULLROWSELECT);
     m_stepList->InsertColumn(0, BKWLang.Get("Function"), LVCFMT_LEFT, 768);
@@ -370,13 +368,13 @@ void DMPEditor::OnGridChoiceSelected(ROWCOL, ROWCOL column, int, const CStringAr
 
 void DMPEditor::OnGridLButtonUp(int, UINT)
 {
-    const std::vector<CGXRange>& selection = m_grid.GetSelection();
-    m_stepEditor.SetCurrentArgument(selection.empty() ? -1 : GridStepEditWrapper::ArgumentOfRow(selection.back().top));
+    m_stepEditor.UpdateButtonStates();
 }
 
 CString DMPEditor::CellText(WPARAM row, LPARAM column) const
 {
-    return m_grid.GetValueRowCol(ROWCOL(row), ROWCOL(column));
+    const CGridControl* arguments = m_stepEditor.GetArgumentGrid();
+    return arguments ? arguments->GetValueRowCol(ROWCOL(row), ROWCOL(column)) : CString();
 }
 
 LRESULT DMPEditor::OnMethodChosen(WPARAM row, LPARAM combo)
@@ -397,10 +395,8 @@ LRESULT DMPEditor::OnValueChosen(WPARAM row, LPARAM combo)
 
 LRESULT DMPEditor::OnEditEnded(WPARAM row, LPARAM column)
 {
-    const CString text = CellText(row, column);
-    if (row == GridStepEditWrapper::kTitleRow || row == GridStepEditWrapper::kCommentRow)
-        return m_stepEditor.OnStepTextEdited(int(row), text); // the step list follows on 1180
-    if (!m_stepEditor.SetArgumentValueText(GridStepEditWrapper::ArgumentOfRow(ROWCOL(row)), text)) {
+    // A title or comment edit: the step list follows on 1180.
+    if (!m_stepEditor.OnEditEnded(ROWCOL(row), ROWCOL(column), GridStepEditWrapper::ArgumentOfRow(ROWCOL(row)))) {
         AfxMessageBox(BKWLang.Get("Invalid Entry"));
         return FALSE;
     }
@@ -411,7 +407,7 @@ LRESULT DMPEditor::OnEditEnded(WPARAM row, LPARAM column)
 LRESULT DMPEditor::OnHotSpotEditEnded(WPARAM row, LPARAM column)
 {
     const bool accepted =
-        m_stepEditor.AcceptArgumentText(GridStepEditWrapper::ArgumentOfRow(ROWCOL(row)), CellText(row, column));
+        m_stepEditor.OnHotSpotEditEnded(ROWCOL(row), ROWCOL(column), GridStepEditWrapper::ArgumentOfRow(ROWCOL(row)));
     m_modified = true;
     return accepted;
 }

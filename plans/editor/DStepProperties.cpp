@@ -34,8 +34,6 @@ const platform::DialogRegistration stepPropertiesDialog([] {
         .Button(IDCANCEL, "Cancel");
 });
 
-constexpr ROWCOL stepArgumentColumns = 5;
-constexpr int stepColumnWidths[stepArgumentColumns + 1] = {0, 30, 80, 250, 175, 150};
 constexpr int loadVereRivozStep = 2106;
 constexpr int putToDatabaseStep = 2181;
 constexpr int getFromDatabaseStep = 2182;
@@ -85,22 +83,9 @@ BOOL DStepProperties::OnInitDialog()
     m_grid.SubclassDlgItem(IDC_STEP_ARGUMENT_GRID, this);
     m_grid.m_pOwner = this;
     m_grid.RegisterCellControls();
-    m_grid.SetColCount(stepArgumentColumns);
-    m_grid.SetRowCount(kFirstArgumentRow - 1);
-    m_grid.SetFrozenRows(kFirstArgumentRow - 1);
     const bool lucida = BKWLang.GetFontName() == "Lucida Sans Unicode";
     m_grid.StandardStyle().SetFaceName(lucida ? "Lucida Sans Unicode" : "Arial");
-    for (ROWCOL col = 0; col <= stepArgumentColumns; ++col)
-        m_grid.SetColWidth(col, stepColumnWidths[col]);
-    m_grid.SetCoveredCellText(0, 1, stepArgumentColumns, BKWLang.Get("Arguments"));
-    const char* const captions[] = {"Arg#", "Type", "Description", "Method", "Value"};
-    for (ROWCOL col = 1; col <= stepArgumentColumns; ++col) {
-        m_grid.SetCellText(1, col, BKWLang.Get(captions[col - 1]));
-        m_grid.SetCellBold(1, col);
-    }
-    for (ROWCOL row = 0; row < kFirstArgumentRow; ++row)
-        for (ROWCOL col = 1; col <= stepArgumentColumns; ++col)
-            m_grid.SetCellReadOnly(row, col, true);
+    GridStepEditWrapper::LayOutArgumentColumns(m_grid);
 
     CString typeText;
     typeText.Format("%s = %s", BKWLang.Get("Step Type").GetString(), m_step.m_commandName.GetString());

@@ -1,6 +1,7 @@
-// The step editor's grid: its layout (kept in the persistence folder), and the step's title,
-// comment, buttons and argument rows written into it.
+// The step editor's grids: their layouts (kept in the persistence folder), and the step's title,
+// comment and buttons written into the step grid, its argument rows into the argument grid.
 #include "controls/grid/CGridControl.h"
+#include "controls/grid/GridCellControls.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "plans/editor/GridLayoutFile.h"
 #include "plans/editor/GridStepEditWrapper.h"
@@ -8,10 +9,12 @@
 namespace
 {
 
-constexpr ROWCOL stepGridColumns = 5;
-constexpr ROWCOL argumentsTitleRow = 4;
-constexpr ROWCOL columnTitleRow = 5;
+constexpr ROWCOL gridColumns = 5;
+constexpr ROWCOL stepGridRows = 17;
+constexpr ROWCOL columnTitleRow = 1;
 constexpr const char* stepGridLayoutFile = "MPGridStepEditor.cfg";
+constexpr const char* argumentGridLayoutFile = "MPGridEmbeddedStepEditor.cfg";
+constexpr const char* editTip = "Click to Edit this Section";
 
 // The index of the text in the list, 0 when it is not there.
 int IndexIn(const CStringArray& texts, const CString& text)
@@ -22,46 +25,106 @@ int IndexIn(const CStringArray& texts, const CString& text)
     return 0;
 }
 
+// What both grids share: the face, tips on, messages to the host.
+void PrepareGrid(CGridControl& grid, GridDialog* host)
+{
+    const bool lucida = BKWLang.GetFontName() == "Lucida Sans Unicode";
+    grid.StandardStyle().SetFaceName(lucida ? "Lucida Sans Unicode" : "Arial");
+    grid.m_toolTips = true;
+    grid.m_pOwner = host;
+}
+
 } // namespace
+
+CGridControl* GridStepEditWrapper::GetCellGrid(ROWCOL row, ROWCOL col) const
+{
+    if (!m_grid || row > m_grid->GetRowCount() || col > m_grid->GetColCount())
+        return nullptr;
+    auto* wrapper = dynamic_cast<GridWndCtrlWrapper*>(m_grid->GetControl(row, col));
+    return wrapper ? wrapper->NestedGrid() : nullptr;
+}
 
 void GridStepEditWrapper::SaveLayouts() const
 {
     if (m_grid)
         SaveGridLayout(*m_grid, stepGridLayoutFile);
+    if (CGridControl* arguments = GetArgumentGrid())
+        SaveGridLayout(*arguments, argumentGridLayoutFile);
 }
 
 void GridStepEditWrapper::Initialize(CGridControl& grid)
 {
     m_grid = &grid;
-    const bool lucida = BKWLang.GetFontName() == "Lucida Sans Unicode";
-    grid.StandardStyle().SetFaceName(lucida ? "Lucida Sans Unicode" : "Arial");
-    const bool loaded = LoadGridLayout(grid, stepGridLayoutFile);
-    grid.SetColCount(stepGridColumns);
-    grid.SetRowCount(kFirstArgumentRow - 1);
-    const int widths[] = {100, 120, 250, 175, 150};
-    for (ROWCOL col = 1; col <= stepGridColumns && !loaded; ++col)
-        grid.SetColWidth(col, widths[col - 1]);
-    grid.SetCoveredCellText(0, 1, stepGridColumns, BKWLang.Get("Selected Step"));
-    grid.SetCellText(kTitleRow, 1, BKWLang.Get("Step Title:"));
-    grid.SetCellText(kCommentRow, 1, BKWLang.Get("Comment:"));
-    for (ROWCOL row : {kTitleRow, kCommentRow}) {
-        grid.SetCellBold(row, 1);
-        grid.SetCellReadOnly(row, 1, true);
-        grid.SetCoveredCellsRowCol(row, 2, row, stepGridColumns);
+    PrepareGrid(grid, &m_host);
+    grid.RegisterCellControls();
+    LayOutStepGrid();
+    LayOutArgumentGrid();
+    Draw();
+}
+
+void GridStepEditWrapper::LayOutStepGrid()
+{
+    CGridControl& grid = *m_grid;
+    if (!LoadGridLayout(grid, stepGridLayoutFile)) {
+        grid.SetRowCount(stepGridRows);
+        grid.SetColCount(gridColumns);
+        grid.SetFrozenRows(0);
+        grid.SetFrozenCols(0);
+        const int widths[] = {0, 100, 152, 152, 152, 152};
+        for (ROWCOL col = 0; col <= gridColumns; ++col)
+            grid.SetColWidth(col, widths[col]);
+        grid.SetCoveredCellText(0, 1, gridColumns, BKWLang.Get("Selected Step"));
+        grid.SetCellText(kTitleRow, 1, BKWLang.Get("Step Title:"));
+        grid.SetCellText(kCommentRow, 1, BKWLang.Get("Comment:"));
+        for (ROWCOL row : {kTitleRow, kCommentRow}) {
+            grid.SetCellBold(row, 1);
+            grid.SetCellReadOnly(row, 1, true);
+            grid.SetCoveredCellsRowCol(row, 2, row, gridColumns);
+            grid.SetEditCell(row, 2, true);
+            grid.SetStyleRange(CGXRange(row, 2), CGXStyle()
+                                                     .SetInterior(RGB(255, 255, 255))
+                                                     .SetHorizontalAlignment(CGXStyle::AlignLeft)
+                                                     .SetWrapText(true)
+                                                     .SetAllowEnter(true)
+                                                     .SetUserAttribute(CGXStyle::kToolTipAttribute,
+                                                                       BKWLang.Get(editTip)));
+        }
+        grid.SetRowHeight(kButtonRow, CGXGridCore::kDefaultRowHeight + 8);
     }
-    grid.SetRowHeight(kButtonRow, CGXGridCore::kDefaultRowHeight + 8);
-    grid.SetCoveredCellText(argumentsTitleRow, 1, stepGridColumns, BKWLang.Get("Arguments"));
-    grid.SetCellBold(argumentsTitleRow, 1);
+    grid.SetRowCount(stepGridRows);
+    grid.SetColCount(gridColumns);
+    grid.SetCoveredCellsRowCol(kArgumentGridRow, 1, stepGridRows, gridColumns);
+    grid.SetStyleRange(CGXRange(kArgumentGridRow, 1), CGXStyle().SetControl(CGridControl::kNestedGridCell));
+}
+
+void GridStepEditWrapper::LayOutArgumentGrid()
+{
+    CGridControl* arguments = GetArgumentGrid();
+    if (!arguments)
+        return;
+    CGridControl& grid = *arguments;
+    PrepareGrid(grid, &m_host);
+    grid.RegisterCellControls();
+    if (!LoadGridLayout(grid, argumentGridLayoutFile))
+        LayOutArgumentColumns(grid);
+}
+
+void GridStepEditWrapper::LayOutArgumentColumns(CGridControl& grid)
+{
+    grid.SetColCount(gridColumns);
+    grid.SetRowCount(columnTitleRow);
+    const int widths[] = {0, 30, 80, 250, 175, 150};
+    for (ROWCOL col = 0; col <= gridColumns; ++col)
+        grid.SetColWidth(col, widths[col]);
+    grid.SetFrozenRows(columnTitleRow);
+    grid.SetCoveredCellText(0, 1, gridColumns, BKWLang.Get("Arguments"));
+    grid.SetCellReadOnly(0, 1, true);
     const char* titles[] = {"Arg#", "Type", "Description", "Method", "Value"};
-    for (ROWCOL col = 1; col <= stepGridColumns; ++col) {
+    for (ROWCOL col = 1; col <= gridColumns; ++col) {
         grid.SetCellText(columnTitleRow, col, BKWLang.Get(titles[col - 1]));
         grid.SetCellBold(columnTitleRow, col);
+        grid.SetCellReadOnly(columnTitleRow, col, true);
     }
-    for (ROWCOL row = 1; row <= columnTitleRow; ++row)
-        for (ROWCOL col = 1; col <= stepGridColumns; ++col)
-            if (!((row == kTitleRow || row == kCommentRow) && col == 2))
-                grid.SetCellReadOnly(row, col, true);
-    Draw();
 }
 
 void GridStepEditWrapper::Draw()
@@ -71,9 +134,6 @@ void GridStepEditWrapper::Draw()
     CGridControl& grid = *m_grid;
     const CString texts[] = {m_title, m_comment};
     for (ROWCOL row : {kTitleRow, kCommentRow}) {
-        grid.SetEditCell(row, 2, true);
-        grid.SetCellWrap(row, 2, true);
-        grid.SetCellBackgroundColor(row, 2, RGB(255, 255, 255));
         grid.SetCellReadOnly(row, 2, m_step == nullptr);
         grid.SetCellText(row, 2, texts[row - kTitleRow]);
     }
@@ -85,18 +145,25 @@ void GridStepEditWrapper::Draw()
         else
             grid.SetPushButtonCell(kButtonRow, col, m_buttons[i].caption, m_buttons[i].enabled);
     }
+    CGridControl* arguments = GetArgumentGrid();
+    if (!arguments)
+        return;
     // The argument rows are made anew, so that no cell keeps the control of an earlier step.
-    grid.SetRowCount(kFirstArgumentRow - 1);
-    grid.SetRowCount(kFirstArgumentRow - 1 + ROWCOL(m_rows.size()));
+    const bool locked = arguments->LockUpdate();
+    arguments->SetRowCount(kFirstArgumentRow - 1);
+    arguments->SetRowCount(kFirstArgumentRow - 1 + ROWCOL(m_rows.size()));
     for (size_t i = 0; i < m_rows.size(); ++i)
-        DrawArgumentRow(grid, m_rows[i], kFirstArgumentRow + ROWCOL(i));
+        DrawArgumentRow(*arguments, m_rows[i], kFirstArgumentRow + ROWCOL(i));
+    arguments->LockUpdate(locked);
+    arguments->RedrawCells();
+    grid.RedrawCells();
 }
 
 void GridStepEditWrapper::DrawArgumentRow(CGridControl& grid, const ArgumentRow& row, ROWCOL gridRow)
 {
     if (gridRow > grid.GetRowCount())
         return;
-    grid.ClearCells(CGXRange(gridRow, 1, gridRow, stepGridColumns));
+    grid.ClearCells(CGXRange(gridRow, 1, gridRow, gridColumns));
     grid.SetCellInt(gridRow, 1, row.number);
     grid.CenterCell(gridRow, 1);
     grid.SetCellText(gridRow, 2, row.type);

@@ -1,5 +1,6 @@
 #include "plans/editor/GridStepEditWrapper.h"
 
+#include "controls/grid/CGridControl.h"
 #include "controls/grid/GridDialog.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
@@ -115,7 +116,31 @@ bool GridStepEditWrapper::RefreshSpecialArguments(bool keepValues)
 void GridStepEditWrapper::SetCurrentArgument(int index)
 {
     m_currentArgument = (m_step && index >= 0 && index < m_step->GetArgumentCount()) ? index : -1;
-    UpdateButtonStates();
+    if (CGridControl* arguments = GetArgumentGrid(); arguments && m_currentArgument >= 0) {
+        const bool locked = arguments->LockUpdate();
+        arguments->SetCurrentCell(kFirstArgumentRow + ROWCOL(m_currentArgument), 5);
+        arguments->LockUpdate(locked);
+    }
+    EnableRemoveAndEdit();
+}
+
+bool GridStepEditWrapper::ArgumentGridActive() const
+{
+    if (!m_grid || !m_grid->IsCurrentCell(kArgumentGridRow, 1))
+        return false;
+    CGXControl* control = m_grid->GetControl(kArgumentGridRow, 1);
+    return control && control->IsActive();
+}
+
+void GridStepEditWrapper::UpdateButtonStates()
+{
+    if (!m_step)
+        return;
+    CGridControl* arguments = GetArgumentGrid();
+    ROWCOL row = 0, col = 0;
+    const bool current = ArgumentGridActive() && arguments && arguments->GetCurrentCell(row, col);
+    m_currentArgument = current && int(ArgumentOfRow(row)) < m_step->GetArgumentCount() ? ArgumentOfRow(row) : -1;
+    EnableRemoveAndEdit();
 }
 
 MPArguement* GridStepEditWrapper::ArgumentAt(int index) const
@@ -130,8 +155,8 @@ void GridStepEditWrapper::RefreshArgumentRow(int index)
         return;
     m_rows[size_t(index)].value = argument->GetDisplayText();
     m_rows[size_t(index)].mode = argument->GetMode();
-    if (m_grid)
-        DrawArgumentRow(*m_grid, m_rows[size_t(index)], kFirstArgumentRow + ROWCOL(index));
+    if (CGridControl* arguments = GetArgumentGrid())
+        DrawArgumentRow(*arguments, m_rows[size_t(index)], kFirstArgumentRow + ROWCOL(index));
 }
 
 bool GridStepEditWrapper::SetArgumentMode(int index, const CString& mode)
@@ -178,15 +203,28 @@ bool GridStepEditWrapper::OnValueChosen(int index, const CString& text)
     return true;
 }
 
-bool GridStepEditWrapper::OnStepTextEdited(int row, const CString& text)
+bool GridStepEditWrapper::OnEditEnded(ROWCOL row, ROWCOL col, int index)
+{
+    if (ArgumentGridActive())
+        return SetArgumentValueText(index, GetArgumentGrid()->GetValueRowCol(row, col));
+    return OnStepTextEdited(row, col, m_grid ? m_grid->GetValueRowCol(row, col) : CString());
+}
+
+bool GridStepEditWrapper::OnHotSpotEditEnded(ROWCOL row, ROWCOL col, int index)
+{
+    CGridControl* arguments = GetArgumentGrid();
+    return arguments && AcceptArgumentText(index, arguments->GetValueRowCol(row, col));
+}
+
+bool GridStepEditWrapper::OnStepTextEdited(ROWCOL row, ROWCOL col, const CString& text)
 {
     if (!m_step)
         return true;
-    if (row == 1)
+    if (row == kTitleRow)
         m_step->m_title = m_title = text;
-    else if (row == 2)
+    else if (row == kCommentRow)
         m_step->m_comment = m_comment = text;
-    m_hostWindow.PostMessage(WM_MP_STEP_TEXT_CHANGED, WPARAM(row), 2);
+    m_hostWindow.PostMessage(WM_MP_STEP_TEXT_CHANGED, WPARAM(row), LPARAM(col));
     Draw();
     return true;
 }
@@ -259,7 +297,7 @@ bool GridStepEditWrapper::OnButtonClicked(int column)
     return true;
 }
 
-void GridStepEditWrapper::UpdateButtonStates()
+void GridStepEditWrapper::EnableRemoveAndEdit()
 {
     if (!m_step)
         return;

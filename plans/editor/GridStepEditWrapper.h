@@ -1,7 +1,8 @@
 #pragma once
-// The step editor of the plan editor: the selected step's title, comment, command buttons and one
-// row per argument (number, type, label, value source, value), and what the author does in them.
-// It keeps what the step grid shows; the grid view draws these rows and hands edits back here.
+// The step editor of the plan editor: the selected step's title, comment and command buttons in the
+// step grid, and in the argument grid nested in its cell (4, 1) one row per argument (number, type,
+// label, value source, value), and what the author does in them. It keeps what the grids show and
+// writes it into them; the host hands the grids' cell messages back here.
 #include "plans/arguments/MPArguement.h"
 #include "platform/core/Arrays.h"
 #include "platform/grid/CGXRange.h"
@@ -38,24 +39,33 @@ public:
     // The buttons of row 3, columns 2 to 5.
     static constexpr int kFirstButtonColumn = 2;
 
-    // The grid's rows: title, comment, the buttons, the "Arguments" title, the column titles, then
-    // argument i in row kFirstArgumentRow + i.
+    // The step grid's rows: title, comment, the buttons, then the argument grid covering rows 4 to 17.
     static constexpr ROWCOL kTitleRow = 1;
     static constexpr ROWCOL kCommentRow = 2;
     static constexpr ROWCOL kButtonRow = 3;
-    static constexpr ROWCOL kFirstArgumentRow = 6;
+    static constexpr ROWCOL kArgumentGridRow = 4;
+    // The argument grid's rows: the "Arguments" title, the column titles, then argument i in row
+    // kFirstArgumentRow + i.
+    static constexpr ROWCOL kFirstArgumentRow = 2;
 
     // host: the window that owns the grid and receives its hooks and messages.
     GridStepEditWrapper(GridDialog& host, CWnd& hostWindow);
     ~GridStepEditWrapper() override;
 
-    // Lays the grid out and shows in it what the editor holds from then on.
+    // Puts the cell controls on the step grid, whose nested grid becomes the argument grid, lays both
+    // out (from their layout files when these read back) and shows in them what the editor holds
+    // from then on. Messages of both grids go to the host.
     void Initialize(CGridControl& grid);
     CGridControl* GetGrid() const { return m_grid; }
-    // Writes the grid's layout (widths, heights, styles) to "MPGridStepEditor.cfg" in the persistence
-    // folder, which Initialize reads back; nothing when it cannot be written.
+    // The grid shown in cell (4, 1) of the step grid; null before Initialize.
+    CGridControl* GetArgumentGrid() const { return GetCellGrid(kArgumentGridRow, 1); }
+    // The grid a cell of the step grid shows; null when it shows none.
+    CGridControl* GetCellGrid(ROWCOL row, ROWCOL col) const;
+    // Writes the step grid's layout (widths, heights, styles) to "MPGridStepEditor.cfg" and the
+    // argument grid's to "MPGridEmbeddedStepEditor.cfg" in the persistence folder, which Initialize
+    // reads back; a file that cannot be written is skipped.
     void SaveLayouts() const;
-    // The argument of a grid row, -1 above the arguments.
+    // The argument of an argument grid row, -1 above the arguments.
     static int ArgumentOfRow(ROWCOL row) { return row >= kFirstArgumentRow ? int(row - kFirstArgumentRow) : -1; }
 
     void ShowStep(MPStep* step);
@@ -71,16 +81,23 @@ public:
     const std::vector<ArgumentRow>& GetRows() const { return m_rows; }
     const std::array<Button, 4>& GetButtons() const { return m_buttons; }
 
-    // The row the author is in (argument index), -1 for none; decides Remove and Edit.
+    // The row the author is in (argument index), -1 for none; decides Remove and Edit. Setting it
+    // moves the argument grid's current cell to the argument's value.
     void SetCurrentArgument(int index);
     int GetCurrentArgument() const { return m_currentArgument; }
+    // After a left-button release in a grid: the argument grid's current row, while that grid is
+    // the step grid's active cell, decides Remove and Edit.
+    void UpdateButtonStates();
 
-    // Cell messages of the grid (argument index = grid row - 2).
+    // Cell messages of the grids (argument index = argument grid row - 2).
     bool OnModeChosen(int index, const CString& mode);
     bool OnValueChosen(int index, const CString& text);
-    // The title (row 1) or comment (row 2) edited; tells the host to refresh its step list.
-    bool OnStepTextEdited(int row, const CString& text);
-    // A typed value; false when the argument refuses it (the host says "Invalid Entry").
+    // The end of an edit: in the argument grid while it is the step grid's active cell (the value
+    // of argument index; false when refused, and the host says "Invalid Entry"), else in the step
+    // grid (the title in row 1, the comment in row 2; the host is told to refresh its step list).
+    bool OnEditEnded(ROWCOL row, ROWCOL col, int index);
+    bool OnHotSpotEditEnded(ROWCOL row, ROWCOL col, int index);
+    // A typed value; false when the argument refuses it.
     bool SetArgumentValueText(int index, const CString& text);
     bool AcceptArgumentText(int index, const CString& text);
     // The button of an edit-with-button cell: the argument's own editing.
@@ -93,6 +110,9 @@ public:
     void SetValueCellKind(int index, int state);
     void SetValueCellChoices(int index, const CStringArray& choices, const CString& current);
 
+    // The argument grid's default layout: five columns of 30, 80, 250, 175 and 150 pixels under the
+    // "Arguments" title and the column titles (frozen), column 0 hidden, no argument rows.
+    static void LayOutArgumentColumns(CGridControl& grid);
     // Writes an argument row into columns 1 to 5 of a grid row: number, type, label, the mode
     // drop-down and the value cell the argument asks for ("Result Only" for a returned value).
     static void DrawArgumentRow(CGridControl& grid, const ArgumentRow& row, ROWCOL gridRow);
@@ -100,9 +120,14 @@ public:
 private:
     MPArguement* ArgumentAt(int index) const;
     void RefreshArgumentRow(int index);
-    void UpdateButtonStates();
+    void EnableRemoveAndEdit();
     CString GetSubroutinePath() const;
-    // Writes the title, comment, buttons and argument rows into the grid.
+    bool OnStepTextEdited(ROWCOL row, ROWCOL col, const CString& text);
+    // Whether the argument grid is the step grid's active cell control.
+    bool ArgumentGridActive() const;
+    void LayOutStepGrid();
+    void LayOutArgumentGrid();
+    // Writes the title, comment, buttons and argument rows into the grids.
     void Draw();
 
     MPStep* m_step = nullptr;

@@ -40,6 +40,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 namespace
@@ -67,6 +68,15 @@ protected:
 
     void Command(UINT id) { editor->SendMessage(WM_COMMAND, id); }
 
+    // The argument grid nested in the step grid's cell (4, 1), made active as a click makes it.
+    CGridControl& Arguments()
+    {
+        editor->GetStepGrid().ClickCellByOperator(GridStepEditWrapper::kArgumentGridRow, 1);
+        CGridControl* arguments = editor->GetStepEditor().GetArgumentGrid();
+        EXPECT_NE(arguments, nullptr);
+        return *arguments;
+    }
+
     // Points an argument at another one as the author does: mode "Reference" and the target.
     void Refer(int step, int argument, int targetStep, int targetArgument)
     {
@@ -86,8 +96,8 @@ TEST_F(PlanEditor, APlanMadeInTheEditorIsSavedAndRunsFromItsFile)
     EXPECT_FALSE(grid.SetArgumentValueText(0, "forty")); // the host says "Invalid Entry"
     EXPECT_TRUE(grid.SetArgumentValueText(0, "42"));
     EXPECT_EQ(grid.GetRows()[0].value, CString("42"));
-    EXPECT_TRUE(grid.OnStepTextEdited(1, "Answer"));
-    EXPECT_TRUE(grid.OnStepTextEdited(2, "the one"));
+    EXPECT_TRUE(editor->GetStepGrid().EditCellByOperator(GridStepEditWrapper::kTitleRow, 2, "Answer"));
+    EXPECT_TRUE(editor->GetStepGrid().EditCellByOperator(GridStepEditWrapper::kCommentRow, 2, "the one"));
     platform::EventLoop::Get().PumpWaiting(); // the step list follows the title
     Add(1000);
     grid.SetArgumentValueText(0, "n=");
@@ -512,8 +522,8 @@ TEST_F(PlanEditor, AMessageFontIsTypedInItsCellOrChosenInTheFontDialog)
     constexpr ROWCOL fontRow = GridStepEditWrapper::kFirstArgumentRow + 1;
     auto pump = [] { platform::EventLoop::Get().PumpWaiting(); };
     Open();
-    CGridControl& grid = editor->GetStepGrid();
     MPStep& notice = Add(10);
+    CGridControl& grid = Arguments();
     MPArguement& font = *notice.GetArgumentAt(1);
     EXPECT_EQ(grid.GetValueRowCol(fontRow, 5), CString("MS Shell Dlg::8"));
     EXPECT_EQ(grid.GetStyleRowCol(fontRow, 5).control, CGridControl::kEditCell);
@@ -541,8 +551,8 @@ TEST_F(PlanEditor, AVectorIsEnteredInItsDialogFromTheValueCell)
     constexpr ROWCOL vectorRow = GridStepEditWrapper::kFirstArgumentRow + 1;
     auto pump = [] { platform::EventLoop::Get().PumpWaiting(); };
     Open();
-    CGridControl& grid = editor->GetStepGrid();
-    MPStep& construct = Add(2520); // "Construct a Point in Working Coordinates": name, vector
+    MPStep& construct = Add(2520);
+    CGridControl& grid = Arguments(); // "Construct a Point in Working Coordinates": name, vector
     const Vector& value = static_cast<MPArgReturnVector*>(construct.GetArgumentAt(1)->GetOwnValue())->m_value;
     EXPECT_EQ(grid.GetStyleRowCol(vectorRow, 5).control, CGridControl::kHotSpotCell);
 
@@ -571,10 +581,12 @@ TEST_F(PlanEditor, TheStepGridIsEditedThroughItsCells)
     constexpr ROWCOL first = GridStepEditWrapper::kFirstArgumentRow;
     auto pump = [] { platform::EventLoop::Get().PumpWaiting(); };
     Open();
-    CGridControl& grid = editor->GetStepGrid();
+    CGridControl& steps = editor->GetStepGrid();
     Add(1002);
+    CGridControl& grid = Arguments();
     MPArguement& value = *editor->GetPlan().GetStepAt(0)->GetArgumentAt(0);
     EXPECT_EQ(grid.GetRowCount(), first + value.GetStep()->GetArgumentCount() - 1);
+    EXPECT_EQ(grid.GetValueRowCol(first, 1), CString("0"));
     EXPECT_EQ(grid.GetValueRowCol(first, 4), CString("Enter Value"));
     EXPECT_EQ(grid.GetStyleRowCol(first, 5).control, CGridControl::kEditCell);
     EXPECT_FALSE(grid.EditCellByOperator(first, 2, "Text")); // the type is not the author's
@@ -587,54 +599,106 @@ TEST_F(PlanEditor, TheStepGridIsEditedThroughItsCells)
     EXPECT_TRUE(grid.EditCellByOperator(first, 5, "42"));
     EXPECT_EQ(value.GetValueText(), CString("42"));
 
-    EXPECT_TRUE(grid.EditCellByOperator(GridStepEditWrapper::kTitleRow, 2, "Answer"));
+    // Rows 1 and 2 of the step grid are the title and comment, not argument 0's row.
+    EXPECT_TRUE(steps.EditCellByOperator(GridStepEditWrapper::kCommentRow, 2, "why"));
+    EXPECT_TRUE(steps.EditCellByOperator(GridStepEditWrapper::kTitleRow, 2, "Answer"));
     pump();
-    EXPECT_EQ(Lines(), std::vector<std::string>{"[0] Answer"});
+    EXPECT_EQ(Lines(), std::vector<std::string>{"[0] Answer   <why>"});
+    EXPECT_EQ(value.GetValueText(), CString("42"));
 
     // The method's drop-down picks the value cell.
-    EXPECT_FALSE(grid.ChooseCellByOperator(first, 4, "Nonsense"));
-    EXPECT_TRUE(grid.ChooseCellByOperator(first, 4, "Reference"));
+    CGridControl& again = Arguments();
+    EXPECT_FALSE(again.ChooseCellByOperator(first, 4, "Nonsense"));
+    EXPECT_TRUE(again.ChooseCellByOperator(first, 4, "Reference"));
     pump();
     EXPECT_EQ(value.GetMode(), CString("Reference"));
-    EXPECT_EQ(grid.GetStyleRowCol(first, 5).control, CGridControl::kHotSpotCell);
+    EXPECT_EQ(again.GetStyleRowCol(first, 5).control, CGridControl::kHotSpotCell);
 
     // The step's buttons: "Add" of an input step asks for the new argument, which gets its row.
     MPStep& inputs = Add(1801);
-    EXPECT_EQ(grid.GetValueRowCol(GridStepEditWrapper::kButtonRow, 2), CString("Add"));
-    EXPECT_FALSE(grid.PressCellByOperator(GridStepEditWrapper::kButtonRow, 3)); // "Remove", disabled
+    EXPECT_EQ(steps.GetValueRowCol(GridStepEditWrapper::kButtonRow, 2), CString("Add"));
+    EXPECT_FALSE(steps.PressCellByOperator(GridStepEditWrapper::kButtonRow, 3)); // "Remove", disabled
+    EXPECT_EQ(grid.GetRowCount(), first - 1) << "no arguments: the two title rows";
     ui.AnswerModal<DAddArgument>([](DAddArgument& dialog) {
         dialog.m_type = "Integer";
         dialog.m_descriptor = "Count";
         dialog.EndDialog(IDOK);
     });
-    EXPECT_TRUE(grid.PressCellByOperator(GridStepEditWrapper::kButtonRow, 2));
+    EXPECT_TRUE(steps.PressCellByOperator(GridStepEditWrapper::kButtonRow, 2));
     pump();
     ASSERT_EQ(inputs.GetArgumentCount(), 1);
     EXPECT_EQ(grid.GetRowCount(), first);
     EXPECT_EQ(grid.GetValueRowCol(first, 3), CString("Count"));
+
+    // Remove and Edit follow the argument grid's current row while that grid is active.
+    ROWCOL row = 0, col = 0;
+    ASSERT_TRUE(grid.GetCurrentCell(row, col));
+    EXPECT_EQ(row, first) << "the added argument's value is current";
+    EXPECT_EQ(col, ROWCOL(5));
+    Arguments().ClickCellByOperator(first, 3);
+    EXPECT_TRUE(editor->GetStepEditor().GetButtons()[1].enabled);
+    EXPECT_TRUE(editor->GetStepEditor().GetButtons()[2].enabled);
+    steps.ClickCellByOperator(GridStepEditWrapper::kTitleRow, 1);
+    EXPECT_FALSE(editor->GetStepEditor().GetButtons()[1].enabled);
+    EXPECT_FALSE(editor->GetStepEditor().GetButtons()[2].enabled);
 }
 
-TEST_F(PlanEditor, TheStepGridKeepsItsWidthsInThePersistenceFolder)
+TEST_F(PlanEditor, TheStepAndArgumentGridsKeepTheirLayoutsInThePersistenceFolder)
 {
     app.SetDataDirectories(folder.path().c_str());
     app.EnsureDirectories();
+    const std::string persistence = app.GetPersistenceDir().GetString();
+    auto steps = [&]() -> CGridControl& { return editor->GetStepGrid(); };
+    auto arguments = [&]() -> CGridControl& { return *editor->GetStepEditor().GetArgumentGrid(); };
     Open();
-    EXPECT_EQ(editor->GetStepGrid().GetColWidth(3), 250);
-    EXPECT_EQ(editor->GetStepGrid().StandardStyle().faceName, CString("Arial"));
-    editor->GetStepGrid().SetColWidth(3, 321);
+    ASSERT_EQ(editor->GetStepEditor().GetCellGrid(GridStepEditWrapper::kArgumentGridRow, 1), &arguments());
+    EXPECT_EQ(editor->GetStepEditor().GetCellGrid(GridStepEditWrapper::kTitleRow, 2), nullptr);
+    const int stepWidths[] = {100, 152, 152, 152, 152}, argumentWidths[] = {30, 80, 250, 175, 150};
+    for (ROWCOL col = 1; col <= 5; ++col) {
+        EXPECT_EQ(steps().GetColWidth(col), stepWidths[col - 1]) << col;
+        EXPECT_EQ(arguments().GetColWidth(col), argumentWidths[col - 1]) << col;
+    }
+    EXPECT_EQ(steps().GetColWidth(0), 0);
+    EXPECT_EQ(arguments().GetColWidth(0), 0);
+    EXPECT_EQ(steps().GetRowCount(), ROWCOL(17));
+    EXPECT_EQ(steps().GetRowHeight(GridStepEditWrapper::kButtonRow), CGXGridCore::kDefaultRowHeight + 8);
+    CGXRange block;
+    ASSERT_TRUE(steps().GetCoveredCellsRowCol(10, 3, block));
+    EXPECT_EQ(block, CGXRange(4, 1, 17, 5)) << "the argument grid's cell covers rows 4 to 17";
+    EXPECT_EQ(steps().GetValueRowCol(0, 1), CString("Selected Step"));
+    EXPECT_EQ(arguments().GetValueRowCol(0, 1), CString("Arguments"));
+    EXPECT_EQ(arguments().GetValueRowCol(1, 5), CString("Value"));
+    EXPECT_EQ(arguments().GetFrozenRows(), ROWCOL(1));
+    for (CGridControl* grid : {&steps(), &arguments()})
+        EXPECT_EQ(grid->StandardStyle().faceName, CString("Arial"));
+    const CGXStyle title = steps().GetStyleRowCol(GridStepEditWrapper::kTitleRow, 2);
+    EXPECT_EQ(title.GetUserAttribute(CGXStyle::kToolTipAttribute), CString("Click to Edit this Section"));
+    EXPECT_TRUE(steps().m_toolTips);
+    steps().SetColWidth(1, 123);
+    arguments().SetColWidth(3, 321);
     Command(IDCANCEL);
     platform::EventLoop::Get().PumpWaiting();
 
+    // Each grid reads back its own file.
     Open();
-    EXPECT_EQ(editor->GetStepGrid().GetColWidth(3), 321);
-    EXPECT_EQ(editor->GetStepGrid().GetValueRowCol(5, 5), CString("Value"));
+    EXPECT_EQ(steps().GetColWidth(1), 123);
+    EXPECT_EQ(arguments().GetColWidth(3), 321);
+    EXPECT_EQ(steps().GetColWidth(3), 152);
+    EXPECT_EQ(arguments().GetValueRowCol(1, 5), CString("Value"));
+    Add(1002);
+    EXPECT_EQ(arguments().GetValueRowCol(GridStepEditWrapper::kFirstArgumentRow, 4), CString("Enter Value"));
+    ui.AnswerMessageBox(IDNO, "Would you like to save the MP before exiting?");
     Command(IDCANCEL);
     platform::EventLoop::Get().PumpWaiting();
 
-    // A damaged file gives the default layout.
-    ScratchFolder::Write(std::string(app.GetPersistenceDir().GetString()) + "MPGridStepEditor.cfg", "not a layout");
+    // A damaged argument layout gives its defaults, a deleted step layout its own.
+    ScratchFolder::Write(persistence + "MPGridEmbeddedStepEditor.cfg", "not a layout");
+    std::filesystem::remove(persistence + "MPGridStepEditor.cfg");
     Open();
-    EXPECT_EQ(editor->GetStepGrid().GetColWidth(3), 250);
+    EXPECT_EQ(arguments().GetColWidth(3), 250);
+    EXPECT_EQ(arguments().GetValueRowCol(0, 1), CString("Arguments"));
+    EXPECT_EQ(steps().GetColWidth(1), 100);
+    EXPECT_EQ(steps().GetValueRowCol(GridStepEditWrapper::kTitleRow, 1), CString("Step Title:"));
 }
 
 TEST_F(PlanEditor, TheReferenceBrowserPicksTheArgumentAReferenceTakesItsValueFrom)

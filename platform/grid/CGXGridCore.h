@@ -167,6 +167,8 @@ public:
     // What the operator may do with the headers: drag rows to another place, drag column widths and
     // row heights.
     bool m_moveRows = false;
+    // Cells show the text of their style's CGXStyle::kToolTipAttribute as a tool tip.
+    bool m_toolTips = false;
     bool m_resizeColWidths = true;
     bool m_resizeRowHeights = true;
 

@@ -64,6 +64,8 @@ public:
     std::optional<int> imageMargin;
     // Texts the program keeps with a cell under its own numbers (a tooltip, for one).
     std::map<int, CString> userAttributes;
+    // The user attribute whose text a grid with tool tips on shows while the pointer rests on the cell.
+    static constexpr int kToolTipAttribute = 51022;
 
     CGXStyle& SetValue(const CString& text) { return value = text, *this; }
     CGXStyle& SetValueType(int type) { return valueType = type, *this; }
