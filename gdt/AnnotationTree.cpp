@@ -12,7 +12,7 @@
 #include "platform/ui/CWinApp.h"
 #include "res/resource.h"
 #include "view/CTView.h"
-#include "view/selection/PickKind.h"
+#include "view/selection/TreePickWait.h"
 
 int Annotation::InsertIntoTree(HTREEITEM parent)
 {
@@ -74,18 +74,14 @@ int Annotation::OnDoubleClick()
 {
     if (DatabaseItem::OnDoubleClick())
         return 1;
-    CTView* view = GetCurrentView();
-    CTDoc* document = view ? view->GetDocument() : nullptr;
-    if (!document || !document->m_pSelection)
-        return 0;
-    const PickKind kind = view->GetExpectedPickKind();
-    if (kind != PickKind::Annotation && kind != PickKind::Annotations)
+    const auto wait = WaitingTreePick(PickKind::Annotation, PickKind::Annotations);
+    if (!wait)
         return 0;
     SetActive(true);
-    document->m_pSelection->picks.Add(new AnnotationRef(GetAnnotationRef()));
-    document->RepaintTreeAndUpdateView();
-    if (kind == PickKind::Annotation)
-        view->AdvanceSelection(1);
+    wait->document->m_pSelection->picks.Add(new AnnotationRef(GetAnnotationRef()));
+    wait->document->RepaintTreeAndUpdateView();
+    if (!wait->several)
+        wait->view->AdvanceSelection(1);
     return 1;
 }
 

@@ -7,29 +7,25 @@
 #include "instruments/InstrumentRef.h"
 #include "objects/Blob.h"
 #include "view/CTView.h"
-#include "view/selection/PickKind.h"
+#include "view/selection/TreePickWait.h"
 
 int Blob::OnDoubleClick()
 {
     if (DatabaseItem::OnDoubleClick())
         return 1;
-    CTView* view = GetCurrentView();
-    CTDoc* document = view ? view->GetDocument() : nullptr;
-    if (!document || !document->m_pSelection)
-        return 0;
-    const PickKind kind = view->GetExpectedPickKind();
-    if (kind != PickKind::Object && kind != PickKind::Objects)
+    const auto wait = WaitingTreePick(PickKind::Object, PickKind::Objects);
+    if (!wait)
         return 0;
     SetHighlighted(true);
-    SelectionWrapper& selection = *document->m_pSelection;
-    if (kind == PickKind::Object)
-        selection.SetSelectedRefAt(selection.step, GetRef());
-    else
+    SelectionWrapper& selection = *wait->document->m_pSelection;
+    if (wait->several)
         selection.picks.Add(new BlobRef(GetRef()));
+    else
+        selection.SetSelectedRefAt(selection.step, GetRef());
     UpdateTreeLabel();
-    document->UpdateView();
-    if (kind == PickKind::Object)
-        view->AdvanceSelection(1);
+    wait->document->UpdateView();
+    if (!wait->several)
+        wait->view->AdvanceSelection(1);
     return 1;
 }
 
@@ -37,17 +33,25 @@ int Instrument::OnDoubleClick()
 {
     if (DatabaseItem::OnDoubleClick())
         return 1;
+    const auto wait = WaitingTreePick(PickKind::Instrument, PickKind::Instruments);
+    if (!wait)
+        return 0;
+    ShowModel(true);
+    wait->document->RepaintTreeAndUpdateView();
+    wait->document->m_pSelection->picks.Add(new InstrumentRef(GetRef()));
+    if (!wait->several)
+        wait->view->AdvanceSelection(1);
+    return 1;
+}
+
+std::optional<TreePickWait> WaitingTreePick(PickKind one, PickKind several)
+{
     CTView* view = GetCurrentView();
     CTDoc* document = view ? view->GetDocument() : nullptr;
     if (!document || !document->m_pSelection)
-        return 0;
+        return std::nullopt;
     const PickKind kind = view->GetExpectedPickKind();
-    if (kind != PickKind::Instrument && kind != PickKind::Instruments)
-        return 0;
-    ShowModel(true);
-    document->RepaintTreeAndUpdateView();
-    document->m_pSelection->picks.Add(new InstrumentRef(GetRef()));
-    if (kind == PickKind::Instrument)
-        view->AdvanceSelection(1);
-    return 1;
+    if (kind != one && kind != several)
+        return std::nullopt;
+    return TreePickWait{view, document, kind == several};
 }
