@@ -58,14 +58,30 @@ CRect InDialog(const CWnd& control)
 
 QRect AsQRect(const CRect& rect) { return QRect(rect.left, rect.top, rect.Width(), rect.Height()); }
 
-TEST(DesktopSplitter, DraggingThePlanEditorsBarResizesItsPanes)
-{
-    ScratchFolder home(true);
+// A new plan's editor open on the desktop of a running program, cancelled at the end.
+class DesktopPlanEditor : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetCurrentDoc(&document);
+        plan = new MPWrapper;
+        ASSERT_TRUE(plan->OpenEditor());
+    }
+    void TearDown() override
+    {
+        if (plan && plan->GetEditor())
+            plan->GetEditor()->SendMessage(WM_COMMAND, IDCANCEL);
+        Pump(50);
+        SetCurrentDoc(nullptr);
+    }
+    ScratchFolder home{true};
     CTApp app;
     CTDoc document;
-    SetCurrentDoc(&document);
-    auto* plan = new MPWrapper;
-    ASSERT_TRUE(plan->OpenEditor());
+    MPWrapper* plan = nullptr;
+};
+
+TEST_F(DesktopPlanEditor, DraggingItsBarResizesItsPanes)
+{
     DMPEditor& editor = *plan->GetEditor();
     Pump(200);
 
@@ -110,19 +126,10 @@ TEST(DesktopSplitter, DraggingThePlanEditorsBarResizesItsPanes)
     EXPECT_EQ(gridView->geometry(), AsQRect(InDialog(grid))) << "the grid's widget narrowed";
     EXPECT_EQ(barView->geometry(), AsQRect(InDialog(bar)));
 
-    editor.SendMessage(WM_COMMAND, IDCANCEL);
-    Pump(50);
-    SetCurrentDoc(nullptr);
 }
 
-TEST(DesktopStepGrid, TheTitleCellsTellHowToEditAndTheArgumentGridIsLiveInItsCell)
+TEST_F(DesktopPlanEditor, TheStepGridsTitleCellsTellHowToEditAndItsArgumentGridIsLiveInItsCell)
 {
-    ScratchFolder home(true);
-    CTApp app;
-    CTDoc document;
-    SetCurrentDoc(&document);
-    auto* plan = new MPWrapper;
-    ASSERT_TRUE(plan->OpenEditor());
     DMPEditor& editor = *plan->GetEditor();
     int node = -1;
     ASSERT_TRUE(plan->FindCommandById(1002, node));
@@ -147,9 +154,6 @@ TEST(DesktopStepGrid, TheTitleCellsTellHowToEditAndTheArgumentGridIsLiveInItsCel
     EXPECT_EQ(arguments->item(firstRow, 2)->text(), QString(first.GetLabel().GetString()));
     EXPECT_EQ(arguments->item(firstRow - 1, 4)->text(), QString("Value"));
 
-    editor.SendMessage(WM_COMMAND, IDCANCEL);
-    Pump(50);
-    SetCurrentDoc(nullptr);
 }
 
 constexpr UINT kRowDialog = 9431;
