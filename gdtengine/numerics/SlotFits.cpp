@@ -254,7 +254,8 @@ bool CStatistics::FitNotch(const Points& points, const CNotch& start, CNotch& no
     // The principal direction's sign is arbitrary: the frame takes the start notch's sense, so the closed
     // end is sought where the start has it and the normal keeps the start's side.
     const CVector x = CVector(1, 0, 0).Transform(frame.frame), z = CVector(0, 0, 1).Transform(frame.frame);
-    const bool flipX = start.GetLengthAxis().IsValid() && x.Dot(start.GetLengthAxis()) < 0.0, flipZ = z.Dot(normal) < 0.0;
+    const bool flipX = start.GetLengthAxis().IsValid() && x.Dot(start.GetLengthAxis()) < 0.0,
+               flipZ = z.Dot(normal) < 0.0;
     if (flipX || flipZ)
         frame.Build(points, CPoint().Transform(frame.frame), flipZ ? z * -1.0 : z, flipX ? x * -1.0 : x);
     notch = CNotch(start.GetShape(), CPoint(), CUnitVector(0, 0, 1), CUnitVector(1, 0, 0), frame.x.Range(),

@@ -205,7 +205,8 @@ TEST(NotchFit, TheClosedEndAndNormalFollowTheStart)
         for (double sense : {1.0, -1.0})
             for (double turn : {0.0, 1.0, 2.0, 2.8, 3.5, 4.4, 5.5}) {
                 SCOPED_TRACE(testing::Message() << "shape " << shape << " sense " << sense << " turn " << turn);
-                const CVector along(sense * std::cos(turn), sense * std::sin(turn), 0), across(-std::sin(turn), std::cos(turn), 0);
+                const CVector along(sense * std::cos(turn), sense * std::sin(turn), 0),
+                    across(-std::sin(turn), std::cos(turn), 0);
                 const auto put = [&](Points& points, double x, double y) {
                     points.push_back(CPoint(0, 0, 5) + along * x + across * y);
                 };
