@@ -14,6 +14,19 @@ namespace
 {
 constexpr int NotchLeastSquaresStatus = 10;
 using PatternMembers::Answer;
+
+// Only the closed end is measured: the fitted notch moved along its axis to the nominal's centre, its
+// length running from there to the fitted closed end (unchanged when that end lies behind the centre).
+CNotch AlongNominalCentre(const CNotch& fitted, const CNotch& nominal)
+{
+    const CVector axis = fitted.GetLengthAxis();
+    const double along = CVector(fitted.GetCenter(), nominal.GetCenter()).Dot(axis);
+    const double length = fitted.GetLength() - 2.0 * along;
+    if (!nominal.IsValid() || length <= 0.0)
+        return fitted;
+    return CNotch(fitted.GetShape(), fitted.GetCenter() + axis * along, fitted.GetNormal(), fitted.GetLengthAxis(),
+                  length, fitted.GetWidth());
+}
 } // namespace
 
 std::optional<CPoint> ReferencePoint(IGDTObject* reference, bool actual)
@@ -39,7 +52,7 @@ bool NotchLeastSquares(const std::vector<CPoint>& points, const CNotch& nominal,
     CNotch fitted;
     CLeastSquares fit;
     if (!points.empty() && fit.FitNotch(points, nominal, fitted)) {
-        notch = fitted;
+        notch = AlongNominalCentre(fitted, nominal);
         status = NotchLeastSquaresStatus;
     } else {
         notch = CNotch();

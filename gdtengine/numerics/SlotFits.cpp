@@ -251,25 +251,17 @@ bool CStatistics::FitNotch(const Points& points, const CNotch& start, CNotch& no
     SlotFrame frame;
     if (points.size() < 5 || !start.GetNormal().IsValid() || !FindSlotFrame(points, &normal, false, frame))
         return false;
-    // The start notch fixes which way the axis runs and on which side the closed end lies.
-    CVector x = CVector(1, 0, 0).Transform(frame.frame), z = CVector(0, 0, 1).Transform(frame.frame);
-    const CVector startAxis = start.GetLengthAxis();
-    const bool flipX = start.GetLengthAxis().IsValid() && x.Dot(startAxis) < 0.0, flipZ = z.Dot(normal) < 0.0;
+    // The principal direction's sign is arbitrary: the frame takes the start notch's sense, so the closed
+    // end is sought where the start has it and the normal keeps the start's side.
+    const CVector x = CVector(1, 0, 0).Transform(frame.frame), z = CVector(0, 0, 1).Transform(frame.frame);
+    const bool flipX = start.GetLengthAxis().IsValid() && x.Dot(start.GetLengthAxis()) < 0.0,
+               flipZ = z.Dot(normal) < 0.0;
     if (flipX || flipZ)
         frame.Build(points, CPoint().Transform(frame.frame), flipZ ? z * -1.0 : z, flipX ? x * -1.0 : x);
-    // Only the closed end is measured: the centre stays where the start notch has it along the length
-    // axis, and the length runs from there to the fitted end.
-    double centreAlong = 0.0, length = frame.x.Range();
-    if (start.IsValid()) {
-        const double along = start.GetCenter().InverseTransform(frame.frame).GetX();
-        if (frame.x.high > along) {
-            centreAlong = along;
-            length = 2.0 * (frame.x.high - along);
-        }
-    }
-    notch = CNotch(start.GetShape(), CPoint(centreAlong, 0, 0), CUnitVector(0, 0, 1), CUnitVector(1, 0, 0), length,
+    notch = CNotch(start.GetShape(), CPoint(), CUnitVector(0, 0, 1), CUnitVector(1, 0, 0), frame.x.Range(),
                    frame.y.Range());
-    if (!notch.HasPointsOnAllSides(frame.local))
+    // Points spanning no width lie on one wall, whichever side rounding puts them.
+    if (!(frame.y.Range() > 1e-6) || !notch.HasPointsOnAllSides(frame.local))
         return false;
     bool converged = false;
     for (int pass = 0; pass < fitPasses && !converged; ++pass) {

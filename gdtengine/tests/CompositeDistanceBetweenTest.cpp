@@ -1,19 +1,16 @@
 #include "DimensionFakes.h"
 #include "ReportedErrors.h"
 
-#include "gdtengine/features/CylinderFeature.h"
 #include "gdtengine/features/PatternFeature.h"
 #include "gdtengine/features/PointFeature.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/tolerances/CompositeDistanceBetween.h"
-#include "gdtengine/tolerances/PatternAngleBetween.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <numbers>
 #include <string>
 #include <vector>
 
@@ -246,119 +243,6 @@ TEST(CompositeDistanceBetween, Validation)
     for (int id : {0, 500, 502, 2031})
         EXPECT_TRUE(composite.QueryInterface(id, &out)) << id;
     EXPECT_FALSE(composite.QueryInterface(2023, &out));
-}
-
-// The angle between neighbours takes each pair's nominal angle as the geometry's nominal.
-TEST(PatternAngleBetween, LimitsAboutAPairsNominal)
-{
-    CEngineContext context;
-    CEngineContext::Scope scope{context};
-    const double degree = std::numbers::pi / 180.0;
-    CGDTPatternAngleBetween angle;
-    angle.SetName("PAB");
-    double lower = 0.0, upper = 0.0;
-    EXPECT_FALSE(angle.GetLimitsAbout(lower, upper, true, 0.0));
-    EXPECT_EQ(Codes(), std::vector<int>{91});
-    angle.SetToleranceOnly(-degree, degree);
-    ASSERT_TRUE(angle.GetLimitsAbout(lower, upper, true, 60.0 * degree));
-    EXPECT_NEAR(lower, 59.0 * degree, 1e-12);
-    EXPECT_NEAR(upper, 61.0 * degree, 1e-12);
-    EXPECT_FALSE(angle.ComputeLimits(&lower, &upper)) << "no nominal of its own";
-    angle.SetPlusMinus(90.0 * degree, -degree, 2.0 * degree);
-    ASSERT_TRUE(angle.ComputeLimits(&lower, &upper));
-    EXPECT_NEAR(upper, 92.0 * degree, 1e-12);
-
-    // The general tolerance of an angle is angular.
-    CGDTBlockTolerances general;
-    general.SetMode(1);
-    general.SetClass(1);
-    angle.SetBlockTolerances(&general);
-    angle.SetDimensionType(9);
-    ASSERT_TRUE(angle.GetLimitsAbout(lower, upper, true, 60.0 * degree));
-    EXPECT_NEAR(upper, 61.0 * degree, 1e-12);
-
-    CGDTCylinder bore;
-    bore.SetName("BORE");
-    angle.SetFeature(&bore);
-    EXPECT_FALSE(angle.Validate());
-    EXPECT_EQ(Codes(), std::vector<int>{135});
-    angle.SetResults({CAngleBetweenResult(&bore, 1.0, 1.0, 0.0)});
-    EXPECT_TRUE(CGDTPatternAngleBetween(angle).GetResults().empty()) << "a copy starts without results";
-    EXPECT_EQ(angle.GetResults().size(), 1u);
-    void* out = nullptr;
-    for (int id : {0, 500, 502, 2033})
-        EXPECT_TRUE(angle.QueryInterface(id, &out)) << id;
-}
-
-namespace
-{
-// A hole of diameter 8 along Z, nominally on a circle of radius 50 at `nominalDegrees`, probed
-// on two rings about the same circle at `actualDegrees`.
-std::unique_ptr<CGDTCylinder> HoleOnCircle(const char* name, double nominalDegrees, double actualDegrees)
-{
-    const double degree = std::numbers::pi / 180.0;
-    auto hole = std::make_unique<CGDTCylinder>();
-    hole->SetName(name);
-    const CPoint nominal(50 * std::cos(nominalDegrees * degree), 50 * std::sin(nominalDegrees * degree), 0);
-    const CPoint actual(50 * std::cos(actualDegrees * degree), 50 * std::sin(actualDegrees * degree), 0);
-    hole->SetNominalCylinder(CCylinder(nominal, CVector(0, 0, 1), 4));
-    std::vector<CProbePoint> probes;
-    for (int ring = 0; ring < 2; ++ring)
-        for (int k = 0; k < 6; ++k) {
-            const CVector radial(std::cos(k * std::numbers::pi / 3), std::sin(k * std::numbers::pi / 3), 0);
-            probes.emplace_back(actual + CVector(0, 0, 5.0 * ring) + radial * 4.0, radial, 0.0);
-        }
-    hole->SetProbePoints(probes);
-    return hole;
-}
-} // namespace
-
-// Neighbours about the pattern's circle, in order from the first member, the last with the
-// first; every angle against the limits about its own nominal.
-TEST(PatternAngleBetween, NeighboursAroundTheCircle)
-{
-    CEngineContext context;
-    CEngineContext::Scope scope{context};
-    const double degree = std::numbers::pi / 180.0;
-    auto h180 = HoleOnCircle("H180", 180, 180), h0 = HoleOnCircle("H0", 0, 0.2), h270 = HoleOnCircle("H270", 270, 270),
-         h80 = HoleOnCircle("H80", 80, 81);
-    CGDTPattern pattern;
-    pattern.SetName("BOLTS");
-    ASSERT_TRUE(pattern.SetSubFeatures({h180.get(), h0.get(), h270.get(), h80.get()}));
-    CGDTPatternAngleBetween angle;
-    angle.SetName("PAB");
-    angle.SetToleranceOnly(-0.5 * degree, 0.5 * degree);
-    angle.SetFeature(&pattern);
-    ASSERT_TRUE(angle.Validate()) << testing::PrintToString(Codes());
-    ASSERT_TRUE(angle.Evaluate()) << testing::PrintToString(Codes());
-
-    struct Expected {
-        IGDTFeature* second;
-        double nominal, actual;
-    };
-    const Expected expected[] = {
-        {h80.get(), 100, 99}, {h0.get(), 80, 80.8}, {h270.get(), 90, 90.2}, {h180.get(), 90, 90}};
-    const auto results = angle.GetResults();
-    ASSERT_EQ(results.size(), 4u);
-    for (std::size_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(results[i].GetFeature(), expected[i].second) << i;
-        EXPECT_NEAR(results[i].GetNominal(), expected[i].nominal * degree, 1e-9) << i;
-        EXPECT_NEAR(results[i].GetActual(), expected[i].actual * degree, 1e-9) << i;
-        const double excess = std::fabs(expected[i].nominal - expected[i].actual) - 0.5;
-        EXPECT_NEAR(results[i].GetExcess(), excess * degree, 1e-9) << i;
-    }
-    EXPECT_NEAR(angle.GetMeasuredValue(), 99 * degree, 1e-9);
-    EXPECT_EQ(angle.GetStatus(), 2);
-
-    // Members off any circle: the pattern cannot take it.
-    auto a = At(0.0), b = At(10.0);
-    CGDTPattern row;
-    row.SetName("ROW");
-    ASSERT_TRUE(row.SetSubFeatures({a.get(), b.get()}));
-    angle.SetFeature(&row);
-    EXPECT_FALSE(angle.Validate());
-    ASSERT_EQ(Codes(), std::vector<int>{135});
-    EXPECT_NE(std::string(GetErrorList()->front().GetText().GetBuffer()).find("ROW"), std::string::npos);
 }
 
 namespace

@@ -185,6 +185,55 @@ TEST(NotchFit, RecoversAnExactNotch)
     EXPECT_NEAR(notch.GetCenterX() + notch.GetLength() / 2 * notch.GetLengthAxis().GetX(), 11, 1e-6);
     EXPECT_NEAR(fit.GetMaximum(), 0, 1e-6);
     EXPECT_FALSE(fit.FitNotch(Points(points.begin(), points.begin() + 4), notch, notch));
+
+    // The start gives the end's kind, the normal and the sense of the axis: its point and sizes do not move the fit.
+    for (const CNotch& start : {CNotch(0, CPoint(40, -7, 2), CUnitVector(0, 0, 1), CUnitVector(1, 0.2, 0), 90, 30),
+                                CNotch(0, CPoint(-5, 0, 0), CUnitVector(0, 0, 1), CUnitVector(0.6, -0.8, 0), 4, 2)}) {
+        CNotch again;
+        ASSERT_TRUE(fit.FitNotch(points, start, again));
+        EXPECT_NEAR(again.GetLength(), notch.GetLength(), 1e-9);
+        EXPECT_NEAR(CVector(again.GetCenter(), notch.GetCenter()).Length(), 0.0, 1e-9);
+        EXPECT_NEAR(CVector(again.GetLengthAxis()).Dot(CVector(notch.GetLengthAxis())), 1.0, 1e-12);
+    }
+}
+
+// A short notch turned about its normal and mirrored: the closed end is found where the start notch puts
+// it, whichever way the points' principal direction happens to run, and the normal keeps the start's side.
+TEST(NotchFit, TheClosedEndAndNormalFollowTheStart)
+{
+    for (int shape : {0, 1})
+        for (double sense : {1.0, -1.0})
+            for (double turn : {0.0, 1.0, 2.0, 2.8, 3.5, 4.4, 5.5}) {
+                SCOPED_TRACE(testing::Message() << "shape " << shape << " sense " << sense << " turn " << turn);
+                const CVector along(sense * std::cos(turn), sense * std::sin(turn), 0),
+                    across(-std::sin(turn), std::cos(turn), 0);
+                const auto put = [&](Points& points, double x, double y) {
+                    points.push_back(CPoint(0, 0, 5) + along * x + across * y);
+                };
+                // Walls from x = 1.5 to 8, width 6, closed at x = 11.
+                Points points;
+                for (int i = 0; i <= 3; ++i) {
+                    put(points, 2.0 + 2.0 * i, 3);
+                    put(points, 1.5 + 2.0 * i, -3);
+                }
+                for (int i = 1; i < 4; ++i) {
+                    const double a = -pi / 2 + pi * i / 4;
+                    if (shape == 0)
+                        put(points, 8 + 3 * std::cos(a), 3 * std::sin(a));
+                    else
+                        put(points, 11, 2.0 * (i - 2));
+                }
+                const CVector normal = along.Cross(across) * -1.0;
+                CLeastSquares fit;
+                CNotch notch;
+                ASSERT_TRUE(fit.FitNotch(points, CNotch(shape, CPoint(), CUnitVector(normal), CUnitVector(along), 1, 1),
+                                         notch));
+                const CPoint end = notch.GetCenter() + CVector(notch.GetLengthAxis()) * (notch.GetLength() / 2);
+                EXPECT_NEAR(CVector(end, CPoint(0, 0, 5) + along * 11).Length(), 0.0, 1e-6);
+                EXPECT_NEAR(notch.GetWidth(), 6, 1e-6);
+                EXPECT_NEAR(CVector(notch.GetNormal()).Dot(normal), 1.0, 1e-9);
+                EXPECT_NEAR(fit.GetMaximum(), 0, 1e-6);
+            }
 }
 
 // Points on two walls of an open slot, displaced across them by residuals that satisfy the normal equations.
@@ -286,3 +335,4 @@ TEST(ClosedSlotZone, TheSpatialSlotTiltsItsPlane)
         EXPECT_NEAR(std::fabs(CVector(fitted.GetLengthAxis()).Dot(row.along)), 1.0, 1e-12);
     }
 }
+

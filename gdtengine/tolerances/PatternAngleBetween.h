@@ -3,6 +3,8 @@
 // one dimension; the pattern measures them pair by pair. The program creates none.
 
 #include "gdtengine/model/DimensionTolerance.h"
+#include "gdtengine/model/Shapes.h"
+#include "gdtengine/model/SupportInterfaces.h"
 #include "gdtengine/tolerances/Results.h"
 #include "gdtengine/tolerances/ToleranceKind.h"
 
@@ -11,6 +13,19 @@
 
 namespace GDTAnalysis
 {
+
+// What a feature offers a pattern angle between (3033): the nominal circle through its members.
+class ISupportGDTPatternAngleBetween : public ISupportGDT<GDTIds::PatternAngleBetweenType>
+{
+public:
+    virtual bool GetMemberCircle(CCircle& circle) = 0;
+};
+
+// The point a feature measures distances between at, nominal (side 0) or actual (side 1); nothing
+// when it offers none.
+std::optional<CPoint> DistanceMeasuringPoint(IGDTObject* feature, int side);
+// The same point dropped onto `plane`.
+std::optional<CPoint> DistanceMeasuringPoint(IGDTObject* feature, int side, const CPlane& plane);
 
 class IGDTPatternAngleBetween : public IGDTDimensionTolerance
 {
@@ -27,9 +42,20 @@ public:
     // from the geometry take `givenNominal`, the nominal angle of one pair.
     virtual bool GetLimitsAbout(double& lower, double& upper, bool useGivenNominal, double givenNominal);
 
+    // Chains `features` about the nominal circle of the tolerance's feature: from the one farthest
+    // along the circle's y direction, each to the next by increasing angle, the last back to the
+    // first. False when a feature has no nominal measuring point or cannot be put on the circle;
+    // error 121 without a feature, 135 naming it when it gives no circle.
+    bool OrderMembers(const std::vector<IGDTFeature*>& features, std::vector<IGDTFeature*>& from,
+                      std::vector<IGDTFeature*>& to);
+    // The stated nominal (types 1, 6, 8), else the members' common angular spacing: error 135
+    // naming the feature when the spacing is not common to every pair.
+    bool GetNominalAngle(double& angle);
+    // The radius of the nominal circle through the members of the tolerance's feature.
+    bool GetReferenceRadius(double& radius);
+
     bool ComputeLimits(double* lower, double* upper) override { return GetLimitsAbout(*lower, *upper, false, 0.0); }
-    // The stated nominal, or the pair's nominal angle while the limits are formed about one; each
-    // pair has its own, so there is none otherwise.
+    // The pair's nominal angle while the limits are formed about one, else the nominal angle.
     bool ComputeNominal(double* nominal) override;
 
     bool Evaluate() override
@@ -46,6 +72,7 @@ public:
     }
 
 protected:
+    bool ComputeReferenceLength(double* length) override { return GetReferenceRadius(*length); }
     void ClearEvaluation()
     {
         m_results.clear();
@@ -53,6 +80,8 @@ protected:
     }
 
 private:
+    bool NominalCircle(CCircle& circle);
+
     std::vector<CAngleBetweenResult> m_results;
     std::optional<double> m_givenNominal;
 };
