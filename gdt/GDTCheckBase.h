@@ -213,8 +213,9 @@ protected:
     void AddFeatureTables(GReportTable& table, bool lowerTier);
     void AddCheckTables(GReportTable& table, bool lowerTier);
     void AddFeatureSummary(GReportTable& table, int& row, const GDTResult& result) const;
-    // `results` are the feature's results of the table's tier, shown point by point by a surface profile.
-    void AddPointRows(GReportTable& table, int& row, const PointWithOffsetBucket& bucket,
+    // `results` are the feature's results of the table's tier, shown point by point by a surface
+    // profile; in the upper tier a surface feature's edge points are marked instead.
+    void AddPointRows(GReportTable& table, int& row, const GDTFeatureBase& feature, const PointWithOffsetBucket& bucket,
                       const BKWObArray<GDTResult>& results, bool lowerTier) const;
     void AddDatumAlignmentRows(GReportTable& table, int& row) const;
     void AddToleranceRows(GReportTable& table, int& row, bool lowerTier);

@@ -10,6 +10,7 @@
 #include "gdt/GDTCheckSurfaceProfileComposite.h"
 #include "gdt/GDTCheckTruePositionComposite.h"
 #include "gdt/GDTEvaluationCounter.h"
+#include "gdt/GDTFeatureSurface.h"
 #include "reports/GReportTable.h"
 #include "reports/ReportOptions.h"
 
@@ -103,7 +104,7 @@ void GDTCheckBase::AddFeatureTables(GReportTable& table, bool lowerTier)
             AddFeatureSummary(table, row, results[0]);
         feature.AddReportRows(table, row, true);
         if (hasBucket && m_featurePointSets[f].m_points.GetSize() > 0)
-            AddPointRows(table, row, m_featurePointSets[f], results, lowerTier);
+            AddPointRows(table, row, feature, m_featurePointSets[f], results, lowerTier);
     }
 }
 
@@ -126,8 +127,9 @@ void GDTCheckBase::AddFeatureSummary(GReportTable& table, int& row, const GDTRes
     ++row;
 }
 
-void GDTCheckBase::AddPointRows(GReportTable& table, int& row, const PointWithOffsetBucket& bucket,
-                                const BKWObArray<GDTResult>& results, bool lowerTier) const
+void GDTCheckBase::AddPointRows(GReportTable& table, int& row, const GDTFeatureBase& feature,
+                                const PointWithOffsetBucket& bucket, const BKWObArray<GDTResult>& results,
+                                bool lowerTier) const
 {
     // A surface profile shows each point's own result beside it.
     const bool profile = dynamic_cast<const GDTCheckSurfaceProfile*>(this) != nullptr;
@@ -142,6 +144,9 @@ void GDTCheckBase::AddPointRows(GReportTable& table, int& row, const PointWithOf
     ++row;
     const unsigned long count = bucket.m_points.GetSize();
     const bool withResults = profile && m_pointsAssociated && (!lowerTier || results.GetSize() == count);
+    // An edge point was judged all the same: its result is passed over, so that every later point
+    // keeps its own.
+    const auto* surface = lowerTier ? nullptr : dynamic_cast<const GDTFeatureSurface*>(&feature);
     unsigned long shown = 0;
     const CTDoc* doc = GetCurrentDoc();
     const auto last = static_cast<unsigned long>(std::max(0, MaxTableRows()));
@@ -156,7 +161,10 @@ void GDTCheckBase::AddPointRows(GReportTable& table, int& row, const PointWithOf
         table.AddDoubleCell(UINT(row), 3, working.z);
         table.AddDoubleCell(UINT(row), 4, point.m_offset1);
         const unsigned long next = lowerTier ? p : shown++;
-        if (withResults && next < results.GetSize()) {
+        if (withResults && surface && surface->IsEdgePoint(p)) {
+            table.AddTextCell(UINT(row), 5, BKWLang.Get("EDGE"));
+            Colour(table, row, 5, kFailColour);
+        } else if (withResults && next < results.GetSize()) {
             const GDTResult& result = results[next];
             table.AddDoubleCell(UINT(row), 5, result.m_value);
             if (result.m_hasDeviation)

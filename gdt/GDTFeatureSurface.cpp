@@ -12,6 +12,7 @@
 #include "platform/archive/CArchive.h"
 #include "surfacing/SurfAnalysisShape.h"
 
+#include <algorithm>
 #include <vector>
 
 IMPLEMENT_SERIAL(GDTFeatureSurface, GDTFeatureBase, 0)
@@ -94,6 +95,7 @@ GDTAnalysis::IGDTFeature* GDTFeatureSurface::BuildEngineFeature(const BKWObArray
                                                                 PointMotionTracker& tracker, CStringArray& messages,
                                                                 int datumPassOn, bool skipPool)
 {
+    m_edgePoints.clear();
     GDTAnalysis::IGDTFeature* result;
     if (EndsBeforeBuilding(points, pointTransform, tracker, messages, datumPassOn, skipPool, result))
         return result;
@@ -117,6 +119,8 @@ GDTAnalysis::IGDTFeature* GDTFeatureSurface::BuildEngineFeature(const BKWObArray
             ++failures;
             continue;
         }
+        if (onEdge)
+            m_edgePoints.push_back(j);
         Vector nominalNormal = surfaceNormal;
         nominalNormal.Normalize();
         if (m_measuredIndirectly)
@@ -157,6 +161,11 @@ GDTAnalysis::IGDTFeature* GDTFeatureSurface::BuildEngineFeature(const BKWObArray
         static_cast<GDTAnalysis::IMeasurePoints*>(answer)->SetProbePoints(probes);
     surface->Solve();
     return PoolEngineFeature(surface);
+}
+
+bool GDTFeatureSurface::IsEdgePoint(unsigned long index) const
+{
+    return std::binary_search(m_edgePoints.begin(), m_edgePoints.end(), index);
 }
 
 double GDTFeatureSurface::DistanceTo(const Vector& point) const

@@ -4,6 +4,7 @@
 #include "gdt/GDTFeatureBase.h"
 
 #include <memory>
+#include <vector>
 
 class SurfAnalysisShape;
 
@@ -42,8 +43,12 @@ public:
     bool BuildAnalysisShape(CTDoc& document);
     // False while the shape is not built or when no closest point is found.
     bool FindClosestPoint(const Vector& point, Vector& closest, Vector& normal, int& onEdge) const;
+    // Whether the measured point of that index in the last build found its closest point on an
+    // edge of the faces.
+    bool IsEdgePoint(unsigned long index) const;
 
 private:
     double m_shapeTolerance = 1e-6; // the shape keeps a reference to it
     std::unique_ptr<SurfAnalysisShape> m_analysisShape;
+    std::vector<unsigned long> m_edgePoints; // indices of the last build's measured points, ascending
 };

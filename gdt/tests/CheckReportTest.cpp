@@ -1,12 +1,16 @@
 // The report tables of GD&T checks as the job's reports take them: a measured plate's checks
 // evaluated, then reported through a report item, the report grid and the HTML table writer.
 #include "MeasuredPlate.h"
+#include "SampleModels.h"
+#include "app/CTApp.h"
 #include "controls/grid/CGridControl.h"
 #include "document/guide/Guide.h"
 #include "gdt/GDTCheckSurfaceProfileComposite.h"
-#include "gdt/GDTDatumAlignmentCheck.h"
 #include "gdt/GDTCheckTruePositionComposite.h"
-#include "app/CTApp.h"
+#include "gdt/GDTDatumAlignmentCheck.h"
+#include "gdt/GDTFeatureSurface.h"
+#include "kernel/IwBrep.h"
+#include "objects/TrimmedSurf.h"
 #include "reports/GReportTable.h"
 #include "reports/ReportItem.h"
 #include "reports/ReportOptions.h"
@@ -404,6 +408,59 @@ TEST_F(CheckReports, ASurfaceProfileShowsPointResultsAndOuterTolerances)
     const UINT lowerUpperRow = RowOf(lowerCheck, "Upper Tier");
     EXPECT_FALSE(HasCell(lowerCheck, lowerUpperRow - 1, 2));
     EXPECT_FALSE(HasCell(lowerCheck, lowerUpperRow, 2));
+}
+
+// A surface profile on a CAD surface marks the point measured beyond the face's edge and shows
+// every other point with its own result.
+TEST_F(CheckReports, ASurfaceProfileMarksTheEdgePointsOfItsSurface)
+{
+    MeasuredPlate plate(doc);
+    auto brep = sample::FaceGrid(1, 1); // 10 x 10, raised to z = 10 over datum face A
+    brep->SetFaceId(0, 11);
+    auto* face = new TrimmedSurf;
+    face->SetBrep(brep.release());
+    Transform raised;
+    raised.SetTranslation(Vector(0, 0, 10));
+    face->SetTransform(raised);
+    plate.collection->GetBlobs().Add(face);
+    face->UpdateGeometry();
+    auto* group = new Container;
+    group->SetName("Skin");
+    plate.collection->GetBlobs().Add(group);
+    const Vector measured[] = {{3, 5, 10.02}, {-2, 5, 10.0}, {7, 2, 10.04}, {5, 5, 9.97}};
+    for (int p = 0; p < 4; ++p)
+        group->AddTarget(measured[p], ("S" + std::to_string(p)).c_str(), 0.0);
+
+    auto* check = new GDTCheckSurfaceProfile;
+    check->SetName("Skin");
+    check->SetTolerance(0.1);
+    check->SetOuterTolerance(0.05); // the zone straddles the face
+    check->GetDatums().GetPrimary().GetPairs().Add(new DatumMaterialPair(plate.AddDatum("A")->GetRef(), MCM(0)));
+    auto* surface = new GDTFeatureSurface;
+    surface->GetFaceIds().Add(11);
+    ASSERT_TRUE(surface->BuildAnalysisShape(doc));
+    check->GetFeatures().Add(surface);
+    check->GetMeasuredPoints().AddGroup(group->GetRef());
+    plate.collection->GetFeatureChecks().Add(check);
+    EXPECT_EQ(check->Evaluate(), 1);
+    ASSERT_EQ(check->GetFeatures()[0].GetResults().GetSize(), 4u) << "the edge point is judged as well";
+
+    GReportTable table;
+    ASSERT_TRUE(check->GetReportTable(table));
+    const UINT first = FirstPointRow(table);
+    EXPECT_TRUE(Text(table, first + 1, 0).ends_with("S1"));
+    EXPECT_EQ(Text(table, first + 1, 5), "EDGE");
+    EXPECT_EQ(Colour(table, first + 1, 5), kFail);
+    EXPECT_FALSE(HasCell(table, first + 1, 6));
+    // Twice each point's distance from the face, then its signed deviation.
+    const char* const widths[] = {"0.040", nullptr, "0.080", "0.060"};
+    const char* const deviations[] = {"0.020", nullptr, "0.040", "-0.030"};
+    for (UINT p : {0u, 2u, 3u}) {
+        SCOPED_TRACE(p);
+        EXPECT_EQ(Text(table, first + p, 5), widths[p]);
+        EXPECT_EQ(Text(table, first + p, 6), deviations[p]);
+        EXPECT_EQ(Colour(table, first + p, 5), kWhite);
+    }
 }
 
 TEST_F(CheckReports, TheReportGridAndTheHtmlWriterShowAMeasuredCheck)

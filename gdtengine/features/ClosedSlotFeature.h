@@ -139,7 +139,7 @@ private:
     std::vector<CPoint> ProjectedMeasuredPoints();
 
     CSlotSizeSupport<CGDTClosedSlot, GDTIds::WidthType> m_width{*this};
-    CSlotSizeSupport<CGDTClosedSlot, GDTIds::LengthType> m_length{*this};
+    CSlotLengthSupport<CGDTClosedSlot> m_length{*this};
     CDatumLabelSupport<CGDTClosedSlot> m_datum{*this};
     CClosedSlotPositionSupport m_position{*this};
     CShapeCompositePositionSupport<CGDTClosedSlot> m_compositePosition{*this};

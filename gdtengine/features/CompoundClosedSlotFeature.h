@@ -200,7 +200,7 @@ protected:
 
 private:
     CSlotSizeSupport<CGDTCompoundClosedSlot3D, GDTIds::WidthType> m_width{*this};
-    CSlotSizeSupport<CGDTCompoundClosedSlot3D, GDTIds::LengthType> m_length{*this};
+    CSlotLengthSupport<CGDTCompoundClosedSlot3D> m_length{*this};
     CDatumLabelSupport<CGDTCompoundClosedSlot3D> m_datum{*this};
     CShapePositionSupport<CGDTCompoundClosedSlot3D, ShapePositionZones::AllButSpherical> m_position{*this};
     CShapeCompositePositionSupport<CGDTCompoundClosedSlot3D> m_compositePosition{*this};

@@ -197,7 +197,7 @@ protected:
 
 private:
     CSlotSizeSupport<CGDTCompoundNotch, GDTIds::WidthType> m_width{*this};
-    CSlotSizeSupport<CGDTCompoundNotch, GDTIds::LengthType> m_length{*this};
+    CSlotLengthSupport<CGDTCompoundNotch> m_length{*this};
     CDatumLabelSupport<CGDTCompoundNotch> m_datum{*this};
     CShapeLineProfileSupport<CGDTCompoundNotch> m_lineProfile{*this};
     CShapeSurfaceProfileSupport<CGDTCompoundNotch> m_surfaceProfile{*this};

@@ -171,7 +171,7 @@ protected:
 
 private:
     CSlotSizeSupport<CGDTNotch, GDTIds::WidthType> m_width{*this};
-    CSlotSizeSupport<CGDTNotch, GDTIds::LengthType> m_length{*this};
+    CSlotLengthSupport<CGDTNotch> m_length{*this};
     CDatumLabelSupport<CGDTNotch> m_datum{*this};
     CShapePositionSupport<CGDTNotch> m_position{*this};
     CShapeCompositePositionSupport<CGDTNotch> m_compositePosition{*this};

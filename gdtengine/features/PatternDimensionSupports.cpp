@@ -96,7 +96,7 @@ template class CPatternMemberCopiesSupport<CGDTChamferDimension, GDTIds::Chamfer
 template class CPatternMemberCopiesSupport<CGDTCounterBore, GDTIds::CounterBoreType>;
 template class CPatternMemberCopiesSupport<CGDTCounterSinkAngle, GDTIds::CounterSinkAngleType>;
 template class CPatternMemberCopiesSupport<CGDTCounterSinkDiameter, GDTIds::CounterSinkDiameterType>;
-template class CPatternMemberCopiesSupport<CGDTLength, GDTIds::LengthType>;
+template class CPatternMemberCopiesSupport<CGDTLength, GDTIds::LengthType, ISupportGDTLength>;
 template class CPatternMemberCopiesSupport<CGDTWidth, GDTIds::WidthType>;
 template class CPatternMemberCopiesSupport<CGDTSurfaceFinish, GDTIds::SurfaceFinishType>;
 template class CPatternMemberCopiesSupport<CGDTAngleBetween, GDTIds::AngleBetweenType, ISupportGDTAngleBetween>;

@@ -140,11 +140,18 @@ public:
     bool GetNominalChamfer(int, double&, double&) override { return false; }
 };
 
+// Nor a nominal length.
+class CPatternLengthSupport : public CPatternMemberCopiesSupport<CGDTLength, GDTIds::LengthType, ISupportGDTLength>
+{
+public:
+    using CPatternMemberCopiesSupport::CPatternMemberCopiesSupport;
+    bool GetNominalLength(int, double&) override { return false; }
+};
+
 using CPatternCounterBoreSupport = CPatternMemberCopiesSupport<CGDTCounterBore, GDTIds::CounterBoreType>;
 using CPatternCounterSinkAngleSupport = CPatternMemberCopiesSupport<CGDTCounterSinkAngle, GDTIds::CounterSinkAngleType>;
 using CPatternCounterSinkDiameterSupport =
     CPatternMemberCopiesSupport<CGDTCounterSinkDiameter, GDTIds::CounterSinkDiameterType>;
-using CPatternLengthSupport = CPatternMemberCopiesSupport<CGDTLength, GDTIds::LengthType>;
 using CPatternWidthSupport = CPatternMemberCopiesSupport<CGDTWidth, GDTIds::WidthType>;
 using CPatternDepthSupport = CPatternMemberCopiesSupport<CGDTDepth, GDTIds::DepthType>;
 using CPatternSurfaceFinishSupport = CPatternMemberCopiesSupport<CGDTSurfaceFinish, GDTIds::SurfaceFinishType>;

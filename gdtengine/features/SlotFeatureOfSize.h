@@ -41,21 +41,6 @@ public:
         return Bonus(materialCondition, *shift, tolerance, sameDatumsOnly, ShiftSizes == SlotShiftSizes::WidthOnly);
     }
 
-    // The length support's nominal length: kind 0 the overall length, kind 1 the length between the
-    // centres of rounded ends (square ends: the overall length). 0 and false for any other kind or
-    // shape, and without a nominal shape.
-    bool GetNominalLength(int kind, double& value)
-    {
-        value = 0.0;
-        const auto nominal = Self().GetNominalGeometry();
-        if (!nominal.IsValid() || (kind != 0 && kind != 1))
-            return false;
-        if (kind == 1 && nominal.GetShape() != 0 && nominal.GetShape() != 1)
-            return false;
-        value = nominal.GetLength() - (kind == 1 ? ArcCentreInset(nominal) : 0.0);
-        return true;
-    }
-
     // The actual width or length (between the end arcs' centres when asked); false without an
     // actual shape.
     bool ActualSize(bool length, bool toArcCentres, double& value)

@@ -1,11 +1,14 @@
 #pragma once
 // The width and length tolerances of a notch or slot: the actual size against the tolerance's
 // limits. The owner gives its actual size through ActualSize(length, toArcCentres, value), false
-// while it has no valid actual shape, and solves itself on demand.
+// while it has no valid actual shape, and solves itself on demand; the length support reads its
+// nominal shape through GetNominalGeometry.
 
 #include "gdtengine/features/FeatureSupport.h"
+#include "gdtengine/features/ShapeAxes.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/ErrorCodes.h"
+#include "gdtengine/tolerances/DimensionSupports.h"
 #include "gdtengine/tolerances/FeatureSizeDimensions.h"
 
 #include <cmath>
@@ -25,12 +28,13 @@ inline double LimitExcess(double value, double lower, double upper)
     return std::fabs((lower + upper) * 0.5 - value) - (upper - lower) * 0.5;
 }
 
-template <class Owner, int TypeId> class CSlotSizeSupport : public CFeatureSupport<Owner, TypeId>
+template <class Owner, int TypeId, class Interface = ISupportGDT<TypeId>>
+class CSlotSizeSupport : public CFeatureSupport<Owner, TypeId, Interface>
 {
     static constexpr bool IsLength = TypeId == GDTIds::LengthType;
 
 public:
-    using CFeatureSupport<Owner, TypeId>::CFeatureSupport;
+    using CFeatureSupport<Owner, TypeId, Interface>::CFeatureSupport;
 
     // The tolerance's size limits can be computed.
     bool Check(IGDTAnnotation* tolerance) override
@@ -91,6 +95,28 @@ private:
     {
         auto* length = dynamic_cast<IGDTLength*>(&tolerance);
         return length && length->GetReferenceFeature();
+    }
+};
+
+// The length tolerance of a notch or slot, which also gives the nominal length: kind 0 the overall
+// length, kind 1 the length between the centres of rounded ends (square ends: the overall length).
+// 0 and false for any other kind or shape, and without a nominal shape.
+template <class Owner>
+class CSlotLengthSupport final : public CSlotSizeSupport<Owner, GDTIds::LengthType, ISupportGDTLength>
+{
+public:
+    using CSlotSizeSupport<Owner, GDTIds::LengthType, ISupportGDTLength>::CSlotSizeSupport;
+
+    bool GetNominalLength(int kind, double& value) override
+    {
+        value = 0.0;
+        const auto nominal = this->m_owner.GetNominalGeometry();
+        if (!nominal.IsValid() || (kind != 0 && kind != 1))
+            return false;
+        if (kind == 1 && nominal.GetShape() != 0 && nominal.GetShape() != 1)
+            return false;
+        value = nominal.GetLength() - (kind == 1 ? ArcCentreInset(nominal) : 0.0);
+        return true;
     }
 };
 } // namespace GDTAnalysis

@@ -776,7 +776,7 @@ TEST(CompoundClosedSlotFeature, ACopyTakesOverItsSidesAndEndsButNotItsReference)
     EXPECT_EQ(parts.first.GetLinks(), (std::vector<IGDTObject*>{&slot, &copy}));
     EXPECT_EQ(parts.top.GetLinks(), std::vector<IGDTObject*>{&slot});
     double length = 0.0;
-    EXPECT_TRUE(copy.GetNominalLength(1, length));
+    EXPECT_TRUE(SupportOf<ISupportGDTLength>(&copy)->GetNominalLength(1, length));
     EXPECT_NEAR(length, 20.0, 1e-12);
 }
 } // namespace CompoundClosedSlotFeatureCases

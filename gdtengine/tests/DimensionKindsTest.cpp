@@ -2,6 +2,7 @@
 #include "ReportedErrors.h"
 
 #include "gdtengine/features/CylinderFeature.h"
+#include "gdtengine/features/NotchFeature.h"
 #include "gdtengine/features/PatternFeature.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/tolerances/AngularDimensions.h"
@@ -235,7 +236,8 @@ TEST(DimensionKinds, EvaluationStoresTheRecords)
     EXPECT_EQ(Codes(), std::vector<int>{121});
 }
 
-// A pattern answers every dimension kind's support; it has no cone angle or chamfer of its own.
+// A pattern answers every dimension kind's support; it has no cone angle, chamfer or nominal length
+// of its own, even when its members have one.
 TEST(DimensionKinds, APatternSupportsEveryKind)
 {
     CEngineContext context;
@@ -249,6 +251,13 @@ TEST(DimensionKinds, APatternSupportsEveryKind)
     EXPECT_FALSE(SupportOf<ISupportGDTConeAngle>(&pattern)->GetNominalConeAngle(value, leg));
     ASSERT_NE(SupportOf<ISupportGDTChamferDimension>(&pattern), nullptr);
     EXPECT_FALSE(SupportOf<ISupportGDTChamferDimension>(&pattern)->GetNominalChamfer(1, value, leg));
+    CGDTNotch notch;
+    notch.SetNominalNotch(CNotch(1, CPoint(), CUnitVector(0, 0, 1), CUnitVector(1, 0, 0), 40.0, 10.0));
+    ASSERT_TRUE(pattern.SetSubFeatures({&notch}));
+    ASSERT_NE(SupportOf<ISupportGDTLength>(&pattern), nullptr);
+    value = 7.0;
+    EXPECT_FALSE(SupportOf<ISupportGDTLength>(&pattern)->GetNominalLength(0, value));
+    EXPECT_EQ(value, 7.0);
 
     // Widths judged member by member through copies.
     WidthFeature narrow(3.98), wide(4.05);

@@ -5,6 +5,7 @@
 #include "gdtengine/features/CompoundNotchFeature.h"
 #include "gdtengine/features/NotchFeature.h"
 #include "gdtengine/model/EngineContext.h"
+#include "gdtengine/tolerances/DimensionSupports.h"
 
 #include <gtest/gtest.h>
 
@@ -44,13 +45,15 @@ void ExpectNominalLengths(const Case (&cases)[N], Shape (*make)(int), void (Feat
     for (const Case& c : cases) {
         Feature feature;
         (feature.*set)(make(c.shape));
+        ISupportGDTLength* length = SupportOf<ISupportGDTLength>(&feature);
+        ASSERT_NE(length, nullptr);
         double value = -1.0;
-        EXPECT_EQ(feature.GetNominalLength(c.kind, value), c.answered) << c.shape << " " << c.kind;
+        EXPECT_EQ(length->GetNominalLength(c.kind, value), c.answered) << c.shape << " " << c.kind;
         EXPECT_DOUBLE_EQ(value, c.value) << c.shape << " " << c.kind;
     }
     Feature invalid;
     double value = -1.0;
-    EXPECT_FALSE(invalid.GetNominalLength(0, value));
+    EXPECT_FALSE(SupportOf<ISupportGDTLength>(&invalid)->GetNominalLength(0, value));
     EXPECT_EQ(value, 0.0);
 }
 } // namespace

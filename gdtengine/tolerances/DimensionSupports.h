@@ -1,5 +1,5 @@
 #pragma once
-// The supports through which a feature gives the angular kinds their nominal values.
+// The supports through which a feature gives the dimension kinds their nominal values.
 
 #include "gdtengine/model/SupportInterfaces.h"
 
@@ -18,6 +18,13 @@ class ISupportGDTChamferDimension : public ISupportGDT<GDTIds::ChamferDimensionT
 public:
     // `kind` 1 asks for the chamfer angle, any other value for a chamfer length.
     virtual bool GetNominalChamfer(int kind, double& value, double& legLength) = 0;
+};
+
+class ISupportGDTLength : public ISupportGDT<GDTIds::LengthType>
+{
+public:
+    // `kind` 0 asks for the overall nominal length, 1 for the length to the end arcs' centres.
+    virtual bool GetNominalLength(int kind, double& value) = 0;
 };
 
 // The feature's support `Support`, or null.
