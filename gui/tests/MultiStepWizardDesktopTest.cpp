@@ -11,7 +11,7 @@
 #include "instruments/AddInstrumentOptions.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentListWrapper.h"
-#include "instruments/dialogs/DIMeasMultiStep.h"
+#include "controls/grid/DIMeasMultiStep.h"
 #include "instruments/wizards/IMeasPinHole.h"
 #include "instruments/wizards/IMeasWrap.h"
 

@@ -7,7 +7,7 @@
 #include "document/database/CollectionBlobs.h"
 #include "fitting/FitReportItem.h"
 #include "instruments/devices/xyz/XYZDevice.h"
-#include "instruments/dialogs/DIMeasMultiStep.h"
+#include "controls/grid/DIMeasMultiStep.h"
 #include "instruments/tests/InstrumentTestJob.h"
 #include "instruments/wizards/IMeasPinHole.h"
 #include "instruments/wizards/IMeasSquareSlot.h"
@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 namespace
@@ -212,6 +213,49 @@ TEST_F(FeatureWizardCreate, WithoutAResultCreateDoesNothing)
     BlobIndex found;
     EXPECT_FALSE(job.ActiveCollection().GetBlobs().FindGroup("Pin Centers", found));
     EXPECT_EQ(Field(IDC_IMEAS_TARGET), CString("p0"));
+}
+
+TEST_F(FeatureWizardCreate, TheGridReportsToTheDialogWithFloatingStaticCellsAndNoLines)
+{
+    OpenPin();
+    CGridControl& grid = dialog->GetGrid();
+    EXPECT_EQ(grid.m_pOwner, static_cast<GridDialog*>(dialog));
+    EXPECT_EQ(grid.GetFloatCellsMode(), int(CGXGridCore::FloatCellsOn));
+    EXPECT_EQ(grid.GetColWidth(0), 0) << "no row headers";
+    const CGXStyle& standard = grid.StandardStyle();
+    EXPECT_EQ(standard.control.value_or(-1), int(CGXStyle::ControlStatic));
+    EXPECT_EQ(standard.horizontalAlignment.value_or(-1), int(CGXStyle::AlignRight));
+    EXPECT_EQ(standard.faceName.value_or(""), CString("Arial")) << "the language's face is not Lucida Sans Unicode";
+    EXPECT_TRUE(grid.m_resizeColWidths && grid.m_resizeRowHeights);
+    EXPECT_FALSE(grid.m_moveRows);
+    EXPECT_FALSE(grid.m_displayHorzLines || grid.m_displayVertLines || grid.m_printHorzLines || grid.m_printVertLines);
+    int top = 0, left = 0, bottom = 0, right = 0;
+    grid.GetProperties().GetMargins(top, left, bottom, right);
+    EXPECT_EQ(std::tuple(top, left, bottom, right), std::tuple(72, 36, 72, 36));
+    EXPECT_TRUE(grid.GetProperties().m_display3dButtons);
+    EXPECT_FALSE(grid.GetProperties().m_blackWhite);
+}
+
+TEST_F(FeatureWizardCreate, TheNominalControlsFollowTheNominalAndItsNameStaysAfterItIsGone)
+{
+    OpenPin();
+    auto enabled = [this](int id) { return dialog->GetDlgItem(id)->IsWindowEnabled() != FALSE; };
+    EXPECT_FALSE(enabled(IDC_IMEAS_MAKE_ERROR_VECTOR));
+    EXPECT_FALSE(enabled(IDC_IMEAS_COLORIZATION));
+    EXPECT_EQ(Field(IDC_IMEAS_NOMINAL_NAME), CString(""));
+
+    PickNominal("N");
+    CString name;
+    job.doc.FormatTargetName(Point("G", "N"), name);
+    EXPECT_TRUE(enabled(IDC_IMEAS_MAKE_ERROR_VECTOR));
+    EXPECT_TRUE(enabled(IDC_IMEAS_COLORIZATION));
+    EXPECT_EQ(Field(IDC_IMEAS_NOMINAL_NAME), name);
+
+    MeasurePin();
+    ASSERT_TRUE(platform::UserActions::Click(*dialog, IDC_IMEAS_CREATE)); // the reset drops the nominal
+    EXPECT_FALSE(enabled(IDC_IMEAS_MAKE_ERROR_VECTOR));
+    EXPECT_FALSE(enabled(IDC_IMEAS_COLORIZATION));
+    EXPECT_EQ(Field(IDC_IMEAS_NOMINAL_NAME), name);
 }
 
 TEST_F(FeatureWizardCreate, TheSquareSlotMakesItsFourSideLines)

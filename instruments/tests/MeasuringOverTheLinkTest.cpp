@@ -10,7 +10,7 @@
 #include "instruments/Measurement.h"
 #include "instruments/WatchItemList.h"
 #include "instruments/devices/xyz/XYZDevice.h"
-#include "instruments/dialogs/DIMeasMultiStep.h"
+#include "controls/grid/DIMeasMultiStep.h"
 #include "instruments/modes/DSlaveObjsToInst.h"
 #include "instruments/modes/DWatchWindow.h"
 #include "instruments/tests/InstrumentTestJob.h"

@@ -5,7 +5,7 @@
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
 #include "instruments/devices/xyz/XYZDevice.h"
-#include "instruments/dialogs/DIMeasSingleList.h"
+#include "controls/grid/DIMeasSingleList.h"
 #include "instruments/tests/InstrumentTestJob.h"
 #include "instruments/wizards/IMeasSingleList.h"
 #include "instruments/wizards/IMeasWrap.h"
@@ -21,6 +21,9 @@
 #include "platform/ui/UserActions.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <tuple>
 
 #include <chrono>
 
@@ -85,7 +88,7 @@ protected:
     {
         const CGXGridWnd& grid = dialog->GetGrid();
         const ROWCOL valueCol = row == DIMeasSingleList::kOffset ? 2 : 3;
-        return grid.GetValueRowCol(row, 1) + "\t" + grid.GetValueRowCol(row, valueCol);
+        return grid.GetValueRowCol(row, 1) + "\t" + grid.GetFormattedValue(row, valueCol);
     }
     COLORREF TotalColor() const
     {
@@ -162,6 +165,41 @@ TEST_F(PointToObjectsWizard, NoAnswerLeavesEmptyCellsAndAForeignInstrumentIsIgno
     TargetRef point;
     ASSERT_TRUE(job.doc.GetDatabase().FindTarget("", "G", "P1", point));
     EXPECT_FALSE(wizard.OnTargetMeasured(other.GetRef(), point));
+}
+
+TEST_F(PointToObjectsWizard, TheGridShowsLargeBlueLabelsAndValuesUnderItsHeading)
+{
+    Open({plateRef});
+    Measure("P1", Vector(20, 20, 18), 1);
+    const CGridControl& grid = dialog->GetGrid();
+    EXPECT_EQ(grid.m_pOwner, static_cast<const GridDialog*>(dialog));
+    EXPECT_EQ(grid.GetColCount(), 3u);
+    EXPECT_EQ(grid.GetRowCount(), 5u);
+    EXPECT_EQ(grid.GetColWidth(0), 0) << "no row headers";
+    CRect client;
+    dialog->GetGrid().GetClientRect(&client);
+    EXPECT_EQ(grid.GetColWidth(1), 95);
+    EXPECT_EQ(grid.GetColWidth(2), 80);
+    EXPECT_EQ(grid.GetColWidth(3), std::max(0, int(client.Width()) - 95 - 80 - 10));
+    CGXRange block;
+    ASSERT_TRUE(grid.GetCoveredCellsRowCol(0, 3, block));
+    EXPECT_EQ(std::tuple(block.left, block.right), std::tuple(1u, 3u));
+    EXPECT_EQ(grid.GetValueRowCol(0, 1), CString("Deviations"));
+    const char* labels[] = {"X", "Y", "Z", "Total"};
+    for (ROWCOL row = DIMeasSingleList::kX; row <= DIMeasSingleList::kTotal; ++row) {
+        ASSERT_TRUE(grid.GetCoveredCellsRowCol(row, 2, block)) << row;
+        EXPECT_EQ(block.left, 1u) << row;
+        EXPECT_EQ(grid.GetValueRowCol(row, 1), CString(labels[row - 1])) << row;
+        EXPECT_EQ(grid.GetStyleRowCol(row, 1).horizontalAlignment.value_or(-1), int(CGXStyle::AlignCenter)) << row;
+        for (ROWCOL col : {1u, 3u}) {
+            const CGXStyle style = grid.GetStyleRowCol(row, col);
+            EXPECT_EQ(style.fontSize.value_or(0), 24) << row << "," << col;
+            EXPECT_TRUE(style.bold.value_or(false) && style.italic.value_or(false)) << row << "," << col;
+            EXPECT_EQ(style.textColor.value_or(0), RGB(0, 0, 255)) << row << "," << col;
+        }
+    }
+    EXPECT_EQ(Row(DIMeasSingleList::kZ), CString("Z\t2.0000"));
+    EXPECT_EQ(Row(DIMeasSingleList::kOffset), CString("Analysis Offset\t1.0000"));
 }
 
 TEST_F(PointToObjectsWizard, ATotalBeyondTheToleranceIsHighlighted)

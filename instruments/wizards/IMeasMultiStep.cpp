@@ -4,7 +4,7 @@
 #include "document/database/CollectionArray.h"
 #include "document/files/MergeHelper.h"
 #include "instruments/Instrument.h"
-#include "instruments/dialogs/DIMeasMultiStep.h"
+#include "instruments/wizards/IMeasDialogs.h"
 #include "instruments/wizards/IMeasWrap.h"
 #include "objects/Blob.h"
 #include "objects/Target.h"
@@ -22,7 +22,7 @@ bool IMeasMultiStep::OnTargetMeasured(const InstrumentRef& instrument, const Tar
 {
     if (!IMeas::OnTargetMeasured(instrument, point))
         return false;
-    if (auto* dialog = dynamic_cast<DIMeasMultiStep*>(m_tracker.GetDlg()))
+    if (IMeasMultiStepDialog* dialog = IMeasMultiStepDialog::Of(m_tracker))
         dialog->Refresh();
     return true;
 }

@@ -1,5 +1,5 @@
 // The grid of the multi-step dialog: its layout and its rows.
-#include "instruments/dialogs/DIMeasMultiStep.h"
+#include "instruments/wizards/IMeasDialogs.h"
 #include "instruments/wizards/IMeasMultiStep.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/grid/CGXRange.h"
@@ -18,7 +18,7 @@ CString Picture(UINT bitmap)
 
 CGXGridWnd* IMeasMultiStep::Grid()
 {
-    auto* dialog = dynamic_cast<DIMeasMultiStep*>(m_tracker.GetDlg());
+    IMeasMultiStepDialog* dialog = IMeasMultiStepDialog::Of(m_tracker);
     return dialog ? &dialog->GetGrid() : nullptr;
 }
 
@@ -100,6 +100,6 @@ void IMeasMultiStep::FillGridRows(const char* nominalLabel, const CString& nomin
     grid->LockUpdate(locked);
     grid->StandardStyle().SetReadOnly(true);
     grid->RedrawCells();
-    if (auto* dialog = dynamic_cast<DIMeasMultiStep*>(m_tracker.GetDlg()))
+    if (IMeasMultiStepDialog* dialog = IMeasMultiStepDialog::Of(m_tracker))
         dialog->UpdateControls();
 }

@@ -3,7 +3,7 @@
 #include "document/CTDoc.h"
 #include "document/database/CollectionArray.h"
 #include "document/files/MergeHelper.h"
-#include "instruments/dialogs/DIMeasSingleList.h"
+#include "instruments/wizards/IMeasDialogs.h"
 #include "instruments/wizards/IMeasWrap.h"
 #include "objects/Blob.h"
 #include "objects/Target.h"
@@ -34,8 +34,8 @@ bool IMeasSingleList::OnTargetMeasured(const InstrumentRef& instrument, const Ta
         samples.DeleteAt(0);
     if (const Target* measured = LatestPoint()) {
         ComputeDeviation(*measured->GetPosition(), measured->GetOffset1());
-        auto* dialog = dynamic_cast<DIMeasSingleList*>(m_tracker.GetDlg());
-        if (dialog && dialog->GetMakeVectors())
+        IMeasSingleListDialog* dialog = IMeasSingleListDialog::Of(m_tracker);
+        if (dialog && dialog->IsMakeVectorsChecked())
             MakeVector();
     }
     return true;
@@ -250,6 +250,6 @@ void IMeasSingleList::OnTimer(unsigned id)
 
 void IMeasSingleList::RefreshDialog()
 {
-    if (auto* dialog = dynamic_cast<DIMeasSingleList*>(m_tracker.GetDlg()))
+    if (IMeasSingleListDialog* dialog = IMeasSingleListDialog::Of(m_tracker))
         dialog->FillDeviationGrid();
 }

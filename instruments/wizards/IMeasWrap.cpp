@@ -3,15 +3,15 @@
 #include "document/CTDoc.h"
 #include "document/database/CollectionArray.h"
 #include "instruments/Instrument.h"
-#include "instruments/dialogs/DIMeasMultiStep.h"
-#include "instruments/dialogs/DIMeasSingleList.h"
 #include "instruments/wizards/IMeas2PtPinHole.h"
 #include "instruments/wizards/IMeas3PlanePoint.h"
+#include "instruments/wizards/IMeasDialogs.h"
 #include "instruments/wizards/IMeasPinHole.h"
 #include "instruments/wizards/IMeasRoundSlot.h"
 #include "instruments/wizards/IMeasSingleList.h"
 #include "instruments/wizards/IMeasSquareSlot.h"
 #include "olmarek/ui/DlgFontCode.h"
+#include "platform/ui/CDialog.h"
 
 #include <algorithm>
 
@@ -32,9 +32,9 @@ template <typename Call> void IMeasWrap::ForEach(Call call)
 template <typename Dialog, typename Wizard> bool IMeasWrap::Open(Wizard* wizard, const InstrumentRef& instrument)
 {
     wizard->SetInstrument(instrument);
-    auto* dialog = new Dialog(&wizard->GetTracker(), wizard);
+    CDialog* dialog = Dialog::Make(&wizard->GetTracker(), wizard);
     Add(wizard);
-    if (DlgFontCode::PreModelessWithFont(dialog, Dialog::IDD))
+    if (dialog && DlgFontCode::PreModelessWithFont(dialog, dialog->GetTemplateId()))
         dialog->ShowWindow(SW_SHOW);
     else
         delete dialog;
@@ -43,7 +43,7 @@ template <typename Dialog, typename Wizard> bool IMeasWrap::Open(Wizard* wizard,
 
 bool IMeasWrap::Open(IMeasMultiStep* wizard, const InstrumentRef& instrument)
 {
-    return Open<DIMeasMultiStep>(wizard, instrument);
+    return Open<IMeasMultiStepDialog>(wizard, instrument);
 }
 
 bool IMeasWrap::StartThreePlanePoint(const InstrumentRef& instrument)
@@ -75,7 +75,7 @@ bool IMeasWrap::StartSquareSlot(const InstrumentRef& instrument)
 
 bool IMeasWrap::StartPointToObjects(const InstrumentRef& instrument, const BKWObArray<BlobRef>& objects)
 {
-    return Open<DIMeasSingleList>(new IMeasSingleList(this, objects), instrument);
+    return Open<IMeasSingleListDialog>(new IMeasSingleList(this, objects), instrument);
 }
 
 void IMeasWrap::Add(IMeas* wizard)

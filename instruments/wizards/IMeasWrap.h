@@ -72,7 +72,7 @@ private:
     // Calls the operation on every wizard open when it is called and still open when its turn comes:
     // a wizard may close (and be deleted) while it is told.
     template <typename Call> void ForEach(Call call);
-    // Adds the wizard on the instrument and opens its dialog.
+    // Adds the wizard on the instrument and opens the dialog the interface's maker makes.
     template <typename Dialog, typename Wizard> bool Open(Wizard* wizard, const InstrumentRef& instrument);
     bool Open(IMeasMultiStep* wizard, const InstrumentRef& instrument);
 

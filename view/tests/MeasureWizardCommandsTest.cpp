@@ -1,8 +1,8 @@
 // The Instruments > Measure commands start their picks; the three-plane corner opens its wizard and
 // dialog as soon as its instrument is known.
 #include "document/selection/SelectionWrapper.h"
-#include "instruments/dialogs/DIMeasMultiStep.h"
-#include "instruments/dialogs/DIMeasSingleList.h"
+#include "controls/grid/DIMeasMultiStep.h"
+#include "controls/grid/DIMeasSingleList.h"
 #include "instruments/wizards/IMeas3PlanePoint.h"
 #include "instruments/wizards/IMeasSingleList.h"
 #include "instruments/wizards/IMeasWrap.h"
@@ -63,6 +63,24 @@ TEST(MeasureWizardCommands, TheCornerWizardOpensOnTheOnlyInstrumentAndClosesWith
 
     dialog->DestroyWindow();
     EXPECT_EQ(wrap.GetSize(), 0);
+}
+
+TEST(MeasureWizardCommands, PickNominalMakesTheWizardPendingAndTheViewSelectsAPoint)
+{
+    platform::ScriptedUiHost host;
+    ViewTestJob job;
+    job.AddInstrument(Vector(0, 0, 0));
+    job.view.SendMessage(WM_COMMAND, ID_INSTRUMENT_MEASURE_3_PLANE_POINT, 0);
+    IMeasWrap& wrap = job.document.GetMeasWrap();
+    ASSERT_EQ(wrap.GetSize(), 1);
+    CDialog* dialog = wrap.GetAt(0)->GetTracker().GetDlg();
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(platform::UserActions::Click(*dialog, IDC_IMEAS_PICK_NOMINAL));
+    EXPECT_EQ(wrap.GetPending(), 0);
+    EXPECT_EQ(job.document.m_pSelection->mode, SelectionMode::IMeasWrapSelectPoint);
+    EXPECT_EQ(job.document.m_pSelection->step, 0);
+    EXPECT_EQ(job.document.m_pSelection->GetSelectedCount(), 0) << "no preselection";
+    dialog->DestroyWindow();
 }
 
 TEST(MeasureWizardCommands, ObjectDeviationsOpensThePointToObjectsWizardOnTheObjectsPickedAfterTheInstrument)

@@ -1,15 +1,24 @@
-#include "instruments/dialogs/DIMeasMultiStep.h"
+#include "controls/grid/DIMeasMultiStep.h"
 
+#include "controls/grid/IMeasGridSetup.h"
 #include "document/CTDoc.h"
-#include "document/ViewHint.h"
+#include "document/selection/SelectionMode.h"
 #include "instruments/wizards/IMeasMultiStep.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
+#include "view/CTView.h"
 
 namespace
 {
+const bool g_multiStepDialogMaker = [] {
+    IMeasMultiStepDialog::RegisterMaker([](ModelessDialogTracker* tracker, IMeasMultiStep* wizard) -> CDialog* {
+        return new DIMeasMultiStep(tracker, wizard);
+    });
+    return true;
+}();
+
 const platform::DialogRegistration multiStepDialog([] {
     return platform::DialogTemplate(DIMeasMultiStep::IDD, "Measurement", CRect(0, 0, 340, 290))
         .Custom(IDC_IMEAS_ROWS, "GXWND", WS_BORDER | WS_TABSTOP, CRect(7, 7, 333, 120))
@@ -37,7 +46,7 @@ const platform::DialogRegistration multiStepDialog([] {
 } // namespace
 
 DIMeasMultiStep::DIMeasMultiStep(ModelessDialogTracker* tracker, IMeasMultiStep* wizard)
-    : CDialog(IDD), ModelessDialogHelper(tracker, this), m_pWizard(wizard), m_grid(wizard)
+    : GridDialog(IDD), ModelessDialogHelper(tracker, this), m_pWizard(wizard)
 {
     m_pWizard->GetDefaultNames(m_strGroup, m_strTarget);
     MapCommand(IDC_IMEAS_MEASURE, [this] { m_pWizard->Measure(0); });
@@ -51,19 +60,12 @@ DIMeasMultiStep::DIMeasMultiStep(ModelessDialogTracker* tracker, IMeasMultiStep*
 
 BOOL DIMeasMultiStep::OnInitDialog()
 {
-    CDialog::OnInitDialog();
-    StartRemoteViewing(this, "MeasMultiStep");
+    GridDialog::OnInitDialog();
     BKWLang.Translate(this);
-    m_grid.SubclassDlgItem(IDC_IMEAS_ROWS, this);
-    // Static right-aligned cells without row headers or grid lines; the wizard lays out the columns.
-    m_grid.SetColWidth(0, 0);
-    const bool lucida = BKWLang.GetFontName() == "Lucida Sans Unicode";
-    m_grid.StandardStyle()
-        .SetControl(CGXStyle::ControlStatic)
-        .SetHorizontalAlignment(CGXStyle::AlignRight)
-        .SetFaceName(lucida ? "Lucida Sans Unicode" : "Arial");
-    m_grid.m_displayHorzLines = m_grid.m_displayVertLines = false;
-    m_grid.m_printHorzLines = m_grid.m_printVertLines = false;
+    SetupIMeasGrid(*this, m_grid, IDC_IMEAS_ROWS);
+    m_grid.SetFloatCellsMode(CGXGridCore::FloatCellsOn);
+    StartRemoteViewing(this, "MeasMultiStep");
+    EnableNominalControls(false);
     m_pWizard->InitGrid();
     Refresh();
     m_pWizard->UpdateTitle();
@@ -90,16 +92,22 @@ void DIMeasMultiStep::Refresh()
 void DIMeasMultiStep::UpdateControls()
 {
     TargetRef nominal;
-    CString name;
     const bool hasNominal = m_pWizard->GetNominal(nominal);
-    if (hasNominal)
+    EnableNominalControls(hasNominal);
+    if (hasNominal) {
+        CString name;
         m_pWizard->GetDoc()->FormatTargetName(nominal, name);
-    SetDlgItemText(IDC_IMEAS_NOMINAL_NAME, name);
-    for (int id : {IDC_IMEAS_MAKE_ERROR_VECTOR, IDC_IMEAS_COLORIZATION})
-        if (CWnd* control = GetDlgItem(id))
-            control->EnableWindow(hasNominal);
+        SetDlgItemText(IDC_IMEAS_NOMINAL_NAME, name);
+    }
     if (CWnd* create = GetDlgItem(IDC_IMEAS_CREATE))
         create->EnableWindow(m_pWizard->HasResult());
+}
+
+void DIMeasMultiStep::EnableNominalControls(bool enable)
+{
+    for (int id : {IDC_IMEAS_MAKE_ERROR_VECTOR, IDC_IMEAS_COLORIZATION})
+        if (CWnd* control = GetDlgItem(id))
+            control->EnableWindow(enable);
 }
 
 void DIMeasMultiStep::OnCreate()
@@ -128,17 +136,16 @@ void DIMeasMultiStep::OnColorizationOptions()
     m_pWizard->OpenVectorGroupProperties(m_strGroup);
 }
 
-void DIMeasMultiStep::StepGrid::OnLButtonUp(UINT flags, CPoint point)
+void DIMeasMultiStep::OnGridLButtonUp(int, UINT)
 {
-    CGXGridWnd::OnLButtonUp(flags, point);
     m_pWizard->OnGridClick();
 }
 
 void DIMeasMultiStep::OnPickNominal()
 {
     m_pWizard->MakePending();
-    ViewHint::SelectionStart start(SelectionMode::IMeasWrapSelectPoint, nullptr);
-    m_pWizard->GetDoc()->UpdateAllViews(nullptr, ViewHint::BeginSelection, &start);
+    if (CTView* view = GetCurrentView())
+        view->BeginSelection(SelectionMode::IMeasWrapSelectPoint, nullptr, FALSE);
 }
 
 void DIMeasMultiStep::OnCancel()
