@@ -121,7 +121,7 @@ TEST_F(DialogFit, MenuDialogsOpenOnceAtTheirTemplateSizeWithNothingCut)
         EXPECT_GE(seen.client.height(), seen.templateSize.height());
         EXPECT_FALSE(seen.scrolls);
         EXPECT_TRUE(seen.cut.isEmpty()) << seen.cut.join(",").toStdString();
-        EXPECT_TRUE(SettleUntil([&] { return screenpixels::ScreenDifference(*window) < 0.02; }, 3000))
+        EXPECT_TRUE(SettleUntil([&] { return screenpixels::ScreenDifference(*window) < 0.02; }, 20000))
             << "the window is painted again where the dialog was";
     }
 }

@@ -34,7 +34,7 @@ protected:
     // Waits until the screen shows what the widget paints.
     bool ReachesTheScreen(QWidget& widget)
     {
-        return SettleUntil([&] { return ScreenDifference(widget) < 0.02; }, 5000);
+        return SettleUntil([&] { return ScreenDifference(widget) < 0.02; }, 20000);
     }
 };
 

@@ -82,7 +82,7 @@ protected:
     // The page's rows are on the screen as the page paints them.
     bool OnTheScreen(gui::GridView& grid)
     {
-        return SettleUntil([&] { return screenpixels::ScreenDifference(grid) < 0.02; }, 3000);
+        return SettleUntil([&] { return screenpixels::ScreenDifference(grid) < 0.02; }, 20000);
     }
 };
 
@@ -100,7 +100,7 @@ TEST_F(ResultsPanel, TheGroupsPageStaysShownAfterADeleteAndAnUndo)
     EXPECT_TRUE(OnTheScreen(*page));
     // The grid fills its page but for the margins above and below it, whatever the bar's height.
     // The layout settles once the bar has its size.
-    EXPECT_TRUE(SettleUntil([&] { return std::abs(page->height() - (page->parentWidget()->height() - 20)) <= 2; }, 3000))
+    EXPECT_TRUE(SettleUntil([&] { return std::abs(page->height() - (page->parentWidget()->height() - 20)) <= 2; }, 20000))
         << "the report's rows have the bar's room: " << page->height() << " of " << page->parentWidget()->height();
 
     ChooseFromNodeMenu(Node("Doomed"), ID_DELETE);

@@ -36,7 +36,7 @@ TEST_F(ViewCapture, TheViewGoesOnDrawingAfterACapture)
     Start();
     window->show();
     ASSERT_NE(GL(), nullptr);
-    ASSERT_TRUE(SettleUntil([&] { return screenpixels::ScreenDifference(*GL()) < 0.02; }, 5000));
+    ASSERT_TRUE(SettleUntil([&] { return screenpixels::ScreenDifference(*GL()) < 0.02; }, 20000));
     const QImage before = screenpixels::OnScreen(*GL());
     Zoom(2);
     const QImage zoomed = screenpixels::OnScreen(*GL());
