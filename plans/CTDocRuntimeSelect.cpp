@@ -169,7 +169,7 @@ void CTDoc::FinishRuntimeSelectPoint(MPStep& step)
     auto* name = step.GetArgumentAs<MPArgReturnPointName>(1, 142);
     if (!name)
         return;
-    name->m_value.Assign(found);
+    name->m_value.CopyFrom(found);
     step.ReportSuccess();
 }
 
@@ -199,7 +199,7 @@ void CTDoc::FinishRuntimeSelectPointList(MPStep& step)
         if (!PointName(GetDatabase(), *m_pSelection->pointPicks.GetAt(i), found))
             continue;
         auto* entry = NewEntry<MPPointNameArguement>(step);
-        entry->Own().m_value.Assign(found);
+        entry->Own().m_value.CopyFrom(found);
         entries.Add(entry);
     }
     if (entries.GetSize() == 0) {

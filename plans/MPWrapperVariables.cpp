@@ -113,10 +113,10 @@ bool MPWrapper::GetStringVariable(const CString& name, CString& value) const
 
 bool MPWrapper::GetPointNameVariable(const CString& name, MPPointName& value) const
 {
-    value.Assign(MPPointName());
+    value.CopyFrom(MPPointName());
     auto* variable = FindOfKind<MPVariablePointName>(*this, name);
     if (variable)
-        value.Assign(variable->m_value.m_value);
+        value.CopyFrom(variable->m_value.m_value);
     return variable != nullptr;
 }
 

@@ -68,10 +68,10 @@ bool VXSdkRemoteMPCommandHelper::FillAnswer(MPStep& step, const CStringArray& li
     reply.SetMPResultMessage(lines);
     for (int i = 0; i < step.GetArgumentCount(); ++i) {
         MPArguement* argument = step.GetArgumentAt(i);
-        CString text;
-        if (!remote_argument::Answer(*argument, text))
+        CString name, text;
+        if (!remote_argument::Answer(*argument, name, text))
             return false;
-        reply.AddArgument(new VXIPRemoteMPArgument(argument->GetLabel(), argument->GetTypeCode(), text));
+        reply.AddArgument(new VXIPRemoteMPArgument(name, argument->GetTypeCode(), text));
     }
     return true;
 }

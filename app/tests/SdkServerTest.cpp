@@ -307,15 +307,16 @@ TEST_F(SdkServer, ASessionMakesAVectorAndReadsItBack)
     EXPECT_DOUBLE_EQ(z, -2.0);
 }
 
-// A remote flow command ends its step by a jump or by standing on it: without a run panel the client
-// still gets the status.
+// A remote flow command ends its step by a jump: without a run panel the client still gets the status.
+// A step number has no text form: it keeps its default, and the reply holds an empty argument in its place.
 TEST_F(SdkServer, FlowCommandsThatEndWithoutAReportStillAnswerTheClient)
 {
-    const Run jump = RunClient({"Jump To Step", "Step to Jump To=1"});
+    const Run jump = RunClient({"Jump To Step"});
     EXPECT_EQ(jump.status, 0);
-    EXPECT_EQ(jump.output, "result: 2\nargument: Step to Jump To (185) = 1\n");
-    const Run halted = RunClient({"Jump To Step", "Step to Jump To=5"});
-    EXPECT_EQ(halted.output.substr(0, 10), "result: 3\n") << halted.output;
+    EXPECT_EQ(jump.output, "result: 2\nargument:  (185) = \n");
+    const Run numbered = RunClient({"Jump To Step", "Step to Jump To=0"});
+    EXPECT_EQ(numbered.output, "result: -1\nmessage: Step: Jump To Step\n"
+                               "message: Invalid argument data found for argument: Step to Jump To\n");
     EXPECT_EQ(app.GetActiveMP(), nullptr);
 }
 
@@ -343,7 +344,9 @@ TEST_F(SdkServer, RefusedCommandsAnswerMinusOneWithTheReasons)
 
 TEST_F(SdkServer, AnErrorReportedByTheStepIsTheReplysMessage)
 {
-    const Run run = RunClient({"Run Subroutine", "MP Subroutine File Path=" + (scratch / "missing.mp")});
+    document.GetDatabase().CreateDefaultCollection();
+    const std::string part = document.GetDatabase().GetAt(0)->GetName().GetString();
+    const Run run = RunClient({"Get Plane Properties", "Plane Name=" + part + ",Missing"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.output.substr(0, 19), "result: 3\nmessage: ") << run.output;
     EXPECT_EQ(run.output.find("\nmessage: ", 10), std::string::npos) << "the reply carries one message line";
@@ -370,113 +373,54 @@ TEST_F(SdkServer, WhileAHeartbeatIsHeldEveryFurtherConnectionCarriesOneBatch)
     EXPECT_EQ(Sdk().GetPlan()->GetStepAt(0)->GetArgumentAt(2)->GetValueText(), "c");
 }
 
-// A plan that the client's "Run Subroutine" started and that jumps for ever keeps its step running.
-void SaveLoopingPlan(const std::string& path)
-{
-    MPWrapper loop;
-    AddCommandStep(loop, 1801);
-    SetText(AddCommandStep(loop, 2932), 0, "0");
-    ASSERT_TRUE(AddCommandStep(loop, 2930).GetArgumentAt(0)->SetReference(1, 0));
-    SetText(AddCommandStep(loop, 2940), 0, "2");
-    ASSERT_TRUE(loop.SaveToFile(path.c_str()));
-}
-
+// A command that arrives while the client's step before still runs (here a delay, which keeps serving
+// while it waits) is refused; the step before stays and is answered when it ends.
 TEST_F(SdkServer, ACommandWhileTheStepBeforeRunsIsRefusedAndThatStepStays)
 {
-    const std::string subPlan = scratch / "loops.mp";
-    SaveLoopingPlan(subPlan);
     ReplyCatcher client(port);
     std::unique_ptr<CSocket> heartbeat = Attach();
-    ASSERT_TRUE(client.Send("Run Subroutine", {{"MP Subroutine File Path", subPlan.c_str()}}));
-    ASSERT_TRUE(PumpUntil([&] { return app.GetActiveMP() && app.GetActiveMP() != Sdk().GetPlan(); }));
+    ASSERT_TRUE(client.Send("Delay for specified time", {{"Time to delay", "2"}}));
     ASSERT_TRUE(client.Send("Make a String", {{"Base String", "x"}}));
-    ASSERT_TRUE(PumpUntil([&] { return client.replies.size() == 1; }));
+    ASSERT_TRUE(PumpUntil([&] { return client.replies.size() == 2; }));
+    EXPECT_EQ(client.replies[0].step, "Make a String");
     EXPECT_EQ(client.replies[0].result, -1);
     EXPECT_EQ(client.replies[0].lines,
               std::vector<std::string>{"The previous remote command has not finished: Make a String"});
-    EXPECT_EQ(client.replies[0].step, "Make a String");
-    EXPECT_EQ(Sdk().GetPlan()->GetStepAt(0)->m_commandName, "Run Subroutine");
-
-    // Stopping the plans through the portal ends the sub-plan and keeps the server's own plan.
-    ASSERT_TRUE(app.GetPortal()->Start(0));
-    QuickSock device(1);
-    device.SetDestinationAddress(app.GetPortal()->GetListeningAddress());
-    VXPPForceMPTermination stop;
-    ASSERT_NE(device.SendPacket(stop), 0);
-    ASSERT_TRUE(PumpUntil([&] { return app.GetActiveMP() == nullptr; }));
+    EXPECT_EQ(client.replies[1].step, "Delay for specified time");
+    EXPECT_EQ(client.replies[1].result, 2);
     ASSERT_TRUE(client.Send("Make a String", {{"Base String", "after"}}));
-    ASSERT_TRUE(PumpUntil([&] { return client.replies.size() == 2; }));
-    EXPECT_EQ(client.replies[1].arguments.back(), "Resultant String=after");
+    ASSERT_TRUE(PumpUntil([&] { return client.replies.size() == 3; }));
+    EXPECT_EQ(client.replies[2].arguments.back(), "Resultant String=after");
 }
 
-// The plan of a remote "Run Subroutine" runs without the operator's Start, and where it would stop for
-// the operator (a failed step, a breakpoint) it ends: either way the client's step is answered and the next runs.
-TEST_F(SdkServer, ARemoteSubroutineRunsOnItsOwnAndItsStepIsAnswered)
+// A plan file or plan name has no text form a client can send: the commands that run another plan are
+// refused for it, nothing starts, and the next command runs.
+TEST_F(SdkServer, AClientCannotNameAPlanToRun)
 {
-    MPWrapper empty, fails, holds;
-    SetText(AddCommandStep(fails, 2774), 0, "Nope::Missing"); // "Get Plane Properties"
-    SetText(AddCommandStep(fails, 1000), 0, "never made");    // "Make a String"
-    SetText(AddCommandStep(holds, 1000), 0, "made");
-    MPStep& held = AddCommandStep(holds, 1000); // a breakpoint stops for no operator either
-    SetText(held, 0, "never made");
-    held.m_breakpoint = 1;
-    struct Case {
-        MPWrapper& plan;
-        std::vector<std::string> lines;
-    };
-    const Case cases[] = {{empty, {"The subroutine returned no result."}}, {fails, {}}, {holds, {}}};
+    const std::string plan = scratch / "sub.mp";
+    MPWrapper empty;
+    ASSERT_TRUE(empty.SaveToFile(plan.c_str()));
+    const struct {
+        const char* command;
+        const char* label;
+    } cases[] = {{"Run Subroutine", "MP Subroutine File Path"},
+                 {"Jump To Other Measurement Plan", "MP filename to Jump To"}};
     ReplyCatcher client(port);
     std::unique_ptr<CSocket> heartbeat = Attach();
-    for (const Case& c : cases) {
-        const std::string path = scratch / "sub.mp";
-        ASSERT_TRUE(c.plan.SaveToFile(path.c_str()));
+    for (const auto& c : cases) {
         client.replies.clear();
-        ASSERT_TRUE(client.Send("Run Subroutine", {{"MP Subroutine File Path", path.c_str()}}));
-        ASSERT_TRUE(PumpUntil([&] { return client.replies.size() == 1; }));
-        EXPECT_EQ(client.replies[0].step, "Run Subroutine");
-        EXPECT_EQ(client.replies[0].result, 3);
-        if (!c.lines.empty()) {
-            EXPECT_EQ(client.replies[0].lines, c.lines);
-        }
-        EXPECT_EQ(app.GetActiveMP(), nullptr);
+        ASSERT_TRUE(client.Send(c.command, {{c.label, plan.c_str()}}));
         ASSERT_TRUE(client.Send("Make a String", {{"Base String", "after"}}));
-        ASSERT_TRUE(PumpUntil([&] { return client.replies.size() == 2; }));
-        EXPECT_EQ(client.replies[1].result, 2);
+        ASSERT_TRUE(PumpUntil([&] { return client.replies.size() == 2; })) << c.command;
+        EXPECT_EQ(client.replies[0].result, -1) << c.command;
+        EXPECT_EQ(client.replies[0].lines, (std::vector<std::string>{std::string("Step: ") + c.command,
+                                                                     std::string("Invalid argument data found "
+                                                                                 "for argument: ") + c.label}));
+        EXPECT_EQ(client.replies[1].arguments.back(), "Resultant String=after");
+        EXPECT_EQ(app.GetActiveMP(), nullptr);
     }
 }
 
-// A plan that the client's "Run Subroutine" started and that jumps for ever is ended by the client's
-// "Exit Measurement Plan": the step that started it is answered as failed, then the exit itself.
-TEST_F(SdkServer, ExitMeasurementPlanFromTheClientEndsAPlanThatJumpsForEver)
-{
-    const std::string loopPlan = scratch / "loops.mp";
-    SaveLoopingPlan(loopPlan);
-    ReplyCatcher client(port);
-    std::unique_ptr<CSocket> heartbeat = Attach();
-    ASSERT_TRUE(client.Send("Run Subroutine", {{"MP Subroutine File Path", loopPlan.c_str()}}));
-    ASSERT_TRUE(PumpUntil([&] { return app.GetActiveMP() && app.GetActiveMP() != Sdk().GetPlan(); }));
-    MPWrapper* sub = app.GetActiveMP();
-    auto count = [sub] { return std::atoi(sub->GetStepAt(1)->GetArgumentAt(0)->GetValueText().GetString()); };
-    ASSERT_TRUE(PumpUntil([&] { return count() >= 20; }));
-
-    // Any other command is still refused while the loop runs.
-    ASSERT_TRUE(client.Send("Make a String", {{"Base String", "x"}}));
-    ASSERT_TRUE(PumpUntil([&] { return client.replies.size() == 1; }));
-    EXPECT_EQ(client.replies[0].result, -1);
-
-    ASSERT_TRUE(client.Send("Exit Measurement Plan"));
-    ASSERT_TRUE(PumpUntil([&] { return client.replies.size() == 3; }));
-    EXPECT_EQ(client.replies[1].result, 3);
-    EXPECT_EQ(client.replies[1].arguments.at(0), "MP Subroutine File Path=" + loopPlan);
-    EXPECT_EQ(client.replies[2].result, 2);
-    EXPECT_EQ(app.GetActiveMP(), nullptr);
-
-    ASSERT_TRUE(client.Send("Make a String", {{"Base String", "after"}}));
-    ASSERT_TRUE(PumpUntil([&] { return client.replies.size() == 4; }));
-    EXPECT_EQ(client.replies[3].arguments.back(), "Resultant String=after");
-}
-
-// "Exit Measurement Plan" with nothing running answers at once and leaves no plan marked.
 TEST_F(SdkServer, ExitMeasurementPlanWithNothingRunningSucceeds)
 {
     const Run run = RunClient({"Exit Measurement Plan"});
@@ -700,8 +644,10 @@ TEST_F(SdkServer, ArgumentsTravelInTheFormsOfTheirKinds)
          {"Step: Get Number of Objects in Collection Object Name Ref List",
           "Invalid argument data found for argument: Object Name List"},
          {}},
-        {"Boolean Comparison", {{"Boolean A", "tRuE"}, {"Boolean B", "7"}, {"Step if Same", "1"}, {"Step if Different", "1"}},
-         2, {}, {{"Boolean A", "1"}, {"Boolean B", "7"}}},
+        {"Boolean Comparison", {{"Boolean A", "tRuE"}, {"Boolean B", "7"}}, 2, {},
+         {{"Boolean A", "1"}, {"Boolean B", "7"}, {"", ""}}}, // the step numbers: empty arguments
+        {"Boolean Comparison", {{"Step if Same", "0"}}, -1,
+         {"Step: Boolean Comparison", "Invalid argument data found for argument: Step if Same"}, {}},
         {"Integer Absolute Value", {{"Integer In", "-12mm"}}, 2, {}, {{"Integer In", "-12"}, {"Integer Result", "12"}}},
         {"Integer Absolute Value", {{"Integer In", "twelve"}, {"Integer Result", "1"}}, -1,
          {"Step: Integer Absolute Value", "Invalid argument data found for argument: Integer In",

@@ -166,7 +166,7 @@ void MPArgReturnCollectionObjectName::SetValue(const MPArgReturn& source)
 
 void MPArgReturnCollectionObjectName::Assign(const MPArgReturnCollectionObjectName& other)
 {
-    m_value.Assign(other.m_value);
+    m_value.CopyFrom(other.m_value);
     m_typeEditable = other.m_typeEditable;
 }
 

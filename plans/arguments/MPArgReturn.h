@@ -86,7 +86,7 @@ class MPArgReturnPointName : public MPArgReturn
     DECLARE_SERIAL(MPArgReturnPointName)
 public:
     void Serialize(CArchive& ar) override;
-    virtual void Assign(const MPArgReturnPointName& other) { m_value.Assign(other.m_value); }
+    virtual void Assign(const MPArgReturnPointName& other) { m_value.CopyFrom(other.m_value); }
 
     MPPointName m_value;
 };

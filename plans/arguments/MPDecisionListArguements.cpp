@@ -85,10 +85,10 @@ void MPDecisionListArguement::Edit()
     if (!ModeIs("Define Values"))
         return;
     DMPDecisionList dialog(GetWrapper());
-    dialog.m_list.Assign(Own().m_value);
+    dialog.m_list.CopyFrom(Own().m_value);
     DlgFontCode::PreModalWithFont(&dialog, DMPDecisionList::IDD);
     if (dialog.DoModal() == IDOK)
-        Own().m_value.Assign(dialog.m_list);
+        Own().m_value.CopyFrom(dialog.m_list);
 }
 
 unsigned long MPDecisionListArguement::CountEntries(MPArgReturn& value) const
@@ -122,10 +122,10 @@ void MPHTMLAssocListArguement::Edit()
     if (!ModeIs("Define Values"))
         return;
     DMPHTMLAssocList dialog(GetWrapper());
-    dialog.m_list.Assign(Own().m_value);
+    dialog.m_list.CopyFrom(Own().m_value);
     DlgFontCode::PreModalWithFont(&dialog, DMPHTMLAssocList::IDD);
     if (dialog.DoModal() == IDOK)
-        Own().m_value.Assign(dialog.m_list);
+        Own().m_value.CopyFrom(dialog.m_list);
 }
 
 unsigned long MPHTMLAssocListArguement::CountEntries(MPArgReturn& value) const

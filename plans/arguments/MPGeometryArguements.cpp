@@ -2,7 +2,6 @@
 
 #include "platform/archive/CArchive.h"
 
-#include <cstdlib>
 #include <vector>
 
 IMPLEMENT_SERIAL(MPArgReturnVector, MPArgReturn, 0)
@@ -22,25 +21,6 @@ template <class Value> void Record(CArchive& ar, Value& value)
         ar >> version;
     }
     value.Serialize(ar);
-}
-
-// Numbers separated by commas or blanks; false when anything else stands between them.
-bool ReadNumbers(const CString& text, std::vector<double>& numbers)
-{
-    const char* at = text;
-    while (*at) {
-        if (*at == ',' || *at == ' ' || *at == '\t') {
-            ++at;
-            continue;
-        }
-        char* end = nullptr;
-        const double number = std::strtod(at, &end);
-        if (end == at)
-            return false;
-        numbers.push_back(number);
-        at = end;
-    }
-    return true;
 }
 
 } // namespace
@@ -84,12 +64,6 @@ CString MPNumbersArguement::NumbersText(MPArgReturn& value) const
         text += item;
     }
     return text;
-}
-
-int MPNumbersArguement::SetValueText(const CString& text)
-{
-    std::vector<double> numbers;
-    return ReadNumbers(text, numbers) && SetNumbers(*m_value, numbers) ? 1 : 0;
 }
 
 MPArguement* MPNumbersArguement::Clone()

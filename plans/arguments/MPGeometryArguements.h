@@ -37,14 +37,13 @@ public:
     ScalingTransform m_value;
 };
 
-// An argument whose value is entered as a fixed count of numbers, or taken by reference. Its text is
-// the numbers, "%f" each, one blank between.
+// An argument whose value is a fixed count of numbers, set in its dialog (never typed) or taken by
+// reference. Its text is the numbers, "%f" each, one blank between.
 class MPNumbersArguement : public MPArguement
 {
 public:
     CString GetDisplayText() override;
     CString GetValueText() override;
-    int SetValueText(const CString& text) override;
     MPArguement* Clone() override;
 
 protected:

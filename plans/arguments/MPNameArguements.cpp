@@ -16,13 +16,6 @@ IMPLEMENT_SERIAL(MPCollectionCalloutViewNameArguement, MPCollectionObjectNameArg
 namespace
 {
 
-CString ThreeNames(const CString& a, const CString& b, const CString& c)
-{
-    CString text;
-    text.Format("%s::%s::%s", a, b, c);
-    return text;
-}
-
 CString ObjectNameText(const MPObjectName& name)
 {
     CString text;
@@ -36,10 +29,10 @@ CString ObjectNameText(const MPObjectName& name)
 template <class Name, class Parse> int ParseKeepingOnRefusal(Name& value, Parse parse)
 {
     Name parsed;
-    parsed.Assign(value);
+    parsed.CopyFrom(value);
     if (!parse(parsed))
         return 0;
-    value.Assign(parsed);
+    value.CopyFrom(parsed);
     return 1;
 }
 
@@ -76,15 +69,13 @@ CString MPPointNameArguement::GetDisplayText()
         return GetReferenceText();
     if (ModeIs("Variable"))
         return GetVariableName();
-    const MPPointName& name = Own().m_value;
-    return ThreeNames(name.m_collection, name.m_group, name.m_target);
+    return Own().m_value.GetText();
 }
 
 CString MPPointNameArguement::GetValueText()
 {
     auto* value = ValueAs<MPArgReturnPointName>(GetValue());
-    return value ? ThreeNames(value->m_value.m_collection, value->m_value.m_group, value->m_value.m_target)
-                 : CString();
+    return value ? value->m_value.GetText() : CString();
 }
 
 int MPPointNameArguement::SetValueText(const CString& text)
@@ -93,12 +84,12 @@ int MPPointNameArguement::SetValueText(const CString& text)
         SetVariableName(text);
         return 1;
     }
-    return ParseKeepingOnRefusal(Own().m_value, [&text](MPPointName& name) { return name.Parse(text); });
+    return ParseKeepingOnRefusal(Own().m_value, [&text](MPPointName& name) { return name.SetFromText(text); });
 }
 
 int MPPointNameArguement::AcceptEditedText(const CString& text)
 {
-    Own().m_value.Parse(text);
+    Own().m_value.SetFromText(text);
     return 1;
 }
 
@@ -109,7 +100,7 @@ MPArgReturn* MPPointNameArguement::GetValue()
     MPPointName name;
     if (!HasOwners() || !m_wrapper->GetPointNameVariable(m_variableName, name))
         return nullptr;
-    Own().m_value.Assign(name);
+    Own().m_value.CopyFrom(name);
     return m_value;
 }
 
@@ -119,7 +110,7 @@ MPArguement* MPPointNameArguement::Clone()
     copy->CopyDefinition(*this);
     copy->CopyOwners(*this);
     if (auto* value = ValueAs<MPArgReturnPointName>(GetValue()))
-        copy->Own().m_value.Assign(value->m_value);
+        copy->Own().m_value.CopyFrom(value->m_value);
     return copy;
 }
 
@@ -154,7 +145,7 @@ CString MPVectorNameArguement::GetValueText()
     if (auto* vector = ValueAs<MPArgReturnVectorName>(value))
         return vector->m_value.GetFullName();
     if (auto* point = ValueAs<MPArgReturnPointName>(value)) // a referenced point name reads as a vector name
-        return ThreeNames(point->m_value.m_collection, point->m_value.m_group, point->m_value.m_target);
+        return point->m_value.GetText();
     return CString();
 }
 
@@ -233,12 +224,12 @@ int MPCollectionObjectNameArguement::SetValueText(const CString& text)
 {
     const bool typeEditable = Own().m_typeEditable != 0;
     return ParseKeepingOnRefusal(Own().m_value,
-                                 [&](MPObjectName& name) { return name.Parse(text, typeEditable); });
+                                 [&](MPObjectName& name) { return name.SetFromText(text, typeEditable); });
 }
 
 int MPCollectionObjectNameArguement::AcceptEditedText(const CString& text)
 {
-    Own().m_value.Parse(text, Own().m_typeEditable != 0);
+    Own().m_value.SetFromText(text, Own().m_typeEditable != 0);
     return 1;
 }
 
@@ -267,7 +258,7 @@ void MPCollectionObjectNameArguement::CopyNameInto(MPCollectionObjectNameArgueme
     if (auto* text = ValueAs<MPArgReturnString>(value))
         copy.Own().m_value.m_object = text->m_value;
     else if (auto* name = ValueAs<MPArgReturnCollectionObjectName>(value))
-        copy.Own().m_value.Assign(name->m_value);
+        copy.Own().m_value.CopyFrom(name->m_value);
 }
 
 MPArguement* MPCollectionObjectNameArguement::Clone()

@@ -19,7 +19,7 @@ namespace
 {
 
 enum class Form { kInt, kDouble, kText, kBool, kFilePath, kPointName, kPointList, kVectorList, kObjectList,
-                  kVectorGroupList, kObjectName, kFont, kProjection, kVector, kTransform, kOperator, kValueText };
+                  kVectorGroupList, kObjectName, kFont, kProjection, kVector, kTransform, kOperator, kNone };
 
 Form FormOf(int typeCode)
 {
@@ -41,7 +41,7 @@ Form FormOf(int typeCode)
     case 105: return Form::kVector;
     case 109: return Form::kTransform;
     case 108: return Form::kOperator;
-    default: return Form::kValueText;
+    default: return Form::kNone;
     }
 }
 
@@ -201,7 +201,7 @@ bool AnswerList(MPArguement& argument, Form form, CString& text)
         MPArguement& entry = *list->m_entries.GetAt(i);
         CString item;
         if (auto* point = form == Form::kPointList ? UsedAs<MPArgReturnPointName>(entry) : nullptr)
-            item.Format("%s::%s::%s", point->m_value.m_collection, point->m_value.m_group, point->m_value.m_target);
+            item = point->m_value.GetText();
         else if (auto* vector = form == Form::kVectorList ? UsedAs<MPArgReturnVectorName>(entry) : nullptr)
             item = vector->m_value.GetFullName();
         else if (auto* object = form == Form::kObjectList || form == Form::kVectorGroupList
@@ -306,15 +306,16 @@ bool remote_argument::Set(MPArguement& argument, const CString& text)
         value->m_value = ScalingTransform(MatrixOfItems(items), std::atof(items[16]));
         return true;
     }
-    case Form::kValueText:
+    case Form::kNone:
         break;
     }
-    return argument.SetValueText(text) != 0;
+    return false;
 }
 
-bool remote_argument::Answer(MPArguement& argument, CString& text)
+bool remote_argument::Answer(MPArguement& argument, CString& name, CString& text)
 {
     const Form form = FormOf(argument.GetTypeCode());
+    name = form == Form::kNone ? CString() : argument.GetLabel();
     text.Empty();
     switch (form) {
     case Form::kInt: case Form::kBool: {
@@ -402,11 +403,8 @@ bool remote_argument::Answer(MPArguement& argument, CString& text)
         StringHelper::SetCSVItemsIntoRow(items, text);
         return true;
     }
-    case Form::kValueText:
+    case Form::kNone:
         break;
     }
-    if (!argument.GetValue())
-        return false;
-    text = argument.GetValueText();
     return true;
 }

@@ -42,10 +42,10 @@ void MPReportTableArguement::Edit()
     if (!ModeIs("Define Table"))
         return;
     DMPReportTable dialog(GetWrapper());
-    dialog.m_table.Assign(Own().m_value);
+    dialog.m_table.CopyFrom(Own().m_value);
     DlgFontCode::PreModalWithFont(&dialog, DMPReportTable::IDD);
     if (dialog.DoModal() == IDOK)
-        Own().m_value.Assign(dialog.m_table);
+        Own().m_value.CopyFrom(dialog.m_table);
 }
 
 CString MPReportTableArguement::GetDisplayText()

@@ -10,7 +10,7 @@ class MPArgReturnReportTable : public MPArgReturn
     DECLARE_SERIAL(MPArgReturnReportTable)
 public:
     void Serialize(CArchive& ar) override;
-    virtual void Assign(const MPArgReturnReportTable& other) { m_value.Assign(other.m_value); }
+    virtual void Assign(const MPArgReturnReportTable& other) { m_value.CopyFrom(other.m_value); }
 
     MPReportTableData m_value;
 };

@@ -289,7 +289,7 @@ MPArgReturn* MPStringArguement::GetValue()
         return m_value;
     }
     if (auto* name = ValueAs<MPArgReturnCollectionObjectName>(referenced)) {
-        Own().m_value = name->m_value.GetFullName();
+        Own().m_value = name->m_value.GetText();
         return m_value;
     }
     return referenced;

@@ -197,7 +197,7 @@ bool CTDoc::ResolveObjectNameArgument(MPStep& step, int argument, MPObjectName& 
     auto* value = step.GetArgumentAs<MPArgReturnCollectionObjectName>(argument, 197);
     if (!value)
         return false;
-    name.Assign(value->m_value);
+    name.CopyFrom(value->m_value);
     BlobRef found;
     if (!FindObject(name.m_collection, name.m_object, kind, found)) {
         CString text;

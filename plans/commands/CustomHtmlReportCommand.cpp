@@ -136,7 +136,7 @@ int GenerateCustomHtmlReport(CTDoc& doc, MPStep& step)
     if (!associations)
         return 0;
     MPHTMLAssocList keywords;
-    keywords.Assign(associations->m_value);
+    keywords.CopyFrom(associations->m_value);
 
     std::ifstream in(templateFile.GetPath().str());
     if (!in)

@@ -19,7 +19,7 @@ bool NamedPoint(CTDoc& doc, MPStep& step, MPPointName& name, TargetRef& point)
     auto* value = step.GetArgumentAs<MPArgReturnPointName>(0, 142);
     if (!value)
         return false;
-    name.Assign(value->m_value);
+    name.CopyFrom(value->m_value);
     if (!name.IsValid()) {
         FailStep(doc, step, BKWLang.Get("Blank Group or Target Names Not Allowed!"));
         return false;

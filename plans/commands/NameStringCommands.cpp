@@ -27,9 +27,9 @@ int IncrementPointName(CTDoc*, MPStep& step)
     if (!result)
         return 0;
     MPPointName name;
-    name.Assign(base->m_value);
+    name.CopyFrom(base->m_value);
     StringHelper::IncrementName(name.m_target, int(increment->m_value));
-    result->m_value.Assign(name);
+    result->m_value.CopyFrom(name);
     return StepSucceeded(step);
 }
 

@@ -274,7 +274,7 @@ int MakeReportTable(CTDoc& doc, MPStep& step)
     if (!value)
         return 0;
     MPReportTableData data;
-    data.Assign(value->m_value);
+    data.CopyFrom(value->m_value);
     ReportTable table;
     const bool created = table.Create(data.GetMaxRow() + 1, data.GetMaxColumn() + 1);
     table.SetCaption(data.m_title);

@@ -86,7 +86,7 @@ int AskForPointName(CTDoc*, MPStep& step)
     if (!initial)
         return 0;
     MPPointName name;
-    name.Assign(initial->m_value);
+    name.CopyFrom(initial->m_value);
     const bool confirmed = DMPAskUserPointName::Ask(question->m_value, name);
     if (!StillRunning(plan))
         return 0;
@@ -95,7 +95,7 @@ int AskForPointName(CTDoc*, MPStep& step)
     auto* answer = step.GetArgumentAs<MPArgReturnPointName>(2, 142);
     if (!answer)
         return 0;
-    answer->m_value.Assign(name);
+    answer->m_value.CopyFrom(name);
     return StepSucceeded(step);
 }
 

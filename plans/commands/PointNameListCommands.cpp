@@ -56,7 +56,7 @@ int PointNameOfList(CTDoc& doc, MPStep& step)
     auto* result = step.GetArgumentAs<MPArgReturnPointName>(2, 142);
     if (!result)
         return 0;
-    result->m_value.Assign(entry);
+    result->m_value.CopyFrom(entry);
     return StepSucceeded(step);
 }
 
@@ -94,7 +94,7 @@ int IteratePointNames(CTDoc& doc, MPStep& step)
     auto* whole = step.GetArgumentAs<MPArgReturnPointName>(6, 142);
     if (!whole)
         return 0;
-    whole->m_value.Assign(entry);
+    whole->m_value.CopyFrom(entry);
     counter->m_value = LONG(position + 1);
     return StepSucceeded(step);
 }
@@ -107,7 +107,7 @@ bool GroupOfName(CTDoc& doc, MPStep& step, const CRuntimeClass* kind, const char
     auto* argument = step.GetArgumentAs<MPArgReturnCollectionObjectName>(0, 197);
     if (!argument)
         return false;
-    name.Assign(argument->m_value);
+    name.CopyFrom(argument->m_value);
     if (doc.FindObject(name.m_collection, name.m_object, kind, group))
         return true;
     FailStep(doc, step, BKWLang.Get(notFound));

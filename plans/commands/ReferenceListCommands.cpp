@@ -145,7 +145,7 @@ int AddObjectName(CTDoc& doc, MPStep& step)
     if (!doc.ResolveObjectNameArgument(step, 1, name, object, RUNTIME_CLASS(Blob)))
         return StepFailedWithoutText(step);
     auto* entry = NewEntry<MPCollectionObjectNameArguement>(step);
-    entry->Own().m_value.Assign(name);
+    entry->Own().m_value.CopyFrom(name);
     list->m_entries.Add(entry);
     return StepSucceeded(step);
 }
@@ -172,7 +172,7 @@ int ObjectOfList(CTDoc& doc, MPStep& step)
     auto* result = step.GetArgumentAs<MPArgReturnCollectionObjectName>(2, 197);
     if (!result)
         return 0;
-    result->m_value.Assign(*name);
+    result->m_value.CopyFrom(*name);
     return StepSucceeded(step);
 }
 
@@ -210,7 +210,7 @@ int IterateObjectList(CTDoc& doc, MPStep& step)
     collection->m_value = entry.m_collection;
     object->m_value = entry.m_object;
     type->m_value = entry.m_type;
-    whole->m_value.Assign(entry);
+    whole->m_value.CopyFrom(entry);
     index->m_value = LONG(position + 1);
     return StepSucceeded(step);
 }

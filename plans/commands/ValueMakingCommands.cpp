@@ -173,7 +173,7 @@ int MakePointName(CTDoc& doc, MPStep& step)
     auto* result = step.GetArgumentAs<MPArgReturnPointName>(3, 142);
     if (!result)
         return 0;
-    result->m_value.Assign(name);
+    result->m_value.CopyFrom(name);
     return StepSucceeded(step);
 }
 
@@ -218,7 +218,7 @@ int MakeObjectName(CTDoc& doc, MPStep& step)
     auto* result = step.GetArgumentAs<MPArgReturnCollectionObjectName>(3, 197);
     if (!result)
         return 0;
-    result->m_value.Assign(name);
+    result->m_value.CopyFrom(name);
     return StepSucceeded(step);
 }
 

@@ -67,11 +67,11 @@ int DMPDecisionList::SelectedLine() const
 bool DMPDecisionList::EditDecision(MPDecision& decision)
 {
     DMPDecisionItem dialog(m_plan, this);
-    dialog.m_decision.Assign(decision);
+    dialog.m_decision.CopyFrom(decision);
     DlgFontCode::PreModalWithFont(&dialog, DMPDecisionItem::IDD);
     if (dialog.DoModal() != IDOK)
         return false;
-    decision.Assign(dialog.m_decision);
+    decision.CopyFrom(dialog.m_decision);
     return true;
 }
 
@@ -82,7 +82,7 @@ void DMPDecisionList::OnAdd()
     if (!EditDecision(decision))
         return;
     auto* added = new MPDecision;
-    added->Assign(decision);
+    added->CopyFrom(decision);
     FillList(int(m_list.m_items.Add(added)));
 }
 

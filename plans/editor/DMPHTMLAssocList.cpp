@@ -67,11 +67,11 @@ int DMPHTMLAssocList::SelectedLine() const
 bool DMPHTMLAssocList::EditAssociation(MPHTMLAssoc& association)
 {
     DMPHTMLAssocItem dialog(m_plan, this);
-    dialog.m_association.Assign(association);
+    dialog.m_association.CopyFrom(association);
     DlgFontCode::PreModalWithFont(&dialog, DMPHTMLAssocItem::IDD);
     if (dialog.DoModal() != IDOK)
         return false;
-    association.Assign(dialog.m_association);
+    association.CopyFrom(dialog.m_association);
     return true;
 }
 
@@ -81,7 +81,7 @@ void DMPHTMLAssocList::OnAdd()
     if (!EditAssociation(association))
         return;
     auto* added = new MPHTMLAssoc;
-    added->Assign(association);
+    added->CopyFrom(association);
     FillList(int(m_list.m_items.Add(added)));
 }
 

@@ -262,6 +262,11 @@ TEST_F(StepArguments, AVectorShowsItsThreeNumbersAndEarlierRecordsGetTheModeEnte
     static_cast<MPArgReturnVector*>(step.GetArgumentAt(1)->GetOwnValue())->m_value = Vector(1, 2.5, 0);
     ASSERT_TRUE(grid.OnModeChosen(1, "Enter Values"));
     EXPECT_EQ(Row(1).value, CString("1.000000 2.500000 0.000000"));
+    for (const char* typed : {"4 5 6", "4,5,6"}) { // a vector is never typed
+        EXPECT_FALSE(grid.SetArgumentValueText(1, typed)) << typed;
+        EXPECT_FALSE(step.GetArgumentAt(1)->SetValueText(typed)) << typed;
+    }
+    EXPECT_EQ(Row(1).value, CString("1.000000 2.500000 0.000000"));
 
     step.GetArgumentAt(1)->SetMode(0, 0, "Enter Value", nullptr); // as earlier versions stored it
     auto read = SaveAndRead(editor->GetPlan());

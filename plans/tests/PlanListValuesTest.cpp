@@ -156,7 +156,7 @@ TEST(PlanListValues, ListsAndTablesComeBackFromTheirRecords)
 
     const MPReportTableData table = SampleTable();
     MPReportTableData source;
-    source.Assign(table);
+    source.CopyFrom(table);
     const RecordBytes tableBytes = Store(source);
     MPReportTableData readTable;
     Load(tableBytes, readTable);
@@ -243,7 +243,7 @@ TEST(PlanListValues, ReportTableCellsAreFoundOrAddedOnce)
     widths.Add(100);
     empty.SetColumnWidths(widths);
     MPReportTableData copy = SampleTable();
-    copy.Assign(empty);
+    copy.CopyFrom(empty);
     ExpectSameTable(copy, empty);
 }
 
@@ -314,7 +314,7 @@ TEST(PlanListArguments, TheGridShowsTheEntryCountOrTheReference)
     EXPECT_EQ(report->GetMode(), CString("Define Table"));
     EXPECT_EQ(report->GetAcceptedReferenceTypes().GetSize(), 0);
     EXPECT_EQ(report->GetDisplayText(), CString());
-    report->Own().m_value.Assign(SampleTable());
+    report->Own().m_value.CopyFrom(SampleTable());
     EXPECT_EQ(report->GetDisplayText(), CString("Checks"));
     EXPECT_EQ(report->GetValueText(), CString());
     std::unique_ptr<MPArguement> tableCopy(report->Clone());
@@ -330,7 +330,7 @@ TEST(PlanListArguments, PlansCarryTheirListsThroughAPlanFile)
     decisions.m_items.Add(Decision("Done", 3));
     auto& keywords = static_cast<MPArgReturnHTMLAssocList*>(AddCommandStep(plan, 4060).GetArgumentAt(2)->GetOwnValue())->m_value;
     keywords.m_items.Add(Association("$OP$", "Anna"));
-    static_cast<MPArgReturnReportTable*>(AddCommandStep(plan, 4055).GetArgumentAt(0)->GetOwnValue())->m_value.Assign(SampleTable());
+    static_cast<MPArgReturnReportTable*>(AddCommandStep(plan, 4055).GetArgumentAt(0)->GetOwnValue())->m_value.CopyFrom(SampleTable());
     const CString path = (folder / "lists.mp").c_str();
     ASSERT_TRUE(plan.SaveToFile(path));
 

@@ -2,12 +2,16 @@
 // Plans built in code for the tests: steps of catalogue commands with values and references.
 #include "plans/MPWrapper.h"
 #include "plans/arguments/MPArgReturnArgList.h"
+#include "plans/arguments/MPGeometryArguements.h"
 #include "plans/arguments/MPScalarArguements.h"
 #include "plans/catalogue/MPFunctTreeItem.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <initializer_list>
+#include <string>
 
 // Appends a new step of the command and returns it.
 inline MPStep& AddCommandStep(MPWrapper& plan, int commandId)
@@ -20,20 +24,37 @@ inline MPStep& AddCommandStep(MPWrapper& plan, int commandId)
     return *step;
 }
 
-inline void SetText(MPStep& step, int argument, const char* text)
+// A vector is never typed: "x y z" or "x, y, z" gives it the three numbers as its dialog would. Any other
+// argument takes the text as typed into its cell. False when the text is refused.
+inline bool TakeText(MPArguement& argument, const char* text)
 {
-    ASSERT_TRUE(step.GetArgumentAt(argument)->SetValueText(text)) << text;
+    auto* vector = dynamic_cast<MPArgReturnVector*>(argument.GetOwnValue());
+    if (!vector)
+        return argument.SetValueText(text) != 0;
+    std::string numbers(text);
+    std::replace(numbers.begin(), numbers.end(), ',', ' ');
+    double x, y, z;
+    char rest = 0;
+    if (std::sscanf(numbers.c_str(), "%lf %lf %lf %c", &x, &y, &z, &rest) != 3)
+        return false;
+    vector->m_value = Vector(x, y, z);
+    return true;
 }
 
-// Appends a step of the command with its arguments given in order as texts: a value, or the name of a
-// choice; an empty text keeps the catalogue's value.
+inline void SetText(MPStep& step, int argument, const char* text)
+{
+    ASSERT_TRUE(TakeText(*step.GetArgumentAt(argument), text)) << text;
+}
+
+// Appends a step of the command with its arguments given in order as texts: a value (as TakeText takes
+// it), or the name of a choice; an empty text keeps the catalogue's value.
 inline MPStep& AddStepWithTexts(MPWrapper& plan, int commandId, std::initializer_list<const char*> texts)
 {
     MPStep& step = AddCommandStep(plan, commandId);
     int i = 0;
     for (const char* text : texts) {
         MPArguement& argument = *step.GetArgumentAt(i++);
-        if (*text && !argument.SetValueText(text)) {
+        if (*text && !TakeText(argument, text)) {
             EXPECT_TRUE(argument.SetChoice(text)) << text;
         }
     }

@@ -203,13 +203,13 @@ TEST_F(VectorTransformCommands, AnObjectsPlacementIsReadInTheWorkingFrame)
     database.GetCollection(database.FindOrCreateCollection("Part"))->GetBlobs().Add(circle);
 
     MPWrapper& any = RunStep(3074, [](MPWrapper& p) {
-        OwnValue<MPArgReturnCollectionObjectName>(p, 0, 0).m_value.Parse("Part::C1::Any", true);
+        OwnValue<MPArgReturnCollectionObjectName>(p, 0, 0).m_value.SetFromText("Part::C1::Any", true);
     });
     ASSERT_EQ(Status(any), 2);
     ExpectNear(TransformAt(any, 1).GetTranslation(), Vector(1, 2, 3), "working is world");
     ExpectSameRotation(TransformAt(any, 1), placement);
     MPWrapper& plane = RunStep(3074, [](MPWrapper& p) {
-        OwnValue<MPArgReturnCollectionObjectName>(p, 0, 0).m_value.Parse("Part::C1::Plane", true);
+        OwnValue<MPArgReturnCollectionObjectName>(p, 0, 0).m_value.SetFromText("Part::C1::Plane", true);
     });
     EXPECT_EQ(Status(plane), 3);
     EXPECT_EQ(Log(LogEntry::eDataChange), (std::vector<std::string>{"Object not found"}));

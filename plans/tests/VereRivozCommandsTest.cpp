@@ -19,17 +19,16 @@ namespace
 class VereRivozCommands : public CommandRun
 {
 protected:
-    // Appends a value argument of the class with a label and a typed value.
-    // The value as typed into its cell: a transform's cell takes its text as edited text.
+    // Appends a value argument of the class with a label and a value, taken as TakeText takes it; a
+    // transform's cell takes its text as edited text.
     template <class Argument>
-    static void AddValue(MPStep& step, const char* label, const char* value,
-                         int (MPArguement::*take)(const CString&) = &MPArguement::SetValueText)
+    static void AddValue(MPStep& step, const char* label, const char* value, bool edited = false)
     {
         auto* argument = new Argument;
         argument->SetLabel(label);
         argument->SetWrapper(step.GetWrapper());
         argument->SetStep(&step);
-        ASSERT_TRUE((argument->*take)(value)) << label;
+        ASSERT_TRUE(edited ? argument->AcceptEditedText(value) != 0 : TakeText(*argument, value)) << label;
         step.AddArgument(argument);
     }
 
@@ -85,7 +84,7 @@ TEST_F(VereRivozCommands, SavedValuesOfEveryKindAreReadBackAndAMissingNameFails)
     AddValue<MPStringArguement>(save, "note", "a, b 'c'");
     AddValue<MPBoolArguement>(save, "done", "TRUE");
     AddValue<MPVectorArguement>(save, "offset", "1 2 3");
-    AddValue<MPTransformArguement>(save, "frame", "10 20 30 - 0 0 0", &MPArguement::AcceptEditedText);
+    AddValue<MPTransformArguement>(save, "frame", "10 20 30 - 0 0 0", true);
     auto* ignored = new MPMultilineEditTextArguement; // a kind the file does not hold
     ignored->SetLabel("lines");
     save.AddArgument(ignored);

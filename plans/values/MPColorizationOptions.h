@@ -20,7 +20,7 @@ public:
 
     // Version byte 0, the colour scale's options, the display options (each in its own form).
     void Serialize(CArchive& ar) override;
-    void CopyFrom(const MPColorizationOptions& other);
+    virtual void CopyFrom(const MPColorizationOptions& other);
 
     ColorObOpt m_colorOptions;
     VectorContainerDisplayOpt m_displayOptions;

@@ -54,7 +54,7 @@ void ListElement::Serialize(CArchive& ar)
             m_referenceArgument;
 }
 
-void ListElement::Assign(const ListElement& other)
+void ListElement::CopyFrom(const ListElement& other)
 {
     m_typeCode = other.m_typeCode;
     m_integer = other.m_integer;
@@ -124,9 +124,9 @@ void MPDecision::Serialize(CArchive& ar)
         ar >> m_jumpStep;
 }
 
-void MPDecision::Assign(const MPDecision& other)
+void MPDecision::CopyFrom(const MPDecision& other)
 {
-    m_element.Assign(other.m_element);
+    m_element.CopyFrom(other.m_element);
     m_jumpStep = other.m_jumpStep;
 }
 
@@ -136,14 +136,14 @@ void MPDecisionList::Serialize(CArchive& ar)
     m_items.SerializeObArray(ar);
 }
 
-void MPDecisionList::Assign(const MPDecisionList& other)
+void MPDecisionList::CopyFrom(const MPDecisionList& other)
 {
     if (&other == this)
         return;
     m_items.DeleteAll();
     for (unsigned long i = 0; i < other.m_items.GetSize(); ++i) {
         auto* copy = new MPDecision;
-        copy->Assign(other.m_items[i]);
+        copy->CopyFrom(other.m_items[i]);
         m_items.Add(copy);
     }
 }
@@ -155,10 +155,10 @@ void MPHTMLAssoc::Serialize(CArchive& ar)
     m_value.Serialize(ar);
 }
 
-void MPHTMLAssoc::Assign(const MPHTMLAssoc& other)
+void MPHTMLAssoc::CopyFrom(const MPHTMLAssoc& other)
 {
-    m_name.Assign(other.m_name);
-    m_value.Assign(other.m_value);
+    m_name.CopyFrom(other.m_name);
+    m_value.CopyFrom(other.m_value);
 }
 
 void MPHTMLAssocList::Serialize(CArchive& ar)
@@ -167,14 +167,14 @@ void MPHTMLAssocList::Serialize(CArchive& ar)
     m_items.SerializeObArray(ar);
 }
 
-void MPHTMLAssocList::Assign(const MPHTMLAssocList& other)
+void MPHTMLAssocList::CopyFrom(const MPHTMLAssocList& other)
 {
     if (&other == this)
         return;
     m_items.DeleteAll();
     for (unsigned long i = 0; i < other.m_items.GetSize(); ++i) {
         auto* copy = new MPHTMLAssoc;
-        copy->Assign(other.m_items[i]);
+        copy->CopyFrom(other.m_items[i]);
         m_items.Add(copy);
     }
 }

@@ -14,7 +14,7 @@ class ListElement : public CObject
 public:
     // Version byte 0, type code, integer, double, text, reference flag, step, argument.
     void Serialize(CArchive& ar) override;
-    void Assign(const ListElement& other);
+    virtual void CopyFrom(const ListElement& other);
     // "Ref{S3 A1}" for a reference; else the text, the integer or the double with the job's
     // display decimals by the type code (100, 101, 103); empty for any other code.
     CString GetDisplayText() const;
@@ -43,7 +43,7 @@ class MPDecision : public CObject
 public:
     // Version byte 1, the element, the jump step; version 0 holds a plain text for the element.
     void Serialize(CArchive& ar) override;
-    void Assign(const MPDecision& other);
+    virtual void CopyFrom(const MPDecision& other);
 
     ListElement m_element;
     LONG m_jumpStep = 0;
@@ -56,7 +56,7 @@ public:
     // Version byte 0, then the decisions as a counted object list.
     void Serialize(CArchive& ar) override;
     // Replaces the own decisions by copies of the other's, in order.
-    void Assign(const MPDecisionList& other);
+    virtual void CopyFrom(const MPDecisionList& other);
     void DeleteAll() { m_items.DeleteAll(); }
 
     BKWObArray<MPDecision> m_items;
@@ -69,7 +69,7 @@ class MPHTMLAssoc : public CObject
 public:
     // Version byte 1, the name, the value; version 0 holds a plain text for the name.
     void Serialize(CArchive& ar) override;
-    void Assign(const MPHTMLAssoc& other);
+    virtual void CopyFrom(const MPHTMLAssoc& other);
 
     ListElement m_name;
     ListElement m_value;
@@ -81,7 +81,7 @@ class MPHTMLAssocList : public CObject
 public:
     // Version byte 0, then the associations as a counted object list.
     void Serialize(CArchive& ar) override;
-    void Assign(const MPHTMLAssocList& other);
+    virtual void CopyFrom(const MPHTMLAssocList& other);
     void DeleteAll() { m_items.DeleteAll(); }
 
     BKWObArray<MPHTMLAssoc> m_items;

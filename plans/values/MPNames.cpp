@@ -50,7 +50,7 @@ void MPPointName::Serialize(CArchive& ar)
         ar >> m_collection;
 }
 
-void MPPointName::Assign(const MPPointName& other)
+void MPPointName::CopyFrom(const MPPointName& other)
 {
     m_collection = other.m_collection;
     m_group = other.m_group;
@@ -62,9 +62,14 @@ bool MPPointName::IsValid() const
     return !IsBlankText(m_group) && !IsBlankText(m_target);
 }
 
-bool MPPointName::Parse(const CString& text)
+bool MPPointName::SetFromText(const CString& text)
 {
     return DissectThreeOrTwo(text, m_collection, m_group, m_target);
+}
+
+CString MPPointName::GetText() const
+{
+    return m_collection + "::" + m_group + "::" + m_target;
 }
 
 void MPVectorName::Serialize(CArchive& ar)
@@ -113,14 +118,14 @@ void MPObjectName::Serialize(CArchive& ar)
         ar >> m_type;
 }
 
-void MPObjectName::Assign(const MPObjectName& other)
+void MPObjectName::CopyFrom(const MPObjectName& other)
 {
     m_collection = other.m_collection;
     m_object = other.m_object;
     m_type = other.m_type;
 }
 
-CString MPObjectName::GetFullName() const
+CString MPObjectName::GetText() const
 {
     CString name = m_collection + "::" + m_object;
     if (!IsBlankText(m_type))
@@ -133,7 +138,7 @@ bool MPObjectName::IsValid() const
     return !IsBlankText(m_object);
 }
 
-bool MPObjectName::Parse(const CString& text, bool typeEditable)
+bool MPObjectName::SetFromText(const CString& text, bool typeEditable)
 {
     CString a, b, c;
     if (StringHelper::DissectPointName(text, a, b, c) && !c.IsEmpty()) {

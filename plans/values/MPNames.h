@@ -12,11 +12,13 @@ class MPPointName : public CObject
 public:
     // Version byte 1, group, target, collection (the collection from version 1).
     void Serialize(CArchive& ar) override;
-    void Assign(const MPPointName& other);
+    virtual void CopyFrom(const MPPointName& other);
     // Group and target both non-blank.
     bool IsValid() const;
     // "C::G::P" or "G::P"; false and nothing changed for any other text.
-    bool Parse(const CString& text);
+    bool SetFromText(const CString& text);
+    // "C::G::P", the collection possibly empty.
+    CString GetText() const;
 
     CString m_collection;
     CString m_group;
@@ -50,14 +52,14 @@ class MPObjectName : public CObject
 public:
     // Version byte 1, collection, object name, object type (the type from version 1).
     void Serialize(CArchive& ar) override;
-    void Assign(const MPObjectName& other);
+    virtual void CopyFrom(const MPObjectName& other);
     // "C::O", followed by "::T" when the type is not blank.
-    CString GetFullName() const;
+    CString GetText() const;
     // The object name is not blank.
     bool IsValid() const;
     // "C::O::T" (the type only when typeEditable), "C::O", or a bare name without colons; the type is
     // never cleared. Answers IsValid.
-    bool Parse(const CString& text, bool typeEditable);
+    bool SetFromText(const CString& text, bool typeEditable);
 
     CString m_collection;
     CString m_object;

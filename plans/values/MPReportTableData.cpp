@@ -23,7 +23,7 @@ void MPTableEntry::Serialize(CArchive& ar)
     }
 }
 
-void MPTableEntry::Assign(const MPTableEntry& other)
+void MPTableEntry::CopyFrom(const MPTableEntry& other)
 {
     m_row = other.m_row;
     m_column = other.m_column;
@@ -52,14 +52,14 @@ void MPReportTableData::Serialize(CArchive& ar)
         m_columnWidths.Serialize(ar);
 }
 
-void MPReportTableData::Assign(const MPReportTableData& other)
+void MPReportTableData::CopyFrom(const MPReportTableData& other)
 {
     if (&other == this)
         return;
     m_entries.DeleteAll();
     for (unsigned long i = 0; i < other.m_entries.GetSize(); ++i) {
         auto* copy = new MPTableEntry;
-        copy->Assign(other.m_entries[i]);
+        copy->CopyFrom(other.m_entries[i]);
         m_entries.Add(copy);
     }
     m_title = other.m_title;

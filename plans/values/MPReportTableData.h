@@ -15,7 +15,7 @@ public:
     // Version byte 1, row, column, reference flag, step, argument, text; from version 1 the
     // graphic flag (a byte), the picture's path and file name.
     void Serialize(CArchive& ar) override;
-    void Assign(const MPTableEntry& other);
+    virtual void CopyFrom(const MPTableEntry& other);
 
     LONG m_row = -1;
     LONG m_column = -1;
@@ -35,7 +35,7 @@ public:
     // Version byte 1, title, the entries as a counted object list; from version 1 the column widths.
     void Serialize(CArchive& ar) override;
     // Copies of the other's entries in order, its title and its column widths.
-    void Assign(const MPReportTableData& other);
+    virtual void CopyFrom(const MPReportTableData& other);
     void DeleteAll() { m_entries.DeleteAll(); }
     // The first entry at that row and column, appended when there is none.
     unsigned long FindOrAddEntry(int row, int column);
