@@ -101,6 +101,15 @@ protected:
         }
         return group;
     }
+    // A relationship of the kind, named "Rel", in the first collection's list.
+    GeometryRelationship* AddRelationship(const CRuntimeClass* kind)
+    {
+        auto* relationship = new GeometryRelationship;
+        EXPECT_TRUE(relationship->SetTypeFromObjectClass(kind));
+        relationship->SetName("Rel");
+        First().GetRelationships().AddRelationship(relationship);
+        return relationship;
+    }
     Circle& NominalCircle(const Vector& centre, double radius)
     {
         Circle& circle = Add<Circle>("Bore", Along(centre, Vector(0, 0, 1)));
@@ -194,10 +203,7 @@ TEST_F(GeometryRelationships, ADeletedMeasuredObjectIsMadeAgainByTheNextFit)
 {
     Circle& nominal = NominalCircle(Vector(0, 0, 0), 5.0);
     Container& points = CirclePoints("P", Vector(0, 0, 0), 5.0, 8);
-    auto* relationship = new GeometryRelationship;
-    ASSERT_TRUE(relationship->SetTypeFromObjectClass(RUNTIME_CLASS(Circle)));
-    relationship->SetName("Rel");
-    First().GetRelationships().AddRelationship(relationship);
+    GeometryRelationship* relationship = AddRelationship(RUNTIME_CLASS(Circle));
     BKWObArray<BlobRef> groups;
     groups.Add(new BlobRef(points.GetRef()));
     relationship->SetPointsAndNominal(groups, BKWObArray<TargetRef>(), nominal.GetRef());
@@ -414,10 +420,7 @@ TEST_F(GeometryRelationships, RepickedGroupsReplaceThePointsAndTheRecordRoundTri
     Circle& nominal = NominalCircle(Vector(0, 0, 0), 5.0);
     Container& first = CirclePoints("A", Vector(0, 0, 0), 5.0, 6);
     Container& second = CirclePoints("B", Vector(0, 0, 0), 4.0, 6);
-    auto* relationship = new GeometryRelationship;
-    relationship->SetTypeFromObjectClass(RUNTIME_CLASS(Circle));
-    relationship->SetName("Rel");
-    First().GetRelationships().AddRelationship(relationship);
+    GeometryRelationship* relationship = AddRelationship(RUNTIME_CLASS(Circle));
     BKWObArray<TargetRef> single;
     single.Add(PointOf(first, 0));
     relationship->SetPointsAndNominal(BKWObArray<BlobRef>(), single, nominal.GetRef());
@@ -466,9 +469,7 @@ TEST_F(GeometryRelationships, UsingAGroupOrPointFlagsTheRelationship)
     Circle& nominal = NominalCircle(Vector(0, 0, 0), 5.0);
     Container& first = CirclePoints("A", Vector(0, 0, 0), 5.0, 6);
     Container& other = CirclePoints("B", Vector(0, 0, 0), 5.0, 6);
-    auto* relationship = new GeometryRelationship;
-    relationship->SetTypeFromObjectClass(RUNTIME_CLASS(Circle));
-    First().GetRelationships().AddRelationship(relationship);
+    GeometryRelationship* relationship = AddRelationship(RUNTIME_CLASS(Circle));
     BKWObArray<TargetRef> single;
     single.Add(PointOf(first, 0));
     relationship->SetPointsAndNominal(BKWObArray<BlobRef>(), single, nominal.GetRef());
@@ -504,9 +505,7 @@ TEST_F(GeometryRelationships, ACalloutPointsAtTheMeasuredObjectElseTheNominal)
     // Spheres: the anchor is the object's origin, whatever kind it is.
     Ball& nominal = Add<Ball>("Nominal", Along(Vector(1, 2, 3), Vector(0, 0, 1)));
     Ball& measured = Add<Ball>("Measured", Along(Vector(-2, 0, 1), Vector(0, 0, 1)));
-    auto* relationship = new GeometryRelationship;
-    relationship->SetTypeFromObjectClass(RUNTIME_CLASS(Ball));
-    First().GetRelationships().AddRelationship(relationship);
+    GeometryRelationship* relationship = AddRelationship(RUNTIME_CLASS(Ball));
     CalloutRelationship callout;
     callout.m_relationship = relationship->GetRef();
     CPoint anchor;
