@@ -110,6 +110,15 @@ protected:
         First().GetRelationships().AddRelationship(relationship);
         return relationship;
     }
+    // A circle relationship of the group's first point and the nominal.
+    GeometryRelationship* OfFirstPoint(Container& group, Circle& nominal)
+    {
+        GeometryRelationship* relationship = AddRelationship(RUNTIME_CLASS(Circle));
+        BKWObArray<TargetRef> single;
+        single.Add(PointOf(group, 0));
+        relationship->SetPointsAndNominal(BKWObArray<BlobRef>(), single, nominal.GetRef());
+        return relationship;
+    }
     Circle& NominalCircle(const Vector& centre, double radius)
     {
         Circle& circle = Add<Circle>("Bore", Along(centre, Vector(0, 0, 1)));
@@ -420,10 +429,7 @@ TEST_F(GeometryRelationships, RepickedGroupsReplaceThePointsAndTheRecordRoundTri
     Circle& nominal = NominalCircle(Vector(0, 0, 0), 5.0);
     Container& first = CirclePoints("A", Vector(0, 0, 0), 5.0, 6);
     Container& second = CirclePoints("B", Vector(0, 0, 0), 4.0, 6);
-    GeometryRelationship* relationship = AddRelationship(RUNTIME_CLASS(Circle));
-    BKWObArray<TargetRef> single;
-    single.Add(PointOf(first, 0));
-    relationship->SetPointsAndNominal(BKWObArray<BlobRef>(), single, nominal.GetRef());
+    GeometryRelationship* relationship = OfFirstPoint(first, nominal);
     EXPECT_TRUE(relationship->UsesGroupOrPoint(PointOf(first, 0)));
     EXPECT_TRUE(relationship->UsesGroupOrPoint(first.GetRef()));
     EXPECT_FALSE(relationship->UsesGroupOrPoint(PointOf(first, 1)));
@@ -469,10 +475,7 @@ TEST_F(GeometryRelationships, UsingAGroupOrPointFlagsTheRelationship)
     Circle& nominal = NominalCircle(Vector(0, 0, 0), 5.0);
     Container& first = CirclePoints("A", Vector(0, 0, 0), 5.0, 6);
     Container& other = CirclePoints("B", Vector(0, 0, 0), 5.0, 6);
-    GeometryRelationship* relationship = AddRelationship(RUNTIME_CLASS(Circle));
-    BKWObArray<TargetRef> single;
-    single.Add(PointOf(first, 0));
-    relationship->SetPointsAndNominal(BKWObArray<BlobRef>(), single, nominal.GetRef());
+    GeometryRelationship* relationship = OfFirstPoint(first, nominal);
 
     struct Case
     {
