@@ -1,8 +1,16 @@
 #include "fitting/DGuide.h"
 
+#include "fitting/GuidePageElements.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/StockFont.h"
 #include "view/CTView.h"
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <utility>
 
 namespace
 {
@@ -27,98 +35,11 @@ const platform::DialogRegistration guideBarDialog([] {
 
 constexpr UINT kGuideButtonIds[4] = {IDC_GUIDE_BUTTON1, IDC_GUIDE_BUTTON2, IDC_GUIDE_BUTTON3, IDC_GUIDE_BUTTON4};
 
-// The span of the inner HTML of the element whose id attribute is the given one; false when none.
-bool FindGuideElement(const CString& page, const char* id, int& begin, int& end)
-{
-    const CString attribute = CString("id=\"") + id + "\"";
-    const int at = page.Find(attribute);
-    if (at < 0)
-        return false;
-    const int open = page.Left(at).ReverseFind('<');
-    const int close = page.Find('>', at);
-    if (open < 0 || close < 0)
-        return false;
-    int nameEnd = open + 1;
-    while (nameEnd < page.GetLength() && isalnum(static_cast<unsigned char>(page[nameEnd])))
-        ++nameEnd;
-    const CString tag = page.Mid(open + 1, nameEnd - open - 1);
-    const CString opening = "<" + tag;
-    const CString closing = "</" + tag;
-    // The matching end tag, past nested elements of the same name.
-    int depth = 1;
-    int scan = close + 1;
-    while (depth > 0) {
-        const int nextClose = page.Find(closing, scan);
-        if (nextClose < 0)
-            return false;
-        int nextOpen = page.Find(opening, scan);
-        while (nextOpen >= 0 && nextOpen < nextClose) {
-            const char after = nextOpen + opening.GetLength() < page.GetLength() ? page[nextOpen + opening.GetLength()] : '\0';
-            if (after == '>' || after == ' ')
-                ++depth;
-            nextOpen = page.Find(opening, nextOpen + 1);
-        }
-        if (--depth == 0) {
-            begin = close + 1;
-            end = nextClose;
-            return true;
-        }
-        scan = nextClose + 1;
-    }
-    return false;
-}
-
-// The span of the opening tag of the element whose id attribute is the given one; false when none.
-bool FindGuideTag(const CString& page, const char* id, int& begin, int& end)
-{
-    const int at = page.Find(CString("id=\"") + id + "\"");
-    if (at < 0)
-        return false;
-    begin = page.Left(at).ReverseFind('<');
-    end = page.Find('>', at);
-    return begin >= 0 && end >= 0;
-}
-
-// The span of the value of the attribute (between its quotes) inside the tag; false when absent.
-bool FindGuideAttribute(const CString& tag, const char* name, int& begin, int& end)
-{
-    const CString opening = CString(" ") + name + "=\"";
-    const int at = tag.Find(opening);
-    if (at < 0)
-        return false;
-    begin = at + opening.GetLength();
-    end = tag.Find('"', begin);
-    return end >= 0;
-}
-
-// The tag with an attribute added at its end, before the slash of an empty element.
-CString WithAttribute(CString tag, const CString& attribute)
-{
-    tag.TrimRight();
-    const bool empty = tag.Right(1) == "/";
-    if (empty)
-        tag = tag.Left(tag.GetLength() - 1).TrimRight();
-    return tag + " " + attribute + (empty ? " /" : "");
-}
-
-CString EscapeAttribute(const char* text)
-{
-    CString escaped = text ? text : "";
-    escaped.Replace("&", "&amp;");
-    escaped.Replace("\"", "&quot;");
-    escaped.Replace("<", "&lt;");
-    escaped.Replace(">", "&gt;");
-    return escaped;
-}
-
-CString UnescapeAttribute(CString text)
-{
-    text.Replace("&quot;", "\"");
-    text.Replace("&lt;", "<");
-    text.Replace("&gt;", ">");
-    text.Replace("&amp;", "&");
-    return text;
-}
+// The picture buttons and their icons.
+constexpr std::pair<UINT, UINT> kGuidePictures[6] = {
+    {IDC_GUIDE_PREVIOUS_STEP, IDI_GUIDE_PREVIOUS}, {IDC_GUIDE_NEXT_STEP, IDI_GUIDE_NEXT},
+    {IDC_GUIDE_PREVIOUS_SUBSTEP, IDI_GUIDE_PREVIOUS}, {IDC_GUIDE_NEXT_SUBSTEP, IDI_GUIDE_NEXT},
+    {IDC_GUIDE_CLOSE, IDI_GUIDE_CLOSE}, {IDC_GUIDE_FOLD, IDI_GUIDE_FOLD}};
 
 } // namespace
 
@@ -134,6 +55,7 @@ DGuide::DGuide(CWnd* parent) : CDialog(IDD, parent)
     MapCommand(IDC_GUIDE_BUTTON4, [this] { Notify(&Callback::OnButton4); });
     MapCommand(IDC_GUIDE_CLOSE, [this] { OnCloseGuide(); });
     MapCommand(IDC_GUIDE_FOLD, [this] { OnFold(); });
+    m_browser.SetEventSink([this](long dispid) { OnBrowserEvent(dispid); });
 }
 
 DGuide::~DGuide()
@@ -146,6 +68,25 @@ BOOL DGuide::OnInitDialog()
 {
     CDialog::OnInitDialog();
     BKWLang.Translate(this);
+    // A bold copy of the dialog's font (the stock font when it has none of its own).
+    LOGFONT bold = DefaultGuiFont();
+    if (const CFont* font = GetFont())
+        font->GetLogFont(&bold);
+    bold.lfWeight = FW_BOLD;
+    if (m_boldFont.CreateFontIndirect(&bold))
+        for (UINT id : {IDC_GUIDE_STEP_TEXT, IDC_GUIDE_SUBSTEP_TEXT, IDC_GUIDE_TEXT})
+            GetDlgItem(int(id))->SetFont(&m_boldFont);
+    for (std::size_t i = 0; i < std::size(kGuidePictures); ++i) {
+        m_pictureButtons[i].SubclassDlgItem(kGuidePictures[i].first, this);
+        m_pictureButtons[i].SetIcon(reinterpret_cast<void*>(std::uintptr_t(kGuidePictures[i].second)));
+    }
+    m_browser.SubclassDlgItem(IDC_GUIDE_BROWSER, this);
+    CRect page;
+    m_browser.GetWindowRect(&page);
+    m_browser.SetWindowPos(nullptr, 0, 0, page.Width(), 0, SWP_NOMOVE | SWP_NOZORDER);
+    m_browser.ShowWindow(SW_SHOW);
+    // A page given before the window existed loads now.
+    Navigate();
     ShowControl(IDC_GUIDE_FOLD, m_browserShown != 0);
     for (int i = 0; i < 4; ++i) {
         SetControlText(kGuideButtonIds[i], m_buttonTexts[i]);
@@ -324,21 +265,56 @@ void DGuide::ResizePage(int difference)
 
 void DGuide::LoadHtml(const char* html)
 {
-    m_page = html ? html : "";
-}
-
-CString DGuide::GetInnerHtml(const char* id) const
-{
-    int begin = 0, end = 0;
-    return FindGuideElement(m_page, id, begin, end) ? m_page.Mid(begin, end - begin) : CString();
-}
-
-void DGuide::SetInnerHtml(const char* id, const char* html)
-{
-    int begin = 0, end = 0;
-    if (!FindGuideElement(m_page, id, begin, end))
+    m_pageFile.reset();
+    if (!html)
         return;
-    m_page = m_page.Left(begin) + (html ? html : "") + m_page.Mid(end);
+    auto file = std::make_unique<CTempFile>("VXGuide", "html", true);
+    if (file->GetPathName().IsEmpty())
+        return;
+    std::ofstream out(file->GetPathName().GetString(), std::ios::out | std::ios::trunc);
+    if (!out)
+        return;
+    out << html;
+    out.flush();
+    out.close();
+    m_pageFile = std::move(file);
+    Navigate();
+}
+
+void DGuide::Navigate()
+{
+    if (!m_pageFile || !m_browser.GetSafeHwnd())
+        return;
+    m_pageLoaded = 0;
+    CString url;
+    url.Format("file://%s", m_pageFile->GetPathName().GetString());
+    m_browser.Invoke(WebBrowserControl::kNavigate, {url});
+}
+
+void DGuide::OnBrowserEvent(long dispid)
+{
+    if (dispid != WebBrowserControl::kDocumentComplete)
+        return;
+    m_pageLoaded = 1;
+    for (const auto& [name, checked] : std::exchange(m_pendingChecks, {}))
+        SetChecked(name, checked);
+    for (const auto& [name, value] : std::exchange(m_pendingValues, {}))
+        SetValue(name, value);
+    for (const auto& [name, html] : std::exchange(m_pendingInnerHtml, {}))
+        SetInnerHtml(name, html);
+}
+
+void DGuide::EditPage(const std::function<bool(CString&)>& edit)
+{
+    CString page = m_browser.GetDocumentHtml();
+    if (edit(page))
+        m_browser.SetDocumentHtml(page);
+}
+
+void DGuide::WaitForPage()
+{
+    platform::EventLoop::Get().RunUntil(
+        [this] { return m_pageLoaded != 0 || !m_browser.GetSafeHwnd() || !m_browser.IsBusy(); });
 }
 
 void DGuide::Notify(void (Callback::*event)())
@@ -361,47 +337,47 @@ void DGuide::OnCloseGuide()
     LoadHtml(nullptr);
 }
 
-bool DGuide::GetChecked(const char* id) const
+CString DGuide::GetInnerHtml(const char* name)
 {
-    int begin = 0, end = 0;
-    if (!FindGuideTag(m_page, id, begin, end))
-        return false;
-    int from = 0, to = 0;
-    return FindGuideAttribute(m_page.Mid(begin, end - begin), "checked", from, to);
+    WaitForPage();
+    return guide_page::GetInnerHtml(m_browser.GetDocumentHtml(), name);
 }
 
-void DGuide::SetChecked(const char* id, bool checked)
+void DGuide::SetInnerHtml(const char* name, const char* html)
 {
-    int begin = 0, end = 0;
-    if (!FindGuideTag(m_page, id, begin, end))
+    if (!m_pageLoaded) {
+        m_pendingInnerHtml.emplace_back(name, html ? html : "");
         return;
-    CString tag = m_page.Mid(begin, end - begin);
-    tag.Replace(" checked=\"checked\"", "");
-    if (checked)
-        tag = WithAttribute(tag, "checked=\"checked\"");
-    m_page = m_page.Left(begin) + tag + m_page.Mid(end);
+    }
+    EditPage([&](CString& page) { return guide_page::SetInnerHtml(page, name, html); });
 }
 
-CString DGuide::GetValue(const char* id) const
+bool DGuide::GetChecked(const char* name)
 {
-    int begin = 0, end = 0;
-    if (!FindGuideTag(m_page, id, begin, end))
-        return CString();
-    const CString tag = m_page.Mid(begin, end - begin);
-    int from = 0, to = 0;
-    return FindGuideAttribute(tag, "value", from, to) ? UnescapeAttribute(tag.Mid(from, to - from)) : CString();
+    WaitForPage();
+    return guide_page::GetChecked(m_browser.GetDocumentHtml(), name);
 }
 
-void DGuide::SetValue(const char* id, const char* value)
+void DGuide::SetChecked(const char* name, bool checked)
 {
-    int begin = 0, end = 0;
-    if (!FindGuideTag(m_page, id, begin, end))
+    if (!m_pageLoaded) {
+        m_pendingChecks.emplace_back(name, checked);
         return;
-    CString tag = m_page.Mid(begin, end - begin);
-    int from = 0, to = 0;
-    if (FindGuideAttribute(tag, "value", from, to))
-        tag = tag.Left(from) + EscapeAttribute(value) + tag.Mid(to);
-    else
-        tag = WithAttribute(tag, "value=\"" + EscapeAttribute(value) + "\"");
-    m_page = m_page.Left(begin) + tag + m_page.Mid(end);
+    }
+    EditPage([&](CString& page) { return guide_page::SetChecked(page, name, checked); });
+}
+
+CString DGuide::GetValue(const char* name)
+{
+    WaitForPage();
+    return guide_page::GetValue(m_browser.GetDocumentHtml(), name);
+}
+
+void DGuide::SetValue(const char* name, const char* value)
+{
+    if (!m_pageLoaded) {
+        m_pendingValues.emplace_back(name, value ? value : "");
+        return;
+    }
+    EditPage([&](CString& page) { return guide_page::SetValue(page, name, value); });
 }

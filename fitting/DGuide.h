@@ -2,10 +2,20 @@
 // The guide bar: a small modeless bar over the top-left corner of the 3-D view with a guidance text,
 // a step line and a sub-step line with their arrows, four workflow buttons and a page of HTML that
 // the workflow fills and reads by element id. It knows nothing of the workflow: every button goes to
-// its callback. The page is kept as its HTML text; no browser shows it yet.
+// its callback. The page is written to a temporary file that the bar's browser loads; element writes
+// made while it loads wait for the load, element reads wait for it.
+#include "olmarek/CTempFile.h"
+#include "olmarek/ui/PictureButton.h"
 #include "platform/core/CString.h"
 #include "platform/ui/CDialog.h"
+#include "platform/ui/CFont.h"
+#include "platform/ui/WebBrowserControl.h"
 #include "res/resource.h"
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
 
 class DGuide : public CDialog
 {
@@ -53,18 +63,18 @@ public:
                     bool show4, const char* text4);
     // Shows the page area with a height in pixels, or hides it; a negative height does nothing.
     void SetBrowserHeight(bool show, int height);
-    // Shows an HTML text as the page; null discards the page.
+    // Writes the HTML text to a new temporary file and has the browser load it; null only discards
+    // the page file (the browser keeps its page).
     void LoadHtml(const char* html);
 
-    // The inner HTML of the page's element with the id; empty when there is none.
-    CString GetInnerHtml(const char* id) const;
-    void SetInnerHtml(const char* id, const char* html);
-    // The ticked state of the page's check box and the value of its text field with the id; unticked
-    // and empty when there is none.
-    bool GetChecked(const char* id) const;
-    void SetChecked(const char* id, bool checked);
-    CString GetValue(const char* id) const;
-    void SetValue(const char* id, const char* value);
+    // The page's elements by name or id: the inner HTML of any element, the checked state and the
+    // value of an input element; false or empty when there is none.
+    CString GetInnerHtml(const char* name);
+    void SetInnerHtml(const char* name, const char* html);
+    bool GetChecked(const char* name);
+    void SetChecked(const char* name, bool checked);
+    CString GetValue(const char* name);
+    void SetValue(const char* name, const char* value);
 
     // The close button: asks the callback, tells it, hides the bar and discards the page.
     void OnCloseGuide();
@@ -72,7 +82,11 @@ public:
     const CString& GetGuideText() const { return m_guideText; }
     const CString& GetStepText() const { return m_stepText; }
     const CString& GetSubStepText() const { return m_subStepText; }
-    const CString& GetPageHtml() const { return m_page; }
+    const CString& GetPageHtml() const { return m_browser.GetDocumentHtml(); }
+    // The temporary file of the page last loaded; empty when there is none.
+    CString GetPageFile() const { return m_pageFile ? m_pageFile->GetPathName() : CString(); }
+    bool IsPageLoaded() const { return m_pageLoaded != 0; }
+    const WebBrowserControl& GetBrowser() const { return m_browser; }
     bool IsPageShown() const { return m_browserShown != 0 && m_browserHeight > 0; }
     int GetBrowserHeight() const { return m_browserShown && !m_folded ? m_browserHeight : 0; }
     // Whether a step or sub-step arrow (its control id) or a workflow button (1 to 4) is shown.
@@ -92,6 +106,12 @@ private:
     void SetControlText(UINT id, const CString& text);
     void OnFold();
     void ResizePage(int difference);
+    void Navigate();
+    void OnBrowserEvent(long dispid);
+    // Processes the window messages until the page has loaded (or nothing is loading).
+    void WaitForPage();
+    // The shown page changed by the edit, when the edit found its element.
+    void EditPage(const std::function<bool(CString&)>& edit);
 
     Callback* m_callback = nullptr;
     CString m_guideText;
@@ -103,7 +123,15 @@ private:
     bool m_nextStepShown = false;
     bool m_previousSubStepShown = false;
     bool m_nextSubStepShown = false;
-    CString m_page;
+    // The arrows, the close and the fold button.
+    PictureButton m_pictureButtons[6];
+    WebBrowserControl m_browser;
+    std::unique_ptr<CTempFile> m_pageFile;
+    int m_pageLoaded = 0;
+    std::vector<std::pair<CString, bool>> m_pendingChecks;
+    std::vector<std::pair<CString, CString>> m_pendingValues;
+    std::vector<std::pair<CString, CString>> m_pendingInnerHtml;
+    CFont m_boldFont;
     int m_folded = 0;
     int m_browserShown = 0;
     int m_browserHeight = 0;

@@ -84,12 +84,19 @@ void PolySurf::GetBounds(const Transform& transform, Vector& minimum, Vector& ma
 
 bool PolySurf::ProjectPoint(const Vector& point, Vector& projected, Vector& normal)
 {
+    int onEdge = 0;
+    return ProjectPointToEdge(point, projected, normal, onEdge);
+}
+
+bool PolySurf::ProjectPointToEdge(const Vector& point, Vector& projected, Vector& normal, int& onEdge)
+{
     if (!m_mesh)
         return false;
     IwPolyBrep placed(*m_mesh);
     placed.Transform(ToPlacement(m_transform));
     const CTDoc* doc = GetDoc();
-    return SurfUtils(doc ? doc->m_dSurfaceTolerance : 1e-6).ClosestPointOnMesh(placed, point, projected, normal);
+    return SurfUtils(doc ? doc->m_dSurfaceTolerance : 1e-6)
+        .ClosestPointOnMesh(placed, point, projected, normal, &onEdge);
 }
 
 bool PolySurf::ProjectPointOnFace(const Vector& point, Vector& projected, Vector& normal, int&)

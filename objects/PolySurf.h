@@ -49,6 +49,8 @@ public:
     bool ProjectPoint(const Vector& point, Vector& projected, Vector& normal) override;
     // The same; the face index stays as the caller set it.
     bool ProjectPointOnFace(const Vector& point, Vector& projected, Vector& normal, int& face) override;
+    // The same and 1 in onEdge when the closest point lies on a facet's edge or corner, else 0.
+    bool ProjectPointToEdge(const Vector& point, Vector& projected, Vector& normal, int& onEdge);
     Blob* Clone() override;
     // The mesh is the geometry; the placement is applied when drawing.
     void UpdateGeometry() override {}

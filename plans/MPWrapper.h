@@ -244,6 +244,8 @@ public:
     // Opens an editor on the plan after the password gate; the editor owns the plan from then on
     // (a plan the gate refuses is deleted).
     bool OpenEditor();
+    // Opens the editor when none is open, else the open one shows the steps anew.
+    void ShowEditor();
     DMPEditor* GetEditor() const { return m_editor; }
     void SetEditor(DMPEditor* editor) { m_editor = editor; }
 

@@ -172,3 +172,11 @@ bool MPWrapper::OpenEditor()
     m_editor->ShowWindow(SW_SHOW);
     return true;
 }
+
+void MPWrapper::ShowEditor()
+{
+    if (m_editor)
+        m_editor->FillStepList();
+    else
+        OpenEditor();
+}

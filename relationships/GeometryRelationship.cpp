@@ -163,18 +163,16 @@ Blob* GeometryRelationship::GetMeasuredObject() const
     return doc && m_measured.IsValid() ? doc->GetDatabase().GetBlob(m_measured) : nullptr;
 }
 
-bool GeometryRelationship::GetCalloutAnchor(CPoint& anchor)
+bool GeometryRelationship::QueryValue(CPoint& anchor)
 {
     CTDoc* doc = GetDocument();
     CTView* view = GetCurrentView();
     if (!doc || !view)
         return false;
     for (const BlobRef* object : {&m_measured, &m_nominal}) {
-        Vector centre;
-        if (object->IsValid() && doc->GetDatabase().IsValidBlobRef(*object) &&
-            doc->GetDatabase().GetBlob(*object)->GetCenter(centre)) {
+        if (object->IsValid() && doc->GetDatabase().IsValidBlobRef(*object)) {
             int pixel[2];
-            view->WorldToScreen(centre, pixel);
+            view->WorldToScreen(doc->GetDatabase().GetBlob(*object)->GetTransform().GetTranslation(), pixel);
             anchor = CPoint(pixel[0], pixel[1]);
             return true;
         }
@@ -538,4 +536,14 @@ void GeometryRelationship::OnObjectChanged(const BlobRef& changed)
         uses = BlobRef(m_points[i]) == changed;
     if (uses)
         SetNeedsEvaluation();
+}
+
+bool GeometryRelationship::UsesObject(const CollectionRef& ref)
+{
+    if (NeedsEvaluation())
+        return true;
+    if (!UsesGroupOrPoint(ref))
+        return false;
+    SetNeedsEvaluation();
+    return true;
 }

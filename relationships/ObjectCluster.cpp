@@ -299,25 +299,30 @@ void ObjectCluster::BuildMergedMesh()
     m_mergedMesh.SetMesh(merged.release());
 }
 
+bool ObjectCluster::ProjectOnMesh(PolySurf& mesh, const Vector& point, double offset, Answer& answer)
+{
+    if (!mesh.ProjectPointToEdge(point, answer.closest, answer.normal, answer.edge))
+        return false;
+    Blob::CompensateOffset(point, answer.closest, &answer.normal, offset, answer.compensated, answer.surfaceSide,
+                           answer.deviation);
+    return true;
+}
+
 bool ObjectCluster::MeasureMeshes(const Vector& point, double offset, bool wantOwner, Answer& answer,
                                   int& mesh) const
 {
     mesh = -1;
     if (m_meshSurfaces.empty())
         return false;
-    int boundary = 0;
     if (!wantOwner)
-        return m_mergedMesh.ProjectPointWithOffset(point, offset, answer.closest, answer.surfaceSide,
-                                                   answer.compensated, answer.normal, answer.deviation, boundary);
+        return ProjectOnMesh(m_mergedMesh, point, offset, answer);
     CollectionArray& database = m_doc->GetDatabase();
     bool answered = false;
     for (int index : m_meshSurfaces) {
         const BlobRef& ref = *m_objects.GetAt(unsigned(index));
         Answer candidate;
         if (!database.IsValidBlobRef(ref) ||
-            !database.GetBlob(ref)->ProjectPointWithOffset(point, offset, candidate.closest, candidate.surfaceSide,
-                                                           candidate.compensated, candidate.normal,
-                                                           candidate.deviation, boundary))
+            !ProjectOnMesh(static_cast<PolySurf&>(*database.GetBlob(ref)), point, offset, candidate))
             continue;
         if (!answered || std::abs(candidate.deviation) < std::abs(answer.deviation)) {
             answer = candidate;
@@ -336,7 +341,7 @@ void ObjectCluster::GetTrimmedSurfaces(BKWObArray<BlobRef>& surfaces) const
 }
 
 bool ObjectCluster::MeasureSurfaces(const Vector& point, double offset, Answer& answer, int& surface,
-                                    int* hint) const
+                                    int* hint, FaceHitList* asked) const
 {
     if (m_shapeOwners.empty() || !m_surfaceShape->IsBuilt())
         return false;
@@ -350,6 +355,8 @@ bool ObjectCluster::MeasureSurfaces(const Vector& point, double offset, Answer& 
     if (!m_surfaceShape->MeasurePoint(point, offset, answer.closest, answer.surfaceSide, answer.compensated,
                                       answer.normal, answer.deviation, answer.edge, &faces, hint))
         return false;
+    if (asked)
+        asked->insert(asked->end(), faces.begin(), faces.end());
     surface = -1;
     for (const FaceHit& hit : faces) {
         if (hit.brep >= 0 && std::size_t(hit.brep) < m_shapeOwners.size()) {
@@ -434,7 +441,7 @@ bool ObjectCluster::Measure(int kind, int index, const Vector& point, double off
 
 int ObjectCluster::FindNearest(const Vector& point, const double* offset, Vector& closest, Vector& surfaceSide,
                                Vector& compensated, Vector& normal, double& deviation, int& edge,
-                               const BlobRef** owner, int* hint) const
+                               const BlobRef** owner, int* hint, FaceHitList* faces) const
 {
     if (!m_hasOtherObjects && !m_hasPoints)
         return 0;
@@ -450,7 +457,7 @@ int ObjectCluster::FindNearest(const Vector& point, const double* offset, Vector
     double reach = kNothingFound;
     Answer surfaceAnswer;
     int surface = -1;
-    const bool surfaceAnswered = MeasureSurfaces(point, r, surfaceAnswer, surface, hint);
+    const bool surfaceAnswered = MeasureSurfaces(point, r, surfaceAnswer, surface, hint, faces);
     if (surfaceAnswered)
         reach = std::abs(surfaceAnswer.deviation);
     Answer meshAnswer;
@@ -537,4 +544,13 @@ int ObjectCluster::FindNearest(const Vector& point, const double* offset, Vector
         }
     }
     return 1;
+}
+
+int ObjectCluster::FindNearestBlock(const NearestQuery& query) const
+{
+    if (!m_hasOtherObjects)
+        return 0;
+    Vector surfaceSide, compensated, normal;
+    return FindNearest(*query.point, &query.offset, *query.closest, surfaceSide, compensated, normal,
+                       *query.deviation, *query.edge, query.owner, nullptr, query.faces);
 }

@@ -13,12 +13,26 @@
 #include "objects/PolySurf.h"
 #include "olmarek/BKWObArray.h"
 #include "olmarek/Vector.h"
+#include "surfacing/SurfUtils.h"
 
 #include <memory>
 #include <vector>
 
 class CTDoc;
 class SurfAnalysisShape;
+
+// FindNearestBlock's parameters: the point, where the deviation and the closest point go, the offset,
+// where the edge flag goes, and optionally where the touched faces and the owner go.
+struct NearestQuery
+{
+    const Vector* point = nullptr;
+    double* deviation = nullptr;
+    Vector* closest = nullptr;
+    double offset = 0.0;
+    int* edge = nullptr;
+    FaceHitList* faces = nullptr;
+    const BlobRef** owner = nullptr;
+};
 
 class ObjectCluster : public CObject
 {
@@ -48,10 +62,15 @@ public:
     // answered, a TargetRef for a point; null when none did. At equal distances trimmed surfaces
     // win over mesh surfaces, mesh surfaces over other objects, other objects over points, and
     // earlier entries over later ones. hint carries the surface shape's search start from one query
-    // of a point to its next (IwShape::ClosestPoint); the answer does not depend on it.
+    // of a point to its next (IwShape::ClosestPoint); the answer does not depend on it. faces (when
+    // asked) receives the faces of the surface shape's answer, whichever kind wins. The edge flag is 1
+    // when the answer lies on an edge or corner of a trimmed or mesh surface.
     int FindNearest(const Vector& point, const double* offset, Vector& closest, Vector& surfaceSide,
                     Vector& compensated, Vector& normal, double& deviation, int& edge,
-                    const BlobRef** owner = nullptr, int* hint = nullptr) const;
+                    const BlobRef** owner = nullptr, int* hint = nullptr, FaceHitList* faces = nullptr) const;
+    // FindNearest with its parameters in a block, the other outputs dropped; 0 without a query when
+    // the cluster holds points only.
+    int FindNearestBlock(const NearestQuery& query) const;
 
     // Whether FindNearest may be asked from several threads at a time, the job unchanged meanwhile:
     // when the objects are trimmed surfaces only.
@@ -72,7 +91,10 @@ private:
     void BuildMergedMesh();
     void Sample();
     // The answer of the surface shape and the position in m_objects of the surface it hit.
-    bool MeasureSurfaces(const Vector& point, double offset, Answer& answer, int& surface, int* hint) const;
+    bool MeasureSurfaces(const Vector& point, double offset, Answer& answer, int& surface, int* hint,
+                         FaceHitList* faces) const;
+    // The mesh's projection with the offset compensated and its edge flag.
+    static bool ProjectOnMesh(PolySurf& mesh, const Vector& point, double offset, Answer& answer);
     // The answer of the merged mesh or, when the owner is wanted, of the nearest mesh surface (its
     // position in m_objects in mesh).
     bool MeasureMeshes(const Vector& point, double offset, bool wantOwner, Answer& answer, int& mesh) const;

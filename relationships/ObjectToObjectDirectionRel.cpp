@@ -19,9 +19,9 @@ IMPLEMENT_SERIAL(ObjectToObjectDirectionRel, ObjectToObjectRelationship, 0)
 namespace
 {
 // The value under its label.
-TextBoxData DirectionBox(const char* label, double value, bool alarm)
+TextBoxData DirectionBox(const Relationship& owner, const char* label, double value, bool alarm)
 {
-    TextBoxData box = RelationshipValueBox(value, alarm);
+    TextBoxData box = RelationshipValueBox(owner, value, alarm);
     box.lines.InsertAt(0, BKWLang.Get(label));
     return box;
 }
@@ -131,8 +131,8 @@ void ObjectToObjectDirectionRel::GetTextWindowLayout(DoubleArray& widths, Double
 
 void ObjectToObjectDirectionRel::BuildTextBoxes(std::vector<TextBoxData>& boxes)
 {
-    boxes.push_back(DirectionBox("Angle Bet", m_angle, m_angleTolerance.Check(m_angle) != 0));
-    boxes.push_back(DirectionBox("Mutual Perp", m_distance, m_distanceTolerance.Check(m_distance) != 0));
+    boxes.push_back(DirectionBox(*this, "Angle Bet", m_angle, m_angleTolerance.Check(m_angle) != 0));
+    boxes.push_back(DirectionBox(*this, "Mutual Perp", m_distance, m_distanceTolerance.Check(m_distance) != 0));
 }
 
 bool ObjectToObjectDirectionRel::GetReportTable(GReportTable& table)

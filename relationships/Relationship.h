@@ -113,9 +113,13 @@ public:
     virtual void RemapReferences(MergeHelper& tables);
     virtual void OnObjectChanged(const BlobRef& changed);
     virtual void OnTargetChanged(const TargetRef& changed);
+    // True when the relationship depends on the group, point or object (and is flagged for it).
+    virtual bool UsesObject(const CollectionRef&) { return false; }
     virtual void CopySettingsFrom(Relationship* other);
     // Prepares the kind's working data; sets the memory-prepared flag.
     virtual bool PrepareMemory();
+    // The window position of the kind's geometry (callout leader lines); false when it has none.
+    virtual bool QueryValue(CPoint&) { return false; }
     // Takes the references picked in the 3-D view for the pick command (-1: the pending one).
     virtual bool SetFromSelection(const std::vector<const CollectionRef*>& picks, int command);
     // Gives the kind's pick entries to the "Associate Data" entry; false removes it.
@@ -123,8 +127,6 @@ public:
     virtual bool IsResultDisplayed();
     // Called once in every scene of the 3-D view; kinds with geometry of their own draw it here.
     virtual void DrawInView(CTView*) {}
-    // Where a callout of the relationship points to, in window pixels; the base kind has no anchor.
-    virtual bool GetCalloutAnchor(CPoint&) { return false; }
 
     const CString& GetName() const { return m_name; }
     void SetName(const CString& name) { m_name = name; }

@@ -33,3 +33,9 @@ bool RelationshipRef::AdjustForRemovedRelationship(const RelationshipRef& remove
         return false;
     return m_relationship.AdjustForRemoval(removed.m_relationship);
 }
+
+void RelationshipRef::Replace(const RelationshipRef& from, const RelationshipRef& to)
+{
+    if (*this == from)
+        *this = to;
+}

@@ -32,6 +32,8 @@ public:
     // True when this designated the removed relationship; one behind it in the same collection
     // moves down.
     bool AdjustForRemovedRelationship(const RelationshipRef& removed);
+    // Becomes to when it designated from.
+    void Replace(const RelationshipRef& from, const RelationshipRef& to);
 
     const RelationshipIndex& GetRelationshipIndex() const { return m_relationship; }
     void SetRelationshipIndex(const ArrayIndex& index) { m_relationship = index; }

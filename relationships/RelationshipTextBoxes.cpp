@@ -18,9 +18,9 @@ TextBoxData RelationshipLabelBox(const char* label)
     return box;
 }
 
-TextBoxData RelationshipValueBox(double value, bool alarm)
+TextBoxData RelationshipValueBox(const Relationship& owner, double value, bool alarm)
 {
-    const CTDoc* doc = GetCurrentDoc();
+    const CTDoc* doc = owner.GetDocument();
     CString text;
     text.Format("% 10.*f", doc ? doc->m_nWatchPrecision : 4, AdjustDoubleForRounding(value));
     TextBoxData box;
@@ -66,7 +66,7 @@ void PointToPointRel::BuildTextBoxes(std::vector<TextBoxData>& boxes)
     const char* labels[4] = {"X", "Y", "Z", "D"};
     for (int i = 0; i < 4; ++i) {
         boxes.push_back(RelationshipLabelBox(labels[i]));
-        boxes.push_back(RelationshipValueBox(values[i], tolerance.m_tolerance[i].Check(values[i]) != 0));
+        boxes.push_back(RelationshipValueBox(*this, values[i], tolerance.m_tolerance[i].Check(values[i]) != 0));
     }
 }
 
@@ -87,10 +87,10 @@ void PointToObjectRel::BuildTextBoxes(std::vector<TextBoxData>& boxes)
     const std::pair<const char*, double> columns[3] = {{"dX", m_delta.x}, {"dY", m_delta.y}, {"dZ", m_delta.z}};
     for (const auto& [label, value] : columns) {
         boxes.push_back(RelationshipLabelBox(label));
-        boxes.push_back(RelationshipValueBox(value, false));
+        boxes.push_back(RelationshipValueBox(*this, value, false));
     }
     boxes.push_back(RelationshipLabelBox("dMag"));
-    boxes.push_back(RelationshipValueBox(m_deviation, m_distanceTolerance.Check(m_deviation) != 0));
+    boxes.push_back(RelationshipValueBox(*this, m_deviation, m_distanceTolerance.Check(m_deviation) != 0));
 }
 
 void PointsToObjectsRel::GetTextWindowLayout(DoubleArray& widths, DoubleArray& heights)
@@ -107,11 +107,12 @@ void PointsToObjectsRel::GetTextWindowFontGroup(CWordArray& boxes)
 namespace
 {
 // "Max:" with AbsMax and its alarm, and "RMS:" with the RMS.
-void AddMaxAndRmsBoxes(std::vector<TextBoxData>& boxes, double absMax, bool alarm, double rms)
+void AddMaxAndRmsBoxes(const Relationship& owner, std::vector<TextBoxData>& boxes, double absMax, bool alarm,
+                       double rms)
 {
-    TextBoxData max = RelationshipValueBox(absMax, alarm);
+    TextBoxData max = RelationshipValueBox(owner, absMax, alarm);
     max.lines.InsertAt(0, BKWLang.Get("Max:"));
-    TextBoxData spread = RelationshipValueBox(rms, false);
+    TextBoxData spread = RelationshipValueBox(owner, rms, false);
     spread.lines.InsertAt(0, BKWLang.Get("RMS:"));
     boxes.push_back(max);
     boxes.push_back(spread);
@@ -121,7 +122,7 @@ void AddMaxAndRmsBoxes(std::vector<TextBoxData>& boxes, double absMax, bool alar
 // The alarm of AbsMax from the result tolerance.
 void PointsToObjectsRel::BuildTextBoxes(std::vector<TextBoxData>& boxes)
 {
-    AddMaxAndRmsBoxes(boxes, m_absMax, m_resultTolerance.Check(m_absMax) != 0, m_rms);
+    AddMaxAndRmsBoxes(*this, boxes, m_absMax, m_resultTolerance.Check(m_absMax) != 0, m_rms);
 }
 
 // Two boxes side by side, as for points to objects.
@@ -140,5 +141,5 @@ void GroupToGroupRel::GetTextWindowFontGroup(CWordArray& boxes)
 void GroupToGroupRel::BuildTextBoxes(std::vector<TextBoxData>& boxes)
 {
     const Tolerance& magnitude = m_groupTolerance.m_tolerance[VectorTolerance::magnitude];
-    AddMaxAndRmsBoxes(boxes, m_absMax, magnitude.Check(m_absMax) != 0, m_rms);
+    AddMaxAndRmsBoxes(*this, boxes, m_absMax, magnitude.Check(m_absMax) != 0, m_rms);
 }

@@ -4,6 +4,8 @@
 
 // A box holding the translated label.
 TextBoxData RelationshipLabelBox(const char* label);
-// The value as "% 10.*f" with the job's watch-window decimals after the display rounding; highlighted
-// when out of tolerance.
-TextBoxData RelationshipValueBox(double value, bool alarm);
+class Relationship;
+
+// The value as "% 10.*f" with the watch-window decimals of the relationship's job after the display
+// rounding; highlighted when out of tolerance.
+TextBoxData RelationshipValueBox(const Relationship& owner, double value, bool alarm);

@@ -122,6 +122,11 @@ inline constexpr UINT IDI_GDT_COMPOSITE_TRUE_POSITION = 881;
 inline constexpr UINT IDI_GDT_COMPOSITE_SURFACE_PROFILE = 882;
 inline constexpr UINT IDI_GDT_EDIT = 883;
 inline constexpr UINT IDI_GDT_DELETE = 884;
+// The guide bar's picture buttons.
+inline constexpr UINT IDI_GUIDE_CLOSE = 894;
+inline constexpr UINT IDI_GUIDE_NEXT = 895;
+inline constexpr UINT IDI_GUIDE_PREVIOUS = 896;
+inline constexpr UINT IDI_GUIDE_FOLD = 899;
 inline constexpr UINT IDI_GDT_DISTANCE_BETWEEN = 897;
 inline constexpr UINT IDI_GDT_ANGLE_BETWEEN = 898;
 inline constexpr UINT IDI_GDT_DIAMETER = 900;

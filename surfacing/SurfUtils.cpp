@@ -72,7 +72,8 @@ long SurfUtils::ClosestPointOnShape(const IwShape& shape, const Vector& point, V
     return IW_SUCCESS;
 }
 
-bool SurfUtils::ClosestPointOnMesh(const IwPolyBrep& mesh, const Vector& point, Vector& hit, Vector& normal) const
+bool SurfUtils::ClosestPointOnMesh(const IwPolyBrep& mesh, const Vector& point, Vector& hit, Vector& normal,
+                                   int* onEdge) const
 {
     IwPointSolution s;
     if (const IwStatus status = mesh.ClosestPoint(ToIw(point), s); status != IW_SUCCESS) {
@@ -82,6 +83,8 @@ bool SurfUtils::ClosestPointOnMesh(const IwPolyBrep& mesh, const Vector& point, 
     hit = FromIw(s.point);
     normal = FromIw(s.normal);
     normal.Normalize();
+    if (onEdge)
+        *onEdge = s.onEdge;
     return true;
 }
 

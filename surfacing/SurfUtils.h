@@ -46,9 +46,10 @@ public:
     // The same on a kernel shape, by its own search.
     long ClosestPointOnShape(const IwShape& shape, const Vector& point, Vector& hit, Vector* normal, int* onEdge,
                              FaceHitList* faces, int* hint = nullptr) const;
-    // The closest point of a polygonal mesh with the unit normal of its facet there; false for an
-    // empty mesh, outputs untouched.
-    bool ClosestPointOnMesh(const IwPolyBrep& mesh, const Vector& point, Vector& hit, Vector& normal) const;
+    // The closest point of a polygonal mesh with the unit normal of its facet there, and (when asked)
+    // 1 when it lies on a facet's edge or corner; false for an empty mesh, outputs untouched.
+    bool ClosestPointOnMesh(const IwPolyBrep& mesh, const Vector& point, Vector& hit, Vector& normal,
+                            int* onEdge = nullptr) const;
     // direction in, the normal at the hit out.
     long ProjectAlongDirectionOnShape(const IwShape& shape, const Vector& point, Vector& hit, Vector& direction,
                                       int* onEdge, FaceHitList* faces) const;

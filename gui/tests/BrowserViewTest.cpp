@@ -1,5 +1,6 @@
-// The web browser control on the desktop: the page it loaded is shown, and a click on a link loads the
-// linked page into the control.
+// The web browser control on the desktop: the page it loaded is shown, a click on a link loads the
+// linked page into the control, and the guide bar shows its page with the changes of its elements.
+#include "fitting/DGuide.h"
 #include "gui/BrowserView.h"
 #include "gui/Renderer.h"
 #include "gui/tests/QtDriving.h"
@@ -40,6 +41,14 @@ protected:
     }
 };
 
+// The desktop's view of the window's browser; null when the window shows none.
+gui::BrowserView* ShownBrowser(CWnd& window)
+{
+    QWidget* top = gui::TheRenderer().WidgetOf(&window);
+    // BrowserView has no meta-object of its own: found as the text browser it is.
+    return top ? dynamic_cast<gui::BrowserView*>(top->findChild<QTextBrowser*>()) : nullptr;
+}
+
 } // namespace BrowserViewTest
 
 using namespace BrowserViewTest;
@@ -55,10 +64,7 @@ TEST(DesktopBrowserView, ThePageIsShownAndALinkLoadsTheLinkedPage)
     ASSERT_TRUE(dialog.browser.Invoke(WebBrowserControl::kNavigate, {CString((pages / "start.htm").c_str())}));
     Pump(100);
 
-    QWidget* top = gui::TheRenderer().WidgetOf(&dialog);
-    ASSERT_NE(top, nullptr);
-    // BrowserView has no meta-object of its own: found as the text browser it is.
-    auto* view = dynamic_cast<gui::BrowserView*>(top->findChild<QTextBrowser*>());
+    gui::BrowserView* view = ShownBrowser(dialog);
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->toPlainText().contains("Start"));
 
@@ -68,4 +74,26 @@ TEST(DesktopBrowserView, ThePageIsShownAndALinkLoadsTheLinkedPage)
     EXPECT_TRUE(view->toPlainText().contains("Next page"));
     EXPECT_TRUE(dialog.browser.CanGoBack());
     dialog.DestroyWindow();
+}
+
+// The guide bar's page is shown on the desktop, and a change of one of its elements shows at once.
+TEST(DesktopBrowserView, TheGuideBarShowsItsPageAndTheChangesOfItsElements)
+{
+    DGuide bar;
+    ASSERT_TRUE(bar.EnsureCreated());
+    bar.ShowWindow(SW_SHOW);
+    bar.SetBrowserHeight(true, 120);
+    bar.LoadHtml("<html><body><p>Measure the datums</p><div id=\"count\">0 done</div></body></html>");
+    ASSERT_EQ(bar.GetInnerHtml("count"), CString("0 done"));
+    Pump(100);
+
+    gui::BrowserView* view = ShownBrowser(bar);
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->toPlainText().contains("Measure the datums"));
+
+    bar.SetInnerHtml("count", "3 done");
+    Pump(100);
+    EXPECT_TRUE(view->toPlainText().contains("3 done"));
+    EXPECT_FALSE(view->toPlainText().contains("0 done"));
+    bar.DestroyWindow();
 }

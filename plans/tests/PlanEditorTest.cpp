@@ -367,6 +367,22 @@ TEST_F(PlanEditor, CommentAndBreakpointLinesAreColouredAndLongLinesShortenedInTh
     EXPECT_EQ(look.text, RGB(255, 128, 0));
 }
 
+TEST_F(PlanEditor, ShowingTheEditorOpensItOnceAndThenRefreshesItsSteps)
+{
+    auto* plan = new MPWrapper;
+    plan->ShowEditor();
+    editor = plan->GetEditor();
+    ASSERT_NE(editor, nullptr);
+    Add(1002);
+    ASSERT_EQ(Lines().size(), 1u);
+
+    plan->AddStep(plan->CopyStep(0));
+    EXPECT_EQ(Lines().size(), 1u) << "the list shows the steps as they were";
+    plan->ShowEditor();
+    EXPECT_EQ(plan->GetEditor(), editor) << "no second editor";
+    EXPECT_EQ(Lines().size(), 2u);
+}
+
 TEST_F(PlanEditor, ThePasswordIsStoredSaltedAndGatesTheEditor)
 {
     Open();

@@ -165,6 +165,14 @@ void WebBrowserControl::Load()
     else
         m_html = ReadPage(FileOfUrl(m_location), html) ? CString(html.c_str()) : ErrorPage(m_location);
     Invalidate();
+    if (m_sink)
+        m_sink(kDocumentComplete);
+}
+
+void WebBrowserControl::SetDocumentHtml(const CString& html)
+{
+    m_html = html;
+    Invalidate();
 }
 
 CString WebBrowserControl::GetDocumentText() const

@@ -3,10 +3,11 @@
 // URL), and keeps the pages visited before and after it. Its methods are called by dispatch id, as
 // the wrapper classes of a dialog do. A navigation loads on the event loop, so Stop can still cancel
 // it; a page that cannot be read, or is larger than kMaxPageBytes, is shown as an error page, and an
-// empty address as a blank page.
+// empty address as a blank page. A finished load raises the document-complete event to its sink.
 #include "platform/ui/CWnd.h"
 
 #include <cstddef>
+#include <functional>
 #include <variant>
 #include <vector>
 
@@ -18,9 +19,13 @@ public:
     enum : long { kGoBack = 100, kGoForward = 101, kNavigate = 104, kStop = 106, kExecWB = 502 };
     // The ExecWB command that prints the page.
     enum : long { kPrintCommand = 7 };
+    // Dispatch ids of the events.
+    enum : long { kDocumentComplete = 259 };
     static constexpr std::size_t kMaxPageBytes = 16u << 20;
 
     using Argument = std::variant<long, CString>;
+    // Receives the dispatch id of each event the control raises.
+    using EventSink = std::function<void(long dispid)>;
 
     WebBrowserControl() = default;
 
@@ -38,6 +43,10 @@ public:
 
     // The page's text without its markup, one paragraph a line.
     CString GetDocumentText() const;
+    // Replaces the markup of the page shown, as the page's elements change; the address stays.
+    void SetDocumentHtml(const CString& html);
+
+    void SetEventSink(EventSink sink) { m_sink = std::move(sink); }
 
 protected:
     void OnTimer(UINT_PTR id) override;
@@ -53,4 +62,5 @@ private:
     CString m_location;
     CString m_html;
     bool m_loading = false;
+    EventSink m_sink;
 };

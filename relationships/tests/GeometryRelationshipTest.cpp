@@ -19,11 +19,13 @@
 #include "platform/archive/CArchive.h"
 #include "relationships/GeometryRelationship.h"
 #include "relationships/RelationshipWrapper.h"
+#include "reports/CalloutRelationship.h"
 #include "reports/GReportTable.h"
 #include "reports/GReportTableCell.h"
 #include "testsupport/platform/StoredRecord.h"
 #include "testsupport/platform/UiTestSupport.h"
 #include "view/CTView.h"
+#include "view/render/OffscreenGLSurface.h"
 
 #include <cmath>
 #include <numbers>
@@ -98,6 +100,24 @@ protected:
             group.AddTarget(centre + Vector(std::cos(angle), std::sin(angle), 0.0) * radius, pointName, 0.0);
         }
         return group;
+    }
+    // A relationship of the kind, named "Rel", in the first collection's list.
+    GeometryRelationship* AddRelationship(const CRuntimeClass* kind)
+    {
+        auto* relationship = new GeometryRelationship;
+        EXPECT_TRUE(relationship->SetTypeFromObjectClass(kind));
+        relationship->SetName("Rel");
+        First().GetRelationships().AddRelationship(relationship);
+        return relationship;
+    }
+    // A circle relationship of the group's first point and the nominal.
+    GeometryRelationship* OfFirstPoint(Container& group, Circle& nominal)
+    {
+        GeometryRelationship* relationship = AddRelationship(RUNTIME_CLASS(Circle));
+        BKWObArray<TargetRef> single;
+        single.Add(PointOf(group, 0));
+        relationship->SetPointsAndNominal(BKWObArray<BlobRef>(), single, nominal.GetRef());
+        return relationship;
     }
     Circle& NominalCircle(const Vector& centre, double radius)
     {
@@ -192,10 +212,7 @@ TEST_F(GeometryRelationships, ADeletedMeasuredObjectIsMadeAgainByTheNextFit)
 {
     Circle& nominal = NominalCircle(Vector(0, 0, 0), 5.0);
     Container& points = CirclePoints("P", Vector(0, 0, 0), 5.0, 8);
-    auto* relationship = new GeometryRelationship;
-    ASSERT_TRUE(relationship->SetTypeFromObjectClass(RUNTIME_CLASS(Circle)));
-    relationship->SetName("Rel");
-    First().GetRelationships().AddRelationship(relationship);
+    GeometryRelationship* relationship = AddRelationship(RUNTIME_CLASS(Circle));
     BKWObArray<BlobRef> groups;
     groups.Add(new BlobRef(points.GetRef()));
     relationship->SetPointsAndNominal(groups, BKWObArray<TargetRef>(), nominal.GetRef());
@@ -412,13 +429,7 @@ TEST_F(GeometryRelationships, RepickedGroupsReplaceThePointsAndTheRecordRoundTri
     Circle& nominal = NominalCircle(Vector(0, 0, 0), 5.0);
     Container& first = CirclePoints("A", Vector(0, 0, 0), 5.0, 6);
     Container& second = CirclePoints("B", Vector(0, 0, 0), 4.0, 6);
-    auto* relationship = new GeometryRelationship;
-    relationship->SetTypeFromObjectClass(RUNTIME_CLASS(Circle));
-    relationship->SetName("Rel");
-    First().GetRelationships().AddRelationship(relationship);
-    BKWObArray<TargetRef> single;
-    single.Add(PointOf(first, 0));
-    relationship->SetPointsAndNominal(BKWObArray<BlobRef>(), single, nominal.GetRef());
+    GeometryRelationship* relationship = OfFirstPoint(first, nominal);
     EXPECT_TRUE(relationship->UsesGroupOrPoint(PointOf(first, 0)));
     EXPECT_TRUE(relationship->UsesGroupOrPoint(first.GetRef()));
     EXPECT_FALSE(relationship->UsesGroupOrPoint(PointOf(first, 1)));
@@ -457,6 +468,66 @@ TEST_F(GeometryRelationships, RepickedGroupsReplaceThePointsAndTheRecordRoundTri
     EXPECT_EQ(read.GetPoints().GetSize(), 1u);
     EXPECT_EQ(read.GetCriteria()[index].m_tolerance.m_dHigh, 0.1);
     EXPECT_FALSE(read.IsIncludedInFit());
+}
+
+TEST_F(GeometryRelationships, UsingAGroupOrPointFlagsTheRelationship)
+{
+    Circle& nominal = NominalCircle(Vector(0, 0, 0), 5.0);
+    Container& first = CirclePoints("A", Vector(0, 0, 0), 5.0, 6);
+    Container& other = CirclePoints("B", Vector(0, 0, 0), 5.0, 6);
+    GeometryRelationship* relationship = OfFirstPoint(first, nominal);
+
+    struct Case
+    {
+        const char* what;
+        CollectionRef* ref;
+        bool uses;
+    };
+    TargetRef listed = PointOf(first, 0), unlisted = PointOf(first, 1);
+    BlobRef holder = first.GetRef(), stranger = other.GetRef();
+    for (const Case& c : {Case{"the listed point", &listed, true}, Case{"another point of its group", &unlisted, false},
+                          Case{"the group of the listed point", &holder, true},
+                          Case{"an unrelated group", &stranger, false}}) {
+        relationship->Evaluate();
+        ASSERT_FALSE(relationship->NeedsEvaluation());
+        EXPECT_EQ(relationship->UsesObject(*c.ref), c.uses) << c.what;
+        EXPECT_EQ(relationship->NeedsEvaluation(), c.uses) << c.what;
+    }
+    ASSERT_TRUE(relationship->UsesObject(listed));
+    EXPECT_TRUE(relationship->UsesObject(stranger)) << "a flagged relationship answers true for anything";
+}
+
+TEST_F(GeometryRelationships, ACalloutPointsAtTheMeasuredObjectElseTheNominal)
+{
+    CTView view;
+    view.SetSurface(std::make_unique<render::OffscreenGLSurface>(CSize(200, 150)));
+    doc.AddView(&view);
+    view.Create(nullptr, "3-D view", WS_POPUP | WS_VISIBLE, CRect(0, 0, 200, 150), nullptr, 0);
+    SetCurrentView(&view);
+
+    // Spheres: the anchor is the object's origin, whatever kind it is.
+    Ball& nominal = Add<Ball>("Nominal", Along(Vector(1, 2, 3), Vector(0, 0, 1)));
+    Ball& measured = Add<Ball>("Measured", Along(Vector(-2, 0, 1), Vector(0, 0, 1)));
+    GeometryRelationship* relationship = AddRelationship(RUNTIME_CLASS(Ball));
+    CalloutRelationship callout;
+    callout.m_relationship = relationship->GetRef();
+    CPoint anchor;
+    EXPECT_FALSE(callout.GetAnchor(&anchor)) << "neither object";
+
+    auto pixel = [&](const Vector& at) {
+        int xy[2];
+        view.WorldToScreen(at, xy);
+        return CPoint(xy[0], xy[1]);
+    };
+    relationship->SetPointsAndNominal(BKWObArray<BlobRef>(), BKWObArray<TargetRef>(), nominal.GetRef());
+    ASSERT_TRUE(callout.GetAnchor(&anchor));
+    EXPECT_EQ(anchor, pixel(Vector(1, 2, 3)));
+    relationship->SetObjects(nominal.GetRef(), measured.GetRef());
+    ASSERT_TRUE(callout.GetAnchor(&anchor));
+    EXPECT_EQ(anchor, pixel(Vector(-2, 0, 1)));
+
+    SetCurrentView(nullptr);
+    view.DestroyWindow();
 }
 
 TEST_F(GeometryRelationships, AVersionZeroRecordKeepsProfileAndCriteriaAfterTheType)

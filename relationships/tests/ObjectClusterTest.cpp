@@ -29,15 +29,15 @@ protected:
         double deviation = 0.0;
         Vector closest;
         const BlobRef* owner = nullptr;
+        int edge = -1;
     };
     Query Find(const ObjectCluster& cluster, const Vector& p, double offset)
     {
         Query q;
         Vector surfaceSide, compensated, normal;
-        int edge = -1;
         q.result =
-            cluster.FindNearest(p, &offset, q.closest, surfaceSide, compensated, normal, q.deviation, edge, &q.owner);
-        EXPECT_EQ(edge, q.result ? 0 : -1);
+            cluster.FindNearest(p, &offset, q.closest, surfaceSide, compensated, normal, q.deviation, q.edge, &q.owner);
+        EXPECT_EQ(q.edge == -1, q.result == 0);
         return q;
     }
     // A scan of every entry in list order, objects before points, a strictly smaller |deviation|
@@ -445,7 +445,10 @@ TEST_F(NearestObject, MeshSurfacesAgreeWithAScanWithAndWithoutTheOwner)
         const Query found = Find(cluster, p, r);
         ASSERT_TRUE(SameEntry(found.owner, expected.owner)) << "query " << k;
         ASSERT_DOUBLE_EQ(found.deviation, expected.deviation) << "query " << k;
-        meshWins += dynamic_cast<PolySurf*>(doc.GetDatabase().GetBlob(*found.owner)) != nullptr;
+        const bool meshWon = dynamic_cast<PolySurf*>(doc.GetDatabase().GetBlob(*found.owner)) != nullptr;
+        meshWins += meshWon;
+        if (!meshWon)
+            EXPECT_EQ(found.edge, 0) << "query " << k << ": only surfaces have edges";
 
         // The merged mesh gives its geometrically closest point, which with a probe offset may lie on
         // another mesh than the one of the smallest compensated deviation.
@@ -493,6 +496,100 @@ TEST_F(NearestObject, MeshesTieAfterTrimmedSurfacesAndBeforeOtherObjects)
     q = Find(cluster, {25, 0, 10}, 0.5);
     EXPECT_NEAR(q.deviation, 4.5, 1e-12);
     EXPECT_EQ(*q.owner, mesh.GetRef());
+}
+
+// The edge flag tells a projection onto an edge or corner of a surface; other objects have none.
+TEST_F(NearestObject, MeshAnswersCarryTheirEdgeFlagAndOtherObjectsNone)
+{
+    PolySurf& mesh = Add<PolySurf>("Mesh");
+    mesh.SetMesh(sample::BoxMesh({-20, -20, 0}, {20, 20, 30}).release());
+    Plane& plane = Add<Plane>("Floor", Along({0, 0, -100}, {0, 0, 1}));
+    BKWObArray<BlobRef> objects;
+    objects.Add(mesh.GetRef());
+    objects.Add(plane.GetRef());
+    ObjectCluster cluster = Cluster(objects);
+    ASSERT_EQ(cluster.Build(), 1);
+
+    const struct {
+        const char* what;
+        Vector point;
+        double deviation;
+        int edge;
+        bool mesh;
+    } cases[] = {
+        {"above the top face", {5, -3, 34}, 4.0, 0, true},
+        {"beyond a top edge", {23, 0, 34}, 5.0, 1, true},
+        {"beyond a corner", {22, 22, 31}, 3.0, 1, true},
+        {"near the plane", {0, 0, -96}, 4.0, 0, false},
+    };
+    for (bool wantOwner : {false, true}) {
+        for (const auto& c : cases) {
+            Vector closest, surfaceSide, compensated, normal;
+            double deviation = 0.0, offset = 0.0;
+            int edge = -1;
+            const BlobRef* owner = nullptr;
+            ASSERT_EQ(cluster.FindNearest(c.point, &offset, closest, surfaceSide, compensated, normal, deviation,
+                                          edge, wantOwner ? &owner : nullptr),
+                      1)
+                << c.what;
+            EXPECT_NEAR(deviation, c.deviation, 1e-9) << c.what;
+            EXPECT_EQ(edge, c.edge) << c.what << (wantOwner ? ", owner asked" : "");
+            if (wantOwner)
+                EXPECT_TRUE(*owner == (c.mesh ? mesh.GetRef() : plane.GetRef())) << c.what;
+        }
+    }
+}
+
+TEST_F(NearestObject, TheBlockQueryAnswersAsFindNearestAndNotForPointsOnly)
+{
+    Container& group = AddGroup("G", {{0, 0, 5}});
+    BKWObArray<BlobRef> pointsOnly;
+    pointsOnly.Add(PointOf(group, 0));
+    ObjectCluster points = Cluster(pointsOnly);
+    ASSERT_EQ(points.Build(), 1);
+    Vector p(0, 0, 8), closest;
+    double deviation = 0.0;
+    int edge = -1;
+    const NearestQuery ask{&p, &deviation, &closest, 0.0, &edge};
+    EXPECT_EQ(points.FindNearestBlock(ask), 0);
+    EXPECT_EQ(edge, -1) << "no query";
+    EXPECT_EQ(Find(points, p, 0.0).deviation, 3.0) << "FindNearest still answers";
+
+    TrimmedSurf& surface = Add<TrimmedSurf>("Surface");
+    surface.SetBrep(sample::Cylinder().release());
+    surface.UpdateGeometry();
+    Plane& plane = Add<Plane>("Floor", Along({0, 0, -2}, {0, 0, 1}));
+    BKWObArray<BlobRef> objects;
+    objects.Add(plane.GetRef());
+    objects.Add(surface.GetRef());
+    objects.Add(PointOf(group, 0));
+    ObjectCluster cluster = Cluster(objects);
+    ASSERT_EQ(cluster.Build(), 1);
+    // Beside the cylinder's side the surface answers, with its faces; below it the floor is nearer.
+    for (const Vector& at : {Vector(14, 0, 15), Vector(0, 0, -3)}) {
+        FaceHitList faces;
+        const BlobRef* owner = nullptr;
+        p = at;
+        const NearestQuery query{&p, &deviation, &closest, 0.25, &edge, &faces, &owner};
+        ASSERT_EQ(cluster.FindNearestBlock(query), 1);
+        Vector side, compensated, normal, expectedClosest;
+        double expected = 0.0, offset = 0.25;
+        int expectedEdge = -1;
+        const BlobRef* expectedOwner = nullptr;
+        cluster.FindNearest(at, &offset, expectedClosest, side, compensated, normal, expected, expectedEdge,
+                            &expectedOwner);
+        EXPECT_EQ(deviation, expected);
+        EXPECT_EQ(closest, expectedClosest);
+        EXPECT_EQ(edge, expectedEdge);
+        EXPECT_EQ(owner, expectedOwner);
+        EXPECT_FALSE(faces.empty()) << "the surface shape's faces, whichever kind wins";
+    }
+    const BlobRef* owner = nullptr;
+    p = Vector(0, 0, -3);
+    ASSERT_EQ(cluster.FindNearestBlock({&p, &deviation, &closest, 0.0, &edge, nullptr, &owner}), 1);
+    ASSERT_NE(owner, nullptr);
+    EXPECT_TRUE(*owner == plane.GetRef());
+    EXPECT_EQ(deviation, -1.0);
 }
 
 } // namespace

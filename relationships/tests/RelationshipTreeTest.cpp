@@ -266,6 +266,25 @@ TEST_F(RelationshipTree, TheWatchWindowShowsTheDeltaAndFollowsAMovedPoint)
     EXPECT_FALSE(relationship->IsResultDisplayed());
 }
 
+// The decimals are those of the relationship's own job, whichever job is current.
+TEST_F(RelationshipTree, TheWatchWindowTakesTheDecimalsOfTheRelationshipsJob)
+{
+    document.m_nWatchPrecision = 2;
+    CTDoc other;
+    other.OnNewDocument();
+    other.m_nWatchPrecision = 6;
+    relationship->ShowTextWindow(true);
+    ASSERT_TRUE(relationship->IsTextWindowOpen());
+    SetCurrentDoc(&other);
+    relationship->RefreshTextWindow();
+    SetCurrentDoc(&document);
+    const std::vector<CString> texts = BoxTexts();
+    ASSERT_EQ(texts.size(), 8u);
+    EXPECT_EQ(texts[4], "      3.00");
+    EXPECT_EQ(texts[7], "      5.00");
+    relationship->ShowTextWindow(false);
+}
+
 TEST_F(RelationshipTree, TheFolderPropertiesOpenReportWindowsThatKeepShownResultsCurrent)
 {
     CTView view;

@@ -1,6 +1,7 @@
 #include "RelationshipJob.h"
 
 #include "document/CTDoc.h"
+#include "document/database/CollectionIndex.h"
 #include "fitting/DRelationshipFitting.h"
 #include "fitting/RelationshipFittingIds.h"
 #include "platform/ui/ScriptedUiHost.h"
@@ -124,6 +125,35 @@ TEST_F(RelationshipList, PositionsFollowRemovalAndTransfer)
     EXPECT_EQ(target.GetAt(1), vector);
     EXPECT_EQ(vector->GetWrapper(), &target);
     target.RemoveRelationship(vector); // the target owns it now
+}
+
+TEST(RelationshipReference, RemovalAndReplacementFollowTheCollectionAndPosition)
+{
+    auto ref = [](int collection, int index) {
+        return RelationshipRef(CollectionIndex(collection), RelationshipIndex(index));
+    };
+    const RelationshipRef removed = ref(1, 2);
+    struct Case
+    {
+        RelationshipRef held;
+        bool designated;
+        RelationshipRef after;
+    };
+    for (const Case& c : {Case{ref(1, 2), true, ref(1, 2)}, Case{ref(1, 5), false, ref(1, 4)},
+                          Case{ref(1, 1), false, ref(1, 1)}, Case{ref(0, 5), false, ref(0, 5)}}) {
+        RelationshipRef held = c.held;
+        EXPECT_EQ(held.AdjustForRemovedRelationship(removed), c.designated);
+        if (!c.designated)
+            EXPECT_TRUE(held == c.after);
+    }
+
+    RelationshipRef held = ref(1, 3);
+    held.Replace(ref(1, 4), ref(2, 0));
+    EXPECT_TRUE(held == ref(1, 3)) << "another relationship stays";
+    held.Replace(ref(0, 3), ref(2, 0));
+    EXPECT_TRUE(held == ref(1, 3)) << "the same position in another collection stays";
+    held.Replace(ref(1, 3), ref(2, 0));
+    EXPECT_TRUE(held == ref(2, 0));
 }
 
 // A relationship answers to the job that holds it, whichever job is current.

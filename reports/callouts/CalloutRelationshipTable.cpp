@@ -21,5 +21,5 @@ bool CalloutRelationship::GetAnchor(CPoint* anchor)
     CTDoc* document = GetCurrentDoc();
     if (!document || !document->GetDatabase().IsValidRelationshipRef(m_relationship))
         return false;
-    return document->GetDatabase().GetRelationship(m_relationship)->GetCalloutAnchor(*anchor);
+    return document->GetDatabase().GetRelationship(m_relationship)->QueryValue(*anchor);
 }
