@@ -114,6 +114,7 @@ CMainFrame::CMainFrame()
     MapUpdate(ID_INDICATOR_UNITS, &CMainFrame::OnUpdateStatusPane);
     MapUpdate(ID_INDICATOR_VERSION, &CMainFrame::OnUpdateStatusPane);
     MapMessage(WM_ACTIVATE, &CMainFrame::OnActivate);
+    MapNotifyRange(TTN_NEEDTEXT, 0, 0xFFFF, &CMainFrame::OnToolTipText);
     MapFrameCommands();
     MapProfileCommands();
 }

@@ -190,6 +190,8 @@ private:
     void OnUpdateBarToggle(CCmdUI* cmdUI);
     void OnUpdateStatusPane(CCmdUI* cmdUI);
     LRESULT OnActivate(WPARAM state, LPARAM other);
+    // The framework's tip, its text first passed through the language object so that it knows it.
+    void OnToolTipText(UINT id, NMHDR* header, LRESULT* result);
     // The profile selected at the last run, applied after the first activation.
     LRESULT OnLoadPendingProfile(WPARAM, LPARAM);
     // The interface language changed: the factory UI in the new language, or the profile kept.

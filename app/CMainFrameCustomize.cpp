@@ -1,8 +1,10 @@
-// CMainFrame: the kit's command profile and customize site, and the customisation dialog.
+// CMainFrame: the kit's command profile and customize site, the customisation dialog, and the
+// translation of the command tree and of tool tips.
 #include "app/CMainFrame.h"
 
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CWinApp.h"
+#include "platform/ui/StringResources.h"
 #include "platform/ui/WindowList.h"
 #include "platform/ui/docking/CExtCmdManager.h"
 #include "res/resource.h"
@@ -41,6 +43,14 @@ void CMainFrame::TranslateCommandTree()
         item->m_sMenuText = BKWLang.Get(menuText);
         item->m_sToolbarText = BKWLang.Get(toolBarText);
     }
+}
+
+void CMainFrame::OnToolTipText(UINT id, NMHDR* header, LRESULT* result)
+{
+    const CString tip = platform::StringResources::ToolTip(id);
+    if (!tip.IsEmpty())
+        BKWLang.Get(tip);
+    CFrameWnd::OnToolTipText(id, header, result);
 }
 
 void CMainFrame::ShowCustomizationDialog()

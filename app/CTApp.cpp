@@ -22,7 +22,9 @@
 #include "instruments/cluster/ClusterFile.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/TTS_Client.h"
+#include "olmarek/ui/DWarnOnce.h"
 #include "olmarek/ui/DlgFontCode.h"
+#include "plans/MPWrapper.h"
 #include "platform/core/FileSystem.h"
 #include "platform/doc/FrameworkCommands.h"
 #include "platform/loop/EventLoop.h"
@@ -61,7 +63,8 @@ CString ExecutableName()
 
 // The program's menus name the framework's own commands again.
 static_assert(ID_FILE_CLOSE == platform::commands::FileClose && ID_FILE_SAVE == platform::commands::FileSave &&
-              ID_FILE_SAVE_AS == platform::commands::FileSaveAs && ID_APP_EXIT == platform::commands::AppExit &&
+              ID_FILE_SAVE_AS == platform::commands::FileSaveAs &&
+              ID_FILE_PRINT_SETUP == platform::commands::FilePrintSetup && ID_APP_EXIT == platform::commands::AppExit &&
               ID_FILE_MRU_FILE1 == platform::commands::FileMruFirst && ID_FILE_MRU_LAST == platform::commands::FileMruLast);
 
 CTApp* GetTheApp()
@@ -70,7 +73,9 @@ CTApp* GetTheApp()
 }
 
 CTApp::CTApp() : CWinApp("Veltrane"), m_pInstrumentList(new InstrumentListWrapper), m_pBackups(new BackupWrapper),
-      m_pReportOptions(std::make_unique<ReportOptions>()), m_pServerLog(std::make_unique<ServerLog>()),
+      m_pReportOptions(std::make_unique<ReportOptions>()),
+      m_pCribSheetWarning(std::make_unique<DWarnOnce>("CRIBSHEETLEARNING")),
+      m_pReportGridEditWarning(std::make_unique<DWarnOnce>("FANCYREPORTGRIDEDIT")), m_pServerLog(std::make_unique<ServerLog>()),
       m_pPortal(std::make_unique<Portal>()),
       m_pSdkInterface(std::make_unique<VXSdkInterface>()), m_pSpeech(std::make_unique<TTS_Client>()),
       m_pSecurity(std::make_unique<Security>()), m_pSurfContext(std::make_unique<SurfContextWrapper>())
@@ -84,6 +89,7 @@ CTApp::CTApp() : CWinApp("Veltrane"), m_pInstrumentList(new InstrumentListWrappe
     MapCommand(ID_FILE_NEW, &CTApp::OnFileNew);
     MapCommand(ID_FILE_OPEN, &CTApp::OnFileOpen);
     MapCommand(ID_FILE_OPEN_TEMPLATE, &CTApp::OnOpenTemplate);
+    MapCommand(ID_FILE_PRINT_SETUP, &CWinApp::OnFilePrintSetup);
     MapCommand(ID_APP_ABOUT, &CTApp::OnAppAbout);
     MapCommand(ID_REPORT_WORD_INITIALIZE, [this] { GetWordReport(true, true); });
     MapCommand(ID_REPORT_WORD_ADD_USER_NOTE, &CTApp::OnAddUserNote);
@@ -209,6 +215,10 @@ int CTApp::ExitInstance()
 
 void CTApp::ReleaseMembers()
 {
+    if (BKWLang.HasMissingStrings() && !BKWLang.SaveMissingStrings(m_strPersistenceDir + "MissingStrings.txt"))
+        std::cerr << "Veltrane: the missing texts cannot be written to " << m_strPersistenceDir << ".\n";
+    m_pReportGridEditWarning.reset();
+    m_pCribSheetWarning.reset();
     m_pImageCapture.reset();
     m_pWordReport.reset();
     m_pClusterFile.reset();
@@ -226,6 +236,9 @@ void CTApp::ReleaseMembers()
     RecordRun();
     if (!m_strTempFile.IsEmpty() && platform::DeleteFile(m_strTempFile))
         m_strTempFile.Empty();
+    // No run finishes a plan still current now; its borrowed running plan goes with it.
+    m_pSdkMP = nullptr;
+    delete std::exchange(m_pCurrentMP, nullptr);
 }
 
 namespace

@@ -26,6 +26,7 @@ class ClusterFile;
 class CCmdUI;
 class CStringArray;
 class CTDoc;
+class DWarnOnce;
 class CTime;
 class DMPStepDebugger;
 class HeadlessMainWindow;
@@ -217,6 +218,8 @@ public:
     MenuChainTable& GetMenuChainTable() { return m_menuChainTable; }
     InstrumentListWrapper& GetInstrumentList() const override { return *m_pInstrumentList; }
     ReportOptions& GetReportOptions() const override { return *m_pReportOptions; }
+    DWarnOnce& GetCribSheetWarning() const override { return *m_pCribSheetWarning; }
+    DWarnOnce& GetReportGridEditWarning() const override { return *m_pReportGridEditWarning; }
     // The geometry kernel's context, which every kernel object of the program is made in.
     IwContext& GetSurfContext() const;
 
@@ -375,6 +378,8 @@ private:
     InstrumentListWrapper* m_pInstrumentList;
     BackupWrapper* m_pBackups;
     std::unique_ptr<ReportOptions> m_pReportOptions;
+    std::unique_ptr<DWarnOnce> m_pCribSheetWarning;
+    std::unique_ptr<DWarnOnce> m_pReportGridEditWarning;
     // Before the servers: it outlives them.
     std::unique_ptr<ServerLog> m_pServerLog;
     std::unique_ptr<Portal> m_pPortal;

@@ -7,6 +7,7 @@ class BackupWrapper;
 class ClusterFile;
 class CImageList;
 class CString;
+class DWarnOnce;
 class InstrumentListWrapper;
 class RemoteDialogServerWrapper;
 class ReportOptions;
@@ -58,6 +59,9 @@ public:
     virtual LPCTSTR GetServerAddress() const = 0;
     // The program's small icons, made at start-up.
     virtual CImageList& GetSmallIcons() = 0;
+    // The warn-once notices of the crib sheets' learn mode and of editing a report grid's title.
+    virtual DWarnOnce& GetCribSheetWarning() const = 0;
+    virtual DWarnOnce& GetReportGridEditWarning() const = 0;
 
 protected:
     ~ProgramServices() = default;

@@ -310,7 +310,7 @@ void MainWindow::SyncToolBar(CWnd& bar, QToolBar& toolBar)
             widget->setMinimumWidth(control->GetDlgCtrlID() == IDC_WORKING_COLOR ? 20 : 60);
             continue;
         }
-        const QString tip = Text(platform::StringResources::ToolTip(id));
+        const QString tip = Text(model.GetButtonTip(i));
         QAction* action = toolBar.addAction(CommandIcon(id, tip), tip);
         action->setToolTip(tip);
         action->setEnabled(model.IsButtonEnabled(i));

@@ -75,7 +75,7 @@ void AuxiliaryDataWrapper::AverageDuplicates()
         averaged.Add(copy);
     }
     DeleteAll();
-    averaged.MoveAllTo(*this);
+    averaged.TransferTo(*this);
 }
 
 bool AuxiliaryDataWrapper::CollectNames(CStringArray& names) const

@@ -43,7 +43,7 @@ bool InstrumentGraphics::Group::ReadModelFile(const CString& path, double scale)
         part->UpdateGeometry();
         read.Add(part.release());
     }
-    read.MoveAllTo(m_parts);
+    read.TransferTo(m_parts);
     return true;
 }
 
@@ -109,7 +109,7 @@ bool InstrumentGraphics::Load(const InstrumentListWrapper& models, WORD typeCode
         group->BuildGraphics(PartPose(type.m_partPlacement[part], inchesToUnits));
     }
     m_groups.DeleteAll();
-    loaded.MoveAllTo(m_groups);
+    loaded.TransferTo(m_groups);
     return true;
 }
 

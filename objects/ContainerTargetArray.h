@@ -96,10 +96,10 @@ public:
         Target::NoteEdit();
         BKWObArray<Target>::Swap(a, b);
     }
-    void MoveAllTo(BKWObArray<Target>& target)
+    void TransferTo(BKWObArray<Target>& target)
     {
         Target::NoteEdit();
-        BKWObArray<Target>::MoveAllTo(target);
+        BKWObArray<Target>::TransferTo(target);
     }
 
 private:

@@ -42,6 +42,29 @@ bool Unescape(const std::string& in, std::string& out)
     return true;
 }
 
+std::string Escape(const std::string& in)
+{
+    std::string out;
+    for (char c : in) {
+        switch (c) {
+        case '\t': out += "\\t"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\\': out += "\\\\"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+// Another language, or none, starts the list of missing texts again.
+void ForgetMissing(std::mutex& lock, std::vector<std::string>& missing, std::unordered_set<std::string>& listed)
+{
+    std::lock_guard hold(lock);
+    missing.clear();
+    listed.clear();
+}
+
 void Fail(CString* error, const CString& message)
 {
     if (error)
@@ -56,7 +79,45 @@ CString BKWLanguageSupport::Get(const char* text) const
     if (!text)
         return {};
     auto it = m_texts.find(text);
-    return it == m_texts.end() ? CString(text) : CString(it->second);
+    if (it != m_texts.end())
+        return CString(it->second);
+    if (m_bLoaded) {
+        std::lock_guard lock(m_missingLock);
+        if (m_missingSet.insert(text).second)
+            m_missing.emplace_back(text);
+    }
+    return CString(text);
+}
+
+bool BKWLanguageSupport::HasMissingStrings() const
+{
+    std::lock_guard lock(m_missingLock);
+    return !m_missing.empty();
+}
+
+bool BKWLanguageSupport::SaveMissingStrings(const char* path) const
+{
+    std::unordered_set<std::string> listed;
+    bool hasLines = false;
+    if (std::ifstream existing{path, std::ios::binary}) {
+        std::string line, key;
+        while (std::getline(existing, line)) {
+            hasLines = true;
+            const std::size_t tab = line.find('\t');
+            if (tab != std::string::npos && Unescape(line.substr(0, tab), key))
+                listed.insert(key);
+        }
+    }
+    std::ofstream file(path, std::ios::binary | std::ios::app);
+    if (!file)
+        return false;
+    if (!hasLines)
+        file << "# Texts the language file lacked: each translates as itself until it is translated.\n";
+    std::lock_guard lock(m_missingLock);
+    for (const std::string& text : m_missing)
+        if (!listed.count(text))
+            file << Escape(text) << '\t' << Escape(text) << '\n';
+    return bool(file.flush());
 }
 
 bool BKWLanguageSupport::HasTranslation(const char* text) const
@@ -110,6 +171,8 @@ bool BKWLanguageSupport::LoadLanguage(const char* path, CString* error)
         }
     }
     m_texts = std::move(texts);
+    m_bLoaded = true;
+    ForgetMissing(m_missingLock, m_missing, m_missingSet);
     m_fontName = fontName;
     m_fontSize = fontSize;
     return true;
@@ -118,6 +181,8 @@ bool BKWLanguageSupport::LoadLanguage(const char* path, CString* error)
 void BKWLanguageSupport::Unload()
 {
     m_texts.clear();
+    m_bLoaded = false;
+    ForgetMissing(m_missingLock, m_missing, m_missingSet);
     m_fontName = kDefaultFontName;
     m_fontSize = kDefaultFontSize;
 }

@@ -9,8 +9,11 @@
 #include "platform/core/CString.h"
 #include "platform/loop/Msg.h"
 
+#include <mutex>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 class CMenu;
 class CWnd;
@@ -20,7 +23,8 @@ class BKWLanguageSupport
 public:
     BKWLanguageSupport();
 
-    // The translation of the text, or the text itself.
+    // The translation of the text, or the text itself. While a language is loaded, a text it does not
+    // hold is noted as missing.
     CString Get(const char* text) const;
     bool HasTranslation(const char* text) const;
     // The window's caption and the texts of its static and button controls; the texts of a menu
@@ -35,6 +39,11 @@ public:
     bool LoadLanguage(const char* path, CString* error = nullptr);
     // Back to the program's own texts and the default font.
     void Unload();
+    // The texts asked for that the loaded language lacked, in the order first asked.
+    bool HasMissingStrings() const;
+    // Adds the missing texts the file does not list yet to it, as entries of a language file that
+    // translate each text as itself, for a translator to fill in; false when it cannot be written.
+    bool SaveMissingStrings(const char* path) const;
     // The window is posted the message whenever ChangeLanguage loads another language.
     void SetChangeNotify(CWnd* window, UINT message);
     // The operator chooses a language file; it is loaded, or the reason it was not is shown. True when
@@ -46,6 +55,11 @@ public:
 
 private:
     std::unordered_map<std::string, std::string> m_texts;
+    bool m_bLoaded = false;
+    // Texts are asked for from worker threads too.
+    mutable std::mutex m_missingLock;
+    mutable std::vector<std::string> m_missing;
+    mutable std::unordered_set<std::string> m_missingSet;
     CString m_fontName;
     int m_fontSize;
     HWND m_notifyWindow = nullptr;

@@ -6,6 +6,8 @@
 #include "platform/core/Arrays.h"
 #include "platform/core/Exceptions.h"
 
+#include <type_traits>
+
 template <class T> class BKWObArray
 {
 public:
@@ -119,11 +121,16 @@ public:
         }
         return other.GetSize();
     }
-    // Hands every element over to the target, in order; this array is left empty.
-    void MoveAllTo(BKWObArray& target)
+    // Hands every element over to the target, in order; this array is left empty. The target may
+    // hold a base class of T (instrument or relationship references into a list of references).
+    template <class Base>
+        requires std::is_base_of_v<Base, T>
+    void TransferTo(BKWObArray<Base>& target)
     {
+        if (static_cast<const void*>(&target) == this)
+            return;
         for (unsigned long i = 0; i < GetSize(); ++i)
-            target.Add(GetAt(i));
+            target.Add(static_cast<Base*>(GetAt(i)));
         RemoveAll();
     }
 

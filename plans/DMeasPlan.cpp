@@ -273,6 +273,8 @@ void DMeasPlan::Close()
 
 void DMeasPlan::PostNcDestroy()
 {
+    if (!m_closing) // destroyed with its parent: the plan lives on without it
+        m_plan->ForgetRunPanel(this);
     // Handlers of this panel may still be on the stack: the object goes once they have returned.
     platform::EventLoop::Get().PostTask([self = this] { delete self; });
 }

@@ -267,6 +267,12 @@ public:
     bool IsCurrentMP() const;
     bool IsActiveMP() const;
     DMeasPlan* GetRunPanel() const { return m_runPanel; }
+    // The panel was destroyed with its parent window (the main window closing): the plan forgets it.
+    void ForgetRunPanel(const DMeasPlan* panel)
+    {
+        if (m_runPanel == panel)
+            m_runPanel = nullptr;
+    }
     // Moves the run to step index (0 to the step count) as the panel's jump does.
     bool JumpToStep(int index);
     // The run panel's back and forward: the current step moves by one when it then designates a step.

@@ -158,6 +158,9 @@ public:
     static constexpr UINT_PTR kSplashTimer = 450;
     void OnTimer(UINT_PTR id) override;
     void DrawInstrument(Instrument& instrument);
+    // Over the drawn scene: each open servo view's marks and each shown instrument's translucent
+    // live-reading sphere, so that what lies inside the sphere shows through it.
+    void DrawInstrumentReadings();
     // The origin and axis tips of an instrument's mark, a fixed number of pixels long.
     void GetInstrumentMark(const Instrument& instrument, Vector& origin, Vector tips[3]) const;
 

@@ -5,7 +5,9 @@
 #include "app/tests/StartedApp.h"
 #include "platform/core/FileSystem.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/print/CPageSetupDialog.h"
 #include "platform/ui/CMenu.h"
+#include "platform/ui/UserActions.h"
 #include "res/resource.h"
 #include "view/CTView.h"
 
@@ -76,6 +78,7 @@ TEST_F(FileHelpCommands, TheNewFileAndHelpItemsCarryTheirIds)
         {{"File", "Auto Import (by file extension)"}, 33567},
         {{"File", "Save As Read-Only Template..."}, 33132},
         {{"File", "Remote Window Viewer"}, 33129},
+        {{"File", "Print Setup..."}, 57606},
         {{"Help", "Check for VX Updates"}, 33160},
         {{"Scripts", "MP Watcher"}, 33657},
         {{"Scripts", "Repeat Command :"}, 33414, " Ctrl-TAB"},
@@ -136,5 +139,33 @@ TEST_F(FileHelpCommands, SaveAsTemplateIsRecordedOnlyOnceAFileWasChosen)
     const auto permissions = std::filesystem::status(chosen.GetString()).permissions();
     EXPECT_EQ(permissions & std::filesystem::perms::owner_write, std::filesystem::perms::none); // read-only
     EXPECT_TRUE(LogHas(Job(), "Saving Job Template '" + chosen + "'"));
+}
+// Print Setup, handled by the program: the paper and orientation chosen become those every later
+// page setup starts from; a cancelled choice keeps them.
+TEST_F(FileHelpCommands, PrintSetupChoosesThePaperThatLaterPrintsStartFrom)
+{
+    struct Restore {
+        CPrinterMode mode = ApplicationPrinterMode();
+        ~Restore() { ApplicationPrinterMode() = mode; }
+    } restore;
+    ApplicationPrinterMode() = CPrinterMode{};
+    auto choose = [&](bool ok) {
+        host.AnswerModal<CPageSetupDialog>([ok](CPageSetupDialog& dialog) {
+            EXPECT_FALSE(dialog.GetDlgItem(CPageSetupDialog::IDC_MARGIN_LEFT)->IsWindowEnabled())
+                << "no margins here";
+            for (size_t i = 0; i < PaperKinds().size(); ++i)
+                if (PaperKinds()[i].code == (ok ? DMPAPER_A4 : DMPAPER_A3))
+                    platform::UserActions::Select(dialog, CPageSetupDialog::IDC_PAPER, int(i));
+            platform::UserActions::Click(dialog, CPageSetupDialog::IDC_LANDSCAPE);
+            platform::UserActions::Click(dialog, ok ? IDOK : IDCANCEL);
+        });
+        EXPECT_TRUE(app.OnCmdMsg(ID_FILE_PRINT_SETUP, 0, nullptr, nullptr));
+    };
+    choose(true);
+    CPageSetupDialog later(CPageSetupDialog::PSD_RETURNDEFAULT);
+    ASSERT_EQ(later.DoModal(), IDOK);
+    EXPECT_EQ(later.m_psd.devMode, (CPrinterMode{DMPAPER_A4, DMORIENT_LANDSCAPE}));
+    choose(false);
+    EXPECT_EQ(ApplicationPrinterMode(), (CPrinterMode{DMPAPER_A4, DMORIENT_LANDSCAPE}));
 }
 } // namespace file_help_commands_test

@@ -11,6 +11,7 @@
 #include "document/database/items/CollectionReportTemplates.h"
 #include "objects/Container.h"
 #include "objects/Plane.h"
+#include "olmarek/BKWLanguageSupport.h"
 #include "plans/EmbeddedMP.h"
 #include "plans/editor/DMPEditor.h"
 #include "plans/tests/PlanTestSupport.h"
@@ -107,6 +108,33 @@ protected:
     ScratchFolder program;
     ScratchFolder plans;
 };
+
+// The program's run ends by writing the texts its language file lacked into its persistence folder,
+// a language file of its own that translates each of them as itself.
+TEST_F(HeadlessPlanRun, AtTheEndTheTextsTheLanguageFileLackedAreWrittenForATranslator)
+{
+    ASSERT_FALSE(BuiltProgram().empty()) << "the program is not built";
+    ScratchFolder::Write(program / "Language.txt", "Yes\tJa\n");
+    MPWrapper plan;
+    SetText(AddCommandStep(plan, 1002), 0, "42");
+    SavePlan(plan, plans / "plan.mp");
+    ASSERT_EQ(RunProgram("/MP '" + (plans / "plan.mp") + "'"), headless_plan::kCompleted) << Errors();
+
+    std::string written;
+    for (const auto& entry : fs::recursive_directory_iterator(home.path()))
+        if (entry.path().filename() == "MissingStrings.txt")
+            written = entry.path().string();
+    ASSERT_NE(written, "") << "no file of missing texts";
+    EXPECT_EQ(fs::path(written).parent_path().filename(), "Persistence");
+    struct Unload {
+        ~Unload() { BKWLang.Unload(); }
+    } unload;
+    CString error;
+    ASSERT_TRUE(BKWLang.LoadLanguage(written.c_str(), &error)) << error.GetString();
+    EXPECT_FALSE(BKWLang.HasTranslation("Yes")) << "the language file had it";
+    const std::string text = ScratchFolder::Read(written);
+    EXPECT_NE(text.find('\t'), std::string::npos) << "at least one text the run asked for";
+}
 
 TEST_F(HeadlessPlanRun, TheExitCodeSaysHowThePlanEnded)
 {

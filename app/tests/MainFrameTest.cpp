@@ -6,6 +6,7 @@
 #include "document/JobWindowObserver.h"
 #include "document/database/CollectionArray.h"
 #include "objects/Frame.h"
+#include "olmarek/BKWLanguageSupport.h"
 #include "plans/MPControlBar.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/KeyCodes.h"
@@ -14,6 +15,13 @@
 #include "res/resource.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -158,6 +166,44 @@ TEST_F(MainFrame, BarTogglesShowAndHideTheirBars)
     frame.GetReportBar().ShowWindow(SW_HIDE);
     frame.GetReportBar().SetAutoHide(true);
     EXPECT_TRUE(frame.IsQuickReportBarShown());
+}
+
+} // namespace
+
+namespace {
+
+// A tool bar button's tip is the tip of its command's string, docked or floating, and the language
+// object learns the tip: with a language that lacks it, it is among the texts missing.
+TEST_F(MainFrame, ToolBarTipsPassThroughTheLanguageObject)
+{
+    const std::filesystem::path language =
+        std::filesystem::temp_directory_path() / ("mainframe-lang-" + std::to_string(::getpid()) + ".txt");
+    std::ofstream(language) << "Save\tSpeichern\n";
+    ASSERT_TRUE(BKWLang.LoadLanguage(language.c_str()));
+    struct Unload {
+        const std::filesystem::path& file;
+        ~Unload()
+        {
+            BKWLang.Unload();
+            std::filesystem::remove(file);
+            std::filesystem::remove(file.string() + ".missing");
+        }
+    } unload{language};
+
+    CExtToolControlBar& bar = frame.GetMainToolBar();
+    EXPECT_EQ(bar.GetButtonTip(bar.CommandToIndex(ID_FILE_OPEN)), "Open");
+    EXPECT_EQ(bar.GetButtonTip(1), "") << "a separator has no tip";
+    bar.FloatAt({300, 200});
+    EXPECT_EQ(bar.GetButtonTip(bar.CommandToIndex(ID_FILE_SAVE)), "Save");
+
+    const std::string missing = language.string() + ".missing";
+    ASSERT_TRUE(BKWLang.SaveMissingStrings(missing.c_str()));
+    std::ifstream file(missing);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);)
+        lines.push_back(line);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Open\tOpen"), lines.end());
+    EXPECT_EQ(std::find(lines.begin(), lines.end(), "Save\tSave"), lines.end()) << "translated";
 }
 
 } // namespace

@@ -12,8 +12,11 @@
 #include "instruments/cluster/DGetTemp.h"
 #include "instruments/cluster/DMCFAddTracker.h"
 #include "objects/Container.h"
+#include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/CTEMaterialList.h"
 #include "olmarek/CDibSection.h"
+#include "plans/MPStep.h"
+#include "plans/MPWrapper.h"
 #include "platform/archive/CArchive.h"
 #include "platform/core/CFile.h"
 #include "platform/core/FileSystem.h"
@@ -168,6 +171,58 @@ TEST_F(Startup, StartsAndEndsTwiceTheSecondRunReadingWhatTheFirstWrote)
             EXPECT_TRUE(fs::is_directory(home / "reports"));
         }
     }
+}
+
+// The texts the program asked of the language file that it did not hold are written at exit into the
+// persistence folder, as a language file that a translator can complete.
+TEST_F(Startup, AtExitTheTextsTheLanguageFileLackedAreWrittenForATranslator)
+{
+    ScratchFolder::Write(program / "Language.txt", "Yes\tJa\n");
+    struct Unload {
+        ~Unload() { BKWLang.Unload(); }
+    } unload;
+    platform::ScriptedUiHost host;
+    CTApp app;
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_EQ(BKWLang.Get("Yes"), CString("Ja"));
+    BKWLang.Get("A text no language file has");
+    const std::string written = std::string(app.GetPersistenceDir()) + "MissingStrings.txt";
+    EXPECT_FALSE(fs::exists(written)) << "written at exit";
+    app.ExitInstance();
+
+    ASSERT_TRUE(BKWLang.LoadLanguage(written.c_str()));
+    EXPECT_TRUE(BKWLang.HasTranslation("A text no language file has"));
+    EXPECT_FALSE(BKWLang.HasTranslation("Yes"));
+}
+
+namespace
+{
+// A plan step that tells when it is deleted.
+struct TellingStep : MPStep {
+    TellingStep(MPWrapper* plan, bool& gone) : MPStep(plan), m_gone(gone) {}
+    ~TellingStep() override { m_gone = true; }
+    bool& m_gone;
+};
+} // namespace
+
+// A plan still current when the program ends, its panel waiting for the operator's start, is deleted
+// with the program once its panel has gone with the main window.
+TEST_F(Startup, APlanStillCurrentAtTheEndGoesWithTheProgram)
+{
+    platform::ScriptedUiHost host;
+    CTApp app;
+    app.SetHeadless(true);
+    app.SetExitWhenIdle(true);
+    ASSERT_TRUE(app.InitInstance());
+    bool gone = false;
+    auto* plan = new MPWrapper;
+    plan->AddStep(new TellingStep(plan, gone));
+    app.SetCurrentMP(plan);
+    plan->Run(0);
+    ASSERT_NE(plan->GetRunPanel(), nullptr);
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_TRUE(gone);
+    EXPECT_EQ(app.GetCurrentMP(), nullptr);
 }
 
 TEST_F(Startup, HelpShowsTheOptionListAndEndsWithoutAJob)

@@ -1,5 +1,6 @@
 #include "instruments/cribsheets/DCribSheet.h"
 
+#include "document/ProgramServices.h"
 #include "instruments/CribItem.h"
 #include "instruments/CribSheet.h"
 #include "instruments/cribsheets/CribWrapper.h"
@@ -359,8 +360,10 @@ void DCribSheet::OnLearnModeClicked()
                                   "'Select Instrument' button to specify an instrument before activating this option."),
                       MB_OK);
     }
-    DWarnOnce notice("CRIBSHEETLEARNING", this);
-    notice.Warn(BKWLang.Get("Learn mode will automatically take measurement information that is received from an "
+    DWarnOnce alone("CRIBSHEETLEARNING", this); // without the application's
+    ProgramServices* services = ProgramServices::Get();
+    (services ? services->GetCribSheetWarning() : alone)
+        .Warn(BKWLang.Get("Learn mode will automatically take measurement information that is received from an "
                             "instrument and add each as a step in the Crib Sheet."));
 }
 

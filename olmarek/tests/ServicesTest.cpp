@@ -12,7 +12,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -75,6 +77,48 @@ TEST_F(LanguageFile, ABadFileChangesNothing)
     CString error;
     EXPECT_FALSE(BKWLang.LoadLanguage("/no/such/language.txt", &error));
     EXPECT_FALSE(error.IsEmpty());
+}
+
+TEST_F(LanguageFile, TextsTheLanguageLacksAreAddedToTheMissingFileOnceAsEntriesOfTheirOwn)
+{
+    const std::filesystem::path missing = m_path.string() + ".missing";
+    BKWLang.Get("Asked before any language");
+    EXPECT_FALSE(BKWLang.HasMissingStrings()) << "without a language nothing is missing";
+
+    ASSERT_TRUE(BKWLang.LoadLanguage(Write("Yes\tJa\n")));
+    BKWLang.Get("Yes");
+    BKWLang.Get("Two\tcolumns\\and\nlines");
+    BKWLang.Get("No");
+    BKWLang.Get("Two\tcolumns\\and\nlines");
+    ASSERT_TRUE(BKWLang.HasMissingStrings());
+    ASSERT_TRUE(BKWLang.SaveMissingStrings(missing.string().c_str()));
+    // A second run lacking one more text adds only that one.
+    ASSERT_TRUE(BKWLang.LoadLanguage(Write("Yes\tJa\n")));
+    EXPECT_FALSE(BKWLang.HasMissingStrings()) << "a language loaded again starts its own list";
+    BKWLang.Get("No");
+    BKWLang.Get("Cancel");
+    ASSERT_TRUE(BKWLang.SaveMissingStrings(missing.string().c_str()));
+
+    std::ifstream file(missing);
+    std::vector<std::string> entries;
+    for (std::string line; std::getline(file, line);)
+        if (!line.empty() && line[0] != '#')
+            entries.push_back(line);
+    EXPECT_EQ(entries, (std::vector<std::string>{"Two\\tcolumns\\\\and\\nlines\tTwo\\tcolumns\\\\and\\nlines",
+                                                 "No\tNo", "Cancel\tCancel"}));
+    // The file is a language file that translates each text as itself.
+    CString error;
+    ASSERT_TRUE(BKWLang.LoadLanguage(missing.string().c_str(), &error)) << error.GetString();
+    EXPECT_TRUE(BKWLang.HasTranslation("Two\tcolumns\\and\nlines"));
+    EXPECT_EQ(BKWLang.Get("Cancel"), CString("Cancel"));
+    std::filesystem::remove(missing);
+}
+
+TEST_F(LanguageFile, AMissingFileThatCannotBeWrittenIsReported)
+{
+    ASSERT_TRUE(BKWLang.LoadLanguage(Write("Yes\tJa\n")));
+    BKWLang.Get("No");
+    EXPECT_FALSE(BKWLang.SaveMissingStrings("/no/such/folder/MissingStrings.txt"));
 }
 
 class RecordingSink : public ProgressSink

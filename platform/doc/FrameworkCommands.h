@@ -9,6 +9,7 @@ inline constexpr UINT FileOpen = 57601;
 inline constexpr UINT FileClose = 57602;
 inline constexpr UINT FileSave = 57603;
 inline constexpr UINT FileSaveAs = 57604;
+inline constexpr UINT FilePrintSetup = 57606;
 // The recent-file list: one command per entry, the first entry's id standing in the menu.
 inline constexpr UINT FileMruFirst = 57616;
 inline constexpr UINT FileMruLast = 57631;

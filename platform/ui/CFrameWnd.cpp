@@ -4,12 +4,27 @@
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/MenuTemplate.h"
+#include "platform/ui/StringResources.h"
 #include "platform/ui/UiHost.h"
 #include "platform/ui/WindowList.h"
 
+#include <cstdio>
+
 IMPLEMENT_DYNAMIC(CFrameWnd, CWnd)
 
-CFrameWnd::CFrameWnd() = default;
+CFrameWnd::CFrameWnd()
+{
+    MapNotifyRange(TTN_NEEDTEXT, 0, 0xFFFF, &CFrameWnd::OnToolTipText);
+}
+
+void CFrameWnd::OnToolTipText(UINT id, NMHDR* header, LRESULT* result)
+{
+    auto* tip = reinterpret_cast<TOOLTIPTEXT*>(header);
+    const CString text = platform::StringResources::ToolTip(id);
+    std::snprintf(tip->szText, sizeof(tip->szText), "%s", text.GetString());
+    tip->lpszText = nullptr;
+    *result = 0;
+}
 
 CFrameWnd::~CFrameWnd()
 {

@@ -72,6 +72,9 @@ public:
     bool StaysActive() const { return m_bStayActive; }
 
     BOOL OnCmdMsg(UINT id, int code, void* extra, void* handlerInfo) override;
+    // TTN_NEEDTEXT for a command or control id: the part of its string resource after the line
+    // break, cut to the record's text buffer.
+    void OnToolTipText(UINT id, NMHDR* header, LRESULT* result);
     BOOL PreTranslateMessage(MSG* msg) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     int OnCreate(LPCREATESTRUCT createStruct) override;

@@ -97,6 +97,9 @@ public:
     void OnUpdateRecentFileMenu(CCmdUI* cmdUI);
     // Closes the main window as its close box does, so the document may ask to save first.
     void OnAppExit();
+    // The print setup: the paper and orientation of the application's printer; OK makes them the
+    // ones every later print and page setup starts from. An application maps it to its command.
+    void OnFilePrintSetup();
 
 protected:
     int m_nExitCode = 0;

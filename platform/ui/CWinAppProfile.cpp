@@ -2,6 +2,7 @@
 #include "platform/doc/CRecentFileList.h"
 #include "platform/doc/CSingleDocTemplate.h"
 #include "platform/doc/FrameworkCommands.h"
+#include "platform/print/CPageSetupDialog.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CCommandLineInfo.h"
@@ -155,4 +156,12 @@ void CWinApp::OnAppExit()
         m_pMainWnd->SendMessage(WM_CLOSE);
     else
         AfxPostQuitMessage(m_nExitCode);
+}
+
+// The page setup without its margins: the paper and the way round.
+void CWinApp::OnFilePrintSetup()
+{
+    CPageSetupDialog setup(0);
+    if (setup.DoModal() == IDOK)
+        SelectPrinter(setup.m_psd.devNames, setup.m_psd.devMode);
 }

@@ -4,6 +4,7 @@
 #include "controls/grid/GridCellControls.h"
 #include "document/CTDoc.h"
 #include "document/ProgramRights.h"
+#include "document/ProgramServices.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/items/CollectionReports.h"
@@ -240,8 +241,10 @@ LRESULT DFancyGridReport::OnModeAction(WPARAM, LPARAM second)
             StoreGrid();
         }
         {
-            DWarnOnce hint("REPORTTITLEEDIT", this);
-            hint.Warn(BKWLang.Get("You can click in the title area to edit.  Also, click in the field below the "
+            DWarnOnce alone("FANCYREPORTGRIDEDIT", this); // without the application's
+            ProgramServices* services = ProgramServices::Get();
+            (services ? services->GetReportGridEditWarning() : alone)
+                .Warn(BKWLang.Get("You can click in the title area to edit.  Also, click in the field below the "
                                   "title to enter/modify notes in the report."));
         }
         break;

@@ -11,6 +11,7 @@
 #include "document/database/items/CollectionReports.h"
 #include "objects/Blob.h"
 #include "olmarek/ui/DWarnOnce.h"
+#include "olmarek/ui/OlmarekResources.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/print/CPrintDialog.h"
 #include "platform/ui/UserActions.h"
@@ -156,6 +157,26 @@ TEST_F(GridReportWindow, AShownGeneratedReportIsStoredAtOnceAndHintsThatTitlesCa
     EXPECT_EQ(hint, CString("You can click in the title area to edit.  Also, click in the field below the title "
                             "to enter/modify notes in the report."));
     UserActions::Click(Window(*stored), IDOK);
+}
+
+TEST_F(GridReportWindow, ATitleHintTickedOffIsNotShownForTheNextReports)
+{
+    ScratchFolder home(true);
+    app.SetRegistryKey("Brackwater");
+    platform::testing::ScriptedUi ui;
+    ui.AnswerModal<DWarnOnce>([](DWarnOnce& notice) {
+        UserActions::Click(notice, olmarek::IDC_WARN_DONT_SHOW);
+        UserActions::Click(notice, IDOK);
+    });
+    for (int run = 1; run <= 2; ++run) { // the second report shows no hint: an unanswered box fails
+        SCOPED_TRACE(run);
+        ASSERT_TRUE(report.Generate(0, 0));
+        VXReportDoc* stored = Stored();
+        ASSERT_NE(stored, nullptr);
+        platform::EventLoop::Get().PumpWaiting();
+        UserActions::Click(Window(*stored), IDOK);
+        EXPECT_EQ(app.GetProfileInt("WarnOnce", "FANCYREPORTGRIDEDIT", 0), 1u);
+    }
 }
 
 TEST_F(GridReportWindow, PrintingWritesTheSheetAndGivesTheScreenItsRowHeightsBack)

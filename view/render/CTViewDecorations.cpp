@@ -9,8 +9,10 @@
 #include "app/CSplashScreen.h"
 #include "app/CTApp.h"
 #include "document/CTDoc.h"
+#include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/display/GLBackground.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentGraphics.h"
 #include "instruments/ProjectorRouter.h"
@@ -177,13 +179,25 @@ void CTView::OnTimer(UINT_PTR id)
     }
 }
 
+void CTView::DrawInstrumentReadings()
+{
+    CollectionArray& database = GetDocument()->GetDatabase();
+    for (unsigned long c = 0; c < database.GetSize(); ++c) {
+        CollectionInstruments& instruments = database.GetAt(c)->GetInstruments();
+        for (unsigned long i = 0; i < instruments.GetSize(); ++i) {
+            Instrument& instrument = *instruments.GetAt(i);
+            if (const DServoView* servo = instrument.GetServoView()) {
+                servo->DrawLivePoint(*this);
+                servo->DrawTarget(*this);
+            }
+            if (!instrument.IsHidden())
+                instrument.DrawLiveReading(*this);
+        }
+    }
+}
+
 void CTView::DrawInstrument(Instrument& instrument)
 {
-    instrument.DrawLiveReading(*this);
-    if (const DServoView* servo = instrument.GetServoView()) {
-        servo->DrawLivePoint(*this);
-        servo->DrawTarget(*this);
-    }
     if (instrument.GetGraphics().HasModel()) {
         instrument.Draw(*this);
         return;

@@ -289,6 +289,7 @@ void CTView::DrawScene(const CRect* viewport, const RenderContext2D& context)
     GetDocument()->m_pGDTEditorMgr->Draw(this);
     if (const DTheoMonitor* observer = GetDocument()->GetTheodoliteMonitor())
         observer->DrawCross(*this);
+    DrawInstrumentReadings();
     DrawWatchArrows();
     GetDocument()->GetRobotWrapper().Draw(*this);
     GetDocument()->GetGuide().Draw();

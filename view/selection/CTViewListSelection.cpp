@@ -84,9 +84,7 @@ template <class Ref> void TakeChoice(SelectionWrapper& selection, BKWObArray<Ref
         selection.SetSelectedRefAt(selection.step, chosen[0]);
         return;
     }
-    for (unsigned long i = 0; i < chosen.GetSize(); ++i)
-        selection.picks.Add(static_cast<CollectionRef*>(chosen.GetAt(i)));
-    chosen.RemoveAll();
+    chosen.TransferTo(selection.picks);
 }
 
 // The contents of every collection the references lie in (a collection reference is its own).

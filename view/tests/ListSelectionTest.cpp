@@ -2,12 +2,11 @@
 // points are chosen in the "Point Selection Tree-View".
 #include <gtest/gtest.h>
 
-#include "instruments/dialogs/DTargetInfo.h"
-
 #include "document/database/CollectionFolder.h"
 #include "document/selection/DSelectCollectionFromFolder.h"
 #include "document/selection/DSelectObjects.h"
 #include "document/selection/DSelectTargets.h"
+#include "instruments/dialogs/DSelectInstruments.h"
 #include "instruments/dialogs/DTargetInfo.h"
 #include "objects/Line.h"
 #include "objects/Plane.h"
@@ -124,6 +123,24 @@ TEST_F(ListSelection, ChosenCollectionsAreAppendedAndHighlightTheirContents)
     ASSERT_EQ(job.Selection().GetSelectedCount(), 1);
     EXPECT_EQ(job.document.GetDatabase().GetCollection(*job.Selection().GetSelectedRef(0)), job.collection);
     EXPECT_TRUE(line->IsHighlighted() && plane->IsHighlighted() && other->IsHighlighted());
+}
+
+TEST_F(ListSelection, ChosenInstrumentsAreHandedOverToThePicksInOrder)
+{
+    Instrument& first = job.AddInstrument(Vector(0, 0, 0));
+    Instrument& second = job.AddInstrument(Vector(5, 0, 0));
+    job.view.BeginSelection(SelectionMode::SelectInstrumentsToTransform, nullptr, TRUE);
+    ASSERT_EQ(job.view.GetExpectedPickKind(), PickKind::Instruments);
+    host.AnswerModal<DSelectInstruments>([](DSelectInstruments& dialog) {
+        UserActions::Click(dialog, IDC_SELECT_INSTRUMENTS_ALL);
+        UserActions::Click(dialog, IDOK);
+    });
+    job.view.OnKeyDown(VK_F2, 0, kF2Flags);
+    EXPECT_EQ(job.Selection().step, 0); // open-ended: waits for Enter
+    ASSERT_EQ(job.Selection().GetSelectedCount(), 2);
+    CollectionArray& database = job.document.GetDatabase();
+    EXPECT_EQ(database.GetInstrument(*job.Selection().GetSelectedInstrumentRef(0)), &first);
+    EXPECT_EQ(database.GetInstrument(*job.Selection().GetSelectedInstrumentRef(1)), &second);
 }
 
 // "Point Selection Tree-View" (F2 without a chooser for the step): points chosen by name.

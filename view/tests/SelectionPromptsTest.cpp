@@ -115,7 +115,7 @@ TEST(SelectionPromptsBuild, PromptsPassThroughTheLanguageObject)
 
     BKWObArray<Item> saved[kSelectionModeCount];
     for (int mode = 0; mode < kSelectionModeCount; ++mode)
-        SelectionPrompts[mode].MoveAllTo(saved[mode]);
+        SelectionPrompts[mode].TransferTo(saved[mode]);
     BuildSelectionPromptTables();
     const BKWObArray<Item>& centre = SelectionPrompts[ModeNumber(SelectionMode::ConstructPointsCenterLine)];
     const BKWObArray<Item>& crossing =
@@ -129,6 +129,6 @@ TEST(SelectionPromptsBuild, PromptsPassThroughTheLanguageObject)
     unlink(path);
     for (int mode = 0; mode < kSelectionModeCount; ++mode) {
         SelectionPrompts[mode].DeleteAll();
-        saved[mode].MoveAllTo(SelectionPrompts[mode]);
+        saved[mode].TransferTo(SelectionPrompts[mode]);
     }
 }

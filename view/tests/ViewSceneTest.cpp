@@ -17,8 +17,10 @@
 #include "instruments/InstrumentRef.h"
 #include "instruments/NetworkElement.h"
 #include "instruments/devices/xyz/UncertXyzNetworkShot.h"
+#include "instruments/devices/xyz/XYZDevice.h"
 #include "instruments/devices/xyz/XYZNetworkDevice.h"
 #include "olmarek/BKWObArray.h"
+#include "olmarek/packets/VXIPMeasDataUncertXYZ.h"
 #include "relationships/RelationshipWrapper.h"
 #include "testsupport/app/ModelFileWriter.h"
 #include "testsupport/platform/ScratchFolder.h"
@@ -395,5 +397,39 @@ TEST(ViewScene, CylindersRunFromTheirStartToTheirEndInEveryDirection)
         // Nothing beyond either end.
         EXPECT_FALSE(AnythingNear(*job.surface, Along(job, c.from, c.to, 1.4), 1)) << c.what;
         EXPECT_FALSE(AnythingNear(*job.surface, Along(job, c.from, c.to, -0.4), 1)) << c.what;
+    }
+}
+
+// A live reading's sphere is drawn translucent over the scene: an item inside it shows through, and
+// the sphere goes with its instrument when that is hidden.
+TEST(ViewScene, TheLiveReadingsSphereLetsWhatLiesInsideItShowThrough)
+{
+    ViewTestJob job;
+    job.AddGroup("G", {Vector(0, 0, 0), Vector(100, 100, 0)});
+    job.collection->GetRelationships().AddRelationship(new DotRelationship); // yellow, at 20, 20
+    auto* tracker = new XYZDevice;
+    job.collection->GetInstruments().Add(tracker);
+    VXIPMeasDataUncertXYZ reading;
+    reading.m_point.Set(20, 20, 0);
+    reading.m_valid = 1;
+    tracker->OnLiveReading(reading, 15.0 / job.document.InchesToUnitsFactor(), 0);
+    ASSERT_TRUE(tracker->HasReadingArrived());
+    ASSERT_NEAR(tracker->GetLivePoint().Distance(Vector(20, 20, 0)), 0.0, 1e-9);
+    job.view.OnInitialUpdate();
+    job.view.ForceUpdate(0);
+
+    const CPoint dot = job.Screen(Vector(20, 20, 0));
+    const COLORREF seen = job.surface->GetPixel(dot.x, dot.y);
+    EXPECT_GT(GetRValue(seen), GetBValue(seen) + 60) << "the dot is seen through the sphere";
+    EXPECT_GT(GetGValue(seen), GetBValue(seen) + 60);
+    const CPoint inSphere = job.Screen(Vector(20 + 10, 20, 0));
+    EXPECT_NE(job.surface->GetPixel(inSphere.x, inSphere.y), ViewTestJob::kBackground);
+
+    for (bool jobShowsInstruments : {true, false}) {
+        tracker->SetShown(!jobShowsInstruments);
+        job.document.m_bShowInstruments = jobShowsInstruments ? 1 : 0;
+        job.view.ForceUpdate(0);
+        EXPECT_EQ(job.surface->GetPixel(inSphere.x, inSphere.y), ViewTestJob::kBackground)
+            << (jobShowsInstruments ? "instrument switched off" : "job hides instruments");
     }
 }

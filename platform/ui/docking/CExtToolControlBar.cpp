@@ -180,6 +180,25 @@ void CExtToolControlBar::OnUpdateCmdUI(CWnd* target, BOOL disableIfNoHandler)
         platform::UiHost::Get().OnWindowChanged(*this, platform::WindowChange::State);
 }
 
+CString CExtToolControlBar::GetButtonTip(int index) const
+{
+    const UINT id = GetButtonID(index);
+    CWnd* frame = GetParentFrame();
+    if (frame && !(frame->GetStyle() & WS_CHILD) && frame->GetOwner())
+        frame = frame->GetOwner();
+    if (!id || !frame)
+        return CString();
+    TOOLTIPTEXT tip;
+    tip.hdr.hwndFrom = m_hWnd;
+    tip.hdr.idFrom = id;
+    tip.hdr.code = TTN_NEEDTEXT;
+    frame->SendMessage(WM_NOTIFY, WPARAM(id), LPARAM(&tip));
+    if (tip.lpszText)
+        return CString(tip.lpszText);
+    tip.szText[sizeof(tip.szText) - 1] = '\0';
+    return CString(tip.szText);
+}
+
 bool CExtToolControlBar::PressButtonByOperator(int index)
 {
     if (!IsInputEnabled() || !IsButtonEnabled(index) || !GetButtonID(index) || GetButtonCtrl(index))

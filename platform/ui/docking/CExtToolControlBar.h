@@ -32,6 +32,9 @@ public:
     int CommandToIndex(UINT id) const;
     bool IsButtonEnabled(int index) const;
     bool IsButtonChecked(int index) const;
+    // The tool tip of a command button, as the frame the bar serves (a floating bar's mini frame
+    // stands for its owner) answers TTN_NEEDTEXT for the command; empty for a separator.
+    CString GetButtonTip(int index) const;
 
     // Puts a control window in the button's place (null gives the button back).
     BOOL SetButtonCtrl(int index, CWnd* control);
