@@ -2612,6 +2612,9 @@ public:
     const TrimmedSurf* FindSurfaceOwningBrep(const IwBrep* brep) const;
     // The placement of the job's surface that owns the face's B-rep; false when no object owns it.
     bool GetFaceTransform(const CadFace& face, Transform& transform) const;
+    // The point of the face (within its bounds) nearest to the point, in job coordinates, with the
+    // face's outward unit normal there; false for a face that is gone or when none is found.
+    bool ProjectPointOntoFace(const CadFace& face, const Vector& point, Vector& foot, Vector& normal);
     // After opening: builds the analysis shapes of the GD&T surface features of every feature
     // check and datum; the number that could not be built.
     int BuildSurfaceFeatureShapes();

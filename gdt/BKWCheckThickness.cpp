@@ -5,10 +5,12 @@
 #include "document/display/PresetView.h"
 #include "document/display/PresetViewArray.h"
 #include "gdt/GDTFeatureSurface.h"
+#include "objects/CadFace.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/archive/CArchive.h"
 
 #include <cmath>
+#include <vector>
 
 IMPLEMENT_SERIAL(BKWCheckThickness, BKWFeatureCheckBase, 0)
 
@@ -75,17 +77,29 @@ bool BKWCheckThickness::FindClosestFeaturePoint(const Vector& point, double& dis
     for (unsigned long k = 0; doc && k < m_features.GetSize(); ++k) {
         const CDWordArray& ids = m_features[k].GetFaceIds();
         for (INT_PTR i = 0; i < ids.GetSize(); ++i) {
-            GDTFeatureSurface face;
-            face.GetFaceIds().Add(ids[i]);
-            if (!face.BuildAnalysisShape(*doc))
+            GDTFeatureSurface feature;
+            feature.GetFaceIds().Add(ids[i]);
+            if (feature.BuildAnalysisShape(*doc)) {
+                double d;
+                Vector q, n;
+                int edge;
+                feature.ProjectPoint(point, d, q, n, edge);
+                if (!found || std::fabs(d) < std::fabs(distance)) {
+                    found = true;
+                    distance = d, closest = q, normal = n, onEdge = edge;
+                }
+            }
+            // The face itself, when its projection lies nearer than the one kept (the edge flag stays).
+            std::vector<CadFace> faces;
+            CWordArray words;
+            doc->FindFacesByIds(feature.GetFaceIds(), faces, words);
+            Vector foot, n;
+            if (!found || faces.empty() || !doc->ProjectPointOntoFace(faces.front(), point, foot, n))
                 continue;
-            double d;
-            Vector q, n;
-            int edge;
-            face.ProjectPoint(point, d, q, n, edge);
-            if (!found || std::fabs(d) < std::fabs(distance)) {
-                found = true;
-                distance = d, closest = q, normal = n, onEdge = edge;
+            const Vector away = point - foot;
+            if (away.Length() < std::fabs(distance)) {
+                distance = away.Dot(n) < 0 ? -away.Length() : away.Length();
+                closest = foot, normal = n;
             }
         }
     }

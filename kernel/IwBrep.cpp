@@ -1,6 +1,7 @@
 #include "kernel/IwBrep.h"
 
 #include "kernel/BrepData.h"
+#include "kernel/IwFacetRefiner.h"
 
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
@@ -17,7 +18,6 @@
 #include <GProp_GProps.hxx>
 #include <gp_Ax2.hxx>
 #include <gp_Ax3.hxx>
-#include <Poly_Triangulation.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
@@ -368,56 +368,30 @@ std::vector<std::vector<IwVector3d>> IwBrep::TessellateEdges(double chordal, dou
 
 namespace
 {
-// Appends the triangulation the mesher left on the face.
-void AppendFaceMesh(const TopoDS_Face& face, IwMesh& mesh)
-{
-    TopLoc_Location location;
-    Handle(Poly_Triangulation) triangulation = BRep_Tool::Triangulation(face, location);
-    if (triangulation.IsNull())
-        return;
-    const gp_Trsf& trsf = location.Transformation();
-    int base = int(mesh.nodes.size());
-    for (int n = 1; n <= triangulation->NbNodes(); ++n) {
-        mesh.nodes.push_back(kernel::FromXYZ(triangulation->Node(n).Transformed(trsf).XYZ()));
-        IwVector3d normal(0, 0, 1);
-        if (triangulation->HasUVNodes()) {
-            gp_Pnt2d uv = triangulation->UVNode(n);
-            normal = kernel::FaceNormal(face, uv.X(), uv.Y());
-        }
-        mesh.normals.push_back(normal);
-    }
-    bool reversed = face.Orientation() == TopAbs_REVERSED;
-    for (int t = 1; t <= triangulation->NbTriangles(); ++t) {
-        int a, b, c;
-        triangulation->Triangle(t).Get(a, b, c);
-        if (reversed)
-            std::swap(b, c);
-        mesh.triangles.push_back({base + a - 1, base + b - 1, base + c - 1});
-    }
-}
-
-IMeshTools_Parameters MeshParameters(const IwBrep& brep, double chordal, double angleDegrees, double maxEdgeLength)
+IMeshTools_Parameters MeshParameters(const IwBrep& brep, double chordal, double angleDegrees)
 {
     if (chordal <= 0.0)
         chordal = std::max(brep.CalculateBoundingBox().Diagonal() / 500.0, 1e-6);
     IMeshTools_Parameters parameters;
     parameters.Deflection = chordal;
     parameters.Angle = angleDegrees > 0.0 ? angleDegrees * std::numbers::pi / 180.0 : 0.5;
-    if (maxEdgeLength > 0.0)
-        parameters.MinSize = std::min(maxEdgeLength, chordal);
     return parameters;
 }
 } // namespace
 
-IwMesh IwBrep::Tessellate(double chordal, double angleDegrees, double maxEdgeLength) const
+IwStatus IwBrep::Tessellate(const IwTessLimits& limits, IwMesh& mesh) const
 {
-    IwMesh mesh;
+    mesh = IwMesh();
     if (IsEmpty())
-        return mesh;
-    BRepMesh_IncrementalMesh mesher(m_data->shape, MeshParameters(*this, chordal, angleDegrees, maxEdgeLength));
+        return IW_SUCCESS;
+    IwTessLimits used = limits;
+    const IMeshTools_Parameters parameters = MeshParameters(*this, limits.chordal, limits.angleDegrees);
+    used.chordal = parameters.Deflection;
+    BRepMesh_IncrementalMesh mesher(m_data->shape, parameters);
+    std::vector<TopoDS_Face> faces;
     for (int f = 0; f < GetFaceCount(); ++f)
-        AppendFaceMesh(m_data->Face(f), mesh);
-    return mesh;
+        faces.push_back(m_data->Face(f));
+    return kernel::MeshFacesWithLimits(faces, used, mesh);
 }
 
 IwMesh IwBrep::TessellateFace(int face, double chordal, double angleDegrees) const
@@ -425,8 +399,8 @@ IwMesh IwBrep::TessellateFace(int face, double chordal, double angleDegrees) con
     IwMesh mesh;
     if (face < 0 || face >= GetFaceCount())
         return mesh;
-    BRepMesh_IncrementalMesh mesher(m_data->Face(face), MeshParameters(*this, chordal, angleDegrees, 0.0));
-    AppendFaceMesh(m_data->Face(face), mesh);
+    BRepMesh_IncrementalMesh mesher(m_data->Face(face), MeshParameters(*this, chordal, angleDegrees));
+    kernel::MeshFacesWithLimits({m_data->Face(face)}, IwTessLimits(), mesh);
     return mesh;
 }
 

@@ -33,6 +33,15 @@ struct IwMesh
     std::vector<std::array<int, 3>> triangles;
 };
 
+// Limits of a triangulation; 0 switches a limit off. The aspect ratio of a facet is its longest edge
+// over the height onto that edge (2/sqrt(3), about 1.155, for an equilateral facet).
+struct IwTessLimits {
+    double chordal = 0.0;      // largest deviation from the surface; 0 takes 1/500 of the box diagonal
+    double angleDegrees = 0.0; // largest angle between neighbouring normals; 0 takes the mesher's own
+    double maxEdgeLength = 0.0;
+    double maxAspectRatio = 0.0;
+};
+
 class IwBrep
 {
 public:
@@ -99,8 +108,11 @@ public:
 
     // One polyline per edge (degenerate edges give an empty one), in the kernel's edge order.
     std::vector<std::vector<IwVector3d>> TessellateEdges(double chordal, double angleDegrees) const;
-    // Triangulates the faces; a limit of 0 is not applied.
-    IwMesh Tessellate(double chordal, double angleDegrees, double maxEdgeLength) const;
+    // Triangulates the faces within the limits, neighbouring faces sharing their edges' points (the
+    // mesh is closed where the model is). IW_ERR_GENERAL when the edge length could not be met within
+    // a bounded number of facets (the mesh then holds the finest reached). The aspect ratio is sought
+    // within a bounded effort: facets no split betters, as at the faces' corners, may stay over it.
+    IwStatus Tessellate(const IwTessLimits& limits, IwMesh& mesh) const;
     // Triangulates one face (empty for an index out of range).
     IwMesh TessellateFace(int face, double chordal, double angleDegrees) const;
     // Whether the face's outward side is against its surface's natural normal.

@@ -47,10 +47,11 @@ PolySurf* MeshOfSurface(CTDoc& doc, const TrimmedSurf& surface, Collection& coll
         return nullptr;
     const std::unique_ptr<IwBrep> world(surface.CopyBrepToWorld());
     const TessOptions& chosen = limits.m_options;
+    IwMesh facets;
+    const IwTessLimits within{chosen.m_dChordalDeviation, chosen.m_dEdgeAngle, chosen.m_dMaxEdgeLength,
+                              chosen.m_dMaxAspectRatio};
     std::unique_ptr<IwPolyBrep> mesh =
-        world ? IwPolyBrepFromMesh(
-                    world->Tessellate(chosen.m_dChordalDeviation, chosen.m_dEdgeAngle, chosen.m_dMaxEdgeLength))
-              : nullptr;
+        world && world->Tessellate(within, facets) == IW_SUCCESS ? IwPolyBrepFromMesh(facets) : nullptr;
     if (!mesh) {
         AfxMessageBox(BKWLang.Get("Error Generating Polygonized Mesh, Try coarser discretization"), MB_OK);
         return nullptr;

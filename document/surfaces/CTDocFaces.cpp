@@ -11,6 +11,7 @@
 #include "objects/TrimmedSurf.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StopNow.h"
+#include "surfacing/SurfAnalysisShape.h"
 #include "platform/core/Arrays.h"
 
 #include <algorithm>
@@ -100,6 +101,19 @@ bool CTDoc::GetFaceTransform(const CadFace& face, Transform& transform) const
         return false;
     transform = owner->GetTransform();
     return true;
+}
+
+bool CTDoc::ProjectPointOntoFace(const CadFace& face, const Vector& point, Vector& foot, Vector& normal)
+{
+    const IwBrep* brep = face.surface ? face.surface->GetBrep() : nullptr;
+    if (!brep || face.face < 0 || face.face >= brep->GetFaceCount())
+        return false;
+    const std::shared_ptr<const IwBrep> placed = face.surface->GetWorldBrep();
+    SurfAnalysisShape shape(m_dSurfaceTolerance);
+    if (!placed || !shape.BuildFromBrepFace(*placed, face.face))
+        return false;
+    int onEdge = 0;
+    return shape.FindClosestPoint(point, foot, normal, &onEdge, nullptr) != 0 && normal.Normalize();
 }
 
 int CTDoc::BuildSurfaceFeatureShapes()

@@ -13,16 +13,22 @@
 #include "gdt/DatumBase.h"
 #include "gdt/DatumMaterialPair.h"
 #include "gdt/GDTFeaturePlane.h"
+#include "gdt/GDTFeatureSurface.h"
+#include "kernel/IwBrep.h"
+#include "objects/CadFace.h"
+#include "objects/TrimmedSurf.h"
 #include "gdt/OppositePointSearch.h"
 #include "objects/Container.h"
 #include "platform/ui/propertygrid/CExtPropertyGridCtrl.h"
 #include "platform/ui/propertygrid/ExtGridCells.h"
 #include "reports/GReportTable.h"
+#include "testsupport/kernel/SampleModels.h"
 #include "testsupport/platform/StoredRecord.h"
 #include "testsupport/platform/StringLists.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <random>
@@ -170,6 +176,101 @@ TEST_F(ThicknessCheck, NearestFeatureAndOppositePointGoByMagnitude)
     ASSERT_EQ(check->GetResults().GetSize(), 1u);
     EXPECT_EQ(check->GetResults()[0].Secondary.m_name, "A::Bottom::Below");
     EXPECT_NEAR(check->GetResults()[0].Thickness, 2.0, 1e-12);
+}
+
+// Two 10 x 10 CAD faces facing +Z: id 11 over [0, 10]^2 at z = 0 and id 12 over [20, 30] x [0, 10]
+// at z = 5, held by the check's surface feature.
+class ThicknessFaces : public ThicknessCheck
+{
+protected:
+    void SetUp() override
+    {
+        ThicknessCheck::SetUp();
+        AddFace(Vector(0, 0, 0), 11);
+        AddFace(Vector(20, 0, 5), 12);
+        auto* feature = new GDTFeatureSurface;
+        feature->GetFaceIds().Add(11);
+        feature->GetFaceIds().Add(12);
+        check->GetFeatures().Add(feature);
+    }
+    TrimmedSurf* AddFace(const Vector& at, DWORD id)
+    {
+        std::unique_ptr<IwBrep> brep = sample::FaceGrid(1, 1);
+        brep->SetFaceId(0, id);
+        auto* surface = new TrimmedSurf;
+        surface->SetBrep(brep.release());
+        Transform placed;
+        placed.SetTranslation(at);
+        surface->SetTransform(placed);
+        collection->GetBlobs().Add(surface);
+        surface->UpdateGeometry();
+        return surface;
+    }
+    CadFace JobFace(DWORD id)
+    {
+        CDWordArray ids;
+        ids.Add(id);
+        std::vector<CadFace> faces;
+        CWordArray words;
+        doc.FindFacesByIds(ids, faces, words);
+        return faces.empty() ? CadFace{} : faces.front();
+    }
+};
+
+// The nearest point of the square [x0, x0 + 10] x [0, 10] at height z.
+Vector SquareFoot(const Vector& p, double x0, double z)
+{
+    return Vector(std::clamp(p.x, x0, x0 + 10.0), std::clamp(p.y, 0.0, 10.0), z);
+}
+
+TEST_F(ThicknessFaces, APointProjectsOntoTheFaceWithinItsBounds)
+{
+    for (const Vector& p : {Vector(25, 5, 4), Vector(33, -2, 9), Vector(21, 9, 5)}) {
+        Vector foot, normal;
+        ASSERT_TRUE(doc.ProjectPointOntoFace(JobFace(12), p, foot, normal));
+        EXPECT_NEAR((foot - SquareFoot(p, 20, 5)).Length(), 0.0, 1e-6) << p.x << " " << p.y << " " << p.z;
+        EXPECT_NEAR((normal - Vector(0, 0, 1)).Length(), 0.0, 1e-9);
+    }
+    Vector foot, normal;
+    EXPECT_FALSE(doc.ProjectPointOntoFace(CadFace{}, Vector(0, 0, 0), foot, normal));
+    CadFace beyond = JobFace(12);
+    beyond.face = 1;
+    EXPECT_FALSE(doc.ProjectPointOntoFace(beyond, Vector(0, 0, 0), foot, normal));
+}
+
+TEST_F(ThicknessFaces, TheClosestFeaturePointIsOnTheNearestFaceWithItsSide)
+{
+    struct Case
+    {
+        Vector point;
+        double x0, z, distance;
+        int onEdge;
+    };
+    const Case cases[] = {
+        {Vector(5, 5, 3), 0, 0, 3.0, 0},   // above the first face
+        {Vector(25, 5, 4), 20, 5, -1.0, 0}, // under the second
+        {Vector(12, 5, 0), 0, 0, 2.0, 1},  // beside the first face's edge
+    };
+    for (const Case& c : cases) {
+        double distance = 0.0;
+        Vector closest, normal;
+        int onEdge = -1;
+        ASSERT_TRUE(check->FindClosestFeaturePoint(c.point, distance, closest, normal, onEdge)) << c.point.x;
+        EXPECT_NEAR(distance, c.distance, 1e-6) << c.point.x;
+        EXPECT_NEAR((closest - SquareFoot(c.point, c.x0, c.z)).Length(), 0.0, 1e-6) << c.point.x;
+        EXPECT_NEAR((normal - Vector(0, 0, 1)).Length(), 0.0, 1e-6) << c.point.x;
+        EXPECT_EQ(onEdge, c.onEdge) << c.point.x;
+    }
+    // Faces no longer in the job give nothing.
+    check->GetFeatures()[1].GetFaceIds().RemoveAll();
+    check->GetFeatures()[1].GetFaceIds().Add(99);
+    double distance = 5.0;
+    Vector closest(1, 1, 1), normal(1, 1, 1);
+    int onEdge = 1;
+    EXPECT_FALSE(check->FindClosestFeaturePoint(Vector(5, 5, 3), distance, closest, normal, onEdge));
+    EXPECT_EQ(distance, 0.0);
+    EXPECT_EQ(closest.Length() + normal.Length(), 0.0);
+    EXPECT_EQ(onEdge, 0);
 }
 
 TEST_F(ThicknessCheck, DatumsNeedPointsAndAFailedAlignmentIsNotEvaluated)

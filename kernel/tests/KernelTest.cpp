@@ -210,7 +210,8 @@ TEST(IwShapeQueries, ProjectionAndSegmentFindTheNearestFaceOfTheRightModel)
 TEST(IwBrepTessellation, MeshCoversTheAreaWithOutwardNormals)
 {
     auto cylinder = sample::Cylinder();
-    IwMesh mesh = cylinder->Tessellate(0.01, 10, 0);
+    IwMesh mesh;
+    ASSERT_EQ(cylinder->Tessellate({.chordal = 0.01, .angleDegrees = 10}, mesh), IW_SUCCESS);
     ASSERT_FALSE(mesh.triangles.empty());
     double area = 0;
     for (const auto& t : mesh.triangles) {
@@ -313,7 +314,9 @@ TEST(IwBrepTessellation, FaceByFaceMeshesAndVerticesMakeUpTheModel)
         }
         return area;
     };
-    const double whole = Area(cylinder->Tessellate(0.01, 10, 0));
+    IwMesh all;
+    ASSERT_EQ(cylinder->Tessellate({.chordal = 0.01, .angleDegrees = 10}, all), IW_SUCCESS);
+    const double whole = Area(all);
     double sum = 0;
     for (int f = 0; f < cylinder->GetFaceCount(); ++f) {
         const IwMesh mesh = cylinder->TessellateFace(f, 0.01, 10);

@@ -15,6 +15,7 @@
 #include "olmarek/MathHelpers.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
+#include "res/resource.h"
 #include "testsupport/kernel/SampleModels.h"
 #include "view/CTView.h"
 #include "view/dialogs/DTessOptions.h"
@@ -28,6 +29,10 @@
 namespace MeshFromSurfaceTest
 {
 using platform::UserActions;
+
+// Rows of measured points along the tube, close enough for the fitted surface to follow it between
+// them as well as at them (the mesh's vertices lie between the rows).
+constexpr int kRows = 9;
 
 class MeshFromSurface : public ::testing::Test
 {
@@ -64,11 +69,14 @@ protected:
         return found;
     }
 
-    // Confirms or cancels the limits; a message expected after them is answered with OK.
-    void Run(int button, const char* message = nullptr)
+    // Confirms or cancels the limits, with the edge length typed when given; a message expected after
+    // them is answered with OK.
+    void Run(int button, const char* message = nullptr, const char* edgeLength = nullptr)
     {
-        host.AnswerModal<DTessOptions>([this, button](DTessOptions& dialog) {
+        host.AnswerModal<DTessOptions>([this, button, edgeLength](DTessOptions& dialog) {
             offered = dialog.m_options;
+            if (edgeLength)
+                UserActions::Type(dialog, IDC_TESS_EDGE_LENGTH, edgeLength);
             UserActions::Click(dialog, button);
         });
         if (message)
@@ -107,6 +115,10 @@ TEST_F(MeshFromSurface, TheMeshLiesOnTheSurfaceWithItsSeamSewn)
         EXPECT_GE(p.z, -1e-9);
         EXPECT_LE(p.z, 20.0 + 1e-9);
     }
+    // No facet edge is longer than the offered 2.0 (the mesher alone leaves strips the tube's length).
+    for (const auto& face : made.GetMesh()->GetPolyFaces())
+        for (const auto& edge : face->GetPolyLoop().GetPolyEdges())
+            EXPECT_LE((edge->GetEndVertex()->GetPoint() - edge->GetStartVertex()->GetPoint()).Length(), 2.0 + 1e-9);
     // Sewn: no two vertices share a place, the seam's included.
     for (size_t i = 0; i < vertices.size(); ++i)
         for (size_t k = i + 1; k < vertices.size(); ++k)
@@ -116,6 +128,12 @@ TEST_F(MeshFromSurface, TheMeshLiesOnTheSurfaceWithItsSeamSewn)
     Run(IDOK);
     ASSERT_EQ(Meshes().size(), 2u);
     EXPECT_NE(Meshes()[1]->GetName(), "Tube");
+}
+
+TEST_F(MeshFromSurface, AnEdgeLengthTooFineForTheSurfaceIsRefused)
+{
+    Run(IDOK, "Error Generating Polygonized Mesh, Try coarser discretization", "0.001");
+    EXPECT_TRUE(Meshes().empty());
 }
 
 TEST_F(MeshFromSurface, CancelMakesNoMesh)
@@ -172,18 +190,18 @@ TEST_F(MeshFromSurface, AFaceMeshTakesItsDeviationsFromTheMeasuredSurface)
     measured->SetName("M");
     Objects().Add(measured);
     for (int a = 0; a < 12; ++a)
-        for (int k = 0; k < 5; ++k) {
+        for (int k = 0; k < kRows; ++k) {
             const double angle = a * 30.0 * DTR;
             CString name;
-            name.Format("Q%d", a * 5 + k);
-            measured->AddTarget(Vector(1 + 5.5 * std::cos(angle), 2 + 5.5 * std::sin(angle), 5.0 * k), name,
-                                0.0);
+            name.Format("Q%d", a * kRows + k);
+            measured->AddTarget(Vector(1 + 5.5 * std::cos(angle), 2 + 5.5 * std::sin(angle), 20.0 / (kRows - 1) * k),
+                                name, 0.0);
         }
     const int before = int(Objects().GetSize());
     host.AnswerModal<DTessOptions>([](DTessOptions& dialog) { UserActions::Click(dialog, IDOK); });
     doc.m_pSelection->Clear();
     doc.m_pSelection->facePicks = {{tube, 0}};
-    for (int i = 0; i < 60; ++i)
+    for (int i = 0; i < 12 * kRows; ++i)
         doc.m_pSelection->pointPicks.Add(TargetRef(measured->GetRef(), TargetIndex(i)));
     SelectionBodyCall call(doc, view, SelectionMode::ConstructPolygonizedMeshColorizedMeshFromNominalFaceAnd);
     ASSERT_TRUE(SelectionBodies::Run("CTDoc::OnConstructPolygonizedMeshColorizedMeshFromNominalFaceAnd", call));
@@ -244,17 +262,18 @@ TEST_F(MeshFromSurface, ASharedProbeOffsetCorrectsTheDeviationsAndMixedOffsetsAr
         measured->SetName("M");
         Objects().Add(measured);
         for (int a = 0; a < 12; ++a)
-            for (int k = 0; k < 5; ++k) {
+            for (int k = 0; k < kRows; ++k) {
                 const double angle = a * 30.0 * DTR;
                 CString name;
-                name.Format("Q%d", a * 5 + k);
-                measured->AddTarget(Vector(1 + 5.5 * std::cos(angle), 2 + 5.5 * std::sin(angle), 5.0 * k), name,
-                                    a + k == 0 ? c.first : c.others);
+                name.Format("Q%d", a * kRows + k);
+                measured->AddTarget(
+                    Vector(1 + 5.5 * std::cos(angle), 2 + 5.5 * std::sin(angle), 20.0 / (kRows - 1) * k), name,
+                    a + k == 0 ? c.first : c.others);
             }
         host.AnswerModal<DTessOptions>([](DTessOptions& dialog) { UserActions::Click(dialog, IDOK); });
         doc.m_pSelection->Clear();
         doc.m_pSelection->facePicks = {{tube, 0}};
-        for (int i = 0; i < 60; ++i)
+        for (int i = 0; i < 12 * kRows; ++i)
             doc.m_pSelection->pointPicks.Add(TargetRef(measured->GetRef(), TargetIndex(i)));
         ASSERT_EQ(doc.DeviationMeshFromFace(), 1);
         PolySurf& made = *Meshes().back();

@@ -1,5 +1,6 @@
 // The surface utilities for meshes, planes, untrimmed surfaces and single faces, checked against
 // closed forms and dense samplings; duplicate faces; the texts handed to the kernel.
+#include "surfacing/SurfUtils.h"
 #include "SampleModels.h"
 #include "kernel/IwBrep.h"
 #include "kernel/IwError.h"
@@ -7,7 +8,6 @@
 #include "kernel/IwShape.h"
 #include "kernel/IwSurfaces.h"
 #include "surfacing/KernelValues.h"
-#include "surfacing/SurfUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +77,8 @@ TEST(SurfUtilsTest, ClosestPointOnMeshTellsInsideEdgeAndNode)
 // The plate's tessellation: its flat faces are exact, the hole's wall within the chordal deviation.
 TEST(SurfUtilsTest, ClosestPointOnTessellatedPlateMatchesTheExactModel)
 {
-    const IwMesh mesh = sample::PlateWithHole()->Tessellate(0.05, 10, 0);
+    IwMesh mesh;
+    ASSERT_EQ(sample::PlateWithHole()->Tessellate({.chordal = 0.05, .angleDegrees = 10}, mesh), IW_SUCCESS);
     ASSERT_FALSE(mesh.triangles.empty());
     SurfUtils utils(kSurfUtilsTolerance);
     struct Case

@@ -9,9 +9,11 @@
 
 #include "SampleModels.h"
 #include "document/display/PresetView.h"
+#include "kernel/IwBrep.h"
 #include "objects/TrimmedSurf.h"
 #include "olmarek/BKWProgress.h"
 #include "olmarek/ProgressSink.h"
+#include "surfacing/TessOptions.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "view/tests/ViewTestJob.h"
 
@@ -44,6 +46,34 @@ TEST(TrimmedSurfDraw, SolidModeFillsTheFacesAndLeavesTheHoleOpen)
                                                                 job.Screen(Vector(20, 20, 5)).y));
     CPoint hole = job.Screen(Vector(50, 30, 5));
     EXPECT_EQ(ViewTestJob::kBackground, job.surface->GetPixel(hole.x, hole.y));
+}
+
+// The faces follow the job's facet edge length and aspect ratio (the mesher alone leaves facets
+// across the plate's whole 160 x 5 sides).
+TEST(TrimmedSurfDraw, TheFacesKeepTheJobsFacetLimits)
+{
+    ViewTestJob job;
+    job.document.m_pTessOptions->m_dMaxEdgeLength = 4.0;
+    job.document.m_pTessOptions->m_dMaxAspectRatio = 3.0;
+    TrimmedSurf& plate = AddPlate(job);
+    job.view.OnInitialUpdate();
+    job.view.SetDisplayMode(4);
+    job.view.Render();
+    const IwMesh* mesh = plate.GetFacesMesh();
+    ASSERT_NE(mesh, nullptr);
+    ASSERT_FALSE(mesh->triangles.empty());
+    double area = 0.0, overAspect = 0.0;
+    for (const auto& t : mesh->triangles) {
+        const IwVector3d a = mesh->nodes[size_t(t[0])], b = mesh->nodes[size_t(t[1])], c = mesh->nodes[size_t(t[2])];
+        const double longest = std::max({(b - a).Length(), (c - b).Length(), (a - c).Length()});
+        const double twiceArea = (b - a).Cross(c - a).Length();
+        EXPECT_LE(longest, 4.0 + 1e-9);
+        area += twiceArea / 2;
+        if (longest * longest > 3.0 * twiceArea)
+            overAspect += twiceArea / 2;
+    }
+    // Facets at the model's corners may stay over the ratio.
+    EXPECT_LE(overAspect, 0.03 * area);
 }
 
 TEST(TrimmedSurfDraw, TheMaterialOfBothSidesIsTheObjectsColour)

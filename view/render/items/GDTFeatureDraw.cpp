@@ -22,7 +22,8 @@ void DrawFeatureFace(const CadFace& face)
         return;
     const IwExtent3d box = copy.CalculateBoundingBox();
     const double chordal = std::max((box.max - box.min).Length() / 200.0, 1e-6);
-    const IwMesh mesh = copy.Tessellate(chordal, kFeatureFaceAngleDegrees, 0.0);
+    IwMesh mesh;
+    copy.Tessellate({.chordal = chordal, .angleDegrees = kFeatureFaceAngleDegrees}, mesh);
     glBegin(GL_TRIANGLES);
     for (const auto& triangle : mesh.triangles)
         for (int node : triangle) {

@@ -98,8 +98,10 @@ void TrimmedSurf::BuildFacesList()
     const TessOptions& limits = TessellationLimits();
     // The faces follow the surface's own size, not the job's chordal deviation.
     const double faceChordal = m_boxMin.Distance(m_boxMax) / 500.0;
-    m_facesMesh =
-        std::make_unique<IwMesh>(m_brep->Tessellate(faceChordal, limits.m_dEdgeAngle, limits.m_dMaxEdgeLength));
+    // A mesh that could not reach the edge length within its facet budget is drawn as far as it came.
+    m_facesMesh = std::make_unique<IwMesh>();
+    m_brep->Tessellate({faceChordal, limits.m_dEdgeAngle, limits.m_dMaxEdgeLength, limits.m_dMaxAspectRatio},
+                       *m_facesMesh);
     TrimmedSurfLocalStorageBlock& block = CurrentBlock();
     if (HasContext()) {
         block.facesList = glGenLists(1);
