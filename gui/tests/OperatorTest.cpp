@@ -280,24 +280,32 @@ TEST_F(Operator, MakesAPlanInTheEditorWindowThroughItsGridAndMenu)
     Settle();
     ASSERT_EQ(editor->GetPlan().GetStepCount(), 1);
 
-    // The argument's value typed into its cell, then its method chosen from the drop-down.
+    // The argument grid made live by a click on its cell of the step grid; the argument's value typed
+    // into its cell there, then its method chosen from the drop-down.
     auto* grid = dialog->findChild<gui::GridView*>();
     ASSERT_NE(grid, nullptr);
+    const int argumentCell = int(GridStepEditWrapper::kArgumentGridRow) - 1;
+    grid->PressCell(grid->model()->index(argumentCell, 0), Qt::LeftButton);
+    Settle();
+    auto arguments = [&] { return dynamic_cast<gui::GridView*>(grid->cellWidget(argumentCell, 0)); };
+    ASSERT_NE(arguments(), nullptr);
     const int row = int(GridStepEditWrapper::kFirstArgumentRow) - 1;
-    QTableWidgetItem* value = grid->item(row, 4);
+    QTableWidgetItem* value = arguments()->item(row, 4);
     ASSERT_NE(value, nullptr);
     ASSERT_TRUE(value->flags() & Qt::ItemIsEditable);
     value->setText("42"); // what the cell's editor does when the operator ends the edit
     Settle();
     MPArguement& argument = *editor->GetPlan().GetStepAt(0)->GetArgumentAt(0);
     EXPECT_EQ(argument.GetValueText(), CString("42"));
-    auto* method = qobject_cast<QComboBox*>(grid->cellWidget(row, 3));
+    ASSERT_NE(arguments(), nullptr) << "the argument grid stays live";
+    auto* method = qobject_cast<QComboBox*>(arguments()->cellWidget(row, 3));
     ASSERT_NE(method, nullptr);
     method->setCurrentText("Reference");
     emit method->activated(method->currentIndex());
     Settle();
     EXPECT_EQ(argument.GetMode(), CString("Reference"));
-    QWidget* hotSpot = grid->cellWidget(row, 4); // its text beside the button that opens the browser
+    ASSERT_NE(arguments(), nullptr);
+    QWidget* hotSpot = arguments()->cellWidget(row, 4); // its text beside the button that opens the browser
     ASSERT_NE(hotSpot, nullptr);
     EXPECT_NE(hotSpot->findChild<QLineEdit*>(), nullptr);
     EXPECT_NE(hotSpot->findChild<QToolButton*>(), nullptr);

@@ -162,13 +162,18 @@ TEST_F(PlanDebugger, AnArgumentTypedInTheEditorIsWatchedUpToABreakpointAndTheRun
     ASSERT_TRUE(editor->InsertCatalogStep(1, text));
     Settle();
 
-    // Step 0's value typed into the editor's grid.
+    // Step 0's value typed into the argument grid, live in its cell of the editor's step grid.
     auto* list = static_cast<CListCtrl*>(editor->GetDlgItem(int(IDC_MPE_STEP_LIST)));
     list->ClickByOperator(0);
     Settle();
     auto* grid = editorWindow->findChild<gui::GridView*>();
     ASSERT_NE(grid, nullptr);
-    QTableWidgetItem* value = grid->item(int(GridStepEditWrapper::kFirstArgumentRow) - 1, 4);
+    const int argumentCell = int(GridStepEditWrapper::kArgumentGridRow) - 1;
+    grid->PressCell(grid->model()->index(argumentCell, 0), Qt::LeftButton);
+    Settle();
+    auto* arguments = dynamic_cast<gui::GridView*>(grid->cellWidget(argumentCell, 0));
+    ASSERT_NE(arguments, nullptr);
+    QTableWidgetItem* value = arguments->item(int(GridStepEditWrapper::kFirstArgumentRow) - 1, 4);
     ASSERT_NE(value, nullptr);
     value->setText("42");
     Settle();

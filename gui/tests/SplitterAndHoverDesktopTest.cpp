@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QImage>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QToolTip>
 
@@ -154,6 +155,9 @@ TEST_F(DesktopPlanEditor, TheStepGridsTitleCellsTellHowToEditAndItsArgumentGridI
     EXPECT_EQ(arguments->item(firstRow, 2)->text(), QString(first.GetLabel().GetString()));
     EXPECT_EQ(arguments->item(firstRow - 1, 4)->text(), QString("Value"));
 
+    // The added step is not to be saved.
+    qtdriving::WhenShown([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); },
+                         [](QWidget& box) { static_cast<QMessageBox&>(box).reject(); });
 }
 
 constexpr UINT kRowDialog = 9431;
