@@ -3,6 +3,7 @@
 #include "gdtengine/numerics/Statistics.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace GDTAnalysis
 {

@@ -3,6 +3,7 @@
 #include "instruments/wizards/IMeasMultiStep.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/grid/CGXRange.h"
+#include "res/resource.h"
 
 namespace
 {

@@ -10,6 +10,7 @@
 #include "plans/arguments/MPArgReturn.h"
 #include "plans/arguments/MPScalarArguements.h"
 #include "plans/editor/GridStepArgProcessor.h"
+#include "platform/grid/CGXControl.h"
 
 namespace
 {
