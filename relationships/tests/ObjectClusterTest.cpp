@@ -447,8 +447,9 @@ TEST_F(NearestObject, MeshSurfacesAgreeWithAScanWithAndWithoutTheOwner)
         ASSERT_DOUBLE_EQ(found.deviation, expected.deviation) << "query " << k;
         const bool meshWon = dynamic_cast<PolySurf*>(doc.GetDatabase().GetBlob(*found.owner)) != nullptr;
         meshWins += meshWon;
-        if (!meshWon)
+        if (!meshWon) {
             EXPECT_EQ(found.edge, 0) << "query " << k << ": only surfaces have edges";
+        }
 
         // The merged mesh gives its geometrically closest point, which with a probe offset may lie on
         // another mesh than the one of the smallest compensated deviation.
@@ -534,8 +535,9 @@ TEST_F(NearestObject, MeshAnswersCarryTheirEdgeFlagAndOtherObjectsNone)
                 << c.what;
             EXPECT_NEAR(deviation, c.deviation, 1e-9) << c.what;
             EXPECT_EQ(edge, c.edge) << c.what << (wantOwner ? ", owner asked" : "");
-            if (wantOwner)
+            if (wantOwner) {
                 EXPECT_TRUE(*owner == (c.mesh ? mesh.GetRef() : plane.GetRef())) << c.what;
+            }
         }
     }
 }

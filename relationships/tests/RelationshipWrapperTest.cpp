@@ -143,8 +143,9 @@ TEST(RelationshipReference, RemovalAndReplacementFollowTheCollectionAndPosition)
                           Case{ref(1, 1), false, ref(1, 1)}, Case{ref(0, 5), false, ref(0, 5)}}) {
         RelationshipRef held = c.held;
         EXPECT_EQ(held.AdjustForRemovedRelationship(removed), c.designated);
-        if (!c.designated)
+        if (!c.designated) {
             EXPECT_TRUE(held == c.after);
+        }
     }
 
     RelationshipRef held = ref(1, 3);
