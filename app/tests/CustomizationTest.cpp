@@ -179,6 +179,18 @@ TEST_F(Customization, TheNewMenuItemPutsADropDownButtonOnABarThatTheOperatorFill
     EXPECT_TRUE(bar.IsButtonEnabled(button)) << "the frame handles no command of the button's own";
     EXPECT_FALSE(bar.PressButtonByOperator(button));
 
+    // Renamed on the bar and in the dialog; a blank name is refused.
+    CString shownName;
+    UserActions::Control(dialog, Dialog::IDC_MENU_NAME).GetWindowText(shownName);
+    EXPECT_EQ(shownName, "New Menu");
+    UserActions::Type(dialog, Dialog::IDC_MENU_NAME, "Probing");
+    ASSERT_TRUE(UserActions::Click(dialog, Dialog::IDC_MENU_RENAME));
+    UserActions::Type(dialog, Dialog::IDC_MENU_NAME, "  ");
+    ASSERT_TRUE(UserActions::Click(dialog, Dialog::IDC_MENU_RENAME));
+    EXPECT_EQ(bar.GetButtonTip(button), "Probing");
+    EXPECT_EQ(Lines(dialog, Dialog::IDC_BAR_BUTTONS).back(), "Probing");
+    EXPECT_EQ(dialog.GetSelectedNewMenu(), menu);
+
     // A second menu is a menu of its own; an ordinary button holds no menu entries.
     ChooseCommand(dialog, "New Menu", "New Menu");
     ASSERT_TRUE(UserActions::Click(dialog, Dialog::IDC_BUTTON_ADD));
@@ -194,14 +206,24 @@ TEST_F(Customization, AProfileKeepsTheOperatorsNewMenusAndAnOlderStateWithoutMen
 {
     Dialog& dialog = Open();
     const UINT menu = AddNewMenu(dialog);
+    UserActions::Type(dialog, Dialog::IDC_MENU_NAME, "Probing");
+    ASSERT_TRUE(UserActions::Click(dialog, Dialog::IDC_MENU_RENAME));
     UserActions::Click(dialog, IDCANCEL);
     frame->SaveUIProfile("Shop");
+    // Changed after the profile was saved: loading it brings the stored entries back.
+    Dialog& again = Open();
+    ASSERT_TRUE(UserActions::SelectText(again, Dialog::IDC_BARS, "Main ToolBar"));
+    ASSERT_TRUE(UserActions::SelectText(again, Dialog::IDC_BAR_BUTTONS, "Probing"));
+    ASSERT_TRUE(UserActions::Select(again, Dialog::IDC_MENU_ITEMS, 0));
+    ASSERT_TRUE(UserActions::Click(again, Dialog::IDC_MENU_REMOVE));
+    ASSERT_EQ(MenuOf(menu), (Entries{{ID_FILE_SAVE, "Save"}}));
+    UserActions::Click(again, IDCANCEL);
     frame->LoadFactoryDefaultUI();
     EXPECT_EQ(frame->GetMainToolBar().CommandToIndex(menu), -1);
     frame->LoadUIProfile("Shop");
     CExtToolControlBar& bar = frame->GetMainToolBar();
     ASSERT_GE(bar.CommandToIndex(menu), 0);
-    EXPECT_EQ(bar.GetButtonTip(bar.CommandToIndex(menu)), "New Menu");
+    EXPECT_EQ(bar.GetButtonTip(bar.CommandToIndex(menu)), "Probing");
     EXPECT_EQ(MenuOf(menu), (Entries{{ID_FILE_OPEN, "Open..."}, {ID_FILE_SAVE, "Save"}}));
 
     // A state of the version before menus were kept: one operator's tool bar, no menus.

@@ -39,6 +39,8 @@ const platform::DialogRegistration customizeDialog([] {
         .List(Dialog::IDC_MENU_ITEMS)
         .Button(Dialog::IDC_MENU_ADD, "Add to Menu")
         .Button(Dialog::IDC_MENU_REMOVE, "Remove from Menu")
+        .Edit(Dialog::IDC_MENU_NAME)
+        .Button(Dialog::IDC_MENU_RENAME, "Rename Menu")
         .EndGroup()
         .Group("Keyboard")
         .List(Dialog::IDC_KEYS)
@@ -76,6 +78,7 @@ CExtCustomizeDialog::CExtCustomizeDialog(CExtCustomizeSite& site, CWnd* parent) 
     MapCommand(IDC_BUTTON_ADD, &Dialog::OnAddButton);
     MapCommand(IDC_MENU_ADD, &Dialog::OnAddMenuItem);
     MapCommand(IDC_MENU_REMOVE, &Dialog::OnRemoveMenuItem);
+    MapCommand(IDC_MENU_RENAME, &Dialog::OnRenameMenu);
     MapCommand(IDC_KEY_ASSIGN, &Dialog::OnAssignKey);
     MapCommand(IDC_KEY_REMOVE, &Dialog::OnRemoveKey);
     MapCommand(IDC_KEYS_RESET, &Dialog::OnResetKeys);
@@ -169,9 +172,11 @@ void CExtCustomizeDialog::FillButtons()
 void CExtCustomizeDialog::FillMenuItems()
 {
     m_menuItems.ResetContent();
-    if (const CExtCustomizeSite::NewMenu* menu = m_site.NewMenuFind(GetSelectedNewMenu()))
+    if (const CExtCustomizeSite::NewMenu* menu = m_site.NewMenuFind(GetSelectedNewMenu())) {
         for (UINT id : menu->commands)
             m_menuItems.AddString(m_site.GetCommandName(id));
+        SetDlgItemText(IDC_MENU_NAME, menu->name);
+    }
     UpdateControls();
 }
 
@@ -226,6 +231,8 @@ void CExtCustomizeDialog::UpdateControls()
     enable(IDC_MENU_ITEMS, newMenu);
     enable(IDC_MENU_ADD, newMenu && CExtCustomizeSite::IsMenuCommand(GetSelectedCommand()));
     enable(IDC_MENU_REMOVE, newMenu && m_menuItems.GetCurSel() >= 0);
+    enable(IDC_MENU_NAME, newMenu);
+    enable(IDC_MENU_RENAME, newMenu);
     enable(IDC_KEYS, keys);
     enable(IDC_NEW_KEY, keys);
     enable(IDC_KEY_ASSIGN, keys && CExtCustomizeSite::IsMenuCommand(GetSelectedCommand()));
@@ -321,6 +328,19 @@ void CExtCustomizeDialog::OnRemoveMenuItem()
 {
     if (m_site.NewMenuRemoveCommand(GetSelectedNewMenu(), m_menuItems.GetCurSel()))
         FillMenuItems();
+}
+
+void CExtCustomizeDialog::OnRenameMenu()
+{
+    CString name;
+    GetDlgItemText(IDC_MENU_NAME, name);
+    name.Trim();
+    const int button = m_buttons.GetCurSel();
+    if (m_site.NewMenuRename(GetSelectedNewMenu(), name)) {
+        FillButtons();
+        m_buttons.SetCurSel(button);
+        FillMenuItems();
+    }
 }
 
 void CExtCustomizeDialog::OnAssignKey()

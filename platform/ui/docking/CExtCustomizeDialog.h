@@ -34,6 +34,8 @@ public:
     static constexpr int IDC_MENU_ITEMS = 30018;
     static constexpr int IDC_MENU_ADD = 30019;
     static constexpr int IDC_MENU_REMOVE = 30020;
+    static constexpr int IDC_MENU_NAME = 30021;
+    static constexpr int IDC_MENU_RENAME = 30022;
 
     CExtCustomizeDialog(CExtCustomizeSite& site, CWnd* parent);
 
@@ -68,6 +70,7 @@ private:
     void OnRemoveButton();
     void OnAddMenuItem();
     void OnRemoveMenuItem();
+    void OnRenameMenu();
     void OnCommandChanged();
     void OnAssignKey();
     void OnRemoveKey();

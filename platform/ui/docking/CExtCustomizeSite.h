@@ -91,6 +91,7 @@ public:
     const NewMenu* NewMenuFind(UINT id) const;
     bool NewMenuAddCommand(UINT menuId, UINT command);
     bool NewMenuRemoveCommand(UINT menuId, int index);
+    bool NewMenuRename(UINT menuId, const CString& name);
     // Every tool bar button of a new menu drops that menu down.
     void NewMenusAttach();
     // A command a new menu may hold: neither the "New Menu" item nor a new menu.

@@ -75,6 +75,16 @@ bool CExtCustomizeSite::IsMenuCommand(UINT id)
     return id && id <= 0xFFFF && (id < __ECSF_NEW_MENU_ITEM || id > __ECSF_NEW_MENU_LAST);
 }
 
+bool CExtCustomizeSite::NewMenuRename(UINT menuId, const CString& name)
+{
+    NewMenu* menu = FindNewMenu(menuId);
+    if (!menu || name.IsEmpty())
+        return false;
+    menu->name = name;
+    NewMenusAttach();
+    return true;
+}
+
 void CExtCustomizeSite::NewMenusAttach()
 {
     for (CExtToolControlBar* bar : AllToolBars())
