@@ -33,6 +33,7 @@ void CMainFrame::SetUpCustomization()
     CategoryUpdate(IDR_REPORT_SHEET_MENU);
     CategoryMakeCmdsUnique();
     CategoryAppendAllCommands();
+    CategoryAppendNewMenu();
 }
 
 void CMainFrame::TranslateCommandTree()

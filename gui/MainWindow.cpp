@@ -328,7 +328,7 @@ void MainWindow::SyncToolBar(CWnd& bar, QToolBar& toolBar)
             });
             action->setMenu(menu);
             if (auto* button = qobject_cast<QToolButton*>(toolBar.widgetForAction(action)))
-                button->setPopupMode(QToolButton::MenuButtonPopup);
+                button->setPopupMode(model.IsMenuButton(i) ? QToolButton::InstantPopup : QToolButton::MenuButtonPopup);
         }
     }
 }

@@ -1,5 +1,5 @@
 // The main frame's customisation: the kit's dialog started from the profiles dialog, the tool bars,
-// buttons and keys it changes, kept in a UI profile and dropped by the factory UI; the command
+// buttons, drop-down menus and keys it changes, kept in a UI profile and dropped by the factory UI; the command
 // profile the frame sets up.
 #include "app/DUIProfiles.h"
 #include "app/UIProfileFiles.h"
@@ -8,6 +8,7 @@
 #include "plans/QuickMPAssignments.h"
 #include "platform/archive/CArchive.h"
 #include "platform/core/CFile.h"
+#include "platform/core/CMemFile.h"
 #include "platform/core/FileSystem.h"
 #include "platform/ui/CListBox.h"
 #include "platform/ui/CMiniDockFrameWnd.h"
@@ -98,6 +99,37 @@ protected:
         EXPECT_EQ(frame->GetMainToolBar().GetButtonIds(), ResourceButtons(IDR_MAINFRAME));
     }
     CString PathOf(const CString& name) const { return UIProfileFiles::PathOf(app.GetTemplateDir(), name); }
+
+    // A "New Menu" button put first on the main tool bar, holding Open and Save; its id.
+    UINT AddNewMenu(Dialog& dialog)
+    {
+        EXPECT_TRUE(UserActions::SelectText(dialog, Dialog::IDC_BARS, "Main ToolBar"));
+        ChooseCommand(dialog, "New Menu", "New Menu");
+        EXPECT_FALSE(UserActions::Control(dialog, Dialog::IDC_MENU_ADD).IsWindowEnabled());
+        EXPECT_TRUE(UserActions::Click(dialog, Dialog::IDC_BUTTON_ADD));
+        CExtToolControlBar& bar = frame->GetMainToolBar();
+        const UINT id = bar.GetButtonID(bar.GetButtonsCount() - 1);
+        EXPECT_TRUE(UserActions::Select(dialog, Dialog::IDC_BAR_BUTTONS, bar.GetButtonsCount() - 1));
+        for (const char* command : {"Open...", "Save"}) {
+            ChooseCommand(dialog, "File", command);
+            EXPECT_TRUE(UserActions::Click(dialog, Dialog::IDC_MENU_ADD)) << command;
+        }
+        return id;
+    }
+    // The entries of the button's drop-down menu as the operator opens it.
+    std::vector<std::pair<UINT, CString>> MenuOf(UINT button)
+    {
+        CExtToolControlBar& bar = frame->GetMainToolBar();
+        std::vector<std::pair<UINT, CString>> entries;
+        if (CMenu* popup = bar.OpenButtonMenuByOperator(bar.CommandToIndex(button)))
+            for (int i = 0; i < popup->GetMenuItemCount(); ++i) {
+                CString text;
+                popup->GetMenuString(UINT(i), text, MF_BYPOSITION);
+                entries.emplace_back(popup->GetMenuItemID(i), text);
+            }
+        return entries;
+    }
+    using Entries = std::vector<std::pair<UINT, CString>>;
 };
 
 TEST_F(Customization, TheDialogOffersTheFramesBarsAndTheMenusCommandsByCategory)
@@ -106,7 +138,7 @@ TEST_F(Customization, TheDialogOffersTheFramesBarsAndTheMenusCommandsByCategory)
     EXPECT_EQ(Lines(dialog, Dialog::IDC_BARS), (std::vector<CString>{"Main ToolBar", "Color / WCF ToolBar"}));
     const std::vector<CString> categories = Lines(dialog, Dialog::IDC_CATEGORIES);
     EXPECT_EQ(categories.front(), "File");
-    EXPECT_EQ(categories.back(), "All Commands");
+    EXPECT_NE(std::find(categories.begin(), categories.end(), "All Commands"), categories.end());
     ChooseCommand(dialog, "File", "Open...");
     EXPECT_EQ(dialog.GetSelectedCommand(), ID_FILE_OPEN);
     EXPECT_EQ(Lines(dialog, Dialog::IDC_KEYS), std::vector<CString>{"Ctrl+O"});
@@ -117,6 +149,134 @@ TEST_F(Customization, TheDialogOffersTheFramesBarsAndTheMenusCommandsByCategory)
     for (std::size_t i = 1; i < all.size(); ++i)
         EXPECT_LE(all[i - 1].CompareNoCase(all[i]), 0) << all[i - 1] << " / " << all[i];
     EXPECT_NE(std::find(all.begin(), all.end(), "Open..."), all.end());
+}
+
+TEST_F(Customization, TheNewMenuItemPutsADropDownButtonOnABarThatTheOperatorFills)
+{
+    Dialog& dialog = Open();
+    const std::vector<CString> categories = Lines(dialog, Dialog::IDC_CATEGORIES);
+    ASSERT_GE(categories.size(), 2u);
+    EXPECT_EQ(categories[categories.size() - 2], "All Commands");
+    EXPECT_EQ(categories.back(), "New Menu");
+    UserActions::SelectText(dialog, Dialog::IDC_CATEGORIES, "New Menu");
+    EXPECT_EQ(Lines(dialog, Dialog::IDC_COMMANDS), std::vector<CString>{"New Menu"});
+
+    const UINT menu = AddNewMenu(dialog);
+    CExtToolControlBar& bar = frame->GetMainToolBar();
+    const int button = bar.CommandToIndex(menu);
+    ASSERT_GE(button, 0);
+    EXPECT_EQ(bar.GetButtonTip(button), "New Menu");
+    EXPECT_EQ(Lines(dialog, Dialog::IDC_BAR_BUTTONS).back(), "New Menu");
+    EXPECT_EQ(Lines(dialog, Dialog::IDC_MENU_ITEMS), (std::vector<CString>{"Open...", "Save"}));
+    EXPECT_EQ(MenuOf(menu), (Entries{{ID_FILE_OPEN, "Open..."}, {ID_FILE_SAVE, "Save"}}));
+
+    // Taking an entry off leaves the other; the button only drops its menu down.
+    ASSERT_TRUE(UserActions::Select(dialog, Dialog::IDC_MENU_ITEMS, 0));
+    ASSERT_TRUE(UserActions::Click(dialog, Dialog::IDC_MENU_REMOVE));
+    EXPECT_EQ(Lines(dialog, Dialog::IDC_MENU_ITEMS), std::vector<CString>{"Save"});
+    EXPECT_EQ(MenuOf(menu), (Entries{{ID_FILE_SAVE, "Save"}}));
+    bar.SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    EXPECT_TRUE(bar.IsButtonEnabled(button)) << "the frame handles no command of the button's own";
+    EXPECT_FALSE(bar.PressButtonByOperator(button));
+
+    // Renamed on the bar and in the dialog; a blank name is refused.
+    CString shownName;
+    UserActions::Control(dialog, Dialog::IDC_MENU_NAME).GetWindowText(shownName);
+    EXPECT_EQ(shownName, "New Menu");
+    UserActions::Type(dialog, Dialog::IDC_MENU_NAME, "Probing");
+    ASSERT_TRUE(UserActions::Click(dialog, Dialog::IDC_MENU_RENAME));
+    UserActions::Type(dialog, Dialog::IDC_MENU_NAME, "  ");
+    ASSERT_TRUE(UserActions::Click(dialog, Dialog::IDC_MENU_RENAME));
+    EXPECT_EQ(bar.GetButtonTip(button), "Probing");
+    EXPECT_EQ(Lines(dialog, Dialog::IDC_BAR_BUTTONS).back(), "Probing");
+    EXPECT_EQ(dialog.GetSelectedNewMenu(), menu);
+
+    // A second menu is a menu of its own; an ordinary button holds no menu entries.
+    ChooseCommand(dialog, "New Menu", "New Menu");
+    ASSERT_TRUE(UserActions::Click(dialog, Dialog::IDC_BUTTON_ADD));
+    EXPECT_NE(bar.GetButtonID(bar.GetButtonsCount() - 1), menu);
+    EXPECT_TRUE(MenuOf(bar.GetButtonID(bar.GetButtonsCount() - 1)).empty());
+    ASSERT_TRUE(UserActions::Select(dialog, Dialog::IDC_BAR_BUTTONS, bar.CommandToIndex(ID_FILE_OPEN)));
+    ChooseCommand(dialog, "File", "Save");
+    EXPECT_FALSE(UserActions::Control(dialog, Dialog::IDC_MENU_ADD).IsWindowEnabled());
+    EXPECT_TRUE(Lines(dialog, Dialog::IDC_MENU_ITEMS).empty());
+}
+
+TEST_F(Customization, AProfileKeepsTheOperatorsNewMenusAndAnOlderStateWithoutMenusStillReads)
+{
+    Dialog& dialog = Open();
+    const UINT menu = AddNewMenu(dialog);
+    UserActions::Type(dialog, Dialog::IDC_MENU_NAME, "Probing");
+    ASSERT_TRUE(UserActions::Click(dialog, Dialog::IDC_MENU_RENAME));
+    UserActions::Click(dialog, IDCANCEL);
+    frame->SaveUIProfile("Shop");
+    // Changed after the profile was saved: loading it brings the stored entries back.
+    Dialog& again = Open();
+    ASSERT_TRUE(UserActions::SelectText(again, Dialog::IDC_BARS, "Main ToolBar"));
+    ASSERT_TRUE(UserActions::SelectText(again, Dialog::IDC_BAR_BUTTONS, "Probing"));
+    ASSERT_TRUE(UserActions::Select(again, Dialog::IDC_MENU_ITEMS, 0));
+    ASSERT_TRUE(UserActions::Click(again, Dialog::IDC_MENU_REMOVE));
+    ASSERT_EQ(MenuOf(menu), (Entries{{ID_FILE_SAVE, "Save"}}));
+    UserActions::Click(again, IDCANCEL);
+    frame->LoadFactoryDefaultUI();
+    EXPECT_EQ(frame->GetMainToolBar().CommandToIndex(menu), -1);
+    frame->LoadUIProfile("Shop");
+    CExtToolControlBar& bar = frame->GetMainToolBar();
+    ASSERT_GE(bar.CommandToIndex(menu), 0);
+    EXPECT_EQ(bar.GetButtonTip(bar.CommandToIndex(menu)), "Probing");
+    EXPECT_EQ(MenuOf(menu), (Entries{{ID_FILE_OPEN, "Open..."}, {ID_FILE_SAVE, "Save"}}));
+
+    // A state of the version before menus were kept: one operator's tool bar, no menus.
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        ar << LONG(1) << WORD(1) << DWORD(__ECSF_USER_BAR_FIRST) << CString("Probe") << WORD(1) << DWORD(ID_FILE_OPEN);
+        ar << WORD(0) << WORD(0);
+        ar.Close();
+    }
+    file.Seek(0, CFile::begin);
+    CArchive ar(&file, CArchive::load);
+    frame->CustomizeStateSerialize(ar);
+    ASSERT_EQ(frame->GetUserToolBars().size(), 1u);
+    EXPECT_EQ(frame->GetUserToolBars().front()->GetButtonIds(), std::vector<UINT>{ID_FILE_OPEN});
+    EXPECT_EQ(frame->NewMenuFind(menu), nullptr);
+}
+
+TEST_F(Customization, ADamagedNewMenuRecordIsRefusedAndChangesNothing)
+{
+    Dialog& dialog = Open();
+    const UINT menu = AddNewMenu(dialog);
+    UserActions::Click(dialog, IDCANCEL);
+    struct Case {
+        const char* fault;
+        DWORD id;
+        CString name;
+        std::vector<DWORD> commands;
+        DWORD claimedCount;
+    };
+    const Case cases[] = {
+        {"an id outside the menus' ids", __ECSF_NEW_MENU_ITEM, "Tools", {ID_FILE_SAVE}, 1},
+        {"no name", __ECSF_NEW_MENU_FIRST, "", {ID_FILE_SAVE}, 1},
+        {"a menu within a menu", __ECSF_NEW_MENU_FIRST, "Tools", {__ECSF_NEW_MENU_FIRST + 1}, 1},
+        {"an entry without a command", __ECSF_NEW_MENU_FIRST, "Tools", {0}, 1},
+        {"more entries than the state holds", __ECSF_NEW_MENU_FIRST, "Tools", {ID_FILE_SAVE}, 0x7FFFFFFF},
+    };
+    for (const Case& bad : cases) {
+        SCOPED_TRACE(bad.fault);
+        CMemFile file;
+        {
+            CArchive ar(&file, CArchive::store);
+            ar << LONG(2) << WORD(0) << WORD(0) << WORD(0) << WORD(1) << bad.id << bad.name;
+            ar.WriteCount(bad.claimedCount);
+            for (DWORD command : bad.commands)
+                ar << command;
+            ar.Close();
+        }
+        file.Seek(0, CFile::begin);
+        CArchive ar(&file, CArchive::load);
+        EXPECT_THROW(frame->CustomizeStateSerialize(ar), CArchiveException);
+        EXPECT_EQ(MenuOf(menu), (Entries{{ID_FILE_OPEN, "Open..."}, {ID_FILE_SAVE, "Save"}}));
+    }
 }
 
 TEST_F(Customization, WhileTheDialogIsOpenProfilesAreNeitherSavedNorLoaded)

@@ -61,6 +61,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QToolBar>
+#include <QToolButton>
 #include <QPointer>
 #include <QWheelEvent>
 
@@ -281,26 +282,48 @@ TEST_F(Desktop, TheProfilesWindowFromTheViewMenuBringsBackTheFactoryLayout)
     EXPECT_NE(FindMenuAction(*window->menuBar(), ID_VIEW_UI_CUSTOMIZATION), nullptr);
 }
 
-TEST_F(Desktop, AToolBarMadeInTheCustomizationDialogShowsInTheWindowUntilItIsDeleted)
+QWidget* VisibleTopLevel(const char* title)
 {
-    QAction* profilesCommand = FindMenuAction(*window->menuBar(), ID_VIEW_UI_CUSTOMIZATION);
-    ASSERT_NE(profilesCommand, nullptr);
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && top->windowTitle() == title)
+            return top;
+    return nullptr;
+}
+
+// The customisation dialog as the operator opens it: "Customize Current Profile" of the profiles
+// window from the View menu.
+QWidget* OpenCustomizeWindow(QMainWindow& window)
+{
+    QAction* profilesCommand = FindMenuAction(*window.menuBar(), ID_VIEW_UI_CUSTOMIZATION);
+    if (!profilesCommand)
+        return nullptr;
     profilesCommand->trigger();
     Pump();
-    auto topLevel = [](const char* title) -> QWidget* {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->isVisible() && top->windowTitle() == title)
-                return top;
+    QWidget* profiles = VisibleTopLevel("User Interface Profiles");
+    auto* customizeButton =
+        profiles ? profiles->findChild<QAbstractButton*>(QString::number(IDC_UI_PROFILE_CUSTOMIZE)) : nullptr;
+    if (!customizeButton || !customizeButton->isEnabled())
         return nullptr;
-    };
-    QWidget* profiles = topLevel("User Interface Profiles");
-    ASSERT_NE(profiles, nullptr);
-    auto* customizeButton = profiles->findChild<QAbstractButton*>(QString::number(IDC_UI_PROFILE_CUSTOMIZE));
-    ASSERT_NE(customizeButton, nullptr);
-    ASSERT_TRUE(customizeButton->isEnabled());
     customizeButton->click();
     Pump();
-    QWidget* customize = topLevel("Customize");
+    return VisibleTopLevel("Customize");
+}
+
+// Picks the entry of the customisation window's list with that text.
+bool ChooseListEntry(QWidget& customize, int list, const char* text)
+{
+    auto* widget = customize.findChild<QListWidget*>(QString::number(list));
+    const QList<QListWidgetItem*> found = widget ? widget->findItems(text, Qt::MatchExactly) : QList<QListWidgetItem*>();
+    if (found.size() != 1)
+        return false;
+    widget->setCurrentItem(found.front());
+    Pump();
+    return true;
+}
+
+TEST_F(Desktop, AToolBarMadeInTheCustomizationDialogShowsInTheWindowUntilItIsDeleted)
+{
+    QWidget* customize = OpenCustomizeWindow(*window);
     ASSERT_NE(customize, nullptr);
     auto button = [customize](int id) { return customize->findChild<QAbstractButton*>(QString::number(id)); };
     auto* name = customize->findChild<QLineEdit*>(QString::number(CExtCustomizeDialog::IDC_BAR_NAME));
@@ -310,12 +333,7 @@ TEST_F(Desktop, AToolBarMadeInTheCustomizationDialogShowsInTheWindowUntilItIsDel
     Pump();
     button(CExtCustomizeDialog::IDC_BAR_NEW)->click();
     Pump();
-    auto* commands = customize->findChild<QListWidget*>(QString::number(CExtCustomizeDialog::IDC_COMMANDS));
-    ASSERT_NE(commands, nullptr);
-    const QList<QListWidgetItem*> open = commands->findItems("Open...", Qt::MatchExactly);
-    ASSERT_EQ(open.size(), 1);
-    commands->setCurrentItem(open.front());
-    Pump();
+    ASSERT_TRUE(ChooseListEntry(*customize, CExtCustomizeDialog::IDC_COMMANDS, "Open..."));
     button(CExtCustomizeDialog::IDC_BUTTON_ADD)->click();
     Pump();
 
@@ -333,6 +351,49 @@ TEST_F(Desktop, AToolBarMadeInTheCustomizationDialogShowsInTheWindowUntilItIsDel
     EXPECT_TRUE(shown.isNull());
     customize->close();
     Pump();
+}
+
+TEST_F(Desktop, ANewMenuOnTheMainToolBarDropsDownTheOperatorsCommandsAndAnEntryCommandsTheFrame)
+{
+    QWidget* customize = OpenCustomizeWindow(*window);
+    ASSERT_NE(customize, nullptr);
+    auto button = [customize](int id) { return customize->findChild<QAbstractButton*>(QString::number(id)); };
+    using Dialog = CExtCustomizeDialog;
+    ASSERT_TRUE(ChooseListEntry(*customize, Dialog::IDC_BARS, "Main ToolBar"));
+    ASSERT_TRUE(ChooseListEntry(*customize, Dialog::IDC_CATEGORIES, "New Menu"));
+    ASSERT_TRUE(ChooseListEntry(*customize, Dialog::IDC_COMMANDS, "New Menu"));
+    button(Dialog::IDC_BUTTON_ADD)->click();
+    Pump();
+    ASSERT_TRUE(ChooseListEntry(*customize, Dialog::IDC_BAR_BUTTONS, "New Menu"));
+    ASSERT_TRUE(ChooseListEntry(*customize, Dialog::IDC_CATEGORIES, "View"));
+    ASSERT_TRUE(ChooseListEntry(*customize, Dialog::IDC_COMMANDS, "Reset GUI / Toolbar Layout"));
+    button(Dialog::IDC_MENU_ADD)->click();
+    Pump();
+    customize->close();
+    Pump();
+
+    auto* main = window->findChild<QToolBar*>(QString::number(AFX_IDW_TOOLBAR));
+    ASSERT_NE(main, nullptr);
+    QAction* newMenu = nullptr;
+    for (QAction* action : main->actions())
+        if (action->text() == "New Menu")
+            newMenu = action;
+    ASSERT_NE(newMenu, nullptr);
+    ASSERT_NE(newMenu->menu(), nullptr);
+    auto* dropDown = qobject_cast<QToolButton*>(main->widgetForAction(newMenu));
+    ASSERT_NE(dropDown, nullptr);
+    EXPECT_EQ(dropDown->popupMode(), QToolButton::InstantPopup);
+
+    window->findChild<QDockWidget*>(QString::number(IDR_TREE_BAR))->close();
+    Pump();
+    ASSERT_FALSE(frame->GetTreeBar().IsShown());
+    QMenu* menu = newMenu->menu();
+    emit menu->aboutToShow();
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(menu->actions().front()->text(), "Reset GUI / Toolbar Layout");
+    menu->actions().front()->trigger();
+    Pump();
+    EXPECT_TRUE(frame->GetTreeBar().IsShown());
 }
 
 TEST_F(Desktop, AContextMenuCommandReachesTheItemAndItsDialogIsFilledThroughTheHost)

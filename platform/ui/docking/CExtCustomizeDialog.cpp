@@ -35,6 +35,13 @@ const platform::DialogRegistration customizeDialog([] {
         .List(Dialog::IDC_COMMANDS)
         .Button(Dialog::IDC_BUTTON_ADD, "Add to Toolbar")
         .EndGroup()
+        .Group("New Menu")
+        .List(Dialog::IDC_MENU_ITEMS)
+        .Button(Dialog::IDC_MENU_ADD, "Add to Menu")
+        .Button(Dialog::IDC_MENU_REMOVE, "Remove from Menu")
+        .Edit(Dialog::IDC_MENU_NAME)
+        .Button(Dialog::IDC_MENU_RENAME, "Rename Menu")
+        .EndGroup()
         .Group("Keyboard")
         .List(Dialog::IDC_KEYS)
         .Edit(Dialog::IDC_NEW_KEY)
@@ -57,7 +64,8 @@ CString BarCaption(const CWnd& wnd)
 CExtCustomizeDialog::CExtCustomizeDialog(CExtCustomizeSite& site, CWnd* parent) : CDialog(IDD, parent), m_site(site)
 {
     MapControl(LBN_SELCHANGE, IDC_BARS, &Dialog::OnBarChanged);
-    MapControl(LBN_SELCHANGE, IDC_BAR_BUTTONS, &Dialog::UpdateControls);
+    MapControl(LBN_SELCHANGE, IDC_BAR_BUTTONS, &Dialog::FillMenuItems);
+    MapControl(LBN_SELCHANGE, IDC_MENU_ITEMS, &Dialog::UpdateControls);
     MapControl(LBN_SELCHANGE, IDC_CATEGORIES, &Dialog::FillCommands);
     MapControl(LBN_SELCHANGE, IDC_COMMANDS, &Dialog::OnCommandChanged);
     MapControl(LBN_SELCHANGE, IDC_KEYS, &Dialog::UpdateControls);
@@ -68,6 +76,9 @@ CExtCustomizeDialog::CExtCustomizeDialog(CExtCustomizeSite& site, CWnd* parent) 
     MapCommand(IDC_BAR_RESET, &Dialog::OnResetBar);
     MapCommand(IDC_BUTTON_REMOVE, &Dialog::OnRemoveButton);
     MapCommand(IDC_BUTTON_ADD, &Dialog::OnAddButton);
+    MapCommand(IDC_MENU_ADD, &Dialog::OnAddMenuItem);
+    MapCommand(IDC_MENU_REMOVE, &Dialog::OnRemoveMenuItem);
+    MapCommand(IDC_MENU_RENAME, &Dialog::OnRenameMenu);
     MapCommand(IDC_KEY_ASSIGN, &Dialog::OnAssignKey);
     MapCommand(IDC_KEY_REMOVE, &Dialog::OnRemoveKey);
     MapCommand(IDC_KEYS_RESET, &Dialog::OnResetKeys);
@@ -93,6 +104,7 @@ void CExtCustomizeDialog::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, IDC_CATEGORIES, m_categories);
     DDX_Control(dx, IDC_COMMANDS, m_commands);
     DDX_Control(dx, IDC_KEYS, m_keys);
+    DDX_Control(dx, IDC_MENU_ITEMS, m_menuItems);
 }
 
 void CExtCustomizeDialog::OnCancel()
@@ -121,6 +133,13 @@ UINT CExtCustomizeDialog::GetSelectedCommand() const
     return selected >= 0 ? UINT(m_commands.GetItemData(selected)) : 0;
 }
 
+UINT CExtCustomizeDialog::GetSelectedNewMenu() const
+{
+    const int selected = m_buttons.GetCurSel();
+    const UINT id = selected >= 0 ? UINT(m_buttons.GetItemData(selected)) : 0;
+    return m_site.NewMenuFind(id) ? id : 0;
+}
+
 void CExtCustomizeDialog::FillBars(CExtToolControlBar* select)
 {
     m_bars.ResetContent();
@@ -147,6 +166,17 @@ void CExtCustomizeDialog::FillButtons()
     if (CExtToolControlBar* bar = GetSelectedBar())
         for (UINT id : bar->GetButtonIds())
             m_buttons.SetItemData(m_buttons.AddString(id ? m_site.GetCommandName(id) : CString("----")), id);
+    FillMenuItems();
+}
+
+void CExtCustomizeDialog::FillMenuItems()
+{
+    m_menuItems.ResetContent();
+    if (const CExtCustomizeSite::NewMenu* menu = m_site.NewMenuFind(GetSelectedNewMenu())) {
+        for (UINT id : menu->commands)
+            m_menuItems.AddString(m_site.GetCommandName(id));
+        SetDlgItemText(IDC_MENU_NAME, menu->name);
+    }
     UpdateControls();
 }
 
@@ -197,9 +227,15 @@ void CExtCustomizeDialog::UpdateControls()
     enable(IDC_CATEGORIES, commands || keys);
     enable(IDC_COMMANDS, commands || keys);
     enable(IDC_BUTTON_ADD, commands && bar && GetSelectedCommand());
+    const bool newMenu = commands && GetSelectedNewMenu();
+    enable(IDC_MENU_ITEMS, newMenu);
+    enable(IDC_MENU_ADD, newMenu && CExtCustomizeSite::IsMenuCommand(GetSelectedCommand()));
+    enable(IDC_MENU_REMOVE, newMenu && m_menuItems.GetCurSel() >= 0);
+    enable(IDC_MENU_NAME, newMenu);
+    enable(IDC_MENU_RENAME, newMenu);
     enable(IDC_KEYS, keys);
     enable(IDC_NEW_KEY, keys);
-    enable(IDC_KEY_ASSIGN, keys && GetSelectedCommand());
+    enable(IDC_KEY_ASSIGN, keys && CExtCustomizeSite::IsMenuCommand(GetSelectedCommand()));
     enable(IDC_KEY_REMOVE, keys && m_keys.GetCurSel() >= 0);
     enable(IDC_KEYS_RESET, keys);
 }
@@ -253,13 +289,18 @@ void CExtCustomizeDialog::OnResetBar()
 void CExtCustomizeDialog::OnAddButton()
 {
     CExtToolControlBar* bar = GetSelectedBar();
-    const UINT id = GetSelectedCommand();
+    UINT id = GetSelectedCommand();
     if (!bar || !id)
         return;
+    if (id == __ECSF_NEW_MENU_ITEM && !(id = m_site.NewMenuCreate())) {
+        AfxMessageBox("No more menus can be made.", MB_OK);
+        return;
+    }
     std::vector<UINT> ids = bar->GetButtonIds();
     const int at = m_buttons.GetCurSel();
     ids.insert(at >= 0 ? ids.begin() + at + 1 : ids.end(), id);
     bar->ArrangeButtons(ids);
+    m_site.NewMenusAttach();
     FillButtons();
 }
 
@@ -275,6 +316,31 @@ void CExtCustomizeDialog::OnRemoveButton()
     ids.erase(ids.begin() + at);
     bar->ArrangeButtons(ids);
     FillButtons();
+}
+
+void CExtCustomizeDialog::OnAddMenuItem()
+{
+    if (m_site.NewMenuAddCommand(GetSelectedNewMenu(), GetSelectedCommand()))
+        FillMenuItems();
+}
+
+void CExtCustomizeDialog::OnRemoveMenuItem()
+{
+    if (m_site.NewMenuRemoveCommand(GetSelectedNewMenu(), m_menuItems.GetCurSel()))
+        FillMenuItems();
+}
+
+void CExtCustomizeDialog::OnRenameMenu()
+{
+    CString name;
+    GetDlgItemText(IDC_MENU_NAME, name);
+    name.Trim();
+    const int button = m_buttons.GetCurSel();
+    if (m_site.NewMenuRename(GetSelectedNewMenu(), name)) {
+        FillButtons();
+        m_buttons.SetCurSel(button);
+        FillMenuItems();
+    }
 }
 
 void CExtCustomizeDialog::OnAssignKey()

@@ -1,7 +1,8 @@
 #pragma once
 // The kit's customisation dialog, modeless, over a customize site: its tool bars shown or hidden,
 // made, renamed, deleted and reset; commands of the site's categories put on and taken off tool
-// bars; keys given to and taken from commands. Every change acts on the frame at once; the flags
+// bars; the operator's new menus put on tool bars and filled with commands; keys given to and
+// taken from commands. Every change acts on the frame at once; the flags
 // the site's customisation was enabled with decide which parts take input.
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CListBox.h"
@@ -30,6 +31,11 @@ public:
     static constexpr int IDC_KEY_ASSIGN = 30015;
     static constexpr int IDC_KEY_REMOVE = 30016;
     static constexpr int IDC_KEYS_RESET = 30017;
+    static constexpr int IDC_MENU_ITEMS = 30018;
+    static constexpr int IDC_MENU_ADD = 30019;
+    static constexpr int IDC_MENU_REMOVE = 30020;
+    static constexpr int IDC_MENU_NAME = 30021;
+    static constexpr int IDC_MENU_RENAME = 30022;
 
     CExtCustomizeDialog(CExtCustomizeSite& site, CWnd* parent);
 
@@ -37,6 +43,8 @@ public:
     CExtToolControlBar* GetSelectedBar() const;
     // The command chosen in the commands list, 0 when none is.
     UINT GetSelectedCommand() const;
+    // The new menu chosen in the tool bar's buttons, 0 when none is.
+    UINT GetSelectedNewMenu() const;
 
 protected:
     BOOL OnInitDialog() override;
@@ -50,6 +58,7 @@ private:
     void FillButtons();
     void FillCommands();
     void FillKeys();
+    void FillMenuItems();
     void UpdateControls();
     void OnBarChanged();
     void OnShowBar();
@@ -59,6 +68,9 @@ private:
     void OnResetBar();
     void OnAddButton();
     void OnRemoveButton();
+    void OnAddMenuItem();
+    void OnRemoveMenuItem();
+    void OnRenameMenu();
     void OnCommandChanged();
     void OnAssignKey();
     void OnRemoveKey();
@@ -70,4 +82,5 @@ private:
     CListBox m_categories;
     CListBox m_commands;
     CListBox m_keys;
+    CListBox m_menuItems;
 };

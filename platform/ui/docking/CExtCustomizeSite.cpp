@@ -15,7 +15,8 @@
 
 namespace
 {
-constexpr LONG kCustomizeStateVersion = 1;
+// 1: tool bars and keys; 2: and the operator's new menus.
+constexpr LONG kCustomizeStateVersion = 2;
 constexpr DWORD kUserBarStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_FLYBY;
 
 CString WithoutAmpersands(CString text)
@@ -182,6 +183,10 @@ void CExtCustomizeSite::CategoryAppendAllCommands()
 
 CString CExtCustomizeSite::GetCommandName(UINT id) const
 {
+    if (id == __ECSF_NEW_MENU_ITEM)
+        return "New Menu";
+    if (const NewMenu* menu = NewMenuFind(id))
+        return menu->name;
     if (const CExtCmdItem* item = CExtCmdManager::Get().CmdGetPtr(m_strCommandProfile, id)) {
         if (!item->m_sMenuText.IsEmpty())
             return WithoutAmpersands(item->m_sMenuText);
@@ -325,13 +330,19 @@ void CExtCustomizeSite::CustomizeStateSerialize(CArchive& ar)
             for (const ACCEL& key : info.keys)
                 ar << key.fVirt << key.key << key.cmd;
         }
+        DropUnusedNewMenus();
+        ar.WriteCount(DWORD(m_newMenus.size()));
+        for (const NewMenu& menu : m_newMenus) {
+            ar << DWORD(menu.id) << menu.name;
+            StoreButtonIds(ar, menu.commands);
+        }
         return;
     }
     LONG version = 0;
     ar >> version;
     if (version == 0) // a profile of a program that stored no customisation
         return;
-    if (version != kCustomizeStateVersion)
+    if (version < 1 || version > kCustomizeStateVersion)
         throw CArchiveException(CArchiveException::badSchema, "Unknown customisation state.");
     struct UserBar {
         UINT id;
@@ -366,7 +377,21 @@ void CExtCustomizeSite::CustomizeStateSerialize(CArchive& ar)
             ar >> key.fVirt >> key.key >> key.cmd;
         menuKeys.emplace_back(name, std::move(keys));
     }
+    std::vector<NewMenu> newMenus;
+    for (DWORD i = 0, count = version >= 2 ? ar.ReadCount(6) : 0; i < count; ++i) {
+        DWORD id = 0;
+        NewMenu menu;
+        ar >> id >> menu.name;
+        menu.id = UINT(id);
+        menu.commands = LoadButtonIds(ar);
+        const bool known = std::any_of(newMenus.begin(), newMenus.end(), [&](const NewMenu& m) { return m.id == id; });
+        if (id < __ECSF_NEW_MENU_FIRST || id > __ECSF_NEW_MENU_LAST || known || menu.name.IsEmpty() ||
+            !std::all_of(menu.commands.begin(), menu.commands.end(), IsMenuCommand))
+            throw CArchiveException(CArchiveException::badSchema, "A damaged new menu.");
+        newMenus.push_back(std::move(menu));
+    }
 
+    m_newMenus = std::move(newMenus);
     UserToolBarsDeleteAll();
     for (const UserBar& read : userBars)
         if (CExtToolControlBar* bar = UserToolBarCreate(read.caption, read.id))
@@ -378,6 +403,7 @@ void CExtCustomizeSite::CustomizeStateSerialize(CArchive& ar)
     for (auto& [name, keys] : menuKeys)
         if (MenuInfo* info = MenuInfoFind(name))
             info->keys = std::move(keys);
+    NewMenusAttach();
 }
 
 bool CExtCustomizeSite::DoFormCustomization(bool)

@@ -2,7 +2,8 @@
 // The kit's customize site, a base of a frame window: the frame's menu information (its menu and
 // the accelerators the frame translates keys through), the command categories the customisation
 // dialog offers, the frame's basic tool bars with the layouts they were set up with, the tool bars
-// the operator makes, and the customisation state a UI profile stores.
+// the operator makes, the drop-down menus the operator fills, and the customisation state a UI
+// profile stores.
 #include "platform/ui/AcceleratorTable.h"
 
 #include <memory>
@@ -24,6 +25,10 @@ constexpr DWORD __ECSF_BAR_RESET = 0x20;    // basic tool bars reset to their se
 // Ids of the operator's tool bars.
 constexpr UINT __ECSF_USER_BAR_FIRST = 0xEB00;
 constexpr UINT __ECSF_USER_BAR_LAST = 0xEBFF;
+// The "New Menu" item of the new-menu category, and the ids of the operator's new menus.
+constexpr UINT __ECSF_NEW_MENU_ITEM = 0xEC00;
+constexpr UINT __ECSF_NEW_MENU_FIRST = 0xEC01;
+constexpr UINT __ECSF_NEW_MENU_LAST = 0xECFF;
 
 class CExtCustomizeSite
 {
@@ -35,6 +40,12 @@ public:
         platform::AcceleratorTable keys;
     };
     struct Category {
+        CString name;
+        std::vector<UINT> commands;
+    };
+    // A drop-down button's menu of the operator: its commands in order.
+    struct NewMenu {
+        UINT id = 0;
         CString name;
         std::vector<UINT> commands;
     };
@@ -61,6 +72,8 @@ public:
     void CategoryMakeCmdsUnique();
     // A category "All Commands" with every command of the other categories once, in name order.
     void CategoryAppendAllCommands();
+    // A category "New Menu" whose one entry, put on a tool bar, makes a new drop-down menu.
+    void CategoryAppendNewMenu();
     const std::vector<Category>& GetCategories() const { return m_categories; }
     // The command's name as menus show it, without ampersands.
     CString GetCommandName(UINT id) const;
@@ -73,6 +86,17 @@ public:
     bool UserToolBarRename(CExtToolControlBar* bar, const CString& name);
     bool UserToolBarDelete(CExtToolControlBar* bar);
     void UserToolBarsDeleteAll();
+    // A new, empty menu "New Menu"; its id, 0 when all ids are taken by menus on the bars.
+    UINT NewMenuCreate();
+    const NewMenu* NewMenuFind(UINT id) const;
+    bool NewMenuAddCommand(UINT menuId, UINT command);
+    bool NewMenuRemoveCommand(UINT menuId, int index);
+    bool NewMenuRename(UINT menuId, const CString& name);
+    // Every tool bar button of a new menu drops that menu down.
+    void NewMenusAttach();
+    // A command a new menu may hold: neither the "New Menu" item nor a new menu.
+    static bool IsMenuCommand(UINT id);
+
     // A basic tool bar back to the buttons it was set up with.
     bool BasicToolBarReset(CExtToolControlBar* bar);
 
@@ -82,7 +106,8 @@ public:
     bool AssignCommandKey(UINT id, ACCEL key);
     bool RemoveCommandKey(UINT id, const ACCEL& key);
 
-    // The operator's tool bars, the basic tool bars' buttons and the menu informations' keys.
+    // The operator's tool bars, the basic tool bars' buttons, the menu informations' keys and the
+    // operator's new menus.
     // Reading replaces them only once the whole state was read; a bad stream throws
     // CArchiveException and changes nothing.
     void CustomizeStateSerialize(CArchive& ar);
@@ -96,6 +121,10 @@ public:
 
 private:
     void KeepFrameKeys();
+    NewMenu* FindNewMenu(UINT id);
+    std::vector<CExtToolControlBar*> AllToolBars() const;
+    // Menus whose buttons were all taken off the bars go.
+    void DropUnusedNewMenus();
 
     CFrameWnd* m_pFrame = nullptr;
     DWORD m_flags = 0;
@@ -105,5 +134,6 @@ private:
     std::vector<CExtToolControlBar*> m_basicBars;
     std::vector<std::vector<UINT>> m_basicLayouts;
     std::vector<std::unique_ptr<CExtToolControlBar>> m_userBars;
+    std::vector<NewMenu> m_newMenus;
     std::unique_ptr<CExtCustomizeDialog> m_pDialog;
 };

@@ -13,6 +13,8 @@ struct CExtToolControlBar::Button {
     UINT id = 0;
     CWnd* control = nullptr;
     std::unique_ptr<CMenu> menu;
+    bool menuButton = false;
+    CString text;
     bool enabled = true;
     bool checked = false;
 };
@@ -104,7 +106,7 @@ CWnd* CExtToolControlBar::GetButtonCtrl(int index) const
     return index >= 0 && index < GetButtonsCount() ? m_buttons[std::size_t(index)]->control : nullptr;
 }
 
-BOOL CExtToolControlBar::SetButtonMenu(int index, HMENU menu)
+BOOL CExtToolControlBar::SetButtonMenu(int index, HMENU menu, bool menuButton)
 {
     if (index < 0 || index >= GetButtonsCount())
         return FALSE;
@@ -112,6 +114,7 @@ BOOL CExtToolControlBar::SetButtonMenu(int index, HMENU menu)
     if (menu && !owned->Attach(menu))
         return FALSE;
     m_buttons[std::size_t(index)]->menu = menu ? std::move(owned) : nullptr;
+    m_buttons[std::size_t(index)]->menuButton = menu && menuButton;
     ButtonChanged();
     return TRUE;
 }
@@ -119,6 +122,20 @@ BOOL CExtToolControlBar::SetButtonMenu(int index, HMENU menu)
 CMenu* CExtToolControlBar::GetButtonMenu(int index) const
 {
     return index >= 0 && index < GetButtonsCount() ? m_buttons[std::size_t(index)]->menu.get() : nullptr;
+}
+
+bool CExtToolControlBar::IsMenuButton(int index) const
+{
+    return index >= 0 && index < GetButtonsCount() && m_buttons[std::size_t(index)]->menuButton;
+}
+
+BOOL CExtToolControlBar::SetButtonText(int index, const CString& text)
+{
+    if (index < 0 || index >= GetButtonsCount())
+        return FALSE;
+    m_buttons[std::size_t(index)]->text = text;
+    ButtonChanged();
+    return TRUE;
 }
 
 std::vector<UINT> CExtToolControlBar::GetButtonIds() const
@@ -166,7 +183,7 @@ void CExtToolControlBar::OnUpdateCmdUI(CWnd* target, BOOL disableIfNoHandler)
     bool changed = false;
     for (std::size_t index = 0; index < m_buttons.size(); ++index) {
         Button& button = *m_buttons[index];
-        if (!button.id)
+        if (!button.id || button.menuButton) // a menu button has no command to update
             continue;
         ToolButtonCmdUI state(button);
         state.m_nID = button.id;
@@ -183,6 +200,8 @@ void CExtToolControlBar::OnUpdateCmdUI(CWnd* target, BOOL disableIfNoHandler)
 CString CExtToolControlBar::GetButtonTip(int index) const
 {
     const UINT id = GetButtonID(index);
+    if (id && !m_buttons[std::size_t(index)]->text.IsEmpty())
+        return m_buttons[std::size_t(index)]->text;
     CWnd* frame = GetParentFrame();
     if (frame && !(frame->GetStyle() & WS_CHILD) && frame->GetOwner())
         frame = frame->GetOwner();
@@ -201,7 +220,8 @@ CString CExtToolControlBar::GetButtonTip(int index) const
 
 bool CExtToolControlBar::PressButtonByOperator(int index)
 {
-    if (!IsInputEnabled() || !IsButtonEnabled(index) || !GetButtonID(index) || GetButtonCtrl(index))
+    if (!IsInputEnabled() || !IsButtonEnabled(index) || !GetButtonID(index) || GetButtonCtrl(index) ||
+        IsMenuButton(index))
         return false;
     CWnd* owner = GetParentFrame() ? static_cast<CWnd*>(GetParentFrame()) : GetOwner();
     if (owner)

@@ -39,9 +39,13 @@ public:
     // Puts a control window in the button's place (null gives the button back).
     BOOL SetButtonCtrl(int index, CWnd* control);
     CWnd* GetButtonCtrl(int index) const;
-    // Gives the button a drop-down menu, which the bar then owns.
-    BOOL SetButtonMenu(int index, HMENU menu);
+    // Gives the button a drop-down menu, which the bar then owns; a menu button only drops its
+    // menu down and sends no command of its own.
+    BOOL SetButtonMenu(int index, HMENU menu, bool menuButton = false);
     CMenu* GetButtonMenu(int index) const;
+    bool IsMenuButton(int index) const;
+    // A caption the button shows in place of its command's tip.
+    BOOL SetButtonText(int index, const CString& text);
     // The buttons' command ids in order, 0 for a separator.
     std::vector<UINT> GetButtonIds() const;
     // The buttons in the order of the ids: a button already on the bar (or taken off it before)
@@ -53,8 +57,8 @@ public:
     // handler, and when asked, a button is disabled.
     virtual void OnUpdateCmdUI(CWnd* target, BOOL disableIfNoHandler);
 
-    // The operator presses a button: the frame hears its command. False for a disabled button, or
-    // while the window holding the bar takes no input.
+    // The operator presses a button: the frame hears its command. False for a disabled button or a
+    // menu button, or while the window holding the bar takes no input.
     bool PressButtonByOperator(int index);
     // The operator opens a button's drop-down menu: the frame prepares a fresh copy of it (so that
     // dynamic lists are filled anew), the host shows it. Returns the copy, which lives until the
