@@ -4,6 +4,7 @@
 #include "gdtengine/features/DepthEvaluation.h"
 #include "gdtengine/features/MemberQueries.h"
 #include "gdtengine/features/NotchGeometry.h"
+#include "gdtengine/model/Constructions.h"
 #include "gdtengine/features/SlotSizes.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/ErrorCodes.h"

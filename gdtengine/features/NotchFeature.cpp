@@ -2,6 +2,7 @@
 
 #include "gdtengine/features/ComponentPoints.h"
 #include "gdtengine/features/NotchGeometry.h"
+#include "gdtengine/model/Constructions.h"
 #include "gdtengine/features/ProbeCompensation.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/ErrorCodes.h"

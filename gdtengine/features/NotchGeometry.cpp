@@ -86,27 +86,6 @@ CPlane FacingReference(const CPlane& plane, const CVector& reference)
     return plane.GetNormal().Dot(reference) < 0.0 ? CPlane(plane.GetPoint(), plane.GetNormal() * -1.0) : plane;
 }
 
-void ExtentCorners(const std::vector<CPoint>& points, const CPoint& centre, const CVector& a, const CVector& l,
-                   CPoint& c1, CPoint& c2, CPoint& c3, CPoint& c4)
-{
-    if (points.empty()) {
-        c1 = c2 = c3 = c4 = centre;
-        return;
-    }
-    double aMin = HugeValue, aMax = -HugeValue, lMin = HugeValue, lMax = -HugeValue;
-    for (const CPoint& p : points) {
-        const CVector d(centre, p);
-        aMin = std::min(aMin, d.Dot(a));
-        aMax = std::max(aMax, d.Dot(a));
-        lMin = std::min(lMin, d.Dot(l));
-        lMax = std::max(lMax, d.Dot(l));
-    }
-    c1 = centre + a * aMax + l * lMax;
-    c2 = centre + a * aMin + l * lMax;
-    c3 = centre + a * aMin + l * lMin;
-    c4 = centre + a * aMax + l * lMin;
-}
-
 CPlane NotchPlaneAcross(const CNotch& nominal, const CNotch& actual, const CVector& a, const CVector& b)
 {
     const CVector normal = a.Cross(b), reference = nominal.GetNormal();

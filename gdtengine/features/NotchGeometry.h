@@ -30,11 +30,6 @@ bool MeasuredAxisExtent(const std::vector<CPoint>& measured, const CNotch& notch
 // The plane, turned over (point kept) when its normal points against `reference`.
 CPlane FacingReference(const CPlane& plane, const CVector& reference);
 
-// The corners, about `centre` along a and l, of the rectangle bounding the points: (a max, l max),
-// (a min, l max), (a min, l min), (a max, l min); the centre four times without points.
-void ExtentCorners(const std::vector<CPoint>& points, const CPoint& centre, const CVector& a, const CVector& l,
-                   CPoint& c1, CPoint& c2, CPoint& c3, CPoint& c4);
-
 // The plane through the notch's centre (the actual one when valid) with normal a x b, facing the
 // nominal axis.
 CPlane NotchPlaneAcross(const CNotch& nominal, const CNotch& actual, const CVector& a, const CVector& b);

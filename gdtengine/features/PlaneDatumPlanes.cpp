@@ -67,26 +67,12 @@ bool CGDTPlane::GetExtentCorners(CPoint& c1, CPoint& c2, CPoint& c3, CPoint& c4)
     const CPlane plane = GetActualPlane();
     if (!plane.IsValid())
         return false;
-    const CPoint o = plane.GetPoint();
-    const std::vector<CCompPt> points = GetComparisonPoints();
-    if (points.empty()) {
-        c1 = c2 = c3 = c4 = o;
-        return true;
-    }
+    std::vector<CPoint> points;
+    for (const CCompPt& p : GetComparisonPoints())
+        points.push_back(p.GetPoint1());
     const CUnitVector u(plane.GetNormal().GetPerpendicular());
     const CUnitVector v(plane.GetNormal().Cross(u));
-    double lowA = HugeValue, highA = -HugeValue, lowR = HugeValue, highR = -HugeValue;
-    for (const CCompPt& p : points) {
-        const CVector offset(o, p.GetPoint1());
-        lowA = std::min(lowA, u.Dot(offset));
-        highA = std::max(highA, u.Dot(offset));
-        lowR = std::min(lowR, v.Dot(offset));
-        highR = std::max(highR, v.Dot(offset));
-    }
-    c1 = o + u * highA + v * highR;
-    c2 = o + u * lowA + v * highR;
-    c3 = o + u * lowA + v * lowR;
-    c4 = o + u * highA + v * lowR;
+    ExtentCorners(points, plane.GetPoint(), u, v, c1, c2, c3, c4);
     return true;
 }
 

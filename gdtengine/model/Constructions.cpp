@@ -1,5 +1,6 @@
 #include "gdtengine/model/Constructions.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace GDTAnalysis
@@ -268,6 +269,27 @@ double Hypot(double a, double b)
         return std::fabs(b);
     double ratio = b / a;
     return a * std::sqrt(ratio * ratio + 1.0);
+}
+
+void ExtentCorners(const std::vector<CPoint>& points, const CPoint& centre, const CVector& a, const CVector& l,
+                   CPoint& c1, CPoint& c2, CPoint& c3, CPoint& c4)
+{
+    if (points.empty()) {
+        c1 = c2 = c3 = c4 = centre;
+        return;
+    }
+    double aMin = HugeValue, aMax = -HugeValue, lMin = HugeValue, lMax = -HugeValue;
+    for (const CPoint& p : points) {
+        const CVector d(centre, p);
+        aMin = std::min(aMin, d.Dot(a));
+        aMax = std::max(aMax, d.Dot(a));
+        lMin = std::min(lMin, d.Dot(l));
+        lMax = std::max(lMax, d.Dot(l));
+    }
+    c1 = centre + a * aMax + l * lMax;
+    c2 = centre + a * aMin + l * lMax;
+    c3 = centre + a * aMin + l * lMin;
+    c4 = centre + a * aMax + l * lMin;
 }
 
 } // namespace GDTAnalysis

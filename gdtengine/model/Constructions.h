@@ -44,6 +44,11 @@ std::vector<CLine> IntersectPlanes(const CPlane& plane1, const CPlane& plane2);
 // The line halfway between two lines, through the middle of their common perpendicular.
 std::vector<CLine> BisectLines(const CLine& line1, const CLine& line2);
 
+// The corners, about `centre` along a and l, of the rectangle bounding the points: (a max, l max),
+// (a min, l max), (a min, l min), (a max, l min); the centre four times without points.
+void ExtentCorners(const std::vector<CPoint>& points, const CPoint& centre, const CVector& a, const CVector& l,
+                   CPoint& c1, CPoint& c2, CPoint& c3, CPoint& c4);
+
 // sqrt(a² + b²) for a > 0; |b| when a is 0; negative for a < 0.
 double Hypot(double a, double b);
 
