@@ -81,15 +81,23 @@ void ExpectSameSlot(const CClosedSlot& found, const CClosedSlot& planted, double
 }
 } // namespace
 
-// The probe centres lie a radius inside the outline; solving moves them back onto it and
-// recovers the planted slot.
-TEST(ClosedSlotFeature, SolvesAPlantedSlotFromCompensatedProbePoints)
-{
+// The slot feature "SLOT" with its nominal slot, in an engine context of its own.
+class NominalSlotFeature : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        slot.SetName("SLOT");
+        slot.SetNominalSlot(NominalSlot());
+    }
     CEngineContext context;
     CEngineContext::Scope scope{context};
     CGDTClosedSlot slot;
-    slot.SetName("SLOT");
-    slot.SetNominalSlot(NominalSlot());
+};
+
+// The probe centres lie a radius inside the outline; solving moves them back onto it and
+// recovers the planted slot.
+TEST_F(NominalSlotFeature, SolvesAPlantedSlotFromCompensatedProbePoints)
+{
     const CClosedSlot planted = PlantedSlot();
     slot.SetProbePoints(ProbesInside(planted, 2.0));
     ASSERT_TRUE(slot.Solve()) << testing::PrintToString(Codes());
@@ -148,13 +156,8 @@ TEST(ClosedSlotFeature, FitMethodOneShrinksByTheLargestResidual)
 
 // Width and length judge the measured slot; a rounded slot's length between its end arcs'
 // centres is the length less the whole width.
-TEST(ClosedSlotFeature, WidthAndLengthToleranceJudgeTheMeasuredSlot)
+TEST_F(NominalSlotFeature, WidthAndLengthToleranceJudgeTheMeasuredSlot)
 {
-    CEngineContext context;
-    CEngineContext::Scope scope{context};
-    CGDTClosedSlot slot;
-    slot.SetName("SLOT");
-    slot.SetNominalSlot(NominalSlot());
     slot.SetProbePoints(ProbesInside(PlantedSlot(), 2.0));
     CGDTClosedSlot other;
     struct Row {
@@ -185,13 +188,8 @@ TEST(ClosedSlotFeature, WidthAndLengthToleranceJudgeTheMeasuredSlot)
 
 // Position: a spherical zone is refused, a planar one needs its direction; the centre located
 // across the slot lies 0.1 off.
-TEST(ClosedSlotFeature, PositionOfTheCentre)
+TEST_F(NominalSlotFeature, PositionOfTheCentre)
 {
-    CEngineContext context;
-    CEngineContext::Scope scope{context};
-    CGDTClosedSlot slot;
-    slot.SetName("SLOT");
-    slot.SetNominalSlot(NominalSlot());
     slot.SetProbePoints(ProbesInside(PlantedSlot(), 2.0));
     ASSERT_TRUE(slot.Solve());
     for (auto [zone, direction, code] : {std::tuple{2, CVector(0, 1, 0), 26}, std::tuple{1, CVector(), 109}}) {
@@ -239,13 +237,8 @@ TEST(ClosedSlotFeature, PositionOfTheCentre)
 
 // Concentricity of the centre to datum bore A about the Z axis: the centre lies (0.2, -0.1) off,
 // a zone of twice that distance; a datum axis tilted by 2 degrees is refused in preparation.
-TEST(ClosedSlotFeature, ConcentricityOfTheCentre)
+TEST_F(NominalSlotFeature, ConcentricityOfTheCentre)
 {
-    CEngineContext context;
-    CEngineContext::Scope scope{context};
-    CGDTClosedSlot slot;
-    slot.SetName("SLOT");
-    slot.SetNominalSlot(NominalSlot());
     slot.SetProbePoints(ProbesInside(PlantedSlot(), 2.0));
     ASSERT_TRUE(slot.Solve());
     CGDTCylinder bore;
@@ -276,13 +269,8 @@ TEST(ClosedSlotFeature, ConcentricityOfTheCentre)
 
 // A slot turns as the plane it lies in: against a face its angle is the angle of the two planes,
 // against a bore the complement.
-TEST(ClosedSlotFeature, AngleBetweenTakesTheSlotAsItsPlane)
+TEST_F(NominalSlotFeature, AngleBetweenTakesTheSlotAsItsPlane)
 {
-    CEngineContext context;
-    CEngineContext::Scope scope{context};
-    CGDTClosedSlot slot;
-    slot.SetName("SLOT");
-    slot.SetNominalSlot(NominalSlot());
     slot.SetActualSlot(NominalSlot());
     const double a = 30.0 * std::numbers::pi / 180.0;
     const CVector tilted(std::sin(a), 0, std::cos(a));

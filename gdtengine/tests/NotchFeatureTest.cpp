@@ -107,16 +107,24 @@ void ExpectSameNotch(const CNotch& found, const CNotch& planted, double within)
 }
 } // namespace
 
-// The probe centres lie a radius inside the groove; solving moves them back onto the walls and
-// recovers the planted notch (without compensation the width would come out 3 short).
-TEST(NotchFeature, SolvesAPlantedNotchFromCompensatedProbePoints)
-{
+// A notch set up on its reference face, in an engine context of its own.
+class NotchOnItsFace : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetUpFace(face);
+        SetUpNotch(notch, face);
+    }
     CEngineContext context;
     CEngineContext::Scope scope{context};
     CGDTPlane face;
-    SetUpFace(face);
     CGDTNotch notch;
-    SetUpNotch(notch, face);
+};
+
+// The probe centres lie a radius inside the groove; solving moves them back onto the walls and
+// recovers the planted notch (without compensation the width would come out 3 short).
+TEST_F(NotchOnItsFace, SolvesAPlantedNotchFromCompensatedProbePoints)
+{
     notch.SetFitMethod(3);
     const CNotch planted = PlantedNotch();
     notch.SetProbePoints(ProbesInside(planted, 1.5));
@@ -178,14 +186,8 @@ TEST(NotchFeature, SolveReportsMissingAndUnusablePoints)
 
 // Width and length tolerances judge the solved notch through the engine; a round notch's length
 // to its end arc's centre is asked for by linking a feature to the length tolerance.
-TEST(NotchFeature, WidthAndLengthToleranceJudgeTheMeasuredNotch)
+TEST_F(NotchOnItsFace, WidthAndLengthToleranceJudgeTheMeasuredNotch)
 {
-    CEngineContext context;
-    CEngineContext::Scope scope{context};
-    CGDTPlane face;
-    SetUpFace(face);
-    CGDTNotch notch;
-    SetUpNotch(notch, face);
     notch.SetProbePoints(ProbesInside(PlantedNotch(), 1.5));
 
     struct Row {
@@ -234,14 +236,8 @@ TEST(NotchFeature, WidthAndLengthToleranceJudgeTheMeasuredNotch)
 
 // The depth runs from the reference feature to the end plane along the axis: the nominal one
 // through the feature's own depth, the measured one through the notch's depth support.
-TEST(NotchFeature, DepthFromTheReferenceFaceToTheEndPlane)
+TEST_F(NotchOnItsFace, DepthFromTheReferenceFaceToTheEndPlane)
 {
-    CEngineContext context;
-    CEngineContext::Scope scope{context};
-    CGDTPlane face;
-    SetUpFace(face);
-    CGDTNotch notch;
-    SetUpNotch(notch, face);
     notch.SetProbePoints(ProbesInside(PlantedNotch(), 1.5));
 
     for (auto [plus, status] : {std::pair{0.05, 1}, std::pair{0.02, 2}}) {
@@ -354,14 +350,8 @@ TEST(NotchFeature, MaterialSizesAndBonusFromTheSizeTolerances)
 
 // A position tolerance locates the notch across its width between two planes; the zone kinds of
 // round features are refused.
-TEST(NotchFeature, PositionOfTheCentrePlane)
+TEST_F(NotchOnItsFace, PositionOfTheCentrePlane)
 {
-    CEngineContext context;
-    CEngineContext::Scope scope{context};
-    CGDTPlane face;
-    SetUpFace(face);
-    CGDTNotch notch;
-    SetUpNotch(notch, face);
     notch.SetProbePoints(ProbesInside(PlantedNotch(), 1.5));
     ASSERT_TRUE(notch.Solve());
 
@@ -399,14 +389,8 @@ TEST(NotchFeature, PositionOfTheCentrePlane)
 
 // Orientation judges the centre plane: turned by 0.002 rad over its 30.2 length, it needs a
 // parallelism zone of 30.2 sin 0.002 to datum B; perpendicularity to B is refused in preparation.
-TEST(NotchFeature, OrientationOfTheCentrePlane)
+TEST_F(NotchOnItsFace, OrientationOfTheCentrePlane)
 {
-    CEngineContext context;
-    CEngineContext::Scope scope{context};
-    CGDTPlane face;
-    SetUpFace(face);
-    CGDTNotch notch;
-    SetUpNotch(notch, face);
     notch.SetProbePoints(ProbesInside(PlantedNotch(), 1.5));
     ASSERT_TRUE(notch.Solve());
     CGDTPlane faceB;
@@ -452,14 +436,8 @@ TEST(NotchFeature, OrientationOfTheCentrePlane)
 }
 
 // Symmetry to datum B judges the measured axis ends against the nominal ones: 0.1 cos t across.
-TEST(NotchFeature, SymmetryOfTheAxisEnds)
+TEST_F(NotchOnItsFace, SymmetryOfTheAxisEnds)
 {
-    CEngineContext context;
-    CEngineContext::Scope scope{context};
-    CGDTPlane face;
-    SetUpFace(face);
-    CGDTNotch notch;
-    SetUpNotch(notch, face);
     notch.SetProbePoints(ProbesInside(PlantedNotch(), 1.5));
     ASSERT_TRUE(notch.Solve());
     CGDTPlane faceB;
@@ -499,14 +477,8 @@ TEST(NotchFeature, SymmetryOfTheAxisEnds)
 
 // The alignment test asks the nominal axis (0, 0, 1) to follow the primary datum direction within
 // 1 degree and the nominal centre (the origin) to lie within 0.001 of the datum plane.
-TEST(NotchFeature, SymmetryAlignmentFollowsTheNominalAxis)
+TEST_F(NotchOnItsFace, SymmetryAlignmentFollowsTheNominalAxis)
 {
-    CEngineContext context;
-    CEngineContext::Scope scope{context};
-    CGDTPlane face;
-    SetUpFace(face);
-    CGDTNotch notch;
-    SetUpNotch(notch, face);
     const double degree = std::numbers::pi / 180;
     const struct {
         CPoint point;
@@ -542,14 +514,8 @@ TEST(NotchFeature, SymmetryAlignmentFollowsTheNominalAxis)
 
 // Profiles judge one zone per comparison point; a line profile needs its direction; composite
 // position refuses a spherical zone; without a nominal notch nothing is judged (27, status 3).
-TEST(NotchFeature, ProfilesAndCompositePosition)
+TEST_F(NotchOnItsFace, ProfilesAndCompositePosition)
 {
-    CEngineContext context;
-    CEngineContext::Scope scope{context};
-    CGDTPlane face;
-    SetUpFace(face);
-    CGDTNotch notch;
-    SetUpNotch(notch, face);
     notch.SetProbePoints(ProbesInside(PlantedNotch(), 1.5));
     ASSERT_TRUE(notch.Solve());
 
@@ -588,14 +554,8 @@ TEST(NotchFeature, ProfilesAndCompositePosition)
 
 // The entries a position objective is built from: the nominal centre, and the axis ends or the
 // corners of the actual centre plane by the zone direction; the zone size with its maximum.
-TEST(NotchFeature, PositionZoneDataFromTheAxisEnds)
+TEST_F(NotchOnItsFace, PositionZoneDataFromTheAxisEnds)
 {
-    CEngineContext context;
-    CEngineContext::Scope scope{context};
-    CGDTPlane face;
-    SetUpFace(face);
-    CGDTNotch notch;
-    SetUpNotch(notch, face);
     notch.SetActualNotch(NominalNotch());
     ISupportGDTPosition* support = PositionSupportOf(&notch);
     ASSERT_NE(support, nullptr);
