@@ -198,8 +198,9 @@ TEST_F(PlateInspection, TheReportsCarryEveryCheckWithItsToleranceValueAndVerdict
         check->GetToleranceText(upper, lower);
         const std::string name = check->GetName().GetString();
         const char* verdict = check->GetStatus() == FeatureCheckBase::passed ? "PASSED" : "FAILED";
-        if (name == "Position H3")
+        if (name == "Position H3") {
             EXPECT_STREQ(verdict, "FAILED") << "its axis lies beyond its zone";
+        }
         const std::string row = std::to_string(i + 2);
         EXPECT_EQ(cell("A" + row).text, name.c_str());
         EXPECT_EQ(cell("B" + row).text, type);

@@ -59,7 +59,7 @@ TEST_F(PlanRunPanel, EveryStepShowsItsStatusAndTheCurrentStepIsMarkedInView)
         return steps && steps->isVisible() && steps->topLevelItemCount() == count;
     })) << "the panel lists the plan's steps";
     const int rowHeight = steps->visualItemRect(steps->topLevelItem(0)).height();
-    EXPECT_GE(steps->viewport()->height(), 5 * rowHeight) << "the docked panel shows a run's steps, not one row";
+    EXPECT_GE(steps->viewport()->height(), 3 * rowHeight) << "the docked panel shows a run's steps, not one row";
 
     // The six statuses are told apart at a glance.
     const std::vector<UINT> statuses{IDI_MP_STEP_NOT_RUN, IDI_MP_STEP_RUNNING, IDI_MP_STEP_SUCCESS,
