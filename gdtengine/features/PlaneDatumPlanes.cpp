@@ -2,7 +2,6 @@
 #include "gdtengine/model/Constructions.h"
 #include "gdtengine/numerics/Statistics.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace GDTAnalysis
@@ -42,17 +41,10 @@ void IGDTSimplePlane::SetBoundaryPoints(const std::vector<CPoint>& points, bool 
         const CUnitVector u(principal);
         const CUnitVector v(nominal.GetNormal().Cross(u));
         const CPoint o = nominal.GetPoint();
-        double lowL = HugeValue, highL = -HugeValue, lowW = HugeValue, highW = -HugeValue;
-        for (const CPoint& p : points) {
-            const CVector offset(o, p);
-            lowL = std::min(lowL, u.Dot(offset));
-            highL = std::max(highL, u.Dot(offset));
-            lowW = std::min(lowW, v.Dot(offset));
-            highW = std::max(highW, v.Dot(offset));
-        }
-        const double length = highL - lowL, width = highW - lowW;
+        const ExtentRange r = ExtentAlong(points, o, u, v);
+        const double length = r.aMax - r.aMin, width = r.bMax - r.bMin;
         SetExtentDirection(u);
-        SetExtentCentre(o + u * ((lowL + highL) / 2.0) + v * ((lowW + highW) / 2.0));
+        SetExtentCentre(o + u * ((r.aMin + r.aMax) / 2.0) + v * ((r.bMin + r.bMax) / 2.0));
         SetExtentLength(length);
         SetExtentWidth(width);
         // A square's principal direction is any: its first side gives the rectangle.

@@ -271,6 +271,19 @@ double Hypot(double a, double b)
     return a * std::sqrt(ratio * ratio + 1.0);
 }
 
+ExtentRange ExtentAlong(const std::vector<CPoint>& points, const CPoint& centre, const CVector& a, const CVector& b)
+{
+    ExtentRange range{HugeValue, -HugeValue, HugeValue, -HugeValue};
+    for (const CPoint& p : points) {
+        const CVector d(centre, p);
+        range.aMin = std::min(range.aMin, d.Dot(a));
+        range.aMax = std::max(range.aMax, d.Dot(a));
+        range.bMin = std::min(range.bMin, d.Dot(b));
+        range.bMax = std::max(range.bMax, d.Dot(b));
+    }
+    return range;
+}
+
 void ExtentCorners(const std::vector<CPoint>& points, const CPoint& centre, const CVector& a, const CVector& l,
                    CPoint& c1, CPoint& c2, CPoint& c3, CPoint& c4)
 {
@@ -278,18 +291,11 @@ void ExtentCorners(const std::vector<CPoint>& points, const CPoint& centre, cons
         c1 = c2 = c3 = c4 = centre;
         return;
     }
-    double aMin = HugeValue, aMax = -HugeValue, lMin = HugeValue, lMax = -HugeValue;
-    for (const CPoint& p : points) {
-        const CVector d(centre, p);
-        aMin = std::min(aMin, d.Dot(a));
-        aMax = std::max(aMax, d.Dot(a));
-        lMin = std::min(lMin, d.Dot(l));
-        lMax = std::max(lMax, d.Dot(l));
-    }
-    c1 = centre + a * aMax + l * lMax;
-    c2 = centre + a * aMin + l * lMax;
-    c3 = centre + a * aMin + l * lMin;
-    c4 = centre + a * aMax + l * lMin;
+    const ExtentRange r = ExtentAlong(points, centre, a, l);
+    c1 = centre + a * r.aMax + l * r.bMax;
+    c2 = centre + a * r.aMin + l * r.bMax;
+    c3 = centre + a * r.aMin + l * r.bMin;
+    c4 = centre + a * r.aMax + l * r.bMin;
 }
 
 } // namespace GDTAnalysis

@@ -44,6 +44,13 @@ std::vector<CLine> IntersectPlanes(const CPlane& plane1, const CPlane& plane2);
 // The line halfway between two lines, through the middle of their common perpendicular.
 std::vector<CLine> BisectLines(const CLine& line1, const CLine& line2);
 
+// The least and largest offsets of the points from `centre` along a and along b (HugeValue and
+// -HugeValue without points).
+struct ExtentRange {
+    double aMin, aMax, bMin, bMax;
+};
+ExtentRange ExtentAlong(const std::vector<CPoint>& points, const CPoint& centre, const CVector& a, const CVector& b);
+
 // The corners, about `centre` along a and l, of the rectangle bounding the points: (a max, l max),
 // (a min, l max), (a min, l min), (a max, l min); the centre four times without points.
 void ExtentCorners(const std::vector<CPoint>& points, const CPoint& centre, const CVector& a, const CVector& l,
