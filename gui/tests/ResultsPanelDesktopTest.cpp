@@ -61,36 +61,28 @@ protected:
         Choose(ID_EDIT_UNDO_TO_RESTORE_POINT);
     }
 
-    // The report bar's shown page with rows, as the grid widget inside the main window shows it; null
-    // while none is.
-    gui::GridView* FindShownPage()
-    {
-        gui::GridView* shown = nullptr;
-        for (DQuickReportGrid* page : frame->GetReportBar().GetPages()) {
-            QWidget* widget = gui::TheRenderer().WidgetOf(page);
-            if (!widget || !widget->isVisible())
-                continue;
-            for (auto* grid : widget->findChildren<gui::GridView*>())
-                if (grid->isVisible() && grid->rowCount() > 0 && grid->window() == window)
-                    shown = grid;
-        }
-        return shown;
-    }
+    // The report bar's shown page with rows, as the grid widget inside the main window shows it.
     gui::GridView* ShownPage()
     {
-        SettleUntil([&] { return FindShownPage() != nullptr; });
-        return FindShownPage();
+        gui::GridView* shown = nullptr;
+        SettleUntil([&] {
+            shown = nullptr;
+            for (DQuickReportGrid* page : frame->GetReportBar().GetPages()) {
+                QWidget* widget = gui::TheRenderer().WidgetOf(page);
+                if (!widget || !widget->isVisible())
+                    continue;
+                for (auto* grid : widget->findChildren<gui::GridView*>())
+                    if (grid->isVisible() && grid->rowCount() > 0 && grid->window() == window)
+                        shown = grid;
+            }
+            return shown != nullptr;
+        });
+        return shown;
     }
-    // The shown page's rows are on the screen as it paints them. The page found first may be one the
-    // bar replaces a moment later, so the shown page is looked for again each time.
-    bool OnTheScreen()
+    // The page's rows are on the screen as the page paints them.
+    bool OnTheScreen(gui::GridView& grid)
     {
-        return SettleUntil(
-            [&] {
-                gui::GridView* page = FindShownPage();
-                return page && screenpixels::ScreenDifference(*page) < 0.02;
-            },
-            20000);
+        return SettleUntil([&] { return screenpixels::ScreenDifference(grid) < 0.02; }, 20000);
     }
 };
 
@@ -105,7 +97,7 @@ TEST_F(ResultsPanel, TheGroupsPageStaysShownAfterADeleteAndAnUndo)
     MouseOn(*Tree(), Node("Kept"), false);
     gui::GridView* page = ShownPage();
     ASSERT_NE(page, nullptr) << "the group's page on the report bar";
-    EXPECT_TRUE(OnTheScreen());
+    EXPECT_TRUE(OnTheScreen(*page));
     // The grid fills its page but for the margins above and below it, whatever the bar's height.
     // The layout settles once the bar has its size.
     EXPECT_TRUE(SettleUntil([&] { return std::abs(page->height() - (page->parentWidget()->height() - 20)) <= 2; }, 20000))
@@ -115,14 +107,14 @@ TEST_F(ResultsPanel, TheGroupsPageStaysShownAfterADeleteAndAnUndo)
     ASSERT_EQ(Node("Doomed"), nullptr) << messages.join("|").toStdString();
     page = ShownPage();
     ASSERT_NE(page, nullptr) << "the page after the delete";
-    EXPECT_TRUE(OnTheScreen()) << "the page is painted after the delete";
+    EXPECT_TRUE(OnTheScreen(*page)) << "the page is painted after the delete";
 
     UndoToTheFirstRestorePoint();
     ASSERT_TRUE(SettleUntil([&] { return Node("Doomed") != nullptr; })) << "the restore point brought the group back";
     MouseOn(*Tree(), Node("Kept"), false);
     page = ShownPage();
     ASSERT_NE(page, nullptr) << "the page after the undo";
-    EXPECT_TRUE(OnTheScreen()) << "the page is painted after the undo";
+    EXPECT_TRUE(OnTheScreen(*page)) << "the page is painted after the undo";
 }
 
 // Clicking another node shows its page in the place of the last; a job saved and opened again shows the
@@ -158,7 +150,7 @@ TEST_F(ResultsPanel, ThePageFollowsTheTreesSelectionAndComesBackWithTheOpenedJob
     EXPECT_EQ(shownItem(), "Second") << "the opened job shows the page it was saved with";
     gui::GridView* page = ShownPage();
     ASSERT_NE(page, nullptr);
-    EXPECT_TRUE(OnTheScreen()) << "the page is painted after the open";
+    EXPECT_TRUE(OnTheScreen(*page)) << "the page is painted after the open";
 
     Choose(ID_EDIT_CREATE_RESTORE_POINT);
     ChooseFromNodeMenu(Node("First"), ID_DELETE);
