@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <vector>
 
 namespace GDTAnalysis
@@ -43,6 +46,83 @@ private:
     std::vector<std::vector<double>> m_v;
     bool m_valid = false;
 };
+
+// The normal equations JᵀJ·d = Jᵀf of an n-row least-squares problem in N unknowns, gathered one row
+// at a time. Solve factors them by Cholesky and refuses a system so ill-conditioned (a pivot below 1e-8
+// of its diagonal entry) or degenerate that the QR of the full matrix should solve it instead.
+template <int N>
+class CNormalEquations
+{
+public:
+    void Add(const double* row, double f)
+    {
+#pragma GCC unroll 8
+        for (int i = 0; i < N; ++i) {
+#pragma GCC unroll 8
+            for (int j = 0; j <= i; ++j)
+                m_gram[i][j] += row[i] * row[j];
+            m_rhs[i] += row[i] * f;
+        }
+    }
+
+    bool Solve(double* x) const
+    {
+        double l[N][N] = {};
+        for (int i = 0; i < N; ++i)
+            for (int j = 0; j <= i; ++j) {
+                double s = m_gram[i][j];
+                for (int k = 0; k < j; ++k)
+                    s -= l[i][k] * l[j][k];
+                if (i > j)
+                    l[i][j] = s / l[j][j];
+                else if (s > 1e-8 * m_gram[i][i] && std::isfinite(s))
+                    l[i][i] = std::sqrt(s);
+                else
+                    return false;
+            }
+        for (int i = 0; i < N; ++i) {
+            double s = m_rhs[i];
+            for (int k = 0; k < i; ++k)
+                s -= l[i][k] * x[k];
+            x[i] = s / l[i][i];
+        }
+        for (int i = N - 1; i >= 0; --i) {
+            double s = x[i];
+            for (int k = i + 1; k < N; ++k)
+                s -= l[k][i] * x[k];
+            x[i] = s / l[i][i];
+        }
+        return true;
+    }
+
+private:
+    double m_gram[N][N] = {};
+    double m_rhs[N] = {};
+};
+
+// One Gauss-Newton step d of J·d = f in least squares over `rows` rows, each filled by row(i, Jᵢ) and
+// returning fᵢ: from the normal equations in one pass, or where they refuse from the Householder QR of
+// the whole Jacobian. False where the QR finds the Jacobian rank-deficient.
+template <int N, typename Row>
+bool SolveGaussNewtonStep(size_t rows, Row row, double* step)
+{
+    CNormalEquations<N> normal;
+    double jacobianRow[N];
+    for (size_t i = 0; i < rows; ++i) {
+        const double f = row(i, jacobianRow);
+        normal.Add(jacobianRow, f);
+    }
+    if (normal.Solve(step))
+        return true;
+    std::vector<double> jacobian(rows * N), f(rows);
+    for (size_t i = 0; i < rows; ++i)
+        f[i] = row(i, &jacobian[i * N]);
+    const CQRDecomposition qr(jacobian.data(), static_cast<int>(rows), N);
+    if (!qr.Solve(f.data(), static_cast<int>(rows), 1))
+        return false;
+    std::copy(f.begin(), f.begin() + N, step);
+    return true;
+}
 
 // sqrt(a² + b²) without needless overflow.
 double Pythag(double a, double b);

@@ -24,6 +24,16 @@ inline Points ToFrame(const Points& points, const CTransform& frame)
     return local;
 }
 
+// The point's coordinates in the frame, as CPoint::InverseTransform gives them, for loops over many points.
+inline void PointInFrame(const CTransform& frame, const CPoint& p, double out[3])
+{
+    const double x = p.GetX() - frame.GetElement(9), y = p.GetY() - frame.GetElement(10),
+                 z = p.GetZ() - frame.GetElement(11);
+    out[0] = frame.R(0, 0) * x + frame.R(1, 0) * y + frame.R(2, 0) * z;
+    out[1] = frame.R(0, 1) * x + frame.R(1, 1) * y + frame.R(2, 1) * z;
+    out[2] = frame.R(0, 2) * x + frame.R(1, 2) * y + frame.R(2, 2) * z;
+}
+
 // Whether every value moved by less than 1e-10 between two passes.
 inline bool Unchanged(std::initializer_list<double> before, std::initializer_list<double> after)
 {
@@ -56,43 +66,42 @@ inline std::vector<double> CircleResiduals(const Points& points, const CCircle& 
     return residuals;
 }
 
-// Of the trials that succeeded, the first of the smallest standard deviation.
-template <typename Trial>
-int BestTrial(const std::vector<Trial>& trials)
+// Each point's distance from the axis, across it, less the radius.
+inline std::vector<double> RadialResiduals(const Points& points, const CPoint& axisPoint, const CVector& axis,
+                                           double radius)
 {
-    int best = -1;
-    double smallest = HugeValue;
-    for (size_t i = 0; i < trials.size(); ++i)
-        if (trials[i].ok && trials[i].deviation < smallest) {
-            smallest = trials[i].deviation;
-            best = static_cast<int>(i);
-        }
-    return best;
+    const CUnitVector direction(axis);
+    std::vector<double> residuals;
+    residuals.reserve(points.size());
+    for (const CPoint& p : points) {
+        const CVector q(axisPoint, p);
+        residuals.push_back((q - direction * direction.Dot(q)).Length() - radius);
+    }
+    return residuals;
 }
 
 // The fits without a start try the principal directions d, n x d and n of the points (n the plane's
-// normal): the start made from the axis whose trial fit has the smallest standard deviation is `chosen`.
-template <typename Fitter, typename Start, typename MakeStart, typename FitTrial>
-bool ChooseTrialStart(const CPlane& plane, const CVector& d, MakeStart makeStart, FitTrial fitTrial, Start& chosen)
+// normal). Of the trials that succeed, the first of the smallest standard deviation is the fit: its
+// statistics go to `fit` and its shape to `shape`. No trial reads the incoming shape, so rerunning the
+// chosen one would repeat it exactly.
+template <typename Trial, typename Shape, typename MakeStart, typename FitTrial>
+bool FitBestTrial(const CPlane& plane, const CVector& d, MakeStart makeStart, FitTrial fitTrial, CStatistics& fit,
+                  Shape& shape)
 {
-    struct Trial {
-        Start start;
-        bool ok;
-        double deviation;
-    };
-    std::vector<Trial> trials;
-    CVector n = plane.GetNormal();
+    double best = HugeValue;
+    bool found = false;
+    const CVector n = plane.GetNormal();
     for (const CVector& axis : {d, n.Cross(d), n}) {
-        Start start = makeStart(axis);
-        Fitter trialFit;
-        bool ok = fitTrial(trialFit, start);
-        trials.push_back({start, ok, trialFit.GetStandardDeviation()});
+        Trial trialFit;
+        Shape trialShape;
+        if (fitTrial(trialFit, makeStart(axis), trialShape) && trialFit.GetStandardDeviation() < best) {
+            best = trialFit.GetStandardDeviation();
+            fit = trialFit;
+            shape = trialShape;
+            found = true;
+        }
     }
-    int best = BestTrial(trials);
-    if (best < 0)
-        return false;
-    chosen = trials[static_cast<size_t>(best)].start;
-    return true;
+    return found;
 }
 
 // Turns an axis lying in the local x-y plane by `angle` about z.

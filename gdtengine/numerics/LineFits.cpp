@@ -150,21 +150,20 @@ bool CStatistics::FitCircle(const Points& points, CCircle& circle, bool keepRadi
     double radius = keepRadius ? circle.GetRadius() : localCentre.DistanceTo(local[0]);
     CCircle current(localCentre, localNormal, radius);
 
-    // Gauss-Newton steps on the distances in space, each solved through the QR decomposition.
-    const int rows = static_cast<int>(local.size());
-    std::vector<double> jacobian(local.size() * 3), f(local.size());
+    // Gauss-Newton steps on the distances in space.
+    double f[3];
     bool success = false;
     for (int k = 0;; ++k) {
-        for (size_t i = 0; i < local.size(); ++i) {
-            const CVector v(local[i], localCentre);
-            const double length = v.Length();
-            jacobian[3 * i] = v.GetX() / length;
-            jacobian[3 * i + 1] = v.GetY() / length;
-            jacobian[3 * i + 2] = -1.0;
-            f[i] = length - radius;
-        }
-        CQRDecomposition qr(jacobian.data(), rows, 3);
-        if (!qr.Solve(f.data(), rows, 1))
+        const double cx = localCentre.GetX(), cy = localCentre.GetY(), cz = localCentre.GetZ();
+        const auto row = [&](size_t i, double* jacobianRow) {
+            const double vx = cx - local[i].GetX(), vy = cy - local[i].GetY(), vz = cz - local[i].GetZ();
+            const double length = std::sqrt(vx * vx + vy * vy + vz * vz), inverse = 1.0 / length;
+            jacobianRow[0] = vx * inverse;
+            jacobianRow[1] = vy * inverse;
+            jacobianRow[2] = -1.0;
+            return length - radius;
+        };
+        if (!SolveGaussNewtonStep<3>(local.size(), row, f))
             break;
         localCentre = keepCentre ? keptCentre : localCentre + CVector(-f[0], -f[1], 0.0);
         if (!keepRadius)

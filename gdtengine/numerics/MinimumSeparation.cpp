@@ -177,16 +177,7 @@ bool CMinimumSeparation::CylinderZoneFrom(const Points& points, const CCylinder&
         return false;
     if (keepRadius)
         fitted = CCylinder(fitted.GetAxisPoint(), fitted.GetAxis(), start.GetRadius());
-    // Each point's distance from the axis, across it, less the radius.
-    const CUnitVector axisDirection(fitted.GetAxis());
-    const CPoint origin = fitted.GetAxisPoint();
-    std::vector<double> residuals;
-    residuals.reserve(points.size());
-    for (const CPoint& p : points) {
-        const CVector q(origin, p);
-        residuals.push_back((q - axisDirection * axisDirection.Dot(q)).Length() - fitted.GetRadius());
-    }
-    ComputeStatistics(residuals, 5);
+    ComputeStatistics(RadialResiduals(points, fitted.GetAxisPoint(), fitted.GetAxis(), fitted.GetRadius()), 5);
     auto foot = ProjectPointOnLine(Centroid(points), fitted.GetAxisLine());
     if (!foot.empty())
         fitted = CCylinder(foot[0], fitted.GetAxis(), fitted.GetRadius());
@@ -212,14 +203,10 @@ bool CMinimumSeparation::FitCylinder(const Points& points, CCylinder& cylinder)
     CVector d;
     if (!zonePlane.FitPlane(points, plane, d, false))
         return false;
-    auto fitTrial = [&points](CMinimumSeparation& fit, const CVector& axis) {
-        CCylinder trial;
+    auto fitTrial = [&points](CMinimumSeparation& fit, const CVector& axis, CCylinder& trial) {
         return fit.FitCylinder(points, axis, trial, false, false);
     };
-    CVector axis;
-    if (!ChooseTrialStart<CMinimumSeparation>(plane, d, [](const CVector& a) { return a; }, fitTrial, axis))
-        return false;
-    return FitCylinder(points, axis, cylinder, false, false);
+    return FitBestTrial<CMinimumSeparation>(plane, d, [](const CVector& a) { return a; }, fitTrial, *this, cylinder);
 }
 
 bool CMinimumSeparation::FitCone(const Points& points, const CCone& start, CCone& cone, bool keepAngle,
@@ -269,14 +256,10 @@ bool CMinimumSeparation::FitCone(const Points& points, CCone& cone)
         EstimateConeFromAxis(points, CCone(plane.GetPoint(), axis, 0.7071), start);
         return start;
     };
-    auto fitTrial = [&points](CMinimumSeparation& fit, const CCone& start) {
-        CCone trial;
+    auto fitTrial = [&points](CMinimumSeparation& fit, const CCone& start, CCone& trial) {
         return fit.FitCone(points, start, trial, false, false, false);
     };
-    CCone start;
-    if (!ChooseTrialStart<CMinimumSeparation>(plane, d, fromAxis, fitTrial, start))
-        return false;
-    return FitCone(points, start, cone, false, false, false);
+    return FitBestTrial<CMinimumSeparation>(plane, d, fromAxis, fitTrial, *this, cone);
 }
 
 bool CMinimumSeparation::FitCircle(const Points& points, CCircle& circle, bool keepRadius, bool keepCentre)

@@ -32,6 +32,36 @@ bool SolveStep(std::vector<double>& jacobian, std::vector<double>& f, int column
     CQRDecomposition qr(jacobian.data(), rows, columns);
     return qr.Solve(f.data(), rows, 1);
 }
+
+// A point's row of the cylinder's Jacobian in the frame whose z is the axis, and its residual:
+// (-x/ρ, -y/ρ, -x·z/ρ, -y·z/ρ, -1), or (-x/ρ, -y/ρ, -1) with the axis kept.
+template <int N>
+double CylinderRow(const double q[3], double radius, double* row)
+{
+    const double rho = std::sqrt(q[0] * q[0] + q[1] * q[1]), inverse = 1.0 / rho;
+    row[0] = -q[0] * inverse;
+    row[1] = -q[1] * inverse;
+    if constexpr (N == 5) {
+        row[2] = row[0] * q[2];
+        row[3] = row[1] * q[2];
+    }
+    row[N - 1] = -1.0;
+    return rho - radius;
+}
+
+template <int N>
+bool CylinderStep(const Points& points, const CTransform& frame, double radius, double* step)
+{
+    return SolveGaussNewtonStep<N>(
+        points.size(),
+        [&](size_t i, double* row) {
+            double q[3];
+            PointInFrame(frame, points[i], q);
+            return CylinderRow<N>(q, radius, row);
+        },
+        step);
+}
+
 } // namespace
 
 bool CStatistics::FitPoint(const Points& points, CPoint& point)
@@ -102,12 +132,15 @@ bool CStatistics::FitCylinder(const Points& points, const CVector& startAxis, CC
     if (points.size() < 5)
         return false;
     CVector axis = keepAxis ? cylinder.GetAxis() : startAxis;
-    CPlane section(points[0], axis);
+    // The points projected on the plane through the first point across the axis.
+    const CUnitVector normal(axis);
+    if (!normal.IsValid())
+        return false;
     Points projected;
+    projected.reserve(points.size());
     for (const CPoint& p : points) {
-        auto foot = ProjectPointOnPlane(p, section);
-        if (!foot.empty())
-            projected.push_back(foot[0]);
+        const CVector b(points[0], p);
+        projected.push_back(points[0] + (b - normal * normal.Dot(b)));
     }
     CLeastSquares circleFit;
     CCircle circle(cylinder.GetAxisPoint(), axis, cylinder.GetRadius());
@@ -115,30 +148,16 @@ bool CStatistics::FitCylinder(const Points& points, const CVector& startAxis, CC
         return false;
     cylinder = CCylinder(circle.GetCenter(), axis, circle.GetRadius());
 
-    const int columns = keepAxis ? 3 : 5;
-    std::vector<double> jacobian, f(points.size());
+    double step[5];
     bool success = false;
     for (int k = 0;; ++k) {
         CVector a = cylinder.GetAxis(), x = a.GetPerpendicular();
         CTransform frame(cylinder.GetAxisPoint(), x, a.Cross(x));
-        jacobian.assign(points.size() * static_cast<size_t>(columns), 0.0);
-        for (size_t i = 0; i < points.size(); ++i) {
-            CPoint q = points[i].InverseTransform(frame);
-            double rho = std::hypot(q.GetX(), q.GetY());
-            double* row = &jacobian[i * static_cast<size_t>(columns)];
-            row[0] = -q.GetX() / rho;
-            row[1] = -q.GetY() / rho;
-            if (!keepAxis) {
-                row[2] = -q.GetX() * q.GetZ() / rho;
-                row[3] = -q.GetY() * q.GetZ() / rho;
-            }
-            row[columns - 1] = -1.0;
-            f[i] = rho - cylinder.GetRadius();
-        }
-        if (!SolveStep(jacobian, f, columns))
+        if (!(keepAxis ? CylinderStep<3>(points, frame, cylinder.GetRadius(), step)
+                       : CylinderStep<5>(points, frame, cylinder.GetRadius(), step)))
             break;
-        double s0 = f[0], s1 = f[1], t0 = keepAxis ? 0.0 : f[2], t1 = keepAxis ? 0.0 : f[3];
-        double dr = keepRadius ? 0.0 : f[static_cast<size_t>(columns - 1)];
+        double s0 = step[0], s1 = step[1], t0 = keepAxis ? 0.0 : step[2], t1 = keepAxis ? 0.0 : step[3];
+        double dr = keepRadius ? 0.0 : step[keepAxis ? 2 : 4];
         CPoint point = CPoint(-s0, -s1, s0 * t0 + s1 * t1).Transform(frame);
         CVector newAxis = CVector(-t0, -t1, 1.0).Transform(frame);
         cylinder = CCylinder(point, newAxis, cylinder.GetRadius() - dr);
@@ -154,11 +173,10 @@ bool CStatistics::FitCylinder(const Points& points, const CVector& startAxis, CC
     }
     if (!success)
         return false;
-    std::vector<double> residuals;
-    CLine axisLine = cylinder.GetAxisLine();
-    for (const CPoint& p : points)
-        residuals.push_back(axisLine.DistanceTo(p) - cylinder.GetRadius());
-    cylinder = CCylinder(ProjectPointOnLine(Centroid(points), axisLine)[0], cylinder.GetAxis(), cylinder.GetRadius());
+    const std::vector<double> residuals =
+        RadialResiduals(points, cylinder.GetAxisPoint(), cylinder.GetAxis(), cylinder.GetRadius());
+    cylinder = CCylinder(ProjectPointOnLine(Centroid(points), cylinder.GetAxisLine())[0], cylinder.GetAxis(),
+                         cylinder.GetRadius());
     ComputeStatistics(residuals, 5);
     return true;
 }
@@ -173,15 +191,10 @@ bool CStatistics::FitCylinder(const Points& points, CCylinder& cylinder)
     CVector d;
     if (!principal.FitPlaneAndDirection(points, plane, d, false, false))
         return false;
-    auto fitTrial = [&points](CLeastSquares& fit, const CVector& axis) {
-        CCylinder trial;
+    auto fitTrial = [&points](CLeastSquares& fit, const CVector& axis, CCylinder& trial) {
         return fit.FitCylinder(points, axis, trial, false, false);
     };
-    CVector axis;
-    if (!ChooseTrialStart<CLeastSquares>(
-            plane, d, [](const CVector& a) { return a; }, fitTrial, axis))
-        return false;
-    return FitCylinder(points, axis, cylinder, false, false);
+    return FitBestTrial<CLeastSquares>(plane, d, [](const CVector& a) { return a; }, fitTrial, *this, cylinder);
 }
 
 void EstimateConeFromAxis(const Points& points, const CCone& trial, CCone& cone)
@@ -321,14 +334,10 @@ bool CStatistics::FitCone(const Points& points, CCone& cone)
         EstimateConeFromAxis(points, CCone(plane.GetPoint(), axis, 0.7071), start);
         return start;
     };
-    auto fitTrial = [&points](CLeastSquares& fit, const CCone& start) {
-        CCone trial;
+    auto fitTrial = [&points](CLeastSquares& fit, const CCone& start, CCone& trial) {
         return fit.FitCone(points, start, trial, false, false, false);
     };
-    CCone start;
-    if (!ChooseTrialStart<CLeastSquares>(plane, d, fromAxis, fitTrial, start))
-        return false;
-    return FitCone(points, start, cone, false, false, false);
+    return FitBestTrial<CLeastSquares>(plane, d, fromAxis, fitTrial, *this, cone);
 }
 
 } // namespace GDTAnalysis

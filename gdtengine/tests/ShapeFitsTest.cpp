@@ -119,6 +119,45 @@ TEST(CylinderFit, FindsTheConstructedCylinderWithAndWithoutStart)
     }
 }
 
+// Without a start the fit is the first form from whichever of the axes d, n x d and n of the points'
+// plane gives the smallest standard deviation, the first of equals: the same cylinder and statistics.
+TEST(CylinderFit, WithoutStartEqualsTheFirstFormOnTheBestTrialAxis)
+{
+    const Points sets[] = {
+        CylinderData(CPoint(100, 50, -20), CVector(0.1, -0.05, 1), 10, 2 * pi, 200, 0.01),
+        CylinderData(CPoint(1e3, 40, -20), CVector(0.3, 1, -0.2), 15, pi / 2, 80, 0.005),
+        CylinderData(CPoint(-2, 0, 4), CVector(0, 1, 0.1), 10, 2 * pi / 3, 60, 0.005),
+    };
+    for (const Points& points : sets) {
+        CLeastSquares principal;
+        CPlane plane;
+        CVector d;
+        ASSERT_TRUE(principal.FitPlaneAndDirection(points, plane, d, false, false));
+        const CVector n = plane.GetNormal();
+        CLeastSquares best;
+        CCylinder expected;
+        for (const CVector& axis : {d, n.Cross(d), n}) {
+            CLeastSquares trial;
+            CCylinder cylinder(CPoint(7, 7, 7), CVector(1, 0, 0), 3);
+            if (trial.FitCylinder(points, axis, cylinder, false, false) &&
+                (best.GetCount() == 0 || trial.GetStandardDeviation() < best.GetStandardDeviation())) {
+                best = trial;
+                expected = cylinder;
+            }
+        }
+        ASSERT_GT(best.GetCount(), 0);
+        CLeastSquares fit;
+        CCylinder cylinder;
+        ASSERT_TRUE(fit.FitCylinder(points, cylinder));
+        EXPECT_EQ(cylinder.GetAxisPoint().DistanceTo(expected.GetAxisPoint()), 0.0);
+        EXPECT_EQ(Parallelism(cylinder.GetAxis(), expected.GetAxis()), 0.0);
+        EXPECT_EQ(cylinder.GetRadius(), expected.GetRadius());
+        EXPECT_EQ(fit.GetStandardDeviation(), best.GetStandardDeviation());
+        EXPECT_EQ(fit.GetRange(), best.GetRange());
+        EXPECT_EQ(fit.GetCount(), static_cast<int>(points.size()));
+    }
+}
+
 TEST(CylinderFit, KeptAxisStaysExactly)
 {
     Points points = CylinderData(CPoint(0, 0, 0), CVector(0, 0, 1), 4, 2 * pi, 20, 0.0);
