@@ -75,9 +75,9 @@ double SpaceCircleModel::Normal(const State& s, Eigen::Matrix<double, 6, 6>& nor
         }
     }
     const double points = double(count);
-    normal << uu[0], u01, 0, huu[0], hu01, su[0], //
-        u01, uu[1], 0, hu01, huu[1], su[1],        //
-        0, 0, points, -sq[0], -sq[1], 0,           //
+    normal << uu[0], u01, 0, huu[0], hu01, su[0],                    //
+        u01, uu[1], 0, hu01, huu[1], su[1],                          //
+        0, 0, points, -sq[0], -sq[1], 0,                             //
         huu[0], hu01, -sq[0], hhuu[0] + sqq[0], hhu01 + q01, shu[0], //
         hu01, huu[1], -sq[1], hhu01 + q01, hhuu[1] + sqq[1], shu[1], //
         su[0], su[1], 0, shu[0], shu[1], points;
