@@ -2,8 +2,8 @@
 // Orthogonal-distance model of a circle in space. A point's distance from the circle has two
 // parts: its height h above the circle's plane and its radial miss e = rho - radius - target in
 // that plane (rho: its distance from the centre within the plane); both are residuals, so the cost
-// is the sum of squared distances. The increments move the centre, tilt the normal about the two
-// axes across it and change the radius.
+// is the sum of squared distances. The increments move the centre along the circle's frame (its two
+// in-plane axes and its normal), tilt the normal about the two in-plane axes and change the radius.
 #include "tessagar/solve/PointSet.h"
 
 namespace tessagar

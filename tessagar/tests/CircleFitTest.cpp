@@ -69,6 +69,8 @@ TEST(CircleFit, PlantedCirclesOnArcsDownToFiveDegreesAreTheFitWithTheirDistances
         {"10 degrees, probed", {1, -2, 3}, 0.9, -2.5, 15.0, 10.0, 1e-5, 16, 0.1},
         {"90 degrees", {5, 5, 5}, 2.8, 0.2, 3.0, 90.0, 1e-3, 12, 0.0},
         {"whole circle, probed", {-1, 4, 2}, 0.4, 1.1, 12.0, 359.0, 1e-3, 36, 0.5},
+        // Enough points that the sums run over several blocks and a part of one.
+        {"whole circle, tilted, 1000 points, probed", {7, -3, 2}, 1.0, 0.6, 20.0, 359.0, 1e-4, 1000, 0.3},
     };
     std::mt19937_64 random(5801);
     for (const Planted& c : cases) {
@@ -196,6 +198,7 @@ TEST(CircleFit, ShortArcsMatchAnExtendedPrecisionSolveOfTheDistances)
         {"6 degrees, far away", {39370, -27000, 15000}, 1.5, 0.0, 20.0, 6.0, 1e-6, 25},
         {"10 degrees", {1, 2, 3}, 2.0, -1.0, 30.0, 10.0, 1e-5, 40},
         {"30 degrees", {0, 0, 0}, 0.0, 0.0, 5.0, 30.0, 1e-4, 20},
+        {"200 degrees, tilted, 333 points", {4, -2, 9}, 2.2, 0.9, 8.0, 200.0, 1e-4, 333},
     };
     std::mt19937_64 random(5802);
     std::uniform_real_distribution<double> unit(-1.0, 1.0);
