@@ -989,7 +989,8 @@ void Renderer::Sync(CWnd& wnd)
                 tabWidget->insertTab(i, pageWidget, ResourceIcon(tabs.PageIconGet(i)), Text(tabs.PageTextGet(i)));
             }
             tabWidget->setTabText(i, Text(tabs.PageTextGet(i)));
-            pageWidget->setVisible(true);
+            // The stack shows its current page alone; a page left shown behind it would lie over it.
+            pageWidget->setVisible(i == tabs.PageSelectionGet());
         }
         while (tabWidget->count() > tabs.PageGetCount())
             tabWidget->removeTab(tabWidget->count() - 1);

@@ -8,8 +8,13 @@
 #include "objects/Container.h"
 #include "reports/DQuickReportGrid.h"
 #include "reports/QuickReportControlBar.h"
+#include "reports/QuickReportTabPageContainer.h"
+#include "res/resource.h"
 
 #include <QDockWidget>
+#include <QMouseEvent>
+#include <QTabBar>
+#include <QTabWidget>
 
 #include <cstdlib>
 
@@ -79,6 +84,16 @@ protected:
         });
         return shown;
     }
+    // A left click at the point of the widget.
+    void Click(QWidget& widget, QPointF at)
+    {
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, at, widget.mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(&widget, &event);
+        }
+        Settle();
+    }
     // The page's rows are on the screen as the page paints them.
     bool OnTheScreen(gui::GridView& grid)
     {
@@ -115,6 +130,33 @@ TEST_F(ResultsPanel, TheGroupsPageStaysShownAfterADeleteAndAnUndo)
     page = ShownPage();
     ASSERT_NE(page, nullptr) << "the page after the undo";
     EXPECT_TRUE(OnTheScreen(*page)) << "the page is painted after the undo";
+}
+
+// A second tab of the group's report, opened from its page's button: the page behind the chosen tab
+// stays hidden, also once the chosen page's report is refreshed and its tab alone is brought up to date.
+TEST_F(ResultsPanel, ThePageBehindTheChosenTabStaysHiddenWhenTheReportRefreshes)
+{
+    Start(false);
+    window->show();
+    AddGroup("Kept", 0);
+    MouseOn(*Tree(), Node("Kept"), false);
+    ASSERT_NE(ShownPage(), nullptr);
+    DQuickReportGrid* first = frame->GetReportBar().GetPages().front();
+    QWidget* newTab = gui::TheRenderer().WidgetOf(first->GetDlgItem(IDC_QR_NEW_TAB));
+    ASSERT_NE(newTab, nullptr);
+    Click(*newTab, newTab->rect().center());
+    ASSERT_EQ(frame->GetReportBar().GetPages().size(), 2u) << "the button opens a second tab";
+
+    auto* tabs = qobject_cast<QTabWidget*>(gui::TheRenderer().WidgetOf(&frame->GetReportTabs()));
+    ASSERT_NE(tabs, nullptr);
+    Click(*tabs->tabBar(), tabs->tabBar()->tabRect(frame->GetReportTabs().PageFind(first)).center());
+    ASSERT_EQ(frame->GetReportTabs().PageSelectionGet(), frame->GetReportTabs().PageFind(first));
+
+    first->GetItem()->UpdateQuickReports();
+    Settle();
+    for (DQuickReportGrid* page : frame->GetReportBar().GetPages())
+        EXPECT_EQ(gui::TheRenderer().WidgetOf(page)->isVisible(), page == first)
+            << (page == first ? "the chosen tab's page shows" : "the other tab's page stays hidden");
 }
 
 // Clicking another node shows its page in the place of the last; a job saved and opened again shows the
