@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <ctime>
 #include <stdexcept>
 #include <tuple>
@@ -62,23 +64,29 @@ void Target::operator delete(void* block, std::size_t size) noexcept
         TargetPool().Free(block);
 }
 
+namespace
+{
+// Whether a double is +0.0: a stored -0.0 or NaN keeps its own bits.
+bool IsPositiveZero(double value) { return std::bit_cast<std::uint64_t>(value) == 0; }
+} // namespace
+
 bool Target::Extras::IsEmpty() const
 {
-    return notes.IsEmpty() && !uncertainty.HasSamples() && !intersection && pointingErrorRms == 0.0 &&
+    return reportName.IsEmpty() && IsPositiveZero(offset1) && IsPositiveZero(offset2) && notes.IsEmpty() && !uncertainty.HasSamples() && !intersection && pointingErrorRms == 0.0 &&
            apexAngle == 0.0 && measurements.GetSize() == 0 && auxData.GetSize() == 0 && !tolerance.HasTolerance();
 }
 
 Target::Extras& Target::Extra()
 {
-    if (!m_extras)
-        m_extras = std::make_unique<Extras>();
-    return *m_extras;
+    if (!m_rare)
+        m_rare = std::make_unique<Extras>();
+    return Rare();
 }
 
 const Target::Extras& Target::Extra() const
 {
     static const Extras none;
-    return m_extras ? *m_extras : none;
+    return m_rare ? Rare() : none;
 }
 
 namespace
@@ -151,9 +159,9 @@ void Target::WriteRest(Out& out, Runs&& runs) const
 {
     out << m_measured << m_computed;
     runs(kRun<0>);
-    out << m_shown << m_offset1;
+    out << m_shown << GetOffset1();
     runs(kRun<1>);
-    out << m_offset2;
+    out << GetOffset2();
     runs(kRun<2>);
     out << m_hasElevation;
     runs(kRun<3>);
@@ -164,8 +172,8 @@ void Target::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
         ar << kVersion << m_name;
-        if (m_extras) {
-            WriteRest(ar, [&](int run) { StoreExtrasRun(ar, *m_extras, run); });
+        if (m_rare) {
+            WriteRest(ar, [&](int run) { StoreExtrasRun(ar, Rare(), run); });
             return;
         }
         // Most points have no rarely used part: its blank runs go with the point's fields in one go.
@@ -208,11 +216,10 @@ bool Target::ReadBlankRest(CArchive& ar)
     m_measured = measured;
     m_computed = computed;
     m_shown = shown;
-    m_offset1 = offset1;
-    m_offset2 = offset2;
     m_hasElevation = hasElevation;
     m_position = position;
-    m_extras.reset();
+    m_rare.reset();
+    SetOffsets(offset1, offset2);
     return true;
 }
 
@@ -228,11 +235,11 @@ void Target::ReadRest(CArchive& ar, BYTE version)
     if (version >= 2)
         ar >> m_shown;
     if (version >= 3)
-        ar >> m_offset1;
+        ar >> extra->offset1;
     if (version >= 4)
         extra->notes.Serialize(ar);
     if (version >= 5)
-        ar >> m_offset2;
+        ar >> extra->offset2;
     if (version >= 6)
         extra->uncertainty.Serialize(ar);
     if (version >= 7)
@@ -246,9 +253,9 @@ void Target::ReadRest(CArchive& ar, BYTE version)
     m_position.Serialize(ar);
     if (extra->IsEmpty()) {
         spare = std::move(extra);
-        m_extras.reset();
+        m_rare.reset();
     } else {
-        m_extras = std::move(extra);
+        m_rare = std::move(extra);
     }
 }
 
@@ -372,12 +379,21 @@ CString Target::GetNotesText() const
 
 void Target::SetIntersectionResult(bool intersection, double pointingErrorRms, double apexAngle)
 {
-    if (!m_extras && !intersection && pointingErrorRms == 0.0 && apexAngle == 0.0)
+    if (!m_rare && !intersection && pointingErrorRms == 0.0 && apexAngle == 0.0)
         return;
     Extras& extra = Extra();
     extra.intersection = intersection ? 1 : 0;
     extra.pointingErrorRms = pointingErrorRms;
     extra.apexAngle = apexAngle;
+}
+
+void Target::SetOffsets(double offset1, double offset2)
+{
+    if (m_rare || !IsPositiveZero(offset1) || !IsPositiveZero(offset2)) {
+        Extras& extra = Extra();
+        extra.offset1 = offset1;
+        extra.offset2 = offset2;
+    }
 }
 
 bool Target::HasIntersectionResult() const
@@ -389,13 +405,12 @@ void Target::Scale(double factor)
 {
     NoteEdit();
     m_position.Scale(factor);
-    m_offset1 *= factor;
-    m_offset2 *= factor;
-    if (!m_extras)
+    SetOffsets(GetOffset1() * factor, GetOffset2() * factor);
+    if (!m_rare)
         return;
-    m_extras->uncertainty.Scale(factor);
-    if (m_extras->tolerance.HasTolerance())
-        m_extras->tolerance.ScaleLengths(factor);
+    Rare().uncertainty.Scale(factor);
+    if (Rare().tolerance.HasTolerance())
+        Rare().tolerance.ScaleLengths(factor);
 }
 
 Target* Target::Clone() const
@@ -403,11 +418,10 @@ Target* Target::Clone() const
     auto* copy = new Target;
     copy->m_name = m_name;
     copy->m_position = m_position;
-    if (m_extras && !m_extras->notes.IsEmpty())
-        copy->Extra().notes.Copy(m_extras->notes);
+    if (m_rare && !Rare().notes.IsEmpty())
+        copy->Extra().notes.Copy(Rare().notes);
     copy->m_shown = m_shown;
-    copy->m_offset1 = m_offset1;
-    copy->m_offset2 = m_offset2;
+    copy->SetOffsets(GetOffset1(), GetOffset2());
     return copy;
 }
 
@@ -416,19 +430,18 @@ void Target::CopyValues(const Target& source)
     NoteEdit();
     m_name = source.m_name;
     m_position = source.m_position;
-    if (source.m_extras && !source.m_extras->notes.IsEmpty())
-        Extra().notes.Copy(source.m_extras->notes);
-    else if (m_extras)
-        m_extras->notes.RemoveAll();
-    m_offset1 = source.m_offset1;
-    m_offset2 = source.m_offset2;
+    if (source.m_rare && !source.Rare().notes.IsEmpty())
+        Extra().notes.Copy(source.Rare().notes);
+    else if (m_rare)
+        Rare().notes.RemoveAll();
+    SetOffsets(source.GetOffset1(), source.GetOffset2());
 }
 
 LONGLONG Target::GetTime(const CollectionArray& database) const
 {
     if (!HasMeasurements())
         return LONGLONG(std::time(nullptr));
-    return database.GetMeasurement(m_extras->measurements[0])->GetTime();
+    return database.GetMeasurement(Rare().measurements[0])->GetTime();
 }
 
 void Target::ClearMeasuredFlag(bool keepMeasurements)
@@ -454,46 +467,46 @@ bool Target::AfterMeasurementUpkeep(bool removed)
 
 bool Target::OnCollectionRemoved(const CollectionRef& removed)
 {
-    if (!m_extras)
+    if (!m_rare)
         return AfterMeasurementUpkeep(false);
-    bool dropped = m_extras->measurements.RemoveRefsToCollection(removed);
-    if (m_extras->tolerance.HasTolerance())
-        m_extras->tolerance.OnCollectionRemoved(removed);
+    bool dropped = Rare().measurements.RemoveRefsToCollection(removed);
+    if (Rare().tolerance.HasTolerance())
+        Rare().tolerance.OnCollectionRemoved(removed);
     return AfterMeasurementUpkeep(dropped);
 }
 
 bool Target::OnInstrumentRemoved(const InstrumentRef& removed)
 {
-    return AfterMeasurementUpkeep(m_extras && m_extras->measurements.RemoveRefsToInstrument(removed));
+    return AfterMeasurementUpkeep(m_rare && Rare().measurements.RemoveRefsToInstrument(removed));
 }
 
 bool Target::OnMeasurementRemoved(const MeasurementRef& removed)
 {
-    return AfterMeasurementUpkeep(m_extras && m_extras->measurements.RemoveRefsToMeasurement(removed));
+    return AfterMeasurementUpkeep(m_rare && Rare().measurements.RemoveRefsToMeasurement(removed));
 }
 
 void Target::OnBlobRemoved(const BlobRef& removed)
 {
-    if (m_extras && m_extras->tolerance.HasTolerance())
-        m_extras->tolerance.OnObjectRemoved(removed);
+    if (m_rare && Rare().tolerance.HasTolerance())
+        Rare().tolerance.OnObjectRemoved(removed);
 }
 
 void Target::OnBlobMoved(const BlobRef& from, const BlobRef& to)
 {
-    if (m_extras && m_extras->tolerance.HasTolerance())
-        m_extras->tolerance.ReplaceObjectReference(from, to);
+    if (m_rare && Rare().tolerance.HasTolerance())
+        Rare().tolerance.ReplaceObjectReference(from, to);
 }
 
 int Target::OnInstrumentMoved(const InstrumentRef& from, const InstrumentRef& to)
 {
-    return m_extras ? m_extras->measurements.RedirectInstrument(from, to) : 0;
+    return m_rare ? Rare().measurements.RedirectInstrument(from, to) : 0;
 }
 
 void Target::RemapCollectionIndices(MergeHelper& tables)
 {
-    if (!m_extras)
+    if (!m_rare)
         return;
-    m_extras->measurements.RemapCollectionIndices(tables);
-    if (m_extras->tolerance.HasTolerance())
-        m_extras->tolerance.RemapReferencesForMerge(tables);
+    Rare().measurements.RemapCollectionIndices(tables);
+    if (Rare().tolerance.HasTolerance())
+        Rare().tolerance.RemapReferencesForMerge(tables);
 }

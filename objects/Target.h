@@ -107,9 +107,9 @@ public:
         return &m_position;
     }
     const Vector* GetPosition() const { return &m_position; }
-    double GetOffset1() const { return m_offset1; }
-    double GetOffset2() const { return m_offset2; }
-    void SetOffsets(double offset1, double offset2) { m_offset1 = offset1, m_offset2 = offset2; }
+    double GetOffset1() const { return Extra().offset1; }
+    double GetOffset2() const { return Extra().offset2; }
+    void SetOffsets(double offset1, double offset2);
 
     bool IsMeasured() const { return m_measured != 0; }
     void SetMeasured(bool measured) { m_measured = measured ? 1 : 0; }
@@ -140,7 +140,7 @@ public:
     const TarvoUncertaintyField& GetUncertaintyField() const { return Extra().uncertainty; }
     TargetShotList& GetMeasurementList() { return Extra().measurements; }
     const TargetShotList& GetMeasurementList() const { return Extra().measurements; }
-    bool HasMeasurements() const { return m_extras && m_extras->measurements.GetSize() != 0; }
+    bool HasMeasurements() const { return m_rare && Rare().measurements.GetSize() != 0; }
     AuxiliaryDataWrapper& GetAuxiliaryData() { return Extra().auxData; }
     const AuxiliaryDataWrapper& GetAuxiliaryData() const { return Extra().auxData; }
     PointToleranceWrapper& GetTolerance() { return Extra().tolerance; }
@@ -170,8 +170,10 @@ private:
     // After the measurement list lost references: a point without measurements is no longer measured.
     bool AfterMeasurementUpkeep(bool removed);
 
-    // What most points never have, kept apart so that a plain point stays small.
-    struct Extras {
+    // What most points never have, kept apart (the item's rare part) so that a plain point stays small.
+    struct Extras : RarePart {
+        double offset1 = 0.0;
+        double offset2 = 0.0;
         CStringArray notes;
         TarvoUncertaintyField uncertainty;
         BYTE intersection = 0;
@@ -201,18 +203,18 @@ private:
     Extras& Extra();
     // A shared empty one when missing.
     const Extras& Extra() const;
+    // The part that is there: a point's rare part is always its Extras.
+    Extras& Rare() const { return static_cast<Extras&>(*m_rare); }
 
-    CString m_name;
-    Vector m_position;
-    double m_offset1 = 0.0;
-    double m_offset2 = 0.0;
+    // The flags first, in the item's padding.
     BYTE m_highlighted = 0;
     BYTE m_measured = 0;
     BYTE m_computed = 0;
     BYTE m_shown = 1;
     BYTE m_hasElevation = 0;
     BYTE m_anchorMark = 1;
-    std::unique_ptr<Extras> m_extras;
+    CString m_name;
+    Vector m_position;
 
     static inline std::atomic<bool> s_edited{false};
     static inline std::atomic<std::uint64_t> s_editCount{0};

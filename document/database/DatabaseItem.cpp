@@ -31,16 +31,31 @@ public:
 };
 } // namespace
 
-DatabaseItem::DatabaseItem(const DatabaseItem& other)
-    : CObject(), m_reportName(other.m_reportName), m_expanded(other.m_expanded)
+DatabaseItem::DatabaseItem(const DatabaseItem& other) : CObject(), m_expanded(other.m_expanded)
 {
+    CopyReportName(other);
 }
 
 DatabaseItem& DatabaseItem::operator=(const DatabaseItem& other)
 {
-    m_reportName = other.m_reportName;
+    CopyReportName(other);
     m_expanded = other.m_expanded;
     return *this;
+}
+
+const CString& DatabaseItem::GetReportName() const
+{
+    static const CString none;
+    return m_rare ? m_rare->reportName : none;
+}
+
+void DatabaseItem::CopyReportName(const DatabaseItem& other)
+{
+    const CString& name = other.GetReportName();
+    if (m_rare)
+        m_rare->reportName = name;
+    else if (!name.IsEmpty())
+        (m_rare = std::make_unique<RarePart>())->reportName = name;
 }
 
 DatabaseItem::~DatabaseItem()
@@ -293,7 +308,7 @@ void DatabaseItem::GenerateCompositeQuickReport()
         VXReport report;
         report.SetOwnerList(&doc->GetDatabase().GetActiveCollection()->GetReportTemplates());
         report.AddItems(included);
-        report.SetName(m_reportName);
+        report.SetName(GetReportName());
         report.Generate(0, 1);
     }
 }

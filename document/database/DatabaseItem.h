@@ -5,6 +5,8 @@
 #include "platform/core/CObject.h"
 #include "platform/core/CString.h"
 
+#include <memory>
+
 struct _TREEITEM;
 typedef _TREEITEM* HTREEITEM;
 
@@ -141,7 +143,20 @@ protected:
     // The operator gave the item a new name: its tree label follows and the current job is changed.
     void OnRenamed();
 
+    // What few items have, kept apart so that items made by the million stay small: the report name,
+    // and a derived item's own rarely used fields in a part derived from this one.
+    struct RarePart {
+        virtual ~RarePart() = default;
+        CString reportName;
+    };
+
     HTREEITEM m_treeItem = nullptr;
-    CString m_reportName;
+    // Made by a derived item that keeps its own part here (and is not copied through the base), or by
+    // copying an item with a report name.
+    std::unique_ptr<RarePart> m_rare;
     bool m_expanded = false;
+
+private:
+    const CString& GetReportName() const;
+    void CopyReportName(const DatabaseItem& other);
 };

@@ -516,14 +516,30 @@ void CArchive::WriteObject(const CObject* object)
         *this << kNullTag;
         return;
     }
-    if (DWORD index = m_storeMap.Find(object)) {
+    const auto writeIndex = [this](DWORD index) {
         if (index < kBigObjectTag)
             *this << WORD(index);
         else
             *this << kBigObjectTag << index;
+    };
+    const CRuntimeClass* cls = object->GetRuntimeClass();
+    if (cls == m_lastStoredClass) {
+        // Mostly a new object of the class written last: one probe of the map enters it.
+        if (DWORD index = m_storeMap.FindOrInsert(object, m_mapCount)) {
+            writeIndex(index);
+            return;
+        }
+        CheckMapCount();
+        ++m_mapCount;
+        WriteClass(cls);
+        const_cast<CObject*>(object)->Serialize(*this);
         return;
     }
-    WriteClass(object->GetRuntimeClass());
+    if (DWORD index = m_storeMap.Find(object)) {
+        writeIndex(index);
+        return;
+    }
+    WriteClass(cls);
     CheckMapCount();
     m_storeMap.Insert(object, m_mapCount++);
     const_cast<CObject*>(object)->Serialize(*this);

@@ -30,22 +30,25 @@ public:
     // Makes room for count keys in all, so that the table does not grow while they are entered.
     void Reserve(std::size_t count);
 
-    // Stores index for key unless key has one already; returns whether it was added.
-    bool Insert(const void* key, DWORD index)
+    // Stores index for key unless key has one already, in one probe; returns the index key had, or 0
+    // when it was added.
+    DWORD FindOrInsert(const void* key, DWORD index)
     {
         if ((m_count + 1) * 2 > Capacity())
             Grow();
         for (std::size_t i = SlotOf(key);; i = (i + 1) & m_mask) {
             Slot& slot = m_slots[i];
             if (slot.key == key)
-                return false;
+                return slot.index;
             if (!slot.key) {
                 slot = {key, index};
                 ++m_count;
-                return true;
+                return 0;
             }
         }
     }
+    // Stores index for key unless key has one already; returns whether it was added.
+    bool Insert(const void* key, DWORD index) { return FindOrInsert(key, index) == 0; }
 
 private:
     struct Slot {
