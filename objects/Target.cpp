@@ -72,8 +72,9 @@ bool IsPositiveZero(double value) { return std::bit_cast<std::uint64_t>(value) =
 
 bool Target::Extras::IsEmpty() const
 {
-    return reportName.IsEmpty() && IsPositiveZero(offset1) && IsPositiveZero(offset2) && notes.IsEmpty() && !uncertainty.HasSamples() && !intersection && pointingErrorRms == 0.0 &&
-           apexAngle == 0.0 && measurements.GetSize() == 0 && auxData.GetSize() == 0 && !tolerance.HasTolerance();
+    return reportName.IsEmpty() && IsPositiveZero(offset1) && IsPositiveZero(offset2) && notes.IsEmpty() &&
+           !uncertainty.HasSamples() && !intersection && pointingErrorRms == 0.0 && apexAngle == 0.0 &&
+           measurements.GetSize() == 0 && auxData.GetSize() == 0 && !tolerance.HasTolerance();
 }
 
 Target::Extras& Target::Extra()

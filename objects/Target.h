@@ -204,7 +204,8 @@ private:
     // A shared empty one when missing.
     const Extras& Extra() const;
     // The part that is there: a point's rare part is always its Extras.
-    Extras& Rare() const { return static_cast<Extras&>(*m_rare); }
+    Extras& Rare() { return static_cast<Extras&>(*m_rare); }
+    const Extras& Rare() const { return static_cast<const Extras&>(*m_rare); }
 
     // The flags first, in the item's padding.
     BYTE m_highlighted = 0;

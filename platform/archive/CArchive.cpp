@@ -516,32 +516,21 @@ void CArchive::WriteObject(const CObject* object)
         *this << kNullTag;
         return;
     }
-    const auto writeIndex = [this](DWORD index) {
+    // Mostly a new object of the class written last: one probe of the map looks for it and enters it.
+    const CRuntimeClass* cls = object->GetRuntimeClass();
+    const bool entered = cls == m_lastStoredClass;
+    if (DWORD index = entered ? m_storeMap.FindOrInsert(object, m_mapCount) : m_storeMap.Find(object)) {
         if (index < kBigObjectTag)
             *this << WORD(index);
         else
             *this << kBigObjectTag << index;
-    };
-    const CRuntimeClass* cls = object->GetRuntimeClass();
-    if (cls == m_lastStoredClass) {
-        // Mostly a new object of the class written last: one probe of the map enters it.
-        if (DWORD index = m_storeMap.FindOrInsert(object, m_mapCount)) {
-            writeIndex(index);
-            return;
-        }
-        CheckMapCount();
-        ++m_mapCount;
-        WriteClass(cls);
-        const_cast<CObject*>(object)->Serialize(*this);
-        return;
-    }
-    if (DWORD index = m_storeMap.Find(object)) {
-        writeIndex(index);
         return;
     }
     WriteClass(cls);
     CheckMapCount();
-    m_storeMap.Insert(object, m_mapCount++);
+    if (!entered)
+        m_storeMap.Insert(object, m_mapCount);
+    ++m_mapCount;
     const_cast<CObject*>(object)->Serialize(*this);
 }
 
