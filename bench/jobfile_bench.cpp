@@ -156,7 +156,7 @@ void JobFileSave(benchmark::State& state)
     state.counters["ratio"] = double(save.count()) / double(write.count());
     state.SetBytesProcessed(int64_t(job.bytes.size()) * state.iterations());
 }
-BENCHMARK(JobFileSave)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(JobFileSave)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The saved job's bytes in a file of their own, removed again when the benchmark ends.
 struct OpenFile {

@@ -107,8 +107,8 @@ public:
         return &m_position;
     }
     const Vector* GetPosition() const { return &m_position; }
-    double GetOffset1() const { return Extra().offset1; }
-    double GetOffset2() const { return Extra().offset2; }
+    double GetOffset1() const { return m_rare ? Rare().offset1 : 0.0; }
+    double GetOffset2() const { return m_rare ? Rare().offset2 : 0.0; }
     void SetOffsets(double offset1, double offset2);
 
     bool IsMeasured() const { return m_measured != 0; }

@@ -172,7 +172,10 @@ template <class T> void BKWObArray<T>::SerializeObArray(CArchive& ar)
 {
     if (ar.IsStoring()) {
         ar.WriteCount(DWORD(GetSize()));
+        constexpr unsigned long kAhead = 8;
         for (unsigned long i = 0; i < GetSize(); ++i) {
+            if (i + kAhead < GetSize())
+                ar.WillWriteObject(GetAt(i + kAhead));
             if (!GetAt(i))
                 ar.ThrowError(CArchiveException::badIndex, "A list with an empty slot cannot be stored.");
             ar.WriteObject(GetAt(i));

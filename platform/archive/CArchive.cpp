@@ -28,9 +28,14 @@ CArchive::CArchive(CFile* file, UINT mode, int bufferSize)
     if (!file)
         throw CInvalidArgException("archive without a file");
     m_fileName = file->GetFilePath();
-    m_buffer.resize(std::size_t(std::max(bufferSize, 512)));
-    if (!m_loading)
+    const auto size = std::size_t(std::max(bufferSize, 512));
+    if (m_loading) {
+        m_buffer.resize(size);
+    } else {
+        m_block = size;
+        m_buffer.resize(size + kMaxRun);
         m_storeRoom = m_buffer.size();
+    }
     if (m_loading && file->IsSeekable()) {
         ULONGLONG length = file->GetLength();
         ULONGLONG position = file->GetPosition();
@@ -89,15 +94,32 @@ void CArchive::Write(const void* buffer, UINT count)
     if (count == 0)
         return;
     auto* p = static_cast<const BYTE*>(buffer);
-    if (m_end + count > m_buffer.size()) {
-        Flush();
-        if (count >= m_buffer.size()) {
-            m_file->Write(p, count);
-            return;
+    while (count) {
+        WriteBlock();
+        if (m_end == 0 && count >= m_block) { // whole blocks straight from the caller
+            const auto whole = UINT(count - count % m_block);
+            m_file->Write(p, whole);
+            p += whole;
+            count -= whole;
+            continue;
         }
+        const auto n = UINT(std::min<std::size_t>(count, m_block - m_end));
+        std::memcpy(m_buffer.data() + m_end, p, n);
+        m_end += n;
+        p += n;
+        count -= n;
     }
-    std::memcpy(m_buffer.data() + m_end, p, count);
-    m_end += count;
+}
+
+void CArchive::WriteBlock()
+{
+    std::size_t written = 0;
+    for (; m_end - written >= m_block; written += m_block)
+        m_file->Write(m_buffer.data() + written, UINT(m_block));
+    if (written) {
+        m_end -= written;
+        std::memmove(m_buffer.data(), m_buffer.data() + written, m_end);
+    }
 }
 
 void CArchive::FillBuffer()
@@ -306,8 +328,7 @@ void CArchive::WriteUtf16(const Units& units)
 {
     std::size_t done = 0;
     while (done < units.size()) {
-        if (m_buffer.size() - m_end < 2)
-            Flush();
+        WriteBlock();
         std::size_t n = std::min(units.size() - done, (m_buffer.size() - m_end) / 2);
         BYTE* out = m_buffer.data() + m_end;
         for (std::size_t i = 0; i < n; ++i) {
@@ -362,7 +383,7 @@ void CArchive::MakeRoom(std::size_t bytes)
         ThrowError(CArchiveException::readOnly, "Cannot write to an archive that is loading.");
     if (bytes > kMaxRun)
         throw CInvalidArgException("archive run longer than its limit");
-    Flush();
+    WriteBlock();
 }
 
 const BYTE* CArchive::BufferRun(std::size_t bytes)

@@ -21,6 +21,9 @@ public:
     enum Mode { store = 0, load = 1, bNoFlushOnDelete = 2 };
     // A buffer for archives of whole files: fewer, larger reads and writes.
     static constexpr int kFileArchiveBuffer = 1 << 16;
+    // Storing a whole file: the archive hands the file blocks of its buffer's size, which the page
+    // cache takes in large pages.
+    static constexpr int kFileStoreBlock = 1 << 22;
 
     CArchive(CFile* file, UINT mode, int bufferSize = 4096);
     ~CArchive();
@@ -185,6 +188,8 @@ public:
 
     // Object references: null, a back-reference, or a class tag and the object's own record.
     void WriteObject(const CObject* object);
+    // A hint from a loop that writes many objects: the object it will write a few steps later.
+    [[gnu::always_inline]] void WillWriteObject(const CObject* object) const { m_storeMap.Prefetch(object); }
     // Reads an object reference shared with other holders: null, an object read before or a new one;
     // the object must be of the requested class (or any when null).
     CObject* ReadObject(const CRuntimeClass* requested);
@@ -293,6 +298,8 @@ private:
     // The rest of a count whose first WORD is not 0, checked against the stream.
     DWORD CheckedCount(WORD first, UINT minBytesPerElement);
     void FillBuffer();
+    // Storing: writes the buffer's whole blocks and moves the rest to the front.
+    void WriteBlock();
     void CheckMapCount() const;
     void WriteStringLength(std::size_t length);
     void ForgetObjectsFrom(std::size_t entry);
@@ -329,6 +336,7 @@ private:
     std::size_t m_pos = 0; // next byte to read from the buffer
     std::size_t m_end = 0; // end of valid bytes in the buffer (loading) or bytes held (storing)
     std::size_t m_storeRoom = 0; // the buffer's size when storing, 0 when loading
+    std::size_t m_block = 0; // storing: the file is written in blocks of this size; a run may spill past one
     ULONGLONG m_fileBytesLeft = 0;
     bool m_fileKnowsLength = false;
     UINT m_objectSchema = UINT(-1);

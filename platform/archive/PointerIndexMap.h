@@ -27,6 +27,14 @@ public:
         }
     }
 
+    // Starts loading the slot where key's search begins. Always inlined: gcc deletes a call whose
+    // only effect is a prefetch.
+    [[gnu::always_inline]] void Prefetch(const void* key) const
+    {
+        if (m_slots)
+            __builtin_prefetch(m_slots + SlotOf(key));
+    }
+
     // Makes room for count keys in all, so that the table does not grow while they are entered.
     void Reserve(std::size_t count);
 
@@ -57,7 +65,7 @@ private:
     };
 
     std::size_t Capacity() const { return m_slots ? m_mask + 1 : 0; }
-    std::size_t SlotOf(const void* key) const
+    [[gnu::always_inline]] std::size_t SlotOf(const void* key) const
     {
         // The page of the address picks a block of 256 slots by Fibonacci hashing, the address within
         // the page its slot there: objects made one after another share a block of the table.

@@ -102,7 +102,7 @@ BOOL CDocument::WriteDocumentFile(LPCTSTR path, const std::function<void()>& che
         temporary = saving.GetPath();
         CFile file(temporary, CFile::modeWrite);
         {
-            CArchive ar(&file, CArchive::store, CArchive::kFileArchiveBuffer);
+            CArchive ar(&file, CArchive::store, CArchive::kFileStoreBlock);
             ar.m_pDocument = this;
             Serialize(ar);
             ar.Close();

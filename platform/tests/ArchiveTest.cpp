@@ -712,6 +712,54 @@ TEST(ArchiveRuns, RunsAcrossFlushesAndRefillsMatchFieldsOneByOne)
     EXPECT_FALSE(ar.BeginReadRun(1));
 }
 
+// A memory file that notes the size of every write it is handed.
+class WriteSizes : public CMemFile
+{
+public:
+    void Write(const void* buffer, UINT count) override
+    {
+        sizes.push_back(count);
+        CMemFile::Write(buffer, count);
+    }
+    std::vector<UINT> sizes;
+};
+
+// A storing archive hands its file whole blocks of its buffer's size, only the last write being
+// shorter, whatever mix of runs, scalars, strings and raw writes of any length fills it; the bytes
+// are those written.
+TEST(ArchiveRuns, AStoringArchiveWritesWholeBlocks)
+{
+    constexpr UINT kBlock = 512;
+    Bytes expected;
+    WriteSizes file;
+    {
+        CArchive ar(&file, CArchive::store, kBlock);
+        for (UINT i = 0; i < 120; ++i) {
+            const Bytes raw(std::size_t(i * 37 % 1500), BYTE(i));
+            ar.Write(raw.data(), UINT(raw.size()));
+            expected.insert(expected.end(), raw.begin(), raw.end());
+            const CString name(std::string(std::size_t(i % 300), char('a' + i % 26)));
+            ar << name;
+            const Bytes stored = Store([&](CArchive& one) { one << name; });
+            expected.insert(expected.end(), stored.begin(), stored.end());
+            CArchive::RunWriter out = ar.BeginWriteRun(CArchive::kMaxRun);
+            for (UINT k = 0; k < CArchive::kMaxRun; ++k)
+                out << BYTE(k + i);
+            ar.EndRun(out);
+            for (UINT k = 0; k < CArchive::kMaxRun; ++k)
+                expected.push_back(BYTE(k + i));
+            ar << DWORD(i);
+            for (int k = 0; k < 4; ++k)
+                expected.push_back(BYTE(k == 0 ? i : 0));
+        }
+        ar.Close();
+    }
+    ASSERT_EQ(file.Data(), expected);
+    ASSERT_GT(file.sizes.size(), 2u);
+    for (std::size_t w = 0; w + 1 < file.sizes.size(); ++w)
+        ASSERT_EQ(file.sizes[w] % kBlock, 0u) << "write " << w << " of " << file.sizes[w] << " bytes";
+}
+
 // A run that is not taken, because the bytes differ or the stream is too short, consumes nothing.
 TEST(ArchiveRuns, ARunNotTakenConsumesNothing)
 {
