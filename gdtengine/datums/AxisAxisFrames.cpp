@@ -56,7 +56,7 @@ bool CDatumEvaluator::ComputeFrameCase27(int pass)
         nominal.Build(origin, y.Cross(s.d), y);
     }
     if (pass == 0)
-        return StoreFrame(0, nominal.frame, nominal.built);
+        return StoreNominalFrame(nominal);
     if (!nominal.built || ReadTwoAxes(Datum(Primary), Datum(Secondary), true, a) != Read::Usable)
         return false;
     // The secondary refit at its nominal angle to the primary fixes the turn and the origin.
@@ -111,7 +111,7 @@ bool CDatumEvaluator::ComputeFrameCase210(int pass)
         nominal.Build(origin, y.Cross(s.d), y);
     }
     if (pass == 0)
-        return StoreFrame(0, nominal.frame, nominal.built);
+        return StoreNominalFrame(nominal);
     if (!nominal.built || Worst(ReadTwoAxes(Datum(Primary), Datum(Secondary), true, a),
                                 ReadLine(Datum(Tertiary), true, actualM)) != Read::Usable)
         return false;
@@ -139,7 +139,7 @@ bool CDatumEvaluator::ComputeFrameCase211(int pass)
         nominal.Build(origin, y.Cross(s.d), y);
     }
     if (pass == 0)
-        return StoreFrame(0, nominal.frame, nominal.built);
+        return StoreNominalFrame(nominal);
     if (!nominal.built || Worst(ReadTwoAxes(Datum(Primary), Datum(Secondary), true, a),
                                 ReadPlane(Datum(Tertiary), true, actualQ)) != Read::Usable)
         return false;

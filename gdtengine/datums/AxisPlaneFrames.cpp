@@ -67,7 +67,7 @@ bool CDatumEvaluator::ComputeFrameCase212(int pass)
         nominal.Build(origin, x, s.d.Cross(x));
     }
     if (pass == 0)
-        return StoreFrame(0, nominal.frame, nominal.built);
+        return StoreNominalFrame(nominal);
     if (!nominal.built || ReadAxisPlane(Datum(Primary), Datum(Secondary), true, a) != Read::Usable)
         return false;
     CVector x = AlongNormal(a.d, a.plane.GetNormal());
@@ -103,7 +103,7 @@ bool CDatumEvaluator::ComputeFrameCase214(int pass)
         nominal.Build(origin, x, s.d.Cross(x));
     }
     if (pass == 0)
-        return StoreFrame(0, nominal.frame, nominal.built);
+        return StoreNominalFrame(nominal);
     if (!nominal.built || ReadAxisPlane(Datum(Primary), Datum(Secondary), true, a) != Read::Usable)
         return false;
     CVector x = nominal.y.Cross(a.d);
@@ -145,7 +145,7 @@ bool CDatumEvaluator::ComputeFrameCase216(int pass)
     if (read == Read::Usable && Piercing(s.axis, s.plane, origin))
         nominal.Build(origin, yToward(s, q).Cross(s.d), yToward(s, q));
     if (pass == 0)
-        return StoreFrame(0, nominal.frame, nominal.built);
+        return StoreNominalFrame(nominal);
     if (!nominal.built ||
         Worst(ReadAxisPlane(Datum(Primary), Datum(Secondary), true, a), ReadPoint(Datum(Tertiary), true, actualQ)) !=
             Read::Usable ||
@@ -166,6 +166,7 @@ bool CDatumEvaluator::ComputeFrameCase217(int pass)
         Worst(ReadAxisPlane(Datum(Primary), Datum(Secondary), false, s), ReadLine(Datum(Tertiary), false, m));
     if (read == Read::Unreachable)
         return false;
+    m_axisParallel = false;
     NominalFrame nominal;
     CPoint origin;
     if (read == Read::Usable && NearestOnAxis(s.axis, m, origin)) {
@@ -173,7 +174,7 @@ bool CDatumEvaluator::ComputeFrameCase217(int pass)
         nominal.Build(origin, x, s.d.Cross(x));
     }
     if (pass == 0)
-        return StoreFrame(0, nominal.frame, nominal.built);
+        return StoreNominalFrame(nominal);
     if (!nominal.built || Worst(ReadAxisPlane(Datum(Primary), Datum(Secondary), true, a),
                                 ReadLine(Datum(Tertiary), true, actualM)) != Read::Usable)
         return false;
@@ -207,7 +208,7 @@ bool CDatumEvaluator::ComputeFrameCase218(int pass)
             nominal.Build(origin, y.Cross(s.d), y);
     }
     if (pass == 0)
-        return StoreFrame(0, nominal.frame, nominal.built);
+        return StoreNominalFrame(nominal);
     if (!nominal.built || Worst(ReadAxisPlane(Datum(Primary), Datum(Secondary), true, a),
                                 ReadLine(Datum(Tertiary), true, actualM)) != Read::Usable)
         return false;
@@ -255,7 +256,7 @@ bool CDatumEvaluator::ComputeFrameCase220(int pass)
         nominal.Build(origin, x, s.d.Cross(x));
     }
     if (pass == 0)
-        return StoreFrame(0, nominal.frame, nominal.built);
+        return StoreNominalFrame(nominal);
     if (!nominal.built ||
         Worst(ReadAxisPlane(Datum(Primary), Datum(Secondary), true, a), ReadPlane(Datum(Tertiary), true, actualT)) !=
             Read::Usable ||

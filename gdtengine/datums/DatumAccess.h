@@ -48,6 +48,12 @@ inline Read ReadLine(IGDTObject* datum, bool actual, CLine& line)
     return line.IsValid() ? Read::Usable : Read::Unusable;
 }
 
+// A point feature, not a pattern standing as a point: its own definitions say whether it is usable.
+inline bool IsPointFeature(IGDTObject* datum)
+{
+    return PatternMembers::Answer<ISupportDatumPoint>(datum, GDTIds::DatumPoint) != nullptr;
+}
+
 // A pattern standing as a point is always usable; its validity is checked before.
 inline Read ReadPoint(IGDTObject* datum, bool actual, CPoint& point)
 {

@@ -272,6 +272,9 @@ private:
     bool ComputeTwoPlaneFrame(int pass, bool tertiaryUsable, const PlanesOrigin& originOf);
     // Stores a built frame with its pass flag.
     bool StoreFrame(int pass, const CTransform& frame, bool built = true);
+    // Pass 0 of a two-stage frame: the nominal frame, the identity when it was not built, with its
+    // built flag; the pass is done either way.
+    bool StoreNominalFrame(const FrameStages::NominalFrame& nominal);
     // The candidate replaced by the frame at its image of the origin, clocked towards the datum
     // point, for the combinations whose clocking the datum shift decides.
     bool Reclocks() const;

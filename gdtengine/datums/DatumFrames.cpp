@@ -152,6 +152,12 @@ bool CDatumEvaluator::StoreFrame(int pass, const CTransform& frame, bool built)
     return built;
 }
 
+bool CDatumEvaluator::StoreNominalFrame(const NominalFrame& nominal)
+{
+    StoreFrame(0, nominal.frame, nominal.built);
+    return true;
+}
+
 bool CDatumEvaluator::ComputeFrameCase0(int pass)
 {
     return StoreFrame(pass, CTransform());
@@ -173,11 +179,8 @@ bool CDatumEvaluator::ComputeFrameCase21(int pass)
         return false;
     const NominalFrame n =
         read == Read::Usable ? AlongDirection(nominal.GetPoint(), nominal.GetDirection()) : NominalFrame();
-    // Pass 0 is done even without a nominal axis; its flag says whether the frame was built.
-    if (pass == 0) {
-        StoreFrame(0, n.frame, n.built);
-        return true;
-    }
+    if (pass == 0)
+        return StoreNominalFrame(n);
     // The origin is the actual axis's own point: a pattern's axis fixes the shift along it, and a
     // single axis leaves that shift free to the evaluation.
     if (!n.built || ReadLine(GetPrimaryDatum(), true, actual) != Read::Usable)
@@ -193,10 +196,8 @@ bool CDatumEvaluator::ComputeFrameCase31(int pass)
         return false;
     const NominalFrame n =
         read == Read::Usable ? AlongDirection(nominal.GetPoint(), nominal.GetNormal()) : NominalFrame();
-    if (pass == 0) {
-        StoreFrame(0, n.frame, n.built);
-        return true;
-    }
+    if (pass == 0)
+        return StoreNominalFrame(n);
     // A lone plane leaves the origin free in it: the nominal origin's foot on the actual plane, so
     // that the frames differ only in what the datum fixes.
     CPoint origin;

@@ -68,7 +68,7 @@ bool CDatumEvaluator::ComputeFrameCase36(int pass)
     if (read == Read::Usable && Piercing(s.axis, s.plane, origin))
         nominal.Build(origin, AlongAxis(s), s.n.Cross(s.d));
     if (pass == 0)
-        return StoreFrame(0, nominal.frame, nominal.built);
+        return StoreNominalFrame(nominal);
     if (!nominal.built || ReadPlaneAxis(Datum(Primary), Datum(Secondary), true, a) != Read::Usable)
         return false;
     const CVector x = AlongAxis(a), y = a.n.Cross(a.d);
@@ -92,7 +92,7 @@ bool CDatumEvaluator::ComputeFrameCase37(int pass)
         nominal.Build(origin, x, s.n.Cross(x));
     }
     if (pass == 0)
-        return StoreFrame(0, nominal.frame, nominal.built);
+        return StoreNominalFrame(nominal);
     if (!nominal.built || ReadPlaneAxis(Datum(Primary), Datum(Secondary), true, a) != Read::Usable)
         return false;
     // X in the actual plane, in the plane of the nominal X and the measured axis, on the nominal side.
@@ -120,7 +120,7 @@ bool CDatumEvaluator::ComputeFrameCase38(int pass)
     if (read == Read::Usable && First(ProjectPointOnPlane(s.axis.GetPoint(), s.plane), origin))
         nominal.Build(origin, AlongAxis(s), s.n.Cross(s.d));
     if (pass == 0)
-        return StoreFrame(0, nominal.frame, nominal.built);
+        return StoreNominalFrame(nominal);
     if (!nominal.built || ReadPlaneAxis(Datum(Primary), Datum(Secondary), true, a) != Read::Usable)
         return false;
     const CVector x = AlongAxis(a), y = a.n.Cross(a.d);
@@ -154,7 +154,7 @@ bool CDatumEvaluator::ComputeFrameCase39(int pass)
     if (read == Read::Usable && axes(s, t, origin, x))
         nominal.Build(origin, x, s.n.Cross(x));
     if (pass == 0)
-        return StoreFrame(0, nominal.frame, nominal.built);
+        return StoreNominalFrame(nominal);
     if (!nominal.built || Worst(ReadPlaneAxis(Datum(Primary), Datum(Secondary), true, a),
                                 ReadPoint(Datum(Tertiary), true, actualT)) != Read::Usable)
         return false;
@@ -182,7 +182,7 @@ bool CDatumEvaluator::ComputeFrameCase310(int pass)
     if (read == Read::Usable && FootOnInPlaneLine(t, s.axis.GetPoint(), AgainstAxis(s), s.plane, origin))
         nominal.Build(origin, AgainstAxis(s), s.n.Cross(AgainstAxis(s)));
     if (pass == 0)
-        return StoreFrame(0, nominal.frame, nominal.built);
+        return StoreNominalFrame(nominal);
     if (!nominal.built || Worst(ReadPlaneAxis(Datum(Primary), Datum(Secondary), true, a),
                                 ReadPoint(Datum(Tertiary), true, actualT)) != Read::Usable)
         return false;
@@ -214,7 +214,7 @@ bool CDatumEvaluator::ComputeFrameCase311(int pass)
         nominal.Build(origin, y.Cross(s.n), y);
     }
     if (pass == 0)
-        return StoreFrame(0, nominal.frame, nominal.built);
+        return StoreNominalFrame(nominal);
     if (!nominal.built || Worst(ReadPlaneAxis(Datum(Primary), Datum(Secondary), true, a),
                                 ReadLine(Datum(Tertiary), true, actualB)) != Read::Usable)
         return false;
@@ -259,7 +259,7 @@ bool CDatumEvaluator::ComputeFrameCase312(int pass)
     if (read == Read::Usable && originOf(s, s.axis, b, AlongAxis(s), origin))
         nominal.Build(origin, AlongAxis(s), s.n.Cross(s.d));
     if (pass == 0)
-        return StoreFrame(0, nominal.frame, nominal.built);
+        return StoreNominalFrame(nominal);
     if (!nominal.built || Worst(ReadPlaneAxis(Datum(Primary), Datum(Secondary), true, a),
                                 ReadLine(Datum(Tertiary), true, actualB)) != Read::Usable)
         return false;
@@ -287,7 +287,7 @@ bool CDatumEvaluator::ComputeFrameCase313(int pass)
     if (read == Read::Usable && Piercing(s.axis, s.plane, origin))
         nominal.Build(origin, xOf(s, q), s.n.Cross(xOf(s, q)));
     if (pass == 0)
-        return StoreFrame(0, nominal.frame, nominal.built);
+        return StoreNominalFrame(nominal);
     if (!nominal.built || Worst(ReadPlaneAxis(Datum(Primary), Datum(Secondary), true, a),
                                 ReadPlane(Datum(Tertiary), true, actualQ)) != Read::Usable)
         return false;
@@ -316,7 +316,7 @@ bool CDatumEvaluator::ComputeFrameCase314(int pass)
     if (read == Read::Usable && originOf(s, s.axis.GetPoint(), AgainstAxis(s), q, origin))
         nominal.Build(origin, AgainstAxis(s), s.n.Cross(AgainstAxis(s)));
     if (pass == 0)
-        return StoreFrame(0, nominal.frame, nominal.built);
+        return StoreNominalFrame(nominal);
     if (!nominal.built || Worst(ReadPlaneAxis(Datum(Primary), Datum(Secondary), true, a),
                                 ReadPlane(Datum(Tertiary), true, actualQ)) != Read::Usable)
         return false;

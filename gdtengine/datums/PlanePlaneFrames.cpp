@@ -60,7 +60,7 @@ bool CDatumEvaluator::ComputeTwoPlaneFrame(int pass, bool tertiaryUsable, const 
         originOf(false, p, s, line, nominal, nominal.frame, origin))
         nominal.Build(origin, line.GetDirection(), p.GetNormal().Cross(line.GetDirection()));
     if (pass == 0)
-        return StoreFrame(0, nominal.frame, nominal.built);
+        return StoreNominalFrame(nominal);
     if (!nominal.built || ReadPlanes(Datum(Primary), Datum(Secondary), true, actualP, actualS) != Read::Usable)
         return false;
     const CVector n = actualP.GetNormal(), x = n.Cross(actualS.GetNormal());

@@ -47,10 +47,12 @@ bool CDatumEvaluator::ComputeFrameCase32(int pass)
         nominal.Build(s.foot, x, s.n.Cross(x));
     }
     if (pass == 0)
-        return StoreFrame(0, nominal.frame, nominal.built);
-    if (!nominal.built || ReadPlanePoint(Datum(Primary), Datum(Secondary), true, a) != Read::Usable || !Foot(a))
+        return StoreNominalFrame(nominal);
+    // A measured point answers for itself; a pattern standing as the point needs the nominal frame.
+    if ((!IsPointFeature(Datum(Secondary)) && !nominal.built) ||
+        ReadPlanePoint(Datum(Primary), Datum(Secondary), true, a) != Read::Usable || !Foot(a))
         return false;
-    // X in the actual plane, nearest the nominal X.
+    // X in the actual plane, nearest the nominal X (the part's X against an identity N).
     CVector x = nominal.y.Cross(a.n);
     if (x.Length() == 0.0)
         x = nominal.z.Cross(a.n);
@@ -93,7 +95,7 @@ bool CDatumEvaluator::ComputeFrameCase34(int pass)
             nominal.Build(s.foot, y.Cross(s.n), y);
     }
     if (pass == 0)
-        return StoreFrame(0, nominal.frame, nominal.built);
+        return StoreNominalFrame(nominal);
     // An invalid actual plane shows as a missing foot, after the datum point is taken.
     ReadPlane(Datum(Primary), true, a.plane);
     a.n = a.plane.GetNormal();

@@ -163,8 +163,12 @@ bool CDatumEvaluator::PointFreeTurnFrame(int pass, int primaryKind, int secondar
         nominal.Build(s.origin, x, s.z.Cross(x));
     }
     if (pass == 0)
-        return StoreFrame(0, nominal.frame, nominal.built);
-    if (!nominal.built ||
+        return StoreNominalFrame(nominal);
+    // A measured point answers for itself; where the points are patterns the measured frame needs
+    // the nominal one, except beside an axis, whose validity is enough.
+    const bool pointFeature = (primaryKind == PointDatum && IsPointFeature(Datum(Primary))) ||
+                              (secondaryKind == PointDatum && IsPointFeature(Datum(Secondary)));
+    if ((!pointFeature && secondaryKind != AxisDatum && !nominal.built) ||
         ReadOriginAndDirection(Datum(Primary), Datum(Secondary), primaryKind, secondaryKind, true, a) != Read::Usable)
         return false;
     // The turn about the measured Z nearest the nominal frame's: between two points X stays near
@@ -233,7 +237,7 @@ bool CDatumEvaluator::PointAxisFrame(int pass, int primaryKind, int secondaryKin
         nominal.Build(s.origin, y.Cross(s.z), y);
     }
     if (pass == 0)
-        return StoreFrame(0, nominal.frame, nominal.built);
+        return StoreNominalFrame(nominal);
     if (Worst(ReadOriginAndDirection(Datum(Primary), Datum(Secondary), primaryKind, secondaryKind, true, a),
               ReadLine(Datum(Tertiary), true, actualB)) != Read::Usable)
         return false;

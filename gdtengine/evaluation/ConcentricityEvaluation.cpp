@@ -53,7 +53,8 @@ bool CFittingGDT::EvaluateConcentricity(IGDTConcentricity* tolerance, const std:
         return collected;
     }
 
-    CConcentricityObjectiveFunction objective(&evaluator, points, diameters);
+    // The points are in the datum frame: its Z axis is the datum axis.
+    CConcentricityObjectiveFunction objective(&evaluator, points, CLine(CPoint(), CVector(0, 0, 1)), diameters);
     const auto storeFrames = [&](const CTransform& fit) {
         tolerance->SetNominalDatumFrame(frame0);
         tolerance->SetActualDatumFrame(frame1);

@@ -7,20 +7,19 @@
 namespace GDTAnalysis
 {
 
-namespace
-{
-CLine MovedDatumAxis(const CTransform& transform)
-{
-    return CLine(CPoint().InverseTransform(transform), CVector(0, 0, 1).InverseTransform(transform));
-}
-} // namespace
-
 CConcentricityObjectiveFunction::CConcentricityObjectiveFunction(CDatumEvaluator* evaluator,
                                                                  const std::vector<CPoint>& points,
+                                                                 const CLine& datumAxis,
                                                                  const std::vector<double>& diameters)
-    : CDatumMotionObjective(evaluator, LargestTolerance(diameters), {3, 5}), m_points(points), m_diameters(diameters),
-      m_largest(LargestTolerance(diameters))
+    : CDatumMotionObjective(evaluator, LargestTolerance(diameters), {3, 5}), m_datumAxis(datumAxis), m_points(points),
+      m_diameters(diameters), m_largest(LargestTolerance(diameters))
 {
+}
+
+CLine CConcentricityObjectiveFunction::MovedDatumAxis(const CTransform& transform) const
+{
+    return CLine(m_datumAxis.GetPoint().InverseTransform(transform),
+                 m_datumAxis.GetDirection().InverseTransform(transform));
 }
 
 double CConcentricityObjectiveFunction::EvaluateAtTransform(const CTransform& transform)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gdtengine/evaluation/DatumMotionObjective.h"
+#include "gdtengine/model/Plane.h"
 #include "gdtengine/model/Point.h"
 
 #include <vector>
@@ -8,7 +9,7 @@
 namespace GDTAnalysis
 {
 
-// Median points in the datum system, each within its own zone diameter about the datum axis (Z),
+// Median points in the datum system, each within its own zone diameter about the datum axis,
 // the axis moved by a candidate motion: the largest excess over half a zone, or with every point
 // inside, the largest doubled distance less the widest zone. Turning about X or Z is never a
 // freedom.
@@ -16,7 +17,7 @@ class CConcentricityObjectiveFunction : public CDatumMotionObjective
 {
 public:
     CConcentricityObjectiveFunction(CDatumEvaluator* evaluator, const std::vector<CPoint>& points,
-                                    const std::vector<double>& diameters);
+                                    const CLine& datumAxis, const std::vector<double>& diameters);
     double EvaluateAtTransform(const CTransform& transform) override;
     // The transform of the solution and, per point, its doubled distance from the moved axis, its
     // half excess and its zone; the measured value is the largest doubled distance.
@@ -24,6 +25,9 @@ public:
                      std::vector<double>& widths, std::vector<double>& halfExcesses, std::vector<double>& diameters);
 
 private:
+    CLine MovedDatumAxis(const CTransform& transform) const;
+
+    CLine m_datumAxis;
     std::vector<CPoint> m_points;
     std::vector<double> m_diameters;
     double m_largest;

@@ -32,7 +32,8 @@ template <class Interface> Interface* DistanceAnswer(IGDTFeature* feature, int i
     return static_cast<Interface*>(out);
 }
 
-// V turned to the features' own directions: a plane's normal, else the component across an axis.
+// V turned to the features' own directions: the origin plane's normal turned along V, the
+// feature plane's normal as it is, else the component across an axis.
 CUnitVector AlignToFeatures(CUnitVector v, const DistanceSide& origin, const DistanceSide& feature)
 {
     const auto along = [&v](const CUnitVector& d) { return d.Dot(v) < 0.0 ? CUnitVector(d * -1.0) : d; };
@@ -43,7 +44,7 @@ CUnitVector AlignToFeatures(CUnitVector v, const DistanceSide& origin, const Dis
     if (origin.kind == BetweenKind::Planar && origin.direction.IsValid())
         return along(origin.direction);
     if (feature.kind == BetweenKind::Planar && feature.direction.IsValid())
-        return along(feature.direction);
+        return feature.direction;
     if (origin.kind == BetweenKind::Axial)
         return across(origin.direction);
     if (feature.kind == BetweenKind::Axial)

@@ -87,7 +87,7 @@ bool CCircleConcentricitySupport::GetConcentricityData(IGDTConcentricity* tolera
     if (!comparison.empty())
         return CFittingGDT().ComputeSectionCentres(tolerance, evaluator, comparison, points, value, values);
     CPoint first, second;
-    if (m_owner.GetDatumAxisExtent(first, second)) {
+    if (m_owner.GetAxisExtent(m_owner.GetActualCircle(), 0, &first, &second)) {
         const CTransform frame1 = evaluator->GetFrame1();
         points.push_back(first.InverseTransform(frame1));
         points.push_back(second.InverseTransform(frame1));

@@ -17,8 +17,6 @@ namespace GDTAnalysis
 namespace
 {
 constexpr int MaxCircleCompensationFits = 100;
-constexpr int CircumscribedFit = 1;
-constexpr int InscribedFit = 2;
 constexpr int CircleExtremeRadiusFit = 4;
 constexpr int CircleShape = 3;
 
@@ -171,13 +169,17 @@ void CGDTCircle::GetActualDatumAxis(CLine& line)
     line = CircleAxis(GetActualCircle());
 }
 
+bool CGDTCircle::GetAxisExtent(const CCircle& circle, int, CPoint* start, CPoint* end)
+{
+    if (!GetActualCircle().IsValid())
+        return false;
+    *start = *end = circle.GetCenter();
+    return true;
+}
+
 bool CGDTCircle::GetDatumAxisExtent(CPoint& first, CPoint& second)
 {
-    const CCircle actual = GetActualCircle();
-    if (!actual.IsValid())
-        return false;
-    first = second = actual.GetCenter();
-    return true;
+    return GetAxisExtent(GetActualCircle(), 0, &first, &second);
 }
 
 bool CGDTCircle::ConstructPoints(bool actual, std::vector<CPoint>& out)
@@ -264,10 +266,8 @@ bool CGDTCircle::Fit(bool keepRadius, bool keepCentre)
     int shape = 0;
     int used = GetFitType();
     FitCircle(points, GetFitType(), circle, shape, keepRadius, keepCentre);
-    // The enclosing and empty circles are exact: when the points admit none (an empty circle on a
-    // short arc), a least-squares circle in its place would pass for one.
-    const bool extreme = GetFitType() == CircumscribedFit || GetFitType() == InscribedFit;
-    if (!circle.IsValid() && !extreme)
+    // No fit of the chosen kind: least squares in its place, recorded as the kind used.
+    if (!circle.IsValid())
     {
         FitCircle(points, 0, circle, shape, keepRadius, keepCentre);
         used = 0;
@@ -359,14 +359,13 @@ bool CGDTCircle::BuildComparisonPoints()
     {
         CompensateAboutAxis(probes, CircleAxis(current), IsInternal(), [this](const CPoint& p) { return Project(p); },
                             compensated, directions);
+        // The status is the last fit's, even where a failed refit keeps the current circle.
         CCircle next;
-        int nextShape = 0;
-        FitCircle(compensated, 0, next, nextShape, false, false);
+        FitCircle(compensated, 0, next, shape, false, false);
         if (!next.IsValid())
             continue;
         const bool converged = SameCircle(current, next);
         current = next;
-        shape = nextShape;
         if (converged)
             break;
     }

@@ -116,8 +116,11 @@ public:
     }
     void GetNominalDatumAxis(CLine& line) override;
     void GetActualDatumAxis(CLine& line) override;
-    // A circle has no axial extent: both ends are the actual centre; false when unsolved.
+    // The actual circle's axis ends.
     bool GetDatumAxisExtent(CPoint& first, CPoint& second) override;
+    // A circle has no axial extent: both ends of the given circle's axis are its centre; false
+    // when the feature is unsolved. The int is not used.
+    bool GetAxisExtent(const CCircle& circle, int, CPoint* start, CPoint* end);
     // The centre of the actual (nominal) circle; errors 10 (9) without it.
     bool ConstructPoints(bool actual, std::vector<CPoint>& out) override;
     // The nominal diameter; error 9 without a nominal circle.

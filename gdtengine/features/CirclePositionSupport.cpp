@@ -75,7 +75,7 @@ bool CCirclePositionSupport::Evaluate(IGDTAnnotation* annotation)
 
 bool CCirclePositionSupport::CentreSegment(IGDTPosition& tolerance, CPoint& first, CPoint& second)
 {
-    if (!m_owner.GetDatumAxisExtent(first, second))
+    if (!m_owner.GetAxisExtent(m_owner.GetActualCircle(), 0, &first, &second))
         return false;
     if (tolerance.IsProjectedZone()) {
         second = first;

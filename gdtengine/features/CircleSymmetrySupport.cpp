@@ -70,7 +70,7 @@ bool CCircleSymmetrySupport::GetSymmetryData(IGDTSymmetry* tolerance, std::vecto
                                              std::vector<double>& zones)
 {
     CPoint first, second;
-    if (!tolerance || !m_owner.GetDatumAxisExtent(first, second) || !m_owner.GetNominalCircle().IsValid())
+    if (!tolerance || !m_owner.GetAxisExtent(m_owner.GetActualCircle(), 0, &first, &second) || !m_owner.GetNominalCircle().IsValid())
         return false;
     const CPoint nominal = m_owner.GetNominalCircle().GetCenter();
     lists.push_back({CCompPt(first, CUnitVector(), nominal, CUnitVector()),

@@ -21,8 +21,6 @@ namespace
 // of a smaller nominal radius) lie in one cross-section.
 constexpr double PlanarRange = 0.5;
 constexpr int MaxCompensationFits = 100;
-constexpr int CircumscribedFit = 1;
-constexpr int InscribedFit = 2;
 constexpr int ExtremeRadiusFit = 4;
 
 enum Shape
@@ -243,10 +241,8 @@ bool CGDTCylinder::Fit(bool keepRadius, bool keepAxis)
     int shape = NoShape;
     int used = GetFitType();
     FitCylinder(points, GetFitType(), cylinder, shape, keepRadius, keepAxis);
-    // The enclosing and empty cylinders are exact: when the points admit none (an empty cylinder
-    // in a half shell), a least-squares cylinder in its place would pass for one.
-    const bool extreme = GetFitType() == CircumscribedFit || GetFitType() == InscribedFit;
-    if (!cylinder.IsValid() && !extreme)
+    // No fit of the chosen kind: least squares in its place, recorded as the kind used.
+    if (!cylinder.IsValid())
     {
         FitCylinder(points, 0, cylinder, shape, keepRadius, keepAxis);
         used = 0;

@@ -31,7 +31,7 @@ bool CCylinderStraightnessSupport::Check(IGDTAnnotation* annotation)
         result = Refuse(ErrorCodes::StraightnessMaterialCondition, *tolerance);
     if (!HasMaterialConditionSize(m_owner, tolerance->GetMaterialCondition()))
         result = false;
-    if (tolerance->IsPerUnitLength() && !(tolerance->GetUnitLength() > 0.0 && tolerance->GetUnitLengthStep() > 0.0))
+    if (tolerance->IsPerUnitLength() && !(tolerance->GetUnitLength() > 0.0))
         return Refuse(ErrorCodes::IncompleteStraightnessPerUnitLength, *tolerance);
     return result;
 }

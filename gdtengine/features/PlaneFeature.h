@@ -26,6 +26,13 @@ namespace GDTAnalysis
 class IGDTSimplePlane : public IGDTFeature
 {
 public:
+    IGDTSimplePlane() = default;
+    // A copy has the planes; its outline starts empty.
+    IGDTSimplePlane(const IGDTSimplePlane& other)
+        : IGDTFeature(other), m_nominal(other.m_nominal), m_actual(other.m_actual)
+    {
+    }
+    IGDTSimplePlane& operator=(const IGDTSimplePlane&) = delete;
     virtual CPlane GetNominalPlane() { return m_nominal; }
     virtual CPlane GetActualPlane() { return m_actual; }
     // Both the nominal and the actual plane are known.

@@ -100,17 +100,17 @@ private:
     // Count, spread and range (the largest distance) of the points about the actual point.
     void RecordDistances(const std::vector<CPoint>& points, const CPoint& centre);
 
-    CPointSurfaceProfileSupport m_surfaceProfile{*this};
-    CPointCompositeProfileSupport m_compositeProfile{*this};
-    CLineProfileSupport<CGDTPoint> m_lineProfile{*this};
-    CCompositeLineProfileSupport<CGDTPoint> m_compositeLineProfile{*this};
-    CCorTolSupport<CGDTPoint> m_corTol{*this};
-    CSurfaceFinishSupport<CGDTPoint> m_surfaceFinish{*this};
     CPointDatumSupport m_datum{*this};
     CPointPositionSupport m_position{*this};
     CPointCompositePositionSupport m_compositePosition{*this};
     CPointConcentricitySupport m_concentricity{*this};
     CPointSymmetrySupport m_symmetry{*this};
+    CLineProfileSupport<CGDTPoint> m_lineProfile{*this};
+    CPointSurfaceProfileSupport m_surfaceProfile{*this};
+    CCompositeLineProfileSupport<CGDTPoint> m_compositeLineProfile{*this};
+    CPointCompositeProfileSupport m_compositeProfile{*this};
+    CCorTolSupport<CGDTPoint> m_corTol{*this};
     CDistanceOnlySupports<CGDTPoint> m_between{*this};
+    CSurfaceFinishSupport<CGDTPoint> m_surfaceFinish{*this};
 };
 } // namespace GDTAnalysis

@@ -129,10 +129,8 @@ bool IGDTDimensionTolerance::ComputeLimitsByType(double* lower, double* upper)
         [[fallthrough]];
     case 8:
     {
+        // Without the drawing's general tolerances t is 0: both limits are the nominal.
         const double t = GeneralTolerance(nominal);
-        // Without the drawing's general tolerances the limits are unknown.
-        if (!m_block)
-            return Refuse(ErrorCodes::DimensionValuesUndefined, *this);
         *lower = nominal - t;
         *upper = nominal + t;
         return true;

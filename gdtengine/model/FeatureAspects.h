@@ -88,11 +88,11 @@ public:
     // The nominal (actual) axis, with an invalid direction when undefined.
     virtual void GetNominalDatumAxis(CLine& line) = 0;
     virtual void GetActualDatumAxis(CLine& line) = 0;
-    // Two points on the actual axis that bound the feature; false when it has none.
-    virtual bool GetDatumAxisExtent(CPoint& first, CPoint& second) = 0;
     // The actual axis with its direction fixed to u. Without a fit of the measured points: the
     // line along u through the actual axis point (the nominal one when there is no actual axis).
     virtual CLine FitActualAxisWithDirection(const CVector& u);
+    // Two points on the actual axis that bound the feature; false when it has none.
+    virtual bool GetDatumAxisExtent(CPoint& first, CPoint& second) = 0;
 };
 
 // A feature that can serve as a datum point.

@@ -14,6 +14,12 @@ namespace GDTAnalysis
 namespace
 {
 // Largest minus smallest of a measure over the points.
+// The height of a point along a zone's normal, summed as x + (y + z).
+double Height(const CVector& m, const CPoint& q)
+{
+    return m.GetX() * q.GetX() + (m.GetY() * q.GetY() + m.GetZ() * q.GetZ());
+}
+
 template <typename Measure>
 double Spread(const Points& points, Measure measure)
 {
@@ -106,7 +112,7 @@ double CStraightnessObjectiveFunction::Evaluate(const double* p)
     const CUnitVector n = Across(m_line + m_zone * p[0]);
     if (!n.IsValid())
         return HugeValue;
-    return Spread(m_points, [&](const CPoint& q) { return n.Dot(CVector(CPoint(), q)); });
+    return Spread(m_points, [&](const CPoint& q) { return Height(n, q); });
 }
 
 CLine CStraightnessObjectiveFunction::GetLine(const std::vector<double>& p) const
@@ -114,7 +120,7 @@ CLine CStraightnessObjectiveFunction::GetLine(const std::vector<double>& p) cons
     const CUnitVector t(m_line + m_zone * p[0]);
     const CUnitVector s(m_zone.Cross(t));
     const CVector n = CUnitVector(t.Cross(s));
-    auto [low, high] = Extremes(m_points, [&](const CPoint& q) { return n.Dot(CVector(CPoint(), q)); });
+    auto [low, high] = Extremes(m_points, [&](const CPoint& q) { return Height(n, q); });
     if (m_points.empty())
         return CLine();
     const CPlane middle(CPoint() + n * ((low + high) / 2.0), n);
@@ -165,13 +171,13 @@ double CFlatnessObjectiveFunction::Evaluate(const double* p)
     CUnitVector m(m_frame.Tilted(p[0], p[1]));
     if (!m.IsValid())
         return HugeValue;
-    return Spread(m_points, [&](const CPoint& q) { return m.Dot(CVector(CPoint(), q)); });
+    return Spread(m_points, [&](const CPoint& q) { return Height(m, q); });
 }
 
 CPlane CFlatnessObjectiveFunction::GetPlane(const std::vector<double>& p) const
 {
     CVector m = CUnitVector(m_frame.Tilted(p[0], p[1]));
-    auto [low, high] = Extremes(m_points, [&](const CPoint& q) { return m.Dot(CVector(CPoint(), q)); });
+    auto [low, high] = Extremes(m_points, [&](const CPoint& q) { return Height(m, q); });
     return CPlane(CPoint() + m * ((low + high) / 2.0), m);
 }
 

@@ -62,9 +62,11 @@ TEST(AxisAxisFrames, TheCrossingAxisIsRefitAtItsNominalAngle)
     ASSERT_TRUE(evaluator.EvaluateBothPasses());
     ExpectFrameOf(evaluator.GetFrame1(), CPoint(0, 0, 6), X, Y, Z);
 
-    // Without its nominal frame the measured one is not built.
+    // Without its nominal frame pass 0 stores the identity, unbuilt, and the measured frame is not built.
     secondary->nominalLine = CLine();
-    EXPECT_FALSE(evaluator.ComputeDatumFrame(0, 27));
+    EXPECT_TRUE(evaluator.ComputeDatumFrame(0, 27));
+    EXPECT_FALSE(evaluator.IsPass0Done());
+    ExpectFrameOf(evaluator.GetFrame0(), CPoint(), X, Y, Z);
     EXPECT_FALSE(evaluator.ComputeDatumFrame(1, 27));
     EXPECT_TRUE(evaluator.IsPass1Done());
 }

@@ -71,11 +71,39 @@ TEST(AxisPlaneFrames, AFaceAcrossTheAxisIsRefitSquareToTheMeasuredAxis)
     ASSERT_TRUE(evaluator.EvaluateBothPasses());
     ExpectFrameOf(evaluator.GetFrame1(), CPoint(0, 0, 2), X, Y, Z);
 
-    // A nominal face along the axis, beside it, is never pierced: without its nominal frame the
-    // measured one is not built.
+    // A nominal face along the axis, beside it, is never pierced: pass 0 stores the identity,
+    // unbuilt, and without its nominal frame the measured one is not built.
     face->nominalPlane = PlaneAt(5, 0, 2, 1, 0, 0);
-    EXPECT_FALSE(evaluator.ComputeDatumFrame(0, 214));
+    EXPECT_TRUE(evaluator.ComputeDatumFrame(0, 214));
+    EXPECT_FALSE(evaluator.IsPass0Done());
+    ExpectFrameOf(evaluator.GetFrame0(), CPoint(), X, Y, Z);
     EXPECT_FALSE(evaluator.ComputeDatumFrame(1, 214));
+}
+
+// A tertiary axis along the primary sets the axis-parallel flag in case 218; case 217 always
+// leaves it clear.
+TEST(AxisPlaneFrames, TheTertiaryAxisCaseAcrossTheAxisClearsTheParallelFlag)
+{
+    auto axis = FakeDatum::Line("A", LineAt(0, 0, 0, 0, 0, 1));
+    auto across = FakeDatum::Plane("B", PlaneAt(0, 0, 2, 0, 0, 1));
+    auto along = FakeDatum::Line("C", LineAt(0, 4, 0, 0, 0, 1));
+    CDatumEvaluator evaluator;
+    evaluator.SetPrimaryDatum(axis.get());
+    evaluator.SetSecondaryDatum(across.get());
+    evaluator.SetTertiaryDatum(along.get());
+    int combination = 0;
+    bool parallel = false;
+    ASSERT_TRUE(evaluator.ComputeDatumFrame(0, 218));
+    evaluator.GetCombinationCase(combination, parallel);
+    ASSERT_TRUE(parallel);
+
+    auto beside = FakeDatum::Plane("B", PlaneAt(3, 0, 0, 1, 0, 0));
+    auto crossing = FakeDatum::Line("C", LineAt(0, 0, 5, 1, 0, 0));
+    evaluator.SetSecondaryDatum(beside.get());
+    evaluator.SetTertiaryDatum(crossing.get());
+    EXPECT_TRUE(evaluator.ComputeDatumFrame(0, 217));
+    evaluator.GetCombinationCase(combination, parallel);
+    EXPECT_FALSE(parallel);
 }
 
 } // namespace AxisPlaneFrameCases

@@ -61,13 +61,27 @@ TEST(AxisPointFrames, AFreeTurnKeepsTheNominalYAndNeedsItsNominalFrame)
     ExpectFrameOf(evaluator.GetFrame0(), CPoint(0, 0, 7), X, Y, Z);
     ExpectFrameOf(evaluator.GetFrame1(), CPoint(0, 3, 0), CVector(-1, 0, 0), Z, Y);
 
-    // A point without its nominal definition: no frame 0, and no measured frame from it.
+    // A point without its nominal definition: pass 0 stores the identity, unbuilt; the measured
+    // point answers for itself, so the measured frame is carried from the identity.
     point->nominalValid = false;
-    EXPECT_FALSE(evaluator.ComputeDatumFrame(0, 23));
+    point->actualPoint = CPoint(0, 5, 0);
+    EXPECT_TRUE(evaluator.ComputeDatumFrame(0, 23));
     EXPECT_FALSE(evaluator.IsPass0Done());
     ExpectFrameOf(evaluator.GetFrame0(), CPoint(), X, Y, Z);
+    EXPECT_TRUE(evaluator.ComputeDatumFrame(1, 23));
+    ExpectFrameOf(evaluator.GetFrame1(), CPoint(0, 5, 0), CVector(-1, 0, 0), Z, Y);
+    // A pattern standing as the point needs the nominal frame.
+    FakePattern pattern("P");
+    pattern.point = true;
+    pattern.centre = CPoint(0, 0, 7);
+    evaluator.SetSecondaryDatum(&pattern);
+    EXPECT_TRUE(evaluator.ComputeDatumFrame(0, 23));
+    EXPECT_TRUE(evaluator.IsPass0Done());
+    EXPECT_TRUE(evaluator.ComputeDatumFrame(1, 23));
+    axis->nominalLine = CLine();
+    EXPECT_TRUE(evaluator.ComputeDatumFrame(0, 23));
+    EXPECT_FALSE(evaluator.IsPass0Done());
     EXPECT_FALSE(evaluator.ComputeDatumFrame(1, 23));
-    EXPECT_TRUE(evaluator.IsPass1Done());
 }
 
 } // namespace AxisPointFrameCases

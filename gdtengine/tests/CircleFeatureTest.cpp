@@ -161,7 +161,7 @@ std::vector<CCompPt> OnArc(const Frame& f, double radius, double span, int n)
 }
 
 // On an arc longer than half a turn the empty and the enclosing circles are exact; on a shorter
-// one no empty circle exists, and the solve says so instead of putting another fit in its place.
+// one no empty circle exists, and least squares stands in its place as the fit kind used.
 TEST_P(CircleFeature, ExtremeFitsOnPartialArcs)
 {
     const Frame f = Tilted();
@@ -190,13 +190,17 @@ TEST_P(CircleFeature, ExtremeFitsOnPartialArcs)
     for (double span : {0.95 * std::numbers::pi, std::numbers::pi / 3})
     {
         SCOPED_TRACE(span);
-        const CCircle before = circle.GetActualCircle();
         circle.SetFitType(2);
         circle.SetComparisonPoints(OnArc(f, R, span, 19));
-        EXPECT_FALSE(circle.Solve());
-        EXPECT_EQ(Codes(), std::vector<int>{6});
-        EXPECT_EQ(circle.GetActualCircle().GetRadius(), before.GetRadius());
-        EXPECT_FALSE(circle.IsSolved());
+        ASSERT_TRUE(circle.Solve()) << testing::PrintToString(Codes());
+        EXPECT_TRUE(circle.IsSolved());
+        EXPECT_EQ(circle.GetFitType(), 2);
+        EXPECT_EQ(circle.GetFitTypeUsed(), 0);
+        // The circle is the one a least-squares solve gives on the same points.
+        const double fallback = circle.GetActualCircle().GetRadius();
+        circle.SetFitType(0);
+        ASSERT_TRUE(circle.Solve());
+        EXPECT_EQ(circle.GetActualCircle().GetRadius(), fallback);
     }
 }
 

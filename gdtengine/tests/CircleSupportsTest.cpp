@@ -320,9 +320,10 @@ TEST_F(CircleSupports, GeneralTolerancesComeFromTheDrawingsBlock)
     size.SetDimensionType(8);
     size.SetNominal(10.0);
     size.SetFeature(ring.get());
-    EXPECT_FALSE(size.Evaluate()) << "without the drawing's general tolerances there are no limits";
-    EXPECT_EQ(Codes(), std::vector<int>{19});
-    EXPECT_EQ(size.GetStatus(), 0);
+    // Without the drawing's general tolerances both limits are the nominal.
+    ASSERT_TRUE(size.Evaluate()) << testing::PrintToString(Codes());
+    EXPECT_NEAR(size.GetMeasuredValue(), 10.1, 1e-9);
+    EXPECT_EQ(size.GetStatus(), 2);
 
     CGDTBlockTolerances block;
     block.SetMode(1);

@@ -161,10 +161,12 @@ TEST(CompositeDistanceBetween, LowerTierLimitsAndNominal)
     ASSERT_EQ(Codes(), std::vector<int>{131});
     EXPECT_NE(std::string(GetErrorList()->front().GetText().GetBuffer()).find("PAT"), std::string::npos);
 
-    // Without pairs the value stays.
+    // Without pairs there is no common distance.
     composite.SetDirectionMode(0);
     nominal = -1.0;
-    ASSERT_TRUE(composite.GetLowerNominalValue(nominal));
+    GetErrorList()->clear();
+    EXPECT_FALSE(composite.GetLowerNominalValue(nominal));
+    EXPECT_EQ(Codes(), std::vector<int>{131});
     EXPECT_EQ(nominal, -1.0);
 }
 

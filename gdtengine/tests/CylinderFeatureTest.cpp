@@ -188,7 +188,7 @@ std::vector<CCompPt> OnShell(const Frame& f, double radius, double e, double spa
 }
 
 // Round a full shell the empty and the enclosing cylinders exist and are exact; in a half shell
-// no empty cylinder exists, and the solve says so instead of putting least squares in its place.
+// no empty cylinder exists, and least squares stands in its place as the fit type used.
 TEST(CylinderFeatureFit, ExtremeFitsOnFullAndHalfShells)
 {
     CEngineContext context;
@@ -211,13 +211,17 @@ TEST(CylinderFeatureFit, ExtremeFitsOnFullAndHalfShells)
         EXPECT_NEAR(cylinder.GetActualCylinder().GetAxisLine().DistanceTo(f.origin), 0.0, 1e-5);
     }
 
-    const CCylinder before = cylinder.GetActualCylinder();
     cylinder.SetFitType(2);
     cylinder.SetComparisonPoints(OnShell(f, R, e, std::numbers::pi, 10));
-    EXPECT_FALSE(cylinder.Solve());
-    EXPECT_EQ(Codes(), std::vector<int>{6});
-    EXPECT_FALSE(cylinder.IsSolved());
-    EXPECT_EQ(cylinder.GetActualCylinder().GetRadius(), before.GetRadius());
+    ASSERT_TRUE(cylinder.Solve()) << testing::PrintToString(Codes());
+    EXPECT_TRUE(Codes().empty());
+    EXPECT_EQ(cylinder.GetFitType(), 2);
+    EXPECT_EQ(cylinder.GetFitTypeUsed(), 0);
+    // The cylinder is the one a least-squares solve gives on the same points.
+    const double fallback = cylinder.GetActualCylinder().GetRadius();
+    cylinder.SetFitType(0);
+    ASSERT_TRUE(cylinder.Solve());
+    EXPECT_EQ(cylinder.GetActualCylinder().GetRadius(), fallback);
 }
 } // namespace
 

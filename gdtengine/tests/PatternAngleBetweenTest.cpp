@@ -197,7 +197,7 @@ TEST_F(PatternAngle, SixEvenlySpacedHolesCloseTheChain)
     // The general angular tolerance is looked up for the pitch circle's radius; without general
     // tolerances the angle has none.
     angle.SetDimensionType(9);
-    ASSERT_TRUE(angle.GetLimitsAbout(lower, upper, false, 0.0));
+    ASSERT_TRUE(angle.GetLimitsFor(lower, upper, false, 0.0));
     EXPECT_NEAR(lower, pi / 3, 1e-12);
     EXPECT_NEAR(upper, pi / 3, 1e-12);
     CGDTBlockTolerances general;
@@ -206,10 +206,10 @@ TEST_F(PatternAngle, SixEvenlySpacedHolesCloseTheChain)
     angle.SetBlockTolerances(&general);
     const double c = general.LookUpAngularTolerance(angle.GetPrecision(), PitchRadius);
     ASSERT_NE(c, general.LookUpAngularTolerance(angle.GetPrecision(), 5.0)) << "the radius must matter here";
-    ASSERT_TRUE(angle.GetLimitsAbout(lower, upper, false, 0.0));
+    ASSERT_TRUE(angle.GetLimitsFor(lower, upper, false, 0.0));
     EXPECT_NEAR(lower, pi / 3 - c, 1e-12);
     EXPECT_NEAR(upper, pi / 3 + c, 1e-12);
-    ASSERT_TRUE(angle.GetLimitsAbout(lower, upper, true, 0.5));
+    ASSERT_TRUE(angle.GetLimitsFor(lower, upper, true, 0.5));
     EXPECT_NEAR(upper, 0.5 + c, 1e-12);
 }
 
@@ -283,10 +283,10 @@ TEST(PatternAngleBetween, LimitsAboutAPairsNominal)
     CGDTPatternAngleBetween angle;
     angle.SetName("PAB");
     double lower = 0.0, upper = 0.0;
-    EXPECT_FALSE(angle.GetLimitsAbout(lower, upper, true, 0.0));
+    EXPECT_FALSE(angle.GetLimitsFor(lower, upper, true, 0.0));
     EXPECT_EQ(Codes(), std::vector<int>{91});
     angle.SetToleranceOnly(-degree, degree);
-    ASSERT_TRUE(angle.GetLimitsAbout(lower, upper, true, 60.0 * degree));
+    ASSERT_TRUE(angle.GetLimitsFor(lower, upper, true, 60.0 * degree));
     EXPECT_NEAR(lower, 59.0 * degree, 1e-12);
     EXPECT_NEAR(upper, 61.0 * degree, 1e-12);
     EXPECT_FALSE(angle.ComputeLimits(&lower, &upper)) << "no nominal of its own";
@@ -300,7 +300,7 @@ TEST(PatternAngleBetween, LimitsAboutAPairsNominal)
     general.SetClass(1);
     angle.SetBlockTolerances(&general);
     angle.SetDimensionType(9);
-    ASSERT_TRUE(angle.GetLimitsAbout(lower, upper, true, 60.0 * degree));
+    ASSERT_TRUE(angle.GetLimitsFor(lower, upper, true, 60.0 * degree));
     EXPECT_NEAR(upper, 61.0 * degree, 1e-12);
 
     CGDTCylinder bore;

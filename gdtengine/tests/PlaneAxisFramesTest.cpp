@@ -139,10 +139,10 @@ TEST(PlaneAxisFrames, UnusableDefinitionsFailTheirPass)
     for (unsigned i = 0; i < 12; ++i)
         EXPECT_EQ(evaluator.GetFrame1().GetElement(i), built.GetElement(i));
 
-    // A nominal point without its definition: pass 0 stores no frame and fails, and pass 1 cannot
-    // go on from it.
+    // A nominal point without its definition: pass 0 stores the identity, unbuilt, and pass 1
+    // cannot go on from it.
     spot->nominalValid = false;
-    EXPECT_FALSE(evaluator.ComputeDatumFrame(0, 39));
+    EXPECT_TRUE(evaluator.ComputeDatumFrame(0, 39));
     EXPECT_FALSE(evaluator.IsPass0Done());
     ExpectFrameOf(evaluator.GetFrame0(), CPoint(), X, Y, Z);
     spot->actualValid = true;

@@ -163,3 +163,15 @@ TEST_F(PlaneFeature, UnusablePointsReportTheirDistribution)
     EXPECT_FALSE(plane.QueryInterface(GDTIds::CylinderType, &out));
 }
 } // namespace
+
+TEST_F(PlaneFeature, ACopyKeepsThePlanesAndStartsWithoutAnOutline)
+{
+    plane.SetNominalPlane(CPlane(CPoint(1, 2, 3), CVector(0, 0, 1)));
+    plane.SetActualPlane(CPlane(CPoint(1, 2, 4), CVector(0, 0, 1)));
+    plane.SetBoundaryPoints({CPoint(0, 0, 3), CPoint(5, 0, 3), CPoint(5, 5, 3)}, false);
+    CGDTPlane copy(plane);
+    EXPECT_TRUE(copy.GetBoundaryPoints().empty());
+    EXPECT_EQ(copy.GetNominalPlane().GetPoint().GetZ(), 3);
+    EXPECT_EQ(copy.GetActualPlane().GetPoint().GetZ(), 4);
+    EXPECT_EQ(plane.GetBoundaryPoints().size(), 3u);
+}

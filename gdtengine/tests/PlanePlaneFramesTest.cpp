@@ -119,10 +119,10 @@ TEST(PlanePlaneFrames, BrokenNominalsAndParallelFacesMakeNoFrame)
     evaluator.SetTertiaryDatum(datums[2].get());
     ASSERT_TRUE(evaluator.EvaluateBothPasses());
 
-    // A tertiary face along the edge meets it nowhere: pass 0 stores the identity and fails,
+    // A tertiary face along the edge meets it nowhere: pass 0 stores the identity, unbuilt,
     // and pass 1 cannot go on from it.
     datums[2]->nominalPlane = PlaneAt(-2, 7, 7, 0, 0, 1);
-    EXPECT_FALSE(evaluator.ComputeDatumFrame(0, 318));
+    EXPECT_TRUE(evaluator.ComputeDatumFrame(0, 318));
     EXPECT_FALSE(evaluator.IsPass0Done());
     ExpectFrameOf(evaluator.GetFrame0(), CPoint(), X, Y, Z);
     EXPECT_FALSE(evaluator.ComputeDatumFrame(1, 318));

@@ -83,13 +83,16 @@ TEST(PlanePointFrames, UnusableDefinitionsFailTheirPass)
     datums[2]->actualValid = false;
     EXPECT_FALSE(evaluator.ComputeDatumFrame(1, 33));
     EXPECT_TRUE(evaluator.IsPass1Done());
-    // A secondary point without its nominal definition: no frame 0 for the free turn, nor for
-    // its measured frame.
+    // A secondary point without its nominal definition: pass 0 stores the identity, unbuilt; the
+    // measured point answers for itself, so the free turn keeps the part's X.
     datums[1]->nominalValid = false;
-    EXPECT_FALSE(evaluator.ComputeDatumFrame(0, 32));
+    EXPECT_TRUE(evaluator.ComputeDatumFrame(0, 32));
     EXPECT_FALSE(evaluator.IsPass0Done());
     ExpectFrameOf(evaluator.GetFrame0(), CPoint(), X, Y, Z);
-    EXPECT_FALSE(evaluator.ComputeDatumFrame(1, 32));
+    datums[0]->actualPlane = PlaneAt(0, 0, 1, 0, 0, 1);
+    datums[1]->actualPoint = CPoint(6, 2, 9);
+    EXPECT_TRUE(evaluator.ComputeDatumFrame(1, 32));
+    ExpectFrameOf(evaluator.GetFrame1(), CPoint(6, 2, 1), X, Y, Z);
     // A tertiary that is no face cannot make the frame of a tertiary face.
     EXPECT_FALSE(evaluator.ComputeDatumFrame(0, 35));
 }

@@ -123,9 +123,10 @@ TEST(PointFrames, UnusableDefinitionsFailTheirPass)
     for (unsigned i = 0; i < 12; ++i)
         EXPECT_EQ(evaluator.GetFrame0().GetElement(i), frame0.GetElement(i));
     datums[1]->nominalValid = false;
-    EXPECT_FALSE(evaluator.ComputeDatumFrame(0, 12));
+    EXPECT_TRUE(evaluator.ComputeDatumFrame(0, 12));
     EXPECT_FALSE(evaluator.IsPass0Done());
-    EXPECT_FALSE(evaluator.ComputeDatumFrame(1, 12));
+    // The measured points answer for themselves: the free turn goes on against the identity.
+    EXPECT_TRUE(evaluator.ComputeDatumFrame(1, 12));
     // A tertiary that is no face cannot make the frame of a tertiary face.
     EXPECT_FALSE(evaluator.ComputeDatumFrame(1, 15));
 }

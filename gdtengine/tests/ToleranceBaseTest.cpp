@@ -3,6 +3,8 @@
 #include "gdtengine/model/DimensionTolerance.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/SupportInterfaces.h"
+#include "gdtengine/tolerances/FormTolerances.h"
+#include "gdtengine/tolerances/PositionTolerance.h"
 
 #include <gtest/gtest.h>
 
@@ -335,13 +337,33 @@ TEST_F(ToleranceBase, GeneralToleranceTypesUseTheKindsTable)
         tolerance.SetNominal(100);
         double lower = 7, upper = 7;
         GetErrorList()->clear();
-        EXPECT_FALSE(tolerance.ComputeLimits(&lower, &upper)) << "no block tolerances: no limits";
-        EXPECT_EQ(Codes(), std::vector<int>{19});
-        EXPECT_EQ(lower, 7);
-        EXPECT_EQ(upper, 7);
+        ASSERT_TRUE(tolerance.ComputeLimits(&lower, &upper)) << "no block tolerances: a general tolerance of 0";
+        EXPECT_TRUE(Codes().empty());
+        EXPECT_EQ(lower, upper);
+        EXPECT_NE(lower, 7);
         tolerance.SetBlockTolerances(&block);
         ASSERT_TRUE(tolerance.ComputeLimits(&lower, &upper));
         EXPECT_NEAR((upper - lower) / 2, c.expectedT, 1e-12) << c.typeId << " " << c.dimensionType;
     }
 }
 } // namespace
+
+// Kinds that may be evaluated together hand out a marker of their own, which answers as the tolerance.
+TEST_F(ToleranceBase, SimultaneousKindsHandOutTheirMarker)
+{
+    CGDTPosition position;
+    void* self = static_cast<IGDTAnnotation*>(&position);
+    void* out = nullptr;
+    ASSERT_TRUE(position.QueryInterface(GDTIds::SimultaneousEvaluation, &out));
+    EXPECT_NE(out, self);
+    auto* marker = static_cast<ISupportSimultaneousEvaluation*>(out);
+    void* answer = nullptr;
+    ASSERT_TRUE(marker->QueryInterface(GDTIds::Object, &answer));
+    EXPECT_EQ(answer, self);
+    EXPECT_EQ(marker->GetTypeId(), GDTIds::PositionType);
+
+    CGDTFlatness flatness;
+    out = nullptr;
+    EXPECT_FALSE(flatness.QueryInterface(GDTIds::SimultaneousEvaluation, &out));
+    EXPECT_EQ(out, nullptr);
+}

@@ -150,11 +150,9 @@ bool IGDTCompositeDistanceBetween::GetLowerLimits(double& lower, double& upper)
             return false;
         [[fallthrough]];
     case 8: {
-        // As the upper tier: without the drawing's general tolerances the limits are unknown.
+        // As the upper tier: without the drawing's general tolerances t is 0.
         CGDTBlockTolerances* general = GetBlockTolerances();
-        if (!general)
-            return Refuse(ErrorCodes::DimensionValuesUndefined, *this);
-        const double t = general->LookUpLinearTolerance(m_lowerPlaces, nominal, false);
+        const double t = general ? general->LookUpLinearTolerance(m_lowerPlaces, nominal, false) : 0.0;
         lower = nominal - t;
         upper = nominal + t;
         return true;
@@ -188,8 +186,9 @@ bool IGDTCompositeDistanceBetween::GetLowerNominalValue(double& value)
     if (!feature)
         return Refuse(ErrorCodes::NoToleranceFeature, *this);
     std::vector<IGDTFeature*> from, to;
+    // Without links there is no common distance.
     if (!GetFeaturePairs(PairedMembers(), from, to) || from.empty())
-        return true;
+        return Refuse(InvalidFeatureError, *feature);
     std::optional<double> reference;
     for (std::size_t n = 0; n < from.size(); ++n) {
         CGDTDistanceBetween pair;

@@ -10,15 +10,10 @@ namespace GDTAnalysis
 {
 
 // A form tolerance's shared frame: a tolerance value, a result list and validation through the
-// feature's support for the kind.
+// feature's support for the kind. Each kind declares its own accessors, in its own order.
 template <class Result, int TypeId, int InvalidFeatureError> class IGDTFormTolerance : public IGDTAnnotation
 {
 public:
-    virtual void SetTolerance(double tolerance) { m_tolerance = tolerance; }
-    virtual void SetResults(const std::vector<Result>& results) { m_results = results; }
-    virtual double GetTolerance() { return m_tolerance; }
-    virtual std::vector<Result> GetResults() { return m_results; }
-
     bool Evaluate() override { return EvaluateWith(GDTIds::SupportFor(TypeId)); }
     bool Validate() override { return ValidateWith(GDTIds::SupportFor(TypeId), InvalidFeatureError); }
     bool Prepare(int a, int b) override { return PrepareWith(GDTIds::SupportFor(TypeId), a, b); }
@@ -30,7 +25,6 @@ protected:
         ResetResult();
     }
 
-private:
     double m_tolerance = 0.0;
     std::vector<Result> m_results;
 };
@@ -39,6 +33,8 @@ private:
 class IGDTFlatness : public IGDTFormTolerance<CFlatnessResult, GDTIds::FlatnessType, 1>
 {
 public:
+    virtual void SetTolerance(double tolerance) { m_tolerance = tolerance; }
+    virtual void SetResults(const std::vector<CFlatnessResult>& results) { m_results = results; }
     virtual void SetPerUnitArea(bool perUnitArea) { m_perUnitArea = perUnitArea; }
     virtual void SetUnitAreaLength(double length) { m_length = length; }
     // Steps between windows, in percent of the window's length and width.
@@ -47,11 +43,13 @@ public:
     virtual void SetUnitAreaWidthStep(double percent) { m_widthStep = percent; }
     // The windows' length runs along this direction in the face.
     virtual void SetDirection(const CUnitVector& direction) { m_direction = direction; }
+    virtual double GetTolerance() { return m_tolerance; }
     virtual double GetUnitAreaLength() { return m_length; }
     virtual double GetUnitAreaLengthStep() { return m_lengthStep; }
     virtual double GetUnitAreaWidth() { return m_width; }
     virtual double GetUnitAreaWidthStep() { return m_widthStep; }
     virtual CUnitVector GetDirection() { return m_direction; }
+    virtual std::vector<CFlatnessResult> GetResults() { return m_results; }
 
     bool IsPerUnitArea() const { return m_perUnitArea; }
 
@@ -66,17 +64,26 @@ private:
 
 class IGDTCylindricity : public IGDTFormTolerance<CCylindricityResult, GDTIds::CylindricityType, 2>
 {
+public:
+    virtual void SetTolerance(double tolerance) { m_tolerance = tolerance; }
+    virtual void SetResults(const std::vector<CCylindricityResult>& results) { m_results = results; }
+    virtual double GetTolerance() { return m_tolerance; }
+    virtual std::vector<CCylindricityResult> GetResults() { return m_results; }
 };
 
 // Judged cross-section by cross-section.
 class IGDTCircularity : public IGDTFormTolerance<CCircularityResult, GDTIds::CircularityType, 65>
 {
 public:
+    virtual void SetTolerance(double tolerance) { m_tolerance = tolerance; }
+    virtual void SetResults(const std::vector<CCircularityResult>& results) { m_results = results; }
     // Points closer than this to a section's plane belong to it.
     virtual void SetSectionWidth(double width) { m_sectionWidth = width; }
     // Sectioning direction of features without an axis of their own.
     virtual void SetDirection(const CUnitVector& direction) { m_direction = direction; }
     virtual void SetTooFewPoints(bool tooFew) { m_tooFewPoints = tooFew; }
+    virtual double GetTolerance() { return m_tolerance; }
+    virtual std::vector<CCircularityResult> GetResults() { return m_results; }
     virtual double GetSectionWidth() { return m_sectionWidth; }
     virtual CUnitVector GetDirection() { return m_direction; }
 
@@ -104,8 +111,10 @@ public:
     static constexpr int CylindricalZoneKind = 0;
 
     virtual void SetKind(int kind) { m_kind = kind; }
+    virtual void SetTolerance(double tolerance) { m_tolerance = tolerance; }
     // 0 none, 1 maximum material, 2 least material, 3 regardless of feature size.
     virtual void SetMaterialCondition(int condition) { m_materialCondition = condition; }
+    virtual void SetResults(const std::vector<CStraightnessResult>& results) { m_results = results; }
     virtual void SetDirection(const CUnitVector& direction) { m_direction = direction; }
     virtual void SetSectionWidth(double width) { m_sectionWidth = width; }
     virtual void SetPerUnitLength(bool perUnitLength) { m_perUnitLength = perUnitLength; }
@@ -116,7 +125,9 @@ public:
     virtual void SetHasMaxTolerance(bool hasMax) { m_hasMaxTolerance = hasMax; }
     virtual void SetMaxTolerance(double maxTolerance) { m_maxTolerance = maxTolerance; }
     virtual int GetKind() { return m_kind; }
+    virtual double GetTolerance() { return m_tolerance; }
     virtual int GetMaterialCondition() { return m_materialCondition; }
+    virtual std::vector<CStraightnessResult> GetResults() { return m_results; }
     virtual CUnitVector GetDirection() { return m_direction; }
     virtual double GetSectionWidth() { return m_sectionWidth; }
     virtual double GetUnitLength() { return m_unitLength; }

@@ -153,7 +153,7 @@ bool IGDTPatternAngleBetween::GetReferenceRadius(double& radius)
     return true;
 }
 
-bool IGDTPatternAngleBetween::GetLimitsAbout(double& lower, double& upper, bool useGivenNominal, double givenNominal)
+bool IGDTPatternAngleBetween::GetLimitsFor(double& lower, double& upper, bool useGivenNominal, double givenNominal)
 {
     const int type = GetDimensionType();
     if (type < 1 || type > 9)

@@ -2,14 +2,26 @@
 
 #include "gdtengine/model/Annotation.h"
 #include "gdtengine/model/InterfaceIds.h"
+#include "gdtengine/model/SupportInterfaces.h"
+
+#include <type_traits>
 
 namespace GDTAnalysis
 {
 
+struct NoSimultaneousMarker {
+};
+
+template <int... Ids> inline constexpr bool AnswersSimultaneous = ((Ids == GDTIds::SimultaneousEvaluation) || ...);
+
 // The concrete class of a tolerance kind: answers identifiers 0, 500, the kind's type id and
-// `AlsoAnswers` with the object itself; Reset forgets what the evaluation wrote. The interface
+// `AlsoAnswers` with the object itself, except the simultaneous-evaluation identifier, which it
+// answers with the marker it contains; Reset forgets what the evaluation wrote. The interface
 // `Kind` holds every setting and provides ClearEvaluation().
-template <class Kind, int TypeId, int... AlsoAnswers> class CGDTToleranceKind : public Kind
+template <class Kind, int TypeId, int... AlsoAnswers>
+class CGDTToleranceKind : public Kind,
+                          public std::conditional_t<AnswersSimultaneous<AlsoAnswers...>,
+                                                    ISupportSimultaneousEvaluation, NoSimultaneousMarker>
 {
 public:
     CGDTToleranceKind() = default;
@@ -17,6 +29,12 @@ public:
 
     bool QueryInterface(int id, void** out) override
     {
+        if constexpr (AnswersSimultaneous<AlsoAnswers...>) {
+            if (id == GDTIds::SimultaneousEvaluation) {
+                *out = static_cast<ISupportSimultaneousEvaluation*>(this);
+                return true;
+            }
+        }
         if (id != GDTIds::Object && id != GDTIds::Annotation && id != TypeId && ((id != AlsoAnswers) && ...))
             return false;
         *out = static_cast<IGDTAnnotation*>(this);
