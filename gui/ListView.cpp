@@ -7,6 +7,7 @@
 #include "platform/ui/UiHost.h"
 #include "platform/ui/WinMessages.h"
 
+#include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
 
@@ -96,11 +97,25 @@ void ListView::Sync()
             focused = item;
     }
     doItemsLayout();
+    WidenColumnsToTheirTexts(columns);
     verticalScrollBar()->setValue(scrolled);
     // A row newly focused by the program (a run's current step, a found entry) comes into view.
     const int focusedRow = focused ? indexOfTopLevelItem(focused) : -1;
     if (focusedRow != std::exchange(m_shownFocus, focusedRow) && focused)
         scrollToItem(focused);
+}
+
+// The model's widths are those of the program's own font; a column shown narrower than its heading
+// or its widest entry in the desktop's font widens to them (a column of width 0 stays hidden).
+void ListView::WidenColumnsToTheirTexts(int columns)
+{
+    for (int c = 0; c < columns; ++c) {
+        if (m_list.GetColumnWidth(c) <= 0)
+            continue;
+        const int needed = std::max(sizeHintForColumn(c), header()->sectionSizeHint(c));
+        if (columnWidth(c) < needed)
+            setColumnWidth(c, needed);
+    }
 }
 
 void ListView::mousePressEvent(QMouseEvent* event)

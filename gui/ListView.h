@@ -1,7 +1,8 @@
 #pragma once
 // A list control of the model shown as a Qt list of columns: headings and widths, row texts and
 // images, check boxes and the selection as the model has them (a newly focused row scrolled into
-// view), and each cell's tool tip while the model's tips are on; clicks, double clicks, right clicks and check-box toggles go back to the model control.
+// view; a column at least as wide as its heading and entries), and each cell's tool tip while the
+// model's tips are on; clicks, double clicks, right clicks and check-box toggles go back to the model control.
 #include <QTreeWidget>
 
 class CListCtrl;
@@ -24,6 +25,7 @@ protected:
 
 private:
     void Resync();
+    void WidenColumnsToTheirTexts(int columns);
 
     Renderer& m_renderer;
     CListCtrl& m_list;

@@ -27,6 +27,7 @@
 #include <QDialog>
 #include <QWindow>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontDialog>
 #include <QPixmap>
 #include <QMenu>
@@ -73,20 +74,31 @@ QString NameFilter(const CString& description, const CString& patterns)
     return text + " (" + wanted + ")";
 }
 
-// Files listed with their size, type and date; once shown the dialog widens, within the screen, by
-// what its columns lack.
+// Files listed with their size, type and date, each column as wide as its heading and entries; once
+// the folder is read the dialog widens, within the screen, by what its columns lack.
 void ListWithAllColumns(QFileDialog& dialog)
 {
     dialog.setViewMode(QFileDialog::Detail);
-    QTimer::singleShot(0, &dialog, [&dialog] {
-        const auto* list = dialog.findChild<QTreeView*>("treeView");
+    const auto fit = [&dialog] {
+        QTreeView* list = dialog.findChild<QTreeView*>("treeView");
         const QScreen* screen = dialog.screen();
         if (!list || !screen)
             return;
-        const int lack = list->header()->length() - list->viewport()->width();
+        QHeaderView& header = *list->header();
+        const QAbstractItemView& entries = *list; // the width its entries take, public here
+        for (int c = 0; c < header.count(); ++c)
+            if (!header.isSectionHidden(c))
+                header.resizeSection(
+                    c, std::max({header.sectionSize(c), header.sectionSizeHint(c), entries.sizeHintForColumn(c)}));
+        const int lack = header.length() - list->viewport()->width();
         if (lack > 0)
             dialog.resize(std::min(dialog.width() + lack, screen->availableGeometry().width()), dialog.height());
-    });
+    };
+    QTimer::singleShot(0, &dialog, fit);
+    // The folder's entries arrive from the model's own thread.
+    if (auto* files = dialog.findChild<QFileSystemModel*>())
+        QObject::connect(files, &QFileSystemModel::directoryLoaded, &dialog,
+                         [&dialog, fit](const QString&) { QTimer::singleShot(0, &dialog, fit); });
 }
 
 // A drag of the model's data under its format, offered to other programs as a MIME type of ours.

@@ -68,5 +68,8 @@ BOOL CAppLauncher::Launch(const CString& path, const CString& arguments, const C
     // Waiting keeps the program's own event loop served.
     while (mode == 0 && !m_process.Wait(100))
         platform::EventLoop::Get().PumpWaiting();
+    // A program left running is reaped on the loop as soon as it ends, not when the launcher goes.
+    if (mode != 0 && platform::EventLoop::Get().IsLoopThread())
+        m_process.NotifyExit([](int) {});
     return TRUE;
 }

@@ -15,7 +15,7 @@ public:
     explicit CAppLauncher(int flags = 0);
 
     // mode 0 waits until the program has ended, serving the event loop; any other mode returns once it
-    // runs. showCommand and the last argument are kept for the program's window, which this platform
+    // runs, and the event loop reaps the program when it ends. showCommand and the last argument are kept for the program's window, which this platform
     // leaves to the program.
     // FALSE when the program could not be started.
     BOOL Launch(const CString& path, const CString& arguments, const CString& workingDirectory, int showCommand,

@@ -281,23 +281,32 @@ TEST_F(DialogFit, DialogsOpenAtTheirTemplateInTheFontsDialogUnits)
     }
 }
 
-// The file dialog names each filter once and lists the files with every column in view.
+// The file dialog names each filter once and lists the files with every column in view, none
+// narrower than its heading or its entries.
 TEST_F(DialogFit, TheFileDialogNamesItsFiltersOnceAndShowsAllItsColumns)
 {
     Start();
     window->show();
-    QStringList filters;
+    QStringList filters, cut;
     int lack = 0;
     int looks = 0;
     QTimer watch;
-    // The dialog widens once it is shown: looked at until its columns fit or for a few seconds.
+    // The dialog widens once its folder is read: looked at until its columns fit or for a few seconds.
     QObject::connect(&watch, &QTimer::timeout, [&] {
         auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         const auto* list = files ? files->findChild<QTreeView*>("treeView") : nullptr;
         if (!list || !list->isVisible())
             return;
         lack = list->header()->length() - list->viewport()->width();
-        if (lack > 0 && ++looks < 150)
+        cut.clear();
+        const QHeaderView& header = *list->header();
+        for (int c = 0; c < header.count(); ++c)
+            if (!header.isSectionHidden(c) &&
+                (header.sectionSize(c) < header.sectionSizeHint(c) ||
+                 header.sectionSize(c) < static_cast<const QAbstractItemView*>(list)->sizeHintForColumn(c)))
+                cut << list->model()->headerData(c, Qt::Horizontal).toString();
+        const bool listed = list->model()->rowCount(list->rootIndex()) > 0;
+        if ((lack > 0 || !cut.isEmpty() || !listed) && ++looks < 150)
             return;
         filters = files->nameFilters();
         files->reject();
@@ -308,6 +317,7 @@ TEST_F(DialogFit, TheFileDialogNamesItsFiltersOnceAndShowsAllItsColumns)
     for (const QString& filter : filters)
         EXPECT_EQ(filter.count('('), 1) << filter.toStdString();
     EXPECT_LE(lack, 0) << "the size, type and date columns are in view";
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(", ").toStdString();
 }
 
 } // namespace

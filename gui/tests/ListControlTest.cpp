@@ -1,5 +1,5 @@
 // List controls on the desktop: the datum alignment's manual choice shows its two lists with their
-// headings, check boxes and rows; only the datum list, whose tool tips are switched on, has tips,
+// headings, check boxes and rows, no heading or entry cut by its column; only the datum list, whose tool tips are switched on, has tips,
 // and a click on a row selects it in the model.
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QHeaderView>
 #include <QMouseEvent>
 #include <QTreeWidget>
 
@@ -59,6 +60,7 @@ TEST(DesktopList, TheDatumListShowsItsRowsWithTipsAndTakesClicks)
     QString heading, secondRow, datumTip, checkTip = "unset";
     bool checkable = false;
     int rows = -1, selected = -1;
+    QStringList cut;
     WhenShown([] { return qobject_cast<QDialog*>(QApplication::activeModalWidget()); },
               [&](QWidget& shown) {
                   Pump();
@@ -75,6 +77,12 @@ TEST(DesktopList, TheDatumListShowsItsRowsWithTipsAndTakesClicks)
                       }
                       if (checks->topLevelItemCount() == 1)
                           checkTip = checks->topLevelItem(0)->toolTip(0);
+                      // The check list's "Secondary" and "Tertiary" columns are 66 pixels in the model.
+                      for (QTreeWidget* list : {datums, checks})
+                          for (int c = 0; c < list->columnCount(); ++c)
+                              if (list->columnWidth(c) < list->header()->sectionSizeHint(c) ||
+                                  list->columnWidth(c) < static_cast<QAbstractItemView*>(list)->sizeHintForColumn(c))
+                                  cut << list->headerItem()->text(c);
                   }
                   auto* model = dynamic_cast<CListCtrl*>(dialog.GetDlgItem(IDC_DA_DATUM_LIST));
                   if (model) {
@@ -93,6 +101,7 @@ TEST(DesktopList, TheDatumListShowsItsRowsWithTipsAndTakesClicks)
     EXPECT_TRUE(checkable);
     EXPECT_EQ(checkTip, "");
     EXPECT_EQ(selected, 1);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(", ").toStdString();
 }
 
 } // namespace

@@ -8,10 +8,14 @@
 #include "instruments/modes/DWatchWindow.h"
 #include "reports/TextBox.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <sys/types.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -180,10 +184,10 @@ TEST_F(OperatorInstrument, TheWatchWindowFollowsTheLiveReadingsWhileTheTrackerMo
 
 namespace {
 
-// The programs this test started that still run (ended ones wait to be reaped as zombies).
-int RunningChildren()
+// The programs this test started: the zombies (ended, waiting to be reaped), or those that still run.
+std::vector<pid_t> Children(bool zombies)
 {
-    int count = 0;
+    std::vector<pid_t> found;
     for (const auto& entry : fs::directory_iterator("/proc")) {
         std::ifstream stat(entry.path() / "stat");
         std::string line;
@@ -192,11 +196,13 @@ int RunningChildren()
         char state = 0;
         int parent = 0;
         std::istringstream rest(line.substr(line.rfind(')') + 1));
-        if (rest >> state >> parent && parent == ::getpid() && state != 'Z')
-            ++count;
+        if (rest >> state >> parent && parent == ::getpid() && (state == 'Z') == zombies)
+            found.push_back(pid_t(std::stoi(line)));
     }
-    return count;
+    return found;
 }
+
+int RunningChildren() { return int(Children(false).size()); }
 
 } // namespace
 
@@ -231,4 +237,23 @@ TEST_F(OperatorInstrument, ClosingTheJobEndsItsInstrumentsInterfacePrograms)
         ASSERT_EQ(Tracker(), nullptr) << messages.join("|").toStdString();
         EXPECT_TRUE(SettleUntil([] { return RunningChildren() == 0; }, 8000)) << interface;
     }
+}
+
+// An interface program whose link ends while the job stays open (here it is stopped from outside) is
+// reaped at once: no zombie is left until the job closes.
+TEST_F(OperatorInstrument, AnInterfaceProgramThatEndsIsReapedWhileTheJobStaysOpen)
+{
+    ASSERT_FALSE(BuiltSimulator().empty()) << "the simulator is not built beside the program";
+    Start();
+    AddTrackerFromTheDialog({"tracker_simulator"}, true);
+    Instrument* tracker = Tracker();
+    ASSERT_NE(tracker, nullptr);
+    ASSERT_TRUE(SettleUntil([tracker] { return tracker->IsInterfaceConnected(); }));
+    const std::vector<pid_t> running = Children(false);
+    ASSERT_EQ(running.size(), 1u);
+
+    ASSERT_EQ(::kill(running.front(), SIGTERM), 0);
+    EXPECT_TRUE(SettleUntil([] { return Children(false).empty() && Children(true).empty(); }, 8000))
+        << Children(true).size() << " zombie(s)";
+    EXPECT_EQ(Tracker(), tracker) << "the job and its tracker stay";
 }

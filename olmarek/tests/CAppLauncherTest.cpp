@@ -1,10 +1,36 @@
 #include "olmarek/CAppLauncher.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/process/Process.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace
+{
+// The processes whose parent is this one, in any state (a zombie too).
+int ChildCount()
+{
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line) || line.rfind(')') == std::string::npos)
+            continue;
+        std::istringstream rest(line.substr(line.rfind(')') + 1));
+        std::string state;
+        long parent = 0;
+        if (rest >> state >> parent && parent == long(getpid()))
+            ++count;
+    }
+    return count;
+}
+} // namespace
 
 TEST(CAppLauncher, SplitsTheArgumentTextIntoWords)
 {
@@ -40,4 +66,13 @@ TEST(CAppLauncher, FindsWindowsProgramNamesWithoutTheirEnding)
     EXPECT_FALSE(launcher.Launch(CString((dir / "Missing.exe").string()), "", "", 5, 1, 0));
     EXPECT_NE(launcher.GetError().Find("Missing.exe"), -1);
     fs::remove_all(dir);
+}
+
+TEST(CAppLauncher, AProgramLeftRunningIsReapedOnceItEnds)
+{
+    const int before = ChildCount();
+    CAppLauncher launcher(0);
+    ASSERT_TRUE(launcher.Launch(CString(platform::Process::FindProgram("true")), "", "", 5, 1, 0));
+    // The launcher stays, as an instrument keeps the one of its interface program.
+    EXPECT_TRUE(platform::EventLoop::Get().RunUntil([before] { return ChildCount() <= before; }, std::chrono::seconds(10)));
 }

@@ -721,7 +721,8 @@ void DMPEditor::OnLoad()
 {
     m_stepEditor.Clear();
     if (m_plan->OpenWithDialog()) {
-        if (!m_plan->AcceptsPassword(PromptForPassword("This Measurement Plan is password-protected"))) {
+        if (m_plan->HasPassword() &&
+            !m_plan->AcceptsPassword(PromptForPassword("This Measurement Plan is password-protected"))) {
             m_plan->Clear();
             AfxMessageBox(BKWLang.Get("This Measurement Plan can not be edited without the correct password"));
         }

@@ -9,6 +9,7 @@
 #include "document/settings/JobPassword.h"
 #include "document/settings/PasswordDialogs.h"
 #include "objects/DVectorDlg.h"
+#include "olmarek/HashGen.h"
 #include "olmarek/ui/AskUser.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "plans/EmbeddedMP.h"
@@ -448,6 +449,33 @@ TEST_F(PlanEditor, ThePasswordIsStoredSaltedAndGatesTheEditor)
         EXPECT_TRUE(JobPasswordRecordAccepts(old->m_password, digest));
         old->GetEditor()->SendMessage(WM_COMMAND, IDCANCEL);
     }
+}
+
+TEST_F(PlanEditor, LoadingAsksForAPasswordOnlyWhenThePlanHasOne)
+{
+    Open();
+    Add(1002);
+    const std::string open = folder / "open.mp";
+    ASSERT_TRUE(editor->GetPlan().SaveAs(open.c_str()));
+    // No prompt: the scripted host fails on one nobody answers.
+    ui.AnswerFile(CString(open.c_str()));
+    Command(ID_MPE_LOAD);
+    ui.VerifyAllAnswersUsed();
+    EXPECT_EQ(editor->GetPlan().GetStepCount(), 1);
+
+    // A protected plan and an empty entry, of which no digest is made: the load is aborted.
+    editor->GetPlan().SetPasswordDigest(HashGen::Execute("pw"));
+    const std::string locked = folder / "locked.mp";
+    ASSERT_TRUE(editor->GetPlan().SaveAs(locked.c_str()));
+    ui.AnswerFile(CString(locked.c_str())).AnswerModal<DEnterPassword>([](DEnterPassword& dialog) {
+        platform::UserActions::Click(dialog, IDOK);
+    });
+    ui.AnswerMessageBox(IDOK, "An internal error ocurred with the password algorithm.  Unable to validate the entered "
+                              "password.")
+        .AnswerMessageBox(IDOK, "This Measurement Plan can not be edited without the correct password");
+    Command(ID_MPE_LOAD);
+    ui.VerifyAllAnswersUsed();
+    EXPECT_EQ(editor->GetPlan().GetStepCount(), 0);
 }
 
 TEST_F(PlanEditor, InputsAndReturnsOfSubPlansAreTheAuthorsAndFollowTheSubPlan)
