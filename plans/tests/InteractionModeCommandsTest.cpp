@@ -84,4 +84,13 @@ TEST_F(InteractionModeCommands, TheSpecialModeLaysOutThePlanWindowsOnlyWhenEnabl
     EXPECT_EQ(document.m_nSpecialMPMode, 1);
     EXPECT_EQ(app.GetProfileInt("Windows", "DMeasPlan_Y", -1), 612u);
     EXPECT_EQ(app.GetProfileInt("Windows", "AskUser_CY", -1), 149u);
+    // The keyword is kept before the flag is read; an unreadable flag fails the step and leaves the mode.
+    MPWrapper& plan = NewCurrentPlan();
+    MPStep& step = AddCommandStep(plan, 2742);
+    SetText(step, 0, "Kept");
+    step.GetArgumentAt(1)->SetReferenceFields(0, 9, 0); // refers to an argument that does not exist
+    EXPECT_TRUE(RunPlan(plan));
+    EXPECT_NE(Status(plan, 0), 2);
+    EXPECT_EQ(document.m_strSpecialMPKeyword, CString("Kept"));
+    EXPECT_EQ(document.m_nSpecialMPMode, 1);
 }
