@@ -1014,6 +1014,8 @@ TEST_F(PlanEditor, TheDetailedViewShowsEveryStepAndEditsArgumentsInPlace)
         CGridControl& grid = details.GetGrid();
         auto text = [&](ROWCOL row, ROWCOL col) { return std::string(grid.GetValueRowCol(row, col).GetString()); };
         EXPECT_EQ(grid.StandardStyle().faceName, CString("Arial"));
+        EXPECT_TRUE(grid.GetProperties().m_display3dButtons);
+        EXPECT_FALSE(grid.IsLockUpdate()) << "unlocked once built";
         // Empty row, title, two empty rows, then per step: step row, caption row, arguments, empty row.
         EXPECT_EQ(grid.GetRowCount(), ROWCOL(17));
         EXPECT_EQ(text(5, 1), "0-Make a Integer");
