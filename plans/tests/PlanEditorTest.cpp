@@ -880,6 +880,60 @@ TEST_F(PlanEditor, EditSubroutineOpensTheCalledPlanInAnEditorOfItsOwn)
     opened[0]->SendMessage(WM_COMMAND, IDCANCEL);
 }
 
+// A deleted embedded plan takes its editor with it; a plan run from it runs on without it.
+TEST_F(PlanEditor, DeletingAnEmbeddedPlanClosesItsEditorAndDetachesItsRun)
+{
+    document.GetDatabase().CreateDefaultCollection();
+    CollectionEmbeddedMPs& plans = document.GetDatabase().GetActiveCollection()->GetEmbeddedMPs();
+    {
+        MPWrapper empty;
+        empty.SetEmbeddedSource(plans.GetAt(plans.AddContent("Check", {})));
+        ASSERT_TRUE(empty.SaveToEmbeddedSource());
+        empty.ReleaseEmbeddedSource();
+    }
+    auto* stored = dynamic_cast<EmbeddedMP*>(plans.GetAt(EmbeddedFileIndex(0)));
+    ASSERT_NE(stored, nullptr);
+    stored->EditAssociation();
+    ASSERT_EQ(OtherEditors(nullptr).size(), 1u);
+    stored->ToggleShow(); // "Run"
+    MPWrapper* running = app.GetCurrentMP();
+    ASSERT_NE(running, nullptr);
+    ASSERT_EQ(running->GetEmbeddedSource(), stored);
+
+    plans.DeleteAt(EmbeddedFileIndex(0));
+    platform::EventLoop::Get().PumpWaiting();
+    EXPECT_TRUE(OtherEditors(nullptr).empty());
+    EXPECT_EQ(app.GetCurrentMP(), running);
+    EXPECT_EQ(running->GetEmbeddedSource(), nullptr);
+    EXPECT_FALSE(running->SaveToEmbeddedSource());
+    ASSERT_NE(running->GetRunPanel(), nullptr);
+    running->GetRunPanel()->SendMessage(WM_COMMAND, IDOK);
+    platform::EventLoop::Get().PumpWaiting();
+}
+
+// "Run" of an embedded item that holds no plan replaces the current plan by an empty one.
+TEST_F(PlanEditor, RunningAnEmbeddedItemThatIsNoPlanLeavesAnEmptyCurrentPlan)
+{
+    document.GetDatabase().CreateDefaultCollection();
+    CollectionEmbeddedMPs& plans = document.GetDatabase().GetActiveCollection()->GetEmbeddedMPs();
+    EmbeddedFile* broken = plans.GetAt(plans.AddContent("Broken", {'n', 'o', 't', ' ', 'a', ' ', 'p', 'l', 'a', 'n'}));
+    auto* previous = new MPWrapper;
+    previous->SetFileName("previous.mp");
+    app.SetCurrentMP(previous);
+    ui.AnswerMessageBox(IDOK, "Measurement Plan file version incompatibility suspected.");
+    ui.AnswerMessageBox(IDOK, "Do not try to Execute or Load any measurement plans");
+
+    EXPECT_FALSE(document.RunEmbeddedMP(broken, 0));
+    MPWrapper* current = app.GetCurrentMP();
+    ASSERT_NE(current, nullptr);
+    EXPECT_NE(current, previous);
+    EXPECT_EQ(current->GetStepCount(), 0);
+    EXPECT_EQ(current->GetEmbeddedSource(), nullptr);
+    EXPECT_EQ(current->GetRunPanel(), nullptr) << "nothing runs";
+    app.SetCurrentMP(nullptr);
+    delete current;
+}
+
 TEST_F(PlanEditor, EmbeddedPlansAreMadeEditedAndSavedBackInTheJob)
 {
     document.GetDatabase().CreateDefaultCollection();
