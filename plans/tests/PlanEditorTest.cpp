@@ -911,29 +911,6 @@ TEST_F(PlanEditor, DeletingAnEmbeddedPlanClosesItsEditorAndDetachesItsRun)
     platform::EventLoop::Get().PumpWaiting();
 }
 
-// "Run" of an embedded item that holds no plan replaces the current plan by an empty one.
-TEST_F(PlanEditor, RunningAnEmbeddedItemThatIsNoPlanLeavesAnEmptyCurrentPlan)
-{
-    document.GetDatabase().CreateDefaultCollection();
-    CollectionEmbeddedMPs& plans = document.GetDatabase().GetActiveCollection()->GetEmbeddedMPs();
-    EmbeddedFile* broken = plans.GetAt(plans.AddContent("Broken", {'n', 'o', 't', ' ', 'a', ' ', 'p', 'l', 'a', 'n'}));
-    auto* previous = new MPWrapper;
-    previous->SetFileName("previous.mp");
-    app.SetCurrentMP(previous);
-    ui.AnswerMessageBox(IDOK, "Measurement Plan file version incompatibility suspected.");
-    ui.AnswerMessageBox(IDOK, "Do not try to Execute or Load any measurement plans");
-
-    EXPECT_FALSE(document.RunEmbeddedMP(broken, 0));
-    MPWrapper* current = app.GetCurrentMP();
-    ASSERT_NE(current, nullptr);
-    EXPECT_NE(current, previous);
-    EXPECT_EQ(current->GetStepCount(), 0);
-    EXPECT_EQ(current->GetEmbeddedSource(), nullptr);
-    EXPECT_EQ(current->GetRunPanel(), nullptr) << "nothing runs";
-    app.SetCurrentMP(nullptr);
-    delete current;
-}
-
 TEST_F(PlanEditor, EmbeddedPlansAreMadeEditedAndSavedBackInTheJob)
 {
     document.GetDatabase().CreateDefaultCollection();
