@@ -8,19 +8,19 @@
 namespace
 {
 
-platform::DialogTemplate ChooserTemplate(UINT idd, const char* title)
+platform::DialogTemplate ChooserTemplate(UINT idd, const char* title, DWORD listStyle)
 {
     return platform::DialogTemplate(idd, title, CRect(0, 0, 220, 200))
-        .List(IDC_NAME_CHOOSER_LIST, LBS_EXTENDEDSEL | LBS_NOTIFY)
+        .List(IDC_NAME_CHOOSER_LIST, listStyle)
         .DefButton(IDOK, "OK")
         .Button(IDCANCEL, "Cancel");
 }
 
 const platform::DialogRegistration planChooser([] {
-    return ChooserTemplate(IDD_EMBEDDED_MP_CHOOSER, "Select Embedded MP");
+    return ChooserTemplate(IDD_EMBEDDED_MP_CHOOSER, "Select Embedded MP", LBS_NOTIFY); // one plan
 });
 const platform::DialogRegistration fileChooser([] {
-    return ChooserTemplate(IDD_EMBEDDED_FILE_CHOOSER, "Select Embedded File");
+    return ChooserTemplate(IDD_EMBEDDED_FILE_CHOOSER, "Select Embedded File", LBS_EXTENDEDSEL | LBS_NOTIFY);
 });
 
 } // namespace

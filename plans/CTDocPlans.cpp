@@ -21,16 +21,25 @@ namespace
 {
 
 // The new plan replaces the current one (deleted unless it is running) and runs.
-bool RunAsCurrent(std::unique_ptr<MPWrapper> plan, int runMode)
+// The plan becomes the current one; the previous one goes unless its run panel still shows it.
+MPWrapper* MakeCurrent(std::unique_ptr<MPWrapper> plan)
 {
     CTApp* app = GetTheApp();
     if (!app)
-        return false;
+        return nullptr;
     MPWrapper* previous = app->GetCurrentMP();
     if (previous && !previous->GetRunPanel())
         delete previous;
-    MPWrapper* running = plan.release();
-    app->SetCurrentMP(running);
+    MPWrapper* current = plan.release();
+    app->SetCurrentMP(current);
+    return current;
+}
+
+bool RunAsCurrent(std::unique_ptr<MPWrapper> plan, int runMode)
+{
+    MPWrapper* running = MakeCurrent(std::move(plan));
+    if (!running)
+        return false;
     running->Run(runMode);
     return true;
 }
@@ -62,8 +71,11 @@ bool CTDoc::RunEmbeddedMP(EmbeddedFile* embedded, int runMode)
     if (!CheckRight(SecurityRight::UseMP))
         return false;
     auto plan = std::make_unique<MPWrapper>();
-    if (!plan->LoadFromEmbeddedFile(embedded))
+    if (!plan->LoadFromEmbeddedFile(embedded)) {
+        // A content that is no plan leaves an empty current plan.
+        MakeCurrent(std::make_unique<MPWrapper>());
         return false;
+    }
     plan->SetEmbeddedSource(embedded);
     return RunAsCurrent(std::move(plan), runMode);
 }

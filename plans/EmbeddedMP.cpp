@@ -1,11 +1,13 @@
 #include "plans/EmbeddedMP.h"
 
+#include "app/CTApp.h"
 #include "document/CTDoc.h"
 #include "document/database/items/CollectionEmbeddedFiles.h"
 #include "document/tree/JobTreePopup.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "plans/MPWrapper.h"
 #include "plans/editor/DMPDetails.h"
+#include "plans/editor/DMPEditor.h"
 #include "platform/archive/CArchive.h"
 #include "res/resource.h"
 
@@ -15,8 +17,16 @@ IMPLEMENT_SERIAL(EmbeddedMP, EmbeddedFile, 0)
 
 EmbeddedMP::~EmbeddedMP()
 {
-    if (m_editedPlan)
+    // The edited plan's editor closes, which deletes the plan; a current plan run from this item
+    // keeps running without it.
+    if (m_editedPlan) {
         m_editedPlan->ReleaseEmbeddedSource();
+        if (DMPEditor* editor = m_editedPlan->GetEditor())
+            editor->Close();
+    }
+    const CTApp* app = GetTheApp();
+    if (MPWrapper* current = app ? app->GetCurrentMP() : nullptr; current && current->GetEmbeddedSource() == this)
+        current->ReleaseEmbeddedSource();
 }
 
 int EmbeddedMP::ShowContextMenu(POINT* screenPos, CWnd* tree)

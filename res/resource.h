@@ -2410,8 +2410,8 @@ inline constexpr UINT IDC_MP_GO_NO_GO_MESSAGE = 5135;
 inline constexpr UINT IDC_MP_GO_NO_GO_NOTE = 5107;
 // "Ask User": a running plan's question with its answers in a drop-down.
 inline constexpr UINT IDD_MP_USER_DECISION_PULLDOWN = 523;
-inline constexpr UINT IDC_DECISION_PULLDOWN_QUESTION = 5217;
-inline constexpr UINT IDC_DECISION_PULLDOWN_ANSWERS = 5218;
+inline constexpr UINT IDC_DECISION_PULLDOWN_QUESTION = 4874;
+inline constexpr UINT IDC_DECISION_PULLDOWN_ANSWERS = 4217;
 // "User Decision List": the answers of a decision list argument, each with its step.
 inline constexpr UINT IDD_MP_DECISION_LIST = 548;
 inline constexpr UINT IDC_DECISION_LIST = 4587;
@@ -3012,14 +3012,14 @@ inline constexpr UINT IDD_DATA_SOURCE_CHOOSER = 11805;
 inline constexpr UINT IDC_DATA_SOURCE_LIST = 11806;
 // "String Select": a running plan's question with its possible answers in a drop-down, the first chosen.
 inline constexpr UINT IDD_MP_USER_STRING_PULLDOWN = 547;
-inline constexpr UINT IDC_STRING_PULLDOWN_QUESTION = 5234;
-inline constexpr UINT IDC_STRING_PULLDOWN_ANSWERS = 5235;
+inline constexpr UINT IDC_STRING_PULLDOWN_QUESTION = 4874;
+inline constexpr UINT IDC_STRING_PULLDOWN_ANSWERS = 4223;
 // "Point Name": a running plan's question with a point's collection, group and target for editing.
 inline constexpr UINT IDD_MP_ASK_USER_POINT_NAME = 522;
-inline constexpr UINT IDC_ASK_POINT_QUESTION = 5236;
-inline constexpr UINT IDC_ASK_POINT_COLLECTION = 5237;
-inline constexpr UINT IDC_ASK_POINT_GROUP = 5238;
-inline constexpr UINT IDC_ASK_POINT_TARGET = 5239;
+inline constexpr UINT IDC_ASK_POINT_QUESTION = 4873;
+inline constexpr UINT IDC_ASK_POINT_COLLECTION = 4103;
+inline constexpr UINT IDC_ASK_POINT_GROUP = 4475;
+inline constexpr UINT IDC_ASK_POINT_TARGET = 5213;
 // "Notice": a notice from a running plan, finished by its "OK".
 inline constexpr UINT IDD_NOTIFY_USER_MODELESS = 423;
 inline constexpr UINT IDC_NOTIFY_USER_TEXT = 5244;
@@ -3054,7 +3054,6 @@ inline constexpr UINT IDC_REPORT_TABLE_ROWS_SPIN = 4942;
 inline constexpr UINT IDC_REPORT_TABLE_COLUMNS = 4216;
 inline constexpr UINT IDC_REPORT_TABLE_COLUMNS_SPIN = 4215;
 inline constexpr UINT IDC_REPORT_TABLE_GRID = 4945;
-inline constexpr UINT IDR_MP_REPORT_TABLE_MENU = 845;
 inline constexpr UINT ID_REPORT_TABLE_CLEAR = 32787;
 inline constexpr UINT ID_REPORT_TABLE_ADD_TEXT = 32786;
 inline constexpr UINT ID_REPORT_TABLE_ADD_REFERENCE = 32785;

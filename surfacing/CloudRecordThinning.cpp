@@ -127,9 +127,12 @@ void ThinCloudRecords(std::vector<const CloudPoint*>& records, double spacing, B
     KeptCells kept(spacing, records.size());
     const std::size_t n = records.size();
     constexpr std::size_t kProgressEvery = 1 << 14;
-    for (std::size_t i = 0; i < n && !StopNow; ++i) {
+    // By record i every pair among the records before it has been compared.
+    const double pairs = double(n) * double(n > 0 ? n - 1 : 0) / 2;
+    std::size_t i = 0;
+    for (; i < n && !StopNow; ++i) {
         if (progress && i % kProgressEvery == 0)
-            progress->Update(long(100 * double(i) / double(n)), 100);
+            progress->Update(long(100 * (double(i) * double(i > 0 ? i - 1 : 0) / 2) / pairs), 100);
         const CloudPoint* record = records[i];
         if (!record)
             continue;
@@ -139,4 +142,9 @@ void ThinCloudRecords(std::vector<const CloudPoint*>& records, double spacing, B
         else
             kept.Keep(cell, std::uint32_t(i));
     }
+    // Stopped early: the records kept so far have still dropped every later record near them, as
+    // comparing each kept record with all later ones would have.
+    for (; i < n; ++i)
+        if (const CloudPoint* record = records[i]; record && NearKept(kept, kept.CellOf(*record), *record, records, limit))
+            records[i] = nullptr;
 }

@@ -196,7 +196,9 @@ bool CTDoc::FitGeometry(Collection* target, int fitType, BKWObArray<TargetRef>& 
                         int showDialog, CString profileName, CString objectName, double tolerance, Blob* refitObject,
                         bool* ignoreOutOfTolerance, FitSummary* summary)
 {
+    // Stays invalid unless the fit makes an object.
     result = BlobRef();
+    result.Invalidate();
     std::unique_ptr<GeomFit> fit(refitObject ? refitObject->CreateGeomFit() : NewFitOfType(fitType));
     if (!fit) {
         Tell("This fit type not currently supported buy the new fit interface.");

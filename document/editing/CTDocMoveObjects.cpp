@@ -255,8 +255,12 @@ void CTDoc::MirrorObjects(Blob& frame, bool copy, int plane, const BKWObArray<Bl
             refused.Add(object->GetTypeNameTranslated() + ": " + object->GetName());
         else if (object && !copy)
             object->Mirror(mirror);
-        else if (Blob* clone = object ? AddClone(*object, active, nullptr) : nullptr)
+        else if (Blob* clone = object ? object->Clone() : nullptr) {
+            // The mirrored copy keeps the object's own name.
+            clone->SetName(object->GetName());
             clone->Mirror(mirror);
+            active.Add(clone);
+        }
         progress.Update(i, count);
     }
     progress.Kill();

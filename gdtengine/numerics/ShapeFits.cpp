@@ -324,6 +324,7 @@ bool CStatistics::FitCone(const Points& points, const CCone& start, CCone& cone,
 
 bool CStatistics::FitCone(const Points& points, CCone& cone)
 {
+    Reset(points.size());
     CLeastSquares principal;
     CPlane plane;
     CVector d;

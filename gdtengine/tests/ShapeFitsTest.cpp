@@ -219,6 +219,21 @@ TEST(ConeFit, FindsTheConstructedCone)
     }
 }
 
+// A failed fit without a start leaves only the point count, not the last fit's statistics.
+TEST(ConeFit, AFailedFitWithoutStartKeepsOnlyThePointCount)
+{
+    CLeastSquares fit;
+    CCone cone;
+    ASSERT_TRUE(fit.FitCone(ConeData(CPoint(1, -2, 0.5), CVector(0.2, 0.1, 1), 0.8, 50, 0.003), cone));
+    ASSERT_GT(fit.GetMaximum(), 0.0);
+    const Points line{CPoint(0, 0, 0), CPoint(1, 0, 0), CPoint(2, 0, 0), CPoint(3, 0, 0)};
+    EXPECT_FALSE(fit.FitCone(line, cone));
+    EXPECT_EQ(fit.GetCount(), 4);
+    EXPECT_EQ(fit.GetMaximum(), 0.0);
+    EXPECT_EQ(fit.GetMinimum(), 0.0);
+    EXPECT_EQ(fit.GetStandardDeviation(), 0.0);
+}
+
 TEST(ConeFit, KeptConeAndStartEstimates)
 {
     Points points = ConeData(CPoint(), CVector(0, 0, 1), 1.0, 12, 0.0);

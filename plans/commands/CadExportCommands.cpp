@@ -18,14 +18,14 @@ using ListExport = bool (CTDoc::*)(const BKWObArray<BlobRef>&, const CString&, C
 using Write = std::function<bool(const CString& path, CString& failure)>;
 
 // Writes through the export to the argument's path, or to a temporary file that is then embedded
-// under the argument's name; false after failing the step with what could not be written.
+// under the argument's name; false after failing the step (a failed write without a text).
 bool WriteTo(CTDoc& doc, MPStep& step, const FileArgument& file, const Write& write)
 {
     CString failure;
     if (!file.embedded) {
         if (write(file.path, failure))
             return true;
-        FailStep(doc, step, failure);
+        StepFailedWithoutText(step);
         return false;
     }
     CString path;
@@ -35,7 +35,7 @@ bool WriteTo(CTDoc& doc, MPStep& step, const FileArgument& file, const Write& wr
     }
     if (!write(path, failure)) {
         platform::DeleteFile(path);
-        FailStep(doc, step, failure);
+        StepFailedWithoutText(step);
         return false;
     }
     CString error;

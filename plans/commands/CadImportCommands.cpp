@@ -28,17 +28,11 @@ int Finish(MPStep& step, bool imported)
     return imported ? StepSucceeded(step) : StepFailedWithoutText(step);
 }
 
-// A CAD import logs what the reader said; a failed read fails the step with it.
-int FinishCadImport(CTDoc& doc, MPStep& step, bool imported, const CString& report)
-{
-    return imported ? StepSucceeded(step) : report.IsEmpty() ? StepFailedWithoutText(step) : FailStep(doc, step, report);
-}
-
 int IgesImport(CTDoc& doc, MPStep& step, const CString& path)
 {
+    // The import logs what the reader said; the report only keeps its message box away.
     CString report;
-    const bool imported = doc.ImportIGESFile(path, true, &report) != 0;
-    return FinishCadImport(doc, step, imported, report);
+    return Finish(step, doc.ImportIGESFile(path, true, &report) != 0);
 }
 
 // The options dialog is shown when asked for; cancelling it fails the step.
@@ -49,8 +43,7 @@ int StepImport(CTDoc& doc, MPStep& step, const CString& path)
     if (!residuals)
         return 0;
     CString report;
-    const bool imported = doc.ImportSTEPFile(path, !filters->m_value, !residuals->m_value, &report) != 0;
-    return FinishCadImport(doc, step, imported, report);
+    return Finish(step, doc.ImportSTEPFile(path, !filters->m_value, !residuals->m_value, &report) != 0);
 }
 
 // The options dialog is always shown.

@@ -66,29 +66,20 @@ void WriteLines(std::ofstream& out, const CStringArray& lines)
         out << lines[i].str();
 }
 
-// The item the token names ("$$OBJECT(collection::item)"). The item's name ends at the first ")"
-// after the "::" that gives a name of the job, so that a name holding ")" is found; when none does,
-// the name is the text up to the first ")".
+// The item the token names ("$$OBJECT(collection::item)"): the collection up to the next "::", the
+// item up to the next ")" after it.
 bool FindObject(CTDoc& doc, const std::string& line, std::size_t token, std::string& collection,
                 std::string& item, DatabaseItem*& found)
 {
     const std::size_t start = token + kObjectToken.size();
     const std::size_t colons = line.find("::", start);
     collection = line.substr(start, colons == std::string::npos ? std::string::npos : colons - start);
-    const auto nameUpTo = [&](std::size_t close) {
-        return colons == std::string::npos ? std::string()
-                                           : line.substr(colons + 2, close == std::string::npos ? close : close - colons - 2);
-    };
-    const std::size_t firstClose = colons == std::string::npos ? std::string::npos : line.find(')', colons + 2);
-    for (std::size_t close = firstClose;; close = line.find(')', close + 1)) {
-        item = nameUpTo(close);
-        if (doc.GetDatabase().FindObjectOrRelationship(collection.c_str(), item.c_str(), found) && found)
-            return true;
-        if (close == std::string::npos)
-            break;
+    item.clear();
+    if (colons != std::string::npos) {
+        const std::size_t close = line.find(')', colons + 2);
+        item = line.substr(colons + 2, close == std::string::npos ? close : close - colons - 2);
     }
-    item = nameUpTo(firstClose);
-    return false;
+    return doc.GetDatabase().FindObjectOrRelationship(collection.c_str(), item.c_str(), found) && found;
 }
 
 // The report table of the item the token names, or a NOT FOUND line with the names escaped.

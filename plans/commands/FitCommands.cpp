@@ -62,8 +62,9 @@ void AllTargets(const Container& group, BKWObArray<TargetRef>& points)
 // Makes the fitted object's tree label current, refreshes, and reports by the fit's summary.
 int ReportFitted(CTDoc& doc, MPStep& step, const BlobRef& result, const FitSummary* summary)
 {
-    if (Blob* object = doc.GetDatabase().GetBlob(result))
-        object->UpdateTreeLabel();
+    if (result.IsValid())
+        if (Blob* object = doc.GetDatabase().GetBlob(result))
+            object->UpdateTreeLabel();
     doc.DeferUpdateAll();
     if (summary && summary->m_status != 0)
         step.ReportPartialSuccess();

@@ -115,8 +115,8 @@ int QueryGroupsToObjects(CTDoc& doc, MPStep& step)
 }
 
 // "Query Clouds to Surface": the deviations of the cloud points within the proximity of the surface, in
-// a vector group of the result name made free. Job lengths are held in the job's current unit, so both
-// tolerances compare with the statistics as they are.
+// a vector group of the result name made free. The RMS tolerance is in the job's length unit, the
+// maximum's in inches.
 int QueryCloudsToSurface(CTDoc& doc, MPStep& step)
 {
     BKWObArray<BlobRef> clouds;
@@ -166,7 +166,7 @@ int QueryCloudsToSurface(CTDoc& doc, MPStep& step)
     if (!StepResults(step, 8).Real(rms).Real(maxAbs).Written())
         return 0;
     doc.DeferUpdateAll();
-    if (Exceeds(rmsTolerance->m_value, rms) || Exceeds(maxTolerance->m_value, maxAbs)) {
+    if (Exceeds(rmsTolerance->m_value, rms * doc.InchesToUnitsFactor()) || Exceeds(maxTolerance->m_value, maxAbs)) {
         StepFailedWithoutText(step);
         return 1;
     }

@@ -86,10 +86,12 @@ constexpr WindowSetting kSpecialModeLayout[] = {
 int SetSpecialMPMode(CTDoc& doc, MPStep& step)
 {
     auto* keyword = step.GetArgumentAs<MPArgReturnString>(0, 103);
-    auto* enabled = keyword ? step.GetArgumentAs<MPArgReturnBool>(1, 104) : nullptr;
-    if (!enabled)
+    if (!keyword)
         return 0;
     doc.m_strSpecialMPKeyword = keyword->m_value;
+    auto* enabled = step.GetArgumentAs<MPArgReturnBool>(1, 104);
+    if (!enabled)
+        return 0;
     doc.m_nSpecialMPMode = enabled->m_value ? 1 : 0;
     if (enabled->m_value && StringHelper::NameCompare(keyword->m_value, "QOLA")) {
         auto& app = *static_cast<CTApp*>(AfxGetApp());

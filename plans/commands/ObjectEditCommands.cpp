@@ -54,9 +54,7 @@ bool DeleteNamedObject(CTDoc& doc, Collection& collection, const CString& name, 
     BlobIndex index;
     if (!collection.GetBlobs().FindByName(name, index, kind) || collection.GetBlobs().GetAt(index) == kept)
         return false;
-    BKWObArray<BlobRef> doomed;
-    doomed.Add(BlobRef(collection.GetRef(), index));
-    doc.DeleteObjects(doomed);
+    doc.GetDatabase().RemoveBlob(BlobRef(collection.GetRef(), index));
     return true;
 }
 
@@ -162,9 +160,7 @@ int DeleteObject(CTDoc& doc, MPStep& step)
         return 0;
     BlobRef found;
     if (doc.FindObject(name->m_value.m_collection, name->m_value.m_object, KindOf(name->m_value), found)) {
-        BKWObArray<BlobRef> doomed;
-        doomed.Add(found);
-        doc.DeleteObjects(doomed);
+        doc.GetDatabase().RemoveBlob(found);
         doc.DeferUpdateAll();
     }
     return StepSucceeded(step);

@@ -58,11 +58,8 @@ int AskForStringPullDown(CTDoc& doc, MPStep& step)
     CStringArray question;
     if (!step.GetStringList(0, 510, question) || !step.GetStringList(1, 510, dialog.m_answers))
         return FailStep(doc, step, BKWLang.Get("Error reading List Argument"));
-    for (INT_PTR i = 0; i < question.GetSize(); ++i) {
-        if (i)
-            dialog.m_question += "\n";
-        dialog.m_question += question[i];
-    }
+    for (INT_PTR i = 0; i < question.GetSize(); ++i)
+        dialog.m_question += question[i] + "\n";
     const bool confirmed =
         DlgFontCode::PreModalWithFont(&dialog, DMPUserStringPullDown::IDD) && dialog.DoModal() == IDOK;
     if (!StillRunning(plan))

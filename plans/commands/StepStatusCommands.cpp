@@ -2,6 +2,7 @@
 // status and the tests over a range of steps.
 #include "app/CTApp.h"
 #include "olmarek/packets/MPResult.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "plans/MPWrapper.h"
 #include "plans/arguments/MPArgReturn.h"
 #include "plans/commands/MPCommandBodies.h"
@@ -164,7 +165,8 @@ int GoNoGoRangeCheck(CTDoc*, MPStep& step)
     DMPGoNoGo window;
     window.m_go = go;
     window.m_message = go ? goMessage->m_value : noGoMessage->m_value;
-    window.DoModal();
+    if (DlgFontCode::PreModalWithFont(&window, DMPGoNoGo::IDD))
+        window.DoModal();
     // The plan may have been ended while the window was open.
     const CTApp* app = GetTheApp();
     if (!app || app->GetActiveMP() != &plan)

@@ -165,16 +165,21 @@ int FinishColoring(CTDoc& doc, MPStep& step, bool missing)
 }
 
 // Auto-ranging with the display part and the ranging method of the block. One by one, each scale
-// runs from its own smallest to its largest value; together, every group takes the first group's
-// tolerance band and saturation limits that hold the band twice over and all groups' values.
-void AutoRange(const std::vector<VectorContainer*>& groups, bool individually, const MPColorizationOptions& options)
+// runs from its own smallest to its largest value, after which the whole colour scale of the block
+// replaces it when `wholeScale` is set; together, every group takes the first group's tolerance band
+// and saturation limits that hold the band twice over and all groups' values.
+void AutoRange(const std::vector<VectorContainer*>& groups, bool individually, bool wholeScale,
+               const MPColorizationOptions& options)
 {
     const int method = options.m_colorOptions.m_nRangingMethod;
     if (individually) {
         for (VectorContainer* group : groups) {
             group->SetDisplayOptions(options.m_displayOptions);
             group->GetColorScale().AutoSetRanges(-1.0);
-            group->GetColorScale().GetOptions().m_nRangingMethod = method;
+            if (wholeScale)
+                group->GetColorScale().GetOptions() = options.m_colorOptions;
+            else
+                group->GetColorScale().GetOptions().m_nRangingMethod = method;
         }
         return;
     }
@@ -212,7 +217,7 @@ template <bool all> int AutoRangeColorization(CTDoc& doc, MPStep& step)
     auto* block = individually ? step.GetArgumentAs<MPArgReturnColorizationOptions>(first + 1, 230) : nullptr;
     if (!block)
         return 0;
-    AutoRange(listed.groups, individually->m_value != 0, MPColorizationOptions(block->m_value));
+    AutoRange(listed.groups, individually->m_value != 0, !all, MPColorizationOptions(block->m_value));
     return FinishColoring(doc, step, listed.missing);
 }
 

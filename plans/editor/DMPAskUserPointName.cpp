@@ -9,13 +9,13 @@
 namespace
 {
 const platform::DialogRegistration askUserPointNameDialog([] {
-    return platform::DialogTemplate(DMPAskUserPointName::IDD, "Point Name", CRect(0, 0, 260, 120))
+    return platform::DialogTemplate(DMPAskUserPointName::IDD, "Point Name ", CRect(0, 0, 260, 120))
         .Static(IDC_ASK_POINT_QUESTION, "", 0, CRect(7, 7, 253, 40))
-        .Static(-1, "Collection", 0, CRect(7, 46, 60, 56))
+        .Static(-1, "Collection Name:", 0, CRect(7, 46, 60, 56))
         .Edit(IDC_ASK_POINT_COLLECTION, 0, CRect(62, 44, 253, 56))
-        .Static(-1, "Group", 0, CRect(7, 62, 60, 72))
+        .Static(-1, "Group Name:", 0, CRect(7, 62, 60, 72))
         .Edit(IDC_ASK_POINT_GROUP, 0, CRect(62, 60, 253, 72))
-        .Static(-1, "Target", 0, CRect(7, 78, 60, 88))
+        .Static(-1, "Point Name:", 0, CRect(7, 78, 60, 88))
         .Edit(IDC_ASK_POINT_TARGET, 0, CRect(62, 76, 253, 88))
         .DefButton(IDOK, "OK", 0, CRect(70, 98, 125, 112))
         .Button(IDCANCEL, "Cancel", 0, CRect(135, 98, 190, 112));

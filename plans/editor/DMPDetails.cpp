@@ -58,6 +58,7 @@ BOOL DMPDetails::OnInitDialog()
     for (ROWCOL col = 0; col <= kColumns; ++col)
         m_grid.SetColWidth(col, kWidths[col]);
     m_grid.ShowGridLines(false);
+    m_grid.GetProperties().m_display3dButtons = true;
     const bool lucida = BKWLang.GetFontName() == "Lucida Sans Unicode";
     m_grid.StandardStyle().SetControl(CGXStyle::ControlStatic).SetFaceName(lucida ? "Lucida Sans Unicode" : "Arial");
     m_grid.GetProperties().SetMargins(72, 36, 72, 36);
@@ -68,6 +69,7 @@ BOOL DMPDetails::OnInitDialog()
 
 void DMPDetails::BuildGrid()
 {
+    const bool wasLocked = m_grid.LockUpdate(true);
     m_grid.SetRowCount(1);
     m_rowSteps.clear();
     BKWProgress progress(BKWLang.Get("Building detailed view"));
@@ -80,6 +82,7 @@ void DMPDetails::BuildGrid()
         AppendStep(i, *m_plan.GetStepAt(i));
         progress.Update(i, m_plan.GetStepCount());
     }
+    m_grid.LockUpdate(wasLocked);
     progress.Kill();
     m_grid.Invalidate();
 }
@@ -251,27 +254,33 @@ LRESULT DMPDetails::OnValueChoiceChosen(WPARAM row, LPARAM combo)
     return TRUE;
 }
 
-LRESULT DMPDetails::TakeTypedText(WPARAM row, LPARAM column, int (MPArguement::*take)(const CString&))
+LRESULT DMPDetails::TakeTypedText(WPARAM row, LPARAM column, int (MPArguement::*take)(const CString&),
+                                  bool refreshFirst)
 {
     int index = -1;
     MPArguement* argument = ArgumentOfRow(ROWCOL(row), index);
     if (!argument)
         return FALSE;
     const bool accepted = (argument->*take)(CellText(row, column)) != 0;
-    RefreshArgumentRow(ROWCOL(row));
+    if (refreshFirst)
+        RefreshArgumentRow(ROWCOL(row));
     if (!accepted)
         AfxMessageBox(BKWLang.Get("Invalid Entry"), MB_OK);
+    if (!refreshFirst)
+        RefreshArgumentRow(ROWCOL(row));
     return accepted;
 }
 
+// A typed value: the row is rewritten, then a refusal is told.
 LRESULT DMPDetails::OnValueEdited(WPARAM row, LPARAM column)
 {
-    return TakeTypedText(row, column, &MPArguement::SetValueText);
+    return TakeTypedText(row, column, &MPArguement::SetValueText, true);
 }
 
+// A hot-spot text: a refusal is told, then the row is rewritten.
 LRESULT DMPDetails::OnHotSpotEdited(WPARAM row, LPARAM column)
 {
-    return TakeTypedText(row, column, &MPArguement::AcceptEditedText);
+    return TakeTypedText(row, column, &MPArguement::AcceptEditedText, false);
 }
 
 LRESULT DMPDetails::OnValueButton(WPARAM row, LPARAM)

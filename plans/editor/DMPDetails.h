@@ -52,7 +52,7 @@ private:
     void RefreshArgumentRow(ROWCOL row);
     CString CellText(WPARAM row, LPARAM column) const;
     // The cell's text given to the argument; a refused text is said and the row shows the old value.
-    LRESULT TakeTypedText(WPARAM row, LPARAM column, int (MPArguement::*take)(const CString&));
+    LRESULT TakeTypedText(WPARAM row, LPARAM column, int (MPArguement::*take)(const CString&), bool refreshFirst);
 
     LRESULT OnMethodChosen(WPARAM row, LPARAM column);
     LRESULT OnValueChoiceChosen(WPARAM row, LPARAM column);

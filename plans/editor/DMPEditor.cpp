@@ -99,7 +99,11 @@ const platform::MenuRegistration stepMenu(
                      MenuItem(ID_MPE_TOGGLE_BREAKPOINT, "Breakpoint (BRK)"),
                      MenuItem(ID_MPE_EDIT_SUBROUTINE, "Edit Subroutine"),
                      MenuItem(ID_MPE_CLEAR_ALL_REM, "Clear All Comments"),
-                     MenuItem(ID_MPE_CLEAR_ALL_BREAKPOINTS, "Clear All Breakpoints")})});
+                     MenuItem(ID_MPE_CLEAR_ALL_BREAKPOINTS, "Clear All Breakpoints")}),
+     // The report table's cell menu.
+     MenuPopup("2", {MenuItem(ID_REPORT_TABLE_CLEAR, "Clear"), MenuItem(ID_REPORT_TABLE_ADD_TEXT, "Add Text"),
+                     MenuItem(ID_REPORT_TABLE_ADD_REFERENCE, "Add Reference"),
+                     MenuItem(ID_REPORT_TABLE_ADD_GRAPHICS, "Add Graphics File")})});
 
 constexpr LONG stepComment = 8000;
 

@@ -28,6 +28,8 @@ public:
     void OnOK() override;
     // Escape: as Exit.
     void OnCancel() override { OnExit(); }
+    // Forgets the step editor's step and the plan, and closes the window (the plan goes with it).
+    void Close();
 
     // F2, F3 and F5 press Save, Add Step and Run; Up, Down and Delete in the step list move the
     // selection and delete the step.
@@ -135,9 +137,6 @@ private:
     int ReadSelection() const;
     // Asks whether to save although a Define Subroutine step is out of place; true to save.
     bool ValidateBeforeSave() const;
-    // Forgets the step editor's step and the plan, and closes the window.
-    void Close();
-
     MPWrapper* m_plan;
     CMenu m_menu;
     std::unique_ptr<StepListFancyList> m_stepList;

@@ -10,16 +10,12 @@
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/DialogTemplate.h"
-#include "platform/ui/MenuTemplate.h"
 #include "platform/ui/WinMessages.h"
 
 #include <algorithm>
 
 namespace
 {
-
-using platform::MenuItem;
-using platform::MenuPopup;
 
 const platform::DialogRegistration reportTableDialog([] {
     return platform::DialogTemplate(IDD_MP_REPORT_TABLE, "Define Report Table", CRect(0, 0, 420, 280))
@@ -36,12 +32,6 @@ const platform::DialogRegistration reportTableDialog([] {
         .Spin(int(IDC_REPORT_TABLE_COLUMNS_SPIN), 0)
         .Static(-1, "Right Click a cell to edit vales");
 });
-
-const platform::MenuRegistration cellMenu(
-    IDR_MP_REPORT_TABLE_MENU,
-    {MenuPopup("1", {MenuItem(ID_REPORT_TABLE_CLEAR, "Clear"), MenuItem(ID_REPORT_TABLE_ADD_TEXT, "Add Text"),
-                     MenuItem(ID_REPORT_TABLE_ADD_REFERENCE, "Add Reference"),
-                     MenuItem(ID_REPORT_TABLE_ADD_GRAPHICS, "Add Graphics File")})});
 
 constexpr COLORREF undefinedCell = RGB(240, 240, 240);
 constexpr COLORREF definedCell = RGB(255, 255, 255);
@@ -92,6 +82,7 @@ BOOL DMPReportTable::OnInitDialog()
     m_grid.RegisterCellControls();
     m_grid.SetRowCount(ROWCOL(m_rowCount));
     m_grid.SetColCount(ROWCOL(m_columnCount));
+    m_grid.EnableSelection(false);
     m_grid.SetAllReadOnly(true);
     const bool lucida = BKWLang.GetFontName() == "Lucida Sans Unicode";
     m_grid.StandardStyle().SetFaceName(lucida ? "Lucida Sans Unicode" : "Arial");
@@ -159,9 +150,9 @@ void DMPReportTable::OnGridRButtonClicked(ROWCOL row, ROWCOL col, int x, int y)
     m_clickedRow = row;
     m_clickedColumn = col;
     CMenu menu;
-    if (!menu.LoadMenu(IDR_MP_REPORT_TABLE_MENU))
+    if (!menu.LoadMenu(IDR_MP_EDITOR_STEP_MENU))
         return;
-    CMenu* popup = menu.GetSubMenu(0);
+    CMenu* popup = menu.GetSubMenu(2);
     BKWLang.TranslateMenu(popup);
     CPoint point(x, y);
     m_grid.ClientToScreen(&point);

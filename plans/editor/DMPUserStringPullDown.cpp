@@ -10,7 +10,7 @@ namespace
 const platform::DialogRegistration userStringPullDownDialog([] {
     return platform::DialogTemplate(DMPUserStringPullDown::IDD, "String Select", CRect(0, 0, 260, 140))
         .Static(IDC_STRING_PULLDOWN_QUESTION, "", 0, CRect(7, 7, 253, 80))
-        .Combo(IDC_STRING_PULLDOWN_ANSWERS, CBS_DROPDOWNLIST, {}, CRect(7, 86, 253, 150))
+        .Combo(IDC_STRING_PULLDOWN_ANSWERS, CBS_DROPDOWN, {}, CRect(7, 86, 253, 150))
         .DefButton(IDOK, "OK", 0, CRect(70, 116, 125, 130))
         .Button(IDCANCEL, "Cancel", 0, CRect(135, 116, 190, 130));
 });

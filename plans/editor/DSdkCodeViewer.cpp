@@ -45,6 +45,7 @@ BOOL DSdkCodeViewer::OnInitDialog()
 void DSdkCodeViewer::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
+    DDX_Control(dx, int(IDC_SDK_CODE), m_codeEdit);
     DDX_Text(dx, int(IDC_SDK_CODE), m_codeText);
     DDX_Radio(dx, int(IDC_SDK_VISUAL_CPP), m_languageChoice);
 }

@@ -3,6 +3,7 @@
 // step by step through the SDK, in Visual C++ or Visual Basic, also put on the clipboard.
 #include "olmarek/ui/ModelessDialogHelper.h"
 #include "platform/ui/CDialog.h"
+#include "platform/ui/CEdit.h"
 
 class MPWrapper;
 
@@ -32,6 +33,7 @@ protected:
 
 private:
     MPWrapper* m_plan;
-    CString m_codeText;
+    CEdit m_codeEdit;
+    CString m_codeText; // exchanged with the edit
     int m_languageChoice = 0; // 0 Visual C++, 1 Visual Basic
 };

@@ -93,10 +93,8 @@ TEST_F(CadExportCommands, ModelAndListsAreWrittenToDiskOrEmbedded)
     EXPECT_FALSE(std::filesystem::exists(folder / "none.igs"));
     EXPECT_FALSE(std::filesystem::exists(folder / "model.vda"));
     EXPECT_FALSE(std::filesystem::exists(folder / "some.vda"));
-    const std::string vda = "VDA-FS export is not available here: this installation has no writer for VDA-FS files.";
-    EXPECT_EQ(Log(150), (std::vector<std::string>{"No Objects Found", vda, vda,
-                                                  "The IGES file " + folder / "no-such-folder/model.igs" +
-                                                      " was not written: the file could not be written there."}));
+    // A failed write fails its step without a text.
+    EXPECT_EQ(Log(150), (std::vector<std::string>{"No Objects Found"}));
     EmbeddedFileIndex found;
     CollectionEmbeddedFiles& embedded = document.GetDatabase().GetActiveCollection()->GetEmbeddedFiles();
     ASSERT_TRUE(embedded.FindByName("line.igs", found));

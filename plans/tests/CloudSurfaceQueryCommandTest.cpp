@@ -103,6 +103,21 @@ TEST_F(CloudSurfaceQueryCommand, PointsWithinTheProximityGiveTheStatisticsAndTol
     EXPECT_EQ(VectorCount("Dev"), 0);
 }
 
+TEST_F(CloudSurfaceQueryCommand, TheRmsToleranceIsInTheJobsUnitAndTheMaximumsInInches)
+{
+    document.m_nUnits = 2; // millimetres: the RMS of about 0.216 inches is about 5.49 mm
+    MPWrapper& plan = NewCurrentPlan();
+    Query(plan, "Part::Plate", "1.0", "0", "1.0", "0");  // 1 mm is below 5.49 mm
+    Query(plan, "Part::Plate", "1.0", "0", "6.0", "0.5"); // 0.3 inches is below 0.5, though 7.62 mm is not
+    ASSERT_TRUE(RunPlan(plan));
+
+    EXPECT_EQ(plan.GetStepAt(0)->m_status, kFailure);
+    EXPECT_EQ(plan.GetStepAt(1)->m_status, kSuccess);
+    // The results stay in inches.
+    EXPECT_NEAR(Real(*plan.GetStepAt(0), 8), std::sqrt((0.01 + 0.04 + 0.09) / 3.0), 1e-6);
+    EXPECT_NEAR(Real(*plan.GetStepAt(1), 9), 0.3, 1e-6);
+}
+
 TEST_F(CloudSurfaceQueryCommand, MissingInputsAndPointKindsFail)
 {
     MPWrapper& plan = NewCurrentPlan();

@@ -319,7 +319,11 @@ TEST_F(CollectionObjectCommands, ObjectListsAreMovedCopiedAndMirrored)
     ends(Object<Line>("Part", "L1"), Vector(1, 2, 4), Vector(1, 2, 8));
     ends(Object<Line>("Copies", "L1"), Vector(2, 4, -7), Vector(2, 4, -11)); // copied by the delta, then mirrored
     ends(Object<Line>("A", "L1"), Vector(2, 4, 7), Vector(2, 4, 11));
-    ends(Object<Line>("A", "L2"), Vector(-1, 2, 4), Vector(-1, 2, 8)); // the mirrored copy, named uniquely there
+    // The mirrored copy keeps its name beside the line already there.
+    EXPECT_EQ(CountNamed("A", "L1"), 2);
+    EXPECT_EQ(Object<Line>("A", "L2"), nullptr);
+    const CollectionBlobs& active = Find("A")->GetBlobs();
+    ends(dynamic_cast<Line*>(active.BKWObArray<Blob>::GetAt(active.GetSize() - 1)), Vector(-1, 2, 4), Vector(-1, 2, 8));
     EXPECT_NE(Object<Plane>("Other", "PL"), nullptr);
     EXPECT_NE(Object<Plane>("Part", "PL"), nullptr);
     EXPECT_NE(Object<Ball>("Other", "S1"), nullptr);

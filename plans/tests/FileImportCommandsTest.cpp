@@ -124,9 +124,9 @@ TEST_F(FileImportCommands, CadModelsAndJobsImportFromDiskOrTheJob)
               notes.end());
 }
 
-// A file that makes the reader fault fails its step with the reason; the job keeps what it had, and the
-// next import of a good file still works.
-TEST_F(FileImportCommands, AStepFileThatMakesTheReaderFaultFailsItsStepWithTheReason)
+// A file that makes the reader fault fails its step; the import logs the reason, the job keeps what
+// it had, and the next import of a good file still works.
+TEST_F(FileImportCommands, AStepFileThatMakesTheReaderFaultFailsItsStepAndTheImportLogsWhy)
 {
     auto plate = sample::PlateWithHole();
     const std::string good = folder / "plate.stp";
@@ -143,10 +143,12 @@ TEST_F(FileImportCommands, AStepFileThatMakesTheReaderFaultFailsItsStepWithTheRe
     EXPECT_EQ(Status(plan, 0), kFailure);
     EXPECT_EQ(Status(plan, 1), kSuccess);
     EXPECT_EQ(Part().GetBlobs().GetSize(), objectsBefore + 1); // the good file's model only
-    const std::vector<std::string> errors = Log(150);
-    ASSERT_FALSE(errors.empty());
-    EXPECT_EQ(errors.back().rfind("The STEP file could not be read: " + damaged + "\nThe reader ", 0), 0u)
-        << errors.back();
+    EXPECT_EQ(Log(150), std::vector<std::string>{}) << "the step adds no text of its own";
+    const std::vector<std::string> events = Log(225);
+    EXPECT_NE(std::find(events.begin(), events.end(),
+                        "Step file import attempted , problems encountered: " + damaged),
+              events.end());
+    EXPECT_NE(std::find(events.begin(), events.end(), "STEP reader messages"), events.end());
 }
 
 TEST_F(FileImportCommands, JobMergeBringsInTheOtherJobsCollections)

@@ -2,7 +2,9 @@
 // temperature-compensated copy of a group.
 #include "CommandRunFixture.h"
 #include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
+#include "document/database/CollectionRef.h"
 #include "objects/Container.h"
 #include "objects/Cylinder.h"
 #include "objects/Plane.h"
@@ -115,6 +117,33 @@ TEST_F(FitCommands, FitStepsThatCannotFitFailWithTheirText)
                                                   "Starting Condition Geometry ::Seed not found",
                                                   "Unable to fit geometry."}));
     EXPECT_EQ(Object<Plane>("P"), nullptr);
+}
+
+TEST_F(FitCommands, AFitWhoseProfileMakesNoObjectSucceedsWithoutTouchingAnotherObject)
+{
+    // The group lies in a second collection; the first one holds no object at all.
+    CollectionArray& database = document.GetDatabase();
+    Collection& shop = *database.GetCollection(database.FindOrCreateCollection("Shop"));
+    auto* group = dynamic_cast<Container*>(shop.GetBlobs().GetAt(shop.GetBlobs().FindOrCreateGroup("Flat", true)));
+    ASSERT_NE(group, nullptr);
+    for (const Vector& point : std::vector<Vector>{{0, 0, 2}, {10, 0, 2}, {10, 10, 2}, {0, 10, 2}})
+        group->AddTarget(point, "P", 0.0);
+    ASSERT_EQ(database.GetCollection(CollectionRef())->GetBlobs().GetSize(), 0);
+    GFitProfile* profile = document.m_pFitProfiles->FindProfile("Plane");
+    ASSERT_NE(profile, nullptr);
+    profile->m_bMakeGeometry = 0;
+
+    MPWrapper& plan = NewCurrentPlan();
+    MPStep& step = AddCommandStep(plan, 2838);
+    ASSERT_TRUE(step.GetArgumentAt(0)->SetChoice("Plane"));
+    SetText(step, 1, "Shop::Flat");
+    SetText(step, 2, "Shop::Datum");
+    SetText(step, 3, "Plane");
+    SetText(step, 5, "-1");
+
+    ASSERT_TRUE(RunPlan(plan));
+    EXPECT_EQ(Status(plan, 0), 2);
+    EXPECT_EQ(shop.GetBlobs().GetSize(), 1); // only the group: no plane was made
 }
 
 // The corresponding group is the reference group moved by a known motion (and one point disturbed).

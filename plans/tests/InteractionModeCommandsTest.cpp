@@ -84,4 +84,15 @@ TEST_F(InteractionModeCommands, TheSpecialModeLaysOutThePlanWindowsOnlyWhenEnabl
     EXPECT_EQ(document.m_nSpecialMPMode, 1);
     EXPECT_EQ(app.GetProfileInt("Windows", "DMeasPlan_Y", -1), 612u);
     EXPECT_EQ(app.GetProfileInt("Windows", "AskUser_CY", -1), 149u);
+    // The keyword is kept before the flag is read; an unreadable flag fails the step and leaves the mode.
+    MPWrapper& plan = NewCurrentPlan();
+    AddCommandStep(plan, 1002);
+    MPStep& step = AddCommandStep(plan, 2742);
+    SetText(step, 0, "Kept");
+    ASSERT_TRUE(step.GetArgumentAt(1)->SetReference(0, 0));
+    step.GetArgumentAt(1)->SetReferenceFields(1, 0, 9); // now refers to an argument that does not exist
+    EXPECT_TRUE(RunPlan(plan));
+    EXPECT_NE(Status(plan, 1), 2);
+    EXPECT_EQ(document.m_strSpecialMPKeyword, CString("Kept"));
+    EXPECT_EQ(document.m_nSpecialMPMode, 1);
 }

@@ -7,6 +7,7 @@
 #include "plans/editor/DMPUserStringPullDown.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/ConsoleUiHost.h"
+#include "platform/ui/DialogTemplate.h"
 #include "platform/ui/UserActions.h"
 #include "platform/ui/WinStyles.h"
 
@@ -15,6 +16,9 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace operator_prompt_commands_test
 {
@@ -86,7 +90,7 @@ TEST_F(OperatorPrompts, PullDownOffersTheAnswersWithTheFirstChosen)
     ui.AnswerModal<DMPUserStringPullDown>([](DMPUserStringPullDown& dialog) {
         CString question;
         UserActions::Control(dialog, int(IDC_STRING_PULLDOWN_QUESTION)).GetWindowText(question);
-        EXPECT_EQ(question, CString("Which fixture\nis mounted?"));
+        EXPECT_EQ(question, CString("Which fixture\nis mounted?\n"));
         auto& combo = static_cast<CComboBox&>(UserActions::Control(dialog, int(IDC_STRING_PULLDOWN_ANSWERS)));
         EXPECT_EQ(combo.GetCount(), 3);
         EXPECT_EQ(combo.GetCurSel(), 0);
@@ -145,6 +149,49 @@ TEST_F(OperatorPrompts, PointNameIsEditedInPartsAndACancelLeavesTheAnswer)
     EXPECT_EQ(answer.m_target, CString("P2"));
     EXPECT_EQ(Status(plan, 1), MPResult::kFailure);
     EXPECT_EQ(OwnValue<MPArgReturnPointName>(plan, 1, 2).m_value.m_target, CString("X"));
+}
+
+// The prompt windows' templates: their ids, captions, labels and the string answers' editable drop-down.
+TEST(OperatorPromptTemplates, IdsTextsAndStyles)
+{
+    using platform::ControlKind;
+    struct Expected {
+        ControlKind kind;
+        int id;
+        const char* text;
+    };
+    const auto controls = [](UINT dialog) {
+        std::vector<std::tuple<ControlKind, int, std::string>> found;
+        for (const platform::ControlTemplate& control : platform::DialogTemplate::Find(dialog)->GetControls())
+            found.emplace_back(control.kind, control.id, control.text.GetString());
+        return found;
+    };
+    const auto expect = [](std::initializer_list<Expected> rows) {
+        std::vector<std::tuple<ControlKind, int, std::string>> wanted;
+        for (const Expected& row : rows)
+            wanted.emplace_back(row.kind, row.id, row.text);
+        return wanted;
+    };
+    ASSERT_NE(platform::DialogTemplate::Find(522), nullptr);
+    EXPECT_EQ(platform::DialogTemplate::Find(522)->GetCaption(), CString("Point Name "));
+    EXPECT_EQ(controls(522), expect({{ControlKind::Static, 4873, ""},
+                                     {ControlKind::Static, -1, "Collection Name:"},
+                                     {ControlKind::Edit, 4103, ""},
+                                     {ControlKind::Static, -1, "Group Name:"},
+                                     {ControlKind::Edit, 4475, ""},
+                                     {ControlKind::Static, -1, "Point Name:"},
+                                     {ControlKind::Edit, 5213, ""},
+                                     {ControlKind::PushButton, IDOK, "OK"},
+                                     {ControlKind::PushButton, IDCANCEL, "Cancel"}}));
+    for (const auto& [dialog, answers] : {std::pair{523u, 4217}, std::pair{547u, 4223}}) {
+        ASSERT_NE(platform::DialogTemplate::Find(dialog), nullptr) << dialog;
+        const auto& all = platform::DialogTemplate::Find(dialog)->GetControls();
+        ASSERT_GE(all.size(), 2u) << dialog;
+        EXPECT_EQ(all[0].id, 4874) << dialog;
+        EXPECT_EQ(all[1].id, answers) << dialog;
+        EXPECT_EQ(all[1].kind, ControlKind::ComboBox) << dialog;
+        EXPECT_EQ(all[1].style & 0x3, DWORD(CBS_DROPDOWN)) << "a drop-down with an edit field: " << dialog;
+    }
 }
 
 TEST_F(OperatorPrompts, PassFailVerdictOfAStepWithoutACatalogueEntry)

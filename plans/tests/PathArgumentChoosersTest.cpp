@@ -11,7 +11,9 @@
 #include "plans/EmbeddedMP.h"
 #include "plans/arguments/MPPathArguements.h"
 #include "platform/ui/CListBox.h"
+#include "platform/ui/DialogTemplate.h"
 #include "platform/ui/UserActions.h"
+#include "platform/ui/WinStyles.h"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +129,22 @@ TEST_F(PathArgumentChoosers, EmbeddedChoosersListTheJobsFilesOrPlansByCollection
     ui.AnswerModal<DNameChooser>([](DNameChooser& chooser) { platform::UserActions::Click(chooser, IDOK); });
     plan->Edit();
     EXPECT_EQ(plan->GetValueText(), CString("C1::sub.mp"));
+}
+
+// The plan chooser picks one plan; the file chooser's list allows an extended selection.
+TEST(EmbeddedChooserTemplates, OnePlanOrAnExtendedSelectionOfFiles)
+{
+    const auto listStyle = [](UINT dialog) {
+        const platform::DialogTemplate* found = platform::DialogTemplate::Find(dialog);
+        EXPECT_NE(found, nullptr) << dialog;
+        for (const platform::ControlTemplate& control : found ? found->GetControls() : std::vector<platform::ControlTemplate>{})
+            if (control.id == 4587)
+                return control.style;
+        return DWORD(0);
+    };
+    EXPECT_EQ(listStyle(568) & LBS_EXTENDEDSEL, 0u);
+    EXPECT_NE(listStyle(568) & LBS_NOTIFY, 0u);
+    EXPECT_NE(listStyle(569) & LBS_EXTENDEDSEL, 0u);
 }
 
 TEST_F(PathArgumentChoosers, TheOlderProgramPathIsAFilePathOfItsOwnType)

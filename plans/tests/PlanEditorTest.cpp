@@ -908,6 +908,37 @@ TEST_F(PlanEditor, EditSubroutineOpensTheCalledPlanInAnEditorOfItsOwn)
     opened[0]->SendMessage(WM_COMMAND, IDCANCEL);
 }
 
+// A deleted embedded plan takes its editor with it; a plan run from it runs on without it.
+TEST_F(PlanEditor, DeletingAnEmbeddedPlanClosesItsEditorAndDetachesItsRun)
+{
+    document.GetDatabase().CreateDefaultCollection();
+    CollectionEmbeddedMPs& plans = document.GetDatabase().GetActiveCollection()->GetEmbeddedMPs();
+    {
+        MPWrapper empty;
+        empty.SetEmbeddedSource(plans.GetAt(plans.AddContent("Check", {})));
+        ASSERT_TRUE(empty.SaveToEmbeddedSource());
+        empty.ReleaseEmbeddedSource();
+    }
+    auto* stored = dynamic_cast<EmbeddedMP*>(plans.GetAt(EmbeddedFileIndex(0)));
+    ASSERT_NE(stored, nullptr);
+    stored->EditAssociation();
+    ASSERT_EQ(OtherEditors(nullptr).size(), 1u);
+    stored->ToggleShow(); // "Run"
+    MPWrapper* running = app.GetCurrentMP();
+    ASSERT_NE(running, nullptr);
+    ASSERT_EQ(running->GetEmbeddedSource(), stored);
+
+    plans.DeleteAt(EmbeddedFileIndex(0));
+    platform::EventLoop::Get().PumpWaiting();
+    EXPECT_TRUE(OtherEditors(nullptr).empty());
+    EXPECT_EQ(app.GetCurrentMP(), running);
+    EXPECT_EQ(running->GetEmbeddedSource(), nullptr);
+    EXPECT_FALSE(running->SaveToEmbeddedSource());
+    ASSERT_NE(running->GetRunPanel(), nullptr);
+    running->GetRunPanel()->SendMessage(WM_COMMAND, IDOK);
+    platform::EventLoop::Get().PumpWaiting();
+}
+
 TEST_F(PlanEditor, EmbeddedPlansAreMadeEditedAndSavedBackInTheJob)
 {
     document.GetDatabase().CreateDefaultCollection();
@@ -1042,6 +1073,8 @@ TEST_F(PlanEditor, TheDetailedViewShowsEveryStepAndEditsArgumentsInPlace)
         CGridControl& grid = details.GetGrid();
         auto text = [&](ROWCOL row, ROWCOL col) { return std::string(grid.GetValueRowCol(row, col).GetString()); };
         EXPECT_EQ(grid.StandardStyle().faceName, CString("Arial"));
+        EXPECT_TRUE(grid.GetProperties().m_display3dButtons);
+        EXPECT_FALSE(grid.IsLockUpdate()) << "unlocked once built";
         // Empty row, title, two empty rows, then per step: step row, caption row, arguments, empty row.
         EXPECT_EQ(grid.GetRowCount(), ROWCOL(17));
         EXPECT_EQ(text(5, 1), "0-Make a Integer");

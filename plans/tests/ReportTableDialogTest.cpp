@@ -5,12 +5,14 @@
 #include "plans/arguments/MPReportTableArguement.h"
 #include "plans/editor/DMPReportTable.h"
 #include "plans/editor/DRefBrowse.h"
+#include "platform/ui/CMenu.h"
 #include "platform/ui/UserActions.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace report_table_dialog_test
@@ -108,6 +110,31 @@ TEST_F(ReportTableDialog, CellsAreEditedByRightClickAndKeptOnlyAfterOk)
     });
     EXPECT_EQ(Table().m_entries.GetSize(), 3u);
     EXPECT_EQ(TableArgument().GetDisplayText(), "Results");
+}
+
+TEST_F(ReportTableDialog, TheCellMenuIsTheStepMenusThirdPopupAndCellsCannotBeSelected)
+{
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(844));
+    const CMenu* popup = menu.GetSubMenu(2);
+    ASSERT_NE(popup, nullptr);
+    const std::vector<std::pair<UINT, std::string>> items = {
+        {32787, "Clear"}, {32786, "Add Text"}, {32785, "Add Reference"}, {32784, "Add Graphics File"}};
+    ASSERT_EQ(popup->GetMenuItemCount(), int(items.size()));
+    for (int i = 0; i < int(items.size()); ++i) {
+        CString text;
+        popup->GetMenuString(UINT(i), text, MF_BYPOSITION);
+        EXPECT_EQ(popup->GetMenuItemID(i), items[i].first) << i;
+        EXPECT_EQ(text, CString(items[i].second.c_str())) << i;
+    }
+
+    Edit([&](DMPReportTable& dialog) {
+        dialog.GetGrid().ClickCellByOperator(1, 2);
+        EXPECT_TRUE(dialog.GetGrid().GetSelection().empty());
+        Choose(dialog, 1, 2, 0); // dismissed
+        EXPECT_EQ(ui.Prompts().back().text, CString("Clear"));
+        UserActions::Click(dialog, IDCANCEL);
+    });
 }
 
 TEST_F(ReportTableDialog, ClearingAndCancelledReferencesRemoveCells)

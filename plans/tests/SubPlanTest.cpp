@@ -254,7 +254,7 @@ TEST_F(SubPlans, TerminateAllEndsTheSubRunAndItsCaller)
     platform::EventLoop::Get().PumpWaiting();
 }
 
-TEST_F(SubPlans, AnEmbeddedPlanThatDoesNotLoadLeavesTheCurrentPlanAsItWas)
+TEST_F(SubPlans, AnEmbeddedPlanThatDoesNotLoadLeavesAnEmptyCurrentPlan)
 {
     MPWrapper& shown = NewCurrentPlan();
     AddCommandStep(shown, 1002);
@@ -263,10 +263,14 @@ TEST_F(SubPlans, AnEmbeddedPlanThatDoesNotLoadLeavesTheCurrentPlanAsItWas)
     damaged.SetContent({1, 2, 3});
     ui.AnswerMessageBox(IDOK, "incompatibility suspected").AnswerMessageBox(IDOK, "without first restarting");
     EXPECT_FALSE(document.RunEmbeddedMP(&damaged, 1));
-    EXPECT_EQ(app.GetCurrentMP(), &shown);
-    EXPECT_EQ(shown.GetStepCount(), 1);
+    MPWrapper* current = app.GetCurrentMP();
+    ASSERT_NE(current, nullptr);
+    EXPECT_NE(current, &shown); // the previous plan, shown on no run panel, is gone
+    EXPECT_EQ(current->GetStepCount(), 0);
+    EXPECT_EQ(current->GetEmbeddedSource(), nullptr);
+    EXPECT_EQ(current->GetRunPanel(), nullptr) << "nothing runs";
     app.SetCurrentMP(nullptr);
-    delete &shown;
+    delete current;
 }
 
 TEST(PlanPaths, RelativePathsResolveBelowThePlansFolder)

@@ -188,35 +188,42 @@ TEST_F(VectorGroupColorization, AutoRangeTogetherSharesOneRangeAroundTheFirstGro
     }
 }
 
-TEST_F(VectorGroupColorization, AutoRangeOneByOneTakesOnlyTheRangingMethodOfTheBlock)
+TEST_F(VectorGroupColorization, AutoRangeOneByOneTakesTheWholeScaleForChosenGroupsAndTheMethodForAll)
 {
     VectorContainer& first = AddGroup("First", {-0.4, 0.9}, 0.3, -0.2);
-    VectorContainer& second = AddGroup("Second", {0.1, 0.2});
+    VectorContainer& second = AddGroup("Second", {0.1, 0.2}, 0.05, -0.05);
     MPWrapper& plan = NewCurrentPlan();
+    MPStep& all = AddCommandStep(plan, 2581);
+    SetText(all, 0, "1");
+    Block(plan, 0, 1).m_colorOptions.m_nRangingMethod = ColorObOpt::continuousOverRange;
+    Block(plan, 0, 1).m_colorOptions.m_dHighTolerance = 7;
     MPStep& selected = AddCommandStep(plan, 2580);
     AddListEntry<MPCollectionObjectNameArguement>(selected, 0, "Part::First");
     AddListEntry<MPCollectionObjectNameArguement>(selected, 0, "Part::Gone");
     SetText(selected, 1, "1");
-    Block(plan, 0, 2).m_colorOptions.m_nRangingMethod = ColorObOpt::toleranceGoNoGo;
-    Block(plan, 0, 2).m_colorOptions.m_dHighSaturation = 50;
-    MPStep& all = AddCommandStep(plan, 2581);
-    SetText(all, 0, "1");
-    Block(plan, 1, 1).m_colorOptions.m_nRangingMethod = ColorObOpt::continuousOverRange;
+    Block(plan, 1, 2).m_colorOptions.m_nRangingMethod = ColorObOpt::toleranceGoNoGo;
+    Block(plan, 1, 2).m_colorOptions.m_dHighSaturation = 50;
+    Block(plan, 1, 2).m_colorOptions.m_dHighTolerance = 0.7;
     MPStep& nothing = AddCommandStep(plan, 2580);
     AddListEntry<MPCollectionObjectNameArguement>(nothing, 0, "Part::Gone");
     ASSERT_TRUE(RunPlan(plan));
-    EXPECT_EQ(Status(plan, 0), kPartial);
-    EXPECT_EQ(Status(plan, 1), kSuccess);
+    EXPECT_EQ(Status(plan, 0), kSuccess);
+    EXPECT_EQ(Status(plan, 1), kPartial);
     EXPECT_EQ(Status(plan, 2), kFailure);
     EXPECT_EQ(Errors(), (std::vector<std::string>{"No Vector Groups Found"}));
 
-    const ColorObOpt& scale = first.GetColorScale().GetOptions();
-    EXPECT_DOUBLE_EQ(scale.m_dHighSaturation, 0.9);
-    EXPECT_DOUBLE_EQ(scale.m_dLowSaturation, -0.4);
-    EXPECT_EQ(scale.m_dHighTolerance, 0.3); // the group's own band stays
-    EXPECT_EQ(scale.m_nRangingMethod, ColorObOpt::continuousOverRange);
-    EXPECT_DOUBLE_EQ(second.GetColorScale().GetOptions().m_dHighSaturation, 0.2);
-    EXPECT_DOUBLE_EQ(second.GetColorScale().GetOptions().m_dLowSaturation, 0.1);
+    // Chosen: the block's whole scale replaces the auto-ranged one.
+    const ColorObOpt& chosen = first.GetColorScale().GetOptions();
+    EXPECT_EQ(chosen, Block(plan, 1, 2).m_colorOptions);
+    EXPECT_EQ(chosen.m_dHighSaturation, 50);
+    EXPECT_EQ(chosen.m_dHighTolerance, 0.7);
+    EXPECT_EQ(chosen.m_nRangingMethod, ColorObOpt::toleranceGoNoGo);
+    // All: the group's own range and band, the block's ranging method only.
+    const ColorObOpt& other = second.GetColorScale().GetOptions();
+    EXPECT_DOUBLE_EQ(other.m_dHighSaturation, 0.2);
+    EXPECT_DOUBLE_EQ(other.m_dLowSaturation, 0.1);
+    EXPECT_EQ(other.m_dHighTolerance, 0.05);
+    EXPECT_EQ(other.m_nRangingMethod, ColorObOpt::continuousOverRange);
 }
 
 TEST_F(VectorGroupColorization, SettingChosenGroupsCopiesDisplayAndColourScale)

@@ -103,6 +103,13 @@ public:
     // Selection.
     void SelectRange(const CGXRange& range, bool select = true);
     void ClearSelection() { m_selection.clear(); }
+    // Off: nothing can be selected and what was is cleared.
+    void EnableSelection(bool enable)
+    {
+        m_selectionEnabled = enable;
+        if (!enable)
+            m_selection.clear();
+    }
     bool IsCellSelected(ROWCOL row, ROWCOL col) const;
     const std::vector<CGXRange>& GetSelection() const { return m_selection; }
 
@@ -223,6 +230,7 @@ private:
     CGXStyle m_standard;
     std::vector<CGXRange> m_covered;
     std::vector<CGXRange> m_selection;
+    bool m_selectionEnabled = true;
     std::set<int> m_controls;
     std::map<int, std::unique_ptr<CGXControl>> m_controlObjects;
     std::unique_ptr<CGXControl> m_plainControl; // draws cells of kinds without a control object

@@ -81,7 +81,7 @@ protected:
 };
 } // namespace
 
-TEST_F(MoveObjects, MirrorCopiesGetUniqueNamesAndTheOriginalsStay)
+TEST_F(MoveObjects, MirrorCopiesKeepTheirNamesAndTheOriginalsStay)
 {
     Line* line;
     const BlobRef lineRef = Add("Edge", line);
@@ -104,8 +104,8 @@ TEST_F(MoveObjects, MirrorCopiesGetUniqueNamesAndTheOriginalsStay)
     auto* planeCopy = dynamic_cast<Plane*>(Objects().GetAt(BlobIndex(int(before) + 1)));
     ASSERT_NE(lineCopy, nullptr);
     ASSERT_NE(planeCopy, nullptr);
-    EXPECT_EQ(lineCopy->GetName(), "Edge1");
-    EXPECT_EQ(planeCopy->GetName(), "Top1");
+    EXPECT_EQ(lineCopy->GetName(), "Edge"); // not made unique
+    EXPECT_EQ(planeCopy->GetName(), "Top");
     Vector begin, end;
     lineCopy->GetEndPoints(begin, end);
     ExpectAt(begin, Vector(1, 1, -2));
