@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <numbers>
+#include <sstream>
 
 namespace {
 
@@ -21,6 +22,24 @@ HwAttributes Named(const std::string& name, double r, double g, double b)
 }
 
 double Distance(const IwVector3d& a, const IwVector3d& b) { return (a - b).Length(); }
+
+// Every lead byte followed by as many continuation bytes as it announces, none overlong.
+bool ValidUtf8(const std::string& text)
+{
+    for (size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3
+                              : lead >= 0xF0 && lead < 0xF5                    ? 4
+                                                                               : 0;
+        if (length == 0 || i + length > text.size())
+            return false;
+        for (size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
+                return false;
+        i += length;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -104,4 +123,47 @@ TEST(HwCadWriter, FormatsWithoutWriterAndUnwritablePathsFail)
     ASSERT_EQ(IW_SUCCESS, exporter.Postlude());
     EXPECT_EQ(IW_ERR_FILE, exporter.Write(""));
     EXPECT_EQ(IW_ERR_FILE, exporter.Write(folder / "missing/folder/x.stp"));
+}
+
+// Names of many multi-byte characters pass the STEP writer's line breaks and the IGES 8-column
+// labels whole: the file stays valid UTF-8 and every name reads back as it was written.
+TEST(HwCadWriter, LongNonAsciiNamesComeBackWhole)
+{
+    ScratchFolder folder;
+    std::string chinese;
+    for (int i = 0; i < 30; ++i)
+        chinese += i % 2 ? "\xE5\xAD\x94" : "\xE4\xBD\x8D"; // 孔 and 位, three bytes each
+    const std::vector<std::string> names = {chinese, "Bore " + chinese + " 'H1'", "ab" + chinese};
+    for (int format : {1, 3}) {
+        const std::string path = folder / (format == 1 ? "names.igs" : "names.stp");
+        SCOPED_TRACE(path);
+        HwMessageLogger logger(folder / "writer.msg", false);
+        HwTSLibViaNlibExporter exporter(format, logger);
+        ASSERT_EQ(IW_SUCCESS, exporter.Prelude(path));
+        exporter.SetHeader({});
+        for (size_t i = 0; i < names.size(); ++i)
+            EXPECT_TRUE(exporter.PutPoint({double(i), 0, 0}, Named(names[i], 1, 0, 0)));
+        ASSERT_EQ(IW_SUCCESS, exporter.Postlude());
+        ASSERT_EQ(IW_SUCCESS, exporter.Write(path));
+
+        // STEP lines may break anywhere in a string; IGES keeps the label in its directory entry.
+        const std::string file = ScratchFolder::Read(path);
+        if (format == 3) {
+            EXPECT_TRUE(ValidUtf8(file));
+        } else {
+            std::istringstream lines(file);
+            for (std::string line; std::getline(lines, line);)
+                if (line.size() >= 73 && line[72] == 'D')
+                    EXPECT_TRUE(ValidUtf8(line)) << line;
+        }
+        sample::ReadBack read = sample::ReadCadFile(path, format);
+        ASSERT_EQ(IW_SUCCESS, read.status);
+        for (const std::string& name : names)
+            EXPECT_EQ(1u, read.entities.count(name)) << name;
+        // An IGES label is the name's first whole characters that fit its eight bytes.
+        if (format == 1) {
+            EXPECT_EQ("Bore \xE4\xBD\x8D", read.entities[names[1]].attributes.label);
+            EXPECT_EQ("ab\xE4\xBD\x8D\xE5\xAD\x94", read.entities[names[2]].attributes.label);
+        }
+    }
 }
