@@ -23,24 +23,6 @@ HwAttributes Named(const std::string& name, double r, double g, double b)
 
 double Distance(const IwVector3d& a, const IwVector3d& b) { return (a - b).Length(); }
 
-// Every lead byte followed by as many continuation bytes as it announces, none overlong.
-bool ValidUtf8(const std::string& text)
-{
-    for (size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3
-                              : lead >= 0xF0 && lead < 0xF5                    ? 4
-                                                                               : 0;
-        if (length == 0 || i + length > text.size())
-            return false;
-        for (size_t k = 1; k < length; ++k)
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
-                return false;
-        i += length;
-    }
-    return true;
-}
-
 } // namespace
 
 TEST(HwCadWriter, EveryEntityComesBackWithItsNameColourAndPlace)
@@ -149,12 +131,12 @@ TEST(HwCadWriter, LongNonAsciiNamesComeBackWhole)
         // STEP lines may break anywhere in a string; IGES keeps the label in its directory entry.
         const std::string file = ScratchFolder::Read(path);
         if (format == 3) {
-            EXPECT_TRUE(ValidUtf8(file));
+            EXPECT_TRUE(sample::IsValidUtf8(file));
         } else {
             std::istringstream lines(file);
             for (std::string line; std::getline(lines, line);)
                 if (line.size() >= 73 && line[72] == 'D')
-                    EXPECT_TRUE(ValidUtf8(line)) << line;
+                    EXPECT_TRUE(sample::IsValidUtf8(line)) << line;
         }
         sample::ReadBack read = sample::ReadCadFile(path, format);
         ASSERT_EQ(IW_SUCCESS, read.status);
