@@ -8,12 +8,34 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
 
 namespace VectorGroupWorkbookExportTest
 {
+
+// The sheet names, the kind of cell A2, the formats of B2 and N2 and the kind of N2, as openpyxl reads them; empty without
+// Debian's openpyxl (a module of the system's Python).
+std::string ReadWithOpenpyxl(const std::string& path)
+{
+    if (std::system("/usr/bin/python3 -c 'import openpyxl' 2>/dev/null") != 0)
+        return {};
+    const std::string command = "/usr/bin/python3 -c \"import sys, openpyxl; book = openpyxl.load_workbook(sys.argv[1]); "
+                                "sheet = book.worksheets[0]; print(book.sheetnames, type(sheet['A2'].value).__name__, "
+                                "sheet['B2'].number_format, sheet['N2'].number_format, "
+                                "type(sheet['N2'].value).__name__)\" '" + path + "'";
+    std::string seen;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, pipe))
+            seen += line;
+        pclose(pipe);
+    }
+    return seen;
+}
 
 class VectorGroupWorkbookExport : public CommandRun
 {
@@ -60,6 +82,12 @@ TEST_F(VectorGroupWorkbookExport, RowsHoldTheVectorsInTheWorkingFrame)
         EXPECT_EQ(workbook.At(sheet, r + 1, 0).text, rows[r].name);
         for (int k = 0; k < 10; ++k)
             EXPECT_NEAR(workbook.At(sheet, r + 1, columns[k]).number, rows[r].values[size_t(k)], 1e-12) << r << " " << k;
+    }
+    // As the spreadsheet reader sees it: a sheet named after the group, numbers in the job's decimal
+    // places and two more.
+    const std::string seen = ReadWithOpenpyxl(path);
+    if (!seen.empty()) {
+        EXPECT_EQ(seen, "['Dev'] str 0.000000 0.000000 float\n");
     }
     std::ifstream old(taken);
     std::string kept;
