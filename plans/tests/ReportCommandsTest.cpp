@@ -96,6 +96,7 @@ TEST_F(ReportCommands, TheStandardHtmlReportIsWrittenWithTheStepsDecimalsOnDiskO
               std::string::npos)
         << sheet;
     EXPECT_NE(html.find("<p align=\"right\">1.235</p>"), std::string::npos);
+    EXPECT_NE(sheet.find("h1, h2, p:has(+ table) { break-after: avoid; }"), std::string::npos) << sheet;
     EXPECT_NE(html.find("1.235"), std::string::npos);
     EXPECT_EQ(html.find("1.2346"), std::string::npos);
     EmbeddedFileIndex found;
