@@ -245,10 +245,11 @@ TEST_F(PlateInspection, TheReportsCarryEveryCheckWithItsToleranceValueAndVerdict
         ASSERT_EQ(cells.size(), 7u) << line;
         EXPECT_EQ(cells[1], type.GetString()) << name;
         EXPECT_EQ(cells[2], upper.Trim().GetString()) << name;
-        if (position)
+        if (position) {
             EXPECT_NEAR(std::stod(cells[3]), zone, 1e-5) << name;
-        else
+        } else {
             EXPECT_EQ(cells[3], "") << name;
+        }
         EXPECT_NEAR(std::stod(cells[4]), check->GetMeasuredValue(), 1e-5) << name;
         EXPECT_NEAR(std::stod(cells[5]), excess, 1e-5) << name;
         EXPECT_EQ(cells[6], verdict) << name;

@@ -134,9 +134,11 @@ TEST(HwCadWriter, LongNonAsciiNamesComeBackWhole)
             EXPECT_TRUE(sample::IsValidUtf8(file));
         } else {
             std::istringstream lines(file);
-            for (std::string line; std::getline(lines, line);)
-                if (line.size() >= 73 && line[72] == 'D')
+            for (std::string line; std::getline(lines, line);) {
+                if (line.size() >= 73 && line[72] == 'D') {
                     EXPECT_TRUE(sample::IsValidUtf8(line)) << line;
+                }
+            }
         }
         sample::ReadBack read = sample::ReadCadFile(path, format);
         ASSERT_EQ(IW_SUCCESS, read.status);
