@@ -95,4 +95,32 @@ TEST_F(VectorGroupWorkbookExport, RowsHoldTheVectorsInTheWorkingFrame)
     EXPECT_EQ(kept, "old");
 }
 
+// A group's name that a sheet name cannot hold still names the sheet: its forbidden characters become "_",
+// its leading and trailing apostrophes go, and it keeps its first 31 characters.
+TEST_F(VectorGroupWorkbookExport, AnyGroupNameMakesAValidSheetName)
+{
+    if (std::system("/usr/bin/python3 -c 'import openpyxl' 2>/dev/null") != 0)
+        GTEST_SKIP() << "python3-openpyxl is not installed";
+    const struct {
+        const char* group;
+        const char* sheet;
+    } cases[] = {{"'Dev [A/B]: x?*'", "['Dev _A_B__ x__']"},
+                 {"\xE5\xAD\x94 Bores of the upper plate, row 12 and 13", "['\xE5\xAD\x94 Bores of the upper plate, row']"}};
+    int index = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.group);
+        auto* group = new VectorContainer;
+        group->SetName(c.group);
+        document.GetDatabase().GetActiveCollection()->GetBlobs().Add(group);
+        group->AddNamedVector("V1", Vector(1, 2, 3), Vector(0, 0, 0.5));
+        const std::string path = folder / ("named" + std::to_string(index++) + ".xlsx");
+        MPWrapper& plan = NewCurrentPlan();
+        AddStepWithTexts(plan, 2220, {path.c_str(), c.group, "FALSE"});
+        ASSERT_TRUE(RunPlan(plan));
+        EXPECT_EQ(Status(plan, 0), 2);
+        const std::string seen = ReadWithOpenpyxl(path);
+        EXPECT_EQ(seen.substr(0, seen.find("] ") + 1), c.sheet);
+    }
+}
+
 } // namespace VectorGroupWorkbookExportTest
