@@ -170,6 +170,15 @@ bool ReportWord::AddTable(const ReportTable& table)
         }
     if (!m_paragraphs.back().text.empty() || !m_paragraphs.back().png.empty())
         m_paragraphs.push_back(NewParagraph());
+    // The lines that lead up to the table (from the last empty line, picture, table or break on) stay
+    // on the page of its first rows.
+    for (std::size_t i = m_paragraphs.size() - 1; i-- > 0;) {
+        WordParagraph& leading = m_paragraphs[i];
+        if (leading.text.empty() || leading.table || !leading.png.empty() || leading.pageBreak ||
+            leading.sectionEnd >= 0)
+            break;
+        leading.keepWithNext = true;
+    }
     WordParagraph holder;
     holder.table = std::move(word);
     m_paragraphs.back() = std::move(holder);

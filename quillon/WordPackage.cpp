@@ -219,6 +219,8 @@ void AppendTable(pugi::xml_node body, pugi::xml_node before, const WordTable& ta
             WordParagraph cell = table.cells[std::size_t(row * table.columns + column)];
             if (row == 0 && table.headerRow && cell.styleId.empty())
                 cell.styleId = kTableHeader;
+            // The header row stays with the first row beneath it.
+            cell.keepWithNext = cell.keepWithNext || (row == 0 && table.headerRow && table.rows > 1);
             AppendParagraph(tc, pugi::xml_node(), cell, pictures, pugi::xml_node());
         }
     }
@@ -239,10 +241,12 @@ void AppendParagraph(pugi::xml_node body, pugi::xml_node before, const WordParag
     pugi::xml_node p = before ? body.insert_child_before("w:p", before) : body.append_child("w:p");
     const bool styled = !paragraph.styleId.empty() && paragraph.styleId != "Normal";
     const bool header = paragraph.styleId == kTableHeader; // bold runs, no style of the package
-    if (styled || paragraph.sectionEnd >= 0) {
+    if (styled || paragraph.keepWithNext || paragraph.sectionEnd >= 0) {
         pugi::xml_node properties = p.append_child("w:pPr");
         if (styled && !header)
             properties.append_child("w:pStyle").append_attribute("w:val") = paragraph.styleId.c_str();
+        if (paragraph.keepWithNext)
+            properties.append_child("w:keepNext");
         if (paragraph.sectionEnd >= 0) {
             pugi::xml_node ended = section ? properties.append_copy(section) : properties.append_child("w:sectPr");
             ended.prepend_child("w:type").append_attribute("w:val") = "continuous";

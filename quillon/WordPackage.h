@@ -18,6 +18,7 @@ struct WordParagraph {
     long long widthEmu = 0; // the picture's size on the page (914400 a inch)
     long long heightEmu = 0;
     bool pageBreak = false; // a page break follows the text
+    bool keepWithNext = false; // stays on the page of what follows it (headings do by their style)
     int sectionEnd = -1;    // ends a continuous section of this orientation (0 portrait, 1 landscape)
     std::shared_ptr<const WordTable> table; // the paragraph's place holds this table instead
 };

@@ -74,6 +74,13 @@ std::string Picture(const WordParagraph& paragraph)
     return out + "}";
 }
 
+// A heading, or a paragraph asked to, stays on the page of what follows it.
+std::string KeepWords(const WordParagraph& paragraph)
+{
+    const bool heading = paragraph.styleId == "Title" || paragraph.styleId.rfind("Heading", 0) == 0;
+    return heading || paragraph.keepWithNext ? "\\keepn " : "";
+}
+
 std::string Runs(const WordParagraph& paragraph, bool bold)
 {
     std::string out = "{" + StyleFormat(paragraph.styleId) + (bold ? "\\b " : "");
@@ -105,9 +112,10 @@ std::string Table(const WordTable& table)
             out += "\\cellx" + std::to_string(edge += width);
         }
         out += "\n";
+        const bool header = row == 0 && table.headerRow;
         for (int column = 0; column < table.columns; ++column)
-            out += "\\pard\\intbl " + Runs(table.cells[std::size_t(row * table.columns + column)],
-                                           row == 0 && table.headerRow) + "\\cell\n";
+            out += "\\pard\\intbl " + std::string(header && table.rows > 1 ? "\\keepn " : "") +
+                   Runs(table.cells[std::size_t(row * table.columns + column)], header) + "\\cell\n";
         out += "\\row\n";
     }
     out += "\\pard\n";
@@ -134,7 +142,7 @@ std::string WordRtfText(const std::vector<WordParagraph>& paragraphs, bool lands
             out += Table(*paragraph.table);
             continue;
         }
-        out += "\\pard\\plain " + Runs(paragraph, false);
+        out += "\\pard\\plain " + KeepWords(paragraph) + Runs(paragraph, false);
         if (paragraph.sectionEnd >= 0)
             out += "\\sect\\sectd\\sbknone" + Orientation(sections[++section]) + "\n";
         else

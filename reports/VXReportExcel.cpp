@@ -126,6 +126,8 @@ bool VXReport::SendToExcel(int silent)
             }
         }
     }
+    if (ok && !StopNow && !HasTitle(m_instructions))
+        ok = workbook.WriteText(UnitsLine(GetDoc()), false, 0, 1, error);
     for (unsigned long i = 0; ok && !StopNow && i < m_instructions.GetSize(); ++i) {
         progress.Update(count, total);
         CObject* instruction = m_instructions.GetAt(i);

@@ -35,6 +35,8 @@ CString SideText(bool read, const CStringArray& lines)
 
 bool VXReport::BuildPadDocument(CVXPadDocument& pad)
 {
+    if (!HasTitle(m_instructions))
+        AddText(pad, UnitsLine(GetDoc()));
     for (unsigned long i = 0; i < m_instructions.GetSize(); ++i) {
         CObject* instruction = m_instructions.GetAt(i);
         if (auto* title = dynamic_cast<CStringArray*>(instruction)) {

@@ -17,6 +17,7 @@
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/UiTestSupport.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -184,11 +185,18 @@ TEST_F(PlateInspection, TheReportsCarryEveryCheckWithItsToleranceValueAndVerdict
         EXPECT_TRUE(workbook.ReadValue(value, error)) << at << ": " << error.GetString();
         return value;
     };
-    const char* titles[] = {"Check", "Type", "Tolerance", "Value", "Out of Tolerance", "Result"};
-    for (int column = 0; column < 6; ++column)
+    const char* titles[] = {"Check", "Type", "Tolerance", "Zone with Bonus", "Value", "Out of Tolerance", "Result"};
+    for (int column = 0; column < 7; ++column)
         EXPECT_EQ(cell(std::string(1, char('A' + column)) + "1").text, titles[column]);
     const std::string page = ScratchFolder::Read(job / "Inspection Checks.htm");
     EXPECT_NE(page.find("VX Filename"), std::string::npos) << "the page carries the job's system information";
+    EXPECT_NE(page.find("Inspection Result.dov"), std::string::npos) << "the reports name the saved job";
+    const std::string report = ScratchFolder::Read(job / "Inspection Report.htm");
+    EXPECT_NE(report.find("Inspection Result"), std::string::npos);
+    // The tracker's model, as the program's list of models names it.
+    const std::size_t model = report.find("Instrument 0     Model:  ");
+    ASSERT_NE(model, std::string::npos);
+    EXPECT_NE(report[model + 25], '<') << report.substr(model, 80);
     for (unsigned long i = 0; i < checks.GetSize(); ++i) {
         auto* check = dynamic_cast<GDTCheckBase*>(checks.GetAt(FeatureCheckIndex(int(i))));
         ASSERT_TRUE(check);
@@ -205,10 +213,27 @@ TEST_F(PlateInspection, TheReportsCarryEveryCheckWithItsToleranceValueAndVerdict
         EXPECT_EQ(cell("A" + row).text, name.c_str());
         EXPECT_EQ(cell("B" + row).text, type);
         EXPECT_EQ(cell("C" + row).text, upper.Trim());
-        const Excel::CellValue value = cell("D" + row);
+        // A position's zone grows with its bore's size beyond 12.000 (the summary's "with bonus"); the
+        // distance out of tolerance is 0 within and the excess beyond.
+        const bool position = name.rfind("Position ", 0) == 0;
+        const double excess = std::max(0.0, check->GetOutOfTolerance());
+        const double zone = check->GetMeasuredValue() - 2 * check->GetOutOfTolerance();
+        const Excel::CellValue zoneCell = cell("D" + row);
+        if (position) {
+            EXPECT_EQ(zoneCell.kind, Excel::CellValue::Number) << name;
+            EXPECT_NEAR(zoneCell.number, zone, 1e-9) << name;
+            EXPECT_GE(zoneCell.number, 0.1 - 1e-9) << name;
+        } else {
+            EXPECT_NE(zoneCell.kind, Excel::CellValue::Number) << name;
+        }
+        const Excel::CellValue value = cell("E" + row);
         EXPECT_EQ(value.kind, Excel::CellValue::Number) << name;
         EXPECT_NEAR(value.number, check->GetMeasuredValue(), 1e-9) << name;
-        EXPECT_EQ(cell("F" + row).text, verdict) << name;
+        const Excel::CellValue out = cell("F" + row);
+        EXPECT_EQ(out.kind, Excel::CellValue::Number) << name;
+        EXPECT_NEAR(out.number, excess, 1e-9) << name;
+        EXPECT_EQ(out.number > 0.0, check->GetStatus() != FeatureCheckBase::passed) << name;
+        EXPECT_EQ(cell("G" + row).text, verdict) << name;
 
         // The page's row, read cell by cell.
         const std::size_t start = page.find("<tr><td>" + name + "</td>");
@@ -217,11 +242,17 @@ TEST_F(PlateInspection, TheReportsCarryEveryCheckWithItsToleranceValueAndVerdict
         std::vector<std::string> cells;
         for (std::size_t at = line.find("<td>"); at != std::string::npos; at = line.find("<td>", at + 4))
             cells.push_back(line.substr(at + 4, line.find("</td>", at) - at - 4));
-        ASSERT_EQ(cells.size(), 6u) << line;
+        ASSERT_EQ(cells.size(), 7u) << line;
         EXPECT_EQ(cells[1], type.GetString()) << name;
         EXPECT_EQ(cells[2], upper.Trim().GetString()) << name;
-        EXPECT_NEAR(std::stod(cells[3]), check->GetMeasuredValue(), 1e-5) << name;
-        EXPECT_EQ(cells[5], verdict) << name;
+        if (position) {
+            EXPECT_NEAR(std::stod(cells[3]), zone, 1e-5) << name;
+        } else {
+            EXPECT_EQ(cells[3], "") << name;
+        }
+        EXPECT_NEAR(std::stod(cells[4]), check->GetMeasuredValue(), 1e-5) << name;
+        EXPECT_NEAR(std::stod(cells[5]), excess, 1e-5) << name;
+        EXPECT_EQ(cells[6], verdict) << name;
     }
     SetCurrentDoc(nullptr);
 }

@@ -36,6 +36,7 @@
 #include <gtest/gtest.h>
 #include <numbers>
 #include <regex>
+#include <set>
 #include <string>
 
 namespace {
@@ -417,5 +418,46 @@ TEST_F(CadExport, CylindersConesBallsCirclesAndCurvesBecomeTheirExactShapes)
     ASSERT_EQ(1u, read.entities.count("SPLINE"));
     EXPECT_LT(Distance(read.entities["SPLINE"].a, Working(0, 0, 7)), 1e-9);
     EXPECT_LT(Distance(read.entities["SPLINE"].b, Working(1, 0, 7)), 1e-9);
+}
+
+// A job's own STEP and IGES export imported again: each fitted cylinder and line comes back under the
+// name the file gives it, however long and in whatever script; the STEP file is valid UTF-8.
+TEST_F(CadExport, ExportedNamesComeBackOnImportEvenInLongChineseText)
+{
+    std::string chinese; // 24 characters of three bytes each and more
+    for (int i = 0; i < 26; ++i)
+        chinese += i % 2 ? "\xE5\xAD\x94" : "\xE5\x9C\x86"; // 孔 and 圆
+    refs.RemoveAll();
+    for (const std::string& name : std::vector<std::string>{"Bore H1", "Bore H2", chinese}) {
+        auto* bore = Add<Cylinder>(name.c_str());
+        bore->m_diameter = 10;
+        bore->m_length = 20;
+    }
+    Add<Line>(("L " + chinese).c_str())->SetFromPoints(Vector(0, 0, 1), Vector(0, 0, 5));
+
+    for (const bool iges : {false, true}) {
+        const std::string path = folder / (iges ? "bores.igs" : "bores.stp");
+        SCOPED_TRACE(path);
+        ASSERT_TRUE(iges ? doc.ExportIGESFile(refs, path.c_str(), failure)
+                         : doc.ExportSTEPFile(refs, path.c_str(), failure))
+            << failure.GetString();
+        if (!iges) {
+            const std::string text = ScratchFolder::Read(path);
+            EXPECT_TRUE(sample::IsValidUtf8(text));
+        }
+
+        CTDoc again;
+        ASSERT_TRUE(again.OnNewDocument());
+        again.m_nUnits = 2;
+        SetCurrentDoc(&again);
+        ASSERT_EQ(1, iges ? again.ImportIGESFile(path.c_str(), true) : again.ImportSTEPFile(path.c_str(), true, true));
+        SetCurrentDoc(&doc);
+        std::multiset<std::string> names;
+        CollectionBlobs& blobs = again.GetDatabase().GetAt(0ul)->GetBlobs();
+        for (unsigned long b = 0; b < blobs.GetSize(); ++b)
+            names.insert(blobs.BKWObArray<Blob>::GetAt(b)->GetName().GetString());
+        for (const std::string& name : std::vector<std::string>{"Bore H1", "Bore H2", chinese, "L " + chinese})
+            EXPECT_EQ(1u, names.count(name)) << name;
+    }
 }
 } // namespace

@@ -470,12 +470,28 @@ void NoteTransferChecks(const XSControl_Reader& reader, HwMessageLogger& logger)
         NoteChecks(transfers->TransientProcess()->CheckList(false), logger);
 }
 
-// A file the reader refused: why, and its load messages.
+using StepNameMap = NCollection_DataMap<TopoDS_Shape, std::string, TopTools_ShapeMapHasher>;
+
+// The shape's own name, else, for a shape that is no compound, that of its first named part down to its
+// faces and edges: a fitted surface is a product whose shell has no name but whose face does.
+std::string NameWithin(const StepNameMap& names, const TopoDS_Shape& shape, bool top)
+{
+    if (const std::string* name = names.Seek(shape))
+        return *name;
+    const TopAbs_ShapeEnum kind = shape.ShapeType();
+    if ((top && kind == TopAbs_COMPOUND) || kind == TopAbs_FACE || kind == TopAbs_EDGE || kind == TopAbs_VERTEX)
+        return {};
+    for (TopoDS_Iterator part(shape); part.More(); part.Next())
+        if (std::string name = NameWithin(names, part.Value(), false); !name.empty())
+            return name;
+    return {};
+}
+
 // The names of the representation items the shapes were made from, by shape (as the file gave it, before
 // it was put in file units); the results are mapped once, at the first lookup.
 EntityPasser::NameOf StepNames(const Handle(XSControl_TransferReader)& transfers)
 {
-    auto names = std::make_shared<NCollection_DataMap<TopoDS_Shape, std::string, TopTools_ShapeMapHasher>>();
+    auto names = std::make_shared<StepNameMap>();
     auto mapped = std::make_shared<bool>(false);
     return [transfers, names, mapped](const TopoDS_Shape& shape) {
         if (!*mapped) {
@@ -491,11 +507,11 @@ EntityPasser::NameOf StepNames(const Handle(XSControl_TransferReader)& transfers
                     names->Bind(made, Text(item->Name()));
             }
         }
-        const std::string* name = names->Seek(shape);
-        return name ? *name : std::string();
+        return NameWithin(*names, shape, true);
     };
 }
 
+// A file the reader refused: why, and its load messages.
 IwStatus ReadFailed(HwMessageLogger& logger, const std::string& path, const char* format, IFSelect_ReturnStatus status,
                     const XSControl_Reader* reader)
 {

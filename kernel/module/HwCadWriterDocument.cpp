@@ -56,6 +56,9 @@
 #include <XSControl_TransferWriter.hxx>
 #include <XSControl_WorkSession.hxx>
 
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 namespace kernel {
@@ -92,6 +95,70 @@ FileUnit UnitOf(int code)
 
 Handle(TCollection_HAsciiString) Ascii(const std::string& text) { return new TCollection_HAsciiString(text.c_str()); }
 
+bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// The text's first whole UTF-8 characters that fit the bytes.
+std::string WholeCharacters(const std::string& text, size_t bytes)
+{
+    if (text.size() <= bytes)
+        return text;
+    while (bytes > 0 && IsContinuationByte(text[bytes]))
+        --bytes;
+    return text.substr(0, bytes);
+}
+
+// The STEP writer breaks its lines at a fixed width, inside a character too: the bytes of a character
+// cut at a line's end go to the start of the next line, where readers join a string's lines again.
+std::string WithLinesBetweenCharacters(const std::string& file)
+{
+    std::string mended;
+    mended.reserve(file.size());
+    size_t start = 0;
+    std::string carried;
+    while (start < file.size()) {
+        size_t end = file.find('\n', start);
+        end = end == std::string::npos ? file.size() : end + 1;
+        size_t text = end;
+        while (text > start && (file[text - 1] == '\n' || file[text - 1] == '\r'))
+            --text;
+        // The bytes of the line's last character when it is not whole.
+        size_t lead = text;
+        while (lead > start && IsContinuationByte(file[lead - 1]))
+            --lead;
+        size_t cut = text;
+        if (lead > start) {
+            const auto first = static_cast<unsigned char>(file[lead - 1]);
+            const size_t length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
+            if (first >= 0xC0 && text - (lead - 1) < length)
+                cut = lead - 1;
+        }
+        mended += carried;
+        mended.append(file, start, cut - start);
+        mended.append(file, text, end - text);
+        carried.assign(file, cut, text - cut);
+        start = end;
+    }
+    return mended + carried;
+}
+
+// Rewrites the written STEP file with its lines broken between characters.
+bool MendLineBreaks(const std::string& path)
+{
+    std::string file;
+    {
+        std::ifstream in(path, std::ios::binary);
+        file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (!in.good() && !in.eof())
+            return false;
+    }
+    const std::string mended = WithLinesBetweenCharacters(file);
+    if (mended == file)
+        return true;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(mended.data(), std::streamsize(mended.size()));
+    return bool(out.flush());
+}
+
 // Gives the entity the name (short label and name property) and colour; answers the property and
 // colour entities made for it.
 std::vector<Handle(IGESData_IGESEntity)> SetIgesAttributes(const Handle(IGESData_IGESEntity)& entity,
@@ -99,7 +166,7 @@ std::vector<Handle(IGESData_IGESEntity)> SetIgesAttributes(const Handle(IGESData
 {
     std::vector<Handle(IGESData_IGESEntity)> made;
     if (!attributes.name.empty()) {
-        entity->SetLabel(Ascii(attributes.name.substr(0, 8)));
+        entity->SetLabel(Ascii(WholeCharacters(attributes.name, 8)));
         Handle(IGESBasic_Name) name = new IGESBasic_Name;
         name->Init(1, Ascii(attributes.name));
         entity->AddProperty(name);
@@ -476,7 +543,7 @@ IwStatus XdeCadWriterSession::Write(const std::string& path)
         else if (model.iges)
             written = model.iges->Write(path.c_str());
         else if (model.step)
-            written = model.step->Write(path.c_str()) == IFSelect_RetDone;
+            written = model.step->Write(path.c_str()) == IFSelect_RetDone && MendLineBreaks(path);
     } catch (const Standard_Failure& failure) {
         model.logger.Log(std::string("Writing failed: ") + failure.GetMessageString());
     }

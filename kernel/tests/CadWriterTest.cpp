@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <numbers>
+#include <sstream>
 
 namespace {
 
@@ -104,4 +105,49 @@ TEST(HwCadWriter, FormatsWithoutWriterAndUnwritablePathsFail)
     ASSERT_EQ(IW_SUCCESS, exporter.Postlude());
     EXPECT_EQ(IW_ERR_FILE, exporter.Write(""));
     EXPECT_EQ(IW_ERR_FILE, exporter.Write(folder / "missing/folder/x.stp"));
+}
+
+// Names of many multi-byte characters pass the STEP writer's line breaks and the IGES 8-column
+// labels whole: the file stays valid UTF-8 and every name reads back as it was written.
+TEST(HwCadWriter, LongNonAsciiNamesComeBackWhole)
+{
+    ScratchFolder folder;
+    std::string chinese;
+    for (int i = 0; i < 30; ++i)
+        chinese += i % 2 ? "\xE5\xAD\x94" : "\xE4\xBD\x8D"; // 孔 and 位, three bytes each
+    const std::vector<std::string> names = {chinese, "Bore " + chinese + " 'H1'", "ab" + chinese};
+    for (int format : {1, 3}) {
+        const std::string path = folder / (format == 1 ? "names.igs" : "names.stp");
+        SCOPED_TRACE(path);
+        HwMessageLogger logger(folder / "writer.msg", false);
+        HwTSLibViaNlibExporter exporter(format, logger);
+        ASSERT_EQ(IW_SUCCESS, exporter.Prelude(path));
+        exporter.SetHeader({});
+        for (size_t i = 0; i < names.size(); ++i)
+            EXPECT_TRUE(exporter.PutPoint({double(i), 0, 0}, Named(names[i], 1, 0, 0)));
+        ASSERT_EQ(IW_SUCCESS, exporter.Postlude());
+        ASSERT_EQ(IW_SUCCESS, exporter.Write(path));
+
+        // STEP lines may break anywhere in a string; IGES keeps the label in its directory entry.
+        const std::string file = ScratchFolder::Read(path);
+        if (format == 3) {
+            EXPECT_TRUE(sample::IsValidUtf8(file));
+        } else {
+            std::istringstream lines(file);
+            for (std::string line; std::getline(lines, line);) {
+                if (line.size() >= 73 && line[72] == 'D') {
+                    EXPECT_TRUE(sample::IsValidUtf8(line)) << line;
+                }
+            }
+        }
+        sample::ReadBack read = sample::ReadCadFile(path, format);
+        ASSERT_EQ(IW_SUCCESS, read.status);
+        for (const std::string& name : names)
+            EXPECT_EQ(1u, read.entities.count(name)) << name;
+        // An IGES label is the name's first whole characters that fit its eight bytes.
+        if (format == 1) {
+            EXPECT_EQ("Bore \xE4\xBD\x8D", read.entities[names[1]].attributes.label);
+            EXPECT_EQ("ab\xE4\xBD\x8D\xE5\xAD\x94", read.entities[names[2]].attributes.label);
+        }
+    }
 }

@@ -91,6 +91,12 @@ TEST_F(ReportCommands, TheStandardHtmlReportIsWrittenWithTheStepsDecimalsOnDiskO
     const std::string sheet = html.substr(style, head - style);
     EXPECT_NE(sheet.find("td, p, h1, h2 { overflow-wrap: anywhere;"), std::string::npos) << sheet;
     EXPECT_NE(sheet.find("table { max-width: 100%; }"), std::string::npos) << sheet;
+    // Numbers, right-aligned, stay whole however narrow their column.
+    EXPECT_NE(sheet.find("td p[align=\"right\"], td p[align=\"center\"] { overflow-wrap: normal; white-space: nowrap; }"),
+              std::string::npos)
+        << sheet;
+    EXPECT_NE(html.find("<p align=\"right\">1.235</p>"), std::string::npos);
+    EXPECT_NE(sheet.find("h1, h2, p:has(+ table) { break-after: avoid; }"), std::string::npos) << sheet;
     EXPECT_NE(html.find("1.235"), std::string::npos);
     EXPECT_EQ(html.find("1.2346"), std::string::npos);
     EmbeddedFileIndex found;

@@ -8,12 +8,34 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
 
 namespace VectorGroupWorkbookExportTest
 {
+
+// The sheet names, the kind of cell A2, the formats of B2 and N2 and the kind of N2, as openpyxl reads them; empty without
+// Debian's openpyxl (a module of the system's Python).
+std::string ReadWithOpenpyxl(const std::string& path)
+{
+    if (std::system("/usr/bin/python3 -c 'import openpyxl' 2>/dev/null") != 0)
+        return {};
+    const std::string command = "/usr/bin/python3 -c \"import sys, openpyxl; book = openpyxl.load_workbook(sys.argv[1]); "
+                                "sheet = book.worksheets[0]; print(book.sheetnames, type(sheet['A2'].value).__name__, "
+                                "sheet['B2'].number_format, sheet['N2'].number_format, "
+                                "type(sheet['N2'].value).__name__)\" '" + path + "'";
+    std::string seen;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, pipe))
+            seen += line;
+        pclose(pipe);
+    }
+    return seen;
+}
 
 class VectorGroupWorkbookExport : public CommandRun
 {
@@ -61,10 +83,44 @@ TEST_F(VectorGroupWorkbookExport, RowsHoldTheVectorsInTheWorkingFrame)
         for (int k = 0; k < 10; ++k)
             EXPECT_NEAR(workbook.At(sheet, r + 1, columns[k]).number, rows[r].values[size_t(k)], 1e-12) << r << " " << k;
     }
+    // As the spreadsheet reader sees it: a sheet named after the group, numbers in the job's decimal
+    // places and two more.
+    const std::string seen = ReadWithOpenpyxl(path);
+    if (!seen.empty()) {
+        EXPECT_EQ(seen, "['Dev'] str 0.000000 0.000000 float\n");
+    }
     std::ifstream old(taken);
     std::string kept;
     old >> kept;
     EXPECT_EQ(kept, "old");
+}
+
+// A group's name that a sheet name cannot hold still names the sheet: its forbidden characters become "_",
+// its leading and trailing apostrophes go, and it keeps its first 31 characters.
+TEST_F(VectorGroupWorkbookExport, AnyGroupNameMakesAValidSheetName)
+{
+    if (std::system("/usr/bin/python3 -c 'import openpyxl' 2>/dev/null") != 0)
+        GTEST_SKIP() << "python3-openpyxl is not installed";
+    const struct {
+        const char* group;
+        const char* sheet;
+    } cases[] = {{"'Dev [A/B]: x?*'", "['Dev _A_B__ x__']"},
+                 {"\xE5\xAD\x94 Bores of the upper plate, row 12 and 13", "['\xE5\xAD\x94 Bores of the upper plate, row']"}};
+    int index = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.group);
+        auto* group = new VectorContainer;
+        group->SetName(c.group);
+        document.GetDatabase().GetActiveCollection()->GetBlobs().Add(group);
+        group->AddNamedVector("V1", Vector(1, 2, 3), Vector(0, 0, 0.5));
+        const std::string path = folder / ("named" + std::to_string(index++) + ".xlsx");
+        MPWrapper& plan = NewCurrentPlan();
+        AddStepWithTexts(plan, 2220, {path.c_str(), c.group, "FALSE"});
+        ASSERT_TRUE(RunPlan(plan));
+        EXPECT_EQ(Status(plan, 0), 2);
+        const std::string seen = ReadWithOpenpyxl(path);
+        EXPECT_EQ(seen.substr(0, seen.find("] ") + 1), c.sheet);
+    }
 }
 
 } // namespace VectorGroupWorkbookExportTest

@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <cstdlib>
+#include <cstdio>
 
 namespace report_word_layout_test
 {
@@ -122,6 +125,58 @@ TEST_F(WordReportLayout, TablesHoldTextAndPicturesInTheirCells)
     EXPECT_EQ(read.paragraphs, (std::vector<std::string>{"before", "Name | Value", "P1 | ", "Table 1 {braces}",
                                                          "Name | Value", "P1 | ", "Table 1 {braces}", "after"}));
     EXPECT_EQ(read.pictures, (std::vector<std::string>{PngBytes(40, 20), PngBytes(40, 20)}));
+}
+
+// The lines that lead up to a table stay on the page of its first rows, and its header row repeats on
+// every page and stays with the row beneath it, as python-docx reads the document; the RTF copy keeps
+// them alike. A line before an empty one is free to stay behind.
+TEST_F(WordReportLayout, TablesKeepTheirLeadingLinesAndRepeatTheirHeaderRow)
+{
+    if (std::system("/usr/bin/python3 -c 'import docx' 2>/dev/null") != 0)
+        GTEST_SKIP() << "python3-docx is not installed";
+    ReportTable table;
+    ASSERT_TRUE(table.Create(3, 2));
+    table.SetCell(0, 0, "Name");
+    table.SetCell(0, 1, "X");
+    table.SetCell(1, 0, "P1");
+    table.SetCell(2, 0, "P2");
+    const std::string path = Path("kept.docx"), rtf = Path("kept.rtf");
+    ReportWord report;
+    ASSERT_TRUE(report.Initialize(path.c_str()));
+    report.AddText("free line\n\nPoint Group:  G1\n\tNotes:\n\t\tsecond shift\n");
+    ASSERT_TRUE(report.AddTable(table));
+    ASSERT_TRUE(report.SaveReport(rtf.c_str(), ReportWord::kRtf));
+    ASSERT_TRUE(report.Close());
+
+    const std::string script = folder / "read.py";
+    ScratchFolder::Write(script, R"(import sys, docx
+d = docx.Document(sys.argv[1])
+for p in d.paragraphs:
+    if p.text:
+        print('p', bool(p.paragraph_format.keep_with_next), p.text.strip())
+for t in d.tables:
+    for r in t.rows:
+        print('row', bool(r._tr.xpath('./w:trPr/w:tblHeader')), bool(r.cells[0].paragraphs[0].paragraph_format.keep_with_next), r.cells[0].text)
+)");
+    std::string seen;
+    if (FILE* pipe = popen(("/usr/bin/python3 '" + script + "' '" + path + "'").c_str(), "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, pipe))
+            seen += line;
+        pclose(pipe);
+    }
+    EXPECT_EQ(seen, "p False free line\n"
+                    "p True Point Group:  G1\n"
+                    "p True Notes:\n"
+                    "p True second shift\n"
+                    "row True True Name\n"
+                    "row False False P1\n"
+                    "row False False P2\n");
+    const std::string text = ScratchFolder::Read(rtf);
+    EXPECT_EQ(Count(text, "\\keepn"), 5u) << "three lines and the two header cells: " << text;
+    EXPECT_NE(text.find("\\pard\\plain \\keepn {\\fs22 Point Group:"), std::string::npos) << text;
+    EXPECT_NE(text.find("\\pard\\intbl \\keepn {\\fs22 \\b Name}"), std::string::npos) << text;
+    EXPECT_NE(text.find("\\trhdr"), std::string::npos) << text;
 }
 
 TEST_F(WordReportLayout, PictureFilesMustBePng)

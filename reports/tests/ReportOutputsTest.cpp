@@ -349,15 +349,18 @@ TEST_F(ReportToFiles, ExcelNotesEndWithTheirLastLine)
     EXPECT_EQ(notes, std::vector<std::string>{"Notes -  : Job::Top {1} \\ \u00dcber:\nfirst\nsecond"});
 }
 
-// The RTF and the workbook say beneath the title which of the job's units the numbers are in.
+// The RTF and the workbook say beneath the title, or at their start without one, which of the job's units
+// the numbers are in.
 TEST(ReportUnitsLine, RtfAndWorkbookNameTheJobsUnitBelowTheTitle)
 {
     CTApp app;
     struct Case {
         BYTE unit;
         const char* line;
-    } cases[] = {{4, "UNITS: Inches"}, {2, "UNITS: Millimeters"}};
+        bool titled;
+    } cases[] = {{4, "UNITS: Inches", true}, {2, "UNITS: Millimeters", true}, {4, "UNITS: Inches", false}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.line + std::string(c.titled ? " titled" : " untitled"));
         CTDoc doc;
         doc.GetDatabase().CreateDefaultCollection();
         doc.m_nUnits = c.unit;
@@ -365,16 +368,22 @@ TEST(ReportUnitsLine, RtfAndWorkbookNameTheJobsUnitBelowTheTitle)
         VXReport report;
         report.SetOwnerList(&collection.GetReportTemplates());
         report.SetName("Units");
-        auto* title = new CStringArray;
-        title->Add("Part 7");
-        report.GetInstructions().Add(title);
+        if (c.titled) {
+            auto* title = new CStringArray;
+            title->Add("Part 7");
+            report.GetInstructions().Add(title);
+        }
         ScratchFolder folder;
 
         report.GetOutput().m_nKind = ReportOutput::RtfFile;
         report.GetOutput().m_strFile = (folder / "report.rtf").c_str();
         ASSERT_TRUE(report.Generate(1, 0));
         const std::string text = RtfPlainText(ScratchFolder::Read(folder / "report.rtf"));
-        EXPECT_NE(text.find(std::string("Units\nPart 7\n\n") + c.line), std::string::npos) << text;
+        if (c.titled) {
+            EXPECT_NE(text.find(std::string("Units\nPart 7\n\n") + c.line), std::string::npos) << text;
+        } else {
+            EXPECT_EQ(text.find(c.line), text.find_first_not_of("\n")) << text;
+        }
 
         report.GetOutput().m_nKind = ReportOutput::ExcelFile;
         report.GetOutput().m_strFile = (folder / "report.xlsx").c_str();

@@ -211,4 +211,42 @@ TEST(WorkbookLayout, ColumnsFollowOverwritesAndMerges)
     EXPECT_NEAR(Number(seen, "width D"), 17 * 1.1 + 2, 1.0);
 }
 
+// Cells written one by one, as plan steps write them, widen their columns to show every text and
+// number whole; a column whose values fit the default width keeps it, a wider one is not narrowed.
+TEST(WorkbookLayout, SingleValuesWidenTheirColumnsToShowThemWhole)
+{
+    if (!HasOpenpyxl())
+        GTEST_SKIP() << "python3-openpyxl is not installed";
+    ScratchFolder folder;
+    const std::string path = folder / "checks.xlsx";
+    {
+        Workbook workbook;
+        CString error;
+        ASSERT_TRUE(workbook.NewWorkbook(error)) << error;
+        workbook.SetWriteMode(Workbook::Replace);
+        const std::vector<std::vector<std::string>> rows = {{"Check", "Tolerance", "Result"},
+                                                            {"Position H1", "0.100000 (M)", "PASSED"},
+                                                            {"Flatness A", "0.050000", "PASSED"}};
+        auto at = [&](char column, size_t row) {
+            workbook.SetCursor(WorkbookAddress(("!" + std::string(1, column) + std::to_string(row + 1)).c_str()));
+        };
+        for (size_t r = 0; r < rows.size(); ++r) {
+            for (size_t c = 0; c < rows[r].size(); ++c) {
+                at(char('A' + c), r);
+                ASSERT_TRUE(workbook.WriteText(rows[r][c].c_str(), false, 0, 1, error)) << error;
+            }
+            at('D', r);
+            ASSERT_TRUE(workbook.WriteNumber(-0.123456789012, error)) << error;
+        }
+        workbook.SetCursor(WorkbookAddress("!A5"));
+        ASSERT_TRUE(workbook.WriteText("x", false, 0, 1, error)) << error; // A keeps its width
+        ASSERT_TRUE(workbook.SaveWorkbookAs(path.c_str(), true, error)) << error;
+    }
+    const std::map<std::string, std::string> seen = ReadSheet(path, "Sheet1");
+    EXPECT_GE(Number(seen, "width A"), 11 * 1.1 + 2 - 0.5) << "Position H1";
+    EXPECT_GE(Number(seen, "width B"), 12 * 1.1 + 2 - 0.5) << "0.100000 (M)";
+    EXPECT_EQ(seen.count("width C"), 0u) << "PASSED fits the default width";
+    EXPECT_GE(Number(seen, "width D"), 9 * 1.1 + 2 - 0.5) << "-0.123457";
+}
+
 } // namespace

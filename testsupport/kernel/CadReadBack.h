@@ -26,4 +26,7 @@ struct ReadBack
 // Reads an IGES (format 1) or STEP (3) file with the kernel's readers.
 ReadBack ReadCadFile(const std::string& path, int format);
 
+// Every lead byte followed by as many continuation bytes as it announces.
+bool IsValidUtf8(const std::string& text);
+
 } // namespace sample

@@ -5,6 +5,7 @@
 #include "document/database/CollectionArray.h"
 #include "document/database/items/CollectionFeatureChecks.h"
 #include "gdt/GDTCheckBase.h"
+#include "gdt/GDTCheckTruePosition.h"
 #include "plans/arguments/MPDecisionListArguements.h"
 #include "reports/outputs/html/HtmlText.h"
 #include "tools/plan_writing/PlanWriter.h"
@@ -15,21 +16,25 @@ namespace inspection
 namespace
 {
 
-// The result arguments of "Evaluate Feature Check".
+// The result arguments of "Evaluate Feature Check", and the result of "Double Absolute Value" and of
+// "Double Math Operation".
 constexpr int kResultArgument = 2;
 constexpr int kValueArgument = 3;
 constexpr int kOutOfToleranceArgument = 4;
+constexpr int kAbsoluteArgument = 1;
+constexpr int kMathArgument = 3;
+
+// Where a column's cell comes from.
+enum class Source { Name, Type, Tolerance, Zone, Value, Excess, Result };
 
 struct Column {
     const char* title;
-    int argument; // of the evaluation step; -1 for a text of the check itself
+    Source source;
 };
-const Column kColumns[] = {{"Check", -1},
-                           {"Type", -1},
-                           {"Tolerance", -1},
-                           {"Value", kValueArgument},
-                           {"Out of Tolerance", kOutOfToleranceArgument},
-                           {"Result", kResultArgument}};
+const Column kColumns[] = {{"Check", Source::Name},           {"Type", Source::Type},
+                           {"Tolerance", Source::Tolerance},  {"Zone with Bonus", Source::Zone},
+                           {"Value", Source::Value},          {"Out of Tolerance", Source::Excess},
+                           {"Result", Source::Result}};
 
 std::string Keyword(const char* title, size_t check)
 {
@@ -41,9 +46,66 @@ std::string Escaped(const std::string& text)
     return html::Escape(text.c_str()).str();
 }
 
-const std::string& TextOf(const EvaluatedCheck& check, size_t column)
+// The step and argument of a result column; no step for a check's own text or a position's zone of
+// another check.
+struct Result {
+    int step = -1;
+    int argument = 0;
+};
+
+Result ResultOf(const EvaluatedCheck& check, Source source)
 {
-    return column == 0 ? check.name : column == 1 ? check.type : check.tolerance;
+    switch (source) {
+    case Source::Zone: return {check.zoneStep, kMathArgument};
+    case Source::Value: return {check.step, kValueArgument};
+    case Source::Excess: return {check.excessStep, kMathArgument};
+    case Source::Result: return {check.step, kResultArgument};
+    default: return {};
+    }
+}
+
+bool IsText(Source source)
+{
+    return source == Source::Name || source == Source::Type || source == Source::Tolerance;
+}
+
+const std::string& TextOf(const EvaluatedCheck& check, Source source)
+{
+    return source == Source::Name ? check.name : source == Source::Type ? check.type : check.tolerance;
+}
+
+// A double math step whose first value, and second one when given, stand for earlier results.
+MPStep* MathStep(PlanWriter& writer, Result first, const char* operation, Result second, const char* constant,
+                 const char* comment)
+{
+    MPStep* step = writer.Step(2926, {"", operation, constant}, comment);
+    writer.Refer(step, 0, first.step, first.argument);
+    if (second.step >= 0)
+        writer.Refer(step, 2, second.step, second.argument);
+    return step;
+}
+
+// The steps that turn each check's results into what its reports show: the distance out of tolerance, 0
+// when within ((d + |d|) / 2), and a position's zone with its bonus, the value less twice the excess the
+// engine takes from the zone's radius.
+void AddResultSteps(PlanWriter& writer, std::vector<EvaluatedCheck>& checks)
+{
+    for (EvaluatedCheck& check : checks) {
+        if (check.step < 0)
+            continue;
+        const Result distance{check.step, kOutOfToleranceArgument};
+        MPStep* absolute = writer.Step(2928, {}, "the distance's size");
+        writer.Refer(absolute, 0, distance.step, distance.argument);
+        MathStep(writer, distance, "+", {writer.LastStep(), kAbsoluteArgument}, "", "twice the excess, 0 within");
+        MathStep(writer, {writer.LastStep(), kMathArgument}, "*", {}, "0.5", "the distance out of tolerance");
+        check.excessStep = writer.LastStep();
+        if (!check.position)
+            continue;
+        MathStep(writer, distance, "*", {}, "2", "the excess across the zone");
+        MathStep(writer, {check.step, kValueArgument}, "-", {writer.LastStep(), kMathArgument}, "",
+                 "the position's zone with its bonus");
+        check.zoneStep = writer.LastStep();
+    }
 }
 
 // The plan's workbook steps: open the file, write each row from column A on, save and close.
@@ -66,14 +128,18 @@ void AddWorkbookSteps(PlanWriter& writer, const std::vector<EvaluatedCheck>& che
         withHandle(7103, {column.title}, "a column's title");
     for (size_t i = 0; i < checks.size(); ++i) {
         row(i + 1, "the check's row");
-        for (size_t c = 0; c < std::size(kColumns); ++c) {
-            const int argument = kColumns[c].argument;
-            if (argument < 0) {
-                withHandle(7103, {TextOf(checks[i], c)}, "the check's own text");
+        for (const Column& column : kColumns) {
+            if (IsText(column.source)) {
+                withHandle(7103, {TextOf(checks[i], column.source)}, "the check's own text");
                 continue;
             }
-            MPStep* step = withHandle(argument == kResultArgument ? 7103 : 7102, {}, "the check's result");
-            writer.Refer(step, 1, checks[i].step, argument);
+            const Result result = ResultOf(checks[i], column.source);
+            if (result.step < 0) {
+                withHandle(7103, {""}, "no zone of its own");
+                continue;
+            }
+            MPStep* step = withHandle(column.source == Source::Result ? 7103 : 7102, {}, "the check's result");
+            writer.Refer(step, 1, result.step, result.argument);
         }
     }
     withHandle(7004, {"TRUE"}, "save and close the workbook");
@@ -89,14 +155,15 @@ void AddPageStep(PlanWriter& writer, const std::vector<EvaluatedCheck>& checks)
     MPHTMLAssocList& list = keywords->Own().m_value;
     for (size_t i = 0; i < checks.size(); ++i)
         for (const Column& column : kColumns) {
-            if (column.argument < 0)
+            const Result result = ResultOf(checks[i], column.source);
+            if (result.step < 0)
                 continue;
             auto* keyword = new MPHTMLAssoc;
             keyword->m_name.SetText(Keyword(column.title, i).c_str());
             keyword->m_value.m_typeCode = 103;
             keyword->m_value.m_referenceFlag = 1;
-            keyword->m_value.m_referenceStep = checks[i].step;
-            keyword->m_value.m_referenceArgument = column.argument;
+            keyword->m_value.m_referenceStep = result.step;
+            keyword->m_value.m_referenceArgument = result.argument;
             list.m_items.Add(keyword);
         }
 }
@@ -113,8 +180,10 @@ std::vector<EvaluatedCheck> ChecksOf(CTDoc& doc, const std::vector<int>& evaluat
         check->GetTypeName(type);
         if (auto* gdt = dynamic_cast<GDTCheckBase*>(check))
             gdt->GetToleranceText(upper, lower);
-        checks.push_back({check->GetName().str(), type.str(), upper.Trim().str(),
-                          i < evaluationSteps.size() ? evaluationSteps[i] : -1});
+        EvaluatedCheck evaluated{check->GetName().str(), type.str(), upper.Trim().str(),
+                                 dynamic_cast<GDTCheckTruePosition*>(check) != nullptr};
+        evaluated.step = i < evaluationSteps.size() ? evaluationSteps[i] : -1;
+        checks.push_back(evaluated);
     }
     return checks;
 }
@@ -129,17 +198,20 @@ std::string ChecksPageTemplate(const std::vector<EvaluatedCheck>& checks)
     page += "</tr>\n";
     for (size_t i = 0; i < checks.size(); ++i) {
         page += "<tr>";
-        for (size_t c = 0; c < std::size(kColumns); ++c)
+        for (const Column& column : kColumns)
             page += "<td>" +
-                    (kColumns[c].argument < 0 ? Escaped(TextOf(checks[i], c)) : Keyword(kColumns[c].title, i)) +
+                    (IsText(column.source) ? Escaped(TextOf(checks[i], column.source))
+                     : column.source == Source::Zone && !checks[i].position ? std::string()
+                                                                             : Keyword(column.title, i)) +
                     "</td>";
         page += "</tr>\n";
     }
     return page + "</table>\n</body>\n</html>\n";
 }
 
-void AddCheckReportSteps(PlanWriter& writer, const std::vector<EvaluatedCheck>& checks, const char* workbookFile)
+void AddCheckReportSteps(PlanWriter& writer, std::vector<EvaluatedCheck>& checks, const char* workbookFile)
 {
+    AddResultSteps(writer, checks);
     AddWorkbookSteps(writer, checks, workbookFile);
     AddPageStep(writer, checks);
 }

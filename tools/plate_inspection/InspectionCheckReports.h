@@ -15,20 +15,26 @@ constexpr const char* kChecksSheet = "GD&T Checks";
 constexpr const char* kChecksPageTemplate = "inspection checks.htm";
 constexpr const char* kChecksPageFile = "./Inspection Checks.htm";
 
-// A check of the job and the plan step that evaluates it ("Evaluate Feature Check").
+// A check of the job, the plan step that evaluates it ("Evaluate Feature Check") and the steps that give its
+// distance out of tolerance (0 when within) and, for a position, its zone with its bonus.
 struct EvaluatedCheck {
     std::string name;
     std::string type;
     std::string tolerance;
+    bool position = false;
     int step = -1;
+    int excessStep = -1;
+    int zoneStep = -1;
 };
 
 // The job's checks in list order, each with the step given for it (-1 past the steps given).
 std::vector<EvaluatedCheck> ChecksOf(CTDoc& doc, const std::vector<int>& evaluationSteps);
 // The HTML page's template: a row of each check with its name, type and tolerance, and the keywords of
-// its measured value, its distance out of tolerance and its result.
+// its zone with its bonus (positions only), its measured value, its distance out of tolerance and its
+// result.
 std::string ChecksPageTemplate(const std::vector<EvaluatedCheck>& checks);
-// The steps that write the checks into the workbook (already written by the plan) and the HTML page.
-void AddCheckReportSteps(PlanWriter& writer, const std::vector<EvaluatedCheck>& checks, const char* workbookFile);
+// The steps that compute what the checks' reports show, then write the checks into the workbook (already
+// written by the plan) and the HTML page; the checks learn their result steps.
+void AddCheckReportSteps(PlanWriter& writer, std::vector<EvaluatedCheck>& checks, const char* workbookFile);
 
 } // namespace inspection

@@ -128,10 +128,11 @@ bool BuildPlan(CTDoc& doc, MPWrapper& plan, std::string& error)
     }
     writer.InstrumentStep(2603, {""}, "stop the interface program");
     writer.Step(5512, {"."}, "the plan's folder becomes the current one, where the workbook's bare name lands");
+    writer.Step(2004, {kMeasuredJobFile, "FALSE"}, "save the measured job, which the reports then name");
     writer.Step(4062, {kHtmlReportFile, "4"}, "the HTML job report");
     writer.Step(4016, {Item(kWorkbookReport)}, "the workbook of the fitted features");
-    AddCheckReportSteps(writer, ChecksOf(doc, evaluations), kWorkbookFile);
-    writer.Step(2004, {kMeasuredJobFile, "FALSE"}, "save the measured job");
+    std::vector<EvaluatedCheck> evaluated = ChecksOf(doc, evaluations);
+    AddCheckReportSteps(writer, evaluated, kWorkbookFile);
     error = writer.Error();
     return writer.Good();
 }

@@ -6,13 +6,35 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "reports/outputs/excel/XlsxDocument.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace
 {
 
 constexpr const char* kHeadings[] = {"Name", "X1", "Y1", "Z1", " ", "X2", "Y2", "Z2", " ", "dx", "dy", "dz", " ", "mag"};
+
+// The group's name as a sheet name: the characters a sheet name cannot hold become "_", and it keeps its
+// first 31 characters; the sheet's default name when nothing is left.
+std::string SheetName(const std::string& group, const std::string& fallback)
+{
+    constexpr size_t kLongest = 31;
+    std::string name;
+    size_t characters = 0;
+    for (const char c : group) {
+        const bool continuation = (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+        if (!continuation && ++characters > kLongest)
+            break;
+        name += std::string_view(":\\/?*[]").find(c) == std::string_view::npos ? c : '_';
+    }
+    while (!name.empty() && name.front() == '\'')
+        name.erase(0, 1);
+    while (!name.empty() && name.back() == '\'')
+        name.pop_back();
+    return name.empty() ? fallback : name;
+}
 
 } // namespace
 
@@ -21,6 +43,9 @@ bool ExportVectorGroupToWorkbook(const CTDoc& doc, const VectorContainer& group,
     Excel::XlsxDocument workbook;
     workbook.CreateNew();
     Excel::Sheet& sheet = workbook.GetSheet(0);
+    sheet.name = SheetName(group.GetName().GetString(), sheet.name);
+    // Every number in the job's decimal places and two more.
+    const std::string numberFormat = "0." + std::string(size_t(std::max(0, doc.m_nDecimalPlaces) + 2), '0');
     auto text = [&](int row, int column, const std::string& value) {
         Excel::Cell& cell = workbook.At(sheet, row, column);
         cell.kind = Excel::Cell::Text;
@@ -31,6 +56,7 @@ bool ExportVectorGroupToWorkbook(const CTDoc& doc, const VectorContainer& group,
         Excel::Cell& cell = workbook.At(sheet, row, column);
         cell.kind = Excel::Cell::Number;
         cell.number = value;
+        cell.style.numberFormat = numberFormat;
         cell.written = true;
     };
     for (int column = 0; column < int(std::size(kHeadings)); ++column)

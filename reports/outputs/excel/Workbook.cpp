@@ -185,6 +185,20 @@ void Written(Sheet& sheet, int row, int column)
     if (!MergedAcross(sheet, row, column))
         CountCell(sheet, row, column, true);
 }
+
+// A value written on its own widens its column to show it whole; a column wide enough, the sheet's
+// default one included, stays as it is.
+void WidenColumn(Sheet& sheet, int row, int column)
+{
+    constexpr size_t kDefaultShown = 8; // characters the sheet's default width shows
+    const size_t shown = ShownWidth(sheet.rows[row][column]);
+    if (shown <= kDefaultShown || MergedAcross(sheet, row, column))
+        return;
+    const double wanted = double(std::min(shown, kWidestColumn)) * 1.1 + 2.0;
+    const auto [width, added] = sheet.columnWidths.try_emplace(column, wanted);
+    if (!added)
+        width->second = std::max(width->second, wanted);
+}
 } // namespace
 
 void Workbook::BKWProgressListener::OnCellWritten(WorkbookAddress)
@@ -371,6 +385,7 @@ bool Workbook::WriteText(const CString& text, bool bold, COLORREF color, int ali
             cell.style.alignment = alignment >= 1 && alignment <= 3 ? alignment : 1;
             cell.style.wrap = Wraps(cell.text);
             Written(*sheet, row, column);
+            WidenColumn(*sheet, row, column);
             sheet->changed = true;
             AutoFitRow(*sheet, m_cursor.GetRowIndex());
             written = true;
@@ -395,6 +410,7 @@ bool Workbook::WriteNumber(double value, CString& error)
             cell.text.clear();
             cell.written = true;
             Written(*sheet, row, column);
+            WidenColumn(*sheet, row, column);
             sheet->changed = true;
             written = true;
         }

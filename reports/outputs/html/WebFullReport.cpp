@@ -244,7 +244,7 @@ void WebFullReport::WriteInstruments()
         CString model;
         if (services) {
             InstrumentListWrapper& models = services->GetInstrumentList();
-            const int row = models.FindType(instrument->GetModelCode());
+            const int row = models.FindType(instrument->GetTypeCode()); // the model's row of the list
             if (row >= 0)
                 model = models.GetAt(static_cast<unsigned long>(row))->m_name;
         }
