@@ -170,6 +170,27 @@ TEST_F(ReportDesignerEditing, TypingOnEmptyPaperMakesATextItemThatTheJobFileKeep
     EXPECT_EQ(read.m_bHorizontalLines, 1);
 }
 
+// A window narrower than the 800-unit canvas scrolls sideways by steps of 200 and 25, up to the canvas edge.
+TEST_F(ReportDesignerEditing, TheCanvasScrollsSidewaysWithinItsWidth)
+{
+    window->MoveWindow(0, 0, 500, 400);
+    CRect client;
+    View().GetClientRect(&client);
+    ASSERT_LT(client.Width(), 800);
+    auto scroll = [this](UINT message, UINT code, int pos = 0) {
+        View().SendMessage(message, MAKEWPARAM(WORD(code), WORD(pos)), 0);
+        return View().ToLogical(CPoint(0, 0));
+    };
+    EXPECT_EQ(scroll(WM_HSCROLL, SB_PAGERIGHT).x, 200);
+    EXPECT_EQ(scroll(WM_HSCROLL, SB_LINELEFT).x, 175);
+    EXPECT_EQ(scroll(WM_HSCROLL, SB_THUMBPOSITION, 5000).x, 800 - client.Width()) << "the canvas edge";
+    EXPECT_EQ(scroll(WM_HSCROLL, SB_LINERIGHT).x, 800 - client.Width());
+    const CPoint down = scroll(WM_VSCROLL, SB_PAGEDOWN);
+    EXPECT_EQ(down, CPoint(800 - client.Width(), -200)) << "down keeps the sideways position";
+    EXPECT_EQ(scroll(WM_HSCROLL, SB_PAGELEFT).x, 800 - client.Width() - 200);
+    EXPECT_EQ(scroll(WM_HSCROLL, SB_THUMBPOSITION, 0).x, 0);
+}
+
 TEST_F(ReportDesignerEditing, ADroppedObjectBecomesATableDrawnAtItsAnchorAndMovesWhenDragged)
 {
     EXPECT_EQ(View().OnDragEnter(Offer("DatabaseItemRef", ReferenceRecord(new BlobRef(groupRef))), 0, CPoint()),
