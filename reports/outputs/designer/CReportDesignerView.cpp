@@ -777,6 +777,7 @@ void CReportDesignerView::OnChar(UINT ch, UINT repeatCount, UINT flags)
     if (document && m_bTyping && m_pTyping) {
         CImageDC dc(1, 1);
         dc.SetMapMode(MM_LOENGLISH);
+        dc.SetViewportOrg(-m_scroll.x, -m_scroll.y);
         CFont text;
         document->MakeFont(document->m_textFont, document->m_nTextPointSize, text);
         FontScope scope(dc, text, document->m_textColor);
