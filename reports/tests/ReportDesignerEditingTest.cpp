@@ -902,4 +902,26 @@ TEST(ReportDragDropMgr, AReferenceReadsBackWithItsClassAndADamagedOneLeavesTheHo
     EXPECT_TRUE(*dynamic_cast<BlobRef*>(holder.Get()) == original);
 }
 
+// Any named format goes to the clipboard, whether or not this manager reads it; no name, nothing.
+TEST(ReportDragDropMgr, AReferenceGoesToTheClipboardUnderAnyNamedFormat)
+{
+    ReportDragDropMgr writer;
+    writer.AddFormat("DatabaseItemRef");
+    const BlobRef original(CollectionIndex(ArrayIndex(1)), BlobIndex(ArrayIndex(3)));
+    BKWObHolder<CollectionRef> put;
+    put.Set(new BlobRef(original));
+    DWORD effect = DROPEFFECT_MOVE;
+    EXPECT_FALSE(writer.PutReference(true, "", put, effect));
+    EXPECT_EQ(effect, DWORD(DROPEFFECT_NONE));
+    ASSERT_TRUE(writer.PutReference(true, "Other Item Ref", put, effect));
+    EXPECT_EQ(effect, DWORD(DROPEFFECT_COPY));
+
+    ReportDragDropMgr reader;
+    reader.AddFormat("Other Item Ref");
+    BKWObHolder<CollectionRef> read;
+    ASSERT_TRUE(reader.GetReference(read, nullptr, "Other Item Ref"));
+    ASSERT_NE(dynamic_cast<BlobRef*>(read.Get()), nullptr);
+    EXPECT_TRUE(*dynamic_cast<BlobRef*>(read.Get()) == original);
+}
+
 } // namespace report_designer_editing_test
