@@ -150,17 +150,15 @@ bool IGDTCompositeDistanceBetween::GetLowerLimits(double& lower, double& upper)
             return false;
         [[fallthrough]];
     case 8: {
-        // As the upper tier: without the drawing's general tolerances the limits are unknown.
+        // Without the drawing's general tolerances the lower tier has none.
         CGDTBlockTolerances* general = GetBlockTolerances();
-        if (!general)
-            return Refuse(ErrorCodes::DimensionValuesUndefined, *this);
-        const double t = general->LookUpLinearTolerance(m_lowerPlaces, nominal, false);
+        const double t = general ? general->LookUpLinearTolerance(m_lowerPlaces, nominal, false) : 0.0;
         lower = nominal - t;
         upper = nominal + t;
         return true;
     }
     default:
-        return Refuse(ErrorCodes::NoToleranceValues, *this);
+        return false;
     }
 }
 
