@@ -1,7 +1,7 @@
 #include "ReportedErrors.h"
 
-#include "gdtengine/features/CylinderFeature.h"
 #include "gdtengine/evaluation/FittingGDT.h"
+#include "gdtengine/features/CylinderFeature.h"
 #include "gdtengine/features/PatternFeature.h"
 #include "gdtengine/features/PlaneFeature.h"
 #include "gdtengine/features/PointFeature.h"
