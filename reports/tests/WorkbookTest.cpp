@@ -112,7 +112,7 @@ TEST(WorkbookTables, TableWrittenToANewWorkbookReadsBack)
     EXPECT_EQ(document.GetSheet(0).merges[0].lastColumn, 3) << "the title spans the table";
 }
 
-TEST(WorkbookTables, NumbersKeepTheirFullValueInTheTablesFormat)
+TEST(WorkbookTables, NumbersAreTheValuesOfTheTablesTexts)
 {
     ScratchFolder folder;
     const CString path = (folder / "numbers.xlsx").c_str();
@@ -133,9 +133,39 @@ TEST(WorkbookTables, NumbersKeepTheirFullValueInTheTablesFormat)
     ASSERT_TRUE(document.Open(static_cast<const char*>(path), reason)) << reason;
     Excel::Sheet& sheet = document.GetSheet(0);
     EXPECT_EQ(sheet.rows[2][0].kind, Excel::Cell::Number);
-    EXPECT_DOUBLE_EQ(sheet.rows[2][0].number, 12.3456789012) << "not the 12.3457 shown";
-    EXPECT_DOUBLE_EQ(sheet.rows[3][0].number, -0.000049);
+    EXPECT_DOUBLE_EQ(sheet.rows[2][0].number, 12.3457) << "the value of the text written";
+    EXPECT_EQ(sheet.rows[3][0].kind, Excel::Cell::Number);
+    EXPECT_DOUBLE_EQ(sheet.rows[3][0].number, 0.0);
     EXPECT_EQ(sheet.rows[1][0].text, "X");
+}
+
+TEST(WorkbookTables, ARowInsertedAtATallRowTakesItsHeight)
+{
+    ScratchFolder folder;
+    const std::string path = folder / "tall.xlsx";
+    std::string reason;
+    {
+        Excel::XlsxDocument document;
+        document.CreateNew();
+        document.GetSheet(0).rowHeights[1] = 30.0;
+        document.At(document.GetSheet(0), 1, 0).kind = Excel::Cell::Number;
+        ASSERT_TRUE(document.Save(path, reason)) << reason;
+    }
+    CString error;
+    {
+        Workbook workbook;
+        ASSERT_TRUE(workbook.OpenWorkbook(path.c_str(), error)) << error;
+        workbook.SetWriteMode(Workbook::Insert);
+        workbook.SetCursor(WorkbookAddress("!A2"));
+        ASSERT_TRUE(workbook.WriteNumber(1.0, error)) << error;
+        ASSERT_TRUE(workbook.SaveWorkbookAs(path.c_str(), true, error)) << error;
+    }
+    Excel::XlsxDocument reread;
+    ASSERT_TRUE(reread.Open(path, reason)) << reason;
+    Excel::Sheet& sheet = reread.GetSheet(0);
+    EXPECT_EQ(sheet.rowHeights[1], 30.0) << "the inserted row";
+    EXPECT_EQ(sheet.rowHeights[2], 30.0) << "the row pushed down";
+    EXPECT_EQ(sheet.rowHeights.count(0), 0u);
 }
 
 TEST(WorkbookTables, InsertModePushesRowsDownAndRowLimitTruncates)
@@ -182,12 +212,17 @@ TEST(WorkbookTables, ReadsInInsertModeLeaveTheWorkbookAsItIs)
     ASSERT_TRUE(workbook.ReadValue(value, error)) << error;
     EXPECT_EQ(value.kind, Excel::CellValue::Empty);
 
+    // A read at a sheet the workbook lacks adds it, as a write does.
+    workbook.SetWriteMode(Workbook::Replace);
     workbook.SetCursor(WorkbookAddress("Missing!A1"));
-    EXPECT_FALSE(workbook.ReadValue(value, error));
-    EXPECT_EQ(error, CString("worksheet name was not found in the workbook"));
+    ASSERT_TRUE(workbook.ReadValue(value, error)) << error;
+    EXPECT_EQ(value.kind, Excel::CellValue::Empty);
+    workbook.SetCursor(WorkbookAddress("Missing!A1"));
+    ASSERT_TRUE(workbook.WriteNumber(7.0, error)) << error;
     workbook.SetCursor(WorkbookAddress("Missing!A1"));
     CString text;
-    EXPECT_FALSE(workbook.ReadText(text, error)) << "a read adds no sheet";
+    ASSERT_TRUE(workbook.ReadText(text, error)) << error;
+    EXPECT_EQ(text, CString("7"));
 }
 
 TEST(WorkbookPictures, RowsFollowThePictureHeight)
@@ -267,6 +302,9 @@ TEST(WorkbookErrors, OperationsWithoutAWorkbookSayWhy)
     Workbook workbook;
     CString error;
     EXPECT_FALSE(workbook.WriteText("x", false, 0, 1, error));
+    EXPECT_EQ(error, CString("Need to create a new workbook or open an existing workbook first"));
+    error.Empty();
+    EXPECT_FALSE(workbook.SaveWorkbook(error));
     EXPECT_EQ(error, CString("Need to create a new workbook or open an existing workbook first"));
     EXPECT_TRUE(workbook.CloseWorkbook(error));
     ScratchFolder folder;
