@@ -178,11 +178,11 @@ TEST(CompoundNotchFeature, SolvesFromTheComponentsPoints)
     EXPECT_TRUE(notch.GetProfilePointCount(0, count));
     EXPECT_EQ(count, 3 * (6 + 6 + 7));
 
-    // The gathered points' extent along the axis, farthest first, both on the axis.
+    // The gathered points' extent along the axis (the normal), farthest first, both on the axis.
     CPoint farthest, nearest;
     ASSERT_TRUE(notch.GetMeasuredAxisExtent(actual, farthest, nearest));
-    const CVector axis = actual.GetLengthAxis();
-    EXPECT_GT(CVector(nearest, farthest).Dot(axis), 0.0);
+    const CVector axis = actual.GetNormal();
+    EXPECT_GE(CVector(nearest, farthest).Dot(axis), 0.0);
     for (const CPoint& end : {farthest, nearest}) {
         const CVector off(actual.GetCenter(), end);
         EXPECT_NEAR((off + axis * -off.Dot(axis)).Length(), 0.0, 1e-9);

@@ -242,10 +242,10 @@ TEST_F(MainDialog, TypingIntoThePathEditsLeavesTheChosenPaths)
         CString shown;
         dialog.GetDlgItemText(int(IDC_STRAKEL_MATERIALS_FILE), shown);
         EXPECT_EQ(shown, CString("typed.csv")) << "an ordinary edit takes typing";
+        ui.AnswerModal<DStrakelNoConfigSingleCutPlaneOptions>(
+            [](DStrakelNoConfigSingleCutPlaneOptions& options) { options.EndDialog(IDCANCEL); });
         UserActions::Click(dialog, IDC_STRAKEL_ANALYZE);
     });
-    ui.AnswerModal<DStrakelNoConfigSingleCutPlaneOptions>(
-        [](DStrakelNoConfigSingleCutPlaneOptions& options) { options.EndDialog(IDCANCEL); });
     module.StartAnalysis();
     EXPECT_EQ(ui.PendingAnswers(), 0);
     EXPECT_EQ(module.m_strMaterialsPath, CString(path.c_str()));

@@ -191,7 +191,7 @@ TEST(WorkbookTables, InsertModePushesRowsDownAndRowLimitTruncates)
     EXPECT_EQ(Read(workbook, "extra!A1"), CString("on extra"));
 }
 
-TEST(WorkbookTables, ReadsInInsertModeLeaveTheWorkbookAsItIs)
+TEST(WorkbookTables, ReadsInInsertModeLeaveTheRowsAndAReadAddsAMissingSheet)
 {
     CString error;
     Workbook workbook;
