@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 #include <xlsxwriter.h>
 
+#include <cstdio>
+#include <string>
+
 namespace
 {
 using Excel::Workbook;
@@ -139,33 +142,39 @@ TEST(WorkbookTables, NumbersAreTheValuesOfTheTablesTexts)
     EXPECT_EQ(sheet.rows[1][0].text, "X");
 }
 
+// A number written in insert mode at a row that holds two lines of text: the new row is as tall.
 TEST(WorkbookTables, ARowInsertedAtATallRowTakesItsHeight)
 {
     ScratchFolder folder;
     const std::string path = folder / "tall.xlsx";
-    std::string reason;
-    {
-        Excel::XlsxDocument document;
-        document.CreateNew();
-        document.GetSheet(0).rowHeights[1] = 30.0;
-        document.At(document.GetSheet(0), 1, 0).kind = Excel::Cell::Number;
-        ASSERT_TRUE(document.Save(path, reason)) << reason;
-    }
     CString error;
     {
         Workbook workbook;
-        ASSERT_TRUE(workbook.OpenWorkbook(path.c_str(), error)) << error;
+        ASSERT_TRUE(workbook.NewWorkbook(error)) << error;
+        workbook.SetWriteMode(Workbook::Replace);
+        workbook.SetCursor(WorkbookAddress("!A2"));
+        ASSERT_TRUE(workbook.WriteText("two\nlines", false, 0, 1, error)) << error;
         workbook.SetWriteMode(Workbook::Insert);
         workbook.SetCursor(WorkbookAddress("!A2"));
         ASSERT_TRUE(workbook.WriteNumber(1.0, error)) << error;
         ASSERT_TRUE(workbook.SaveWorkbookAs(path.c_str(), true, error)) << error;
     }
-    Excel::XlsxDocument reread;
-    ASSERT_TRUE(reread.Open(path, reason)) << reason;
-    Excel::Sheet& sheet = reread.GetSheet(0);
-    EXPECT_EQ(sheet.rowHeights[1], 30.0) << "the inserted row";
-    EXPECT_EQ(sheet.rowHeights[2], 30.0) << "the row pushed down";
-    EXPECT_EQ(sheet.rowHeights.count(0), 0u);
+    // The rows' heights as the sheet's part stores them.
+    std::string xml;
+    if (FILE* pipe = popen(("unzip -p '" + path + "' xl/worksheets/sheet1.xml").c_str(), "r")) {
+        char buffer[4096];
+        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            xml.append(buffer, n);
+        pclose(pipe);
+    }
+    auto height = [&xml](const char* row) {
+        const size_t at = xml.find(std::string("<row r=\"") + row + "\"");
+        const size_t end = xml.find('>', at);
+        const size_t ht = xml.find(" ht=\"", at);
+        return at == std::string::npos || ht > end ? std::string() : xml.substr(ht + 5, xml.find('"', ht + 5) - ht - 5);
+    };
+    EXPECT_FALSE(height("3").empty()) << "the text's row, pushed down, keeps its fitted height";
+    EXPECT_EQ(height("2"), height("3"));
 }
 
 TEST(WorkbookTables, InsertModePushesRowsDownAndRowLimitTruncates)
