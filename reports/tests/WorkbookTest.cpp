@@ -51,6 +51,9 @@ TEST(WorkbookAddressMoves, ColumnsCountInBijectiveBase26)
         {"!ZZ3", &WorkbookAddress::MoveRight, "AAA3"}, {"!AA3", &WorkbookAddress::MoveLeft, "Z3"},
         {"!BA3", &WorkbookAddress::MoveLeft, "AZ3"},  {"!A3", &WorkbookAddress::MoveLeft, "A3"},
         {"!C1", &WorkbookAddress::MoveUp, "C1"},      {"!C9", &WorkbookAddress::MoveDown, "C10"},
+        // Rows past the largest number do not overflow.
+        {"!C2147483647", &WorkbookAddress::MoveDown, "C2147483647"},
+        {"!C99999999999999999999", &WorkbookAddress::MoveUp, "C2147483646"},
     };
     for (const Case& c : cases) {
         WorkbookAddress address(c.from);
