@@ -11,6 +11,7 @@
 #include "platform/ui/MouseTracking.h"
 #include "platform/ui/PictureWindow.h"
 #include "platform/ui/Pointer.h"
+#include "platform/ui/WinMessages.h"
 #include "platform/ui/WinSystem.h"
 
 #include <QCursor>
@@ -294,6 +295,9 @@ void PictureView::wheelEvent(QWheelEvent* event)
     m_wnd.SendMessage(WM_MOUSEWHEEL,
                       MAKEWPARAM(WORD(MouseKeys(event->buttons(), event->modifiers())), WORD(event->angleDelta().y())),
                       MAKELPARAM(WORD(global.x()), WORD(global.y())));
+    // A sideways wheel (a touchpad's) scrolls a window that scrolls sideways by a line.
+    if (const int sideways = event->angleDelta().x(); sideways != 0 && Alive())
+        m_wnd.SendMessage(WM_HSCROLL, MAKEWPARAM(WORD(sideways > 0 ? SB_LINELEFT : SB_LINERIGHT), 0), 0);
 }
 
 void PictureView::keyPressEvent(QKeyEvent* event)

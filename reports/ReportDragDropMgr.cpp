@@ -65,7 +65,7 @@ bool ReportDragDropMgr::PutReference(bool clipboard, const CString& format, BKWO
                                      DWORD& effect)
 {
     effect = DROPEFFECT_NONE;
-    if (!IsRegistered(format) || format == kTextFormat)
+    if (!platform::DragDrop::RegisterFormat(format))
         return false;
     CMemFile file;
     try {

@@ -25,6 +25,20 @@ bool WithFont(CDC* dc, LOGFONT font, int height, CFont& made)
     return true;
 }
 
+// Puts the device context's font back when measuring ends.
+class FontKept
+{
+public:
+    explicit FontKept(CDC* dc) : m_dc(dc), m_font(dc->GetCurrentFont()) {}
+    ~FontKept() { m_dc->SelectObject(&m_font); }
+    FontKept(const FontKept&) = delete;
+    FontKept& operator=(const FontKept&) = delete;
+
+private:
+    CDC* m_dc;
+    CFont m_font;
+};
+
 void Report(const char* text)
 {
     AfxMessageBox(BKWLang.Get(text), MB_OK);
@@ -77,6 +91,7 @@ TextBox::Frame TextBox::Layout(CSize size)
 
 bool TextBox::FitFont(CDC* dc, CSize size, int& height)
 {
+    const FontKept kept(dc);
     CFont font;
     if (!WithFont(dc, m_font, m_font.lfHeight, font))
         return false;
@@ -112,6 +127,7 @@ bool TextBox::FitFont(CDC* dc, CSize size, int& height)
 
 bool TextBox::FitSingleLine(CDC* dc, const CString& text, CSize size, int& startHeight, int& height)
 {
+    const FontKept kept(dc);
     CFont font;
     if (!WithFont(dc, m_font, startHeight, font))
         return false;

@@ -490,10 +490,10 @@ inline constexpr UINT IDC_WEB_GRIDLINES = 4110;
 inline constexpr UINT IDC_WEB_GENERATE = 820;
 inline constexpr UINT IDC_WEB_CLASSES = 4587;
 // The grid report window: its grid and buttons.
-inline constexpr UINT IDC_GRID_REPORT_GRID = 6362;
-inline constexpr UINT IDC_GRID_REPORT_EXCEL = 6363;
-inline constexpr UINT IDC_GRID_REPORT_PDF = 6364;
-inline constexpr UINT IDC_GRID_REPORT_SAVE = 6365;
+inline constexpr UINT IDC_GRID_REPORT_GRID = 4484;
+inline constexpr UINT IDC_GRID_REPORT_EXCEL = 4414;
+inline constexpr UINT IDC_GRID_REPORT_PDF = 4806;
+inline constexpr UINT IDC_GRID_REPORT_SAVE = 4069;
 
 // The report template dialog: name, instruction list and its buttons, the panels of the
 // instruction kinds (right of the marker until moved into view) and the output selection.
@@ -3517,15 +3517,15 @@ inline constexpr UINT IDD_SURF_TARGET_OFFSET = 602;
 inline constexpr UINT IDC_PSF_THINNING_GROUP = 12665;
 // "Inter-Point Distance": the mutual distances of picked points, or differences of one coordinate.
 inline constexpr UINT IDD_INTER_POINT_DIST = 375;
-inline constexpr UINT IDC_IPD_PRINT = 12666;
-inline constexpr UINT IDC_IPD_EXCEL = 12667;
-inline constexpr UINT IDC_IPD_GRID = 12668;
-inline constexpr UINT IDC_IPD_PRECISION = 12669;
-inline constexpr UINT IDC_IPD_MAGNITUDE = 12670;
-inline constexpr UINT IDC_IPD_X = 12671;
-inline constexpr UINT IDC_IPD_Y = 12672;
-inline constexpr UINT IDC_IPD_Z = 12673;
-inline constexpr UINT IDC_IPD_FRAME = 12674;
+inline constexpr UINT IDC_IPD_PRINT = 4487;
+inline constexpr UINT IDC_IPD_EXCEL = 4486;
+inline constexpr UINT IDC_IPD_GRID = 4548;
+inline constexpr UINT IDC_IPD_PRECISION = 4835;
+inline constexpr UINT IDC_IPD_MAGNITUDE = 4876;
+inline constexpr UINT IDC_IPD_X = 4877;
+inline constexpr UINT IDC_IPD_Y = 4878;
+inline constexpr UINT IDC_IPD_Z = 4879;
+inline constexpr UINT IDC_IPD_FRAME = 5308;
 // "Point List": the points of one group, with their working-frame coordinates and first notes.
 inline constexpr UINT IDD_POINT_LIST = 463;
 inline constexpr UINT IDC_PL_LIST = 12675;
@@ -3747,7 +3747,7 @@ inline constexpr UINT IDC_VCR_SHOW_DELTA = 18103;
 inline constexpr UINT IDC_VCR_SHOW_IJK = 18104;
 inline constexpr UINT IDC_VG_REPORT = 4916;
 // "Print" of the grid report window.
-inline constexpr UINT IDC_GRID_REPORT_PRINT = 18106;
+inline constexpr UINT IDC_GRID_REPORT_PRINT = 4840;
 // The choosers of the report element property dialogs: "Select Item", "..." and "Select View".
 inline constexpr UINT IDC_REPORT_SELECT = 4069;
 // "..." of the HTML report dialog: the report file.

@@ -79,8 +79,11 @@ bool CFittingGDT::EvaluateCircularRunout(IGDTCircularRunout* tolerance, const st
         ISupportGDTCircularRunout* support = CircularRunoutSupportOf(feature);
         std::vector<CCompPt> points;
         bool face = false;
-        if (!support || !support->GetRunoutPoints(points, face))
-            break;
+        if (!support || !support->GetRunoutPoints(points, face)) {
+            // Judging the features before it alone could pass a pattern that is not measured.
+            tolerance->SetStatus(3);
+            return false;
+        }
         pointCount += points.size();
         FeatureBlock<Section> block{feature, {}};
         CreateSections(InDatumSystem(points, frame0, frame1), block.items, face ? AboutAxis : AlongLine,
@@ -93,7 +96,7 @@ bool CFittingGDT::EvaluateCircularRunout(IGDTCircularRunout* tolerance, const st
     bool usable = false;
     for (const Section& section : all) {
         if (section.size() <= 1)
-            tolerance->SetTooFewPoints(true);
+            tolerance->SetSparseSectionFlag(true);
         usable = usable || section.size() >= 2;
     }
     if (!usable)
@@ -118,9 +121,9 @@ bool CFittingGDT::EvaluateCircularRunout(IGDTCircularRunout* tolerance, const st
         for (double runout : runouts)
             results.emplace_back(block.feature, runout);
     }
-    tolerance->SetNominalDatumFrame(frame0);
-    tolerance->SetActualDatumFrame(frame1);
-    tolerance->SetBestFitTransform(fit);
+    tolerance->SetDatumFrame(frame0);
+    tolerance->SetSecondDatumFrame(frame1);
+    tolerance->SetFitTransform(fit);
     tolerance->SetDatumShiftFlag(tolerance->GetDatumShiftFlag() || evaluator.GetDatumShift(fit) > 0.0);
     tolerance->SetResults(results);
     tolerance->SetMeasuredValue(solution.value);
@@ -169,9 +172,9 @@ bool CFittingGDT::EvaluateTotalRunout(IGDTTotalRunout* tolerance, const std::vec
         CTotalRunoutObjectiveFunction own(&evaluator, block.items, DatumAxis, tolerance->GetTolerance());
         results.emplace_back(block.feature, own.EvaluateAtTransform(fit));
     }
-    tolerance->SetNominalDatumFrame(frame0);
-    tolerance->SetActualDatumFrame(frame1);
-    tolerance->SetBestFitTransform(fit);
+    tolerance->SetDatumFrame(frame0);
+    tolerance->SetSecondDatumFrame(frame1);
+    tolerance->SetFitTransform(fit);
     tolerance->SetDatumShiftFlag(tolerance->GetDatumShiftFlag() || evaluator.GetDatumShift(fit) > 0.0);
     tolerance->SetResults(results);
     tolerance->SetMeasuredValue(solution.value);

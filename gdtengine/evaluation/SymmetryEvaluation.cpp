@@ -65,9 +65,9 @@ bool CFittingGDT::EvaluateSymmetry(IGDTSymmetry* tolerance, const std::vector<IG
 
     CSymmetryObjectiveFunction objective(&evaluator, groups, zones);
     const auto storeFrames = [&](const CTransform& fit) {
-        tolerance->SetNominalDatumFrame(frame0);
-        tolerance->SetActualDatumFrame(frame1);
-        tolerance->SetBestFitTransform(fit);
+        tolerance->SetDatumFrame(frame0);
+        tolerance->SetSecondDatumFrame(frame1);
+        tolerance->SetFitTransform(fit);
     };
     return MinimiseFeatureZones<CSymmetryResult>(objective, *tolerance, evaluator, owners, storeFrames);
 }

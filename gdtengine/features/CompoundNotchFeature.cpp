@@ -118,6 +118,11 @@ void IGDTCompoundNotch::GetComponentPoints(std::vector<CCompPt>& out)
     AppendComponentPoints({m_firstSide, m_secondSide, m_bottom}, out);
 }
 
+bool IGDTCompoundNotch::GetMeasuredAxisExtent(const CNotch& notch, CPoint& p1, CPoint& p2)
+{
+    return MeasuredAxisExtent(GatheredPoints(), notch, p1, p2);
+}
+
 std::vector<CPoint> IGDTCompoundNotch::GatheredPoints()
 {
     std::vector<CCompPt> gathered;
@@ -248,6 +253,12 @@ std::vector<CCompPt> CGDTCompoundNotch::ProfilePoints()
     std::vector<CCompPt> points;
     GetComponentPoints(points);
     return points;
+}
+
+bool CGDTCompoundNotch::GetProfilePointCount(int, int& count)
+{
+    count = GetNominalNotch().IsValid() ? int(GatheredPoints().size()) : 0;
+    return true;
 }
 
 bool CGDTCompoundNotch::GetAxisEndPoints(const CNotch& notch, bool usePlanes, CPoint& p1, CPoint& p2)

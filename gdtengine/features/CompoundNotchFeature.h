@@ -92,6 +92,8 @@ public:
     void GetComponentPoints(std::vector<CCompPt>& out);
     // The components rebuild their comparison points, then the notch is fitted to them. Always true.
     bool RefitFromComponents();
+    // The farthest and nearest gathered points along the notch's axis, on the axis.
+    bool GetMeasuredAxisExtent(const CNotch& notch, CPoint& p1, CPoint& p2);
 
 protected:
     template <class Compound> friend bool SolveFromComponents(Compound& feature);
@@ -176,6 +178,8 @@ public:
 
     // What the profile supports judge: the components' comparison points.
     std::vector<CCompPt> ProfilePoints();
+    // How many points were gathered; 0 without a valid nominal notch. Always true.
+    bool GetProfilePointCount(int unused, int& count);
     bool HasNominalShape() { return GetNominalNotch().IsValid(); }
     bool HasActualShape() { return GetActualNotch().IsValid(); }
     bool SymmetryEnds(bool actual, CPoint& first, CPoint& second)

@@ -6,6 +6,8 @@
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/tolerances/PositionTolerance.h"
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 namespace GDTAnalysis
@@ -35,6 +37,25 @@ std::vector<SizeToleranceLink> SizeTolerancesOf(IGDTFeature& feature)
     return found;
 }
 
+// As the other features' rule, except that a tolerance without datums matches one without datums
+// when the match need not be exact: each datum of `own` then occurs in the empty list.
+bool RelatedDatumsMatch(IGDTWithDatums& tolerance, IGDTWithDatums& own, bool exact)
+{
+    if (!exact && tolerance.GetPrimaryDatums().empty())
+        return own.GetPrimaryDatums().empty();
+    return DatumsMatch(tolerance, own, exact);
+}
+
+// The bonus of one size tolerance: a material condition other than MMC and LMC has the bonus of
+// the upper limit within the limits, and none beyond them.
+double Bonus(bool internal, int condition, double size, double lower, double upper, bool& beyondOwnLimit)
+{
+    if (condition == 1 || condition == 2)
+        return SizeBonus(internal, condition, size, lower, upper, beyondOwnLimit);
+    beyondOwnLimit = !WithinLimits(size, lower, upper);
+    return beyondOwnLimit ? 0.0 : upper - size;
+}
+
 // The smallest position tolerance (a composite's lower tier) on the feature with datums matching
 // `tolerance`'s; 0 when there is none.
 double SmallestRelatedPosition(IGDTFeature& feature, IGDTWithDatums& tolerance, bool exact)
@@ -54,7 +75,7 @@ double SmallestRelatedPosition(IGDTFeature& feature, IGDTWithDatums& tolerance, 
             own = plain;
             value = plain->GetTolerance();
         }
-        if (own && DatumsMatch(tolerance, *own, exact) && (smallest == 0.0 || value < smallest))
+        if (own && RelatedDatumsMatch(tolerance, *own, exact) && (smallest == 0.0 || value < smallest))
             smallest = value;
     });
     return smallest;
@@ -69,8 +90,14 @@ bool SlotMaterialSize(IGDTFeature& feature, bool internal, double nominalWidth, 
     for (const SizeToleranceLink& link : SizeTolerancesOf(feature)) {
         if (link.type != GDTIds::WidthType)
             continue;
-        double lower = 0.0, upper = 0.0;
-        if (!link.size->GetSizeLimits(lower, upper, link.throughPattern, link.throughPattern ? nominalWidth : 0.0))
+        // A pattern's tolerance at LMC: its own limits, used whenever it gives them.
+        const bool ownLimits = link.throughPattern && !mmc;
+        if (ownLimits && nominalWidth == 0.0)
+            continue;
+        double lower = std::numeric_limits<double>::quiet_NaN(), upper = lower;
+        const bool computed =
+            link.size->GetSizeLimits(lower, upper, link.throughPattern && mmc, link.throughPattern ? nominalWidth : 0.0);
+        if (!(computed || ownLimits) || !std::isfinite(lower) || !std::isfinite(upper))
             continue;
         if (found) {
             GetErrorList()->emplace_back(SlotMultipleSizeTolerances, feature.GetName());
@@ -87,7 +114,7 @@ bool SlotMaterialSize(IGDTFeature& feature, bool internal, double nominalWidth, 
 bool SlotBonus(const SlotSizeFacts& sizes, int condition, double& value, IGDTWithDatums* related, bool exact)
 {
     value = 0.0;
-    if (condition != 1 && condition != 2)
+    if (condition == 0 || condition == 3)
         return true;
     bool widthUsed = false, lengthUsed = false;
     for (const SizeToleranceLink& link : SizeTolerancesOf(sizes.feature)) {
@@ -107,7 +134,7 @@ bool SlotBonus(const SlotSizeFacts& sizes, int condition, double& value, IGDTWit
         used = true;
         const double size = isWidth ? sizes.actualWidth : sizes.actualLength;
         bool beyondOwnLimit = false;
-        const double bonus = SizeBonus(sizes.internal, condition, size, lower, upper, beyondOwnLimit);
+        const double bonus = Bonus(sizes.internal, condition, size, lower, upper, beyondOwnLimit);
         if (!WithinLimits(size, lower, upper) || !otherUsed || bonus < value)
             value = bonus;
         if (beyondOwnLimit && related)

@@ -136,7 +136,14 @@ TEST(CompositeDistanceBetween, LowerTierLimitsAndNominal)
     composite.SetLowerDimensionType(0);
     GetErrorList()->clear();
     EXPECT_FALSE(composite.GetLowerLimits(lower, upper));
-    EXPECT_EQ(Codes(), std::vector<int>{91});
+    EXPECT_TRUE(Codes().empty()) << "an unknown type fails without a message";
+    // A general tolerance without the drawing's record is 0: the limits are the nominal itself.
+    composite.SetLowerNominal(12.5);
+    composite.SetLowerDimensionType(8);
+    ASSERT_TRUE(composite.GetLowerLimits(lower, upper));
+    EXPECT_EQ(lower, 12.5);
+    EXPECT_EQ(upper, 12.5);
+    EXPECT_TRUE(Codes().empty());
     GetErrorList()->clear();
 
     // Spacing about the geometry: members every 10 along X from an origin at 0.

@@ -174,12 +174,28 @@ TEST(CompoundNotchFeature, SolvesFromTheComponentsPoints)
     surface.SetFeature(&notch);
     ASSERT_TRUE(surface.Evaluate()) << testing::PrintToString(Codes());
     EXPECT_EQ(surface.GetResults().size(), 3u * (6 + 6 + 7));
+    int count = -1;
+    EXPECT_TRUE(notch.GetProfilePointCount(0, count));
+    EXPECT_EQ(count, 3 * (6 + 6 + 7));
+
+    // The gathered points' extent along the axis (the normal), farthest first, both on the axis.
+    CPoint farthest, nearest;
+    ASSERT_TRUE(notch.GetMeasuredAxisExtent(actual, farthest, nearest));
+    const CVector axis = actual.GetNormal();
+    EXPECT_GE(CVector(nearest, farthest).Dot(axis), 0.0);
+    for (const CPoint& end : {farthest, nearest}) {
+        const CVector off(actual.GetCenter(), end);
+        EXPECT_NEAR((off + axis * -off.Dot(axis)).Length(), 0.0, 1e-9);
+    }
 
     notch.Reset();
     EXPECT_FALSE(notch.IsSolved());
     EXPECT_EQ(notch.GetFitMethod(), 2);
     EXPECT_EQ(notch.GetFitStatus(), 0);
     EXPECT_EQ(notch.GetFirstSideFeature(), &parts.first);
+    notch.SetNominalNotch(CNotch());
+    EXPECT_TRUE(notch.GetProfilePointCount(0, count));
+    EXPECT_EQ(count, 0) << "no count without a valid nominal notch";
 }
 
 // Position and parallelism to datum B (the plane y = 0) judge the centre plane of the fitted

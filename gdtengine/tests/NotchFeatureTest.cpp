@@ -305,6 +305,9 @@ TEST(NotchFeature, MaterialSizesAndBonusFromTheSizeTolerances)
         {false, 10.05, 1, 10.1, 9.9, 0.05},
         {true, 10.05, 2, 9.9, 10.1, 0.05},
         {true, 10.05, 0, 9.9, 10.1, 0.0},
+        {true, 10.05, 3, 9.9, 10.1, 0.0},
+        {true, 10.05, 4, 9.9, 10.1, 0.05}, // another condition: the upper limit's bonus
+        {true, 10.3, 4, 9.9, 10.1, 0.0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.actualWidth);
@@ -345,6 +348,9 @@ TEST(NotchFeature, MaterialSizesAndBonusFromTheSizeTolerances)
     EXPECT_EQ(Codes(), std::vector<int>{17});
     GetErrorList()->clear();
     EXPECT_FALSE(notch.GetBonusTolerance(1, &bonus, false, 0.0));
+    EXPECT_EQ(Codes(), (std::vector<int>{17, 18}));
+    GetErrorList()->clear();
+    EXPECT_FALSE(notch.GetBonusTolerance(4, &bonus, false, 0.0)) << "only conditions 0 and 3 skip the walk";
     EXPECT_EQ(Codes(), (std::vector<int>{17, 18}));
 }
 

@@ -1,5 +1,6 @@
 #include "ReportedErrors.h"
 
+#include "gdtengine/evaluation/FittingGDT.h"
 #include "gdtengine/features/CylinderFeature.h"
 #include "gdtengine/features/PatternFeature.h"
 #include "gdtengine/features/PlaneFeature.h"
@@ -92,7 +93,7 @@ TEST_F(Runout, EccentricRingsRunOutByTwiceTheirEccentricity)
         EXPECT_NEAR(rings[0].GetValue(), 0.04, 1e-9);
         EXPECT_NEAR(rings[1].GetValue(), 0.02, 1e-9);
         EXPECT_EQ(rings[1].GetFeature(), diameter.get());
-        EXPECT_FALSE(circular.HasTooFewPoints());
+        EXPECT_FALSE(circular.HasSparseSection());
 
         ASSERT_TRUE(total.Evaluate()) << testing::PrintToString(Codes());
         EXPECT_NEAR(total.GetMeasuredValue(), 0.06, 1e-9);
@@ -129,6 +130,13 @@ TEST_F(Runout, APatternOfDiametersRunsOutAsOneSurface)
     ASSERT_FALSE(GetErrorList()->empty());
     EXPECT_EQ(GetErrorList()->back().GetCode(), 67);
     EXPECT_EQ(GetErrorList()->back().GetArgument1(), CMyString("PT"));
+
+    // Handed such a member, both evaluations fail rather than judge the members before it.
+    CFittingGDT fitting;
+    EXPECT_FALSE(fitting.EvaluateCircularRunout(&circular, {diameter.get(), &point}));
+    EXPECT_EQ(circular.GetStatus(), 3);
+    EXPECT_FALSE(fitting.EvaluateTotalRunout(&total, {diameter.get(), &point}));
+    EXPECT_EQ(total.GetStatus(), 3);
 }
 
 TEST_F(Runout, SectionWidthGroupsRingsAndFlagsLonePoints)
@@ -146,7 +154,7 @@ TEST_F(Runout, SectionWidthGroupsRingsAndFlagsLonePoints)
     ASSERT_TRUE(circular.Evaluate());
     EXPECT_EQ(circular.GetResults().size(), 2u);
     EXPECT_NEAR(circular.GetMeasuredValue(), 0.04, 1e-9);
-    EXPECT_FALSE(circular.HasTooFewPoints());
+    EXPECT_FALSE(circular.HasSparseSection());
 
     circular.Reset();
     EXPECT_EQ(circular.GetStatus(), 0);
@@ -209,7 +217,7 @@ TEST_F(Runout, TooFewPointsAndLonePointRings)
         face.SetComparisonPoints(points);
         EXPECT_FALSE(circular.Evaluate());
         EXPECT_EQ(Codes(), row.circularCodes);
-        EXPECT_EQ(circular.HasTooFewPoints(), row.lonePointRing);
+        EXPECT_EQ(circular.HasSparseSection(), row.lonePointRing);
         EXPECT_EQ(circular.GetStatus(), 3);
         EXPECT_TRUE(total.Evaluate());
         EXPECT_EQ(Codes(), row.totalCodes);

@@ -124,8 +124,15 @@ TEST_F(Symmetry, RefusedSetUps)
     symmetry.SetZoneDirection(CUnitVector(1, 0, 0));
     symmetry.SetMaterialCondition(0);
 
-    // A face off the datum plane is not coincident with it.
+    // A face not yet fitted has no actual plane; one off the datum plane is not coincident with it.
     symmetry.SetPrimaryDatums({&label}, {0});
+    CGDTPlane unfitted;
+    unfitted.SetName("U");
+    unfitted.SetNominalPlane(CPlane(CPoint(20, 0, 0), CVector(1, 0, 0)));
+    symmetry.SetFeature(&unfitted);
+    EXPECT_FALSE(symmetry.Prepare(0, 1));
+    EXPECT_EQ(Codes(), std::vector<int>{143});
+    symmetry.SetFeature(side.get());
     ASSERT_TRUE(side->Solve());
     EXPECT_FALSE(symmetry.Prepare(0, 1));
     EXPECT_EQ(Codes(), std::vector<int>{142});

@@ -158,7 +158,7 @@ bool IGDTCompositeDistanceBetween::GetLowerLimits(double& lower, double& upper)
         return true;
     }
     default:
-        return Refuse(ErrorCodes::NoToleranceValues, *this);
+        return false;
     }
 }
 

@@ -41,21 +41,21 @@ public:
     virtual void SetTolerance(double tolerance) { m_tolerance = tolerance; }
     virtual void SetResults(const std::vector<CCircularRunoutResult>& results) { m_results = results; }
     virtual void SetSectionWidth(double width) { m_sectionWidth = width; }
-    virtual void SetNominalDatumFrame(const CTransform& frame) { m_datumFrame = frame; }
-    virtual void SetActualDatumFrame(const CTransform& frame) { m_actualFrame = frame; }
-    virtual void SetBestFitTransform(const CTransform& fit) { m_fit = fit; }
-    virtual void SetTooFewPoints(bool flag) { m_tooFewPoints = flag; }
+    virtual void SetDatumFrame(const CTransform& frame) { m_datumFrame = frame; }
+    virtual void SetSecondDatumFrame(const CTransform& frame) { m_actualFrame = frame; }
+    virtual void SetFitTransform(const CTransform& fit) { m_fit = fit; }
+    virtual void SetSparseSectionFlag(bool flag) { m_tooFewPoints = flag; }
     // Measure an inclined surface radially from the axis rather than along its normals.
     virtual void SetRadialMeasurement(bool radial) { m_radial = radial; }
     virtual double GetTolerance() { return m_tolerance; }
     virtual std::vector<CCircularRunoutResult> GetResults() { return m_results; }
     virtual double GetSectionWidth() { return m_sectionWidth; }
     virtual CTransform GetDatumFrame() { return m_datumFrame; }
-    virtual CTransform GetActualDatumFrame() { return m_actualFrame; }
-    virtual CTransform GetBestFitTransform() { return m_fit; }
+    virtual CTransform GetSecondDatumFrame() { return m_actualFrame; }
+    virtual CTransform GetFitTransform() { return m_fit; }
 
     // Some element held fewer than two points.
-    bool HasTooFewPoints() const { return m_tooFewPoints; }
+    bool HasSparseSection() const { return m_tooFewPoints; }
     bool IsRadialMeasurement() const { return m_radial; }
 
     bool Evaluate() override;
@@ -82,14 +82,14 @@ class IGDTTotalRunout : public IGDTWithDatums
 public:
     virtual void SetTolerance(double tolerance) { m_tolerance = tolerance; }
     virtual void SetResults(const std::vector<CTotalRunoutResult>& results) { m_results = results; }
-    virtual void SetNominalDatumFrame(const CTransform& frame) { m_datumFrame = frame; }
-    virtual void SetActualDatumFrame(const CTransform& frame) { m_actualFrame = frame; }
-    virtual void SetBestFitTransform(const CTransform& fit) { m_fit = fit; }
+    virtual void SetDatumFrame(const CTransform& frame) { m_datumFrame = frame; }
+    virtual void SetSecondDatumFrame(const CTransform& frame) { m_actualFrame = frame; }
+    virtual void SetFitTransform(const CTransform& fit) { m_fit = fit; }
     virtual double GetTolerance() { return m_tolerance; }
     virtual std::vector<CTotalRunoutResult> GetResults() { return m_results; }
     virtual CTransform GetDatumFrame() { return m_datumFrame; }
-    virtual CTransform GetActualDatumFrame() { return m_actualFrame; }
-    virtual CTransform GetBestFitTransform() { return m_fit; }
+    virtual CTransform GetSecondDatumFrame() { return m_actualFrame; }
+    virtual CTransform GetFitTransform() { return m_fit; }
 
     bool Evaluate() override;
     bool Validate() override;

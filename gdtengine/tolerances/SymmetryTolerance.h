@@ -39,9 +39,9 @@ public:
     virtual void SetMaterialCondition(int condition) { m_materialCondition = condition; }
     virtual void SetResults(const std::vector<CSymmetryResult>& results) { m_results = results; }
     virtual void SetSecondaryValue(double value) { m_secondaryValue = value; }
-    virtual void SetNominalDatumFrame(const CTransform& frame) { m_datumFrame = frame; }
-    virtual void SetActualDatumFrame(const CTransform& frame) { m_actualFrame = frame; }
-    virtual void SetBestFitTransform(const CTransform& fit) { m_fit = fit; }
+    virtual void SetDatumFrame(const CTransform& frame) { m_datumFrame = frame; }
+    virtual void SetSecondDatumFrame(const CTransform& frame) { m_actualFrame = frame; }
+    virtual void SetFitTransform(const CTransform& fit) { m_fit = fit; }
     virtual void SetZoneDirection(const CUnitVector& direction) { m_direction = direction; }
     virtual void SetEvaluationFlag(bool flag) { m_evaluationFlag = flag; }
     virtual void SetUseMaximumTolerance(bool flag) { m_useMaximum = flag; }
@@ -51,8 +51,8 @@ public:
     virtual std::vector<CSymmetryResult> GetResults() { return m_results; }
     virtual double GetSecondaryValue() { return m_secondaryValue; }
     virtual CTransform GetDatumFrame() { return m_datumFrame; }
-    virtual CTransform GetActualDatumFrame() { return m_actualFrame; }
-    virtual CTransform GetBestFitTransform() { return m_fit; }
+    virtual CTransform GetSecondDatumFrame() { return m_actualFrame; }
+    virtual CTransform GetFitTransform() { return m_fit; }
     virtual CUnitVector GetZoneDirection() { return m_direction; }
     virtual double GetMaximumTolerance() { return m_maximum; }
 

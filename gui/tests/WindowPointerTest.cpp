@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -118,6 +119,41 @@ TEST(DesktopWindowPointer, TheDesignerShowsItsPointerAndHoldsItNearAPictureBeing
     RECT clip{};
     EXPECT_FALSE(platform::GetPointerClip(clip));
 
+    report->CloseDesigner();
+    Pump();
+    SetCurrentDoc(nullptr);
+}
+
+// A sideways wheel scrolls a designer narrower than its 800-unit canvas by a line a notch.
+TEST(DesktopWindowPointer, ASidewaysWheelScrollsTheDesignerAcross)
+{
+    CWinApp application{"Veltrane"};
+    CTDoc document;
+    document.OnNewDocument();
+    SetCurrentDoc(&document);
+    auto* report = new VXDynamicReport;
+    report->SetName("Layout");
+    document.GetDatabase().GetAt(0)->GetDynamicReports().Add(report);
+    ASSERT_TRUE(report->OpenDesigner());
+    auto* window = dynamic_cast<DReportDesigner*>(report->GetWindowTracker().GetDlg());
+    ASSERT_NE(window, nullptr);
+    Pump(100);
+    CReportDesignerView& view = window->GetView();
+    gui::PictureView* widget = PictureViewOf(view);
+    ASSERT_NE(widget, nullptr);
+    widget->window()->resize(500, 400);
+    Pump(100);
+    const auto wheel = [widget](QPoint delta) {
+        const QPointF local(50, 50);
+        QWheelEvent event(local, widget->mapToGlobal(local), QPoint(), delta, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(widget, &event);
+    };
+    const int left = view.ToLogical(CPoint(0, 0)).x;
+    wheel(QPoint(-120, 0));
+    EXPECT_EQ(view.ToLogical(CPoint(0, 0)).x, left + 25);
+    wheel(QPoint(120, 0));
+    EXPECT_EQ(view.ToLogical(CPoint(0, 0)).x, left);
     report->CloseDesigner();
     Pump();
     SetCurrentDoc(nullptr);

@@ -17,10 +17,10 @@ namespace
 const platform::DialogRegistration mainDialog([] {
     return platform::DialogTemplate(DStrakelMainDialog::IDD, "Strakel", CRect(0, 0, 300, 130))
         .Static(-1, "Bay File")
-        .Edit(int(IDC_STRAKEL_BAY_FILE), ES_READONLY)
+        .Edit(int(IDC_STRAKEL_BAY_FILE))
         .Button(int(IDC_STRAKEL_BROWSE_BAY_FILE), ". . .")
         .Static(-1, "Materials File")
-        .Edit(int(IDC_STRAKEL_MATERIALS_FILE), ES_READONLY)
+        .Edit(int(IDC_STRAKEL_MATERIALS_FILE))
         .Button(int(IDC_STRAKEL_BROWSE_MATERIALS_FILE), " . . . ")
         .Button(int(IDC_STRAKEL_PREVIEW_MATERIALS), "Preview Materials")
         .Button(int(IDC_STRAKEL_SETTINGS), "Settings")

@@ -229,6 +229,29 @@ TEST_F(MainDialog, PreviewNeedsAPathAndShowsTheSheetsItLoaded)
     EXPECT_NE(module.m_strMaterialsPath, CString(path.c_str())); // Esc: the paths are not taken
 }
 
+TEST_F(MainDialog, TypingIntoThePathEditsLeavesTheChosenPaths)
+{
+    ScratchFolder folder;
+    const std::string path = folder / "sheets.csv";
+    ScratchFolder::Write(path, "h\nShield,Poly,Virgin,1,48,24\n");
+    ui.AnswerModal<DStrakelMainDialog>([&](DStrakelMainDialog& dialog) {
+        ui.AnswerFile(CString(path.c_str()));
+        UserActions::Click(dialog, IDC_STRAKEL_BROWSE_MATERIALS_FILE);
+        UserActions::Type(dialog, IDC_STRAKEL_MATERIALS_FILE, "typed.csv");
+        UserActions::Type(dialog, IDC_STRAKEL_BAY_FILE, "typed bay.csv");
+        CString shown;
+        dialog.GetDlgItemText(int(IDC_STRAKEL_MATERIALS_FILE), shown);
+        EXPECT_EQ(shown, CString("typed.csv")) << "an ordinary edit takes typing";
+        ui.AnswerModal<DStrakelNoConfigSingleCutPlaneOptions>(
+            [](DStrakelNoConfigSingleCutPlaneOptions& options) { options.EndDialog(IDCANCEL); });
+        UserActions::Click(dialog, IDC_STRAKEL_ANALYZE);
+    });
+    module.StartAnalysis();
+    EXPECT_EQ(ui.PendingAnswers(), 0);
+    EXPECT_EQ(module.m_strMaterialsPath, CString(path.c_str()));
+    EXPECT_TRUE(module.m_strConfigurationPath.IsEmpty());
+}
+
 // The texts a dialog shows once loaded from its template under its own number: its caption and, by control
 // number, each control's text (an empty text asks for an edit).
 struct Shown {

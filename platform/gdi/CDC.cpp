@@ -116,6 +116,13 @@ CDC::Point2 CDC::ToDevice(double x, double y) const
     return {m_viewportOrg.x + (x - m_windowOrg.x) * sx, m_viewportOrg.y + (y - m_windowOrg.y) * sy};
 }
 
+void CDC::LPtoDP(LPRECT rect) const
+{
+    const Point2 topLeft = ToDevice(rect->left, rect->top), bottomRight = ToDevice(rect->right, rect->bottom);
+    *rect = CRect(int(std::lround(topLeft.x)), int(std::lround(topLeft.y)), int(std::lround(bottomRight.x)),
+                  int(std::lround(bottomRight.y)));
+}
+
 double CDC::DeviceLength(double logical) const
 {
     if (m_mapMode == MM_ISOTROPIC || m_mapMode == MM_ANISOTROPIC)

@@ -96,6 +96,9 @@ public:
     CSize GetTextExtent(const CString& text) const;
     BOOL GetTextExtentPoint32(const CString& text, int, LPSIZE size) const;
 
+    // The rectangle's corners from logical into device units.
+    void LPtoDP(LPRECT rect) const;
+
     // The device context that measures text: this one.
     CDC* GetAttribDC() { return this; }
 

@@ -16,6 +16,7 @@
 #include "olmarek/ui/PersistentWnd.h"
 #include "platform/print/CPrintInfo.h"
 #include "platform/process/ShellOpen.h"
+#include "platform/ui/CFont.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CWaitCursor.h"
 #include "platform/ui/CWinApp.h"
@@ -24,6 +25,7 @@
 #include "reports/grid/GenericReportGridHandler.h"
 #include "reports/outputs/pdf/PDFExporter.h"
 
+#include <cstring>
 #include <iterator>
 
 namespace
@@ -46,6 +48,24 @@ constexpr int kPlacementKind = 15;
 constexpr UINT kStatusPanes[] = {ID_SEPARATOR, 33760, 33185, 33761};
 constexpr int kStatusPaneWidths[] = {0, 24, 13, 13};
 constexpr int kStatusBarHeight = 24;
+
+// Arial, or the language's font where Arial lacks its letters; Batang only when such a font is made.
+CString GridFaceName()
+{
+    const CString language = BKWLang.GetFontName();
+    if (language != CString("Lucida Sans Unicode") && language != CString("Batang"))
+        return "Arial";
+    if (language == CString("Batang")) {
+        LOGFONT description;
+        description.lfHeight = 10;
+        description.lfWeight = FW_NORMAL;
+        std::strncpy(description.lfFaceName, "Batang", LF_FACESIZE - 1);
+        CFont batang;
+        if (batang.CreateFontIndirect(&description))
+            return "Batang";
+    }
+    return "Lucida Sans Unicode";
+}
 } // namespace
 
 DFancyGridReport::DFancyGridReport(ModelessDialogTracker* tracker, CGridControlArchiver* archive)
@@ -98,17 +118,13 @@ BOOL DFancyGridReport::OnInitDialog()
 
     m_grid.SubclassDlgItem(IDC_GRID_REPORT_GRID, this);
     m_grid.m_pOwner = this;
+    m_grid.m_toolTips = true;
     m_grid.RegisterCellControls();
     m_grid.SetRowCount(1);
     m_grid.SetRowHeight(0, 0);
     m_grid.SetColWidth(0, 0);
     m_grid.SetFloatCellsMode(CGXGridCore::FloatCellsOn);
-    // Arial, or the language's font where Arial lacks its letters.
-    const CString language = BKWLang.GetFontName();
-    const CString face = language == CString("Lucida Sans Unicode") || language == CString("Batang")
-                             ? CString(language == CString("Batang") ? "Batang" : "Lucida Sans Unicode")
-                             : CString("Arial");
-    m_grid.StandardStyle().SetFaceName(face).SetReadOnly(true).SetHorizontalAlignment(CGXStyle::AlignRight);
+    m_grid.StandardStyle().SetFaceName(GridFaceName()).SetReadOnly(true).SetHorizontalAlignment(CGXStyle::AlignRight);
     m_grid.ShowGridLines(false);
     m_grid.RegisterControl(CGridControl::kImageCell, new CGridImageCtrl(&m_grid));
 

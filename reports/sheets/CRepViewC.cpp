@@ -264,7 +264,7 @@ ROWCOL CRepViewC::FillPointGroups()
                 }
             } else {
                 for (ROWCOL col = 3; col <= 5; ++col)
-                    SetTextCell(row, col, "N/A", NoUnits);
+                    SetTextCell(row, col, Translated("N/A"), NoUnits);
             }
             SetRowTarget(row, new TargetRef(group->GetRef(), TargetIndex(int(index))));
             SetTextCell(row, 6, FormatMeasuredBy(point), NoUnits);
@@ -330,7 +330,7 @@ ROWCOL CRepViewC::AddNotesSection(ROWCOL row)
 {
     SetNoteIcon(row, 1, false);
     SetCoveredCellsRowCol(row, 2, row, kCoordColumns);
-    SetTextCell(row, 2, "=== GROUP & TARGET NOTES ===", NoUnits);
+    SetTextCell(row, 2, Translated("=== GROUP & TARGET NOTES ==="), NoUnits);
     SetStyleRange(CGXRange(row, 2), CGXStyle().SetHorizontalAlignment(CGXStyle::AlignLeft).SetTextColor(kCoordBlue));
     ++row;
     CTDoc* doc = GetDocument();

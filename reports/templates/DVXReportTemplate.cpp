@@ -395,8 +395,13 @@ void DVXReportTemplate::OnSelectItem()
             return;
         Instrument* instrument = database.GetInstrument(instruments[0]);
         collection = database.GetCollection(instruments[0]);
-        if (instrument)
-            name = instrument->GetName();
+        if (instrument) {
+            // "N - Name": the display name without its collection part.
+            name = instrument->GetFullName();
+            const int separator = name.Find("::");
+            if (separator >= 0)
+                name = name.Mid(separator + 2);
+        }
     }
     if (!collection || name.IsEmpty())
         return;

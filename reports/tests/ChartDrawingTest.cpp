@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 namespace
 {
@@ -273,6 +274,38 @@ TEST(TextBoxDrawing, DottedFrameAndHighlightFill)
     int frame = CountColour(dc, CRect(10, 10, 90, 11), 0);
     EXPECT_GT(frame, 10);
     EXPECT_LT(frame, 70) << "dotted, not solid";
+}
+
+TEST(TextBoxDrawing, TheCallersFontIsSelectedAgainAfterDrawing)
+{
+    const struct {
+        const char* name;
+        void (*draw)(TextBox&, CDC&);
+    } calls[] = {
+        {"Draw", [](TextBox& box, CDC& dc) { box.Draw(&dc, CRect(0, 0, 200, 100), false); }},
+        {"DrawInSize", [](TextBox& box, CDC& dc) { box.DrawInSize(&dc, CSize(200, 100), false); }},
+        {"DrawTag", [](TextBox& box, CDC& dc) { box.DrawTag(&dc, CSize(200, 100), true); }},
+    };
+    for (const auto& call : calls) {
+        SCOPED_TRACE(call.name);
+        TextBox box;
+        box.m_topLeft = Vector2D(0, 0);
+        box.m_bottomRight = Vector2D(1, 1);
+        box.m_lines.Add("a line far too long for the box at its own size");
+        box.m_strTopTag = "Tag";
+        CImageDC dc(200, 100);
+        LOGFONT callers{};
+        callers.lfHeight = -37;
+        std::strncpy(callers.lfFaceName, "Courier", LF_FACESIZE - 1);
+        CFont font;
+        font.CreateFontIndirect(&callers);
+        dc.SelectObject(&font);
+        call.draw(box, dc);
+        LOGFONT after{};
+        dc.GetCurrentFont().GetLogFont(&after);
+        EXPECT_EQ(after.lfHeight, -37);
+        EXPECT_STREQ(after.lfFaceName, "Courier");
+    }
 }
 
 } // namespace

@@ -105,6 +105,28 @@ protected:
     ScratchFolder folder;
 };
 
+TEST_F(GridReportWindow, ItsControlsHaveTheirNumbersAndItsCellsShowTips)
+{
+    VXReportDoc document;
+    ASSERT_TRUE(document.Show());
+    DFancyGridReport& window = Window(document);
+    const struct {
+        int id;
+        const char* text;
+    } buttons[] = {{1, "Done"}, {4840, "Print"}, {4414, "Excel Export"}, {4806, "PDF Export"}, {4069, "Save"}};
+    for (const auto& button : buttons) {
+        SCOPED_TRACE(button.id);
+        CWnd* control = window.GetDlgItem(button.id);
+        ASSERT_NE(control, nullptr);
+        CString text;
+        control->GetWindowText(text);
+        EXPECT_EQ(text, CString(button.text));
+    }
+    EXPECT_EQ(window.GetDlgItem(4484), static_cast<CWnd*>(&window.GetGrid()));
+    EXPECT_TRUE(window.GetGrid().m_toolTips);
+    document.ToggleShow();
+}
+
 TEST_F(GridReportWindow, AnEditedStoredReportIsStoredBackWhenItsWindowCloses)
 {
     ASSERT_TRUE(report.Generate(1, 0));

@@ -170,6 +170,27 @@ TEST_F(ReportDesignerEditing, TypingOnEmptyPaperMakesATextItemThatTheJobFileKeep
     EXPECT_EQ(read.m_bHorizontalLines, 1);
 }
 
+// A window narrower than the 800-unit canvas scrolls sideways by steps of 200 and 25, up to the canvas edge.
+TEST_F(ReportDesignerEditing, TheCanvasScrollsSidewaysWithinItsWidth)
+{
+    window->MoveWindow(0, 0, 500, 400);
+    CRect client;
+    View().GetClientRect(&client);
+    ASSERT_LT(client.Width(), 800);
+    auto scroll = [this](UINT message, UINT code, int pos = 0) {
+        View().SendMessage(message, MAKEWPARAM(WORD(code), WORD(pos)), 0);
+        return View().ToLogical(CPoint(0, 0));
+    };
+    EXPECT_EQ(scroll(WM_HSCROLL, SB_PAGERIGHT).x, 200);
+    EXPECT_EQ(scroll(WM_HSCROLL, SB_LINELEFT).x, 175);
+    EXPECT_EQ(scroll(WM_HSCROLL, SB_THUMBPOSITION, 5000).x, 800 - client.Width()) << "the canvas edge";
+    EXPECT_EQ(scroll(WM_HSCROLL, SB_LINERIGHT).x, 800 - client.Width());
+    const CPoint down = scroll(WM_VSCROLL, SB_PAGEDOWN);
+    EXPECT_EQ(down, CPoint(800 - client.Width(), -200)) << "down keeps the sideways position";
+    EXPECT_EQ(scroll(WM_HSCROLL, SB_PAGELEFT).x, 800 - client.Width() - 200);
+    EXPECT_EQ(scroll(WM_HSCROLL, SB_THUMBPOSITION, 0).x, 0);
+}
+
 TEST_F(ReportDesignerEditing, ADroppedObjectBecomesATableDrawnAtItsAnchorAndMovesWhenDragged)
 {
     EXPECT_EQ(View().OnDragEnter(Offer("DatabaseItemRef", ReferenceRecord(new BlobRef(groupRef))), 0, CPoint()),
@@ -879,6 +900,28 @@ TEST(ReportDragDropMgr, AReferenceReadsBackWithItsClassAndADamagedOneLeavesTheHo
     EXPECT_FALSE(manager.GetReference(holder, &text, "DatabaseItemRef"));
     ASSERT_NE(dynamic_cast<BlobRef*>(holder.Get()), nullptr);
     EXPECT_TRUE(*dynamic_cast<BlobRef*>(holder.Get()) == original);
+}
+
+// Any named format goes to the clipboard, whether or not this manager reads it; no name, nothing.
+TEST(ReportDragDropMgr, AReferenceGoesToTheClipboardUnderAnyNamedFormat)
+{
+    ReportDragDropMgr writer;
+    writer.AddFormat("DatabaseItemRef");
+    const BlobRef original(CollectionIndex(ArrayIndex(1)), BlobIndex(ArrayIndex(3)));
+    BKWObHolder<CollectionRef> put;
+    put.Set(new BlobRef(original));
+    DWORD effect = DROPEFFECT_MOVE;
+    EXPECT_FALSE(writer.PutReference(true, "", put, effect));
+    EXPECT_EQ(effect, DWORD(DROPEFFECT_NONE));
+    ASSERT_TRUE(writer.PutReference(true, "Other Item Ref", put, effect));
+    EXPECT_EQ(effect, DWORD(DROPEFFECT_COPY));
+
+    ReportDragDropMgr reader;
+    reader.AddFormat("Other Item Ref");
+    BKWObHolder<CollectionRef> read;
+    ASSERT_TRUE(reader.GetReference(read, nullptr, "Other Item Ref"));
+    ASSERT_NE(dynamic_cast<BlobRef*>(read.Get()), nullptr);
+    EXPECT_TRUE(*dynamic_cast<BlobRef*>(read.Get()) == original);
 }
 
 } // namespace report_designer_editing_test

@@ -34,6 +34,7 @@
 #include "reports/sheets/CRepViewI.h"
 #include "reports/sheets/CRepViewM.h"
 #include "res/resource.h"
+#include "testsupport/app/LoadedLanguage.h"
 #include "testsupport/app/TestJob.h"
 #include "testsupport/platform/RepaintRecordingHost.h"
 #include "testsupport/platform/ScratchFolder.h"
@@ -526,6 +527,21 @@ TEST_F(ReportSheets, InstrumentsListPlacementsAndCounts)
 }
 
 // ---- Coordinates ----
+
+TEST_F(ReportSheets, CoordinatesTranslateTheUnresolvedMarkAndTheNotesHeading)
+{
+    const LoadedLanguage language("N/A\tk. A.\n=== GROUP & TARGET NOTES ===\t=== NOTIZEN ===\n");
+    Container& group = job.AddGroup(Active(), "Part", 1);
+    Instrument& first = AddInstrument("A", 2);
+    Measure(*group.GetTargets().GetTarget(TargetIndex(0)), first, 1);
+    CRepViewC sheet;
+    Open(sheet);
+    EXPECT_EQ(Text(sheet, 4, 3), "k. A.") << "measured but not resolved";
+    bool heading = false;
+    for (ROWCOL row = 5; row <= sheet.GetRowCount(); ++row)
+        heading = heading || Text(sheet, row, 2) == "=== NOTIZEN ===";
+    EXPECT_TRUE(heading);
+}
 
 TEST_F(ReportSheets, CoordinatesShowGroupsPointsAndStatus)
 {

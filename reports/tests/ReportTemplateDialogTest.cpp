@@ -1,6 +1,13 @@
 // The report template dialog, opened through the report's "Properties": instructions added,
 // edited, moved and removed, the output selection, and OK against Cancel.
+#include "document/CTDoc.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "document/database/items/CollectionReportTemplates.h"
+#include "document/measuring/CollectionInstruments.h"
+#include "instruments/Instrument.h"
+#include "instruments/dialogs/DSelectInstruments.h"
+#include "platform/ui/CListBox.h"
 #include "platform/ui/CButton.h"
 #include "platform/ui/ControlColors.h"
 #include "platform/ui/DialogTemplate.h"
@@ -273,6 +280,43 @@ TEST_F(ReportTemplateDialog, RemovingAndMovingAtTheEndsOfTheList)
     ASSERT_EQ(report->GetInstructions().GetSize(), 2u);
     EXPECT_EQ(DYNAMIC_DOWNCAST(CStringArray, report->GetInstructions().GetAt(1))->GetAt(0), CString("B"));
     EXPECT_EQ(report->GetOutput().m_nKind, ReportOutput::None);
+}
+
+// An instrument chosen with "Select" is named as its collection's list finds it: "0 - Tracker".
+TEST(ReportTemplateInstrument, AChosenInstrumentIsNamedWithoutItsCollection)
+{
+    CTDoc doc;
+    SetCurrentDoc(&doc);
+    doc.GetDatabase().CreateDefaultCollection();
+    Collection& collection = *doc.GetDatabase().GetActiveCollection();
+    auto* tracker = new Instrument;
+    tracker->SetName("Tracker");
+    collection.GetInstruments().Add(tracker);
+    auto* report = new VXReport;
+    collection.GetReportTemplates().Add(report);
+
+    ScriptedUiHost host;
+    CString chosenCollection, chosenName;
+    host.AnswerModal<DVXReportTemplate>([&](DVXReportTemplate& dialog) {
+        host.AnswerMenu(ID_TEMPLATE_ADD_ITEM);
+        UserActions::Click(dialog, IDC_TEMPLATE_ADD);
+        UserActions::Click(dialog, IDC_TEMPLATE_ITEM_INSTRUMENT);
+        host.AnswerModal<DSelectInstruments>([](DSelectInstruments& chooser) {
+            dynamic_cast<CListBox*>(chooser.GetDlgItem(IDC_SELECT_INSTRUMENTS_LIST))->SelectByOperator(0);
+            UserActions::Click(chooser, IDOK);
+        });
+        UserActions::Click(dialog, IDC_TEMPLATE_ITEM_SELECT);
+        dialog.GetDlgItemText(IDC_TEMPLATE_ITEM_COLLECTION, chosenCollection);
+        dialog.GetDlgItemText(IDC_TEMPLATE_ITEM_NAME, chosenName);
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    report->ShowProperties();
+    EXPECT_EQ(host.PendingAnswers(), 0);
+    EXPECT_EQ(chosenCollection, collection.GetName());
+    EXPECT_EQ(chosenName, CString("0 - Tracker"));
+    InstrumentIndex found;
+    EXPECT_TRUE(collection.GetInstruments().FindByFullName(chosenName, found));
+    SetCurrentDoc(nullptr);
 }
 
 TEST(ReportTemplateText, LinesFromTheTitleBox)

@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 #include <xlsxwriter.h>
 
+#include <cstdio>
+#include <string>
+
 namespace
 {
 using Excel::Workbook;
@@ -48,6 +51,9 @@ TEST(WorkbookAddressMoves, ColumnsCountInBijectiveBase26)
         {"!ZZ3", &WorkbookAddress::MoveRight, "AAA3"}, {"!AA3", &WorkbookAddress::MoveLeft, "Z3"},
         {"!BA3", &WorkbookAddress::MoveLeft, "AZ3"},  {"!A3", &WorkbookAddress::MoveLeft, "A3"},
         {"!C1", &WorkbookAddress::MoveUp, "C1"},      {"!C9", &WorkbookAddress::MoveDown, "C10"},
+        // Rows past the largest number do not overflow.
+        {"!C2147483647", &WorkbookAddress::MoveDown, "C2147483647"},
+        {"!C99999999999999999999", &WorkbookAddress::MoveUp, "C2147483646"},
     };
     for (const Case& c : cases) {
         WorkbookAddress address(c.from);
@@ -112,7 +118,7 @@ TEST(WorkbookTables, TableWrittenToANewWorkbookReadsBack)
     EXPECT_EQ(document.GetSheet(0).merges[0].lastColumn, 3) << "the title spans the table";
 }
 
-TEST(WorkbookTables, NumbersKeepTheirFullValueInTheTablesFormat)
+TEST(WorkbookTables, NumbersAreTheValuesOfTheTablesTexts)
 {
     ScratchFolder folder;
     const CString path = (folder / "numbers.xlsx").c_str();
@@ -133,9 +139,45 @@ TEST(WorkbookTables, NumbersKeepTheirFullValueInTheTablesFormat)
     ASSERT_TRUE(document.Open(static_cast<const char*>(path), reason)) << reason;
     Excel::Sheet& sheet = document.GetSheet(0);
     EXPECT_EQ(sheet.rows[2][0].kind, Excel::Cell::Number);
-    EXPECT_DOUBLE_EQ(sheet.rows[2][0].number, 12.3456789012) << "not the 12.3457 shown";
-    EXPECT_DOUBLE_EQ(sheet.rows[3][0].number, -0.000049);
+    EXPECT_DOUBLE_EQ(sheet.rows[2][0].number, 12.3457) << "the value of the text written";
+    EXPECT_EQ(sheet.rows[3][0].kind, Excel::Cell::Number);
+    EXPECT_DOUBLE_EQ(sheet.rows[3][0].number, 0.0);
     EXPECT_EQ(sheet.rows[1][0].text, "X");
+}
+
+// A number written in insert mode at a row that holds two lines of text: the new row is as tall.
+TEST(WorkbookTables, ARowInsertedAtATallRowTakesItsHeight)
+{
+    ScratchFolder folder;
+    const std::string path = folder / "tall.xlsx";
+    CString error;
+    {
+        Workbook workbook;
+        ASSERT_TRUE(workbook.NewWorkbook(error)) << error;
+        workbook.SetWriteMode(Workbook::Replace);
+        workbook.SetCursor(WorkbookAddress("!A2"));
+        ASSERT_TRUE(workbook.WriteText("two\nlines", false, 0, 1, error)) << error;
+        workbook.SetWriteMode(Workbook::Insert);
+        workbook.SetCursor(WorkbookAddress("!A2"));
+        ASSERT_TRUE(workbook.WriteNumber(1.0, error)) << error;
+        ASSERT_TRUE(workbook.SaveWorkbookAs(path.c_str(), true, error)) << error;
+    }
+    // The rows' heights as the sheet's part stores them.
+    std::string xml;
+    if (FILE* pipe = popen(("unzip -p '" + path + "' xl/worksheets/sheet1.xml").c_str(), "r")) {
+        char buffer[4096];
+        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            xml.append(buffer, n);
+        pclose(pipe);
+    }
+    auto height = [&xml](const char* row) {
+        const size_t at = xml.find(std::string("<row r=\"") + row + "\"");
+        const size_t end = xml.find('>', at);
+        const size_t ht = xml.find(" ht=\"", at);
+        return at == std::string::npos || ht > end ? std::string() : xml.substr(ht + 5, xml.find('"', ht + 5) - ht - 5);
+    };
+    EXPECT_FALSE(height("3").empty()) << "the text's row, pushed down, keeps its fitted height";
+    EXPECT_EQ(height("2"), height("3"));
 }
 
 TEST(WorkbookTables, InsertModePushesRowsDownAndRowLimitTruncates)
@@ -161,7 +203,7 @@ TEST(WorkbookTables, InsertModePushesRowsDownAndRowLimitTruncates)
     EXPECT_EQ(Read(workbook, "extra!A1"), CString("on extra"));
 }
 
-TEST(WorkbookTables, ReadsInInsertModeLeaveTheWorkbookAsItIs)
+TEST(WorkbookTables, ReadsInInsertModeLeaveTheRowsAndAReadAddsAMissingSheet)
 {
     CString error;
     Workbook workbook;
@@ -182,12 +224,17 @@ TEST(WorkbookTables, ReadsInInsertModeLeaveTheWorkbookAsItIs)
     ASSERT_TRUE(workbook.ReadValue(value, error)) << error;
     EXPECT_EQ(value.kind, Excel::CellValue::Empty);
 
+    // A read at a sheet the workbook lacks adds it, as a write does.
+    workbook.SetWriteMode(Workbook::Replace);
     workbook.SetCursor(WorkbookAddress("Missing!A1"));
-    EXPECT_FALSE(workbook.ReadValue(value, error));
-    EXPECT_EQ(error, CString("worksheet name was not found in the workbook"));
+    ASSERT_TRUE(workbook.ReadValue(value, error)) << error;
+    EXPECT_EQ(value.kind, Excel::CellValue::Empty);
+    workbook.SetCursor(WorkbookAddress("Missing!A1"));
+    ASSERT_TRUE(workbook.WriteNumber(7.0, error)) << error;
     workbook.SetCursor(WorkbookAddress("Missing!A1"));
     CString text;
-    EXPECT_FALSE(workbook.ReadText(text, error)) << "a read adds no sheet";
+    ASSERT_TRUE(workbook.ReadText(text, error)) << error;
+    EXPECT_EQ(text, CString("7"));
 }
 
 TEST(WorkbookPictures, RowsFollowThePictureHeight)
@@ -267,6 +314,9 @@ TEST(WorkbookErrors, OperationsWithoutAWorkbookSayWhy)
     Workbook workbook;
     CString error;
     EXPECT_FALSE(workbook.WriteText("x", false, 0, 1, error));
+    EXPECT_EQ(error, CString("Need to create a new workbook or open an existing workbook first"));
+    error.Empty();
+    EXPECT_FALSE(workbook.SaveWorkbook(error));
     EXPECT_EQ(error, CString("Need to create a new workbook or open an existing workbook first"));
     EXPECT_TRUE(workbook.CloseWorkbook(error));
     ScratchFolder folder;

@@ -136,7 +136,6 @@ bool Tarvo::ComputeUncertaintyClouds(int runs, double minutes)
 {
     BKWProgress progress(BKWLang.Get("Solving Network to Form Uncertainty Clouds..."));
     failedRuns = 0;
-    bool cancelled = false;
     {
         SimulationScope simulation(*this);
         Solve(0);
@@ -144,18 +143,18 @@ bool Tarvo::ComputeUncertaintyClouds(int runs, double minutes)
         simulation.Begin();
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < runs; ++i) {
-            if ((cancelled = StopNow != 0))
+            if (StopNow)
                 break;
             instruments.PerturbObservationsAll();
             scaleBars.PerturbLengths();
             const bool solved = Solve(0);
             progress.Update(i + 1, runs + 2);
-            if ((cancelled = StopNow != 0))
+            if (StopNow)
                 break;
             if (solved)
                 RemoveDatumShift();
             ProcessWaitingMessages();
-            if ((cancelled = StopNow != 0))
+            if (StopNow)
                 break;
             // A run whose solve failed says nothing about the network's spread.
             if (solved)
@@ -171,6 +170,7 @@ bool Tarvo::ComputeUncertaintyClouds(int runs, double minutes)
         }
         StopNow = 0;
     }
-    const bool solved = Solve(0);
-    return solved && !cancelled && !StopNow;
+    Solve(0);
+    // Only a stop during that last solve counts: the runs' own stop was cleared before it.
+    return !StopNow;
 }

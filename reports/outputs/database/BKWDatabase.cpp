@@ -341,21 +341,16 @@ bool BKWDatabase::ReadRow(const CString& table, const CStringArray& columns, con
         CDTKStatement statement(*m_database);
         if (!m_database->ExecOnStatement(sql, statement, error))
             return false;
+        // Without a whole row, whatever the cause, the output is invalid.
         const short fetched = odbc::Fetch(statement.GetHandle());
-        if (odbc::Failed(fetched)) {
-            CStringArray messages;
-            CDTKDatabase::GetDiagnostics(statement.GetHandle(), messages);
-            error = messages.GetSize() ? messages[0] : BKWLang.Get("unknown error");
-            return false;
-        }
-        if (fetched == odbc::kNoData)
+        if (odbc::Failed(fetched) || fetched == odbc::kNoData)
             return Fail(error, "invalid output data");
         CStringArray read;
         for (std::size_t i = 0; i < named.size(); ++i) {
             std::string text;
             bool null = false;
             if (odbc::Failed(odbc::GetText(statement.GetHandle(), (unsigned short)(i + 1), text, null)))
-                return FailNaming(error, "unable to read the column", named[i].name);
+                return Fail(error, "invalid output data");
             read.Add(null ? CString() : CString(text));
         }
         values.Copy(read);

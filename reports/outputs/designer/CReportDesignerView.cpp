@@ -251,33 +251,48 @@ void CReportDesignerView::PageSetup()
     document->UpdateAllViews(nullptr);
 }
 
-void CReportDesignerView::ScrollTo(int y)
+void CReportDesignerView::ScrollTo(CPoint position)
 {
     const CReportDesignerDocument* document = GetDesignerDocument();
     CRect client;
     GetClientRect(&client);
-    const int limit = std::max(0, int(document ? document->m_nCanvasHeight : 0) - int(client.Height()));
-    m_scroll.y = std::clamp(y, 0, limit);
+    const int right = std::max(0, int(document ? document->m_nCanvasWidth : 0) - int(client.Width()));
+    const int bottom = std::max(0, int(document ? document->m_nCanvasHeight : 0) - int(client.Height()));
+    m_scroll = CPoint(std::clamp(int(position.x), 0, right), std::clamp(int(position.y), 0, bottom));
     Redraw();
 }
 
 BOOL CReportDesignerView::OnMouseWheel(UINT, short delta, CPoint)
 {
-    ScrollTo(m_scroll.y - delta / 120 * 3 * kLineStep);
+    ScrollTo(CPoint(m_scroll.x, m_scroll.y - delta / 120 * 3 * kLineStep));
     return TRUE;
+}
+
+namespace
+{
+// Where a scroll bar's request moves a position; the position itself for requests that move nothing.
+int ScrolledPosition(UINT code, UINT pos, int position)
+{
+    switch (code) {
+    case SB_LINEDOWN: return position + kLineStep;
+    case SB_LINEUP: return position - kLineStep;
+    case SB_PAGEDOWN: return position + kPageStep;
+    case SB_PAGEUP: return position - kPageStep;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: return int(pos);
+    default: return position;
+    }
+}
+} // namespace
+
+void CReportDesignerView::OnHScroll(UINT code, UINT pos, CWnd*)
+{
+    ScrollTo(CPoint(ScrolledPosition(code, pos, m_scroll.x), m_scroll.y));
 }
 
 void CReportDesignerView::OnVScroll(UINT code, UINT pos, CWnd*)
 {
-    switch (code) {
-    case SB_LINEDOWN: ScrollTo(m_scroll.y + kLineStep); break;
-    case SB_LINEUP: ScrollTo(m_scroll.y - kLineStep); break;
-    case SB_PAGEDOWN: ScrollTo(m_scroll.y + kPageStep); break;
-    case SB_PAGEUP: ScrollTo(m_scroll.y - kPageStep); break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: ScrollTo(int(pos)); break;
-    default: break;
-    }
+    ScrollTo(CPoint(m_scroll.x, ScrolledPosition(code, pos, m_scroll.y)));
 }
 
 // Painting
@@ -762,6 +777,7 @@ void CReportDesignerView::OnChar(UINT ch, UINT repeatCount, UINT flags)
     if (document && m_bTyping && m_pTyping) {
         CImageDC dc(1, 1);
         dc.SetMapMode(MM_LOENGLISH);
+        dc.SetViewportOrg(-m_scroll.x, -m_scroll.y);
         CFont text;
         document->MakeFont(document->m_textFont, document->m_nTextPointSize, text);
         FontScope scope(dc, text, document->m_textColor);

@@ -92,6 +92,7 @@ protected:
     void OnChar(UINT ch, UINT repeatCount, UINT flags) override;
     void OnKillFocus(CWnd* newWnd) override;
     BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
+    void OnHScroll(UINT code, UINT pos, CWnd* scrollBar) override;
     void OnVScroll(UINT code, UINT pos, CWnd* scrollBar) override;
 
 private:
@@ -108,7 +109,8 @@ private:
     // Keeps the pointer within the extent, in screen pixels, grown by a margin on each side.
     void ConfinePointerTo(const CRect& extent);
     void ShowItemMenu(CPoint device);
-    void ScrollTo(int y);
+    // Scrolls to the position, kept within the canvas.
+    void ScrollTo(CPoint position);
 
     std::unique_ptr<ReportDragDropMgr> m_dragManager;
     std::unique_ptr<CalloutTableGenerator> m_tables;

@@ -146,8 +146,13 @@ int ReportTextItem::OnChar(CWnd* window, CDC* dc, UINT character)
             m_lines[current] = line;
             m_caret = CPoint(m_anchor.x + dc->GetTextExtent(line).cx, lineY);
             --m_nColumn;
-            if (window)
-                window->Invalidate(TRUE);
+            if (window) {
+                // What stood right of the shortened line.
+                CRect rest(m_caret.x, lineY, std::max(m_extent.right, LONG(m_caret.x)), lineY - height);
+                dc->LPtoDP(&rest);
+                rest.NormalizeRect();
+                window->InvalidateRect(&rest, TRUE);
+            }
             dc->TextOut(m_anchor.x, lineY, line);
         } else if (m_nCurrentLine > 1) {
             m_lines.RemoveAt(current);

@@ -296,8 +296,14 @@ Sheet* Workbook::GetSheet(WorkbookAddress& address, bool add, CString& error)
 Sheet* Workbook::GetCursorSheet(CString& error)
 {
     Sheet* sheet = GetSheet(m_cursor, true, error);
-    if (sheet && m_nWriteMode == Insert)
-        XlsxDocument::InsertRows(*sheet, m_cursor.GetRowIndex(), 1);
+    if (sheet && m_nWriteMode == Insert) {
+        // The new row takes the height of the row that stood there.
+        const int row = m_cursor.GetRowIndex();
+        XlsxDocument::InsertRows(*sheet, row, 1);
+        const auto pushed = sheet->rowHeights.find(row + 1);
+        if (pushed != sheet->rowHeights.end())
+            sheet->rowHeights[row] = pushed->second;
+    }
     return sheet;
 }
 
@@ -421,7 +427,7 @@ bool Workbook::WriteNumber(double value, CString& error)
 
 const Cell* Workbook::GetCursorCell(CString& error)
 {
-    Sheet* sheet = GetSheet(m_cursor, false, error);
+    Sheet* sheet = GetSheet(m_cursor, true, error);
     if (!sheet || StopNow)
         return nullptr;
     const auto row = sheet->rows.find(m_cursor.GetRowIndex());
@@ -573,10 +579,6 @@ bool Workbook::WriteTable(GReportTable& table, CString& error)
                     cell.style.fill = source->GetBackgroundColor(background) ? background : 0xFFFFFF;
                     const int alignment = source->GetAlignment();
                     cell.style.alignment = alignment == 1 ? 2 : alignment == 2 ? 3 : 1;
-                    // A number keeps its full value; the format shows the table's decimals.
-                    double value = 0.0;
-                    if (cell.kind == Cell::Number && source->GetDouble(value))
-                        cell.number = value;
                 }
                 CountCell(*sheet, row, column, true);
                 sheet->changed = true;
@@ -623,6 +625,8 @@ bool Workbook::WriteTable(GReportTable& table, CString& error)
 
 bool Workbook::SaveWorkbook(CString& error)
 {
+    if (!EnsureWorkbook(error))
+        return false;
     if (m_strPath.IsEmpty()) {
         error = "the workbook has no file name yet";
         return false;

@@ -1,7 +1,9 @@
 #include "reports/outputs/excel/WorkbookAddress.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 namespace Excel
@@ -60,7 +62,9 @@ void WorkbookAddress::SplitCell(CString& letters, int& row)
     while (digit < m_cell.GetLength() && !std::isdigit(static_cast<unsigned char>(m_cell[digit])))
         ++digit;
     letters = m_cell.Left(digit);
-    row = std::atoi(static_cast<const char*>(m_cell) + digit);
+    // A row past the largest number is read as that number.
+    const long long read = std::strtoll(static_cast<const char*>(m_cell) + digit, nullptr, 10);
+    row = int(std::min<long long>(read, std::numeric_limits<int>::max()));
 }
 
 CString WorkbookAddress::GetRangeText()
@@ -88,7 +92,7 @@ void WorkbookAddress::MoveDown()
     CString letters;
     int row;
     SplitCell(letters, row);
-    SetCell(letters, row + 1);
+    SetCell(letters, row < std::numeric_limits<int>::max() ? row + 1 : row);
 }
 
 void WorkbookAddress::MoveUp()
