@@ -93,7 +93,7 @@ void InstrumentGraphics::Group::CopyFrom(const Group& other)
 // ---- InstrumentGraphics ----
 
 bool InstrumentGraphics::Load(const InstrumentListWrapper& models, WORD typeCode, WORD modelCode,
-                              const CString& modelFolder, double inchesToUnits)
+                              const CString& modelFolder, double inchesToUnits, const InstrumentGraphics* sameType)
 {
     const int typeRow = models.FindType(typeCode);
     if (typeRow < 0)
