@@ -46,11 +46,14 @@ bool CTDoc::AutoCorrespondProximityFromSelection()
         AfxMessageBox(BKWLang.Get("Invalid object type.  Must be point group or vector group."));
         return false;
     }
+    // The results group is proposed in the active collection; without one the mode is not started.
+    Collection* owner = database.GetCollection(*nominalsRef);
+    Collection* active = database.GetActiveCollection();
+    if (!owner || !active)
+        return false;
     AutoCorrProxTriggerWrapper& mode = database.GetInstrument(*instrumentRef)->GetProximityTrigger();
     mode.EndOpenMode();
     mode.Reset();
-    Collection* owner = database.GetCollection(*nominalsRef);
-    Collection* active = database.GetActiveCollection();
     const bool vectors = dynamic_cast<VectorContainer*>(nominals) != nullptr;
     DAutoMeasProxTriggerProp properties(vectors);
     properties.m_groupName = owner->GetBlobs().MakeUniqueGroupName(nominals->GetName() + " measured", TRUE);
