@@ -108,6 +108,20 @@ TEST_F(ListReaders, AnInstrumentNotInTheJobLeavesTheReferenceUnchanged)
     }
 }
 
+// A type whose value class is not fixed may yield a value of another class; it is not read as a text.
+TEST_F(ListReaders, AValueOfAnotherClassIsNotReadAsTheWantedOne)
+{
+    struct NumberUnderATextType : MPArguement {
+        NumberUnderATextType() { Define(160, "View Name", {"Enter View Name"}, {}, new MPArgReturnInt); }
+    };
+    auto* number = new NumberUnderATextType;
+    number->SetWrapper(&plan);
+    number->SetStep(step);
+    step->AddArgument(number);
+    EXPECT_EQ(step->GetArgumentAs<MPArgReturnString>(3, 160, true), nullptr);
+    EXPECT_NE(step->GetArgumentAs<MPArgReturnInt>(3, 160, true), nullptr);
+}
+
 TEST_F(ListReaders, VectorNamesResolveToTheirGroupsVectors)
 {
     auto* vectors = new VectorContainer;
