@@ -101,8 +101,9 @@ TEST(TemperatureInput, TheDialogIsTemplate343AndTheProbeOffset475)
     for (const auto& t : templates) {
         const platform::DialogTemplate* found = platform::DialogTemplate::Find(t.id);
         ASSERT_NE(found, nullptr) << t.id;
-        if (t.caption)
+        if (t.caption) {
             EXPECT_EQ(found->GetCaption(), t.caption);
+        }
     }
 }
 
