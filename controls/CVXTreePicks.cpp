@@ -9,6 +9,7 @@
 #include "document/selection/SelectionWrapper.h"
 #include "objects/Blob.h"
 #include "objects/Container.h"
+#include "objects/Line.h"
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -124,6 +125,9 @@ void CVXTree::OfferItemAsPick(CTreeCtrl& tree, DatabaseItem* item)
     if (!item->NewRef(reference) || !reference)
         return;
     SelectionWrapper& selection = *document->m_pSelection;
+    // A line picked in the tree counts as picked at its start end.
+    if (auto* line = DYNAMIC_DOWNCAST(Line, item); line && kind->kind == PickKind::Line)
+        line->m_pickedEnd = 0;
     if (kind->openEnded) {
         selection.picks.Add(reference);
     } else {

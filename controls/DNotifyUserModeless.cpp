@@ -66,14 +66,6 @@ void DNotifyUserModeless::SetPlanStep(CTDoc* document, LONG stepIndex)
     m_result.SetStepIndex(stepIndex);
 }
 
-void DNotifyUserModeless::ShowOtherText(const CString& text, CTDoc* document, LONG stepIndex)
-{
-    SetPlanStep(document, stepIndex);
-    m_text = text;
-    if (GetSafeHwnd())
-        SetDlgItemText(IDC_NOTIFY_USER_TEXT, m_text);
-}
-
 BOOL DNotifyUserModeless::OnInitDialog()
 {
     CDialog::OnInitDialog();

@@ -30,8 +30,6 @@ public:
 
     // The document "OK" answers, and the step it answers.
     void SetPlanStep(CTDoc* document, LONG stepIndex);
-    // An open notice shows another step's text; its "OK" then answers that step.
-    void ShowOtherText(const CString& text, CTDoc* document, LONG stepIndex);
 
     const MPResult& GetPlanResult() const { return m_result; }
     CString GetText() const { return m_text; }

@@ -292,7 +292,9 @@ public:
     bool ApplyWorkingFrame(const BlobRef& frame);
     // ApplyWorkingFrame, then what shows working coordinates is refreshed.
     bool SetWorkingFrame(const BlobRef& frame);
-    void RefreshAfterWorkingFrameChange();
+    // After the working frame changed: the caption, the tree's category folders, watches, point groups,
+    // object dialogs and quick reports.
+    void RefreshWorkingFrameDependents();
     // The first pick of the selection becomes the working frame.
     void SetWorkingFrameFromSelection();
     // The names of the active collection's frames, in list order.

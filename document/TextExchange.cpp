@@ -84,6 +84,12 @@ void DDX_TextDouble(CDataExchange* dx, int id, double& value)
     value = parsed;
 }
 
+double RoundToDisplayPrecision(double value)
+{
+    const double scale = std::pow(10.0, DisplayPrecision());
+    return std::round(value * scale) / scale;
+}
+
 void DDX_TextFloat(CDataExchange* dx, int id, float& value)
 {
     // A float shows its own digits (6, or the few more that give it back exactly), not the tail its

@@ -15,6 +15,8 @@ void DDX_TextDouble(CDataExchange* dx, int id, double& value);
 void DDX_TextFloat(CDataExchange* dx, int id, float& value);
 // The text DDX_TextDouble shows for a value at a precision.
 CString FormatTextDouble(double value, int precision);
+// The value rounded to the decimals DDX_TextDouble shows.
+double RoundToDisplayPrecision(double value);
 
 // The program's display precision raised for the fields exchanged while it lives (a field that needs
 // more decimals than the others), restored when it goes.

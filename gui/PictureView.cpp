@@ -46,7 +46,7 @@ platform::DataOffer Offer(const QMimeData& mime)
         offer.Add(CString(type.mid(int(qstrlen(kFormatPrefix))).toStdString().c_str()),
                   std::vector<BYTE>(bytes.begin(), bytes.end()));
     }
-    if (mime.hasText()) {
+    if (mime.hasText() && !offer.Offers("CF_TEXT")) {
         const QByteArray text = mime.text().toLocal8Bit();
         offer.Add("CF_TEXT", std::vector<BYTE>(text.begin(), text.end()));
     }

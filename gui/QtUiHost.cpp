@@ -101,15 +101,20 @@ void ListWithAllColumns(QFileDialog& dialog)
                          [&dialog, fit](const QString&) { QTimer::singleShot(0, &dialog, fit); });
 }
 
-// A drag of the model's data under its format, offered to other programs as a MIME type of ours.
+// A drag of the model's data under its format, offered as a MIME type of ours; text is offered to other
+// programs as plain text too.
 DWORD RunDrag(const platform::DragRequest& request)
 {
     QWidget* source = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
     if (!source)
         return DROPEFFECT_NONE;
     auto* data = new QMimeData;
-    data->setData("application/x-veltrane-" + Text(request.format),
-                  QByteArray(reinterpret_cast<const char*>(request.data.data()), qsizetype(request.data.size())));
+    const QByteArray bytes(reinterpret_cast<const char*>(request.data.data()), qsizetype(request.data.size()));
+    data->setData("application/x-veltrane-" + Text(request.format), bytes);
+    if (request.format == "CF_TEXT") {
+        const qsizetype end = bytes.indexOf('\0');
+        data->setText(QString::fromLocal8Bit(end < 0 ? bytes : bytes.left(end)));
+    }
     QDrag drag(source);
     drag.setMimeData(data);
     Qt::DropActions allowed;

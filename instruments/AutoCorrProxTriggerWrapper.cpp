@@ -140,7 +140,8 @@ void AutoCorrProxTriggerWrapper::OnTargetMeasured(const TargetRef& point)
     if (compared && m_makeVectors) {
         if (!m_resultsGroup) {
             CString groupName = m_resultsGroupName;
-            m_resultsGroup = dynamic_cast<VectorContainer*>(database.GetActiveCollection()->GetBlobs().CreateVectorGroup(groupName));
+            if (Collection* active = database.GetActiveCollection())
+                m_resultsGroup = dynamic_cast<VectorContainer*>(active->GetBlobs().CreateVectorGroup(groupName));
         }
         if (m_resultsGroup) {
             m_resultsGroup->SetVectorBetweenPoints(target->GetName(), FromRequest(start), FromRequest(end), flag);

@@ -93,7 +93,7 @@ void InstrumentGraphics::Group::CopyFrom(const Group& other)
 // ---- InstrumentGraphics ----
 
 bool InstrumentGraphics::Load(const InstrumentListWrapper& models, WORD typeCode, WORD modelCode,
-                              const CString& modelFolder, double inchesToUnits)
+                              const CString& modelFolder, double inchesToUnits, const InstrumentGraphics* sameType)
 {
     const int typeRow = models.FindType(typeCode);
     if (typeRow < 0)
@@ -105,6 +105,10 @@ bool InstrumentGraphics::Load(const InstrumentListWrapper& models, WORD typeCode
         const CString& file = part == 0 ? models.GetAt(baseRow)->m_modelFile[0] : type.m_modelFile[part];
         auto* group = new Group;
         loaded.Add(group);
+        if (sameType && part > 0 && part < sameType->GetGroupCount()) {
+            group->CopyFrom(sameType->GetGroup(part));
+            continue;
+        }
         group->ReadModelFile(modelFolder + file, inchesToUnits);
         group->BuildGraphics(PartPose(type.m_partPlacement[part], inchesToUnits));
     }

@@ -52,10 +52,11 @@ public:
 
     // Builds the groups of the instrument's rows: group 0 from the first model file of the base model row
     // of the model code (the list's first row when there is none), the others from the type row's model
-    // files; each at its row placement, translations in inches scaled by the factor. A type code without a
+    // files; each at its row placement, translations in inches scaled by the factor. A moving part that the
+    // model of the same type already holds is copied from it as it stands. A type code without a
     // row builds nothing; false. A malformed model file raises CArchiveException and the groups stay as they were.
     bool Load(const InstrumentListWrapper& models, WORD typeCode, WORD modelCode, const CString& modelFolder,
-              double inchesToUnits);
+              double inchesToUnits, const InstrumentGraphics* sameType = nullptr);
 
     bool HasModel() const { return m_groups.GetSize() > 0; }
     bool HasMovingParts() const { return m_groups.GetSize() > 1; }

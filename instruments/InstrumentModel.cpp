@@ -19,10 +19,12 @@ void Grow(const Vector& point, Vector& minimum, Vector& maximum)
 
 bool Instrument::LoadModel(const InstrumentListWrapper& models, const CString& programDirectory)
 {
-    const CTDoc* document = GetDocument();
+    CTDoc* document = GetDocument();
     const double inchesToUnits = document ? document->InchesToUnitsFactor() : 1.0;
+    // The moving parts come from an instrument of this type that already has them.
+    const Instrument* sameType = document ? document->FindModelledInstrumentByType(m_typeCode) : nullptr;
     if (!m_graphics->Load(models, m_typeCode, m_modelCode, InstrumentListWrapper::ModelFolder(programDirectory),
-                          inchesToUnits))
+                          inchesToUnits, sameType ? &sameType->GetGraphics() : nullptr))
         return false;
     UpdateModelPose();
     return true;

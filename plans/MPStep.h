@@ -48,10 +48,17 @@ public:
     // The value of argument index, checked against the class the type code requires. A failure
     // reports the step failed unless quiet.
     bool GetArgument(int index, int typeCode, MPArgReturn*& value, bool quiet = false);
+    // The same, as a value of that class: a value of another class (a reference to an argument of another
+    // kind, say) counts as missing.
     template <class Value> Value* GetArgumentAs(int index, int typeCode, bool quiet = false)
     {
         MPArgReturn* value = nullptr;
-        return GetArgument(index, typeCode, value, quiet) ? static_cast<Value*>(value) : nullptr;
+        if (!GetArgument(index, typeCode, value, quiet))
+            return nullptr;
+        Value* typed = ValueAs<Value>(value);
+        if (!typed && !quiet)
+            ReportFailure();
+        return typed;
     }
     // The texts of a reference list (each entry's present value) or a copy of a text list (types 112,
     // 141); false, list unchanged, when the argument is neither. Quiet.

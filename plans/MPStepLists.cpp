@@ -164,7 +164,8 @@ namespace
 {
 
 // The instrument that a collection name and an instrument id name, the id read with "%d" (text after
-// its digits ignored); false when the collection, the number or the instrument is not there.
+// its digits ignored); false, and the reference unchanged, when the collection, the number or the
+// instrument is not there.
 bool FindInstrumentOfStepEntry(CTDoc& document, const MPObjectName& name, InstrumentRef& instrument)
 {
     CollectionRef collection;
@@ -172,8 +173,11 @@ bool FindInstrumentOfStepEntry(CTDoc& document, const MPObjectName& name, Instru
     if (std::sscanf(name.m_object, "%d", &number) != 1 || number < 0 ||
         !document.GetDatabase().FindCollection(name.m_collection, collection))
         return false;
-    instrument = InstrumentRef(collection, InstrumentIndex(int(number)));
-    return document.GetDatabase().IsValidInstrumentRef(instrument);
+    const InstrumentRef found(collection, InstrumentIndex(int(number)));
+    if (!document.GetDatabase().IsValidInstrumentRef(found))
+        return false;
+    instrument = found;
+    return true;
 }
 
 } // namespace

@@ -64,11 +64,6 @@ int ObjectToObjectDirectionRel::Evaluate()
         return 0;
     }
     const int result = ComputeObjectToObjectDirection(m_first, m_second, m_resultLines, this);
-    if (!result) {
-        // The numbers of an earlier pair no longer describe these objects.
-        m_angle = m_distance = 0.0;
-        ClearResults();
-    }
     CString header;
     header.Format("%s: %s %s %s", BKWLang.Get("Direction").GetString(), GetFirstObject()->GetName().GetString(),
                   BKWLang.Get("to").GetString(), GetSecondObject()->GetName().GetString());

@@ -200,14 +200,17 @@ void PointToObjectRel::ToggleHighlight()
 
 void PointToObjectRel::EditTolerance()
 {
+    // A confirmed edit is a change to save; the reports refresh either way.
     if (m_distanceTolerance.EditDialog())
         OnRelationshipEdited();
+    else
+        OnRelationshipChanged();
 }
 
 void PointToObjectRel::EditFitConstraints()
 {
-    if (m_constraint.EditDialog())
-        Update(true);
+    m_constraint.EditDialog();
+    Update(true);
 }
 
 void PointToObjectRel::HandleCommand(int& commandId)

@@ -3098,7 +3098,7 @@ inline constexpr UINT IDD_CLUSTER_BAR = 11940;
 inline constexpr UINT IDC_CLUSTER_LINE = 6900;
 inline constexpr UINT IDC_CLUSTER_CONTROL_CODE = 6901;
 // "Temperature Input": the part's starting and ending temperatures.
-inline constexpr UINT IDD_GET_TEMP = 961;
+inline constexpr UINT IDD_GET_TEMP = 343;
 inline constexpr UINT IDC_GET_TEMP_START = 6902;
 inline constexpr UINT IDC_GET_TEMP_END = 6903;
 inline constexpr UINT IDC_GET_TEMP_END_LABEL = 6904;

@@ -90,6 +90,8 @@ CRect CExtScrollContainerWnd::OnSwRecalcLayout(bool doLayout, LPCRECT rectClient
             CRect vertical, horizontal;
             m_vertical.GetWindowRect(&vertical);
             m_horizontal.GetWindowRect(&horizontal);
+            ScreenToClient(&vertical);
+            ScreenToClient(&horizontal);
             const CRect corner(vertical.left, horizontal.top, vertical.right, horizontal.bottom);
             if (!corner.IsRectEmpty()) {
                 m_corner.SetWindowPos(nullptr, corner.left, corner.top, corner.Width(), corner.Height(),

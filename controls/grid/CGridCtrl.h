@@ -313,12 +313,13 @@ public:
     void OnRButtonUp(UINT flags, CPoint point) override;
     void OnTimer(UINT_PTR id) override;
     void OnCaptureChanged(CWnd* wnd);
+    // Over the client area: the sizing pointers over a border, the cell's own otherwise.
+    void OnSetCursor();
+    void ConfinePointerWhileSizing(bool column);
     BOOL MouseOverColumnResizeArea(CPoint point);
     BOOL MouseOverRowResizeArea(CPoint point);
     virtual void OnFixedColumnClick(CCellID& cell);
     virtual void OnFixedRowClick(CCellID& cell);
-    // The cursor the grid shows: 0 arrow, 1 north-south sizing, 2 west-east sizing.
-    int GetCursorShape() const { return m_cursor; }
     // Where the sizing line of a dragged border is drawn (-1: none).
     int GetSizingLine() const { return m_sizingLine; }
     // The hover text shown (empty when hidden).
@@ -467,12 +468,10 @@ private:
     CRect m_titleTipRect;
     CCellID m_LastDragOverCell;
     bool m_bDropTargetRegistered = false;
-    bool m_bCapture = false;
     bool m_dragText = false;
     // The sizing line shown while a border is dragged (-1: none).
     int m_sizingLine = -1;
     bool m_sizingVertical = false;
-    int m_cursor = 0;
     BOOL m_bAscending = TRUE;
     int m_nSortColumn = -1;
     CompareFunction m_pfnCompare = nullptr;

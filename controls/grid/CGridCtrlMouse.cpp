@@ -4,6 +4,7 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CWaitCursor.h"
 #include "platform/ui/KeyCodes.h"
+#include "platform/ui/Pointer.h"
 #include "platform/ui/WinSystem.h"
 
 #include <algorithm>
@@ -228,6 +229,12 @@ LRESULT CGridCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CAPTURECHANGED:
         OnCaptureChanged(FromHandle(reinterpret_cast<HWND>(lParam)));
         return 0;
+    case WM_SETCURSOR:
+        if (LOWORD(DWORD(lParam)) == HTCLIENT) {
+            OnSetCursor();
+            return TRUE;
+        }
+        break;
     case WM_SYSCOLORCHANGE:
         OnSysColorChange();
         return 0;
@@ -528,13 +535,13 @@ void CGridCtrl::OnMouseMove(UINT flags, CPoint point)
         return;
     if (!m_bLMouseButtonDown || m_MouseMode == MOUSE_NOTHING) {
         if (m_bAllowColumnResize && MouseOverColumnResizeArea(point)) {
-            m_cursor = 2;
+            platform::SetPointer(platform::Pointer::SizeWE);
             m_MouseMode = MOUSE_OVER_COL_DIVIDE;
         } else if (m_bAllowRowResize && MouseOverRowResizeArea(point)) {
-            m_cursor = 1;
+            platform::SetPointer(platform::Pointer::SizeNS);
             m_MouseMode = MOUSE_OVER_ROW_DIVIDE;
         } else {
-            m_cursor = 0;
+            platform::SetPointer(platform::Pointer::Arrow);
             m_MouseMode = MOUSE_NOTHING;
         }
         if (m_MouseMode == MOUSE_NOTHING) {
@@ -650,13 +657,13 @@ void CGridCtrl::OnLButtonDown(UINT flags, CPoint point)
             SetFocusCell(std::max(m_LeftClickDownCell.row, m_nFixedRows),
                          std::max(m_LeftClickDownCell.col, m_nFixedCols));
     }
-    m_bCapture = true;
+    SetCapture();
     if (m_MouseMode == MOUSE_NOTHING) {
         if (m_bAllowColumnResize && MouseOverColumnResizeArea(point)) {
-            m_cursor = 2;
+            platform::SetPointer(platform::Pointer::SizeWE);
             m_MouseMode = MOUSE_OVER_COL_DIVIDE;
         } else if (m_bAllowRowResize && MouseOverRowResizeArea(point)) {
-            m_cursor = 1;
+            platform::SetPointer(platform::Pointer::SizeNS);
             m_MouseMode = MOUSE_OVER_ROW_DIVIDE;
         }
     }
@@ -684,6 +691,7 @@ void CGridCtrl::OnLButtonDown(UINT flags, CPoint point)
             m_LeftClickDownCell.col = c;
         }
         InvertSizingLine(point, true);
+        ConfinePointerWhileSizing(true);
     } else if (m_MouseMode == MOUSE_OVER_ROW_DIVIDE) {
         m_MouseMode = MOUSE_SIZING_ROW;
         const int last = m_nRows - 1;
@@ -702,6 +710,7 @@ void CGridCtrl::OnLButtonDown(UINT flags, CPoint point)
             m_LeftClickDownCell.row = r;
         }
         InvertSizingLine(point, false);
+        ConfinePointerWhileSizing(false);
     } else if (m_MouseMode != MOUSE_PREPARE_DRAG) {
         SendMessageToParent(m_LeftClickDownCell.row, m_LeftClickDownCell.col, GVN_SELCHANGING);
         m_PrevSelectedCellMap.clear();
@@ -725,8 +734,9 @@ void CGridCtrl::OnLButtonUp(UINT flags, CPoint point)
 {
     CWnd::OnLButtonUp(flags, point);
     m_bLMouseButtonDown = FALSE;
-    if (m_bCapture) {
-        m_bCapture = false;
+    platform::ClipPointer(nullptr);
+    if (GetCapture() == this) {
+        ReleaseCapture();
         if (m_nTimerID)
             KillTimer(m_nTimerID);
         m_nTimerID = 0;
@@ -778,7 +788,6 @@ void CGridCtrl::OnLButtonUp(UINT flags, CPoint point)
         break;
     }
     m_MouseMode = MOUSE_NOTHING;
-    m_cursor = 0;
     if (IsValid(m_LeftClickDownCell))
         if (CWnd* owner = GetOwner())
             owner->PostMessage(WM_COMMAND, MAKEWPARAM(WORD(GetDlgCtrlID()), 0), LPARAM(m_hWnd));
@@ -908,14 +917,51 @@ void CGridCtrl::OnTimer(UINT_PTR id)
     }
 }
 
+void CGridCtrl::OnSetCursor()
+{
+    if (m_MouseMode == MOUSE_OVER_ROW_DIVIDE) {
+        platform::SetPointer(platform::Pointer::SizeNS);
+    } else if (m_MouseMode == MOUSE_OVER_COL_DIVIDE) {
+        platform::SetPointer(platform::Pointer::SizeWE);
+    } else if (m_MouseMode != MOUSE_DRAGGING) {
+        CPoint point;
+        GetCursorPos(&point);
+        ScreenToClient(&point);
+        const CCellID over = GetCellFromPt(point);
+        CGridCellBase* cell = GetCell(over.row, over.col);
+        if (!cell || !cell->OnSetCursor())
+            platform::SetPointer(platform::Pointer::Arrow);
+    }
+}
+
+// The pointer stays in the band of the client area the sized column (row) can reach.
+void CGridCtrl::ConfinePointerWhileSizing(bool column)
+{
+    CRect client;
+    GetClientRect(&client);
+    CPoint origin;
+    if (!GetCellOrigin(column ? 0 : m_LeftClickDownCell.row, column ? m_LeftClickDownCell.col : 0, &origin))
+        return;
+    CRect band = client;
+    if (column) {
+        band.left = origin.x + 1;
+        band.right = band.left + client.Width() - GetFixedColumnWidth();
+    } else {
+        band.top = origin.y + 1;
+        band.bottom = band.top + client.Height() - GetFixedRowHeight();
+    }
+    ClientToScreen(&band);
+    platform::ClipPointer(&band);
+}
+
 void CGridCtrl::OnCaptureChanged(CWnd* wnd)
 {
-    if (wnd == this)
+    // Only another window taking the capture ends what the press began.
+    if (!wnd || wnd == this)
         return;
     if (m_nTimerID)
         KillTimer(m_nTimerID);
     m_nTimerID = 0;
-    m_bCapture = false;
     if (m_MouseMode == MOUSE_DRAGGING)
         m_MouseMode = MOUSE_NOTHING;
 }

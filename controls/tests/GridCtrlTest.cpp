@@ -14,6 +14,7 @@
 #include "platform/ui/CDialog.h"
 #include "platform/ui/DragDrop.h"
 #include "platform/ui/KeyCodes.h"
+#include "platform/ui/Pointer.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
 #include "platform/ui/WinSystem.h"
@@ -461,14 +462,27 @@ TEST_F(GridCtrlFixture, DraggingAHeaderBorderSizesTheColumnAndMayHideIt)
     ASSERT_TRUE(grid.GetCellRect(0, 2, &header));
     const CPoint border(header.right, header.CenterPoint().y);
     grid.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(WORD(border.x), WORD(border.y)));
-    EXPECT_EQ(grid.GetCursorShape(), 2);
+    EXPECT_EQ(platform::QueryPointer(grid), platform::Pointer::SizeWE);
     grid.SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(WORD(border.x), WORD(border.y)));
     EXPECT_GE(grid.GetSizingLine(), 0);
+    // The grid holds the mouse, and the pointer is kept in the band right of the column's left edge.
+    EXPECT_EQ(CWnd::GetCapture(), &grid);
+    RECT clip;
+    ASSERT_TRUE(platform::GetPointerClip(clip));
+    CRect band = header;
+    grid.ClientToScreen(&band);
+    CRect client;
+    grid.GetClientRect(&client);
+    EXPECT_EQ(clip.left, band.left + 1);
+    EXPECT_EQ(clip.right - clip.left, client.Width() - grid.GetFixedColumnWidth());
     const CPoint to(header.left + 40, border.y);
     grid.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(WORD(to.x), WORD(to.y)));
     grid.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(WORD(to.x), WORD(to.y)));
     EXPECT_EQ(grid.GetColumnWidth(2), 40);
     EXPECT_EQ(grid.GetSizingLine(), -1);
+    // The release frees both.
+    EXPECT_EQ(CWnd::GetCapture(), nullptr);
+    EXPECT_FALSE(platform::GetPointerClip(clip));
 
     ASSERT_TRUE(grid.GetCellRect(0, 2, &header));
     const CPoint again(header.right, header.CenterPoint().y);

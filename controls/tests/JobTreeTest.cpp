@@ -4,9 +4,11 @@
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/database/CollectionFolder.h"
 #include "document/database/items/CollectionEmbeddedMPs.h"
 #include "document/selection/SelectionWrapper.h"
+#include "objects/Line.h"
 #include "plans/EmbeddedMP.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/CMenu.h"
@@ -273,6 +275,34 @@ TEST_F(JobTree, ADoubleClickNeverExpandsAndOffersTheItemToTheSelection)
     EXPECT_EQ(host.PendingAnswers(), 0);
     EXPECT_EQ(document.m_pSelection->GetSelectedCount(), 0);
     EXPECT_FALSE(tree->GetItemState(tree->GetRootItem(), TVIS_EXPANDED) & TVIS_EXPANDED);
+    frame.SetActiveView(nullptr);
+}
+
+TEST_F(JobTree, ALinePickedInTheTreeCountsAsPickedAtItsStart)
+{
+    BuildSelectionPromptTables();
+    CTView view;
+    document.AddView(&view);
+    ASSERT_TRUE(view.Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 200, 100), &frame, AFX_IDW_PANE_FIRST));
+    frame.SetActiveView(&view);
+    // A mode whose first step takes a line and that goes on after it.
+    SelectionMode lineMode = SelectionMode::None;
+    for (const auto& mode : selection::ModeDefinitions())
+        if (lineMode == SelectionMode::None && mode.steps.size() > 1 && mode.steps[0].kind == PickKind::Line)
+            lineMode = mode.mode;
+    ASSERT_NE(lineMode, SelectionMode::None);
+    const int lineStep = 0;
+    auto* line = new Line;
+    line->SetName("Edge");
+    line->SetFromPoints(Vector(0, 0, 0), Vector(10, 0, 0));
+    line->m_pickedEnd = 1; // as a pick near its end in the view leaves it
+    document.GetDatabase().GetAt(0)->GetBlobs().Add(line);
+    document.UpdateTree();
+    document.m_pSelection->mode = lineMode;
+    document.m_pSelection->step = lineStep;
+    CVXTree::ActOnDoubleClick(*tree, *line);
+    EXPECT_EQ(line->m_pickedEnd, 0);
+    EXPECT_NE(document.m_pSelection->GetSelectedBlobRef(lineStep), nullptr);
     frame.SetActiveView(nullptr);
 }
 

@@ -152,20 +152,6 @@ TEST_F(NoticeWindow, OkAnswersTheWaitingStepAndEscapeAnswersNothing)
     EXPECT_EQ(mainWindow.results.size(), 1u) << "Escape posts no result";
 }
 
-TEST_F(NoticeWindow, ANoticeShowingALaterStepsTextAnswersThatStep)
-{
-    DNotifyUserModeless* notice = OpenText("Step seven", nullptr, nullptr);
-    ASSERT_NE(notice, nullptr);
-    notice->ShowOtherText("Step nine", &document, 9);
-    CString shown;
-    notice->GetDlgItemText(IDC_NOTIFY_USER_TEXT, shown);
-    EXPECT_EQ(shown, "Step nine");
-    ASSERT_TRUE(UserActions::Click(*notice, IDC_NOTICE_OK));
-    platform::EventLoop::Get().PumpWaiting();
-    ASSERT_EQ(mainWindow.results.size(), 1u);
-    EXPECT_EQ(mainWindow.results[0].GetStepIndex(), 9);
-}
-
 TEST_F(NoticeWindow, TheTextTakesTheColourOnlyWhenAFontCameWithIt)
 {
     const LOGFONT font = LargeFont();

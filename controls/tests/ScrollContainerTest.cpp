@@ -108,6 +108,19 @@ TEST_F(ScrollContainer, ALargeContentKeepsItsMeasuredSizeAndMovesAgainstTheScrol
                     Placement(*horizontal).bottom));
 }
 
+TEST_F(ScrollContainer, TheCornerFillsTheGapBetweenTheBarsWhereverTheContainerStands)
+{
+    parent.SetWindowPos(nullptr, 40, 30, 600, 500, SWP_NOZORDER);
+    container.SetWindowPos(nullptr, 10, 20, 200, 150, SWP_NOZORDER);
+    Content(500, 400);
+    container.OnSwRecalcLayout(true);
+    const CRect vertical = Placement(*container.OnSwGetScrollBarCtrl(SB_VERT));
+    const CRect horizontal = Placement(*container.OnSwGetScrollBarCtrl(SB_HORZ));
+    ASSERT_TRUE(Shown(container.GetCorner()));
+    EXPECT_EQ(Placement(container.GetCorner()),
+              CRect(vertical.left, horizontal.top, vertical.right, horizontal.bottom));
+}
+
 TEST_F(ScrollContainer, WithOneBarHiddenTheCornerIsHidden)
 {
     Content(500, 100); // wide, and low enough for the client area under the horizontal bar

@@ -8,6 +8,7 @@
 #include "document/measuring/WatchItemNotices.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
+#include "document/tree/VXTreeBase.h"
 #include "instruments/WatchItem.h"
 #include "objects/Container.h"
 #include "objects/DynamicDialogUpdate.h"
@@ -141,14 +142,16 @@ bool CTDoc::SetWorkingFrame(const BlobRef& frame)
 {
     if (!ApplyWorkingFrame(frame))
         return false;
-    RefreshAfterWorkingFrameChange();
+    RefreshWorkingFrameDependents();
     return true;
 }
 
-void CTDoc::RefreshAfterWorkingFrameChange()
+void CTDoc::RefreshWorkingFrameDependents()
 {
     RefreshMainFrameCaption(false);
-    RepaintTree();
+    // Category folders whose children show working-frame values list them again.
+    if (VXTreeBase* tree = VXTreeBase::GetJobTree())
+        tree->RefreshFolders();
     // Watches, point groups, dialogs and quick reports show values in the working frame; linked
     // instruments are told the new frame.
     ForEachWatchItem(*this, [](WatchItem& item) { item.Refresh(); });

@@ -1,7 +1,6 @@
 #include "document/editing/DPointNaming.h"
 
 #include "olmarek/BKWLanguageSupport.h"
-#include "olmarek/StringHelper.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CWinApp.h"
@@ -50,7 +49,7 @@ void DPointNaming::OnOK()
 {
     if (!UpdateData(TRUE))
         return;
-    if (StringHelper::IsBlank(m_strGroup)) {
+    if (m_strGroup.IsEmpty()) {
         AfxMessageBox(BKWLang.Get("Blank group names are not allowed!"));
         return;
     }

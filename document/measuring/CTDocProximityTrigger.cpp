@@ -35,8 +35,12 @@ bool IsNominalGroup(const Blob* object)
 
 bool CTDoc::AutoCorrespondProximityFromSelection()
 {
-    EndSelectionMode();
+    // The results group is proposed in the active collection; without one nothing happens.
     CollectionArray& database = GetDatabase();
+    Collection* active = database.GetActiveCollection();
+    if (!active)
+        return false;
+    EndSelectionMode();
     InstrumentRef* instrumentRef = m_pSelection->GetSelectedInstrumentRef(0);
     BlobRef* nominalsRef = m_pSelection->GetSelectedBlobRef(1);
     if (!instrumentRef || !nominalsRef || !database.IsValidInstrumentRef(*instrumentRef))
@@ -46,11 +50,12 @@ bool CTDoc::AutoCorrespondProximityFromSelection()
         AfxMessageBox(BKWLang.Get("Invalid object type.  Must be point group or vector group."));
         return false;
     }
+    Collection* owner = database.GetCollection(*nominalsRef);
+    if (!owner)
+        return false;
     AutoCorrProxTriggerWrapper& mode = database.GetInstrument(*instrumentRef)->GetProximityTrigger();
     mode.EndOpenMode();
     mode.Reset();
-    Collection* owner = database.GetCollection(*nominalsRef);
-    Collection* active = database.GetActiveCollection();
     const bool vectors = dynamic_cast<VectorContainer*>(nominals) != nullptr;
     DAutoMeasProxTriggerProp properties(vectors);
     properties.m_groupName = owner->GetBlobs().MakeUniqueGroupName(nominals->GetName() + " measured", TRUE);

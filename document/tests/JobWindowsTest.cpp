@@ -76,10 +76,8 @@ TEST_F(JobWindows, EachRefreshReachesTheRegisteredWindowsAndTheViews)
         {"RepaintTreeAndUpdateView", [](CTDoc& d) { d.RepaintTreeAndUpdateView(); }, {"repaint tree"}, 1},
         {"caption", [](CTDoc& d) { d.RefreshMainFrameCaption(false); }, {"working frame"}, 0},
         {"caption and tree", [](CTDoc& d) { d.RefreshMainFrameCaption(true); }, {"working frame", "refresh tree"}, 0},
-        {"working frame",
-         [](CTDoc& d) { d.SetWorkingFrame(d.GetWorkingFrameRef()); },
-         {"working frame", "repaint tree"},
-         0},
+        // Only a job tree's category folders refresh after a change of frame; this window is none.
+        {"working frame", [](CTDoc& d) { d.SetWorkingFrame(d.GetWorkingFrameRef()); }, {"working frame"}, 0},
     };
     for (const Case& c : cases) {
         window.events.clear();

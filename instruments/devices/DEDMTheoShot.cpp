@@ -1,5 +1,6 @@
 #include "instruments/devices/DEDMTheoShot.h"
 
+#include "document/TextExchange.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CListBox.h"
@@ -55,9 +56,9 @@ void DEDMTheoShot::DoDataExchange(CDataExchange* dx)
     CDialog::DoDataExchange(dx);
     DDX_Check(dx, IDC_SHOT_DRAW, m_drawMe);
     DDX_Check(dx, IDC_SHOT_ACTIVE, m_active);
-    DDX_Text(dx, IDC_SHOT_VALUE1, m_value1);
-    DDX_Text(dx, IDC_SHOT_VALUE2, m_value2);
-    DDX_Text(dx, IDC_SHOT_VALUE3, m_value3);
+    DDX_TextDouble(dx, IDC_SHOT_VALUE1, m_value1);
+    DDX_TextDouble(dx, IDC_SHOT_VALUE2, m_value2);
+    DDX_TextDouble(dx, IDC_SHOT_VALUE3, m_value3);
     DDX_Text(dx, IDC_SHOT_PLANAR_OFFSET, m_planarOffset);
     DDX_Text(dx, IDC_SHOT_RADIAL_OFFSET, m_radialOffset);
 }

@@ -803,7 +803,8 @@ TEST(Arm, MeasuresThroughTheSimulatedArmProgram)
     job.doc.SetInstrumentLinksPermitted(true);
     AddInstrumentOptions options;
     options.m_typeCode = kArmCode;
-    job.ExpectMissingModelFiles();
+    // The job's first arm holds the moving parts already: only the base is read from its file.
+    job.host.AnswerMessageBox(IDOK, "Could not open Instrument NBX File.");
     auto* arm = DYNAMIC_DOWNCAST(CMM, job.doc.AddInstrument(options, nullptr, nullptr, false));
     ASSERT_TRUE(arm);
     ASSERT_NE(arm->GetListeningPort(), 0u);

@@ -319,9 +319,11 @@ TEST_F(CameraNetworkDialogs, CameraFilesLoadWholeOrNotAtAll)
                                "\n"
                                "Four,1,2,3\n"
                                "Front,10,20,30,0,0,90\n"
-                               "Back,-10,0,5,0,0,0\n");
+                               "Back,-10,0,5mm,0,0,0\n");
     list.LoadCameraFile(good.c_str());
-    ASSERT_EQ(Cameras().GetSize(), 3ul);
+    ASSERT_EQ(Cameras().GetSize(), 3ul) << "a number with text after it converts";
+    ExpectVectorNear((camera->GetPlacement() * Cameras().GetAt(2ul)->GetTransform()).GetTranslation(),
+                     Vector(-10, 0, 5), 1e-9);
     EXPECT_EQ(Cameras().GetAt(1ul)->GetName(), "Front");
     const Transform front = camera->GetPlacement() * Cameras().GetAt(1ul)->GetTransform();
     ExpectVectorNear(front.GetTranslation(), Vector(10, 20, 30), 1e-9);
@@ -332,6 +334,9 @@ TEST_F(CameraNetworkDialogs, CameraFilesLoadWholeOrNotAtAll)
     ScratchFolder::Write(bad, "Good,1,2,3,0,0,0\nBad,1,2,zed,0,0,0\n");
     list.LoadCameraFile(bad.c_str());
     EXPECT_EQ(Cameras().GetSize(), 3ul);
+    ScratchFolder::Write(bad, "Good,1,2,3,0,0,0\nEndless,1,2,inf,0,0,0\n");
+    list.LoadCameraFile(bad.c_str());
+    EXPECT_EQ(Cameras().GetSize(), 3ul) << "a number that is not finite is none";
     list.LoadCameraFile((scratch / "missing.csv").c_str());
     EXPECT_EQ(Cameras().GetSize(), 3ul);
 }

@@ -179,6 +179,37 @@ TEST_F(InstrumentModelJob, BrokenPartFileLeavesTheLoadedModelAsItWas)
     EXPECT_EQ(model.GetGroup(2).GetPartCount(), 1);
 }
 
+TEST_F(InstrumentModelJob, ASecondInstrumentOfTheTypeCopiesTheMovingPartsOfTheFirst)
+{
+    std::filesystem::create_directory(folder / "Instrument Models");
+    const std::filesystem::path modelFolder = folder / "Instrument Models";
+    WriteModel(modelFolder / "base.nbx", {Triangle(RGB(1, 1, 1), 0.0)});
+    WriteModel(modelFolder / "arm.nbx", {Triangle(RGB(2, 2, 2), 0.0)});
+    WriteModel(modelFolder / "head.nbx", {Triangle(RGB(3, 3, 3), 0.0)});
+    LoadModels("arm.nbx");
+    XYZDevice& first = job.AddTracker();
+    first.SetModelCode(7);
+    ASSERT_TRUE(first.LoadModel(models, (folder.path() + "/").c_str()));
+    first.ShowModel(true);
+
+    // The files change on disk: only the base is read again for the second tracker.
+    WriteModel(modelFolder / "base.nbx", {Triangle(RGB(4, 4, 4), 0.0)});
+    WriteModel(modelFolder / "arm.nbx", {Triangle(RGB(5, 5, 5), 0.0)});
+    std::filesystem::remove(modelFolder / "head.nbx");
+    XYZDevice& second = job.AddTracker();
+    second.SetModelCode(7);
+    ASSERT_TRUE(second.LoadModel(models, (folder.path() + "/").c_str()));
+    const InstrumentGraphics& model = second.GetGraphics();
+    ASSERT_EQ(model.GetGroupCount(), 3);
+    EXPECT_EQ(model.GetGroup(0).GetPart(0).GetMaterial().m_diffuseColor, RGB(4, 4, 4));
+    EXPECT_EQ(model.GetGroup(1).GetPart(0).GetMaterial().m_diffuseColor, RGB(2, 2, 2));
+    ASSERT_EQ(model.GetGroup(2).GetPartCount(), 1);
+    EXPECT_EQ(model.GetGroup(2).GetPart(0).GetMaterial().m_diffuseColor, RGB(3, 3, 3));
+    // The copied head keeps its row placement once, and no highlight of the first tracker.
+    EXPECT_NEAR(model.GetGroup(2).GetPart(0).GetVertex(1).Distance(Vector(1, 3, 3)), 0.0, 1e-9);
+    EXPECT_FALSE(model.GetGroup(2).GetPart(0).IsHighlighted());
+}
+
 TEST(InstrumentModel, CopiedGroupsKeepNoHighlight)
 {
     ScratchFolder folder;

@@ -6,6 +6,7 @@
 #include "instruments/dialogs/DBatchMeasure.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/ui/DialogTemplate.h"
 #include "platform/ui/UserActions.h"
 #include "testsupport/platform/UiTestSupport.h"
 
@@ -87,6 +88,21 @@ TEST(TemperatureInput, AcceptsOnlyPlausibleTemperaturesAndAsksAboutLargeVariatio
             EXPECT_EQ(ui.MessageTexts()[0], c.message);
         } else {
             EXPECT_TRUE(ui.MessageTexts().empty());
+        }
+    }
+}
+
+TEST(TemperatureInput, TheDialogIsTemplate343AndTheProbeOffset475)
+{
+    const struct {
+        UINT id;
+        const char* caption;
+    } templates[] = {{343, "Temperature Input"}, {475, nullptr}};
+    for (const auto& t : templates) {
+        const platform::DialogTemplate* found = platform::DialogTemplate::Find(t.id);
+        ASSERT_NE(found, nullptr) << t.id;
+        if (t.caption) {
+            EXPECT_EQ(found->GetCaption(), t.caption);
         }
     }
 }

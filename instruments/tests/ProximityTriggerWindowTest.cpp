@@ -1,8 +1,11 @@
 // The window of the proximity-trigger mode with an interface program played by the test: its two
 // lists and progress, the request sent again, the measure button, pointing at a listed nominal, and
 // the ways of closing it.
+#include "document/CTDoc.h"
 #include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
+#include "document/selection/SelectionWrapper.h"
 #include "instruments/AutoCorrProxTriggerWrapper.h"
 #include "instruments/devices/xyz/XYZDevice.h"
 #include "instruments/dialogs/DAutoMeasProxTrigger.h"
@@ -104,6 +107,32 @@ protected:
 };
 
 } // namespace
+
+// Without an active collection there is nowhere to propose the results group: the command starts nothing.
+TEST(ProximityCommand, WithoutAnActiveCollectionNothingStarts)
+{
+    InstrumentTestJob job;
+    job.host.SetFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
+    CollectionArray& database = job.doc.GetDatabase();
+    auto* other = new Collection;
+    other->SetName("Other");
+    const CollectionRef otherRef = database.AddCollection(other);
+    const CollectionRef first = database.GetActiveCollectionRef();
+    database.SetActiveCollection(otherRef);
+    XYZDevice& tracker = job.AddTracker();
+    auto* nominals = new Container;
+    nominals->SetName("Holes");
+    nominals->AddTarget(Vector(0, 0, 0), "H1", 0.0);
+    other->GetBlobs().Add(nominals);
+    job.doc.m_pSelection->SetSelectedRefAt(0, tracker.GetRef());
+    job.doc.m_pSelection->SetSelectedRefAt(1, nominals->GetRef());
+    database.SetActiveCollection(first);
+    Collection* active = database.GetAt(0);
+    database.SetAt(0, nullptr);
+    EXPECT_FALSE(job.doc.AutoCorrespondProximityFromSelection());
+    database.SetAt(0, active);
+    EXPECT_EQ(tracker.GetProximityTrigger().GetDialog(), nullptr);
+}
 
 TEST_F(ProximityWindow, ListsPendingInOrderAndMeasuredNewestFirstWithTheirErrorInJobUnits)
 {

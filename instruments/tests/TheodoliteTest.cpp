@@ -629,6 +629,26 @@ TEST(TheoShot, EditingTellsWhetherThePointMustBeRecomputed)
     }
 }
 
+// Shown with 4 decimals and confirmed unchanged: a total station's values count as unchanged, a
+// theodolite's angles as changed, since only the total station compares with what was shown.
+TEST(TheoShot, AnUnchangedShownValueIsNoChangeOnlyForATotalStation)
+{
+    for (const bool polar : {true, false}) {
+        SCOPED_TRACE(polar ? "total station" : "theodolite");
+        InstrumentTestJob job;
+        job.app.SetDisplayPrecision(4);
+        Theodolite& station = polar ? job.AddTotalStation() : job.AddTheodolite();
+        std::unique_ptr<Measurement> record(station.NewMeasurement());
+        auto& shot = dynamic_cast<TheoShot&>(*record);
+        shot.SetAngles(12.123456789, 88);
+        if (auto* edm = DYNAMIC_DOWNCAST(EDMShot, &shot))
+            edm->SetDistance(100.000042);
+        job.host.AnswerModal<DEDMTheoShot>([](DEDMTheoShot& dialog) { UserActions::Click(dialog, IDOK); });
+        EXPECT_EQ(shot.Edit(), !polar);
+        EXPECT_EQ(shot.GetHorizontal(), 12.1235);
+    }
+}
+
 TEST(EDMTheodolite, UncertaintyDialogTakesPartsPerMillion)
 {
     InstrumentTestJob job;

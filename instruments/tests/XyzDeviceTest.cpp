@@ -315,3 +315,17 @@ TEST(XyzShot, EditingAsksForRecomputationOnlyWhenTheUseFlagOrACoordinateChanged)
         EXPECT_EQ(shot.GetPlanarOffset(), 0.5);
     }
 }
+
+// A reading with more decimals than the dialog shows, confirmed as shown, is no change.
+TEST(XyzShot, AValueConfirmedAsShownIsNoChange)
+{
+    InstrumentTestJob job;
+    job.app.SetDisplayPrecision(4);
+    XYZDevice& tracker = job.AddTracker();
+    std::unique_ptr<Measurement> record(tracker.NewMeasurement());
+    auto& shot = dynamic_cast<XyzShot&>(*record);
+    shot.SetReading(Vector(1.123456789, -2, 3));
+    job.host.AnswerModal<DEDMTheoShot>([](DEDMTheoShot& dialog) { UserActions::Click(dialog, IDOK); });
+    EXPECT_FALSE(shot.Edit());
+    EXPECT_EQ(shot.GetReading().x, 1.1235);
+}

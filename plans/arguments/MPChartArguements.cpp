@@ -1,6 +1,6 @@
 #include "plans/arguments/MPChartArguements.h"
 
-IMPLEMENT_SERIAL(MPChartNameArguement, MPStringArguement, 0)
+IMPLEMENT_SERIAL(MPChartNameArguement, MPArguement, 0)
 IMPLEMENT_SERIAL(MPChartTypeArguement, MPSelectionArguement, 0)
 IMPLEMENT_SERIAL(MPDataSetTypeArguement, MPSelectionArguement, 0)
 

@@ -2,13 +2,13 @@
 
 #include "plans/arguments/MPArgReturn.h"
 
-IMPLEMENT_SERIAL(MPFrameNameArguement, MPStringArguement, 0)
-IMPLEMENT_SERIAL(MPPerimeterNameArguement, MPStringArguement, 0)
-IMPLEMENT_SERIAL(MPViewNameArguement, MPStringArguement, 0)
-IMPLEMENT_SERIAL(MPCloudNameArguement, MPStringArguement, 0)
-IMPLEMENT_SERIAL(MPCollectionNameArguement, MPStringArguement, 0)
-IMPLEMENT_SERIAL(MPObjectNameArguement, MPStringArguement, 0)
-IMPLEMENT_SERIAL(MPGroupNameArguement, MPStringArguement, 0)
+IMPLEMENT_SERIAL(MPFrameNameArguement, MPArguement, 0)
+IMPLEMENT_SERIAL(MPPerimeterNameArguement, MPArguement, 0)
+IMPLEMENT_SERIAL(MPViewNameArguement, MPArguement, 0)
+IMPLEMENT_SERIAL(MPCloudNameArguement, MPArguement, 0)
+IMPLEMENT_SERIAL(MPCollectionNameArguement, MPArguement, 0)
+IMPLEMENT_SERIAL(MPObjectNameArguement, MPArguement, 0)
+IMPLEMENT_SERIAL(MPGroupNameArguement, MPArguement, 0)
 
 MPViewNameArguement::MPViewNameArguement()
 {
@@ -19,6 +19,33 @@ MPViewNameArguement::MPViewNameArguement()
     m_acceptedTypes.RemoveAll();
     for (WORD type : {160, 103})
         m_acceptedTypes.Add(type);
+}
+
+MPTypedStringArguement::MPTypedStringArguement()
+{
+    Define(0, "", {}, {}, new MPArgReturnString);
+}
+
+MPArgReturnString& MPTypedStringArguement::Own() const
+{
+    return *static_cast<MPArgReturnString*>(m_value);
+}
+
+CString MPTypedStringArguement::GetDisplayText()
+{
+    return ModeIs("Reference") ? GetReferenceText() : Own().m_value;
+}
+
+CString MPTypedStringArguement::GetValueText()
+{
+    auto* value = ValueAs<MPArgReturnString>(GetValue());
+    return value ? value->m_value : CString();
+}
+
+int MPTypedStringArguement::SetValueText(const CString& text)
+{
+    Own().m_value = text;
+    return 1;
 }
 
 void MPTypedStringArguement::Retype(int typeCode, const CString& typeName)

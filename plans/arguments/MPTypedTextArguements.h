@@ -1,15 +1,23 @@
 #pragma once
 // Arguments that hold a plain text under a type of their own: a frame, perimeter, view, cloud, collection,
 // object or group name.
-#include "plans/arguments/MPScalarArguements.h"
+#include "plans/arguments/MPArguement.h"
 
 #include <initializer_list>
 
-// A text argument of a fixed type code and type name.
-class MPTypedStringArguement : public MPStringArguement
+class MPArgReturnString;
+
+// A text argument of a fixed type code and type name: typed in its first mode, or taken from a reference.
+class MPTypedStringArguement : public MPArguement
 {
 public:
+    MPTypedStringArguement();
+    CString GetDisplayText() override;
+    CString GetValueText() override;
+    // Stores the text unchanged; always true.
+    int SetValueText(const CString& text) override;
     MPArguement* Clone() override;
+    MPArgReturnString& Own() const;
 
 protected:
     void Retype(int typeCode, const CString& typeName);

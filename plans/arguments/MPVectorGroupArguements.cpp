@@ -1,6 +1,6 @@
 #include "plans/arguments/MPVectorGroupArguements.h"
 
-IMPLEMENT_SERIAL(MPVectorGroupNameArguement, MPStringArguement, 0)
+IMPLEMENT_SERIAL(MPVectorGroupNameArguement, MPArguement, 0)
 IMPLEMENT_SERIAL(MPColorRangingMethodArguement, MPSelectionArguement, 0)
 IMPLEMENT_SERIAL(MPBaseColorArguement, MPSelectionArguement, 0)
 

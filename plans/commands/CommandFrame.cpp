@@ -165,7 +165,7 @@ PlanInputFile::~PlanInputFile()
     Release();
 }
 
-bool PlanInputFile::Open(CTDoc& doc, MPStep& step, int argument, const CString& value)
+bool PlanInputFile::Open(CTDoc& doc, MPStep& step, int argument, const CString& value, bool quiet)
 {
     Release();
     MPWrapper* plan = step.GetWrapper();
@@ -173,7 +173,8 @@ bool PlanInputFile::Open(CTDoc& doc, MPStep& step, int argument, const CString& 
     if (plan && holder && plan->IsEmbeddedFileValue(value, holder->GetMode(), true)) {
         CString error;
         if (!plan->ExtractEmbeddedFile(value, m_path, error)) {
-            doc.ReportMPError(BKWLang.Get(error));
+            if (!quiet)
+                doc.ReportMPError(BKWLang.Get(error));
             return false;
         }
         m_temporary = true;

@@ -101,8 +101,9 @@ public:
     PlanInputFile& operator=(const PlanInputFile&) = delete;
     ~PlanInputFile();
 
-    // False after reporting why an embedded file could not be written out (the step is not failed).
-    bool Open(CTDoc& doc, MPStep& step, int argument, const CString& value);
+    // False when an embedded file could not be written out, after reporting why unless quiet (the step is
+    // not failed).
+    bool Open(CTDoc& doc, MPStep& step, int argument, const CString& value, bool quiet = false);
     const CString& GetPath() const { return m_path; }
     bool IsEmbedded() const { return m_temporary; }
     // Removes a temporary file now.

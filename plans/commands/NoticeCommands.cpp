@@ -32,9 +32,9 @@ CString Joined(const CStringArray& lines)
     return text;
 }
 
-// Opens the notice (the text, or the lines when given); its "OK" reports the step successful. A
-// notice already open (the run was moved on past its step) shows this step's text instead and its
-// "OK" finishes this step.
+// Opens the notice (the text, or the lines when given); its "OK" reports the step successful. While a
+// notice is still open (the run was moved on past its step) no notice is made: that one keeps its text
+// and its step, and this step fails.
 int ShowNotice(CTDoc& doc, MPStep& step, const CString& text, const CStringArray* lines,
                const MPArgReturnFont& font)
 {
@@ -45,11 +45,8 @@ int ShowNotice(CTDoc& doc, MPStep& step, const CString& text, const CStringArray
         platform::UiHost::Get().MessageBox(request);
         return StepSucceeded(step);
     }
-    if (doc.m_noticeTracker.IsAlreadyPopped(true)) {
-        if (auto* open = dynamic_cast<DNotifyUserModeless*>(doc.m_noticeTracker.GetDlg()))
-            open->ShowOtherText(lines ? Joined(*lines) : text, &doc, step.m_stepIndex);
-        return 1;
-    }
+    if (doc.m_noticeTracker.IsAlreadyPopped(true))
+        return StepFailedWithoutText(step);
     auto* notice = lines ? new DNotifyUserModeless(&doc.m_noticeTracker, *lines, &font.m_color, &font.m_font)
                          : new DNotifyUserModeless(&doc.m_noticeTracker, text, &font.m_color, &font.m_font);
     notice->SetPlanStep(&doc, step.m_stepIndex);

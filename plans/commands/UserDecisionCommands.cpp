@@ -154,8 +154,8 @@ int AskUserDecisionPullDown(CTDoc*, MPStep& step)
 }
 
 // "Ask for User Decision(HTML)": the page (a file, or an embedded file written out while it is shown)
-// over three buttons, each with the step the run goes on at (a negative one hides it). A page that
-// cannot be read fails the step without a window.
+// over three buttons, each with the step the run goes on at (a negative one hides it). An embedded page
+// that cannot be written out fails the step without a window or a message.
 int AskUserDecisionHtml(CTDoc* doc, MPStep& step)
 {
     MPWrapper* plan = step.GetWrapper();
@@ -166,7 +166,7 @@ int AskUserDecisionHtml(CTDoc* doc, MPStep& step)
         return StepFailedWithoutText(step);
     CString blank = file->m_value;
     PlanInputFile page;
-    if (blank.Trim().IsEmpty() || !page.Open(*doc, step, 0, file->m_value) || !CanOpenFile(page.GetPath()))
+    if (blank.Trim().IsEmpty() || !page.Open(*doc, step, 0, file->m_value, true))
         return StepFailedWithoutText(step);
     DMPUserDecisionHTML dialog;
     dialog.m_page = page.GetPath();

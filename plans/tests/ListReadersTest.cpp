@@ -4,6 +4,7 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
+#include "instruments/InstrumentRef.h"
 #include "objects/Container.h"
 #include "objects/TargetRef.h"
 #include "objects/VectorContainer.h"
@@ -89,6 +90,36 @@ TEST_F(ListReaders, NamesFoundAndMissingAreBothReported)
     EXPECT_FALSE(some);
     EXPECT_TRUE(missing);
     EXPECT_FALSE(step->GetGroupList(0, objects, some, missing)); // a plain text is no list
+}
+
+TEST_F(ListReaders, AnInstrumentNotInTheJobLeavesTheReferenceUnchanged)
+{
+    auto* name = new MPCollectionObjectNameArguement;
+    name->SetWrapper(&plan);
+    name->SetStep(step);
+    step->AddArgument(name);
+    const InstrumentRef before(document.GetDatabase().GetAt(0)->GetRef(), InstrumentIndex(4));
+    for (const char* text : {"Part::0", "Part::x", "Nowhere::0"}) {
+        SCOPED_TRACE(text);
+        name->SetValueText(text);
+        InstrumentRef instrument = before;
+        EXPECT_FALSE(step->GetInstrumentRef(3, instrument));
+        EXPECT_TRUE(instrument == before);
+    }
+}
+
+// A type whose value class is not fixed may yield a value of another class; it is not read as a text.
+TEST_F(ListReaders, AValueOfAnotherClassIsNotReadAsTheWantedOne)
+{
+    struct NumberUnderATextType : MPArguement {
+        NumberUnderATextType() { Define(160, "View Name", {"Enter View Name"}, {}, new MPArgReturnInt); }
+    };
+    auto* number = new NumberUnderATextType;
+    number->SetWrapper(&plan);
+    number->SetStep(step);
+    step->AddArgument(number);
+    EXPECT_EQ(step->GetArgumentAs<MPArgReturnString>(3, 160, true), nullptr);
+    EXPECT_NE(step->GetArgumentAs<MPArgReturnInt>(3, 160, true), nullptr);
 }
 
 TEST_F(ListReaders, VectorNamesResolveToTheirGroupsVectors)

@@ -1,4 +1,5 @@
 #include "PlanTestSupport.h"
+#include "controls/grid/GridDialog.h"
 #include "plans/arguments/MPArgumentTypes.h"
 #include "plans/arguments/MPNameArguements.h"
 #include "plans/values/MPNames.h"
@@ -11,6 +12,12 @@
 
 namespace
 {
+
+// The state the step grid is told for a value cell: 0 typed, 1 not typed into.
+struct CellStateRecorder : GridDialog {
+    void OnGridCellToggled(ROWCOL, ROWCOL, int state) override { this->state = state; }
+    int state = -1;
+};
 
 TEST(NameArguments, PointNamesTakeThreeOrTwoParts)
 {
@@ -154,6 +161,14 @@ TEST(NameArguments, PlainNamesOfferTheirTypedModeAndReferencesToTexts)
         EXPECT_EQ(std::vector<int>(types.GetData(), types.GetData() + types.GetSize()), c.accepted) << c.typeCode;
         EXPECT_TRUE(argument->SetValueText("A::B "));
         EXPECT_EQ(argument->GetDisplayText(), CString("A::B "));
+        // Typed only in the first mode.
+        CellStateRecorder grid;
+        argument->SetMode(1, 2, c.modes[0].c_str(), &grid);
+        EXPECT_EQ(grid.state, 0) << c.typeCode;
+        argument->SetMode(1, 2, "Reference", &grid);
+        EXPECT_EQ(grid.state, 1) << c.typeCode;
+        argument->SetMode(1, 2, "Variable", &grid);
+        EXPECT_EQ(grid.state, 1) << c.typeCode;
     }
 }
 

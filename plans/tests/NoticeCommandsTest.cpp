@@ -4,6 +4,7 @@
 #include "controls/DNotifyUserModeless.h"
 #include "document/database/Collection.h"
 #include "document/database/items/CollectionEmbeddedFiles.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "olmarek/ui/ModelessDialogTracker.h"
 #include "plans/editor/DMPHtmlInfo.h"
 #include "platform/ui/UserActions.h"
@@ -127,6 +128,23 @@ TEST_F(NoticeCommands, EscapeClosesTheNoticeAndLeavesItsStepRunning)
     EXPECT_FALSE(document.m_noticeTracker.IsPopped());
     EXPECT_EQ(plan.m_currentStep, 0);
     EXPECT_NE(Status(plan, 0), MPResult::kSuccessful);
+}
+
+TEST_F(NoticeCommands, ANoticeStillOpenKeepsItsTextAndStepAndTheNextNoticeFails)
+{
+    auto* open = new DNotifyUserModeless(&document.m_noticeTracker, CString("Earlier"), nullptr, nullptr);
+    open->SetPlanStep(&document, 7);
+    ASSERT_TRUE(DlgFontCode::PreModelessWithFont(open, DNotifyUserModeless::IDD));
+    open->ShowWindow(SW_SHOW);
+    MPWrapper& plan = NewCurrentPlan();
+    AddStepWithTexts(plan, 10, {"Later"});
+    ASSERT_TRUE(RunPlan(plan));
+    EXPECT_EQ(Status(plan, 0), MPResult::kFailure);
+    ASSERT_EQ(WaitForNotice(), open);
+    EXPECT_EQ(std::string(open->GetText().GetString()), "Earlier");
+    CString shown;
+    open->GetDlgItemText(IDC_NOTIFY_USER_TEXT, shown);
+    EXPECT_EQ(shown, "Earlier");
 }
 
 TEST_F(NoticeCommands, HtmlPagesEndTheirStepWhenClosed)

@@ -9,6 +9,7 @@
 #include "plans/arguments/MPPathArguements.h"
 #include "plans/arguments/MPRefListArguements.h"
 #include "plans/arguments/MPReportTableArguement.h"
+#include "plans/arguments/MPScalarArguements.h"
 #include "plans/arguments/MPSelectionArguements.h"
 #include "plans/arguments/MPTypedTextArguements.h"
 #include "platform/ui/MessageBoxTypes.h"

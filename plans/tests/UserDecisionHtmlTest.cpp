@@ -65,8 +65,11 @@ TEST_F(UserDecisionHtml, ThePagesTextIsAskedAndThePressedButtonChoosesTheStep)
     MPStep& embedded = AddQuestion(plan, "", "4", "4", "9"); // 3: button 3 names no step
     embedded.GetArgumentAt(0)->SetMode(0, 0, "Existing Embedded File", nullptr);
     SetText(embedded, 0, (std::string(active.GetName().GetString()) + "::ask.html").c_str());
-    AddQuestion(plan, (folder / "absent.html").c_str(), "5", "5", "5"); // 4: no such page, no window
+    AddQuestion(plan, (folder / "absent.html").c_str(), "5", "5", "5"); // 4: no such page, still shown
     AddQuestion(plan, page.c_str(), "6", "6", "6");                     // 5: closed without a button
+    MPStep& gone = AddQuestion(plan, "", "7", "7", "7"); // 6: no such embedded file, no window
+    gone.GetArgumentAt(0)->SetMode(0, 0, "Existing Embedded File", nullptr);
+    SetText(gone, 0, (std::string(active.GetName().GetString()) + "::gone.html").c_str());
 
     ui.AnswerModal<DMPUserDecisionHTML>([&](DMPUserDecisionHTML& dialog) {
         EXPECT_EQ(Shown(dialog), "Probe\nIs it clean & dry?");
@@ -82,16 +85,19 @@ TEST_F(UserDecisionHtml, ThePagesTextIsAskedAndThePressedButtonChoosesTheStep)
         UserActions::Click(dialog, IDC_DECISION_BUTTON3);
     });
     ui.AnswerModal<DMPUserDecisionHTML>([](DMPUserDecisionHTML& dialog) { UserActions::Close(dialog); });
+    ui.AnswerModal<DMPUserDecisionHTML>([](DMPUserDecisionHTML& dialog) { UserActions::Close(dialog); });
     const bool stopped = RunPlan(plan);
     if (previous)
         ::setenv("TMPDIR", kept.c_str(), 1);
     else
         ::unsetenv("TMPDIR");
     ASSERT_TRUE(stopped);
-    const LONG expected[] = {ok, 0, failed, failed, failed, failed};
-    for (int i = 0; i < 6; ++i)
+    const LONG expected[] = {ok, 0, failed, failed, failed, failed, failed};
+    for (int i = 0; i < 7; ++i)
         EXPECT_EQ(Status(plan, i), expected[i]) << "step " << i;
     EXPECT_EQ(Log(150), std::vector<std::string>{}) << "no messages";
+    EXPECT_TRUE(ui.MessageTexts().empty());
+    ui.VerifyAllAnswersUsed();
     EXPECT_TRUE(std::filesystem::is_empty(temporary.path())) << "the embedded page's copy is gone";
 }
 

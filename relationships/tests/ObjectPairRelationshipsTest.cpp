@@ -98,18 +98,21 @@ TEST_F(DirectionRelationship, ParallelAxesMeasureTheirSeparation)
     EXPECT_NEAR(relationship->GetDistance(), 5.0, 1e-9);
 }
 
-TEST_F(DirectionRelationship, AnObjectWithoutDirectionClearsTheEarlierNumbers)
+TEST_F(DirectionRelationship, AnObjectWithoutDirectionKeepsTheEarlierNumbers)
 {
     ASSERT_EQ(relationship->Evaluate(), 1);
+    const double angle = relationship->GetAngle(), distance = relationship->GetDistance();
     Container& group = AddGroup("G", {{1, 2, 3}});
     relationship->SetObjects(lineA->GetRef(), group.GetRef());
     EXPECT_EQ(relationship->Evaluate(), 0);
     ASSERT_EQ(Lines().GetSize(), 2);
     EXPECT_EQ(Lines()[0], "Direction: A to G");
     EXPECT_EQ(Lines()[1], "One of the objects does not contain a direction vector.");
-    EXPECT_EQ(relationship->GetValues().GetSize(), 0);
-    EXPECT_EQ(relationship->GetAngle(), 0.0);
-    EXPECT_EQ(relationship->GetDistance(), 0.0);
+    ASSERT_EQ(relationship->GetValues().GetSize(), 2);
+    EXPECT_EQ(relationship->GetValues()[0], angle);
+    EXPECT_EQ(relationship->GetValues()[1], distance);
+    EXPECT_EQ(relationship->GetAngle(), angle);
+    EXPECT_EQ(relationship->GetDistance(), distance);
     EXPECT_FALSE(relationship->NeedsEvaluation());
 
     // The one-shot form has no reporting-frame line and changes nothing.

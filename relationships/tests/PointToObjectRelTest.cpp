@@ -3,6 +3,7 @@
 #include "document/CTDoc.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
+#include "document/settings/DTolerance.h"
 #include "objects/Ball.h"
 #include "objects/Frame.h"
 #include "objects/Plane.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/CListBox.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
+#include "relationships/DConstraint.h"
 #include "relationships/DQueryResults.h"
 #include "relationships/FrameOfReferenceWrapper.h"
 #include "relationships/PointToObjectRel.h"
@@ -160,6 +162,25 @@ TEST_F(PointToObject, MissingReferencesAndAMovedOrDeletedPoint)
     EXPECT_EQ(empty->GetResultLines()[1], "Object Not Specified.");
     GReportTable table;
     EXPECT_FALSE(empty->GetReportTable(table));
+}
+
+TEST_F(PointToObject, EditingTheConstraintOrToleranceFollowsUpEvenWhenCancelled)
+{
+    platform::ScriptedUiHost host;
+    Make({1, 2, 2.5}, 0.5);
+    relationship->Evaluate();
+    doc.SetModifiedFlag(FALSE);
+    host.AnswerModal<DConstraint>([](DConstraint& dialog) { platform::UserActions::Click(dialog, IDCANCEL); });
+    relationship->EditFitConstraints();
+    EXPECT_TRUE(relationship->NeedsEvaluation()) << "marked for evaluation whatever the answer";
+
+    host.AnswerModal<DTolerance>([](DTolerance& dialog) { platform::UserActions::Click(dialog, IDCANCEL); });
+    relationship->EditTolerance();
+    EXPECT_FALSE(doc.IsModified());
+    host.AnswerModal<DTolerance>([](DTolerance& dialog) { platform::UserActions::Click(dialog, IDOK); });
+    relationship->EditTolerance();
+    EXPECT_TRUE(doc.IsModified()) << "a confirmed tolerance is a change to save";
+    host.VerifyAllAnswersUsed();
 }
 
 TEST_F(PointToObject, ReportingFrameTurnsTheDeltaAndTheProjection)

@@ -9,6 +9,7 @@
 #include "instruments/modes/DWatchWindow.h"
 #include "objects/Container.h"
 #include "objects/DVectorTolerance.h"
+#include "objects/Frame.h"
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/UserActions.h"
@@ -161,6 +162,25 @@ TEST_F(RelationshipTree, AMovedPointOfAnOpenNodeRefreshesItsLinesAndLostPointsSh
     document.DeleteTarget(TargetRef(group->GetRef(), TargetIndex(1)), false);
     relationship->Update(false);
     EXPECT_EQ(Children(relationship->GetTreeItem()), std::vector<CString>{"Point B Not Specified."});
+}
+
+TEST_F(RelationshipTree, ANewWorkingFrameRefreshesTheLinesOfAnOpenNode)
+{
+    OpenNode();
+    const CString before = Children(relationship->GetTreeItem())[2];
+    auto* frame = new Frame;
+    frame->SetName("W");
+    Transform placement;
+    placement.SetAxes(Vector(0, 1, 0), Vector(-1, 0, 0), Vector(0, 0, 1));
+    frame->SetTransform(placement);
+    collection->GetBlobs().Add(frame);
+    BlobRef reference;
+    ASSERT_TRUE(document.FindObject(collection->GetName(), "W", RUNTIME_CLASS(Frame), reference));
+    ASSERT_TRUE(document.SetWorkingFrame(reference));
+    EXPECT_FALSE(relationship->NeedsEvaluation());
+    const CString after = Children(relationship->GetTreeItem())[2];
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, "dx 4.0000, dy -3.0000, dz 0.0000, dMag 5.0000");
 }
 
 TEST_F(RelationshipTree, TheContextMenuOffersThePicksOfTheKindAndTrapping)

@@ -291,9 +291,14 @@ TEST_F(PointConstructionCommands, ProjectingPointsToAnObjectPutsThemAtTheirFeetO
     Show();
 
     ui.AnswerModal<DPointNaming>([](DPointNaming& dialog) {
+        // Only an empty group name is refused.
+        UserActions::Type(dialog, DPointNaming::kGroup, "");
+        UserActions::Click(dialog, IDOK);
+        EXPECT_FALSE(dialog.HasEnded());
         UserActions::Type(dialog, DPointNaming::kGroup, "Projected");
         UserActions::Click(dialog, IDOK);
     });
+    ui.AnswerMessageBox(IDOK, "Blank group names are not allowed!");
     ui.AnswerModal<DProbeOffset>([](DProbeOffset& dialog) { UserActions::Click(dialog, IDOK); });
     Command(ID_POINTS_PROJECT_TO_OBJECTS, SelectionMode::ConstructPointsProjectPointsToObjectsClosestPoint);
     Pick(Vector(30, -30, 0));

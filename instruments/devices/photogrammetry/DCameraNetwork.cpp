@@ -20,6 +20,7 @@
 #include "platform/ui/MenuTemplate.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -80,14 +81,14 @@ CString OnOff(bool on)
     return BKWLang.Get(on ? "On" : "Off");
 }
 
-// The controls that keep their distance from the right edge: the file buttons, "Done", the group box
-// and the buttons inside it.
-constexpr UINT kRightControls[] = {IDC_CAMLIST_LOAD,         IDC_CAMLIST_SAVE,         IDCANCEL,
-                                   IDC_CAMLIST_GROUP,        IDC_CAMLIST_ADD,          IDC_CAMLIST_FOV_ON,
-                                   IDC_CAMLIST_FOV_OFF,      IDC_CAMLIST_SHOW,         IDC_CAMLIST_HIDE,
-                                   IDC_CAMLIST_HIGHLIGHT_ON, IDC_CAMLIST_HIGHLIGHT_OFF, IDC_CAMLIST_RAYS_ON,
-                                   IDC_CAMLIST_RAYS_OFF,     IDC_CAMLIST_MOVE,         IDC_CAMLIST_DELETE,
-                                   IDC_CAMLIST_UNCHECK_ALL,  IDC_CAMLIST_CHECK_ALL};
+// The controls that keep their own distance from the right edge: the file buttons, "Done" and the group box.
+constexpr UINT kOwnMarginControls[] = {IDC_CAMLIST_LOAD, IDC_CAMLIST_SAVE, IDCANCEL, IDC_CAMLIST_GROUP};
+// The other buttons keep the distance of "Field of View ON".
+constexpr UINT kFieldOfViewMarginButtons[] = {IDC_CAMLIST_ADD,          IDC_CAMLIST_FOV_ON,      IDC_CAMLIST_FOV_OFF,
+                                              IDC_CAMLIST_SHOW,         IDC_CAMLIST_HIDE,        IDC_CAMLIST_HIGHLIGHT_ON,
+                                              IDC_CAMLIST_HIGHLIGHT_OFF, IDC_CAMLIST_RAYS_ON,    IDC_CAMLIST_RAYS_OFF,
+                                              IDC_CAMLIST_MOVE,         IDC_CAMLIST_DELETE,      IDC_CAMLIST_UNCHECK_ALL,
+                                              IDC_CAMLIST_CHECK_ALL};
 } // namespace
 
 void DCameraNetwork::CameraNetworkListFancyList::OnRClick(CPoint screenPoint, int item, int)
@@ -146,13 +147,21 @@ BOOL DCameraNetwork::OnInitDialog()
     ScreenToClient(&list);
     m_listRightMargin = client.right - list.right;
     m_listBottomMargin = client.bottom - list.bottom;
-    for (UINT id : kRightControls)
-        if (CWnd* child = GetDlgItem(int(id))) {
-            CRect rect;
-            child->GetWindowRect(&rect);
-            ScreenToClient(&rect);
-            m_rightMargins.emplace_back(id, client.right - rect.right);
-        }
+    const auto rightMargin = [this, &client](UINT id) {
+        CRect rect;
+        GetDlgItem(int(id))->GetWindowRect(&rect);
+        ScreenToClient(&rect);
+        return client.right - rect.right;
+    };
+    for (UINT id : kOwnMarginControls)
+        if (GetDlgItem(int(id)))
+            m_rightMargins.emplace_back(id, rightMargin(id));
+    if (GetDlgItem(int(IDC_CAMLIST_FOV_ON))) {
+        const int buttonMargin = rightMargin(IDC_CAMLIST_FOV_ON);
+        for (UINT id : kFieldOfViewMarginButtons)
+            if (GetDlgItem(int(id)))
+                m_rightMargins.emplace_back(id, buttonMargin);
+    }
     FillList();
     return TRUE;
 }
@@ -403,9 +412,8 @@ void DCameraNetwork::LoadCameraFile(const CString& path)
             continue;
         double values[6];
         for (int i = 0; i < 6; ++i) {
-            char rest = 0;
-            // One number and nothing after it; anything else abandons the whole file.
-            if (std::sscanf(items[i + 1].GetString(), "%lf %c", &values[i], &rest) != 1)
+            // A number that does not convert abandons the whole file; what follows a number is not read.
+            if (std::sscanf(items[i + 1].GetString(), "%lf", &values[i]) != 1 || !std::isfinite(values[i]))
                 return;
         }
         Transform pose;

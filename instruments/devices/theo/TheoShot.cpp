@@ -1,6 +1,7 @@
 #include "instruments/devices/theo/TheoShot.h"
 
 #include "document/CTDoc.h"
+#include "document/TextExchange.h"
 #include "instruments/devices/DEDMTheoShot.h"
 #include "instruments/devices/theo/Theodolite.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -124,9 +125,13 @@ bool TheoShot::EditWithDistance(double* distance)
     const int shown = dialog.m_showValue3 ? 3 : 2;
     if (dialog.m_showValue3)
         *distance = dialog.m_value3;
+    // A total station's values count as changed only when they differ from what the dialog showed.
+    const auto shownBefore = [distance](double value) {
+        return distance ? RoundToDisplayPrecision(value) : TheoShotRounded(value);
+    };
     bool changed = false;
     for (int i = 0; i < shown && !changed; ++i)
-        changed = TheoShotRounded(after[i]) != TheoShotRounded(before[i]);
+        changed = TheoShotRounded(after[i]) != shownBefore(before[i]);
     if (IsActive() != wasActive || changed)
         return true;
     CTDoc* document = GetDocument();

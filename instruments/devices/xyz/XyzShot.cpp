@@ -1,6 +1,7 @@
 #include "instruments/devices/xyz/XyzShot.h"
 
 #include "document/CTDoc.h"
+#include "document/TextExchange.h"
 #include "instruments/Instrument.h"
 #include "instruments/devices/DEDMTheoShot.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -87,7 +88,7 @@ bool XyzShot::Edit()
     const double after[3] = {m_reading.x, m_reading.y, m_reading.z};
     bool moved = false;
     for (int i = 0; i < 3 && !moved; ++i)
-        moved = RoundTo8Decimals(after[i]) != RoundTo8Decimals(before[i]);
+        moved = RoundTo8Decimals(after[i]) != RoundToDisplayPrecision(before[i]);
     if (IsActive() != wasActive || moved)
         return true;
     CTDoc* document = GetDocument();
