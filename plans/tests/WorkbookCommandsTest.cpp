@@ -256,18 +256,16 @@ TEST_F(WorkbookCommands, WritesInsertRowsReadsFollowTheAutoMoveAndMissingThingsF
     Address(plan, 0, {"Absolute Position", "Extra", "C", "2"});                              // 10
     OnHandle(plan, 7103, 0, {"added"});                                                      // 11: adds the sheet
     Address(plan, 0, {"Absolute Position", "Missing", "A", "1"});                            // 12
-    OnHandle(plan, 7201, 0);                                                                 // 13
+    OnHandle(plan, 7201, 0);                                                                 // 13: adds the sheet
     Address(plan, 0, {"Named Cell/Range in Workbook", "", "", "", "", "", "NoSuchName"});    // 14
     OnHandle(plan, 7004, 0, {"TRUE"});                                                       // 15
     ASSERT_TRUE(RunPlan(plan));
 
     for (int step = 0; step <= 15; ++step) {
-        const LONG expected = step == 13 || step == 14 ? MPResult::kFailure : MPResult::kSuccessful;
+        const LONG expected = step == 14 ? MPResult::kFailure : MPResult::kSuccessful;
         EXPECT_EQ(Status(plan, step), expected) << step;
     }
-    EXPECT_EQ(Log(150),
-              (std::vector<std::string>{"Unable to read from workbook, worksheet name was not found in the workbook",
-                                        "Unable to resolve Workbook Name, "}));
+    EXPECT_EQ(Log(150), (std::vector<std::string>{"Unable to resolve Workbook Name, "}));
     EXPECT_EQ(OwnValue<MPArgReturnInt>(plan, 5, 1).m_value, 8) << "7.6 rounds";
     EXPECT_EQ(OwnValue<MPArgReturnDouble>(plan, 6, 1).m_value, 0.0);
     EXPECT_EQ(OwnValue<MPArgReturnString>(plan, 8, 1).m_value, CString("old1"));
