@@ -7,7 +7,7 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/settings/LayerManager.h"
+#include "document/settings/VXLayerManager.h"
 #include "document/surfaces/ShapeManager.h"
 #include "objects/CadFace.h"
 #include "objects/TrimmedSurf.h"
