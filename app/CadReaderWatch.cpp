@@ -14,8 +14,11 @@ void cad_reader_watch::Install()
             loop.PumpWaiting();
         if (loop.IsQuitting())
             return "The program is ending; the reader is ended";
-        if (!headless_plan::TheStepLimit().CheckTime())
-            return headless_plan::TheStepLimit().Message();
+        if (!headless_plan::TheStepLimit().CheckTime()) {
+            std::string message = headless_plan::TheStepLimit().Message();
+            message.pop_back(); // the reader's note ends it
+            return message;
+        }
         return "";
     });
 }

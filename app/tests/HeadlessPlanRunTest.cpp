@@ -23,6 +23,7 @@
 #include "reports/ReportView.h"
 #include "reports/VXReport.h"
 #include "res/resource.h"
+#include "testsupport/app/HangingStepFile.h"
 #include "testsupport/app/ServerPorts.h"
 #include "testsupport/platform/ScratchFolder.h"
 
@@ -611,6 +612,45 @@ TEST_F(HeadlessPlanRun, AFailedStepsReasonIsPrinted)
     SavePlan(plan, plans / "import.mp");
     EXPECT_EQ(RunProgram("/MP '" + (plans / "import.mp") + "'"), headless_plan::kCompletedWithFailures) << Errors();
     EXPECT_NE(Errors().find("The STEP file could not be read: " + part + "\n"), std::string::npos) << Errors();
+}
+
+// A STEP file whose reader never ends: the reader's time bound fails the import naming it, or the run's
+// time limit ends the run during the import, naming the import as the step that ran.
+TEST_F(HeadlessPlanRun, AReaderThatNeverEndsFailsTheImportWithinItsBounds)
+{
+    ASSERT_FALSE(BuiltProgram().empty()) << "the program is not built";
+    const struct {
+        const char* section;
+        const char* setting;
+        int code;
+        const char* said;
+    } cases[] = {
+        {"CAD", "CAD Reader Seconds", headless_plan::kCompletedWithFailures,
+         "The reader ran past its bound of 2 seconds (\"CAD Reader Seconds\" of [CAD] in the settings); the reader "
+         "is ended."},
+        {"Plans", "Headless Time Limit", headless_plan::kStepLimitReached,
+         "The run reached its limit of 2 seconds (\"Headless Time Limit\" of [Plans] in the settings); step 0 "
+         "(Import STEP File) was running; it is ended."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setting);
+        {
+            platform::SettingsStore settings(platform::SettingsStore::ApplicationFile("Brackwater", "Veltrane"));
+            settings.DeleteEntry("CAD", "CAD Reader Seconds");
+            settings.DeleteEntry("Plans", "Headless Time Limit");
+            settings.WriteProfileInt(c.section, c.setting, 2);
+        }
+        const std::string part = plans / "hanging.stp";
+        fs::remove(part);
+        HangingStepFile file(part);
+        MPWrapper plan;
+        SetText(AddCommandStep(plan, 2103), 0, part.c_str());
+        SavePlan(plan, plans / "import.mp");
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(RunProgram("/MP '" + (plans / "import.mp") + "'"), c.code) << Errors();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(120));
+        EXPECT_NE(Errors().find(c.said), std::string::npos) << Errors();
+    }
 }
 
 // A job on a file system that is mounted read-only is said to be in a folder that cannot be written,
