@@ -75,6 +75,19 @@ CDocument* CTApp::OpenDocumentFile(LPCTSTR path)
                                                              "saved elsewhere."));
         AfxMessageBox(message, MB_OK | MB_ICONWARNING);
     }
+    if (inUse && m_bHeadless) {
+        // An unattended run saves nothing in place of the holder, and says so at every save.
+        const CString holder = FileLock::HolderOf(opened);
+        job->m_strHeldBy = holder.IsEmpty() ? BKWLang.Get("another program") : holder;
+        CString text;
+        text.Format(BKWLang.Get("The job %s is held by %s: this run does not save it.").GetString(), opened.GetString(),
+                    job->m_strHeldBy.GetString());
+        job->AddLogEntry(text, LogEntry::eOperation);
+        AfxMessageBox(text, MB_OK | MB_ICONWARNING);
+        if (!readOnly)
+            job->TakeOpenRestorePoint();
+        return job;
+    }
     if (readOnly || inUse) {
         const CString renamed = MakeRenamedJobPath(CTime::GetCurrentTime());
         job->SetPathName(renamed);

@@ -102,7 +102,8 @@ void CTApp::ReadSettings()
     m_nRemoteMonitorPort = GetProfileInt("Networking", "Remote Monitor Port", 800u, 0u, 65535u);
     m_nRemoteViewPort = GetProfileInt("Networking", "Remote View Port", 802u, 0u, 65535u);
     m_nRemoteViewIdleSeconds =
-        GetProfileInt("Networking", "Remote View Idle Seconds", UINT(RemoteDialogServerWrapper::kDefaultIdleTimeout.count()));
+        GetProfileInt("Networking", "Remote View Idle Seconds", UINT(RemoteDialogServerWrapper::kDefaultIdleTimeout.count()),
+                      0u, 86400u);
     m_nBrowsePort = GetProfileInt("Networking", "Browse Port", UINT(CBrowseableDevice::kDefaultBrowsePort), 0u, 65535u);
     m_strRemoteClients = GetProfileString("Networking", "Remote Client Addresses", "");
     m_strRemoteFileClients = GetProfileString("Networking", "Remote File Command Addresses", "");

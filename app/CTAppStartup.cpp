@@ -1,5 +1,6 @@
 // CTApp: start-up, from the command line to the job open in the program.
 #include "app/CTApp.h"
+#include "app/CadReaderWatch.h"
 
 #include "document/remote/RemoteVXWndViewable.h"
 
@@ -278,6 +279,7 @@ void CTApp::OpenClusterFile(VXCommandLine& commandLine)
 
 void CTApp::RunCommandLineWork(const VXCommandLine& commandLine)
 {
+    cad_reader_watch::Install();
     if (m_bExitWhenIdle) { // every plan of the run, from the command line or the SDK server
         headless_plan::TheStepLimit().Arm(GetProfileInt("Plans", "Headless Step Limit", 1000000u, 0u, UINT(INT_MAX)),
                                           GetProfileInt("Plans", "Headless Time Limit", 86400u, 0u, UINT(INT_MAX)));

@@ -67,12 +67,14 @@ bool StepLimit::Count(const MPWrapper& plan, int step)
          << ")";
     if (m_lastPlan && (&plan != m_lastPlan || step <= m_lastStep))
         m_looped = m_lastName;
+    if (!m_timeReached && IsTimeSpent()) {
+        m_timeReached = true;
+        m_running = m_lastName.empty() ? name.str() : m_lastName;
+    }
     m_lastPlan = &plan;
     m_lastStep = step;
     m_lastName = name.str();
     const bool stepsLeft = m_limit <= 0 || ++m_count <= m_limit;
-    m_timeReached = m_timeReached || (m_seconds > 0 && std::chrono::steady_clock::now() - m_start >
-                                                           std::chrono::seconds(m_seconds));
     if (stepsLeft && !m_timeReached && !m_reached)
         return true;
     if (m_looped.empty())
@@ -81,16 +83,33 @@ bool StepLimit::Count(const MPWrapper& plan, int step)
     return false;
 }
 
+bool StepLimit::IsTimeSpent() const
+{
+    return m_seconds > 0 && std::chrono::steady_clock::now() - m_start > std::chrono::seconds(m_seconds);
+}
+
+bool StepLimit::CheckTime()
+{
+    if (m_reached)
+        return false;
+    if (!IsTimeSpent())
+        return true;
+    m_timeReached = m_reached = true;
+    m_running = m_lastName;
+    return false;
+}
+
 std::string StepLimit::Message() const
 {
     std::ostringstream message;
     if (m_timeReached)
         message << "The run reached its limit of " << m_seconds
-                << " seconds (\"Headless Time Limit\" of [Plans] in the settings); ";
+                << " seconds (\"Headless Time Limit\" of [Plans] in the settings); " << m_running << " was running";
     else
         message << "The run reached its limit of " << m_limit << " steps (\"Headless Step Limit\" of [Plans] in the "
-                                                                 "settings); ";
-    message << m_looped << " looped; it is ended.";
+                                                                 "settings); "
+                << m_looped << " looped";
+    message << "; it is ended.";
     return message.str();
 }
 

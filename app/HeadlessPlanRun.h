@@ -28,13 +28,18 @@ public:
     // Counts the step of the plan about to run: false, with the step that looped remembered, once the
     // steps or the time are spent.
     bool Count(const MPWrapper& plan, int step);
+    // During the step last counted: false, with that step named as the one running, once the time is
+    // spent (or the limit was reached before).
+    bool CheckTime();
     bool IsReached() const { return m_reached; }
     // Whether the time, not the steps, ran out.
     bool IsTimeReached() const { return m_timeReached; }
-    // The message that says the limit and the step that looped.
+    // The message that says the limit and the step that looped, or for the time the step that ran.
     std::string Message() const;
 
 private:
+    bool IsTimeSpent() const;
+
     long long m_limit = 0;
     long long m_count = 0;
     long long m_seconds = 0;
@@ -44,7 +49,8 @@ private:
     const MPWrapper* m_lastPlan = nullptr; // compared only: it may be gone
     int m_lastStep = -1;
     std::string m_lastName;
-    std::string m_looped; // the step that last sent the run back, or to another plan
+    std::string m_looped;  // the step that last sent the run back, or to another plan
+    std::string m_running; // the step that ran when the time ran out
 };
 
 // The program's limit: armed by a headless start.

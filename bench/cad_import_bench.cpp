@@ -2,10 +2,12 @@
 // closest-point and ray queries on imported models of about a thousand faces.
 #include "bench/BenchFiles.h"
 #include "SampleModels.h"
+#include "cad/BKWCADInterface.h"
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
+#include "document/settings/VXLayerManager.h"
 #include "document/surfaces/ShapeManager.h"
 #include "objects/CadFace.h"
 #include "objects/TrimmedSurf.h"
@@ -123,6 +125,34 @@ void BM_ImportStepAgainstTheReaderAlone(benchmark::State& state)
     state.counters["reader_alone_heap_MB"] = aloneHeap;
 }
 BENCHMARK(BM_ImportStepAgainstTheReaderAlone)->Unit(benchmark::kMillisecond)->Iterations(7);
+
+// 65,536 entities each on a level of its own, then one on all of them, handed to a job's receptacle as
+// the reader hands them over: layers found or made linearly in their count (well under 10 s).
+void BM_ImportOf65536Layers(benchmark::State& state)
+{
+    constexpr int kLevels = 65536;
+    for (auto _ : state) {
+        CTDoc doc;
+        doc.GetDatabase().CreateDefaultCollection();
+        doc.m_nUnits = 2;
+        BKWSTEPInterface receptacle(doc);
+        receptacle.m_bSummarySuppressed = 1;
+        HwHeader header;
+        receptacle.PassHeader(header);
+        receptacle.PassEntityCounts(0, kLevels + 1, 0, 0);
+        HwAttributes attributes;
+        for (int level = 0; level < kLevels; ++level) {
+            attributes.levels = {level};
+            receptacle.PassLine(level, {0, 0, 0}, {1, 0, double(level)}, attributes);
+        }
+        attributes.levels.clear();
+        for (int level = 0; level < kLevels; ++level)
+            attributes.levels.push_back(level);
+        receptacle.PassLine(kLevels, {0, 0, 0}, {0, 1, 0}, attributes);
+        benchmark::DoNotOptimize(doc.GetLayerManager().m_layers.GetSize());
+    }
+}
+BENCHMARK(BM_ImportOf65536Layers)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_ClosestPointOn1024Faces(benchmark::State& state)
 {

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <nanoflann.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <random>
@@ -111,18 +112,21 @@ void BM_CloudThinIntoBoxIndex(benchmark::State& state)
 }
 BENCHMARK(BM_CloudThinIntoBoxIndex)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The build, and the bytes a point the tree keeps.
+// The build, the bytes a point the tree keeps and the most bytes a point the build holds at once (at
+// most 12).
 void BM_CloudPointTreeBuild(benchmark::State& state)
 {
     const Cloud& cloud = *Job().cloud;
-    double bytes = 0.0;
+    double bytes = 0.0, peak = 0.0;
     for (auto _ : state) {
         const double before = HeapBytes();
-        CloudPointTree tree(cloud);
+        std::unique_ptr<CloudPointTree> tree;
+        peak = std::max(peak, PeakHeapBytes([&] { tree = std::make_unique<CloudPointTree>(cloud); }));
         bytes += HeapBytes() - before;
-        benchmark::DoNotOptimize(&tree);
+        benchmark::DoNotOptimize(tree.get());
     }
     state.counters["bytes_a_point"] = bytes / double(state.iterations()) / double(cloud.GetPointCount());
+    state.counters["peak_bytes_a_point"] = peak / double(cloud.GetPointCount());
 }
 BENCHMARK(BM_CloudPointTreeBuild)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 

@@ -7,6 +7,7 @@
 #include "document/database/CollectionBlobs.h"
 #include "document/display/WorkingColorWrapper.h"
 #include "document/files/CADFlags.h"
+#include "document/settings/LayerNumberIndex.h"
 #include "document/settings/VXLayerManager.h"
 #include "objects/BSCurve.h"
 #include "objects/Circle.h"
@@ -190,16 +191,13 @@ void BKWCADInterface::Dress(Blob& object, const HwAttributes& attributes, CStrin
 
 void BKWCADInterface::PutOnLayers(Blob& object, const HwAttributes& attributes)
 {
-    if (attributes.levels.empty()) {
-        object.GetLayerData().AddLayer(0, true);
-    } else {
-        bool first = true;
-        for (int level : attributes.levels) {
-            object.GetLayerData().AddLayer(
-                DWORD(m_document.GetLayerManager().GetOrAddLayerByNumber(level & 0xFFFF)), first);
-            first = false;
-        }
-    }
+    if (!m_layerNumbers)
+        m_layerNumbers = std::make_unique<LayerNumberIndex>(m_document.GetLayerManager());
+    std::vector<DWORD> ids;
+    ids.reserve(attributes.levels.size());
+    for (int level : attributes.levels)
+        ids.push_back(DWORD(m_layerNumbers->GetOrAdd(level & 0xFFFF)));
+    object.GetLayerData().SetLayers(ids);
 }
 
 IwStatus BKWCADInterface::Progress(bool countFirst)

@@ -2,11 +2,14 @@
 // The receptacle the CAD readers hand their entities to: the header becomes a units scale and a
 // summary for the operator; points, lines, circles, curves and models become objects of the job's
 // active collection, placed relative to the working frame and scaled to the job's unit.
+#include "document/settings/LayerNumberIndex.h"
 #include "kernel/HwReceptacle.h"
 #include "olmarek/BKWProgress.h"
 #include "olmarek/Vector.h"
 #include "platform/core/WinTypes.h"
 #include "platform/core/CString.h"
+
+#include <memory>
 
 class Blob;
 class CTDoc;
@@ -59,6 +62,7 @@ private:
     int m_bScaleActive = 0;
     double m_dScale = 1.0;
     CString m_strCurveSeed, m_strCircleSeed, m_strLineSeed, m_strSurfaceSeed;
+    std::unique_ptr<LayerNumberIndex> m_layerNumbers; // made at the first object put on layers
 };
 
 // One flavour per reader; they differ only in the format code.

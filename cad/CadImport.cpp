@@ -2,10 +2,12 @@
 #include "cad/DCADImportOptions.h"
 #include "document/CTDoc.h"
 #include "document/files/CADFlags.h"
+#include "kernel/HwCadReaderBounds.h"
 #include "kernel/HwCadReaders.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/paths/AppFolders.h"
 #include "platform/process/ShellOpen.h"
+#include "platform/settings/SettingsStore.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CWinApp.h"
 #include "surfacing/SurfContextWrapper.h"
@@ -54,8 +56,25 @@ std::unique_ptr<BKWCADInterface> MakeReceptacle(CadFormat format, CTDoc& documen
     return nullptr;
 }
 
+// The reader program's bounds, as the settings give them.
+void BoundReader()
+{
+    CWinApp* app = AfxGetApp();
+    if (!app)
+        return;
+    HwCadReaderBounds bounds;
+    bounds.seconds = app->GetProfileInt("CAD", "CAD Reader Seconds", 300u, 1u, 86400u);
+    bounds.memoryMegabytes = app->GetProfileInt("CAD", "CAD Reader Memory MB", 4096u, 64u, 1048576u);
+    bounds.answerMegabytes = app->GetProfileInt("CAD", "CAD Reader Answer MB", 1024u, 1u, 65536u);
+    HwSetCadReaderBounds(bounds);
+    if (platform::SettingsStore* store = app->GetSettingsStore())
+        if (const CString refused = store->TakeRangeNotices(); !refused.IsEmpty())
+            AfxMessageBox(refused, MB_OK | MB_ICONWARNING);
+}
+
 IwStatus Read(CadFormat format, const std::string& path, HwMessageLogger& logger, BKWCADInterface& receptacle)
 {
+    BoundReader();
     IwContext& context = SurfContextWrapper::Current();
     switch (format) {
     case CadFormat::Iges: return hwiges_ReadIges(context, path, 0, logger, receptacle);

@@ -2157,6 +2157,8 @@ public:
     int m_bFitImmediately = 1;
     std::unique_ptr<GFitProfileWrapper> m_pFitProfiles;
     std::unique_ptr<FileLock> m_pFileLock;
+    // Who held the job's file when an unattended run opened it; while set, the job is not saved.
+    CString m_strHeldBy;
     std::unique_ptr<PresetView> m_pHomeView;
     int m_nJobOption65 = 0;
     WORD m_wFileReserved = 0;

@@ -9,6 +9,8 @@
 #include "olmarek/ui/DlgFontCode.h"
 #include "platform/archive/CArchive.h"
 
+#include <unordered_set>
+
 IMPLEMENT_SERIAL(BlobLayerData, CObject, 0)
 
 bool BlobLayerData::IsOnLayer(DWORD id)
@@ -50,6 +52,17 @@ int BlobLayerData::AddLayer(DWORD id, bool clearFirst)
         m_ids.RemoveAll();
     m_ids.Add(id);
     return ObArrayHelper::RemoveDuplicates(m_ids);
+}
+
+void BlobLayerData::SetLayers(const std::vector<DWORD>& ids)
+{
+    m_ids.RemoveAll();
+    std::unordered_set<DWORD> seen;
+    for (DWORD id : ids)
+        if (seen.insert(id).second)
+            m_ids.Add(id);
+    if (m_ids.IsEmpty())
+        m_ids.Add(0);
 }
 
 void BlobLayerData::RemoveLayerAt(unsigned long position)

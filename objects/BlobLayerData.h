@@ -3,6 +3,8 @@
 // would be on no layer is put on layer 0.
 #include "platform/core/Arrays.h"
 
+#include <vector>
+
 class Blob;
 class MergeHelper;
 
@@ -23,6 +25,9 @@ public:
     // Appends the id (after emptying the list when clearFirst) and removes duplicates; returns how
     // many duplicates were removed.
     int AddLayer(DWORD id, bool clearFirst);
+    // The ids replace the list, each once, in the order they first come; an empty list puts the
+    // object on layer 0.
+    void SetLayers(const std::vector<DWORD>& ids);
     void RemoveLayerAt(unsigned long position);
     void RemoveLayer(DWORD id);
     bool IsEmpty() const { return m_ids.GetSize() == 0; }

@@ -8,11 +8,15 @@
 // Wildcards: "*" stands for any run of characters, "?" for exactly one.
 #include "platform/core/Arrays.h"
 
+#include <string>
+
 class StringHelper
 {
 public:
     // Names
     static BOOL NameCompare(const CString& a, const CString& b);
+    // The name as NameCompare sees it: two names compare equal exactly when their keys are equal.
+    static std::string NameKey(const CString& name);
     // Negative, zero or positive as a orders before, with or after b.
     static int NumberedNameCompare(const CString& a, const CString& b);
     // Raises the name's trailing number by step, keeping leading zeros ("P09" -> "P10"); a name without one

@@ -95,6 +95,14 @@ BOOL StringHelper::NameCompare(const CString& a, const CString& b)
     return TRUE;
 }
 
+std::string StringHelper::NameKey(const CString& name)
+{
+    std::string key(TrimBlanks(name.view()));
+    for (char& c : key)
+        c = Lower(c);
+    return key;
+}
+
 int StringHelper::NumberedNameCompare(const CString& a, const CString& b)
 {
     std::string_view x = a.view(), y = b.view();

@@ -15,6 +15,7 @@
 #include "platform/core/CMemFile.h"
 #include "platform/ui/CWinApp.h"
 
+#include <iostream>
 #include <memory>
 
 namespace
@@ -48,10 +49,12 @@ bool RunAsCurrent(std::unique_ptr<MPWrapper> plan, int runMode)
 
 int CTDoc::ReportMPError(const CString& text)
 {
+    const CTApp* app = GetTheApp();
     if (m_userInteractionMode->m_mode == VXIPUserInteractionMode::manual)
         AfxMessageBox(text, MB_OK);
+    else if (app && app->IsHeadless())
+        std::cerr << text.GetString() << "\n"; // an unattended run says why its step failed
     AddLogEntry(text, LogEntry::eDataChange);
-    const CTApp* app = GetTheApp();
     VXSdkInterface* sdk = app ? app->GetSdkInterface() : nullptr;
     return sdk ? int(sdk->SetMessage(text)) : 0;
 }

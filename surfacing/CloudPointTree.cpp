@@ -6,10 +6,10 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <limits>
-#include <memory>
 
 namespace
 {
@@ -17,11 +17,14 @@ constexpr std::size_t kPointsPerLeaf = 32;
 // The deepest a node lies: a split for each of the 63 bits of a code, then halvings of a run of equal
 // codes of up to 2^31 points.
 constexpr std::size_t kMaxDepth = 63 + 32;
-constexpr std::uint64_t kLeftOut = std::numeric_limits<std::uint64_t>::max();
 
 struct MortonKey {
     std::uint64_t code;
     std::uint32_t point;
+    bool operator<(const MortonKey& other) const
+    {
+        return code != other.code ? code < other.code : point < other.point;
+    }
 };
 
 // The low 21 bits of v spread to every third bit.
@@ -79,55 +82,14 @@ std::array<double, 6> FiniteCloudBounds(const Cloud& cloud, int parts)
     return bounds;
 }
 
-// A radix sort's digits: six of 11 bits cover a code's 63 (and the left-out points' all ones).
+// The points are ordered digit by digit from the code's top: 11 bits a digit, the lowest digit at bit 0.
 constexpr int kDigitBits = 11;
-constexpr int kDigits = 6;
+constexpr int kTopShift = 52;
 constexpr std::size_t kDigitValues = std::size_t(1) << kDigitBits;
 
-std::size_t DigitOf(std::uint64_t code, int digit)
+std::size_t DigitOf(std::uint64_t code, int shift)
 {
-    return std::size_t(code >> (kDigitBits * digit)) & (kDigitValues - 1);
-}
-
-// Sorts the keys by code, a radix sort from the lowest digit up, shared over threads: for each digit
-// every part counts the digit's values among its share of the keys, then moves its share to places
-// of its own, in order, so that each move keeps the order of the one before. A digit all keys share
-// moves nothing. Each pass streams through the keys, where sorting parts and merging them would pass
-// over all of them at every level of the merge.
-void SortMortonKeys(std::unique_ptr<MortonKey[]>& keys, std::size_t n, int parts)
-{
-    using Counts = std::array<std::size_t, kDigitValues>;
-    std::vector<Counts> counts(static_cast<std::size_t>(parts));
-    // Not filled beforehand: the threads' first writes bring its pages in.
-    std::unique_ptr<MortonKey[]> moved(new MortonKey[n]);
-    for (int digit = 0; digit < kDigits; ++digit) {
-        RunCloudParts(parts, [&](int part) {
-            Counts& count = counts[std::size_t(part)];
-            count.fill(0);
-            for (std::size_t i = CloudPartStart(n, parts, part); i < CloudPartStart(n, parts, part + 1); ++i)
-                ++count[DigitOf(keys[i].code, digit)];
-        });
-        // Each part's first place for each value: values in order, parts in order within a value.
-        std::size_t place = 0;
-        bool shared = false;
-        for (std::size_t value = 0; value < kDigitValues; ++value) {
-            const std::size_t first = place;
-            for (Counts& count : counts) {
-                const std::size_t here = count[value];
-                count[value] = place;
-                place += here;
-            }
-            shared = shared || place - first == n;
-        }
-        if (shared)
-            continue;
-        RunCloudParts(parts, [&](int part) {
-            Counts& next = counts[std::size_t(part)];
-            for (std::size_t i = CloudPartStart(n, parts, part); i < CloudPartStart(n, parts, part + 1); ++i)
-                moved[next[DigitOf(keys[i].code, digit)]++] = keys[i];
-        });
-        keys.swap(moved);
-    }
+    return std::size_t(code >> shift) & (kDigitValues - 1);
 }
 
 } // namespace
@@ -147,110 +109,165 @@ CloudPointTree::Box CloudPointTree::BoxOf(std::size_t first, std::size_t last) c
     return box;
 }
 
+std::uint64_t CloudPointTree::Curve::CodeOf(const CloudPoint& p) const
+{
+    const double v[3] = {p.x, p.y, p.z};
+    std::uint64_t code = 0;
+    for (std::size_t axis = 0; axis < 3; ++axis)
+        code |= SpreadBits(std::min<std::uint64_t>(0x1fffff, std::uint64_t((v[axis] - low[axis]) * scale))) << axis;
+    return code;
+}
+
 CloudPointTree::CloudPointTree(const Cloud& cloud)
 {
     m_blocks.reserve(std::size_t(cloud.GetBlockCount()));
     for (int b = 0; b < cloud.GetBlockCount(); ++b)
         m_blocks.push_back(cloud.GetBlock(b).GetRecords());
     const int parts = CloudWorkerCount(std::size_t(cloud.GetPointCount()));
-    const std::vector<std::uint64_t> codes = Order(cloud, parts);
-    if (codes.empty())
+    Order(cloud, parts);
+    const std::size_t n = m_points.size();
+    if (n == 0)
         return;
-    // The subtrees of several runs for each thread, built side by side, then joined under their nodes.
-    const std::size_t grain = std::max(kPointsPerLeaf, codes.size() / (8 * std::size_t(parts)));
+    // The subtrees of several runs for each thread, each built in its room after the nodes that join them.
+    const std::size_t grain = std::max(kPointsPerLeaf, n / (8 * std::size_t(parts)));
     std::vector<Run> runs;
-    CollectRuns(codes, 0, codes.size(), grain, runs);
-    std::vector<Nodes> subtrees(runs.size());
+    CollectRuns(0, n, grain, runs);
+    std::vector<std::uint32_t> sizes(runs.size());
+    RunCloudParts(parts, [&](int part) {
+        for (std::size_t r = std::size_t(part); r < runs.size(); r += std::size_t(parts))
+            sizes[r] = CountNodes(runs[r].first, runs[r].second);
+    });
+    std::size_t total = runs.size() - 1; // a node above each pair of runs
+    for (std::uint32_t size : sizes)
+        total += size;
+    m_nodes.resize(total);
+    std::vector<std::uint32_t> places, joins;
+    std::uint32_t next = 0;
+    JoinRuns(0, n, grain, sizes, places, joins, next);
     RunCloudParts(parts, [&](int part) {
         for (std::size_t r = std::size_t(part); r < runs.size(); r += std::size_t(parts)) {
-            subtrees[r].reserve(2 * ((runs[r].second - runs[r].first) / kPointsPerLeaf) + 1);
-            BuildNode(codes, runs[r].first, runs[r].second, subtrees[r]);
+            std::uint32_t at = places[r];
+            BuildNode(runs[r].first, runs[r].second, at);
         }
     });
-    if (subtrees.size() == 1) {
-        m_nodes = std::move(subtrees.front());
-        return;
+    // The joining nodes' boxes, children first: each node's children follow it.
+    for (auto join = joins.rbegin(); join != joins.rend(); ++join) {
+        Node& node = m_nodes[*join];
+        node.box = Union(m_nodes[*join + 1].box, m_nodes[node.next].box);
     }
-    std::size_t subtreeNodes = 0;
-    for (const Nodes& subtree : subtrees)
-        subtreeNodes += subtree.size();
-    m_nodes.reserve(subtreeNodes + runs.size());
-    std::vector<std::size_t> places;
-    JoinRuns(codes, 0, codes.size(), grain, subtrees, places);
-    RunCloudParts(parts, [&](int part) {
-        for (std::size_t r = std::size_t(part); r < runs.size(); r += std::size_t(parts)) {
-            const auto offset = std::uint32_t(places[r]);
-            Node* to = m_nodes.data() + places[r];
-            for (Node node : subtrees[r]) {
-                if (node.count == 0)
-                    node.next += offset;
-                *to++ = node;
-            }
-            Nodes().swap(subtrees[r]);
-        }
-    });
 }
 
-std::vector<std::uint64_t> CloudPointTree::Order(const Cloud& cloud, int parts)
+void CloudPointTree::Order(const Cloud& cloud, int parts)
 {
     const std::array<double, 6> bounds = FiniteCloudBounds(cloud, parts);
     // One scale for every axis, so that the curve's cells are cubes and a flat cloud's boxes stay compact.
     double extent = 0.0;
-    for (std::size_t axis = 0; axis < 3; ++axis)
+    for (std::size_t axis = 0; axis < 3; ++axis) {
         extent = std::max(extent, bounds[axis + 3] - bounds[axis]);
-    const double scale = extent > 0.0 ? double(0x1fffff) / extent : 0.0;
-    const auto n = std::size_t(cloud.GetPointCount());
-    std::unique_ptr<MortonKey[]> keys(new MortonKey[n]); // every key is set below
-    std::vector<std::size_t> leftOut(std::size_t(parts), 0);
+        m_curve.low[axis] = bounds[axis];
+    }
+    m_curve.scale = extent > 0.0 ? double(0x1fffff) / extent : 0.0;
+    // The finite points by their codes' top digit, in cloud order within each: every part counts its
+    // share, then writes it to places of its own.
+    using Counts = std::array<std::size_t, kDigitValues>;
+    std::vector<Counts> counts(static_cast<std::size_t>(parts));
     RunCloudParts(parts, [&](int part) {
+        Counts& count = counts[std::size_t(part)];
+        count.fill(0);
+        const auto [first, last] = CloudPartBlocks(cloud, parts, part);
+        for (int b = first; b < last; ++b) {
+            const CloudBlock& block = cloud.GetBlock(b);
+            for (int i = 0; i < block.GetCount(); ++i)
+                if (IsFinitePoint(block.GetAt(i)))
+                    ++count[DigitOf(m_curve.CodeOf(block.GetAt(i)), kTopShift)];
+        }
+    });
+    std::vector<Run> buckets;
+    std::size_t place = 0;
+    for (std::size_t value = 0; value < kDigitValues; ++value) {
+        const std::size_t first = place;
+        for (Counts& count : counts) {
+            const std::size_t here = count[value];
+            count[value] = place;
+            place += here;
+        }
+        if (place != first)
+            buckets.emplace_back(first, place);
+    }
+    m_points.resize(place);
+    RunCloudParts(parts, [&](int part) {
+        Counts& next = counts[std::size_t(part)];
         const auto [first, last] = CloudPartBlocks(cloud, parts, part);
         for (int b = first; b < last; ++b) {
             const CloudBlock& block = cloud.GetBlock(b);
             const std::size_t base = std::size_t(b) * CloudBlock::kCapacity;
-            for (int i = 0; i < block.GetCount(); ++i) {
-                const CloudPoint& p = block.GetAt(i);
-                MortonKey& key = keys[base + std::size_t(i)];
-                key.point = std::uint32_t(base + std::size_t(i));
-                if (!IsFinitePoint(p)) {
-                    key.code = kLeftOut;
-                    ++leftOut[std::size_t(part)];
-                    continue;
-                }
-                const double v[3] = {p.x, p.y, p.z};
-                std::uint64_t code = 0;
-                for (std::size_t axis = 0; axis < 3; ++axis)
-                    code |= SpreadBits(std::min<std::uint64_t>(0x1fffff, std::uint64_t((v[axis] - bounds[axis]) * scale)))
-                            << axis;
-                key.code = code;
-            }
+            for (int i = 0; i < block.GetCount(); ++i)
+                if (IsFinitePoint(block.GetAt(i)))
+                    m_points[next[DigitOf(m_curve.CodeOf(block.GetAt(i)), kTopShift)]++] =
+                        std::uint32_t(base + std::size_t(i));
         }
     });
-    SortMortonKeys(keys, n, parts);
-    std::size_t kept = n;
-    for (std::size_t count : leftOut)
-        kept -= count;
-    m_points.resize(kept);
-    std::vector<std::uint64_t> codes(kept);
-    RunCloudParts(parts, [&](int part) {
-        for (std::size_t i = CloudPartStart(kept, parts, part); i < CloudPartStart(kept, parts, part + 1); ++i) {
-            m_points[i] = keys[i].point;
-            codes[i] = keys[i].code;
-        }
+    // Each bucket ordered by the lower digits, the threads taking the buckets largest first. A bucket of
+    // at most `chunk` points is sorted with its codes: 16 bytes a point, an eighth of the points over all
+    // the threads at most.
+    std::sort(buckets.begin(), buckets.end(),
+              [](const Run& a, const Run& b) { return a.second - a.first > b.second - b.first; });
+    const std::size_t chunk = std::max<std::size_t>(2048, place / (8 * std::size_t(parts)));
+    std::atomic<std::size_t> taken{0};
+    RunCloudParts(parts, [&](int) {
+        for (std::size_t b = taken++; b < buckets.size(); b = taken++)
+            OrderRun(buckets[b].first, buckets[b].second, kTopShift - kDigitBits, chunk);
     });
-    return codes;
 }
 
-std::size_t CloudPointTree::Split(const std::vector<std::uint64_t>& codes, std::size_t first, std::size_t last)
+void CloudPointTree::OrderRun(std::size_t first, std::size_t last, int shift, std::size_t chunk)
+{
+    const std::size_t n = last - first;
+    if (n < 2)
+        return;
+    if (n <= chunk) {
+        std::vector<MortonKey> keys(n);
+        for (std::size_t i = 0; i < n; ++i)
+            keys[i] = {CodeAt(first + i), m_points[first + i]};
+        std::sort(keys.begin(), keys.end());
+        for (std::size_t i = 0; i < n; ++i)
+            m_points[first + i] = keys[i].point;
+        return;
+    }
+    // A large run: split by the next digit through a copy of its indices, in order within each part.
+    const int digitShift = std::max(shift, 0);
+    std::vector<std::size_t> starts(kDigitValues + 1, 0);
+    for (std::size_t i = first; i < last; ++i)
+        ++starts[DigitOf(CodeAt(i), digitShift) + 1];
+    for (std::size_t value = 0; value < kDigitValues; ++value)
+        starts[value + 1] += starts[value];
+    {
+        std::vector<std::uint32_t> moved(n);
+        std::vector<std::size_t> next(starts.begin(), starts.end() - 1);
+        for (std::size_t i = first; i < last; ++i)
+            moved[next[DigitOf(CodeAt(i), digitShift)]++] = m_points[i];
+        std::copy(moved.begin(), moved.end(), m_points.begin() + std::ptrdiff_t(first));
+    }
+    if (shift <= 0)
+        return; // the codes within each part are equal
+    for (std::size_t value = 0; value < kDigitValues; ++value)
+        OrderRun(first + starts[value], first + starts[value + 1], shift - kDigitBits, chunk);
+}
+
+std::size_t CloudPointTree::Split(std::size_t first, std::size_t last) const
 {
     // Where the highest bit that differs within the run turns on: both halves are cells of the curve.
     // A run of equal codes is halved.
-    const std::uint64_t differ = codes[first] ^ codes[last - 1];
+    const std::uint64_t differ = CodeAt(first) ^ CodeAt(last - 1);
     if (differ == 0)
         return first + (last - first) / 2;
     const std::uint64_t bit = std::uint64_t(1) << (63 - std::countl_zero(differ));
-    return std::size_t(std::partition_point(codes.begin() + std::ptrdiff_t(first), codes.begin() + std::ptrdiff_t(last),
-                                            [&](std::uint64_t code) { return (code & bit) == 0; }) -
-                       codes.begin());
+    std::size_t low = first, high = last - 1; // the first place whose code has the bit lies in (low, high]
+    while (high - low > 1) {
+        const std::size_t middle = low + (high - low) / 2;
+        ((CodeAt(middle) & bit) == 0 ? low : high) = middle;
+    }
+    return high;
 }
 
 CloudPointTree::Box CloudPointTree::Union(const Box& a, const Box& b)
@@ -263,52 +280,54 @@ CloudPointTree::Box CloudPointTree::Union(const Box& a, const Box& b)
     return box;
 }
 
-std::uint32_t CloudPointTree::BuildNode(const std::vector<std::uint64_t>& codes, std::size_t first, std::size_t last,
-                                        Nodes& nodes) const
+std::uint32_t CloudPointTree::CountNodes(std::size_t first, std::size_t last) const
 {
-    const auto index = std::uint32_t(nodes.size());
-    nodes.emplace_back();
-    if (last - first <= kPointsPerLeaf) {
-        nodes[index] = {BoxOf(first, last), std::uint32_t(first), std::uint32_t(last - first)};
-        return index;
-    }
-    const std::size_t middle = Split(codes, first, last);
-    BuildNode(codes, first, middle, nodes);
-    const std::uint32_t right = BuildNode(codes, middle, last, nodes);
-    nodes[index] = {Union(nodes[index + 1].box, nodes[right].box), right, 0};
-    return index;
+    if (last - first <= kPointsPerLeaf)
+        return 1;
+    const std::size_t middle = Split(first, last);
+    return 1 + CountNodes(first, middle) + CountNodes(middle, last);
 }
 
-void CloudPointTree::CollectRuns(const std::vector<std::uint64_t>& codes, std::size_t first, std::size_t last,
-                                 std::size_t grain, std::vector<Run>& runs)
+void CloudPointTree::BuildNode(std::size_t first, std::size_t last, std::uint32_t& next)
+{
+    const std::uint32_t index = next++;
+    if (last - first <= kPointsPerLeaf) {
+        m_nodes[index] = {BoxOf(first, last), std::uint32_t(first), std::uint32_t(last - first)};
+        return;
+    }
+    const std::size_t middle = Split(first, last);
+    BuildNode(first, middle, next);
+    const std::uint32_t right = next;
+    BuildNode(middle, last, next);
+    m_nodes[index] = {Union(m_nodes[index + 1].box, m_nodes[right].box), right, 0};
+}
+
+void CloudPointTree::CollectRuns(std::size_t first, std::size_t last, std::size_t grain, std::vector<Run>& runs) const
 {
     if (last - first <= grain) {
         runs.emplace_back(first, last);
         return;
     }
-    const std::size_t middle = Split(codes, first, last);
-    CollectRuns(codes, first, middle, grain, runs);
-    CollectRuns(codes, middle, last, grain, runs);
+    const std::size_t middle = Split(first, last);
+    CollectRuns(first, middle, grain, runs);
+    CollectRuns(middle, last, grain, runs);
 }
 
-std::uint32_t CloudPointTree::JoinRuns(const std::vector<std::uint64_t>& codes, std::size_t first, std::size_t last,
-                                       std::size_t grain, const std::vector<Nodes>& subtrees,
-                                       std::vector<std::size_t>& places)
+void CloudPointTree::JoinRuns(std::size_t first, std::size_t last, std::size_t grain,
+                              const std::vector<std::uint32_t>& sizes, std::vector<std::uint32_t>& places,
+                              std::vector<std::uint32_t>& joins, std::uint32_t& next)
 {
-    const auto index = std::uint32_t(m_nodes.size());
     if (last - first <= grain) {
-        const Nodes& subtree = subtrees[places.size()];
-        places.push_back(index);
-        m_nodes.resize(m_nodes.size() + subtree.size());
-        m_nodes[index].box = subtree.front().box;
-        return index;
+        places.push_back(next);
+        next += sizes[places.size() - 1];
+        return;
     }
-    m_nodes.emplace_back();
-    const std::size_t middle = Split(codes, first, last);
-    JoinRuns(codes, first, middle, grain, subtrees, places);
-    const std::uint32_t right = JoinRuns(codes, middle, last, grain, subtrees, places);
-    m_nodes[index] = {Union(m_nodes[index + 1].box, m_nodes[right].box), right, 0};
-    return index;
+    const std::uint32_t index = next++;
+    joins.push_back(index);
+    const std::size_t middle = Split(first, last);
+    JoinRuns(first, middle, grain, sizes, places, joins, next);
+    m_nodes[index] = {Box{}, next, 0};
+    JoinRuns(middle, last, grain, sizes, places, joins, next);
 }
 
 // A lower bound of the squared distance to every point in the box, rounded as the points' own

@@ -69,6 +69,12 @@ UINT VXSdkInterface::GetListeningPort() const
 void VXSdkInterface::OnAccept()
 {
     CString peer;
+    // A client that detached and attaches again at once: its new heartbeat may come before the old one's
+    // end is seen.
+    if (IsClientConnected() && !m_pHeartBeat->IsHeld()) {
+        m_pHeartBeat->SetConnected(false);
+        OnHeartBeatClosed();
+    }
     if (IsClientConnected()) {
         CSocket connection;
         if (!m_pListener->Accept(connection, &peer))

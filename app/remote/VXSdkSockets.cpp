@@ -7,6 +7,8 @@
 #include "olmarek/net/QuickHeader.h"
 #include "olmarek/packets/VXIPRemoteMPCommand.h"
 
+#include <cerrno>
+
 IMPLEMENT_DYNAMIC(VXSdkListeningSocket, CSocket)
 IMPLEMENT_DYNAMIC(VXSdkHeartBeat, CSocket)
 IMPLEMENT_DYNAMIC(VXSdkPortal, QuickSock)
@@ -21,6 +23,18 @@ void VXSdkHeartBeat::OnReceive(int)
 {
     char buffer[512];
     while (CAsyncSocket::Receive(buffer, sizeof buffer) > 0) {
+    }
+}
+
+bool VXSdkHeartBeat::IsHeld()
+{
+    char buffer[512];
+    for (;;) {
+        const int got = CAsyncSocket::Receive(buffer, sizeof buffer);
+        if (got == 0)
+            return false;
+        if (got < 0)
+            return CAsyncSocket::GetLastError() == EWOULDBLOCK;
     }
 }
 

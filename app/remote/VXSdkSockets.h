@@ -28,6 +28,8 @@ public:
 
     bool IsConnected() const { return m_connected != 0; }
     void SetConnected(bool connected) { m_connected = connected ? 1 : 0; }
+    // Reads what waits on it: false once the client has closed it, though its closing was not yet seen.
+    bool IsHeld();
 
 protected:
     // Anything the client sends on it is read and dropped, so that its closing is seen.

@@ -4,6 +4,7 @@
 #include "app/CTApp.h"
 #include "controls/grid/CGridControl.h"
 #include "document/CTDoc.h"
+#include "document/files/FileLock.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
@@ -22,14 +23,17 @@
 #include "reports/ReportView.h"
 #include "reports/VXReport.h"
 #include "res/resource.h"
+#include "testsupport/app/HangingStepFile.h"
 #include "testsupport/app/ServerPorts.h"
 #include "testsupport/platform/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <thread>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sstream>
@@ -451,7 +455,7 @@ TEST_F(HeadlessPlanRun, PlansThatLoopForEverEndAtTheStepLimit)
     settings.WriteProfileInt("Plans", "Headless Time Limit", 1);
     EXPECT_EQ(RunProgram("/MP '" + (plans / "itself.mp") + "'"), headless_plan::kStepLimitReached) << Errors();
     EXPECT_NE(Errors().find("The run reached its limit of 1 seconds (\"Headless Time Limit\" of [Plans] in the "
-                            "settings); step 1 (Jump To Other Measurement Plan) looped; it is ended."),
+                            "settings); step 1 (Jump To Other Measurement Plan) was running; it is ended."),
               std::string::npos)
         << Errors();
     EXPECT_NE(Errors().find("Veltrane: the plan is ended at its time limit."), std::string::npos) << Errors();
@@ -526,7 +530,7 @@ TEST_F(HeadlessPlanRun, APlanRunsOnItsJobWhileOtherProgramsHoldTheServersPorts)
 }
 
 // Two programs that open one job and save it over and over at once: whichever holds the job keeps
-// it through its saves, the other gets a job of its own name or is refused; the job stays whole.
+// it through its saves, the other's saves are refused; the job stays whole.
 TEST_F(HeadlessPlanRun, TwoProgramsSavingOneJobLeaveItWhole)
 {
     ASSERT_FALSE(BuiltProgram().empty()) << "the program is not built";
@@ -552,9 +556,11 @@ TEST_F(HeadlessPlanRun, TwoProgramsSavingOneJobLeaveItWhole)
         EXPECT_EQ(errors.find("Unable to read"), std::string::npos) << errors;
         EXPECT_NE(code, 124) << errors;
         if (code != headless_plan::kCompleted) {
-            EXPECT_NE(errors.find("Unable to write \"" + job + "\".\nThe file is open in another program."),
-                      std::string::npos)
-                << code << "\n" << errors;
+            const bool refused =
+                errors.find("Unable to write \"" + job + "\".\nThe file is open in another program.") !=
+                    std::string::npos ||
+                errors.find("The job " + job + " is held by ") != std::string::npos;
+            EXPECT_TRUE(refused) << code << "\n" << errors;
         }
     }
     EXPECT_TRUE(platform::SaveTemporary::FindAll(job.c_str()).empty());
@@ -562,6 +568,89 @@ TEST_F(HeadlessPlanRun, TwoProgramsSavingOneJobLeaveItWhole)
     CTDoc read;
     EXPECT_TRUE(read.OnOpenDocument(job.c_str()));
     host.VerifyAllAnswersUsed();
+}
+
+// A run whose job another program holds saves nothing, neither in place of the job nor under a name of
+// its own: each save is refused naming the holder, and the run ends with a code that says so.
+TEST_F(HeadlessPlanRun, ARunWhoseJobAnotherProgramHoldsRefusesItsSavesNamingTheHolder)
+{
+    ASSERT_FALSE(BuiltProgram().empty()) << "the program is not built";
+    const std::string job = plans / "job.dov";
+    {
+        CTApp app;
+        CTDoc doc;
+        ASSERT_TRUE(doc.OnNewDocument());
+        ASSERT_TRUE(doc.SaveTo(job.c_str()));
+    }
+    const std::string before = ScratchFolder::Read(job);
+    FileLock holder; // this program holds the job as an open job of it does
+    ASSERT_TRUE(holder.Lock(job.c_str()));
+    MPWrapper plan;
+    AddCommandStep(plan, 2003);
+    SavePlan(plan, plans / "save.mp");
+    EXPECT_EQ(RunProgram("'" + job + "' /MP '" + (plans / "save.mp") + "'"), headless_plan::kCompletedWithFailures)
+        << Errors();
+    const std::string named = "The job " + job + " is held by ";
+    EXPECT_NE(Errors().find(named), std::string::npos) << Errors();
+    EXPECT_NE(Errors().find("(process " + std::to_string(::getpid()) + "): this run does not save it."),
+              std::string::npos)
+        << Errors();
+    EXPECT_EQ(ScratchFolder::Read(job), before);
+    for (const auto& entry : fs::recursive_directory_iterator(home.path()))
+        EXPECT_EQ(entry.path().filename().string().find("vx job"), std::string::npos) << entry.path();
+}
+
+// An unattended run says on the console why a step failed, as the job's log has it: here the reason a
+// CAD file could not be read, with what the reader said.
+TEST_F(HeadlessPlanRun, AFailedStepsReasonIsPrinted)
+{
+    ASSERT_FALSE(BuiltProgram().empty()) << "the program is not built";
+    const std::string part = plans / "damaged.stp";
+    ScratchFolder::Write(part, "ISO-10303-21;\nHEADER;\nnot a header at all\n");
+    MPWrapper plan;
+    SetText(AddCommandStep(plan, 2103), 0, part.c_str());
+    SavePlan(plan, plans / "import.mp");
+    EXPECT_EQ(RunProgram("/MP '" + (plans / "import.mp") + "'"), headless_plan::kCompletedWithFailures) << Errors();
+    EXPECT_NE(Errors().find("The STEP file could not be read: " + part + "\n"), std::string::npos) << Errors();
+}
+
+// A STEP file whose reader never ends: the reader's time bound fails the import naming it, or the run's
+// time limit ends the run during the import, naming the import as the step that ran.
+TEST_F(HeadlessPlanRun, AReaderThatNeverEndsFailsTheImportWithinItsBounds)
+{
+    ASSERT_FALSE(BuiltProgram().empty()) << "the program is not built";
+    const struct {
+        const char* section;
+        const char* setting;
+        int code;
+        const char* said;
+    } cases[] = {
+        {"CAD", "CAD Reader Seconds", headless_plan::kCompletedWithFailures,
+         "The reader ran past its bound of 2 seconds (\"CAD Reader Seconds\" of [CAD] in the settings); the reader "
+         "is ended."},
+        {"Plans", "Headless Time Limit", headless_plan::kStepLimitReached,
+         "The run reached its limit of 2 seconds (\"Headless Time Limit\" of [Plans] in the settings); step 0 "
+         "(Import STEP File) was running; it is ended."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setting);
+        {
+            platform::SettingsStore settings(platform::SettingsStore::ApplicationFile("Brackwater", "Veltrane"));
+            settings.DeleteEntry("CAD", "CAD Reader Seconds");
+            settings.DeleteEntry("Plans", "Headless Time Limit");
+            settings.WriteProfileInt(c.section, c.setting, 2);
+        }
+        const std::string part = plans / "hanging.stp";
+        fs::remove(part);
+        HangingStepFile file(part);
+        MPWrapper plan;
+        SetText(AddCommandStep(plan, 2103), 0, part.c_str());
+        SavePlan(plan, plans / "import.mp");
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(RunProgram("/MP '" + (plans / "import.mp") + "'"), c.code) << Errors();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(120));
+        EXPECT_NE(Errors().find(c.said), std::string::npos) << Errors();
+    }
 }
 
 // A job on a file system that is mounted read-only is said to be in a folder that cannot be written,
@@ -657,6 +746,29 @@ TEST_F(HeadlessPlanRun, TheEmptyJobRunsWithoutTheModulesItLoadsOnFirstUse)
     for (const std::string& library : FirstUseLibraries())
         for (const std::string& line : loaded)
             EXPECT_EQ(line.find(library), std::string::npos) << library << ": " << line;
+}
+
+// The run's time is checked while a step runs (a CAD read asks it as it waits), not only between steps:
+// the step that ran when the time ran out is named, and the next step does not run.
+TEST(HeadlessTimeLimit, IsCheckedDuringAStepAndNamesTheStepThatRan)
+{
+    MPWrapper plan;
+    AddCommandStep(plan, 1002);
+    AddCommandStep(plan, 1008);
+    headless_plan::StepLimit limit;
+    limit.Arm(0, 1);
+    ASSERT_TRUE(limit.Count(plan, 1));
+    EXPECT_TRUE(limit.CheckTime());
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    EXPECT_FALSE(limit.CheckTime());
+    EXPECT_TRUE(limit.IsReached());
+    EXPECT_TRUE(limit.IsTimeReached());
+    const MPStep& ran = *plan.GetStepAt(1);
+    EXPECT_EQ(limit.Message(), "The run reached its limit of 1 seconds (\"Headless Time Limit\" of [Plans] in the "
+                               "settings); step " +
+                                   std::to_string(int(ran.m_stepIndex)) + " (" + ran.m_title.GetString() +
+                                   ") was running; it is ended.");
+    EXPECT_FALSE(limit.Count(plan, 0));
 }
 
 } // namespace

@@ -167,22 +167,17 @@ TEST_F(RemoteViewDefaults, AreOffAndOnceOnServeLoopbackAndThisMachineOnly)
     ASSERT_NE(port, 0u);
     EXPECT_EQ(ListeningAddress(*app.GetRemoteMonitor()), "127.0.0.1");
 
-    // An address that is not this machine's gets nothing, not even the title.
-    RemoteViewPeer stranger(port, "127.0.0.2");
-    ASSERT_TRUE(stranger.IsConnected());
-    stranger.Send(kWindowListRequest);
-    EXPECT_FALSE(stranger.Receive(std::chrono::milliseconds(500)).has_value());
-    EXPECT_TRUE(stranger.WasClosed());
-    const LogWrapper& log = app.GetServerLog().GetEntries();
-    ASSERT_GE(log.GetCount(), 1);
-    EXPECT_EQ(log.GetEntry(log.GetCount() - 1).GetTitle(), "Remote view: refused a viewer from 127.0.0.2.");
+    // Every address of the loopback network is this machine.
+    RemoteViewPeer otherLoopback(port, "127.0.0.2");
+    const std::optional<Frame> loopbackReply = otherLoopback.Ask(kWindowListRequest);
+    EXPECT_TRUE(loopbackReply && loopbackReply->type == kWindowList);
 
     RemoteViewPeer here(port, "127.0.0.1");
     const std::optional<Frame> reply = here.Ask(kWindowListRequest);
     ASSERT_TRUE(reply && reply->type == kWindowList);
 }
 
-// The operator names another machine: the servers listen on every address and that machine is served.
+// The operator names another machine: the servers listen on every address.
 class RemoteViewOpened : public StartedApp
 {
 protected:
@@ -190,22 +185,44 @@ protected:
     {
         platform::SettingsStore settings(platform::SettingsStore::ApplicationFile("Brackwater", "Veltrane"));
         settings.WriteProfileInt("Networking", "Remote Viewable", 1);
-        settings.WriteProfileString("Networking", "Remote Client Addresses", "127.0.0.2");
+        settings.WriteProfileString("Networking", "Remote Client Addresses", "192.0.2.44");
     }
 };
 
-TEST_F(RemoteViewOpened, ServesTheListedMachineOnEveryAddress)
+TEST_F(RemoteViewOpened, ListensOnEveryAddressForTheListedMachine)
 {
     ASSERT_TRUE(app.GetRemoteViewable());
     EXPECT_EQ(ListeningAddress(*app.GetPortal()->GetListener()), "0.0.0.0");
     EXPECT_EQ(ListeningAddress(*app.GetRemoteMonitor()), "0.0.0.0");
     Job().SetTitle("Bracket.dov");
-    RemoteViewPeer listed(app.GetRemoteViewServer().GetListeningPort(), "127.0.0.2");
-    const std::optional<Frame> reply = listed.Ask(kWindowListRequest);
+    RemoteViewPeer here(app.GetRemoteViewServer().GetListeningPort(), "127.0.0.1");
+    const std::optional<Frame> reply = here.Ask(kWindowListRequest);
     ASSERT_TRUE(reply && reply->type == kWindowList);
     CString title;
     EXPECT_TRUE(PayloadReader(reply->payload).GetText(title));
     EXPECT_EQ(title, "Bracket.dov");
+}
+
+// Another address of the loopback network names this machine: the servers stay on the loopback address.
+class RemoteViewOtherLoopback : public StartedApp
+{
+protected:
+    RemoteViewOtherLoopback()
+    {
+        platform::SettingsStore settings(platform::SettingsStore::ApplicationFile("Brackwater", "Veltrane"));
+        settings.WriteProfileInt("Networking", "Remote Viewable", 1);
+        settings.WriteProfileString("Networking", "Remote Client Addresses", "127.0.0.2");
+    }
+};
+
+TEST_F(RemoteViewOtherLoopback, KeepsTheServersOnTheLoopbackAddress)
+{
+    ASSERT_TRUE(app.GetRemoteViewable());
+    EXPECT_EQ(ListeningAddress(*app.GetPortal()->GetListener()), "127.0.0.1");
+    EXPECT_EQ(ListeningAddress(*app.GetRemoteMonitor()), "127.0.0.1");
+    RemoteViewPeer listed(app.GetRemoteViewServer().GetListeningPort(), "127.0.0.2");
+    const std::optional<Frame> reply = listed.Ask(kWindowListRequest);
+    EXPECT_TRUE(reply && reply->type == kWindowList);
 }
 
 // Entries that name no machine's IPv4 address open nothing to the network; each is named at start-up.
@@ -250,6 +267,29 @@ TEST_F(RemoteView, SilentViewersKeepTheirPlacesWithinTheTimeOut)
     RemoteViewPeer ninth(Port());
     EXPECT_TRUE(ninth.WasClosed());
     EXPECT_EQ(ListOf(*viewers.front()).title, "Untitled");
+}
+
+// Viewers of one address that keep asking do not hold every place: a viewer from another address takes
+// the place of the one of them silent longest, until the two addresses hold as many places.
+TEST_F(RemoteView, OneAddressDoesNotHoldEveryPlace)
+{
+    std::vector<std::unique_ptr<RemoteViewPeer>> viewers;
+    for (int i = 0; i < 8; ++i) {
+        viewers.push_back(std::make_unique<RemoteViewPeer>(Port(), "127.0.0.1"));
+        ListOf(*viewers.back());
+    }
+    for (int i = 1; i < 8; ++i)
+        ListOf(*viewers[std::size_t(i)]); // every one heard since the first
+    std::vector<std::unique_ptr<RemoteViewPeer>> others;
+    for (int i = 0; i < 4; ++i) {
+        others.push_back(std::make_unique<RemoteViewPeer>(Port(), "127.0.0.2"));
+        const std::optional<Frame> reply = others.back()->Ask(kWindowListRequest);
+        EXPECT_TRUE(reply && reply->type == kWindowList) << i;
+        EXPECT_TRUE(viewers[std::size_t(i)]->WasClosed()) << "the one silent longest gave its place, " << i;
+    }
+    RemoteViewPeer fifth(Port(), "127.0.0.2");
+    EXPECT_TRUE(fifth.WasClosed()) << "four places each: the time-out rules again";
+    EXPECT_EQ(ListOf(*viewers[4]).title, "Untitled");
 }
 
 // With every place taken by viewers silent past the time-out ("Remote View Idle Seconds"), a new
@@ -390,7 +430,7 @@ protected:
     InstrumentLinkOpened()
     {
         platform::SettingsStore settings(platform::SettingsStore::ApplicationFile("Brackwater", "Veltrane"));
-        settings.WriteProfileString("Networking", "Remote Client Addresses", "127.0.0.2");
+        settings.WriteProfileString("Networking", "Remote Client Addresses", "192.0.2.44");
     }
 };
 

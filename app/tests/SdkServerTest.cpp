@@ -373,6 +373,23 @@ TEST_F(SdkServer, WhileAHeartbeatIsHeldEveryFurtherConnectionCarriesOneBatch)
     EXPECT_EQ(Sdk().GetPlan()->GetStepAt(0)->GetArgumentAt(2)->GetValueText(), "c");
 }
 
+// A client that detaches and attaches again at once: its new heartbeat comes before the server has seen
+// the old one end, and the first command after it is answered, every time.
+TEST_F(SdkServer, AClientThatAttachesAgainAtOnceHasItsFirstCommandAnswered)
+{
+    ReplyCatcher client(port);
+    std::unique_ptr<CSocket> heartbeat = Attach();
+    for (int i = 0; i < 20; ++i) {
+        heartbeat->Close();
+        heartbeat = Connect(); // nothing pumped: the old heartbeat's end is not seen yet
+        const std::string text = "s" + std::to_string(i);
+        ASSERT_TRUE(client.Send("Make a String", {{"Base String", text.c_str()}}));
+        ASSERT_TRUE(PumpUntil([&] { return client.replies.size() == std::size_t(i) + 1; })) << i;
+        EXPECT_EQ(client.replies.back().arguments.back(), "Resultant String=" + text);
+        EXPECT_TRUE(Sdk().IsClientConnected());
+    }
+}
+
 // A command that arrives while the client's step before still runs (here a delay, which keeps serving
 // while it waits) is refused; the step before stays and is answered when it ends.
 TEST_F(SdkServer, ACommandWhileTheStepBeforeRunsIsRefusedAndThatStepStays)

@@ -1,6 +1,7 @@
 // The program without windows serving SDK clients (--serve): it answers them until a client's
 // "Shut Down VX", SIGTERM or SIGINT ends it. The program and the command-line client run as programs.
 #include "platform/settings/SettingsStore.h"
+#include "testsupport/app/HangingStepFile.h"
 #include "testsupport/app/ServerPorts.h"
 #include "testsupport/platform/ScratchFolder.h"
 
@@ -181,6 +182,48 @@ TEST_F(ServingProgram, EndsOnSigtermAndSigint)
         ASSERT_EQ(kill(pid, signal), 0);
         EXPECT_EQ(ExitCode(), 0) << strsignal(signal) << ": " << ScratchFolder::Read(home / "err.txt");
     }
+}
+
+// The first process whose parent is the one given; 0 while there is none.
+pid_t ChildOf(pid_t parent)
+{
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        const std::string stat = ScratchFolder::Read(entry.path() / "stat");
+        const std::size_t end = stat.rfind(')');
+        if (end != std::string::npos && std::atoi(stat.c_str() + end + 4) == parent)
+            return pid_t(std::atoi(name.c_str()));
+    }
+    return 0;
+}
+
+// SIGTERM ends the program while a CAD reader that never ends runs for a client, and the reader with it.
+TEST_F(ServingProgram, EndsOnSigtermWhileAReaderRuns)
+{
+    {
+        platform::SettingsStore settings(platform::SettingsStore::ApplicationFile("Brackwater", "Veltrane"));
+        settings.WriteProfileString("Networking", "Remote File Command Addresses", "127.0.0.1");
+    }
+    Start();
+    HangingStepFile file(home / "hanging.stp");
+    const std::string command = "timeout 120 '" + Built("sdk_client") + "' --port " + std::to_string(port) +
+                                " --timeout 60 'Import STEP File' 'STEP File Path=" + file.Path() + ",0' >'" +
+                                (home / "import.txt") + "' 2>&1 &";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    pid_t reader = 0;
+    for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120); !(reader = ChildOf(pid));) {
+        ASSERT_TRUE(std::chrono::steady_clock::now() < deadline && ScratchFolder::Read(home / "import.txt").empty())
+            << "no reader runs: " << ScratchFolder::Read(home / "err.txt") << ScratchFolder::Read(home / "import.txt");
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_EQ(kill(pid, SIGTERM), 0);
+    EXPECT_NE(ExitCode(), -1) << "only SIGKILL ended it: " << ScratchFolder::Read(home / "err.txt");
+    for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+         kill(reader, 0) == 0 && std::chrono::steady_clock::now() < deadline;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_NE(kill(reader, 0), 0) << "the reader still runs";
 }
 
 } // namespace

@@ -76,6 +76,34 @@ TEST_F(CadReceptacle, AttributesGiveNamesLayersColoursAndVisibility)
     EXPECT_DOUBLE_EQ(4.0, circle->m_radius);
 }
 
+// An entity's levels are its object's layers, each once: a layer named by the level's number is the
+// one the job has (its name compared as names are) or one added once for every object of the import.
+TEST_F(CadReceptacle, LevelsAreLayersFoundOrAddedOnceEachListedOnce)
+{
+    LayerManager& layers = doc.GetLayerManager();
+    const int twelve = layers.AddLayer(" 12 ");
+    HwAttributes first;
+    first.levels = {12, 7, 12, 0x10000 + 7, 7};
+    ASSERT_EQ(IW_SUCCESS, receptacle->PassLine(1, {0, 0, 0}, {10, 0, 0}, first));
+    const CDWordArray& ids = Last()->GetLayerData().GetLayerIds();
+    ASSERT_EQ(2, ids.GetSize());
+    EXPECT_EQ(DWORD(twelve), ids[0]);
+    unsigned long seven = 0;
+    ASSERT_TRUE(layers.FindLayer("7", seven));
+    EXPECT_EQ(DWORD(layers.m_layers[seven].m_nId), ids[1]);
+
+    HwAttributes second;
+    second.levels = {7};
+    ASSERT_EQ(IW_SUCCESS, receptacle->PassLine(2, {0, 0, 0}, {0, 10, 0}, second));
+    ASSERT_EQ(1, Last()->GetLayerData().GetLayerIds().GetSize());
+    EXPECT_EQ(DWORD(layers.m_layers[seven].m_nId), Last()->GetLayerData().GetLayerIds()[0]);
+    EXPECT_EQ(3ul, layers.m_layers.GetSize()) << "Default, \" 12 \" and one \"7\"";
+
+    ASSERT_EQ(IW_SUCCESS, receptacle->PassLine(3, {0, 0, 0}, {0, 0, 10}, HwAttributes()));
+    ASSERT_EQ(1, Last()->GetLayerData().GetLayerIds().GetSize());
+    EXPECT_EQ(0u, Last()->GetLayerData().GetLayerIds()[0]) << "no level: the Default layer";
+}
+
 TEST_F(CadReceptacle, BlankedEntitiesAreDroppedOrHiddenByTheFlag)
 {
     HwAttributes blanked;

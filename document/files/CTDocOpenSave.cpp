@@ -204,6 +204,16 @@ BOOL CTDoc::OnSaveDocument(LPCTSTR path)
 {
     if (!CheckRight(SecurityRight::SaveJobs))
         return FALSE;
+    CString logText;
+    if (!m_strHeldBy.IsEmpty()) {
+        CString message;
+        message.Format(BKWLang.Get("The job %s is held by %s: this run does not save it.").GetString(),
+                       GetPathName().GetString(), m_strHeldBy.GetString());
+        AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+        logText.Format("%s %s", BKWLang.Get("FAILED Document Save to"), path);
+        AddLogEntry(logText, LogEntry::eFileEvent);
+        return FALSE;
+    }
     if (const ProgramServices* program = ProgramServices::Get()) {
         m_nJobTransformCoordinates = program->GetTransformCoordinates();
         m_nJobTransformRotation = program->GetTransformRotation();
@@ -214,7 +224,6 @@ BOOL CTDoc::OnSaveDocument(LPCTSTR path)
         if (ours ? m_pFileLock->IsSharedWithOthers() : FileLock::IsLockedElsewhere(target))
             throw CFileException(CFileException::sharingViolation, "The file is open in another program.", target);
     };
-    CString logText;
     if (!WriteDocumentFile(path, refuseIfHeldElsewhere, [&] { m_pFileLock->Lock(target); })) {
         logText.Format("%s %s", BKWLang.Get("FAILED Document Save to"), path);
         AddLogEntry(logText, LogEntry::eFileEvent);
@@ -292,6 +301,7 @@ void CTDoc::DeleteContents()
         RefreshAfterDelete();
     m_processLock = true;
     m_pFileLock->Unlock();
+    m_strHeldBy.Empty();
     m_strPathName.Empty();
     m_pMeasWizards->DeleteAll();
     if (m_pGuide)

@@ -20,6 +20,9 @@ public:
 
     // Whether any open file (in this or another program) holds a lock on the path.
     static bool IsLockedElsewhere(const CString& path);
+    // Another program of this user that holds a lock on the path, as "NAME (process PID)"; empty when
+    // none is found.
+    static CString HolderOf(const CString& path);
 
 private:
     CString m_strPath;

@@ -51,6 +51,11 @@ int LayerManager::GetOrAddLayer(const CString& name)
     unsigned long index = 0;
     if (FindLayer(name, index))
         return m_layers.GetAt(index)->m_nId;
+    return AddLayer(name);
+}
+
+int LayerManager::AddLayer(const CString& name)
+{
     m_layers.Add(new LayerItem(name, m_nNextId));
     return m_nNextId++;
 }

@@ -27,6 +27,8 @@ public:
     int GetOrAddLayer(const CString& name);
     // The id of the layer named by the number ("%d"), added when there is none.
     int GetOrAddLayerByNumber(int number);
+    // Appends a layer of the name with the next id, whether or not the name is taken; returns the id.
+    int AddLayer(const CString& name);
     // A new layer named after the layer with " <suffix>" appended, its trailing number raised while
     // the name is taken; returns the new layer's id.
     int AddSuffixedLayer(const LayerItem& layer, const CString& suffix);

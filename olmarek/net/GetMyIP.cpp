@@ -3,6 +3,7 @@
 #include "platform/net/SocketAddress.h"
 
 #include <algorithm>
+#include <arpa/inet.h>
 
 CString GetMyIP()
 {
@@ -15,9 +16,10 @@ CString GetMyIP()
 
 bool IsMyAddress(const CString& address)
 {
-    // The loopback interface's address is this machine's on every system; asking the interfaces is the
+    // The loopback network (127.0.0.0/8) is this machine's on every system; asking the interfaces is the
     // slow part.
-    if (address == "127.0.0.1")
+    in_addr parsed{};
+    if (inet_pton(AF_INET, address, &parsed) == 1 && ntohl(parsed.s_addr) >> 24 == 127)
         return true;
     std::vector<CString> addresses = platform::net::LocalAddresses();
     return std::find(addresses.begin(), addresses.end(), address) != addresses.end();

@@ -3,5 +3,5 @@
 #include "platform/core/CString.h"
 
 CString GetMyIP();
-// True for an address of this machine (any of its interfaces, loopback included).
+// True for an address of this machine: any of its interfaces' and any of the loopback network 127.0.0.0/8.
 bool IsMyAddress(const CString& address);

@@ -139,17 +139,30 @@ void RemoteDialogServerWrapper::Accept()
         return;
     }
     if (m_connections.size() >= kMaxConnections) {
-        // Every place is taken: the viewer silent longest goes when it has been silent too long.
-        auto silent = std::max_element(m_connections.begin(), m_connections.end(), [](const auto& a, const auto& b) {
-            return a->GetSilence() < b->GetSilence();
+        // Every place is taken: the viewer silent longest goes when it has been silent too long, or when
+        // its address holds more places than the newcomer's.
+        const auto places = [this](const CString& address) {
+            return std::count_if(m_connections.begin(), m_connections.end(),
+                                 [&](const auto& held) { return held->GetPeer() == address; });
+        };
+        const auto most = std::max_element(m_connections.begin(), m_connections.end(), [&](const auto& a, const auto& b) {
+            return places(a->GetPeer()) < places(b->GetPeer());
         });
-        if ((*silent)->GetSilence() < m_idleTimeout) {
+        const CString crowded = (*most)->GetPeer();
+        const bool outnumbered = places(crowded) > places(peer) + 1;
+        auto silent = m_connections.end();
+        for (auto held = m_connections.begin(); held != m_connections.end(); ++held)
+            if ((!outnumbered || (*held)->GetPeer() == crowded) &&
+                (silent == m_connections.end() || (*held)->GetSilence() > (*silent)->GetSilence()))
+                silent = held;
+        if (!outnumbered && (*silent)->GetSilence() < m_idleTimeout) {
             connection->Close();
             return;
         }
         (*silent)->Drop();
         m_connections.erase(silent);
     }
+    connection->SetPeer(peer);
     m_connections.push_back(std::move(connection));
 }
 

@@ -32,6 +32,9 @@ public:
     bool IsClosed() const { return m_closed; }
     // How long the viewer has sent nothing (since it connected, at first).
     std::chrono::steady_clock::duration GetSilence() const { return std::chrono::steady_clock::now() - m_lastHeard; }
+    // The viewer's address.
+    const CString& GetPeer() const { return m_peer; }
+    void SetPeer(const CString& peer) { m_peer = peer; }
     // Closes the connection from this side.
     void Drop();
 
@@ -44,6 +47,7 @@ private:
     void Flush();
 
     RemoteDialogServerWrapper& m_server;
+    CString m_peer;
     remoteview::FrameReader m_reader{remoteview::kMaxRequestPayload};
     std::vector<BYTE> m_outgoing;
     DWORD m_selected = 0;
@@ -64,7 +68,9 @@ public:
     // Taken by the next SetupListener: the port, and the local address (empty: every address).
     void SetPort(UINT port) { m_port = port; }
     void SetLocalAddress(const CString& address) { m_localAddress = address; }
-    // A viewer silent this long gives its place to a new one when every place is taken.
+    // A viewer silent this long gives its place to a new one when every place is taken. So does, however
+    // recently heard, the viewer silent longest of the address that holds the most places, to a viewer
+    // from an address that holds fewer: one address does not keep the others out.
     static constexpr std::chrono::seconds kDefaultIdleTimeout{60};
     void SetIdleTimeout(std::chrono::seconds timeout) { m_idleTimeout = timeout; }
     // Which viewers' addresses are served; this machine's own when none is set.

@@ -307,16 +307,17 @@ TEST_F(NetworkBrowse, OnlyQueriesFromThisMachineArriveUntilThePortIsOpenedToOthe
 namespace
 {
 
-// The addresses of the machine's interfaces are its own: the loopback address and the one GetMyIP
-// finds. Another loopback network address that no interface has, a documentation address and a name
-// that begins like the loopback address are not.
+// The addresses of the machine's interfaces are its own: every address of the loopback network and the
+// one GetMyIP finds. A documentation address, one just past the loopback network and a name that begins
+// like the loopback address are not.
 TEST(MyAddress, KnowsTheMachinesOwnAddresses)
 {
     const struct {
         CString address;
         bool mine;
-    } cases[] = {{"127.0.0.1", true},   {GetMyIP(), true},          {"127.0.0.2", false},
-                 {"192.0.2.44", false}, {"127.0.0.1.example", false}, {"", false}};
+    } cases[] = {{"127.0.0.1", true},        {GetMyIP(), true},          {"127.0.0.2", true},
+                 {"127.255.255.254", true},  {"128.0.0.1", false},       {"192.0.2.44", false},
+                 {"127.0.0.1.example", false}, {"", false}};
     for (const auto& c : cases)
         EXPECT_EQ(IsMyAddress(c.address), c.mine) << c.address.GetString();
 }

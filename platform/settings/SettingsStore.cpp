@@ -5,11 +5,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <string_view>
+#include <system_error>
 #include <thread>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -18,6 +21,16 @@
 
 namespace platform {
 namespace {
+
+// The text without the blanks around it, at most 40 characters of it.
+std::string_view TrimmedText(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    text = text.substr(first, text.find_last_not_of(" \t") + 1 - first);
+    return text.substr(0, 40);
+}
 
 // A larger file is not a settings file this program wrote.
 constexpr std::size_t kMaxFileBytes = 16u << 20;
@@ -316,14 +329,30 @@ UINT SettingsStore::GetProfileInt(const char* section, const char* entry, UINT d
     std::lock_guard guard(m_mutex);
     Refresh();
     const SettingValue* value = section && entry ? m_data.Find(section, entry) : nullptr;
-    if (!value || value->kind != SettingValue::Kind::Integer)
+    if (!value)
         return defaultValue;
-    if (value->integer >= minimum && value->integer <= maximum)
-        return value->integer;
-    const std::string notice = "The setting \"" + std::string(entry) + "\" of [" + section + "] holds " +
-                               std::to_string(value->integer) + ", outside " + std::to_string(minimum) + " to " +
-                               std::to_string(maximum) + ": its default " + std::to_string(defaultValue) +
-                               " is used.";
+    std::string held;
+    if (value->kind == SettingValue::Kind::Integer) {
+        if (value->integer >= minimum && value->integer <= maximum)
+            return value->integer;
+        held = std::to_string(value->integer) + ", outside " + std::to_string(minimum) + " to " +
+               std::to_string(maximum);
+    } else if (value->kind == SettingValue::Kind::Text) {
+        // A number written as text reads as that number.
+        const std::string_view text = TrimmedText(value->text);
+        unsigned long long number = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+        const bool isNumber = !text.empty() && error == std::errc() && end == text.data() + text.size();
+        if (isNumber && number >= minimum && number <= maximum)
+            return UINT(number);
+        held = "\"" + std::string(text) + "\"" +
+               (isNumber ? ", outside " + std::to_string(minimum) + " to " + std::to_string(maximum)
+                         : std::string(", not a number"));
+    } else {
+        held = std::to_string(value->bytes.size()) + " bytes, not a number";
+    }
+    const std::string notice = "The setting \"" + std::string(entry) + "\" of [" + section + "] holds " + held +
+                               ": its default " + std::to_string(defaultValue) + " is used.";
     if (std::find(m_rangeNotices.begin(), m_rangeNotices.end(), notice) == m_rangeNotices.end())
         m_rangeNotices.push_back(notice);
     return defaultValue;

@@ -322,6 +322,37 @@ TEST_F(SettingsTest, AValueOutsideItsSettingsRangeIsRefusedByName)
     }
 }
 
+// A number written as text reads as that number; text that is no number, or bytes, is refused by name
+// as a number out of range is.
+TEST_F(SettingsTest, ATextOrBytesValueOfANumberSettingIsReadAsANumberOrRefusedByName)
+{
+    const struct {
+        const char* stored;
+        UINT read;
+        const char* held; // empty when taken
+    } cases[] = {{"3", 3u, ""},
+                 {" 120 ", 120u, ""},
+                 {"86401", 86400u, "\"86401\", outside 0 to 86400"},
+                 {"3 hours", 86400u, "\"3 hours\", not a number"},
+                 {"-3", 86400u, "\"-3\", not a number"},
+                 {"", 86400u, "\"\", not a number"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        SettingsStore store(m_file);
+        ASSERT_TRUE(store.WriteProfileString("Plans", "Headless Time Limit", c.stored));
+        EXPECT_EQ(store.GetProfileInt("Plans", "Headless Time Limit", 86400u, 0u, 86400u), c.read);
+        const std::string refused = std::string("The setting \"Headless Time Limit\" of [Plans] holds ") + c.held +
+                                    ": its default 86400 is used.";
+        EXPECT_EQ(std::string(store.TakeRangeNotices().GetString()), *c.held ? refused : "");
+    }
+    SettingsStore store(m_file);
+    const BYTE bytes[] = {3, 0, 0, 0};
+    ASSERT_TRUE(store.WriteProfileBinary("Plans", "Headless Time Limit", bytes, 4));
+    EXPECT_EQ(store.GetProfileInt("Plans", "Headless Time Limit", 86400u, 0u, 86400u), 86400u);
+    EXPECT_EQ(std::string(store.TakeRangeNotices().GetString()),
+              "The setting \"Headless Time Limit\" of [Plans] holds 4 bytes, not a number: its default 86400 is used.");
+}
+
 // A link to a settings file elsewhere stays a link: the file it leads to is written.
 TEST_F(SettingsTest, ALinkToTheSettingsFileStaysALink)
 {

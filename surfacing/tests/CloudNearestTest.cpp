@@ -157,6 +157,18 @@ const CloudCase kCloudCases[] = {
              cloud.AddPoint(t, 0.5f * t, -t, 1);
          }
      }},
+    {"a dense knot, one point many times over and a far point", [](Cloud& cloud) {
+         // Far more points than a part of the ordering sorts at once share the top of their codes, and
+         // thousands share all of it.
+         std::mt19937 engine(53);
+         std::uniform_real_distribution<float> knot(0.0f, 0.01f);
+         for (int i = 0; i < 20000; ++i) {
+             cloud.AddPoint(knot(engine), knot(engine), knot(engine), 1);
+             if (i % 4 == 0)
+                 cloud.AddPoint(0.005f, 0.005f, 0.005f, 1);
+         }
+         cloud.AddPoint(1000.0f, 1000.0f, 1000.0f, 1);
+     }},
     {"tiny", [](Cloud& cloud) {
          cloud.AddPoint(Vector(1, 0, 0));
          cloud.AddPoint(Vector(-1, 0, 0));
