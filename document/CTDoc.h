@@ -1326,6 +1326,8 @@ public:
     // A plan command's error: a message box in interaction mode Manual, the job log (code 150), and
     // the SDK client; 1 when a client kept it.
     int ReportMPError(const CString& text);
+    // An unattended run prints why its step failed on the console; elsewhere nothing.
+    void TellUnattendedRun(const CString& text) const;
     // Reads a datashare (VereRivoz) file from disk or, when embedded, from the job ("collection::file");
     // false with the translated reason. binary, when given, tells whether the file is in the binary form.
     bool ReadVereRivozFile(const CString& path, bool embedded, VereRivoz& store, CString& error,

@@ -47,13 +47,20 @@ bool RunAsCurrent(std::unique_ptr<MPWrapper> plan, int runMode)
 
 } // namespace
 
+void CTDoc::TellUnattendedRun(const CString& text) const
+{
+    const CTApp* app = GetTheApp();
+    if (app && app->IsHeadless())
+        std::cerr << text.GetString() << "\n";
+}
+
 int CTDoc::ReportMPError(const CString& text)
 {
     const CTApp* app = GetTheApp();
     if (m_userInteractionMode->m_mode == VXIPUserInteractionMode::manual)
         AfxMessageBox(text, MB_OK);
-    else if (app && app->IsHeadless())
-        std::cerr << text.GetString() << "\n"; // an unattended run says why its step failed
+    else
+        TellUnattendedRun(text);
     AddLogEntry(text, LogEntry::eDataChange);
     VXSdkInterface* sdk = app ? app->GetSdkInterface() : nullptr;
     return sdk ? int(sdk->SetMessage(text)) : 0;

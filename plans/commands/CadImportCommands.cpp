@@ -28,11 +28,20 @@ int Finish(MPStep& step, bool imported)
     return imported ? StepSucceeded(step) : StepFailedWithoutText(step);
 }
 
+// The import logs what the reader said and fails the step without a text; an unattended run also
+// prints it.
+int FinishCadImport(CTDoc& doc, MPStep& step, bool imported, const CString& report)
+{
+    if (!imported && !report.IsEmpty())
+        doc.TellUnattendedRun(report);
+    return Finish(step, imported);
+}
+
 int IgesImport(CTDoc& doc, MPStep& step, const CString& path)
 {
-    // The import logs what the reader said; the report only keeps its message box away.
     CString report;
-    return Finish(step, doc.ImportIGESFile(path, true, &report) != 0);
+    const bool imported = doc.ImportIGESFile(path, true, &report) != 0;
+    return FinishCadImport(doc, step, imported, report);
 }
 
 // The options dialog is shown when asked for; cancelling it fails the step.
@@ -43,7 +52,8 @@ int StepImport(CTDoc& doc, MPStep& step, const CString& path)
     if (!residuals)
         return 0;
     CString report;
-    return Finish(step, doc.ImportSTEPFile(path, !filters->m_value, !residuals->m_value, &report) != 0);
+    const bool imported = doc.ImportSTEPFile(path, !filters->m_value, !residuals->m_value, &report) != 0;
+    return FinishCadImport(doc, step, imported, report);
 }
 
 // The options dialog is always shown.
