@@ -222,7 +222,7 @@ TEST(SurfUtilsTest, DuplicateFacesMustCoincideInShapePlaceAndSurface)
     }
 }
 
-TEST(SurfUtilsTest, KernelStringsCarryTheTextAndAnEmptyOneIsReported)
+TEST(SurfUtilsTest, KernelStringsCarryTheTextAnEmptyOneToo)
 {
     std::string kernel;
     EXPECT_EQ(1, SurfUtils::ToKernelString("Fläche 1", kernel));
@@ -232,11 +232,10 @@ TEST(SurfUtilsTest, KernelStringsCarryTheTextAndAnEmptyOneIsReported)
 
     std::vector<IwErrorReport> reports;
     IwErrorHandler previous = iwos_SetErrorHandler([&](const IwErrorReport& r) { reports.push_back(r); });
-    EXPECT_EQ(IW_ERR_BAD_TEXT, SurfUtils::ToKernelString("", kernel));
+    EXPECT_EQ(1, SurfUtils::ToKernelString("", kernel));
     iwos_SetErrorHandler(previous);
-    ASSERT_EQ(1u, reports.size());
-    EXPECT_EQ(IW_ERR_BAD_TEXT, reports[0].status);
-    EXPECT_EQ(std::string(SurfUtils::kSource), reports[0].source);
+    EXPECT_TRUE(kernel.empty());
+    EXPECT_TRUE(reports.empty());
 }
 
 TEST(SurfUtilsTest, AFailedClosestPointQueryIsReportedAndAnswersZero)
