@@ -7,11 +7,14 @@
 #include "kernel/IwBrep.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 struct IwShapeSolution : IwPointSolution
 {
     int brep = -1; // index of the model in the shape's list
+    // Of a closest point on a vertex or an edge: every face it bounds, as (model, face).
+    std::vector<std::pair<int, int>> faces;
 };
 
 class IwShape
