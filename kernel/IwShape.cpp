@@ -183,8 +183,10 @@ IwStatus IwShape::Impl::LineHit(const gp_Lin& line, double from, double to, IwSh
         IntCurvesFace_ShapeIntersector& hits = intersector.value();
         s.faces.clear();
         hits.Perform(line, from, to);
-        if (!hits.IsDone() || hits.NbPnt() < 1)
+        if (!hits.IsDone())
             return IW_ERR_GENERAL;
+        if (hits.NbPnt() < 1)
+            return IW_NO_HIT;
         int best = 1;
         for (int i = 2; i <= hits.NbPnt(); ++i)
             if (std::abs(hits.WParameter(i)) < std::abs(hits.WParameter(best)))

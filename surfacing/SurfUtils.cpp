@@ -123,9 +123,14 @@ bool SurfUtils::ClosestPointOnMesh(const IwPolyBrep& mesh, const Vector& point, 
 long SurfUtils::ProjectAlongDirectionOnShape(const IwShape& shape, const Vector& point, Vector& hit,
                                              Vector& direction, int* onEdge, FaceHitList* faces) const
 {
+    // A line that meets nothing gives the zero hit; a failure is reported and leaves the outputs.
     IwShapeSolution s;
-    if (shape.ProjectAlongDirection(ToIw(point), ToIw(direction), m_tolerance, s) != IW_SUCCESS) {
-        hit = Vector();
+    if (const IwStatus status = shape.ProjectAlongDirection(ToIw(point), ToIw(direction), m_tolerance, s);
+        status != IW_SUCCESS) {
+        if (status == IW_NO_HIT)
+            hit = Vector();
+        else
+            iwos_ErrorMessage(status, kSource, __LINE__);
         return 0;
     }
     Decode(s, hit, &direction, onEdge, faces);
