@@ -58,6 +58,13 @@ int HeaderUnitCode(int jobUnit)
     default: return 10;
     }
 }
+
+// An object's export answers 1 when the writer took its entity, 0 when it handed none over or was
+// refused, else the kernel status of a failure, which ends the export.
+bool IsFailure(int result)
+{
+    return result != 0 && result != 1;
+}
 } // namespace
 
 void BKWCADExporter::SetObjects(const BKWObArray<BlobRef>& objects)
@@ -155,7 +162,8 @@ long BKWCADExporter::WriteEntities(CTDoc& doc, HwTSLibViaNlibExporter& exporter)
         for (unsigned long c = 0; c < collections.GetSize() && !StopNow; ++c) {
             CollectionBlobs& blobs = collections.GetAt(c)->GetBlobs();
             for (unsigned long b = 0; b < blobs.GetSize() && !StopNow; ++b) {
-                blobs.BKWObArray<Blob>::GetAt(b)->ExportToCAD(exporter);
+                if (const int status = blobs.BKWObArray<Blob>::GetAt(b)->ExportToCAD(exporter); IsFailure(status))
+                    return status;
                 display.Update(++done, total);
             }
         }
@@ -163,7 +171,8 @@ long BKWCADExporter::WriteEntities(CTDoc& doc, HwTSLibViaNlibExporter& exporter)
         const long total = long(m_objects.GetSize());
         for (unsigned long i = 0; i < m_objects.GetSize() && !StopNow; ++i) {
             if (Blob* blob = collections.GetBlob(*m_objects.GetAt(i)))
-                blob->ExportToCAD(exporter);
+                if (const int status = blob->ExportToCAD(exporter); IsFailure(status))
+                    return status;
             display.Update(long(i), total);
         }
     }

@@ -35,7 +35,8 @@ bool Export(int format, const BKWObArray<BlobRef>* objects, const CString& path,
 }
 
 // The picked objects to the file the format's save dialog chose; a format this installation cannot
-// write is refused before the dialog, a failed write is shown, a cancelled dialog writes nothing.
+// write is refused before the dialog. A cancelled dialog leaves the file name empty, which the
+// export refuses without a word; any other failed write is shown.
 void ExportPicked(CTDoc& doc, int format,
                   bool (CTDoc::*write)(const BKWObArray<BlobRef>&, const CString&, CString&))
 {
@@ -44,12 +45,15 @@ void ExportPicked(CTDoc& doc, int format,
         AfxMessageBox(BKWCADExporter::NotAvailableText(format), MB_OK | MB_ICONERROR);
         return;
     }
-    BKWCADExporter exporter;
-    exporter.SetFormat(format);
-    if (exporter.AskFileName() != 1)
-        return;
+    CString path;
+    {
+        BKWCADExporter exporter;
+        exporter.SetFormat(format);
+        exporter.AskFileName();
+        path = exporter.GetPath();
+    }
     CString failure;
-    if (!(doc.*write)(objects, exporter.GetPath(), failure))
+    if (!(doc.*write)(objects, path, failure) && !path.IsEmpty())
         AfxMessageBox(failure, MB_OK | MB_ICONERROR);
 }
 } // namespace

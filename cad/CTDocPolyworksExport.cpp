@@ -33,8 +33,7 @@ double MillimetresPerUnit(const CTDoc& doc)
 
 bool CTDoc::ExportCloudsToPolyworks(const BKWObArray<BlobRef>& clouds)
 {
-    CFileDialog dialog(FALSE, "pol", "VX cloud data.pol", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_ENABLESIZING,
-                       nullptr);
+    CFileDialog dialog(FALSE, "pol", "VX cloud data.pol", OFN_OVERWRITEPROMPT | OFN_ENABLESIZING, nullptr);
     if (dialog.DoModal() != IDOK)
         return false;
     return WritePolyworksFile(clouds, dialog.GetPathName());

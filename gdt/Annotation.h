@@ -106,6 +106,8 @@ public:
     // ---- Job tree ----
     int InsertIntoTree(HTREEITEM parent) override;
     void UpdateTreeLabel() override;
+    // Takes the other annotation's job tree node, which then designates this one; the other keeps none.
+    void TakeOverTreeNode(Annotation& previous);
     int ShowContextMenu(POINT* screenPos, CWnd* tree) override;
     void ShowProperties() override;
     void ToggleShow() override;

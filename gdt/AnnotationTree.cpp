@@ -5,6 +5,7 @@
 #include "document/database/CollectionArray.h"
 #include "document/selection/SelectionWrapper.h"
 #include "document/tree/JobTreePopup.h"
+#include "document/tree/VXTreeBase.h"
 #include "gdt/AnnotationRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/AskUser.h"
@@ -26,6 +27,16 @@ void Annotation::UpdateTreeLabel()
     if (CTreeCtrl* tree = GetTreeCtrl(); tree && m_treeItem)
         tree->SetItemText(m_treeItem, m_name);
     DatabaseItem::UpdateTreeLabel();
+}
+
+void Annotation::TakeOverTreeNode(Annotation& previous)
+{
+    m_treeItem = previous.m_treeItem;
+    previous.m_treeItem = nullptr;
+    if (CTreeCtrl* tree = GetTreeCtrl(); tree && m_treeItem)
+        tree->SetItemData(m_treeItem, DWORD_PTR(static_cast<DatabaseItem*>(this)));
+    if (VXTreeBase* jobTree = VXTreeBase::GetJobTree(); jobTree && jobTree->GetCurrentItem() == &previous)
+        jobTree->SetCurrentItem(this);
 }
 
 int Annotation::ShowContextMenu(POINT* screenPos, CWnd* tree)

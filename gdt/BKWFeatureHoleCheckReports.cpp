@@ -161,7 +161,7 @@ bool BKWFeatureHoleCheck::GetDetailReportTable(GReportTable& table)
     table.AddIntCell(UINT(row), 4, int(m_unassignedPoints->GetSize()));
     if (total == 0)
         PaintHoleReportCell(table, row, 1);
-    if (!pinPuck && face < 3)
+    if (face < 3)
         PaintHoleReportCell(table, row, 2);
     if (hole < 3)
         PaintHoleReportCell(table, row, 3);

@@ -80,7 +80,8 @@ BOOL DHoleFilterProperties::OnInitDialog()
 
 void DHoleFilterProperties::OnRestoreDefaults()
 {
-    m_shown.SetDefaultsFromFeature(m_hole);
+    m_filter.SetDefaultsFromFeature(m_hole);
+    m_shown = m_filter;
     UpdateData(FALSE);
 }
 

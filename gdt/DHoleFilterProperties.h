@@ -1,6 +1,7 @@
 #pragma once
-// "Hole Filter Settings": the nine probing distances of a hole filter, with the defaults its hole
-// gives them. OK writes the distances into the filter; Cancel leaves it as it was.
+// "Hole Filter Settings": the nine probing distances of a hole filter. Restore Defaults gives the
+// filter the hole and the distances the dialog's copy of the hole makes and shows them; OK writes the
+// shown distances into the filter; Cancel writes nothing.
 #include "gdt/HoleFilter.h"
 #include "platform/ui/CDialog.h"
 #include "res/resource.h"

@@ -7,6 +7,7 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/Transform.h"
 #include "platform/archive/CArchive.h"
+#include "platform/ui/propertygrid/CExtPropertyGridCtrl.h"
 
 #include <algorithm>
 #include <cmath>
@@ -130,9 +131,18 @@ int HoleFilter::Classify(const PointBucketPoint& point) const
     }
 }
 
+bool HoleFilter::FillPropertyGrid(CExtPropertyGridCtrl& grid, int argument)
+{
+    BuildPropertyStore(argument);
+    CBKWPropertyStore* store = m_ownPropertyStore.Get();
+    store->UpdateValues();
+    store->SetValueOwner(&grid);
+    return grid.PropertyStoreSet(store);
+}
+
 void HoleFilter::BuildPropertyStore(int)
 {
-    CBKWPropertyStore& store = m_propertyStore.Recreate();
+    CBKWPropertyStore& store = m_ownPropertyStore.Recreate();
     store.m_filled = TRUE;
     const auto* owner = dynamic_cast<const BKWFeatureHoleCheck*>(GetOwner());
     if (!owner)

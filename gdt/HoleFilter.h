@@ -28,6 +28,8 @@ public:
     void ScaleLengths(double factor) override;
     // A HoleFeature source sets the defaults from it; anything else changes nothing.
     void ResetToDefaults(const CObject* source) override;
+    // Fills the grid from the filter's own store (the base's stays empty).
+    bool FillPropertyGrid(CExtPropertyGridCtrl& grid, int argument) override;
     // The distances of the owning feature hole check's method; none for any other owner.
     void BuildPropertyStore(int argument) override;
     // 900 + the distance's place (900 plane outer radius ... 908 pin proximity) for a number bound
@@ -41,7 +43,7 @@ public:
     // Sorts one point entry by the current mode (the enum above).
     int Classify(const PointBucketPoint& point) const;
     // Draws the three zone bands translucent (the body lives with the view's drawing).
-    void Draw(CTView* view) const;
+    virtual void Draw(CTView* view) const;
 
     int classificationMode = SurfaceAndHole;
     HoleFeature feature;
@@ -54,4 +56,7 @@ public:
     double pinTopOffset = 0.0;
     double pinBottomOffset = 0.0;
     double pinProximity = 0.0;
+
+private:
+    CBKWPropertyStore::CBKWPropertyStoreHolder m_ownPropertyStore;
 };

@@ -23,7 +23,7 @@ public:
     bool Edit();
     // The picture of the tolerance a grid value is bound to (912-914 centre X, Y, Z, 911 diameter,
     // 910 angle); 0 for any other value.
-    UINT GetPropertyBitmap(const CExtPropertyValue* value) const;
+    virtual UINT GetPropertyBitmap(const CExtPropertyValue* value) const;
 
     VectorTolerance center;
     Tolerance diameter;

@@ -19,6 +19,7 @@
 #include <TopTools_ShapeMapHasher.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 #include <optional>
@@ -67,6 +68,16 @@ struct IwShape::Impl
         return *intersector;
     }
     IwStatus LineHit(const gp_Lin& line, double from, double to, IwShapeSolution& s) const;
+    // Appends the (model, face) of each listed face, once each.
+    void AddOwners(const TopTools_ListOfShape* faces, IwShapeSolution& s) const
+    {
+        if (!faces)
+            return;
+        for (const TopoDS_Shape& face : *faces)
+            if (const std::pair<int, int>* owner = owners.Seek(face);
+                owner && std::find(s.faces.begin(), s.faces.end(), *owner) == s.faces.end())
+                s.faces.push_back(*owner);
+    }
 };
 
 IwShape::IwShape(const std::vector<const IwBrep*>& breps) : m_impl(std::make_unique<Impl>())
@@ -111,6 +122,7 @@ IwStatus IwShape::ClosestPoint(const IwVector3d& p, IwShapeSolution& s, int* hin
                     impl.faceOwners[size_t(k)] = *owner;
         });
         kernel::ShapeClosest::Hit hit;
+        s.faces.clear();
         if (!impl.closest->Find(kernel::ToPnt(p), hit, hint))
             return IW_ERR_GENERAL;
         s.point = kernel::FromXYZ(hit.point.XYZ());
@@ -129,6 +141,7 @@ IwStatus IwShape::ClosestPoint(const IwVector3d& p, IwShapeSolution& s, int* hin
         case kernel::ShapeClosest::Support::Edge: {
             s.onEdge = 1;
             const TopoDS_Edge& edge = TopoDS::Edge(*hit.shape);
+            impl.AddOwners(impl.edgeFaces.Seek(edge), s);
             if (const TopTools_ListOfShape* faces = impl.edgeFaces.Seek(edge); faces && !faces->IsEmpty()) {
                 const TopoDS_Face& face = TopoDS::Face(faces->First());
                 double first, last;
@@ -149,6 +162,7 @@ IwStatus IwShape::ClosestPoint(const IwVector3d& p, IwShapeSolution& s, int* hin
         case kernel::ShapeClosest::Support::Vertex: {
             s.onEdge = 1;
             const TopoDS_Vertex& vertex = TopoDS::Vertex(*hit.shape);
+            impl.AddOwners(impl.vertexFaces.Seek(vertex), s);
             if (const TopTools_ListOfShape* faces = impl.vertexFaces.Seek(vertex); faces && !faces->IsEmpty()) {
                 const TopoDS_Face& face = TopoDS::Face(faces->First());
                 gp_Pnt2d uv = BRep_Tool::Parameters(vertex, face);
@@ -167,9 +181,12 @@ IwStatus IwShape::Impl::LineHit(const gp_Lin& line, double from, double to, IwSh
 {
     try {
         IntCurvesFace_ShapeIntersector& hits = intersector.value();
+        s.faces.clear();
         hits.Perform(line, from, to);
-        if (!hits.IsDone() || hits.NbPnt() < 1)
+        if (!hits.IsDone())
             return IW_ERR_GENERAL;
+        if (hits.NbPnt() < 1)
+            return IW_NO_HIT;
         int best = 1;
         for (int i = 2; i <= hits.NbPnt(); ++i)
             if (std::abs(hits.WParameter(i)) < std::abs(hits.WParameter(best)))

@@ -7,11 +7,17 @@
 #include "kernel/IwBrep.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
+
+// A line that meets no face of the shape: a query that ran and found nothing.
+inline constexpr IwStatus IW_NO_HIT = 1003;
 
 struct IwShapeSolution : IwPointSolution
 {
     int brep = -1; // index of the model in the shape's list
+    // Of a closest point on a vertex or an edge: every face it bounds, as (model, face).
+    std::vector<std::pair<int, int>> faces;
 };
 
 class IwShape
@@ -26,7 +32,8 @@ public:
     // hint, when given, carries the search's start from one query of a point to its next (-1 at
     // first); the answer does not depend on it.
     IwStatus ClosestPoint(const IwVector3d& p, IwShapeSolution& solution, int* hint = nullptr) const;
-    // The hit of the line through p along direction nearest to p.
+    // The hit of the line through p along direction nearest to p; IW_NO_HIT when the line meets
+    // nothing.
     IwStatus ProjectAlongDirection(const IwVector3d& p, const IwVector3d& direction, double tolerance,
                                    IwShapeSolution& solution) const;
     // The hit of the segment from a to b nearest to a.

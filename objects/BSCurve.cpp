@@ -176,9 +176,11 @@ bool BSCurve::IsNearPieceBounds(const Vector& point, double tolerance, bool keep
     double first = 0.0, last = 0.0;
     kernelCurve->GetNaturalInterval(first, last);
     const double step = (last - first) / pieceCount;
+    // One box grows over the pieces, so each test covers the curve from its start.
+    IwExtent3d box;
     for (int piece = 0; piece < pieceCount; ++piece) {
         const double to = piece + 1 == pieceCount ? last : first + step * (piece + 1);
-        const IwExtent3d box = kernelCurve->CalculateBoundingBox(first + step * piece, to);
+        box.Add(kernelCurve->CalculateBoundingBox(first + step * piece, to));
         if (box.IsEmpty())
             continue;
         if (local.x >= box.min.x - tolerance && local.x <= box.max.x + tolerance && local.y >= box.min.y - tolerance &&
@@ -222,6 +224,9 @@ void BSCurve::UpdateGeometry()
     const CTDoc* document = GetDoc();
     const TessOptions& options = document && document->m_pTessOptions ? *document->m_pTessOptions : defaults;
     const std::vector<IwVector3d> points = kernelCurve->Tessellate(options.m_dChordalDeviation, options.m_dEdgeAngle);
+    // The kernel answers no points only when it fails; the display is built from what there is.
+    if (points.empty())
+        iwos_ErrorMessage(IW_ERR_GENERAL, kBSCurveSource, __LINE__);
 
     ClearSegmentEnds();
     for (size_t i = 0; i + 1 < points.size(); ++i) {
@@ -366,7 +371,7 @@ void BSCurve::Serialize(CArchive& ar)
 {
     BaseCurve::Serialize(ar);
     if (ar.IsStoring()) {
-        ar << kVersion << curveLabel << LONG(curveTypeCode) << LONG(curveFormCode);
+        ar << kVersion << curveLabel << LONG(curveTypeCode) << LONG(curveFormCode) << kKernelFormat;
         KernelRecord::Write(ar, kernelCurve ? kernelCurve->WriteRecord() : IwBSplineCurve().WriteRecord());
         ar << LONG(drawArrow);
         return;
@@ -376,45 +381,58 @@ void BSCurve::Serialize(CArchive& ar)
     ar >> version;
     m_loadProblem.Empty();
     graphicsBuilt = false;
-    if (version == kVersion || version == kFirstOwnVersion) {
-        ar >> curveLabel;
-        if (version >= kVersion) {
-            LONG type, form;
-            ar >> type >> form;
-            curveTypeCode = type;
-            curveFormCode = form;
-        }
-        const std::string record = KernelRecord::Read(ar, "curve record");
-        auto curve = std::make_unique<IwBSplineCurve>();
-        if (IwStatus status = curve->ReadRecord(record); status != IW_SUCCESS) {
-            iwos_ErrorMessage(status, kBSCurveSource, __LINE__);
-            m_loadProblem = BKWLang.Get("its stored curve is damaged");
-            curve.reset();
-        }
-        if (version >= kVersion) {
-            LONG arrow;
-            ar >> arrow;
-            drawArrow = arrow != 0 ? 1 : 0;
-        }
-        SetCurve(curve.release());
-        return;
-    }
-    if (version == 0) {
-        ar >> curveLabel;
+    const auto cannotReadPast = [&] {
+        CString message;
+        message.Format(BKWLang
+                           .Get("The curve \"%s\" is stored in a form this program cannot read; the job cannot "
+                                "be read past it.")
+                           .GetString(),
+                       m_name.GetString());
+        ar.ThrowError(CArchiveException::badSchema, message);
+    };
+    if (version > kVersion && version != kFirstOwnVersion && version != kOwnArrowVersion)
+        cannotReadPast();
+    ar >> curveLabel;
+    if (version != kFirstOwnVersion) {
         LONG type, form;
         ar >> type >> form;
         curveTypeCode = type;
         curveFormCode = form;
+    }
+    if (version == 0) {
         FileChunk chunk;
         chunk.Serialize(ar);
         m_loadProblem = BKWLang.Get("it is stored in the original geometry kernel's file form, which cannot be read");
         SetCurve(nullptr);
         return;
     }
-    CString message;
-    message.Format(BKWLang.Get("The curve \"%s\" is stored in a form this program cannot read; the job cannot be "
-                               "read past it.")
-                       .GetString(),
-                   m_name.GetString());
-    ar.ThrowError(CArchiveException::badSchema, message);
+    // Our curve record reads the same whatever kernel format number it was stored with.
+    LONG kernelFormat = kFirstKernelFormat;
+    if (version >= 2 && version <= kVersion)
+        ar >> kernelFormat;
+    // In versions 1 to 3 a record that is not ours is the original kernel's stream, whose end
+    // cannot be found.
+    const bool ownForm = version >= kFirstOwnVersion;
+    std::string record;
+    try {
+        record = KernelRecord::Read(ar, "curve record");
+    } catch (const CArchiveException&) {
+        if (ownForm)
+            throw;
+        cannotReadPast();
+    }
+    auto curve = std::make_unique<IwBSplineCurve>();
+    if (IwStatus status = curve->ReadRecord(record); status != IW_SUCCESS) {
+        iwos_ErrorMessage(status, kBSCurveSource, __LINE__);
+        if (!ownForm)
+            cannotReadPast();
+        m_loadProblem = BKWLang.Get("its stored curve is damaged");
+        curve.reset();
+    }
+    if (version == kVersion || version == kOwnArrowVersion) {
+        LONG arrow;
+        ar >> arrow;
+        drawArrow = arrow != 0 ? 1 : 0;
+    }
+    SetCurve(curve.release());
 }

@@ -19,11 +19,15 @@ class BSCurve : public BaseCurve
 {
     DECLARE_SERIAL(BSCurve)
 public:
-    // Version of the curve's record: 101 holds the tags, our curve record and the arrow switch; 100
-    // held one text and our curve record. 0 to 3 held the original kernel's own curve forms: 0 a
-    // whole kernel file, which is stepped over and reported, 1 to 3 an unframed kernel stream, which
-    // cannot be stepped over.
-    static constexpr BYTE kVersion = 101;
+    // Version of the curve's record. 3 holds the tags, the kernel format number, the curve record
+    // and the arrow switch; 2 has no arrow switch; 1 has no kernel format number either (30 is
+    // taken). 0 held the original kernel's curve file, which is stepped over and reported. 101
+    // (the tags, the curve record and the arrow switch) and 100 (one text and the curve record)
+    // are older forms of this program, still read.
+    static constexpr BYTE kVersion = 3;
+    static constexpr LONG kKernelFormat = 43;
+    static constexpr LONG kFirstKernelFormat = 30;
+    static constexpr BYTE kOwnArrowVersion = 101;
     static constexpr BYTE kFirstOwnVersion = 100;
 
     BSCurve();

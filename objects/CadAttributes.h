@@ -4,11 +4,12 @@
 #include "objects/ObjectColor.h"
 #include "olmarek/Vector.h"
 #include "platform/core/CString.h"
+#include "surfacing/SurfUtils.h"
 
 inline HwAttributes CadAttributes(const CString& name, const Vector& rgb)
 {
     HwAttributes attributes;
-    attributes.name = (LPCTSTR)name;
+    SurfUtils::ToKernelString(name, attributes.name);
     attributes.hasColor = true;
     attributes.red = rgb.x, attributes.green = rgb.y, attributes.blue = rgb.z;
     return attributes;

@@ -4,6 +4,7 @@
 #include "document/CTDoc.h"
 #include "kernel/HwCadWriters.h"
 #include "kernel/IwBSplineCurve.h"
+#include "kernel/IwError.h"
 #include "kernel/IwSurfaces.h"
 #include "objects/BSCurve.h"
 #include "objects/Ball.h"
@@ -125,7 +126,10 @@ int Container::ExportToCAD(HwTSLibViaNlibExporter& exporter)
 {
     for (unsigned long i = 0; i < m_targets.GetSize(); ++i) {
         const Target& target = *m_targets.GetAt(i);
-        exporter.PutPoint(ToIw(Working(*target.GetPosition())), CadAttributes(target.GetName(), GetColor()));
+        if (!exporter.PutPoint(ToIw(Working(*target.GetPosition())), CadAttributes(target.GetName(), GetColor()))) {
+            iwos_ErrorMessage(IW_ERR_GENERAL, "container", __LINE__);
+            return IW_ERR_GENERAL;
+        }
     }
     return 0;
 }

@@ -110,7 +110,7 @@ void VertexPass(const ShapeTopologyTrees& trees, const Vector& point, double rea
         At(point), [reach] { return reach; },
         [&](int item, double distance) {
             const ShapeTopologyTrees::Vertex& vertex = trees.GetVertices()[size_t(item)];
-            KeepNearest(nearest, distance, {FromIw(vertex.point), Vector(), vertex.brep, -1, 1});
+            KeepNearest(nearest, distance, {FromIw(vertex.point), Vector(), vertex.brep, -1, 1, -1, {}});
         },
         heap);
     answers.AddPerModel(nearest);
@@ -136,7 +136,7 @@ IwStatus EdgePass(const SurfAnalysisShape& shape, const ShapeTopologyTrees& tree
                 failed = status;
                 return;
             }
-            const TopologySolution candidate{FromIw(foot), Vector(), edge.brep, -1, 1};
+            const TopologySolution candidate{FromIw(foot), Vector(), edge.brep, -1, 1, edge.edge, {}};
             if (const double distance = answers.Distance(candidate); distance <= reach)
                 KeepNearest(nearest, distance, candidate);
         },
@@ -156,7 +156,7 @@ IwStatus FacePass(const SurfAnalysisShape& shape, const Vector& point, int* hint
         return status;
     Vector normal = FromIw(s.normal);
     normal.Normalize();
-    answer = TopologySolution{FromIw(s.point), normal, std::max(s.brep, 0), s.face, s.onEdge};
+    answer = TopologySolution{FromIw(s.point), normal, std::max(s.brep, 0), s.face, s.onEdge, -1, s.faces};
     return IW_SUCCESS;
 }
 } // namespace

@@ -8,6 +8,7 @@
 // first kMaxSolutions.
 #include "olmarek/Vector.h"
 
+#include <utility>
 #include <vector>
 
 class SurfAnalysisShape;
@@ -19,6 +20,9 @@ struct TopologySolution
     int brep = -1;   // index of the model in the shape
     int face = -1;   // face of the model touched, -1 for a vertex or edge answer
     int onEdge = 0;  // 1 on an edge or vertex
+    int edge = -1;   // the model's edge of an edge answer, -1 otherwise
+    // Of the face pass's answer on a vertex or an edge: every face it bounds, as (model, face).
+    std::vector<std::pair<int, int>> boundedFaces;
 };
 
 class BKWTopologySolver

@@ -1,6 +1,8 @@
-// A cloud's points for the CAD exporter, named after the cloud with a running number.
+// A cloud's points for the CAD exporter, named after the cloud with a running number. A point the
+// exporter does not take ends the export with a kernel status.
 #include "document/CTDoc.h"
 #include "kernel/HwCadWriters.h"
+#include "kernel/IwError.h"
 #include "objects/CadAttributes.h"
 #include "surfacing/Cloud.h"
 #include "surfacing/KernelValues.h"
@@ -15,7 +17,10 @@ int Cloud::ExportToCAD(HwTSLibViaNlibExporter& exporter)
             doc->ToWorking(Vector(point.x, point.y, point.z), working);
         CString name;
         name.Format("%s%d", (LPCTSTR)GetName(), i);
-        exporter.PutPoint(ToIw(working), CadAttributes(name, GetColor()));
+        if (!exporter.PutPoint(ToIw(working), CadAttributes(name, GetColor()))) {
+            iwos_ErrorMessage(IW_ERR_GENERAL, "Cloud", __LINE__);
+            return IW_ERR_GENERAL;
+        }
     }
     return 0;
 }

@@ -63,9 +63,6 @@ void Cloud::WriteText(FILE* file, const CString& heading, const Transform& toOut
     std::fprintf(file, "// %s: %d\n", BKWLang.Get("Total Number of Points").GetString(), CountPoints());
     std::fprintf(file, "// %s '%s'\n", BKWLang.Get("Cloud Points Relative to Coordinate Frame").GetString(),
                  frame.GetString());
-    if (document)
-        std::fprintf(file, "// %s: %s\n", BKWLang.Get("Units").GetString(),
-                     CTDoc::m_strUnitNames[document->m_nUnits < 5 ? document->m_nUnits : 4]);
     std::fprintf(file, "//\n");
     int label = 0;
     const long blocks = long(m_blocks.GetSize());

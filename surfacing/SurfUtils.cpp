@@ -6,12 +6,20 @@
 #include "kernel/IwShape.h"
 #include "surfacing/BKWTopologySolver.h"
 #include "surfacing/KernelValues.h"
+#include "surfacing/SurfAnalysisShape.h"
 
 #include <algorithm>
+#include <vector>
 
 IMPLEMENT_DYNAMIC(SurfUtils, CObject)
 
 namespace {
+void AddFace(FaceHitList& faces, const FaceHit& touched)
+{
+    if (std::find(faces.begin(), faces.end(), touched) == faces.end())
+        faces.push_back(touched);
+}
+
 void Decode(const IwShapeSolution& s, Vector& hit, Vector* normal, int* onEdge, FaceHitList* faces)
 {
     hit = FromIw(s.point);
@@ -19,10 +27,31 @@ void Decode(const IwShapeSolution& s, Vector& hit, Vector* normal, int* onEdge, 
         *normal = FromIw(s.normal);
     if (onEdge)
         *onEdge = s.onEdge;
-    if (faces && s.face >= 0) {
-        FaceHit touched{std::max(s.brep, 0), s.face};
-        if (std::find(faces->begin(), faces->end(), touched) == faces->end())
-            faces->push_back(touched);
+    if (!faces)
+        return;
+    // A vertex or an edge touches every face it bounds.
+    for (const auto& [brep, face] : s.faces)
+        AddFace(*faces, {brep, face});
+    if (s.faces.empty() && s.face >= 0)
+        AddFace(*faces, {std::max(s.brep, 0), s.face});
+}
+
+// The faces of the model that a vertex or edge answer bounds: those holding the edge, or the vertex
+// among their corners.
+void AddBoundedFaces(const IwBrep& brep, const TopologySolution& answer, FaceHitList& faces)
+{
+    for (int f = 0; f < brep.GetFaceCount(); ++f) {
+        bool bounds = false;
+        if (answer.edge >= 0) {
+            const std::vector<int> edges = brep.GetFaceEdges(f);
+            bounds = std::find(edges.begin(), edges.end(), answer.edge) != edges.end();
+        } else {
+            const IwVector3d corner = ToIw(answer.point);
+            for (const IwVector3d& vertex : brep.GetFaceVertices(f))
+                bounds = bounds || (vertex.x == corner.x && vertex.y == corner.y && vertex.z == corner.z);
+        }
+        if (bounds)
+            AddFace(faces, {answer.brep, f});
     }
 }
 } // namespace
@@ -49,10 +78,13 @@ long SurfUtils::ClosestPointOnShape(const SurfAnalysisShape& shape, const Vector
         *normal = first.normal.Length() > 0 ? first.normal : Vector(0, 0, 1);
     if (onEdge)
         *onEdge = first.onEdge;
-    if (faces && first.face >= 0) {
-        const FaceHit touched{first.brep, first.face};
-        if (std::find(faces->begin(), faces->end(), touched) == faces->end())
-            faces->push_back(touched);
+    if (faces) {
+        for (const auto& [brep, face] : first.boundedFaces)
+            AddFace(*faces, {brep, face});
+        if (first.boundedFaces.empty() && first.face >= 0)
+            AddFace(*faces, {first.brep, first.face});
+        else if (first.face < 0 && first.onEdge && first.brep >= 0 && first.brep < int(shape.GetBrepCount()))
+            AddBoundedFaces(shape.GetBrep(first.brep), first, *faces);
     }
     return IW_SUCCESS;
 }
@@ -91,9 +123,14 @@ bool SurfUtils::ClosestPointOnMesh(const IwPolyBrep& mesh, const Vector& point, 
 long SurfUtils::ProjectAlongDirectionOnShape(const IwShape& shape, const Vector& point, Vector& hit,
                                              Vector& direction, int* onEdge, FaceHitList* faces) const
 {
+    // A line that meets nothing gives the zero hit; a failure is reported and leaves the outputs.
     IwShapeSolution s;
-    if (shape.ProjectAlongDirection(ToIw(point), ToIw(direction), m_tolerance, s) != IW_SUCCESS) {
-        hit = Vector();
+    if (const IwStatus status = shape.ProjectAlongDirection(ToIw(point), ToIw(direction), m_tolerance, s);
+        status != IW_SUCCESS) {
+        if (status == IW_NO_HIT)
+            hit = Vector();
+        else
+            iwos_ErrorMessage(status, kSource, __LINE__);
         return 0;
     }
     Decode(s, hit, &direction, onEdge, faces);

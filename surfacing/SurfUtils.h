@@ -79,7 +79,7 @@ public:
     // centroids within the tolerance, and lie on one surface within it.
     static bool AreFacesDuplicates(const IwBrep& brepA, int faceA, const IwBrep& brepB, int faceB,
                                    double tolerance);
-    // Text to the kernel's string (UTF-8): 1, or 1002 (reported) when it is left empty.
+    // Text to the kernel's string (UTF-8): 1.
     static long ToKernelString(const CString& text, std::string& kernel);
     static void FromKernelString(const std::string& kernel, CString& text);
 

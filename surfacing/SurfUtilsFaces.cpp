@@ -3,7 +3,6 @@
 #include "surfacing/SurfUtils.h"
 
 #include "kernel/IwBrep.h"
-#include "kernel/IwError.h"
 #include "kernel/IwSurfaces.h"
 #include "surfacing/KernelValues.h"
 #include "surfacing/SurfAnalysisShape.h"
@@ -153,13 +152,10 @@ bool SurfUtils::AreFacesDuplicates(const IwBrep& brepA, int faceA, const IwBrep&
     return brepA.FaceCoincidesWith(faceA, brepB, faceB, tolerance);
 }
 
+// The kernel's string here is UTF-8 and always takes the text, an empty one too.
 long SurfUtils::ToKernelString(const CString& text, std::string& kernel)
 {
     kernel = text.GetString();
-    if (kernel.empty()) {
-        iwos_ErrorMessage(IW_ERR_BAD_TEXT, kSource, __LINE__);
-        return IW_ERR_BAD_TEXT;
-    }
     return 1;
 }
 

@@ -2,10 +2,12 @@
 #include "cad/catia/TTFTools.h"
 #include "document/CTDoc.h"
 #include "gdt/AnnotationTextRecord.h"
+#include "gdt/BKWCheckPointsToObjects.h"
 #include "gdt/DatumBase.h"
 #include "gdt/FeatureCheckBase.h"
 #include "gdt/annotations/AnnotateDatum.h"
 #include "gdt/annotations/AnnotationGDTComposite.h"
+#include "gdt/annotations/CharacteristicAnnotations.h"
 #include "gdt/annotations/CheckDimensions.h"
 #include "gdt/annotations/CheckFrameRows.h"
 #include "gdt/annotations/DimensionAnnotations.h"
@@ -69,16 +71,22 @@ void SetRowDatums(Annotation& row, size_t index, const AnnotationTextRecord& rec
             *rowDatums[k] = *datums[k];
 }
 
-// One row per tolerance line of the program's own check, the line as its value text (one row with
-// the default text when there is none).
+// One row per tolerance line of the program's own check, the line as its value text. Without lines
+// there is one row with the default text; a points-to-objects check's is a hole check row.
 std::unique_ptr<Annotation> BuildOwnCheckFrame(const FeatureCheckBase& check, const AnnotationTextRecord& record)
 {
     if (!NewOwnCheckRow(check))
         return nullptr;
     std::unique_ptr<AnnotationGDTComposite> frame = NewFrame(check);
     const size_t rows = std::max<size_t>(record.ToleranceTexts.size(), 1);
+    const bool holePlaceholder =
+        record.ToleranceTexts.empty() && dynamic_cast<const BKWCheckPointsToObjects*>(&check) != nullptr;
     for (size_t i = 0; i < rows; ++i) {
-        std::unique_ptr<Annotation> row = NewOwnCheckRow(check);
+        std::unique_ptr<Annotation> row;
+        if (holePlaceholder)
+            row = std::make_unique<AnnotateBKWCheckHole>();
+        else
+            row = NewOwnCheckRow(check);
         row->m_textHeight = frame->m_textHeight;
         if (i < record.ToleranceTexts.size())
             row->m_valueText = record.ToleranceTexts[i];

@@ -64,10 +64,6 @@ int TTFTools::AddTriangle(const IwVector3d& p0, const IwVector3d& p1, const IwVe
                             (matched[1] && matched[1] == matched[2]);
     if (sameVertex || SquaredDistance(p0, p1) < t2 || SquaredDistance(p1, p2) < t2 || SquaredDistance(p0, p2) < t2)
         return 0;
-    // A face without a usable normal is not made at all, so it leaves no vertices behind.
-    const IwVector3d normal = (p1 - p0).Cross(p2 - p0);
-    if (normal.Dot(normal) < 1e-24)
-        return 0;
     IwPolyVertex* loop[3];
     for (int c = 0; c < 3; ++c)
         loop[c] = matched[c] ? matched[c] : brep.AddVertex(*corners[c]);
@@ -86,6 +82,15 @@ int TTFTools::AddTriangle(const IwVector3d& p0, const IwVector3d& p1, const IwVe
             iwos_ErrorMessage(status, "TTFTools", __LINE__);
             return int(status);
         }
+    }
+    // A face without a usable normal (its corners' cross product) is removed again; its new
+    // vertices stay for later corners.
+    const IwVector3d& a = loop[0]->GetPoint();
+    const IwVector3d normal = (loop[1]->GetPoint() - a).Cross(loop[2]->GetPoint() - a);
+    if (normal.Dot(normal) < 1e-24) {
+        brep.DeletePolyFace(face);
+        face = nullptr;
+        return 0;
     }
     return 1;
 }

@@ -6,6 +6,7 @@
 #include "gdt/PRCMarkupItem.h"
 #include "olmarek/ui/ProcessWaitingMessages.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -199,9 +200,9 @@ int APEXWrapper::ReadMarkupTessellation(const A3DEntity* tessellation, const A3D
                     auto* item = new PRCMarkupFont;
                     item->m_familyName = font.m_pcFamilyName ? font.m_pcFamilyName : "";
                     item->m_size = int(font.m_uiSize);
-                    // Bold 0x02 up to fixed width 0x100, each flag from its own bit.
+                    // Bits 1 to 7 of the style byte (bold 0x02 up to 0x80), the last flag repeating bit 7.
                     for (int flag = 0; flag < PRCMarkupFont::kStyleFlags; ++flag)
-                        item->m_styleFlags[flag] = (style & (0x2u << flag)) ? 1 : 0;
+                        item->m_styleFlags[flag] = (style & (0x2u << std::min(flag, 6))) ? 1 : 0;
                     list.Add(item);
                 }
             } else if (kind == Text) {

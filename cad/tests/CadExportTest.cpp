@@ -8,6 +8,7 @@
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
 #include "document/selection/SelectionWrapper.h"
+#include "kernel/HwCadWriters.h"
 #include "kernel/IwBSplineCurve.h"
 #include "objects/BSCurve.h"
 #include "objects/Ball.h"
@@ -279,6 +280,38 @@ TEST_F(CadExport, AFailedWriteIsFalseAndNamesTheFile)
               failure);
     EXPECT_FALSE(doc.ExportEntireIGESFile("", failure));
     EXPECT_EQ(CString("The IGES file  was not written: no file name was given."), failure);
+    EXPECT_EQ(before, doc.GetJobLog().GetCount());
+}
+
+// An object whose entity the writer did not take: its export answers the kernel's status.
+class RefusedByTheWriter : public Line
+{
+public:
+    int ExportToCAD(HwTSLibViaNlibExporter&) override { return IW_ERR_GENERAL; }
+};
+
+TEST_F(CadExport, APointTheWriterDoesNotTakeFailsTheExportWithItsMessage)
+{
+    // Before its file is started the writer takes nothing: the group and the cloud say so.
+    HwMessageLogger logger("", false);
+    HwTSLibViaNlibExporter unstarted(1, logger);
+    Container group;
+    group.AddTarget(Vector(1, 2, 3), "P1", 0.0);
+    Cloud cloud;
+    cloud.AddPoint(Vector(7, 0, 0));
+    EXPECT_EQ(IW_ERR_GENERAL, group.ExportToCAD(unstarted));
+    EXPECT_EQ(IW_ERR_GENERAL, cloud.ExportToCAD(unstarted));
+    EXPECT_EQ(0, Container().ExportToCAD(unstarted)); // nothing to hand over
+
+    // The export stops at such an object, writes no file and says why.
+    Add<RefusedByTheWriter>("R1");
+    const int before = doc.GetJobLog().GetCount();
+    const std::string igs = folder / "objects.igs";
+    EXPECT_FALSE(doc.ExportEntireIGESFile(igs.c_str(), failure));
+    EXPECT_EQ(CString(("The IGES file " + igs + " was not written: its entities could not be made.").c_str()), failure);
+    EXPECT_FALSE(std::filesystem::exists(igs));
+    EXPECT_FALSE(doc.ExportIGESFile(refs, igs.c_str(), failure));
+    EXPECT_FALSE(std::filesystem::exists(igs));
     EXPECT_EQ(before, doc.GetJobLog().GetCount());
 }
 

@@ -288,9 +288,14 @@ TEST_F(CatiaImport, FacetedBodyBecomesAPolygonalSurfaceWithSharedVertices)
     // The corners 0.1 apart, the collinear corners and the corner outside the mesh drop their
     // triangles; the two triangles given with the same corners share two vertices, and the corner
     // 0.1 from (0, 0, 0) joins that vertex. The vertex inside the fourth triangle's box is too far
-    // from its corners to be used.
+    // from its corners to be used. The collinear triangle's face is made and removed again, its
+    // three vertices staying in the mesh.
     ASSERT_EQ(mesh->GetPolyFaces().size(), 4u);
-    EXPECT_EQ(mesh->GetPolyVertices().size(), 9u);
+    EXPECT_EQ(mesh->GetPolyVertices().size(), 12u);
+    const auto& vertices = mesh->GetPolyVertices();
+    const IwVector3d a = vertices[9]->GetPoint(), b = vertices[10]->GetPoint(), c = vertices[11]->GetPoint();
+    EXPECT_GT((b - a).Length(), 1.0);
+    EXPECT_LT((b - a).Cross(c - a).Length(), 1e-9) << "the three corners of the collinear triangle";
     auto corner = [&](size_t face, size_t c) {
         return mesh->GetPolyFaces()[face]->GetPolyLoop().GetPolyEdges()[c]->GetStartVertex();
     };

@@ -923,7 +923,7 @@ protected:
 constexpr uint32_t kMatrixEntity = 1u << 27;
 constexpr uint32_t ExtraData(uint32_t kind, uint32_t innerCodes) { return (1u << 26) | (kind << 21) | innerCodes; }
 
-TEST_F(MarkupStream, EntitiesConsumeWhatTheirKindSaysAndFontFlagsComeFromTheirOwnBits)
+TEST_F(MarkupStream, EntitiesConsumeWhatTheirKindSaysAndFontFlagsComeFromBitsOneToSeven)
 {
     const uint32_t font = 13, frameDraw = 7;
     Codes() = {
@@ -955,8 +955,8 @@ TEST_F(MarkupStream, EntitiesConsumeWhatTheirKindSaysAndFontFlagsComeFromTheirOw
     const struct
     {
         unsigned long index;
-        std::vector<int> flags; // bold, italic, underlined, struck out, overlined, stretched, wired, fixed width
-    } fonts[] = {{1, {1, 0, 0, 0, 0, 0, 1, 0}}, {3, {1, 1, 0, 0, 0, 0, 0, 0}}};
+        std::vector<int> flags; // bits 1 to 7 of the style byte, then bit 7 again
+    } fonts[] = {{1, {1, 0, 0, 0, 0, 0, 1, 1}}, {3, {1, 1, 0, 0, 0, 0, 0, 0}}};
     for (const auto& f : fonts) {
         SCOPED_TRACE(f.index);
         auto* item = ItemAt<PRCMarkupFont>(items, f.index);

@@ -7,6 +7,7 @@
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "objects/Frame.h"
+#include "platform/ui/CFileDialog.h"
 #include "surfacing/Cloud.h"
 #include "testsupport/platform/UiTestSupport.h"
 #include "view/CTView.h"
@@ -114,6 +115,7 @@ TEST_F(PolyworksExport, CancellingTheSaveDialogWritesNothing)
     ui.AnswerFile(std::vector<CString>{});
     EXPECT_FALSE(doc.ExportCloudsToPolyworks(clouds));
     ASSERT_FALSE(ui.Prompts().empty());
+    EXPECT_EQ(UINT(OFN_OVERWRITEPROMPT | OFN_ENABLESIZING), ui.Prompts().back().type);
     EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 

@@ -90,18 +90,21 @@ bool CTDoc::DeviationFromSurface(const Vector& measured, const CString& name, do
         error = NominalNotFound("GD&T processing error - Surface, '", name);
         return false;
     }
-    Vector projected;
-    Vector normal;
+    // The closest point, the nominal centre offset from it along the normal, and the compensated
+    // point with its signed distance from the closest point.
+    Vector closest, centre, normal;
+    double distance = 0.0;
     int onEdge = 0;
-    if (!surface->ProjectPointOnFace(measured, projected, normal, onEdge) || !normal.Normalize()) {
+    if (!surface->ProjectPointWithOffset(measured, offset, closest, centre, corrected, normal, distance, onEdge)) {
         error = BKWLang.Get("GD&T processing error - Problem projecting point onto Surface, '") + name +
                 BKWLang.Get("'\nContact Administrator.");
         return false;
     }
-    DeviateAlong(projected, normal, (measured - projected).Dot(normal), offset, deviation, magnitude, corrected);
     if (onEdge) {
         error = BKWLang.Get("Sampled point projecting to edge of") + " " + name + BKWLang.Get(". Reposition target");
         return false;
     }
+    magnitude = distance;
+    deviation = measured - centre;
     return true;
 }

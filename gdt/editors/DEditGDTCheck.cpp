@@ -34,7 +34,7 @@ platform::DialogTemplate CheckEditorTemplate()
         .Static(IDC_GDT_EDITOR_PROPERTIES_GROUP, "Properties", 0, CRect(6, 63, 321, 425))
         .Custom(IDC_GDT_EDITOR_GRID, "ProfUIS-PropertyGridCtrl", WS_TABSTOP, CRect(14, 75, 314, 417))
         .Button(IDC_GDT_EDITOR_HELP, "GDTAnnotation.htm", 0, CRect(230, 431, 248, 445));
-    GDTEditorDialog::AddEditorButtons(dialog, 431, 251, 70, true);
+    GDTEditorDialog::AddEditorButtons(dialog, 6, 431, 251, 70);
     return dialog;
 }
 const platform::DialogRegistration checkEditorDialog([] { return CheckEditorTemplate(); });
@@ -108,6 +108,7 @@ BOOL DEditGDTCheck::OnInitDialog()
     if (GetEditorTracker()->m_editedCheckAnnotation)
         if (CWnd* create = GetDlgItem(IDC_GDT_EDITOR_CREATE))
             create->SetWindowText(BKWLang.Get("Save && Close"));
+    PostMessage(ScrollToTopMessage);
     return TRUE;
 }
 
@@ -373,7 +374,8 @@ void DEditGDTCheck::OnCreateAnnotation()
         return Refuse("Unable to proceed.  Required fields are missing.");
     m_preview->SetAnnotationName(m_check->GetName());
     PutTolerancesIntoFrame();
-    HandOverPreview(GetEditorTracker()->m_editedCheckAnnotation, "Edit GD&T Feature Check Annotation, changes saved");
+    HandOverPreview(GetEditorTracker()->m_editedCheckAnnotation, "Edit GD&T Feature Check Annotation, changes saved",
+                    true);
 }
 
 void DEditGDTCheck::PutTolerancesIntoFrame()

@@ -7,10 +7,12 @@
 #include "gdt/annotations/AnnotateDatum.h"
 #include "gdt/editors/EditorLists.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "platform/archive/TextEncoding.h"
 #include "platform/ui/DialogTemplate.h"
 #include "view/CTView.h"
 
 #include <cwctype>
+#include <string>
 
 namespace
 {
@@ -20,7 +22,7 @@ platform::DialogTemplate DatumEditorTemplate()
     dialog.WithStyle(WS_POPUP | WS_CAPTION | WS_SYSMENU);
     dialog.Static(IDC_GDT_EDITOR_GROUP, "Properties", 0, CRect(7, 7, 306, 199))
         .Custom(IDC_GDT_EDITOR_GRID, "ProfUIS-PropertyGridCtrl", WS_TABSTOP, CRect(15, 19, 298, 208));
-    GDTEditorDialog::AddEditorButtons(dialog, 221, 228, 78, true);
+    GDTEditorDialog::AddEditorButtons(dialog, 7, 221, 228, 78);
     return dialog;
 }
 const platform::DialogRegistration datumEditorDialog([] { return DatumEditorTemplate(); });
@@ -28,9 +30,10 @@ const platform::DialogRegistration datumEditorDialog([] { return DatumEditorTemp
 // A datum letter: one alphabetic character that is its own upper case.
 bool IsDatumLetter(const CString& name)
 {
-    if (name.GetLength() != 1)
+    const std::u16string wide = platform::Utf8ToUtf16(name.GetString());
+    if (wide.size() != 1)
         return false;
-    const wint_t c = wint_t(static_cast<unsigned char>(name[0]));
+    const wint_t c = wint_t(wide[0]);
     return std::iswalpha(c) && std::towupper(c) == c;
 }
 } // namespace
@@ -169,7 +172,7 @@ void DEditGDTDatum::OnCreateAnnotation()
         return Refuse("Unable to proceed.  You must specify a single upper-case alphabetic character for the datum name.");
     if (AnnotateDatum* edited = GetEditorTracker()->m_editedDatumAnnotation)
         m_preview->SetAnnotationName(edited->GetAnnotationName());
-    HandOverPreview(GetEditorTracker()->m_editedDatumAnnotation, "Edit GD&T Datum Annotation, changes saved");
+    HandOverPreview(GetEditorTracker()->m_editedDatumAnnotation, "Edit GD&T Datum Annotation, changes saved", false);
 }
 
 void DEditGDTDatum::OnClose()

@@ -11,15 +11,15 @@
 #include "document/display/PresetViewArray.h"
 #include "document/files/CADFlags.h"
 #include "gdt/Annotation.h"
+#include "gdt/PictureButtonTips.h"
 #include "gdt/annotations/AnnotateDatum.h"
 #include "gdt/annotations/AnnotationGDTComposite.h"
-#include "gdt/PictureButtonTips.h"
 #include "gdt/editors/EditorLists.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/BoldFont.h"
-#include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/propertygrid/CExtPropertyGridCtrl.h"
 #include "surfacing/SurfAnalysisShape.h"
 #include "view/CTView.h"
 
@@ -36,6 +36,11 @@ GDTEditorDialog::GDTEditorDialog(UINT idd, GDTEditorMgr::Tracker* tracker, CWnd*
     });
     MapMessage(PropertyInputMessage, [this](WPARAM, LPARAM) {
         OnPropertyInput();
+        return LRESULT(0);
+    });
+    MapMessage(ScrollToTopMessage, [this](WPARAM, LPARAM) {
+        if (CExtPropertyGridWnd* grid = m_grid->GetActiveGrid())
+            grid->ScrollPosSet(CPoint(0, 0));
         return LRESULT(0);
     });
     MapCommand(IDC_GDT_EDITOR_CREATE, [this] { OnCreateAnnotation(); });
@@ -86,17 +91,10 @@ void GDTEditorDialog::SetTitle(const CString& title)
         SetWindowText(title);
 }
 
-void GDTEditorDialog::AddEditorButtons(platform::DialogTemplate& dialog, int y, int createX, int createWidth,
-                                       bool rotateCcwFirst)
+void GDTEditorDialog::AddEditorButtons(platform::DialogTemplate& dialog, int x, int y, int createX, int createWidth)
 {
-    const int first = rotateCcwFirst ? int(IDC_GDT_EDITOR_ROTATE_CCW) : int(IDC_GDT_EDITOR_ROTATE_CW);
-    const int second = rotateCcwFirst ? int(IDC_GDT_EDITOR_ROTATE_CW) : int(IDC_GDT_EDITOR_ROTATE_CCW);
-    auto text = [](int id) {
-        return id == int(IDC_GDT_EDITOR_ROTATE_CCW) ? "Rotate Counter-Clockwise (90degs)" : "Rotate Clockwise (90degs)";
-    };
-    const int x = rotateCcwFirst ? 6 : 7;
-    dialog.Button(first, text(first), 0, CRect(x, y, x + 17, y + 14))
-        .Button(second, text(second), 0, CRect(x + 18, y, x + 35, y + 14))
+    dialog.Button(IDC_GDT_EDITOR_ROTATE_CCW, "Rotate Counter-Clockwise (90degs)", 0, CRect(x, y, x + 17, y + 14))
+        .Button(IDC_GDT_EDITOR_ROTATE_CW, "Rotate Clockwise (90degs)", 0, CRect(x + 18, y, x + 35, y + 14))
         .Button(IDC_GDT_EDITOR_MIRROR, "Mirror Image Flip (180degs)", 0, CRect(x + 36, y, x + 53, y + 14))
         .Button(IDC_GDT_EDITOR_STRAIGHTEN, "Straighten Leader Line", 0, CRect(x + 54, y, x + 71, y + 14))
         .Button(IDC_GDT_EDITOR_CREATE, "Create Annotation", 0, CRect(createX, y, createX + createWidth, y + 14));
@@ -178,7 +176,7 @@ void GDTEditorDialog::RecomputePreview()
     m_preview->UpdatePlacement();
 }
 
-void GDTEditorDialog::HandOverPreview(Annotation* edited, const char* logText)
+void GDTEditorDialog::HandOverPreview(Annotation* edited, const char* logText, bool refreshLabel)
 {
     CTDoc* document = GetCurrentDoc();
     if (!document)
@@ -192,9 +190,10 @@ void GDTEditorDialog::HandOverPreview(Annotation* edited, const char* logText)
         // In place of the edited annotation: same list, index and tree node.
         list->SetAt(slot, preview);
         list->RelinkItems();
-        if (CTreeCtrl* tree = DatabaseItem::GetTreeCtrl(); tree && edited->GetTreeItem())
-            tree->SetItemData(edited->GetTreeItem(), DWORD_PTR(static_cast<DatabaseItem*>(preview)));
+        preview->TakeOverTreeNode(*edited);
         delete edited; // every tracker forgets it
+        if (refreshLabel)
+            preview->UpdateTreeLabel();
     } else if (Collection* active = document->GetDatabase().GetActiveCollection()) {
         active->GetAnnotations().Add(preview);
     } else {

@@ -27,9 +27,11 @@ class DialogTemplate;
 class GDTEditorDialog : public CDialog, public ModelessDialogHelper, public GDTEditor
 {
 public:
-    // Posted to the editor: refresh title and preview; the grid finished an edit.
+    // Posted to the editor: refresh title and preview; the grid finished an edit; scroll the grid
+    // to its top-left position.
     static constexpr UINT RefreshMessage = 0x8001;
     static constexpr UINT PropertyInputMessage = 0x8002;
+    static constexpr UINT ScrollToTopMessage = 0x8003;
 
     ~GDTEditorDialog() override;
 
@@ -46,9 +48,8 @@ public:
     static bool FindChosenView(const CTDoc& document, int index, const CStringArray& names, Transform& rotation);
     // Sets the window text only when it differs.
     void SetTitle(const CString& title);
-    // The controls below the grid, at the template's y.
-    static void AddEditorButtons(platform::DialogTemplate& dialog, int y, int createX, int createWidth,
-                                 bool rotateCcwFirst);
+    // The controls below the grid: the four picture buttons from x, and Create, all at y.
+    static void AddEditorButtons(platform::DialogTemplate& dialog, int x, int y, int createX, int createWidth);
 
     // The button handlers, also reached by tests.
     virtual void OnCreateAnnotation() = 0;
@@ -74,9 +75,10 @@ protected:
     void OrientPreview(int viewIndex, const CStringArray& viewNames, double textRotation);
     // The preview's geometry from a drawing in the current view.
     void RecomputePreview();
-    // Puts the preview into the job in place of the edited annotation, or into the active
-    // collection; logs the change and closes the editor. The edited annotation is deleted.
-    void HandOverPreview(Annotation* edited, const char* logText);
+    // Puts the preview into the job in place of the edited annotation (its list, index and tree
+    // node; the label refreshed when asked), or into the active collection; logs the change and
+    // closes the editor. The edited annotation is deleted.
+    void HandOverPreview(Annotation* edited, const char* logText, bool refreshLabel);
     // Moves the preview along the normal of the first listed face at the pick point, keeping its
     // distance, until the leader's end on the preview lies on that normal; the leader is redone by
     // the editor's rule after each move. False when there is no face, shape or usable normal.

@@ -6,17 +6,23 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/items/CollectionAnnotations.h"
+#include "document/display/PresetView.h"
 #include "document/selection/SelectionWrapper.h"
+#include "document/tree/VXTreeBase.h"
 #include "gdt/AnnotationRef.h"
+#include "gdt/annotations/AnnotateDatum.h"
 #include "gdt/annotations/CharacteristicAnnotations.h"
+#include "gdt/editors/GDTEditorMgr.h"
 #include "olmarek/LogWrapper.h"
 #include "olmarek/ui/AskUser.h"
 #include "olmarek/ui/OlmarekResources.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/UserActions.h"
 #include "res/resource.h"
 #include "testsupport/platform/MenuRecordingHost.h"
+#include "view/CTView.h"
 
 #include <gtest/gtest.h>
 
@@ -140,4 +146,41 @@ TEST_F(AnnotationTree, DoubleClickOffersTheAnnotationToAPendingPick)
 {
     host.AnswerMessageBox(IDOK, "Properties not available for this annotation type.");
     EXPECT_EQ(At(1).OnDoubleClick(), 1) << "no selection: the properties";
+}
+
+// Saving an edited datum annotation puts the new annotation under the old one's job tree node.
+TEST_F(AnnotationTree, ASavedDatumAnnotationTakesOverTheOldNode)
+{
+    CTView view;
+    doc.AddView(&view);
+    SetCurrentView(&view);
+    doc.m_presetViews.RemoveAll();
+    PresetView front;
+    front.m_strName = "Front";
+    doc.m_presetViews.AddCopy(front);
+    auto* symbol = new AnnotateDatum;
+    symbol->m_upperText = "A";
+    symbol->SetAnnotationName("Datum A");
+    collection->GetAnnotations().Add(symbol);
+    doc.UpdateTree();
+    const HTREEITEM node = symbol->GetTreeItem();
+    ASSERT_NE(node, nullptr);
+    VXTreeBase::GetJobTree()->SetCurrentItem(symbol);
+
+    symbol->ShowProperties();
+    GDTEditorMgr& editors = *doc.m_pGDTEditorMgr;
+    ASSERT_EQ(editors.GetTrackers().size(), 1u);
+    UserActions::Click(*editors.GetTrackers()[0]->GetDlg(), IDC_GDT_EDITOR_CREATE);
+    platform::EventLoop::Get().PumpWaiting();
+    EXPECT_TRUE(editors.GetTrackers().empty());
+
+    ASSERT_EQ(collection->GetAnnotations().GetSize(), 5u);
+    Annotation& saved = At(4);
+    EXPECT_EQ(saved.GetAnnotationName(), "Datum A");
+    EXPECT_EQ(saved.GetTreeItem(), node);
+    EXPECT_EQ(tree->GetItemData(node), DWORD_PTR(static_cast<DatabaseItem*>(&saved)));
+    EXPECT_EQ(tree->GetItemText(node), "Datum A");
+    EXPECT_EQ(VXTreeBase::GetJobTree()->GetCurrentItem(), &saved);
+    SetCurrentView(nullptr);
+    doc.RemoveView(&view);
 }

@@ -39,8 +39,10 @@
 #include "olmarek/ui/PictureButton.h"
 #include "platform/gdi/CDC.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/ui/DialogTemplate.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
+#include "platform/ui/propertygrid/CExtPropertyGridCtrl.h"
 #include "platform/ui/propertygrid/ExtGridCells.h"
 #include "res/resource.h"
 #include "testsupport/app/PropertyRows.h"
@@ -50,7 +52,10 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <clocale>
 #include <cmath>
+#include <string>
 
 namespace
 {
@@ -255,14 +260,28 @@ TEST_F(GDTEditors, CreatingADatumAnnotationRefusesWithoutAViewOrASingleCapitalLe
     }
     EXPECT_EQ(Annotations().GetSize(), 0u);
 
-    datum.SetName("C");
+    // A letter is one wide character as the C library classifies it, not one byte.
+    const std::string oldCtype = std::setlocale(LC_CTYPE, nullptr);
+    const bool wideLetters = std::setlocale(LC_CTYPE, "C.UTF-8") || std::setlocale(LC_CTYPE, "en_US.UTF-8");
+    const char* upperUmlaut = "\xC3\x84";
+    if (wideLetters) {
+        // A lower-case a-umlaut; two letters.
+        for (const std::string& name : {std::string("\xC3\xA4"), std::string(upperUmlaut) + "B"}) {
+            datum.SetName(name.c_str());
+            editor.Refresh();
+            EXPECT_EQ(RefusalOf(editor), letterMessage) << '"' << name << '"';
+        }
+    }
+    datum.SetName(wideLetters ? upperUmlaut : "C");
     editor.Refresh();
     const size_t refusals = Messages().size();
     editor.OnCreateAnnotation();
     Pump();
+    std::setlocale(LC_CTYPE, oldCtype.c_str());
     EXPECT_EQ(Messages().size(), refusals);
     ASSERT_EQ(Annotations().GetSize(), 1u);
-    EXPECT_EQ(Annotations().GetAt(AnnotationIndex(0))->GetAnnotationName(), "<Datum C>");
+    EXPECT_EQ(Annotations().GetAt(AnnotationIndex(0))->GetAnnotationName(),
+              CString("<Datum ") + (wideLetters ? upperUmlaut : "C") + ">");
     EXPECT_TRUE(Editors().GetTrackers().empty());
 }
 
@@ -315,6 +334,20 @@ TEST_F(GDTEditors, TheCheckEditorTitleNamesTheFamilyAndTheCheck)
     // A name of blanks shows as no name.
     gdt->GetCheck()->SetName("   ");
     EXPECT_EQ(gdt->MakeTitle(), "GD&T Annotation - <no name>");
+}
+
+// The check editor's last set-up step asks, by a posted message, for the grid at its top left.
+TEST_F(GDTEditors, TheCheckEditorShowsItsGridFromTheTopOnceSetUp)
+{
+    Editors().OpenCheckEditor(1, std::make_unique<GDTCheckTruePosition>(), nullptr, nullptr, 0);
+    auto& editor = *dynamic_cast<DEditGDTCheck*>(Editors().GetTrackers()[0]->GetDlg());
+    CExtPropertyGridWnd* grid = editor.GetGrid().GetActiveGrid();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_GT(grid->RowCountGet(), 2);
+    grid->ScrollPosSet(CPoint(30, 1000));
+    ASSERT_NE(grid->ScrollPosGet(), CPoint(0, 0));
+    Pump();
+    EXPECT_EQ(grid->ScrollPosGet(), CPoint(0, 0));
 }
 
 TEST_F(GDTEditors, CreatingACheckAnnotationRefusesInOrder)
@@ -905,6 +938,20 @@ TEST_F(GDTEditors, OwnChecksAreFramedLineByLineAndReadBackTheirTolerances)
     for (int i = 0; i < BKWCheckPointsToObjects::ToleranceCount; ++i)
         EXPECT_TRUE(readBack->GetTolerance(i) == pointsToObjects.GetTolerance(i)) << i;
 
+    // A points-to-objects check whose text has no lines is framed with one hole check row.
+    struct LinelessPointsToObjects : BKWCheckPointsToObjects {
+        void UpdateAnnotation(AnnotationTextRecord& lines) override
+        {
+            BKWCheckPointsToObjects::UpdateAnnotation(lines);
+            lines.ToleranceTexts.clear();
+        }
+    } lineless;
+    built = BuiltFor(lineless);
+    frame = dynamic_cast<AnnotationGDTComposite*>(built.get());
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(frame->GetChildren().GetSize(), 1u);
+    EXPECT_NE(dynamic_cast<const AnnotateBKWCheckHole*>(&frame->GetChildren()[0]), nullptr);
+
     BKWCheckThickness thickness;
     thickness.SetNominalThickness(2.5);
     thickness.SetOppositePtMaxRadialDistance(0.3);
@@ -1064,6 +1111,30 @@ TEST_F(GDTEditors, EditorButtonsTellTheirTipsAndTheGroupsAreBold)
     auto& check = *Editors().GetTrackers()[0]->GetDlg();
     EXPECT_EQ(platform::UserActions::Hover(check, IDC_GDT_EDITOR_HELP), CString("GDTAnnotation.htm"));
     Editors().CloseAllEditors();
+}
+
+// The picture buttons' places in both editors' templates: turn left, turn right, mirror, straighten.
+TEST(GDTEditorTemplates, PictureButtonsSitBelowTheGrid)
+{
+    const struct {
+        UINT dialog;
+        int x, y;
+    } editors[] = {{DEditGDTCheck::IDD, 6, 431}, {DEditGDTDatum::IDD, 7, 221}};
+    const int ids[] = {IDC_GDT_EDITOR_ROTATE_CCW, IDC_GDT_EDITOR_ROTATE_CW, IDC_GDT_EDITOR_MIRROR,
+                       IDC_GDT_EDITOR_STRAIGHTEN};
+    for (const auto& editor : editors) {
+        SCOPED_TRACE(editor.dialog);
+        const platform::DialogTemplate* dialog = platform::DialogTemplate::Find(editor.dialog);
+        ASSERT_NE(dialog, nullptr);
+        for (int i = 0; i < 4; ++i) {
+            const auto& controls = dialog->GetControls();
+            const auto control = std::find_if(controls.begin(), controls.end(),
+                                              [&](const platform::ControlTemplate& c) { return c.id == ids[i]; });
+            ASSERT_NE(control, controls.end());
+            const int x = editor.x + 18 * i;
+            EXPECT_EQ(control->rect, CRect(x, editor.y, x + 17, editor.y + 14)) << ids[i];
+        }
+    }
 }
 
 // The frame picture sits centred below the top of its group, which closes 14 pixels below it; the

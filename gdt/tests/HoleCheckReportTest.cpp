@@ -124,6 +124,13 @@ TEST_F(HoleCheckReport, NotEvaluatedShowsNominalsLimitsCountsAndMessages)
     EXPECT_EQ(message->GetColumnSpan(), 5);
     EXPECT_EQ(message->GetAlignment(), 1);
     EXPECT_TRUE(HoleReportYellow(table, 10, 0));
+
+    // The pin puck's face cell is empty and, with fewer than 3 face points, yellow all the same.
+    check->SetHoleCheckType(BKWFeatureHoleCheck::PinPuckMeasurement);
+    GReportTable pin;
+    ASSERT_TRUE(check->GetDetailReportTable(pin));
+    EXPECT_EQ(HoleReportCell(pin, 9, 2), "");
+    EXPECT_TRUE(HoleReportYellow(pin, 9, 2));
 }
 
 TEST_F(HoleCheckReport, EvaluatedRowsHoldDeviationsAndExcesses)

@@ -1,5 +1,5 @@
 // "Hole Filter Settings": the nine distances shown, typed back into the filter on OK, the hole's
-// defaults restored, and the filter untouched by Cancel.
+// defaults restored into the filter, and nothing typed kept on Cancel.
 #include "gdt/DHoleFilterProperties.h"
 #include "platform/ui/CWnd.h"
 #include "platform/ui/ScriptedUiHost.h"
@@ -69,12 +69,24 @@ TEST(HoleFilterDialog, ShowsTheNineDistancesAndWritesThemOnOK)
     host.VerifyAllAnswersUsed();
 }
 
-TEST(HoleFilterDialog, RestoreDefaultsShowsTheHolesDefaultsAndCancelKeepsTheFilter)
+TEST(HoleFilterDialog, RestoreDefaultsGivesTheFilterTheHolesDefaultsAndCancelWritesNothingMore)
 {
     platform::ScriptedUiHost host;
     HoleFilter filter = NumberedFilter();
     HoleFilter expected;
     expected.SetDefaultsFromFeature(Hole());
+
+    // Cancel first: the filter keeps its distances.
+    host.AnswerModal<DHoleFilterProperties>([](DHoleFilterProperties& dialog) {
+        UserActions::Type(dialog, int(IDC_HOLE_FILTER_PLANE_OUTER_RADIUS), "77");
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    DHoleFilterProperties untouched(filter, Hole());
+    EXPECT_EQ(untouched.DoModal(), IDCANCEL);
+    for (size_t i = 0; i < std::size(kDistances); ++i)
+        EXPECT_DOUBLE_EQ(filter.*kDistances[i], double(i + 1)) << "untouched " << i;
+
+    // Restore Defaults acts on the filter itself, hole included, and shows what it made.
     host.AnswerModal<DHoleFilterProperties>([&](DHoleFilterProperties& dialog) {
         UserActions::Click(dialog, IDC_HOLE_FILTER_RESTORE_DEFAULTS);
         EXPECT_DOUBLE_EQ(Shown(dialog, IDC_HOLE_FILTER_PLANE_OUTER_RADIUS), 30.0);
@@ -83,15 +95,8 @@ TEST(HoleFilterDialog, RestoreDefaultsShowsTheHolesDefaultsAndCancelKeepsTheFilt
     });
     DHoleFilterProperties cancelled(filter, Hole());
     EXPECT_EQ(cancelled.DoModal(), IDCANCEL);
-    for (size_t i = 0; i < std::size(kDistances); ++i)
-        EXPECT_DOUBLE_EQ(filter.*kDistances[i], double(i + 1)) << "untouched " << i;
-
-    host.AnswerModal<DHoleFilterProperties>([](DHoleFilterProperties& dialog) {
-        UserActions::Click(dialog, IDC_HOLE_FILTER_RESTORE_DEFAULTS);
-        UserActions::Click(dialog, IDOK);
-    });
-    DHoleFilterProperties restored(filter, Hole());
-    EXPECT_EQ(restored.DoModal(), IDOK);
+    EXPECT_DOUBLE_EQ(filter.feature.radius, 10.0);
+    EXPECT_DOUBLE_EQ(filter.feature.depth, 100.0);
     for (size_t i = 0; i < std::size(kDistances); ++i)
         EXPECT_NEAR(filter.*kDistances[i], expected.*kDistances[i], 1e-6) << i;
 

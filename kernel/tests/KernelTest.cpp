@@ -201,7 +201,7 @@ TEST(IwShapeQueries, ProjectionAndSegmentFindTheNearestFaceOfTheRightModel)
     ASSERT_EQ(IW_SUCCESS, shape.IntersectSegment({5, 0, 90}, {5, 0, 200}, 1e-7, s));
     EXPECT_NEAR(100.0, s.point.z, 1e-7);
     EXPECT_EQ(1, s.brep);
-    EXPECT_NE(IW_SUCCESS, shape.ProjectAlongDirection({50, 30, 50}, {0, 0, 1}, 1e-7, s)); // down the hole
+    EXPECT_EQ(IW_NO_HIT, shape.ProjectAlongDirection({50, 30, 50}, {0, 0, 1}, 1e-7, s)); // down the hole
     ASSERT_EQ(IW_SUCCESS, shape.ClosestPoint({3, 2, 108}, s));
     EXPECT_EQ(1, s.brep);
     EXPECT_TRUE(IwShape({}).IsEmpty());

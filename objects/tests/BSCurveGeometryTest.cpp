@@ -133,6 +133,11 @@ TEST_F(BSCurveGeometry, QueriesAnswerInJobCoordinates)
     EXPECT_FALSE(curve.IsNearPieceBounds(Vector(7, 0.5, 5), 0.1, false, 4));
     EXPECT_TRUE(curve.IsNearPieceBounds(Vector(7, 0.05, 0), 0.1, true, 4));
     EXPECT_FALSE(curve.IsNearPieceBounds(Vector(11, 0, 5), 0.1, false, 4));
+    // The box grows piece by piece: inside the half circle, far from every single piece's box,
+    // the point lies in the box of the pieces taken together.
+    BSCurve& arc = Add(IwBSplineCurve::CreateArc({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, 5.0, 180.0));
+    EXPECT_TRUE(arc.IsNearPieceBounds(Vector(0, 2, 0), 0.1, false, 6));
+    EXPECT_FALSE(arc.IsNearPieceBounds(Vector(0, -1, 0), 0.1, false, 6));
 
     BSCurve empty;
     Vector projected, normal;
@@ -396,7 +401,7 @@ TEST_F(BSCurveGeometry, AJobWithACurveOfTheOriginalKernelsFileFormOpensWithoutIt
     // kernel's form: version 0, the tags, then a whole kernel file in a chunk.
     const std::string kernel = old.GetCurve()->WriteRecord();
     const RecordBytes ours = StoreRecord([&](CArchive& ar) {
-        ar << BSCurve::kVersion << CString("MARK") << LONG(0) << LONG(0) << LONG(kernel.size());
+        ar << BYTE(3) << CString("MARK") << LONG(0) << LONG(0) << LONG(43) << LONG(kernel.size());
         ar.Write(kernel.data(), UINT(kernel.size()));
         ar << LONG(0);
     });
@@ -427,6 +432,93 @@ TEST_F(BSCurveGeometry, AJobWithACurveOfTheOriginalKernelsFileFormOpensWithoutIt
             EXPECT_EQ("Kept", curve->GetName());
         }
     EXPECT_EQ(1, curves);
+}
+
+// The curve's own part of the record in each stored form, byte by byte: the version, the tags,
+// the kernel format number from version 2 on, our curve record (its length, then its bytes), the
+// arrow switch from version 3 on. 100 and 101 are the forms this program wrote before.
+struct StoredForm {
+    BYTE version;
+    bool hasTags;
+    bool hasKernelFormat;
+    bool hasArrow;
+};
+
+RecordBytes CurvePart(const StoredForm& form, const std::string& record, LONG arrow)
+{
+    Golden bytes;
+    bytes.Byte(form.version).String("MARK");
+    if (form.hasTags)
+        bytes.Int(126).Int(-2);
+    if (form.hasKernelFormat)
+        bytes.Int(43);
+    bytes.Int(LONG(record.size()));
+    bytes.Bytes(RecordBytes(record.begin(), record.end()));
+    if (form.hasArrow)
+        bytes.Int(arrow);
+    return bytes;
+}
+
+TEST_F(BSCurveGeometry, EveryStoredFormOfTheCurveOpensInAJobAndTheJobReadsOnPastIt)
+{
+    BSCurve& curve = AddLine({0, 0, 0}, {2, 0, 0}, Shifted(0, 5, 0));
+    curve.SetName("Stored");
+    curve.curveLabel = "MARK";
+    curve.curveTypeCode = 126;
+    curve.curveFormCode = -2;
+    curve.drawArrow = 1;
+    BSCurve& after = AddLine({0, 0, 0}, {1, 0, 0});
+    after.SetName("After");
+    const std::string record = curve.GetCurve()->WriteRecord();
+
+    // What this program writes is version 3, with kernel format 43.
+    const RecordBytes whole = Store(curve);
+    const RecordBytes common = StoreRecord([&](CArchive& ar) { curve.BaseCurve::Serialize(ar); });
+    const RecordBytes written(whole.begin() + common.size(), whole.end());
+    EXPECT_EQ(CurvePart({3, true, true, true}, record, 1), written);
+
+    ScratchFolder folder;
+    const std::string path = folder / "forms.dov";
+    ASSERT_TRUE(doc.OnSaveDocument(path.c_str()));
+    const std::string saved = ScratchFolder::Read(path);
+    const std::string ours(written.begin(), written.end());
+    const size_t at = saved.find(ours);
+    ASSERT_NE(std::string::npos, at);
+
+    const StoredForm forms[] = {
+        {1, true, false, false},    {2, true, true, false},   {3, true, true, true},
+        {100, false, false, false}, {101, true, false, true},
+    };
+    for (const StoredForm& form : forms) {
+        SCOPED_TRACE(int(form.version));
+        const RecordBytes part = CurvePart(form, record, 1);
+        std::string bytes = saved;
+        bytes.replace(at, ours.size(), std::string(part.begin(), part.end()));
+        const std::string formPath = folder / "form.dov";
+        ScratchFolder::Write(formPath, bytes);
+
+        CTDoc opened;
+        ASSERT_TRUE(opened.OnOpenDocument(formPath.c_str()));
+        CollectionBlobs& blobs = opened.GetDatabase().GetActiveCollection()->GetBlobs();
+        BSCurve* read = nullptr;
+        bool readOn = false;
+        for (unsigned long b = 0; b < blobs.GetSize(); ++b)
+            if (auto* found = dynamic_cast<BSCurve*>(blobs.BKWObArray<Blob>::GetAt(b))) {
+                if (found->GetName() == "Stored")
+                    read = found;
+                readOn = readOn || found->GetName() == "After";
+            }
+        ASSERT_NE(nullptr, read);
+        EXPECT_TRUE(readOn);
+        EXPECT_TRUE(read->GetLoadProblem().IsEmpty());
+        EXPECT_EQ("MARK", read->curveLabel);
+        EXPECT_EQ(form.hasTags ? 126 : 0, read->curveTypeCode);
+        EXPECT_EQ(form.hasTags ? -2 : 0, read->curveFormCode);
+        EXPECT_EQ(form.hasArrow ? 1 : 0, read->drawArrow);
+        Vector projected, normal;
+        ASSERT_TRUE(read->ProjectPoint(Vector(1, 9, 0), projected, normal));
+        EXPECT_LT(projected.Distance(Vector(1, 5, 0)), 1e-9);
+    }
 }
 
 } // namespace bscurve_geometry_test

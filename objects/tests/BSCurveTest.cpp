@@ -116,7 +116,7 @@ TEST_F(BSCurveTest, StoredCurveReadsBackAndOlderFormsAreReportedNeverEntered)
         BSCurve base;
         base.SetName("Odd");
         base.BaseCurve::Serialize(ar);
-        ar << BYTE(3) << LONG(7);
+        ar << BYTE(4) << LONG(7);
     });
     BSCurve odd;
     try {

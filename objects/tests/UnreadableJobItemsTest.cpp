@@ -119,12 +119,15 @@ protected:
             chunk.Serialize(ar);
         });
     }
-    // The curve's record in the original kernel's inline form (versions 1 to 3): no length.
-    RecordBytes CurveInlineForm(BSCurve& curve, BYTE version)
+    // The curve's record in versions 1 to 3 holding the original kernel's inline stream: no length.
+    RecordBytes CurveInlineForm(BSCurve& curve, BYTE version, LONG first)
     {
         return StoreRecord([&](CArchive& ar) {
             curve.BaseCurve::Serialize(ar);
-            ar << version << LONG(77) << LONG(12345);
+            ar << version << CString("label") << LONG(8) << LONG(0);
+            if (version >= 2)
+                ar << LONG(43);
+            ar << first << LONG(12345);
         });
     }
     RecordBytes SurfaceForm(TrimmedSurf& surface, BYTE version)
@@ -214,15 +217,18 @@ TEST_F(UnreadableJobItemsTest, InlineKernelFormsStopTheOpenAndNameTheItem)
 {
     for (BYTE version : {BYTE(1), BYTE(2), BYTE(3)}) {
         SCOPED_TRACE(int(version));
-        job.GetDatabase().GetAt(0)->GetBlobs().DeleteAll();
-        AddCurve("Before", 0);
-        BSCurve& oldCurve = AddCurve("OldCurve", 5);
-        const CString curvePath = SaveWith({{Store(oldCurve), CurveInlineForm(oldCurve, version)}});
-        ui.AnswerMessageBox(IDOK, "\"OldCurve\"");
-        CTDoc curveJob;
-        EXPECT_FALSE(curveJob.OnOpenDocument(curvePath));
-        EXPECT_TRUE(curveJob.GetDatabase().GetSize() == 0 ||
-                    curveJob.GetDatabase().GetAt(0)->GetBlobs().GetSize() == 0);
+        // The stream's first word taken as a length: beyond the file, or within it.
+        for (LONG first : {LONG(1) << 30, LONG(4)}) {
+            job.GetDatabase().GetAt(0)->GetBlobs().DeleteAll();
+            AddCurve("Before", 0);
+            BSCurve& oldCurve = AddCurve("OldCurve", 5);
+            const CString curvePath = SaveWith({{Store(oldCurve), CurveInlineForm(oldCurve, version, first)}});
+            ui.AnswerMessageBox(IDOK, "\"OldCurve\"");
+            CTDoc curveJob;
+            EXPECT_FALSE(curveJob.OnOpenDocument(curvePath)) << first;
+            EXPECT_TRUE(curveJob.GetDatabase().GetSize() == 0 ||
+                        curveJob.GetDatabase().GetAt(0)->GetBlobs().GetSize() == 0);
+        }
 
         job.GetDatabase().GetAt(0)->GetBlobs().DeleteAll();
         AddCurve("Before", 0);

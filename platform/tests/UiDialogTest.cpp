@@ -187,9 +187,10 @@ TEST(UiDialog, NumbersAreReadStrictlyAndWrittenAsTheFrameworkWritesThem)
         bool accepted;
         double value;
     };
-    const Case cases[] = {{" 1.5\t", true, 1.5}, {"0", true, 0}, {"00", true, 0}, {"0e5", true, 0},
-                          {".5", true, 0.5},     {"-.5", true, -0.5}, {"+0", false, 0}, {".0", false, 0},
-                          {"", false, 0},        {"1,5", false, 0}};
+    const Case cases[] = {{" 1.5\t", true, 1.5},   {"0", true, 0},      {"00", true, 0},       {"0e5", true, 0},
+                          {".5", true, 0.5},       {"-.5", true, -0.5}, {"+0", false, 0},      {".0", false, 0},
+                          {"", false, 0},          {"1,5", false, 0},   {"nan", false, 0},     {"inf", false, 0},
+                          {"-Infinity", false, 0}, {"1e999", false, 0}, {"1e308", true, 1e308}};
     for (const Case& c : cases) {
         double value = -7;
         EXPECT_EQ(platform::ParseStrictDouble(c.text, value), c.accepted) << c.text;

@@ -219,7 +219,7 @@ void ScriptedUiHost::RunModal(CDialog& dialog)
 
 bool ScriptedUiHost::ChooseFile(FileDialogRequest& request)
 {
-    Prompt prompt(PromptKind::File, request.title);
+    Prompt prompt(PromptKind::File, request.title, "", UINT(request.flags));
     Answer answer = Take(prompt);
     request.paths = answer.paths;
     return !request.paths.empty();

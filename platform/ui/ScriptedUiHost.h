@@ -29,7 +29,7 @@ struct Prompt {
     PromptKind kind;
     CString text;     // message text, dialog caption, chooser title, progress title
     CString caption;  // of a message box
-    UINT type = 0;    // of a message box
+    UINT type = 0;    // of a message box; the OFN_ flags of a file chooser
     CString dialogClass;
 };
 

@@ -1,4 +1,4 @@
-// The cloud text file: its header with the job's unit, its number format whatever the locale, labels across blocks,
+// The cloud text file: its six header lines, its number format whatever the locale, labels across blocks,
 // and the tree command that writes it in working coordinates.
 #include "document/CTDoc.h"
 #include "document/database/BlobRef.h"
@@ -72,19 +72,18 @@ TEST_F(CloudText, HeaderAndPointLinesWithBlanks)
     cloud->AddPoint(Vector(0, 0, 0));
     Transform shift;
     shift.SetTranslation(Vector(1, 0, 0));
-    document.m_nUnits = 4; // the numbers are inches, and the header says so
+    document.m_nUnits = 4; // the header names no unit
     const auto lines = Lines(Write(shift, 0, false));
-    ASSERT_EQ(lines.size(), 10u);
+    ASSERT_EQ(lines.size(), 9u);
     EXPECT_EQ(lines[0], "//");
     EXPECT_EQ(lines[1].rfind("// ", 0), 0u);
     EXPECT_EQ(lines[2], "// Cloud Name: 'A::Scan'");
     EXPECT_EQ(lines[3], "// Total Number of Points: 3");
     EXPECT_EQ(lines[4], "// Cloud Points Relative to Coordinate Frame 'WORLD'");
-    EXPECT_EQ(lines[5], "// Units: Inches");
-    EXPECT_EQ(lines[6], "//");
-    EXPECT_EQ(lines[7], "2.500000 -2.000000 0.250000");
-    EXPECT_EQ(lines[8], "1001.000000 0.000000 -0.125000");
-    EXPECT_EQ(lines[9], "1.000000 0.000000 0.000000");
+    EXPECT_EQ(lines[5], "//");
+    EXPECT_EQ(lines[6], "2.500000 -2.000000 0.250000");
+    EXPECT_EQ(lines[7], "1001.000000 0.000000 -0.125000");
+    EXPECT_EQ(lines[8], "1.000000 0.000000 0.000000");
 }
 
 TEST_F(CloudText, LabelsRunAcrossBlocksAfterACommaSeparator)
@@ -92,17 +91,17 @@ TEST_F(CloudText, LabelsRunAcrossBlocksAfterACommaSeparator)
     for (int i = 0; i < 2500; ++i)
         cloud->AddPoint(float(i), 0.0f, 0.0f, 1);
     const auto lines = Lines(Write(Transform(), 1, true));
-    ASSERT_EQ(lines.size(), 2507u);
+    ASSERT_EQ(lines.size(), 2506u);
     EXPECT_EQ(lines[3], "// Total Number of Points: 2500");
-    EXPECT_EQ(lines[7], "0, 0.000000, 0.000000, 0.000000");
-    EXPECT_EQ(lines[2007], "2000, 2000.000000, 0.000000, 0.000000");
-    EXPECT_EQ(lines[2506], "2499, 2499.000000, 0.000000, 0.000000");
+    EXPECT_EQ(lines[6], "0, 0.000000, 0.000000, 0.000000");
+    EXPECT_EQ(lines[2006], "2000, 2000.000000, 0.000000, 0.000000");
+    EXPECT_EQ(lines[2505], "2499, 2499.000000, 0.000000, 0.000000");
 }
 
 TEST_F(CloudText, AnEmptyCloudWritesTheHeaderOnly)
 {
     const auto lines = Lines(Write(Transform(), 0, false));
-    ASSERT_EQ(lines.size(), 7u);
+    ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[3], "// Total Number of Points: 0");
 }
 
@@ -119,7 +118,7 @@ TEST_F(CloudText, AStopEndsTheFileAfterAWholeBlock)
     std::fclose(file);
     ProgressSink::Install(nullptr);
     StopNow = 0;
-    EXPECT_EQ(Lines(ScratchFolder::Read(path)).size(), 2007u);
+    EXPECT_EQ(Lines(ScratchFolder::Read(path)).size(), 2006u);
 }
 
 TEST_F(CloudText, NumbersKeepTheirPointUnderADecimalCommaLocale)
@@ -135,8 +134,8 @@ TEST_F(CloudText, NumbersKeepTheirPointUnderADecimalCommaLocale)
     cloud->AddPoint(1.5f, 2.25f, -3.0f, 1);
     const auto lines = Lines(Write(Transform(), 1, false));
     std::setlocale(LC_NUMERIC, "C");
-    ASSERT_EQ(lines.size(), 8u);
-    EXPECT_EQ(lines[7], "1.500000, 2.250000, -3.000000");
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[6], "1.500000, 2.250000, -3.000000");
 }
 
 TEST_F(CloudText, TreeCommandWritesWorkingCoordinatesOrReportsTheFile)
@@ -154,10 +153,10 @@ TEST_F(CloudText, TreeCommandWritesWorkingCoordinatesOrReportsTheFile)
     host.AnswerFile(CString(path.c_str()));
     cloud->ExportToAscii();
     const auto lines = Lines(ScratchFolder::Read(path));
-    ASSERT_EQ(lines.size(), 8u);
+    ASSERT_EQ(lines.size(), 7u);
     EXPECT_EQ(lines[4], "// Cloud Points Relative to Coordinate Frame 'A::F'");
-    EXPECT_EQ(lines[5], "// Units: Millimeters");
-    EXPECT_EQ(lines[7], "4.000000 4.000000 4.000000");
+    EXPECT_EQ(lines[5], "//");
+    EXPECT_EQ(lines[6], "4.000000 4.000000 4.000000");
 
     host.AnswerFile(CString((folder / "missing/out.txt").c_str()));
     host.AnswerMessageBox(IDOK, "Problem creating file for export");
@@ -213,13 +212,13 @@ TEST_F(CloudText, PickedCloudsGoIntoOneFileEachNumberedFromZero)
     EXPECT_EQ(selection.GetSelectedCount(), 0);
     EXPECT_FALSE(second->IsHighlighted());
     const auto lines = Lines(ScratchFolder::Read(path));
-    ASSERT_EQ(lines.size(), 17u);
+    ASSERT_EQ(lines.size(), 15u);
     // Each cloud's header names it by its own name, without its collection.
     EXPECT_EQ(lines[2], "// Cloud Name: 'Scan'");
-    EXPECT_EQ(lines[7], "0 1.000000 1.000000 1.000000");
-    EXPECT_EQ(lines[8], "1 2.000000 2.000000 2.000000");
-    EXPECT_EQ(lines[11], "// Cloud Name: 'Other'");
-    EXPECT_EQ(lines[16], "0 3.000000 3.000000 3.000000");
+    EXPECT_EQ(lines[6], "0 1.000000 1.000000 1.000000");
+    EXPECT_EQ(lines[7], "1 2.000000 2.000000 2.000000");
+    EXPECT_EQ(lines[10], "// Cloud Name: 'Other'");
+    EXPECT_EQ(lines[14], "0 3.000000 3.000000 3.000000");
 }
 
 } // namespace

@@ -109,3 +109,59 @@ TEST(ShapeClosestPointsSheet, TheNearestOfManyFacesIsFound)
 }
 
 } // namespace shape_closest_points_test
+
+namespace shape_closest_points_test
+{
+// A point nearest a corner of the cube touches the corner's three faces, one nearest an edge its
+// two, one above a face that face alone: through the analysis shape and through the kernel shape.
+TEST(ShapeClosestPointsCube, AVertexOrEdgeTouchesEveryFaceItBounds)
+{
+    CTDoc doc;
+    doc.GetDatabase().CreateDefaultCollection();
+    auto* surface = new TrimmedSurf;
+    surface->SetBrep(sample::CubeWithVoid().release()); // side 20 from the origin
+    doc.GetDatabase().GetAt(0)->GetBlobs().Add(surface);
+    surface->UpdateGeometry();
+    double tolerance = 1e-7;
+    SurfAnalysisShape analysis{tolerance};
+    analysis.AddSurface(*surface);
+    analysis.Build();
+    const IwShape kernelShape({surface->GetBrep()});
+    const SurfUtils utilities(tolerance);
+
+    const struct {
+        Vector point, foot;
+        int onEdge;
+        size_t faces;
+    } cases[] = {
+        {Vector(25, 25, 25), Vector(20, 20, 20), 1, 3},
+        {Vector(25, 10, 25), Vector(20, 10, 20), 1, 2},
+        {Vector(10, 10, 25), Vector(10, 10, 20), 0, 1},
+    };
+    for (const auto& c : cases) {
+        for (bool viaKernelShape : {false, true}) {
+            SCOPED_TRACE(viaKernelShape);
+            Vector hit, normal;
+            int onEdge = -1;
+            FaceHitList faces;
+            const long found = viaKernelShape
+                                   ? utilities.ClosestPointOnShape(kernelShape, c.point, hit, &normal, &onEdge, &faces)
+                                   : utilities.ClosestPointOnShape(analysis, c.point, hit, &normal, &onEdge, &faces);
+            ASSERT_EQ(found, IW_SUCCESS);
+            EXPECT_LT(hit.Distance(c.foot), 1e-6);
+            EXPECT_EQ(onEdge, c.onEdge);
+            EXPECT_EQ(faces.size(), c.faces) << c.point.x << " " << c.point.y << " " << c.point.z;
+            for (const FaceHit& face : faces) {
+                // Every face listed holds the foot.
+                Vector projected, faceNormal;
+                double distance = 0.0;
+                int faceEdge = 0;
+                ASSERT_EQ(SurfUtils(tolerance).MeasurePointOnFace(*surface->GetBrep(), face.face, hit, projected,
+                                                                  distance, &faceEdge, nullptr),
+                          1);
+                EXPECT_NEAR(distance, 0.0, 1e-6);
+            }
+        }
+    }
+}
+} // namespace shape_closest_points_test

@@ -222,7 +222,7 @@ TEST(SurfUtilsTest, DuplicateFacesMustCoincideInShapePlaceAndSurface)
     }
 }
 
-TEST(SurfUtilsTest, KernelStringsCarryTheTextAndAnEmptyOneIsReported)
+TEST(SurfUtilsTest, KernelStringsCarryTheTextAnEmptyOneToo)
 {
     std::string kernel;
     EXPECT_EQ(1, SurfUtils::ToKernelString("Fläche 1", kernel));
@@ -232,11 +232,10 @@ TEST(SurfUtilsTest, KernelStringsCarryTheTextAndAnEmptyOneIsReported)
 
     std::vector<IwErrorReport> reports;
     IwErrorHandler previous = iwos_SetErrorHandler([&](const IwErrorReport& r) { reports.push_back(r); });
-    EXPECT_EQ(IW_ERR_BAD_TEXT, SurfUtils::ToKernelString("", kernel));
+    EXPECT_EQ(1, SurfUtils::ToKernelString("", kernel));
     iwos_SetErrorHandler(previous);
-    ASSERT_EQ(1u, reports.size());
-    EXPECT_EQ(IW_ERR_BAD_TEXT, reports[0].status);
-    EXPECT_EQ(std::string(SurfUtils::kSource), reports[0].source);
+    EXPECT_TRUE(kernel.empty());
+    EXPECT_TRUE(reports.empty());
 }
 
 TEST(SurfUtilsTest, AFailedClosestPointQueryIsReportedAndAnswersZero)
@@ -249,12 +248,35 @@ TEST(SurfUtilsTest, AFailedClosestPointQueryIsReportedAndAnswersZero)
     EXPECT_EQ(0, utils.ClosestPointOnShape(IwShape({}), Vector(1, 1, 1), hit, &normal, nullptr, nullptr));
     EXPECT_EQ(0, utils.ClosestPointOnBrep(IwBrep(), Vector(1, 1, 1), hit, &normal, nullptr));
     EXPECT_FALSE(utils.ClosestPointOnMesh(IwPolyBrep(), Vector(1, 1, 1), hit, normal));
+    // A projection that cannot run is reported too and leaves hit and direction as they were.
+    hit = Vector(1, 2, 3);
+    Vector direction(0, 0, 1);
+    EXPECT_EQ(0, utils.ProjectAlongDirectionOnShape(IwShape({}), Vector(1, 1, 1), hit, direction, nullptr, nullptr));
+    EXPECT_EQ(hit, Vector(1, 2, 3));
+    EXPECT_EQ(direction, Vector(0, 0, 1));
     iwos_SetErrorHandler(previous);
-    ASSERT_EQ(3u, reports.size());
+    ASSERT_EQ(4u, reports.size());
     for (const IwErrorReport& report : reports) {
         EXPECT_EQ(IW_ERR_GENERAL, report.status);
         EXPECT_EQ(std::string(SurfUtils::kSource), report.source);
     }
+}
+
+// A projection that misses every face answers 0 with the zero hit, says nothing and keeps the direction.
+TEST(SurfUtilsTest, AProjectionThatMissesGivesTheZeroHitWithoutAReport)
+{
+    double tolerance = 1e-6;
+    const SurfUtils utils(tolerance);
+    std::unique_ptr<IwBrep> plate = sample::PlateWithHole();
+    const IwShape shape({plate.get()});
+    std::vector<IwErrorReport> reports;
+    IwErrorHandler previous = iwos_SetErrorHandler([&](const IwErrorReport& r) { reports.push_back(r); });
+    Vector hit(1, 2, 3), direction(1, 0, 0);
+    EXPECT_EQ(0, utils.ProjectAlongDirectionOnShape(shape, Vector(-500, -500, 500), hit, direction, nullptr, nullptr));
+    iwos_SetErrorHandler(previous);
+    EXPECT_EQ(hit, Vector());
+    EXPECT_EQ(direction, Vector(1, 0, 0));
+    EXPECT_TRUE(reports.empty());
 }
 
 } // namespace

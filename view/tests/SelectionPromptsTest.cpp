@@ -51,6 +51,13 @@ TEST_F(SelectionPromptsTest, ListsHoldTheStepsInOrderWithTheirBlanks)
     EXPECT_EQ(line[0].m_kind, PickKind::Point);
     EXPECT_EQ(SelectionPrompts[ModeNumber(SelectionMode::ConstructPointsLayoutOnObjectsVertices)][0].m_text,
               " Select Objects (ENTER when done)");
+    // The selected-object CAD exports: STEP, VDA-FS and IGES.
+    for (SelectionMode mode : {SelectionMode::ExportSelectedObjectsCAD, SelectionMode::FileExportVDAFileSelectedObjects,
+                               SelectionMode::FileExportIGESFileSelectedObjects}) {
+        ASSERT_EQ(SelectionPrompts[ModeNumber(mode)].GetSize(), 1u) << ModeNumber(mode);
+        EXPECT_EQ(SelectionPrompts[ModeNumber(mode)][0].m_text, " Select Objects (ENTER when done)")
+            << ModeNumber(mode);
+    }
     EXPECT_EQ(SelectionPrompts[ModeNumber(SelectionMode::DragInstrument)][1].m_kind, PickKind::MoveInstrument);
     EXPECT_EQ(SelectionPrompts[ModeNumber(SelectionMode::QuickAlignFromSurfacePicks)][3].m_kind,
               PickKind::SurfaceLocation);

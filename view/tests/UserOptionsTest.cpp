@@ -185,6 +185,13 @@ TEST_F(UserOptions, SurfaceRenderingOptionsRefuseNegativeValues)
             host.AnswerMessageBox(IDOK, "Invalid Value");
             UserActions::Click(dialog, IDOK);
             EXPECT_NE(dialog.m_hWnd, nullptr);
+            // What is no finite number is refused as letters are.
+            for (const char* text : {"nan", "inf", "1e999"}) {
+                UserActions::Type(dialog, IDC_TESS_EDGE_LENGTH, text);
+                host.AnswerMessageBox(IDOK, "Please enter a number.");
+                UserActions::Click(dialog, IDOK);
+                EXPECT_NE(dialog.m_hWnd, nullptr) << text;
+            }
             UserActions::Type(dialog, IDC_TESS_EDGE_LENGTH, "2.5");
             UserActions::Type(dialog, IDC_TESS_EDGE_ANGLE, "0.0");
             UserActions::Click(dialog, IDOK);
