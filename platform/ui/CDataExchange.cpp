@@ -5,6 +5,7 @@
 #include "platform/ui/CWinApp.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <locale.h>
 #include <typeinfo>
@@ -94,8 +95,9 @@ bool ParseStrictDouble(const CString& text, double& value)
     const char first = *p;
     char* end = nullptr;
     const double parsed = strtod_l(p, &end, cLocale);
-    // A zero that does not start with the digit 0 is a text that did not convert.
-    if (parsed == 0.0 && first != '0')
+    // A zero that does not start with the digit 0 is a text that did not convert; nan, inf and
+    // overflowing exponents are not numbers a field can take.
+    if ((parsed == 0.0 && first != '0') || !std::isfinite(parsed))
         return false;
     while (*end == ' ' || *end == '\t')
         ++end;

@@ -1,5 +1,6 @@
 // Trimmed surfaces in the offscreen view: faces only in the shaded modes, edges in wireframe.
 #include <GL/gl.h>
+#include <GL/osmesa.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "kernel/IwBrep.h"
 #include "objects/TrimmedSurf.h"
 #include "olmarek/BKWProgress.h"
+#include "olmarek/GLRCLocalStorage.h"
 #include "olmarek/ProgressSink.h"
 #include "surfacing/TessOptions.h"
 #include "testsupport/platform/ScratchFolder.h"
@@ -218,6 +220,27 @@ TEST(TrimmedSurfDraw, EachRenderingContextKeepsItsOwnFacesListAndFollowsChanges)
                                                                 job.Screen(Vector(45, 28, 2.5)).y));
     EXPECT_EQ(ViewTestJob::kBackground, job.surface->GetPixel(job.Screen(Vector(70, 50, 2.5)).x,
                                                                 job.Screen(Vector(70, 50, 2.5)).y));
+}
+
+// Tearing the view's rendering context down tells every per-context store that this context is gone,
+// so that no list of it is called in a context made later (which may get the same name).
+TEST(TrimmedSurfDraw, TearingTheContextDownForgetsTheListsKeptForIt)
+{
+    struct Store : GLRCLocalStorage {
+        std::vector<const void*> forgotten;
+        void ForgetContext(const void* context) override { forgotten.push_back(context); }
+    };
+    ViewTestJob job;
+    TrimmedSurf& plate = AddPlate(job);
+    job.view.OnInitialUpdate();
+    job.view.SetDisplayMode(4);
+    job.view.Render();
+    ASSERT_TRUE(job.surface->MakeCurrent());
+    ASSERT_TRUE(plate.IsFacesListValid());
+    const void* context = OSMesaGetCurrentContext();
+    Store store;
+    job.view.TearDownOpenGL();
+    EXPECT_EQ(store.forgotten, std::vector<const void*>{context});
 }
 
 // What a progress display shows while it is open.
