@@ -13,6 +13,7 @@
 #include "kernel/IwBrep.h"
 #include "objects/TrimmedSurf.h"
 #include "olmarek/BKWProgress.h"
+#include "olmarek/CDibSection.h"
 #include "olmarek/GLRCLocalStorage.h"
 #include "olmarek/ProgressSink.h"
 #include "surfacing/TessOptions.h"
@@ -222,7 +223,7 @@ TEST(TrimmedSurfDraw, EachRenderingContextKeepsItsOwnFacesListAndFollowsChanges)
                                                                 job.Screen(Vector(70, 50, 2.5)).y));
 }
 
-// Tearing the view's rendering context down tells every per-context store that this context is gone,
+// Tearing a rendering context down tells every per-context store that this context is gone,
 // so that no list of it is called in a context made later (which may get the same name).
 TEST(TrimmedSurfDraw, TearingTheContextDownForgetsTheListsKeptForIt)
 {
@@ -239,8 +240,14 @@ TEST(TrimmedSurfDraw, TearingTheContextDownForgetsTheListsKeptForIt)
     ASSERT_TRUE(plate.IsFacesListValid());
     const void* context = OSMesaGetCurrentContext();
     Store store;
+    // A picture of the view is drawn in a context of its own, which goes once the picture is taken.
+    CDibSection picture;
+    ASSERT_TRUE(job.view.RenderToDibSection(picture, 0));
+    ASSERT_EQ(store.forgotten.size(), 1u);
+    EXPECT_NE(store.forgotten[0], context);
     job.view.TearDownOpenGL();
-    EXPECT_EQ(store.forgotten, std::vector<const void*>{context});
+    ASSERT_EQ(store.forgotten.size(), 2u);
+    EXPECT_EQ(store.forgotten[1], context);
 }
 
 // What a progress display shows while it is open.
