@@ -92,28 +92,39 @@ Collection::Collection()
     BuildBranches();
 }
 
+namespace {
+// Deletes the member while it still points at it (its contents may ask the collection for it while
+// they go), then empties it.
+template <class T>
+void DeleteCollectionMember(std::unique_ptr<T>& member)
+{
+    delete member.get();
+    (void)member.release();
+}
+} // namespace
+
 Collection::~Collection()
 {
     // The transform first, so that an open transform dialog closes before the lists it moves go.
-    m_pTransformHelper.reset();
-    m_instruments.reset();
-    m_callouts.reset();
-    m_blobs.reset();
-    m_relationships.reset();
-    m_charts.reset();
-    m_vxDocs.reset();
-    m_embeddedMPs.reset();
-    m_embeddedFiles.reset();
-    m_reportTemplates.reset();
-    m_cribSheets.reset();
-    m_reports.reset();
-    m_dynamicReports.reset();
-    m_annotations.reset();
-    m_featureChecks.reset();
-    m_datums.reset();
-    m_pictures.reset();
-    m_branches.reset();
-    m_oneDs.reset();
+    DeleteCollectionMember(m_pTransformHelper);
+    DeleteCollectionMember(m_instruments);
+    DeleteCollectionMember(m_callouts);
+    DeleteCollectionMember(m_blobs);
+    DeleteCollectionMember(m_relationships);
+    DeleteCollectionMember(m_charts);
+    DeleteCollectionMember(m_vxDocs);
+    DeleteCollectionMember(m_embeddedMPs);
+    DeleteCollectionMember(m_embeddedFiles);
+    DeleteCollectionMember(m_reportTemplates);
+    DeleteCollectionMember(m_cribSheets);
+    DeleteCollectionMember(m_reports);
+    DeleteCollectionMember(m_dynamicReports);
+    DeleteCollectionMember(m_annotations);
+    DeleteCollectionMember(m_featureChecks);
+    DeleteCollectionMember(m_datums);
+    DeleteCollectionMember(m_pictures);
+    DeleteCollectionMember(m_branches);
+    DeleteCollectionMember(m_oneDs);
 }
 
 void Collection::Serialize(CArchive& ar)
