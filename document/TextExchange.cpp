@@ -6,6 +6,8 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 // The display precision while no program runs (a tool or a test that shows dialogs).
@@ -93,7 +95,15 @@ void DDX_TextDouble(CDataExchange* dx, int id, double& value)
 
 void DDX_TextFloat(CDataExchange* dx, int id, float& value)
 {
-    DDX_FormatDouble(dx, id, &value, value, 6);
+    // Widened through its own digits (6, or the few more that give it back exactly), not with the
+    // tail a plain widening adds: OK on an untouched field gives the float back bit for bit.
+    char digits[32] = "";
+    for (int count = FLT_DIG; count <= FLT_DECIMAL_DIG; ++count) {
+        std::snprintf(digits, sizeof digits, "%.*g", count, double(value));
+        if (std::strtof(digits, nullptr) == value)
+            break;
+    }
+    DDX_FormatDouble(dx, id, &value, std::strtod(digits, nullptr), 6);
 }
 
 RaisedDisplayPrecision::RaisedDisplayPrecision(BYTE precision) : m_previous(DisplayPrecision())

@@ -13,7 +13,7 @@ void DDX_TextByte(CDataExchange* dx, int id, BYTE& value);
 // exchange. Digits 6 marks a float member at valueAddress, any other count a double.
 void DDX_FormatDouble(CDataExchange* dx, int id, void* valueAddress, double value, int digits);
 void DDX_TextDouble(CDataExchange* dx, int id, double& value);
-// The float widened to a double and shown as DDX_TextDouble shows it, read back narrowed.
+// The float's own digits shown as DDX_TextDouble shows them, read back narrowed.
 void DDX_TextFloat(CDataExchange* dx, int id, float& value);
 // The text DDX_TextDouble shows for a value at a precision.
 CString FormatTextDouble(double value, int precision);

@@ -127,7 +127,7 @@ TEST_F(NumberFields, AFloatShowsItsValueAtTheDisplayPrecision)
 {
     DNumbers dialog;
     dialog.single = 0.5f;
-    Run(dialog, [](DNumbers& shown) {
+    Run(dialog, [this](DNumbers& shown) {
         EXPECT_EQ(TextOf(shown, IDC_SINGLE), "0.5");
         // Beyond what a float holds is refused as a text that is no number.
         UserActions::Type(shown, IDC_SINGLE, "1e39");
@@ -140,14 +140,14 @@ TEST_F(NumberFields, AFloatShowsItsValueAtTheDisplayPrecision)
     EXPECT_EQ(dialog.single, 2.25f);
 }
 
-TEST_F(NumberFields, AFloatShowsItsWidenedValueAtTheDisplayPrecisionAndOkGivesItBackBitForBit)
+TEST_F(NumberFields, AFloatShowsItsOwnDigitsNotItsWideningsTailAndOkGivesItBackBitForBit)
 {
     struct Case {
         float value;
         const char* text;
     } cases[] = {
-        {1.1f, "1.10000002"},          {0.1f, "0.1"}, {-2.75f, "-2.75"}, {3.14159274f, "3.14159274"},
-        {2.5e-7f, "0.00000025"},       {123456.7f, "123456.703125"},
+        {1.1f, "1.1"}, {0.1f, "0.1"}, {-2.75f, "-2.75"}, {3.14159274f, "3.1415927"}, {2.5e-7f, "0.00000025"},
+        {123456.7f, "123456.7"},
     };
     for (const Case& c : cases) {
         DNumbers dialog;
