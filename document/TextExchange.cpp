@@ -68,8 +68,9 @@ CString FormatTextDouble(double value, int precision)
     return text;
 }
 
-void DDX_TextDouble(CDataExchange* dx, int id, double& value)
+void DDX_FormatDouble(CDataExchange* dx, int id, void* valueAddress, double value, int digits)
 {
+    const bool single = digits == 6;
     CWnd* edit = dx->PrepareEditCtrl(id);
     if (!dx->m_bSaveAndValidate) {
         platform::SetWindowTextIfChanged(edit, FormatTextDouble(value, DisplayPrecision()));
@@ -78,10 +79,18 @@ void DDX_TextDouble(CDataExchange* dx, int id, double& value)
     CString text;
     edit->GetWindowText(text);
     double parsed = 0.0;
-    // "inf", "nan" and numbers beyond a double are no numbers to take.
-    if (!platform::ParseStrictDouble(text, parsed) || !std::isfinite(parsed))
+    // A number beyond what a float holds would be stored as an infinity.
+    if (!platform::ParseStrictDouble(text, parsed) || (single && std::fabs(parsed) > double(FLT_MAX)))
         dx->FailWithMessage(platform::ParseRealMessage);
-    value = parsed;
+    if (single)
+        *static_cast<float*>(valueAddress) = float(parsed);
+    else
+        *static_cast<double*>(valueAddress) = parsed;
+}
+
+void DDX_TextDouble(CDataExchange* dx, int id, double& value)
+{
+    DDX_FormatDouble(dx, id, &value, value, 15);
 }
 
 double RoundToDisplayPrecision(double value)
@@ -92,20 +101,15 @@ double RoundToDisplayPrecision(double value)
 
 void DDX_TextFloat(CDataExchange* dx, int id, float& value)
 {
-    // A float shows its own digits (6, or the few more that give it back exactly), not the tail its
-    // widening to a double adds.
+    // Widened through its own digits (6, or the few more that give it back exactly), not with the
+    // tail a plain widening adds: OK on an untouched field gives the float back bit for bit.
     char digits[32] = "";
     for (int count = FLT_DIG; count <= FLT_DECIMAL_DIG; ++count) {
         std::snprintf(digits, sizeof digits, "%.*g", count, double(value));
         if (std::strtof(digits, nullptr) == value)
             break;
     }
-    double wide = std::strtod(digits, nullptr);
-    DDX_TextDouble(dx, id, wide);
-    // Beyond what a float holds is no number either.
-    if (dx->m_bSaveAndValidate && std::fabs(wide) > double(FLT_MAX))
-        dx->FailWithMessage(platform::ParseRealMessage);
-    value = float(wide);
+    DDX_FormatDouble(dx, id, &value, std::strtod(digits, nullptr), 6);
 }
 
 RaisedDisplayPrecision::RaisedDisplayPrecision(BYTE precision) : m_previous(DisplayPrecision())

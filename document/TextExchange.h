@@ -9,9 +9,11 @@ void DDX_TextUInt(CDataExchange* dx, int id, UINT& value);
 void DDX_TextLong(CDataExchange* dx, int id, long& value);
 void DDX_TextByte(CDataExchange* dx, int id, BYTE& value);
 // Shown with the display precision, trailing zeros cut down to one decimal ("0.0" for a value that
-// rounds to zero); a text that is no number shows the framework's number message and fails the exchange.
+// rounds to zero); a text that is no finite number shows the framework's number message and fails the
+// exchange. Digits 6 marks a float member at valueAddress, any other count a double.
+void DDX_FormatDouble(CDataExchange* dx, int id, void* valueAddress, double value, int digits);
 void DDX_TextDouble(CDataExchange* dx, int id, double& value);
-// The same for a single-precision value: shown as DDX_TextDouble shows it, read narrowed.
+// The float's own digits shown as DDX_TextDouble shows them, read back narrowed.
 void DDX_TextFloat(CDataExchange* dx, int id, float& value);
 // The text DDX_TextDouble shows for a value at a precision.
 CString FormatTextDouble(double value, int precision);

@@ -4,6 +4,7 @@
 // model: edge polylines and samples, the local box, cached area and volume, and the faces' mesh
 // for display. Every face carries a job-unique id.
 #include "objects/Blob.h"
+#include "olmarek/GLRCLocalStorage.h"
 
 #include <map>
 #include <cstdint>
@@ -32,6 +33,16 @@ struct TrimmedSurfLocalStorageBlock {
     unsigned curvesList = 0;
     bool curvesValid = false;
     unsigned curvesGeneration = 0; // of the geometry and placement they were computed for
+};
+
+// The blocks of every rendering context; a context's block goes with the context.
+class TrimmedSurfDisplayStorage : public GLRCLocalStorage
+{
+public:
+    std::map<const void*, TrimmedSurfLocalStorageBlock> blocks;
+
+protected:
+    void ForgetContext(const void* context) override { blocks.erase(context); }
 };
 
 class TrimmedSurf : public Blob
@@ -228,7 +239,7 @@ private:
     std::vector<Vector> m_edgeSamples;
     // The ambient and diffuse material last applied.
     float m_material[4] = {};
-    std::map<const void*, TrimmedSurfLocalStorageBlock> m_displayStorage;
+    TrimmedSurfDisplayStorage m_displayStorage;
     // Counts the changes of the faces' geometry, so that a context whose list was recorded before the
     // last change (while another context was current) records it again.
     unsigned m_facesGeneration = 1;

@@ -638,7 +638,7 @@ private:
     int m_rotationCenterStale = 1;
     int m_axisIndicatorSize = 35;
     int m_collimationZeroAzimuth = 1;
-    double m_collimationDistance = 0.0; // 0 until the options were taken once
+    double m_collimationDistance = 120.0;
     bool m_sceneKept = false;
     bool m_projectionSetUp = false;
     // The hover mark over the frame and its line width.

@@ -127,8 +127,13 @@ TEST_F(NumberFields, AFloatShowsItsValueAtTheDisplayPrecision)
 {
     DNumbers dialog;
     dialog.single = 0.5f;
-    Run(dialog, [](DNumbers& shown) {
+    Run(dialog, [this](DNumbers& shown) {
         EXPECT_EQ(TextOf(shown, IDC_SINGLE), "0.5");
+        // Beyond what a float holds is refused as a text that is no number.
+        UserActions::Type(shown, IDC_SINGLE, "1e39");
+        ui.AnswerMessageBox(IDOK, "Please enter a number.");
+        UserActions::Click(shown, IDOK);
+        EXPECT_FALSE(shown.HasEnded());
         UserActions::Type(shown, IDC_SINGLE, "2.25");
         UserActions::Click(shown, IDOK);
     });
@@ -165,7 +170,8 @@ TEST_F(NumberFields, TheOperatorsTextsAreReadStrictly)
     const Case cases[] = {{" 1.5\t", true, 1.5}, {"0", true, 0.0},    {"0.0", true, 0.0},  {"00", true, 0.0},
                           {"0e5", true, 0.0},    {".5", true, 0.5},   {"-.5", true, -0.5}, {"1.5x", false, 0.0},
                           {"abc", false, 0.0},   {"", false, 0.0},    {"-0", false, 0.0},  {"+0", false, 0.0},
-                          {".0", false, 0.0},    {"-0.0", false, 0.0}};
+                          {".0", false, 0.0},    {"-0.0", false, 0.0}, {"nan", false, 0.0}, {"inf", false, 0.0},
+                          {"1e999", false, 0.0}};
     for (const Case& c : cases) {
         DNumbers dialog;
         dialog.value = 7.0;

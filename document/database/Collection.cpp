@@ -59,18 +59,17 @@ void Collection::MarkJobChanged() const
 }
 
 Collection::Collection()
-    : m_oneDs(std::make_unique<BKWObArray<OneD>>()), m_branches(std::make_unique<BKWObArray<DatabaseBranchItem>>()),
-      m_pictures(std::make_unique<CollectionPictures>()), m_datums(std::make_unique<CollectionGDTDatums>()),
-      m_featureChecks(std::make_unique<CollectionFeatureChecks>()),
-      m_annotations(std::make_unique<CollectionAnnotations>()),
-      m_dynamicReports(std::make_unique<CollectionDynamicReports>()), m_reports(std::make_unique<CollectionReports>()),
-      m_cribSheets(std::make_unique<CollectionCribSheets>()),
-      m_reportTemplates(std::make_unique<CollectionReportTemplates>()),
+    : m_callouts(std::make_unique<CollectionCallouts>()), m_blobs(std::make_unique<CollectionBlobs>()),
+      m_instruments(std::make_unique<CollectionInstruments>()), m_relationships(std::make_unique<RelationshipWrapper>()),
+      m_oneDs(std::make_unique<BKWObArray<OneD>>()), m_charts(std::make_unique<CollectionCharts>()),
+      m_vxDocs(std::make_unique<CollectionVXDocs>()), m_embeddedMPs(std::make_unique<CollectionEmbeddedMPs>()),
       m_embeddedFiles(std::make_unique<CollectionEmbeddedFiles>()),
-      m_embeddedMPs(std::make_unique<CollectionEmbeddedMPs>()), m_vxDocs(std::make_unique<CollectionVXDocs>()),
-      m_charts(std::make_unique<CollectionCharts>()), m_relationships(std::make_unique<RelationshipWrapper>()),
-      m_blobs(std::make_unique<CollectionBlobs>()), m_callouts(std::make_unique<CollectionCallouts>()),
-      m_instruments(std::make_unique<CollectionInstruments>()),
+      m_reportTemplates(std::make_unique<CollectionReportTemplates>()),
+      m_cribSheets(std::make_unique<CollectionCribSheets>()), m_reports(std::make_unique<CollectionReports>()),
+      m_dynamicReports(std::make_unique<CollectionDynamicReports>()),
+      m_annotations(std::make_unique<CollectionAnnotations>()), m_datums(std::make_unique<CollectionGDTDatums>()),
+      m_featureChecks(std::make_unique<CollectionFeatureChecks>()), m_pictures(std::make_unique<CollectionPictures>()),
+      m_branches(std::make_unique<BKWObArray<DatabaseBranchItem>>()),
       m_pTransformHelper(std::make_unique<TransformCollectionHelper>(this))
 {
     m_blobs->SetCollection(this);
@@ -93,7 +92,40 @@ Collection::Collection()
     BuildBranches();
 }
 
-Collection::~Collection() = default;
+namespace {
+// Deletes the member while it still points at it (its contents may ask the collection for it while
+// they go), then empties it.
+template <class T>
+void DeleteCollectionMember(std::unique_ptr<T>& member)
+{
+    delete member.get();
+    (void)member.release();
+}
+} // namespace
+
+Collection::~Collection()
+{
+    // The transform first, so that an open transform dialog closes before the lists it moves go.
+    DeleteCollectionMember(m_pTransformHelper);
+    DeleteCollectionMember(m_instruments);
+    DeleteCollectionMember(m_callouts);
+    DeleteCollectionMember(m_blobs);
+    DeleteCollectionMember(m_relationships);
+    DeleteCollectionMember(m_charts);
+    DeleteCollectionMember(m_vxDocs);
+    DeleteCollectionMember(m_embeddedMPs);
+    DeleteCollectionMember(m_embeddedFiles);
+    DeleteCollectionMember(m_reportTemplates);
+    DeleteCollectionMember(m_cribSheets);
+    DeleteCollectionMember(m_reports);
+    DeleteCollectionMember(m_dynamicReports);
+    DeleteCollectionMember(m_annotations);
+    DeleteCollectionMember(m_featureChecks);
+    DeleteCollectionMember(m_datums);
+    DeleteCollectionMember(m_pictures);
+    DeleteCollectionMember(m_branches);
+    DeleteCollectionMember(m_oneDs);
+}
 
 void Collection::Serialize(CArchive& ar)
 {
@@ -230,14 +262,14 @@ void Collection::SetAllVisible(bool visible)
 {
     m_blobs->SetVisibleAll(visible);
     m_instruments->ShowAll(visible);
-    m_annotations->SetAllShown(visible);
+    m_annotations->ShowAll(visible);
 }
 
 void Collection::SetAllHighlighted(bool highlighted)
 {
     m_blobs->SetHighlightedAll(highlighted);
     m_instruments->SetHighlightedAll(highlighted);
-    m_annotations->SetAllActive(highlighted);
+    m_annotations->SetHighlightedAll(highlighted);
 }
 
 void Collection::BeginMoveAll()
@@ -415,7 +447,7 @@ void Collection::RemapCalloutLayerNames(MergeHelper& tables)
 void Collection::NotifyBlobChanged(const BlobRef& changed)
 {
     m_relationships->OnObjectChanged(changed);
-    m_dynamicReports->NotifyBlobChanged(changed);
+    m_dynamicReports->OnBlobChanged(changed);
 }
 
 void Collection::NotifyTargetChanged(const TargetRef& changed)
@@ -439,7 +471,7 @@ void Collection::OnRelationshipRemoved(const RelationshipRef& removed)
 
 void Collection::OnPictureRemoved(const PictureRef& removed)
 {
-    m_pictures->OnPictureRemoved();
+    m_pictures->OnPictureRemoved(removed);
     m_dynamicReports->OnPictureRemoved(removed);
 }
 

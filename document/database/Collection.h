@@ -168,27 +168,25 @@ private:
 
     CString m_name;
     CStringArray m_notes;
-    // The lists are destroyed in reverse order of declaration: the instruments first, the one-D
-    // items last.
+    // Created in this order; the destructor deletes them in its own order.
+    std::unique_ptr<CollectionCallouts> m_callouts;
+    std::unique_ptr<CollectionBlobs> m_blobs;
+    std::unique_ptr<CollectionInstruments> m_instruments;
+    std::unique_ptr<RelationshipWrapper> m_relationships;
     std::unique_ptr<BKWObArray<OneD>> m_oneDs;
-    std::unique_ptr<BKWObArray<DatabaseBranchItem>> m_branches;
-    std::unique_ptr<CollectionPictures> m_pictures;
+    std::unique_ptr<CollectionCharts> m_charts;
+    std::unique_ptr<CollectionVXDocs> m_vxDocs;
+    std::unique_ptr<CollectionEmbeddedMPs> m_embeddedMPs;
+    std::unique_ptr<CollectionEmbeddedFiles> m_embeddedFiles;
+    std::unique_ptr<CollectionReportTemplates> m_reportTemplates;
+    std::unique_ptr<CollectionCribSheets> m_cribSheets;
+    std::unique_ptr<CollectionReports> m_reports;
+    std::unique_ptr<CollectionDynamicReports> m_dynamicReports;
+    std::unique_ptr<CollectionAnnotations> m_annotations;
     std::unique_ptr<CollectionGDTDatums> m_datums;
     std::unique_ptr<CollectionFeatureChecks> m_featureChecks;
-    std::unique_ptr<CollectionAnnotations> m_annotations;
-    std::unique_ptr<CollectionDynamicReports> m_dynamicReports;
-    std::unique_ptr<CollectionReports> m_reports;
-    std::unique_ptr<CollectionCribSheets> m_cribSheets;
-    std::unique_ptr<CollectionReportTemplates> m_reportTemplates;
-    std::unique_ptr<CollectionEmbeddedFiles> m_embeddedFiles;
-    std::unique_ptr<CollectionEmbeddedMPs> m_embeddedMPs;
-    std::unique_ptr<CollectionVXDocs> m_vxDocs;
-    std::unique_ptr<CollectionCharts> m_charts;
-    std::unique_ptr<RelationshipWrapper> m_relationships;
-    std::unique_ptr<CollectionBlobs> m_blobs;
-    std::unique_ptr<CollectionCallouts> m_callouts;
-    std::unique_ptr<CollectionInstruments> m_instruments;
-    // Last, so that an open transform dialog closes before the contents go.
+    std::unique_ptr<CollectionPictures> m_pictures;
+    std::unique_ptr<BKWObArray<DatabaseBranchItem>> m_branches;
     std::unique_ptr<TransformCollectionHelper> m_pTransformHelper;
     CollectionArray* m_owner = nullptr;
     CollectionIndex m_index;

@@ -34,8 +34,10 @@ int Collection::ShowContextMenu(POINT* screenPos, CWnd* tree)
 void Collection::AddNew()
 {
     CTDoc* doc = m_owner ? m_owner->GetDocument() : nullptr;
-    if (doc && doc->GetRootFolder().AddNewCollection())
-        doc->UpdateTree();
+    if (!doc)
+        return;
+    doc->GetRootFolder().AddNewCollection();
+    doc->UpdateTree();
 }
 
 void Collection::Move()

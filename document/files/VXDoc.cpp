@@ -20,8 +20,8 @@ IMPLEMENT_SERIAL(VXDoc, DatabaseItem, 0)
 VXDoc::VXDoc() : m_pad(std::make_unique<CVXPadDocument>()) {}
 
 VXDoc::VXDoc(const VXDoc& other)
-    : DatabaseItem(other), m_name(other.m_name), m_ownerList(other.m_ownerList), m_index(other.m_index),
-      m_pad(std::make_unique<CVXPadDocument>())
+    : DatabaseItem(other), m_name(other.m_name), m_ownerList(other.m_ownerList),
+      m_index(std::make_unique<VXDocIndex>(*other.m_index)), m_pad(std::make_unique<CVXPadDocument>())
 {
     *this = other;
 }
@@ -33,7 +33,7 @@ VXDoc& VXDoc::operator=(const VXDoc& other)
     DatabaseItem::operator=(other);
     m_name = other.m_name;
     m_ownerList = other.m_ownerList;
-    m_index = other.m_index;
+    *m_index = *other.m_index;
     other.m_pad->MergeElements();
     m_pad->SetProperties(other.m_pad->GetProperties());
     m_pad->SetText(other.m_pad->GetText());
@@ -146,7 +146,7 @@ void VXDoc::Delete()
                     GetFullName().GetString());
     if (AfxMessageBox(question, MB_YESNO | MB_ICONERROR) != IDYES)
         return;
-    m_ownerList->DeleteAt(m_index); // deletes this document
+    m_ownerList->DeleteAt(GetIndex()); // deletes this document
 }
 
 void VXDoc::MoveToCollection()

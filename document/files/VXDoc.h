@@ -27,8 +27,8 @@ public:
     CString GetFullName() const;
     CollectionVXDocs* GetOwnerList() const { return m_ownerList; }
     void SetOwnerList(CollectionVXDocs* list) { m_ownerList = list; }
-    VXDocIndex GetIndex() const { return m_index; }
-    void SetIndex(const VXDocIndex& index) { m_index = index; }
+    VXDocIndex GetIndex() const { return *m_index; }
+    void SetIndex(const VXDocIndex& index) { *m_index = index; }
 
     // The document's RTF text.
     CVXPadDocument& GetPadDocument() const { return *m_pad; }
@@ -61,6 +61,6 @@ public:
 protected:
     CString m_name;
     CollectionVXDocs* m_ownerList = nullptr;
-    VXDocIndex m_index;
+    std::unique_ptr<VXDocIndex> m_index = std::make_unique<VXDocIndex>();
     std::unique_ptr<CVXPadDocument> m_pad;
 };

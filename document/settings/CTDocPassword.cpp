@@ -5,6 +5,7 @@
 #include "document/settings/JobPassword.h"
 #include "document/settings/PasswordDialogs.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/SevereWarning.h"
 #include "platform/archive/CArchive.h"
 #include "platform/core/CMemFile.h"
 #include "platform/core/Exceptions.h"
@@ -24,7 +25,7 @@ void CTDoc::SetJobPassword()
     CString warning = BKWLang.Get("You are applying a password to this job file.  Once this has been done, the file "
                                   "will not be able to be opened without the password.  Are you sure you really want "
                                   "to do this?");
-    if (AfxMessageBox(warning, MB_YESNO | MB_ICONWARNING) != IDYES) {
+    if (!DoSevereWarningConfirmationDlg(warning)) {
         AfxMessageBox(BKWLang.Get("User cancelled.  The job file will NOT be password-protected."), MB_OK);
         m_strJobPassword.Empty();
         return;

@@ -178,6 +178,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadField{IDC_RATIO, "abc", "Please enter a number."},
                       BadField{IDC_RATIO, "1.5x", "Please enter a number."},
                       BadField{IDC_RATIO, "-0", "Please enter a number."},
+                      BadField{IDC_RATIO, "nan", "Please enter a number."},
+                      BadField{IDC_RATIO, "-inf", "Please enter a number."},
+                      BadField{IDC_RATIO, "infinity", "Please enter a number."},
+                      BadField{IDC_RATIO, "1e999", "Please enter a number."},
                       BadField{IDC_LEVEL, "256", "Please enter an integer between 0 and 255."}));
 
 TEST(UiDialog, NumbersAreReadStrictlyAndWrittenAsTheFrameworkWritesThem)

@@ -142,8 +142,7 @@ void CTView::MapInstrumentCommands()
             return;
         DCollimationOptions options(document->GetUnitsLabel(), document->InchesToUnitsFactor());
         options.m_zeroAzimuth = m_collimationZeroAzimuth;
-        if (m_collimationDistance != 0.0)
-            options.m_distance = m_collimationDistance;
+        options.m_distance = m_collimationDistance;
         DlgFontCode::PreModalWithFont(&options, DCollimationOptions::IDD);
         if (options.DoModal() != IDOK)
             return;

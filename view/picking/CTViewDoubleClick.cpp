@@ -102,7 +102,7 @@ void LocateInTree(CollectionArray& database, Annotation& annotation)
         tree->GetTreeCtrl()->SelectItem(node);
     }
     for (unsigned long c = 0; c < database.GetSize(); ++c)
-        database.GetAt(c)->GetAnnotations().SetAllActive(false);
+        database.GetAt(c)->GetAnnotations().SetHighlightedAll(false);
     annotation.SetActive(true);
 }
 

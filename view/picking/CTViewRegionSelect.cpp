@@ -13,7 +13,9 @@
 #include "gdt/AnnotationRef.h"
 #include "objects/Blob.h"
 #include "objects/Container.h"
+#include "kernel/IwPolyBrep.h"
 #include "objects/ContainerTargetArray.h"
+#include "objects/PolySurf.h"
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
 #include "objects/VectorContainer.h"
@@ -78,6 +80,25 @@ void DisplayVertices(Blob& object, ObjectHit& hit)
     for (int k = 0; k < object.GetVertexCount(); ++k)
         if (!hit.Visit(object.GetVertex(k)))
             return;
+}
+
+// A polygonised surface has no display vertices: its mesh's vertices, placed, are tested.
+void ObjectVertices(Blob& object, ObjectHit& hit)
+{
+    auto* surface = dynamic_cast<PolySurf*>(&object);
+    if (!surface) {
+        DisplayVertices(object, hit);
+        return;
+    }
+    const IwPolyBrep* mesh = surface->GetMesh();
+    if (!mesh)
+        return;
+    const Transform placement = surface->GetTransform();
+    for (const auto& vertex : mesh->GetPolyVertices()) {
+        const IwVector3d& point = vertex->GetPoint();
+        if (!hit.Visit(placement.Multiply(Vector(point.x, point.y, point.z))))
+            return;
+    }
 }
 
 // Every shown object that qualifies and is hit is highlighted and, unless picked already, picked
@@ -294,7 +315,7 @@ int CTView::RegionSelectObjectsOfClass(const CRuntimeClass* cls, bool all)
 int CTView::RegionSelectObjectsOfClasses(std::initializer_list<const CRuntimeClass*> classes, bool all)
 {
     return SelectObjectsInRegion(
-        *this, all, [&](const Blob& object) { return IsOfAny(object, classes); }, DisplayVertices);
+        *this, all, [&](const Blob& object) { return IsOfAny(object, classes); }, ObjectVertices);
 }
 
 int CTView::RegionSelectVectorGroups(bool all)

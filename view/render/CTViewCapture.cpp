@@ -1,6 +1,7 @@
 // Captures of the 3-D view: the scene drawn once more into an offscreen surface of the view's size,
 // so that windows lying over the view never appear in the picture.
 #include <GL/gl.h>
+#include <GL/osmesa.h>
 
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
@@ -9,6 +10,7 @@
 #include "objects/PictureItem.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/CDibSection.h"
+#include "olmarek/GLRCLocalStorage.h"
 #include "view/CTView.h"
 #include "view/render/OffscreenGLSurface.h"
 #include "view/render/Painter2D.h"
@@ -46,6 +48,7 @@ CTView::OffscreenFailure CTView::DrawOffscreen(CSize size, const CRect* viewport
     m_surface = std::move(offscreen);
     const bool sceneKept = std::exchange(m_sceneKept, false);
     const bool drawn = MakeCurrent();
+    const void* glContext = drawn ? OSMesaGetCurrentContext() : nullptr;
     if (drawn) {
         DrawScene(viewport, context);
         glFinish();
@@ -58,7 +61,9 @@ CTView::OffscreenFailure CTView::DrawOffscreen(CSize size, const CRect* viewport
             for (int x = 0; x < size.cx; ++x)
                 picture.SetPixel(x, y, capture->GetPixel(x, y));
     }
-    m_surface = std::move(shown);
+    m_surface = std::move(shown); // the offscreen context ends here
+    if (drawn)
+        GLRCLocalStorage::OnGLContextDestroyed(glContext);
     m_sceneKept = sceneKept;
     return drawn ? OffscreenFailure::none : OffscreenFailure::makeCurrent;
 }

@@ -4,6 +4,7 @@
 
 #include <GL/gl.h>
 #include <GL/glu.h>
+#include <GL/osmesa.h>
 
 #include "app/LastCommandWrapper.h"
 #include "app/remote/RemoteGraphicsViewable.h"
@@ -16,6 +17,7 @@
 #include "document/tree/VXTreeBase.h"
 #include "objects/TrimmedSurf.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/GLRCLocalStorage.h"
 #include "olmarek/StringHelper.h"
 #include "olmarek/ui/ModelessDialogTracker.h"
 #include "platform/paths/AppFolders.h"
@@ -229,9 +231,13 @@ bool CTView::IsHardwareAccelerated() const
 void CTView::TearDownOpenGL()
 {
     m_glReady = 0;
-    if (m_quadric && MakeCurrent())
+    const bool current = MakeCurrent();
+    if (m_quadric && current)
         gluDeleteQuadric(m_quadric);
     m_quadric = nullptr;
+    // The lists kept for this context die with it; a new context must not call them.
+    if (current)
+        GLRCLocalStorage::OnGLContextDestroyed(OSMesaGetCurrentContext());
     m_surface.reset();
     m_sceneKept = false;
 }

@@ -39,9 +39,9 @@ TEST(InstrumentModeCommands, TheCollimationOptionsChooseTheModeAndAreKept)
     ViewTestJob job;
     job.AddInstrument(Vector(0, 0, 0));
     job.AddInstrument(Vector(10, 0, 0));
-    job.document.m_nUnits = 2; // millimetres: d starts at 120 inches
+    job.document.m_nUnits = 2; // millimetres: the view's remembered 120 replaces the dialog's 120 inches
     host.AnswerModal<DCollimationOptions>([](DCollimationOptions& options) {
-        EXPECT_NEAR(options.m_distance, 3048.0, 1e-9);
+        EXPECT_EQ(options.m_distance, 120.0);
         EXPECT_EQ(options.m_zeroAzimuth, 1);
         platform::UserActions::Click(options, IDC_COLLIMATION_NO_TILT);
         platform::UserActions::Click(options, IDC_COLLIMATION_SCALE_BAR);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "document/selection/SelectionMode.h"
+#include "kernel/IwPolyBrep.h"
+#include "objects/PolySurf.h"
 #include "objects/Target.h"
 #include "objects/VectorContainer.h"
 #include "platform/ui/ScriptedUiHost.h"
@@ -153,6 +155,28 @@ TEST_F(RegionSelection, CtrlShiftPicksOnlyObjectsEntirelyInside)
     EXPECT_TRUE(across.IsHighlighted());
     EXPECT_TRUE(inside.IsHighlighted());
     EXPECT_EQ(job.view.GetStatusText(), CString("Picked 1 objects")); // "In" is not counted again
+}
+
+// A mesh surface has no display vertices: its mesh's vertices, placed, are what the region tests.
+TEST_F(RegionSelection, AMeshSurfaceIsPickedByItsPlacedMeshVertices)
+{
+    auto* mesh = new IwPolyBrep;
+    IwPolyVertex* a = mesh->AddVertex(IwVector3d(0, 0, 0));
+    IwPolyVertex* b = mesh->AddVertex(IwVector3d(10, 0, 0));
+    IwPolyVertex* c = mesh->AddVertex(IwVector3d(0, 10, 0));
+    mesh->AddFace({a, b, c});
+    auto* surface = new PolySurf;
+    surface->SetName("Mesh");
+    surface->SetMesh(mesh);
+    Transform placement;
+    placement.SetTranslation(Vector(-60, -45, 0)); // the mesh lies at (-60..-50, -45..-35)
+    surface->SetTransform(placement);
+    job.collection->GetBlobs().Add(surface);
+    job.view.BeginSelection(SelectionMode::EditDeleteObjects, nullptr, FALSE);
+    ShiftDrag(Vector(-70, -50, 0), Vector(0, -30, 0), MK_SHIFT | MK_CONTROL);
+    ASSERT_EQ(job.Selection().GetSelectedCount(), 1);
+    EXPECT_EQ(job.document.GetDatabase().GetBlob(*job.Selection().GetSelectedBlobRef(0)), surface);
+    EXPECT_TRUE(surface->IsHighlighted());
 }
 
 TEST_F(RegionSelection, AShiftDragPicksTheShownVectorsInsideOnce)

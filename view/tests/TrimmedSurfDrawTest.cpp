@@ -1,5 +1,6 @@
 // Trimmed surfaces in the offscreen view: faces only in the shaded modes, edges in wireframe.
 #include <GL/gl.h>
+#include <GL/osmesa.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,8 @@
 #include "kernel/IwBrep.h"
 #include "objects/TrimmedSurf.h"
 #include "olmarek/BKWProgress.h"
+#include "olmarek/CDibSection.h"
+#include "olmarek/GLRCLocalStorage.h"
 #include "olmarek/ProgressSink.h"
 #include "surfacing/TessOptions.h"
 #include "testsupport/platform/ScratchFolder.h"
@@ -218,6 +221,33 @@ TEST(TrimmedSurfDraw, EachRenderingContextKeepsItsOwnFacesListAndFollowsChanges)
                                                                 job.Screen(Vector(45, 28, 2.5)).y));
     EXPECT_EQ(ViewTestJob::kBackground, job.surface->GetPixel(job.Screen(Vector(70, 50, 2.5)).x,
                                                                 job.Screen(Vector(70, 50, 2.5)).y));
+}
+
+// Tearing a rendering context down tells every per-context store that this context is gone,
+// so that no list of it is called in a context made later (which may get the same name).
+TEST(TrimmedSurfDraw, TearingTheContextDownForgetsTheListsKeptForIt)
+{
+    struct Store : GLRCLocalStorage {
+        std::vector<const void*> forgotten;
+        void ForgetContext(const void* context) override { forgotten.push_back(context); }
+    };
+    ViewTestJob job;
+    TrimmedSurf& plate = AddPlate(job);
+    job.view.OnInitialUpdate();
+    job.view.SetDisplayMode(4);
+    job.view.Render();
+    ASSERT_TRUE(job.surface->MakeCurrent());
+    ASSERT_TRUE(plate.IsFacesListValid());
+    const void* context = OSMesaGetCurrentContext();
+    Store store;
+    // A picture of the view is drawn in a context of its own, which goes once the picture is taken.
+    CDibSection picture;
+    ASSERT_TRUE(job.view.RenderToDibSection(picture, 0));
+    ASSERT_EQ(store.forgotten.size(), 1u);
+    EXPECT_NE(store.forgotten[0], context);
+    job.view.TearDownOpenGL();
+    ASSERT_EQ(store.forgotten.size(), 2u);
+    EXPECT_EQ(store.forgotten[1], context);
 }
 
 // What a progress display shows while it is open.

@@ -174,13 +174,20 @@ TEST_F(UserOptions, RefusedValuesKeepTheSheetOpen)
     EXPECT_EQ(Doc().m_nDecimalPlaces, 4);
 }
 
-// "Surface Rendering Options" acts on the job at once: -0.1 is refused, 0.0 ("none") taken, and
-// the sheet's Cancel does not undo it.
+// "Surface Rendering Options" acts on the job at once: -0.1 and what is not a finite number are
+// refused, 0.0 ("none") taken, and the sheet's Cancel does not undo it.
 TEST_F(UserOptions, SurfaceRenderingOptionsRefuseNegativeValues)
 {
     Run([&](CMonsterPropSheet& sheet) {
         host.AnswerModal<DTessOptions>([&](DTessOptions& dialog) {
             EXPECT_EQ(Text(dialog, IDC_TESS_EDGE_ANGLE), "15");
+            for (const char* notFinite : {"nan", "1e999"}) {
+                UserActions::Type(dialog, IDC_TESS_CHORDAL_DEVIATION, notFinite);
+                host.AnswerMessageBox(IDOK, "Please enter a number.");
+                UserActions::Click(dialog, IDOK);
+                EXPECT_NE(dialog.m_hWnd, nullptr) << notFinite;
+            }
+            UserActions::Type(dialog, IDC_TESS_CHORDAL_DEVIATION, "0.05");
             UserActions::Type(dialog, IDC_TESS_EDGE_LENGTH, "-0.1");
             host.AnswerMessageBox(IDOK, "Invalid Value");
             UserActions::Click(dialog, IDOK);

@@ -31,12 +31,12 @@ int CollectionAnnotations::OnAnnotationRemoved(const AnnotationRef& removed)
     return ForEachItem([&](auto& element) { element.IsSameAnnotation(removed); });
 }
 
-void CollectionAnnotations::SetAllShown(bool shown)
+void CollectionAnnotations::ShowAll(bool shown)
 {
     ForEachItem([&](Annotation& annotation) { annotation.SetShown(shown); });
 }
 
-void CollectionAnnotations::SetAllActive(bool active)
+void CollectionAnnotations::SetHighlightedAll(bool active)
 {
     ForEachItem([&](Annotation& annotation) { annotation.SetActive(active); });
 }

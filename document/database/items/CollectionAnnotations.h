@@ -26,8 +26,8 @@ public:
     bool FindDatumAnnotation(const CString& label, AnnotationIndex& found) const;
 
     // Set every annotation's shown flag or highlight directly; the caller repaints.
-    void SetAllShown(bool shown);
-    void SetAllActive(bool active);
+    void ShowAll(bool shown);
+    void SetHighlightedAll(bool active);
 
 protected:
     void Attach(Annotation& item, const AnnotationIndex& index) override

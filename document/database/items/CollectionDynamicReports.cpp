@@ -30,7 +30,7 @@ int CollectionDynamicReports::RemapCollectionIndices(MergeHelper& tables)
     return ForEachItem([&](auto& element) { element.RemapCollectionIndices(tables); });
 }
 
-int CollectionDynamicReports::NotifyBlobChanged(const BlobRef& changed)
+int CollectionDynamicReports::OnBlobChanged(const BlobRef& changed)
 {
     return ForEachItem([&](auto& element) { element.OnBlobChanged(changed); });
 }

@@ -16,14 +16,15 @@ public:
     CString MakeUniqueName(const CString& name) const { return MakeUniqueNameAppendingStar(name); }
     // Deletes the item and renumbers the rest; sends no broadcast.
     void DeleteAt(const VXDynamicReportIndex& index);
-    // Finds the designed report of the name, or adds a new empty one of exactly that name.
-    void FindOrCreate(const CString& name, VXDynamicReportIndex& found)
+    // Finds the designed report of the name, or adds a new empty one of exactly that name; always true.
+    bool FindOrCreate(const CString& name, VXDynamicReportIndex& found)
     {
         if (FindByName(name, found))
-            return;
+            return true;
         auto* report = new VXDynamicReport;
         report->SetName(name);
         found = Add(report);
+        return true;
     }
 
     // Reference upkeep, passed to every item in index order; each returns the number visited.
@@ -31,7 +32,7 @@ public:
     int OnBlobRemoved(const BlobRef& removed);
     int OnBlobMoved(const BlobRef& from, const BlobRef& to);
     int RemapCollectionIndices(MergeHelper& tables);
-    int NotifyBlobChanged(const BlobRef& changed);
+    int OnBlobChanged(const BlobRef& changed);
     int OnRelationshipRemoved(const RelationshipRef& removed);
     int OnPictureRemoved(const PictureRef& removed);
 

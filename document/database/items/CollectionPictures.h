@@ -4,14 +4,16 @@
 #include "document/database/PictureIndex.h"
 #include "objects/PictureItem.h"
 
+class PictureRef;
+
 class CollectionPictures : public CollectionItemList<PictureItem, PictureIndex>
 {
     DECLARE_SERIAL(CollectionPictures)
 public:
     CString MakeUniqueName(const CString& name) const { return MakeUniqueNameIncrementing(name); }
 
-    // A picture was removed: every picture takes its position as its index again.
-    void OnPictureRemoved() { RelinkItems(); }
+    // A picture was removed: every picture takes its position as its index again; the reference is not examined.
+    void OnPictureRemoved(const PictureRef&) { RelinkItems(); }
 
 protected:
     void Attach(PictureItem& item, const PictureIndex& index) override

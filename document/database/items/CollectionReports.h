@@ -11,14 +11,15 @@ public:
     CString MakeUniqueName(const CString& name) const { return MakeUniqueNameAppendingStar(name); }
     // Deletes the item and renumbers the rest; sends no broadcast.
     void DeleteAt(const VXReportDocIndex& index);
-    // Finds the report document of the name, or adds a new one of that name.
-    void FindOrCreate(const CString& name, VXReportDocIndex& found)
+    // Finds the report document of the name, or adds a new one of that name; always true.
+    bool FindOrCreate(const CString& name, VXReportDocIndex& found)
     {
         if (FindByName(name, found))
-            return;
+            return true;
         auto* report = new VXReportDoc;
         report->SetName(name);
         found = Add(report);
+        return true;
     }
 
 protected:

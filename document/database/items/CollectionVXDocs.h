@@ -11,14 +11,15 @@ public:
     CString MakeUniqueName(const CString& name) const { return MakeUniqueNameAppendingStar(name); }
     // Deletes the item and renumbers the rest; sends no broadcast.
     void DeleteAt(const VXDocIndex& index);
-    // Finds the document item of the name, or adds a new one of that name.
-    void FindOrCreate(const CString& name, VXDocIndex& found)
+    // Finds the document item of the name, or adds a new one of that name; always true.
+    bool FindOrCreate(const CString& name, VXDocIndex& found)
     {
         if (FindByName(name, found))
-            return;
+            return true;
         auto* document = new VXDoc;
         document->SetName(name);
         found = Add(document);
+        return true;
     }
 
 protected:

@@ -22,8 +22,10 @@
 #include "document/settings/PasswordDialogs.h"
 #include "objects/Plane.h"
 #include "olmarek/HashGen.h"
+#include "platform/ui/CCmdUI.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
+#include "res/resource.h"
 
 namespace {
 
@@ -199,6 +201,61 @@ TEST_F(JobFileTest, NewerWriterAskedAndNoRefuses)
     m_host.AnswerMessageBox(IDYES, "newer version of VX");
     EXPECT_TRUE(open.OnOpenDocument(path));
     EXPECT_EQ(open.m_nUnits, 4);
+}
+
+// "Set Password..." and "Remove Password" through their commands: the warning declined removes a
+// password the job had; "Remove Password" is enabled only while the job has one.
+TEST_F(JobFileTest, PasswordCommandsSetDeclineAndRemoveTheRecord)
+{
+    CTDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    const auto removeEnabled = [&doc] {
+        struct EnableRecorder : CCmdUI {
+            int enabled = -1;
+            void Enable(BOOL on) override { enabled = on ? 1 : 0; }
+        } ui;
+        ui.m_nID = ID_FILE_REMOVE_PASSWORD;
+        doc.OnCmdMsg(ID_FILE_REMOVE_PASSWORD, CN_UPDATE_COMMAND_UI, &ui, nullptr);
+        return ui.enabled;
+    };
+    const auto typePassword = [this] {
+        m_host.AnswerModal<DSetPassword>([](DSetPassword& d) {
+            platform::UserActions::Type(d, IDC_SET_PASSWORD_ENTRY, "pw");
+            platform::UserActions::Type(d, IDC_SET_PASSWORD_VERIFY, "pw");
+            platform::UserActions::Click(d, IDOK);
+        });
+    };
+    EXPECT_EQ(removeEnabled(), 0);
+
+    typePassword();
+    m_host.AnswerMessageBox(IDYES, "You are applying a password to this job file.");
+    m_host.AnswerMessageBox(IDOK, "The Job file has been protected with the entered password.");
+    doc.OnCmdMsg(ID_FILE_SET_PASSWORD, CN_COMMAND, nullptr, nullptr);
+    EXPECT_TRUE(JobPasswordRecordAccepts(doc.m_strJobPassword, HashGen::Execute("pw")));
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(removeEnabled(), 1);
+
+    typePassword();
+    m_host.AnswerMessageBox(IDNO, "Are you sure you really want to do this?");
+    m_host.AnswerMessageBox(IDOK, "User cancelled.  The job file will NOT be password-protected.");
+    doc.OnCmdMsg(ID_FILE_SET_PASSWORD, CN_COMMAND, nullptr, nullptr);
+    EXPECT_TRUE(doc.m_strJobPassword.IsEmpty());
+    EXPECT_EQ(removeEnabled(), 0);
+
+    m_host.AnswerMessageBox(IDOK, "This Job file does not have a password");
+    doc.OnCmdMsg(ID_FILE_REMOVE_PASSWORD, CN_COMMAND, nullptr, nullptr);
+
+    typePassword();
+    m_host.AnswerMessageBox(IDYES, "You are applying a password");
+    m_host.AnswerMessageBox(IDOK, "protected with the entered password");
+    doc.OnCmdMsg(ID_FILE_SET_PASSWORD, CN_COMMAND, nullptr, nullptr);
+    doc.SetModifiedFlag(FALSE);
+    m_host.AnswerMessageBox(IDYES, "Are you sure you want to remove the password protection from this Job file?");
+    m_host.AnswerMessageBox(IDOK, "Password Protection has been removed from this Job file");
+    doc.OnCmdMsg(ID_FILE_REMOVE_PASSWORD, CN_COMMAND, nullptr, nullptr);
+    EXPECT_TRUE(doc.m_strJobPassword.IsEmpty());
+    EXPECT_TRUE(doc.IsModified());
+    m_host.VerifyAllAnswersUsed();
 }
 
 TEST_F(JobFileTest, ProtectedJobsOpenOnlyWithTheirPasswordAndAreSavedWithASlowRecord)

@@ -45,12 +45,15 @@ void DeleteList(unsigned list)
 }
 } // namespace
 
-TrimmedSurfLocalStorageBlock& TrimmedSurf::CurrentBlock() { return m_displayStorage[OSMesaGetCurrentContext()]; }
+TrimmedSurfLocalStorageBlock& TrimmedSurf::CurrentBlock()
+{
+    return m_displayStorage.blocks[OSMesaGetCurrentContext()];
+}
 
 void TrimmedSurf::ReleaseDisplayLists()
 {
-    auto found = m_displayStorage.find(OSMesaGetCurrentContext());
-    if (found == m_displayStorage.end())
+    auto found = m_displayStorage.blocks.find(OSMesaGetCurrentContext());
+    if (found == m_displayStorage.blocks.end())
         return;
     TrimmedSurfLocalStorageBlock& block = found->second;
     if (block.facesValid)
