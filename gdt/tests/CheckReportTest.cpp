@@ -24,6 +24,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -787,8 +788,42 @@ TEST_F(CheckReports, AWorkbookOfChecksShowsEachVerdictAsAFillUnderReadableText)
     for (const auto& check : checks)
         for (const SeenCell& cell : check.cells) {
             EXPECT_EQ(cell.fill, check.fill) << cell.value;
-            EXPECT_TRUE(cell.font == "FF000000" || cell.font == "theme1") << cell.value << " has the font " << cell.font;
+            EXPECT_TRUE(cell.font == "FF000000" || cell.font == "theme1")
+                << cell.value << " has the font " << cell.font;
         }
+}
+
+// The Reports menu's composite quick report of several checks is titled with the job, not with the last
+// check it reports; every check's tables follow in list order.
+TEST_F(CheckReports, ACompositeReportOfChecksIsTitledWithTheJob)
+{
+    MeasuredPlate plate(doc);
+    doc.SetTitle("Plate Job");
+    plate.AddFlatnessCheck("Top", 0.05, "A");
+    EvaluatedPositionCheck(plate, 0.25);
+    doc.GetDatabase().SetAllInCompositeReport(false);
+    CollectionFeatureChecks& checks = doc.GetDatabase().GetActiveCollection()->GetFeatureChecks();
+    for (unsigned long i = 0; i < checks.GetSize(); ++i)
+        checks.GetAt(FeatureCheckIndex(int(i)))->SetInCompositeReport(true);
+
+    CTApp app;
+    ASSERT_NE(ReportOptions::Get(), nullptr);
+    ReportOptions::Get()->m_outputMethod = ReportOutput::RtfFile;
+    ScratchFolder folder;
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder / "");
+    doc.GetDatabase().GenerateCompositeReport();
+    std::filesystem::current_path(before);
+
+    // A new report's output file keeps its default name, whatever the kind.
+    const std::string rtf = ScratchFolder::Read(folder / "MyReport.pdf");
+    const std::size_t title = rtf.find("\\b\\ql\n");
+    ASSERT_NE(title, std::string::npos) << "the report's bold title paragraph";
+    EXPECT_EQ(rtf.compare(title + 6, 10, "Plate Job\\"), 0) << rtf.substr(title, 40);
+    const std::size_t top = rtf.find("A::Top\\par"), bores = rtf.find("A::Bores\\par");
+    ASSERT_NE(bores, std::string::npos);
+    EXPECT_LT(title, top);
+    EXPECT_LT(top, bores) << "the checks in list order";
 }
 
 } // namespace
@@ -796,8 +831,8 @@ TEST_F(CheckReports, AWorkbookOfChecksShowsEachVerdictAsAFillUnderReadableText)
 TEST_F(CheckReports, AnOrientationCheckShowsItsValueToleranceAndDatum)
 {
     MeasuredPlate plate(doc);
-    auto* check = plate.AddOrientationCheck<GDTCheckPerpendicularity>("Square", 0.04, Zone::Cylindrical,
-                                                                      plate.AddDatum("A"), plate.MeasureLeaningBore(0.005));
+    auto* check = plate.AddOrientationCheck<GDTCheckPerpendicularity>(
+        "Square", 0.04, Zone::Cylindrical, plate.AddDatum("A"), plate.MeasureLeaningBore(0.005));
     ASSERT_EQ(check->Evaluate(), 1);
 
     GReportTable table;
