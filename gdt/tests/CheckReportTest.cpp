@@ -4,6 +4,7 @@
 #include "SampleModels.h"
 #include "app/CTApp.h"
 #include "controls/grid/CGridControl.h"
+#include "document/database/items/CollectionReportTemplates.h"
 #include "document/guide/Guide.h"
 #include "gdt/GDTCheckSurfaceProfileComposite.h"
 #include "gdt/GDTCheckTruePositionComposite.h"
@@ -21,7 +22,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -695,13 +701,138 @@ TEST_F(CheckReports, TheRtfAndExcelOutputsCarryTheLowerTier)
     EXPECT_EQ(results, 2) << "the check's result row in either tier";
 }
 
+// Debian's openpyxl is a module of the system's Python, which another python3 on the PATH may hide.
+constexpr const char* kPython = "/usr/bin/python3";
+
+bool HasOpenpyxl()
+{
+    return std::system((std::string(kPython) + " -c 'import openpyxl' 2>/dev/null").c_str()) == 0;
+}
+
+// A check's result value or excess as an independent reader sees it: its fill (ARGB), its font colour
+// (ARGB, or "theme1", the theme's dark text colour) and its value.
+struct SeenCell {
+    std::string fill, font, value;
+};
+
+// Per result row of the first sheet ("ASME Y14.5 Measured Deviation for Check"), in sheet order, the
+// cells of its value and, when written, of its distance out of tolerance.
+std::vector<std::vector<SeenCell>> ReadResultRows(const std::string& path)
+{
+    ScratchFolder folder;
+    ScratchFolder::Write(folder / "reader.py", R"(
+import sys, openpyxl
+sheet = openpyxl.load_workbook(sys.argv[1]).worksheets[0]
+for row in sheet.iter_rows():
+    for i, cell in enumerate(row):
+        if cell.value != 'ASME Y14.5 Measured Deviation for Check':
+            continue
+        seen = []
+        for value in (row[i + 1], row[i + 3]):
+            if value.value is not None:
+                fill = value.fill.fgColor.rgb if value.fill.fill_type == 'solid' else 'none'
+                font = value.font.color
+                font = 'none' if font is None else font.rgb if font.type == 'rgb' else '%s%s' % (font.type, font.value)
+                seen.append('%s %s %s' % (fill, font, value.value))
+        print(' '.join(seen))
+)");
+    std::vector<std::vector<SeenCell>> rows;
+    FILE* pipe = popen((std::string(kPython) + " '" + folder / "reader.py" + "' '" + path + "'").c_str(), "r");
+    if (!pipe)
+        return rows;
+    char line[1024];
+    while (std::fgets(line, sizeof line, pipe)) {
+        std::istringstream words(line);
+        rows.emplace_back();
+        for (SeenCell cell; words >> cell.fill >> cell.font >> cell.value;)
+            rows.back().push_back(cell);
+    }
+    pclose(pipe);
+    return rows;
+}
+
+// A stored report of a failing and a passing check, generated into a workbook (silently: the file is
+// not opened): each check's verdict is the fill of its value (red failed, light green passed, the colours
+// of the check's table), and the value's text stays black on that fill.
+TEST_F(CheckReports, AWorkbookOfChecksShowsEachVerdictAsAFillUnderReadableText)
+{
+    if (!HasOpenpyxl())
+        GTEST_SKIP() << "python3-openpyxl is not installed";
+    MeasuredPlate plate(doc);
+    GDTCheckTruePosition* failing = EvaluatedPositionCheck(plate, 0.25);
+    GDTCheckFlatness* passing = plate.AddFlatnessCheck("Top", 0.05, "A");
+    ASSERT_EQ(passing->Evaluate(), 1);
+    ASSERT_EQ(failing->GetStatus(), FeatureCheckBase::failed);
+    ASSERT_EQ(passing->GetStatus(), FeatureCheckBase::passed);
+
+    ScratchFolder folder;
+    auto* report = new VXReport;
+    report->SetName("Plate Checks");
+    report->GetOutput().m_nKind = ReportOutput::ExcelFile;
+    report->GetOutput().m_strFile = (folder / "checks.xlsx").c_str();
+    report->GetInstructions().Add(new ReportItem(failing));
+    report->GetInstructions().Add(new ReportItem(passing));
+    doc.GetDatabase().GetActiveCollection()->GetReportTemplates().Add(report);
+    ASSERT_TRUE(report->Generate(1, 0));
+
+    const std::vector<std::vector<SeenCell>> rows = ReadResultRows(folder / "checks.xlsx");
+    ASSERT_EQ(rows.size(), 2u) << "one result row per check, in the report's order";
+    ASSERT_EQ(rows[0].size(), 2u) << "the failing position's value and its distance out of tolerance";
+    EXPECT_DOUBLE_EQ(std::stod(rows[0][0].value), 0.3);
+    EXPECT_NEAR(std::stod(rows[0][1].value), 0.025, 1e-12);
+    ASSERT_FALSE(rows[1].empty());
+    const struct {
+        const std::vector<SeenCell>& cells;
+        const char* fill;
+    } checks[] = {{rows[0], "FFFF0000"}, {rows[1], "FF64FF64"}};
+    for (const auto& check : checks)
+        for (const SeenCell& cell : check.cells) {
+            EXPECT_EQ(cell.fill, check.fill) << cell.value;
+            EXPECT_TRUE(cell.font == "FF000000" || cell.font == "theme1")
+                << cell.value << " has the font " << cell.font;
+        }
+}
+
+// The Reports menu's composite quick report of several checks is titled with the job, not with the last
+// check it reports; every check's tables follow in list order.
+TEST_F(CheckReports, ACompositeReportOfChecksIsTitledWithTheJob)
+{
+    MeasuredPlate plate(doc);
+    doc.SetTitle("Plate Job");
+    plate.AddFlatnessCheck("Top", 0.05, "A");
+    EvaluatedPositionCheck(plate, 0.25);
+    doc.GetDatabase().SetAllInCompositeReport(false);
+    CollectionFeatureChecks& checks = doc.GetDatabase().GetActiveCollection()->GetFeatureChecks();
+    for (unsigned long i = 0; i < checks.GetSize(); ++i)
+        checks.GetAt(FeatureCheckIndex(int(i)))->SetInCompositeReport(true);
+
+    CTApp app;
+    ASSERT_NE(ReportOptions::Get(), nullptr);
+    ReportOptions::Get()->m_outputMethod = ReportOutput::RtfFile;
+    ScratchFolder folder;
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder / "");
+    doc.GetDatabase().GenerateCompositeReport();
+    std::filesystem::current_path(before);
+
+    // A new report's output file keeps its default name, whatever the kind.
+    const std::string rtf = ScratchFolder::Read(folder / "MyReport.pdf");
+    const std::size_t title = rtf.find("\\b\\ql\n");
+    ASSERT_NE(title, std::string::npos) << "the report's bold title paragraph";
+    EXPECT_EQ(rtf.compare(title + 6, 10, "Plate Job\\"), 0) << rtf.substr(title, 40);
+    const std::size_t top = rtf.find("A::Top\\par"), bores = rtf.find("A::Bores\\par");
+    ASSERT_NE(bores, std::string::npos);
+    EXPECT_LT(title, top);
+    EXPECT_LT(top, bores) << "the checks in list order";
+}
+
 } // namespace
 
 TEST_F(CheckReports, AnOrientationCheckShowsItsValueToleranceAndDatum)
 {
     MeasuredPlate plate(doc);
-    auto* check = plate.AddOrientationCheck<GDTCheckPerpendicularity>("Square", 0.04, Zone::Cylindrical,
-                                                                      plate.AddDatum("A"), plate.MeasureLeaningBore(0.005));
+    auto* check = plate.AddOrientationCheck<GDTCheckPerpendicularity>(
+        "Square", 0.04, Zone::Cylindrical, plate.AddDatum("A"), plate.MeasureLeaningBore(0.005));
     ASSERT_EQ(check->Evaluate(), 1);
 
     GReportTable table;
