@@ -103,9 +103,9 @@ CCylinderExtremeObjective<kind>::CCylinderExtremeObjective(const Points& points,
                                                            const CPoint& bottom, double radius, bool keepAxis)
     : m_points(points), m_top(top), m_bottom(bottom), m_radius(radius), m_keepAxis(keepAxis)
 {
-    CVector d = CUnitVector(bottom, top);
-    m_u = d.GetPerpendicular();
-    m_v = CUnitVector(d.Cross(m_u));
+    const CUnitVector d(bottom, top);
+    m_u = CVector(d).GetUnitPerpendicular();
+    m_v = d.Cross(m_u);
 }
 
 template <Extreme kind>
@@ -119,8 +119,9 @@ int CCylinderExtremeObjective<kind>::Initialise(std::vector<int>& kinds)
 template <Extreme kind>
 CLine CCylinderExtremeObjective<kind>::Axis(const double* p) const
 {
-    CPoint top = m_top + m_u * p[0] + m_v * p[1];
-    CPoint bottom = m_keepAxis ? m_bottom + m_u * p[0] + m_v * p[1] : m_bottom + m_u * p[2] + m_v * p[3];
+    const CVector u = m_u, v = m_v;
+    CPoint top = m_top + u * p[0] + v * p[1];
+    CPoint bottom = m_keepAxis ? m_bottom + u * p[0] + v * p[1] : m_bottom + u * p[2] + v * p[3];
     return CLine(bottom, CVector(bottom, top));
 }
 

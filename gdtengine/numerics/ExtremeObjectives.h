@@ -44,9 +44,9 @@ public:
 
 private:
     CLine Axis(const double* p) const;
+    CUnitVector m_u, m_v;
     Points m_points;
     CPoint m_top, m_bottom;
-    CVector m_u, m_v;
     double m_radius;
     bool m_keepAxis;
 };
