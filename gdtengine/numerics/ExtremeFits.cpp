@@ -12,27 +12,6 @@
 namespace GDTAnalysis
 {
 
-namespace
-{
-// The simplex stops about 1e-5 short of a round shape's contacts; searching again about the
-// shape it found brings them within the contact threshold.
-constexpr int polishRounds = 20;
-// Residuals within this (mm) touch the sphere.
-constexpr double sphereContactLimit = 0.0001;
-
-constexpr bool inscribedOnly(Extreme kind)
-{
-    return kind == Extreme::Inscribed;
-}
-} // namespace
-
-template <Extreme kind>
-bool CExtremeFits<kind>::Held(const std::vector<double>& residuals, double limit, int needed)
-{
-    auto contacts = std::count_if(residuals.begin(), residuals.end(), [&](double r) { return std::fabs(r) < limit; });
-    return contacts >= needed;
-}
-
 template <Extreme kind>
 bool CExtremeFits<kind>::FitSphere(const Points& points, CSphere& sphere, bool keepRadius, bool keepCentre)
 {
@@ -43,37 +22,22 @@ bool CExtremeFits<kind>::FitSphere(const Points& points, CSphere& sphere, bool k
     CLeastSquares leastSquares;
     if (!leastSquares.FitSphere(points, start, keepRadius, keepCentre))
         return false;
-    // Every round searches from the last sphere but keeps the least-squares leash, so the centre
-    // cannot walk away from the points round by round.
     CSphere fitted = start;
-    auto make = [&](const CSphere& s) {
-        return CSphereExtremeObjective<kind>(points, s.GetCenter(), start.GetCenter(), start.GetRadius());
-    };
+    auto make = [&](const CSphere& s) { return CSphereExtremeObjective<kind>(points, s.GetCenter(), s.GetRadius()); };
     auto convert = [](const CSphereExtremeObjective<kind>& f, const std::vector<double>& p) { return f.GetSphere(p); };
-    bool ok = MinimiseZone(fitted, make, convert, {.skip = keepCentre, .restarts = polishRounds});
-    if (keepRadius)
-        sphere = CSphere(ok ? fitted.GetCenter() : sphere.GetCenter(), start.GetRadius());
-    if (!ok)
+    if (!MinimiseZone(fitted, make, convert, {.skip = keepCentre}))
         return false;
-    if (!keepRadius)
-        sphere = fitted;
+    sphere = keepRadius ? CSphere(fitted.GetCenter(), start.GetRadius()) : fitted;
     std::vector<double> residuals;
     for (const CPoint& p : points)
         residuals.push_back(p.DistanceTo(sphere.GetCenter()) - sphere.GetRadius());
     ComputeStatistics(residuals, 4);
-    if (!inscribedOnly(kind))
-        return true;
-    // An empty sphere that ends on the leash grows without bound there (the points leave a side
-    // open): no largest one exists.
-    if (sphere.GetCenter().DistanceTo(start.GetCenter()) > start.GetRadius() - sphereContactLimit)
-        return false;
-    return Held(residuals, sphereContactLimit, (keepCentre ? 0 : 3) + (keepRadius ? 0 : 1));
+    return true;
 }
 
 template <Extreme kind>
 bool CExtremeFits<kind>::CylinderFrom(const Points& points, const CCylinder& leastSquares, CCylinder& cylinder,
-                                      bool keepRadius, bool keepAxis, double tolerance, double contactLimit,
-                                      int contactsNeeded)
+                                      bool keepRadius, bool keepAxis, double tolerance)
 {
     CPoint a0 = leastSquares.GetAxisPoint();
     CVector a = leastSquares.GetAxis();
@@ -93,11 +57,6 @@ bool CExtremeFits<kind>::CylinderFrom(const Points& points, const CCylinder& lea
     };
     if (!MinimiseZone(fitted, make, convert, {.tolerance = tolerance}))
         return false;
-    // An empty cylinder whose axis ends on the leash grows without bound there: none exists.
-    const CLine axis = fitted.GetAxisLine();
-    const double moved = std::max(axis.DistanceTo(top), axis.DistanceTo(bottom));
-    if (inscribedOnly(kind) && moved > leastSquares.GetRadius() - contactLimit)
-        return false;
     if (keepRadius)
         fitted = CCylinder(fitted.GetAxisPoint(), fitted.GetAxis(), leastSquares.GetRadius());
     std::vector<double> residuals;
@@ -108,7 +67,7 @@ bool CExtremeFits<kind>::CylinderFrom(const Points& points, const CCylinder& lea
         fitted = CCylinder(foot[0], fitted.GetAxis(), fitted.GetRadius());
     cylinder = fitted;
     ComputeStatistics(residuals, 5);
-    return !inscribedOnly(kind) || Held(residuals, contactLimit, contactsNeeded);
+    return true;
 }
 
 template <Extreme kind>
@@ -122,8 +81,8 @@ bool CExtremeFits<kind>::FitCylinder(const Points& points, const CVector& startA
     CLeastSquares fit;
     if (!fit.FitCylinder(points, startAxis, leastSquares, keepRadius, keepAxis))
         return false;
-    double tolerance = inscribedOnly(kind) ? 1e-8 : 0.0;
-    return CylinderFrom(points, leastSquares, cylinder, keepRadius, keepAxis, tolerance, 0.0001, keepRadius ? 2 : 3);
+    double tolerance = kind == Extreme::Inscribed ? 1e-8 : 0.0;
+    return CylinderFrom(points, leastSquares, cylinder, keepRadius, keepAxis, tolerance);
 }
 
 template <Extreme kind>
@@ -136,7 +95,7 @@ bool CExtremeFits<kind>::FitCylinder(const Points& points, CCylinder& cylinder)
     CLeastSquares fit;
     if (!fit.FitCylinder(points, leastSquares))
         return false;
-    return CylinderFrom(points, leastSquares, cylinder, false, false, 0.0, 1e-6, 5);
+    return CylinderFrom(points, leastSquares, cylinder, false, false, 0.0);
 }
 
 template <Extreme kind>
@@ -149,6 +108,18 @@ bool CExtremeFits<kind>::FitCircle(const Points& points, CCircle& circle, bool k
     CLeastSquares leastSquares;
     if (!leastSquares.FitCircle(points, start, keepRadius, keepCentre))
         return false;
+    std::optional<CCircle> extreme = kind == Extreme::Circumscribed ? EnclosingCircle(points, start, keepCentre)
+                                                                    : InscribedCircle(points, start, keepCentre);
+    if (!extreme)
+        return false;
+    circle = CCircle(extreme->GetCenter(), start.GetNormal(), keepRadius ? start.GetRadius() : extreme->GetRadius());
+    ComputeStatistics(CircleResiduals(points, circle), 3);
+    return true;
+}
+
+template <Extreme kind>
+std::optional<CCircle> CExtremeFits<kind>::EnclosingCircle(const Points& points, const CCircle& start, bool keepCentre)
+{
     // Solved exactly in the least-squares circle's plane, about its centre.
     const CVector normal = CUnitVector(CVector(start.GetNormal()));
     const CVector u = normal.GetPerpendicular(), v = CUnitVector(normal.Cross(u));
@@ -159,25 +130,36 @@ bool CExtremeFits<kind>::FitCircle(const Points& points, CCircle& circle, bool k
     }
     std::optional<PlanarCircle> extreme;
     if (keepCentre) {
-        // Only the radius is fitted: the farthest or the nearest point from the axis.
-        double nearest = HugeValue, farthest = 0.0;
-        for (const PlanarPoint& p : planar) {
-            nearest = std::min(nearest, std::hypot(p.x, p.y));
+        // Only the radius is fitted: the farthest point from the axis.
+        double farthest = 0.0;
+        for (const PlanarPoint& p : planar)
             farthest = std::max(farthest, std::hypot(p.x, p.y));
-        }
-        extreme = PlanarCircle{{}, kind == Extreme::Circumscribed ? farthest : nearest};
-    } else if (kind == Extreme::Circumscribed) {
-        extreme = SmallestEnclosingCircle(planar);
+        extreme = PlanarCircle{{}, farthest};
     } else {
-        extreme = LargestEmptyCircle(planar);
+        extreme = SmallestEnclosingCircle(planar);
     }
     if (!extreme)
-        return false;
-    circle = CCircle(start.GetCenter() + u * extreme->centre.x + v * extreme->centre.y, start.GetNormal(),
-                     keepRadius ? start.GetRadius() : extreme->radius);
-    const std::vector<double> residuals = CircleResiduals(points, circle);
-    ComputeStatistics(residuals, 3);
-    return !inscribedOnly(kind) || Held(residuals, 0.0001, (keepCentre ? 0 : 2) + (keepRadius ? 0 : 1));
+        return std::nullopt;
+    return CCircle(start.GetCenter() + u * extreme->centre.x + v * extreme->centre.y, start.GetNormal(),
+                   extreme->radius);
+}
+
+template <Extreme kind>
+std::optional<CCircle> CExtremeFits<kind>::InscribedCircle(const Points& points, const CCircle& start, bool keepCentre)
+{
+    // The points are taken into the least-squares circle's plane.
+    const CUnitVector normal(CVector(start.GetNormal()));
+    Points projected;
+    for (const CPoint& p : points)
+        projected.push_back(p + CVector(normal) * -CVector(start.GetCenter(), p).Dot(normal));
+    CCircle fitted = start;
+    auto make = [&](const CCircle& c) {
+        return CCircleMaxInscribeObjectiveFunc(projected, c.GetCenter(), c.GetNormal(), c.GetRadius());
+    };
+    auto convert = [](const CCircleMaxInscribeObjectiveFunc& f, const std::vector<double>& p) { return f.GetCircle(p); };
+    if (!MinimiseZone(fitted, make, convert, {.skip = keepCentre, .tolerance = 1e-8}))
+        return std::nullopt;
+    return fitted;
 }
 
 template <Extreme kind>
@@ -194,11 +176,11 @@ bool CExtremeFits<kind>::OpenSlotFrom(const Points& points, const COpenSlot& lea
     CTransform frame(plane.GetPoint(), x, y);
     COpenSlot fitted(plane.InverseTransform(frame), leastSquares.GetWidth());
     Points localA = ToFrame(sideA, frame), localB = ToFrame(sideB, frame);
-    auto make = [&](const COpenSlot& s) { return COpenSlotExtremeObjective<kind>(localA, localB, s, planar); };
-    auto convert = [](const COpenSlotExtremeObjective<kind>& f, const std::vector<double>& p) {
-        return f.GetOpenSlot(p);
-    };
-    if (!MinimiseZone(fitted, make, convert))
+    auto convert = [](const auto& f, const std::vector<double>& p) { return f.GetOpenSlot(p); };
+    const bool minimised =
+        planar ? MinimiseZone(fitted, [&](const COpenSlot& s) { return COpenSlotExtremeObjective<kind, true>(localA, localB, s); }, convert)
+               : MinimiseZone(fitted, [&](const COpenSlot& s) { return COpenSlotExtremeObjective<kind, false>(localA, localB, s); }, convert);
+    if (!minimised)
         return false;
     slot = COpenSlot(fitted.GetPlane().Transform(frame), fitted.GetWidth());
     ComputeStatistics(WallResiduals(points, slot), 3);
@@ -236,11 +218,11 @@ bool CExtremeFits<kind>::ClosedSlotFrom(const Points& points, const CClosedSlot&
     CTransform frame(leastSquares.GetCenter(), axis, CUnitVector(CVector(leastSquares.GetNormal()).Cross(axis)));
     Points local = ToFrame(points, frame);
     CClosedSlot fitted = leastSquares.InverseTransform(frame);
-    auto make = [&](const CClosedSlot& s) { return CClosedSlotExtremeObjective<kind>(local, s, spatial); };
-    auto convert = [](const CClosedSlotExtremeObjective<kind>& f, const std::vector<double>& p) {
-        return f.GetClosedSlot(p);
-    };
-    if (!MinimiseZone(fitted, make, convert))
+    auto convert = [](const auto& f, const std::vector<double>& p) { return f.GetClosedSlot(p); };
+    const bool minimised =
+        spatial ? MinimiseZone(fitted, [&](const CClosedSlot& s) { return CClosedSlotExtremeObjective<kind, true>(local, s); }, convert)
+                : MinimiseZone(fitted, [&](const CClosedSlot& s) { return CClosedSlotExtremeObjective<kind, false>(local, s); }, convert);
+    if (!minimised)
         return false;
     slot = fitted.Transform(frame);
     std::vector<double> residuals;

@@ -2,6 +2,8 @@
 
 #include "gdtengine/numerics/ExtremeObjectives.h"
 
+#include <optional>
+
 namespace GDTAnalysis
 {
 
@@ -23,12 +25,12 @@ public:
 
 private:
     bool CylinderFrom(const Points& points, const CCylinder& leastSquares, CCylinder& cylinder, bool keepRadius,
-                      bool keepAxis, double tolerance, double contactLimit, int contactsNeeded);
+                      bool keepAxis, double tolerance);
     bool OpenSlotFrom(const Points& points, const COpenSlot& leastSquares, const CVector& x, const CVector& y,
                       bool planar, COpenSlot& slot);
     bool ClosedSlotFrom(const Points& points, const CClosedSlot& leastSquares, bool spatial, CClosedSlot& slot);
-    // Whether at least `needed` residuals lie strictly within the limit.
-    static bool Held(const std::vector<double>& residuals, double limit, int needed);
+    static std::optional<CCircle> EnclosingCircle(const Points& points, const CCircle& start, bool keepCentre);
+    static std::optional<CCircle> InscribedCircle(const Points& points, const CCircle& start, bool keepCentre);
 };
 
 // Minimum circumscribed fits, for the size of external features.
@@ -36,7 +38,7 @@ class CMinCircumscribe : public CExtremeFits<Extreme::Circumscribed>
 {
 };
 
-// Maximum inscribed fits, for the size of internal features; round shapes need enough contacts.
+// Maximum inscribed fits, for the size of internal features.
 class CMaxInscribe : public CExtremeFits<Extreme::Inscribed>
 {
 };

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace GDTAnalysis
 {
@@ -47,16 +48,54 @@ int CSphereExtremeObjective<kind>::Initialise(std::vector<int>& kinds)
 template <Extreme kind>
 double CSphereExtremeObjective<kind>::Evaluate(const double* p)
 {
-    CPoint c = m_start + CVector(p[0], p[1], p[2]);
+    CPoint c = m_centre + CVector(p[0], p[1], p[2]);
     double size = Extremum<kind>(m_points, [&](const CPoint& q) { return q.DistanceTo(c); });
-    return Signed<kind>(size) + Penalty(c.DistanceTo(m_anchor) - m_radius);
+    return Signed<kind>(size) + Penalty(c.DistanceTo(m_centre) - m_limit);
 }
 
 template <Extreme kind>
 CSphere CSphereExtremeObjective<kind>::GetSphere(const std::vector<double>& p) const
 {
-    CPoint c = m_start + CVector(p[0], p[1], p[2]);
+    CPoint c = m_centre + CVector(p[0], p[1], p[2]);
     return CSphere(c, Extremum<kind>(m_points, [&](const CPoint& q) { return q.DistanceTo(c); }));
+}
+
+CCircleMaxInscribeObjectiveFunc::CCircleMaxInscribeObjectiveFunc(const Points& points, const CPoint& centre,
+                                                                 const CVector& normal, double limit)
+    : m_points(points), m_centre(centre), m_normal(normal), m_limit(limit)
+{
+    m_u1 = CVector(m_normal).GetUnitPerpendicular();
+    m_u2 = m_normal.Cross(m_u1);
+}
+
+int CCircleMaxInscribeObjectiveFunc::Initialise(std::vector<int>& kinds)
+{
+    kinds.insert(kinds.end(), {TranslationKind, TranslationKind});
+    return 2;
+}
+
+CPoint CCircleMaxInscribeObjectiveFunc::Centre(const double* p) const
+{
+    return m_centre + CVector(m_u1) * p[0] + CVector(m_u2) * p[1];
+}
+
+// The smallest distance of a point from the axis line through the centre.
+double CCircleMaxInscribeObjectiveFunc::Nearest(const CPoint& centre) const
+{
+    const CLine axis(centre, m_normal);
+    return Extremum<Extreme::Inscribed>(m_points, [&](const CPoint& q) { return axis.DistanceTo(q); });
+}
+
+double CCircleMaxInscribeObjectiveFunc::Evaluate(const double* p)
+{
+    const CPoint centre = Centre(p);
+    return Penalty(CLine(centre, m_normal).DistanceTo(m_centre) - m_limit) - Nearest(centre);
+}
+
+CCircle CCircleMaxInscribeObjectiveFunc::GetCircle(const std::vector<double>& p) const
+{
+    const CPoint centre = Centre(p.data());
+    return CCircle(centre, m_normal, Nearest(centre));
 }
 
 template <Extreme kind>
@@ -64,9 +103,9 @@ CCylinderExtremeObjective<kind>::CCylinderExtremeObjective(const Points& points,
                                                            const CPoint& bottom, double radius, bool keepAxis)
     : m_points(points), m_top(top), m_bottom(bottom), m_radius(radius), m_keepAxis(keepAxis)
 {
-    CVector d = CUnitVector(bottom, top);
-    m_u = d.GetPerpendicular();
-    m_v = CUnitVector(d.Cross(m_u));
+    const CUnitVector d(bottom, top);
+    m_u = CVector(d).GetUnitPerpendicular();
+    m_v = d.Cross(m_u);
 }
 
 template <Extreme kind>
@@ -80,8 +119,9 @@ int CCylinderExtremeObjective<kind>::Initialise(std::vector<int>& kinds)
 template <Extreme kind>
 CLine CCylinderExtremeObjective<kind>::Axis(const double* p) const
 {
-    CPoint top = m_top + m_u * p[0] + m_v * p[1];
-    CPoint bottom = m_keepAxis ? m_bottom + m_u * p[0] + m_v * p[1] : m_bottom + m_u * p[2] + m_v * p[3];
+    const CVector u = m_u, v = m_v;
+    CPoint top = m_top + u * p[0] + v * p[1];
+    CPoint bottom = m_keepAxis ? m_bottom + u * p[0] + v * p[1] : m_bottom + u * p[2] + v * p[3];
     return CLine(bottom, CVector(bottom, top));
 }
 
@@ -102,93 +142,114 @@ CCylinder CCylinderExtremeObjective<kind>::GetCylinder(const std::vector<double>
                      Extremum<kind>(m_points, [&](const CPoint& q) { return axis.DistanceTo(q); }));
 }
 
-template <Extreme kind>
-int COpenSlotExtremeObjective<kind>::Initialise(std::vector<int>& kinds)
+template <Extreme kind, bool planar>
+int COpenSlotExtremeObjective<kind, planar>::Initialise(std::vector<int>& kinds)
 {
-    int count = m_planar ? 1 : 2;
+    int count = planar ? 1 : 2;
     kinds.insert(kinds.end(), static_cast<size_t>(count), RotationKind);
     return count;
 }
 
-template <Extreme kind>
-COpenSlot COpenSlotExtremeObjective<kind>::Slot(const double* p) const
+template <Extreme kind, bool planar>
+COpenSlot COpenSlotExtremeObjective<kind, planar>::Slot(const double* p) const
 {
     CPlane plane = m_start.GetPlane();
-    CVector m = CUnitVector(plane.GetNormalX() + p[0], plane.GetNormalY() + (m_planar ? 0.0 : p[1]), plane.GetNormalZ());
+    CVector m = CUnitVector(plane.GetNormalX() + p[0], plane.GetNormalY() + (planar ? 0.0 : p[1]), plane.GetNormalZ());
     auto along = [&](const CPoint& q) { return m.Dot(CVector(CPoint(), q)); };
     double a = Extremum<kind>(m_sideA, along), b = Extremum<kind>(m_sideB, [&](const CPoint& q) { return -along(q); });
     return COpenSlot(CPlane(CPoint() + m * ((a - b) / 2.0), m), a + b);
 }
 
-template <Extreme kind>
-double COpenSlotExtremeObjective<kind>::Evaluate(const double* p)
+template <Extreme kind, bool planar>
+double COpenSlotExtremeObjective<kind, planar>::Evaluate(const double* p)
 {
     return Signed<kind>(Slot(p).GetWidth());
 }
 
-template <Extreme kind>
-CClosedSlotExtremeObjective<kind>::CClosedSlotExtremeObjective(const Points& points, const CClosedSlot& start,
-                                                               bool spatial)
-    : m_points(points), m_start(start), m_spatial(spatial)
+template <Extreme kind, bool spatial>
+CClosedSlotExtremeObjective<kind, spatial>::CClosedSlotExtremeObjective(const Points& points,
+                                                                        const CClosedSlot& start)
+    : m_start(start)
 {
-    double halfLength = start.GetLength() / 2.0, halfWidth = start.GetWidth() / 2.0;
+    const CPoint c = start.GetCenter();
+    const CUnitVector l = start.GetLengthAxis(), w = start.GetNormal().Cross(l);
+    const CPlane across(c, w), along(c, l);
+    const double halfLength = start.GetLength() / 2.0, halfWidth = start.GetWidth() / 2.0;
+    // Which side of the plane the point lies on, seen from its foot; nullopt without a foot.
+    auto above = [](const CPoint& q, const CPlane& plane) -> std::optional<bool> {
+        const PointList foot = ProjectPointOnPlane(q, plane);
+        if (foot.empty())
+            return std::nullopt;
+        return CUnitVector(foot[0], q).Dot(plane.GetNormal()) > 0.0;
+    };
     for (const CPoint& q : points) {
-        double along = q.GetX() - start.GetCenterX(), across = q.GetY() - start.GetCenterY();
-        bool atEnd = start.GetShape() == 0
-                         ? std::fabs(along) > halfLength - halfWidth
-                         : !(std::fabs(std::fabs(across) - halfWidth) < std::fabs(std::fabs(along) - halfLength));
-        m_sides.push_back(atEnd ? (along > 0.0 ? 0 : 1) : (across > 0.0 ? 2 : 3));
+        if (start.GetShape() == 0) {
+            const CVector v(c, q);
+            const double a = v.Dot(l);
+            if (a > halfLength - halfWidth)
+                m_positiveEnd.push_back(q);
+            else if (a < -(halfLength - halfWidth))
+                m_negativeEnd.push_back(q);
+            else
+                (v.Dot(w) > 0.0 ? m_positiveSide : m_negativeSide).push_back(q);
+            continue;
+        }
+        const double r = across.DistanceTo(q) - halfWidth, ax = along.DistanceTo(q);
+        const bool side = std::fabs(ax - halfLength) > std::fabs(r);
+        const std::optional<bool> positive = above(q, side ? across : along);
+        if (!positive)
+            continue;
+        if (side)
+            (*positive ? m_positiveSide : m_negativeSide).push_back(q);
+        else
+            (*positive ? m_positiveEnd : m_negativeEnd).push_back(q);
     }
 }
 
-template <Extreme kind>
-int CClosedSlotExtremeObjective<kind>::Initialise(std::vector<int>& kinds)
+template <Extreme kind, bool spatial>
+int CClosedSlotExtremeObjective<kind, spatial>::Initialise(std::vector<int>& kinds)
 {
     kinds.insert(kinds.end(), {TranslationKind, TranslationKind, RotationKind});
-    if (m_spatial)
+    if (spatial)
         kinds.insert(kinds.end(), {RotationKind, RotationKind});
-    return m_spatial ? 5 : 3;
+    return spatial ? 5 : 3;
 }
 
-template <Extreme kind>
-CClosedSlot CClosedSlotExtremeObjective<kind>::Slot(const double* p) const
+template <Extreme kind, bool spatial>
+CClosedSlot CClosedSlotExtremeObjective<kind, spatial>::Slot(const double* p) const
 {
-    CPoint centre(m_start.GetCenterX() + p[0], m_start.GetCenterY() + p[1], m_start.GetCenterZ());
-    CVector axis = TurnInPlane(m_start.GetLengthAxis(), p[2]);
-    CVector across = CUnitVector(CVector(m_start.GetNormal()).Cross(axis));
-    const double start = kind == Extreme::Circumscribed ? -HugeValue : HugeValue;
-    double reach[4] = {start, start, start, start};
-    auto keep = [&](double& best, double value) {
-        best = kind == Extreme::Circumscribed ? std::max(best, value) : std::min(best, value);
+    const CPoint centre(m_start.GetCenterX() + p[0], m_start.GetCenterY() + p[1], m_start.GetCenterZ());
+    const CUnitVector l = m_start.GetLengthAxis();
+    const CUnitVector axis(l.GetX() + p[2], l.GetY(), l.GetZ());
+    const CUnitVector sideways = m_start.GetNormal().Cross(axis);
+    auto distance = [](const CPlane& plane) { return [&plane](const CPoint& q) { return plane.DistanceTo(q); }; };
+    const CPlane walls(centre, sideways);
+    const double positive = Extremum<kind>(m_positiveSide, distance(walls));
+    const double negative = Extremum<kind>(m_negativeSide, distance(walls));
+    const double width = positive + negative;
+    // The slot is centred between the walls it measured before its ends are measured, and between its
+    // ends after, so that its outline meets all four.
+    const bool bothWalls = !m_positiveSide.empty() && !m_negativeSide.empty();
+    const CPoint middle = bothWalls ? centre + CVector(sideways) * ((positive - negative) / 2.0) : centre;
+    const CPlane across(middle, sideways), along(middle, axis);
+    auto reach = [&](const Points& end) {
+        if (m_start.GetShape() != 0)
+            return Extremum<kind>(end, distance(along));
+        // The half-length at which an end arc of radius h passes through the point.
+        const double h = width / 2.0;
+        return Extremum<kind>(end, [&](const CPoint& q) {
+            const double a = along.DistanceTo(q), b = across.DistanceTo(q), root = h * h - b * b;
+            return h + a - (root > 0.0 ? std::sqrt(root) : 0.0);
+        });
     };
-    for (size_t i = 0; i < m_points.size(); ++i) {
-        CVector offset(centre, m_points[i]);
-        int side = m_sides[i];
-        if (side >= 2)
-            keep(reach[side], side == 2 ? offset.Dot(across) : -offset.Dot(across));
-    }
-    // The slot is centred between its walls, then between its two end reaches, so that it meets all four.
-    double width = reach[2] + reach[3];
-    centre = centre + across * ((reach[2] - reach[3]) / 2.0);
-    for (size_t i = 0; i < m_points.size(); ++i) {
-        CVector offset(centre, m_points[i]);
-        int side = m_sides[i];
-        if (side >= 2)
-            continue;
-        double along = side == 0 ? offset.Dot(axis) : -offset.Dot(axis), value = along;
-        if (m_start.GetShape() == 0) {
-            // Reach of the end circle of diameter `width` that passes through the point.
-            double a = offset.Dot(across), half = width / 2.0;
-            value = along + half - std::sqrt(std::max(0.0, half * half - a * a));
-        }
-        keep(reach[side], value);
-    }
-    CPoint middle = centre + axis * ((reach[0] - reach[1]) / 2.0);
-    return CClosedSlot(m_start.GetShape(), middle, m_start.GetNormal(), CUnitVector(axis), reach[0] + reach[1], width);
+    const double ahead = reach(m_positiveEnd), behind = reach(m_negativeEnd);
+    const bool bothEnds = !m_positiveEnd.empty() && !m_negativeEnd.empty();
+    const CPoint mid = bothEnds ? middle + CVector(axis) * ((ahead - behind) / 2.0) : middle;
+    return CClosedSlot(m_start.GetShape(), mid, m_start.GetNormal(), axis, ahead + behind, width);
 }
 
-template <Extreme kind>
-double CClosedSlotExtremeObjective<kind>::Evaluate(const double* p)
+template <Extreme kind, bool spatial>
+double CClosedSlotExtremeObjective<kind, spatial>::Evaluate(const double* p)
 {
     CClosedSlot slot = Slot(p);
     return Signed<kind>(slot.GetLength() + slot.GetWidth());
@@ -205,7 +266,8 @@ template <Extreme kind>
 CEllipse CEllipseExtremeObjective<kind>::Ellipse(const double* p) const
 {
     CPoint centre(m_start.GetCenterX() + p[0], m_start.GetCenterY() + p[1], m_start.GetCenterZ());
-    CVector major = TurnInPlane(m_start.GetMajorAxis(), p[2]);
+    const CUnitVector m = m_start.GetMajorAxis();
+    CVector major = CUnitVector(m.GetX() + p[2], m.GetY(), m.GetZ());
     CVector minor = CUnitVector(CVector(m_start.GetNormal()).Cross(major));
     double e = m_start.GetEccentricity() + p[3];
     if (!(e >= 0.0 && e < 1.0))
@@ -237,10 +299,14 @@ template class CSphereExtremeObjective<Extreme::Circumscribed>;
 template class CSphereExtremeObjective<Extreme::Inscribed>;
 template class CCylinderExtremeObjective<Extreme::Circumscribed>;
 template class CCylinderExtremeObjective<Extreme::Inscribed>;
-template class COpenSlotExtremeObjective<Extreme::Circumscribed>;
-template class COpenSlotExtremeObjective<Extreme::Inscribed>;
-template class CClosedSlotExtremeObjective<Extreme::Circumscribed>;
-template class CClosedSlotExtremeObjective<Extreme::Inscribed>;
+template class COpenSlotExtremeObjective<Extreme::Circumscribed, false>;
+template class COpenSlotExtremeObjective<Extreme::Inscribed, false>;
+template class COpenSlotExtremeObjective<Extreme::Circumscribed, true>;
+template class COpenSlotExtremeObjective<Extreme::Inscribed, true>;
+template class CClosedSlotExtremeObjective<Extreme::Circumscribed, false>;
+template class CClosedSlotExtremeObjective<Extreme::Inscribed, false>;
+template class CClosedSlotExtremeObjective<Extreme::Circumscribed, true>;
+template class CClosedSlotExtremeObjective<Extreme::Inscribed, true>;
 template class CEllipseExtremeObjective<Extreme::Circumscribed>;
 template class CEllipseExtremeObjective<Extreme::Inscribed>;
 

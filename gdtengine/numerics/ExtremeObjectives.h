@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gdtengine/model/Ellipse.h"
+#include "gdtengine/model/Shapes.h"
 #include "gdtengine/model/Slots.h"
 #include "gdtengine/numerics/ObjectiveFunction.h"
 #include "gdtengine/numerics/Statistics.h"
@@ -16,9 +17,9 @@ template <Extreme kind>
 class CSphereExtremeObjective : public CObjectiveFunction
 {
 public:
-    // Searches from `centre`; the centre may stray no farther than `radius` from `anchor`.
-    CSphereExtremeObjective(const Points& points, const CPoint& centre, const CPoint& anchor, double radius)
-        : m_points(points), m_start(centre), m_anchor(anchor), m_radius(radius)
+    // The centre may stray no farther than `limit` from `centre` without cost.
+    CSphereExtremeObjective(const Points& points, const CPoint& centre, double limit)
+        : m_points(points), m_centre(centre), m_limit(limit)
     {
     }
     double Evaluate(const double* p) override;
@@ -27,8 +28,8 @@ public:
 
 private:
     Points m_points;
-    CPoint m_start, m_anchor;
-    double m_radius;
+    CPoint m_centre;
+    double m_limit;
 };
 
 template <Extreme kind>
@@ -43,21 +44,21 @@ public:
 
 private:
     CLine Axis(const double* p) const;
+    CUnitVector m_u, m_v;
     Points m_points;
     CPoint m_top, m_bottom;
-    CVector m_u, m_v;
     double m_radius;
     bool m_keepAxis;
 };
 
 // Open slot between side A (above the centre plane) and side B, in a frame whose z is the slot normal;
-// the planar form turns the normal about the local z by one parameter.
-template <Extreme kind>
+// the planar form tilts the normal along the local x by one parameter.
+template <Extreme kind, bool planar>
 class COpenSlotExtremeObjective : public CObjectiveFunction
 {
 public:
-    COpenSlotExtremeObjective(const Points& sideA, const Points& sideB, const COpenSlot& start, bool planar)
-        : m_sideA(sideA), m_sideB(sideB), m_start(start), m_planar(planar)
+    COpenSlotExtremeObjective(const Points& sideA, const Points& sideB, const COpenSlot& start)
+        : m_sideA(sideA), m_sideB(sideB), m_start(start)
     {
     }
     double Evaluate(const double* p) override;
@@ -68,29 +69,26 @@ private:
     COpenSlot Slot(const double* p) const;
     Points m_sideA, m_sideB;
     COpenSlot m_start;
-    bool m_planar;
 };
 
-// Closed slot in its local frame: centre offsets and an in-plane turn; the spatial form declares two
-// further rotations that keep the normal.
-template <Extreme kind>
+// Closed slot in its local frame: centre offsets and a length-axis offset; the spatial form declares
+// two further parameters that the slot does not read.
+template <Extreme kind, bool spatial>
 class CClosedSlotExtremeObjective : public CObjectiveFunction
 {
 public:
-    CClosedSlotExtremeObjective(const Points& points, const CClosedSlot& start, bool spatial);
+    CClosedSlotExtremeObjective(const Points& points, const CClosedSlot& start);
     double Evaluate(const double* p) override;
     int Initialise(std::vector<int>& kinds) override;
     CClosedSlot GetClosedSlot(const std::vector<double>& p) const { return Slot(p.data()); }
 
 private:
     CClosedSlot Slot(const double* p) const;
-    Points m_points;
-    std::vector<int> m_sides; // 0 +end, 1 -end, 2 +wall, 3 -wall
     CClosedSlot m_start;
-    bool m_spatial;
+    Points m_positiveEnd, m_negativeEnd, m_positiveSide, m_negativeSide;
 };
 
-// Ellipse in its local frame: centre offsets, in-plane turn and an eccentricity increment.
+// Ellipse in its local frame: centre offsets, a major-axis offset and an eccentricity increment.
 template <Extreme kind>
 class CEllipseExtremeObjective : public CObjectiveFunction
 {
@@ -106,14 +104,37 @@ private:
     CEllipse m_start;
 };
 
+// Circle about an axis line along the normal: two offsets of the centre across the normal.
+class CCircleMaxInscribeObjectiveFunc : public CObjectiveFunction
+{
+public:
+    CCircleMaxInscribeObjectiveFunc(const Points& points, const CPoint& centre, const CVector& normal, double limit);
+    double Evaluate(const double* p) override;
+    int Initialise(std::vector<int>& kinds) override;
+    CCircle GetCircle(const std::vector<double>& p) const;
+
+private:
+    CPoint Centre(const double* p) const;
+    double Nearest(const CPoint& centre) const;
+    CUnitVector m_u1, m_u2;
+    Points m_points;
+    CPoint m_centre;
+    CUnitVector m_normal;
+    double m_limit;
+};
+
 using CSphereMinCircumscribeObjectiveFunc = CSphereExtremeObjective<Extreme::Circumscribed>;
 using CSphereMaxInscribeObjectiveFunc = CSphereExtremeObjective<Extreme::Inscribed>;
 using CCylinderMinCircumscribeObjectiveFunc = CCylinderExtremeObjective<Extreme::Circumscribed>;
 using CCylinderMaxInscribeObjectiveFunc = CCylinderExtremeObjective<Extreme::Inscribed>;
-using COpenSlotMinCircumscribeObjectiveFunction = COpenSlotExtremeObjective<Extreme::Circumscribed>;
-using COpenSlotMaxInscribeObjectiveFunction = COpenSlotExtremeObjective<Extreme::Inscribed>;
-using CClosedSlotMinCircumscribeObjectiveFunction = CClosedSlotExtremeObjective<Extreme::Circumscribed>;
-using CClosedSlotMaxInscribeObjectiveFunction = CClosedSlotExtremeObjective<Extreme::Inscribed>;
+using COpenSlotMinCircumscribeObjectiveFunction = COpenSlotExtremeObjective<Extreme::Circumscribed, false>;
+using COpenSlotMaxInscribeObjectiveFunction = COpenSlotExtremeObjective<Extreme::Inscribed, false>;
+using COpenSlotMinCircumscribe2dObjectiveFunction = COpenSlotExtremeObjective<Extreme::Circumscribed, true>;
+using COpenSlotMaxInscribe2dObjectiveFunction = COpenSlotExtremeObjective<Extreme::Inscribed, true>;
+using CClosedSlotMinCircumscribeObjectiveFunction = CClosedSlotExtremeObjective<Extreme::Circumscribed, false>;
+using CClosedSlotMaxInscribeObjectiveFunction = CClosedSlotExtremeObjective<Extreme::Inscribed, false>;
+using CClosedSlot3DMinCircumscribeObjectiveFunction = CClosedSlotExtremeObjective<Extreme::Circumscribed, true>;
+using CClosedSlot3DMaxInscribeObjectiveFunction = CClosedSlotExtremeObjective<Extreme::Inscribed, true>;
 using CEllipseMinCircumscribeObjectiveFunction = CEllipseExtremeObjective<Extreme::Circumscribed>;
 using CEllipseMaxInscribeObjectiveFunction = CEllipseExtremeObjective<Extreme::Inscribed>;
 

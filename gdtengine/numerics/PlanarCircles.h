@@ -23,14 +23,6 @@ std::vector<PlanarPoint> ConvexHull(std::vector<PlanarPoint> points);
 // The radius is the largest distance from the centre found. Nothing without points.
 std::optional<PlanarCircle> SmallestEnclosingCircle(const std::vector<PlanarPoint>& points);
 
-// The largest circle with no point inside and its centre inside the points' convex hull, found by
-// climbing the distance to the nearest point from the hull's middle until the nearest points
-// surround the centre, then taking the largest such maximum among the neighbouring ones. Nothing
-// when the hull is flat, the climb leaves the hull, or a circle centred on the hull's edge is larger
-// still: then the points leave the circle open on one side (an arc of half a turn or less) and no
-// inscribed circle exists.
-std::optional<PlanarCircle> LargestEmptyCircle(const std::vector<PlanarPoint>& points);
-
 // The centre of the narrowest annulus that holds every point, reached from the annulus centred at
 // `start`: the spread of the distances linearised about a centre is a linear program, chained from
 // centre to centre until its contacts repeat; the four contacts (two on each circle, or three on one

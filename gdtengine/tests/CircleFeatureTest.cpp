@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -160,8 +161,9 @@ std::vector<CCompPt> OnArc(const Frame& f, double radius, double span, int n)
     return points;
 }
 
-// On an arc longer than half a turn the empty and the enclosing circles are exact; on a shorter
-// one no empty circle exists, and least squares stands in its place as the fit kind used.
+// On an arc longer than half a turn the empty and the enclosing circles are those of the points; on
+// a shorter one the empty circle grows away from the arc until its centre is one least-squares
+// radius from the least-squares centre.
 TEST_P(CircleFeature, ExtremeFitsOnPartialArcs)
 {
     const Frame f = Tilted();
@@ -177,8 +179,8 @@ TEST_P(CircleFeature, ExtremeFitsOnPartialArcs)
     circle.SetComparisonPoints(OnArc(f, R, threeQuarters, 19));
     ASSERT_TRUE(circle.Solve()) << testing::PrintToString(Codes());
     EXPECT_EQ(circle.GetFitTypeUsed(), 2);
-    EXPECT_NEAR(circle.GetActualCircle().GetRadius(), R, 1e-12);
-    EXPECT_NEAR(circle.GetActualCircle().GetCenter().DistanceTo(f.centre), 0.0, 1e-12);
+    EXPECT_NEAR(circle.GetActualCircle().GetRadius(), R, 1e-7);
+    EXPECT_NEAR(circle.GetActualCircle().GetCenter().DistanceTo(f.centre), 0.0, 1e-7);
 
     // The outer points span more than half a turn too: the enclosing circle is theirs.
     circle.SetFitType(1);
@@ -190,17 +192,22 @@ TEST_P(CircleFeature, ExtremeFitsOnPartialArcs)
     for (double span : {0.95 * std::numbers::pi, std::numbers::pi / 3})
     {
         SCOPED_TRACE(span);
-        circle.SetFitType(2);
-        circle.SetComparisonPoints(OnArc(f, R, span, 19));
-        ASSERT_TRUE(circle.Solve()) << testing::PrintToString(Codes());
-        EXPECT_TRUE(circle.IsSolved());
-        EXPECT_EQ(circle.GetFitType(), 2);
-        EXPECT_EQ(circle.GetFitTypeUsed(), 0);
-        // The circle is the one a least-squares solve gives on the same points.
-        const double fallback = circle.GetActualCircle().GetRadius();
+        const std::vector<CCompPt> points = OnArc(f, R, span, 19);
         circle.SetFitType(0);
+        circle.SetComparisonPoints(points);
         ASSERT_TRUE(circle.Solve());
-        EXPECT_EQ(circle.GetActualCircle().GetRadius(), fallback);
+        const CCircle leastSquares = circle.GetActualCircle();
+        circle.SetFitType(2);
+        ASSERT_TRUE(circle.Solve()) << testing::PrintToString(Codes());
+        EXPECT_EQ(circle.GetFitTypeUsed(), 2);
+        const CCircle fitted = circle.GetActualCircle();
+        EXPECT_NEAR(fitted.GetCenter().DistanceTo(leastSquares.GetCenter()), leastSquares.GetRadius(),
+                    1e-4 * leastSquares.GetRadius());
+        // Its radius is the nearest point's distance from its axis.
+        double nearest = HugeValue;
+        for (const CCompPt& p : points)
+            nearest = std::min(nearest, CLine(fitted.GetCenter(), fitted.GetNormal()).DistanceTo(p.GetPoint1()));
+        EXPECT_NEAR(fitted.GetRadius(), nearest, 1e-9);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -187,8 +188,9 @@ std::vector<CCompPt> OnShell(const Frame& f, double radius, double e, double spa
     return points;
 }
 
-// Round a full shell the empty and the enclosing cylinders exist and are exact; in a half shell
-// no empty cylinder exists, and least squares stands in its place as the fit type used.
+// Round a full shell the empty and the enclosing cylinders are those of the points; in a half shell
+// the empty cylinder grows away from the shell until its axis is one least-squares radius from
+// the least-squares axis.
 TEST(CylinderFeatureFit, ExtremeFitsOnFullAndHalfShells)
 {
     CEngineContext context;
@@ -211,17 +213,32 @@ TEST(CylinderFeatureFit, ExtremeFitsOnFullAndHalfShells)
         EXPECT_NEAR(cylinder.GetActualCylinder().GetAxisLine().DistanceTo(f.origin), 0.0, 1e-5);
     }
 
+    const std::vector<CCompPt> half = OnShell(f, R, e, std::numbers::pi, 10);
+    cylinder.SetFitType(0);
+    cylinder.SetComparisonPoints(half);
+    ASSERT_TRUE(cylinder.Solve());
+    const CCylinder leastSquares = cylinder.GetActualCylinder();
     cylinder.SetFitType(2);
-    cylinder.SetComparisonPoints(OnShell(f, R, e, std::numbers::pi, 10));
     ASSERT_TRUE(cylinder.Solve()) << testing::PrintToString(Codes());
     EXPECT_TRUE(Codes().empty());
-    EXPECT_EQ(cylinder.GetFitType(), 2);
-    EXPECT_EQ(cylinder.GetFitTypeUsed(), 0);
-    // The cylinder is the one a least-squares solve gives on the same points.
-    const double fallback = cylinder.GetActualCylinder().GetRadius();
-    cylinder.SetFitType(0);
-    ASSERT_TRUE(cylinder.Solve());
-    EXPECT_EQ(cylinder.GetActualCylinder().GetRadius(), fallback);
+    EXPECT_EQ(cylinder.GetFitTypeUsed(), 2);
+    const CCylinder fitted = cylinder.GetActualCylinder();
+    // The farther of the least-squares axis's ends at the points' axial extremes.
+    double low = HugeValue, high = -HugeValue;
+    for (const CCompPt& p : half) {
+        const double t = CVector(leastSquares.GetAxisPoint(), p.GetPoint1()).Dot(leastSquares.GetAxis());
+        low = std::min(low, t);
+        high = std::max(high, t);
+    }
+    const CPoint bottom = leastSquares.GetAxisPoint() + CVector(leastSquares.GetAxis()) * low;
+    const CPoint top = leastSquares.GetAxisPoint() + CVector(leastSquares.GetAxis()) * high;
+    const double moved = std::max(fitted.GetAxisLine().DistanceTo(bottom), fitted.GetAxisLine().DistanceTo(top));
+    EXPECT_NEAR(moved, leastSquares.GetRadius(), 1e-3 * leastSquares.GetRadius());
+    // Its radius is the nearest point's distance from its axis.
+    double nearest = HugeValue;
+    for (const CCompPt& p : half)
+        nearest = std::min(nearest, fitted.GetAxisLine().DistanceTo(p.GetPoint1()));
+    EXPECT_NEAR(fitted.GetRadius(), nearest, 1e-9);
 }
 } // namespace
 

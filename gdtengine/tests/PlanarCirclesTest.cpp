@@ -77,26 +77,6 @@ TEST(PlanarCircles, EnclosingCircleOfDegenerateSets)
     EXPECT_FALSE(SmallestEnclosingCircle({}));
 }
 
-TEST(PlanarCircles, EmptyCircleHasItsCentreInTheHull)
-{
-    // The corners of a square hold an empty circle about its middle.
-    const std::optional<PlanarCircle> circle = LargestEmptyCircle({{0, 0}, {2, 0}, {2, 2}, {0, 2}});
-    ASSERT_TRUE(circle);
-    EXPECT_NEAR(circle->centre.x, 1, 1e-12);
-    EXPECT_NEAR(circle->centre.y, 1, 1e-12);
-    EXPECT_NEAR(circle->radius, std::sqrt(2.0), 1e-12);
-    // A point in the middle moves the centres onto the sides, open towards the outside: none.
-    EXPECT_FALSE(LargestEmptyCircle({{0, 0}, {4, 0}, {4, 4}, {0, 4}, {2, 2}}));
-    // A right triangle's circle centre lies on its long side, open towards the outside: none.
-    EXPECT_FALSE(LargestEmptyCircle({{0, 0}, {2, 0}, {0, 2}}));
-    // A wide triangle: the largest empty centre of the hull lies on its long side.
-    EXPECT_FALSE(LargestEmptyCircle({{0, 0}, {10, 0}, {5, 1}}));
-    EXPECT_FALSE(LargestEmptyCircle({}));
-    EXPECT_FALSE(LargestEmptyCircle({{0, 0}, {1, 1}, {2, 2}, {3, 3}}));
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    EXPECT_FALSE(LargestEmptyCircle({{nan, 0}, {nan, 1}, {0, nan}}));
-}
-
 TEST(PlanarCircles, NarrowestAnnulusOfPlantedContacts)
 {
     // Radii 5.02 at 0, 90, 180 and 270 degrees and 5 at 45, 135, 225 and 315 about (1, 2): the

@@ -1,0 +1,189 @@
+#include "gdtengine/numerics/ExtremeObjectives.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+using namespace GDTAnalysis;
+
+namespace
+{
+
+double NearestToLine(const Points& points, const CLine& line)
+{
+    double best = HugeValue;
+    for (const CPoint& p : points)
+        best = std::min(best, line.DistanceTo(p));
+    return best;
+}
+
+TEST(InscribedObjectives, CircleMeasuresFromItsAxisLineAndPaysForMovingFar)
+{
+    // One point 1 above the circle's plane and 3 from its axis, the others 5 from it.
+    const Points points = {CPoint(0, 3, 1), CPoint(5, 0, 0), CPoint(-5, 0, 0), CPoint(0, -5, 0)};
+    CCircleMaxInscribeObjectiveFunc objective(points, CPoint(), CVector(0, 0, 2), 2.0);
+    std::vector<int> kinds;
+    EXPECT_EQ(objective.Initialise(kinds), 2);
+    EXPECT_EQ(kinds, (std::vector<int>{0, 0}));
+
+    const double unmoved[2] = {0, 0};
+    EXPECT_DOUBLE_EQ(objective.Evaluate(unmoved), -3.0);
+    const CCircle start = objective.GetCircle({0, 0});
+    EXPECT_DOUBLE_EQ(start.GetRadius(), 3.0);
+    EXPECT_NEAR(start.GetCenter().DistanceTo(CPoint()), 0, 1e-15);
+    EXPECT_NEAR(CVector(start.GetNormal()).Cross(CVector(0, 0, 1)).Length(), 0, 1e-15);
+
+    // Moved 1.5 and then 2.5 across the normal: free within the limit of 2, then 100 per unit beyond.
+    for (auto [offset, penalty] : {std::pair{1.5, 0.0}, std::pair{2.5, 50.0}}) {
+        SCOPED_TRACE(offset);
+        const double p[2] = {offset * 0.6, offset * 0.8};
+        const CCircle moved = objective.GetCircle({p[0], p[1]});
+        EXPECT_NEAR(moved.GetCenter().DistanceTo(CPoint()), offset, 1e-12);
+        EXPECT_NEAR(moved.GetCenter().GetZ(), 0, 1e-12);
+        const double nearest = NearestToLine(points, CLine(moved.GetCenter(), CVector(0, 0, 1)));
+        EXPECT_NEAR(moved.GetRadius(), nearest, 1e-12);
+        EXPECT_NEAR(objective.Evaluate(p), penalty - nearest, 1e-9);
+    }
+}
+
+TEST(InscribedObjectives, CylinderOfTheStartAxisAndAKeptDirection)
+{
+    // A 1 x 2 box of axis-parallel lines about the z axis; the start axis runs from B = 0 to A = 10 z.
+    Points points;
+    for (double z : {1.0, 5.0, 9.0})
+        for (auto [x, y] : {std::pair{1.0, 0.0}, std::pair{0.0, 2.0}, std::pair{-3.0, 0.0}})
+            points.emplace_back(x, y, z);
+    const CPoint a(0, 0, 10), b(0, 0, 0);
+    CCylinderMaxInscribeObjectiveFunc free(points, a, b, 1.0, false), kept(points, a, b, 1.0, true);
+    std::vector<int> kinds;
+    EXPECT_EQ(free.Initialise(kinds), 4);
+    EXPECT_EQ(kinds, (std::vector<int>(4, 0)));
+    kinds.clear();
+    EXPECT_EQ(kept.Initialise(kinds), 2);
+
+    const double zero[4] = {0, 0, 0, 0};
+    EXPECT_DOUBLE_EQ(free.Evaluate(zero), -1.0);
+    const CCylinder start = free.GetCylinder({0, 0, 0, 0});
+    EXPECT_DOUBLE_EQ(start.GetRadius(), 1.0);
+    EXPECT_NEAR(start.GetAxisPoint().DistanceTo(b), 0, 1e-15);
+    EXPECT_NEAR(CVector(start.GetAxis()).Dot(CVector(0, 0, 1)), 1, 1e-15);
+
+    // The kept direction moves both ends alike: 0.5 is within the limit, 1.1 is 0.1 beyond (10).
+    for (auto [t, penalty] : {std::pair{0.5, 0.0}, std::pair{1.1, 10.0}}) {
+        SCOPED_TRACE(t);
+        const double p[2] = {t, 0};
+        const CCylinder moved = kept.GetCylinder({t, 0});
+        EXPECT_NEAR(CVector(moved.GetAxis()).Dot(CVector(0, 0, 1)), 1, 1e-12);
+        EXPECT_NEAR(moved.GetAxisLine().DistanceTo(b), t, 1e-12);
+        const double nearest = NearestToLine(points, moved.GetAxisLine());
+        EXPECT_NEAR(moved.GetRadius(), nearest, 1e-12);
+        EXPECT_NEAR(kept.Evaluate(p), penalty - nearest, 1e-9);
+    }
+}
+
+TEST(InscribedObjectives, OpenSlotIsTheGapBetweenTheNearestPointsOfEachSide)
+{
+    // First list at z = 2 and 2.5, second at z = -1 and -0.5, the normal along z unmoved.
+    const Points above = {CPoint(0, 0, 2), CPoint(3, 1, 2.5)}, below = {CPoint(1, 0, -1), CPoint(-2, 4, -0.5)};
+    const COpenSlot start(CPlane(CPoint(), CVector(0, 0, 1)), 3.0);
+    auto check = [](auto&& objective, int count) {
+        std::vector<int> kinds;
+        EXPECT_EQ(objective.Initialise(kinds), count);
+        EXPECT_EQ(kinds, std::vector<int>(static_cast<size_t>(count), 1));
+        const double zero[2] = {0, 0};
+        EXPECT_DOUBLE_EQ(objective.Evaluate(zero), -2.5);
+        const COpenSlot slot = objective.GetOpenSlot(std::vector<double>(static_cast<size_t>(count), 0.0));
+        EXPECT_DOUBLE_EQ(slot.GetWidth(), 2.5);
+        EXPECT_NEAR(slot.GetPlane().DistanceTo(CPoint(0, 0, 0.75)), 0, 1e-15);
+        EXPECT_NEAR(slot.GetNormalZ(), 1, 1e-15);
+    };
+    check(COpenSlotMaxInscribeObjectiveFunction(above, below, start), 2);
+    check(COpenSlotMaxInscribe2dObjectiveFunction(above, below, start), 1);
+}
+
+// A rounded slot about the origin along x, 20 long and 4 wide: end points on the length axis, side
+// points 2 and more from it.
+const Points roundedSlotPoints = {CPoint(9, 0, 0),  CPoint(11, 0, 0),  CPoint(-10, 0, 0),
+                                  CPoint(0, 2, 0),  CPoint(3, 2.5, 0), CPoint(0, -2, 0),
+                                  CPoint(-3, -3, 0)};
+const CClosedSlot roundedSlot(0, CPoint(), CVector(0, 0, 1), CVector(1, 0, 0), 20, 4);
+
+TEST(InscribedObjectives, RoundedClosedSlotReachesTheNearestPointsOnItsAxis)
+{
+    CClosedSlotMaxInscribeObjectiveFunction objective(roundedSlotPoints, roundedSlot);
+    std::vector<int> kinds;
+    EXPECT_EQ(objective.Initialise(kinds), 3);
+    EXPECT_EQ(kinds, (std::vector<int>{0, 0, 1}));
+
+    // Width 2 + 2; an end point on the axis reaches as far as it lies: 9 and 10.
+    const double zero[3] = {0, 0, 0};
+    EXPECT_DOUBLE_EQ(objective.Evaluate(zero), -(19.0 + 4.0));
+    const CClosedSlot slot = objective.GetClosedSlot({0, 0, 0});
+    EXPECT_DOUBLE_EQ(slot.GetLength(), 19.0);
+    EXPECT_DOUBLE_EQ(slot.GetWidth(), 4.0);
+    EXPECT_EQ(slot.GetShape(), 0);
+    // Its outline passes through the nearest point of each end and each side.
+    for (const CPoint& touching : {CPoint(9, 0, 0), CPoint(-10, 0, 0), CPoint(0, 2, 0), CPoint(0, -2, 0)})
+        EXPECT_NEAR(slot.DistanceTo(touching), 0, 1e-12);
+
+    // In the slot's own frame an axis offset above -1 leaves the axis along x; at -1 it has no
+    // direction and every distance is 0.
+    const double turned[3] = {0, 0, 0.3}, flat[3] = {0, 0, -1};
+    EXPECT_DOUBLE_EQ(objective.Evaluate(turned), objective.Evaluate(zero));
+    EXPECT_NEAR(CVector(objective.GetClosedSlot({0, 0, 0.3}).GetLengthAxis()).Dot(CVector(1, 0, 0)), 1, 1e-15);
+    EXPECT_EQ(objective.Evaluate(flat), 0.0);
+}
+
+TEST(InscribedObjectives, ClosedSlotCentredBetweenWallsWhereverTheSearchLeavesItsCentre)
+{
+    // The centre moved 0.3 towards one wall measures 1.7 + 2.3: the slot still lies between the walls.
+    CClosedSlotMaxInscribeObjectiveFunction objective(roundedSlotPoints, roundedSlot);
+    const CClosedSlot slot = objective.GetClosedSlot({0, 0.3, 0});
+    EXPECT_DOUBLE_EQ(slot.GetWidth(), 4.0);
+    EXPECT_NEAR(slot.GetCenter().GetY(), 0.0, 1e-12);
+    EXPECT_NEAR(slot.DistanceTo(CPoint(0, 2, 0)), 0, 1e-12);
+    EXPECT_NEAR(slot.DistanceTo(CPoint(0, -2, 0)), 0, 1e-12);
+}
+
+TEST(InscribedObjectives, SpatialClosedSlotReadsThreeOfItsFiveParameters)
+{
+    CClosedSlot3DMaxInscribeObjectiveFunction objective(roundedSlotPoints, roundedSlot);
+    std::vector<int> kinds;
+    EXPECT_EQ(objective.Initialise(kinds), 5);
+    EXPECT_EQ(kinds, (std::vector<int>{0, 0, 1, 1, 1}));
+    const double plain[5] = {0.1, -0.2, 0, 0, 0}, tilted[5] = {0.1, -0.2, 0, 0.4, -0.7};
+    EXPECT_DOUBLE_EQ(objective.Evaluate(tilted), objective.Evaluate(plain));
+}
+
+TEST(InscribedObjectives, ClosedSlotWithoutPointsOnOneWallIsHugelyWide)
+{
+    const Points points = {CPoint(9, 0, 0), CPoint(-10, 0, 0), CPoint(0, 2, 0)};
+    CClosedSlotMaxInscribeObjectiveFunction objective(points, roundedSlot);
+    const double zero[3] = {0, 0, 0};
+    EXPECT_LT(objective.Evaluate(zero), -1e100);
+    const CClosedSlot slot = objective.GetClosedSlot({0, 0, 0});
+    EXPECT_GT(slot.GetWidth(), 1e100);
+    EXPECT_LT(slot.GetCenter().DistanceTo(CPoint()), 1.0);
+}
+
+TEST(InscribedObjectives, EllipseKeepsItsAxisAndRejectsAnEccentricityBeyondOne)
+{
+    const CEllipse start(CPoint(), CUnitVector(CVector(0, 0, 1)), CUnitVector(CVector(1, 0, 0)), 0.5, 10.0);
+    const Points points = {CPoint(8, 0, 0), CPoint(-9, 0, 0), CPoint(0, 6, 0), CPoint(0, -7, 0)};
+    CEllipseMaxInscribeObjectiveFunction objective(points, start);
+    std::vector<int> kinds;
+    EXPECT_EQ(objective.Initialise(kinds), 4);
+    EXPECT_EQ(kinds, (std::vector<int>{0, 0, 1, 0}));
+    // e' = 1.2 costs 120000, and no ellipse makes the objective smaller than that.
+    const double beyond[4] = {0, 0, 0, 0.7};
+    EXPECT_GE(objective.Evaluate(beyond), 120000.0);
+    // The axis offset leaves the major axis along x in the ellipse's own frame.
+    const CEllipse turned = objective.GetEllipse({0, 0, 0.4, 0});
+    EXPECT_NEAR(CVector(turned.GetMajorAxis()).Dot(CVector(1, 0, 0)), 1, 1e-15);
+    // The nearest point in the scaled distance x² + y²/(1 - e²) sets the semi-major axis: (0, 6).
+    EXPECT_NEAR(turned.GetSemiMajorAxis(), 6.0 / std::sqrt(0.75), 1e-12);
+}
+
+} // namespace
