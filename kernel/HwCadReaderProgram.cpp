@@ -1,7 +1,7 @@
 #include "kernel/HwCadReaderProgram.h"
 
+#include "kernel/AddressSanitized.h"
 #include "kernel/HwCadReadStream.h"
-
 #include "kernel/HwCadReaderBounds.h"
 
 #include <cerrno>
@@ -54,14 +54,7 @@ std::string SettingText(const char* name) { return std::string(" (\"") + name + 
 rlim_t AddressSpaceBound(long long megabytes)
 {
     rlim_t bound = rlim_t(megabytes) << 20;
-#if defined(__SANITIZE_ADDRESS__)
-    constexpr bool sanitized = true;
-#elif defined(__has_feature)
-    constexpr bool sanitized = __has_feature(address_sanitizer);
-#else
-    constexpr bool sanitized = false;
-#endif
-    if (sanitized) {
+    if (AddressSanitized) {
         unsigned long long pages = 0;
         if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
             if (std::fscanf(statm, "%llu", &pages) != 1)

@@ -2,6 +2,7 @@
 // output fails the read within its bounds, the bound named, with nothing handed over and the reader's
 // processes ended.
 #include "ReceptacleKeeper.h"
+#include "kernel/AddressSanitized.h"
 #include "kernel/HwCadReaderBounds.h"
 #include "kernel/HwCadReaderProgram.h"
 #include "testsupport/platform/ScratchFolder.h"
@@ -131,14 +132,7 @@ TEST_F(FakeReader, TheReadersAddressSpaceIsBounded)
     ReadWith(Reader("ulimit -v > " + folder / "limit"));
     const std::string limit = ScratchFolder::Read(folder / "limit");
     ASSERT_NE(limit.find_first_of("0123456789"), std::string::npos) << limit;
-#if defined(__SANITIZE_ADDRESS__)
-    constexpr bool sanitized = true;
-#elif defined(__has_feature)
-    constexpr bool sanitized = __has_feature(address_sanitizer);
-#else
-    constexpr bool sanitized = false;
-#endif
-    if (sanitized)
+    if (kernel::AddressSanitized)
         EXPECT_GE(std::stoll(limit), 64ll * 1024);
     else
         EXPECT_EQ(std::stoll(limit), 64ll * 1024);
