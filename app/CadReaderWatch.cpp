@@ -1,14 +1,14 @@
 #include "app/CadReaderWatch.h"
 
 #include "app/HeadlessPlanRun.h"
-#include "kernel/HwCadReaderBounds.h"
+#include "cad/CadReaderWatch.h"
 #include "platform/loop/EventLoop.h"
 
 #include <string>
 
 void cad_reader_watch::Install()
 {
-    HwSetCadReaderWatch([]() -> std::string {
+    SetCadReaderWatch([]() -> std::string {
         platform::EventLoop& loop = platform::EventLoop::Get();
         if (loop.IsLoopThread())
             loop.PumpWaiting();

@@ -1,4 +1,5 @@
 #include "cad/BKWCADInterface.h"
+#include "cad/CadReaderWatch.h"
 #include "cad/DCADImportOptions.h"
 #include "document/CTDoc.h"
 #include "document/files/CADFlags.h"
@@ -16,6 +17,7 @@
 #include <cctype>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -56,9 +58,16 @@ std::unique_ptr<BKWCADInterface> MakeReceptacle(CadFormat format, CTDoc& documen
     return nullptr;
 }
 
-// The reader program's bounds, as the settings give them.
+HwCadReaderWatch& ReaderWatch()
+{
+    static HwCadReaderWatch watch;
+    return watch;
+}
+
+// The reader program's bounds, as the settings give them, and the program's watch.
 void BoundReader()
 {
+    HwSetCadReaderWatch(ReaderWatch());
     CWinApp* app = AfxGetApp();
     if (!app)
         return;
@@ -272,4 +281,9 @@ void CTDoc::OnAutoImport()
     CFileDialog dialog(TRUE, nullptr, nullptr, OFN_ENABLESIZING, nullptr);
     if (dialog.DoModal() == IDOK)
         ImportFileByExtension(dialog.GetPathName(), true);
+}
+
+void SetCadReaderWatch(HwCadReaderWatch watch)
+{
+    ReaderWatch() = std::move(watch);
 }
