@@ -55,6 +55,24 @@ QPoint Device(CReportDesignerView& view, CPoint logical)
     return QPoint(device.x, device.y);
 }
 
+// Opens the designer of a new report "Layout" of the collection in a window of the given size.
+void OpenLayoutDesigner(Collection& collection, int width, int height, VXDynamicReport*& report,
+                        CReportDesignerView*& view, gui::PictureView*& widget)
+{
+    report = new VXDynamicReport;
+    report->SetName("Layout");
+    collection.GetDynamicReports().Add(report);
+    ASSERT_TRUE(report->OpenDesigner());
+    auto* window = dynamic_cast<DReportDesigner*>(report->GetWindowTracker().GetDlg());
+    ASSERT_NE(window, nullptr);
+    Pump(100);
+    view = &window->GetView();
+    widget = PictureViewOf(*view);
+    ASSERT_NE(widget, nullptr);
+    widget->window()->resize(width, height);
+    Pump(100);
+}
+
 TEST(DesktopWindowPointer, TheDesignerShowsItsPointerAndHoldsItNearAPictureBeingResized)
 {
     CWinApp application{"Veltrane"};
@@ -67,18 +85,11 @@ TEST(DesktopWindowPointer, TheDesignerShowsItsPointerAndHoldsItNearAPictureBeing
     auto* picture = new PictureItem;
     picture->SetImage(image);
     collection.GetPictures().Add(picture);
-    auto* report = new VXDynamicReport;
-    report->SetName("Layout");
-    collection.GetDynamicReports().Add(report);
-    ASSERT_TRUE(report->OpenDesigner());
-    auto* window = dynamic_cast<DReportDesigner*>(report->GetWindowTracker().GetDlg());
-    ASSERT_NE(window, nullptr);
-    Pump(100);
-    CReportDesignerView& view = window->GetView();
-    gui::PictureView* widget = PictureViewOf(view);
-    ASSERT_NE(widget, nullptr);
-    widget->window()->resize(800, 600);
-    Pump(100);
+    VXDynamicReport* report = nullptr;
+    CReportDesignerView* designer = nullptr;
+    gui::PictureView* widget = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenLayoutDesigner(collection, 800, 600, report, designer, widget));
+    CReportDesignerView& view = *designer;
 
     auto* item = new ReportDatabaseItem;
     item->SetAnchor(view.ToLogical(CPoint(20, 20)));
@@ -131,18 +142,12 @@ TEST(DesktopWindowPointer, ASidewaysWheelScrollsTheDesignerAcross)
     CTDoc document;
     document.OnNewDocument();
     SetCurrentDoc(&document);
-    auto* report = new VXDynamicReport;
-    report->SetName("Layout");
-    document.GetDatabase().GetAt(0)->GetDynamicReports().Add(report);
-    ASSERT_TRUE(report->OpenDesigner());
-    auto* window = dynamic_cast<DReportDesigner*>(report->GetWindowTracker().GetDlg());
-    ASSERT_NE(window, nullptr);
-    Pump(100);
-    CReportDesignerView& view = window->GetView();
-    gui::PictureView* widget = PictureViewOf(view);
-    ASSERT_NE(widget, nullptr);
-    widget->window()->resize(500, 400);
-    Pump(100);
+    VXDynamicReport* report = nullptr;
+    CReportDesignerView* designer = nullptr;
+    gui::PictureView* widget = nullptr;
+    ASSERT_NO_FATAL_FAILURE(
+        OpenLayoutDesigner(*document.GetDatabase().GetAt(0), 500, 400, report, designer, widget));
+    CReportDesignerView& view = *designer;
     const auto wheel = [widget](QPoint delta) {
         const QPointF local(50, 50);
         QWheelEvent event(local, widget->mapToGlobal(local), QPoint(), delta, Qt::NoButton, Qt::NoModifier,
