@@ -454,10 +454,13 @@ TEST_F(HeadlessPlanRun, PlansThatLoopForEverEndAtTheStepLimit)
     settings.WriteProfileInt("Plans", "Headless Step Limit", 0);
     settings.WriteProfileInt("Plans", "Headless Time Limit", 1);
     EXPECT_EQ(RunProgram("/MP '" + (plans / "itself.mp") + "'"), headless_plan::kStepLimitReached) << Errors();
-    EXPECT_NE(Errors().find("The run reached its limit of 1 seconds (\"Headless Time Limit\" of [Plans] in the "
-                            "settings); step 1 (Jump To Other Measurement Plan) was running; it is ended."),
-              std::string::npos)
-        << Errors();
+    // Either step of the loop may be the one running when the time is spent.
+    const std::string limit =
+        "The run reached its limit of 1 seconds (\"Headless Time Limit\" of [Plans] in the settings); ";
+    const bool named =
+        Errors().find(limit + "step 0 (Make a Integer) was running; it is ended.") != std::string::npos ||
+        Errors().find(limit + "step 1 (Jump To Other Measurement Plan) was running; it is ended.") != std::string::npos;
+    EXPECT_TRUE(named) << Errors();
     EXPECT_NE(Errors().find("Veltrane: the plan is ended at its time limit."), std::string::npos) << Errors();
 }
 
