@@ -93,11 +93,11 @@ CSurveylinkDlg::CSurveylinkDlg(Surveylink& instrument, diderire::IDiderirePublic
     MapCommand(IDC_TARGET_INC, [this] { OnTargetStep(); });
     MapCommand(IDC_UDP_STREAM, [this] { OnUdpDataStream(); });
     MapControl(CBN_DROPDOWN, IDC_GROUP, [this] { m_group.RefreshNames(); });
-    MapMessage(WM_SYSCOMMAND, [](WPARAM command, LPARAM) -> LRESULT {
-        if ((command & 0xFFF0) == IDM_ABOUTBOX) {
-            CAboutDlg about;
-            about.DoModal();
-        }
+    MapMessage(WM_SYSCOMMAND, [this](WPARAM command, LPARAM lParam) -> LRESULT {
+        if ((command & 0xFFF0) != IDM_ABOUTBOX)
+            return DefWindowProc(WM_SYSCOMMAND, command, lParam);
+        CAboutDlg about;
+        about.DoModal();
         return 0;
     });
 }
@@ -143,6 +143,8 @@ BOOL CSurveylinkDlg::OnInitDialog()
     SetIcon(CWinApp::LoadIcon(IDR_MAINFRAME), TRUE);
     SetIcon(CWinApp::LoadIcon(IDR_MAINFRAME), FALSE);
     m_deleteLast.SetIcon(CWinApp::LoadIcon(IDI_DELETE_LAST));
+    if (CWnd* defaultButton = GetDlgItem(IDC_DEFAULT))
+        defaultButton->ShowWindow(SW_HIDE);
     const CString about = BKWLang.Get("&About Surveylink...");
     if (!about.IsEmpty()) {
         CMenu* systemMenu = GetSystemMenu(FALSE);
@@ -312,16 +314,17 @@ bool CSurveylinkDlg::IsAnyFrameActive() const
 
 void CSurveylinkDlg::Measure3D()
 {
+    // One names list for the run: each point carries the names of the checked frames up to its own.
     DiraziFrameSet& frames = GetFrames();
+    CStringArray names;
     for (unsigned long i = 0; i < frames.GetSize(); ++i) {
         if (!frames[i].checked)
             continue;
-        // Each point carries the name of its own frame.
-        CStringArray names;
-        names.Add(m_frames.GetItemText(int(i), 0));
+        const CString name = m_frames.GetItemText(int(i), 0);
+        names.Add(name);
         Transform pose;
         double uncertainty = 0;
-        if (ReadFramePose(names[0], pose, uncertainty))
+        if (ReadFramePose(name, pose, uncertainty))
             SendPoint3D(pose, uncertainty, names);
     }
 }

@@ -2,8 +2,6 @@
 
 void FramesList::Fill()
 {
-    // The selected frame stays selected when it is still there.
-    const DiraziFrame* selected = GetSelectedFrame();
     SetRedraw(FALSE);
     DeleteAllItems();
     for (unsigned long i = 0; i < m_set.GetSize(); ++i) {
@@ -14,8 +12,6 @@ void FramesList::Fill()
         error.Format("%f", frame.error);
         SetItemText(row, 1, error);
         SetCheck(row, frame.checked);
-        if (&frame == selected)
-            SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
     }
     SetRedraw(TRUE);
 }

@@ -7,7 +7,7 @@
 class FramesList : public FancyList
 {
 public:
-    // Rebuilds the rows from the set, keeping the selected frame selected.
+    // Rebuilds the rows from the set.
     void Fill();
     // The frame of the selected row; none when no row is selected.
     DiraziFrame* GetSelectedFrame() const;

@@ -3,7 +3,6 @@
 #include "platform/core/WinTypes.h"
 
 constexpr UINT IDD_ABOUTBOX = 100;
-constexpr UINT IDS_ABOUTBOX = 101;
 constexpr UINT IDD_SURVEYLINK_DIALOG = 102;
 constexpr UINT IDR_MAINFRAME = 128;
 constexpr UINT IDD_LOGON = 129;

@@ -325,13 +325,15 @@ TEST_F(SurveylinkBridge, CheckedFramesMeasureAs6DFramesAnd3DPointsEachUnderItsOw
     const double f2[4][4] = {{1, 0, 0, -12}, {0, 1, 0, 0}, {0, 0, 1, 6}, {0, 0, 0, 1}};
     ExpectPose(FrameNamed("F2-p2")->GetTransform(), f2);
 
-    // Each 3-D point carries the name of its own frame only.
-    dialog.Measure3D();
+    // One names list for the run: the second point carries the names of both checked frames.
+    dialog.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(platform::UserActions::Click(dialog, IDC_MEASURE_3D));
     ASSERT_TRUE(RunUntil([this] { return Point("Main", "p4") != nullptr; }));
     EXPECT_EQ(*Point("Main", "p3")->GetPosition(), Vector(12, 24, 36));
     EXPECT_EQ(*Point("Main", "p4")->GetPosition(), Vector(-12, 0, 6));
-    ASSERT_EQ(LastInfo().GetSize(), 1);
-    EXPECT_EQ(LastInfo()[0], "F2");
+    ASSERT_EQ(LastInfo().GetSize(), 2);
+    EXPECT_EQ(LastInfo()[0], "F1");
+    EXPECT_EQ(LastInfo()[1], "F2");
 
     // Veltrane's measure button measures the checked frames in the measurement mode and is answered.
     VXIPHitMeasureButton press;
@@ -345,6 +347,9 @@ TEST_F(SurveylinkBridge, CheckedFramesMeasureAs6DFramesAnd3DPointsEachUnderItsOw
     // Streaming the selected frame, once listened to, makes its pose the instrument's live frame.
     dialog.GetFramesList().ClickByOperator(0);
     dialog.OnListenToSelected();
+    // The refresh after listening rebuilds the rows, so the frame is picked again to stream it.
+    EXPECT_EQ(dialog.GetFramesList().GetSelectedFrame(), nullptr);
+    dialog.GetFramesList().ClickByOperator(0);
     dialog.ToggleStream6D();
     ASSERT_TRUE(RunUntil([this] { return network->GetLive6DTransform().GetTranslation() == Vector(12, 24, 36); }));
     EXPECT_TRUE(network->IsLive6DFrameValid());
@@ -371,6 +376,7 @@ TEST_F(SurveylinkBridge, TheMainDialogsPictureButtonsSystemMenuGroupListAndDocki
     ASSERT_TRUE(dialog.Create(IDD_SURVEYLINK_DIALOG));
     dialog.ShowWindow(SW_SHOW);
     job.app.m_pMainWnd = &dialog;
+    EXPECT_FALSE(dialog.GetDlgItem(IDC_DEFAULT)->IsWindowVisible()) << "the default button is hidden";
 
     // A left click steps a name on, a right click back.
     dialog.SetDlgItemText(IDC_TARGET, "p5");

@@ -312,9 +312,12 @@ TEST_F(SurveylinkDialog, InTheUpdatesModeTheMeasureButtonStartsAndStopsTheSelect
     software.Move("F1", {1, 2, 3, 0, 0, 0});
     ASSERT_TRUE(RunUntil([this] { return network->GetLive6DTransform().GetTranslation() == Vector(12, 24, 36); }));
 
-    // A press while a frame streams stops it; the next one starts it again.
+    // A press while a frame streams stops it; the next one starts it again, once the frame is picked
+    // again (the refresh on the first update rebuilt the rows).
     ASSERT_TRUE(PressMeasureButton());
     EXPECT_FALSE(dialog.IsAnyFrameActive());
+    EXPECT_EQ(dialog.GetFramesList().GetSelectedFrame(), nullptr);
+    dialog.GetFramesList().ClickByOperator(0);
     ASSERT_TRUE(PressMeasureButton());
     EXPECT_TRUE(FrameState("F1").streaming);
 }

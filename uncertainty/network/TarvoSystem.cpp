@@ -47,3 +47,22 @@ void TarvoSystem::ComputeResiduals(double* values)
         values[i] = 0.0;
     ProcessWaitingMessages();
 }
+
+TarvoGuessSystem::TarvoGuessSystem(Tarvo* network) : network(network) {}
+
+void TarvoGuessSystem::ComputeResiduals(double* values)
+{
+    network->GetInstrumentParameters(*this, true);
+    const int count = GetResidualCount();
+    int i = 0;
+    for (int p = 0; p < network->points.GetSize(); ++p) {
+        const TarvoPoint& point = *network->points.GetAt(p);
+        GenVec differences;
+        point.ComputePairDifferences(differences);
+        for (int k = 0; k < differences.GetSize() && i < count; ++k)
+            values[i++] = differences[k] * point.weight;
+    }
+    for (; i < count; ++i)
+        values[i] = 0.0;
+    ProcessWaitingMessages();
+}

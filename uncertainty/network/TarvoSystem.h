@@ -1,6 +1,7 @@
 #pragma once
-// The two solver levels of the network: one system per point (its three coordinates) and one for the
-// network (the free placement parameters of all instruments, re-solving every point per evaluation).
+// The solver levels of the network: one system per point (its three coordinates), one for the network
+// (the free placement parameters of all instruments, re-solving every point per evaluation), and a
+// guess system that places the position instruments by the differences of what they observe.
 #include "olmarek/SystemWithHookeJeeves.h"
 
 class Tarvo;
@@ -26,5 +27,16 @@ public:
     int mode = 0;
     // Set from the parallel-processing setting when the system is sized.
     int parallel = 0;
+    Tarvo* network;
+};
+
+// Residuals: for every network point in order, the weighted differences between each pair of its
+// observed places (the placement parameters of the position instruments only), times the point's weight.
+class TarvoGuessSystem : public SystemSolver
+{
+public:
+    explicit TarvoGuessSystem(Tarvo* network);
+    void ComputeResiduals(double* values) override;
+
     Tarvo* network;
 };

@@ -15,6 +15,7 @@
 #include "olmarek/StopNow.h"
 #include "uncertainty/network/Tarvo.h"
 #include "uncertainty/network/TarvoInstrumentVXLevel.h"
+#include "uncertainty/network/TarvoSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -348,6 +349,30 @@ TEST_F(TarvoNetwork, BestFitPlacesTheFreeTrackerOnTheCommonPoints)
     EXPECT_NEAR(Tracker(1).GetPlacement().GetTranslation().Distance(truth.GetTranslation()), 0.0, 0.05);
     EXPECT_TRUE(network.instruments.GetAt(1)->moving);
     EXPECT_FALSE(network.instruments.GetAt(0)->moving);
+}
+
+// The guess residuals: for every point, where the free tracker sees it less where the fixed one does,
+// times the point's weight; the places left over hold nothing.
+TEST_F(TarvoNetwork, TheGuessSystemGivesEachPointsPairDifferenceTimesItsWeight)
+{
+    Tarvo network(&job.doc);
+    ASSERT_TRUE(SetUp(network));
+    TarvoGuessSystem guess(&network);
+    const int points = int(std::size(kNominals));
+    ASSERT_TRUE(guess.Prepare(3 * points + 3, 14));
+    network.PutInstrumentParameters(guess, true);
+    network.points.GetAt(2)->weight = 2.5;
+    std::vector<double> values(std::size_t(3 * points + 3), 99.0);
+    guess.ComputeResiduals(values.data());
+    for (int j = 0; j < points; ++j) {
+        const Vector difference = Tracker(1).GetPlacement() * Reading(1, j) - Tracker(0).GetPlacement() * Reading(0, j);
+        const double weight = j == 2 ? 2.5 : 1.0;
+        EXPECT_NEAR(values[std::size_t(3 * j)], difference.x * weight, 1e-9) << "point " << j;
+        EXPECT_NEAR(values[std::size_t(3 * j + 1)], difference.y * weight, 1e-9) << "point " << j;
+        EXPECT_NEAR(values[std::size_t(3 * j + 2)], difference.z * weight, 1e-9) << "point " << j;
+    }
+    for (int i = 3 * points; i < 3 * points + 3; ++i)
+        EXPECT_EQ(values[std::size_t(i)], 0.0);
 }
 
 TEST_F(TarvoNetwork, AnObservationThatCannotBeComputedLeavesNoOldResiduals)
