@@ -152,13 +152,20 @@ TEST_F(DatabaseLayer, ParametersCarryEveryCharacterAndFailuresGiveTheDriversMess
     ASSERT_TRUE(database.ExecDirect("UPDATE notes SET Size = 1 WHERE Size = 7", {}, error, &noData));
     EXPECT_TRUE(noData);
 
+    // A closed connection: the catalog calls fail before they run and leave the lists as they were.
+    ASSERT_TRUE(database.GetTableNames(tables, error));
+    ASSERT_TRUE(database.GetTableColumns({"", "notes"}, columns, error));
+    const INT_PTR tableCount = tables.GetSize();
+    const std::size_t columnCount = columns.size();
     database.Close();
     EXPECT_FALSE(database.ExecDirect("SELECT 1", {}, error));
     EXPECT_EQ(error, "invalid handle");
     EXPECT_FALSE(database.GetTableNames(tables, error));
     EXPECT_EQ(error, "invalid handle");
+    EXPECT_EQ(tables.GetSize(), tableCount);
     EXPECT_FALSE(database.GetTableColumns({"", "notes"}, columns, error));
     EXPECT_EQ(error, "invalid handle");
+    EXPECT_EQ(columns.size(), columnCount);
 }
 
 TEST_F(DatabaseLayer, TypeInformationCountsTheCreateParameters)

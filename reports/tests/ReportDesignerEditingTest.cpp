@@ -32,6 +32,7 @@
 #include "reports/outputs/designer/ReportDatabaseItem.h"
 #include "reports/outputs/designer/ReportTextItem.h"
 #include "res/resource.h"
+#include "view/dialogs/DTextLabel.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/StoredRecord.h"
 #include "testsupport/platform/UiTestSupport.h"
@@ -327,6 +328,26 @@ TEST_F(ReportDesignerEditing, ItemPopupsRemoveItemsAndEmptyPaperPastesClipboardT
     EXPECT_TRUE(pasted.GetLines()[2].IsEmpty());
     EXPECT_EQ(pasted.GetAnchor(), View().ToLogical(CPoint(300, 300)));
     EXPECT_LT(pasted.GetExtent().bottom, pasted.GetExtent().top);
+}
+
+// "Properties" edits a text item's lines; its extent is measured again, so the whole new text is hit.
+TEST_F(ReportDesignerEditing, ATextItemEditedThroughPropertiesTakesTheExtentOfItsNewText)
+{
+    Mouse(WM_LBUTTONDOWN, MK_LBUTTON, 40, 60);
+    Type("ab");
+    const CRect before = TextAt(0).GetExtent();
+    ui.AnswerMenu(ID_DESIGNER_PROPERTIES);
+    ui.AnswerModal<DTextLabel>([](DTextLabel& dialog) {
+        UserActions::Type(dialog, IDC_CALLOUT_TEXT_LINES, "a much longer line of text\r\nand a second one");
+        UserActions::Click(dialog, IDOK);
+    });
+    Mouse(WM_RBUTTONDOWN, 0, 42, 63);
+    ReportTextItem& text = TextAt(0);
+    ASSERT_EQ(text.GetLines().GetSize(), 2);
+    const CRect after = text.GetExtent();
+    EXPECT_EQ(after.TopLeft(), before.TopLeft());
+    EXPECT_GT(after.Width(), 4 * before.Width());
+    EXPECT_LT(after.bottom, before.bottom) << "two lines reach further down the page";
 }
 
 TEST_F(ReportDesignerEditing, PdfExportWritesOnePagePerPageTheItemsReach)

@@ -167,46 +167,49 @@ bool CDTKDatabase::ExecOnStatement(const CString& sql, CDTKStatement& statement,
     return false;
 }
 
-bool CDTKDatabase::GetTables(std::vector<CDTKTableName>& tables, CString& error)
+bool CDTKDatabase::ReadTables(const std::function<void()>& listed,
+                              const std::function<void(const CString& schema, const CString& name)>& row,
+                              CString& error)
 {
     error.Empty();
-    tables.clear();
     CDTKStatement statement(*this);
     short result = statement.IsAllocated() ? odbc::Tables(statement.GetHandle()) : statement.GetAllocResult();
     if (odbc::Failed(result)) {
         error = CallError(result, statement.GetHandle());
         return false;
     }
+    listed();
     unsigned char schema[kCatalogText + 1] = {};
     unsigned char name[kCatalogText + 1] = {};
     CDTKBoundColumnList columns(statement.GetHandle());
     const CDTKTextColumn& schemaColumn = columns.Bind<CDTKTextColumn>(2, schema, kCatalogText);
     columns.Bind<CDTKTextColumn>(3, name, kCatalogText);
+    // Names read before a failing fetch stay.
     while ((result = odbc::Fetch(statement.GetHandle())) != odbc::kNoData) {
         if (odbc::Failed(result)) {
             error = CallError(result, statement.GetHandle());
             return false;
         }
-        tables.push_back({schemaColumn.IsNull() ? CString() : FromBuffer(schema), FromBuffer(name)});
+        row(schemaColumn.IsNull() ? CString() : FromBuffer(schema), FromBuffer(name));
     }
     return true;
 }
 
+bool CDTKDatabase::GetTables(std::vector<CDTKTableName>& tables, CString& error)
+{
+    return ReadTables([&] { tables.clear(); },
+                      [&](const CString& schema, const CString& name) { tables.push_back({schema, name}); }, error);
+}
+
 bool CDTKDatabase::GetTableNames(CStringArray& names, CString& error)
 {
-    std::vector<CDTKTableName> tables;
-    names.RemoveAll();
-    // Names read before a failing fetch stay.
-    const bool read = GetTables(tables, error);
-    for (const CDTKTableName& table : tables)
-        names.Add(table.name);
-    return read;
+    return ReadTables([&] { names.RemoveAll(); }, [&](const CString&, const CString& name) { names.Add(name); },
+                      error);
 }
 
 bool CDTKDatabase::GetTableColumns(const CDTKTableName& table, std::vector<CDTKColumnInfo>& columns, CString& error)
 {
     error.Empty();
-    columns.clear();
     if (table.name.GetLength() > kLongestArgumentText || table.schema.GetLength() > kLongestArgumentText) {
         error = BKWLang.Get("invalid argument");
         return false;
@@ -219,6 +222,7 @@ bool CDTKDatabase::GetTableColumns(const CDTKTableName& table, std::vector<CDTKC
         error = CallError(result, statement.GetHandle());
         return false;
     }
+    columns.clear();
     unsigned char tableName[kCatalogText + 1] = {};
     unsigned char name[kCatalogText + 1] = {};
     short type = 0;

@@ -9,6 +9,7 @@
 #include "reports/outputs/database/OdbcCalls.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -79,7 +80,8 @@ public:
     // Runs the statement on the caller's statement, which stays allocated for binding and fetching.
     bool ExecOnStatement(const CString& sql, CDTKStatement& statement, CString& error);
 
-    // Every table of the data source (views and system tables included), with its schema.
+    // Every table of the data source (views and system tables included), with its schema. The list is
+    // emptied once the catalog call has run; rows read before a failing fetch stay.
     bool GetTables(std::vector<CDTKTableName>& tables, CString& error);
     bool GetTableNames(CStringArray& names, CString& error);
     // The columns of exactly this table, with their SQL type codes, in the driver's order.
@@ -108,6 +110,9 @@ public:
     static CString CallError(short result, odbc::Handle statement);
 
 private:
+    // Runs the catalog of tables: `listed` once it has run, then `row` for each table fetched.
+    bool ReadTables(const std::function<void()>& listed,
+                    const std::function<void(const CString& schema, const CString& name)>& row, CString& error);
     // Binds the parameter; a text one is bound from the text, which must live until the statement has run.
     static short BindParameter(odbc::Handle statement, unsigned short number, CDTKParameter& parameter,
                                std::string& text, odbc::Length& length);

@@ -861,7 +861,10 @@ void CReportDesignerView::ShowItemMenu(CPoint device)
                 EndTyping();
             document->RemoveItem(index);
             break;
-        case ID_DESIGNER_PROPERTIES: text->EditText(); break;
+        case ID_DESIGNER_PROPERTIES:
+            text->EditText();
+            MeasureText(*text);
+            break;
         case ID_DESIGNER_CHANGE_FONT: ChangeItemFont(*text); break;
         default: break;
         }
@@ -871,6 +874,29 @@ void CReportDesignerView::ShowItemMenu(CPoint device)
     if (m_dragManager->GetAvailableFormat(nullptr) == ReportDragDropMgr::kTextFormat &&
         track(menu.GetSubMenu(1)) == ID_DESIGNER_PASTE)
         PasteText(device);
+}
+
+void CReportDesignerView::MeasureText(ReportTextItem& item)
+{
+    CReportDesignerDocument* document = GetDesignerDocument();
+    if (!document)
+        return;
+    LOGFONT description;
+    int pointSize = 0;
+    COLORREF color = 0;
+    if (!item.GetFont(description, pointSize, color)) {
+        description = document->m_textFont;
+        pointSize = document->m_nTextPointSize;
+        color = document->m_textColor;
+    }
+    CImageDC dc(1, 1);
+    dc.SetMapMode(MM_LOENGLISH);
+    CFont font;
+    document->MakeFont(description, pointSize, font);
+    FontScope scope(dc, font, color);
+    CRect extent;
+    item.Measure(&dc, extent);
+    item.SetExtent(extent);
 }
 
 void CReportDesignerView::ChangeItemFont(ReportLayoutItem& item)

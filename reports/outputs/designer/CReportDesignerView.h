@@ -106,6 +106,8 @@ private:
     int DrawHeader(CDC& dc, const CRect& page, const CRect& margins);
     int DrawFooter(CDC& dc, const CRect& page, const CRect& margins, int pageNumber, int pageCount);
     void EndTyping();
+    // The text item's extent with its own font, else the layout's text font.
+    void MeasureText(ReportTextItem& item);
     // Keeps the pointer within the extent, in screen pixels, grown by a margin on each side.
     void ConfinePointerTo(const CRect& extent);
     void ShowItemMenu(CPoint device);
