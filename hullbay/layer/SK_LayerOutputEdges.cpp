@@ -322,8 +322,8 @@ void SK_LayerOutput::WriteEdgeEntities(DxfWriter& dxf, const SK_InverseNestedSec
             c.z = lastCounted.z;
             put(c);
         }
-        if (haveFirst)
-            put(first);
+        // The closing vertex repeats the first one; a bar with nothing to draw closes at the origin.
+        put(first);
         dxf.Head("SEQEND");
         CString end;
         end.Format("%s\n 62\n     6\n  0\n", layer.GetString());
