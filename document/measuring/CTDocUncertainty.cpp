@@ -16,12 +16,11 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWProgress.h"
 #include "olmarek/MathHelpers.h"
-#include "olmarek/StringHelper.h"
+#include "olmarek/MonitorDuration.h"
 #include "olmarek/ui/AskUser.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "platform/ui/CWinApp.h"
 #include "uncertainty/network/Tarvo.h"
-
-#include <chrono>
 
 namespace
 {
@@ -108,16 +107,15 @@ void CTDoc::TargetSensitivityAnalysis()
     // The entered count is for this run only.
     const int saved = m_nSensitivitySamples;
     m_nSensitivitySamples = samples;
-    const auto start = std::chrono::steady_clock::now();
+    const MonitorDuration duration("Target Sensitivity Analysis");
     for (unsigned long i = 0; i < points.GetSize(); ++i) {
         CreateUncertaintyField(*points.GetAt(i));
         progress.Update(long(i + 1), long(points.GetSize()));
     }
     m_nSensitivitySamples = saved;
-    const auto seconds =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
-    SetMainWindowText(BKWLang.Get("Field Analysis time: ") + StringHelper::GetTimeIntervalString(LONGLONG(seconds)));
+    SetMainWindowText(BKWLang.Get("Field Analysis time: ") + duration.GetTimeIntervalString());
     ComputeUncertaintyFieldScale();
+    EndSelectionMode();
 }
 
 void CTDoc::DeleteUncertaintyFields()
@@ -166,7 +164,9 @@ void CTDoc::CopyInstrumentUncertaintySettings()
         line.Format("%s: %s", destination.CopyParametersFrom(source) ? "SET" : "Failed", destination.GetFullName());
         lines.Add(line);
     }
-    DResiduals(BKWLang.Get("Residuals"), lines).DoModal();
+    DResiduals results(BKWLang.Get("Residuals"), lines);
+    DlgFontCode::PreModalWithFont(&results, DResiduals::IDD);
+    results.DoModal();
 }
 
 void CTDoc::RestoreInstrumentUncertaintyDefaults()

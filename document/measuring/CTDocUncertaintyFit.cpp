@@ -12,9 +12,10 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWProgress.h"
 #include "olmarek/GenVec.h"
+#include "olmarek/MonitorDuration.h"
 #include "olmarek/StopNow.h"
-#include "olmarek/StringHelper.h"
 #include "olmarek/VectorArray.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "platform/ui/CWinApp.h"
 #include "tessagar/CircleFit.h"
 #include "tessagar/CylinderFit.h"
@@ -25,7 +26,6 @@
 #include "uncertainty/dialogs/DTarvoGeometryFit.h"
 
 #include <algorithm>
-#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -228,10 +228,11 @@ void CTDoc::FitGeometryUsingUncertaintyFields()
     DTarvoGeometryFit dialog;
     dialog.m_information.Format("%d points:  Uncertainty field count ranges from %d to %d", int(points.size()), fewest,
                                 most);
+    DlgFontCode::PreModalWithFont(&dialog, DTarvoGeometryFit::IDD);
     if (dialog.DoModal() != IDOK)
         return;
 
-    const auto start = std::chrono::steady_clock::now();
+    const MonitorDuration duration("Geometry Fit Uncertainty");
     std::unique_ptr<GeomFit> fit = NewUncertaintyFit(dialog.m_kind);
     if (!fit) {
         AfxMessageBox(BKWLang.Get("Unsupported fit type."), MB_OK);
@@ -267,8 +268,6 @@ void CTDoc::FitGeometryUsingUncertaintyFields()
             progress.Update(sample, most);
         }
     }
-    const auto seconds =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
 
     CString confidence;
     const double factor = GetConfidenceInterval(&confidence);
@@ -283,7 +282,7 @@ void CTDoc::FitGeometryUsingUncertaintyFields()
     FitSpread(*this, factor).Report(*touchstone, results, lines);
     lines.Add("");
     CString time;
-    time.Format("Analysis time: %s", StringHelper::GetTimeIntervalString(LONGLONG(seconds)).GetString());
+    time.Format("Analysis time: %s", duration.GetTimeIntervalString().GetString());
     lines.Add(time);
     lines.Add("");
     fit->ReportGeom(&lines);
@@ -291,6 +290,8 @@ void CTDoc::FitGeometryUsingUncertaintyFields()
     fit->ReportStats(&lines);
     fit.reset();
 
-    DResiduals(BKWLang.Get("Residuals"), lines).DoModal();
+    DResiduals report(BKWLang.Get("Residuals"), lines);
+    DlgFontCode::PreModalWithFont(&report, DResiduals::IDD);
+    report.DoModal();
     AddLogLines(lines, LogEntry::eOperation);
 }

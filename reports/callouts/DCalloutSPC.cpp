@@ -14,6 +14,7 @@
 #include "reports/CalloutWrapper.h"
 #include "view/CTView.h"
 
+#include <cmath>
 #include <cstdio>
 #include <random>
 
@@ -51,10 +52,11 @@ void RedrawView()
         view->Render();
 }
 
-// The first number of a line; false when the line does not start with one.
+// The first number of a line; false when the line does not start with one. "nan", "inf" and an
+// overflowing number are no values: the charts sort and bin them.
 bool LeadingNumber(const CString& line, double& value)
 {
-    return std::sscanf(line.GetString(), "%lf", &value) == 1;
+    return std::sscanf(line.GetString(), "%lf", &value) == 1 && std::isfinite(value);
 }
 
 // The values of an ASCII file, one number at the start of a line, then the count message.

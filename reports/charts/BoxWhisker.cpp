@@ -51,10 +51,10 @@ void ClusteredSeries::ComputeMinMax()
 
 void BoxWhisker::Recompute()
 {
-    if (!m_bDirty || !m_clusterData)
+    if (!m_bDirty || !m_data)
         return;
     m_bDirty = 0;
-    for (auto& cluster : m_clusterData->m_clusters)
+    for (auto& cluster : m_data->m_clusters)
         cluster->ComputeStatistics();
 }
 
@@ -68,16 +68,16 @@ void BoxWhisker::AdjustValueRange(double& minimum, double& maximum)
 
 void BoxWhisker::ComputeScale()
 {
-    if (!m_clusterData)
+    if (!m_data)
         return;
-    m_clusterData->ComputeMinMax();
-    AdjustValueRange(m_clusterData->m_minimum, m_clusterData->m_maximum);
-    double range = m_clusterData->m_maximum - m_clusterData->m_minimum;
+    m_data->ComputeMinMax();
+    AdjustValueRange(m_data->m_minimum, m_data->m_maximum);
+    double range = m_data->m_maximum - m_data->m_minimum;
     if (range == 0.0)
         range = 0.0001;
     m_scale.y = (m_plotRect.bottom - m_plotRect.top) / range;
-    m_offset.y = -m_clusterData->m_minimum * m_scale.y;
-    int n = int(m_clusterData->m_clusters.size());
+    m_offset.y = -m_data->m_minimum * m_scale.y;
+    int n = int(m_data->m_clusters.size());
     AdjustPointCount(n);
     n = std::max(n, 2);
     m_scale.x = double(m_plotRect.right - m_plotRect.left) / n;
@@ -88,9 +88,9 @@ void BoxWhisker::Draw(CDC* dc)
 {
     Recompute();
     Chart::Draw(dc);
-    if (!m_clusterData || m_clusterData->m_clusters.empty())
+    if (!m_data || m_data->m_clusters.empty())
         return;
-    DrawValueGrid(&m_clusterData->m_minimum, &m_clusterData->m_maximum);
+    DrawValueGrid(&m_data->m_minimum, &m_data->m_maximum);
     DrawXLabels(m_xLabels, int(m_xLabels.GetSize()), true);
     CPen previousPen = dc->GetCurrentPen();
     CBrush previousBrush = dc->GetCurrentBrush();
@@ -112,8 +112,8 @@ void BoxWhisker::Draw(CDC* dc)
     dc->SetBkMode(TRANSPARENT);
     CPen boxPen(PS_SOLID, m_nBoxPenWidth, Ink(m_boxPenColour));
     CPen thinPen(PS_SOLID, 1, Ink(m_boxPenColour));
-    for (std::size_t i = 0; i < m_clusterData->m_clusters.size(); ++i) {
-        const ClusteredData& cluster = *m_clusterData->m_clusters[i];
+    for (std::size_t i = 0; i < m_data->m_clusters.size(); ++i) {
+        const ClusteredData& cluster = *m_data->m_clusters[i];
         if (cluster.GetSize() == 0)
             continue;
         dc->SelectObject(&boxPen);

@@ -36,7 +36,7 @@ public:
     void ComputeScale() override;
     void Recompute();
 
-    ClusteredSeries* m_clusterData = nullptr; // not owned
+    ClusteredSeries* m_data = nullptr; // not owned; stands in for the base's series data
     BOOL m_bShowSpecLimits = 0;
     COLORREF m_limitColour = RGB(0, 255, 0);
     int m_nLimitWidth = 5;

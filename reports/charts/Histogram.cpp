@@ -144,9 +144,10 @@ void Histogram::ComputeScale()
     m_offset.x = -m_xMin * m_scale.x;
 }
 
-void Histogram::DrawXLabels(const CStringArray& labels, int count, bool centred)
+// One label per bin, whatever the slot count says.
+void Histogram::DrawXLabels(const CStringArray& labels, int /*count*/, bool centred)
 {
-    if (labels.GetSize() != m_nBinCount || count != m_nBinCount)
+    if (labels.GetSize() != m_nBinCount)
         return;
     CPen pen(PS_SOLID, 1, Ink(m_gridColour));
     CPen previous = *m_dc->SelectObject(&pen);

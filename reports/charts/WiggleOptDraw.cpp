@@ -65,22 +65,20 @@ int DisplayDecimals()
     return doc ? doc->m_nDecimalPlaces : 4;
 }
 
-// A value read from the control, rounded for display; "---" when the control gave no number.
-CString FormatControlValue(const ChartVariant& value, int decimals)
-{
-    double number = 0.0;
-    if (!ChartVariantNumber(value, number))
-        return "---";
-    CString text;
-    text.Format("%.*f", decimals, AdjustDoubleForRounding(number));
-    return text;
-}
-
 CString FormatStoredValue(double value, int decimals)
 {
     CString text;
     text.Format("%.*f", decimals, AdjustDoubleForRounding(value));
     return text;
+}
+
+// A value read from the control, rounded for display: the number its answer holds, untested (an
+// answer without one holds 0).
+CString FormatControlValue(const ChartVariant& value, int decimals)
+{
+    double number = 0.0;
+    ChartVariantNumber(value, number);
+    return FormatStoredValue(number, decimals);
 }
 } // namespace
 

@@ -2,6 +2,7 @@
 // (fitting, widening, dragging).
 #include "platform/gdi/CDC.h"
 #include "reports/TextBox.h"
+#include "reports/charts/BoxWhisker.h"
 #include "reports/charts/Histogram.h"
 #include "reports/charts/StatChart.h"
 
@@ -9,6 +10,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 namespace
 {
@@ -188,6 +190,37 @@ TEST(HistogramDrawing, EqualSamplesAndNoSamplesDrawWithoutFailing)
         histogram.DrawStatistics(&dc);
         EXPECT_TRUE(std::isfinite(histogram.m_scale.x));
         EXPECT_NE(dc.GetPixel(150, 0), kWhite) << "the frame";
+    }
+}
+
+TEST(BoxWhiskerDrawing, ClustersSitInUnitSlotsWithBoxesInsetByATenth)
+{
+    ClusteredSeries clusters;
+    for (int i = 0; i < 3; ++i) {
+        auto cluster = std::make_unique<ClusteredData>(10);
+        for (int k = 0; k < 10; ++k)
+            (*cluster)[k] = 9 - k + i; // unsorted: the chart sorts each cluster
+        clusters.m_clusters.push_back(std::move(cluster));
+    }
+    BoxWhisker chart;
+    chart.m_data = &clusters;
+    chart.m_chartRect = CRect(0, 0, 600, 300);
+    CImageDC dc(600, 300);
+    chart.Draw(&dc);
+
+    EXPECT_DOUBLE_EQ(chart.m_scale.x, chart.m_plotRect.Width() / 3.0) << "one slot per cluster";
+    const COLORREF fill = RGB(200, 200, 200);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const ClusteredData& cluster = *clusters.m_clusters[std::size_t(i)];
+        EXPECT_DOUBLE_EQ(cluster.m_percentiles[1], 2.0 + i);
+        EXPECT_DOUBLE_EQ(cluster.m_percentiles[3], 7.0 + i);
+        const int slot = chart.XToPixel(i);
+        const int y = chart.YToPixel(3.5 + i); // inside the box, below the median
+        EXPECT_EQ(dc.GetPixel(slot + int(0.3 * chart.m_scale.x), y), fill);
+        EXPECT_NE(dc.GetPixel(slot + int(0.05 * chart.m_scale.x), y), fill) << "the inset left of the box";
+        EXPECT_NE(dc.GetPixel(slot + int(0.95 * chart.m_scale.x), y), fill) << "the inset right of the box";
+        EXPECT_NE(dc.GetPixel(slot + int(0.3 * chart.m_scale.x), chart.YToPixel(8.5 + i)), fill) << "above the box";
     }
 }
 

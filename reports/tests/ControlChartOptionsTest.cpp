@@ -85,7 +85,7 @@ TEST_F(ControlChartOptions, NewIndividualXChartShowsControlLimitsAndTheFullPanel
         "Maximum: 7.000",
         "Average: 4.000",
         "Minimum: 2.000",
-        "Cp: --- Cpk: ---",
+        "Cp: 0.000 Cpk: 0.000", // no specification limits: the control's answers hold no number
         "Skewness: 0.768",
         "Kurtosis: -0.500",
     };
@@ -151,7 +151,7 @@ TEST_F(ControlChartOptions, NotesFollowKurtosisAndCapabilityUsesTheLimits)
     EXPECT_NE(std::find(panel.begin(), panel.end(), "Cp: 0.677 Cpk: 0.602"), panel.end());
 }
 
-TEST_F(ControlChartOptions, AStatisticTheControlCannotGiveIsShownAsMissing)
+TEST_F(ControlChartOptions, AStatisticTheControlCannotGiveIsWrittenAsTheNumberItsAnswerHolds)
 {
     WiggleOptIndivXMovingR options;
     options.DrawChart(Data({{12.34567}}), chart);
@@ -160,8 +160,8 @@ TEST_F(ControlChartOptions, AStatisticTheControlCannotGiveIsShownAsMissing)
     EXPECT_EQ(panel.front(), std::string(ProgramIdentificationText().GetString())) << "the program's name and release";
     EXPECT_NE(panel.front().find(ProgramVersionText().GetString()), std::string::npos);
     EXPECT_NE(std::find(panel.begin(), panel.end(), "Average: 12.346"), panel.end());
-    EXPECT_NE(std::find(panel.begin(), panel.end(), "Sample Sigma: ---"), panel.end());
-    EXPECT_NE(std::find(panel.begin(), panel.end(), "UCL: ---"), panel.end());
+    EXPECT_NE(std::find(panel.begin(), panel.end(), "Sample Sigma: 0.000"), panel.end());
+    EXPECT_NE(std::find(panel.begin(), panel.end(), "UCL: 0.000"), panel.end());
 }
 
 TEST_F(ControlChartOptions, RunChartWritesNoTextLines)

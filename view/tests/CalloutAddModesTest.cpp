@@ -5,6 +5,7 @@
 #include "objects/Circle.h"
 #include "objects/TargetRef.h"
 #include "objects/VectorContainer.h"
+#include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
 #include "relationships/GeometryRelationship.h"
@@ -70,6 +71,13 @@ protected:
     Container* points = nullptr;
     CalloutPageView* page = nullptr;
 };
+
+// Layout dialogs open in the language's dialog font.
+void ExpectDialogFont(const CDialog& dialog)
+{
+    EXPECT_EQ(dialog.GetTemplateFontFace(), BKWLang.GetFontName());
+    EXPECT_EQ(dialog.GetTemplateFontSize(), BKWLang.GetFontSize());
+}
 
 void ExpectBox(const Callout& callout, const Vector2D& expected)
 {
@@ -143,6 +151,7 @@ TEST_F(CalloutAddModes, GroupComparisonPairsEqualNamesAndTheLayoutPlacesThemAtTh
     job.Selection().picks.Add(new BlobRef(end.GetRef()));
 
     host.AnswerModal<DCalloutGroupCompareLayout>([](DCalloutGroupCompareLayout& dialog) {
+        ExpectDialogFont(dialog);
         UserActions::Type(dialog, IDC_CALLOUT_LAYOUT_HORIZONTAL, "5");
         UserActions::Click(dialog, IDOK);
     });
@@ -174,6 +183,7 @@ TEST_F(CalloutAddModes, CancellingALayoutLeavesThePageAsItWas)
     bool shownBeforeCancel = false;
     host.AnswerModal<DCalloutPointLabels>([&](DCalloutPointLabels& dialog) {
         shownBeforeCancel = page->m_callouts.GetSize() == 4;
+        ExpectDialogFont(dialog);
         UserActions::Click(dialog, IDC_CALLOUT_LAYOUT_SPHERICAL);
         CString label;
         dialog.GetDlgItemText(IDC_CALLOUT_LAYOUT_ROW3, label);
@@ -206,6 +216,7 @@ TEST_F(CalloutAddModes, VectorCalloutsAreLaidOutAgainstTheirBasePoints)
         job.Selection().vectorPicks.Add(new VectorRef(vectors->GetRef(), VectorIndex(ArrayIndex(i))));
     job.Selection().vectorPicks.Add(new VectorRef(vectors->GetRef(), VectorIndex(ArrayIndex(7)))); // no vector
     host.AnswerModal<DCalloutVectorsLayout>([](DCalloutVectorsLayout& dialog) {
+        ExpectDialogFont(dialog);
         UserActions::Click(dialog, IDC_CALLOUT_LAYOUT_MAGNITUDE); // off
         UserActions::Click(dialog, IDOK);
     });

@@ -427,6 +427,7 @@ TEST_F(SpcCalloutDialog, ValueFilesCountOnlyLinesStartingWithANumber)
     const Case cases[] = {
         {"1.5\nabc\n  2\n3 cm\n", {1.5, 2, 3}, "Read in 3 values"},
         {"none\n\n", {}, "Read in 0 values"},
+        {"nan\ninf\n1e999\n4\n", {4}, "Read in 1 values"}, // no number that is not finite
         {"-4e-1\r\n7", {-0.4, 7}, "Read in 2 values"},
     };
     for (const Case& c : cases) {

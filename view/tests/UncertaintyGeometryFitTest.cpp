@@ -3,6 +3,7 @@
 // geometry times the confidence factor.
 #include "cad/DResiduals.h"
 #include "objects/Target.h"
+#include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/LogWrapper.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
@@ -56,6 +57,7 @@ protected:
     void AnswerKind(int kindButton, int button)
     {
         host.AnswerModal<DTarvoGeometryFit>([kindButton, button](DTarvoGeometryFit& dialog) {
+            EXPECT_EQ(dialog.GetTemplateFontFace(), BKWLang.GetFontName()) << "the language's dialog font";
             CString information;
             dialog.GetDlgItemText(IDC_TARVO_GEOMETRY_INFO, information);
             EXPECT_EQ(information, CString("6 points:  Uncertainty field count ranges from 4 to 4"));
@@ -88,12 +90,13 @@ TEST_F(UncertaintyGeometryFit, SphereSpreadFollowsTheCommonShiftOfThePoints)
     CStringArray report;
     AnswerKind(IDC_TARVO_FIT_SPHERE, IDOK);
     host.AnswerModal<DResiduals>([&](DResiduals& dialog) {
+        EXPECT_EQ(dialog.GetTemplateFontFace(), BKWLang.GetFontName());
         report.Copy(dialog.m_lines);
         UserActions::Click(dialog, IDOK);
     });
     PickAllAndFinish();
 
-    ASSERT_GT(report.GetSize(), 9);
+    ASSERT_GT(report.GetSize(), 10);
     EXPECT_EQ(report[0], CString("Geometry Fit Uncertainty Analysis"));
     EXPECT_EQ(report[1], CString("6 points:  Uncertainty field count ranges from 4 to 4"));
     EXPECT_EQ(report[5], CString("Sphere:"));
@@ -106,6 +109,11 @@ TEST_F(UncertaintyGeometryFit, SphereSpreadFollowsTheCommonShiftOfThePoints)
     EXPECT_NEAR(magnitude, k * std::sqrt((1.0 + 1.0 + 4.0 + 4.0) / 4.0), 1e-4);
     ASSERT_EQ(sscanf(report[8].GetString(), "Diameter Uncertainty: %lf", &diameter), 1);
     EXPECT_NEAR(diameter, 0.0, 1e-4);
+    ASSERT_EQ(report[9], CString(""));
+    double seconds = -1.0;
+    char unit[8] = {};
+    EXPECT_EQ(sscanf(report[10].GetString(), "Analysis time: %lf %7s", &seconds, unit), 2) << report[10].GetString();
+    EXPECT_STREQ(unit, "sec");
     const LogWrapper& log = job.document.GetJobLog();
     ASSERT_GT(log.GetCount(), 0);
     const CStringArray& logged = log.GetEntry(log.GetCount() - 1).GetLines();
