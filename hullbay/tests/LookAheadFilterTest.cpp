@@ -38,7 +38,7 @@ protected:
         cloud->SetName("Scan");
         scans->GetBlobs().Add(cloud);
         clouds.Add(cloud->GetRef());
-        previousBeep = platform::SetBeepPlayer([this](UINT) { ++beeps; });
+        previousBeep = platform::SetBeepPlayer([this](UINT type) { beeps += type == 0xFFFFFFFF; }); // simple beeps
     }
     void TearDown() override { platform::SetBeepPlayer(previousBeep); }
 
@@ -203,8 +203,10 @@ TEST_F(PerimeterWalk, OffsetsLieLeftOfTravelInsideTheRingAndRightOfItOutside)
         EXPECT_EQ(group->GetTargets().GetSize(), unsigned(offsetPoints.GetSize()));
     }
     VectorArray none;
+    document.ProcessDeferredUpdates();
     EXPECT_TRUE(filter->OffsetPerimeter(none, 0.0, "Strakel Spacer", "Zero"));
     EXPECT_EQ(none.GetSize(), 0);
+    EXPECT_FALSE(document.IsViewUpdateDeferred()) << "a refresh is asked for with each target written";
     EXPECT_FALSE(filter->OffsetPerimeterRange(none, 0, 10, 0.0));
 }
 
@@ -352,6 +354,19 @@ TEST_F(BucketWalk, ItsPointsAndListsAreRecordedUnderTheirOwnClassNames)
     const RecordBytes layerBytes = Store(layerList);
     EXPECT_THROW(LoadRecord(layerBytes, [&](CArchive& ar) { read.Serialize(ar); }), CArchiveException);
     EXPECT_EQ(read.GetSize(), candidates.GetSize()) << "nothing half-read replaces the list";
+}
+
+TEST_F(BucketWalk, ItsOffsetPerimeterAsksForOneRefreshAfterWritingItsTargets)
+{
+    AddRing(0.0, 2.0, 0.125);
+    KelvorLookAheadFilter filter(&document, &clouds, &cutFrame, &name);
+    VectorArray out;
+    ASSERT_TRUE(filter.Run(out));
+    document.ProcessDeferredUpdates();
+    VectorArray none;
+    ASSERT_TRUE(filter.OffsetPerimeter(none, 0.0, "Tarnhold Offsets", "Zero"));
+    EXPECT_EQ(none.GetSize(), 0);
+    EXPECT_TRUE(document.IsViewUpdateDeferred()) << "also when no target was written";
 }
 
 TEST_F(BucketWalk, MoreThan999StepsAreReportedButTheRingIsReturned)
