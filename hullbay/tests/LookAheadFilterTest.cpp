@@ -8,6 +8,7 @@
 #include "hullbay/filter/KelvorFilteredPts.h"
 #include "hullbay/filter/KelvorLookAheadFilter.h"
 #include "objects/Container.h"
+#include "objects/Cylinder.h"
 #include "objects/Frame.h"
 #include "objects/Target.h"
 #include "platform/ui/MessageBeep.h"
@@ -325,6 +326,57 @@ TEST_F(BucketWalk, SidePlanesSwitchNothingOffWithoutSurfacePoints)
     const Container* used = Group("Tarnhold USED Plane Pts", name);
     ASSERT_NE(used, nullptr);
     EXPECT_EQ(int(used->GetTargets().GetSize()), filter.GetCandidates().GetSize());
+}
+
+TEST_F(BucketWalk, ASidePlaneSwitchesOffTheCandidatesBeyondItWhenTheBucketHasSurfacePoints)
+{
+    AddRing(0.0, 2.0, 0.125); // scan points around the origin
+    const int scanPoints = int(2 * M_PI * 2.0 / 0.125);
+    auto* tube = new Cylinder; // its section is a circle of radius 2 about (10, 0)
+    tube->SetName("Hull");
+    Transform placement;
+    placement.Set(Vector(10, 0, -5), Vector(0, 0, 1));
+    tube->SetTransform(placement);
+    tube->m_diameter = 4.0;
+    tube->m_length = 20.0;
+    Collection* scans = document.GetDatabase().GetCollection(document.GetDatabase().FindOrCreateCollection("Scans"));
+    scans->GetBlobs().Add(tube);
+    BKWObArray<BlobRef> surfaces;
+    surfaces.Add(new BlobRef);
+    ASSERT_TRUE(document.CreateTubeSurface("Skin", scans, *tube, false, false, *surfaces.GetAt(0)));
+
+    const struct {
+        const char* side;
+        bool surfaceSwitchedOff;
+    } cases[] = {{"OB", true}, {"Port", false}};
+    for (const auto& each : cases) {
+        BKWObArray<Transform> planes;
+        Transform outboard; // its x axis along the cut frame's, at x = 5
+        outboard.SetTranslation(Vector(5, 0, 0));
+        planes.Add(outboard);
+        CStringArray sides;
+        sides.Add(each.side);
+        const CString filterName = CString("Walk ") + each.side;
+        KelvorLookAheadFilter filter(&document, &clouds, &cutFrame, &filterName);
+        filter.SetSurfacesAndPlanes(surfaces, planes, sides);
+        VectorArray out;
+        ASSERT_TRUE(filter.Run(out)) << each.side;
+        const FilteredPtList& candidates = filter.GetCandidates();
+        ASSERT_TRUE(candidates.HasSurfacePoint());
+        int active = 0, activeBeyond = 0;
+        for (int i = 0; i < candidates.GetSize(); ++i) {
+            active += candidates.GetAt(i).active ? 1 : 0;
+            activeBeyond += candidates.GetAt(i).active && candidates.GetAt(i).x > 5.0 ? 1 : 0;
+        }
+        EXPECT_EQ(active, each.surfaceSwitchedOff ? scanPoints : candidates.GetSize()) << each.side;
+        EXPECT_EQ(activeBeyond, each.surfaceSwitchedOff ? 0 : candidates.GetSize() - scanPoints) << each.side;
+        filter.AddUsedPlanePoints();
+        const Container* used = Group("Tarnhold USED Plane Pts", filterName);
+        ASSERT_NE(used, nullptr);
+        EXPECT_EQ(int(used->GetTargets().GetSize()), active);
+        for (INT_PTR i = 0; i < out.GetSize(); ++i)
+            EXPECT_LT(out[i].x, 5.0) << "the walk keeps to the scan ring";
+    }
 }
 
 TEST_F(BucketWalk, ItsPointsAndListsAreRecordedUnderTheirOwnClassNames)
