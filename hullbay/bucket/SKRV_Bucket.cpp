@@ -64,12 +64,9 @@ bool ReadBucketFile(const CString& path, SKRV_Bucket& bucket)
     if (!file.ReadString(line))
         return false;
 
-    bool frameLine = false;
     while (file.ReadString(line)) {
-        if (EndsLayerRows(hullbay::CsvItem(line, 1))) {
-            frameLine = true;
+        if (EndsLayerRows(hullbay::CsvItem(line, 1)))
             break;
-        }
         ProcessWaitingMessages();
         if (StopNow)
             return false;
@@ -83,8 +80,8 @@ bool ReadBucketFile(const CString& path, SKRV_Bucket& bucket)
         layer.outputFile = hullbay::CsvItem(line, 9);
         bucket.AddLayer(layer);
     }
-    if (!frameLine)
-        return false;
+    // A file without a frame line has ended here: its cut frame is looked up by an empty name, and the
+    // missing output frame line fails the read.
     const CString cutFrame = hullbay::CsvItem(line, 2);
     if (IsSelect(cutFrame))
         bucket.cutFrameName = kSelect;

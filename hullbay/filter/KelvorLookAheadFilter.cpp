@@ -3,10 +3,8 @@
 #include "hullbay/filter/KelvorFilteredPts.h"
 
 #include "document/CTDoc.h"
-#include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
-#include "document/database/CollectionBlobs.h"
-#include "objects/Container.h"
+#include "objects/Blob.h"
 #include "olmarek/StringHelper.h"
 #include "platform/ui/CWinApp.h"
 #include "surfacing/Cloud.h"
@@ -30,6 +28,7 @@ KelvorLookAheadFilter::KelvorLookAheadFilter(CTDoc* document, const BKWObArray<B
     m_dFilterHeight = 0.25;
     m_dSpatialMultiplier = 0.25;
     m_bAdaptiveFilter = false;
+    m_bRefreshEachOffsetTarget = false;
 }
 
 void KelvorLookAheadFilter::SetSurfacesAndPlanes(const BKWObArray<BlobRef>& surfaces,
@@ -53,12 +52,10 @@ bool KelvorLookAheadFilter::Run(VectorArray& out)
 {
     AddCutFrame();
     CollectionArray& database = m_pDocument->GetDatabase();
-    for (unsigned long c = 0; c < database.GetSize(); ++c) {
-        CollectionBlobs& blobs = database.GetAt(c)->GetBlobs();
-        for (unsigned long b = 0; b < blobs.GetSize(); ++b)
-            if (Blob* object = blobs.GetAt(BlobIndex(ArrayIndex(int(b)))); object->IsKindOf(RUNTIME_CLASS(Cloud)))
-                object->SetVisible(false, false);
-    }
+    BKWObArray<BlobRef> allClouds;
+    database.GetAllObjectsOfClass(RUNTIME_CLASS(Cloud), allClouds);
+    for (unsigned long c = 0; c < allClouds.GetSize(); ++c)
+        database.GetBlob(*allClouds.GetAt(c))->SetVisible(false, false);
     KelvorPlaneFilteredPts candidates;
     if (!CollectCloudPoints(candidates, false))
         return false;

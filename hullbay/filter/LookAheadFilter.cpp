@@ -108,6 +108,12 @@ bool FilteredPtList::HasSurfacePoint() const
     return std::any_of(m_points.begin(), m_points.end(), [](const auto& point) { return point->surface; });
 }
 
+void FilteredPtList::Debug(const char* label) const
+{
+    for (const auto& point : m_points)
+        point->Debug(label);
+}
+
 std::unique_ptr<StrakelFilteredPt> SK_PlaneFilteredPts::MakePoint(const StrakelFilteredPt& point) const
 {
     return std::make_unique<StrakelFilteredPt>(point);
@@ -340,7 +346,7 @@ bool LookAheadFilter::FindNextPoint(const WalkFrame& frame, bool previousSurface
     };
     int chosen = search(m_dSpatialMultiplier * r);
     if (chosen < 0) {
-        MessageBeep(0);
+        Beep(1000, 100);
         m_pDocument->UpdateTreeAndView();
         chosen = search((m_dSpatialMultiplier - 1.0) * r);
     }
@@ -490,8 +496,11 @@ bool LookAheadFilter::OffsetPerimeter(VectorArray& out, double offset, const CSt
     RemoveCrowdedPoints(out);
     for (INT_PTR i = 0; i < out.GetSize(); ++i) {
         AddTarget(group, *m_pCutFrame * out[i], int(i));
-        m_pDocument->DeferUpdateAll();
+        if (m_bRefreshEachOffsetTarget)
+            m_pDocument->DeferUpdateAll();
     }
+    if (!m_bRefreshEachOffsetTarget)
+        m_pDocument->DeferUpdateAll();
     return true;
 }
 

@@ -48,7 +48,7 @@ public:
     FilteredPtList& operator=(const FilteredPtList&) = delete;
 
     // Empties the list, then appends a copy of every point of the other, flags and all.
-    void Assign(const FilteredPtList& other);
+    virtual void Assign(const FilteredPtList& other);
     int GetSize() const { return int(m_points.size()); }
     // CInvalidArgException outside the list.
     StrakelFilteredPt& GetAt(int index) const;
@@ -57,6 +57,8 @@ public:
     void RemoveAt(int index);
     void RemoveAll() { m_points.clear(); }
     bool HasSurfacePoint() const;
+    // Writes every point to the developer trace.
+    virtual void Debug(const char* label = nullptr) const;
     // Version byte 0, the count, then every point's record. A count beyond what the archive holds
     // ends the read with nothing kept.
     void Serialize(CArchive& ar) override;
@@ -161,6 +163,8 @@ protected:
     bool RemoveCrowdedPoints(VectorArray& list) const;
     void AddTarget(const BlobRef& group, const Vector& world, int number) const;
 
+    // OffsetPerimeter asks for a refresh after each target it writes, or else once after all of them.
+    bool m_bRefreshEachOffsetTarget = true;
     const BKWObArray<BlobRef>* m_pClouds;
     const Transform* m_pCutFrame;
     const CString* m_pName;

@@ -6,8 +6,9 @@
 //
 // Outlines are closed point lists, counter-clockwise (y up): along the bottom x rises, along the right
 // side y rises, along the top x falls, along the left side y falls; the closing segment lies on the
-// right side. The side queries give 0 where no segment of that side spans the asked coordinate, and
-// never take a segment whose two ends have the same x.
+// right side. The side queries give 0 where no segment of that side spans the asked coordinate; a
+// y-at-x query never takes a segment whose two ends have the same x, an x-at-y query none whose ends
+// have the same y (an exactly vertical side gives its own x).
 #include "hullbay/model/SKBay.h"
 #include "olmarek/BKWObArray.h"
 #include "olmarek/GenVec.h"

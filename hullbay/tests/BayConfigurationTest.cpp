@@ -3,6 +3,7 @@
 #include "hullbay/model/SKBayFileImporter.h"
 #include "olmarek/GenVec.h"
 #include "olmarek/StopNow.h"
+#include "olmarek/ui/UiProgressSink.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/UiTestSupport.h"
 #include "platform/ui/MessageBoxTypes.h"
@@ -272,6 +273,18 @@ TEST_F(ConfigurationFile, ABadDesignatorStopsTheReadWithItsMessageKeepingEarlier
     EXPECT_EQ(bay.GetLayerCount(), 1);
     ASSERT_EQ(ui.Prompts().size(), 1u);
     EXPECT_EQ(ui.Prompts()[0].type & MB_ICONMASK, UINT(MB_ICONERROR));
+}
+
+TEST_F(ConfigurationFile, AStopEndsTheReadKeepingTheLayersReadBeforeIt)
+{
+    UiProgressSink sink;
+    ProgressSink::Install(&sink);
+    ui.StopProgressAfter(5); // the stop is seen before the second row
+    EXPECT_FALSE(Read("1,1,0.5,Y,S,P,V,1\r\n2,1,0.5,Y,S,P,V,1\r\n3,1,0.5,Y,S,P,V,1\r\n"));
+    ProgressSink::Install(nullptr);
+    EXPECT_EQ(bay.GetLayerCount(), 1);
+    EXPECT_TRUE(ui.MessageTexts().empty());
+    StopNow = 0;
 }
 
 TEST_F(ConfigurationFile, HugeNumbersAndLongItemsAreReadWithoutHarm)

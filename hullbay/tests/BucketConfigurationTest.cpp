@@ -147,6 +147,7 @@ TEST_F(BucketFile, AFileThatStopsShortFailsKeepingWhatItRead)
     EXPECT_FALSE(Read("Bay,Aft 2\r\nBucket,B3\r\n"));
     EXPECT_EQ(bucket.name, CString("B3"));
     EXPECT_FALSE(Read(std::string(kHead) + "L1,2,3\r\n")); // no frame line
+    EXPECT_EQ(bucket.cutFrameName, CString("Invalid")) << "the cut frame is still looked up";
     EXPECT_FALSE(Read(std::string(kHead) + "Cut Frame,Cut\r\nOutput,Out\r\n"));
     EXPECT_FALSE(SKRV_BucketFileImporter().ReadBucketConfiguration((folder / "none.csv").c_str(), bucket));
 }

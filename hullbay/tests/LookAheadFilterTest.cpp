@@ -8,6 +8,7 @@
 #include "hullbay/filter/KelvorFilteredPts.h"
 #include "hullbay/filter/KelvorLookAheadFilter.h"
 #include "objects/Container.h"
+#include "objects/Cylinder.h"
 #include "objects/Frame.h"
 #include "objects/Target.h"
 #include "platform/ui/MessageBeep.h"
@@ -38,7 +39,7 @@ protected:
         cloud->SetName("Scan");
         scans->GetBlobs().Add(cloud);
         clouds.Add(cloud->GetRef());
-        previousBeep = platform::SetBeepPlayer([this](UINT) { ++beeps; });
+        previousBeep = platform::SetBeepPlayer([this](UINT type) { beeps += type == 0xFFFFFFFF; }); // simple beeps
     }
     void TearDown() override { platform::SetBeepPlayer(previousBeep); }
 
@@ -203,8 +204,10 @@ TEST_F(PerimeterWalk, OffsetsLieLeftOfTravelInsideTheRingAndRightOfItOutside)
         EXPECT_EQ(group->GetTargets().GetSize(), unsigned(offsetPoints.GetSize()));
     }
     VectorArray none;
+    document.ProcessDeferredUpdates();
     EXPECT_TRUE(filter->OffsetPerimeter(none, 0.0, "Strakel Spacer", "Zero"));
     EXPECT_EQ(none.GetSize(), 0);
+    EXPECT_FALSE(document.IsViewUpdateDeferred()) << "a refresh is asked for with each target written";
     EXPECT_FALSE(filter->OffsetPerimeterRange(none, 0, 10, 0.0));
 }
 
@@ -325,6 +328,57 @@ TEST_F(BucketWalk, SidePlanesSwitchNothingOffWithoutSurfacePoints)
     EXPECT_EQ(int(used->GetTargets().GetSize()), filter.GetCandidates().GetSize());
 }
 
+TEST_F(BucketWalk, ASidePlaneSwitchesOffTheCandidatesBeyondItWhenTheBucketHasSurfacePoints)
+{
+    AddRing(0.0, 2.0, 0.125); // scan points around the origin
+    const int scanPoints = int(2 * M_PI * 2.0 / 0.125);
+    auto* tube = new Cylinder; // its section is a circle of radius 2 about (10, 0)
+    tube->SetName("Hull");
+    Transform placement;
+    placement.Set(Vector(10, 0, -5), Vector(0, 0, 1));
+    tube->SetTransform(placement);
+    tube->m_diameter = 4.0;
+    tube->m_length = 20.0;
+    Collection* scans = document.GetDatabase().GetCollection(document.GetDatabase().FindOrCreateCollection("Scans"));
+    scans->GetBlobs().Add(tube);
+    BKWObArray<BlobRef> surfaces;
+    surfaces.Add(new BlobRef);
+    ASSERT_TRUE(document.CreateTubeSurface("Skin", scans, *tube, false, false, *surfaces.GetAt(0)));
+
+    const struct {
+        const char* side;
+        bool surfaceSwitchedOff;
+    } cases[] = {{"OB", true}, {"Port", false}};
+    for (const auto& each : cases) {
+        BKWObArray<Transform> planes;
+        Transform outboard; // its x axis along the cut frame's, at x = 5
+        outboard.SetTranslation(Vector(5, 0, 0));
+        planes.Add(outboard);
+        CStringArray sides;
+        sides.Add(each.side);
+        const CString filterName = CString("Walk ") + each.side;
+        KelvorLookAheadFilter filter(&document, &clouds, &cutFrame, &filterName);
+        filter.SetSurfacesAndPlanes(surfaces, planes, sides);
+        VectorArray out;
+        ASSERT_TRUE(filter.Run(out)) << each.side;
+        const FilteredPtList& candidates = filter.GetCandidates();
+        ASSERT_TRUE(candidates.HasSurfacePoint());
+        int active = 0, activeBeyond = 0;
+        for (int i = 0; i < candidates.GetSize(); ++i) {
+            active += candidates.GetAt(i).active ? 1 : 0;
+            activeBeyond += candidates.GetAt(i).active && candidates.GetAt(i).x > 5.0 ? 1 : 0;
+        }
+        EXPECT_EQ(active, each.surfaceSwitchedOff ? scanPoints : candidates.GetSize()) << each.side;
+        EXPECT_EQ(activeBeyond, each.surfaceSwitchedOff ? 0 : candidates.GetSize() - scanPoints) << each.side;
+        filter.AddUsedPlanePoints();
+        const Container* used = Group("Tarnhold USED Plane Pts", filterName);
+        ASSERT_NE(used, nullptr);
+        EXPECT_EQ(int(used->GetTargets().GetSize()), active);
+        for (INT_PTR i = 0; i < out.GetSize(); ++i)
+            EXPECT_LT(out[i].x, 5.0) << "the walk keeps to the scan ring";
+    }
+}
+
 TEST_F(BucketWalk, ItsPointsAndListsAreRecordedUnderTheirOwnClassNames)
 {
     AddRing(0.0, 2.0, 0.125);
@@ -352,6 +406,19 @@ TEST_F(BucketWalk, ItsPointsAndListsAreRecordedUnderTheirOwnClassNames)
     const RecordBytes layerBytes = Store(layerList);
     EXPECT_THROW(LoadRecord(layerBytes, [&](CArchive& ar) { read.Serialize(ar); }), CArchiveException);
     EXPECT_EQ(read.GetSize(), candidates.GetSize()) << "nothing half-read replaces the list";
+}
+
+TEST_F(BucketWalk, ItsOffsetPerimeterAsksForOneRefreshAfterWritingItsTargets)
+{
+    AddRing(0.0, 2.0, 0.125);
+    KelvorLookAheadFilter filter(&document, &clouds, &cutFrame, &name);
+    VectorArray out;
+    ASSERT_TRUE(filter.Run(out));
+    document.ProcessDeferredUpdates();
+    VectorArray none;
+    ASSERT_TRUE(filter.OffsetPerimeter(none, 0.0, "Tarnhold Offsets", "Zero"));
+    EXPECT_EQ(none.GetSize(), 0);
+    EXPECT_TRUE(document.IsViewUpdateDeferred()) << "also when no target was written";
 }
 
 TEST_F(BucketWalk, MoreThan999StepsAreReportedButTheRingIsReturned)

@@ -17,6 +17,11 @@ BOOL MessageBeep(UINT type)
     return TRUE;
 }
 
+BOOL Beep(DWORD, DWORD)
+{
+    return MessageBeep(0xFFFFFFFF);
+}
+
 std::function<void(UINT type)> platform::SetBeepPlayer(std::function<void(UINT type)> player)
 {
     return std::exchange(Player(), std::move(player));

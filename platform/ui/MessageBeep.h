@@ -5,6 +5,9 @@
 #include <functional>
 
 BOOL MessageBeep(UINT type);
+// A tone of the frequency (Hz) and length (ms); the host has no tones, so it plays its alert sound as
+// for MessageBeep(0xFFFFFFFF), the simple beep.
+BOOL Beep(DWORD frequency, DWORD duration);
 
 namespace platform {
 // Installs the host's player and returns the previous one; an empty one makes beeps silent.
