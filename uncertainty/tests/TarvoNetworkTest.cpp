@@ -451,8 +451,8 @@ TEST_F(TarvoNetwork, ALevelObservesHeightsInItsFrameAndStaysFixed)
     ASSERT_NE(networkLevel, nullptr);
     EXPECT_FALSE(networkLevel->moving);
     EXPECT_FALSE(networkLevel->IsPositionInstrument());
-    EXPECT_EQ(networkLevel->mobility.CountFree(), 1);
-    EXPECT_TRUE(networkLevel->mobility.z);
+    EXPECT_EQ(networkLevel->mobility->CountFree(), 1);
+    EXPECT_TRUE(networkLevel->mobility->z);
     EXPECT_TRUE(networkLevel->HasComponentUncertainties());
     CStringArray names, units;
     ASSERT_TRUE(networkLevel->GetComponentNames(names, units));
@@ -484,4 +484,49 @@ TEST_F(TarvoNetwork, ALevelObservesHeightsInItsFrameAndStaysFixed)
     networkLevel->weightFactor = 0.0;
     networkLevel->BuildResidualList();
     EXPECT_EQ(networkLevel->residuals.GetSize(), 0u);
+}
+
+TEST_F(TarvoNetwork, ResidualsAreGroupedByInstrumentTypeThenReportedPerInstrument)
+{
+    Transform placement;
+    placement.SetTranslation(Vector(5, -5, -100));
+    DigitalLevel& level = job.AddLevel(placement, 0.004);
+    BKWObArray<InstrumentRef> refs = job.InstrumentRefs();
+    refs.Add(new InstrumentRef(level.GetRef()));
+    Tarvo network(&job.doc);
+    ASSERT_TRUE(network.Setup(refs, BKWObArray<BlobRef>()));
+    ASSERT_TRUE(network.PrepareSystem());
+    ASSERT_TRUE(network.Solve(1));
+
+    CStringArray lines;
+    network.ReportResidualsByInstrument(lines, true);
+    // One group per instrument, then one per type: both trackers share one, the level has its own.
+    ASSERT_EQ(network.uncertGroups.GetSize(), 5u);
+    const TarvoUncertGroup& trackers = *network.uncertGroups.GetAt(3);
+    ASSERT_EQ(trackers.labels.GetSize(), 2);
+    EXPECT_EQ(trackers.labels[0], network.instruments.GetAt(0)->GetLabel());
+    EXPECT_EQ(trackers.labels[1], network.instruments.GetAt(1)->GetLabel());
+    EXPECT_EQ(trackers.residuals.GetSize(),
+              network.uncertGroups.GetAt(0)->residuals.GetSize() + network.uncertGroups.GetAt(1)->residuals.GetSize());
+    const TarvoUncertGroup& levels = *network.uncertGroups.GetAt(4);
+    ASSERT_EQ(levels.labels.GetSize(), 1);
+    EXPECT_EQ(levels.componentNames[2], "Elevation");
+
+    // The type groups come first, headed; the single level is reported twice.
+    EXPECT_EQ(lines[0], "Network Residuals by Instrument Components (1 sigma uncertainty statement)");
+    EXPECT_EQ(lines[1], "");
+    EXPECT_EQ(lines[2], "Instrument Group:");
+    EXPECT_EQ(lines[3], trackers.labels[0]);
+    int levelLabels = 0, groupHeads = 0;
+    for (INT_PTR i = 0; i < lines.GetSize(); ++i) {
+        levelLabels += lines[i] == levels.labels[0];
+        groupHeads += lines[i] == "Instrument Group:";
+    }
+    EXPECT_EQ(levelLabels, 2);
+    EXPECT_EQ(groupHeads, 2);
+    // With tables each group's table follows its summary.
+    int tables = 0;
+    for (INT_PTR i = 0; i < lines.GetSize(); ++i)
+        tables += lines[i].Find("Inst ID\tCollection\tGroup\tPoint\t") == 0;
+    EXPECT_EQ(tables, 5);
 }
