@@ -88,7 +88,7 @@ BOOL DTarvoInstUncertaintyAnalysis::OnInitDialog()
     list.SetExtendedStyle(list.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_FLATSB);
     const char* headings[] = {"Uncertainty Grouping", "# Meas", "", "U1", "", "U2", "", "U3"};
     for (int column = 0; column < 8; ++column)
-        list.InsertColumn(column, BKWLang.Get(headings[column]), column == 0 ? LVCFMT_LEFT : LVCFMT_RIGHT);
+        list.InsertColumn(column, headings[column], column == 0 ? LVCFMT_LEFT : LVCFMT_RIGHT);
     FillGroupList();
     for (int column = 0; column < list.GetColumnCount(); ++column)
         list.SetColumnWidth(column, LVSCW_AUTOSIZE);

@@ -50,7 +50,7 @@ BOOL DTarvoPointProp::OnInitDialog()
                           LVS_EX_INFOTIP);
     const char* headings[] = {"Weight", "Instrument", "Err 1", "Err 2", "Err 3", "Mag", "Ranking"};
     for (int column = 0; column < 7; ++column)
-        list.InsertColumn(column, BKWLang.Get(headings[column]), column == 1 ? LVCFMT_LEFT : LVCFMT_RIGHT);
+        list.InsertColumn(column, headings[column], column == 1 ? LVCFMT_LEFT : LVCFMT_RIGHT);
     FillObservationList();
     for (int column = 0; column < list.GetColumnCount(); ++column)
         list.SetColumnWidth(column, LVSCW_AUTOSIZE);

@@ -52,7 +52,7 @@ BOOL DTarvoScaleBars::OnInitDialog()
                                                    {"Actual", LVCFMT_RIGHT},  {"Delta", LVCFMT_RIGHT}};
     int column = 0;
     for (const auto& [heading, format] : columns)
-        list.InsertColumn(column++, BKWLang.Get(heading), format, 75);
+        list.InsertColumn(column++, heading, format, 75);
     FillList();
     m_overallWeight = m_network.scaleBars.overallWeight;
     UpdateData(FALSE);

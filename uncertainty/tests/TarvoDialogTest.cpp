@@ -9,6 +9,7 @@
 #include "fitting/FitReportItem.h"
 #include "instruments/devices/xyz/XYZDevice.h"
 #include "objects/Container.h"
+#include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/AskUser.h"
 #include "olmarek/ui/OlmarekResources.h"
 #include "platform/ui/CButton.h"
@@ -105,6 +106,9 @@ TEST_F(TarvoDialog, SolveThenApplyMovesTheTrackerAndMakesTheCompositeGroup)
         EXPECT_EQ(dialog.GetInstrumentList().GetItemCount(), 2);
         EXPECT_EQ(dialog.GetPointList().GetItemCount(), 6);
         EXPECT_EQ(dialog.GetPointList().GetColumnText(3), CString("Ranking"));
+        // "Best-Fit Only" and "Solve" are both default push buttons.
+        for (UINT id : {IDC_TARVO_BEST_FIT, IDC_TARVO_SOLVE})
+            EXPECT_EQ(UserActions::Control(dialog, int(id)).GetStyle() & BS_TYPEMASK, DWORD(BS_DEFPUSHBUTTON)) << id;
         UserActions::Click(dialog, IDC_TARVO_SOLVE);
         EXPECT_TRUE(dialog.GetDlgItem(IDC_TARVO_TRIM)->IsWindowEnabled());
         EXPECT_EQ(Text(dialog, IDC_TARVO_TIMING_LINE).Find("System Solution Time: "), 0);
@@ -283,14 +287,14 @@ TEST_F(TarvoDialog, InstrumentSettingsActOnEveryInstrument)
 {
     RunCommand([&](DTarvo& dialog) {
         Tarvo& network = dialog.GetNetwork();
-        network.instruments.GetAt(1)->mobility.ClearAll();
+        network.instruments.GetAt(1)->mobility->ClearAll();
         job.host.AnswerModal<DTarvoInstrumentSettings>([&](DTarvoInstrumentSettings& settings) {
             UserActions::Click(settings, IDC_TARVO_CHECK_ALL_BUT_ONE);
             EXPECT_FALSE(network.instruments.GetAt(0)->moving);
             EXPECT_TRUE(network.instruments.GetAt(1)->moving);
             UserActions::Click(settings, IDC_TARVO_APPLY_TO_ALL);
             for (int i = 0; i < 2; ++i) {
-                const Mobility& m = network.instruments.GetAt(i)->mobility;
+                const Mobility& m = *network.instruments.GetAt(i)->mobility;
                 EXPECT_EQ(m.x + m.y + m.z + m.rx + m.ry + m.rz, 6) << i;
                 EXPECT_EQ(m.scale, 0) << i;
             }
@@ -381,7 +385,7 @@ TEST_F(TarvoDialog, PropertyDialogsOfTheListedInstrumentAndPoint)
         const auto& vx = *static_cast<TarvoInstrumentVX*>(network.instruments.GetAt(1));
         EXPECT_EQ(vx.weightFactor, 0.5);
         EXPECT_EQ(vx.useInstrumentComponents, 0);
-        EXPECT_EQ(vx.mobility.rz, 0);
+        EXPECT_EQ(vx.mobility->rz, 0);
         EXPECT_EQ(instruments.GetItemText(RowOf(instruments, 1), 0), CString("0.5000"));
 
         // A point without residuals shows blank rankings.
@@ -460,6 +464,50 @@ TEST_F(TarvoDialog, ReportsAreWrittenAsText)
     EXPECT_EQ(page.rfind("<br><p> <big><strong>Tarvo</strong></big></p><div align=\"left\">\n<p>Point Error:", 0), 0u);
     EXPECT_NE(page.find(">Instruments</td>"), std::string::npos);
     EXPECT_NE(page.find(">Points</td>"), std::string::npos);
+}
+
+TEST_F(TarvoDialog, OnlyTheTextsMarkedForTranslationPassTheLanguage)
+{
+    ScratchFolder folder;
+    const std::string language = folder / "language.txt";
+    std::ofstream(language) << "Weight\tGewicht\nInstruments\tInstrumente\n"
+                               "Exclude %d measurements from Tarvo?\tAusschliessen?\n"
+                               "%d Outliers beyond %f %% ranking trimmed:\tAusreisser:\n";
+    ASSERT_TRUE(BKWLang.LoadLanguage(language.c_str()));
+    struct Unloader {
+        ~Unloader() { BKWLang.Unload(); }
+    } unloader;
+    const std::string text = folder / "report.txt";
+    const std::string html = folder / "report.htm";
+    RunCommand([&](DTarvo& dialog) {
+        UserActions::Click(dialog, IDC_TARVO_SOLVE);
+        // The solution's time is the duration timer's text.
+        const CString timing = Text(dialog, IDC_TARVO_TIMING_LINE);
+        EXPECT_EQ(timing.Right(4), " sec") << timing.GetString();
+        job.host.AnswerModal<DTarvoTrim>([](DTarvoTrim& trim) { UserActions::Click(trim, IDOK); });
+        job.host.AnswerModal<DResiduals>([](DResiduals& result) {
+            EXPECT_NE(result.m_lines[result.m_lines.GetSize() > 1 ? 1 : 0].Find("Outliers beyond"), -1);
+            UserActions::Click(result, IDCANCEL);
+        });
+        UserActions::Click(dialog, IDC_TARVO_TRIM);
+        job.host.AnswerModal<DSelectTargets>([](DSelectTargets& chooser) {
+            UserActions::Click(chooser, IDC_SELECT_TARGETS_EXPAND);
+            SelectionTreeCtrl& tree = chooser.GetTree();
+            HTREEITEM point = tree.GetChildItem(tree.GetChildItem(tree.GetRootItem()));
+            ASSERT_TRUE(point);
+            tree.SetCheck(point, TRUE);
+            UserActions::Click(chooser, IDOK);
+        });
+        job.host.AnswerMessageBox(IDNO, "Exclude 1 measurements from Tarvo?");
+        UserActions::Click(dialog, IDC_TARVO_EXCLUDE);
+        job.host.AnswerFile(CString(text.c_str()));
+        UserActions::Click(dialog, IDC_TARVO_EXPORT_TEXT);
+        job.host.AnswerFile(CString(html.c_str()));
+        UserActions::Click(dialog, IDC_TARVO_EXPORT_HTML);
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    EXPECT_NE(ReadFile(text).find("Weight\tInstrument (check if moving)\n"), std::string::npos);
+    EXPECT_NE(ReadFile(html).find(">Instrumente</td>"), std::string::npos);
 }
 
 } // namespace
