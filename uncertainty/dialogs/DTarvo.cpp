@@ -134,7 +134,8 @@ BOOL DTarvo::OnInitDialog()
 
     DTarvoInstList& instruments = *m_instrumentList;
     instruments.SetExtendedStyle(instruments.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES |
-                                 LVS_EX_CHECKBOXES | LVS_EX_FLATSB | LVS_EX_INFOTIP);
+                                 LVS_EX_CHECKBOXES | LVS_EX_FLATSB);
+    instruments.EnableToolTips(TRUE);
     instruments.InsertColumn(0, "Weight", LVCFMT_RIGHT);
     instruments.InsertColumn(1, "Instrument (check if moving)", LVCFMT_LEFT);
     FillInstrumentList();
@@ -142,8 +143,8 @@ BOOL DTarvo::OnInitDialog()
         instruments.SetColumnWidth(column, LVSCW_AUTOSIZE);
 
     DTarvoPointList& points = *m_pointList;
-    points.SetExtendedStyle(points.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_FLATSB |
-                            LVS_EX_INFOTIP);
+    points.SetExtendedStyle(points.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_FLATSB);
+    points.EnableToolTips(TRUE);
     const char* headings[] = {"Weight", "Point", "Max Err", "Ranking", "Ux", "Uy", "Uz", "Umag", "Meas"};
     for (int column = 0; column < 9; ++column)
         points.InsertColumn(column, headings[column], column == 1 || column == 8 ? LVCFMT_LEFT : LVCFMT_RIGHT);

@@ -45,8 +45,8 @@ BOOL DTarvoScaleBars::OnInitDialog()
     CDialog::OnInitDialog();
     BKWLang.Translate(this);
     DTarvoScaleBarListCtrl& list = *m_list;
-    list.SetExtendedStyle(list.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_FLATSB |
-                          LVS_EX_INFOTIP);
+    list.SetExtendedStyle(list.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_FLATSB);
+    list.EnableToolTips(TRUE);
     const std::pair<const char*, int> columns[] = {{"Weight", LVCFMT_LEFT},   {"PointA", LVCFMT_CENTER},
                                                    {"PointB", LVCFMT_CENTER}, {"Nominal", LVCFMT_RIGHT},
                                                    {"Actual", LVCFMT_RIGHT},  {"Delta", LVCFMT_RIGHT}};

@@ -273,10 +273,9 @@ TEST_F(TarvoDialog, TheListsEditWeightsAndMovingFlagsAtOnce)
         points.EndLabelEditByOperator(RowOf(points, 2), "0");
         EXPECT_EQ(network.points.GetAt(2)->weight, 0.0);
 
-        CString tip;
-        ASSERT_TRUE(instruments.GetToolTip(1, 0, tip));
-        EXPECT_EQ(tip, CString("1: Weight=1.2500"));
-        ASSERT_TRUE(points.GetToolTip(0, 1, tip));
+        // The tips the host shows over a cell.
+        EXPECT_EQ(instruments.GetToolTipText(RowOf(instruments, 1), 0), CString("1: Weight=1.2500"));
+        const CString tip = points.GetToolTipText(RowOf(points, 0), 1);
         EXPECT_EQ(tip.Find("P0 X="), 0) << tip;
         EXPECT_EQ(tip.Right(15), CString("  Weight=1.0000")) << tip;
         UserActions::Click(dialog, IDCANCEL);
@@ -354,6 +353,7 @@ TEST_F(TarvoDialog, OneScaleBarWindowWhoseApplySetsTheOverallWeight)
         EXPECT_EQ(window->GetList().GetItemText(0, 1), CString("P0"));
         CString tip;
         EXPECT_FALSE(window->GetList().GetToolTip(0, 0, tip));
+        EXPECT_TRUE(window->GetList().AreToolTipsEnabled());
         window->GetList().EndLabelEditByOperator(0, "4");
         EXPECT_EQ(dialog.GetNetwork().scaleBars.GetAt(0)->weight, 4.0);
         EXPECT_NE(Text(dialog, IDC_TARVO_SCALE_BAR_TEXT).Find("REPORT ONLY"), -1);
@@ -397,6 +397,10 @@ TEST_F(TarvoDialog, PropertyDialogsOfTheListedInstrumentAndPoint)
             DTarvoPointPropFancyList& observations = properties.GetObservationList();
             ASSERT_EQ(observations.GetItemCount(), 2);
             EXPECT_EQ(observations.GetItemText(0, 6), CString("               "));
+            // Trackers weigh their own components.
+            const CString tip = observations.GetToolTipText(0, 2);
+            EXPECT_EQ(tip.Find("iX,iY,iZ Weights: ("), 0) << tip;
+            EXPECT_NE(tip.Find(") Uncertainty: ("), -1) << tip;
             EXPECT_EQ(Text(properties, IDC_TARVO_POSITION_TEXT).Find("X = "), 0);
             observations.EndLabelEditByOperator(0, "0.25");
             UserActions::Type(properties, IDC_TARVO_WEIGHT, "0.75");
