@@ -530,3 +530,36 @@ TEST_F(TarvoNetwork, ResidualsAreGroupedByInstrumentTypeThenReportedPerInstrumen
         tables += lines[i].Find("Inst ID\tCollection\tGroup\tPoint\t") == 0;
     EXPECT_EQ(tables, 5);
 }
+
+TEST_F(TarvoNetwork, ExcludingTargetsOrKeepingGroupsRebuildsTheScaleBars)
+{
+    Tarvo network(&job.doc);
+    ASSERT_TRUE(SetUp(network));
+    ASSERT_EQ(network.scaleBars.GetSize(), 1u);
+    const int count = network.points.GetSize();
+    TarvoPoint* first = network.points.FindByName("P0");
+    ASSERT_TRUE(first);
+
+    // Keeping the observations in the group they measure changes nothing.
+    BKWObArray<BlobRef> groups;
+    groups.Add(BlobRef(first->observations.GetAt(0)->targetRef));
+    network.KeepObservationsInGroups(groups);
+    EXPECT_EQ(network.points.GetSize(), count);
+    EXPECT_EQ(network.scaleBars.GetSize(), 1u);
+
+    // Excluding every observation of P0 removes the point, and with it the bar that ends there.
+    BKWObArray<TargetRef> targets;
+    for (unsigned long o = 0; o < first->observations.GetSize(); ++o)
+        targets.Add(first->observations.GetAt(o)->targetRef);
+    network.ExcludeTargets(targets);
+    EXPECT_EQ(network.points.GetSize(), count - 1);
+    EXPECT_EQ(network.points.FindByName("P0"), nullptr);
+    EXPECT_EQ(network.scaleBars.GetSize(), 0u);
+    CString summary;
+    network.scaleBars.GetSummary(summary);
+    EXPECT_EQ(summary, "No points match the defined scale bars.");
+
+    // Keeping no group leaves no observation.
+    network.KeepObservationsInGroups(BKWObArray<BlobRef>());
+    EXPECT_EQ(network.points.GetSize(), 0);
+}
