@@ -132,6 +132,19 @@ TEST_F(TarvoDialog, CancelPutsTheTrackerBackAndAppliesNothing)
     EXPECT_EQ(Group("Tarvo Composite"), nullptr);
 }
 
+TEST_F(TarvoDialog, ApplyWithoutTheTransformsPutsTheTrackerBackButMakesTheGroup)
+{
+    const Transform believed = job.trackers[1]->GetPlacement();
+    RunCommand([&](DTarvo& dialog) {
+        UserActions::Click(dialog, IDC_TARVO_SOLVE);
+        EXPECT_NE(job.trackers[1]->GetPlacement(), believed) << "the solve moves the job instrument";
+        UserActions::Click(dialog, IDC_TARVO_APPLY_TRANSFORMS);
+        UserActions::Click(dialog, IDOK);
+    });
+    EXPECT_EQ(job.trackers[1]->GetPlacement(), believed);
+    ASSERT_TRUE(Group("Tarvo Composite"));
+}
+
 TEST_F(TarvoDialog, ApplyAppendsTheReportNamedAfterTheCaption)
 {
     RunCommand([&](DTarvo& dialog) {
