@@ -483,6 +483,27 @@ TEST_F(TarvoDialog, ReportsAreWrittenAsText)
     EXPECT_NE(page.find(">Points</td>"), std::string::npos);
 }
 
+TEST_F(TarvoDialog, AReportFileThatCannotBeCreatedLeavesTheResidualGroupsAlone)
+{
+    ScratchFolder folder;
+    const std::string text = folder / "report.txt";
+    const std::string unwritable = folder / "missing/report.txt";
+    RunCommand([&](DTarvo& dialog) {
+        Tarvo& network = dialog.GetNetwork();
+        UserActions::Click(dialog, IDC_TARVO_SOLVE);
+        job.host.AnswerFile(CString(text.c_str()));
+        UserActions::Click(dialog, IDC_TARVO_EXPORT_TEXT);
+        ASSERT_GT(network.uncertGroups.GetSize(), 0u);
+        network.uncertGroups.GetAt(0)->labels.Add("marked");
+        job.host.AnswerFile(CString(unwritable.c_str()));
+        job.host.AnswerMessageBox(IDOK, "Could not write text file!");
+        UserActions::Click(dialog, IDC_TARVO_EXPORT_TEXT);
+        const CStringArray& labels = network.uncertGroups.GetAt(0)->labels;
+        EXPECT_EQ(labels[labels.GetSize() - 1], "marked");
+        UserActions::Click(dialog, IDCANCEL);
+    });
+}
+
 TEST_F(TarvoDialog, OnlyTheTextsMarkedForTranslationPassTheLanguage)
 {
     ScratchFolder folder;
