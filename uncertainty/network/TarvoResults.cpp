@@ -176,6 +176,8 @@ bool Tarvo::ExcludeMeasurements()
     if (AfxMessageBox(question, MB_YESNO) != IDYES)
         return false;
     points.RemoveObservationsOfTargets(picked);
+    // Bars may have lost an end point.
+    RebuildScaleBars();
     return true;
 }
 

@@ -451,6 +451,28 @@ TEST_F(TarvoDialog, ExcludedMeasurementsLeaveTheNetwork)
     });
 }
 
+TEST_F(TarvoDialog, ExcludingAnEndOfTheScaleBarTakesTheBarOut)
+{
+    RunCommand([&](DTarvo& dialog) {
+        EXPECT_NE(Text(dialog, IDC_TARVO_SCALE_BAR_TEXT).Find("Scale bars:  1 defined."), -1);
+        job.host.AnswerModal<DSelectTargets>([](DSelectTargets& chooser) {
+            UserActions::Click(chooser, IDC_SELECT_TARGETS_EXPAND);
+            SelectionTreeCtrl& tree = chooser.GetTree();
+            HTREEITEM point = tree.GetChildItem(tree.GetChildItem(tree.GetRootItem()));
+            ASSERT_TRUE(point);
+            EXPECT_EQ(tree.GetItemText(point), CString("P0"));
+            tree.SetCheck(point, TRUE);
+            UserActions::Click(chooser, IDOK);
+        });
+        job.host.AnswerMessageBox(IDYES, "Exclude 1 measurements from Tarvo?");
+        UserActions::Click(dialog, IDC_TARVO_EXCLUDE);
+        EXPECT_EQ(Text(dialog, IDC_TARVO_SCALE_BAR_TEXT), CString("No points match the defined scale bars."));
+        UserActions::Click(dialog, IDC_TARVO_SOLVE);
+        EXPECT_EQ(Text(dialog, IDC_TARVO_TIMING_LINE).Find("System Solution Time: "), 0);
+        UserActions::Click(dialog, IDCANCEL);
+    });
+}
+
 TEST_F(TarvoDialog, ReportsAreWrittenAsText)
 {
     ScratchFolder folder;

@@ -563,3 +563,21 @@ TEST_F(TarvoNetwork, ExcludingTargetsOrKeepingGroupsRebuildsTheScaleBars)
     network.KeepObservationsInGroups(BKWObArray<BlobRef>());
     EXPECT_EQ(network.points.GetSize(), 0);
 }
+
+TEST_F(TarvoNetwork, RemovingTheEndOfAScaleBarTakesTheBarOut)
+{
+    // Tracker B's reading of P0, an end of the bar, far off: P0 ranks above the threshold.
+    auto* record = static_cast<UncertXyzShot*>(Tracker(1).GetMeasurements().GetAt(1ul));
+    record->SetReading(record->GetReading() + Vector(2, 0, 0));
+    Tarvo network(&job.doc);
+    ASSERT_TRUE(SetUp(network));
+    network.scaleBars.overallWeight = 1.0;
+    ASSERT_TRUE(network.PrepareSystem());
+    ASSERT_TRUE(network.Solve(1));
+    CStringArray lines;
+    ASSERT_TRUE(network.TrimOutliers(100.0, true, lines, true));
+    EXPECT_EQ(network.points.FindByName("P0"), nullptr);
+    EXPECT_EQ(network.scaleBars.GetSize(), 0u);
+    ASSERT_TRUE(network.PrepareSystem());
+    EXPECT_TRUE(network.Solve(1));
+}
