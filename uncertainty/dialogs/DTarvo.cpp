@@ -20,7 +20,7 @@ const platform::DialogRegistration tarvoDialog([] {
         .ListView(IDC_TARVO_POINTS, LVS_REPORT | LVS_EDITLABELS | LVS_SHOWSELALWAYS, CRect(205, 5, 555, 200))
         .DefButton(IDC_TARVO_BEST_FIT, "Best-Fit Only", 0, CRect(5, 125, 100, 139))
         .Button(IDC_TARVO_BEST_FIT_SOLVE, "Best-Fit then Solve", 0, CRect(105, 125, 200, 139))
-        .Button(IDC_TARVO_SOLVE, "Solve", 0, CRect(5, 143, 100, 157))
+        .DefButton(IDC_TARVO_SOLVE, "Solve", 0, CRect(5, 143, 100, 157))
         .Button(IDC_TARVO_INSTRUMENT_SETTINGS, "Instrument Settings", 0, CRect(105, 143, 200, 157))
         .Button(IDC_TARVO_TRIM, "Trim Outliers", 0, CRect(5, 161, 100, 175))
         .Button(IDC_TARVO_EXCLUDE, "Exclude Measurements", 0, CRect(105, 161, 200, 175))
@@ -79,6 +79,7 @@ DTarvo::DTarvo(Tarvo& network, CWnd* parent)
       m_instrumentList(std::make_unique<DTarvoInstList>(*this)), m_pointList(std::make_unique<DTarvoPointList>(*this)),
       m_network(network)
 {
+    MapCommand(IDOK, &DTarvo::OnApply);
     MapCommand(IDC_TARVO_BEST_FIT, &DTarvo::OnBestFitOnly);
     MapCommand(IDC_TARVO_BEST_FIT_SOLVE, &DTarvo::OnBestFitThenSolve);
     MapCommand(IDC_TARVO_SOLVE, &DTarvo::OnSolve);
@@ -133,20 +134,20 @@ BOOL DTarvo::OnInitDialog()
 
     DTarvoInstList& instruments = *m_instrumentList;
     instruments.SetExtendedStyle(instruments.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES |
-                                 LVS_EX_CHECKBOXES | LVS_EX_FLATSB | LVS_EX_INFOTIP);
-    instruments.InsertColumn(0, BKWLang.Get("Weight"), LVCFMT_RIGHT);
-    instruments.InsertColumn(1, BKWLang.Get("Instrument (check if moving)"), LVCFMT_LEFT);
+                                 LVS_EX_CHECKBOXES | LVS_EX_FLATSB);
+    instruments.EnableToolTips(TRUE);
+    instruments.InsertColumn(0, "Weight", LVCFMT_RIGHT);
+    instruments.InsertColumn(1, "Instrument (check if moving)", LVCFMT_LEFT);
     FillInstrumentList();
     for (int column = 0; column < instruments.GetColumnCount(); ++column)
         instruments.SetColumnWidth(column, LVSCW_AUTOSIZE);
 
     DTarvoPointList& points = *m_pointList;
-    points.SetExtendedStyle(points.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_FLATSB |
-                            LVS_EX_INFOTIP);
+    points.SetExtendedStyle(points.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_FLATSB);
+    points.EnableToolTips(TRUE);
     const char* headings[] = {"Weight", "Point", "Max Err", "Ranking", "Ux", "Uy", "Uz", "Umag", "Meas"};
     for (int column = 0; column < 9; ++column)
-        points.InsertColumn(column, BKWLang.Get(headings[column]),
-                            column == 1 || column == 8 ? LVCFMT_LEFT : LVCFMT_RIGHT);
+        points.InsertColumn(column, headings[column], column == 1 || column == 8 ? LVCFMT_LEFT : LVCFMT_RIGHT);
     points.SetSortParameters(3, 1);
     FillPointList();
     for (int column = 0; column < points.GetColumnCount(); ++column)
@@ -281,7 +282,7 @@ void DTarvo::OnCancel()
     EndDialog(IDCANCEL);
 }
 
-void DTarvo::OnOK()
+void DTarvo::OnApply()
 {
     UpdateData(TRUE);
     CStringArray lines;

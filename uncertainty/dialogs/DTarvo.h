@@ -2,6 +2,7 @@
 // "Tarvo": the dialog in which the operator works one uncertainty network from start to end: its
 // instruments and points, the best fit, the solutions and trims, the Monte Carlo analysis, the
 // reports and the choices applied when it closes with Apply.
+#include "olmarek/MonitorDuration.h"
 #include "olmarek/ui/ModelessDialogTracker.h"
 #include "olmarek/ui/PictureButton.h"
 #include "platform/core/Arrays.h"
@@ -9,7 +10,6 @@
 #include "res/resource.h"
 #include "uncertainty/dialogs/TarvoLists.h"
 
-#include <chrono>
 #include <memory>
 
 class Tarvo;
@@ -63,9 +63,10 @@ protected:
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
     void OnCancel() override;
-    void OnOK() override;
 
 private:
+    // Apply: the report to the job log (and the fit reports), then OK.
+    void OnApply();
     void OnBestFitOnly();
     void OnBestFitThenSolve();
     void OnSolve();
@@ -98,5 +99,5 @@ private:
     PictureButton m_htmlButton;
     PictureButton m_textButton;
     Tarvo& m_network;
-    std::chrono::steady_clock::time_point m_timerStart;
+    std::unique_ptr<MonitorDuration> m_timer;
 };

@@ -4,7 +4,6 @@
 
 #include "cad/DResiduals.h"
 #include "olmarek/BKWLanguageSupport.h"
-#include "olmarek/StringHelper.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "platform/ui/CWinApp.h"
 #include "uncertainty/dialogs/DTarvoInstUncertaintyAnalysis.h"
@@ -20,13 +19,12 @@ const char kPrepareFailed[] = "Eror preparing Tarvo system matrices.";
 
 void DTarvo::StartTimer()
 {
-    m_timerStart = std::chrono::steady_clock::now();
+    m_timer = std::make_unique<MonitorDuration>("Tarvo");
 }
 
 CString DTarvo::ElapsedText() const
 {
-    const auto elapsed = std::chrono::steady_clock::now() - m_timerStart;
-    return StringHelper::GetTimeIntervalString(std::chrono::duration_cast<std::chrono::seconds>(elapsed).count());
+    return m_timer ? m_timer->GetTimeIntervalString() : CString();
 }
 
 void DTarvo::ShowResults()
@@ -106,11 +104,11 @@ void DTarvo::OnTrimOutliers()
     m_network.TrimOutliers(options.m_threshold, options.m_trimKind == 1, lines, options.m_trimType == 1);
     const int count = int(lines.GetSize());
     CString header;
-    header.Format(BKWLang.Get("%d Outliers beyond %f %% ranking trimmed:"), count, options.m_threshold);
+    header.Format("%d Outliers beyond %f %% ranking trimmed:", count, options.m_threshold);
     lines.InsertAt(0, header);
     FillPointList();
     if (count > 0)
-        lines.InsertAt(0, BKWLang.Get("Press Solve in order to reoptimize with the adjusted weights."));
+        lines.InsertAt(0, "Press Solve in order to reoptimize with the adjusted weights.");
     DResiduals result(BKWLang.Get("Residuals"), lines, this);
     result.acceptMode = 0;
     DlgFontCode::PreModalWithFont(&result, DResiduals::IDD);

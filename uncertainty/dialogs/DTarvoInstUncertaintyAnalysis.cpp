@@ -88,7 +88,7 @@ BOOL DTarvoInstUncertaintyAnalysis::OnInitDialog()
     list.SetExtendedStyle(list.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_FLATSB);
     const char* headings[] = {"Uncertainty Grouping", "# Meas", "", "U1", "", "U2", "", "U3"};
     for (int column = 0; column < 8; ++column)
-        list.InsertColumn(column, BKWLang.Get(headings[column]), column == 0 ? LVCFMT_LEFT : LVCFMT_RIGHT);
+        list.InsertColumn(column, headings[column], column == 0 ? LVCFMT_LEFT : LVCFMT_RIGHT);
     FillGroupList();
     for (int column = 0; column < list.GetColumnCount(); ++column)
         list.SetColumnWidth(column, LVSCW_AUTOSIZE);
@@ -130,9 +130,8 @@ void DTarvoInstUncertaintyAnalysis::OnExportAll()
     CString path;
     if (!AskTarvoSavePath("xls", "*.xls", kExcelFilter, CString(), path))
         return;
-    CStringArray lines;
-    m_network.ReportResidualsByInstrument(lines, true);
-    if (!WriteTarvoFile(path, lines, "\n")) {
+    const auto reportLines = [this](CStringArray& lines) { m_network.ReportResidualsByInstrument(lines, true); };
+    if (!WriteTarvoFile(path, reportLines, "\n")) {
         AfxMessageBox(BKWLang.Get("Could not write Excel file!"));
         return;
     }
@@ -160,11 +159,12 @@ void DTarvoInstUncertaintyAnalysis::OnExportGroup()
     CString path;
     if (!AskTarvoSavePath("xls", "*.xls", kExcelFilter, CString(), path))
         return;
-    CStringArray lines;
     const TarvoUncertGroup& chosen = *m_network.uncertGroups.GetAt(unsigned(group));
-    chosen.AppendSummary(lines);
-    chosen.AppendTable(lines);
-    if (!WriteTarvoFile(path, lines, "\n")) {
+    const auto groupLines = [&chosen](CStringArray& lines) {
+        chosen.AppendSummary(lines);
+        chosen.AppendTable(lines);
+    };
+    if (!WriteTarvoFile(path, groupLines, "\n")) {
         AfxMessageBox(BKWLang.Get("Could not write Excel file!"));
         return;
     }

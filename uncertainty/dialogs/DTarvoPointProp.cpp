@@ -46,11 +46,11 @@ BOOL DTarvoPointProp::OnInitDialog()
     CDialog::OnInitDialog();
     BKWLang.Translate(this);
     DTarvoPointPropFancyList& list = *m_observationList;
-    list.SetExtendedStyle(list.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_FLATSB |
-                          LVS_EX_INFOTIP);
+    list.SetExtendedStyle(list.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_FLATSB);
+    list.EnableToolTips(TRUE);
     const char* headings[] = {"Weight", "Instrument", "Err 1", "Err 2", "Err 3", "Mag", "Ranking"};
     for (int column = 0; column < 7; ++column)
-        list.InsertColumn(column, BKWLang.Get(headings[column]), column == 1 ? LVCFMT_LEFT : LVCFMT_RIGHT);
+        list.InsertColumn(column, headings[column], column == 1 ? LVCFMT_LEFT : LVCFMT_RIGHT);
     FillObservationList();
     for (int column = 0; column < list.GetColumnCount(); ++column)
         list.SetColumnWidth(column, LVSCW_AUTOSIZE);

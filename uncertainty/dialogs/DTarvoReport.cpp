@@ -83,9 +83,8 @@ void DTarvo::ExportTextReport(const char* extension, const char* fileName, const
     CString path;
     if (!AskTarvoSavePath(extension, fileName, filter, CString(), path))
         return;
-    CStringArray lines;
-    BuildTextReport(lines, listFormat);
-    if (!WriteTarvoFile(path, lines, "")) {
+    if (!WriteTarvoFile(
+            path, [&](CStringArray& lines) { BuildTextReport(lines, listFormat); }, "")) {
         AfxMessageBox(BKWLang.Get(failure));
         return;
     }
@@ -109,9 +108,8 @@ void DTarvo::OnExportHtml()
     CString path;
     if (!AskTarvoSavePath("htm", "Tarvo Report.htm", "HTML File (*.htm)|*.htm|All Files (*.*)|*.*||", CString(), path))
         return;
-    CStringArray lines;
-    BuildHtmlReport(lines);
-    if (!WriteTarvoFile(path, lines, "")) {
+    if (!WriteTarvoFile(
+            path, [this](CStringArray& lines) { BuildHtmlReport(lines); }, "")) {
         AfxMessageBox(BKWLang.Get("Could not write html file!"));
         return;
     }

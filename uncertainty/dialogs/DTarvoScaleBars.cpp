@@ -45,14 +45,14 @@ BOOL DTarvoScaleBars::OnInitDialog()
     CDialog::OnInitDialog();
     BKWLang.Translate(this);
     DTarvoScaleBarListCtrl& list = *m_list;
-    list.SetExtendedStyle(list.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_FLATSB |
-                          LVS_EX_INFOTIP);
+    list.SetExtendedStyle(list.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_FLATSB);
+    list.EnableToolTips(TRUE);
     const std::pair<const char*, int> columns[] = {{"Weight", LVCFMT_LEFT},   {"PointA", LVCFMT_CENTER},
                                                    {"PointB", LVCFMT_CENTER}, {"Nominal", LVCFMT_RIGHT},
                                                    {"Actual", LVCFMT_RIGHT},  {"Delta", LVCFMT_RIGHT}};
     int column = 0;
     for (const auto& [heading, format] : columns)
-        list.InsertColumn(column++, BKWLang.Get(heading), format, 75);
+        list.InsertColumn(column++, heading, format, 75);
     FillList();
     m_overallWeight = m_network.scaleBars.overallWeight;
     UpdateData(FALSE);

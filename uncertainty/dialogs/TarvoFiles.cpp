@@ -17,11 +17,13 @@ bool AskTarvoSavePath(const char* extension, const char* fileName, const char* f
     return true;
 }
 
-bool WriteTarvoFile(const CString& path, const CStringArray& lines, const char* ending)
+bool WriteTarvoFile(const CString& path, const std::function<void(CStringArray&)>& makeLines, const char* ending)
 {
     CStdioFile file;
     if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeText))
         return false;
+    CStringArray lines;
+    makeLines(lines);
     try {
         for (INT_PTR i = 0; i < lines.GetSize(); ++i)
             file.WriteString(lines[i] + ending);

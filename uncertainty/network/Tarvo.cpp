@@ -136,8 +136,8 @@ int Tarvo::CountParameters() const
     for (int i = 0; i < instruments.GetCount(); ++i) {
         const TarvoInstrument& instrument = *instruments.GetAt(i);
         if (instrument.moving && !(allMoving && i == 0))
-            count += instrument.mobility.CountFree();
-        else if (i == 0 && instrument.mobility.scale)
+            count += instrument.mobility->CountFree();
+        else if (i == 0 && instrument.mobility->scale)
             count += 1;
     }
     return count;

@@ -11,7 +11,7 @@ constexpr double kScaleStepFactor = 0.01;
 
 int TarvoInstrument::GetParameterCount() const
 {
-    return moving ? mobility.CountFree() : 0;
+    return moving ? mobility->CountFree() : 0;
 }
 
 void TarvoInstrument::StoreParameters(SystemSolver& solver, int& index) const
@@ -27,18 +27,18 @@ void TarvoInstrument::StoreParameters(SystemSolver& solver, int& index) const
     double scale = 1.0;
     GetAdjustment(adjustment, scale);
     if (!moving) {
-        if (id == 0 && mobility.scale)
+        if (id == 0 && mobility->scale)
             put(scale, kScaleStepFactor * translationStep);
         return;
     }
     Vector t, r;
     adjustment.GetTranslationRotation(t, r);
-    const BYTE flags[6] = {mobility.x, mobility.y, mobility.z, mobility.rx, mobility.ry, mobility.rz};
+    const BYTE flags[6] = {mobility->x, mobility->y, mobility->z, mobility->rx, mobility->ry, mobility->rz};
     const double values[6] = {t.x, t.y, t.z, r.x, r.y, r.z};
     for (int k = 0; k < 6; ++k)
         if (flags[k])
             put(values[k], k < 3 ? translationStep : rotationStep);
-    if (mobility.scale)
+    if (mobility->scale)
         put(scale, kScaleStepFactor * translationStep);
 }
 
@@ -46,16 +46,16 @@ void TarvoInstrument::LoadParameters(const SystemSolver& solver, int& index)
 {
     auto next = [&] { return solver.m_parameters[std::size_t(index++)]; };
     if (!moving) {
-        if (id == 0 && mobility.scale)
+        if (id == 0 && mobility->scale)
             SetAdjustment(Transform(), next());
         return;
     }
     double values[6] = {0, 0, 0, 0, 0, 0};
-    const BYTE flags[6] = {mobility.x, mobility.y, mobility.z, mobility.rx, mobility.ry, mobility.rz};
+    const BYTE flags[6] = {mobility->x, mobility->y, mobility->z, mobility->rx, mobility->ry, mobility->rz};
     for (int k = 0; k < 6; ++k)
         if (flags[k])
             values[k] = next();
-    const double scale = mobility.scale ? next() : 1.0;
+    const double scale = mobility->scale ? next() : 1.0;
     Transform adjustment;
     adjustment.SetTranslationRotation(Vector(values[0], values[1], values[2]), Vector(values[3], values[4], values[5]));
     SetAdjustment(adjustment, scale);

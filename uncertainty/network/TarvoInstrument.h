@@ -7,6 +7,8 @@
 #include "olmarek/BKWObArray.h"
 #include "olmarek/Transform.h"
 
+#include <memory>
+
 class SystemSolver;
 
 // Component k (0 x, 1 y, any other z) of a vector.
@@ -31,8 +33,10 @@ public:
 class TarvoInstrument : public CObject
 {
 public:
-    explicit TarvoInstrument(Tarvo* network) : network(network) {}
+    explicit TarvoInstrument(Tarvo* network) : mobility(std::make_unique<Mobility>()), network(network) {}
 
+    // The modal properties dialog of the kind; OK writes the values back.
+    virtual void EditProperties() = 0;
     virtual CString GetLabel() const = 0;
     virtual bool GetObservationTargetRef(int i, TargetRef& ref) const = 0;
     virtual bool IsPositionInstrument() const { return true; }
@@ -54,14 +58,10 @@ public:
     virtual void RestoreInitial() { ResetAdjustment(); }
     virtual bool LogScaling() { return false; }
     virtual void ApplyToJob() = 0;
-    // The modal properties dialog of the kind; OK writes the values back.
-    virtual void EditProperties() = 0;
     virtual bool HasComponentUncertainties() const { return false; }
     virtual bool GetObservationUncertainty(int, Vector&) const { return false; }
     virtual bool IsXYZDevice() const { return false; }
     virtual bool IsEDMTheodolite() const { return false; }
-    // The job instrument's type code; -1 for kinds without a job instrument.
-    virtual int GetInstrumentTypeCode() const { return -1; }
     virtual bool GetComponentNames(CStringArray&, CStringArray&) const { return false; }
     // One named residual vector per weighted observation of a redundant point.
     virtual int BuildResidualList();
@@ -73,7 +73,8 @@ public:
 
     BKWObArray<VectorNamedColGrpTgt> residuals;
     int moving = 1;
-    Mobility mobility;
+    // Owned; six freedoms at construction, scale fixed.
+    std::unique_ptr<Mobility> mobility;
     double weightFactor = 1.0;
     int id = 0;
     Tarvo* network;

@@ -64,7 +64,7 @@ void TarvoInstrumentList::SetMobility(const Mobility& mobility, bool levels)
 {
     ForEach(instruments, [&](TarvoInstrument& i) {
         if (i.IsPositionInstrument() != levels)
-            i.mobility = mobility;
+            *i.mobility = mobility;
     });
 }
 

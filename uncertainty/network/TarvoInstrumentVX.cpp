@@ -163,11 +163,6 @@ bool TarvoInstrumentVX::IsEDMTheodolite() const
     return IsKindByName(instrument, "EDMTheodolite");
 }
 
-int TarvoInstrumentVX::GetInstrumentTypeCode() const
-{
-    return instrument->GetTypeCode();
-}
-
 bool TarvoInstrumentVX::GetComponentNames(CStringArray& names, CStringArray& units) const
 {
     const CString unit = network->document->GetUnitsLabel();

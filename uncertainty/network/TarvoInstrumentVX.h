@@ -32,7 +32,6 @@ public:
     bool GetObservationUncertainty(int i, Vector& uncertainty) const override;
     bool IsXYZDevice() const override;
     bool IsEDMTheodolite() const override;
-    int GetInstrumentTypeCode() const override;
     bool GetComponentNames(CStringArray& names, CStringArray& units) const override;
     int BuildResidualList() override;
     void BeginSimulation() override;

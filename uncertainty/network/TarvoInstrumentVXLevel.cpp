@@ -10,8 +10,8 @@ TarvoInstrumentVXLevel::TarvoInstrumentVXLevel(Tarvo* network, Instrument* instr
     : TarvoInstrumentVX(network, instrument)
 {
     useInstrumentComponents = 1;
-    mobility.ClearAll();
-    mobility.z = 1;
+    mobility->ClearAll();
+    mobility->z = 1;
 }
 
 // The reading needs no observed point: a level gives none.

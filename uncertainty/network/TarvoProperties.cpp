@@ -37,16 +37,16 @@ void TarvoInstrumentNom::EditProperties()
     DTarvoInstNomProp dialog;
     dialog.m_name = GetLabel();
     dialog.m_moving = moving ? 1 : 0;
-    dialog.m_scaleFree = mobility.scale;
+    dialog.m_scaleFree = mobility->scale;
     dialog.m_weightFactor = weightFactor;
-    CopyFreedomsIn(mobility, dialog);
+    CopyFreedomsIn(*mobility, dialog);
     DlgFontCode::PreModalWithFont(&dialog, DTarvoInstNomProp::IDD);
     if (dialog.DoModal() != IDOK)
         return;
     moving = dialog.m_moving ? 1 : 0;
-    mobility.scale = BYTE(dialog.m_scaleFree != 0);
+    mobility->scale = BYTE(dialog.m_scaleFree != 0);
     weightFactor = dialog.m_weightFactor;
-    CopyFreedomsOut(dialog, mobility);
+    CopyFreedomsOut(dialog, *mobility);
 }
 
 void TarvoInstrumentVX::EditProperties()
@@ -55,21 +55,21 @@ void TarvoInstrumentVX::EditProperties()
     dialog.m_name = GetLabel();
     dialog.m_weightFactor = weightFactor;
     dialog.m_moving = moving ? 1 : 0;
-    dialog.m_scale = mobility.scale;
+    dialog.m_scale = mobility->scale;
     dialog.m_errorFunction = useInstrumentComponents ? 1 : 0;
     for (int k = 0; k < 3; ++k)
         dialog.m_componentWeights[k] = componentFactors[k];
-    CopyFreedomsIn(mobility, dialog);
+    CopyFreedomsIn(*mobility, dialog);
     DlgFontCode::PreModalWithFont(&dialog, DTarvoInstVXProp::IDD);
     if (dialog.DoModal() != IDOK)
         return;
     weightFactor = dialog.m_weightFactor;
     moving = dialog.m_moving ? 1 : 0;
-    mobility.scale = BYTE(dialog.m_scale != 0);
+    mobility->scale = BYTE(dialog.m_scale != 0);
     useInstrumentComponents = dialog.m_errorFunction == 1 ? 1 : 0;
     for (int k = 0; k < 3; ++k)
         componentFactors[k] = dialog.m_componentWeights[k];
-    CopyFreedomsOut(dialog, mobility);
+    CopyFreedomsOut(dialog, *mobility);
 }
 
 void TarvoInstrumentVX::EditComponentUncertainty()

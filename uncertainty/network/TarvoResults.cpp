@@ -6,6 +6,7 @@
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
 #include "document/selection/DSelectTargets.h"
+#include "instruments/Instrument.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -17,6 +18,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/ui/CWinApp.h"
 #include "uncertainty/dialogs/DTarvo.h"
+#include "uncertainty/network/TarvoInstrumentVX.h"
 
 #include <vector>
 
@@ -34,6 +36,14 @@ void AddResiduals(TarvoUncertGroup& group, const TarvoInstrument& instrument)
 {
     for (unsigned long r = 0; r < instrument.residuals.GetSize(); ++r)
         group.residuals.Add(new VectorNamedColGrpTgt(*instrument.residuals.GetAt(r)));
+}
+
+// Whether both stand for job instruments of one instrument type.
+bool SameInstrumentType(const TarvoInstrument& a, const TarvoInstrument& b)
+{
+    const auto* first = dynamic_cast<const TarvoInstrumentVX*>(&a);
+    const auto* second = dynamic_cast<const TarvoInstrumentVX*>(&b);
+    return first && second && first->instrument->GetTypeCode() == second->instrument->GetTypeCode();
 }
 
 void SetSigma(TarvoUncertGroup& group)
@@ -76,8 +86,7 @@ void Tarvo::ReportResidualsByInstrument(CStringArray& lines, bool tables)
         AddResiduals(*group, first);
         for (int m = k + 1; m < instruments.GetCount(); ++m) {
             const TarvoInstrument& other = *instruments.GetAt(m);
-            if (grouped[std::size_t(m)] || other.residuals.GetSize() == 0 || first.GetInstrumentTypeCode() < 0 ||
-                other.GetInstrumentTypeCode() != first.GetInstrumentTypeCode())
+            if (grouped[std::size_t(m)] || other.residuals.GetSize() == 0 || !SameInstrumentType(first, other))
                 continue;
             grouped[std::size_t(m)] = true;
             group->labels.Add(other.GetLabel());
@@ -163,10 +172,12 @@ bool Tarvo::ExcludeMeasurements()
     if (chooser.DoModal() != IDOK || picked.GetSize() == 0)
         return false;
     CString question;
-    question.Format(BKWLang.Get("Exclude %d measurements from Tarvo?"), int(picked.GetSize()));
+    question.Format("Exclude %d measurements from Tarvo?", int(picked.GetSize()));
     if (AfxMessageBox(question, MB_YESNO) != IDYES)
         return false;
     points.RemoveObservationsOfTargets(picked);
+    // Bars may have lost an end point.
+    RebuildScaleBars();
     return true;
 }
 

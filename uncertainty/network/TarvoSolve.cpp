@@ -50,7 +50,11 @@ bool Tarvo::AutoSolve(CStringArray& lines, int mode)
 
 bool Tarvo::TrimOutliers(double percent, bool byPoint, CStringArray& lines, bool remove)
 {
-    return points.Trim(percent, byPoint, lines, remove);
+    const bool trimmed = points.Trim(percent, byPoint, lines, remove);
+    // Removed points may have been the ends of bars.
+    if (trimmed && remove)
+        RebuildScaleBars();
+    return trimmed;
 }
 
 bool Tarvo::BestFitInstruments()

@@ -9,6 +9,7 @@
 #include "fitting/FitReportItem.h"
 #include "instruments/devices/xyz/XYZDevice.h"
 #include "objects/Container.h"
+#include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/AskUser.h"
 #include "olmarek/ui/OlmarekResources.h"
 #include "platform/ui/CButton.h"
@@ -105,6 +106,9 @@ TEST_F(TarvoDialog, SolveThenApplyMovesTheTrackerAndMakesTheCompositeGroup)
         EXPECT_EQ(dialog.GetInstrumentList().GetItemCount(), 2);
         EXPECT_EQ(dialog.GetPointList().GetItemCount(), 6);
         EXPECT_EQ(dialog.GetPointList().GetColumnText(3), CString("Ranking"));
+        // "Best-Fit Only" and "Solve" are both default push buttons.
+        for (UINT id : {IDC_TARVO_BEST_FIT, IDC_TARVO_SOLVE})
+            EXPECT_EQ(UserActions::Control(dialog, int(id)).GetStyle() & BS_TYPEMASK, DWORD(BS_DEFPUSHBUTTON)) << id;
         UserActions::Click(dialog, IDC_TARVO_SOLVE);
         EXPECT_TRUE(dialog.GetDlgItem(IDC_TARVO_TRIM)->IsWindowEnabled());
         EXPECT_EQ(Text(dialog, IDC_TARVO_TIMING_LINE).Find("System Solution Time: "), 0);
@@ -126,6 +130,19 @@ TEST_F(TarvoDialog, CancelPutsTheTrackerBackAndAppliesNothing)
     });
     EXPECT_EQ(job.trackers[1]->GetPlacement(), believed);
     EXPECT_EQ(Group("Tarvo Composite"), nullptr);
+}
+
+TEST_F(TarvoDialog, ApplyWithoutTheTransformsPutsTheTrackerBackButMakesTheGroup)
+{
+    const Transform believed = job.trackers[1]->GetPlacement();
+    RunCommand([&](DTarvo& dialog) {
+        UserActions::Click(dialog, IDC_TARVO_SOLVE);
+        EXPECT_NE(job.trackers[1]->GetPlacement(), believed) << "the solve moves the job instrument";
+        UserActions::Click(dialog, IDC_TARVO_APPLY_TRANSFORMS);
+        UserActions::Click(dialog, IDOK);
+    });
+    EXPECT_EQ(job.trackers[1]->GetPlacement(), believed);
+    ASSERT_TRUE(Group("Tarvo Composite"));
 }
 
 TEST_F(TarvoDialog, ApplyAppendsTheReportNamedAfterTheCaption)
@@ -269,10 +286,9 @@ TEST_F(TarvoDialog, TheListsEditWeightsAndMovingFlagsAtOnce)
         points.EndLabelEditByOperator(RowOf(points, 2), "0");
         EXPECT_EQ(network.points.GetAt(2)->weight, 0.0);
 
-        CString tip;
-        ASSERT_TRUE(instruments.GetToolTip(1, 0, tip));
-        EXPECT_EQ(tip, CString("1: Weight=1.2500"));
-        ASSERT_TRUE(points.GetToolTip(0, 1, tip));
+        // The tips the host shows over a cell.
+        EXPECT_EQ(instruments.GetToolTipText(RowOf(instruments, 1), 0), CString("1: Weight=1.2500"));
+        const CString tip = points.GetToolTipText(RowOf(points, 0), 1);
         EXPECT_EQ(tip.Find("P0 X="), 0) << tip;
         EXPECT_EQ(tip.Right(15), CString("  Weight=1.0000")) << tip;
         UserActions::Click(dialog, IDCANCEL);
@@ -283,14 +299,14 @@ TEST_F(TarvoDialog, InstrumentSettingsActOnEveryInstrument)
 {
     RunCommand([&](DTarvo& dialog) {
         Tarvo& network = dialog.GetNetwork();
-        network.instruments.GetAt(1)->mobility.ClearAll();
+        network.instruments.GetAt(1)->mobility->ClearAll();
         job.host.AnswerModal<DTarvoInstrumentSettings>([&](DTarvoInstrumentSettings& settings) {
             UserActions::Click(settings, IDC_TARVO_CHECK_ALL_BUT_ONE);
             EXPECT_FALSE(network.instruments.GetAt(0)->moving);
             EXPECT_TRUE(network.instruments.GetAt(1)->moving);
             UserActions::Click(settings, IDC_TARVO_APPLY_TO_ALL);
             for (int i = 0; i < 2; ++i) {
-                const Mobility& m = network.instruments.GetAt(i)->mobility;
+                const Mobility& m = *network.instruments.GetAt(i)->mobility;
                 EXPECT_EQ(m.x + m.y + m.z + m.rx + m.ry + m.rz, 6) << i;
                 EXPECT_EQ(m.scale, 0) << i;
             }
@@ -350,6 +366,7 @@ TEST_F(TarvoDialog, OneScaleBarWindowWhoseApplySetsTheOverallWeight)
         EXPECT_EQ(window->GetList().GetItemText(0, 1), CString("P0"));
         CString tip;
         EXPECT_FALSE(window->GetList().GetToolTip(0, 0, tip));
+        EXPECT_TRUE(window->GetList().AreToolTipsEnabled());
         window->GetList().EndLabelEditByOperator(0, "4");
         EXPECT_EQ(dialog.GetNetwork().scaleBars.GetAt(0)->weight, 4.0);
         EXPECT_NE(Text(dialog, IDC_TARVO_SCALE_BAR_TEXT).Find("REPORT ONLY"), -1);
@@ -381,7 +398,7 @@ TEST_F(TarvoDialog, PropertyDialogsOfTheListedInstrumentAndPoint)
         const auto& vx = *static_cast<TarvoInstrumentVX*>(network.instruments.GetAt(1));
         EXPECT_EQ(vx.weightFactor, 0.5);
         EXPECT_EQ(vx.useInstrumentComponents, 0);
-        EXPECT_EQ(vx.mobility.rz, 0);
+        EXPECT_EQ(vx.mobility->rz, 0);
         EXPECT_EQ(instruments.GetItemText(RowOf(instruments, 1), 0), CString("0.5000"));
 
         // A point without residuals shows blank rankings.
@@ -393,6 +410,10 @@ TEST_F(TarvoDialog, PropertyDialogsOfTheListedInstrumentAndPoint)
             DTarvoPointPropFancyList& observations = properties.GetObservationList();
             ASSERT_EQ(observations.GetItemCount(), 2);
             EXPECT_EQ(observations.GetItemText(0, 6), CString("               "));
+            // Trackers weigh their own components.
+            const CString tip = observations.GetToolTipText(0, 2);
+            EXPECT_EQ(tip.Find("iX,iY,iZ Weights: ("), 0) << tip;
+            EXPECT_NE(tip.Find(") Uncertainty: ("), -1) << tip;
             EXPECT_EQ(Text(properties, IDC_TARVO_POSITION_TEXT).Find("X = "), 0);
             observations.EndLabelEditByOperator(0, "0.25");
             UserActions::Type(properties, IDC_TARVO_WEIGHT, "0.75");
@@ -430,6 +451,28 @@ TEST_F(TarvoDialog, ExcludedMeasurementsLeaveTheNetwork)
     });
 }
 
+TEST_F(TarvoDialog, ExcludingAnEndOfTheScaleBarTakesTheBarOut)
+{
+    RunCommand([&](DTarvo& dialog) {
+        EXPECT_NE(Text(dialog, IDC_TARVO_SCALE_BAR_TEXT).Find("Scale bars:  1 defined."), -1);
+        job.host.AnswerModal<DSelectTargets>([](DSelectTargets& chooser) {
+            UserActions::Click(chooser, IDC_SELECT_TARGETS_EXPAND);
+            SelectionTreeCtrl& tree = chooser.GetTree();
+            HTREEITEM point = tree.GetChildItem(tree.GetChildItem(tree.GetRootItem()));
+            ASSERT_TRUE(point);
+            EXPECT_EQ(tree.GetItemText(point), CString("P0"));
+            tree.SetCheck(point, TRUE);
+            UserActions::Click(chooser, IDOK);
+        });
+        job.host.AnswerMessageBox(IDYES, "Exclude 1 measurements from Tarvo?");
+        UserActions::Click(dialog, IDC_TARVO_EXCLUDE);
+        EXPECT_EQ(Text(dialog, IDC_TARVO_SCALE_BAR_TEXT), CString("No points match the defined scale bars."));
+        UserActions::Click(dialog, IDC_TARVO_SOLVE);
+        EXPECT_EQ(Text(dialog, IDC_TARVO_TIMING_LINE).Find("System Solution Time: "), 0);
+        UserActions::Click(dialog, IDCANCEL);
+    });
+}
+
 TEST_F(TarvoDialog, ReportsAreWrittenAsText)
 {
     ScratchFolder folder;
@@ -460,6 +503,71 @@ TEST_F(TarvoDialog, ReportsAreWrittenAsText)
     EXPECT_EQ(page.rfind("<br><p> <big><strong>Tarvo</strong></big></p><div align=\"left\">\n<p>Point Error:", 0), 0u);
     EXPECT_NE(page.find(">Instruments</td>"), std::string::npos);
     EXPECT_NE(page.find(">Points</td>"), std::string::npos);
+}
+
+TEST_F(TarvoDialog, AReportFileThatCannotBeCreatedLeavesTheResidualGroupsAlone)
+{
+    ScratchFolder folder;
+    const std::string text = folder / "report.txt";
+    const std::string unwritable = folder / "missing/report.txt";
+    RunCommand([&](DTarvo& dialog) {
+        Tarvo& network = dialog.GetNetwork();
+        UserActions::Click(dialog, IDC_TARVO_SOLVE);
+        job.host.AnswerFile(CString(text.c_str()));
+        UserActions::Click(dialog, IDC_TARVO_EXPORT_TEXT);
+        ASSERT_GT(network.uncertGroups.GetSize(), 0u);
+        network.uncertGroups.GetAt(0)->labels.Add("marked");
+        job.host.AnswerFile(CString(unwritable.c_str()));
+        job.host.AnswerMessageBox(IDOK, "Could not write text file!");
+        UserActions::Click(dialog, IDC_TARVO_EXPORT_TEXT);
+        const CStringArray& labels = network.uncertGroups.GetAt(0)->labels;
+        EXPECT_EQ(labels[labels.GetSize() - 1], "marked");
+        UserActions::Click(dialog, IDCANCEL);
+    });
+}
+
+TEST_F(TarvoDialog, OnlyTheTextsMarkedForTranslationPassTheLanguage)
+{
+    ScratchFolder folder;
+    const std::string language = folder / "language.txt";
+    std::ofstream(language) << "Weight\tGewicht\nInstruments\tInstrumente\n"
+                               "Exclude %d measurements from Tarvo?\tAusschliessen?\n"
+                               "%d Outliers beyond %f %% ranking trimmed:\tAusreisser:\n";
+    ASSERT_TRUE(BKWLang.LoadLanguage(language.c_str()));
+    struct Unloader {
+        ~Unloader() { BKWLang.Unload(); }
+    } unloader;
+    const std::string text = folder / "report.txt";
+    const std::string html = folder / "report.htm";
+    RunCommand([&](DTarvo& dialog) {
+        UserActions::Click(dialog, IDC_TARVO_SOLVE);
+        // The solution's time is the duration timer's text.
+        const CString timing = Text(dialog, IDC_TARVO_TIMING_LINE);
+        EXPECT_EQ(timing.Right(4), " sec") << timing.GetString();
+        job.host.AnswerModal<DTarvoTrim>([](DTarvoTrim& trim) { UserActions::Click(trim, IDOK); });
+        job.host.AnswerModal<DResiduals>([](DResiduals& result) {
+            EXPECT_NE(result.m_lines[result.m_lines.GetSize() > 1 ? 1 : 0].Find("Outliers beyond"), -1);
+            UserActions::Click(result, IDCANCEL);
+        });
+        UserActions::Click(dialog, IDC_TARVO_TRIM);
+        job.host.AnswerModal<DSelectTargets>([](DSelectTargets& chooser) {
+            UserActions::Click(chooser, IDC_SELECT_TARGETS_EXPAND);
+            SelectionTreeCtrl& tree = chooser.GetTree();
+            HTREEITEM point = tree.GetChildItem(tree.GetChildItem(tree.GetRootItem()));
+            ASSERT_TRUE(point);
+            tree.SetCheck(point, TRUE);
+            UserActions::Click(chooser, IDOK);
+        });
+        job.host.AnswerMessageBox(IDNO, "Exclude 1 measurements from Tarvo?");
+        UserActions::Click(dialog, IDC_TARVO_EXCLUDE);
+        job.host.AnswerFile(CString(text.c_str()));
+        UserActions::Click(dialog, IDC_TARVO_EXPORT_TEXT);
+        job.host.AnswerFile(CString(html.c_str()));
+        UserActions::Click(dialog, IDC_TARVO_EXPORT_HTML);
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    EXPECT_NE(ReadFile(text).find("Weight\tInstrument (check if moving)\n"), std::string::npos);
+    EXPECT_NE(ReadFile(html).find(">Instrumente</td>"), std::string::npos);
 }
 
 } // namespace

@@ -476,8 +476,8 @@ TEST_F(TarvoNetwork, ALevelObservesHeightsInItsFrameAndStaysFixed)
     ASSERT_NE(networkLevel, nullptr);
     EXPECT_FALSE(networkLevel->moving);
     EXPECT_FALSE(networkLevel->IsPositionInstrument());
-    EXPECT_EQ(networkLevel->mobility.CountFree(), 1);
-    EXPECT_TRUE(networkLevel->mobility.z);
+    EXPECT_EQ(networkLevel->mobility->CountFree(), 1);
+    EXPECT_TRUE(networkLevel->mobility->z);
     EXPECT_TRUE(networkLevel->HasComponentUncertainties());
     CStringArray names, units;
     ASSERT_TRUE(networkLevel->GetComponentNames(names, units));
@@ -509,4 +509,100 @@ TEST_F(TarvoNetwork, ALevelObservesHeightsInItsFrameAndStaysFixed)
     networkLevel->weightFactor = 0.0;
     networkLevel->BuildResidualList();
     EXPECT_EQ(networkLevel->residuals.GetSize(), 0u);
+}
+
+TEST_F(TarvoNetwork, ResidualsAreGroupedByInstrumentTypeThenReportedPerInstrument)
+{
+    Transform placement;
+    placement.SetTranslation(Vector(5, -5, -100));
+    DigitalLevel& level = job.AddLevel(placement, 0.004);
+    BKWObArray<InstrumentRef> refs = job.InstrumentRefs();
+    refs.Add(new InstrumentRef(level.GetRef()));
+    Tarvo network(&job.doc);
+    ASSERT_TRUE(network.Setup(refs, BKWObArray<BlobRef>()));
+    ASSERT_TRUE(network.PrepareSystem());
+    ASSERT_TRUE(network.Solve(1));
+
+    CStringArray lines;
+    network.ReportResidualsByInstrument(lines, true);
+    // One group per instrument, then one per type: both trackers share one, the level has its own.
+    ASSERT_EQ(network.uncertGroups.GetSize(), 5u);
+    const TarvoUncertGroup& trackers = *network.uncertGroups.GetAt(3);
+    ASSERT_EQ(trackers.labels.GetSize(), 2);
+    EXPECT_EQ(trackers.labels[0], network.instruments.GetAt(0)->GetLabel());
+    EXPECT_EQ(trackers.labels[1], network.instruments.GetAt(1)->GetLabel());
+    EXPECT_EQ(trackers.residuals.GetSize(),
+              network.uncertGroups.GetAt(0)->residuals.GetSize() + network.uncertGroups.GetAt(1)->residuals.GetSize());
+    const TarvoUncertGroup& levels = *network.uncertGroups.GetAt(4);
+    ASSERT_EQ(levels.labels.GetSize(), 1);
+    EXPECT_EQ(levels.componentNames[2], "Elevation");
+
+    // The type groups come first, headed; the single level is reported twice.
+    EXPECT_EQ(lines[0], "Network Residuals by Instrument Components (1 sigma uncertainty statement)");
+    EXPECT_EQ(lines[1], "");
+    EXPECT_EQ(lines[2], "Instrument Group:");
+    EXPECT_EQ(lines[3], trackers.labels[0]);
+    int levelLabels = 0, groupHeads = 0;
+    for (INT_PTR i = 0; i < lines.GetSize(); ++i) {
+        levelLabels += lines[i] == levels.labels[0];
+        groupHeads += lines[i] == "Instrument Group:";
+    }
+    EXPECT_EQ(levelLabels, 2);
+    EXPECT_EQ(groupHeads, 2);
+    // With tables each group's table follows its summary.
+    int tables = 0;
+    for (INT_PTR i = 0; i < lines.GetSize(); ++i)
+        tables += lines[i].Find("Inst ID\tCollection\tGroup\tPoint\t") == 0;
+    EXPECT_EQ(tables, 5);
+}
+
+TEST_F(TarvoNetwork, ExcludingTargetsOrKeepingGroupsRebuildsTheScaleBars)
+{
+    Tarvo network(&job.doc);
+    ASSERT_TRUE(SetUp(network));
+    ASSERT_EQ(network.scaleBars.GetSize(), 1u);
+    const int count = network.points.GetSize();
+    TarvoPoint* first = network.points.FindByName("P0");
+    ASSERT_TRUE(first);
+
+    // Keeping the observations in the group they measure changes nothing.
+    BKWObArray<BlobRef> groups;
+    groups.Add(BlobRef(first->observations.GetAt(0)->targetRef));
+    network.KeepObservationsInGroups(groups);
+    EXPECT_EQ(network.points.GetSize(), count);
+    EXPECT_EQ(network.scaleBars.GetSize(), 1u);
+
+    // Excluding every observation of P0 removes the point, and with it the bar that ends there.
+    BKWObArray<TargetRef> targets;
+    for (unsigned long o = 0; o < first->observations.GetSize(); ++o)
+        targets.Add(first->observations.GetAt(o)->targetRef);
+    network.ExcludeTargets(targets);
+    EXPECT_EQ(network.points.GetSize(), count - 1);
+    EXPECT_EQ(network.points.FindByName("P0"), nullptr);
+    EXPECT_EQ(network.scaleBars.GetSize(), 0u);
+    CString summary;
+    network.scaleBars.GetSummary(summary);
+    EXPECT_EQ(summary, "No points match the defined scale bars.");
+
+    // Keeping no group leaves no observation.
+    network.KeepObservationsInGroups(BKWObArray<BlobRef>());
+    EXPECT_EQ(network.points.GetSize(), 0);
+}
+
+TEST_F(TarvoNetwork, RemovingTheEndOfAScaleBarTakesTheBarOut)
+{
+    // Tracker B's reading of P0, an end of the bar, far off: P0 ranks above the threshold.
+    auto* record = static_cast<UncertXyzShot*>(Tracker(1).GetMeasurements().GetAt(1ul));
+    record->SetReading(record->GetReading() + Vector(2, 0, 0));
+    Tarvo network(&job.doc);
+    ASSERT_TRUE(SetUp(network));
+    network.scaleBars.overallWeight = 1.0;
+    ASSERT_TRUE(network.PrepareSystem());
+    ASSERT_TRUE(network.Solve(1));
+    CStringArray lines;
+    ASSERT_TRUE(network.TrimOutliers(100.0, true, lines, true));
+    EXPECT_EQ(network.points.FindByName("P0"), nullptr);
+    EXPECT_EQ(network.scaleBars.GetSize(), 0u);
+    ASSERT_TRUE(network.PrepareSystem());
+    EXPECT_TRUE(network.Solve(1));
 }
