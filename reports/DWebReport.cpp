@@ -82,7 +82,7 @@ CString DWebReport::TemplatePath()
 
 BOOL DWebReport::OnInitDialog()
 {
-    if (m_strDestination.IsEmpty() && m_pDoc)
+    if (m_pDoc)
         m_strDestination = DefaultDestination(*m_pDoc);
     CDialog::OnInitDialog();
     BKWLang.Translate(this);
@@ -135,18 +135,18 @@ void DWebReport::DoDataExchange(CDataExchange* dx)
     }
 }
 
-bool DWebReport::Generate(CTDoc& doc, const WebReportOptions& options, const CString& templatePath)
+bool DWebReport::Generate()
 {
-    WebFullReport report(doc.GetDatabase().GetActiveCollection());
-    report.SetOptions(&options);
-    return report.OpenTemplate(templatePath) && report.OpenOutput(options.m_strDestination) && report.Build();
+    if (!m_pDoc)
+        return false;
+    WebFullReport report(m_pDoc->GetDatabase().GetActiveCollection());
+    report.SetOptions(this);
+    return report.OpenTemplate(TemplatePath()) && report.OpenOutput(m_strDestination) && report.Build();
 }
 
 void DWebReport::OnGenerate(bool browse)
 {
-    if (!m_pDoc || !UpdateData(TRUE))
-        return;
-    if (!Generate(*m_pDoc, *this, TemplatePath()))
+    if (!UpdateData(TRUE) || !Generate())
         return;
     // The caller opens the report after "Generate and Browse Report" only.
     EndDialog(browse ? IDOK : IDCANCEL);

@@ -245,7 +245,7 @@ void DReportDesigner::OnPrint()
 
 void DReportDesigner::OnPdfExport()
 {
-    if (!HasView())
+    if (!HasView() || !CheckRight(SecurityRight::PrintJobs))
         return;
     CString path;
     if (!ChoosePdf(this, DefaultPdfName(m_report), path))
