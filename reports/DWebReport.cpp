@@ -95,11 +95,14 @@ BOOL DWebReport::OnInitDialog()
 void DWebReport::FillClassList()
 {
     auto* list = DYNAMIC_DOWNCAST(CListBox, GetDlgItem(IDC_WEB_CLASSES));
-    Collection* collection = m_pDoc ? m_pDoc->GetDatabase().GetActiveCollection() : nullptr;
-    if (!list || !collection)
+    if (!list)
         return;
     list->ResetContent();
     m_classes.clear();
+    m_bClassListFilled = 1;
+    Collection* collection = m_pDoc ? m_pDoc->GetDatabase().GetActiveCollection() : nullptr;
+    if (!collection)
+        return;
     BKWObArray<DatabaseBranchItem>& branches = collection->GetBranches();
     for (unsigned long i = 0; i < branches.GetSize(); ++i) {
         const DatabaseBranchItem* branch = branches.GetAt(i);
@@ -111,7 +114,6 @@ void DWebReport::FillClassList()
         list->SetSel(entry, TRUE);
         m_classes.emplace_back(branch->GetItemClass(), true);
     }
-    m_bClassListFilled = 1;
 }
 
 void DWebReport::DoDataExchange(CDataExchange* dx)
@@ -137,9 +139,10 @@ void DWebReport::DoDataExchange(CDataExchange* dx)
 
 bool DWebReport::Generate()
 {
-    if (!m_pDoc)
+    Collection* collection = m_pDoc ? m_pDoc->GetDatabase().GetActiveCollection() : nullptr;
+    if (!collection)
         return false;
-    WebFullReport report(m_pDoc->GetDatabase().GetActiveCollection());
+    WebFullReport report(collection);
     report.SetOptions(this);
     return report.OpenTemplate(TemplatePath()) && report.OpenOutput(m_strDestination) && report.Build();
 }
