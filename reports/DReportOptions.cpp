@@ -72,6 +72,9 @@ void DReportOptions::DoDataExchange(CDataExchange* dx)
     DDX_Text(dx, IDC_REPORTING_SUMMARY_RIGHT, m_strRightSummaryFile);
     DDX_Check(dx, IDC_REPORTING_VIEW_IMAGE, m_bIncludeViewImage);
     DDX_Check(dx, IDC_REPORTING_OBJECT_NOTES, m_bIncludeObjectNotes);
+    // Leaving the page stores the chosen button's method, also when none was clicked.
+    if (dx->m_bSaveAndValidate)
+        OnOutputType();
 }
 
 void DReportOptions::OnSelectLogo()

@@ -82,7 +82,7 @@ CString DWebReport::TemplatePath()
 
 BOOL DWebReport::OnInitDialog()
 {
-    if (m_strDestination.IsEmpty() && m_pDoc)
+    if (m_pDoc)
         m_strDestination = DefaultDestination(*m_pDoc);
     CDialog::OnInitDialog();
     BKWLang.Translate(this);
@@ -95,11 +95,14 @@ BOOL DWebReport::OnInitDialog()
 void DWebReport::FillClassList()
 {
     auto* list = DYNAMIC_DOWNCAST(CListBox, GetDlgItem(IDC_WEB_CLASSES));
-    Collection* collection = m_pDoc ? m_pDoc->GetDatabase().GetActiveCollection() : nullptr;
-    if (!list || !collection)
+    if (!list)
         return;
     list->ResetContent();
     m_classes.clear();
+    m_bClassListFilled = 1;
+    Collection* collection = m_pDoc ? m_pDoc->GetDatabase().GetActiveCollection() : nullptr;
+    if (!collection)
+        return;
     BKWObArray<DatabaseBranchItem>& branches = collection->GetBranches();
     for (unsigned long i = 0; i < branches.GetSize(); ++i) {
         const DatabaseBranchItem* branch = branches.GetAt(i);
@@ -111,7 +114,6 @@ void DWebReport::FillClassList()
         list->SetSel(entry, TRUE);
         m_classes.emplace_back(branch->GetItemClass(), true);
     }
-    m_bClassListFilled = 1;
 }
 
 void DWebReport::DoDataExchange(CDataExchange* dx)
@@ -135,18 +137,19 @@ void DWebReport::DoDataExchange(CDataExchange* dx)
     }
 }
 
-bool DWebReport::Generate(CTDoc& doc, const WebReportOptions& options, const CString& templatePath)
+bool DWebReport::Generate()
 {
-    WebFullReport report(doc.GetDatabase().GetActiveCollection());
-    report.SetOptions(&options);
-    return report.OpenTemplate(templatePath) && report.OpenOutput(options.m_strDestination) && report.Build();
+    Collection* collection = m_pDoc ? m_pDoc->GetDatabase().GetActiveCollection() : nullptr;
+    if (!collection)
+        return false;
+    WebFullReport report(collection);
+    report.SetOptions(this);
+    return report.OpenTemplate(TemplatePath()) && report.OpenOutput(m_strDestination) && report.Build();
 }
 
 void DWebReport::OnGenerate(bool browse)
 {
-    if (!m_pDoc || !UpdateData(TRUE))
-        return;
-    if (!Generate(*m_pDoc, *this, TemplatePath()))
+    if (!UpdateData(TRUE) || !Generate())
         return;
     // The caller opens the report after "Generate and Browse Report" only.
     EndDialog(browse ? IDOK : IDCANCEL);

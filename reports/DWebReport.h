@@ -14,9 +14,10 @@ public:
 
     explicit DWebReport(CTDoc* doc, CWnd* parent = nullptr);
 
-    // Builds the report of the job's active collection at the destination; false when the template
-    // or the output could not be opened (the operator has been told) or the run was stopped.
-    static bool Generate(CTDoc& doc, const WebReportOptions& options, const CString& templatePath);
+    // Builds the report of the job's active collection at the destination from the template in
+    // the program folder; false when the template or the output could not be opened (the builder
+    // has told the operator) or the build failed.
+    bool Generate();
     // The template in the program folder.
     static CString TemplatePath();
     // The reports folder's file named after the job file.

@@ -244,8 +244,9 @@ bool VXReport::CaptureViewImage(ReportView& view, CDibSection& image)
     const bool applied = view.ApplyToView(false);
     CTDoc* doc = GetCurrentDoc();
     CTView* shown = doc ? FindView(*doc) : nullptr;
+    // A callout view is drawn with its callouts.
     if (applied && shown)
-        shown->RenderToDibSection(image, 0);
+        shown->RenderToDibSection(image, view.m_nKind == ReportView::Callout ? 1 : 0);
     view.RestoreView(false);
     return applied && !image.IsEmpty();
 }

@@ -141,7 +141,9 @@ bool VXDynamicReport::OpenDesigner()
 {
     if (m_tracker.IsAlreadyPopped())
         return false;
-    return DReportDesigner::Open(new DReportDesigner(&m_tracker, this));
+    auto* designer = new DReportDesigner(m_document.get(), &m_tracker);
+    designer->SetDesignedReport(this);
+    return DReportDesigner::Open(designer);
 }
 
 void VXDynamicReport::CloseDesigner()

@@ -134,8 +134,10 @@ void VXReportDoc::CloseWindow()
 bool VXReportDoc::OpenGridReport(VXReport& report, int pdf, int silent, int keep)
 {
     if (m_tracker.IsAlreadyPopped(false)) {
+        // A silent request leaves the open window and the stored grid as they are; an export
+        // writes nothing.
         if (pdf || silent)
-            return false;
+            return !pdf;
         CloseWindow();
     }
     const int mode = pdf ? DFancyGridReport::GeneratePdf

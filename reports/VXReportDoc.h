@@ -56,7 +56,8 @@ public:
     void CloseWindow();
     // Lays the report out in the grid report window: exported to the output's PDF file (pdf),
     // stored without a window (silent), or shown and stored; with keep, shown with its "Save"
-    // button and stored only when the operator saves. False when nothing was produced.
+    // button and stored only when the operator saves. With the window open a silent request
+    // changes nothing and succeeds; false when an export wrote nothing or no window opened.
     bool OpenGridReport(VXReport& report, int pdf, int silent, int keep);
     // Adds the stored grid to the exporter's open PDF document.
     void AppendToPdf(PDFExporter& exporter);

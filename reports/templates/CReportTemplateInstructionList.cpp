@@ -320,8 +320,9 @@ void CReportTemplateInstructionList::RemoveSelected(VXReport& report)
         return;
     CObject* instruction = GetInstruction(row);
     DeleteItem(row);
+    // Only the instruction kinds the list edits leave the report with their row.
     BKWObArray<CObject>& instructions = report.GetInstructions();
-    for (unsigned long i = 0; i < instructions.GetSize(); ++i)
+    for (unsigned long i = 0; instruction && m_panels.contains(ClassName(*instruction)) && i < instructions.GetSize(); ++i)
         if (instructions.GetAt(i) == instruction) {
             instructions.DeleteAt(i);
             break;

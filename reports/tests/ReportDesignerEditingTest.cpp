@@ -3,6 +3,7 @@
 // back with the job, the PDF export, and the drag-and-drop manager's formats and text lines.
 #include "app/CTApp.h"
 #include "document/CTDoc.h"
+#include "document/ProgramRights.h"
 #include "document/database/BlobRef.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
@@ -635,6 +636,30 @@ TEST_F(ReportDesignerEditing, PdfExportOffersTheReportsNameAndNeedsTheAlternativ
     EXPECT_EQ(ui.PendingAnswers(), 0);
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_FALSE(std::filesystem::exists(opened));
+}
+
+// An application that keeps every right but the one named.
+class RefusingApp : public CWinApp, public ProgramRights
+{
+public:
+    explicit RefusingApp(SecurityRight refused) : CWinApp("Veltrane"), m_refused(refused) {}
+    bool IsGranted(SecurityRight right) const override { return right != m_refused; }
+    void ShowAccessDenied() const override { AfxMessageBox("Access denied.", MB_OK); }
+
+private:
+    SecurityRight m_refused;
+};
+
+TEST_F(ReportDesignerEditing, PrintAndPdfExportNeedThePrintJobsRight)
+{
+    RefusingApp app(SecurityRight::PrintJobs);
+    for (UINT button : {IDC_DESIGNER_PRINT, IDC_DESIGNER_PDF_EXPORT}) {
+        ui.files.clear();
+        ui.AnswerMessageBox(IDOK, "Access denied.");
+        UserActions::Click(*window, button);
+        EXPECT_EQ(ui.PendingAnswers(), 0) << button;
+        EXPECT_TRUE(ui.files.empty()) << "no file is asked for after the refusal";
+    }
 }
 
 TEST_F(ReportDesignerEditing, PrintWritesThePagesOfThePrintRange)

@@ -726,7 +726,7 @@ TEST_F(ReportDocuments, SilentGenerationStoresTheSheetThatViewShowsAgain)
 
     // A silent generation while the window is open changes nothing.
     title->SetAt(0, "Second title");
-    EXPECT_FALSE(report.Generate(1, 0));
+    EXPECT_TRUE(report.Generate(1, 0));
     CGridControl check;
     ASSERT_TRUE(stored->GetGridArchive().Apply(check));
     EXPECT_TRUE(GridHolds(check, "First title"));

@@ -129,6 +129,20 @@ TEST(ReportingPage, EditRunsTheSummaryDialogOnCopiesAndClearEmptiesBoth)
     EXPECT_EQ(sheet.page.m_nOutputMethod, 2);
 }
 
+// A method the page has no button for shows "Excel Workbook", which OK then stores as 6.
+TEST(ReportingPage, AnUnknownOutputMethodLeavesThePageAsTheWorkbookOutput)
+{
+    OptionsUi ui;
+    ReportingSheet sheet;
+    sheet.page.m_nOutputMethod = 4;
+    ui.AnswerModal<ReportingSheet>([](ReportingSheet& shown) {
+        EXPECT_TRUE(shown.page.IsDlgButtonChecked(IDC_REPORTING_EXCEL));
+        UserActions::Click(shown, IDOK);
+    });
+    ASSERT_EQ(sheet.DoModal(), IDOK);
+    EXPECT_EQ(sheet.page.m_nOutputMethod, 6);
+}
+
 TEST(PrintReportDialog, ItsSevenSectionFlagsComeBackAfterOk)
 {
     platform::testing::ScriptedUi ui;

@@ -14,6 +14,7 @@
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
 #include "platform/ui/WinStyles.h"
+#include "reports/QSReportItem.h"
 #include "reports/ReportFitQueryResults.h"
 #include "reports/ReportItem.h"
 #include "reports/ReportOutput.h"
@@ -280,6 +281,28 @@ TEST_F(ReportTemplateDialog, RemovingAndMovingAtTheEndsOfTheList)
     ASSERT_EQ(report->GetInstructions().GetSize(), 2u);
     EXPECT_EQ(DYNAMIC_DOWNCAST(CStringArray, report->GetInstructions().GetAt(1))->GetAt(0), CString("B"));
     EXPECT_EQ(report->GetOutput().m_nKind, ReportOutput::None);
+}
+
+// "Remove" takes the row away; only an instruction of a kind the list edits leaves the report with it.
+TEST_F(ReportTemplateDialog, RemovingTheRowOfAnotherKindKeepsItsInstruction)
+{
+    report->GetInstructions().Add(new QSReportItem);
+    report->GetInstructions().Add(new CStringArray);
+    host.AnswerModal<DVXReportTemplate>([](DVXReportTemplate& dialog) {
+        CReportTemplateInstructionList& list = dialog.GetInstructionList();
+        ASSERT_EQ(list.GetItemCount(), 2);
+        EXPECT_EQ(RowText(dialog, 0, 0), CString("QSReportItem"));
+        for (int left : {1, 0}) {
+            list.ClickByOperator(0);
+            UserActions::Click(dialog, IDC_TEMPLATE_REMOVE);
+            EXPECT_EQ(list.GetItemCount(), left);
+        }
+        EXPECT_EQ(list.GetSelectedRow(), -1);
+        UserActions::Click(dialog, IDOK);
+    });
+    report->ShowProperties();
+    ASSERT_EQ(report->GetInstructions().GetSize(), 1u);
+    EXPECT_NE(DYNAMIC_DOWNCAST(QSReportItem, report->GetInstructions().GetAt(0)), nullptr);
 }
 
 // An instrument chosen with "Select" is named as its collection's list finds it: "0 - Tracker".

@@ -393,6 +393,9 @@ TEST(WebReportDialog, CategoryListShowsTheFoldersOfTheActiveCollection)
     doc.GetDatabase().CreateDefaultCollection();
     platform::ScriptedUiHost host;
     host.AnswerModal<DWebReport>([](DWebReport& dialog) {
+        CString destination;
+        dialog.GetDlgItemText(IDC_WEB_DESTINATION, destination);
+        EXPECT_EQ(destination, platform::AppFolderPath(platform::AppFolder::Reports) + "VX Job.htm");
         auto& list = static_cast<CListBox&>(platform::UserActions::Control(dialog, IDC_WEB_CLASSES));
         int lines = -1;
         for (int i = 0; i < list.GetCount(); ++i) {
@@ -482,6 +485,41 @@ TEST(WebReportDialog, BothGenerateButtonsWriteTheReportAndOnlyOneAsksToBrowse)
         DWebReport dialog(&doc);
         EXPECT_EQ(dialog.DoModal(), row.closed);
         EXPECT_NE(ScratchFolder::Read(file).find("<html>points</html>"), std::string::npos);
+    }
+    ::unsetenv("VELTRANE_PROGRAM_DIR");
+}
+
+// "Show Table Gridlines" off writes tables with border 0 and cell padding 1; on, the builder's 1 and 2.
+TEST(WebReportDialog, GridlinesOffGiveTablesWithoutBorder)
+{
+    CTApp app;
+    CTDoc doc;
+    doc.GetDatabase().CreateDefaultCollection();
+    auto* group = new Container;
+    group->SetName("Holes");
+    group->AddTarget(Vector(1, 2, 3), "P1", 0);
+    doc.GetDatabase().GetActiveCollection()->GetBlobs().Add(group);
+    ScratchFolder program;
+    ScratchFolder::Write(program / "webreporttemplate.htm", "<html>@[Points]</html>\n");
+    ::setenv("VELTRANE_PROGRAM_DIR", program.path().c_str(), 1);
+    const struct {
+        bool gridlines;
+        const char* table;
+    } rows[] = {{false, "<table border=\"0\" cellpadding=\"1\">"}, {true, "<table border=\"1\" cellpadding=\"2\">"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.gridlines);
+        ScratchFolder out;
+        const std::string file = out / "report.htm";
+        platform::testing::ScriptedUi host;
+        host.AnswerModal<DWebReport>([&](DWebReport& dialog) {
+            platform::UserActions::Type(dialog, IDC_WEB_DESTINATION, file.c_str());
+            if (!row.gridlines)
+                platform::UserActions::Click(dialog, IDC_WEB_GRIDLINES);
+            platform::UserActions::Click(dialog, IDC_WEB_GENERATE);
+        });
+        DWebReport dialog(&doc);
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+        EXPECT_NE(ScratchFolder::Read(file).find(row.table), std::string::npos) << ScratchFolder::Read(file);
     }
     ::unsetenv("VELTRANE_PROGRAM_DIR");
 }

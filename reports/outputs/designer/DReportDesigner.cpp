@@ -87,12 +87,10 @@ bool ChooseDefaultFont(CWnd* owner, LOGFONT& description, int& pointSize, COLORR
 }
 } // namespace
 
-DReportDesigner::DReportDesigner(ModelessDialogTracker* tracker, VXDynamicReport* report)
-    : CDialog(IDD), ModelessDialogHelper(tracker, this), m_report(report)
+DReportDesigner::DReportDesigner(CReportDesignerDocument* document, ModelessDialogTracker* tracker)
+    : CDialog(IDD), ModelessDialogHelper(tracker, this), m_document(document)
 {
-    if (report) {
-        m_document = &report->GetDesignerDocument();
-    } else {
+    if (!m_document) {
         m_ownDocument = std::make_unique<CReportDesignerDocument>();
         m_document = m_ownDocument.get();
     }
@@ -245,7 +243,7 @@ void DReportDesigner::OnPrint()
 
 void DReportDesigner::OnPdfExport()
 {
-    if (!HasView())
+    if (!HasView() || !CheckRight(SecurityRight::PrintJobs))
         return;
     CString path;
     if (!ChoosePdf(this, DefaultPdfName(m_report), path))

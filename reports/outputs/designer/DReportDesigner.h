@@ -21,12 +21,14 @@ class DReportDesigner : public CDialog, public ModelessDialogHelper
 public:
     static constexpr UINT IDD = IDD_REPORT_DESIGNER;
 
-    // Edits the report's layout; without a report it makes a layout of its own.
-    DReportDesigner(ModelessDialogTracker* tracker, VXDynamicReport* report);
+    // Edits the layout, which stays its owner's; without one it makes a layout of its own.
+    DReportDesigner(CReportDesignerDocument* document, ModelessDialogTracker* tracker);
     ~DReportDesigner() override;
 
     // Creates and shows the window; false (and the window deleted) when it could not be created.
     static bool Open(DReportDesigner* window);
+    // The designed report whose layout this is: it gives the title and the PDF file's name.
+    void SetDesignedReport(VXDynamicReport* report) { m_report = report; }
     CReportDesignerView& GetView() { return m_view; }
     // "PDF Export" to a path: every page of the layout.
     bool ExportPdf(const CString& path, CString& error) { return m_view.ExportPdf(path, error); }
@@ -58,7 +60,7 @@ private:
     void PlaceView();
     bool HasView() const { return m_view.GetSafeHwnd() != nullptr; }
 
-    VXDynamicReport* m_report;
+    VXDynamicReport* m_report = nullptr;
     std::unique_ptr<CReportDesignerDocument> m_ownDocument;
     CReportDesignerDocument* m_document;
     CReportDesignerView m_view;
