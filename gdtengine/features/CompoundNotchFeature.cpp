@@ -130,6 +130,11 @@ std::vector<CPoint> IGDTCompoundNotch::GatheredPoints()
     return MeasuredSide(gathered);
 }
 
+bool IGDTCompoundNotch::FitLeastSquares(const std::vector<CPoint>& points, int, CNotch& notch, int& status)
+{
+    return NotchLeastSquares(points, GetNominalNotch(), notch, status);
+}
+
 bool IGDTCompoundNotch::RefitFromComponents()
 {
     RebuildComponentPoints({m_firstSide, m_secondSide, m_bottom});
@@ -230,7 +235,7 @@ bool CGDTCompoundNotch::FitToComponents()
     const std::vector<CPoint> points = GatheredPoints();
     CNotch notch;
     int status = 0;
-    if (!NotchLeastSquares(points, GetNominalNotch(), notch, status) || !notch.IsValid())
+    if (!FitLeastSquares(points, GetFitMethod(), notch, status) || !notch.IsValid())
         return false;
     SetActualNotch(notch);
     SetFitStatus(status);

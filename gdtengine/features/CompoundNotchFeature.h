@@ -94,6 +94,9 @@ public:
     bool RefitFromComponents();
     // The farthest and nearest gathered points along the notch's axis, on the axis.
     bool GetMeasuredAxisExtent(const CNotch& notch, CPoint& p1, CPoint& p2);
+    // Least squares from the nominal notch (status 10); an invalid notch when it fails; the
+    // method is not read. Always true.
+    bool FitLeastSquares(const std::vector<CPoint>& points, int method, CNotch& notch, int& status);
 
 protected:
     template <class Compound> friend bool SolveFromComponents(Compound& feature);
