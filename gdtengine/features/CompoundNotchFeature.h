@@ -100,8 +100,9 @@ public:
 
 protected:
     template <class Compound> friend bool SolveFromComponents(Compound& feature);
-    // Fits the actual notch to the gathered points; false when no valid notch comes out.
-    virtual bool FitToComponents() = 0;
+    // Fits the actual notch to the gathered points, with the residual statistics of the feature's
+    // fit (interface Prismatic); false when no valid notch comes out.
+    bool FitToComponents();
     std::vector<CPoint> GatheredPoints();
     // Drops every pointer to the object without calling back into it.
     void ForgetComponent(IGDTObject* dying);
@@ -198,9 +199,6 @@ public:
         direction = axis.GetDirection();
         return true;
     }
-
-protected:
-    bool FitToComponents() override;
 
 private:
     CSlotSizeSupport<CGDTCompoundNotch, GDTIds::WidthType> m_width{*this};
