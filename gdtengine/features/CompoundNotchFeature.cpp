@@ -130,6 +130,31 @@ std::vector<CPoint> IGDTCompoundNotch::GatheredPoints()
     return MeasuredSide(gathered);
 }
 
+bool IGDTCompoundNotch::FitLeastSquares(const std::vector<CPoint>& points, int, CNotch& notch, int& status)
+{
+    return NotchLeastSquares(points, GetNominalNotch(), notch, status);
+}
+
+bool IGDTCompoundNotch::FitToComponents()
+{
+    const std::vector<CPoint> points = GatheredPoints();
+    CNotch notch;
+    int status = 0;
+    if (!FitLeastSquares(points, GetFitMethod(), notch, status) || !notch.IsValid())
+        return false;
+    SetActualNotch(notch);
+    SetFitStatus(status);
+    SetAppliedFitMethod(GetFitMethod());
+    SetSolved(true);
+    if (auto* statistics = Answer<IGDTPrismatic>(this, GDTIds::Prismatic)) {
+        std::vector<double> residuals;
+        for (const CPoint& p : points)
+            residuals.push_back(IsInternal() ? -notch.DistanceTo(p) : notch.DistanceTo(p));
+        statistics->ComputeStatistics(residuals, CompoundNotchFittedParameters);
+    }
+    return true;
+}
+
 bool IGDTCompoundNotch::RefitFromComponents()
 {
     RebuildComponentPoints({m_firstSide, m_secondSide, m_bottom});
@@ -223,24 +248,6 @@ void CGDTCompoundNotch::Reset()
     SetFitStatus(0);
     ClearSpread();
     SetSolved(false);
-}
-
-bool CGDTCompoundNotch::FitToComponents()
-{
-    const std::vector<CPoint> points = GatheredPoints();
-    CNotch notch;
-    int status = 0;
-    if (!NotchLeastSquares(points, GetNominalNotch(), notch, status) || !notch.IsValid())
-        return false;
-    SetActualNotch(notch);
-    SetFitStatus(status);
-    SetAppliedFitMethod(GetFitMethod());
-    SetSolved(true);
-    std::vector<double> residuals;
-    for (const CPoint& p : points)
-        residuals.push_back(IsInternal() ? -notch.DistanceTo(p) : notch.DistanceTo(p));
-    ComputeStatistics(residuals, CompoundNotchFittedParameters);
-    return true;
 }
 
 bool CGDTCompoundNotch::Solve()

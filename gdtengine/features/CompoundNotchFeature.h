@@ -94,11 +94,15 @@ public:
     bool RefitFromComponents();
     // The farthest and nearest gathered points along the notch's axis, on the axis.
     bool GetMeasuredAxisExtent(const CNotch& notch, CPoint& p1, CPoint& p2);
+    // Least squares from the nominal notch (status 10); an invalid notch when it fails; the
+    // method is not read. Always true.
+    bool FitLeastSquares(const std::vector<CPoint>& points, int method, CNotch& notch, int& status);
 
 protected:
     template <class Compound> friend bool SolveFromComponents(Compound& feature);
-    // Fits the actual notch to the gathered points; false when no valid notch comes out.
-    virtual bool FitToComponents() = 0;
+    // Fits the actual notch to the gathered points, with the residual statistics of the feature's
+    // fit (interface Prismatic); false when no valid notch comes out.
+    bool FitToComponents();
     std::vector<CPoint> GatheredPoints();
     // Drops every pointer to the object without calling back into it.
     void ForgetComponent(IGDTObject* dying);
@@ -195,9 +199,6 @@ public:
         direction = axis.GetDirection();
         return true;
     }
-
-protected:
-    bool FitToComponents() override;
 
 private:
     CSlotSizeSupport<CGDTCompoundNotch, GDTIds::WidthType> m_width{*this};

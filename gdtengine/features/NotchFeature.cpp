@@ -135,9 +135,12 @@ void CGDTNotch::CollectReferences(std::vector<IGDTObject*>& out)
         out.push_back(GetSecondReferenceFeature());
 }
 
-std::vector<CPoint> CGDTNotch::MeasuredPoints()
+std::vector<CPoint> IGDTNotch::MeasuredPoints()
 {
-    return MeasuredSide(GetComparisonPoints());
+    void* out = nullptr;
+    if (!QueryInterface(GDTIds::MeasurePoints, &out) || !out)
+        return {};
+    return MeasuredSide(static_cast<IMeasurePoints*>(out)->GetComparisonPoints());
 }
 
 std::vector<double> CGDTNotch::Residuals(const std::vector<CPoint>& points, const CNotch& notch)

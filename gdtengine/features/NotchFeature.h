@@ -82,8 +82,9 @@ public:
     bool FitLeastSquares(const std::vector<CPoint>& points, int method, CNotch& notch, int& status);
 
 protected:
-    // The measured points of the comparison points; none for a feature without them.
-    virtual std::vector<CPoint> MeasuredPoints() = 0;
+    // The measured points of the feature's comparison points (interface MeasurePoints); none for a
+    // feature without them.
+    std::vector<CPoint> MeasuredPoints();
 
 private:
     bool m_internal = true;
@@ -165,9 +166,6 @@ public:
     }
     // Residuals of the points against the notch, negated for an internal notch.
     std::vector<double> Residuals(const std::vector<CPoint>& points, const CNotch& notch);
-
-protected:
-    std::vector<CPoint> MeasuredPoints() override;
 
 private:
     CSlotSizeSupport<CGDTNotch, GDTIds::WidthType> m_width{*this};

@@ -274,5 +274,16 @@ TEST(CounterBoreNominal, TheSizeOfTheReferenceComponent)
     ASSERT_TRUE(pattern.SetSubFeatures({a.hole.get(), &bare, b.hole.get()}));
     ASSERT_TRUE(counterBore.ComputeNominal(&nominal));
     EXPECT_DOUBLE_EQ(nominal, 6.0);
+
+    // Every member's size is asked for, the last answer decides: two drills without a nominal
+    // report both, and the nominal stays untouched.
+    Countersink c = Hole(90.0 * Degree, 5.0, 0.0), d = Hole(90.0 * Degree, 5.0, 0.0);
+    ASSERT_TRUE(pattern.SetSubFeatures({c.hole.get(), d.hole.get()}));
+    counterBore.SetReferenceFeature(c.drill.get());
+    nominal = -1.0;
+    GetErrorList()->clear();
+    EXPECT_FALSE(counterBore.ComputeNominal(&nominal));
+    EXPECT_EQ(Codes(), (std::vector<int>{9, 9}));
+    EXPECT_EQ(nominal, -1.0);
 }
 } // namespace CompoundNominalsCases

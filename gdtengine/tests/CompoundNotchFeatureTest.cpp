@@ -159,6 +159,12 @@ TEST(CompoundNotchFeature, SolvesFromTheComponentsPoints)
     EXPECT_NEAR(notch.GetMaximum(), 0.0, 1e-7);
     EXPECT_EQ(notch.GetFitStatus(), 10);
     EXPECT_EQ(notch.GetAppliedFitMethod(), 2);
+    // The fit itself: without points an invalid notch and status 0, still true.
+    CNotch unfitted = actual;
+    int status = -1;
+    EXPECT_TRUE(notch.FitLeastSquares({}, 2, unfitted, status));
+    EXPECT_FALSE(unfitted.IsValid());
+    EXPECT_EQ(status, 0);
 
     CGDTWidth width;
     width.SetLimits(7.95, 8.05);

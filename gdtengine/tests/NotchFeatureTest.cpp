@@ -6,12 +6,14 @@
 #include "gdtengine/features/PointFeature.h"
 #include "gdtengine/model/Datum.h"
 #include "gdtengine/model/EngineContext.h"
+#include "gdtengine/tolerances/CoordinateTolerance.h"
 #include "gdtengine/tolerances/DepthTolerance.h"
 #include "gdtengine/tolerances/FeatureSizeDimensions.h"
 #include "gdtengine/tolerances/LineProfileTolerances.h"
 #include "gdtengine/tolerances/OrientationTolerance.h"
 #include "gdtengine/tolerances/PositionTolerance.h"
 #include "gdtengine/tolerances/ProfileTolerances.h"
+#include "gdtengine/tolerances/SurfaceFinishTolerance.h"
 #include "gdtengine/tolerances/SymmetryTolerance.h"
 
 #include <gtest/gtest.h>
@@ -285,6 +287,59 @@ TEST_F(NotchOnItsFace, DepthFromTheReferenceFaceToTheEndPlane)
     GetErrorList()->clear();
     EXPECT_FALSE(unchecked.Validate());
     EXPECT_EQ(Codes(), (std::vector<int>{9, 106}));
+}
+
+// The coordinate tolerance judges the actual centre along its axis in the actual frame, the
+// nominal centre in the nominal frame recorded beside it; the surface finish only compares the
+// entered value with its maximum.
+TEST_F(NotchOnItsFace, CoordinateAndSurfaceFinishOfTheNotch)
+{
+    CTransform nominalFrame(CPoint(0, 0, 5), CVector(1, 0, 0), CVector(0, 1, 0));
+    for (auto [across, status] : {std::pair{0.1 + 5e-13, 1}, std::pair{0.1 + 2e-12, 2}}) {
+        notch.SetActualNotch(CNotch(0, CPoint(across, 2, -1), CUnitVector(0, 0, 1), CUnitVector(1, 0, 0), 30, 8));
+        CGDTCorTol coordinate;
+        coordinate.SetName("COORD");
+        coordinate.SetLimits(-0.1, 0.1);
+        coordinate.SetAxis(0);
+        coordinate.SetNominalFrame(nominalFrame);
+        coordinate.SetFeature(&notch);
+        ASSERT_TRUE(coordinate.Evaluate()) << testing::PrintToString(Codes());
+        EXPECT_EQ(coordinate.GetMeasuredValue(), across);
+        EXPECT_EQ(coordinate.GetStatus(), status);
+        ASSERT_EQ(coordinate.GetResults().size(), 1u);
+        EXPECT_EQ(coordinate.GetResults()[0].GetNominal(), 0.0);
+        EXPECT_NEAR(coordinate.GetResults()[0].GetExcess(), across - 0.1, 1e-15);
+    }
+    // The Z axis of the nominal frame stands 5 above the nominal centre.
+    CGDTCorTol height;
+    height.SetLimits(-0.1, 0.1);
+    height.SetAxis(7);
+    height.SetNominalFrame(nominalFrame);
+    height.SetFeature(&notch);
+    ASSERT_TRUE(height.Evaluate()) << testing::PrintToString(Codes());
+    EXPECT_EQ(height.GetResults()[0].GetNominal(), -5.0);
+    EXPECT_EQ(height.GetMeasuredValue(), -1.0);
+
+    // An unsolvable notch: error 10 and status 3.
+    CGDTNotch empty;
+    empty.SetName("EMPTY");
+    empty.SetNominalNotch(NominalNotch());
+    height.SetFeature(&empty);
+    EXPECT_FALSE(height.Evaluate());
+    EXPECT_EQ(height.GetStatus(), 3);
+    EXPECT_EQ(Codes(), (std::vector<int>{7, 10}));
+
+    for (auto [entered, status] : {std::pair{1.6, 1}, std::pair{1.6000001, 2}}) {
+        CGDTSurfaceFinish finish;
+        finish.SetMaximum(1.6);
+        finish.SetActual(entered);
+        finish.SetFeature(&empty);
+        ASSERT_TRUE(finish.Evaluate()) << testing::PrintToString(Codes());
+        EXPECT_EQ(finish.GetMeasuredValue(), entered);
+        EXPECT_EQ(finish.GetStatus(), status);
+        ASSERT_EQ(finish.GetResults().size(), 1u);
+        EXPECT_EQ(finish.GetResults()[0].GetExcess(), entered - 1.6);
+    }
 }
 
 // Material sizes come from the width tolerance; the bonus is the smaller of the width and the

@@ -5,6 +5,8 @@
 
 #include "gdtengine/tolerances/DimensionKinds.h"
 
+#include <vector>
+
 namespace GDTAnalysis
 {
 
@@ -23,11 +25,14 @@ public:
 class IGDTConeAngle : public IGDTDimensionKind<CConeAngleResult, GDTIds::ConeAngleType, 93>
 {
 public:
+    virtual void SetResults(const std::vector<CConeAngleResult>& results) { m_results = results; }
+    virtual std::vector<CConeAngleResult> GetResults() { return m_results; }
+    // The dimensioned length of the cone; a one-type pattern's first member gives it.
+    virtual bool GetNominalLegLength(double& length);
+
     // The included angle from the feature's cone-angle support, or the common one of a pattern's
     // members.
     bool ComputeNominal(double* nominal) override;
-    // The dimensioned length of the cone; a one-type pattern's first member gives it.
-    bool GetNominalLegLength(double& length);
 
 protected:
     bool ComputeReferenceLength(double* length) override { return GetNominalLegLength(*length); }
@@ -36,12 +41,14 @@ protected:
 class IGDTChamferDimension : public IGDTDimensionKind<CChamferDimensionResult, GDTIds::ChamferDimensionType, 107>
 {
 public:
+    virtual void SetResults(const std::vector<CChamferDimensionResult>& results) { m_results = results; }
     // 1: the dimension is the chamfer angle; any other value: a chamfer length.
     virtual void SetChamferKind(int kind) { m_kind = kind; }
+    virtual std::vector<CChamferDimensionResult> GetResults() { return m_results; }
     virtual int GetChamferKind() { return m_kind; }
+    virtual bool GetNominalLegLength(double& length);
 
     bool ComputeNominal(double* nominal) override;
-    bool GetNominalLegLength(double& length);
 
 protected:
     bool ComputeReferenceLength(double* length) override { return GetNominalLegLength(*length); }

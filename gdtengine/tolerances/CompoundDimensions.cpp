@@ -2,9 +2,11 @@
 
 #include "gdtengine/model/Constructions.h"
 #include "gdtengine/tolerances/CompoundComponents.h"
+#include "gdtengine/tolerances/PatternNominal.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace GDTAnalysis
 {
@@ -80,14 +82,26 @@ bool IGDTCounterBore::ComputeFeatureNominal(double* nominal)
     IGDTFeature* feature = ToleranceFeature();
     if (!feature)
         return false;
-    // A member whose component there has no size counts as 0.
-    const auto common = CompoundMemberNominal(*feature, GetReferenceFeature(), *nominal,
-                                              [](IGDTCompoundFeature&, IGDTObject* component, double& value) {
-                                                  value = 0.0;
-                                                  return NominalSizeOf(component, 0, value).value_or(true);
-                                              });
-    if (common)
-        return *common;
+    // Every member is visited: the last size query decides the result. A member whose component
+    // there has no size counts as 0.
+    bool sized = true;
+    std::optional<double> first;
+    const auto visited = VisitMemberComponents(*feature, GetReferenceFeature(),
+                                               [&](IGDTCompoundFeature&, IGDTObject* component) {
+                                                   double value = 0.0;
+                                                   if (const auto answer = NominalSizeOf(component, 0, value))
+                                                       sized = *answer;
+                                                   if (!first)
+                                                       first = value;
+                                                   return std::fabs(value - *first) <= SameMemberNominal;
+                                               });
+    if (visited) {
+        if (!*visited || !sized)
+            return false;
+        if (first)
+            *nominal = *first;
+        return true;
+    }
     if (!HasReferenceComponent(*this, GetReferenceFeature(), GDTIds::FeatureOfSize))
         return false;
     double size = 0.0;

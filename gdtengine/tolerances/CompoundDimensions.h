@@ -30,22 +30,25 @@ public:
 };
 
 class IGDTCounterBore
-    : public IGDTWithSizeLimits<IGDTWithReference<IGDTDimensionKind<CCounterBoreResult, GDTIds::CounterBoreType, 101>>>
+    : public IGDTWithSizeLimits<IGDTWithReference<IGDTDimensionKind<CCounterBoreResult, GDTIds::CounterBoreType, 101>>,
+                                IGDTCounterBore>
 {
 protected:
+    friend IGDTWithSizeLimits;
     // The size of the reference component, or the common one of a pattern's members.
-    bool ComputeFeatureNominal(double* nominal) override;
+    bool ComputeFeatureNominal(double* nominal);
 };
 
 class IGDTCounterSinkAngle
     : public IGDTWithReference<IGDTDimensionKind<CCounterSinkAngleResult, GDTIds::CounterSinkAngleType, 102>>
 {
 public:
-    // The included angle of the reference cone, or the common one of a pattern's members.
-    bool ComputeNominal(double* nominal) override;
     // The slant length of the reference cone between its end planes; 1 when they do not both
     // cross its axis.
-    bool GetNominalLegLength(double& length);
+    virtual bool GetNominalLegLength(double& length);
+
+    // The included angle of the reference cone, or the common one of a pattern's members.
+    bool ComputeNominal(double* nominal) override;
 
 protected:
     bool ComputeReferenceLength(double* length) override { return GetNominalLegLength(*length); }

@@ -34,13 +34,12 @@ private:
 };
 
 // `Result` is the kind's record; `InvalidFeatureCode` names a feature without the kind's support.
-template <class Result, int TypeId, int InvalidFeatureCode> class IGDTDimensionKind : public IGDTDimensionTolerance
+// Each kind declares its result accessors where its own operations put them.
+template <class ResultT, int TypeId, int InvalidFeatureCode> class IGDTDimensionKind : public IGDTDimensionTolerance
 {
 public:
+    using Result = ResultT;
     static constexpr int InvalidFeatureError = InvalidFeatureCode;
-
-    virtual void SetResults(const std::vector<Result>& results) { m_results = results; }
-    virtual std::vector<Result> GetResults() { return m_results; }
 
     // The limits by the dimension type (91 for one outside 1 to 9).
     bool ComputeLimits(double* lower, double* upper) override
@@ -70,7 +69,6 @@ protected:
         return feature;
     }
 
-private:
     std::vector<Result> m_results;
 };
 
@@ -79,7 +77,9 @@ private:
 template <class Kind> class IGDTWithReference : public Kind
 {
 public:
+    virtual void SetResults(const std::vector<typename Kind::Result>& results) { this->m_results = results; }
     virtual void SetReferenceFeature(IGDTFeature* feature) { m_reference = feature; }
+    virtual std::vector<typename Kind::Result> GetResults() { return this->m_results; }
     virtual IGDTFeature* GetReferenceFeature() { return m_reference; }
 
 private:
@@ -87,8 +87,9 @@ private:
 };
 
 // A linear kind whose limits the features also ask for about a size of their own (interface
-// 501): with `useSize`, `size` stands in for the nominal the geometry would give.
-template <class Kind> class IGDTWithSizeLimits : public Kind
+// 501): with `useSize`, `size` stands in for the nominal the geometry would give. `Derived`
+// gives that nominal through its ComputeFeatureNominal.
+template <class Kind, class Derived> class IGDTWithSizeLimits : public Kind
 {
 public:
     bool ComputeLimits(double* lower, double* upper) override { return GetSizeLimits(*lower, *upper, false, 0.0); }
@@ -110,12 +111,8 @@ public:
             *nominal = *m_givenSize;
             return true;
         }
-        return ComputeFeatureNominal(nominal);
+        return static_cast<Derived&>(*this).ComputeFeatureNominal(nominal);
     }
-
-protected:
-    // The nominal the attached feature's geometry gives.
-    virtual bool ComputeFeatureNominal(double* nominal) = 0;
 
 private:
     std::optional<double> m_givenSize;

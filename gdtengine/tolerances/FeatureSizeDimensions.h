@@ -5,6 +5,8 @@
 #include "gdtengine/tolerances/DimensionKinds.h"
 #include "gdtengine/tolerances/SizeTolerances.h"
 
+#include <vector>
+
 namespace GDTAnalysis
 {
 
@@ -21,17 +23,23 @@ public:
 };
 
 // The reference feature is kept and copied with the tolerance; it does not enter the nominal.
-class IGDTLength
-    : public IGDTWithSizeLimits<IGDTWithReference<IGDTDimensionKind<CLengthResult, GDTIds::LengthType, 94>>>
+class IGDTLength : public IGDTWithSizeLimits<IGDTWithReference<IGDTDimensionKind<CLengthResult, GDTIds::LengthType, 94>>,
+                                             IGDTLength>
 {
 protected:
-    bool ComputeFeatureNominal(double* nominal) override;
+    friend IGDTWithSizeLimits;
+    bool ComputeFeatureNominal(double* nominal);
 };
 
-class IGDTWidth : public IGDTWithSizeLimits<IGDTDimensionKind<CWidthResult, GDTIds::WidthType, 87>>
+class IGDTWidth : public IGDTWithSizeLimits<IGDTDimensionKind<CWidthResult, GDTIds::WidthType, 87>, IGDTWidth>
 {
+public:
+    virtual void SetResults(const std::vector<CWidthResult>& results) { m_results = results; }
+    virtual std::vector<CWidthResult> GetResults() { return m_results; }
+
 protected:
-    bool ComputeFeatureNominal(double* nominal) override;
+    friend IGDTWithSizeLimits;
+    bool ComputeFeatureNominal(double* nominal);
 };
 
 class CGDTLength final : public CGDTSizeKind<IGDTLength, GDTIds::LengthType>
