@@ -326,7 +326,7 @@ TEST_F(HeadlessPlanRun, AReportsViewPictureIsDrawnWithoutWindows)
               headless_plan::kCompleted)
         << Errors();
     EXPECT_NE(ScratchFolder::Read(rtf).find("{\\pict\\dibitmap0\\wbmbitspixel32\\wbmplanes1\\wbmwidthbytes4096"
-                                            "\\picw1024\\pich768"),
+                                            "\\picwgoal8640\\pichgoal6480"),
               std::string::npos)
         << "the report holds the view's picture";
 }
