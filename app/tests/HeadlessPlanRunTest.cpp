@@ -325,7 +325,9 @@ TEST_F(HeadlessPlanRun, AReportsViewPictureIsDrawnWithoutWindows)
     EXPECT_EQ(RunProgram("'" + (plans / "job.dov") + "' /MP '" + (plans / "report.mp") + "'"),
               headless_plan::kCompleted)
         << Errors();
-    EXPECT_NE(ScratchFolder::Read(rtf).find("{\\pict\\pngblip\\picw1024\\pich768"), std::string::npos)
+    EXPECT_NE(ScratchFolder::Read(rtf).find("{\\pict\\dibitmap0\\wbmbitspixel32\\wbmplanes1\\wbmwidthbytes4096"
+                                            "\\picwgoal8640\\pichgoal6480"),
+              std::string::npos)
         << "the report holds the view's picture";
 }
 

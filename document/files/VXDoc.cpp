@@ -71,12 +71,12 @@ void VXDoc::Open()
 
 bool VXDoc::IsOpen() const
 {
-    return m_pad->IsEditing();
+    return m_pad->IsOpen();
 }
 
 void VXDoc::CloseEditor()
 {
-    m_pad->CloseEditor();
+    m_pad->Close();
 }
 
 bool VXDoc::AppendTextLines(const CStringArray& lines)

@@ -95,7 +95,7 @@ TEST_F(ReportCommands, TheStandardHtmlReportIsWrittenWithTheStepsDecimalsOnDiskO
     EXPECT_NE(sheet.find("td p[align=\"right\"], td p[align=\"center\"] { overflow-wrap: normal; white-space: nowrap; }"),
               std::string::npos)
         << sheet;
-    EXPECT_NE(html.find("<p align=\"right\">1.235</p>"), std::string::npos);
+    EXPECT_NE(html.find("<td><p align=\"right\">1.235</td>"), std::string::npos);
     EXPECT_NE(sheet.find("h1, h2, p:has(+ table) { break-after: avoid; }"), std::string::npos) << sheet;
     EXPECT_NE(html.find("1.235"), std::string::npos);
     EXPECT_EQ(html.find("1.2346"), std::string::npos);

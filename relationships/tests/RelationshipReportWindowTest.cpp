@@ -266,9 +266,9 @@ TEST_F(RelationshipReportWindow, TheHtmlButtonWritesTheReportInTheWindowsMarkMod
         const char* distCell;
     };
     const Case cases[] = {
-        {false, 0, "<td bgcolor=\"FF0000\"><p align=\"right\"><strong>5.0000</strong></p></td>"},
-        {false, 1, "<td><p align=\"right\"><strong>[ 5.0000 ]</strong></p></td>"},
-        {true, 1, "<td><p align=\"right\"><strong>5.0000</strong></p></td>"},
+        {false, 0, "<td bgcolor=\"FF0000\"><p align=\"right\"><strong>5.0000</td>"},
+        {false, 1, "<td><p align=\"right\"><strong>[ 5.0000 ]</td>"},
+        {true, 1, "<td><p align=\"right\"><strong>5.0000</td>"},
     };
     for (const Case& c : cases) {
         doc.m_bMonochromeHtmlReports = c.monochrome;
@@ -280,7 +280,10 @@ TEST_F(RelationshipReportWindow, TheHtmlButtonWritesTheReportInTheWindowsMarkMod
         host.AnswerFile(CString(path.c_str()));
         ASSERT_TRUE(platform::UserActions::Click(window, IDC_RR_HTML));
         const std::string html = ScratchFolder::Read(path);
-        EXPECT_EQ(html.find("<br/><p><big><strong>Relationship Report</strong></big></p>"), 0u) << html;
+        EXPECT_EQ(html.find("<br><p><big><strong>Relationship Report</strong></big></p><div align=\"left\">\r\n"
+                            "</tr>\r\n"),
+                  0u)
+            << html;
         EXPECT_NE(html.find(c.distCell), std::string::npos) << html;
         EXPECT_NE(html.find("Gap &lt;1&gt;"), std::string::npos) << "the name escaped";
         EXPECT_EQ(html.find("Gap <1>"), std::string::npos);
@@ -295,7 +298,8 @@ TEST_F(RelationshipReportWindow, TheHtmlButtonWritesTheReportInTheWindowsMarkMod
     platform::ScriptedUiHost host;
     host.AnswerFile(CString(path.c_str()));
     ASSERT_TRUE(platform::UserActions::Click(window, IDC_RR_HTML));
-    EXPECT_EQ(ScratchFolder::Read(path), "<br/><p><big><strong>Relationship Report</strong></big></p>\n");
+    EXPECT_EQ(ScratchFolder::Read(path),
+              "<br><p><big><strong>Relationship Report</strong></big></p><div align=\"left\">\r\n</tr>\r\n");
     std::remove(path.c_str());
     host.AnswerFile(std::vector<CString>{});
     ASSERT_TRUE(platform::UserActions::Click(window, IDC_RR_HTML));

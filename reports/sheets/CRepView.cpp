@@ -86,9 +86,10 @@ CRepView::~CRepView() = default;
 
 void CRepView::OnInitialUpdate()
 {
-    if (CTDoc* doc = GetDocument()) {
+    if (CTDoc* doc = GetDocument(); doc && !GetPrintDevice()) {
         // Every sheet prints through the job's one print device, without owning it.
         doc->GetGridPrintDevice().NeedDeviceHandles();
+        SetPrintDevice(&doc->GetGridPrintDevice());
     }
     SetColWidth(0, 0);
     m_resizeColWidths = true;
@@ -98,6 +99,7 @@ void CRepView::OnInitialUpdate()
     print.SetMargins(72, 36, 72, 36);
     print.SetDisplayHorzLines(false);
     print.SetDisplayVertLines(false);
+    print.m_display3dButtons = true;
     print.m_blackWhite = false;
     SetupPageHeaderFooter();
     ApplySheetFormat();

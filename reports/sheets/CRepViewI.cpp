@@ -50,10 +50,7 @@ void CRepViewI::FillInstruments()
         CollectionInstruments& instruments = collection->GetInstruments();
         for (unsigned long i = 0; i < instruments.GetSize(); ++i) {
             Instrument& instrument = instruments[i];
-            CString name;
-            name.Format("%s::%d - %s", collection->GetName().GetString(), instrument.GetIndex().GetIndex(),
-                        instrument.GetName().GetString());
-            SetValueRange(CGXRange(row, 1), name);
+            SetValueRange(CGXRange(row, 1), instrument.GetFullName());
             row = AppendRows(1);
 
             const Transform working = doc->GetWorkingTransformInverse() * instrument.GetPlacement();

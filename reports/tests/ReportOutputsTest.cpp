@@ -14,6 +14,7 @@
 #include "reports/outputs/excel/XlsxDocument.h"
 #include "reports/outputs/rtf/CVXPadDocumentElements.h"
 #include "platform/ui/ScreenGrab.h"
+#include "platform/ui/ScriptedUiHost.h"
 #include "testsupport/app/TestJob.h"
 #include "testsupport/platform/RtfReader.h"
 #include "testsupport/platform/ScratchFolder.h"
@@ -28,7 +29,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <set>
+#include <signal.h>
 #include <sys/stat.h>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -127,6 +130,96 @@ TEST(PadDocument, NewDocumentIsTheBareHeaderAndMergingAppendsElements)
         << merged;
 }
 
+// An editor program for the pad document: it records its file argument, its process id and the
+// document title it was given, then runs the given shell commands.
+class PadEditor
+{
+public:
+    explicit PadEditor(const std::string& commands)
+    {
+        const std::string script = folder / "editor.sh";
+        ScratchFolder::Write(script, "#!/bin/sh\ntr '\\0' '\\n' </proc/$$/environ | sed -n 's/^VARoz-Doc-Title=//p' >'" +
+                                         folder / "title" + "'\necho \"$1\" >'" +
+                                         folder / "path" + "'\necho $$ >'" + folder / "pid" + "'\n" + commands + "\n");
+        ::chmod(script.c_str(), 0755);
+        ::setenv("VELTRANE_RTF_EDITOR", script.c_str(), 1);
+    }
+    ~PadEditor() { ::unsetenv("VELTRANE_RTF_EDITOR"); }
+    // The line the editor wrote into the file of that name, once it has written it.
+    std::string Recorded(const char* name) const
+    {
+        // Allow the script a generous while to be scheduled.
+        for (int attempt = 0; attempt < 2000; ++attempt) {
+            platform::EventLoop::Get().PumpWaiting();
+            const std::string text = ScratchFolder::Read(folder / name);
+            if (!text.empty() && text.back() == '\n')
+                return text.substr(0, text.size() - 1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return {};
+    }
+    static bool Runs(const std::string& pid) { return ::kill(pid_t(std::atol(pid.c_str())), 0) == 0; }
+
+    ScratchFolder folder;
+};
+
+TEST(PadDocument, TheEditedFileComesBackWhenTheEditorEndsAndBothTemporaryFilesGo)
+{
+    PadEditor editor("printf 'edited' >\"$1\"");
+    CVXPadDocument pad;
+    pad.SetTitle("Notes");
+    pad.Open();
+    const std::string path = editor.Recorded("path");
+    EXPECT_EQ(editor.Recorded("title"), "Notes");
+    EXPECT_EQ(std::filesystem::path(path).extension(), ".rtf");
+    EXPECT_TRUE(platform::EventLoop::Get().RunUntil([&] { return pad.GetText() == "edited"; }, std::chrono::seconds(20)))
+        << pad.GetText();
+    EXPECT_FALSE(pad.IsOpen());
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST(PadDocument, CloseEndsTheEditorWithoutReadingBackAndKeepsItsFile)
+{
+    PadEditor editor("printf 'edited' >\"$1\"\nexec sleep 60");
+    CVXPadDocument pad;
+    const std::string before = pad.GetText();
+    pad.Open();
+    const std::string path = editor.Recorded("path");
+    const std::string pid = editor.Recorded("pid");
+    ASSERT_TRUE(PadEditor::Runs(pid));
+    EXPECT_TRUE(pad.IsOpen());
+    pad.Close();
+    EXPECT_FALSE(pad.IsOpen());
+    EXPECT_FALSE(PadEditor::Runs(pid));
+    EXPECT_TRUE(std::filesystem::exists(path)) << "the temporary file stays";
+    platform::EventLoop::Get().RunUntil([] { return false; }, std::chrono::milliseconds(50));
+    EXPECT_EQ(pad.GetText(), before) << "the edits are not read back";
+    std::filesystem::remove(path);
+
+    // A document that goes away ends its editor.
+    std::filesystem::remove(editor.folder / "pid");
+    std::filesystem::remove(editor.folder / "path");
+    std::string running;
+    {
+        CVXPadDocument other;
+        other.Open();
+        running = editor.Recorded("pid");
+        ASSERT_TRUE(PadEditor::Runs(running));
+    }
+    EXPECT_FALSE(PadEditor::Runs(running));
+    std::filesystem::remove(editor.Recorded("path"));
+}
+
+TEST(PadDocument, WithoutAnEditorNothingStartsAndNothingIsSaid)
+{
+    ::setenv("VELTRANE_RTF_EDITOR", "/nonexistent/editor", 1);
+    platform::ScriptedUiHost host; // any message box would be unexpected
+    CVXPadDocument pad;
+    pad.Open();
+    EXPECT_FALSE(pad.IsOpen());
+    ::unsetenv("VELTRANE_RTF_EDITOR");
+}
+
 TEST(PadDocument, TablesGetTheirCellBoundariesAndTextIsEscaped)
 {
     CVXPadDocument pad;
@@ -143,6 +236,42 @@ TEST(PadDocument, TablesGetTheirCellBoundariesAndTextIsEscaped)
     const std::string rtf = pad.GetText();
     EXPECT_NE(rtf.find("\\trowd\n\\trgaph144\n\\cellx2880\n\\cellx5040\n"), std::string::npos) << rtf;
     EXPECT_NE(rtf.find("\\pard\\intbl\\ql {\\b\\fs20 \\{x\\}}\\cell"), std::string::npos) << rtf;
+}
+
+TEST(PadDocument, PicturesAreDeviceIndependentBitmapsInHexLinesOf82Digits)
+{
+    CVXPadDocument pad;
+    CDibSection image;
+    ASSERT_TRUE(image.Create(2, 2));
+    image.SetPixel(0, 0, RGB(1, 2, 3)); // the top row is the last in the bitmap
+    image.SetPixel(1, 1, RGB(4, 5, 6));
+    CVXPadDocumentImage picture;
+    picture.CopyFromImage(image);
+    const std::string header = "28000000"            // header size
+                               "0200000002000000"    // width, height
+                               "01002000"            // planes, bits per pixel
+                               "0000000010000000"    // no compression, image size
+                               "00000000000000000000000000000000"
+                               "00000000";           // the first colour-table entry
+    const std::string pixels = "ffffffff060504ff" "030201ffffffffff";
+    const std::string hex = header + pixels;
+    EXPECT_EQ(picture.GetRTF(pad), "{\\pard\\plain{\\pict\\dibitmap0\\wbmbitspixel32\\wbmplanes1\\wbmwidthbytes8"
+                                   "\\picw2\\pich2\n" +
+                                       hex.substr(0, 82) + "\n" + hex.substr(82) + "\n}\\par}{\\pard\\ \\par}\n");
+
+    ASSERT_TRUE(image.Create(800, 600));
+    picture.CopyFromImage(image);
+    picture.SetWidth(6);
+    const std::string wide = picture.GetRTF(pad);
+    EXPECT_EQ(wide.rfind("{\\pard\\plain{\\pict\\dibitmap0\\wbmbitspixel32\\wbmplanes1\\wbmwidthbytes3200"
+                         "\\picwgoal8640\\pichgoal6480\n",
+                         0),
+              0u);
+    const std::size_t digits = wide.find('\n') + 1;
+    EXPECT_EQ(wide.find('\n', digits), digits + 82) << "a line feed after every 41st byte";
+    const std::size_t bytes = 44 + 800 * 600 * 4;
+    const std::string end = "\n}\\par}{\\pard\\ \\par}\n";
+    EXPECT_EQ(wide.size() - digits, bytes * 2 + bytes / 41 + end.size());
 }
 
 // A picture element takes its bitmap from the screen or from an image, scaled to a percentage with
@@ -219,7 +348,8 @@ TEST_F(ReportToFiles, RtfFileReadsBackWithItsTexts)
     const std::string text = RtfPlainText(rtf);
     EXPECT_NE(text.find("Report {A}\nÜnïcode \\ title"), std::string::npos) << text;
     EXPECT_NE(text.find(": Job::Top {1} \\ Über"), std::string::npos) << "the reference's description\n" << text;
-    EXPECT_NE(rtf.find("{\\pict\\pngblip\\picw4\\pich3"), std::string::npos);
+    EXPECT_NE(rtf.find("{\\pict\\dibitmap0\\wbmbitspixel32\\wbmplanes1\\wbmwidthbytes16\\picwgoal8640\\pichgoal6480\n"),
+              std::string::npos);
     // The braces of the document balance: no job text opened or closed a group.
     int depth = 0;
     for (size_t i = 0; i < rtf.size(); ++i) {

@@ -131,6 +131,28 @@ private:
 
 // ---- Base sheet ----
 
+TEST_F(ReportSheets, InitialUpdateSetsTheGridUpAsAReportOnTheJobsPrintDevice)
+{
+    doc.m_nDecimalPlaces = 3;
+    CRepView sheet;
+    Open(sheet);
+    EXPECT_EQ(sheet.GetPrintDevice(), &doc.GetGridPrintDevice()) << "the job's shared print device";
+    CRepView second;
+    Open(second);
+    EXPECT_EQ(second.GetPrintDevice(), sheet.GetPrintDevice());
+
+    int top = 0, left = 0, bottom = 0, right = 0;
+    sheet.GetProperties().GetMargins(top, left, bottom, right);
+    EXPECT_EQ(std::vector<int>({top, left, bottom, right}), std::vector<int>({72, 36, 72, 36}));
+    EXPECT_TRUE(sheet.GetProperties().m_display3dButtons);
+    EXPECT_FALSE(sheet.GetProperties().m_blackWhite);
+    EXPECT_FALSE(sheet.m_displayHorzLines || sheet.m_displayVertLines || sheet.m_printHorzLines ||
+                 sheet.m_printVertLines);
+    EXPECT_EQ(sheet.GetColWidth(0), 0) << "column 0 is hidden";
+    EXPECT_EQ(sheet.m_angularDecimals, 3);
+    EXPECT_EQ(sheet.m_linearDecimals, 3);
+}
+
 TEST_F(ReportSheets, AnglesFollowTheSheetsAngleFormat)
 {
     struct Case {

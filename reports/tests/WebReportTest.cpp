@@ -1,4 +1,4 @@
-// HTML reports: the template engine and the full job report, read back as XML.
+// HTML reports: the template engine and the full job report, read back as text.
 #include "app/CTApp.h"
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
@@ -110,11 +110,12 @@ TEST(WebBuildCells, HighlightModesAndEscaping)
         int highlight;
         const char* html;
     };
+    // The paragraph, strong and big tags stay open; the cell's end follows the text.
     const Case cases[] = {
-        {0, 1, "<td bgcolor=\"FF0000\"><p align=\"left\">a&lt;b&gt; &amp; &quot;c&quot;</p></td>"},
-        {2, 1, "<td><p align=\"left\">[ a&lt;b&gt; &amp; &quot;c&quot; ]</p></td>"},
-        {1, 1, "<td><p align=\"left\">a&lt;b&gt; &amp; &quot;c&quot;</p></td>"},
-        {0, 0, "<td><p align=\"left\">a&lt;b&gt; &amp; &quot;c&quot;</p></td>"},
+        {0, 1, "<td bgcolor=\"FF0000\"><p align=\"left\">a&lt;b&gt; &amp; &quot;c&quot;</td>"},
+        {2, 1, "<td><p align=\"left\">[ a&lt;b&gt; &amp; &quot;c&quot; ]</td>"},
+        {1, 1, "<td><p align=\"left\">a&lt;b&gt; &amp; &quot;c&quot;</td>"},
+        {0, 0, "<td><p align=\"left\">a&lt;b&gt; &amp; &quot;c&quot;</td>"},
     };
     for (const Case& c : cases) {
         ScratchFolder folder;
@@ -135,8 +136,42 @@ TEST(WebBuildCells, HighlightModesAndEscaping)
     build.WriteDoubleCell(1.5, 2, 1, 2, 0);
     build.WriteHeaderRow(CStringArray());
     out.Close();
-    EXPECT_EQ(ScratchFolder::Read(folder / "number.htm"),
-              "<td><p align=\"right\"><strong><big><big>1.5000</big></big></strong></p></td>");
+    EXPECT_EQ(ScratchFolder::Read(folder / "number.htm"), "<td><p align=\"right\"><strong><big><big>1.5000</td>");
+}
+
+TEST(WebBuildCells, TableWritersStoreEveryLineFeedAsCrLf)
+{
+    ScratchFolder folder;
+    CStdioFile out((folder / "table.htm").c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeText);
+    WebBuild build;
+    build.AttachOutput(&out);
+    build.WriteSectionHeading("Report");
+    build.BeginTable("Lines", 1, 2);
+    CStringArray headings;
+    headings.Add("Name");
+    headings.Add("X");
+    build.WriteHeaderRow(headings);
+    build.BeginRow();
+    build.WriteIntCell(7, 3, 0, 0, 0);
+    build.WriteTextCell("plain", 0, 0, 0, 0);
+    build.EndRow();
+    build.EndTable();
+    out.Close();
+    EXPECT_EQ(ScratchFolder::Read(folder / "table.htm"),
+              "<br><p><big><strong>Report</strong></big></p><div align=\"left\">\r\n</tr>\r\n"
+              "<p><big><big><strong><a name=\"Lines\">Lines</a></strong></big></big></p>\r\n"
+              "<table border=\"1\" cellpadding=\"2\">\r\n"
+              "<tr><td><big><strong><align=\"center\">Name</td><td><big><strong><align=\"center\">X</td></tr>\r\n"
+              "<tr><td><p align=\"center\">7</td><td>plain</td></tr></table>\r\n");
+}
+
+// How often the text holds the piece.
+int Occurrences(const std::string& text, const std::string& piece)
+{
+    int count = 0;
+    for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + piece.size()))
+        ++count;
+    return count;
 }
 
 // The full report of a job with points, objects and a fit result, with a template that holds every token.
@@ -155,87 +190,98 @@ protected:
         job.AddObject<Line>(collection, "Edge 3");
     }
 
-    pugi::xml_document Build(const WebReportOptions& options)
+    std::string Build(const WebReportOptions& options)
     {
         WebFullReport report(job.database.GetAt(0));
         report.SetOptions(&options);
-        const std::string html =
-            RunTemplate(report, "<html><body>\n@[Contents]\n@[?IncludePoints]\n<div>@[Points]</div>\n@[*IncludePoints]\n"
-                                "@[?includeinstruments]\n@[Instruments]\n@[*includeinstruments]\n"
-                                "@[circles]@[Lines]@[Planes]\n@[?Unknown]\n<p>hidden</p>\n@[*Unknown]\n"
-                                "@[UnitsAngle]@[Relationships]\n</body></html>\n");
-        pugi::xml_document document;
-        pugi::xml_parse_result parsed = document.load_string(html.c_str());
-        EXPECT_TRUE(parsed) << parsed.description() << "\n" << html;
-        text = html;
-        return document;
+        return RunTemplate(report, "<html><body>\n@[Contents]\n@[?IncludePoints]\n<div>@[Points]</div>\n@[*IncludePoints]\n"
+                                   "@[?includeinstruments]\n@[Instruments]\n@[*includeinstruments]\n"
+                                   "@[circles]@[Lines]@[Planes]\n@[?Unknown]\n<p>hidden</p>\n@[*Unknown]\n"
+                                   "@[UnitsAngle]@[Relationships]\n</body></html>\n");
     }
-
-    static std::vector<std::string> Column(const pugi::xml_node& table, int column)
+    // The text from the piece to the end of the first table after it.
+    static std::string TableAfter(const std::string& html, const std::string& piece)
     {
-        std::vector<std::string> cells;
-        for (pugi::xml_node row : table.children("tr")) {
-            int index = 0;
-            for (pugi::xml_node cell : row.children("td")) {
-                if (index++ == column)
-                    cells.push_back(cell.child_value() + std::string(cell.first_child().child_value()));
-            }
-        }
-        return cells;
+        const std::size_t start = html.find(piece);
+        if (start == std::string::npos)
+            return {};
+        const std::size_t end = html.find("</table>", start);
+        return html.substr(start, end == std::string::npos ? std::string::npos : end - start);
     }
 
     TestJob job;
-    std::string text;
 };
 
 TEST_F(FullReport, PointGroupsAreEscapedAndTruncated)
 {
     WebReportOptions options;
     options.m_nMaxListCount = 2;
-    pugi::xml_document document = Build(options);
-    pugi::xml_node heading = document.select_node("//p[big/strong[starts-with(., 'Group:')]]").node();
-    ASSERT_TRUE(heading);
-    EXPECT_EQ(std::string(heading.child("big").child("strong").child_value()), "Group: Group <A&B>");
-    pugi::xml_node table = document.select_node("//div/table").node();
-    ASSERT_TRUE(table);
-    std::vector<std::string> names;
-    for (pugi::xpath_node cell : table.select_nodes("tr/td[1]/p"))
-        names.push_back(cell.node().child_value());
-    // The heading, points 0 to 2 (N + 1 of them), then the truncation row.
-    ASSERT_EQ(names.size(), 5u);
-    EXPECT_EQ(names[1], "P\"1\"");
-    EXPECT_EQ(names[3], "P3");
-    EXPECT_EQ(names[4], "...Truncated...");
-    EXPECT_EQ(text.find("<p>hidden</p>"), std::string::npos);
-    EXPECT_NE(text.find("Degrees"), std::string::npos);
+    const std::string html = Build(options);
+    const std::string group =
+        TableAfter(html, "<br><p><big><strong>Group: Group &lt;A&amp;B&gt;</strong></big></p><div align=\"left\">"
+                         "<table border=\"1\" cellpadding=\"2\">\r\n");
+    ASSERT_FALSE(group.empty()) << html;
+    EXPECT_NE(group.find("<tr><td><p align=\"center\"><strong><big>Point Name</td><td><p align=\"center\"><strong>"
+                         "<big>X</td>"),
+              std::string::npos)
+        << group;
+    // Points 0 to 2 (N + 1 of them), then the truncation row.
+    EXPECT_NE(group.find("<tr><td><p align=\"left\">P&quot;1&quot;</td><td><p align=\"right\">"), std::string::npos);
+    EXPECT_NE(group.find("<td><p align=\"left\">P3</td>"), std::string::npos);
+    EXPECT_EQ(group.find("<td><p align=\"left\">P4</td>"), std::string::npos);
+    EXPECT_NE(group.find("<tr><td><p align=\"right\">...Truncated...</td></tr>"), std::string::npos) << group;
+    EXPECT_EQ(Occurrences(group, "<tr>"), 5);
+    EXPECT_EQ(html.find("<p>hidden</p>"), std::string::npos);
+    EXPECT_NE(html.find("Degrees"), std::string::npos);
+    EXPECT_EQ(Occurrences(html, "\n"), Occurrences(html, "\r\n")) << "every line feed stored as CR LF";
 }
 
 TEST_F(FullReport, GeometryTablesFollowTheOptions)
 {
     WebReportOptions options;
     options.m_nMaxListCount = 2;
-    pugi::xml_document document = Build(options);
-    pugi::xml_node circles = document.select_node("//p[.//a[@name='Circles']]/following-sibling::table[1]").node();
-    ASSERT_TRUE(circles);
-    EXPECT_TRUE(document.select_node("//td[.//strong='Bore <1>']"));
-    EXPECT_TRUE(document.select_node("//td[p='2.5000']")) << "the radius with four decimals";
+    const std::string html = Build(options);
+    const std::string circles =
+        TableAfter(html, "<p><big><big><strong><a name=\"Circles\">Circles</a></strong></big></big></p>\r\n"
+                         "<table border=\"1\" cellpadding=\"2\">\r\n");
+    ASSERT_FALSE(circles.empty()) << html;
+    EXPECT_NE(circles.find("<tr><td><p align=\"left\"><strong>Bore &lt;1&gt;</td></tr>"), std::string::npos);
+    EXPECT_NE(circles.find("<td><p align=\"right\">2.5000</td>"), std::string::npos) << "the radius with four decimals";
     // Three lines with a limit of 2: all three and then the truncation row.
-    pugi::xml_node lines = document.select_node("//p[.//a[@name='Lines']]/following-sibling::table[1]").node();
-    ASSERT_TRUE(lines);
-    EXPECT_EQ(lines.select_nodes("tr/td//strong[starts-with(., 'Edge')]").size(), 3u);
-    EXPECT_TRUE(lines.select_node("tr/td/p[.='...Truncated...']"));
-    pugi::xml_node planes = document.select_node("//p[.//a[@name='Planes']]/following-sibling::table[1]").node();
-    ASSERT_TRUE(planes);
-    EXPECT_EQ(planes.select_nodes("tr").size(), 1u) << "no planes: the heading row alone";
-    EXPECT_TRUE(document.select_node("//li/a[@href='#Circles']"));
+    const std::string lines = TableAfter(html, "<a name=\"Lines\">");
+    EXPECT_EQ(Occurrences(lines, "<td><p align=\"left\"><strong>Edge"), 3);
+    EXPECT_NE(lines.find("<tr><td><p align=\"left\">...Truncated...</td></tr>"), std::string::npos);
+    const std::string planes = TableAfter(html, "<a name=\"Planes\">");
+    ASSERT_FALSE(planes.empty());
+    EXPECT_EQ(Occurrences(planes, "<tr>"), 1) << "no planes: the heading row alone";
+    EXPECT_NE(html.find("<li><a href=\"#Circles\">Circles</a></li>"), std::string::npos);
 
     WebReportOptions noGeometry;
     noGeometry.m_bIncludeGeometries = 0;
     noGeometry.m_bIncludePoints = 0;
-    pugi::xml_document bare = Build(noGeometry);
-    EXPECT_FALSE(bare.select_node("//a[@name='Circles']"));
-    EXPECT_FALSE(bare.select_node("//li/a[@href='#Circles']"));
-    EXPECT_FALSE(bare.select_node("//div/table")) << "points excluded by their condition";
+    const std::string bare = Build(noGeometry);
+    EXPECT_EQ(bare.find("<a name=\"Circles\">"), std::string::npos);
+    EXPECT_EQ(bare.find("href=\"#Circles\""), std::string::npos);
+    EXPECT_EQ(bare.find("Group:"), std::string::npos) << "points excluded by their condition";
+}
+
+TEST_F(FullReport, LineDirectionsPointFromBeginToEnd)
+{
+    Line& reversed = job.AddObject<Line>(*job.database.GetAt(0), "Back");
+    reversed.SetLength(-2.0);
+    WebReportOptions options;
+    WebFullReport report(job.database.GetAt(0));
+    report.SetOptions(&options);
+    const std::string html = RunTemplate(report, "@[Lines]\n");
+    const std::size_t back = html.find("<strong>Back</td>");
+    ASSERT_NE(back, std::string::npos) << html;
+    const std::string cells = "<td><p align=\"right\">0.0000</td><td><p align=\"right\">0.0000</td>"
+                              "<td><p align=\"right\">";
+    EXPECT_NE(html.find("Delta</td>" + cells + "-2.0000</td><td><p align=\"right\">-2.0000</td></tr>", back),
+              std::string::npos)
+        << html.substr(back);
+    EXPECT_NE(html.find("Direction</td>" + cells + "-1.0000</td></tr>", back), std::string::npos)
+        << "the reversed axis, the way from begin to end\n" << html.substr(back);
 }
 
 TEST_F(FullReport, StopRequestEndsTheRun)

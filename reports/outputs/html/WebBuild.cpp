@@ -58,8 +58,12 @@ void WebBuild::AttachOutput(CStdioFile* file)
 
 void WebBuild::Write(const CString& markup)
 {
-    if (m_pOutput)
-        m_pOutput->WriteString(markup);
+    if (!m_pOutput)
+        return;
+    // The output is a text file: every line feed is stored as CR LF.
+    CString stored = markup;
+    stored.Replace("\n", "\r\n");
+    m_pOutput->WriteString(stored);
 }
 
 int WebBuild::Build()
@@ -161,39 +165,35 @@ void WebBuild::WriteHeaderRow(const CStringArray& headings)
         return;
     Write("<tr>");
     for (INT_PTR i = 0; i < headings.GetSize(); ++i)
-        Write("<td align=\"center\"><big><strong>" + Escape(headings[i]) + "</strong></big></td>");
+        Write("<td><big><strong><align=\"center\">" + Escape(headings[i]) + "</td>");
     Write("</tr>\n");
 }
 
 void WebBuild::WriteSectionHeading(const CString& text)
 {
-    Write("<br/><p><big><strong>" + Escape(text) + "</strong></big></p>\n");
+    Write("<br><p><big><strong>" + Escape(text) + "</strong></big></p><div align=\"left\">\n");
+    Write("</tr>\n");
 }
 
 void WebBuild::WriteTextCell(const CString& text, int alignment, int bold, int sizeSteps, int highlight)
 {
-    CString open, close;
+    // The paragraph, strong and big tags stay open: the cell's end closes them.
+    CString open;
     if (highlight && m_nHighlightMode == 0)
         open.Format("<td bgcolor=\"%s\">", static_cast<const char*>(Escape(m_strHighlightColor)));
     else
         open = "<td>";
     const char* align = alignment == 1 ? "left" : alignment == 2 ? "right" : alignment == 3 ? "center" : nullptr;
-    if (align) {
+    if (align)
         open += CString("<p align=\"") + align + "\">";
-        close = "</p>";
-    }
-    if (bold) {
+    if (bold)
         open += "<strong>";
-        close = "</strong>" + close;
-    }
-    for (int i = 0; i < sizeSteps; ++i) {
+    for (int i = 0; i < sizeSteps; ++i)
         open += "<big>";
-        close = "</big>" + close;
-    }
     CString shown = Escape(text);
     if (highlight && m_nHighlightMode == 2)
         shown = "[ " + shown + " ]";
-    Write(open + shown + close + "</td>");
+    Write(open + shown + "</td>");
 }
 
 void WebBuild::WriteDoubleCell(double value, int alignment, int bold, int sizeSteps, int highlight)

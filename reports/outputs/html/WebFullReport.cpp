@@ -37,6 +37,7 @@
 #include "reports/outputs/html/WebReportOptions.h"
 #include "surfacing/Cloud.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -103,11 +104,13 @@ void WebFullReport::Prepare()
     CTDoc* doc = GetDoc();
     m_strFilePath = doc ? doc->GetPathName() : CString();
     m_strFileTitle = doc ? doc->GetTitle() : CString();
-    struct stat status {};
-    if (!m_strFilePath.IsEmpty() && stat(m_strFilePath, &status) == 0) {
-        // The file system keeps no creation time: the last status change stands in for it.
-        m_strFileCreated = FileTime(status.st_ctime);
-        m_strFileModified = FileTime(status.st_mtime);
+    struct statx status {};
+    if (!m_strFilePath.IsEmpty() &&
+        statx(AT_FDCWD, m_strFilePath, 0, STATX_BTIME | STATX_MTIME | STATX_CTIME, &status) == 0) {
+        // A file system that keeps no creation time gives the last status change in its place.
+        const bool born = (status.stx_mask & STATX_BTIME) != 0;
+        m_strFileCreated = FileTime(time_t(born ? status.stx_btime.tv_sec : status.stx_ctime.tv_sec));
+        m_strFileModified = FileTime(time_t(status.stx_mtime.tv_sec));
     } else {
         m_strFileCreated = "Unsaved";
         m_strFileModified = "Unsaved";
@@ -207,7 +210,8 @@ void WebFullReport::WritePoints()
         auto* group = dynamic_cast<Container*>(objects.GetAt(i));
         if (!group)
             continue;
-        Write("<br/><p><big><strong>Group: " + Escape(group->GetName()) + "</strong></big></p>\n" + TableStart());
+        Write("<br><p><big><strong>Group: " + Escape(group->GetName()) + "</strong></big></p><div align=\"left\">" +
+              TableStart());
         BeginRow();
         for (const char* heading : {"Point Name", "X", "Y", "Z"})
             WriteTextCell(T(heading), 3, 1, 1, 0);
@@ -249,7 +253,7 @@ void WebFullReport::WriteInstruments()
                 model = models.GetAt(static_cast<unsigned long>(row))->m_name;
         }
         CString markup;
-        markup.Format("<p><big><strong>Instrument %d     Model:  %s</strong></big></p><ul>\n", int(i),
+        markup.Format("<p><big><strong>Instrument %d     Model:  %s</strong></big><ul>\n", int(i),
                       static_cast<const char*>(Escape(model)));
         Write(markup);
         Transform placement = instrument->GetPlacement();
@@ -368,9 +372,8 @@ void WebFullReport::WriteObjectRows(const CRuntimeClass* kind, Blob& object)
         line.GetEndPoints(begin, end);
         begin = toWorking(begin);
         end = toWorking(end);
-        Vector direction = toWorkingRot(line.GetAxisDirection());
-        if (line.GetLength() < 0)
-            direction = direction * -1.0;
+        // The axis direction is already reversed for a negative length.
+        const Vector direction = toWorkingRot(line.GetAxisDirection());
         BeginRow();
         NameCell(line.GetName());
         if (line.IsArrowDrawn())
@@ -515,8 +518,8 @@ void WebFullReport::WriteRelationships()
 {
     if (!m_pOptions || !m_pOptions->IsClassSelected(RUNTIME_CLASS(Relationship)))
         return;
-    // The section's heading, then the relationship list's own tables, each complete.
-    Write("<br/><p><big><strong><a name=\"Relationships\">Relationships</a></strong></big></p>\n");
+    Write("<br><p><big><strong><a name=\"Relationships\">Relationships</a></strong></big></p><div align=\"left\">" +
+          TableStart());
     RelationshipWrapper& relationships = m_pCollection->GetRelationships();
     WebBuild& tables = relationships.GetHtmlWriter();
     tables.AttachOutput(GetOutput());

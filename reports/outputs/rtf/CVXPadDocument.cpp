@@ -1,11 +1,9 @@
 #include "reports/outputs/rtf/CVXPadDocument.h"
 
-#include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/CFileCompressor.h"
 #include "olmarek/CTempFile.h"
 #include "platform/archive/CArchive.h"
 #include "platform/process/Process.h"
-#include "platform/ui/CWinApp.h"
 #include "platform/ui/UiHost.h"
 
 #include <cstdio>
@@ -158,7 +156,7 @@ CVXPadDocument::CVXPadDocument()
 
 CVXPadDocument::~CVXPadDocument()
 {
-    StopWatching();
+    Close();
 }
 
 void CVXPadDocument::Reset(const CVXPadDocumentProps& props)
@@ -176,53 +174,53 @@ void CVXPadDocument::Reset(const CVXPadDocumentProps& props)
     std::snprintf(line, sizeof line, "\\fs%d\n", m_props.m_nFontSize * 2);
     header += line;
     header += "}\n";
-    StoreText(header);
+    SetText(header);
 }
 
-void CVXPadDocument::StoreText(const std::string& text)
+void CVXPadDocument::StoreText(CMemFileSer& text)
 {
     m_text.SetLength(0);
     m_text.Seek(0, CFile::begin);
     CFileCompressor compressor(&m_text);
     {
-        CMemFileSer bytes;
-        bytes.Attach(std::vector<BYTE>(text.begin(), text.end()));
         CArchive ar(&compressor, CArchive::store, 4096);
-        bytes.Serialize(ar);
+        text.Serialize(ar);
         ar.Close();
     }
     compressor.Close();
 }
 
-std::string CVXPadDocument::ExtractText() const
+void CVXPadDocument::ExtractText(CMemFileSer& text) const
 {
     CMemFile copy(m_text.Data());
     CFileCompressor compressor(&copy);
-    CMemFileSer bytes;
     {
         CArchive ar(&compressor, CArchive::load, 4096);
-        bytes.Serialize(ar);
+        text.Serialize(ar);
         ar.Close();
     }
     compressor.Close();
-    return std::string(bytes.Data().begin(), bytes.Data().end());
 }
 
 std::string CVXPadDocument::GetText() const
 {
-    return ExtractText();
+    CMemFileSer bytes;
+    ExtractText(bytes);
+    return std::string(bytes.Data().begin(), bytes.Data().end());
 }
 
 void CVXPadDocument::SetText(const std::string& text)
 {
-    StoreText(text);
+    CMemFileSer bytes;
+    bytes.Attach(std::vector<BYTE>(text.begin(), text.end()));
+    StoreText(bytes);
 }
 
 void CVXPadDocument::MergeElements()
 {
     if (m_elements.GetSize() == 0)
         return;
-    const std::string text = ExtractText();
+    const std::string text = GetText();
     int start = 0, end = -1;
     m_props.ParseColorTable(text, start, end);
     for (unsigned long i = 0; i < m_elements.GetSize(); ++i)
@@ -235,7 +233,7 @@ void CVXPadDocument::MergeElements()
         merged += m_elements.GetAt(i)->GetRTF(*this);
     m_elements.DeleteAll();
     merged += "}\n";
-    StoreText(merged);
+    SetText(merged);
 }
 
 bool CVXPadDocument::SaveToFile(const char* path)
@@ -244,7 +242,7 @@ bool CVXPadDocument::SaveToFile(const char* path)
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out)
         return false;
-    const std::string text = ExtractText();
+    const std::string text = GetText();
     out.write(text.data(), std::streamsize(text.size()));
     out.close();
     return !out.fail();
@@ -258,7 +256,7 @@ bool CVXPadDocument::LoadFromFile(const char* path)
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad())
         return false;
-    StoreText(text);
+    SetText(text);
     return true;
 }
 
@@ -284,37 +282,32 @@ void CVXPadDocument::Serialize(CArchive& ar)
 
 // ---- The editor ----
 
-bool CVXPadDocument::IsEditing() const
+bool CVXPadDocument::IsOpen() const
 {
     return m_editor && m_editor->IsRunning();
 }
 
-bool CVXPadDocument::Open()
+void CVXPadDocument::Open()
 {
-    if (IsEditing()) {
+    if (IsOpen()) {
         platform::UiHost::Get().ActivateTopLevelWindow(m_title + " (VARoz)");
-        return true;
+        return;
     }
+    m_tempPath.Empty();
     const char* named = std::getenv("VELTRANE_RTF_EDITOR");
     const std::string editor = platform::Process::FindProgram(named && *named ? named : "lowriter");
-    if (editor.empty()) {
-        AfxMessageBox(BKWLang.Get("No RTF editor is installed (LibreOffice Writer, or the program VELTRANE_RTF_EDITOR names)."),
-                      MB_OK | MB_ICONWARNING);
-        return false;
-    }
+    if (editor.empty())
+        return;
     CTempFile temp("VARoz", "rtf", false);
     m_tempPath = temp.GetPathName();
     if (m_tempPath.IsEmpty() || !SaveToFile(m_tempPath))
-        return false;
-    m_editor = std::make_unique<platform::Process>();
-    m_editor->SetEnvironment("VARoz-Doc-Title", static_cast<const char*>(m_title));
-    if (!m_editor->Start(editor, {editor, static_cast<const char*>(m_tempPath)})) {
-        m_editor.reset();
-        std::remove(m_tempPath);
-        return false;
-    }
+        return;
+    auto process = std::make_unique<platform::Process>();
+    process->SetEnvironment("VARoz-Doc-Title", static_cast<const char*>(m_title));
+    if (!process->Start(editor, {static_cast<const char*>(m_tempPath)}))
+        return;
+    m_editor = std::move(process);
     m_editor->NotifyExit([this](int) { OnEditorEnded(); });
-    return true;
 }
 
 void CVXPadDocument::OnEditorEnded()
@@ -324,19 +317,10 @@ void CVXPadDocument::OnEditorEnded()
     m_tempPath.Empty();
 }
 
-void CVXPadDocument::CloseEditor()
+void CVXPadDocument::Close()
 {
-    if (!m_editor)
+    if (!IsOpen())
         return;
     m_editor->Terminate();
-    m_editor.reset();
-    if (!m_tempPath.IsEmpty())
-        std::remove(m_tempPath);
-    m_tempPath.Empty();
-}
-
-// The editor keeps running on its own copy; its edits are not read back.
-void CVXPadDocument::StopWatching()
-{
     m_editor.reset();
 }

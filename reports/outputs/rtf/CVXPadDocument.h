@@ -73,23 +73,23 @@ public:
     void MergeElements();
     bool SaveToFile(const char* path);
     bool LoadFromFile(const char* path);
+    // The text's bytes in a memory file, stored compressed; ExtractText gives them back expanded.
+    void StoreText(CMemFileSer& text);
+    void ExtractText(CMemFileSer& text) const;
     // The RTF text, expanded.
     std::string GetText() const;
     void SetText(const std::string& text);
 
     // Opens the written document in the desktop's RTF editor (the program VELTRANE_RTF_EDITOR names,
-    // else LibreOffice Writer); nothing new when one runs already. When the editor ends, the edited
-    // file becomes the text. False, after telling the operator, when no editor is installed.
-    bool Open();
-    bool IsEditing() const;
-    // Ends a running editor; its edits are not read back.
-    void CloseEditor();
+    // else LibreOffice Writer), or raises the running editor's window. When the editor ends, the
+    // edited file becomes the text. Nothing starts, and nothing is said, without an editor.
+    void Open();
+    bool IsOpen() const;
+    // Ends a running editor; its edits are not read back and its files stay.
+    void Close();
 
 private:
-    void StoreText(const std::string& text);
-    std::string ExtractText() const;
     void OnEditorEnded();
-    void StopWatching();
 
     CVXPadDocumentProps m_props;
     CString m_title;

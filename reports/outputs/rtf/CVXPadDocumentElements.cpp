@@ -5,8 +5,11 @@
 #include "reports/outputs/rtf/RtfText.h"
 #include "view/output/ImageCapture.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 IMPLEMENT_SERIAL(CVXPadDocumentText, CVXPadDocumentElement, 0)
 IMPLEMENT_SERIAL(CVXPadDocumentTable, CVXPadDocumentElement, 0)
@@ -278,24 +281,63 @@ bool CVXPadDocumentImage::CaptureWindow(const CWnd& window, bool, int percent)
     return true;
 }
 
+namespace
+{
+void AppendLittleEndian(std::vector<BYTE>& bytes, uint32_t value, int count)
+{
+    for (int i = 0; i < count; ++i)
+        bytes.push_back(BYTE(value >> (8 * i)));
+}
+
+// The bitmap information of a 32-bit bottom-up bitmap (the 40-byte header and the first, empty entry
+// of its colour table), then its pixel rows from the bottom up.
+std::vector<BYTE> DeviceIndependentBitmap(const CDibSection& image, uint32_t imageSize)
+{
+    const int width = image.GetWidth(), height = image.GetHeight();
+    std::vector<BYTE> bytes;
+    bytes.reserve(44 + imageSize);
+    AppendLittleEndian(bytes, 40, 4);
+    AppendLittleEndian(bytes, uint32_t(width), 4);
+    AppendLittleEndian(bytes, uint32_t(height), 4);
+    AppendLittleEndian(bytes, 1, 2);  // planes
+    AppendLittleEndian(bytes, 32, 2); // bits per pixel
+    AppendLittleEndian(bytes, 0, 4);  // no compression
+    AppendLittleEndian(bytes, imageSize, 4);
+    for (int field = 0; field < 4; ++field) // resolutions and colour counts
+        AppendLittleEndian(bytes, 0, 4);
+    AppendLittleEndian(bytes, 0, 4); // the first colour-table entry
+    const std::vector<BYTE>& pixels = image.GetBits();
+    const size_t rowBytes = size_t(width) * 4;
+    for (int y = height - 1; y >= 0; --y)
+        bytes.insert(bytes.end(), pixels.begin() + std::ptrdiff_t(size_t(y) * rowBytes),
+                     pixels.begin() + std::ptrdiff_t(size_t(y + 1) * rowBytes));
+    return bytes;
+}
+} // namespace
+
 std::string CVXPadDocumentImage::GetRTF(CVXPadDocument&)
 {
-    const std::string png = m_image.EncodePng();
-    if (png.empty())
+    if (m_image.IsEmpty())
         return {};
     const int width = m_image.GetWidth(), height = m_image.GetHeight();
+    const int bitsPerPixel = m_image.GetDepth(), planes = 1;
+    const uint32_t widthBytes = (uint32_t(bitsPerPixel) * uint32_t(width)) >> 3;
+    const std::vector<BYTE> bitmap = DeviceIndependentBitmap(m_image, widthBytes * uint32_t(height));
     // The picture stands in a paragraph of its own, whatever came before it.
-    std::string rtf = "{\\pard\\plain{\\pict\\pngblip" + Format("\\picw%d", width) + Format("\\pich%d", height);
-    if (m_width > 0) {
+    std::string rtf = "{\\pard\\plain{\\pict\\dibitmap0" + Format("\\wbmbitspixel%d", bitsPerPixel) +
+                      Format("\\wbmplanes%d", planes) + Format("\\wbmwidthbytes%d", int(widthBytes));
+    if (m_width <= 0) {
+        rtf += Format("\\picw%d", width) + Format("\\pich%d", height);
+    } else {
         const double aspect = double(width) / double(height);
         rtf += Format("\\picwgoal%d", int(m_width * kTwipsPerInch)) +
                Format("\\pichgoal%d", int(m_width / aspect * kTwipsPerInch));
     }
     rtf += "\n";
     static const char digits[] = "0123456789abcdef";
-    rtf.reserve(rtf.size() + png.size() * 2 + png.size() / 41 + 32);
+    rtf.reserve(rtf.size() + bitmap.size() * 2 + bitmap.size() / 41 + 32);
     int column = 0;
-    for (unsigned char byte : png) {
+    for (BYTE byte : bitmap) {
         rtf += digits[byte >> 4];
         rtf += digits[byte & 0xF];
         if (column >= 80) {
