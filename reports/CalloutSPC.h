@@ -8,6 +8,7 @@ class CalloutSPC : public CalloutPoint
     DECLARE_SERIAL(CalloutSPC)
 public:
     CalloutSPC() { m_nAnchorValid = 1; }
+    CalloutSPC(const CalloutSPC& other) : CalloutSPC() { CalloutSPC::CopyFrom(other); }
     ~CalloutSPC() override = default;
 
     // The point callout's part, then version byte 0 (ignored), chart kind, title, box size and the

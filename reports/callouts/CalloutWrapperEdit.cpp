@@ -135,8 +135,8 @@ void CalloutWrapper::ShowMultiSelectHelp()
 
 namespace
 {
-// The job item that the one selected callout shows; null without one.
-DatabaseItem* SelectedShownItem(const CalloutWrapper& manager)
+// The relationship of the one selected callout when it is a relationship callout; null otherwise.
+DatabaseItem* SelectedRelationship(const CalloutWrapper& manager)
 {
     CalloutPageView* page = manager.GetActiveCalloutView();
     CDWordArray selected;
@@ -144,20 +144,29 @@ DatabaseItem* SelectedShownItem(const CalloutWrapper& manager)
     CTDoc* document = GetCurrentDoc();
     if (!page || !document || selected.GetSize() != 1 || selected[0] >= page->m_callouts.GetSize())
         return nullptr;
-    return page->m_callouts.GetAt(selected[0])->GetShownItem(document->GetDatabase());
+    const auto* callout = DYNAMIC_DOWNCAST(CalloutRelationship, page->m_callouts.GetAt(selected[0]));
+    if (!callout || !document->GetDatabase().IsValidRelationshipRef(callout->m_relationship))
+        return nullptr;
+    return document->GetDatabase().GetItem(&callout->m_relationship);
 }
 } // namespace
 
-void CalloutWrapper::EditReportOptions()
+void CalloutWrapper::ShowRelationshipReportOptions()
 {
-    if (DatabaseItem* item = SelectedShownItem(*this))
-        item->ShowReportOptions();
+    if (DatabaseItem* relationship = SelectedRelationship(*this))
+        relationship->ShowReportOptions();
 }
 
-void CalloutWrapper::ShowObjectProperties()
+void CalloutWrapper::ShowRelationshipMenu()
 {
-    if (DatabaseItem* item = SelectedShownItem(*this))
-        item->ShowProperties();
+    DatabaseItem* relationship = SelectedRelationship(*this);
+    VXTreeBase* tree = VXTreeBase::GetJobTree();
+    if (!relationship || !tree)
+        return;
+    tree->SetCurrentItem(relationship);
+    const DWORD position = GetMessagePos();
+    POINT cursor{GET_X_LPARAM(LPARAM(position)), GET_Y_LPARAM(LPARAM(position))};
+    relationship->ShowContextMenu(&cursor, tree->GetTreeCtrl());
 }
 
 CMenu* CalloutWrapper::BuildContextMenu(int hit, CMenu& menu)
@@ -175,9 +184,9 @@ CMenu* CalloutWrapper::BuildContextMenu(int hit, CMenu& menu)
     } else {
         popup = menu.GetSubMenu(1);
         SetSelected(hit, true);
-        // A callout that shows no job item has no item to open.
-        const CTDoc* document = GetCurrentDoc();
-        if (!document || !page->m_callouts.GetAt(static_cast<unsigned long>(hit))->GetShownItem(document->GetDatabase())) {
+        // Only a relationship callout has a job item whose report options and menu it offers.
+        if (page->m_callouts.GetAt(static_cast<unsigned long>(hit))->GetRuntimeClass() !=
+            RUNTIME_CLASS(CalloutRelationship)) {
             popup->DeleteMenu(ID_CALLOUT_REPORT_OPTIONS, MF_BYCOMMAND);
             popup->DeleteMenu(ID_CALLOUT_OBJECT_PROPERTIES, MF_BYCOMMAND);
             for (int i = 0; i < popup->GetMenuItemCount(); ++i)
