@@ -39,8 +39,8 @@ public:
     virtual void CopyFrom(const Callout& other);
     // Rebuilds the table, lays out the box, draws it and the leader lines to the anchors. The page
     // has selected its font, pen and brush and set the text colour.
-    virtual void Draw(CDC* dc, const RenderContext2D& context);
-    virtual CRect ComputeBoxRect(CDC* dc, const RenderContext2D& context);
+    virtual void Draw(CDC* dc, const RenderContext2D* context);
+    virtual CRect ComputeBoxRect(CDC* dc, const RenderContext2D* context);
     // The pixel point the leader line goes to; false without one.
     virtual bool GetAnchor(CPoint* anchor);
     virtual bool GetSecondAnchor(CPoint* anchor);

@@ -48,7 +48,7 @@ public:
     void DeleteAllCallouts() { m_callouts.DeleteAll(); }
 
     // Draws the callouts in list order with the page's font, colours and line settings.
-    void Draw(CDC* dc, const RenderContext2D& context);
+    void Draw(CDC* dc, const RenderContext2D* context);
     // The last drawn callout whose box holds the point; a callout never drawn is never hit.
     bool HitTest(const CPoint& point, int* index) const;
 
