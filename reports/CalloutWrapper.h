@@ -92,7 +92,11 @@ public:
     // The shown page's tree menu without "Add Callout", and its "Add Callout" popup.
     void ShowViewOptions();
     void ShowAddCalloutMenu();
+    // The selected flag of a callout of the designated page; false for an index outside it.
+    bool IsSelected(int index) const;
     bool SetSelected(int index, bool selected);
+    // The number of selected callouts of the designated page.
+    int GetSelectedCount() const;
     // Whether every selected callout is of exactly the class (or of the first selected one's class).
     bool AreSelectedOfOneClass(const CRuntimeClass* kind) const;
     // Context commands on the selected callouts of the designated page.

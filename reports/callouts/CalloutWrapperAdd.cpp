@@ -11,6 +11,7 @@
 #include "objects/TargetRef.h"
 #include "objects/VectorRef.h"
 #include "olmarek/StringHelper.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "relationships/RelationshipRef.h"
 #include "reports/CalloutObject.h"
 #include "reports/CalloutPointCompare.h"
@@ -116,6 +117,7 @@ template <class Layout> bool LayOutNewCallouts(CalloutPageView& page, const CDWo
     if (added.IsEmpty())
         return false;
     Layout dialog(page, added);
+    DlgFontCode::PreModalWithFont(&dialog, Layout::IDD);
     if (dialog.DoModal() != IDOK) {
         DeleteAdded(page, added);
         RenderAfterAdd();

@@ -261,6 +261,6 @@ void CalloutWrapper::GetSelectedIndices(CDWordArray& indices) const
     indices.RemoveAll();
     if (CalloutPageView* page = GetActiveCalloutView())
         for (unsigned long i = 0; i < page->m_callouts.GetSize(); ++i)
-            if (page->m_callouts.GetAt(i)->m_nSelected)
+            if (IsSelected(int(i)))
                 indices.Add(DWORD(i));
 }

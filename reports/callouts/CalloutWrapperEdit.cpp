@@ -47,15 +47,31 @@ bool CalloutWrapper::SetSelected(int index, bool selected)
     return true;
 }
 
+bool CalloutWrapper::IsSelected(int index) const
+{
+    CalloutPageView* page = GetActiveCalloutView();
+    return page && index >= 0 && index < int(page->m_callouts.GetSize()) &&
+           page->m_callouts.GetAt(static_cast<unsigned long>(index))->m_nSelected != 0;
+}
+
+int CalloutWrapper::GetSelectedCount() const
+{
+    CalloutPageView* page = GetActiveCalloutView();
+    int count = 0;
+    for (unsigned long i = 0; page && i < page->m_callouts.GetSize(); ++i)
+        count += IsSelected(int(i)) ? 1 : 0;
+    return count;
+}
+
 bool CalloutWrapper::AreSelectedOfOneClass(const CRuntimeClass* kind) const
 {
     CalloutPageView* page = GetActiveCalloutView();
     if (!page)
         return true;
     for (unsigned long i = 0; i < page->m_callouts.GetSize(); ++i) {
-        const Callout* callout = page->m_callouts.GetAt(i);
-        if (!callout->m_nSelected)
+        if (!IsSelected(int(i)))
             continue;
+        const Callout* callout = page->m_callouts.GetAt(i);
         if (!kind)
             kind = callout->GetRuntimeClass();
         else if (callout->GetRuntimeClass() != kind)
@@ -142,7 +158,7 @@ DatabaseItem* SelectedRelationship(const CalloutWrapper& manager)
     CDWordArray selected;
     manager.GetSelectedIndices(selected);
     CTDoc* document = GetCurrentDoc();
-    if (!page || !document || selected.GetSize() != 1 || selected[0] >= page->m_callouts.GetSize())
+    if (!page || !document || manager.GetSelectedCount() != 1 || selected[0] >= page->m_callouts.GetSize())
         return nullptr;
     const auto* callout = DYNAMIC_DOWNCAST(CalloutRelationship, page->m_callouts.GetAt(selected[0]));
     if (!callout || !document->GetDatabase().IsValidRelationshipRef(callout->m_relationship))
@@ -174,10 +190,8 @@ CMenu* CalloutWrapper::BuildContextMenu(int hit, CMenu& menu)
     CalloutPageView* page = GetActiveCalloutView();
     if (!page || hit < 0 || hit >= int(page->m_callouts.GetSize()) || !menu.LoadMenu(IDR_CALLOUT_MENU))
         return nullptr;
-    CDWordArray selected;
-    GetSelectedIndices(selected);
     CMenu* popup = nullptr;
-    if (!selected.IsEmpty()) {
+    if (GetSelectedCount() > 0) {
         popup = menu.GetSubMenu(2);
         if (!AreSelectedOfOneClass(nullptr))
             popup->EnableMenuItem(ID_CALLOUT_PROPERTIES, MF_BYCOMMAND | MF_GRAYED);
