@@ -85,9 +85,9 @@ public:
     void OnItemRemoved(const BlobRef& removed) override;
     void ReplaceItemRef(const BlobRef& from, const BlobRef& to) override;
     // A page view behind the removed one in the same collection moves down; true when it was this one.
-    bool AdjustForRemovedView(const CalloutViewRef& removed);
+    virtual bool AdjustForRemovedView(const CalloutViewRef& removed);
     // Adds the node under the folder's node once.
-    void InsertIntoBranch(DatabaseItem* folder);
+    virtual void InsertIntoBranch(DatabaseItem* folder);
     void ConvertLayerName(MergeHelper& tables);
     // Zoom divided and centre multiplied by the factor of a scaled job.
     void ScaleViewpoint(double factor) { m_viewpoint.ScaleUnits(factor); }
