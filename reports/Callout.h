@@ -9,9 +9,7 @@
 class BlobRef;
 class CDC;
 class CTDoc;
-class CollectionArray;
 class CollectionRef;
-class DatabaseItem;
 class MergeHelper;
 class RelationshipRef;
 class Ray;
@@ -26,31 +24,32 @@ class Callout : public CObject
     DECLARE_SERIAL(Callout)
 public:
     Callout() = default;
-    Callout(const Callout&) = delete;
+    // A new callout with the other's settings, cells, position and lines (CopyFrom).
+    Callout(const Callout& other) : CObject() { Callout::CopyFrom(other); }
     Callout& operator=(const Callout&) = delete;
     ~Callout() override = default;
 
     // Version byte 5, divide-lines flag, leader thickness, text lines, box position. Older versions
     // carry retired arrays; text callouts below version 3 kept their lines in the last of them.
     void Serialize(CArchive& ar) override;
-    // Copies the settings, lines and position of another callout of the same kind.
-    virtual void CopyFrom(const Callout& other);
 
     // Moves the box by a pixel delta.
     virtual void MoveBy(CDC* dc, const CPoint& delta);
+    // Copies the settings, lines and position of another callout of the same kind.
+    virtual void CopyFrom(const Callout& other);
     // Rebuilds the table, lays out the box, draws it and the leader lines to the anchors. The page
     // has selected its font, pen and brush and set the text colour.
-    virtual void Draw(CDC* dc, const RenderContext2D& context);
-    virtual CRect ComputeBoxRect(CDC* dc, const RenderContext2D& context);
+    virtual void Draw(CDC* dc, const RenderContext2D* context);
+    virtual CRect ComputeBoxRect(CDC* dc, const RenderContext2D* context);
     // The pixel point the leader line goes to; false without one.
     virtual bool GetAnchor(CPoint* anchor);
     virtual bool GetSecondAnchor(CPoint* anchor);
     // The text callout: one left-aligned row per text line.
     virtual void RebuildTable();
     // The corner of the last drawn box nearest to a point, and optionally a point 3 pixels inside it.
-    CPoint NearestCorner(const CPoint& point, CPoint* inset) const;
+    virtual CPoint NearestCorner(const CPoint& point, CPoint* inset) const;
     // The middle of the box edge nearest to a point: where a leader line leaves the box.
-    CPoint NearestEdgeMidpoint(const CPoint& point) const;
+    virtual CPoint NearestEdgeMidpoint(const CPoint& point) const;
     // "Callout Text" on the text lines; the caller redraws.
     virtual void EditProperties();
     // Reference upkeep: the query forms answer true when the callout showed the removed item (its
@@ -63,13 +62,11 @@ public:
     virtual void AdjustForSwappedTargets(const TargetRef& first, const TargetIndex& second);
     virtual bool AdjustForRemovedVector(const VectorRef& removed);
     virtual bool AdjustForRemovedRelationship(const RelationshipRef& removed);
-    // The job item the callout shows (its point, object, vector group or relationship); null for a
-    // text callout and for an item the job no longer holds.
-    virtual DatabaseItem* GetShownItem(const CollectionArray& database) const;
-    // After a job was read: a point named by an old record is looked up in the job (nothing here).
-    virtual void ResolvePendingReference(CTDoc& document);
     // Moves the box to the view border on the ray from the view centre through the anchor.
     virtual void ArrangeRadially();
+    // After a job was read: a point named by an old record is looked up in the job (nothing here).
+    virtual void ResolvePendingReference(CTDoc& document);
+
     void PlaceAtViewBorder(const Ray& ray);
     void SavePosition() { m_savedPosition = m_boxPosition; }
     void RestorePosition() { m_boxPosition = m_savedPosition; }

@@ -8,6 +8,7 @@ class CalloutObject : public Callout
     DECLARE_SERIAL(CalloutObject)
 public:
     CalloutObject() = default;
+    CalloutObject(const CalloutObject& other) : CalloutObject() { CalloutObject::CopyFrom(other); }
     ~CalloutObject() override = default;
 
     // The callout's part, version byte 0 (ignored), the object reference.
@@ -15,7 +16,6 @@ public:
     void CopyFrom(const Callout& other) override;
     bool AdjustForRemovedItem(const BlobRef& removed) override;
     bool AdjustForRemovedCollection(const CollectionRef& removed) override;
-    DatabaseItem* GetShownItem(const CollectionArray& database) const override;
     void ReplaceItemRef(const BlobRef& from, const BlobRef& to) override;
     bool GetAnchor(CPoint* anchor) override;
     // The object's (detail) report table and the notes; its centre in the view is the anchor. A

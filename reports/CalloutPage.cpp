@@ -1,6 +1,11 @@
 #include "reports/CalloutPage.h"
 
+#include "document/files/MergeHelper.h"
+#include "objects/TargetRef.h"
+#include "objects/TargetRemoval.h"
+#include "objects/VectorRef.h"
 #include "platform/archive/CArchive.h"
+#include "relationships/RelationshipRef.h"
 
 IMPLEMENT_SERIAL(CalloutPage, DatabaseItem, 0)
 
@@ -50,4 +55,57 @@ void CalloutPage::Serialize(CArchive& ar)
             ar >> m_nLeaderThickness >> m_nDivideTextWithLines;
     }
     m_callouts.SerializeObArray(ar);
+}
+
+void CalloutPage::DeleteCalloutsWhere(const std::function<bool(Callout&)>& gone)
+{
+    for (unsigned long i = 0; i < m_callouts.GetSize();) {
+        if (gone(*m_callouts.GetAt(i)))
+            m_callouts.DeleteAt(i);
+        else
+            ++i;
+    }
+}
+
+void CalloutPage::ConvertCollectionRefs(MergeHelper& tables)
+{
+    for (unsigned long i = 0; i < m_callouts.GetSize(); ++i)
+        m_callouts.GetAt(i)->ConvertCollectionRefs(tables);
+}
+
+void CalloutPage::OnCollectionRemoved(const CollectionRef& removed)
+{
+    DeleteCalloutsWhere([&](Callout& callout) { return callout.AdjustForRemovedCollection(removed); });
+}
+
+void CalloutPage::OnItemRemoved(const BlobRef& removed)
+{
+    DeleteCalloutsWhere([&](Callout& callout) { return callout.AdjustForRemovedItem(removed); });
+}
+
+void CalloutPage::ReplaceItemRef(const BlobRef& from, const BlobRef& to)
+{
+    for (unsigned long i = 0; i < m_callouts.GetSize(); ++i)
+        m_callouts.GetAt(i)->ReplaceItemRef(from, to);
+}
+
+void CalloutPage::OnVectorRemoved(const VectorRef& removed)
+{
+    DeleteCalloutsWhere([&](Callout& callout) { return callout.AdjustForRemovedVector(removed); });
+}
+
+void CalloutPage::OnTargetRemoved(const TargetRemoval& removed)
+{
+    DeleteCalloutsWhere([&](Callout& callout) { return callout.AdjustForRemovedTarget(removed); });
+}
+
+void CalloutPage::OnTargetsSwapped(const TargetRef& target, const TargetIndex& other)
+{
+    for (unsigned long i = 0; i < m_callouts.GetSize(); ++i)
+        m_callouts.GetAt(i)->AdjustForSwappedTargets(target, other);
+}
+
+void CalloutPage::OnRelationshipRemoved(const RelationshipRef& removed)
+{
+    DeleteCalloutsWhere([&](Callout& callout) { return callout.AdjustForRemovedRelationship(removed); });
 }

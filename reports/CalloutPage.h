@@ -5,8 +5,18 @@
 #include "olmarek/BKWObArray.h"
 #include "reports/Callout.h"
 
+#include <functional>
+
+class BlobRef;
 class CDC;
+class CollectionRef;
+class MergeHelper;
+class RelationshipRef;
 class RenderContext2D;
+class TargetIndex;
+class TargetRef;
+class TargetRemoval;
+class VectorRef;
 
 class CalloutPage : public DatabaseItem
 {
@@ -22,12 +32,23 @@ public:
     // class identity. Nothing of the job item is stored.
     void Serialize(CArchive& ar) override;
 
+    // Reference upkeep, passed on to every callout; the removals delete the callouts that showed
+    // the removed item, the others keeping their order.
+    virtual void ConvertCollectionRefs(MergeHelper& tables);
+    virtual void OnCollectionRemoved(const CollectionRef& removed);
+    virtual void OnItemRemoved(const BlobRef& removed);
+    virtual void ReplaceItemRef(const BlobRef& from, const BlobRef& to);
+    virtual void OnVectorRemoved(const VectorRef& removed);
+    virtual void OnTargetRemoved(const TargetRemoval& removed);
+    virtual void OnTargetsSwapped(const TargetRef& target, const TargetIndex& other);
+    virtual void OnRelationshipRemoved(const RelationshipRef& removed);
+
     // Copies the settings and replaces the callouts by copies of the other's.
     void CopyFrom(const CalloutPage& other);
     void DeleteAllCallouts() { m_callouts.DeleteAll(); }
 
     // Draws the callouts in list order with the page's font, colours and line settings.
-    virtual void Draw(CDC* dc, const RenderContext2D& context);
+    void Draw(CDC* dc, const RenderContext2D* context);
     // The last drawn callout whose box holds the point; a callout never drawn is never hit.
     bool HitTest(const CPoint& point, int* index) const;
 
@@ -56,4 +77,8 @@ public:
     CString m_strFontName = "Arial Unicode MS";
     int m_nFontSize = 9;      // points
     int m_nReservedValue = 3; // stored and copied; no operation uses it
+
+protected:
+    // Deletes the callouts for which the test answers true; the others keep their order.
+    void DeleteCalloutsWhere(const std::function<bool(Callout&)>& gone);
 };

@@ -1,10 +1,9 @@
 #include "reports/CalloutPageView.h"
 
 #include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "document/database/items/CollectionCallouts.h"
 #include "document/files/MergeHelper.h"
-#include "objects/TargetRef.h"
-#include "objects/VectorRef.h"
 #include "platform/archive/CArchive.h"
 #include "reports/CalloutViewRef.h"
 
@@ -37,7 +36,7 @@ void CalloutPageView::Serialize(CArchive& ar)
     m_viewpoint.Serialize(ar);
 }
 
-CalloutViewRef CalloutPageView::GetRef() const
+CalloutViewRef CalloutPageView::MakeRef() const
 {
     CollectionRef collection;
     if (m_ownerList && m_ownerList->GetCollection())
@@ -45,68 +44,69 @@ CalloutViewRef CalloutPageView::GetRef() const
     return CalloutViewRef(collection, m_index);
 }
 
-void CalloutPageView::DeleteCalloutsWhere(const std::function<bool(Callout&)>& gone)
+CTDoc* CalloutPageView::GetDocument() const
 {
-    for (unsigned long i = m_callouts.GetSize(); i-- > 0;)
-        if (gone(*m_callouts.GetAt(i)))
-            m_callouts.DeleteAt(i);
+    Collection* collection = m_ownerList ? m_ownerList->GetCollection() : nullptr;
+    CollectionArray* database = collection ? collection->GetCollectionArray() : nullptr;
+    return database ? database->GetDocument() : nullptr;
 }
 
-bool CalloutPageView::OnCollectionRemoved(const CollectionRef& removed)
+CalloutPageView& CalloutPageView::operator=(const CalloutPageView& other)
 {
-    DeleteCalloutsWhere([&](Callout& callout) { return callout.AdjustForRemovedCollection(removed); });
-    if (m_bRecallWorkingFrame && m_workingFrame.AdjustForRemovedCollection(removed))
-        m_bRecallWorkingFrame = 0;
-    return false;
+    DatabaseItem::operator=(other);
+    CopyFrom(other);
+    return *this;
 }
 
-void CalloutPageView::OnObjectRemoved(const BlobRef& removed)
+void CalloutPageView::CopyFrom(const CalloutPageView& other)
 {
-    DeleteCalloutsWhere([&](Callout& callout) { return callout.AdjustForRemovedItem(removed); });
-    if (m_bRecallWorkingFrame && m_workingFrame.AdjustForRemovedItem(removed))
-        m_bRecallWorkingFrame = 0;
+    if (this == &other)
+        return;
+    CalloutPage::CopyFrom(other);
+    CopyViewFields(other);
 }
 
-void CalloutPageView::ReplaceObjectReference(const BlobRef& from, const BlobRef& to)
+void CalloutPageView::CopyViewFields(const CalloutPageView& other)
 {
-    for (unsigned long i = 0; i < m_callouts.GetSize(); ++i)
-        m_callouts.GetAt(i)->ReplaceItemRef(from, to);
-    if (m_bRecallWorkingFrame)
-        m_workingFrame.Replace(from, to);
+    m_bLockViewpoint = other.m_bLockViewpoint;
+    m_bRecallWorkingFrame = other.m_bRecallWorkingFrame;
+    m_workingFrame = other.m_workingFrame;
+    m_bShowOnlyLayer = other.m_bShowOnlyLayer;
+    m_layerName = other.m_layerName;
+    m_viewpoint.Copy(other.m_viewpoint);
 }
 
-void CalloutPageView::OnTargetRemoved(const TargetRemoval& removed)
+void CalloutPageView::ConvertCollectionRefs(MergeHelper& tables)
 {
-    DeleteCalloutsWhere([&](Callout& callout) { return callout.AdjustForRemovedTarget(removed); });
-}
-
-void CalloutPageView::OnTargetsSwapped(const TargetRef& target, const TargetIndex& other)
-{
-    for (unsigned long i = 0; i < m_callouts.GetSize(); ++i)
-        m_callouts.GetAt(i)->AdjustForSwappedTargets(target, other);
-}
-
-void CalloutPageView::RemapReferencesForMerge(MergeHelper& tables)
-{
-    for (unsigned long i = 0; i < m_callouts.GetSize(); ++i)
-        m_callouts.GetAt(i)->ConvertCollectionRefs(tables);
+    CalloutPage::ConvertCollectionRefs(tables);
     if (m_bRecallWorkingFrame)
         tables.ConvertCollectionRef(m_workingFrame);
 }
 
-void CalloutPageView::OnRelationshipRemoved(const RelationshipRef& removed)
+void CalloutPageView::OnCollectionRemoved(const CollectionRef& removed)
 {
-    DeleteCalloutsWhere([&](Callout& callout) { return callout.AdjustForRemovedRelationship(removed); });
+    CalloutPage::OnCollectionRemoved(removed);
+    if (m_bRecallWorkingFrame && m_workingFrame.AdjustForRemovedCollection(removed))
+        m_bRecallWorkingFrame = 0;
 }
 
-void CalloutPageView::OnVectorRemoved(const VectorRef& removed)
+void CalloutPageView::OnItemRemoved(const BlobRef& removed)
 {
-    DeleteCalloutsWhere([&](Callout& callout) { return callout.AdjustForRemovedVector(removed); });
+    CalloutPage::OnItemRemoved(removed);
+    if (m_bRecallWorkingFrame && m_workingFrame.AdjustForRemovedItem(removed))
+        m_bRecallWorkingFrame = 0;
 }
 
-bool CalloutPageView::OnCalloutViewRemoved(const CalloutViewRef& removed)
+void CalloutPageView::ReplaceItemRef(const BlobRef& from, const BlobRef& to)
 {
-    if (GetRef().CollectionRef::operator!=(removed))
+    CalloutPage::ReplaceItemRef(from, to);
+    if (m_bRecallWorkingFrame)
+        m_workingFrame.Replace(from, to);
+}
+
+bool CalloutPageView::AdjustForRemovedView(const CalloutViewRef& removed)
+{
+    if (MakeRef().CollectionRef::operator!=(removed))
         return false;
     return m_index.AdjustForRemoval(removed.GetCalloutViewIndex());
 }

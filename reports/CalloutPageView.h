@@ -6,8 +6,6 @@
 #include "document/display/PresetView.h"
 #include "reports/CalloutPage.h"
 
-#include <functional>
-
 class CalloutViewRef;
 class CollectionCallouts;
 class MergeHelper;
@@ -23,8 +21,9 @@ class CalloutPageView : public CalloutPage
 public:
     // A new stored view that restores the zoom fitted to the window.
     CalloutPageView() { m_viewpoint.m_bRestoreZoom = 1; }
-    CalloutPageView(const CalloutPageView& other) = default;
-    CalloutPageView& operator=(const CalloutPageView& other) = default;
+    // A page view of no list with the other's page, settings and viewpoint (CopyFrom).
+    CalloutPageView(const CalloutPageView& other) : CalloutPage(other) { CopyViewFields(other); }
+    CalloutPageView& operator=(const CalloutPageView& other);
     ~CalloutPageView() override = default;
 
     // The page's part, then version byte 4: lock, recall flag, working frame, show-only-layer flag
@@ -41,7 +40,14 @@ public:
     CalloutViewIndex GetIndex() const { return m_index; }
     void SetIndex(const CalloutViewIndex& index) { m_index = index; }
 
-    CalloutViewRef GetRef() const;
+    // The page, then the lock, recall flag, working frame, layer settings and viewpoint; the list
+    // and the index stay.
+    void CopyFrom(const CalloutPageView& other);
+    bool HasOwnerList() const { return m_ownerList != nullptr; }
+    // The owner collection and the index; the document that owns the collection (null for the
+    // default page).
+    CalloutViewRef MakeRef() const;
+    CTDoc* GetDocument() const;
 
     // Whether the callout manager shows this page view now.
     bool IsShown() const;
@@ -53,8 +59,6 @@ public:
     void ShowAddCalloutMenu(bool withoutLastTwo);
     // Exchanges places with the page view at the index of its list.
     void MoveToIndex(const CalloutViewIndex& target);
-    // Adds the node under the folder's node once.
-    void InsertIntoBranch(DatabaseItem& folder);
 
     // The job tree's commands on the page view.
     void AddNew() override;
@@ -74,17 +78,16 @@ public:
     void ChangeOrder(int code) override;
     bool IsHighlighted() override { return IsShown(); }
 
-    // Reference upkeep of the page and its callouts.
-    virtual bool OnCollectionRemoved(const CollectionRef& removed);
-    virtual void OnObjectRemoved(const BlobRef& removed);
-    virtual void ReplaceObjectReference(const BlobRef& from, const BlobRef& to);
-    virtual void OnTargetRemoved(const TargetRemoval& removed);
-    virtual void OnTargetsSwapped(const TargetRef& target, const TargetIndex& other);
-    virtual void RemapReferencesForMerge(MergeHelper& tables);
-    virtual void OnRelationshipRemoved(const RelationshipRef& removed);
-    virtual void OnVectorRemoved(const VectorRef& removed);
-    // A view behind the removed one in the same collection moves down; true when it was this view.
-    bool OnCalloutViewRemoved(const CalloutViewRef& removed);
+    // The page's upkeep, then that of the working frame to recall: when the recalled frame is
+    // removed, the recall is switched off.
+    void ConvertCollectionRefs(MergeHelper& tables) override;
+    void OnCollectionRemoved(const CollectionRef& removed) override;
+    void OnItemRemoved(const BlobRef& removed) override;
+    void ReplaceItemRef(const BlobRef& from, const BlobRef& to) override;
+    // A page view behind the removed one in the same collection moves down; true when it was this one.
+    virtual bool AdjustForRemovedView(const CalloutViewRef& removed);
+    // Adds the node under the folder's node once.
+    virtual void InsertIntoBranch(DatabaseItem* folder);
     void ConvertLayerName(MergeHelper& tables);
     // Zoom divided and centre multiplied by the factor of a scaled job.
     void ScaleViewpoint(double factor) { m_viewpoint.ScaleUnits(factor); }
@@ -97,8 +100,7 @@ public:
     BOOL m_bShowOnlyLayer = 0;
 
 protected:
-    // Deletes, from the last to the first, the callouts for which the test answers true.
-    void DeleteCalloutsWhere(const std::function<bool(Callout&)>& gone);
+    void CopyViewFields(const CalloutPageView& other);
     // The layer whose objects the page shows.
     CString m_layerName;
     CollectionCallouts* m_ownerList = nullptr;

@@ -24,28 +24,28 @@ constexpr int kAddCalloutPopup = 0;
 
 bool CalloutPageView::IsShown() const
 {
-    CTDoc* document = GetCurrentDoc();
-    if (!document || !m_ownerList)
+    CTDoc* document = GetDocument();
+    if (!document)
         return false;
     const CalloutWrapper& manager = document->GetCalloutManager();
-    return manager.IsCalloutViewActive() && manager.GetCurrentViewRef() == GetRef();
+    return manager.IsCalloutViewActive() && manager.GetCurrentViewRef() == MakeRef();
 }
 
 void CalloutPageView::Show()
 {
-    CTDoc* document = GetCurrentDoc();
+    CTDoc* document = GetDocument();
     if (!document)
         return;
     CalloutWrapper& manager = document->GetCalloutManager();
     manager.LeaveCalloutView();
-    manager.SetCurrentViewRef(GetRef());
+    manager.SetCurrentViewRef(MakeRef());
     manager.EnterCalloutView();
     UpdateTreeLabel();
 }
 
 void CalloutPageView::ToggleShow()
 {
-    CTDoc* document = GetCurrentDoc();
+    CTDoc* document = GetDocument();
     if (!document)
         return;
     if (IsShown())
@@ -100,11 +100,11 @@ void CalloutPageView::AddNew()
     ShowAddCalloutMenu(true);
 }
 
-void CalloutPageView::InsertIntoBranch(DatabaseItem& folder)
+void CalloutPageView::InsertIntoBranch(DatabaseItem* folder)
 {
-    if (!GetTreeCtrl() || m_treeItem)
+    if (!folder || !GetTreeCtrl() || m_treeItem)
         return;
-    m_treeItem = InsertTreeItem(folder.GetTreeItem(), TVI_LAST, GetName(), 0, this, false);
+    m_treeItem = InsertTreeItem(folder->GetTreeItem(), TVI_LAST, GetName(), 0, this, false);
 }
 
 void CalloutPageView::UpdateTreeLabel()
@@ -116,8 +116,8 @@ void CalloutPageView::UpdateTreeLabel()
 
 void CalloutPageView::Delete()
 {
-    CTDoc* document = GetCurrentDoc();
-    if (!document || !m_ownerList)
+    CTDoc* document = GetDocument();
+    if (!document)
         return;
     CString question;
     question.Format("%s%s'?", BKWLang.Get("Are you sure you want to DELETE\ncallout view, '").GetString(),
@@ -126,28 +126,28 @@ void CalloutPageView::Delete()
     if (AfxMessageBox(question, MB_YESNO | MB_ICONERROR) != IDYES)
         return;
     // Removal deletes this page view: nothing of it is used afterwards.
-    document->GetDatabase().RemoveCalloutView(GetRef());
+    document->GetDatabase().RemoveCalloutView(MakeRef());
     document->UpdateTreeAndView();
 }
 
 void CalloutPageView::Copy()
 {
-    CTDoc* document = GetCurrentDoc();
-    if (!document || !m_ownerList)
+    CTDoc* document = GetDocument();
+    if (!document)
         return;
-    m_ownerList->DuplicateView(GetRef());
+    m_ownerList->DuplicateView(MakeRef());
     document->UpdateTree();
 }
 
 void CalloutPageView::MoveToCollection()
 {
-    CTDoc* document = GetCurrentDoc();
-    if (!document || !m_ownerList)
+    CTDoc* document = GetDocument();
+    if (!document)
         return;
     CollectionRef destination = document->GetDatabase().GetActiveCollectionRef();
     if (!document->PickCollection(destination))
         return;
-    if (!document->GetDatabase().MoveCalloutView(GetRef(), destination))
+    if (!document->GetDatabase().MoveCalloutView(MakeRef(), destination))
         BKWLang.ShowMessage("Unable to relocate callout view.");
     else
         document->UpdateTree();
@@ -164,7 +164,7 @@ void CalloutPageView::Rename()
 
 void CalloutPageView::ChangeOrder(int code)
 {
-    if (!m_ownerList)
+    if (!HasOwnerList())
         return;
     const int index = m_index.GetIndex();
     const int last = int(m_ownerList->GetSize()) - 1;
@@ -175,13 +175,13 @@ void CalloutPageView::ChangeOrder(int code)
 
 void CalloutPageView::MoveToIndex(const CalloutViewIndex& target)
 {
-    if (!m_ownerList || target.GetIndex() == -1 || target == m_index || !m_ownerList->IsValidIndex(target))
+    if (!HasOwnerList() || target.GetIndex() == -1 || target == m_index || !m_ownerList->IsValidIndex(target))
         return;
     CalloutPageView* other = m_ownerList->GetAt(target);
-    const CalloutViewRef mine = GetRef(), theirs = other->GetRef();
+    const CalloutViewRef mine = MakeRef(), theirs = other->MakeRef();
     const CalloutViewIndex from = m_index;
     if (!m_ownerList->Swap(from, target))
         return;
-    if (CTDoc* document = GetCurrentDoc())
+    if (CTDoc* document = GetDocument())
         document->GetCalloutManager().OnCalloutViewsSwapped(mine, theirs, from, target);
 }

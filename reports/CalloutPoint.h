@@ -13,6 +13,7 @@ public:
     enum CoordinateSystem { cartesian = 0, cylindrical = 1, spherical = 2 };
 
     CalloutPoint();
+    CalloutPoint(const CalloutPoint& other) : CalloutPoint() { CalloutPoint::CopyFrom(other); }
     ~CalloutPoint() override = default;
 
     // The callout's part, then version byte 5, the show flags, the coordinate system and the point
@@ -22,7 +23,6 @@ public:
     void ConvertCollectionRefs(MergeHelper& tables) override;
     bool AdjustForRemovedItem(const BlobRef& removed) override;
     bool AdjustForRemovedCollection(const CollectionRef& removed) override;
-    DatabaseItem* GetShownItem(const CollectionArray& database) const override;
     void ReplaceItemRef(const BlobRef& from, const BlobRef& to) override;
     bool AdjustForRemovedTarget(const TargetRemoval& removed) override;
     void AdjustForSwappedTargets(const TargetRef& first, const TargetIndex& second) override;

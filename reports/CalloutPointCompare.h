@@ -7,6 +7,10 @@ class CalloutPointCompare : public CalloutPoint
     DECLARE_SERIAL(CalloutPointCompare)
 public:
     CalloutPointCompare();
+    CalloutPointCompare(const CalloutPointCompare& other) : CalloutPointCompare()
+    {
+        CalloutPointCompare::CopyFrom(other);
+    }
     ~CalloutPointCompare() override = default;
 
     // The point callout's part, then version byte 4, the second point's flags, the comments and

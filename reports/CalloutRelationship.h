@@ -8,13 +8,16 @@ class CalloutRelationship : public Callout
     DECLARE_SERIAL(CalloutRelationship)
 public:
     CalloutRelationship() = default;
+    CalloutRelationship(const CalloutRelationship& other) : CalloutRelationship()
+    {
+        CalloutRelationship::CopyFrom(other);
+    }
     ~CalloutRelationship() override = default;
 
     // The callout's part, version byte 0 (ignored), the relationship reference.
     void Serialize(CArchive& ar) override;
     void CopyFrom(const Callout& other) override;
     bool AdjustForRemovedCollection(const CollectionRef& removed) override;
-    DatabaseItem* GetShownItem(const CollectionArray& database) const override;
     bool AdjustForRemovedRelationship(const RelationshipRef& removed) override;
     // The relationship's own callout anchor; none for a reference the job rejects.
     bool GetAnchor(CPoint* anchor) override;

@@ -8,6 +8,7 @@ class CalloutSPC : public CalloutPoint
     DECLARE_SERIAL(CalloutSPC)
 public:
     CalloutSPC() { m_nAnchorValid = 1; }
+    CalloutSPC(const CalloutSPC& other) : CalloutSPC() { CalloutSPC::CopyFrom(other); }
     ~CalloutSPC() override = default;
 
     // The point callout's part, then version byte 0 (ignored), chart kind, title, box size and the
@@ -15,9 +16,9 @@ public:
     void Serialize(CArchive& ar) override;
     void CopyFrom(const Callout& other) override;
     // A box of boxSize pixels (at scale 1) kept inside the drawing area.
-    CRect ComputeBoxRect(CDC* dc, const RenderContext2D& context) override;
+    CRect ComputeBoxRect(CDC* dc, const RenderContext2D* context) override;
     // The leader line to the point and a run chart or histogram of the values in the box.
-    void Draw(CDC* dc, const RenderContext2D& context) override;
+    void Draw(CDC* dc, const RenderContext2D* context) override;
     // "SPC Chart Callout Properties"; its value sources fill the values at once.
     void EditProperties() override;
 

@@ -10,6 +10,7 @@ class CalloutVector : public Callout
     DECLARE_SERIAL(CalloutVector)
 public:
     CalloutVector() = default;
+    CalloutVector(const CalloutVector& other) : CalloutVector() { CalloutVector::CopyFrom(other); }
     ~CalloutVector() override = default;
 
     // The callout's part, version byte 0 (ignored), the seven flags, the vector reference.
@@ -18,7 +19,6 @@ public:
     void ConvertCollectionRefs(MergeHelper& tables) override;
     bool AdjustForRemovedItem(const BlobRef& removed) override;
     bool AdjustForRemovedCollection(const CollectionRef& removed) override;
-    DatabaseItem* GetShownItem(const CollectionArray& database) const override;
     void ReplaceItemRef(const BlobRef& from, const BlobRef& to) override;
     bool AdjustForRemovedVector(const VectorRef& removed) override;
     // The vector's base point in the current 3-D view; none when the vector or the view is gone.

@@ -29,6 +29,14 @@ public:
     bool operator==(const CalloutViewRef& other) const;
     bool operator!=(const CalloutViewRef& other) const { return !(*this == other); }
 
+    // The collection part, and the view index when the other is a callout view reference.
+    void Assign(const CollectionRef& other);
+    // True when this reference designated the removed page view (another collection never
+    // matches); a reference to a later page view of that collection moves down by one.
+    bool AdjustForRemovedView(const CollectionRef& removed);
+    // Becomes the second reference when it equals the first.
+    void Replace(const CollectionRef& from, const CollectionRef& to);
+
     const CalloutViewIndex& GetCalloutViewIndex() const { return m_calloutView; }
     void SetCalloutViewIndex(const ArrayIndex& index) { m_calloutView = index; }
 

@@ -8,29 +8,36 @@ class RelationshipRef;
 
 class CalloutWrapper : public CObject
 {
-    DECLARE_DYNCREATE(CalloutWrapper)
+    DECLARE_SERIAL(CalloutWrapper)
 public:
     // No callout view is shown, and the reference designates none.
-    CalloutWrapper() { m_currentView.Invalidate(); }
+    CalloutWrapper()
+    {
+        m_activeViewRef.Invalidate();
+        Reset();
+    }
+    ~CalloutWrapper() override = default;
+
+    // Version byte 1, the on/off state as a DWORD, the default page view (not in version 0), then
+    // the active view reference.
+    void Serialize(CArchive& ar) override;
+
+    // Notifications of the object database. A reference into the removed collection is forgotten
+    // and the display switched off; one into a later collection moves down and stays shown.
+    virtual void OnCollectionRemoved(const CollectionRef& removed);
+    // The shown page view removed: the display goes off; one behind it moves down and stays shown.
+    virtual void OnCalloutViewRemoved(const CalloutViewRef& removed);
+    // The moved page view, when shown, stays shown; a shown one behind it in its old collection
+    // moves down.
+    virtual void OnCalloutViewMoved(const CalloutViewRef& from, const CalloutViewRef& to);
 
     // No callout view shown, none remembered as shown, and the reference designates none; the
-    // working page view keeps its settings.
-    void Reset()
-    {
-        m_bCalloutViewOn = 0;
-        m_savedActive = 0;
-        m_currentView.Invalidate();
-    }
+    // default page view keeps its settings.
+    void Reset();
 
-    const CalloutViewRef& GetCurrentViewRef() const { return m_currentView; }
-    void SetCurrentViewRef(const CalloutViewRef& view) { m_currentView = view; }
+    const CalloutViewRef& GetCurrentViewRef() const { return m_activeViewRef; }
+    void SetCurrentViewRef(const CalloutViewRef& view) { m_activeViewRef = view; }
 
-    // The current view reference follows a removal: invalidated when it designated the removed view.
-    void OnCalloutViewRemoved(const CalloutViewRef& removed);
-    void OnCalloutViewMoved(const CalloutViewRef& from, const CalloutViewRef& to);
-    // A reference into the removed collection is forgotten and the display switched off; one into a
-    // later collection moves down and stays shown.
-    void OnCollectionRemoved(const CollectionRef& removed);
     // Two page views of one collection exchanged places; true when the reference followed one.
     bool OnCalloutViewsSwapped(const CalloutViewRef& a, const CalloutViewRef& b, const CalloutViewIndex& indexOfA,
                                const CalloutViewIndex& indexOfB);
@@ -41,7 +48,7 @@ public:
     // Whether a callout of the shown page shows the relationship.
     bool IsRelationshipInCallout(const RelationshipRef& relationship) const;
 
-    bool IsCalloutViewActive() const { return m_bCalloutViewOn != 0; }
+    bool IsCalloutViewActive() const { return m_active != 0; }
     // The page view the reference designates, shown or not; null when it designates none.
     CalloutPageView* GetActiveCalloutView() const;
     // On: shows the designated page view; off: clears its selection and forgets it.
@@ -85,7 +92,11 @@ public:
     // The shown page's tree menu without "Add Callout", and its "Add Callout" popup.
     void ShowViewOptions();
     void ShowAddCalloutMenu();
+    // The selected flag of a callout of the designated page; false for an index outside it.
+    bool IsSelected(int index) const;
     bool SetSelected(int index, bool selected);
+    // The number of selected callouts of the designated page.
+    int GetSelectedCount() const;
     // Whether every selected callout is of exactly the class (or of the first selected one's class).
     bool AreSelectedOfOneClass(const CRuntimeClass* kind) const;
     // Context commands on the selected callouts of the designated page.
@@ -94,22 +105,19 @@ public:
     void CopySelected();
     void EditSelected();
     void ShowMultiSelectHelp();
-    // The job item that the one selected callout shows: its report options, or its properties.
-    void EditReportOptions();
-    void ShowObjectProperties();
+    // With one relationship callout selected: its relationship's report options, or the
+    // relationship's own job-tree menu at the cursor.
+    void ShowRelationshipReportOptions();
+    void ShowRelationshipMenu();
     // The right-button menu of a hit callout, taken from the loaded callout menu: the multi-selection
     // popup while callouts are selected, else the single popup with the hit callout selected.
     CMenu* BuildContextMenu(int hit, CMenu& menu);
-    CalloutPageView& GetDefaultPageView() { return m_workingPageView; }
+    CalloutPageView& GetDefaultPageView() { return m_defaultPageView; }
     // Whether a callout view was shown when the job was last stored or read; reading a job keeps the
     // display off.
     bool WasCalloutViewActive() const { return m_savedActive != 0; }
     // The state an old job file keeps outside the record.
     void SetStoredState(bool active, const CalloutViewRef& view);
-
-    // Version byte 1, the on/off state as a DWORD, the working page view (not in version 0), then the
-    // current view reference.
-    void Serialize(CArchive& ar) override;
 
 private:
     // The designated page view while it is shown, else null.
@@ -120,8 +128,8 @@ private:
     // page is shown.
     CalloutPageView* PageForPicks(int picked, int needed) const;
 
-    DWORD m_bCalloutViewOn = 0;
+    DWORD m_active = 0;
     DWORD m_savedActive = 0;
-    CalloutPageView m_workingPageView;
-    CalloutViewRef m_currentView;
+    CalloutPageView m_defaultPageView;
+    CalloutViewRef m_activeViewRef;
 };

@@ -6,21 +6,21 @@
 void CalloutWrapper::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        m_savedActive = m_bCalloutViewOn != 0 ? 1 : 0;
+        m_savedActive = m_active != 0 ? 1 : 0;
         ar << BYTE(1) << m_savedActive;
-        m_workingPageView.Serialize(ar);
-        m_currentView.Serialize(ar);
+        m_defaultPageView.Serialize(ar);
+        m_activeViewRef.Serialize(ar);
         return;
     }
     BYTE version = 0;
     ar >> version >> m_savedActive;
     if (version != 0)
-        m_workingPageView.Serialize(ar);
-    m_currentView.Serialize(ar);
+        m_defaultPageView.Serialize(ar);
+    m_activeViewRef.Serialize(ar);
 }
 
 void CalloutWrapper::SetStoredState(bool active, const CalloutViewRef& view)
 {
     m_savedActive = active ? 1 : 0;
-    m_currentView = view;
+    m_activeViewRef = view;
 }

@@ -53,19 +53,19 @@ void Callout::RebuildTable()
     AppendTextRows(1);
 }
 
-CRect Callout::ComputeBoxRect(CDC* dc, const RenderContext2D& context)
+CRect Callout::ComputeBoxRect(CDC* dc, const RenderContext2D* context)
 {
     CRect rect;
-    m_tableGenerator.ComputeRect(rect, dc, m_table, m_boxPosition, context);
+    m_tableGenerator.ComputeRect(rect, dc, m_table, m_boxPosition, *context);
     return rect;
 }
 
-void Callout::Draw(CDC* dc, const RenderContext2D& context)
+void Callout::Draw(CDC* dc, const RenderContext2D* context)
 {
     RebuildTable();
     m_tableGenerator.m_bRowLines = m_nDivideTextWithLines;
     m_screenRect = ComputeBoxRect(dc, context);
-    m_tableGenerator.Draw(dc, m_table, m_screenRect, context, m_nSelected != 0);
+    m_tableGenerator.Draw(dc, m_table, m_screenRect, *context, m_nSelected != 0);
     CPoint a1, a2;
     bool first = GetAnchor(&a1), second = GetSecondAnchor(&a2);
     const CPen solid(PS_SOLID, m_nLeaderThickness, kLeaderGrey);

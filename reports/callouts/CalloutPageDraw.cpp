@@ -13,14 +13,14 @@ namespace
 constexpr int kScreenPixelsPerInch = 96; // the overlay's screen
 }
 
-void CalloutPage::Draw(CDC* dc, const RenderContext2D& context)
+void CalloutPage::Draw(CDC* dc, const RenderContext2D* context)
 {
     dc->SetBkMode(TRANSPARENT);
     UINT savedAlign = dc->SetTextAlign(TA_LEFT | TA_TOP);
     COLORREF savedText = dc->SetTextColor(m_textColor);
     LOGFONT description;
     const int height = -MulDiv(m_nFontSize, kScreenPixelsPerInch, 72);
-    description.lfHeight = -int(std::abs(height) * context.Scale + 0.5);
+    description.lfHeight = -int(std::abs(height) * context->Scale + 0.5);
     std::strncpy(description.lfFaceName, m_strFontName.GetString(), LF_FACESIZE - 1);
     CFont font;
     font.CreateFontIndirect(&description);

@@ -9,9 +9,9 @@ void CalloutPageView::ShowProperties()
 {
     DCalloutPage dialog(*this);
     DlgFontCode::PreModalWithFont(&dialog, DCalloutPage::IDD);
-    if (dialog.DoModal() != IDOK || !m_ownerList)
+    if (dialog.DoModal() != IDOK || !HasOwnerList())
         return;
-    if (CTDoc* document = GetCurrentDoc())
+    if (CTDoc* document = GetDocument())
         document->RepaintTreeAndUpdateView();
 }
 
@@ -23,6 +23,6 @@ void CalloutPageView::Move()
     if (dialog.DoModal() == IDOK)
         return;
     RestorePositions();
-    if (CTDoc* document = GetCurrentDoc())
+    if (CTDoc* document = GetDocument())
         document->UpdateView();
 }

@@ -72,7 +72,8 @@ void CalloutPoint::AdjustForSwappedTargets(const TargetRef& first, const TargetI
     m_target.AdjustForSwappedTargets(first, second);
 }
 
-// Both points are kept right; the callout goes when either point goes.
+// Both points are kept right; the callout goes when either point goes (the second is asked only
+// when the first stays).
 void CalloutPointCompare::ConvertCollectionRefs(MergeHelper& tables)
 {
     CalloutPoint::ConvertCollectionRefs(tables);
@@ -80,13 +81,11 @@ void CalloutPointCompare::ConvertCollectionRefs(MergeHelper& tables)
 }
 bool CalloutPointCompare::AdjustForRemovedItem(const BlobRef& removed)
 {
-    bool first = CalloutPoint::AdjustForRemovedItem(removed);
-    return m_target2.AdjustForRemovedItem(removed) || first;
+    return CalloutPoint::AdjustForRemovedItem(removed) || m_target2.AdjustForRemovedItem(removed);
 }
 bool CalloutPointCompare::AdjustForRemovedCollection(const CollectionRef& removed)
 {
-    bool first = CalloutPoint::AdjustForRemovedCollection(removed);
-    return m_target2.AdjustForRemovedCollection(removed) || first;
+    return CalloutPoint::AdjustForRemovedCollection(removed) || m_target2.AdjustForRemovedCollection(removed);
 }
 void CalloutPointCompare::ReplaceItemRef(const BlobRef& from, const BlobRef& to)
 {
@@ -95,8 +94,7 @@ void CalloutPointCompare::ReplaceItemRef(const BlobRef& from, const BlobRef& to)
 }
 bool CalloutPointCompare::AdjustForRemovedTarget(const TargetRemoval& removed)
 {
-    bool first = CalloutPoint::AdjustForRemovedTarget(removed);
-    return removed.Adjust(m_target2) || first;
+    return CalloutPoint::AdjustForRemovedTarget(removed) || removed.Adjust(m_target2);
 }
 void CalloutPointCompare::AdjustForSwappedTargets(const TargetRef& first, const TargetIndex& second)
 {
@@ -132,25 +130,4 @@ bool CalloutRelationship::AdjustForRemovedCollection(const CollectionRef& remove
 bool CalloutRelationship::AdjustForRemovedRelationship(const RelationshipRef& removed)
 {
     return m_relationship.AdjustForRemovedRelationship(removed);
-}
-
-DatabaseItem* Callout::GetShownItem(const CollectionArray&) const
-{
-    return nullptr;
-}
-DatabaseItem* CalloutPoint::GetShownItem(const CollectionArray& database) const
-{
-    return database.IsValidTargetRef(m_target) ? database.GetTarget(m_target) : nullptr;
-}
-DatabaseItem* CalloutObject::GetShownItem(const CollectionArray& database) const
-{
-    return database.IsValidBlobRef(m_object) ? database.GetBlob(m_object) : nullptr;
-}
-DatabaseItem* CalloutVector::GetShownItem(const CollectionArray& database) const
-{
-    return database.IsValidBlobRef(m_vector) ? database.GetBlob(m_vector) : nullptr;
-}
-DatabaseItem* CalloutRelationship::GetShownItem(const CollectionArray& database) const
-{
-    return database.IsValidRelationshipRef(m_relationship) ? database.GetRelationship(m_relationship) : nullptr;
 }

@@ -19,16 +19,16 @@ bool CalloutPoint::GetAnchor(CPoint* anchor)
     return true;
 }
 
-CRect CalloutSPC::ComputeBoxRect(CDC*, const RenderContext2D& context)
+CRect CalloutSPC::ComputeBoxRect(CDC*, const RenderContext2D* context)
 {
-    int side = std::min(context.Width, context.Height);
+    int side = std::min(context->Width, context->Height);
     CRect rect(int(m_boxPosition.x * side), int(m_boxPosition.y * side), 0, 0);
-    rect.right = rect.left + int(m_boxSize.cx * context.Scale + 0.5);
-    rect.bottom = rect.top + int(m_boxSize.cy * context.Scale + 0.5);
-    if (rect.right >= context.Width)
-        rect.OffsetRect(-(rect.right - context.Width + 1), 0);
-    if (rect.bottom >= context.Height)
-        rect.OffsetRect(0, -(rect.bottom - context.Height + 1));
+    rect.right = rect.left + int(m_boxSize.cx * context->Scale + 0.5);
+    rect.bottom = rect.top + int(m_boxSize.cy * context->Scale + 0.5);
+    if (rect.right >= context->Width)
+        rect.OffsetRect(-(rect.right - context->Width + 1), 0);
+    if (rect.bottom >= context->Height)
+        rect.OffsetRect(0, -(rect.bottom - context->Height + 1));
     if (rect.left < 0)
         rect.OffsetRect(-rect.left, 0);
     if (rect.top < 0)
@@ -36,7 +36,7 @@ CRect CalloutSPC::ComputeBoxRect(CDC*, const RenderContext2D& context)
     return rect;
 }
 
-void CalloutSPC::Draw(CDC* dc, const RenderContext2D& context)
+void CalloutSPC::Draw(CDC* dc, const RenderContext2D* context)
 {
     m_screenRect = ComputeBoxRect(dc, context);
     CTDoc* document = GetCurrentDoc();

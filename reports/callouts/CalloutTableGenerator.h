@@ -25,15 +25,14 @@ public:
     // is kept inside the context's area; otherwise it is a point in logical units.
     virtual void ComputeRect(CRect& rect, CDC* dc, const GReportTable& table, const Vector2D& position,
                              const RenderContext2D& context);
-    // Draws the box and the table in it; a selected box is light grey.
-    virtual void Draw(CDC* dc, const GReportTable& table, const CRect& box, const RenderContext2D& context,
-                      bool selected);
-
     // Draws a layout item's table on designer pages (0.01 inch, y up): the item's extent is split
     // into frames clear of the margins and the header and footer bands, the frames go to the item,
     // and the rows run on across them with the title in the first only.
     virtual void DrawInFrames(CDC* dc, const GReportTable& table, ReportLayoutItem& item, const CRect& printable,
                               int pageHeight, int upperLimit, int lowerLimit);
+    // Draws the box and the table in it; a selected box is light grey.
+    virtual void Draw(CDC* dc, const GReportTable& table, const CRect& box, const RenderContext2D& context,
+                      bool selected);
     // Appends the frames of the rectangle: the part that fits above the bottom band of its page,
     // then the rest from below the next page's top band. The printable rectangle's top and bottom
     // are the top and bottom margins; the larger of each and its limit counts.

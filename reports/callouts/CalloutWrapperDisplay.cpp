@@ -26,9 +26,9 @@ void RenderCurrentView()
 CalloutPageView* CalloutWrapper::GetActiveCalloutView() const
 {
     CTDoc* document = GetCurrentDoc();
-    if (!document || !document->GetDatabase().IsValidCalloutViewRef(m_currentView))
+    if (!document || !document->GetDatabase().IsValidCalloutViewRef(m_activeViewRef))
         return nullptr;
-    return document->GetDatabase().GetCalloutView(m_currentView);
+    return document->GetDatabase().GetCalloutView(m_activeViewRef);
 }
 
 bool CalloutWrapper::ClearSelection()
@@ -48,12 +48,12 @@ bool CalloutWrapper::ClearSelection()
 void CalloutWrapper::SetCalloutViewActive(bool on)
 {
     if (on) {
-        ActivateCalloutView(m_currentView, true);
+        ActivateCalloutView(m_activeViewRef, true);
     } else {
         ClearSelection();
-        m_currentView.Invalidate();
+        m_activeViewRef.Invalidate();
     }
-    m_bCalloutViewOn = on ? 1 : 0;
+    m_active = on ? 1 : 0;
 }
 
 bool CalloutWrapper::ActivateCalloutView(CalloutViewRef view, bool redraw)
@@ -63,14 +63,14 @@ bool CalloutWrapper::ActivateCalloutView(CalloutViewRef view, bool redraw)
         return false;
     ClearSelection();
     CalloutPageView* page = document->GetDatabase().GetCalloutView(view);
-    m_currentView.Invalidate();
+    m_activeViewRef.Invalidate();
     if (CTView* current = GetCurrentView()) {
         BYTE follows = document->m_bViewRelativeToWorkingFrame;
         document->m_bViewRelativeToWorkingFrame = 0;
         current->ApplyPresetView(page->m_viewpoint, FALSE, redraw);
         document->m_bViewRelativeToWorkingFrame = follows;
     }
-    m_currentView = view;
+    m_activeViewRef = view;
     if (page->m_bRecallWorkingFrame && document->GetDatabase().IsValidBlobRef(page->m_workingFrame))
         document->SetWorkingFrame(page->m_workingFrame);
     if (page->m_bShowOnlyLayer)
@@ -85,7 +85,7 @@ bool CalloutWrapper::ShowCalloutView(const CalloutViewRef& view)
     if (IsCalloutViewActive()) {
         ActivateCalloutView(view, true);
     } else {
-        m_currentView = view;
+        m_activeViewRef = view;
         SetCalloutViewActive(true);
     }
     return true;
@@ -127,11 +127,11 @@ CalloutPageView* CalloutWrapper::CreateCalloutView(const CString& name)
     Collection* collection = document ? document->GetDatabase().GetActiveCollection() : nullptr;
     if (name.IsEmpty() || !collection)
         return nullptr;
-    auto* page = new CalloutPageView(m_workingPageView);
+    auto* page = new CalloutPageView(m_defaultPageView);
     page->SetName(name);
     collection->GetCallouts().Add(page);
     ClearSelection();
-    m_currentView = page->GetRef();
+    m_activeViewRef = page->MakeRef();
     CaptureViewpoint(*page);
     return page;
 }
@@ -213,21 +213,21 @@ bool CalloutWrapper::IsRelationshipInCallout(const RelationshipRef& relationship
 
 void CalloutWrapper::OnCollectionRemoved(const CollectionRef& removed)
 {
-    if (!m_currentView.AdjustForRemovedCollection(removed))
+    if (!m_activeViewRef.AdjustForRemovedCollection(removed))
         return;
-    m_currentView.Invalidate();
+    m_activeViewRef.Invalidate();
     SetCalloutViewActive(false);
 }
 
 bool CalloutWrapper::OnCalloutViewsSwapped(const CalloutViewRef& a, const CalloutViewRef& b,
                                            const CalloutViewIndex& indexOfA, const CalloutViewIndex& indexOfB)
 {
-    if (m_currentView == a) {
-        m_currentView.SetCalloutViewIndex(indexOfB);
+    if (m_activeViewRef == a) {
+        m_activeViewRef.SetCalloutViewIndex(indexOfB);
         return true;
     }
-    if (m_currentView == b) {
-        m_currentView.SetCalloutViewIndex(indexOfA);
+    if (m_activeViewRef == b) {
+        m_activeViewRef.SetCalloutViewIndex(indexOfA);
         return true;
     }
     return false;
@@ -261,6 +261,6 @@ void CalloutWrapper::GetSelectedIndices(CDWordArray& indices) const
     indices.RemoveAll();
     if (CalloutPageView* page = GetActiveCalloutView())
         for (unsigned long i = 0; i < page->m_callouts.GetSize(); ++i)
-            if (page->m_callouts.GetAt(i)->m_nSelected)
+            if (IsSelected(int(i)))
                 indices.Add(DWORD(i));
 }

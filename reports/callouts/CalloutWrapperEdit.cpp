@@ -47,15 +47,31 @@ bool CalloutWrapper::SetSelected(int index, bool selected)
     return true;
 }
 
+bool CalloutWrapper::IsSelected(int index) const
+{
+    CalloutPageView* page = GetActiveCalloutView();
+    return page && index >= 0 && index < int(page->m_callouts.GetSize()) &&
+           page->m_callouts.GetAt(static_cast<unsigned long>(index))->m_nSelected != 0;
+}
+
+int CalloutWrapper::GetSelectedCount() const
+{
+    CalloutPageView* page = GetActiveCalloutView();
+    int count = 0;
+    for (unsigned long i = 0; page && i < page->m_callouts.GetSize(); ++i)
+        count += IsSelected(int(i)) ? 1 : 0;
+    return count;
+}
+
 bool CalloutWrapper::AreSelectedOfOneClass(const CRuntimeClass* kind) const
 {
     CalloutPageView* page = GetActiveCalloutView();
     if (!page)
         return true;
     for (unsigned long i = 0; i < page->m_callouts.GetSize(); ++i) {
-        const Callout* callout = page->m_callouts.GetAt(i);
-        if (!callout->m_nSelected)
+        if (!IsSelected(int(i)))
             continue;
+        const Callout* callout = page->m_callouts.GetAt(i);
         if (!kind)
             kind = callout->GetRuntimeClass();
         else if (callout->GetRuntimeClass() != kind)
@@ -135,29 +151,38 @@ void CalloutWrapper::ShowMultiSelectHelp()
 
 namespace
 {
-// The job item that the one selected callout shows; null without one.
-DatabaseItem* SelectedShownItem(const CalloutWrapper& manager)
+// The relationship of the one selected callout when it is a relationship callout; null otherwise.
+DatabaseItem* SelectedRelationship(const CalloutWrapper& manager)
 {
     CalloutPageView* page = manager.GetActiveCalloutView();
     CDWordArray selected;
     manager.GetSelectedIndices(selected);
     CTDoc* document = GetCurrentDoc();
-    if (!page || !document || selected.GetSize() != 1 || selected[0] >= page->m_callouts.GetSize())
+    if (!page || !document || manager.GetSelectedCount() != 1 || selected[0] >= page->m_callouts.GetSize())
         return nullptr;
-    return page->m_callouts.GetAt(selected[0])->GetShownItem(document->GetDatabase());
+    const auto* callout = DYNAMIC_DOWNCAST(CalloutRelationship, page->m_callouts.GetAt(selected[0]));
+    if (!callout || !document->GetDatabase().IsValidRelationshipRef(callout->m_relationship))
+        return nullptr;
+    return document->GetDatabase().GetItem(&callout->m_relationship);
 }
 } // namespace
 
-void CalloutWrapper::EditReportOptions()
+void CalloutWrapper::ShowRelationshipReportOptions()
 {
-    if (DatabaseItem* item = SelectedShownItem(*this))
-        item->ShowReportOptions();
+    if (DatabaseItem* relationship = SelectedRelationship(*this))
+        relationship->ShowReportOptions();
 }
 
-void CalloutWrapper::ShowObjectProperties()
+void CalloutWrapper::ShowRelationshipMenu()
 {
-    if (DatabaseItem* item = SelectedShownItem(*this))
-        item->ShowProperties();
+    DatabaseItem* relationship = SelectedRelationship(*this);
+    VXTreeBase* tree = VXTreeBase::GetJobTree();
+    if (!relationship || !tree)
+        return;
+    tree->SetCurrentItem(relationship);
+    const DWORD position = GetMessagePos();
+    POINT cursor{GET_X_LPARAM(LPARAM(position)), GET_Y_LPARAM(LPARAM(position))};
+    relationship->ShowContextMenu(&cursor, tree->GetTreeCtrl());
 }
 
 CMenu* CalloutWrapper::BuildContextMenu(int hit, CMenu& menu)
@@ -165,19 +190,17 @@ CMenu* CalloutWrapper::BuildContextMenu(int hit, CMenu& menu)
     CalloutPageView* page = GetActiveCalloutView();
     if (!page || hit < 0 || hit >= int(page->m_callouts.GetSize()) || !menu.LoadMenu(IDR_CALLOUT_MENU))
         return nullptr;
-    CDWordArray selected;
-    GetSelectedIndices(selected);
     CMenu* popup = nullptr;
-    if (!selected.IsEmpty()) {
+    if (GetSelectedCount() > 0) {
         popup = menu.GetSubMenu(2);
         if (!AreSelectedOfOneClass(nullptr))
             popup->EnableMenuItem(ID_CALLOUT_PROPERTIES, MF_BYCOMMAND | MF_GRAYED);
     } else {
         popup = menu.GetSubMenu(1);
         SetSelected(hit, true);
-        // A callout that shows no job item has no item to open.
-        const CTDoc* document = GetCurrentDoc();
-        if (!document || !page->m_callouts.GetAt(static_cast<unsigned long>(hit))->GetShownItem(document->GetDatabase())) {
+        // Only a relationship callout has a job item whose report options and menu it offers.
+        if (page->m_callouts.GetAt(static_cast<unsigned long>(hit))->GetRuntimeClass() !=
+            RUNTIME_CLASS(CalloutRelationship)) {
             popup->DeleteMenu(ID_CALLOUT_REPORT_OPTIONS, MF_BYCOMMAND);
             popup->DeleteMenu(ID_CALLOUT_OBJECT_PROPERTIES, MF_BYCOMMAND);
             for (int i = 0; i < popup->GetMenuItemCount(); ++i)

@@ -47,7 +47,7 @@ TEST(CalloutDrawing, BoxIsFilledAndTheLeaderRunsFromTheNearestEdgeToTheAnchor)
     Hold(page, callout);
     page.m_nLeaderThickness = 3;
     CImageDC dc(400, 300);
-    page.Draw(&dc, kArea);
+    page.Draw(&dc, &kArea);
 
     const CRect& box = callout->m_screenRect;
     EXPECT_EQ(box.TopLeft(), CPoint(30, 30));
@@ -65,7 +65,7 @@ TEST(CalloutDrawing, TextCalloutWithoutLinesDrawsAnEmptyBoxAndNoLeader)
     CalloutPage page;
     Hold(page, callout);
     CImageDC dc(400, 300);
-    page.Draw(&dc, kArea);
+    page.Draw(&dc, &kArea);
     EXPECT_EQ(callout->m_screenRect.Width(), 6);
     EXPECT_EQ(callout->m_screenRect.Height(), 10);
     int grey = 0;
@@ -120,7 +120,7 @@ TEST(CalloutDrawing, SpcRunChartFillsItsFixedBoxInsideTheArea)
     CalloutPage page;
     Hold(page, callout);
     CImageDC dc(400, 300);
-    page.Draw(&dc, kArea);
+    page.Draw(&dc, &kArea);
     EXPECT_EQ(callout->m_screenRect, CRect(199, 174, 399, 299));
     int red = 0; // the series' markers and line
     for (int y = 174; y < 299; ++y)
@@ -136,7 +136,7 @@ TEST(CalloutDrawing, SpcHistogramOfTwoValuesDrawsNothing)
     CalloutPage page;
     Hold(page, callout);
     CImageDC dc(400, 300);
-    page.Draw(&dc, kArea);
+    page.Draw(&dc, &kArea);
     EXPECT_EQ(dc.GetPixel(100, 60), RGB(255, 255, 255));
 }
 

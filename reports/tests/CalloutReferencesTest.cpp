@@ -9,6 +9,7 @@
 #include "reports/CalloutPageView.h"
 #include "reports/CalloutPointCompare.h"
 #include "reports/CalloutRelationship.h"
+#include "reports/CalloutSPC.h"
 #include "reports/CalloutVector.h"
 
 #include "platform/ui/MessageBoxTypes.h"
@@ -63,7 +64,7 @@ TEST(CalloutReferences, RemovedObjectsVectorsAndCollections)
     page.m_bRecallWorkingFrame = 1;
     page.m_workingFrame = BlobRef(CollectionIndex(0), BlobIndex(3));
 
-    page.OnObjectRemoved(BlobRef(CollectionIndex(0), BlobIndex(3)));
+    page.OnItemRemoved(BlobRef(CollectionIndex(0), BlobIndex(3)));
     ASSERT_EQ(page.m_callouts.GetSize(), 3ul);
     EXPECT_EQ(other->m_object.GetBlobIndex().GetIndex(), 6);
     EXPECT_EQ(page.m_bRecallWorkingFrame, 0) << "its frame is gone";
@@ -121,4 +122,57 @@ TEST(CalloutPageViewpoint, FollowsTheJobsUnitConversion)
     EXPECT_NEAR(page->m_viewpoint.m_viewCenter.x, 50.8, 1e-12);
     EXPECT_NEAR(page->m_viewpoint.m_viewCenter.y, -25.4, 1e-12);
 }
+// A copied callout, by its copy constructor or by a copied page view, designates what the original
+// designates and keeps its settings; the page view copy belongs to no list until it is added.
+TEST(CalloutReferences, CopiesDesignateTheSameItemsWithTheSameSettings)
+{
+    CalloutPointCompare compare;
+    compare.m_target = Point(3);
+    compare.m_target2 = Point(4);
+    compare.m_strCommentY = "y";
+    compare.m_bShowMag = 0;
+    compare.m_textLines.Add("note");
+    compare.m_boxPosition = Vector2D(0.25, 0.5);
+    compare.m_nSelected = 1;
+    const CalloutPointCompare copied(compare);
+    EXPECT_EQ(copied.m_target, Point(3));
+    EXPECT_EQ(copied.m_target2, Point(4));
+    EXPECT_EQ(copied.m_strCommentY, CString("y"));
+    EXPECT_EQ(copied.m_bShowMag, 0);
+    ASSERT_EQ(copied.m_textLines.GetSize(), 1);
+    EXPECT_EQ(copied.m_boxPosition.y, 0.5);
+    EXPECT_EQ(copied.m_nSelected, 0) << "the selection is not copied";
+
+    CalloutSPC chart;
+    chart.m_target = Point(2);
+    chart.m_values = GenVec(1);
+    chart.m_values[0] = 1.5;
+    chart.m_boxSize = SIZE{90, 60};
+    const CalloutSPC chartCopy(chart);
+    EXPECT_EQ(chartCopy.m_target, Point(2));
+    EXPECT_EQ(chartCopy.m_values.GetSize(), 1);
+    EXPECT_EQ(chartCopy.m_boxSize.cx, 90);
+    EXPECT_EQ(chartCopy.m_nAnchorValid, 1);
+
+    CalloutObject object;
+    object.m_object = BlobRef(CollectionIndex(0), BlobIndex(6));
+    EXPECT_EQ(CalloutObject(object).m_object, object.m_object);
+
+    CalloutPageView page;
+    page.SetName("P");
+    page.m_bRecallWorkingFrame = 1;
+    page.m_workingFrame = BlobRef(CollectionIndex(0), BlobIndex(9));
+    page.SetIndex(CalloutViewIndex(ArrayIndex(4)));
+    AddCallout<CalloutPointCompare>(page)->m_target2 = Point(8);
+    CalloutPageView pageCopy;
+    pageCopy.CopyFrom(page);
+    EXPECT_EQ(pageCopy.GetName(), CString("P"));
+    EXPECT_EQ(pageCopy.m_workingFrame, page.m_workingFrame);
+    EXPECT_EQ(pageCopy.GetIndex().GetIndex(), 0) << "the index is the list's";
+    ASSERT_EQ(pageCopy.m_callouts.GetSize(), 1ul);
+    const auto* callout = DYNAMIC_DOWNCAST(CalloutPointCompare, pageCopy.m_callouts.GetAt(0));
+    ASSERT_TRUE(callout);
+    EXPECT_EQ(callout->m_target2, Point(8));
+}
+
 } // namespace

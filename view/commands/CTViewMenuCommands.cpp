@@ -45,8 +45,8 @@ constexpr CalloutContextCommand kCalloutContextCommands[] = {
     {ID_CALLOUT_DELETE, &CalloutWrapper::DeleteSelected},
     {ID_CALLOUT_PROPERTIES, &CalloutWrapper::EditSelected},
     {ID_CALLOUT_MULTI_SELECT_HELP, &CalloutWrapper::ShowMultiSelectHelp},
-    {ID_CALLOUT_REPORT_OPTIONS, &CalloutWrapper::EditReportOptions},
-    {ID_CALLOUT_OBJECT_PROPERTIES, &CalloutWrapper::ShowObjectProperties},
+    {ID_CALLOUT_REPORT_OPTIONS, &CalloutWrapper::ShowRelationshipReportOptions},
+    {ID_CALLOUT_OBJECT_PROPERTIES, &CalloutWrapper::ShowRelationshipMenu},
 };
 
 // The "Add Callout" commands and the selection modes that pick for them.

@@ -17,7 +17,7 @@ void CTView::DrawCalloutPage(render::Painter2D& painter, const RenderContext2D& 
         return;
     CImageDC dc(context.Width, context.Height);
     dc.ClearTransparent();
-    page->Draw(&dc, context);
+    page->Draw(&dc, &context);
     painter.Image(dc.GetData(), dc.GetWidth(), dc.GetHeight(), dc.GetStride());
 }
 

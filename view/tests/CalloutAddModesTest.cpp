@@ -41,7 +41,7 @@ protected:
         page->SetName("Page");
         page->m_nLeaderThickness = 4;
         job.collection->GetCallouts().Add(page);
-        ASSERT_TRUE(Manager().ShowCalloutView(page->GetRef()));
+        ASSERT_TRUE(Manager().ShowCalloutView(page->MakeRef()));
     }
     void TearDown() override
     {

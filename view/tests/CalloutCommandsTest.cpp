@@ -9,12 +9,14 @@
 #include "platform/ui/CMenu.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
-#include "instruments/dialogs/DTargetInfo.h"
 #include "objects/Line.h"
+#include "relationships/DGeomRelReportOptions.h"
+#include "relationships/GeometryRelationship.h"
+#include "relationships/RelationshipWrapper.h"
 #include "reports/CalloutObject.h"
 #include "reports/CalloutPoint.h"
+#include "reports/CalloutRelationship.h"
 #include "reports/CalloutWrapper.h"
-#include "reports/DReportOptionsAxis.h"
 #include "reports/callouts/CalloutCoordinates.h"
 #include "res/resource.h"
 #include "view/dialogs/DTextLabel.h"
@@ -100,7 +102,7 @@ TEST_F(CalloutCommands, TextPlacesACalloutWhereClickedWithThePageSettingsAndTheT
     Command(ID_CALLOUT_TEXT);
     EXPECT_FALSE(job.document.m_pSelection->IsActive()) << "no page shown: no mode";
 
-    ASSERT_TRUE(Manager().ShowCalloutView(page->GetRef()));
+    ASSERT_TRUE(Manager().ShowCalloutView(page->MakeRef()));
     Command(ID_CALLOUT_TEXT);
     ASSERT_EQ(job.document.m_pSelection->mode, SelectionMode::CalloutSelectCalloutLocation);
     AnswerText("", "Datum A\r\nchecked", IDOK);
@@ -125,7 +127,7 @@ TEST_F(CalloutCommands, WithoutAShownPageTheCommandsGoOnAndAddingOnesWriteNoLogL
                     UINT(ID_CALLOUT_VIEW_OPTIONS), UINT(ID_CALLOUT_COPY), UINT(ID_CALLOUT_DELETE)})
         EXPECT_FALSE(job.view.OnCmdMsg(id, CN_COMMAND, nullptr, nullptr)) << id;
 
-    ASSERT_TRUE(Manager().ShowCalloutView(page->GetRef()));
+    ASSERT_TRUE(Manager().ShowCalloutView(page->MakeRef()));
     const int entries = job.document.GetJobLog().GetCount();
     EXPECT_TRUE(job.view.OnCmdMsg(ID_CALLOUT_POINT_COORDINATES, CN_COMMAND, nullptr, nullptr));
     EXPECT_EQ(job.document.m_pSelection->mode, SelectionMode::CalloutSelectPoint);
@@ -152,7 +154,7 @@ TEST_F(CalloutCommands, PropertiesEditsTheOneSelectedCalloutAndCancelKeepsItsLin
 {
     Callout& first = Add("one");
     Callout& second = Add("two");
-    ASSERT_TRUE(Manager().ShowCalloutView(page->GetRef()));
+    ASSERT_TRUE(Manager().ShowCalloutView(page->MakeRef()));
 
     Manager().SetSelected(1, true);
     AnswerText("two", "changed", IDCANCEL);
@@ -171,7 +173,7 @@ TEST_F(CalloutCommands, SeveralCalloutsOfMixedKindsAreRefused)
 {
     Add("text");
     Add("point", new CalloutPoint);
-    ASSERT_TRUE(Manager().ShowCalloutView(page->GetRef()));
+    ASSERT_TRUE(Manager().ShowCalloutView(page->MakeRef()));
     Manager().SetSelected(0, true);
     Manager().SetSelected(1, true);
     EXPECT_FALSE(Manager().AreSelectedOfOneClass(nullptr));
@@ -185,7 +187,7 @@ TEST_F(CalloutCommands, CopyAndDeleteActOnTheSelectedCallouts)
     original.m_boxPosition = PixelToCalloutPosition(CPoint(30, 30));
     Add("b");
     Add("c");
-    ASSERT_TRUE(Manager().ShowCalloutView(page->GetRef()));
+    ASSERT_TRUE(Manager().ShowCalloutView(page->MakeRef()));
 
     Manager().SetSelected(0, true);
     Command(ID_CALLOUT_COPY);
@@ -215,7 +217,7 @@ TEST_F(CalloutCommands, RightClickOnACalloutOffersItsMenuAndRunsTheChosenCommand
     first.m_boxPosition = PixelToCalloutPosition(CPoint(20, 20));
     Callout& second = Add("b");
     second.m_boxPosition = PixelToCalloutPosition(CPoint(100, 90));
-    ASSERT_TRUE(Manager().ShowCalloutView(page->GetRef()));
+    ASSERT_TRUE(Manager().ShowCalloutView(page->MakeRef()));
     job.view.Render();
     const CPoint onFirst = first.m_screenRect.CenterPoint();
 
@@ -250,15 +252,18 @@ TEST_F(CalloutCommands, RightClickOnACalloutOffersItsMenuAndRunsTheChosenCommand
     EXPECT_EQ(selected.GetSize(), 0);
 }
 
-// "Report Options" and "Object Properties" act on the job item a callout shows; a callout that
-// shows none (text, a point the job no longer holds) leaves them out of its menu.
-TEST_F(CalloutCommands, TheItemEntriesOfTheSingleMenuActOnTheItemTheCalloutShows)
+// "Report Options" and "Object Properties" are offered for a relationship callout only: the first
+// opens the relationship's report options.
+TEST_F(CalloutCommands, OnlyARelationshipCalloutOffersItsRelationshipsEntries)
 {
     Container& group = job.AddGroup("G", {Vector(0, 0, 0)});
     auto* line = new Line;
     line->SetName("L");
     job.collection->GetBlobs().Add(line);
     line->SetFromPoints(Vector(0, 0, 0), Vector(10, 0, 0));
+    auto* geometry = new GeometryRelationship;
+    ASSERT_TRUE(geometry->SetTypeFromObjectClass(RUNTIME_CLASS(Line)));
+    job.collection->GetRelationships().AddRelationship(geometry);
 
     Add("text");
     auto* point = new CalloutPoint;
@@ -267,12 +272,12 @@ TEST_F(CalloutCommands, TheItemEntriesOfTheSingleMenuActOnTheItemTheCalloutShows
     auto* object = new CalloutObject;
     object->m_object = line->GetRef();
     Add("object", object);
-    auto* gone = new CalloutPoint;
-    gone->m_target = TargetRef(group.GetRef().GetCollectionIndex(), group.GetRef().GetBlobIndex(), TargetIndex(5));
-    Add("gone", gone);
-    ASSERT_TRUE(Manager().ShowCalloutView(page->GetRef()));
+    auto* relationship = new CalloutRelationship;
+    relationship->m_relationship = geometry->GetRef();
+    Add("relationship", relationship);
+    ASSERT_TRUE(Manager().ShowCalloutView(page->MakeRef()));
 
-    const std::pair<int, bool> cases[] = {{0, false}, {1, true}, {2, true}, {3, false}};
+    const std::pair<int, bool> cases[] = {{0, false}, {1, false}, {2, false}, {3, true}};
     for (const auto& [hit, entries] : cases) {
         Manager().ClearSelection();
         CMenu menu;
@@ -284,13 +289,11 @@ TEST_F(CalloutCommands, TheItemEntriesOfTheSingleMenuActOnTheItemTheCalloutShows
         EXPECT_TRUE(popup->HasEnabledCommand(ID_CALLOUT_PROPERTIES));
     }
 
-    // The point callout's "Object Properties": the point's own properties; the object callout's
-    // "Report Options": the line's report options.
     Manager().ClearSelection();
-    Manager().SetSelected(1, true);
-    EXPECT_TRUE(Opens<DTargetInfo>(ID_CALLOUT_OBJECT_PROPERTIES));
     Manager().SetSelected(2, true);
-    EXPECT_TRUE(Opens<DReportOptionsAxis>(ID_CALLOUT_REPORT_OPTIONS));
+    Command(ID_CALLOUT_REPORT_OPTIONS); // an object callout: no dialog opens
+    Manager().SetSelected(3, true);
+    EXPECT_TRUE(Opens<DGeomRelReportOptions>(ID_CALLOUT_REPORT_OPTIONS));
     CDWordArray selected;
     Manager().GetSelectedIndices(selected);
     EXPECT_EQ(selected.GetSize(), 0) << "the command clears the selection";

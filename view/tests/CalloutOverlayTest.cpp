@@ -47,7 +47,7 @@ TEST_F(CalloutOverlay, ShownPageIsDrawnOverTheSceneAndLeavingHidesIt)
     job.view.Render();
     EXPECT_TRUE(callout->m_screenRect.IsRectNull()) << "no page shown: nothing drawn";
 
-    ASSERT_TRUE(Manager().ShowCalloutView(page->GetRef()));
+    ASSERT_TRUE(Manager().ShowCalloutView(page->MakeRef()));
     ASSERT_TRUE(Manager().IsCalloutViewActive());
     job.view.Render();
     EXPECT_EQ(callout->m_screenRect.TopLeft(), CPoint(30, 30));
@@ -62,7 +62,7 @@ TEST_F(CalloutOverlay, ShownPageIsDrawnOverTheSceneAndLeavingHidesIt)
 
 TEST_F(CalloutOverlay, DraggingMovesTheBoxAndControlClickSelects)
 {
-    ASSERT_TRUE(Manager().ShowCalloutView(page->GetRef()));
+    ASSERT_TRUE(Manager().ShowCalloutView(page->MakeRef()));
     job.view.Render();
     CPoint start = BoxCentre();
     CRect before = callout->m_screenRect;

@@ -65,7 +65,7 @@ protected:
     // Shows the page and draws it, so that every box has its size.
     void ShowAndDraw()
     {
-        ASSERT_TRUE(Manager().ShowCalloutView(page->GetRef()));
+        ASSERT_TRUE(Manager().ShowCalloutView(page->MakeRef()));
         job.view.Render();
     }
     CalloutWrapper& Manager() { return job.document.GetCalloutManager(); }
@@ -355,7 +355,7 @@ protected:
     void SetUp() override
     {
         CalloutPageDialogs::SetUp();
-        ASSERT_TRUE(Manager().ShowCalloutView(page->GetRef()));
+        ASSERT_TRUE(Manager().ShowCalloutView(page->MakeRef()));
         callout = new CalloutSPC;
         callout->m_strTitle = "Bore";
         page->m_callouts.Add(callout);

@@ -150,6 +150,41 @@ TEST_F(CalloutPageViews, RemovingACollectionBeforeTheShownPageKeepsItShownRemovi
     EXPECT_FALSE(Manager().GetCurrentViewRef().IsValid());
 }
 
+// Deleting a page view before the shown one, or moving one out of its collection, leaves the same
+// page shown; deleting the shown page switches the display off.
+TEST_F(CalloutPageViews, TheShownPageStaysShownUntilItIsDeleted)
+{
+    auto* other = new Collection;
+    other->SetName("B");
+    job.document.GetDatabase().AddCollection(other);
+    CalloutPageView& first = AddPage("First");
+    CalloutPageView& second = AddPage("Second");
+    CalloutPageView& third = AddPage("Third");
+    third.ToggleShow();
+
+    host.AnswerMessageBox(IDNO, "Are you sure you want to DELETE\ncallout view, 'First'?");
+    first.Delete();
+    EXPECT_EQ(job.collection->GetCallouts().GetSize(), 3u) << "No keeps the page view";
+    host.AnswerMessageBox(IDYES, "Are you sure you want to DELETE\ncallout view, 'First'?");
+    first.Delete();
+    EXPECT_EQ(Shown(), &third);
+    EXPECT_EQ(Manager().GetCurrentViewRef(), third.MakeRef());
+    EXPECT_EQ(third.GetIndex().GetIndex(), 1);
+
+    ASSERT_TRUE(job.document.GetDatabase().MoveCalloutView(second.MakeRef(), other->GetRef()));
+    EXPECT_EQ(Shown(), &third) << "a page moved out before the shown one";
+    ASSERT_TRUE(job.document.GetDatabase().MoveCalloutView(third.MakeRef(), other->GetRef()));
+    EXPECT_EQ(Shown(), &third) << "the shown page moved";
+    EXPECT_EQ(Manager().GetCurrentViewRef(), third.MakeRef());
+    EXPECT_EQ(third.MakeRef().GetCollectionIndex().GetIndex(), 1);
+
+    host.AnswerMessageBox(IDYES, "callout view, 'Third'?");
+    third.Delete();
+    EXPECT_FALSE(Manager().IsCalloutViewActive());
+    EXPECT_FALSE(Manager().GetCurrentViewRef().IsValid());
+    EXPECT_EQ(other->GetCallouts().GetSize(), 1u);
+}
+
 TEST_F(CalloutPageViews, EnteringWithoutAPageAsksForTheNameOfANewOne)
 {
     AnswerName("Callout 1", nullptr);

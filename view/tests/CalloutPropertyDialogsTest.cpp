@@ -50,7 +50,7 @@ protected:
         page = new CalloutPageView;
         page->SetName("Page");
         job.collection->GetCallouts().Add(page);
-        ASSERT_TRUE(Manager().ShowCalloutView(page->GetRef()));
+        ASSERT_TRUE(Manager().ShowCalloutView(page->MakeRef()));
     }
     void TearDown() override
     {

@@ -100,7 +100,7 @@ TEST_F(ViewPointer, OverACalloutTheMoveArrowsShowExceptWithCtrl)
     job.collection->GetCallouts().Add(page);
     const CPoint over = [&] {
         EXPECT_EQ(MoveTo({35, 35}), Pointer::Arrow) << "no page shown: no callout to hit";
-        EXPECT_TRUE(job.document.GetCalloutManager().ShowCalloutView(page->GetRef()));
+        EXPECT_TRUE(job.document.GetCalloutManager().ShowCalloutView(page->MakeRef()));
         job.view.Render();
         return callout->m_screenRect.CenterPoint();
     }();

@@ -338,7 +338,7 @@ TEST_F(ViewpointControls, ALockedCalloutPageKeepsTheViewWhereItIs)
     auto* page = new CalloutPageView;
     page->SetName("Locked");
     job.collection->GetCallouts().Add(page);
-    ASSERT_TRUE(job.document.GetCalloutManager().ShowCalloutView(page->GetRef()));
+    ASSERT_TRUE(job.document.GetCalloutManager().ShowCalloutView(page->MakeRef()));
     page->m_bLockViewpoint = 1;
     job.view.Render();
     ASSERT_TRUE(job.view.IsNavigationLocked());

@@ -18,7 +18,7 @@ BranchCallouts::BranchCallouts(Collection* collection)
 
 void BranchCallouts::InsertItem(DatabaseItem& item, HTREEITEM)
 {
-    static_cast<CalloutPageView&>(item).InsertIntoBranch(*this);
+    static_cast<CalloutPageView&>(item).InsertIntoBranch(this);
 }
 
 CString BranchCallouts::GetDeleteQuestion(int count) const
@@ -61,7 +61,7 @@ void BranchCallouts::AddNew()
     auto* page = new CalloutPageView(callouts.GetDefaultPageView());
     page->SetName(name);
     m_collection->GetCallouts().Add(page);
-    callouts.SetCurrentViewRef(page->GetRef());
+    callouts.SetCurrentViewRef(page->MakeRef());
     doc->UpdateTree();
     callouts.CaptureViewpoint(*page);
     callouts.EnterCalloutView();
@@ -81,7 +81,7 @@ void BranchCallouts::MoveToCollection()
     MoveAllToPickedCollection(
         GetCurrentDoc(), m_items,
         [](CollectionArray& database, CalloutPageView* view, const CollectionRef& to) {
-            return database.MoveCalloutView(view->GetRef(), to);
+            return database.MoveCalloutView(view->MakeRef(), to);
         },
         true);
 }

@@ -10,10 +10,11 @@ IMPLEMENT_SERIAL(CollectionCallouts, CObject, 0)
 CalloutViewRef CollectionCallouts::DuplicateView(const CalloutViewRef& source)
 {
     const CalloutPageView& original = *GetCollection()->GetCollectionArray()->GetCalloutView(source);
-    auto* copy = new CalloutPageView(original);
+    auto* copy = static_cast<CalloutPageView*>(original.GetRuntimeClass()->CreateObject());
+    copy->CopyFrom(original);
     copy->SetName(original.GetName() + " (copy) ");
     Add(copy);
-    return copy->GetRef();
+    return copy->MakeRef();
 }
 
 int CollectionCallouts::OnCollectionRemoved(const CollectionRef& removed)
@@ -23,12 +24,12 @@ int CollectionCallouts::OnCollectionRemoved(const CollectionRef& removed)
 
 int CollectionCallouts::OnBlobRemoved(const BlobRef& removed)
 {
-    return ForEachItem([&](auto& element) { element.OnObjectRemoved(removed); });
+    return ForEachItem([&](auto& element) { element.OnItemRemoved(removed); });
 }
 
 int CollectionCallouts::OnBlobMoved(const BlobRef& from, const BlobRef& to)
 {
-    return ForEachItem([&](auto& element) { element.ReplaceObjectReference(from, to); });
+    return ForEachItem([&](auto& element) { element.ReplaceItemRef(from, to); });
 }
 
 int CollectionCallouts::OnTargetRemoved(const TargetRemoval& removed)
@@ -43,7 +44,7 @@ int CollectionCallouts::OnTargetsSwapped(const TargetRef& target, const TargetIn
 
 int CollectionCallouts::RemapCollectionIndices(MergeHelper& tables)
 {
-    return ForEachItem([&](auto& element) { element.RemapReferencesForMerge(tables); });
+    return ForEachItem([&](auto& element) { element.ConvertCollectionRefs(tables); });
 }
 
 int CollectionCallouts::OnRelationshipRemoved(const RelationshipRef& removed)
@@ -53,7 +54,7 @@ int CollectionCallouts::OnRelationshipRemoved(const RelationshipRef& removed)
 
 int CollectionCallouts::OnCalloutViewRemoved(const CalloutViewRef& removed)
 {
-    return ForEachItem([&](auto& element) { element.OnCalloutViewRemoved(removed); });
+    return ForEachItem([&](auto& element) { element.AdjustForRemovedView(removed); });
 }
 
 int CollectionCallouts::OnVectorRemoved(const VectorRef& removed)
