@@ -52,10 +52,6 @@ constexpr TreePickKind TreePickKinds[] = {
     {PickKind::BSplines, "BSCurve", true},
     {PickKind::Lines, "Line", true},
     {PickKind::Frames, "Frame", true},
-    {PickKind::Instrument, "Instrument", false},
-    {PickKind::Instruments, "Instrument", true},
-    {PickKind::PointGroup, "Container", false},
-    {PickKind::PointGroups, "Container", true},
 };
 
 const TreePickKind* FindPickKind(PickKind kind)

@@ -8,6 +8,7 @@
 #include "document/database/CollectionFolder.h"
 #include "document/database/items/CollectionEmbeddedMPs.h"
 #include "document/selection/SelectionWrapper.h"
+#include "objects/Container.h"
 #include "objects/Line.h"
 #include "plans/EmbeddedMP.h"
 #include "platform/loop/EventLoop.h"
@@ -303,6 +304,31 @@ TEST_F(JobTree, ALinePickedInTheTreeCountsAsPickedAtItsStart)
     CVXTree::ActOnDoubleClick(*tree, *line);
     EXPECT_EQ(line->m_pickedEnd, 0);
     EXPECT_NE(document.m_pSelection->GetSelectedBlobRef(lineStep), nullptr);
+    frame.SetActiveView(nullptr);
+}
+
+// Points, point groups and instruments are picked in the view: a double click on one in the tree does nothing.
+TEST_F(JobTree, APointGroupDoubleClickedInTheTreeIsNoPick)
+{
+    BuildSelectionPromptTables();
+    CTView view;
+    document.AddView(&view);
+    ASSERT_TRUE(view.Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 200, 100), &frame, AFX_IDW_PANE_FIRST));
+    frame.SetActiveView(&view);
+    SelectionMode groupMode = SelectionMode::None;
+    for (const auto& mode : selection::ModeDefinitions())
+        if (groupMode == SelectionMode::None && !mode.steps.empty() && mode.steps[0].kind == PickKind::PointGroup)
+            groupMode = mode.mode;
+    ASSERT_NE(groupMode, SelectionMode::None);
+    auto* group = new Container;
+    group->SetName("Nominals");
+    document.GetDatabase().GetAt(0)->GetBlobs().Add(group);
+    document.UpdateTree();
+    document.m_pSelection->mode = groupMode;
+    document.m_pSelection->step = 0;
+    CVXTree::ActOnDoubleClick(*tree, *group);
+    EXPECT_EQ(document.m_pSelection->GetSelectedCount(), 0);
+    EXPECT_EQ(document.m_pSelection->step, 0);
     frame.SetActiveView(nullptr);
 }
 

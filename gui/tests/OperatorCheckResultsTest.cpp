@@ -335,13 +335,14 @@ TEST_F(OperatorInspection, FromTheTrackerToTheSavedReportedJob)
     ASSERT_FALSE(BuiltSimulator().empty()) << "the simulator is not built beside the program";
     Start();
     GetCurrentDoc()->m_nDecimalPlaces = 5;
-    AddGroup("Reference", {{"P1", {0, 0, 0}}, {"P2", {80, 0, 0}}, {"P3", {0, 60, 0}}, {"P4", {0, 0, 30}}});
+    Container* reference =
+        AddGroup("Reference", {{"P1", {0, 0, 0}}, {"P2", {80, 0, 0}}, {"P3", {0, 60, 0}}, {"P4", {0, 0, 30}}});
     GDTCheckFlatness* check = AddFlatnessCheck("Flatness Face");
     ConnectTracker();
     ASSERT_FALSE(HasFailure());
 
     // The balls, then Instrument > Locate > Best Fit: the tracker, the nominals and the shots picked in
-    // the tree, and the fit accepted.
+    // the view, and the fit accepted.
     std::vector<Vector> shots;
     for (int i = 0; i < 4; ++i)
         shots.push_back(Shoot());
@@ -362,10 +363,11 @@ TEST_F(OperatorInspection, FromTheTrackerToTheSavedReportedJob)
               });
     Choose(ID_INSTRUMENT_LOCATE_BEST_FIT);
     ASSERT_TRUE(GetCurrentDoc()->m_pSelection->IsActive());
-    // The job's only instrument is taken without asking; the groups are picked in the tree.
-    MouseOn(*Tree(), FindNode("Reference", Qt::MatchStartsWith), true);
+    // The job's only instrument is taken without asking; each group is picked where the view shows one of
+    // its points.
+    View()->ZoomToFit();
     Settle();
-    MouseOn(*Tree(), FindNode("Simulated", Qt::MatchStartsWith), true);
+    PickInTheView({*reference->GetTargets().GetAt(1)->GetPosition(), shots[0]});
     Settle(300);
     EXPECT_TRUE(fitShown) << "the best fit dialog";
     const InstrumentRef& located = GetCurrentDoc()->GetLastLocatedInstrument();

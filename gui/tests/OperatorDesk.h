@@ -345,17 +345,13 @@ protected:
 
     // A double click on the tracker's node when a command's "Select Instrument" prompt asks for it (a
     // command takes the job's only instrument without asking).
-    void PickTrackerInTheTree(unsigned long index = 0)
+    // A tracker picked where the view shows it (a double click on it), while a selection waits for it.
+    void PickTrackerInTheView(unsigned long index = 0)
     {
         Settle(50);
         if (!GetCurrentDoc()->m_pSelection->IsActive())
             return;
-        QTreeWidget* tree = Tree();
-        ASSERT_NE(tree, nullptr);
-        const auto found = tree->findItems(QString::fromLocal8Bit(Tracker(index)->GetTreeLabel().GetString()),
-                                           Qt::MatchExactly | Qt::MatchRecursive);
-        ASSERT_EQ(found.size(), 1) << Tracker(index)->GetTreeLabel().GetString();
-        MouseOn(*tree, found.front(), true);
+        PickInTheView({Tracker(index)->GetPlacement().GetTranslation()});
         Settle();
     }
 

@@ -6,6 +6,7 @@
 #include "instruments/WatchItemList.h"
 #include "instruments/WatchWrapper.h"
 #include "instruments/modes/DWatchWindow.h"
+#include "olmarek/Transform.h"
 #include "reports/TextBox.h"
 
 #include <csignal>
@@ -59,9 +60,9 @@ TEST_F(OperatorInstrument, TheTrackerAddedFromTheDialogConnectsAndItsShotReaches
     ASSERT_NE(tracker, nullptr);
     ASSERT_TRUE(SettleUntil([tracker] { return tracker->IsInterfaceConnected(); }));
 
-    // View > Watch Window > Add Instrument's Point, the tracker picked in the tree.
+    // View > Watch Window > Add Instrument's Point, the tracker picked in the view.
     Choose(ID_WATCH_ADD_INSTRUMENT_POINT);
-    PickTrackerInTheTree();
+    PickTrackerInTheView();
     ASSERT_EQ(tracker->GetWatchItems().GetSize(), 1ul);
     DWatchWindow* watch = tracker->GetWatchItems()[0].GetWindow().GetWindow();
     ASSERT_NE(watch, nullptr);
@@ -91,7 +92,7 @@ TEST_F(OperatorInstrument, TheTrackerAddedFromTheDialogConnectsAndItsShotReaches
 }
 
 // Instrument > "Run Interface Module and Connect" with two trackers added without their interface: the
-// tracker picked in the tree connects. Instrument > "Run Interface Module" starts the program named for the
+// tracker picked in the view connects. Instrument > "Run Interface Module" starts the program named for the
 // family by itself, with no arguments, in the program folder.
 TEST_F(OperatorInstrument, TheRunInterfaceCommandsStartTheNamedProgram)
 {
@@ -105,11 +106,19 @@ TEST_F(OperatorInstrument, TheRunInterfaceCommandsStartTheNamedProgram)
     Settle(300);
     ASSERT_FALSE(first->IsInterfaceConnected());
     ASSERT_FALSE(second->IsInterfaceConnected());
+    // Apart in the view, so that each is picked where it is shown.
+    Transform left, right;
+    left.SetTranslation(Vector(-40, 0, 0));
+    right.SetTranslation(Vector(40, 0, 0));
+    first->SetPlacement(left);
+    second->SetPlacement(right);
+    View()->ZoomToFit();
+    Settle();
 
-    // Of two trackers the one picked in the tree is started and connects.
+    // Of two trackers the one picked in the view is started and connects.
     Choose(ID_INSTRUMENT_RUN_INTERFACE);
     ASSERT_TRUE(GetCurrentDoc()->m_pSelection->IsActive());
-    PickTrackerInTheTree(1);
+    PickTrackerInTheView(1);
     EXPECT_TRUE(SettleUntil([second] { return second->IsInterfaceConnected(); }));
     EXPECT_FALSE(first->IsInterfaceConnected());
 
@@ -159,7 +168,7 @@ TEST_F(OperatorInstrument, TheWatchWindowFollowsTheLiveReadingsWhileTheTrackerMo
     ASSERT_NE(tracker, nullptr);
     ASSERT_TRUE(SettleUntil([tracker] { return tracker->IsInterfaceConnected(); }));
     Choose(ID_WATCH_ADD_INSTRUMENT_POINT);
-    PickTrackerInTheTree();
+    PickTrackerInTheView();
     ASSERT_EQ(tracker->GetWatchItems().GetSize(), 1ul);
     DWatchWindow* watch = tracker->GetWatchItems()[0].GetWindow().GetWindow();
     ASSERT_NE(watch, nullptr);
