@@ -141,8 +141,13 @@ BOOL DQuickReportGrid::OnInitDialog()
     CGXPrintSupportDialog::OnInitDialog();
     BKWLang.Translate(this);
 
+    // The default button only takes Enter; it is never shown.
+    if (CWnd* enter = GetDlgItem(IDC_QR_DEFAULT))
+        enter->ShowWindow(SW_HIDE);
+
     m_grid.SubclassDlgItem(IDC_QR_GRID, this);
     m_grid.m_pOwner = this;
+    m_grid.m_toolTips = true;
     m_grid.RegisterCellControls();
     m_grid.SetRowCount(1);
     m_grid.SetColWidth(0, 0);
@@ -150,7 +155,7 @@ BOOL DQuickReportGrid::OnInitDialog()
     // Arial, or the language's font where Arial lacks its letters.
     const CString face =
         BKWLang.GetFontName() == CString("Lucida Sans Unicode") ? BKWLang.GetFontName() : CString("Arial");
-    m_grid.StandardStyle().SetFaceName(face).SetReadOnly(true).SetHorizontalAlignment(CGXStyle::AlignRight);
+    m_grid.StandardStyle().SetControl(CGXStyle::ControlStatic).SetFaceName(face).SetHorizontalAlignment(CGXStyle::AlignRight);
     m_grid.ShowGridLines(false);
     m_grid.RegisterControl(CGridControl::kImageCell, new CGridImageCtrl(&m_grid));
 

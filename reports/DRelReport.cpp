@@ -58,7 +58,7 @@ BOOL DRelReport::OnInitDialog()
     // Arial, or the language's font where Arial lacks its letters.
     const CString language = BKWLang.GetFontName();
     const CString face = language == CString("Lucida Sans Unicode") ? language : CString("Arial");
-    m_grid.StandardStyle().SetFaceName(face).SetReadOnly(true).SetHorizontalAlignment(CGXStyle::AlignRight);
+    m_grid.StandardStyle().SetControl(CGXStyle::ControlStatic).SetFaceName(face).SetHorizontalAlignment(CGXStyle::AlignRight);
 
     CGridProperties& print = m_grid.GetProperties();
     print.m_blackWhite = false;

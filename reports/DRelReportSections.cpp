@@ -170,7 +170,7 @@ void DRelReport::AddPointToObjectSection()
         }
         const double deviation = relationship->GetSignedDeviation();
         m_grid.SetCellDouble(row, 13, deviation, decimals);
-        if (!m_bIgnoreTolerances && relationship->GetDistanceTolerance().IsOutside(deviation))
+        if (relationship->GetDistanceTolerance().IsOutside(deviation))
             MarkOutOfTolerance(row, 13);
     }
     CloseTable(title, {4, 7, 10, 13});

@@ -52,8 +52,9 @@ DReportOptions::DReportOptions() : CPropertyPage(IDD)
 
 BOOL DReportOptions::OnInitDialog()
 {
-    CPropertyPage::OnInitDialog();
+    // Translated before the values go in: the file names shown in statics are not texts to translate.
     BKWLang.Translate(this);
+    CPropertyPage::OnInitDialog();
     const UINT on = m_nOutputMethod == kOutputReport     ? IDC_REPORTING_VX_REPORT
                     : m_nOutputMethod == kOutputDocument ? IDC_REPORTING_VX_DOC
                                                          : IDC_REPORTING_EXCEL;

@@ -27,11 +27,6 @@ const platform::DialogRegistration reportOptionsHoleCheckDialog([] {
 });
 } // namespace
 
-DReportOptionsHoleCheck::DReportOptionsHoleCheck(const ReportOptionsHoleCheck& options, CWnd* parent)
-    : CDialog(IDD, parent), m_options(options)
-{
-}
-
 BOOL DReportOptionsHoleCheck::OnInitDialog()
 {
     CDialog::OnInitDialog();
@@ -43,5 +38,5 @@ void DReportOptionsHoleCheck::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
     for (int i = 0; i < ReportOptionsHoleCheck::SwitchCount; ++i)
-        DDX_Check(dx, int(kSwitchIds[i]), m_options.m_show[i]);
+        DDX_Check(dx, int(kSwitchIds[i]), m_show[i]);
 }

@@ -9,14 +9,13 @@ class DReportOptionsHoleCheck : public CDialog
 public:
     static constexpr UINT IDD = IDD_REPORT_OPTIONS_HOLE_CHECK;
 
-    explicit DReportOptionsHoleCheck(const ReportOptionsHoleCheck& options, CWnd* parent = nullptr);
-    // The edited copy; after OK it holds the dialog's values.
-    const ReportOptionsHoleCheck& GetOptions() const { return m_options; }
+    explicit DReportOptionsHoleCheck(CWnd* parent = nullptr) : CDialog(IDD, parent) {}
+
+    // The eight switches in the order of ReportOptionsHoleCheck's; the caller fills them before the
+    // dialog runs and takes them after OK.
+    int m_show[ReportOptionsHoleCheck::SwitchCount] = {};
 
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
-
-private:
-    ReportOptionsHoleCheck m_options;
 };

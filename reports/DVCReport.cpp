@@ -7,6 +7,7 @@
 #include "olmarek/BKWProgress.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "olmarek/ui/PersistentWnd.h"
+#include "platform/print/CPrintDialog.h"
 #include "platform/print/CPrintInfo.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CFileDialog.h"
@@ -81,7 +82,11 @@ BOOL DVCReport::OnInitDialog()
     // A double click sorts the vector rows by its column; the heading rows stay.
     m_grid.m_bSortOnDblClk = TRUE;
     m_grid.m_nFirstSortRow = kFirstVectorRow;
-    m_grid.StandardStyle().SetFaceName(face).SetReadOnly(true).SetHorizontalAlignment(CGXStyle::AlignRight);
+    m_grid.StandardStyle()
+        .SetControl(CGXStyle::ControlStatic)
+        .SetFaceName(face)
+        .SetReadOnly(true)
+        .SetHorizontalAlignment(CGXStyle::AlignRight);
     m_grid.m_resizeColWidths = true;
     m_grid.m_resizeRowHeights = true;
     m_grid.m_moveRows = false;
@@ -265,6 +270,7 @@ void DVCReport::OnPrepareDC(CPrintDC* dc, CPrintInfo* info)
 BOOL DVCReport::OnPreparePrinting(CPrintInfo* info)
 {
     info->SetMaxPage(CPrintInfo::kUnknownMaxPage);
+    info->m_pPD->m_flags &= ~CPrintDialog::kNoSelection;
     return DoPreparePrinting(info);
 }
 

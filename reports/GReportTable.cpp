@@ -162,16 +162,14 @@ bool GReportTable::FindCellIndex(UINT row, UINT column, GReportTableCell*& cell,
             else
                 low = middle + 1;
         }
+        // From the cell met, one cell at a time toward the column, until the row ends.
         if (low <= high) {
             int step = column < m_cells.GetAt(unsigned(middle))->GetColumn() ? -1 : 1;
             for (int i = middle; i >= 0 && i < count && m_cells.GetAt(unsigned(i))->GetRow() == row; i += step) {
-                UINT c = m_cells.GetAt(unsigned(i))->GetColumn();
-                if (c == column) {
+                if (m_cells.GetAt(unsigned(i))->GetColumn() == column) {
                     found = i;
                     break;
                 }
-                if ((step < 0 && c < column) || (step > 0 && c > column))
-                    break;
             }
         }
     }

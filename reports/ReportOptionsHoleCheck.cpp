@@ -4,6 +4,9 @@
 #include "platform/archive/CArchive.h"
 #include "reports/DReportOptionsHoleCheck.h"
 
+#include <algorithm>
+#include <iterator>
+
 IMPLEMENT_SERIAL(ReportOptionsHoleCheck, CObject, 0)
 
 ReportOptionsHoleCheck::ReportOptionsHoleCheck()
@@ -42,10 +45,11 @@ void ReportOptionsHoleCheck::Serialize(CArchive& ar)
 
 bool ReportOptionsHoleCheck::ShowDialog()
 {
-    DReportOptionsHoleCheck dialog(*this);
+    DReportOptionsHoleCheck dialog;
+    std::copy(std::begin(m_show), std::end(m_show), std::begin(dialog.m_show));
     DlgFontCode::PreModalWithFont(&dialog, DReportOptionsHoleCheck::IDD);
     if (dialog.DoModal() != IDOK)
         return false;
-    CopyFrom(dialog.GetOptions());
+    std::copy(std::begin(dialog.m_show), std::end(dialog.m_show), std::begin(m_show));
     return true;
 }

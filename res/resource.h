@@ -3740,11 +3740,11 @@ inline constexpr UINT IDC_BUNDLE_SELECT_TARGETS = 4075;
 inline constexpr UINT IDC_BUNDLE_DETAILS = 4069;
 // "Vector Container Report": the vectors of one vector group in a grid; the group dialog's "Report".
 inline constexpr UINT IDD_VECTOR_GROUP_REPORT = 647;
-inline constexpr UINT IDC_VCR_GRID = 18100;
-inline constexpr UINT IDC_VCR_PRINT = 18101;
-inline constexpr UINT IDC_VCR_EXCEL = 18102;
-inline constexpr UINT IDC_VCR_SHOW_DELTA = 18103;
-inline constexpr UINT IDC_VCR_SHOW_IJK = 18104;
+inline constexpr UINT IDC_VCR_GRID = 4484;
+inline constexpr UINT IDC_VCR_PRINT = 4841;
+inline constexpr UINT IDC_VCR_EXCEL = 4414;
+inline constexpr UINT IDC_VCR_SHOW_DELTA = 4876;
+inline constexpr UINT IDC_VCR_SHOW_IJK = 4877;
 inline constexpr UINT IDC_VG_REPORT = 4916;
 // "Print" of the grid report window.
 inline constexpr UINT IDC_GRID_REPORT_PRINT = 4840;

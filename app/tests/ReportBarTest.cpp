@@ -252,6 +252,19 @@ TEST_F(ReportBar, ANewPageStaysHiddenUntilTheBarHasPlacedIt)
     EXPECT_TRUE(page->GetStyle() & WS_VISIBLE) << "the bar shows its selected page";
 }
 
+TEST_F(ReportBar, APageShowsStaticCellsWithToolTipsAndNoDefaultButton)
+{
+    Open(AddPlane("A"));
+    DQuickReportGrid* page = Page(0);
+    ASSERT_NE(page, nullptr);
+    CGridControl& grid = page->GetGrid();
+    EXPECT_TRUE(grid.m_toolTips) << "cells show their tool tips";
+    EXPECT_EQ(grid.StandardStyle().control.value_or(0), CGXStyle::ControlStatic);
+    CWnd* enter = page->GetDlgItem(IDC_QR_DEFAULT);
+    ASSERT_NE(enter, nullptr);
+    EXPECT_FALSE(enter->GetStyle() & WS_VISIBLE) << "the default button is hidden";
+}
+
 TEST_F(ReportBar, AReopenedJobShowsItsPagesInTabOrderWithTheSameSelection)
 {
     ScratchFolder folder;

@@ -161,6 +161,7 @@ TEST_F(RelationshipReportWindow, ARefreshRebuildsTheTablesUnderTheGridLockInAria
     DRelReport& window = OpenFromFolder();
     CGridControl& grid = window.GetGrid();
     EXPECT_EQ(grid.StandardStyle().faceName.value_or(""), "Arial");
+    EXPECT_EQ(grid.StandardStyle().control.value_or(0), CGXStyle::ControlStatic) << "static cells";
     WindowRepaintCount repaints(grid);
     window.Refresh();
     // Cells made writable before the lock, the redraw, and the cells made read-only again: no cell
@@ -245,6 +246,8 @@ TEST_F(RelationshipReportWindow, PointToObjectRowsAndNumberedCloudPoints)
     EXPECT_EQ(grid.GetFormattedValue(row, 9), "0.0000"); // projected z
     EXPECT_EQ(grid.GetFormattedValue(row, 13), "2.0000");
     EXPECT_TRUE(Marked(grid, row, 13));
+    ASSERT_TRUE(platform::UserActions::Click(window, IDC_RR_IGNORE_TOLERANCES));
+    EXPECT_TRUE(Marked(grid, FindRow(grid, "Dev ("), 13)) << "ignoring tolerances leaves this table's marks";
 
     const ROWCOL summary = FindRow(grid, "Points To Objects Relationship Summaries");
     ASSERT_GT(summary, 0u);
@@ -405,6 +408,24 @@ TEST_F(RelationshipReportWindow, PrintSendsTheChosenPagesOfTheGridToAFile)
     ASSERT_TRUE(platform::UserActions::Click(window, IDC_RR_PRINT));
     EXPECT_EQ(host.PendingAnswers(), 0);
     EXPECT_TRUE(frame.IsWindowEnabled()) << "the main window is enabled again";
+}
+
+TEST_F(RelationshipReportWindow, ThePrintedDocumentIsNamedAfterTheMainWindowCutTo31Characters)
+{
+    const CString title("Veltrane - a job named at some length.dov"); // 41 characters
+    frame.SetWindowText(title);
+    DRelReport& window = OpenFromFolder();
+    ScratchFolder folder;
+    const std::string path = folder / "named.pdf";
+    platform::ScriptedUiHost host;
+    host.AnswerModal<CPrintDialog>([](CPrintDialog& dialog) { platform::UserActions::Click(dialog, IDOK); });
+    host.AnswerFile(CString(path.c_str()));
+    ASSERT_TRUE(platform::UserActions::Click(window, IDC_RR_PRINT));
+    const std::string info = RunCommand("pdfinfo '" + path + "' 2>/dev/null");
+    const size_t at = info.find("Title:");
+    ASSERT_NE(at, std::string::npos) << info;
+    const size_t from = info.find_first_not_of(' ', at + 6);
+    EXPECT_EQ(info.substr(from, info.find('\n', from) - from), std::string(title.Left(31).GetString())) << info;
 }
 
 TEST_F(RelationshipReportWindow, FrameAndDirectionTablesMarkTheirOwnTolerances)

@@ -34,8 +34,9 @@ DUserSummaryReportOpts::DUserSummaryReportOpts(CWnd* parent) : CDialog(IDD, pare
 
 BOOL DUserSummaryReportOpts::OnInitDialog()
 {
-    CDialog::OnInitDialog();
+    // Translated before the file names go into their statics, which must show them as they are.
     BKWLang.Translate(this);
+    CDialog::OnInitDialog();
     return TRUE;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/print/CPrintInfo.h"
 #include "platform/print/PrintStatusTemplate.h"
 #include "platform/ui/CFileDialog.h"
+#include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CWaitCursor.h"
 #include "platform/ui/CWinApp.h"
 #include "reports/print/CGXPrintingDialog.h"
@@ -29,10 +30,15 @@ void EnableApplicationWindow(bool enable)
         main->EnableWindow(enable ? TRUE : FALSE);
 }
 
-// The text of the window's frame: its top-level window, cut to the length a print job takes.
+// The text of the window's parent frame (an ownerless window's is the main window), cut to the
+// length a print job takes.
 CString PrintDocumentName(const CWnd& window)
 {
-    const CWnd* frame = window.GetTopLevelParent();
+    const CWnd* frame = nullptr;
+    for (const CWnd* parent = window.GetParent(); parent && !frame; parent = parent->GetParent())
+        frame = dynamic_cast<const CFrameWnd*>(parent);
+    if (!frame)
+        frame = dynamic_cast<const CFrameWnd*>(AfxGetMainWnd());
     CString name;
     (frame ? frame : &window)->GetWindowText(name);
     if (name.GetLength() > kMaxDocumentName)
@@ -135,7 +141,7 @@ void CGXPrintSupportDialog::OnFilePrint()
     CPdfDocument document;
     CString error;
     CPrintDC dc;
-    if (!document.BeginDoc(outputPath, &error) || !document.AttachDC(dc)) {
+    if (!document.BeginDoc(outputPath, &error, documentName) || !document.AttachDC(dc)) {
         ReportPrintFailure(error);
         return;
     }

@@ -12,6 +12,7 @@ class CGXPrintSupportDialog : public GridDialog
 {
 public:
     explicit CGXPrintSupportDialog(UINT templateId = 0, CWnd* parent = nullptr) : GridDialog(templateId, parent) {}
+    CGXPrintSupportDialog(LPCTSTR templateName, CWnd* parent) : GridDialog(templateName, parent) {}
     ~CGXPrintSupportDialog() override;
 
     // Deletes the held device when owned, then keeps this one.

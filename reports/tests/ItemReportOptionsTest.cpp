@@ -162,6 +162,15 @@ TEST_F(ItemReportOptions, EachOwnerEditsItsOwnOptionsAndOnlyOkKeepsTheChange)
     check->ShowReportOptions();
     for (int i = 0; i < ReportOptionsHoleCheck::SwitchCount; ++i)
         EXPECT_EQ(check->GetReportOptions().m_show[i], i == ReportOptionsHoleCheck::Angle ? 0 : 1) << i;
+    // The dialog opens on the check's switches; Cancel takes nothing back.
+    host.AnswerModal<DReportOptionsHoleCheck>([](DReportOptionsHoleCheck& box) {
+        EXPECT_FALSE(Checked(box, IDC_RO_HOLE_ANGLE));
+        EXPECT_TRUE(Checked(box, IDC_RO_HOLE_RADIUS));
+        UserActions::Click(box, IDC_RO_HOLE_RADIUS);
+        UserActions::Click(box, IDCANCEL);
+    });
+    check->ShowReportOptions();
+    EXPECT_EQ(check->GetReportOptions().m_show[ReportOptionsHoleCheck::Radius], 1);
 }
 
 TEST_F(ItemReportOptions, PointGroupBoxesAreNamedAfterTheCoordinateSystem)

@@ -9,9 +9,13 @@
 #include "reports/outputs/DUserSummaryReportOpts.h"
 #include "reports/outputs/UserSummaryReportOptions.h"
 #include "res/resource.h"
+#include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/UiTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
 
 namespace report_option_dialogs_test
 {
@@ -141,6 +145,34 @@ TEST(ReportingPage, AnUnknownOutputMethodLeavesThePageAsTheWorkbookOutput)
     });
     ASSERT_EQ(sheet.DoModal(), IDOK);
     EXPECT_EQ(sheet.page.m_nOutputMethod, 6);
+}
+
+TEST(ReportingPage, SummaryFileNamesAreShownAndKeptUntranslated)
+{
+    // A language whose entries happen to match the file names and a caption.
+    ScratchFolder folder;
+    const std::string language = folder / "language.txt";
+    std::ofstream(language) << "/a.txt\t/x.txt\n/b.txt\t/y.txt\nEdit\tBearbeiten\n";
+    ASSERT_TRUE(BKWLang.LoadLanguage(language.c_str()));
+    OptionsUi ui;
+    ReportingSheet sheet;
+    sheet.page.m_strLeftSummaryFile = "/a.txt";
+    sheet.page.m_strRightSummaryFile = "/b.txt";
+    ui.AnswerModal<ReportingSheet>([](ReportingSheet& shown) {
+        EXPECT_EQ(Shown(shown.page, IDC_REPORTING_SUMMARY_EDIT), CString("Bearbeiten")) << "captions are translated";
+        EXPECT_EQ(Shown(shown.page, IDC_REPORTING_SUMMARY_LEFT), CString("/a.txt"));
+        UserActions::Click(shown.page, IDC_REPORTING_SUMMARY_EDIT);
+        UserActions::Click(shown, IDOK);
+    });
+    ui.AnswerModal<DUserSummaryReportOpts>([](DUserSummaryReportOpts& dialog) {
+        EXPECT_EQ(Shown(dialog, IDC_RIGHT_SUMMARY_FILE), CString("/b.txt"));
+        UserActions::Click(dialog, IDOK);
+    });
+    const INT_PTR result = sheet.DoModal();
+    BKWLang.Unload();
+    ASSERT_EQ(result, IDOK);
+    EXPECT_EQ(sheet.page.m_strLeftSummaryFile, CString("/a.txt"));
+    EXPECT_EQ(sheet.page.m_strRightSummaryFile, CString("/b.txt"));
 }
 
 TEST(PrintReportDialog, ItsSevenSectionFlagsComeBackAfterOk)

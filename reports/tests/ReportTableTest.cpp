@@ -69,6 +69,22 @@ TEST(ReportTable, LookupsOfOrderedTablesRelyOnTheOrderAndUnorderedOnesScan)
     EXPECT_EQ(column, 5u);
 }
 
+TEST(ReportTable, AnOrderedLookupWalksTheWholeRowFromTheCellTheSearchMeets)
+{
+    // Row 1's columns out of order: the search meets (1, 6) and walks left past column 1 to 4.
+    GReportTable table;
+    const UINT cells[][2] = {{0, 0}, {1, 4}, {1, 1}, {1, 6}, {1, 7}, {2, 0}, {2, 1}};
+    for (const auto& at : cells)
+        table.AddIntCell(at[0], at[1], int(at[0] * 10 + at[1]));
+    GReportTableCell* cell = nullptr;
+    int index = -1;
+    ASSERT_TRUE(table.FindCellIndex(1, 4, cell, &index));
+    EXPECT_EQ(index, 1);
+    EXPECT_EQ(Text(table, 1, 7), "17");
+    EXPECT_FALSE(table.FindCell(1, 5, cell)) << "the walk ends where the row ends";
+    EXPECT_FALSE(table.FindCell(2, 2, cell));
+}
+
 TEST(ReportTable, DeletingAColumnMovesTheCellsRightOfItLeft)
 {
     GReportTable table;

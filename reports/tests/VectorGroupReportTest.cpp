@@ -10,6 +10,7 @@
 #include "objects/Frame.h"
 #include "objects/VectorContainer.h"
 #include "olmarek/Transform.h"
+#include "platform/print/CPrintDialog.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/UserActions.h"
 #include "reports/DVCReport.h"
@@ -176,6 +177,35 @@ TEST_F(VectorGroupReport, BeyondLimitsOnlyListsNoVectorOnALimitAndLeavesItsRowEm
         ASSERT_EQ(dialog.GetGrid().GetRowCount(), 5u);
         EXPECT_EQ(Text(dialog, 4, 1), CString("Beyond"));
         EXPECT_EQ(Text(dialog, 5, 1), CString(""));
+    });
+}
+
+TEST_F(VectorGroupReport, TheDialogsControlsHaveTheirNumbersAndPrintingOffersTheSelection)
+{
+    Report([this](DVCReport& dialog) {
+        const std::pair<int, const char*> controls[] = {{IDOK, "Done"},
+                                                        {4841, "Print"},
+                                                        {4414, "Excel Export"},
+                                                        {4876, "Show Delta and Magnitude"},
+                                                        {4877, "Show i, j, k, and Magnitude"}};
+        for (const auto& [id, caption] : controls) {
+            CWnd* control = dialog.GetDlgItem(id);
+            ASSERT_NE(control, nullptr) << id;
+            CString text;
+            control->GetWindowText(text);
+            EXPECT_EQ(text, CString(caption)) << id;
+        }
+        EXPECT_NE(dynamic_cast<CGridControl*>(dialog.GetDlgItem(4484)), nullptr) << "the grid";
+        EXPECT_EQ(dialog.GetGrid().StandardStyle().control.value_or(0), CGXStyle::ControlStatic);
+
+        bool selectionOffered = false;
+        ui.AnswerModal<CPrintDialog>([&selectionOffered](CPrintDialog& print) {
+            CWnd* selection = print.GetDlgItem(CPrintDialog::IDC_SELECTION);
+            selectionOffered = selection && selection->IsWindowEnabled();
+            UserActions::Click(print, IDCANCEL);
+        });
+        UserActions::Click(dialog, 4841);
+        EXPECT_TRUE(selectionOffered) << "the print dialog offers the selection";
     });
 }
 
