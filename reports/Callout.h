@@ -6,17 +6,12 @@
 #include "reports/GReportTable.h"
 #include "reports/callouts/CalloutTableGenerator.h"
 
-class BlobRef;
+class ArrayIndex;
 class CDC;
 class CTDoc;
 class CollectionRef;
 class MergeHelper;
-class RelationshipRef;
 class Ray;
-class TargetIndex;
-class TargetRef;
-class TargetRemoval;
-class VectorRef;
 class RenderContext2D;
 
 class Callout : public CObject
@@ -55,13 +50,13 @@ public:
     // Reference upkeep: the query forms answer true when the callout showed the removed item (its
     // page then deletes it); references behind the removed item are renumbered.
     virtual void ConvertCollectionRefs(MergeHelper& tables);
-    virtual bool AdjustForRemovedItem(const BlobRef& removed);
+    virtual bool AdjustForRemovedItem(const CollectionRef& removed);
     virtual bool AdjustForRemovedCollection(const CollectionRef& removed);
-    virtual void ReplaceItemRef(const BlobRef& from, const BlobRef& to);
-    virtual bool AdjustForRemovedTarget(const TargetRemoval& removed);
-    virtual void AdjustForSwappedTargets(const TargetRef& first, const TargetIndex& second);
-    virtual bool AdjustForRemovedVector(const VectorRef& removed);
-    virtual bool AdjustForRemovedRelationship(const RelationshipRef& removed);
+    virtual void ReplaceItemRef(const CollectionRef& from, const CollectionRef& to);
+    virtual bool AdjustForRemovedTarget(const CollectionRef& removed);
+    virtual void AdjustForSwappedTargets(const CollectionRef& first, const ArrayIndex& second);
+    virtual bool AdjustForRemovedVector(const CollectionRef& removed);
+    virtual bool AdjustForRemovedRelationship(const CollectionRef& removed);
     // Moves the box to the view border on the ray from the view centre through the anchor.
     virtual void ArrangeRadially();
     // After a job was read: a point named by an old record is looked up in the job (nothing here).

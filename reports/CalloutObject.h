@@ -14,9 +14,9 @@ public:
     // The callout's part, version byte 0 (ignored), the object reference.
     void Serialize(CArchive& ar) override;
     void CopyFrom(const Callout& other) override;
-    bool AdjustForRemovedItem(const BlobRef& removed) override;
+    bool AdjustForRemovedItem(const CollectionRef& removed) override;
     bool AdjustForRemovedCollection(const CollectionRef& removed) override;
-    void ReplaceItemRef(const BlobRef& from, const BlobRef& to) override;
+    void ReplaceItemRef(const CollectionRef& from, const CollectionRef& to) override;
     bool GetAnchor(CPoint* anchor) override;
     // The object's (detail) report table and the notes; its centre in the view is the anchor. A
     // reference that designates no object shows "* unknown object".

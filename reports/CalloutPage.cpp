@@ -78,34 +78,34 @@ void CalloutPage::OnCollectionRemoved(const CollectionRef& removed)
     DeleteCalloutsWhere([&](Callout& callout) { return callout.AdjustForRemovedCollection(removed); });
 }
 
-void CalloutPage::OnItemRemoved(const BlobRef& removed)
+void CalloutPage::OnItemRemoved(const CollectionRef& removed)
 {
     DeleteCalloutsWhere([&](Callout& callout) { return callout.AdjustForRemovedItem(removed); });
 }
 
-void CalloutPage::ReplaceItemRef(const BlobRef& from, const BlobRef& to)
+void CalloutPage::ReplaceItemRef(const CollectionRef& from, const CollectionRef& to)
 {
     for (unsigned long i = 0; i < m_callouts.GetSize(); ++i)
         m_callouts.GetAt(i)->ReplaceItemRef(from, to);
 }
 
-void CalloutPage::OnVectorRemoved(const VectorRef& removed)
+void CalloutPage::OnVectorRemoved(const CollectionRef& removed)
 {
     DeleteCalloutsWhere([&](Callout& callout) { return callout.AdjustForRemovedVector(removed); });
 }
 
-void CalloutPage::OnTargetRemoved(const TargetRemoval& removed)
+void CalloutPage::OnTargetRemoved(const CollectionRef& removed)
 {
     DeleteCalloutsWhere([&](Callout& callout) { return callout.AdjustForRemovedTarget(removed); });
 }
 
-void CalloutPage::OnTargetsSwapped(const TargetRef& target, const TargetIndex& other)
+void CalloutPage::OnTargetsSwapped(const CollectionRef& target, const ArrayIndex& other)
 {
     for (unsigned long i = 0; i < m_callouts.GetSize(); ++i)
         m_callouts.GetAt(i)->AdjustForSwappedTargets(target, other);
 }
 
-void CalloutPage::OnRelationshipRemoved(const RelationshipRef& removed)
+void CalloutPage::OnRelationshipRemoved(const CollectionRef& removed)
 {
     DeleteCalloutsWhere([&](Callout& callout) { return callout.AdjustForRemovedRelationship(removed); });
 }

@@ -7,16 +7,11 @@
 
 #include <functional>
 
-class BlobRef;
+class ArrayIndex;
 class CDC;
 class CollectionRef;
 class MergeHelper;
-class RelationshipRef;
 class RenderContext2D;
-class TargetIndex;
-class TargetRef;
-class TargetRemoval;
-class VectorRef;
 
 class CalloutPage : public DatabaseItem
 {
@@ -36,12 +31,12 @@ public:
     // the removed item, the others keeping their order.
     virtual void ConvertCollectionRefs(MergeHelper& tables);
     virtual void OnCollectionRemoved(const CollectionRef& removed);
-    virtual void OnItemRemoved(const BlobRef& removed);
-    virtual void ReplaceItemRef(const BlobRef& from, const BlobRef& to);
-    virtual void OnVectorRemoved(const VectorRef& removed);
-    virtual void OnTargetRemoved(const TargetRemoval& removed);
-    virtual void OnTargetsSwapped(const TargetRef& target, const TargetIndex& other);
-    virtual void OnRelationshipRemoved(const RelationshipRef& removed);
+    virtual void OnItemRemoved(const CollectionRef& removed);
+    virtual void ReplaceItemRef(const CollectionRef& from, const CollectionRef& to);
+    virtual void OnVectorRemoved(const CollectionRef& removed);
+    virtual void OnTargetRemoved(const CollectionRef& removed);
+    virtual void OnTargetsSwapped(const CollectionRef& target, const ArrayIndex& other);
+    virtual void OnRelationshipRemoved(const CollectionRef& removed);
 
     // Copies the settings and replaces the callouts by copies of the other's.
     void CopyFrom(const CalloutPage& other);

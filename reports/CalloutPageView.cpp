@@ -6,6 +6,7 @@
 #include "document/files/MergeHelper.h"
 #include "platform/archive/CArchive.h"
 #include "reports/CalloutViewRef.h"
+#include "reports/callouts/ReferenceAs.h"
 
 IMPLEMENT_SERIAL(CalloutPageView, CalloutPage, 0)
 
@@ -90,18 +91,21 @@ void CalloutPageView::OnCollectionRemoved(const CollectionRef& removed)
         m_bRecallWorkingFrame = 0;
 }
 
-void CalloutPageView::OnItemRemoved(const BlobRef& removed)
+void CalloutPageView::OnItemRemoved(const CollectionRef& removed)
 {
     CalloutPage::OnItemRemoved(removed);
-    if (m_bRecallWorkingFrame && m_workingFrame.AdjustForRemovedItem(removed))
+    const BlobRef* object = ReferenceAs<BlobRef>(removed);
+    if (m_bRecallWorkingFrame && object && m_workingFrame.AdjustForRemovedItem(*object))
         m_bRecallWorkingFrame = 0;
 }
 
-void CalloutPageView::ReplaceItemRef(const BlobRef& from, const BlobRef& to)
+void CalloutPageView::ReplaceItemRef(const CollectionRef& from, const CollectionRef& to)
 {
     CalloutPage::ReplaceItemRef(from, to);
-    if (m_bRecallWorkingFrame)
-        m_workingFrame.Replace(from, to);
+    const BlobRef* old = ReferenceAs<BlobRef>(from);
+    const BlobRef* now = ReferenceAs<BlobRef>(to);
+    if (m_bRecallWorkingFrame && old && now)
+        m_workingFrame.Replace(*old, *now);
 }
 
 bool CalloutPageView::AdjustForRemovedView(const CalloutViewRef& removed)

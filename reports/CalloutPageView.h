@@ -9,11 +9,6 @@
 class CalloutViewRef;
 class CollectionCallouts;
 class MergeHelper;
-class RelationshipRef;
-class TargetIndex;
-class TargetRef;
-class TargetRemoval;
-class VectorRef;
 
 class CalloutPageView : public CalloutPage
 {
@@ -82,8 +77,8 @@ public:
     // removed, the recall is switched off.
     void ConvertCollectionRefs(MergeHelper& tables) override;
     void OnCollectionRemoved(const CollectionRef& removed) override;
-    void OnItemRemoved(const BlobRef& removed) override;
-    void ReplaceItemRef(const BlobRef& from, const BlobRef& to) override;
+    void OnItemRemoved(const CollectionRef& removed) override;
+    void ReplaceItemRef(const CollectionRef& from, const CollectionRef& to) override;
     // A page view behind the removed one in the same collection moves down; true when it was this one.
     virtual bool AdjustForRemovedView(const CalloutViewRef& removed);
     // Adds the node under the folder's node once.

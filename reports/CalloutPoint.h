@@ -21,11 +21,11 @@ public:
     void Serialize(CArchive& ar) override;
     void CopyFrom(const Callout& other) override;
     void ConvertCollectionRefs(MergeHelper& tables) override;
-    bool AdjustForRemovedItem(const BlobRef& removed) override;
+    bool AdjustForRemovedItem(const CollectionRef& removed) override;
     bool AdjustForRemovedCollection(const CollectionRef& removed) override;
-    void ReplaceItemRef(const BlobRef& from, const BlobRef& to) override;
-    bool AdjustForRemovedTarget(const TargetRemoval& removed) override;
-    void AdjustForSwappedTargets(const TargetRef& first, const TargetIndex& second) override;
+    void ReplaceItemRef(const CollectionRef& from, const CollectionRef& to) override;
+    bool AdjustForRemovedTarget(const CollectionRef& removed) override;
+    void AdjustForSwappedTargets(const CollectionRef& first, const ArrayIndex& second) override;
     // An unset point named by an old record is looked up by its names; found, the names go.
     void ResolvePendingReference(CTDoc& document) override;
     // The projected point of the last drawing, when there was one.

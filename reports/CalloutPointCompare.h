@@ -18,11 +18,11 @@ public:
     void Serialize(CArchive& ar) override;
     void CopyFrom(const Callout& other) override;
     void ConvertCollectionRefs(MergeHelper& tables) override;
-    bool AdjustForRemovedItem(const BlobRef& removed) override;
+    bool AdjustForRemovedItem(const CollectionRef& removed) override;
     bool AdjustForRemovedCollection(const CollectionRef& removed) override;
-    void ReplaceItemRef(const BlobRef& from, const BlobRef& to) override;
-    bool AdjustForRemovedTarget(const TargetRemoval& removed) override;
-    void AdjustForSwappedTargets(const TargetRef& first, const TargetIndex& second) override;
+    void ReplaceItemRef(const CollectionRef& from, const CollectionRef& to) override;
+    bool AdjustForRemovedTarget(const CollectionRef& removed) override;
+    void AdjustForSwappedTargets(const CollectionRef& first, const ArrayIndex& second) override;
     // The first point as a point callout's, then the second the same way.
     void ResolvePendingReference(CTDoc& document) override;
     // The title of both points, the working-frame difference first minus second (dX, dY, dZ, Mag)

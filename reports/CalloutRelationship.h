@@ -18,7 +18,7 @@ public:
     void Serialize(CArchive& ar) override;
     void CopyFrom(const Callout& other) override;
     bool AdjustForRemovedCollection(const CollectionRef& removed) override;
-    bool AdjustForRemovedRelationship(const RelationshipRef& removed) override;
+    bool AdjustForRemovedRelationship(const CollectionRef& removed) override;
     // The relationship's own callout anchor; none for a reference the job rejects.
     bool GetAnchor(CPoint* anchor) override;
     // The relationship's (detail) report table, then the notes left-aligned; a reference the job

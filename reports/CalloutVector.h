@@ -17,10 +17,10 @@ public:
     void Serialize(CArchive& ar) override;
     void CopyFrom(const Callout& other) override;
     void ConvertCollectionRefs(MergeHelper& tables) override;
-    bool AdjustForRemovedItem(const BlobRef& removed) override;
+    bool AdjustForRemovedItem(const CollectionRef& removed) override;
     bool AdjustForRemovedCollection(const CollectionRef& removed) override;
-    void ReplaceItemRef(const BlobRef& from, const BlobRef& to) override;
-    bool AdjustForRemovedVector(const VectorRef& removed) override;
+    void ReplaceItemRef(const CollectionRef& from, const CollectionRef& to) override;
+    bool AdjustForRemovedVector(const CollectionRef& removed) override;
     // The vector's base point in the current 3-D view; none when the vector or the view is gone.
     bool GetAnchor(CPoint* anchor) override;
     // Title from the names, rows dX, dY, dZ in the working frame, the signed magnitude with its

@@ -45,11 +45,33 @@ TEST(CalloutReferences, RemovedPointsDeleteTheirCalloutsAndRenumberTheRest)
     compare->m_target2 = Point(1); // goes with its second point
     AddCallout<Callout>(page);     // text: never deleted
 
-    page.OnTargetRemoved(TargetRemoval(Point(1)));
+    page.OnTargetRemoved(Point(1));
     ASSERT_EQ(page.m_callouts.GetSize(), 2ul);
     EXPECT_EQ(page.m_callouts.GetAt(0), later);
     EXPECT_EQ(later->m_target.GetTargetIndex().GetIndex(), 3);
     EXPECT_EQ(page.m_callouts.GetAt(1)->GetRuntimeClass(), RUNTIME_CLASS(Callout));
+}
+
+// The job's list hands a removal of several points to each page view point by point, the last first:
+// every reference ends as one removal of them all leaves it.
+TEST(CalloutReferences, PointsRemovedTogetherRenumberTheRestByTheirNumber)
+{
+    CollectionCallouts views;
+    auto* page = new CalloutPageView;
+    views.Add(page);
+    CalloutPoint* behindBoth = AddCallout<CalloutPoint>(*page);
+    behindBoth->m_target = Point(6);
+    CalloutPoint* between = AddCallout<CalloutPoint>(*page);
+    between->m_target = Point(3);
+    AddCallout<CalloutPoint>(*page)->m_target = Point(4);
+    BKWObArray<TargetRef> removed;
+    removed.Add(new TargetRef(Point(4)));
+    removed.Add(new TargetRef(Point(1)));
+
+    EXPECT_EQ(views.OnTargetRemoved(TargetRemoval(removed)), 1);
+    ASSERT_EQ(page->m_callouts.GetSize(), 2ul);
+    EXPECT_EQ(behindBoth->m_target.GetTargetIndex().GetIndex(), 4);
+    EXPECT_EQ(between->m_target.GetTargetIndex().GetIndex(), 2);
 }
 
 TEST(CalloutReferences, RemovedObjectsVectorsAndCollections)

@@ -3,6 +3,9 @@
 #include "document/database/BlobRef.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
+#include "objects/TargetRemoval.h"
+#include "objects/VectorRef.h"
+#include "relationships/RelationshipRef.h"
 #include "reports/CalloutViewRef.h"
 
 IMPLEMENT_SERIAL(CollectionCallouts, CObject, 0)
@@ -34,7 +37,11 @@ int CollectionCallouts::OnBlobMoved(const BlobRef& from, const BlobRef& to)
 
 int CollectionCallouts::OnTargetRemoved(const TargetRemoval& removed)
 {
-    return ForEachItem([&](auto& element) { element.OnTargetRemoved(removed); });
+    // Each removed point in turn, the last first, so that every later index is still the one to adjust.
+    return ForEachItem([&](auto& element) {
+        for (unsigned long i = removed.GetCount(); i-- > 0;)
+            element.OnTargetRemoved(removed.GetAt(i));
+    });
 }
 
 int CollectionCallouts::OnTargetsSwapped(const TargetRef& target, const TargetIndex& other)
