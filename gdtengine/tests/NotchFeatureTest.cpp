@@ -44,9 +44,10 @@ CNotch PlantedNotch()
     return CNotch(0, CPoint() + CVector(across) * 0.1, CUnitVector(0, 0, 1), along, 30.2, 8.1);
 }
 
-// Probe centres inside the groove at three heights, a probe radius off the walls and the end arc
-// of `notch`; each probe reports the nominal notch's inward normal as its direction.
-std::vector<CProbePoint> ProbesInside(const CNotch& notch, double radius)
+// Probe centres at three heights, a probe radius off the walls and the end arc of `notch`: inside
+// the groove with the nominal notch's inward normal as their direction, or outside it (the probes
+// of a notch-shaped tab) with the outward normal.
+std::vector<CProbePoint> ProbesAround(const CNotch& notch, double radius, bool inside)
 {
     const CNotch nominal = NominalNotch();
     const CVector along = notch.GetLengthAxis(), across = CUnitVector(notch.GetNormal().Cross(notch.GetLengthAxis()));
@@ -69,14 +70,20 @@ std::vector<CProbePoint> ProbesInside(const CNotch& notch, double radius)
     std::vector<CProbePoint> probes;
     for (double z : {-2.0, -6.0, -10.0}) {
         for (size_t i = 0; i < offsets.size(); ++i) {
-            const CPoint centre = notch.GetCenter() + CVector(0, 0, z) + offsets[i] + outwards[i] * -radius;
+            const double side = inside ? -1.0 : 1.0;
+            const CPoint centre = notch.GetCenter() + CVector(0, 0, z) + offsets[i] + outwards[i] * (side * radius);
             CPoint foot;
             CUnitVector wall;
             nominal.ClosestPoint(centre, foot, wall);
-            probes.emplace_back(centre, CVector(wall) * -1.0, radius);
+            probes.emplace_back(centre, CVector(wall) * side, radius);
         }
     }
     return probes;
+}
+
+std::vector<CProbePoint> ProbesInside(const CNotch& notch, double radius)
+{
+    return ProbesAround(notch, radius, true);
 }
 
 // A face at z = 0 with a measured plane.
@@ -162,6 +169,39 @@ TEST_F(NotchOnItsFace, SolvesAPlantedNotchFromCompensatedProbePoints)
     EXPECT_EQ(notch.GetFitStatus(), 0);
     EXPECT_EQ(notch.GetStandardDeviation(), 0.0);
     EXPECT_TRUE(notch.GetNominalNotch().IsValid());
+}
+
+// The internal flag decides which way the wall normals point before the probe radius is taken
+// off: an external notch (a tab probed from outside) keeps them, so probes outside it land on its
+// surface; taken as internal, the same probes are pushed a further radius out on each wall.
+TEST_F(NotchOnItsFace, InternalFlagTurnsTheWallNormalsForCompensation)
+{
+    const CNotch planted = PlantedNotch();
+    const double radius = 1.5;
+    struct Row {
+        bool internal;
+        double width;
+    } rows[] = {{false, planted.GetWidth()}, {true, planted.GetWidth() + 4 * radius}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.internal);
+        notch.Reset();
+        notch.SetInternal(row.internal);
+        notch.SetProbePoints(ProbesAround(planted, radius, false));
+        ASSERT_TRUE(notch.Solve()) << testing::PrintToString(Codes());
+        EXPECT_NEAR(notch.GetActualNotch().GetWidth(), row.width, 1e-6);
+        if (row.internal)
+            continue;
+        ExpectSameNotch(notch.GetActualNotch(), planted, 1e-7);
+        const std::vector<CCompPt> contacts = notch.GetComparisonPoints();
+        ASSERT_EQ(contacts.size(), notch.GetProbePoints().size());
+        for (const CCompPt& c : contacts) {
+            EXPECT_NEAR(planted.DistanceTo(c.GetPoint1()), 0.0, 1e-7);
+            CPoint foot;
+            CUnitVector outward;
+            ASSERT_TRUE(planted.ClosestPoint(c.GetPoint1(), foot, outward));
+            EXPECT_NEAR(CVector(outward).Dot(c.GetNormal1()), 1.0, 1e-7) << "the contact normal points out of the tab";
+        }
+    }
 }
 
 // Solving reports what it lacks: no points (7), points the fit cannot take (6).
@@ -496,6 +536,129 @@ TEST_F(NotchOnItsFace, OrientationOfTheCentrePlane)
     EXPECT_EQ(Codes(), (std::vector<int>{52, 110}));
 }
 
+// The orientation zone is the tolerance plus the bonus of the material condition, or the maximum
+// when that is smaller. The centre plane needs 30.2 sin 0.002 (about 0.0604); the width tolerance
+// 8.05 to 8.2 on the 8.1 wide notch and the length tolerance 30.15 to 31 on its 30.2 length give
+// an MMC bonus of 0.05.
+TEST_F(NotchOnItsFace, OrientationZoneTakesTheBonusUpToTheMaximum)
+{
+    notch.SetProbePoints(ProbesInside(PlantedNotch(), 1.5));
+    ASSERT_TRUE(notch.Solve());
+    CGDTWidth width;
+    width.SetLimits(8.05, 8.2);
+    width.SetFeature(&notch);
+    CGDTLength length;
+    length.SetLimits(30.15, 31.0);
+    length.SetFeature(&notch);
+    CGDTPlane faceB;
+    faceB.SetName("B");
+    faceB.SetNominalPlane(CPlane(CPoint(), CVector(0, 1, 0)));
+    faceB.SetActualPlane(CPlane(CPoint(), CVector(0, 1, 0)));
+    CGDTDatum labelB;
+    labelB.SetLabel("B");
+    labelB.SetFeature(&faceB);
+    struct Row {
+        int condition;
+        bool capped;
+        double maximum;
+        int status;
+    } rows[] = {
+        {0, false, 0.0, 2},  // 0.03
+        {1, false, 0.05, 1}, // 0.08: the maximum counts only with its flag
+        {1, true, 0.05, 2},  // 0.05
+        {1, true, 0.07, 1},  // 0.07
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.maximum);
+        CGDTParallelism parallelism;
+        parallelism.SetName("PAR");
+        parallelism.SetZoneType(1);
+        parallelism.SetTolerance(0.03);
+        parallelism.SetMaterialCondition(row.condition);
+        parallelism.SetMaxToleranceFlag(row.capped);
+        parallelism.SetMaxTolerance(row.maximum);
+        parallelism.SetPrimaryDatums({&labelB}, {0});
+        parallelism.SetFeature(&notch);
+        ASSERT_TRUE(parallelism.Validate()) << testing::PrintToString(Codes());
+        ASSERT_TRUE(parallelism.Evaluate()) << testing::PrintToString(Codes());
+        EXPECT_NEAR(parallelism.GetMeasuredValue(), 30.2 * std::sin(0.002), 1e-6);
+        EXPECT_EQ(parallelism.GetStatus(), row.status);
+    }
+}
+
+// Without a tolerance each orientation support reports its incomplete definition with the
+// feature's name.
+TEST_F(NotchOnItsFace, OrientationWithoutATolerance)
+{
+    for (auto [type, code] : {std::pair{GDTIds::AngularityType, 53}, std::pair{GDTIds::PerpendicularityType, 57},
+                              std::pair{GDTIds::ParallelismType, 59}}) {
+        void* out = nullptr;
+        ASSERT_TRUE(notch.QueryInterface(GDTIds::SupportFor(type), &out));
+        GetErrorList()->clear();
+        EXPECT_FALSE(static_cast<ISupportGDTBase*>(out)->Evaluate(nullptr));
+        EXPECT_EQ(Codes(), std::vector<int>{code});
+        EXPECT_EQ(GetErrorList()->at(0).GetArgument1(), CMyString("NOTCH"));
+    }
+}
+
+// Preparation checks the nominal centre plane against a primary datum plane within 1 degree:
+// across it for perpendicularity, along it for parallelism; without the alignment test asked for
+// it passes, and a notch without a nominal fails it.
+TEST_F(NotchOnItsFace, AlignmentWithThePrimaryDatumPlaneWithinOneDegree)
+{
+    const double degree = std::numbers::pi / 180.0;
+    struct Row {
+        bool perpendicular;
+        double angle; // of the datum normal from the centre-plane normal's perpendicular or from it
+        int code;     // 0: prepared
+    } rows[] = {
+        {true, 0.9, 0}, {true, 1.1, 125}, {false, 0.9, 0}, {false, 1.1, 124},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.angle);
+        const double a = row.angle * degree;
+        // The nominal centre-plane normal is (0, 1, 0).
+        const CVector normal = row.perpendicular ? CVector(std::cos(a), std::sin(a), 0) : CVector(std::sin(a), std::cos(a), 0);
+        CGDTPlane faceB;
+        faceB.SetName("B");
+        faceB.SetNominalPlane(CPlane(CPoint(), normal));
+        faceB.SetActualPlane(CPlane(CPoint(), normal));
+        CGDTDatum labelB;
+        labelB.SetLabel("B");
+        labelB.SetFeature(&faceB);
+        CGDTPerpendicularity perpendicularity;
+        CGDTParallelism parallelism;
+        IGDTOrientation& tolerance =
+            row.perpendicular ? static_cast<IGDTOrientation&>(perpendicularity) : parallelism;
+        tolerance.SetName("ORI");
+        tolerance.SetZoneType(1);
+        tolerance.SetPrimaryDatums({&labelB}, {0});
+        tolerance.SetFeature(&notch);
+        GetErrorList()->clear();
+        EXPECT_EQ(tolerance.Prepare(0, 1), row.code == 0);
+        EXPECT_EQ(Codes(), row.code ? std::vector<int>{row.code} : std::vector<int>{});
+        EXPECT_TRUE(tolerance.Prepare(0, 0));
+    }
+
+    CGDTPlane faceB;
+    faceB.SetName("B");
+    faceB.SetNominalPlane(CPlane(CPoint(), CVector(1, 0, 0)));
+    faceB.SetActualPlane(CPlane(CPoint(), CVector(1, 0, 0)));
+    CGDTDatum labelB;
+    labelB.SetLabel("B");
+    labelB.SetFeature(&faceB);
+    CGDTNotch bare;
+    bare.SetName("BARE");
+    CGDTPerpendicularity perpendicularity;
+    perpendicularity.SetPrimaryDatums({&labelB}, {0});
+    perpendicularity.SetFeature(&bare);
+    GetErrorList()->clear();
+    EXPECT_TRUE(perpendicularity.Prepare(0, 0));
+    EXPECT_FALSE(perpendicularity.Prepare(0, 1));
+    EXPECT_EQ(Codes(), std::vector<int>{57});
+    EXPECT_EQ(GetErrorList()->at(0).GetArgument1(), CMyString("BARE"));
+}
+
 // Symmetry to datum B judges the measured axis ends against the nominal ones: 0.1 cos t across.
 TEST_F(NotchOnItsFace, SymmetryOfTheAxisEnds)
 {
@@ -704,6 +867,50 @@ TEST_F(NotchOnItsFace, PositionZoneDataFromTheAxisEnds)
     position.SetMaterialCondition(1);
     EXPECT_FALSE(support->GetCylindricalZoneData(&position, &evaluator, none, p, v, e1, e2, z));
     EXPECT_EQ(none.size(), 1u);
+}
+
+// Zone data are handed over in the datum frames: the nominal side in the pass-0 frame, the measured
+// side in the pass-1 frame, directions turned but not moved.
+TEST_F(NotchOnItsFace, PositionZoneDataInTheDatumFrames)
+{
+    notch.SetActualNotch(NominalNotch());
+    ISupportGDTPosition* support = PositionSupportOf(&notch);
+    ASSERT_NE(support, nullptr);
+    CDatumEvaluator evaluator;
+    // Pass 0: origin (5, 0, 0), axes (0, 0, 1), (1, 0, 0), (0, 1, 0). Pass 1: origin (0, 0, -2), axes
+    // (1, 0, 0), (0, 0, 1), (0, -1, 0).
+    evaluator.SetFrame0(CTransform(CPoint(5, 0, 0), CVector(0, 0, 1), CVector(1, 0, 0)));
+    evaluator.SetFrame1(CTransform(CPoint(0, 0, -2), CVector(1, 0, 0), CVector(0, 0, 1)));
+    CGDTPosition position;
+    position.SetTolerance(0.1);
+    position.SetFeature(&notch);
+    const auto expectAt = [](const CPoint& found, const CPoint& expected) {
+        EXPECT_NEAR(CVector(found, expected).Length(), 0.0, 1e-9);
+    };
+
+    std::vector<IGDTFeature*> features;
+    std::vector<CPoint> nominal, first, second;
+    std::vector<CVector> axes;
+    std::vector<double> sizes;
+    ASSERT_TRUE(support->GetCylindricalZoneData(&position, &evaluator, features, nominal, axes, first, second, sizes));
+    expectAt(nominal.at(0), CPoint(0, -5, 0));
+    EXPECT_NEAR(CVector(axes.at(0) - CVector(1, 0, 0)).Length(), 0.0, 1e-12);
+    // The axis runs from the face (z = 0) to the measured end plane (z = -12.03).
+    expectAt(first.at(0), CPoint(0, 2, 0));
+    expectAt(second.at(0), CPoint(0, -10.03, 0));
+
+    std::vector<CPoint> points, a, b, c, d;
+    std::vector<CVector> directions;
+    features.clear();
+    sizes.clear();
+    ASSERT_TRUE(support->GetPlanarZoneData(&position, &evaluator, CVector(0, 1, 0), features, points, directions, a, b,
+                                           c, d, sizes));
+    expectAt(points.at(0), CPoint(0, -5, 0));
+    EXPECT_NEAR(CVector(directions.at(0) - CVector(0, 0, 1)).Length(), 0.0, 1e-12);
+    expectAt(a.at(0), CPoint(15, 2, 0));
+    expectAt(b.at(0), CPoint(-15, 2, 0));
+    expectAt(c.at(0), CPoint(15, -10.03, 0));
+    expectAt(d.at(0), CPoint(-15, -10.03, 0));
 }
 
 // The centre plane as a datum: the measured region's corners on it, and the planes the datum

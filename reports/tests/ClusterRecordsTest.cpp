@@ -450,6 +450,30 @@ TEST(ClusterAdapter, ThreePointLocationDoesNotDependOnThePointSpacing)
     }
 }
 
+// The location is the measured frame times the inverse of the base placement: the base turn is undone
+// before the base offset is taken back, and the offset runs along the measured frame's axes.
+TEST(ClusterAdapter, ThreePointLocationUndoesTheBasePlacement)
+{
+    struct Case {
+        Vector angles;
+        Vector first, second, third;
+        Vector expected;
+    } cases[] = {
+        // World axes at (10, 0, 0); a quarter turn about Z sends the offset (2, -1, 3) to (1, 2, 3).
+        {{0, 0, 90}, {10, 0, 0}, {12, 0, 0}, {10, -1, 0}, {8, 1, -3}},
+        // Axes (0, 1, 0), (1, 0, 0), (0, 0, -1) at the origin: the offset (1, 2, 3) along them.
+        {{0, 0, 0}, {0, 0, 0}, {0, 5, 0}, {-1, 0, 0}, {-2, -1, 3}},
+    };
+    for (const Case& c : cases) {
+        TAdapters adapter;
+        adapter.m_BaseX = 1, adapter.m_BaseY = 2, adapter.m_BaseZ = 3;
+        adapter.m_BaseRX = c.angles.x, adapter.m_BaseRY = c.angles.y, adapter.m_BaseRZ = c.angles.z;
+        Vector location;
+        ASSERT_TRUE(adapter.LocateFromThreePoints(c.first, c.second, c.third, location));
+        ExpectVectorNear(location, c.expected);
+    }
+}
+
 TEST(ClusterAdapter, StoredFormReadsTheSameFieldsWhateverTheVersionByte)
 {
     TAdapters written;

@@ -104,8 +104,10 @@ bool TAdapters::LocateFromThreePoints(const Vector& first, const Vector& second,
     Transform measured;
     measured.SetRotation(x, c, d);
     measured.SetTranslation(first);
+    Transform base = BaseTransform();
+    base.Invert();
     Transform placed;
-    placed.Multiply(measured, BaseTransform().GetInverse());
+    placed.Multiply(measured, base);
     location = placed.GetTranslation();
     return true;
 }
