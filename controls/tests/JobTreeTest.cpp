@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 // A job item that records the operations the tree calls.
@@ -83,8 +85,19 @@ protected:
     }
     void TearDown() override
     {
+        if (view)
+            frame.SetActiveView(nullptr);
         application.m_pMainWnd = nullptr;
         SetCurrentDoc(nullptr);
+    }
+    // The job's 3-D view, active in the frame, for the double clicks that a selection takes.
+    void OpenView()
+    {
+        BuildSelectionPromptTables();
+        view = std::make_unique<CTView>();
+        document.AddView(view.get());
+        ASSERT_TRUE(view->Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 200, 100), &frame, AFX_IDW_PANE_FIRST));
+        frame.SetActiveView(view.get());
     }
     void Pump() { platform::EventLoop::Get().PumpWaiting(); }
 
@@ -98,6 +111,7 @@ protected:
     CMainFrame frame;
     CVXTree* tree = nullptr;
     Item item;
+    std::unique_ptr<CTView> view;
 };
 
 TEST_F(JobTree, IsTheMainFramesTreeAndShowsTheJobsCollections)
@@ -254,11 +268,7 @@ TEST_F(JobTree, SubroutinePlansAreGreyAndHideAllSubroutinesTakesThemOutOfTheTree
 
 TEST_F(JobTree, ADoubleClickNeverExpandsAndOffersTheItemToTheSelection)
 {
-    BuildSelectionPromptTables();
-    CTView view;
-    document.AddView(&view);
-    ASSERT_TRUE(view.Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 200, 100), &frame, AFX_IDW_PANE_FIRST));
-    frame.SetActiveView(&view);
+    OpenView();
     SelectionMode circleMode = SelectionMode::None;
     int circleStep = 0;
     for (const auto& mode : selection::ModeDefinitions())
@@ -276,16 +286,11 @@ TEST_F(JobTree, ADoubleClickNeverExpandsAndOffersTheItemToTheSelection)
     EXPECT_EQ(host.PendingAnswers(), 0);
     EXPECT_EQ(document.m_pSelection->GetSelectedCount(), 0);
     EXPECT_FALSE(tree->GetItemState(tree->GetRootItem(), TVIS_EXPANDED) & TVIS_EXPANDED);
-    frame.SetActiveView(nullptr);
 }
 
 TEST_F(JobTree, ALinePickedInTheTreeCountsAsPickedAtItsStart)
 {
-    BuildSelectionPromptTables();
-    CTView view;
-    document.AddView(&view);
-    ASSERT_TRUE(view.Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 200, 100), &frame, AFX_IDW_PANE_FIRST));
-    frame.SetActiveView(&view);
+    OpenView();
     // A mode whose first step takes a line and that goes on after it.
     SelectionMode lineMode = SelectionMode::None;
     for (const auto& mode : selection::ModeDefinitions())
@@ -304,17 +309,12 @@ TEST_F(JobTree, ALinePickedInTheTreeCountsAsPickedAtItsStart)
     CVXTree::ActOnDoubleClick(*tree, *line);
     EXPECT_EQ(line->m_pickedEnd, 0);
     EXPECT_NE(document.m_pSelection->GetSelectedBlobRef(lineStep), nullptr);
-    frame.SetActiveView(nullptr);
 }
 
 // Points, point groups and instruments are picked in the view: a double click on one in the tree does nothing.
 TEST_F(JobTree, APointGroupDoubleClickedInTheTreeIsNoPick)
 {
-    BuildSelectionPromptTables();
-    CTView view;
-    document.AddView(&view);
-    ASSERT_TRUE(view.Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 200, 100), &frame, AFX_IDW_PANE_FIRST));
-    frame.SetActiveView(&view);
+    OpenView();
     SelectionMode groupMode = SelectionMode::None;
     for (const auto& mode : selection::ModeDefinitions())
         if (groupMode == SelectionMode::None && !mode.steps.empty() && mode.steps[0].kind == PickKind::PointGroup)
@@ -329,7 +329,6 @@ TEST_F(JobTree, APointGroupDoubleClickedInTheTreeIsNoPick)
     CVXTree::ActOnDoubleClick(*tree, *group);
     EXPECT_EQ(document.m_pSelection->GetSelectedCount(), 0);
     EXPECT_EQ(document.m_pSelection->step, 0);
-    frame.SetActiveView(nullptr);
 }
 
 TEST_F(JobTree, ADoubleClickOutsideASelectionOpensThePropertiesAndRefreshesTheItemsQuickReports)

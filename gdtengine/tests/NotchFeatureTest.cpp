@@ -116,6 +116,22 @@ void ExpectSameNotch(const CNotch& found, const CNotch& planted, double within)
 }
 } // namespace
 
+// A plane face of the part, nominal and actual alike, and the datum label on it.
+struct DatumFace {
+    DatumFace(const char* name, const CVector& normal)
+    {
+        face.SetName(name);
+        face.SetNominalPlane(CPlane(CPoint(), normal));
+        face.SetActualPlane(CPlane(CPoint(), normal));
+        label.SetLabel(name);
+        label.SetFeature(&face);
+    }
+    DatumFace(const DatumFace&) = delete;
+    DatumFace& operator=(const DatumFace&) = delete;
+    CGDTPlane face;
+    CGDTDatum label;
+};
+
 // A notch set up on its reference face, in an engine context of its own.
 class NotchOnItsFace : public ::testing::Test {
 protected:
@@ -468,19 +484,13 @@ TEST_F(NotchOnItsFace, PositionOfTheCentrePlane)
 
     // Located across to datum B (the plane y = 0): the centre plane lies 0.1 off and turns by 0.002,
     // so its corners at the measured ends lie 0.1 cos t + 15.1 sin t off.
-    CGDTPlane faceB;
-    faceB.SetName("B");
-    faceB.SetNominalPlane(CPlane(CPoint(), CVector(0, 1, 0)));
-    faceB.SetActualPlane(CPlane(CPoint(), CVector(0, 1, 0)));
-    CGDTDatum labelB;
-    labelB.SetLabel("B");
-    labelB.SetFeature(&faceB);
+    DatumFace datumB("B", CVector(0, 1, 0));
     CGDTPosition position;
     position.SetName("POS");
     position.SetZoneType(1);
     position.SetZoneDirection(CVector(0, 1, 0));
     position.SetTolerance(0.5);
-    position.SetPrimaryDatums({&labelB}, {0});
+    position.SetPrimaryDatums({&datumB.label}, {0});
     position.SetFeature(&notch);
     ASSERT_TRUE(position.Validate()) << testing::PrintToString(Codes());
     ASSERT_TRUE(position.Evaluate()) << testing::PrintToString(Codes());
@@ -494,19 +504,13 @@ TEST_F(NotchOnItsFace, OrientationOfTheCentrePlane)
 {
     notch.SetProbePoints(ProbesInside(PlantedNotch(), 1.5));
     ASSERT_TRUE(notch.Solve());
-    CGDTPlane faceB;
-    faceB.SetName("B");
-    faceB.SetNominalPlane(CPlane(CPoint(), CVector(0, 1, 0)));
-    faceB.SetActualPlane(CPlane(CPoint(), CVector(0, 1, 0)));
-    CGDTDatum labelB;
-    labelB.SetLabel("B");
-    labelB.SetFeature(&faceB);
+    DatumFace datumB("B", CVector(0, 1, 0));
 
     CGDTParallelism parallelism;
     parallelism.SetName("PAR");
     parallelism.SetZoneType(1);
     parallelism.SetTolerance(0.05);
-    parallelism.SetPrimaryDatums({&labelB}, {0});
+    parallelism.SetPrimaryDatums({&datumB.label}, {0});
     parallelism.SetFeature(&notch);
     ASSERT_TRUE(parallelism.Validate()) << testing::PrintToString(Codes());
     ASSERT_TRUE(parallelism.Prepare(0, 1)) << testing::PrintToString(Codes());
@@ -517,7 +521,7 @@ TEST_F(NotchOnItsFace, OrientationOfTheCentrePlane)
     CGDTPerpendicularity perpendicularity;
     perpendicularity.SetName("PERP");
     perpendicularity.SetZoneType(1);
-    perpendicularity.SetPrimaryDatums({&labelB}, {0});
+    perpendicularity.SetPrimaryDatums({&datumB.label}, {0});
     perpendicularity.SetFeature(&notch);
     ASSERT_TRUE(perpendicularity.Validate()) << testing::PrintToString(Codes());
     GetErrorList()->clear();
@@ -529,7 +533,7 @@ TEST_F(NotchOnItsFace, OrientationOfTheCentrePlane)
     angularity.SetName("ANG");
     angularity.SetZoneType(0);
     angularity.SetTangentPlane(true);
-    angularity.SetPrimaryDatums({&labelB}, {0});
+    angularity.SetPrimaryDatums({&datumB.label}, {0});
     angularity.SetFeature(&notch);
     GetErrorList()->clear();
     EXPECT_FALSE(angularity.Validate());
@@ -550,13 +554,7 @@ TEST_F(NotchOnItsFace, OrientationZoneTakesTheBonusUpToTheMaximum)
     CGDTLength length;
     length.SetLimits(30.15, 31.0);
     length.SetFeature(&notch);
-    CGDTPlane faceB;
-    faceB.SetName("B");
-    faceB.SetNominalPlane(CPlane(CPoint(), CVector(0, 1, 0)));
-    faceB.SetActualPlane(CPlane(CPoint(), CVector(0, 1, 0)));
-    CGDTDatum labelB;
-    labelB.SetLabel("B");
-    labelB.SetFeature(&faceB);
+    DatumFace datumB("B", CVector(0, 1, 0));
     struct Row {
         int condition;
         bool capped;
@@ -577,7 +575,7 @@ TEST_F(NotchOnItsFace, OrientationZoneTakesTheBonusUpToTheMaximum)
         parallelism.SetMaterialCondition(row.condition);
         parallelism.SetMaxToleranceFlag(row.capped);
         parallelism.SetMaxTolerance(row.maximum);
-        parallelism.SetPrimaryDatums({&labelB}, {0});
+        parallelism.SetPrimaryDatums({&datumB.label}, {0});
         parallelism.SetFeature(&notch);
         ASSERT_TRUE(parallelism.Validate()) << testing::PrintToString(Codes());
         ASSERT_TRUE(parallelism.Evaluate()) << testing::PrintToString(Codes());
@@ -619,20 +617,14 @@ TEST_F(NotchOnItsFace, AlignmentWithThePrimaryDatumPlaneWithinOneDegree)
         const double a = row.angle * degree;
         // The nominal centre-plane normal is (0, 1, 0).
         const CVector normal = row.perpendicular ? CVector(std::cos(a), std::sin(a), 0) : CVector(std::sin(a), std::cos(a), 0);
-        CGDTPlane faceB;
-        faceB.SetName("B");
-        faceB.SetNominalPlane(CPlane(CPoint(), normal));
-        faceB.SetActualPlane(CPlane(CPoint(), normal));
-        CGDTDatum labelB;
-        labelB.SetLabel("B");
-        labelB.SetFeature(&faceB);
+        DatumFace datumB("B", normal);
         CGDTPerpendicularity perpendicularity;
         CGDTParallelism parallelism;
         IGDTOrientation& tolerance =
             row.perpendicular ? static_cast<IGDTOrientation&>(perpendicularity) : parallelism;
         tolerance.SetName("ORI");
         tolerance.SetZoneType(1);
-        tolerance.SetPrimaryDatums({&labelB}, {0});
+        tolerance.SetPrimaryDatums({&datumB.label}, {0});
         tolerance.SetFeature(&notch);
         GetErrorList()->clear();
         EXPECT_EQ(tolerance.Prepare(0, 1), row.code == 0);
@@ -640,17 +632,11 @@ TEST_F(NotchOnItsFace, AlignmentWithThePrimaryDatumPlaneWithinOneDegree)
         EXPECT_TRUE(tolerance.Prepare(0, 0));
     }
 
-    CGDTPlane faceB;
-    faceB.SetName("B");
-    faceB.SetNominalPlane(CPlane(CPoint(), CVector(1, 0, 0)));
-    faceB.SetActualPlane(CPlane(CPoint(), CVector(1, 0, 0)));
-    CGDTDatum labelB;
-    labelB.SetLabel("B");
-    labelB.SetFeature(&faceB);
+    DatumFace datumB("B", CVector(1, 0, 0));
     CGDTNotch bare;
     bare.SetName("BARE");
     CGDTPerpendicularity perpendicularity;
-    perpendicularity.SetPrimaryDatums({&labelB}, {0});
+    perpendicularity.SetPrimaryDatums({&datumB.label}, {0});
     perpendicularity.SetFeature(&bare);
     GetErrorList()->clear();
     EXPECT_TRUE(perpendicularity.Prepare(0, 0));
@@ -664,19 +650,13 @@ TEST_F(NotchOnItsFace, SymmetryOfTheAxisEnds)
 {
     notch.SetProbePoints(ProbesInside(PlantedNotch(), 1.5));
     ASSERT_TRUE(notch.Solve());
-    CGDTPlane faceB;
-    faceB.SetName("B");
-    faceB.SetNominalPlane(CPlane(CPoint(), CVector(0, 1, 0)));
-    faceB.SetActualPlane(CPlane(CPoint(), CVector(0, 1, 0)));
-    CGDTDatum labelB;
-    labelB.SetLabel("B");
-    labelB.SetFeature(&faceB);
+    DatumFace datumB("B", CVector(0, 1, 0));
 
     CGDTSymmetry symmetry;
     symmetry.SetName("SYM");
     symmetry.SetTolerance(0.3);
     symmetry.SetZoneDirection(CUnitVector(0, 1, 0));
-    symmetry.SetPrimaryDatums({&labelB}, {0});
+    symmetry.SetPrimaryDatums({&datumB.label}, {0});
     symmetry.SetFeature(&notch);
     ASSERT_TRUE(symmetry.Validate()) << testing::PrintToString(Codes());
     ASSERT_TRUE(symmetry.Prepare(0, 0)) << testing::PrintToString(Codes());
