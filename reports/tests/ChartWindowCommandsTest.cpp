@@ -1,7 +1,6 @@
 // The control chart window's own commands: printing, JPG files, the clipboard, its saved place and
 // the picture of the chart it keeps for the screen.
 #include "document/CTDoc.h"
-#include "document/ProgramRights.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/items/CollectionCharts.h"
@@ -15,6 +14,7 @@
 #include "reports/charts/DWigglePad.h"
 #include "reports/charts/WiggleData.h"
 #include "reports/charts/spc/ChartDeviceContext.h"
+#include "reports/tests/RefusingApp.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/UiTestSupport.h"
 
@@ -28,17 +28,6 @@ using platform::UserActions;
 namespace chart_window_commands_test
 {
 
-// An application that keeps every right but the one named.
-class RefusingApp : public CWinApp, public ProgramRights
-{
-public:
-    explicit RefusingApp(SecurityRight refused) : CWinApp("Veltrane"), m_refused(refused) {}
-    bool IsGranted(SecurityRight right) const override { return right != m_refused; }
-    void ShowAccessDenied() const override { AfxMessageBox("Access denied.", MB_OK); }
-
-private:
-    SecurityRight m_refused;
-};
 
 unsigned BigEndian(const std::string& bytes, std::size_t at, int count)
 {

@@ -3,7 +3,6 @@
 // back with the job, the PDF export, and the drag-and-drop manager's formats and text lines.
 #include "app/CTApp.h"
 #include "document/CTDoc.h"
-#include "document/ProgramRights.h"
 #include "document/database/BlobRef.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
@@ -32,6 +31,7 @@
 #include "reports/outputs/designer/DReportDesigner.h"
 #include "reports/outputs/designer/ReportDatabaseItem.h"
 #include "reports/outputs/designer/ReportTextItem.h"
+#include "reports/tests/RefusingApp.h"
 #include "res/resource.h"
 #include "view/dialogs/DTextLabel.h"
 #include "testsupport/platform/ScratchFolder.h"
@@ -638,17 +638,6 @@ TEST_F(ReportDesignerEditing, PdfExportOffersTheReportsNameAndNeedsTheAlternativ
     EXPECT_FALSE(std::filesystem::exists(opened));
 }
 
-// An application that keeps every right but the one named.
-class RefusingApp : public CWinApp, public ProgramRights
-{
-public:
-    explicit RefusingApp(SecurityRight refused) : CWinApp("Veltrane"), m_refused(refused) {}
-    bool IsGranted(SecurityRight right) const override { return right != m_refused; }
-    void ShowAccessDenied() const override { AfxMessageBox("Access denied.", MB_OK); }
-
-private:
-    SecurityRight m_refused;
-};
 
 TEST_F(ReportDesignerEditing, PrintAndPdfExportNeedThePrintJobsRight)
 {
