@@ -61,8 +61,11 @@ bool QuickAlign::CopySurfaces()
     ClearSurfaceCopies();
     for (const CadFace& face : m_faces) {
         const IwBrep* model = face.surface ? face.surface->GetBrep() : nullptr;
+        if (!model)
+            return false;
         auto copy = std::make_unique<IwBrep>();
-        if (!model || copy->CopyFaces(*model, {face.face}) != IW_SUCCESS)
+        copy->SetTolerance(model->GetTolerance());
+        if (copy->CopyFaces(*model, {face.face}) != IW_SUCCESS)
             return false;
         copy->Transform(ToPlacement(face.surface->GetTransform()));
         m_surfaceShapes.push_back(std::make_unique<IwShape>(std::vector<const IwBrep*>{copy.get()}));

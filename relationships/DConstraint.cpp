@@ -23,6 +23,12 @@ const platform::DialogRegistration constraintDialog([] {
 
 DConstraint::DConstraint(CWnd* parent) : DTolerance(parent, IDD) {}
 
+void DConstraint::DoDataExchange(CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    m_limits.ExchangePlain(dx, IDC_HIGH_LIMIT_ON, IDC_HIGH_LIMIT, IDC_LOW_LIMIT_ON, IDC_LOW_LIMIT);
+}
+
 BOOL DConstraint::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const UINT id = LOWORD(wParam);

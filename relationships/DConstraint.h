@@ -11,6 +11,8 @@ public:
     explicit DConstraint(CWnd* parent = nullptr);
 
 protected:
+    // The limits as plain numbers, all their digits kept.
+    void DoDataExchange(CDataExchange* dx) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnOK() override;
 };

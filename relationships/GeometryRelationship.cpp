@@ -388,6 +388,7 @@ void GeometryRelationship::ShowReportOptions()
     if (CTDoc* doc = GetDocument())
         doc->UpdateView();
     UpdateTreeLabel();
+    RefreshTextWindow();
     OnRelationshipEdited();
 }
 

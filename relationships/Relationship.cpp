@@ -328,7 +328,7 @@ int Relationship::ShowContextMenu(POINT* screenPos, CWnd* tree)
     CMenu* menu = popup.Get();
     if (!screenPos || !menu)
         return 0;
-    popup.CheckStates(IsShown(), IsHighlighted(), IsInCompositeReport());
+    menu->CheckMenuItem(ID_SHOW, CheckFlags(IsShown()));
     if (m_trapAllowed) {
         menu->CheckMenuItem(ID_TRAP_MEASUREMENTS, CheckFlags(IsTrapTarget()));
     } else {

@@ -126,6 +126,13 @@ TEST(ConstraintDialogs, PresetsRefusalAndCancel)
     EXPECT_FALSE(c.EditDialog());
     EXPECT_EQ(c.m_dHigh, 2.0);
 
+    // The constraint's edits are plain numbers: a limit finer than the display keeps all its digits.
+    Constraint fine = Limits(1, 0.123456789, 1, -2.5e-7);
+    host.AnswerModal<DConstraint>([](DConstraint& dialog) { platform::UserActions::Click(dialog, IDOK); });
+    EXPECT_TRUE(fine.EditDialog());
+    EXPECT_EQ(fine.m_dHigh, 0.123456789);
+    EXPECT_EQ(fine.m_dLow, -2.5e-7);
+
     AxisConstraint axis;
     host.AnswerModal<DAxisConstraint>([](DAxisConstraint& dialog) {
         platform::UserActions::Type(dialog, IDC_HIGH_LIMIT, "-1");

@@ -203,6 +203,25 @@ TEST_F(RelationshipTree, TheContextMenuOffersThePicksOfTheKindAndTrapping)
     EXPECT_TRUE(host.Offers("Rename"));
 }
 
+TEST_F(RelationshipTree, TheContextMenuTicksOnlyTheCompositeReportEntryAndTheTrap)
+{
+    // While an instrument traps into it, the relationship is highlighted and a trap target.
+    relationship->OnTrapStart();
+    ASSERT_TRUE(relationship->IsHighlighted());
+    POINT at{10, 10};
+    host.AnswerMenu(0);
+    relationship->SetShown(false);
+    relationship->ShowContextMenu(&at, tree);
+    EXPECT_TRUE(host.Offers("Highlight entities"));
+    EXPECT_TRUE(host.checked.empty());
+
+    host.AnswerMenu(0);
+    relationship->SetShown(true);
+    relationship->ShowContextMenu(&at, tree);
+    EXPECT_EQ(host.checked, std::vector<CString>{"Include in Composite Quick Reports and Relationship Report"});
+    relationship->OnTrapStop();
+}
+
 TEST_F(RelationshipTree, TheToleranceAndFitConstraintCommandsOpenTheirDialogs)
 {
     OpenNode();
