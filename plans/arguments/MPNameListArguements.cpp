@@ -75,8 +75,32 @@ MPArguement* MPBaseNameListArguement::CloneInto(MPBaseNameListArguement* copy)
     return copy;
 }
 
-MPStringListArguement::MPStringListArguement() : MPBaseNameListArguement(112, "String List") {}
+MPStringListArguement::MPStringListArguement()
+{
+    DefineList(112, "String List");
+}
 
-MPGroupNameListArguement::MPGroupNameListArguement() : MPBaseNameListArguement(141, "Group Name List") {}
+MPArguement* MPStringListArguement::Clone()
+{
+    return CloneInto(new MPStringListArguement);
+}
 
-MPObjectNameListArguement::MPObjectNameListArguement() : MPBaseNameListArguement(145, "Object Name List") {}
+MPGroupNameListArguement::MPGroupNameListArguement()
+{
+    DefineList(141, "Group Name List");
+}
+
+MPArguement* MPGroupNameListArguement::Clone()
+{
+    return CloneInto(new MPGroupNameListArguement);
+}
+
+MPObjectNameListArguement::MPObjectNameListArguement()
+{
+    DefineList(145, "Object Name List");
+}
+
+MPArguement* MPObjectNameListArguement::Clone()
+{
+    return CloneInto(new MPObjectNameListArguement);
+}
