@@ -11,9 +11,9 @@ void GDTAnnotationTabPageContainer::OnWindowPosChanging(WINDOWPOS* pos)
     CExtTabPageContainerFlatWnd::OnWindowPosChanging(pos);
 }
 
-bool GDTAnnotationTabPageContainer::OnTabSelectionChange(int oldIndex, int newIndex, bool preSelection)
+bool GDTAnnotationTabPageContainer::OnTabWndSelectionChange(int oldIndex, int newIndex, bool preSelection)
 {
-    const bool allowed = CExtTabPageContainerFlatWnd::OnTabSelectionChange(oldIndex, newIndex, preSelection);
+    const bool allowed = CExtTabPageContainerFlatWnd::OnTabWndSelectionChange(oldIndex, newIndex, preSelection);
     if (allowed && preSelection && oldIndex == newIndex)
         return false;
     return allowed;

@@ -15,7 +15,7 @@ public:
 
 protected:
     void OnWindowPosChanging(WINDOWPOS* pos) override;
-    bool OnTabSelectionChange(int oldIndex, int newIndex, bool preSelection) override;
+    bool OnTabWndSelectionChange(int oldIndex, int newIndex, bool preSelection) override;
     void OnTabCloseButton(int index) override;
     void OnTabRightClick(int index, CPoint screen) override { m_tabs.OnRButtonDown(index, screen); }
 

@@ -2,9 +2,9 @@
 
 IMPLEMENT_DYNCREATE(MPTabPageContainer, CExtTabPageContainerFlatWnd)
 
-bool MPTabPageContainer::OnTabSelectionChange(int oldIndex, int newIndex, bool preSelection)
+bool MPTabPageContainer::OnTabWndSelectionChange(int oldIndex, int newIndex, bool preSelection)
 {
-    const bool allowed = CExtTabPageContainerFlatWnd::OnTabSelectionChange(oldIndex, newIndex, preSelection);
+    const bool allowed = CExtTabPageContainerFlatWnd::OnTabWndSelectionChange(oldIndex, newIndex, preSelection);
     if (allowed && preSelection && oldIndex == newIndex)
         return false;
     return allowed;

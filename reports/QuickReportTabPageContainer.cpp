@@ -5,7 +5,7 @@
 
 IMPLEMENT_DYNAMIC(QuickReportTabPageContainer, CExtTabPageContainerFlatWnd)
 
-bool QuickReportTabPageContainer::OnTabSelectionChange(int oldIndex, int newIndex, bool preSelection)
+bool QuickReportTabPageContainer::OnTabWndSelectionChange(int oldIndex, int newIndex, bool preSelection)
 {
     if (preSelection) {
         if (oldIndex == newIndex)

@@ -14,7 +14,7 @@ public:
     CManagedTabWnd& GetTabWnd() { return m_tabs; }
 
 protected:
-    bool OnTabSelectionChange(int oldIndex, int newIndex, bool preSelection) override;
+    bool OnTabWndSelectionChange(int oldIndex, int newIndex, bool preSelection) override;
     void OnTabCloseButton(int index) override;
     void OnTabRightClick(int index, CPoint screen) override { m_tabs.OnRButtonDown(index, screen); }
 

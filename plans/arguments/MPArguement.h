@@ -39,9 +39,9 @@ public:
     virtual MPArgReturn* GetValue();
     // A new argument of the same class, definition and value; no owners and no reference.
     virtual MPArguement* Clone();
-    void CopyDefinition(const MPArguement& source);
-    void CopyFrom(const MPArguement& source);
-    void CopyOwners(const MPArguement& source);
+    virtual void CopyDefinition(const MPArguement& source);
+    virtual void CopyFrom(const MPArguement& source);
+    virtual void CopyOwners(const MPArguement& source);
 
     void SetWrapper(MPWrapper* plan) { m_wrapper = plan; }
     void SetStep(MPStep* step) { m_step = step; }

@@ -2,7 +2,6 @@
 
 #include "controls/grid/GridDialog.h"
 #include "platform/archive/CArchive.h"
-#include "platform/ui/CColorDialog.h"
 
 IMPLEMENT_SERIAL(MPArgReturnColor, MPArgReturn, 0)
 IMPLEMENT_SERIAL(MPColorArguement, MPArguement, 0)
@@ -53,9 +52,7 @@ void MPColorArguement::Edit()
     MPArguement::Edit();
     if (!ModeIs("Pick"))
         return;
-    CColorDialog chooser(Own().m_value.GetColorRef(), CC_FULLOPEN | CC_RGBINIT);
-    if (chooser.DoModal() == IDOK)
-        Own().m_value.SetColorRef(chooser.GetColor());
+    Own().m_value.ChooseColor();
 }
 
 CString MPColorArguement::GetDisplayText()

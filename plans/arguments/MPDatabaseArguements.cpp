@@ -1,6 +1,7 @@
 #include "plans/arguments/MPDatabaseArguements.h"
 
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "plans/MPStep.h"
 #include "plans/arguments/MPArgReturn.h"
 #include "platform/ui/CWinApp.h"
@@ -10,36 +11,19 @@
 IMPLEMENT_SERIAL(MPDBConnStrArguement, MPArguement, 0)
 IMPLEMENT_SERIAL(MPDBTableNameArguement, MPArguement, 0)
 
-MPArgReturnString& MPDatabaseTextArguement::Own() const
+namespace
 {
-    return *static_cast<MPArgReturnString*>(m_value);
-}
 
-CString MPDatabaseTextArguement::GetDisplayText()
+// The text the argument yields: the referenced or own value once it is in a step, else its own text.
+CString DatabaseValueText(MPArguement& argument, const MPArgReturnString& own)
 {
-    return ModeIs("Reference") ? GetReferenceText() : Own().m_value;
-}
-
-CString MPDatabaseTextArguement::GetValueText()
-{
-    if (!HasOwners())
-        return Own().m_value;
-    auto* value = dynamic_cast<MPArgReturnString*>(GetValue());
+    if (!argument.HasOwners())
+        return own.m_value;
+    auto* value = dynamic_cast<MPArgReturnString*>(argument.GetValue());
     return value ? value->m_value : CString();
 }
 
-int MPDatabaseTextArguement::SetValueText(const CString& text)
-{
-    Own().m_value = text;
-    return 1;
-}
-
-MPArguement* MPDatabaseTextArguement::CloneInto(MPDatabaseTextArguement* copy)
-{
-    copy->CopyDefinition(*this);
-    copy->Own().m_value = GetValueText();
-    return copy;
-}
+} // namespace
 
 MPDBConnStrArguement::MPDBConnStrArguement()
 {
@@ -47,9 +31,33 @@ MPDBConnStrArguement::MPDBConnStrArguement()
            new MPArgReturnString);
 }
 
+MPArgReturnString& MPDBConnStrArguement::Own() const
+{
+    return *static_cast<MPArgReturnString*>(m_value);
+}
+
+CString MPDBConnStrArguement::GetDisplayText()
+{
+    return ModeIs("Reference") ? GetReferenceText() : Own().m_value;
+}
+
+CString MPDBConnStrArguement::GetValueText()
+{
+    return DatabaseValueText(*this, Own());
+}
+
+int MPDBConnStrArguement::SetValueText(const CString& text)
+{
+    Own().m_value = text;
+    return 1;
+}
+
 MPArguement* MPDBConnStrArguement::Clone()
 {
-    return CloneInto(new MPDBConnStrArguement);
+    auto* copy = new MPDBConnStrArguement;
+    copy->CopyDefinition(*this);
+    copy->Own().m_value = GetValueText();
+    return copy;
 }
 
 void MPDBConnStrArguement::Edit()
@@ -74,9 +82,33 @@ MPDBTableNameArguement::MPDBTableNameArguement()
     Define(124, "Table Name", {"Enter Table Name", "Reference", "Browse"}, {124, 103}, new MPArgReturnString);
 }
 
+MPArgReturnString& MPDBTableNameArguement::Own() const
+{
+    return *static_cast<MPArgReturnString*>(m_value);
+}
+
+CString MPDBTableNameArguement::GetDisplayText()
+{
+    return ModeIs("Reference") ? GetReferenceText() : Own().m_value;
+}
+
+CString MPDBTableNameArguement::GetValueText()
+{
+    return DatabaseValueText(*this, Own());
+}
+
+int MPDBTableNameArguement::SetValueText(const CString& text)
+{
+    Own().m_value = text;
+    return 1;
+}
+
 MPArguement* MPDBTableNameArguement::Clone()
 {
-    return CloneInto(new MPDBTableNameArguement);
+    auto* copy = new MPDBTableNameArguement;
+    copy->CopyDefinition(*this);
+    copy->Own().m_value = GetValueText();
+    return copy;
 }
 
 void MPDBTableNameArguement::Edit()
@@ -104,6 +136,7 @@ void MPDBTableNameArguement::Edit()
         return failed("Unable to determine the name of the connected database", error);
     if (!database.GetTableNames(chooser.m_tableNames, error))
         return failed("Unable to get the list of tables from the Database", error);
+    DlgFontCode::PreModalWithFont(&chooser, DTableChooser::IDD);
     if (chooser.DoModal() == IDOK)
         SetValueText(chooser.m_strChosenTable);
 }

@@ -4,36 +4,31 @@
 
 class MPArgReturnString;
 
-// A text argument of a database designation: the value is the typed or referenced text.
-class MPDatabaseTextArguement : public MPArguement
-{
-public:
-    CString GetDisplayText() override;
-    CString GetValueText() override;
-    int SetValueText(const CString& text) override;
-    MPArgReturnString& Own() const;
-
-protected:
-    MPArguement* CloneInto(MPDatabaseTextArguement* copy);
-};
-
-class MPDBConnStrArguement : public MPDatabaseTextArguement
+// Browsing: the connection string of a data source the author chooses becomes the value.
+class MPDBConnStrArguement : public MPArguement
 {
     DECLARE_SERIAL(MPDBConnStrArguement)
 public:
     MPDBConnStrArguement();
-    MPArguement* Clone() override;
-    // Browsing: the connection string of a data source the author chooses becomes the value.
     void Edit() override;
+    CString GetDisplayText() override;
+    CString GetValueText() override;
+    int SetValueText(const CString& text) override;
+    MPArguement* Clone() override;
+    MPArgReturnString& Own() const;
 };
 
-class MPDBTableNameArguement : public MPDatabaseTextArguement
+// Browsing: the table chooser lists the tables of the database that the step's connection string
+// (argument 0) names; the chosen table becomes the value.
+class MPDBTableNameArguement : public MPArguement
 {
     DECLARE_SERIAL(MPDBTableNameArguement)
 public:
     MPDBTableNameArguement();
-    MPArguement* Clone() override;
-    // Browsing: the table chooser lists the tables of the database that the step's connection string
-    // (argument 0) names; the chosen table becomes the value.
     void Edit() override;
+    CString GetDisplayText() override;
+    CString GetValueText() override;
+    int SetValueText(const CString& text) override;
+    MPArguement* Clone() override;
+    MPArgReturnString& Own() const;
 };

@@ -5,6 +5,7 @@
 #include "platform/ui/CFontDialog.h"
 #include "platform/ui/StockFont.h"
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -24,6 +25,15 @@ void SetFace(LOGFONT& font, const CString& face)
 {
     std::memset(font.lfFaceName, 0, LF_FACESIZE);
     std::strncpy(font.lfFaceName, face, LF_FACESIZE - 1);
+}
+
+// The number that the text's leading digits make; 0 without any.
+int LeadingDigits(const CString& text)
+{
+    long long number = 0;
+    for (const char* digit = text; *digit >= '0' && *digit <= '9' && number <= INT_MAX; ++digit)
+        number = number * 10 + (*digit - '0');
+    return number > INT_MAX ? INT_MAX : int(number);
 }
 
 } // namespace
@@ -89,7 +99,7 @@ int MPFontArgument::SetValueText(const CString& text)
         return 0;
     const CString face = text.Left(separator);
     const CString sizeText = text.Mid(separator + 2);
-    const int size = sizeText.IsEmpty() ? -1 : std::atoi(sizeText);
+    const int size = sizeText.IsEmpty() ? -1 : LeadingDigits(sizeText);
     if (face.IsEmpty() || size <= 0)
         return 0;
     MPArgReturnFont& value = Own();

@@ -2,7 +2,6 @@
 
 #include "platform/archive/CArchive.h"
 
-#include <vector>
 
 IMPLEMENT_SERIAL(MPArgReturnVector, MPArgReturn, 0)
 IMPLEMENT_SERIAL(MPArgReturnTransform, MPArgReturn, 0)
@@ -23,6 +22,13 @@ template <class Value> void Record(CArchive& ar, Value& value)
     value.Serialize(ar);
 }
 
+CString VectorText(const Vector& v)
+{
+    CString text;
+    text.Format("%f %f %f", v.x, v.y, v.z);
+    return text;
+}
+
 } // namespace
 
 void MPArgReturnVector::Serialize(CArchive& ar)
@@ -40,45 +46,6 @@ void MPArgReturnWorldTransformOperator::Serialize(CArchive& ar)
     Record(ar, m_value);
 }
 
-CString MPNumbersArguement::GetDisplayText()
-{
-    return ModeIs("Reference") ? GetReferenceText() : NumbersText(*m_value);
-}
-
-CString MPNumbersArguement::GetValueText()
-{
-    MPArgReturn* value = GetValue();
-    if (!value || !value->IsKindOf(m_value->GetRuntimeClass()))
-        return CString();
-    return NumbersText(*value);
-}
-
-CString MPNumbersArguement::NumbersText(MPArgReturn& value) const
-{
-    std::vector<double> numbers;
-    GetNumbers(value, numbers);
-    CString text;
-    for (size_t i = 0; i < numbers.size(); ++i) {
-        CString item;
-        item.Format(i ? " %f" : "%f", numbers[i]);
-        text += item;
-    }
-    return text;
-}
-
-MPArguement* MPNumbersArguement::Clone()
-{
-    MPNumbersArguement* copy = MakeEmpty();
-    copy->CopyDefinition(*this);
-    MPArgReturn* value = GetValue();
-    std::vector<double> numbers;
-    if (value && value->IsKindOf(m_value->GetRuntimeClass())) {
-        GetNumbers(*value, numbers);
-        SetNumbers(*copy->m_value, numbers);
-    }
-    return copy;
-}
-
 MPVectorArguement::MPVectorArguement()
 {
     Define(105, "Vector", {"Enter Values", "Reference"}, {105}, new MPArgReturnVector);
@@ -91,16 +58,22 @@ void MPVectorArguement::Serialize(CArchive& ar)
         RenameStoredMode("Enter Value", "Enter Values");
 }
 
-void MPVectorArguement::GetNumbers(MPArgReturn& value, std::vector<double>& numbers) const
+CString MPVectorArguement::GetDisplayText()
 {
-    const Vector& v = static_cast<MPArgReturnVector&>(value).m_value;
-    numbers = {v.x, v.y, v.z};
+    return ModeIs("Reference") ? GetReferenceText() : VectorText(static_cast<MPArgReturnVector*>(m_value)->m_value);
 }
 
-bool MPVectorArguement::SetNumbers(MPArgReturn& value, const std::vector<double>& numbers) const
+CString MPVectorArguement::GetValueText()
 {
-    if (numbers.size() != 3)
-        return false;
-    static_cast<MPArgReturnVector&>(value).m_value = Vector(numbers[0], numbers[1], numbers[2]);
-    return true;
+    auto* value = ValueAs<MPArgReturnVector>(GetValue());
+    return value ? VectorText(value->m_value) : CString();
+}
+
+MPArguement* MPVectorArguement::Clone()
+{
+    auto* copy = new MPVectorArguement;
+    copy->CopyDefinition(*this);
+    if (auto* value = ValueAs<MPArgReturnVector>(GetValue()))
+        static_cast<MPArgReturnVector*>(copy->m_value)->m_value = value->m_value;
+    return copy;
 }

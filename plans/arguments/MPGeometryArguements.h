@@ -37,26 +37,8 @@ public:
     ScalingTransform m_value;
 };
 
-// An argument whose value is a fixed count of numbers, set in its dialog (never typed) or taken by
-// reference. Its text is the numbers, "%f" each, one blank between.
-class MPNumbersArguement : public MPArguement
-{
-public:
-    CString GetDisplayText() override;
-    CString GetValueText() override;
-    MPArguement* Clone() override;
-
-protected:
-    virtual MPNumbersArguement* MakeEmpty() const = 0;
-    virtual void GetNumbers(MPArgReturn& value, std::vector<double>& numbers) const = 0;
-    // False when the count is not the argument's.
-    virtual bool SetNumbers(MPArgReturn& value, const std::vector<double>& numbers) const = 0;
-
-private:
-    CString NumbersText(MPArgReturn& value) const;
-};
-
-class MPVectorArguement : public MPNumbersArguement
+// A vector, set in its dialog (never typed) or taken by reference; shown as "%f %f %f".
+class MPVectorArguement : public MPArguement
 {
     DECLARE_SERIAL(MPVectorArguement)
 public:
@@ -67,11 +49,9 @@ public:
     int SetMode(int row, int column, const CString& mode, GridDialog* grid) override;
     // "Enter Values": the vector in its dialog.
     void Edit() override;
-
-protected:
-    MPNumbersArguement* MakeEmpty() const override { return new MPVectorArguement; }
-    void GetNumbers(MPArgReturn& value, std::vector<double>& numbers) const override;
-    bool SetNumbers(MPArgReturn& value, const std::vector<double>& numbers) const override;
+    CString GetDisplayText() override;
+    CString GetValueText() override;
+    MPArguement* Clone() override;
 };
 
 // A rigid transform, shown and typed as "x y z - rx ry rz": the translation, then the fixed X, Y, Z angles.

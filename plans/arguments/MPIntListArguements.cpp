@@ -47,7 +47,11 @@ CString MPBaseIntListArguement::GetDisplayText()
 
 MPArguement* MPBaseIntListArguement::Clone()
 {
-    MPBaseIntListArguement* copy = NewSame();
+    return CloneInto(new MPBaseIntListArguement);
+}
+
+MPArguement* MPBaseIntListArguement::CloneInto(MPBaseIntListArguement* copy)
+{
     copy->CopyDefinition(*this);
     if (auto* list = ValueAs<MPArgReturnIntList>(HasOwners() ? GetValue() : m_value))
         copy->Own().Assign(*list);
@@ -57,3 +61,13 @@ MPArguement* MPBaseIntListArguement::Clone()
 MPIntListArguement::MPIntListArguement() : MPBaseIntListArguement(113, "Integer List") {}
 
 MPInstIDListArguement::MPInstIDListArguement() : MPBaseIntListArguement(131, "Instrument ID List") {}
+
+MPArguement* MPIntListArguement::Clone()
+{
+    return CloneInto(new MPIntListArguement);
+}
+
+MPArguement* MPInstIDListArguement::Clone()
+{
+    return CloneInto(new MPInstIDListArguement);
+}

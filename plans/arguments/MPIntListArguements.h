@@ -22,7 +22,8 @@ public:
 
 protected:
     MPBaseIntListArguement(int typeCode, const char* typeName);
-    virtual MPBaseIntListArguement* NewSame() const { return new MPBaseIntListArguement; }
+    // Gives the copy this argument's definition and the integers of the list in use.
+    MPArguement* CloneInto(MPBaseIntListArguement* copy);
 };
 
 class MPIntListArguement : public MPBaseIntListArguement
@@ -30,9 +31,7 @@ class MPIntListArguement : public MPBaseIntListArguement
     DECLARE_SERIAL(MPIntListArguement)
 public:
     MPIntListArguement();
-
-protected:
-    MPBaseIntListArguement* NewSame() const override { return new MPIntListArguement; }
+    MPArguement* Clone() override;
 };
 
 class MPInstIDListArguement : public MPBaseIntListArguement
@@ -40,7 +39,5 @@ class MPInstIDListArguement : public MPBaseIntListArguement
     DECLARE_SERIAL(MPInstIDListArguement)
 public:
     MPInstIDListArguement();
-
-protected:
-    MPBaseIntListArguement* NewSame() const override { return new MPInstIDListArguement; }
+    MPArguement* Clone() override;
 };

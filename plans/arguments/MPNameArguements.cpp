@@ -222,9 +222,8 @@ CString MPCollectionObjectNameArguement::GetValueText()
 
 int MPCollectionObjectNameArguement::SetValueText(const CString& text)
 {
-    const bool typeEditable = Own().m_typeEditable != 0;
-    return ParseKeepingOnRefusal(Own().m_value,
-                                 [&](MPObjectName& name) { return name.SetFromText(text, typeEditable); });
+    // The parts are taken even when no object name results.
+    return Own().m_value.SetFromText(text, Own().m_typeEditable != 0) ? 1 : 0;
 }
 
 int MPCollectionObjectNameArguement::AcceptEditedText(const CString& text)

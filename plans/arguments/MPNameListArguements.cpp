@@ -12,12 +12,14 @@ IMPLEMENT_SERIAL(MPObjectNameListArguement, MPBaseNameListArguement, 0)
 
 MPBaseNameListArguement::MPBaseNameListArguement()
 {
-    m_value = new MPArgReturnStringList;
+    Define(-1, CString(), {"Enter Values", "Reference"}, {}, new MPArgReturnStringList);
 }
 
-MPBaseNameListArguement::MPBaseNameListArguement(int typeCode, const char* typeName)
+void MPBaseNameListArguement::DefineList(int typeCode, const char* typeName)
 {
-    Define(typeCode, typeName, {"Enter Values", "Reference"}, {typeCode}, new MPArgReturnStringList);
+    m_typeCode = typeCode;
+    m_typeName = typeName;
+    m_acceptedTypes.Add(WORD(typeCode));
 }
 
 MPArgReturnStringList& MPBaseNameListArguement::Own() const
@@ -62,15 +64,43 @@ void MPBaseNameListArguement::Edit()
 
 MPArguement* MPBaseNameListArguement::Clone()
 {
-    MPBaseNameListArguement* copy = NewSame();
+    return CloneInto(new MPBaseNameListArguement);
+}
+
+MPArguement* MPBaseNameListArguement::CloneInto(MPBaseNameListArguement* copy)
+{
     copy->CopyDefinition(*this);
     if (auto* list = ValueAs<MPArgReturnStringList>(HasOwners() ? GetValue() : m_value))
         copy->Own().Assign(*list);
     return copy;
 }
 
-MPStringListArguement::MPStringListArguement() : MPBaseNameListArguement(112, "String List") {}
+MPStringListArguement::MPStringListArguement()
+{
+    DefineList(112, "String List");
+}
 
-MPGroupNameListArguement::MPGroupNameListArguement() : MPBaseNameListArguement(141, "Group Name List") {}
+MPArguement* MPStringListArguement::Clone()
+{
+    return CloneInto(new MPStringListArguement);
+}
 
-MPObjectNameListArguement::MPObjectNameListArguement() : MPBaseNameListArguement(145, "Object Name List") {}
+MPGroupNameListArguement::MPGroupNameListArguement()
+{
+    DefineList(141, "Group Name List");
+}
+
+MPArguement* MPGroupNameListArguement::Clone()
+{
+    return CloneInto(new MPGroupNameListArguement);
+}
+
+MPObjectNameListArguement::MPObjectNameListArguement()
+{
+    DefineList(145, "Object Name List");
+}
+
+MPArguement* MPObjectNameListArguement::Clone()
+{
+    return CloneInto(new MPObjectNameListArguement);
+}

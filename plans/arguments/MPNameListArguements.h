@@ -21,8 +21,10 @@ public:
     MPArgReturnStringList& Own() const;
 
 protected:
-    MPBaseNameListArguement(int typeCode, const char* typeName);
-    virtual MPBaseNameListArguement* NewSame() const { return new MPBaseNameListArguement; }
+    // The subclasses' type code, type name and accepted type.
+    void DefineList(int typeCode, const char* typeName);
+    // Gives the copy this argument's definition and the texts of the list in use.
+    MPArguement* CloneInto(MPBaseNameListArguement* copy);
 };
 
 class MPStringListArguement : public MPBaseNameListArguement
@@ -30,9 +32,7 @@ class MPStringListArguement : public MPBaseNameListArguement
     DECLARE_SERIAL(MPStringListArguement)
 public:
     MPStringListArguement();
-
-protected:
-    MPBaseNameListArguement* NewSame() const override { return new MPStringListArguement; }
+    MPArguement* Clone() override;
 };
 
 class MPGroupNameListArguement : public MPBaseNameListArguement
@@ -40,9 +40,7 @@ class MPGroupNameListArguement : public MPBaseNameListArguement
     DECLARE_SERIAL(MPGroupNameListArguement)
 public:
     MPGroupNameListArguement();
-
-protected:
-    MPBaseNameListArguement* NewSame() const override { return new MPGroupNameListArguement; }
+    MPArguement* Clone() override;
 };
 
 class MPObjectNameListArguement : public MPBaseNameListArguement
@@ -50,7 +48,5 @@ class MPObjectNameListArguement : public MPBaseNameListArguement
     DECLARE_SERIAL(MPObjectNameListArguement)
 public:
     MPObjectNameListArguement();
-
-protected:
-    MPBaseNameListArguement* NewSame() const override { return new MPObjectNameListArguement; }
+    MPArguement* Clone() override;
 };

@@ -32,11 +32,6 @@ IMPLEMENT_SERIAL(MPColorizationOptionsArguement, MPArguement, 0)
 namespace
 {
 
-template <class Value> auto& RecordOf(MPArgReturn& value)
-{
-    return static_cast<Value&>(value).m_value;
-}
-
 // "H = 0.500  L = -0.500  " in the job's decimals; "InActive" when neither limit is on.
 CString ScalarLimitsText(const Tolerance& limits)
 {
@@ -56,65 +51,66 @@ CString ScalarLimitsText(const Tolerance& limits)
 
 // ---- The family ----
 
-void MPOptionBlockArguement::DefineBlock(int typeCode, const char* typeName, MPArgReturn* value)
-{
-    Define(typeCode, typeName, {"Set Options", "Reference"}, {typeCode}, value);
-}
+// The five operations every member overrides alike.
+#define VELTRANE_OPTION_BLOCK_OPERATIONS(Argument)                                                                     \
+    int Argument::SetMode(int row, int column, const CString& mode, GridDialog* grid)                                  \
+    {                                                                                                                  \
+        m_mode = mode;                                                                                                 \
+        if (grid)                                                                                                      \
+            grid->OnGridCellToggled(row, column, 1);                                                                   \
+        return 0;                                                                                                      \
+    }                                                                                                                  \
+    void Argument::Edit()                                                                                              \
+    {                                                                                                                  \
+        MPArguement::Edit();                                                                                           \
+        if (ModeIs("Set Options"))                                                                                     \
+            EditRecord();                                                                                              \
+    }                                                                                                                  \
+    CString Argument::GetDisplayText()                                                                                 \
+    {                                                                                                                  \
+        if (ModeIs("Reference"))                                                                                       \
+            return GetReferenceText();                                                                                 \
+        if (ModeIs("Set Options"))                                                                                     \
+            return GetValueText();                                                                                     \
+        return CString();                                                                                              \
+    }                                                                                                                  \
+    CString Argument::GetValueText()                                                                                   \
+    {                                                                                                                  \
+        auto* value = ValueInUse();                                                                                    \
+        return value ? RecordText(*value) : CString();                                                                 \
+    }                                                                                                                  \
+    MPArguement* Argument::Clone()                                                                                     \
+    {                                                                                                                  \
+        auto* copy = new Argument;                                                                                     \
+        copy->CopyDefinition(*this);                                                                                   \
+        if (auto* value = ValueInUse())                                                                                \
+            copy->Own().Assign(*value);                                                                                \
+        return copy;                                                                                                   \
+    }
 
-int MPOptionBlockArguement::SetMode(int row, int column, const CString& mode, GridDialog* grid)
-{
-    m_mode = mode;
-    if (grid)
-        grid->OnGridCellToggled(row, column, 1);
-    return 0;
-}
+VELTRANE_OPTION_BLOCK_OPERATIONS(MPProjectionOptionsArguement)
+VELTRANE_OPTION_BLOCK_OPERATIONS(MPReportUserSummaryOptionsArguement)
+VELTRANE_OPTION_BLOCK_OPERATIONS(MPReportViewOptionsArguement)
+VELTRANE_OPTION_BLOCK_OPERATIONS(MPReportItemOptionsArguement)
+VELTRANE_OPTION_BLOCK_OPERATIONS(MPReportOutputOptionsArguement)
+VELTRANE_OPTION_BLOCK_OPERATIONS(MPFitDOFOptionsArguement)
+VELTRANE_OPTION_BLOCK_OPERATIONS(MPRejectionScalarOptionsArguement)
+VELTRANE_OPTION_BLOCK_OPERATIONS(MPFitConstraintScalarOptionsArguement)
+VELTRANE_OPTION_BLOCK_OPERATIONS(MPToleranceScalarOptionsArguement)
+VELTRANE_OPTION_BLOCK_OPERATIONS(MPColorizationOptionsArguement)
 
-void MPOptionBlockArguement::Edit()
-{
-    MPArguement::Edit();
-    if (ModeIs("Set Options"))
-        EditRecord();
-}
-
-CString MPOptionBlockArguement::GetDisplayText()
-{
-    if (ModeIs("Reference"))
-        return GetReferenceText();
-    if (ModeIs("Set Options"))
-        return GetValueText();
-    return CString();
-}
-
-MPArgReturn* MPOptionBlockArguement::GetValueInUse()
-{
-    return HasOwners() ? GetValue() : m_value;
-}
-
-CString MPOptionBlockArguement::GetValueText()
-{
-    MPArgReturn* value = GetValueInUse();
-    return value ? GetRecordText(*value) : CString();
-}
-
-MPArguement* MPOptionBlockArguement::Clone()
-{
-    MPOptionBlockArguement* copy = NewSame();
-    copy->CopyDefinition(*this);
-    if (MPArgReturn* value = GetValueInUse())
-        static_cast<MPArgReturnOptions*>(copy->m_value)->AssignOptions(*value);
-    return copy;
-}
+#undef VELTRANE_OPTION_BLOCK_OPERATIONS
 
 // ---- Projection options ----
 
 MPProjectionOptionsArguement::MPProjectionOptionsArguement()
 {
-    DefineBlock(180, "Projection Options", new MPArgReturnProjectionOptions);
+    Define(180, "Projection Options", {"Set Options", "Reference"}, {180}, new MPArgReturnProjectionOptions);
 }
 
-CString MPProjectionOptionsArguement::GetRecordText(MPArgReturn& value) const
+CString MPProjectionOptionsArguement::RecordText(const MPArgReturnProjectionOptions& value) const
 {
-    const SurfProjOpts& options = RecordOf<MPArgReturnProjectionOptions>(value);
+    const SurfProjOpts& options = value.m_value;
     for (int i = 0; i < 7; ++i)
         if (options.m_bOutput[i])
             return BKWLang.Get(kProjectionOutputs[i]);
@@ -125,19 +121,20 @@ CString MPProjectionOptionsArguement::GetRecordText(MPArgReturn& value) const
 void MPProjectionOptionsArguement::EditRecord()
 {
     if (CTDoc* doc = GetCurrentDoc())
-        doc->EditProjectionOptions(RecordOf<MPArgReturnProjectionOptions>(*m_value), true);
+        doc->EditProjectionOptions(Own().m_value, true);
 }
 
 // ---- Report blocks ----
 
 MPReportUserSummaryOptionsArguement::MPReportUserSummaryOptionsArguement()
 {
-    DefineBlock(181, "Report User Summary Options", new MPArgReturnReportUserSummaryOptions);
+    Define(181, "Report User Summary Options", {"Set Options", "Reference"}, {181},
+           new MPArgReturnReportUserSummaryOptions);
 }
 
-CString MPReportUserSummaryOptionsArguement::GetRecordText(MPArgReturn& value) const
+CString MPReportUserSummaryOptionsArguement::RecordText(const MPArgReturnReportUserSummaryOptions& value) const
 {
-    const UserSummaryReportOptions& options = RecordOf<MPArgReturnReportUserSummaryOptions>(value);
+    const UserSummaryReportOptions& options = value.m_value;
     CString text;
     if (options.HasLeftFile())
         text += BKWLang.Get("Left ");
@@ -148,66 +145,66 @@ CString MPReportUserSummaryOptionsArguement::GetRecordText(MPArgReturn& value) c
 
 void MPReportUserSummaryOptionsArguement::EditRecord()
 {
-    RecordOf<MPArgReturnReportUserSummaryOptions>(*m_value).Edit();
+    Own().m_value.Edit();
 }
 
 MPReportViewOptionsArguement::MPReportViewOptionsArguement()
 {
-    DefineBlock(182, "Report View Options", new MPArgReturnReportViewOptions);
+    Define(182, "Report View Options", {"Set Options", "Reference"}, {182}, new MPArgReturnReportViewOptions);
 }
 
-CString MPReportViewOptionsArguement::GetRecordText(MPArgReturn& value) const
+CString MPReportViewOptionsArguement::RecordText(const MPArgReturnReportViewOptions& value) const
 {
-    return RecordOf<MPArgReturnReportViewOptions>(value).GetDescription();
+    return value.m_value.GetDescription();
 }
 
 void MPReportViewOptionsArguement::EditRecord()
 {
-    RecordOf<MPArgReturnReportViewOptions>(*m_value).EditProperties();
+    Own().m_value.EditProperties();
 }
 
 MPReportItemOptionsArguement::MPReportItemOptionsArguement()
 {
-    DefineBlock(183, "Report Item Options", new MPArgReturnReportItemOptions);
+    Define(183, "Report Item Options", {"Set Options", "Reference"}, {183}, new MPArgReturnReportItemOptions);
 }
 
-CString MPReportItemOptionsArguement::GetRecordText(MPArgReturn& value) const
+CString MPReportItemOptionsArguement::RecordText(const MPArgReturnReportItemOptions& value) const
 {
-    return RecordOf<MPArgReturnReportItemOptions>(value).GetDescription();
+    return value.m_value.GetDescription();
 }
 
 void MPReportItemOptionsArguement::EditRecord()
 {
-    RecordOf<MPArgReturnReportItemOptions>(*m_value).EditProperties();
+    Own().m_value.EditProperties();
 }
 
 MPReportOutputOptionsArguement::MPReportOutputOptionsArguement()
 {
-    DefineBlock(184, "Report Output Options", new MPArgReturnReportOutputOptions);
+    Define(184, "Report Output Options", {"Set Options", "Reference"}, {184}, new MPArgReturnReportOutputOptions);
 }
 
-CString MPReportOutputOptionsArguement::GetRecordText(MPArgReturn& value) const
+CString MPReportOutputOptionsArguement::RecordText(const MPArgReturnReportOutputOptions& value) const
 {
-    return RecordOf<MPArgReturnReportOutputOptions>(value).GetDescription();
+    return value.m_value.GetDescription();
 }
 
 void MPReportOutputOptionsArguement::EditRecord()
 {
-    RecordOf<MPArgReturnReportOutputOptions>(*m_value).EditProperties();
+    Own().m_value.EditProperties();
 }
 
 // ---- Fit freedoms ----
 
 MPFitDOFOptionsArguement::MPFitDOFOptionsArguement()
 {
-    DefineBlock(355, "Fit Degree-Of-Freedom Options", new MPArgReturnFitDOFOptions);
+    Define(355, "Fit Degree-Of-Freedom Options", {"Set Options", "Reference"}, {355}, new MPArgReturnFitDOFOptions);
 }
 
 // "Default DOF" while the six freedoms are all allowed and scale is not; turning about the centroid
 // plays no part.
-CString MPFitDOFOptionsArguement::GetRecordText(MPArgReturn& value) const
+CString MPFitDOFOptionsArguement::RecordText(const MPArgReturnFitDOFOptions& value) const
 {
-    const FitDOFOpts& options = RecordOf<MPArgReturnFitDOFOptions>(value);
+    const FitDOFOpts& options = value.m_value;
     bool allFree = !options.m_flags[FitDOFOpts::allowScale];
     for (int flag = FitDOFOpts::allowX; flag <= FitDOFOpts::allowRz; ++flag)
         allFree = allFree && options.m_flags[flag];
@@ -217,7 +214,7 @@ CString MPFitDOFOptionsArguement::GetRecordText(MPArgReturn& value) const
 // The dialog edits a copy, which comes back only on OK.
 void MPFitDOFOptionsArguement::EditRecord()
 {
-    FitDOFOpts& options = RecordOf<MPArgReturnFitDOFOptions>(*m_value);
+    FitDOFOpts& options = Own().m_value;
     FitDOFOpts copy(options);
     DFitDOFOpts dialog(copy);
     DlgFontCode::PreModalWithFont(&dialog, DFitDOFOpts::IDD);
@@ -229,69 +226,72 @@ void MPFitDOFOptionsArguement::EditRecord()
 
 MPRejectionScalarOptionsArguement::MPRejectionScalarOptionsArguement()
 {
-    DefineBlock(372, "Outlier Rejection Options (Scalar Type)", new MPArgReturnRejectionScalarOptions);
+    Define(372, "Outlier Rejection Options (Scalar Type)", {"Set Options", "Reference"}, {372},
+           new MPArgReturnRejectionScalarOptions);
 }
 
-CString MPRejectionScalarOptionsArguement::GetRecordText(MPArgReturn& value) const
+CString MPRejectionScalarOptionsArguement::RecordText(const MPArgReturnRejectionScalarOptions& value) const
 {
-    return ScalarLimitsText(RecordOf<MPArgReturnRejectionScalarOptions>(value));
+    return ScalarLimitsText(value.m_value);
 }
 
 void MPRejectionScalarOptionsArguement::EditRecord()
 {
-    RecordOf<MPArgReturnRejectionScalarOptions>(*m_value).EditDialog();
+    Own().m_value.EditDialog();
 }
 
 MPFitConstraintScalarOptionsArguement::MPFitConstraintScalarOptionsArguement()
 {
-    DefineBlock(373, "Fit Constraint Options (Scalar Type)", new MPArgReturnFitConstaintScalarOptions);
+    Define(373, "Fit Constraint Options (Scalar Type)", {"Set Options", "Reference"}, {373},
+           new MPArgReturnFitConstaintScalarOptions);
 }
 
-CString MPFitConstraintScalarOptionsArguement::GetRecordText(MPArgReturn& value) const
+CString MPFitConstraintScalarOptionsArguement::RecordText(const MPArgReturnFitConstaintScalarOptions& value) const
 {
-    return ScalarLimitsText(RecordOf<MPArgReturnFitConstaintScalarOptions>(value));
+    return ScalarLimitsText(value.m_value);
 }
 
 void MPFitConstraintScalarOptionsArguement::EditRecord()
 {
-    RecordOf<MPArgReturnFitConstaintScalarOptions>(*m_value).EditDialog();
+    Own().m_value.EditDialog();
 }
 
 MPToleranceScalarOptionsArguement::MPToleranceScalarOptionsArguement()
 {
-    DefineBlock(374, "Tolerance Options (Scalar Type)", new MPArgReturnToleranceScalarOptions);
+    Define(374, "Tolerance Options (Scalar Type)", {"Set Options", "Reference"}, {374},
+           new MPArgReturnToleranceScalarOptions);
 }
 
-CString MPToleranceScalarOptionsArguement::GetRecordText(MPArgReturn& value) const
+CString MPToleranceScalarOptionsArguement::RecordText(const MPArgReturnToleranceScalarOptions& value) const
 {
-    return ScalarLimitsText(RecordOf<MPArgReturnToleranceScalarOptions>(value));
+    return ScalarLimitsText(value.m_value);
 }
 
 void MPToleranceScalarOptionsArguement::EditRecord()
 {
-    RecordOf<MPArgReturnToleranceScalarOptions>(*m_value).EditDialog();
+    Own().m_value.EditDialog();
 }
 
 // ---- Colorization ----
 
 MPColorizationOptionsArguement::MPColorizationOptionsArguement()
 {
-    DefineBlock(230, "Colorization Options", new MPArgReturnColorizationOptions);
+    Define(230, "Colorization Options", {"Set Options", "Reference"}, {230}, new MPArgReturnColorizationOptions);
 }
 
 // The ranging method's name; empty for a method the scale does not know.
-CString MPColorizationOptionsArguement::GetRecordText(MPArgReturn& value) const
+CString MPColorizationOptionsArguement::RecordText(const MPArgReturnColorizationOptions& value) const
 {
     static const char* const kMethods[] = {"No Colorization", "Toleranced Go / No-Go", "Toleranced Continuous",
                                            "Continuous over entire range"};
-    const int method = RecordOf<MPArgReturnColorizationOptions>(value).m_colorOptions.m_nRangingMethod;
+    const int method = value.m_value.m_colorOptions.m_nRangingMethod;
     return method >= 0 && method < 4 ? BKWLang.Get(kMethods[method]) : CString();
 }
 
 // The dialog edits copies of both blocks, which come back only on OK.
 void MPColorizationOptionsArguement::EditRecord()
 {
-    MPColorizationOptions& options = RecordOf<MPArgReturnColorizationOptions>(*m_value);
+    MPColorizationOptions& options = Own().m_value;
     DColorObjectOptions dialog;
     dialog.m_colorOptions = options.m_colorOptions;
     dialog.m_vectorOptions = options.m_displayOptions;

@@ -27,7 +27,7 @@ inline void AssignRecord(SurfProjOpts& target, const SurfProjOpts& source)
 }
 inline void AssignRecord(UserSummaryReportOptions& target, const UserSummaryReportOptions& source)
 {
-    target.CopyFileNames(source);
+    target.Assign(source);
 }
 inline void AssignRecord(ReportView& target, const ReportView& source)
 {
@@ -50,41 +50,27 @@ inline void AssignRecord(MPColorizationOptions& target, const MPColorizationOpti
     target.CopyFrom(source);
 }
 
-// A value holding an options record; copies go through the record's own copy.
-class MPArgReturnOptions : public MPArgReturn
+// Stores a record after the version byte 0; reading takes any version byte.
+template <class Record> void SerializeRecordValue(CArchive& ar, Record& record)
 {
-public:
-    // Nothing when the source holds another kind of record.
-    virtual void AssignOptions(const MPArgReturn& source) = 0;
-};
+    BYTE version = 0;
+    if (ar.IsStoring())
+        ar << version;
+    else
+        ar >> version;
+    record.Serialize(ar);
+}
 
-// A value holding one record, stored after the version byte as the record stores itself.
-template <class Record> class MPArgReturnRecord : public MPArgReturnOptions
-{
-public:
-    void Serialize(CArchive& ar) override
-    {
-        BYTE version = 0;
-        if (ar.IsStoring())
-            ar << version;
-        else
-            ar >> version;
-        m_value.Serialize(ar);
-    }
-    virtual void Assign(const MPArgReturnRecord& other) { AssignRecord(m_value, other.m_value); }
-    void AssignOptions(const MPArgReturn& source) override
-    {
-        if (auto* same = dynamic_cast<const MPArgReturnRecord*>(&source); same && same != this)
-            Assign(*same);
-    }
-
-    Record m_value;
-};
-
+// A value holding one record; copies go through the record's own copy.
 #define VELTRANE_RECORD_VALUE(Value, Record)                                                                           \
-    class Value : public MPArgReturnRecord<Record>                                                                     \
+    class Value : public MPArgReturn                                                                                   \
     {                                                                                                                  \
         DECLARE_SERIAL(Value)                                                                                          \
+    public:                                                                                                            \
+        void Serialize(CArchive& ar) override { SerializeRecordValue(ar, m_value); }                                   \
+        virtual void Assign(const Value& other) { AssignRecord(m_value, other.m_value); }                              \
+                                                                                                                       \
+        Record m_value;                                                                                                \
     };
 
 VELTRANE_RECORD_VALUE(MPArgReturnProjectionOptions, SurfProjOpts)
@@ -100,38 +86,27 @@ VELTRANE_RECORD_VALUE(MPArgReturnColorizationOptions, MPColorizationOptions)
 
 #undef VELTRANE_RECORD_VALUE
 
-// What the family shares: the two modes, a value cell that is never typed into, the display, and
-// copies that take the record of the value in use.
-class MPOptionBlockArguement : public MPArguement
-{
-public:
-    int SetMode(int row, int column, const CString& mode, GridDialog* grid) override;
-    // In mode "Set Options" the record's own dialog on the own record.
-    void Edit() override;
-    CString GetDisplayText() override;
-    CString GetValueText() override;
-    MPArguement* Clone() override;
-
-protected:
-    void DefineBlock(int typeCode, const char* typeName, MPArgReturn* value);
-    // The value in use: the referenced one, else the own one (also before the argument has owners).
-    MPArgReturn* GetValueInUse();
-    virtual MPOptionBlockArguement* NewSame() const = 0;
-    virtual CString GetRecordText(MPArgReturn& value) const = 0;
-    virtual void EditRecord() = 0;
-};
-
-#define VELTRANE_OPTION_BLOCK_ARGUMENT(Argument)                                                                       \
-    class Argument : public MPOptionBlockArguement                                                                     \
+// An argument of the family: the two modes "Set Options" and "Reference", a value cell that is never
+// typed into, the record's own dialog in mode "Set Options", and copies that take the record of the
+// value in use.
+#define VELTRANE_OPTION_BLOCK_ARGUMENT(Argument, Value)                                                                \
+    class Argument : public MPArguement                                                                                \
     {                                                                                                                  \
         DECLARE_SERIAL(Argument)                                                                                       \
     public:                                                                                                            \
         Argument();                                                                                                    \
+        int SetMode(int row, int column, const CString& mode, GridDialog* grid) override;                              \
+        void Edit() override;                                                                                          \
+        CString GetDisplayText() override;                                                                             \
+        CString GetValueText() override;                                                                               \
+        MPArguement* Clone() override;                                                                                 \
                                                                                                                        \
-    protected:                                                                                                         \
-        MPOptionBlockArguement* NewSame() const override { return new Argument; }                                      \
-        CString GetRecordText(MPArgReturn& value) const override;                                                      \
-        void EditRecord() override;                                                                                    \
+    private:                                                                                                           \
+        Value& Own() const { return *static_cast<Value*>(m_value); }                                                   \
+        /* The referenced value once the argument is in a step, else the own one. */                                   \
+        Value* ValueInUse() { return ValueAs<Value>(HasOwners() ? GetValue() : m_value); }                             \
+        CString RecordText(const Value& value) const;                                                                  \
+        void EditRecord();                                                                                             \
     };
 
 // The names of the projection options' outputs, in the order of their flags.
@@ -140,15 +115,15 @@ inline constexpr const char* kProjectionOutputs[7] = {"Probe To Object Vectors",
                                                       "Points on Probe Surface",         "Points on Offset Object",
                                                       "Points on Object"};
 
-VELTRANE_OPTION_BLOCK_ARGUMENT(MPProjectionOptionsArguement)
-VELTRANE_OPTION_BLOCK_ARGUMENT(MPReportUserSummaryOptionsArguement)
-VELTRANE_OPTION_BLOCK_ARGUMENT(MPReportViewOptionsArguement)
-VELTRANE_OPTION_BLOCK_ARGUMENT(MPReportItemOptionsArguement)
-VELTRANE_OPTION_BLOCK_ARGUMENT(MPReportOutputOptionsArguement)
-VELTRANE_OPTION_BLOCK_ARGUMENT(MPFitDOFOptionsArguement)
-VELTRANE_OPTION_BLOCK_ARGUMENT(MPRejectionScalarOptionsArguement)
-VELTRANE_OPTION_BLOCK_ARGUMENT(MPFitConstraintScalarOptionsArguement)
-VELTRANE_OPTION_BLOCK_ARGUMENT(MPToleranceScalarOptionsArguement)
-VELTRANE_OPTION_BLOCK_ARGUMENT(MPColorizationOptionsArguement)
+VELTRANE_OPTION_BLOCK_ARGUMENT(MPProjectionOptionsArguement, MPArgReturnProjectionOptions)
+VELTRANE_OPTION_BLOCK_ARGUMENT(MPReportUserSummaryOptionsArguement, MPArgReturnReportUserSummaryOptions)
+VELTRANE_OPTION_BLOCK_ARGUMENT(MPReportViewOptionsArguement, MPArgReturnReportViewOptions)
+VELTRANE_OPTION_BLOCK_ARGUMENT(MPReportItemOptionsArguement, MPArgReturnReportItemOptions)
+VELTRANE_OPTION_BLOCK_ARGUMENT(MPReportOutputOptionsArguement, MPArgReturnReportOutputOptions)
+VELTRANE_OPTION_BLOCK_ARGUMENT(MPFitDOFOptionsArguement, MPArgReturnFitDOFOptions)
+VELTRANE_OPTION_BLOCK_ARGUMENT(MPRejectionScalarOptionsArguement, MPArgReturnRejectionScalarOptions)
+VELTRANE_OPTION_BLOCK_ARGUMENT(MPFitConstraintScalarOptionsArguement, MPArgReturnFitConstaintScalarOptions)
+VELTRANE_OPTION_BLOCK_ARGUMENT(MPToleranceScalarOptionsArguement, MPArgReturnToleranceScalarOptions)
+VELTRANE_OPTION_BLOCK_ARGUMENT(MPColorizationOptionsArguement, MPArgReturnColorizationOptions)
 
 #undef VELTRANE_OPTION_BLOCK_ARGUMENT

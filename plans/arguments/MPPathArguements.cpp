@@ -3,9 +3,9 @@
 #include "controls/grid/GridDialog.h"
 #include "document/CTDoc.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/DirectoryChooser.h"
 #include "plans/arguments/MPArgReturn.h"
 #include "platform/ui/CFileDialog.h"
-#include "platform/ui/UiHost.h"
 
 IMPLEMENT_SERIAL(MPDirectoryPathArgument, MPArguement, 0)
 IMPLEMENT_SERIAL(MPFilePathArguement, MPArguement, 0)
@@ -41,10 +41,9 @@ void MPDirectoryPathArgument::Edit()
     MPArguement::Edit();
     if (!ModeIs("Browse"))
         return;
-    platform::FolderRequest request;
-    request.title = BKWLang.Get("Select a Directory:");
-    if (platform::UiHost::Get().ChooseFolder(request))
-        Own().m_value = request.folder;
+    CString folder;
+    if (DirectoryChooser(nullptr, BKWLang.Get("Select a Directory:"), folder))
+        Own().m_value = folder;
 }
 
 CString MPDirectoryPathArgument::GetDisplayText()

@@ -94,8 +94,8 @@ bool MPTransformArguement::ParseTransformText(const CString& text, Transform& tr
     for (int i = 0; i < 6; ++i)
         if (!ParseNumber(tokens[i], numbers[i]))
             return false;
-    transform.SetTranslation(numbers[0], numbers[1], numbers[2]);
-    transform.SetRotation(numbers[3], numbers[4], numbers[5]);
+    transform.SetTranslationRotation(Vector(numbers[0], numbers[1], numbers[2]),
+                                     Vector(numbers[3], numbers[4], numbers[5]));
     return true;
 }
 

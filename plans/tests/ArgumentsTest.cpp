@@ -114,6 +114,11 @@ TEST(Arguments, TheArgumentReaderChecksTheValueClassOfTheRequestedCode)
     EXPECT_FALSE(step.GetArgument(0, 100, value, true));
     EXPECT_TRUE(step.GetArgument(0, 148, value, true)); // no class required
     EXPECT_FALSE(step.GetArgument(0, 149, value, true)); // a colour is required
+    for (int untested : {138, 170, 175, 195, 375})
+        EXPECT_TRUE(step.GetArgument(0, untested, value, true)) << untested;
+    for (int text : {119, 139, 144, 152})
+        EXPECT_TRUE(step.GetArgument(0, text, value, true)) << text;
+    EXPECT_FALSE(step.GetArgument(0, 370, value, true)); // a vector name is required
     EXPECT_FALSE(step.GetArgument(3, 103, value, true));
 }
 

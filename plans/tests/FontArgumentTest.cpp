@@ -65,6 +65,8 @@ TEST_F(FontArgument, TypedFaceAndSizeAreTakenOnlyWhenBothAreThere)
         {"Arial::", false, "MS Shell Dlg::8"},
         {"Arial::0", false, "MS Shell Dlg::8"},
         {"Arial::big", false, "MS Shell Dlg::8"},
+        {"Arial:: 12", false, "MS Shell Dlg::8"}, // no leading digit
+        {"Arial::+12", false, "MS Shell Dlg::8"},
         {"A very long face name that does not fit::9", true, "A very long face name that does::9"},
     };
     for (const auto& row : cases) {

@@ -70,8 +70,10 @@ TEST_F(ListEditor, EntriesAreAddedTypedMovedAndDeletedAndOkTakesThemBack)
         }
         EXPECT_EQ(Cell(grid, 2, 3), "1");
         EXPECT_EQ(Cell(grid, 2, 4), "Enter Value");
-        // A text the entry refuses leaves its value as it was.
+        // A text the entry refuses is reported; a collection object name takes its parts all the same.
         grid.EditCellByOperator(2, 5, "");
+        EXPECT_EQ(Cell(grid, 2, 5), "::");
+        EXPECT_TRUE(grid.EditCellByOperator(2, 5, "Part::B"));
         EXPECT_EQ(Cell(grid, 2, 5), "Part::B");
         // C to the top: two moves up; a third one changes nothing.
         grid.SelectRange(CGXRange(3, 3));

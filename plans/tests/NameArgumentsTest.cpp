@@ -54,7 +54,7 @@ TEST(NameArguments, ObjectNamesKeepALockedTypeFromTheCatalogue)
     } cases[] = {{"Part::Datum A", true, "Part::Datum A::Vector Group"},
                  {"Part::Datum A::Line", true, "Part::Datum A::Vector Group"},
                  {"Datum A", true, "::Datum A::Vector Group"},
-                 {"   ", false, "::Datum A::Vector Group"}}; // a refused text leaves the value
+                 {"   ", false, "::   ::Vector Group"}}; // refused, but the blank object name is taken
     for (const auto& c : cases) {
         EXPECT_EQ(name.SetValueText(c.text) != 0, c.taken) << c.text;
         EXPECT_EQ(name.GetDisplayText(), CString(c.shown)) << c.text;

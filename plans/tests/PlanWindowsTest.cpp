@@ -17,9 +17,9 @@ public:
     int changes = 0;
 
 protected:
-    bool OnTabSelectionChange(int oldIndex, int newIndex, bool preSelection) override
+    bool OnTabWndSelectionChange(int oldIndex, int newIndex, bool preSelection) override
     {
-        const bool allowed = MPTabPageContainer::OnTabSelectionChange(oldIndex, newIndex, preSelection);
+        const bool allowed = MPTabPageContainer::OnTabWndSelectionChange(oldIndex, newIndex, preSelection);
         if (!preSelection)
             ++changes;
         return allowed;

@@ -260,7 +260,7 @@ void CReportTemplateInstructionList::SetSelectedText(const CStringArray& lines)
 void CReportTemplateInstructionList::SetSelectedSummaryFiles(const UserSummaryReportOptions& summary)
 {
     if (auto* files = SelectedAs<UserSummaryReportOptions>()) {
-        files->CopyFileNames(summary);
+        files->Assign(summary);
         RefreshSelectedRow();
     }
 }

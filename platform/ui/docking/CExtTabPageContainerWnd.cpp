@@ -50,8 +50,8 @@ bool CExtTabPageContainerWnd::PageRemove(int index, bool destroy)
         m_pages[std::size_t(m_selected)].wnd->ShowWindow(SW_SHOW);
     // Another page came forward: it hears so as if it had been picked.
     if (selectedGoes && m_selected >= 0) {
-        OnTabSelectionChange(-1, m_selected, true);
-        OnTabSelectionChange(-1, m_selected, false);
+        OnTabWndSelectionChange(-1, m_selected, true);
+        OnTabWndSelectionChange(-1, m_selected, false);
     }
     if (destroy && IsWindow(page->m_hWnd))
         page->DestroyWindow();
@@ -93,12 +93,12 @@ bool CExtTabPageContainerWnd::PageSelectionSet(int index)
     if (index < -1 || index >= PageGetCount())
         return false;
     const int old = m_selected;
-    if (!OnTabSelectionChange(old, index, true))
+    if (!OnTabWndSelectionChange(old, index, true))
         return false;
     m_selected = index;
     for (int i = 0; i < PageGetCount(); ++i)
         m_pages[std::size_t(i)].wnd->ShowWindow(i == index ? SW_SHOW : SW_HIDE);
-    OnTabSelectionChange(old, index, false);
+    OnTabWndSelectionChange(old, index, false);
     Changed();
     return true;
 }

@@ -60,7 +60,7 @@ protected:
     // The close button was pressed with that page selected; the base removes and destroys it.
     virtual void OnTabCloseButton(int index);
     // Asked before a selection change (preSelection true; false refuses it) and told after it.
-    virtual bool OnTabSelectionChange(int /*oldIndex*/, int /*newIndex*/, bool /*preSelection*/) { return true; }
+    virtual bool OnTabWndSelectionChange(int /*oldIndex*/, int /*newIndex*/, bool /*preSelection*/) { return true; }
     // The right button went down over a tab (-1: over none).
     virtual void OnTabRightClick(int /*index*/, CPoint /*screen*/) {}
     // A resized container fits its pages to its client area.
