@@ -14,6 +14,7 @@
 class GReportTable;
 class ReportHelperPointCompare;
 class ReportOptionsABDelta;
+class TextFileContainer;
 class Wiggle;
 
 class VectorContainer : public Blob
@@ -67,6 +68,11 @@ public:
     // A "GOTO/x,y,z,i,j,k" or "name,x,y,z,i,j,k" line (the line is consumed); 1 when accepted.
     static int ParseIJKLine(CString& line, Vector& point, Vector& vector, CString& name);
 
+    // ---- Text lines (objects/VectorContainerTextLines.cpp) ----
+    // One line per vector in list order, whatever its visibility and tolerance: "name, x, y, z,
+    // dx, dy, dz, signed length", the base point in the working frame and the vector in its axes,
+    // every number with the job's decimal places and two more.
+    void WriteTextLines(TextFileContainer* lines) const;
     // ---- Excel workbook (reports/outputs/excel/VectorGroupWorkbook.cpp) ----
     // A heading row ("Name", "X1", "Y1", "Z1", " ", "X2", "Y2", "Z2", " ", "dx", "dy", "dz", " ",
     // "mag"), then row i + 1 for vector i: its name, start and end in the working frame, the vector in
