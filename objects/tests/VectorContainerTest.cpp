@@ -214,6 +214,14 @@ TEST(VectorGroupRecord, TheAreaProfileFlagTakesTheIntegerThatIsZeroInOtherGroups
         VectorContainer read;
         Load(bytes, read);
         EXPECT_EQ(read.m_bAreaProfileResult, result);
+
+        // Earlier builds of this program wrote the same record as version 15.
+        RecordBytes earlier = bytes;
+        earlier[BlobPart(group).size()] = 15;
+        VectorContainer readEarlier;
+        Load(earlier, readEarlier);
+        EXPECT_EQ(readEarlier.m_bAreaProfileResult, result);
+        EXPECT_DOUBLE_EQ(readEarlier.m_dMagnification, 20.0);
     }
 }
 
