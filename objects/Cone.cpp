@@ -96,19 +96,20 @@ void Cone::UpdateGeometry()
     ClearGraphics();
     m_thetaFacets = std::max<WORD>(m_thetaFacets, 3);
     m_lengthFacets = std::max<WORD>(m_lengthFacets, 3);
+    const ShellFacets facets = DrawableShellFacets(m_lengthFacets, m_thetaFacets);
     const double half = m_includedAngle / 2.0 * DTR;
     const double rim = std::tan(half) * m_length;
-    const double dr = rim / m_lengthFacets, dz = m_length / m_lengthFacets;
+    const double dr = rim / facets.length, dz = m_length / facets.length;
     Vector inward(-dz, 0.0, dr);
     inward.Normalize();
 
     ShellProfile profile;
-    for (int i = 0; i <= m_lengthFacets; ++i) {
+    for (int i = 0; i <= facets.length; ++i) {
         profile.points.emplace_back(i * dr, 0.0, i * dz);
         profile.normals.push_back(inward);
     }
-    for (int j = 0; j <= m_lengthFacets; ++j) {
-        Vector p = profile.points[size_t(m_lengthFacets - j)];
+    for (int j = 0; j <= facets.length; ++j) {
+        Vector p = profile.points[size_t(facets.length - j)];
         if (j == 0)
             p.x += WallOffset(m_thickness, std::cos(half));
         else
@@ -117,7 +118,7 @@ void Cone::UpdateGeometry()
         profile.normals.push_back(-inward);
     }
     const std::vector<unsigned char> smooth =
-        BuildRevolvedShell(*this, profile, m_lengthFacets, m_thetaFacets, m_thetaStart, m_thetaSpan);
+        BuildRevolvedShell(*this, profile, facets.length, facets.theta, m_thetaStart, m_thetaSpan);
     m_smoothFaces.SetSize(INT_PTR(smooth.size()));
     for (size_t f = 0; f < smooth.size(); ++f)
         m_smoothFaces.SetAt(INT_PTR(f), smooth[f]);

@@ -2,12 +2,14 @@
 
 #include "document/CTDoc.h"
 #include "objects/AxisReport.h"
+#include "objects/GraphicalBlob.h"
 #include "objects/Reflection.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/MathHelpers.h"
 #include "platform/archive/CArchive.h"
 #include "reports/GReportTable.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -73,9 +75,11 @@ Blob* Cylinder::Clone()
 void Cylinder::UpdateGeometry()
 {
     ClearGraphics();
-    const double step = 360.0 / m_facets * DTR;
+    // The ring and its extruded copy stay within what 16-bit vertex indices address.
+    const int facets = std::min(int(m_facets), kMaxShapeVertices / 2);
+    const double step = 360.0 / facets * DTR;
     const double r = m_diameter / 2.0;
-    for (int i = 0; i < m_facets; ++i) {
+    for (int i = 0; i < facets; ++i) {
         const double a = i * step;
         const Vector normal(std::cos(a), std::sin(a), 0.0);
         AddVertex(normal * r, &normal);

@@ -315,7 +315,7 @@ bool DVCDiag::FillChart(Wiggle& chart, bool redraw)
     }
     CTDoc& doc = *m_pGroup->GetDoc();
     // With neither data set the chart is left without data.
-    FillChartData(doc, *m_pGroup, chart, primary, auxiliary);
+    m_pGroup->FillChartData(chart, primary, auxiliary);
     if (redraw)
         chart.Redraw();
     chart.OpenChartWindow();

@@ -117,25 +117,26 @@ void Paraboloid::UpdateGeometry()
     ClearGraphics();
     m_thetaFacets = std::max<WORD>(m_thetaFacets, 3);
     m_lengthFacets = std::max<WORD>(m_lengthFacets, 3);
+    const ShellFacets facets = DrawableShellFacets(m_lengthFacets, m_thetaFacets);
     const double P = m_parameter;
-    const double dr = std::sqrt(std::max(m_length * P, 0.0)) / m_lengthFacets;
+    const double dr = std::sqrt(std::max(m_length * P, 0.0)) / facets.length;
     auto unit = [](Vector v) {
         v.Normalize();
         return v;
     };
     ShellProfile profile;
-    for (int i = 0; i <= m_lengthFacets; ++i) {
+    for (int i = 0; i <= facets.length; ++i) {
         const double x = i * dr;
         profile.points.emplace_back(x, 0.0, x * x / P - P / 4.0);
         profile.normals.push_back(unit(Vector(-2.0 * x / P, 0.0, 1.0)));
     }
-    for (int j = 0; j <= m_lengthFacets; ++j) {
-        const double x = (m_lengthFacets - j) * dr;
+    for (int j = 0; j <= facets.length; ++j) {
+        const double x = (facets.length - j) * dr;
         profile.points.emplace_back(x, 0.0, x * x / P - P / 4.0 - m_thickness);
         profile.normals.push_back(unit(Vector(2.0 * x / P, 0.0, -1.0)));
     }
     const std::vector<unsigned char> smooth =
-        BuildRevolvedShell(*this, profile, m_lengthFacets, m_thetaFacets, m_thetaStart, m_thetaSpan);
+        BuildRevolvedShell(*this, profile, facets.length, facets.theta, m_thetaStart, m_thetaSpan);
     m_smoothFaces.SetSize(INT_PTR(smooth.size()));
     for (size_t f = 0; f < smooth.size(); ++f)
         m_smoothFaces.SetAt(INT_PTR(f), smooth[f]);

@@ -1,6 +1,7 @@
 #include "objects/RevolvedShell.h"
 
 #include "objects/Blob.h"
+#include "objects/GraphicalBlob.h"
 
 #include <algorithm>
 
@@ -23,6 +24,14 @@ void AddWall(Blob& object, int first, int lengthFacets, std::vector<unsigned cha
     }
 }
 } // namespace
+
+ShellFacets DrawableShellFacets(int lengthFacets, int thetaFacets)
+{
+    // A profile copy holds 2 (length + 1) vertices; the sweep makes theta + 1 copies.
+    const int length = std::min(lengthFacets, kMaxShapeVertices / 8 - 1);
+    const int theta = std::min(thetaFacets, kMaxShapeVertices / (2 * (length + 1)) - 1);
+    return {length, theta};
+}
 
 std::vector<unsigned char> BuildRevolvedShell(Blob& object, const ShellProfile& profile, int lengthFacets,
                                               int thetaFacets, double thetaStart, double thetaSpan)

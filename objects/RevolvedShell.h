@@ -13,6 +13,14 @@ struct ShellProfile {
     std::vector<Vector> normals; // one per point
 };
 
+// The facet counts a shell is drawn with: the stored ones, lowered where the shell would need more
+// display vertices than 16-bit indices address (the stored counts are left as they are).
+struct ShellFacets {
+    int length;
+    int theta;
+};
+ShellFacets DrawableShellFacets(int lengthFacets, int thetaFacets);
+
 // Adds the shell's vertices, edges and faces to the object's display model; returns one smooth
 // flag per face (1 for the swept faces, 0 for the end walls). lengthFacets is the number of inner
 // profile segments; the profile holds 2 (lengthFacets + 1) points, inner line then outer line.

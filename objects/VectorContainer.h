@@ -14,12 +14,14 @@
 class GReportTable;
 class ReportHelperPointCompare;
 class ReportOptionsABDelta;
+class TextFileContainer;
+class Wiggle;
 
 class VectorContainer : public Blob
 {
     DECLARE_SERIAL(VectorContainer)
 public:
-    static constexpr BYTE kVersion = 15;
+    static constexpr BYTE kVersion = 14;
 
     // The class defaults of the display options; the colour scale keeps its own defaults.
     VectorContainer();
@@ -27,7 +29,7 @@ public:
     explicit VectorContainer(CTDoc* document);
     ~VectorContainer() override;
 
-    // The Blob record, then version 15 of the group's own (older versions are read too).
+    // The Blob record, then version 14 of the group's own (older versions are read too).
     void Serialize(CArchive& ar) override;
     int ExportToCAD(HwTSLibViaNlibExporter& exporter) override;
 
@@ -66,7 +68,24 @@ public:
     // A "GOTO/x,y,z,i,j,k" or "name,x,y,z,i,j,k" line (the line is consumed); 1 when accepted.
     static int ParseIJKLine(CString& line, Vector& point, Vector& vector, CString& name);
 
+    // ---- Text lines (objects/VectorContainerTextLines.cpp) ----
+    // One line per vector in list order, whatever its visibility and tolerance: "name, x, y, z,
+    // dx, dy, dz, signed length", the base point in the working frame and the vector in its axes,
+    // every number with the job's decimal places and two more.
+    void WriteTextLines(TextFileContainer* lines) const;
+    // ---- Excel workbook (reports/outputs/excel/VectorGroupWorkbook.cpp) ----
+    // A heading row ("Name", "X1", "Y1", "Z1", " ", "X2", "Y2", "Z2", " ", "dx", "dy", "dz", " ",
+    // "mag"), then row i + 1 for vector i: its name, start and end in the working frame, the vector in
+    // the working frame's axes and its signed length; a vector the out-of-tolerance-only setting hides
+    // leaves its row empty. Written beside the path and renamed over it once complete, so a failed
+    // write leaves an earlier file; 1 when written, else 0.
+    int ExportToExcel(const CString& path) const;
     // ---- Charts of the vectors (see VectorGroupChartData.h for the component codes) ----
+    // The chart's data becomes one item per vector, labelled with the vector's name: the primary
+    // component, then the auxiliary one when that is not kNoComponent (a primary of kNoComponent
+    // counts as the signed length). With neither the chart is left without data and the result is
+    // false.
+    bool FillChartData(Wiggle& chart, int primary, int auxiliary) const;
     // "Chart Data Sets" started from the two codes; true, with both written back, after OK.
     static bool AskChartDataSets(int* primary, int* auxiliary);
     // 1 "X", 2 "Y", 3 "Z", 4 "Magnitude", anything else empty.
@@ -144,8 +163,8 @@ public:
     CString m_deltaLabel;
     // Arrows end in hexagon rings instead of arrowhead lines; only an old record sets it.
     bool m_bHexagonRings = false;
-    // The group is the result of an area profile check, which refuses such groups as input; stored from
-    // version 15 on.
+    // The group is the result of an area profile check, which refuses such groups as input; stored in
+    // the integer before the magnification, 0 in every other group, and read from version 14 on.
     bool m_bAreaProfileResult = false;
 
 private:

@@ -1,4 +1,4 @@
-// VectorContainer: the group's record in the job file, version 15, and the older versions.
+// VectorContainer: the group's record in the job file, version 14, and the older versions.
 #include "objects/VectorContainer.h"
 
 #include "olmarek/BKWSerialize.h"
@@ -15,7 +15,7 @@ void VectorContainer::Serialize(CArchive& ar)
     ar << kVersion << LONG(m_bProjectorArrowheads);
     m_moveTransform.Serialize(ar);
     m_vectors->Serialize(ar);
-    // The area profile flag sits in the integer that readers of version 14 and below drop.
+    // The area profile flag sits in the integer that is 0 in every other group.
     ar << LONG(m_bAreaProfileResult ? 1 : 0);
     for (int i = 0; i < 5; ++i)
         ar << 0.0;
@@ -49,7 +49,7 @@ void VectorContainer::ReadVersioned(CArchive& ar)
         LONG areaProfileResult;
         double unusedDouble;
         ar >> areaProfileResult;
-        m_bAreaProfileResult = version >= 15 && areaProfileResult != 0;
+        m_bAreaProfileResult = version >= 14 && areaProfileResult != 0;
         for (int i = 0; i < 5; ++i)
             ar >> unusedDouble;
         ar >> m_dMagnification;

@@ -9,31 +9,33 @@
 
 namespace
 {
-double Component(const CTDoc& doc, const GVector& vector, int component)
+double Component(const CTDoc* doc, const GVector& vector, int component)
 {
     if (component < kComponentX || component > kComponentZ)
         return vector.GetSignedLength();
-    Vector working;
-    doc.ToWorkingRot(vector.m_vector, working);
+    Vector working = vector.m_vector;
+    if (doc)
+        doc->ToWorkingRot(vector.m_vector, working);
     return component == kComponentX ? working.x : component == kComponentY ? working.y : working.z;
 }
 } // namespace
 
-bool FillChartData(const CTDoc& doc, const VectorContainer& group, Wiggle& chart, int data, int aux)
+bool VectorContainer::FillChartData(Wiggle& chart, int primary, int auxiliary) const
 {
     WiggleData& items = chart.GetData();
     items.DeleteAll();
-    if (data == kNoComponent && aux == kNoComponent)
+    if (primary == kNoComponent && auxiliary == kNoComponent)
         return false;
-    const auto& vectors = group.GetVectors();
+    const CTDoc* doc = GetDoc();
+    const auto& vectors = GetVectors();
     for (int i = 0; i < vectors.GetCount(); ++i) {
         const GVector& vector = *vectors.GetVector(VectorIndex(i));
         auto* item = new WiggleDataItem;
         item->label = vector.m_name;
-        item->values.Create(aux == kNoComponent ? 1 : 2);
-        item->values[0] = Component(doc, vector, data);
-        if (aux != kNoComponent)
-            item->values[1] = Component(doc, vector, aux);
+        item->values.Create(auxiliary == kNoComponent ? 1 : 2);
+        item->values[0] = Component(doc, vector, primary);
+        if (auxiliary != kNoComponent)
+            item->values[1] = Component(doc, vector, auxiliary);
         items.Add(item);
     }
     return true;

@@ -24,7 +24,7 @@ public:
     using BlobRef::operator==;
     using BlobRef::operator!=;
     bool operator==(const VectorRef& other) const;
-    bool operator!=(const VectorRef& other) const { return !(*this == other); }
+    int operator!=(const VectorRef& other) const { return *this == other ? 0 : 1; }
 
     // After a vector was removed: true when this reference designated it; a reference behind it in
     // the same group moves down by one. References into other groups stay.

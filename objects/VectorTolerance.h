@@ -38,7 +38,7 @@ public:
     bool operator==(const VectorTolerance& other) const;
     int IsActive() const;
     // Multiplies the limits of the four tolerances by the factor (a change of length unit or scale).
-    void Scale(double factor);
+    virtual void Scale(double factor);
 
     Tolerance m_tolerance[4];
 };

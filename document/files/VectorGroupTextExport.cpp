@@ -3,15 +3,12 @@
 #include "document/database/CollectionArray.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
-#include "objects/GVector.h"
 #include "objects/VectorContainer.h"
 #include "olmarek/BKWLanguageSupport.h"
-#include "platform/core/FileSystem.h"
+#include "olmarek/TextFileContainer.h"
 #include "platform/process/ShellOpen.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CWinApp.h"
-
-#include <string>
 
 namespace
 {
@@ -36,22 +33,9 @@ bool CTDoc::ExportVectorGroupToTextFile(const BlobRef& reference, const CString&
     const CollectionArray& job = GetDatabase();
     if (!IsVectorGroup(job, reference))
         return false;
-    const VectorContainer* group = job.GetVectorGroup(reference);
-    const int digits = m_nDecimalPlaces + 2;
-    std::string text;
-    const VectorContainerGVectorArray& list = group->GetVectors();
-    for (int i = 0; i < list.GetCount(); ++i) {
-        const GVector& vector = *list.GetAt(i);
-        Vector base, delta;
-        ToWorking(vector.m_base, base);
-        ToWorkingRot(vector.m_vector, delta);
-        CString line;
-        line.Format("%s, %.*f, %.*f, %.*f,  %.*f, %.*f, %.*f,  %.*f\n", vector.m_name.GetString(), digits, base.x,
-                    digits, base.y, digits, base.z, digits, delta.x, digits, delta.y, digits, delta.z, digits,
-                    vector.GetSignedLength());
-        text += line.GetString();
-    }
-    return platform::WriteFileAtomically(path, text);
+    TextFileContainer lines;
+    job.GetVectorGroup(reference)->WriteTextLines(&lines);
+    return lines.SaveToFile(path);
 }
 
 bool CTDoc::ExportVectorGroupWithDialog(const BlobRef& group)

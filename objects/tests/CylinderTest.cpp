@@ -91,6 +91,15 @@ TEST(CylinderDisplay, FacetedTubeWithFlatCaps)
     }
 }
 
+TEST(CylinderDisplay, LargestStoredFacetCountStaysDrawable)
+{
+    Cylinder cylinder;
+    cylinder.m_facets = 0xFFFF;
+    cylinder.UpdateGeometry();
+    EXPECT_EQ(cylinder.GetVertexCount(), 65536);
+    EXPECT_EQ(cylinder.m_facets, 0xFFFF);
+}
+
 TEST(CylinderEdit, MirrorScaleAndClone)
 {
     Cylinder cylinder;

@@ -116,6 +116,28 @@ TEST(ConeDisplay, FacetsAreRaisedAndPartialTurnsGetWalls)
         ExpectVectorNear(thin.GetVertex(i), thin.GetVertex(profile - 1 - i));
 }
 
+// Records may carry any 16-bit facet counts; the display stays within 16-bit vertex indices and
+// the stored counts are kept.
+TEST(QuadricDisplay, LargestStoredFacetCountsStayDrawable)
+{
+    Cone cone;
+    cone.m_lengthFacets = 0xFFFF;
+    cone.m_thetaFacets = 0xFFFF;
+    cone.UpdateGeometry();
+    EXPECT_GT(cone.GetVertexCount(), 0);
+    EXPECT_LE(cone.GetVertexCount(), 65536);
+    EXPECT_EQ(cone.m_lengthFacets, 0xFFFF);
+    EXPECT_EQ(cone.m_thetaFacets, 0xFFFF);
+
+    Paraboloid dish;
+    dish.m_lengthFacets = 10;
+    dish.m_thetaFacets = 0xFFFF;
+    dish.UpdateGeometry();
+    EXPECT_GT(dish.GetVertexCount(), 0);
+    EXPECT_LE(dish.GetVertexCount(), 65536);
+    EXPECT_EQ(dish.m_thetaFacets, 0xFFFF);
+}
+
 TEST(ConeRecord, Version1AndVersion0)
 {
     Cone cone;

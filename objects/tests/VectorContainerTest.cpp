@@ -158,7 +158,7 @@ TEST(VectorGroupRecord, GoldenFirstBytesRoundTripAndCutShortRecords)
     const RecordBytes bytes = Store(group);
     Transform identity;
     Golden expected;
-    expected.Bytes(BlobPart(group)).Byte(15).Int(1).Bytes(Store(identity));
+    expected.Bytes(BlobPart(group)).Byte(14).Int(1).Bytes(Store(identity));
     expected.Byte(0).Word(2).NewClass("GVector");
     expected.Byte(1).String("P1").Int(1).Int(0).Vector3(1, 2, 3).Vector3(0, 0, 2).Word(1).String("n").Int(0);
     const RecordBytes& prefix = expected.bytes();
@@ -194,7 +194,7 @@ TEST(VectorGroupRecord, GoldenFirstBytesRoundTripAndCutShortRecords)
     EXPECT_TRUE(EveryPrefixThrows<VectorContainer>(bytes));
 }
 
-TEST(VectorGroupRecord, TheAreaProfileFlagTakesTheIntegerThatOlderReadersDrop)
+TEST(VectorGroupRecord, TheAreaProfileFlagTakesTheIntegerThatIsZeroInOtherGroups)
 {
     for (bool result : {true, false}) {
         VectorContainer group;
@@ -204,7 +204,7 @@ TEST(VectorGroupRecord, TheAreaProfileFlagTakesTheIntegerThatOlderReadersDrop)
         const RecordBytes bytes = Store(group);
         Transform identity;
         Golden expected;
-        expected.Bytes(BlobPart(group)).Byte(15).Int(1).Bytes(Store(identity));
+        expected.Bytes(BlobPart(group)).Byte(14).Int(1).Bytes(Store(identity));
         expected.Byte(0).Word(1).NewClass("GVector").Byte(1).String("V").Int(1).Int(0).Vector3(0, 0, 0).Vector3(0, 0, 2);
         expected.Word(0).Int(1);
         expected.Int(result ? 1 : 0).Double(0).Double(0).Double(0).Double(0).Double(0).Double(20.0);
@@ -214,6 +214,14 @@ TEST(VectorGroupRecord, TheAreaProfileFlagTakesTheIntegerThatOlderReadersDrop)
         VectorContainer read;
         Load(bytes, read);
         EXPECT_EQ(read.m_bAreaProfileResult, result);
+
+        // Earlier builds of this program wrote the same record as version 15.
+        RecordBytes earlier = bytes;
+        earlier[BlobPart(group).size()] = 15;
+        VectorContainer readEarlier;
+        Load(earlier, readEarlier);
+        EXPECT_EQ(readEarlier.m_bAreaProfileResult, result);
+        EXPECT_DOUBLE_EQ(readEarlier.m_dMagnification, 20.0);
     }
 }
 
@@ -226,8 +234,9 @@ Golden OldRecord(VectorContainer& blobSource, BYTE version, const RecordBytes& v
     if (version >= 7)
         record.Byte(0);
     record.Bytes(vectors);
+    // Version 14 writes 0 in the integer before the magnification; older versions drop it.
     if (version >= 1)
-        record.Int(1).Double(0).Double(0).Double(0).Double(0).Double(0).Double(50.0);
+        record.Int(version >= 14 ? 0 : 1).Double(0).Double(0).Double(0).Double(0).Double(0).Double(50.0);
     if (version >= 2)
         record.String("B").String("E").String("D");
     if (version >= 3)
@@ -291,7 +300,7 @@ TEST(VectorGroupRecord, OlderVersionsReadTheirFieldsAndKeepTheRestAtDefaults)
         EXPECT_DOUBLE_EQ(read.m_dMagnification, c.magnification);
         EXPECT_EQ(read.m_nVectorWidth, c.width);
         EXPECT_EQ(read.m_bShowColorBar, c.colorBar);
-        // Before version 15 the integer before the magnification was unused, whatever it holds.
+        // Before version 14 the integer before the magnification is dropped, whatever it holds.
         EXPECT_FALSE(read.m_bAreaProfileResult);
         // The colour values always match the vectors, whatever the file stored.
         ExpectStatisticsOf(read, {2});

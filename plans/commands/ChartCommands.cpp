@@ -92,7 +92,7 @@ int CreateChartFromVectorGroup(CTDoc& doc, MPStep& step)
     Wiggle& chart = *charts.GetAt(made);
     chart.SetName(name);
     const bool bullseye = type == "Bullseye Chart";
-    FillChartData(doc, *group, chart, ComponentOf(data), bullseye ? ComponentOf(aux) : kNoComponent);
+    group->FillChartData(chart, ComponentOf(data), bullseye ? ComponentOf(aux) : kNoComponent);
     if (show->m_value)
         chart.OpenChartWindow();
     doc.DeferTreeUpdate();

@@ -18,7 +18,6 @@
 #include "plans/commands/CommandFrame.h"
 #include "plans/commands/MPCommandBodies.h"
 #include "platform/core/FileSystem.h"
-#include "reports/outputs/excel/VectorGroupWorkbook.h"
 #include "surfacing/Cloud.h"
 
 namespace
@@ -267,7 +266,7 @@ int ExportVectorGroupWorkbook(CTDoc& doc, MPStep& step)
         return 0;
     const CString path = OutputPath(file);
     const auto& group = *static_cast<const VectorContainer*>(doc.GetDatabase().GetBlob(found));
-    if (!ExportVectorGroupToWorkbook(doc, group, path)) {
+    if (!group.ExportToExcel(path)) {
         if (file.embedded)
             platform::DeleteFile(path);
         return FailStep(doc, step, BKWLang.Get("Error writing excel file"));

@@ -1,5 +1,4 @@
-#include "reports/outputs/excel/VectorGroupWorkbook.h"
-
+// VectorContainer: the group written to a new Excel workbook, one vector a row.
 #include "document/CTDoc.h"
 #include "objects/GVector.h"
 #include "objects/VectorContainer.h"
@@ -38,14 +37,15 @@ std::string SheetName(const std::string& group, const std::string& fallback)
 
 } // namespace
 
-bool ExportVectorGroupToWorkbook(const CTDoc& doc, const VectorContainer& group, const CString& path)
+int VectorContainer::ExportToExcel(const CString& path) const
 {
+    const CTDoc* doc = GetDoc();
     Excel::XlsxDocument workbook;
     workbook.CreateNew();
     Excel::Sheet& sheet = workbook.GetSheet(0);
-    sheet.name = SheetName(group.GetName().GetString(), sheet.name);
+    sheet.name = SheetName(GetName().GetString(), sheet.name);
     // Every number in the job's decimal places and two more.
-    const std::string numberFormat = "0." + std::string(size_t(std::max(0, doc.m_nDecimalPlaces) + 2), '0');
+    const std::string numberFormat = "0." + std::string(size_t(std::max(0, doc ? doc->m_nDecimalPlaces : 0) + 2), '0');
     auto text = [&](int row, int column, const std::string& value) {
         Excel::Cell& cell = workbook.At(sheet, row, column);
         cell.kind = Excel::Cell::Text;
@@ -61,14 +61,16 @@ bool ExportVectorGroupToWorkbook(const CTDoc& doc, const VectorContainer& group,
     };
     for (int column = 0; column < int(std::size(kHeadings)); ++column)
         text(0, column, BKWLang.Get(kHeadings[column]).GetString());
-    const VectorContainerGVectorArray& list = group.GetVectors();
+    const VectorContainerGVectorArray& list = GetVectors();
     for (int i = 0; i < list.GetCount(); ++i) {
         const GVector& vector = *list.GetAt(i);
-        if (group.m_bOutOfToleranceOnly && !group.IsOutOfTolerance(&vector))
+        if (!PassesToleranceFilter(vector))
             continue;
-        Vector start, delta;
-        doc.ToWorking(vector.m_base, start);
-        doc.ToWorkingRot(vector.m_vector, delta);
+        Vector start = vector.m_base, delta = vector.m_vector;
+        if (doc) {
+            doc->ToWorking(vector.m_base, start);
+            doc->ToWorkingRot(vector.m_vector, delta);
+        }
         const Vector end = start + delta;
         const int row = i + 1;
         text(row, 0, vector.m_name.GetString());
@@ -84,7 +86,7 @@ bool ExportVectorGroupToWorkbook(const CTDoc& doc, const VectorContainer& group,
     std::string error;
     if (!workbook.Save(temporary, error) || std::rename(temporary.c_str(), target.c_str()) != 0) {
         std::remove(temporary.c_str());
-        return false;
+        return 0;
     }
-    return true;
+    return 1;
 }
