@@ -13,7 +13,7 @@ void CTDoc::ImportIJKFile()
     auto group = std::make_unique<VectorContainer>(this);
     group->GetColor() = m_pWorkingColor->GetNewObjectColor();
     group->SetVisible(true, false);
-    if (!group->ImportIJK(*this))
+    if (!group->ImportIJK())
         return;
     VectorContainer* added = group.release();
     GetDatabase().GetActiveCollection()->GetBlobs().Add(added);

@@ -62,9 +62,9 @@ public:
     double GetValueAverage() const;
 
     // ---- IJK text files (objects/VectorContainerIJK.cpp) ----
-    // Asks for an xyz,ijk file and appends its vectors, read in the document's working frame; 1 when
+    // Asks for an xyz,ijk file and appends its vectors, read in the current job's working frame; 1 when
     // a file was read, 0 when cancelled, not opened or damaged (then the group is unchanged).
-    int ImportIJK(const CTDoc& document);
+    int ImportIJK();
     // A "GOTO/x,y,z,i,j,k" or "name,x,y,z,i,j,k" line (the line is consumed); 1 when accepted.
     static int ParseIJKLine(CString& line, Vector& point, Vector& vector, CString& name);
 

@@ -53,8 +53,12 @@ int VectorContainer::ParseIJKLine(CString& line, Vector& point, Vector& vector, 
     return 1;
 }
 
-int VectorContainer::ImportIJK(const CTDoc& document)
+int VectorContainer::ImportIJK()
 {
+    // The file's coordinates are in the working frame of the job the operator imports into.
+    const CTDoc* document = GetCurrentDoc();
+    if (!document)
+        return 0;
     CFileDialog dialog(TRUE, "ijk", "*.ijk", OFN_ENABLESIZING, "IJK Files (*.ijk)|*.ijk|All Files (*.*)|*.*||");
     const CString title = BKWLang.Get("IJK Import");
     dialog.m_ofn.lpstrTitle = title;
@@ -93,8 +97,8 @@ int VectorContainer::ImportIJK(const CTDoc& document)
             name.Format("P%d", int(read.size()));
         Vector world;
         Vector worldDirection;
-        document.FromWorking(point, world);
-        document.FromWorkingRot(direction, worldDirection);
+        document->FromWorking(point, world);
+        document->FromWorkingRot(direction, worldDirection);
         read.push_back(std::make_unique<GVector>(name, world, worldDirection));
     }
     damaged = damaged || std::ferror(file) != 0;

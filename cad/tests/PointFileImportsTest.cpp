@@ -40,6 +40,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(doc.OnNewDocument());
+        SetCurrentDoc(&doc); // the job the operator imports into
         doc.m_nUnits = 4; // inches
         working.SetRotation(0, 0, 90);
         working.SetTranslation(10, 20, 30);
@@ -47,6 +48,7 @@ protected:
         doc.AddNamedFrame(frame, working, "Work");
         ASSERT_TRUE(doc.SetWorkingFrame(frame));
     }
+    void TearDown() override { SetCurrentDoc(nullptr); }
     std::string Write(const std::string& name, const std::string& text)
     {
         const std::string path = folder / name;
