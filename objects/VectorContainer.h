@@ -124,7 +124,6 @@ public:
     void OnColorScaleUpdate() override;
     // Reflects every vector through the XY plane of the frame.
     void Mirror(const Transform& frame) override;
-    bool CanMirror() override { return true; }
 
     // Display options (see VectorContainerDisplayOpt).
     int m_nRenderStyle = VectorContainerDisplayOpt::arrows;
