@@ -417,9 +417,8 @@ public:
 
     // ---- Frame constructions (CTDocFrames.cpp) ----
     // A new frame of the active collection named "Frame <position>" (made unique); its property
-    // dialog opens unless told not to.
-    BlobRef AddNumberedFrame(const Transform& placement, BYTE leftHanded, const CStringArray* notes,
-                             int openProperties = 1);
+    // dialog opens for every caller.
+    BlobRef AddNumberedFrame(const Transform& placement, BYTE leftHanded, const CStringArray* notes);
     // A new frame of the collection (null: the active one). An empty name becomes "Frame"; the name
     // is made unique among the collection's frames.
     BlobRef AddFrame(const Transform& placement, CString& name, int openProperties, const CStringArray* notes,
@@ -1049,9 +1048,10 @@ public:
                          const TargetRef& point);
     // Pick: the group; the operator enters its new name.
     void RenameGroupCommand();
-    int RenameGroupWithDialog(const BlobRef& group);
+    // "Rename Group" on the group; OK applies the new name.
+    int RenameGroup(const BlobRef& group);
     // 0, with the operator told, when another group of the collection has the name.
-    int RenameGroup(const CString& name, const BlobRef& group);
+    int ApplyGroupRename(const CString& name, const BlobRef& group);
     // The group's points renamed after the reference group's points that the matcher pairs them
     // with, in point order; a point without a partner gets "Orig. " before its name. With verify the
     // proposals are shown first. False, every name kept, when the matcher failed or paired nothing or the
@@ -1807,7 +1807,14 @@ public:
     // The end of the window's alignment, ending its selection mode when it still runs: accepted, the
     // motion stays and becomes the job's last best fit; otherwise every item goes back.
     void EndSurfaceAlignment(DQuickAlign& window, bool accept);
-    // ---- Frames tipped through a point, and averaged (CTDocFrameConstructions.cpp) ----
+    // ---- Frames tipped through a point, averaged, left-handed copies and component fits
+    // (CTDocFrameConstructions.cpp) ----
+    // Pick: a right-handed frame; a left-handed copy with the chosen axis reversed, under the name the
+    // operator confirms.
+    void CopyFrameLeftHanded();
+    // Picks: the points of known X, of known Y and of known Z; the four frames that give them their
+    // known values, after the operator accepts the residuals.
+    void FitFrameToCoordinateComponents();
     // Origin at the first point, X through the second, Y level in the working frame (along working
     // Z x X); false when X is undefined or runs along the working Z axis.
     bool ComputeTippedXFrame(const Vector& origin, const Vector& clockPoint, Transform& frame) const;

@@ -92,7 +92,6 @@ public:
     // Mirrors the placed curve across the plane's XY plane; the curve then lies in job coordinates
     // under an identity placement.
     void Mirror(const Transform& plane) override;
-    bool CanMirror() override { return true; }
     void OpenPropertiesDialog() override;
     // Builds the display first when it is out of date.
     void Draw(CTView* view) override;

@@ -32,7 +32,6 @@ public:
     void OpenPropertiesDialog() override;
     // The centre is reflected through the XY plane of the frame; the rotation is reset.
     void Mirror(const Transform& frame) override;
-    bool CanMirror() override { return true; }
     bool HasReportTable() override { return true; }
     bool GetReportTable(GReportTable& table) override;
 

@@ -183,10 +183,8 @@ public:
     virtual void Scale(double factor);
     virtual void ScaleGeometry(double factor);
     virtual void OpenPropertiesDialog();
-    // The argument's XY plane is the mirror plane.
+    // The argument's XY plane is the mirror plane; the base only announces a change.
     virtual void Mirror(const Transform& plane);
-    // Whether Mirror reflects the object; the base only announces a change.
-    virtual bool CanMirror() { return false; }
     virtual bool IsVisible() { return m_visible != 0; }
     virtual void SetVisible(bool visible, bool noLayerRefresh);
     // Drawn see-through; a display choice of the session, not stored with the job.

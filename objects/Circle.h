@@ -33,7 +33,6 @@ public:
     void OpenPropertiesDialog() override;
     // Reflects the placement through the XY plane of the frame and turns the sweep round.
     void Mirror(const Transform& frame) override;
-    bool CanMirror() override { return true; }
     // A hole feature check on this circle in the active collection; false without a document.
     bool CreateFeatureCheck() override;
     bool HasReportTable() override { return true; }

@@ -67,7 +67,6 @@ public:
     void UpdateGeometry() override;
     void Scale(double factor) override;
     void Mirror(const Transform& plane) override;
-    bool CanMirror() override { return true; }
     void SetVisible(bool visible, bool noLayerRefresh) override;
     // Every target computed again from its measurements; a target without usable ones keeps its place.
     void RecomputeTargets();

@@ -97,7 +97,7 @@ void Container::AddWatchWindow()
 void Container::Rename()
 {
     if (CTDoc* doc = GetCurrentDoc())
-        doc->RenameGroupWithDialog(GetRef());
+        doc->RenameGroup(GetRef());
 }
 
 void Container::ExpandAll(bool expand)

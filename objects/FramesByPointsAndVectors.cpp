@@ -80,7 +80,7 @@ BlobRef FramesByPointsAndVectors::Construct(CTDoc& doc, const CString* name, int
         CString given = *name;
         added = doc.AddFrame(placement, given, openProperties, notes, advanceColour, collection);
     } else {
-        added = doc.AddNumberedFrame(placement, 0, notes, openProperties);
+        added = doc.AddNumberedFrame(placement, 0, notes);
     }
     if (added.IsValid() && doc.GetDatabase().IsValidBlobRef(added))
         RecordFrameConstruction(doc, added, BKWLang.Get("Constructed with Points and Vectors"), CStringArray());

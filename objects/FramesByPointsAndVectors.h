@@ -26,9 +26,9 @@ public:
     // The frame's placement from the fields; false when the directions are parallel or either
     // axis code is no axis, or both codes name the same axis.
     bool ComputePlacement(Transform& placement) const;
-    // Builds the frame and adds it to the job: numbered without a name, else named (made unique) in
-    // the collection (null: the active one); its property dialog opens when asked. Logs the
-    // construction. An invalid reference when the fields define no frame.
+    // Builds the frame and adds it to the job: numbered without a name (its property dialog opens),
+    // else named (made unique) in the collection (null: the active one), its property dialog opening
+    // when asked. Logs the construction. An invalid reference when the fields define no frame.
     BlobRef Construct(CTDoc& doc, const CString* name = nullptr, int openProperties = 0,
                       const CStringArray* notes = nullptr, BYTE advanceColour = 1, Collection* collection = nullptr);
 

@@ -33,7 +33,6 @@ public:
     void OpenPropertiesDialog() override;
     // Reflects both end points through the XY plane of the frame.
     void Mirror(const Transform& frame) override;
-    bool CanMirror() override { return true; }
     bool HasReportTable() override { return true; }
     bool GetReportTable(GReportTable& table) override;
     // Clamped to the segment: beyond an end the distance is to that end.

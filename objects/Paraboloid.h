@@ -29,7 +29,6 @@ public:
     void ScaleGeometry(double factor) override;
     // Reflects focus and axis through the XY plane of the frame.
     void Mirror(const Transform& frame) override;
-    bool CanMirror() override { return true; }
     bool HasReportTable() override { return true; }
     bool GetReportTable(GReportTable& table) override;
 

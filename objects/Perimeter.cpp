@@ -1,6 +1,5 @@
 #include "objects/Perimeter.h"
 
-#include "olmarek/ProjectorPoints.h"
 #include "platform/archive/CArchive.h"
 
 #include <memory>
@@ -52,16 +51,4 @@ void Perimeter::UpdateGeometry()
         AddEdge(last, 0);
     m_facesShown = 0;
     Blob::UpdateGeometry();
-}
-
-void Perimeter::GetProjectionPoints(BKWObArray<ProjectorPoints>& list)
-{
-    if (!m_points.GetSize())
-        return;
-    auto* line = new ProjectorPoints;
-    for (INT_PTR i = 0; i < m_points.GetSize(); ++i)
-        line->AddPoint(m_transform * m_points.GetAt(i));
-    if (m_closed && m_points.GetSize() > 1)
-        line->AddPoint(m_transform * m_points.GetAt(0));
-    list.Add(line);
 }

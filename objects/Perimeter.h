@@ -22,10 +22,6 @@ public:
     void ScaleGeometry(double factor) override { m_points.Scale(factor); }
     // "Perimeter Properties", unless it is open for this perimeter already.
     void OpenPropertiesDialog() override;
-    // A laser projector draws the polyline: one outline of its points in world coordinates, back to
-    // the first when closed.
-    int HasProjectionPoints() override { return m_points.GetSize() != 0; }
-    void GetProjectionPoints(BKWObArray<ProjectorPoints>& list) override;
 
     // Appends a point; the caller then rebuilds the geometry.
     void AddPoint(const Vector& point) { m_points.Add(point); }

@@ -48,7 +48,6 @@ public:
     void OpenPropertiesDialog() override;
     // Reflects the plane through the XY plane of the frame; the outline stays in the new axes.
     void Mirror(const Transform& frame) override;
-    bool CanMirror() override { return true; }
     bool HasReportTable() override { return true; }
     // The plane equation in the working frame and, when asked for, the normal's projected angles.
     bool GetReportTable(GReportTable& table) override;

@@ -57,7 +57,6 @@ public:
     void Scale(double factor) override;
     // Bakes the placement into the mesh and reflects it in the plane's XY plane.
     void Mirror(const Transform& plane) override;
-    bool CanMirror() override { return true; }
     // "PolySurf", the surface's one modeless property dialog.
     void OpenPropertiesDialog() override;
     // While the property dialog is open: its legend editor, and its Update.

@@ -163,7 +163,6 @@ public:
     void ScaleGeometry(double factor) override;
     // Bakes the placement into the model, reflects it and turns its normals back outward.
     void Mirror(const Transform& plane) override;
-    bool CanMirror() override { return true; }
 
     void RebuildDerivedData();
     void RebuildEdges();

@@ -143,7 +143,6 @@ public:
     void OnColorScaleUpdate() override;
     // Reflects every vector through the XY plane of the frame.
     void Mirror(const Transform& frame) override;
-    bool CanMirror() override { return true; }
 
     // Display options (see VectorContainerDisplayOpt).
     int m_nRenderStyle = VectorContainerDisplayOpt::arrows;

@@ -4,6 +4,7 @@
 #include "objects/Blob.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/MathHelpers.h"
+#include "olmarek/Ray.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "platform/archive/CArchive.h"
 #include "platform/ui/CWinApp.h"
@@ -191,9 +192,8 @@ bool PipeSegment::ComputeCutErrors(const Transform& cutWorld, const PipeSegment&
     const double spreadY = radius * std::tan(std::asin(ClampedToUnit(normal.y)));
     const double align = radius * std::tan(std::acos(ClampedToUnit(normal.z)));
 
-    // Where the axis crosses the plane; a plane along the axis is taken at its origin's height (its
-    // tilt makes the cut infeasible anyway).
-    const double crossing = normal.z > 1e-12 ? normal.Dot(origin) / normal.z : origin.z;
+    // Where the axis crosses the plane.
+    const double crossing = Ray(Vector(), Vector(0.0, 0.0, 1.0)).IntersectWithPlane(local).z;
 
     double beyondAxial = 0.0;
     if (crossing < m_begin)
@@ -244,7 +244,7 @@ bool PipeSegment::EditCut()
 {
     DPipeCutProperties dialog(*this);
     DlgFontCode::PreModalWithFont(&dialog, DPipeCutProperties::IDD);
-    return dialog.DoModal() != -1;
+    return dialog.DoModal() == IDOK;
 }
 
 CString PipeSegment::GetDimensionsText() const

@@ -82,7 +82,7 @@ public:
 
     // "Pipe Segment Properties"; true on OK.
     bool EditDimensions();
-    // "Pipe Cut Properties"; true when it was closed.
+    // "Pipe Cut Properties"; true on OK (the dialog closes with "Done", so callers refresh anyway).
     bool EditCut();
 
     CString GetDimensionsText() const;

@@ -76,21 +76,23 @@ TEST_F(OneDImport, LinesWithBothColumnsBecomeItemsAndTheCountIsReported)
     std::string shown;
     EXPECT_EQ(menu_path::CommandAt(menu, {"File", "Import", "Custom Formats", "1-D Data (DataMyte)"}, shown), 33103u);
 
-    const CString path = Write("data.csv", "Name,Serial,Value\nA,1,1.5\nB,2\nC,3,abc\nD,4,-2e3\n");
+    const CString path = Write("data.csv", "Name,Serial,Value\nA,1,1.5\nB,2\nC,3,abc\nD,4,-2e3\nE,5,nan\nF,6,1e999\n");
     host.AnswerFile(path);
     std::vector<CString> preview;
     AnswerOptions(true, 1, 3, "Gauge", &preview);
-    host.AnswerMessageBox(IDOK, "Imported 3 values.");
+    host.AnswerMessageBox(IDOK, "Imported 5 values.");
     frame->SendMessage(WM_COMMAND, 33103, 0);
 
-    EXPECT_EQ(preview, (std::vector<CString>{"Name,Serial,Value", "A,1,1.5", "B,2", "C,3,abc", "D,4,-2e3"}));
+    EXPECT_EQ(preview, (std::vector<CString>{"Name,Serial,Value", "A,1,1.5", "B,2", "C,3,abc", "D,4,-2e3", "E,5,nan",
+                                             "F,6,1e999"}));
     ASSERT_EQ(Sets().GetSize(), 1u);
     OneD& set = *Sets().GetAt(0);
     EXPECT_EQ(set.GetName(), "Gauge");
-    // "B" lacks the value's column; "abc" is no number and reads as 0.
-    ASSERT_EQ(set.GetItems().GetSize(), 3u);
-    const std::vector<std::pair<CString, double>> expected{{"A", 1.5}, {"C", 0.0}, {"D", -2000.0}};
-    for (unsigned long i = 0; i < 3; ++i) {
+    // "B" lacks the value's column; "abc" is no number and reads as 0, as do "nan" and an overflow.
+    ASSERT_EQ(set.GetItems().GetSize(), 5u);
+    const std::vector<std::pair<CString, double>> expected{
+        {"A", 1.5}, {"C", 0.0}, {"D", -2000.0}, {"E", 0.0}, {"F", 0.0}};
+    for (unsigned long i = 0; i < 5; ++i) {
         EXPECT_EQ(set.GetItems().GetAt(i)->m_name, expected[i].first) << i;
         EXPECT_EQ(set.GetItems().GetAt(i)->m_value, expected[i].second) << i;
     }

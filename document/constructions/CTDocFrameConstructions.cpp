@@ -43,47 +43,6 @@ void RefuseTippedFrame()
     AfxMessageBox(BKWLang.Get("The point to clock X must lie beside the origin, off the working Z axis."), MB_OK);
 }
 
-// Picks: a right-handed frame; a left-handed copy with the chosen axis reversed, under the name the
-// operator confirms.
-void CopyFrameLeftHanded(CTDoc& doc)
-{
-    const SelectionWrapper& selection = *doc.m_pSelection;
-    const auto* ref = selection.GetSelectedCount() ? dynamic_cast<const BlobRef*>(selection.GetSelectedRef(0)) : nullptr;
-    auto* source =
-        ref && doc.GetDatabase().IsValidBlobRef(*ref) ? dynamic_cast<Frame*>(doc.GetDatabase().GetBlob(*ref)) : nullptr;
-    if (!source)
-        return;
-    if (source->IsLeftHanded()) {
-        AfxMessageBox(BKWLang.Get("Must use a Right-Handed frame as the source frame."), MB_OK);
-        return;
-    }
-    const CollectionBlobs& active = doc.GetDatabase().GetActiveCollection()->GetBlobs();
-    DMakeLeftHandedFrame dialog;
-    dialog.m_strName = active.MakeUniqueName(source->GetName() + " LH", RUNTIME_CLASS(Frame), TRUE);
-    DlgFontCode::PreModalWithFont(&dialog, DMakeLeftHandedFrame::IDD);
-    if (dialog.DoModal() != IDOK)
-        return;
-    const CString name = active.MakeUniqueName(dialog.m_strName, RUNTIME_CLASS(Frame), TRUE);
-    // Stored right-handed: the flag reverses Y, so a half turn about Z (X chosen) or about X (Z chosen)
-    // leaves exactly the chosen axis reversed.
-    Transform turn;
-    if (DMakeLeftHandedFrame::s_axis == 0)
-        turn.SetRotation(0, 0, -180);
-    else if (DMakeLeftHandedFrame::s_axis == 2)
-        turn.SetRotation(180, 0, 0);
-    Transform placement = source->GetTransform() * turn;
-    placement.Normalize();
-    BlobRef added;
-    doc.AddNamedFrame(added, placement, name);
-    auto* copy = dynamic_cast<Frame*>(doc.GetDatabase().GetBlob(added));
-    if (!copy)
-        return;
-    copy->SetLeftHanded(true);
-    copy->UpdateGeometry();
-    copy->ShowProperties();
-    doc.UpdateTreeAndView();
-}
-
 // Picks: three points; the frame in which they have the coordinates the operator gives, as far as
 // the checked ones allow, after the residuals are accepted.
 void ConstructFrameFromKnownPoints(CTDoc& doc)
@@ -188,89 +147,13 @@ Transform HalfTurn(const Vector& xAxis, const Vector& yAxis, const Vector& zAxis
     return turn;
 }
 
-// Picks: the points of known X (first stage), of known Y (second stage), of known Z; the four frames
-// that give them their known values, after the operator accepts the residuals.
-void FitFrameToCoordinateComponents(CTDoc& doc)
-{
-    const SelectionWrapper& selection = *doc.m_pSelection;
-    std::vector<TargetRef> lists[3];
-    PointsOfPicks(selection.secondStagePicks, lists[0]);
-    PointsOfPicks(selection.firstStagePicks, lists[1]);
-    for (unsigned long i = 0; i < selection.pointPicks.GetSize(); ++i)
-        lists[2].push_back(selection.pointPicks[i]);
-    const char* empty[3] = {"Not enough points for X value!", "Not enough points for Y value!",
-                            "Not enough points for Z value!"};
-    for (int axis = 0; axis < 3; ++axis)
-        if (lists[axis].empty()) {
-            AfxMessageBox(BKWLang.Get(empty[axis]), MB_OK);
-            return;
-        }
-    DCoordinateComponents dialog;
-    DlgFontCode::PreModalWithFont(&dialog, DCoordinateComponents::IDD);
-    if (dialog.DoModal() != IDOK)
-        return;
-    VectorArray positions[3];
-    for (int axis = 0; axis < 3; ++axis)
-        for (const TargetRef& ref : lists[axis]) {
-            const Target* point = doc.GetDatabase().GetTarget(ref);
-            if (!point)
-                return;
-            positions[axis].Add(*point->GetPosition());
-        }
-    doc.EndSelectionMode();
-    const Vector known(dialog.m_knownX, dialog.m_knownY, dialog.m_knownZ);
-    Transform toFrame;
-    std::vector<double> residuals;
-    if (!BuckComponents(positions[0], positions[1], positions[2], known, *doc.m_optimizationParameters)
-             .Compute(toFrame, residuals)) {
-        AfxMessageBox(BKWLang.Get("Could not fit frame!"), MB_OK);
-        return;
-    }
-    const Transform first = toFrame.GetInverse();
-    const Transform solutions[4] = {
-        first,
-        first * HalfTurn({1, 0, 0}, {0, -1, 0}, {0, 0, -1}, {0, 2 * known.y, 2 * known.z}),
-        first * HalfTurn({-1, 0, 0}, {0, 1, 0}, {0, 0, -1}, {2 * known.x, 0, 2 * known.z}),
-        first * HalfTurn({-1, 0, 0}, {0, -1, 0}, {0, 0, 1}, {2 * known.x, 2 * known.y, 0})};
-    CStringArray lines;
-    const char* headings[3] = {"X Points", "Y Points", "Z Points"};
-    size_t k = 0;
-    for (int axis = 0; axis < 3; ++axis) {
-        lines.Add(BKWLang.Get(headings[axis]));
-        for (const TargetRef& ref : lists[axis]) {
-            CString name, line;
-            doc.FormatTargetName(ref, name);
-            line.Format(" %s  %f", name.GetString(), k < residuals.size() ? residuals[k] : 0.0);
-            ++k;
-            lines.Add(line);
-        }
-    }
-    CString line;
-    lines.Add("");
-    line.Format("%s  %s", BKWLang.Get("Results in working frame:").GetString(), doc.m_strWorkingFrameName.GetString());
-    lines.Add(line);
-    lines.Add("");
-    const char* titles[4] = {"First Solution", "Second Solution", "Third Solution", "Forth Solution"};
-    for (int i = 0; i < 4; ++i) {
-        if (i)
-            lines.Add("");
-        AddTransformLines(doc, lines, titles[i], solutions[i]);
-    }
-    DResiduals report(BKWLang.Get("Coordinate Component Fit Results:"), lines);
-    if (report.DoModal() != IDOK)
-        return;
-    const CString title = BKWLang.Get("Constructed From Fit to Coordinate Components");
-    for (const Transform& solution : solutions)
-        RecordFrameConstruction(doc, doc.AddNumberedFrame(solution, 0, nullptr), title, CStringArray());
-}
-
 const bool g_frameConstructionsRegistered = [] {
     SelectionBodies::Register("CTDoc::OnConstructFrameFitToCoordinateComponents",
-                              [](SelectionBodyCall& call) { FitFrameToCoordinateComponents(call.doc); });
+                              [](SelectionBodyCall& call) { call.doc.FitFrameToCoordinateComponents(); });
     SelectionBodies::Register("CTDoc::OnConstructFrame3PointsThreeKnownPoints",
                               [](SelectionBodyCall& call) { ConstructFrameFromKnownPoints(call.doc); });
     SelectionBodies::Register("CTDoc::OnConstructFrameCopyAndMakeLeftHanded",
-                              [](SelectionBodyCall& call) { CopyFrameLeftHanded(call.doc); });
+                              [](SelectionBodyCall& call) { call.doc.CopyFrameLeftHanded(); });
     SelectionBodies::Register("CTDoc::OnConstructFrameUsingWorkingFrameOrientationPickOriginAnd136",
                               [](SelectionBodyCall& call) { call.doc.ConstructFrameTippedX(); });
     SelectionBodies::Register("CTDoc::OnConstructFrameAverageOfOtherObjectFrames", [](SelectionBodyCall& call) {
@@ -355,4 +238,117 @@ void CTDoc::ConstructFrameFromAverage(const BKWObArray<BlobRef>& objects)
     lines.InsertAt(0, first);
     frame->GetHistory().AddEntry(lines, LogEntry::eHistory);
     AddLogLines(lines, LogEntry::eOperation);
+}
+
+void CTDoc::CopyFrameLeftHanded()
+{
+    const SelectionWrapper& selection = *m_pSelection;
+    const auto* ref = selection.GetSelectedCount() ? dynamic_cast<const BlobRef*>(selection.GetSelectedRef(0)) : nullptr;
+    auto* source =
+        ref && GetDatabase().IsValidBlobRef(*ref) ? dynamic_cast<Frame*>(GetDatabase().GetBlob(*ref)) : nullptr;
+    if (!source)
+        return;
+    if (source->IsLeftHanded()) {
+        AfxMessageBox(BKWLang.Get("Must use a Right-Handed frame as the source frame."), MB_OK);
+        return;
+    }
+    const CollectionBlobs& active = GetDatabase().GetActiveCollection()->GetBlobs();
+    DMakeLeftHandedFrame dialog;
+    dialog.m_strName = active.MakeUniqueName(source->GetName() + " LH", RUNTIME_CLASS(Frame), TRUE);
+    DlgFontCode::PreModalWithFont(&dialog, DMakeLeftHandedFrame::IDD);
+    if (dialog.DoModal() != IDOK)
+        return;
+    const CString name = active.MakeUniqueName(dialog.m_strName, RUNTIME_CLASS(Frame), TRUE);
+    // Stored right-handed: the flag reverses Y, so a half turn about Z (X chosen) or about X (Z chosen)
+    // leaves exactly the chosen axis reversed.
+    Transform turn;
+    if (DMakeLeftHandedFrame::s_axis == 0)
+        turn.SetRotation(0, 0, -180);
+    else if (DMakeLeftHandedFrame::s_axis == 2)
+        turn.SetRotation(180, 0, 0);
+    Transform placement = source->GetTransform() * turn;
+    placement.Normalize();
+    BlobRef added;
+    AddNamedFrame(added, placement, name);
+    auto* copy = dynamic_cast<Frame*>(GetDatabase().GetBlob(added));
+    if (!copy)
+        return;
+    copy->SetLeftHanded(true);
+    copy->UpdateGeometry();
+    copy->ShowProperties();
+    UpdateTreeAndView();
+}
+
+void CTDoc::FitFrameToCoordinateComponents()
+{
+    const SelectionWrapper& selection = *m_pSelection;
+    std::vector<TargetRef> lists[3];
+    frame_constructions::PointsOfPicks(selection.secondStagePicks, lists[0]);
+    frame_constructions::PointsOfPicks(selection.firstStagePicks, lists[1]);
+    for (unsigned long i = 0; i < selection.pointPicks.GetSize(); ++i)
+        lists[2].push_back(selection.pointPicks[i]);
+    const char* empty[3] = {"Not enough points for X value!", "Not enough points for Y value!",
+                            "Not enough points for Z value!"};
+    for (int axis = 0; axis < 3; ++axis)
+        if (lists[axis].empty()) {
+            AfxMessageBox(BKWLang.Get(empty[axis]), MB_OK);
+            return;
+        }
+    DCoordinateComponents dialog;
+    DlgFontCode::PreModalWithFont(&dialog, DCoordinateComponents::IDD);
+    if (dialog.DoModal() != IDOK)
+        return;
+    VectorArray positions[3];
+    for (int axis = 0; axis < 3; ++axis)
+        for (const TargetRef& ref : lists[axis]) {
+            const Target* point = GetDatabase().GetTarget(ref);
+            if (!point)
+                return;
+            positions[axis].Add(*point->GetPosition());
+        }
+    EndSelectionMode();
+    const Vector known(dialog.m_knownX, dialog.m_knownY, dialog.m_knownZ);
+    Transform toFrame;
+    std::vector<double> residuals;
+    if (!BuckComponents(positions[0], positions[1], positions[2], known, *m_optimizationParameters)
+             .Compute(toFrame, residuals)) {
+        AfxMessageBox(BKWLang.Get("Could not fit frame!"), MB_OK);
+        return;
+    }
+    const Transform first = toFrame.GetInverse();
+    const Transform solutions[4] = {
+        first,
+        first * frame_constructions::HalfTurn({1, 0, 0}, {0, -1, 0}, {0, 0, -1}, {0, 2 * known.y, 2 * known.z}),
+        first * frame_constructions::HalfTurn({-1, 0, 0}, {0, 1, 0}, {0, 0, -1}, {2 * known.x, 0, 2 * known.z}),
+        first * frame_constructions::HalfTurn({-1, 0, 0}, {0, -1, 0}, {0, 0, 1}, {2 * known.x, 2 * known.y, 0})};
+    CStringArray lines;
+    const char* headings[3] = {"X Points", "Y Points", "Z Points"};
+    size_t k = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+        lines.Add(BKWLang.Get(headings[axis]));
+        for (const TargetRef& ref : lists[axis]) {
+            CString name, line;
+            FormatTargetName(ref, name);
+            line.Format(" %s  %f", name.GetString(), k < residuals.size() ? residuals[k] : 0.0);
+            ++k;
+            lines.Add(line);
+        }
+    }
+    CString line;
+    lines.Add("");
+    line.Format("%s  %s", BKWLang.Get("Results in working frame:").GetString(), m_strWorkingFrameName.GetString());
+    lines.Add(line);
+    lines.Add("");
+    const char* titles[4] = {"First Solution", "Second Solution", "Third Solution", "Forth Solution"};
+    for (int i = 0; i < 4; ++i) {
+        if (i)
+            lines.Add("");
+        frame_constructions::AddTransformLines(*this, lines, titles[i], solutions[i]);
+    }
+    DResiduals report(BKWLang.Get("Coordinate Component Fit Results:"), lines);
+    if (report.DoModal() != IDOK)
+        return;
+    const CString title = BKWLang.Get("Constructed From Fit to Coordinate Components");
+    for (const Transform& solution : solutions)
+        RecordFrameConstruction(*this, AddNumberedFrame(solution, 0, nullptr), title, CStringArray());
 }

@@ -182,8 +182,7 @@ bool FrameFromPicks(CTDoc& doc, const AxisOrder& order, CString& name, int openP
 }
 } // namespace
 
-BlobRef CTDoc::AddNumberedFrame(const Transform& placement, BYTE leftHanded, const CStringArray* notes,
-                                 int openProperties)
+BlobRef CTDoc::AddNumberedFrame(const Transform& placement, BYTE leftHanded, const CStringArray* notes)
 {
     auto created = std::make_unique<Frame>();
     Frame& frame = *created;
@@ -200,8 +199,7 @@ BlobRef CTDoc::AddNumberedFrame(const Transform& placement, BYTE leftHanded, con
         frame.GetNoteLines().Append(*notes);
     frame.UpdateGeometry();
     UpdateTreeAndView();
-    if (openProperties)
-        frame.OpenPropertiesDialog();
+    frame.OpenPropertiesDialog();
     return frame.GetRef();
 }
 

@@ -9,13 +9,14 @@
 
 namespace
 {
-platform::DialogTemplate& AxisChoice(platform::DialogTemplate& dialog, const char* definedBy, const char* axis)
+// The two radio sets, each boxed on its own: what defines the axis, and which axis it is.
+platform::DialogTemplate& AxisChoice(platform::DialogTemplate& dialog)
 {
-    return dialog.Group(definedBy)
+    return dialog.Group("")
         .Radio(IDC_FPV_BY_POINT, "Point")
         .Radio(IDC_FPV_BY_VECTOR, "Vector")
         .EndGroup()
-        .Group(axis)
+        .Group("")
         .Radio(IDC_FPV_PLUS_X, "+ X")
         .Radio(IDC_FPV_MINUS_X, "-  X")
         .Radio(IDC_FPV_PLUS_Y, "+ Y")
@@ -39,14 +40,14 @@ platform::DialogTemplate AnchorStep()
         .Edit(IDC_FPV_ANCHOR_Y)
         .Edit(IDC_FPV_ANCHOR_Z)
         .EndGroup();
-    return AxisChoice(dialog, "Primary Axis Defined by", "Primary Axis");
+    return AxisChoice(dialog);
 }
 
 platform::DialogTemplate SecondaryStep()
 {
     platform::DialogTemplate dialog(DFramePtsVecStep2::IDD, "Frame from Points and Vectors: Secondary",
                                     CRect(0, 0, 250, 150));
-    return AxisChoice(dialog, "Secondary Axis Defined by", "Secondary Axis");
+    return AxisChoice(dialog);
 }
 
 const platform::DialogRegistration anchorStepDialog([] { return AnchorStep(); });

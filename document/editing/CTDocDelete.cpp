@@ -9,13 +9,10 @@
 #include "document/selection/SelectionWrapper.h"
 #include "objects/Blob.h"
 #include "objects/Container.h"
-#include "objects/TargetRemoval.h"
+#include "objects/TargetRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWProgress.h"
 #include "platform/ui/CWinApp.h"
-
-#include <algorithm>
-#include <vector>
 
 namespace
 {
@@ -33,8 +30,6 @@ constexpr unsigned long kLoggedPointNames = 100;
 
 void CTDoc::DeleteObjectsCommand()
 {
-    if (!CheckRight(SecurityRight::DeleteObjects))
-        return;
     SelectionWrapper& selection = *m_pSelection;
     CString question;
     question.Format("%s %d %s", BKWLang.Get("Are you sure you want to DELETE\n"), selection.GetSelectedCount(),
@@ -92,10 +87,12 @@ void CTDoc::DeleteTarget(const TargetRef& target, bool confirm)
 
 void CTDoc::DeleteTargets(const BKWObArray<TargetRef>& targets, bool confirm)
 {
-    const unsigned long count = targets.GetSize();
-    if (count == 0 || !CheckRight(SecurityRight::DeletePoints))
+    if (targets.GetSize() == 0 || !CheckRight(SecurityRight::DeletePoints))
         return;
-    const CString single = count == 1 ? GetTargetName(targets[0]) : CString();
+    BKWObArray<TargetRef> list;
+    list.Append(targets);
+    const unsigned long count = list.GetSize();
+    const CString single = count == 1 ? GetTargetName(list[0]) : CString();
     if (confirm) {
         CString question;
         if (count == 1)
@@ -106,24 +103,25 @@ void CTDoc::DeleteTargets(const BKWObArray<TargetRef>& targets, bool confirm)
             return;
     }
 
-    // The names of the first points in list order, each once.
     CStringArray lines;
     CString line;
     line.Format("Deleted %d Points:", int(count));
     lines.Add(line);
-    std::vector<TargetRef> named;
-    for (unsigned long i = 0; i < count && named.size() < kLoggedPointNames; ++i) {
-        if (std::find(named.begin(), named.end(), targets[i]) == named.end()) {
-            named.push_back(targets[i]);
-            lines.Add(GetTargetName(targets[i]));
-        }
-    }
-
     BKWProgress progress("Deleting targets and reindexing....");
-    progress.Update(0, 1);
-    m_pCollections->RemoveTargets(targets);
-    progress.Update(1, 1);
-    if (TargetRemoval(targets).GetCount() > kLoggedPointNames)
+    // One point at a time; the later entries follow each removal, and repeats of a removed point drop out.
+    for (unsigned long i = 0; i < list.GetSize(); ++i) {
+        const TargetRef removed(list[i]);
+        // A reference that names no point (a stale one from a plan or a list) removes nothing.
+        if (!m_pCollections->IsValidTargetRef(removed))
+            continue;
+        if (i < kLoggedPointNames)
+            lines.Add(GetTargetName(removed));
+        m_pCollections->RemoveTarget(removed);
+        for (unsigned long j = i + 1; j < list.GetSize();)
+            list[j].AdjustForRemovedTarget(removed) ? list.DeleteAt(j) : void(++j);
+        progress.Update(long(i), long(list.GetSize()));
+    }
+    if (list.GetSize() > kLoggedPointNames)
         lines.Add(" ... truncated ...");
 
     if (count == 1) {

@@ -67,9 +67,9 @@ Blob* AddClone(Blob& object, CollectionBlobs& list, const CRuntimeClass* kind)
 }
 
 // Begins the move of the objects, hands them to the tracker and opens its dialog on identity. Moved
-// objects note the move in their history; new copies do not.
+// objects note the move in their history; new copies do not, and are shown before the dialog opens.
 void OpenMoveDialog(CTDoc& doc, DTransCopyObjectsHandler& tracker, const BKWObArray<BlobRef>& objects,
-                    const char* title, bool noteMove)
+                    const char* title, bool copies)
 {
     if (tracker.IsAlreadyPopped() || objects.GetSize() == 0)
         return;
@@ -77,10 +77,12 @@ void OpenMoveDialog(CTDoc& doc, DTransCopyObjectsHandler& tracker, const BKWObAr
         Blob* object = doc.GetDatabase().GetBlob(objects[i]);
         object->BeginMove();
         object->SetMoveReference(doc.GetWorkingTransformInverse());
-        if (noteMove)
+        if (!copies)
             object->GetHistory().AddEntry(BKWLang.Get("Object Moved"), LogEntry::eHistory);
     }
     tracker.SetObjects(objects);
+    if (copies)
+        doc.UpdateTreeAndView();
     auto* dialog = new DTrans(&tracker);
     dialog->SetWorkingFrameRelative(false);
     dialog->SetTransformAndReference(Transform());
@@ -245,15 +247,12 @@ void CTDoc::MirrorObjects(Blob& frame, bool copy, int plane, const BKWObArray<Bl
     Transform mirror;
     mirror.Set(placement.GetTranslation(), plane == 0 ? z : plane == 1 ? y : x);
 
-    CStringArray refused;
     BKWProgress progress(copy ? "Copying Objects" : "Moving Objects");
     CollectionBlobs& active = m_pCollections->GetActiveCollection()->GetBlobs();
     const long count = long(objects.GetSize());
     for (long i = 0; i < count && !StopNow; ++i) {
         Blob* object = Resolve(*m_pCollections, objects[(unsigned long)i]);
-        if (object && !object->CanMirror())
-            refused.Add(object->GetTypeNameTranslated() + ": " + object->GetName());
-        else if (object && !copy)
+        if (object && !copy)
             object->Mirror(mirror);
         else if (Blob* clone = object ? object->Clone() : nullptr) {
             // The mirrored copy keeps the object's own name.
@@ -264,12 +263,6 @@ void CTDoc::MirrorObjects(Blob& frame, bool copy, int plane, const BKWObArray<Bl
         progress.Update(i, count);
     }
     progress.Kill();
-    if (refused.GetSize() == 0)
-        return;
-    CString text = BKWLang.Get("These objects cannot be mirrored and were left as they were:");
-    for (INT_PTR i = 0; i < refused.GetSize(); ++i)
-        text += "\n" + refused[i];
-    AfxMessageBox(text, MB_ICONEXCLAMATION);
 }
 
 void CTDoc::MoveObjects()
@@ -279,7 +272,7 @@ void CTDoc::MoveObjects()
         if (const auto* ref = dynamic_cast<const BlobRef*>(m_pSelection->GetSelectedRef(i)))
             if (m_pCollections->IsValidBlobRef(*ref))
                 objects.Add(*ref);
-    OpenMoveDialog(*this, *m_pMoveHandler, objects, "Move Objects", true);
+    OpenMoveDialog(*this, *m_pMoveHandler, objects, "Move Objects", false);
 }
 
 void CTDoc::CopyObjects()
@@ -291,8 +284,7 @@ void CTDoc::CopyObjects()
     for (int i = 0; i < m_pSelection->GetSelectedCount(); ++i)
         if (const auto* ref = dynamic_cast<const BlobRef*>(m_pSelection->GetSelectedRef(i)))
             if (Blob* object = Resolve(*m_pCollections, *ref))
-                if (Blob* copy = AddClone(*object, list, RUNTIME_CLASS(Blob)))
+                if (Blob* copy = AddClone(*object, list, nullptr)) // unique among its own kind
                     copies.Add(copy->GetRef());
-    UpdateTreeAndView();
-    OpenMoveDialog(*this, *m_pCopyHandler, copies, "Copy Objects", false);
+    OpenMoveDialog(*this, *m_pCopyHandler, copies, "Copy Objects", true);
 }

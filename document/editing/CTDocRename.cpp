@@ -96,21 +96,21 @@ void CTDoc::RenameGroupCommand()
     const auto* group =
         m_pSelection->GetSelectedCount() > 0 ? dynamic_cast<const BlobRef*>(m_pSelection->GetSelectedRef(0)) : nullptr;
     if (group && m_pCollections->IsValidBlobRef(*group) && m_pCollections->GetTargetGroup(*group))
-        RenameGroupWithDialog(BlobRef(*group));
+        RenameGroup(BlobRef(*group));
     EndSelectionMode();
 }
 
-int CTDoc::RenameGroupWithDialog(const BlobRef& group)
+int CTDoc::RenameGroup(const BlobRef& group)
 {
     DRenameGroup dialog;
     dialog.m_strCurrent = m_pCollections->GetTargetGroup(group)->GetName();
     DlgFontCode::PreModalWithFont(&dialog, DRenameGroup::IDD);
     if (dialog.DoModal() != IDOK)
         return 0;
-    return RenameGroup(dialog.m_strNew, group);
+    return ApplyGroupRename(dialog.m_strNew, group);
 }
 
-int CTDoc::RenameGroup(const CString& name, const BlobRef& group)
+int CTDoc::ApplyGroupRename(const CString& name, const BlobRef& group)
 {
     if (!m_pCollections->RenameGroup(group, name)) {
         AfxMessageBox(BKWLang.Get("New group  name in use, no changes made"), MB_OK);

@@ -119,7 +119,7 @@ int VXGroupManager::Rename(const GroupManagerItem& item, const CString& name)
     if (!group)
         return 0;
     switch (item.kind) {
-    case GroupManagerItem::kGroup: return m_pDoc->RenameGroup(name, group->GetRef());
+    case GroupManagerItem::kGroup: return m_pDoc->ApplyGroupRename(name, group->GetRef());
     case GroupManagerItem::kPoint: return group->RenameTarget(TargetIndex(item.point), name) ? 1 : 0;
     default: return 0;
     }

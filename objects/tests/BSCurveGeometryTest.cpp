@@ -260,7 +260,6 @@ TEST_F(BSCurveGeometry, TheIntersectionOfTwoCurvesIsStoredUnderItsNames)
 TEST_F(BSCurveGeometry, MirroringReflectsThePlacedCurve)
 {
     BSCurve& curve = AddLine({0, 0, 0}, {10, 0, 0}, Shifted(0, 2, 0));
-    ASSERT_TRUE(curve.CanMirror());
     // The mirror plane y = 5: its frame at (0, 5, 0) with X and Z in the plane.
     Transform plane;
     plane.SetAxes(Vector(1, 0, 0), Vector(0, 0, 1), Vector(0, -1, 0));

@@ -135,6 +135,7 @@ TEST(PerimeterProjection, TheOutlineIsThePolylineInWorldCoordinatesClosedWhenItI
         Transform placement;
         placement.SetTranslation(10, 0, 0);
         perimeter->SetTransform(placement);
+        perimeter->UpdateGeometry();
         ASSERT_EQ(perimeter->HasProjectionPoints(), 1);
         BKWObArray<ProjectorPoints> outlines;
         perimeter->GetProjectionPoints(outlines);

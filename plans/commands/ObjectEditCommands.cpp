@@ -116,7 +116,7 @@ int RenameObject(CTDoc& doc, MPStep& step)
         return 0;
     Blob& object = *prepared.object;
     if (dynamic_cast<Container*>(&object)) {
-        doc.RenameGroup(prepared.newName->m_object, object.GetRef());
+        doc.ApplyGroupRename(prepared.newName->m_object, object.GetRef());
     } else {
         object.SetName(prepared.newName->m_object);
         object.UpdateTreeLabel();

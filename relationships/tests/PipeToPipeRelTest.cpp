@@ -604,7 +604,9 @@ TEST_F(PipePair, TheCutDialogAppliesRemovesAndRefusesCuts)
         EXPECT_EQ(ItemText(dialog, IDC_PIPE_PROPOSAL_TEXT), "Valid proposed cut!");
         UserActions::Click(dialog, IDCANCEL);
     });
-    EXPECT_TRUE(SegA().EditCut());
+    // "Done" is not OK: the edit reports no acceptance, the actions above took effect anyway.
+    EXPECT_FALSE(SegA().EditCut());
+    EXPECT_EQ(SegA().m_proposalValid, 1);
     host.VerifyAllAnswersUsed();
 
     SegB().m_proposalValid = 0;

@@ -223,11 +223,14 @@ TEST_F(FrameConstruction, NumberedAndNamedFramesAreUniquePerKind)
     Objects().Add(frame5);
     const BlobRef next = doc.AddNumberedFrame(Transform(), 0, nullptr);
     EXPECT_EQ(doc.GetDatabase().GetBlob(next)->GetName(), "Frame 6");
+    // A numbered frame always opens its properties; a named one only when asked.
+    EXPECT_TRUE(doc.GetDatabase().GetBlob(next)->GetPropertiesTracker().IsAlreadyPopped(false));
 
     CString name;
     const BlobRef named = doc.AddFrame(Transform(), name, 0, nullptr, 0);
     EXPECT_EQ(name, "Frame");
     EXPECT_EQ(doc.GetDatabase().GetBlob(named)->GetName(), "Frame");
+    EXPECT_FALSE(doc.GetDatabase().GetBlob(named)->GetPropertiesTracker().IsAlreadyPopped(false));
     CString again;
     const BlobRef second = doc.AddFrame(Transform(), again, 0, nullptr, 0);
     EXPECT_EQ(doc.GetDatabase().GetBlob(second)->GetName(), "Frame1");

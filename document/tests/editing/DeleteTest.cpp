@@ -1,6 +1,7 @@
 // Objects and points deleted through the document's commands: confirmation, reference upkeep and
 // the job-log record.
 #include "document/CTDoc.h"
+#include "document/ProgramRights.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
@@ -9,6 +10,7 @@
 #include "objects/Container.h"
 #include "objects/Line.h"
 #include "objects/Plane.h"
+#include "platform/ui/CWinApp.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "view/CTView.h"
 
@@ -126,6 +128,31 @@ TEST_F(Delete, AnsweringNoToObjectsChangesNothing)
     doc.m_pSelection->SetSelectedRefAt(0, a);
     host.AnswerMessageBox(IDNO);
     Run("CTDoc::OnEditDeleteObjects", SelectionMode::EditDeleteObjects);
+    EXPECT_EQ(Objects().GetSize(), before);
+    EXPECT_EQ(doc.GetJobLog().GetCount(), logged);
+}
+
+// An operator who may not delete objects is asked first and refused by the deletion itself.
+class NoObjectDeletionApp : public CWinApp, public ProgramRights
+{
+public:
+    bool IsGranted(SecurityRight right) const override { return right != SecurityRight::DeleteObjects; }
+    void ShowAccessDenied() const override { ++denials; }
+    mutable int denials = 0;
+};
+
+TEST_F(Delete, WithoutTheRightTheQuestionIsAskedAndNothingIsDeleted)
+{
+    NoObjectDeletionApp app;
+    const BlobRef a = Add<Plane>("A");
+    const unsigned long before = Objects().GetSize();
+    const int logged = doc.GetJobLog().GetCount();
+    doc.m_pSelection->Clear();
+    doc.m_pSelection->SetSelectedRefAt(0, a);
+    host.AnswerMessageBox(IDYES, "Are you sure you want to DELETE\n 1 objects?");
+    Run("CTDoc::OnEditDeleteObjects", SelectionMode::EditDeleteObjects);
+    host.VerifyAllAnswersUsed();
+    EXPECT_EQ(app.denials, 1);
     EXPECT_EQ(Objects().GetSize(), before);
     EXPECT_EQ(doc.GetJobLog().GetCount(), logged);
 }

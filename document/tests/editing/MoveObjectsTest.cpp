@@ -150,14 +150,14 @@ TEST_F(MoveObjects, MirrorMoveUsesTheChosenPlaneOfTheFrame)
     host.VerifyAllAnswersUsed();
 }
 
-TEST_F(MoveObjects, KindsThatCannotMirrorAreNamedAndCancelChangesNothing)
+TEST_F(MoveObjects, KindsThatCannotMirrorStayAsTheyWereAndCancelChangesNothing)
 {
     Frame* frame;
     const BlobRef frameRef = Add("Datum", frame);
     const Transform before = frame->GetTransform();
     Pick({new BlobRef(world), new BlobRef(frameRef)});
     ChoosePlane(0);
-    host.AnswerMessageBox(IDOK, "Datum");
+    // The frame only announces the change: no question, no message.
     Run("CTDoc::OnEditMirrorObjectsMove", SelectionMode::EditMirrorObjectsMove);
     EXPECT_EQ(frame->GetTransform(), before);
 

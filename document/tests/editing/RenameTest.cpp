@@ -191,7 +191,7 @@ TEST_F(Rename, AGroupIsRenamedUnlessAnotherGroupHasTheName)
         platform::UserActions::Click(dialog, IDCANCEL);
     });
     host.AnswerMessageBox(IDOK, "Blank group names are not allowed!");
-    EXPECT_EQ(doc.RenameGroupWithDialog(groupA), 0);
+    EXPECT_EQ(doc.RenameGroup(groupA), 0);
     EXPECT_EQ(Database().GetTargetGroup(groupA)->GetName(), "a");
     renameTo(groupA, "Renamed");
     EXPECT_TRUE(Exists("Renamed", "P1"));

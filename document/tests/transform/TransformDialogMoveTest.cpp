@@ -117,6 +117,10 @@ TEST_F(TransformDialogMove, UpdateMovesFromTheStartAndResetAndCloseEndTheMove)
 
 TEST_F(TransformDialogMove, CopyMovesAUniquelyNamedCopyAndLeavesTheOriginal)
 {
+    // Names are unique per kind here: a plane bearing "Edge1" leaves that name free for a line.
+    auto* plane = new Plane;
+    plane->SetName("Edge1");
+    Objects().Add(plane);
     const unsigned long before = Objects().GetSize();
     DTrans& dialog = Open("CTDoc::CopyObjects", SelectionMode::CopyObjects, doc.GetCopyObjectsHandler());
     ASSERT_EQ(Objects().GetSize(), before + 1);
