@@ -9,10 +9,13 @@
 #include "document/selection/SelectionWrapper.h"
 #include "objects/Blob.h"
 #include "objects/Container.h"
-#include "objects/TargetRef.h"
+#include "objects/TargetRemoval.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWProgress.h"
 #include "platform/ui/CWinApp.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -87,12 +90,10 @@ void CTDoc::DeleteTarget(const TargetRef& target, bool confirm)
 
 void CTDoc::DeleteTargets(const BKWObArray<TargetRef>& targets, bool confirm)
 {
-    if (targets.GetSize() == 0 || !CheckRight(SecurityRight::DeletePoints))
+    const unsigned long count = targets.GetSize();
+    if (count == 0 || !CheckRight(SecurityRight::DeletePoints))
         return;
-    BKWObArray<TargetRef> list;
-    list.Append(targets);
-    const unsigned long count = list.GetSize();
-    const CString single = count == 1 ? GetTargetName(list[0]) : CString();
+    const CString single = count == 1 ? GetTargetName(targets[0]) : CString();
     if (confirm) {
         CString question;
         if (count == 1)
@@ -103,25 +104,25 @@ void CTDoc::DeleteTargets(const BKWObArray<TargetRef>& targets, bool confirm)
             return;
     }
 
+    // The names of the first points in list order, each once.
     CStringArray lines;
     CString line;
     line.Format("Deleted %d Points:", int(count));
     lines.Add(line);
-    BKWProgress progress("Deleting targets and reindexing....");
-    // One point at a time; the later entries follow each removal, and repeats of a removed point drop out.
-    for (unsigned long i = 0; i < list.GetSize(); ++i) {
-        const TargetRef removed(list[i]);
-        // A reference that names no point (a stale one from a plan or a list) removes nothing.
-        if (!m_pCollections->IsValidTargetRef(removed))
-            continue;
-        if (i < kLoggedPointNames)
-            lines.Add(GetTargetName(removed));
-        m_pCollections->RemoveTarget(removed);
-        for (unsigned long j = i + 1; j < list.GetSize();)
-            list[j].AdjustForRemovedTarget(removed) ? list.DeleteAt(j) : void(++j);
-        progress.Update(long(i), long(list.GetSize()));
+    std::vector<TargetRef> named;
+    for (unsigned long i = 0; i < count && named.size() < kLoggedPointNames; ++i) {
+        if (std::find(named.begin(), named.end(), targets[i]) == named.end()) {
+            named.push_back(targets[i]);
+            lines.Add(GetTargetName(targets[i]));
+        }
     }
-    if (list.GetSize() > kLoggedPointNames)
+
+    // All the points as one removal: a single pass of reference upkeep however many they are.
+    BKWProgress progress("Deleting targets and reindexing....");
+    progress.Update(0, 1);
+    m_pCollections->RemoveTargets(targets);
+    progress.Update(1, 1);
+    if (TargetRemoval(targets).GetCount() > kLoggedPointNames)
         lines.Add(" ... truncated ...");
 
     if (count == 1) {
