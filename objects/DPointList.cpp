@@ -73,9 +73,14 @@ BOOL DPointList::OnInitDialog()
     m_list.InsertColumn(4, BKWLang.Get("Notes"), LVCFMT_LEFT, 200);
     UpdateList();
     StartRemoteViewing(this, "Point List");
-    if (!m_keepPlacement)
-        PersistentWnd::RestoreWndRect("windows", kPlacementKey, this, kPlacementKind);
     return TRUE;
+}
+
+void DPointList::OnShowWindow(BOOL show, UINT status)
+{
+    CDialog::OnShowWindow(show, status);
+    if (show && !m_keepPlacement)
+        PersistentWnd::RestoreWndRect("windows", kPlacementKey, this, kPlacementKind);
 }
 
 bool DPointList::WorkingPosition(int point, Vector& position) const
