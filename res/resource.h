@@ -3534,7 +3534,6 @@ inline constexpr UINT IDC_PL_COPY = 4069;
 inline constexpr UINT IDC_PL_EXPORT = 4085;
 inline constexpr UINT IDC_PL_COORDINATES = 4072;
 inline constexpr UINT IDC_PL_EDIT = 4071;
-inline constexpr UINT IDR_POINT_LIST_MENU = 875;
 inline constexpr UINT IDD_POINT_GROUP = 248;
 inline constexpr UINT IDC_POINT_GROUP_COUNT = 4719;
 inline constexpr UINT IDC_POINT_GROUP_COLLECTION = 4198;
