@@ -120,6 +120,7 @@ class Container;
 class Circle;
 class BSCurve;
 class IwBSplineCurve;
+struct IwVector3d;
 class TrimmedSurf;
 class IwBrep;
 class SurfAnalysisShape;
@@ -1764,9 +1765,9 @@ public:
     int ConstructBSplineFromPoints();
     // The cubic curve through the points, open or closed smoothly, in the collection (the active one
     // for null); null after telling the operator when the kernel cannot make it.
-    BSCurve* CreateInterpolatedBSpline(const std::vector<Vector>& points, bool open, Collection* collection);
+    BSCurve* CreateInterpolatedBSpline(const std::vector<IwVector3d>& points, bool open, Collection* collection);
     // The cubic curve of that many control points nearest the points, in the active collection.
-    BSCurve* CreateApproximatedBSpline(const std::vector<Vector>& points, bool open, int controlPoints);
+    BSCurve* CreateApproximatedBSpline(const std::vector<IwVector3d>& points, bool open, int controlPoints);
     // Adds a fitted curve in the new-object colour with a default name; null and the failure message
     // when there is no curve.
     BSCurve* AddFittedCurve(std::unique_ptr<IwBSplineCurve> curve, Collection* collection);

@@ -14,7 +14,6 @@
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
-#include "platform/ui/MenuTemplate.h"
 #include "platform/ui/WinSystem.h"
 
 namespace
@@ -29,13 +28,6 @@ const platform::DialogRegistration pointListDialog([] {
         .Button(IDC_PL_EDIT, "Edit", 0, CRect(285, 5, 335, 19))
         .ListView(IDC_PL_LIST, 0x1 | 0x200 /* report, edit labels */, CRect(5, 24, 335, 215));
 });
-
-const platform::MenuRegistration pointListMenu(
-    IDR_POINT_LIST_MENU,
-    {platform::MenuPopup("0", {}),
-     platform::MenuPopup("1 - Coordinate Systems", {platform::MenuItem(ID_COORDINATES_CARTESIAN, "Cartesian (X/Y/Z)"),
-                                                     platform::MenuItem(ID_COORDINATES_CYLINDRIC, "Cylindric (R/T/Z)"),
-                                                     platform::MenuItem(ID_COORDINATES_POLAR, "Polar (R/T/P)")})});
 
 const char* const kPlacementKey = "PointList";
 constexpr int kPlacementKind = 15;
@@ -73,9 +65,14 @@ BOOL DPointList::OnInitDialog()
     m_list.InsertColumn(4, BKWLang.Get("Notes"), LVCFMT_LEFT, 200);
     UpdateList();
     StartRemoteViewing(this, "Point List");
-    if (!m_keepPlacement)
-        PersistentWnd::RestoreWndRect("windows", kPlacementKey, this, kPlacementKind);
     return TRUE;
+}
+
+void DPointList::OnShowWindow(BOOL show, UINT status)
+{
+    CDialog::OnShowWindow(show, status);
+    if (show && !m_keepPlacement)
+        PersistentWnd::RestoreWndRect("windows", kPlacementKey, this, kPlacementKind);
 }
 
 bool DPointList::WorkingPosition(int point, Vector& position) const
@@ -163,7 +160,7 @@ void DPointList::SetCoordinateMode(int mode)
 void DPointList::OnCoordinateMenu()
 {
     CMenu menu;
-    if (!menu.LoadMenu(IDR_POINT_LIST_MENU))
+    if (!menu.LoadMenu(IDR_BUILD_EXPORT_MENU))
         return;
     CMenu* popup = menu.GetSubMenu(1);
     BKWLang.TranslateMenu(popup);

@@ -44,6 +44,7 @@ protected:
     void OnOK() override { DestroyWindow(); }
     void OnCancel() override { DestroyWindow(); }
     void OnSize(UINT type, int cx, int cy) override;
+    void OnShowWindow(BOOL show, UINT status) override;
     void OnDestroy() override;
     void PostNcDestroy() override;
 

@@ -3269,9 +3269,9 @@ inline constexpr UINT IDC_FPV_MINUS_Z = 4884;
 inline constexpr UINT IDC_FPV_HELP = 4508;
 // "Scale Group": how the groups scaled about a frame are kept.
 inline constexpr UINT IDD_SCALE_GROUP = 560;
-inline constexpr UINT IDC_SCALE_GROUP_MESSAGE = 11891;
-inline constexpr UINT IDC_SCALE_GROUP_COPY = 11892;
-inline constexpr UINT IDC_SCALE_GROUP_SUFFIX = 11893;
+inline constexpr UINT IDC_SCALE_GROUP_MESSAGE = 5231;
+inline constexpr UINT IDC_SCALE_GROUP_COPY = 4109;
+inline constexpr UINT IDC_SCALE_GROUP_SUFFIX = 4310;
 // ---- Grid report sheets ----
 // The sheets' commands: format, find, export and print of every sheet.
 inline constexpr UINT ID_SHEET_APPLY_FORMAT_ALL = 33135;
@@ -3528,13 +3528,12 @@ inline constexpr UINT IDC_IPD_Z = 4879;
 inline constexpr UINT IDC_IPD_FRAME = 5308;
 // "Point List": the points of one group, with their working-frame coordinates and first notes.
 inline constexpr UINT IDD_POINT_LIST = 463;
-inline constexpr UINT IDC_PL_LIST = 12675;
-inline constexpr UINT IDC_PL_REFRESH = 12676;
-inline constexpr UINT IDC_PL_COPY = 12677;
-inline constexpr UINT IDC_PL_EXPORT = 12678;
-inline constexpr UINT IDC_PL_COORDINATES = 12679;
-inline constexpr UINT IDC_PL_EDIT = 12680;
-inline constexpr UINT IDR_POINT_LIST_MENU = 12681;
+inline constexpr UINT IDC_PL_LIST = 4587;
+inline constexpr UINT IDC_PL_REFRESH = 4070;
+inline constexpr UINT IDC_PL_COPY = 4069;
+inline constexpr UINT IDC_PL_EXPORT = 4085;
+inline constexpr UINT IDC_PL_COORDINATES = 4072;
+inline constexpr UINT IDC_PL_EDIT = 4071;
 inline constexpr UINT IDD_POINT_GROUP = 248;
 inline constexpr UINT IDC_POINT_GROUP_COUNT = 4719;
 inline constexpr UINT IDC_POINT_GROUP_COLLECTION = 4198;

@@ -68,6 +68,6 @@ bool CTDoc::MakeAuxiliaryDataVectorGroup(const BKWObArray<TargetRef>& picked)
     objects.Add(group.release());
     made.UpdateGeometry();
     doc.UpdateTreeAndView();
-    made.OpenPropertiesDialog();
+    made.ShowProperties();
     return true;
 }

@@ -11,7 +11,6 @@
 #include "olmarek/ui/DlgFontCode.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CListBox.h"
-#include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
 
 namespace
@@ -108,11 +107,10 @@ BOOL DPlaneLinePoint::OnCommand(WPARAM wParam, LPARAM lParam)
         return TRUE;
     }
     if (id == IDC_PLP_SHOW_RESULTS) {
-        if (Compute()) {
-            DResiduals results(BKWLang.Get("Plane, Line, Point Transformation"), m_report, this);
-            DlgFontCode::PreModalWithFont(&results, DResiduals::IDD);
-            results.DoModal();
-        }
+        Compute();
+        DResiduals results(BKWLang.Get("Plane, Line, Point Transformation"), m_report, this);
+        DlgFontCode::PreModalWithFont(&results, DResiduals::IDD);
+        results.DoModal();
         return TRUE;
     }
     return CDialog::OnCommand(wParam, lParam);
@@ -156,8 +154,6 @@ bool DPlaneLinePoint::Compute()
     m_computed =
         m_doc.ComputePlaneLinePointTransform(m_planeAxis, plane, m_planeValues, m_planeReverse, m_lineAxis, line,
                                              m_lineReverse, *locator->GetPosition(), values, m_result, m_report);
-    if (!m_computed)
-        AfxMessageBox(BKWLang.Get("Could not fit the plane or the line to their points."), MB_OK | MB_ICONEXCLAMATION);
     return m_computed;
 }
 

@@ -10,6 +10,7 @@
 #include "document/selection/SelectionBodies.h"
 #include "objects/Frame.h"
 #include "objects/VectorContainer.h"
+#include "olmarek/ui/DlgFontCode.h"
 
 #include <memory>
 #include <vector>
@@ -70,6 +71,7 @@ bool CTDoc::ScaleVectorGroupsCopy(const BlobRef& frameRef, const BKWObArray<Blob
     frame->CopyTransformTo(placement);
     DScaleVectorGroups dialog(doc);
     dialog.m_strFrameName = frame->GetFullName();
+    DlgFontCode::PreModalWithFont(&dialog, DScaleVectorGroups::IDD);
     if (dialog.DoModal() != IDOK)
         return false;
     const FrameScaling scaling(placement, dialog.m_factors);

@@ -3,7 +3,7 @@
 // and reads them back on OK. "Remove From Layer" takes the selected layers out (an object on no
 // layer is on "Default"); "Add to Layer" adds those chosen in "Add to Layers". Ids naming no layer
 // are neither shown nor removed.
-#include "olmarek/ui/FancyList.h"
+#include "document/settings/LayerFancyLists.h"
 #include "platform/core/Arrays.h"
 #include "platform/ui/CDialog.h"
 #include "res/resource.h"
@@ -31,7 +31,7 @@ private:
     void OnAdd();
 
     LayerManager& m_layers;
-    FancyList m_list;
+    LayerListFancyList m_list{this};
 };
 
 // "Add to Layers": the modal choice of layers; on OK the chosen layers' ids, in list order.
@@ -50,5 +50,5 @@ protected:
 
 private:
     LayerManager& m_layers;
-    FancyList m_list;
+    LayerListFancyList m_list{this};
 };

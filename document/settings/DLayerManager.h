@@ -2,7 +2,7 @@
 // "Layer Manager": the modeless list of the job's layers with their object counts, whose buttons
 // apply the layer operations to the selected layers. One per job, kept by the layer manager's
 // tracker; it deletes itself when its window is gone.
-#include "olmarek/ui/FancyList.h"
+#include "document/settings/LayerFancyLists.h"
 #include "olmarek/ui/ModelessDialogHelper.h"
 #include "platform/ui/CDialog.h"
 #include "res/resource.h"
@@ -33,5 +33,5 @@ private:
     void OnSelection(void (LayerManager::*operation)(const CDWordArray&));
 
     LayerManager& m_layers;
-    FancyList m_list;
+    LayerManagerFancyList m_list{this};
 };

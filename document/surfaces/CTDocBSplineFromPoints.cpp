@@ -9,6 +9,7 @@
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "kernel/IwBSplineCurve.h"
+#include "kernel/IwTypes.h"
 #include "objects/BSCurve.h"
 #include "objects/BSFitOptions.h"
 #include "objects/Target.h"
@@ -34,14 +35,6 @@ CString OptionsPath()
     CString path;
     path.Format("%s%s", services->GetPersistenceDir().GetString(), "BSFromPtsFitOptions.bin");
     return path;
-}
-
-std::vector<IwVector3d> ToKernel(const std::vector<Vector>& points)
-{
-    std::vector<IwVector3d> out;
-    for (const Vector& p : points)
-        out.emplace_back(p.x, p.y, p.z);
-    return out;
 }
 
 // The kernel curve of the points: open, or closed by the first point appended and made again with
@@ -102,10 +95,12 @@ int CTDoc::ConstructBSplineFromPoints()
         message.Format(BKWLang.Get("skipped %d points"), removed);
         AfxMessageBox(message, MB_OK);
     }
-    std::vector<Vector> positions;
+    std::vector<IwVector3d> positions;
     for (unsigned long i = 0; i < ordered.GetSize(); ++i)
-        if (const Target* point = GetDatabase().GetTarget(ordered[i]))
-            positions.push_back(*point->GetPosition());
+        if (const Target* point = GetDatabase().GetTarget(ordered[i])) {
+            const Vector& position = *point->GetPosition();
+            positions.emplace_back(position.x, position.y, position.z);
+        }
 
     const bool open = options.openCurve != 0;
     BSCurve* curve = nullptr;
@@ -129,11 +124,11 @@ int CTDoc::ConstructBSplineFromPoints()
     return curve ? 1 : 0;
 }
 
-BSCurve* CTDoc::CreateInterpolatedBSpline(const std::vector<Vector>& points, bool open, Collection* collection)
+BSCurve* CTDoc::CreateInterpolatedBSpline(const std::vector<IwVector3d>& points, bool open, Collection* collection)
 {
     const double tolerance = bspline_from_points::kDuplicatePointInches * InchesToUnitsFactor();
     auto curve = bspline_from_points::MakeCurve(
-        bspline_from_points::ToKernel(points), open,
+        points, open,
         [tolerance](const std::vector<IwVector3d>& through, const IwVector3d* tangent) {
             return tangent ? IwBSplineCurve::CreateInterpolating(through, tolerance, *tangent, *tangent)
                            : IwBSplineCurve::CreateInterpolating(through, tolerance);
@@ -141,11 +136,11 @@ BSCurve* CTDoc::CreateInterpolatedBSpline(const std::vector<Vector>& points, boo
     return AddFittedCurve(std::move(curve), collection);
 }
 
-BSCurve* CTDoc::CreateApproximatedBSpline(const std::vector<Vector>& points, bool open, int controlPoints)
+BSCurve* CTDoc::CreateApproximatedBSpline(const std::vector<IwVector3d>& points, bool open, int controlPoints)
 {
     const double tolerance = bspline_from_points::kDuplicatePointInches * InchesToUnitsFactor();
     auto curve = bspline_from_points::MakeCurve(
-        bspline_from_points::ToKernel(points), open,
+        points, open,
         [tolerance, controlPoints](const std::vector<IwVector3d>& near, const IwVector3d* tangent) {
             return IwBSplineCurve::CreateApproximating(near, controlPoints, tolerance, tangent, tangent);
         });

@@ -8,6 +8,7 @@
 #include "document/selection/SelectionWrapper.h"
 #include "kernel/IwBSplineCurve.h"
 #include "kernel/IwBrep.h"
+#include "kernel/IwTypes.h"
 #include "objects/BSCurve.h"
 #include "objects/Container.h"
 #include "objects/Cylinder.h"
@@ -125,9 +126,11 @@ void SurfaceFromPickedGroups(CTDoc& doc)
                 return;
             continue;
         }
-        std::vector<Vector> positions;
-        for (int k = 0; k < int(points.GetSize()); ++k)
-            positions.push_back(*points.GetTarget(TargetIndex(k))->GetPosition());
+        std::vector<IwVector3d> positions;
+        for (int k = 0; k < int(points.GetSize()); ++k) {
+            const Vector& position = *points.GetTarget(TargetIndex(k))->GetPosition();
+            positions.emplace_back(position.x, position.y, position.z);
+        }
         BSCurve* curve = doc.CreateInterpolatedBSpline(positions, true, active);
         std::unique_ptr<IwBSplineCurve> world(curve ? curve->GetWorldCurve() : nullptr);
         if (!world) {

@@ -7,6 +7,7 @@
 #include "document/display/WorkingColorWrapper.h"
 #include "kernel/IwBSplineCurve.h"
 #include "kernel/IwBrep.h"
+#include "kernel/IwTypes.h"
 #include "objects/BSCurve.h"
 #include "objects/Ball.h"
 #include "objects/CadFace.h"
@@ -84,11 +85,13 @@ int SurfaceMade(CTDoc& doc, MPStep& step, bool made)
 }
 
 // The points' positions in list order.
-std::vector<Vector> Positions(CTDoc& doc, const BKWObArray<TargetRef>& points)
+std::vector<IwVector3d> Positions(CTDoc& doc, const BKWObArray<TargetRef>& points)
 {
-    std::vector<Vector> positions;
-    for (unsigned long i = 0; i < points.GetSize(); ++i)
-        positions.push_back(*doc.GetDatabase().GetTarget(*points.GetAt(i))->GetPosition());
+    std::vector<IwVector3d> positions;
+    for (unsigned long i = 0; i < points.GetSize(); ++i) {
+        const Vector& position = *doc.GetDatabase().GetTarget(*points.GetAt(i))->GetPosition();
+        positions.emplace_back(position.x, position.y, position.z);
+    }
     return positions;
 }
 
@@ -175,7 +178,7 @@ int BSplineFromPoints(CTDoc& doc, MPStep& step)
     bool missing = false;
     if (!PointListArgument(doc, step, 1, points, missing))
         return 0;
-    const std::vector<Vector> positions = Positions(doc, points);
+    const std::vector<IwVector3d> positions = Positions(doc, points);
     BSCurve* curve = positions.size() < 4 ? nullptr : doc.CreateInterpolatedBSpline(positions, true, collection);
     if (!curve)
         return FailStep(doc, step, BKWLang.Get("Error Constructing BSpline - 4 points required"));

@@ -253,4 +253,41 @@ TEST_F(PlaneLinePoint, TheConstructCommandMakesAFrameFromTheDialogsChoices)
     EXPECT_EQ(history.GetLines()[7], CString("Point:"));
 }
 
+// Plane points on one line fit no plane: "Show Results" still shows the report lines and "Done"
+// closes the dialog without a frame and without a message of its own.
+TEST_F(PlaneLinePoint, PointsThatFitNoPlaneMakeNoFrameAndNoMessage)
+{
+    Collection& active = *doc.GetDatabase().GetActiveCollection();
+    auto* group = new Container;
+    group->SetName("G");
+    const BlobRef groupRef(active.GetRef(), active.GetBlobs().Add(group));
+    auto add = [&](const char* name, const Vector& position) {
+        return TargetRef(groupRef, group->AddTarget(position, name, 0.0));
+    };
+    SelectionWrapper& selection = *doc.m_pSelection;
+    selection.Clear();
+    selection.SetSelectedRefAt(0, add("L", {5, 7, 9}));
+    for (auto [name, position] : {std::pair{"A1", Vector(0, 4, 0)}, std::pair{"A2", Vector(0, 4, 10)}})
+        selection.firstStagePicks.Add(new TargetRef(add(name, position)));
+    for (auto [name, position] :
+         {std::pair{"P1", Vector(0, 2, 0)}, std::pair{"P2", Vector(10, 2, 0)}, std::pair{"P3", Vector(20, 2, 0)}})
+        selection.pointPicks.Add(new TargetRef(add(name, position)));
+    const unsigned long objects = active.GetBlobs().GetSize();
+
+    host.AnswerModal<DPlaneLinePoint>([](DPlaneLinePoint& dialog) {
+        UserActions::Click(dialog, IDC_PLP_SHOW_RESULTS);
+        EXPECT_FALSE(dialog.m_computed);
+        UserActions::Click(dialog, IDOK);
+    });
+    host.AnswerModal<DResiduals>([](DResiduals& results) {
+        EXPECT_EQ(results.m_lines.GetSize(), 0);
+        UserActions::Click(results, IDOK);
+    });
+    CTView view;
+    SelectionBodyCall call(doc, view, SelectionMode::ConstructFramePlaneLinePoint321);
+    ASSERT_TRUE(SelectionBodies::Run("CTDoc::OnConstructFramePlaneLinePoint321", call));
+    host.VerifyAllAnswersUsed();
+    EXPECT_EQ(active.GetBlobs().GetSize(), objects);
+}
+
 } // namespace

@@ -6,7 +6,10 @@
 #include "objects/Frame.h"
 #include "objects/Target.h"
 #include "olmarek/ui/ModelessDialogTracker.h"
+#include "platform/ui/CMenu.h"
+#include "platform/ui/UserActions.h"
 
+#include <utility>
 #include <vector>
 
 namespace group_point_lists_test
@@ -119,6 +122,44 @@ TEST_F(GroupPointLists, TheListFollowsItsGroupAndRefusesBlankNames)
     // Exporting with nothing selected asks first; No leaves everything.
     host.AnswerMessageBox(IDNO, "Nothing selected.  Do you wish to export everything?");
     list.OnExport();
+}
+
+// The buttons and the coordinate menu carry their resource ids: 4069 to 4072 and 4085, menu 875
+// with its commands 33599 to 33601.
+TEST_F(GroupPointLists, ButtonsAndCoordinateMenuKeepTheirResourceIds)
+{
+    doc.m_nDecimalPlaces = 2;
+    Container& group = AddGroup("G", {{"P1", {3, 4, 0}}});
+    ASSERT_TRUE(Run("CTDoc::OnViewPointListsForGroups", SelectionMode::ViewPointListsForGroups, {&group}));
+    DPointList& list = ListOf(group);
+    const std::pair<int, const char*> buttons[] = {{4070, "Refresh"},
+                                                   {4069, "Copy to Clipboard"},
+                                                   {4085, "Export to Text File"},
+                                                   {4072, "Coordinate System"},
+                                                   {4071, "Edit"}};
+    for (const auto& [id, text] : buttons) {
+        CWnd* button = list.GetDlgItem(id);
+        ASSERT_NE(button, nullptr) << id;
+        CString shown;
+        button->GetWindowText(shown);
+        EXPECT_EQ(shown, CString(text)) << id;
+    }
+    EXPECT_NE(list.GetDlgItem(4587), nullptr);
+
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(875));
+    CMenu* systems = menu.GetSubMenu(1);
+    ASSERT_NE(systems, nullptr);
+    ASSERT_EQ(systems->GetMenuItemCount(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(systems->GetMenuItemID(i), UINT(33599 + i));
+
+    // "Coordinate System", "Cylindric (R/T/Z)": the point shows its radius 5.
+    host.AnswerMenu(33600);
+    platform::UserActions::Click(list, 4072);
+    EXPECT_EQ(list.GetCoordinateMode(), 2);
+    EXPECT_EQ(list.GetList().GetItemText(0, 1), CString("5.00"));
+    EXPECT_EQ(list.GetList().GetItemText(0, 3), CString("0.00"));
 }
 
 } // namespace group_point_lists_test

@@ -99,6 +99,13 @@ TEST_F(ScaleGroupsAboutFrame, ACopyNamedWithTheScaleIsScaledAndTheSourceHidden)
         EXPECT_EQ(dialog.m_message,
                   CString("Scaling Origin Frame: F, Groups to be Scaled: 1\nScale Factor = 2.000000"));
         EXPECT_EQ(dialog.m_makeCopy, 1);
+        // The caption text, the copy check and the suffix sit at 5231, 4109 and 4310.
+        CString caption, suffix;
+        dialog.GetDlgItem(5231)->GetWindowText(caption);
+        dialog.GetDlgItem(4310)->GetWindowText(suffix);
+        EXPECT_EQ(caption, dialog.m_message);
+        EXPECT_EQ(suffix, CString(" Scale = 2.000000"));
+        EXPECT_EQ(dialog.IsDlgButtonChecked(4109), 1u);
         UserActions::Click(dialog, IDOK);
     });
     Run();
