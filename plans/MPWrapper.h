@@ -74,6 +74,8 @@ public:
     bool IsValidJumpTarget(int index) const { return index >= 0 && index <= GetStepCount(); }
     // The index of a step: 0 to the step count minus one.
     bool IsValidStepIndex(int index) const { return index >= 0 && index < GetStepCount(); }
+    // The current step designates a step of the plan.
+    bool IsCurrentStepValid() const { return IsValidStepIndex(m_currentStep); }
 
     // The embedded plan the plan was opened from; saving writes back into it.
     void SetEmbeddedSource(EmbeddedFile* source) { m_embeddedSource = source; }
@@ -231,9 +233,9 @@ public:
     // False, after a warning, when the step's arguments differ in number or type from the last step's.
     bool CheckReturnStepArguments(int stepIndex) const;
     // Into the embedded plan it came from, else to its path (asked while "Untitled").
-    bool Save();
+    bool SaveWithDialog();
     bool SaveAs(const CString& path);
-    bool OpenWithDialog();
+    bool LoadWithDialog();
     // The password gate: true without a password or when the typed one matches; a refusal is told.
     bool CheckPassword();
     // True without a password or when the digest matches. The stored form is a slow salted record of

@@ -4,6 +4,7 @@
 #include "plans/EmbeddedMP.h"
 #include "plans/MPStepReferenceItem.h"
 #include "platform/core/CFile.h"
+#include "platform/ui/CFileDialog.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/StoredRecord.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -254,3 +256,22 @@ TEST(PlanFile, ReferenceItemsCompareWithoutTheirDescription)
 }
 
 } // namespace
+
+// Saving an "Untitled" plan asks for the file; a write that fails (a full disk) is told, and the plan
+// keeps its path instead of taking one it was never written to.
+TEST(PlanFile, ASaveThatCannotBeWrittenIsToldAndFails)
+{
+    ScratchFolder folder;
+    const std::string full = folder / "full.mp";
+    ASSERT_EQ(symlink("/dev/full", full.c_str()), 0);
+    MPWrapper plan;
+    BuildSamplePlan(plan);
+    ASSERT_EQ(plan.GetFilePath(), CString("Untitled"));
+    platform::testing::ScriptedUi ui;
+    ui.AnswerFile(full.c_str()).AnswerMessageBox(IDOK, "No space left on device");
+    EXPECT_FALSE(plan.SaveWithDialog());
+    ASSERT_EQ(ui.Prompts().size(), 2u);
+    EXPECT_EQ(ui.Prompts()[0].text, CString("Save Measurement Plan File"));
+    EXPECT_NE(ui.Prompts()[0].type & OFN_OVERWRITEPROMPT, 0u);
+    EXPECT_EQ(plan.GetFilePath(), CString("Untitled"));
+}
