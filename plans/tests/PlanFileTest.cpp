@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -273,5 +276,27 @@ TEST(PlanFile, ASaveThatCannotBeWrittenIsToldAndFails)
     ASSERT_EQ(ui.Prompts().size(), 2u);
     EXPECT_EQ(ui.Prompts()[0].text, CString("Save Measurement Plan File"));
     EXPECT_NE(ui.Prompts()[0].type & OFN_OVERWRITEPROMPT, 0u);
+    EXPECT_NE(ui.Prompts()[0].type & OFN_ENABLESIZING, 0u);
     EXPECT_EQ(plan.GetFilePath(), CString("Untitled"));
+}
+
+// The open dialog names a plan to load or create; the name chosen is loaded, and a cancel loads nothing.
+TEST(PlanFile, LoadWithDialogLoadsThePlanChosen)
+{
+    ScratchFolder folder;
+    MPWrapper source;
+    BuildSamplePlan(source);
+    const std::string path = folder / "chosen.mp";
+    ASSERT_TRUE(source.SaveToFile(path.c_str()));
+
+    MPWrapper plan;
+    platform::testing::ScriptedUi ui;
+    ui.AnswerFile(std::vector<CString>{}).AnswerFile(path.c_str());
+    EXPECT_FALSE(plan.LoadWithDialog());
+    EXPECT_EQ(plan.GetStepCount(), 0);
+    ASSERT_TRUE(plan.LoadWithDialog());
+    EXPECT_EQ(plan.GetStepCount(), 3);
+    ASSERT_EQ(ui.Prompts().size(), 2u);
+    EXPECT_EQ(ui.Prompts()[1].text, CString("Load or Create Measurement Plan File"));
+    EXPECT_NE(ui.Prompts()[1].type & OFN_ENABLESIZING, 0u);
 }
