@@ -2,6 +2,10 @@
 #include "plans/MPWrapper.h"
 
 #include "olmarek/StringHelper.h"
+#include "plans/MPStep.h"
+#include "plans/arguments/MPArgReturnArgList.h"
+
+#include <memory>
 
 namespace
 {
@@ -150,4 +154,23 @@ void MPWrapper::ShareVariablesWith(MPWrapper& subPlan)
     for (MPVariableMap* shared : m_sharedVariables)
         subPlan.AddVariableScope(*shared);
     subPlan.AddVariableScope(m_variables);
+}
+
+bool MPWrapper::SetArgumentListVariableFromArgument(MPStep& step, const CString& name, int argument, int typeCode)
+{
+    auto* value = step.GetArgumentAs<MPArgReturnArgList>(argument, typeCode);
+    if (!value)
+        return false;
+    MPVariableBase* found = nullptr;
+    if (FindVariable(name, found)) {
+        auto* list = dynamic_cast<MPVariableArgumentList*>(found);
+        if (!list)
+            return false;
+        list->m_value.Assign(*value);
+        return true;
+    }
+    auto made = std::make_unique<MPVariableArgumentList>();
+    made->SetName(name);
+    made->m_value.Assign(*value);
+    return AddVariable(std::move(made));
 }

@@ -35,7 +35,6 @@ template <class Target, class Source> void Transfer(Target& target, const Source
     target.m_value = source.m_value;
 }
 void Transfer(MPVariablePointName& target, const MPArgReturnPointName& source) { target.m_value.Assign(source); }
-void Transfer(MPVariableArgumentList& target, const MPArgReturnArgList& source) { target.m_value.Assign(source); }
 void Transfer(MPVariableFont& target, const MPArgReturnFont& source) { target.m_value.Assign(source); }
 
 // Argument 1 into the variable of that name: an existing one must be of this kind, a new one goes
@@ -59,6 +58,17 @@ template <class Variable, class Value, int TypeCode> int SetVariable(MPStep& ste
         Transfer(*made, *value);
         plan->AddVariable(std::move(made));
     }
+    step.ReportSuccess();
+    return 1;
+}
+
+// The two list commands: argument 1 into the list variable of that name.
+template <int TypeCode> int SetListVariable(CTDoc*, MPStep& step)
+{
+    MPWrapper* plan = step.GetWrapper();
+    CString name;
+    if (!plan || !ReadName(step, name) || !plan->SetArgumentListVariableFromArgument(step, name, 1, TypeCode))
+        return Fail(step);
     step.ReportSuccess();
     return 1;
 }
@@ -144,9 +154,9 @@ const MPCommandRegistration setDouble(5303, Setter<MPVariableDouble, MPArgReturn
 const MPCommandRegistration getDouble(5304, Getter<MPArgReturnDouble, 101>());
 const MPCommandRegistration setString(5305, Setter<MPVariableString, MPArgReturnString, 103>());
 const MPCommandRegistration getString(5306, Getter<MPArgReturnString, 103>());
-const MPCommandRegistration setObjectList(5309, Setter<MPVariableArgumentList, MPArgReturnArgList, 198>());
+const MPCommandRegistration setObjectList(5309, &SetListVariable<198>);
 const MPCommandRegistration getObjectList(5310, Getter<MPArgReturnArgList, 198>());
-const MPCommandRegistration setPointList(5311, Setter<MPVariableArgumentList, MPArgReturnArgList, 143>());
+const MPCommandRegistration setPointList(5311, &SetListVariable<143>);
 const MPCommandRegistration getPointList(5312, Getter<MPArgReturnArgList, 143>());
 const MPCommandRegistration setFont(5313, Setter<MPVariableFont, MPArgReturnFont, 375>());
 const MPCommandRegistration getFont(5314, Getter<MPArgReturnFont, 375>());

@@ -117,6 +117,21 @@ TEST_F(Variables, PointNamesAndListsComeBackFromTheirVariables)
     EXPECT_EQ(Run(5316, {"Objects", "A::B::C"}), 3);
     EXPECT_EQ(Output(), CString("A::B::C"));
     EXPECT_EQ(Run(5310, {"Here", nullptr}), 3);
+
+    // A list set again replaces the elements; a list under a point name's name is refused.
+    MPStep& again = AddCommandStep(plan, 5309);
+    SetText(again, 0, "OBJECTS");
+    AddListEntry<MPCollectionObjectNameArguement>(again, 1, "Part::Line1");
+    AddListEntry<MPCollectionObjectNameArguement>(again, 1, "Part::Line2");
+    Execute(again);
+    ASSERT_EQ(again.m_status, 2);
+    ASSERT_NE(plan.GetArgumentListVariable("objects"), nullptr);
+    EXPECT_EQ(plan.GetArgumentListVariable("objects")->m_entries.GetSize(), 2u);
+    MPStep& clash = AddCommandStep(plan, 5311);
+    SetText(clash, 0, "Here");
+    Execute(clash);
+    EXPECT_EQ(clash.m_status, 3);
+    EXPECT_EQ(plan.GetArgumentListVariable("Here"), nullptr);
 }
 
 TEST_F(Variables, AListInVariableModeReadsTheListVariableEachTime)
