@@ -166,6 +166,8 @@ public:
     // The list of the step's argument (read with the type code) into the list variable of that name,
     // made in the own map when there is none; false when the read fails or the name holds another kind.
     bool SetArgumentListVariableFromArgument(MPStep& step, const CString& name, int argument, int typeCode);
+    // The same for the font of the step's argument and a font variable.
+    bool SetFontVariableFromArgument(MPStep& step, const CString& name, int argument, int typeCode);
 
     // Plan files and embedded plans. A load reads into a fresh plan first, so a failed load leaves
     // this plan as it was.

@@ -3,6 +3,7 @@
 
 #include "olmarek/StringHelper.h"
 #include "plans/MPStep.h"
+#include "plans/arguments/MPArgReturn.h"
 #include "plans/arguments/MPArgReturnArgList.h"
 
 #include <memory>
@@ -156,21 +157,36 @@ void MPWrapper::ShareVariablesWith(MPWrapper& subPlan)
     subPlan.AddVariableScope(m_variables);
 }
 
-bool MPWrapper::SetArgumentListVariableFromArgument(MPStep& step, const CString& name, int argument, int typeCode)
+namespace
 {
-    auto* value = step.GetArgumentAs<MPArgReturnArgList>(argument, typeCode);
+// Argument into the variable of that name and class, assigned; a new one goes into the own map.
+template <class Variable, class Value>
+bool SetVariableFromArgument(MPWrapper& plan, MPStep& step, const CString& name, int argument, int typeCode)
+{
+    auto* value = step.GetArgumentAs<Value>(argument, typeCode);
     if (!value)
         return false;
     MPVariableBase* found = nullptr;
-    if (FindVariable(name, found)) {
-        auto* list = dynamic_cast<MPVariableArgumentList*>(found);
-        if (!list)
+    if (plan.FindVariable(name, found)) {
+        auto* same = dynamic_cast<Variable*>(found);
+        if (!same)
             return false;
-        list->m_value.Assign(*value);
+        same->m_value.Assign(*value);
         return true;
     }
-    auto made = std::make_unique<MPVariableArgumentList>();
+    auto made = std::make_unique<Variable>();
     made->SetName(name);
     made->m_value.Assign(*value);
-    return AddVariable(std::move(made));
+    return plan.AddVariable(std::move(made));
+}
+} // namespace
+
+bool MPWrapper::SetArgumentListVariableFromArgument(MPStep& step, const CString& name, int argument, int typeCode)
+{
+    return SetVariableFromArgument<MPVariableArgumentList, MPArgReturnArgList>(*this, step, name, argument, typeCode);
+}
+
+bool MPWrapper::SetFontVariableFromArgument(MPStep& step, const CString& name, int argument, int typeCode)
+{
+    return SetVariableFromArgument<MPVariableFont, MPArgReturnFont>(*this, step, name, argument, typeCode);
 }

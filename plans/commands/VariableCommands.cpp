@@ -35,7 +35,6 @@ template <class Target, class Source> void Transfer(Target& target, const Source
     target.m_value = source.m_value;
 }
 void Transfer(MPVariablePointName& target, const MPArgReturnPointName& source) { target.m_value.Assign(source); }
-void Transfer(MPVariableFont& target, const MPArgReturnFont& source) { target.m_value.Assign(source); }
 
 // Argument 1 into the variable of that name: an existing one must be of this kind, a new one goes
 // into the plan's own map.
@@ -62,12 +61,13 @@ template <class Variable, class Value, int TypeCode> int SetVariable(MPStep& ste
     return 1;
 }
 
-// The two list commands: argument 1 into the list variable of that name.
-template <int TypeCode> int SetListVariable(CTDoc*, MPStep& step)
+// The font and list commands: argument 1 into the variable of that name, through the plan's setter.
+template <bool (MPWrapper::*Set)(MPStep&, const CString&, int, int), int TypeCode>
+int SetThroughPlan(CTDoc*, MPStep& step)
 {
     MPWrapper* plan = step.GetWrapper();
     CString name;
-    if (!plan || !ReadName(step, name) || !plan->SetArgumentListVariableFromArgument(step, name, 1, TypeCode))
+    if (!plan || !ReadName(step, name) || !(plan->*Set)(step, name, 1, TypeCode))
         return Fail(step);
     step.ReportSuccess();
     return 1;
@@ -154,11 +154,11 @@ const MPCommandRegistration setDouble(5303, Setter<MPVariableDouble, MPArgReturn
 const MPCommandRegistration getDouble(5304, Getter<MPArgReturnDouble, 101>());
 const MPCommandRegistration setString(5305, Setter<MPVariableString, MPArgReturnString, 103>());
 const MPCommandRegistration getString(5306, Getter<MPArgReturnString, 103>());
-const MPCommandRegistration setObjectList(5309, &SetListVariable<198>);
+const MPCommandRegistration setObjectList(5309, &SetThroughPlan<&MPWrapper::SetArgumentListVariableFromArgument, 198>);
 const MPCommandRegistration getObjectList(5310, Getter<MPArgReturnArgList, 198>());
-const MPCommandRegistration setPointList(5311, &SetListVariable<143>);
+const MPCommandRegistration setPointList(5311, &SetThroughPlan<&MPWrapper::SetArgumentListVariableFromArgument, 143>);
 const MPCommandRegistration getPointList(5312, Getter<MPArgReturnArgList, 143>());
-const MPCommandRegistration setFont(5313, Setter<MPVariableFont, MPArgReturnFont, 375>());
+const MPCommandRegistration setFont(5313, &SetThroughPlan<&MPWrapper::SetFontVariableFromArgument, 375>);
 const MPCommandRegistration getFont(5314, Getter<MPArgReturnFont, 375>());
 const MPCommandRegistration setPointName(5315, Setter<MPVariablePointName, MPArgReturnPointName, 142>());
 const MPCommandRegistration getPointName(5316, Getter<MPArgReturnPointName, 142>());
