@@ -71,7 +71,7 @@ bool CTDoc::RunMPFile(const CString& path, int runMode)
     if (!CheckRight(SecurityRight::UseMP))
         return false;
     auto plan = std::make_unique<MPWrapper>();
-    if (path.IsEmpty() ? !plan->OpenWithDialog() : !plan->LoadFromFile(path))
+    if (path.IsEmpty() ? !plan->LoadWithDialog() : !plan->LoadFromFile(path))
         return false;
     return RunAsCurrent(std::move(plan), runMode);
 }

@@ -240,7 +240,7 @@ void DMeasPlan::ShowStopped()
 
 bool DMeasPlan::JumpToStep(int k)
 {
-    if (k < 0 || k > m_plan->GetStepCount())
+    if (!m_plan->IsValidJumpTarget(k))
         return false;
     m_plan->m_currentStep = k;
     if (m_singleStep == 1) {

@@ -74,6 +74,8 @@ public:
     bool IsValidJumpTarget(int index) const { return index >= 0 && index <= GetStepCount(); }
     // The index of a step: 0 to the step count minus one.
     bool IsValidStepIndex(int index) const { return index >= 0 && index < GetStepCount(); }
+    // The current step designates a step of the plan.
+    bool IsCurrentStepValid() const { return IsValidStepIndex(m_currentStep); }
 
     // The embedded plan the plan was opened from; saving writes back into it.
     void SetEmbeddedSource(EmbeddedFile* source) { m_embeddedSource = source; }
@@ -161,6 +163,11 @@ public:
     void AddVariableScope(MPVariableMap& map);
     // The sub-plan sees this plan's shared maps, then its own map.
     void ShareVariablesWith(MPWrapper& subPlan);
+    // The list of the step's argument (read with the type code) into the list variable of that name,
+    // made in the own map when there is none; false when the read fails or the name holds another kind.
+    bool SetArgumentListVariableFromArgument(MPStep& step, const CString& name, int argument, int typeCode);
+    // The same for the font of the step's argument and a font variable.
+    bool SetFontVariableFromArgument(MPStep& step, const CString& name, int argument, int typeCode);
 
     // Plan files and embedded plans. A load reads into a fresh plan first, so a failed load leaves
     // this plan as it was.
@@ -231,9 +238,9 @@ public:
     // False, after a warning, when the step's arguments differ in number or type from the last step's.
     bool CheckReturnStepArguments(int stepIndex) const;
     // Into the embedded plan it came from, else to its path (asked while "Untitled").
-    bool Save();
+    bool SaveWithDialog();
     bool SaveAs(const CString& path);
-    bool OpenWithDialog();
+    bool LoadWithDialog();
     // The password gate: true without a password or when the typed one matches; a refusal is told.
     bool CheckPassword();
     // True without a password or when the digest matches. The stored form is a slow salted record of

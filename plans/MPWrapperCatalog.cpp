@@ -105,7 +105,7 @@ bool MPWrapper::FindCommandByName(const CString& name, int& index) const
 int MPWrapper::GetCommandVersion(int id) const
 {
     for (const auto& node : CatalogNodes()) {
-        if (node->m_id == id && node->IsCommand())
+        if (node->m_id == id)
             return node->m_version;
     }
     return -100;

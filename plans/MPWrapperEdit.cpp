@@ -99,12 +99,12 @@ bool MPWrapper::CheckReturnStepArguments(int stepIndex) const
     return same;
 }
 
-bool MPWrapper::Save()
+bool MPWrapper::SaveWithDialog()
 {
     if (HasEmbeddedSource())
         return SaveToEmbeddedSource();
     if (m_filePath == BKWLang.Get("Untitled")) {
-        CFileDialog dialog(FALSE, "mp", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kPlanFilter);
+        CFileDialog dialog(FALSE, "mp", "*.mp", OFN_OVERWRITEPROMPT | OFN_ENABLESIZING, kPlanFilter);
         const CString title = BKWLang.Get("Save Measurement Plan File");
         dialog.m_ofn.lpstrTitle = title;
         if (dialog.DoModal() != IDOK)
@@ -125,9 +125,9 @@ bool MPWrapper::SaveAs(const CString& path)
     return true;
 }
 
-bool MPWrapper::OpenWithDialog()
+bool MPWrapper::LoadWithDialog()
 {
-    CFileDialog dialog(TRUE, "mp", nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, kPlanFilter);
+    CFileDialog dialog(TRUE, "mp", "*.mp", OFN_ENABLESIZING, kPlanFilter);
     const CString title = BKWLang.Get("Load or Create Measurement Plan File");
     dialog.m_ofn.lpstrTitle = title;
     if (dialog.DoModal() != IDOK)

@@ -255,12 +255,19 @@ bool MPWrapper::SaveToFile(const CString& path)
         AfxMessageBox(BKWLang.Get("Could not open file."), MB_ICONWARNING);
         return false;
     }
-    {
+    // A write that fails (a full disk) is told and the plan keeps its path.
+    try {
         CArchive ar(&file, CArchive::store, 4096);
         Serialize(ar);
         ar.Close();
+        file.Close();
+    } catch (const CException& e) {
+        file.Abort();
+        CString text;
+        text.Format("%s: %s", path.GetString(), e.GetErrorMessage().GetString());
+        AfxMessageBox(text, MB_ICONWARNING);
+        return false;
     }
-    file.Close();
     m_filePath = path;
     return true;
 }

@@ -89,7 +89,8 @@ void MPWrapper::WriteFunctionDocumentation()
     for (int i = 0; i < count; ++i) {
         if (!WriteNode(*this, i, document))
             break;
-        progress.Update(i, count);
+        if (GetCatalogNode(i).IsCommand())
+            progress.Update(i, count);
     }
     document.Close();
     Clear();

@@ -80,8 +80,8 @@ bool MPWrapper::AdvanceToNextRunnable()
 {
     do {
         ++m_currentStep;
-    } while (m_currentStep < GetStepCount() && GetStepAt(m_currentStep)->m_rem);
-    return m_currentStep < GetStepCount();
+    } while (IsCurrentStepValid() && GetStepAt(m_currentStep)->m_rem);
+    return IsCurrentStepValid();
 }
 
 void MPWrapper::EndRun()
@@ -299,7 +299,7 @@ bool MPWrapper::ContinueRunAt(int index)
 {
     // The result already asked for the next step to run, unless it ended the run: only which step
     // that is changes here.
-    if (!m_runPanel || !IsValidJumpTarget(index) || m_currentStep >= GetStepCount())
+    if (!m_runPanel || !IsValidJumpTarget(index) || !IsCurrentStepValid())
         return false;
     m_currentStep = index;
     m_runPanel->RefreshSteps(m_runPanel->m_state);

@@ -2,6 +2,11 @@
 #include "plans/MPWrapper.h"
 
 #include "olmarek/StringHelper.h"
+#include "plans/MPStep.h"
+#include "plans/arguments/MPArgReturn.h"
+#include "plans/arguments/MPArgReturnArgList.h"
+
+#include <memory>
 
 namespace
 {
@@ -150,4 +155,38 @@ void MPWrapper::ShareVariablesWith(MPWrapper& subPlan)
     for (MPVariableMap* shared : m_sharedVariables)
         subPlan.AddVariableScope(*shared);
     subPlan.AddVariableScope(m_variables);
+}
+
+namespace
+{
+// Argument into the variable of that name and class, assigned; a new one goes into the own map.
+template <class Variable, class Value>
+bool SetVariableFromArgument(MPWrapper& plan, MPStep& step, const CString& name, int argument, int typeCode)
+{
+    auto* value = step.GetArgumentAs<Value>(argument, typeCode);
+    if (!value)
+        return false;
+    MPVariableBase* found = nullptr;
+    if (plan.FindVariable(name, found)) {
+        auto* same = dynamic_cast<Variable*>(found);
+        if (!same)
+            return false;
+        same->m_value.Assign(*value);
+        return true;
+    }
+    auto made = std::make_unique<Variable>();
+    made->SetName(name);
+    made->m_value.Assign(*value);
+    return plan.AddVariable(std::move(made));
+}
+} // namespace
+
+bool MPWrapper::SetArgumentListVariableFromArgument(MPStep& step, const CString& name, int argument, int typeCode)
+{
+    return SetVariableFromArgument<MPVariableArgumentList, MPArgReturnArgList>(*this, step, name, argument, typeCode);
+}
+
+bool MPWrapper::SetFontVariableFromArgument(MPStep& step, const CString& name, int argument, int typeCode)
+{
+    return SetVariableFromArgument<MPVariableFont, MPArgReturnFont>(*this, step, name, argument, typeCode);
 }

@@ -50,6 +50,18 @@ bool CompareStrings(const CString& a, const CString& b, const CString& op)
     return CTDoc::CompareStrings(a, b, op);
 }
 
+// The number of UTF-16 code units that the UTF-8 text holds: positions in texts count those.
+size_t Utf16Length(std::string_view text)
+{
+    size_t units = 0;
+    for (const char byte : text) {
+        const auto bits = static_cast<unsigned char>(byte);
+        if ((bits & 0xC0) != 0x80)
+            units += bits >= 0xF0 ? 2 : 1;
+    }
+    return units;
+}
+
 // "Does String Contain Sub-String": the first position of the sub-string (case counts), or -1, goes
 // into "First Character index".
 int ContainsSubString(CTDoc*, MPStep& step)
@@ -63,7 +75,7 @@ int ContainsSubString(CTDoc*, MPStep& step)
     auto* position = step.GetArgumentAs<MPArgReturnInt>(4, 100);
     if (!position)
         return 0;
-    position->m_value = found == std::string_view::npos ? -1 : LONG(found);
+    position->m_value = found == std::string_view::npos ? -1 : LONG(Utf16Length(haystack.substr(0, found)));
     return JumpOnOutcome(step, 2, 3, found != std::string_view::npos);
 }
 

@@ -1,7 +1,13 @@
 // Plan commands that set, read and delete the plan's variables. A failure changes no variable.
 #include "plans/MPStep.h"
 #include "plans/MPWrapper.h"
+#include "plans/arguments/MPArgReturn.h"
+#include "plans/arguments/MPArgReturnArgList.h"
 #include "plans/commands/MPCommandBodies.h"
+#include "plans/values/MPNames.h"
+#include "plans/variables/MPVariable.h"
+
+#include <memory>
 
 namespace
 {
@@ -23,17 +29,12 @@ bool ReadName(MPStep& step, CString& name)
     return !name.IsEmpty();
 }
 
-// Values move between arguments and variables: numbers and texts are copied, the rest assigned.
+// An argument's value into a variable: numbers and texts are copied, the rest assigned.
 template <class Target, class Source> void Transfer(Target& target, const Source& source)
 {
     target.m_value = source.m_value;
 }
 void Transfer(MPVariablePointName& target, const MPArgReturnPointName& source) { target.m_value.Assign(source); }
-void Transfer(MPArgReturnPointName& target, const MPVariablePointName& source) { target.Assign(source.m_value); }
-void Transfer(MPVariableArgumentList& target, const MPArgReturnArgList& source) { target.m_value.Assign(source); }
-void Transfer(MPArgReturnArgList& target, const MPVariableArgumentList& source) { target.Assign(source.m_value); }
-void Transfer(MPVariableFont& target, const MPArgReturnFont& source) { target.m_value.Assign(source); }
-void Transfer(MPArgReturnFont& target, const MPVariableFont& source) { target.Assign(source.m_value); }
 
 // Argument 1 into the variable of that name: an existing one must be of this kind, a new one goes
 // into the plan's own map.
@@ -60,17 +61,68 @@ template <class Variable, class Value, int TypeCode> int SetVariable(MPStep& ste
     return 1;
 }
 
+// The font and list commands: argument 1 into the variable of that name, through the plan's setter.
+template <bool (MPWrapper::*Set)(MPStep&, const CString&, int, int), int TypeCode>
+int SetThroughPlan(CTDoc*, MPStep& step)
+{
+    MPWrapper* plan = step.GetWrapper();
+    CString name;
+    if (!plan || !ReadName(step, name) || !(plan->*Set)(step, name, 1, TypeCode))
+        return Fail(step);
+    step.ReportSuccess();
+    return 1;
+}
+
+// The store's value of that name and kind into the output; false, the output unchanged, without one.
+bool Fetch(const MPWrapper& plan, const CString& name, MPArgReturnInt& output)
+{
+    int value = 0;
+    if (!plan.GetIntegerVariable(name, value))
+        return false;
+    output.m_value = value;
+    return true;
+}
+bool Fetch(const MPWrapper& plan, const CString& name, MPArgReturnDouble& output)
+{
+    return plan.GetDoubleVariable(name, output.m_value);
+}
+bool Fetch(const MPWrapper& plan, const CString& name, MPArgReturnString& output)
+{
+    return plan.GetStringVariable(name, output.m_value);
+}
+bool Fetch(const MPWrapper& plan, const CString& name, MPArgReturnPointName& output)
+{
+    MPPointName value;
+    if (!plan.GetPointNameVariable(name, value))
+        return false;
+    output.m_value.CopyFrom(value);
+    return true;
+}
+bool Fetch(const MPWrapper& plan, const CString& name, MPArgReturnFont& output)
+{
+    MPArgReturnFont* value = nullptr;
+    if (!plan.GetFontVariable(name, value))
+        return false;
+    output.Assign(*value);
+    return true;
+}
+bool Fetch(const MPWrapper& plan, const CString& name, MPArgReturnArgList& output)
+{
+    const MPArgReturnArgList* value = plan.GetArgumentListVariable(name);
+    if (!value)
+        return false;
+    output.Assign(*value);
+    return true;
+}
+
 // The variable of that name and kind into argument 1; the output stays as it was without one.
-template <class Variable, class Value, int TypeCode> int GetVariable(MPStep& step)
+template <class Value, int TypeCode> int GetVariable(MPStep& step)
 {
     MPWrapper* plan = step.GetWrapper();
     CString name;
     auto* output = plan && ReadName(step, name) ? step.GetArgumentAs<Value>(1, TypeCode) : nullptr;
-    MPVariableBase* found = nullptr;
-    auto* variable = output && plan->FindVariable(name, found) ? dynamic_cast<Variable*>(found) : nullptr;
-    if (!variable)
+    if (!output || !Fetch(*plan, name, *output))
         return Fail(step);
-    Transfer(*output, *variable);
     step.ReportSuccess();
     return 1;
 }
@@ -91,25 +143,25 @@ template <class Variable, class Value, int TypeCode> MPCommandBody Setter()
     return [](CTDoc*, MPStep& step) { return SetVariable<Variable, Value, TypeCode>(step); };
 }
 
-template <class Variable, class Value, int TypeCode> MPCommandBody Getter()
+template <class Value, int TypeCode> MPCommandBody Getter()
 {
-    return [](CTDoc*, MPStep& step) { return GetVariable<Variable, Value, TypeCode>(step); };
+    return [](CTDoc*, MPStep& step) { return GetVariable<Value, TypeCode>(step); };
 }
 
 const MPCommandRegistration setInteger(5301, Setter<MPVariableInteger, MPArgReturnInt, 100>());
-const MPCommandRegistration getInteger(5302, Getter<MPVariableInteger, MPArgReturnInt, 100>());
+const MPCommandRegistration getInteger(5302, Getter<MPArgReturnInt, 100>());
 const MPCommandRegistration setDouble(5303, Setter<MPVariableDouble, MPArgReturnDouble, 101>());
-const MPCommandRegistration getDouble(5304, Getter<MPVariableDouble, MPArgReturnDouble, 101>());
+const MPCommandRegistration getDouble(5304, Getter<MPArgReturnDouble, 101>());
 const MPCommandRegistration setString(5305, Setter<MPVariableString, MPArgReturnString, 103>());
-const MPCommandRegistration getString(5306, Getter<MPVariableString, MPArgReturnString, 103>());
-const MPCommandRegistration setObjectList(5309, Setter<MPVariableArgumentList, MPArgReturnArgList, 198>());
-const MPCommandRegistration getObjectList(5310, Getter<MPVariableArgumentList, MPArgReturnArgList, 198>());
-const MPCommandRegistration setPointList(5311, Setter<MPVariableArgumentList, MPArgReturnArgList, 143>());
-const MPCommandRegistration getPointList(5312, Getter<MPVariableArgumentList, MPArgReturnArgList, 143>());
-const MPCommandRegistration setFont(5313, Setter<MPVariableFont, MPArgReturnFont, 375>());
-const MPCommandRegistration getFont(5314, Getter<MPVariableFont, MPArgReturnFont, 375>());
+const MPCommandRegistration getString(5306, Getter<MPArgReturnString, 103>());
+const MPCommandRegistration setObjectList(5309, &SetThroughPlan<&MPWrapper::SetArgumentListVariableFromArgument, 198>);
+const MPCommandRegistration getObjectList(5310, Getter<MPArgReturnArgList, 198>());
+const MPCommandRegistration setPointList(5311, &SetThroughPlan<&MPWrapper::SetArgumentListVariableFromArgument, 143>);
+const MPCommandRegistration getPointList(5312, Getter<MPArgReturnArgList, 143>());
+const MPCommandRegistration setFont(5313, &SetThroughPlan<&MPWrapper::SetFontVariableFromArgument, 375>);
+const MPCommandRegistration getFont(5314, Getter<MPArgReturnFont, 375>());
 const MPCommandRegistration setPointName(5315, Setter<MPVariablePointName, MPArgReturnPointName, 142>());
-const MPCommandRegistration getPointName(5316, Getter<MPVariablePointName, MPArgReturnPointName, 142>());
+const MPCommandRegistration getPointName(5316, Getter<MPArgReturnPointName, 142>());
 const MPCommandRegistration deleteVariable(5307, &DeleteBody<&MPWrapper::DeleteVariable>);
 const MPCommandRegistration deleteMatching(5308, &DeleteBody<&MPWrapper::DeleteVariablesMatching>);
 

@@ -12,6 +12,8 @@
 #include "plans/editor/GridStepArgProcessor.h"
 #include "platform/ui/CWinApp.h"
 
+#include <cstdio>
+
 namespace vererivoz_commands
 {
 namespace
@@ -155,6 +157,23 @@ bool AddArgumentValue(MPStep& step, int index, VereRivoz& store)
     }
 }
 
+// The file to append to: an embedded one is read from a temporary copy. False after telling why.
+bool ReadExisting(CTDoc& doc, const MPWrapper& plan, const CString& path, bool embedded, VereRivoz& store)
+{
+    CString readPath = path;
+    CString error;
+    if (embedded && !plan.ExtractEmbeddedFile(path, readPath, error)) {
+        AfxMessageBox(error);
+        return false;
+    }
+    const bool read = doc.ReadVereRivozFile(readPath, false, store, error);
+    if (embedded)
+        std::remove(readPath);
+    if (!read)
+        AfxMessageBox(BKWLang.Get("Could not open existing file"));
+    return read;
+}
+
 // "Save VereRivoz File": the step's arguments after the third, each under its label, optionally
 // added to what the file holds.
 int SaveStore(CTDoc& doc, MPStep& step)
@@ -169,10 +188,8 @@ int SaveStore(CTDoc& doc, MPStep& step)
         return StepFailedWithoutText(step);
     VereRivoz store;
     CString error;
-    if (append->m_value && !doc.ReadVereRivozFile(path, embedded, store, error)) {
-        AfxMessageBox(embedded ? error : BKWLang.Get("Could not open existing file"));
+    if (append->m_value && !ReadExisting(doc, *step.GetWrapper(), path, embedded, store))
         return StepFailedWithoutText(step);
-    }
     for (int i = 3; i < step.GetArgumentCount(); ++i)
         if (!AddArgumentValue(step, i, store))
             return StepFailedWithoutText(step);

@@ -701,7 +701,7 @@ bool DMPEditor::ValidateBeforeSave() const
 
 void DMPEditor::OnSave()
 {
-    if (ValidateBeforeSave() && m_plan->Save()) {
+    if (ValidateBeforeSave() && m_plan->SaveWithDialog()) {
         m_modified = false;
         SetWindowText("MP: " + m_plan->GetFilePath());
     }
@@ -724,7 +724,7 @@ void DMPEditor::OnSaveAs()
 void DMPEditor::OnLoad()
 {
     m_stepEditor.Clear();
-    if (m_plan->OpenWithDialog()) {
+    if (m_plan->LoadWithDialog()) {
         if (m_plan->HasPassword() &&
             !m_plan->AcceptsPassword(PromptForPassword("This Measurement Plan is password-protected"))) {
             m_plan->Clear();
@@ -754,7 +754,7 @@ void DMPEditor::OnRun()
         AfxMessageBox(BKWLang.Get("Cannot Run Subroutines."));
         return;
     }
-    if (m_modified && m_plan->Save())
+    if (m_modified && m_plan->SaveWithDialog())
         m_modified = false;
     CTApp* app = GetTheApp();
     if (!app)
@@ -774,14 +774,14 @@ void DMPEditor::OnRun()
 void DMPEditor::OnExit()
 {
     if (m_modified && AfxMessageBox(BKWLang.Get("Would you like to save the MP before exiting?"), MB_YESNO) == IDYES &&
-        !m_plan->Save() && AfxMessageBox(BKWLang.Get("Failed to Save MP. Exit the Editor anyway?"), MB_YESNO) != IDYES)
+        !m_plan->SaveWithDialog() && AfxMessageBox(BKWLang.Get("Failed to Save MP. Exit the Editor anyway?"), MB_YESNO) != IDYES)
         return;
     Close();
 }
 
 void DMPEditor::OnOK()
 {
-    if (ValidateBeforeSave() && m_plan->Save())
+    if (ValidateBeforeSave() && m_plan->SaveWithDialog())
         Close();
 }
 

@@ -169,6 +169,7 @@ TEST(Catalogue, LookupsSkipHiddenCommandsAndCategories)
     EXPECT_FALSE(plan.IsOldStyleCommand(8000));
     EXPECT_EQ(plan.GetCommandVersion(2015), 2);
     EXPECT_EQ(plan.GetCommandVersion(2553), -100);
+    EXPECT_EQ(plan.GetCommandVersion(2800), 0); // the first node of the id, a category
 }
 
 // An argument goes to the first node with its id, category or command; an id no node has yet is

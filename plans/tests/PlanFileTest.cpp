@@ -4,6 +4,7 @@
 #include "plans/EmbeddedMP.h"
 #include "plans/MPStepReferenceItem.h"
 #include "platform/core/CFile.h"
+#include "platform/ui/CFileDialog.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/StoredRecord.h"
@@ -11,7 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -254,3 +259,44 @@ TEST(PlanFile, ReferenceItemsCompareWithoutTheirDescription)
 }
 
 } // namespace
+
+// Saving an "Untitled" plan asks for the file; a write that fails (a full disk) is told, and the plan
+// keeps its path instead of taking one it was never written to.
+TEST(PlanFile, ASaveThatCannotBeWrittenIsToldAndFails)
+{
+    ScratchFolder folder;
+    const std::string full = folder / "full.mp";
+    ASSERT_EQ(symlink("/dev/full", full.c_str()), 0);
+    MPWrapper plan;
+    BuildSamplePlan(plan);
+    ASSERT_EQ(plan.GetFilePath(), CString("Untitled"));
+    platform::testing::ScriptedUi ui;
+    ui.AnswerFile(full.c_str()).AnswerMessageBox(IDOK, "No space left on device");
+    EXPECT_FALSE(plan.SaveWithDialog());
+    ASSERT_EQ(ui.Prompts().size(), 2u);
+    EXPECT_EQ(ui.Prompts()[0].text, CString("Save Measurement Plan File"));
+    EXPECT_NE(ui.Prompts()[0].type & OFN_OVERWRITEPROMPT, 0u);
+    EXPECT_NE(ui.Prompts()[0].type & OFN_ENABLESIZING, 0u);
+    EXPECT_EQ(plan.GetFilePath(), CString("Untitled"));
+}
+
+// The open dialog names a plan to load or create; the name chosen is loaded, and a cancel loads nothing.
+TEST(PlanFile, LoadWithDialogLoadsThePlanChosen)
+{
+    ScratchFolder folder;
+    MPWrapper source;
+    BuildSamplePlan(source);
+    const std::string path = folder / "chosen.mp";
+    ASSERT_TRUE(source.SaveToFile(path.c_str()));
+
+    MPWrapper plan;
+    platform::testing::ScriptedUi ui;
+    ui.AnswerFile(std::vector<CString>{}).AnswerFile(path.c_str());
+    EXPECT_FALSE(plan.LoadWithDialog());
+    EXPECT_EQ(plan.GetStepCount(), 0);
+    ASSERT_TRUE(plan.LoadWithDialog());
+    EXPECT_EQ(plan.GetStepCount(), 3);
+    ASSERT_EQ(ui.Prompts().size(), 2u);
+    EXPECT_EQ(ui.Prompts()[1].text, CString("Load or Create Measurement Plan File"));
+    EXPECT_NE(ui.Prompts()[1].type & OFN_ENABLESIZING, 0u);
+}

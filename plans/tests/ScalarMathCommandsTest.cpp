@@ -251,7 +251,9 @@ TEST_F(ScalarCommands, SubStringPositionAndBooleanComparison)
         const char* part;
         int position;
     } cases[] = {{"Hello World", "World", 6}, {"Hello World", "world", -1}, {"abc", "", 0}, {"", "a", -1},
-                 {"aaa", "aa", 0}};
+                 {"aaa", "aa", 0},
+                 // Positions count UTF-16 code units, not the bytes of the UTF-8 text.
+                 {"Gr\u00f6\u00dfe x", "x", 6}, {"\U0001F600a", "a", 2}};
     for (const auto& c : cases) {
         MPWrapper* plan = RunStep(2924, {{0, c.text}, {1, c.part}, {2, "1"}, {3, "2"}, {4, "99"}});
         ASSERT_TRUE(plan) << c.text << "/" << c.part;

@@ -87,6 +87,53 @@ TEST_F(Variables, NamesIgnoreBlanksAndCaseAndKindsMustMatch)
     EXPECT_EQ(Run(5308, {"*", nullptr}), 2); // nothing left to match still succeeds
 }
 
+// Point names and lists come back as they were set; a list variable is read by either list command,
+// and a Get of another kind leaves its output as it was.
+TEST_F(Variables, PointNamesAndListsComeBackFromTheirVariables)
+{
+    EXPECT_EQ(Run(5315, {"Here", "Part::Nominals::P1"}), 2);
+    EXPECT_EQ(Run(5316, {"HERE", "A::B::C"}), 2);
+    EXPECT_EQ(Output(), CString("Part::Nominals::P1"));
+
+    MPStep& set = AddCommandStep(plan, 5309);
+    SetText(set, 0, "Objects");
+    AddListEntry<MPCollectionObjectNameArguement>(set, 1, "Part::Plane1");
+    Execute(set);
+    ASSERT_EQ(set.m_status, 2);
+    MPStep& get = AddCommandStep(plan, 5312);
+    SetText(get, 0, "objects");
+    Execute(get);
+    ASSERT_EQ(get.m_status, 2);
+    auto* list = dynamic_cast<MPArgReturnArgList*>(get.GetArgumentAt(1)->GetOwnValue());
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->m_entries.GetSize(), 1u);
+    EXPECT_NE(list, plan.GetArgumentListVariable("Objects")) << "a copy, not the variable's own list";
+    ASSERT_NE(dynamic_cast<MPCollectionObjectNameArguement*>(&list->m_entries[0]), nullptr);
+    auto* name = dynamic_cast<MPArgReturnCollectionObjectName*>(list->m_entries[0].GetOwnValue());
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->m_value.m_collection, CString("Part"));
+    EXPECT_EQ(name->m_value.m_object, CString("Plane1"));
+
+    EXPECT_EQ(Run(5316, {"Objects", "A::B::C"}), 3);
+    EXPECT_EQ(Output(), CString("A::B::C"));
+    EXPECT_EQ(Run(5310, {"Here", nullptr}), 3);
+
+    // A list set again replaces the elements; a list under a point name's name is refused.
+    MPStep& again = AddCommandStep(plan, 5309);
+    SetText(again, 0, "OBJECTS");
+    AddListEntry<MPCollectionObjectNameArguement>(again, 1, "Part::Line1");
+    AddListEntry<MPCollectionObjectNameArguement>(again, 1, "Part::Line2");
+    Execute(again);
+    ASSERT_EQ(again.m_status, 2);
+    ASSERT_NE(plan.GetArgumentListVariable("objects"), nullptr);
+    EXPECT_EQ(plan.GetArgumentListVariable("objects")->m_entries.GetSize(), 2u);
+    MPStep& clash = AddCommandStep(plan, 5311);
+    SetText(clash, 0, "Here");
+    Execute(clash);
+    EXPECT_EQ(clash.m_status, 3);
+    EXPECT_EQ(plan.GetArgumentListVariable("Here"), nullptr);
+}
+
 TEST_F(Variables, AListInVariableModeReadsTheListVariableEachTime)
 {
     MPStep& set = AddCommandStep(plan, 5311);

@@ -182,6 +182,39 @@ TEST_F(VereRivozCommands, AppendingKeepsTheFilesOtherValuesAndNeedsTheFile)
     EXPECT_EQ(value, 3);
 }
 
+// Appending to an embedded file reads a copy of it: one that is not there tells the extraction's
+// reason, one that holds no datashare "Could not open existing file"; both fail and keep the file.
+TEST_F(VereRivozCommands, AppendingToAnEmbeddedFileReadsItFirst)
+{
+    CollectionEmbeddedFiles& files = document.GetDatabase().GetActiveCollection()->GetEmbeddedFiles();
+    VereRivoz store;
+    store.AddValue("keep", 1);
+    const std::string path = folder / "seed.vr";
+    ASSERT_TRUE(store.WriteToFile(path.c_str()));
+    ASSERT_TRUE(files.ImportFileAs(path.c_str(), "share.vr"));
+    files.AddContent("junk.vr", {'o', 'l', 'd'});
+    const CString active = document.GetDatabase().GetActiveCollection()->GetName();
+    MPWrapper& plan = NewCurrentPlan();
+    for (const char* name : {"share.vr", "absent.vr", "junk.vr"}) {
+        MPStep& save = StoreStep(plan, 2107, "new::" + std::string(active) + "::" + name, {"1", "1"});
+        AddValue<MPIntArguement>(save, "added", "2");
+    }
+    ui.AnswerMessageBox(IDOK, "Embedded file not found.").AnswerMessageBox(IDOK, "Could not open existing file");
+    ASSERT_TRUE(RunPlan(plan));
+
+    EXPECT_EQ(Status(plan, 0), MPResult::kSuccessful);
+    EXPECT_EQ(Status(plan, 1), MPResult::kFailure);
+    EXPECT_EQ(Status(plan, 2), MPResult::kFailure);
+    VereRivoz appended;
+    ASSERT_TRUE(appended.ReadFromBytes(EmbeddedBytes(active, "share.vr")));
+    int value = 0;
+    EXPECT_TRUE(appended.FindValue("keep", value));
+    EXPECT_TRUE(appended.FindValue("added", value));
+    EXPECT_EQ(value, 2);
+    EXPECT_EQ(EmbeddedBytes(active, "junk.vr"), "old");
+    EXPECT_EQ(EmbeddedBytes(active, "absent.vr"), "");
+}
+
 TEST_F(VereRivozCommands, EmbeddedFilesAreReplacedMadeInNewCollectionsAndRead)
 {
     document.GetDatabase().GetActiveCollection()->GetEmbeddedFiles().AddContent("share.vr", {'o', 'l', 'd'});
