@@ -77,12 +77,12 @@ bool CTDoc::BuildBestFitPairs(DBestFitPoints& dialog, Container* nominals, Conta
         ToWorking(*actual->GetPosition(), pair->m_actual);
         pair->m_current = pair->m_actual;
         // The actual group's weights decide when both groups carry usable ones.
-        Container* source = actualWeights ? actuals : nominalWeights ? nominals : nullptr;
-        if (source) {
-            if (const WeightSet* weights = source->GetWeights().FindWeightSet(pair->m_name)) {
-                pair->m_weights = Vector(weights->x, weights->y, weights->z);
-                recalled = true;
-            }
+        for (Container* source : {nominalWeights ? nominals : nullptr, actualWeights ? actuals : nullptr}) {
+            if (!source)
+                continue;
+            const WeightSet* weights = source->GetWeights().FindWeightSet(pair->m_name);
+            pair->m_weights = weights ? Vector(weights->x, weights->y, weights->z) : Vector(1.0, 1.0, 1.0);
+            recalled = recalled || weights;
         }
         dialog.m_pairs.Add(pair);
     }
@@ -147,7 +147,8 @@ void CTDoc::BestFitPointsToPoints()
     Container* nominals = nominalPick ? database.GetTargetGroup(*nominalPick) : nullptr;
     Container* actuals = actualPick ? database.GetTargetGroup(*actualPick) : nullptr;
     AutoSaveBeforeAction();
-    // The undo record of an earlier fit stays until this one moves something.
+    BestFitOperationWrapper& record = GetBestFitOperation();
+    record.Reset();
     EndSelectionMode();
     UpdateView();
     if (!nominals || !actuals)
@@ -159,16 +160,14 @@ void CTDoc::BestFitPointsToPoints()
     if (dialog.DoModal() != IDOK)
         return;
     StoreBestFitNominalsAndWeights(dialog, nominals, actuals);
+    dialog.GetMotionInFrame(record.m_transform, record.m_scale, m_workingTransformInverse);
+    record.m_description = dialog.m_scaleText;
 
     DGenBFTOptions options;
     DlgFontCode::PreModalWithFont(&options, DGenBFTOptions::IDD);
     options.m_scaleAdjustmentAllowed = dialog.m_allowScale || dialog.m_scaleWasSet;
     if (options.DoModal() != IDOK)
         return;
-    BestFitOperationWrapper& record = GetBestFitOperation();
-    record.Reset();
-    dialog.GetMotionInFrame(record.m_transform, record.m_scale, m_workingTransformInverse);
-    record.m_description = dialog.m_scaleText;
     record.m_adjustInstrumentScale = options.m_adjustInstrumentScale ? 1 : 0;
     record.m_instrumentsMoved = options.m_moveInstruments ? 1 : 0;
 
