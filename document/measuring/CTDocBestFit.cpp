@@ -212,16 +212,21 @@ void CTDoc::TransformSelectedObjects()
         EndSelectionMode();
         CollectionArray& database = GetDatabase();
         std::vector<Blob*> moving;
-        for (int i = 0; i < m_pSelection->GetSelectedCount(); ++i) {
+        // A pick the record moved already (the moved group among them) leaves the selection.
+        for (int i = 0; i < m_pSelection->GetSelectedCount();) {
             BlobRef* pick = m_pSelection->GetSelectedBlobRef(i);
             bool moved = false;
             for (unsigned long j = 0; pick && j < record.m_objects.GetSize() && !moved; ++j)
                 moved = record.m_objects[j] == *pick;
-            Blob* object = pick ? database.GetBlob(*pick) : nullptr;
-            if (moved || !object)
+            if (moved) {
+                m_pSelection->picks.DeleteAt(static_cast<unsigned long>(i));
                 continue;
-            record.m_objects.Add(new BlobRef(*pick));
-            moving.push_back(object);
+            }
+            if (Blob* object = pick ? database.GetBlob(*pick) : nullptr) {
+                record.m_objects.Add(new BlobRef(*pick));
+                moving.push_back(object);
+            }
+            ++i;
         }
         if (!moving.empty()) {
             AddLogEntry(BKWLang.Get("Transforming Selected Objects:"), LogEntry::eOperation);

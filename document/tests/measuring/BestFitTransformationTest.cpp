@@ -163,6 +163,31 @@ TEST_F(BestFitTransformation, ASetScaleReachesThePickedInstrumentsScaleFactorAnd
     EXPECT_TRUE(described) << record.m_description.GetString();
 }
 
+TEST_F(BestFitTransformation, TheMovedGroupPickedAgainLeavesTheSelectionAndIsNotMovedTwice)
+{
+    MakeGroups();
+    AcceptFit();
+    host.AnswerModal<DGenBFTOptions>([](DGenBFTOptions& options) {
+        platform::UserActions::Click(options, IDC_BFT_MOVE_OBJECTS);
+        platform::UserActions::Click(options, IDOK);
+    });
+    RunFit();
+    host.VerifyAllAnswersUsed();
+    const Vector placed = ActualAt(1);
+    doc.m_pSelection->Clear();
+    doc.m_pSelection->SetSelectedRefAt(0, actuals->GetRef());
+    doc.m_pSelection->SetSelectedRefAt(1, nominals->GetRef());
+    doc.m_pSelection->SetSelectedRefAt(2, actuals->GetRef());
+    SelectionBodyCall call(doc, view, SelectionMode::TransformSelectedObjects);
+    ASSERT_TRUE(SelectionBodies::Run("CTDoc::TransformSelectedObjects", call));
+    EXPECT_EQ(ActualAt(1), placed);
+    ASSERT_EQ(doc.m_pSelection->GetSelectedCount(), 1);
+    EXPECT_EQ(*doc.m_pSelection->GetSelectedBlobRef(0), nominals->GetRef());
+    const BestFitOperationWrapper& record = doc.GetBestFitOperation();
+    ASSERT_EQ(record.m_objects.GetSize(), 2u);
+    EXPECT_EQ(record.m_objects[1], nominals->GetRef());
+}
+
 TEST_F(BestFitTransformation, ACancelledFitClearsTheLastUndoRecord)
 {
     MakeGroups();
