@@ -116,6 +116,7 @@ class VectorTolerance;
 class CollectionArray;
 class CollectionFolder;
 class BestFitOperationWrapper;
+class ScalingTransform;
 class Container;
 class Circle;
 class BSCurve;
@@ -497,6 +498,17 @@ public:
     // Restores every object and instrument of the record to the placement saved when its move began.
     void UndoLastBestFit();
     BestFitOperationWrapper& GetBestFitOperation() { return *m_pLastBestFit; }
+    // Best fit of one point group onto another without picks (BestFitGroups.cpp), in the best-fit dialog or
+    // directly; the groups do not move and the best-fit record is left alone. A positive incoming
+    // *toleranceInMaxOut is the fit's tolerance; afterwards it holds the largest deviation of the used pairs.
+    // The motion in job coordinates and its scale, and (when asked) the working-frame rigid motion.
+    bool BestFitGroupToGroup(Blob* nominalGroup, Blob* actualGroup, int showDialog, Transform* worldMotion,
+                             double* scale, double* toleranceInMaxOut, double* rms, int allowScale,
+                             Transform* workingMotion);
+    // The same with the scale kept in the motions: in job coordinates, and (when asked) about the working frame.
+    bool BestFitGroupToGroupScaled(Blob* nominalGroup, Blob* actualGroup, int showDialog,
+                                   ScalingTransform* worldMotion, double* toleranceInMaxOut, double* rms,
+                                   int allowScale, Transform* workingMotion);
     // ---- end of best fit of point groups ----
 
     // ---- Fits of points and clouds onto objects (fitting/CTDocPointsToObjectsFit.cpp) ----
@@ -1823,6 +1835,9 @@ public:
     void ConstructFrameTippedX();
     // A frame at the average of the objects' placements; fewer than 2 objects are refused.
     void ConstructFrameFromAverage(const BKWObArray<BlobRef>& objects);
+    // Picks: three points; the frame in which they have the coordinates the operator gives, as far as
+    // the checked ones allow, after the residuals are accepted.
+    void ConstructFrameFromKnownPoints();
     // ---- Circles and planes from picks (CTDocCircleConstructions.cpp, CTDocPlaneConstructions.cpp) ----
     // Picks: a point, an object; a circle of radius 10 at the point, normal to the object's direction,
     // in the point's collection. An object without a usable direction is refused.

@@ -503,10 +503,11 @@ void BundleAdjustment::Report(bool write)
             m_document.ToWorkingTransform(instrument->GetPlacement(), working);
             Vector translation, rotation;
             working.GetTranslationRotation(translation, rotation);
-            m_report.Add(BundleText("   %s %11.6f  %s %11.6f  %s %11.6f", "X =", translation.x, "Y =", translation.y, "Z =",
-                                translation.z));
-            m_report.Add(BundleText("   %s %11.6f  %s %11.6f  %s %11.6f", "Rx=", rotation.x, "Ry=", rotation.y, "Rz=",
-                                rotation.z));
+            m_report.Add(BundleText("   %s %11.6f  %s %11.6f  %s %11.6f", (LPCTSTR)BKWLang.Get("X ="), translation.x,
+                                    (LPCTSTR)BKWLang.Get("Y ="), translation.y, (LPCTSTR)BKWLang.Get("Z ="),
+                                    translation.z));
+            m_report.Add(BundleText("   %s %11.6f  %s %11.6f  %s %11.6f", (LPCTSTR)BKWLang.Get("Rx="), rotation.x,
+                                    (LPCTSTR)BKWLang.Get("Ry="), rotation.y, (LPCTSTR)BKWLang.Get("Rz="), rotation.z));
         }
         m_report.Add("");
         m_report.Add(BKWLang.Get("RMS Angular Pointing Errors (deg):"));

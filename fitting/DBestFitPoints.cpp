@@ -144,7 +144,6 @@ void DBestFitPoints::ResetTransform()
     m_motion = ScalingTransform();
     ApplyTransformToActuals(m_motion);
     m_scaleText.Empty();
-    m_scaleWasSet = 0;
     UpdateDeviations();
     SetRefitNeeded(true);
     RefreshPointRows();

@@ -451,7 +451,7 @@ void DBestFitPoints::BuildReportLines(CStringArray& lines)
 
 bool DBestFitPoints::ExportToCSV()
 {
-    CFileDialog chooser(FALSE, "csv", "Best-Fit Report.csv", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+    CFileDialog chooser(FALSE, "csv", "Best-Fit Report.csv", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_ENABLESIZING,
                         "Comma delimited text file (*.csv)|*.csv|All Files (*.*)|*.*||", this);
     if (chooser.DoModal() != IDOK)
         return false;

@@ -2,7 +2,6 @@
 
 #include "fitting/FitSystem.h"
 #include "olmarek/GenVec.h"
-#include "olmarek/StopNow.h"
 
 #include <algorithm>
 
@@ -41,7 +40,6 @@ int Pt2SurfFit::Fit(double matrix[4][4], double* scale, CStringArray* report, bo
         system.SolveHookeAndJeeves();
     else
         system.Solve();
-    const bool stopped = StopNow != 0 || StopRequested();
 
     // The final evaluation fills the deviations and the report (unless a stop cut it short).
     system.m_report = report;
@@ -50,7 +48,8 @@ int Pt2SurfFit::Fit(double matrix[4][4], double* scale, CStringArray* report, bo
     if (scale)
         *scale = system.m_scale;
     m_hints.clear();
-    return stopped ? 0 : 1;
+    // A stop is not reported here: callers test StopNow.
+    return 1;
 }
 
 int* Pt2SurfFit::HintOf(const int* pointIndex)

@@ -31,8 +31,8 @@ public:
     virtual ~Pt2SurfFit();
 
     // Runs the fit (pattern search or least squares); writes the motion and the scale, and the lines of the
-    // final evaluation into report when given. Returns 1 when it ran to its end, 0 when StopNow ended it
-    // (the motion then holds the best point reached).
+    // final evaluation into report when given. Returns 1, also when StopNow ended it (the motion then holds
+    // the best point reached), so callers test StopNow; 0 only when the system cannot be sized.
     int Fit(double matrix[4][4], double* scale, CStringArray* report, bool patternSearch);
     // A column of the points' deviations in list order.
     void GetDeviations(GenVec& deviations) const;

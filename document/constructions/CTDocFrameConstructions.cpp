@@ -43,76 +43,6 @@ void RefuseTippedFrame()
     AfxMessageBox(BKWLang.Get("The point to clock X must lie beside the origin, off the working Z axis."), MB_OK);
 }
 
-// Picks: three points; the frame in which they have the coordinates the operator gives, as far as
-// the checked ones allow, after the residuals are accepted.
-void ConstructFrameFromKnownPoints(CTDoc& doc)
-{
-    const TargetRef* refs[3];
-    const Target* points[3];
-    for (int i = 0; i < 3; ++i) {
-        refs[i] = PickedPoint(doc, i);
-        points[i] = refs[i] ? doc.GetDatabase().GetTarget(*refs[i]) : nullptr;
-        if (!points[i])
-            return;
-    }
-    if (*refs[0] == *refs[1] || *refs[0] == *refs[2] || *refs[1] == *refs[2]) {
-        AfxMessageBox(BKWLang.Get("Same point selected twice!\n\t Insufficient information."), MB_OK);
-        return;
-    }
-    DKnownPointFit dialog;
-    for (int i = 0; i < 3; ++i) {
-        dialog.m_names[i] = doc.GetTargetName(*refs[i]);
-        Vector working;
-        doc.ToWorking(*points[i]->GetPosition(), working);
-        dialog.m_values[i][0] = working.x, dialog.m_values[i][1] = working.y, dialog.m_values[i][2] = working.z;
-    }
-    DlgFontCode::PreModalWithFont(&dialog, DKnownPointFit::IDD);
-    if (dialog.DoModal() != IDOK)
-        return;
-    VectorArray measured, nominal, weights, residuals;
-    for (int i = 0; i < 3; ++i) {
-        measured.Add(*points[i]->GetPosition());
-        nominal.Add(Vector(dialog.m_values[i][0], dialog.m_values[i][1], dialog.m_values[i][2]));
-        weights.Add(Vector(dialog.m_weights[i][0], dialog.m_weights[i][1], dialog.m_weights[i][2]));
-    }
-    BuckWW fit(nominal, measured, *doc.m_optimizationParameters, weights);
-    Transform motion;
-    if (!fit.Compute(motion, residuals, 1.0) || residuals.GetSize() != 3) {
-        AfxMessageBox(BKWLang.Get("Could not fit frame!"), MB_OK);
-        return;
-    }
-    CStringArray results;
-    results.Add("                name                Residuals                          Weights");
-    for (int i = 0; i < 3; ++i) {
-        CString line;
-        line.Format(" %20s  %10.5f %10.5f %10.5f    %3.1f   %3.1f   %3.1f", doc.GetTargetName(*refs[i]).GetString(),
-                    residuals[i].x, residuals[i].y, residuals[i].z, dialog.m_weights[i][0], dialog.m_weights[i][1],
-                    dialog.m_weights[i][2]);
-        results.Add(line);
-    }
-    doc.EndSelectionMode();
-    CString line;
-    line.Format("%s  %s", BKWLang.Get("Results in working frame:").GetString(), doc.m_strWorkingFrameName.GetString());
-    results.Add(line);
-    Vector translation, rotation;
-    doc.GetMotionInWorkingFrame(motion, translation, rotation);
-    line.Format("%s  %f  %f  %f", BKWLang.Get("Translation (x, y, z):").GetString(), translation.x, translation.y,
-                translation.z);
-    results.Add(line);
-    line.Format("%s  %f  %f  %f", BKWLang.Get("Rotation (rx, ry, rz):").GetString(), rotation.x, rotation.y,
-                rotation.z);
-    results.Add(line);
-    DResiduals report(BKWLang.Get("Three Known Point Frame Fit Results:"), results);
-    if (report.DoModal() != IDOK)
-        return;
-    const BlobRef added = doc.AddNumberedFrame(motion.GetInverse(), 0, nullptr);
-    CStringArray lines;
-    AddPointLines(doc, lines, "First Point:", *refs[0]);
-    AddPointLines(doc, lines, "Second Point:", *refs[1]);
-    AddPointLines(doc, lines, "Third Point:", *refs[2]);
-    RecordFrameConstruction(doc, added, BKWLang.Get("Constructed From Three Known Points"), lines);
-}
-
 // The points of a pick list, in pick order.
 void PointsOfPicks(const BKWObArray<CollectionRef>& picks, std::vector<TargetRef>& points)
 {
@@ -151,7 +81,7 @@ const bool g_frameConstructionsRegistered = [] {
     SelectionBodies::Register("CTDoc::OnConstructFrameFitToCoordinateComponents",
                               [](SelectionBodyCall& call) { call.doc.FitFrameToCoordinateComponents(); });
     SelectionBodies::Register("CTDoc::OnConstructFrame3PointsThreeKnownPoints",
-                              [](SelectionBodyCall& call) { ConstructFrameFromKnownPoints(call.doc); });
+                              [](SelectionBodyCall& call) { call.doc.ConstructFrameFromKnownPoints(); });
     SelectionBodies::Register("CTDoc::OnConstructFrameCopyAndMakeLeftHanded",
                               [](SelectionBodyCall& call) { call.doc.CopyFrameLeftHanded(); });
     SelectionBodies::Register("CTDoc::OnConstructFrameUsingWorkingFrameOrientationPickOriginAnd136",
@@ -202,6 +132,74 @@ void CTDoc::ConstructFrameTippedX()
     CString title;
     title.Format("%s", BKWLang.Get("Constructed Using Working Frame Orientation With X Axis Tipped about Y").GetString());
     RecordFrameConstruction(*this, added, title, lines);
+}
+
+void CTDoc::ConstructFrameFromKnownPoints()
+{
+    const TargetRef* refs[3];
+    const Target* points[3];
+    for (int i = 0; i < 3; ++i) {
+        refs[i] = frame_constructions::PickedPoint(*this, i);
+        points[i] = refs[i] ? GetDatabase().GetTarget(*refs[i]) : nullptr;
+        if (!points[i])
+            return;
+    }
+    if (*refs[0] == *refs[1] || *refs[0] == *refs[2] || *refs[1] == *refs[2]) {
+        AfxMessageBox(BKWLang.Get("Same point selected twice!\n\t Insufficient information."), MB_OK);
+        return;
+    }
+    DKnownPointFit dialog;
+    for (int i = 0; i < 3; ++i) {
+        dialog.m_names[i] = GetTargetName(*refs[i]);
+        Vector working;
+        ToWorking(*points[i]->GetPosition(), working);
+        dialog.m_values[i][0] = working.x, dialog.m_values[i][1] = working.y, dialog.m_values[i][2] = working.z;
+    }
+    DlgFontCode::PreModalWithFont(&dialog, DKnownPointFit::IDD);
+    if (dialog.DoModal() != IDOK)
+        return;
+    VectorArray measured, nominal, weights, residuals;
+    for (int i = 0; i < 3; ++i) {
+        measured.Add(*points[i]->GetPosition());
+        nominal.Add(Vector(dialog.m_values[i][0], dialog.m_values[i][1], dialog.m_values[i][2]));
+        weights.Add(Vector(dialog.m_weights[i][0], dialog.m_weights[i][1], dialog.m_weights[i][2]));
+    }
+    BuckWW fit(nominal, measured, *m_optimizationParameters, weights);
+    Transform motion;
+    if (!fit.Compute(motion, residuals, 1.0) || residuals.GetSize() != 3) {
+        AfxMessageBox(BKWLang.Get("Could not fit frame!"), MB_OK);
+        return;
+    }
+    CStringArray results;
+    results.Add("                name                Residuals                          Weights");
+    for (int i = 0; i < 3; ++i) {
+        CString line;
+        line.Format(" %20s  %10.5f %10.5f %10.5f    %3.1f   %3.1f   %3.1f", GetTargetName(*refs[i]).GetString(),
+                    residuals[i].x, residuals[i].y, residuals[i].z, dialog.m_weights[i][0], dialog.m_weights[i][1],
+                    dialog.m_weights[i][2]);
+        results.Add(line);
+    }
+    EndSelectionMode();
+    CString line;
+    line.Format("%s  %s", BKWLang.Get("Results in working frame:").GetString(), m_strWorkingFrameName.GetString());
+    results.Add(line);
+    Vector translation, rotation;
+    GetMotionInWorkingFrame(motion, translation, rotation);
+    line.Format("%s  %f  %f  %f", BKWLang.Get("Translation (x, y, z):").GetString(), translation.x, translation.y,
+                translation.z);
+    results.Add(line);
+    line.Format("%s  %f  %f  %f", BKWLang.Get("Rotation (rx, ry, rz):").GetString(), rotation.x, rotation.y,
+                rotation.z);
+    results.Add(line);
+    DResiduals report(BKWLang.Get("Three Known Point Frame Fit Results:"), results);
+    if (report.DoModal() != IDOK)
+        return;
+    const BlobRef added = AddNumberedFrame(motion.GetInverse(), 0, nullptr);
+    CStringArray lines;
+    AddPointLines(*this, lines, "First Point:", *refs[0]);
+    AddPointLines(*this, lines, "Second Point:", *refs[1]);
+    AddPointLines(*this, lines, "Third Point:", *refs[2]);
+    RecordFrameConstruction(*this, added, BKWLang.Get("Constructed From Three Known Points"), lines);
 }
 
 void CTDoc::ConstructFrameFromAverage(const BKWObArray<BlobRef>& objects)

@@ -1,83 +1,76 @@
-#include "document/measuring/BestFitGroups.h"
-
+// CTDoc: best fits of one point group onto another for plan steps, returning the motion and its quality
+// instead of applying it.
 #include "document/CTDoc.h"
 
-#include "fitting/BestFitOperationWrapper.h"
 #include "fitting/DBestFitPoints.h"
 #include "objects/Container.h"
+#include "olmarek/ScalingTransform.h"
 #include "platform/ui/CWinApp.h"
 
 namespace
 {
 
-// Pairs, fits (in the dialog or directly), gives the figures and keeps the nominals and weights as the
-// dialog's advanced options ask; false when refused or cancelled.
-bool FitGroups(CTDoc& doc, DBestFitPoints& fit, Container* reference, Container* corresponding, bool show,
-               double& maximum, double& rms, bool allowScale)
+// Pairs, fits (in the dialog or directly), gives the figures of the used pairs and keeps the nominals and
+// weights as the dialog's advanced options ask; false when refused or cancelled.
+bool FitGroups(CTDoc& doc, DBestFitPoints& fit, Blob* nominalGroup, Blob* actualGroup, int showDialog,
+               double* toleranceInMaxOut, double* rms, int allowScale)
 {
-    if (!reference || !corresponding)
+    auto* nominals = dynamic_cast<Container*>(nominalGroup);
+    auto* actuals = dynamic_cast<Container*>(actualGroup);
+    if (!nominals || !actuals)
         return false;
-    corresponding->BeginMove();
-    if (!doc.BuildBestFitPairs(fit, reference, corresponding, show))
+    actuals->BeginMove();
+    if (!doc.BuildBestFitPairs(fit, nominals, actuals, showDialog != 0))
         return false;
-    if (maximum > 0.0)
-        fit.m_tolerance = maximum;
+    if (toleranceInMaxOut && *toleranceInMaxOut > 0.0)
+        fit.m_tolerance = *toleranceInMaxOut;
     fit.m_allowScale = allowScale ? 1 : 0;
-    if (show ? fit.DoModal() != IDOK : !fit.Refit())
+    if (showDialog ? fit.DoModal() != IDOK : !fit.Refit())
         return false;
     fit.UpdateDeviations();
     fit.ComputeStatistics();
-    rms = fit.m_statistics.rmsUsedMagnitude;
-    maximum = fit.m_statistics.maxUsedMagnitude;
-    doc.StoreBestFitNominalsAndWeights(fit, reference, corresponding);
+    if (toleranceInMaxOut)
+        *toleranceInMaxOut = fit.m_statistics.maxUsedMagnitude;
+    if (rms)
+        *rms = fit.m_statistics.rmsUsedMagnitude;
     return true;
-}
-
-// Re-expressing a working-frame motion about this frame gives it in world terms.
-Transform WorldFrame(const CTDoc& doc)
-{
-    return doc.GetWorkingTransform().GetInverse();
-}
-
-void RecordFit(CTDoc& doc, const DBestFitPoints& fit, const Transform& worldMotion, double scale)
-{
-    BestFitOperationWrapper& record = doc.GetBestFitOperation();
-    record.Reset();
-    record.m_transform = worldMotion;
-    record.m_scale = scale;
-    record.m_description = fit.m_scaleText;
 }
 
 } // namespace
 
-bool BestFitGroupToGroup(CTDoc& doc, Container* reference, Container* corresponding, bool show, Transform& motion,
-                         double& scale, double& maximum, double& rms, bool allowScale, Transform* worldMotion)
+bool CTDoc::BestFitGroupToGroup(Blob* nominalGroup, Blob* actualGroup, int showDialog, Transform* worldMotion,
+                                double* scale, double* toleranceInMaxOut, double* rms, int allowScale,
+                                Transform* workingMotion)
 {
-    DBestFitPoints fit(doc);
-    if (!FitGroups(doc, fit, reference, corresponding, show, maximum, rms, allowScale))
+    DBestFitPoints fit(*this);
+    if (!FitGroups(*this, fit, nominalGroup, actualGroup, showDialog, toleranceInMaxOut, rms, allowScale))
         return false;
-    fit.GetTransformAndScale(motion, scale);
+    if (workingMotion) {
+        double workingScale = 1.0;
+        fit.GetTransformAndScale(*workingMotion, workingScale);
+    }
+    StoreBestFitNominalsAndWeights(fit, dynamic_cast<Container*>(nominalGroup), dynamic_cast<Container*>(actualGroup));
     Transform world;
     double worldScale = 1.0;
-    fit.GetMotionInFrame(world, worldScale, WorldFrame(doc));
+    fit.GetMotionInFrame(world, worldScale, m_workingTransformInverse);
     if (worldMotion)
         *worldMotion = world;
-    RecordFit(doc, fit, world, worldScale);
+    if (scale)
+        *scale = worldScale;
     return true;
 }
 
-bool BestFitGroupToGroupScaled(CTDoc& doc, Container* reference, Container* corresponding, bool show,
-                               ScalingTransform& motion, double& maximum, double& rms, bool allowScale,
-                               ScalingTransform& worldMotion)
+bool CTDoc::BestFitGroupToGroupScaled(Blob* nominalGroup, Blob* actualGroup, int showDialog,
+                                      ScalingTransform* worldMotion, double* toleranceInMaxOut, double* rms,
+                                      int allowScale, Transform* workingMotion)
 {
-    DBestFitPoints fit(doc);
-    if (!FitGroups(doc, fit, reference, corresponding, show, maximum, rms, allowScale))
+    DBestFitPoints fit(*this);
+    if (!FitGroups(*this, fit, nominalGroup, actualGroup, showDialog, toleranceInMaxOut, rms, allowScale))
         return false;
-    motion = fit.m_motion;
-    worldMotion = fit.m_motion.GetMotionInAltFrameST(WorldFrame(doc));
-    Transform world;
-    double scale = 1.0;
-    fit.GetMotionInFrame(world, scale, WorldFrame(doc));
-    RecordFit(doc, fit, world, scale);
+    StoreBestFitNominalsAndWeights(fit, dynamic_cast<Container*>(nominalGroup), dynamic_cast<Container*>(actualGroup));
+    if (workingMotion)
+        *workingMotion = fit.m_motion;
+    if (worldMotion)
+        *worldMotion = fit.m_motion.GetMotionInAltFrameST(m_workingTransformInverse);
     return true;
 }

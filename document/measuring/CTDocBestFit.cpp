@@ -77,12 +77,12 @@ bool CTDoc::BuildBestFitPairs(DBestFitPoints& dialog, Container* nominals, Conta
         ToWorking(*actual->GetPosition(), pair->m_actual);
         pair->m_current = pair->m_actual;
         // The actual group's weights decide when both groups carry usable ones.
-        Container* source = actualWeights ? actuals : nominalWeights ? nominals : nullptr;
-        if (source) {
-            if (const WeightSet* weights = source->GetWeights().FindWeightSet(pair->m_name)) {
-                pair->m_weights = Vector(weights->x, weights->y, weights->z);
-                recalled = true;
-            }
+        for (Container* source : {nominalWeights ? nominals : nullptr, actualWeights ? actuals : nullptr}) {
+            if (!source)
+                continue;
+            const WeightSet* weights = source->GetWeights().FindWeightSet(pair->m_name);
+            pair->m_weights = weights ? Vector(weights->x, weights->y, weights->z) : Vector(1.0, 1.0, 1.0);
+            recalled = recalled || weights;
         }
         dialog.m_pairs.Add(pair);
     }
@@ -147,7 +147,8 @@ void CTDoc::BestFitPointsToPoints()
     Container* nominals = nominalPick ? database.GetTargetGroup(*nominalPick) : nullptr;
     Container* actuals = actualPick ? database.GetTargetGroup(*actualPick) : nullptr;
     AutoSaveBeforeAction();
-    // The undo record of an earlier fit stays until this one moves something.
+    BestFitOperationWrapper& record = GetBestFitOperation();
+    record.Reset();
     EndSelectionMode();
     UpdateView();
     if (!nominals || !actuals)
@@ -159,16 +160,14 @@ void CTDoc::BestFitPointsToPoints()
     if (dialog.DoModal() != IDOK)
         return;
     StoreBestFitNominalsAndWeights(dialog, nominals, actuals);
+    dialog.GetMotionInFrame(record.m_transform, record.m_scale, m_workingTransformInverse);
+    record.m_description = dialog.m_scaleText;
 
     DGenBFTOptions options;
     DlgFontCode::PreModalWithFont(&options, DGenBFTOptions::IDD);
     options.m_scaleAdjustmentAllowed = dialog.m_allowScale || dialog.m_scaleWasSet;
     if (options.DoModal() != IDOK)
         return;
-    BestFitOperationWrapper& record = GetBestFitOperation();
-    record.Reset();
-    dialog.GetMotionInFrame(record.m_transform, record.m_scale, m_workingTransformInverse);
-    record.m_description = dialog.m_scaleText;
     record.m_adjustInstrumentScale = options.m_adjustInstrumentScale ? 1 : 0;
     record.m_instrumentsMoved = options.m_moveInstruments ? 1 : 0;
 
@@ -213,16 +212,21 @@ void CTDoc::TransformSelectedObjects()
         EndSelectionMode();
         CollectionArray& database = GetDatabase();
         std::vector<Blob*> moving;
-        for (int i = 0; i < m_pSelection->GetSelectedCount(); ++i) {
+        // A pick the record moved already (the moved group among them) leaves the selection.
+        for (int i = 0; i < m_pSelection->GetSelectedCount();) {
             BlobRef* pick = m_pSelection->GetSelectedBlobRef(i);
             bool moved = false;
             for (unsigned long j = 0; pick && j < record.m_objects.GetSize() && !moved; ++j)
                 moved = record.m_objects[j] == *pick;
-            Blob* object = pick ? database.GetBlob(*pick) : nullptr;
-            if (moved || !object)
+            if (moved) {
+                m_pSelection->picks.DeleteAt(static_cast<unsigned long>(i));
                 continue;
-            record.m_objects.Add(new BlobRef(*pick));
-            moving.push_back(object);
+            }
+            if (Blob* object = pick ? database.GetBlob(*pick) : nullptr) {
+                record.m_objects.Add(new BlobRef(*pick));
+                moving.push_back(object);
+            }
+            ++i;
         }
         if (!moving.empty()) {
             AddLogEntry(BKWLang.Get("Transforming Selected Objects:"), LogEntry::eOperation);

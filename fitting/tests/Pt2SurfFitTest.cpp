@@ -166,14 +166,15 @@ TEST(FitSystem, JacobianIsTheDerivativeOfTheResiduals)
     fit.DeleteFitPoints();
 }
 
-TEST(Pt2SurfFit, StopNowEndsTheFitAsStopped)
+TEST(Pt2SurfFit, StopNowEndsTheFitAndLeavesItToTheCallerToNotice)
 {
     CornerFit fit;
     fit.AddPoints(Offset());
     fit.stopAfter = 40;
     StopNow = 0;
     double matrix[4][4];
-    EXPECT_EQ(fit.Fit(matrix, nullptr, nullptr, false), 0);
+    EXPECT_EQ(fit.Fit(matrix, nullptr, nullptr, false), 1);
+    EXPECT_EQ(StopNow, 1);
     EXPECT_LT(fit.projections, 60);
     StopNow = 0;
 }

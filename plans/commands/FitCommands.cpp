@@ -4,7 +4,6 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/measuring/BestFitGroups.h"
 #include "objects/Container.h"
 #include "objects/ContainerTargetArray.h"
 #include "objects/Frame.h"
@@ -13,6 +12,7 @@
 #include "objects/TrimmedSurf.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/MathHelpers.h"
+#include "olmarek/ScalingTransform.h"
 #include "plans/MPStep.h"
 #include "plans/arguments/MPGeometryArguements.h"
 #include "plans/commands/CommandFrame.h"
@@ -217,13 +217,12 @@ int BestFitActiveGroups(CTDoc& doc, MPStep& step, bool scaleFree)
     auto* maximumTolerance = rmsTolerance ? step.GetArgumentAs<MPArgReturnDouble>(4, 101) : nullptr;
     if (!maximumTolerance)
         return 0;
-    Transform motion;
     Transform worldMotion;
     double scale = 1.0;
     double maximum = maximumTolerance->m_value;
     double rms = 0.0;
-    if (!BestFitGroupToGroup(doc, groups[0], groups[1], show->m_value != 0, motion, scale, maximum, rms, scaleFree,
-                                 &worldMotion)) {
+    if (!doc.BestFitGroupToGroup(groups[0], groups[1], show->m_value != 0, &worldMotion, &scale, &maximum, &rms,
+                                 scaleFree ? 1 : 0, nullptr)) {
         CString text;
         text.Format("%s", BKWLang.Get("Fit not possible"));
         return FailStep(doc, step, text);
@@ -276,12 +275,12 @@ int BestFitNamedGroups(CTDoc& doc, MPStep& step)
     auto* maximumTolerance = rmsTolerance ? step.GetArgumentAs<MPArgReturnDouble>(4, 101) : nullptr;
     if (!maximumTolerance)
         return 0;
-    ScalingTransform motion;
+    Transform motion;
     ScalingTransform worldMotion;
     double maximum = maximumTolerance->m_value;
     double rms = 0.0;
-    if (!BestFitGroupToGroupScaled(doc, groups[0], groups[1], show->m_value != 0, motion, maximum, rms, true,
-                                       worldMotion)) {
+    if (!doc.BestFitGroupToGroupScaled(groups[0], groups[1], show->m_value != 0, &worldMotion, &maximum, &rms, 1,
+                                       &motion)) {
         CString text;
         text.Format("%s", BKWLang.Get("Fit not possible"));
         return FailStep(doc, step, text);

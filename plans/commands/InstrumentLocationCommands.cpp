@@ -7,7 +7,6 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/measuring/BestFitGroups.h"
 #include "document/selection/SelectionWrapper.h"
 #include "fitting/BestFitOperationWrapper.h"
 #include "instruments/Instrument.h"
@@ -21,6 +20,7 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/LogEntry.h"
 #include "olmarek/MathHelpers.h"
+#include "olmarek/ScalingTransform.h"
 #include "olmarek/VectorArray.h"
 #include "plans/MPStep.h"
 #include "plans/arguments/MPGeometryArguements.h"
@@ -264,8 +264,8 @@ int BestFitGroupToGroupStep(CTDoc& doc, MPStep& step, bool moveInstruments)
     double scale = 1.0;
     double maximum = maximumTolerance->m_value;
     double rms = 0.0;
-    if (!BestFitGroupToGroup(doc, reference, corresponding, show->m_value != 0, motion, scale, maximum, rms, false,
-                             &worldMotion)) {
+    if (!doc.BestFitGroupToGroup(reference, corresponding, show->m_value != 0, &worldMotion, &scale, &maximum, &rms, 0,
+                                 &motion)) {
         CString text;
         text.Format("%s", BKWLang.Get("Fit not possible"));
         return FailStep(doc, step, text);
@@ -334,12 +334,11 @@ int GroupToGroupOrientation(CTDoc& doc, MPStep& step)
         if (!groups[i])
             return FailStep(doc, step, NotFoundText("Unable to locate Group", name.m_object));
     }
-    Transform motion;
     double scale = 1.0;
     double maximum = 0.0;
     double rms = 0.0;
     Transform worldMotion;
-    if (!BestFitGroupToGroup(doc, groups[0], groups[1], false, motion, scale, maximum, rms, false, &worldMotion))
+    if (!doc.BestFitGroupToGroup(groups[0], groups[1], 0, &worldMotion, &scale, &maximum, &rms, 0, nullptr))
         return FailStep(doc, step, BKWLang.Get("Fit not possible"));
     Vector translation;
     Vector rotation;

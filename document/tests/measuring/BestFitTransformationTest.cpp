@@ -16,6 +16,7 @@
 #include "instruments/dialogs/DTempCompensation.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
+#include "olmarek/ScalingTransform.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
 #include "view/CTView.h"
@@ -162,7 +163,32 @@ TEST_F(BestFitTransformation, ASetScaleReachesThePickedInstrumentsScaleFactorAnd
     EXPECT_TRUE(described) << record.m_description.GetString();
 }
 
-TEST_F(BestFitTransformation, ACancelledFitKeepsTheLastUndoRecord)
+TEST_F(BestFitTransformation, TheMovedGroupPickedAgainLeavesTheSelectionAndIsNotMovedTwice)
+{
+    MakeGroups();
+    AcceptFit();
+    host.AnswerModal<DGenBFTOptions>([](DGenBFTOptions& options) {
+        platform::UserActions::Click(options, IDC_BFT_MOVE_OBJECTS);
+        platform::UserActions::Click(options, IDOK);
+    });
+    RunFit();
+    host.VerifyAllAnswersUsed();
+    const Vector placed = ActualAt(1);
+    doc.m_pSelection->Clear();
+    doc.m_pSelection->SetSelectedRefAt(0, actuals->GetRef());
+    doc.m_pSelection->SetSelectedRefAt(1, nominals->GetRef());
+    doc.m_pSelection->SetSelectedRefAt(2, actuals->GetRef());
+    SelectionBodyCall call(doc, view, SelectionMode::TransformSelectedObjects);
+    ASSERT_TRUE(SelectionBodies::Run("CTDoc::TransformSelectedObjects", call));
+    EXPECT_EQ(ActualAt(1), placed);
+    ASSERT_EQ(doc.m_pSelection->GetSelectedCount(), 1);
+    EXPECT_EQ(*doc.m_pSelection->GetSelectedBlobRef(0), nominals->GetRef());
+    const BestFitOperationWrapper& record = doc.GetBestFitOperation();
+    ASSERT_EQ(record.m_objects.GetSize(), 2u);
+    EXPECT_EQ(record.m_objects[1], nominals->GetRef());
+}
+
+TEST_F(BestFitTransformation, ACancelledFitClearsTheLastUndoRecord)
 {
     MakeGroups();
     AcceptFit();
@@ -171,7 +197,7 @@ TEST_F(BestFitTransformation, ACancelledFitKeepsTheLastUndoRecord)
     host.AnswerModal<DBestFitPoints>([](DBestFitPoints& dialog) { platform::UserActions::Click(dialog, IDCANCEL); });
     RunFit();
     host.VerifyAllAnswersUsed();
-    EXPECT_EQ(doc.GetBestFitOperation().m_objects.GetSize(), 1u);
+    EXPECT_FALSE(doc.GetBestFitOperation().HasMoves());
 }
 
 TEST_F(BestFitTransformation, TooFewCommonNamesOpenNothingAndUndoHasNothingToDo)
@@ -195,6 +221,19 @@ TEST_F(BestFitTransformation, StoredWeightsAreRecalledOnlyInTheirFrame)
     ASSERT_TRUE(doc.BuildBestFitPairs(dialog, nominals, actuals, true));
     EXPECT_EQ(dialog.m_pairs[1].m_weights, Vector(0, 1, 1));
     EXPECT_EQ(dialog.m_pairs[0].m_weights, Vector(1, 1, 1));
+
+    // Both groups carry weights: a name only the nominal group weights keeps (1, 1, 1).
+    auto* nominalSet = new WeightSet;
+    nominalSet->m_name = "P1";
+    nominalSet->Set(0, 0, 1);
+    nominals->GetWeights().m_sets.Add(nominalSet);
+    nominals->GetWeights().m_frame = doc.GetWorkingFrameRef();
+    host.AnswerMessageBox(IDOK, "Previously saved Best-Fit Weights recalled from point sets.");
+    DBestFitPoints both(doc);
+    ASSERT_TRUE(doc.BuildBestFitPairs(both, nominals, actuals, true));
+    EXPECT_EQ(both.m_pairs[0].m_weights, Vector(1, 1, 1));
+    EXPECT_EQ(both.m_pairs[1].m_weights, Vector(0, 1, 1));
+    nominals->GetWeights().Clear();
 
     actuals->GetWeights().m_frame = nominals->GetRef(); // stored while another frame was working
     DBestFitPoints other(doc);
@@ -240,6 +279,39 @@ TEST_F(BestFitTransformation, TheNominalCopyAndTheWeightsAreStoredAsTheOptionsAs
         EXPECT_FALSE(weights.FindWeightSet("P1"));
     }
     EXPECT_FALSE(nominals->GetWeights().HasWeights());
+}
+
+TEST_F(BestFitTransformation, AGroupToGroupFitReturnsTheMotionAndLeavesTheRecordAndTheGroupsAlone)
+{
+    MakeGroups();
+    BestFitOperationWrapper& record = doc.GetBestFitOperation();
+    record.m_objects.Add(new BlobRef(nominals->GetRef())); // the undo record of an earlier fit
+    const Vector before = ActualAt(1);
+    Transform world, working;
+    double scale = 0.0, maximum = 0.0, rms = -1.0;
+    ASSERT_TRUE(doc.BestFitGroupToGroup(nominals, actuals, 0, &world, &scale, &maximum, &rms, 0, &working));
+    const Transform expected = Motion();
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            EXPECT_NEAR(world.Get(r, c), expected.Get(r, c), 1e-9) << r << "," << c;
+    EXPECT_NEAR(scale, 1.0, 1e-12);
+    EXPECT_NEAR(maximum, 0.0, 1e-9) << "a zero tolerance still returns the largest deviation";
+    EXPECT_NEAR(rms, 0.0, 1e-9);
+    EXPECT_EQ(ActualAt(1), before);
+    ASSERT_EQ(record.m_objects.GetSize(), 1u);
+    EXPECT_EQ(record.m_objects[0], nominals->GetRef());
+
+    ScalingTransform scaledWorld;
+    Transform scaledWorking;
+    maximum = 0.0;
+    ASSERT_TRUE(doc.BestFitGroupToGroupScaled(nominals, actuals, 0, &scaledWorld, &maximum, &rms, 1, &scaledWorking));
+    EXPECT_NEAR(scaledWorld.GetScale(), 1.0, 1e-9);
+    EXPECT_LT((scaledWorld * ActualAt(2) - Vector(0, 10, 0)).Length(), 1e-9);
+
+    // Fewer than three common names: refused at the pairing step, no dialog.
+    Container* few = Group("Few", {{"P1", Vector()}, {"P2", Vector(1, 0, 0)}});
+    EXPECT_FALSE(doc.BestFitGroupToGroup(nominals, few, 1, &world, &scale, &maximum, &rms, 0, nullptr));
+    host.VerifyAllAnswersUsed();
 }
 
 } // namespace
