@@ -175,14 +175,12 @@ void RelationshipWrapper::WritePointsToObjectsSummaryRow(PointsToObjectsRel& rel
     relationship.GetPointLabels(points);
     m_html.BeginRow();
     m_html.WriteTextCell(relationship.GetName(), kHtmlCentre, kHtmlBold, 0, 0);
-    const GenVec counted = relationship.GetCountedValues();
     if (points.GetSize() == 0) {
         m_html.WriteTextCell(HtmlTranslated("No Points in Group"), kHtmlCentre, kHtmlBold, 0, 0);
-    } else if (counted.GetSize() == 0) {
-        m_html.WriteTextCell(HtmlTranslated("not projected"), kHtmlCentre, kHtmlBold, 0, 0);
     } else {
-        m_html.WriteDoubleCell(counted.AbsMax(), kHtmlRight, kHtmlBold, 0, 0);
-        m_html.WriteDoubleCell(counted.RMS(), kHtmlRight, kHtmlBold, 0, 0);
+        const GenVec& values = relationship.GetValues();
+        m_html.WriteDoubleCell(values.AbsMax(), kHtmlRight, kHtmlBold, 0, 0);
+        m_html.WriteDoubleCell(values.RMS(), kHtmlRight, kHtmlBold, 0, 0);
     }
     m_html.EndRow();
 }
@@ -206,12 +204,8 @@ void RelationshipWrapper::WritePointDeviationsSection(PointsToObjectsRel& relati
     for (int index = 0; index < int(points.GetSize()); ++index) {
         m_html.BeginRow();
         m_html.WriteTextCell(points[index], kHtmlLeft, kHtmlBold, 0, 0);
-        if (!relationship.IsPointCounted(index) || index >= values.GetSize()) {
-            m_html.WriteTextCell(HtmlTranslated("not projected"), kHtmlRight, kHtmlBold, 0, 0);
-        } else {
-            const double value = values[index];
-            m_html.WriteDoubleCell(value, kHtmlRight, kHtmlBold, 0, relationship.GetResultTolerance().IsOutside(value));
-        }
+        const double value = index < values.GetSize() ? values[index] : 0.0;
+        m_html.WriteDoubleCell(value, kHtmlRight, kHtmlBold, 0, relationship.GetResultTolerance().IsOutside(value));
         m_html.EndRow();
     }
     m_html.EndTable();

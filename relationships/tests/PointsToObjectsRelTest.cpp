@@ -180,7 +180,7 @@ TEST_F(PointsToObjects, RejectedOutliersCountAsZeroAndCorrectTheRMS)
     EXPECT_EQ(Values(relationship), (std::vector<double>{0.0, 0.0, 0.0}));
 }
 
-TEST_F(PointsToObjects, PointsThatNoObjectProjectsAreLeftOutAndReported)
+TEST_F(PointsToObjects, PointsThatNoObjectProjectsTakeTheNothingFoundDeviation)
 {
     PointsToObjectsRel& relationship = Make({1.0, -2.0});
     BKWObArray<TargetRef> points;
@@ -190,11 +190,11 @@ TEST_F(PointsToObjects, PointsThatNoObjectProjectsAreLeftOutAndReported)
     objects.Add(Add<TestPlane>("Unprojectable").GetRef());
     relationship.SetReferences(BKWObArray<BlobRef>(), points, objects);
     EXPECT_EQ(relationship.Evaluate(), 1);
-    EXPECT_EQ(relationship.GetEvaluatedCount(), 0);
-    EXPECT_EQ(relationship.GetNotProjectedCount(), 2);
-    EXPECT_EQ(relationship.GetAbsMax(), 0.0);
-    ASSERT_EQ(relationship.GetResultLines().GetSize(), 3);
-    EXPECT_EQ(relationship.GetResultLines()[2], "2 points not projected to any object (left out).");
+    EXPECT_EQ(Values(relationship), (std::vector<double>{1000000.0, 1000000.0}));
+    EXPECT_EQ(relationship.GetEvaluatedCount(), 2);
+    EXPECT_EQ(relationship.GetAbsMax(), 1000000.0);
+    EXPECT_EQ(relationship.GetMin(), 1000000.0);
+    EXPECT_EQ(relationship.GetResultLines().GetSize(), 2);
 
     // With the plane back, one point listed twice is evaluated twice.
     objects.Add(plane->GetRef());
@@ -202,17 +202,19 @@ TEST_F(PointsToObjects, PointsThatNoObjectProjectsAreLeftOutAndReported)
     relationship.SetReferences(BKWObArray<BlobRef>(), points, objects);
     relationship.Evaluate();
     EXPECT_EQ(Values(relationship), (std::vector<double>{1.0, -2.0, 1.0}));
-    EXPECT_EQ(relationship.GetNotProjectedCount(), 0);
 }
 
-TEST_F(PointsToObjects, AStopLeavesTheRemainingPointsOut)
+TEST_F(PointsToObjects, AStopBeforeTheComputationProcessesThePreviousValuesAgain)
 {
     PointsToObjectsRel& relationship = Make({1.0, 2.0});
+    relationship.Evaluate();
+    relationship.GetConstraint().m_bHighOn = 0; // a high limit off: positive excesses become 0
     StopNow = 1;
     relationship.Evaluate();
     StopNow = 0;
-    EXPECT_EQ(relationship.GetEvaluatedCount(), 0);
-    EXPECT_EQ(relationship.GetResultLines()[2], "Stopped: 2 points not evaluated (left out).");
+    EXPECT_EQ(Values(relationship), (std::vector<double>{0.0, 0.0}));
+    EXPECT_EQ(relationship.GetEvaluatedCount(), 2);
+    EXPECT_EQ(relationship.GetResultLines().GetSize(), 3); // the constraint's line follows the two
 }
 
 TEST_F(PointsToObjects, MissingPointsOrObjectsAreNamed)

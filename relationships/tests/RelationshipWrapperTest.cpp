@@ -99,7 +99,7 @@ TEST_F(RelationshipList, TheWeightingModesBoxOpensOnTheFirstModeAndAppliesTheCho
         EXPECT_DOUBLE_EQ(vector->GetFitWeight(), 2.0 / 3.0);
         platform::UserActions::Click(fitting, IDCANCEL);
     });
-    EXPECT_FALSE(List().MinimizeRelationships(moved, BKWObArray<InstrumentRef>(), nullptr, nullptr));
+    EXPECT_FALSE(List().RunFitDialog(moved, BKWObArray<InstrumentRef>(), nullptr, nullptr));
     host.VerifyAllAnswersUsed();
 }
 
