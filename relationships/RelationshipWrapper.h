@@ -152,6 +152,9 @@ private:
     // The relationship report windows open on this list (not owned).
     std::vector<DRelReport*> m_reportWindows;
 
-    Collection* m_collection = nullptr;
     WebBuild m_html;
+    // The border width and cell padding of every table of the HTML report.
+    int m_tableBorder = 1;
+    int m_tableCellPadding = 2;
+    Collection* m_collection = nullptr;
 };
