@@ -1,10 +1,12 @@
 #include "RelationshipJob.h"
+#include "SampleModels.h"
 
 #include "document/CTDoc.h"
 #include "instruments/modes/DWatchWindow.h"
 #include "objects/Ball.h"
 #include "objects/Plane.h"
 #include "objects/Target.h"
+#include "objects/TrimmedSurf.h"
 #include "olmarek/StopNow.h"
 #include "platform/ui/CButton.h"
 #include "platform/ui/ScriptedUiHost.h"
@@ -215,6 +217,34 @@ TEST_F(PointsToObjects, AStopBeforeTheComputationProcessesThePreviousValuesAgain
     EXPECT_EQ(Values(relationship), (std::vector<double>{0.0, 0.0}));
     EXPECT_EQ(relationship.GetEvaluatedCount(), 2);
     EXPECT_EQ(relationship.GetResultLines().GetSize(), 3); // the constraint's line follows the two
+}
+
+TEST_F(PointsToObjects, AnIgnoredEdgeAnswerIsZeroOutsideTheConstraintAndRejectionButCounts)
+{
+    PointsToObjectsRel& relationship = Make({});
+    group->AddTarget(Vector(25, 0, 15), "Side", 0.0); // beside the cylinder's wall of radius 10
+    group->AddTarget(Vector(20, 0, 40), "Rim", 0.0);  // beyond its top rim: an edge answer
+    TrimmedSurf& cylinder = Add<TrimmedSurf>("Cylinder");
+    cylinder.SetBrep(sample::Cylinder().release());
+    cylinder.UpdateGeometry();
+    BKWObArray<BlobRef> groups, objects;
+    groups.Add(group->GetRef());
+    objects.Add(cylinder.GetRef());
+    relationship.SetReferences(groups, BKWObArray<TargetRef>(), objects);
+    relationship.GetProjectionOptions().m_bIgnoreEdgeProjections = 1;
+    relationship.GetRejector().m_bLowOn = 1; // would reject the 0 of the rim, were it processed
+    relationship.GetRejector().m_dLow = 1.0;
+    ASSERT_EQ(relationship.Evaluate(), 1);
+    ASSERT_EQ(relationship.GetValues().GetSize(), 2);
+    EXPECT_NEAR(relationship.GetValues()[0], 15.0, 1e-4);
+    EXPECT_EQ(relationship.GetValues()[1], 0.0);
+    int processed = 0, rejected = 0;
+    relationship.GetRejector().GetCounts(processed, rejected);
+    EXPECT_EQ(processed, 1);
+    EXPECT_EQ(rejected, 0);
+    EXPECT_EQ(relationship.GetEvaluatedCount(), 2);
+    EXPECT_EQ(relationship.GetMin(), 0.0);
+    EXPECT_NEAR(relationship.GetRMS(), std::sqrt(15.0 * 15.0 / 2), 1e-4);
 }
 
 TEST_F(PointsToObjects, MissingPointsOrObjectsAreNamed)
