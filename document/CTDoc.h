@@ -2313,6 +2313,11 @@ public:
     // ---- end of job settings and the job file ----
 
     // ---- Relationships (relationships/RelationshipCommands.cpp) ----
+    // The job-log lines of a relationship fit's moved items, appended to lines: "  collection::type:
+    // name" per object, "  full name" per instrument; references that do not resolve are skipped.
+    // The number of items listed.
+    int ListMovedObjects(const BKWObArray<BlobRef>& objects, CStringArray& lines) const;
+    int ListMovedInstruments(const BKWObArray<InstrumentRef>& instruments, CStringArray& lines) const;
     // Each makes the relationship in the named collection (the active one when the name is blank,
     // made when missing), appends it to the collection's list and refreshes the tree. The new
     // relationship needs evaluation; names are not tested for uniqueness. 1.
@@ -2340,12 +2345,12 @@ public:
                                  const BKWObArray<BlobRef>& objects, const SurfProjOpts& options,
                                  CloudsToObjectsRel** created);
     // One raw deviation per sampled cloud point (iteration order) from its nearest object of the
-    // index, with the point's state (PointsToObjectsRel::PointState); stale cloud references are
-    // skipped. A stop leaves the remaining points not reached. 0, lists untouched, when the stop
-    // flag is already set.
+    // index, with the point's flag (PointsToObjectsRel::kExcluded for an ignored edge answer, else 0);
+    // stale cloud references are skipped. A stop leaves the remaining entries at 0. 0, lists
+    // untouched, when the stop flag is already set.
     int ComputeCloudsToObjectsDeviations(const BKWObArray<BlobRef>& clouds, SubSampler& sampling,
                                          const ObjectCluster& index, const SurfProjOpts& options, GenVec& deviations,
-                                         std::vector<BYTE>& states);
+                                         std::vector<BYTE>& flags);
     // Writes the points to a text file (surfacing/PointTextExport.cpp): comment lines, then one line per
     // point in working-frame coordinates (axes 1 Cartesian, 2 cylindric, 3 polar) named by the style (0
     // collection, group and point; 1 group and point; 2 point; 3 none), fields apart by the separator (0
@@ -2418,11 +2423,12 @@ public:
                                PointsToObjectsRel* relationship);
     // True when any of the objects is a surface (Blob::IsSurface); stale references count as none.
     bool AnyObjectIsSurface(const BKWObArray<BlobRef>& objects);
-    // One raw deviation per point from its nearest object of the index, with the point's state
-    // (PointsToObjectsRel::PointState). Point after point, handling waiting messages; a stop leaves
-    // the remaining points not reached. 0, lists untouched, when the stop flag is already set.
+    // One raw deviation per point from its nearest object of the index, with the point's flag
+    // (PointsToObjectsRel::kExcluded for an ignored edge answer, else 0). Point after point, handling
+    // waiting messages; a stop leaves the remaining entries at 0. 0, lists untouched, when the stop
+    // flag is already set.
     int ComputePointsToObjectsDeviations(const BKWObArray<TargetRef>& points, const ObjectCluster& index,
-                                         const SurfProjOpts& options, GenVec& deviations, std::vector<BYTE>& states);
+                                         const SurfProjOpts& options, GenVec& deviations, std::vector<BYTE>& flags);
     // Geometry relationships of the active collection (relationships/GeometryRelationshipCommands.cpp):
     // a shape fitted to the points and groups and compared with the nominal object; a shape of a kind
     // chosen in a dialog fitted to them; two objects of one kind compared. Each asks for the name and

@@ -66,6 +66,9 @@ public:
     std::vector<std::vector<double>> m_jacobian;
     // Nonzero: Solve shows a progress display titled m_title.
     int m_showProgress;
+    // Nonzero: the caller allows the solver to work on several threads. The base solves on the
+    // calling thread, which every residual evaluation of a system that moves job items needs.
+    int m_parallel = 0;
     CString m_title;
 
 private:

@@ -49,9 +49,9 @@ void MPWrapper::Reset()
 
 void MPWrapper::Clear()
 {
+    DeleteAllVariables();
     DeleteAllSteps();
     DeleteCatalog();
-    DeleteAllVariables();
     m_filePath = BKWLang.Get("Untitled");
     m_breakpointLatch = 0;
 }
@@ -128,8 +128,11 @@ bool MPWrapper::SaveToEmbeddedSource()
     return true;
 }
 
+// The editor owns the plan it edits and deletes it when it closes; a plan that runs has none.
 void MPWrapper::CloseWindows()
 {
+    if (auto* source = dynamic_cast<EmbeddedMP*>(m_embeddedSource))
+        source->ForgetEditedPlan(this);
     m_embeddedSource = nullptr;
 }
 

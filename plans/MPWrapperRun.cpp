@@ -9,6 +9,7 @@
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/inst/VXInstBase.h"
 #include "olmarek/packets/MPResult.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "plans/DMeasPlan.h"
@@ -37,6 +38,8 @@ int MPWrapper::Run(int autoStart)
 void MPWrapper::OnRunStepMessage()
 {
     SetRunPanelState(1);
+    if (CTApp* app = GetTheApp())
+        app->UpdateStepDebugger(*this, m_currentStep);
     RunStep(m_currentStep);
 }
 
@@ -63,8 +66,6 @@ void MPWrapper::RunStep(int index)
             AfxMessageBox(headless_plan::TheStepLimit().Message().c_str());
             return;
         }
-        if (CTApp* app = GetTheApp())
-            app->UpdateStepDebugger(*this, index);
         step->Run();
         return;
     }
@@ -111,6 +112,7 @@ void MPWrapper::HaltRun()
 
 int MPWrapper::ProcessStepResult(const MPResult& result)
 {
+    VXInstBase::Delay(0.0, 1);
     if (result.GetStepIndex() != m_currentStep || !GetStepAt(result.GetStepIndex()))
         return 0;
     MPStep* step = GetStepAt(m_currentStep);

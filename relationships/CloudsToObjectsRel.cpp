@@ -36,15 +36,11 @@ void CloudsToObjectsRel::Serialize(CArchive& ar)
         ar >> version;
 }
 
-void CloudsToObjectsRel::ComputeDeviations(GenVec& deviations, std::vector<BYTE>& states)
+void CloudsToObjectsRel::ComputeDeviations(GenVec& deviations, std::vector<BYTE>& flags)
 {
-    CTDoc* doc = GetDocument();
-    if (doc && doc->ComputeCloudsToObjectsDeviations(GetClouds(), GetSubSampler(), GetObjectIndex(),
-                                                     GetProjectionOptions(), deviations, states))
-        return;
-    // Stopped before it began: nothing was reached.
-    deviations.Create(0);
-    states.clear();
+    if (CTDoc* doc = GetDocument())
+        doc->ComputeCloudsToObjectsDeviations(GetClouds(), GetSubSampler(), GetObjectIndex(), GetProjectionOptions(),
+                                              deviations, flags);
 }
 
 void CloudsToObjectsRel::GetPointLabels(CStringArray& labels)
@@ -105,10 +101,7 @@ bool CloudsToObjectsRel::GetReportTable(GReportTable& table)
             CString label;
             label.Format("p%d", i);
             table.AddTextCell(row, 0, label, 2);
-            if (IsPointCounted(i))
-                table.AddDoubleCell(row, 2, values[i], 2);
-            else
-                table.AddTextCell(row, 2, BKWLang.Get("not projected"), 2);
+            table.AddDoubleCell(row, 2, values[i], 2);
         }
         table.SetColumnTolerance(2, GetResultTolerance());
     }
@@ -118,15 +111,13 @@ bool CloudsToObjectsRel::GetReportTable(GReportTable& table)
             table.AddTextCell(row, 2, " ");
             ++row;
         }
-        // Only the points an object answered enter the statistics.
-        const GenVec counted = GetCountedValues();
-        const bool any = counted.GetSize() > 0;
+        const GenVec& values = GetValues();
         table.AddTextCell(row, 0, BKWLang.Get("Max Abs. Deviation"), 2);
-        table.AddDoubleCell(row++, 2, any ? counted.AbsMax() : 0.0, valueSpan);
+        table.AddDoubleCell(row++, 2, values.AbsMax(), valueSpan);
         table.AddTextCell(row, 0, BKWLang.Get("RMS Deviation"), 2);
-        table.AddDoubleCell(row++, 2, any ? counted.RMS() : 0.0, valueSpan);
+        table.AddDoubleCell(row++, 2, values.RMS(), valueSpan);
         table.AddTextCell(row, 0, BKWLang.Get("Number of Points"), 2);
-        table.AddIntCell(row++, 2, counted.GetSize(), valueSpan);
+        table.AddIntCell(row++, 2, values.GetSize(), valueSpan);
     }
     table.SetColumnAlignment(0, 0);
     table.SetColumnAlignment(1, 0);

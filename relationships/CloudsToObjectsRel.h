@@ -15,7 +15,7 @@ public:
     void Serialize(CArchive& ar) override;
     CString GetTypeName() const override { return "Point Clouds To Objects Relationship"; }
     // Deviations of the sampled cloud points, in iteration order.
-    void ComputeDeviations(GenVec& deviations, std::vector<BYTE>& states) override;
+    void ComputeDeviations(GenVec& deviations, std::vector<BYTE>& flags) override;
     // "p0", "p1", ... per deviation.
     void GetPointLabels(CStringArray& labels) override;
     // The automatic group refilled in place from the sampled cloud points.

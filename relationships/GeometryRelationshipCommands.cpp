@@ -9,7 +9,7 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/AskUser.h"
 #include "olmarek/ui/DlgFontCode.h"
-#include "platform/ui/CWinApp.h"
+#include "platform/ui/MessageBoxTypes.h"
 #include "relationships/DGeometryRelationshipType.h"
 #include "relationships/GeometryRelationship.h"
 #include "relationships/RelationshipWrapper.h"
@@ -135,11 +135,8 @@ bool CTDoc::CreateFitOnlyRel(const BKWObArray<TargetRef>& points, const BKWObArr
     if (dialog.DoModal() != IDOK)
         return false;
     auto relationship = std::make_unique<GeometryRelationship>();
-    if (!relationship->SetTypeFromObjectClass(dialog.GetObjectClass())) {
-        AfxMessageBox(BKWLang.Get("Invalid object type selected.  Valid types:\n") + GeomRelTypeBase::ListTypeNames(),
-                      MB_OK);
+    if (!relationship->SetTypeFromObjectClass(dialog.GetObjectClass()))
         return false;
-    }
     CString name;
     name.Format("%s %s", BKWLang.Get("Fit").GetString(), BKWLang.Get(relationship->GetType().GetName()).GetString());
     const BKWObArray<TargetRef> pointCopies(points);

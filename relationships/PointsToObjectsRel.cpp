@@ -44,10 +44,6 @@ void ReadOldReferences(CArchive& ar, BKWObArray<BlobRef>& groups, BKWObArray<Tar
         objects.Add(new BlobRef(CollectionIndex(0), BlobIndex(int(objectWords[i]))));
 }
 
-bool CountsInStatistics(BYTE state)
-{
-    return state == PointsToObjectsRel::kMeasured || state == PointsToObjectsRel::kOnEdgeIgnored;
-}
 } // namespace
 
 PointsToObjectsRel::PointsToObjectsRel()
@@ -197,16 +193,12 @@ bool PointsToObjectsRel::LacksReferences() const
 
 // ---- Evaluation ----
 
-void PointsToObjectsRel::ComputeDeviations(GenVec& deviations, std::vector<BYTE>& states)
+void PointsToObjectsRel::ComputeDeviations(GenVec& deviations, std::vector<BYTE>& flags)
 {
     BKWObArray<TargetRef> points;
     GatherPoints(points);
-    CTDoc* doc = GetDocument();
-    if (doc && doc->ComputePointsToObjectsDeviations(points, m_cluster, m_projectionOptions, deviations, states))
-        return;
-    // Stopped before it began: no point was reached.
-    deviations.Create(int(points.GetSize()));
-    states.assign(points.GetSize(), kNotReached);
+    if (CTDoc* doc = GetDocument())
+        doc->ComputePointsToObjectsDeviations(points, m_cluster, m_projectionOptions, deviations, flags);
 }
 
 int PointsToObjectsRel::Evaluate()
@@ -227,17 +219,16 @@ int PointsToObjectsRel::Evaluate()
         return 0;
     }
 
-    std::vector<BYTE> states;
-    ComputeDeviations(m_values, states);
-    states.resize(std::size_t(m_values.GetSize()), kNotReached);
+    // A stop before the computation began leaves the previous values: they are processed again.
+    std::vector<BYTE> flags;
+    ComputeDeviations(m_values, flags);
     m_rejector.ResetCounts();
     m_residuals.Create(m_values.GetSize());
     for (int i = 0; i < m_values.GetSize(); ++i) {
-        const BYTE state = states[std::size_t(i)];
-        const double final = state == kMeasured ? m_rejector.Filter(m_constraint.Excess(m_values[i])) : 0.0;
+        const bool excluded = std::size_t(i) < flags.size() && flags[std::size_t(i)] == kExcluded;
+        const double final = excluded ? 0.0 : m_rejector.Filter(m_constraint.Excess(m_values[i]));
         m_values[i] = m_residuals[i] = final;
     }
-    m_states = std::move(states);
     ComputeStatistics();
 
     const int decimals = GetDocument()->m_nDecimalPlaces;
@@ -248,14 +239,6 @@ int PointsToObjectsRel::Evaluate()
     line.Format(BKWLang.Get("Max: %.*f, Min: %.*f"), decimals, AdjustDoubleForRounding(m_max), decimals,
                 AdjustDoubleForRounding(m_min));
     m_resultLines.Add(line);
-    if (m_notProjected > 0) {
-        line.Format(BKWLang.Get("%d points not projected to any object (left out)."), m_notProjected);
-        m_resultLines.Add(line);
-    }
-    if (m_notReached > 0) {
-        line.Format(BKWLang.Get("Stopped: %d points not evaluated (left out)."), m_notReached);
-        m_resultLines.Add(line);
-    }
     if (m_resultTolerance.IsSet())
         m_resultLines.Add(m_resultTolerance.GetStatusText());
     if (m_subSampler.IsOn())
@@ -272,44 +255,31 @@ int PointsToObjectsRel::Evaluate()
     return 1;
 }
 
-// AbsMax, Max, Min and RMS over the final values of the points that an object answered; points
-// that nothing answered or that a stop left out carry no deviation and are not counted.
+// AbsMax, Max, Min and RMS over every final value (excluded and rejected ones as 0), the RMS then
+// taken over the values the rejection kept; every final value is given to the result tolerance.
 void PointsToObjectsRel::ComputeStatistics()
 {
-    GenVec counted;
-    int count = 0;
-    m_notProjected = m_notReached = 0;
-    for (BYTE state : m_states) {
-        count += CountsInStatistics(state);
-        m_notProjected += state == kNotProjected;
-        m_notReached += state == kNotReached;
-    }
-    counted.Create(count);
-    for (int i = 0, k = 0; i < m_values.GetSize(); ++i) {
-        if (CountsInStatistics(m_states[std::size_t(i)]))
-            counted[k++] = m_values[i];
-    }
-    m_absMax = count ? counted.AbsMax() : 0.0;
-    m_max = count ? counted.Max() : 0.0;
-    m_min = count ? counted.Min() : 0.0;
-    m_rms = count ? counted.RMS() : 0.0;
-    m_evaluatedCount = count;
+    m_absMax = m_values.AbsMax();
+    m_max = m_values.Max();
+    m_min = m_values.Min();
+    m_rms = m_values.RMS();
+    m_evaluatedCount = m_values.GetSize();
     int processed = 0, rejected = 0;
     m_rejector.GetCounts(processed, rejected);
     if (rejected > 0)
-        m_rms = processed > rejected ? std::sqrt(count * m_rms * m_rms / (processed - rejected)) : 0.0;
+        m_rms = processed > rejected ? std::sqrt(m_evaluatedCount * m_rms * m_rms / (processed - rejected)) : 0.0;
 
     m_resultTolerance.m_nEvaluated = m_resultTolerance.m_nOutOfTolerance = 0;
     m_resultTolerance.m_dWorstValue = m_resultTolerance.m_dWorstExcess = 0.0;
-    for (int k = 0; k < count; ++k) {
+    for (int k = 0; k < m_values.GetSize(); ++k) {
         double excess = 0.0;
         ++m_resultTolerance.m_nEvaluated;
-        if (m_resultTolerance.Check(counted[k], &excess) == 0)
+        if (m_resultTolerance.Check(m_values[k], &excess) == 0)
             continue;
         ++m_resultTolerance.m_nOutOfTolerance;
         if (std::abs(excess) > std::abs(m_resultTolerance.m_dWorstExcess)) {
             m_resultTolerance.m_dWorstExcess = excess;
-            m_resultTolerance.m_dWorstValue = counted[k];
+            m_resultTolerance.m_dWorstValue = m_values[k];
         }
     }
 }
@@ -366,16 +336,12 @@ bool PointsToObjectsRel::GetReportTable(GReportTable& table)
         ++row;
     };
     if (m_summaryRows) {
-        // The plain statistics of the counted values, without the outlier correction of the RMS.
-        const GenVec counted = GetCountedValues();
-        const bool any = counted.GetSize() > 0;
-        summaryRow("Max Abs. Deviation", any ? counted.AbsMax() : 0.0);
-        summaryRow("Max Deviation", any ? counted.Max() : 0.0);
-        summaryRow("Min Deviation", any ? counted.Min() : 0.0);
-        summaryRow("RMS Deviation", any ? counted.RMS() : 0.0);
-        summaryRow("Number of Points", counted.GetSize());
-        if (m_notProjected > 0)
-            summaryRow("Not Projected", m_notProjected);
+        // The plain statistics of the result values, without the outlier correction of the RMS.
+        summaryRow("Max Abs. Deviation", m_values.AbsMax());
+        summaryRow("Max Deviation", m_values.Max());
+        summaryRow("Min Deviation", m_values.Min());
+        summaryRow("RMS Deviation", m_values.RMS());
+        summaryRow("Number of Points", m_values.GetSize());
         if (m_resultTolerance.IsSet())
             summaryRow("Number Out of Tol.", m_resultTolerance.m_nOutOfTolerance);
         if (m_rejector.IsSet()) {
@@ -408,10 +374,6 @@ bool PointsToObjectsRel::GetReportTable(GReportTable& table)
             if (doc)
                 doc->FormatTargetName(*points.GetAt(i), name);
             table.AddTextCell(row, 0, name, 2);
-            if (!IsPointCounted(int(i))) {
-                table.AddTextCell(row, 2, BKWLang.Get("not projected"), 2);
-                continue;
-            }
             const double value = long(i) < m_values.GetSize() ? m_values[int(i)] : 0.0;
             table.AddDoubleCell(row, 2, value, 2, m_resultTolerance.Check(value) != 0);
         }
@@ -420,22 +382,6 @@ bool PointsToObjectsRel::GetReportTable(GReportTable& table)
     table.SetColumnAlignment(1, 0);
     table.SetColumnAlignment(2, 1);
     return true;
-}
-
-bool PointsToObjectsRel::IsPointCounted(int index) const
-{
-    return index >= 0 && (std::size_t(index) >= m_states.size() || CountsInStatistics(m_states[std::size_t(index)]));
-}
-
-GenVec PointsToObjectsRel::GetCountedValues() const
-{
-    GenVec counted;
-    counted.Create(m_evaluatedCount);
-    for (int i = 0, k = 0; i < m_values.GetSize() && k < m_evaluatedCount; ++i) {
-        if (IsPointCounted(i))
-            counted[k++] = m_values[i];
-    }
-    return counted;
 }
 
 void PointsToObjectsRel::ShowReportOptions()

@@ -21,13 +21,8 @@ class PointsToObjectsRel : public Relationship
 public:
     static constexpr BYTE kVersion = 7;
 
-    // What became of one evaluated point.
-    enum PointState : BYTE {
-        kMeasured = 0,
-        kOnEdgeIgnored = 1, // on a surface edge with "Ignore edge projections": final value 0
-        kNotProjected = 2,  // no object gave a projection: left out of the statistics
-        kNotReached = 3,    // the computation was stopped before the point: left out as well
-    };
+    // The flag of a point on a surface edge with "Ignore edge projections": its final value is 0.
+    static constexpr BYTE kExcluded = 1;
 
     PointsToObjectsRel();
 
@@ -37,8 +32,8 @@ public:
     // collection 0.
     void Serialize(CArchive& ar) override;
 
-    // One raw deviation and one state per evaluated point.
-    virtual void ComputeDeviations(GenVec& deviations, std::vector<BYTE>& states);
+    // One raw deviation and one flag (kExcluded or 0) per evaluated point.
+    virtual void ComputeDeviations(GenVec& deviations, std::vector<BYTE>& flags);
 
     // The evaluated points: every point of the groups, then the single points, thinned.
     void GatherPoints(BKWObArray<TargetRef>& points);
@@ -107,12 +102,6 @@ public:
     double GetMax() const { return m_max; }
     double GetMin() const { return m_min; }
     int GetEvaluatedCount() const { return m_evaluatedCount; }
-    int GetNotProjectedCount() const { return m_notProjected; }
-    const std::vector<BYTE>& GetPointStates() const { return m_states; }
-    // Whether the i-th evaluated point entered the statistics (it was projected and reached).
-    bool IsPointCounted(int index) const;
-    // The result values of the points that entered the statistics, in point order.
-    GenVec GetCountedValues() const;
     void SetReportRows(bool summary, bool points) { m_summaryRows = summary, m_pointRows = points; }
     bool HasSummaryRows() const { return m_summaryRows != 0; }
     bool HasPointRows() const { return m_pointRows != 0; }
@@ -147,8 +136,4 @@ private:
     BKWObArray<BlobRef> m_objects;
     BYTE m_indexBuilt = 0;
     int m_pendingCommand = -1;
-    // The states of the last evaluation and how many points no object answered.
-    std::vector<BYTE> m_states;
-    int m_notProjected = 0;
-    int m_notReached = 0;
 };

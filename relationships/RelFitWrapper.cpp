@@ -1,7 +1,7 @@
 #include "relationships/RelFitWrapper.h"
 
+#include "app/ParallelProcessingWrapper.h"
 #include "document/CTDoc.h"
-#include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "instruments/Instrument.h"
 #include "objects/Blob.h"
@@ -40,7 +40,7 @@ public:
         m_owner.m_parameterTransform = m_owner.MotionFromParameters(m_parameters.data());
         m_owner.ApplyMotion(m_owner.m_parameterTransform.GetMotionInAltFrame(m_owner.m_inverseRotationFrame));
         m_owner.EvaluateRelationships();
-        m_owner.WriteResiduals(residuals);
+        m_owner.WriteResiduals(residuals, GetResidualCount());
     }
 
     int Update(double rms) override
@@ -146,7 +146,7 @@ Transform RelFitWrapper::MotionFromParameters(const double* parameters) const
     return relfit::MotionFromParameters(m_startMotion, m_free, parameters);
 }
 
-bool RelFitWrapper::WriteResiduals(double* residuals)
+bool RelFitWrapper::WriteResiduals(double* residuals, int count)
 {
     int k = 0;
     for (int i = 0; i < m_relationships.GetCount(); ++i) {
@@ -154,12 +154,15 @@ bool RelFitWrapper::WriteResiduals(double* residuals)
         if (!relationship->IsActiveInFit())
             continue;
         const GenVec& components = relationship->GetResiduals();
-        for (int c = 0; c < components.GetSize(); ++c)
+        for (int c = 0; c < components.GetSize() && k < count; ++c)
             residuals[k++] = components[c] * relationship->GetFitWeight();
         ProcessWaitingMessages();
         if (StopNow)
             return false;
     }
+    // A relationship that lost components since the count leaves zeros, not stale values.
+    while (k < count)
+        residuals[k++] = 0.0;
     return true;
 }
 
@@ -170,6 +173,7 @@ bool RelFitWrapper::Fit(bool direct)
     EvaluateRelationships();
     RelationshipFittingSystem system(*this);
     system.SetParameters(*m_doc.m_optimizationParameters, 0);
+    system.m_parallel = ParallelProcessingWrapper::Current().IsEnabled() ? 1 : 0;
     int parameters = 0, equations = 0;
     CountProblemSize(parameters, equations);
     if (equations < 1)
@@ -239,22 +243,10 @@ void RelFitWrapper::Accept()
     lines.Append(m_relationshipLines);
     lines.Add("");
     lines.Add(BKWLang.Get("Objects:"));
-    for (unsigned long i = 0; i < m_objects.GetSize(); ++i) {
-        Blob* blob = database.GetBlob(m_objects[i]);
-        const Collection* collection = database.GetCollection(m_objects[i]);
-        if (!blob || !collection)
-            continue;
-        CString line;
-        line.Format("  %s::%s: %s", collection->GetName().GetString(), blob->GetTypeNameTranslated().GetString(),
-                    blob->GetName().GetString());
-        lines.Add(line);
-    }
+    m_doc.ListMovedObjects(m_objects, lines);
     lines.Add("");
     lines.Add(BKWLang.Get("Instruments:"));
-    for (unsigned long i = 0; i < m_instruments.GetSize(); ++i) {
-        if (const Instrument* instrument = database.GetInstrument(m_instruments[i]))
-            lines.Add("  " + instrument->GetFullName());
-    }
+    m_doc.ListMovedInstruments(m_instruments, lines);
     m_doc.AddLogLines(lines, LogEntry::eDataChange);
 }
 

@@ -64,8 +64,8 @@ private:
 
     // The free components of the motion from the next parameters, the others from the start motion.
     Transform MotionFromParameters(const double* parameters) const;
-    // The weighted residuals in list order; false when a stop was asked for.
-    bool WriteResiduals(double* residuals);
+    // The weighted residuals in list order, no more than count; false when a stop was asked for.
+    bool WriteResiduals(double* residuals, int count);
 
     BKWObArray<BlobRef> m_objects;
     BKWObArray<InstrumentRef> m_instruments;

@@ -27,6 +27,10 @@ public:
     explicit RelationshipFittingFancyList(DRelationshipFitting& dialog) : m_dialog(dialog) {}
 
     int GetItemCustomDrawSpecs(int item, int column, COLORREF& text, COLORREF& background, CFont*& font) override;
+    int GetToolTip(int item, int column, CString& tip) override;
+    // Column 0: included before left out, then the larger weight; 1: the names, case-sensitive; 2: the
+    // larger largest fit residual. An index outside the list throws CInvalidArgException.
+    int SortCompareOperator(int column, int item1, int item2, BOOL descending) override;
     void OnCheckChange(int item, BOOL checked) override;
     void OnLabelEdited(int item, const CString& text) override;
     void OnRClick(CPoint screenPoint, int item, int column) override;

@@ -1,6 +1,9 @@
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
+#include "instruments/Instrument.h"
+#include "instruments/InstrumentRef.h"
+#include "objects/Blob.h"
 #include "objects/Target.h"
 #include "olmarek/GenVec.h"
 #include "olmarek/MonitorDuration.h"
@@ -82,49 +85,90 @@ int CTDoc::CreateCloudsToObjectsRel(const CString& collection, const CString& na
     return AddToCollection(*this, collection, name, std::move(relationship), created);
 }
 
+int CTDoc::ListMovedObjects(const BKWObArray<BlobRef>& objects, CStringArray& lines) const
+{
+    const CollectionArray& database = GetDatabase();
+    int listed = 0;
+    for (unsigned long i = 0; i < objects.GetSize(); ++i) {
+        Blob* object = database.GetBlob(*objects.GetAt(i));
+        const Collection* collection = database.GetCollection(*objects.GetAt(i));
+        if (!object || !collection)
+            continue;
+        CString line;
+        line.Format("  %s::%s: %s", collection->GetName().GetString(), object->GetTypeNameTranslated().GetString(),
+                    object->GetName().GetString());
+        lines.Add(line);
+        ++listed;
+    }
+    return listed;
+}
+
+int CTDoc::ListMovedInstruments(const BKWObArray<InstrumentRef>& instruments, CStringArray& lines) const
+{
+    const CollectionArray& database = GetDatabase();
+    int listed = 0;
+    for (unsigned long i = 0; i < instruments.GetSize(); ++i) {
+        if (const Instrument* instrument = database.GetInstrument(*instruments.GetAt(i))) {
+            lines.Add("  " + instrument->GetFullName());
+            ++listed;
+        }
+    }
+    return listed;
+}
+
+namespace
+{
+// The index's answer for one point: the deviation, and the point's flag (kExcluded for an edge answer
+// that the options ignore, its deviation 0). False when the index holds nothing to answer.
+bool MeasureAgainstIndex(const ObjectCluster& index, const Vector& point, double offset, const SurfProjOpts& options,
+                         double& deviation, BYTE& flag)
+{
+    if (options.m_bOverrideTargetValue)
+        offset = options.m_dOverrideValue;
+    if (options.m_bAddExtraThickness)
+        offset += options.m_dExtraThickness;
+    Vector closest, surfaceSide, compensated, normal;
+    int edge = 0;
+    if (!index.FindNearest(point, &offset, closest, surfaceSide, compensated, normal, deviation, edge))
+        return false;
+    flag = 0;
+    if (options.m_bIgnoreEdgeProjections && edge) {
+        deviation = 0.0;
+        flag = PointsToObjectsRel::kExcluded;
+    }
+    return true;
+}
+} // namespace
+
 int CTDoc::ComputePointsToObjectsDeviations(const BKWObArray<TargetRef>& points, const ObjectCluster& index,
-                                            const SurfProjOpts& options, GenVec& deviations, std::vector<BYTE>& states)
+                                            const SurfProjOpts& options, GenVec& deviations, std::vector<BYTE>& flags)
 {
     if (StopNow)
         return 0;
     const int count = int(points.GetSize());
     deviations.Create(count);
-    states.assign(std::size_t(count), PointsToObjectsRel::kNotReached);
+    flags.assign(std::size_t(count), 0);
     CollectionArray& database = GetDatabase();
     for (int k = 0; k < count && !StopNow; ++k) {
         const TargetRef& ref = *points.GetAt(unsigned(k));
-        BYTE& state = states[std::size_t(k)];
-        state = PointsToObjectsRel::kNotProjected;
-        if (database.IsValidTargetRef(ref)) {
-            const Target& point = *database.GetTarget(ref);
-            double offset = options.m_bOverrideTargetValue ? options.m_dOverrideValue : point.GetOffset1();
-            if (options.m_bAddExtraThickness)
-                offset += options.m_dExtraThickness;
-            Vector closest, surfaceSide, compensated, normal;
-            double deviation = ObjectCluster::kNothingFound;
-            int edge = 0;
-            const BlobRef* owner = nullptr;
-            index.FindNearest(*point.GetPosition(), &offset, closest, surfaceSide, compensated, normal, deviation, edge,
-                              &owner);
-            // Without an owner no object could project the point.
-            if (owner) {
-                state = PointsToObjectsRel::kMeasured;
-                if (options.m_bIgnoreEdgeProjections && edge) {
-                    deviation = 0.0;
-                    state = PointsToObjectsRel::kOnEdgeIgnored;
-                }
-                deviations[k] = deviation;
-            }
+        // A point that no longer resolves keeps its initial entry.
+        if (!database.IsValidTargetRef(ref))
+            continue;
+        const Target& point = *database.GetTarget(ref);
+        double deviation = 0.0;
+        if (MeasureAgainstIndex(index, *point.GetPosition(), point.GetOffset1(), options, deviation,
+                                flags[std::size_t(k)])) {
+            deviations[k] = deviation;
+            ProcessWaitingMessages();
         }
-        ProcessWaitingMessages();
     }
     return 1;
 }
 
-// Every sampled point keeps its own position in the lists, also when no object answers it.
+// Every sampled point keeps its own position in the lists, also when the index does not answer it.
 int CTDoc::ComputeCloudsToObjectsDeviations(const BKWObArray<BlobRef>& clouds, SubSampler& sampling,
                                             const ObjectCluster& index, const SurfProjOpts& options, GenVec& deviations,
-                                            std::vector<BYTE>& states)
+                                            std::vector<BYTE>& flags)
 {
     if (StopNow)
         return 0;
@@ -139,30 +183,16 @@ int CTDoc::ComputeCloudsToObjectsDeviations(const BKWObArray<BlobRef>& clouds, S
     iterator.Setup(valid, sampling, *this);
     const int count = int(iterator.GetExpectedCount());
     deviations.Create(count);
-    states.assign(std::size_t(count), PointsToObjectsRel::kNotReached);
+    flags.assign(std::size_t(count), 0);
     CloudPoint* cloudPoint = nullptr;
     double planarOffset = 0.0, radialOffset = 0.0;
     for (int k = 0; k < count && !StopNow && iterator.Next(cloudPoint, planarOffset, radialOffset); ++k) {
-        double offset = options.m_bOverrideTargetValue ? options.m_dOverrideValue : planarOffset;
-        if (options.m_bAddExtraThickness)
-            offset += options.m_dExtraThickness;
-        Vector closest, surfaceSide, compensated, normal;
-        double deviation = ObjectCluster::kNothingFound;
-        int edge = 0;
-        const BlobRef* owner = nullptr;
-        index.FindNearest(Vector(cloudPoint->x, cloudPoint->y, cloudPoint->z), &offset, closest, surfaceSide,
-                          compensated, normal, deviation, edge, &owner);
-        BYTE& state = states[std::size_t(k)];
-        state = PointsToObjectsRel::kNotProjected;
-        if (owner) {
-            state = PointsToObjectsRel::kMeasured;
-            if (options.m_bIgnoreEdgeProjections && edge) {
-                deviation = 0.0;
-                state = PointsToObjectsRel::kOnEdgeIgnored;
-            }
+        double deviation = 0.0;
+        if (MeasureAgainstIndex(index, Vector(cloudPoint->x, cloudPoint->y, cloudPoint->z), planarOffset, options,
+                                deviation, flags[std::size_t(k)])) {
             deviations[k] = deviation;
+            ProcessWaitingMessages();
         }
-        ProcessWaitingMessages();
     }
     return 1;
 }

@@ -29,7 +29,7 @@ const bool g_relationshipFitBodiesRegistered = [] {
     SelectionBodies::Register("RelationshipWrapper::OnRelationshipsMoveObjectsByMinimizingRelationships",
                               [](SelectionBodyCall& call) {
                                   const SelectionWrapper& selection = *call.doc.m_pSelection;
-                                  call.doc.GetDatabase().GetActiveCollection()->GetRelationships().MinimizeRelationships(
+                                  call.doc.GetDatabase().GetActiveCollection()->GetRelationships().RunFitDialog(
                                       Picked<BlobRef>(selection.firstStagePicks),
                                       Picked<InstrumentRef>(selection.picks));
                               });

@@ -1,5 +1,6 @@
 #include "relationships/RelationshipFitUsingCollections.h"
 
+#include "app/ParallelProcessingWrapper.h"
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
@@ -134,6 +135,7 @@ bool RelationshipFitUsingCollections::Fit(bool direct)
     EvaluateRelationships(false);
     RelationshipFittingUsingCollectionsSystem system(*this);
     system.SetParameters(*m_doc.m_optimizationParameters, 0);
+    system.m_parallel = ParallelProcessingWrapper::Current().IsEnabled() ? 1 : 0;
     int parameters = 0, equations = 0;
     if (!CountProblemSize(parameters, equations))
         return false;
@@ -210,7 +212,7 @@ void RelationshipFitUsingCollections::BuildReportLines(CStringArray& lines) cons
             const GenVec& residuals = relationship.GetResiduals();
             CString line;
             line.Format("   %s %.*f  %s  %.*f  %.*f", relationship.IsIncludedInFit() ? "X" : " ", 4,
-                        relationship.GetFitWeight(), relationship.GetName().GetString(), decimals,
+                        rounded(relationship.GetFitWeight()), relationship.GetName().GetString(), decimals,
                         rounded(residuals.AbsMax()), decimals, rounded(residuals.RMS()));
             lines.Add(line);
         }

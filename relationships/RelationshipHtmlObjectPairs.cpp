@@ -13,8 +13,6 @@
 
 namespace
 {
-constexpr int kPairTableBorder = 1;
-constexpr int kPairCellPadding = 2;
 constexpr int kPairLeft = 1;
 constexpr int kPairRight = 2;
 constexpr int kPairBold = 1;
@@ -41,7 +39,7 @@ void RelationshipWrapper::WriteFrameToFrameSection(FrameToFrameRel& relationship
     title.Format("%s  %s   ....%s %s", BKWLang.Get("Frame To Frame Relationship  -").GetString(),
                  relationship.GetName().GetString(), BKWLang.Get("expressed in").GetString(),
                  relationship.GetReportingFrameName().GetString());
-    m_html.BeginTable(title, kPairTableBorder, kPairCellPadding);
+    m_html.BeginTable(title, m_tableBorder, m_tableCellPadding);
     m_html.WriteHeaderRow(PairHeadings(
         {"Component", "FA X/r", "FA Y/p", "FA Z/y", "FB X/r", "FB Y/p", "FB Z/y", "Dx", "Dy", "Dz", "Dev/Ang"}));
     // A frame that no longer resolves leaves the table without rows.
@@ -77,7 +75,7 @@ void RelationshipWrapper::WriteDirectionSection()
     const std::vector<ObjectToObjectDirectionRel*> shown = ShownOfKind<ObjectToObjectDirectionRel>();
     if (shown.empty())
         return;
-    m_html.BeginTable(BKWLang.Get("Object To Object Direction Relationships"), kPairTableBorder, kPairCellPadding);
+    m_html.BeginTable(BKWLang.Get("Object To Object Direction Relationships"), m_tableBorder, m_tableCellPadding);
     m_html.WriteHeaderRow(PairHeadings({"Relationship Name", "Angle", "Distance"}));
     for (ObjectToObjectDirectionRel* relationship : shown)
         WriteDirectionRow(*relationship);

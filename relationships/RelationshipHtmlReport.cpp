@@ -14,8 +14,6 @@
 
 namespace
 {
-constexpr int kHtmlTableBorder = 1;
-constexpr int kHtmlCellPadding = 2;
 constexpr int kHtmlLeft = 1;
 constexpr int kHtmlRight = 2;
 constexpr int kHtmlCentre = 3;
@@ -56,7 +54,7 @@ void RelationshipWrapper::WritePointToPointSection()
 {
     if (!HasShownPointToPoint())
         return;
-    m_html.BeginTable(HtmlTranslated("Point To Point Relationships"), kHtmlTableBorder, kHtmlCellPadding);
+    m_html.BeginTable(HtmlTranslated("Point To Point Relationships"), m_tableBorder, m_tableCellPadding);
     m_html.WriteHeaderRow(
         HtmlHeadings({"Name", "Expressed In", "PAx", "PAy", "PAz", "PBx", "PBy", "PBz", "Dx", "Dy", "Dz", "Dist"}));
     for (PointToPointRel* relationship : ShownOfKind<PointToPointRel>())
@@ -76,7 +74,7 @@ void RelationshipWrapper::WriteGroupSection(GroupToGroupRel& group)
     group.EvaluateIfNeeded();
     CString title;
     title.Format("%s  %s", HtmlTranslated("Group Relationship  -").GetString(), group.GetName().GetString());
-    m_html.BeginTable(title, kHtmlTableBorder, kHtmlCellPadding);
+    m_html.BeginTable(title, m_tableBorder, m_tableCellPadding);
     m_html.WriteHeaderRow(
         HtmlHeadings({"Name", "Expressed In", "PAx", "PAy", "PAz", "PBx", "PBy", "PBz", "Dx", "Dy", "Dz", "Dist"}));
     const CTDoc* doc = group.GetDocument();
@@ -120,7 +118,7 @@ void RelationshipWrapper::WritePointToObjectSection()
     const std::vector<PointToObjectRel*> shown = ShownOfKind<PointToObjectRel>();
     if (shown.empty())
         return;
-    m_html.BeginTable(HtmlTranslated("Point To Object Relationships"), kHtmlTableBorder, kHtmlCellPadding);
+    m_html.BeginTable(HtmlTranslated("Point To Object Relationships"), m_tableBorder, m_tableCellPadding);
     m_html.WriteHeaderRow(HtmlHeadings({"Relationship Name", "Expressed in", "Act x", "Act y", "Act z", "Proj x",
                                         "Proj y", "Proj z", "Dx", "Dy", "Dz", "Dev"}));
     for (PointToObjectRel* relationship : shown)
@@ -156,8 +154,8 @@ void RelationshipWrapper::WritePointsToObjectsSections()
             summarised.push_back(relationship);
     }
     if (!summarised.empty()) {
-        m_html.BeginTable(HtmlTranslated("Points To Objects Relationship Summaries  -"), kHtmlTableBorder,
-                          kHtmlCellPadding);
+        m_html.BeginTable(HtmlTranslated("Points To Objects Relationship Summaries  -"), m_tableBorder,
+                          m_tableCellPadding);
         m_html.WriteHeaderRow(HtmlHeadings({"Relationship Name", "Max Abs. Deviation", "RMS Deviation"}));
         for (PointsToObjectsRel* relationship : summarised)
             WritePointsToObjectsSummaryRow(*relationship);
@@ -175,14 +173,12 @@ void RelationshipWrapper::WritePointsToObjectsSummaryRow(PointsToObjectsRel& rel
     relationship.GetPointLabels(points);
     m_html.BeginRow();
     m_html.WriteTextCell(relationship.GetName(), kHtmlCentre, kHtmlBold, 0, 0);
-    const GenVec counted = relationship.GetCountedValues();
     if (points.GetSize() == 0) {
         m_html.WriteTextCell(HtmlTranslated("No Points in Group"), kHtmlCentre, kHtmlBold, 0, 0);
-    } else if (counted.GetSize() == 0) {
-        m_html.WriteTextCell(HtmlTranslated("not projected"), kHtmlCentre, kHtmlBold, 0, 0);
     } else {
-        m_html.WriteDoubleCell(counted.AbsMax(), kHtmlRight, kHtmlBold, 0, 0);
-        m_html.WriteDoubleCell(counted.RMS(), kHtmlRight, kHtmlBold, 0, 0);
+        const GenVec& values = relationship.GetValues();
+        m_html.WriteDoubleCell(values.AbsMax(), kHtmlRight, kHtmlBold, 0, 0);
+        m_html.WriteDoubleCell(values.RMS(), kHtmlRight, kHtmlBold, 0, 0);
     }
     m_html.EndRow();
 }
@@ -193,7 +189,7 @@ void RelationshipWrapper::WritePointDeviationsSection(PointsToObjectsRel& relati
     title.Format("%s%s     ....%s %s", HtmlTranslated("Points To Objects Relationship : ").GetString(),
                  relationship.GetName().GetString(), HtmlTranslated("expressed in").GetString(),
                  relationship.GetReportingFrameName().GetString());
-    m_html.BeginTable(title, kHtmlTableBorder, kHtmlCellPadding);
+    m_html.BeginTable(title, m_tableBorder, m_tableCellPadding);
     m_html.WriteHeaderRow(HtmlHeadings({"Point Name", "Point Deviations"}));
     CStringArray points;
     relationship.GetPointLabels(points);
@@ -206,12 +202,8 @@ void RelationshipWrapper::WritePointDeviationsSection(PointsToObjectsRel& relati
     for (int index = 0; index < int(points.GetSize()); ++index) {
         m_html.BeginRow();
         m_html.WriteTextCell(points[index], kHtmlLeft, kHtmlBold, 0, 0);
-        if (!relationship.IsPointCounted(index) || index >= values.GetSize()) {
-            m_html.WriteTextCell(HtmlTranslated("not projected"), kHtmlRight, kHtmlBold, 0, 0);
-        } else {
-            const double value = values[index];
-            m_html.WriteDoubleCell(value, kHtmlRight, kHtmlBold, 0, relationship.GetResultTolerance().IsOutside(value));
-        }
+        const double value = index < values.GetSize() ? values[index] : 0.0;
+        m_html.WriteDoubleCell(value, kHtmlRight, kHtmlBold, 0, relationship.GetResultTolerance().IsOutside(value));
         m_html.EndRow();
     }
     m_html.EndTable();

@@ -301,7 +301,7 @@ void RelationshipWrapper::ForgetReportWindow(CWnd* window)
         m_reportWindows.erase(found);
 }
 
-bool RelationshipWrapper::MinimizeRelationships(const BKWObArray<BlobRef>& objects,
+bool RelationshipWrapper::RunFitDialog(const BKWObArray<BlobRef>& objects,
                                                 const BKWObArray<InstrumentRef>& instruments,
                                                 const FitDOFOpts* options, Transform* result)
 {

@@ -95,10 +95,10 @@ public:
     // New fit weights for the relationships included in fits: equal weight per equation and,
     // when byTolerance is set, per tolerance width.
     void NormalizeFitWeights(bool byTolerance);
-    // The modal "Minimize Relationships" fit of the objects and instruments on this list, with the
+    // The modal relationship fitting dialog over the objects and instruments on this list, with the
     // options' freedoms when given; true on OK, with the resulting transform when asked for. An
     // empty selection is refused with a message.
-    bool MinimizeRelationships(const BKWObArray<BlobRef>& objects, const BKWObArray<InstrumentRef>& instruments,
+    bool RunFitDialog(const BKWObArray<BlobRef>& objects, const BKWObArray<InstrumentRef>& instruments,
                                const FitDOFOpts* options = nullptr, Transform* result = nullptr);
     void CopySettingsToAll(Relationship* source);
     // A new relationship report window on the list, shown; nothing without a current 3-D view.
@@ -152,6 +152,9 @@ private:
     // The relationship report windows open on this list (not owned).
     std::vector<DRelReport*> m_reportWindows;
 
-    Collection* m_collection = nullptr;
     WebBuild m_html;
+    // The border width and cell padding of every table of the HTML report.
+    int m_tableBorder = 1;
+    int m_tableCellPadding = 2;
+    Collection* m_collection = nullptr;
 };

@@ -205,18 +205,14 @@ void DRelReport::AddPointsToObjectsSummaries()
             m_grid.SetCoveredCellText(row, 4, 5, GridTranslated("No Points in Group"));
             continue;
         }
-        const GenVec counted = relationship->GetCountedValues();
+        const GenVec& values = relationship->GetValues();
         CString number;
-        number.Format("%d", counted.GetSize());
+        number.Format("%d", values.GetSize());
         m_grid.SetCellText(row, 13, number);
-        if (counted.GetSize() == 0) {
-            m_grid.SetCoveredCellText(row, 4, 5, GridTranslated("not projected"));
-            continue;
-        }
-        m_grid.SetCellDouble(row, 5, counted.AbsMax(), decimals);
-        m_grid.SetCellDouble(row, 7, counted.Max(), decimals);
-        m_grid.SetCellDouble(row, 9, counted.Min(), decimals);
-        m_grid.SetCellDouble(row, 11, counted.RMS(), decimals);
+        m_grid.SetCellDouble(row, 5, values.AbsMax(), decimals);
+        m_grid.SetCellDouble(row, 7, values.Max(), decimals);
+        m_grid.SetCellDouble(row, 9, values.Min(), decimals);
+        m_grid.SetCellDouble(row, 11, values.RMS(), decimals);
     }
     CloseTable(title, {4, 6, 8, 10, 12});
 }
@@ -253,10 +249,8 @@ void DRelReport::AddPointDeviationTable(PointsToObjectsRel& relationship)
         m_grid.SetCellText(row, 2, group);
         m_grid.SetCellText(row, 3, name);
         const int index = int(i);
-        if (!relationship.IsPointCounted(index) || index >= values.GetSize()) {
-            m_grid.SetCellText(row, 5, GridTranslated("not projected"));
+        if (index >= values.GetSize())
             continue;
-        }
         m_grid.SetCellDouble(row, 5, values[index], kDeviationDecimals);
         if (relationship.GetResultTolerance().IsOutside(values[index])) {
             MarkOutOfTolerance(row, 4);

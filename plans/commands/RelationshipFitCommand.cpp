@@ -57,7 +57,7 @@ int CTDoc::MPRelationshipFit(MPStep& step)
         fit.Accept();
         result = fit.GetMotionInRotationFrame();
         DeferViewUpdate();
-    } else if (!relationships.MinimizeRelationships(objects, instruments, &options, &result)) {
+    } else if (!relationships.RunFitDialog(objects, instruments, &options, &result)) {
         return StepFailedWithoutText(step);
     }
     auto* output = step.GetArgumentAs<MPArgReturnTransform>(6, 109);

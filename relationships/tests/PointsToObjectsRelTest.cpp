@@ -1,10 +1,12 @@
 #include "RelationshipJob.h"
+#include "SampleModels.h"
 
 #include "document/CTDoc.h"
 #include "instruments/modes/DWatchWindow.h"
 #include "objects/Ball.h"
 #include "objects/Plane.h"
 #include "objects/Target.h"
+#include "objects/TrimmedSurf.h"
 #include "olmarek/StopNow.h"
 #include "platform/ui/CButton.h"
 #include "platform/ui/ScriptedUiHost.h"
@@ -180,7 +182,7 @@ TEST_F(PointsToObjects, RejectedOutliersCountAsZeroAndCorrectTheRMS)
     EXPECT_EQ(Values(relationship), (std::vector<double>{0.0, 0.0, 0.0}));
 }
 
-TEST_F(PointsToObjects, PointsThatNoObjectProjectsAreLeftOutAndReported)
+TEST_F(PointsToObjects, PointsThatNoObjectProjectsTakeTheNothingFoundDeviation)
 {
     PointsToObjectsRel& relationship = Make({1.0, -2.0});
     BKWObArray<TargetRef> points;
@@ -190,11 +192,11 @@ TEST_F(PointsToObjects, PointsThatNoObjectProjectsAreLeftOutAndReported)
     objects.Add(Add<TestPlane>("Unprojectable").GetRef());
     relationship.SetReferences(BKWObArray<BlobRef>(), points, objects);
     EXPECT_EQ(relationship.Evaluate(), 1);
-    EXPECT_EQ(relationship.GetEvaluatedCount(), 0);
-    EXPECT_EQ(relationship.GetNotProjectedCount(), 2);
-    EXPECT_EQ(relationship.GetAbsMax(), 0.0);
-    ASSERT_EQ(relationship.GetResultLines().GetSize(), 3);
-    EXPECT_EQ(relationship.GetResultLines()[2], "2 points not projected to any object (left out).");
+    EXPECT_EQ(Values(relationship), (std::vector<double>{1000000.0, 1000000.0}));
+    EXPECT_EQ(relationship.GetEvaluatedCount(), 2);
+    EXPECT_EQ(relationship.GetAbsMax(), 1000000.0);
+    EXPECT_EQ(relationship.GetMin(), 1000000.0);
+    EXPECT_EQ(relationship.GetResultLines().GetSize(), 2);
 
     // With the plane back, one point listed twice is evaluated twice.
     objects.Add(plane->GetRef());
@@ -202,17 +204,47 @@ TEST_F(PointsToObjects, PointsThatNoObjectProjectsAreLeftOutAndReported)
     relationship.SetReferences(BKWObArray<BlobRef>(), points, objects);
     relationship.Evaluate();
     EXPECT_EQ(Values(relationship), (std::vector<double>{1.0, -2.0, 1.0}));
-    EXPECT_EQ(relationship.GetNotProjectedCount(), 0);
 }
 
-TEST_F(PointsToObjects, AStopLeavesTheRemainingPointsOut)
+TEST_F(PointsToObjects, AStopBeforeTheComputationProcessesThePreviousValuesAgain)
 {
     PointsToObjectsRel& relationship = Make({1.0, 2.0});
+    relationship.Evaluate();
+    relationship.GetConstraint().m_bHighOn = 0; // a high limit off: positive excesses become 0
     StopNow = 1;
     relationship.Evaluate();
     StopNow = 0;
-    EXPECT_EQ(relationship.GetEvaluatedCount(), 0);
-    EXPECT_EQ(relationship.GetResultLines()[2], "Stopped: 2 points not evaluated (left out).");
+    EXPECT_EQ(Values(relationship), (std::vector<double>{0.0, 0.0}));
+    EXPECT_EQ(relationship.GetEvaluatedCount(), 2);
+    EXPECT_EQ(relationship.GetResultLines().GetSize(), 3); // the constraint's line follows the two
+}
+
+TEST_F(PointsToObjects, AnIgnoredEdgeAnswerIsZeroOutsideTheConstraintAndRejectionButCounts)
+{
+    PointsToObjectsRel& relationship = Make({});
+    group->AddTarget(Vector(25, 0, 15), "Side", 0.0); // beside the cylinder's wall of radius 10
+    group->AddTarget(Vector(20, 0, 40), "Rim", 0.0);  // beyond its top rim: an edge answer
+    TrimmedSurf& cylinder = Add<TrimmedSurf>("Cylinder");
+    cylinder.SetBrep(sample::Cylinder().release());
+    cylinder.UpdateGeometry();
+    BKWObArray<BlobRef> groups, objects;
+    groups.Add(group->GetRef());
+    objects.Add(cylinder.GetRef());
+    relationship.SetReferences(groups, BKWObArray<TargetRef>(), objects);
+    relationship.GetProjectionOptions().m_bIgnoreEdgeProjections = 1;
+    relationship.GetRejector().m_bLowOn = 1; // would reject the 0 of the rim, were it processed
+    relationship.GetRejector().m_dLow = 1.0;
+    ASSERT_EQ(relationship.Evaluate(), 1);
+    ASSERT_EQ(relationship.GetValues().GetSize(), 2);
+    EXPECT_NEAR(relationship.GetValues()[0], 15.0, 1e-4);
+    EXPECT_EQ(relationship.GetValues()[1], 0.0);
+    int processed = 0, rejected = 0;
+    relationship.GetRejector().GetCounts(processed, rejected);
+    EXPECT_EQ(processed, 1);
+    EXPECT_EQ(rejected, 0);
+    EXPECT_EQ(relationship.GetEvaluatedCount(), 2);
+    EXPECT_EQ(relationship.GetMin(), 0.0);
+    EXPECT_NEAR(relationship.GetRMS(), std::sqrt(15.0 * 15.0 / 2), 1e-4);
 }
 
 TEST_F(PointsToObjects, MissingPointsOrObjectsAreNamed)

@@ -4,6 +4,7 @@
 #include "document/database/CollectionIndex.h"
 #include "fitting/DRelationshipFitting.h"
 #include "fitting/RelationshipFittingIds.h"
+#include "platform/core/Exceptions.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
 #include "relationships/DAutoRelationshipWeighting.h"
@@ -99,7 +100,66 @@ TEST_F(RelationshipList, TheWeightingModesBoxOpensOnTheFirstModeAndAppliesTheCho
         EXPECT_DOUBLE_EQ(vector->GetFitWeight(), 2.0 / 3.0);
         platform::UserActions::Click(fitting, IDCANCEL);
     });
-    EXPECT_FALSE(List().MinimizeRelationships(moved, BKWObArray<InstrumentRef>(), nullptr, nullptr));
+    EXPECT_FALSE(List().RunFitDialog(moved, BKWObArray<InstrumentRef>(), nullptr, nullptr));
+    host.VerifyAllAnswersUsed();
+}
+
+// The fitting dialog's list hands its hooks the relationship index of a row, which sorting moves.
+TEST_F(RelationshipList, TheFittingListActsOnTheRelationshipOfTheRowAndSortsByTheRelationships)
+{
+    scalar->Evaluate();
+    vector->Evaluate();
+    scalar->SetFitWeight(1.0);
+    vector->SetFitWeight(3.0);
+    BKWObArray<BlobRef> moved;
+    moved.Add(group->GetRef());
+    platform::ScriptedUiHost host;
+    host.AnswerModal<DRelationshipFitting>([&](DRelationshipFitting& fitting) {
+        RelationshipFittingFancyList& list = fitting.GetList();
+        struct Case
+        {
+            int column, a, b;
+            BOOL descending;
+            int expected;
+        };
+        const Case cases[] = {
+            {0, 1, 0, FALSE, 1},  {0, 0, 1, FALSE, -1}, {0, 0, 1, TRUE, 1}, // the larger weight
+            {1, 0, 1, FALSE, -1},                                          // "One value" before "Three values"
+            {2, 1, 0, FALSE, 1},                                           // the larger fit residual
+            {3, 1, 0, FALSE, 0},
+        };
+        for (const Case& c : cases) {
+            const int order = list.SortCompareOperator(c.column, c.a, c.b, c.descending);
+            EXPECT_EQ(order > 0 ? 1 : order < 0 ? -1 : 0, c.expected) << c.column << " " << c.a << " " << c.b;
+        }
+        scalar->SetIncludedInFit(false); // a left-out relationship sorts below, whatever its weight
+        scalar->SetFitWeight(9.0);
+        EXPECT_LT(list.SortCompareOperator(0, 0, 1, FALSE), 0);
+        EXPECT_THROW(list.SortCompareOperator(0, 0, 2, FALSE), CInvalidArgException);
+
+        list.SetSortParameters(0, TRUE);
+        ASSERT_EQ(list.GetItemData(0), DWORD_PTR(1)) << "the included relationship first";
+        list.OnCheckChange(0, TRUE);
+        EXPECT_TRUE(scalar->IsIncludedInFit());
+        list.OnLabelEdited(0, "2.5");
+        EXPECT_EQ(scalar->GetFitWeight(), 2.5);
+        EXPECT_EQ(vector->GetFitWeight(), 3.0);
+        for (const char* notFinite : {"nan", "inf", "1e999"}) {
+            list.OnLabelEdited(1, notFinite);
+            EXPECT_EQ(vector->GetFitWeight(), 3.0) << notFinite;
+        }
+
+        COLORREF text = 0, background = 0;
+        CFont* font = nullptr;
+        vector->SetFitWeight(0.0);
+        EXPECT_EQ(list.GetItemCustomDrawSpecs(1, 0, text, background, font), 1);
+        EXPECT_EQ(text, RGB(190, 190, 190));
+        EXPECT_EQ(list.GetItemCustomDrawSpecs(2, 0, text, background, font), 0);
+        CString tip;
+        EXPECT_EQ(list.GetToolTip(0, 0, tip), 0);
+        platform::UserActions::Click(fitting, IDCANCEL);
+    });
+    EXPECT_FALSE(List().RunFitDialog(moved, BKWObArray<InstrumentRef>(), nullptr, nullptr));
     host.VerifyAllAnswersUsed();
 }
 
