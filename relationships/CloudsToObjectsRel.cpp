@@ -138,9 +138,9 @@ void CloudsToObjectsRel::HandleCommand(int& commandId)
     m_pendingCommand = commandId;
 }
 
-bool CloudsToObjectsRel::HandleContextMenu(CMenu& popup, CMenu& picks)
+bool CloudsToObjectsRel::HandleContextMenu(UINT commandId, CMenu* menu)
 {
-    return AttachPickMenu(popup, picks, "Point Clouds to Objects");
+    return AttachPickMenu(menu, commandId, "Point Clouds to Objects");
 }
 
 bool CloudsToObjectsRel::SetFromSelection(const std::vector<const CollectionRef*>& picks, int command)

@@ -24,7 +24,7 @@ public:
     bool MakeVectorGroupNamed(const CString& collection, const CString& group, bool showProperties) override;
     bool GetReportTable(GReportTable& table) override;
     void HandleCommand(int& commandId) override;
-    bool HandleContextMenu(CMenu& popup, CMenu& picks) override;
+    bool HandleContextMenu(UINT commandId, CMenu* menu) override;
     // Point clouds (33746) or objects (33747) replace their list, also by an empty pick.
     bool SetFromSelection(const std::vector<const CollectionRef*>& picks, int command) override;
 

@@ -179,9 +179,9 @@ void FrameToFrameRel::HandleCommand(int& commandId)
     BeginRelationshipPicks(*this, SelectionMode::RelationshipFrame);
 }
 
-bool FrameToFrameRel::HandleContextMenu(CMenu& popup, CMenu& picks)
+bool FrameToFrameRel::HandleContextMenu(UINT commandId, CMenu* menu)
 {
-    AttachPickMenu(popup, picks, "Frame to Frame");
+    AttachPickMenu(menu, commandId, "Frame to Frame");
     return true;
 }
 

@@ -30,7 +30,7 @@ public:
     int Evaluate() override;
     int GetDeviation(double& value, double& magnitude) override;
     bool SetFromSelection(const std::vector<const CollectionRef*>& picks, int command) override;
-    bool HandleContextMenu(CMenu& popup, CMenu& picks) override;
+    bool HandleContextMenu(UINT commandId, CMenu* menu) override;
 
     // Stores a computed motion: the relative transform, the six result values and the residuals.
     void TakeResult(const Transform& relative, const Vector& translation, const Vector& rotation, double totalAngle);

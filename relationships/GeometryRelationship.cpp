@@ -412,9 +412,9 @@ void GeometryRelationship::HandleCommand(int& commandId)
         m_pendingCommand = commandId;
 }
 
-bool GeometryRelationship::HandleContextMenu(CMenu& popup, CMenu& picks)
+bool GeometryRelationship::HandleContextMenu(UINT commandId, CMenu* menu)
 {
-    return AttachPickMenu(popup, picks, "Geometry");
+    return AttachPickMenu(menu, commandId, "Geometry");
 }
 
 bool GeometryRelationship::SetFromSelection(const std::vector<const CollectionRef*>& picks, int command)

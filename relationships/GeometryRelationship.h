@@ -90,7 +90,7 @@ public:
     // The origin of the measured object (else the nominal one) in the current view.
     bool QueryValue(CPoint& anchor) override;
     bool SetFromSelection(const std::vector<const CollectionRef*>& picks, int command) override;
-    bool HandleContextMenu(CMenu& popup, CMenu& picks) override;
+    bool HandleContextMenu(UINT commandId, CMenu* menu) override;
     bool IsResultDisplayed() override { return true; }
 
 private:

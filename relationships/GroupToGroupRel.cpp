@@ -358,9 +358,9 @@ void GroupToGroupRel::HandleCommand(int& commandId)
     BeginRelationshipPicks(*this, SelectionMode::RelationshipPointGroup);
 }
 
-bool GroupToGroupRel::HandleContextMenu(CMenu& popup, CMenu& picks)
+bool GroupToGroupRel::HandleContextMenu(UINT commandId, CMenu* menu)
 {
-    AttachPickMenu(popup, picks, "Group to Group");
+    AttachPickMenu(menu, commandId, "Group to Group");
     return true;
 }
 

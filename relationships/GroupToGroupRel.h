@@ -52,7 +52,7 @@ public:
     void MakeVectorGroup() override;
     bool MakeVectorGroupNamed(const CString& collection, const CString& group, bool showProperties) override;
     void HandleCommand(int& commandId) override;
-    bool HandleContextMenu(CMenu& popup, CMenu& picks) override;
+    bool HandleContextMenu(UINT commandId, CMenu* menu) override;
     // The first pick must be a point group: 33746 sets group A, 33747 group B.
     bool SetFromSelection(const std::vector<const CollectionRef*>& picks, int command) override;
 

@@ -158,9 +158,9 @@ void ObjectToObjectDirectionRel::HandleCommand(int& commandId)
     BeginRelationshipPicks(*this, SelectionMode::RelationshipObject);
 }
 
-bool ObjectToObjectDirectionRel::HandleContextMenu(CMenu& popup, CMenu& picks)
+bool ObjectToObjectDirectionRel::HandleContextMenu(UINT commandId, CMenu* menu)
 {
-    AttachPickMenu(popup, picks, "Object to Object Direction");
+    AttachPickMenu(menu, commandId, "Object to Object Direction");
     return true;
 }
 

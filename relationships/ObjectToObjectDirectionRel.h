@@ -30,7 +30,7 @@ public:
     bool HasReportTable() override { return true; }
     bool GetReportTable(GReportTable& table) override;
     void HandleCommand(int& commandId) override;
-    bool HandleContextMenu(CMenu& popup, CMenu& picks) override;
+    bool HandleContextMenu(UINT commandId, CMenu* menu) override;
     bool SetFromSelection(const std::vector<const CollectionRef*>& picks, int command) override;
 
     // Stores a computed result: the angle, the distance, the result values and the fit residuals.

@@ -224,9 +224,9 @@ void PointToObjectRel::HandleCommand(int& commandId)
     m_pendingCommand = commandId;
 }
 
-bool PointToObjectRel::HandleContextMenu(CMenu& popup, CMenu& picks)
+bool PointToObjectRel::HandleContextMenu(UINT commandId, CMenu* menu)
 {
-    return AttachPickMenu(popup, picks, "Point to Object");
+    return AttachPickMenu(menu, commandId, "Point to Object");
 }
 
 bool PointToObjectRel::SetFromSelection(const std::vector<const CollectionRef*>& picks, int command)

@@ -211,9 +211,9 @@ void PointToPointRel::HandleCommand(int& commandId)
     BeginRelationshipPicks(*this, SelectionMode::RelationshipPoint);
 }
 
-bool PointToPointRel::HandleContextMenu(CMenu& popup, CMenu& picks)
+bool PointToPointRel::HandleContextMenu(UINT commandId, CMenu* menu)
 {
-    return AttachPickMenu(popup, picks, "Point to Point");
+    return AttachPickMenu(menu, commandId, "Point to Point");
 }
 
 bool PointToPointRel::SetFromSelection(const std::vector<const CollectionRef*>& picks, int command)

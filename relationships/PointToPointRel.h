@@ -40,7 +40,7 @@ public:
     void EditTolerance() override;
     void EditFitConstraints() override;
     void HandleCommand(int& commandId) override;
-    bool HandleContextMenu(CMenu& popup, CMenu& picks) override;
+    bool HandleContextMenu(UINT commandId, CMenu* menu) override;
     bool SetFromSelection(const std::vector<const CollectionRef*>& picks, int command) override;
     void AddAssociation(const CollectionRef& item) override;
 

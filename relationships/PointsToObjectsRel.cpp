@@ -464,9 +464,9 @@ void PointsToObjectsRel::HandleCommand(int& commandId)
         m_pendingCommand = commandId;
 }
 
-bool PointsToObjectsRel::HandleContextMenu(CMenu& popup, CMenu& picks)
+bool PointsToObjectsRel::HandleContextMenu(UINT commandId, CMenu* menu)
 {
-    return AttachPickMenu(popup, picks, "Points to Objects");
+    return AttachPickMenu(menu, commandId, "Points to Objects");
 }
 
 bool PointsToObjectsRel::SetFromSelection(const std::vector<const CollectionRef*>& picks, int command)

@@ -77,7 +77,7 @@ public:
     void ToggleHighlight() override;
     void AddAssociation(const CollectionRef& item) override;
     void HandleCommand(int& commandId) override;
-    bool HandleContextMenu(CMenu& popup, CMenu& picks) override;
+    bool HandleContextMenu(UINT commandId, CMenu* menu) override;
     bool SetFromSelection(const std::vector<const CollectionRef*>& picks, int command) override;
 
     bool OnCollectionDeleted(const CollectionRef& removed) override;

@@ -335,16 +335,12 @@ int Relationship::ShowContextMenu(POINT* screenPos, CWnd* tree)
         menu->DeleteMenu(ID_TRAP_MEASUREMENTS, MF_BYCOMMAND);
         menu->DeleteMenu(ID_STOP_TRAPPING, MF_BYCOMMAND);
     }
-    CMenu picks;
-    picks.LoadMenu(IDR_REPICK_MENU);
-    if (!HandleContextMenu(*menu, picks))
+    if (!HandleContextMenu(ID_EDIT_ASSOCIATION, menu))
         menu->DeleteMenu(ID_EDIT_ASSOCIATION, MF_BYCOMMAND);
-    const int command = popup.Track(*screenPos, tree);
-    picks.DestroyMenu();
-    return command;
+    return popup.Track(*screenPos, tree);
 }
 
-bool Relationship::HandleContextMenu(CMenu&, CMenu&)
+bool Relationship::HandleContextMenu(UINT, CMenu*)
 {
     return false;
 }

@@ -123,7 +123,7 @@ public:
     // Takes the references picked in the 3-D view for the pick command (-1: the pending one).
     virtual bool SetFromSelection(const std::vector<const CollectionRef*>& picks, int command);
     // Gives the kind's pick entries to the "Associate Data" entry; false removes it.
-    virtual bool HandleContextMenu(CMenu& popup, CMenu& picks);
+    virtual bool HandleContextMenu(UINT commandId, CMenu* menu);
     virtual bool IsResultDisplayed();
     // Called once in every scene of the 3-D view; kinds with geometry of their own draw it here.
     virtual void DrawInView(CTView*) {}

@@ -29,8 +29,13 @@ const bool g_setFromSelectionRegistered = [] {
 }();
 } // namespace
 
-bool AttachPickMenu(CMenu& popup, CMenu& picks, const char* title)
+bool AttachPickMenu(CMenu* menu, unsigned commandId, const char* title)
 {
+    CString entry;
+    CMenu picks;
+    if (!menu || !picks.LoadMenu(IDR_REPICK_MENU))
+        return false;
+    menu->GetMenuString(commandId, entry, MF_BYCOMMAND);
     for (int i = 0; i < picks.GetMenuItemCount(); ++i) {
         CString text;
         picks.GetMenuString(UINT(i), text, MF_BYPOSITION);
@@ -38,9 +43,14 @@ bool AttachPickMenu(CMenu& popup, CMenu& picks, const char* title)
         if (text != title || !sub)
             continue;
         BKWLang.TranslateMenu(sub);
-        CString entry;
-        popup.GetMenuString(ID_EDIT_ASSOCIATION, entry, MF_BYCOMMAND);
-        return popup.ModifyMenu(ID_EDIT_ASSOCIATION, MF_BYCOMMAND | MF_POPUP, UINT_PTR(sub->GetSafeHmenu()), entry);
+        // Taken out of the pick menu, the popup belongs to the menu it goes into and goes with it.
+        const HMENU popup = sub->GetSafeHmenu();
+        picks.RemoveMenu(UINT(i), MF_BYPOSITION);
+        if (menu->ModifyMenu(commandId, MF_BYCOMMAND | MF_POPUP, UINT_PTR(popup), entry))
+            return true;
+        CMenu orphan;
+        orphan.Attach(popup);
+        return false;
     }
     return false;
 }

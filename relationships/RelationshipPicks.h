@@ -6,9 +6,9 @@
 class CMenu;
 class Relationship;
 
-// Replaces the "Associate Data" entry of the popup by the pick popup with the title, taken from the
-// loaded pick menu. False when the pick menu has no such popup.
-bool AttachPickMenu(CMenu& popup, CMenu& picks, const char* title);
+// Replaces the entry of the command in the menu by the popup with the title of the pick menu
+// (resource 940), keeping the entry's text. False when there is no such popup or entry.
+bool AttachPickMenu(CMenu* menu, unsigned commandId, const char* title);
 // Starts the selection mode with the relationship as the receiver of the picks.
 void BeginRelationshipPicks(Relationship& relationship, SelectionMode mode);
 // For a relationship of points, point groups and objects: starts the picks of the re-pick command (first

@@ -189,6 +189,8 @@ TEST_F(RelationshipTree, TheContextMenuOffersThePicksOfTheKindAndTrapping)
     host.AnswerMenu(0).AnswerMenu(0);
     relationship->ShowContextMenu(&at, tree);
     EXPECT_TRUE(host.Offers("Associate Data"));
+    EXPECT_TRUE(host.OffersIn("Associate Data", "1st Point")) << "the kind's pick popup, under the entry's text";
+    EXPECT_TRUE(host.OffersIn("Associate Data", "2nd Point"));
     EXPECT_TRUE(host.Offers("Trap Measurements from an Instrument"));
     EXPECT_TRUE(host.Offers("Highlight entities"));
     EXPECT_NE(std::find(host.checked.begin(), host.checked.end(),
