@@ -193,9 +193,9 @@ TEST_F(ProjectorCommands, PaintingKeepsOneListInFlightUntilTheProjectorAnswers)
     ASSERT_NE(Stroke(0), nullptr);
     EXPECT_EQ(Stroke(0)->GetName().Left(8), "Painting");
     EXPECT_FALSE(Stroke(0)->IsClosed());
+    // A stroke of one point has no edge yet, so no projection points: the first list is empty.
     ASSERT_TRUE(RunUntil([this] { return Lists().size() == 1; }));
-    ASSERT_EQ(Lists()[0].size(), 1u);
-    EXPECT_NEAR(Lists()[0][0].Distance(Vector(1, 0, 0)), 0.0, 1e-12);
+    EXPECT_EQ(Lists()[0].size(), 0u);
 
     // The projector has not answered: the next change waits.
     Measure({25.4, 50.8, 0});
