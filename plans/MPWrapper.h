@@ -152,11 +152,10 @@ public:
     bool GetIntegerVariable(const CString& name, int& value) const;
     bool GetDoubleVariable(const CString& name, double& value) const;
     bool GetStringVariable(const CString& name, CString& value) const;
-    bool GetPointNameVariable(const CString& name, MPPointName& value) const;
-    // The font variable's own value; null first, and when there is none.
+    // The variable's own value object (not a copy); null first, and when there is none.
+    bool GetPointNameVariable(const CString& name, MPArgReturnPointName*& value) const;
     bool GetFontVariable(const CString& name, MPArgReturnFont*& value) const;
-    // The variable's own list (not a copy); null when there is none of that name and kind.
-    MPArgReturnArgList* GetArgumentListVariable(const CString& name) const;
+    bool GetArgumentListVariable(const CString& name, MPArgReturnArgList*& value) const;
     void ListVariables(std::vector<MPVariableBase*>& variables) const;
     MPVariableMap& GetVariableMap() { return m_variables; }
     // An empty map is not taken.

@@ -116,12 +116,10 @@ bool MPWrapper::GetStringVariable(const CString& name, CString& value) const
     return variable != nullptr;
 }
 
-bool MPWrapper::GetPointNameVariable(const CString& name, MPPointName& value) const
+bool MPWrapper::GetPointNameVariable(const CString& name, MPArgReturnPointName*& value) const
 {
-    value.CopyFrom(MPPointName());
     auto* variable = FindOfKind<MPVariablePointName>(*this, name);
-    if (variable)
-        value.CopyFrom(variable->m_value.m_value);
+    value = variable ? &variable->m_value : nullptr;
     return variable != nullptr;
 }
 
@@ -132,10 +130,11 @@ bool MPWrapper::GetFontVariable(const CString& name, MPArgReturnFont*& value) co
     return variable != nullptr;
 }
 
-MPArgReturnArgList* MPWrapper::GetArgumentListVariable(const CString& name) const
+bool MPWrapper::GetArgumentListVariable(const CString& name, MPArgReturnArgList*& value) const
 {
     auto* variable = FindOfKind<MPVariableArgumentList>(*this, name);
-    return variable ? &variable->m_value : nullptr;
+    value = variable ? &variable->m_value : nullptr;
+    return variable != nullptr;
 }
 
 void MPWrapper::ListVariables(std::vector<MPVariableBase*>& variables) const
@@ -177,7 +176,8 @@ bool SetVariableFromArgument(MPWrapper& plan, MPStep& step, const CString& name,
     auto made = std::make_unique<Variable>();
     made->SetName(name);
     made->m_value.Assign(*value);
-    return plan.AddVariable(std::move(made));
+    plan.AddVariable(std::move(made));
+    return true;
 }
 } // namespace
 

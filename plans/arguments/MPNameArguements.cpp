@@ -97,10 +97,10 @@ MPArgReturn* MPPointNameArguement::GetValue()
 {
     if (!ModeIs("Variable"))
         return MPArguement::GetValue();
-    MPPointName name;
+    MPArgReturnPointName* name = nullptr;
     if (!HasOwners() || !m_wrapper->GetPointNameVariable(m_variableName, name))
         return nullptr;
-    Own().m_value.CopyFrom(name);
+    Own().m_value.CopyFrom(name->m_value);
     return m_value;
 }
 

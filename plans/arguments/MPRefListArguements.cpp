@@ -158,7 +158,8 @@ MPArgReturn* MPVariableRefList::GetValue()
 {
     if (!ModeIs("Variable"))
         return MPBaseList::GetValue();
-    return HasOwners() ? m_wrapper->GetArgumentListVariable(GetVariableName()) : nullptr;
+    MPArgReturnArgList* list = nullptr;
+    return HasOwners() && m_wrapper->GetArgumentListVariable(GetVariableName(), list) ? list : nullptr;
 }
 
 // ---- The element classes ----

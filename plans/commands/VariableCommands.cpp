@@ -92,10 +92,10 @@ bool Fetch(const MPWrapper& plan, const CString& name, MPArgReturnString& output
 }
 bool Fetch(const MPWrapper& plan, const CString& name, MPArgReturnPointName& output)
 {
-    MPPointName value;
+    MPArgReturnPointName* value = nullptr;
     if (!plan.GetPointNameVariable(name, value))
         return false;
-    output.m_value.CopyFrom(value);
+    output.m_value.CopyFrom(value->m_value);
     return true;
 }
 bool Fetch(const MPWrapper& plan, const CString& name, MPArgReturnFont& output)
@@ -108,8 +108,8 @@ bool Fetch(const MPWrapper& plan, const CString& name, MPArgReturnFont& output)
 }
 bool Fetch(const MPWrapper& plan, const CString& name, MPArgReturnArgList& output)
 {
-    const MPArgReturnArgList* value = plan.GetArgumentListVariable(name);
-    if (!value)
+    MPArgReturnArgList* value = nullptr;
+    if (!plan.GetArgumentListVariable(name, value))
         return false;
     output.Assign(*value);
     return true;

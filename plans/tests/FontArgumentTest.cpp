@@ -148,6 +148,33 @@ TEST_F(FontArgument, SetAndGetFontVariableAndAFontBoundToTheVariable)
     EXPECT_EQ(value, nullptr);
 }
 
+TEST_F(FontArgument, TheStoreSetsAFontFromAStepArgumentAndRefusesOnlyAnotherKind)
+{
+    MPStep& set = AddSetFont("unused", "Arial::12", RGB(0, 0, 200));
+    EXPECT_TRUE(plan.SetFontVariableFromArgument(set, "   ", 1, 375)) << "a blank name is not entered";
+    std::vector<MPVariableBase*> listed;
+    plan.ListVariables(listed);
+    EXPECT_TRUE(listed.empty());
+
+    ASSERT_TRUE(plan.SetFontVariableFromArgument(set, "Label", 1, 375));
+    MPArgReturnFont* value = nullptr;
+    ASSERT_TRUE(plan.GetFontVariable("LABEL", value));
+    EXPECT_EQ(value->m_color, RGB(0, 0, 200));
+    MPArgReturnFont* again = nullptr;
+    ASSERT_TRUE(plan.GetFontVariable("label", again));
+    EXPECT_EQ(again, value) << "the variable's own value";
+
+    MPStep& real = AddCommandStep(plan, 5303);
+    SetText(real, 0, "Width");
+    SetText(real, 1, "2.5");
+    Execute(real);
+    ASSERT_EQ(real.m_status, 2);
+    EXPECT_FALSE(plan.SetFontVariableFromArgument(set, "Width", 1, 375));
+    double width = 0;
+    EXPECT_TRUE(plan.GetDoubleVariable("Width", width));
+    EXPECT_EQ(width, 2.5);
+}
+
 TEST_F(FontArgument, TheStoredFontKeepsFaceStyleSizeAndColour)
 {
     MPArgReturnFont font;

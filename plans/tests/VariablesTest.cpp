@@ -33,6 +33,14 @@ protected:
         plan.ExecuteStep(&step);
     }
     CString Output() const { return last->GetArgumentAt(1)->GetValueText(); }
+    // The plan's list variable of that name itself; null without one.
+    MPArgReturnArgList* ListVariable(const CString& name) const
+    {
+        MPArgReturnArgList* list = nullptr;
+        const bool found = plan.GetArgumentListVariable(name, list);
+        EXPECT_EQ(found, list != nullptr);
+        return list;
+    }
 
     MPWrapper plan;
     MPStep* last = nullptr;
@@ -107,7 +115,7 @@ TEST_F(Variables, PointNamesAndListsComeBackFromTheirVariables)
     auto* list = dynamic_cast<MPArgReturnArgList*>(get.GetArgumentAt(1)->GetOwnValue());
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->m_entries.GetSize(), 1u);
-    EXPECT_NE(list, plan.GetArgumentListVariable("Objects")) << "a copy, not the variable's own list";
+    EXPECT_NE(list, ListVariable("Objects")) << "a copy, not the variable's own list";
     ASSERT_NE(dynamic_cast<MPCollectionObjectNameArguement*>(&list->m_entries[0]), nullptr);
     auto* name = dynamic_cast<MPArgReturnCollectionObjectName*>(list->m_entries[0].GetOwnValue());
     ASSERT_NE(name, nullptr);
@@ -125,13 +133,31 @@ TEST_F(Variables, PointNamesAndListsComeBackFromTheirVariables)
     AddListEntry<MPCollectionObjectNameArguement>(again, 1, "Part::Line2");
     Execute(again);
     ASSERT_EQ(again.m_status, 2);
-    ASSERT_NE(plan.GetArgumentListVariable("objects"), nullptr);
-    EXPECT_EQ(plan.GetArgumentListVariable("objects")->m_entries.GetSize(), 2u);
+    ASSERT_NE(ListVariable("objects"), nullptr);
+    EXPECT_EQ(ListVariable("objects")->m_entries.GetSize(), 2u);
     MPStep& clash = AddCommandStep(plan, 5311);
     SetText(clash, 0, "Here");
     Execute(clash);
     EXPECT_EQ(clash.m_status, 3);
-    EXPECT_EQ(plan.GetArgumentListVariable("Here"), nullptr);
+    EXPECT_EQ(ListVariable("Here"), nullptr);
+}
+
+TEST_F(Variables, ThePointNameGetterGivesTheVariablesOwnValue)
+{
+    ASSERT_EQ(Run(5315, {"Start", "Part::Nominals::P1"}), 2);
+    ASSERT_EQ(Run(5301, {"Count", "4"}), 2);
+    MPArgReturnPointName* value = nullptr;
+    ASSERT_TRUE(plan.GetPointNameVariable("START", value));
+    MPArgReturnPointName* again = nullptr;
+    ASSERT_TRUE(plan.GetPointNameVariable("start", again));
+    EXPECT_EQ(again, value);
+    EXPECT_EQ(value->m_value.GetText(), CString("Part::Nominals::P1"));
+
+    EXPECT_FALSE(plan.GetPointNameVariable("Count", again));
+    EXPECT_EQ(again, nullptr);
+    MPArgReturnArgList* list = nullptr;
+    EXPECT_FALSE(plan.GetArgumentListVariable("Start", list));
+    EXPECT_EQ(list, nullptr);
 }
 
 TEST_F(Variables, AListInVariableModeReadsTheListVariableEachTime)
@@ -150,7 +176,7 @@ TEST_F(Variables, AListInVariableModeReadsTheListVariableEachTime)
     ASSERT_EQ(set.m_status, 2);
     auto* list = dynamic_cast<MPArgReturnArgList*>(bound.GetValue());
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list, plan.GetArgumentListVariable("points")); // the variable's own list
+    EXPECT_EQ(list, ListVariable("points")); // the variable's own list
     ASSERT_EQ(list->m_entries.GetSize(), 1u);
     EXPECT_EQ(list->m_entries[0].GetDisplayText(), CString("Part::Nominals::P1"));
 
