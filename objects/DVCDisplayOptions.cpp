@@ -35,7 +35,7 @@ const platform::DialogRegistration displayOptionsDialog([] {
 });
 } // namespace
 
-DVCDisplayOptions::DVCDisplayOptions(VectorContainerDisplayOpt& options)
+DVCDisplayOptions::DVCDisplayOptions(const VectorContainerDisplayOpt& options)
     : CDialog(IDD), m_values(options), m_options(options)
 {
     MapCommand(IDC_VG_UPDATE, &DVCDisplayOptions::OnUpdate);
@@ -69,7 +69,6 @@ void DVCDisplayOptions::OnUpdate()
 {
     if (!UpdateData(TRUE) || !m_options.m_pOwnerDialog)
         return;
-    m_options.Copy(m_values);
     if (auto* owner = dynamic_cast<DVCDiag*>(m_options.m_pOwnerDialog))
         owner->TakeDisplayOptions(m_values);
 }

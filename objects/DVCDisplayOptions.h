@@ -10,8 +10,8 @@ class DVCDisplayOptions : public CDialog
 public:
     static constexpr UINT IDD = IDD_VECTOR_GROUP_DISPLAY_OPTIONS;
 
-    // Edits a copy of the options; "Update" writes into the options themselves first.
-    explicit DVCDisplayOptions(VectorContainerDisplayOpt& options);
+    // Edits a copy of the options; "Update" hands the copy to the owner dialog, the options stay.
+    explicit DVCDisplayOptions(const VectorContainerDisplayOpt& options);
 
     VectorContainerDisplayOpt m_values;
 
@@ -22,5 +22,5 @@ protected:
 private:
     void OnUpdate();
 
-    VectorContainerDisplayOpt& m_options;
+    const VectorContainerDisplayOpt& m_options;
 };

@@ -101,6 +101,24 @@ TEST_F(VectorGroupProperties, TheDisplayOptionsUpdateReachesTheGroupWhileTheySta
     EXPECT_EQ(kept.m_nVectorWidth, 6) << "Cancel keeps what Update took";
 }
 
+TEST_F(VectorGroupProperties, CancelAfterUpdateLeavesTheEditedOptionsAsTheyWere)
+{
+    VectorContainerDisplayOpt options;
+    options.SetOwnerDialog(dialog);
+    host.AnswerModal<DVCDisplayOptions>([&](DVCDisplayOptions& shown) {
+        UserActions::Type(shown, IDC_VG_WIDTH, "7");
+        UserActions::Click(shown, IDC_VG_RENDER_TUBES);
+        UserActions::Click(shown, IDC_VG_UPDATE);
+        UserActions::Click(shown, IDCANCEL);
+    });
+    EXPECT_EQ(options.Edit(), 0);
+    EXPECT_EQ(options.m_nVectorWidth, 1);
+    EXPECT_EQ(options.m_nRenderStyle, VectorContainerDisplayOpt::arrows);
+    VectorContainerDisplayOpt taken;
+    group->GetDisplayOptions(&taken);
+    EXPECT_EQ(taken.m_nVectorWidth, 7) << "Update hands the values to the owner";
+}
+
 TEST_F(VectorGroupProperties, TheColorBarColumnWidensAndNarrowsTheDialog)
 {
     CRect closed, open, again;

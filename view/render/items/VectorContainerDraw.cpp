@@ -6,6 +6,7 @@
 #include "document/display/GLBackground.h"
 #include "objects/VectorContainer.h"
 #include "view/CTView.h"
+#include "view/render/GLStateSaver.h"
 
 #include <cmath>
 
@@ -30,7 +31,7 @@ void HexagonRing(const Transform& frame, double radius)
 
 void VectorContainer::Draw(CTView* view)
 {
-    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    GLStateSaver state;
     const COLORREF contrast = view->GetDocument()->GetBackground().GetContrastColor();
     m_colorScale->SetTitle(GetName());
     glDisable(GL_CULL_FACE);
@@ -98,5 +99,4 @@ void VectorContainer::Draw(CTView* view)
         if (m_nRenderStyle == VectorContainerDisplayOpt::tubes)
             view->DrawCylinder(base, tip, r, true, 0.4 * r, 16);
     }
-    glPopAttrib();
 }
