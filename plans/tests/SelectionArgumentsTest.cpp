@@ -133,11 +133,12 @@ TEST_F(SelectionArguments, AnOldRecordGetsItsChoiceBackInEnglishOrIsFlaggedAndLo
         read.BindOwners();
         const std::vector<std::string> lines = Log(LogEntry::eStep);
         ASSERT_EQ(lines.size(), before + (row.flagged ? 1 : 0));
-        if (row.flagged)
+        if (row.flagged) {
             EXPECT_NE(lines.back().find("English translation unavailable for current selection argument # 0 "
                                         "with value: " + std::string(row.read)),
                       std::string::npos)
                 << lines.back();
+        }
     }
 }
 
