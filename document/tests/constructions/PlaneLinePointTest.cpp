@@ -90,8 +90,22 @@ protected:
         ASSERT_TRUE(doc.OnNewDocument());
     }
 
+    // A point of the group "G" of the active collection, the group made with the first point.
+    TargetRef AddPoint(const char* name, const Vector& position)
+    {
+        Collection& active = *doc.GetDatabase().GetActiveCollection();
+        if (!group) {
+            group = new Container;
+            group->SetName("G");
+            groupRef = BlobRef(active.GetRef(), active.GetBlobs().Add(group));
+        }
+        return TargetRef(groupRef, group->AddTarget(position, name, 0.0));
+    }
+
     platform::ScriptedUiHost host;
     CTDoc doc;
+    Container* group = nullptr;
+    BlobRef groupRef;
 };
 
 TEST_F(PlaneLinePoint, EveryAxisPairGivesBackTheFrameThePointsWereMadeIn)
@@ -185,22 +199,16 @@ TEST_F(PlaneLinePoint, RefusesEqualAxesAndPointsThatDetermineNoFrame)
 TEST_F(PlaneLinePoint, TheConstructCommandMakesAFrameFromTheDialogsChoices)
 {
     Collection& active = *doc.GetDatabase().GetActiveCollection();
-    auto* group = new Container;
-    group->SetName("G");
-    const BlobRef groupRef(active.GetRef(), active.GetBlobs().Add(group));
-    auto add = [&](const char* name, const Vector& position) {
-        return TargetRef(groupRef, group->AddTarget(position, name, 0.0));
-    };
     // A plane at Y = 2, a line along Z and a locator point.
-    const TargetRef locator = add("L", {5, 7, 9});
+    const TargetRef locator = AddPoint("L", {5, 7, 9});
     SelectionWrapper& selection = *doc.m_pSelection;
     selection.Clear();
     selection.SetSelectedRefAt(0, locator);
     for (auto [name, position] : {std::pair{"A1", Vector(0, 4, 0)}, std::pair{"A2", Vector(0, 4, 10)}})
-        selection.firstStagePicks.Add(new TargetRef(add(name, position)));
+        selection.firstStagePicks.Add(new TargetRef(AddPoint(name, position)));
     for (auto [name, position] :
          {std::pair{"P1", Vector(0, 2, 0)}, std::pair{"P2", Vector(10, 2, 0)}, std::pair{"P3", Vector(0, 2, 10)}})
-        selection.pointPicks.Add(new TargetRef(add(name, position)));
+        selection.pointPicks.Add(new TargetRef(AddPoint(name, position)));
 
     host.AnswerModal<DPlaneLinePoint>([](DPlaneLinePoint& dialog) {
         // The plane taking the line's axis moves the line on to the next one.
@@ -258,20 +266,14 @@ TEST_F(PlaneLinePoint, TheConstructCommandMakesAFrameFromTheDialogsChoices)
 TEST_F(PlaneLinePoint, PointsThatFitNoPlaneMakeNoFrameAndNoMessage)
 {
     Collection& active = *doc.GetDatabase().GetActiveCollection();
-    auto* group = new Container;
-    group->SetName("G");
-    const BlobRef groupRef(active.GetRef(), active.GetBlobs().Add(group));
-    auto add = [&](const char* name, const Vector& position) {
-        return TargetRef(groupRef, group->AddTarget(position, name, 0.0));
-    };
     SelectionWrapper& selection = *doc.m_pSelection;
     selection.Clear();
-    selection.SetSelectedRefAt(0, add("L", {5, 7, 9}));
+    selection.SetSelectedRefAt(0, AddPoint("L", {5, 7, 9}));
     for (auto [name, position] : {std::pair{"A1", Vector(0, 4, 0)}, std::pair{"A2", Vector(0, 4, 10)}})
-        selection.firstStagePicks.Add(new TargetRef(add(name, position)));
+        selection.firstStagePicks.Add(new TargetRef(AddPoint(name, position)));
     for (auto [name, position] :
          {std::pair{"P1", Vector(0, 2, 0)}, std::pair{"P2", Vector(10, 2, 0)}, std::pair{"P3", Vector(20, 2, 0)}})
-        selection.pointPicks.Add(new TargetRef(add(name, position)));
+        selection.pointPicks.Add(new TargetRef(AddPoint(name, position)));
     const unsigned long objects = active.GetBlobs().GetSize();
 
     host.AnswerModal<DPlaneLinePoint>([](DPlaneLinePoint& dialog) {
