@@ -6,7 +6,6 @@
 #include "document/files/MergeHelper.h"
 #include "platform/archive/CArchive.h"
 #include "reports/CalloutViewRef.h"
-#include "reports/callouts/ReferenceAs.h"
 
 IMPLEMENT_SERIAL(CalloutPageView, CalloutPage, 0)
 
@@ -94,7 +93,7 @@ void CalloutPageView::OnCollectionRemoved(const CollectionRef& removed)
 void CalloutPageView::OnItemRemoved(const CollectionRef& removed)
 {
     CalloutPage::OnItemRemoved(removed);
-    const BlobRef* object = ReferenceAs<BlobRef>(removed);
+    const BlobRef* object = DYNAMIC_DOWNCAST(BlobRef, &removed);
     if (m_bRecallWorkingFrame && object && m_workingFrame.AdjustForRemovedItem(*object))
         m_bRecallWorkingFrame = 0;
 }
@@ -102,8 +101,8 @@ void CalloutPageView::OnItemRemoved(const CollectionRef& removed)
 void CalloutPageView::ReplaceItemRef(const CollectionRef& from, const CollectionRef& to)
 {
     CalloutPage::ReplaceItemRef(from, to);
-    const BlobRef* old = ReferenceAs<BlobRef>(from);
-    const BlobRef* now = ReferenceAs<BlobRef>(to);
+    const BlobRef* old = DYNAMIC_DOWNCAST(BlobRef, &from);
+    const BlobRef* now = DYNAMIC_DOWNCAST(BlobRef, &to);
     if (m_bRecallWorkingFrame && old && now)
         m_workingFrame.Replace(*old, *now);
 }

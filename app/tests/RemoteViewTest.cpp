@@ -177,15 +177,21 @@ TEST_F(RemoteViewDefaults, AreOffAndOnceOnServeLoopbackAndThisMachineOnly)
     ASSERT_TRUE(reply && reply->type == kWindowList);
 }
 
+// Remote viewing on, for the listed client addresses.
+void AllowRemoteViewing(const char* addresses)
+{
+    platform::SettingsStore settings(platform::SettingsStore::ApplicationFile("Brackwater", "Veltrane"));
+    settings.WriteProfileInt("Networking", "Remote Viewable", 1);
+    settings.WriteProfileString("Networking", "Remote Client Addresses", addresses);
+}
+
 // The operator names another machine: the servers listen on every address.
 class RemoteViewOpened : public StartedApp
 {
 protected:
     RemoteViewOpened()
     {
-        platform::SettingsStore settings(platform::SettingsStore::ApplicationFile("Brackwater", "Veltrane"));
-        settings.WriteProfileInt("Networking", "Remote Viewable", 1);
-        settings.WriteProfileString("Networking", "Remote Client Addresses", "192.0.2.44");
+        AllowRemoteViewing("192.0.2.44");
     }
 };
 
@@ -209,9 +215,7 @@ class RemoteViewOtherLoopback : public StartedApp
 protected:
     RemoteViewOtherLoopback()
     {
-        platform::SettingsStore settings(platform::SettingsStore::ApplicationFile("Brackwater", "Veltrane"));
-        settings.WriteProfileInt("Networking", "Remote Viewable", 1);
-        settings.WriteProfileString("Networking", "Remote Client Addresses", "127.0.0.2");
+        AllowRemoteViewing("127.0.0.2");
     }
 };
 
@@ -232,12 +236,10 @@ protected:
     static constexpr const char* kEntries[] = {"localhost", "*", "0.0.0.0/0", "0.0.0.0", "gauge-pc", "10.0.0.300"};
     RemoteViewMistyped()
     {
-        platform::SettingsStore settings(platform::SettingsStore::ApplicationFile("Brackwater", "Veltrane"));
-        settings.WriteProfileInt("Networking", "Remote Viewable", 1);
         CString entries;
         for (const char* entry : kEntries)
             entries += CString(entry) + ", ";
-        settings.WriteProfileString("Networking", "Remote Client Addresses", entries + "127.0.0.1");
+        AllowRemoteViewing((entries + "127.0.0.1").GetString());
     }
 };
 

@@ -51,21 +51,26 @@ void PointsOfPicks(const BKWObArray<CollectionRef>& picks, std::vector<TargetRef
             points.push_back(*point);
 }
 
-void AddTransformLines(CTDoc& doc, CStringArray& lines, const char* title, const Transform& frame)
+// "Translation (x, y, z):" and "Rotation (rx, ry, rz):" lines of a motion.
+void AddMotionLines(CStringArray& lines, const Vector& translation, const Vector& rotation)
 {
-    Transform working;
-    doc.ToWorkingTransform(frame, working);
-    Vector rotation;
-    working.GetRotation(rotation);
-    const Vector translation = working.GetTranslation();
     CString line;
-    lines.Add(BKWLang.Get(title));
     line.Format("%s  %f  %f  %f", BKWLang.Get("Translation (x, y, z):").GetString(), translation.x, translation.y,
                 translation.z);
     lines.Add(line);
     line.Format("%s  %f  %f  %f", BKWLang.Get("Rotation (rx, ry, rz):").GetString(), rotation.x, rotation.y,
                 rotation.z);
     lines.Add(line);
+}
+
+void AddTransformLines(CTDoc& doc, CStringArray& lines, const char* title, const Transform& frame)
+{
+    Transform working;
+    doc.ToWorkingTransform(frame, working);
+    Vector rotation;
+    working.GetRotation(rotation);
+    lines.Add(BKWLang.Get(title));
+    AddMotionLines(lines, working.GetTranslation(), rotation);
 }
 
 // A half turn about the line through the known values parallel to an axis of the fitted frame.
@@ -185,12 +190,7 @@ void CTDoc::ConstructFrameFromKnownPoints()
     results.Add(line);
     Vector translation, rotation;
     GetMotionInWorkingFrame(motion, translation, rotation);
-    line.Format("%s  %f  %f  %f", BKWLang.Get("Translation (x, y, z):").GetString(), translation.x, translation.y,
-                translation.z);
-    results.Add(line);
-    line.Format("%s  %f  %f  %f", BKWLang.Get("Rotation (rx, ry, rz):").GetString(), rotation.x, rotation.y,
-                rotation.z);
-    results.Add(line);
+    frame_constructions::AddMotionLines(results, translation, rotation);
     DResiduals report(BKWLang.Get("Three Known Point Frame Fit Results:"), results);
     if (report.DoModal() != IDOK)
         return;

@@ -64,15 +64,6 @@ protected:
         return group;
     }
 
-    // The tracker added from the dialog and connected.
-    void ConnectTracker()
-    {
-        AddTrackerFromTheDialog({"tracker_simulator"}, true);
-        Instrument* tracker = Tracker();
-        ASSERT_NE(tracker, nullptr);
-        ASSERT_TRUE(SettleUntil([tracker] { return tracker->IsInterfaceConnected(); }));
-    }
-
     // The job's flatness check of the face on z = 0: its plane feature, 0.002 in of tolerance.
     GDTCheckFlatness* AddFlatnessCheck(const char* name)
     {

@@ -295,6 +295,15 @@ protected:
         Settle();
     }
 
+    // The simulated tracker added from the dialog with its interface run, once it has connected.
+    void ConnectTracker()
+    {
+        AddTrackerFromTheDialog({"tracker_simulator"}, true);
+        Instrument* tracker = Tracker();
+        ASSERT_NE(tracker, nullptr);
+        ASSERT_TRUE(SettleUntil([tracker] { return tracker->IsInterfaceConnected(); }));
+    }
+
     // When the program asks for a name: the field emptied and the name typed key by key, then Enter.
     void TypeNameWhenAsked(const QString& name)
     {

@@ -254,10 +254,9 @@ TEST_F(OperatorInstrument, AnInterfaceProgramThatEndsIsReapedWhileTheJobStaysOpe
 {
     ASSERT_FALSE(BuiltSimulator().empty()) << "the simulator is not built beside the program";
     Start();
-    AddTrackerFromTheDialog({"tracker_simulator"}, true);
+    ConnectTracker();
+    ASSERT_FALSE(HasFailure());
     Instrument* tracker = Tracker();
-    ASSERT_NE(tracker, nullptr);
-    ASSERT_TRUE(SettleUntil([tracker] { return tracker->IsInterfaceConnected(); }));
     const std::vector<pid_t> running = Children(false);
     ASSERT_EQ(running.size(), 1u);
 

@@ -227,10 +227,9 @@ TEST_F(OperatorNavigation, AutoscaleFramesTheShownTrackerWithThePart)
 {
     ASSERT_FALSE(BuiltSimulator().empty()) << "the simulator is not built beside the program";
     Start();
-    AddTrackerFromTheDialog({"tracker_simulator"}, true);
+    ConnectTracker();
+    ASSERT_FALSE(HasFailure());
     Instrument* tracker = Tracker();
-    ASSERT_NE(tracker, nullptr);
-    ASSERT_TRUE(SettleUntil([tracker] { return tracker->IsInterfaceConnected(); }));
     GetCurrentDoc()->GetDatabase().GetAt(0)->GetBlobs().GetAt(0ul)->SetVisible(false, false); // WORLD
     const QPointF middle(gl->width() / 2.0, gl->height() / 2.0);
     for (const bool shown : {true, false}) {

@@ -12,34 +12,33 @@
 #include "reports/CalloutPointCompare.h"
 #include "reports/CalloutRelationship.h"
 #include "reports/CalloutVector.h"
-#include "reports/callouts/ReferenceAs.h"
 
 namespace
 {
 
 bool ItemRemoved(BlobRef& kept, const CollectionRef& removed)
 {
-    const BlobRef* object = ReferenceAs<BlobRef>(removed);
+    const BlobRef* object = DYNAMIC_DOWNCAST(BlobRef, &removed);
     return object && kept.AdjustForRemovedItem(*object);
 }
 
 void ItemReplaced(BlobRef& kept, const CollectionRef& from, const CollectionRef& to)
 {
-    const BlobRef* old = ReferenceAs<BlobRef>(from);
-    const BlobRef* now = ReferenceAs<BlobRef>(to);
+    const BlobRef* old = DYNAMIC_DOWNCAST(BlobRef, &from);
+    const BlobRef* now = DYNAMIC_DOWNCAST(BlobRef, &to);
     if (old && now)
         kept.Replace(*old, *now);
 }
 
 bool TargetRemoved(TargetRef& kept, const CollectionRef& removed)
 {
-    const TargetRef* target = ReferenceAs<TargetRef>(removed);
+    const TargetRef* target = DYNAMIC_DOWNCAST(TargetRef, &removed);
     return target && kept.AdjustForRemovedTarget(*target);
 }
 
 void TargetsSwapped(TargetRef& kept, const CollectionRef& first, const ArrayIndex& second)
 {
-    if (const TargetRef* target = ReferenceAs<TargetRef>(first))
+    if (const TargetRef* target = DYNAMIC_DOWNCAST(TargetRef, &first))
         kept.AdjustForSwappedTargets(*target, TargetIndex(second));
 }
 
@@ -155,7 +154,7 @@ void CalloutVector::ReplaceItemRef(const CollectionRef& from, const CollectionRe
 }
 bool CalloutVector::AdjustForRemovedVector(const CollectionRef& removed)
 {
-    const VectorRef* vector = ReferenceAs<VectorRef>(removed);
+    const VectorRef* vector = DYNAMIC_DOWNCAST(VectorRef, &removed);
     return vector && m_vector.AdjustForRemovedVector(*vector);
 }
 
@@ -165,6 +164,6 @@ bool CalloutRelationship::AdjustForRemovedCollection(const CollectionRef& remove
 }
 bool CalloutRelationship::AdjustForRemovedRelationship(const CollectionRef& removed)
 {
-    const RelationshipRef* relationship = ReferenceAs<RelationshipRef>(removed);
+    const RelationshipRef* relationship = DYNAMIC_DOWNCAST(RelationshipRef, &removed);
     return relationship && m_relationship.AdjustForRemovedRelationship(*relationship);
 }

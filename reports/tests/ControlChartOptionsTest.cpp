@@ -85,7 +85,7 @@ TEST_F(ControlChartOptions, NewIndividualXChartShowsControlLimitsAndTheFullPanel
         "Maximum: 7.000",
         "Average: 4.000",
         "Minimum: 2.000",
-        "Cp: 0.000 Cpk: 0.000", // no specification limits: the control's answers hold no number
+        "Cp: 0.000 Cpk: 0.000", // no tolerance limits: the control's answers hold no number
         "Skewness: 0.768",
         "Kurtosis: -0.500",
     };
