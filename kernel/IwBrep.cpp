@@ -2,6 +2,7 @@
 
 #include "kernel/BrepData.h"
 #include "kernel/IwFacetRefiner.h"
+#include "kernel/IwShape.h"
 
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@ namespace kernel {
 struct BrepData;
 }
 class IwBSplineCurve;
+class IwShape;
 class IwSurface;
 
 // Where a point query ended on a model.
@@ -129,7 +131,6 @@ public:
     std::vector<std::vector<IwVector3d>> ComputeVisibleCurves(const IwAxis2Placement& view, double chordal,
                                                               double angleDegrees) const;
 
-    // Closest point of the model to p, among its faces, edges and vertices.
     // ---- One face (kernel/IwBrepFaceQueries.cpp) ----
     // The face's untrimmed surface over its natural domain; null for a bad index.
     std::unique_ptr<IwSurface> CopyFaceSurface(int face) const;
@@ -159,6 +160,7 @@ public:
     // than the solid's outer one). Faces of open shells or of no solid are not.
     std::vector<bool> GetInnerShellFaces() const;
 
+    // Closest point of the model to p, among its faces, edges and vertices.
     IwStatus ClosestPoint(const IwVector3d& p, IwPointSolution& solution) const;
     // The hit of the line through p along direction nearest to p.
     IwStatus ProjectAlongDirection(const IwVector3d& p, const IwVector3d& direction, IwPointSolution& solution) const;
@@ -186,9 +188,16 @@ public:
     std::string WriteRecord() const;
     IwStatus ReadRecord(const std::string& record);
 
+    // The searchable shape over this model alone, built at first use and again after each change; it
+    // stays valid until the model next changes.
+    const IwShape& SearchShape() const;
+
     kernel::BrepData& Data() { return *m_data; }
     const kernel::BrepData& Data() const { return *m_data; }
 
 private:
     std::unique_ptr<kernel::BrepData> m_data;
+    mutable std::mutex m_searchMutex;
+    mutable std::unique_ptr<IwShape> m_searchShape;
+    mutable uint64_t m_searchGeneration = 0;
 };

@@ -246,10 +246,20 @@ IwStatus IwShape::IntersectCurve(const IwBSplineCurve& curve, double tolerance, 
     }
 }
 
+const IwShape& IwBrep::SearchShape() const
+{
+    std::lock_guard lock(m_searchMutex);
+    if (!m_searchShape || m_searchGeneration != GetGeneration()) {
+        m_searchShape = std::make_unique<IwShape>(std::vector<const IwBrep*>{this});
+        m_searchGeneration = GetGeneration();
+    }
+    return *m_searchShape;
+}
+
 IwStatus IwBrep::ClosestPoint(const IwVector3d& p, IwPointSolution& solution) const
 {
     IwShapeSolution s;
-    IwStatus status = IwShape({this}).ClosestPoint(p, s);
+    IwStatus status = SearchShape().ClosestPoint(p, s);
     if (status == IW_SUCCESS)
         solution = s;
     return status;
@@ -259,7 +269,7 @@ IwStatus IwBrep::ProjectAlongDirection(const IwVector3d& p, const IwVector3d& di
                                        IwPointSolution& solution) const
 {
     IwShapeSolution s;
-    IwStatus status = IwShape({this}).ProjectAlongDirection(p, direction, GetTolerance(), s);
+    IwStatus status = SearchShape().ProjectAlongDirection(p, direction, GetTolerance(), s);
     if (status == IW_SUCCESS)
         solution = s;
     return status;

@@ -93,18 +93,6 @@ void TrimmedSurf::DropQueryShapes()
 {
     m_worldShape.reset();
     m_worldBrep.reset();
-    m_localShape.reset();
-}
-
-const IwShape* TrimmedSurf::LocalShape()
-{
-    if (!m_brep)
-        return nullptr;
-    if (!m_localShape || m_localGeneration != m_brep->GetGeneration()) {
-        m_localShape = std::make_unique<IwShape>(std::vector<const IwBrep*>{m_brep.get()});
-        m_localGeneration = m_brep->GetGeneration();
-    }
-    return m_localShape.get();
 }
 
 void TrimmedSurf::UpdateWorldModel() const

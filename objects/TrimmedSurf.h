@@ -225,9 +225,7 @@ private:
     bool CachedValue(int& state, const double& value, double& out);
     // Makes the placed copy and its search again when the model or its placement changed.
     void UpdateWorldModel() const;
-    // The unplaced model's search structure, for ray hits.
-    const IwShape* LocalShape();
-    // Drops both search structures after a change of the model or its placement.
+    // Drops the placed copy's search structure after a change of the model or its placement.
     void DropQueryShapes();
     TrimmedSurfLocalStorageBlock& CurrentBlock();
 
@@ -259,6 +257,4 @@ private:
     mutable std::shared_ptr<const IwShape> m_worldShape;
     mutable Transform m_worldTransform;
     mutable uint64_t m_worldGeneration = 0;
-    std::unique_ptr<IwShape> m_localShape;
-    uint64_t m_localGeneration = 0;
 };

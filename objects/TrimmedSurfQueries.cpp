@@ -54,10 +54,9 @@ bool TrimmedSurf::ProjectPoint(const Vector& point, Vector& projected, Vector& n
 
 bool TrimmedSurf::ProjectPoint(const Vector& point, double& distance, Vector& foot, double tolerance)
 {
-    const IwShape* shape = LocalShape();
     Vector closest, normal;
     int edge = 0;
-    if (!shape || !SurfUtils(tolerance).ClosestPointOnShape(*shape, point, closest, &normal, &edge, nullptr))
+    if (!m_brep || !SurfUtils(tolerance).ClosestPointOnBrep(*m_brep, point, closest, &normal, &edge))
         return false;
     const Vector away = point - closest;
     distance = away.Dot(normal) < 0.0 ? -away.Length() : away.Length();
@@ -73,8 +72,7 @@ bool TrimmedSurf::ProjectPointOnFace(const Vector& point, Vector& projected, Vec
 
 bool TrimmedSurf::IntersectRay(const Vector& first, const Vector& second, Vector& hit, Vector& normal)
 {
-    const IwShape* shape = LocalShape();
-    if (!shape)
+    if (!m_brep)
         return false;
     const Transform inverse = m_transform.GetInverse();
     const Vector from = inverse.Multiply(first);
@@ -83,8 +81,8 @@ bool TrimmedSurf::IntersectRay(const Vector& first, const Vector& second, Vector
         return false;
     const double tolerance = SurfaceTolerance();
     Vector local;
-    // The unplaced model's structure is kept, so a pick costs neither a copy nor a new search.
-    if (!SurfUtils(tolerance).ProjectAlongDirectionOnShape(*shape, from, local, direction, nullptr, nullptr))
+    // The unplaced model keeps its search structure, so a pick costs neither a copy nor a new search.
+    if (!SurfUtils(tolerance).ProjectAlongDirectionOnBrep(*m_brep, from, local, direction, nullptr))
         return false;
     hit = m_transform.Multiply(local);
     normal = m_transform.MultiplyRot(direction);

@@ -140,13 +140,13 @@ long SurfUtils::ProjectAlongDirectionOnShape(const IwShape& shape, const Vector&
 long SurfUtils::ClosestPointOnBrep(const IwBrep& brep, const Vector& point, Vector& hit, Vector* normal,
                                    int* onEdge) const
 {
-    return ClosestPointOnShape(IwShape({&brep}), point, hit, normal, onEdge, nullptr);
+    return ClosestPointOnShape(brep.SearchShape(), point, hit, normal, onEdge, nullptr);
 }
 
 long SurfUtils::ProjectAlongDirectionOnBrep(const IwBrep& brep, const Vector& point, Vector& hit, Vector& direction,
                                             int* onEdge) const
 {
-    return ProjectAlongDirectionOnShape(IwShape({&brep}), point, hit, direction, onEdge, nullptr);
+    return ProjectAlongDirectionOnShape(brep.SearchShape(), point, hit, direction, onEdge, nullptr);
 }
 
 long SurfUtils::IntersectSegmentWithShape(const IwShape& shape, const Vector& a, const Vector& b, Vector& hit,
