@@ -175,7 +175,7 @@ const bool g_surfaceNormalBodiesRegistered = [] {
                               [](SelectionBodyCall& call) { call.doc.ConditionNormalsToPoint(); });
     SelectionBodies::Register(
         "CTDoc::OnEditSurfaceNormalConditioningAutoReverseSurfaceNormals",
-        [](SelectionBodyCall& call) { call.doc.AutoReverseNormalsFromView(call.view.GetViewPlacement().GetZAxis()); });
+        [](SelectionBodyCall& call) { call.doc.AutoReverseNormalsFromView(call.view.GetViewingTransform().GetZAxis()); });
     return true;
 }();
 } // namespace

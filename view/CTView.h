@@ -17,6 +17,7 @@
 
 class AdvancedPointSelection;
 class Blob;
+class IwAxis2Placement;
 class AnnotationRef;
 class BlobRef;
 class CCmdUI;
@@ -543,8 +544,10 @@ public:
     LastCommandWrapper& GetLastCommandWrapper() const { return *m_pLastCommand; }
     CPoint GetLastPickPosition() const { return m_lastPickPosition; }
     Transform GetViewFacingFrame() const;
-    // The viewing placement in job coordinates: the eye's frame, its Z axis pointing to the viewer.
-    Transform GetViewPlacement() const { return m_viewTransform.GetInverse(); }
+    // The eye's frame in job coordinates, its Z axis pointing to the viewer.
+    Transform GetViewingTransform() const { return m_viewTransform.GetInverse(); }
+    // The eye's frame as a kernel placement.
+    void GetViewPlacement(IwAxis2Placement& placement) const;
     // The document's point and vector choosers ("Target/Point Selection") for dialogs that pick by
     // name: true when at least one item was chosen. Single choice takes the item current in the tree.
     bool PickTargets(BKWObArray<TargetRef>& refs, bool singleChoice);

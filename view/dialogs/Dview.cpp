@@ -150,7 +150,7 @@ void Dview::OnTurn(UINT id, NMHDR* header, LRESULT* result)
     Vector worldAxis;
     document->FromWorkingRot(axis, worldAxis);
     // The view turns by rotations in its own axes: the world axis as the view sees it now.
-    const Vector viewAxis = view->GetViewPlacement().GetInverse().MultiplyRot(worldAxis);
+    const Vector viewAxis = view->GetViewingTransform().GetInverse().MultiplyRot(worldAxis);
     Transform turn;
     turn.SetRotation(viewAxis, angle);
     view->RotateAbout(document->m_viewRotationCenter, turn);

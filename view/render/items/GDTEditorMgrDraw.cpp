@@ -18,7 +18,7 @@ void GDTEditorMgr::Draw(CTView* view)
         if (!preview || !dialog->m_hWnd || !dialog->IsWindowVisible())
             continue;
         if (editor->FollowsView()) {
-            preview->m_placement.SetRotation(view->GetViewPlacement());
+            preview->m_placement.SetRotation(view->GetViewingTransform());
             RefreshLeader(*preview, view);
         }
         const bool active = preview->IsActive();

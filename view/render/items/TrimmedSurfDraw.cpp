@@ -211,7 +211,9 @@ void TrimmedSurf::UpdateViewDependentCurves()
         return;
     const TessOptions& limits = TessellationLimits();
     m_visibleCurves.clear();
-    for (const auto& line : world->ComputeVisibleCurves(ToPlacement(view->GetViewPlacement()),
+    IwAxis2Placement eye;
+    view->GetViewPlacement(eye);
+    for (const auto& line : world->ComputeVisibleCurves(eye,
                                                         limits.m_dChordalDeviation, limits.m_dEdgeAngle)) {
         std::vector<Vector> polyline;
         for (const IwVector3d& p : line)
