@@ -199,6 +199,9 @@ public:
     // Installs the paint manager of the stored theme (100 to 103); another number installs none.
     void ApplyUITheme();
     bool GetHardwareAcceleration() const { return m_bHardwareAcceleration; }
+    // The stored option, read before the settings are: the desktop's GL stack is chosen by it before
+    // the program starts.
+    bool IsHardwareAccelerationStored() const;
     bool GetShowFpsMonitor() const { return m_bShowFpsMonitor; }
     // Taken by the view when it makes its rendering context, at the next start.
     void SetHardwareAcceleration(bool on) { m_bHardwareAcceleration = on; }
@@ -305,6 +308,8 @@ public:
     // ---- end of work of a headless run ----
 
 private:
+    // The settings' company key.
+    static constexpr const char* kRegistryKey = "Brackwater";
     // Start-up steps after the guard is up (CTAppStartup.cpp).
     BOOL StartUp();
     void MakeTempFile();

@@ -70,6 +70,12 @@ void CTApp::SetDataDirectories(const CString& base)
     m_strReportsDir = folders.reports;
 }
 
+bool CTApp::IsHardwareAccelerationStored() const
+{
+    return platform::SettingsStore(platform::SettingsStore::ApplicationFile(kRegistryKey, m_pszAppName))
+               .GetProfileInt("Graphics", "EnableHardwareAcceleratedRendering", 0) != 0;
+}
+
 void CTApp::ReadSettings()
 {
     if (const platform::SettingsStore* store = GetSettingsStore())

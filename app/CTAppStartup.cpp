@@ -95,7 +95,7 @@ BOOL CTApp::StartUp()
         return FALSE;
     std::srand(unsigned(std::time(nullptr)));
 
-    SetRegistryKey("Brackwater");
+    SetRegistryKey(kRegistryKey);
     ResetProfUIState();
     ReadSettings();
     WriteSettings();

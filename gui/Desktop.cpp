@@ -1,6 +1,7 @@
 #include "gui/Desktop.h"
 
 #include "app/CMainFrame.h"
+#include "app/CTApp.h"
 #include "gui/GLView.h"
 #include "gui/QtEventLoop.h"
 #include "gui/QtUiHost.h"
@@ -11,6 +12,8 @@
 #include "view/render/GLSurface.h"
 
 #include <QApplication>
+
+#include <cstdlib>
 
 namespace gui {
 
@@ -41,6 +44,10 @@ bool OpenMainWindow(CWinApp& app)
 
 int RunDesktop(CWinApp& app, int argc, char** argv)
 {
+    // Without the hardware option the window system's GL renders in software; it is chosen once, before
+    // Qt makes its first context. A setting of the user's own environment stands.
+    if (const auto* program = dynamic_cast<const CTApp*>(&app); program && !program->IsHardwareAccelerationStored())
+        ::setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
     QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication qtApp(argc, argv);
     platform::EventLoop::Install(std::make_unique<QtEventLoop>());

@@ -19,6 +19,8 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cctype>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -26,6 +28,19 @@
 namespace gui {
 
 namespace {
+
+// Mesa's software rasterisers name themselves so.
+bool IsSoftwareRendererName(const char* renderer)
+{
+    if (!renderer)
+        return false;
+    std::string name(renderer);
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    for (const char* software : {"llvmpipe", "softpipe", "software", "swrast"})
+        if (name.find(software) != std::string::npos)
+            return true;
+    return false;
+}
 
 std::unordered_map<const CTView*, GLView*>& Views()
 {
@@ -55,7 +70,7 @@ public:
         return CSize(int(widget->width() * ratio), int(widget->height() * ratio));
     }
     void Resize(CSize) override {}
-    // The widget's one format, as the window system made it.
+    // The widget's one format, as the window system made it; a software renderer's is a generic one.
     std::vector<PIXELFORMATDESCRIPTOR> DescribePixelFormats() const override
     {
         GLView* widget = Widget();
@@ -64,6 +79,8 @@ public:
         const QSurfaceFormat surface = widget->format();
         PIXELFORMATDESCRIPTOR format;
         format.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL;
+        if (widget->IsSoftwareRenderer())
+            format.dwFlags |= PFD_GENERIC_FORMAT;
         if (surface.swapBehavior() != QSurfaceFormat::SingleBuffer)
             format.dwFlags |= PFD_DOUBLEBUFFER;
         if (surface.stereo())
@@ -144,6 +161,7 @@ bool GLView::ViewAlive() const { return TheRenderer().WidgetOf(&m_view) == this;
 
 void GLView::initializeGL()
 {
+    m_softwareRenderer = IsSoftwareRendererName(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     m_view.TearDownOpenGL();
     m_view.SetSurface(MakeSurface(m_view));
     m_view.SetUpOpenGL();

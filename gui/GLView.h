@@ -23,6 +23,8 @@ public:
     // The surface the view draws through; the view takes it when it sets up OpenGL.
     static std::unique_ptr<render::GLSurface> MakeSurface(CTView& view);
     bool IsPainting() const { return m_painting; }
+    // Whether the context's renderer draws in software (known once the context is made).
+    bool IsSoftwareRenderer() const { return m_softwareRenderer; }
     // Asks for a repaint; with showLast it shows the view's last frame again instead of a new one.
     void RequestPaint(bool showLast);
 
@@ -48,6 +50,7 @@ private:
 
     CTView& m_view;
     bool m_painting = false;
+    bool m_softwareRenderer = false;
     bool m_showLast = false;
 };
 

@@ -509,6 +509,19 @@ TEST_F(Desktop, TheViewRendersThePointsWhereTheProjectionPutsThem)
         window->grab().save(shot);
 }
 
+// The X server of the tests has only Mesa's software rasteriser: its one format is a generic one, so
+// the view, without the hardware option, takes it as a software format.
+TEST_F(Desktop, WithoutTheHardwareOptionTheViewRendersWithASoftwareFormat)
+{
+    auto* view = dynamic_cast<CTView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    auto* gl = dynamic_cast<gui::GLView*>(gui::TheRenderer().WidgetOf(view));
+    ASSERT_NE(gl, nullptr);
+    ASSERT_TRUE(gl->isValid());
+    EXPECT_TRUE(gl->IsSoftwareRenderer());
+    EXPECT_FALSE(view->IsHardwareAccelerated());
+}
+
 TEST_F(Desktop, AWheelZoomKeepsThePointUnderThePointerWhereItIs)
 {
     auto* view = dynamic_cast<CTView*>(frame->GetActiveView());
