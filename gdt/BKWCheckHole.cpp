@@ -274,7 +274,7 @@ void BKWCheckHole::FitSurfacePlane(HoleResult& result)
     normal.Normalize();
     if (result.HasNominalPlane && normal.Dot(nominalNormal) < 0)
         normal = -normal;
-    result.ActualPlane.SetName(BKWLang.Get("Actual"));
+    result.ActualPlane.SetNominalLabel(BKWLang.Get("Actual"));
     result.ActualPlane.SetPlane(fitted->point, normal);
     result.ActualPlaneFitted = 1;
     result.NominalCylinder.SetSurfaceReference(&result.ActualPlane, m_useSurfaceForNormal, m_useSurfaceForZPosition);
@@ -285,6 +285,7 @@ bool BKWCheckHole::BuildActualCylinder(HoleResult& result)
     GDTFeatureBase::ClearFeaturePool();
     PointMotionTracker tracker;
     GDTFeatureCylinder actual;
+    actual.SetNominalLabel(BKWLang.Get("Actual"));
     // The hole points are aligned already: the build moves them no further.
     const Transform identity;
     GDTAnalysis::IGDTFeature* engine =
@@ -298,7 +299,6 @@ bool BKWCheckHole::BuildActualCylinder(HoleResult& result)
         m_messages.Add(BKWLang.Get("Unable to compute actual cylinder, will use nominal cylinder"));
         actual = result.NominalCylinder;
     }
-    actual.SetName(BKWLang.Get("Actual"));
     GDTFeatureBase::ClearFeaturePool();
     result.NominalCylinder.ClearSurfaceReference();
     result.ActualComputed = 1;

@@ -2,6 +2,7 @@
 
 #include "document/CTDoc.h"
 #include "gdt/AnnotationTextRecord.h"
+#include "objects/Blob.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/DoubleArray.h"
 #include "platform/archive/CArchive.h"
@@ -155,11 +156,9 @@ bool BKWCheckPointsToObjects::AssignPoints(ObjectCluster& cluster)
             ++j;
             continue;
         }
-        Vector c = q - p;
-        if (c.Length() < 1e-6)
-            c = -normal;
-        const double s = normal.Dot(c) > 0 ? -offset : offset;
-        const Vector m = p + c * (s / c.Length());
+        Vector m, offsetSurfacePoint;
+        double signedDistance = 0.0;
+        Blob::CompensateOffset(p, q, &normal, offset, m, offsetSurfacePoint, signedDistance);
 
         unsigned long e = 0;
         while (e < m_objects.GetSize() && !(owner && m_objects[e] == *owner))

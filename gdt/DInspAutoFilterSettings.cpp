@@ -125,7 +125,7 @@ void DInspAutoFilterSettings::DoDataExchange(CDataExchange* dx)
     DDX_TextDouble(dx, IDC_AUTO_FILTER_SURFACE_OFFSET, m_surfaceOffset);
     DDX_TextDouble(dx, IDC_AUTO_FILTER_EDGE_OFFSET, m_edgeOffset);
     DDX_Check(dx, IDC_AUTO_FILTER_ENFORCE_MAX_POINTS, m_enforceMaxPoints);
-    DDX_Text(dx, IDC_AUTO_FILTER_MAX_POINTS, m_maxPointsPerFace);
+    DDX_TextUInt(dx, IDC_AUTO_FILTER_MAX_POINTS, m_maxPointsPerFace);
 }
 
 void DInspAutoFilterSettings::UpdateMaxPointsControls()

@@ -137,7 +137,9 @@ int FeatureCheckBase::DrawControlFrame(CDC* dc, CRect& rect, int mode, int withS
     CFont& symbolFont = rows < 2 ? fonts->main : fonts->large;
     const int symbolWidth = Extent(*dc, symbolFont, record.SymbolText).cx + 2 * hp;
     const int symbolHeight = (rowHeight - 1) * rows + 1;
-    int right = symbolWidth, bottom = symbolHeight;
+    // right and bottom: the furthest borders reached; extent: where the frame's texts and datum
+    // cells end, from which the status cell keeps its distance.
+    int right = symbolWidth, bottom = symbolHeight, extent = 0;
     if (draw) {
         BoxText(*dc, symbolFont, record.SymbolText, 0, 0, symbolWidth, symbolHeight, true);
         if (framed)
@@ -154,7 +156,8 @@ int FeatureCheckBase::DrawControlFrame(CDC* dc, CRect& rect, int mode, int withS
             if (framed)
                 Border(*dc, x0, y, x0 + toleranceWidth, y + rowHeight);
         }
-        right = std::max(right, std::max(textEnd, x0 + toleranceWidth));
+        right = std::max(right, x0 + toleranceWidth);
+        extent = std::max(extent, textEnd);
         bottom = std::max(bottom, y + rowHeight);
         const size_t rr = size_t(r);
         if (rr < record.UpperTexts.size() && rr < record.LowerTexts.size() && !record.UpperTexts[rr].IsEmpty() &&
@@ -166,7 +169,7 @@ int FeatureCheckBase::DrawControlFrame(CDC* dc, CRect& rect, int mode, int withS
             }
             const int stacked = std::max(Extent(*dc, fonts->small, record.UpperTexts[rr]).cx,
                                          Extent(*dc, fonts->small, record.LowerTexts[rr]).cx);
-            right = std::max(right, x + stacked + hp);
+            extent = std::max(extent, x + stacked + hp);
         }
         int x = x0 + toleranceWidth - 1;
         for (int k = 0; k < 3; ++k) {
@@ -181,6 +184,7 @@ int FeatureCheckBase::DrawControlFrame(CDC* dc, CRect& rect, int mode, int withS
                     Border(*dc, x, y, x + width, y + height);
             }
             right = std::max(right, x + width);
+            extent = std::max(extent, x + width);
             bottom = std::max(bottom, y + height);
             x += width - 1;
         }
@@ -188,7 +192,7 @@ int FeatureCheckBase::DrawControlFrame(CDC* dc, CRect& rect, int mode, int withS
 
     if (withStatus) {
         const COLORREF colour = StatusColour(m_status);
-        int x = right + 30;
+        int x = extent + 30;
         const int statusWidth = Extent(*dc, symbolFont, record.StatusText).cx + 10;
         if (draw) {
             Border(*dc, x, 0, x + statusWidth, symbolHeight);

@@ -369,6 +369,22 @@ TEST_F(ControlFrameLayout, StatusCellAndResultColumnsFollowTheStatus)
     check.SetStatus(FeatureCheckBase::failed);
     EXPECT_EQ(Draw(1)->GetPixel(statusLeft + statusWidth("CHECK FAILED") + 1, 2), kWhite);
 }
+
+TEST_F(ControlFrameLayout, WithoutDatumCellsTheStatusKeepsItsDistanceFromTheToleranceText)
+{
+    check.texts.PrimaryDatumText.Empty();
+    check.texts.SecondaryDatumText.Empty();
+    check.SetStatus(FeatureCheckBase::incomplete);
+    const int x0 = int(Extent(*fonts.main, "S").cx) + 10 - 1;
+    const int textEnd = x0 + 5 + int(Extent(*fonts.main, "T1").cx) - 1;
+    const int toleranceRight = x0 + int(Extent(*fonts.main, "T1").cx) + 10;
+    const int statusLeft = textEnd + 30, statusWidth = int(Extent(*fonts.main, "INCOMPLETE").cx) + 10;
+    EXPECT_EQ(Measure().right, toleranceRight + 1) << "the size reaches the tolerance cell's border";
+    EXPECT_EQ(Measure(1).right, statusLeft + statusWidth + 1);
+    std::unique_ptr<CImageDC> image = Draw(1);
+    EXPECT_TRUE(Dark(image->GetPixel(statusLeft, 10)));
+    EXPECT_EQ(image->GetPixel(statusLeft - 1, 10), kWhite);
+}
 } // namespace control_frame_layout
 
 namespace control_frame_layout

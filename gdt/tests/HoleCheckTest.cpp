@@ -326,6 +326,16 @@ TEST_F(HoleCheck, TheReportsListTheErrorsInUseAndThePointsPerHole)
     EXPECT_EQ(HoleReportText(details, points[1], 1), CString("10.120"));
     EXPECT_EQ(HoleReportText(details, radii[1], 4), CString("5.050"));
     EXPECT_LT(radii[1], r);
+    // The fitted cylinder and face plane are labelled as actual, the nominal ones as nominal.
+    const std::vector<UINT> nominal = HoleReportRows(details, "Nominal"), actual = HoleReportRows(details, "Actual");
+    ASSERT_EQ(nominal.size(), 2u);
+    ASSERT_EQ(actual.size(), 2u);
+    EXPECT_LT(nominal[0], points[0]);
+    EXPECT_LT(points[0], actual[0]);
+    EXPECT_LT(actual[0], points[1]);
+    EXPECT_LT(points[1], nominal[1]);
+    EXPECT_LT(nominal[1], actual[1]);
+    EXPECT_LT(actual[1], r);
 
     GReportTable summary;
     ASSERT_TRUE(check->HasDetailReportTable());

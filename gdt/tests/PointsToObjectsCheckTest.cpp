@@ -144,6 +144,41 @@ TEST_F(PointsToObjects, StatisticsPerObjectAgainstTheTolerances)
     EXPECT_EQ(record.LineStatus, std::vector<int>{FeatureCheckBase::failed});
 }
 
+TEST_F(PointsToObjects, TheProbeOffsetMovesTheMeasuredPointTowardsTheObject)
+{
+    SurfProjOpts& options = *doc.m_pSurfProjOpts;
+    const struct {
+        double z, probe;
+        BOOL override;
+        double overrideValue;
+        BOOL extra;
+        double extraThickness;
+        double deviation; // along z; the offset is taken off along the object's normal
+    } cases[] = {{0.3, 0.1, 0, 0.0, 0, 0.0, 0.2},    {-0.3, 0.1, 0, 0.0, 0, 0.0, -0.4},
+                 {0.3, 0.1, 1, 0.25, 0, 0.0, 0.05},  {0.3, 0.1, 1, 0.25, 1, 0.05, 0.0},
+                 {0.3, 0.1, 0, 0.0, 1, 0.05, 0.15}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "z " << c.z << " override " << c.override << " extra " << c.extra);
+        auto* probed = new Container;
+        probed->SetName("Probed");
+        collection->GetBlobs().Add(probed);
+        probed->AddTarget(Vector(0.5, 0.5, c.z), "Q", c.probe);
+        auto* probedCheck = new BKWCheckPointsToObjects;
+        collection->GetFeatureChecks().Add(probedCheck);
+        probedCheck->GetObjects().Add(new BlobRef(floor->GetRef()));
+        probedCheck->GetMeasuredPoints().AddGroup(probed->GetRef());
+        options.m_bOverrideTargetValue = c.override;
+        options.m_dOverrideValue = c.overrideValue;
+        options.m_bAddExtraThickness = c.extra;
+        options.m_dExtraThickness = c.extraThickness;
+
+        ASSERT_EQ(probedCheck->Evaluate(), 1);
+        const auto& result = probedCheck->GetResults()[0];
+        EXPECT_NEAR(result.GetStatistic(7 + 3), c.deviation, 1e-9); // average Z of the one point
+        EXPECT_NEAR(result.NominalPositions[0].z, 0.0, 1e-9);
+    }
+}
+
 TEST(PointsToObjectsComponents, FoldedAnglesAndRadialMagnitude)
 {
     struct Case
