@@ -90,5 +90,5 @@ void DatumList::CollectDatums(CArray<DatumBase*>& datums) const
 
 void DatumList::MoveAllTo(DatumList& other)
 {
-    m_pairs.TransferTo(other.m_pairs);
+    m_pairs.MoveTo(other.m_pairs);
 }

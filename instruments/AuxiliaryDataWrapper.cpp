@@ -75,7 +75,7 @@ void AuxiliaryDataWrapper::AverageDuplicates()
         averaged.Add(copy);
     }
     DeleteAll();
-    averaged.TransferTo(*this);
+    averaged.MoveTo(*this);
 }
 
 bool AuxiliaryDataWrapper::CollectNames(CStringArray& names) const

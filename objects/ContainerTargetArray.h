@@ -96,10 +96,10 @@ public:
         Target::NoteEdit();
         BKWObArray<Target>::Swap(a, b);
     }
-    void TransferTo(BKWObArray<Target>& target)
+    void MoveTo(BKWObArray<Target>& target)
     {
         Target::NoteEdit();
-        BKWObArray<Target>::TransferTo(target);
+        BKWObArray<Target>::MoveTo(target);
     }
 
 private:

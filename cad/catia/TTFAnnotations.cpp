@@ -2,7 +2,7 @@
 #include "cad/catia/TTFTools.h"
 #include "document/CTDoc.h"
 #include "gdt/AnnotationTextRecord.h"
-#include "gdt/BKWCheckPointsToObjects.h"
+#include "gdt/BKWCheckHole.h"
 #include "gdt/DatumBase.h"
 #include "gdt/FeatureCheckBase.h"
 #include "gdt/annotations/AnnotateDatum.h"
@@ -12,107 +12,115 @@
 #include "gdt/annotations/CheckFrameRows.h"
 #include "gdt/annotations/DimensionAnnotations.h"
 
-#include <algorithm>
 #include <memory>
 #include <vector>
 
 namespace
 {
-// A frame in the check's text height; a check without a height of its own keeps the default.
-std::unique_ptr<AnnotationGDTComposite> NewFrame(const FeatureCheckBase& check)
+const CString* RecordDatums(const AnnotationTextRecord& record, int k)
 {
-    auto frame = std::make_unique<AnnotationGDTComposite>();
-    if (check.GetTextHeight() > 0.0)
-        frame->m_textHeight = check.GetTextHeight() * AnnotationGDTComposite::kRowHeightScale;
-    return frame;
+    const CString* datums[3] = {&record.PrimaryDatumText, &record.SecondaryDatumText, &record.TertiaryDatumText};
+    return datums[k];
 }
 
-// One row per tier of a characteristic check, each with its tolerance; the upper row names the
-// datums, a lower row repeats those its flags name.
-std::unique_ptr<Annotation> BuildCharacteristicFrame(const FeatureCheckBase& check, const AnnotationTextRecord& record)
+CString* RowDatum(Annotation& row, int k)
 {
+    CString* datums[3] = {&row.m_primaryDatum, &row.m_secondaryDatum, &row.m_tertiaryDatum};
+    return datums[k];
+}
+
+// Whether row `index` (after the first) repeats datum k; a missing flag counts as not set.
+bool RepeatsDatum(const AnnotationTextRecord& record, int k, size_t index)
+{
+    const std::vector<int>* flags[3] = {&record.PrimaryDatumFlags, &record.SecondaryDatumFlags,
+                                        &record.TertiaryDatumFlags};
+    return flags[k]->size() >= index && (*flags[k])[index - 1] != 0;
+}
+
+// The first row names all three datums; a later row only those its flags repeat.
+void SetRowDatums(Annotation& row, size_t index, const AnnotationTextRecord& record)
+{
+    for (int k = 0; k < 3; ++k)
+        if (index == 0 || RepeatsDatum(record, k, index))
+            *RowDatum(row, k) = *RecordDatums(record, k);
+}
+
+// The frame of a characteristic check: one row of its characteristic, two for a composite check, each
+// with its tier's tolerance for the editor's preview.
+std::unique_ptr<AnnotationGDTComposite> NewCharacteristicFrame(const FeatureCheckBase& check,
+                                                               const AnnotationTextRecord& record)
+{
+    if (dynamic_cast<const BKWCheckHole*>(&check))
+        return nullptr;
     const std::vector<double> tolerances = FrameToleranceValues(check);
     if (tolerances.empty())
         return nullptr;
-    std::unique_ptr<AnnotationGDTComposite> frame = NewFrame(check);
-    const CString datums[3] = {record.PrimaryDatumText, record.SecondaryDatumText, record.TertiaryDatumText};
-    const std::vector<int>* lowerTierFlags[3] = {&record.PrimaryDatumFlags, &record.SecondaryDatumFlags,
-                                                 &record.TertiaryDatumFlags};
+    auto frame = std::make_unique<AnnotationGDTComposite>();
     for (size_t tier = 0; tier < tolerances.size(); ++tier) {
         std::unique_ptr<Annotation> row = NewFrameRow(check, tier);
-        row->m_textHeight = frame->m_textHeight;
         if (tier < record.ToleranceTexts.size())
             SetFrameRowTolerance(*row, tolerances[tier], record.ToleranceTexts[tier]);
-        CString* rowDatums[3] = {&row->m_primaryDatum, &row->m_secondaryDatum, &row->m_tertiaryDatum};
-        // A lower tier repeats each datum whose own flag is set; a missing flag counts as not set.
-        for (int k = 0; k < 3; ++k) {
-            if (tier > 0) {
-                const std::vector<int>& flags = *lowerTierFlags[k];
-                if (flags.size() < tier || flags[tier - 1] == 0)
-                    continue;
+        frame->GetChildren().Add(row.release());
+    }
+    return frame;
+}
+
+// A row of the program's own check with the value text and the datums of its place.
+void AddOwnRow(AnnotationGDTComposite& frame, std::unique_ptr<Annotation> row, const CString& text,
+               const AnnotationTextRecord& record)
+{
+    row->m_valueText = text;
+    SetRowDatums(*row, frame.GetChildren().GetSize(), record);
+    frame.GetChildren().Add(row.release());
+}
+
+// The frame of the program's own checks: a hole check's row per tolerance in use, the others' row per
+// row text. Without rows it gets one empty row of the check's row class, left for completion.
+std::unique_ptr<AnnotationGDTComposite> NewOwnCheckFrame(const FeatureCheckBase& check,
+                                                         const AnnotationTextRecord& record, bool& rowless)
+{
+    const auto* hole = dynamic_cast<const BKWCheckHole*>(&check);
+    if (!hole && !NewOwnCheckRow(check))
+        return nullptr;
+    auto frame = std::make_unique<AnnotationGDTComposite>();
+    const std::vector<CString>& texts = record.ToleranceTexts;
+    if (hole) {
+        size_t next = 0;
+        for (int c = 0; c < BKWCheckHole::CharacteristicCount; ++c)
+            if (hole->GetTolerance(c).HasValue()) {
+                const CString text = next < texts.size() ? texts[next] : CString();
+                ++next;
+                AddOwnRow(*frame, std::make_unique<AnnotateBKWCheckHole>(), text, record);
             }
-            *rowDatums[k] = datums[k];
-        }
-        frame->GetChildren().Add(row.release());
+    } else {
+        for (const CString& text : texts)
+            AddOwnRow(*frame, NewOwnCheckRow(check), text, record);
+    }
+    rowless = frame->GetChildren().GetSize() == 0;
+    if (rowless) {
+        std::unique_ptr<Annotation> empty(hole ? new AnnotateBKWCheckHole : NewOwnCheckRow(check).release());
+        frame->GetChildren().Add(empty.release());
     }
     return frame;
 }
 
-// The first row names all three datums; a later row repeats each datum whose flag for it is set (a
-// missing flag counts as not set).
-void SetRowDatums(Annotation& row, size_t index, const AnnotationTextRecord& record)
+// The check's texts on the annotation itself or on the frame's first row, and on its second row.
+void Complete(Annotation& annotation, const AnnotationTextRecord& record)
 {
-    const CString* datums[3] = {&record.PrimaryDatumText, &record.SecondaryDatumText, &record.TertiaryDatumText};
-    const std::vector<int>* flags[3] = {&record.PrimaryDatumFlags, &record.SecondaryDatumFlags,
-                                        &record.TertiaryDatumFlags};
-    CString* rowDatums[3] = {&row.m_primaryDatum, &row.m_secondaryDatum, &row.m_tertiaryDatum};
+    auto* frame = dynamic_cast<AnnotationGDTComposite*>(&annotation);
+    Annotation& target = frame ? frame->GetChildren()[0] : annotation;
+    const std::vector<CString>& texts = record.ToleranceTexts;
+    if (!texts.empty())
+        target.m_valueText = texts[0];
     for (int k = 0; k < 3; ++k)
-        if (index == 0 || (flags[k]->size() >= index && (*flags[k])[index - 1] != 0))
-            *rowDatums[k] = *datums[k];
-}
-
-// One row per tolerance line of the program's own check, the line as its value text. Without lines
-// there is one row with the default text; a points-to-objects check's is a hole check row.
-std::unique_ptr<Annotation> BuildOwnCheckFrame(const FeatureCheckBase& check, const AnnotationTextRecord& record)
-{
-    if (!NewOwnCheckRow(check))
-        return nullptr;
-    std::unique_ptr<AnnotationGDTComposite> frame = NewFrame(check);
-    const size_t rows = std::max<size_t>(record.ToleranceTexts.size(), 1);
-    const bool holePlaceholder =
-        record.ToleranceTexts.empty() && dynamic_cast<const BKWCheckPointsToObjects*>(&check) != nullptr;
-    for (size_t i = 0; i < rows; ++i) {
-        std::unique_ptr<Annotation> row;
-        if (holePlaceholder)
-            row = std::make_unique<AnnotateBKWCheckHole>();
-        else
-            row = NewOwnCheckRow(check);
-        row->m_textHeight = frame->m_textHeight;
-        if (i < record.ToleranceTexts.size())
-            row->m_valueText = record.ToleranceTexts[i];
-        SetRowDatums(*row, i, record);
-        frame->GetChildren().Add(row.release());
-    }
-    return frame;
-}
-
-// A dimension in the check's text height, with the job's decimal places; it shows the check's first
-// tolerance text and its datums.
-std::unique_ptr<Annotation> BuildDimension(const FeatureCheckBase& check, const AnnotationTextRecord& record)
-{
-    const CTDoc* document = check.GetDocument() ? check.GetDocument() : GetCurrentDoc();
-    std::unique_ptr<AnnotateTTFLengthDim> dimension =
-        NewCheckDimension(check, document ? document->m_nDecimalPlaces : 4);
-    if (!dimension)
-        return nullptr;
-    if (check.GetTextHeight() > 0.0)
-        dimension->m_textHeight = check.GetTextHeight() * AnnotationGDTComposite::kRowHeightScale;
-    if (!record.ToleranceTexts.empty())
-        dimension->m_valueText = record.ToleranceTexts[0];
-    dimension->m_primaryDatum = record.PrimaryDatumText;
-    dimension->m_secondaryDatum = record.SecondaryDatumText;
-    dimension->m_tertiaryDatum = record.TertiaryDatumText;
-    return dimension;
+        *RowDatum(target, k) = *RecordDatums(record, k);
+    if (texts.size() < 2 || !frame || frame->GetChildren().GetSize() < 2)
+        return;
+    Annotation& second = frame->GetChildren()[1];
+    second.m_valueText = texts[1];
+    for (int k = 0; k < 3; ++k)
+        if (RepeatsDatum(record, k, 1))
+            *RowDatum(second, k) = *RowDatum(target, k);
 }
 } // namespace
 
@@ -134,12 +142,24 @@ void TTFTools::CreateCheckAnnotation(FeatureCheckBase& check, Annotation** out) 
 {
     if (!out)
         return;
+    *out = nullptr;
     AnnotationTextRecord record;
     check.UpdateAnnotation(record);
-    std::unique_ptr<Annotation> built = BuildDimension(check, record);
+    bool complete = true;
+    const CTDoc* document = check.GetDocument() ? check.GetDocument() : GetCurrentDoc();
+    std::unique_ptr<Annotation> built = NewCheckDimension(check, document ? document->m_nDecimalPlaces : 4);
     if (!built)
-        built = BuildOwnCheckFrame(check, record);
+        built = NewCharacteristicFrame(check, record);
     if (!built)
-        built = BuildCharacteristicFrame(check, record);
+        built = NewOwnCheckFrame(check, record, complete);
+    if (!built)
+        return;
+    const double size = check.GetTextHeight() * AnnotationGDTComposite::kRowHeightScale;
+    built->m_textHeight = size;
+    if (auto* frame = dynamic_cast<AnnotationGDTComposite*>(built.get()))
+        for (unsigned long r = 0; r < frame->GetChildren().GetSize(); ++r)
+            frame->GetChildren()[r].m_textHeight = size;
+    if (complete)
+        Complete(*built, record);
     *out = built.release();
 }

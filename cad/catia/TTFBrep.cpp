@@ -5,6 +5,7 @@
 #include "kernel/IwBrep.h"
 #include "kernel/IwBrepConstructor.h"
 #include "kernel/IwBrepFromSurfaces.h"
+#include "kernel/IwContext.h"
 #include "kernel/IwError.h"
 #include "objects/Plane.h"
 #include "olmarek/Transform.h"
@@ -88,22 +89,25 @@ int TTFTools::TreatBrep(TfuEntity body, bool untrimmed, std::unique_ptr<IwBrep>&
     if (TfuApi.TfuConvertBody(body, &options, &converted, status) != 0)
         return -1;
     Trace("in TreatBrep done with conversion\n");
+    // The body is built in a kernel context of its own.
+    IwContext context;
     auto brep = std::make_unique<IwBrep>();
-    const int result = untrimmed ? MakeSingleFaceBrep(converted, *brep) : BuildBrepFromBody(converted, *brep);
+    const int result =
+        untrimmed ? MakeSingleFaceBrep(converted, context, *brep) : BuildBrepFromBody(converted, context, *brep);
     TfuApi.TfuFreeBody(converted);
     if (result == 0)
         out = std::move(brep);
     return result;
 }
 
-int TTFTools::MakeSingleFaceBrep(TfuEntity converted, IwBrep& out)
+int TTFTools::MakeSingleFaceBrep(TfuEntity converted, IwContext& context, IwBrep& out)
 {
     IwNurbsSurfaceData surface;
     {
         SingleFace single;
         if (!single.Read(converted) || BrepListCount(single.face.loopCount, single.face.loops) != 0)
             return -1;
-        if (MakeNurbsSurface(single.face.surface, single.body.scale, surface) != 0)
+        if (MakeNurbsSurface(single.face.surface, single.body.scale, context, surface) != 0)
             return -1;
     }
     return IwBrepFromNurbsSurfaces({surface}, out) == IW_SUCCESS ? 0 : -1;
@@ -128,7 +132,7 @@ int TTFTools::MakePlaneFromBody(TfuEntity body, Plane*& out)
     return 0;
 }
 
-int TTFTools::BuildBrepFromBody(TfuEntity converted, IwBrep& out)
+int TTFTools::BuildBrepFromBody(TfuEntity converted, IwContext& context, IwBrep& out)
 {
     log.Info("brep");
     auto body = TfuRecord<TfuBodyData>();
@@ -144,13 +148,14 @@ int TTFTools::BuildBrepFromBody(TfuEntity converted, IwBrep& out)
     log.Info("%d regions", int(regions));
     for (uint32_t r = 0; r < regions; ++r) {
         log.Info("region %d", int(r));
-        if (BuildRegion(state, body.regions[r], constructor) != 0)
+        if (BuildRegion(state, body.regions[r], context, constructor) != 0)
             return -1;
     }
     return constructor.EndBrep(out) == IW_SUCCESS ? 0 : -1;
 }
 
-int TTFTools::BuildRegion(BrepBuildState& state, TfuEntity region, IwBrepConstructor& constructor)
+int TTFTools::BuildRegion(BrepBuildState& state, TfuEntity region, IwContext& context,
+                          IwBrepConstructor& constructor)
 {
     auto data = TfuRecord<TfuRegionData>();
     if (TfuApi.TfuGetRegionData(region, &data) != 0)
@@ -169,7 +174,7 @@ int TTFTools::BuildRegion(BrepBuildState& state, TfuEntity region, IwBrepConstru
         state.shell = data.shells[j];
         state.vertices.clear();
         state.edges.clear();
-        if (BuildShell(state, constructor) != 0)
+        if (BuildShell(state, state.shell, context, constructor) != 0)
             return -1;
         if (regionOpen)
             constructor.EndRegion();
@@ -188,12 +193,12 @@ bool TTFTools::IsShellClosed(TfuEntity shell)
     return closed;
 }
 
-int TTFTools::BuildShell(BrepBuildState& state, IwBrepConstructor& constructor)
+int TTFTools::BuildShell(BrepBuildState& state, TfuEntity shell, IwContext& context, IwBrepConstructor& constructor)
 {
     if (constructor.StartShell() != IW_SUCCESS)
         return -1;
     auto data = TfuRecord<TfuShellData>();
-    if (TfuApi.TfuGetShellData(state.shell, &data) != 0)
+    if (TfuApi.TfuGetShellData(shell, &data) != 0)
         return -1;
     BrepRecordGuard<TfuShellData> release{data, TfuApi.TfuFreeShellData};
     log.Info("closed: %d", int(data.closed));
@@ -202,7 +207,7 @@ int TTFTools::BuildShell(BrepBuildState& state, IwBrepConstructor& constructor)
     log.Info("%d faces", int(faces));
     for (uint32_t i = 0; i < faces; ++i) {
         log.Info("face %d", int(i));
-        if (BuildFace(state, data.faces[i], constructor) != 0)
+        if (BuildFace(state, data.faces[i], context, constructor) != 0)
             return -1;
     }
     constructor.EndShell();
@@ -228,7 +233,7 @@ int TTFTools::MapCoedgesToFaces(uint32_t count, const TfuEntity* faces, std::map
     return 0;
 }
 
-int TTFTools::BuildFace(BrepBuildState& state, TfuEntity face, IwBrepConstructor& constructor)
+int TTFTools::BuildFace(BrepBuildState& state, TfuEntity face, IwContext& context, IwBrepConstructor& constructor)
 {
     auto data = TfuRecord<TfuFaceData>();
     if (TfuApi.TfuGetFaceData(face, &data) != 0)
@@ -257,12 +262,12 @@ int TTFTools::BuildFace(BrepBuildState& state, TfuEntity face, IwBrepConstructor
     log.Info("   face ID:             %d", int(id));
     log.Info("   set face tolerance:  %0.16f", tolerance);
     IwNurbsSurfaceData surface;
-    if (MakeNurbsSurface(data.surface, state.scale, surface) != 0 || constructor.SetFaceSurface(surface) != IW_SUCCESS)
+    if (MakeNurbsSurface(data.surface, state.scale, context, surface) != 0 || constructor.SetFaceSurface(surface) != IW_SUCCESS)
         return -1;
     log.Info("   %d loops", int(count));
     for (uint32_t l = 0; l < count; ++l) {
         log.Info("   loop %d", int(l));
-        if (BuildLoop(state, loops[l], constructor) != 0)
+        if (BuildLoop(state, loops[l], context, constructor) != 0)
             return -1;
     }
     return constructor.EndFace() == IW_SUCCESS ? 0 : -1;
@@ -283,7 +288,7 @@ TfuEntity TTFTools::GetSingleVertexOfLoop(const TfuLoopData& loop)
     return edge.startVertex;
 }
 
-int TTFTools::BuildLoop(BrepBuildState& state, TfuEntity loop, IwBrepConstructor& constructor)
+int TTFTools::BuildLoop(BrepBuildState& state, TfuEntity loop, IwContext& context, IwBrepConstructor& constructor)
 {
     auto data = TfuRecord<TfuLoopData>();
     if (TfuApi.TfuGetLoopData(loop, &data) != 0)
@@ -306,7 +311,7 @@ int TTFTools::BuildLoop(BrepBuildState& state, TfuEntity loop, IwBrepConstructor
     for (uint32_t k = 0; k < count; ++k) {
         const uint32_t c = data.orientation == 1 ? k : count - 1 - k;
         log.Info("      coedge %d", int(c));
-        if (BuildCoedge(state, data.coedges[c], data.orientation, constructor) != 0)
+        if (BuildCoedge(state, data.coedges[c], data.orientation, context, constructor) != 0)
             return -1;
     }
     constructor.EndLoop();
@@ -346,7 +351,8 @@ int TTFTools::FindMappedNeighbours(TfuEntity coedge, const std::map<TfuEntity, i
     return 0;
 }
 
-int TTFTools::BuildCoedge(BrepBuildState& state, TfuEntity coedge, int loopOrientation, IwBrepConstructor& constructor)
+int TTFTools::BuildCoedge(BrepBuildState& state, TfuEntity coedge, int loopOrientation, IwContext& context,
+                          IwBrepConstructor& constructor)
 {
     auto data = TfuRecord<TfuCoedgeData>();
     if (TfuApi.TfuGetCoedgeData(coedge, &data) != 0)
@@ -410,7 +416,7 @@ int TTFTools::BuildCoedge(BrepBuildState& state, TfuEntity coedge, int loopOrien
         log.Info("         edge exists");
         if (data.uvCurve) {
             log.Info("         UV curve");
-            if (MakeNurbsCurveFromHandle(data.uvCurve, 2, 1.0, uv) == 0) {
+            if (MakeNurbsCurveFromHandle(data.uvCurve, 2, 1.0, context, uv) == 0) {
                 if (data.uvOrientation == 2)
                     iwos_ErrorMessage(1005, "TTFTools", __LINE__);
                 constructor.SetEdgeUVCurve(uv, uvAgainstEdge);
@@ -422,7 +428,7 @@ int TTFTools::BuildCoedge(BrepBuildState& state, TfuEntity coedge, int loopOrien
         if (edge.curve) {
             log.Info("         3D curve");
             IwNurbsCurveData curve;
-            if (MakeNurbsCurveFromHandle(edge.curve, 3, state.scale, curve) != 0)
+            if (MakeNurbsCurveFromHandle(edge.curve, 3, state.scale, context, curve) != 0)
                 return -1;
             double first = edge.startParameter, last = edge.endParameter;
             if (first > last) {
@@ -433,7 +439,7 @@ int TTFTools::BuildCoedge(BrepBuildState& state, TfuEntity coedge, int loopOrien
                 return -1;
             if (data.uvCurve) {
                 log.Info("         UV curve");
-                if (MakeNurbsCurveFromHandle(data.uvCurve, 2, 1.0, uv) == 0) {
+                if (MakeNurbsCurveFromHandle(data.uvCurve, 2, 1.0, context, uv) == 0) {
                     if (data.uvOrientation == 2)
                         iwos_ErrorMessage(1005, "TTFTools", __LINE__);
                     if (constructor.SetEdgeUVCurve(uv, uvAgainstEdge) != IW_SUCCESS)
@@ -444,7 +450,7 @@ int TTFTools::BuildCoedge(BrepBuildState& state, TfuEntity coedge, int loopOrien
             if (!data.uvCurve)
                 return -1;
             log.Info("         UV curve");
-            if (MakeNurbsCurveFromHandle(data.uvCurve, 2, 1.0, uv) != 0)
+            if (MakeNurbsCurveFromHandle(data.uvCurve, 2, 1.0, context, uv) != 0)
                 return -1;
             if (data.uvOrientation == 2)
                 iwos_ErrorMessage(1005, "TTFTools", __LINE__);
@@ -455,7 +461,7 @@ int TTFTools::BuildCoedge(BrepBuildState& state, TfuEntity coedge, int loopOrien
     return constructor.EndEdge() == IW_SUCCESS ? 0 : -1;
 }
 
-int TTFTools::MakeNurbsSurface(TfuEntity surface, double factor, IwNurbsSurfaceData& out)
+int TTFTools::MakeNurbsSurface(TfuEntity surface, double factor, IwContext&, IwNurbsSurfaceData& out)
 {
     int32_t kind = 0;
     if (TfuApi.TfuGetKind(surface, &kind) != 0 || kind != KG_NURBS_SURFACE)
@@ -492,7 +498,8 @@ int TTFTools::MakeNurbsSurface(TfuEntity surface, double factor, IwNurbsSurfaceD
     return 0;
 }
 
-int TTFTools::MakeNurbsCurve(const TfuNurbsCurveData& curve, int dimension, double factor, IwNurbsCurveData& out)
+int TTFTools::MakeNurbsCurve(const TfuNurbsCurveData& curve, int dimension, double factor, IwContext&,
+                             IwNurbsCurveData& out)
 {
     const uint32_t count = curve.controlPointCount;
     if (!curve.controlPoints || !curve.knots || curve.degree < 1 || count <= curve.degree || count > kMaxBrepPoles)
@@ -512,12 +519,13 @@ int TTFTools::MakeNurbsCurve(const TfuNurbsCurveData& curve, int dimension, doub
     return 0;
 }
 
-int TTFTools::MakeNurbsCurveFromHandle(TfuEntity curve, int dimension, double factor, IwNurbsCurveData& out)
+int TTFTools::MakeNurbsCurveFromHandle(TfuEntity curve, int dimension, double factor, IwContext& context,
+                                       IwNurbsCurveData& out)
 {
     auto data = TfuRecord<TfuNurbsCurveData>();
     if (TfuApi.TfuGetNurbsCurveData(curve, &data) != 0)
         return -1;
-    const int result = MakeNurbsCurve(data, dimension, factor, out);
+    const int result = MakeNurbsCurve(data, dimension, factor, context, out);
     TfuApi.TfuFreeNurbsCurveData(&data);
     return result;
 }

@@ -10,6 +10,7 @@
 #include "kernel/IwBSplineCurve.h"
 #include "kernel/IwBrep.h"
 #include "kernel/IwBrepConstructor.h"
+#include "kernel/IwContext.h"
 #include "objects/BSCurve.h"
 #include "objects/Circle.h"
 #include "objects/Container.h"
@@ -273,9 +274,10 @@ int TTFTools::TraverseRepItem(TfuEntity item)
         auto nurbs = TfuRecord<TfuNurbsCurveData>();
         if (TfuApi.TfuGetCurveAsNurbs(geometry, &parameters, &nurbs) != 0)
             return -1;
+        IwContext context; // the curve is made in a kernel context of its own
         IwNurbsCurveData record;
         std::unique_ptr<IwBSplineCurve> curve;
-        if (MakeNurbsCurve(nurbs, 3, 1.0, record) == 0)
+        if (MakeNurbsCurve(nurbs, 3, 1.0, context, record) == 0)
             curve = IwCreateBSplineCurve(record);
         TfuApi.TfuFreeNurbsCurveData(&nurbs);
         if (!curve)
@@ -292,7 +294,7 @@ int TTFTools::TraverseRepItem(TfuEntity item)
             const double tolerance = 1e-6 * document->InchesToUnitsFactor();
             for (size_t i = 1; straight && i + 1 < count; ++i) {
                 const Vector offset = pole(i) - first;
-                straight = (offset - direction * offset.Dot(direction)).Length() * scale <= tolerance;
+                straight = (offset - direction * offset.Dot(direction)).Length() <= tolerance;
             }
         }
         if (straight) {

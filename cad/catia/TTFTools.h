@@ -21,6 +21,7 @@ class Blob;
 struct CADFlags;
 class IwBrep;
 class IwBrepConstructor;
+class IwContext;
 struct IwNurbsCurveData;
 struct IwNurbsSurfaceData;
 class IwPolyBrep;
@@ -65,15 +66,16 @@ public:
 
     // ---- Bodies as kernel B-reps; 0 on success, -1 on failure ----
     int TreatBrep(TfuEntity body, bool untrimmed, std::unique_ptr<IwBrep>& out);
-    int MakeSingleFaceBrep(TfuEntity converted, IwBrep& out);
-    int BuildBrepFromBody(TfuEntity converted, IwBrep& out);
+    int MakeSingleFaceBrep(TfuEntity converted, IwContext& context, IwBrep& out);
+    int BuildBrepFromBody(TfuEntity converted, IwContext& context, IwBrep& out);
     // A planar single-face body as a plane object (the caller owns it).
     int MakePlaneFromBody(TfuEntity body, Plane*& out);
-    int BuildRegion(BrepBuildState& state, TfuEntity region, IwBrepConstructor& constructor);
-    int BuildShell(BrepBuildState& state, IwBrepConstructor& constructor);
-    int BuildFace(BrepBuildState& state, TfuEntity face, IwBrepConstructor& constructor);
-    int BuildLoop(BrepBuildState& state, TfuEntity loop, IwBrepConstructor& constructor);
-    int BuildCoedge(BrepBuildState& state, TfuEntity coedge, int loopOrientation, IwBrepConstructor& constructor);
+    int BuildRegion(BrepBuildState& state, TfuEntity region, IwContext& context, IwBrepConstructor& constructor);
+    int BuildShell(BrepBuildState& state, TfuEntity shell, IwContext& context, IwBrepConstructor& constructor);
+    int BuildFace(BrepBuildState& state, TfuEntity face, IwContext& context, IwBrepConstructor& constructor);
+    int BuildLoop(BrepBuildState& state, TfuEntity loop, IwContext& context, IwBrepConstructor& constructor);
+    int BuildCoedge(BrepBuildState& state, TfuEntity coedge, int loopOrientation, IwContext& context,
+                    IwBrepConstructor& constructor);
     static bool IsShellClosed(TfuEntity shell);
     static int MapCoedgesToFaces(uint32_t count, const TfuEntity* faces, std::map<TfuEntity, int>& coedgeFaces);
     static TfuEntity GetSingleVertexOfLoop(const TfuLoopData& loop);
@@ -81,9 +83,11 @@ public:
     static int CollectCoedgeRing(TfuEntity coedge, TfuEntity start, std::vector<TfuEntity>& ring);
     static int FindMappedNeighbours(TfuEntity coedge, const std::map<TfuEntity, int>& coedgeFaces,
                                     std::vector<TfuEntity>& found);
-    static int MakeNurbsSurface(TfuEntity surface, double factor, IwNurbsSurfaceData& out);
-    static int MakeNurbsCurve(const TfuNurbsCurveData& curve, int dimension, double factor, IwNurbsCurveData& out);
-    static int MakeNurbsCurveFromHandle(TfuEntity curve, int dimension, double factor, IwNurbsCurveData& out);
+    static int MakeNurbsSurface(TfuEntity surface, double factor, IwContext& context, IwNurbsSurfaceData& out);
+    static int MakeNurbsCurve(const TfuNurbsCurveData& curve, int dimension, double factor, IwContext& context,
+                              IwNurbsCurveData& out);
+    static int MakeNurbsCurveFromHandle(TfuEntity curve, int dimension, double factor, IwContext& context,
+                                        IwNurbsCurveData& out);
     // A faceted item's triangles as a polygonal surface object; 0, -1 when the item cannot be
     // tessellated, or the kernel's code when no spatial tree can be made for it.
     int MakePolySurf(TfuEntity item, const CString& name, COLORREF color, int layer, bool shown);

@@ -6,7 +6,6 @@
 #include "gdt/PRCMarkupItem.h"
 #include "olmarek/ui/ProcessWaitingMessages.h"
 
-#include <algorithm>
 #include <string>
 
 namespace {
@@ -111,7 +110,8 @@ int APEXWrapper::ReadMarkupTessellation(const A3DEntity* tessellation, const A3D
                        entity);
         return 1;
     };
-    uint32_t c = 0, d = 0;
+    // 64-bit positions: counts near the 32-bit limit cannot wrap past the checks below.
+    uint64_t c = 0, d = 0;
     for (int k = 0; c < codeCount; ++k) {
         const CString Q = P + "|||";
         m_textLog.Info("%sentity %d", P.GetString(), k);
@@ -123,7 +123,7 @@ int APEXWrapper::ReadMarkupTessellation(const A3DEntity* tessellation, const A3D
         m_textLog.Info("%snum inner codes: %u", Q.GetString(), n);
         m_textLog.Info("%snum doubles: %u", Q.GetString(), m);
         m_textLog.Info("%snum texts: %u", Q.GetString(), markup.m_uiTextsSize);
-        auto inner = [&](uint32_t i) { return c + 2 + i < codeCount; };
+        auto inner = [&](uint64_t i) { return c + 2 + i < codeCount; };
         if (head & kMatrixBit) {
             m_textLog.Info("%smarkup entity type: matrix", Q.GetString());
             if (m > 0) {
@@ -200,9 +200,10 @@ int APEXWrapper::ReadMarkupTessellation(const A3DEntity* tessellation, const A3D
                     auto* item = new PRCMarkupFont;
                     item->m_familyName = font.m_pcFamilyName ? font.m_pcFamilyName : "";
                     item->m_size = int(font.m_uiSize);
-                    // Bits 1 to 7 of the style byte (bold 0x02 up to 0x80), the last flag repeating bit 7.
+                    // Each flag from its own bit: bold 0x02 up to fixed width 0x100, which a one-byte
+                    // attribute never sets.
                     for (int flag = 0; flag < PRCMarkupFont::kStyleFlags; ++flag)
-                        item->m_styleFlags[flag] = (style & (0x2u << std::min(flag, 6))) ? 1 : 0;
+                        item->m_styleFlags[flag] = (style & (0x2u << flag)) ? 1 : 0;
                     list.Add(item);
                 }
             } else if (kind == Text) {
@@ -223,7 +224,7 @@ int APEXWrapper::ReadMarkupTessellation(const A3DEntity* tessellation, const A3D
             if (d + m > doubleCount)
                 return damaged(k);
             auto* item = new PRCMarkupPolyline;
-            for (uint32_t i = d; i + 2 < d + m; i += 3)
+            for (uint64_t i = d; i + 2 < d + m; i += 3)
                 item->m_points.Add(new Vector(Vector(coords[i], coords[i + 1], coords[i + 2]) * scale));
             list.Add(item);
         }

@@ -22,8 +22,8 @@ namespace {
 int representationItemCounter = 0;
 } // namespace
 
-bool APEXWrapper::ImportPartDefinition(const A3DEntity* part, const A3DEntity* parent, double scale,
-                                       const CString& prefix, CString& error)
+int APEXWrapper::ImportPartDefinition(const A3DEntity* part, const A3DEntity* parent, double scale,
+                                      const CString& prefix, CString& error)
 {
     const CString own = prefix + "|||";
     ProcessWaitingMessages();
@@ -31,12 +31,12 @@ bool APEXWrapper::ImportPartDefinition(const A3DEntity* part, const A3DEntity* p
     const A3DStatus status = A3DApi.A3DAsmPartDefinitionGet(part, &data);
     if (status != A3D_SUCCESS) {
         CallFailed(error, "unable to query part definition", status, 3861);
-        return false;
+        return 0;
     }
     APEXEntityDataHolder holder(A3DApi.A3DAsmPartDefinitionGet, &data);
     APEXEntityBase entity(*this);
     if (!entity.Initialize(part, parent, scale, own, error))
-        return false;
+        return 0;
     const Vector minimum = ToScaledVector(data.m_sMinimum, scale);
     const Vector maximum = ToScaledVector(data.m_sMaximum, scale);
     m_textLog.Info("%sbounding box min: %0.4f,%0.4f,%0.4f", own.GetString(), minimum.x, minimum.y, minimum.z);
@@ -47,38 +47,38 @@ bool APEXWrapper::ImportPartDefinition(const A3DEntity* part, const A3DEntity* p
         m_graphLog.Info("   \"%s\" -> \"%s\" ", self.GetString(), name.GetString());
         m_graphLog.Info("   \"%s\" [shape=%s]", name.GetString(), shape);
     };
-    if (data.m_uiAnnotationsSize > 0) {
+    if (A3DListSize(data.m_uiAnnotationsSize, data.m_ppAnnotations) > 0) {
         m_textLog.Info("%s%u annotations", own.GetString(), data.m_uiAnnotationsSize);
-        for (uint32_t i = 0; i < data.m_uiAnnotationsSize; ++i) {
+        for (uint32_t i = 0; i < A3DListSize(data.m_uiAnnotationsSize, data.m_ppAnnotations); ++i) {
             m_textLog.Info("%sannotation %u", own.GetString(), i);
             child(data.m_ppAnnotations[i], "ellipse");
             if (!ImportAnnotationEntity(data.m_ppAnnotations[i], entity.m_cascadedAttributes, scale, own, error))
-                return false;
+                return 0;
         }
     }
-    if (data.m_uiViewsSize > 0) {
+    if (A3DListSize(data.m_uiViewsSize, data.m_ppViews) > 0) {
         m_textLog.Info("%s%u views", own.GetString(), data.m_uiViewsSize);
-        for (uint32_t i = 0; i < data.m_uiViewsSize; ++i) {
+        for (uint32_t i = 0; i < A3DListSize(data.m_uiViewsSize, data.m_ppViews); ++i) {
             m_textLog.Info("%sview %u", own.GetString(), i);
             child(data.m_ppViews[i], "ellipse");
             if (!ImportView(data.m_ppViews[i], entity.m_cascadedAttributes, scale, own, error))
-                return false;
+                return 0;
         }
     }
-    if (data.m_uiRepItemsSize > 0) {
+    if (A3DListSize(data.m_uiRepItemsSize, data.m_ppRepItems) > 0) {
         m_textLog.Info("%scontains %u representation items", own.GetString(), data.m_uiRepItemsSize);
-        for (uint32_t i = 0; i < data.m_uiRepItemsSize; ++i) {
+        for (uint32_t i = 0; i < A3DListSize(data.m_uiRepItemsSize, data.m_ppRepItems); ++i) {
             m_textLog.Info("%srepresentation item %u", own.GetString(), i);
             child(data.m_ppRepItems[i], "hexagon");
             if (!ImportRepresentationItem(data.m_ppRepItems[i], entity.m_cascadedAttributes, scale, own, error))
-                return false;
+                return 0;
         }
     }
-    return true;
+    return 1;
 }
 
-bool APEXWrapper::ImportRepresentationItem(const A3DEntity* item, const A3DEntity* parent, double scale,
-                                           const CString& prefix, CString& error)
+int APEXWrapper::ImportRepresentationItem(const A3DEntity* item, const A3DEntity* parent, double scale,
+                                          const CString& prefix, CString& error)
 {
     const CString own = prefix + "|||";
     ProcessWaitingMessages();
@@ -86,23 +86,23 @@ bool APEXWrapper::ImportRepresentationItem(const A3DEntity* item, const A3DEntit
     const A3DStatus status = A3DApi.A3DRiRepresentationItemGet(item, &data);
     if (status != A3D_SUCCESS) {
         CallFailed(error, "unable to query representation item", status, 3984);
-        return false;
+        return 0;
     }
     APEXEntityDataHolder holder(A3DApi.A3DRiRepresentationItemGet, &data);
     APEXEntityBase entity(*this);
     if (!entity.Initialize(item, parent, scale, own, error))
-        return false;
+        return 0;
     if (data.m_pTessBase) {
         m_textLog.Info("%stessellation base", own.GetString());
         BKWObArray<PRCMarkupItem> discarded;
         if (!ReadTessellation(data.m_pTessBase, entity.m_cascadedAttributes, scale, own, error, discarded))
-            return false;
+            return 0;
     }
     if (data.m_pCoordinateSystem) {
         m_textLog.Info("%srep item coord sys", own.GetString());
         Transform unused;
         if (!GetCoordinateSystemTransform(data.m_pCoordinateSystem, unused, scale, own, error))
-            return false;
+            return 0;
     }
     const CString self = GetUniqueEntityName(item);
     CString typeNode;
@@ -114,15 +114,15 @@ bool APEXWrapper::ImportRepresentationItem(const A3DEntity* item, const A3DEntit
     switch (entity.m_type) {
     case kA3DTypeRiRepresentationItem:
         m_textLog.Info("%sbase representation item", own.GetString());
-        return true;
+        return 1;
     case kA3DTypeRiBrepModel:
-        return ImportBrepModel(item, parent, entity, scale, prefix, error) != 0;
+        return ImportBrepModel(item, parent, entity, scale, prefix, error);
     case kA3DTypeRiPointSet:
-        return ImportPointSet(item, parent, entity, scale, prefix, error) != 0;
+        return ImportPointSet(item, parent, entity, scale, prefix, error);
     case kA3DTypeRiSet:
-        return ImportRepresentationItemSet(item, parent, entity, self, scale, prefix, error) != 0;
+        return ImportRepresentationItemSet(item, parent, entity, self, scale, prefix, error);
     }
-    return true;
+    return 1;
 }
 
 int APEXWrapper::ImportRepresentationItemSet(const A3DEntity* set, const A3DEntity* parent, APEXEntityBase&,
@@ -139,7 +139,7 @@ int APEXWrapper::ImportRepresentationItemSet(const A3DEntity* set, const A3DEnti
     }
     APEXEntityDataHolder holder(A3DApi.A3DRiSetGet, &data);
     m_textLog.Info("%scontains %u representation items", own.GetString(), data.m_uiRepItemsSize);
-    for (uint32_t i = 0; i < data.m_uiRepItemsSize; ++i) {
+    for (uint32_t i = 0; i < A3DListSize(data.m_uiRepItemsSize, data.m_ppRepItems); ++i) {
         m_textLog.Info("%srepresentation item %u", own.GetString(), i);
         const CString member = GetUniqueEntityName(data.m_ppRepItems[i]);
         m_graphLog.Info("   \"%s\" -> \"%s\" ", graphName.GetString(), member.GetString());

@@ -119,10 +119,10 @@ public:
                                  CString& error);
     bool ImportEntityReference(const A3DEntity* reference, double scale, CString& name, const CString& prefix,
                                CString& error);
-    bool ImportPartDefinition(const A3DEntity* part, const A3DEntity* parent, double scale, const CString& prefix,
-                              CString& error);
-    bool ImportRepresentationItem(const A3DEntity* item, const A3DEntity* parent, double scale,
-                                  const CString& prefix, CString& error);
+    int ImportPartDefinition(const A3DEntity* part, const A3DEntity* parent, double scale, const CString& prefix,
+                             CString& error);
+    int ImportRepresentationItem(const A3DEntity* item, const A3DEntity* parent, double scale,
+                                 const CString& prefix, CString& error);
     int ImportRepresentationItemSet(const A3DEntity* set, const A3DEntity* parent, APEXEntityBase& setEntity,
                                     const CString& graphName, double scale, const CString& prefix, CString& error);
 
@@ -210,9 +210,9 @@ public:
     static const A3DEntity* FindLoopVertex(const A3DTopoLoopData& loop);
     int CollectNeighbourRing(const A3DEntity* coedge, const A3DEntity* start, std::vector<const A3DEntity*>& ring,
                              CString& error);
-    static int FindPartnerCoedges(const std::vector<const A3DEntity*>& ring,
-                                  const std::unordered_map<const A3DEntity*, int>& coedgeFaces,
-                                  std::vector<const A3DEntity*>& partners);
+    // The coedges of the coedge's neighbour ring that lie in faces already mapped, in ring order.
+    int FindPartnerCoedges(const A3DEntity* coedge, const std::unordered_map<const A3DEntity*, int>& coedgeFaces,
+                           std::vector<const A3DEntity*>& partners, CString& error);
     void TopoCallFailed(CString& error, const char* message, A3DStatus status, int line);
     void TopoCheckFailed(CString& error, const char* message, int line);
 

@@ -355,6 +355,10 @@ int APEXWrapper::MakeNurbsSurface(const A3DEntity* surface, double scale, IwCont
         }
     made.uKnots.assign(data.m_pdUKnots, data.m_pdUKnots + uKnots);
     made.vKnots.assign(data.m_pdVKnots, data.m_pdVKnots + vKnots);
+    made.uFirst = data.m_sDomain.m_dMinU;
+    made.vFirst = data.m_sDomain.m_dMinV;
+    made.uLast = data.m_sDomain.m_dMaxU;
+    made.vLast = data.m_sDomain.m_dMaxV;
     if (!IwNurbsSurfaceValid(made)) {
         TopoCheckFailed(error, "surface creation failed", 498);
         return 0;
@@ -472,14 +476,17 @@ int APEXWrapper::CollectNeighbourRing(const A3DEntity* coedge, const A3DEntity* 
     }
 }
 
-int APEXWrapper::FindPartnerCoedges(const std::vector<const A3DEntity*>& ring,
+int APEXWrapper::FindPartnerCoedges(const A3DEntity* coedge,
                                     const std::unordered_map<const A3DEntity*, int>& coedgeFaces,
-                                    std::vector<const A3DEntity*>& partners)
+                                    std::vector<const A3DEntity*>& partners, CString& error)
 {
     partners.clear();
-    for (const A3DEntity* coedge : ring)
-        if (coedgeFaces.count(coedge))
-            partners.push_back(coedge);
+    std::vector<const A3DEntity*> ring;
+    if (!CollectNeighbourRing(coedge, coedge, ring, error))
+        return 0;
+    for (const A3DEntity* member : ring)
+        if (coedgeFaces.count(member))
+            partners.push_back(member);
     return 1;
 }
 
@@ -510,10 +517,9 @@ int APEXWrapper::BuildCoedge(TopoBuildContext& build, uint8_t loopOrientation, c
     // The edge already made for the first partner in the shell, if any.
     int partnerEdge = -1;
     if (data.m_pNeighbor) {
-        std::vector<const A3DEntity*> ring, partners;
-        if (!CollectNeighbourRing(coedge, coedge, ring, error))
+        std::vector<const A3DEntity*> partners;
+        if (!FindPartnerCoedges(coedge, build.coedgeFaces, partners, error))
             return 0;
-        FindPartnerCoedges(ring, build.coedgeFaces, partners);
         m_topologyLog.Info("         num neighbors:                  %d", int(partners.size()));
         if (!partners.empty()) {
             auto found = build.edges.find(partners.front());

@@ -10,6 +10,8 @@
 #include "document/settings/VXLayerManager.h"
 #include "gdt/AnnotationPRC.h"
 #include "kernel/IwBrep.h"
+#include "kernel/IwBrepFromSurfaces.h"
+#include "kernel/IwContext.h"
 #include "objects/TrimmedSurf.h"
 #include "olmarek/BKWProgress.h"
 #include "olmarek/ProgressSink.h"
@@ -756,15 +758,48 @@ TEST_F(TopologyRecords, NeighbourRingsStopWhereTheyCloseOrComeBack)
         EXPECT_EQ(wrapper.CollectNeighbourRing(Handle(c.start), Handle(c.start), ring, error), 1);
         EXPECT_EQ(ring, expected);
     }
-    // Only the coedges of faces already mapped are partners, in ring order.
+    // Only the ring's coedges of faces already mapped are partners, in ring order.
     std::vector<const A3DEntity*> partners;
-    APEXWrapper::FindPartnerCoedges({Handle(4), Handle(5)}, {{Handle(5), 0}}, partners);
+    CString error;
+    EXPECT_EQ(wrapper.FindPartnerCoedges(Handle(3), {{Handle(5), 0}, {Handle(1), 0}}, partners, error), 1);
     EXPECT_EQ(partners, std::vector<const A3DEntity*>({Handle(5)}));
     std::vector<const A3DEntity*> ring;
-    CString error;
     coedge(7, 8);
     EXPECT_EQ(wrapper.CollectNeighbourRing(Handle(7), Handle(7), ring, error), 0);
     EXPECT_EQ(error, "unable to query coedge (A3D_INVALID_ENTITY_NULL), APEXWrapperTopo:647");
+    partners = {Handle(1)};
+    EXPECT_EQ(wrapper.FindPartnerCoedges(Handle(7), {{Handle(7), 0}}, partners, error), 0);
+    EXPECT_TRUE(partners.empty());
+}
+
+TEST_F(TopologyRecords, SurfacesKeepTheirParameterDomainAndTurnTheirPolesVFastest)
+{
+    // A bilinear patch over u in [0.25, 0.75] and v in [0, 0.5] of the knot range, poles U fastest.
+    A3DApi.A3DSurfBaseGetAsNurbs = [](const A3DEntity* surface, double, A3DBool, A3DSurfNurbsData* record) {
+        // x grows with u, y with v.
+        static A3DVector3dData poles[] = {{0, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 1, 1, 0}};
+        static double knots[] = {0, 0, 1, 1};
+        if (surface) {
+            record->m_uiUDegree = record->m_uiVDegree = 1;
+            record->m_uiUCtrlSize = record->m_uiVCtrlSize = 2;
+            record->m_pCtrlPts = poles;
+            record->m_uiUKnotSize = record->m_uiVKnotSize = 4;
+            record->m_pdUKnots = record->m_pdVKnots = knots;
+            record->m_sDomain = {sizeof(A3DDomainData), 0.25, 0.0, 0.75, 0.5};
+        }
+        return A3D_SUCCESS;
+    };
+    IwContext context;
+    IwNurbsSurfaceData made;
+    CString error;
+    ASSERT_EQ(wrapper.MakeNurbsSurface(Handle(1), 2.0, context, made, error), 1) << error.GetString();
+    EXPECT_EQ(made.uFirst, 0.25);
+    EXPECT_EQ(made.uLast, 0.75);
+    EXPECT_EQ(made.vFirst, 0.0);
+    EXPECT_EQ(made.vLast, 0.5);
+    ASSERT_EQ(made.poles.size(), 4u);
+    ExpectPoint(made.poles[1], 0, 2, 0); // pole (u 0, v 1), scaled
+    ExpectPoint(made.poles[2], 2, 0, 0); // pole (u 1, v 0)
 }
 
 TEST_F(TopologyRecords, OnlyAOneCoedgeLoopWithoutCurvesOnOneVertexIsAVertexLoop)
@@ -923,7 +958,7 @@ protected:
 constexpr uint32_t kMatrixEntity = 1u << 27;
 constexpr uint32_t ExtraData(uint32_t kind, uint32_t innerCodes) { return (1u << 26) | (kind << 21) | innerCodes; }
 
-TEST_F(MarkupStream, EntitiesConsumeWhatTheirKindSaysAndFontFlagsComeFromBitsOneToSeven)
+TEST_F(MarkupStream, EntitiesConsumeWhatTheirKindSaysAndFontFlagsComeFromTheirOwnBits)
 {
     const uint32_t font = 13, frameDraw = 7;
     Codes() = {
@@ -955,8 +990,8 @@ TEST_F(MarkupStream, EntitiesConsumeWhatTheirKindSaysAndFontFlagsComeFromBitsOne
     const struct
     {
         unsigned long index;
-        std::vector<int> flags; // bits 1 to 7 of the style byte, then bit 7 again
-    } fonts[] = {{1, {1, 0, 0, 0, 0, 0, 1, 1}}, {3, {1, 1, 0, 0, 0, 0, 0, 0}}};
+        std::vector<int> flags; // bold 0x02 up to wired 0x80; fixed width 0x100 never comes from a byte
+    } fonts[] = {{1, {1, 0, 0, 0, 0, 0, 1, 0}}, {3, {1, 1, 0, 0, 0, 0, 0, 0}}};
     for (const auto& f : fonts) {
         SCOPED_TRACE(f.index);
         auto* item = ItemAt<PRCMarkupFont>(items, f.index);
@@ -964,6 +999,22 @@ TEST_F(MarkupStream, EntitiesConsumeWhatTheirKindSaysAndFontFlagsComeFromBitsOne
         EXPECT_EQ(item->m_familyName, "Sans");
         EXPECT_EQ(std::vector<int>(item->m_styleFlags, item->m_styleFlags + PRCMarkupFont::kStyleFlags), f.flags);
     }
+}
+
+TEST_F(MarkupStream, DoubleCountsThatWouldWrapPastTheCoordinatesEndTheDecoding)
+{
+    const uint32_t pattern = 0;
+    Codes() = {
+        0, 3,                                   // a polyline of one point
+        ExtraData(pattern, 0), 0xFFFFFFF0u,     // announces almost 2^32 doubles
+        kMatrixEntity, 16,                      // would read 16 doubles far past the pool
+    };
+    Doubles() = std::vector<double>(19, 1.0);
+
+    BKWObArray<PRCMarkupItem> items;
+    Decode(1.0, items);
+    ASSERT_EQ(items.GetSize(), 1u);
+    EXPECT_NE(ItemAt<PRCMarkupPolyline>(items, 0), nullptr);
 }
 
 } // namespace

@@ -186,7 +186,7 @@ bool AnnotationGDTComposite::CreateFeatureCheck(CString& message)
         for (unsigned long i = 0; i < m_associatedObjects.GetSize(); ++i)
             check->GetObjects().Add(m_associatedObjects[i]);
     } else {
-        working.TransferTo(check->GetFeatures());
+        working.MoveTo(check->GetFeatures());
     }
 
     FeatureCheckBase* made = check.get();

@@ -938,7 +938,7 @@ TEST_F(GDTEditors, OwnChecksAreFramedLineByLineAndReadBackTheirTolerances)
     for (int i = 0; i < BKWCheckPointsToObjects::ToleranceCount; ++i)
         EXPECT_TRUE(readBack->GetTolerance(i) == pointsToObjects.GetTolerance(i)) << i;
 
-    // A points-to-objects check whose text has no lines is framed with one hole check row.
+    // A points-to-objects check whose text has no lines is framed with one empty row of its own kind.
     struct LinelessPointsToObjects : BKWCheckPointsToObjects {
         void UpdateAnnotation(AnnotationTextRecord& lines) override
         {
@@ -950,7 +950,8 @@ TEST_F(GDTEditors, OwnChecksAreFramedLineByLineAndReadBackTheirTolerances)
     frame = dynamic_cast<AnnotationGDTComposite*>(built.get());
     ASSERT_NE(frame, nullptr);
     ASSERT_EQ(frame->GetChildren().GetSize(), 1u);
-    EXPECT_NE(dynamic_cast<const AnnotateBKWCheckHole*>(&frame->GetChildren()[0]), nullptr);
+    EXPECT_NE(dynamic_cast<const AnnotateBKWCheckPointsToObjects*>(&frame->GetChildren()[0]), nullptr);
+    EXPECT_EQ(frame->GetChildren()[0].m_valueText, AnnotateBKWCheckPointsToObjects().m_valueText);
 
     BKWCheckThickness thickness;
     thickness.SetNominalThickness(2.5);

@@ -172,7 +172,7 @@ TEST_F(BKWObArrayTest, DuplicatesAndMatchesAreDeleted)
     EXPECT_EQ(Values(target), (std::vector<LONG>{8}));
 }
 
-TEST_F(BKWObArrayTest, TransferToHandsOwnershipOver)
+TEST_F(BKWObArrayTest, MoveToHandsOwnershipOver)
 {
     BKWObArray<Counted> target;
     Fill(target, {1});
@@ -180,7 +180,7 @@ TEST_F(BKWObArrayTest, TransferToHandsOwnershipOver)
         BKWObArray<Counted> source;
         Fill(source, {2, 3});
         Counted* second = source.GetAt(1);
-        source.TransferTo(target);
+        source.MoveTo(target);
         EXPECT_EQ(source.GetSize(), 0u);
         EXPECT_EQ(target.GetAt(2), second);
     }

@@ -216,7 +216,7 @@ BOOL CTView::OnSelectionStep()
                IsStep(selection, SelectionMode::EditMoveObjectsGuideObjectsIn6DUsingPointMeasurements, 3) ||
                IsStep(selection, SelectionMode::AnalysisCoordinateUncertaintyInstrumentUncertainty, 1)) {
         selection.firstStagePicks.DeleteAll();
-        selection.picks.TransferTo(selection.firstStagePicks);
+        selection.picks.MoveTo(selection.firstStagePicks);
     }
     return TRUE;
 }
