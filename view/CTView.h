@@ -365,7 +365,8 @@ public:
     const CString& GetGLVendor() const { return m_glVendor; }
     const CString& GetGLVersion() const { return m_glVersion; }
     const CString& GetGLRenderer() const { return m_glRenderer; }
-    bool IsHardwareAccelerated() const;
+    // Whether the pixel format chosen for the window is an accelerated one.
+    bool IsHardwareAccelerated() const { return m_hardwareAccelerated != 0; }
     // Point decimation while a mouse button is down in the view.
     FastRenderModeWrapper& GetFastRenderMode() const { return *m_pFastRender; }
     // Times every scene; its read-out is drawn while the program's FPS option is on.

@@ -219,15 +219,6 @@ void CTView::SetUpOpenGL()
     m_glFont->CreateFontW(platform::AppFolderPath(platform::AppFolder::Program) + "BKW_GDT2.ttf", "BKW_GDT2");
 }
 
-// Mesa's software rasterisers name themselves in the renderer string.
-bool CTView::IsHardwareAccelerated() const
-{
-    for (const char* software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
-        if (m_glRenderer.Find(software) >= 0)
-            return false;
-    return !m_glRenderer.IsEmpty();
-}
-
 void CTView::TearDownOpenGL()
 {
     m_glReady = 0;
