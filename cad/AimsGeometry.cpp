@@ -19,6 +19,8 @@
 #include "surfacing/SurfContextWrapper.h"
 
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 namespace
 {
@@ -262,26 +264,21 @@ int AimsWrapper::ConvertBSplineCurve(AIMSCadCurve* curve, std::unique_ptr<IwBSpl
         points.emplace_back(c[0], c[1], c[2]);
         weights.push_back(w);
     }
+    if (closed == 0) {
+        // An open curve returns to its first control point; the knot vector gets one more knot,
+        // halfway along its last span, so that it still ends where the library's does.
+        points.push_back(points.front());
+        weights.push_back(weights.front());
+        const size_t last = size_t(count);
+        knots.insert(knots.begin() + std::ptrdiff_t(last), 0.5 * (knots[last - 1] + knots[last]));
+        multiplicities.push_back(1);
+    }
+    const size_t pointCount = points.size();
     std::vector<int> counts(multiplicities.begin(), multiplicities.end());
     std::unique_ptr<IwBSplineCurve> made;
     if (IwBSplineCurve::CreateCanonical(3, order - 1, points, counts, knots, weights, knots[size_t(order) - 1],
-                                        knots[size_t(count)], made) != IW_SUCCESS)
+                                        knots[pointCount], made) != IW_SUCCESS)
         return 0;
-    if (closed == 0) {
-        // An open curve returns to its first control point.
-        IwVector3d last, first;
-        double lastWeight = 1.0, firstWeight = 1.0;
-        made->GetControlPoint(count - 1, last, lastWeight);
-        made->GetControlPoint(0, first, firstWeight);
-        if ((last - first).Length() > 0.0) {
-            std::unique_ptr<IwBSplineCurve> closing = IwBSplineCurve::CreateLineSegment(
-                made->EvaluatePoint(knots[size_t(count)]), made->EvaluatePoint(knots[size_t(order) - 1]));
-            std::unique_ptr<IwBSplineCurve> joined = IwBSplineCurve::Join({made.get(), closing.get()}, 1e-9);
-            if (!joined || joined->IsEmpty())
-                return 0;
-            made = std::move(joined);
-        }
-    }
     out = std::make_unique<IwBSplineCurve>(*made);
     return 1;
 }

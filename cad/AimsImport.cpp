@@ -136,12 +136,6 @@ int AimsWrapper::ReadTDFFile(const CString* directory)
     m_doc.RepaintTreeAndUpdateView();
     ProcessWaitingMessages();
     EmptyMaps();
-    // The report shows once the view draws the job again.
-    if (result) {
-        DResiduals dialog(BKWLang.Get("TDF Inspection Plan"), m_report);
-        if (DlgFontCode::PreModalWithFont(&dialog, DResiduals::IDD))
-            dialog.DoModal();
-    }
     return result;
 }
 
@@ -357,10 +351,15 @@ int AimsWrapper::BuildJobFromTDF()
     if (!m_annotations.empty())
         DeclutterAnnotations();
     progress.Kill();
-    if (CTView* view = GetCurrentView())
+    if (CTView* view = GetCurrentView()) {
+        view->UnlockWindowUpdate();
         view->SetZoomToFitPending(TRUE);
+    }
     m_doc.UpdateTreeAndView();
     m_annotations.clear();
     m_featureOwners.clear();
+    DResiduals dialog(BKWLang.Get("TDF Inspection Plan"), m_report);
+    if (DlgFontCode::PreModalWithFont(&dialog, DResiduals::IDD))
+        dialog.DoModal();
     return 1;
 }

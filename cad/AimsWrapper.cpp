@@ -326,7 +326,8 @@ int AimsWrapper::ExportCollection(const BKWObArray<CollectionRef>& items, const 
     CString deviceId = "N/A";
     CString deviceName = "simulated";
     const CTApp* app = GetTheApp();
-    CString software = app ? app->GetVersion() : CString();
+    // The program's name and version, as its title carries them.
+    CString software = app ? app->GetTitle() : CString();
     software.Trim();
     int most = 0;
     for (const auto& [key, n] : tally)

@@ -46,8 +46,6 @@ void CTDoc::ImportDMIS(const CString& path)
             int answer = DPointExists::kReplace;
             if (CheckNameForReplace(record.group, record.name, world, answer, nullptr))
                 ++points;
-            else if (answer == DPointExists::kAbort)
-                break;
             continue;
         }
         if (!group) {

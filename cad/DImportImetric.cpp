@@ -128,24 +128,24 @@ void DImportImetric::OnOK()
         BKWProgress progress(BKWLang.Get("Importing Points from IMETRIC File..."));
         read = ReadImetric(m_path, points, endFound, error, progress);
     }
-    switch (read) {
-    case ImetricRead::kNotOpened:
+    if (read == ImetricRead::kNotOpened) {
         AfxMessageBox(BKWLang.Get("Could not open file!"), MB_OK);
         EndDialog(IDCANCEL);
         return;
-    case ImetricRead::kNoHeader:
-        AfxMessageBox(BKWLang.Get("Error!  Did not find the 'INPUT_TYPE=' header!"), MB_OK);
-        return;
-    case ImetricRead::kDamaged:
+    }
+    if (read == ImetricRead::kDamaged) {
         AfxMessageBox(BKWLang.Get("The file is damaged; nothing was imported.") + "\n" + error,
                       MB_OK | MB_ICONEXCLAMATION);
         return;
-    case ImetricRead::kRead:
-        break;
     }
-    m_doc.ResetReplaceAnswers();
+    // The group is there before the header is looked for, so a file without one leaves it empty.
     CollectionBlobs& blobs = m_doc.GetDatabase().GetActiveCollection()->GetBlobs();
     auto& group = static_cast<Container&>(*blobs.GetAt(blobs.FindOrCreateGroup(m_groupName, true)));
+    m_doc.ResetReplaceAnswers();
+    if (read == ImetricRead::kNoHeader) {
+        AfxMessageBox(BKWLang.Get("Error!  Did not find the 'INPUT_TYPE=' header!"), MB_OK);
+        return;
+    }
     for (const ImetricPoint& point : points) {
         Vector world;
         m_doc.FromWorking(Vector(point.xyz[0], point.xyz[1], point.xyz[2]) * factor, world);

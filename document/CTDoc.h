@@ -2612,8 +2612,6 @@ public:
     int NextFaceId();
     // The job's objects, annotations, datums and feature checks, to tell the ones an import adds.
     void SnapshotItems(ItemSnapshot& items);
-    // Takes the objects and annotations not in the snapshot out of the job again.
-    void RemoveItemsAddedSince(const ItemSnapshot& items);
     // Gives the faces of every trimmed surface not in the snapshot new job-unique ids, and carries
     // the new ids into the face lists of the annotations, datums and feature checks not in it.
     void RenumberSurfaceFaces(const ItemSnapshot& items);

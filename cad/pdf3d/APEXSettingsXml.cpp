@@ -1,9 +1,8 @@
-// The import options as the toolkit's XML settings text, written with an XML writer so that a font
-// name holding quotes or angle brackets stays one attribute value.
+// The import options as the toolkit's XML settings text, one attribute a line; values go in as
+// they stand.
 #include "cad/pdf3d/APEXWrapper.h"
 
-#include <pugixml.hpp>
-#include <sstream>
+#include <utility>
 
 namespace {
 const char* Flag(int value) { return value ? "true" : "false"; }
@@ -62,15 +61,15 @@ CString APEXCADImportSettings::GetXMLSettings() const
         {"SettingsVersionLowValue", "0"},
         {"SettingsVersionHighValue", "9"},
     };
-    pugi::xml_document document;
-    pugi::xml_node root = document.append_child("A3D_Settings");
+    CString text = "<A3D_Settings\n";
     for (const auto& [name, value] : attributes)
-        root.append_attribute(name).set_value(value.GetString());
-    pugi::xml_node options = root.append_child("assemblyOptions");
-    options.append_child("UseRootDirectory").append_attribute("value").set_value("true");
-    options.append_child("Recursive").append_attribute("value").set_value("false");
-    options.append_child("cacheActivation").append_attribute("value").set_value("false");
-    std::ostringstream text;
-    document.save(text, "   ", pugi::format_indent | pugi::format_indent_attributes | pugi::format_no_declaration);
-    return CString(text.str().c_str());
+        text += CString("   ") + name + "=\"" + value + "\"\n";
+    text += ">\n"
+            "   <assemblyOptions>\n"
+            "      <UseRootDirectory value=\"true\"/>\n"
+            "      <Recursive value=\"false\"/>\n"
+            "      <cacheActivation value=\"false\"/>\n"
+            "   </assemblyOptions>\n"
+            "</A3D_Settings>\n";
+    return text;
 }

@@ -372,6 +372,7 @@ bool APEXWrapper::CountRepresentationItem(const A3DEntity* item)
 
 bool APEXWrapper::ImportModelFile(const A3DEntity* modelFile, CString& error)
 {
+    ProcessWaitingMessages();
     const CString prefix;
     CTDoc* document = GetCurrentDoc();
     ItemSnapshot existing;

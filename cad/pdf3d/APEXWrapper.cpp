@@ -393,14 +393,10 @@ bool APEXWrapper::ImportCADFile(const CString& path, const CADImportSettings& se
         m_helper->m_progress->SetMsg(BKWLang.Get("Importing data from loaded CAD file...").GetString());
         m_helper->m_progress->Update(0, m_helper->m_faceCount);
         ProcessWaitingMessages();
-        ItemSnapshot before;
-        document->SnapshotItems(before);
+        // A walk that stops part way keeps what it added so far.
         result = ImportModelFile(model, error);
-        if (!result) {
+        if (!result)
             m_textLog.Info("ERROR: %s", error.GetString());
-            // A walk that stops part way takes back what it added.
-            document->RemoveItemsAddedSince(before);
-        }
         A3DApi.A3DAsmModelFileDelete(model);
     }
     if (result) {

@@ -1,6 +1,7 @@
 // File > Export > "AIMS TDF": the measured points of the picked collections' datums and checks go
 // into new pieces of the directory's TDF, through the TDF library (a fake here; none installed
 // counts as not installed).
+#include "app/CTApp.h"
 #include "app/tests/MenuPath.h"
 #include "cad/tests/FakeAimsLibrary.h"
 #include "document/database/items/CollectionAnnotations.h"
@@ -114,6 +115,26 @@ TEST_F(AimsExport, ADatumsPointsBecomeAPointMeasurementOfItsPlanFeatureInTheTdfs
     EXPECT_EQ(piece.deviceName, "simulated");
     EXPECT_EQ(piece.accuracy, 0.0);
     EXPECT_TRUE(library.model.freed) << "the model goes with the command";
+}
+
+// With the program running, the piece names it and its version as the measuring software.
+class AimsExportInTheProgram : public AimsExport
+{
+protected:
+    CTApp app;
+};
+
+TEST_F(AimsExportInTheProgram, ThePieceNamesTheProgramAndItsVersion)
+{
+    fake_aims::Library library;
+    library.metric = AIMS_METRIC_MILLIMETRES;
+    fake_aims::Feature& feature = library.model.AddFeature("DatumA", "PT_A", AIMS_FEATURE_POINT);
+    feature.Own(std::make_unique<fake_aims::CadPoint>(0.5, 0.5, 0.1));
+    AddDatum("A", "DatumA");
+    CString error;
+    ASSERT_EQ(Export(error), 1) << error.GetString();
+    ASSERT_EQ(library.model.pieces.size(), 1u);
+    EXPECT_EQ(library.model.pieces[0]->software, std::string("Veltrane ") + app.GetVersion().GetString());
 }
 
 TEST_F(AimsExport, SurfaceDeviationsAreDistancesOnePerPoint)

@@ -143,6 +143,7 @@ protected:
     {
         ui.AnswerModal<DResiduals>([this](DResiduals& dialog) {
             heading = dialog.m_strHeading;
+            activeAtReport = doc.GetDatabase().GetActiveCollection();
             report.clear();
             for (INT_PTR i = 0; i < dialog.m_lines.GetSize(); ++i)
                 report.push_back(dialog.m_lines[i].GetString());
@@ -182,6 +183,7 @@ protected:
     fake_aims::Library library;
     CTDoc doc;
     Collection* start = nullptr;
+    Collection* activeAtReport = nullptr;
     CString heading;
     std::vector<std::string> report;
 };
@@ -228,6 +230,41 @@ TEST_F(AimsImport, ACurveObjectHoldsItsOwnCopyOfTheKernelCurve)
     EXPECT_NEAR(end.x, 3.0, 1e-12);
     EXPECT_NEAR(end.y, 4.0, 1e-12);
     EXPECT_FALSE(added->GetName().IsEmpty());
+}
+
+TEST_F(AimsImport, AnOpenTrimCurveGetsItsFirstControlPointOnceMore)
+{
+    AimsWrapper wrapper(doc);
+    // A quadratic through three parameter points, clamped at both ends.
+    auto quadratic = std::make_unique<BsplineCurve>();
+    quadratic->order = 3, quadratic->dim = 2, quadratic->count = 4;
+    quadratic->knots = {0, 0, 0, 1, 2, 2, 2};
+    quadratic->cartesianPoints = {0.2, 0.2, 0.8, 0.2, 0.8, 0.8, 0.2, 0.8};
+    struct Case {
+        const char* what;
+        std::unique_ptr<BsplineCurve> curve;
+        int controlPoints;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"closed polygon", Rectangle(0.25, 0.75, 0.25, 0.75), 5});
+    cases.push_back({"open polygon", Rectangle(0.25, 0.75, 0.25, 0.75, true), 5});
+    quadratic->closed = 0;
+    cases.push_back({"open quadratic", std::move(quadratic), 5});
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<IwBSplineCurve> made;
+        ASSERT_EQ(wrapper.ConvertBSplineCurve(c.curve.get(), made), 1);
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->GetControlPointCount(), c.controlPoints);
+        IwVector3d first, last;
+        double firstWeight = 0.0, lastWeight = 0.0;
+        made->GetControlPoint(0, first, firstWeight);
+        made->GetControlPoint(c.controlPoints - 1, last, lastWeight);
+        EXPECT_NEAR((last - first).Length(), 0.0, 1e-12);
+        double start = 0.0, end = 0.0;
+        made->GetNaturalInterval(start, end);
+        EXPECT_NEAR((made->EvaluatePoint(end) - made->EvaluatePoint(start)).Length(), 0.0, 1e-12);
+    }
 }
 
 TEST_F(AimsImport, HolesAndCylindersBecomeTubesOfTheirSizeWithNormalsOutward)
@@ -491,7 +528,9 @@ TEST_F(AimsPlanImport, OperationsGetTheirCollectionsAndTheirLinesInTheReport)
     library.model.pieceCount = 2; // the second piece is missing
 
     ASSERT_EQ(Import(), 1);
-    // The collection active before is active again.
+    // The build shows its report with the last operation's collection still active; the collection
+    // active before is active again once the build has returned.
+    EXPECT_EQ(activeAtReport, Named("NO NAME (TARGET ALIGNMENT)"));
     EXPECT_EQ(doc.GetDatabase().GetActiveCollection(), start);
     for (const char* name : {"OP1", "OP1 (COORDINATE SYSTEM)", "NO NAME", "NO NAME (TARGET ALIGNMENT)"})
         EXPECT_NE(Named(name), nullptr) << name;

@@ -160,7 +160,7 @@ TEST_F(DmisImport, RepeatedFeatureMeetsTheReplaceQuestion)
     ExpectPoint(*group, 1, "Pt_1", Vector(2, 2, 2));
 }
 
-TEST_F(DmisImport, AbortAtTheReplaceQuestionStopsTheImport)
+TEST_F(DmisImport, TheImportGoesOnAfterAnyAnswerToTheReplaceQuestion)
 {
     const std::string path = Write("abort.dms", "MEAS/POINT,F(P),1\n"
                                                 "PTMEAS/CART,1,1,1\n"
@@ -170,11 +170,11 @@ TEST_F(DmisImport, AbortAtTheReplaceQuestionStopsTheImport)
                                                 "PTMEAS/CART,4,4,4\n");
     ui.AnswerFile(CString(path.c_str()));
     ui.AnswerModal<DPointExists>([](DPointExists& dialog) { platform::UserActions::Click(dialog, IDC_POINT_ABORT); });
-    ui.AnswerMessageBox(IDOK, "1 Points Read Successfully.");
+    ui.AnswerMessageBox(IDOK, "Points Read Successfully.");
     doc.OnCmdMsg(ID_FILE_IMPORT_DMIS, CN_COMMAND, nullptr, nullptr);
     ASSERT_TRUE(Group("POINT(P)"));
-    ExpectPoint(*Group("POINT(P)"), 0, "Pt_0", Vector(1, 1, 1));
-    EXPECT_FALSE(Group("POINT(Q)"));
+    ASSERT_TRUE(Group("POINT(Q)"));
+    ExpectPoint(*Group("POINT(Q)"), 0, "Pt_0", Vector(4, 4, 4));
 }
 
 TEST_F(DmisImport, DamagedFilesImportNothing)

@@ -63,6 +63,18 @@ TEST_F(LevelImportCommand, AWholeFileBecomesANewLevelWithItsHeights)
 
 TEST_F(LevelImportCommand, AFileWithABadLineAddsNoInstrument)
 {
-    Import("Points,P1,1.25\nPoints,P2\n", "Invalid format.  Should be: <group>, <target>, <elevation>");
-    EXPECT_EQ(doc.GetDatabase().CountInstruments(), 0u);
+    const struct {
+        const char* what;
+        const char* content;
+    } bad[] = {
+        {"two items", "Points,P1,1.25\nPoints,P2\n"},
+        {"height not a number", "Points,P1,1.25\nPoints,P2,high\n"},
+        {"height not finite", "Points,P1,1.25\nPoints,P2,nan\n"},
+        {"height out of range", "Points,P1,1.25\nPoints,P2,1e999\n"},
+    };
+    for (const auto& file : bad) {
+        SCOPED_TRACE(file.what);
+        Import(file.content, "Invalid format.  Should be: <group>, <target>, <elevation>");
+        EXPECT_EQ(doc.GetDatabase().CountInstruments(), 0u);
+    }
 }

@@ -7,7 +7,6 @@
 #include "document/database/items/CollectionGDTDatums.h"
 #include "document/surfaces/ShapeManager.h"
 #include "gdt/Annotation.h"
-#include "gdt/AnnotationRef.h"
 #include "gdt/DatumBase.h"
 #include "gdt/FeatureCheckBase.h"
 #include "gdt/GDTFeatureBase.h"
@@ -65,28 +64,6 @@ void CTDoc::SnapshotItems(ItemSnapshot& items)
             items.insert(collection.GetDatums().BKWObArray<DatumBase>::GetAt(d));
         for (unsigned long f = 0; f < collection.GetFeatureChecks().GetSize(); ++f)
             items.insert(collection.GetFeatureChecks().BKWObArray<FeatureCheckBase>::GetAt(f));
-    }
-}
-
-void CTDoc::RemoveItemsAddedSince(const ItemSnapshot& items)
-{
-    CollectionArray& database = GetDatabase();
-    for (unsigned long c = 0; c < database.GetSize(); ++c) {
-        const Collection& collection = *database.GetAt(c);
-        // Later items move down as earlier ones go, so remove from the back.
-        for (unsigned long a = collection.GetAnnotations().GetSize(); a-- > 0;) {
-            Annotation* annotation = collection.GetAnnotations().BKWObArray<Annotation>::GetAt(a);
-            if (!items.count(annotation)) {
-                AnnotationRef ref;
-                annotation->GetAnnotationRef(ref);
-                database.RemoveAnnotation(ref);
-            }
-        }
-        for (unsigned long b = collection.GetBlobs().GetSize(); b-- > 0;) {
-            Blob* object = collection.GetBlobs().BKWObArray<Blob>::GetAt(b);
-            if (!items.count(object))
-                database.RemoveBlob(object->GetRef());
-        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/archive/CArchive.h"
 #include "platform/core/CStdioFile.h"
 
+#include <cmath>
 #include <cstdio>
 
 IMPLEMENT_SERIAL(DigitalLevel, Instrument, 0)
@@ -109,7 +110,8 @@ bool DigitalLevel::ImportLevelData(const CString& path, CStringArray& report)
         CStringArray items;
         StringHelper::GetCSVItems(line, items);
         double elevation = 0.0;
-        if (items.GetSize() < 3 || std::sscanf(items[2].GetString(), "%lf", &elevation) != 1) {
+        if (items.GetSize() < 3 || std::sscanf(items[2].GetString(), "%lf", &elevation) != 1 ||
+            !std::isfinite(elevation)) {
             report.Add(BKWLang.Get("Invalid format.  Should be: <group>, <target>, <elevation>"));
             return false;
         }
