@@ -22,6 +22,7 @@ template <class T> class BKWObArray;
 class IwBrep;
 class IwShape;
 class Plane;
+class PolySurf;
 class TessOptions;
 struct IwMesh;
 
@@ -49,9 +50,11 @@ class TrimmedSurf : public Blob
 {
     DECLARE_SERIAL(TrimmedSurf)
 public:
-    // Version of the surface's record: 4 holds our own model record; 0 to 3 hold the original
-    // kernel's private form, which cannot be read.
-    static constexpr BYTE kVersion = 4;
+    // Version of the surface's record and the kernel data version written with the model; version 4
+    // is the record of earlier builds, our model straight after the version byte.
+    static constexpr BYTE kVersion = 3;
+    static constexpr LONG kKernelVersion = 43;
+    static constexpr BYTE kEarlierOwnVersion = 4;
     static constexpr const char* kSource = "Surfacing\\TrimmedSurf";
 
     TrimmedSurf();
@@ -153,6 +156,11 @@ public:
     // Places the plane through the three display vertices farthest apart (job coordinates) and returns
     // the largest distance of the vertices from it; 1000 when no such plane exists.
     double FitPlane(Plane& plane);
+    // A polygon mesh of the surface, placed, by the tessellation limits the operator confirms in
+    // "Surface Rendering Options": a new mesh surface in this surface's collection, named after it
+    // (made unique), in the new-object colour. False on Cancel, without a job, or after telling the
+    // operator that the surface could not be meshed (surfacing/CTDocMeshFromSurface.cpp).
+    bool CreateMesh(PolySurf*& created);
     // One B-spline curve object along each edge (source "From Surf", the new-object colour, this
     // surface's placement) in this surface's collection, named "<surface>Curve<i>" by the edge's
     // index. False without a model or a job.
