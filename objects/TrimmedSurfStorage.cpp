@@ -20,7 +20,7 @@ void TrimmedSurf::Serialize(CArchive& ar)
     Blob::Serialize(ar);
     if (ar.IsStoring()) {
         ar << kVersion << kKernelVersion;
-        KernelRecord::Write(ar, m_brep ? m_brep->WriteRecord() : IwBrep().WriteRecord());
+        KernelRecord::Write(ar, brep ? brep->WriteRecord() : IwBrep().WriteRecord());
         return;
     }
 
@@ -64,13 +64,13 @@ void TrimmedSurf::Serialize(CArchive& ar)
             throw;
         cannotReadPast();
     }
-    auto brep = std::make_unique<IwBrep>();
-    if (IwStatus status = brep->ReadRecord(record); status != IW_SUCCESS) {
+    auto model = std::make_unique<IwBrep>();
+    if (IwStatus status = model->ReadRecord(record); status != IW_SUCCESS) {
         iwos_ErrorMessage(status, kSource, __LINE__);
         if (!earlierOwnForm && version < kVersion)
             cannotReadPast();
         m_loadProblem = BKWLang.Get("its stored model is damaged");
-        brep.reset();
+        model.reset();
     }
-    SetBrep(brep.release());
+    SetBrep(model.release());
 }
