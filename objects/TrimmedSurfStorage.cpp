@@ -54,7 +54,8 @@ void TrimmedSurf::Serialize(CArchive& ar)
         LONG kernelVersion;
         ar >> kernelVersion;
     }
-    // Before our own record came the original kernel's stream, whose end cannot be found.
+    // A version 1 or 2 model that is not our record is the original kernel's stream, whose end
+    // cannot be found; a version 3 or 4 record that does not read is ours, damaged, and left out.
     const bool earlierOwnForm = version == kEarlierOwnVersion;
     std::string record;
     try {
