@@ -87,14 +87,14 @@ BOOL BSCurveDialog::OnInitDialog()
 {
     CDialog::OnInitDialog();
     BKWLang.Translate(this);
-    if (CWnd* dump = GetDlgItem(int(kDump)))
-        dump->ShowWindow(SW_HIDE);
+    dumpButton.ShowWindow(SW_HIDE);
     return TRUE;
 }
 
 void BSCurveDialog::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
+    DDX_Control(dx, int(kDump), dumpButton);
     DDX_Text(dx, int(kName), nameText);
     DDX_Text(dx, int(kParameters), parametersText);
     DDX_Check(dx, int(kDraw), drawArrowCheck);

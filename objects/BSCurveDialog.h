@@ -6,6 +6,7 @@
 #include "document/transform/TransformDialogTracker.h"
 #include "objects/DynamicDialogUpdate.h"
 #include "olmarek/ui/ModelessDialogHelper.h"
+#include "platform/ui/CButton.h"
 #include "platform/ui/CDialog.h"
 
 class BSCurve;
@@ -39,6 +40,7 @@ public:
     void RefreshFromObject() override;
     void OnTransformChanged(const Transform& transform) override;
 
+    CButton dumpButton;
     CString nameText;
     CString parametersText;
     int drawArrowCheck = 0;
