@@ -9,12 +9,11 @@
 #include "objects/BSCurve.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
+#include "olmarek/TextFileContainer.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/DialogTemplate.h"
-
-#include <fstream>
 
 namespace
 {
@@ -25,6 +24,7 @@ constexpr double kDialogLengthTolerance = 0.0001;
 
 const platform::DialogRegistration bsCurveDialog([] {
     return platform::DialogTemplate(CurveDialog::IDD, "B-SPline Curve", CRect(0, 0, 191, 142))
+        .WithFont("MS Sans Serif", 8)
         .Static(-1, "Name:", 0, CRect(3, 11, 25, 19))
         .Edit(CurveDialog::kName, 0, CRect(29, 9, 127, 22))
         .Button(CurveDialog::kDump, "Dump", 0, CRect(136, 8, 186, 22))
@@ -87,14 +87,14 @@ BOOL BSCurveDialog::OnInitDialog()
 {
     CDialog::OnInitDialog();
     BKWLang.Translate(this);
-    if (CWnd* dump = GetDlgItem(int(kDump)))
-        dump->ShowWindow(SW_HIDE);
+    dumpButton.ShowWindow(SW_HIDE);
     return TRUE;
 }
 
 void BSCurveDialog::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
+    DDX_Control(dx, int(kDump), dumpButton);
     DDX_Text(dx, int(kName), nameText);
     DDX_Text(dx, int(kParameters), parametersText);
     DDX_Check(dx, int(kDraw), drawArrowCheck);
@@ -230,9 +230,7 @@ void BSCurveDialog::OnApplyToAll()
 
 bool BSCurveDialog::WriteDumpFile(const BSCurve& curve, const CTDoc* document, const CString& path)
 {
-    std::ofstream file(path.GetString(), std::ios::out | std::ios::trunc);
-    if (!file)
-        return false;
+    TextFileContainer file;
     for (int e = 0; e < curve.GetEdgeCount(); ++e) {
         const BlobEdge& edge = curve.GetEdge(e);
         Vector ends[2] = {curve.GetVertex(edge.first), curve.GetVertex(edge.second)};
@@ -248,9 +246,9 @@ bool BSCurveDialog::WriteDumpFile(const BSCurve& curve, const CTDoc* document, c
         }
         CString row;
         StringHelper::SetCSVItemsIntoRow(items, row);
-        file << row.GetString() << '\n';
+        file.AddLine(row);
     }
-    return bool(file.flush());
+    return file.SaveToFile(path);
 }
 
 void BSCurveDialog::OnDump()

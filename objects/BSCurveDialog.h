@@ -6,6 +6,7 @@
 #include "document/transform/TransformDialogTracker.h"
 #include "objects/DynamicDialogUpdate.h"
 #include "olmarek/ui/ModelessDialogHelper.h"
+#include "platform/ui/CButton.h"
 #include "platform/ui/CDialog.h"
 
 class BSCurve;
@@ -34,14 +35,12 @@ public:
     BSCurve* GetObject() const { return editedCurve; }
     // The curve's description as the dialog shows it (labels translated).
     static CString FormatParameters(const BSCurve& curve);
-    // The display edges of the curve, one line of six working-frame coordinates per edge, in the
-    // order of its edge list; false when the file cannot be written.
-    static bool WriteDumpFile(const BSCurve& curve, const CTDoc* document, const CString& path);
 
     // The job changed: the curve shown again, and its placement in the placement dialog.
     void RefreshFromObject() override;
     void OnTransformChanged(const Transform& transform) override;
 
+    CButton dumpButton;
     CString nameText;
     CString parametersText;
     int drawArrowCheck = 0;
@@ -68,6 +67,9 @@ private:
     void OnDump();
     // Every curve of the list other than this one takes this curve's arrow switch.
     void ShareArrow(BSCurve& other);
+    // The display edges of the curve, one line of six working-frame coordinates per edge, in the
+    // order of its edge list; false when the file cannot be written.
+    static bool WriteDumpFile(const BSCurve& curve, const CTDoc* document, const CString& path);
 
     BSCurve* editedCurve = nullptr;
 };

@@ -91,9 +91,9 @@ int Frame::ExportToCAD(HwTSLibViaNlibExporter& exporter)
 
 int TrimmedSurf::ExportToCAD(HwTSLibViaNlibExporter& exporter)
 {
-    if (!m_brep)
+    if (!brep)
         return 0;
-    IwBrep copy(*m_brep);
+    IwBrep copy(*brep);
     copy.Transform(ToPlacement(WorkingTransform(m_transform)));
     return exporter.PutBrep(copy, CadAttributes(GetName(), GetColor())) ? 1 : 0;
 }

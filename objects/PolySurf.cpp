@@ -12,9 +12,9 @@
 
 IMPLEMENT_SERIAL(PolySurf, Blob, 0)
 
-PolySurf::PolySurf() : m_colorLegend(std::make_unique<ColorObVX>())
+PolySurf::PolySurf() : colorLegend(std::make_unique<ColorObVX>())
 {
-    m_colorLegend->SetOwner(this);
+    colorLegend->SetOwner(this);
 }
 
 PolySurf::~PolySurf()
@@ -22,14 +22,14 @@ PolySurf::~PolySurf()
     Clear();
 }
 
-void PolySurf::SetMesh(IwPolyBrep* mesh)
+void PolySurf::SetMesh(IwPolyBrep* newMesh)
 {
-    m_mesh.reset(mesh);
+    mesh.reset(newMesh);
 }
 
 bool PolySurf::CopyMeshToWorld(IwPolyBrep*& out) const
 {
-    out = new IwPolyBrep(*m_mesh);
+    out = new IwPolyBrep(*mesh);
     out->Transform(ToPlacement(m_transform));
     return true;
 }
@@ -37,8 +37,8 @@ bool PolySurf::CopyMeshToWorld(IwPolyBrep*& out) const
 void PolySurf::Clear()
 {
     Blob::SetTransform(Transform());
-    m_mesh.reset();
-    m_colorLegend->GetValues().RemoveAll();
+    mesh.reset();
+    colorLegend->GetValues().RemoveAll();
     DeleteDisplayList();
 }
 
@@ -61,16 +61,16 @@ void PolySurf::OnColorScaleUpdate()
 
 void PolySurf::SetLegendDisplay(bool inView, bool percentages, bool fractions)
 {
-    m_showLegendInView = inView;
-    m_showPercentages = percentages;
-    m_showFractions = fractions;
+    showLegendInView = inView;
+    showPercentages = percentages;
+    showFractions = fractions;
 }
 
 void PolySurf::GetBounds(const Transform& transform, Vector& minimum, Vector& maximum)
 {
-    if (!m_mesh)
+    if (!mesh)
         return;
-    const IwExtent3d box = m_mesh->CalculateBoundingBox();
+    const IwExtent3d box = mesh->CalculateBoundingBox();
     if (box.IsEmpty())
         return;
     for (int corner = 0; corner < 8; ++corner) {
@@ -90,9 +90,9 @@ bool PolySurf::ProjectPoint(const Vector& point, Vector& projected, Vector& norm
 
 bool PolySurf::ProjectPointToEdge(const Vector& point, Vector& projected, Vector& normal, int& onEdge)
 {
-    if (!m_mesh)
+    if (!mesh)
         return false;
-    IwPolyBrep placed(*m_mesh);
+    IwPolyBrep placed(*mesh);
     placed.Transform(ToPlacement(m_transform));
     const CTDoc* doc = GetDoc();
     return SurfUtils(doc ? doc->m_dSurfaceTolerance : 1e-6)
@@ -107,14 +107,14 @@ bool PolySurf::ProjectPointOnFace(const Vector& point, Vector& projected, Vector
 Blob* PolySurf::Clone()
 {
     auto* copy = new PolySurf;
-    if (m_mesh)
-        copy->SetMesh(new IwPolyBrep(*m_mesh));
+    if (mesh)
+        copy->SetMesh(new IwPolyBrep(*mesh));
     CopyBaseTo(*copy);
-    copy->m_smoothShading = m_smoothShading;
-    copy->m_colorMapped = m_colorMapped;
-    copy->SetLegendDisplay(m_showLegendInView, m_showPercentages, m_showFractions);
-    *copy->m_colorLegend = *m_colorLegend;
-    copy->m_colorLegend->SetOwner(copy);
+    copy->smoothShading = smoothShading;
+    copy->colorMapped = colorMapped;
+    copy->SetLegendDisplay(showLegendInView, showPercentages, showFractions);
+    *copy->colorLegend = *colorLegend;
+    copy->colorLegend->SetOwner(copy);
     if (CurrentBlock().built)
         copy->BuildDisplayList();
     return copy;
@@ -122,19 +122,19 @@ Blob* PolySurf::Clone()
 
 void PolySurf::Scale(double factor)
 {
-    if (m_mesh)
-        m_mesh->Transform(IwAxis2Placement(), factor);
+    if (mesh)
+        mesh->Transform(IwAxis2Placement(), factor);
     Blob::Scale(factor);
     RebuildDisplayListIfBuilt();
-    m_colorLegend->Scale(factor);
+    colorLegend->Scale(factor);
 }
 
 void PolySurf::Mirror(const Transform& plane)
 {
-    if (m_mesh) {
-        m_mesh->Transform(ToPlacement(m_transform));
+    if (mesh) {
+        mesh->Transform(ToPlacement(m_transform));
         Blob::SetTransform(Transform());
-        m_mesh->Mirror(ToPlacement(plane));
+        mesh->Mirror(ToPlacement(plane));
         RebuildDisplayListIfBuilt();
     }
     Blob::Mirror(plane);
@@ -158,9 +158,9 @@ double PolySurf::GetVertexValue(const IwPolyEdge& edge) const
 
 bool PolySurf::WriteSTL(const CString& path, IwFileType type)
 {
-    if (!m_mesh)
+    if (!mesh)
         return false;
-    IwPolyBrep copy(*m_mesh);
+    IwPolyBrep copy(*mesh);
     copy.Transform(ToPlacement(m_transform));
     const CTDoc* doc = GetDoc();
     copy.Transform(ToPlacement(doc ? doc->GetWorkingTransformInverse() : Transform()));
@@ -189,6 +189,6 @@ bool PolySurf::ReadSTL(const CString& path, IwFileType type, const Transform& wo
     // The file holds working-frame coordinates, as export writes them.
     read->Transform(ToPlacement(working));
     DeleteDisplayList();
-    m_mesh = std::move(read);
+    mesh = std::move(read);
     return true;
 }

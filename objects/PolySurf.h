@@ -4,6 +4,7 @@
 // its legend. The facets are drawn from one display list per rendering context.
 #include "objects/Blob.h"
 #include "objects/ColorObVX.h"
+#include "olmarek/GLRCLocalStorage.h"
 
 #include <map>
 #include <memory>
@@ -19,6 +20,16 @@ struct PolySurfLocalStorageBlock {
     bool built = false;
 };
 
+// The blocks of every rendering context; a context's block goes with the context.
+class PolySurfDisplayStorage : public GLRCLocalStorage
+{
+public:
+    std::map<const void*, PolySurfLocalStorageBlock> blocks;
+
+protected:
+    void ForgetContext(const void* context) override { blocks.erase(context); }
+};
+
 class PolySurf : public Blob
 {
     DECLARE_SERIAL(PolySurf)
@@ -32,8 +43,8 @@ public:
     ~PolySurf() override;
 
     // Takes over the mesh (may be null).
-    void SetMesh(IwPolyBrep* mesh);
-    IwPolyBrep* GetMesh() const { return m_mesh.get(); }
+    void SetMesh(IwPolyBrep* newMesh);
+    IwPolyBrep* GetMesh() const { return mesh.get(); }
     // A new copy of the mesh placed in job coordinates; the caller owns it. Requires a mesh.
     bool CopyMeshToWorld(IwPolyBrep*& out) const;
     // Back to no mesh, the identity placement, no legend values and no display list.
@@ -42,7 +53,7 @@ public:
     CString GetTypeName() override { return "PolySurf"; }
     bool IsSurface() override { return false; }
     void Serialize(CArchive& ar) override;
-    BYTE GetLoadedVersion() const { return m_loadedVersion; }
+    BYTE GetLoadedVersion() const { return loadedVersion; }
 
     void GetBounds(const Transform& transform, Vector& minimum, Vector& maximum) override;
     // Closest point on the placed mesh with its facet's unit normal.
@@ -66,15 +77,15 @@ public:
     // The value of an edge's vertex use, stored in single precision; the use must have its record.
     void SetVertexValue(IwPolyEdge& edge, double value);
     double GetVertexValue(const IwPolyEdge& edge) const;
-    void SetSmoothShading(bool smooth) { m_smoothShading = smooth; }
-    bool IsSmoothShading() const { return m_smoothShading; }
-    void SetColorMapped(bool mapped) { m_colorMapped = mapped; }
-    bool IsColorMapped() const { return m_colorMapped; }
-    bool IsLegendShownInView() const { return m_showLegendInView; }
-    bool AreLegendPercentagesShown() const { return m_showPercentages; }
-    bool AreLegendFractionsShown() const { return m_showFractions; }
+    void SetSmoothShading(bool smooth) { smoothShading = smooth; }
+    bool IsSmoothShading() const { return smoothShading; }
+    void SetColorMapped(bool mapped) { colorMapped = mapped; }
+    bool IsColorMapped() const { return colorMapped; }
+    bool IsLegendShownInView() const { return showLegendInView; }
+    bool AreLegendPercentagesShown() const { return showPercentages; }
+    bool AreLegendFractionsShown() const { return showFractions; }
     void SetLegendDisplay(bool inView, bool percentages, bool fractions);
-    ColorObVX& GetColorLegend() { return *m_colorLegend; }
+    ColorObVX& GetColorLegend() { return *colorLegend; }
 
     // STL import and export in the working frame; the file type goes to the kernel unchanged.
     bool ReadSTL(const CString& path, IwFileType type);
@@ -97,15 +108,15 @@ public:
 private:
     void RebuildDisplayListIfBuilt();
 
-    std::unique_ptr<IwPolyBrep> m_mesh;
-    std::unique_ptr<ColorObVX> m_colorLegend;
-    BYTE m_loadedVersion = 0;
-    bool m_smoothShading = true;
-    bool m_showLegendInView = false;
-    bool m_showPercentages = true;
-    bool m_showFractions = true;
+    std::unique_ptr<IwPolyBrep> mesh;
+    std::unique_ptr<ColorObVX> colorLegend;
+    BYTE loadedVersion = 0;
+    bool smoothShading = true;
+    bool showLegendInView = false;
+    bool showPercentages = true;
+    bool showFractions = true;
     // Display lists by rendering context.
-    std::map<const void*, PolySurfLocalStorageBlock> m_glCache;
-    bool m_colorMapped = false;
+    PolySurfDisplayStorage glCache;
+    bool colorMapped = false;
 };
 

@@ -35,30 +35,30 @@ PolySurfDialog::PolySurfDialog(ModelessDialogTracker* tracker)
     MapCommand(IDC_POLY_SURF_UPDATE, std::function<void()>([this] { OnOK(); }));
 }
 
-void PolySurfDialog::SetSurface(PolySurf* surface)
+void PolySurfDialog::SetSurface(PolySurf* edited)
 {
-    m_surface = surface;
-    LoadCommon(surface);
+    surface = edited;
+    LoadCommon(edited);
     CString source;
-    surface->GetSourceName(source);
-    m_sourceText = BKWLang.Get("Source: ") + source;
+    edited->GetSourceName(source);
+    sourceText = BKWLang.Get("Source: ") + source;
 }
 
 void PolySurfDialog::Reload()
 {
-    SetSurface(m_surface);
+    SetSurface(surface);
 }
 
 BOOL PolySurfDialog::OnInitDialog()
 {
     SurfacePropertiesDialog::OnInitDialog();
-    if (!m_surface)
+    if (!surface)
         return TRUE;
-    const IwPolyBrep* mesh = m_surface->GetMesh();
-    m_facetCount = mesh ? int(mesh->GetPolyFaces().size()) : 0;
+    const IwPolyBrep* mesh = surface->GetMesh();
+    facetCount = mesh ? int(mesh->GetPolyFaces().size()) : 0;
     const int vertices = mesh ? int(mesh->GetPolyVertices().size()) : 0;
     CString stats;
-    stats.Format("%d %s   %d %s", m_facetCount, BKWLang.Get("Facets").GetString(), vertices,
+    stats.Format("%d %s   %d %s", facetCount, BKWLang.Get("Facets").GetString(), vertices,
                  BKWLang.Get("Verticies").GetString());
     if (CWnd* line = GetDlgItem(kStatsId))
         line->SetWindowText(stats);
@@ -67,20 +67,20 @@ BOOL PolySurfDialog::OnInitDialog()
 
 void PolySurfDialog::EditLegend()
 {
-    if (!m_surface)
+    if (!surface)
         return;
-    m_surface->GetColorLegend().PopDialog();
+    surface->GetColorLegend().PopDialog();
     Update();
 }
 
 void PolySurfDialog::OnColor()
 {
-    if (!m_surface)
+    if (!surface)
         return;
-    if (m_surface->IsColorMapped())
-        m_surface->OnColorScaleEdit();
+    if (surface->IsColorMapped())
+        surface->OnColorScaleEdit();
     else
-        m_surface->GetColor().ChooseColor();
+        surface->GetColor().ChooseColor();
     if (CTDoc* document = GetCurrentDoc())
         document->UpdateView();
 }
@@ -89,36 +89,36 @@ void PolySurfDialog::DoDataExchange(CDataExchange* dx)
 {
     SurfacePropertiesDialog::DoDataExchange(dx);
     DDX_Text(dx, IDC_POLY_SURF_NAME, m_strName);
-    DDX_Text(dx, IDC_POLY_SURF_SOURCE, m_sourceText);
+    DDX_Text(dx, IDC_POLY_SURF_SOURCE, sourceText);
 }
 
 void PolySurfDialog::ApplyEdits()
 {
-    m_surface->SetName(m_strName);
-    m_surface->UpdateGeometry();
-    m_surface->UpdateTreeLabel();
-    m_surface->BuildDisplayList();
+    surface->SetName(m_strName);
+    surface->UpdateGeometry();
+    surface->UpdateTreeLabel();
+    surface->BuildDisplayList();
     if (CTDoc* document = GetCurrentDoc())
         document->RepaintTreeAndUpdateView();
 }
 
 void PolySurfDialog::ApplyDisplayOptions(const ColorSurfDisplayOpt& options)
 {
-    if (!m_surface)
+    if (!surface)
         return;
-    m_surface->SetLegendDisplay(options.m_showInView != 0, options.m_showPercentages != 0,
+    surface->SetLegendDisplay(options.m_showInView != 0, options.m_showPercentages != 0,
                                 options.m_showFractions != 0);
     Update();
 }
 
 void PolySurfDialog::OnDisplayOptions()
 {
-    if (!m_surface)
+    if (!surface)
         return;
     ColorSurfDisplayOpt options;
-    options.m_showInView = m_surface->IsLegendShownInView() ? 1 : 0;
-    options.m_showPercentages = m_surface->AreLegendPercentagesShown() ? 1 : 0;
-    options.m_showFractions = m_surface->AreLegendFractionsShown() ? 1 : 0;
+    options.m_showInView = surface->IsLegendShownInView() ? 1 : 0;
+    options.m_showPercentages = surface->AreLegendPercentagesShown() ? 1 : 0;
+    options.m_showFractions = surface->AreLegendFractionsShown() ? 1 : 0;
     options.SetSurfaceDialog(this);
     if (options.EditDialog())
         ApplyDisplayOptions(options);

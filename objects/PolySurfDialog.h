@@ -18,7 +18,7 @@ public:
     static constexpr UINT kMenuId = 169;
     explicit PolySurfDialog(ModelessDialogTracker* tracker);
 
-    void SetSurface(PolySurf* surface);
+    void SetSurface(PolySurf* edited);
     // The name from the control; the surface rebuilt, relabelled and redrawn.
     void Update() { OnOK(); }
     // The name into the surface; the surface rebuilt, relabelled and redrawn.
@@ -28,7 +28,7 @@ public:
     // The legend's own settings dialog, then Update.
     void EditLegend();
     // Facets counted when the dialog opened.
-    int GetFacetCount() const { return m_facetCount; }
+    int GetFacetCount() const { return facetCount; }
 
 protected:
     void Reload() override;
@@ -39,7 +39,7 @@ private:
     void OnDisplayOptions();
     void OnColor();
 
-    CString m_sourceText;
-    int m_facetCount = 0;
-    PolySurf* m_surface = nullptr;
+    CString sourceText;
+    int facetCount = 0;
+    PolySurf* surface = nullptr;
 };

@@ -31,18 +31,18 @@ void PolySurf::Serialize(CArchive& ar)
     Blob::Serialize(ar);
     if (ar.IsStoring()) {
         ar << kVersion << kKernelVersion;
-        KernelRecord::Write(ar, m_mesh ? m_mesh->WriteRecord() : IwPolyBrep().WriteRecord());
-        WriteFlag(ar, m_smoothShading);
-        WriteFlag(ar, m_colorMapped);
-        m_colorLegend->Serialize(ar);
-        WriteFlag(ar, m_showLegendInView);
-        WriteFlag(ar, m_showPercentages);
-        WriteFlag(ar, m_showFractions);
+        KernelRecord::Write(ar, mesh ? mesh->WriteRecord() : IwPolyBrep().WriteRecord());
+        WriteFlag(ar, smoothShading);
+        WriteFlag(ar, colorMapped);
+        colorLegend->Serialize(ar);
+        WriteFlag(ar, showLegendInView);
+        WriteFlag(ar, showPercentages);
+        WriteFlag(ar, showFractions);
         return;
     }
 
-    ar >> m_loadedVersion;
-    if (m_loadedVersion == 0) {
+    ar >> loadedVersion;
+    if (loadedVersion == 0) {
         // The first layout's display model: vertices, faces, edges, polylines and shading flags,
         // stepped over.
         ClearGraphics();
@@ -57,24 +57,24 @@ void PolySurf::Serialize(CArchive& ar)
     }
     LONG kernelVersion;
     ar >> kernelVersion;
-    auto mesh = std::make_unique<IwPolyBrep>(0.01);
+    auto read = std::make_unique<IwPolyBrep>(0.01);
     // A damaged mesh is reported and loading goes on with what was read.
-    if (const IwStatus status = mesh->ReadRecord(KernelRecord::Read(ar, "mesh record")); status != IW_SUCCESS)
+    if (const IwStatus status = read->ReadRecord(KernelRecord::Read(ar, "mesh record")); status != IW_SUCCESS)
         iwos_ErrorMessage(status, kSource, 169);
-    m_mesh = std::move(mesh);
-    if (m_loadedVersion >= 2)
-        m_smoothShading = ReadFlag(ar);
-    if (m_loadedVersion >= 3)
-        m_colorMapped = ReadFlag(ar);
-    if (m_loadedVersion >= 4) {
-        m_colorLegend->Serialize(ar);
-        m_colorLegend->SetOwner(this);
+    mesh = std::move(read);
+    if (loadedVersion >= 2)
+        smoothShading = ReadFlag(ar);
+    if (loadedVersion >= 3)
+        colorMapped = ReadFlag(ar);
+    if (loadedVersion >= 4) {
+        colorLegend->Serialize(ar);
+        colorLegend->SetOwner(this);
     }
-    if (m_loadedVersion >= 5) {
-        m_showLegendInView = ReadFlag(ar);
-        m_showPercentages = ReadFlag(ar);
-        m_showFractions = ReadFlag(ar);
+    if (loadedVersion >= 5) {
+        showLegendInView = ReadFlag(ar);
+        showPercentages = ReadFlag(ar);
+        showFractions = ReadFlag(ar);
     }
-    if (m_loadedVersion < 8)
-        m_showLegendInView = false;
+    if (loadedVersion < 8)
+        showLegendInView = false;
 }

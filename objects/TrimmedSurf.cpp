@@ -17,41 +17,41 @@ TrimmedSurf::TrimmedSurf() = default;
 
 TrimmedSurf::~TrimmedSurf()
 {
-    m_edgeSamples.clear();
-    m_edgePolylines.clear();
-    if (m_brep) {
-        m_brep.reset();
+    edgeSamples.clear();
+    edgePolylines.clear();
+    if (brep) {
+        brep.reset();
         InvalidateJobShape();
     }
     ReleaseDisplayLists();
 }
 
-void TrimmedSurf::SetBrep(IwBrep* brep)
+void TrimmedSurf::SetBrep(IwBrep* model)
 {
-    m_brep.reset(brep);
+    brep.reset(model);
     DropQueryShapes();
     ++m_facesGeneration;
     ++m_curvesGeneration;
-    m_areaState = m_volumeState = 0;
+    areaState = volumeState = 0;
 }
 
 IwBrep* TrimmedSurf::CopyBrepToWorld() const
 {
-    if (!m_brep)
+    if (!brep)
         return nullptr;
-    auto* copy = new IwBrep(*m_brep);
+    auto* copy = new IwBrep(*brep);
     copy->Transform(ToPlacement(m_transform));
     return copy;
 }
 
 void TrimmedSurf::GetBounds(const Transform& transform, Vector& minimum, Vector& maximum)
 {
-    if (!m_brep)
+    if (!brep)
         return;
-    m_size = m_boxMin.Distance(m_boxMax);
+    size = boxMin.Distance(boxMax);
     for (int corner = 0; corner < 8; ++corner) {
-        Vector local((corner & 1) ? m_boxMax.x : m_boxMin.x, (corner & 2) ? m_boxMax.y : m_boxMin.y,
-                     (corner & 4) ? m_boxMax.z : m_boxMin.z);
+        Vector local((corner & 1) ? boxMax.x : boxMin.x, (corner & 2) ? boxMax.y : boxMin.y,
+                     (corner & 4) ? boxMax.z : boxMin.z);
         Vector q = transform.Multiply(m_transform.Multiply(local));
         maximum.SetMax(q);
         minimum.SetMin(q);
@@ -60,9 +60,9 @@ void TrimmedSurf::GetBounds(const Transform& transform, Vector& minimum, Vector&
 
 bool TrimmedSurf::GetLocation(Vector& location)
 {
-    if (!m_brep)
+    if (!brep)
         return false;
-    const std::vector<IwVector3d> vertices = m_brep->GetVertices();
+    const std::vector<IwVector3d> vertices = brep->GetVertices();
     if (vertices.empty())
         return false;
     location = m_transform.Multiply(FromIw(vertices[vertices.size() / 2]));
@@ -97,14 +97,14 @@ void TrimmedSurf::DropQueryShapes()
 
 void TrimmedSurf::UpdateWorldModel() const
 {
-    if (!m_brep) {
+    if (!brep) {
         m_worldShape.reset();
         m_worldBrep.reset();
         return;
     }
-    if (m_worldShape && m_worldTransform == m_transform && m_worldGeneration == m_brep->GetGeneration())
+    if (m_worldShape && m_worldTransform == m_transform && m_worldGeneration == brep->GetGeneration())
         return;
-    auto placed = std::make_shared<IwBrep>(*m_brep, ToPlacement(m_transform));
+    auto placed = std::make_shared<IwBrep>(*brep, ToPlacement(m_transform));
     placed->StorePlaneCurves();
     m_worldBrep = placed;
     // The search keeps the copy it reads alive.
@@ -112,7 +112,7 @@ void TrimmedSurf::UpdateWorldModel() const
         delete shape;
     });
     m_worldTransform = m_transform;
-    m_worldGeneration = m_brep->GetGeneration();
+    m_worldGeneration = brep->GetGeneration();
 }
 
 std::shared_ptr<const IwBrep> TrimmedSurf::GetWorldBrep() const
@@ -139,8 +139,8 @@ bool TrimmedSurf::IntersectSegment(const Vector& a, const Vector& b, Vector& hit
 Blob* TrimmedSurf::Clone()
 {
     auto* copy = new TrimmedSurf;
-    if (m_brep)
-        copy->SetBrep(new IwBrep(*m_brep));
+    if (brep)
+        copy->SetBrep(new IwBrep(*brep));
     CopyBaseTo(*copy);
     copy->UpdateGeometry();
     copy->AssignFaceIds();
@@ -168,26 +168,26 @@ void TrimmedSurf::RebuildDerivedData()
 
 void TrimmedSurf::RebuildEdges()
 {
-    if (!m_brep)
+    if (!brep)
         return;
-    m_edgePolylines.clear();
-    m_edgeSamples.clear();
+    edgePolylines.clear();
+    edgeSamples.clear();
     const TessOptions& limits = TessellationLimits();
-    for (const auto& line : m_brep->TessellateEdges(limits.m_dChordalDeviation, limits.m_dEdgeAngle)) {
+    for (const auto& line : brep->TessellateEdges(limits.m_dChordalDeviation, limits.m_dEdgeAngle)) {
         std::vector<Vector> polyline;
         for (const IwVector3d& p : line)
             polyline.push_back(FromIw(p));
         const size_t step = polyline.size() > 15 ? polyline.size() / 8 : 1;
         for (size_t i = 0; i < polyline.size(); i += step)
-            m_edgeSamples.push_back(polyline[i]);
-        m_edgePolylines.push_back(std::move(polyline));
+            edgeSamples.push_back(polyline[i]);
+        edgePolylines.push_back(std::move(polyline));
     }
-    m_edgesBuilt = 1;
+    edgesBuilt = 1;
     InvalidateJobShape();
-    IwExtent3d box = m_brep->CalculateBoundingBox();
+    IwExtent3d box = brep->CalculateBoundingBox();
     if (!box.IsEmpty()) {
-        m_boxMax = FromIw(box.max);
-        m_boxMin = FromIw(box.min);
+        boxMax = FromIw(box.max);
+        boxMin = FromIw(box.min);
     }
 }
 
@@ -195,9 +195,9 @@ void TrimmedSurf::UpdateGeometry()
 {
     RebuildDerivedData();
     ClearGraphics();
-    for (size_t i = 0; i + 1 < m_edgeSamples.size(); i += 2) {
-        int a = AddVertex(m_edgeSamples[i]);
-        int b = AddVertex(m_edgeSamples[i + 1]);
+    for (size_t i = 0; i + 1 < edgeSamples.size(); i += 2) {
+        int a = AddVertex(edgeSamples[i]);
+        int b = AddVertex(edgeSamples[i + 1]);
         AddEdge(a, b);
     }
     Blob::UpdateGeometry();
@@ -205,10 +205,10 @@ void TrimmedSurf::UpdateGeometry()
 
 void TrimmedSurf::ReverseNormals()
 {
-    if (!m_brep)
+    if (!brep)
         return;
-    for (int f = 0; f < m_brep->GetFaceCount(); ++f)
-        m_brep->SwapUV(f);
+    for (int f = 0; f < brep->GetFaceCount(); ++f)
+        brep->SwapUV(f);
     DropQueryShapes();
     InvalidateDisplay(false);
     UpdateGeometry();
@@ -217,52 +217,52 @@ void TrimmedSurf::ReverseNormals()
 
 void TrimmedSurf::Mirror(const Transform& plane)
 {
-    if (!m_brep)
+    if (!brep)
         return;
-    m_brep->Transform(ToPlacement(m_transform));
+    brep->Transform(ToPlacement(m_transform));
     Blob::SetTransform(Transform());
-    m_brep->Mirror(ToPlacement(plane));
+    brep->Mirror(ToPlacement(plane));
     ReverseNormals();
     NotifyChanged();
 }
 
 void TrimmedSurf::ScaleGeometry(double factor)
 {
-    if (!m_brep)
+    if (!brep)
         return;
-    m_brep->Transform(IwAxis2Placement(), factor);
+    brep->Transform(IwAxis2Placement(), factor);
     DropQueryShapes();
-    if (m_areaState == 1)
-        m_area *= factor * factor;
-    if (m_volumeState == 1)
-        m_volume *= factor * factor * factor;
+    if (areaState == 1)
+        area *= factor * factor;
+    if (volumeState == 1)
+        volume *= factor * factor * factor;
 }
 
 bool TrimmedSurf::ComputeAreaAndVolume()
 {
     CWaitCursor wait;
-    m_areaState = m_volumeState = 0;
-    if (!m_brep)
+    areaState = volumeState = 0;
+    if (!brep)
         return false;
-    const double tolerance = std::max(m_boxMin.Distance(m_boxMax) / 10000.0, 1e-6);
-    double area = 0.0, volume = 0.0;
-    if (m_brep->ComputePreciseMassProperties(tolerance, area, volume) == IW_SUCCESS && volume != 0.0) {
-        m_volume = volume;
-        m_volumeState = 1;
-        m_area = area;
-        m_areaState = 1;
+    const double tolerance = std::max(boxMin.Distance(boxMax) / 10000.0, 1e-6);
+    double wholeArea = 0.0, wholeVolume = 0.0;
+    if (brep->ComputePreciseMassProperties(tolerance, wholeArea, wholeVolume) == IW_SUCCESS && wholeVolume != 0.0) {
+        volume = wholeVolume;
+        volumeState = 1;
+        area = wholeArea;
+        areaState = 1;
         return true;
     }
-    m_volumeState = 2;
+    volumeState = 2;
     double sum = 0.0;
-    for (int f = 0; f < m_brep->GetFaceCount(); ++f)
-        sum += m_brep->ComputeFaceArea(f, tolerance);
+    for (int f = 0; f < brep->GetFaceCount(); ++f)
+        sum += brep->ComputeFaceArea(f, tolerance);
     if (sum == 0.0) {
-        m_areaState = 2;
+        areaState = 2;
         return false;
     }
-    m_area = sum;
-    m_areaState = 1;
+    area = sum;
+    areaState = 1;
     return true;
 }
 
@@ -283,24 +283,24 @@ bool TrimmedSurf::CachedValue(int& state, const double& value, double& out)
     return false;
 }
 
-bool TrimmedSurf::GetArea(double& area) { return CachedValue(m_areaState, m_area, area); }
+bool TrimmedSurf::GetArea(double& out) { return CachedValue(areaState, area, out); }
 
-bool TrimmedSurf::GetVolume(double& volume) { return CachedValue(m_volumeState, m_volume, volume); }
+bool TrimmedSurf::GetVolume(double& out) { return CachedValue(volumeState, volume, out); }
 
 void TrimmedSurf::AssignFaceIds()
 {
     CTDoc* document = GetDoc();
-    if (!m_brep || !document)
+    if (!brep || !document)
         return;
-    for (int f = 0; f < m_brep->GetFaceCount(); ++f)
-        m_brep->SetFaceId(f, unsigned(document->NextFaceId()));
+    for (int f = 0; f < brep->GetFaceCount(); ++f)
+        brep->SetFaceId(f, unsigned(document->NextFaceId()));
 }
 
 std::vector<unsigned> TrimmedSurf::GetFaceIds() const
 {
     std::vector<unsigned> ids;
-    for (int f = 0; m_brep && f < m_brep->GetFaceCount(); ++f)
-        ids.push_back(m_brep->GetFaceId(f));
+    for (int f = 0; brep && f < brep->GetFaceCount(); ++f)
+        ids.push_back(brep->GetFaceId(f));
     return ids;
 }
 

@@ -22,6 +22,7 @@ template <class T> class BKWObArray;
 class IwBrep;
 class IwShape;
 class Plane;
+class PolySurf;
 class TessOptions;
 struct IwMesh;
 
@@ -49,17 +50,19 @@ class TrimmedSurf : public Blob
 {
     DECLARE_SERIAL(TrimmedSurf)
 public:
-    // Version of the surface's record: 4 holds our own model record; 0 to 3 hold the original
-    // kernel's private form, which cannot be read.
-    static constexpr BYTE kVersion = 4;
+    // Version of the surface's record and the kernel data version written with the model; version 4
+    // is the record of earlier builds, our model straight after the version byte.
+    static constexpr BYTE kVersion = 3;
+    static constexpr LONG kKernelVersion = 43;
+    static constexpr BYTE kEarlierOwnVersion = 4;
     static constexpr const char* kSource = "Surfacing\\TrimmedSurf";
 
     TrimmedSurf();
     ~TrimmedSurf() override;
 
     // Takes over the model (may be null).
-    void SetBrep(IwBrep* brep);
-    IwBrep* GetBrep() const { return m_brep.get(); }
+    void SetBrep(IwBrep* model);
+    IwBrep* GetBrep() const { return brep.get(); }
     // A copy of the model placed in job coordinates; the caller owns it. Null without a model.
     IwBrep* CopyBrepToWorld() const;
     // The model placed in job coordinates (its plane curves stored) and its search structure, kept
@@ -153,6 +156,11 @@ public:
     // Places the plane through the three display vertices farthest apart (job coordinates) and returns
     // the largest distance of the vertices from it; 1000 when no such plane exists.
     double FitPlane(Plane& plane);
+    // A polygon mesh of the surface, placed, by the tessellation limits the operator confirms in
+    // "Surface Rendering Options": a new mesh surface in this surface's collection, named after it
+    // (made unique), in the new-object colour. False on Cancel, without a job, or after telling the
+    // operator that the surface could not be meshed (surfacing/CTDocMeshFromSurface.cpp).
+    bool CreateMesh(PolySurf*& created);
     // One B-spline curve object along each edge (source "From Surf", the new-object colour, this
     // surface's placement) in this surface's collection, named "<surface>Curve<i>" by the edge's
     // index. False without a model or a job.
@@ -169,26 +177,26 @@ public:
     // Exchanges U and V of every face, which reverses the normals.
     void ReverseNormals();
 
-    bool GetArea(double& area);
-    bool GetVolume(double& volume);
+    bool GetArea(double& out);
+    bool GetVolume(double& out);
     bool ComputeAreaAndVolume();
-    int GetAreaState() const { return m_areaState; }
-    int GetVolumeState() const { return m_volumeState; }
+    int GetAreaState() const { return areaState; }
+    int GetVolumeState() const { return volumeState; }
     // The cached value is valid (computed and not failed).
-    bool IsAreaKnown() const { return m_areaState == 1; }
-    bool IsVolumeKnown() const { return m_volumeState == 1; }
+    bool IsAreaKnown() const { return areaState == 1; }
+    bool IsVolumeKnown() const { return volumeState == 1; }
 
     // New job-unique ids for every face, from the owning job's counter.
     void AssignFaceIds();
     std::vector<unsigned> GetFaceIds() const;
 
-    const std::vector<std::vector<Vector>>& GetEdgePolylines() const { return m_edgePolylines; }
-    const std::vector<Vector>& GetEdgeSamples() const { return m_edgeSamples; }
-    const Vector& GetBoxMin() const { return m_boxMin; }
-    const Vector& GetBoxMax() const { return m_boxMax; }
+    const std::vector<std::vector<Vector>>& GetEdgePolylines() const { return edgePolylines; }
+    const std::vector<Vector>& GetEdgeSamples() const { return edgeSamples; }
+    const Vector& GetBoxMin() const { return boxMin; }
+    const Vector& GetBoxMax() const { return boxMax; }
     // The distance between the box's corners.
-    double GetBoxDiagonal() const { return (m_boxMax - m_boxMin).Length(); }
-    double GetSize() const { return m_size; }
+    double GetBoxDiagonal() const { return (boxMax - boxMin).Length(); }
+    double GetSize() const { return size; }
 
     // ---- Drawing (view/render/items/TrimmedSurfDraw.cpp) ----
     // Each rendering context keeps its own lists, made on the first draw in it; the calls below act on
@@ -204,7 +212,7 @@ public:
     bool IsFacesListValid();
     void DrawEdges();
     // The object's colour as the OpenGL material of front and back faces; the ambient and diffuse
-    // part is kept in m_material.
+    // part is kept in material.
     void ApplyMaterial();
     // The curves visible from the current view in hidden-line mode, in job coordinates: drawn from
     // what was last computed (computed first when nothing is), and computed again on request.
@@ -229,14 +237,14 @@ private:
     void DropQueryShapes();
     TrimmedSurfLocalStorageBlock& CurrentBlock();
 
-    std::unique_ptr<IwBrep> m_brep;
-    double m_size = 10.0;
-    int m_edgesBuilt = 0;
-    std::vector<std::vector<Vector>> m_edgePolylines;
-    std::vector<Vector> m_edgeSamples;
+    std::unique_ptr<IwBrep> brep;
+    double size = 10.0;
+    int edgesBuilt = 0;
+    std::vector<std::vector<Vector>> edgePolylines;
+    std::vector<Vector> edgeSamples;
     // The ambient and diffuse material last applied.
-    float m_material[4] = {};
-    TrimmedSurfDisplayStorage m_displayStorage;
+    float material[4] = {};
+    TrimmedSurfDisplayStorage displayStorage;
     // Counts the changes of the faces' geometry, so that a context whose list was recorded before the
     // last change (while another context was current) records it again.
     unsigned m_facesGeneration = 1;
@@ -245,12 +253,12 @@ private:
     unsigned m_curvesGeneration = 1;
     std::unique_ptr<IwMesh> m_facesMesh;
     std::vector<std::vector<Vector>> m_visibleCurves;
-    Vector m_boxMax;
-    Vector m_boxMin;
-    double m_area = 0.0;
-    int m_areaState = 0;
-    double m_volume = 0.0;
-    int m_volumeState = 0;
+    Vector boxMax;
+    Vector boxMin;
+    double area = 0.0;
+    int areaState = 0;
+    double volume = 0.0;
+    int volumeState = 0;
     CString m_loadProblem;
     // World-placed copy answering point queries, for the placement and model change it was made with.
     mutable std::shared_ptr<const IwBrep> m_worldBrep;

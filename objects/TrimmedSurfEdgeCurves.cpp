@@ -16,9 +16,9 @@ bool TrimmedSurf::CreateCurvesFromEdges()
 {
     CollectionBlobs* collection = GetOwnerList();
     CTDoc* document = GetDoc();
-    if (!m_brep || !collection || !document)
+    if (!brep || !collection || !document)
         return false;
-    std::vector<std::unique_ptr<IwBSplineCurve>> edges = CopyEdgeCurves(*m_brep);
+    std::vector<std::unique_ptr<IwBSplineCurve>> edges = CopyEdgeCurves(*brep);
     for (size_t i = 0; i < edges.size(); ++i) {
         if (!edges[i])
             continue;

@@ -75,12 +75,12 @@ bool TrimmedSurf::FitCircleToCurves(const std::vector<const IwBSplineCurve*>& cu
 
 bool TrimmedSurf::FindHoles(double tolerance, double rMin, double rMax, BKWObArray<HoleFeature>& holes) const
 {
-    if (!m_brep)
+    if (!brep)
         return false;
-    const std::vector<std::unique_ptr<IwBSplineCurve>> edges = CopyEdgeCurves(*m_brep);
+    const std::vector<std::unique_ptr<IwBSplineCurve>> edges = CopyEdgeCurves(*brep);
     NamedVectorArray found;
-    for (int edge = 0; edge < m_brep->GetEdgeCount(); ++edge) {
-        const std::vector<int> loop = m_brep->GetEdgeLoop(edge);
+    for (int edge = 0; edge < brep->GetEdgeCount(); ++edge) {
+        const std::vector<int> loop = brep->GetEdgeLoop(edge);
         if (loop.empty() || loop.size() > 2)
             continue;
         std::vector<const IwBSplineCurve*> curves;
@@ -123,7 +123,7 @@ bool TrimmedSurf::CreateGridPoints(int a, int b, CString& name, bool perRow, BKW
 {
     CTDoc* document = GetDoc();
     Collection* collection = document ? document->GetDatabase().GetActiveCollection() : nullptr;
-    if (!m_brep || !collection)
+    if (!brep || !collection)
         return false;
     CollectionBlobs& blobs = collection->GetBlobs();
     const long perSurface = long(a) * long(b);
@@ -134,13 +134,13 @@ bool TrimmedSurf::CreateGridPoints(int a, int b, CString& name, bool perRow, BKW
     const long rowStep = b > 0 ? b : 1;
     // Several faces share the surface's part of the progress: it stops at the end of that part.
     const long surfaceEnd = perSurface * (done + 1);
-    for (int face = 0; face < m_brep->GetFaceCount(); ++face) {
+    for (int face = 0; face < brep->GetFaceCount(); ++face) {
         Container* group = nullptr;
         if (!perRow) {
             name = blobs.MakeUniqueGroupName(name, TRUE);
             group = dynamic_cast<Container*>(blobs.GetAt(blobs.FindOrCreateGroup(name, true)));
         }
-        const std::vector<std::vector<IwVector3d>> rows = IwFaceGridRows(*m_brep, face, a, b);
+        const std::vector<std::vector<IwVector3d>> rows = IwFaceGridRows(*brep, face, a, b);
         for (size_t i = 0; i < rows.size(); ++i) {
             if (perRow)
                 group = nullptr;

@@ -56,7 +56,7 @@ bool TrimmedSurf::ProjectPoint(const Vector& point, double& distance, Vector& fo
 {
     Vector closest, normal;
     int edge = 0;
-    if (!m_brep || !SurfUtils(tolerance).ClosestPointOnBrep(*m_brep, point, closest, &normal, &edge))
+    if (!brep || !SurfUtils(tolerance).ClosestPointOnBrep(*brep, point, closest, &normal, &edge))
         return false;
     const Vector away = point - closest;
     distance = away.Dot(normal) < 0.0 ? -away.Length() : away.Length();
@@ -72,7 +72,7 @@ bool TrimmedSurf::ProjectPointOnFace(const Vector& point, Vector& projected, Vec
 
 bool TrimmedSurf::IntersectRay(const Vector& first, const Vector& second, Vector& hit, Vector& normal)
 {
-    if (!m_brep)
+    if (!brep)
         return false;
     const Transform inverse = m_transform.GetInverse();
     const Vector from = inverse.Multiply(first);
@@ -82,7 +82,7 @@ bool TrimmedSurf::IntersectRay(const Vector& first, const Vector& second, Vector
     const double tolerance = SurfaceTolerance();
     Vector local;
     // The unplaced model keeps its search structure, so a pick costs neither a copy nor a new search.
-    if (!SurfUtils(tolerance).ProjectAlongDirectionOnBrep(*m_brep, from, local, direction, nullptr))
+    if (!SurfUtils(tolerance).ProjectAlongDirectionOnBrep(*brep, from, local, direction, nullptr))
         return false;
     hit = m_transform.Multiply(local);
     normal = m_transform.MultiplyRot(direction);
@@ -92,11 +92,11 @@ bool TrimmedSurf::IntersectRay(const Vector& first, const Vector& second, Vector
 
 bool TrimmedSurf::IsNearBounds(const Vector& point, double tolerance) const
 {
-    if (!m_brep)
+    if (!brep)
         return false;
     const Vector p = m_transform.GetInverse().Multiply(point);
-    return m_boxMin.x - tolerance <= p.x && p.x <= m_boxMax.x + tolerance && m_boxMin.y - tolerance <= p.y &&
-           p.y <= m_boxMax.y + tolerance && m_boxMin.z - tolerance <= p.z && p.z <= m_boxMax.z + tolerance;
+    return boxMin.x - tolerance <= p.x && p.x <= boxMax.x + tolerance && boxMin.y - tolerance <= p.y &&
+           p.y <= boxMax.y + tolerance && boxMin.z - tolerance <= p.z && p.z <= boxMax.z + tolerance;
 }
 
 bool TrimmedSurf::IsDistanceWithin(const Vector& point, double low, double high, bool refuseEdge)
@@ -113,11 +113,11 @@ bool TrimmedSurf::IsDistanceWithin(const Vector& point, double low, double high,
 
 bool TrimmedSurf::IsPointOnFace(const Vector& point, int face, double tolerance, bool strict) const
 {
-    if (!m_brep || !IsNearBounds(point, 2.0 * tolerance))
+    if (!brep || !IsNearBounds(point, 2.0 * tolerance))
         return false;
     int pointClass = 0;
     const IwStatus status =
-        IwClassifyPointOnFace(*m_brep, face, ToIw(m_transform.GetInverse().Multiply(point)), tolerance, pointClass);
+        IwClassifyPointOnFace(*brep, face, ToIw(m_transform.GetInverse().Multiply(point)), tolerance, pointClass);
     if (status != IW_SUCCESS)
         return false;
     return pointClass == IW_PC_INTERIOR || (!strict && (pointClass == IW_PC_EDGE || pointClass == IW_PC_VERTEX));
@@ -125,7 +125,7 @@ bool TrimmedSurf::IsPointOnFace(const Vector& point, int face, double tolerance,
 
 bool TrimmedSurf::FindFaceOfPoint(const Vector& point, double tolerance, int& face) const
 {
-    for (int f = 0; m_brep && f < m_brep->GetFaceCount(); ++f)
+    for (int f = 0; brep && f < brep->GetFaceCount(); ++f)
         if (IsPointOnFace(point, f, tolerance, false)) {
             face = f;
             return true;
@@ -135,10 +135,10 @@ bool TrimmedSurf::FindFaceOfPoint(const Vector& point, double tolerance, int& fa
 
 bool TrimmedSurf::SampleFacePoints(int a, int b, std::vector<std::vector<Vector>>& points) const
 {
-    if (!m_brep)
+    if (!brep)
         return false;
     std::vector<std::vector<IwVector3d>> local;
-    const bool any = IwSampleFacePoints(*m_brep, a, b, local);
+    const bool any = IwSampleFacePoints(*brep, a, b, local);
     for (const auto& face : local) {
         std::vector<Vector> placed;
         for (const IwVector3d& p : face)
@@ -150,10 +150,10 @@ bool TrimmedSurf::SampleFacePoints(int a, int b, std::vector<std::vector<Vector>
 
 bool TrimmedSurf::GetFaceCentresAndNormals(std::vector<Vector>& points, std::vector<Vector>& normals) const
 {
-    if (!m_brep)
+    if (!brep)
         return false;
     std::vector<IwVector3d> centres, directions;
-    IwFaceCentresAndNormals(*m_brep, centres, directions);
+    IwFaceCentresAndNormals(*brep, centres, directions);
     for (size_t i = 0; i < centres.size(); ++i) {
         points.push_back(m_transform.Multiply(FromIw(centres[i])));
         Vector n = m_transform.MultiplyRot(FromIw(directions[i]));

@@ -1,7 +1,9 @@
-// The surface's record in the job file: the common object data, the version byte, then the model.
-// Version 4 holds our own model record (its length, then its bytes). Versions 0 to 3 held the
-// original kernel's private form: version 0 embedded it as a whole file, which is skipped and
-// reported; versions 1 to 3 wrote it without a length, so nothing after it can be found.
+// The surface's record in the job file: the common object data, the version byte 3, the kernel data
+// version 43, then our own model record (its length, then its bytes). Version 4, written by earlier
+// builds, holds our record straight after the version byte. Older versions carry a text, two
+// integers and a float first, and version 2 a kernel data version too; their model is the original
+// kernel's stream, read when it is our record and otherwise refused, since its end cannot be found.
+// Version 0 embedded the original kernel's file, which is skipped and reported.
 #include "objects/TrimmedSurf.h"
 
 #include "kernel/IwBrep.h"
@@ -17,40 +19,59 @@ void TrimmedSurf::Serialize(CArchive& ar)
 {
     Blob::Serialize(ar);
     if (ar.IsStoring()) {
-        ar << kVersion;
-        KernelRecord::Write(ar, m_brep ? m_brep->WriteRecord() : IwBrep().WriteRecord());
+        ar << kVersion << kKernelVersion;
+        KernelRecord::Write(ar, brep ? brep->WriteRecord() : IwBrep().WriteRecord());
         return;
     }
 
     BYTE version;
     ar >> version;
     m_loadProblem.Empty();
-    if (version >= kVersion) {
-        const std::string record = KernelRecord::Read(ar, "surface record");
-        auto brep = std::make_unique<IwBrep>();
-        if (IwStatus status = brep->ReadRecord(record); status != IW_SUCCESS) {
-            iwos_ErrorMessage(status, kSource, __LINE__);
-            m_loadProblem = BKWLang.Get("its stored model is damaged");
-            brep.reset();
-        }
-        SetBrep(brep.release());
-        return;
-    }
-
-    if (version == 0) {
+    const auto cannotReadPast = [&] {
+        CString message;
+        message.Format(BKWLang.Get("The surface \"%s\" is stored in the original geometry kernel's private form, "
+                                   "which cannot be read; the job cannot be read past it."),
+                       m_name.GetString());
+        ar.ThrowError(CArchiveException::badSchema, message);
+    };
+    if (version > kEarlierOwnVersion)
+        cannotReadPast();
+    if (version < 3) {
         CString text;
         LONG first, second;
         float value;
         ar >> text >> first >> second >> value;
+    }
+    if (version == 0) {
         FileChunk chunk;
         chunk.Serialize(ar);
         m_loadProblem = BKWLang.Get("it is stored in the original geometry kernel's file form, which cannot be read");
         SetBrep(nullptr);
         return;
     }
-    CString message;
-    message.Format(BKWLang.Get("The surface \"%s\" is stored in the original geometry kernel's private form, which "
-                               "cannot be read; the job cannot be read past it."),
-                   m_name.GetString());
-    ar.ThrowError(CArchiveException::badSchema, message);
+    // Our model record reads the same whatever kernel data version it was stored with.
+    if (version >= 2 && version <= kVersion) {
+        LONG kernelVersion;
+        ar >> kernelVersion;
+    }
+    // A version 1 or 2 model that is not our record is the original kernel's stream, whose end
+    // cannot be found; a version 3 or 4 record that does not read is ours, damaged, and left out.
+    const bool earlierOwnForm = version == kEarlierOwnVersion;
+    std::string record;
+    try {
+        record = KernelRecord::Read(ar, "surface record");
+    } catch (const CArchiveException&) {
+        if (earlierOwnForm)
+            throw;
+        cannotReadPast();
+    }
+    auto model = std::make_unique<IwBrep>();
+    if (IwStatus status = model->ReadRecord(record); status != IW_SUCCESS) {
+        iwos_ErrorMessage(status, kSource, __LINE__);
+        if (!earlierOwnForm && version < kVersion)
+            cannotReadPast();
+        m_loadProblem = BKWLang.Get("its stored model is damaged");
+        model.reset();
+    }
+    SetBrep(model.release());
 }

@@ -1,5 +1,5 @@
-// CTDoc: a polygon mesh of a picked surface, tessellated by limits the operator confirms, and a mesh of a
-// picked face coloured by its deviations from measured points.
+// A polygon mesh of a trimmed surface, tessellated by limits the operator confirms (TrimmedSurf::CreateMesh),
+// its command, and a mesh of a picked face coloured by its deviations from measured points.
 #include "document/CTDoc.h"
 
 #include "document/database/Collection.h"
@@ -29,23 +29,22 @@ namespace
 {
 // Facet corners closer than this are sewn into one vertex.
 constexpr double kSewingTolerance = 0.0001;
-// Points whose probe offsets differ by more than this share none.
-constexpr double kSameOffset = 0.0001;
-// The fewest points the measured surface is fitted through.
-constexpr unsigned long kFitPointsNeeded = 10;
+} // namespace
 
-// A mesh of the surface in the collection, named after it, by the limits the operator confirms; null
-// on Cancel, or after telling the operator when the surface cannot be meshed.
-PolySurf* MeshOfSurface(CTDoc& doc, const TrimmedSurf& surface, Collection& collection)
+bool TrimmedSurf::CreateMesh(PolySurf*& created)
 {
+    CollectionBlobs* collection = GetOwnerList();
+    CTDoc* doc = GetDoc();
+    if (!collection || !doc)
+        return false;
     DTessOptions limits;
     limits.m_options.m_dEdgeAngle = 10.0;
     limits.m_options.m_dChordalDeviation = 0.0;
     limits.m_options.m_dMaxEdgeLength = 2.0;
     limits.m_options.m_dMaxAspectRatio = 0.0;
     if (limits.DoModal() != IDOK)
-        return nullptr;
-    const std::unique_ptr<IwBrep> world(surface.CopyBrepToWorld());
+        return false;
+    const std::unique_ptr<IwBrep> world(CopyBrepToWorld());
     const TessOptions& chosen = limits.m_options;
     IwMesh facets;
     const IwTessLimits within{chosen.m_dChordalDeviation, chosen.m_dEdgeAngle, chosen.m_dMaxEdgeLength,
@@ -54,20 +53,29 @@ PolySurf* MeshOfSurface(CTDoc& doc, const TrimmedSurf& surface, Collection& coll
         world && world->Tessellate(within, facets) == IW_SUCCESS ? IwPolyBrepFromMesh(facets) : nullptr;
     if (!mesh) {
         AfxMessageBox(BKWLang.Get("Error Generating Polygonized Mesh, Try coarser discretization"), MB_OK);
-        return nullptr;
+        return false;
     }
     // Facets that do not fit together are reported; the mesh is kept as sewn.
     if (mesh->Sew(kSewingTolerance) != IW_SUCCESS)
         AfxMessageBox(BKWLang.Get("problem sewing facets"), MB_OK);
     auto* polygons = new PolySurf;
-    polygons->SetName(collection.GetBlobs().MakeUniqueName(surface.GetName(), RUNTIME_CLASS(PolySurf), TRUE));
-    polygons->GetColor() = doc.m_pWorkingColor->GetNewObjectColor();
+    polygons->SetName(collection->MakeUniqueName(GetName(), RUNTIME_CLASS(PolySurf), TRUE));
+    polygons->GetColor() = doc->m_pWorkingColor->GetNewObjectColor();
     polygons->SetMesh(mesh.release());
-    collection.GetBlobs().Add(polygons);
+    collection->Add(polygons);
     polygons->SetVisible(true, false);
     polygons->UpdateGeometry();
-    return polygons;
+    doc->UpdateTreeAndView();
+    created = polygons;
+    return true;
 }
+
+namespace
+{
+// Points whose probe offsets differ by more than this share none.
+constexpr double kSameOffset = 0.0001;
+// The fewest points the measured surface is fitted through.
+constexpr unsigned long kFitPointsNeeded = 10;
 
 // The probe offset all the points share (within 0.0001), else 0.
 double CommonOffset(CTDoc& doc, const BKWObArray<TargetRef>& picks)
@@ -106,9 +114,9 @@ void CTDoc::MakeMeshFromSurface()
                                                        : nullptr;
     auto* surface =
         ref && GetDatabase().IsValidBlobRef(*ref) ? dynamic_cast<TrimmedSurf*>(GetDatabase().GetBlob(*ref)) : nullptr;
-    Collection* collection = surface ? GetDatabase().GetCollection(*ref) : nullptr;
-    if (collection && MeshOfSurface(*this, *surface, *collection))
-        UpdateTreeAndView();
+    PolySurf* mesh = nullptr;
+    if (surface)
+        surface->CreateMesh(mesh);
 }
 
 // Picks: a nominal face, then at least ten measured points. The face is meshed, and each mesh vertex
@@ -145,8 +153,8 @@ int CTDoc::DeviationMeshFromFace()
     copy->SetBrep(faceOnly.release());
     active->GetBlobs().Add(copy);
     const BlobRef copyRef = copy->GetRef();
-    PolySurf* mesh = MeshOfSurface(*this, *copy, *active);
-    if (!mesh) {
+    PolySurf* mesh = nullptr;
+    if (!copy->CreateMesh(mesh)) {
         AfxMessageBox(BKWLang.Get("Error generating faceted representation."), MB_OK);
         GetDatabase().RemoveBlob(copyRef);
         return 0;

@@ -104,26 +104,27 @@ void SurfAnalysisShape::RemoveSurface(int index)
     m_built = 0;
 }
 
-void SurfAnalysisShape::Build()
+int SurfAnalysisShape::Build()
 {
     m_shape.reset();
     ForgetTrees();
     m_built = 0;
     if (m_breps.empty())
-        return;
+        return 0;
     m_built = 1;
     m_builtModels = m_breps.size();
     // One whole surface searches with the structure it keeps for its placed copy.
     if (const TrimmedSurf* surface = m_sources.size() == 1 && m_sources[0].face < 0 ? m_sources[0].surface : nullptr)
         if (surface->GetWorldBrep() == m_breps[0]) {
             m_shape = surface->GetWorldShape();
-            return;
+            return 0;
         }
     CWaitCursor wait;
     std::vector<const IwBrep*> models;
     for (const auto& brep : m_breps)
         models.push_back(brep.get());
     m_shape = std::make_shared<const IwShape>(models);
+    return 0;
 }
 
 void SurfAnalysisShape::ForgetTrees()

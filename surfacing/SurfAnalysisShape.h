@@ -40,7 +40,8 @@ public:
     // A copy of that one face of a model (as placed), then builds; false for a bad face.
     bool BuildFromBrepFace(const IwBrep& brep, int face);
     void RemoveSurface(int index);
-    void Build();
+    // Builds the kernel shape over the copies; always 0: callers ask IsBuilt.
+    int Build();
 
     unsigned GetBrepCount() const { return unsigned(m_breps.size()); }
     int GetSize() const { return int(m_breps.size()); }
@@ -56,12 +57,12 @@ public:
     // The search trees over the built copies' vertices and edges, made at the first call after a build.
     const ShapeTopologyTrees& GetTopologyTrees() const;
 
+    // Signed distance of the point and the result point, with an offset applied; 1 when found.
+    virtual int Query(const Vector& point, double& distance, Vector& result, double offset, int* onEdge);
     // Closest point with its unit normal; 1 when found. hint carries the search's start from one query
     // of a point to its next (IwShape::ClosestPoint).
     virtual int FindClosestPoint(const Vector& point, Vector& hit, Vector& normal, int* onEdge, FaceHitList* faces,
                                  int* hint = nullptr);
-    // Signed distance of the point and the result point, with an offset applied; 1 when found.
-    virtual int Query(const Vector& point, double& distance, Vector& result, double offset, int* onEdge);
     int MeasurePoint(const Vector& point, double offset, Vector& hit, Vector& offsetSurfacePoint,
                      Vector& offsetPoint, Vector& normal, double& distance, int& onEdge, FaceHitList* faces,
                      int* hint = nullptr);

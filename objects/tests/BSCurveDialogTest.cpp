@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace bscurve_dialog_test
 {
@@ -152,22 +153,44 @@ TEST_F(BSCurveDialogTest, ThePlacementDialogMovesTheCurve)
 TEST_F(BSCurveDialogTest, TheDumpFileHoldsOneRowPerDisplayEdge)
 {
     BSCurve& curve = AddLine({1, 2, 3}, {4, 5, 6}, "D");
+    BSCurveDialog& dialog = Open(curve);
     ScratchFolder folder;
     const std::string path = folder / "curve.crv";
-    ASSERT_TRUE(BSCurveDialog::WriteDumpFile(curve, &doc, path.c_str()));
+    // The hidden "Dump" button's command, as its accelerator sends it.
+    const auto dump = [&] {
+        host.AnswerFile(CString(path.c_str()));
+        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(WORD(BSCurveDialog::kDump), BN_CLICKED), 0);
+    };
+    dump();
     EXPECT_EQ("1.000000,2.000000,3.000000,4.000000,5.000000,6.000000\n", ScratchFolder::Read(path));
 
     curve.drawArrow = 1;
     curve.UpdateGeometry();
-    ASSERT_TRUE(BSCurveDialog::WriteDumpFile(curve, &doc, path.c_str()));
+    dump();
     const std::string text = ScratchFolder::Read(path);
     EXPECT_EQ(9, std::count(text.begin(), text.end(), '\n'));
     EXPECT_EQ(0u, text.find("1.000000,2.000000,3.000000,4.000000,5.000000,6.000000\n"));
 
-    // Never built: an empty file.
-    BSCurve unbuilt;
-    ASSERT_TRUE(BSCurveDialog::WriteDumpFile(unbuilt, &doc, path.c_str()));
+    // A cancelled file dialog writes nothing.
+    std::filesystem::remove(path);
+    host.AnswerFile(std::vector<CString>{});
+    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(WORD(BSCurveDialog::kDump), BN_CLICKED), 0);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    UserActions::Close(dialog);
+}
+
+TEST_F(BSCurveDialogTest, TheDumpOfAnUnbuiltCurveIsEmpty)
+{
+    auto* unbuilt = new BSCurve;
+    unbuilt->SetCurve(IwBSplineCurve::CreateLineSegment({0, 0, 0}, {1, 0, 0}).release());
+    doc.GetDatabase().GetActiveCollection()->GetBlobs().Add(unbuilt);
+    BSCurveDialog& dialog = Open(*unbuilt);
+    ScratchFolder folder;
+    const std::string path = folder / "empty.crv";
+    host.AnswerFile(CString(path.c_str()));
+    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(WORD(BSCurveDialog::kDump), BN_CLICKED), 0);
     EXPECT_EQ("", ScratchFolder::Read(path));
+    UserActions::Close(dialog);
 }
 
 } // namespace bscurve_dialog_test

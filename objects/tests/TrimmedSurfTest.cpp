@@ -207,6 +207,46 @@ TEST_F(TrimmedSurfTest, StoredSurfaceReadsBackWithFacesAndIds)
     EXPECT_FALSE(emptyRead.GetBrep() && !emptyRead.GetBrep()->IsEmpty());
 }
 
+TEST_F(TrimmedSurfTest, RecordHoldsVersionThreeAndKernelVersionBeforeTheModel)
+{
+    TrimmedSurf& plate = Add(sample::PlateWithHole());
+    const std::string model = plate.GetBrep()->WriteRecord();
+    const RecordBytes expected = StoreRecord([&](CArchive& ar) {
+        plate.Blob::Serialize(ar);
+        ar << BYTE(3) << LONG(43) << LONG(model.size());
+        ar.Write(model.data(), UINT(model.size()));
+    });
+    EXPECT_EQ(expected, Store(plate));
+
+    // Our model in the layouts of every version that holds one inline: version 1 without a kernel
+    // data version, 2 with the legacy fields and one, 4 as earlier builds wrote it.
+    const auto layout = [&](BYTE version) {
+        return StoreRecord([&](CArchive& ar) {
+            plate.Blob::Serialize(ar);
+            ar << version;
+            if (version < 3)
+                ar << CString("text") << LONG(1) << LONG(2) << 0.5f;
+            if (version == 2)
+                ar << LONG(30);
+            ar << LONG(model.size());
+            ar.Write(model.data(), UINT(model.size()));
+            ar << LONG(777); // what follows the surface
+        });
+    };
+    for (BYTE version : {BYTE(1), BYTE(2), BYTE(4)}) {
+        SCOPED_TRACE(int(version));
+        TrimmedSurf read;
+        LONG after = 0;
+        LoadRecord(layout(version), [&](CArchive& ar) {
+            read.Serialize(ar);
+            ar >> after;
+        });
+        ASSERT_TRUE(read.GetBrep());
+        EXPECT_EQ(plate.GetFaceIds(), read.GetFaceIds());
+        EXPECT_EQ(777, after);
+    }
+}
+
 TEST_F(TrimmedSurfTest, OriginalKernelFormsAreReportedNeverEntered)
 {
     ScratchFolder folder;
@@ -245,7 +285,7 @@ TEST_F(TrimmedSurfTest, OriginalKernelFormsAreReportedNeverEntered)
     RecordBytes damagedBytes = StoreRecord([&](CArchive& ar) {
         TrimmedSurf base;
         base.Blob::Serialize(ar);
-        ar << TrimmedSurf::kVersion << LONG(record.size());
+        ar << TrimmedSurf::kVersion << TrimmedSurf::kKernelVersion << LONG(record.size());
         ar.Write(record.data(), UINT(record.size()));
     });
     auto* damaged = new TrimmedSurf;

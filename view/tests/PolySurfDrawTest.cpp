@@ -1,11 +1,13 @@
 // Mesh surfaces in the offscreen view: facets from the display list in the shaded modes, facet
 // edges in wireframe, legend colours unshaded when colour-mapped.
+#include <GL/osmesa.h>
 #include <gtest/gtest.h>
 
 #include "SampleModels.h"
 #include "document/display/PresetView.h"
 #include "kernel/IwPolyBrep.h"
 #include "objects/PolySurf.h"
+#include "olmarek/GLRCLocalStorage.h"
 #include "view/tests/ViewTestJob.h"
 
 namespace
@@ -50,6 +52,24 @@ TEST(PolySurfDraw, SolidFillsTheFacetsFromOneListAndWireframeDrawsTheirEdges)
     const CPoint middle = wire.Screen(Vector(20, 15, 10));
     EXPECT_EQ(ViewTestJob::kBackground, wire.surface->GetPixel(middle.x, middle.y));
     EXPECT_TRUE(ColorNear(*wire.surface, wire.Screen(Vector(20, 0, 10)), RGB(255, 0, 0), 2));
+}
+
+// A context that goes takes the mesh's list with it: a context made later under the same name
+// records the facets again instead of taking the old block for built.
+TEST(PolySurfDraw, AContextThatGoesTakesTheMeshesListWithIt)
+{
+    ViewTestJob job;
+    PolySurf& box = AddBox(job);
+    LookFromAbove(job, 4);
+    ASSERT_TRUE(job.surface->MakeCurrent());
+    ASSERT_TRUE(box.CurrentBlock().built);
+    GLRCLocalStorage::OnGLContextDestroyed(OSMesaGetCurrentContext());
+    EXPECT_FALSE(box.CurrentBlock().built);
+    job.view.Render();
+    ASSERT_TRUE(job.surface->MakeCurrent());
+    EXPECT_TRUE(box.CurrentBlock().built);
+    const CPoint inside = job.Screen(Vector(20, 15, 10));
+    EXPECT_NE(ViewTestJob::kBackground, job.surface->GetPixel(inside.x, inside.y));
 }
 
 TEST(PolySurfDraw, ColourMappedFacetsShowTheLegendAndMarkValuesOutOfRange)

@@ -53,7 +53,7 @@ TEST(JobFileUnreadableObjects, AnOriginalKernelSurfaceIsNamedAndLeftOutTheRestOp
     }
     // The surface's record as the original program wrote it: the model as a whole kernel file.
     const RecordBytes ours = StoreRecord([&](CArchive& ar) {
-        ar << TrimmedSurf::kVersion << LONG(model.size());
+        ar << TrimmedSurf::kVersion << TrimmedSurf::kKernelVersion << LONG(model.size());
         ar.Write(model.data(), UINT(model.size()));
     });
     const RecordBytes original = StoreRecord([](CArchive& ar) {

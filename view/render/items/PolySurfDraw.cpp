@@ -50,14 +50,14 @@ IwVector3d AverageNormal(const IwPolyEdge& edge)
 
 PolySurfLocalStorageBlock& PolySurf::CurrentBlock()
 {
-    return m_glCache[OSMesaGetCurrentContext()];
+    return glCache.blocks[OSMesaGetCurrentContext()];
 }
 
 void PolySurf::DeleteDisplayList()
 {
     const void* context = OSMesaGetCurrentContext();
-    auto found = m_glCache.find(context);
-    if (found == m_glCache.end())
+    auto found = glCache.blocks.find(context);
+    if (found == glCache.blocks.end())
         return;
     if (context && found->second.built && glIsList(found->second.displayList))
         glDeleteLists(found->second.displayList, 1);
@@ -66,10 +66,10 @@ void PolySurf::DeleteDisplayList()
 
 void PolySurf::BuildDisplayList()
 {
-    if (!m_mesh)
+    if (!mesh)
         return;
     glPushAttrib(GL_ALL_ATTRIB_BITS);
-    if (m_colorMapped) {
+    if (colorMapped) {
         SetFrontAndBack(GL_DIFFUSE, 0, 0, 0);
         SetFrontAndBack(GL_SPECULAR, 0, 0, 0);
         glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 0.0f);
@@ -83,17 +83,17 @@ void PolySurf::BuildDisplayList()
     block.displayList = glGenLists(1);
     glNewList(block.displayList, GL_COMPILE);
     glShadeModel(GL_SMOOTH);
-    if (m_colorMapped)
+    if (colorMapped)
         glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_FALSE);
-    const ColorOb& legend = *m_colorLegend;
+    const ColorOb& legend = *colorLegend;
     const CTDoc* doc = GetDoc();
     const COLORREF contrast = doc ? doc->GetBackground().GetContrastColor() : RGB(255, 255, 255);
-    for (const auto& face : m_mesh->GetPolyFaces()) {
+    for (const auto& face : mesh->GetPolyFaces()) {
         glBegin(GL_POLYGON);
         const IwVector3d faceNormal = face->GetNormal();
         for (const auto& edge : face->GetPolyLoop().GetPolyEdges()) {
             IwVector3d normal = faceNormal;
-            if (m_smoothShading) {
+            if (smoothShading) {
                 if (!edge->GetAuxData()) {
                     auto record = std::make_shared<IwPolyVertAuxData>();
                     record->normal = AverageNormal(*edge);
@@ -102,7 +102,7 @@ void PolySurf::BuildDisplayList()
                 normal = edge->GetAuxData()->normal;
             }
             glNormal3f(GLfloat(normal.x), GLfloat(normal.y), GLfloat(normal.z));
-            if (m_colorMapped) {
+            if (colorMapped) {
                 BOOL outOfRange = FALSE;
                 const Vector color = legend.GetColor(edge->GetAuxData() ? edge->GetAuxData()->value : 0.0, outOfRange);
                 if (outOfRange && legend.GetOptions().m_bMarkOutOfRange)
@@ -122,10 +122,10 @@ void PolySurf::BuildDisplayList()
 
 void PolySurf::DrawEdges()
 {
-    if (!m_mesh)
+    if (!mesh)
         return;
     glDisable(GL_LIGHTING);
-    for (const auto& face : m_mesh->GetPolyFaces()) {
+    for (const auto& face : mesh->GetPolyFaces()) {
         glBegin(GL_LINES);
         for (const auto& edge : face->GetPolyLoop().GetPolyEdges()) {
             const IwVector3d& a = edge->GetStartVertex()->GetPoint();
@@ -148,7 +148,7 @@ void PolySurf::Draw(CTView* view)
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     const BYTE mode = view->GetDisplayMode();
-    const bool colorMapLighting = m_smoothShading && m_colorMapped && (mode == kSolid || mode == kSolidWithEdges);
+    const bool colorMapLighting = smoothShading && colorMapped && (mode == kSolid || mode == kSolidWithEdges);
     if (colorMapLighting) {
         EnableColorMapLighting();
         glDisable(GL_LIGHT0);
@@ -158,7 +158,7 @@ void PolySurf::Draw(CTView* view)
     glShadeModel(GL_SMOOTH);
     glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, document->m_bOneSidedLighting ? GL_FALSE : GL_TRUE);
     glEnable(GL_LIGHTING);
-    if (!m_colorMapped) {
+    if (!colorMapped) {
         SetFrontAndBack(GL_AMBIENT_AND_DIFFUSE, m_color.GetColorRef());
         SetFrontAndBack(GL_SPECULAR, 1, 1, 1);
         glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 75.0f);

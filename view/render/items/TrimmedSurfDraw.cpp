@@ -47,13 +47,13 @@ void DeleteList(unsigned list)
 
 TrimmedSurfLocalStorageBlock& TrimmedSurf::CurrentBlock()
 {
-    return m_displayStorage.blocks[OSMesaGetCurrentContext()];
+    return displayStorage.blocks[OSMesaGetCurrentContext()];
 }
 
 void TrimmedSurf::ReleaseDisplayLists()
 {
-    auto found = m_displayStorage.blocks.find(OSMesaGetCurrentContext());
-    if (found == m_displayStorage.blocks.end())
+    auto found = displayStorage.blocks.find(OSMesaGetCurrentContext());
+    if (found == displayStorage.blocks.end())
         return;
     TrimmedSurfLocalStorageBlock& block = found->second;
     if (block.facesValid)
@@ -89,10 +89,10 @@ void TrimmedSurf::InvalidateDisplay(bool rebuild)
 
 void TrimmedSurf::BuildFacesList()
 {
-    if (!m_brep)
+    if (!brep)
         return;
     // The edges' samples are made again with the edges (RebuildEdges).
-    m_edgeSamples.clear();
+    edgeSamples.clear();
     TrimmedSurfLocalStorageBlock& old = CurrentBlock();
     if (old.facesValid)
         DeleteList(old.facesList);
@@ -100,10 +100,10 @@ void TrimmedSurf::BuildFacesList()
     old.facesValid = false;
     const TessOptions& limits = TessellationLimits();
     // The faces follow the surface's own size, not the job's chordal deviation.
-    const double faceChordal = m_boxMin.Distance(m_boxMax) / 500.0;
+    const double faceChordal = boxMin.Distance(boxMax) / 500.0;
     // A mesh that could not reach the edge length within its facet budget is drawn as far as it came.
     m_facesMesh = std::make_unique<IwMesh>();
-    m_brep->Tessellate({faceChordal, limits.m_dEdgeAngle, limits.m_dMaxEdgeLength, limits.m_dMaxAspectRatio},
+    brep->Tessellate({faceChordal, limits.m_dEdgeAngle, limits.m_dMaxEdgeLength, limits.m_dMaxAspectRatio},
                        *m_facesMesh);
     TrimmedSurfLocalStorageBlock& block = CurrentBlock();
     if (HasContext()) {
@@ -125,8 +125,8 @@ void TrimmedSurf::EnsureFacesList()
 void TrimmedSurf::ApplyMaterial()
 {
     float specular[4], emission[4], shininess = 0.0f;
-    GetColor().GetMaterial(m_material, specular, shininess, emission);
-    glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, m_material);
+    GetColor().GetMaterial(material, specular, shininess, emission);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, material);
     glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, specular);
     glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, shininess);
     glMaterialfv(GL_FRONT_AND_BACK, GL_EMISSION, emission);
@@ -149,7 +149,7 @@ void TrimmedSurf::Draw(CTView* view)
 
     const BYTE mode = view->GetDisplayMode();
     const bool shaded = AreFacesShown();
-    if ((mode == kSolid || mode == kHiddenLine || mode == kSolidWithEdges) && shaded && m_brep) {
+    if ((mode == kSolid || mode == kHiddenLine || mode == kSolidWithEdges) && shaded && brep) {
         if (mode == kHiddenLine) {
             COLORREF main = background.GetMainColor();
             GLfloat base[4] = {GetRValue(main) / 255.0f, GetGValue(main) / 255.0f, GetBValue(main) / 255.0f, 1.0f};
@@ -182,7 +182,7 @@ void TrimmedSurf::Draw(CTView* view)
     }
     glPopMatrix();
     // The visible curves are in job coordinates.
-    if (mode == kHiddenLine && document->m_bDrawSilhouettes && m_brep) {
+    if (mode == kHiddenLine && document->m_bDrawSilhouettes && brep) {
         DrawViewDependentCurves();
         view->AdvanceDrawProgress();
     }
@@ -191,7 +191,7 @@ void TrimmedSurf::Draw(CTView* view)
 
 void TrimmedSurf::DrawViewDependentCurves()
 {
-    if (!m_brep)
+    if (!brep)
         return;
     if (!AreViewDependentCurvesValid() || (HasContext() && !glIsList(CurrentBlock().curvesList)))
         UpdateViewDependentCurves();
@@ -242,11 +242,11 @@ void TrimmedSurf::UpdateViewDependentCurves()
 
 void TrimmedSurf::DrawEdges()
 {
-    if (!m_edgesBuilt || !m_brep)
+    if (!edgesBuilt || !brep)
         return;
     glDisable(GL_LIGHTING);
     glBegin(GL_LINES);
-    for (const auto& polyline : m_edgePolylines) {
+    for (const auto& polyline : edgePolylines) {
         for (size_t i = 1; i < polyline.size(); ++i) {
             glVertex3f(GLfloat(polyline[i - 1].x), GLfloat(polyline[i - 1].y), GLfloat(polyline[i - 1].z));
             glVertex3f(GLfloat(polyline[i].x), GLfloat(polyline[i].y), GLfloat(polyline[i].z));
