@@ -28,7 +28,7 @@ Pairs FillPairs(PointBestFitMatrix& fit, int count)
     fit.Reserve(count);
     Pairs pairs;
     for (int i = 0; i < count; ++i) {
-        const Vector q(100 * random.UniformRandom(), 100 * random.UniformRandom(), 100 * random.UniformRandom());
+        const Vector q(100 * random.Random(), 100 * random.Random(), 100 * random.Random());
         const Vector noise(random.GaussianRandom(), random.GaussianRandom(), random.GaussianRandom());
         const Vector goal = motion * q + noise * 0.001;
         fit.AddPoint(goal, q, Vector(1, 1, 1));

@@ -84,7 +84,7 @@ void PrepareFitOptions(DPts2SurfFitOptions& options, const char* countLabel, int
 // An index from low to high inclusive.
 int RandomFitIndex(RandomDataGenerator& random, int low, int high)
 {
-    const int drawn = low + int(random.UniformRandom() * double(high - low + 1));
+    const int drawn = low + int(random.Random() * double(high - low + 1));
     return std::clamp(drawn, low, high);
 }
 
@@ -217,7 +217,7 @@ bool FitTargetsToObjects(CTDoc& doc, const BKWObArray<BlobRef>& objects, const B
     } else if (options.m_thinRandomly) {
         std::set<int> taken;
         while (int(chosen.size()) < count) {
-            const int index = std::min(total - 1, int(doc.GetRandomGenerator().UniformRandom() * total));
+            const int index = std::min(total - 1, int(doc.GetRandomGenerator().Random() * total));
             if (taken.insert(index).second)
                 chosen.push_back(index);
         }

@@ -12,7 +12,7 @@ public:
     // One draw of the standard normal distribution (mean 0, standard deviation 1).
     double GaussianRandom() { return m_normal(m_engine); }
     // One draw from [0, 1).
-    double UniformRandom() { return std::uniform_real_distribution<double>(0.0, 1.0)(m_engine); }
+    double Random() { return std::uniform_real_distribution<double>(0.0, 1.0)(m_engine); }
 
 private:
     std::mt19937_64 m_engine;

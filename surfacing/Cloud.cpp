@@ -8,6 +8,8 @@
 #include "surfacing/CloudDisplayProps.h"
 #include "surfacing/CloudNearestPoint.h"
 
+#include <cstdlib>
+
 IMPLEMENT_SERIAL(Cloud, Blob, 0)
 
 namespace
@@ -168,10 +170,12 @@ void Cloud::GenerateRandomPoints(int n, const Vector& low, const Vector& high)
     BKWProgress progress(BKWLang.Get("Generating cloud points..."));
     const CTDoc* document = GetDoc();
     const Vector range = high - low;
+    // Factors from 0 to 1 in the C library generator's 15-bit steps, one per axis in the order x, y, z.
+    auto fraction = [] { return (std::rand() % 32768) / 32767.0; };
     for (int i = 0; i < n; ++i) {
-        const double fx = m_random.UniformRandom();
-        const double fy = m_random.UniformRandom();
-        const double fz = m_random.UniformRandom();
+        const double fx = fraction();
+        const double fy = fraction();
+        const double fz = fraction();
         const Vector working(low.x + range.x * fx, low.y + range.y * fy, low.z + range.z * fz);
         Vector world = working;
         if (document)

@@ -7,7 +7,7 @@ class CloudIndex : public CObject
 {
 public:
     CloudIndex() = default;
-    // A stride of 0 is taken as 1.
+    // A stride below 1 (a damaged setting) is taken as 1.
     explicit CloudIndex(int stride) { SetStride(stride); }
 
     // Block 0, point 0, at start; the stride stays.
@@ -17,7 +17,7 @@ public:
         m_point = 0;
         m_atStart = 1;
     }
-    void SetStride(int stride) { m_stride = stride == 0 ? 1 : stride; }
+    void SetStride(int stride) { m_stride = stride < 1 ? 1 : stride; }
     int GetStride() const { return m_stride; }
     void SetBlock(int block) { m_block = block; }
     void SetPoint(int point) { m_point = point; }

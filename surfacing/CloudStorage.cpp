@@ -3,12 +3,14 @@
 
 #include "platform/archive/CArchive.h"
 
+#include <cmath>
+
 namespace
 {
-// Offsets that older programs could leave unset come back as 0.
+// Offsets that older programs could leave unset, and infinite ones, come back as 0.
 double SaneOffset(double offset)
 {
-    return offset <= 1000000.0 ? offset : 0.0;
+    return std::isfinite(offset) && offset <= 1000000.0 ? offset : 0.0;
 }
 } // namespace
 

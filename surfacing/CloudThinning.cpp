@@ -17,7 +17,7 @@ CloudPoint* Cloud::GetNextPointThinned(const CloudThinner& thinner, CloudIndex& 
     if (cursor.m_thinMode == CloudThinner::randomSample) {
         if (cursor.m_picksLeft <= 0)
             return nullptr;
-        const int pick = int(m_random.UniformRandom() * double(cursor.m_thinTotal - 1));
+        const int pick = int(m_random.Random() * double(cursor.m_thinTotal - 1));
         cursor.SetBlock(pick / CloudBlock::kCapacity);
         cursor.SetPoint(pick % CloudBlock::kCapacity);
         --cursor.m_picksLeft;

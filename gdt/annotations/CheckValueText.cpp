@@ -99,7 +99,8 @@ double CheckValueText::ReadValue(const std::u32string& text)
         ascii.push_back(char(text[i]));
     double value = 0.0;
     const auto result = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
-    return result.ec == std::errc() ? value : 0.0;
+    // "nan", "inf" or an overflowing exponent is no tolerance.
+    return result.ec == std::errc() && std::isfinite(value) ? value : 0.0;
 }
 
 bool CheckValueText::ReadLimits(const std::u32string& text, double& low, double& high)

@@ -12,7 +12,7 @@ class BKWCheckThickness;
 namespace CheckValueText
 {
 std::u32string Decode(const CString& text);
-// The number at the start of the text after blanks; 0 when there is none.
+// The number at the start of the text after blanks; 0 when there is none or it is not finite.
 double ReadValue(const std::u32string& text);
 // One value v gives -|v| .. |v|; two values "a, b" give -|a| .. |b|. True for the pair.
 bool ReadLimits(const std::u32string& text, double& low, double& high);

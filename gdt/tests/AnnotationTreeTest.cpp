@@ -85,10 +85,10 @@ TEST_F(AnnotationTree, ThePopupOffersWhatTheKindCanDo)
     At(0).ShowContextMenu(&at, tree);
     EXPECT_TRUE(host.Offers("Show"));
     EXPECT_TRUE(host.Offers("Delete"));
-    EXPECT_TRUE(host.Offers("Highlight"));
+    EXPECT_TRUE(host.Offers("HighLight"));
     EXPECT_FALSE(host.Offers("Properties"));
     EXPECT_FALSE(host.Offers("Make Feature Check"));
-    EXPECT_NE(std::find(host.checked.begin(), host.checked.end(), CString("Highlight")), host.checked.end());
+    EXPECT_NE(std::find(host.checked.begin(), host.checked.end(), CString("HighLight")), host.checked.end());
     EXPECT_NE(std::find(host.checked.begin(), host.checked.end(), CString("Show")), host.checked.end());
 }
 

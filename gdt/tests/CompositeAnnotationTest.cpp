@@ -430,6 +430,24 @@ TEST_F(FramesInAJob, HoleRowsMakeAHoleCheckWithTheirTolerances)
     EXPECT_EQ(check->GetSymmetric(), 0);
 }
 
+TEST_F(FramesInAJob, HoleTextsThatAreNoFiniteNumberGiveZeroTolerances)
+{
+    AnnotationGDTComposite* frame = AddFrame(
+        {NewFrameRow<AnnotateBKWCheckHole>(""), NewFrameRow<AnnotateBKWCheckHole>(""), NewFrameRow<AnnotateBKWCheckHole>("")},
+        {12});
+    BKWObArray<Annotation>& rows = frame->GetChildren();
+    rows[0].m_valueText = Utf8Text("\u2202 nan");
+    rows[1].m_valueText = Utf8Text("\u00B5 inf, 1e999");
+    rows[2].m_valueText = Utf8Text("\u2211 -infinity");
+    ASSERT_TRUE(frame->CreateFeatureCheck(message)) << message.GetString();
+    auto* check = dynamic_cast<BKWCheckHole*>(LastCheck());
+    ASSERT_NE(check, nullptr);
+    for (int tolerance : {int(BKWCheckHole::Z), int(BKWCheckHole::Diameter), int(BKWCheckHole::Y)}) {
+        EXPECT_EQ(check->GetTolerance(tolerance).m_dLow, 0.0) << tolerance;
+        EXPECT_EQ(check->GetTolerance(tolerance).m_dHigh, 0.0) << tolerance;
+    }
+}
+
 TEST_F(FramesInAJob, LeadersRunFromTheAssociatedObjectsToTheNearestCorner)
 {
     auto* group = new Container;

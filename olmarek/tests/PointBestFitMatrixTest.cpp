@@ -107,8 +107,8 @@ TEST_P(RandomMotionFit, AgreesWithTheQuaternionSolution)
     PointBestFitMatrix fit{OptimizationParameters()};
     fit.SetAllowScale(c.scale);
     for (int i = 0; i < c.count; ++i) {
-        Eigen::Vector3d q = centre + 40.0 * Eigen::Vector3d(random.UniformRandom(), random.UniformRandom(),
-                                                            random.UniformRandom());
+        Eigen::Vector3d q = centre + 40.0 * Eigen::Vector3d(random.Random(), random.Random(),
+                                                            random.Random());
         Eigen::Vector3d g = truth.s * truth.r * q + truth.t;
         g += c.noise * Eigen::Vector3d(random.GaussianRandom(), random.GaussianRandom(), random.GaussianRandom());
         goals.push_back(g), moving.push_back(q);
@@ -207,7 +207,7 @@ TEST(PointBestFitMatrix, RestrictedFreedomsMatchAnIndependentPlanarSolve)
     std::vector<Vector> moving, goals;
     const double angle = 0.4;
     for (int i = 0; i < 12; ++i) {
-        Vector q(100 * random.UniformRandom(), 100 * random.UniformRandom(), 10 * random.UniformRandom());
+        Vector q(100 * random.Random(), 100 * random.Random(), 10 * random.Random());
         Vector g(std::cos(angle) * q.x - std::sin(angle) * q.y + 5, std::sin(angle) * q.x + std::cos(angle) * q.y - 2,
                  q.z + 3 + random.GaussianRandom());
         g += Vector(random.GaussianRandom(), random.GaussianRandom(), 0) * 0.05;

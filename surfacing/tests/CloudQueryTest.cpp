@@ -279,6 +279,8 @@ TEST_F(CloudSequence, EveryIthPointStridesOnAcrossClouds)
         {{7, 1, 5}, 3, {0, 3, 6, 9, 12}}, // the stride passes over the middle cloud
         {{2000, 2001, 4}, 1000, {0, 1000, 2000, 3000, 4000}},
         {{4}, 1, {0, 1, 2, 3}},
+        {{4}, 0, {0, 1, 2, 3}},  // settings of a damaged file read every point
+        {{4}, -3, {0, 1, 2, 3}},
     };
     for (const Case& c : cases) {
         BKWObArray<BlobRef> clouds = Clouds(c.sizes);

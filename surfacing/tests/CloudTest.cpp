@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -298,6 +299,11 @@ TEST(CloudRecord, OlderVersionsSkipTheirFieldsAndBadOffsetsBecomeZero)
     Load(OldRecord(4, Golden().Double(std::nan("")).Double(2000000.0).bytes(), {1}), read);
     EXPECT_EQ(read.GetPlanarOffset(), 0.0);
     EXPECT_EQ(read.GetRadialOffset(), 0.0);
+    const double infinity = std::numeric_limits<double>::infinity();
+    Cloud unbounded;
+    Load(OldRecord(4, Golden().Double(-infinity).Double(-0.25).bytes(), {1}), unbounded);
+    EXPECT_EQ(unbounded.GetPlanarOffset(), 0.0);
+    EXPECT_EQ(unbounded.GetRadialOffset(), -0.25);
 }
 
 TEST(CloudRecord, BlocksStoredPartlyFilledAreRepackedAndBadCountsRefused)

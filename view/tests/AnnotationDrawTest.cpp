@@ -2,6 +2,7 @@
 // an annotation stands for, drawn only while it is active or the tree's current item.
 #include <gtest/gtest.h>
 
+#include "document/database/BlobRef.h"
 #include "document/database/items/CollectionAnnotations.h"
 #include "gdt/GDTSymbolFont.h"
 #include "gdt/annotations/AnnotateText.h"
@@ -128,6 +129,29 @@ TEST_F(AnnotationView3D, FacesAreDrawnOnlyWhileActive)
     job.view.Render();
     EXPECT_FALSE(RedNear(*job.surface, job.Screen(centre), 2));
     note.SetActive(true);
+    job.view.Render();
+    EXPECT_TRUE(RedNear(*job.surface, job.Screen(centre), 2));
+}
+
+TEST_F(AnnotationView3D, AssociatedSurfacesAreDrawnAndReferencesNamingNothingSkipped)
+{
+    auto* surface = new TrimmedSurf;
+    surface->SetName("Plate");
+    surface->SetBrep(sample::FaceGrid(1, 1).release());
+    const BlobIndex plate = job.collection->GetBlobs().Add(surface);
+    surface->SetVisible(false, true);
+    Annotation& note = *new Annotation;
+    note.m_associatedObjects.Add(new BlobRef(job.collection->GetIndex(), BlobIndex(77)));
+    note.m_associatedObjects.Add(new BlobRef(job.collection->GetIndex(), plate));
+    note.SetActive(true);
+    job.collection->GetAnnotations().Add(&note);
+
+    const IwExtent3d box = surface->GetBrep()->CalculateBoundingBox();
+    const Vector centre((box.min.x + box.max.x) / 2, (box.min.y + box.max.y) / 2, (box.min.z + box.max.z) / 2);
+    job.AddSegment("frame", Vector(box.min.x, box.min.y, box.min.z), Vector(box.max.x, box.max.y, box.max.z))
+        .GetColor() = ObjectColor(0, 0, 255);
+    job.view.OnInitialUpdate();
+    job.view.ZoomToFit();
     job.view.Render();
     EXPECT_TRUE(RedNear(*job.surface, job.Screen(centre), 2));
 }

@@ -115,11 +115,28 @@ TEST_F(PointLayoutDialogs, NoRandomPointsAreMadeForACountOfZeroAndACloudIsOffere
         UserActions::Type(dialog, IDC_RANDOM_POINTS_COUNT, "500");
         UserActions::Click(dialog, IDOK);
     });
+    // The cloud's points come from the C library's generator, x, y, z in turn, as fractions of 32767.
+    std::srand(7);
+    double first[3];
+    for (double& fraction : first)
+        fraction = (std::rand() % 32768) / 32767.0;
+    std::srand(7);
     DRandomPoints::RunCloudCommand(doc);
     host.VerifyAllAnswersUsed();
     BlobIndex found;
     ASSERT_TRUE(Objects().FindCloud(name, found));
-    EXPECT_EQ(static_cast<Cloud*>(Objects().GetAt(found))->GetPointCount(), 500);
+    auto* cloud = static_cast<Cloud*>(Objects().GetAt(found));
+    EXPECT_EQ(cloud->GetPointCount(), 500);
+    CloudIndex cursor;
+    const CloudPoint* p = cloud->GetNextPoint(cursor);
+    ASSERT_NE(p, nullptr);
+    EXPECT_NEAR(p->x, 150.0 * first[0], 1e-4);
+    EXPECT_NEAR(p->y, 100.0 * first[1], 1e-4);
+    EXPECT_NEAR(p->z, -1.0 + 2.0 * first[2], 1e-5);
+    for (; p; p = cloud->GetNextPoint(cursor)) {
+        EXPECT_TRUE(p->x >= 0.0f && p->x <= 150.0f && p->y >= 0.0f && p->y <= 100.0f && std::fabs(p->z) <= 1.0f)
+            << p->x << " " << p->y << " " << p->z;
+    }
 }
 
 TEST_F(PointLayoutDialogs, CirclePointsLieInTheWorkingXYPlaneFromTheStartAngleWithTheCentreFirst)

@@ -44,7 +44,8 @@ void Annotation::Draw(CTView* view)
     CTDoc* document = GetCurrentDoc();
     for (unsigned long i = 0; document && i < m_associatedObjects.GetSize(); ++i) {
         const BlobRef& reference = *m_associatedObjects.GetAt(i);
-        if (!reference.IsValid())
+        // A reference of a job file that names no object has no faces to draw.
+        if (!reference.IsValid() || !document->GetDatabase().IsValidBlobRef(reference))
             continue;
         auto* surface = dynamic_cast<TrimmedSurf*>(document->GetDatabase().GetBlob(reference));
         IwBrep* brep = surface ? surface->GetBrep() : nullptr;
