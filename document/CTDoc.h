@@ -1842,6 +1842,9 @@ public:
     // Picks: a point, an object; a circle of radius 10 at the point, normal to the object's direction,
     // in the point's collection. An object without a usable direction is refused.
     void ConstructCircleCenteredAtPoint();
+    // Picks: the points of a scan patch around a hole; the circle of its fitted plane through the
+    // patch's outer boundary, widened to the farthest boundary point, properties opened.
+    void CircleFromScanPatch(const BKWObArray<TargetRef>& points);
     // The mirror plane of a point seen directly and through the mirror, its origin where the sight
     // from the instrument to the mirrored point meets it; false when the two points coincide.
     bool ComputeMirrorPlane(const Vector& instrument, const Vector& direct, const Vector& mirrored,
@@ -1893,6 +1896,8 @@ public:
     void OnViewObjectVisibilityHideObjects();
     void OnViewObjectVisibilityShowObjects();
     void HideSelectedPoints();
+    // Every visible trimmed surface recomputes its view-dependent curves, until a stop is asked.
+    void UpdateViewDependentSurfaces();
     // Each of the objects that exists becomes visible or hidden; the tree and the view are redrawn.
     void SetObjectsVisible(const BKWObArray<BlobRef>& objects, bool visible);
     // The first picked object is hidden when it is visible and shown when it is hidden; the tree and

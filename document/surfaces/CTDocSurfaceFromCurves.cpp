@@ -18,4 +18,5 @@ void CTDoc::SkinSurfaceThroughCurves(const std::vector<const IwBSplineCurve*>& c
         return;
     }
     AddSurfaceFromObject(brep.release(), m_pWorkingColor->GetNewObjectColor(), name, collection, true);
+    UpdateTreeAndView();
 }

@@ -94,7 +94,6 @@ void CTDoc::SurfaceFromBSplines()
     for (const auto& curve : curves)
         sections.push_back(curve.get());
     doc.SkinSurfaceThroughCurves(sections, kSkinToleranceInches * doc.InchesToUnitsFactor(), "", *active);
-    doc.UpdateTreeAndView();
 }
 
 namespace
