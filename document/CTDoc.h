@@ -1029,26 +1029,28 @@ public:
     // Joins the listed B-spline curves (other objects are left out) end to end, nearest ends first,
     // bridging gaps wider than 0.05 inch with straight segments and, when asked, closing the curve;
     // the joined curve takes the working colour and the name in the named collection (found or made),
-    // and the listed curves are hidden. False when there are fewer than two curves to join.
+    // and the listed curves are hidden. False when the curves cannot be ordered end to end.
     bool MergeBSplines(const BKWObArray<BlobRef>& objects, const CString& collection, const CString& name,
                        bool close);
     // One curve object per curve where the surfaces meet, in the collection. The surface with more
     // faces (the second on a tie) is cut face by face against the other whole: a face that meets it in
     // one curve names it by the base name, in several by the base name and the count of curves made
-    // before. False when either surface cannot be placed in job coordinates.
-    bool IntersectSurfaces(TrimmedSurf& first, TrimmedSurf& second, const CString& baseName, double tolerance,
-                           Collection& collection);
+    // before. A null collection is the active one. False when either surface cannot be placed in job
+    // coordinates.
+    bool IntersectSurfaces(TrimmedSurf& first, TrimmedSurf& second, const CString& baseName, double& tolerance,
+                           Collection* collection);
     // One curve object per curve where the (unbounded) plane cuts the surface: one takes the base name,
     // several the base name and their index from 0. False when the kernel cannot cut it.
-    bool IntersectPlaneAndSurface(Plane& plane, TrimmedSurf& surface, Collection& collection, double tolerance,
+    bool IntersectPlaneAndSurface(Plane& plane, TrimmedSurf& surface, Collection& collection, double& tolerance,
                                   const CString& baseName);
     // ---- end of B-spline curves from points, lines, curves and sections ----
 
     // ---- Surfaces from curves (CTDocSurfaceFromCurves.cpp) ----
     // The surface through the curves (job coordinates) in order, in the working colour, under the name;
-    // nothing with fewer than four curves; the operator is told when the kernel cannot make it.
+    // nothing with fewer than four curves; the operator is told when the kernel cannot make it. A blank
+    // name leaves the default one, a null collection is the active one.
     void SkinSurfaceThroughCurves(const std::vector<const IwBSplineCurve*>& curves, double tolerance,
-                                  const CString& name, Collection& collection);
+                                  const CString& name, Collection* collection);
     // ---- end of surfaces from curves ----
 
     // ---- Renaming points and groups, the replace check (CTDocRename.cpp) ----
