@@ -1029,26 +1029,28 @@ public:
     // Joins the listed B-spline curves (other objects are left out) end to end, nearest ends first,
     // bridging gaps wider than 0.05 inch with straight segments and, when asked, closing the curve;
     // the joined curve takes the working colour and the name in the named collection (found or made),
-    // and the listed curves are hidden. False when there are fewer than two curves to join.
+    // and the listed curves are hidden. False when the curves cannot be ordered end to end.
     bool MergeBSplines(const BKWObArray<BlobRef>& objects, const CString& collection, const CString& name,
                        bool close);
     // One curve object per curve where the surfaces meet, in the collection. The surface with more
     // faces (the second on a tie) is cut face by face against the other whole: a face that meets it in
     // one curve names it by the base name, in several by the base name and the count of curves made
-    // before. False when either surface cannot be placed in job coordinates.
-    bool IntersectSurfaces(TrimmedSurf& first, TrimmedSurf& second, const CString& baseName, double tolerance,
-                           Collection& collection);
+    // before. A null collection is the active one. False when either surface cannot be placed in job
+    // coordinates.
+    bool IntersectSurfaces(TrimmedSurf& first, TrimmedSurf& second, const CString& baseName, double& tolerance,
+                           Collection* collection);
     // One curve object per curve where the (unbounded) plane cuts the surface: one takes the base name,
     // several the base name and their index from 0. False when the kernel cannot cut it.
-    bool IntersectPlaneAndSurface(Plane& plane, TrimmedSurf& surface, Collection& collection, double tolerance,
+    bool IntersectPlaneAndSurface(Plane& plane, TrimmedSurf& surface, Collection& collection, double& tolerance,
                                   const CString& baseName);
     // ---- end of B-spline curves from points, lines, curves and sections ----
 
     // ---- Surfaces from curves (CTDocSurfaceFromCurves.cpp) ----
     // The surface through the curves (job coordinates) in order, in the working colour, under the name;
-    // nothing with fewer than four curves; the operator is told when the kernel cannot make it.
+    // nothing with fewer than four curves; the operator is told when the kernel cannot make it. A blank
+    // name leaves the default one, a null collection is the active one.
     void SkinSurfaceThroughCurves(const std::vector<const IwBSplineCurve*>& curves, double tolerance,
-                                  const CString& name, Collection& collection);
+                                  const CString& name, Collection* collection);
     // ---- end of surfaces from curves ----
 
     // ---- Renaming points and groups, the replace check (CTDocRename.cpp) ----
@@ -1842,6 +1844,9 @@ public:
     // Picks: a point, an object; a circle of radius 10 at the point, normal to the object's direction,
     // in the point's collection. An object without a usable direction is refused.
     void ConstructCircleCenteredAtPoint();
+    // Picks: the points of a scan patch around a hole; the circle of its fitted plane through the
+    // patch's outer boundary, widened to the farthest boundary point, properties opened.
+    void CircleFromScanPatch(const BKWObArray<TargetRef>& points);
     // The mirror plane of a point seen directly and through the mirror, its origin where the sight
     // from the instrument to the mirrored point meets it; false when the two points coincide.
     bool ComputeMirrorPlane(const Vector& instrument, const Vector& direct, const Vector& mirrored,
@@ -1893,6 +1898,8 @@ public:
     void OnViewObjectVisibilityHideObjects();
     void OnViewObjectVisibilityShowObjects();
     void HideSelectedPoints();
+    // Every visible trimmed surface recomputes its view-dependent curves, until a stop is asked.
+    void UpdateViewDependentSurfaces();
     // Each of the objects that exists becomes visible or hidden; the tree and the view are redrawn.
     void SetObjectsVisible(const BKWObArray<BlobRef>& objects, bool visible);
     // The first picked object is hidden when it is visible and shown when it is hidden; the tree and

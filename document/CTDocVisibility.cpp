@@ -10,7 +10,13 @@
 #include "objects/Blob.h"
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
+#include "objects/TrimmedSurf.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/BKWProgress.h"
+#include "olmarek/StopNow.h"
 #include "platform/core/Exceptions.h"
+
+#include <vector>
 
 namespace
 {
@@ -129,4 +135,22 @@ void CTDoc::HideSelectedPoints()
     }
     selection.Clear();
     RepaintTreeAndUpdateView();
+}
+
+void CTDoc::UpdateViewDependentSurfaces()
+{
+    std::vector<TrimmedSurf*> surfaces;
+    CollectionArray& database = GetDatabase();
+    for (unsigned long c = 0; c < database.GetSize() && !StopNow; ++c) {
+        CollectionBlobs& blobs = database.GetAt(c)->GetBlobs();
+        for (unsigned long b = 0; b < blobs.GetSize() && !StopNow; ++b)
+            if (auto* surface = dynamic_cast<TrimmedSurf*>(blobs.BKWObArray<Blob>::GetAt(b));
+                surface && surface->IsVisible())
+                surfaces.push_back(surface);
+    }
+    BKWProgress progress(BKWLang.Get("Updating view dependent surface information").GetString());
+    for (size_t i = 0; i < surfaces.size() && !StopNow; ++i) {
+        surfaces[i]->UpdateViewDependentCurves();
+        progress.Update(long(i + 1), long(surfaces.size()));
+    }
 }

@@ -289,10 +289,9 @@ public:
     void OnRefresh();
     // 2 wireframe, 4 solid, 5 hidden line removed, 6 solid with edges. Hidden line removed with the
     // job's silhouette option on first recomputes the visible curves of the visible surfaces.
+    // Hidden-line shading first lets the job's visible surfaces recompute their view-dependent curves
+    // when the job draws silhouettes.
     void SetShading(BYTE mode);
-    // Lets every visible trimmed surface recompute its curves visible from this view, with progress
-    // and Stop.
-    void UpdateViewDependentSurfaces();
     void OnUpdateShading(CCmdUI* cmdUI);
 
     // ---- View menu: label switches, object visibility, watch windows (view/commands/) ----

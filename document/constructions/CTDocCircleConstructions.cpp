@@ -40,62 +40,11 @@ void FailPatch(BKWProgress& progress, const char* text)
     AfxMessageBox(BKWLang.Get(text), MB_OK);
 }
 
-// The plane of the patch, the outline of its points in that plane, and the circle through the outline,
-// widened to reach its farthest point.
-void CircleFromScanPatch(CTDoc& doc, const BKWObArray<TargetRef>& picked)
-{
-    constexpr long kSteps = 5;
-    BKWProgress progress(BKWLang.Get("Processing patch data..."));
-    PlaneFit plane;
-    plane.ShowProgress(0);
-    plane.SetOptParams(*doc.m_optimizationParameters);
-    for (unsigned long i = 0; i < picked.GetSize(); ++i)
-        if (const Target* point = doc.GetDatabase().GetTarget(picked[i]))
-            plane.AddData(point->GetName(), *point->GetPosition(), 0.0, 0.0);
-    FitSummary summary;
-    if (plane.GetNumPoints() < plane.GetMinPoints() || !plane.Fit(1, &summary)) {
-        FailPatch(progress, "Unable to fit plane of circle points.");
-        return;
-    }
-    progress.Update(1, kSteps);
-    VectorArray outline;
-    plane.GetBoundingPoints(outline, true);
-    if (outline.GetSize() <= 2) {
-        FailPatch(progress, "Unable to locate exterior bounding points.");
-        return;
-    }
-    progress.Update(2, kSteps);
-    const Transform placement = plane.GetPlacement();
-    CircleFit circleFit;
-    circleFit.ShowProgress(0);
-    circleFit.SetOptParams(*doc.m_optimizationParameters);
-    for (INT_PTR i = 0; i < outline.GetSize(); ++i) {
-        outline[i] = placement * outline[i];
-        circleFit.AddData(CString(), outline[i], 0.0, 0.0);
-    }
-    progress.Update(3, kSteps);
-    auto circle = std::make_unique<Circle>();
-    if (!circleFit.Fit(1, &summary) || !circle->ApplyGeomFit(&circleFit)) {
-        FailPatch(progress, "Unable to fit circle to edge points.");
-        return;
-    }
-    const Vector centre = circle->GetPlaneOrigin();
-    for (INT_PTR i = 0; i < outline.GetSize(); ++i)
-        circle->m_radius = std::max(circle->m_radius, centre.Distance(outline[i]));
-    progress.Update(4, kSteps);
-    circle->GetColor() = doc.m_pWorkingColor->GetNewObjectColor();
-    Circle& added = *circle;
-    doc.GetDatabase().GetActiveCollection()->GetBlobs().Add(circle.release());
-    added.UpdateGeometry();
-    progress.Update(5, kSteps);
-    progress.Kill();
-    doc.UpdateTreeAndView();
-    added.OpenPropertiesDialog();
-}
-
 const bool g_circleConstructionsRegistered = [] {
     SelectionBodies::Register("CTDoc::OnConstructCirclesMaximumMaterialConditionFromScanPatch",
-                              [](SelectionBodyCall& call) { CircleFromScanPatch(call.doc, call.doc.m_pSelection->pointPicks); });
+                              [](SelectionBodyCall& call) {
+                                  call.doc.CircleFromScanPatch(call.doc.m_pSelection->pointPicks);
+                              });
     SelectionBodies::Register("CTDoc::OnConstructCirclesNormalToObjectCenteredAtPoint",
                               [](SelectionBodyCall& call) { call.doc.ConstructCircleCenteredAtPoint(); });
     return true;
@@ -136,4 +85,58 @@ void CTDoc::ConstructCircleCenteredAtPoint()
     added.OpenPropertiesDialog();
     EndSelectionMode();
     DeferUpdateAll();
+}
+
+// The plane of the patch, the outline of its points in that plane, and the circle through the outline,
+// widened to reach its farthest point.
+void CTDoc::CircleFromScanPatch(const BKWObArray<TargetRef>& picked)
+{
+    using circle_constructions::FailPatch;
+    constexpr long kSteps = 5;
+    BKWProgress progress(BKWLang.Get("Processing patch data..."));
+    PlaneFit plane;
+    plane.ShowProgress(0);
+    plane.SetOptParams(*m_optimizationParameters);
+    for (unsigned long i = 0; i < picked.GetSize(); ++i)
+        if (const Target* point = GetDatabase().GetTarget(picked[i]))
+            plane.AddData(point->GetName(), *point->GetPosition(), 0.0, 0.0);
+    FitSummary summary;
+    if (plane.GetNumPoints() < plane.GetMinPoints() || !plane.Fit(1, &summary)) {
+        FailPatch(progress, "Unable to fit plane of circle points.");
+        return;
+    }
+    progress.Update(1, kSteps);
+    VectorArray outline;
+    plane.GetBoundingPoints(outline, true);
+    if (outline.GetSize() <= 2) {
+        FailPatch(progress, "Unable to locate exterior bounding points.");
+        return;
+    }
+    progress.Update(2, kSteps);
+    const Transform placement = plane.GetPlacement();
+    CircleFit circleFit;
+    circleFit.ShowProgress(0);
+    circleFit.SetOptParams(*m_optimizationParameters);
+    for (INT_PTR i = 0; i < outline.GetSize(); ++i) {
+        outline[i] = placement * outline[i];
+        circleFit.AddData(CString(), outline[i], 0.0, 0.0);
+    }
+    progress.Update(3, kSteps);
+    auto circle = std::make_unique<Circle>();
+    if (!circleFit.Fit(1, &summary) || !circle->ApplyGeomFit(&circleFit)) {
+        FailPatch(progress, "Unable to fit circle to edge points.");
+        return;
+    }
+    const Vector centre = circle->GetPlaneOrigin();
+    for (INT_PTR i = 0; i < outline.GetSize(); ++i)
+        circle->m_radius = std::max(circle->m_radius, centre.Distance(outline[i]));
+    progress.Update(4, kSteps);
+    circle->GetColor() = m_pWorkingColor->GetNewObjectColor();
+    Circle& added = *circle;
+    GetDatabase().GetActiveCollection()->GetBlobs().Add(circle.release());
+    added.UpdateGeometry();
+    progress.Update(5, kSteps);
+    progress.Kill();
+    UpdateTreeAndView();
+    added.OpenPropertiesDialog();
 }

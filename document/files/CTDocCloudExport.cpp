@@ -25,7 +25,7 @@ void CTDoc::ExportCloudsToText()
     const BKWObArray<BlobRef> clouds = TakePickedObjects(*this);
     if (clouds.GetSize() == 0)
         return;
-    CFileDialog dialog(FALSE, "txt", "*.txt", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_ENABLESIZING,
+    CFileDialog dialog(FALSE, "txt", "*.txt", OFN_OVERWRITEPROMPT | OFN_ENABLESIZING,
                        "Cloud File (*.txt)|*.txt|All Files (*.*)|*.*||");
     if (dialog.DoModal() != IDOK)
         return;

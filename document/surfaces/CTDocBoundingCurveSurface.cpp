@@ -15,6 +15,7 @@
 #include "objects/TrimmedSurf.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/AskUser.h"
+#include "platform/ui/CWaitCursor.h"
 #include "platform/ui/CWinApp.h"
 
 #include <memory>
@@ -110,6 +111,7 @@ int CTDoc::BuildBoundaryLoop(std::vector<std::unique_ptr<IwBSplineCurve>>& curve
 int CTDoc::FitSurfaceToBoundingCurves(const std::vector<const BSCurve*>& curves, const BKWObArray<TargetRef>& points,
                                       double tolerance)
 {
+    CWaitCursor wait;
     const double closure = bounding_curve_surface::kToleranceInches * InchesToUnitsFactor();
     std::vector<std::unique_ptr<IwBSplineCurve>> copies;
     for (const BSCurve* curve : curves)
@@ -130,10 +132,9 @@ int CTDoc::FitSurfaceToBoundingCurves(const std::vector<const BSCurve*>& curves,
         }
     Collection* active = GetDatabase().GetActiveCollection();
     auto brep = std::make_unique<IwBrep>();
-    if (!active || brep->CreateFilledFace(boundary, inside, tolerance) != IW_SUCCESS) {
-        AfxMessageBox(BKWLang.Get("Error generating surface"), MB_OK);
+    // A surface the kernel cannot fill inside the loop is left out without a word.
+    if (!active || brep->CreateFilledFace(boundary, inside, tolerance) != IW_SUCCESS)
         return 0;
-    }
     auto* surface = new TrimmedSurf;
     surface->GetColor() = m_pWorkingColor->GetNewObjectColor();
     surface->SetBrep(brep.release());

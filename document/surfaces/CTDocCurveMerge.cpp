@@ -91,14 +91,15 @@ bool CTDoc::MergeBSplines(const BKWObArray<BlobRef>& objects, const CString& col
         UpdateTreeAndView();
         return true;
     }
-    // A blank collection is the active one; a blank name a unique "Merged B-Spline" there.
+    // A blank collection is the active one; a blank name a "Merged B-Spline" unique in the active one.
+    Collection* active = m_pCollections->GetActiveCollection();
     Collection* target = collection.IsEmpty()
-                             ? m_pCollections->GetActiveCollection()
+                             ? active
                              : m_pCollections->GetCollection(m_pCollections->FindOrCreateCollection(collection));
-    if (!target)
+    if (!target || (name.IsEmpty() && !active))
         return true;
     const CString curveName =
-        name.IsEmpty() ? target->GetBlobs().MakeUniqueName(BKWLang.Get("Merged B-Spline"), RUNTIME_CLASS(BSCurve), TRUE)
+        name.IsEmpty() ? active->GetBlobs().MakeUniqueName(BKWLang.Get("Merged B-Spline"), RUNTIME_CLASS(BSCurve), TRUE)
                        : name;
     AddCurve(std::move(joined), curveName, m_pWorkingColor->GetNewObjectColor(), *target);
     for (BSCurve* source : sources)

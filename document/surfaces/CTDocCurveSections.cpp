@@ -10,9 +10,13 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWProgress.h"
 
-bool CTDoc::IntersectSurfaces(TrimmedSurf& first, TrimmedSurf& second, const CString& baseName, double tolerance,
-                              Collection& collection)
+bool CTDoc::IntersectSurfaces(TrimmedSurf& first, TrimmedSurf& second, const CString& baseName, double& tolerance,
+                              Collection* into)
 {
+    Collection* active = GetDatabase().GetActiveCollection();
+    if (!into && !active)
+        return false;
+    Collection& collection = into ? *into : *active;
     const std::unique_ptr<IwBrep> a(first.CopyBrepToWorld()), b(second.CopyBrepToWorld());
     if (!a || !b)
         return false;
@@ -43,7 +47,7 @@ bool CTDoc::IntersectSurfaces(TrimmedSurf& first, TrimmedSurf& second, const CSt
     return true;
 }
 
-bool CTDoc::IntersectPlaneAndSurface(Plane& plane, TrimmedSurf& surface, Collection& collection, double tolerance,
+bool CTDoc::IntersectPlaneAndSurface(Plane& plane, TrimmedSurf& surface, Collection& collection, double& tolerance,
                                      const CString& baseName)
 {
     const std::unique_ptr<IwBrep> cut(surface.CopyBrepToWorld());

@@ -60,7 +60,7 @@ void CTDoc::IntersectSurfacesCommand()
     double tolerance = 0.0;
     if (!first || !second || !active || !AskIntersectionTolerance(*this, tolerance))
         return;
-    if (!IntersectSurfaces(*first, *second, "B-Spline", tolerance, *active))
+    if (!IntersectSurfaces(*first, *second, "B-Spline", tolerance, active))
         AfxMessageBox(BKWLang.Get("Unable to intersect the surfaces"), MB_OK);
 }
 

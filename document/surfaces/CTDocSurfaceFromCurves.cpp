@@ -1,6 +1,7 @@
 // CTDoc: a surface skinned through curves.
 #include "document/CTDoc.h"
 
+#include "document/database/CollectionArray.h"
 #include "document/display/WorkingColorWrapper.h"
 #include "kernel/IwBrep.h"
 #include "objects/SurfaceFromObject.h"
@@ -8,14 +9,16 @@
 #include "platform/ui/CWinApp.h"
 
 void CTDoc::SkinSurfaceThroughCurves(const std::vector<const IwBSplineCurve*>& curves, double tolerance,
-                                     const CString& name, Collection& collection)
+                                     const CString& name, Collection* into)
 {
-    if (curves.size() < 4)
+    Collection* collection = into ? into : GetDatabase().GetActiveCollection();
+    if (curves.size() < 4 || !collection)
         return;
     auto brep = std::make_unique<IwBrep>();
     if (brep->CreateSkinnedFace(curves, tolerance) != IW_SUCCESS) {
         AfxMessageBox(BKWLang.Get("Error generating surface"), MB_OK);
         return;
     }
-    AddSurfaceFromObject(brep.release(), m_pWorkingColor->GetNewObjectColor(), name, collection, true);
+    AddSurfaceFromObject(brep.release(), m_pWorkingColor->GetNewObjectColor(), name, *collection, true);
+    UpdateTreeAndView();
 }

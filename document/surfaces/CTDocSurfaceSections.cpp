@@ -10,6 +10,12 @@
 #include <algorithm>
 #include <cmath>
 
+namespace
+{
+// The accuracy of a section curve's measured length.
+constexpr double kLengthAccuracy = 0.0001;
+} // namespace
+
 void CTDoc::AdvanceNewObjectColor()
 {
     (void)m_pWorkingColor->GetNewObjectColor();
@@ -29,7 +35,7 @@ bool CTDoc::SampleSurfaceSection(const Transform& plane, TrimmedSurf& surface, d
         return false;
     const double step = std::max(spacing, 1e-6);
     for (const auto& curve : curves) {
-        const double length = curve->GetLength(tolerance);
+        const double length = curve->GetLength(kLengthAccuracy);
         if (!std::isfinite(length))
             continue;
         IwVector3d point;

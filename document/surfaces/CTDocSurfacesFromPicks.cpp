@@ -77,9 +77,6 @@ void CTDoc::SurfaceFromPlane()
 void CTDoc::SurfaceFromBSplines()
 {
     CTDoc& doc = *this;
-    Collection* active = doc.GetDatabase().GetActiveCollection();
-    if (!active)
-        return;
     std::vector<std::unique_ptr<IwBSplineCurve>> curves;
     for (int i = 0; i < doc.m_pSelection->GetSelectedCount(); ++i) {
         auto* curve = dynamic_cast<BSCurve*>(PickedObject(doc, i));
@@ -93,8 +90,7 @@ void CTDoc::SurfaceFromBSplines()
     std::vector<const IwBSplineCurve*> sections;
     for (const auto& curve : curves)
         sections.push_back(curve.get());
-    doc.SkinSurfaceThroughCurves(sections, kSkinToleranceInches * doc.InchesToUnitsFactor(), "", *active);
-    doc.UpdateTreeAndView();
+    doc.SkinSurfaceThroughCurves(sections, kSkinToleranceInches * doc.InchesToUnitsFactor(), "", nullptr);
 }
 
 namespace
@@ -143,7 +139,7 @@ void SurfaceFromPickedGroups(CTDoc& doc)
         std::vector<const IwBSplineCurve*> sections;
         for (const auto& curve : curves)
             sections.push_back(curve.get());
-        doc.SkinSurfaceThroughCurves(sections, kSkinToleranceInches * doc.InchesToUnitsFactor(), "", *active);
+        doc.SkinSurfaceThroughCurves(sections, kSkinToleranceInches * doc.InchesToUnitsFactor(), "", active);
     } else {
         AfxMessageBox(BKWLang.Get("You must select at least 4 groups containing 4 points each"), MB_OK);
     }

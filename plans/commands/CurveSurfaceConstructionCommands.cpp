@@ -285,7 +285,7 @@ int SurfaceFromBSplines(CTDoc& doc, MPStep& step)
     std::vector<const IwBSplineCurve*> sections;
     for (const auto& curve : curves)
         sections.push_back(curve.get());
-    doc.SkinSurfaceThroughCurves(sections, kSkinToleranceInches * doc.InchesToUnitsFactor(), name, *collection);
+    doc.SkinSurfaceThroughCurves(sections, kSkinToleranceInches * doc.InchesToUnitsFactor(), name, collection);
     return Finished(doc, step, missing);
 }
 
@@ -326,7 +326,7 @@ int BSplineFromSurfaceIntersection(CTDoc& doc, MPStep& step)
     auto* tolerance = second ? step.GetArgumentAs<MPArgReturnDouble>(3, 101) : nullptr;
     if (!tolerance)
         return 0;
-    if (!doc.IntersectSurfaces(*first, *second, name, tolerance->m_value, *collection)) {
+    if (!doc.IntersectSurfaces(*first, *second, name, tolerance->m_value, collection)) {
         const MPObjectName& a = step.GetArgumentAs<MPArgReturnCollectionObjectName>(1, 197)->m_value;
         const MPObjectName& b = step.GetArgumentAs<MPArgReturnCollectionObjectName>(2, 197)->m_value;
         CString text;

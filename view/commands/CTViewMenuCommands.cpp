@@ -9,10 +9,7 @@
 #include "document/selection/SelectionMode.h"
 #include "hullbay/KelvorModuleWrapper.h"
 #include "hullbay/StrakelModuleWrapper.h"
-#include "objects/TrimmedSurf.h"
 #include "olmarek/BKWLanguageSupport.h"
-#include "olmarek/BKWProgress.h"
-#include "olmarek/StopNow.h"
 #include "plans/MPWrapper.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CWinApp.h"
@@ -24,7 +21,6 @@
 #include "view/dialogs/Dview.h"
 #include "view/render/ShadingModes.h"
 
-#include <vector>
 
 namespace
 {
@@ -204,27 +200,9 @@ void CTView::SetShading(BYTE mode)
         return;
     RecordLastCommand(TRUE);
     if (mode == kHiddenLine && GetDocument()->m_bDrawSilhouettes)
-        UpdateViewDependentSurfaces();
+        GetDocument()->UpdateViewDependentSurfaces();
     m_displayMode = mode;
     ForceUpdate(0);
-}
-
-void CTView::UpdateViewDependentSurfaces()
-{
-    std::vector<TrimmedSurf*> surfaces;
-    CollectionArray& database = GetDocument()->GetDatabase();
-    for (unsigned long c = 0; c < database.GetSize() && !StopNow; ++c) {
-        CollectionBlobs& blobs = database.GetAt(c)->GetBlobs();
-        for (unsigned long b = 0; b < blobs.GetSize() && !StopNow; ++b)
-            if (auto* surface = dynamic_cast<TrimmedSurf*>(blobs.BKWObArray<Blob>::GetAt(b));
-                surface && surface->IsVisible())
-                surfaces.push_back(surface);
-    }
-    BKWProgress progress(BKWLang.Get("Updating view dependent surface information").GetString());
-    for (size_t i = 0; i < surfaces.size() && !StopNow; ++i) {
-        surfaces[i]->UpdateViewDependentCurves();
-        progress.Update(long(i + 1), long(surfaces.size()));
-    }
 }
 
 void CTView::OnUpdateShading(CCmdUI* cmdUI)

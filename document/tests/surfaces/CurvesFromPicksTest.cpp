@@ -301,4 +301,27 @@ TEST_F(CurvesFromPicks, APerimeterRunsClosedThroughThePickedPointsInPickOrder)
     EXPECT_EQ(host.PendingAnswers(), 0);
 }
 
+TEST_F(CurvesFromPicks, AJoinIntoANamedCollectionTakesANameUniqueInTheActiveOne)
+{
+    // "Other" already holds a "Merged B-Spline"; the active collection does not, so the name stays.
+    CollectionArray& job = doc.GetDatabase();
+    Collection& other = *job.GetCollection(job.FindOrCreateCollection("Other"));
+    auto* earlier = new BSCurve;
+    earlier->SetName("Merged B-Spline");
+    earlier->SetCurve(IwBSplineCurve::CreateLineSegment({0, 5, 0}, {1, 5, 0}).release());
+    other.GetBlobs().Add(earlier);
+    BSCurve& a = AddSegment("A", {0, 0, 0}, {2, 0, 0});
+    BSCurve& b = AddSegment("B", {2, 0, 0}, {4, 0, 0});
+    BKWObArray<BlobRef> picked;
+    picked.Add(a.GetRef());
+    picked.Add(b.GetRef());
+    ASSERT_TRUE(doc.MergeBSplines(picked, "Other", "", false));
+    ASSERT_EQ(other.GetBlobs().GetSize(), 2u);
+    const Blob* merged = other.GetBlobs().GetAt(BlobIndex(1));
+    ASSERT_NE(dynamic_cast<const BSCurve*>(merged), nullptr);
+    EXPECT_EQ(merged->GetName(), "Merged B-Spline");
+    EXPECT_FALSE(a.IsVisible());
+    EXPECT_FALSE(b.IsVisible());
+}
+
 } // namespace CurvesFromPicksTest

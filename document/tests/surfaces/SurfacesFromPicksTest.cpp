@@ -383,4 +383,47 @@ TEST_F(SurfacesFromPicks, ObjectsThatCanMakeSurfacesAreConvertedAndTheRestSummar
     EXPECT_TRUE(line.IsVisible());
 }
 
+TEST_F(SurfacesFromPicks, FourBoundingCurvesInAnyOrderAndDirectionCloseTheLoopOfAFilledSurface)
+{
+    // The edges of the square 0..10 in z = 0, picked out of loop order and the third one turned round,
+    // and 20 points on the square inside them.
+    auto* measured = new Container;
+    measured->SetName("M");
+    Objects().Add(measured);
+    for (int i = 1; i <= 5; ++i)
+        for (int k = 1; k <= 4; ++k)
+            measured->AddTarget(Vector(10.0 * i / 6, 10.0 * k / 5, 0.0), "Q", 0.0);
+    auto fill = [&](double gap) {
+        BSCurve& a = AddSegment("A", {0, 0, 0}, {10, 0, 0});
+        BSCurve& c = AddSegment("C", {0, 10, 0}, {10, 10, 0});
+        BSCurve& b = AddSegment("B", {10, 0, 0}, {10, 10, 0});
+        BSCurve& d = AddSegment("D", {0, gap, 0}, {0, 10, 0});
+        doc.m_pSelection->Clear();
+        int pick = 0;
+        for (const BSCurve* curve : {&a, &c, &b, &d})
+            doc.m_pSelection->SetSelectedRefAt(pick++, curve->GetRef());
+        for (int i = 0; i < 20; ++i)
+            doc.m_pSelection->pointPicks.Add(TargetRef(measured->GetRef(), TargetIndex(i)));
+        host.AnswerModal<DAskUser>([](DAskUser& box) { UserActions::Click(box, IDOK); });
+        if (gap > 0.0)
+            host.AnswerMessageBox(IDOK, "Closure Error in  BSpline loop");
+        SelectionBodyCall call(doc, view, SelectionMode::ConstructSurfaceFitFromBoundingCurvesAndInternalPoints);
+        ASSERT_TRUE(SelectionBodies::Run("CTDoc::OnConstructSurfaceFitFromBoundingCurvesAndInternalPoints", call));
+    };
+
+    fill(0.0);
+    EXPECT_EQ(host.PendingAnswers(), 0);
+    ASSERT_EQ(Surfaces().size(), 1u);
+    for (const auto& [x, y] : {std::pair{5.0, 5.0}, {1.0, 9.0}, {8.5, 0.5}}) {
+        Vector projected, normal;
+        ASSERT_TRUE(Surfaces()[0]->ProjectPoint(Vector(x, y, 3.0), projected, normal));
+        ExpectNear(projected, Vector(x, y, 0.0), 1e-4);
+    }
+
+    // A curve ending 0.01 short of its neighbour leaves the loop open.
+    fill(0.01);
+    EXPECT_EQ(host.PendingAnswers(), 0);
+    EXPECT_EQ(Surfaces().size(), 1u);
+}
+
 } // namespace SurfacesFromPicksTest
