@@ -43,7 +43,7 @@ public:
     class GDTDatumFeaturePicker : public GDTFeatureSelectionHandler {
     public:
         explicit GDTDatumFeaturePicker(DGDTAnnotationTools& owner) : m_owner(owner) {}
-        void OnFacesPicked() override;
+        void OnSelectionDone() override;
         // Makes the datum annotation from the picks and records it as the tool bar's last-created one.
         void CreateDatum();
 
@@ -55,7 +55,7 @@ public:
     class GDTCheckFeaturePicker : public GDTFeatureSelectionHandler {
     public:
         explicit GDTCheckFeaturePicker(DGDTAnnotationTools& owner) : m_owner(owner) {}
-        void OnFacesPicked() override {}
+        void OnSelectionDone() override {}
         void OnCheckFacesPicked() override;
         // Takes the pending check over: into the active collection with the annotation made from
         // the picks, or deleted when the picks or the editor fail.

@@ -15,7 +15,7 @@ public:
     // The row asks for faces: the picker becomes the document's and mode 328 starts.
     void OnCustomPrompt(CExtGridCellStringCustomPrompt& cell) override;
     // After a prompt: the owner takes the picks, and the owner's row shows their summary.
-    void OnFacesPicked() override;
+    void OnSelectionDone() override;
 
 protected:
     // The document the owner belongs to; null when none.
