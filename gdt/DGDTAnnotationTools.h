@@ -44,6 +44,7 @@ public:
     public:
         explicit GDTDatumFeaturePicker(DGDTAnnotationTools& owner) : m_owner(owner) {}
         void OnSelectionDone() override;
+        void OnSelectionCancelled() override {}
         // Makes the datum annotation from the picks and records it as the tool bar's last-created one.
         void CreateDatum();
 
@@ -57,6 +58,7 @@ public:
         explicit GDTCheckFeaturePicker(DGDTAnnotationTools& owner) : m_owner(owner) {}
         void OnSelectionDone() override {}
         void OnCheckFacesPicked() override;
+        void OnSelectionCancelled() override {}
         // Takes the pending check over: into the active collection with the annotation made from
         // the picks, or deleted when the picks or the editor fail.
         void AttachToCheck();

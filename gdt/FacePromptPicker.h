@@ -16,6 +16,8 @@ public:
     void OnCustomPrompt(CExtGridCellStringCustomPrompt& cell) override;
     // After a prompt: the owner takes the picks, and the owner's row shows their summary.
     void OnSelectionDone() override;
+    // A cancelled pick changes nothing; the next prompt replaces the waiting one.
+    void OnSelectionCancelled() override {}
 
 protected:
     // The document the owner belongs to; null when none.

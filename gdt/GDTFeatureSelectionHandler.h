@@ -22,7 +22,8 @@ public:
     virtual void OnSelectionDone() = 0;
     // The faces of two features (mode 349) are complete.
     virtual void OnCheckFacesPicked() {}
-    virtual void OnSelectionCancelled() {}
+    // The pick was cancelled.
+    virtual void OnSelectionCancelled() = 0;
 
     // Becomes the document's pending picker.
     void Register(CTDoc& document);

@@ -167,6 +167,7 @@ namespace
 // A picker of the faces of two features, as the annotation tool bar registers one.
 struct TwoFeaturePicker : GDTFeatureSelectionHandler {
     void OnSelectionDone() override {}
+    void OnSelectionCancelled() override {}
     void OnCheckFacesPicked() override
     {
         ++completions;
@@ -208,6 +209,7 @@ namespace
 // A picker that asks for the faces of a further feature as soon as one feature's faces are in.
 struct ChainedPicker : GDTFeatureSelectionHandler {
     explicit ChainedPicker(CTDoc& job) : document(job) {}
+    void OnSelectionCancelled() override {}
     void OnSelectionDone() override
     {
         if (++completions == 1)
