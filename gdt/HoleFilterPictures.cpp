@@ -54,13 +54,15 @@ const Mark kMarks[9] = {
     // The pin puck: its top offset, its bottom offset, the distance from its side.
     {true, {0, 0, 0, 0}, {kPuckRight + 6, kPuckTop}, {kPuckRight + 6, kPuckTop + 25}},
     {true, {0, 0, 0, 0}, {kPuckRight + 6, kPuckBottom}, {kPuckRight + 6, kPuckBottom - 25}},
-    {true, {kPuckRight - 10, kPuckTop + 25, kPuckRight + 10, kPuckBottom - 25}, {kPuckRight, 130}, {kPuckRight + 10, 130}},
+    {true,
+     {kPuckRight - 10, kPuckTop + 25, kPuckRight + 10, kPuckBottom - 25},
+     {kPuckRight, 130},
+     {kPuckRight + 10, 130}},
 };
 
 const bool g_holeFilterPicturesRegistered = [] {
     for (UINT i = 0; i < 9; ++i)
-        platform::BitmapRegistration(kFirstPicture + i, kWidth, kHeight,
-                                     [i](CDC& dc) { PaintSection(dc, kMarks[i]); });
+        platform::BitmapRegistration(kFirstPicture + i, kWidth, kHeight, [i](CDC& dc) { PaintSection(dc, kMarks[i]); });
     return true;
 }();
 } // namespace

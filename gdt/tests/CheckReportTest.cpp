@@ -281,7 +281,8 @@ TEST_F(CheckReports, ACompositeCheckAddsItsLowerTierTablesToTheReportGrid)
     check->m_datumFlags[0] = 1;
     DatumBase* datums[] = {plate.AddDatum("A"), plate.AddDatum("B"), plate.AddDatum("C")};
     for (int t = 0; t < 3; ++t)
-        check->GetDatums().GetTier(t).GetPairs().Add(new DatumMaterialPair(datums[t]->GetDatumRef(), MCM(t == 0 ? 0 : 1)));
+        check->GetDatums().GetTier(t).GetPairs().Add(
+            new DatumMaterialPair(datums[t]->GetDatumRef(), MCM(t == 0 ? 0 : 1)));
     check->GetFeatures().Add(plate.BoreFeature(0));
     check->GetMeasuredPoints().AddGroup(plate.bores[0]);
     plate.collection->GetFeatureChecks().Add(check);
