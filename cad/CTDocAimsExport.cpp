@@ -74,7 +74,7 @@ int CTDoc::ExportTDFToDirectory(const BKWObArray<CollectionRef>& picked, const C
         CollectionGDTDatums& datums = collection->GetDatums();
         for (unsigned long d = 0; d < datums.GetSize(); ++d)
             if (DatumBase* datum = datums.GetAt(d); datum && datum->GetMeasuredPoints().GetPointCount() > 0)
-                items.Add(new DatumRef(datum->GetRef()));
+                items.Add(new DatumRef(datum->GetDatumRef()));
         CollectionFeatureChecks& checks = collection->GetFeatureChecks();
         for (unsigned long c = 0; c < checks.GetSize(); ++c)
             if (FeatureCheckBase* check = checks.GetAt(c); check && check->GetMeasuredPoints().GetPointCount() > 0)

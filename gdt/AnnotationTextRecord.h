@@ -1,6 +1,7 @@
 #pragma once
 // The texts of a check's feature control frame (or dimension), one entry per tier in the lists:
 // filled by the check's UpdateAnnotation, read by the frame drawing and the annotation builders.
+#include "gdt/FeatureCheckBase.h"
 #include "platform/core/CString.h"
 
 #include <vector>
@@ -21,6 +22,5 @@ struct AnnotationTextRecord {
     CString StatusText;
     std::vector<CString> MeasuredTexts;
     std::vector<CString> ExcessTexts;
-    // FeatureCheckBase::FeatureCheckStatus per tier.
-    std::vector<int> LineStatus;
+    std::vector<FeatureCheckBase::FeatureCheckStatus> LineStatus;
 };

@@ -107,7 +107,7 @@ void DDAManual::RefreshSelection()
         CollectionGDTDatums& datums = collections.GetAt(c)->GetDatums();
         for (unsigned long d = 0; d < datums.GetSize(); ++d) {
             const DatumBase* datum = datums.BKWObArray<DatumBase>::GetAt(d);
-            m_datumList.SetDatumSelection(datum, LevelOf(datum->GetRef()));
+            m_datumList.SetDatumSelection(datum, LevelOf(datum->GetDatumRef()));
         }
     }
 }
@@ -148,7 +148,7 @@ LRESULT DDAManual::OnCheckSelected(WPARAM, LPARAM)
 LRESULT DDAManual::OnDatumChecked(WPARAM, LPARAM)
 {
     if (DatumBase* datum = m_datumList.GetSelectedDatum()) {
-        const DatumRef reference = datum->GetRef();
+        const DatumRef reference = datum->GetDatumRef();
         if (m_datumList.GetSelectedCheck()) {
             DDAManualSelect level;
             level.m_level = 0;

@@ -70,10 +70,16 @@ void DFilterProps::UpdatePicture()
     const UINT id = m_filter.GetPropertyPicture(value);
     if (id == 0)
         return;
-    std::unique_ptr<Picture>& cached = m_pictures[id];
-    if (!cached)
-        cached = std::make_unique<Picture>(Picture{id});
-    m_picture.SetBitmap(cached.get());
+    auto cached = m_pictures.find(id);
+    if (cached == m_pictures.end()) {
+        auto picture = std::make_unique<Picture>();
+        picture->resourceId = id;
+        // A bitmap the program does not hold leaves the picture shown so far.
+        if (!picture->bitmap.LoadBitmap(id))
+            return;
+        cached = m_pictures.emplace(id, std::move(picture)).first;
+    }
+    m_picture.SetBitmap(cached->second.get());
 }
 
 void DFilterProps::OnResetToDefaults()

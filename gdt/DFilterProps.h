@@ -2,6 +2,7 @@
 // "Filter Properties": edits a feature check's probing filter in place in a property grid; the
 // picture beside it explains the focused setting. The caller keeps a copy of the filter to put
 // back when the dialog does not end with OK.
+#include "platform/gdi/CBitmap.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CStatic.h"
 #include "res/resource.h"
@@ -20,9 +21,10 @@ public:
     static constexpr UINT InputCompleteMessage = 0x8001;
     static constexpr UINT FocusChangedMessage = 0x8002;
 
-    // A loaded bitmap resource; the host draws it by its id.
+    // A bitmap resource loaded for the picture control.
     struct Picture {
         UINT resourceId = 0;
+        CBitmap bitmap;
     };
 
     DFilterProps(BaseFilter& filter, CObject* defaultsSource, CWnd* parent);

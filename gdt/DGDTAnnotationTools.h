@@ -43,7 +43,8 @@ public:
     class GDTDatumFeaturePicker : public GDTFeatureSelectionHandler {
     public:
         explicit GDTDatumFeaturePicker(DGDTAnnotationTools& owner) : m_owner(owner) {}
-        void OnFacesPicked() override;
+        void OnSelectionDone() override;
+        void OnSelectionCancelled() override {}
         // Makes the datum annotation from the picks and records it as the tool bar's last-created one.
         void CreateDatum();
 
@@ -55,8 +56,9 @@ public:
     class GDTCheckFeaturePicker : public GDTFeatureSelectionHandler {
     public:
         explicit GDTCheckFeaturePicker(DGDTAnnotationTools& owner) : m_owner(owner) {}
-        void OnFacesPicked() override {}
+        void OnSelectionDone() override {}
         void OnCheckFacesPicked() override;
+        void OnSelectionCancelled() override {}
         // Takes the pending check over: into the active collection with the annotation made from
         // the picks, or deleted when the picks or the editor fail.
         void AttachToCheck();

@@ -203,7 +203,7 @@ Annotation* DGDTAnnotationTools::GetLastCreatedAnnotation() const
     return inJob ? m_lastCreated : nullptr;
 }
 
-void DGDTAnnotationTools::GDTDatumFeaturePicker::OnFacesPicked()
+void DGDTAnnotationTools::GDTDatumFeaturePicker::OnSelectionDone()
 {
     if (CTDoc* document = GetCurrentDoc()) {
         document->m_pFeatureSelectionHandler = nullptr;

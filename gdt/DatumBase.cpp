@@ -172,15 +172,20 @@ void DatumBase::UpdateTreeLabel()
 
 int DatumBase::InsertIntoTree(HTREEITEM parent)
 {
+    InsertTreeItem(parent);
+    return 0;
+}
+
+void DatumBase::InsertTreeItem(HTREEITEM parent)
+{
     CTreeCtrl* tree = GetTreeCtrl();
     if (!tree)
-        return 0;
+        return;
     const int image = IsTrapTarget() ? 31 : 0;
     if (m_treeItem)
         tree->SetItemImage(m_treeItem, image, image);
     else
         m_treeItem = InsertTreeItem(parent, TVI_LAST, GetTreeLabel(), image, this, false);
-    return 0;
 }
 
 int DatumBase::GetPresetView(PresetView& view) const
@@ -197,7 +202,7 @@ void DatumBase::SetPresetView(const PresetView& view)
     m_hasPresetView = 1;
 }
 
-DatumRef DatumBase::GetRef() const
+DatumRef DatumBase::GetDatumRef() const
 {
     CollectionRef collection;
     if (m_ownerList && m_ownerList->GetCollection())
@@ -227,7 +232,7 @@ bool DatumBase::OnCollectionRemoved(const CollectionRef& removed)
     return false;
 }
 
-bool DatumBase::OnObjectRemoved(const CollectionRef& removed)
+bool DatumBase::OnBlobRemoved(const CollectionRef& removed)
 {
     if (const auto* object = dynamic_cast<const BlobRef*>(&removed)) {
         m_measuredPoints->OnObjectRemoved(*object);
@@ -286,12 +291,12 @@ void DatumBase::OnAnnotationRemoved(const AnnotationRef& removed)
 
 bool DatumBase::OnDatumRemoved(const DatumRef& removed)
 {
-    if (GetRef().CollectionRef::operator!=(removed))
+    if (GetDatumRef().CollectionRef::operator!=(removed))
         return false;
     return m_index.AdjustForRemoval(removed.GetDatumIndex());
 }
 
-void DatumBase::OnItemSelected(DatabaseItem* item)
+void DatumBase::ApplyDatumView(DatabaseItem* item)
 {
     if (item != this || !m_hasPresetView)
         return;
@@ -322,27 +327,28 @@ void DatumBase::ChangeOrder(int how)
 {
     if (!m_ownerList)
         return;
-    const int own = m_index.GetIndex(), last = int(m_ownerList->GetSize()) - 1;
-    int target = own;
+    const int own = m_index.GetIndex();
     switch (how) {
     case 0:
-        target = own - 1;
+        MoveToIndex(own - 1);
         break;
     case 1:
-        target = own + 1;
+        MoveToIndex(own + 1);
         break;
     case 2:
-        target = 0;
+        MoveToIndex(0);
         break;
     case 3:
-        target = last;
+        MoveToIndex(int(m_ownerList->GetSize()) - 1);
         break;
     default:
-        return;
+        break;
     }
-    if (target < 0 || target > last)
-        return;
-    // An exchange with the target's datum: "Move Top" and "Move Bottom" leave the datums between in place.
-    if (target != own)
-        m_ownerList->Swap(DatumIndex(own), DatumIndex(target));
+}
+
+void DatumBase::MoveToIndex(int index)
+{
+    // An exchange with the datum there; the list refuses an index outside it.
+    if (m_ownerList && index != -1 && index != m_index.GetIndex())
+        m_ownerList->Swap(DatumIndex(m_index.GetIndex()), DatumIndex(index));
 }

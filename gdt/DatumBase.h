@@ -49,8 +49,10 @@ public:
     // Version byte 12 and the stored fields; older versions are read field by field.
     void Serialize(CArchive& ar) override;
     void UpdateTreeLabel() override;
-    // A node under the parent with the tree label, image 31 while an instrument traps into the datum.
     int InsertIntoTree(HTREEITEM parent) override;
+    // A node under the parent with the tree label, image 31 while an instrument traps into the datum.
+    virtual void InsertTreeItem(HTREEITEM parent);
+    using DatabaseItem::InsertTreeItem;
     bool IsInCompositeReport() override { return m_includeInCompositeReport != 0; }
     void SetInCompositeReport(bool include) override { m_includeInCompositeReport = include ? 1 : 0; }
     bool IsHighlighted() override { return m_highlighted != 0; }
@@ -66,7 +68,7 @@ public:
     DatumIndex GetIndex() const { return m_index; }
     void SetIndex(const DatumIndex& index) { m_index = index; }
 
-    DatumRef GetRef() const;
+    DatumRef GetDatumRef() const;
     // The job the datum belongs to; null outside a job.
     CTDoc* GetDocument() const;
     // The one feature the datum is built on.
@@ -122,7 +124,7 @@ public:
 
     // Reference upkeep of the item and the points and objects it holds.
     virtual bool OnCollectionRemoved(const CollectionRef& removed);
-    virtual bool OnObjectRemoved(const CollectionRef& removed);
+    virtual bool OnBlobRemoved(const CollectionRef& removed);
     virtual void ReplaceObjectReference(const BlobRef& from, const BlobRef& to);
     virtual bool OnTargetRemoved(const TargetRemoval& removed);
     virtual void OnTargetsSwapped(const TargetRef& target, const TargetIndex& other);
@@ -130,14 +132,17 @@ public:
     virtual void OnAnnotationRemoved(const AnnotationRef& removed);
     // A datum behind the removed one in the same collection moves down; true when it was this datum.
     bool OnDatumRemoved(const DatumRef& removed);
-    // The active view turns to the datum's saved view when the selected item is this datum.
-    void OnItemSelected(DatabaseItem* item);
+    // The active view turns to the datum's saved view when the item is this datum.
+    void ApplyDatumView(DatabaseItem* item);
     // A change of the job's length unit: the feature, the targets, the last evaluation's points,
     // the text height, the picks and the saved view follow it.
     virtual void ScaleLengths(double factor);
-    // 0 "Move Up", 1 "Move Down", 2 "Move Top", 3 "Move Bottom": the datum moves to its new place
-    // and the datums between shift by one; every check keeps naming the same datums.
+    // 0 "Move Up", 1 "Move Down", 2 "Move Top", 3 "Move Bottom": the datum exchanges places with
+    // the one before, after, first or last; every check keeps naming the same datums.
     void ChangeOrder(int how) override;
+    // Exchanges the datum with the one at the index (none for -1 or the own index); the list
+    // refuses an index outside it.
+    void MoveToIndex(int index);
     // Draws the feature and the annotations highlighted while the datum is active or is the job
     // tree's current item.
     virtual void DrawFeatures(CTView* view);
@@ -155,6 +160,8 @@ public:
     // Deletes the property store and builds the rows the editor shows; the flag is not read.
     void BuildPropertyStore(int flag);
     bool FillPropertyGrid(CExtPropertyGridCtrl& grid, int flag);
+    // Adds the rows of the annotation's view and text and, for a cylinder, its mode to the store.
+    void BuildViewProperties();
     // 1 when the view rows no longer match the job's saved views.
     int PropertiesOutOfDate();
     // The most common text height of the job's annotations; unchanged without annotations.

@@ -39,6 +39,15 @@ void DatumBase::BuildPropertyStore(int)
                                                            &m_cadFeatureText, 1, 0, m_featurePicker.get()),
                    {BKWLang.Get("CAD Feature")});
 
+    BuildViewProperties();
+}
+
+void DatumBase::BuildViewProperties()
+{
+    CBKWPropertyStore* rows = m_propertyStore.Get();
+    if (!rows)
+        return;
+    CBKWPropertyStore& store = *rows;
     PlacementProperties::AddViewAndTextRows(store, JobViews(*this), m_viewChoice, m_viewNames, m_textHeight,
                                             m_textRotation);
     if (auto* cylinder = dynamic_cast<GDTFeatureCylinder*>(GetFeature())) {

@@ -71,7 +71,7 @@ void StartDatumPicks(DatumBase& datum, SelectionMode mode)
         return;
     view->BeginSelection(mode, nullptr, FALSE);
     // Set after the start, which clears the selection state.
-    const DatumRef target = datum.GetRef();
+    const DatumRef target = datum.GetDatumRef();
     doc->m_pSelection->SetDatumRef(&target);
 }
 } // namespace
@@ -130,7 +130,7 @@ void DatumBase::Delete()
     if (AfxMessageBox(question, MB_YESNO | MB_ICONERROR) != IDYES)
         return;
     if (CTDoc* doc = GetDocument())
-        doc->GetDatabase().RemoveDatum(GetRef());
+        doc->GetDatabase().RemoveDatum(GetDatumRef());
 }
 
 void DatumBase::ClearAssociations()
@@ -227,7 +227,7 @@ void DatumBase::OnTreeSelect()
 
 bool DatumBase::NewRef(CollectionRef*& ref)
 {
-    ref = new DatumRef(GetRef());
+    ref = new DatumRef(GetDatumRef());
     return true;
 }
 

@@ -37,7 +37,7 @@ void FacePromptPicker::OnCustomPrompt(CExtGridCellStringCustomPrompt& cell)
     document->m_pSelection->recordFaceValues = MeasuresValue();
 }
 
-void FacePromptPicker::OnFacesPicked()
+void FacePromptPicker::OnSelectionDone()
 {
     if (!m_waiting)
         return;

@@ -15,7 +15,9 @@ public:
     // The row asks for faces: the picker becomes the document's and mode 328 starts.
     void OnCustomPrompt(CExtGridCellStringCustomPrompt& cell) override;
     // After a prompt: the owner takes the picks, and the owner's row shows their summary.
-    void OnFacesPicked() override;
+    void OnSelectionDone() override;
+    // A cancelled pick changes nothing; the next prompt replaces the waiting one.
+    void OnSelectionCancelled() override {}
 
 protected:
     // The document the owner belongs to; null when none.

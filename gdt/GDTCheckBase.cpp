@@ -68,7 +68,7 @@ void GDTCheckBase::UpdateAnnotation(AnnotationTextRecord& record)
     FeatureCheckBase::UpdateAnnotation(record);
     if (m_status == incomplete)
         return;
-    const auto line = [&](double measured, double excess, int status) {
+    const auto line = [&](double measured, double excess, FeatureCheckStatus status) {
         record.MeasuredTexts.push_back(FormatNumber(measured));
         record.ExcessTexts.push_back(FormatNumber(excess < 0 ? 0.0 : excess));
         record.LineStatus.push_back(status);

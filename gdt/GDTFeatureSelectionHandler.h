@@ -19,10 +19,11 @@ public:
     virtual ~GDTFeatureSelectionHandler();
 
     // The faces of one feature (mode 328) are complete.
-    virtual void OnFacesPicked() = 0;
+    virtual void OnSelectionDone() = 0;
     // The faces of two features (mode 349) are complete.
     virtual void OnCheckFacesPicked() {}
-    virtual void OnSelectionCancelled() {}
+    // The pick was cancelled.
+    virtual void OnSelectionCancelled() = 0;
 
     // Becomes the document's pending picker.
     void Register(CTDoc& document);

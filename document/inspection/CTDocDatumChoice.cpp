@@ -148,6 +148,6 @@ bool CTDoc::ChooseAlignmentDatums(DatumBucket& datums, CStringArray& messages)
     candidates.erase(candidates.begin(), candidates.begin() + 2);
     DatumBase* const chosen[3] = {primary, secondary, ChooseTertiary(candidates, primary, secondary)};
     for (int tier = 0; tier < 3; ++tier)
-        datums.GetTier(tier).GetPairs().Add(new DatumMaterialPair(chosen[tier]->GetRef(), MCM(0)));
+        datums.GetTier(tier).GetPairs().Add(new DatumMaterialPair(chosen[tier]->GetDatumRef(), MCM(0)));
     return true;
 }

@@ -35,7 +35,7 @@ void CTDoc::CompleteFeatureFacePick()
 {
     if (GDTFeatureSelectionHandler* picker = m_pFeatureSelectionHandler) {
         m_pFeatureSelectionHandler = nullptr;
-        picker->OnFacesPicked();
+        picker->OnSelectionDone();
     }
 }
 

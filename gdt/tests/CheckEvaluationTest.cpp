@@ -107,7 +107,7 @@ TEST_F(CheckEvaluation, DebugObjectsAreNamedAfterTheIterationAndTheirOwner)
     check->GetFeatures()[0].SetName("Top");
     DatumBase* datum = plate.AddDatum("B");
     datum->GetFeature()->SetName("Side");
-    check->GetDatums().GetPrimary().GetPairs().Add(new DatumMaterialPair(datum->GetRef(), MCM(0)));
+    check->GetDatums().GetPrimary().GetPairs().Add(new DatumMaterialPair(datum->GetDatumRef(), MCM(0)));
     CollectionBlobs& blobs = plate.collection->GetBlobs();
     BlobIndex found;
 

@@ -281,7 +281,8 @@ TEST_F(CheckReports, ACompositeCheckAddsItsLowerTierTablesToTheReportGrid)
     check->m_datumFlags[0] = 1;
     DatumBase* datums[] = {plate.AddDatum("A"), plate.AddDatum("B"), plate.AddDatum("C")};
     for (int t = 0; t < 3; ++t)
-        check->GetDatums().GetTier(t).GetPairs().Add(new DatumMaterialPair(datums[t]->GetRef(), MCM(t == 0 ? 0 : 1)));
+        check->GetDatums().GetTier(t).GetPairs().Add(
+            new DatumMaterialPair(datums[t]->GetDatumRef(), MCM(t == 0 ? 0 : 1)));
     check->GetFeatures().Add(plate.BoreFeature(0));
     check->GetMeasuredPoints().AddGroup(plate.bores[0]);
     plate.collection->GetFeatureChecks().Add(check);
@@ -332,7 +333,7 @@ TEST_F(CheckReports, ACompositeSurfaceProfilesLowerTierNamesTheDatumsItRepeats)
     check->m_datumFlags[1] = 1;
     DatumBase* datums[] = {plate.AddDatum("A"), plate.AddDatum("B"), plate.AddDatum("C")};
     for (int t = 0; t < 3; ++t)
-        check->GetDatums().GetTier(t).GetPairs().Add(new DatumMaterialPair(datums[t]->GetRef(), MCM(0)));
+        check->GetDatums().GetTier(t).GetPairs().Add(new DatumMaterialPair(datums[t]->GetDatumRef(), MCM(0)));
     plate.collection->GetFeatureChecks().Add(check);
 
     GReportTable lowerCheck;
@@ -441,7 +442,7 @@ TEST_F(CheckReports, ASurfaceProfileMarksTheEdgePointsOfItsSurface)
     check->SetName("Skin");
     check->SetTolerance(0.1);
     check->SetOuterTolerance(0.05); // the zone straddles the face
-    check->GetDatums().GetPrimary().GetPairs().Add(new DatumMaterialPair(plate.AddDatum("A")->GetRef(), MCM(0)));
+    check->GetDatums().GetPrimary().GetPairs().Add(new DatumMaterialPair(plate.AddDatum("A")->GetDatumRef(), MCM(0)));
     auto* surface = new GDTFeatureSurface;
     surface->GetFaceIds().Add(11);
     ASSERT_TRUE(surface->BuildAnalysisShape(doc));

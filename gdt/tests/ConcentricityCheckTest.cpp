@@ -87,7 +87,7 @@ TEST(ConcentricityCheck, ABoreOffTheDatumAxis)
         auto* check = new GDTCheckConcentricity;
         check->SetName("CONC1");
         check->SetTolerance(tolerance);
-        check->GetDatums().GetPrimary().GetPairs().Add(new DatumMaterialPair(datum->GetRef(), MCM(0)));
+        check->GetDatums().GetPrimary().GetPairs().Add(new DatumMaterialPair(datum->GetDatumRef(), MCM(0)));
         auto* feature = new GDTFeatureCylinder;
         feature->SetName("Lower");
         feature->SetCylinder(Vector(20, 20, -40), Vector(0, 0, 1), MeasuredPlate::kRadius, 10);

@@ -36,7 +36,7 @@ protected:
         DatumBase* datums[3] = {primary, secondary, tertiary};
         for (int t = 0; t < 3; ++t)
             if (datums[t])
-                tiers[t]->GetPairs().Add(new DatumMaterialPair(datums[t]->GetRef(), MCM(t == 0 ? 1 : 0)));
+                tiers[t]->GetPairs().Add(new DatumMaterialPair(datums[t]->GetDatumRef(), MCM(t == 0 ? 1 : 0)));
         return bucket;
     }
     static CString Cell(const GReportTable& table, UINT row, UINT column)

@@ -190,7 +190,7 @@ TEST_F(DatumCommands, PickedPointsAndCloudsBecomeTheDatumsMeasurements)
     EXPECT_TRUE(selection.IsActive());
     DatumRef target;
     ASSERT_TRUE(selection.GetDatumRef(target));
-    EXPECT_TRUE(target == a->GetRef());
+    EXPECT_TRUE(target == a->GetDatumRef());
 
     // Points picked in the view arrive as the selection's point picks.
     selection.pointPicks.Add(TargetRef(plate.FaceGroup('C'), TargetIndex(0)));

@@ -284,7 +284,7 @@ TEST_F(CheckCommands, RemovingAnEarlierCollectionMovesTheCheckReferencesAlong)
     MeasuredPlate plate(doc);
     DatumBase* datum = plate.AddDatum("A");
     GDTCheckFlatness* check = plate.AddFlatnessCheck("Flat", 0.1, "A");
-    check->GetDatums().GetPrimary().GetPairs().Add(new DatumMaterialPair(datum->GetRef(), MCM(0)));
+    check->GetDatums().GetPrimary().GetPairs().Add(new DatumMaterialPair(datum->GetDatumRef(), MCM(0)));
     check->GetObjects().Add(plate.FaceGroup('A'));
     Blob* face = database.GetBlob(plate.FaceGroup('A'));
 

@@ -6,6 +6,7 @@
 #include "gdt/BaseFeature.h"
 #include "gdt/BaseFilter.h"
 #include "gdt/DFilterProps.h"
+#include "platform/gdi/CBitmap.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
@@ -27,7 +28,7 @@ public:
     double size = 0.0;
 };
 
-// Two lengths, each explained by its own picture, and a count without one.
+// Two lengths, each explained by its own picture, and a count whose picture the program does not hold.
 class ZoneFilter : public BaseFilter
 {
 public:
@@ -46,6 +47,8 @@ public:
             return 900;
         if (bound && bound->GetVariable() == &outer)
             return 901;
+        if (dynamic_cast<const CBKWPropertyValueInteger*>(value))
+            return kMissingPicture;
         return 0;
     }
     void ResetToDefaults(const CObject* source) override
@@ -55,6 +58,7 @@ public:
             outer = 3 * feature->size;
         }
     }
+    static constexpr UINT kMissingPicture = 999;
     double inner = 0.0;
     double outer = 0.0;
     int count = 0;
@@ -118,7 +122,10 @@ TEST(FilterPropertiesDialog, EditsInPlaceAndShowsEachPictureLoadedOnce)
 
         FocusFilterRow(dialog, 2);
         EXPECT_EQ(dialog.GetShownPicture()->resourceId, 901u);
-        // A row without a picture, and the category row, keep the one shown.
+        EXPECT_TRUE(dialog.GetShownPicture()->bitmap.IsLoaded());
+        // A row whose bitmap cannot be loaded, and the category row without a picture, keep the
+        // one shown.
+        ASSERT_FALSE(platform::HasBitmapResource(ZoneFilter::kMissingPicture));
         FocusFilterRow(dialog, 3);
         EXPECT_EQ(dialog.GetShownPicture()->resourceId, 901u);
         FocusFilterRow(dialog, 0);
@@ -162,3 +169,16 @@ TEST(FilterPropertiesDialog, ResetToDefaultsRefillsTheGridFromTheSource)
     host.VerifyAllAnswersUsed();
 }
 } // namespace
+
+TEST(FilterPropertiesDialog, TheHoleFilterDistancesHaveNineDifferentPictures)
+{
+    std::vector<std::vector<BYTE>> pictures;
+    for (UINT id = 900; id <= 908; ++id) {
+        CBitmap bitmap;
+        ASSERT_TRUE(bitmap.LoadBitmap(id)) << id;
+        pictures.push_back(bitmap.GetPixels());
+    }
+    for (size_t a = 0; a < pictures.size(); ++a)
+        for (size_t b = a + 1; b < pictures.size(); ++b)
+            EXPECT_NE(pictures[a], pictures[b]) << 900 + a << " and " << 900 + b;
+}

@@ -86,7 +86,7 @@ const Kind kKinds[] = {
          DatumList* tiers[3] = {&check->GetDatums().GetPrimary(), &check->GetDatums().GetSecondary(),
                                 &check->GetDatums().GetTertiary()};
          for (size_t t = 0; t < 3; ++t)
-             tiers[t]->GetPairs().Add(new DatumMaterialPair(d[t]->GetRef(), MCM(0)));
+             tiers[t]->GetPairs().Add(new DatumMaterialPair(d[t]->GetDatumRef(), MCM(0)));
          for (size_t b : {1, 2}) {
              check->GetFeatures().Add(p.BoreFeature(b));
              check->GetMeasuredPoints().AddGroup(p.bores[b]);

@@ -93,7 +93,7 @@ public:
         DatumList* tiers[3] = {&check->GetDatums().GetPrimary(), &check->GetDatums().GetSecondary(),
                                &check->GetDatums().GetTertiary()};
         for (size_t t = 0; t < datums.size(); ++t)
-            tiers[t]->GetPairs().Add(new DatumMaterialPair(datums[t]->GetRef(), MCM(0)));
+            tiers[t]->GetPairs().Add(new DatumMaterialPair(datums[t]->GetDatumRef(), MCM(0)));
         for (size_t b : which) {
             check->GetFeatures().Add(BoreFeature(b));
             check->GetMeasuredPoints().AddGroup(bores[b]);
@@ -160,7 +160,7 @@ public:
         check->SetName(name);
         check->SetTolerance(tolerance);
         check->GetZone().SetKind(zone);
-        check->GetDatums().GetPrimary().GetPairs().Add(new DatumMaterialPair(datum->GetRef(), MCM(0)));
+        check->GetDatums().GetPrimary().GetPairs().Add(new DatumMaterialPair(datum->GetDatumRef(), MCM(0)));
         auto* feature = new GDTFeatureCylinder;
         feature->SetName("Bore5");
         feature->SetCylinder(corner + Vector(40, 35, -20), Vector(0, 0, 1), kRadius, 20);

@@ -141,7 +141,7 @@ TEST_F(PointsToObjects, StatisticsPerObjectAgainstTheTolerances)
     ASSERT_EQ(record.MeasuredTexts.size(), 1u);
     EXPECT_EQ(record.MeasuredTexts[0], CString("\u00AC 0.3000 "));
     EXPECT_EQ(record.ExcessTexts[0], CString("\u00AC 0.0500 "));
-    EXPECT_EQ(record.LineStatus, std::vector<int>{FeatureCheckBase::failed});
+    EXPECT_EQ(record.LineStatus, std::vector<FeatureCheckBase::FeatureCheckStatus>{FeatureCheckBase::failed});
 }
 
 TEST_F(PointsToObjects, TheProbeOffsetMovesTheMeasuredPointTowardsTheObject)
@@ -224,7 +224,7 @@ TEST_F(PointsToObjects, AFailedDatumAlignmentIsNotJudged)
     auto* datum = new DatumBase;
     datum->SetName("A");
     collection->GetDatums().Add(datum);
-    check->GetDatums().GetSecondary().GetPairs().Add(new DatumMaterialPair(datum->GetRef(), MCM()));
+    check->GetDatums().GetSecondary().GetPairs().Add(new DatumMaterialPair(datum->GetDatumRef(), MCM()));
 
     // A datum without measurements stops the check before any alignment.
     EXPECT_EQ(check->Evaluate(), 0);
@@ -256,7 +256,7 @@ TEST_F(PointsToObjects, AnAlignedCheckRecordsTheResidualsOfEachDatumCompartment)
     DatumList* tiers[3] = {&check->GetDatums().GetPrimary(), &check->GetDatums().GetSecondary(),
                            &check->GetDatums().GetTertiary()};
     for (int t = 0; t < 3; ++t)
-        tiers[t]->GetPairs().Add(new DatumMaterialPair(plate.AddDatum(t == 0 ? "A" : t == 1 ? "B" : "C")->GetRef(),
+        tiers[t]->GetPairs().Add(new DatumMaterialPair(plate.AddDatum(t == 0 ? "A" : t == 1 ? "B" : "C")->GetDatumRef(),
                                                        MCM(0)));
     check->Evaluate();
     ASSERT_EQ(check->IsAlignmentValid(), 1) << (Messages().empty() ? CString() : Messages()[0]).GetString();

@@ -279,7 +279,7 @@ TEST_F(ThicknessCheck, DatumsNeedPointsAndAFailedAlignmentIsNotEvaluated)
     auto* datum = new DatumBase;
     datum->SetName("A");
     collection->GetDatums().Add(datum);
-    check->GetDatums().GetPrimary().GetPairs().Add(new DatumMaterialPair(datum->GetRef(), MCM()));
+    check->GetDatums().GetPrimary().GetPairs().Add(new DatumMaterialPair(datum->GetDatumRef(), MCM()));
     EXPECT_EQ(check->Evaluate(), 0);
     EXPECT_EQ(Messages(), std::vector<CString>{"need measurements for Datum A"});
 

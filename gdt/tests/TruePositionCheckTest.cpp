@@ -418,7 +418,8 @@ TEST(CompositePositionCheck, AnnotationShowsBothTiers)
     ASSERT_EQ(record.ToleranceTexts.size(), 2u);
     EXPECT_EQ(record.ToleranceTexts[1], GDTSymbolChar(226) + "0.1000") << "no projected zone on the lower line";
     EXPECT_EQ(record.PrimaryDatumFlags, std::vector<int>{1});
-    EXPECT_EQ(record.LineStatus, (std::vector<int>{FeatureCheckBase::passed, FeatureCheckBase::failed}));
+    EXPECT_EQ(record.LineStatus, (std::vector<FeatureCheckBase::FeatureCheckStatus>{FeatureCheckBase::passed,
+                                                                                     FeatureCheckBase::failed}));
     EXPECT_EQ(record.StatusText, "CHECK FAILED");
 
     const RecordBytes bytes = Store(check);

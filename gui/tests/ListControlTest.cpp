@@ -52,7 +52,7 @@ TEST(DesktopList, TheDatumListShowsItsRowsWithTipsAndTakesClicks)
     auto* check = new GDTCheckFlatness;
     check->SetName("Flat");
     check->GetDatums().GetPrimary().GetPairs().Add(
-        new DatumMaterialPair(collection->GetDatums().BKWObArray<DatumBase>::GetAt(0)->GetRef(), MCM(0)));
+        new DatumMaterialPair(collection->GetDatums().BKWObArray<DatumBase>::GetAt(0)->GetDatumRef(), MCM(0)));
     collection->GetFeatureChecks().Add(check);
     DatumBucket bucket;
     DDAManual dialog(bucket, nullptr);

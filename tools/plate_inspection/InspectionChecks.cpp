@@ -99,7 +99,8 @@ void AddPosition(Collection& collection, const PartFeature& feature, const BlobR
     check->GetZone().SetKind(1); // cylindrical
     check->GetMaterialModifier().SetKind(kMaximumMaterial);
     for (size_t tier = 0; tier < datums.size(); ++tier)
-        check->GetDatums().GetTier(int(tier)).GetPairs().Add(new DatumMaterialPair(datums[tier]->GetRef(), MCM(0)));
+        check->GetDatums().GetTier(int(tier)).GetPairs().Add(
+            new DatumMaterialPair(datums[tier]->GetDatumRef(), MCM(0)));
     check->GetFeatures().Add(BoreFeature(feature));
     check->GetMeasuredPoints().AddGroup(measured);
     collection.GetFeatureChecks().Add(check);

@@ -166,7 +166,8 @@ namespace
 {
 // A picker of the faces of two features, as the annotation tool bar registers one.
 struct TwoFeaturePicker : GDTFeatureSelectionHandler {
-    void OnFacesPicked() override {}
+    void OnSelectionDone() override {}
+    void OnSelectionCancelled() override {}
     void OnCheckFacesPicked() override
     {
         ++completions;
@@ -208,7 +209,8 @@ namespace
 // A picker that asks for the faces of a further feature as soon as one feature's faces are in.
 struct ChainedPicker : GDTFeatureSelectionHandler {
     explicit ChainedPicker(CTDoc& job) : document(job) {}
-    void OnFacesPicked() override
+    void OnSelectionCancelled() override {}
+    void OnSelectionDone() override
     {
         if (++completions == 1)
             Register(document);

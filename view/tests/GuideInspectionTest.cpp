@@ -345,11 +345,11 @@ TEST_F(GuideInspection, ClosingTheBarReleasesTheItemsAndTheirTraps)
 TEST_F(GuideInspection, AnItemDeletedWhileItRunsLeavesTheWorkflowAndTheLastClosesIt)
 {
     guide().DesignInspection({a, b});
-    job.document.GetDatabase().RemoveDatum(a->GetRef());
+    job.document.GetDatabase().RemoveDatum(a->GetDatumRef());
     ASSERT_EQ(guide().GetItems().size(), 1u);
     EXPECT_EQ(guide().GetItems()[0], static_cast<DatabaseItem*>(b));
     EXPECT_EQ(bar().GetGuideText(), CString("Proceed with inspection design of Datum B"));
-    job.document.GetDatabase().RemoveDatum(b->GetRef());
+    job.document.GetDatabase().RemoveDatum(b->GetDatumRef());
     EXPECT_EQ(guide().GetMode(), Guide::kIdle);
     EXPECT_FALSE(bar().IsShown());
 }

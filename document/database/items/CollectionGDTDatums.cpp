@@ -25,7 +25,7 @@ int CollectionGDTDatums::OnCollectionRemoved(const CollectionRef& removed)
 
 int CollectionGDTDatums::OnBlobRemoved(const BlobRef& removed)
 {
-    return ForEachItem([&](auto& element) { element.OnObjectRemoved(removed); });
+    return ForEachItem([&](auto& element) { element.OnBlobRemoved(removed); });
 }
 
 int CollectionGDTDatums::OnBlobMoved(const BlobRef& from, const BlobRef& to)
@@ -60,5 +60,5 @@ int CollectionGDTDatums::OnDatumRemoved(const DatumRef& removed)
 
 int CollectionGDTDatums::NotifyItemSelected(DatabaseItem* item)
 {
-    return ForEachItem([&](auto& element) { element.OnItemSelected(item); });
+    return ForEachItem([&](auto& element) { element.ApplyDatumView(item); });
 }
