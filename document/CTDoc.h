@@ -1951,8 +1951,8 @@ public:
     // evaluation gathers them again; the feature checks' walk ends at a stop (StopNow).
     void ClearPointEntries();
     // Aligns to the datums of the bucket in precedence order; false with the reasons in the
-    // emptied message list. keepCaches 0: the gathered points are emptied before and after.
-    bool AlignToDatums(DatumBucket& datums, CStringArray& messages, int keepCaches);
+    // emptied message list. fromCheck 0: the gathered points are emptied before and after.
+    bool AlignToDatums(DatumBucket& datums, CStringArray& messages, int fromCheck);
     // The check of the last alignment to datums (kept also when its evaluation failed); null
     // when there is none.
     GDTCheckBase* GetDatumAlignmentCheck() const;
@@ -1967,7 +1967,7 @@ public:
     bool ChooseAlignmentDatums(DatumBucket& datums, CStringArray& messages);
     // The "Align" command: the datums chosen and confirmed, the fit, then the move at once or after
     // the operator picked what to move.
-    void DatumAlignment();
+    void RunDatumAlignment();
     // Proposes the instrument to move: the one instrument that measured every datum of the bucket.
     void AddAlignmentInstrument(const DatumBucket& datums);
     // Moves the listed and picked objects and instruments by the fitted alignment.

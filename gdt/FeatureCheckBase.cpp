@@ -276,11 +276,10 @@ bool FeatureCheckBase::OnObjectRemoved(const BlobRef& removed)
 
 bool FeatureCheckBase::OnTargetRemoved(const TargetRemoval& removed)
 {
-    const unsigned long before = m_measuredPoints->GetTargets().GetSize() + m_nominalPoints->GetTargets().GetSize();
     m_measuredPoints->OnTargetRemoved(removed);
     m_nominalPoints->OnTargetRemoved(removed);
     UpdateTreeLabel();
-    return m_measuredPoints->GetTargets().GetSize() + m_nominalPoints->GetTargets().GetSize() != before;
+    return false;
 }
 
 void FeatureCheckBase::OnTargetsSwapped(const TargetRef& target, const TargetIndex& other)

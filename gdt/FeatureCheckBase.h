@@ -65,6 +65,7 @@ public:
 
     // The job tree (FeatureCheckTreeCommands.cpp): node, label, popup and its commands.
     void UpdateTreeLabel() override;
+    // The job tree's folders insert their items through this; it runs InsertTreeItem.
     int InsertIntoTree(HTREEITEM parent) override;
     // The check's popup; with several measured buckets, the association and trap entries become
     // popups of one entry per bucket.
@@ -99,6 +100,8 @@ public:
     void Inspect() override;
 
     virtual void AssociatePointsToFeatures() {}
+    // Inserts the check's node under the parent, or refreshes the image of the node it has.
+    virtual void InsertTreeItem(HTREEITEM parent);
     virtual void GetTypeName(CString& name) const;
     // The view turns to the check's saved view when the selected item is this check.
     virtual void ApplyCheckView(DatabaseItem* item);

@@ -99,15 +99,20 @@ void FeatureCheckBase::UpdateTreeLabel()
 
 int FeatureCheckBase::InsertIntoTree(HTREEITEM parent)
 {
+    InsertTreeItem(parent);
+    return 0;
+}
+
+void FeatureCheckBase::InsertTreeItem(HTREEITEM parent)
+{
     CTreeCtrl* tree = GetTreeCtrl();
     if (!tree)
-        return 0;
+        return;
     const int image = IsTrapTarget() ? 31 : 0;
     if (m_treeItem)
         tree->SetItemImage(m_treeItem, image, image);
     else
-        m_treeItem = InsertTreeItem(parent, TVI_LAST, GetTreeLabel(), image, this, false);
-    return 0;
+        m_treeItem = DatabaseItem::InsertTreeItem(parent, TVI_LAST, GetTreeLabel(), image, this, false);
 }
 
 int FeatureCheckBase::ShowContextMenu(POINT* screenPos, CWnd* tree)

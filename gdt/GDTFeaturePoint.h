@@ -26,7 +26,10 @@ public:
     // measured indirectly).
     void ProjectPoint(const Vector& point, double& distance, Vector& closest, Vector& normal,
                       int& onEdge) const override;
+    Vector GetDirection() const override { return Vector(0, 0, 1); }
     Vector GetLocation() const override { return m_location; }
+    // A point feature has no debug objects of its own.
+    void CreateDebugObjects(const CString&) override {}
 
     void SetLocation(const Vector& location) { m_location = location; }
 

@@ -168,13 +168,6 @@ bool GDTFeatureSurface::IsEdgePoint(unsigned long index) const
     return std::binary_search(m_edgePoints.begin(), m_edgePoints.end(), index);
 }
 
-double GDTFeatureSurface::DistanceTo(const Vector& point) const
-{
-    Vector closest, normal;
-    int onEdge = 0;
-    return FindClosestPoint(point, closest, normal, onEdge) ? point.Distance(closest) : 0.0;
-}
-
 void GDTFeatureSurface::ProjectPoint(const Vector& point, double& distance, Vector& closest, Vector& normal,
                                      int& onEdge) const
 {

@@ -26,17 +26,23 @@ public:
 
     GDTFeatureBase* Clone() const override;
     CString GetTypeName() const override;
+    // The highlighted faces, as every feature draws them.
+    void Draw(CTView* view) override { GDTFeatureBase::Draw(view); }
     // The title, the measured-indirectly note and the messages, across seven columns.
     bool AddReportRows(GReportTable& table, int& row, bool withTitle) override;
+    // Nothing to scale: the nominal is the CAD model.
+    void ScaleLengths(double factor) override { GDTFeatureBase::ScaleLengths(factor); }
     GDTAnalysis::IGDTFeature* BuildEngineFeature(const BKWObArray<PointBucketPoint>& points,
                                                  const Transform& pointTransform, PointMotionTracker& tracker,
                                                  CStringArray& messages, int datumPassOn, bool skipPool) override;
-    // The distance from the faces; 0 while the shape is not built.
-    double DistanceTo(const Vector& point) const override;
+    // Always 0: a surface has no single nominal location to measure from.
+    double DistanceTo(const Vector&) const override { return 0.0; }
     // Signed along the surface normal (reversed for a feature measured indirectly); onEdge is
     // non-zero when the closest point lies on an edge.
     void ProjectPoint(const Vector& point, double& distance, Vector& closest, Vector& normal,
                       int& onEdge) const override;
+    Vector GetDirection() const override { return Vector(0, 0, 1); }
+    Vector GetLocation() const override { return Vector(0, 0, 0); }
 
     // Rebuilds the analysis shape from the job's faces that carry the feature's ids; false
     // when none does (the shape then stays unbuilt).

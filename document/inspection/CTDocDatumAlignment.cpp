@@ -48,10 +48,10 @@ GDTDatumAlignmentCheck* CTDoc::NewDatumAlignmentCheck(const char* name, int mode
     return m_datumAlignmentCheck;
 }
 
-bool CTDoc::AlignToDatums(DatumBucket& datums, CStringArray& messages, int keepCaches)
+bool CTDoc::AlignToDatums(DatumBucket& datums, CStringArray& messages, int fromCheck)
 {
     messages.RemoveAll();
-    if (keepCaches == 0)
+    if (fromCheck == 0)
         ClearPointEntries();
     CArray<DatumBase*> found;
     datums.CollectDatums(found);
@@ -63,7 +63,7 @@ bool CTDoc::AlignToDatums(DatumBucket& datums, CStringArray& messages, int keepC
             anySurfaceOrTargets = true;
         if (found[i]->GetMeasuredPoints().GetPointCount() == 0) {
             CString message;
-            message.Format("%s %s", BKWLang.Get("No measurements for datum").GetString(), found[i]->GetName().GetString());
+            message.Format(BKWLang.Get("No measurements for datum %s").GetString(), found[i]->GetName().GetString());
             messages.Add(message);
             measured = false;
         }
@@ -133,7 +133,7 @@ bool CTDoc::AlignToDatums(DatumBucket& datums, CStringArray& messages, int keepC
             return false;
         }
     }
-    if (keepCaches == 0)
+    if (fromCheck == 0)
         ClearPointEntries();
     return true;
 }

@@ -172,7 +172,7 @@ TEST_F(SurfaceFeatures, ProjectionIsSignedAlongTheFaceNormal)
             EXPECT_NEAR(normal.z, c.normalZ, 1e-9);
         }
         EXPECT_EQ(onEdge != 0, c.onEdge);
-        EXPECT_NEAR(feature->DistanceTo(c.point), std::abs(c.distance), 1e-7);
+        EXPECT_EQ(feature->DistanceTo(c.point), 0.0);
     }
     EXPECT_EQ(feature->GetLocation().Length(), 0.0);
     EXPECT_EQ(feature->GetDirection().z, 1.0);
@@ -246,11 +246,13 @@ TEST_F(SurfaceFeatures, RecordsCopiesAndClones)
 
     // Copies and clones take the base part with an unbuilt shape.
     ASSERT_TRUE(feature->BuildAnalysisShape(doc));
-    EXPECT_NEAR(feature->DistanceTo(Vector(3, 3, 12)), 2.0, 1e-7);
+    Vector closest, normal;
+    int onEdge = 0;
+    EXPECT_TRUE(feature->FindClosestPoint(Vector(3, 3, 12), closest, normal, onEdge));
     std::unique_ptr<GDTFeatureBase> clone(feature->Clone());
     EXPECT_EQ(clone->GetRuntimeClass(), RUNTIME_CLASS(GDTFeatureSurface));
     EXPECT_EQ(clone->GetName(), CString("Skin"));
-    EXPECT_EQ(clone->DistanceTo(Vector(3, 3, 12)), 0.0);
+    EXPECT_FALSE(static_cast<GDTFeatureSurface&>(*clone).FindClosestPoint(Vector(3, 3, 12), closest, normal, onEdge));
     GDTFeaturePlane plane;
     plane.GetFaceIds().Add(11);
     GDTFeatureSurface fromPlane(plane);
@@ -289,7 +291,11 @@ TEST(SurfaceFeatureJob, ShapesAreBuiltWhenTheJobIsOpened)
         reopened.GetDatabase().GetActiveCollection()->GetFeatureChecks().BKWObArray<FeatureCheckBase>::GetAt(0);
     ASSERT_NE(check, nullptr);
     ASSERT_EQ(check->GetFeatures().GetSize(), 2u);
-    EXPECT_NEAR(check->GetFeatures()[0].DistanceTo(Vector(5, 5, 4)), 4.0, 1e-7);
+    double distance = 0.0;
+    Vector closest, normal;
+    int onEdge = 0;
+    check->GetFeatures()[0].ProjectPoint(Vector(5, 5, 4), distance, closest, normal, onEdge);
+    EXPECT_NEAR(std::abs(distance), 4.0, 1e-7);
 }
 
 } // namespace
