@@ -138,11 +138,16 @@ IwPolyBrep::IwPolyBrep(const IwPolyBrep& other) : m_tolerance(other.m_tolerance)
     std::unordered_map<const IwPolyVertex*, IwPolyVertex*> copies;
     for (const auto& vertex : other.m_vertices)
         copies[vertex.get()] = AddVertex(vertex->GetPoint());
+    std::unordered_map<const IwPolyShell*, IwPolyShell*> shells;
+    for (const auto& shell : other.m_shells) {
+        m_shells.push_back(std::make_unique<IwPolyShell>());
+        shells[shell.get()] = m_shells.back().get();
+    }
     for (const auto& face : other.m_faces) {
         std::vector<IwPolyVertex*> loop;
         for (const auto& edge : face->GetPolyLoop().GetPolyEdges())
             loop.push_back(copies[edge->GetStartVertex()]);
-        IwPolyFace* copy = AddFace(loop);
+        IwPolyFace* copy = AddFace(loop, face->GetPolyShell() ? shells[face->GetPolyShell()] : nullptr);
         const auto& from = face->GetPolyLoop().GetPolyEdges();
         const auto& to = copy->GetPolyLoop().GetPolyEdges();
         for (std::size_t i = 0; i < from.size(); ++i)
@@ -157,12 +162,23 @@ IwPolyVertex* IwPolyBrep::AddVertex(const IwVector3d& point)
     return m_vertices.back().get();
 }
 
-IwPolyFace* IwPolyBrep::AddFace(const std::vector<IwPolyVertex*>& loop)
+IwPolyFace* IwPolyBrep::NewFace(IwPolyShell* shell)
+{
+    auto face = std::make_unique<IwPolyFace>();
+    face->m_brep = this;
+    face->m_shell = shell;
+    face->m_loop.m_face = face.get();
+    if (shell)
+        shell->m_faces.push_back(face.get());
+    m_faces.push_back(std::move(face));
+    return m_faces.back().get();
+}
+
+IwPolyFace* IwPolyBrep::AddFace(const std::vector<IwPolyVertex*>& loop, IwPolyShell* shell)
 {
     if (loop.size() < 3)
         return nullptr;
-    auto face = std::make_unique<IwPolyFace>();
-    face->m_loop.m_face = face.get();
+    IwPolyFace* face = NewFace(shell);
     for (std::size_t i = 0; i < loop.size(); ++i) {
         auto edge = std::make_unique<IwPolyEdge>();
         edge->m_start = loop[i];
@@ -171,8 +187,40 @@ IwPolyFace* IwPolyBrep::AddFace(const std::vector<IwPolyVertex*>& loop)
         loop[i]->m_edges.push_back(edge.get());
         face->m_loop.m_edges.push_back(std::move(edge));
     }
-    m_faces.push_back(std::move(face));
-    return m_faces.back().get();
+    LinkEdges(*face);
+    return face;
+}
+
+IwPolyFace* IwPolyBrep::CreatePolyFace(IwPolyShell* shell)
+{
+    if (!shell) {
+        m_shells.push_back(std::make_unique<IwPolyShell>());
+        shell = m_shells.back().get();
+    }
+    return NewFace(shell);
+}
+
+void IwPolyBrep::LinkEdges(IwPolyFace& face)
+{
+    for (const auto& edge : face.m_loop.m_edges) {
+        if (edge->m_symmetric)
+            continue;
+        for (IwPolyEdge* other : edge->m_end->m_edges)
+            if (other->m_end == edge->m_start && !other->m_symmetric && other->m_loop != edge->m_loop) {
+                edge->m_symmetric = other;
+                other->m_symmetric = edge.get();
+                break;
+            }
+    }
+}
+
+void IwPolyBrep::RelinkEdges()
+{
+    for (const auto& face : m_faces)
+        for (const auto& edge : face->m_loop.m_edges)
+            edge->m_symmetric = nullptr;
+    for (const auto& face : m_faces)
+        LinkEdges(*face);
 }
 
 void IwPolyBrep::DeletePolyFace(IwPolyFace* face)
@@ -180,8 +228,13 @@ void IwPolyBrep::DeletePolyFace(IwPolyFace* face)
     const auto found = std::find_if(m_faces.begin(), m_faces.end(), [face](const auto& f) { return f.get() == face; });
     if (found == m_faces.end())
         return;
-    for (const auto& edge : face->m_loop.m_edges)
+    for (const auto& edge : face->m_loop.m_edges) {
         std::erase(edge->m_start->m_edges, edge.get());
+        if (edge->m_symmetric)
+            edge->m_symmetric->m_symmetric = nullptr;
+    }
+    if (face->m_shell)
+        std::erase(face->m_shell->m_faces, face);
     m_faces.erase(found);
 }
 
@@ -189,10 +242,15 @@ void IwPolyBrep::MoveFaces(IwPolyBrep& source)
 {
     for (auto& vertex : source.m_vertices)
         m_vertices.push_back(std::move(vertex));
-    for (auto& face : source.m_faces)
+    for (auto& face : source.m_faces) {
+        face->m_brep = this;
         m_faces.push_back(std::move(face));
+    }
+    for (auto& shell : source.m_shells)
+        m_shells.push_back(std::move(shell));
     source.m_vertices.clear();
     source.m_faces.clear();
+    source.m_shells.clear();
 }
 
 IwExtent3d IwPolyBrep::CalculateBoundingBox() const
@@ -245,6 +303,7 @@ void IwPolyBrep::Mirror(const IwAxis2Placement& plane)
             edge.m_start->m_edges.push_back(&edge);
         }
     }
+    RelinkEdges();
 }
 
 IwStatus IwPolyBrep::Sew(double tolerance)
@@ -306,9 +365,13 @@ IwStatus IwPolyBrep::Sew(double tolerance)
             for (const auto& edge : edges)
                 edge->m_start->m_edges.push_back(edge.get());
     }
+    for (IwPolyFace* face : collapsed)
+        if (face->m_shell)
+            std::erase(face->m_shell->m_faces, face);
     std::erase_if(m_faces, [&collapsed](const auto& face) {
         return std::find(collapsed.begin(), collapsed.end(), face.get()) != collapsed.end();
     });
+    RelinkEdges();
     std::erase_if(m_vertices, [&into](const auto& vertex) { return into[vertex.get()] != vertex.get(); });
 
     // Neighbouring facets use a shared edge once each, in opposite directions; a third face on the
@@ -486,6 +549,7 @@ IwStatus IwPolyBrep::ReadRecord(const std::string& record)
         return IW_ERR_BAD_TEXT;
     m_vertices.clear();
     m_faces.clear();
+    m_shells.clear();
     for (int32_t i = 0; i < vertexCount; ++i) {
         IwVector3d p;
         in.Get(p);

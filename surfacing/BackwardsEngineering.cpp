@@ -284,21 +284,29 @@ int BackwardsEngineering::AddTriangle(IwPolyBrep& mesh, IwTree& tree, const Vect
         if ((vertices[k] && vertices[k] == vertices[next]) || SquaredDistance(corners[k], corners[next]) < t2)
             return 0;
     }
-    IwPolyVertex* loop[3];
-    for (int k = 0; k < 3; ++k)
-        loop[k] = vertices[k] ? vertices[k] : mesh.AddVertex(ToIw(corners[k]));
-    IwPolyFace* face = mesh.AddFace({loop[0], loop[1], loop[2]});
-    if (!face) {
-        iwos_ErrorMessage(IW_ERR_GENERAL, kSource, __LINE__);
-        return int(IW_ERR_GENERAL);
+    IwPolyFace* face = mesh.CreatePolyFace(nullptr);
+    IwPolyLoop* loop = face->StartEdgeLoop();
+    for (int k = 0; k < 3; ++k) {
+        const int next = (k + 1) % 3;
+        if (const IwStatus status =
+                loop->AddEdge(tolerance, ToIw(corners[k]), ToIw(corners[next]), vertices[k], vertices[next]);
+            status != IW_SUCCESS) {
+            iwos_ErrorMessage(status, kSource, __LINE__);
+            return int(status);
+        }
+    }
+    if (const IwStatus status = loop->FinishEdgeLoop(); status != IW_SUCCESS) {
+        iwos_ErrorMessage(status, kSource, __LINE__);
+        return int(status);
     }
     // New vertices go into the tree at once, so that the later triangles share them.
     for (int k = 0; k < 3; ++k) {
         if (vertices[k])
             continue;
+        IwPolyVertex* made = loop->GetPolyEdges()[std::size_t(k)]->GetStartVertex();
         IwExtent3d at;
-        at.Add(loop[k]->GetPoint());
-        if (const IwStatus status = tree.AddToSpatialTree(IW_POLY_VERTEX_KIND, loop[k], at); status != IW_SUCCESS) {
+        at.Add(made->GetPoint());
+        if (const IwStatus status = tree.AddToSpatialTree(IW_POLY_VERTEX_KIND, made, at); status != IW_SUCCESS) {
             iwos_ErrorMessage(status, kSource, __LINE__);
             return int(status);
         }

@@ -35,7 +35,8 @@ double SquaredDistance(const IwVector3d& a, const IwVector3d& b)
 } // namespace
 
 int TTFTools::AddTriangle(const IwVector3d& p0, const IwVector3d& p1, const IwVector3d& p2, double tolerance,
-                          std::vector<IwTreeObject>& objects, IwPolyBrep& brep, IwTree& tree, IwPolyFace*& face)
+                          std::vector<IwTreeObject>& objects, IwPolyBrep& brep, IwPolyShell*& shell, IwTree& tree,
+                          IwPolyFace*& face)
 {
     face = nullptr;
     const double t2 = tolerance * tolerance;
@@ -64,20 +65,30 @@ int TTFTools::AddTriangle(const IwVector3d& p0, const IwVector3d& p1, const IwVe
                             (matched[1] && matched[1] == matched[2]);
     if (sameVertex || SquaredDistance(p0, p1) < t2 || SquaredDistance(p1, p2) < t2 || SquaredDistance(p0, p2) < t2)
         return 0;
-    IwPolyVertex* loop[3];
+    face = brep.CreatePolyFace(shell);
+    if (!shell)
+        shell = face->GetPolyShell();
+    IwPolyLoop* loop = face->StartEdgeLoop();
     for (int c = 0; c < 3; ++c)
-        loop[c] = matched[c] ? matched[c] : brep.AddVertex(*corners[c]);
-    face = brep.AddFace({loop[0], loop[1], loop[2]});
-    if (!face) {
-        iwos_ErrorMessage(IW_ERR_GENERAL, "TTFTools", __LINE__);
-        return int(IW_ERR_GENERAL);
+        if (const IwStatus status =
+                loop->AddEdge(tolerance, *corners[c], *corners[(c + 1) % 3], matched[c], matched[(c + 1) % 3]);
+            status != IW_SUCCESS) {
+            iwos_ErrorMessage(status, "TTFTools", __LINE__);
+            return int(status);
+        }
+    if (const IwStatus status = loop->FinishEdgeLoop(); status != IW_SUCCESS) {
+        iwos_ErrorMessage(status, "TTFTools", __LINE__);
+        return int(status);
     }
+    // Each corner without a vertex takes the start of the edge leaving it, which goes into the tree.
+    const auto& edges = loop->GetPolyEdges();
     for (int c = 0; c < 3; ++c) {
         if (matched[c])
             continue;
+        IwPolyVertex* vertex = edges[std::size_t(c)]->GetStartVertex();
         IwExtent3d extent;
-        extent.Add(loop[c]->GetPoint());
-        if (const IwStatus status = tree.AddToSpatialTree(IW_POLY_VERTEX_KIND, loop[c], extent, 0);
+        extent.Add(vertex->GetPoint());
+        if (const IwStatus status = tree.AddToSpatialTree(IW_POLY_VERTEX_KIND, vertex, extent, 0);
             status != IW_SUCCESS) {
             iwos_ErrorMessage(status, "TTFTools", __LINE__);
             return int(status);
@@ -85,8 +96,9 @@ int TTFTools::AddTriangle(const IwVector3d& p0, const IwVector3d& p1, const IwVe
     }
     // A face without a usable normal (its corners' cross product) is removed again; its new
     // vertices stay for later corners.
-    const IwVector3d& a = loop[0]->GetPoint();
-    const IwVector3d normal = (loop[1]->GetPoint() - a).Cross(loop[2]->GetPoint() - a);
+    const IwVector3d& a = edges[0]->GetStartVertex()->GetPoint();
+    const IwVector3d normal =
+        (edges[1]->GetStartVertex()->GetPoint() - a).Cross(edges[2]->GetStartVertex()->GetPoint() - a);
     if (normal.Dot(normal) < 1e-24) {
         brep.DeletePolyFace(face);
         face = nullptr;
@@ -142,9 +154,10 @@ int TTFTools::MakePolySurf(TfuEntity item, const CString& name, COLORREF color, 
         return 1006;
     }
     std::vector<IwTreeObject> objects;
+    IwPolyShell* shell = nullptr;
     eachTriangle([&](const IwVector3d& p0, const IwVector3d& p1, const IwVector3d& p2) {
         IwPolyFace* face = nullptr;
-        AddTriangle(p0, p1, p2, tolerance, objects, *brep, *tree, face);
+        AddTriangle(p0, p1, p2, tolerance, objects, *brep, shell, *tree, face);
     });
     TfuApi.TfuFreeMesh(tessellation.mesh);
 

@@ -26,6 +26,7 @@ struct IwNurbsCurveData;
 struct IwNurbsSurfaceData;
 class IwPolyBrep;
 class IwPolyFace;
+class IwPolyShell;
 class IwTree;
 struct IwTreeObject;
 class Plane;
@@ -92,9 +93,11 @@ public:
     // tessellated, or the kernel's code when no spatial tree can be made for it.
     int MakePolySurf(TfuEntity item, const CString& name, COLORREF color, int layer, bool shown);
     // 1 when a face was added, 0 when the triangle was dropped, else the kernel's code. Corners within
-    // the tolerance of a vertex in the tree share it; new vertices enter the tree.
+    // the tolerance of a vertex in the tree share it; new vertices enter the tree. The face joins the
+    // shell; the first face makes it.
     static int AddTriangle(const IwVector3d& p0, const IwVector3d& p1, const IwVector3d& p2, double tolerance,
-                           std::vector<IwTreeObject>& objects, IwPolyBrep& brep, IwTree& tree, IwPolyFace*& face);
+                           std::vector<IwTreeObject>& objects, IwPolyBrep& brep, IwPolyShell*& shell, IwTree& tree,
+                           IwPolyFace*& face);
     // The spatial tree's capacity for a mesh of the triangle count.
     static int TreeCapacity(long triangles) { return triangles / 10 > 100 ? int(triangles / 10) : 100; }
 

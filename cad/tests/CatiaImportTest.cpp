@@ -306,6 +306,22 @@ TEST_F(CatiaImport, FacetedBodyBecomesAPolygonalSurfaceWithSharedVertices)
     for (size_t c = 0; c < 3; ++c)
         for (size_t other = 0; other < 3; ++other)
             EXPECT_NE(corner(3, c), corner(0, other));
+
+    // The two neighbours share one edge, each face's edge running the other way; the rest is open
+    // boundary. Every face joined the shell the first one made.
+    auto edge = [&](size_t face, size_t e) { return mesh->GetPolyFaces()[face]->GetPolyLoop().GetPolyEdges()[e].get(); };
+    EXPECT_EQ(edge(0, 1)->GetSymmetricPolyEdge(), edge(1, 2));
+    EXPECT_EQ(edge(1, 2)->GetSymmetricPolyEdge(), edge(0, 1));
+    int shared = 0;
+    for (size_t f = 0; f < 4; ++f)
+        for (size_t e = 0; e < 3; ++e)
+            shared += edge(f, e)->GetSymmetricPolyEdge() != nullptr;
+    EXPECT_EQ(shared, 2);
+    const IwPolyShell* shell = mesh->GetPolyFaces()[0]->GetPolyShell();
+    ASSERT_NE(shell, nullptr);
+    EXPECT_EQ(shell->GetPolyFaces().size(), 4u);
+    for (const auto& face : mesh->GetPolyFaces())
+        EXPECT_EQ(face->GetPolyShell(), shell);
 }
 
 TEST(CatiaPolySurf, TreeCapacityGrowsWithTheTriangleCount)
