@@ -226,9 +226,11 @@ void AimsWrapper::BuildGDTFeatures(AIMSMeasurementOperation& operation)
                             LookupHole(static_cast<const AIMSCadHoleACR*>(geometry), tube)) ||
                            (type == AIMS_PRIM_CYLINDER && dynamic_cast<const AIMSCadCylinder*>(geometry) &&
                             LookupCylinder(static_cast<const AIMSCadCylinder*>(geometry), tube))) {
-                    if (const auto* surface = dynamic_cast<TrimmedSurf*>(m_doc.GetDatabase().GetBlob(tube)))
-                        for (unsigned id : surface->GetFaceIds())
-                            ids.Add(DWORD(id));
+                    if (const auto* surface = dynamic_cast<TrimmedSurf*>(m_doc.GetDatabase().GetBlob(tube))) {
+                        CDWordArray faces;
+                        surface->GetFaceIds(faces);
+                        ids.Append(faces);
+                    }
                 }
             }
         }

@@ -320,8 +320,7 @@ int AimsWrapper::ConvertFace(AIMSCadFace* face, int n)
     added.UpdateGeometry();
     added.AssignFaceIds();
     auto* ids = new CDWordArray;
-    for (unsigned id : added.GetFaceIds())
-        ids->Add(DWORD(id));
+    added.GetFaceIds(*ids);
     CDWordArray* earlier = nullptr;
     if (m_faceIds.Lookup(face, earlier))
         delete earlier;

@@ -43,9 +43,11 @@ const bool g_autoFilterBodyRegistered = [] {
             const auto* reference = dynamic_cast<const BlobRef*>(selection.GetSelectedRef(i));
             const auto* surface =
                 reference ? dynamic_cast<const TrimmedSurf*>(document.GetDatabase().GetBlob(*reference)) : nullptr;
-            if (surface)
-                for (unsigned id : surface->GetFaceIds())
-                    document.m_selectedFaces.Add(id);
+            if (surface) {
+                CDWordArray ids;
+                surface->GetFaceIds(ids);
+                document.m_selectedFaces.Append(ids);
+            }
         }
     });
     return true;

@@ -45,6 +45,8 @@ BOOL DFilterProps::OnInitDialog()
     BKWLang.Translate(this);
     m_grid->SubclassDlgItem(IDC_FILTER_PROPERTY_GRID, this);
     m_picture.SubclassDlgItem(IDC_FILTER_PICTURE, this);
+    if (CExtPropertyGridWnd* grid = m_grid->GetActiveGrid())
+        grid->ProportionalColumnWidthSet(0.75);
     FillGrid();
     return TRUE;
 }

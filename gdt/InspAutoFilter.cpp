@@ -92,8 +92,7 @@ void GatherFeatureFaces(CTDoc& document, CDWordArray& faceIds, FaceItems& items)
                 if (!surface)
                     continue;
                 CDWordArray ids;
-                for (unsigned id : surface->GetFaceIds())
-                    ids.Add(id);
+                surface->GetFaceIds(ids);
                 TakeFaces(document, ids, check, faceIds, items);
             }
             BKWObArray<GDTFeatureBase>& features = check->GetFeatures();

@@ -296,12 +296,11 @@ void TrimmedSurf::AssignFaceIds()
         brep->SetFaceId(f, unsigned(document->NextFaceId()));
 }
 
-std::vector<unsigned> TrimmedSurf::GetFaceIds() const
+void TrimmedSurf::GetFaceIds(CDWordArray& ids) const
 {
-    std::vector<unsigned> ids;
+    ids.RemoveAll();
     for (int f = 0; brep && f < brep->GetFaceCount(); ++f)
-        ids.push_back(brep->GetFaceId(f));
-    return ids;
+        ids.Add(DWORD(brep->GetFaceId(f)));
 }
 
 double TrimmedSurf::SurfaceTolerance() const

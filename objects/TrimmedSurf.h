@@ -5,6 +5,7 @@
 // for display. Every face carries a job-unique id.
 #include "objects/Blob.h"
 #include "olmarek/GLRCLocalStorage.h"
+#include "platform/core/Arrays.h"
 
 #include <map>
 #include <cstdint>
@@ -188,7 +189,8 @@ public:
 
     // New job-unique ids for every face, from the owning job's counter.
     void AssignFaceIds();
-    std::vector<unsigned> GetFaceIds() const;
+    // Empties the array, then fills it with the face ids in face order.
+    void GetFaceIds(CDWordArray& ids) const;
 
     const std::vector<std::vector<Vector>>& GetEdgePolylines() const { return edgePolylines; }
     const std::vector<Vector>& GetEdgeSamples() const { return edgeSamples; }

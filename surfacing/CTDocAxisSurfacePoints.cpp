@@ -11,6 +11,7 @@
 #include "document/selection/SelectionWrapper.h"
 #include "kernel/IwBrep.h"
 #include "objects/Blob.h"
+#include "objects/Line.h"
 #include "objects/TargetRef.h"
 #include "objects/TrimmedSurf.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -66,8 +67,10 @@ bool CTDoc::ProjectPointAlongDirection(const Vector& point, Vector& hit, SurfAna
         return false;
     // The ray reaches past the farthest corner of the shape's box.
     const double reach = std::max(point.Distance(low), point.Distance(high)) + (high - low).Length() + 1.0;
+    Line ray;
+    ray.SetFromPoints(point, point + unit * reach);
     Vector found;
-    if (!shape.IntersectLineSegment(point, point + unit * reach, found, m_dSurfaceTolerance))
+    if (!shape.IntersectLineSegment(ray, found, m_dSurfaceTolerance))
         return false;
     hit = found;
     if (normal) {

@@ -7,6 +7,7 @@
 #include "kernel/IwShape.h"
 #include "objects/BSCurve.h"
 #include "objects/Blob.h"
+#include "objects/Line.h"
 #include "objects/TrimmedSurf.h"
 #include "olmarek/StopNow.h"
 #include "platform/ui/CWaitCursor.h"
@@ -233,11 +234,12 @@ int SurfAnalysisShape::IntersectCurve(const BSCurve& curve, Vector& hit, double 
     return 1;
 }
 
-int SurfAnalysisShape::IntersectLineSegment(const Vector& start, const Vector& end, Vector& hit, double tolerance)
+int SurfAnalysisShape::IntersectLineSegment(const Line& line, Vector& hit, double tolerance)
 {
     if (!m_shape)
         return 0;
-    Vector found;
+    Vector start, end, found;
+    line.GetEndPoints(start, end);
     if (!SurfUtils(m_tolerance).IntersectSegmentWithShape(*m_shape, start, end, found, tolerance))
         return 0;
     hit = found;

@@ -11,6 +11,7 @@
 #include <vector>
 
 class BSCurve;
+class Line;
 class CollectionArray;
 class IwBrep;
 class IwShape;
@@ -71,8 +72,8 @@ public:
                               FaceHitList* faces);
     // Where the curve object meets the shape within the tolerance; 1 when it does.
     int IntersectCurve(const BSCurve& curve, Vector& hit, double tolerance);
-    // The first hit of the segment between two points; 1 when it meets the shape.
-    int IntersectLineSegment(const Vector& start, const Vector& end, Vector& hit, double tolerance);
+    // The first hit of the segment between the line object's two end points; 1 when it meets the shape.
+    int IntersectLineSegment(const Line& line, Vector& hit, double tolerance);
     int GetExtents(Vector& minimum, Vector& maximum) const;
 
 private:

@@ -37,6 +37,7 @@
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/UiTestSupport.h"
 #include "view/CTView.h"
+#include "testsupport/app/FaceIds.h"
 
 #include <gtest/gtest.h>
 
@@ -374,7 +375,7 @@ TEST_F(AimsImport, FacesAreTheirSurfaceTrimmedByOneLoopPerCurve)
         ASSERT_NE(surface->GetBrep(), nullptr);
         EXPECT_EQ(surface->GetBrep()->GetFaceCount(), 1) << cases[i].what;
         EXPECT_NEAR(Area(*surface) / (cases[i].area * k), 1.0, 1e-4) << cases[i].what;
-        EXPECT_NE(surface->GetFaceIds().at(0), 0u);
+        EXPECT_NE(FaceIdsOf(*surface).at(0), 0u);
     }
     // The surface point S(0.5, 0.5) = (1, 1.5, 0.5) inches lies on the trimmed square's face.
     double distance = 1.0;
@@ -394,15 +395,15 @@ TEST_F(AimsImport, OnlyTheSurfacesTheImportAddsGetNewFaceIds)
     start->GetBlobs().Add(before);
     before->UpdateGeometry();
     before->AssignFaceIds();
-    const std::vector<unsigned> kept = before->GetFaceIds();
+    const std::vector<unsigned> kept = FaceIdsOf(*before);
     AddFace(Parabolic(false));
     AddFace(Parabolic(false)).curves.push_back(Rectangle(0.25, 0.75, 0.25, 0.75));
     ASSERT_EQ(Import(), 1);
-    EXPECT_EQ(before->GetFaceIds(), kept);
+    EXPECT_EQ(FaceIdsOf(*before), kept);
     std::set<unsigned> ids(kept.begin(), kept.end());
     for (const char* name : {"Aims Surf0", "Aims Surf1"}) {
         ASSERT_NE(Surface(name), nullptr) << name;
-        for (unsigned id : Surface(name)->GetFaceIds())
+        for (unsigned id : FaceIdsOf(*Surface(name)))
             EXPECT_TRUE(ids.insert(id).second) << name << " reuses face id " << id;
     }
 }
@@ -973,7 +974,7 @@ TEST_F(AimsGDTImport, DatumsAndTheirTargetsBecomeDatumAnnotationsOnTheFaces)
     TrimmedSurf* surface = Surface("Aims Surf0");
     ASSERT_NE(surface, nullptr);
     ASSERT_EQ(symbol->m_faceIds.GetSize(), 1);
-    EXPECT_EQ(symbol->m_faceIds[0], DWORD(surface->GetFaceIds().at(0)));
+    EXPECT_EQ(symbol->m_faceIds[0], DWORD(FaceIdsOf(*surface).at(0)));
     // The import opened no editor and left the tool bar's box as it was.
     EXPECT_TRUE(doc.m_pGDTEditorMgr->GetTrackers().empty());
     EXPECT_EQ(tools.IsDlgButtonChecked(int(IDC_GDTT_SHOW_PROP_EDITOR)), 1u);

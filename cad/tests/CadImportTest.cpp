@@ -33,6 +33,7 @@
 #include "surfacing/SurfProjOpts.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/UiTestSupport.h"
+#include "testsupport/app/FaceIds.h"
 
 #include <cmath>
 #include <cstdio>
@@ -111,7 +112,7 @@ TEST_F(CadImport, SilentStepImportMakesSurfacesWithSourceAndUniqueFaceIds)
     std::set<unsigned> ids;
     for (TrimmedSurf* surface : surfaces) {
         EXPECT_EQ(1, surface->GetSourceIndex());
-        for (unsigned id : surface->GetFaceIds())
+        for (unsigned id : FaceIdsOf(*surface))
             ids.insert(id);
     }
     EXPECT_EQ(11u, ids.size()); // 7 + 3 + 1 faces
@@ -471,7 +472,7 @@ TEST_F(CadImport, SavedJobReopensWithItsSurfaces)
             after.push_back(surface);
     ASSERT_EQ(before.size(), after.size());
     for (size_t i = 0; i < before.size(); ++i) {
-        EXPECT_EQ(before[i]->GetFaceIds(), after[i]->GetFaceIds());
+        EXPECT_EQ(FaceIdsOf(*before[i]), FaceIdsOf(*after[i]));
         EXPECT_EQ(before[i]->GetTransform(), after[i]->GetTransform());
         double a = 0, b = 0;
         ASSERT_TRUE(before[i]->GetArea(a));
@@ -505,7 +506,7 @@ TEST_F(CadImport, MergedJobFileBringsItsSurfacesWithNewFaceIds)
     ASSERT_TRUE(marked);
     const CString markedName = marked->GetName();
     auto* annotation = new Annotation;
-    annotation->m_faceIds.Add(DWORD(marked->GetFaceIds().back()));
+    annotation->m_faceIds.Add(DWORD(FaceIdsOf(*marked).back()));
     other.GetDatabase().GetAt(0)->GetAnnotations().Add(annotation);
     std::string job = folder / "other.dov";
     ASSERT_TRUE(other.OnSaveDocument(job.c_str()));
@@ -527,7 +528,7 @@ TEST_F(CadImport, MergedJobFileBringsItsSurfacesWithNewFaceIds)
         }
     ASSERT_EQ(2 * own, all.size());
     for (TrimmedSurf* surface : all)
-        for (unsigned id : surface->GetFaceIds()) {
+        for (unsigned id : FaceIdsOf(*surface)) {
             ids.insert(id);
             ++faces;
         }
@@ -535,6 +536,6 @@ TEST_F(CadImport, MergedJobFileBringsItsSurfacesWithNewFaceIds)
     ASSERT_TRUE(arrived);
     Annotation& moved = *doc.GetDatabase().GetAt(1)->GetAnnotations().BKWObArray<Annotation>::GetAt(0);
     ASSERT_EQ(1, moved.m_faceIds.GetSize());
-    EXPECT_EQ(arrived->GetFaceIds().back(), unsigned(moved.m_faceIds[0]));
+    EXPECT_EQ(FaceIdsOf(*arrived).back(), unsigned(moved.m_faceIds[0]));
 }
 } // namespace

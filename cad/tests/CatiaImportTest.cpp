@@ -24,6 +24,7 @@
 #include "res/resource.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/UiTestSupport.h"
+#include "testsupport/app/FaceIds.h"
 
 #include <gtest/gtest.h>
 
@@ -156,7 +157,7 @@ TEST_F(CatiaImport, UnattendedImportMakesTheModelsObjectsAndLogsItsWarnings)
     EXPECT_EQ(LayerName(*surfaces[0]), "0");
     std::unique_ptr<IwBrep> world(surfaces[0]->CopyBrepToWorld());
     EXPECT_NEAR(world->CalculateBoundingBox().max.x, 10.0, 1e-6);
-    EXPECT_NE(surfaces[0]->GetFaceIds().front(), 0u);
+    EXPECT_NE(FaceIdsOf(*surfaces[0]).front(), 0u);
 }
 
 TEST_F(CatiaImport, AttendedImportTellsOfUnsupportedVersionsAndUnprocessedEntities)

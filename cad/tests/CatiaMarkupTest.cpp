@@ -20,6 +20,7 @@
 #include "platform/ui/CWinApp.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/UiTestSupport.h"
+#include "testsupport/app/FaceIds.h"
 
 #include <gtest/gtest.h>
 
@@ -119,7 +120,7 @@ TEST_F(CatiaMarkups, LengthDimensionTakesValuesTextsPlacementFacesAndLeaders)
         if (auto* surface = dynamic_cast<TrimmedSurf*>(blobs.BKWObArray<Blob>::GetAt(b));
             surface && surface->GetName() == "Bracket") {
             bracket = surface->GetBrep();
-            bracketIds = surface->GetFaceIds();
+            bracketIds = FaceIdsOf(*surface);
         }
     ASSERT_NE(bracket, nullptr);
     ASSERT_EQ(bracketIds.size(), 3u);

@@ -21,6 +21,7 @@
 #include "res/resource.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/UiTestSupport.h"
+#include "testsupport/app/FaceIds.h"
 
 #include <cstdlib>
 #include <dlfcn.h>
@@ -256,7 +257,7 @@ TEST_F(Pdf3dImport, CommandImportsTheAssemblyWithFacesPlacementsLayersAndMarkup)
     // New faces get job-wide ids.
     std::set<unsigned> ids;
     for (TrimmedSurf* surface : surfaces)
-        for (unsigned id : surface->GetFaceIds())
+        for (unsigned id : FaceIdsOf(*surface))
             ids.insert(id);
     EXPECT_EQ(ids.size(), 4u);
     EXPECT_GE(*ids.begin(), 100u);
@@ -442,7 +443,7 @@ TEST_F(Pdf3dImport, MarkupsBecomeAnnotationsOfTheirKindTiedToTheFacesTheyReferTo
     // the last: the annotation keeps the two faces, each once, under their new job-wide ids.
     std::vector<TrimmedSurf*> surfaces = Surfaces();
     ASSERT_EQ(surfaces.size(), 1u);
-    const std::vector<unsigned> faceIds = surfaces[0]->GetFaceIds();
+    const std::vector<unsigned> faceIds = FaceIdsOf(*surfaces[0]);
     ASSERT_EQ(faceIds.size(), 3u);
     EXPECT_GE(faceIds[0], 500u);
     ASSERT_EQ(hole.m_faceIds.GetSize(), 2);
@@ -550,7 +551,7 @@ TEST_F(Pdf3dImport, TrimmedFacesAreRebuiltFromTheirTopologyWithSharedEdges)
     const IwExtent3d box = WorldBox(*surfaces[0]);
     ExpectPoint(box.min, 5 * 25.4, 5 * 25.4, 0);
     ExpectPoint(box.max, 25 * 25.4, 15 * 25.4, 0);
-    for (unsigned id : surfaces[0]->GetFaceIds())
+    for (unsigned id : FaceIdsOf(*surfaces[0]))
         EXPECT_GE(id, 700u);
 
     const std::string topology = wrapper.m_topologyLog.GetText().GetString();

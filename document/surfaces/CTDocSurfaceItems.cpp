@@ -74,11 +74,12 @@ void CTDoc::RenumberSurfaceFaces(const ItemSnapshot& items)
     ForEachSurface(GetDatabase(), [&](TrimmedSurf& surface) {
         if (items.count(&surface))
             return;
-        const std::vector<unsigned> before = surface.GetFaceIds();
+        CDWordArray before, after;
+        surface.GetFaceIds(before);
         surface.AssignFaceIds();
-        const std::vector<unsigned> after = surface.GetFaceIds();
-        for (size_t f = 0; f < before.size() && f < after.size(); ++f)
-            renumbered.emplace(DWORD(before[f]), DWORD(after[f]));
+        surface.GetFaceIds(after);
+        for (INT_PTR f = 0; f < before.GetSize() && f < after.GetSize(); ++f)
+            renumbered.emplace(before[f], after[f]);
     });
     // Each list keeps the new ids of its mapped entries in order, once each; other ids name no face now.
     auto rewrite = [&renumbered](CDWordArray& ids) {

@@ -114,8 +114,10 @@ TEST(FilterPropertiesDialog, EditsInPlaceAndShowsEachPictureLoadedOnce)
     ZoneFilter filter;
     SizedFeature feature;
     host.AnswerModal<DFilterProps>([&](DFilterProps& dialog) {
-        // The first value (below its category) has the focus and its picture is shown.
+        // The first value (below its category) has the focus and its picture is shown; the names
+        // take three quarters of the grid's width.
         ASSERT_EQ(dialog.GetGrid().GetActiveGrid()->RowCountGet(), 4);
+        EXPECT_DOUBLE_EQ(dialog.GetGrid().GetActiveGrid()->ProportionalColumnWidthGet(), 0.75);
         ASSERT_NE(dialog.GetShownPicture(), nullptr);
         EXPECT_EQ(dialog.GetShownPicture()->resourceId, 900u);
         const DFilterProps::Picture* first = dialog.GetShownPicture();

@@ -13,6 +13,7 @@
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/StoredRecord.h"
 #include "testsupport/platform/UiTestSupport.h"
+#include "testsupport/app/FaceIds.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -157,12 +158,12 @@ TEST_F(TrimmedSurfTest, CloneGivesNewFaceIdsAndKeepsTheSource)
 {
     doc.m_nNextFaceId = 1;
     TrimmedSurf& cylinder = Add(sample::Cylinder());
-    EXPECT_EQ((std::vector<unsigned>{1, 2, 3}), cylinder.GetFaceIds());
+    EXPECT_EQ((std::vector<unsigned>{1, 2, 3}), FaceIdsOf(cylinder));
     std::unique_ptr<Blob> copy(cylinder.Clone());
     auto* clone = dynamic_cast<TrimmedSurf*>(copy.get());
     ASSERT_TRUE(clone);
-    EXPECT_EQ((std::vector<unsigned>{4, 5, 6}), clone->GetFaceIds());
-    EXPECT_EQ((std::vector<unsigned>{1, 2, 3}), cylinder.GetFaceIds());
+    EXPECT_EQ((std::vector<unsigned>{4, 5, 6}), FaceIdsOf(*clone));
+    EXPECT_EQ((std::vector<unsigned>{1, 2, 3}), FaceIdsOf(cylinder));
     copy->SetOwnerList(nullptr);
 }
 
@@ -199,7 +200,7 @@ TEST_F(TrimmedSurfTest, StoredSurfaceReadsBackWithFacesAndIds)
     Load(bytes, read);
     ASSERT_TRUE(read.GetBrep());
     EXPECT_TRUE(read.GetLoadProblem().IsEmpty());
-    EXPECT_EQ(plate.GetFaceIds(), read.GetFaceIds());
+    EXPECT_EQ(FaceIdsOf(plate), FaceIdsOf(read));
     EXPECT_EQ(plate.GetName(), read.GetName());
 
     TrimmedSurf empty, emptyRead;
@@ -242,7 +243,7 @@ TEST_F(TrimmedSurfTest, RecordHoldsVersionThreeAndKernelVersionBeforeTheModel)
             ar >> after;
         });
         ASSERT_TRUE(read.GetBrep());
-        EXPECT_EQ(plate.GetFaceIds(), read.GetFaceIds());
+        EXPECT_EQ(FaceIdsOf(plate), FaceIdsOf(read));
         EXPECT_EQ(777, after);
     }
 }

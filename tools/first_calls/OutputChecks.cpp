@@ -31,8 +31,11 @@ int Faces(CTDoc& doc)
     for (unsigned long c = 0; c < doc.GetDatabase().GetSize(); ++c) {
         CollectionBlobs& blobs = doc.GetDatabase().GetAt(c)->GetBlobs();
         for (unsigned long b = 0; b < blobs.GetSize(); ++b)
-            if (auto* surface = dynamic_cast<TrimmedSurf*>(blobs.BKWObArray<Blob>::GetAt(b)))
-                faces += int(surface->GetFaceIds().size());
+            if (auto* surface = dynamic_cast<TrimmedSurf*>(blobs.BKWObArray<Blob>::GetAt(b))) {
+                CDWordArray ids;
+                surface->GetFaceIds(ids);
+                faces += int(ids.GetSize());
+            }
     }
     return faces;
 }

@@ -17,6 +17,7 @@
 #include "plans/QuickMPAssignments.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "testsupport/platform/StoredRecord.h"
+#include "testsupport/app/FaceIds.h"
 
 #include <cstring>
 #include <vector>
@@ -175,7 +176,7 @@ protected:
         for (unsigned long i = 0; i < objects.GetSize(); ++i)
             if (auto* surface = dynamic_cast<TrimmedSurf*>(objects.BKWObArray<Blob>::GetAt(i));
                 surface && surface->GetName() == name)
-                return surface->GetFaceIds();
+                return FaceIdsOf(*surface);
         return {};
     }
 

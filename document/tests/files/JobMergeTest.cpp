@@ -18,6 +18,7 @@
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
 #include "res/resource.h"
+#include "testsupport/app/FaceIds.h"
 
 #include <gtest/gtest.h>
 
@@ -335,7 +336,7 @@ TEST_F(JobMerge, IncomingFaceReferencesFollowTheNewIdsAndLoseIdsNoFaceCarried)
     surface->SetBrep(sample::FaceGrid(1, 2).release());
     incoming.GetDatabase().GetActiveCollection()->GetBlobs().Add(surface);
     surface->AssignFaceIds();
-    const std::vector<unsigned> old = surface->GetFaceIds();
+    const std::vector<unsigned> old = FaceIdsOf(*surface);
     ASSERT_EQ(old.size(), 2u);
     auto* flatness = new AnnotateFlatness;
     flatness->SetAnnotationName("Top");
@@ -351,7 +352,7 @@ TEST_F(JobMerge, IncomingFaceReferencesFollowTheNewIdsAndLoseIdsNoFaceCarried)
 
     auto* merged = dynamic_cast<TrimmedSurf*>(FindObject(open, "B", "Sheet"));
     ASSERT_NE(merged, nullptr);
-    const std::vector<unsigned> now = merged->GetFaceIds();
+    const std::vector<unsigned> now = FaceIdsOf(*merged);
     EXPECT_EQ(now, (std::vector<unsigned>{500, 501}));
     CollectionRef b;
     ASSERT_TRUE(open.GetDatabase().FindCollection("B", b));

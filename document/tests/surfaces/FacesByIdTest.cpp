@@ -9,6 +9,7 @@
 #include "objects/CadFace.h"
 #include "objects/TrimmedSurf.h"
 #include "platform/core/Arrays.h"
+#include "testsupport/app/FaceIds.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ protected:
     }
     void TearDown() override { SetCurrentDoc(nullptr); }
 
-    DWORD Id(int surface, int face) const { return DWORD(surfaces[surface]->GetFaceIds()[face]); }
+    DWORD Id(int surface, int face) const { return DWORD(FaceIdsOf(*surfaces[surface])[face]); }
     static CDWordArray List(std::initializer_list<DWORD> ids)
     {
         CDWordArray list;

@@ -19,6 +19,7 @@
 #include "olmarek/MathHelpers.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "view/CTView.h"
+#include "testsupport/app/FaceIds.h"
 
 #include <gtest/gtest.h>
 
@@ -91,7 +92,7 @@ TEST_F(SurfaceConstruct, ASphereSurfaceLiesOnTheSphereWithTheSpheresNormals)
         TrimmedSurf* surface = LastSurface();
         ASSERT_NE(surface, nullptr);
         EXPECT_FALSE(surface->GetName().IsEmpty());
-        EXPECT_NE(surface->GetFaceIds().at(0), 0u);
+        EXPECT_NE(FaceIdsOf(*surface).at(0), 0u);
         // Points outside, inside, and on the axis of the placement (the sphere's poles).
         for (const Vector& direction : {Vector(1, 0, 0), Vector(0.3, -0.4, 0.5), Vector(-1, -1, 0), Vector(0, 0, 1)}) {
             const Vector unit = direction * (1.0 / direction.Length());
@@ -236,7 +237,7 @@ TEST_F(SurfaceConstruct, ACylinderSurfaceIsTheTubeWithNormalsAsTheCylinderSays)
         ASSERT_NE(surface, nullptr);
         EXPECT_EQ(surface->GetName(), "Bore");
         EXPECT_FALSE(cylinder.IsVisible());
-        EXPECT_NE(surface->GetFaceIds().at(0), 0u);
+        EXPECT_NE(FaceIdsOf(*surface).at(0), 0u);
         // Outside, inside, on the axis below the end (the nearest rim point) and beyond the far end.
         struct Case {
             Vector point, expected;

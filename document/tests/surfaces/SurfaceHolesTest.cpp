@@ -23,6 +23,7 @@
 #include "surfacing/DGroupSurfs.h"
 #include "surfacing/DPointsFromSurface.h"
 #include "surfacing/DPointsFromSurfaceArcs.h"
+#include "testsupport/app/FaceIds.h"
 
 #include <gtest/gtest.h>
 
@@ -369,7 +370,7 @@ TEST_F(SurfaceHoles, PickedSurfacesMergeIntoOneAndOtherObjectsArePassedOver)
     EXPECT_FALSE(plate.IsVisible());
     EXPECT_FALSE(tube.IsVisible());
     EXPECT_TRUE(plane.IsVisible());
-    const std::vector<unsigned> ids = merged->GetFaceIds();
+    const std::vector<unsigned> ids = FaceIdsOf(*merged);
     EXPECT_EQ(std::count(ids.begin(), ids.end(), 0u), 0) << "every face has an id";
 
     // Cancel merges nothing.
@@ -400,7 +401,7 @@ TEST_F(SurfaceHoles, SewingJoinsTheEdgesTheMergedFacesShare)
         EXPECT_EQ(merged.GetBrep()->GetFaceCount(), 2);
         EXPECT_EQ(merged.GetBrep()->GetEdgeCount(), sew ? 7 : 8);
         EXPECT_TRUE(left.IsVisible()) << "the sources stay shown when hiding is cleared";
-        const std::vector<unsigned> ids = merged.GetFaceIds();
+        const std::vector<unsigned> ids = FaceIdsOf(merged);
         EXPECT_EQ(std::count(ids.begin(), ids.end(), 0u), 0);
     }
 }

@@ -72,8 +72,9 @@ bool CExtPropertyGridWnd::CellRectGet(LONG column, LONG row, CRect& rect) const
     const LONG top = row * RowHeight - m_scroll.y;
     if (top < 0 || top + RowHeight > client.Height())
         return false;
-    const LONG half = client.Width() / 2;
-    rect = CRect(column * half - m_scroll.x, top, (column + 1) * half - m_scroll.x, top + RowHeight);
+    const LONG split = LONG(client.Width() * m_nameShare);
+    const LONG left = column == 0 ? 0 : split, right = column == 0 ? split : client.Width();
+    rect = CRect(left - m_scroll.x, top, right - m_scroll.x, top + RowHeight);
     return true;
 }
 

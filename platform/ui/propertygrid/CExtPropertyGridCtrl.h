@@ -36,6 +36,13 @@ public:
     // The rectangle of a cell (column 0 the name, 1 the value) in the window; false when the cell
     // is outside the window (scrolled away) or does not exist.
     bool CellRectGet(LONG column, LONG row, CRect& rect) const;
+    // The name column's share of the width (0.5 at first); a share outside (0, 1) is ignored.
+    void ProportionalColumnWidthSet(double share)
+    {
+        if (share > 0.0 && share < 1.0)
+            m_nameShare = share;
+    }
+    double ProportionalColumnWidthGet() const { return m_nameShare; }
 
     // The operator completes an edit of a value row: text cells take the text, a check box "1" or
     // "0", a combo box the choice of that text. False when the row is no editable value.
@@ -50,6 +57,7 @@ private:
     std::vector<CExtPropertyItem*> m_rows;
     LONG m_focusedRow = -1;
     CPoint m_scroll{0, 0};
+    double m_nameShare = 0.5;
 };
 
 class CExtPropertyGridCtrl : public CWnd
