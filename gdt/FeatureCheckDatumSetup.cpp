@@ -16,11 +16,7 @@ namespace
 // The datum of that name in the collection.
 bool FindCollectionDatum(Collection& collection, const CString& name, DatumRef& found)
 {
-    DatumIndex index;
-    if (!collection.GetDatums().FindByName(name, index))
-        return false;
-    found = DatumRef(collection.GetRef(), index);
-    return true;
+    return collection.GetDatums().FindByName(name, found);
 }
 
 // The first datum annotation of the letter: in the collection, else in any collection.

@@ -100,14 +100,13 @@ COLORREF EmbeddedMP::GetTreeTextColor()
     return IsSubroutine() ? RGB(127, 127, 127) : EmbeddedFile::GetTreeTextColor();
 }
 
-int EmbeddedMP::InsertIntoTree(HTREEITEM parent)
+void EmbeddedMP::InsertUnder(DatabaseItem* parent)
 {
     const CTDoc* document = GetCurrentDoc();
-    if (IsSubroutine() && document && document->GetHideSubroutines()) {
+    if (IsSubroutine() && document && document->GetHideSubroutines())
         RemoveFromTree();
-        return 0;
-    }
-    return EmbeddedFile::InsertIntoTree(parent);
+    else
+        EmbeddedFile::InsertUnder(parent);
 }
 
 void EmbeddedMP::Serialize(CArchive& ar)

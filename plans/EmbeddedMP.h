@@ -35,7 +35,7 @@ public:
     COLORREF GetTreeTextColor() override;
     // A subroutine leaves the tree while the job hides subroutines; any other plan is inserted as an
     // embedded file is.
-    int InsertIntoTree(HTREEITEM parent) override;
+    void InsertUnder(DatabaseItem* parent) override;
     // The plan open in an editor from this item, or none.
     MPWrapper* GetEditedPlan() const { return m_editedPlan; }
     void ForgetEditedPlan(const MPWrapper* plan)

@@ -29,10 +29,10 @@ public:
 
     // Reference upkeep, passed on to every callout; the removals delete the callouts that showed
     // the removed item, the others keeping their order.
-    virtual void ConvertCollectionRefs(MergeHelper& tables);
+    virtual void RemapReferencesForMerge(MergeHelper& tables);
     virtual void OnCollectionRemoved(const CollectionRef& removed);
-    virtual void OnItemRemoved(const CollectionRef& removed);
-    virtual void ReplaceItemRef(const CollectionRef& from, const CollectionRef& to);
+    virtual void OnObjectRemoved(const CollectionRef& removed);
+    virtual void ReplaceObjectReference(const CollectionRef& from, const CollectionRef& to);
     virtual void OnVectorRemoved(const CollectionRef& removed);
     virtual void OnTargetRemoved(const CollectionRef& removed);
     virtual void OnTargetsSwapped(const CollectionRef& target, const ArrayIndex& other);

@@ -76,9 +76,9 @@ void CalloutPageView::CopyViewFields(const CalloutPageView& other)
     m_viewpoint.Copy(other.m_viewpoint);
 }
 
-void CalloutPageView::ConvertCollectionRefs(MergeHelper& tables)
+void CalloutPageView::RemapReferencesForMerge(MergeHelper& tables)
 {
-    CalloutPage::ConvertCollectionRefs(tables);
+    CalloutPage::RemapReferencesForMerge(tables);
     if (m_bRecallWorkingFrame)
         tables.ConvertCollectionRef(m_workingFrame);
 }
@@ -90,24 +90,24 @@ void CalloutPageView::OnCollectionRemoved(const CollectionRef& removed)
         m_bRecallWorkingFrame = 0;
 }
 
-void CalloutPageView::OnItemRemoved(const CollectionRef& removed)
+void CalloutPageView::OnObjectRemoved(const CollectionRef& removed)
 {
-    CalloutPage::OnItemRemoved(removed);
+    CalloutPage::OnObjectRemoved(removed);
     const BlobRef* object = DYNAMIC_DOWNCAST(BlobRef, &removed);
     if (m_bRecallWorkingFrame && object && m_workingFrame.AdjustForRemovedItem(*object))
         m_bRecallWorkingFrame = 0;
 }
 
-void CalloutPageView::ReplaceItemRef(const CollectionRef& from, const CollectionRef& to)
+void CalloutPageView::ReplaceObjectReference(const CollectionRef& from, const CollectionRef& to)
 {
-    CalloutPage::ReplaceItemRef(from, to);
+    CalloutPage::ReplaceObjectReference(from, to);
     const BlobRef* old = DYNAMIC_DOWNCAST(BlobRef, &from);
     const BlobRef* now = DYNAMIC_DOWNCAST(BlobRef, &to);
     if (m_bRecallWorkingFrame && old && now)
         m_workingFrame.Replace(*old, *now);
 }
 
-bool CalloutPageView::AdjustForRemovedView(const CalloutViewRef& removed)
+bool CalloutPageView::OnCalloutViewRemoved(const CalloutViewRef& removed)
 {
     if (MakeRef().CollectionRef::operator!=(removed))
         return false;

@@ -75,12 +75,12 @@ public:
 
     // The page's upkeep, then that of the working frame to recall: when the recalled frame is
     // removed, the recall is switched off.
-    void ConvertCollectionRefs(MergeHelper& tables) override;
+    void RemapReferencesForMerge(MergeHelper& tables) override;
     void OnCollectionRemoved(const CollectionRef& removed) override;
-    void OnItemRemoved(const CollectionRef& removed) override;
-    void ReplaceItemRef(const CollectionRef& from, const CollectionRef& to) override;
+    void OnObjectRemoved(const CollectionRef& removed) override;
+    void ReplaceObjectReference(const CollectionRef& from, const CollectionRef& to) override;
     // A page view behind the removed one in the same collection moves down; true when it was this one.
-    virtual bool AdjustForRemovedView(const CalloutViewRef& removed);
+    virtual bool OnCalloutViewRemoved(const CalloutViewRef& removed);
     // Adds the node under the folder's node once.
     virtual void InsertIntoBranch(DatabaseItem* folder);
     void ConvertLayerName(MergeHelper& tables);

@@ -10,7 +10,9 @@
 #include "document/display/GLBackground.h"
 #include "document/display/PresetView.h"
 #include "gdt/DatumBase.h"
+#include "gdt/DatumRef.h"
 #include "gdt/FeatureCheckBase.h"
+#include "gdt/FeatureCheckRef.h"
 #include "olmarek/StringHelper.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "olmarek/ui/ProcessWaitingMessages.h"
@@ -206,14 +208,14 @@ template <class Visit> bool VisitInspectionItem(const ReportView& view, Visit vi
     if (!collection)
         return false;
     if (view.m_nInspectionTarget == ReportView::Datum) {
-        DatumIndex index;
-        return collection->GetDatums().FindByName(view.m_strInspectionItem, index) &&
-               visit(*collection->GetDatums().GetAt(index));
+        DatumRef datum;
+        return collection->GetDatums().FindByName(view.m_strInspectionItem, datum) &&
+               visit(*collection->GetDatums().GetAt(datum.GetDatumIndex()));
     }
     if (view.m_nInspectionTarget == ReportView::Check) {
-        FeatureCheckIndex index;
-        return collection->GetFeatureChecks().FindByName(view.m_strInspectionItem, index) &&
-               visit(*collection->GetFeatureChecks().GetAt(index));
+        FeatureCheckRef check;
+        return collection->GetFeatureChecks().FindByName(view.m_strInspectionItem, check) &&
+               visit(*collection->GetFeatureChecks().GetAt(check.GetFeatureCheckIndex()));
     }
     return false;
 }

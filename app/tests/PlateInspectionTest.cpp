@@ -6,6 +6,7 @@
 #include "document/database/CollectionArray.h"
 #include "document/database/items/CollectionFeatureChecks.h"
 #include "document/measuring/CollectionInstruments.h"
+#include "gdt/FeatureCheckRef.h"
 #include "gdt/GDTCheckBase.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentListWrapper.h"
@@ -137,9 +138,10 @@ TEST_F(PlateInspection, TheMeasuredJobShowsThePartAsMade)
     // The checks, evaluated again from the stored measurements: flatness within the form error made,
     // each bore's diameter as made and its position twice its axis offset, judged with its bonus.
     auto check = [&](const std::string& name) -> GDTCheckBase* {
-        FeatureCheckIndex found;
+        FeatureCheckRef found;
         EXPECT_TRUE(collection.GetFeatureChecks().FindByName(name.c_str(), found)) << name;
-        auto* gdt = dynamic_cast<GDTCheckBase*>(collection.GetFeatureChecks().GetAt(found));
+        auto* gdt =
+            dynamic_cast<GDTCheckBase*>(collection.GetFeatureChecks().GetAt(found.GetFeatureCheckIndex()));
         if (gdt)
             gdt->Evaluate();
         return gdt;

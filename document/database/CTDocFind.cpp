@@ -87,12 +87,8 @@ bool CTDoc::FindGroupInActiveCollection(const CString& name, BlobRef& found)
 bool CTDoc::FindFeatureCheck(const CString& collection, const CString& name, FeatureCheckRef& found)
 {
     CollectionRef owner;
-    FeatureCheckIndex index;
-    if (!m_pCollections->FindCollection(collection, owner) ||
-        !m_pCollections->GetCollection(owner)->GetFeatureChecks().FindByName(name, index))
-        return false;
-    found = FeatureCheckRef(owner, index);
-    return true;
+    return m_pCollections->FindCollection(collection, owner) &&
+           m_pCollections->GetCollection(owner)->GetFeatureChecks().FindByName(name, found);
 }
 
 void CTDoc::ListPointGroups(CStringArray& names, BKWObArray<BlobRef>* groups, const CollectionRef* collection)

@@ -100,13 +100,13 @@ bool CollectionArray::MoveInstrument(const InstrumentRef& instrument, const Coll
     Instrument* moving = GetInstrument(instrument);
     Collection* to = GetCollection(destination);
     const InstrumentRef origin(instrument);
-    moving->RemoveFromTree();
     const InstrumentRef arrival(destination, to->GetInstruments().Add(moving));
-    Collection* from = GetCollection(origin);
-    from->GetInstruments().RemoveAt(static_cast<unsigned long>(origin.GetInstrumentIndex().GetIndex()));
-    from->GetInstruments().RelinkItems();
+    GetCollection(origin)->GetInstruments().RemoveAt(
+        static_cast<unsigned long>(origin.GetInstrumentIndex().GetIndex()));
+    // References follow it first; then the instruments behind its old place move down by one.
     OnInstrumentMoved(origin, arrival);
     OnInstrumentRemoved(origin);
+    moving->RemoveFromTree();
     return true;
 }
 

@@ -143,11 +143,7 @@ bool CollectionArray::FindRelationship(const CString& collection, const CString&
 bool CollectionArray::FindDatum(const CString& collection, const CString& name, DatumRef& found) const
 {
     CollectionRef owner;
-    DatumIndex index;
-    if (!FindCollection(collection, owner) || !GetCollection(owner)->GetDatums().FindByName(name, index))
-        return false;
-    found = DatumRef(owner, index);
-    return true;
+    return FindCollection(collection, owner) && GetCollection(owner)->GetDatums().FindByName(name, found);
 }
 
 bool CollectionArray::FindObjectOrRelationship(const CString& collection, const CString& name,

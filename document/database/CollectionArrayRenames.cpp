@@ -16,7 +16,8 @@ bool CollectionArray::MoveTargets(const BKWObArray<TargetRef>& targets, const Bl
     Container* destination = GetTargetGroup(group);
     for (unsigned long i = 0; i < targets.GetSize(); ++i)
         GetTarget(targets[i]);
-    const CString collectionName = GetCollection(group)->GetName();
+    Collection& destinationCollection = *GetCollection(group);
+    const CString collectionName = destinationCollection.GetName();
 
     // Each point changes owner; its measurements follow it, and the removal from its old place keeps
     // the later entries and the job's other references right.
@@ -44,7 +45,8 @@ bool CollectionArray::MoveTargets(const BKWObArray<TargetRef>& targets, const Bl
         source.RemoveAt(slot);
         const TargetRemoval removed(from);
         OnTargetRemoved(removed);
-        NotifyTargetChanged(to);
+        // Only the destination hears of its new point.
+        destinationCollection.NotifyTargetChanged(to);
         for (unsigned long i = 0; i < pending.GetSize();) {
             if (removed.Adjust(pending[i]))
                 pending.DeleteAt(i);
@@ -61,11 +63,15 @@ bool CollectionArray::MoveTargets(const BKWObArray<TargetRef>& targets, const Bl
 bool CollectionArray::CopyTargets(const BKWObArray<TargetRef>& targets, const BlobRef& group)
 {
     Container* destination = GetTargetGroup(group);
+    Collection& destinationCollection = *GetCollection(group);
     for (unsigned long i = 0; i < targets.GetSize(); ++i) {
         Target* copy = GetTarget(targets[i])->Clone();
         copy->SetName(destination->GetTargets().MakeUniqueTargetName(copy->GetName()));
-        NotifyTargetChanged(TargetRef(group, TargetIndex(int(destination->GetTargets().Add(copy)))));
+        destinationCollection.NotifyTargetChanged(
+            TargetRef(group, TargetIndex(int(destination->GetTargets().Add(copy)))));
     }
+    if (targets.GetSize() != 0)
+        MarkJobChanged();
     Container::RefreshAllGroups();
     if (m_document)
         m_document->UpdateTreeAndView();
@@ -74,15 +80,10 @@ bool CollectionArray::CopyTargets(const BKWObArray<TargetRef>& targets, const Bl
 
 bool CollectionArray::RenameGroup(const BlobRef& group, const CString& name)
 {
-    Container* renamed = IsValidBlobRef(group) ? GetTargetGroup(group) : nullptr;
-    if (!renamed)
+    Container* renamed = GetTargetGroup(group);
+    BlobIndex holder;
+    if (GetCollection(group)->GetBlobs().FindGroup(name, holder) && holder != group.GetBlobIndex())
         return false;
-    const CollectionBlobs& blobs = GetCollection(group)->GetBlobs();
-    for (BlobIndex i(0); i < BlobIndex(int(blobs.GetSize())); i++) {
-        const auto* other = DYNAMIC_DOWNCAST(Container, blobs.GetAt(i));
-        if (other && other != renamed && StringHelper::NameCompare(other->GetName(), name))
-            return false;
-    }
     renamed->SetName(name);
     const ContainerTargetArray& points = renamed->GetTargets();
     for (unsigned long p = 0; p < points.GetSize(); ++p) {

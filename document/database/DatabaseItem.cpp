@@ -11,6 +11,7 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWObArray.h"
 #include "olmarek/BKWSerialize.h"
+#include "platform/gdi/GdiTypes.h"
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/CWinApp.h"
 #include "reports/GReportTable.h"
@@ -20,9 +21,6 @@ IMPLEMENT_DYNAMIC(DatabaseItem, CObject)
 
 namespace
 {
-// The colour of window text in the system's standard scheme.
-constexpr COLORREF kWindowTextColor = RGB(0, 0, 0);
-
 // A list that only lends its items: it gives them up, never deletes them.
 class BorrowedItems : public BKWObArray<DatabaseItem>
 {
@@ -245,7 +243,7 @@ bool DatabaseItem::IsHighlighted()
 }
 COLORREF DatabaseItem::GetTreeTextColor()
 {
-    return kWindowTextColor;
+    return GetSysColor(COLOR_WINDOWTEXT);
 }
 int DatabaseItem::HasProjectionPoints()
 {

@@ -1,15 +1,17 @@
 #include "document/editing/DRenamePattern.h"
 
-#include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/WinStyles.h"
 
 namespace
 {
 const platform::DialogRegistration renamePatternDialog([] {
     return platform::DialogTemplate(DRenamePattern::IDD, "Pattern for Rename", CRect(0, 0, 180, 100))
-        .Static(-1, "Pattern provides a base string in which %d is substituted with an incrementing value "
-                    "beginning with the specified starting value.")
+        .Static(-1,
+                "Pattern provides a base string in which %d is substituted with an incrementing value "
+                "beginning with the specified starting value.",
+                SS_CENTER)
         .Static(-1, "Pattern")
         .Edit(DRenamePattern::IDC_PATTERN)
         .Static(-1, "Starting Value")
@@ -20,13 +22,6 @@ const platform::DialogRegistration renamePatternDialog([] {
 } // namespace
 
 DRenamePattern::DRenamePattern(CWnd* parent) : CDialog(IDD, parent) {}
-
-BOOL DRenamePattern::OnInitDialog()
-{
-    CDialog::OnInitDialog();
-    BKWLang.Translate(this);
-    return TRUE;
-}
 
 void DRenamePattern::DoDataExchange(CDataExchange* dx)
 {

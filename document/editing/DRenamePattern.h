@@ -16,6 +16,5 @@ public:
     int m_start = 1;
 
 protected:
-    BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
 };

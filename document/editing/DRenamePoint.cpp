@@ -43,10 +43,10 @@ BOOL DRenamePoint::OnInitDialog()
 void DRenamePoint::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
-    DDX_Text(dx, IDC_RENAME_CURRENT_COLLECTION, m_strCurrentCollection);
-    DDX_Text(dx, IDC_RENAME_NEW_COLLECTION, m_strNewCollection);
     DDX_Text(dx, IDC_RENAME_CURRENT_GROUP, m_strCurrentGroup);
     DDX_Text(dx, IDC_RENAME_NEW_GROUP, m_strNewGroup);
     DDX_Text(dx, IDC_RENAME_CURRENT_POINT, m_strCurrentPoint);
     DDX_Text(dx, IDC_RENAME_NEW_POINT, m_strNewPoint);
+    DDX_Text(dx, IDC_RENAME_CURRENT_COLLECTION, m_strCurrentCollection);
+    DDX_Text(dx, IDC_RENAME_NEW_COLLECTION, m_strNewCollection);
 }

@@ -10,9 +10,9 @@ public:
 
     explicit DRenamePoint(CWnd* parent = nullptr);
 
-    CString m_strCurrentCollection, m_strNewCollection;
     CString m_strCurrentGroup, m_strNewGroup;
     CString m_strCurrentPoint, m_strNewPoint;
+    CString m_strCurrentCollection, m_strNewCollection;
 
 protected:
     BOOL OnInitDialog() override;

@@ -13,6 +13,7 @@
 #include "olmarek/BKWProgress.h"
 #include "olmarek/StopNow.h"
 #include "olmarek/ui/DlgFontCode.h"
+#include "platform/ui/CWinApp.h"
 
 namespace
 {
@@ -64,7 +65,7 @@ void RenamePointsByPattern(CTDoc& doc, const BKWObArray<TargetRef>& points)
 {
     if (points.GetSize() == 0)
         return;
-    DRenamePattern dialog;
+    DRenamePattern dialog(AfxGetMainWnd());
     DlgFontCode::PreModalWithFont(&dialog, DRenamePattern::IDD);
     if (dialog.DoModal() != IDOK)
         return;

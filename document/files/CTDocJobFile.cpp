@@ -561,7 +561,7 @@ bool CTDoc::ConvertLegacyJob(LegacyLists& lists)
     tables.m_collections.Add(conversion);
     TakeEach(lists.calloutViews, [&collection, &tables](CalloutPageView* view) {
         collection.GetCallouts().Add(view);
-        view->ConvertCollectionRefs(tables);
+        view->RemapReferencesForMerge(tables);
     });
     CalloutViewRef shown;
     shown.Invalidate();

@@ -50,14 +50,15 @@ public:
     CString GetFullName() const;
     // The name made fit for a path.
     CString GetSafeName() const;
+    // The file's node, last under the parent item's node, labelled with its name; nothing without a
+    // job tree or when the file has its node already.
+    virtual void InsertUnder(DatabaseItem* parent);
     // Whether the operator may rename, delete and export the file.
     virtual bool CanEdit() { return true; }
     // Exchanges this item with the one at the index of its list (nothing for -1 or its own index);
     // the tree is rebuilt in the new order.
     void MoveTo(int index);
 
-    // The file's node, last under the parent's, labelled with its name.
-    int InsertIntoTree(HTREEITEM parent) override;
     // The job tree's popup "File" and its commands.
     int ShowContextMenu(POINT* screenPos, CWnd* tree) override;
     // "Open": Open without waiting.
@@ -85,7 +86,7 @@ public:
     CStringArray& GetNoteLines() { return m_notes; }
 
 protected:
-    class CopyWatcher;
+    class EmbeddedFileChangeEvent;
     // Starts watching the opened copy (instead of an earlier one); false when it cannot be watched.
     bool WatchCopy(const CString& path);
     void StopWatchingCopy();
@@ -96,5 +97,5 @@ protected:
     CollectionEmbeddedFiles* m_ownerList = nullptr;
     EmbeddedFileIndex m_index;
     // Not copied: a copy of the item watches no file.
-    std::shared_ptr<CopyWatcher> m_watcher;
+    std::shared_ptr<EmbeddedFileChangeEvent> m_watcher;
 };

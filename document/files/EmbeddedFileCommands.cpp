@@ -68,11 +68,10 @@ CString EmbeddedFile::GetSafeName() const
     return name;
 }
 
-int EmbeddedFile::InsertIntoTree(HTREEITEM parent)
+void EmbeddedFile::InsertUnder(DatabaseItem* parent)
 {
-    if (GetTreeCtrl() && !m_treeItem)
-        m_treeItem = InsertTreeItem(parent, TVI_LAST, m_name, 0, this, false);
-    return 0;
+    if (parent && GetTreeCtrl() && !m_treeItem)
+        m_treeItem = InsertTreeItem(parent->GetTreeItem(), TVI_LAST, m_name, 0, this, false);
 }
 
 int EmbeddedFile::ShowContextMenu(POINT* screenPos, CWnd* tree)

@@ -5,10 +5,10 @@
 #include "olmarek/FileChangeEvent.h"
 #include "olmarek/ui/DWarnOnce.h"
 
-class EmbeddedFile::CopyWatcher : public FileChangeEvent
+class EmbeddedFile::EmbeddedFileChangeEvent : public FileChangeEvent
 {
 public:
-    explicit CopyWatcher(EmbeddedFile& file) : m_file(file) {}
+    explicit EmbeddedFileChangeEvent(EmbeddedFile& file) : m_file(file) {}
 
 protected:
     void OnFileChanged() override { m_file.ReimportChangedCopy(); }
@@ -20,7 +20,7 @@ private:
 bool EmbeddedFile::WatchCopy(const CString& path)
 {
     if (!m_watcher)
-        m_watcher = std::make_shared<CopyWatcher>(*this);
+        m_watcher = std::make_shared<EmbeddedFileChangeEvent>(*this);
     return m_watcher->InitiateFileTracking(path);
 }
 

@@ -8,8 +8,8 @@
 class TransformDialogTracker : public ModelessDialogTracker
 {
 public:
-    // The dialog applied a transform.
-    virtual void OnTransformChanged(const Transform& transform) = 0;
+    // The dialog applied a transform; a tracker that only shows transforms ignores it.
+    virtual void OnTransformChanged(const Transform&) {}
     // Shows the transform in the tracked dialog while it is open.
     void UpdateTransform(const Transform& transform);
 };

@@ -5,6 +5,7 @@
 #include "document/database/items/CollectionGDTDatums.h"
 #include "gdt/AnnotationRef.h"
 #include "gdt/DatumBase.h"
+#include "gdt/DatumRef.h"
 #include "gdt/GDTFeatureCylinder.h"
 #include "gdt/annotations/AnnotateDatum.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -45,7 +46,7 @@ bool AnnotateDatum::CreateFeatureCheck(CString& message)
     if (!document)
         return false;
     Collection& active = *document->GetDatabase().GetActiveCollection();
-    DatumIndex existing;
+    DatumRef existing;
     if (!m_inPropertyEditor && active.GetDatums().FindByName(GetDatumLetter(), existing))
         return true;
 

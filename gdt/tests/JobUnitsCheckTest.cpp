@@ -3,6 +3,7 @@
 // whether the inch job was made so, reached by a change of unit or saved and opened again.
 #include "MeasuredPlate.h"
 #include "gdt/DatumTarget.h"
+#include "gdt/FeatureCheckRef.h"
 #include "gdt/GDTCheckTruePositionComposite.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "testsupport/platform/ScratchFolder.h"
@@ -123,9 +124,9 @@ protected:
     static GDTCheckBase& Check(CTDoc& job)
     {
         CollectionFeatureChecks& checks = job.GetDatabase().GetActiveCollection()->GetFeatureChecks();
-        FeatureCheckIndex found;
+        FeatureCheckRef found;
         EXPECT_TRUE(checks.FindByName(GetParam().name, found));
-        return *dynamic_cast<GDTCheckBase*>(checks.GetAt(found));
+        return *dynamic_cast<GDTCheckBase*>(checks.GetAt(found.GetFeatureCheckIndex()));
     }
     // The verdict is the millimetre one, its lengths divided by `perMillimetre`.
     static void ExpectSame(const Verdict& got, const Verdict& mm, double perMillimetre, const char* what)

@@ -22,6 +22,11 @@ CString BranchEmbeddedFiles::GetDeleteQuestion(int count) const
     return question;
 }
 
+void BranchEmbeddedFiles::InsertItem(DatabaseItem& item, HTREEITEM)
+{
+    static_cast<EmbeddedFile&>(item).InsertUnder(this);
+}
+
 void BranchEmbeddedFiles::AddNew()
 {
     if (CTDoc* doc = GetCurrentDoc())

@@ -18,6 +18,8 @@ protected:
     BranchEmbeddedFiles(const CString& label, int image, const CRuntimeClass* itemClass, Collection* collection,
                         CollectionEmbeddedFiles* files);
     CString GetDeleteQuestion(int count) const override;
+    // Each file puts its node under this folder's.
+    void InsertItem(DatabaseItem& item, HTREEITEM) override;
     int GetPopupIndex() const override { return 22; }
     bool PopupNeedsDocument() const override { return true; }
 };

@@ -25,7 +25,7 @@ CString BranchReports::GetDeleteQuestion(int count) const
 void BranchReports::ToggleShow()
 {
     PDFExporter exporter;
-    CFileDialog dialog(FALSE, ".pdf", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+    CFileDialog dialog(FALSE, ".pdf", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_ENABLESIZING,
                        "PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*||");
     if (dialog.DoModal() != IDOK)
         return;

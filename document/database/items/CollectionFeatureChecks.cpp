@@ -1,8 +1,19 @@
 #include "document/database/items/CollectionFeatureChecks.h"
 
 #include "document/database/BlobRef.h"
+#include "document/database/Collection.h"
+#include "gdt/FeatureCheckRef.h"
 
 IMPLEMENT_SERIAL(CollectionFeatureChecks, CObject, 0)
+
+bool CollectionFeatureChecks::FindByName(const CString& name, FeatureCheckRef& found) const
+{
+    FeatureCheckIndex index;
+    if (!CollectionItemList::FindByName(name, index))
+        return false;
+    found = FeatureCheckRef(GetCollection() ? GetCollection()->GetIndex() : CollectionIndex(-1), index);
+    return true;
+}
 
 void CollectionFeatureChecks::DeleteAt(const FeatureCheckIndex& index)
 {

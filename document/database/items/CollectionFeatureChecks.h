@@ -17,6 +17,9 @@ class CollectionFeatureChecks : public CollectionItemList<FeatureCheckBase, Feat
 {
     DECLARE_SERIAL(CollectionFeatureChecks)
 public:
+    // The first check of the name; the reference holds this list's collection and the check's index.
+    // False, with the reference unchanged, when no check has the name.
+    bool FindByName(const CString& name, FeatureCheckRef& found) const;
     // Deletes the item and renumbers the rest; sends no broadcast.
     void DeleteAt(const FeatureCheckIndex& index);
     // Exchanges two items and their indices; false when either index is invalid.

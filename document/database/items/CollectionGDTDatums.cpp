@@ -7,6 +7,15 @@
 
 IMPLEMENT_SERIAL(CollectionGDTDatums, CObject, 0)
 
+bool CollectionGDTDatums::FindByName(const CString& name, DatumRef& found) const
+{
+    DatumIndex index;
+    if (!CollectionItemList::FindByName(name, index))
+        return false;
+    found = DatumRef(GetCollection() ? GetCollection()->GetIndex() : CollectionIndex(-1), index);
+    return true;
+}
+
 bool CollectionGDTDatums::Swap(const DatumIndex& a, const DatumIndex& b)
 {
     if (!SwapItems(a, b))

@@ -16,6 +16,9 @@ class CollectionGDTDatums : public CollectionItemList<DatumBase, DatumIndex>
 {
     DECLARE_SERIAL(CollectionGDTDatums)
 public:
+    // The first datum of the name; the reference holds this list's collection and the datum's index.
+    // False, with the reference unchanged, when no datum has the name.
+    bool FindByName(const CString& name, DatumRef& found) const;
     // Exchanges two datums and their indices, then tells every check of the job, so that the checks
     // keep designating the same datums; false (and no broadcast) when either index is invalid.
     bool Swap(const DatumIndex& a, const DatumIndex& b);

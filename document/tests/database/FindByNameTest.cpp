@@ -2,8 +2,11 @@
 
 #include "document/database/BlobRef.h"
 #include "document/database/items/CollectionFeatureChecks.h"
+#include "document/database/items/CollectionGDTDatums.h"
 #include "document/display/WorkingColorWrapper.h"
 #include "document/measuring/CollectionInstruments.h"
+#include "gdt/DatumBase.h"
+#include "gdt/DatumRef.h"
 #include "gdt/FeatureCheckBase.h"
 #include "gdt/FeatureCheckRef.h"
 #include "instruments/Instrument.h"
@@ -191,6 +194,34 @@ TEST_F(FindByName, FindsFeatureChecks)
     EXPECT_FALSE(doc.FindFeatureCheck("", "Position", found));
     EXPECT_FALSE(doc.FindFeatureCheck("Gamma", "Position", found));
     EXPECT_EQ(found, FeatureCheckRef(CollectionRef(CollectionIndex(1)), FeatureCheckIndex(0)));
+}
+
+TEST_F(FindByName, DatumsAndChecksComeWithTheirOwnCollection)
+{
+    for (int c : {0, 1}) {
+        auto* datum = new DatumBase;
+        datum->SetName(c == 0 ? "A" : "B");
+        database().GetAt(unsigned(c))->GetDatums().Add(datum);
+        auto* check = new FeatureCheckBase;
+        check->SetName("Flatness");
+        database().GetAt(unsigned(c))->GetFeatureChecks().Add(check);
+    }
+    database().GetAt(1)->GetDatums().Add(new DatumBase);
+    database().GetAt(1)->GetDatums().GetAt(DatumIndex(1))->SetName("a");
+
+    DatumRef datum;
+    ASSERT_TRUE(database().FindDatum("Alpha", "a", datum));
+    EXPECT_EQ(datum, DatumRef(CollectionIndex(0), DatumIndex(0)));
+    ASSERT_TRUE(database().FindDatum("", "A", datum)); // the active collection's
+    EXPECT_EQ(datum, DatumRef(CollectionIndex(1), DatumIndex(1)));
+    EXPECT_FALSE(database().FindDatum("Alpha", "B", datum));
+    EXPECT_EQ(datum, DatumRef(CollectionIndex(1), DatumIndex(1)));
+
+    FeatureCheckRef check(CollectionIndex(0), FeatureCheckIndex(7));
+    ASSERT_TRUE(database().GetAt(1)->GetFeatureChecks().FindByName("FLATNESS", check));
+    EXPECT_EQ(check, FeatureCheckRef(CollectionIndex(1), FeatureCheckIndex(0)));
+    EXPECT_FALSE(database().GetAt(0)->GetFeatureChecks().FindByName("Runout", check));
+    EXPECT_EQ(check, FeatureCheckRef(CollectionIndex(1), FeatureCheckIndex(0)));
 }
 
 TEST_F(FindByName, ListsThePointGroupsOfACollection)

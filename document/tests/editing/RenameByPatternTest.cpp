@@ -11,6 +11,7 @@
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
 #include "platform/ui/UserActions.h"
+#include "testsupport/app/LoadedLanguage.h"
 #include "testsupport/platform/UiTestSupport.h"
 #include "view/CTView.h"
 
@@ -90,6 +91,21 @@ TEST_F(RenameByPattern, CancelOrAnEmptyPatternRenamesNothing)
     Run("X%d", "1", IDCANCEL);
     Run("", "1");
     EXPECT_EQ(Names(), (std::vector<std::string>{"a", "b", "c", "d"}));
+}
+
+TEST_F(RenameByPattern, ThePatternDialogKeepsItsOwnTextsInAnotherLanguage)
+{
+    LoadedLanguage language("Pattern for Rename\tMuster\nStarting Value\tStartwert\n");
+    Pick({0});
+    ui.AnswerModal<DRenamePattern>([](DRenamePattern& dialog) {
+        CString caption;
+        dialog.GetWindowText(caption);
+        EXPECT_EQ(caption, CString("Pattern for Rename"));
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    SelectionBodyCall call(doc, view, SelectionMode::EditRenamePointsUsingANamePattern);
+    ASSERT_TRUE(SelectionBodies::Run("CTDoc::OnEditRenamePointsUsingANamePattern", call));
+    ui.VerifyAllAnswersUsed();
 }
 
 TEST(AssignUniqueNames, PickedObjectsTakeUniqueNamesFromTheirTypeAndOthersKeepTheirs)
