@@ -1737,12 +1737,14 @@ public:
     // Picks: a point, then surfaces; each face turned so that the point lies on the side the operator
     // chooses, and a summary of the faces turned.
     void ConditionNormalsToPoint();
-    // Picks: surfaces; each face turned towards the viewer (towardViewer: unit, from the scene to the eye)
-    // when the first of its sample points the viewer sees lies on a surface turned away.
-    void AutoReverseNormalsFromView(const Vector& towardViewer);
-    // Whether a job surface lies in front of the point seen along towardViewer (1) or not (0, also
-    // when nothing is hit); normal and facingAway tell the first surface hit.
-    int ViewRayTest(const Vector& point, const Vector& towardViewer, Vector& normal, BYTE& facingAway);
+    // Picks: surfaces; each face turned towards the current view's viewer when the first of its
+    // sample points the viewer sees lies on a surface turned away.
+    void AutoReverseNormalsFromView();
+    // Whether a job surface lies in front of the point seen from the current view (1) or not (0, also
+    // when nothing is hit or there is no view); normal and facingAway tell the first surface hit.
+    int ViewRayTest(const Vector& point, Vector& normal, BYTE& facingAway);
+    // ViewRayTest without the hit's normal and side: 1 when the point is hidden.
+    int IsPointObstructed(const Vector& point);
     // ---- A surface of faces picked by points (surfacing/CTDocSurfaceFromProjectedFaces.cpp) ----
     // Picks: objects, then points; a new surface of copies of the faces that receive the points' closest
     // points, each once.
@@ -1888,9 +1890,6 @@ public:
                                             const CString* measurementGroup, const VectorTolerance* positional,
                                             const VectorTolerance* rotational, Collection* collection);
     void ClearHighlights();
-    // Whether a shown surface of the job lies between the viewer (towardViewer is the unit direction
-    // from the scene to the eye) and the point (CTDocObstruction.cpp).
-    bool IsPointObstructed(const Vector& point, const Vector& towardViewer);
     // "Enter User Note": the note goes into the job log (CTDocUserNote.cpp).
     bool AddUserNote();
     // Bodies of the View menu's visibility modes: the picked objects are hidden or shown, the

@@ -121,7 +121,7 @@ BKWObArray<BlobRef> DistinctPicks(const SelectionWrapper& selection)
 
 // Each face of the picked surfaces is turned when the first of its sample points that the viewer
 // sees lies on a surface turned away; a face with no point in sight stays.
-void CTDoc::AutoReverseNormalsFromView(const Vector& towardViewer)
+void CTDoc::AutoReverseNormalsFromView()
 {
     CTDoc& doc = *this;
     const BKWObArray<BlobRef> surfaces = DistinctPicks(*doc.m_pSelection);
@@ -144,7 +144,7 @@ void CTDoc::AutoReverseNormalsFromView(const Vector& towardViewer)
             for (const Vector& sample : samples[k]) {
                 BYTE facingAway = 0;
                 Vector normal;
-                if (ViewRayTest(sample, towardViewer, normal, facingAway))
+                if (ViewRayTest(sample, normal, facingAway))
                     continue;
                 if (facingAway) {
                     if (!turned)
@@ -175,7 +175,7 @@ const bool g_surfaceNormalBodiesRegistered = [] {
                               [](SelectionBodyCall& call) { call.doc.ConditionNormalsToPoint(); });
     SelectionBodies::Register(
         "CTDoc::OnEditSurfaceNormalConditioningAutoReverseSurfaceNormals",
-        [](SelectionBodyCall& call) { call.doc.AutoReverseNormalsFromView(call.view.GetViewingTransform().GetZAxis()); });
+        [](SelectionBodyCall& call) { call.doc.AutoReverseNormalsFromView(); });
     return true;
 }();
 } // namespace
@@ -194,14 +194,17 @@ void CTDoc::ReverseSurfaceNormals()
     UpdateView();
 }
 
-int CTDoc::ViewRayTest(const Vector& point, const Vector& towardViewer, Vector& normal, BYTE& facingAway)
+int CTDoc::ViewRayTest(const Vector& point, Vector& normal, BYTE& facingAway)
 {
     facingAway = 0;
     ShapeManager& shapes = *m_pShapeManager;
     if (!shapes.IsBuilt())
         shapes.Build();
-    if (shapes.GetSurfaceCount() == 0)
+    const CTView* view = GetCurrentView();
+    if (shapes.GetSurfaceCount() == 0 || !view)
         return 0;
+    // The viewing rotation's third row: the direction from the scene to the viewer.
+    const Vector towardViewer = view->GetViewingTransform().GetZAxis();
     const Vector eye = point + towardViewer * 1000.0;
     const Vector beyond = point - towardViewer * 1000.0;
     Vector hit;
@@ -213,4 +216,11 @@ int CTDoc::ViewRayTest(const Vector& point, const Vector& towardViewer, Vector& 
     // The first thing seen within a tenth of a millimetre of the point is the point itself.
     const double margin = 0.0001 * UnitConversionFactor(0, m_nUnits);
     return (hit - point).Dot(towardViewer) < margin ? 0 : 1;
+}
+
+int CTDoc::IsPointObstructed(const Vector& point)
+{
+    Vector normal;
+    BYTE facingAway = 0;
+    return ViewRayTest(point, normal, facingAway);
 }

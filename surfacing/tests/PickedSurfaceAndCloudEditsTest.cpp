@@ -174,9 +174,11 @@ TEST_F(PickedSurfaceAndCloudEdits, ARepeatedFaceIsRemovedAfterYesAndKeptAfterNo)
 class SurfaceNormalConditioning : public PickedSurfaceAndCloudEdits
 {
 protected:
+    // The view the commands see looks down the Z axis.
     void SetUp() override
     {
         PickedSurfaceAndCloudEdits::SetUp();
+        SetCurrentView(&view);
         surface = new TrimmedSurf;
         auto model = sample::FaceGrid(1, 3);
         model->SwapUV(1);
@@ -188,6 +190,7 @@ protected:
         const BlobIndex index = Objects().FindOrCreateGroup("Reference", false);
         group = static_cast<Container*>(Objects().GetAt(index));
     }
+    void TearDown() override { SetCurrentView(nullptr); }
 
     // Runs the command with the reference point there, answering the side and the summary.
     void Condition(const Vector& reference, int sideButton, const char* summary)
@@ -273,7 +276,6 @@ TEST_F(SurfaceNormalConditioning, FacesTurnedAwayFromTheViewerAreReversedUnlessH
 TEST_F(SurfaceNormalConditioning, TheViewRayTellsWhatHidesAPointAndWhichWayItFaces)
 {
     // Seen from above: the squares span x 0..30 at heights 100, 100.05 and 100.1; the middle one faces down.
-    const Vector up(0, 0, 1);
     struct Case {
         Vector point;
         int hidden;
@@ -289,14 +291,14 @@ TEST_F(SurfaceNormalConditioning, TheViewRayTellsWhatHidesAPointAndWhichWayItFac
     for (const Case& c : cases) {
         Vector normal;
         BYTE facingAway = 7;
-        EXPECT_EQ(doc.ViewRayTest(c.point, up, normal, facingAway), c.hidden) << c.point.x << " " << c.point.z;
+        EXPECT_EQ(doc.ViewRayTest(c.point, normal, facingAway), c.hidden) << c.point.x << " " << c.point.z;
         EXPECT_EQ(facingAway, c.facingAway) << c.point.x << " " << c.point.z;
-        EXPECT_EQ(doc.IsPointObstructed(c.point, up), c.hidden != 0);
+        EXPECT_EQ(doc.IsPointObstructed(c.point), c.hidden);
     }
     // Without surfaces no label is ever hidden.
     doc.GetDatabase().RemoveBlob(surface->GetRef());
     doc.m_pShapeManager->Invalidate(0);
-    EXPECT_FALSE(doc.IsPointObstructed(Vector(5, 5, 50), up));
+    EXPECT_EQ(doc.IsPointObstructed(Vector(5, 5, 50)), 0);
 }
 
 } // namespace picked_surface_and_cloud_edits_test

@@ -109,9 +109,8 @@ void CTView::DrawLabelPasses(render::Painter2D& painter)
     CTDoc* document = GetDocument();
     using Align = render::Painter2D::Align;
     CollectionArray& database = document->GetDatabase();
-    const Vector towardViewer = m_viewTransform.GetInverse().MultiplyRot(Vector(0, 0, 1));
     auto label = [&](const Vector& at, const CString& text) {
-        if (m_hideObstructedLabels && document->IsPointObstructed(at, towardViewer))
+        if (m_hideObstructedLabels && document->IsPointObstructed(at))
             return;
         int window[2];
         WorldToScreen(at, window);
