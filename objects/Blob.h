@@ -215,7 +215,7 @@ public:
     // job has no name at the index.
     bool GetSourceName(CString& name) const;
     // The object's CAD source is among those the job's view does not show.
-    bool IsSourceHidden() const;
+    bool IsFilteredByCADSource() const;
     CollectionBlobs* GetOwnerList() const { return m_ownerList; }
     void SetOwnerList(CollectionBlobs* list) { m_ownerList = list; }
     BlobIndex GetIndex() const { return m_index; }

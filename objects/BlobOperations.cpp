@@ -191,7 +191,7 @@ bool Blob::GetSourceName(CString& name) const
     return true;
 }
 
-bool Blob::IsSourceHidden() const
+bool Blob::IsFilteredByCADSource() const
 {
     const CTDoc* document = GetDoc();
     if (!document)

@@ -368,7 +368,7 @@ bool CTView::IsFrame(const Blob* object)
 
 bool CTView::IsObjectShown(Blob* object) const
 {
-    if (!object || !object->IsVisible() || object->IsSourceHidden())
+    if (!object || !object->IsVisible() || object->IsFilteredByCADSource())
         return false;
     if (IsFrame(object))
         return GetDocument()->m_bShowFrames != 0;
