@@ -65,7 +65,10 @@ GeomFit* Ball::CreateGeomFit()
     GFSphere guess;
     guess.centre = GetSphereCenter();
     guess.radius = m_radius;
-    return Started<SphereFit>(guess);
+    auto* fit = static_cast<SphereFit*>(Started<SphereFit>(guess));
+    // Outward normals are a ball's: its offsets lie outside the sphere.
+    fit->m_bOutsideOffsets = m_normalsInward ? 0 : 1;
+    return fit;
 }
 
 bool Ball::ApplyGeomFit(GeomFit* fit)
@@ -78,6 +81,8 @@ bool Ball::ApplyGeomFit(GeomFit* fit)
     placement.SetTranslation(shape->centre);
     SetTransform(placement);
     m_radius = shape->radius;
+    if (const auto* sphereFit = dynamic_cast<const SphereFit*>(fit))
+        m_normalsInward = sphereFit->m_bOutsideOffsets ? 0 : 1;
     return true;
 }
 

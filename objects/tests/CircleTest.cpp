@@ -100,6 +100,7 @@ TEST(CircleFit, TheFitTakesAndGivesBackTheSideOfTheNormals)
         auto* circleFit = dynamic_cast<CircleFit*>(fit.get());
         ASSERT_NE(circleFit, nullptr);
         EXPECT_EQ(circleFit->m_bOutsideOffsets, inward ? 0 : 1);
+        fit->ShowProgress(0);
         for (int i = 0; i < 8; ++i) {
             const double a = i * M_PI / 4.0;
             fit->AddData(CString(std::to_string(i).c_str()), Vector(1 + 3 * std::cos(a), 2, 3 * std::sin(a)), 0.0,
