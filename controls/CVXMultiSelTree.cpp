@@ -193,7 +193,7 @@ void CVXMultiSelTree::OnDoubleClick(NMHDR*, LRESULT* result)
     if (!m_currentItem || !GetCurrentView())
         return;
     SelectItem(nullptr);
-    CVXTree::ActOnDoubleClick(*this, *m_currentItem);
+    CVXTree::ActOnDoubleClick(*m_currentItem);
 }
 
 BOOL CVXMultiSelTree::OnItemExpanding(NMHDR* header, LRESULT* result)

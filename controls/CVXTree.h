@@ -9,7 +9,6 @@
 #include <memory>
 #include <vector>
 
-class Target;
 class ReportDragDropMgr;
 
 class CVXTree : public CTreeCtrl, public JobTreeWindow {
@@ -29,7 +28,7 @@ public:
     // The tree options popup at the screen point, owned by the tree window.
     static void ShowTreeOptionsPopup(CPoint screen, CWnd* tree);
     // A double click on the item's node: its own action, or the item offered as the current pick.
-    static void ActOnDoubleClick(CTreeCtrl& tree, DatabaseItem& item);
+    static void ActOnDoubleClick(DatabaseItem& item);
     // How every job tree draws a node: the item's colours, grey while hidden, bold while highlighted.
     static void DrawNode(CTreeCtrl& tree, NMHDR* header, LRESULT* result);
     // A context-menu request that no node handled (empty space, the menu key) opens the same menus.
@@ -44,9 +43,7 @@ protected:
     bool SelectItemAtCursor();
     void ShowTreeOptionsMenu(CPoint screen);
     // A double click offers the item to the interactive selection's current step.
-    static void OfferItemAsPick(CTreeCtrl& tree, DatabaseItem* item);
-    // A point whose node lies under its group's node, for the steps that pick points.
-    static void OfferPointAsPick(CTreeCtrl& tree, Target& target, bool toggle);
+    static void OfferItemAsPick(DatabaseItem* item);
 
 private:
     void OnClick(NMHDR* header, LRESULT* result);

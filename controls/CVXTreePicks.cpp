@@ -8,10 +8,7 @@
 #include "document/database/DatabaseItem.h"
 #include "document/selection/SelectionWrapper.h"
 #include "objects/Blob.h"
-#include "objects/Container.h"
 #include "objects/Line.h"
-#include "objects/Target.h"
-#include "objects/TargetRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CWinApp.h"
 #include "view/CTView.h"
@@ -81,10 +78,10 @@ void CVXTree::OnDoubleClick(NMHDR*, LRESULT* result)
     *result = 1; // handled: a double click never expands or collapses the node
     if (!SelectItemAtCursor() || !GetCurrentView())
         return;
-    ActOnDoubleClick(*this, *m_currentItem);
+    ActOnDoubleClick(*m_currentItem);
 }
 
-void CVXTree::ActOnDoubleClick(CTreeCtrl& tree, DatabaseItem& item)
+void CVXTree::ActOnDoubleClick(DatabaseItem& item)
 {
     item.UpdateTreeLabel();
     if (IsToggledOnDoubleClick(&item)) {
@@ -95,22 +92,16 @@ void CVXTree::ActOnDoubleClick(CTreeCtrl& tree, DatabaseItem& item)
         item.UpdateQuickReports();
         return;
     }
-    OfferItemAsPick(tree, &item);
+    OfferItemAsPick(&item);
 }
 
-void CVXTree::OfferItemAsPick(CTreeCtrl& tree, DatabaseItem* item)
+void CVXTree::OfferItemAsPick(DatabaseItem* item)
 {
     CTView* view = GetCurrentView();
     CTDoc* document = GetCurrentDoc();
     if (!view || !document || !document->m_pSelection)
         return;
-    const PickKind expected = view->GetExpectedPickKind();
-    if (expected == PickKind::Point || expected == PickKind::Points) {
-        if (auto* target = DYNAMIC_DOWNCAST(Target, item))
-            OfferPointAsPick(tree, *target, expected == PickKind::Points);
-        return;
-    }
-    const TreePickKind* kind = FindPickKind(expected);
+    const TreePickKind* kind = FindPickKind(view->GetExpectedPickKind());
     if (!kind)
         return;
     if (!IsOfClass(item, kind->className)) {
@@ -135,28 +126,4 @@ void CVXTree::OfferItemAsPick(CTreeCtrl& tree, DatabaseItem* item)
     document->RepaintTreeAndUpdateView();
     if (!kind->openEnded)
         view->AdvanceSelection(1);
-}
-
-// A point of a group's node: appended as the step's pick, or toggled in the list of picked points.
-void CVXTree::OfferPointAsPick(CTreeCtrl& tree, Target& target, bool toggle)
-{
-    CTView* view = GetCurrentView();
-    CTDoc* document = GetCurrentDoc();
-    HTREEITEM parent = target.GetTreeItem() ? tree.GetParentItem(target.GetTreeItem()) : nullptr;
-    auto* group =
-        parent ? DYNAMIC_DOWNCAST(Container, reinterpret_cast<DatabaseItem*>(tree.GetItemData(parent))) : nullptr;
-    TargetRef reference;
-    if (!group || !document->GetDatabase().FindTargetRef(&target, reference))
-        return;
-    SelectionWrapper& selection = *document->m_pSelection;
-    if (toggle) {
-        CTView::ToggleTargetPick(reference, selection.pointPicks);
-        document->HighlightPickedPoints();
-        document->RepaintTreeAndUpdateView();
-        return;
-    }
-    selection.SetSelectedRefAt(selection.step, reference);
-    target.SetHighlighted(true);
-    document->RepaintTreeAndUpdateView();
-    view->AdvanceSelection(1);
 }

@@ -1488,6 +1488,11 @@ public:
     void ShowVectorProperties(const VectorRef& vector);
     // Every measurement of the point takes the point's two offsets; the number of its measurements.
     int ApplyTargetOffsetsToMeasurements(const TargetRef& point);
+    // "Set Properties for Multiple Points" on the points: with "Set Target Offsets" each takes the two
+    // offsets (and its measurements too, when asked); with "Set Tolerances" each takes the dialog's
+    // tolerance, or loses its own when the dialog defines none. Cancel changes nothing
+    // (document/editing/PointsProperties.cpp).
+    void SetPropertiesOfPoints(const BKWObArray<TargetRef>& points);
     bool PickInstrumentsInTree(const CRuntimeClass* filter, BKWObArray<InstrumentRef>& instruments, bool singleChoice);
     // Whether instruments of this job open links to their interface programs.
     bool AreInstrumentLinksPermitted() const { return m_instrumentLinksPermitted; }

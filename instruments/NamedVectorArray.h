@@ -8,6 +8,13 @@ class NameVec : public Vector
 public:
     NameVec() = default;
     NameVec(const Vector& point, const CString& name) : Vector(point), m_name(name) {}
+    // A copy takes the coordinates only; the copy's name stays its own.
+    NameVec(const NameVec& other) : Vector(other) {}
+    NameVec& operator=(const NameVec& other)
+    {
+        Vector::operator=(other);
+        return *this;
+    }
 
     CString m_name;
 };

@@ -5,7 +5,6 @@
 #include "document/database/CollectionArray.h"
 #include "objects/AxisReport.h"
 #include "objects/Reflection.h"
-#include "objects/RevolvedShell.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/MathHelpers.h"
 #include "platform/archive/CArchive.h"
@@ -13,7 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
+#include <memory>
 
 IMPLEMENT_SERIAL(Ball, Blob, 0)
 
@@ -65,17 +64,19 @@ void Ball::UpdateGeometry()
     m_thetaFacets = std::max<WORD>(m_thetaFacets, 3);
     m_phiFacets = std::max<WORD>(m_phiFacets, 3);
     const double profileStep = 180.0 / m_thetaFacets;
-    std::vector<Vector> normals;
     double angle = 0.0;
     for (int i = 0; i <= m_thetaFacets; ++i, angle += profileStep) {
-        normals.emplace_back(std::cos(angle * DTR), std::sin(angle * DTR), 0.0);
-        AddVertex(normals.back() * m_radius, &normals.back());
+        const Vector normal(std::cos(angle * DTR), std::sin(angle * DTR), 0.0);
+        AddVertex(normal * m_radius, &normal);
     }
     Transform turn;
     turn.SetRotation(Vector(360.0 / m_phiFacets, 0.0, 0.0));
-    const int n = m_thetaFacets + 1;
-    for (int k = 0, first = 0; k < m_phiFacets; ++k)
-        first = SweepClosedRing(*this, first, n, turn, normals);
+    // Each sweep starts at the row the previous one made.
+    for (int k = 0, first = 0, last = m_thetaFacets; k < m_phiFacets; ++k) {
+        const int made = SweepClosedProfile(first, last, turn);
+        first = last + 1;
+        last = made;
+    }
     m_smoothFaces.SetSize(GetFaceCount());
     for (int f = 0; f < GetFaceCount(); ++f)
         m_smoothFaces.SetAt(f, 1);

@@ -67,10 +67,6 @@ public:
     bool IsInCompositeReport() override { return m_inCompositeReport != 0; }
     void SetInCompositeReport(bool include) override { m_inCompositeReport = include ? 1 : 0; }
     bool GetNotes(CStringArray& lines) override;
-    // The object's kind and name ("%s:  %s\n"), then "Notes:" and its note lines indented; false when
-    // a line failed.
-    // Kinds with more to say add it after these lines.
-    virtual bool WriteTextReport(ReportWord& report);
     bool IsHidden() override { return !IsVisible(); }
     bool IsHighlighted() override { return m_highlighted != 0; }
     // A new heap copy of GetRef; the caller owns it.
@@ -125,6 +121,21 @@ public:
     virtual CString GetFullName();
     virtual bool GetLocation(Vector& location);
     virtual void SetTransform(const Transform& transform);
+    // Draws the display model in the view's shading mode; point groups and other classes that
+    // keep no display model draw themselves.
+    virtual void Draw(CTView* view);
+    // A new geometry fit started from this object, for refits and fits against it; null for a
+    // class without one. The caller deletes it.
+    virtual GeomFit* CreateGeomFit();
+    // Takes the shape of a fit; false when the fit has none or it does not suit the object.
+    virtual bool ApplyGeomFit(GeomFit* fit);
+    // The object's kind and name ("%s:  %s\n"), then "Notes:" and its note lines indented; false when
+    // a line failed.
+    // Kinds with more to say add it after these lines.
+    virtual bool WriteTextReport(ReportWord& report);
+    // The display vertex nearest to the window position, by squared pixel distance, when one lies
+    // nearer than 1,000 pixels; squaredDistance is 1,000,000 when none does.
+    virtual bool GetPickDistance(const CTView& view, CPoint point, Vector& vertex, double& squaredDistance) const;
     virtual bool GetDirection(Vector& direction);
     // The direction in working-frame axes as its projected angles in degrees (XY plane from +X, YZ
     // plane from +Y, XZ plane from +Z); false for an object without a direction.
@@ -134,11 +145,11 @@ public:
     bool ShowProjectedAngles();
     virtual void ClearInstrumentAssociation();
     virtual void RestoreInstrumentAssociation();
+    // Hands the CAD exporter the object's entities; base: 0, nothing exported.
+    virtual int ExportToCAD(HwTSLibViaNlibExporter& exporter);
     virtual bool CreateFeatureCheck();
     // Appends every display vertex, named by its index; true when the array is not empty.
     virtual bool GetNamedPoints(NamedVectorArray& points);
-    // Hands the CAD exporter the object's entities; base: 0, nothing exported.
-    virtual int ExportToCAD(HwTSLibViaNlibExporter& exporter);
     // Grows the box by every vertex mapped through the transform.
     virtual void GetBounds(const Transform& transform, Vector& minimum, Vector& maximum);
     // The distance of the two display vertices farthest apart; 1 without two such vertices.
@@ -192,11 +203,6 @@ public:
     void ToggleTransparency() { m_transparent = m_transparent ? 0 : 1; }
     virtual void BuildGraphics(const Transform& transform);
     virtual bool GetCenter(Vector& centre);
-    // A new geometry fit started from this object, for refits and fits against it; null for a
-    // class without one. The caller deletes it.
-    virtual GeomFit* CreateGeomFit();
-    // Takes the shape of a fit; false when the fit has none or it does not suit the object.
-    virtual bool ApplyGeomFit(GeomFit* fit);
 
     // Identity and place in the job.
     const CString& GetName() const { return m_name; }
@@ -296,12 +302,6 @@ public:
     const Vector& GetFaceNormal(int index) const { return *m_faceNormals.GetAt(index); }
 
     // ---- Drawing and picking in the 3-D view (view/render/items/BlobDraw.cpp) ----
-    // Draws the display model in the view's shading mode; point groups and other classes that
-    // keep no display model draw themselves.
-    virtual void Draw(CTView* view);
-    // The display vertex nearest to the window position, by squared pixel distance, when one lies
-    // nearer than 1,000 pixels; squaredDistance is 1,000,000 when none does.
-    bool GetPickDistance(const CTView& view, CPoint point, Vector& vertex, double& squaredDistance) const;
     // The same squared pixel distance, without the vertex.
     double GetScreenDistance(const CTView& view, CPoint point) const;
     // ---- end of drawing and picking ----

@@ -72,7 +72,7 @@ bool Circle::GetDirection(Vector& direction)
 
 bool Circle::GetCenter(Vector& centre)
 {
-    centre = GetPlaneOrigin();
+    GetPlaneOrigin(centre);
     return true;
 }
 
@@ -89,17 +89,22 @@ bool Circle::ProjectPoint(const Vector& point, Vector& projected, Vector& normal
     return true;
 }
 
-Vector Circle::ProjectOntoPlane(const Vector& point) const
+void Circle::ProjectOntoPlane(const Vector& point, Vector& result) const
 {
     const Vector n = m_transform.GetZAxis();
-    return point - n * (n.Dot(point) - n.Dot(GetPlaneOrigin()));
+    Vector origin;
+    GetPlaneOrigin(origin);
+    result = point - n * (n.Dot(point) - n.Dot(origin));
 }
 
 double Circle::DistanceToCircle(const Vector& point, double& radialDeviation, double& planeDistance) const
 {
-    const Vector foot = ProjectOntoPlane(point);
+    Vector foot;
+    ProjectOntoPlane(point, foot);
     planeDistance = point.Distance(foot);
-    radialDeviation = foot.Distance(GetPlaneOrigin()) - m_radius;
+    Vector origin;
+    GetPlaneOrigin(origin);
+    radialDeviation = foot.Distance(origin) - m_radius;
     return std::hypot(radialDeviation, planeDistance);
 }
 
@@ -138,7 +143,9 @@ void Circle::UpdateGeometry()
 
 void Circle::Mirror(const Transform& frame)
 {
-    const Vector origin = ReflectPoint(frame, GetPlaneOrigin());
+    Vector centre;
+    GetPlaneOrigin(centre);
+    const Vector origin = ReflectPoint(frame, centre);
     Vector x = ReflectDirection(frame, m_transform.GetXAxis());
     Vector y = -ReflectDirection(frame, m_transform.GetYAxis());
     x.Normalize();
@@ -157,7 +164,9 @@ void Circle::Reverse()
 {
     Transform placement;
     placement.SetRotation(m_transform.GetXAxis(), -m_transform.GetYAxis(), -m_transform.GetZAxis());
-    placement.SetTranslation(GetPlaneOrigin());
+    Vector origin;
+    GetPlaneOrigin(origin);
+    placement.SetTranslation(origin);
     SetTransform(placement);
     UpdateGeometry();
 }
@@ -219,7 +228,7 @@ bool Circle::CreateFeatureCheck()
     auto check = std::make_unique<BKWFeatureHoleCheck>();
     check->SetName(m_name);
     HoleFeature& hole = check->GetNominalHole();
-    hole.position = GetPlaneOrigin();
+    GetPlaneOrigin(hole.position);
     GetDirection(hole.axis);
     hole.radius = m_radius;
     hole.depth = 3.0 * m_radius;

@@ -41,25 +41,25 @@ public:
     // its distance to the segment.
     bool IntersectCurve(const Vector& start, const Vector& end, Vector& point, double& distance) override;
 
-    Vector GetPlaneOrigin() const { return m_transform.GetTranslation(); }
-    Vector ProjectOntoPlane(const Vector& point) const;
+    // The centre: the placement's origin.
+    virtual void GetPlaneOrigin(Vector& origin) const { origin = m_transform.GetTranslation(); }
+    // The orthogonal projection of the point onto the plane through the centre.
+    void ProjectOntoPlane(const Vector& point, Vector& result) const;
     // The distance of the point from the circle curve, split into its radial and plane parts.
     double DistanceToCircle(const Vector& point, double& radialDeviation, double& planeDistance) const;
 
-    // A point's deviation from the circle. The foot is the point in the circle's plane, the nearest
+    // A point's deviation from the circle. The foot is the point in the circle's plane, the circle
     // point the circle's point at the foot's angle (angle 0 of the frame for a point on the axis).
-    // The planar point is the point with the first offset compensated against the axis
+    // The planar point is the point with the plane offset compensated against the axis
     // (Blob::CompensateOffset), its deviation signed along the axis; the radial point is the foot with
-    // the second offset compensated against the outward (inside: inward) radial direction, its
-    // deviation signed along that direction; the combined
-    // point is the radial point raised by the planar point's height, its deviation that distance
-    // from the nearest point, negative when the radial deviation is.
-    struct PointDeviation {
-        Vector foot, nearest, radialPoint, planarPoint, combinedPoint;
-        double radial = 0.0, planar = 0.0, combined = 0.0;
-    };
-    PointDeviation ComputePointDeviation(const Vector& point, double firstOffset, double secondOffset,
-                                         bool inside) const;
+    // the radial offset compensated against the outward (inside: inward) radial direction, its
+    // deviation signed along that direction; the combined point is the radial point raised by the
+    // planar point's height, its deviation that distance from the circle point, negative when the
+    // radial deviation is.
+    void ComputePointDeviation(const Vector& point, double planeOffset, double radialOffset, bool inside,
+                               Vector& circlePoint, Vector& radialPoint, double& radialDeviation, Vector& foot,
+                               Vector& planarPoint, double& planeDeviation, Vector& combinedPoint,
+                               double& deviation) const;
     // Turns the circle over: the normal is reversed, sweep and radius stay.
     void Reverse();
 

@@ -264,7 +264,7 @@ void BallDialog::DoDataExchange(CDataExchange* dx)
 {
     ObjectPropertiesDialog::DoDataExchange(dx);
     DDX_Text(dx, IDC_BALL_NAME, m_strName);
-    DDX_Text(dx, IDC_BALL_THETA_FACETS, m_thetaFacets);
+    DDX_TextInt(dx, IDC_BALL_THETA_FACETS, m_thetaFacets);
     DDX_Text(dx, IDC_BALL_PHI_FACETS, m_phiFacets);
     DDV_MinMaxInt(dx, m_phiFacets, 3, 360);
     DDX_TextDouble(dx, IDC_BALL_RADIUS, m_radius);

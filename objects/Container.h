@@ -88,6 +88,9 @@ public:
     void ExpandAll(bool expand) override;
     // "Rename Group".
     void Rename() override;
+    // While a step waits for one point group or several, the group is highlighted and becomes a pick
+    // (one group: then the next step) (view/selection/ObjectTreePick.cpp).
+    int OnDoubleClick() override;
     // "Sort in Database": the operator's sort order from the "Sort Point Group" dialog, then the
     // points' nodes again in the new order.
     void SortInDatabase() override;

@@ -3,7 +3,6 @@
 #include "objects/ContainerDialog.h"
 
 #include "document/CTDoc.h"
-#include "document/editing/PointsProperties.h"
 #include "objects/TargetRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWObArray.h"
@@ -39,5 +38,5 @@ void Container::SetPointProperties()
         return;
     BKWObArray<TargetRef> points;
     m_targets.GetTargetRefs(points);
-    SetPropertiesOfPoints(*doc, points);
+    doc->SetPropertiesOfPoints(points);
 }

@@ -8,6 +8,7 @@
 #include "olmarek/StringHelper.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <numeric>
 #include <vector>
 
@@ -65,14 +66,19 @@ bool ContainerTargetArray::Sort(const PointSortInstructions& instructions)
     const int count = int(GetSize());
     if (count < 2)
         return false;
-    const PointGroupSortInstructions context(instructions, *this);
+    PointGroupSortInstructions context(instructions, *this);
     // tracking[p]: the initial index of the target now at position p; order[i]: the initial index
     // of the target that belongs at position i.
     std::vector<int> tracking(static_cast<std::size_t>(count));
     std::iota(tracking.begin(), tracking.end(), 0);
     std::vector<int> order = tracking;
-    std::sort(order.begin(), order.end(),
-              [&](int a, int b) { return CompareTargets(context, TargetIndex(a), TargetIndex(b)) < 0; });
+    // The C library's quick sort: targets that compare equal may end in any order.
+    qsort_r(order.data(), order.size(), sizeof(int),
+            [](const void* a, const void* b, void* instructions) {
+                const TargetIndex first(*static_cast<const int*>(a)), second(*static_cast<const int*>(b));
+                return CompareTargets(*static_cast<const PointGroupSortInstructions*>(instructions), first, second);
+            },
+            &context);
 
     CollectionArray* database = m_owner ? m_owner->GetDatabase() : nullptr;
     TargetRef ref(m_owner ? m_owner->GetRef() : BlobRef(), TargetIndex(0));

@@ -41,10 +41,12 @@ bool Ellips::GetDirection(Vector& direction)
     return true;
 }
 
-Vector Ellips::ProjectOntoPlane(const Vector& point) const
+void Ellips::ProjectOntoPlane(const Vector& point, Vector& result) const
 {
     const Vector n = m_transform.GetZAxis();
-    return point - n * (n.Dot(point) - n.Dot(GetPlaneOrigin()));
+    Vector origin;
+    GetPlaneOrigin(origin);
+    result = point - n * (n.Dot(point) - n.Dot(origin));
 }
 
 Vector Ellips::PointAt(double angle) const

@@ -30,8 +30,10 @@ public:
 
     double GetMajorRadius() const { return m_major; }
     double GetMinorRadius() const { return m_minor; }
-    Vector GetPlaneOrigin() const { return m_transform.GetTranslation(); }
-    Vector ProjectOntoPlane(const Vector& point) const;
+    // The centre: the placement's origin.
+    virtual void GetPlaneOrigin(Vector& origin) const { origin = m_transform.GetTranslation(); }
+    // The orthogonal projection of the point onto the plane through the centre.
+    void ProjectOntoPlane(const Vector& point, Vector& result) const;
     // The ellipse point and its outward unit normal at the parameter angle (degrees).
     Vector PointAt(double angle) const;
     Vector NormalAt(double angle) const;

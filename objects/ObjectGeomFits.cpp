@@ -65,7 +65,10 @@ GeomFit* Ball::CreateGeomFit()
     GFSphere guess;
     guess.centre = GetSphereCenter();
     guess.radius = m_radius;
-    return Started<SphereFit>(guess);
+    auto* fit = static_cast<SphereFit*>(Started<SphereFit>(guess));
+    // Outward normals are a ball's: its offsets lie outside the sphere.
+    fit->m_bOutsideOffsets = m_normalsInward ? 0 : 1;
+    return fit;
 }
 
 bool Ball::ApplyGeomFit(GeomFit* fit)
@@ -78,16 +81,21 @@ bool Ball::ApplyGeomFit(GeomFit* fit)
     placement.SetTranslation(shape->centre);
     SetTransform(placement);
     m_radius = shape->radius;
+    if (const auto* sphereFit = dynamic_cast<const SphereFit*>(fit))
+        m_normalsInward = sphereFit->m_bOutsideOffsets ? 0 : 1;
     return true;
 }
 
 GeomFit* Circle::CreateGeomFit()
 {
     GFCircle guess;
-    guess.centre = GetPlaneOrigin();
+    GetPlaneOrigin(guess.centre);
     guess.normal = GetTransform().GetZAxis();
     guess.radius = m_radius;
-    return Started<CircleFit>(guess);
+    auto* fit = static_cast<CircleFit*>(Started<CircleFit>(guess));
+    // Outward normals are a pin's: its offsets lie outside the circle.
+    fit->m_bOutsideOffsets = m_normalsInward ? 0 : 1;
+    return fit;
 }
 
 bool Circle::ApplyGeomFit(GeomFit* fit)
@@ -95,8 +103,11 @@ bool Circle::ApplyGeomFit(GeomFit* fit)
     const GFCircle* shape = ShapeOf<GFCircle>(fit);
     if (!shape || !(shape->radius > 0.0))
         return false;
-    SetTransform(Placement(shape->centre, shape->normal, GetTransform().GetXAxis()));
+    // Where the arc starts is what the placement from centre and normal makes of it.
+    SetTransform(Placement(shape->centre, shape->normal));
     m_radius = shape->radius;
+    if (const auto* circleFit = dynamic_cast<const CircleFit*>(fit))
+        m_normalsInward = circleFit->m_bOutsideOffsets ? 0 : 1;
     return true;
 }
 
@@ -214,7 +225,7 @@ bool Paraboloid::ApplyGeomFit(GeomFit* fit)
 GeomFit* Ellips::CreateGeomFit()
 {
     GFEllipse guess;
-    guess.centre = GetPlaneOrigin();
+    GetPlaneOrigin(guess.centre);
     guess.normal = GetTransform().GetZAxis();
     guess.majorAxis = GetTransform().GetXAxis();
     guess.major = m_major;

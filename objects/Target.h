@@ -84,6 +84,9 @@ public:
     void Delete() override;
     // The tree's "Tolerance": the point's own tolerance in "Point Tolerance".
     void EditTolerance() override { Extra().tolerance.EditTolerance(); }
+    // While a step waits for one point or several, a point under its group's node becomes the pick
+    // (one point: then the next step) or is toggled among the picked points (view/selection/).
+    int OnDoubleClick() override;
     // "Rename Point": new collection, group and name.
     void Rename() override;
     bool IsHidden() override;

@@ -7,6 +7,8 @@ class SphereFit : public ShapeFit<GFSphere>
 public:
     SphereFit();
     int GetMinPoints() const override { return 4; }
+    // 1: the offsets lie outside the sphere, as a probe touching a ball; 0: inside, as in a socket.
+    int m_bOutsideOffsets = 1;
     CString GetShapeName() const override { return "Sphere"; }
     bool Project(const Vector& point, Vector& foot, Vector& normal) const override;
     // Later fits hold the radius at this value (the points' unit) and fit the centre alone.
@@ -18,6 +20,7 @@ public:
 
 protected:
     bool Solve(const tessagar::PointSet& points, CString& reason) override;
+    double OffsetSense() const override { return m_bOutsideOffsets ? 1.0 : -1.0; }
     void ReportShape(CStringArray& lines) const override;
     void AddCardinalPoints(VectorNamedArray& points) const override;
 

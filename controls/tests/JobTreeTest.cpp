@@ -2,6 +2,7 @@
 #include "app/CMainFrame.h"
 #include "controls/CVXTree.h"
 #include "document/CTDoc.h"
+#include "document/database/BlobRef.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
@@ -306,29 +307,53 @@ TEST_F(JobTree, ALinePickedInTheTreeCountsAsPickedAtItsStart)
     document.UpdateTree();
     document.m_pSelection->mode = lineMode;
     document.m_pSelection->step = lineStep;
-    CVXTree::ActOnDoubleClick(*tree, *line);
+    CVXTree::ActOnDoubleClick(*line);
     EXPECT_EQ(line->m_pickedEnd, 0);
     EXPECT_NE(document.m_pSelection->GetSelectedBlobRef(lineStep), nullptr);
 }
 
-// Points, point groups and instruments are picked in the view: a double click on one in the tree does nothing.
-TEST_F(JobTree, APointGroupDoubleClickedInTheTreeIsNoPick)
+// A point group double-clicked while a step waits for one is highlighted and becomes the step's pick;
+// a step of several groups takes each double click and stays.
+TEST_F(JobTree, APointGroupDoubleClickedInTheTreeIsThePickOfAGroupStep)
 {
     OpenView();
-    SelectionMode groupMode = SelectionMode::None;
-    for (const auto& mode : selection::ModeDefinitions())
-        if (groupMode == SelectionMode::None && !mode.steps.empty() && mode.steps[0].kind == PickKind::PointGroup)
-            groupMode = mode.mode;
-    ASSERT_NE(groupMode, SelectionMode::None);
+    auto modeWith = [](PickKind kind, std::size_t steps) {
+        for (const auto& mode : selection::ModeDefinitions())
+            if (mode.steps.size() >= steps && mode.steps[0].kind == kind)
+                return mode.mode;
+        return SelectionMode::None;
+    };
     auto* group = new Container;
     group->SetName("Nominals");
     document.GetDatabase().GetAt(0)->GetBlobs().Add(group);
     document.UpdateTree();
-    document.m_pSelection->mode = groupMode;
-    document.m_pSelection->step = 0;
-    CVXTree::ActOnDoubleClick(*tree, *group);
-    EXPECT_EQ(document.m_pSelection->GetSelectedCount(), 0);
-    EXPECT_EQ(document.m_pSelection->step, 0);
+    SelectionWrapper& selection = *document.m_pSelection;
+
+    const SelectionMode several = modeWith(PickKind::PointGroups, 1);
+    ASSERT_NE(several, SelectionMode::None);
+    selection.mode = several;
+    selection.step = 0;
+    CVXTree::ActOnDoubleClick(*group);
+    CVXTree::ActOnDoubleClick(*group);
+    EXPECT_TRUE(group->IsHighlighted());
+    ASSERT_EQ(selection.picks.GetSize(), 2u); // each double click appends; duplicates are the step's concern
+    EXPECT_EQ(selection.step, 0);
+    const auto* picked = dynamic_cast<const BlobRef*>(selection.picks.GetAt(0ul));
+    ASSERT_NE(picked, nullptr);
+    EXPECT_EQ(document.GetDatabase().GetBlob(*picked), group);
+
+    const SelectionMode one = modeWith(PickKind::PointGroup, 2);
+    ASSERT_NE(one, SelectionMode::None);
+    selection.Clear();
+    group->SetHighlighted(false);
+    selection.mode = one;
+    selection.step = 0;
+    CVXTree::ActOnDoubleClick(*group);
+    EXPECT_TRUE(group->IsHighlighted());
+    EXPECT_EQ(selection.step, 1) << "a single group pick moves on to the next step";
+    const auto* single = dynamic_cast<const BlobRef*>(selection.picks.GetAt(0ul));
+    ASSERT_NE(single, nullptr);
+    EXPECT_EQ(document.GetDatabase().GetBlob(*single), group);
 }
 
 TEST_F(JobTree, ADoubleClickOutsideASelectionOpensThePropertiesAndRefreshesTheItemsQuickReports)

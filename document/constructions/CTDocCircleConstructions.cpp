@@ -127,7 +127,7 @@ void CTDoc::CircleFromScanPatch(const BKWObArray<TargetRef>& picked)
         FailPatch(progress, "Unable to fit circle to edge points.");
         return;
     }
-    const Vector centre = circle->GetPlaneOrigin();
+    const Vector centre = circle->GetTranslation();
     for (INT_PTR i = 0; i < outline.GetSize(); ++i)
         circle->m_radius = std::max(circle->m_radius, centre.Distance(outline[i]));
     progress.Update(4, kSteps);

@@ -115,7 +115,10 @@ int CTDoc::ProjectLineOntoCircle(Line& line, Circle& circle, const CString& name
     Vector begin, end;
     line.GetEndPoints(begin, end);
     auto projected = std::make_unique<Line>();
-    projected->SetFromPoints(circle.ProjectOntoPlane(begin), circle.ProjectOntoPlane(end));
+    Vector beginOnPlane, endOnPlane;
+    circle.ProjectOntoPlane(begin, beginOnPlane);
+    circle.ProjectOntoPlane(end, endOnPlane);
+    projected->SetFromPoints(beginOnPlane, endOnPlane);
     projected->GetColor() = m_pWorkingColor->GetNewObjectColor();
     projected->SetName(name);
     Line& added = *projected;

@@ -78,12 +78,14 @@ int CTDoc::ConstructCircleLinePoints(const Line& line, const Circle& circle, con
 {
     Vector begin, end;
     line.GetEndPoints(begin, end);
-    const Vector p0 = circle.ProjectOntoPlane(begin);
-    Vector direction = circle.ProjectOntoPlane(end) - p0;
+    Vector p0, p1;
+    circle.ProjectOntoPlane(begin, p0);
+    circle.ProjectOntoPlane(end, p1);
+    Vector direction = p1 - p0;
     if (direction.Length() == 0.0)
         return 0;
     direction.Normalize();
-    const Vector centre = circle.GetPlaneOrigin();
+    const Vector centre = circle.GetTranslation();
     const double h = Vector::DistanceFromAxisToPoint(p0, direction, centre);
     const double along = Vector::DistanceAlongAxisToPoint(p0, direction, centre);
     if (circle.m_radius < h)

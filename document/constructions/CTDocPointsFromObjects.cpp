@@ -46,7 +46,7 @@ template <class Kind> void OfferPointOfPick(CTDoc& doc, Vector (*positionOf)(Kin
 
 Vector CircleCentre(Circle& circle)
 {
-    return circle.GetPlaneOrigin();
+    return circle.GetTranslation();
 }
 
 Vector SphereCentre(Ball& sphere)

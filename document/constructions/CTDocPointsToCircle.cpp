@@ -121,14 +121,17 @@ bool CTDoc::ComputePointsToCircle(const BlobRef& circleRef, const BKWObArray<Tar
         const Target* point = m_pCollections->GetTarget(points[i]);
         if (!point)
             continue;
-        const Circle::PointDeviation d =
-            circle->ComputePointDeviation(*point->GetPosition(), point->GetOffset1(), point->GetOffset2(), inside);
+        Vector nearest, radialPoint, foot, planarPoint, combinedPoint;
+        double radialDeviation, planarDeviation, deviation;
+        circle->ComputePointDeviation(*point->GetPosition(), point->GetOffset1(), point->GetOffset2(), inside, nearest,
+                                      radialPoint, radialDeviation, foot, planarPoint, planarDeviation, combinedPoint,
+                                      deviation);
         CString line;
         line.Format("   %s %s %s", GetTargetName(points[i]).GetString(), with.GetString(),
                     circle->GetFullName().GetString());
-        radial.Add(blobs, point->GetName(), d.radialPoint, d.nearest, d.radial >= 0.0, line);
-        planar.Add(blobs, point->GetName(), d.planarPoint, d.foot, d.planar >= 0.0, line);
-        combined.Add(blobs, point->GetName(), d.combinedPoint, d.nearest, d.combined >= 0.0, line);
+        radial.Add(blobs, point->GetName(), radialPoint, nearest, radialDeviation >= 0.0, line);
+        planar.Add(blobs, point->GetName(), planarPoint, foot, planarDeviation >= 0.0, line);
+        combined.Add(blobs, point->GetName(), combinedPoint, nearest, deviation >= 0.0, line);
     }
     const std::array<DeviationGroup*, 3> all = {&radial, &planar, &combined};
     for (DeviationGroup* each : all)

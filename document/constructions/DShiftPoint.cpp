@@ -34,8 +34,8 @@ BOOL DShiftPoint::OnInitDialog()
 void DShiftPoint::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
-    DDX_Text(dx, IDC_SHIFT_COUNT, m_strCount);
-    DDX_Text(dx, IDC_SHIFT_DIRECTION, m_strDirection);
+    DDX_TextString(dx, IDC_SHIFT_COUNT, m_strCount);
+    DDX_TextString(dx, IDC_SHIFT_DIRECTION, m_strDirection);
     DDX_TextDouble(dx, IDC_SHIFT_DISTANCE, s_shift);
-    DDX_Text(dx, IDC_SHIFT_GROUP, m_strGroup);
+    DDX_TextString(dx, IDC_SHIFT_GROUP, m_strGroup);
 }

@@ -37,9 +37,9 @@ BOOL DShiftPointsCylindric::OnInitDialog()
 void DShiftPointsCylindric::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
-    DDX_Text(dx, IDC_SHIFT_COUNT, m_strCount);
-    DDX_Text(dx, IDC_SHIFT_DIRECTION, m_strObject);
+    DDX_TextString(dx, IDC_SHIFT_COUNT, m_strCount);
+    DDX_TextString(dx, IDC_SHIFT_DIRECTION, m_strObject);
     DDX_TextDouble(dx, IDC_SHIFT_DISTANCE, m_dRadialShift);
     DDX_TextDouble(dx, IDC_SHIFT_PLANAR, m_dPlanarShift);
-    DDX_Text(dx, IDC_SHIFT_GROUP, m_strGroup);
+    DDX_TextString(dx, IDC_SHIFT_GROUP, m_strGroup);
 }

@@ -1,5 +1,6 @@
 #include "document/editing/DSetPointsProperties.h"
 
+#include "document/TextExchange.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CWinApp.h"
@@ -40,8 +41,8 @@ void DSetPointsProperties::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
     DDX_Check(dx, IDC_SET_OFFSETS, m_setOffsets);
-    DDX_Text(dx, IDC_OFFSET1, m_offset1);
-    DDX_Text(dx, IDC_OFFSET2, m_offset2);
+    DDX_TextDouble(dx, IDC_OFFSET1, m_offset1);
+    DDX_TextDouble(dx, IDC_OFFSET2, m_offset2);
     DDX_Check(dx, IDC_SET_MEASUREMENT_OFFSETS, m_setMeasurementOffsets);
     DDX_Check(dx, IDC_SET_TOLERANCES, m_setTolerances);
 }

@@ -17,12 +17,12 @@ public:
 
     explicit DSetPointsProperties(CWnd* parent = nullptr);
 
+    PointToleranceWrapper m_tolerance;
     int m_setOffsets = 0;
+    int m_setTolerances = 0;
+    int m_setMeasurementOffsets = 0;
     double m_offset1 = 0.0;
     double m_offset2 = 0.0;
-    int m_setMeasurementOffsets = 0;
-    int m_setTolerances = 0;
-    PointToleranceWrapper m_tolerance;
 
 protected:
     BOOL OnInitDialog() override;

@@ -1,5 +1,4 @@
-#include "document/editing/PointsProperties.h"
-
+// Edit > Set Properties for multiple points.
 #include "document/CTDoc.h"
 #include "document/database/BlobRef.h"
 #include "document/database/CollectionArray.h"
@@ -16,13 +15,13 @@ namespace
 const bool g_pointsPropertiesBodyRegistered = [] {
     SelectionBodies::Register("CTDoc::OnEditSetPropertiesForMultiplePoints", [](SelectionBodyCall& call) {
         const BKWObArray<TargetRef> points(call.doc.m_pSelection->pointPicks);
-        SetPropertiesOfPoints(call.doc, points);
+        call.doc.SetPropertiesOfPoints(points);
     });
     return true;
 }();
 } // namespace
 
-void SetPropertiesOfPoints(CTDoc& doc, const BKWObArray<TargetRef>& points)
+void CTDoc::SetPropertiesOfPoints(const BKWObArray<TargetRef>& points)
 {
     DSetPointsProperties dialog;
     DlgFontCode::PreModalWithFont(&dialog, DSetPointsProperties::IDD);
@@ -31,7 +30,7 @@ void SetPropertiesOfPoints(CTDoc& doc, const BKWObArray<TargetRef>& points)
     BlobRef frame;
     VectorTolerance tolerance;
     const bool defined = dialog.m_tolerance.GetTolerance(frame, tolerance);
-    CollectionArray& job = doc.GetDatabase();
+    CollectionArray& job = GetDatabase();
     for (unsigned long i = 0; i < points.GetSize(); ++i) {
         if (!job.IsValidTargetRef(points[i]))
             continue;
@@ -39,7 +38,7 @@ void SetPropertiesOfPoints(CTDoc& doc, const BKWObArray<TargetRef>& points)
         if (dialog.m_setOffsets) {
             point.SetOffsets(dialog.m_offset1, dialog.m_offset2);
             if (dialog.m_setMeasurementOffsets)
-                doc.ApplyTargetOffsetsToMeasurements(points[i]);
+                ApplyTargetOffsetsToMeasurements(points[i]);
         }
         if (dialog.m_setTolerances) {
             if (defined)
@@ -48,5 +47,5 @@ void SetPropertiesOfPoints(CTDoc& doc, const BKWObArray<TargetRef>& points)
                 point.GetTolerance().DeleteTolerance();
         }
     }
-    doc.UpdateView();
+    UpdateView();
 }

@@ -3,7 +3,6 @@
 #include "document/CTDoc.h"
 #include "document/TextExchange.h"
 #include "olmarek/BKWLanguageSupport.h"
-#include "olmarek/StringHelper.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CWinApp.h"
@@ -48,7 +47,7 @@ void DShiftedPoint::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
     DDX_CBString(dx, kGroup, m_strGroup);
-    DDX_Text(dx, kPointName, m_strName);
+    DDX_TextString(dx, kPointName, m_strName);
     DDX_TextDouble(dx, kTargetOffset, m_targetOffset);
     DDX_TextDouble(dx, kAdditionalOffset, s_additionalOffset);
 }
@@ -71,7 +70,7 @@ void DShiftedPoint::OnOK()
 {
     if (!UpdateData(TRUE))
         return;
-    if (StringHelper::IsBlank(m_strGroup) || StringHelper::IsBlank(m_strName)) {
+    if (m_strGroup.IsEmpty() || m_strName.IsEmpty()) {
         AfxMessageBox(BKWLang.Get("Blank Group or Point names are not allowed."));
         return;
     }

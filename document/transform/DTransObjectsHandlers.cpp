@@ -18,15 +18,17 @@ void DTransCopyObjectsHandler::OnDialogClosed()
 
 void DTransCopyObjectsHandler::OnTransformChanged(const Transform& transform)
 {
+    // One frame for the whole move: a moved frame writes back the reference it was given when the
+    // move began, so a moving working frame does not drag the others' motion along.
     CollectionArray& database = m_doc.GetDatabase();
-    for (unsigned long i = 0; i < m_objects.GetSize(); ++i) {
-        if (!database.IsValidBlobRef(m_objects[i]))
-            continue;
-        Blob* object = database.GetBlob(m_objects[i]);
-        Transform frame = m_doc.GetWorkingTransformInverse();
-        object->GetMoveReference(frame);
-        object->MoveFromOriginal(transform.GetMotionInAltFrame(frame));
-    }
+    Transform frame = m_doc.GetWorkingTransformInverse();
+    for (unsigned long i = 0; i < m_objects.GetSize(); ++i)
+        if (database.IsValidBlobRef(m_objects[i]))
+            database.GetBlob(m_objects[i])->GetMoveReference(frame);
+    const Transform motion = transform.GetMotionInAltFrame(frame);
+    for (unsigned long i = 0; i < m_objects.GetSize(); ++i)
+        if (database.IsValidBlobRef(m_objects[i]))
+            database.GetBlob(m_objects[i])->MoveFromOriginal(motion);
     m_doc.UpdateTreeAndView();
     UpdateOpenObjectDialogs();
 }

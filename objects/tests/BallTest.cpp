@@ -1,6 +1,7 @@
 #include "objects/Ball.h"
 
 #include "reports/GReportTable.h"
+#include "tessagar/SphereFit.h"
 #include "testsupport/app/TestJob.h"
 #include "testsupport/olmarek/ExpectVector.h"
 #include "testsupport/platform/StoredRecord.h"
@@ -8,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <string>
 
 TEST(BallGeometry, ClosestPointsAlongTheRayFromTheCentre)
 {
@@ -90,4 +93,35 @@ TEST(BallRecord, Version1AndVersion0)
     bool out;
     EXPECT_EQ(table.title, "Sphere - C::S");
     EXPECT_EQ(table.GetCellText(2, 2, span, out), "Diameter");
+}
+
+// Probe centres 10 from (1, 2, 3) with a probe radius of 1: the surface is 9 round a ball and 11 in a
+// socket. The fit starts with the offsets on the side the normals point to and gives that side back.
+TEST(BallFit, TheFitTakesAndGivesBackTheSideOfTheNormals)
+{
+    for (int inward : {0, 1}) {
+        SCOPED_TRACE(inward);
+        Ball ball;
+        ball.m_normalsInward = inward;
+        std::unique_ptr<GeomFit> fit(ball.CreateGeomFit());
+        auto* sphereFit = dynamic_cast<SphereFit*>(fit.get());
+        ASSERT_NE(sphereFit, nullptr);
+        EXPECT_EQ(sphereFit->m_bOutsideOffsets, inward ? 0 : 1);
+        fit->ShowProgress(0);
+        int n = 0;
+        for (int x : {-1, 0, 1})
+            for (int y : {-1, 0, 1})
+                for (int z : {-1, 0, 1}) {
+                    Vector direction(x, y, z);
+                    if (!direction.Normalize())
+                        continue;
+                    fit->AddData(CString(std::to_string(n++).c_str()), Vector(1, 2, 3) + direction * 10.0, 0.0, 1.0);
+                }
+        ASSERT_EQ(fit->Fit(1, nullptr), 1);
+        ball.m_normalsInward = 1 - inward;
+        ASSERT_TRUE(ball.ApplyGeomFit(fit.get()));
+        EXPECT_EQ(ball.m_normalsInward, inward);
+        EXPECT_NEAR(ball.m_radius, inward ? 11.0 : 9.0, 1e-7);
+        ExpectVectorNear(ball.GetSphereCenter(), Vector(1, 2, 3), 1e-7);
+    }
 }

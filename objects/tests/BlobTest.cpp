@@ -346,6 +346,12 @@ TEST(BlobDisplayModel, KeepsWholeIndicesAndANonDegenerateFaceStart)
     ASSERT_EQ(named.GetSize(), 4);
     EXPECT_EQ(named[3]->m_name, "3");
     EXPECT_EQ(*named[3], Vector(1, 1, 0));
+    NameVec copy(*named[3]); // a copy takes the coordinates, not the name
+    EXPECT_EQ(copy, Vector(1, 1, 0));
+    EXPECT_TRUE(copy.m_name.IsEmpty());
+    *named[0] = *named[3];
+    EXPECT_EQ(*named[0], Vector(1, 1, 0));
+    EXPECT_EQ(named[0]->m_name, "0");
 
     Vector minimum(9, 9, 9), maximum(-9, -9, -9);
     blob.GetBounds(Translation(0, 0, 5), minimum, maximum);

@@ -19,6 +19,20 @@ struct DeviationCase {
     double radial, planar, combined;
 };
 
+// Every output of the deviation, by name.
+struct Deviation {
+    Vector nearest, radialPoint, foot, planarPoint, combinedPoint;
+    double radial = 0, planar = 0, combined = 0;
+};
+
+Deviation DeviationOf(const Circle& circle, const Vector& point, double planeOffset, double radialOffset, bool inside)
+{
+    Deviation d;
+    circle.ComputePointDeviation(point, planeOffset, radialOffset, inside, d.nearest, d.radialPoint, d.radial, d.foot,
+                                 d.planarPoint, d.planar, d.combinedPoint, d.combined);
+    return d;
+}
+
 TEST(CirclePointDeviation, MatchesTheCirclesFrameForm)
 {
     Transform frame;
@@ -40,7 +54,7 @@ TEST(CirclePointDeviation, MatchesTheCirclesFrameForm)
     for (const DeviationCase& c : cases) {
         SCOPED_TRACE(c.what);
         const Vector point = frame * Vector(c.r * std::cos(c.a), c.r * std::sin(c.a), c.h);
-        const Circle::PointDeviation d = circle.ComputePointDeviation(point, c.offset1, c.offset2, c.inside);
+        const Deviation d = DeviationOf(circle, point, c.offset1, c.offset2, c.inside);
         EXPECT_NEAR(d.radial, c.radial, 1e-9);
         EXPECT_NEAR(d.planar, c.planar, 1e-9);
         EXPECT_NEAR(d.combined, c.combined, 1e-9);
@@ -62,7 +76,7 @@ TEST(CirclePointDeviation, APointOnTheAxisTakesTheFramesAngleZero)
     Circle circle;
     circle.m_radius = 2;
     circle.SetTransform(frame);
-    const Circle::PointDeviation d = circle.ComputePointDeviation(frame * Vector(0, 0, 4), 0, 0, false);
+    const Deviation d = DeviationOf(circle, frame * Vector(0, 0, 4), 0, 0, false);
     ExpectVectorNear(d.nearest, frame * Vector(2, 0, 0));
     EXPECT_NEAR(d.radial, -2, 1e-12);
     EXPECT_NEAR(d.planar, 4, 1e-12);

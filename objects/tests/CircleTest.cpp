@@ -7,6 +7,7 @@
 #include "document/database/items/CollectionFeatureChecks.h"
 #include "gdt/BKWFeatureHoleCheck.h"
 #include "reports/GReportTable.h"
+#include "tessagar/CircleFit.h"
 #include "testsupport/app/TestJob.h"
 #include "testsupport/olmarek/ExpectVector.h"
 #include "testsupport/platform/StoredRecord.h"
@@ -15,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <string>
 
 namespace
 {
@@ -32,7 +35,7 @@ TEST(CircleGeometry, ClosestPointsAgainstThePlanarForm)
     Circle circle;
     circle.m_radius = 5;
     circle.SetTransform(Tilted());
-    const Vector centre = circle.GetPlaneOrigin();
+    const Vector centre = circle.GetTranslation();
     Vector n = circle.GetTransform().GetZAxis();
     const Vector points[] = {{10, 3, 2}, {2, -1, 9}, {-7, 0, 0}, {2.5, 0.2, 3.1}};
     for (const Vector& p : points) {
@@ -43,7 +46,9 @@ TEST(CircleGeometry, ClosestPointsAgainstThePlanarForm)
         ASSERT_TRUE(circle.ProjectPoint(p, projected, normal));
         ExpectVectorNear(projected, centre + radial * 5.0);
         ExpectVectorNear(normal, radial);
-        ExpectVectorNear(circle.ProjectOntoPlane(p), foot);
+        Vector onPlane;
+        circle.ProjectOntoPlane(p, onPlane);
+        ExpectVectorNear(onPlane, foot);
         double radial2, plane;
         EXPECT_NEAR(circle.DistanceToCircle(p, radial2, plane), p.Distance(centre + radial * 5.0), 1e-9);
     }
@@ -80,6 +85,38 @@ TEST(CircleGeometry, ClosestApproachToASegment)
     // Along the axis every circle point is the radius away.
     circle.IntersectCurve(Vector(0, 0, -1), Vector(0, 0, 1), point, distance);
     EXPECT_NEAR(distance, 5.0, 1e-9);
+}
+
+// A refit starts from the circle, its offsets on the side its normals point to, and gives back the
+// fitted centre, normal and radius with the side the fit kept; the arc starts where the placement
+// from centre and normal puts it.
+TEST(CircleFit, TheFitTakesAndGivesBackTheSideOfTheNormals)
+{
+    for (int inward : {0, 1}) {
+        SCOPED_TRACE(inward);
+        Circle circle;
+        circle.m_normalsInward = inward;
+        std::unique_ptr<GeomFit> fit(circle.CreateGeomFit());
+        auto* circleFit = dynamic_cast<CircleFit*>(fit.get());
+        ASSERT_NE(circleFit, nullptr);
+        EXPECT_EQ(circleFit->m_bOutsideOffsets, inward ? 0 : 1);
+        fit->ShowProgress(0);
+        for (int i = 0; i < 8; ++i) {
+            const double a = i * M_PI / 4.0;
+            fit->AddData(CString(std::to_string(i).c_str()), Vector(1 + 3 * std::cos(a), 2, 3 * std::sin(a)), 0.0,
+                         0.0);
+        }
+        ASSERT_EQ(fit->Fit(1, nullptr), 1);
+        circle.m_normalsInward = 1 - inward;
+        ASSERT_TRUE(circle.ApplyGeomFit(fit.get()));
+        EXPECT_EQ(circle.m_normalsInward, inward);
+        EXPECT_NEAR(circle.m_radius, 3.0, 1e-7);
+        ExpectVectorNear(circle.GetTranslation(), Vector(1, 2, 0), 1e-7);
+        EXPECT_NEAR(std::fabs(circle.GetTransform().GetZAxis().y), 1.0, 1e-7);
+        Transform expected;
+        expected.Set(circle.GetTranslation(), circle.GetTransform().GetZAxis());
+        ExpectVectorNear(circle.GetTransform().GetXAxis(), expected.GetXAxis(), 1e-9);
+    }
 }
 
 TEST(CircleDisplay, SegmentsFollowTheArcLength)
@@ -155,7 +192,7 @@ TEST(CircleRecord, Version4AndTheOlderForms)
 
     Circle first;
     Load(Golden().Bytes(blobPart).Byte(0).Vector3(1, 2, 3).Vector3(0, 0, 2).Double(7).Double(99), first);
-    ExpectVectorNear(first.GetPlaneOrigin(), Vector(1, 2, 3));
+    ExpectVectorNear(first.GetTranslation(), Vector(1, 2, 3));
     ExpectVectorNear(first.GetTransform().GetZAxis(), Vector(0, 0, 1));
     EXPECT_DOUBLE_EQ(first.m_radius, 7);
     EXPECT_DOUBLE_EQ(first.m_sweep, 360);

@@ -35,7 +35,9 @@ TEST(EllipsGeometry, NearestPointsAgainstADenseScan)
         ASSERT_TRUE(ellipse.ProjectPoint(point, projected, normal));
         EXPECT_NEAR(point.Distance(projected), ScanDistance(ellipse, point), 1e-5);
         // The in-plane offset is along the normal.
-        Vector offset = ellipse.ProjectOntoPlane(point) - projected;
+        Vector onPlane;
+        ellipse.ProjectOntoPlane(point, onPlane);
+        Vector offset = onPlane - projected;
         if (offset.Length() > 1e-6) {
             offset.Normalize();
             EXPECT_NEAR(std::fabs(offset.Dot(normal)), 1.0, 1e-4);

@@ -219,7 +219,7 @@ int PointAtCircleCentre(CTDoc& doc, MPStep& step)
 {
     Circle* circle = NamedObject<Circle>(doc, step, 0, RUNTIME_CLASS(Circle), "Unable to locate Circle");
     const MPPointName* name = circle ? NewPointName(doc, step, 1) : nullptr;
-    return name ? SetOrAddPoint(doc, step, *name, circle->GetPlaneOrigin()) : 0;
+    return name ? SetOrAddPoint(doc, step, *name, circle->GetTranslation()) : 0;
 }
 
 // "Construct a Point at Projection of Point onto An Object": an object that cannot project the

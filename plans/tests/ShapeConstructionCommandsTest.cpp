@@ -126,7 +126,7 @@ TEST_F(ShapeConstructionCommands, ShapesTakeWorkingFrameValuesInWorldTerms)
     EXPECT_EQ(sphere->m_radius, 4.0);
     Circle* circle = Find<Circle>("Part", "C1");
     ASSERT_NE(circle, nullptr);
-    ExpectVector(circle->GetPlaneOrigin(), FromWorking(Vector(100, 0, 0)));
+    ExpectVector(circle->GetTranslation(), FromWorking(Vector(100, 0, 0)));
     ExpectVector(circle->GetTransform().GetZAxis(), kWorkingZ);
     EXPECT_EQ(circle->m_radius, 2.0);
     Cylinder* cylinder = Find<Cylinder>("Part", "Y1");

@@ -442,7 +442,7 @@ void CRepViewG::AddEllipsesTable(ROWCOL& row)
         auto& ellipse = static_cast<Ellips&>(object);
         SetTextCell(r++, kGeomLabelCol, NameOf(ellipse), NoUnits);
         SetLabel(r, "Center");
-        SetVector(r, kGeomFirstValueCol, Working(ellipse.GetPlaneOrigin()));
+        SetVector(r, kGeomFirstValueCol, Working(ellipse.GetTranslation()));
         SetValue(r, 6, ellipse.GetMajorRadius(), m_linearDecimals);
         SetValue(r++, 7, ellipse.GetMinorRadius(), m_linearDecimals);
         Vector normal;

@@ -1,11 +1,16 @@
-// A double click on an object's or an instrument's node while a step waits for one or for several:
-// the item is highlighted and becomes a pick of the step.
+// A double click on the node of an object, a point group, a point or an instrument while a step
+// waits for one or for several: the item is highlighted and becomes a pick of the step.
 #include "document/CTDoc.h"
 #include "document/database/BlobRef.h"
+#include "document/database/CollectionArray.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"
 #include "objects/Blob.h"
+#include "objects/Container.h"
+#include "objects/Target.h"
+#include "objects/TargetRef.h"
+#include "platform/ui/CTreeCtrl.h"
 #include "view/CTView.h"
 #include "view/selection/TreePickWait.h"
 
@@ -26,6 +31,50 @@ int Blob::OnDoubleClick()
     wait->document->UpdateView();
     if (!wait->several)
         wait->view->AdvanceSelection(1);
+    return 1;
+}
+
+int Container::OnDoubleClick()
+{
+    if (Blob::OnDoubleClick())
+        return 1;
+    const auto wait = WaitingTreePick(PickKind::PointGroup, PickKind::PointGroups);
+    if (!wait)
+        return 0;
+    SetHighlighted(true);
+    wait->document->RepaintTreeAndUpdateView();
+    wait->document->m_pSelection->picks.Add(new BlobRef(GetRef()));
+    if (!wait->several)
+        wait->view->AdvanceSelection(1);
+    return 1;
+}
+
+int Target::OnDoubleClick()
+{
+    if (DatabaseItem::OnDoubleClick())
+        return 1;
+    const auto wait = WaitingTreePick(PickKind::Point, PickKind::Points);
+    CTreeCtrl* tree = GetTreeCtrl();
+    if (!wait || !tree || !m_treeItem)
+        return 0;
+    // Only a point listed under its group's node.
+    HTREEITEM parent = tree->GetParentItem(m_treeItem);
+    auto* group = parent ? DYNAMIC_DOWNCAST(Container, reinterpret_cast<DatabaseItem*>(tree->GetItemData(parent)))
+                         : nullptr;
+    TargetRef reference;
+    if (!group || !wait->document->GetDatabase().FindTargetRef(this, reference))
+        return 0;
+    SelectionWrapper& selection = *wait->document->m_pSelection;
+    if (wait->several) {
+        CTView::ToggleTargetPick(reference, selection.pointPicks);
+        wait->document->HighlightPickedPoints();
+        wait->document->RepaintTreeAndUpdateView();
+        return 1;
+    }
+    selection.SetSelectedRefAt(selection.step, reference);
+    SetHighlighted(true);
+    wait->document->RepaintTreeAndUpdateView();
+    wait->view->AdvanceSelection(1);
     return 1;
 }
 

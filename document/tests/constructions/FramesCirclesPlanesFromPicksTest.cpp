@@ -362,7 +362,7 @@ TEST_F(FromPicks, TheScanPatchCircleReachesTheFarthestOutlinePoint)
                     SelectionMode::ConstructCirclesMaximumMaterialConditionFromScanPatch));
     auto* circle = dynamic_cast<Circle*>(Last());
     ASSERT_NE(circle, nullptr);
-    const Vector centre = circle->GetPlaneOrigin();
+    const Vector centre = circle->GetTranslation();
     EXPECT_NEAR(centre.z, 3.0, 1e-6);
     EXPECT_LT(centre.Distance({1, 2, 3}), 0.5);
     double farthest = 0;

@@ -124,6 +124,22 @@ TEST_F(PointsProperties, NothingToSetKeepsTheDialogOpen)
     EXPECT_EQ(MeasurementOf(0).GetPlanarOffset(), 4.0);
 }
 
+TEST_F(PointsProperties, AnOffsetThatIsNoFiniteNumberKeepsTheDialogOpen)
+{
+    Run([this](DSetPointsProperties& dialog) {
+        UserActions::Click(dialog, DSetPointsProperties::IDC_SET_OFFSETS);
+        UserActions::Type(dialog, DSetPointsProperties::IDC_OFFSET1, "nan");
+        ui.AnswerMessageBox(IDOK, "Please enter a number.");
+        UserActions::Click(dialog, IDOK);
+        UserActions::Type(dialog, DSetPointsProperties::IDC_OFFSET1, "1e999");
+        ui.AnswerMessageBox(IDOK, "Please enter a number.");
+        UserActions::Click(dialog, IDOK);
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    EXPECT_EQ(Point(0).GetOffset1(), 0.5);
+    EXPECT_EQ(Point(1).GetOffset1(), 0.5);
+}
+
 TEST_F(PointsProperties, CancelChangesNothing)
 {
     Run([](DSetPointsProperties& dialog) {
