@@ -126,9 +126,8 @@ void CTView::DrawLabelPasses(render::Painter2D& painter)
             if (!object->IsVisible())
                 continue;
             Vector location;
-            if (auto* group = DYNAMIC_DOWNCAST(VectorContainer, object)) {
-                if (group->m_bIndicateValues)
-                    LabelVectorValues(*group, painter);
+            if (auto* group = DYNAMIC_DOWNCAST(VectorContainer, object); group && group->m_bIndicateValues) {
+                LabelVectorValues(*group, painter);
             } else if (document->m_bShowObjectLabels && object->GetLocation(location)) {
                 label(location, object->GetName());
             }
