@@ -6,6 +6,7 @@
 
 class CDibSection;
 class CollectionRef;
+class Instrument;
 
 namespace ViewHint
 {
@@ -25,6 +26,8 @@ constexpr LPARAM ZoomOnRegion = 5;
 // Draw the view into the hint object's picture (a Capture): the current view does, or without one
 // the first view that sees the hint.
 constexpr LPARAM CaptureToPicture = 6;
+// Begin the locate command of the hint object (a LocateStart) with its instrument already picked.
+constexpr LPARAM BeginLocate = 7;
 
 // A selection mode to begin, the item its first step starts with (none when null), and whether it is
 // recorded for Repeat Command.
@@ -38,6 +41,15 @@ public:
     SelectionMode m_mode;
     const CollectionRef* m_preselected;
     BOOL m_remember;
+};
+
+// A locate command's selection mode and the instrument it locates.
+class LocateStart : public CObject
+{
+public:
+    LocateStart(SelectionMode mode, Instrument& instrument) : m_mode(mode), m_instrument(instrument) {}
+    SelectionMode m_mode;
+    Instrument& m_instrument;
 };
 
 class Factor : public CObject

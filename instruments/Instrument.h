@@ -443,7 +443,7 @@ public:
     Instrument* AddJumpInstrument(bool showDialog, CString& text);
     // After a jump to the added instrument: hides this one and starts the new one's locating as the
     // operator chose.
-    void AskAfterJump(CTDoc& document, const Instrument& added);
+    void AskAfterJump(CTDoc& document, Instrument& added);
     InstQuickSock& GetQuickSock() const { return *m_quickSock; }
     InstConnectionListeningSocket& GetListeningSocket() const { return *m_listeningSocket; }
     UINT GetListeningPort() const;

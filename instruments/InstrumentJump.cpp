@@ -68,7 +68,7 @@ Instrument* Instrument::AddJumpInstrument(bool showDialog, CString& text)
     return added;
 }
 
-void Instrument::AskAfterJump(CTDoc& document, const Instrument& added)
+void Instrument::AskAfterJump(CTDoc& document, Instrument& added)
 {
     DJumpInstrument dialog;
     DlgFontCode::PreModalWithFont(&dialog, DJumpInstrument::IDD);
@@ -89,9 +89,8 @@ void Instrument::AskAfterJump(CTDoc& document, const Instrument& added)
     default:
         return;
     }
-    const InstrumentRef located = added.GetRef();
-    ViewHint::SelectionStart start(mode, &located);
-    document.UpdateAllViews(nullptr, ViewHint::BeginSelection, &start);
+    ViewHint::LocateStart start(mode, added);
+    document.UpdateAllViews(nullptr, ViewHint::BeginLocate, &start);
 }
 
 void Instrument::JumpToNewLocation()

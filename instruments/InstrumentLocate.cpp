@@ -2,7 +2,6 @@
 #include "document/CTDoc.h"
 #include "document/ViewHint.h"
 #include "instruments/Instrument.h"
-#include "instruments/InstrumentRef.h"
 #include "instruments/dialogs/DLocateInstrumentPrompt.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/DlgFontCode.h"
@@ -35,7 +34,6 @@ void Instrument::PointAt()
     CTDoc* document = GetDocument();
     if (!document)
         return;
-    const InstrumentRef self = GetRef();
-    ViewHint::SelectionStart start(kMethodModes[method], &self);
-    document->UpdateAllViews(nullptr, ViewHint::BeginSelection, &start);
+    ViewHint::LocateStart start(kMethodModes[method], *this);
+    document->UpdateAllViews(nullptr, ViewHint::BeginLocate, &start);
 }

@@ -9,7 +9,6 @@ IMPLEMENT_SERIAL(ColorObVX, ColorOb, 0)
 void ColorObVX::OnEdit()
 {
     NotifyEdit();
-    ColorOb::OnEdit();
 }
 
 void ColorObVX::OnUpdate()

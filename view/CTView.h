@@ -137,19 +137,19 @@ public:
     void DrawLegendBars(const RenderContext2D& context);
     void DrawLegendTexts(render::Painter2D& painter, const RenderContext2D& context);
     // The shown callout page over the scene.
-    void DrawCalloutPage(render::Painter2D& painter, const RenderContext2D& context, bool forced = false);
+    void DrawCalloutOverlay(render::Painter2D& painter, const RenderContext2D& context, bool forced = false);
     // The callout of the shown page under a window point.
-    bool HitTestCallout(CPoint point, int* index) const;
+    bool HitTestCalloutObject(CPoint point, int* index) const;
     // The right-button menu of the callout under a window point, its command posted to the view; false
     // when no callout of the shown page is there (the selection is then cleared).
     bool ShowCalloutContextMenu(CPoint point);
 
     // The view's own marks: the axis indicator in the lower-left corner (its origin, then the tips
-    // of the working frame's X, Y and Z axes, AxisIndicatorSize pixels long), its letters drawn
-    // over the frame, the working frame's axes, and an instrument's axes and ball at its placement.
+    // of the working frame's X, Y and Z axes, AxisIndicatorSize pixels long) with a letter at each
+    // tip, the working frame's axes, and an instrument's axes and ball at its placement.
     void ComputeAxisIndicator(BKWObArray<Vector>& out) const;
     void DrawAxisIndicator();
-    void DrawAxisIndicatorLetters(render::Painter2D& painter);
+    void DrawAxisLetter(const Vector& tip, const char* letter, COLORREF color);
     void DrawWorkingFrameAxes();
     // The arrows of every watch item that shows one, queued for the laser projectors too; timer
     // kProjectorTimer then sends the queue.
@@ -342,12 +342,11 @@ public:
     void RestoreCurrentView();
     // Every trimmed surface records its display lists of this view's context again at its next draw.
     void DiscardSurfaceDisplayLists();
-    // The job's lengths were scaled by the factor: the camera follows, so the picture stays.
-    void ScaleCamera(double factor);
     // The job's stored view at the index, with redraw; an index out of range does nothing.
     void ApplyPresetViewAt(int index, BOOL animate);
     bool ApplyPresetViewByName(const CString& name, BOOL animate);
-    // Keeps the picture when the job's coordinates are multiplied by the factor.
+    // Keeps the picture when the job's coordinates are multiplied by the factor (a change of the
+    // job's unit).
     void RescaleView(double factor);
     CString GetViewDescription() const;
     void AnimateToRotation(const Vector& target, int steps, BOOL fit);
@@ -520,6 +519,16 @@ public:
     // ---- Selection protocol ----
 
     void BeginSelection(SelectionMode mode, const CollectionRef* preselected, BOOL remember);
+    // The locate commands of an instrument's locate prompt, the instrument already picked: Quick
+    // Align to CAD goes on at step 2 with the instrument among those to move, the others at step 1
+    // with the instrument as pick 0. BeginLocateWithInstrument starts the one of the mode given.
+    void BeginLocateWithInstrument(SelectionMode mode, Instrument& instrument);
+    void BeginQuickAlignWithInstrument(Instrument& instrument);
+    void BeginMeasureNominalsWithInstrument(Instrument& instrument);
+    void BeginBestFitWithInstrument(Instrument& instrument);
+    void BeginPlaneLinePointWithInstrument(Instrument& instrument);
+    void BeginFrameToFrameWithInstrument(Instrument& instrument);
+    void BeginThreePlanesWithInstrument(Instrument& instrument);
     BOOL AutoSelectInstrument();
     void ShowSelectionPrompt();
     void DrawSelectionPrompt();
@@ -563,6 +572,8 @@ public:
 
 private:
     void MapBackupCommands();
+    // Begins the mode remembered for Repeat Command and puts the instrument in as pick 0 of step 1.
+    void BeginWithInstrumentPicked(SelectionMode mode, Instrument& instrument);
     // Where an offscreen drawing failed; none when the picture was drawn.
     enum class OffscreenFailure { none, surface, pixelFormat, setPixelFormat, context, makeCurrent };
     // The scene and overlay drawn into a new offscreen surface of the size (the viewport, when given,

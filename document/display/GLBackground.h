@@ -55,3 +55,10 @@ public:
 
 // Each colour byte replaced by 255 minus itself.
 COLORREF InvertColor(COLORREF color);
+
+// ---- Drawing (view/render/GLBackgroundDraw.cpp) ----
+// Red, green and blue divided by 255, alpha 1.
+void ColorToGLFloat4(COLORREF color, float out[4]);
+// glColor3f of the three channels divided by 255.
+void SetGLColor(COLORREF color);
+// ---- end of drawing ----

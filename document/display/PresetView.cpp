@@ -1,12 +1,13 @@
 #include "document/display/PresetView.h"
 
+#include "olmarek/BKWLanguageSupport.h"
 #include "platform/archive/CArchive.h"
 
 IMPLEMENT_SERIAL(PresetView, CObject, 0)
 
 void PresetView::Reset()
 {
-    m_strName = "undefined";
+    m_strName = BKWLang.Get("undefined");
     m_rotation = Vector(-70, -45, -15);
     m_bRestoreZoom = 0;
     m_nWindowWidth = 0;

@@ -85,15 +85,6 @@ void CTView::ApplyPresetView(const PresetView& view, BOOL animate, BOOL redraw)
     m_rotationCenterStale = 1;
 }
 
-void CTView::ScaleCamera(double factor)
-{
-    PresetView camera;
-    CapturePresetView(camera);
-    camera.m_bRestoreZoom = 1;
-    camera.ScaleUnits(factor);
-    ApplyPresetView(camera, FALSE, TRUE);
-}
-
 void CTView::ApplyPresetViewAt(int index, BOOL animate)
 {
     CTDoc* document = GetDocument();

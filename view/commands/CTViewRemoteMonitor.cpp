@@ -37,15 +37,17 @@ void CTView::DrawRemoteMonitorStamp(render::Painter2D& painter, const RenderCont
     painter.SetTextScale(std::max(1, context.Height / 25 / 9));
     auto k = [&](int n) { return int(n * context.Scale + 0.5); };
     const CSize extent = painter.TextExtent(text);
-    const struct
-    {
-        int topLeft, bottomRight;
-        COLORREF color;
-    } layers[] = {{8, 7, RGB(70, 70, 70)}, {6, 9, RGB(190, 190, 190)}, {7, 8, RGB(255, 0, 0)}};
-    for (const auto& layer : layers) {
-        painter.SetColor(layer.color);
-        painter.Text({k(layer.topLeft), k(layer.topLeft)}, text);
-        painter.Text({context.Width - k(layer.bottomRight) - extent.cx, context.Height - k(layer.bottomRight) - extent.cy},
+    // Shadow, light edge, then the red text: three times at the top left, then three times at the
+    // bottom right.
+    const COLORREF colors[] = {RGB(70, 70, 70), RGB(190, 190, 190), RGB(255, 0, 0)};
+    const int topLeft[] = {8, 6, 7}, bottomRight[] = {7, 9, 8};
+    for (int i = 0; i < 3; ++i) {
+        painter.SetColor(colors[i]);
+        painter.Text({k(topLeft[i]), k(topLeft[i])}, text);
+    }
+    for (int i = 0; i < 3; ++i) {
+        painter.SetColor(colors[i]);
+        painter.Text({context.Width - k(bottomRight[i]) - extent.cx, context.Height - k(bottomRight[i]) - extent.cy},
                      text);
     }
     painter.SetColor(color);

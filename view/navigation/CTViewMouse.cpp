@@ -125,7 +125,7 @@ void CTView::OnLButtonDown(UINT flags, CPoint point)
     if (document && document->GetCalloutManager().IsCalloutViewActive()) {
         CalloutWrapper& callouts = document->GetCalloutManager();
         int hit = -1;
-        if (HitTestCallout(point, &hit)) {
+        if (HitTestCalloutObject(point, &hit)) {
             if (flags & MK_CONTROL) {
                 callouts.ToggleSelected(hit);
                 m_calloutCtrlClick = true;
@@ -148,7 +148,7 @@ bool CTView::ShowCalloutContextMenu(CPoint point)
     CalloutWrapper& callouts = document->GetCalloutManager();
     int hit = -1;
     CMenu menu;
-    CMenu* popup = HitTestCallout(point, &hit) ? callouts.BuildContextMenu(hit, menu) : nullptr;
+    CMenu* popup = HitTestCalloutObject(point, &hit) ? callouts.BuildContextMenu(hit, menu) : nullptr;
     if (!popup) {
         callouts.ClearSelection();
         return false;
@@ -227,11 +227,11 @@ bool CTView::PickInRectangle(CPoint release, bool entirely)
 
 void CTView::OnRButtonDown(UINT, CPoint point)
 {
-    if (ShowCalloutContextMenu(point))
-        return;
     m_leftButtonDown = false;
     m_dragRectangleShown = false;
     m_dragPoint = point;
+    if (ShowCalloutContextMenu(point))
+        return;
     m_pFastRender->SetInteracting();
 }
 
@@ -270,7 +270,7 @@ BOOL CTView::OnMouseWheel(UINT, short delta, CPoint point)
 void CTView::ShowPointerAt(CPoint point, bool control)
 {
     int callout = -1;
-    if (HitTestCallout(point, &callout)) {
+    if (HitTestCalloutObject(point, &callout)) {
         // Ctrl toggles a callout's selection: the pointer stays as it is.
         if (!control)
             ::SetCursor(FindAppCursor(AppCursor::SizeAll));
@@ -296,22 +296,24 @@ void CTView::OnMouseMove(UINT flags, CPoint point)
         return;
     }
     ShowPointerAt(point, control);
-    if (m_pPointSelection->IsDrawingPolygon()) {
-        DrawPolygonRubberLines(flags);
+    // A Ctrl+click toggled a callout: nothing until the release. A pressed callout follows the mouse.
+    if (left && m_calloutCtrlClick)
+        return;
+    if (left && m_draggedCallout >= 0) {
+        CalloutPageView* page = GetDocument() ? GetDocument()->GetCalloutManager().GetActiveCalloutView() : nullptr;
+        if (page && m_draggedCallout < int(page->m_callouts.GetSize())) {
+            page->m_callouts.GetAt(m_draggedCallout)->MoveBy(nullptr, CPoint(dx, dy));
+            m_dragPoint = point;
+            Render();
+        }
         return;
     }
     SelectionWrapper* selection = Selection();
     const SelectionMode mode = selection ? selection->mode : SelectionMode::None;
     const bool dragStep = selection && selection->step == 1;
+    const bool polygon = m_pPointSelection->IsDrawingPolygon();
 
-    if (left && (m_calloutCtrlClick || m_draggedCallout >= 0)) {
-        CalloutPageView* page = GetDocument() ? GetDocument()->GetCalloutManager().GetActiveCalloutView() : nullptr;
-        if (!m_calloutCtrlClick && page && m_draggedCallout < int(page->m_callouts.GetSize())) {
-            page->m_callouts.GetAt(m_draggedCallout)->MoveBy(nullptr, CPoint(dx, dy));
-            m_dragPoint = point;
-            Render();
-        }
-    } else if (left && mode == SelectionMode::DragInstrument && dragStep) {
+    if (left && mode == SelectionMode::DragInstrument && dragStep) {
         DragTranslate(point);
     } else if (right && mode == SelectionMode::DragInstrument && dragStep) {
         DragRotate(point);
@@ -370,8 +372,11 @@ void CTView::OnMouseMove(UINT flags, CPoint point)
             m_dragPoint = point;
             m_rotationCenterStale = 1;
         }
-    } else if (left && m_leftButtonDown) {
+    } else if (left && m_leftButtonDown && !polygon) {
         DrawRubberBox(flags, point);
+        return;
+    } else if (polygon) {
+        DrawPolygonRubberLines(flags);
         return;
     } else {
         UpdateHoverReadout(point);

@@ -567,17 +567,14 @@ void CTView::OnRButtonDblClk(UINT, CPoint point)
     TargetRef target;
     if (!PickNearestTarget(point, target))
         return;
-    CollectionArray& database = GetDocument()->GetDatabase();
-    BKWObArray<InstrumentRef> instruments;
-    database.GetAllInstrumentRefs(instruments);
-    for (unsigned long i = 0; i < instruments.GetSize(); ++i) {
-        Instrument* instrument = database.GetInstrument(*instruments.GetAt(i));
-        if (instrument->IsInterfaceConnected()) {
-            instrument->AimAt(*database.GetTarget(target)->GetPosition());
-            return;
-        }
+    CTDoc& document = *GetDocument();
+    CollectionArray& database = document.GetDatabase();
+    InstrumentRef live;
+    if (!document.FindFirstConnectedInstrument(live)) {
+        Tell("There are no live instruments!\nCannot point at specified target.");
+        return;
     }
-    Tell("There are no live instruments!\nCannot point at specified target.");
+    database.GetInstrument(live)->AimAt(*database.GetTarget(target)->GetPosition());
 }
 
 bool ShapeManager::ProjectScreenPoint(CPoint point, const CTView& view, Vector& hit, Vector& normal,

@@ -31,6 +31,7 @@
 #include "olmarek/Transform.h"
 #include "olmarek/VectorArray.h"
 #include "surfacing/Cloud.h"
+#include "surfacing/CloudIndex.h"
 #include "surfacing/CloudPoint.h"
 #include "view/CTView.h"
 
@@ -97,9 +98,16 @@ bool CTView::PickObjectAt(CPoint point, BlobRef& out, const CRuntimeClass* filte
                     best = d, candidate = true;
             }
         } else if (auto* cloud = DYNAMIC_DOWNCAST(Cloud, object)) {
-            double squared;
-            if (cloud->FindNearestOnScreen(*this, point.x, point.y, squared) && SafeSqrt(squared) < best)
-                best = SafeSqrt(squared), candidate = true;
+            // The points as drawn (every display-stride-th), those present only.
+            CloudIndex cursor(cloud->GetDisplayStride());
+            while (const CloudPoint* p = cloud->GetNextPoint(cursor)) {
+                if (!(p->flags & CloudPoint::kPresent))
+                    continue;
+                WorldToScreen(Vector(p->x, p->y, p->z), projected);
+                const double d = SafeSqrt(SquaredPixelDistance(projected, point));
+                if (d < best)
+                    best = d, candidate = true;
+            }
         } else if (auto* vectors = DYNAMIC_DOWNCAST(VectorContainer, object)) {
             // Every vector, visible or not, as the segment from its base to its drawn tip.
             const VectorContainerGVectorArray& list = vectors->GetVectors();

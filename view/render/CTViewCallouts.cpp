@@ -7,7 +7,7 @@
 #include "view/render/Painter2D.h"
 #include "view/render/RenderContext2D.h"
 
-void CTView::DrawCalloutPage(render::Painter2D& painter, const RenderContext2D& context, bool forced)
+void CTView::DrawCalloutOverlay(render::Painter2D& painter, const RenderContext2D& context, bool forced)
 {
     CTDoc* document = GetDocument();
     if (!document || !(forced || document->GetCalloutManager().IsCalloutViewActive()))
@@ -21,7 +21,7 @@ void CTView::DrawCalloutPage(render::Painter2D& painter, const RenderContext2D& 
     painter.Image(dc.GetData(), dc.GetWidth(), dc.GetHeight(), dc.GetStride());
 }
 
-bool CTView::HitTestCallout(CPoint point, int* index) const
+bool CTView::HitTestCalloutObject(CPoint point, int* index) const
 {
     CTDoc* document = GetDocument();
     if (!document || !document->GetCalloutManager().IsCalloutViewActive())

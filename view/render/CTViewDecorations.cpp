@@ -1,4 +1,4 @@
-// The view's own marks in the scene: the axis indicator in the lower-left corner, the axes of the
+// The view's own marks in the scene: the axis indicator in the lower-left corner with its letters, the axes of the
 // working frame where it lies, the arrows of the watch items, and every shown instrument: its 3-D
 // model, or the axes of its placement when it has none.
 #include <GL/gl.h>
@@ -23,7 +23,8 @@
 #include "objects/Blob.h"
 #include "olmarek/BKWObArray.h"
 #include "view/CTView.h"
-#include "view/render/Painter2D.h"
+#include "view/render/CGLFont.h"
+#include "view/render/GLPlacement.h"
 
 namespace
 {
@@ -86,21 +87,37 @@ void CTView::DrawAxisIndicator()
     for (int k = 0; k < 3; ++k) {
         radius = 0.05 * axes[0].Distance(axes[k + 1]);
         DrawAxisArrow(axes[0], axes[k + 1], kIndicatorShafts[k], kIndicatorShafts[k]);
+        glDisable(GL_LIGHTING);
+        DrawAxisLetter(axes[k + 1], kAxisLetters[k], kIndicatorLetters[k]);
+        glEnable(GL_LIGHTING);
     }
     DrawBall(axes[0], 1.5 * radius, kIndicatorBall);
 }
 
-void CTView::DrawAxisIndicatorLetters(render::Painter2D& painter)
+// The letter stands at the tip, turned to face the viewer, 30 times the width of an "X" in pixels.
+void CTView::DrawAxisLetter(const Vector& tip, const char* letter, COLORREF color)
 {
-    BKWObArray<Vector> axes;
-    ComputeAxisIndicator(axes);
-    for (int k = 0; k < 3; ++k) {
-        int window[2];
-        WorldToScreen(axes[k + 1], window);
-        painter.SetColor(kIndicatorLetters[k]);
-        CSize extent = painter.TextExtent(kAxisLetters[k]);
-        painter.Text({window[0], window[1] - extent.cy / 2}, kAxisLetters[k], render::Painter2D::Align::Center);
-    }
+    CGLFont& font = *m_glFont;
+    double height = 0.0, width = 0.0;
+    font.GetStringMetrics("X", height, width);
+    const double size = 30.0 * width / m_scale;
+    Transform facing = m_viewTransform.GetInverse();
+    facing.SetTranslation(tip);
+    glPushMatrix();
+    render::MultiplyPlacement(facing);
+    SetMaterialColor(color, 1.0f, kShininess);
+    font.SetXOffset(0.0);
+    font.SetYOffset(0.0);
+    font.SetZOffset(0.0);
+    font.SetXRotation(0.0);
+    font.SetYRotation(0.0);
+    font.SetZRotation(0.0);
+    font.SetXScale(size);
+    font.SetYScale(size);
+    font.SetZScale(1.0);
+    font.SetText(letter);
+    font.GLDrawText();
+    glPopMatrix();
 }
 
 void CTView::DrawWorkingFrameAxes()

@@ -53,9 +53,8 @@ int LabelTextScale(const LOGFONT& font, const RenderContext2D& context)
 void CTView::DrawOverlay(render::Painter2D& painter, const RenderContext2D& context, bool forcedCallout)
 {
     painter.SetTextScale(TextScaleFor(context));
-    DrawAxisIndicatorLetters(painter);
     DrawLabels(painter, context);
-    DrawCalloutPage(painter, context, forcedCallout);
+    DrawCalloutOverlay(painter, context, forcedCallout);
     painter.SetTextScale(LabelTextScale(GetDocument()->m_labelFont, context));
     DrawLegendTexts(painter, context);
     painter.SetTextScale(TextScaleFor(context));
@@ -97,10 +96,12 @@ void CTView::DrawLabels(render::Painter2D& painter, const RenderContext2D& conte
         DrawRemoteMonitorStamp(painter, context);
     CTDoc* document = GetDocument();
     const int before = painter.GetTextScale();
+    const COLORREF color = painter.GetColor();
     painter.SetTextScale(LabelTextScale(document->m_labelFont, context));
     painter.SetColor(document->m_labelFontColor);
     if (!m_pFastRender->IsInteracting()) // no labels while the view is being dragged
         DrawLabelPasses(painter);
+    painter.SetColor(color);
     painter.SetTextScale(before);
 }
 
@@ -124,9 +125,8 @@ void CTView::DrawLabelPasses(render::Painter2D& painter)
             if (!object->IsVisible())
                 continue;
             Vector location;
-            if (auto* group = DYNAMIC_DOWNCAST(VectorContainer, object)) {
-                if (group->m_bIndicateValues)
-                    LabelVectorValues(*group, painter);
+            if (auto* group = DYNAMIC_DOWNCAST(VectorContainer, object); group && group->m_bIndicateValues) {
+                LabelVectorValues(*group, painter);
             } else if (document->m_bShowObjectLabels && object->GetLocation(location)) {
                 label(location, object->GetName());
             }

@@ -47,6 +47,11 @@ void CTView::OnUpdate(CView*, LPARAM hint, CObject* hintObject)
             BeginSelection(start->m_mode, start->m_preselected, start->m_remember);
         return;
     }
+    if (hint == ViewHint::BeginLocate) {
+        if (auto* start = dynamic_cast<ViewHint::LocateStart*>(hintObject))
+            BeginLocateWithInstrument(start->m_mode, start->m_instrument);
+        return;
+    }
     if (hint == ViewHint::ZoomToFitPending) {
         SetZoomToFitPending(1);
         return;
@@ -73,7 +78,7 @@ void CTView::OnUpdate(CView*, LPARAM hint, CObject* hintObject)
     }
     if (hint == ViewHint::ScaleCamera) {
         if (auto* scale = dynamic_cast<ViewHint::Factor*>(hintObject))
-            ScaleCamera(scale->m_factor);
+            RescaleView(scale->m_factor);
         return;
     }
     Render();

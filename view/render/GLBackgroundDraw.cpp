@@ -4,15 +4,18 @@
 
 #include "document/display/GLBackground.h"
 
-namespace
+void ColorToGLFloat4(COLORREF color, float out[4])
 {
+    out[0] = GetRValue(color) / 255.0f;
+    out[1] = GetGValue(color) / 255.0f;
+    out[2] = GetBValue(color) / 255.0f;
+    out[3] = 1.0f;
+}
 
 void SetGLColor(COLORREF color)
 {
     glColor3f(GetRValue(color) / 255.0f, GetGValue(color) / 255.0f, GetBValue(color) / 255.0f);
 }
-
-} // namespace
 
 void GLBackground::Draw(double left, double right, double top, double bottom, double nearZ, double farZ) const
 {

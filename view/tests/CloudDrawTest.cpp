@@ -2,6 +2,8 @@
 // the contrast colour, and picked from the screen.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "document/database/BlobRef.h"
 #include "document/selection/SelectionWrapper.h"
 #include "surfacing/Cloud.h"
@@ -90,6 +92,15 @@ TEST_F(CloudView, PicksFindTheNearestDrawnPoint)
     double distance = 0;
     ASSERT_TRUE(job.view.PickObjectAt(near, found, CRuntimeClass::FromName("Cloud"), distance));
     EXPECT_EQ(job.document.GetDatabase().GetBlob(found), cloud);
+
+    // A point no longer present is not part of the cloud's own pick, though the cloud-point finder
+    // still offers it.
+    const_cast<CloudPoint&>(cloud->GetPoint(2)).flags &= BYTE(~CloudPoint::kPresent);
+    ASSERT_TRUE(job.view.PickObjectAt(near, found, CRuntimeClass::FromName("Cloud"), distance));
+    const CPoint present = job.Screen(Vector(40, 0, 0));
+    EXPECT_NEAR(distance, std::hypot(double(present.x - near.x), double(present.y - near.y)), 1e-9);
+    double nearest = 0;
+    EXPECT_EQ(job.view.PickNearestCloudPoint(near, nearest), &cloud->GetPoint(2));
 
     Cloud empty;
     EXPECT_EQ(empty.FindNearestOnScreen(job.view, near.x, near.y, squared), nullptr);

@@ -4,6 +4,7 @@
 
 #include "objects/ColorObVX.h"
 #include "objects/VectorContainer.h"
+#include "platform/ui/ScriptedUiHost.h"
 #include "view/tests/ViewTestJob.h"
 
 namespace
@@ -118,4 +119,13 @@ TEST_F(ColorLegendView, ShownLegendsStandFromTheRightWithTheirTitlesBelow)
     SetCurrentDoc(nullptr);
 }
 
+
+// A legend's edit notification goes to its owner only: it opens no colorization dialog of its own.
+TEST_F(ColorLegendView, EditingALegendOnlyTellsItsOwner)
+{
+    platform::ScriptedUiHost host;
+    VectorContainer& group = AddGroup("G", true);
+    EXPECT_NO_THROW(group.GetColorScale().OnEdit());
+    host.VerifyAllAnswersUsed();
+}
 } // namespace

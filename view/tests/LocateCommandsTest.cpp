@@ -1,6 +1,7 @@
 // The locate commands reach their selection modes: from the Instruments menu, and from an instrument's own
 // locate command with the instrument as the first pick.
 #include "document/selection/SelectionWrapper.h"
+#include "instruments/InstrumentRef.h"
 #include "instruments/dialogs/DLocateInstrumentPrompt.h"
 #include "platform/ui/CButton.h"
 #include "platform/ui/ScriptedUiHost.h"
@@ -70,6 +71,51 @@ TEST(LocateCommands, AnInstrumentsLocateCommandStartsTheChosenMethodWithTheInstr
     });
     second.PointAt();
     host.VerifyAllAnswersUsed();
+}
+
+// Every choice of the locate prompt: the instrument already picked and the step after it shown;
+// Quick Align to CAD goes on at step 2 with the instrument among those to move.
+TEST(LocateCommands, EachLocateChoiceGoesOnAfterTheInstrument)
+{
+    platform::ScriptedUiHost host;
+    ViewTestJob job;
+    job.AddInstrument(Vector(0, 0, 0));
+    Instrument& second = job.AddInstrument(Vector(10, 0, 0));
+    job.view.OnInitialUpdate();
+    const struct {
+        UINT choice;
+        SelectionMode mode;
+        int step;
+    } rows[] = {
+        {IDC_LOCATE_METHOD_NOMINALS, SelectionMode::InstrumentLocateTransformToPartMeasureNominalPoints, 1},
+        {IDC_LOCATE_METHOD_BEST_FIT, SelectionMode::InstrumentLocateTransformToPartBestFit, 1},
+        {IDC_LOCATE_METHOD_PLANE_LINE_POINT, SelectionMode::InstrumentLocateTransformToPartPlaneLinePoint321, 1},
+        {IDC_LOCATE_METHOD_FRAME_TO_FRAME, SelectionMode::InstrumentLocateTransformToPartFrameToFrame, 1},
+        {IDC_LOCATE_METHOD_3_PLANES, SelectionMode::InstrumentLocateTransformToPart3Planes, 1},
+        {IDC_LOCATE_METHOD_QUICK_ALIGN, SelectionMode::GuideStartSixPointAlign, 2},
+    };
+    SelectionWrapper& selection = *job.document.m_pSelection;
+    for (const auto& row : rows) {
+        host.AnswerModal<DLocateInstrumentPrompt>([&row](DLocateInstrumentPrompt& prompt) {
+            platform::UserActions::Click(prompt, row.choice);
+            platform::UserActions::Click(prompt, IDOK);
+        });
+        second.PointAt();
+        host.VerifyAllAnswersUsed();
+        const int mode = int(row.mode);
+        EXPECT_EQ(selection.mode, row.mode) << mode;
+        EXPECT_EQ(selection.step, row.step) << mode;
+        if (row.step == 2) {
+            ASSERT_EQ(selection.firstStagePicks.GetSize(), 1u) << mode;
+            auto* moved = dynamic_cast<InstrumentRef*>(selection.firstStagePicks.GetAt(0));
+            ASSERT_TRUE(moved) << mode;
+            EXPECT_EQ(*moved, second.GetRef()) << mode;
+        } else {
+            ASSERT_TRUE(selection.GetSelectedInstrumentRef(0)) << mode;
+            EXPECT_EQ(*selection.GetSelectedInstrumentRef(0), second.GetRef()) << mode;
+        }
+        job.document.EndSelectionMode();
+    }
 }
 
 TEST(LocateCommands, DragPositionMovesTheInstrumentUntilEnterAndEscapePutsItBack)

@@ -100,8 +100,8 @@ TEST_F(PipeModule, ACutIsMarkedInTheViewAndNothingIsDrawnWithoutOne)
     b->GetColor() = ObjectColor(0, 0, 255);
     job.view.OnInitialUpdate();
     // The square across A at x = 8 spans y and z from -25 to 25; this point of a diagonal shows
-    // away from A's own line.
-    const CPoint onSide = job.Screen(Vector(8, -15, -15));
+    // away from A's own line and from the axis indicator in the corner.
+    const CPoint onSide = job.Screen(Vector(8, 15, 15));
     job.view.ForceUpdate(0);
     EXPECT_EQ(job.ReddishPixels(onSide, 3), 0);
 

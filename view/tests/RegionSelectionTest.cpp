@@ -132,6 +132,28 @@ TEST_F(RegionSelection, PolygonVerticesWithinThreePixelsAreOneAndOneVertexPicksN
     EXPECT_EQ(Tool().GetVertices().GetSize(), 0);
 }
 
+// While a polygon is collected a right drag still turns the view and keeps the vertices; a move
+// without a button only draws the rubber line.
+TEST_F(RegionSelection, ARightDragTurnsTheViewWhileAPolygonIsCollected)
+{
+    job.view.BeginSelection(SelectionMode::ViewHidePoints, nullptr, FALSE);
+    Tool().m_nShape = AdvancedPointSelection::polygon;
+    job.view.OnKeyDown(VK_SHIFT, 1, 0x2A);
+    const CPoint at = job.Screen(Vector(-30, 0, 0));
+    job.view.OnLButtonDown(MK_SHIFT, at);
+    job.view.OnLButtonUp(MK_SHIFT, at);
+    const Vector before = job.view.GetRotationAngles();
+    job.view.OnMouseMove(MK_SHIFT, at + CPoint(20, 0));
+    EXPECT_EQ(job.view.GetRotationAngles(), before);
+
+    job.view.OnRButtonDown(MK_SHIFT | MK_RBUTTON, at);
+    job.view.OnMouseMove(MK_SHIFT | MK_RBUTTON, at + CPoint(8, 0));
+    job.view.OnRButtonUp(MK_SHIFT, at + CPoint(8, 0));
+    EXPECT_NE(job.view.GetRotationAngles(), before);
+    EXPECT_EQ(Tool().GetVertices().GetSize(), 1);
+    job.view.OnKeyUp(VK_SHIFT, 1, 0x2A);
+}
+
 TEST_F(RegionSelection, CtrlShiftPicksOnlyObjectsEntirelyInside)
 {
     Blob& inside = job.AddSegment("In", Vector(-60, -40, 0), Vector(-40, -40, 0));

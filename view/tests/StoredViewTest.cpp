@@ -1,6 +1,7 @@
 // Applying stored views to the 200 x 150 test view: the zoom restored in a window of another size,
 // and the animated turn that fits the job in the stored orientation.
 #include "document/display/PresetView.h"
+#include "platform/ui/ScriptedUiHost.h"
 #include "view/tests/ViewTestJob.h"
 
 #include <gtest/gtest.h>
@@ -184,4 +185,22 @@ TEST(StoredView, AnIndexOutOfTheListOrAnUnknownNameDoesNothing)
     EXPECT_NEAR(job.view.GetRotationAngles().z, 56.0, 1e-9);
     job.view.ApplyPresetViewAt(1, FALSE);
     EXPECT_NEAR(job.view.GetRotationAngles().x, -90.0, 1e-9);
+}
+
+// A change of the job's length unit scales the camera with the model, so the picture stays.
+TEST(StoredView, AChangeOfTheJobsUnitKeepsThePicture)
+{
+    platform::ScriptedUiHost host;
+    ViewTestJob job;
+    job.AddGroup("G", {Vector(0, 0, 0), Vector(100, 60, 0)});
+    job.view.OnInitialUpdate();
+    const CPoint before = job.Screen(Vector(100, 60, 0));
+    const double scale = job.view.GetScale();
+    host.AnswerMessageBox(IDYES, "from Inches to Millimeters");
+    ASSERT_TRUE(job.document.ConvertModelUnits(2));
+    host.VerifyAllAnswersUsed();
+    EXPECT_NEAR(job.view.GetScale(), scale / 25.4, 1e-9 * scale);
+    const CPoint after = job.Screen(Vector(2540, 1524, 0));
+    EXPECT_NEAR(after.x, before.x, 1);
+    EXPECT_NEAR(after.y, before.y, 1);
 }

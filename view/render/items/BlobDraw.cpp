@@ -52,7 +52,8 @@ void Blob::Draw(CTView* view)
     if (drawFaces) {
         if (mode == kHiddenLine) {
             COLORREF main = background.GetMainColor();
-            GLfloat color[4] = {GetRValue(main) / 255.0f, GetGValue(main) / 255.0f, GetBValue(main) / 255.0f, 1.0f};
+            GLfloat color[4];
+            ColorToGLFloat4(main, color);
             glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, color);
             glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, color);
             glMaterialfv(GL_FRONT_AND_BACK, GL_EMISSION, color);

@@ -181,8 +181,7 @@ void PolySurf::Draw(CTView* view)
         }
     }
     if (mode == kWireframe || mode == kHiddenLine || !AreFacesShown()) {
-        glColor3f(GetRValue(m_color.GetColorRef()) / 255.0f, GetGValue(m_color.GetColorRef()) / 255.0f,
-                  GetBValue(m_color.GetColorRef()) / 255.0f);
+        SetGLColor(m_color.GetColorRef());
         glLineWidth(1.0f);
         DrawEdges();
     }

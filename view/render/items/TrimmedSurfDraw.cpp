@@ -152,7 +152,8 @@ void TrimmedSurf::Draw(CTView* view)
     if ((mode == kSolid || mode == kHiddenLine || mode == kSolidWithEdges) && shaded && brep) {
         if (mode == kHiddenLine) {
             COLORREF main = background.GetMainColor();
-            GLfloat base[4] = {GetRValue(main) / 255.0f, GetGValue(main) / 255.0f, GetBValue(main) / 255.0f, 1.0f};
+            GLfloat base[4];
+            ColorToGLFloat4(main, base);
             glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, base);
             glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, base);
             glMaterialfv(GL_FRONT_AND_BACK, GL_EMISSION, base);
@@ -175,7 +176,8 @@ void TrimmedSurf::Draw(CTView* view)
         }
     }
     if (mode == kWireframe || mode == kHiddenLine || mode == kSolidWithEdges || !shaded) {
-        GLfloat edge[4] = {GetRValue(color) / 255.0f, GetGValue(color) / 255.0f, GetBValue(color) / 255.0f, 1.0f};
+        GLfloat edge[4];
+        ColorToGLFloat4(color, edge);
         glColor4fv(edge);
         glLineWidth(mode == kHiddenLine || mode == kSolidWithEdges ? 2.0f : 1.0f);
         DrawEdges();
