@@ -552,7 +552,7 @@ public:
     }
     LastCommandWrapper& GetLastCommandWrapper() const { return *m_pLastCommand; }
     CPoint GetLastPickPosition() const { return m_lastPickPosition; }
-    Transform GetViewFacingFrame() const;
+    Transform GetViewFacingFrame(Transform& frame) const;
     // The eye's frame in job coordinates, its Z axis pointing to the viewer.
     Transform GetViewingTransform() const { return m_viewTransform.GetInverse(); }
     // The eye's frame as a kernel placement.

@@ -104,7 +104,6 @@ bool DRandomPoints::RunCloudCommand(CTDoc& doc)
 {
     CollectionBlobs& blobs = doc.GetDatabase().GetActiveCollection()->GetBlobs();
     DRandomPoints dialog(doc);
-    dialog.m_count = 10000;
     dialog.m_strGroup = blobs.MakeUniqueName(BKWLang.Get("Random"), RUNTIME_CLASS(Cloud), TRUE);
     if (!RunDialog(dialog) || dialog.m_count <= 0)
         return false;

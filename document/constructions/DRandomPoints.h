@@ -17,7 +17,7 @@ public:
     // Random points into the point group named in the dialog (found or made in the active
     // collection), offered a name no group has. False when cancelled or no point was asked for.
     static bool RunPointsCommand(CTDoc& doc);
-    // The same into a cloud, 10000 points offered.
+    // The same into a cloud, offered a name no cloud has.
     static bool RunCloudCommand(CTDoc& doc);
 
     int m_count = 100;

@@ -8,9 +8,9 @@
 #include "document/ProgramRights.h"
 #include "document/display/WorkingColorWrapper.h"
 #include "kernel/IwTypes.h"
+#include "objects/ObjectColor.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/process/Process.h"
-#include "platform/ui/CColorDialog.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/UiHost.h"
 #include "res/resource.h"
@@ -146,10 +146,8 @@ void CTView::OnChangeWorkingColor()
         return;
     RecordLastCommand(TRUE);
     ObjectColor color = document->m_pWorkingColor->GetWorkingColor();
-    CColorDialog chooser(color.GetColorRef(), CC_FULLOPEN, this);
-    if (chooser.DoModal() != IDOK)
+    if (!color.ChooseColor())
         return;
-    color.SetColorRef(chooser.GetColor());
     document->m_pWorkingColor->SetColor(color);
     document->RefreshMainFrameCaption(true);
 }

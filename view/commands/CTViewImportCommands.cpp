@@ -52,6 +52,7 @@ const RecordedImport kRecordedImports[] = {
     {ID_FILE_IMPORT_LEVEL_MEASUREMENTS, &CTDoc::ImportLevelMeasurements},
     {ID_FILE_IMPORT_IMETRIC, &CTDoc::OnImportIMETRIC},
     {ID_FILE_IMPORT_CAD_VIA_APEX, &CTDoc::OnImportCADViaAPEX},
+    {ID_FILE_IMPORT_AIMS_TDF, &CTDoc::ImportAIMSTDF},
 };
 
 bool IsNativeCad(UINT command)

@@ -80,7 +80,10 @@ void CTView::MapViewMenuCommands()
         return 0;
     });
     MapCommand(ID_EDIT_COPY_GRAPHICS, &CTView::CopyViewToClipboard);
-    MapCommand(ID_FILE_CAPTURE_GRAPHICS_TO_FILE, &CTView::SaveViewCaptureAs);
+    MapCommand(ID_FILE_CAPTURE_GRAPHICS_TO_FILE, [this] {
+        SaveViewCaptureAs();
+        RecordLastCommand(TRUE);
+    });
     MapCommand(ID_CALLOUT_VIEW, [this] {
         if (!GetDocument())
             return;

@@ -70,7 +70,6 @@ void CTView::SaveViewCaptureAs()
     errno = 0;
     if (!SaveViewToImageFile(path))
         ShowSystemError("Unable to save the window contents to a file.\n\nSystem Error =");
-    RecordLastCommand(1);
 }
 
 int CTView::AddViewImageToWordReport(const CString& caption, int size)

@@ -54,7 +54,6 @@ void CTView::FinishSelection()
     BeginWaitCursor();
     PresentFrame();
     selection->lastFinishedMode = selection->mode;
-    GetDocument()->m_pGDTEditorMgr->ClearHighlights();
     SelectionMode mode = selection->mode;
     selection->mode = SelectionMode::None;
     try {
@@ -372,6 +371,7 @@ void CTView::FinishStagedMode(SelectionMode mode)
         const unsigned long steps = SelectionPrompts[ModeNumber(mode)].GetSize();
         if (static_cast<unsigned long>(step) + 1 < steps) {
             AdvanceSelection(1);
+            document.m_pGDTEditorMgr->ClearHighlights();
             document.UpdateView();
             return;
         }
@@ -401,6 +401,7 @@ void CTView::FinishStagedMode(SelectionMode mode)
             next();
         } else if (step == 1) {
             body();
+            document.m_pGDTEditorMgr->ClearHighlights();
             ForceUpdate(0);
             end();
         }
@@ -588,7 +589,7 @@ void CTView::FinishEnterMode(SelectionMode mode)
         return;
     case SelectionMode::ConstructPolygonizedMeshFromPointClouds:
     case SelectionMode::ConstructPolygonizedMeshFromSelectedCloudPoints:
-        call.frame = GetViewFacingFrame();
+        GetViewFacingFrame(call.frame);
         run({});
         return;
     case SelectionMode::ConstructVectorGroupScaleExistingVectorGroups: {
@@ -640,7 +641,7 @@ void CTView::FinishEnterMode(SelectionMode mode)
         if (!call.accepted) {
             if (SelectionBodies::IsRegistered("GeometryRelationship::CheckPickedObjectTypes")) {
                 CString message;
-                message.Format("%s\n%s", BKWLang.Get("Invalid object type selected.  Valid types:").GetString(),
+                message.Format("%s\n%s", BKWLang.Get("Invalid object type selected.  Valid types:\n").GetString(),
                                call.text.GetString());
                 AfxMessageBox(message, MB_OK);
             }
@@ -657,11 +658,10 @@ void CTView::FinishEnterMode(SelectionMode mode)
     }
 }
 
-Transform CTView::GetViewFacingFrame() const
+Transform CTView::GetViewFacingFrame(Transform& frame) const
 {
     Transform turn;
     turn.SetRotation(-90.0, 0.0, 0.0);
-    Transform frame;
     frame.Multiply(m_viewTransform.GetInverse(), turn);
     const int centre[2] = {m_viewportWidth / 2, m_viewportHeight / 2};
     Vector middle;

@@ -365,7 +365,7 @@ void CTView::CompleteMode(SelectionMode mode)
         if (!call.accepted) {
             if (SelectionBodies::IsRegistered("GeometryRelationship::CheckPickedObjectTypes")) {
                 CString message;
-                message.Format("%s\n%s", BKWLang.Get("Invalid object type selected.  Valid types:").GetString(),
+                message.Format("%s\n%s", BKWLang.Get("Invalid object type selected.  Valid types:\n").GetString(),
                                call.text.GetString());
                 AfxMessageBox(message, MB_OK);
             }

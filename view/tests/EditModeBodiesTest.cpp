@@ -2,9 +2,11 @@
 // vectors, renaming by correspondence and scaling, each checked on the job afterwards.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/LastCommandWrapper.h"
 #include "cad/DResiduals.h"
 #include "document/display/WorkingColorWrapper.h"
 #include "instruments/dialogs/DTempCompensation.h"
@@ -14,6 +16,7 @@
 #include "olmarek/LogWrapper.h"
 #include "olmarek/ui/AskUser.h"
 #include "olmarek/ui/OlmarekResources.h"
+#include "platform/ui/WinMessages.h"
 #include "platform/ui/UserActions.h"
 #include "res/resource.h"
 #include "testsupport/platform/UiTestSupport.h"
@@ -68,6 +71,23 @@ TEST_F(EditModeBodies, PickedObjectsTakeTheWorkingColourWhichDoesNotAdvance)
     EXPECT_TRUE(other.GetColor() == ObjectColor(255, 0, 0));
     EXPECT_TRUE(job.document.m_pWorkingColor->GetWorkingColor() == working);
     EXPECT_FALSE(picked.IsHighlighted());
+}
+
+// "Change Working Color" offers the working colour in the colour chooser and takes the choice; a
+// cancelled chooser leaves it. The command is recorded either way.
+TEST_F(EditModeBodies, ChangeWorkingColorTakesTheChosenColour)
+{
+    const ObjectColor before(10, 20, 30);
+    job.document.m_pWorkingColor->SetColor(before);
+    ui.AnswerColor(std::nullopt);
+    job.view.SendMessage(WM_COMMAND, IDC_WORKING_COLOR, 0);
+    EXPECT_TRUE(job.document.m_pWorkingColor->GetWorkingColor() == before);
+    EXPECT_EQ(job.view.GetLastCommandWrapper().GetLastCommand(), UINT(IDC_WORKING_COLOR));
+
+    ui.AnswerColor(RGB(200, 100, 50));
+    job.view.SendMessage(WM_COMMAND, IDC_WORKING_COLOR, 0);
+    ui.VerifyAllAnswersUsed();
+    EXPECT_TRUE(job.document.m_pWorkingColor->GetWorkingColor() == ObjectColor(200, 100, 50));
 }
 
 class DeleteVectorsMode : public EditModeBodies

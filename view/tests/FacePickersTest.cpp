@@ -7,6 +7,7 @@
 #include "controls/properties/CBKWPropertyValue.h"
 #include "controls/properties/CExtGridCellStringCustomPrompt.h"
 #include "document/database/BlobRef.h"
+#include "document/database/CollectionBlobs.h"
 #include "gdt/BKWCheckPointsToObjects.h"
 #include "gdt/BKWCheckThickness.h"
 #include "gdt/DatumBase.h"
@@ -18,6 +19,7 @@
 #include "gdt/editors/GDTEditorMgr.h"
 #include "kernel/IwBrep.h"
 #include "kernel/IwFaceForms.h"
+#include "objects/CadFace.h"
 #include "objects/Container.h"
 #include "objects/TrimmedSurf.h"
 #include "platform/loop/EventLoop.h"
@@ -177,6 +179,22 @@ struct TwoFeaturePicker : GDTFeatureSelectionHandler {
     size_t facesAtCompletion = 0;
 };
 } // namespace
+
+// Enter that moves an object mode to its next step leaves the faces the GD&T editor highlights.
+TEST_F(FacePickers, EnterToTheNextStepOfAnObjectModeKeepsTheHighlightedFaces)
+{
+    CollectionBlobs& objects = job.collection->GetBlobs();
+    auto* surface = dynamic_cast<TrimmedSurf*>(objects.GetAt(objects.GetSize() - 1));
+    ASSERT_NE(surface, nullptr);
+    job.view.BeginSelection(SelectionMode::ConstructPointsProjectPointsToObjectsClosestPoint, nullptr, TRUE);
+    Editors().AddHighlightFace(CadFace{surface, 0});
+    job.view.OnLButtonDblClk(0, job.Screen(kFirstFace));
+    ASSERT_EQ(job.Selection().GetSelectedCount(), 1);
+    job.view.FinishSelection();
+    EXPECT_EQ(job.Selection().step, 1);
+    EXPECT_EQ(Editors().GetHighlightFaces().size(), 1u);
+    job.view.CancelSelection();
+}
 
 TEST_F(FacePickers, TwoFeaturePicksGoStepByStepToThePendingPicker)
 {

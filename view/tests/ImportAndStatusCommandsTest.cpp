@@ -144,7 +144,7 @@ TEST_F(ImportAndStatusCommands, CadImportsAreRecordedOnlyOnceTheRightIsThere)
 
 TEST_F(ImportAndStatusCommands, TheOtherImportsAreRecordedBeforeTheirDialogEvenWhenItIsCancelled)
 {
-    enum class Answer { File, OffsetDialog, Message };
+    enum class Answer { File, Folder, OffsetDialog, Message };
     const struct {
         UINT command;
         Answer answer;
@@ -152,12 +152,15 @@ TEST_F(ImportAndStatusCommands, TheOtherImportsAreRecordedBeforeTheirDialogEvenW
         {33105, Answer::File},         {33108, Answer::File},    {33110, Answer::File}, {33114, Answer::File},
         {33106, Answer::File},         {33109, Answer::File},    {33009, Answer::File}, {33112, Answer::File},
         {33107, Answer::OffsetDialog}, {33785, Answer::Message}, // the 3D-PDF toolkit is not installed
+        {33104, Answer::Folder},       // the AIMS TDF asks for its folder
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.command);
         job.view.GetLastCommandWrapper().SetLastCommand(0);
         if (row.answer == Answer::File)
             host.AnswerFile(std::vector<CString>{});
+        else if (row.answer == Answer::Folder)
+            host.AnswerFolder(CString());
         else if (row.answer == Answer::OffsetDialog)
             host.AnswerModal<DImportXYZAndOffset>([](DImportXYZAndOffset& d) { UserActions::Click(d, IDCANCEL); });
         else

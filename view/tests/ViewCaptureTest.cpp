@@ -2,6 +2,7 @@
 // into a new picture of the active collection by "Capture Graphics Picture".
 #include <gtest/gtest.h>
 
+#include "app/LastCommandWrapper.h"
 #include "app/remote/RemoteGraphicsViewable.h"
 #include "document/database/items/CollectionPictures.h"
 #include "objects/PictureItem.h"
@@ -16,6 +17,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -140,6 +142,20 @@ TEST_F(ViewCapture, ImageFilesTakeTheFormatOfTheirExtension)
     job.view.SendMessage(WM_COMMAND, ID_FILE_CAPTURE_GRAPHICS_TO_FILE, 0);
     EXPECT_FALSE(SaveViewToImageFile(CString((folder / "missing/view.png").c_str())));
     host.VerifyAllAnswersUsed();
+    SetCurrentDoc(nullptr);
+}
+
+// "Capture Graphics > To File" becomes the command to repeat even when its file dialog is cancelled.
+TEST_F(ViewCapture, TheGraphicsCaptureIsRecordedAlsoWhenCancelled)
+{
+    SetCurrentDoc(&job.document);
+    platform::ScriptedUiHost host;
+    host.SetFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
+    job.view.GetLastCommandWrapper().SetLastCommand(0);
+    host.AnswerFile(std::vector<CString>{});
+    job.view.SendMessage(WM_COMMAND, ID_FILE_CAPTURE_GRAPHICS_TO_FILE, 0);
+    host.VerifyAllAnswersUsed();
+    EXPECT_EQ(job.view.GetLastCommandWrapper().GetLastCommand(), UINT(ID_FILE_CAPTURE_GRAPHICS_TO_FILE));
     SetCurrentDoc(nullptr);
 }
 

@@ -97,7 +97,7 @@ TEST_F(PointLayoutDialogs, RandomPointsOpenWithTheBoxInTheJobsUnitAndFillANewGro
     }
 }
 
-TEST_F(PointLayoutDialogs, NoRandomPointsAreMadeForACountOfZeroAndACloudIsOfferedTenThousand)
+TEST_F(PointLayoutDialogs, NoRandomPointsAreMadeForACountOfZeroAndACloudIsOfferedTheDialogsCount)
 {
     const INT_PTR before = Objects().GetSize();
     host.AnswerModal<DRandomPoints>([](DRandomPoints& dialog) {
@@ -110,7 +110,7 @@ TEST_F(PointLayoutDialogs, NoRandomPointsAreMadeForACountOfZeroAndACloudIsOffere
 
     CString name;
     host.AnswerModal<DRandomPoints>([&](DRandomPoints& dialog) {
-        EXPECT_EQ(Number(dialog, IDC_RANDOM_POINTS_COUNT), 10000.0);
+        EXPECT_EQ(Number(dialog, IDC_RANDOM_POINTS_COUNT), 100.0) << "the cloud takes the dialog's own count";
         name = Text(dialog, IDC_RANDOM_POINTS_GROUP);
         UserActions::Type(dialog, IDC_RANDOM_POINTS_COUNT, "500");
         UserActions::Click(dialog, IDOK);
