@@ -221,7 +221,7 @@ public:
     // job has no name at the index.
     bool GetSourceName(CString& name) const;
     // The object's CAD source is among those the job's view does not show.
-    bool IsFilteredByCADSource() const;
+    bool IsSourceHidden() const;
     CollectionBlobs* GetOwnerList() const { return m_ownerList; }
     void SetOwnerList(CollectionBlobs* list) { m_ownerList = list; }
     BlobIndex GetIndex() const { return m_index; }

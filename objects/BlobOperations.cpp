@@ -191,7 +191,7 @@ bool Blob::GetSourceName(CString& name) const
     return true;
 }
 
-bool Blob::IsFilteredByCADSource() const
+bool Blob::IsSourceHidden() const
 {
     const CTDoc* document = GetDoc();
     if (!document)

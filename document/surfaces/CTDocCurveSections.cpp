@@ -1,6 +1,7 @@
 // CTDoc: B-spline curves where two surfaces meet and where a plane cuts a surface.
 #include "document/CTDoc.h"
 
+#include "document/database/CollectionArray.h"
 #include "document/display/WorkingColorWrapper.h"
 #include "kernel/IwBSplineCurve.h"
 #include "kernel/IwBrep.h"

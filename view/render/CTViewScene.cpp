@@ -373,7 +373,7 @@ bool CTView::IsFrame(const Blob* object)
 
 bool CTView::IsObjectShown(Blob* object) const
 {
-    if (!object || !object->IsVisible() || object->IsFilteredByCADSource())
+    if (!object || !object->IsVisible() || object->IsSourceHidden())
         return false;
     if (IsFrame(object))
         return GetDocument()->m_bShowFrames != 0;
