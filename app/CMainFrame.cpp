@@ -143,7 +143,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT createStruct)
         return -1;
     if (!m_menuGDTTools.LoadMenu(IDR_GDT_TOOLS_MENU) || !m_menuCallouts.LoadMenu(IDR_CALLOUT_MENU))
         return -1;
-    if (!CreateToolBars() || !CreateStatusBar())
+    if (!CreateToolBars() || !CreateInstrumentBar() || !CreateStatusBar() || !SetButtonMenus())
         return -1;
     if (CTApp* app = GetTheApp()) {
         MenuChainTable& commands = app->GetMenuChainTable();
@@ -193,9 +193,15 @@ void CMainFrame::OnTimer(UINT_PTR id)
     CFrameWnd::OnTimer(id);
 }
 
+BOOL CMainFrame::DestroyWindow()
+{
+    if (m_hWnd)
+        CExtCmdManager::Get().ProfileWndRemove(m_hWnd);
+    return CFrameWnd::DestroyWindow();
+}
+
 void CMainFrame::OnDestroy()
 {
-    CExtCmdManager::Get().ProfileWndRemove(m_hWnd);
     PersistentWnd::SaveWndRect("windows", "main", this, 15);
     BKWLang.SetChangeNotify(nullptr, 0);
     if (m_pUIProfiles)
@@ -227,6 +233,20 @@ bool CMainFrame::CreateToolBars()
     m_wndColorToolBar.SetButtonCtrl(m_wndColorToolBar.CommandToIndex(IDC_WORKING_COLOR), m_pColorSwatch.get());
     m_wndColorToolBar.SetButtonCtrl(m_wndColorToolBar.CommandToIndex(IDC_WORKING_FRAME), &m_wndWorkingFrameButton);
     m_wndColorToolBar.SetButtonCtrl(m_wndColorToolBar.CommandToIndex(IDC_UI_PROFILES), &m_wndProfilesButton);
+    return true;
+}
+
+bool CMainFrame::CreateInstrumentBar()
+{
+    m_pInstrumentBar->SetInitDesiredSizeVertical({200, 200});
+    m_pInstrumentBar->SetInitDesiredSizeHorizontal({200, 200});
+    m_pInstrumentBar->SetInitDesiredSizeFloating({200, 200});
+    return m_pInstrumentBar->Create(Translated("Instrument Docking Bar"), this, IDR_INSTRUMENT_BAR,
+                                    InstrumentBarStyle) != FALSE;
+}
+
+bool CMainFrame::SetButtonMenus()
+{
     return LoadButtonMenu(m_wndToolBar, ID_VIEWPOINTS, IDR_VIEWPOINT_MENU) &&
            LoadButtonMenu(m_wndToolBar, ID_CALLOUT_VIEW, IDR_CALLOUT_MENU) &&
            LoadButtonMenu(m_wndToolBar, ID_INSTRUMENT_RUN_INTERFACE, IDR_INTERFACE_MENU);
@@ -247,11 +267,6 @@ bool CMainFrame::CreateStatusBar()
 
 bool CMainFrame::CreateDockingBars()
 {
-    m_pInstrumentBar->SetInitDesiredSizeVertical({200, 200});
-    m_pInstrumentBar->SetInitDesiredSizeHorizontal({200, 200});
-    m_pInstrumentBar->SetInitDesiredSizeFloating({200, 200});
-    if (!m_pInstrumentBar->Create(Translated("Instrument Docking Bar"), this, IDR_INSTRUMENT_BAR, InstrumentBarStyle))
-        return false;
     if (!CreateTreeBar())
         return false;
     if (!m_pMPBar->Create(Translated("MP Bar"), this, IDR_MP_BAR, BarStyle) || !m_pMPTabs->Create(m_pMPBar.get()))
@@ -390,7 +405,7 @@ CTDoc* CMainFrame::GetJobDocument() const
     return GetCurrentDoc();
 }
 
-bool CMainFrame::IsQuickReportBarShown() const { return m_pReportBar->IsShownOrAutoHidden(); }
+bool CMainFrame::IsReportBarShown() const { return m_pReportBar->IsShownOrAutoHidden(); }
 
 bool CMainFrame::Speak(const CString& text)
 {

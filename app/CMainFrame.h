@@ -163,9 +163,13 @@ public:
     DGDTAnnotationTools& GetGDTTools() { return *m_pGDTTools; }
     CExtButton& GetWorkingFrameButton() { return m_wndWorkingFrameButton; }
     QuickMPAssignments& GetQuickMPs() { return *m_pQuickMPs; }
-    // Visible or hidden at the frame's edge.
-    bool IsQuickReportBarShown() const override;
+    // The report bar is visible or hidden at the frame's edge.
+    bool IsReportBarShown() const;
+    bool IsQuickReportBarShown() const override { return IsReportBarShown(); }
     bool Speak(const CString& text) override;
+
+    // Leaves the command manager's profile, then is destroyed.
+    BOOL DestroyWindow() override;
 
 protected:
     int OnCreate(LPCREATESTRUCT createStruct) override;
@@ -183,7 +187,10 @@ protected:
 
 private:
     bool CreateToolBars();
+    bool CreateInstrumentBar();
     bool CreateStatusBar();
+    // The drop-down menus of the main tool bar's view, callout and interface buttons.
+    bool SetButtonMenus();
     bool CreateDockingBars();
     bool CreateTreeBar();
     void OnBarToggle(UINT id);
@@ -217,7 +224,7 @@ private:
     // Fills the dynamic list of a drop-down menu about to open (wParam: its HMENU).
     LRESULT OnPrepareMenu(WPARAM menu, LPARAM);
     // A plan step's result posted by the job (wParam: the heap MPResult the frame now owns).
-    LRESULT OnPlanResult(WPARAM result, LPARAM);
+    LRESULT OnPostedMPResult(WPARAM result, LPARAM);
     void OnRunInterface(UINT id);
     // The history entry, resp. the job's stored view, of the dynamic item's index.
     void OnCommandHistoryItem(UINT id);
@@ -238,6 +245,8 @@ private:
     // Callout commands go to the view while a callout view is shown.
     void OnCalloutCommand(UINT id);
     void OnUpdateCalloutCommand(CCmdUI* cmdUI);
+    // "Add new Callout View": the job's callout views get one more, named by the operator.
+    void OnAddCalloutView();
     void OnSelectWorkingFrame();
     // Quick plan slots 1 to 10.
     void RunQuickMP(int slot);
@@ -248,7 +257,7 @@ private:
     // The composite Quick Report of the whole job: generate, include all, exclude all.
     void OnGenerateCompositeReport();
     // ---- Report commands (CMainFrameReports.cpp) ----
-    void OnReportHtml();
+    void OnHtmlWebReporting();
     void OnReportInstrumentTransforms();
     void OnReportFitQueryResults();
     void OnIncludeAllInCompositeReport();

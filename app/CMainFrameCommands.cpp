@@ -82,7 +82,7 @@ void CMainFrame::MapFrameCommands()
 {
     MapMessage(EXT_MSG_PREPARE_MENU, &CMainFrame::OnPrepareMenu);
     MapSheetCommands();
-    MapMessage(CTDoc::kMsgPlanResult, &CMainFrame::OnPlanResult);
+    MapMessage(CTDoc::kMsgPlanResult, &CMainFrame::OnPostedMPResult);
     MapCommandRange(ID_INTERFACE_FIRST, ID_INTERFACE_LAST, &CMainFrame::OnRunInterface);
     MapCommandRange(ID_HISTORY_FIRST, ID_HISTORY_LAST, &CMainFrame::OnCommandHistoryItem);
     MapCommandRange(ID_VIEWPOINT_FIRST, ID_VIEWPOINT_LAST, &CMainFrame::OnSetViewpoint);
@@ -103,11 +103,7 @@ void CMainFrame::MapFrameCommands()
         MapCommandRange(callout, callout, &CMainFrame::OnCalloutCommand);
         MapUpdate(callout, &CMainFrame::OnUpdateCalloutCommand);
     }
-    MapCommand(ID_REPORT_ADD_CALLOUT_VIEW, [this] {
-        if (CTDoc* document = GetJobDocument())
-            document->GetCalloutManager().CreateNamedCalloutView(
-                BKWLang.Get("Please assign a name to the new callout view."));
-    });
+    MapCommand(ID_REPORT_ADD_CALLOUT_VIEW, &CMainFrame::OnAddCalloutView);
     MapCommand(IDC_WORKING_FRAME, &CMainFrame::OnSelectWorkingFrame);
     for (int slot = 1; slot <= 10; ++slot) {
         MapCommand(ID_SCRIPT_QUICK_MP1 + UINT(slot - 1), [this, slot] { RunQuickMP(slot); });
@@ -119,7 +115,7 @@ void CMainFrame::MapFrameCommands()
     MapCommand(ID_COMPOSITE_REPORT_GENERATE, &CMainFrame::OnGenerateCompositeReport);
     MapCommand(ID_COMPOSITE_REPORT_INCLUDE_ALL, &CMainFrame::OnIncludeAllInCompositeReport);
     MapCommand(ID_COMPOSITE_REPORT_EXCLUDE_ALL, &CMainFrame::OnExcludeAllFromCompositeReport);
-    MapCommand(ID_REPORT_HTML, &CMainFrame::OnReportHtml);
+    MapCommand(ID_REPORT_HTML, &CMainFrame::OnHtmlWebReporting);
     for (const auto& [command, add] : kNewItemCommands)
         MapCommand(command, [this, add = add] {
             CTDoc* document = GetJobDocument();
@@ -152,7 +148,7 @@ LRESULT CMainFrame::OnPrepareMenu(WPARAM menuHandle, LPARAM)
     return 0;
 }
 
-LRESULT CMainFrame::OnPlanResult(WPARAM result, LPARAM)
+LRESULT CMainFrame::OnPostedMPResult(WPARAM result, LPARAM)
 {
     return TakePostedPlanResult(result);
 }
@@ -201,6 +197,12 @@ void CMainFrame::OnCalloutCommand(UINT id)
 {
     if (CTView* view = GetCurrentView())
         view->PostMessage(WM_COMMAND, MAKEWPARAM(WORD(id), 0), 0);
+}
+
+void CMainFrame::OnAddCalloutView()
+{
+    if (CTDoc* document = GetJobDocument())
+        document->GetCalloutManager().CreateNamedCalloutView(BKWLang.Get("Please assign a name to the new callout view."));
 }
 
 void CMainFrame::OnUpdateCalloutCommand(CCmdUI* cmdUI)

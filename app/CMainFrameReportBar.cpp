@@ -53,7 +53,7 @@ bool CMainFrame::ShowQuickReport(DatabaseItem* item, CTDoc* job, bool replaceSel
 
 bool CMainFrame::AddReportBarPage(DQuickReportGrid* page, const CString& title, bool replaceSelected, bool select)
 {
-    const bool selectIt = select && IsQuickReportBarShown();
+    const bool selectIt = select && IsReportBarShown();
     m_pReportBar->AddPage(page);
     if (page->GetParent() != m_pReportTabs.get())
         page->SetParent(m_pReportTabs.get());
@@ -111,12 +111,12 @@ void CMainFrame::OnItemReleased(DatabaseItem* item)
         CloseQuickReportsOfItem(*item);
 }
 
-void CMainFrame::OnToggleReportBar() { m_pReportBar->ShowWindow(IsQuickReportBarShown() ? SW_HIDE : SW_SHOW); }
+void CMainFrame::OnToggleReportBar() { m_pReportBar->ShowWindow(IsReportBarShown() ? SW_HIDE : SW_SHOW); }
 
 void CMainFrame::OnUpdateToggleReportBar(CCmdUI* cmdUI)
 {
     cmdUI->Enable(TRUE);
-    cmdUI->SetRadio(IsQuickReportBarShown());
+    cmdUI->SetRadio(IsReportBarShown());
 }
 
 void CMainFrame::OnToggleGDTBar() { m_pGDTBar->ShowWindow(IsGDTBarShown() ? SW_HIDE : SW_SHOW); }

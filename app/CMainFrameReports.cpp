@@ -15,7 +15,7 @@
 #include "reports/grid/DFancyGridReport.h"
 #include "reports/grid/FitQueryReportGridHandler.h"
 
-void CMainFrame::OnReportHtml()
+void CMainFrame::OnHtmlWebReporting()
 {
     CTDoc* doc = GetCurrentDoc();
     if (!doc)

@@ -3,7 +3,7 @@
 #include "document/ProgramRights.h"
 #include "olmarek/BKWLanguageSupport.h"
 
-CMonsterPropSheet::CMonsterPropSheet() : CPropertySheet(BKWLang.Get("User Options"))
+CMonsterPropSheet::CMonsterPropSheet(CWnd* parent) : CPropertySheet(BKWLang.Get("User Options"), parent)
 {
     m_places[display] = &m_viewProp;
     m_places[units] = &m_incr;

@@ -34,7 +34,7 @@ public:
         pageCount
     };
 
-    CMonsterPropSheet();
+    explicit CMonsterPropSheet(CWnd* parent = nullptr);
 
     // Shows the page of that place first; a place whose page does not exist shows the first page.
     void SetActivePlace(int place);

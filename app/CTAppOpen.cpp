@@ -8,6 +8,7 @@
 #include "platform/core/CFile.h"
 #include "platform/core/CTime.h"
 #include "platform/core/FileSystem.h"
+#include "platform/ui/CFileDialog.h"
 #include "platform/ui/UiHost.h"
 
 #include <cerrno>
@@ -157,6 +158,7 @@ void CTApp::OnOpenTemplate()
     request.defaultExt = "dov";
     request.fileName = "*.dov";
     request.initialDir = m_strTemplateDir;
+    request.flags = OFN_ENABLESIZING;
     request.filters = {{"Veltrane Model (*.dov)", "*.dov"}, {"All Files (*.*)", "*.*"}};
     if (platform::UiHost::Get().ChooseFile(request) && !request.paths.empty())
         OpenDocumentFile(request.paths.front());

@@ -22,7 +22,8 @@ const platform::DialogRegistration profilesDialog([] {
         .Button(IDC_UI_PROFILE_SAVE, "Save Current Profile")
         .Button(IDC_UI_PROFILE_CUSTOMIZE, "Customize Current Profile")
         .EndGroup()
-        .Button(IDC_UI_PROFILE_HELP, "UIProfiles.htm");
+        .Button(IDC_UI_PROFILE_HELP, "UIProfiles.htm")
+        .Button(IDC_UI_PROFILES, "Button1");
 });
 
 const platform::DialogRegistration nameDialog([] {
@@ -49,6 +50,8 @@ BOOL DUIProfiles::OnInitDialog()
 {
     CDialog::OnInitDialog();
     BKWLang.Translate(this);
+    if (CWnd* unused = GetDlgItem(IDC_UI_PROFILES)) // a button of the template that is never shown
+        unused->ShowWindow(SW_HIDE);
     FillProfileList();
     UpdateDeleteButton();
     return TRUE;

@@ -38,7 +38,7 @@ void MenuChainTable::AddMenuItems(const CMenu& menu, const CString& prefix)
         if (submenu)
             AddMenuItems(*submenu, chain + "->");
         else
-            m_items.emplace_back(id, chain);
+            m_items.push_back({chain, id});
     }
 }
 
@@ -46,23 +46,28 @@ bool MenuChainTable::AddToolBar(const CExtToolControlBar* bar)
 {
     if (!bar || bar->GetButtonsCount() == 0)
         return false;
-    for (int index = 0; index < bar->GetButtonsCount(); ++index) {
-        const UINT id = bar->GetButtonID(index);
+    AddToolBarButtons(*bar);
+    return true;
+}
+
+void MenuChainTable::AddToolBarButtons(const CExtToolControlBar& bar)
+{
+    for (int index = 0; index < bar.GetButtonsCount(); ++index) {
+        const UINT id = bar.GetButtonID(index);
         if (id == 0)
             continue;
         CString text;
         platform::StringResources::Load(id, text);
         const int lineBreak = text.Find('\n');
-        m_items.emplace_back(id, lineBreak > 0 ? text.Left(lineBreak) : text);
+        m_items.push_back({lineBreak > 0 ? text.Left(lineBreak) : text, id});
     }
-    return true;
 }
 
 bool MenuChainTable::FindCommandText(UINT id, CString& text) const
 {
-    for (const auto& [command, chain] : m_items)
-        if (command == (id & 0xFFFF)) {
-            text = chain;
+    for (const MenuChainItem& item : m_items)
+        if (item.m_nCommand == (id & 0xFFFF)) {
+            text = item.m_strChain;
             return true;
         }
     return false;

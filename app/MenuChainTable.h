@@ -3,7 +3,6 @@
 // joined by "->"; a command found only on a tool bar is named by its status-bar prompt.
 #include "platform/core/CString.h"
 
-#include <utility>
 #include <vector>
 
 class CMenu;
@@ -20,8 +19,15 @@ public:
     bool FindCommandText(UINT id, CString& text) const;
     void RemoveAll() { m_items.clear(); }
 
+    // One command and the text that names it; ids may repeat, the first entry wins.
+    struct MenuChainItem {
+        CString m_strChain;
+        UINT m_nCommand = 0;
+    };
+
 private:
     void AddMenuItems(const CMenu& menu, const CString& prefix);
+    void AddToolBarButtons(const CExtToolControlBar& bar);
 
-    std::vector<std::pair<UINT, CString>> m_items;
+    std::vector<MenuChainItem> m_items;
 };

@@ -132,9 +132,9 @@ public:
     void DrawLabels(render::Painter2D& painter, const RenderContext2D& context);
     // The red time of a downloaded job, top left and bottom right.
     void DrawRemoteMonitorStamp(render::Painter2D& painter, const RenderContext2D& context);
-    // The colour-map legends of the shown vector groups and colour-mapped meshes: bars in the scene,
-    // their texts in the overlay, numbered in the same order in both passes.
-    void DrawLegendBars(const RenderContext2D& context);
+    // The colour-map legends of the shown vector groups and colour-mapped meshes: each bar drawn in
+    // the scene right after its object, the texts in the overlay, numbered in the same order in both
+    // passes.
     void DrawLegendTexts(render::Painter2D& painter, const RenderContext2D& context);
     // The shown callout page over the scene.
     void DrawCalloutOverlay(render::Painter2D& painter, const RenderContext2D& context, bool forced = false);
@@ -583,6 +583,9 @@ private:
     // Each shown object's legend that is switched on, in collection and object order, with the
     // owner's two statistics switches.
     void ForEachShownLegend(const std::function<void(ColorObVX&, bool percentages, bool fractions)>& visit);
+    // The legend of a shown object that is switched on, with its owner's statistics switches; null
+    // for none.
+    static ColorObVX* ShownLegendOf(Blob& object, bool& percentages, bool& fractions);
     // Presents the last frame again with the mark's lines (window pixel pairs, taken anew for every
     // frame) drawn over it, until the next PresentFrame.
     void PresentWithMark(std::function<std::vector<CPoint>()> lines, int width);

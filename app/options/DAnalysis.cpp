@@ -1,6 +1,7 @@
 #include "app/options/DAnalysis.h"
 
 #include "document/CTDoc.h"
+#include "document/TextExchange.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CButton.h"
 #include "platform/ui/CComboBox.h"
@@ -81,8 +82,8 @@ void DAnalysis::DoDataExchange(CDataExchange* dx)
 {
     CPropertyPage::DoDataExchange(dx);
     DDX_CBIndex(dx, IDC_ANALYSIS_CONFIDENCE, m_nConfidenceIndex);
-    DDX_Text(dx, IDC_ANALYSIS_SAMPLES, m_nSensitivitySamples);
-    DDX_Text(dx, IDC_ANALYSIS_CLOUD_RATIO, m_dCloudRadiusRatio);
+    DDX_TextInt(dx, IDC_ANALYSIS_SAMPLES, m_nSensitivitySamples);
+    DDX_TextDouble(dx, IDC_ANALYSIS_CLOUD_RATIO, m_dCloudRadiusRatio);
     DDX_Check(dx, IDC_ANALYSIS_GAUSSIAN, m_bApplyGaussian);
     DDX_Check(dx, IDC_ANALYSIS_DRAW_LINES, m_bDrawUncertaintyLines);
     for (int choice = 0; choice < int(std::size(kPriorShotRadios)); ++choice) {
@@ -93,8 +94,8 @@ void DAnalysis::DoDataExchange(CDataExchange* dx)
             m_nPriorShots = choice;
     }
     DDX_Check(dx, IDC_ANALYSIS_IGNORE_DISTANCES, m_bIgnoreDistances);
-    DDX_Text(dx, IDC_ANALYSIS_POINTING_ERROR, m_dPointingError);
-    DDX_Text(dx, IDC_ANALYSIS_UNCERTAINTY_TOLERANCE, m_dUncertaintyTolerance);
+    DDX_TextDouble(dx, IDC_ANALYSIS_POINTING_ERROR, m_dPointingError);
+    DDX_TextDouble(dx, IDC_ANALYSIS_UNCERTAINTY_TOLERANCE, m_dUncertaintyTolerance);
     DDV_MinMaxDouble(dx, m_dUncertaintyTolerance, 0.0, 1000000.0);
     DDX_Check(dx, IDC_ANALYSIS_MOVE_WITH_INSTRUMENT, m_bMoveWithInstrument);
     DDX_Check(dx, IDC_ANALYSIS_FIT_IMMEDIATELY, m_bFitImmediately);

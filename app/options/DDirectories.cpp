@@ -52,8 +52,8 @@ DDirectories::DDirectories() : CPropertyPage(IDD)
 {
     MapCommand(IDC_DIRECTORIES_ROOT, &DDirectories::OnSelectRootDirectory);
     MapCommand(IDC_DIRECTORIES_NO_TEMPLATE, &DDirectories::OnNoTemplateDefaults);
-    MapCommand(IDC_DIRECTORIES_RESTORE_POINTS, &DDirectories::OnBackupsEnabled);
-    MapCommand(IDC_DIRECTORIES_MEASUREMENT_BACKUPS, &DDirectories::OnBackupsEnabled);
+    MapCommand(IDC_DIRECTORIES_RESTORE_POINTS, &DDirectories::OnRestorePointsEnabled);
+    MapCommand(IDC_DIRECTORIES_MEASUREMENT_BACKUPS, &DDirectories::OnMeasurementBackupsEnabled);
 }
 
 BOOL DDirectories::OnInitDialog()
@@ -113,7 +113,12 @@ void DDirectories::OnNoTemplateDefaults()
         m_pApp->WriteNoTemplateUnits(dialog.m_nLengthUnit, dialog.m_nTemperatureUnit);
 }
 
-void DDirectories::OnBackupsEnabled()
+void DDirectories::OnRestorePointsEnabled()
+{
+    UpdateEnabledStates();
+}
+
+void DDirectories::OnMeasurementBackupsEnabled()
 {
     UpdateEnabledStates();
 }

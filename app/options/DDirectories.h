@@ -32,7 +32,9 @@ protected:
 private:
     void OnSelectRootDirectory();
     void OnNoTemplateDefaults();
-    void OnBackupsEnabled();
+    // Either backup check box: the fields that depend on it follow.
+    void OnRestorePointsEnabled();
+    void OnMeasurementBackupsEnabled();
     void UpdateEnabledStates();
     void FillDirectoryList();
 };

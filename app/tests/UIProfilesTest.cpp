@@ -315,6 +315,7 @@ TEST_F(UIProfilesDialog, TheMenuCommandAndTheToolBarButtonShowTheSavedProfiles)
     EXPECT_TRUE(dialog.IsWindowVisible());
     EXPECT_EQ(Entries(dialog), (std::vector<CString>{"< Factory Defaults >", "Audit", "Shop"}));
     EXPECT_FALSE(DeleteEnabled(dialog));
+    EXPECT_FALSE(UserActions::Control(dialog, IDC_UI_PROFILES).IsWindowVisible()) << "the template's spare button";
 
     dialog.ShowWindow(SW_HIDE);
     frame->SaveUIProfile("Bench");

@@ -155,7 +155,7 @@ void CTView::OpenUserOptions(int page)
     const double arrowFactor = document->m_dLineArrowSizeFactor;
     const Vector frameSize = document->m_frameAxisLengths;
 
-    CMonsterPropSheet sheet;
+    CMonsterPropSheet sheet(this);
     sheet.SetActivePlace(page);
     LoadDisplayPage(sheet.m_viewProp, *document, app);
     UserOptionsPages::LoadUnits(sheet.m_incr, *document, app);

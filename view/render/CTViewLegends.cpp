@@ -1,5 +1,5 @@
-// The colour-map legends of the view: one pass places the bars in the scene, the overlay pass of the
-// same frame writes their texts; both walk the shown objects in the same order.
+// The colour-map legends of the view: the scene draws each bar right after its object, the overlay
+// pass of the same frame writes their texts; both walk the shown objects in the same order.
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
@@ -10,6 +10,21 @@
 #include "view/render/Painter2D.h"
 #include "view/render/RenderContext2D.h"
 
+ColorObVX* CTView::ShownLegendOf(Blob& object, bool& percentages, bool& fractions)
+{
+    if (auto* vectors = DYNAMIC_DOWNCAST(VectorContainer, &object); vectors && vectors->m_bShowColorBar) {
+        percentages = vectors->m_bShowPercentages;
+        fractions = vectors->m_bShowFractions;
+        return &vectors->GetColorScale();
+    }
+    if (auto* mesh = DYNAMIC_DOWNCAST(PolySurf, &object); mesh && mesh->IsColorMapped() && mesh->IsLegendShownInView()) {
+        percentages = mesh->AreLegendPercentagesShown();
+        fractions = mesh->AreLegendFractionsShown();
+        return &mesh->GetColorLegend();
+    }
+    return nullptr;
+}
+
 void CTView::ForEachShownLegend(const std::function<void(ColorObVX&, bool percentages, bool fractions)>& visit)
 {
     CollectionArray& database = GetDocument()->GetDatabase();
@@ -19,19 +34,11 @@ void CTView::ForEachShownLegend(const std::function<void(ColorObVX&, bool percen
             Blob* object = objects.GetAt(i);
             if (!IsObjectShown(object))
                 continue;
-            if (auto* vectors = DYNAMIC_DOWNCAST(VectorContainer, object); vectors && vectors->m_bShowColorBar)
-                visit(vectors->GetColorScale(), vectors->m_bShowPercentages, vectors->m_bShowFractions);
-            else if (auto* mesh = DYNAMIC_DOWNCAST(PolySurf, object);
-                     mesh && mesh->IsColorMapped() && mesh->IsLegendShownInView())
-                visit(mesh->GetColorLegend(), mesh->AreLegendPercentagesShown(), mesh->AreLegendFractionsShown());
+            bool percentages = false, fractions = false;
+            if (ColorObVX* legend = ShownLegendOf(*object, percentages, fractions))
+                visit(*legend, percentages, fractions);
         }
     }
-}
-
-void CTView::DrawLegendBars(const RenderContext2D& context)
-{
-    int column = 0;
-    ForEachShownLegend([&](ColorObVX& legend, bool, bool) { legend.DrawBar(*this, context, column++); });
 }
 
 void CTView::DrawLegendTexts(render::Painter2D& painter, const RenderContext2D& context)

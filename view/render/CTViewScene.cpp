@@ -24,6 +24,7 @@
 #include "instruments/devices/DTheoMonitor.h"
 #include "instruments/devices/robot/VXRobotWrapper.h"
 #include "objects/Blob.h"
+#include "objects/ColorObVX.h"
 #include "objects/TrimmedSurf.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "relationships/RelationshipWrapper.h"
@@ -266,6 +267,7 @@ void CTView::DrawScene(const CRect* viewport, const RenderContext2D& context)
     if (m_surfacesToPrepare > 0)
         m_progress.Start(BKWLang.Get("Generating surface topology for the first time..."));
     CollectionArray& database = GetDocument()->GetDatabase();
+    int legendNumber = 0;
     for (unsigned long c = 0; c < database.GetSize(); ++c) {
         Collection& collection = *database.GetAt(c);
         CollectionInstruments& instruments = collection.GetInstruments();
@@ -275,8 +277,12 @@ void CTView::DrawScene(const CRect* viewport, const RenderContext2D& context)
         CollectionBlobs& objects = collection.GetBlobs();
         for (unsigned long i = 0; i < objects.GetSize(); ++i) {
             Blob* object = objects.GetAt(i);
-            if (IsObjectShown(object))
-                object->Draw(this);
+            if (!IsObjectShown(object))
+                continue;
+            object->Draw(this);
+            bool percentages = false, fractions = false;
+            if (ColorObVX* legend = ShownLegendOf(*object, percentages, fractions))
+                legend->DrawBar(*this, context, legendNumber++);
         }
         collection.GetRelationships().DrawAll(this);
         CollectionAnnotations& annotations = collection.GetAnnotations();
@@ -289,7 +295,6 @@ void CTView::DrawScene(const CRect* viewport, const RenderContext2D& context)
         for (unsigned long i = 0; i < checks.GetSize(); ++i)
             checks.GetAt(FeatureCheckIndex(int(i)))->DrawFeatures(this);
     }
-    DrawLegendBars(context);
     DrawWorkingFrameAxes();
     GetDocument()->m_pGDTEditorMgr->Draw(this);
     if (const DTheoMonitor* observer = GetDocument()->GetTheodoliteMonitor())

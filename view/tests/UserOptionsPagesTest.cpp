@@ -270,6 +270,23 @@ TEST_F(UserOptionsPages, AnalysisPageStoresItsChoicesAndTheThinningCopy)
     EXPECT_EQ(Doc().m_pCloudThinner->m_nIncrement, 9u);
 }
 
+// The analysis page's numbers are in the program's own number form, as on the other pages.
+TEST_F(UserOptionsPages, AnalysisPageShowsItsNumbersInTheProgramsForm)
+{
+    Doc().m_dCloudRadiusRatio = 2.0;
+    Doc().m_dAngularPointingTolerance = 0.005;
+    Run(kAnalysis, [&](CMonsterPropSheet& sheet, CWnd& page) {
+        EXPECT_EQ(Text(page, IDC_ANALYSIS_CLOUD_RATIO), "2.0");
+        EXPECT_EQ(Text(page, IDC_ANALYSIS_POINTING_ERROR), "0.005");
+        UserActions::Type(page, IDC_ANALYSIS_CLOUD_RATIO, "nan");
+        host.AnswerMessageBox(IDOK);
+        UserActions::Click(sheet, IDOK);
+        EXPECT_NE(sheet.m_hWnd, nullptr);
+        UserActions::Click(sheet, IDCANCEL);
+    });
+    EXPECT_EQ(Doc().m_dCloudRadiusRatio, 2.0);
+}
+
 TEST_F(UserOptionsPages, AnalysisUncertaintyToleranceIsBounded)
 {
     Run(kAnalysis, [&](CMonsterPropSheet& sheet, CWnd& page) {
