@@ -224,7 +224,7 @@ void ShapeDialog::LoadFromObject(Blob* shape)
     ReadShape();
 }
 
-void ShapeDialog::ApplyToObject()
+void ShapeDialog::ApplyValues()
 {
     m_pShape->SetName(m_strName);
     WriteShape();
@@ -232,12 +232,12 @@ void ShapeDialog::ApplyToObject()
     m_pShape->NotifyChanged();
 }
 
-void ShapeDialog::Apply()
+void ShapeDialog::ApplyEdits()
 {
     CTDoc* doc = GetCurrentDoc();
     if (!doc && m_rules.needsDocument)
         return;
-    ApplyToObject();
+    ApplyValues();
     if (!doc)
         return;
     if (m_rules.marksModified)
@@ -258,14 +258,14 @@ BOOL ShapeDialog::OnInitDialog()
 void ShapeDialog::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
-    DDX_Text(dx, int(m_nameBox), m_strName);
+    DDX_TextString(dx, int(m_nameBox), m_strName);
     for (const Field& field : m_fields) {
         if (field.real) {
             DDX_TextDouble(dx, int(field.edit), *field.real);
             if (field.ranged)
                 DDV_MinMaxDouble(dx, *field.real, field.lowest, field.highest);
         } else {
-            DDX_Text(dx, int(field.edit), *field.count);
+            DDX_TextInt(dx, int(field.edit), *field.count);
             if (field.ranged)
                 DDV_MinMaxInt(dx, *field.count, int(field.lowest), int(field.highest));
         }
@@ -275,14 +275,14 @@ void ShapeDialog::DoDataExchange(CDataExchange* dx)
 void ShapeDialog::OnOK()
 {
     if (UpdateData(TRUE))
-        Apply();
+        ApplyEdits();
 }
 
 void ShapeDialog::OnCancel()
 {
     if (!UpdateData(TRUE))
         return;
-    Apply();
+    ApplyEdits();
     DestroyWindow();
 }
 
@@ -291,7 +291,7 @@ void ShapeDialog::PostNcDestroy() { delete this; }
 void ShapeDialog::OnTransformChanged(const Transform& transform)
 {
     m_pShape->SetTransform(transform);
-    Apply();
+    ApplyEdits();
 }
 
 void ShapeDialog::RefreshFromObject()
@@ -306,7 +306,7 @@ void ShapeDialog::OnColor()
     if (m_rules.color == ColorRule::ApplyFirst) {
         if (!UpdateData(TRUE))
             return;
-        Apply();
+        ApplyEdits();
     }
     m_pShape->GetColor().ChooseColor();
     CTDoc* doc = m_pShape->GetDoc();
@@ -353,7 +353,7 @@ void ShapeDialog::OnSpin(UINT id, NMHDR* header, LRESULT* result)
         break;
     }
     UpdateData(FALSE);
-    Apply();
+    ApplyEdits();
     *result = m_rules.spinResult;
 }
 
@@ -715,8 +715,8 @@ void EllipsoidDialog::WriteShape()
 void EllipsoidDialog::DoDataExchange(CDataExchange* dx)
 {
     ShapeDialog::DoDataExchange(dx);
-    DDX_Text(dx, IDC_OBJECT_COLLECTION, m_strCollection);
-    DDX_Text(dx, IDC_NOTES, m_strNotes);
+    DDX_TextString(dx, IDC_OBJECT_COLLECTION, m_strCollection);
+    DDX_TextString(dx, IDC_NOTES, m_strNotes);
 }
 
 // ---- Opening ----
