@@ -54,7 +54,8 @@ BOOL CTDoc::OnNewDocument()
 void CTDoc::SetUpNewJob()
 {
     m_strJobPassword.Empty();
-    SetDefaults(false);
+    bool keepQuickReportPage = false;
+    SetDefaults(keepQuickReportPage);
     m_pCollections->CreateDefaultCollection();
     m_pCollectionFolders->Synchronize();
     m_pCollectionFolders->InitRoot();
