@@ -24,7 +24,7 @@ const bool g_pointsByNameBodiesRegistered = [] {
     SelectionBodies::Register("CTDoc::OnConstructPointsIntersectionLineAndPlane",
                               [](SelectionBodyCall& call) { call.doc.PointFromLineAndPlane(); });
     SelectionBodies::Register("CTDoc::OnConstructPointsIntersection2LinesMutualPerpendicular",
-                              [](SelectionBodyCall& call) { call.doc.PointFromTwoLines(); });
+                              [](SelectionBodyCall& call) { call.doc.PointAtClosestApproach(); });
     SelectionBodies::Register("CTDoc::OnConstructPointsIntersection2BSplines",
                               [](SelectionBodyCall& call) { call.doc.ConstructCurveIntersectionPoint(); });
     return true;
@@ -74,7 +74,7 @@ TargetRef CTDoc::AddPointToActiveGroup(const CString& group, const CString& name
     return AddPointToGroup(CString(), group, name, position);
 }
 
-int CTDoc::ConstructCircleLinePoints(const Line& line, const Circle& circle, const MPPointName& base)
+int CTDoc::AddLineCircleIntersections(const Line& line, const Circle& circle, const MPPointName& base)
 {
     Vector begin, end;
     line.GetEndPoints(begin, end);
@@ -121,11 +121,25 @@ void CTDoc::PointFromLineAndPlane()
     PromptNewPoint(plane->IntersectSegment(begin, end), nullptr);
 }
 
-void CTDoc::PointFromTwoLines()
+bool CTDoc::ClosestApproachMidpoint(const Line& first, const Line& second, Vector& point) const
+{
+    const Ray firstRay(first.GetTransform().GetTranslation(), first.GetAxisDirection());
+    const Ray secondRay(second.GetTransform().GetTranslation(), second.GetAxisDirection());
+    if (firstRay.RayCompare(secondRay, point))
+        return true;
+    // Parallel lines: every point of one is as close to the other.
+    const Vector origin = firstRay.GetOrigin();
+    const Vector along = secondRay.GetNormal();
+    const Vector foot = secondRay.GetOrigin() + along * along.Dot(origin - secondRay.GetOrigin());
+    point.SetMid(origin, foot);
+    return true;
+}
+
+void CTDoc::PointAtClosestApproach()
 {
     Line* first = PickedObject<Line>(*this, 0);
     Line* second = PickedObject<Line>(*this, 1);
     Vector point;
-    if (first && second && IntersectTwoLines(*first, *second, point))
+    if (first && second && ClosestApproachMidpoint(*first, *second, point))
         PromptNewPoint(point, nullptr);
 }

@@ -201,7 +201,7 @@ int PointsFromCircleAndLine(CTDoc& doc, MPStep& step)
     const MPPointName* base = line ? NewPointName(doc, step, 2) : nullptr;
     if (!base)
         return 0;
-    doc.ConstructCircleLinePoints(*line, *circle, *base);
+    doc.AddLineCircleIntersections(*line, *circle, *base);
     doc.DeferUpdateAll();
     return StepSucceeded(step);
 }
