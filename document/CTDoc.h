@@ -2678,8 +2678,8 @@ public:
     // Removes the surfaces and curves that could not be read from the job and tells the operator which.
     void DropUnreadableSurfaces();
     // Removes objects of record forms and kinds the program no longer keeps (rotations, bi-parametric
-    // surfaces and extrusions among them) and tells the operator once.
-    void RemoveObsoleteObjects();
+    // surfaces and extrusions among them); true when it removed any.
+    bool RemoveObsoleteObjects();
     // Removes every prop from every collection: jobs before file version 4 kept instrument props there.
     void RemoveLegacyProps();
     // Turns every B-spline object of an older job into a kernel curve object in the active collection

@@ -185,26 +185,6 @@ void OpenShapeDialog(Shape& shape)
     }
     dialog->ShowWindow(SW_SHOW);
 }
-
-// The note lines as one text with Windows line ends, and back.
-CString JoinLines(const CStringArray& lines)
-{
-    CString text;
-    for (INT_PTR i = 0; i < lines.GetSize(); ++i)
-        text += (i ? "\r\n" : "") + lines[i];
-    return text;
-}
-
-void SplitLines(CString text, CStringArray& lines)
-{
-    lines.RemoveAll();
-    text.Remove('\r');
-    while (!text.IsEmpty()) {
-        const int end = text.Find('\n');
-        lines.Add(end < 0 ? text : text.Left(end));
-        text = end < 0 ? CString() : text.Mid(end + 1);
-    }
-}
 } // namespace
 
 // ---- The common dialog ----
@@ -699,7 +679,6 @@ void EllipsoidDialog::ReadShape()
     m_y = shape.m_semiAxes.y;
     m_z = shape.m_semiAxes.z;
     m_facets = shape.m_facets;
-    m_strNotes = JoinLines(shape.GetNoteLines());
     CollectionBlobs* list = shape.GetOwnerList();
     m_strCollection = list && list->GetCollection() ? list->GetCollection()->GetName() : CString();
 }
@@ -709,14 +688,22 @@ void EllipsoidDialog::WriteShape()
     auto& shape = static_cast<Ellipsoid&>(*GetShape());
     shape.m_semiAxes = Vector(m_x, m_y, m_z);
     shape.m_facets = StoredCount(m_facets);
-    SplitLines(m_strNotes, shape.GetNoteLines());
+    if (m_notes.GetSafeHwnd())
+        m_notes.GetText(shape.GetNoteLines());
+}
+
+BOOL EllipsoidDialog::OnInitDialog()
+{
+    ShapeDialog::OnInitDialog();
+    m_notes.SubclassDlgItem(IDC_NOTES, this);
+    m_notes.SetTextAndStyles(GetShape()->GetNoteLines());
+    return TRUE;
 }
 
 void EllipsoidDialog::DoDataExchange(CDataExchange* dx)
 {
     ShapeDialog::DoDataExchange(dx);
     DDX_TextString(dx, IDC_OBJECT_COLLECTION, m_strCollection);
-    DDX_TextString(dx, IDC_NOTES, m_strNotes);
 }
 
 // ---- Opening ----

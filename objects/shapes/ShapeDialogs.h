@@ -6,6 +6,7 @@
 #include "document/transform/TransformDialogTracker.h"
 #include "objects/DynamicDialogUpdate.h"
 #include "olmarek/ui/ModelessDialogHelper.h"
+#include "olmarek/ui/MultiLineEdit.h"
 #include "platform/ui/CDialog.h"
 #include "res/resource.h"
 
@@ -261,10 +262,14 @@ public:
     double m_x = 0.0, m_y = 0.0, m_z = 0.0;
     int m_facets = 0;
     CString m_strCollection;
-    CString m_strNotes;
 
 protected:
+    // The notes editor is filled once, when the dialog starts.
+    BOOL OnInitDialog() override;
     void ReadShape() override;
     void WriteShape() override;
     void DoDataExchange(CDataExchange* dx) override;
+
+private:
+    MultiLineEdit m_notes;
 };
