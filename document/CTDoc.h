@@ -1148,14 +1148,15 @@ public:
     // ---- Points placed by their names, and points of lines and circles (CTDocPointsByName.cpp) ----
     // The named collection (blank: the active one; missing: made) and group (found or made): the point
     // of the name is moved there, or added when there is none.
-    TargetRef AddTargetByName(const CString& collection, const CString& group, const CString& name,
-                              const Vector& position);
-    TargetRef AddTargetInActive(const CString& group, const CString& name, const Vector& position);
+    // added designates the point.
+    TargetRef& AddTargetByName(TargetRef& added, const CString& collection, const CString& group, const CString& name,
+                               const Vector& position);
+    TargetRef& AddTargetInActive(TargetRef& added, const CString& group, const CString& name, const Vector& position);
     // As AddTargetByName, but "*" is appended to the name until the group has no point of it, and the
     // point is always added (offset 0). The group becomes the current group name.
-    TargetRef AddPointToGroup(const CString& collection, const CString& group, const CString& name,
-                              const Vector& position);
-    TargetRef AddPointToActiveGroup(const CString& group, const CString& name, const Vector& position);
+    void AddPointToGroup(const CString& collection, const CString& group, const CString& name,
+                         const Vector& position);
+    void AddPointToActiveGroup(const CString& group, const CString& name, const Vector& position);
     // Where the line, projected onto the circle's plane, crosses the circle: base name + "1" and + "2"
     // (one position for both when it touches), placed by AddTargetByName in the base name's collection
     // and group. The number of distinct positions (0 when the line misses or projects to a point).

@@ -49,29 +49,31 @@ Container& GroupByName(CollectionArray& database, const CString& collection, con
 
 } // namespace
 
-TargetRef CTDoc::AddTargetByName(const CString& collection, const CString& group, const CString& name,
-                                 const Vector& position)
+TargetRef& CTDoc::AddTargetByName(TargetRef& added, const CString& collection, const CString& group,
+                                  const CString& name, const Vector& position)
 {
     Container& container = GroupByName(*m_pCollections, collection, group);
-    return TargetRef(container.GetRef(), container.SetOrAddTarget(position, name));
+    added = TargetRef(container.GetRef(), container.SetOrAddTarget(position, name));
+    return added;
 }
 
-TargetRef CTDoc::AddPointToGroup(const CString& collection, const CString& group, const CString& name,
-                                 const Vector& position)
+void CTDoc::AddPointToGroup(const CString& collection, const CString& group, const CString& name,
+                            const Vector& position)
 {
     Container& container = GroupByName(*m_pCollections, collection, group);
     m_strCurrentGroupName = group;
-    return TargetRef(container.GetRef(), container.AddTargetWithUniqueName(position, name));
+    container.AddTargetWithUniqueName(position, name);
 }
 
-TargetRef CTDoc::AddTargetInActive(const CString& group, const CString& name, const Vector& position)
+TargetRef& CTDoc::AddTargetInActive(TargetRef& added, const CString& group, const CString& name,
+                                    const Vector& position)
 {
-    return AddTargetByName(CString(), group, name, position);
+    return AddTargetByName(added, CString(), group, name, position);
 }
 
-TargetRef CTDoc::AddPointToActiveGroup(const CString& group, const CString& name, const Vector& position)
+void CTDoc::AddPointToActiveGroup(const CString& group, const CString& name, const Vector& position)
 {
-    return AddPointToGroup(CString(), group, name, position);
+    AddPointToGroup(CString(), group, name, position);
 }
 
 int CTDoc::AddLineCircleIntersections(const Line& line, const Circle& circle, const MPPointName& base)
@@ -90,8 +92,9 @@ int CTDoc::AddLineCircleIntersections(const Line& line, const Circle& circle, co
         return 0;
     const double s = SafeSqrt(circle.m_radius * circle.m_radius - h * h);
     const bool touching = circle.m_radius == h;
-    AddTargetByName(base.m_collection, base.m_group, base.m_target + "1", p0 + direction * (along - s));
-    AddTargetByName(base.m_collection, base.m_group, base.m_target + "2", p0 + direction * (along + s));
+    TargetRef added;
+    AddTargetByName(added, base.m_collection, base.m_group, base.m_target + "1", p0 + direction * (along - s));
+    AddTargetByName(added, base.m_collection, base.m_group, base.m_target + "2", p0 + direction * (along + s));
     UpdateTreeAndView();
     return touching ? 1 : 2;
 }
