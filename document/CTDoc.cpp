@@ -86,10 +86,11 @@ CTDoc::CTDoc()
     m_pCollectionFolders->SetDocument(this);
     m_pSelection->SetDatabase(m_pCollections.get());
     CreateJobSettings();
-    SetDefaults(false);
+    bool keepQuickReportPage = false;
+    SetDefaults(keepQuickReportPage);
     SetLabelFont("Lucida Sans Unicode", 11);
     MapCommand(ID_FILE_SAVE_AS, &CTDoc::OnFileSaveAs);
-    MapCommand(ID_RESTORE_QUICK_REPORTS, &CTDoc::OnRefreshQuickReports);
+    MapCommand(ID_RESTORE_QUICK_REPORTS, &CTDoc::RestoreQuickReports);
     // The password commands go through the virtual operations.
     MapCommand(ID_FILE_SET_PASSWORD, [this] { SetJobPassword(); });
     MapCommand(ID_FILE_REMOVE_PASSWORD, [this] { RemoveJobPassword(); });

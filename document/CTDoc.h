@@ -296,7 +296,7 @@ public:
     bool SetWorkingFrame(const BlobRef& frame);
     // After the working frame changed: the caption, the tree's category folders, watches, point groups,
     // object dialogs and quick reports.
-    void RefreshWorkingFrameDependents();
+    void RefreshAfterWorkingFrameChange();
     // The first pick of the selection becomes the working frame.
     void SetWorkingFrameFromSelection();
     // The names of the active collection's frames, in list order.
@@ -356,6 +356,9 @@ public:
     // ---- Object colours (CTDocObjectColors.cpp) ----
     // Gives each existing object of the list the colour; the caller refreshes the view.
     void SetObjectsColor(const BKWObArray<BlobRef>& objects, const ObjectColor& color);
+    // Body of "Select Objects (ENTER when done)" of Set Objects to Working Color: the picked objects
+    // take the working colour as it stands.
+    void ApplyWorkingColorToSelection();
 
     // ---- Scaled copies about a frame (CTDocScalePoints.cpp, CTDocScaleVectorGroups.cpp) ----
     // Picks: the frame, the point group; "Scale Points" gives the factors and the new group's name.
@@ -451,9 +454,14 @@ public:
                          Collection* target);
     // Copies keep their placement and get names unique in the named collection, made when missing.
     void CopyObjectsToCollection(const BKWObArray<BlobRef>& objects, const CString& collection);
-    // A copy of the object added to the collection under the name as given; null when the object
-    // cannot be copied.
-    Blob* CopyObjectToCollection(Blob& object, Collection& collection, const CString& name);
+    // A copy of the object added to its own collection; copy designates it (left invalid when the
+    // object cannot be copied).
+    BlobRef& CopyObject(BlobRef& copy, const BlobRef& object);
+    // A copy of the object added to the collection; copy designates it (left invalid when the object
+    // or the collection is missing, or the object cannot be copied).
+    BlobRef& CopyObjectToCollection(BlobRef& copy, const BlobRef& object, const CollectionRef& collection);
+    // Body of "Select Object to Copy": a copy of the first pick, its properties opened at once.
+    void CopySelectedObject();
     // Picks: a frame, then the objects; the operator chooses the frame's mirror plane.
     void MirrorObjectsMove();
     void MirrorObjectsCopy();
@@ -667,7 +675,7 @@ public:
     bool ShowWorkingFrameQuickReport(DatabaseItem* item);
     // Rebuilds the quick report bar from the job's list of quick-report items, or with none shows
     // the working frame's quick report (command 33244).
-    void OnRefreshQuickReports();
+    void RestoreQuickReports();
     // Every quick report page refills; with rebuild every page counts as stale first.
     void RefreshQuickReports(bool rebuild);
     // A relationship deletes itself: the quick report pages that show it close.
@@ -957,11 +965,11 @@ public:
     // A line along the object's local Z axis from the point's foot on its XY plane, as long as the
     // point's height above it (1 when not above); the name made unique by "*" in the collection (null:
     // the active one). False, with the operator told, when the object has no direction.
-    bool CreateNormalLineThroughPoint(const CString& name, Blob& object, const TargetRef& point, bool openProperties,
+    bool CreateLineBasedOnObject(const CString& name, Blob& object, const TargetRef& point, bool openProperties,
                                       Collection* collection);
     // A new line in the active collection from the line's ends projected onto the plane through the
     // goal's origin normal to its direction; 0 when the goal has no direction.
-    int ProjectLineToPlane(Line& line, Blob& goal, const CString& name, bool openProperties);
+    int CreateProjectedLine(Line& line, Blob& goal, const CString& name, bool openProperties);
     // Copies of the reference plane through the points farthest above (high) and below (low) it, each
     // distance less the offset when given; a plane is made only when named, with exactly that name.
     // 1 when built; 0, with nothing made, when no point of the list exists.
@@ -1004,6 +1012,13 @@ public:
                               BlobRef& added);
     // The object's own surface, under its name, in the active collection.
     bool MakeSurfaceFromObject(Blob& object);
+    // Bodies of the convert modes: the selection ends, then the picked cylinder, sphere or cone
+    // becomes a surface of the active collection; a tube of the diameter asked is swept along the
+    // picked curve.
+    void ConvertCylinderToSurface();
+    void ConvertSphereToSurface();
+    void ConvertConeToSurface();
+    void TubeAlongCurve();
     // Picks: a plane, a closed B-spline curve.
     void PlanarSurfaceFromCurveCommand();
     // A surface of the active collection on the plane, bounded by the curve with its control points
@@ -1133,18 +1148,19 @@ public:
     // ---- Points placed by their names, and points of lines and circles (CTDocPointsByName.cpp) ----
     // The named collection (blank: the active one; missing: made) and group (found or made): the point
     // of the name is moved there, or added when there is none.
-    TargetRef AddTargetByName(const CString& collection, const CString& group, const CString& name,
-                              const Vector& position);
-    TargetRef AddTargetInActive(const CString& group, const CString& name, const Vector& position);
+    // added designates the point.
+    TargetRef& AddTargetByName(TargetRef& added, const CString& collection, const CString& group, const CString& name,
+                               const Vector& position);
+    TargetRef& AddTargetInActive(TargetRef& added, const CString& group, const CString& name, const Vector& position);
     // As AddTargetByName, but "*" is appended to the name until the group has no point of it, and the
     // point is always added (offset 0). The group becomes the current group name.
-    TargetRef AddPointToGroup(const CString& collection, const CString& group, const CString& name,
-                              const Vector& position);
-    TargetRef AddPointToActiveGroup(const CString& group, const CString& name, const Vector& position);
+    void AddPointToGroup(const CString& collection, const CString& group, const CString& name,
+                         const Vector& position);
+    void AddPointToActiveGroup(const CString& group, const CString& name, const Vector& position);
     // Where the line, projected onto the circle's plane, crosses the circle: base name + "1" and + "2"
     // (one position for both when it touches), placed by AddTargetByName in the base name's collection
     // and group. The number of distinct positions (0 when the line misses or projects to a point).
-    int ConstructCircleLinePoints(const Line& line, const Circle& circle, const MPPointName& base);
+    int AddLineCircleIntersections(const Line& line, const Circle& circle, const MPPointName& base);
     // The midpoint of the closest approach of the two lines (rays from their begin points along their
     // directions); for parallel lines the midpoint of the perpendicular from the first begin point.
     // Always true.
@@ -1231,10 +1247,47 @@ public:
     // the result name, the proximity (and the number of points) asked.
     void FilterCloudsToPlaneCommand();
     void FilterCloudsToPointsCommand();
+    // Bodies of the line construction modes: a line between two picked points, between the closest
+    // points of two picked lines, along a picked cylinder's axis, along a picked frame's axes (of a
+    // length asked), from a picked object through a picked point, a picked line projected onto a
+    // picked plane, and a picked line's parallel through a picked point.
+    void LineFromTwoPoints();
+    void LineOfClosestApproach();
+    void LineFromCylinderAxis();
+    void LinesFromFrameAxes();
+    void LineFromObjectThroughPoint();
+    void ProjectLineOntoPlane();
+    void ParallelLineThroughPoint();
+    // An arrow from the point along the line's direction, as long as the line, in the active collection
+    // under the name made unique among its lines; false when the point or the collection is missing.
+    bool CreateParallelLine(const CString& name, const Line& line, const TargetRef& point, bool openProperties);
+    // Picks: a line, a circle; the points where they meet go to the active collection's group
+    // "Intersections".
+    void IntersectLineAndCircle();
+    // Picks: two points; a scale bar between them of the type the operator chooses.
+    void AddScaleBarFromPoints();
+    // Picks: a point of each group; SurfaceFromGroups with them, then the selection ends.
+    void SurfaceFromPickedGroups();
+    // A curve through each picked point's group (in group order) and the surface skinned through those
+    // curves in pick order, in the active collection. The curves stay in the job.
+    void SurfaceFromGroups(const BKWObArray<BlobRef>& picks);
     // Picks: a line, a plane; the new point is offered where they meet.
     void PointFromLineAndPlane();
-    // Picks: two lines; the new point is offered midway on their common perpendicular.
-    void PointFromTwoLines();
+    // Picks: two lines; the new point is offered where they come closest.
+    void PointAtClosestApproach();
+    // The point midway between the closest points of the lines (each a ray from its origin along its
+    // direction); for parallel lines, midway between the first line's origin and its foot on the
+    // second. Always true.
+    bool ClosestApproachMidpoint(const Line& first, const Line& second, Vector& point) const;
+    // Picks: a circle, a sphere, a line; the new point is offered at its centre or midpoint.
+    void PointAtCircleCenter();
+    void PointAtSphereCenter();
+    void PointAtLineMidpoint();
+    // Picks: points; the new point is offered at their mean once the mode has ended.
+    void PointFromAverage();
+    // Pick: a cylinder; its axis ends and centre become "EndA", "EndB" and "Center" in the active
+    // collection's group named after it.
+    void PointsFromCylinder();
     // ---- end of points placed by their names ----
 
     // ---- Target offsets of point lists and patch normal shifts (CTDocPatchNormalShift.cpp) ----
@@ -1442,7 +1495,8 @@ public:
     // negative means 50) along the world X, Y or Z axis (0, 1, 2), or along the working frame's axis, the
     // first step at least 10 inches from every instrument of the job; the origin when the step is not
     // positive. Turned like the working frame, except the job's first instrument along a world axis.
-    Transform ComputeNewInstrumentPlacement(bool relativeToWorkingFrame, int axis, double spacingInches) const;
+    void DefaultInstrumentPlacement(Transform& placement, bool relativeToWorkingFrame, int axis,
+                                    double spacingInches) const;
     // /QUICK: adds an instrument of the named type to the active collection and starts its interface
     // program; false, after telling the operator, when the name or its kind is unknown.
     bool QuickStartInstrument(const CString& typeName);
@@ -1899,8 +1953,8 @@ public:
     bool AddUserNote();
     // Bodies of the View menu's visibility modes: the picked objects are hidden or shown, the
     // picked points hidden (CTDocVisibility.cpp).
-    void OnViewObjectVisibilityHideObjects();
-    void OnViewObjectVisibilityShowObjects();
+    void HideSelectedObjects();
+    void ShowSelectedObjects();
     void HideSelectedPoints();
     // Every visible trimmed surface recomputes its view-dependent curves, until a stop is asked.
     void UpdateViewDependentSurfaces();
@@ -2068,8 +2122,8 @@ public:
     // After a job was opened: the backup service's restore point, when it takes one on opening;
     // true when one was written.
     bool TakeOpenRestorePoint();
-    // "Backup Now": a restore point without a description; its result.
-    bool BackupNow();
+    // "Backup Now": a restore point without a description; its result (non-zero when written).
+    int BackupNow();
     // A second document, owned by the caller, holding copies of the job's instruments with their
     // measurements in collections of the same names, the folders and the units.
     CTDoc* CreateMeasurementsCopy() const;
@@ -2080,7 +2134,7 @@ public:
     // ---- Job settings, job file, password, opening and saving (CTDocJobFile.cpp, CTDocDefaults.cpp,
     //      CTDocPassword.cpp, CTDocOpenSave.cpp, CTDocRefresh.cpp, CTDocLog.cpp) ----
     // Every default of a new job; the quick-report page stays when asked.
-    void SetDefaults(bool keepQuickReportPage);
+    void SetDefaults(bool& keepQuickReportPage);
     void ResetSettingsKeepUnits();
     // The stored views of a new job.
     void CreatePresetViews();
@@ -2629,8 +2683,8 @@ public:
     // Removes the surfaces and curves that could not be read from the job and tells the operator which.
     void DropUnreadableSurfaces();
     // Removes objects of record forms and kinds the program no longer keeps (rotations, bi-parametric
-    // surfaces and extrusions among them) and tells the operator once.
-    void RemoveObsoleteObjects();
+    // surfaces and extrusions among them); true when it removed any.
+    bool RemoveObsoleteObjects();
     // Removes every prop from every collection: jobs before file version 4 kept instrument props there.
     void RemoveLegacyProps();
     // Turns every B-spline object of an older job into a kernel curve object in the active collection

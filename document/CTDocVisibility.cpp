@@ -22,18 +22,20 @@ namespace
 {
 const bool g_visibilityBodiesRegistered = [] {
     SelectionBodies::Register("CTDoc::OnViewObjectVisibilityHideObjects",
-                              [](SelectionBodyCall& call) { call.doc.OnViewObjectVisibilityHideObjects(); });
+                              [](SelectionBodyCall& call) { call.doc.HideSelectedObjects(); });
     SelectionBodies::Register("CTDoc::OnViewObjectVisibilityShowObjects",
-                              [](SelectionBodyCall& call) { call.doc.OnViewObjectVisibilityShowObjects(); });
+                              [](SelectionBodyCall& call) { call.doc.ShowSelectedObjects(); });
     SelectionBodies::Register("CTDoc::HideSelectedPoints",
                               [](SelectionBodyCall& call) { call.doc.HideSelectedPoints(); });
     return true;
 }();
 
-// Every picked object that still exists becomes visible or hidden.
+// Every picked object that still exists becomes visible or hidden; nothing without a pick.
 void SetPickedObjectsVisible(CTDoc& document, bool visible)
 {
     SelectionWrapper& selection = *document.m_pSelection;
+    if (selection.GetSelectedCount() == 0)
+        return;
     BKWObArray<BlobRef> picked;
     for (int i = 0; i < selection.GetSelectedCount(); ++i)
         if (const BlobRef* reference = selection.GetSelectedBlobRef(i))
@@ -111,12 +113,12 @@ bool CTDoc::HighlightObjectInCollection(const CString& collection, const CString
     return object != nullptr;
 }
 
-void CTDoc::OnViewObjectVisibilityHideObjects()
+void CTDoc::HideSelectedObjects()
 {
     SetPickedObjectsVisible(*this, false);
 }
 
-void CTDoc::OnViewObjectVisibilityShowObjects()
+void CTDoc::ShowSelectedObjects()
 {
     SetPickedObjectsVisible(*this, true);
 }

@@ -48,6 +48,9 @@ public:
     bool GetDirection(Vector& direction) override;
     // The origin.
     bool GetCenter(Vector& centre) override;
+    // Nothing projects onto a frame.
+    bool ProjectPoint(const Vector&, Vector&, Vector&) override { return false; }
+    void ReservedHook(void*) override {}
     void SetMoveReference(const Transform& reference) override { m_moveReference = reference; }
     void GetMoveReference(Transform& reference) override { reference = m_moveReference; }
     // The working frame follows the frame when it is moved.

@@ -9,7 +9,7 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/MonitorDuration.h"
 #include "olmarek/ui/DlgFontCode.h"
-#include "platform/ui/CColorDialog.h"
+#include "olmarek/ui/PersistentWnd.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
@@ -18,6 +18,11 @@
 
 namespace
 {
+constexpr const char* kPlacementSection = "windows";
+constexpr const char* kPlacementKey = "FrameDialog";
+// Position only, kept on the screen.
+constexpr int kPlacementKind = PersistentWnd::PersistPosition | PersistentWnd::PersistOnScreen;
+
 const platform::DialogRegistration frameDialog([] {
     return platform::DialogTemplate(FrameDialog::IDD, "Frame", CRect(0, 0, 220, 230))
         .Static(-1, "Collection:")
@@ -47,25 +52,6 @@ Collection* CollectionOf(const Frame& frame)
     return list ? list->GetCollection() : nullptr;
 }
 
-// The note lines as one text with Windows line ends, and back.
-CString JoinLines(const CStringArray& lines)
-{
-    CString text;
-    for (INT_PTR i = 0; i < lines.GetSize(); ++i)
-        text += (i ? "\r\n" : "") + lines[i];
-    return text;
-}
-
-void SplitLines(CString text, CStringArray& lines)
-{
-    lines.RemoveAll();
-    text.Remove('\r');
-    while (!text.IsEmpty()) {
-        const int end = text.Find('\n');
-        lines.Add(end < 0 ? text : text.Left(end));
-        text = end < 0 ? CString() : text.Mid(end + 1);
-    }
-}
 } // namespace
 
 FrameDialog::FrameDialog(ModelessDialogTracker* tracker, Frame* frame)
@@ -95,10 +81,11 @@ void FrameDialog::OnAxis(UINT id)
 BOOL FrameDialog::OnInitDialog()
 {
     m_strName = m_pFrame->GetName();
-    m_strNotes = JoinLines(m_pFrame->GetNoteLines());
     m_strCollection = CollectionOf(*m_pFrame) ? CollectionOf(*m_pFrame)->GetName() : CString();
     CDialog::OnInitDialog();
     BKWLang.Translate(this);
+    m_notes.SubclassDlgItem(IDC_NOTES, this);
+    m_notes.SetTextAndStyles(m_pFrame->GetNoteLines());
     UpdateStatusLine();
     return TRUE;
 }
@@ -107,7 +94,6 @@ void FrameDialog::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
     DDX_Text(dx, IDC_COLLECTION_NAME, m_strName);
-    DDX_Text(dx, IDC_NOTES, m_strNotes);
     DDX_Text(dx, IDC_OBJECT_COLLECTION, m_strCollection);
 }
 
@@ -158,7 +144,7 @@ bool FrameDialog::ValidateName()
 
 void FrameDialog::ApplyEdits()
 {
-    SplitLines(m_strNotes, m_pFrame->GetNoteLines());
+    m_notes.GetText(m_pFrame->GetNoteLines());
     m_pFrame->SetName(m_strName);
     m_pFrame->UpdateGeometry();
     m_pFrame->NotifyChanged();
@@ -180,6 +166,19 @@ void FrameDialog::OnCloseButton()
 
 void FrameDialog::OnCancel() { OnCloseButton(); }
 
+void FrameDialog::OnShowWindow(BOOL show, UINT status)
+{
+    CDialog::OnShowWindow(show, status);
+    if (show)
+        PersistentWnd::RestoreWndRect(kPlacementSection, kPlacementKey, this, kPlacementKind);
+}
+
+void FrameDialog::OnDestroy()
+{
+    PersistentWnd::SaveWndRect(kPlacementSection, kPlacementKey, this, kPlacementKind);
+    CDialog::OnDestroy();
+}
+
 void FrameDialog::PostNcDestroy() { delete this; }
 
 void FrameDialog::OnMakeWorking()
@@ -188,7 +187,6 @@ void FrameDialog::OnMakeWorking()
         return;
     const Transform placement = m_pFrame->GetTransform();
     m_pFrame->MakeActive();
-    UpdateStatusLine();
     UpdateTransform(placement);
 }
 
@@ -199,7 +197,10 @@ void FrameDialog::OnTransform()
     auto* dialog = new DTrans(this);
     dialog->SetAnchorWindow(this);
     dialog->SetTransformAndReference(m_pFrame->GetTransform());
-    DlgFontCode::PreModelessWithFont(dialog, DTrans::IDD);
+    if (!DlgFontCode::PreModelessWithFont(dialog, DTrans::IDD)) {
+        delete dialog;
+        return;
+    }
     dialog->ShowWindow(SW_SHOW);
     dialog->SetWindowText(BKWLang.Get("Frame Position"));
 }
@@ -221,9 +222,7 @@ void FrameDialog::OnColor()
 {
     if (!ValidateName())
         return;
-    CColorDialog chooser(m_pFrame->GetColor().GetColorRef(), 0, this);
-    if (chooser.DoModal() == IDOK)
-        m_pFrame->GetColor().SetColorRef(chooser.GetColor());
+    m_pFrame->GetColor().ChooseColor();
     if (CTDoc* doc = m_pFrame->GetDoc())
         doc->UpdateView();
 }

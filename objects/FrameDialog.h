@@ -5,6 +5,7 @@
 #include "objects/DynamicDialogUpdate.h"
 #include "document/transform/TransformDialogTracker.h"
 #include "olmarek/ui/ModelessDialogHelper.h"
+#include "olmarek/ui/MultiLineEdit.h"
 #include "platform/ui/CDialog.h"
 #include "res/resource.h"
 
@@ -31,6 +32,9 @@ protected:
     void OnOK() override;
     // Escape: as "Close".
     void OnCancel() override;
+    // The rectangle kept under "windows" / "FrameDialog": restored when shown, saved when destroyed.
+    void OnShowWindow(BOOL show, UINT status) override;
+    void OnDestroy() override;
     void PostNcDestroy() override;
 
 private:
@@ -48,6 +52,6 @@ private:
 
     Frame* m_pFrame;
     CString m_strName;
-    CString m_strNotes;
+    MultiLineEdit m_notes;
     CString m_strCollection;
 };

@@ -30,9 +30,9 @@ bool Frame::GetReportTable(GReportTable& table)
     if (IsLeftHanded())
         table.AddTextCell(row++, 2, BKWLang.Get("Left-Handed"));
     table.AddEmptyCell(row, 0);
-    table.AddTextCell(row, 1, "X");
-    table.AddTextCell(row, 2, "Y");
-    table.AddTextCell(row, 3, "Z");
+    table.AddTextCell(row, 1, BKWLang.Get("X"));
+    table.AddTextCell(row, 2, BKWLang.Get("Y"));
+    table.AddTextCell(row, 3, BKWLang.Get("Z"));
     table.SetHeaderRowCount(int(++row));
 
     Transform placement = m_transform;

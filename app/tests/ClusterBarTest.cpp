@@ -140,7 +140,8 @@ protected:
     // The tracker measured the job point of these names there.
     void Measured(const char* group, const char* name, const Vector& position)
     {
-        bar->OnTargetMeasured(job->AddTargetInActive(group, name, position));
+        TargetRef added;
+        bar->OnTargetMeasured(job->AddTargetInActive(added, group, name, position));
     }
 
     static COLORREF Interior(const CGXGridCore& grid, ROWCOL row, ROWCOL col)

@@ -147,29 +147,6 @@ void LinesAlongPickedFrameAxes(CTDoc& doc)
     doc.UpdateTreeAndView();
 }
 
-// Picks: a line, a point; an arrow of the line's direction and length from the point, named after both.
-void LineParallelThroughPickedPoint(CTDoc& doc)
-{
-    Line* line = PickedObject<Line>(doc, 0);
-    const TargetRef* pointRef = PickedRef<TargetRef>(doc, 1);
-    const Target* point = pointRef ? doc.GetDatabase().GetTarget(*pointRef) : nullptr;
-    if (!line || !point)
-        return;
-    const Vector start = *point->GetPosition();
-    auto parallel = std::make_unique<Line>();
-    parallel->SetFromPoints(start, start + line->GetAxisDirection() * line->GetLength());
-    parallel->SetArrowDrawn(true);
-    parallel->GetColor() = doc.m_pWorkingColor->GetNewObjectColor();
-    CollectionBlobs& active = doc.GetDatabase().GetActiveCollection()->GetBlobs();
-    parallel->SetName(active.MakeUniqueName(line->GetName() + "-" + point->GetName() + "-" + BKWLang.Get("Parallel"),
-                                            RUNTIME_CLASS(Line), FALSE));
-    Line& added = *parallel;
-    active.Add(parallel.release());
-    added.UpdateGeometry();
-    doc.UpdateTreeAndView();
-    added.OpenPropertiesDialog();
-}
-
 // Picks: a theodolite, a point; a line from the instrument along the mean of the shots of the point
 // that the operator chooses, as long as their mean distance (angle-only shots: to the computed point,
 // else one metre).
@@ -245,17 +222,17 @@ bool DirectionOrRefuse(Blob& object, Vector& direction)
 
 const bool g_lineConstructionsRegistered = [] {
     SelectionBodies::Register("CTDoc::OnConstructLines2Points",
-                              [](SelectionBodyCall& call) { LineBetweenPickedPoints(call.doc); });
+                              [](SelectionBodyCall& call) { call.doc.LineFromTwoPoints(); });
     SelectionBodies::Register("CTDoc::OnConstructLinesMutualPerpendicular",
-                              [](SelectionBodyCall& call) { MutualPerpendicularOfPickedLines(call.doc); });
+                              [](SelectionBodyCall& call) { call.doc.LineOfClosestApproach(); });
     SelectionBodies::Register("CTDoc::OnConstructLinesBetweenAPointAndALine",
                               [](SelectionBodyCall& call) { call.doc.MakeLinePointToLine(); });
     SelectionBodies::Register("CTDoc::OnConstructLinesCenterOfCylinder",
-                              [](SelectionBodyCall& call) { CenterLineOfPickedCylinder(call.doc); });
+                              [](SelectionBodyCall& call) { call.doc.LineFromCylinderAxis(); });
     SelectionBodies::Register("CTDoc::OnConstructLinesAlongFrameAxes",
-                              [](SelectionBodyCall& call) { LinesAlongPickedFrameAxes(call.doc); });
+                              [](SelectionBodyCall& call) { call.doc.LinesFromFrameAxes(); });
     SelectionBodies::Register("CTDoc::OnConstructLinesParallelToLineThroughPoint",
-                              [](SelectionBodyCall& call) { LineParallelThroughPickedPoint(call.doc); });
+                              [](SelectionBodyCall& call) { call.doc.ParallelLineThroughPoint(); });
     SelectionBodies::Register("CTDoc::OnConstructLinesCrossProduct", [](SelectionBodyCall& call) {
         const BlobRef* first = PickedRef<BlobRef>(call.doc, 0);
         const BlobRef* second = PickedRef<BlobRef>(call.doc, 1);
@@ -271,6 +248,47 @@ const bool g_lineConstructionsRegistered = [] {
     return true;
 }();
 } // namespace line_constructions
+
+void CTDoc::LineFromTwoPoints() { line_constructions::LineBetweenPickedPoints(*this); }
+
+void CTDoc::LineOfClosestApproach() { line_constructions::MutualPerpendicularOfPickedLines(*this); }
+
+void CTDoc::LineFromCylinderAxis() { line_constructions::CenterLineOfPickedCylinder(*this); }
+
+void CTDoc::LinesFromFrameAxes() { line_constructions::LinesAlongPickedFrameAxes(*this); }
+
+// Picks: a line, a point; the parallel is named after both.
+void CTDoc::ParallelLineThroughPoint()
+{
+    Line* line = line_constructions::PickedObject<Line>(*this, 0);
+    const TargetRef* pointRef = line_constructions::PickedRef<TargetRef>(*this, 1);
+    const Target* point = pointRef ? GetDatabase().GetTarget(*pointRef) : nullptr;
+    if (!line || !point)
+        return;
+    CreateParallelLine(line->GetName() + "-" + point->GetName() + "-" + BKWLang.Get("Parallel"), *line, *pointRef, true);
+}
+
+bool CTDoc::CreateParallelLine(const CString& name, const Line& line, const TargetRef& point, bool openProperties)
+{
+    const Target* target = GetDatabase().GetTarget(point);
+    Collection* collection = GetDatabase().GetActiveCollection();
+    if (!target || !collection)
+        return false;
+    const Vector start = *target->GetPosition();
+    auto parallel = std::make_unique<Line>();
+    parallel->SetFromPoints(start, start + line.GetAxisDirection() * line.GetLength());
+    parallel->SetArrowDrawn(true);
+    parallel->GetColor() = m_pWorkingColor->GetNewObjectColor();
+    CollectionBlobs& active = collection->GetBlobs();
+    parallel->SetName(active.MakeUniqueName(name, RUNTIME_CLASS(Line), FALSE));
+    Line& added = *parallel;
+    active.Add(parallel.release());
+    added.UpdateGeometry();
+    UpdateTreeAndView();
+    if (openProperties)
+        added.OpenPropertiesDialog();
+    return true;
+}
 
 void CTDoc::MakeLinePointToLine()
 {

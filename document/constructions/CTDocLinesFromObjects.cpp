@@ -43,7 +43,7 @@ void LineNormalToPickedObject(CTDoc& doc)
         selection.GetSelectedCount() > 1 ? dynamic_cast<const TargetRef*>(selection.GetSelectedRef(1)) : nullptr;
     const Target* target = point ? doc.GetDatabase().GetTarget(*point) : nullptr;
     if (object && target)
-        doc.CreateNormalLineThroughPoint(object->GetName() + "-" + target->GetName(), *object, *point, true, nullptr);
+        doc.CreateLineBasedOnObject(object->GetName() + "-" + target->GetName(), *object, *point, true, nullptr);
 }
 
 // Picks: a line, a plane; the projection is named after both.
@@ -52,16 +52,16 @@ void LineProjectedOntoPickedPlane(CTDoc& doc)
     Line* line = PickedOfKind<Line>(doc, 0);
     Plane* plane = PickedOfKind<Plane>(doc, 1);
     if (line && plane)
-        doc.ProjectLineToPlane(*line, *plane, line->GetName() + BKWLang.Get("On") + plane->GetName(), true);
+        doc.CreateProjectedLine(*line, *plane, line->GetName() + BKWLang.Get("On") + plane->GetName(), true);
 }
 
 const bool g_linesFromObjectsRegistered = [] {
     SelectionBodies::Register("CTDoc::OnConstructLines2PlaneIntersection",
                               [](SelectionBodyCall& call) { call.doc.ConstructLineFrom2Planes(); });
     SelectionBodies::Register("CTDoc::OnConstructLinesNormalToObjectThroughPoint",
-                              [](SelectionBodyCall& call) { LineNormalToPickedObject(call.doc); });
+                              [](SelectionBodyCall& call) { call.doc.LineFromObjectThroughPoint(); });
     SelectionBodies::Register("CTDoc::OnConstructLinesProjectionLineOntoPlane",
-                              [](SelectionBodyCall& call) { LineProjectedOntoPickedPlane(call.doc); });
+                              [](SelectionBodyCall& call) { call.doc.ProjectLineOntoPlane(); });
     return true;
 }();
 
@@ -111,6 +111,10 @@ void AddBoundingPlane(CTDoc& doc, Plane& reference, const Vector& position, cons
 }
 } // namespace
 
+void CTDoc::LineFromObjectThroughPoint() { LineNormalToPickedObject(*this); }
+
+void CTDoc::ProjectLineOntoPlane() { LineProjectedOntoPickedPlane(*this); }
+
 int CTDoc::IntersectTwoPlanes(Plane& first, Plane& second, Vector& start, Vector& end)
 {
     const Vector n1 = first.GetTransform().GetZAxis();
@@ -157,7 +161,7 @@ int CTDoc::ConstructLineFrom2Planes()
     return 1;
 }
 
-bool CTDoc::CreateNormalLineThroughPoint(const CString& name, Blob& object, const TargetRef& point,
+bool CTDoc::CreateLineBasedOnObject(const CString& name, Blob& object, const TargetRef& point,
                                          bool openProperties, Collection* collection)
 {
     const Target* target = m_pCollections->GetTarget(point);
@@ -184,7 +188,7 @@ bool CTDoc::CreateNormalLineThroughPoint(const CString& name, Blob& object, cons
     return true;
 }
 
-int CTDoc::ProjectLineToPlane(Line& line, Blob& goal, const CString& name, bool openProperties)
+int CTDoc::CreateProjectedLine(Line& line, Blob& goal, const CString& name, bool openProperties)
 {
     Vector normal;
     if (!goal.GetDirection(normal) || !normal.Normalize())

@@ -24,7 +24,7 @@ const bool g_pointsByNameBodiesRegistered = [] {
     SelectionBodies::Register("CTDoc::OnConstructPointsIntersectionLineAndPlane",
                               [](SelectionBodyCall& call) { call.doc.PointFromLineAndPlane(); });
     SelectionBodies::Register("CTDoc::OnConstructPointsIntersection2LinesMutualPerpendicular",
-                              [](SelectionBodyCall& call) { call.doc.PointFromTwoLines(); });
+                              [](SelectionBodyCall& call) { call.doc.PointAtClosestApproach(); });
     SelectionBodies::Register("CTDoc::OnConstructPointsIntersection2BSplines",
                               [](SelectionBodyCall& call) { call.doc.ConstructCurveIntersectionPoint(); });
     return true;
@@ -49,32 +49,34 @@ Container& GroupByName(CollectionArray& database, const CString& collection, con
 
 } // namespace
 
-TargetRef CTDoc::AddTargetByName(const CString& collection, const CString& group, const CString& name,
-                                 const Vector& position)
+TargetRef& CTDoc::AddTargetByName(TargetRef& added, const CString& collection, const CString& group,
+                                  const CString& name, const Vector& position)
 {
     Container& container = GroupByName(*m_pCollections, collection, group);
-    return TargetRef(container.GetRef(), container.SetOrAddTarget(position, name));
+    added = TargetRef(container.GetRef(), container.SetOrAddTarget(position, name));
+    return added;
 }
 
-TargetRef CTDoc::AddPointToGroup(const CString& collection, const CString& group, const CString& name,
-                                 const Vector& position)
+void CTDoc::AddPointToGroup(const CString& collection, const CString& group, const CString& name,
+                            const Vector& position)
 {
     Container& container = GroupByName(*m_pCollections, collection, group);
     m_strCurrentGroupName = group;
-    return TargetRef(container.GetRef(), container.AddTargetWithUniqueName(position, name));
+    container.AddTargetWithUniqueName(position, name);
 }
 
-TargetRef CTDoc::AddTargetInActive(const CString& group, const CString& name, const Vector& position)
+TargetRef& CTDoc::AddTargetInActive(TargetRef& added, const CString& group, const CString& name,
+                                    const Vector& position)
 {
-    return AddTargetByName(CString(), group, name, position);
+    return AddTargetByName(added, CString(), group, name, position);
 }
 
-TargetRef CTDoc::AddPointToActiveGroup(const CString& group, const CString& name, const Vector& position)
+void CTDoc::AddPointToActiveGroup(const CString& group, const CString& name, const Vector& position)
 {
-    return AddPointToGroup(CString(), group, name, position);
+    AddPointToGroup(CString(), group, name, position);
 }
 
-int CTDoc::ConstructCircleLinePoints(const Line& line, const Circle& circle, const MPPointName& base)
+int CTDoc::AddLineCircleIntersections(const Line& line, const Circle& circle, const MPPointName& base)
 {
     Vector begin, end;
     line.GetEndPoints(begin, end);
@@ -92,8 +94,9 @@ int CTDoc::ConstructCircleLinePoints(const Line& line, const Circle& circle, con
         return 0;
     const double s = SafeSqrt(circle.m_radius * circle.m_radius - h * h);
     const bool touching = circle.m_radius == h;
-    AddTargetByName(base.m_collection, base.m_group, base.m_target + "1", p0 + direction * (along - s));
-    AddTargetByName(base.m_collection, base.m_group, base.m_target + "2", p0 + direction * (along + s));
+    TargetRef added;
+    AddTargetByName(added, base.m_collection, base.m_group, base.m_target + "1", p0 + direction * (along - s));
+    AddTargetByName(added, base.m_collection, base.m_group, base.m_target + "2", p0 + direction * (along + s));
     UpdateTreeAndView();
     return touching ? 1 : 2;
 }
@@ -123,11 +126,25 @@ void CTDoc::PointFromLineAndPlane()
     PromptNewPoint(plane->IntersectSegment(begin, end), nullptr);
 }
 
-void CTDoc::PointFromTwoLines()
+bool CTDoc::ClosestApproachMidpoint(const Line& first, const Line& second, Vector& point) const
+{
+    const Ray firstRay(first.GetTransform().GetTranslation(), first.GetAxisDirection());
+    const Ray secondRay(second.GetTransform().GetTranslation(), second.GetAxisDirection());
+    if (firstRay.RayCompare(secondRay, point))
+        return true;
+    // Parallel lines: every point of one is as close to the other.
+    const Vector origin = firstRay.GetOrigin();
+    const Vector along = secondRay.GetNormal();
+    const Vector foot = secondRay.GetOrigin() + along * along.Dot(origin - secondRay.GetOrigin());
+    point.SetMid(origin, foot);
+    return true;
+}
+
+void CTDoc::PointAtClosestApproach()
 {
     Line* first = PickedObject<Line>(*this, 0);
     Line* second = PickedObject<Line>(*this, 1);
     Vector point;
-    if (first && second && IntersectTwoLines(*first, *second, point))
+    if (first && second && ClosestApproachMidpoint(*first, *second, point))
         PromptNewPoint(point, nullptr);
 }

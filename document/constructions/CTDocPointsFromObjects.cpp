@@ -37,60 +37,6 @@ template <class Kind> Kind* PickedObject(const CTDoc& doc, int i)
                                                          : nullptr;
 }
 
-// Offers the position in "Construct New Point" when the object of the kind was picked.
-template <class Kind> void OfferPointOfPick(CTDoc& doc, Vector (*positionOf)(Kind&))
-{
-    if (Kind* object = PickedObject<Kind>(doc, 0))
-        doc.PromptNewPoint(positionOf(*object), nullptr);
-}
-
-Vector CircleCentre(Circle& circle)
-{
-    return circle.GetTranslation();
-}
-
-Vector SphereCentre(Ball& sphere)
-{
-    return sphere.GetTransform().GetTranslation();
-}
-
-Vector LineMidpoint(Line& line)
-{
-    return line.GetMidPoint();
-}
-
-// The mean of the picked points, offered once the mode has ended.
-void OfferMeanOfPickedPoints(CTDoc& doc)
-{
-    const BKWObArray<TargetRef>& picked = doc.m_pSelection->pointPicks;
-    Vector sum(0, 0, 0);
-    int count = 0;
-    for (unsigned long i = 0; i < picked.GetSize(); ++i)
-        if (const Target* point = doc.GetDatabase().GetTarget(picked[i])) {
-            sum += *point->GetPosition();
-            ++count;
-        }
-    if (count == 0)
-        return;
-    doc.EndSelectionMode();
-    doc.PromptNewPoint(sum / double(count), nullptr);
-}
-
-// The cylinder's axis ends and centre, into the active group named after it.
-void PointsOfPickedCylinder(CTDoc& doc)
-{
-    Cylinder* cylinder = PickedObject<Cylinder>(doc, 0);
-    if (!cylinder)
-        return;
-    Vector a, b;
-    cylinder->GetAxisEndPoints(a, b);
-    const CString group = cylinder->GetName();
-    doc.AddPointToActiveGroup(group, BKWLang.Get("EndA"), a);
-    doc.AddPointToActiveGroup(group, BKWLang.Get("EndB"), b);
-    doc.AddPointToActiveGroup(group, BKWLang.Get("Center"), (a + b) * 0.5);
-    doc.UpdateTreeAndView();
-}
-
 // Picks: a line, a circle; the crossings go to the active collection's group "Intersections".
 void PointsWhereLineCrossesCircle(CTDoc& doc)
 {
@@ -102,7 +48,7 @@ void PointsWhereLineCrossesCircle(CTDoc& doc)
     MPPointName base;
     base.m_group = "Intersections";
     base.m_target.Format("%s-%s", line->GetName().GetString(), circle->GetName().GetString());
-    doc.ConstructCircleLinePoints(*line, *circle, base);
+    doc.AddLineCircleIntersections(*line, *circle, base);
 }
 
 // The picked objects, in pick order.
@@ -119,21 +65,18 @@ BKWObArray<BlobRef> PickedObjects(const CTDoc& doc)
 const bool g_pointsFromObjectsRegistered = [] {
     SelectionBodies::Register("CTDoc::OnConstructPointsLayoutOnLines",
                               [](SelectionBodyCall& call) { call.doc.LayoutPointsOnLines(PickedObjects(call.doc)); });
-    SelectionBodies::Register("CTDoc::OnConstructPointsCenterCircle", [](SelectionBodyCall& call) {
-        OfferPointOfPick<Circle>(call.doc, &CircleCentre);
-    });
-    SelectionBodies::Register("CTDoc::OnConstructPointsCenterSphere", [](SelectionBodyCall& call) {
-        OfferPointOfPick<Ball>(call.doc, &SphereCentre);
-    });
-    SelectionBodies::Register("CTDoc::OnConstructPointsCenterLine", [](SelectionBodyCall& call) {
-        OfferPointOfPick<Line>(call.doc, &LineMidpoint);
-    });
+    SelectionBodies::Register("CTDoc::OnConstructPointsCenterCircle",
+                              [](SelectionBodyCall& call) { call.doc.PointAtCircleCenter(); });
+    SelectionBodies::Register("CTDoc::OnConstructPointsCenterSphere",
+                              [](SelectionBodyCall& call) { call.doc.PointAtSphereCenter(); });
+    SelectionBodies::Register("CTDoc::OnConstructPointsCenterLine",
+                              [](SelectionBodyCall& call) { call.doc.PointAtLineMidpoint(); });
     SelectionBodies::Register("CTDoc::OnConstructPointsFitToPoints",
-                              [](SelectionBodyCall& call) { OfferMeanOfPickedPoints(call.doc); });
+                              [](SelectionBodyCall& call) { call.doc.PointFromAverage(); });
     SelectionBodies::Register("CTDoc::OnConstructPointsCenterCylinder",
-                              [](SelectionBodyCall& call) { PointsOfPickedCylinder(call.doc); });
+                              [](SelectionBodyCall& call) { call.doc.PointsFromCylinder(); });
     SelectionBodies::Register("CTDoc::OnConstructPointsIntersectionLineAndCircle",
-                              [](SelectionBodyCall& call) { PointsWhereLineCrossesCircle(call.doc); });
+                              [](SelectionBodyCall& call) { call.doc.IntersectLineAndCircle(); });
     SelectionBodies::Register("CTDoc::OnConstructPointsLayoutOnObjectsVertices",
                               [](SelectionBodyCall& call) { call.doc.PointsFromObjectVertices(); });
     return true;
@@ -149,6 +92,57 @@ bool NamedPointsOrRefuse(Blob* object, NamedVectorArray& points)
     return false;
 }
 } // namespace points_from_objects
+
+void CTDoc::IntersectLineAndCircle() { points_from_objects::PointsWhereLineCrossesCircle(*this); }
+
+void CTDoc::PointAtCircleCenter()
+{
+    if (Circle* circle = points_from_objects::PickedObject<Circle>(*this, 0))
+        PromptNewPoint(circle->GetTranslation(), nullptr);
+}
+
+void CTDoc::PointAtSphereCenter()
+{
+    if (Ball* sphere = points_from_objects::PickedObject<Ball>(*this, 0))
+        PromptNewPoint(sphere->GetTransform().GetTranslation(), nullptr);
+}
+
+void CTDoc::PointAtLineMidpoint()
+{
+    if (Line* line = points_from_objects::PickedObject<Line>(*this, 0))
+        PromptNewPoint(line->GetMidPoint(), nullptr);
+}
+
+// The mean of the picked points, offered once the mode has ended.
+void CTDoc::PointFromAverage()
+{
+    const BKWObArray<TargetRef>& picked = m_pSelection->pointPicks;
+    Vector sum(0, 0, 0);
+    int count = 0;
+    for (unsigned long i = 0; i < picked.GetSize(); ++i)
+        if (const Target* point = GetDatabase().GetTarget(picked[i])) {
+            sum += *point->GetPosition();
+            ++count;
+        }
+    if (count == 0)
+        return;
+    EndSelectionMode();
+    PromptNewPoint(sum / double(count), nullptr);
+}
+
+void CTDoc::PointsFromCylinder()
+{
+    Cylinder* cylinder = points_from_objects::PickedObject<Cylinder>(*this, 0);
+    if (!cylinder)
+        return;
+    Vector a, b;
+    cylinder->GetAxisEndPoints(a, b);
+    const CString group = cylinder->GetName();
+    AddPointToActiveGroup(group, BKWLang.Get("EndA"), a);
+    AddPointToActiveGroup(group, BKWLang.Get("EndB"), b);
+    AddPointToActiveGroup(group, BKWLang.Get("Center"), (a + b) * 0.5);
+    UpdateTreeAndView();
+}
 
 void CTDoc::PointsFromObjectVertices()
 {

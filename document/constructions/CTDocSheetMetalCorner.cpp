@@ -33,7 +33,7 @@ template <class Kind> Kind* PickedObjectOfKind(const CTDoc& doc, int i)
 
 // The line through the ends of the line projected onto the plane; false when they coincide (the
 // line stands normal to the plane) and give no direction.
-bool ProjectLineOntoPlane(const Line& line, const Plane& plane, Line& projected)
+bool LineOnPlane(const Line& line, const Plane& plane, Line& projected)
 {
     Vector begin, end;
     line.GetEndPoints(begin, end);
@@ -79,7 +79,7 @@ int CTDoc::MakeSheetMetalCornerFrame(Plane& plane, Line& first, Line& second, do
     Vector corner;
     Vector normal;
     // Lines that stand normal to the plane or run parallel on it make no corner.
-    if (!ProjectLineOntoPlane(first, plane, firstOnPlane) || !ProjectLineOntoPlane(second, plane, secondOnPlane) ||
+    if (!LineOnPlane(first, plane, firstOnPlane) || !LineOnPlane(second, plane, secondOnPlane) ||
         !IntersectLines(firstOnPlane, secondOnPlane, corner) || !plane.GetDirection(normal)) {
         BKWLang.ShowMessage("The lines, projected onto the plane, do not meet at a corner.");
         return 0;

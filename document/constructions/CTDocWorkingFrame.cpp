@@ -142,11 +142,11 @@ bool CTDoc::SetWorkingFrame(const BlobRef& frame)
 {
     if (!ApplyWorkingFrame(frame))
         return false;
-    RefreshWorkingFrameDependents();
+    RefreshAfterWorkingFrameChange();
     return true;
 }
 
-void CTDoc::RefreshWorkingFrameDependents()
+void CTDoc::RefreshAfterWorkingFrameChange()
 {
     RefreshMainFrameCaption(false);
     // Category folders whose children show working-frame values list them again.

@@ -10,25 +10,23 @@
 
 namespace
 {
-void CopyPickedObject(CTDoc& doc)
-{
-    const SelectionWrapper& selection = *doc.m_pSelection;
-    const BlobRef* picked =
-        selection.GetSelectedCount() > 0 ? dynamic_cast<const BlobRef*>(selection.GetSelectedRef(0)) : nullptr;
-    CollectionArray& job = doc.GetDatabase();
-    if (!picked || !job.IsValidBlobRef(*picked))
-        return;
-    doc.AutoSaveBeforeAction();
-    Blob& object = *job.GetBlob(*picked);
-    Blob* copy = doc.CopyObjectToCollection(object, *job.GetCollection(*picked), object.GetName());
-    doc.UpdateTreeAndView();
-    if (copy)
-        copy->OpenPropertiesDialog();
-}
-
 const bool g_copyPickedObjectBodyRegistered = [] {
     SelectionBodies::Register("CTDoc::OnSelectObjectToCopy",
-                              [](SelectionBodyCall& call) { CopyPickedObject(call.doc); });
+                              [](SelectionBodyCall& call) { call.doc.CopySelectedObject(); });
     return true;
 }();
 } // namespace
+
+void CTDoc::CopySelectedObject()
+{
+    const BlobRef* picked =
+        m_pSelection->GetSelectedCount() > 0 ? dynamic_cast<const BlobRef*>(m_pSelection->GetSelectedRef(0)) : nullptr;
+    if (!picked || !GetDatabase().IsValidBlobRef(*picked))
+        return;
+    AutoSaveBeforeAction();
+    BlobRef copy;
+    CopyObject(copy, *picked);
+    UpdateTreeAndView();
+    if (GetDatabase().IsValidBlobRef(copy))
+        GetDatabase().GetBlob(copy)->OpenPropertiesDialog();
+}

@@ -161,14 +161,22 @@ void CTDoc::CopyObjectsToCollection(const BKWObArray<BlobRef>& objects, const CS
     UpdateTreeAndView();
 }
 
-Blob* CTDoc::CopyObjectToCollection(Blob& object, Collection& collection, const CString& name)
+BlobRef& CTDoc::CopyObject(BlobRef& copy, const BlobRef& object)
 {
-    Blob* clone = object.Clone();
+    return CopyObjectToCollection(copy, object, CollectionRef(object.GetCollectionIndex()));
+}
+
+BlobRef& CTDoc::CopyObjectToCollection(BlobRef& copy, const BlobRef& object, const CollectionRef& collection)
+{
+    copy.Invalidate();
+    CollectionArray& database = GetDatabase();
+    Collection* target = database.IsValidCollection(collection) ? database.GetCollection(collection) : nullptr;
+    Blob* clone = target && database.IsValidBlobRef(object) ? database.GetBlob(object)->Clone() : nullptr;
     if (!clone)
-        return nullptr;
-    clone->SetName(name);
-    collection.GetBlobs().Add(clone);
-    return clone;
+        return copy;
+    target->GetBlobs().Add(clone);
+    copy = clone->GetRef();
+    return copy;
 }
 
 void MoveObjectsBetweenFrames(CTDoc& doc, const BKWObArray<BlobRef>& objects, const Blob& source,

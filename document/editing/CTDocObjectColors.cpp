@@ -11,16 +11,20 @@
 namespace
 {
 const bool g_objectColorBodiesRegistered = [] {
-    SelectionBodies::Register("CTDoc::OnEditSetObjectsToWorkingColor", [](SelectionBodyCall& call) {
-        // The working colour as it stands: colouring existing objects does not advance it.
-        CWaitCursor wait;
-        const BKWObArray<BlobRef> objects = TakePickedObjects(call.doc);
-        call.doc.SetObjectsColor(objects, call.doc.m_pWorkingColor->GetWorkingColor());
-        call.doc.EndSelectionMode();
-    });
+    SelectionBodies::Register("CTDoc::OnEditSetObjectsToWorkingColor",
+                              [](SelectionBodyCall& call) { call.doc.ApplyWorkingColorToSelection(); });
     return true;
 }();
 } // namespace
+
+void CTDoc::ApplyWorkingColorToSelection()
+{
+    // The working colour as it stands: colouring existing objects does not advance it.
+    CWaitCursor wait;
+    const BKWObArray<BlobRef> objects = TakePickedObjects(*this);
+    SetObjectsColor(objects, m_pWorkingColor->GetWorkingColor());
+    EndSelectionMode();
+}
 
 void CTDoc::SetObjectsColor(const BKWObArray<BlobRef>& objects, const ObjectColor& color)
 {

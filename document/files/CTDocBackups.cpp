@@ -85,8 +85,8 @@ bool CTDoc::DeleteMeasurementsCopy(CTDoc*& copy)
     return true;
 }
 
-bool CTDoc::BackupNow()
+int CTDoc::BackupNow()
 {
     ProgramServices* program = ProgramServices::Get();
-    return program && program->GetBackups().CreateRestorePoint(BKWLang.Get(""), false);
+    return program && program->GetBackups().CreateRestorePoint(BKWLang.Get(""), false) ? 1 : 0;
 }

@@ -54,7 +54,8 @@ BOOL CTDoc::OnNewDocument()
 void CTDoc::SetUpNewJob()
 {
     m_strJobPassword.Empty();
-    SetDefaults(false);
+    bool keepQuickReportPage = false;
+    SetDefaults(keepQuickReportPage);
     m_pCollections->CreateDefaultCollection();
     m_pCollectionFolders->Synchronize();
     m_pCollectionFolders->InitRoot();
@@ -152,9 +153,9 @@ void CTDoc::PrepareLoadedJob()
 {
     m_bRemoteMonitorCopy = false;
     DropUnreadableSurfaces();
-    ConvertLegacyBSplines();
-    RemoveObsoleteObjects();
     RecallInstruments();
+    ConvertLegacyBSplines();
+    const bool upgraded = RemoveObsoleteObjects();
     if (GetLoadedVersion() < 84 || m_bMeasurementsCopy)
         SyncTargetsAndMeasurements();
     for (unsigned long c = 0; c < GetDatabase().GetSize(); ++c)
@@ -167,6 +168,15 @@ void CTDoc::PrepareLoadedJob()
         AfxMessageBox(text, MB_OK | MB_ICONWARNING);
     }
     m_bBulkOperation = 0;
+    if (upgraded) {
+        CString message;
+        message.Format("%s\n%s\n%s", BKWLang.Get("Object Upgrade!").GetString(),
+                       BKWLang.Get("This file contained some obsolete objects.").GetString(),
+                       BKWLang.Get("These objects were either replaced with current entities or removed- Please save "
+                                   "this file!")
+                           .GetString());
+        AfxMessageBox(message, MB_OK);
+    }
     if (!IsIncomingJob()) {
         m_bQuickReportRestorePending = 1;
         m_pCallouts->OnDocumentOpened();

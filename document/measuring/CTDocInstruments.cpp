@@ -160,9 +160,11 @@ Instrument* CTDoc::AddInstrument(const AddInstrumentOptions& options, const Coll
     if (!collection)
         return nullptr;
 
-    const Transform place = placement ? *placement
-                                      : ComputeNewInstrumentPlacement(options.m_inWorkingFrame != 0,
-                                                                      options.m_placementAxis, options.m_spacing);
+    Transform place;
+    if (placement)
+        place = *placement;
+    else
+        DefaultInstrumentPlacement(place, options.m_inWorkingFrame != 0, options.m_placementAxis, options.m_spacing);
 
     auto* instrument = static_cast<Instrument*>(cls->CreateObject());
     collection->GetInstruments().Add(instrument);
@@ -187,7 +189,8 @@ Instrument* CTDoc::AddInstrument(const AddInstrumentOptions& options, const Coll
     return instrument;
 }
 
-Transform CTDoc::ComputeNewInstrumentPlacement(bool relativeToWorkingFrame, int axis, double spacingInches) const
+void CTDoc::DefaultInstrumentPlacement(Transform& placement, bool relativeToWorkingFrame, int axis,
+                                       double spacingInches) const
 {
     const double spacing = spacingInches < 0 ? 50.0 : spacingInches;
     // A spacing that is no number at all steps nowhere.
@@ -206,16 +209,17 @@ Transform CTDoc::ComputeNewInstrumentPlacement(bool relativeToWorkingFrame, int 
         if (const Instrument* instrument = GetDatabase().GetInstrument(*refs.GetAt(i)))
             standing.push_back(instrument->GetPlacement().GetTranslation());
 
-    Transform place;
+    Transform& place = placement;
+    place = Transform();
     if (refs.GetSize() == 0) {
         if (relativeToWorkingFrame)
             place.SetRotation(working);
         place.SetTranslation(start + direction * step);
-        return place;
+        return;
     }
     place.SetRotation(working);
     if (!(step > 0))
-        return place;
+        return;
 
     // The first whole step at least 10 inches from every instrument. Rather than walking step by step
     // (a tiny spacing would take forever), jump past each instrument that is too close: the offsets
@@ -243,7 +247,6 @@ Transform CTDoc::ComputeNewInstrumentPlacement(bool relativeToWorkingFrame, int 
         }
     }
     place.SetTranslation(start + direction * offset);
-    return place;
 }
 
 void CTDoc::EndInstrumentDrag()

@@ -59,7 +59,9 @@ void ScaleBarFromPickedPoints(CTDoc& doc)
 
 const bool g_scaleBarFromPointsRegistered = [] {
     SelectionBodies::Register("CTDoc::OnConstructScaleBarPick2Points",
-                              [](SelectionBodyCall& call) { ScaleBarFromPickedPoints(call.doc); });
+                              [](SelectionBodyCall& call) { call.doc.AddScaleBarFromPoints(); });
     return true;
 }();
 } // namespace
+
+void CTDoc::AddScaleBarFromPoints() { ScaleBarFromPickedPoints(*this); }

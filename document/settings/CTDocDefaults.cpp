@@ -28,7 +28,7 @@ const char* const CTDoc::m_strConfidenceLabels[kConfidenceRows] = {
 const double CTDoc::m_dConfidenceSigmas[kConfidenceRows] = {0.6745, 0.84, 1.0,  1.28, 1.645, 1.96, 2.0,
                                                             2.33,   2.57, 3.0,  3.3,  4.0,   5.0};
 
-void CTDoc::SetDefaults(bool keepQuickReportPage)
+void CTDoc::SetDefaults(bool& keepQuickReportPage)
 {
     if (!keepQuickReportPage)
         m_nQuickReportPage = -1;
@@ -133,7 +133,8 @@ void CTDoc::SetDefaults(bool keepQuickReportPage)
 void CTDoc::ResetSettingsKeepUnits()
 {
     BYTE units = m_nUnits;
-    SetDefaults(true);
+    bool keepQuickReportPage = true;
+    SetDefaults(keepQuickReportPage);
     m_nUnits = units;
     CreatePresetViews();
     // The working frame stays: its name comes back from the frame (no log, the frame is the same).

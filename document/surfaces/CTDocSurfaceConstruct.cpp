@@ -14,6 +14,7 @@
 #include "kernel/IwSurfaces.h"
 #include "objects/BSCurve.h"
 #include "objects/Ball.h"
+#include "objects/Cone.h"
 #include "objects/Cylinder.h"
 #include "objects/Plane.h"
 #include "objects/SurfaceFromObject.h"
@@ -38,22 +39,31 @@ Blob* FirstPick(CTDoc& doc)
 }
 
 const bool g_surfaceBodiesRegistered = [] {
-    SelectionBodies::Register("CTDoc::OnConstructSurfaceFromSphere", [](SelectionBodyCall& call) {
-        if (auto* sphere = dynamic_cast<Ball*>(FirstPick(call.doc))) {
-            BlobRef added;
-            call.doc.MakeSphereSurface("", call.doc.GetDatabase().GetActiveCollection(), *sphere,
-                                       sphere->m_normalsInward != 0, true, added);
-        }
-    });
+    SelectionBodies::Register("CTDoc::OnConstructSurfaceFromSphere",
+                              [](SelectionBodyCall& call) { call.doc.ConvertSphereToSurface(); });
     SelectionBodies::Register("CTDoc::OnConstructSurfaceFromPlaneAndClosedBSpline",
                               [](SelectionBodyCall& call) { call.doc.PlanarSurfaceFromCurveCommand(); });
-    SelectionBodies::Register("CTDoc::OnConstructSurfaceFromCone", [](SelectionBodyCall& call) {
-        if (Blob* object = FirstPick(call.doc))
-            call.doc.MakeSurfaceFromObject(*object);
-    });
+    SelectionBodies::Register("CTDoc::OnConstructSurfaceFromCone",
+                              [](SelectionBodyCall& call) { call.doc.ConvertConeToSurface(); });
     return true;
 }();
 } // namespace
+
+void CTDoc::ConvertSphereToSurface()
+{
+    EndSelectionMode();
+    if (auto* sphere = dynamic_cast<Ball*>(FirstPick(*this))) {
+        BlobRef added;
+        MakeSphereSurface("", GetDatabase().GetActiveCollection(), *sphere, sphere->m_normalsInward != 0, true, added);
+    }
+}
+
+void CTDoc::ConvertConeToSurface()
+{
+    EndSelectionMode();
+    if (auto* cone = dynamic_cast<Cone*>(FirstPick(*this)))
+        MakeSurfaceFromObject(*cone);
+}
 
 int CTDoc::MakeSphereSurface(const CString& name, Collection* collection, Ball& sphere, bool keepOrientation,
                              bool openProperties, BlobRef& added)

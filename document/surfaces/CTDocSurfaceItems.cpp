@@ -154,8 +154,8 @@ void CTDoc::DropUnreadableSurfaces()
 }
 
 // The older jobs' NURBS surfaces become trimmed surfaces; then the NURBS objects, the segment curves,
-// the meshes of the first record form and the retired kinds go, with one message.
-void CTDoc::RemoveObsoleteObjects()
+// the meshes of the first record form and the retired kinds go.
+bool CTDoc::RemoveObsoleteObjects()
 {
     std::vector<BlobRef> obsolete;
     CollectionArray& database = GetDatabase();
@@ -180,15 +180,7 @@ void CTDoc::RemoveObsoleteObjects()
                 obsolete.push_back(object->GetRef());
         }
     }
-    if (obsolete.empty())
-        return;
     for (auto it = obsolete.rbegin(); it != obsolete.rend(); ++it)
         database.RemoveBlob(*it);
-    CString message;
-    message.Format("%s\n%s\n%s", BKWLang.Get("Object Upgrade!").GetString(),
-                   BKWLang.Get("This file contained some obsolete objects.").GetString(),
-                   BKWLang.Get("These objects were either replaced with current entities or removed- Please save this "
-                               "file!")
-                       .GetString());
-    AfxMessageBox(message, MB_OK);
+    return !obsolete.empty();
 }

@@ -37,31 +37,90 @@ Blob* PickedObject(CTDoc& doc, int i)
         i < selection.GetSelectedCount() ? dynamic_cast<const BlobRef*>(selection.GetSelectedRef(i)) : nullptr;
     return ref && doc.GetDatabase().IsValidBlobRef(*ref) ? doc.GetDatabase().GetBlob(*ref) : nullptr;
 }
+} // namespace
+
+// Picks: a point of each group; a curve through each group's points in group order, and the surface
+// skinned through those curves in pick order. The curves stay in the job.
+void CTDoc::SurfaceFromGroups(const BKWObArray<BlobRef>& picks)
+{
+    Collection* active = GetDatabase().GetActiveCollection();
+    if (!active)
+        return;
+    if (picks.GetSize() < 4) {
+        AfxMessageBox(BKWLang.Get("You must select at least 4 groups"), MB_OK);
+        return;
+    }
+    std::vector<std::unique_ptr<IwBSplineCurve>> curves;
+    for (unsigned long i = 0; i < picks.GetSize(); ++i) {
+        const BlobRef& ref = picks[i];
+        const Container* group = GetDatabase().IsValidBlobRef(ref) ? GetDatabase().GetTargetGroup(ref) : nullptr;
+        if (!group)
+            continue;
+        const ContainerTargetArray& points = group->GetTargets();
+        if (points.GetSize() < 4) {
+            if (AfxMessageBox(BKWLang.Get("All groups must contain at least 4 points\nIgnore offending group and "
+                                          "continue?"),
+                              MB_YESNO) != IDYES)
+                return;
+            continue;
+        }
+        std::vector<IwVector3d> positions;
+        for (int k = 0; k < int(points.GetSize()); ++k) {
+            const Vector& position = *points.GetTarget(TargetIndex(k))->GetPosition();
+            positions.emplace_back(position.x, position.y, position.z);
+        }
+        BSCurve* curve = CreateInterpolatedBSpline(positions, true, active);
+        std::unique_ptr<IwBSplineCurve> world(curve ? curve->GetWorldCurve() : nullptr);
+        if (!world) {
+            return;
+        }
+        curves.push_back(std::move(world));
+    }
+    if (curves.size() > 3) {
+        std::vector<const IwBSplineCurve*> sections;
+        for (const auto& curve : curves)
+            sections.push_back(curve.get());
+        SkinSurfaceThroughCurves(sections, kSkinToleranceInches * InchesToUnitsFactor(), "", active);
+    } else {
+        AfxMessageBox(BKWLang.Get("You must select at least 4 groups containing 4 points each"), MB_OK);
+    }
+}
+
+void CTDoc::SurfaceFromPickedGroups()
+{
+    BKWObArray<BlobRef> picks;
+    for (int i = 0; i < m_pSelection->GetSelectedCount(); ++i)
+        if (const auto* ref = dynamic_cast<const BlobRef*>(m_pSelection->GetSelectedRef(i)))
+            picks.Add(*ref);
+    SurfaceFromGroups(picks);
+    EndSelectionMode();
+    UpdateTreeAndView();
+}
 
 // Pick: a cylinder; its tube surface with the cylinder's own normal direction, properties opened.
-void SurfaceFromPickedCylinder(CTDoc& doc)
+void CTDoc::ConvertCylinderToSurface()
 {
-    auto* cylinder = dynamic_cast<Cylinder*>(PickedObject(doc, 0));
+    EndSelectionMode();
+    auto* cylinder = dynamic_cast<Cylinder*>(PickedObject(*this, 0));
     if (!cylinder)
         return;
     BlobRef added;
-    doc.CreateTubeSurface("", doc.GetDatabase().GetActiveCollection(), *cylinder, cylinder->m_normalsInward != 0, true,
-                          added);
+    CreateTubeSurface("", GetDatabase().GetActiveCollection(), *cylinder, cylinder->m_normalsInward != 0, true, added);
 }
 
 // Pick: a curve; a tube of the diameter the operator gives around it.
-void TubeAlongPickedCurve(CTDoc& doc)
+void CTDoc::TubeAlongCurve()
 {
-    auto* curve = dynamic_cast<BSCurve*>(PickedObject(doc, 0));
+    EndSelectionMode();
+    auto* curve = dynamic_cast<BSCurve*>(PickedObject(*this, 0));
     if (!curve)
         return;
-    double diameter = kTubeDiameterInches * doc.InchesToUnitsFactor();
+    double diameter = kTubeDiameterInches * InchesToUnitsFactor();
     if (!AskUser(BKWLang.Get("Tube Outer Diameter:"), diameter))
         return;
     BlobRef added;
-    doc.CreateTubeAlongCurve("", doc.GetDatabase().GetActiveCollection(), *curve, diameter, added);
+    CreateTubeAlongCurve("", GetDatabase().GetActiveCollection(), *curve, diameter, added);
 }
-} // namespace
 
 // Pick: a plane; its surface under its own name in the active collection. The plane stays visible.
 void CTDoc::SurfaceFromPlane()
@@ -95,58 +154,6 @@ void CTDoc::SurfaceFromBSplines()
 
 namespace
 {
-// Picks: a point of each group; a curve through each group's points in group order, and the surface
-// skinned through those curves in pick order. The curves stay in the job.
-void SurfaceFromPickedGroups(CTDoc& doc)
-{
-    const SelectionWrapper& selection = *doc.m_pSelection;
-    Collection* active = doc.GetDatabase().GetActiveCollection();
-    if (!active)
-        return;
-    if (selection.GetSelectedCount() < 4) {
-        AfxMessageBox(BKWLang.Get("You must select at least 4 groups"), MB_OK);
-        return;
-    }
-    std::vector<std::unique_ptr<IwBSplineCurve>> curves;
-    for (int i = 0; i < selection.GetSelectedCount(); ++i) {
-        const auto* ref = dynamic_cast<const BlobRef*>(selection.GetSelectedRef(i));
-        const Container* group = ref && doc.GetDatabase().IsValidBlobRef(*ref) ? doc.GetDatabase().GetTargetGroup(*ref)
-                                                                               : nullptr;
-        if (!group)
-            continue;
-        const ContainerTargetArray& points = group->GetTargets();
-        if (points.GetSize() < 4) {
-            if (AfxMessageBox(BKWLang.Get("All groups must contain at least 4 points\nIgnore offending group and "
-                                          "continue?"),
-                              MB_YESNO) != IDYES)
-                return;
-            continue;
-        }
-        std::vector<IwVector3d> positions;
-        for (int k = 0; k < int(points.GetSize()); ++k) {
-            const Vector& position = *points.GetTarget(TargetIndex(k))->GetPosition();
-            positions.emplace_back(position.x, position.y, position.z);
-        }
-        BSCurve* curve = doc.CreateInterpolatedBSpline(positions, true, active);
-        std::unique_ptr<IwBSplineCurve> world(curve ? curve->GetWorldCurve() : nullptr);
-        if (!world) {
-            doc.UpdateTreeAndView();
-            return;
-        }
-        curves.push_back(std::move(world));
-    }
-    if (curves.size() > 3) {
-        std::vector<const IwBSplineCurve*> sections;
-        for (const auto& curve : curves)
-            sections.push_back(curve.get());
-        doc.SkinSurfaceThroughCurves(sections, kSkinToleranceInches * doc.InchesToUnitsFactor(), "", active);
-    } else {
-        AfxMessageBox(BKWLang.Get("You must select at least 4 groups containing 4 points each"), MB_OK);
-    }
-    doc.EndSelectionMode();
-    doc.UpdateTreeAndView();
-}
-
 // One "\t<count>\t<label>\n" line of the summary.
 CString CountLine(int count, const char* label, const char* end)
 {
@@ -159,13 +166,13 @@ const bool g_surfacesFromPicksRegistered = [] {
     SelectionBodies::Register("CTDoc::OnConstructSurfaceFromPlane",
                               [](SelectionBodyCall& call) { call.doc.SurfaceFromPlane(); });
     SelectionBodies::Register("CTDoc::OnConstructSurfaceFromCylinder",
-                              [](SelectionBodyCall& call) { SurfaceFromPickedCylinder(call.doc); });
+                              [](SelectionBodyCall& call) { call.doc.ConvertCylinderToSurface(); });
     SelectionBodies::Register("CTDoc::OnConstructSurfaceTubularSurfaceFromABSpline",
-                              [](SelectionBodyCall& call) { TubeAlongPickedCurve(call.doc); });
+                              [](SelectionBodyCall& call) { call.doc.TubeAlongCurve(); });
     SelectionBodies::Register("CTDoc::OnConstructSurfaceFromBSplines",
                               [](SelectionBodyCall& call) { call.doc.SurfaceFromBSplines(); });
     SelectionBodies::Register("CTDoc::OnConstructSurfaceFromPointGroups",
-                              [](SelectionBodyCall& call) { SurfaceFromPickedGroups(call.doc); });
+                              [](SelectionBodyCall& call) { call.doc.SurfaceFromPickedGroups(); });
     SelectionBodies::Register("CTDoc::OnConstructSurfaceFromObjects",
                               [](SelectionBodyCall& call) { call.doc.SurfacesFromObjects(); });
     return true;

@@ -322,9 +322,9 @@ void ClusterGridPanel::OnGuideTo()
     const TPoint& point = *group.m_points[m_currentPoint];
     CTDoc& document = m_bar->GetDocument();
     Collection* collection = m_bar->GetActiveCollection();
-    const TargetRef nominal =
-        document.AddTargetByName(collection ? collection->GetName() : CString(), group.m_MeasurementID + "Nom",
-                                 point.GetDisplayName(), Vector(point.m_NominalX, point.m_NominalY, point.m_NominalZ));
+    TargetRef nominal;
+    document.AddTargetByName(nominal, collection ? collection->GetName() : CString(), group.m_MeasurementID + "Nom",
+                             point.GetDisplayName(), Vector(point.m_NominalX, point.m_NominalY, point.m_NominalZ));
     if (m_bar->GetTracker())
         document.AddGuidePointWatch(m_bar->m_tracker, nominal, group.m_DriveTolerance);
     m_bar->GuideToCurrent();

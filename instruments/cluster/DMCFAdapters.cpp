@@ -211,8 +211,9 @@ void DMCFAdapters::OnOK()
     else
         m_adapter->LocateFromThreePoints(m_positions[0], m_positions[1], m_positions[2], location);
     Collection* collection = m_bar->GetActiveCollection();
-    const TargetRef point = m_bar->GetDocument().AddTargetByName(collection ? collection->GetName() : CString(),
-                                                                 m_groupName, m_pointName, location);
+    TargetRef point;
+    m_bar->GetDocument().AddTargetByName(point, collection ? collection->GetName() : CString(), m_groupName, m_pointName,
+                                         location);
     m_bar->ShowPanel(DMCF::kPointsPanel);
     m_bar->GetPointsPanel().OnTargetMeasured(point);
 }

@@ -147,7 +147,8 @@ void DMCF::EvaluateSession(double temperature, double coefficient)
                 AfxMessageBox(error);
                 continue;
             }
-            m_document.AddTargetInActive(compensatedGroup, target.m_Description,
+            TargetRef added;
+            m_document.AddTargetInActive(added, compensatedGroup, target.m_Description,
                                          Vector(target.m_ActualX, target.m_ActualY, target.m_ActualZ));
         }
     }

@@ -65,8 +65,8 @@ protected:
     // The job now holds the measured point; the instrument tells its windows.
     void Measured(const char* name)
     {
-        const TargetRef point =
-            job.doc.AddTargetByName(job.ActiveCollection().GetName(), "Meas", name, Vector(0, 0, 0));
+        TargetRef point;
+        job.doc.AddTargetByName(point, job.ActiveCollection().GetName(), "Meas", name, Vector(0, 0, 0));
         tracker->NotifyTargetMeasured(point, false);
     }
     void Failed()

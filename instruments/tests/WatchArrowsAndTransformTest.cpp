@@ -68,7 +68,8 @@ TEST_F(ArrowSettingsDialog, OkWritesEveryValue)
     EXPECT_EQ(arrows.m_dMaximumLength, 5.0);
     EXPECT_EQ(arrows.m_nMaximumPixels, 300u);
 
-    doc.SetDefaults(false); // a new job's settings
+    bool keepQuickReportPage = false;
+    doc.SetDefaults(keepQuickReportPage); // a new job's settings
     EXPECT_EQ(doc.GetWatchArrows(), WatchArrowWrapper());
 }
 

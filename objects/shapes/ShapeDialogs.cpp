@@ -185,26 +185,6 @@ void OpenShapeDialog(Shape& shape)
     }
     dialog->ShowWindow(SW_SHOW);
 }
-
-// The note lines as one text with Windows line ends, and back.
-CString JoinLines(const CStringArray& lines)
-{
-    CString text;
-    for (INT_PTR i = 0; i < lines.GetSize(); ++i)
-        text += (i ? "\r\n" : "") + lines[i];
-    return text;
-}
-
-void SplitLines(CString text, CStringArray& lines)
-{
-    lines.RemoveAll();
-    text.Remove('\r');
-    while (!text.IsEmpty()) {
-        const int end = text.Find('\n');
-        lines.Add(end < 0 ? text : text.Left(end));
-        text = end < 0 ? CString() : text.Mid(end + 1);
-    }
-}
 } // namespace
 
 // ---- The common dialog ----
@@ -224,7 +204,7 @@ void ShapeDialog::LoadFromObject(Blob* shape)
     ReadShape();
 }
 
-void ShapeDialog::ApplyToObject()
+void ShapeDialog::ApplyValues()
 {
     m_pShape->SetName(m_strName);
     WriteShape();
@@ -232,12 +212,12 @@ void ShapeDialog::ApplyToObject()
     m_pShape->NotifyChanged();
 }
 
-void ShapeDialog::Apply()
+void ShapeDialog::ApplyEdits()
 {
     CTDoc* doc = GetCurrentDoc();
     if (!doc && m_rules.needsDocument)
         return;
-    ApplyToObject();
+    ApplyValues();
     if (!doc)
         return;
     if (m_rules.marksModified)
@@ -258,14 +238,14 @@ BOOL ShapeDialog::OnInitDialog()
 void ShapeDialog::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
-    DDX_Text(dx, int(m_nameBox), m_strName);
+    DDX_TextString(dx, int(m_nameBox), m_strName);
     for (const Field& field : m_fields) {
         if (field.real) {
             DDX_TextDouble(dx, int(field.edit), *field.real);
             if (field.ranged)
                 DDV_MinMaxDouble(dx, *field.real, field.lowest, field.highest);
         } else {
-            DDX_Text(dx, int(field.edit), *field.count);
+            DDX_TextInt(dx, int(field.edit), *field.count);
             if (field.ranged)
                 DDV_MinMaxInt(dx, *field.count, int(field.lowest), int(field.highest));
         }
@@ -275,14 +255,14 @@ void ShapeDialog::DoDataExchange(CDataExchange* dx)
 void ShapeDialog::OnOK()
 {
     if (UpdateData(TRUE))
-        Apply();
+        ApplyEdits();
 }
 
 void ShapeDialog::OnCancel()
 {
     if (!UpdateData(TRUE))
         return;
-    Apply();
+    ApplyEdits();
     DestroyWindow();
 }
 
@@ -291,7 +271,7 @@ void ShapeDialog::PostNcDestroy() { delete this; }
 void ShapeDialog::OnTransformChanged(const Transform& transform)
 {
     m_pShape->SetTransform(transform);
-    Apply();
+    ApplyEdits();
 }
 
 void ShapeDialog::RefreshFromObject()
@@ -306,7 +286,7 @@ void ShapeDialog::OnColor()
     if (m_rules.color == ColorRule::ApplyFirst) {
         if (!UpdateData(TRUE))
             return;
-        Apply();
+        ApplyEdits();
     }
     m_pShape->GetColor().ChooseColor();
     CTDoc* doc = m_pShape->GetDoc();
@@ -353,7 +333,7 @@ void ShapeDialog::OnSpin(UINT id, NMHDR* header, LRESULT* result)
         break;
     }
     UpdateData(FALSE);
-    Apply();
+    ApplyEdits();
     *result = m_rules.spinResult;
 }
 
@@ -699,7 +679,6 @@ void EllipsoidDialog::ReadShape()
     m_y = shape.m_semiAxes.y;
     m_z = shape.m_semiAxes.z;
     m_facets = shape.m_facets;
-    m_strNotes = JoinLines(shape.GetNoteLines());
     CollectionBlobs* list = shape.GetOwnerList();
     m_strCollection = list && list->GetCollection() ? list->GetCollection()->GetName() : CString();
 }
@@ -709,14 +688,22 @@ void EllipsoidDialog::WriteShape()
     auto& shape = static_cast<Ellipsoid&>(*GetShape());
     shape.m_semiAxes = Vector(m_x, m_y, m_z);
     shape.m_facets = StoredCount(m_facets);
-    SplitLines(m_strNotes, shape.GetNoteLines());
+    if (m_notes.GetSafeHwnd())
+        m_notes.GetText(shape.GetNoteLines());
+}
+
+BOOL EllipsoidDialog::OnInitDialog()
+{
+    ShapeDialog::OnInitDialog();
+    m_notes.SubclassDlgItem(IDC_NOTES, this);
+    m_notes.SetTextAndStyles(GetShape()->GetNoteLines());
+    return TRUE;
 }
 
 void EllipsoidDialog::DoDataExchange(CDataExchange* dx)
 {
     ShapeDialog::DoDataExchange(dx);
-    DDX_Text(dx, IDC_OBJECT_COLLECTION, m_strCollection);
-    DDX_Text(dx, IDC_NOTES, m_strNotes);
+    DDX_TextString(dx, IDC_OBJECT_COLLECTION, m_strCollection);
 }
 
 // ---- Opening ----

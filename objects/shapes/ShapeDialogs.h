@@ -6,6 +6,7 @@
 #include "document/transform/TransformDialogTracker.h"
 #include "objects/DynamicDialogUpdate.h"
 #include "olmarek/ui/ModelessDialogHelper.h"
+#include "olmarek/ui/MultiLineEdit.h"
 #include "platform/ui/CDialog.h"
 #include "res/resource.h"
 
@@ -19,11 +20,11 @@ public:
     // Keeps the shape and copies its name and fields into the dialog.
     void LoadFromObject(Blob* shape);
     // The name as typed and the fields into the shape, then its mesh and the job's notice.
-    void ApplyToObject();
-    // With a current job: ApplyToObject and the job's refresh; without one nothing.
-    void Apply();
-    // The placement dialog applied a placement: the shape takes it, then Apply with the values as
-    // they stand.
+    void ApplyValues();
+    // With a current job: ApplyValues and the job's refresh; without one nothing.
+    void ApplyEdits();
+    // The placement dialog applied a placement: the shape takes it, then ApplyEdits with the values
+    // as they stand.
     void OnTransformChanged(const Transform& transform) override;
     void RefreshFromObject() override;
 
@@ -261,10 +262,14 @@ public:
     double m_x = 0.0, m_y = 0.0, m_z = 0.0;
     int m_facets = 0;
     CString m_strCollection;
-    CString m_strNotes;
 
 protected:
+    // The notes editor is filled once, when the dialog starts.
+    BOOL OnInitDialog() override;
     void ReadShape() override;
     void WriteShape() override;
     void DoDataExchange(CDataExchange* dx) override;
+
+private:
+    MultiLineEdit m_notes;
 };

@@ -4,10 +4,12 @@
 #include "reports/GReportTable.h"
 #include "testsupport/app/TestJob.h"
 #include "testsupport/olmarek/ExpectVector.h"
+#include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/StoredRecord.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -264,6 +266,34 @@ TEST(FrameReport, RowsFollowTheOptions)
         EXPECT_EQ(table.widthPercent, 70);
         EXPECT_EQ(table.title, "Frame - C::F"); // without the handedness
     }
+}
+
+// The row and column labels go through the language; the three angle labels stay as they are.
+TEST(FrameReport, LabelsAreTranslatedButTheAngleRows)
+{
+    ScratchFolder folder;
+    const std::string language = folder / "language.txt";
+    std::ofstream(language) << "X\tIks\nY\tYpsilon\nZ\tZet\nTranslation\tVerschiebung\nZ (deg.)\tZ Grad\n";
+    ASSERT_TRUE(BKWLang.LoadLanguage(language.c_str()));
+    struct Unload {
+        ~Unload() { BKWLang.Unload(); }
+    } unload;
+    TestJob job;
+    Frame& frame = job.AddObject<Frame>(job.AddCollection("C"), "F");
+    frame.GetReportOptions() = OptionsWithoutFixedAngles();
+    for (ReportOptionsAxis& axis : frame.GetReportOptions().m_axis) {
+        axis.m_bShowNormal = 0;
+        axis.m_bShowProjectedAngles = 0;
+    }
+    frame.GetReportOptions().m_axis[2].m_bShowProjectedAngles = 1;
+    GReportTable table;
+    ASSERT_TRUE(frame.GetReportTable(table));
+    int span = 0;
+    bool outOfTolerance = false;
+    EXPECT_EQ(table.GetCellText(0, 1, span, outOfTolerance), "Iks");
+    EXPECT_EQ(table.GetCellText(0, 2, span, outOfTolerance), "Ypsilon");
+    EXPECT_EQ(table.GetCellText(0, 3, span, outOfTolerance), "Zet");
+    EXPECT_EQ(RowLabels(table), (std::vector<std::string>{"", "Verschiebung", "Proj. Ang.", "Z (deg.)"}));
 }
 
 TEST(FrameReport, ValuesAreThePlacement)

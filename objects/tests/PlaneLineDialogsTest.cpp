@@ -622,11 +622,14 @@ TEST_F(PlaneLineDialogs, EachDialogsRectangleComesBackFromTheSettings)
     application.SetRegistryKey("Brackwater");
     Plane& plane = AddPlane();
     Line& line = AddLine(Vector(0, 0, 0), Vector(1, 0, 0));
+    auto* frame = new Frame;
+    frame->SetName("F");
+    Objects().Add(frame);
     struct Case {
         Blob* object;
         const char* key;
     };
-    for (const Case& c : {Case{&plane, "PlaneDialog"}, Case{&line, "LineDialog"}}) {
+    for (const Case& c : {Case{&plane, "PlaneDialog"}, Case{&line, "LineDialog"}, Case{frame, "FrameDialog"}}) {
         c.object->ShowProperties();
         CDialog* dialog = c.object->GetPropertiesTracker().GetDlg();
         ASSERT_NE(dialog, nullptr) << c.key;

@@ -239,12 +239,11 @@ TEST_F(PolySurfTest, FirstFormIsReadPastAndRemovedWhenTheJobOpens)
     CollectionBlobs& blobs = doc.GetDatabase().GetAt(0)->GetBlobs();
     const unsigned long before = blobs.GetSize();
     blobs.Add(old);
-    ui.AnswerMessageBox(IDOK, "Object Upgrade!\nThis file contained some obsolete objects.");
-    doc.RemoveObsoleteObjects();
+    EXPECT_TRUE(doc.RemoveObsoleteObjects());
     ASSERT_EQ(blobs.GetSize(), before);
     for (unsigned long i = 0; i < blobs.GetSize(); ++i)
         EXPECT_NE(blobs.BKWObArray<Blob>::GetAt(i)->GetName(), "First");
-    doc.RemoveObsoleteObjects(); // nothing obsolete left: no message
+    EXPECT_FALSE(doc.RemoveObsoleteObjects()); // nothing obsolete left
 }
 
 // A mesh record the kernel cannot take is reported once; the rest of the record is still read.

@@ -166,7 +166,7 @@ int LineNormalThroughPoint(CTDoc& doc, MPStep& step)
     if (!doc.FindTarget(point->m_value.m_collection, point->m_value.m_group, point->m_value.m_target, nullptr,
                         &target))
         return FailStep(doc, step, BKWLang.Get("Point not found!"));
-    if (!doc.CreateNormalLineThroughPoint(name->m_value.m_object, *found, target, false, collection))
+    if (!doc.CreateLineBasedOnObject(name->m_value.m_object, *found, target, false, collection))
         return StepFailedWithoutText(step);
     doc.DeferUpdateAll();
     return StepSucceeded(step);
@@ -197,7 +197,7 @@ template <bool ontoCircle> int ProjectLine(CTDoc& doc, MPStep& step)
         return FailStep(doc, step, BKWLang.Get("Goal object not found"));
     const int projected = ontoCircle
                               ? doc.ProjectLineOntoCircle(line, static_cast<Circle&>(*goal), name->m_value.m_object, false)
-                              : doc.ProjectLineToPlane(line, *goal, name->m_value.m_object, false);
+                              : doc.CreateProjectedLine(line, *goal, name->m_value.m_object, false);
     if (!projected)
         return FailStep(doc, step, BKWLang.Get("Error Performing Projection"));
     doc.DeferUpdateAll();

@@ -101,8 +101,13 @@ int CopyObject(CTDoc& doc, MPStep& step)
     ObjectAndTarget prepared;
     if (!PrepareObjectAndTarget(doc, step, prepared))
         return 0;
-    if (!doc.CopyObjectToCollection(*prepared.object, *prepared.destination, prepared.newName->m_object))
+    BlobRef copy;
+    doc.CopyObjectToCollection(copy, prepared.object->GetRef(), prepared.destination->GetRef());
+    if (!doc.GetDatabase().IsValidBlobRef(copy))
         return StepFailedWithoutText(step);
+    Blob& made = *doc.GetDatabase().GetBlob(copy);
+    made.SetName(prepared.newName->m_object);
+    made.UpdateTreeLabel();
     doc.DeferUpdateAll();
     return StepSucceeded(step);
 }

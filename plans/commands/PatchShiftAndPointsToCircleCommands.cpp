@@ -60,7 +60,8 @@ const MPPointName* ResultNameAndThickness(CTDoc& doc, MPStep& step, int argument
 // The result point is moved there or added.
 int PlaceResult(CTDoc& doc, MPStep& step, const MPPointName& name, const Vector& position)
 {
-    doc.AddTargetByName(name.m_collection, name.m_group, name.m_target, position);
+    TargetRef added;
+    doc.AddTargetByName(added, name.m_collection, name.m_group, name.m_target, position);
     doc.DeferUpdateAll();
     return StepSucceeded(step);
 }

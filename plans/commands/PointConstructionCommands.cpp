@@ -58,7 +58,8 @@ Kind* NamedObject(CTDoc& doc, MPStep& step, int argument, const CRuntimeClass* k
 // Set-or-add: the point of the name is moved to the position or added there.
 int SetOrAddPoint(CTDoc& doc, MPStep& step, const MPPointName& name, const Vector& position)
 {
-    doc.AddTargetByName(name.m_collection, name.m_group, name.m_target, position);
+    TargetRef added;
+    doc.AddTargetByName(added, name.m_collection, name.m_group, name.m_target, position);
     doc.DeferUpdateAll();
     return StepSucceeded(step);
 }
@@ -201,7 +202,7 @@ int PointsFromCircleAndLine(CTDoc& doc, MPStep& step)
     const MPPointName* base = line ? NewPointName(doc, step, 2) : nullptr;
     if (!base)
         return 0;
-    doc.ConstructCircleLinePoints(*line, *circle, *base);
+    doc.AddLineCircleIntersections(*line, *circle, *base);
     doc.DeferUpdateAll();
     return StepSucceeded(step);
 }
@@ -343,7 +344,8 @@ int CreateHiddenPoint(CTDoc& doc, MPStep& step)
     const int code = doc.ComputeHiddenPointFromBar(rod->m_value, a, b, tip, field);
     if (code == 3)
         return FailStep(doc, step, BKWLang.Get("Hidden Point Rod missing in database!"));
-    const TargetRef added = doc.AddTargetByName(name->m_collection, name->m_group, name->m_target, tip);
+    TargetRef added;
+    doc.AddTargetByName(added, name->m_collection, name->m_group, name->m_target, tip);
     if (field.GetSampleCount() > 0)
         if (Target* point = doc.GetDatabase().GetTarget(added))
             point->GetUncertaintyField() = field;

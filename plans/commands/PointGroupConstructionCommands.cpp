@@ -376,9 +376,10 @@ int PointsFromCylinder(CTDoc& doc, MPStep& step)
     Vector base, top;
     static_cast<Cylinder*>(doc.GetDatabase().GetBlob(found))->GetAxisEndPoints(base, top);
     const MPObjectName& group = groupName->m_value;
-    doc.AddTargetByName(group.m_collection, group.m_object, BKWLang.Get("Mid"), (base + top) * 0.5);
-    doc.AddTargetByName(group.m_collection, group.m_object, BKWLang.Get("End A"), base);
-    doc.AddTargetByName(group.m_collection, group.m_object, BKWLang.Get("End B"), top);
+    TargetRef added;
+    doc.AddTargetByName(added, group.m_collection, group.m_object, BKWLang.Get("Mid"), (base + top) * 0.5);
+    doc.AddTargetByName(added, group.m_collection, group.m_object, BKWLang.Get("End A"), base);
+    doc.AddTargetByName(added, group.m_collection, group.m_object, BKWLang.Get("End B"), top);
     doc.DeferUpdateAll();
     return StepSucceeded(step);
 }

@@ -71,11 +71,12 @@ protected:
 
 TEST_F(PointsByName, SetOrAddMovesTheNamedPointAndMakesMissingCollectionsAndGroups)
 {
-    const TargetRef first = doc.AddTargetInActive("G", "P1", Vector(1, 2, 3));
-    const TargetRef moved = doc.AddTargetInActive("G", "p1", Vector(4, 5, 6));
+    TargetRef first, moved, elsewhere;
+    doc.AddTargetInActive(first, "G", "P1", Vector(1, 2, 3));
+    EXPECT_TRUE(&doc.AddTargetInActive(moved, "G", "p1", Vector(4, 5, 6)) == &moved);
     EXPECT_TRUE(first == moved);
     EXPECT_LT(Position(first).Distance(Vector(4, 5, 6)), 1e-12);
-    const TargetRef elsewhere = doc.AddTargetByName("Fresh", "H", "P1", Vector(7, 8, 9));
+    doc.AddTargetByName(elsewhere, "Fresh", "H", "P1", Vector(7, 8, 9));
     TargetRef found;
     ASSERT_TRUE(doc.FindTarget("Fresh", "H", "P1", nullptr, &found));
     EXPECT_TRUE(found == elsewhere);

@@ -41,7 +41,9 @@ TEST(CopyPickedObject, TheCopyStandsWhereTheOriginalDoesInItsCollectionWithItsPr
     auto* copy = dynamic_cast<Frame*>(home.GetBlobs().GetAt(before));
     ASSERT_NE(copy, nullptr);
     EXPECT_NE(copy, frame);
-    EXPECT_EQ(copy->GetName(), CString("Datum"));
+    // A clone takes no name: the copy gets a default one of its own.
+    EXPECT_FALSE(copy->GetName().IsEmpty());
+    EXPECT_NE(copy->GetName(), frame->GetName());
     EXPECT_EQ(copy->GetTransform().GetTranslation().Distance(Vector(1, 2, 3)), 0.0);
     EXPECT_TRUE(copy->GetPropertiesTracker().IsPopped());
     EXPECT_FALSE(frame->GetPropertiesTracker().IsPopped());
