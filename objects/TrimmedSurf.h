@@ -188,6 +188,8 @@ public:
 
     // New job-unique ids for every face, from the owning job's counter.
     void AssignFaceIds();
+    // The same with the ids drawn from that job's counter.
+    void AssignFaceIds(CTDoc& counter);
     std::vector<unsigned> GetFaceIds() const;
 
     const std::vector<std::vector<Vector>>& GetEdgePolylines() const { return edgePolylines; }
