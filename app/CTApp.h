@@ -173,6 +173,16 @@ public:
     const CString& GetTitle() const { return m_strTitle; }
     int GetExecutions() const { return m_nExecutions; }
     BYTE GetDisplayPrecision() const override { return m_nDisplayPrecision; }
+    // The OpenGL driver's texts, filled by the 3-D view when it makes its context.
+    void SetGLTexts(const CString& vendor, const CString& version, const CString& renderer)
+    {
+        m_strGLVendor = vendor;
+        m_strGLVersion = version;
+        m_strGLRenderer = renderer;
+    }
+    const CString& GetGLVendor() const { return m_strGLVendor; }
+    const CString& GetGLVersion() const { return m_strGLVersion; }
+    const CString& GetGLRenderer() const { return m_strGLRenderer; }
     void SetDisplayPrecision(BYTE decimals) override { m_nDisplayPrecision = decimals; }
     bool IsParallelProcessingEnabled() const override { return m_pParallelProcessing->IsEnabled(); }
     BYTE GetTransformCoordinates() const override { return m_nTransformCoordinates; }
@@ -397,6 +407,7 @@ private:
     // Declared after the server: it reads the server's port, so it goes first.
     std::unique_ptr<BrowseVX> m_pNetworkAnnouncement;
     std::unique_ptr<ReportWord> m_pWordReport;
+    CString m_strGLVendor, m_strGLRenderer, m_strGLVersion;
     std::unique_ptr<Security> m_pSecurity;
     std::unique_ptr<SurfContextWrapper> m_pSurfContext;
     // Why the last report could not be opened.
