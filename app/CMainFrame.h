@@ -145,7 +145,8 @@ public:
     CDockManager& GetDockManager() { return *m_pDockManager; }
     // The open job, null when there is none.
     CTDoc* GetJobDocument() const;
-    void OnJobClosed() {}
+    // Nothing to do when the job closes.
+    void OnJobClosed() override {}
 
     // The job tree in use.
     VXTreeBase* GetJobTree() const;

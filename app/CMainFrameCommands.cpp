@@ -82,7 +82,7 @@ void CMainFrame::MapFrameCommands()
 {
     MapMessage(EXT_MSG_PREPARE_MENU, &CMainFrame::OnPrepareMenu);
     MapSheetCommands();
-    MapMessage(CTDoc::kMsgPlanResult, &CMainFrame::OnPostedMPResult);
+    MapMessage(CTDoc::WM_VX_MPRESULT, &CMainFrame::OnPostedMPResult);
     MapCommandRange(ID_INTERFACE_FIRST, ID_INTERFACE_LAST, &CMainFrame::OnRunInterface);
     MapCommandRange(ID_HISTORY_FIRST, ID_HISTORY_LAST, &CMainFrame::OnCommandHistoryItem);
     MapCommandRange(ID_VIEWPOINT_FIRST, ID_VIEWPOINT_LAST, &CMainFrame::OnSetViewpoint);

@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -77,10 +78,10 @@ CTApp::CTApp() : CWinApp("Veltrane"), m_pInstrumentList(new InstrumentListWrappe
       m_pCribSheetWarning(std::make_unique<DWarnOnce>("CRIBSHEETLEARNING")),
       m_pReportGridEditWarning(std::make_unique<DWarnOnce>("FANCYREPORTGRIDEDIT")), m_pServerLog(std::make_unique<ServerLog>()),
       m_pPortal(std::make_unique<Portal>()),
-      m_pSdkInterface(std::make_unique<VXSdkInterface>()), m_pSpeech(std::make_unique<TTS_Client>()),
+      m_pSdkInterface(std::make_unique<VXSdkInterface>()),
       m_pSecurity(std::make_unique<Security>()), m_pSurfContext(std::make_unique<SurfContextWrapper>())
 {
-    m_pRemoteViewServer = std::make_unique<RemoteVXDialogServerWrapper>(m_nRemoteViewPort);
+    m_pRemoteDialogServer = std::make_unique<RemoteVXDialogServerWrapper>(m_nRemoteViewPort);
     m_pAppViewable = std::make_unique<RemoteVXWndViewable>();
     m_pAppViewable->SetPrefixText(BKWLang.Get("Application Window"));
     m_strVersion = ProgramVersionText();
@@ -224,7 +225,7 @@ void CTApp::ReleaseMembers()
     m_pClusterFile.reset();
     m_pNetworkAnnouncement.reset();
     m_pRemoteMonitor.reset();
-    m_pRemoteViewServer->DeactivateListener();
+    m_pRemoteDialogServer->DeactivateListener();
     CBrowseableDevice::SetPeerFilter({});
     m_pPortal.reset();
     m_pSdkInterface.reset();
@@ -232,7 +233,7 @@ void CTApp::ReleaseMembers()
     m_pBackups = nullptr;
     delete m_pInstrumentList;
     m_pInstrumentList = nullptr;
-    m_menuChainTable.RemoveAll();
+    m_pMenuChainTable->RemoveAll();
     RecordRun();
     if (!m_strTempFile.IsEmpty() && platform::DeleteFile(m_strTempFile))
         m_strTempFile.Empty();
@@ -288,8 +289,8 @@ void CTApp::RecordRun()
     const CString stored = GetProfileString("Log", "Hour Meter", "0.0");
     char* end = nullptr;
     double hours = std::strtod(stored, &end);
-    if (end == stored.GetString())
-        hours = 0;
+    if (end == stored.GetString() || !std::isfinite(hours))
+        hours = 0; // unreadable, or an edited "inf" or "nan"
     const DWORD elapsedMs = TickCount() - m_dwStartTick;
     hours += double(elapsedMs) / 1000 / 60 / 60;
     CString text;

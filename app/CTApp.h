@@ -5,6 +5,7 @@
 #include "app/AppCursors.h"
 #include "app/MenuChainTable.h"
 #include "app/ParallelProcessingWrapper.h"
+#include "olmarek/TTS_Client.h"
 #include "document/ProgramRights.h"
 #include "document/ProgramServices.h"
 #include "olmarek/ui/ModelessDialogTracker.h"
@@ -42,7 +43,6 @@ class ReportWord;
 class Security;
 class SurfContextWrapper;
 class ServerLog;
-class TTS_Client;
 class VXCommandLine;
 class VXSdkInterface;
 
@@ -165,7 +165,7 @@ public:
     VXSdkInterface* GetSdkInterface() const { return m_pSdkInterface.get(); }
     Portal* GetPortal() const { return m_pPortal.get(); }
     // The voice that speaks prompts and results.
-    TTS_Client& GetSpeech() const override { return *m_pSpeech; }
+    TTS_Client& GetSpeech() const override { return m_speech; }
     MPWrapper* GetActiveMP() const { return m_pSdkMP ? m_pSdkMP : m_pCurrentMP; }
     // Noted by a top-level plan when its run ends.
     void SetLastPlanEnd(PlanEnd end) { m_lastPlanEnd = end; }
@@ -173,8 +173,18 @@ public:
     const CString& GetTitle() const { return m_strTitle; }
     int GetExecutions() const { return m_nExecutions; }
     BYTE GetDisplayPrecision() const override { return m_nDisplayPrecision; }
+    // The OpenGL driver's texts, filled by the 3-D view when it makes its context.
+    void SetGLTexts(const CString& vendor, const CString& version, const CString& renderer)
+    {
+        m_strGLVendor = vendor;
+        m_strGLVersion = version;
+        m_strGLRenderer = renderer;
+    }
+    const CString& GetGLVendor() const { return m_strGLVendor; }
+    const CString& GetGLVersion() const { return m_strGLVersion; }
+    const CString& GetGLRenderer() const { return m_strGLRenderer; }
     void SetDisplayPrecision(BYTE decimals) override { m_nDisplayPrecision = decimals; }
-    bool IsParallelProcessingEnabled() const override { return m_parallelProcessing.IsEnabled(); }
+    bool IsParallelProcessingEnabled() const override { return m_pParallelProcessing->IsEnabled(); }
     BYTE GetTransformCoordinates() const override { return m_nTransformCoordinates; }
     void SetTransformCoordinates(BYTE representation) override { m_nTransformCoordinates = representation; }
     BYTE GetTransformRotation() const override { return m_nTransformRotation; }
@@ -207,8 +217,8 @@ public:
     void SetHardwareAcceleration(bool on) { m_bHardwareAcceleration = on; }
     void SetShowFpsMonitor(bool on) { m_bShowFpsMonitor = on; }
     bool GetRemoteViewable() const { return m_bRemoteViewable; }
-    ParallelProcessingWrapper& GetParallelProcessing() { return m_parallelProcessing; }
-    const ParallelProcessingWrapper& GetParallelProcessing() const { return m_parallelProcessing; }
+    ParallelProcessingWrapper& GetParallelProcessing() { return *m_pParallelProcessing; }
+    const ParallelProcessingWrapper& GetParallelProcessing() const { return *m_pParallelProcessing; }
     // "Idle counts before update": the idle periods between the document's deferred refreshes.
     int GetDeferredUpdatePeriod() const { return m_nDeferredUpdatePeriod; }
     // At least 1: the idle step counts in whole periods.
@@ -218,7 +228,7 @@ public:
     UINT GetPortalPort() const { return m_nPortalPort; }
     BackupWrapper& GetBackups() const override { return *m_pBackups; }
     // Command names for the log and the recent commands; the main frame fills it.
-    MenuChainTable& GetMenuChainTable() { return m_menuChainTable; }
+    MenuChainTable& GetMenuChainTable() { return *m_pMenuChainTable; }
     InstrumentListWrapper& GetInstrumentList() const override { return *m_pInstrumentList; }
     ReportOptions& GetReportOptions() const override { return *m_pReportOptions; }
     DWarnOnce& GetCribSheetWarning() const override { return *m_pCribSheetWarning; }
@@ -339,7 +349,7 @@ private:
     bool m_bHardwareAcceleration = false;
     bool m_bShowFpsMonitor = false;
     bool m_bRemoteViewable = false;
-    ParallelProcessingWrapper m_parallelProcessing;
+    std::unique_ptr<ParallelProcessingWrapper> m_pParallelProcessing = std::make_unique<ParallelProcessingWrapper>();
     UINT m_nSdkPort = 902;
     UINT m_nPortalPort = 901;
     UINT m_nRemoteMonitorPort = 800;
@@ -389,14 +399,15 @@ private:
     std::unique_ptr<ServerLog> m_pServerLog;
     std::unique_ptr<Portal> m_pPortal;
     std::unique_ptr<VXSdkInterface> m_pSdkInterface;
-    std::unique_ptr<TTS_Client> m_pSpeech;
+    mutable TTS_Client m_speech;
     // Before the viewables: it outlives every one of them.
-    std::unique_ptr<RemoteVXDialogServerWrapper> m_pRemoteViewServer;
+    std::unique_ptr<RemoteVXDialogServerWrapper> m_pRemoteDialogServer;
     std::unique_ptr<RemoteVXWndViewable> m_pAppViewable;
     std::unique_ptr<ListenForSniffer> m_pRemoteMonitor;
     // Declared after the server: it reads the server's port, so it goes first.
     std::unique_ptr<BrowseVX> m_pNetworkAnnouncement;
     std::unique_ptr<ReportWord> m_pWordReport;
+    CString m_strGLVendor, m_strGLRenderer, m_strGLVersion;
     std::unique_ptr<Security> m_pSecurity;
     std::unique_ptr<SurfContextWrapper> m_pSurfContext;
     // Why the last report could not be opened.
@@ -405,7 +416,7 @@ private:
     std::unique_ptr<HeadlessMainWindow> m_pHeadlessWindow;
     // The AVI recorder; made at the end of start-up.
     std::unique_ptr<ImageCaptureWrapper> m_pImageCapture;
-    MenuChainTable m_menuChainTable;
+    std::unique_ptr<MenuChainTable> m_pMenuChainTable = std::make_unique<MenuChainTable>();
     int m_bEntireAppModalOverride = 0;
     int m_nUILayoutVersion = 18;
     bool m_bFrameActivated = false;

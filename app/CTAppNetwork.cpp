@@ -29,23 +29,23 @@ bool CTApp::SetRemoteViewable(bool on)
     // The announcement reads the server's port: it goes first and comes last.
     m_pNetworkAnnouncement.reset();
     m_pRemoteMonitor.reset();
-    m_pRemoteViewServer->DeactivateListener();
+    m_pRemoteDialogServer->DeactivateListener();
     if (on) {
         const RemotePeers clients(m_strRemoteClients);
         m_pRemoteMonitor = std::make_unique<ListenForSniffer>(clients);
         if (!m_pRemoteMonitor->Start(m_nRemoteMonitorPort, GetServerAddress()))
             std::cerr << "Veltrane: the remote-monitor server cannot listen.\n";
         m_pNetworkAnnouncement = std::make_unique<BrowseVX>(*m_pRemoteMonitor);
-        m_pRemoteViewServer->SetPort(m_nRemoteViewPort);
-        m_pRemoteViewServer->SetIdleTimeout(std::chrono::seconds(m_nRemoteViewIdleSeconds));
-        m_pRemoteViewServer->SetLocalAddress(GetServerAddress() ? GetServerAddress() : "");
-        m_pRemoteViewServer->SetPeerFilter([clients](const CString& viewer) {
+        m_pRemoteDialogServer->SetPort(m_nRemoteViewPort);
+        m_pRemoteDialogServer->SetIdleTimeout(std::chrono::seconds(m_nRemoteViewIdleSeconds));
+        m_pRemoteDialogServer->SetLocalAddress(GetServerAddress() ? GetServerAddress() : "");
+        m_pRemoteDialogServer->SetPeerFilter([clients](const CString& viewer) {
             if (clients.IsAllowed(viewer))
                 return true;
             LogRemoteRefusal("Remote view", "refused a viewer from " + viewer + ".");
             return false;
         });
-        if (!m_pRemoteViewServer->SetupListener(0))
+        if (!m_pRemoteDialogServer->SetupListener(0))
             std::cerr << "Veltrane: the remote-view server cannot listen on port " << m_nRemoteViewPort << ".\n";
     }
     m_bRemoteViewable = on;
@@ -69,5 +69,5 @@ bool CTApp::ChooseRemoteMonitorSource(CString& computer, CString& jobName, UINT&
 
 RemoteDialogServerWrapper& CTApp::GetRemoteViewServer() const
 {
-    return *m_pRemoteViewServer;
+    return *m_pRemoteDialogServer;
 }

@@ -60,7 +60,6 @@ CDocument* CTApp::OpenDocumentFile(LPCTSTR path)
     auto* job = dynamic_cast<CTDoc*>(CWinApp::OpenDocumentFile(path));
     if (!job)
         return nullptr;
-    m_pBackups->ClearRestorePoints(); // the list belongs to the job that was open
 
     const bool readOnly = IsReadOnlyFile(opened);
     const CString unwritable = readOnly ? CString() : WhyUnwritable(opened);

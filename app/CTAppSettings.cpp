@@ -93,11 +93,11 @@ void CTApp::ReadSettings()
     readDirectory("Persistence", m_strPersistenceDir);
     readDirectory("Scripts", m_strScriptsDir);
     readDirectory("Reports", m_strReportsDir);
-    m_pSpeech->ReadRegistry();
+    m_speech.ReadRegistry();
     m_pReportOptions->ReadFromRegistry();
     m_bEntireAppModalOverride = int(GetProfileInt("GUI", "VX-GUI-EntireAppModalOverride", 0));
     m_nUITheme = int(GetProfileInt("GUI", "VX-GUI-UITheme", 100));
-    m_parallelProcessing.ReadSettings();
+    m_pParallelProcessing->ReadSettings();
     m_pBackups->ReadSettings();
     m_bHardwareAcceleration = GetProfileInt("Graphics", "EnableHardwareAcceleratedRendering", 0) != 0;
     m_bShowFpsMonitor = GetProfileInt("Graphics", "ShowFPSMonitor", 0) != 0;
@@ -127,10 +127,10 @@ void CTApp::WriteSettings()
     WriteProfileString("Directories", "Persistence", m_strPersistenceDir);
     WriteProfileString("Directories", "Scripts", m_strScriptsDir);
     WriteProfileString("Directories", "Reports", m_strReportsDir);
-    m_pSpeech->WriteRegistry();
+    m_speech.WriteRegistry();
     m_pReportOptions->WriteToRegistry();
     WriteProfileInt("GUI", "VX-GUI-EntireAppModalOverride", m_bEntireAppModalOverride);
-    m_parallelProcessing.WriteSettings();
+    m_pParallelProcessing->WriteSettings();
     m_pBackups->WriteSettings();
     WriteProfileInt("Graphics", "EnableHardwareAcceleratedRendering", m_bHardwareAcceleration ? 1 : 0);
     WriteProfileInt("Graphics", "ShowFPSMonitor", m_bShowFpsMonitor ? 1 : 0);

@@ -9,17 +9,17 @@
 
 void CTApp::OnSpeechEngine()
 {
-    DSpeech dialog(*m_pSpeech);
-    dialog.m_bEnabled = m_pSpeech->IsEnabled() ? 1 : 0;
+    DSpeech dialog(m_speech);
+    dialog.m_bEnabled = m_speech.IsEnabled() ? 1 : 0;
     DlgFontCode::PreModalWithFont(&dialog, DSpeech::IDD);
     if (dialog.DoModal() != IDOK)
         return;
-    m_pSpeech->SetEnabled(dialog.m_bEnabled != 0);
-    m_pSpeech->TextToSpeech(BKWLang.Get("The Veltrane voice is now activated."));
-    m_pSpeech->WriteRegistry();
+    m_speech.SetEnabled(dialog.m_bEnabled != 0);
+    m_speech.TextToSpeech(BKWLang.Get("The Veltrane voice is now activated."));
+    m_speech.WriteRegistry();
 }
 
 void CTApp::OnUpdateSpeechEngine(CCmdUI* ui)
 {
-    ui->SetCheck(m_pSpeech->IsEnabled() ? 1 : 0);
+    ui->SetCheck(m_speech.IsEnabled() ? 1 : 0);
 }

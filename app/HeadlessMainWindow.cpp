@@ -7,7 +7,7 @@
 
 HeadlessMainWindow::HeadlessMainWindow()
 {
-    MapMessage(CTDoc::kMsgPlanResult, [](WPARAM result, LPARAM) { return TakePostedPlanResult(result); });
+    MapMessage(CTDoc::WM_VX_MPRESULT, [](WPARAM result, LPARAM) { return TakePostedPlanResult(result); });
     MapCommand(platform::commands::AppExit, [this] { SendMessage(WM_CLOSE); });
 }
 

@@ -2,6 +2,7 @@
 #include "cad/AimsWrapper.h"
 #include "document/CTDoc.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "platform/core/Maps.h"
 #include "platform/ui/CFolderPickerDialog.h"
 #include "platform/ui/CWinApp.h"
 #include "view/CTView.h"
@@ -18,14 +19,14 @@ void CTDoc::ImportAIMSTDF()
 
 int CTDoc::ImportTDFFromDirectory(const CString* directory)
 {
-    ItemSnapshot before;
-    SnapshotItems(before);
+    CMapPtrToPtr before;
+    SnapshotFaceOwners(before);
     int result = 0;
     {
         AimsWrapper aims(*this);
         if (aims.CreateCadModel())
             result = aims.ReadTDFFile(directory);
     }
-    RenumberSurfaceFaces(before);
+    RenumberSurfaceFaces(&before);
     return result;
 }

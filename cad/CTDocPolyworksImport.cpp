@@ -6,6 +6,7 @@
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
 #include "olmarek/LogEntry.h"
+#include "platform/core/Maps.h"
 #include "platform/ui/CFileDialog.h"
 #include "surfacing/Cloud.h"
 
@@ -21,8 +22,8 @@ void CTDoc::OnImportPolyworks()
 
 int CTDoc::ImportPolyworks(const CString& path, const CString& name)
 {
-    ItemSnapshot before;
-    SnapshotItems(before);
+    CMapPtrToPtr before;
+    SnapshotFaceOwners(before);
     CollectionBlobs& blobs = GetDatabase().GetActiveCollection()->GetBlobs();
     const CString unique = blobs.MakeUniqueName(name, RUNTIME_CLASS(Cloud), TRUE);
     auto& cloud = static_cast<Cloud&>(*blobs.GetAt(blobs.FindOrCreateCloud(unique)));
@@ -38,6 +39,6 @@ int CTDoc::ImportPolyworks(const CString& path, const CString& name)
     lines.Add(added);
     AddLogLines(lines, LogEntry::eFileEvent);
     UpdateTreeAndView();
-    RenumberSurfaceFaces(before);
+    RenumberSurfaceFaces(&before);
     return result;
 }

@@ -5,6 +5,7 @@
 #include "document/database/CollectionArray.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
+#include "platform/core/Maps.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CWinApp.h"
@@ -25,8 +26,8 @@ void ReportFailure(const VXTextImport& import)
 
 void CTDoc::ImportTextFile(const CString& path)
 {
-    ItemSnapshot before;
-    SnapshotItems(before);
+    CMapPtrToPtr before;
+    SnapshotFaceOwners(before);
     VXTextImport import(GetDatabase().GetActiveCollection());
     import.SetFileDataSource(path);
     import.m_strObjectName = StringHelper::ExtractFilenameFromPathname(path);
@@ -36,7 +37,7 @@ void CTDoc::ImportTextFile(const CString& path)
             ReportFailure(import);
         UpdateTreeAndView();
     }
-    RenumberSurfaceFaces(before);
+    RenumberSurfaceFaces(&before);
 }
 
 void CTDoc::PasteClipboardPoints()

@@ -6,6 +6,7 @@
 #include "kernel/HwCadReaderBounds.h"
 #include "kernel/HwCadReaders.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "platform/core/Maps.h"
 #include "platform/paths/AppFolders.h"
 #include "platform/process/ShellOpen.h"
 #include "platform/settings/SettingsStore.h"
@@ -147,8 +148,8 @@ int Import(CTDoc& document, CadFormat format, const CString& path, bool silent, 
         document.AddLogEntry(entry, LogEntry::eFileEvent);
         return 0;
     }
-    ItemSnapshot before;
-    document.SnapshotItems(before);
+    CMapPtrToPtr before;
+    document.SnapshotFaceOwners(before);
     flags.m_nPointNumber = 0;
     if (silent) {
         flags.m_bPoints = flags.m_bLines = flags.m_bPlanes = flags.m_bCircles = 1;
@@ -162,7 +163,7 @@ int Import(CTDoc& document, CadFormat format, const CString& path, bool silent, 
         options.m_strNote1 = BKWLang.Get("Entity data will be imported relative to the working frame!");
         options.m_strGroupName = texts.groupName;
         if (options.DoModal() != IDOK) {
-            document.RenumberSurfaceFaces(before);
+            document.RenumberSurfaceFaces(&before);
             return 0;
         }
         options.CopyTo(flags);
@@ -211,7 +212,7 @@ int Import(CTDoc& document, CadFormat format, const CString& path, bool silent, 
             AfxMessageBox(outcome, MB_OK | MB_ICONINFORMATION);
     }
     receptacle.reset();
-    document.RenumberSurfaceFaces(before);
+    document.RenumberSurfaceFaces(&before);
     return status == IW_SUCCESS ? 1 : 0;
 }
 

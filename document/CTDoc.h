@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <utility>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "olmarek/RandomDataGenerator.h"
 #include "olmarek/Transform.h"
 #include "olmarek/Vector.h"
+#include "olmarek/packets/MPResult.h"
 #include "olmarek/ui/ModelessDialogTracker.h"
 #include "platform/doc/CDocument.h"
 #include "platform/ui/LogFont.h"
@@ -59,7 +61,6 @@ class ReportOptionsXYZUncert;
 class SubSampler;
 struct CloudPoint;
 struct CRuntimeClass;
-class MPResult;
 class CalloutWrapper;
 class CollectionReports;
 class CCmdUI;
@@ -163,7 +164,6 @@ class CalloutViewRef;
 class MeasurementRef;
 class MergeHelper;
 class EmbeddedFile;
-class MPResult;
 class MPStep;
 class MPVectorName;
 class MPPointName;
@@ -177,11 +177,9 @@ class VectorArray;
 class TargetRemoval;
 class VereRivoz;
 class Vector2D;
+class CMapPtrToPtr;
 class VXLayerManager;
 class WeatherMan;
-
-// The job's objects and annotations, to tell the ones an import adds.
-using ItemSnapshot = std::set<const void*>;
 
 class CTDoc : public CDocument {
     DECLARE_DYNCREATE(CTDoc)
@@ -402,6 +400,15 @@ public:
     void ProjectGroupOntoVectors();
     // A new group "ProbingDirections": one vector per point along its average shot direction.
     void VectorsFromProbingDirections(const BKWObArray<TargetRef>& points);
+    // Each object among the picks takes a default name from its type, unique in its collection;
+    // other picks are skipped.
+    void AssignUniqueNames(const BKWObArray<CollectionRef>& picks);
+    // "Pattern for Rename", then RenamePoints with its pattern and starting value.
+    void RenamePointsByPattern(const BKWObArray<TargetRef>& points);
+    // Point i of the list (from 0) is renamed to the pattern with every "%d" and "%D" replaced by
+    // start + i; a pattern without either gets "-%d" appended. An entry that is no point keeps its
+    // number unused. An empty list or pattern renames nothing.
+    void RenamePoints(const BKWObArray<TargetRef>& points, const CString& pattern, int start);
     // A new vector group of the named collection (found or made; blank: the active one) holding, for
     // each reference vector and each vector of the groups whose base lies within the radius of the
     // reference's base, the vector's deviation relative to the reference's, coloured against the
@@ -1390,7 +1397,7 @@ public:
     // The idle step: the deferred view and tree refreshes, then the pending restore of the quick-report pages.
     void ProcessDeferredUpdates();
     // The job log.
-    const LogWrapper& GetJobLog() const { return m_jobLog; }
+    const LogWrapper& GetJobLog() const { return *m_pJobLog; }
     // A plan command's error: a message box in interaction mode Manual, the job log (code 150), and
     // the SDK client; 1 when a client kept it.
     int ReportMPError(const CString& text);
@@ -2057,6 +2064,9 @@ public:
     Instrument* FindModelledInstrumentByType(WORD typeCode);
     // The first instrument of the job with the model code that has a 3-D model at all; null when none.
     Instrument* FindModelledInstrumentByModel(WORD modelCode);
+    // Empties both lists, then the names of the program's instrument types in table order: the
+    // types that are variants of a base model go to the second list, the others to the first.
+    static void ListInstrumentTypeNames(CStringArray& types, CStringArray& variants);
     // The weather of the point's first active measurement that has a valid reading.
     bool GetTargetWeather(const TargetRef& point, WeatherMan& weather);
     // Every object of the job highlighted or not, then the tree repainted and the view redrawn.
@@ -2108,7 +2118,7 @@ public:
 
     // ---- Plan results (CTDocPlanResults.cpp) ----
     // The main window's message that carries a heap MPResult (WPARAM) to the running plan.
-    static constexpr UINT kMsgPlanResult = 0x436;
+    static constexpr UINT WM_VX_MPRESULT = 0x436;
     // Keeps the result of a plan step whose dialog reports when it closes; from then on the
     // document listens.
     void SetMPResult(const MPResult& result);
@@ -2210,6 +2220,8 @@ public:
     void OnFileSaveAs();
     bool SaveAsTemplate(const CString& path);
     void DeleteContents() override;
+    // The framework's close, then the main frame is told.
+    void OnCloseDocument() override;
     void RefreshAfterDelete();
     // Whether the job file is held locked by this document.
     bool IsFileLocked() const;
@@ -2374,6 +2386,8 @@ public:
     // The faces picked for the auto-filter, by id (empty: every face of the job).
     CDWordArray m_selectedFaces;
     int m_nNextFaceId = 1;
+    // Guards the face-id counter; the 3D-PDF import draws ids from it too.
+    std::mutex m_criticalSection;
     BYTE m_bEmbeddedPlansUpgraded = 0;
     // ---- end of job settings and the job file ----
 
@@ -2675,11 +2689,12 @@ public:
     // ---- Trimmed-surface services (CTDocSurfaceItems.cpp) ----
     // The job's face-id counter, advanced by one under the document's lock.
     int NextFaceId();
-    // The job's objects, annotations, datums and feature checks, to tell the ones an import adds.
-    void SnapshotItems(ItemSnapshot& items);
+    // The job's trimmed surfaces, annotations, datums and feature checks as keys (values null), to
+    // tell the ones an import adds.
+    void SnapshotFaceOwners(CMapPtrToPtr& owners);
     // Gives the faces of every trimmed surface not in the snapshot new job-unique ids, and carries
     // the new ids into the face lists of the annotations, datums and feature checks not in it.
-    void RenumberSurfaceFaces(const ItemSnapshot& items);
+    void RenumberSurfaceFaces(const CMapPtrToPtr* owners);
     // Removes the surfaces and curves that could not be read from the job and tells the operator which.
     void DropUnreadableSurfaces();
     // Removes objects of record forms and kinds the program no longer keeps (rotations, bi-parametric
@@ -2859,11 +2874,11 @@ private:
     int m_nPriorMeasurementMode = 0;
     bool m_bViewUpdatePending = false;
     bool m_bTreeUpdatePending = false;
-    LogWrapper m_jobLog;
+    std::unique_ptr<LogWrapper> m_pJobLog = std::make_unique<LogWrapper>();
     RandomDataGenerator m_random;
     bool m_instrumentLinksPermitted = true;
 
-    std::unique_ptr<MPResult> m_pMPResult;
+    MPResult m_mpResult;
     int m_nResultListener = 0;
 
     BlobRef m_workingFrameRef;

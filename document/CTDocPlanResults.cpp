@@ -9,7 +9,7 @@
 
 void CTDoc::SetMPResult(const MPResult& result)
 {
-    m_pMPResult = std::make_unique<MPResult>(result);
+    m_mpResult = result;
     m_nResultListener = 1;
 }
 
@@ -17,21 +17,16 @@ void CTDoc::PostMPResultCode(int status)
 {
     if (!m_nResultListener)
         return;
-    m_pMPResult->SetStatus(status);
-    PostMPResult(*m_pMPResult);
+    m_mpResult.SetStatus(status);
+    PostMPResult(m_mpResult);
 }
 
 bool CTDoc::PostMPResult(const MPResult& result)
 {
     CWnd* mainWindow = AfxGetMainWnd();
     auto copy = std::make_unique<MPResult>(result);
-    if (!mainWindow || !mainWindow->PostMessage(kMsgPlanResult, WPARAM(copy.get()), 0)) {
-        CString text;
-        text.Format("Plan result %ld (status %ld) dropped: no plan is running.", long(result.GetCode()),
-                    long(result.GetStatus()));
-        AddLogEntry(text, LogEntry::eOperation);
-        return false;
-    }
+    if (!mainWindow || !mainWindow->PostMessage(WM_VX_MPRESULT, WPARAM(copy.get()), 0))
+        return false; // the result is lost
     copy.release(); // the receiver owns it now
     return true;
 }

@@ -23,6 +23,8 @@ public:
     virtual void OnWorkingFrameChanged() {}
     // The job's contents are being deleted: the bars that show parts of it let go.
     virtual void OnJobContentsDeleted() {}
+    // The job was closed.
+    virtual void OnJobClosed() {}
     // The quick report bar: whether it shows (visible or hidden at the frame's edge); a page for
     // an item, replacing the selected page and selected as asked (false when none was opened).
     virtual bool IsQuickReportBarShown() const { return false; }

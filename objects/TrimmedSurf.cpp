@@ -289,11 +289,14 @@ bool TrimmedSurf::GetVolume(double& out) { return CachedValue(volumeState, volum
 
 void TrimmedSurf::AssignFaceIds()
 {
-    CTDoc* document = GetDoc();
-    if (!brep || !document)
-        return;
-    for (int f = 0; f < brep->GetFaceCount(); ++f)
-        brep->SetFaceId(f, unsigned(document->NextFaceId()));
+    if (CTDoc* document = GetDoc())
+        AssignFaceIds(*document);
+}
+
+void TrimmedSurf::AssignFaceIds(CTDoc& counter)
+{
+    for (int f = 0; brep && f < brep->GetFaceCount(); ++f)
+        brep->SetFaceId(f, unsigned(counter.NextFaceId()));
 }
 
 void TrimmedSurf::GetFaceIds(CDWordArray& ids) const

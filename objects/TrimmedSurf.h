@@ -189,6 +189,8 @@ public:
 
     // New job-unique ids for every face, from the owning job's counter.
     void AssignFaceIds();
+    // The same with the ids drawn from that job's counter.
+    void AssignFaceIds(CTDoc& counter);
     // Empties the array, then fills it with the face ids in face order.
     void GetFaceIds(CDWordArray& ids) const;
 

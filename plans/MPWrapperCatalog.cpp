@@ -128,14 +128,7 @@ bool MPWrapper::IsNewerThanCatalog(const MPStep& step) const
 
 void MPWrapper::GetInstrumentTypeNames(CStringArray& models, CStringArray& variants) const
 {
-    models.RemoveAll();
-    variants.RemoveAll();
-    const ProgramServices* program = ProgramServices::Get();
-    if (!program)
-        return;
-    const InstrumentListWrapper& list = program->GetInstrumentList();
-    for (unsigned long i = 0; i < list.GetSize(); ++i)
-        (list.GetAt(i)->m_baseModelRow ? variants : models).Add(list.GetAt(i)->m_name);
+    CTDoc::ListInstrumentTypeNames(models, variants);
 }
 
 bool MPWrapper::FindInstrumentType(const CString& modelName, DWORD& typeCode) const

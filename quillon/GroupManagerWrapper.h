@@ -55,12 +55,12 @@ public:
     virtual void ResetGroupEnumeration() = 0;
     // 1 for the next group, 0 at the end.
     virtual int GetNextGroup(GroupManagerRecord& record) = 0;
+    // The group at the record's collection and index: 1, or 0 when there is none.
+    virtual int GetGroupInfo(GroupManagerRecord& record) = 0;
     virtual void BeginPointEnumeration(int& group) = 0;
     // 1 for the next point of the group begun, in the record's collection; 0 at the end.
     virtual int GetNextPoint(GroupManagerRecord& record) = 0;
-    // The group or point at the record's collection and index (a point of the group begun): 1, or 0
-    // when there is none.
-    virtual int GetGroupInfo(GroupManagerRecord& record) = 0;
+    // The point of the group begun at the record's collection and index: 1, or 0 when there is none.
     virtual int GetPointInfo(GroupManagerRecord& record) = 0;
     // Copies or moves the buffer's items into the destination group of its first item.
     virtual int Paste(const GroupManagerBuffer& buffer) = 0;

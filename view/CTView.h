@@ -359,10 +359,10 @@ public:
     // "User Options": the options sheet opened on the page of that index in the sheet's order; on OK
     // its settings are written back and what depends on them refreshed (CTViewUserOptions.cpp).
     void OpenUserOptions(int page);
-    // What the view's OpenGL context reported when it was made.
-    const CString& GetGLVendor() const { return m_glVendor; }
-    const CString& GetGLVersion() const { return m_glVersion; }
-    const CString& GetGLRenderer() const { return m_glRenderer; }
+    // What the OpenGL context reported when it was made, kept by the application (empty without one).
+    CString GetGLVendor() const;
+    CString GetGLVersion() const;
+    CString GetGLRenderer() const;
     // Whether the pixel format chosen for the window is an accelerated one.
     bool IsHardwareAccelerated() const { return m_hardwareAccelerated != 0; }
     // Point decimation while a mouse button is down in the view.
@@ -673,7 +673,6 @@ private:
     std::unique_ptr<FastRenderModeWrapper> m_pFastRender;
     std::unique_ptr<FPSMonitor> m_pFPSMonitor;
     std::unique_ptr<RemoteGraphicsViewable> m_pRemoteViewable;
-    CString m_glVendor, m_glVersion, m_glRenderer;
     int m_pixelFormat = 0;
     int m_hardwareAccelerated = 0;
     std::vector<COLORREF> m_palette;

@@ -44,6 +44,9 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
 #include <string>
 #include <sys/file.h>
 #include <unistd.h>
@@ -170,6 +173,23 @@ TEST_F(Startup, StartsAndEndsTwiceTheSecondRunReadingWhatTheFirstWrote)
             EXPECT_EQ(settings.GetProfileInt("Graphics", "ShowFPSMonitor", 0), 1u);
             EXPECT_TRUE(fs::is_directory(home / "reports"));
         }
+    }
+}
+
+// A stored hour count that is no number, or no finite one, counts as 0: the run's hours are written.
+TEST_F(Startup, AnUnreadableOrInfiniteHourMeterStartsAgainFromZero)
+{
+    for (const char* stored : {"inf", "nan", "1e999", "hours"}) {
+        SCOPED_TRACE(stored);
+        Settings().WriteProfileString("Log", "Hour Meter", stored);
+        platform::ScriptedUiHost host;
+        CTApp app;
+        ASSERT_TRUE(app.InitInstance());
+        app.ExitInstance();
+        const double hours = std::strtod(Settings().GetProfileString("Log", "Hour Meter", ""), nullptr);
+        EXPECT_TRUE(std::isfinite(hours));
+        EXPECT_GE(hours, 0.0);
+        EXPECT_LT(hours, 1.0);
     }
 }
 

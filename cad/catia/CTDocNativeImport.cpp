@@ -10,6 +10,7 @@
 #include "document/files/CADFlags.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWProgress.h"
+#include "platform/core/Maps.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CWinApp.h"
 
@@ -96,13 +97,13 @@ unsigned long CountAnnotations(CTDoc& document)
 int CTDoc::ImportNativeCADFile(const CString& path, bool silent, int format)
 {
     CADFlags& flags = *m_pCADFlags;
-    ItemSnapshot before;
-    SnapshotItems(before);
+    CMapPtrToPtr before;
+    SnapshotFaceOwners(before);
     struct Renumber
     {
         CTDoc& document;
-        const ItemSnapshot& items;
-        ~Renumber() { document.RenumberSurfaceFaces(items); }
+        const CMapPtrToPtr& items;
+        ~Renumber() { document.RenumberSurfaceFaces(&items); }
     } renumber{*this, before};
     // Unattended imports leave their messages in the job log.
     auto tell = [&](const CString& text) {

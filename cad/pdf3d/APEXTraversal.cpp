@@ -7,6 +7,7 @@
 #include "olmarek/BKWProgress.h"
 #include "olmarek/Vector.h"
 #include "olmarek/ui/ProcessWaitingMessages.h"
+#include "platform/core/Maps.h"
 
 namespace {
 constexpr int kMillimetres = 2;
@@ -375,8 +376,8 @@ bool APEXWrapper::ImportModelFile(const A3DEntity* modelFile, CString& error)
     ProcessWaitingMessages();
     const CString prefix;
     CTDoc* document = GetCurrentDoc();
-    ItemSnapshot existing;
-    document->SnapshotItems(existing);
+    CMapPtrToPtr existing;
+    document->SnapshotFaceOwners(existing);
     CountModelFile(modelFile);
     m_textLog.Info("%stotal num breps: %d", prefix.GetString(), m_helper->m_brepCount);
     m_textLog.Info("%stotal num faces: %d", prefix.GetString(), m_helper->m_faceCount);
@@ -415,7 +416,7 @@ bool APEXWrapper::ImportModelFile(const A3DEntity* modelFile, CString& error)
             A3DApi.A3DMiscCascadedAttributesDelete(root);
         }
     }
-    document->RenumberSurfaceFaces(existing);
+    document->RenumberSurfaceFaces(&existing);
     return result;
 }
 

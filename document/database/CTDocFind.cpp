@@ -2,6 +2,7 @@
 // operator types, and the sweeps over every collection of the job.
 #include "document/CTDoc.h"
 
+#include "document/ProgramServices.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
@@ -11,6 +12,8 @@
 #include "instruments/BuildWrapper.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentGraphics.h"
+#include "instruments/InstrumentListWrapper.h"
+#include "instruments/InstrumentType.h"
 #include "instruments/Measurement.h"
 #include "instruments/cribsheets/CribSheetProcessHandler.h"
 #include "objects/Container.h"
@@ -129,6 +132,18 @@ Instrument* CTDoc::FindModelledInstrumentByModel(WORD modelCode)
     });
 }
 
+void CTDoc::ListInstrumentTypeNames(CStringArray& types, CStringArray& variants)
+{
+    types.RemoveAll();
+    variants.RemoveAll();
+    const ProgramServices* program = ProgramServices::Get();
+    if (!program)
+        return;
+    const InstrumentListWrapper& list = program->GetInstrumentList();
+    for (unsigned long i = 0; i < list.GetSize(); ++i)
+        (list.GetAt(i)->m_baseModelRow ? variants : types).Add(list.GetAt(i)->m_name);
+}
+
 bool CTDoc::GetTargetWeather(const TargetRef& point, WeatherMan& weather)
 {
     const TargetShotList& measurements = m_pCollections->GetTarget(point)->GetMeasurementList();
@@ -170,7 +185,7 @@ void CTDoc::UpdateAllInstrumentPoses()
 
 void CTDoc::OnInstrumentDisconnected(const InstrumentRef& instrument)
 {
-    m_pBuildWrapper->OnInstrumentDisconnected(instrument);
+    m_pBuildWrapper->OnInstrumentDisconnected(instrument); // a build run waiting for the answer ends
     if (m_processLock || !m_pCollections->IsValidInstrumentRef(instrument))
         return;
     m_pCribSheetHandler->DetachInstrument(instrument);

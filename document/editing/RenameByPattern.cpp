@@ -1,5 +1,4 @@
-#include "document/editing/RenameByPattern.h"
-
+// Names made for many items at once: points from a numbered pattern, objects from their type.
 #include "document/CTDoc.h"
 #include "document/database/BlobRef.h"
 #include "document/database/CollectionArray.h"
@@ -20,22 +19,16 @@ namespace
 const bool g_renameByPatternBodiesRegistered = [] {
     SelectionBodies::Register("CTDoc::OnEditRenamePointsUsingANamePattern", [](SelectionBodyCall& call) {
         const BKWObArray<TargetRef> points(call.doc.m_pSelection->pointPicks);
-        RenamePointsByPattern(call.doc, points);
+        call.doc.RenamePointsByPattern(points);
     });
     SelectionBodies::Register("CTDoc::OnSelectObjectsToRename", [](SelectionBodyCall& call) {
-        // The picks that are objects; the others are skipped.
-        const SelectionWrapper& selection = *call.doc.m_pSelection;
-        BKWObArray<BlobRef> objects;
-        for (int i = 0; i < selection.GetSelectedCount(); ++i)
-            if (const BlobRef* object = dynamic_cast<const BlobRef*>(selection.GetSelectedRef(i)))
-                objects.Add(*object);
-        AssignUniqueNames(call.doc, objects);
+        call.doc.AssignUniqueNames(call.doc.m_pSelection->picks);
     });
     return true;
 }();
 } // namespace
 
-void RenamePoints(CTDoc& doc, const BKWObArray<TargetRef>& points, const CString& pattern, int start)
+void CTDoc::RenamePoints(const BKWObArray<TargetRef>& points, const CString& pattern, int start)
 {
     if (points.GetSize() == 0 || pattern.IsEmpty())
         return;
@@ -44,7 +37,7 @@ void RenamePoints(CTDoc& doc, const BKWObArray<TargetRef>& points, const CString
         numbered += "-%d";
     BKWProgress progress(BKWLang.Get("Renaming Points"));
     StopNow = 0;
-    CollectionArray& job = doc.GetDatabase();
+    CollectionArray& job = GetDatabase();
     const unsigned long count = points.GetSize();
     for (unsigned long i = 0; i < count && !StopNow; ++i) {
         const TargetRef& point = points[i];
@@ -58,10 +51,10 @@ void RenamePoints(CTDoc& doc, const BKWObArray<TargetRef>& points, const CString
         }
         progress.Update(long(i) + 1, long(count));
     }
-    doc.DeferTreeUpdate();
+    DeferTreeUpdate();
 }
 
-void RenamePointsByPattern(CTDoc& doc, const BKWObArray<TargetRef>& points)
+void CTDoc::RenamePointsByPattern(const BKWObArray<TargetRef>& points)
 {
     if (points.GetSize() == 0)
         return;
@@ -69,23 +62,24 @@ void RenamePointsByPattern(CTDoc& doc, const BKWObArray<TargetRef>& points)
     DlgFontCode::PreModalWithFont(&dialog, DRenamePattern::IDD);
     if (dialog.DoModal() != IDOK)
         return;
-    RenamePoints(doc, points, dialog.m_pattern, dialog.m_start);
+    RenamePoints(points, dialog.m_pattern, dialog.m_start);
 }
 
-void AssignUniqueNames(CTDoc& doc, const BKWObArray<BlobRef>& objects)
+void CTDoc::AssignUniqueNames(const BKWObArray<CollectionRef>& picks)
 {
-    if (objects.GetSize() == 0)
+    if (picks.GetSize() == 0)
         return;
     BKWProgress progress(BKWLang.Get("Renaming Objects to Ensure Unique Names..."));
-    CollectionArray& job = doc.GetDatabase();
-    const unsigned long count = objects.GetSize();
+    CollectionArray& job = GetDatabase();
+    const unsigned long count = picks.GetSize();
     for (unsigned long i = 0; i < count; ++i) {
-        if (job.IsValidBlobRef(objects[i])) {
-            Blob& blob = *job.GetBlob(objects[i]);
+        const auto* object = dynamic_cast<const BlobRef*>(picks.GetAt(i));
+        if (object && job.IsValidBlobRef(*object)) {
+            Blob& blob = *job.GetBlob(*object);
             blob.AssignDefaultName();
             blob.UpdateTreeLabel();
         }
         progress.Update(long(i) + 1, long(count));
     }
-    doc.UpdateTreeAndView();
+    UpdateTreeAndView();
 }

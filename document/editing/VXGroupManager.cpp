@@ -58,7 +58,7 @@ int VXGroupManager::GetNextGroup(GroupManagerRecord& record)
     if (!m_pGroupCollection) {
         if (database.GetSize() == 0)
             return 0;
-        m_groupCollectionIndex = 0;
+        m_groupCollectionIndex = CollectionIndex(0);
         m_pGroupCollection = database.GetAt(0ul);
         m_nGroupPosition = 0;
     }
@@ -70,17 +70,17 @@ int VXGroupManager::GetNextGroup(GroupManagerRecord& record)
                 continue;
             record.name = group->GetName();
             record.index = m_nGroupPosition;
-            record.collection = m_groupCollectionIndex;
+            record.collection = m_groupCollectionIndex.GetIndex();
             record.image = 0;
             record.selectedImage = 1;
             record.collectionName = m_pGroupCollection->GetName();
             ++m_nGroupPosition;
             return 1;
         }
-        ++m_groupCollectionIndex;
+        m_groupCollectionIndex++;
         m_nGroupPosition = 0;
-        m_pGroupCollection =
-            m_groupCollectionIndex < int(database.GetSize()) ? database.GetAt(unsigned(m_groupCollectionIndex)) : nullptr;
+        const int next = m_groupCollectionIndex.GetIndex();
+        m_pGroupCollection = next < int(database.GetSize()) ? database.GetAt(unsigned(next)) : nullptr;
     }
     m_nGroupPosition = 0;
     return 0;

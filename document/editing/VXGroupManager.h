@@ -2,6 +2,7 @@
 // The job's side of the group manager: the point groups of every collection, collection by
 // collection, and their points with X, Y and Z in the working frame; renaming, adding, deleting,
 // copying and moving them. Every item is looked up again from its indices before it is used.
+#include "document/database/CollectionIndex.h"
 #include "platform/ui/CImageList.h"
 #include "quillon/GroupManagerWrapper.h"
 
@@ -22,9 +23,9 @@ public:
 
     void ResetGroupEnumeration() override;
     int GetNextGroup(GroupManagerRecord& record) override;
+    int GetGroupInfo(GroupManagerRecord& record) override;
     void BeginPointEnumeration(int& group) override;
     int GetNextPoint(GroupManagerRecord& record) override;
-    int GetGroupInfo(GroupManagerRecord& record) override;
     int GetPointInfo(GroupManagerRecord& record) override;
     // 0 for a refused buffer and after a move; a copy's result otherwise.
     int Paste(const GroupManagerBuffer& buffer) override;
@@ -51,7 +52,7 @@ private:
 
     CTDoc* m_pDoc;
     Collection* m_pGroupCollection = nullptr;
-    int m_groupCollectionIndex = 0;
+    CollectionIndex m_groupCollectionIndex;
     int m_nGroupPosition = 0;
     int m_nPointGroup = 0;
     int m_nPointPosition = 0;

@@ -10,12 +10,26 @@ namespace
 constexpr int kLogSnapshotEntries = 20;
 } // namespace
 
+BackupRestorePoint::BackupRestorePoint(const BackupRestorePoint& other)
+    : CObject(other), m_strDescription(other.m_strDescription), m_strPath(other.m_strPath), m_time(other.m_time),
+      m_pLog(std::make_unique<LogWrapper>(*other.m_pLog))
+{}
+
+BackupRestorePoint& BackupRestorePoint::operator=(const BackupRestorePoint& other)
+{
+    m_strDescription = other.m_strDescription;
+    m_strPath = other.m_strPath;
+    m_time = other.m_time;
+    *m_pLog = *other.m_pLog;
+    return *this;
+}
+
 void BackupRestorePoint::Set(const CString& description, const CString& path, CTime time, const LogWrapper& source)
 {
     m_strDescription = description;
     m_strPath = path;
     m_time = time;
-    m_log.CopyLog(source, kLogSnapshotEntries);
+    m_pLog->CopyLog(source, kLogSnapshotEntries);
 }
 
 void BackupRestorePoint::Serialize(CArchive& ar)
@@ -28,5 +42,5 @@ void BackupRestorePoint::Serialize(CArchive& ar)
         ar >> version >> m_strDescription >> m_strPath >> time;
         m_time = CTime(time);
     }
-    m_log.Serialize(ar);
+    m_pLog->Serialize(ar);
 }

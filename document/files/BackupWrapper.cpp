@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-IMPLEMENT_DYNAMIC(BackupWrapper, CObject)
+IMPLEMENT_SERIAL(BackupWrapper, CObject, 0)
 
 namespace
 {
@@ -153,7 +153,7 @@ bool BackupWrapper::CreateRestorePoint(const CString& description, bool quiet)
     if (saved) {
         auto* point = new BackupRestorePoint;
         point->Set(description, path, now, document->GetJobLog());
-        m_restorePoints.m_points.Add(point);
+        m_pRestorePoints->m_points.Add(point);
         document->AddLogEntry(BKWLang.Get("Backup Saved :") + path, LogEntry::eFileEvent);
         m_lastRestorePointTime = Now();
     }
@@ -162,7 +162,7 @@ bool BackupWrapper::CreateRestorePoint(const CString& description, bool quiet)
 
 bool BackupWrapper::ChooseAndRestore()
 {
-    DSelectBackup dialog(m_restorePoints);
+    DSelectBackup dialog(*m_pRestorePoints);
     DlgFontCode::PreModalWithFont(&dialog, DSelectBackup::IDD);
     if (dialog.DoModal() != IDOK || dialog.m_nSelected < 0)
         return false;
@@ -172,7 +172,7 @@ bool BackupWrapper::ChooseAndRestore()
 
 bool BackupWrapper::RestoreRestorePoint(unsigned index)
 {
-    if (index >= m_restorePoints.m_points.GetSize())
+    if (index >= m_pRestorePoints->m_points.GetSize())
         return false;
     CTDoc* document = GetCurrentDoc();
     CWinApp* app = AfxGetApp();
@@ -181,20 +181,20 @@ bool BackupWrapper::RestoreRestorePoint(unsigned index)
     const CString title = document->GetTitle();
     const CString jobPath = document->GetPathName();
     document->SetModifiedFlag(FALSE);
-    const CString backupPath = m_restorePoints.m_points[index].GetPath();
+    const CString backupPath = m_pRestorePoints->m_points[index].GetPath();
     const std::vector<LiveLink> links = ConnectedInstruments(*document);
 
     // Opening a job empties the list: it waits aside and follows whatever the open lists.
     BackupData aside;
-    for (unsigned long i = 0; i < m_restorePoints.m_points.GetSize(); ++i)
-        aside.m_points.Add(m_restorePoints.m_points.GetAt(i));
-    m_restorePoints.m_points.RemoveAll();
+    for (unsigned long i = 0; i < m_pRestorePoints->m_points.GetSize(); ++i)
+        aside.m_points.Add(m_pRestorePoints->m_points.GetAt(i));
+    m_pRestorePoints->m_points.RemoveAll();
 
     auto* restored = dynamic_cast<CTDoc*>(app->OpenDocumentFile(backupPath));
     if (!restored)
         return false;
     for (unsigned long i = 0; i < aside.m_points.GetSize(); ++i)
-        m_restorePoints.m_points.Add(aside.m_points.GetAt(i));
+        m_pRestorePoints->m_points.Add(aside.m_points.GetAt(i));
     aside.m_points.RemoveAll();
     // The backup's own name leaves the recent-file list; the job's takes its place.
     if (CRecentFileList* recent = app->GetRecentFileList())
@@ -212,7 +212,7 @@ bool BackupWrapper::RestoreRestorePoint(unsigned index)
 
 void BackupWrapper::ClearRestorePoints()
 {
-    m_restorePoints.m_points.DeleteAll();
+    m_pRestorePoints->m_points.DeleteAll();
 }
 
 void BackupWrapper::GetRestorePointOptions(int& enabled, int& onOpen, int& minutes, int& days) const
@@ -344,16 +344,41 @@ int BackupWrapper::WriteSettings()
 
 void BackupWrapper::SkipStoredSettings(CArchive& ar)
 {
-    BYTE version;
-    LONG enabled, minutes, days;
-    ar >> version >> enabled >> minutes >> days;
-    if (version >= 1) {
-        LONG onOpen;
-        ar >> onOpen;
+    // The settings go into a scratch service; the restore points into this one's list.
+    BackupWrapper scratch;
+    std::swap(scratch.m_pRestorePoints, m_pRestorePoints);
+    try {
+        scratch.Serialize(ar);
+    } catch (...) {
+        std::swap(scratch.m_pRestorePoints, m_pRestorePoints);
+        throw;
     }
-    if (version >= 2) {
-        LONG measurementsEnabled, measurementMinutes;
-        ar >> measurementsEnabled >> measurementMinutes;
+    std::swap(scratch.m_pRestorePoints, m_pRestorePoints);
+}
+
+void BackupWrapper::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << BYTE(2) << LONG(m_bRestorePointsEnabled) << LONG(m_nRestorePointMinutes) << LONG(m_nRemoveAfterDays)
+           << LONG(m_bRestorePointOnOpen) << LONG(m_bMeasurementBackupsEnabled) << LONG(m_nMeasurementBackupMinutes);
+    } else {
+        BYTE version;
+        LONG enabled, minutes, days;
+        ar >> version >> enabled >> minutes >> days;
+        m_bRestorePointsEnabled = enabled;
+        m_nRestorePointMinutes = minutes;
+        m_nRemoveAfterDays = days;
+        if (version >= 1) {
+            LONG onOpen;
+            ar >> onOpen;
+            m_bRestorePointOnOpen = onOpen;
+        }
+        if (version >= 2) {
+            LONG measurementsEnabled, measurementMinutes;
+            ar >> measurementsEnabled >> measurementMinutes;
+            m_bMeasurementBackupsEnabled = measurementsEnabled;
+            m_nMeasurementBackupMinutes = measurementMinutes;
+        }
     }
-    m_restorePoints.Serialize(ar);
+    m_pRestorePoints->Serialize(ar);
 }

@@ -8,10 +8,11 @@
 #include "document/files/BackupData.h"
 
 #include <functional>
+#include <memory>
 
 class BackupWrapper : public CObject
 {
-    DECLARE_DYNAMIC(BackupWrapper)
+    DECLARE_SERIAL(BackupWrapper)
 public:
     BackupWrapper();
     BackupWrapper(const BackupWrapper&) = delete;
@@ -53,7 +54,13 @@ public:
     // it lists are loaded into the service's list.
     virtual void SkipStoredSettings(CArchive& ar);
 
-    const BackupData& GetRestorePoints() const { return m_restorePoints; }
+    // The settings record of job files of versions 67 to 78: version byte 2, the restore-point
+    // switch, minutes and removal days, the after-open switch, the measurement-backup switch and
+    // minutes (each 32-bit), then the restore-point list. Reading takes the values of the record's
+    // version.
+    void Serialize(CArchive& ar) override;
+
+    const BackupData& GetRestorePoints() const { return *m_pRestorePoints; }
     // The folder the copies go to, ending in "/"; the application sets it once its folders exist.
     void SetBackupDirectory(const CString& directory) { m_strBackupDir = directory; }
     const CString& GetBackupDirectory() const { return m_strBackupDir; }
@@ -77,7 +84,7 @@ public:
 private:
     static bool IsDue(BOOL enabled, int minutes, CTime last, CTime now);
 
-    BackupData m_restorePoints;
+    std::unique_ptr<BackupData> m_pRestorePoints = std::make_unique<BackupData>();
     CString m_strBackupDir;
     std::function<CTime()> m_clock;
 };

@@ -1,6 +1,7 @@
 // The job file: the document's settings and sub-objects in one fixed order, each later field read
 // only from the format version that added it, each dropped field still read for the versions that had it.
 #include "document/CTDoc.h"
+#include "document/ProgramServices.h"
 
 #include <cstdio>
 #include <cstring>
@@ -192,7 +193,7 @@ void CTDoc::Serialize(CArchive& ar)
         m_pSurfProjOpts->Serialize(ar);
         m_pColorObOpt->Serialize(ar);
         m_pTessOptions->Serialize(ar);
-        m_jobLog.Serialize(ar);
+        m_pJobLog->Serialize(ar);
         m_pVectorGroupDisplayOpt->Serialize(ar);
         ar << m_bShowObjectLabels;
         m_watchConfigurations.SerializeObArray(ar);
@@ -474,7 +475,7 @@ void CTDoc::ReadJobFile(CArchive& ar)
     if (v >= 38)
         m_pTessOptions->Serialize(ar);
     if (v >= 43)
-        m_jobLog.Serialize(ar);
+        m_pJobLog->Serialize(ar);
     if (v >= 44)
         m_pVectorGroupDisplayOpt->Serialize(ar);
     if (v < 55)
@@ -484,8 +485,10 @@ void CTDoc::ReadJobFile(CArchive& ar)
     if (v >= 64)
         m_watchConfigurations.SerializeObArray(ar);
     if (v >= 67 && v <= 78) {
+        // The restore points listed there join the program's list; its settings stay as they are.
+        ProgramServices* program = ProgramServices::Get();
         BackupWrapper scratch;
-        scratch.SkipStoredSettings(ar);
+        (program ? program->GetBackups() : scratch).SkipStoredSettings(ar);
     }
     if (v >= 68)
         ar >> m_bTemperatureCelsius;
@@ -515,7 +518,7 @@ void CTDoc::ReadJobFile(CArchive& ar)
     }
     // Before 77 the job kept no face-id counter: every face gets an id from this job's counter.
     if (v < 77)
-        RenumberSurfaceFaces(ItemSnapshot());
+        RenumberSurfaceFaces(nullptr);
     if (v >= 78)
         m_bEmbeddedPlansUpgraded = ReadValue<DWORD>(ar) != 0 ? 1 : 0;
     if (v >= 82)

@@ -122,8 +122,9 @@ bool CTDoc::MergeJob(const CString& path, bool filter)
         // The kept working frame in the new unit too, or the alignment would mix the two units.
         incomingWorldToWorking.SetTranslation(incomingWorldToWorking.GetTranslation() * factor);
     }
-    ItemSnapshot ownItems;
-    SnapshotItems(ownItems);
+    // The new face ids come from this job's counter, so they are unique in the merged job.
+    progress.SetMsg(BKWLang.Get("Assigning new Surface Face IDs...").GetString());
+    incoming->RenumberSurfaceFaces(nullptr);
 
     progress.SetMsg(BKWLang.Get("Aligning incoming VX job's working frame with current working frame...").GetString());
     CStringArray report;
@@ -153,10 +154,6 @@ bool CTDoc::MergeJob(const CString& path, bool filter)
 
     incomingRoot.ApplyMerge(tables);
     GetRootFolder().AbsorbFolder(incomingRoot);
-
-    // The new face ids come from this job's counter, so they are unique in the merged job.
-    progress.SetMsg(BKWLang.Get("Assigning new Surface Face IDs...").GetString());
-    RenumberSurfaceFaces(ownItems);
 
     Transform motion = m_workingTransform * incomingWorldToWorking;
     motion.Normalize();

@@ -302,6 +302,12 @@ int CTDoc::DeleteAllAnnotations()
     return int(m_pCollections->GetSize());
 }
 
+void CTDoc::OnCloseDocument()
+{
+    CDocument::OnCloseDocument();
+    JobWindowObserver::NotifyAll([](JobWindowObserver& window) { window.OnJobClosed(); });
+}
+
 void CTDoc::DeleteContents()
 {
     // The editors refer to annotations of the job.
@@ -319,7 +325,7 @@ void CTDoc::DeleteContents()
     m_pLastLocatedInstrument->Invalidate();
     m_pLastMeasuredTarget.reset();
     m_pPreviousMeasuredTarget.reset();
-    m_jobLog.Clear();
+    m_pJobLog->Clear();
     DeleteAllAnnotations();
     m_quickReportItems.DeleteAll();
     m_pJobReports->DeleteAll();
@@ -438,7 +444,7 @@ void CTDoc::SwapJobContents(CTDoc& other)
     swap(m_lights, other.m_lights);
     swap(m_pUserDefaults, other.m_pUserDefaults);
     swap(m_nPriorMeasurementMode, other.m_nPriorMeasurementMode);
-    swap(m_jobLog, other.m_jobLog);
+    swap(m_pJobLog, other.m_pJobLog);
     swap(m_workingFrameRef, other.m_workingFrameRef);
     swap(m_bShowPoints, other.m_bShowPoints);
     swap(m_pCollections, other.m_pCollections);

@@ -26,8 +26,8 @@ using platform::MenuPopup;
 const platform::DialogRegistration selectBackupDialog([] {
     return platform::DialogTemplate(DSelectBackup::IDD, "Backup Selection", CRect(0, 0, 283, 302))
         .Tree(IDC_RESTORE_POINTS, 0x7, CRect(7, 7, 276, 274))
-        .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel");
+        .DefButton(IDOK, "OK", 0, CRect(7, 281, 57, 295))
+        .Button(IDCANCEL, "Cancel", 0, CRect(226, 281, 276, 295));
 });
 
 const platform::MenuRegistration restorePointMenu(

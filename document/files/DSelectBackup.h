@@ -3,7 +3,7 @@
 // description and the start of its job log; the operator chooses the one to go back to (OK or a
 // double click) and may view a restore point's whole log from the right-click menu.
 #include "platform/ui/CDialog.h"
-#include "platform/ui/CTreeCtrl.h"
+#include "olmarek/ui/SelectionTreeCtrl.h"
 #include "res/resource.h"
 
 class BackupData;
@@ -34,7 +34,7 @@ private:
     void OnViewLogSnapshot();
 
     const BackupData& m_restorePoints;
-    CTreeCtrl m_tree;
+    SelectionTreeCtrl m_tree;
     // The restore point of the line last right-clicked.
     int m_nContextItem = -1;
 };

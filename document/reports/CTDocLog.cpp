@@ -6,20 +6,20 @@
 void CTDoc::AddLogEntry(const CString& text, LogEntry::eSignificance significance)
 {
     if (m_bJobLogging)
-        m_jobLog.AddEntry(text, significance);
+        m_pJobLog->AddEntry(text, significance);
 }
 
 void CTDoc::AddLogLines(const CStringArray& lines, LogEntry::eSignificance significance)
 {
     if (m_bJobLogging)
-        m_jobLog.AddEntry(lines, significance);
+        m_pJobLog->AddEntry(lines, significance);
 }
 
 void CTDoc::AddLogEntryWithLines(const CString& title, const CStringArray& lines,
                                  LogEntry::eSignificance significance)
 {
     if (m_bJobLogging)
-        m_jobLog.AddEntry(title, lines, significance);
+        m_pJobLog->AddEntry(title, lines, significance);
 }
 
 // The switch itself is always recorded, before the new state takes effect.

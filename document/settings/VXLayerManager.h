@@ -22,7 +22,7 @@ public:
     void NewLayerFromVisibleUnique(const CString& name) override { NewLayerFromVisible(name, true); }
     // Puts exactly the objects visible now on the named layer, found or added; with makeUnique the
     // name's trailing number is raised first while a layer bears it. Returns the layer's name.
-    CString NewLayerFromVisible(const CString& name, bool makeUnique);
+    virtual CString NewLayerFromVisible(const CString& name, bool makeUnique);
 
 private:
     // The refill of the open "Layer Manager" and the repaint of the tree and the view.

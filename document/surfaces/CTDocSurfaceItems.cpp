@@ -19,6 +19,7 @@
 #include "objects/TrimmedSurf.h"
 #include "objects/shapes/Extrusion.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "platform/core/Maps.h"
 #include "platform/ui/CWinApp.h"
 
 #include <functional>
@@ -28,12 +29,6 @@
 #include <set>
 
 namespace {
-std::mutex& FaceIdLock()
-{
-    static std::mutex lock;
-    return lock;
-}
-
 void ForEachSurface(CollectionArray& database, const std::function<void(TrimmedSurf&)>& visit)
 {
     for (unsigned long c = 0; c < database.GetSize(); ++c) {
@@ -47,36 +42,42 @@ void ForEachSurface(CollectionArray& database, const std::function<void(TrimmedS
 
 int CTDoc::NextFaceId()
 {
-    std::lock_guard lock(FaceIdLock());
+    std::lock_guard lock(m_criticalSection);
     return m_nNextFaceId++;
 }
 
-void CTDoc::SnapshotItems(ItemSnapshot& items)
+void CTDoc::SnapshotFaceOwners(CMapPtrToPtr& owners)
 {
     CollectionArray& database = GetDatabase();
+    ForEachSurface(database, [&owners](TrimmedSurf& surface) { owners.SetAt(&surface, nullptr); });
     for (unsigned long c = 0; c < database.GetSize(); ++c) {
         const Collection& collection = *database.GetAt(c);
-        for (unsigned long b = 0; b < collection.GetBlobs().GetSize(); ++b)
-            items.insert(collection.GetBlobs().BKWObArray<Blob>::GetAt(b));
         for (unsigned long a = 0; a < collection.GetAnnotations().GetSize(); ++a)
-            items.insert(collection.GetAnnotations().BKWObArray<Annotation>::GetAt(a));
+            owners.SetAt(collection.GetAnnotations().BKWObArray<Annotation>::GetAt(a), nullptr);
         for (unsigned long d = 0; d < collection.GetDatums().GetSize(); ++d)
-            items.insert(collection.GetDatums().BKWObArray<DatumBase>::GetAt(d));
+            owners.SetAt(collection.GetDatums().BKWObArray<DatumBase>::GetAt(d), nullptr);
         for (unsigned long f = 0; f < collection.GetFeatureChecks().GetSize(); ++f)
-            items.insert(collection.GetFeatureChecks().BKWObArray<FeatureCheckBase>::GetAt(f));
+            owners.SetAt(collection.GetFeatureChecks().BKWObArray<FeatureCheckBase>::GetAt(f), nullptr);
     }
 }
 
-void CTDoc::RenumberSurfaceFaces(const ItemSnapshot& items)
+void CTDoc::RenumberSurfaceFaces(const CMapPtrToPtr* owners)
 {
+    const auto taken = [owners](void* item) {
+        void* value = nullptr;
+        return owners && owners->Lookup(item, value);
+    };
     // Old id to new id; two faces that shared an old id get different new ids, the map keeps the first.
     std::map<DWORD, DWORD> renumbered;
+    // A job read for a merge draws its ids from the job the program shows, so they are unique there.
+    CTDoc* shown = GetCurrentDoc();
+    CTDoc& counter = IsIncomingJob() && shown ? *shown : *this;
     ForEachSurface(GetDatabase(), [&](TrimmedSurf& surface) {
-        if (items.count(&surface))
+        if (taken(&surface))
             return;
         CDWordArray before, after;
         surface.GetFaceIds(before);
-        surface.AssignFaceIds();
+        surface.AssignFaceIds(counter);
         surface.GetFaceIds(after);
         for (INT_PTR f = 0; f < before.GetSize() && f < after.GetSize(); ++f)
             renumbered.emplace(before[f], after[f]);
@@ -97,17 +98,17 @@ void CTDoc::RenumberSurfaceFaces(const ItemSnapshot& items)
         const Collection& collection = *database.GetAt(c);
         for (unsigned long a = 0; a < collection.GetAnnotations().GetSize(); ++a) {
             Annotation* annotation = collection.GetAnnotations().BKWObArray<Annotation>::GetAt(a);
-            if (!items.count(annotation))
+            if (!taken(annotation))
                 rewrite(annotation->m_faceIds);
         }
         for (unsigned long d = 0; d < collection.GetDatums().GetSize(); ++d) {
             DatumBase* datum = collection.GetDatums().BKWObArray<DatumBase>::GetAt(d);
-            if (!items.count(datum) && datum->GetFeature())
+            if (!taken(datum) && datum->GetFeature())
                 rewrite(datum->GetFeature()->GetFaceIds());
         }
         for (unsigned long f = 0; f < collection.GetFeatureChecks().GetSize(); ++f) {
             FeatureCheckBase* check = collection.GetFeatureChecks().BKWObArray<FeatureCheckBase>::GetAt(f);
-            if (items.count(check))
+            if (taken(check))
                 continue;
             for (unsigned long i = 0; i < check->GetFeatures().GetSize(); ++i)
                 rewrite(check->GetFeatures()[i].GetFaceIds());

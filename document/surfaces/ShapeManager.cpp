@@ -7,7 +7,7 @@
 #include "surfacing/SurfAnalysisShape.h"
 
 ShapeManager::ShapeManager(CTDoc& document, const double& tolerance)
-    : m_document(document), m_shape(std::make_unique<SurfAnalysisShape>(tolerance))
+    : m_pOwner(&document), m_pShape(std::make_unique<SurfAnalysisShape>(tolerance))
 {}
 
 ShapeManager::~ShapeManager() = default;
@@ -15,30 +15,30 @@ ShapeManager::~ShapeManager() = default;
 void ShapeManager::Invalidate(int quiet)
 {
     if (!quiet)
-        m_document.GetLayerManager().RefreshLayerManager();
-    m_built = false;
+        m_pOwner->GetLayerManager().RefreshLayerManager();
+    m_bBuilt = false;
 }
 
 bool ShapeManager::Build()
 {
-    if (m_shape->AddVisibleJobSurfaces(m_document.GetDatabase()) < 0) {
-        m_built = false;
+    if (m_pShape->AddVisibleJobSurfaces(m_pOwner->GetDatabase()) < 0) {
+        m_bBuilt = false;
         return false;
     }
-    m_shape->Build();
-    m_built = m_shape->IsBuilt();
-    return m_built;
+    m_pShape->Build();
+    m_bBuilt = m_pShape->IsBuilt();
+    return m_bBuilt;
 }
 
-int ShapeManager::GetSurfaceCount() const { return m_shape->GetSize(); }
+int ShapeManager::GetSurfaceCount() const { return m_pShape->GetSize(); }
 
 bool ShapeManager::ProjectPoint(const Vector& from, const Vector& towards, Vector& hit, Vector& normal,
                                 std::vector<CadFace>* faces)
 {
-    if (!m_built && !Build())
+    if (!m_bBuilt && !Build())
         return false;
     FaceHitList touched;
-    if (!m_shape->ProjectAlongDirection(from, towards, hit, normal, &touched))
+    if (!m_pShape->ProjectAlongDirection(from, towards, hit, normal, &touched))
         return false;
     AppendJobFaces(touched, faces);
     return true;
@@ -46,10 +46,10 @@ bool ShapeManager::ProjectPoint(const Vector& from, const Vector& towards, Vecto
 
 bool ShapeManager::FindClosestPoint(const Vector& point, Vector& hit, Vector& normal, std::vector<CadFace>& faces)
 {
-    if (!m_built && !Build())
+    if (!m_bBuilt && !Build())
         return false;
     FaceHitList touched;
-    if (!m_shape->FindClosestPoint(point, hit, normal, nullptr, &touched))
+    if (!m_pShape->FindClosestPoint(point, hit, normal, nullptr, &touched))
         return false;
     AppendJobFaces(touched, &faces);
     return true;
@@ -58,6 +58,6 @@ bool ShapeManager::FindClosestPoint(const Vector& point, Vector& hit, Vector& no
 void ShapeManager::AppendJobFaces(const FaceHitList& touched, std::vector<CadFace>* faces) const
 {
     for (const FaceHit& each : touched)
-        if (CadFace face = m_shape->GetJobFace(each); face.surface && faces)
+        if (CadFace face = m_pShape->GetJobFace(each); face.surface && faces)
             faces->push_back(face);
 }

@@ -25,7 +25,7 @@ public:
     void Invalidate(int quiet);
     // Collects the visible surfaces and builds the shape; false when there is nothing to build.
     bool Build();
-    bool IsBuilt() const { return m_built; }
+    bool IsBuilt() const { return m_bBuilt; }
     int GetSurfaceCount() const;
     // The hit of the line from a point towards another on the job's surfaces; false when none.
     // The job's faces hit are appended when a list is given.
@@ -42,7 +42,7 @@ public:
 private:
     void AppendJobFaces(const std::vector<FaceHit>& touched, std::vector<CadFace>* faces) const;
 
-    CTDoc& m_document;
-    std::unique_ptr<SurfAnalysisShape> m_shape;
-    bool m_built = false;
+    CTDoc* m_pOwner;
+    std::unique_ptr<SurfAnalysisShape> m_pShape;
+    bool m_bBuilt = false;
 };

@@ -703,6 +703,7 @@ TEST_F(InstrumentLink, ABurstOfConnectionsIsQueuedByTheSystem)
 
 TEST_F(InstrumentLink, EveryPacketOfTheProgramReachesItsHandler)
 {
+    job.CatchPlanResults();
     FakeInterface program;
     ASSERT_TRUE(program.Connect(*tracker));
     ASSERT_TRUE(RunUntil([this] { return tracker->IsInterfaceConnected(); }));
@@ -797,7 +798,7 @@ TEST_F(InstrumentLink, EveryPacketOfTheProgramReachesItsHandler)
         {"object to inspect", [] { return new VXIPInspectObject(1); },
          [&] { return job.doc.GetInspectionKind() == 1 && job.doc.GetInspectionInstrument(); }},
         {"unasked result", [] { return new MPResult(8004, MPResult::kSuccessful); },
-         [&] { return jobLogHas("Plan result 8004"); }},
+         [&] { return job.WasPlanResultPosted(8004, MPResult::kSuccessful); }},
         {"container list", [] { return new VXIPContainerList; },
          [&] { return program.Received<VXIPContainerList>().size() == 1; }},
         {"point group", [] { return new VXIPPointGroup; },

@@ -44,6 +44,7 @@ class WaitingRequests : public testing::Test
 protected:
     void SetUp() override
     {
+        job.CatchPlanResults();
         tracker = &job.AddTracker(true);
         ASSERT_TRUE(LinkProgram(program, *tracker));
         // The program answers each announced request as the test says: a code and a status, or nothing.
@@ -70,13 +71,6 @@ protected:
         for (const VXIPHitMeasureButton* button : program.Received<VXIPHitMeasureButton>())
             values.push_back(button->m_value);
         return values;
-    }
-    bool JobLogHas(const char* text)
-    {
-        for (int i = 0; i < job.doc.GetJobLog().GetCount(); ++i)
-            if (job.doc.GetJobLog().GetEntry(i).GetTitle().Find(text) >= 0)
-                return true;
-        return false;
     }
 
     struct Answer {
@@ -135,7 +129,8 @@ TEST_F(WaitingRequests, AnAnswerOfAnotherCodeGoesToThePlanListenerAndTheWaitRuns
     ASSERT_TRUE(tracker->SetResponseTimeout(0.3));
     answer = Answer{8002, MPResult::kSuccessful};
     EXPECT_EQ(tracker->AimAtAndWait(Vector(1, 2, 3), &timeout), 0);
-    EXPECT_TRUE(JobLogHas("Plan result 8002")) << "the answer nobody waited for went to the plan listener";
+    EXPECT_TRUE(RunUntil([&] { return job.WasPlanResultPosted(8002); }))
+        << "the answer nobody waited for went to the plan listener";
     ASSERT_TRUE(RunUntil([&] { return !ButtonValues().empty(); }));
     EXPECT_EQ(ButtonValues(), std::vector<LONG>{0});
 }
@@ -154,7 +149,7 @@ TEST_F(WaitingRequests, WithoutAnswerTheRequestFailsAfterTheResponseTimeOut)
     // A late answer finds no request waiting.
     MPResult late(8002, MPResult::kSuccessful);
     ASSERT_TRUE(program.Send(late));
-    ASSERT_TRUE(RunUntil([&] { return JobLogHas("Plan result 8002"); }));
+    ASSERT_TRUE(RunUntil([&] { return job.WasPlanResultPosted(8002); }));
 }
 
 TEST_F(WaitingRequests, WithoutResponseTimeOutTheWaitLastsUntilTheOperatorStops)

@@ -8,11 +8,14 @@
 #include "instruments/devices/level/DigitalLevel.h"
 #include "instruments/devices/theo/EDMTheodolite.h"
 #include "instruments/devices/xyz/XYZNetworkDevice.h"
+#include "olmarek/packets/MPResult.h"
+#include "platform/ui/CWnd.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 #include <unistd.h>
 
 namespace
@@ -72,6 +75,20 @@ Instrument* Add(CTDoc& doc, WORD code, bool link)
 
 } // namespace
 
+class InstrumentTestJob::PlanResultWindow : public CWnd
+{
+public:
+    PlanResultWindow()
+    {
+        MapMessage(CTDoc::WM_VX_MPRESULT, [this](WPARAM result, LPARAM) {
+            std::unique_ptr<MPResult> received(reinterpret_cast<MPResult*>(result));
+            results.push_back(*received);
+            return LRESULT(0);
+        });
+    }
+    std::vector<MPResult> results;
+};
+
 InstrumentTestJob::InstrumentTestJob()
 {
     host.SetFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
@@ -81,7 +98,26 @@ InstrumentTestJob::InstrumentTestJob()
 
 InstrumentTestJob::~InstrumentTestJob()
 {
+    if (m_pResultWindow && app.m_pMainWnd == m_pResultWindow.get())
+        app.m_pMainWnd = nullptr;
     host.VerifyAllAnswersUsed();
+}
+
+void InstrumentTestJob::CatchPlanResults()
+{
+    m_pResultWindow = std::make_unique<PlanResultWindow>();
+    ASSERT_TRUE(m_pResultWindow->CreateEx(0, nullptr, "main", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    app.m_pMainWnd = m_pResultWindow.get();
+}
+
+bool InstrumentTestJob::WasPlanResultPosted(LONG code, LONG status) const
+{
+    if (!m_pResultWindow)
+        return false;
+    for (const MPResult& result : m_pResultWindow->results)
+        if (result.GetCode() == code && (status == -1 || result.GetStatus() == status))
+            return true;
+    return false;
 }
 
 XYZDevice& InstrumentTestJob::AddTracker(bool link)

@@ -7,6 +7,7 @@
 #include "document/CTDoc.h"
 #include "platform/ui/ScriptedUiHost.h"
 
+#include <memory>
 #include <string>
 
 class AuxiliaryDevice;
@@ -43,9 +44,18 @@ public:
     XYZNetworkDevice& AddSurveyNetwork();
     Collection& ActiveCollection();
 
+    // A main window that keeps the plan results posted to it, which the job has no plan to hand to.
+    void CatchPlanResults();
+    // Whether a result of the code (and status, unless -1) was posted and delivered.
+    bool WasPlanResultPosted(LONG code, LONG status = -1) const;
+
     CTApp app; // holds the instrument model list
     CTDoc doc;
     platform::ScriptedUiHost host;
+
+private:
+    class PlanResultWindow;
+    std::unique_ptr<PlanResultWindow> m_pResultWindow;
 };
 
 // The interface program simulator built with the tests.

@@ -32,6 +32,7 @@ protected:
     void SetUp() override
     {
         job.doc.m_userInteractionMode->m_mode = VXIPUserInteractionMode::manual;
+        job.CatchPlanResults();
         tracker = &job.AddTracker(true);
         ASSERT_TRUE(LinkProgram(program, *tracker));
         auto* group = new Container;
@@ -75,14 +76,6 @@ protected:
         flags.m_code = 2;
         ASSERT_TRUE(program.Send(flags));
     }
-    bool LogHas(const char* text) const
-    {
-        const LogWrapper& log = job.doc.GetJobLog();
-        for (int i = 0; i < log.GetCount(); ++i)
-            if (log.GetEntry(i).GetTitle().Find(text) >= 0)
-                return true;
-        return false;
-    }
 
     InstrumentTestJob job;
     XYZDevice* tracker = nullptr;
@@ -122,7 +115,7 @@ TEST_F(StreamAutoMeasList, MultiplePointsWalksTheListAndMarksEachPoint)
     // Some of the points arrived: a partial success goes to the waiting step.
     UserActions::Click(dialog, IDOK);
     EXPECT_EQ(job.doc.GetStreamAutoMeas(), nullptr);
-    EXPECT_TRUE(LogHas("Plan result 504 (status 4)"));
+    EXPECT_TRUE(RunUntil([&] { return job.WasPlanResultPosted(504, 4); }));
 }
 
 TEST_F(StreamAutoMeasList, RemeasuringAFailedPointClearsItsMarkFirst)
@@ -149,7 +142,7 @@ TEST_F(StreamAutoMeasList, RemeasuringAFailedPointClearsItsMarkFirst)
     EXPECT_EQ(dialog.GetMeasuredGroup(), "Other");
     UserActions::Close(dialog);
     EXPECT_EQ(job.doc.GetStreamAutoMeas(), nullptr);
-    EXPECT_TRUE(LogHas("Plan result 504 (status 3)"));
+    EXPECT_TRUE(RunUntil([&] { return job.WasPlanResultPosted(504, 3); }));
 }
 
 TEST_F(StreamAutoMeasList, EveryPointMeasuredIsASuccess)
@@ -160,6 +153,6 @@ TEST_F(StreamAutoMeasList, EveryPointMeasuredIsASuccess)
     UserActions::Click(dialog, IDC_STREAM_LIST_APPLY);
     EXPECT_EQ(Rows(dialog), (std::vector<std::string>{"H2\tMeasured", "H3\tMeasured"}));
     UserActions::Click(dialog, IDOK);
-    EXPECT_TRUE(LogHas("Plan result 504 (status 2)"));
+    EXPECT_TRUE(RunUntil([&] { return job.WasPlanResultPosted(504, 2); }));
 }
 } // namespace stream_auto_meas_list_test

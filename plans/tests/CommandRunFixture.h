@@ -26,7 +26,7 @@ class PlanResultWindow : public CWnd
 public:
     explicit PlanResultWindow(CTApp& app)
     {
-        MapMessage(CTDoc::kMsgPlanResult, [&app](WPARAM result, LPARAM) {
+        MapMessage(CTDoc::WM_VX_MPRESULT, [&app](WPARAM result, LPARAM) {
             std::unique_ptr<MPResult> received(reinterpret_cast<MPResult*>(result));
             if (MPWrapper* plan = app.GetActiveMP())
                 plan->ProcessStepResult(*received);

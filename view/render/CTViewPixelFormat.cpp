@@ -291,11 +291,11 @@ void CTView::LogDisplayFormats(int warnOnce)
     lines.Add(head[0]);
     lines.Add(head[1]);
     lines.Add(head[2]);
-    line.Format("GL_VENDOR = \"%s\"", static_cast<const char*>(m_glVendor));
+    line.Format("GL_VENDOR = \"%s\"", static_cast<const char*>(GetGLVendor()));
     lines.Add(line);
-    line.Format("GL_VERSION = \"%s\"", static_cast<const char*>(m_glVersion));
+    line.Format("GL_VERSION = \"%s\"", static_cast<const char*>(GetGLVersion()));
     lines.Add(line);
-    line.Format("GL_RENDERER = \"%s\"", static_cast<const char*>(m_glRenderer));
+    line.Format("GL_RENDERER = \"%s\"", static_cast<const char*>(GetGLRenderer()));
     lines.Add(line);
     document->AddLogEntryWithLines(BKWLang.Get("Graphics Engine (Display Formats)"), lines, LogEntry::eSignificance(50));
 }

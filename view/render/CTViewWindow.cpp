@@ -6,6 +6,7 @@
 #include <GL/glu.h>
 #include <GL/osmesa.h>
 
+#include "app/CTApp.h"
 #include "app/LastCommandWrapper.h"
 #include "app/remote/RemoteGraphicsViewable.h"
 #include "document/CTDoc.h"
@@ -212,11 +213,28 @@ void CTView::SetUpOpenGL()
     m_right = m_viewportWidth;
     m_top = m_viewportHeight;
     m_quadric = gluNewQuadric();
-    m_glVendor = GLText(GL_VENDOR);
-    m_glVersion = GLText(GL_VERSION);
-    m_glRenderer = GLText(GL_RENDERER);
+    if (CTApp* app = GetTheApp())
+        app->SetGLTexts(GLText(GL_VENDOR), GLText(GL_VERSION), GLText(GL_RENDERER));
     // The 3-D texts' symbols come from the GD&T symbol font in the program's folder.
     m_glFont->CreateFontW(platform::AppFolderPath(platform::AppFolder::Program) + "BKW_GDT2.ttf", "BKW_GDT2");
+}
+
+CString CTView::GetGLVendor() const
+{
+    const CTApp* app = GetTheApp();
+    return app ? app->GetGLVendor() : CString();
+}
+
+CString CTView::GetGLVersion() const
+{
+    const CTApp* app = GetTheApp();
+    return app ? app->GetGLVersion() : CString();
+}
+
+CString CTView::GetGLRenderer() const
+{
+    const CTApp* app = GetTheApp();
+    return app ? app->GetGLRenderer() : CString();
 }
 
 void CTView::TearDownOpenGL()

@@ -478,7 +478,7 @@ class PlanResultWindow : public CWnd
 public:
     PlanResultWindow()
     {
-        MapMessage(CTDoc::kMsgPlanResult, [this](WPARAM result, LPARAM) {
+        MapMessage(CTDoc::WM_VX_MPRESULT, [this](WPARAM result, LPARAM) {
             std::unique_ptr<MPResult> received(reinterpret_cast<MPResult*>(result));
             statuses.push_back(received->GetStatus());
             return LRESULT(0);

@@ -467,7 +467,7 @@ TEST(BackupRecords, RestorePointRoundTrip)
     point.m_strDescription = "User Requested Restore Point";
     point.m_strPath = "/backup/job 2009-7-5_9.3.7.dov";
     point.m_time = CTime(1246784587);
-    point.m_log.AddEntry("Backup Saved :", LogEntry::eSignificance(225));
+    point.m_pLog->AddEntry("Backup Saved :", LogEntry::eSignificance(225));
     RecordBytes bytes = Store(point);
     RecordBytes head = Golden().Byte(0).String("User Requested Restore Point");
     EXPECT_TRUE(std::equal(head.begin(), head.end(), bytes.begin()));
@@ -479,6 +479,32 @@ TEST(BackupRecords, RestorePointRoundTrip)
     EXPECT_EQ(read.GetTime().GetTime(), 1246784587);
     EXPECT_EQ(read.GetLog().GetCount(), 1);
     EXPECT_TRUE(EveryPrefixThrows<BackupRestorePoint>(bytes));
+}
+
+TEST(BackupRecords, TheSettingsRecordIsVersionTwoWithItsSevenFieldsThenTheRestorePoints)
+{
+    BackupWrapper service;
+    service.m_bRestorePointsEnabled = 0;
+    service.m_nRestorePointMinutes = 20;
+    service.m_nRemoveAfterDays = 7;
+    service.m_bRestorePointOnOpen = 0;
+    service.m_bMeasurementBackupsEnabled = 1;
+    service.m_nMeasurementBackupMinutes = 9;
+    const RecordBytes empty = Golden().Byte(0).Word(0); // an empty restore-point list
+    const RecordBytes expected = Golden().Byte(2).Int(0).Int(20).Int(7).Int(0).Int(1).Int(9).Bytes(empty);
+    EXPECT_EQ(Store(service), expected);
+
+    // A version-1 record holds no measurement-backup fields: those keep their values.
+    BackupWrapper read;
+    const RecordBytes older = Golden().Byte(1).Int(0).Int(30).Int(2).Int(0).Bytes(empty);
+    EXPECT_EQ(LoadRecord(older, [&](CArchive& ar) { read.Serialize(ar); }), 0u);
+    EXPECT_EQ(read.m_bRestorePointsEnabled, 0);
+    EXPECT_EQ(read.m_nRestorePointMinutes, 30);
+    EXPECT_EQ(read.m_nRemoveAfterDays, 2);
+    EXPECT_EQ(read.m_bRestorePointOnOpen, 0);
+    EXPECT_EQ(read.m_bMeasurementBackupsEnabled, 1);
+    EXPECT_EQ(read.m_nMeasurementBackupMinutes, 5);
+    EXPECT_TRUE(EveryPrefixThrows<BackupWrapper>(expected));
 }
 
 TEST(BackupRecords, SkipStoredSettingsKeepsTheProgramSettingsAndListsTheRestorePoints)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "SampleModels.h"
+#include "app/CTApp.h"
 #include "document/CTDoc.h"
 #include "document/CTDocParts.h"
 #include "document/database/Collection.h"
@@ -11,6 +12,7 @@
 #include "document/database/CollectionBlobs.h"
 #include "document/database/items/CollectionAnnotations.h"
 #include "document/files/BackupData.h"
+#include "document/files/BackupWrapper.h"
 #include "document/tests/files/ReadJobFile.h"
 #include "gdt/annotations/CharacteristicAnnotations.h"
 #include "objects/TrimmedSurf.h"
@@ -25,8 +27,8 @@
 namespace
 {
 
-// The job as a file of version v (55 to 76) holds it.
-RecordBytes JobFileOfVersion(CTDoc& job, BYTE v)
+// The job as a file of version v (55 to 76) holds it, with the restore points given (none unless given).
+RecordBytes JobFileOfVersion(CTDoc& job, BYTE v, BackupData* restorePoints = nullptr)
 {
     return StoreRecord([&](CArchive& ar) {
         ar << v;
@@ -126,7 +128,8 @@ RecordBytes JobFileOfVersion(CTDoc& job, BYTE v)
             job.m_watchConfigurations.SerializeObArray(ar);
         if (v >= 67) {
             ar << BYTE(0) << LONG(0) << LONG(15) << LONG(30); // the backup service's old settings
-            BackupData().Serialize(ar);
+            BackupData none;
+            (restorePoints ? *restorePoints : none).Serialize(ar);
         }
         if (v >= 68)
             ar << job.m_bTemperatureCelsius;
@@ -209,5 +212,21 @@ TEST_F(JobFileSeventies, BeforeVersion77EveryFaceGetsAnIdOfTheJobsCounterAndTheR
     const CDWordArray& ids = annotations.BKWObArray<Annotation>::GetAt(0)->m_faceIds;
     ASSERT_EQ(ids.GetSize(), 1);
     EXPECT_EQ(ids[0], 1u);
+}
+TEST_F(JobFileSeventies, TheRestorePointsOfAnOldFileAreListedAndTheProgramsBackupSettingsStay)
+{
+    CTApp app; // the program's backup service
+    BackupData stored;
+    auto* point = new BackupRestorePoint;
+    point->m_strDescription = "Before the weld";
+    stored.m_points.Add(point);
+    CTDoc doc;
+    ReadJobFileInto(doc, JobFileOfVersion(source, 70, &stored));
+    const BackupWrapper& backups = app.GetBackups();
+    ASSERT_EQ(backups.GetRestorePoints().m_points.GetSize(), 1u);
+    EXPECT_EQ(backups.GetRestorePoints().m_points[0].GetDescription(), CString("Before the weld"));
+    // The file's block said off, 15 minutes and 30 days.
+    EXPECT_EQ(backups.m_bRestorePointsEnabled, 1);
+    EXPECT_EQ(backups.m_nRemoveAfterDays, 60);
 }
 } // namespace
