@@ -19,6 +19,8 @@ public:
     ControlPoint& operator+=(const ControlPoint& other);
     // All four components.
     void Scale(double factor);
+    // The debug print of the point, which prints nothing.
+    void DebugPrint() const {}
     // Version byte, the weight, then the point.
     void Serialize(CArchive& ar) override;
 

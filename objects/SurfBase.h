@@ -23,6 +23,8 @@ public:
     virtual void UpdateDomain();
     // The point and normal of node (i, j); the base leaves them as they are.
     virtual void EvaluateNode(int i, int j, Vector& point, Vector& normal);
+    // A slot of six arguments after EvaluateNode that no surface uses; it does nothing.
+    virtual void ReservedNodeHook(void*, void*, void*, void*, void*, void*) {}
 
     // Node (i, j) counted row by row, i outer and j inner; -1 outside the grid.
     int GridIndex(int i, int j) const;
