@@ -449,7 +449,6 @@ public:
     bool StepPicksSurfaces() const;
     bool StepPicksCurves() const;
     bool StepPicksBSplines() const;
-    CPoint GetCursorPosition() const { return m_cursor; }
 
     // ---- Hover read-out (view/output/) ----
 
@@ -648,13 +647,9 @@ private:
     std::function<std::vector<CPoint>()> m_markLines;
     int m_markWidth = 1;
 
-    // Mouse gesture state.
-    CPoint m_dragPoint;
-    CPoint m_cursor;
-    bool m_leftButtonDown = false;
+    // Mouse gesture state (the left-button drag state is the point selection tool's).
     int m_draggedCallout = -1;      // index on the shown callout page, -1 for none
     bool m_calloutCtrlClick = false; // mouse moves do nothing until the button is up
-    bool m_dragRectangleShown = false;
     int m_rubberStyle = 0;
     std::unique_ptr<FastRenderModeWrapper> m_pFastRender;
     std::unique_ptr<FPSMonitor> m_pFPSMonitor;

@@ -127,12 +127,6 @@ BOOL CTView::AutoSelectInstrument()
     if (!selection || !selection->IsActive() || GetExpectedPickKind() != PickKind::Instrument)
         return FALSE;
     CollectionArray& database = GetDocument()->GetDatabase();
-    // An instrument the mode was started with is its first pick.
-    InstrumentRef preselected;
-    if (selection->step == 0 && selection->GetInstrumentRef(preselected) && database.IsValidInstrumentRef(preselected)) {
-        selection->SetSelectedRefAt(selection->step, preselected);
-        return TRUE;
-    }
     if (database.CountInstruments() != 1)
         return FALSE;
     InstrumentRef only;
