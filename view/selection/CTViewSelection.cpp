@@ -127,6 +127,12 @@ BOOL CTView::AutoSelectInstrument()
     if (!selection || !selection->IsActive() || GetExpectedPickKind() != PickKind::Instrument)
         return FALSE;
     CollectionArray& database = GetDocument()->GetDatabase();
+    // An instrument the mode was started with is its first pick.
+    InstrumentRef preselected;
+    if (selection->step == 0 && selection->GetInstrumentRef(preselected) && database.IsValidInstrumentRef(preselected)) {
+        selection->SetSelectedRefAt(selection->step, preselected);
+        return TRUE;
+    }
     if (database.CountInstruments() != 1)
         return FALSE;
     InstrumentRef only;
@@ -210,7 +216,7 @@ BOOL CTView::OnSelectionStep()
                IsStep(selection, SelectionMode::EditMoveObjectsGuideObjectsIn6DUsingPointMeasurements, 3) ||
                IsStep(selection, SelectionMode::AnalysisCoordinateUncertaintyInstrumentUncertainty, 1)) {
         selection.firstStagePicks.DeleteAll();
-        selection.picks.MoveTo(selection.firstStagePicks);
+        selection.picks.MoveAllTo(selection.firstStagePicks);
     }
     return TRUE;
 }
