@@ -54,6 +54,11 @@ class GLSurface;
 class Painter2D;
 } // namespace render
 
+namespace ViewHint
+{
+class SelectionStart;
+} // namespace ViewHint
+
 class CTView : public CView
 {
     DECLARE_DYNCREATE(CTView)
@@ -519,6 +524,14 @@ public:
     // ---- Selection protocol ----
 
     void BeginSelection(SelectionMode mode, const CollectionRef* preselected, BOOL remember);
+    // The instrument-locating commands started from an instrument's locate prompt: the instrument is
+    // already picked and the operator goes on with the step after it.
+    void BeginQuickAlignWithInstrument(const Instrument& instrument);
+    void BeginMeasureNominalsWithInstrument(const Instrument& instrument);
+    void BeginBestFitWithInstrument(const Instrument& instrument);
+    void BeginPlaneLinePointWithInstrument(const Instrument& instrument);
+    void BeginFrameToFrameWithInstrument(const Instrument& instrument);
+    void BeginThreePlanesWithInstrument(const Instrument& instrument);
     BOOL AutoSelectInstrument();
     void ShowSelectionPrompt();
     void DrawSelectionPrompt();
@@ -593,6 +606,11 @@ private:
     void FinishStagedMode(SelectionMode mode);
     void FinishEnterMode(SelectionMode mode);
     bool EndDragMode(bool cancel);
+    // Begins the mode remembered, with the instrument as the pick of step 0, at step 1.
+    void BeginWithInstrumentPicked(SelectionMode mode, const Instrument& instrument);
+    // A locate command started for an instrument goes to its start with the instrument picked;
+    // false for any other start.
+    bool BeginLocateWithInstrument(const ViewHint::SelectionStart& start);
     void DragTranslate(CPoint point);
     void DragRotate(CPoint point);
     // CTRL + SHIFT drags offered to every instrument's motion simulation: left translates, right turns.

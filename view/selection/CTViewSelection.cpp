@@ -3,6 +3,7 @@
 #include "app/LastCommandWrapper.h"
 #include "document/CTDoc.h"
 #include "document/ProgramServices.h"
+#include "document/ViewHint.h"
 #include "document/database/CollectionArray.h"
 #include "document/guide/Guide.h"
 #include "document/selection/SelectionBodies.h"
@@ -31,16 +32,10 @@ bool IsStep(const SelectionWrapper& selection, SelectionMode mode, int step)
     return selection.mode == mode && selection.step == step;
 }
 
-// A Quick Align to CAD is reviewed in the view it started from; started for an instrument, that one
-// moves and the picking begins on the surfaces.
-void BeginQuickAlignToCad(CTDoc& document, SelectionWrapper& selection)
+// A Quick Align to CAD is reviewed in the view it started from.
+void BeginQuickAlignToCad(CTDoc& document)
 {
     document.GetGuide().SaveStartView();
-    InstrumentRef instrument;
-    if (selection.GetInstrumentRef(instrument) && document.GetDatabase().IsValidInstrumentRef(instrument)) {
-        selection.firstStagePicks.Add(new InstrumentRef(instrument));
-        selection.step = 2;
-    }
 }
 
 } // namespace
@@ -110,7 +105,7 @@ void CTView::BeginSelection(SelectionMode mode, const CollectionRef* preselected
     if (remember)
         RecordLastCommand(TRUE);
     if (mode == SelectionMode::GuideStartSixPointAlign)
-        BeginQuickAlignToCad(*GetDocument(), *selection);
+        BeginQuickAlignToCad(*GetDocument());
     SetFocus();
     if (AutoSelectInstrument()) {
         SetFocus();
@@ -121,18 +116,83 @@ void CTView::BeginSelection(SelectionMode mode, const CollectionRef* preselected
     SpeakStepPrompt(*selection);
 }
 
+void CTView::BeginWithInstrumentPicked(SelectionMode mode, const Instrument& instrument)
+{
+    BeginSelection(mode, nullptr, TRUE);
+    SelectionWrapper* selection = Selection();
+    if (!selection || selection->mode != mode)
+        return;
+    selection->step = 1;
+    selection->SetSelectedRefAt(0, instrument.GetRef());
+    ShowSelectionPrompt();
+}
+
+void CTView::BeginQuickAlignWithInstrument(const Instrument& instrument)
+{
+    BeginSelection(SelectionMode::GuideStartSixPointAlign, nullptr, TRUE);
+    SelectionWrapper* selection = Selection();
+    if (!selection || selection->mode != SelectionMode::GuideStartSixPointAlign)
+        return;
+    selection->step = 2;
+    selection->firstStagePicks.Add(new InstrumentRef(instrument.GetRef()));
+    ShowSelectionPrompt();
+}
+
+bool CTView::BeginLocateWithInstrument(const ViewHint::SelectionStart& start)
+{
+    const auto* reference = dynamic_cast<const InstrumentRef*>(start.m_preselected);
+    CTDoc* document = GetDocument();
+    if (!reference || !document || !document->GetDatabase().IsValidInstrumentRef(*reference))
+        return false;
+    const Instrument& instrument = *document->GetDatabase().GetInstrument(*reference);
+    switch (start.m_mode) {
+    case SelectionMode::GuideStartSixPointAlign: BeginQuickAlignWithInstrument(instrument); return true;
+    case SelectionMode::InstrumentLocateTransformToPartMeasureNominalPoints:
+        BeginMeasureNominalsWithInstrument(instrument);
+        return true;
+    case SelectionMode::InstrumentLocateTransformToPartBestFit: BeginBestFitWithInstrument(instrument); return true;
+    case SelectionMode::InstrumentLocateTransformToPartPlaneLinePoint321:
+        BeginPlaneLinePointWithInstrument(instrument);
+        return true;
+    case SelectionMode::InstrumentLocateTransformToPartFrameToFrame:
+        BeginFrameToFrameWithInstrument(instrument);
+        return true;
+    case SelectionMode::InstrumentLocateTransformToPart3Planes: BeginThreePlanesWithInstrument(instrument); return true;
+    default: return false;
+    }
+}
+
+void CTView::BeginMeasureNominalsWithInstrument(const Instrument& instrument)
+{
+    BeginWithInstrumentPicked(SelectionMode::InstrumentLocateTransformToPartMeasureNominalPoints, instrument);
+}
+
+void CTView::BeginBestFitWithInstrument(const Instrument& instrument)
+{
+    BeginWithInstrumentPicked(SelectionMode::InstrumentLocateTransformToPartBestFit, instrument);
+}
+
+void CTView::BeginPlaneLinePointWithInstrument(const Instrument& instrument)
+{
+    BeginWithInstrumentPicked(SelectionMode::InstrumentLocateTransformToPartPlaneLinePoint321, instrument);
+}
+
+void CTView::BeginFrameToFrameWithInstrument(const Instrument& instrument)
+{
+    BeginWithInstrumentPicked(SelectionMode::InstrumentLocateTransformToPartFrameToFrame, instrument);
+}
+
+void CTView::BeginThreePlanesWithInstrument(const Instrument& instrument)
+{
+    BeginWithInstrumentPicked(SelectionMode::InstrumentLocateTransformToPart3Planes, instrument);
+}
+
 BOOL CTView::AutoSelectInstrument()
 {
     SelectionWrapper* selection = Selection();
     if (!selection || !selection->IsActive() || GetExpectedPickKind() != PickKind::Instrument)
         return FALSE;
     CollectionArray& database = GetDocument()->GetDatabase();
-    // An instrument the mode was started with is its first pick.
-    InstrumentRef preselected;
-    if (selection->step == 0 && selection->GetInstrumentRef(preselected) && database.IsValidInstrumentRef(preselected)) {
-        selection->SetSelectedRefAt(selection->step, preselected);
-        return TRUE;
-    }
     if (database.CountInstruments() != 1)
         return FALSE;
     InstrumentRef only;
