@@ -165,11 +165,13 @@ TEST_F(JumpFromTree, TheAnswersHideTheOldInstrumentAndStartLocatingTheNewOneAndA
     ui.VerifyAllAnswersUsed();
     ASSERT_EQ(Instruments().GetSize(), 4ul);
     EXPECT_TRUE(jumped.IsShown());
-    // The quick alignment starts with the new instrument as its instrument.
+    // The quick alignment starts with the new instrument as the instrument to move, at the surface picks.
     EXPECT_EQ(selection.mode, SelectionMode::GuideStartSixPointAlign);
-    InstrumentRef located;
-    ASSERT_TRUE(selection.GetInstrumentRef(located));
-    EXPECT_EQ(located, Instruments().GetAt(3)->GetRef());
+    EXPECT_EQ(selection.step, 2);
+    ASSERT_EQ(selection.firstStagePicks.GetSize(), 1ul);
+    auto* located = dynamic_cast<InstrumentRef*>(selection.firstStagePicks.GetAt(0));
+    ASSERT_TRUE(located);
+    EXPECT_EQ(*located, Instruments().GetAt(3)->GetRef());
     document.EndSelectionMode();
 
     // The program moves on again, from the instrument it had jumped to.
