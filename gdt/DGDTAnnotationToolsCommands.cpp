@@ -190,7 +190,7 @@ void DGDTAnnotationTools::BeginCheckFacePick()
     // Mode 349 serves only this panel: its two steps become one open-ended face step.
     EnsureSelectionPromptTables();
     BKWObArray<Item>& prompts = SelectionPrompts[ModeNumber(SelectionMode::SelectFacesForFeature1Of2)];
-    prompts.RemoveAll();
+    prompts.DeleteAll();
     prompts.Add(new Item(BKWLang.Get(" Select Faces (Enter when done) "), PickKind::Faces));
     view->BeginSelection(SelectionMode::SelectFacesForFeature1Of2, nullptr, FALSE);
 }

@@ -90,5 +90,5 @@ void DatumList::CollectDatums(CArray<DatumBase*>& datums) const
 
 void DatumList::MoveAllTo(DatumList& other)
 {
-    m_pairs.MoveTo(other.m_pairs);
+    m_pairs.MoveAllTo(other.m_pairs);
 }

@@ -34,7 +34,7 @@ void GDTCheckBase::Serialize(CArchive& ar)
     if (version >= 1 && version <= 4) {
         BKWObArray<GDTFeatureBase> features;
         features.SerializeObArray(ar);
-        features.MoveTo(m_features);
+        features.MoveAllTo(m_features);
     }
 }
 

@@ -75,7 +75,7 @@ void AuxiliaryDataWrapper::AverageDuplicates()
         averaged.Add(copy);
     }
     DeleteAll();
-    averaged.MoveTo(*this);
+    averaged.MoveAllTo(*this);
 }
 
 bool AuxiliaryDataWrapper::CollectNames(CStringArray& names) const

@@ -43,7 +43,7 @@ bool InstrumentGraphics::Group::ReadModelFile(const CString& path, double scale)
         part->UpdateGeometry();
         read.Add(part.release());
     }
-    read.MoveTo(m_parts);
+    read.MoveAllTo(m_parts);
     return true;
 }
 
@@ -113,7 +113,7 @@ bool InstrumentGraphics::Load(const InstrumentListWrapper& models, WORD typeCode
         group->BuildGraphics(PartPose(type.m_partPlacement[part], inchesToUnits));
     }
     m_groups.DeleteAll();
-    loaded.MoveTo(m_groups);
+    loaded.MoveAllTo(m_groups);
     return true;
 }
 

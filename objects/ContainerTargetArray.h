@@ -96,10 +96,10 @@ public:
         Target::NoteEdit();
         BKWObArray<Target>::Swap(a, b);
     }
-    void MoveTo(BKWObArray<Target>& target)
+    void MoveAllTo(BKWObArray<Target>& target)
     {
         Target::NoteEdit();
-        BKWObArray<Target>::MoveTo(target);
+        BKWObArray<Target>::MoveAllTo(target);
     }
 
 private:

@@ -2,6 +2,8 @@
 
 #include "platform/archive/CArchive.h"
 
+#include <new>
+
 IMPLEMENT_SERIAL(GVector, CObject, 0)
 
 void GVector::Serialize(CArchive& ar)
@@ -44,9 +46,7 @@ void GVector::Copy(const GVector& other)
 
 GVector* GVector::Clone() const
 {
-    auto* copy = static_cast<GVector*>(GetRuntimeClass()->CreateObject());
-    copy->Copy(*this);
-    return copy;
+    return new (std::nothrow) GVector(*this);
 }
 
 double GVector::GetSignedLength() const

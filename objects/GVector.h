@@ -15,7 +15,8 @@ public:
         : m_name(name), m_base(base), m_vector(vector), m_direction(direction)
     {
     }
-    GVector(const GVector&) = delete;
+    // A copy as Copy makes it, not highlighted.
+    GVector(const GVector& other) : CObject() { Copy(other); }
     GVector& operator=(const GVector&) = delete;
 
     // Version byte 1, name, visible, spare flag, base point, vector, note lines, direction (from 1).
@@ -23,7 +24,7 @@ public:
     void Serialize(CArchive& ar) override;
     // Copies everything but the highlighted flag; the other's note lines are appended.
     void Copy(const GVector& other);
-    // A new copy, not highlighted.
+    // A new copy, not highlighted; null when it cannot be allocated.
     GVector* Clone() const;
 
     // The length, negated when the direction flag is 0.

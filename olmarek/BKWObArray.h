@@ -125,7 +125,7 @@ public:
     // hold a base class of T (instrument or relationship references into a list of references).
     template <class Base>
         requires std::is_base_of_v<Base, T>
-    void MoveTo(BKWObArray<Base>& target)
+    void MoveAllTo(BKWObArray<Base>& target)
     {
         if (static_cast<const void*>(&target) == this)
             return;

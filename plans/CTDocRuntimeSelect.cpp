@@ -84,7 +84,7 @@ void WriteList(MPStep& step, int typeCode, BKWObArray<MPArguement>& entries)
         return;
     }
     list->m_entries.DeleteAll();
-    entries.MoveTo(list->m_entries);
+    entries.MoveAllTo(list->m_entries);
     step.ReportSuccess();
 }
 

@@ -90,7 +90,7 @@ void CriteriaGroup::CopyFrom(const CriteriaGroup& other)
 void CriteriaGroup::CopySettingsFrom(const CriteriaGroup& other)
 {
     CriteriaGroup previous;
-    MoveTo(previous);
+    MoveAllTo(previous);
     CopyFrom(other);
     for (unsigned long i = 0; i < GetSize(); ++i) {
         unsigned long match;

@@ -44,7 +44,7 @@ void Cloud::TransferBlocksTo(Cloud& other)
     other.PointsChanged();
     const unsigned long theirs = other.m_blocks.GetSize();
     if (theirs == 0 || other.m_blocks.GetAt(theirs - 1)->IsFull()) {
-        m_blocks.MoveTo(other.m_blocks);
+        m_blocks.MoveAllTo(other.m_blocks);
         return;
     }
     // Each block is freed once copied, so the points are never held twice.
@@ -68,7 +68,7 @@ void Cloud::RepackBlocks()
     if (packed)
         return;
     BKWObArray<CloudBlock> old;
-    m_blocks.MoveTo(old);
+    m_blocks.MoveAllTo(old);
     for (unsigned long b = 0; b < old.GetSize(); ++b)
         if (const CloudBlock* block = old.GetAt(b))
             for (int i = 0; i < block->GetCount(); ++i)

@@ -54,6 +54,11 @@ class GLSurface;
 class Painter2D;
 } // namespace render
 
+namespace ViewHint
+{
+class SelectionStart;
+} // namespace ViewHint
+
 class CTView : public CView
 {
     DECLARE_DYNCREATE(CTView)
@@ -448,7 +453,6 @@ public:
     bool StepPicksSurfaces() const;
     bool StepPicksCurves() const;
     bool StepPicksBSplines() const;
-    CPoint GetCursorPosition() const { return m_cursor; }
 
     // ---- Hover read-out (view/output/) ----
 
@@ -608,6 +612,10 @@ private:
     void FinishStagedMode(SelectionMode mode);
     void FinishEnterMode(SelectionMode mode);
     bool EndDragMode(bool cancel);
+    // Begins the mode remembered, with the instrument as the pick of step 0, at step 1.
+    // A locate command started for an instrument goes to its start with the instrument picked;
+    // false for any other start.
+    bool BeginLocateWithInstrument(const ViewHint::SelectionStart& start);
     void DragTranslate(CPoint point);
     void DragRotate(CPoint point);
     // CTRL + SHIFT drags offered to every instrument's motion simulation: left translates, right turns.
@@ -662,13 +670,9 @@ private:
     std::function<std::vector<CPoint>()> m_markLines;
     int m_markWidth = 1;
 
-    // Mouse gesture state.
-    CPoint m_dragPoint;
-    CPoint m_cursor;
-    bool m_leftButtonDown = false;
+    // Mouse gesture state (the left-button drag state is the point selection tool's).
     int m_draggedCallout = -1;      // index on the shown callout page, -1 for none
     bool m_calloutCtrlClick = false; // mouse moves do nothing until the button is up
-    bool m_dragRectangleShown = false;
     int m_rubberStyle = 0;
     std::unique_ptr<FastRenderModeWrapper> m_pFastRender;
     std::unique_ptr<FPSMonitor> m_pFPSMonitor;

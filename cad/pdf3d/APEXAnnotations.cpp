@@ -346,8 +346,8 @@ int APEXWrapper::ImportAnnotationItem(const A3DEntity* annotation, const A3DEnti
     if (!annotationItem)
         return 1;
     annotationItem->SetAnnotationName(tessellation.m_pcLabel ? tessellation.m_pcLabel : "");
-    leaderItems.MoveTo(annotationItem->m_leaderMarkup);
-    markupItems.MoveTo(annotationItem->m_bodyMarkup);
+    leaderItems.MoveAllTo(annotationItem->m_leaderMarkup);
+    markupItems.MoveAllTo(annotationItem->m_bodyMarkup);
     annotationItem->m_faceIds.Append(faceIds);
     if (Collection* active = document ? document->GetDatabase().GetActiveCollection() : nullptr) {
         created.release();

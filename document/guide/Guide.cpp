@@ -176,7 +176,7 @@ void Guide::ComputeQuickAlign(QuickAlign& solver)
 void Guide::RecomputeQuickAlign()
 {
     BKWObArray<TargetRef> taken;
-    m_pairs.MoveTo(taken);
+    m_pairs.MoveAllTo(taken);
     ResetMotions();
     MoveAll(Transform());
     for (m_pointIndex = 0; m_pointIndex < int(taken.GetSize()); ++m_pointIndex) {

@@ -77,7 +77,7 @@ void CTDoc::JoinProjectionPolylines(BKWObArray<ProjectorCommandItem>& items) con
         }
         if (continues) {
             // The outline goes on where the one before ended: one outline of both.
-            points.MoveTo(previous->m_points);
+            points.MoveAllTo(previous->m_points);
             items.DeleteAt(i);
             continue;
         }

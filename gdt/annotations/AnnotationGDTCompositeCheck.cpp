@@ -186,7 +186,7 @@ bool AnnotationGDTComposite::CreateFeatureCheck(CString& message)
         for (unsigned long i = 0; i < m_associatedObjects.GetSize(); ++i)
             check->GetObjects().Add(m_associatedObjects[i]);
     } else {
-        working.MoveTo(check->GetFeatures());
+        working.MoveAllTo(check->GetFeatures());
     }
 
     FeatureCheckBase* made = check.get();

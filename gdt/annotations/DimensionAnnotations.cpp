@@ -224,7 +224,7 @@ template <class Check> bool AnnotateTTFLengthDim::MakeCheck(CString& message, bo
     if constexpr (requires(Check & c) { c.SetDirection(Vector()); })
         if (takesDirection && working.GetSize() != 0)
             check->SetDirection(working[0].GetDirection());
-    working.MoveTo(check->GetFeatures());
+    working.MoveAllTo(check->GetFeatures());
     check->SetDimension(dimension.release());
     Check* made = check.get();
     if (m_inPropertyEditor) {

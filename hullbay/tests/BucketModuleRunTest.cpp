@@ -18,6 +18,7 @@
 #include "hullbay/dialogs/DKelvorMainDialog.h"
 #include "objects/Frame.h"
 #include "objects/Plane.h"
+#include "olmarek/BKWLanguageSupport.h"
 #include "platform/archive/CArchive.h"
 #include "platform/core/CMemFile.h"
 #include "platform/loop/EventLoop.h"
@@ -243,8 +244,11 @@ TEST_F(BucketRun, RightClicksStartThePicksOfTheRowUnderTheEditedLabel)
         EXPECT_EQ(job.Selection().mode, SelectionMode::None) << column;
     }
 
-    // Cut frame: one frame pick.
+    // Cut frame: one frame pick; the bay prompts stay English whatever language is loaded.
+    ScratchFolder::Write(In("language.txt"), "Select Cut Frame for Bay Section %s\tSchnittrahmen %s\n");
+    ASSERT_TRUE(BKWLang.LoadLanguage(In("language.txt").c_str()));
     dialog.GetList().RightClickByOperator(ListItemOf(dialog, b1), 3);
+    BKWLang.Unload();
     ASSERT_EQ(job.Selection().mode, SelectionMode::KelvorModuleTarnholdFrame);
     EXPECT_EQ(SelectionPrompts[354][0].m_text, CString("Select Cut Frame for Bay Section Fore"));
     EXPECT_EQ(Module().GetBay().GetBucket(b1).cutFrameName, CString("Invalid"));

@@ -1,6 +1,7 @@
 #include "objects/VectorContainer.h"
 
 #include "instruments/NamedVectorArray.h"
+#include "objects/GVector.h"
 #include "olmarek/ProjectorPoints.h"
 #include "reports/ReportOptionsABDelta.h"
 #include "testsupport/olmarek/ExpectVector.h"
@@ -338,6 +339,39 @@ TEST(VectorGroupCopies, CloneKeepsVectorsAndOptionsButNotRingsOrMoves)
     EXPECT_EQ(clone->GetColorScale().GetOwner(), clone);
     EXPECT_TRUE(clone->GetMoveTransform() == Transform());
     EXPECT_FALSE(group.GetMoveTransform() == Transform());
+}
+
+// A copy takes the flags, points and name and appends the other's notes; a new copy is not
+// highlighted, while Copy leaves the highlight of the vector it copies onto.
+TEST(VectorCopies, CopiesAppendNotesAndNewCopiesAreNotHighlighted)
+{
+    GVector source("V1", Vector(1, 2, 3), Vector(0, 0, 2), 0);
+    source.m_notes.Add("from source");
+    source.m_highlighted = 1;
+    source.m_visible = 0;
+    source.m_spare = 7;
+
+    const GVector made(source);
+    std::unique_ptr<GVector> cloned(source.Clone());
+    ASSERT_NE(cloned, nullptr);
+    for (const GVector* copy : {&made, static_cast<const GVector*>(cloned.get())}) {
+        EXPECT_EQ(copy->m_name, CString("V1"));
+        EXPECT_EQ(copy->m_highlighted, 0);
+        EXPECT_EQ(copy->m_visible, 0);
+        EXPECT_EQ(copy->m_spare, 7);
+        EXPECT_DOUBLE_EQ(copy->GetSignedLength(), -2.0);
+        ASSERT_EQ(copy->m_notes.GetSize(), 1);
+        EXPECT_EQ(copy->m_notes[0], CString("from source"));
+    }
+
+    GVector target;
+    target.m_notes.Add("own");
+    target.m_highlighted = 1;
+    target.Copy(source);
+    ASSERT_EQ(target.m_notes.GetSize(), 2);
+    EXPECT_EQ(target.m_notes[0], CString("own"));
+    EXPECT_EQ(target.m_notes[1], CString("from source"));
+    EXPECT_EQ(target.m_highlighted, 1);
 }
 
 TEST(VectorGroupGeometry, MirrorReflectsBasesAndTipsThroughTheFramesXYPlane)

@@ -172,7 +172,7 @@ TEST_F(BKWObArrayTest, DuplicatesAndMatchesAreDeleted)
     EXPECT_EQ(Values(target), (std::vector<LONG>{8}));
 }
 
-TEST_F(BKWObArrayTest, MoveToHandsOwnershipOver)
+TEST_F(BKWObArrayTest, MoveAllToHandsOwnershipOver)
 {
     BKWObArray<Counted> target;
     Fill(target, {1});
@@ -180,7 +180,7 @@ TEST_F(BKWObArrayTest, MoveToHandsOwnershipOver)
         BKWObArray<Counted> source;
         Fill(source, {2, 3});
         Counted* second = source.GetAt(1);
-        source.MoveTo(target);
+        source.MoveAllTo(target);
         EXPECT_EQ(source.GetSize(), 0u);
         EXPECT_EQ(target.GetAt(2), second);
     }

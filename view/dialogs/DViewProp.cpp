@@ -58,7 +58,7 @@ const platform::DialogRegistration displayPage([] {
         .Check(IDC_DISPLAY_BACKSIDES_DIMMED, "Surface Back-Sides Dimmed")
         .Check(IDC_DISPLAY_SILHOUETTES, "Draw Silhouettes in Hidden Line Removed Mode")
         .Check(IDC_DISPLAY_MONOCHROME_HTML, "MonoChrome HTML Reports")
-        .Check(IDC_DISPLAY_CAD_IMPORT_LOG, "Write CAD Import Log", WS_DISABLED)
+        .Check(IDC_DISPLAY_CAD_IMPORT_LOG, "Write CAD Import Log")
         .Group("Shots")
         .Check(IDC_DISPLAY_PROBE_TIP, "Draw Probe Tip")
         .Button(IDC_DISPLAY_SHOT_GRAPHICS, "Shot Graphics Options")
@@ -69,7 +69,7 @@ const platform::DialogRegistration displayPage([] {
         .Button(IDC_DISPLAY_TESSELLATION, "Surface Rendering Options")
         .Button(IDC_DISPLAY_COLORIZED, "Colorized Object Options")
         .Button(IDC_DISPLAY_PERFORMANCE, "Performance Options")
-        .Button(IDC_DISPLAY_LANGUAGE, "Language Translation Settings", WS_DISABLED)
+        .Button(IDC_DISPLAY_LANGUAGE, "Language Translation Settings")
         .Button(IDC_DISPLAY_FONT, "Font Settings...")
         .Button(IDC_DISPLAY_WATCH_ARROWS, "Watch Window Arrows");
 });
@@ -84,12 +84,16 @@ DViewProp::DViewProp() : CPropertyPage(IDD)
     MapCommand(IDC_DISPLAY_WATCH_ARROWS, &DViewProp::OnWatchArrows);
     MapCommand(IDC_DISPLAY_SHOT_GRAPHICS, &DViewProp::OnShotGraphics);
     MapCommand(IDC_DISPLAY_COLORIZED, &DViewProp::OnColorizedObjects);
+    MapCommand(IDC_DISPLAY_LANGUAGE, &DViewProp::OnLanguage);
 }
 
 BOOL DViewProp::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
     BKWLang.Translate(this);
+    // The CAD import log keeps its value but is not offered.
+    if (CWnd* importLog = GetDlgItem(IDC_DISPLAY_CAD_IMPORT_LOG))
+        importLog->ShowWindow(SW_HIDE);
     return TRUE;
 }
 
@@ -163,6 +167,11 @@ void DViewProp::OnFontSettings()
                                   "Please select a different color."),
                       MB_OK | MB_ICONWARNING);
     }
+}
+
+void DViewProp::OnLanguage()
+{
+    BKWLang.ChangeLanguage(this);
 }
 
 void DViewProp::OnCalloutOptions()

@@ -52,6 +52,7 @@ private:
     void OnSurfaceRendering();
     void OnPerformanceOptions();
     void OnFontSettings();
+    void OnLanguage();
     void OnCalloutOptions();
     void OnWatchArrows();
     void OnShotGraphics();

@@ -115,8 +115,8 @@ void CTView::OnLButtonDown(UINT flags, CPoint point)
     const int position[2] = {point.x, point.y};
     if (CTDoc* document = GetDocument(); document && document->m_pGDTEditorMgr->OnLButtonDown(this, flags, position))
         return;
-    m_dragPoint = point;
-    m_leftButtonDown = true;
+    m_pPointSelection->m_dragPoint = point;
+    m_pPointSelection->m_bLeftButtonDown = true;
     if (m_pPointSelection->IsDrawingPolygon()) {
         m_pPointSelection->AddVertex(point);
         return;
@@ -179,21 +179,21 @@ void CTView::OnLButtonUp(UINT flags, CPoint point)
     m_pFastRender->ClearInteracting();
     m_draggedCallout = -1;
     m_calloutCtrlClick = false;
-    bool boxShown = m_dragRectangleShown;
-    m_leftButtonDown = false;
-    m_dragRectangleShown = false;
+    bool boxShown = m_pPointSelection->m_bDragRectShown;
+    m_pPointSelection->m_bLeftButtonDown = false;
+    m_pPointSelection->m_bDragRectShown = false;
     if (m_pPointSelection->IsDrawingPolygon())
         return;
     if ((flags & MK_SHIFT) && PickInRectangle(point, flags & MK_CONTROL))
         return;
     if (!boxShown)
         return;
-    if (std::abs(m_dragPoint.x - point.x) < 10 && std::abs(m_dragPoint.y - point.y) < 10) {
+    if (std::abs(m_pPointSelection->m_dragPoint.x - point.x) < 10 && std::abs(m_pPointSelection->m_dragPoint.y - point.y) < 10) {
         PresentFrame(); // erases the box
         return;
     }
-    double boxWidth = std::fabs(double(point.x - m_dragPoint.x));
-    double boxHeight = std::fabs(double(point.y - m_dragPoint.y));
+    double boxWidth = std::fabs(double(point.x - m_pPointSelection->m_dragPoint.x));
+    double boxHeight = std::fabs(double(point.y - m_pPointSelection->m_dragPoint.y));
     if (boxWidth < 0.0001 || boxHeight < 0.0001) {
         AfxMessageBox(BKWLang.Get("Sorry! I cannot zoom that far."), MB_OK);
         ForceUpdate(ViewHint::Redraw);
@@ -204,8 +204,8 @@ void CTView::OnLButtonUp(UINT flags, CPoint point)
     CSize client = GetClientSize();
     if (m_viewportWidth > 0 && m_viewportHeight > 0)
         client = CSize(m_viewportWidth, m_viewportHeight);
-    m_center[0] += ((m_dragPoint.x + point.x) / 2.0 - client.cx / 2.0) / m_scale;
-    m_center[1] -= ((m_dragPoint.y + point.y) / 2.0 - client.cy / 2.0) / m_scale;
+    m_center[0] += ((m_pPointSelection->m_dragPoint.x + point.x) / 2.0 - client.cx / 2.0) / m_scale;
+    m_center[1] -= ((m_pPointSelection->m_dragPoint.y + point.y) / 2.0 - client.cy / 2.0) / m_scale;
     m_scale *= std::min(client.cx / boxWidth, client.cy / boxHeight);
     ForceUpdate(ViewHint::Redraw);
     ShowStatusText("");
@@ -214,7 +214,7 @@ void CTView::OnLButtonUp(UINT flags, CPoint point)
 bool CTView::PickInRectangle(CPoint release, bool entirely)
 {
     AdvancedPointSelection& tool = *m_pPointSelection;
-    tool.SetRectangle(m_dragPoint, release);
+    tool.SetRectangle(m_pPointSelection->m_dragPoint, release);
     const BYTE setting = tool.m_bEntirely;
     if (entirely)
         tool.m_bEntirely = 1;
@@ -227,9 +227,9 @@ bool CTView::PickInRectangle(CPoint release, bool entirely)
 
 void CTView::OnRButtonDown(UINT, CPoint point)
 {
-    m_leftButtonDown = false;
-    m_dragRectangleShown = false;
-    m_dragPoint = point;
+    m_pPointSelection->m_bLeftButtonDown = false;
+    m_pPointSelection->m_bDragRectShown = false;
+    m_pPointSelection->m_dragPoint = point;
     if (ShowCalloutContextMenu(point))
         return;
     m_pFastRender->SetInteracting();
@@ -276,7 +276,7 @@ void CTView::ShowPointerAt(CPoint point, bool control)
             ::SetCursor(FindAppCursor(AppCursor::SizeAll));
     } else if (m_pPointSelection->IsDrawingPolygon()) {
         ::SetCursor(FindAppCursor(AppCursor::Cross));
-    } else if (m_dragRectangleShown) {
+    } else if (m_pPointSelection->m_bDragRectShown) {
         ::SetCursor(FindAppCursor(AppCursor::Box));
     } else {
         ::SetCursor(FindAppCursor(AppCursor::Arrow));
@@ -287,9 +287,9 @@ void CTView::OnMouseMove(UINT flags, CPoint point)
 {
     const bool left = flags & MK_LBUTTON, right = flags & MK_RBUTTON;
     const bool shift = flags & MK_SHIFT, control = flags & MK_CONTROL;
-    const int dx = point.x - m_dragPoint.x;
-    const int dy = point.y - m_dragPoint.y;
-    m_cursor = point;
+    const int dx = point.x - m_pPointSelection->m_dragPoint.x;
+    const int dy = point.y - m_pPointSelection->m_dragPoint.y;
+    m_pPointSelection->m_currentPoint = point;
     if (CTDoc* document = GetDocument(); document && left && document->m_pGDTEditorMgr->IsDragging()) {
         const int position[2] = {point.x, point.y};
         document->m_pGDTEditorMgr->OnMouseMove(this, flags, position);
@@ -303,7 +303,7 @@ void CTView::OnMouseMove(UINT flags, CPoint point)
         CalloutPageView* page = GetDocument() ? GetDocument()->GetCalloutManager().GetActiveCalloutView() : nullptr;
         if (page && m_draggedCallout < int(page->m_callouts.GetSize())) {
             page->m_callouts.GetAt(m_draggedCallout)->MoveBy(nullptr, CPoint(dx, dy));
-            m_dragPoint = point;
+            m_pPointSelection->m_dragPoint = point;
             Render();
         }
         return;
@@ -327,7 +327,7 @@ void CTView::OnMouseMove(UINT flags, CPoint point)
         if (!IsNavigationLocked()) {
             m_scale *= 1.0 - 2.0 * double(dy) / m_viewportHeight;
             ForceUpdate(ViewHint::Redraw);
-            m_dragPoint = point;
+            m_pPointSelection->m_dragPoint = point;
             m_rotationCenterStale = 1;
         }
     } else if (control && right) {
@@ -337,7 +337,7 @@ void CTView::OnMouseMove(UINT flags, CPoint point)
             int pivot[2];
             WorldToScreen(centre, pivot);
             Vector a(point.x - pivot[0], point.y - pivot[1], 0.0),
-                b(m_dragPoint.x - pivot[0], m_dragPoint.y - pivot[1], 0.0);
+                b(m_pPointSelection->m_dragPoint.x - pivot[0], m_pPointSelection->m_dragPoint.y - pivot[1], 0.0);
             double crossZ;
             double angle = SweptAngle(a, b, crossZ);
             if (crossZ > 0.0)
@@ -346,12 +346,12 @@ void CTView::OnMouseMove(UINT flags, CPoint point)
             turn.SetRotation(0.0, 0.0, angle);
             RotateAbout(centre, turn);
             ForceUpdate(ViewHint::Redraw);
-            m_dragPoint = point;
+            m_pPointSelection->m_dragPoint = point;
         }
     } else if (right) {
         if (!IsNavigationLocked()) {
             RefreshRotationCenterIfStale();
-            m_dragRectangleShown = false;
+            m_pPointSelection->m_bDragRectShown = false;
             double ddx = dx, ddy = dy;
             if (GetDocument()->m_bFrontOfSphereRotation)
                 ddx = -ddx, ddy = -ddy;
@@ -361,18 +361,18 @@ void CTView::OnMouseMove(UINT flags, CPoint point)
             if (GetDocument()->GetAutoscaleOnRotation())
                 m_zoomToFitPending = 1;
             ForceUpdate(ViewHint::Redraw);
-            m_dragPoint = point;
+            m_pPointSelection->m_dragPoint = point;
         }
     } else if (shift && left && !BoxSelectable(*this)) {
         if (!IsNavigationLocked()) {
-            m_dragRectangleShown = false;
+            m_pPointSelection->m_bDragRectShown = false;
             m_center[0] -= dx / m_scale;
             m_center[1] += dy / m_scale;
             ForceUpdate(ViewHint::Redraw);
-            m_dragPoint = point;
+            m_pPointSelection->m_dragPoint = point;
             m_rotationCenterStale = 1;
         }
-    } else if (left && m_leftButtonDown && !polygon) {
+    } else if (left && m_pPointSelection->m_bLeftButtonDown && !polygon) {
         DrawRubberBox(flags, point);
         return;
     } else if (polygon) {
@@ -397,12 +397,12 @@ void CTView::DrawRubberBox(UINT flags, CPoint point)
         ShowSelectionPrompt();
         return;
     }
-    if (std::abs(m_dragPoint.x - point.x) < 10 && std::abs(m_dragPoint.y - point.y) < 10) {
-        m_dragRectangleShown = false;
+    if (std::abs(m_pPointSelection->m_dragPoint.x - point.x) < 10 && std::abs(m_pPointSelection->m_dragPoint.y - point.y) < 10) {
+        m_pPointSelection->m_bDragRectShown = false;
         PresentFrame();
         return;
     }
-    m_dragRectangleShown = true;
+    m_pPointSelection->m_bDragRectShown = true;
     m_rubberStyle = int(style);
     m_rotationCenterStale = 1;
     PresentFrame();
@@ -420,7 +420,7 @@ void CTView::DrawPolygonRubberLines(UINT flags)
         ShowSelectionPrompt();
         return;
     }
-    m_dragRectangleShown = true;
+    m_pPointSelection->m_bDragRectShown = true;
     PresentFrame();
     m_rotationCenterStale = 1;
 }
@@ -442,21 +442,21 @@ void CTView::SimulateInstrumentMotion(bool left, bool right, CPoint point)
     Vector translation, axis;
     double angle = 0.0;
     if (left) {
-        m_dragRectangleShown = false;
-        translation = Vector(point.x - m_dragPoint.x, -(point.y - m_dragPoint.y), 0.0) * (1.0 / m_scale);
+        m_pPointSelection->m_bDragRectShown = false;
+        translation = Vector(point.x - m_pPointSelection->m_dragPoint.x, -(point.y - m_pPointSelection->m_dragPoint.y), 0.0) * (1.0 / m_scale);
         translation = m_viewTransform.GetInverse().MultiplyRot(translation);
     } else {
-        m_dragRectangleShown = false;
+        m_pPointSelection->m_bDragRectShown = false;
         m_viewTransform.SetRotation(m_rotationAngles[0], m_rotationAngles[1], m_rotationAngles[2]);
         const int pivot[2] = {m_viewportWidth / 2, m_viewportHeight / 2};
-        Vector a(point.x - pivot[0], point.y - pivot[1], 0.0), b(m_dragPoint.x - pivot[0], m_dragPoint.y - pivot[1], 0.0);
+        Vector a(point.x - pivot[0], point.y - pivot[1], 0.0), b(m_pPointSelection->m_dragPoint.x - pivot[0], m_pPointSelection->m_dragPoint.y - pivot[1], 0.0);
         double crossZ;
         angle = SweptAngle(a, b, crossZ);
         if (crossZ < 0.0)
             angle = -angle;
         axis = m_viewTransform.GetInverse().GetZAxis();
     }
-    m_dragPoint = point;
+    m_pPointSelection->m_dragPoint = point;
     bool moved = false;
     for (unsigned long i = 0; i < instruments.GetSize(); ++i)
         if (Instrument* instrument = document->GetDatabase().GetInstrument(instruments[i]))
@@ -467,8 +467,8 @@ void CTView::SimulateInstrumentMotion(bool left, bool right, CPoint point)
 
 void CTView::DragTranslate(CPoint point)
 {
-    m_dragRectangleShown = false;
-    Vector motion = Vector(point.x - m_dragPoint.x, -(point.y - m_dragPoint.y), 0.0) * (0.25 / m_scale);
+    m_pPointSelection->m_bDragRectShown = false;
+    Vector motion = Vector(point.x - m_pPointSelection->m_dragPoint.x, -(point.y - m_pPointSelection->m_dragPoint.y), 0.0) * (0.25 / m_scale);
     motion = m_viewTransform.GetInverse().MultiplyRot(motion);
     CTDoc* document = GetDocument();
     SelectionWrapper* selection = Selection();
@@ -479,13 +479,13 @@ void CTView::DragTranslate(CPoint point)
     } else {
         document->DragSelectionBy(motion);
     }
-    m_dragPoint = point;
+    m_pPointSelection->m_dragPoint = point;
 }
 
 void CTView::DragRotate(CPoint point)
 {
     m_viewTransform.SetRotation(m_rotationAngles[0], m_rotationAngles[1], m_rotationAngles[2]);
-    m_dragRectangleShown = false;
+    m_pPointSelection->m_bDragRectShown = false;
     CTDoc* document = GetDocument();
     SelectionWrapper* selection = Selection();
     InstrumentRef* instrument = selection->mode == SelectionMode::DragInstrument
@@ -494,7 +494,7 @@ void CTView::DragRotate(CPoint point)
     int pivot[2] = {m_viewportWidth / 2, m_viewportHeight / 2};
     if (instrument && document->GetDatabase().IsValidInstrumentRef(*instrument))
         WorldToScreen(document->GetDatabase().GetInstrument(*instrument)->GetPlacement().GetTranslation(), pivot);
-    Vector a(point.x - pivot[0], point.y - pivot[1], 0.0), b(m_dragPoint.x - pivot[0], m_dragPoint.y - pivot[1], 0.0);
+    Vector a(point.x - pivot[0], point.y - pivot[1], 0.0), b(m_pPointSelection->m_dragPoint.x - pivot[0], m_pPointSelection->m_dragPoint.y - pivot[1], 0.0);
     double crossZ;
     double angle = SweptAngle(a, b, crossZ);
     if (crossZ < 0.0)
@@ -506,7 +506,7 @@ void CTView::DragRotate(CPoint point)
     } else {
         document->DragSelectionRotate(axis, angle * 0.125);
     }
-    m_dragPoint = point;
+    m_pPointSelection->m_dragPoint = point;
 }
 
 void CTView::RotateAbout(const Vector& centre, const Transform& rotation)

@@ -105,6 +105,11 @@ void DHover::OnDestroy()
     CDialog::OnDestroy();
 }
 
+void DHover::OnCancel()
+{
+    DestroyWindow();
+}
+
 void DHover::PostNcDestroy()
 {
     CDialog::PostNcDestroy();

@@ -39,6 +39,8 @@ protected:
     void DoDataExchange(CDataExchange* dx) override;
     void OnShowWindow(BOOL show, UINT status) override;
     void OnDestroy() override;
+    // Esc or the close box: the window goes (the object with it).
+    void OnCancel() override;
     void PostNcDestroy() override;
 
 private:

@@ -71,19 +71,30 @@ CSize OnePagePrint::PrintableSize() const
             m_page->GetDeviceCaps(CPrintDC::PHYSICALHEIGHT) - 2 * m_page->GetDeviceCaps(CPrintDC::PHYSICALOFFSETY)};
 }
 
-CSize OnePagePrint::FitPicture(CSize picture, CSize printable)
+namespace
+{
+// A wide picture fills the printable width, any other the printable height; the other side follows
+// the ratio, truncated, even where it then passes the printable size.
+template <class Real> CSize FitByRatio(CSize picture, CSize printable)
 {
     if (picture.cx <= 0 || picture.cy <= 0)
         return {};
-    const double ratio = double(picture.cx) / double(picture.cy);
+    const Real ratio = Real(picture.cx) / Real(picture.cy);
     CSize size = printable;
     if (picture.cy < picture.cx)
-        size.cy = int(printable.cx / ratio);
+        size.cy = int(Real(printable.cx) / ratio);
     else
-        size.cx = int(printable.cy * ratio);
-    if (size.cx > printable.cx)
-        size = CSize(printable.cx, int(printable.cx / ratio));
-    if (size.cy > printable.cy)
-        size = CSize(int(printable.cy * ratio), printable.cy);
+        size.cx = int(Real(printable.cy) * ratio);
     return size;
+}
+} // namespace
+
+CSize OnePagePrint::FitPicture(CSize picture, CSize printable)
+{
+    return FitByRatio<double>(picture, printable);
+}
+
+CSize OnePagePrint::FitScreenPicture(CSize picture, CSize printable)
+{
+    return FitByRatio<float>(picture, printable);
 }

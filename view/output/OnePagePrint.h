@@ -26,8 +26,10 @@ public:
     // The printable size: the physical page less its unprintable margins.
     CSize PrintableSize() const;
     // The printed size of a picture: a wide one fills the printable width, any other the printable
-    // height, and one that would then pass the other side is narrowed to fit.
+    // height, the other side by the picture's ratio (no second fit: it may pass the printable size).
     static CSize FitPicture(CSize picture, CSize printable);
+    // The same with the ratio in single precision, as the screen's picture is fitted.
+    static CSize FitScreenPicture(CSize picture, CSize printable);
     const CString& GetPath() const { return m_path; }
 
 private:

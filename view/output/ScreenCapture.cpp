@@ -11,18 +11,29 @@
 
 #include <cerrno>
 
-bool GrabScreenPicture(CDibSection& picture)
+namespace
 {
-    platform::ScreenPicture screen;
-    if (!platform::ScreenGrab::Grab(screen) || !picture.Create(screen.width, screen.height)) {
-        errno = ENODEV;
+// The grabbed screen copied into the picture; false when the picture cannot hold it.
+bool CopyScreenPicture(const platform::ScreenPicture& screen, CDibSection& picture)
+{
+    if (!picture.Create(screen.width, screen.height))
         return false;
-    }
     for (int y = 0; y < screen.height; ++y)
         for (int x = 0; x < screen.width; ++x) {
             const uint32_t p = screen.pixels[size_t(y) * size_t(screen.width) + size_t(x)];
             picture.SetPixel(x, y, RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF));
         }
+    return true;
+}
+} // namespace
+
+bool GrabScreenPicture(CDibSection& picture)
+{
+    platform::ScreenPicture screen;
+    if (!platform::ScreenGrab::Grab(screen) || !CopyScreenPicture(screen, picture)) {
+        errno = ENODEV;
+        return false;
+    }
     return true;
 }
 
@@ -45,9 +56,14 @@ void SaveScreenCaptureAs()
 
 void PrintScreenCapture()
 {
-    CDibSection screen;
-    if (!GrabScreenPicture(screen)) {
+    platform::ScreenPicture grabbed;
+    if (!platform::ScreenGrab::Grab(grabbed)) {
         AfxMessageBox(BKWLang.Get("Unable to capture screen."), MB_OK);
+        return;
+    }
+    CDibSection screen;
+    if (!CopyScreenPicture(grabbed, screen)) {
+        AfxMessageBox(BKWLang.Get("Unable to create offscreen copy of the screen."), MB_OK);
         return;
     }
     OnePagePrint print;
@@ -58,7 +74,7 @@ void PrintScreenCapture()
         return;
     }
     const CSize printed =
-        OnePagePrint::FitPicture(CSize(screen.GetWidth(), screen.GetHeight()), print.PrintableSize());
+        OnePagePrint::FitScreenPicture(CSize(screen.GetWidth(), screen.GetHeight()), print.PrintableSize());
     if (!print.DrawPicture(screen, printed.cx, printed.cy)) {
         AfxMessageBox(BKWLang.Get("Unable to blit the screen contents onto the printer."), MB_OK);
         print.EndPage();

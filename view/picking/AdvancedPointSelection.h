@@ -52,6 +52,15 @@ public:
 
 private:
     BYTE m_bAllCloudPoints = 0;
+
+public:
+    // The view's left-button drag state, kept by its mouse handling.
+    BYTE m_bDragRectShown = 0;  // a rubber-band rectangle is drawn
+    BYTE m_bLeftButtonDown = 0;
+    CPoint m_dragPoint;         // where the left button went down, then the last drag position
+    CPoint m_currentPoint;      // the latest cursor position in the window
+
+private:
     BYTE m_bCollecting = 0;
     CRect m_rectangle;
     VectorArray m_vertices;

@@ -34,6 +34,7 @@
 #include "platform/ui/CWinApp.h"
 #include "surfacing/CTDocAxisSurfacePoints.h"
 #include "view/CTView.h"
+#include "view/picking/AdvancedPointSelection.h"
 #include "view/selection/PickKind.h"
 
 #include <vector>
@@ -331,7 +332,7 @@ void AddPointAtVertex(CTView& view, CTDoc& document, SelectionWrapper& selection
 
 void CTView::OnLButtonDblClk(UINT, CPoint point)
 {
-    m_cursor = point;
+    m_pPointSelection->m_currentPoint = point;
     CTDoc* document = GetDocument();
     SelectionWrapper* selection = Selection();
     if (!document || !selection)

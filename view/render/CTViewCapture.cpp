@@ -61,9 +61,10 @@ CTView::OffscreenFailure CTView::DrawOffscreen(CSize size, const CRect* viewport
             for (int x = 0; x < size.cx; ++x)
                 picture.SetPixel(x, y, capture->GetPixel(x, y));
     }
-    m_surface = std::move(shown); // the offscreen context ends here
+    // The library hears of the context's end before the context is deleted with its surface.
     if (drawn)
         GLRCLocalStorage::OnGLContextDestroyed(glContext);
+    m_surface = std::move(shown);
     m_sceneKept = sceneKept;
     return drawn ? OffscreenFailure::none : OffscreenFailure::makeCurrent;
 }

@@ -64,14 +64,14 @@ void CTView::DrawOverlay(render::Painter2D& painter, const RenderContext2D& cont
     if (showRate)
         m_pFPSMonitor->Render(painter, CRect(0, 0, context.Width - 1, context.Height - 1),
                               GetDocument()->GetBackground().GetContrastColor());
-    if (m_dragRectangleShown) {
+    if (m_pPointSelection->m_bDragRectShown) {
         painter.SetColor(GetDocument()->GetBackground().GetContrastColor());
         painter.SetLineWidth(1);
         painter.SetLineStyle(render::Painter2D::LineStyle(m_rubberStyle));
         if (m_pPointSelection->IsDrawingPolygon())
-            m_pPointSelection->DrawPolygonRubberBand(painter, m_cursor);
+            m_pPointSelection->DrawPolygonRubberBand(painter, m_pPointSelection->m_currentPoint);
         else
-            painter.RectangleOutline(m_dragPoint.x, m_dragPoint.y, m_cursor.x, m_cursor.y);
+            painter.RectangleOutline(m_pPointSelection->m_dragPoint.x, m_pPointSelection->m_dragPoint.y, m_pPointSelection->m_currentPoint.x, m_pPointSelection->m_currentPoint.y);
         painter.SetLineStyle(render::Painter2D::LineStyle::Solid);
     }
     if (context.Kind == 1)
@@ -86,7 +86,7 @@ void CTView::DrawPrompt(render::Painter2D& painter)
     const BKWObArray<Item>& steps = SelectionPrompts[ModeNumber(selection->mode)];
     if (!steps.IsValidIndex(static_cast<unsigned long>(selection->step)))
         return;
-    m_prompter.DrawPrompt(steps[selection->step].m_text, m_cursor, painter,
+    m_prompter.DrawPrompt(steps[selection->step].m_text, m_pPointSelection->m_currentPoint, painter,
                           GetDocument()->GetBackground().GetContrastColor());
 }
 

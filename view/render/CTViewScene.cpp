@@ -45,7 +45,8 @@ void CTView::OnUpdate(CView*, LPARAM hint, CObject* hintObject)
 {
     if (hint == ViewHint::BeginSelection) {
         if (auto* start = dynamic_cast<ViewHint::SelectionStart*>(hintObject))
-            BeginSelection(start->m_mode, start->m_preselected, start->m_remember);
+            if (!BeginLocateWithInstrument(*start))
+                BeginSelection(start->m_mode, start->m_preselected, start->m_remember);
         return;
     }
     if (hint == ViewHint::BeginLocate) {

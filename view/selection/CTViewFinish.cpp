@@ -298,7 +298,7 @@ void CTView::FinishStagedMode(SelectionMode mode)
                 return;
             }
             s.firstStagePicks.DeleteAll();
-            s.picks.MoveTo(s.firstStagePicks);
+            s.picks.MoveAllTo(s.firstStagePicks);
             InstrumentRef* empty = new InstrumentRef;
             s.picks.Add(empty);
             next();
@@ -327,7 +327,7 @@ void CTView::FinishStagedMode(SelectionMode mode)
             stageFrom(s.firstStagePicks, s.picks);
         } else if (step == 1) {
             s.secondStagePicks.DeleteAll();
-            s.picks.MoveTo(s.secondStagePicks);
+            s.picks.MoveAllTo(s.secondStagePicks);
             SelectionBodies::Run("CTDoc::PrepareSurfaceAlignment", call);
             next();
         }
@@ -411,10 +411,10 @@ void CTView::FinishStagedMode(SelectionMode mode)
             SelectionBodies::Run("PointBucketArray::TakeIndividualPoints", call);
             next();
         } else if (step == 1) {
-            s.picks.MoveTo(s.firstStagePicks);
+            s.picks.MoveAllTo(s.firstStagePicks);
             next();
         } else if (step == 2) {
-            s.picks.MoveTo(s.firstStagePicks);
+            s.picks.MoveAllTo(s.firstStagePicks);
             end();
             SelectionBodies::Run("CTDoc::OnInspectionAutoFilter", call);
         }
@@ -438,7 +438,7 @@ void CTView::FinishStagedMode(SelectionMode mode)
             stageFrom(s.firstStagePicks, s.picks);
         } else if (step == 2) {
             s.secondStagePicks.DeleteAll();
-            s.picks.MoveTo(s.secondStagePicks);
+            s.picks.MoveAllTo(s.secondStagePicks);
             endBody();
         }
         return;

@@ -80,7 +80,7 @@ void CTView::OnKeyUp(UINT key, UINT repeat, UINT flags)
         CView::OnKeyUp(key, repeat, flags);
         return;
     }
-    m_dragRectangleShown = false;
+    m_pPointSelection->m_bDragRectShown = false;
     PickInRegion();
 }
 

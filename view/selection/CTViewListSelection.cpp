@@ -84,7 +84,7 @@ template <class Ref> void TakeChoice(SelectionWrapper& selection, BKWObArray<Ref
         selection.SetSelectedRefAt(selection.step, chosen[0]);
         return;
     }
-    chosen.MoveTo(selection.picks);
+    chosen.MoveAllTo(selection.picks);
 }
 
 // The contents of every collection the references lie in (a collection reference is its own).

@@ -3,6 +3,7 @@
 #include "app/LastCommandWrapper.h"
 #include "document/CTDoc.h"
 #include "document/ProgramServices.h"
+#include "document/ViewHint.h"
 #include "document/database/CollectionArray.h"
 #include "document/guide/Guide.h"
 #include "document/selection/SelectionBodies.h"
@@ -31,16 +32,10 @@ bool IsStep(const SelectionWrapper& selection, SelectionMode mode, int step)
     return selection.mode == mode && selection.step == step;
 }
 
-// A Quick Align to CAD is reviewed in the view it started from; started for an instrument, that one
-// moves and the picking begins on the surfaces.
-void BeginQuickAlignToCad(CTDoc& document, SelectionWrapper& selection)
+// A Quick Align to CAD is reviewed in the view it started from.
+void BeginQuickAlignToCad(CTDoc& document)
 {
     document.GetGuide().SaveStartView();
-    InstrumentRef instrument;
-    if (selection.GetInstrumentRef(instrument) && document.GetDatabase().IsValidInstrumentRef(instrument)) {
-        selection.firstStagePicks.Add(new InstrumentRef(instrument));
-        selection.step = 2;
-    }
 }
 
 } // namespace
@@ -110,7 +105,7 @@ void CTView::BeginSelection(SelectionMode mode, const CollectionRef* preselected
     if (remember)
         RecordLastCommand(TRUE);
     if (mode == SelectionMode::GuideStartSixPointAlign)
-        BeginQuickAlignToCad(*GetDocument(), *selection);
+        BeginQuickAlignToCad(*GetDocument());
     SetFocus();
     if (AutoSelectInstrument()) {
         SetFocus();
@@ -121,18 +116,31 @@ void CTView::BeginSelection(SelectionMode mode, const CollectionRef* preselected
     SpeakStepPrompt(*selection);
 }
 
+bool CTView::BeginLocateWithInstrument(const ViewHint::SelectionStart& start)
+{
+    const auto* reference = dynamic_cast<const InstrumentRef*>(start.m_preselected);
+    CTDoc* document = GetDocument();
+    if (!reference || !document || !document->GetDatabase().IsValidInstrumentRef(*reference))
+        return false;
+    switch (start.m_mode) {
+    case SelectionMode::GuideStartSixPointAlign:
+    case SelectionMode::InstrumentLocateTransformToPartMeasureNominalPoints:
+    case SelectionMode::InstrumentLocateTransformToPartBestFit:
+    case SelectionMode::InstrumentLocateTransformToPartPlaneLinePoint321:
+    case SelectionMode::InstrumentLocateTransformToPartFrameToFrame:
+    case SelectionMode::InstrumentLocateTransformToPart3Planes:
+        BeginLocateWithInstrument(start.m_mode, *document->GetDatabase().GetInstrument(*reference));
+        return true;
+    default: return false;
+    }
+}
+
 BOOL CTView::AutoSelectInstrument()
 {
     SelectionWrapper* selection = Selection();
     if (!selection || !selection->IsActive() || GetExpectedPickKind() != PickKind::Instrument)
         return FALSE;
     CollectionArray& database = GetDocument()->GetDatabase();
-    // An instrument the mode was started with is its first pick.
-    InstrumentRef preselected;
-    if (selection->step == 0 && selection->GetInstrumentRef(preselected) && database.IsValidInstrumentRef(preselected)) {
-        selection->SetSelectedRefAt(selection->step, preselected);
-        return TRUE;
-    }
     if (database.CountInstruments() != 1)
         return FALSE;
     InstrumentRef only;
@@ -216,7 +224,7 @@ BOOL CTView::OnSelectionStep()
                IsStep(selection, SelectionMode::EditMoveObjectsGuideObjectsIn6DUsingPointMeasurements, 3) ||
                IsStep(selection, SelectionMode::AnalysisCoordinateUncertaintyInstrumentUncertainty, 1)) {
         selection.firstStagePicks.DeleteAll();
-        selection.picks.MoveTo(selection.firstStagePicks);
+        selection.picks.MoveAllTo(selection.firstStagePicks);
     }
     return TRUE;
 }

@@ -136,6 +136,20 @@ TEST_F(HoverReadout, OnlyTheModesKindIsShownAndTheModeIsKeptAcrossOpenings)
     EXPECT_TRUE(hover->IsDlgButtonChecked(IDC_HOVER_OBJECTS));
 }
 
+// Esc closes the window for good: the tracker has no window open, the mode is kept for the next one.
+TEST_F(HoverReadout, EscapeDestroysTheWindowAndKeepsTheMode)
+{
+    DHover* hover = Open();
+    ASSERT_NE(hover, nullptr);
+    ASSERT_TRUE(UserActions::Click(*hover, IDC_HOVER_VECTORS));
+    hover->SendMessage(WM_COMMAND, IDCANCEL, 0);
+    EXPECT_EQ(job.view.GetDialogTracker().GetDlg(), nullptr);
+    EXPECT_EQ(AfxGetApp()->GetProfileInt("Settings", "HoverMode", 0), UINT(DHover::modeVectors));
+    hover = Open();
+    ASSERT_NE(hover, nullptr);
+    EXPECT_EQ(hover->GetMode(), DHover::modeVectors);
+}
+
 // The hovered point is framed in the contrast colour over the last frame.
 TEST_F(HoverReadout, TheHoveredPointIsMarkedOverTheLastFrame)
 {

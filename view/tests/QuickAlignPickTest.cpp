@@ -27,8 +27,7 @@ TEST(QuickAlignPicks, SixDoubleClicksOnTheSurfaceStartTheGuideForTheInstrument)
     job.view.ZoomToFit();
     job.view.Render();
 
-    const InstrumentRef instrument = tracker.GetRef();
-    job.view.BeginSelection(SelectionMode::GuideStartSixPointAlign, &instrument, FALSE);
+    job.view.BeginQuickAlignWithInstrument(tracker);
     SelectionWrapper& selection = job.Selection();
     EXPECT_EQ(selection.step, 2) << "the instrument is not asked for";
     ASSERT_EQ(selection.firstStagePicks.GetSize(), 1u);

@@ -122,7 +122,7 @@ TEST(SelectionPromptsBuild, PromptsPassThroughTheLanguageObject)
 
     BKWObArray<Item> saved[kSelectionModeCount];
     for (int mode = 0; mode < kSelectionModeCount; ++mode)
-        SelectionPrompts[mode].MoveTo(saved[mode]);
+        SelectionPrompts[mode].MoveAllTo(saved[mode]);
     BuildSelectionPromptTables();
     const BKWObArray<Item>& centre = SelectionPrompts[ModeNumber(SelectionMode::ConstructPointsCenterLine)];
     const BKWObArray<Item>& crossing =
@@ -136,6 +136,6 @@ TEST(SelectionPromptsBuild, PromptsPassThroughTheLanguageObject)
     unlink(path);
     for (int mode = 0; mode < kSelectionModeCount; ++mode) {
         SelectionPrompts[mode].DeleteAll();
-        saved[mode].MoveTo(SelectionPrompts[mode]);
+        saved[mode].MoveAllTo(SelectionPrompts[mode]);
     }
 }

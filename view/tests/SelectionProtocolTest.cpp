@@ -341,6 +341,15 @@ TEST_F(SelectionProtocol, AnInstrumentStepFillsItselfWhenTheJobHasOneInstrument)
     EXPECT_EQ(body.calls.size(), 1u);
     EXPECT_EQ(job.Selection().mode, SelectionMode::ViewWatchWindowAddInstrumentSPoint);
     EXPECT_EQ(job.view.GetExpectedPickKind(), PickKind::Instrument);
+
+    // A preselected instrument is the selection's receiver, not a pick: with two instruments the
+    // step still asks.
+    const InstrumentRef first = job.collection->GetInstruments().GetAt(InstrumentIndex(0))->GetRef();
+    job.view.BeginSelection(SelectionMode::ViewWatchWindowAddInstrumentSPoint, &first, TRUE);
+    EXPECT_EQ(body.calls.size(), 1u);
+    EXPECT_EQ(job.Selection().step, 0);
+    EXPECT_EQ(job.Selection().GetSelectedCount(), 0);
+    EXPECT_TRUE(job.Selection().IsInstrumentRefValid());
 }
 
 TEST_F(SelectionProtocol, TheInstrumentToMeasureTrapsIntoTheItemThatAskedForIt)

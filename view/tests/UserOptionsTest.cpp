@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <iterator>
 
 #include "app/CMonsterPropSheet.h"
@@ -15,6 +16,7 @@
 #include "document/display/ShotGraphicsOptions.h"
 #include "document/settings/UserDefaultParameters.h"
 #include "objects/DVCDisplayOptions.h"
+#include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ColorObOpt.h"
 #include "olmarek/ui/DColorization.h"
 #include "olmarek/ui/OlmarekResources.h"
@@ -295,6 +297,23 @@ TEST_F(UserOptions, ShotGraphicsOptionsEditTheJobsShotDisplay)
     EXPECT_TRUE(Doc().m_pShotGraphics->IsInactiveOnly());
     EXPECT_EQ(Doc().m_pShotGraphics->m_dDefaultLength, 75.0);
     EXPECT_EQ(Doc().m_pShotGraphics->m_currentColor, RGB(1, 2, 3));
+}
+
+// "Language Translation Settings" loads the language file the operator chooses at once; the CAD
+// import log check is not offered on the page.
+TEST_F(UserOptions, LanguageSettingsLoadTheChosenFileAndTheImportLogIsHidden)
+{
+    const std::string language = home / "german.txt";
+    std::ofstream(language) << "Surface Rendering Options\tFlaechendarstellung\n";
+    Run([&](CMonsterPropSheet& sheet) {
+        CWnd& page = *sheet.GetActivePage();
+        EXPECT_FALSE(UserActions::Control(page, IDC_DISPLAY_CAD_IMPORT_LOG).IsWindowVisible());
+        host.AnswerFile(CString(language.c_str()));
+        EXPECT_TRUE(UserActions::Click(page, IDC_DISPLAY_LANGUAGE));
+        UserActions::Click(sheet, IDCANCEL);
+    });
+    EXPECT_EQ(BKWLang.Get("Surface Rendering Options"), "Flaechendarstellung");
+    BKWLang.Unload();
 }
 
 // "Colorized Object Options" edits the job's default colour scale (from the colour bar or its button)

@@ -99,8 +99,9 @@ TEST(PrintSize, TextsFollowThePercentage)
     }
 }
 
-// A wide picture fills the printable width, a high one the printable height; a square one on a
-// portrait page is narrowed to the width instead of passing the page's edge.
+// A wide picture fills the printable width, a square or high one the printable height; there is no
+// second fit, so a view a little wider than high comes out taller than a landscape page's printable
+// height, and a square one wider than a portrait page. The screen's ratio is taken in single precision.
 TEST(PrintSize, PicturesAreFittedOntoThePrintablePage)
 {
     const CSize portrait(5100, 6600), landscape(6600, 5100);
@@ -108,12 +109,16 @@ TEST(PrintSize, PicturesAreFittedOntoThePrintablePage)
         CSize picture, printable, printed;
     } cases[] = {
         {{200, 150}, portrait, {5100, 3825}}, {{150, 200}, portrait, {4950, 6600}},
-        {{100, 100}, portrait, {5100, 5100}}, {{1000, 990}, landscape, {5151, 5100}},
+        {{100, 100}, portrait, {6600, 6600}}, {{1000, 990}, landscape, {6600, 6534}},
         {{1920, 1080}, portrait, {5100, 2868}}, {{0, 10}, portrait, {0, 0}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(OnePagePrint::FitPicture(c.picture, c.printable), c.printed)
             << c.picture.cx << " x " << c.picture.cy << " on " << c.printable.cx << " x " << c.printable.cy;
+    // 5100 / (600 / 408) is 3468 in single precision, 3467.99... in double.
+    EXPECT_EQ(OnePagePrint::FitScreenPicture(CSize(600, 408), portrait), CSize(5100, 3468));
+    EXPECT_EQ(OnePagePrint::FitPicture(CSize(600, 408), portrait), CSize(5100, 3467));
+    EXPECT_EQ(OnePagePrint::FitScreenPicture(CSize(100, 100), portrait), CSize(6600, 6600));
 }
 
 // The 200 x 150 view is wider than high: it fills the page's printable width (8.5 in at 600 dpi) and is
@@ -184,6 +189,20 @@ TEST_F(ViewPrint, WithoutAScreenTheScreenCapturesSayWhy)
     host.AnswerMessageBox(IDOK, "Unable to save the screen contents to a file.\n\nSystem Error = 19");
     job.view.SendMessage(WM_COMMAND, ID_FILE_CAPTURE_SCREEN_TO_FILE, 0);
     EXPECT_FALSE(std::filesystem::exists(folder / "screen.png"));
+    platform::ScreenGrab::SetGrabber(previous);
+}
+
+// A screen that is read but too wide for an offscreen copy is told apart from one that cannot be read.
+TEST_F(ViewPrint, AScreenThatCannotBeCopiedIsReportedBeforeThePrinterIsAsked)
+{
+    const platform::ScreenGrab::Grabber previous = platform::ScreenGrab::SetGrabber([](platform::ScreenPicture& screen) {
+        screen.width = 40000;
+        screen.height = 1;
+        screen.pixels.assign(40000, 0);
+        return true;
+    });
+    host.AnswerMessageBox(IDOK, "Unable to create offscreen copy of the screen.");
+    job.view.SendMessage(WM_COMMAND, ID_FILE_CAPTURE_SCREEN_TO_PRINTER, 0);
     platform::ScreenGrab::SetGrabber(previous);
 }
 

@@ -142,7 +142,7 @@ TEST_F(Rename, ANewGroupMovesThePointWithItsMeasurements)
     Database()
         .GetTarget(Point("B", "P2"))
         ->GetMeasurementList()
-        .MoveTo(Database().GetTarget(Point("A", "P1"))->GetMeasurementList());
+        .MoveAllTo(Database().GetTarget(Point("A", "P1"))->GetMeasurementList());
     // A point already in the destination stays where it is.
     BKWObArray<TargetRef> points;
     points.Add(new TargetRef(Point("B", "P1")));

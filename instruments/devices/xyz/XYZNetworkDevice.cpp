@@ -89,9 +89,9 @@ void XYZNetworkDevice::TakeOver(XYZNetworkDevice& other)
     SetModelCode(other.GetModelCode());
     SetPlacement(other.GetPlacement());
     m_elements.DeleteAll();
-    other.m_elements.MoveTo(m_elements);
+    other.m_elements.MoveAllTo(m_elements);
     GetMeasurements().DeleteAll();
-    other.GetMeasurements().MoveTo(GetMeasurements());
+    other.GetMeasurements().MoveAllTo(GetMeasurements());
     SetMeasurementsOwner();
 }
 
