@@ -25,6 +25,10 @@ namespace
 // The docking kit's version word; its saved bar state lives in a section named after the top three bytes.
 constexpr DWORD kDockingKitVersion = 0x02080800;
 
+constexpr const char* kGraphicsSection = "Graphics";
+// "Use Hardware Accelerated Rendering if Available", read also before the desktop starts.
+constexpr const char* kHardwareAccelerationEntry = "EnableHardwareAcceleratedRendering";
+
 constexpr int kDefaultLengthUnit = 4; // inches
 constexpr int kLengthUnitCount = 5;
 
@@ -73,7 +77,7 @@ void CTApp::SetDataDirectories(const CString& base)
 bool CTApp::IsHardwareAccelerationStored() const
 {
     return platform::SettingsStore(platform::SettingsStore::ApplicationFile(kRegistryKey, m_pszAppName))
-               .GetProfileInt("Graphics", "EnableHardwareAcceleratedRendering", 0) != 0;
+               .GetProfileInt(kGraphicsSection, kHardwareAccelerationEntry, 0) != 0;
 }
 
 void CTApp::ReadSettings()
@@ -99,8 +103,8 @@ void CTApp::ReadSettings()
     m_nUITheme = int(GetProfileInt("GUI", "VX-GUI-UITheme", 100));
     m_pParallelProcessing->ReadSettings();
     m_pBackups->ReadSettings();
-    m_bHardwareAcceleration = GetProfileInt("Graphics", "EnableHardwareAcceleratedRendering", 0) != 0;
-    m_bShowFpsMonitor = GetProfileInt("Graphics", "ShowFPSMonitor", 0) != 0;
+    m_bHardwareAcceleration = GetProfileInt(kGraphicsSection, kHardwareAccelerationEntry, 0) != 0;
+    m_bShowFpsMonitor = GetProfileInt(kGraphicsSection, "ShowFPSMonitor", 0) != 0;
     m_bRemoteViewable = GetProfileInt("Networking", "Remote Viewable", 0) != 0;
     // Port 0: any free port.
     m_nSdkPort = GetProfileInt("Networking", "SDK Port", 902u, 0u, 65535u);
@@ -132,8 +136,8 @@ void CTApp::WriteSettings()
     WriteProfileInt("GUI", "VX-GUI-EntireAppModalOverride", m_bEntireAppModalOverride);
     m_pParallelProcessing->WriteSettings();
     m_pBackups->WriteSettings();
-    WriteProfileInt("Graphics", "EnableHardwareAcceleratedRendering", m_bHardwareAcceleration ? 1 : 0);
-    WriteProfileInt("Graphics", "ShowFPSMonitor", m_bShowFpsMonitor ? 1 : 0);
+    WriteProfileInt(kGraphicsSection, kHardwareAccelerationEntry, m_bHardwareAcceleration ? 1 : 0);
+    WriteProfileInt(kGraphicsSection, "ShowFPSMonitor", m_bShowFpsMonitor ? 1 : 0);
     WriteProfileInt("Networking", "Remote Viewable", m_bRemoteViewable ? 1 : 0);
     WriteProfileInt("Networking", "SDK Port", int(m_nSdkPort));
     WriteProfileInt("Networking", "Portal Port", int(m_nPortalPort));
