@@ -133,9 +133,9 @@ public:
     // a line failed.
     // Kinds with more to say add it after these lines.
     virtual bool WriteTextReport(ReportWord& report);
-    // The display vertex nearest to the window position, by squared pixel distance, when one lies
-    // nearer than 1,000 pixels; squaredDistance is 1,000,000 when none does.
-    virtual bool GetPickDistance(const CTView& view, CPoint point, Vector& vertex, double& squaredDistance) const;
+    // The display vertex nearest to the window position in the current view, by squared pixel
+    // distance, when one lies nearer than 1,000 pixels; squaredDistance is 1,000,000 when none does.
+    virtual bool GetPickDistance(CPoint point, Vector& vertex, double& squaredDistance) const;
     virtual bool GetDirection(Vector& direction);
     // The direction in working-frame axes as its projected angles in degrees (XY plane from +X, YZ
     // plane from +Y, XZ plane from +Z); false for an object without a direction.
@@ -303,7 +303,7 @@ public:
 
     // ---- Drawing and picking in the 3-D view (view/render/items/BlobDraw.cpp) ----
     // The same squared pixel distance, without the vertex.
-    double GetScreenDistance(const CTView& view, CPoint point) const;
+    double GetScreenDistance(CPoint point) const;
     // ---- end of drawing and picking ----
 
 protected:

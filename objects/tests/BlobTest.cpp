@@ -416,20 +416,21 @@ TEST(Blob, TheBaseClassCannotCopyItself)
 
 TEST(BlobScreenDistance, IsTheSquaredPixelDistanceOfTheNearestVertexUpToAMillion)
 {
-    CTView view;
+    CTView view; // the current view
     view.CenterOnPoint(Vector(0, 0, 0), 10.0); // vertices 10 pixels per unit apart
+    ASSERT_EQ(GetCurrentView(), &view);
     Blob blob;
-    EXPECT_EQ(blob.GetScreenDistance(view, CPoint(0, 0)), 1000000.0) << "no vertex";
+    EXPECT_EQ(blob.GetScreenDistance(CPoint(0, 0)), 1000000.0) << "no vertex";
     for (const Vector& vertex : {Vector(0, 0, 0), Vector(2, 1, 0), Vector(-3, 0, 0)})
         blob.AddVertex(vertex);
     int nearest[2];
     view.WorldToScreen(Vector(2, 1, 0), nearest);
     const CPoint beside(nearest[0] + 3, nearest[1] - 4);
-    EXPECT_EQ(blob.GetScreenDistance(view, beside), 25.0);
+    EXPECT_EQ(blob.GetScreenDistance(beside), 25.0);
     Vector vertex;
     double squared = 0.0;
-    ASSERT_TRUE(blob.GetPickDistance(view, beside, vertex, squared));
+    ASSERT_TRUE(blob.GetPickDistance(beside, vertex, squared));
     EXPECT_EQ(squared, 25.0);
     ExpectVectorNear(vertex, Vector(2, 1, 0), 0.0);
-    EXPECT_EQ(blob.GetScreenDistance(view, CPoint(nearest[0] + 2000, nearest[1])), 1000000.0) << "too far for any";
+    EXPECT_EQ(blob.GetScreenDistance(CPoint(nearest[0] + 2000, nearest[1])), 1000000.0) << "too far for any";
 }

@@ -248,7 +248,7 @@ bool CTView::PickNearestVertex(CPoint point, Vector& vertex, double& squaredDist
             return;
         Vector candidate;
         double d;
-        if (object->GetPickDistance(*this, point, candidate, d)) {
+        if (object->GetPickDistance(point, candidate, d)) {
             found = true;
             if (d < best) {
                 best = d;

@@ -132,13 +132,14 @@ void Blob::Draw(CTView* view)
     }
 }
 
-bool Blob::GetPickDistance(const CTView& view, CPoint point, Vector& vertex, double& squaredDistance) const
+bool Blob::GetPickDistance(CPoint point, Vector& vertex, double& squaredDistance) const
 {
     double best = 1000000.0;
     bool found = false;
-    for (int v = 0; v < GetVertexCount(); ++v) {
+    const CTView* view = GetCurrentView();
+    for (int v = 0; view && v < GetVertexCount(); ++v) {
         int window[2];
-        view.WorldToScreen(GetVertex(v), window);
+        view->WorldToScreen(GetVertex(v), window);
         double dx = window[0] - point.x, dy = window[1] - point.y;
         double d = dx * dx + dy * dy;
         if (d < best) {
@@ -151,10 +152,10 @@ bool Blob::GetPickDistance(const CTView& view, CPoint point, Vector& vertex, dou
     return found;
 }
 
-double Blob::GetScreenDistance(const CTView& view, CPoint point) const
+double Blob::GetScreenDistance(CPoint point) const
 {
     Vector nearest;
     double squaredDistance = 0.0;
-    GetPickDistance(view, point, nearest, squaredDistance);
+    GetPickDistance(point, nearest, squaredDistance);
     return squaredDistance;
 }
