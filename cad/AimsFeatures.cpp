@@ -163,7 +163,7 @@ void AimsWrapper::BuildMeasurementFeatures(AIMSMeasurementOperation& operation)
                 if (!group) {
                     CString groupName;
                     groupName.Format("AIMS-%s", name.GetString());
-                    group = active->GetBlobs().CreateGroup(groupName);
+                    group = static_cast<Container*>(active->GetBlobs().CreateGroup(groupName));
                     if (!group)
                         continue;
                     associated.Add(new BlobRef(group->GetRef()));

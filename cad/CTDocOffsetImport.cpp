@@ -91,7 +91,7 @@ void CTDoc::ImportPointsWithOffsets(const CString& path)
         ShowDamagedOffsetFile(error);
         return;
     }
-    Container& group = *GetDatabase().GetActiveCollection()->GetBlobs().CreateGroup(name);
+    Container& group = *static_cast<Container*>(GetDatabase().GetActiveCollection()->GetBlobs().CreateGroup(name));
     for (const OffsetFileEntry& point : points) {
         Vector world;
         FromWorking(Vector(point.values[0], point.values[1], point.values[2]), world);

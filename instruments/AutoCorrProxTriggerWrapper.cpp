@@ -189,7 +189,7 @@ bool AutoCorrProxTriggerWrapper::CreatePendingNominals()
         } else {
             if (!points) {
                 CString groupName = name;
-                points = active->GetBlobs().CreateGroup(groupName);
+                points = static_cast<Container*>(active->GetBlobs().CreateGroup(groupName));
             }
             if (points)
                 points->AddTarget(at, element.m_name, 0.0);

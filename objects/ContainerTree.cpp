@@ -128,7 +128,7 @@ void Container::Subdivide()
         return;
     // The new group goes to the active collection, which need not be this group's own.
     CString name = m_name + " - 2nd half";
-    Container* second = active->GetBlobs().CreateGroup(name);
+    Container* second = static_cast<Container*>(active->GetBlobs().CreateGroup(name));
     BKWProgress progress(BKWLang.Get("Dividing point group..."), 0);
     BKWObArray<TargetRef> moved;
     const BlobRef self = GetRef();

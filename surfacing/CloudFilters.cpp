@@ -204,7 +204,7 @@ int CTDoc::FilterCloudsToPoints(const BKWObArray<TargetRef>& points, const BKWOb
                                 const double* proximity, int maximum, Collection* collection)
 {
     CollectionArray& database = GetDatabase();
-    Container& group = *ResultCollection(database, collection).GetBlobs().CreateGroup(name);
+    Container& group = *static_cast<Container*>(ResultCollection(database, collection).GetBlobs().CreateGroup(name));
     const std::vector<Cloud*> sources = ListedClouds(database, clouds);
     const long limit = maximum == 0 ? 1000000000L : long(maximum);
     FilterProgress progress("Filtering Clouds to Points...", long(points.GetSize() * sources.size()));
@@ -275,7 +275,7 @@ int CTDoc::FilterCloudsToSurface(TrimmedSurf& surface, const BKWObArray<BlobRef>
                                  double high, int skip, Collection* collection)
 {
     CollectionArray& database = GetDatabase();
-    NumberedTargets kept(*ResultCollection(database, collection).GetBlobs().CreateGroup(name));
+    NumberedTargets kept(*static_cast<Container*>(ResultCollection(database, collection).GetBlobs().CreateGroup(name)));
     const std::vector<Cloud*> sources = ListedClouds(database, clouds);
     const double margin = std::max(std::fabs(low), std::fabs(high));
     int skipped = 0;
@@ -300,7 +300,7 @@ int CTDoc::FilterCloudsToBSplines(const BKWObArray<BlobRef>& curves, const BKWOb
                                   double minimum, double maximum, Collection* collection)
 {
     CollectionArray& database = GetDatabase();
-    NumberedTargets kept(*ResultCollection(database, collection).GetBlobs().CreateGroup(name));
+    NumberedTargets kept(*static_cast<Container*>(ResultCollection(database, collection).GetBlobs().CreateGroup(name)));
     const std::vector<Cloud*> sources = ListedClouds(database, clouds);
     std::vector<BSCurve*> references;
     for (unsigned long i = 0; i < curves.GetSize(); ++i)
@@ -327,7 +327,7 @@ int CTDoc::FilterCloudsToVectorGroups(const BKWObArray<BlobRef>& vectorGroups, c
 {
     CollectionArray& database = GetDatabase();
     Collection& results = *database.GetCollection(database.FindOrCreateCollection(name.m_collection));
-    Container& group = *results.GetBlobs().CreateGroup(name.m_object);
+    Container& group = *static_cast<Container*>(results.GetBlobs().CreateGroup(name.m_object));
     const std::vector<Cloud*> sources = ListedClouds(database, clouds);
     std::vector<const GVector*> vectors;
     for (unsigned long i = 0; i < vectorGroups.GetSize(); ++i)

@@ -45,7 +45,7 @@ Container& OnEdgeGroup(CollectionBlobs& active, const CString& name, const char*
 {
     CString groupName;
     groupName.Format("%s-%s", name.GetString(), BKWLang.Get(side).GetString());
-    Container& group = *active.CreateGroup(groupName);
+    Container& group = *static_cast<Container*>(active.CreateGroup(groupName));
     const ContainerTargetArray& points = part.GetTargets();
     for (unsigned long i = 0; i < points.GetSize(); ++i) {
         Vector closest;

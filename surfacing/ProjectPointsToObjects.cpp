@@ -89,7 +89,7 @@ struct ProjectionOutputs {
             if (!options.m_bSingleResult)
                 name += kProjectionOutputSuffixes[output];
             if (output >= kProjectionVectorOutputs) {
-                groups[output - kProjectionVectorOutputs] = results.GetBlobs().CreateGroup(name);
+                groups[output - kProjectionVectorOutputs] = static_cast<Container*>(results.GetBlobs().CreateGroup(name));
                 continue;
             }
             if (reuse.IsValid() && database.IsValidBlobRef(reuse)) {

@@ -120,7 +120,7 @@ TEST_F(PointFileImports, OneFileGivesNamedPointsWithTheirOffset)
 TEST_F(PointFileImports, TwoFilesMatchOffsetsByNameAndReportEveryPoint)
 {
     CString name = "G";
-    Container& group = *Blobs().CreateGroup(name);
+    Container& group = *static_cast<Container*>(Blobs().CreateGroup(name));
     group.AddTarget(working * Vector(0, 0, 1), "OLD", 0);
     const std::string points = Write("points.xyz", "P1 1 2 3\nP2 4 5 6 7\nbad line\nP3 1 2\n");
     const std::string offsets = Write("offsets.txt", "P1 0.1\nP1 0.2\nQ 0.3\nP2\nOLD 2.5\n");
@@ -335,7 +335,7 @@ TEST_F(PointFileImports, IjkFileBecomesAVectorGroupInTheWorkingFrame)
 TEST_F(PointFileImports, GroupTreeExportWritesEveryPoint)
 {
     CString name = "G:1";
-    Container& group = *Blobs().CreateGroup(name);
+    Container& group = *static_cast<Container*>(Blobs().CreateGroup(name));
     group.AddTarget(working * Vector(1, 2, 3), "A", 0);
     group.AddTarget(working * Vector(-4, 5, 6), "B", 0);
     const std::string path = folder / "G1.txt";

@@ -84,7 +84,7 @@ void CTDoc::ConstructPlaneSectionCrossing()
     if (!source || !plane)
         return;
     CString name = BKWLang.Get("GP intersection");
-    Container& crossings = *m_pCollections->GetActiveCollection()->GetBlobs().CreateGroup(name);
+    Container& crossings = *static_cast<Container*>(m_pCollections->GetActiveCollection()->GetBlobs().CreateGroup(name));
     const ContainerTargetArray& points = source->GetTargets();
     int counter = 0;
     for (int i = 1; i < int(points.GetSize()); ++i) {
@@ -230,7 +230,7 @@ void CTDoc::CreateUncertaintyFieldPoints(const BKWObArray<TargetRef>& points)
         const char* pointName = point->GetName().GetString();
         CString name;
         name.Format("%s::%s uncertainty field", groupName, pointName);
-        Container& field = *blobs.CreateGroup(name);
+        Container& field = *static_cast<Container*>(blobs.CreateGroup(name));
         ++groups;
         const Vector position = *point->GetPosition();
         name.Format("%s::%s actual point", groupName, pointName);

@@ -155,7 +155,7 @@ void CTDoc::PointsFromObjectVertices()
     CString name = active.MakeUniqueGroupName(BKWLang.Get("Object Points"), TRUE);
     if (!AskUser(BKWLang.Get("Group to Contain Points"), name))
         return;
-    Container& group = *active.CreateGroup(name);
+    Container& group = *static_cast<Container*>(active.CreateGroup(name));
     for (int i = 0; i < selection.GetSelectedCount(); ++i) {
         NamedVectorArray points;
         if (!points_from_objects::NamedPointsOrRefuse(points_from_objects::PickedObject<Blob>(*this, i), points))
@@ -197,7 +197,7 @@ void CTDoc::LayoutPointsOnLines(const BKWObArray<BlobRef>& objects)
         return;
     }
     CString name = dialog.m_strGroup;
-    Container& group = *active->GetBlobs().CreateGroup(name);
+    Container& group = *static_cast<Container*>(active->GetBlobs().CreateGroup(name));
     for (INT_PTR i = 0; i < positions.GetSize(); ++i) {
         CString pointName;
         pointName.Format("linePt %d", int(i));

@@ -47,7 +47,7 @@ public:
     Blob* CreateVectorGroup(CString& name);
     // A new visible point group coloured for a new object, "*" appended to the caller's name while
     // a point group has it; tree and view are refreshed.
-    Container* CreateGroup(CString& name);
+    Blob* CreateGroup(CString& name);
     bool HasObjectOfClass(const CRuntimeClass* kind) const;
     // Appends the reference of every object of the kind (any object for null), in index order.
     void CollectRefsOfClass(BKWObArray<BlobRef>& out, const CRuntimeClass* kind) const;

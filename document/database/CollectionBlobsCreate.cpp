@@ -54,7 +54,7 @@ BlobIndex CollectionBlobs::FindOrCreateCloud(const CString& name)
     return Add(cloud);
 }
 
-Container* CollectionBlobs::CreateGroup(CString& name)
+Blob* CollectionBlobs::CreateGroup(CString& name)
 {
     BlobIndex found;
     while (FindGroup(name, found))

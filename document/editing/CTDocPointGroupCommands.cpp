@@ -54,7 +54,7 @@ void CTDoc::MovePointsToNewGroup()
         AfxMessageBox(BKWLang.Get("You must specify a new groupname"), MB_OK);
         return;
     }
-    Container& group = *active.CreateGroup(name);
+    Container& group = *static_cast<Container*>(active.CreateGroup(name));
     const TargetIndex first(int(group.GetTargets().GetSize()));
     if (!GetDatabase().MoveTargets(picked, group.GetRef()))
         return;
@@ -71,7 +71,7 @@ void CTDoc::MakePointsFromVectors(const BKWObArray<VectorRef>& vectors)
     CString name = active.MakeUniqueGroupName(BKWLang.Get("Vector Points"), TRUE);
     if (!AskUser(BKWLang.Get("Group to contain points"), name))
         return;
-    AddVectorPointsToGroup(vectors, *active.CreateGroup(name));
+    AddVectorPointsToGroup(vectors, *static_cast<Container*>(active.CreateGroup(name)));
 }
 
 void CTDoc::AddVectorPointsToGroup(const BKWObArray<VectorRef>& vectors, Container& group)

@@ -36,7 +36,7 @@ bool CTDoc::ScaleGroupCopy(const Blob& frame, const Container& source, const Vec
     if (active.HasGroup(name))
         return false;
     CString created = name;
-    Container& copy = *active.CreateGroup(created);
+    Container& copy = *static_cast<Container*>(active.CreateGroup(created));
     const Transform placement = frame.GetTransform();
     const Transform toFrame = placement.GetInverse();
     const ContainerTargetArray& points = source.GetTargets();

@@ -91,7 +91,7 @@ bool CTDoc::CombineGroups(const BKWObArray<BlobRef>& groups)
     name = active->GetBlobs().MakeUniqueGroupName(name, FALSE);
     if (!AskUser(BKWLang.Get("Name for new composite group."), name))
         return false;
-    Container* composite = active->GetBlobs().CreateGroup(name);
+    Container* composite = static_cast<Container*>(active->GetBlobs().CreateGroup(name));
     if (!composite || !CombineGroupMeasurements(groups, *composite))
         return false;
     SyncTargetsAndMeasurements();

@@ -84,7 +84,7 @@ void AddFitReport(const GeomFit& fit, const char* suffix, CStringArray& lines)
 bool FitSlotEnd(CTDoc& doc, const BKWObArray<TargetRef>& points, const GFPlane& plane, CString groupName,
                 CircleFit& fit, double& distanceSum, int& count)
 {
-    Container& group = *doc.GetDatabase().GetActiveCollection()->GetBlobs().CreateGroup(groupName);
+    Container& group = *static_cast<Container*>(doc.GetDatabase().GetActiveCollection()->GetBlobs().CreateGroup(groupName));
     PreparePatchFit(doc, fit, true);
     Vector normal = plane.normal;
     normal.Normalize();

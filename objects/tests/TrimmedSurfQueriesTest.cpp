@@ -295,7 +295,7 @@ TEST_F(SurfaceQueries, EdgePointsSplitByTheThresholdIntoColouredGroups)
 {
     TrimmedSurf& cylinder = Add(sample::Cylinder(), placement);
     CString name = "Edge";
-    Container& group = *Blobs().CreateGroup(name);
+    Container& group = *static_cast<Container*>(Blobs().CreateGroup(name));
     group.AddTarget(Job(12, 0, 10), "a", 0.0);   // +2
     group.AddTarget(Job(9, 90, 10), "b", 0.0);   // -1
     group.AddTarget(Job(11, 180, 10), "c", 0.0); // +1: at the threshold, in neither
@@ -326,7 +326,7 @@ TEST_F(SurfaceQueries, EdgePointsSplitByTheThresholdIntoColouredGroups)
 
     // A second run takes a new high group; with nothing below, the low reference stays invalid.
     CString outer = "Outer";
-    Container& outside = *Blobs().CreateGroup(outer);
+    Container& outside = *static_cast<Container*>(Blobs().CreateGroup(outer));
     outside.AddTarget(Job(20, 0, 10), "e", 0.0);
     ASSERT_TRUE(cylinder.AnalyseEdgePoints(outside, "Run", 1.0, high, low));
     above = dynamic_cast<Container*>(doc.GetDatabase().GetBlob(high));

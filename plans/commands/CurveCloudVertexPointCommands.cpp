@@ -125,7 +125,7 @@ int PointsOnObjectVertices(CTDoc& doc, MPStep& step)
     Collection* collection = FreeNameArgument(doc, step, 1, RUNTIME_CLASS(Container), name);
     if (!collection)
         return 0;
-    Container& group = *collection->GetBlobs().CreateGroup(name);
+    Container& group = *static_cast<Container*>(collection->GetBlobs().CreateGroup(name));
     for (unsigned long i = 0; i < objects.GetSize(); ++i) {
         NamedVectorArray vertices;
         if (Blob* object = doc.GetDatabase().GetBlob(objects[i]))

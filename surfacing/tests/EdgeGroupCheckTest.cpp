@@ -45,7 +45,7 @@ protected:
     Container& Scan(std::initializer_list<Vector> points)
     {
         CString name = "Scan";
-        Container& group = *Objects().CreateGroup(name);
+        Container& group = *static_cast<Container*>(Objects().CreateGroup(name));
         int n = 0;
         for (const Vector& p : points)
             group.AddTarget(p, CString(("s" + std::to_string(n++)).c_str()), 0.0);

@@ -149,7 +149,7 @@ TEST_F(CurveLayouts, ANonPositiveDistanceIsRefusedAndCancelMakesNothing)
 TEST_F(CurveLayouts, ClickedPointsTakeTheNearestPickedCurvePointAndNumberOnPastTakenNames)
 {
     CString name = "Clicked";
-    Container& group = *Objects().CreateGroup(name);
+    Container& group = *static_cast<Container*>(Objects().CreateGroup(name));
     group.AddTarget({50, 50, 50}, "p1", 0.0);
     doc.m_strNextPointName = "p0";
     Vector added;

@@ -477,7 +477,7 @@ void CMM::CreateCalibrationPoints(const VXIPJointOffsetData& data)
     if (!collection)
         return;
     CString groupName = "armcaldata";
-    Container* group = collection->GetBlobs().CreateGroup(groupName);
+    Container* group = static_cast<Container*>(collection->GetBlobs().CreateGroup(groupName));
     if (!group)
         return;
     for (unsigned long i = 0; i < data.m_items.GetSize(); ++i) {
