@@ -86,6 +86,7 @@ BOOL FrameDialog::OnInitDialog()
     BKWLang.Translate(this);
     m_notes.SubclassDlgItem(IDC_NOTES, this);
     m_notes.SetTextAndStyles(m_pFrame->GetNoteLines());
+    m_collectionStatic.SetWindowText(m_strCollection);
     UpdateStatusLine();
     return TRUE;
 }
@@ -94,7 +95,7 @@ void FrameDialog::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
     DDX_Text(dx, IDC_COLLECTION_NAME, m_strName);
-    DDX_Text(dx, IDC_OBJECT_COLLECTION, m_strCollection);
+    DDX_Control(dx, IDC_OBJECT_COLLECTION, m_collectionStatic);
 }
 
 void FrameDialog::RefreshFromFrame()
@@ -102,6 +103,7 @@ void FrameDialog::RefreshFromFrame()
     m_strName = m_pFrame->GetName();
     m_strCollection = CollectionOf(*m_pFrame) ? CollectionOf(*m_pFrame)->GetName() : CString();
     UpdateData(FALSE);
+    m_collectionStatic.SetWindowText(m_strCollection);
     UpdateStatusLine();
     UpdateTransform(m_pFrame->GetTransform());
 }

@@ -4,6 +4,7 @@
 // its placement's transform dialog ("Frame Position").
 #include "objects/DynamicDialogUpdate.h"
 #include "document/transform/TransformDialogTracker.h"
+#include "olmarek/ui/CForceFitStatic.h"
 #include "olmarek/ui/ModelessDialogHelper.h"
 #include "olmarek/ui/MultiLineEdit.h"
 #include "platform/ui/CDialog.h"
@@ -54,4 +55,5 @@ private:
     CString m_strName;
     MultiLineEdit m_notes;
     CString m_strCollection;
+    CForceFitStatic m_collectionStatic;
 };

@@ -17,6 +17,7 @@
 #include "objects/LineDialog.h"
 #include "objects/Plane.h"
 #include "objects/PlaneDialog.h"
+#include "olmarek/ui/CForceFitStatic.h"
 #include "platform/ui/CButton.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/ScriptedUiHost.h"
@@ -612,6 +613,23 @@ TEST_F(PlaneLineDialogs, TheFrameDialogsAxisButtonsShowEachAxisInWorkingAxes)
     });
     UserActions::Click(*dialog, IDC_AXIS_Z);
     EXPECT_EQ(host.PendingAnswers(), 0);
+    frame->GetPropertiesTracker().CloseDialog();
+}
+
+TEST_F(PlaneLineDialogs, TheFrameDialogFitsItsCollectionsNameAndShowsItAgainOnRefresh)
+{
+    auto* frame = new Frame;
+    frame->SetName("F");
+    Objects().Add(frame);
+    frame->OpenPropertiesDialog();
+    CDialog* dialog = frame->GetPropertiesTracker().GetDlg();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_NE(dynamic_cast<CForceFitStatic*>(dialog->GetDlgItem(IDC_OBJECT_COLLECTION)), nullptr);
+    Collection& collection = *doc.GetDatabase().GetActiveCollection();
+    EXPECT_EQ(Text(*dialog, IDC_OBJECT_COLLECTION), collection.GetName());
+    collection.SetName("Renamed");
+    frame->RefreshTreeChildren();
+    EXPECT_EQ(Text(*dialog, IDC_OBJECT_COLLECTION), "Renamed");
     frame->GetPropertiesTracker().CloseDialog();
 }
 
