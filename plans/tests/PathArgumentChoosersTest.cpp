@@ -2,7 +2,7 @@
 // chosen text becomes the value, a cancelled chooser keeps it, and the database choosers tell their
 // failures in a message box.
 #include "RunFixture.h"
-#include "controls/DNameChooser.h"
+#include "document/files/DSelectEmbedded.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/items/CollectionEmbeddedFiles.h"
@@ -54,7 +54,7 @@ protected:
     // The chooser answers with the entry at index (-1: cancelled); its entries are kept.
     void AnswerChooser(int index, std::vector<std::string>* entries = nullptr)
     {
-        ui.AnswerModal<DNameChooser>([index, entries](DNameChooser& chooser) {
+        ui.AnswerModal<DSelectEmbeddedItem>([index, entries](DSelectEmbeddedItem& chooser) {
             auto& list = static_cast<CListBox&>(platform::UserActions::Control(chooser, IDC_NAME_CHOOSER_LIST));
             for (int i = 0; entries && i < list.GetCount(); ++i) {
                 CString text;
@@ -126,7 +126,7 @@ TEST_F(PathArgumentChoosers, EmbeddedChoosersListTheJobsFilesOrPlansByCollection
     EXPECT_EQ(entries, (std::vector<std::string>{"C1::sub.mp"}));
     EXPECT_EQ(plan->GetValueText(), CString("C1::sub.mp"));
     // OK with nothing chosen keeps the value.
-    ui.AnswerModal<DNameChooser>([](DNameChooser& chooser) { platform::UserActions::Click(chooser, IDOK); });
+    ui.AnswerModal<DSelectEmbeddedItem>([](DSelectEmbeddedItem& chooser) { platform::UserActions::Click(chooser, IDOK); });
     plan->Edit();
     EXPECT_EQ(plan->GetValueText(), CString("C1::sub.mp"));
 }
@@ -177,7 +177,7 @@ TEST_F(PathArgumentChoosers, AJobWithoutEmbeddedItemsPicksNothing)
         while (database[c].GetEmbeddedFiles().GetSize() > 0)
             database[c].GetEmbeddedFiles().DeleteAt(EmbeddedFileIndex(0));
     int answered = 0;
-    ui.AnswerModal<DNameChooser>([&answered](DNameChooser& chooser) {
+    ui.AnswerModal<DSelectEmbeddedItem>([&answered](DSelectEmbeddedItem& chooser) {
         auto& list = static_cast<CListBox&>(platform::UserActions::Control(chooser, 4587));
         EXPECT_EQ(list.GetCount(), 0);
         platform::UserActions::Click(chooser, IDOK);
