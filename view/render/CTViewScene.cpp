@@ -27,6 +27,7 @@
 #include "objects/ColorObVX.h"
 #include "objects/TrimmedSurf.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/OpenGL.h"
 #include "relationships/RelationshipWrapper.h"
 #include "view/CTView.h"
 #include "view/render/FPSMonitor.h"
@@ -149,6 +150,7 @@ void CTView::ShowLastFrame()
 
 void CTView::SetUpProjection(const CRect* viewport)
 {
+    OpenGL::Init();
     m_paintSuppressed = 0;
     m_projectionSetUp = true;
     m_viewTransform.SetRotation(m_rotationAngles[0], m_rotationAngles[1], m_rotationAngles[2]);

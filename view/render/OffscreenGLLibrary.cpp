@@ -105,6 +105,7 @@ VELTRANE_GL_ENTRY(void, glGenRenderbuffers, (GLsizei n, GLuint *renderbuffers), 
 VELTRANE_GL_ENTRY(void, glGetBooleanv, (GLenum pname, GLboolean *params), pname, params)
 VELTRANE_GL_ENTRY(void, glGetDoublev, (GLenum pname, GLdouble *params), pname, params)
 VELTRANE_GL_ENTRY(void, glGetFloatv, (GLenum pname, GLfloat *params), pname, params)
+VELTRANE_GL_ENTRY(GLenum, glGetError, (void))
 VELTRANE_GL_ENTRY(void, glGetIntegerv, (GLenum pname, GLint *params), pname, params)
 VELTRANE_GL_ENTRY(void, glGetLightfv, (GLenum light, GLenum pname, GLfloat *params), light, pname, params)
 VELTRANE_GL_ENTRY(const GLubyte *, glGetString, (GLenum name), name)

@@ -4,6 +4,7 @@
 #include <GL/glu.h>
 
 #include "gdt/HoleFilter.h"
+#include "olmarek/OpenGL.h"
 #include "olmarek/Transform.h"
 #include "view/render/GLPlacement.h"
 
@@ -52,12 +53,12 @@ void HoleFilter::Draw(CTView*) const
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glColor4f(8.0f, 0.0f, 8.0f, 0.5f);
+    OpenGL::glColor4f(8.0f, 0.0f, 8.0f, 0.5f);
     DrawBand(feature.position + u * holeBottomOffset, u, r - holeProximity, r + holeProximity,
              std::fabs(holeBottomOffset - holeTopOffset));
     DrawBand(feature.position + u * pinBottomOffset, u, r - pinProximity, r + pinProximity,
              std::fabs(pinTopOffset - pinBottomOffset));
-    glColor4f(0.0f, 8.0f, 8.0f, 0.5f);
+    OpenGL::glColor4f(0.0f, 8.0f, 8.0f, 0.5f);
     DrawBand(feature.position - u * planeProximity, u, planeInnerRadius, planeOuterRadius, 2.0 * planeProximity);
     glPopAttrib();
 }
