@@ -220,23 +220,23 @@ void CTApp::ReleaseMembers()
         std::cerr << "Veltrane: the missing texts cannot be written to " << m_strPersistenceDir << ".\n";
     m_pReportGridEditWarning.reset();
     m_pCribSheetWarning.reset();
-    m_pImageCapture.reset();
-    m_pWordReport.reset();
-    m_pClusterFile.reset();
-    m_pNetworkAnnouncement.reset();
-    m_pRemoteMonitor.reset();
-    m_pRemoteDialogServer->DeactivateListener();
+    m_pMenuChainTable->RemoveAll();
     CBrowseableDevice::SetPeerFilter({});
     m_pPortal.reset();
     m_pSdkInterface.reset();
+    m_pImageCapture.reset();
+    m_pRemoteMonitor.reset();
+    m_pRemoteDialogServer->DeactivateListener();
     delete m_pBackups;
     m_pBackups = nullptr;
     delete m_pInstrumentList;
     m_pInstrumentList = nullptr;
-    m_pMenuChainTable->RemoveAll();
+    m_pWordReport.reset();
+    m_pNetworkAnnouncement.reset();
     RecordRun();
     if (!m_strTempFile.IsEmpty() && platform::DeleteFile(m_strTempFile))
         m_strTempFile.Empty();
+    m_pClusterFile.reset();
     // No run finishes a plan still current now; its borrowed running plan goes with it.
     m_pSdkMP = nullptr;
     delete std::exchange(m_pCurrentMP, nullptr);
