@@ -16,6 +16,29 @@ void Material::Copy(const Material& other)
     m_strName = other.m_strName;
 }
 
+namespace
+{
+
+void ToGL(COLORREF color, BYTE alpha, float out[4])
+{
+    out[0] = float(GetRValue(color) / 255.0);
+    out[1] = float(GetGValue(color) / 255.0);
+    out[2] = float(GetBValue(color) / 255.0);
+    out[3] = float(alpha / 255.0);
+}
+
+} // namespace
+
+GLMaterialArrays Material::ToGLArrays() const
+{
+    GLMaterialArrays arrays{};
+    ToGL(m_diffuseColor, m_diffuseAlpha, arrays.ambientAndDiffuse);
+    ToGL(m_specularColor, m_specularAlpha, arrays.specular);
+    arrays.shininess = float(m_shininess);
+    ToGL(m_emissionColor, m_emissionAlpha, arrays.emission);
+    return arrays;
+}
+
 bool Material::operator==(const Material& other) const
 {
     return m_diffuseColor == other.m_diffuseColor && m_diffuseAlpha == other.m_diffuseAlpha &&

@@ -3,6 +3,14 @@
 #include "platform/core/CObject.h"
 #include "platform/core/CString.h"
 
+// A material as OpenGL takes it: each colour channel and alpha over 255, the shininess as is.
+struct GLMaterialArrays {
+    float ambientAndDiffuse[4];
+    float specular[4];
+    float shininess;
+    float emission[4];
+};
+
 class Material : public CObject
 {
     DECLARE_SERIAL(Material)
@@ -18,6 +26,7 @@ public:
 
     void Copy(const Material& other);
     bool operator==(const Material& other) const;
+    GLMaterialArrays ToGLArrays() const;
 
     // Version byte 0 (not tested), name, diffuse colour and alpha, specular colour and alpha,
     // shininess, emission colour and alpha.

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <set>
 
 namespace
@@ -296,6 +298,26 @@ TEST(GLBackgroundRecord, DefaultsAndGoldenBytes)
     RecordBytes expected = Golden().Byte(0).Int(0).Int(1).Dword(0).Dword(0xB46464).Dword(0xFFD2D2).Dword(0xFFFFFF);
     EXPECT_EQ(Store(background), expected);
     EXPECT_TRUE(EveryPrefixThrows<GLBackground>(expected));
+}
+
+TEST(DisplayRecords, AMaterialGoesToOpenGLAsChannelsOver255)
+{
+    Material material;
+    material.m_diffuseColor = RGB(255, 51, 0);
+    material.m_diffuseAlpha = 102;
+    material.m_specularColor = RGB(0, 255, 0);
+    material.m_specularAlpha = 0;
+    material.m_shininess = 30;
+    material.m_emissionColor = RGB(0, 0, 153);
+    const GLMaterialArrays gl = material.ToGLArrays();
+    const auto expect4 = [](const float* actual, std::array<double, 4> expected, const char* what) {
+        for (int i = 0; i < 4; ++i)
+            EXPECT_FLOAT_EQ(actual[i], float(expected[size_t(i)])) << what << " " << i;
+    };
+    expect4(gl.ambientAndDiffuse, {1.0, 0.2, 0.0, 0.4}, "ambient and diffuse");
+    expect4(gl.specular, {0.0, 1.0, 0.0, 0.0}, "specular");
+    EXPECT_FLOAT_EQ(gl.shininess, 30.0f);
+    expect4(gl.emission, {0.0, 0.0, 0.6, 1.0}, "emission");
 }
 
 TEST(DisplayRecords, RoundTripOfChangedValues)
