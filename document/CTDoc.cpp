@@ -72,9 +72,9 @@ CTDoc::CTDoc()
       m_pSelection(std::make_unique<SelectionWrapper>()), m_pJobReports(std::make_unique<CollectionReports>()),
       m_pMeasWizards(std::make_unique<IMeasWrap>(this)), m_pBuildWrapper(std::make_unique<BuildWrapper>(*this)),
       m_pCribSheetHandler(std::make_unique<CribSheetProcessHandler>(*this)),
-      m_pLastLocatedInstrument(std::make_unique<InstrumentRef>())
+      m_pUndoInstrument(std::make_unique<InstrumentRef>())
 {
-    m_pPlanWorkbooks = std::make_unique<PlanWorkbooks>();
+    m_openWorkbooks = std::make_unique<PlanWorkbooks>();
     m_pCADFlags = std::make_unique<CADFlags>();
     m_pGDTEditorMgr = std::make_unique<GDTEditorMgr>();
     m_pShapeManager = std::make_unique<ShapeManager>(*this, m_dSurfaceTolerance);
@@ -126,8 +126,8 @@ CTDoc::~CTDoc()
     if (DBuild* dialog = m_pBuildWrapper->GetDialog())
         dialog->DestroyWindow();
     // The cluster bar works on this job: it goes with it.
-    if (m_clusterBar)
-        m_clusterBar->DestroyWindow();
+    if (m_pClusterDialog)
+        m_pClusterDialog->DestroyWindow();
     // So do the measurement windows and the big-text window.
     CloseMeasurementWindows();
     if (m_pBigWindow)
@@ -253,12 +253,12 @@ void CTDoc::OnCollectionRemoved(const CollectionRef& removed)
         quickAlign->OnCollectionRemoved(removed);
     if (auto* mover = dynamic_cast<DSlaveObjsToMultInstUpdates*>(m_multiInstrumentTracker.GetDlg()))
         mover->OnCollectionRemoved(removed);
-    if (m_workingFrameRef.IsValid() && m_workingFrameRef.AdjustForRemovedCollection(removed))
+    if (m_pWorkingFrameRef->IsValid() && m_pWorkingFrameRef->AdjustForRemovedCollection(removed))
         ReplaceRemovedWorkingFrame();
     m_pMeasWizards->OnCollectionRemoved(removed);
     // "Undo Last Locate" forgets an instrument that went with its collection.
-    if (m_pLastLocatedInstrument->AdjustForRemovedCollection(removed))
-        m_pLastLocatedInstrument->Invalidate();
+    if (m_pUndoInstrument->AdjustForRemovedCollection(removed))
+        m_pUndoInstrument->Invalidate();
     if (StreamAutoMeasDialog* stream = GetStreamAutoMeas())
         stream->OnCollectionRemoved(removed);
     if (m_pSyncMeasPoll)
@@ -295,8 +295,8 @@ bool CTDoc::OnInstrumentRemoved(const InstrumentRef& removed)
         stream->OnInstrumentRemoved(removed);
     if (m_pSyncMeasPoll)
         m_pSyncMeasPoll->OnInstrumentRemoved(removed);
-    if (m_pLastLocatedInstrument->AdjustForRemoval(removed))
-        m_pLastLocatedInstrument->Invalidate();
+    if (m_pUndoInstrument->AdjustForRemoval(removed))
+        m_pUndoInstrument->Invalidate();
     return m_pCribSheetHandler->OnInstrumentRemoved(removed);
 }
 
@@ -319,7 +319,7 @@ void CTDoc::OnInstrumentMoved(const InstrumentRef& from, const InstrumentRef& to
     if (m_pSyncMeasPoll)
         m_pSyncMeasPoll->OnInstrumentMoved(from, to);
     m_pCribSheetHandler->OnInstrumentMoved(from, to);
-    m_pLastLocatedInstrument->Redirect(from, to);
+    m_pUndoInstrument->Redirect(from, to);
 }
 void CTDoc::OnMeasurementRemoved(const MeasurementRef&) {}
 
@@ -329,7 +329,7 @@ void CTDoc::OnObjectRemoved(const BlobRef& removed)
         quickAlign->OnObjectRemoved(removed);
     if (auto* mover = dynamic_cast<DSlaveObjsToMultInstUpdates*>(m_multiInstrumentTracker.GetDlg()))
         mover->OnObjectRemoved(removed);
-    if (m_workingFrameRef.AdjustForRemovedItem(removed))
+    if (m_pWorkingFrameRef->AdjustForRemovedItem(removed))
         ReplaceRemovedWorkingFrame();
     m_pMeasWizards->OnBlobRemoved(removed);
     if (StreamAutoMeasDialog* stream = GetStreamAutoMeas())
@@ -345,7 +345,7 @@ void CTDoc::OnObjectMoved(const BlobRef& from, const BlobRef& to)
         quickAlign->OnObjectMoved(from, to);
     if (auto* mover = dynamic_cast<DSlaveObjsToMultInstUpdates*>(m_multiInstrumentTracker.GetDlg()))
         mover->OnObjectMoved(from, to);
-    m_workingFrameRef.Replace(from, to);
+    m_pWorkingFrameRef->Replace(from, to);
     m_pMeasWizards->OnBlobMoved(from, to);
     if (StreamAutoMeasDialog* stream = GetStreamAutoMeas())
         stream->OnBlobMoved(from, to);
@@ -373,7 +373,7 @@ void CTDoc::OnCalloutViewMoved(const CalloutViewRef& from, const CalloutViewRef&
 
 void CTDoc::OnJobMerged(MergeHelper& tables)
 {
-    tables.ConvertCollectionRef(m_workingFrameRef);
+    tables.ConvertCollectionRef(*m_pWorkingFrameRef);
     if (auto* mover = dynamic_cast<DSlaveObjsToMultInstUpdates*>(m_multiInstrumentTracker.GetDlg()))
         mover->OnJobMerged(tables);
     m_pMeasWizards->RemapCollectionIndices(tables);

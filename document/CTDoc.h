@@ -261,7 +261,7 @@ public:
     void SetHideSubroutines(bool hide) { m_bEmbeddedPlanOption = hide; }
     bool GetMeasurementsChanged() const { return m_bMeasurementsChanged != 0; }
     void SetMeasurementsChanged(bool changed) { m_bMeasurementsChanged = changed ? 1 : 0; }
-    const BlobRef& GetWorkingFrameRef() const { return m_workingFrameRef; }
+    const BlobRef& GetWorkingFrameRef() const { return *m_pWorkingFrameRef; }
     // The working frame's placement (working to world).
     const Transform& GetWorkingTransform() const { return m_workingTransform; }
     // Its inverse, kept beside it (world to working).
@@ -563,7 +563,7 @@ public:
     // ---- Locating instruments (CTDocLocate.cpp) ----
     // Every locate records the located instrument before moving it; only the last one can be undone.
     void RecordLastLocated(const InstrumentRef& instrument);
-    const InstrumentRef& GetLastLocatedInstrument() const { return *m_pLastLocatedInstrument; }
+    const InstrumentRef& GetLastLocatedInstrument() const { return *m_pUndoInstrument; }
     // Picks: the instrument, then the nominal group. Opens the locate-by-nominals dialog with a new group name.
     void LocateInstrumentByNominals();
     // Opens the modeless locate-by-nominals dialog for the instrument (the collection of the measured group
@@ -662,7 +662,7 @@ public:
     // The job's crib sheet runs.
     CribSheetProcessHandler& GetCribSheetHandler() { return *m_pCribSheetHandler; }
     // The workbooks that plan steps opened, by handle.
-    PlanWorkbooks& GetPlanWorkbooks() { return *m_pPlanWorkbooks; }
+    PlanWorkbooks& GetPlanWorkbooks() { return *m_openWorkbooks; }
     DMultiMeasure* GetMultiMeasure() const { return m_pMultiMeasureDialog; }
     void SetMultiMeasure(DMultiMeasure* dialog) { m_pMultiMeasureDialog = dialog; }
     // The saved watch-window style of a name and kind; 1 when found. Empty entries are dropped.
@@ -2323,7 +2323,7 @@ public:
     std::unique_ptr<DTransMoveObjectsHandler> m_pMoveHandler;
     std::unique_ptr<DTransCopyObjectsHandler> m_pCopyHandler;
     std::unique_ptr<ScaleBarWrapper> m_pScaleBars;
-    std::unique_ptr<PlanWorkbooks> m_pPlanWorkbooks;
+    std::unique_ptr<PlanWorkbooks> m_openWorkbooks;
     BKWObArray<TextBox> m_textBoxes;
     WORD m_nViewAnimationSteps = 8;
     BKWObArray<GridOptions> m_gridOptions;
@@ -2525,8 +2525,8 @@ public:
     // The opened job of a cluster session: its CAD model imported once, the cluster bar opened.
     void BeginClusterSession();
     // The open cluster bar, null when none; the bar clears it when its window is destroyed.
-    DMCF* GetClusterBar() const { return m_clusterBar; }
-    void SetClusterBar(DMCF* bar) { m_clusterBar = bar; }
+    DMCF* GetClusterBar() const { return m_pClusterDialog; }
+    void SetClusterBar(DMCF* bar) { m_pClusterDialog = bar; }
 
     // ---- A measured point against a nominal plane, line or surface (CTDocNominalEvaluation.cpp) ----
     // The object of the name in the active collection; the deviation is (distance - offset) along the
@@ -2820,7 +2820,7 @@ public:
     ModelessDialogTracker m_compositeCoreTracker;
     ModelessDialogTracker m_multiInstrumentTracker;
     ModelessDialogTracker m_quickAlignTracker;
-    DMCF* m_clusterBar = nullptr;
+    DMCF* m_pClusterDialog = nullptr;
     // The job's settings of the arrows of watch items (not kept in the job file).
     std::unique_ptr<WatchArrowWrapper> m_pWatchArrows;
     std::unique_ptr<VXRobotWrapper> m_pRobotWrapper;
@@ -2881,7 +2881,7 @@ private:
     MPResult m_mpResult;
     int m_nResultListener = 0;
 
-    BlobRef m_workingFrameRef;
+    std::unique_ptr<BlobRef> m_pWorkingFrameRef = std::make_unique<BlobRef>();
     Transform m_workingTransform;
     // Working frame state kept beside the reference (CTDocWorkingFrame.cpp).
     Transform m_workingTransformInverse;
@@ -2899,7 +2899,7 @@ private:
     std::unique_ptr<IMeasWrap> m_pMeasWizards;
     std::unique_ptr<BuildWrapper> m_pBuildWrapper;
     std::unique_ptr<CribSheetProcessHandler> m_pCribSheetHandler;
-    std::unique_ptr<InstrumentRef> m_pLastLocatedInstrument;
+    std::unique_ptr<InstrumentRef> m_pUndoInstrument;
     bool m_bHandlingMeasurementNotice = false;
     std::deque<std::function<void()>> m_measurementNotices;
 };

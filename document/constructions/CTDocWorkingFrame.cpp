@@ -113,7 +113,7 @@ bool CTDoc::ToFrameTransform(const Transform& world, Transform& local, const Col
 
 Blob* CTDoc::GetWorkingFrameObject() const
 {
-    return m_pCollections->IsValidBlobRef(m_workingFrameRef) ? m_pCollections->GetBlob(m_workingFrameRef) : nullptr;
+    return m_pCollections->IsValidBlobRef(*m_pWorkingFrameRef) ? m_pCollections->GetBlob(*m_pWorkingFrameRef) : nullptr;
 }
 
 bool CTDoc::ApplyWorkingFrame(const BlobRef& frame)
@@ -126,14 +126,14 @@ bool CTDoc::ApplyWorkingFrame(const BlobRef& frame)
         m_workingTransform.MakeMatrixLeftHanded();
     m_bWorkingLeftHanded = object->IsLeftHanded() ? 1 : 0;
     m_strWorkingFrameName = object->GetFullName();
-    if (frame != m_workingFrameRef) {
+    if (frame != *m_pWorkingFrameRef) {
         CString text;
         text.Format("%s %s", BKWLang.Get("Working Frame Set to"), m_strWorkingFrameName);
         if (m_bWorkingLeftHanded)
             text += " (LEFT-HANDED)";
         AddLogEntry(text, LogEntry::eReferenceChange);
     }
-    m_workingFrameRef = frame;
+    *m_pWorkingFrameRef = frame;
     m_workingTransformInverse = m_workingTransform.GetInverse();
     return true;
 }
@@ -199,7 +199,7 @@ BlobRef& CTDoc::AddNamedFrame(BlobRef& added, const Transform& transform, const 
 
 void CTDoc::ReplaceRemovedWorkingFrame()
 {
-    m_workingFrameRef.Invalidate();
+    m_pWorkingFrameRef->Invalidate();
     if (!m_pCollections->GetActiveCollection())
         return;
     BlobRef frame;

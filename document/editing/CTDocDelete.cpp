@@ -166,7 +166,7 @@ void CTDoc::DeleteObjectsByType(const CollectionRef& collectionRef, const CRunti
         if (!object->IsKindOf(objectClass))
             continue;
         const BlobRef reference(collectionRef, BlobIndex(int(i)));
-        if (reference == m_workingFrameRef) {
+        if (reference == *m_pWorkingFrameRef) {
             keptWorkingFrame = true;
             continue;
         }

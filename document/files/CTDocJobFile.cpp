@@ -133,7 +133,7 @@ void CTDoc::Serialize(CArchive& ar)
         ar << m_strJobPassword;
         ar << LONG(1);
         ar << m_nUnits << m_dTargetIconRadius;
-        m_workingFrameRef.Serialize(ar);
+        m_pWorkingFrameRef->Serialize(ar);
         ar << m_strWorkingFrameName << m_nJobOptionWord;
         m_pWorkingColor->Serialize(ar);
         ar << m_strCurrentGroupName << m_bUseFullNames << DWORD(m_nSensitivitySamples) << m_nConfidenceIndex;
@@ -271,10 +271,10 @@ void CTDoc::ReadJobFile(CArchive& ar)
     if (v < 71)
         m_pShotGraphics->m_dDefaultLength = ReadValue<double>(ar);
     if (v >= 55) {
-        m_workingFrameRef.Serialize(ar);
+        m_pWorkingFrameRef->Serialize(ar);
     } else {
         WORD objectIndex = ReadValue<WORD>(ar);
-        m_workingFrameRef = BlobRef(CollectionRef(CollectionIndex(0)), BlobIndex(objectIndex));
+        *m_pWorkingFrameRef = BlobRef(CollectionRef(CollectionIndex(0)), BlobIndex(objectIndex));
     }
     ar >> m_strWorkingFrameName >> m_nJobOptionWord;
     if (v >= 62) {

@@ -310,40 +310,38 @@ void CTDoc::OnCloseDocument()
 
 void CTDoc::DeleteContents()
 {
-    // The editors refer to annotations of the job.
+    // The editors refer to the job's annotations, which go below.
     if (m_pGDTEditorMgr)
         m_pGDTEditorMgr->CloseAllEditors();
     if (!IsIncomingJob())
         RefreshAfterDelete();
     m_processLock = true;
-    m_pFileLock->Unlock();
-    m_strHeldBy.Empty();
-    m_strPathName.Empty();
-    m_pMeasWizards->DeleteAll();
-    if (m_pGuide)
-        m_pGuide->Reset();
-    m_pLastLocatedInstrument->Invalidate();
-    m_pLastMeasuredTarget.reset();
-    m_pPreviousMeasuredTarget.reset();
-    m_pJobLog->Clear();
-    DeleteAllAnnotations();
-    m_quickReportItems.DeleteAll();
-    m_pJobReports->DeleteAll();
-    m_nQuickReportPage = -1;
     // An open move or copy dialog would go on to move objects of the next job.
     for (DTransCopyObjectsHandler* tracker :
          std::initializer_list<DTransCopyObjectsHandler*>{m_pMoveHandler.get(), m_pCopyHandler.get()})
         if (tracker)
             tracker->CloseDialog();
     CloseMeasurementWindows();
+    m_fitQueryReportTracker.CloseDialog();
     m_pCallouts->SetCalloutViewActive(false);
+    m_pFileLock->Unlock();
+    m_strHeldBy.Empty();
+    m_strPathName.Empty();
+    m_pJobLog->Clear();
+    m_pMeasWizards->DeleteAll();
+    DeleteAllAnnotations();
+    m_quickReportItems.DeleteAll();
+    m_pJobReports->DeleteAll();
+    m_nQuickReportPage = -1;
+    m_pUndoInstrument->Invalidate();
+    m_pLastMeasuredTarget.reset();
+    m_pPreviousMeasuredTarget.reset();
     m_pCollections->DeleteAll();
     m_quickReportRelationships.clear();
     m_pCollectionFolders->DeleteAll();
     m_hiddenPointBars.DeleteAll();
     m_gridOptions.DeleteAll();
     m_textBoxes.DeleteAll();
-    m_fitQueryReportTracker.CloseDialog();
     m_fitReportItems.DeleteAll();
     m_readoutBuffer.DeleteAll();
     m_presetViews.RemoveAll();
@@ -353,7 +351,9 @@ void CTDoc::DeleteContents()
     m_processLock = false;
     m_nNextFaceId = 1;
     // Workbooks the plans left open go unsaved, with their temporary copies.
-    m_pPlanWorkbooks = std::make_unique<PlanWorkbooks>();
+    m_openWorkbooks = std::make_unique<PlanWorkbooks>();
+    if (m_pGuide && !m_bMeasurementsCopy && !IsIncomingJob())
+        m_pGuide->Reset();
 }
 
 void CTDoc::SwapJobContents(CTDoc& other)
@@ -445,13 +445,13 @@ void CTDoc::SwapJobContents(CTDoc& other)
     swap(m_pUserDefaults, other.m_pUserDefaults);
     swap(m_nPriorMeasurementMode, other.m_nPriorMeasurementMode);
     swap(m_pJobLog, other.m_pJobLog);
-    swap(m_workingFrameRef, other.m_workingFrameRef);
+    swap(m_pWorkingFrameRef, other.m_pWorkingFrameRef);
     swap(m_bShowPoints, other.m_bShowPoints);
     swap(m_pCollections, other.m_pCollections);
     swap(m_pCollectionFolders, other.m_pCollectionFolders);
     swap(m_pCallouts, other.m_pCallouts);
     swap(m_pLayerManager, other.m_pLayerManager);
-    swap(m_pPlanWorkbooks, other.m_pPlanWorkbooks);
+    swap(m_openWorkbooks, other.m_openWorkbooks);
 
     // Lists and records that know their document move element by element.
     auto moveList = [](auto& to, auto& from) {

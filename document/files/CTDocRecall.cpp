@@ -187,10 +187,10 @@ void CTDoc::RecallCollectionFolders()
 void CTDoc::RecallWorkingFrame()
 {
     const char* problem = nullptr;
-    if (!m_pCollections->IsValidBlobRef(m_workingFrameRef))
+    if (!m_pCollections->IsValidBlobRef(*m_pWorkingFrameRef))
         problem = "Working frame reference invalid!  New WORLD frame created and made working. Possible file "
                   "corruption?";
-    else if (!ApplyWorkingFrame(m_workingFrameRef))
+    else if (!ApplyWorkingFrame(*m_pWorkingFrameRef))
         problem = "Working frame object invalid!  New WORLD frame created and made working.  Possible file "
                   "corruption?";
     if (!problem)

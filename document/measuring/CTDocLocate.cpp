@@ -54,7 +54,7 @@ const bool g_locateBodiesRegistered = [] {
 
 void CTDoc::RecordLastLocated(const InstrumentRef& instrument)
 {
-    *m_pLastLocatedInstrument = instrument;
+    *m_pUndoInstrument = instrument;
 }
 
 void CTDoc::LocateInstrumentByNominals()
@@ -189,17 +189,17 @@ void CTDoc::MeasureBatchOfPoints()
 
 void CTDoc::UndoLastLocate()
 {
-    Instrument* instrument = InstrumentOf(GetDatabase(), m_pLastLocatedInstrument.get());
+    Instrument* instrument = InstrumentOf(GetDatabase(), m_pUndoInstrument.get());
     if (!instrument) {
         AfxMessageBox(BKWLang.Get("No Instrument Locations Available to UNDO."), MB_OK);
         return;
     }
     instrument->CancelMove();
     UpdateTreeAndView();
-    m_pLastLocatedInstrument->Invalidate();
+    m_pUndoInstrument->Invalidate();
 }
 
 void CTDoc::OnUpdateUndoLastLocate(CCmdUI* cmdUI)
 {
-    cmdUI->Enable(m_pLastLocatedInstrument->IsValid());
+    cmdUI->Enable(m_pUndoInstrument->IsValid());
 }

@@ -100,7 +100,7 @@ void CTDoc::AddPointWatch(const InstrumentRef& instrument, const TargetRef& poin
     if (!m_pCollections->IsValidInstrumentRef(instrument) || !m_pCollections->IsValidTargetRef(point))
         return;
     Instrument* device = m_pCollections->GetInstrument(instrument);
-    WatchPoint* watch = NewPointWatch(*m_pCollections->GetTarget(point), m_workingFrameRef, zoomView);
+    WatchPoint* watch = NewPointWatch(*m_pCollections->GetTarget(point), *m_pWorkingFrameRef, zoomView);
     FormatTargetName(point, watch->m_strName);
     watch->m_dTolerance = tolerance;
     watch->m_bToleranceOn = tolerance != 0.0;
@@ -113,7 +113,7 @@ void CTDoc::AddGuidePointWatch(const InstrumentRef& instrument, const TargetRef&
     if (!m_pCollections->IsValidInstrumentRef(instrument) || !m_pCollections->IsValidTargetRef(point))
         return;
     Instrument* device = m_pCollections->GetInstrument(instrument);
-    WatchPoint* watch = NewPointWatch(*m_pCollections->GetTarget(point), m_workingFrameRef);
+    WatchPoint* watch = NewPointWatch(*m_pCollections->GetTarget(point), *m_pWorkingFrameRef);
     FormatTargetName(point, watch->m_strName);
     watch->m_dTolerance = driveTolerance;
     watch->m_bToleranceOn = driveTolerance != 0.0;
@@ -295,7 +295,7 @@ void CTDoc::AddTheodoliteObserverPointWatchTo()
     if (!picked || !m_pCollections->IsValidTargetRef(*picked))
         return;
     const Target* target = m_pCollections->GetTarget(*picked);
-    WatchPoint* watch = NewPointWatch(*target, m_workingFrameRef);
+    WatchPoint* watch = NewPointWatch(*target, *m_pWorkingFrameRef);
     CString name;
     FormatTargetName(*picked, name);
     watch->m_strName.Format("%s %s", BKWLang.Get("Data Observer to:").GetString(), name.GetString());

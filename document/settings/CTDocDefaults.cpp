@@ -138,7 +138,7 @@ void CTDoc::ResetSettingsKeepUnits()
     m_nUnits = units;
     CreatePresetViews();
     // The working frame stays: its name comes back from the frame (no log, the frame is the same).
-    ApplyWorkingFrame(m_workingFrameRef);
+    ApplyWorkingFrame(*m_pWorkingFrameRef);
 }
 
 void CTDoc::CreatePresetViews()

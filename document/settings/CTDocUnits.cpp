@@ -103,7 +103,7 @@ void CTDoc::ScaleEntireModel(double factor)
         collection.GetFeatureChecks().ScaleLengths(factor);
         collection.GetDatums().ScaleLengths(factor);
     }
-    SetWorkingFrame(m_workingFrameRef);
+    SetWorkingFrame(*m_pWorkingFrameRef);
     for (INT_PTR i = 0; i < m_presetViews.GetSize(); ++i)
         m_presetViews.GetAt(i)->ScaleUnits(factor);
     if (m_inspAutoFilterSettings)
