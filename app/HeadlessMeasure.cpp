@@ -8,6 +8,8 @@
 #include "olmarek/StopNow.h"
 #include "olmarek/packets/MPResult.h"
 #include "platform/loop/EventLoop.h"
+#include "document/database/CollectionArray.h"
+#include "instruments/InstrumentRef.h"
 
 #include <ostream>
 
@@ -45,7 +47,9 @@ XYZDevice* AddConnectedInstrument(CTDoc& job, WORD code)
     options.m_launchInterface = 1;
     platform::EventLoop& loop = platform::EventLoop::Get();
     const UINT_PTR guard = loop.SetTimer(nullptr, 0, kReadyLimitMs, [] { StopNow = 1; });
-    Instrument* added = job.AddInstrument(options, nullptr, nullptr, false);
+    InstrumentRef addedRef;
+    Instrument* added =
+        job.AddInstrument(options, addedRef, nullptr, nullptr, false) ? job.GetDatabase().GetInstrument(addedRef) : nullptr;
     loop.KillTimer(nullptr, guard);
     StopNow = 0;
     auto* device = DYNAMIC_DOWNCAST(XYZDevice, added);

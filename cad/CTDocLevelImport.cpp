@@ -26,7 +26,8 @@ void CTDoc::ImportLevelMeasurements()
     AddInstrumentOptions options;
     options.m_typeCode = kDigitalLevelTypeCode;
     options.m_modelCode = kDefaultModelCode;
-    Instrument* instrument = AddInstrument(options, nullptr, nullptr, false);
+    InstrumentRef added;
+    Instrument* instrument = AddInstrument(options, added, nullptr, nullptr, false) ? GetDatabase().GetInstrument(added) : nullptr;
     if (!instrument)
         return;
     CStringArray lines;

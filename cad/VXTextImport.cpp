@@ -21,6 +21,7 @@
 #include "olmarek/StringHelper.h"
 #include "olmarek/Transform.h"
 #include "surfacing/Cloud.h"
+#include "instruments/InstrumentRef.h"
 
 #include <fstream>
 
@@ -147,7 +148,10 @@ int VXTextImport::ImportNow()
         AddInstrumentOptions options;
         options.m_typeCode = 64;
         options.m_modelCode = 39;
-        m_pInstrument = document.AddInstrument(options, nullptr, nullptr, true);
+        InstrumentRef added;
+        if (!document.AddInstrument(options, added, nullptr, nullptr, true))
+            return 0;
+        m_pInstrument = document.GetDatabase().GetInstrument(added);
         if (!m_pInstrument)
             return 0;
         m_pInstrument->SetPlacement(document.GetWorkingTransform());

@@ -1495,9 +1495,10 @@ public:
     int MPConcatenateStrings(MPStep& step);
     // Adds an instrument of the model row the options name to the collection (the active one when none is
     // given), placed by the transform or else automatically, and starts its interface program when the
-    // options ask. The new instrument, or none after telling the operator why.
-    Instrument* AddInstrument(const AddInstrumentOptions& options, const CollectionRef* collection = nullptr,
-                              const Transform* placement = nullptr, bool redraw = true);
+    // options ask; refresh zooms the view to fit and refreshes tree and view. True with out addressing
+    // the new instrument; false after telling the operator why.
+    bool AddInstrument(const AddInstrumentOptions& options, InstrumentRef& out, Collection* collection,
+                       const Transform* placement, bool refresh);
     // Where a new instrument stands when no placement is given: a whole number of spacing steps (inches;
     // negative means 50) along the world X, Y or Z axis (0, 1, 2), or along the working frame's axis, the
     // first step at least 10 inches from every instrument of the job; the origin when the step is not

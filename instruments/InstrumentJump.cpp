@@ -38,8 +38,10 @@ Instrument* Instrument::AddJumpInstrument(bool showDialog, CString& text)
         Transform shift;
         shift.SetTranslation(kJumpDistance * document->InchesToUnitsFactor(), 0.0, 0.0);
         const Transform station = m_placement * shift;
-        const InstrumentRef self = GetRef();
-        added = document->AddInstrument(options, &self, &station, true);
+        InstrumentRef addedRef;
+        Collection* own = document->GetDatabase().GetCollection(GetRef());
+        if (own && document->AddInstrument(options, addedRef, own, &station, true))
+            added = document->GetDatabase().GetInstrument(addedRef);
     }
     if (!added || !added->GetListeningPort()) {
         if (added) {

@@ -47,6 +47,7 @@
 #include "platform/ui/CWnd.h"
 #include "res/resource.h"
 #include "view/CTView.h"
+#include "instruments/InstrumentRef.h"
 
 #include <memory>
 
@@ -307,10 +308,11 @@ void Portal::OnAddInstrument(VXPPAddInstrument& packet, const QuickHeader* heade
     options.m_typeCode = packet.m_type;
     options.m_modelCode = packet.m_model;
     options.m_launchInterface = LONG(packet.m_flags & 1);
-    const CollectionRef collection{CollectionIndex(int(packet.m_collection))};
-    Instrument* added = document->AddInstrument(options, &collection);
-    if (!added)
+    Collection* collection = document->GetDatabase().GetCollection(CollectionRef{CollectionIndex(int(packet.m_collection))});
+    InstrumentRef addedRef;
+    if (!collection || !document->AddInstrument(options, addedRef, collection, nullptr, true))
         return;
+    Instrument* added = document->GetDatabase().GetInstrument(addedRef);
     if (CTView* view = GetCurrentView())
         view->SetZoomToFitPending(1);
     added->SetPlacement(Scaled(packet.m_transform, document->InchesToUnitsFactor()));

@@ -19,6 +19,7 @@
 #include "res/resource.h"
 #include "testsupport/platform/TreeSearch.h"
 #include "view/CTView.h"
+#include "testsupport/app/AddedInstrument.h"
 
 #include <filesystem>
 #include <string>
@@ -232,9 +233,9 @@ TEST_F(AddInstrument, PickingInstrumentsKeepsJobOrderAndOneInSingleChoice)
 {
     AddInstrumentOptions options;
     options.m_typeCode = 42;
-    ASSERT_TRUE(Job().AddInstrument(options));
+    ASSERT_TRUE(AddedInstrument(Job(), options));
     options.m_typeCode = 6;
-    ASSERT_TRUE(Job().AddInstrument(options));
+    ASSERT_TRUE(AddedInstrument(Job(), options));
 
     BKWObArray<InstrumentRef> chosen;
     chosen.Add(new InstrumentRef(Instruments().GetAt(0)->GetRef()));

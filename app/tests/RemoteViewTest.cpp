@@ -21,6 +21,7 @@
 #include "platform/settings/SettingsStore.h"
 #include "testsupport/app/LoopbackConnections.h"
 #include "testsupport/app/RemoteTestPeers.h"
+#include "testsupport/app/AddedInstrument.h"
 
 #include <map>
 #include <memory>
@@ -415,7 +416,7 @@ protected:
     {
         AddInstrumentOptions options;
         options.m_typeCode = 6;
-        Instrument* tracker = GetCurrentDoc()->AddInstrument(options);
+        Instrument* tracker = AddedInstrument(*GetCurrentDoc(), options);
         EXPECT_TRUE(tracker);
         if (!tracker)
             return {};

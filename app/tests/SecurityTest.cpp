@@ -30,6 +30,7 @@
 #include "testsupport/app/ServerPorts.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "view/CTView.h"
+#include "testsupport/app/AddedInstrument.h"
 
 #include <gtest/gtest.h>
 
@@ -518,7 +519,7 @@ protected:
     {
         AddInstrumentOptions options;
         options.m_typeCode = 6;
-        Instrument* instrument = GetCurrentDoc()->AddInstrument(options);
+        Instrument* instrument = AddedInstrument(*GetCurrentDoc(), options);
         return instrument ? instrument->GetListeningPort() : UINT(-1);
     }
 };

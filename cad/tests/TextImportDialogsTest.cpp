@@ -9,6 +9,7 @@
 #include "platform/ui/CListBox.h"
 #include "platform/ui/UserActions.h"
 #include "testsupport/platform/UiTestSupport.h"
+#include "testsupport/app/AddedInstrument.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ TEST(UncertaintyImportOptions, OnlyANewOrAnXyzInstrumentIsAccepted)
     for (WORD type : {18, 64}) {
         AddInstrumentOptions options;
         options.m_typeCode = type;
-        ASSERT_TRUE(doc.AddInstrument(options, nullptr, nullptr, false));
+        ASSERT_TRUE(AddedInstrument(doc, options, nullptr, nullptr, false));
     }
     Collection* collection = doc.GetDatabase().GetActiveCollection();
 

@@ -44,6 +44,7 @@
 #include "view/CTView.h"
 #include "view/selection/SelectionModeTable.h"
 #include "view/selection/SelectionPrompts.h"
+#include "testsupport/app/AddedInstrument.h"
 
 #include <gtest/gtest.h>
 
@@ -221,7 +222,7 @@ TEST_F(JobTreeItems, AllMeasurementsOfAPointAreDisabledAndActivatedWithThePointR
     AddInstrumentOptions options;
     options.m_typeCode = 42;
     document.SetInstrumentLinksPermitted(false);
-    Instrument* tracker = document.AddInstrument(options, nullptr, nullptr, false);
+    Instrument* tracker = AddedInstrument(document, options, nullptr, nullptr, false);
     ASSERT_NE(tracker, nullptr);
     Container& group = Group("G");
     Target& point = *group.GetTargets().GetAt(group.AddTarget(Vector(1, 0, 0), "P", 0.0));
@@ -667,7 +668,7 @@ TEST_F(JobTreeItems, MovingACollectionCarriesItsObjectsAndInstrumentsFromWhereTh
     AddInstrumentOptions options;
     options.m_typeCode = 42;
     document.SetInstrumentLinksPermitted(false);
-    Instrument* tracker = document.AddInstrument(options, nullptr, nullptr, false);
+    Instrument* tracker = AddedInstrument(document, options, nullptr, nullptr, false);
     ASSERT_NE(tracker, nullptr);
     const Vector instrumentStart = tracker->GetPlacement().GetTranslation();
     Frame& frameObject = AddFrame("Carried");

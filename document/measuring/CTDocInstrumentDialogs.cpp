@@ -10,6 +10,8 @@
 #include "olmarek/ui/DlgFontCode.h"
 #include "platform/paths/AppFolders.h"
 #include "platform/ui/CWinApp.h"
+#include "document/database/CollectionArray.h"
+#include "instruments/InstrumentRef.h"
 
 void CTDoc::AddInstrumentInteractive()
 {
@@ -27,8 +29,10 @@ void CTDoc::AddInstrumentInteractive()
         options = dialog.GetOptions();
     }
     // A choice without a model (type code -1) is refused by AddInstrument itself.
-    Instrument* instrument = AddInstrument(options, nullptr, nullptr, true);
-    if (instrument)
+    InstrumentRef added;
+    if (!AddInstrument(options, added, nullptr, nullptr, true))
+        return;
+    if (Instrument* instrument = GetDatabase().GetInstrument(added))
         instrument->GetLog().AddEntry(BKWLang.Get("Instrument added to job"), LogEntry::eHistory);
 }
 

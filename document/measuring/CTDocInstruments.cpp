@@ -133,32 +133,33 @@ bool CTDoc::QuickStartInstrument(const CString& typeName)
     }
     options.m_modelCode = 39;
     options.m_launchInterface = 1;
-    if (!AddInstrument(options, nullptr, nullptr, false))
+    InstrumentRef added;
+    if (!AddInstrument(options, added, nullptr, nullptr, false))
         return false;
     UpdateAllViews(nullptr, ViewHint::ZoomToFitPending);
     UpdateTreeAndView();
     return true;
 }
 
-Instrument* CTDoc::AddInstrument(const AddInstrumentOptions& options, const CollectionRef* collectionRef,
-                                 const Transform* placement, bool redraw)
+bool CTDoc::AddInstrument(const AddInstrumentOptions& options, InstrumentRef& out, Collection* collection,
+                          const Transform* placement, bool refresh)
 {
+    if (!collection)
+        collection = GetDatabase().GetActiveCollection();
     ProgramServices* program = ProgramServices::Get();
     const int row = program ? program->GetInstrumentList().FindType(options.m_typeCode) : -1;
     if (row < 0 || program->GetInstrumentList().FindModel(options.m_modelCode) < 0) {
         AfxMessageBox(BKWLang.Get("Problem with Instrument Database!\n"));
-        return nullptr;
+        return false;
     }
     const InstrumentType& type = *program->GetInstrumentList().GetAt(static_cast<unsigned long>(row));
     const CRuntimeClass* cls = InstrumentClassOfKind(type.m_classKind);
     if (!cls) {
         AfxMessageBox(BKWLang.Get("Undefined Instrument type!"));
-        return nullptr;
+        return false;
     }
-    CollectionArray& database = GetDatabase();
-    Collection* collection = collectionRef ? database.GetCollection(*collectionRef) : database.GetActiveCollection();
     if (!collection)
-        return nullptr;
+        return false;
 
     Transform place;
     if (placement)
@@ -173,7 +174,7 @@ Instrument* CTDoc::AddInstrument(const AddInstrumentOptions& options, const Coll
     instrument->SetTypeCode(options.m_typeCode);
     instrument->SetModelCode(options.m_modelCode);
     LoadInstrumentModel(instrument, true);
-    if (redraw) {
+    if (refresh) {
         UpdateAllViews(nullptr, ViewHint::ZoomToFitPending);
         UpdateTreeAndView();
     }
@@ -183,10 +184,11 @@ Instrument* CTDoc::AddInstrument(const AddInstrumentOptions& options, const Coll
     CString entry;
     entry.Format("%s: %s", BKWLang.Get("Added Instrument"), instrument->GetFullName());
     AddLogEntry(entry, LogEntry::eOperation);
+    out = instrument->GetRef();
     if (options.m_launchInterface)
         instrument->LaunchInterface(true, false, "");
     SetModifiedFlag(TRUE);
-    return instrument;
+    return true;
 }
 
 void CTDoc::DefaultInstrumentPlacement(Transform& placement, bool relativeToWorkingFrame, int axis,

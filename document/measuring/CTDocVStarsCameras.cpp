@@ -13,6 +13,7 @@
 #include "olmarek/BKWProgress.h"
 #include "olmarek/StopNow.h"
 #include "platform/ui/CWinApp.h"
+#include "instruments/InstrumentRef.h"
 
 namespace
 {
@@ -34,7 +35,8 @@ void CTDoc::ImportVSTARSCameras(const CString& path)
     AddInstrumentOptions options;
     options.m_typeCode = kPhotogrammetryTypeCode;
     options.m_modelCode = kPhotogrammetryModelCode;
-    Instrument* instrument = AddInstrument(options, nullptr, nullptr, false);
+    InstrumentRef added;
+    Instrument* instrument = AddInstrument(options, added, nullptr, nullptr, false) ? GetDatabase().GetInstrument(added) : nullptr;
     if (!instrument) {
         AfxMessageBox(BKWLang.Get("Unable to add instrument."), MB_OK);
         return;

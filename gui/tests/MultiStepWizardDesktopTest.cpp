@@ -14,6 +14,7 @@
 #include "controls/grid/DIMeasMultiStep.h"
 #include "instruments/wizards/IMeasPinHole.h"
 #include "instruments/wizards/IMeasWrap.h"
+#include "testsupport/app/AddedInstrument.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -48,7 +49,7 @@ TEST(MultiStepWizardDesktop, TheStepsShowInAGridAndAClickOnAStepsRowMakesItCurre
     AddInstrumentOptions options;
     options.m_typeCode = 42;
     const Transform origin;
-    Instrument* tracker = document.AddInstrument(options, nullptr, &origin, false);
+    Instrument* tracker = AddedInstrument(document, options, nullptr, &origin, false);
     ASSERT_NE(tracker, nullptr);
     ASSERT_TRUE(document.GetMeasWrap().StartPinHole(tracker->GetRef(), 0));
     auto* wizard = dynamic_cast<IMeasPinHole*>(document.GetMeasWrap().GetAt(0));

@@ -3,6 +3,7 @@
 #include "document/files/BackupWrapper.h"
 #include "gui/tests/OperatorDesk.h"
 #include "instruments/AddInstrumentOptions.h"
+#include "testsupport/app/AddedInstrument.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ protected:
     {
         AddInstrumentOptions options;
         options.m_typeCode = 6;
-        Instrument* tracker = GetCurrentDoc()->AddInstrument(options, nullptr, nullptr, true);
+        Instrument* tracker = AddedInstrument(*GetCurrentDoc(), options, nullptr, nullptr, true);
         if (!tracker)
             return nullptr;
         tracker->LaunchInterface(true, false, CString());

@@ -28,6 +28,7 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/MessageBoxTypes.h"
+#include "instruments/InstrumentRef.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -137,10 +138,10 @@ bool DMCF::AddTracker(int kind, bool autoConnect)
     options.m_typeCode = kTrackerTypes[kind >= 0 && kind < 3 ? kind : DMCFAddTracker::kFaro];
     options.m_modelCode = kTrackerModel;
     options.m_launchInterface = autoConnect ? 1 : 0;
-    Instrument* tracker = m_document.AddInstrument(options);
-    if (!tracker)
+    InstrumentRef tracker;
+    if (!m_document.AddInstrument(options, tracker, nullptr, nullptr, true))
         return false;
-    m_tracker = tracker->GetRef();
+    m_tracker = tracker;
     m_trackerAdded = 1;
     return true;
 }

@@ -38,6 +38,7 @@
 #include "platform/ui/UserActions.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/StoredRecord.h"
+#include "testsupport/app/AddedInstrument.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +85,7 @@ struct ArmJob {
         AddInstrumentOptions options;
         options.m_typeCode = kArmCode;
         ExpectMissingModelFiles();
-        arm = DYNAMIC_DOWNCAST(CMM, doc.AddInstrument(options, nullptr, nullptr, false));
+        arm = DYNAMIC_DOWNCAST(CMM, AddedInstrument(doc, options, nullptr, nullptr, false));
     }
     ~ArmJob() { host.VerifyAllAnswersUsed(); }
     // The rows name model files that the tests do not ship: loading the model warns once per part.
@@ -805,7 +806,7 @@ TEST(Arm, MeasuresThroughTheSimulatedArmProgram)
     options.m_typeCode = kArmCode;
     // The job's first arm holds the moving parts already: only the base is read from its file.
     job.host.AnswerMessageBox(IDOK, "Could not open Instrument NBX File.");
-    auto* arm = DYNAMIC_DOWNCAST(CMM, job.doc.AddInstrument(options, nullptr, nullptr, false));
+    auto* arm = DYNAMIC_DOWNCAST(CMM, AddedInstrument(job.doc, options, nullptr, nullptr, false));
     ASSERT_TRUE(arm);
     ASSERT_NE(arm->GetListeningPort(), 0u);
 
@@ -947,7 +948,7 @@ TEST(Arm, ModelRowLengthsComeInTheJobsUnit)
     AddInstrumentOptions options;
     options.m_typeCode = 56;
     host.AnswerMessageBox(IDOK, "Could not open Instrument NBX File.").AnswerMessageBox(IDOK, "NBX"); // no model files
-    auto* arm = DYNAMIC_DOWNCAST(CMM, doc.AddInstrument(options, nullptr, nullptr, false));
+    auto* arm = DYNAMIC_DOWNCAST(CMM, AddedInstrument(doc, options, nullptr, nullptr, false));
     ASSERT_TRUE(arm);
     ASSERT_EQ(arm->GetLinks().GetSize(), 2u);
     const Link& base = arm->GetLinks()[0];

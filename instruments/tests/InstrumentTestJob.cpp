@@ -10,6 +10,7 @@
 #include "instruments/devices/xyz/XYZNetworkDevice.h"
 #include "olmarek/packets/MPResult.h"
 #include "platform/ui/CWnd.h"
+#include "testsupport/app/AddedInstrument.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +71,7 @@ Instrument* Add(CTDoc& doc, WORD code, bool link)
     doc.SetInstrumentLinksPermitted(link);
     // The tests' instruments stand at the world origin.
     const Transform origin;
-    return doc.AddInstrument(options, nullptr, &origin, false);
+    return AddedInstrument(doc, options, nullptr, &origin, false);
 }
 
 } // namespace

@@ -37,7 +37,9 @@ int AddNewInstrument(CTDoc& doc, MPStep& step)
         return FailStep(doc, step, text);
     }
     options.m_typeCode = WORD(typeCode);
-    Instrument* added = doc.AddInstrument(options, nullptr, nullptr, true);
+    InstrumentRef addedRef;
+    Instrument* added =
+        doc.AddInstrument(options, addedRef, nullptr, nullptr, true) ? doc.GetDatabase().GetInstrument(addedRef) : nullptr;
     if (!added) {
         step.ReportFailure();
         return 0;

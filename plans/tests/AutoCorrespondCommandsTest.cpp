@@ -13,6 +13,7 @@
 #include "objects/VectorContainer.h"
 #include "platform/ui/CListCtrl.h"
 #include "platform/ui/UserActions.h"
+#include "testsupport/app/AddedInstrument.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ protected:
         blobs.FindOrCreateGroup("Shots", true);
         AddInstrumentOptions options;
         options.m_typeCode = 6;
-        tracker = document.AddInstrument(options, nullptr, nullptr, false);
+        tracker = AddedInstrument(document, options, nullptr, nullptr, false);
     }
 
     Collection& Active() { return *document.GetDatabase().GetActiveCollection(); }

@@ -14,6 +14,7 @@
 #include "platform/ui/UserActions.h"
 #include "platform/ui/WindowList.h"
 #include "res/resource.h"
+#include "testsupport/app/AddedInstrument.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ protected:
         group->AddTarget(Vector(10, 0, 0), "P2", 0.0);
         AddInstrumentOptions options;
         options.m_typeCode = 6;
-        tracker = document.AddInstrument(options, nullptr, nullptr, false);
+        tracker = AddedInstrument(document, options, nullptr, nullptr, false);
     }
     ~AxisMonitorCommands() override
     {

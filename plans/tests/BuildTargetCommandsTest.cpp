@@ -24,6 +24,7 @@
 #include "platform/ui/UserActions.h"
 #include "platform/ui/WinStyles.h"
 #include "res/resource.h"
+#include "testsupport/app/AddedInstrument.h"
 
 #include <gtest/gtest.h>
 
@@ -83,7 +84,7 @@ protected:
         nominals->AddTarget(WorkingToWorld(kPolarNominalWorking), "N2", 0.0);
         AddInstrumentOptions options;
         options.m_typeCode = 6;
-        tracker = document.AddInstrument(options, nullptr, nullptr, false);
+        tracker = AddedInstrument(document, options, nullptr, nullptr, false);
     }
 
     // The simulator measures each named target at the world position given, and fails "Bad".

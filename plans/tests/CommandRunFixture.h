@@ -12,6 +12,7 @@
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/CWnd.h"
 #include "testsupport/platform/ScratchFolder.h"
+#include "testsupport/app/AddedInstrument.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -67,7 +68,7 @@ protected:
         AddInstrumentOptions options;
         options.m_typeCode = 6;
         const Transform origin;
-        return document.AddInstrument(options, nullptr, &origin, false);
+        return AddedInstrument(document, options, nullptr, &origin, false);
     }
 
     // The targets the simulator measures: "name x y z" lines in its frame, inches.

@@ -22,6 +22,7 @@
 #include "platform/ui/UserActions.h"
 #include "res/resource.h"
 #include "view/CTView.h"
+#include "testsupport/app/AddedInstrument.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,7 @@ protected:
     {
         AddInstrumentOptions options;
         options.m_typeCode = 6;
-        tracker = document.AddInstrument(options, nullptr, nullptr, false);
+        tracker = AddedInstrument(document, options, nullptr, nullptr, false);
         sheet = new CribSheet;
         sheet->SetName("Holes");
         for (int i = 1; i <= 5; ++i) {
@@ -143,7 +144,7 @@ TEST_F(CribSheets, RunOpensTheSheetWithThePickedInstrumentAndRunAgainRebindsIt)
 {
     AddInstrumentOptions options;
     options.m_typeCode = 6;
-    Instrument* other = document.AddInstrument(options, nullptr, nullptr, false);
+    Instrument* other = AddedInstrument(document, options, nullptr, nullptr, false);
     CTView view;
     auto pick = [&](const Instrument& instrument) {
         sheet->ToggleShow(); // the tree's "Run"
@@ -287,7 +288,7 @@ TEST_F(CribSheets, PacketsReachTheOpenSheetsOfTheSendingInstrument)
     done.m_index = 4; // the last step: nothing follows
     AddInstrumentOptions options;
     options.m_typeCode = 6;
-    const InstrumentRef other = document.AddInstrument(options, nullptr, nullptr, false)->GetRef();
+    const InstrumentRef other = AddedInstrument(document, options, nullptr, nullptr, false)->GetRef();
     handler.OnMeasDone(other, done); // another instrument: ignored
     EXPECT_EQ(second->GetItems()[4].status, CribItem::kOpen);
     handler.OnMeasDone(tracker->GetRef(), done);
@@ -312,7 +313,7 @@ TEST_F(CribSheets, RemovingAnInstrumentUnbindsItsSheetsAndTheOthersFollowTheirIn
 {
     AddInstrumentOptions options;
     options.m_typeCode = 6;
-    Instrument* other = document.AddInstrument(options, nullptr, nullptr, false);
+    Instrument* other = AddedInstrument(document, options, nullptr, nullptr, false);
     auto* second = new CribSheet(*sheet);
     Active().GetCribSheets().Add(second);
     sheet->GetWrapper().OpenDialog(false);
@@ -337,7 +338,7 @@ TEST_F(CribSheets, ABindingFollowsItsInstrumentWhenAnEarlierCollectionGoes)
     const CollectionRef later = database.FindOrCreateCollection("Later");
     AddInstrumentOptions options;
     options.m_typeCode = 6;
-    Instrument* far = document.AddInstrument(options, &later, nullptr, false);
+    Instrument* far = AddedInstrument(document, options, database.GetCollection(later), nullptr, false);
     ASSERT_NE(far, nullptr);
     sheet->GetWrapper().OpenDialog(false);
     sheet->GetWrapper().SetInstrument(far->GetRef(), true);

@@ -16,6 +16,7 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "plans/arguments/MPGeometryArguements.h"
 #include "plans/values/MPNames.h"
+#include "testsupport/app/AddedInstrument.h"
 
 #include <gtest/gtest.h>
 
@@ -157,7 +158,7 @@ TEST_F(FrameConstructionCommands, CopiedAndGivenPlacements)
     const Transform working = UseWorkingFrame();
     AddInstrumentOptions options;
     options.m_typeCode = 6;
-    Instrument* tracker = document.AddInstrument(options, nullptr, nullptr, false);
+    Instrument* tracker = AddedInstrument(document, options, nullptr, nullptr, false);
     ASSERT_NE(tracker, nullptr);
     Transform base;
     base.SetRotation(Vector(0.1, -0.2, 0.3));

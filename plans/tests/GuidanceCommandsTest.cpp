@@ -13,6 +13,7 @@
 #include "platform/ui/UserActions.h"
 #include "res/resource.h"
 #include "testsupport/platform/UiTestSupport.h"
+#include "testsupport/app/AddedInstrument.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ protected:
         blobs.Add(rod);
         AddInstrumentOptions options;
         options.m_typeCode = 6;
-        tracker = document.AddInstrument(options, nullptr, nullptr, false);
+        tracker = AddedInstrument(document, options, nullptr, nullptr, false);
     }
     ~GuidanceCommands() override
     {

@@ -6,6 +6,7 @@
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/InstrumentRef.h"
 #include "platform/ui/MessageBoxTypes.h"
+#include "testsupport/app/AddedInstrument.h"
 
 #include <gtest/gtest.h>
 

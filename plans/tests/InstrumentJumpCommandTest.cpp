@@ -15,6 +15,7 @@
 #include "view/CTView.h"
 #include "view/render/OffscreenGLSurface.h"
 #include "view/selection/SelectionPrompts.h"
+#include "testsupport/app/AddedInstrument.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ protected:
     {
         AddInstrumentOptions options;
         options.m_typeCode = 6;
-        Instrument* tracker = document.AddInstrument(options, nullptr, &placement, false);
+        Instrument* tracker = AddedInstrument(document, options, nullptr, &placement, false);
         EXPECT_NE(tracker, nullptr);
         return *tracker;
     }

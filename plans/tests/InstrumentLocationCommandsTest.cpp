@@ -19,6 +19,7 @@
 #include "plans/arguments/MPNameArguements.h"
 #include "platform/ui/CListCtrl.h"
 #include "platform/ui/UserActions.h"
+#include "testsupport/app/AddedInstrument.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +61,7 @@ protected:
     {
         AddInstrumentOptions options;
         options.m_typeCode = 6;
-        Instrument* tracker = document.AddInstrument(options, nullptr, nullptr, false);
+        Instrument* tracker = AddedInstrument(document, options, nullptr, nullptr, false);
         EXPECT_NE(tracker, nullptr);
         return *tracker;
     }

@@ -14,6 +14,7 @@
 #include "platform/ui/UserActions.h"
 #include "res/resource.h"
 #include "uncertainty/dialogs/DTarvo.h"
+#include "testsupport/app/AddedInstrument.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +63,7 @@ protected:
         options.m_typeCode = 6;
         const Transform identity;
         auto* tracker = DYNAMIC_DOWNCAST(
-            XYZDevice, document.AddInstrument(options, nullptr, trackers == 0 ? &identity : nullptr, false));
+            XYZDevice, AddedInstrument(document, options, nullptr, trackers == 0 ? &identity : nullptr, false));
         EXPECT_NE(tracker, nullptr);
         const Transform toTracker = truePlacement.GetInverse();
         for (unsigned long i = 0; i < nominals.GetSize(); ++i) {

@@ -14,6 +14,7 @@
 #include "plans/arguments/MPArgReturnDoubleList.h"
 #include "plans/arguments/MPGeometryArguements.h"
 #include "plans/arguments/MPNameArguements.h"
+#include "testsupport/app/AddedInstrument.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ protected:
     {
         AddInstrumentOptions options;
         options.m_typeCode = 6;
-        Instrument* tracker = document.AddInstrument(options, nullptr, nullptr, false);
+        Instrument* tracker = AddedInstrument(document, options, nullptr, nullptr, false);
         EXPECT_NE(tracker, nullptr);
         tracker->SetPlacement(placement);
         return *tracker;
@@ -121,7 +122,7 @@ TEST_F(InstrumentPlacementCommands, AxesGoToTheListedValuesAndTheOthersKeepTheir
     app.GetInstrumentList().LoadFromText("10\n39\nStand\n0\n2\n18\nTotal Station\n2 3 0.5 4\n0\nEND\n");
     AddInstrumentOptions options;
     options.m_typeCode = 18;
-    Instrument* station = document.AddInstrument(options, nullptr, nullptr, false);
+    Instrument* station = AddedInstrument(document, options, nullptr, nullptr, false);
     ASSERT_NE(station, nullptr);
     ASSERT_EQ(station->GetJointCount(), 3);
     const double start[] = {10, 80, 4};

@@ -15,6 +15,7 @@
 #include "objects/Perimeter.h"
 #include "objects/Target.h"
 #include "platform/ui/MessageBoxTypes.h"
+#include "testsupport/app/AddedInstrument.h"
 
 #include <gtest/gtest.h>
 
@@ -195,7 +196,7 @@ TEST_F(InstrumentSettingsCommands, FabricatedObservationsSeeEveryPointWhereItIs)
 {
     AddInstrumentOptions options;
     options.m_typeCode = 6;
-    Instrument* tracker = document.AddInstrument(options, nullptr, nullptr, false);
+    Instrument* tracker = AddedInstrument(document, options, nullptr, nullptr, false);
     ASSERT_NE(tracker, nullptr);
     CollectionBlobs& blobs = Active().GetBlobs();
     auto* group = dynamic_cast<Container*>(blobs.GetAt(blobs.FindOrCreateGroup("Shots", true)));

@@ -10,6 +10,7 @@
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
 #include "platform/ui/MessageBoxTypes.h"
+#include "testsupport/app/AddedInstrument.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ protected:
     {
         AddInstrumentOptions options;
         options.m_typeCode = 6;
-        Instrument* tracker = document.AddInstrument(options, nullptr, nullptr, false);
+        Instrument* tracker = AddedInstrument(document, options, nullptr, nullptr, false);
         EXPECT_NE(tracker, nullptr);
         tracker->SetPlacement(placement);
         return *tracker;

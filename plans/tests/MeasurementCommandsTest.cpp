@@ -16,6 +16,7 @@
 #include "platform/ui/UserActions.h"
 #include "platform/ui/WinStyles.h"
 #include "res/resource.h"
+#include "testsupport/app/AddedInstrument.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,7 @@ protected:
     {
         AddInstrumentOptions options;
         options.m_typeCode = 6;
-        Instrument* tracker = document.AddInstrument(options, nullptr, nullptr, false);
+        Instrument* tracker = AddedInstrument(document, options, nullptr, nullptr, false);
         EXPECT_NE(tracker, nullptr);
         SetText(AddCommandStep(plan, 2602), 0, "0");
         return *tracker;

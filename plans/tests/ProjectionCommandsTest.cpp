@@ -9,6 +9,7 @@
 #include "objects/GVector.h"
 #include "objects/VectorContainer.h"
 #include "plans/arguments/MPNameArguements.h"
+#include "testsupport/app/AddedInstrument.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +50,7 @@ protected:
     {
         AddInstrumentOptions options;
         options.m_typeCode = type;
-        ASSERT_NE(document.AddInstrument(options, nullptr, nullptr, false), nullptr);
+        ASSERT_NE(AddedInstrument(document, options, nullptr, nullptr, false), nullptr);
     }
 
     // The projection lists the simulator took, one text per list, once there are as many as expected.

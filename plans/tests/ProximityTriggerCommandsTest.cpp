@@ -17,6 +17,7 @@
 #include "objects/TargetRef.h"
 #include "objects/VectorContainer.h"
 #include "platform/ui/UserActions.h"
+#include "testsupport/app/AddedInstrument.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ protected:
         placement.SetTranslation(Vector(100.0, 0.0, 0.0));
         AddInstrumentOptions options;
         options.m_typeCode = 6;
-        tracker = document.AddInstrument(options, nullptr, &placement, false);
+        tracker = AddedInstrument(document, options, nullptr, &placement, false);
     }
 
     Collection& Active() { return *document.GetDatabase().GetActiveCollection(); }

@@ -16,6 +16,7 @@
 #include "platform/ui/UserActions.h"
 #include "view/CTView.h"
 #include "view/render/OffscreenGLSurface.h"
+#include "testsupport/app/AddedInstrument.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ protected:
         view.Create(nullptr, "3-D view", WS_POPUP | WS_VISIBLE, CRect(0, 0, 200, 150), nullptr, 0);
         AddInstrumentOptions options;
         options.m_typeCode = 6;
-        tracker = document.AddInstrument(options, nullptr, nullptr, false);
+        tracker = AddedInstrument(document, options, nullptr, nullptr, false);
         hidden.SetTranslationRotation(Vector(4, -1, 2), Vector(2, -3, 1.5));
         Container& nominals = Group("Nominals");
         for (int i = 0; i < 6; ++i) {

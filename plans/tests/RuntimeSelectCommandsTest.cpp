@@ -13,6 +13,7 @@
 #include "view/render/OffscreenGLSurface.h"
 #include "view/selection/PickKind.h"
 #include "view/selection/SelectionPrompts.h"
+#include "testsupport/app/AddedInstrument.h"
 
 #include <gtest/gtest.h>
 
@@ -150,8 +151,8 @@ TEST_F(RuntimeSelect, AnInstrumentIsNamedByItsPositionInItsCollection)
 {
     AddInstrumentOptions options;
     options.m_typeCode = 6;
-    document.AddInstrument(options, nullptr, nullptr, false);
-    Instrument* second = document.AddInstrument(options, nullptr, nullptr, false);
+    AddedInstrument(document, options, nullptr, nullptr, false);
+    Instrument* second = AddedInstrument(document, options, nullptr, nullptr, false);
     ASSERT_NE(second, nullptr);
     MPWrapper& plan = Start(1025);
     EXPECT_EQ(view.GetExpectedPickKind(), PickKind::Instruments);

@@ -9,6 +9,7 @@
 #include "objects/Container.h"
 #include "plans/arguments/MPGeometryArguements.h"
 #include "platform/ui/MessageBoxTypes.h"
+#include "testsupport/app/AddedInstrument.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ protected:
         AddPoints("Edges", {{"E1", {1, 2, 3}}});
         AddInstrumentOptions options;
         options.m_typeCode = 6;
-        tracker = document.AddInstrument(options, nullptr, nullptr, false);
+        tracker = AddedInstrument(document, options, nullptr, nullptr, false);
         Transform placement;
         placement.SetTranslationRotation(Vector(250, -125, 40), Vector(0.3, -0.2, 1.1));
         tracker->SetPlacement(placement);

@@ -39,6 +39,7 @@
 #include "testsupport/platform/RepaintRecordingHost.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "uncertainty/TarvoUncertaintyField.h"
+#include "testsupport/app/AddedInstrument.h"
 
 #include <gtest/gtest.h>
 
@@ -744,7 +745,7 @@ TEST_F(ReportSheets, AClickOnAMeasuredPointComputesItsUncertainty)
     AddInstrumentOptions options;
     options.m_typeCode = 42;
     doc.SetInstrumentLinksPermitted(false);
-    auto* tracker = DYNAMIC_DOWNCAST(XYZDevice, doc.AddInstrument(options, nullptr, nullptr, false));
+    auto* tracker = DYNAMIC_DOWNCAST(XYZDevice, AddedInstrument(doc, options, nullptr, nullptr, false));
     ASSERT_NE(tracker, nullptr);
     Container& group = job.AddGroup(Active(), "Measured", 2);
     BKWObArray<TargetRef> points;

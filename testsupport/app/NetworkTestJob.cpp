@@ -13,6 +13,7 @@
 #include "instruments/devices/xyz/XYZDevice.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
+#include "testsupport/app/AddedInstrument.h"
 
 #include <cmath>
 
@@ -68,7 +69,7 @@ XYZDevice& NetworkTestJob::AddTracker(const Transform& truePlacement, const Tran
     AddInstrumentOptions options;
     options.m_typeCode = 42;
     doc.SetInstrumentLinksPermitted(false);
-    auto* tracker = DYNAMIC_DOWNCAST(XYZDevice, doc.AddInstrument(options, nullptr, nullptr, false));
+    auto* tracker = DYNAMIC_DOWNCAST(XYZDevice, AddedInstrument(doc, options, nullptr, nullptr, false));
     tracker->SetPlacement(believedPlacement);
     const Transform toTracker = truePlacement.GetInverse();
     for (unsigned long i = 0; i < nominals.GetSize(); ++i) {
@@ -90,7 +91,7 @@ DigitalLevel& NetworkTestJob::AddLevel(const Transform& placement, double readin
     AddInstrumentOptions options;
     options.m_typeCode = 74;
     doc.SetInstrumentLinksPermitted(false);
-    auto* level = DYNAMIC_DOWNCAST(DigitalLevel, doc.AddInstrument(options, nullptr, nullptr, false));
+    auto* level = DYNAMIC_DOWNCAST(DigitalLevel, AddedInstrument(doc, options, nullptr, nullptr, false));
     level->SetPlacement(placement);
     for (unsigned long i = 0; i < nominals.GetSize(); ++i) {
         const unsigned long before = level->GetMeasurements().GetSize();

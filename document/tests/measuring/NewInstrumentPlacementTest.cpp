@@ -9,6 +9,7 @@
 #include "olmarek/Transform.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "testsupport/platform/ScratchFolder.h"
+#include "testsupport/app/AddedInstrument.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +61,7 @@ protected:
         options.m_inWorkingFrame = inWorkingFrame ? 1 : 0;
         options.m_placementAxis = axis;
         options.m_spacing = spacing;
-        Instrument* added = doc.AddInstrument(options, nullptr, placement, false);
+        Instrument* added = AddedInstrument(doc, options, nullptr, placement, false);
         EXPECT_NE(added, nullptr);
         return *added;
     }
