@@ -123,7 +123,7 @@ void DBuild::SetCurrentRow(int row, bool repaint)
 
 int DBuild::TargetIndexOfRow(int row) const
 {
-    if (row < 1 || ROWCOL(row) > m_grid->GetRowCount())
+    if (row < 0 || ROWCOL(row) > m_grid->GetRowCount())
         return -1;
     return CellInt(row, kColIndex);
 }
