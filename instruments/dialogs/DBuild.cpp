@@ -361,10 +361,9 @@ void DBuild::OnExport()
 
 void DBuild::ExportFile(bool workbook)
 {
-    // The grid's workbook export writes the .xlsx format, so the file is offered under that extension.
-    CFileDialog dialog(FALSE, workbook ? "xlsx" : "txt", nullptr,
+    CFileDialog dialog(FALSE, workbook ? "xls" : "txt", nullptr,
                        workbook ? OFN_HIDEREADONLY : OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                       workbook ? "Excel Files (*.xlsx)|*.xlsx|All Files (*.*)|*.*||"
+                       workbook ? "Excel Files (*.xls)|*.xls|All Files (*.*)|*.*||"
                                 : "Text Files (*.txt)|*.txt|All Files (*.*)|*.*||",
                        this);
     if (dialog.DoModal() != IDOK)

@@ -15,6 +15,7 @@
 #include "objects/Container.h"
 #include "objects/Target.h"
 #include "platform/ui/CButton.h"
+#include "platform/ui/CFileDialog.h"
 #include "platform/ui/UserActions.h"
 #include "view/CTView.h"
 #include "view/tests/ViewTestJob.h"
@@ -22,6 +23,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -441,6 +444,37 @@ TEST_F(AutoMeasureMode, RowLookupsAnswerMinusOneOutsideTheGridAndAPointWithoutAR
     EXPECT_EQ(window.GetGrid().GetValueRowCol(4, DBuild::kColMagnitude).Trim(), CString(""));
     window.SetCurrentRow(-1, true);
     EXPECT_EQ(window.GetCurrentRow(), -1);
+}
+
+TEST_F(AutoMeasureMode, ExportWritesTheGridAsAnExcelFileOrAsText)
+{
+    DBuild& window = OpenFromMenu();
+    const std::string base = program / "grid";
+    ui.AnswerMenu(ID_BUILD_EXPORT_EXCEL);
+    ui.AnswerFile(CString(base.c_str()));
+    ASSERT_TRUE(UserActions::Click(window, IDC_BUILD_EXPORT));
+    std::ifstream workbook(base + ".xls", std::ios::binary);
+    char magic[2] = {};
+    ASSERT_TRUE(workbook.read(magic, 2));
+    EXPECT_EQ(std::string(magic, 2), "PK"); // the workbook's container
+
+    ui.AnswerMenu(ID_BUILD_EXPORT_ASCII);
+    ui.AnswerFile(CString(base.c_str()));
+    ASSERT_TRUE(UserActions::Click(window, IDC_BUILD_EXPORT));
+    std::ifstream file(base + ".txt");
+    std::stringstream text;
+    text << file.rdbuf();
+    EXPECT_NE(text.str().find("Nom. X"), std::string::npos);
+    EXPECT_NE(text.str().find("N20"), std::string::npos);
+
+    // Only the text file asks before it overwrites.
+    std::vector<UINT> flags;
+    for (const auto& prompt : ui.Prompts())
+        if (prompt.kind == platform::PromptKind::File)
+            flags.push_back(prompt.type);
+    ASSERT_EQ(flags.size(), 2u);
+    EXPECT_EQ(flags[0] & OFN_OVERWRITEPROMPT, 0u);
+    EXPECT_NE(flags[1] & OFN_OVERWRITEPROMPT, 0u);
 }
 
 TEST_F(AutoMeasureMode, TheGridReportsClicksUnlessBusyAndAWindowWithoutALinkSaysSo)
