@@ -95,7 +95,7 @@ void BuildWrapper::MeasurePoint(const TargetRef& nominal)
         return;
     }
     if (m_pDialog)
-        m_pDialog->SetRunning(false);
+        m_pDialog->EnableRunButtons(false);
     AfxMessageBox(BKWLang.Get("No Instrument Connection Found!"));
 }
 
@@ -103,7 +103,7 @@ int BuildWrapper::MeasureCurrentRow()
 {
     const int row = m_pDialog ? m_pDialog->GetCurrentRow() : -1;
     if (row > 0)
-        MeasurePoint(TargetRef(m_nominalGroup, TargetIndex(m_pDialog->GetRowTargetIndex(row))));
+        MeasurePoint(TargetRef(m_nominalGroup, TargetIndex(m_pDialog->TargetIndexOfRow(row))));
     return 1;
 }
 
@@ -112,9 +112,9 @@ int BuildWrapper::SelectNextRow()
     const int current = m_pDialog ? m_pDialog->GetCurrentRow() : -1;
     if (current < 0)
         return 0;
-    const int next = m_bAnchorMode ? m_pDialog->FindNextAnchorRow(current) : m_pDialog->FindNextRow(current);
+    const int next = m_bAnchorMode ? m_pDialog->NextAnchorRow(current) : m_pDialog->NextRowInPass(current);
     if (next > 0) {
-        m_pDialog->SelectRow(next, true);
+        m_pDialog->SetCurrentRow(next, true);
         return 1;
     }
     if (Instrument* instrument = GetInstrument())
@@ -130,7 +130,7 @@ void BuildWrapper::HonourStop()
     m_bStop = 0;
     SelectNextRow();
     if (m_pDialog)
-        m_pDialog->SetRunning(false);
+        m_pDialog->EnableRunButtons(false);
 }
 
 void BuildWrapper::OnTargetMeasured(const TargetRef& point)
@@ -159,15 +159,15 @@ void BuildWrapper::OnTargetMeasured(const TargetRef& point)
     }
     Vector working;
     m_document.ToWorking(*target->GetPosition(), working);
-    m_pDialog->SetMeasuredPoint(nominal.GetIndex(), working);
+    m_pDialog->OnPointMeasured(nominal.GetIndex(), working.x, working.y, working.z);
     if (SelectNextRow() && m_bAutoContinue) {
-        m_pDialog->DelayBeforeMeasurement();
+        m_pDialog->DelayBeforeNextMeasurement();
         if (m_pDialog)
             MeasureCurrentRow();
         return;
     }
     if (m_pDialog)
-        m_pDialog->SetRunning(false);
+        m_pDialog->EnableRunButtons(false);
 }
 
 void BuildWrapper::OnMeasurementFailed()
@@ -176,7 +176,7 @@ void BuildWrapper::OnMeasurementFailed()
         return;
     const int row = m_pDialog->GetCurrentRow();
     if (row > 0) {
-        m_pDialog->SetRowState(row, m_pDialog->IsMarkFailedTargets() ? DBuild::kIgnored : DBuild::kNormal, true);
+        m_pDialog->SetStatus(row, m_pDialog->IsMarkFailedTargets() ? DBuild::kIgnored : DBuild::kNormal, true);
         m_pDialog->ClearRowValues(row);
     }
     if (m_pDialog->IsHaltOnFailedTarget()) {
@@ -195,7 +195,7 @@ void BuildWrapper::OnMeasurementFailed()
         return;
     }
     if (m_pDialog)
-        m_pDialog->SetRunning(false);
+        m_pDialog->EnableRunButtons(false);
 }
 
 void BuildWrapper::OnInstrumentDisconnected(const InstrumentRef& instrument)
@@ -205,18 +205,18 @@ void BuildWrapper::OnInstrumentDisconnected(const InstrumentRef& instrument)
     m_bAutoContinue = 0;
     m_bAnchorMode = 0;
     m_bStop = 0;
-    m_pDialog->SetRunning(false);
+    m_pDialog->EnableRunButtons(false);
 }
 
 int BuildWrapper::GetRowInfo(int index, int& status) const
 {
     if (!IsDialogVisible())
         return -1;
-    const int row = m_pDialog->FindRowOfTarget(index);
+    const int row = m_pDialog->RowOfTargetIndex(index);
     if (row < 0)
         return -1;
-    status = m_pDialog->GetRowState(row);
-    return m_pDialog->IsRowMeasured(row);
+    status = m_pDialog->GetStatus(row);
+    return m_pDialog->GetMeasured(row);
 }
 
 int BuildWrapper::RelocateInstrument()
@@ -279,7 +279,7 @@ int BuildWrapper::RefreshGrid(bool quiet)
 {
     if (!m_pDialog)
         return 0;
-    m_pDialog->ClearMeasuredValues();
+    m_pDialog->ClearPass();
     const Container* data = FindDataGroup();
     const Container* nominals = GetNominalGroup();
     if (!data || !nominals) {
@@ -294,9 +294,9 @@ int BuildWrapper::RefreshGrid(bool quiet)
             continue;
         Vector working;
         m_document.ToWorking(*point.GetPosition(), working);
-        m_pDialog->SetMeasuredPoint(nominal.GetIndex(), working);
+        m_pDialog->OnPointMeasured(nominal.GetIndex(), working.x, working.y, working.z);
     }
-    m_pDialog->RepaintRows();
+    m_pDialog->RefreshRowLooks();
     return 1;
 }
 

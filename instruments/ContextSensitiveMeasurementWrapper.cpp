@@ -46,8 +46,7 @@ void ContextSensitiveMeasurementWrapper::OnItemDeleting(const DatabaseItem* item
         return;
     m_currentObject = nullptr;
     VXIPContextSensitiveMeasurement nothing;
-    if (m_instrument.IsInterfaceConnected())
-        m_instrument.GetQuickSock().SendPacket(nothing);
+    m_instrument.GetQuickSock().SendPacket(nothing);
 }
 
 void ContextSensitiveMeasurementWrapper::OnPacket(const VXIPContextSensitiveMeasurement& packet)

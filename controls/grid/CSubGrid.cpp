@@ -70,7 +70,7 @@ void CSubGrid::OnLButtonUp(UINT flags, CPoint point)
     BuildPointGrid::OnLButtonUp(flags, point);
     ROWCOL row = 0, col = 0;
     if (!m_bBusy && m_pOwner && GetCurrentCell(row, col) && row != 0 && col != 0)
-        m_pOwner->SelectRow(int(row), true);
+        m_pOwner->SetCurrentRow(int(row), true);
 }
 
 void CSubGrid::OnRButtonUp(UINT flags, CPoint point)
@@ -84,5 +84,5 @@ void CSubGrid::OnLButtonDblClk(UINT flags, CPoint point)
 {
     BuildPointGrid::OnLButtonDblClk(flags, point);
     if (m_pOwner)
-        m_pOwner->RepaintRows();
+        m_pOwner->RefreshRowLooks();
 }

@@ -40,7 +40,7 @@ BOOL DAutoMeasProxTriggerProp::OnInitDialog()
 {
     CDialog::OnInitDialog();
     BKWLang.Translate(this);
-    m_projectButton.EnableWindow(m_vectorNominals);
+    m_projectButton.EnableWindow(m_vectorNominals != 0);
     return TRUE;
 }
 

@@ -11,22 +11,22 @@ class DAutoMeasProxTriggerProp : public CDialog
 public:
     static constexpr UINT IDD = IDD_AUTO_MEAS_PROX_TRIGGER_PROP;
 
-    explicit DAutoMeasProxTriggerProp(bool vectorNominals) : CDialog(IDD), m_vectorNominals(vectorNominals) {}
+    explicit DAutoMeasProxTriggerProp(bool vectorNominals) : CDialog(IDD), m_vectorNominals(vectorNominals ? 1 : 0) {}
 
+    // Only a vector group of nominals offers the projection.
+    int m_vectorNominals;
     CString m_groupName;
-    int m_makeVectors = 0;
-    CString m_vectorGroupName;
-    int m_project = 0;
     double m_pointThreshold = 0.0;
     double m_axisThreshold = 0.0;
+    int m_makeVectors = 0;
+    CString m_vectorGroupName;
     double m_rampZone = 0.0;
+    int m_project = 0;
 
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
 
 private:
-    // Only a vector group of nominals offers the projection.
-    bool m_vectorNominals;
     CButton m_projectButton;
 };

@@ -60,7 +60,7 @@ void DAuxiliaryDataVectorGroup::SetItem(int axis)
     if (select.DoModal() != IDOK)
         return;
     m_strItems[axis] = select.GetSelection();
-    GetDlgItem(kLabels[axis])->SetWindowText(m_strItems[axis].IsEmpty() ? BKWLang.Get("None") : m_strItems[axis]);
+    GetDlgItem(kLabels[axis])->SetWindowText(m_strItems[axis]);
 }
 
 void DAuxiliaryDataVectorGroup::ClearItem(int axis)

@@ -73,8 +73,12 @@ void DBig::RedrawBoxes()
     CRect client;
     GetClientRect(&client);
     m_clientSize = client.Size();
-    if (m_clientSize.cx < kBigSmallestSide || m_clientSize.cy < kBigSmallestSide)
+    if (m_clientSize.cx < kBigSmallestSide || m_clientSize.cy < kBigSmallestSide) {
+        // Too small to draw: not even the background is shown.
+        m_picture.reset();
+        Invalidate(FALSE);
         return;
+    }
     auto picture = std::make_unique<CImageDC>(m_clientSize.cx, m_clientSize.cy);
     picture->SetTextColor(RGB(0, 0, 0));
     picture->SetBkMode(TRANSPARENT);

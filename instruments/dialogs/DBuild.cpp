@@ -177,7 +177,7 @@ LRESULT DBuild::OnGetMinMaxInfo(WPARAM, LPARAM info)
     return 0;
 }
 
-void DBuild::SetRunning(bool running)
+void DBuild::EnableRunButtons(bool running)
 {
     for (UINT id : kRunButtons)
         if (CWnd* button = GetDlgItem(int(id)))
@@ -192,9 +192,9 @@ bool DBuild::Apply()
     m_wrapper.m_bMeasureManually = m_bMeasureManually;
     bool changed = false;
     if (!StringHelper::NameCompare(m_strDataGroup, m_wrapper.m_strDataGroup)) {
-        ClearMeasuredValues();
+        ClearPass();
         m_wrapper.m_strDataGroup = m_strDataGroup;
-        SelectRow(1, true);
+        SetCurrentRow(1, true);
         changed = true;
     }
     if (m_dTolerance != m_dAppliedTolerance) {
@@ -203,7 +203,7 @@ bool DBuild::Apply()
     }
     if (changed)
         m_wrapper.RefreshGrid(true);
-    RepaintRows();
+    RefreshRowLooks();
     return true;
 }
 
@@ -216,18 +216,18 @@ void DBuild::StartRun(int (DBuild::*next)(int), bool anchorsOnly)
     }
     if (row <= 0)
         return;
-    SelectRow(row, true);
+    SetCurrentRow(row, true);
     m_wrapper.m_bAutoContinue = 1;
     m_wrapper.m_bAnchorMode = anchorsOnly ? 1 : 0;
     m_wrapper.m_bStop = 0;
-    SetRunning(true);
+    EnableRunButtons(true);
     MeasureCurrentRow();
 }
 
 void DBuild::OnEntirePass()
 {
     m_bMultiPass = 0;
-    StartRun(&DBuild::FindNextRow, false);
+    StartRun(&DBuild::NextRowInPass, false);
 }
 
 void DBuild::OnMultiPass()
@@ -241,45 +241,45 @@ void DBuild::OnMultiPass()
     m_dMeasurementDelay = options.m_dMeasurementDelay;
     m_dPassDelay = options.m_dPassDelay;
     m_bMultiPass = 1;
-    StartRun(&DBuild::FindNextRow, false);
+    StartRun(&DBuild::NextRowInPass, false);
 }
 
 void DBuild::OnMeasureAnchors()
 {
-    StartRun(&DBuild::FindNextAnchorRow, true);
+    StartRun(&DBuild::NextAnchorRow, true);
 }
 
 void DBuild::OnSinglePoint()
 {
     const int row = GetCurrentRow();
-    if (row > 0 && (GetRowState(row) == kIgnored || IsRowMeasured(row)) &&
+    if (row > 0 && (GetStatus(row) == kIgnored || GetMeasured(row)) &&
         AfxMessageBox(BKWLang.Get("Current target ignored or previously measured\n\tMeasure anyway?"),
                       MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     m_wrapper.m_bAutoContinue = 0;
     m_wrapper.m_bAnchorMode = 0;
     m_wrapper.m_bStop = 0;
-    SetRunning(true);
+    EnableRunButtons(true);
     MeasureCurrentRow();
 }
 
 void DBuild::MeasureCurrentRow()
 {
     if (!Apply()) {
-        SetRunning(false);
+        EnableRunButtons(false);
         return;
     }
     const int row = GetCurrentRow();
     const BlobRef* group = m_wrapper.GetNominalGroupRef();
     if (row > 0 && group)
-        m_wrapper.MeasurePoint(TargetRef(*group, TargetIndex(GetRowTargetIndex(row))));
+        m_wrapper.MeasurePoint(TargetRef(*group, TargetIndex(TargetIndexOfRow(row))));
 }
 
 void DBuild::OnStop()
 {
     m_bMultiPass = 0;
     m_wrapper.m_bStop = 1;
-    SetRunning(false);
+    EnableRunButtons(false);
 }
 
 void DBuild::OnLocateInstrument()
@@ -295,8 +295,8 @@ void DBuild::OnToggleStatus(int status)
     ROWCOL row = 0, col = 0;
     if (!m_grid->GetCurrentCell(row, col) || row == 0)
         return;
-    SetRowState(int(row), GetRowState(int(row)) == status ? kNormal : status, false);
-    SelectRow(int(row), true);
+    SetStatus(int(row), GetStatus(int(row)) == status ? kNormal : status, false);
+    SetCurrentRow(int(row), true);
 }
 
 void DBuild::ShowRowMenu(UINT, CPoint point)
@@ -309,7 +309,7 @@ void DBuild::ShowRowMenu(UINT, CPoint point)
         return;
     CMenu* popup = menu.GetSubMenu(0);
     BKWLang.TranslateMenu(popup);
-    const int status = GetRowState(int(row));
+    const int status = GetStatus(int(row));
     popup->CheckMenuItem(ID_BUILD_ANCHOR_POINT, MF_BYCOMMAND | (status == kAnchor ? MF_CHECKED : MF_UNCHECKED));
     popup->CheckMenuItem(ID_BUILD_IGNORED_POINT, MF_BYCOMMAND | (status == kIgnored ? MF_CHECKED : MF_UNCHECKED));
     CRect grid;
@@ -332,7 +332,7 @@ void DBuild::OnAppendToReport()
         CString line, field;
         for (ROWCOL col = 1; col <= 17; ++col) {
             if (col == kColStatus) {
-                const int status = GetRowState(int(row));
+                const int status = GetStatus(int(row));
                 line += row == 0 ? "  Status  " : kStatusTexts[status >= kNormal && status <= kMeasured ? status : 0];
                 continue;
             }
@@ -361,10 +361,9 @@ void DBuild::OnExport()
 
 void DBuild::ExportFile(bool workbook)
 {
-    // The grid's workbook export writes the .xlsx format, so the file is offered under that extension.
-    CFileDialog dialog(FALSE, workbook ? "xlsx" : "txt", nullptr,
+    CFileDialog dialog(FALSE, workbook ? "xls" : "txt", nullptr,
                        workbook ? OFN_HIDEREADONLY : OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                       workbook ? "Excel Files (*.xlsx)|*.xlsx|All Files (*.*)|*.*||"
+                       workbook ? "Excel Files (*.xls)|*.xls|All Files (*.*)|*.*||"
                                 : "Text Files (*.txt)|*.txt|All Files (*.*)|*.*||",
                        this);
     if (dialog.DoModal() != IDOK)

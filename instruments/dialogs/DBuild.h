@@ -43,34 +43,35 @@ public:
     // The row marked current, -1 when none.
     int GetCurrentRow() const;
     // Makes the row the only current one and moves the grid's current cell to it.
-    void SelectRow(int row, bool repaint);
-    // The first later row neither ignored nor measured, -1 when none; at the grid's end a multi-pass run
-    // waits the pass delay, starts the next pass and searches again from row 1.
-    int FindNextRow(int from);
+    void SetCurrentRow(int row, bool repaint);
+    // The first later row neither ignored nor measured. At the grid's end: 0 when the walk began above
+    // row 1, else -1 outside a multi-pass run; a multi-pass run waits the pass delay, starts the next
+    // pass and searches again from row 1 (-1 when none).
+    int NextRowInPass(int from);
     // The same among the anchor rows not yet measured.
-    int FindNextAnchorRow(int from);
+    int NextAnchorRow(int from);
     // The nominal point index the row holds; -1 for a row outside the grid.
-    int GetRowTargetIndex(int row) const;
+    int TargetIndexOfRow(int row) const;
     // The row that holds the nominal point index; -1 when none.
-    int FindRowOfTarget(int index) const;
-    int GetRowState(int row) const { return CellInt(row, kColState); }
-    void SetRowState(int row, int state, bool repaint);
+    int RowOfTargetIndex(int index) const;
+    int GetStatus(int row) const { return CellInt(row, kColState); }
+    void SetStatus(int row, int state, bool repaint);
     int GetError(int row) const { return CellInt(row, kColError); }
     void SetError(int row, int error, bool refresh);
-    int IsRowMeasured(int row) const { return CellInt(row, kColMeasured); }
+    int GetMeasured(int row) const { return CellInt(row, kColMeasured); }
     void SetMeasured(int row, int measured);
     // The measured point (working frame) into the row of the nominal point index: actuals, deviations,
-    // tolerance test and state; nothing when no row holds the index.
-    void SetMeasuredPoint(int index, const Vector& point);
-    // Empties the actuals and deviations of every row and clears the measured and error flags; 1.
-    int ClearMeasuredValues();
+    // tolerance test and state; false when no row holds the index.
+    bool OnPointMeasured(int index, double x, double y, double z);
+    // Empties the actuals and deviations of every row and clears the measured and error flags; true.
+    bool ClearPass();
     void NewPass(bool refresh);
     // With auto-continue set, waits the delay between measurements.
-    void DelayBeforeMeasurement();
+    void DelayBeforeNextMeasurement();
     // Disables the run buttons (not "Stop") and makes the grid read-only while running, or the reverse.
-    void SetRunning(bool running);
+    void EnableRunButtons(bool running);
     // Colours every row by its state and refreshes the current-row marks.
-    void RepaintRows();
+    void RefreshRowLooks();
     void ShowRowMenu(UINT flags, CPoint point);
     // Empties the actual and deviation cells of the row.
     void ClearRowValues(int row);

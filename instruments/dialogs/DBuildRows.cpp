@@ -43,6 +43,7 @@ void DBuild::FillGrid()
     BuildPointGrid& grid = *m_grid;
     const Container* group = m_wrapper.GetNominalGroup();
     const ROWCOL rows = group ? ROWCOL(group->GetTargets().GetSize()) : 0;
+    const bool locked = grid.LockUpdate(true);
     grid.SetColCount(kColCount - 1);
     grid.SetRowCount(rows);
     grid.ClearCells(CGXRange(0, 0, rows, 19));
@@ -65,14 +66,17 @@ void DBuild::FillGrid()
         Vector nominal;
         document.ToWorking(*point.GetPosition(), nominal);
         SetCellText(int(row), kColIndex, CString(std::to_string(row - 1).c_str()));
-        SetRowState(int(row), kNormal, false);
+        SetStatus(int(row), kNormal, false);
         SetError(int(row), 0, false);
         SetCellText(int(row), kColName, point.GetName());
         SetCellNumber(int(row), kColNominal, nominal.x);
         SetCellNumber(int(row), kColNominal + 1, nominal.y);
         SetCellNumber(int(row), kColNominal + 2, nominal.z);
     }
-    SelectRow(1, true);
+    SetCurrentRow(1, true);
+    grid.LockUpdate(locked);
+    if (!locked)
+        grid.RedrawCells();
 }
 
 int DBuild::CellInt(int row, ROWCOL col) const
@@ -108,23 +112,23 @@ int DBuild::GetCurrentRow() const
     return -1;
 }
 
-void DBuild::SelectRow(int row, bool repaint)
+void DBuild::SetCurrentRow(int row, bool repaint)
 {
     for (ROWCOL each = 1; each <= m_grid->GetRowCount(); ++each)
         m_grid->SetValueRange(CGXRange(each, kColCurrent), CString(int(each) == row ? "1" : "0"));
     m_grid->SetCurrentCell(ROWCOL(std::max(row, 0)), kColName);
     if (repaint)
-        RepaintRows();
+        RefreshRowLooks();
 }
 
-int DBuild::GetRowTargetIndex(int row) const
+int DBuild::TargetIndexOfRow(int row) const
 {
-    if (row < 1 || ROWCOL(row) > m_grid->GetRowCount())
+    if (row < 0 || ROWCOL(row) > m_grid->GetRowCount())
         return -1;
     return CellInt(row, kColIndex);
 }
 
-int DBuild::FindRowOfTarget(int index) const
+int DBuild::RowOfTargetIndex(int index) const
 {
     for (ROWCOL row = 1; row <= m_grid->GetRowCount(); ++row)
         if (CellInt(int(row), kColIndex) == index)
@@ -132,18 +136,18 @@ int DBuild::FindRowOfTarget(int index) const
     return -1;
 }
 
-void DBuild::SetRowState(int row, int state, bool repaint)
+void DBuild::SetStatus(int row, int state, bool repaint)
 {
     SetCellText(row, kColState, CString(std::to_string(state).c_str()));
     if (repaint)
-        RepaintRows();
+        RefreshRowLooks();
 }
 
 void DBuild::SetError(int row, int error, bool refresh)
 {
     SetCellText(row, kColError, CString(std::to_string(error).c_str()));
     if (refresh)
-        RepaintRows();
+        RefreshRowLooks();
 }
 
 void DBuild::SetMeasured(int row, int measured)
@@ -151,14 +155,16 @@ void DBuild::SetMeasured(int row, int measured)
     SetCellText(row, kColMeasured, CString(std::to_string(measured).c_str()));
 }
 
-int DBuild::FindNextRow(int from)
+int DBuild::NextRowInPass(int from)
 {
     const int last = int(m_grid->GetRowCount());
-    auto skipped = [this](int row) { return GetRowState(row) == kIgnored || IsRowMeasured(row) != 0; };
+    auto skipped = [this](int row) { return GetStatus(row) == kIgnored || GetMeasured(row) != 0; };
     for (int row = from + 1; row <= last; ++row)
         if (!skipped(row))
             return row;
-    if (from == 0 || !m_bMultiPass)
+    if (from == 0)
+        return 0;
+    if (!m_bMultiPass)
         return -1;
     if (m_dPassDelay > 0.0)
         BKWProgress::DelayAndShowProgress(BKWLang.Get("Delaying before next pass..."), m_dPassDelay);
@@ -169,14 +175,16 @@ int DBuild::FindNextRow(int from)
     return -1;
 }
 
-int DBuild::FindNextAnchorRow(int from)
+int DBuild::NextAnchorRow(int from)
 {
     const int last = int(m_grid->GetRowCount());
-    auto eligible = [this](int row) { return GetRowState(row) == kAnchor && IsRowMeasured(row) == 0; };
+    auto eligible = [this](int row) { return GetStatus(row) == kAnchor && GetMeasured(row) == 0; };
     for (int row = from + 1; row <= last; ++row)
         if (eligible(row))
             return row;
-    if (from == 0 || !m_bMultiPass)
+    if (from == 0)
+        return 0;
+    if (!m_bMultiPass)
         return -1;
     NewPass(false);
     for (int row = 1; row <= last; ++row)
@@ -185,12 +193,12 @@ int DBuild::FindNextAnchorRow(int from)
     return -1;
 }
 
-void DBuild::SetMeasuredPoint(int index, const Vector& point)
+bool DBuild::OnPointMeasured(int index, double x, double y, double z)
 {
-    const int row = FindRowOfTarget(index);
+    const int row = RowOfTargetIndex(index);
     if (row < 0)
-        return;
-    const double actual[3] = {point.x, point.y, point.z};
+        return false;
+    const double actual[3] = {x, y, z};
     double delta[3] = {0.0, 0.0, 0.0};
     for (ROWCOL axis = 0; axis < 3; ++axis) {
         SetCellNumber(row, kColActual + axis, actual[axis]);
@@ -210,8 +218,9 @@ void DBuild::SetMeasuredPoint(int index, const Vector& point)
         SetCellNumber(row, kColDelta + axis, delta[axis]);
     SetCellNumber(row, kColMagnitude, magnitude);
     SetMeasured(row, 1);
-    if (GetRowState(row) != kAnchor)
-        SetRowState(row, kMeasured, true);
+    if (GetStatus(row) != kAnchor)
+        SetStatus(row, kMeasured, true);
+    return true;
 }
 
 void DBuild::ClearRowValues(int row)
@@ -222,40 +231,44 @@ void DBuild::ClearRowValues(int row)
     }
 }
 
-int DBuild::ClearMeasuredValues()
+bool DBuild::ClearPass()
 {
+    const bool locked = m_grid->LockUpdate(true);
     for (ROWCOL row = 1; row <= m_grid->GetRowCount(); ++row) {
         ClearRowValues(int(row));
         SetMeasured(int(row), 0);
         SetError(int(row), 0, false);
     }
-    return 1;
+    m_grid->LockUpdate(locked);
+    if (!locked)
+        m_grid->RedrawCells();
+    return true;
 }
 
 void DBuild::NewPass(bool refresh)
 {
-    ClearMeasuredValues();
+    ClearPass();
     if (m_bAutoIncrementGroup)
         StringHelper::IncrementName(m_strDataGroup);
     m_wrapper.m_strDataGroup = m_strDataGroup;
     SetDlgItemText(IDC_BUILD_GROUP, m_strDataGroup);
-    SelectRow(1, refresh);
+    SetCurrentRow(1, refresh);
 }
 
-void DBuild::DelayBeforeMeasurement()
+void DBuild::DelayBeforeNextMeasurement()
 {
     if (m_wrapper.m_bAutoContinue && m_dMeasurementDelay > 0.0)
         BKWProgress::DelayAndShowProgress(BKWLang.Get("Delaying before next measurement..."), m_dMeasurementDelay);
 }
 
-void DBuild::RepaintRows()
+void DBuild::RefreshRowLooks()
 {
     const int current = GetCurrentRow();
     for (ROWCOL row = 1; row <= m_grid->GetRowCount(); ++row) {
-        int status = GetRowState(int(row));
+        int status = GetStatus(int(row));
         if (status < kNormal || status > kMeasured) {
             status = kNormal;
-            SetRowState(int(row), status, false);
+            SetStatus(int(row), status, false);
         }
         switch (status) {
         case kAnchor: m_grid->SetRowPictureAnchor(row); break;

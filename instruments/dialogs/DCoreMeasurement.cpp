@@ -131,7 +131,6 @@ void DCoreMeasurement::SelectRow(int row)
 
 void DCoreMeasurement::RefreshList()
 {
-    const int selected = m_list.GetNextItem(-1, LVNI_SELECTED);
     m_list.DeleteAllItems();
     CollectionArray& database = m_document.GetDatabase();
     Collection* active = database.GetActiveCollection();
@@ -157,8 +156,6 @@ void DCoreMeasurement::RefreshList()
                 m_list.SetCellDouble(row, column++, value, decimals);
         }
     }
-    if (selected >= 0)
-        SelectRow(selected);
     const int count = int(m_candidates.size());
     m_progress.SetPos(results && count ? int(results->GetVectors().GetSize()) * 100 / count : 0);
 }

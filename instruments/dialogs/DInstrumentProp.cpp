@@ -248,9 +248,9 @@ void DInstrumentProp::SetFromScaleBars()
     UpdateData(TRUE);
     if (!m_instrument.SetScaleFromScaleBars())
         return;
-    // The command recomputed the instrument's points; the edit shows the new factor.
     m_scaleFactor = m_instrument.GetScaleFactor();
-    ShowScaleFactor();
+    UpdateData(FALSE);
+    m_instrument.RecomputeMeasuredTargets();
     if (CTDoc* document = m_instrument.GetDocument())
         document->UpdateTreeAndView();
 }

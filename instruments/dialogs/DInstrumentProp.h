@@ -40,7 +40,8 @@ public:
     BOOL OnInitDialog() override;
     // "I": reads the instrument model list again; the old rows stay when it cannot be read.
     void ReloadModels();
-    // "Set from Scale Bars": on an applied factor the edit shows the new scale.
+    // "Set from Scale Bars": on an applied factor the edit shows the new scale and the instrument's
+    // points are computed again.
     void SetFromScaleBars();
     void ShowInstrumentGraphics();
     // "T": asks "graphical element #" and opens that link's transform dialog.

@@ -169,7 +169,7 @@ void DLocateInstMeasNominals::Recompute()
             }
         }
     }
-    m_allMatched = nominalCount > 0 && paired.size() == nominalCount ? 1 : 0;
+    m_allMatched = paired.size() == nominalCount ? 1 : 0;
 
     VectorArray residuals;
     m_located = 0;

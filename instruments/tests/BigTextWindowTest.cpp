@@ -205,6 +205,21 @@ TEST_F(BigTextWindow, CopiesTheVisibleLinesAndThePicture)
     EXPECT_EQ(word(20), picture.GetHeight());
 }
 
+TEST_F(BigTextWindow, AClientAreaUnderTenPixelsDrawsNothing)
+{
+    DBig& window = *job.doc.ShowBigTextWindow();
+    window.MoveWindow(0, 0, 300, 200);
+    ASSERT_TRUE(window.GetPicture());
+    CRect client;
+    window.GetClientRect(&client);
+    window.MoveWindow(0, 0, 300, 200 - (client.Height() - 9));
+    window.GetClientRect(&client);
+    ASSERT_EQ(client.Height(), 9);
+    EXPECT_FALSE(window.GetPicture());
+    window.MoveWindow(0, 0, 300, 200);
+    EXPECT_TRUE(window.GetPicture());
+}
+
 // A clipboard that cannot be opened.
 class RefusingClipboard : public platform::ScriptedUiHost
 {

@@ -159,6 +159,29 @@ TEST_F(CompositeCore, ASinglePointBecomesTheMeanSurfaceDeviation)
     EXPECT_EQ(program.Received<VXIPMeasureCompositeCore>().size(), 4u);
 }
 
+TEST_F(CompositeCore, ApplyListsTheNamedGroupAndLeavesNoRowSelected)
+{
+    DCoreMeasurement* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    platform::UserActions::Click(*dialog, IDC_CORE_SINGLE);
+    Settle();
+    ASSERT_NE(Result("C1"), nullptr);
+
+    platform::UserActions::Type(*dialog, IDC_CORE_RESULTS_NAME, "Elsewhere");
+    platform::UserActions::Click(*dialog, IDC_CORE_APPLY);
+    EXPECT_EQ(dialog->GetList().GetItemText(0, 0), "C1");
+    EXPECT_EQ(dialog->GetList().GetItemText(0, 4), "");
+    EXPECT_EQ(dialog->GetList().GetNextItem(-1, LVNI_SELECTED), -1);
+    job.host.AnswerMessageBox(IDOK, "Select the point you wish to measure.");
+    platform::UserActions::Click(*dialog, IDC_CORE_SINGLE);
+    EXPECT_EQ(program.Received<VXIPMeasureCompositeCore>().size(), 1u);
+
+    platform::UserActions::Type(*dialog, IDC_CORE_RESULTS_NAME, "Core_Results");
+    platform::UserActions::Click(*dialog, IDC_CORE_APPLY);
+    EXPECT_EQ(dialog->GetList().GetItemText(0, 4), "0.2000");
+    platform::UserActions::Click(*dialog, IDCANCEL);
+}
+
 TEST_F(CompositeCore, TheAutomaticRunMeasuresEveryRowOnceAndStopsAtTheLast)
 {
     DCoreMeasurement* dialog = Open();

@@ -15,6 +15,7 @@
 #include "objects/Container.h"
 #include "objects/Target.h"
 #include "platform/ui/CButton.h"
+#include "platform/ui/CFileDialog.h"
 #include "platform/ui/UserActions.h"
 #include "view/CTView.h"
 #include "view/tests/ViewTestJob.h"
@@ -22,6 +23,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -106,7 +109,7 @@ protected:
     {
         int count = 0;
         for (int row = 1; row <= kPoints; ++row)
-            count += window.IsRowMeasured(row);
+            count += window.GetMeasured(row);
         return count;
     }
     static bool Running(DBuild& window) { return window.GetGrid().IsBusy() != FALSE; }
@@ -161,7 +164,7 @@ TEST_F(AutoMeasureMode, TheMenuOpensTheGridAndAnEntirePassMeasuresEveryPointInOr
     EXPECT_FALSE(grid.DragRowHeightByOperator(1, 40)); // row heights stay
     ASSERT_TRUE(grid.DragRowsByOperator(kPoints, kPoints, 1));
     EXPECT_EQ(grid.GetValueRowCol(1, 1), CString("N20"));
-    window.SelectRow(1, true);
+    window.SetCurrentRow(1, true);
     ui.AnswerMessageBox(IDOK, "Done");
     ASSERT_TRUE(UserActions::Click(window, IDC_BUILD_ENTIRE_PASS));
     EXPECT_TRUE(Running(window));
@@ -173,9 +176,9 @@ TEST_F(AutoMeasureMode, TheMenuOpensTheGridAndAnEntirePassMeasuresEveryPointInOr
     EXPECT_EQ(Group("AutoPts")->GetTargets().GetAt(0ul)->GetName(), CString("N20"));
     EXPECT_EQ(Group("AutoPts")->GetTargets().GetAt(1ul)->GetName(), CString("N1"));
     for (int row = 1; row <= kPoints; ++row) {
-        const int index = window.GetRowTargetIndex(row);
-        EXPECT_EQ(window.GetRowState(row), DBuild::kMeasured) << row;
-        EXPECT_EQ(window.IsRowMeasured(row), 1) << row;
+        const int index = window.TargetIndexOfRow(row);
+        EXPECT_EQ(window.GetStatus(row), DBuild::kMeasured) << row;
+        EXPECT_EQ(window.GetMeasured(row), 1) << row;
         EXPECT_NEAR(Cell(window, row, DBuild::kColActual), Nominal(index).x, 1e-4) << row;
         EXPECT_NEAR(Cell(window, row, DBuild::kColActual + 2), Nominal(index).z, 1e-4) << row;
         EXPECT_NEAR(Cell(window, row, DBuild::kColMagnitude), 0.0, 1e-4) << row;
@@ -202,7 +205,7 @@ TEST_F(AutoMeasureMode, StopHalfwayLetsTheMeasurementOnItsWayIntoTheGroupButNotI
     // The next pass start goes on from the current row; the row whose answer was dropped stays open.
     RunToDone(window, IDC_BUILD_ENTIRE_PASS);
     EXPECT_EQ(MeasuredRows(window), kPoints - 1);
-    EXPECT_EQ(window.IsRowMeasured(stored), 0);
+    EXPECT_EQ(window.GetMeasured(stored), 0);
 }
 
 TEST_F(AutoMeasureMode, ARunWaitingForAnAnswerEndsWhenTheLinkCloses)
@@ -238,7 +241,7 @@ TEST_F(AutoMeasureMode, AFailedTargetIsMarkedAndSkippedOrHaltsTheRunUntilStop)
         if (each.halt) {
             ui.AnswerMessageBox(IDOK, "Measurement Failed");
             ASSERT_TRUE(UserActions::Click(window, IDC_BUILD_ENTIRE_PASS));
-            ASSERT_TRUE(WaitFor([&] { return window.GetRowState(3) == DBuild::kIgnored; }));
+            ASSERT_TRUE(WaitFor([&] { return window.GetStatus(3) == DBuild::kIgnored; }));
             Settle();
             EXPECT_EQ(window.GetCurrentRow(), 3);
             EXPECT_TRUE(Running(window)); // until Stop
@@ -248,7 +251,7 @@ TEST_F(AutoMeasureMode, AFailedTargetIsMarkedAndSkippedOrHaltsTheRunUntilStop)
         } else {
             RunToDone(window, IDC_BUILD_ENTIRE_PASS);
         }
-        EXPECT_EQ(window.GetRowState(3), each.failedStatus);
+        EXPECT_EQ(window.GetStatus(3), each.failedStatus);
         EXPECT_EQ(window.GetGrid().GetValueRowCol(3, DBuild::kColActual), CString(" "));
         EXPECT_EQ(MeasuredRows(window), each.measuredRows);
         window.DestroyWindow();
@@ -273,7 +276,7 @@ TEST_F(AutoMeasureMode, MeasuredAnchorsLocateTheTrackerSoThatTheOtherPointsAreFo
         ui.AnswerMenu(row == 4 ? ID_BUILD_IGNORED_POINT : ID_BUILD_ANCHOR_POINT);
         grid.RightClickCellByOperator(ROWCOL(row), 1);
     }
-    EXPECT_EQ(window.GetRowState(4), DBuild::kIgnored);
+    EXPECT_EQ(window.GetStatus(4), DBuild::kIgnored);
     EXPECT_EQ(grid.GetValueRowCol(17, DBuild::kColStatus), CString("#BMP(111)"));
 
     // Locating needs measured anchors.
@@ -286,7 +289,7 @@ TEST_F(AutoMeasureMode, MeasuredAnchorsLocateTheTrackerSoThatTheOtherPointsAreFo
     RunToDone(window, IDC_BUILD_MEASURE_ANCHORS);
     EXPECT_EQ(MeasuredRows(window), 4);
     for (int row : {2, 6, 11, 17}) {
-        EXPECT_EQ(window.GetRowState(row), DBuild::kAnchor) << row; // keeps its picture
+        EXPECT_EQ(window.GetStatus(row), DBuild::kAnchor) << row; // keeps its picture
         EXPECT_GT(Cell(window, row, DBuild::kColMagnitude), 0.5) << row;
         EXPECT_EQ(window.GetError(row), 1) << row;
         EXPECT_EQ(grid.GetStyleRowCol(ROWCOL(row), 5).interior, RGB(255, 200, 200)) << row;
@@ -309,7 +312,7 @@ TEST_F(AutoMeasureMode, MeasuredAnchorsLocateTheTrackerSoThatTheOtherPointsAreFo
     grid.ClickCellByOperator(1, 1);
     RunToDone(window, IDC_BUILD_ENTIRE_PASS);
     EXPECT_EQ(MeasuredRows(window), kPoints - 1);
-    EXPECT_EQ(window.IsRowMeasured(4), 0);
+    EXPECT_EQ(window.GetMeasured(4), 0);
     for (int row = 1; row <= kPoints; ++row) {
         if (row != 4) {
             EXPECT_NEAR(Cell(window, row, DBuild::kColMagnitude), 0.0, 1e-3) << row;
@@ -413,31 +416,65 @@ TEST_F(AutoMeasureMode, ThePlanStepOpensTheWindowOnItsGroupAndSucceedsWhenItClos
 TEST_F(AutoMeasureMode, RowLookupsAnswerMinusOneOutsideTheGridAndAPointWithoutARowChangesNothing)
 {
     DBuild& window = OpenFromMenu();
-    for (int row : {0, -1, kPoints + 1})
-        EXPECT_EQ(window.GetRowTargetIndex(row), -1) << row;
-    EXPECT_EQ(window.GetRowTargetIndex(4), 3);
-    EXPECT_EQ(window.FindRowOfTarget(3), 4);
-    EXPECT_EQ(window.FindRowOfTarget(kPoints), -1);
+    for (int row : {-1, kPoints + 1})
+        EXPECT_EQ(window.TargetIndexOfRow(row), -1) << row;
+    EXPECT_EQ(window.TargetIndexOfRow(4), 3);
+    EXPECT_EQ(window.RowOfTargetIndex(3), 4);
+    EXPECT_EQ(window.RowOfTargetIndex(kPoints), -1);
 
-    window.SetMeasuredPoint(kPoints, Vector(1, 2, 3));
+    EXPECT_FALSE(window.OnPointMeasured(kPoints, 1, 2, 3));
     EXPECT_EQ(MeasuredRows(window), 0);
     // Deviations are nominal minus measured.
-    window.SetMeasuredPoint(3, Nominal(3) + Vector(0, 0, 2));
-    EXPECT_EQ(window.IsRowMeasured(4), 1);
-    EXPECT_EQ(window.GetRowState(4), DBuild::kMeasured);
+    const Vector measured = Nominal(3) + Vector(0, 0, 2);
+    EXPECT_TRUE(window.OnPointMeasured(3, measured.x, measured.y, measured.z));
+    EXPECT_EQ(window.GetMeasured(4), 1);
+    EXPECT_EQ(window.GetStatus(4), DBuild::kMeasured);
     EXPECT_NEAR(Cell(window, 4, DBuild::kColDelta + 2), -2.0, 1e-9);
     EXPECT_NEAR(Cell(window, 4, DBuild::kColMagnitude), 2.0, 1e-9);
 
-    // The search skips the measured row; at the end of a single pass nothing is left.
-    EXPECT_EQ(window.FindNextRow(3), 5);
-    EXPECT_EQ(window.FindNextRow(kPoints), -1);
-    EXPECT_EQ(window.FindNextAnchorRow(0), -1);
+    // The search skips the measured row; at the end of a single pass nothing is left, and a walk from
+    // the top that finds nothing answers 0.
+    EXPECT_EQ(window.NextRowInPass(3), 5);
+    EXPECT_EQ(window.NextRowInPass(kPoints), -1);
+    EXPECT_EQ(window.NextAnchorRow(0), 0);
+    EXPECT_EQ(window.NextAnchorRow(2), -1);
 
-    EXPECT_EQ(window.ClearMeasuredValues(), 1);
-    EXPECT_EQ(window.IsRowMeasured(4), 0);
+    EXPECT_TRUE(window.ClearPass());
+    EXPECT_EQ(window.GetMeasured(4), 0);
     EXPECT_EQ(window.GetGrid().GetValueRowCol(4, DBuild::kColMagnitude).Trim(), CString(""));
-    window.SelectRow(-1, true);
+    window.SetCurrentRow(-1, true);
     EXPECT_EQ(window.GetCurrentRow(), -1);
+}
+
+TEST_F(AutoMeasureMode, ExportWritesTheGridAsAnExcelFileOrAsText)
+{
+    DBuild& window = OpenFromMenu();
+    const std::string base = program / "grid";
+    ui.AnswerMenu(ID_BUILD_EXPORT_EXCEL);
+    ui.AnswerFile(CString(base.c_str()));
+    ASSERT_TRUE(UserActions::Click(window, IDC_BUILD_EXPORT));
+    std::ifstream workbook(base + ".xls", std::ios::binary);
+    char magic[2] = {};
+    ASSERT_TRUE(workbook.read(magic, 2));
+    EXPECT_EQ(std::string(magic, 2), "PK"); // the workbook's container
+
+    ui.AnswerMenu(ID_BUILD_EXPORT_ASCII);
+    ui.AnswerFile(CString(base.c_str()));
+    ASSERT_TRUE(UserActions::Click(window, IDC_BUILD_EXPORT));
+    std::ifstream file(base + ".txt");
+    std::stringstream text;
+    text << file.rdbuf();
+    EXPECT_NE(text.str().find("Nom. X"), std::string::npos);
+    EXPECT_NE(text.str().find("N20"), std::string::npos);
+
+    // Only the text file asks before it overwrites.
+    std::vector<UINT> flags;
+    for (const auto& prompt : ui.Prompts())
+        if (prompt.kind == platform::PromptKind::File)
+            flags.push_back(prompt.type);
+    ASSERT_EQ(flags.size(), 2u);
+    EXPECT_EQ(flags[0] & OFN_OVERWRITEPROMPT, 0u);
+    EXPECT_NE(flags[1] & OFN_OVERWRITEPROMPT, 0u);
 }
 
 TEST_F(AutoMeasureMode, TheGridReportsClicksUnlessBusyAndAWindowWithoutALinkSaysSo)
@@ -452,17 +489,17 @@ TEST_F(AutoMeasureMode, TheGridReportsClicksUnlessBusyAndAWindowWithoutALinkSays
     EXPECT_EQ(window.GetCurrentRow(), 5);
 
     // Busy: clicks stay the grid's own, a double click still repaints the looks.
-    window.SetRunning(true);
+    window.EnableRunButtons(true);
     grid.ClickCellByOperator(8, 1);
     grid.RightClickCellByOperator(8, 1); // no menu asked for
     EXPECT_EQ(window.GetCurrentRow(), 5);
-    window.SetRowState(6, 9, false);
+    window.SetStatus(6, 9, false);
     grid.DoubleClickCellByOperator(8, 1);
-    EXPECT_EQ(window.GetRowState(6), DBuild::kNormal);
+    EXPECT_EQ(window.GetStatus(6), DBuild::kNormal);
     EXPECT_EQ(grid.GetValueRowCol(6, DBuild::kColStatus), CString("#BMP(116)"));
     grid.SetRowPictureIgnored(5);
     EXPECT_EQ(grid.GetValueRowCol(5, DBuild::kColStatus), CString("#BMP(121)"));
-    window.SetRunning(false);
+    window.EnableRunButtons(false);
 
     // The tracker's interface program is not running.
     ui.AnswerMessageBox(IDOK, "No Instrument Connection Found!");

@@ -124,6 +124,27 @@ TEST_F(AuxDataVectorGroup, ClearedAxesGiveZeroVectorsUnderTheGivenName)
     EXPECT_EQ(made->GetVectors().GetAt(0)->m_vector, Vector());
 }
 
+TEST_F(AuxDataVectorGroup, OkWithoutASelectionLeavesTheAxisUnsetAndClearShowsNone)
+{
+    CString chosen, cleared;
+    ui.AnswerModal<DAuxiliaryDataVectorGroup>([&](DAuxiliaryDataVectorGroup& dialog) {
+        Choose(dialog, 0, 1);
+        ui.AnswerModal<DAuxiliaryDataSelect>([](DAuxiliaryDataSelect& select) { UserActions::Click(select, IDOK); });
+        UserActions::Click(dialog, DAuxiliaryDataVectorGroup::kSetButtons[0]);
+        UserActions::Control(dialog, DAuxiliaryDataVectorGroup::kLabels[0]).GetWindowText(chosen);
+        Choose(dialog, 1, 0);
+        UserActions::Click(dialog, DAuxiliaryDataVectorGroup::kClearButtons[1]);
+        UserActions::Control(dialog, DAuxiliaryDataVectorGroup::kLabels[1]).GetWindowText(cleared);
+        UserActions::Click(dialog, IDOK);
+    });
+    Run();
+    EXPECT_EQ(chosen, "");
+    EXPECT_EQ(cleared, "None");
+    VectorContainer* made = Find("AuxDataVecGrp");
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetVectors().GetAt(0)->m_vector, Vector());
+}
+
 TEST_F(AuxDataVectorGroup, WithoutPointsItSaysSoAndCancelMakesNothing)
 {
     doc.m_pSelection->pointPicks.DeleteAll();
