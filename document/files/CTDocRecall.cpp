@@ -21,6 +21,7 @@
 #include "instruments/devices/arm/CMM.h"
 #include "instruments/devices/arm/CMMShot.h"
 #include "instruments/devices/xyz/CameraXYZNetworkDevice.h"
+#include "instruments/devices/xyz/UncertXyzNetworkShot.h"
 #include "instruments/devices/xyz/XYZNetworkDevice.h"
 #include "objects/Blob.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -166,6 +167,11 @@ void CTDoc::RecallMeasurementRecords(Instrument& instrument)
         }
     }
     instrument.SetMeasurementsOwner();
+    // Network records of older jobs kept their observing elements by value: matched by name.
+    if (instrument.IsKindOf(RUNTIME_CLASS(XYZNetworkDevice)))
+        for (unsigned long i = 0; i < records.GetSize(); ++i)
+            if (auto* shot = DYNAMIC_DOWNCAST(UncertXyzNetworkShot, records.GetAt(i)))
+                shot->ResolveLegacyElements();
 }
 
 // Jobs from before the collection folders file every collection at the top level; the folders of

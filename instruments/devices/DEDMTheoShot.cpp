@@ -59,6 +59,6 @@ void DEDMTheoShot::DoDataExchange(CDataExchange* dx)
     DDX_TextDouble(dx, IDC_SHOT_VALUE1, m_value1);
     DDX_TextDouble(dx, IDC_SHOT_VALUE2, m_value2);
     DDX_TextDouble(dx, IDC_SHOT_VALUE3, m_value3);
-    DDX_Text(dx, IDC_SHOT_PLANAR_OFFSET, m_planarOffset);
-    DDX_Text(dx, IDC_SHOT_RADIAL_OFFSET, m_radialOffset);
+    DDX_TextDouble(dx, IDC_SHOT_PLANAR_OFFSET, m_planarOffset);
+    DDX_TextDouble(dx, IDC_SHOT_RADIAL_OFFSET, m_radialOffset);
 }

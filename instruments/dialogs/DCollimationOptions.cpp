@@ -1,5 +1,6 @@
 #include "instruments/dialogs/DCollimationOptions.h"
 
+#include "document/TextExchange.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
@@ -36,7 +37,7 @@ void DCollimationOptions::DoDataExchange(CDataExchange* dx)
     CDialog::DoDataExchange(dx);
     DDX_Radio(dx, IDC_COLLIMATION_FULL, m_type);
     DDX_Radio(dx, IDC_COLLIMATION_ENTER_DISTANCE, m_baseline);
-    DDX_Text(dx, IDC_COLLIMATION_DISTANCE, m_distance);
+    DDX_TextDouble(dx, IDC_COLLIMATION_DISTANCE, m_distance);
     DDX_Text(dx, IDC_COLLIMATION_UNITS, m_unitsLabel);
     DDX_Check(dx, IDC_COLLIMATION_ZERO_AZIMUTH, m_zeroAzimuth);
 }

@@ -233,9 +233,8 @@ void DMirrorCube::OnHScroll(UINT code, UINT pos, CWnd* scrollBar)
     ComputeFrame();
 }
 
-// A frame is created only from a computed orientation.
+// "Create Frame!": the caller takes the orientation computed last.
 void DMirrorCube::OnOK()
 {
-    if (ComputeFrame())
-        EndDialog(IDOK);
+    EndDialog(IDOK);
 }

@@ -5,9 +5,9 @@
 #include "instruments/ScaleBarWrapper.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/MathHelpers.h"
+#include "olmarek/TextFileContainer.h"
 #include "olmarek/ui/PersistentWnd.h"
 #include "platform/core/Arrays.h"
-#include "platform/core/CStdioFile.h"
 #include "platform/process/ShellOpen.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CWinApp.h"
@@ -110,13 +110,9 @@ void DScaleBarResults::OnExport()
         return;
     CStringArray lines;
     m_list.GetAsStringArray(lines, 1);
-    CStdioFile file;
-    if (!file.Open(dialog.GetPathName(), CFile::modeCreate | CFile::modeWrite | CFile::typeText)) {
-        AfxMessageBox(BKWLang.Get("Unable to open file for writing."), MB_OK);
-        return;
-    }
+    TextFileContainer file;
     for (INT_PTR i = 0; i < lines.GetSize(); ++i)
-        file.WriteString(lines[i] + "\n");
-    file.Close();
-    platform::ShellOpen(static_cast<const char*>(dialog.GetPathName()));
+        file.AddLine(lines[i]);
+    if (file.SaveToFile(dialog.GetPathName()))
+        platform::ShellOpen(static_cast<const char*>(dialog.GetPathName()));
 }

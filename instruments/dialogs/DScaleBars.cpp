@@ -11,6 +11,7 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -41,6 +42,13 @@ CString EndText(const CString& collection, const CString& group, const CString& 
     else
         text.Format("%s::%s::%s", (LPCTSTR)collection, (LPCTSTR)group, (LPCTSTR)point);
     return text;
+}
+
+// Decimal text; text that is no finite number reads as 0.
+double CsvNumber(const CString& text)
+{
+    const double value = std::atof(text);
+    return std::isfinite(value) ? value : 0.0;
 }
 
 CString NumberText(const char* format, double value)
@@ -225,8 +233,8 @@ void DScaleBars::OnImport()
         bar->m_strEndCollection = items[3];
         bar->m_strEndGroup = items[4];
         bar->m_strEndPoint = items[5];
-        bar->m_dLength = std::atof(items[6]);
-        bar->m_dUncertainty = std::atof(items[7]);
+        bar->m_dLength = CsvNumber(items[6]);
+        bar->m_dUncertainty = CsvNumber(items[7]);
         m_pDoc->m_pScaleBars->m_bars.Add(bar);
     }
     file.Close();

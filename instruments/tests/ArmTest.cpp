@@ -6,6 +6,7 @@
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
 #include "document/measuring/CollectionInstruments.h"
+#include "document/transform/DTrans.h"
 #include "instruments/AddInstrumentOptions.h"
 #include "instruments/InstQuickSock.h"
 #include "instruments/InstrumentGraphics.h"
@@ -671,8 +672,15 @@ TEST(Arm, TheArmAndItsLinksSurviveTheJobFile)
     ASSERT_EQ(read.GetLinks().GetSize(), 8u);
     EXPECT_EQ(read.GetJointLink(2)->m_jointOffset, 0.75);
     EXPECT_EQ(read.GetJointValue(1), 33.0);
-    // The parameter ids are not stored: they come back from the model row.
+    // The parameter ids are not stored: they come back when the job builds the arm's model.
+    EXPECT_EQ(read.GetLinks()[3].m_parameterIds.GetSize(), 0);
+    InstrumentListWrapper& models = job.app.GetInstrumentList();
+    const int row = models.FindType(kArmCode);
+    ASSERT_GE(row, 0);
+    read.OnModelRowLoaded(*models.GetAt(static_cast<unsigned long>(row)));
+    ASSERT_EQ(read.GetLinks().GetSize(), 8u);
     EXPECT_EQ(read.GetLinks()[3].m_parameterIds.GetSize(), 1);
+    EXPECT_EQ(read.GetJointLink(2)->m_jointOffset, 0.75);
 }
 
 TEST(Arm, AMergedArmTakesItsParametersFromTheModelRow)
@@ -973,4 +981,32 @@ TEST(Arm, ModelRowLengthsComeInTheJobsUnit)
     EXPECT_TRUE(arm->LoadDefaultUncertainties());
     EXPECT_DOUBLE_EQ(edited.m_jointUncertainty, 0.5 * 25.4);
     EXPECT_EQ(edited.m_translation, Vector(1, 1, 1));
+}
+
+TEST(Arm, TheLinkTransformDialogEditsTheLinksOwnPlacement)
+{
+    ArmJob job;
+    SetCurrentDoc(&job.doc);
+    Link& waist = job.arm->GetLinks()[1]; // rz joint, 6 above the base
+    waist.m_rotation = Vector(0, 0, 5);
+    waist.m_jointValue = 30;
+    waist.EditTransform();
+    auto* dialog = dynamic_cast<DTrans*>(waist.GetDlg());
+    ASSERT_TRUE(dialog);
+    Vector shownTranslation, shownRotation;
+    dialog->GetTransform().GetTranslationRotation(shownTranslation, shownRotation);
+    EXPECT_NEAR(shownTranslation.Distance(Vector(0, 0, 6)), 0.0, 1e-12);
+    EXPECT_NEAR(shownRotation.Distance(Vector(0, 0, 5)), 0.0, 1e-9); // not the joint's 30
+
+    // The placement applied there becomes the link's; the joint still drives its component.
+    Transform applied;
+    applied.SetTranslationRotation(Vector(1, 0, 7), Vector(0, 0, 2));
+    waist.OnTransformChanged(applied);
+    EXPECT_NEAR(waist.m_translation.Distance(Vector(1, 0, 7)), 0.0, 1e-12);
+    EXPECT_NEAR(waist.m_rotation.z, 2.0, 1e-9);
+    Vector poseTranslation, poseRotation;
+    waist.GetTransform().GetTranslationRotation(poseTranslation, poseRotation);
+    EXPECT_NEAR(poseRotation.z, 30.0, 1e-9);
+    waist.CloseDialog();
+    SetCurrentDoc(nullptr);
 }

@@ -122,6 +122,9 @@ TEST_F(CameraNetworkDialogs, CameraParametersShowInTheJobUnitAndAreKeptInInches)
         EXPECT_NEAR(dialog.m_focalLength, 22.0, 1e-9);
         EXPECT_NEAR(dialog.m_rangeMax, 3657.6, 1e-9);
         EXPECT_NEAR(dialog.m_ccdWidth, 35.0, 1e-9);
+        // Shown with the display decimals.
+        EXPECT_EQ(Text(dialog, IDC_CAMPAR_FOCAL), "22.0");
+        EXPECT_EQ(Text(dialog, IDC_CAMPAR_RANGE_MAX), "3657.6");
         EXPECT_EQ(Text(dialog, IDC_CAMPAR_UNIT_MAX), "mm");
         UserActions::Type(dialog, IDC_CAMPAR_FOCAL, "25.4");
         UserActions::Type(dialog, IDC_CAMPAR_INCIDENCE, "-5"); // not checked

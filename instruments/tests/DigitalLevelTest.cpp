@@ -177,9 +177,12 @@ TEST(DigitalLevel, UncertaintyDialogEditsTheElevationError)
 {
     InstrumentTestJob job;
     DigitalLevel& level = job.AddLevel();
-    level.SetElevationUncertainty(0.1);
+    job.app.SetDisplayPrecision(4);
+    level.SetElevationUncertainty(0.123456);
     job.host.AnswerModal<DDigitalLevelUncertainty>([](DDigitalLevelUncertainty& dialog) {
-        EXPECT_EQ(dialog.m_elevationError, 0.1);
+        CString shown;
+        dialog.GetDlgItemText(IDC_LEVEL_ELEVATION_ERROR, shown);
+        EXPECT_EQ(shown, "0.1235"); // the program's number exchange
         UserActions::Type(dialog, IDC_LEVEL_ELEVATION_ERROR, "0.03");
         UserActions::Click(dialog, IDOK);
     });

@@ -246,7 +246,7 @@ TEST_F(MirrorCubeFrame, ThreeInstrumentsAskForTwoFirst)
     ExpectNear(frame->GetTransform().GetYAxis(), cube.GetYAxis());
 }
 
-TEST_F(MirrorCubeFrame, CubeDialogRefusesBadFacesAndCancelChangesNothing)
+TEST_F(MirrorCubeFrame, BadFacesKeepTheLastOrientationAndCancelChangesNothing)
 {
     SightStation& onX = StationFacing(cube.GetXAxis());
     SightStation& onY = StationFacing(cube.GetYAxis());
@@ -255,14 +255,12 @@ TEST_F(MirrorCubeFrame, CubeDialogRefusesBadFacesAndCancelChangesNothing)
     job.host.AnswerModal<DMirrorCube>([&](DMirrorCube& dialog) {
         const CString axis = Text(dialog, IDC_MIRROR_CUBE_AXIS1);
         UserActions::Select(dialog, IDC_MIRROR_CUBE_FACE2, 5); // face 6 opposite face 1
-        EXPECT_EQ(Text(dialog, IDC_MIRROR_CUBE_AXIS2),
-                  CString("Invalid mirror face selection"));
+        EXPECT_EQ(Text(dialog, IDC_MIRROR_CUBE_AXIS2), CString("Invalid mirror face selection"));
         EXPECT_EQ(Text(dialog, IDC_MIRROR_CUBE_AXIS1), CString());
-        UserActions::Click(dialog, IDOK); // no frame from a bad choice: the dialog stays open
         UserActions::Select(dialog, IDC_MIRROR_CUBE_FACE2, 1);
         EXPECT_EQ(Text(dialog, IDC_MIRROR_CUBE_AXIS1), axis);
 
-        // Without a selected shot of instrument 2 there is no frame either.
+        // Without a selected shot of instrument 2 there is no new orientation either.
         static_cast<CListBox&>(UserActions::Control(dialog, IDC_MIRROR_CUBE_SHOTS2)).SetSel(0, FALSE);
         job.host.AnswerMessageBox(IDOK, "You must select one measurement from each instrument!");
         UserActions::Click(dialog, IDC_MIRROR_CUBE_COMPUTE);
@@ -273,5 +271,18 @@ TEST_F(MirrorCubeFrame, CubeDialogRefusesBadFacesAndCancelChangesNothing)
     EXPECT_EQ(Find<Frame>("Mirror Frame MC1"), nullptr);
     EXPECT_EQ(Find<Box>("Mirror MC1"), nullptr);
     EXPECT_EQ(ActiveShots(), 2);
+
+    // "Create Frame!" after a bad face choice: the frame takes the orientation computed last.
+    job.host.AnswerModal<DMirrorCube>([&](DMirrorCube& dialog) {
+        UserActions::Select(dialog, IDC_MIRROR_CUBE_FACE2, 5);
+        EXPECT_EQ(Text(dialog, IDC_MIRROR_CUBE_AXIS2), CString("Invalid mirror face selection"));
+        UserActions::Click(dialog, IDOK);
+    });
+    Run();
+    job.host.VerifyAllAnswersUsed();
+    Frame* frame = Find<Frame>("Mirror Frame MC1");
+    ASSERT_NE(frame, nullptr);
+    ExpectNear(frame->GetTransform().GetXAxis(), cube.GetXAxis());
+    ExpectNear(frame->GetTransform().GetYAxis(), cube.GetYAxis());
 }
 } // namespace mirror_cube_frame_test

@@ -252,6 +252,23 @@ TEST_F(ProjectorCommands, TheBrushAndTheClearingShapeTheStrokes)
     EXPECT_EQ(Stroke(0)->GetPoints().GetSize(), 0);
 }
 
+// The cycle rate shows in the program's number format; "Apply" hands the typed rate to the painter.
+TEST_F(ProjectorCommands, ApplySetsTheCycleRateTypedInTheDialog)
+{
+    job.app.SetDisplayPrecision(4);
+    Painter().SetCycleRate(0.123456);
+    StartPainting();
+    auto* window = Painter().GetDialog();
+    ASSERT_NE(window, nullptr);
+    CString shown;
+    window->GetDlgItemText(IDC_PAINT_CYCLE_RATE, shown);
+    EXPECT_EQ(shown, "0.1235");
+    platform::UserActions::Type(*window, IDC_PAINT_CYCLE_RATE, "2");
+    platform::UserActions::Click(*window, IDC_PAINT_APPLY);
+    EXPECT_EQ(Painter().GetCycleRate(), 2.0);
+    platform::UserActions::Click(*window, IDCANCEL);
+}
+
 TEST_F(ProjectorCommands, PaintingNeedsAProjectorAndStopsWhenItGoes)
 {
     const InstrumentRef trackerRef = tracker->GetRef();

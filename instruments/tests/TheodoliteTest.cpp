@@ -6,6 +6,7 @@
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/devices/DEDMTheoShot.h"
 #include "instruments/devices/theo/DUncertEDM.h"
+#include "instruments/devices/theo/DUncertTheo.h"
 #include "instruments/devices/theo/EDMShot.h"
 #include "instruments/devices/theo/EDMTheodolite.h"
 #include "instruments/devices/theo/UC.h"
@@ -664,4 +665,37 @@ TEST(EDMTheodolite, UncertaintyDialogTakesPartsPerMillion)
     EXPECT_EQ(station.GetHorizontalUncertainty(), 0.8);
     EXPECT_NEAR(station.GetDistanceProportional(), 5e-6, 1e-18);
     EXPECT_EQ(station.GetDistanceConstant(), 0.1);
+}
+
+// The numeric fields of the measurement and uncertainty dialogs go through the program's number
+// exchange: they show the display decimals.
+TEST(Theodolite, DialogNumbersShowTheDisplayDecimals)
+{
+    InstrumentTestJob job;
+    job.app.SetDisplayPrecision(4);
+    Theodolite& theodolite = job.AddTheodolite();
+    theodolite.SetAngleUncertainties(0.123456, 2.5);
+    job.host.AnswerModal<DUncertTheo>([](DUncertTheo& dialog) {
+        CString horizontal, vertical;
+        dialog.GetDlgItemText(IDC_UNCERT_HORIZONTAL, horizontal);
+        dialog.GetDlgItemText(IDC_UNCERT_VERTICAL, vertical);
+        EXPECT_EQ(horizontal, "0.1235");
+        EXPECT_EQ(vertical, "2.5");
+        UserActions::Type(dialog, IDC_UNCERT_VERTICAL, "0.75");
+        UserActions::Click(dialog, IDOK);
+    });
+    theodolite.EditUncertaintyParameters();
+    EXPECT_EQ(theodolite.GetVerticalUncertainty(), 0.75);
+
+    std::unique_ptr<Measurement> record(theodolite.NewMeasurement());
+    record->SetOffsets(0.0123456, 1.5);
+    job.host.AnswerModal<DEDMTheoShot>([](DEDMTheoShot& dialog) {
+        CString planar, radial;
+        dialog.GetDlgItemText(IDC_SHOT_PLANAR_OFFSET, planar);
+        dialog.GetDlgItemText(IDC_SHOT_RADIAL_OFFSET, radial);
+        EXPECT_EQ(planar, "0.0123");
+        EXPECT_EQ(radial, "1.5");
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    EXPECT_FALSE(record->Edit());
 }

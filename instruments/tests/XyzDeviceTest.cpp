@@ -6,6 +6,7 @@
 #include "instruments/MeasurementRef.h"
 #include "instruments/devices/DEDMTheoShot.h"
 #include "instruments/devices/xyz/UncertXyzNetworkShot.h"
+#include "instruments/devices/xyz/UncertXyzShot.h"
 #include "instruments/devices/xyz/XYZNetworkDevice.h"
 #include "instruments/tests/InstrumentTestJob.h"
 #include "objects/Target.h"
@@ -253,6 +254,35 @@ TEST(XYZNetworkDevice, AnOldJobsDeviceWithElementsIsOpenedAsANetworkDevice)
     ASSERT_TRUE(record);
     EXPECT_EQ(record->GetInstrument(), network);
     EXPECT_TRUE(record->IsKindOf(RUNTIME_CLASS(UncertXyzNetworkShot)));
+}
+
+TEST(XYZNetworkDevice, AnOldJobsNetworkRecordsFindTheirElementsByName)
+{
+    InstrumentTestJob job;
+    XYZNetworkDevice& network = job.AddNetwork();
+    network.SetNetworkElements(Elements({"T1", "T2", "T3"}));
+    // A record of an older job: the elements that saw the point kept by value.
+    UncertXyzShot common;
+    RecordBytes bytes = StoreRecord([&](CArchive& ar) {
+        common.Serialize(ar);
+        ar << BYTE(0);
+        Elements({"T3", "Gone", "T1"}).Serialize(ar);
+    });
+    auto* old = new UncertXyzNetworkShot;
+    Load(bytes, *old);
+    ASSERT_EQ(old->GetObservingElements().GetSize(), 0u);
+    network.GetMeasurements().Add(old);
+
+    // The loader's step after reading a job (this job in memory has no working frame yet).
+    job.host.AnswerMessageBox(IDOK, "Working frame reference invalid!");
+    job.doc.RecallInstruments();
+    const InstrumentMeasurementArray& records = network.GetMeasurements();
+    auto* record = DYNAMIC_DOWNCAST(UncertXyzNetworkShot, records.GetAt(records.GetSize() - 1));
+    ASSERT_EQ(record, old);
+    const NetworkElementsDeviceMapper& seen = record->GetObservingElements();
+    ASSERT_EQ(seen.GetSize(), 2u); // "Gone" is no element of the device
+    EXPECT_EQ(seen.GetAt(0ul)->GetIndex(), 2);
+    EXPECT_EQ(seen.GetAt(1ul)->GetIndex(), 0);
 }
 
 TEST(XyzShot, EditingAsksForRecomputationOnlyWhenTheUseFlagOrACoordinateChanged)

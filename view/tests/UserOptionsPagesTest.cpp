@@ -503,6 +503,26 @@ TEST_F(UserOptionsPages, ScaleBarImportSkipsLinesOfOtherLengths)
     EXPECT_EQ(Doc().m_pScaleBars->m_bars[0].m_dUncertainty, 0.5);
 }
 
+// Text that is no finite number reads as 0: "nan" and a value beyond the double range included.
+TEST_F(UserOptionsPages, ScaleBarImportReadsNoNumberAsZero)
+{
+    const std::string path = home / "import.csv";
+    ScratchFolder::Write(path, "header\n,G,P1,,G,P2,nan,1e999\n,G,P1,,G,P3,long,-inf\n,G,P1,,G,P4,12.5,0.25\n");
+    Run(kScaleBars, [&](CMonsterPropSheet& sheet, CWnd& page) {
+        host.AnswerFile(CString(path.c_str()));
+        UserActions::Click(page, IDC_SCALE_BARS_IMPORT);
+        UserActions::Click(sheet, IDCANCEL);
+    });
+    const BKWObArray<ScaleBar>& bars = Doc().m_pScaleBars->m_bars;
+    ASSERT_EQ(bars.GetSize(), 3u);
+    for (unsigned long i = 0; i < 2; ++i) {
+        EXPECT_EQ(bars[i].m_dLength, 0.0) << i;
+        EXPECT_EQ(bars[i].m_dUncertainty, 0.0) << i;
+    }
+    EXPECT_EQ(bars[2].m_dLength, 12.5);
+    EXPECT_EQ(bars[2].m_dUncertainty, 0.25);
+}
+
 // The editor refuses a bar whose ends are the same point; Cancel adds nothing, OK adds the bar.
 TEST_F(UserOptionsPages, ScaleBarEditorRefusesTheSamePointTwice)
 {

@@ -59,12 +59,9 @@ void CMM::Serialize(CArchive& ar)
         ar >> version;
     }
     m_links.SerializeObArray(ar);
-    if (ar.IsLoading()) {
+    if (ar.IsLoading())
         for (unsigned long i = 0; i < m_links.GetSize(); ++i)
             m_links[i].SetArm(this);
-        if (const InstrumentType* row = FindModelRow())
-            BuildLinks(*row);
-    }
 }
 
 void CMM::AddLink(Link* link)

@@ -193,8 +193,11 @@ void Link::EditTransform()
 {
     if (IsAlreadyPopped(true))
         return;
+    // The link's own placement, without the joint's value in the driven component.
+    Transform placement;
+    placement.SetTranslationRotation(m_translation, m_rotation);
     auto* dialog = new DTrans(this);
-    dialog->SetTransformAndReference(GetTransform());
+    dialog->SetTransformAndReference(placement);
     DlgFontCode::PreModelessWithFont(dialog, DTrans::IDD);
     dialog->ShowWindow(SW_SHOW);
 }

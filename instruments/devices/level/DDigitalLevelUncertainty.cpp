@@ -1,5 +1,6 @@
 #include "instruments/devices/level/DDigitalLevelUncertainty.h"
 
+#include "document/TextExchange.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
@@ -29,5 +30,5 @@ BOOL DDigitalLevelUncertainty::OnInitDialog()
 void DDigitalLevelUncertainty::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
-    DDX_Text(dx, IDC_LEVEL_ELEVATION_ERROR, m_elevationError);
+    DDX_TextDouble(dx, IDC_LEVEL_ELEVATION_ERROR, m_elevationError);
 }

@@ -330,12 +330,12 @@ BOOL DCameraParameters::OnInitDialog()
 void DCameraParameters::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
-    DDX_Text(dx, IDC_CAMPAR_FOCAL, m_focalLength);
-    DDX_Text(dx, IDC_CAMPAR_CCD_HEIGHT, m_ccdHeight);
-    DDX_Text(dx, IDC_CAMPAR_CCD_WIDTH, m_ccdWidth);
-    DDX_Text(dx, IDC_CAMPAR_RANGE_MIN, m_rangeMin);
-    DDX_Text(dx, IDC_CAMPAR_RANGE_MAX, m_rangeMax);
-    DDX_Text(dx, IDC_CAMPAR_INCIDENCE, m_incidenceAngle);
+    DDX_TextDouble(dx, IDC_CAMPAR_FOCAL, m_focalLength);
+    DDX_TextDouble(dx, IDC_CAMPAR_CCD_HEIGHT, m_ccdHeight);
+    DDX_TextDouble(dx, IDC_CAMPAR_CCD_WIDTH, m_ccdWidth);
+    DDX_TextDouble(dx, IDC_CAMPAR_RANGE_MIN, m_rangeMin);
+    DDX_TextDouble(dx, IDC_CAMPAR_RANGE_MAX, m_rangeMax);
+    DDX_TextDouble(dx, IDC_CAMPAR_INCIDENCE, m_incidenceAngle);
 }
 
 void DCameraParameters::OnOK()

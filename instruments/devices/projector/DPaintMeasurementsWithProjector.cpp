@@ -1,5 +1,6 @@
 #include "instruments/devices/projector/DPaintMeasurementsWithProjector.h"
 
+#include "document/TextExchange.h"
 #include "instruments/devices/projector/PaintMeasurementsWithLaserProjectorWrapper.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"
@@ -34,7 +35,7 @@ void DPaintMeasurementsWithProjector::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
     DDX_Check(dx, IDC_PAINT_BRUSH_ON, m_brushOn);
-    DDX_Text(dx, IDC_PAINT_CYCLE_RATE, m_cycleRate);
+    DDX_TextDouble(dx, IDC_PAINT_CYCLE_RATE, m_cycleRate);
 }
 
 BOOL DPaintMeasurementsWithProjector::OnInitDialog()

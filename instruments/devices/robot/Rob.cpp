@@ -3,6 +3,7 @@
 #include "instruments/devices/robot/DRobotDialogs.h"
 #include "instruments/devices/robot/JointSet.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "platform/archive/CArchive.h"
 #include "platform/core/CStdioFile.h"
 #include "platform/core/Exceptions.h"
@@ -240,6 +241,7 @@ bool Rob::EditProperties()
 {
     Rob saved(*this);
     DRobotProperties dialog(*this);
+    DlgFontCode::PreModalWithFont(&dialog, DRobotProperties::IDD);
     if (dialog.DoModal() == IDOK)
         return true;
     CopyFrom(saved);

@@ -146,7 +146,6 @@ bool RobotCalibration::LoadJointSets(const CString& path)
         auto* jointSet = new CalibrationJointSet;
         jointSet->GetValues() = joints;
         jointSet->m_name = items[0];
-        jointSet->m_name.Trim();
         m_jointSets.Add(jointSet);
     }
     return true;

@@ -1,5 +1,6 @@
 #include "instruments/devices/theo/DUncertEDM.h"
 
+#include "document/TextExchange.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
@@ -33,8 +34,8 @@ BOOL DUncertEDM::OnInitDialog()
 void DUncertEDM::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
-    DDX_Text(dx, IDC_UNCERT_HORIZONTAL, m_horizontal);
-    DDX_Text(dx, IDC_UNCERT_VERTICAL, m_vertical);
-    DDX_Text(dx, IDC_UNCERT_DISTANCE_CONSTANT, m_distanceConstant);
-    DDX_Text(dx, IDC_UNCERT_DISTANCE_PPM, m_distancePpm);
+    DDX_TextDouble(dx, IDC_UNCERT_HORIZONTAL, m_horizontal);
+    DDX_TextDouble(dx, IDC_UNCERT_VERTICAL, m_vertical);
+    DDX_TextDouble(dx, IDC_UNCERT_DISTANCE_CONSTANT, m_distanceConstant);
+    DDX_TextDouble(dx, IDC_UNCERT_DISTANCE_PPM, m_distancePpm);
 }

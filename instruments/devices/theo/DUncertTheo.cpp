@@ -1,5 +1,6 @@
 #include "instruments/devices/theo/DUncertTheo.h"
 
+#include "document/TextExchange.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
@@ -29,6 +30,6 @@ BOOL DUncertTheo::OnInitDialog()
 void DUncertTheo::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
-    DDX_Text(dx, IDC_UNCERT_HORIZONTAL, m_horizontal);
-    DDX_Text(dx, IDC_UNCERT_VERTICAL, m_vertical);
+    DDX_TextDouble(dx, IDC_UNCERT_HORIZONTAL, m_horizontal);
+    DDX_TextDouble(dx, IDC_UNCERT_VERTICAL, m_vertical);
 }

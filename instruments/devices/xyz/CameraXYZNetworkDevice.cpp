@@ -14,6 +14,7 @@
 #include "instruments/devices/xyz/UncertXyzNetworkShot.h"
 #include "objects/Container.h"
 #include "objects/GVector.h"
+#include "objects/Plane.h"
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
 #include "objects/VectorContainer.h"
@@ -189,31 +190,41 @@ bool CameraXYZNetworkDevice::ComputeFieldOfView(const NetworkElement& element, s
     const CTDoc* document = GetDocument();
     const double s = document ? document->InchesToUnitsFactor() : 1.0;
     const Transform pose = CameraPose(element);
-    const double w = s * m_ccdWidth / 2, h = s * m_ccdHeight / 2, f = s * m_focalLength, range = s * m_rangeMax;
-    // Each sensor corner seen through the projection centre, at the far distance along the camera's +y.
+    const Vector centre = pose.GetTranslation();
+    const double w = s * m_ccdWidth / 2, h = s * m_ccdHeight / 2, f = s * m_focalLength;
+    Transform farPlacement;
+    farPlacement.Set(Vector(0, s * m_rangeMax, 0), Vector(0, -1, 0));
+    Plane far;
+    far.SetTransform(pose * farPlacement);
+    // Each sensor corner seen through the projection centre, on the far plane.
     const Vector sensor[4] = {{w, -f, h}, {-w, -f, h}, {-w, -f, -h}, {w, -f, -h}};
-    for (const Vector& corner : sensor) {
-        const double t = f > 0.0 ? range / f : 0.0;
-        corners.push_back(pose * Vector(-corner.x * t, range, -corner.z * t));
-    }
+    for (const Vector& corner : sensor)
+        corners.push_back(far.IntersectSegment(pose * corner, centre));
     return true;
 }
 
 bool CameraXYZNetworkDevice::BuildFieldOfViewPlanes(const NetworkElement& element)
 {
-    m_planes.clear();
+    m_planes.DeleteAll();
     std::vector<Vector> far;
     ComputeFieldOfView(element, far);
     const Transform pose = CameraPose(element);
     const Vector centre = pose.GetTranslation();
-    auto addTriangle = [this](const Vector& a, const Vector& b, const Vector& c) {
+    auto addPlane = [this](const Transform& placement) {
+        auto* plane = new Plane;
+        plane->SetTransform(placement);
+        m_planes.Add(plane);
+    };
+    auto addTriangle = [&addPlane](const Vector& a, const Vector& b, const Vector& c) {
         const Vector d = b - a, e = c - b;
         if (AngleBetween(d, e) < kDegenerateAngle)
             return false;
         Vector normal = d.Cross(e);
         if (!normal.Normalize())
             return false;
-        m_planes.push_back({(a + b + c) * (1.0 / 3.0), normal});
+        Transform placement;
+        placement.Set((a + b + c) * (1.0 / 3.0), normal);
+        addPlane(placement);
         return true;
     };
     bool sides = true;
@@ -222,16 +233,18 @@ bool CameraXYZNetworkDevice::BuildFieldOfViewPlanes(const NetworkElement& elemen
     addTriangle(far[0], far[1], far[2]);
     const CTDoc* document = GetDocument();
     const double s = document ? document->InchesToUnitsFactor() : 1.0;
-    m_planes.push_back({pose * Vector(0, s * m_rangeMin, 0), pose.MultiplyRot(Vector(0, 1, 0))});
+    Transform nearPlacement;
+    nearPlacement.Set(Vector(0, s * m_rangeMin, 0), Vector(0, 1, 0));
+    addPlane(pose * nearPlacement);
     return sides;
 }
 
 bool CameraXYZNetworkDevice::IsInFieldOfView(const Vector& point) const
 {
-    if (m_planes.empty())
+    if (m_planes.GetSize() == 0)
         return false;
-    for (const BoundingPlane& plane : m_planes)
-        if ((point - plane.origin).Dot(plane.normal) < 0.0)
+    for (unsigned long i = 0; i < m_planes.GetSize(); ++i)
+        if (m_planes[i].SignedDistance(point) < 0.0)
             return false;
     return true;
 }

@@ -5,6 +5,7 @@
 // hidden behind a surface and, for vectors, not seen too obliquely).
 #include "document/database/BlobRef.h"
 #include "instruments/devices/xyz/XYZNetworkDevice.h"
+#include "objects/Plane.h"
 #include "olmarek/BKWObArray.h"
 #include "olmarek/ui/ModelessDialogTracker.h"
 
@@ -77,10 +78,6 @@ public:
     double m_incidenceAngle = 50.0;
 
 private:
-    struct BoundingPlane {
-        Vector origin;
-        Vector normal;
-    };
     Transform CameraPose(const NetworkElement& element) const;
     bool BuildFieldOfViewPlanes(const NetworkElement& element);
     bool IsInFieldOfView(const Vector& point) const;
@@ -90,7 +87,8 @@ private:
     BKWObArray<BlobRef> m_pointGroups;
     BKWObArray<BlobRef> m_vectorGroups;
     LONG m_fieldOfViewShown = 1;
-    std::vector<BoundingPlane> m_planes;
+    // The bounding planes of the camera whose viewing volume was built last; normals point inwards.
+    BKWObArray<Plane> m_planes;
     // Declared last: destroying the instrument first closes its open property dialog.
     ModelessDialogTracker m_propertyTracker;
 };
