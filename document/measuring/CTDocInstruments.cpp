@@ -145,7 +145,7 @@ Instrument* CTDoc::AddInstrument(const AddInstrumentOptions& options, const Coll
 {
     ProgramServices* program = ProgramServices::Get();
     const int row = program ? program->GetInstrumentList().FindType(options.m_typeCode) : -1;
-    if (row < 0 || program->GetInstrumentList().FindModel(options.m_modelCode) < 0) {
+    if (row < 0 || program->GetInstrumentList().FindBaseModel(options.m_modelCode) < 0) {
         AfxMessageBox(BKWLang.Get("Problem with Instrument Database!\n"));
         return nullptr;
     }
