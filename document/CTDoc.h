@@ -104,6 +104,7 @@ class UserDefaultParameters;
 class VectorContainerDisplayOpt;
 class VectorRef;
 class VXIPUserInteractionMode;
+class VXIPWeatherWrap;
 class WatchConfiguration;
 class WorkingColorWrapper;
 struct ThicknessRay;
@@ -2323,6 +2324,8 @@ public:
     std::unique_ptr<DTransMoveObjectsHandler> m_pMoveHandler;
     std::unique_ptr<DTransCopyObjectsHandler> m_pCopyHandler;
     std::unique_ptr<ScaleBarWrapper> m_pScaleBars;
+    // The last weather readings an interface program sent; none until readings arrive.
+    std::unique_ptr<VXIPWeatherWrap> m_pWeather;
     std::unique_ptr<PlanWorkbooks> m_pPlanWorkbooks;
     BKWObArray<TextBox> m_textBoxes;
     WORD m_nViewAnimationSteps = 8;
