@@ -1,19 +1,21 @@
 #include "controls/CInstrumentControlBar.h"
 
 #include "controls/CDockManager.h"
+#include "platform/ui/WinMessages.h"
+#include "platform/ui/WinStyles.h"
 #include "res/resource.h"
 
 IMPLEMENT_DYNAMIC(CInstrumentControlBar, CExtControlBar)
 
-void CInstrumentControlBar::OnShowWindow(BOOL show, UINT status)
+void CInstrumentControlBar::OnWindowPosChanged(WINDOWPOS* pos)
 {
-    CExtControlBar::OnShowWindow(show, status);
+    CExtControlBar::OnWindowPosChanged(pos);
     if (IsFloating())
         return;
-    if (show)
-        KillTimer(kUndockTimer);
-    else
+    if (pos->flags & SWP_HIDEWINDOW)
         SetTimer(kUndockTimer, kUndockDelayMs);
+    else if (pos->flags & SWP_SHOWWINDOW)
+        KillTimer(kUndockTimer);
 }
 
 void CInstrumentControlBar::OnTimer(UINT_PTR id)

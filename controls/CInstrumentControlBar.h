@@ -18,7 +18,7 @@ public:
 
 protected:
     // A docked bar that hides starts the undock timer; showing it again stops the timer.
-    void OnShowWindow(BOOL show, UINT status) override;
+    void OnWindowPosChanged(WINDOWPOS* pos) override;
     // The hosted window is told to undock and the dock manager forgets it.
     void OnTimer(UINT_PTR id) override;
 

@@ -42,6 +42,7 @@
 #include "olmarek/StringHelper.h"
 #include "platform/ui/CWaitCursor.h"
 #include "olmarek/packets/MPResult.h"
+#include "olmarek/packets/VXIPWeatherWrap.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "plans/PlanWorkbooks.h"
 #include "relationships/Relationship.h"

@@ -23,6 +23,7 @@
 #include "olmarek/Transform.h"
 #include "olmarek/Vector.h"
 #include "olmarek/packets/MPResult.h"
+#include "olmarek/packets/VXIPWeatherWrap.h"
 #include "olmarek/ui/ModelessDialogTracker.h"
 #include "platform/doc/CDocument.h"
 #include "platform/ui/LogFont.h"
@@ -2324,6 +2325,8 @@ public:
     std::unique_ptr<DTransMoveObjectsHandler> m_pMoveHandler;
     std::unique_ptr<DTransCopyObjectsHandler> m_pCopyHandler;
     std::unique_ptr<ScaleBarWrapper> m_pScaleBars;
+    // The last weather readings an interface program sent; none valid until readings arrive.
+    VXIPWeatherWrap m_weather;
     std::unique_ptr<PlanWorkbooks> m_openWorkbooks;
     BKWObArray<TextBox> m_textBoxes;
     WORD m_nViewAnimationSteps = 8;

@@ -244,13 +244,16 @@ int BuildWrapper::RelocateInstrument()
         anchors += anchor ? 1 : 0;
     }
     if (anchors < 3) {
-        markAll();
         AfxMessageBox(BKWLang.Get("Sorry. I cannot locate the instrument until\nyou measure at least 3 anchor points!"));
         return 0;
     }
     data->BeginMove();
     DBestFitPoints fit(m_document);
-    if (!m_document.PrepareBestFitPoints(fit, nominals, data, false) || fit.DoModal() != IDOK) {
+    if (!m_document.PrepareBestFitPoints(fit, nominals, data, false)) {
+        data->EndMove();
+        return 0;
+    }
+    if (fit.DoModal() != IDOK) {
         data->EndMove();
         markAll();
         return 0;
@@ -309,8 +312,9 @@ void BuildWrapper::OnDialogCancel()
                       MB_YESNO) != IDNO)
         return;
     if (Instrument* instrument = GetInstrument()) {
-        instrument->BeginMove();
-        instrument->MoveAbsolute(m_savedPlacement);
+        instrument->SetPlacement(m_savedPlacement);
+        instrument->UpdateModelPose();
+        instrument->SendBaseAndWorking();
         m_document.UpdateView();
     }
 }

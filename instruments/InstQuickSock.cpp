@@ -118,8 +118,6 @@ void InstQuickSock::OnPacketsReceived(CObArray* batch)
             m_instrument.OnLiveReading(*reading, 0.0, 0.0);
         else if (auto* update = DYNAMIC_DOWNCAST(VXIPUpdate, packet))
             m_instrument.OnUpdatePacket(*update);
-        else if (auto* offsets = DYNAMIC_DOWNCAST(VXIPJointOffsetData, packet))
-            m_instrument.OnJointOffsetData(*offsets);
         else if (auto* cloud = DYNAMIC_DOWNCAST(VXIPCloud, packet))
             m_instrument.OnCloudPacket(*cloud);
         else if (auto* flags = DYNAMIC_DOWNCAST(VXIPFlags, packet))
@@ -162,10 +160,6 @@ void InstQuickSock::OnPacketsReceived(CObArray* batch)
             m_instrument.SetNetworkElements(*elements);
         } else if (auto* servo = DYNAMIC_DOWNCAST(VXIPServoView, packet))
             OnServoView(*servo);
-        else if (auto* points = DYNAMIC_DOWNCAST(VXIPPointGroup, packet))
-            OnPointGroupRequest(*points);
-        else if (DYNAMIC_DOWNCAST(VXIPRemoveMeasurement, packet))
-            m_instrument.RemoveLastMeasurement();
         else if (auto* step = DYNAMIC_DOWNCAST(VXIPCribSheet, packet)) {
             if (CTDoc* document = m_instrument.GetDocument())
                 document->GetCribSheetHandler().OnCribSheetPacket(m_instrument.GetRef(), *step);
@@ -176,10 +170,16 @@ void InstQuickSock::OnPacketsReceived(CObArray* batch)
             m_instrument.GetCaptureWrapper().OnCaptureRequest(*capture);
         else if (auto* projection = DYNAMIC_DOWNCAST(VXIPProjector, packet))
             m_instrument.OnProjectorPacket(*projection);
+        else if (auto* offsets = DYNAMIC_DOWNCAST(VXIPJointOffsetData, packet))
+            m_instrument.OnJointOffsetData(*offsets);
         else if (auto* bar = DYNAMIC_DOWNCAST(VXIPScaleBar, packet))
             OnScaleBar(*bar);
         else if (auto* context = DYNAMIC_DOWNCAST(VXIPContextSensitiveMeasurement, packet))
             m_instrument.GetContextMeasurement().OnPacket(*context);
+        else if (auto* points = DYNAMIC_DOWNCAST(VXIPPointGroup, packet))
+            OnPointGroupRequest(*points);
+        else if (auto* removal = DYNAMIC_DOWNCAST(VXIPRemoveMeasurement, packet))
+            m_instrument.OnRemoveMeasurementPacket(*removal);
     }
 }
 

@@ -62,6 +62,7 @@ class VXIPMeasData;
 class VXIPMeasurement;
 class VXIPNetworkElementList;
 class VXIPProjector;
+class VXIPRemoveMeasurement;
 class VXIPUpdate;
 class VXIPInstReportItem;
 class VXIPJointOffsetData;
@@ -98,7 +99,7 @@ public:
     bool IsHighlighted() override { return m_highlighted != 0; }
     bool NewRef(CollectionRef*& ref) override;
 
-    // ---- Instrument slots ----
+    // ---- Instrument slots, in this order ----
     // Reference upkeep, passed on to the records.
     virtual void OnCollectionRemoved(const CollectionRef& removed);
     // An instrument in front of this one in the same collection was removed: the index moves down.
@@ -109,12 +110,36 @@ public:
     virtual void OnTargetIndexChanged(const TargetRef& target, const TargetIndex& other);
     virtual void OnObjectMoved(const BlobRef& from, const BlobRef& to);
     virtual void OnCollectionOrderChanged(MergeHelper& tables);
+    // Draws the 3-D model; the view calls it for every instrument it shows.
+    virtual void Draw(CTView& view);
+    // Grows the box by the origin (through the transform) plus and minus one metre, and by the live point once
+    // a reading has arrived. A hidden instrument counts only when forced.
+    virtual void GetExtents(const Transform& transform, Vector& minimum, Vector& maximum, bool force);
+    // Pixel distance from the window position to the 3-D model; 1,000,000 without a model.
+    virtual double PickDistance(const CTView& view, CPoint point);
+    // "Set Instrument Scale Factor: <factor>" in the instrument log, then the base and working frames
+    // go to the interface program.
+    virtual void LogScaleFactor();
     // Base: the element list is ignored.
     virtual void SetNetworkElements(const VXIPNetworkElementList& elements);
+    // The pose of the 3-D model's moving head (scope, probe or end-effector): the last link of a model
+    // with moving parts, else the placement.
+    virtual bool GetHeadTransform(Transform& head);
     // The standard uncertainty of a record per instrument axis; base: false.
     virtual bool GetMeasurementUncertainty(const MeasurementIndex& index, Vector& uncertainty);
     // The live record copies the record.
     virtual void UpdateLiveRecord(const Measurement& record);
+    // Requests that wait for the interface program's answer.
+    virtual int AimAtAndWait(const Vector& position, const double* timeout = nullptr);
+    virtual int MeasureHereAndWait(const CString& collection, const CString& group, const CString& point,
+                                   const double* timeout = nullptr);
+    virtual int MeasureThereAndWait(const CString& collection, const CString& group, const CString& point,
+                                    const Vector& position, const double* timeout = nullptr);
+    // Reloads the uncertainty defaults of the instrument's model row: the angle (and distance)
+    // uncertainties of a theodolite, the joint uncertainties of an arm; false for other rows.
+    virtual bool LoadDefaultUncertainties();
+    // Copies device and uncertainty parameters from another instrument; nonzero when it did (base: 0).
+    virtual int CopyParametersFrom(const Instrument& other);
     // A record of this instrument's kind observing a world point, not stored; base: none.
     virtual Measurement* MakeMeasurementToPoint(const Vector& point);
     // A new record of this instrument's kind owned by it; base: none.
@@ -126,26 +151,29 @@ public:
     virtual void OnAuxDataPacket(VXIPAuxDataWhammy& packet);
     virtual void OnMeasurementPacket(VXIPMeasurement& packet);
     virtual void OnLiveReading(const VXIPMeasData& data, double planarOffset, double radialOffset);
+    // Sends the instrument's network to the interface program; base: nothing.
+    virtual void SendNetworkElements();
+    // A projection list came back from the interface program; base: nothing.
+    virtual void OnProjectorPacket(const VXIPProjector& packet);
+    // Calibration poses of an arm's joint offsets from the interface program; base: ignored.
+    virtual void OnJointOffsetData(const VXIPJointOffsetData&) {}
     // Stores the live reading as a measurement of the named point; base: false.
     virtual bool StoreCurrentReading(const CString& collection, const CString& group, const CString& target);
     // After each reading: drops the watch items whose window was closed, recomputes the live point and
     // feeds every remaining watch item.
     virtual void UpdateWatchWindows();
-    // The live read-outs of this instrument; the list owns them.
-    WatchItemList& GetWatchItems() const { return *m_watchItems; }
     // Asks the interface program for its option flags.
     virtual void SendFlags();
+    // Inserts the node as the last child of the parent, or refreshes the image and label of the node it has.
+    virtual void UpdateTreeItem(HTREEITEM parent);
+    // A drag of the instrument's simulated probe in the view (see CMM); base: false.
+    virtual bool UpdateMotionSimulation(bool, const Vector&, bool, const Vector&, double) { return false; }
     virtual void BeginMove();
     virtual void ApplyMoveScaled(const Transform& delta, double factor, const Vector& centre);
     virtual void MoveRelative(const Transform& motion);
     virtual void MoveAbsolute(const Transform& placement);
     virtual void CancelMove();
     virtual void EditUncertaintyParameters();
-    // Reloads the uncertainty defaults of the instrument's model row: the angle (and distance)
-    // uncertainties of a theodolite, the joint uncertainties of an arm; false for other rows.
-    virtual bool LoadDefaultUncertainties();
-    // Copies device and uncertainty parameters from another instrument; nonzero when it did (base: 0).
-    virtual int CopyParametersFrom(const Instrument& other);
     virtual void GetLiveReadingText(CString& text);
     // "%d-%s" with index and name.
     virtual CString GetIndexLabel() const;
@@ -153,12 +181,14 @@ public:
     virtual void ShowModel(bool highlighted);
     // Applies the job's measurement-use mode to this instrument's stored records of the point.
     virtual void UpdateActiveMeasurements(const TargetRef& point);
+    // Nothing in the base.
+    virtual void DrawObservations();
+    // The ray of a polar record with its length, and of an angle record; the base reports the programming
+    // error and gives none.
+    virtual int RayToTargetEDM(const Measurement& record, Ray& ray);
+    virtual int RayToTargetTheo(const Measurement& record, Ray& ray);
     // The observation ray of the record at the index; 0 when the kind gives none.
     virtual int RayToTarget(const MeasurementIndex& index, Ray& ray);
-    // The ray of an angle record, and of a polar record with its length; the base reports the programming
-    // error and gives none.
-    virtual int RayToTargetTheo(const Measurement& record, Ray& ray);
-    virtual int RayToTargetEDM(const Measurement& record, Ray& ray);
     // The world point of a record, by the record's kind.
     virtual int PointAtTargetShot(const Measurement& record, Vector& point);
     virtual int PointAtTargetCMM(const Measurement& record, Vector& point);
@@ -175,21 +205,17 @@ public:
     virtual void GetJointNames(CStringArray&) const {}
     virtual double GetJointValue(int) { return 0.0; }
     virtual void SetJointValue(int, double) {}
-    // A projection list came back from the interface program; base: nothing.
-    virtual void OnProjectorPacket(const VXIPProjector& packet);
-    // Calibration poses of an arm's joint offsets from the interface program; base: ignored.
-    virtual void OnJointOffsetData(const VXIPJointOffsetData&) {}
-    // A drag of the instrument's simulated probe in the view (see CMM); base: false.
-    virtual bool UpdateMotionSimulation(bool, const Vector&, bool, const Vector&, double) { return false; }
+    // The joint values as one vector, through the joint slots above. Setting stops at the end of a short
+    // vector and gives 0 then, 1 when every joint was set; getting gives the joint count.
+    virtual int SetJointValues(const GenVec& values);
+    virtual int GetJointValues(GenVec& values);
     // Whether the instrument's motion simulation is open to take such drags; base: false.
     virtual bool IsMotionSimulationOpen() const { return false; }
     // The instrument's model row was read into its 3-D model; base: nothing.
     virtual void OnModelRowLoaded(const InstrumentType&) {}
     // ---- end of Instrument slots ----
-    // The joint values as one vector, through the joint slots above. Setting stops at the end of a short
-    // vector and gives 0 then, 1 when every joint was set; getting gives the joint count.
-    int SetJointValues(const GenVec& values);
-    int GetJointValues(GenVec& values);
+    // The live read-outs of this instrument; the list owns them.
+    WatchItemList& GetWatchItems() const { return *m_watchItems; }
 
     // Identity and place in the job.
     CTDoc* GetDocument() const;
@@ -234,9 +260,6 @@ public:
     double GetScaleFactor() const { return m_scaleFactor; }
     // A changed factor is stored and logged (LogScaleFactor).
     void SetScaleFactor(double factor);
-    // "Set Instrument Scale Factor: <factor>" in the instrument log, then the base and working frames
-    // go to the interface program.
-    virtual void LogScaleFactor();
     double GetResponseTimeout() const { return m_responseTimeout; }
     // Accepts 0 to 4294967 seconds; false, keeping the old value, otherwise.
     bool SetResponseTimeout(double seconds);
@@ -357,9 +380,9 @@ public:
     void OnGeomFramePacket(const VXIPGeomFrame& packet);
     const Transform& GetLive6DTransform() const { return m_live6DTransform; }
     bool IsLive6DFrameValid() const { return m_6DFrameValid != 0; }
-    // Removes the last stored record and recomputes its point, or removes the point when it has no
-    // measurement left; logged in both logs. False when there is none.
-    bool RemoveLastMeasurement();
+    // The interface program takes its last measurement back: the last stored record goes and its point is
+    // recomputed, or removed when it has no measurement left; logged in both logs. Nothing without a record.
+    void OnRemoveMeasurementPacket(const VXIPRemoveMeasurement& packet);
     // An object built by the interface program, filed under its collection (InstrumentGeometry.cpp).
     void OnGeometryPacket(const VXIPGeom& packet);
     // A new placement from the interface program.
@@ -374,8 +397,6 @@ public:
     void OnContainerLockPacket(VXIPRequestContainerLock& packet);
     // Keeps the operator's name and greets the program: sign-on, then the network elements.
     void SendSignOn(const VXIPUserName& packet);
-    // Sends the instrument's network to the interface program; base: nothing.
-    virtual void SendNetworkElements();
 
     // Guidance of the operator towards a point (world, job units) the interface program names: opens the
     // servo view when it is not open, sets its goal and updates it with the live reading.
@@ -470,27 +491,24 @@ public:
                       double driveTolerance, double rampStartZone);
     // The vectors of the group (instrument frame, inches) for the interface program to measure into the
     // named group of the vector group's collection; false, sending nothing, while not connected.
-    bool MeasureVectorBatch(const VectorContainer& vectors, const CString& group);
+    bool SendBatchVectors(const VectorContainer& vectors, const CString& group);
     int HitMeasureButton(bool release);
+    // Announces the measure-button request (8005), presses the button and waits for the answer as the
+    // other requests do; true only when the answer's status is 2.
+    bool MeasureAndWait(const double* timeout = nullptr);
     // The crib sheet step to the interface program, with its index and sheet number, measured now or made
     // the current step; false, sending nothing, while not connected, or when it could not be sent.
-    bool SendCribItem(const CribItem& item, LONG index, LONG sheet, bool measureNow);
-    // Requests that wait for the interface program's answer.
-    int AimAtAndWait(const Vector& position, const double* timeout = nullptr);
-    int MeasureHereAndWait(const CString& collection, const CString& group, const CString& point,
-                           const double* timeout = nullptr);
-    int MeasureThereAndWait(const CString& collection, const CString& group, const CString& point,
-                            const Vector& position, const double* timeout = nullptr);
+    bool SendCribSheet(const CribItem& item, LONG index, LONG sheet, bool measureNow);
     // Asks the interface program for a measurement mode (or profile) and waits for its answer, whose
     // text comes back in message; a refusal is shown. False without an answer.
     bool SetMeasurementMode(const CString& mode, CString& message);
     // Asks the interface program for its weather readings (set flag 0, readings marked invalid) and waits
-    // up to wait seconds for its answer; on success the packet holds the readings it sent. The answer's
-    // status, 3 when nothing was sent or no answer came.
-    int RequestWeather(VXIPWeatherWrap& weather, double wait);
-    // Gives the interface program the packet's readings (set flag 1) and waits as RequestWeather does.
-    int SendWeather(VXIPWeatherWrap& weather, double wait);
-    // The interface program's readings arrived: kept for the request that waits for them.
+    // for its answer; then the packet holds the document's weather record. The answer's status, 3 when
+    // nothing was sent or no answer came. A time-out given becomes the wait mode (see AimAtAndWait).
+    int GetWeatherAndWait(VXIPWeatherWrap& weather, const double* timeout = nullptr);
+    // Gives the interface program the packet's readings (set flag 1) and waits as GetWeatherAndWait does.
+    int SetWeatherAndWait(VXIPWeatherWrap& weather, const double* timeout = nullptr);
+    // The interface program's readings arrived: the document's weather record takes a copy.
     void OnWeatherPacket(const VXIPWeatherWrap& weather);
 
     // ---- Job tree (InstrumentTree.cpp) ----
@@ -517,8 +535,6 @@ public:
     void Delete() override;
     // Relocates the instrument to a collection the operator picks.
     void MoveToCollection() override;
-    // Inserts the node as the last child of the parent, or refreshes the image and label of the node it has.
-    virtual void UpdateTreeItem(HTREEITEM parent);
     // "%d-%s" with index and name, then " (Live)", " (Scaled)" or " (Live, Scaled)".
     CString GetTreeLabel() const;
     // 34 for a scaled instrument, else 1.
@@ -531,25 +547,13 @@ public:
     // Builds the 3-D model from the rows of the type and model codes, with the model files of the program
     // folder (ending with a separator) in job units, and poses it; false when the type has no row.
     bool LoadModel(const InstrumentListWrapper& models, const CString& programDirectory);
-    // Draws the 3-D model; the view calls it for every instrument it shows.
-    virtual void Draw(CTView& view);
-    // Nothing in the base.
-    virtual void DrawObservations();
     // One line of the current line list from the origin to the point at the length along the angles
     // (degrees, as an angle record holds them); a negative length takes the job's default ray length.
     void DrawPolarRay(double horizontal, double vertical, double length);
-    // Grows the box by the origin (through the transform) plus and minus one metre, and by the live point once
-    // a reading has arrived. A hidden instrument counts only when forced.
-    virtual void GetExtents(const Transform& transform, Vector& minimum, Vector& maximum, bool force);
-    // Pixel distance from the window position to the 3-D model; 1,000,000 without a model.
-    virtual double PickDistance(const CTView& view, CPoint point);
     // A translucent sphere of the planar offset's radius at the live point, while shown and reading.
     void DrawLiveReading(CTView& view);
     // Sets the pose of one part of the 3-D model; an index outside the model is ignored.
     void SetModelPartTransform(int part, const Transform& pose);
-    // The pose of the 3-D model's moving head (scope, probe or end-effector): the last link of a model
-    // with moving parts, else the placement.
-    virtual bool GetHeadTransform(Transform& head);
     // Appends the world pose of every part of the 3-D model in part order.
     void GetModelPartTransforms(TransformArray& parts);
     // The same for the links of the model; the link count.
@@ -630,6 +634,4 @@ protected:
     std::function<bool()> m_interfaceRuns;
     std::unique_ptr<InstConnectionListeningSocket> m_listeningSocket;
     std::unique_ptr<InstQuickSock> m_quickSock;
-    // The interface program's last weather readings.
-    std::unique_ptr<VXIPWeatherWrap> m_weather;
 };

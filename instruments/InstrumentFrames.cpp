@@ -71,13 +71,13 @@ void Instrument::OnGeomFramePacket(const VXIPGeomFrame& packet)
     NotifyLiveReading();
 }
 
-bool Instrument::RemoveLastMeasurement()
+void Instrument::OnRemoveMeasurementPacket(const VXIPRemoveMeasurement&)
 {
     CTDoc* document = GetDocument();
     const unsigned long count = m_measurements->GetSize();
     // Record 0 is the live reading.
     if (!document || count < 2)
-        return false;
+        return;
     const MeasurementIndex last(int(count - 1));
     const TargetRef point = m_measurements->GetAt(last)->GetTargetRef();
     CollectionArray& database = document->GetDatabase();
@@ -100,7 +100,6 @@ bool Instrument::RemoveLastMeasurement()
     document->AddLogEntry(text, LogEntry::eDataChange);
     document->SetModifiedFlag(TRUE);
     document->DeferUpdateAll();
-    return true;
 }
 
 void Instrument::RefreshLiveDialog()

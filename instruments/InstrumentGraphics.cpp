@@ -99,7 +99,7 @@ bool InstrumentGraphics::Load(const InstrumentListWrapper& models, WORD typeCode
     if (typeRow < 0)
         return false;
     const InstrumentType& type = *models.GetAt(typeRow);
-    const int baseRow = std::max(models.FindModel(modelCode), 0);
+    const int baseRow = std::max(models.FindBaseModel(modelCode), 0);
     BKWObArray<Group> loaded; // replaces the groups only once every file is read
     for (int part = 0; part < std::min<LONG>(type.m_partCount, InstrumentType::kMaxParts); ++part) {
         const CString& file = part == 0 ? models.GetAt(baseRow)->m_modelFile[0] : type.m_modelFile[part];

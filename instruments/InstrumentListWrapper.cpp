@@ -91,7 +91,7 @@ int InstrumentListWrapper::FindType(WORD code) const
     return -1;
 }
 
-int InstrumentListWrapper::FindModel(WORD code) const
+int InstrumentListWrapper::FindBaseModel(WORD code) const
 {
     for (unsigned long i = 0; i < GetSize(); ++i)
         if (GetAt(i)->m_code == code && GetAt(i)->m_baseModelRow)

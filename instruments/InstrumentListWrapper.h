@@ -18,7 +18,7 @@ public:
     // Index of the first row of the code that is not a base model row, or -1.
     int FindType(WORD code) const;
     // Index of the first base model row of the code, or -1.
-    int FindModel(WORD code) const;
+    int FindBaseModel(WORD code) const;
     // The code of the first row whose name matches by the name rules; false when none does.
     bool FindCodeByName(const CString& name, WORD& code) const;
 

@@ -31,7 +31,7 @@
 namespace
 {
 
-enum RequestCode : LONG { kAim = 8001, kMeasureHere = 8002, kMeasureThere = 8003, kWeather = 8004 };
+enum RequestCode : LONG { kAim = 8001, kMeasureHere = 8002, kMeasureThere = 8003, kWeather = 8004, kMeasureButton = 8005 };
 
 } // namespace
 
@@ -128,7 +128,7 @@ void Instrument::MeasureBatch(const BKWObArray<TargetRef>& points, const CString
     SendMeasGroup(points, groupSuffix, targetSuffix, driveTolerance, rampStartZone);
 }
 
-bool Instrument::MeasureVectorBatch(const VectorContainer& vectors, const CString& group)
+bool Instrument::SendBatchVectors(const VectorContainer& vectors, const CString& group)
 {
     if (!IsInterfaceConnected())
         return false;
@@ -191,7 +191,7 @@ int Instrument::HitMeasureButton(bool release)
     return m_quickSock->SendPacket(button);
 }
 
-bool Instrument::SendCribItem(const CribItem& item, LONG index, LONG sheet, bool measureNow)
+bool Instrument::SendCribSheet(const CribItem& item, LONG index, LONG sheet, bool measureNow)
 {
     if (!IsInterfaceConnected())
         return false;
@@ -212,7 +212,8 @@ namespace
 
 // The request pattern: announce, send the request, wait; the answer's status, or the failure value.
 template <class Send>
-int RequestAndWait(Instrument& instrument, LONG code, const double* timeout, int failure, Send send)
+int RequestAndWait(Instrument& instrument, LONG code, const double* timeout, int failure, Send send,
+                   bool* answered = nullptr)
 {
     InstrumentResponseWrapper& wrapper = instrument.GetResponseWrapper();
     if (timeout)
@@ -221,6 +222,8 @@ int RequestAndWait(Instrument& instrument, LONG code, const double* timeout, int
     announcement.SetRequestId(wrapper.NewRequestId());
     if (!instrument.GetQuickSock().SendPacket(announcement) || !send() || !wrapper.WaitForResult(announcement))
         return failure;
+    if (answered)
+        *answered = true;
     return wrapper.GetAnswer().GetStatus();
 }
 
@@ -230,6 +233,13 @@ int Instrument::AimAtAndWait(const Vector& position, const double* timeout)
 {
     int status = RequestAndWait(*this, kAim, timeout, 0, [&] { return AimAt(position); });
     return status == MPResult::kSuccessful ? 1 : 0;
+}
+
+bool Instrument::MeasureAndWait(const double* timeout)
+{
+    const int status =
+        RequestAndWait(*this, kMeasureButton, timeout, MPResult::kFailure, [&] { return HitMeasureButton(false) != 0; });
+    return status == MPResult::kSuccessful;
 }
 
 int Instrument::MeasureHereAndWait(const CString& collection, const CString& group, const CString& point,
@@ -265,26 +275,29 @@ bool Instrument::SetMeasurementMode(const CString& mode, CString& message)
     return answer->m_success != 0;
 }
 
-int Instrument::RequestWeather(VXIPWeatherWrap& weather, double wait)
+int Instrument::GetWeatherAndWait(VXIPWeatherWrap& weather, const double* timeout)
 {
     weather.m_set = 0;
     weather.m_weather.InvalidateAll();
-    m_weather.reset();
-    const int status = RequestAndWait(*this, kWeather, &wait, MPResult::kFailure,
-                                      [&] { return m_quickSock->SendPacket(weather) != 0; });
-    if (status != MPResult::kFailure && m_weather)
-        weather = *m_weather;
+    bool answered = false;
+    const int status = RequestAndWait(*this, kWeather, timeout, MPResult::kFailure, [&] {
+        return m_quickSock->SendPacket(weather) != 0;
+    }, &answered);
+    CTDoc* document = GetDocument();
+    if (answered && document)
+        weather = document->m_weather;
     return status;
 }
 
-int Instrument::SendWeather(VXIPWeatherWrap& weather, double wait)
+int Instrument::SetWeatherAndWait(VXIPWeatherWrap& weather, const double* timeout)
 {
     weather.m_set = 1;
-    return RequestAndWait(*this, kWeather, &wait, MPResult::kFailure,
+    return RequestAndWait(*this, kWeather, timeout, MPResult::kFailure,
                           [&] { return m_quickSock->SendPacket(weather) != 0; });
 }
 
 void Instrument::OnWeatherPacket(const VXIPWeatherWrap& weather)
 {
-    m_weather = std::make_unique<VXIPWeatherWrap>(weather);
+    if (CTDoc* document = GetDocument())
+        document->m_weather = weather;
 }

@@ -1,8 +1,30 @@
 #include "instruments/Watch3PtFrame.h"
 
+#include "document/CTDoc.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "instruments/Instrument.h"
 
 IMPLEMENT_SERIAL(Watch3PtFrame, WatchItem, 0)
+
+namespace
+{
+
+// Whether the instrument is still one of the job's: a removed instrument is not read.
+bool IsInJob(const CTDoc& document, const Instrument* instrument)
+{
+    CollectionArray& database = document.GetDatabase();
+    for (unsigned long c = 0; c < database.GetSize(); ++c) {
+        CollectionInstruments& instruments = database.GetAt(c)->GetInstruments();
+        for (unsigned long i = 0; i < instruments.GetSize(); ++i)
+            if (instruments.GetAt(i) == instrument)
+                return true;
+    }
+    return false;
+}
+
+} // namespace
 
 void Watch3PtFrame::Serialize(CArchive& ar)
 {
@@ -25,8 +47,11 @@ void Watch3PtFrame::SetupColumns()
 
 void Watch3PtFrame::Refresh()
 {
-    if (!m_window.IsOpen() || !m_instruments[0] || !m_instruments[1] || !m_instruments[2])
+    if (!m_window.IsOpen() || !m_pDoc)
         return;
+    for (const Instrument* instrument : m_instruments)
+        if (!instrument || !IsInJob(*m_pDoc, instrument))
+            return;
     for (int i = 0; i < 3; ++i)
         m_points[i] = m_instruments[i]->GetLivePoint();
     m_frame.Set(m_points[0], m_points[1], m_points[2]);

@@ -30,13 +30,14 @@ public:
     WatchConfiguration& operator=(const WatchConfiguration&) = delete;
     ~WatchConfiguration() override = default;
 
-    // Takes the kind and a copy of the item's stored settings as template, and copies of the
-    // window's boxes without their lines.
-    virtual bool Capture(const CString& name, const WatchItem& item, const BKWObArray<TextBox>& boxes);
     // The job's stored configuration of the name and the item's kind, when there is one: its coordinate
     // mode and tolerance (for the point watches also the vector tolerance) go into the item and copies
     // of its boxes replace the window's. The keyword of the kind in both cases; true when found.
-    bool Apply(CTDoc& document, const CString& name, WatchItem& item, BKWObArray<TextBox>& boxes, CString& keyword);
+    virtual bool Apply(CTDoc& document, const CString& name, WatchItem& item, BKWObArray<TextBox>& boxes,
+                       CString& keyword);
+    // Takes the kind and a copy of the item's stored settings as template, and copies of the
+    // window's boxes without their lines.
+    virtual bool Capture(const CString& name, const WatchItem& item, const BKWObArray<TextBox>& boxes);
     // The kind code of an item, by its class.
     static int GetKindCode(const WatchItem& item);
     // The keyword of the kind in window-placement keys; empty for an unknown code.

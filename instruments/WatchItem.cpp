@@ -94,7 +94,8 @@ void WatchItem::UpdateTitle()
 void WatchItem::OpenWindow()
 {
     m_window.Open();
-    UpdateTitle();
+    if (DWatchWindow* window = m_window.GetWindow(); window && window->GetSafeHwnd())
+        window->SetWindowText(m_strTitleSuffix.IsEmpty() ? m_strName : m_strName + " " + m_strTitleSuffix);
 }
 
 bool WatchItem::GetArrow(Vector&, Vector&, int states[4]) const

@@ -34,15 +34,32 @@ public:
     // Version byte 0, coordinate mode, tolerance, tolerance switch; each kind appends its part.
     void Serialize(CArchive& ar) override;
 
+    // ---- Watch item slots, in this order ----
     // Base: "Projection options not available for this type of watch window."
     virtual void EditProjectionOptions();
+    // Job notices. A removed reporting frame closes the window; true when it did.
+    virtual bool OnReportingFrameRemoved(const CollectionRef& removed);
+    virtual bool OnReportingFrameObjectRemoved(const BlobRef& removed);
+    // Base: false.
+    virtual bool RefersTo(const CollectionRef&) const { return false; }
+    virtual void RedirectReportingFrame(const BlobRef& from, const BlobRef& to);
+    virtual void ConvertReferences(MergeHelper& tables);
+    // Refreshes when the changed object is the reporting frame (the working frame included).
+    virtual void OnObjectChanged(const BlobRef& changed);
+    // The arrow the view draws for the item while its window is open: from the tail towards the
+    // head, with the tolerance states of magnitude, X, Y and Z (-1 no limit, 1 within, 0 out).
+    // Base: no arrow, every state -1.
+    virtual bool GetArrow(Vector& tail, Vector& head, int states[4]) const;
     // The open window's title: "[FoR] " while a frame is chosen, the name, then the suffix.
     virtual void UpdateTitle();
     virtual void SetTitleSuffix(const CString& suffix) { m_strTitleSuffix = suffix; }
+    // Opens the window titled with the name and the suffix.
     virtual void OpenWindow();
     virtual void CloseWindow() { m_window.Close(); }
     // The layout of the kind's window; base: three rows of a label and a value.
     virtual void SetupColumns();
+    // Base: nothing.
+    virtual void ReservedHook(int) {}
     // The instrument's live point and offsets.
     virtual void TakeLiveReading(const Instrument& instrument);
     // One right-aligned box holding all the lines.
@@ -52,22 +69,12 @@ public:
     // The difference a - b with the distance ("d", negated when asked) judged by the tolerance.
     virtual void RefreshForPoints(const Vector& a, const Vector& b, bool negate);
     virtual void RefreshForValue(double value);
+    // Asks "Tolerance? (0 for none)"; 0 switches the tolerance off.
+    virtual void EditTolerance();
+    // ---- end of watch item slots ----
     // The transform in the reporting frame: its translation (X, Y, Z and d), its fixed-axis rotation
     // angles (Rx, Ry, Rz) and its angle about its rotation axis (Theta); nothing is judged.
     void RefreshForTransform(const Transform& transform);
-    // Asks "Tolerance? (0 for none)"; 0 switches the tolerance off.
-    virtual void EditTolerance();
-    // The arrow the view draws for the item while its window is open: from the tail towards the
-    // head, with the tolerance states of magnitude, X, Y and Z (-1 no limit, 1 within, 0 out).
-    // Base: no arrow, every state -1.
-    virtual bool GetArrow(Vector& tail, Vector& head, int states[4]) const;
-    // Job notices. A removed reporting frame closes the window; true when it did.
-    virtual bool OnReportingFrameRemoved(const CollectionRef& removed);
-    virtual bool OnReportingFrameObjectRemoved(const BlobRef& removed);
-    virtual void RedirectReportingFrame(const BlobRef& from, const BlobRef& to);
-    virtual void ConvertReferences(MergeHelper& tables);
-    // Refreshes when the changed object is the reporting frame (the working frame included).
-    virtual void OnObjectChanged(const BlobRef& changed);
 
     // The title as the window shows it.
     CString GetTitle() const;

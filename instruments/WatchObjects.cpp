@@ -76,8 +76,8 @@ bool WatchObjects::GetArrow(Vector& tail, Vector& head, int states[4]) const
 
 void WatchObjects::EditProjectionOptions()
 {
-    if (m_options.EditOptions())
-        Refresh();
+    m_options.EditOptions();
+    Refresh();
 }
 
 template <class Gone> void WatchObjects::DropObjects(Gone gone)

@@ -73,12 +73,11 @@ void WatchPointBase::RefreshForPoints(const Vector& a, const Vector& b, bool neg
         const VectorTolerance* tolerance = &m_tolerance;
         if (m_bPointToleranceOn && m_pDoc) {
             CollectionArray& database = m_pDoc->GetDatabase();
-            const BlobRef reporting = m_reportingFrame.GetFrameRef(*m_pDoc);
             const Blob* frame = database.IsValidBlobRef(m_pointToleranceFrame) ? database.GetBlob(m_pointToleranceFrame)
                                                                                : nullptr;
-            const Blob* reportingFrame = database.IsValidBlobRef(reporting) ? database.GetBlob(reporting) : nullptr;
-            const bool sameAxes = frame && reportingFrame &&
-                                  reportingFrame->GetTransform().IsSameAxesIgnoringSign(frame->GetTransform(), 1.0);
+            Transform reporting;
+            m_reportingFrame.GetTransform(*m_pDoc, reporting);
+            const bool sameAxes = frame && reporting.IsSameAxesIgnoringSign(frame->GetTransform(), 1.0);
             tolerance = sameAxes ? &m_pointTolerance : &m_tolerance;
             SetTitleSuffix(sameAxes ? BKWLang.Get("(Pt. Tol)") : CString());
             UpdateTitle();

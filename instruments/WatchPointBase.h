@@ -27,8 +27,9 @@ public:
     // Both give the item's own vector tolerance.
     virtual VectorTolerance& GetTolerance() { return m_tolerance; }
     virtual const VectorTolerance& GetDefaultTolerance() const { return m_tolerance; }
-    void SetPointTolerance(const BlobRef& frame, const VectorTolerance& tolerance);
-    void ClearPointTolerance() { m_bPointToleranceOn = 0; }
+    // A point's tolerance, defined relative to the frame object; on until cleared.
+    virtual void SetPointTolerance(const BlobRef& frame, const VectorTolerance& tolerance);
+    virtual void ClearPointTolerance() { m_bPointToleranceOn = 0; }
 
     VectorTolerance m_tolerance;
     // Magnitude, X, Y, Z: -1 no limit applies, 1 within, 0 out of tolerance.

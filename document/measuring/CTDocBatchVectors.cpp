@@ -56,5 +56,5 @@ bool CTDoc::MeasureBatchOfVectors(const InstrumentRef& instrumentRef, const Blob
     if (!AskUser(BKWLang.Get("Group to contain measurements"), name))
         return false;
     name = blobs.MakeUniqueGroupName(name, TRUE);
-    return instrument->MeasureVectorBatch(*vectors, name);
+    return instrument->SendBatchVectors(*vectors, name);
 }

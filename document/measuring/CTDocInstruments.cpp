@@ -148,7 +148,7 @@ bool CTDoc::AddInstrument(const AddInstrumentOptions& options, InstrumentRef& ou
         collection = GetDatabase().GetActiveCollection();
     ProgramServices* program = ProgramServices::Get();
     const int row = program ? program->GetInstrumentList().FindType(options.m_typeCode) : -1;
-    if (row < 0 || program->GetInstrumentList().FindModel(options.m_modelCode) < 0) {
+    if (row < 0 || program->GetInstrumentList().FindBaseModel(options.m_modelCode) < 0) {
         AfxMessageBox(BKWLang.Get("Problem with Instrument Database!\n"));
         return false;
     }

@@ -105,7 +105,7 @@ bool CribWrapper::SendItem(const CribItem& item, int index, bool measureNow) con
 {
     CTDoc* doc = GetCurrentDoc();
     Instrument* instrument = doc && HasInstrument() ? doc->GetDatabase().GetInstrument(*m_instrument) : nullptr;
-    return instrument && instrument->SendCribItem(item, index, m_sheet.GetNumber(), measureNow);
+    return instrument && instrument->SendCribSheet(item, index, m_sheet.GetNumber(), measureNow);
 }
 
 void CribWrapper::OnCribSheetPacket(const VXIPCribSheet& packet)

@@ -1,6 +1,7 @@
 // Digital levels and their height records: stored forms, heights of known points, simulation noise,
 // editing, level data files, and what a point computed from a height shows.
 #include "instruments/devices/level/DigitalLevel.h"
+#include "document/TextExchange.h"
 #include "document/database/CollectionArray.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/devices/level/DDigitalLevelUncertainty.h"
@@ -132,6 +133,8 @@ TEST(DigitalLevel, NoiseUnitChangesAndParametersFromOtherKinds)
 
 TEST(LevelShot, EditingTellsWhetherThePointMustBeRecomputed)
 {
+    // The elevation as the field shows it at the display precision: OK takes back what it shows.
+    constexpr double kShown = -1.0;
     struct Case {
         const char* what;
         std::function<void(DLevelShot&)> operatorDoes;
@@ -139,13 +142,13 @@ TEST(LevelShot, EditingTellsWhetherThePointMustBeRecomputed)
         double elevationAfter;
         bool activeAfter;
     } cases[] = {
-        {"OK untouched", [](DLevelShot& d) { UserActions::Click(d, IDOK); }, false, 1.123456789, true},
+        {"OK untouched", [](DLevelShot& d) { UserActions::Click(d, IDOK); }, false, kShown, true},
         {"use flag changed",
          [](DLevelShot& d) {
              UserActions::Click(d, IDC_SHOT_ACTIVE);
              UserActions::Click(d, IDOK);
          },
-         true, 1.123456789, false},
+         true, kShown, false},
         {"elevation typed",
          [](DLevelShot& d) {
              UserActions::Type(d, IDC_SHOT_VALUE3, "2.5");
@@ -168,9 +171,22 @@ TEST(LevelShot, EditingTellsWhetherThePointMustBeRecomputed)
         shot.SetActive(true);
         job.host.AnswerModal<DLevelShot>([&c](DLevelShot& dialog) { c.operatorDoes(dialog); });
         EXPECT_EQ(shot.Edit(), c.recompute);
-        EXPECT_EQ(shot.GetElevation(), c.elevationAfter);
+        const double expected = c.elevationAfter == kShown ? RoundToDisplayPrecision(1.123456789) : c.elevationAfter;
+        EXPECT_EQ(shot.GetElevation(), expected);
         EXPECT_EQ(shot.IsActive(), c.activeAfter);
     }
+}
+
+TEST(LevelShot, OkOnAFieldShowingFewerDecimalsIsNoChange)
+{
+    InstrumentTestJob job;
+    std::unique_ptr<Measurement> owner;
+    LevelShot& shot = NewShot(job.AddLevel(), owner);
+    shot.SetElevation(1.123456789);
+    const RaisedDisplayPrecision fourDecimals(4);
+    job.host.AnswerModal<DLevelShot>([](DLevelShot& dialog) { UserActions::Click(dialog, IDOK); });
+    EXPECT_FALSE(shot.Edit()) << "the operator left the shown value as it was";
+    EXPECT_EQ(shot.GetElevation(), 1.1235) << "the shown value is what comes back";
 }
 
 TEST(DigitalLevel, UncertaintyDialogEditsTheElevationError)

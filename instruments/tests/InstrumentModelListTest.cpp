@@ -21,7 +21,7 @@ TEST(InstrumentModelList, RowsEndAtENDAndSkipBlankLines)
                       "3\n7 ( a.png , b.png )\nTracker\n1 2 3 4\n2\nhead.mdl\n1 2 3 0 0 90\n\nfoot.mdl\n"
                       "  END  \n3\n8\nAfter END\n0 0 0 0\n0\n");
     ASSERT_EQ(list.GetSize(), 2u);
-    EXPECT_EQ(list.FindModel(7), 0);
+    EXPECT_EQ(list.FindBaseModel(7), 0);
     EXPECT_EQ(list.FindType(7), 1);
     EXPECT_EQ(list.FindType(8), -1);
     const InstrumentType& tracker = *list.GetAt(1ul);

@@ -124,6 +124,23 @@ TEST_F(WaitingRequests, EachRequestIsAnnouncedAndReturnsItsAnswer)
     EXPECT_TRUE(ButtonValues().empty()) << "answered requests release nothing";
 }
 
+TEST_F(WaitingRequests, MeasureAndWaitPressesTheButtonAndSucceedsOnlyOnStatusTwo)
+{
+    const struct {
+        LONG status;
+        bool expected;
+    } cases[] = {{MPResult::kSuccessful, true}, {1, false}, {MPResult::kPartialSuccess, false}};
+    for (const auto& c : cases) {
+        answer = Answer{0, c.status};
+        announced.clear();
+        EXPECT_EQ(tracker->MeasureAndWait(&timeout), c.expected) << "answered with " << c.status;
+        EXPECT_EQ(announced, std::vector<LONG>{8005});
+    }
+    // Each request pressed the button after its announcement.
+    ASSERT_TRUE(RunUntil([&] { return ButtonValues().size() == 3; }));
+    EXPECT_EQ(ButtonValues(), (std::vector<LONG>{1, 1, 1}));
+}
+
 TEST_F(WaitingRequests, AnAnswerOfAnotherCodeGoesToThePlanListenerAndTheWaitRunsOut)
 {
     ASSERT_TRUE(tracker->SetResponseTimeout(0.3));
@@ -193,7 +210,7 @@ TEST_F(WaitingRequests, WeatherIsReadAndSet)
     readingsFirst->m_weather.SetHumidity(40);
     VXIPWeatherWrap weather;
     weather.m_weather.SetPressure(700); // the request marks every reading invalid
-    EXPECT_EQ(tracker->RequestWeather(weather, timeout), MPResult::kSuccessful);
+    EXPECT_EQ(tracker->GetWeatherAndWait(weather, &timeout), MPResult::kSuccessful);
     ASSERT_TRUE(RunUntil([&] { return program.Received<VXIPWeatherWrap>().size() == 1; }));
     const VXIPWeatherWrap& asked = *program.Received<VXIPWeatherWrap>()[0];
     EXPECT_EQ(asked.m_set, 0);
@@ -203,11 +220,14 @@ TEST_F(WaitingRequests, WeatherIsReadAndSet)
     EXPECT_EQ(value, 68.5);
     EXPECT_FALSE(weather.m_weather.GetPressure(value));
     EXPECT_EQ(announced, std::vector<LONG>{8004});
+    // The readings are the job's weather record, for every instrument of the job.
+    EXPECT_TRUE(job.doc.m_weather.m_weather.GetTemperature(value));
+    EXPECT_EQ(value, 68.5);
 
     readingsFirst.reset();
     VXIPWeatherWrap given;
     given.m_weather.SetPressure(710);
-    EXPECT_EQ(tracker->SendWeather(given, timeout), MPResult::kSuccessful);
+    EXPECT_EQ(tracker->SetWeatherAndWait(given, &timeout), MPResult::kSuccessful);
     ASSERT_TRUE(RunUntil([&] { return program.Received<VXIPWeatherWrap>().size() == 2; }));
     EXPECT_EQ(program.Received<VXIPWeatherWrap>()[1]->m_set, 1);
     EXPECT_TRUE(program.Received<VXIPWeatherWrap>()[1]->m_weather.GetPressure(value));
@@ -224,5 +244,5 @@ TEST(RequestsUnlinked, FailWithTheLinkMessage)
     EXPECT_EQ(tracker.MeasureHereAndWait("", "G", "P"), MPResult::kFailure);
     job.host.AnswerMessageBox(IDOK, "QuickSocket is not active.");
     VXIPWeatherWrap weather;
-    EXPECT_EQ(tracker.RequestWeather(weather, 1.0), MPResult::kFailure);
+    EXPECT_EQ(tracker.GetWeatherAndWait(weather), MPResult::kFailure);
 }

@@ -185,7 +185,7 @@ TEST_F(SurveylinkPackets, ACribSheetStepToMeasureNowFailsAndOneThatOnlyBecomesCu
     // The job's own sending of a current step: taken, nothing answered.
     CribItem item;
     item.target = "p8";
-    ASSERT_TRUE(network->SendCribItem(item, 0, 1, false));
+    ASSERT_TRUE(network->SendCribSheet(item, 0, 1, false));
     ASSERT_TRUE(RunUntil([&] { return applied() == 2; }));
     std::unique_ptr<CObject> answer(network->GetQuickSock().WaitForQuickSockPacket(RUNTIME_CLASS(MPResult), 0.5, 0));
     EXPECT_FALSE(answer);

@@ -129,6 +129,24 @@ TEST_F(ThreePointWatch, TheWindowsFrameOfReferenceCommandShowsTheFrameInTheChose
     EXPECT_EQ(Box(*watch, 1), CString("    3.0000"));
 }
 
+TEST_F(ThreePointWatch, AnInstrumentRemovedFromTheJobLeavesTheReadOutAsItWas)
+{
+    for (int i = 0; i < 3; ++i)
+        job.doc.m_pSelection->SetSelectedRefAt(i, trackers[i]->GetRef());
+    Run();
+    auto* watch = dynamic_cast<Watch3PtFrame*>(&trackers[0]->GetWatchItems()[0]);
+    ASSERT_NE(watch, nullptr);
+    Live(*trackers[1], {3, 9, 0});
+    Live(*trackers[2], {1, 4, 0});
+    Live(*trackers[0], {3, 4, 0});
+    ASSERT_EQ(Box(*watch, 1), CString("    3.0000"));
+
+    ASSERT_TRUE(job.doc.RemoveInstrument(trackers[2]->GetRef(), true));
+    trackers[2] = nullptr;
+    Live(*trackers[0], {5, 4, 0});
+    EXPECT_EQ(Box(*watch, 1), CString("    3.0000")) << "a missing instrument shows nothing new";
+}
+
 TEST_F(ThreePointWatch, APickThatIsNoInstrumentMakesNoWatch)
 {
     job.doc.m_pSelection->SetSelectedRefAt(0, trackers[0]->GetRef());

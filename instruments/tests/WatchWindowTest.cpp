@@ -266,6 +266,38 @@ TEST_F(WatchWindow, ClosingLeavesTheStyleForTheNextWindowOfTheKind)
     EXPECT_EQ(other.GetWindow().GetWindow()->GetLayoutName(), CString("Text"));
 }
 
+// The window opens titled with the name and the suffix; a title update puts "[FoR] " before them while a
+// frame other than the working frame is chosen.
+TEST_F(WatchWindow, TitleNamesTheItemAndMarksAChosenFrame)
+{
+    const struct {
+        const char* suffix;
+        const char* opened;
+        const char* updated;
+    } cases[] = {{"", "P1", "[FoR] P1"}, {"(Pt. Tol)", "P1 (Pt. Tol)", "[FoR] P1 (Pt. Tol)"}};
+    for (const auto& c : cases) {
+        WatchPoint item;
+        item.SetDocument(&doc);
+        item.m_strName = "P1";
+        item.SetTitleSuffix(c.suffix);
+        item.m_reportingFrame.SetFrameRef(BlobRef(CollectionIndex(0), BlobIndex(0)));
+        item.OpenWindow();
+        DWatchWindow* window = item.GetWindow().GetWindow();
+        ASSERT_TRUE(window);
+        CString title;
+        window->GetWindowText(title);
+        EXPECT_EQ(title, CString(c.opened));
+        item.UpdateTitle();
+        window->GetWindowText(title);
+        EXPECT_EQ(title, CString(c.updated));
+        item.m_reportingFrame.SetFrameRef(BlobRef(CollectionIndex(-1), BlobIndex(-1)));
+        item.UpdateTitle();
+        window->GetWindowText(title);
+        EXPECT_EQ(title, CString(c.opened)) << "the working frame again";
+        item.CloseWindow();
+    }
+}
+
 // Each kind of watch reopens where the last window of its kind was; windows without an item share one key.
 TEST_F(WatchWindow, EachKindKeepsItsOwnPlacement)
 {

@@ -37,7 +37,7 @@ int ConfigureAndMeasure(CTDoc& doc, MPStep& step)
     if (wait->m_value && (!instrument->IsInterfaceConnected() ||
                           !instrument->GetQuickSock().SendPendingStep(step.m_stepIndex)))
         return StepFailedWithoutText(step);
-    if (!instrument->SendCribItem(item, kPlanItemIndex, kPlanSheetNumber, now->m_value != 0))
+    if (!instrument->SendCribSheet(item, kPlanItemIndex, kPlanSheetNumber, now->m_value != 0))
         return StepFailedWithoutText(step);
     return wait->m_value ? 1 : StepSucceeded(step);
 }

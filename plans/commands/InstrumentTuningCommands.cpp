@@ -49,7 +49,7 @@ int GetWeather(CTDoc& doc, MPStep& step)
     if (!instrument)
         return 0;
     VXIPWeatherWrap weather;
-    if (instrument->RequestWeather(weather, kWeatherWait) == MPResult::kFailure)
+    if (instrument->GetWeatherAndWait(weather, &kWeatherWait) == MPResult::kFailure)
         return StepFailedWithoutText(step);
     double temperature = 0.0, pressure = 0.0, humidity = 0.0;
     weather.m_weather.GetTemperature(temperature);
@@ -81,7 +81,7 @@ int SetWeather(CTDoc& doc, MPStep& step)
     weather.m_weather.SetPressure(values[1]);
     weather.m_weather.SetHumidity(values[2]);
     weather.m_automatic = automatic->m_value ? 1 : 0;
-    if (instrument->SendWeather(weather, kWeatherWait) == MPResult::kFailure)
+    if (instrument->SetWeatherAndWait(weather, &kWeatherWait) == MPResult::kFailure)
         return StepFailedWithoutText(step);
     return StepSucceeded(step);
 }

@@ -350,7 +350,12 @@ TEST_F(AutoMeasureMode, TooFewAnchorsOrACancelledFitLeaveTheTrackerAndTheActuals
     RunToDone(window, IDC_BUILD_MEASURE_ANCHORS);
     ui.AnswerMessageBox(IDOK, "you measure at least 3 anchor points!");
     ASSERT_TRUE(UserActions::Click(window, IDC_BUILD_LOCATE));
-    EXPECT_TRUE(everyPointMarked());
+    // The refusal leaves the marks as the count set them: the measured anchors only.
+    const ContainerTargetArray& nominals = Wrapper().GetNominalGroup()->GetTargets();
+    for (unsigned long i = 0; i < nominals.GetSize(); ++i) {
+        const bool measuredAnchor = int(i) == window.GetRowTargetIndex(2) || int(i) == window.GetRowTargetIndex(6);
+        EXPECT_EQ(nominals.GetAt(i)->IsAnchorMarked(), measuredAnchor) << i;
+    }
 
     // A third anchor: the fit offers just the three measured anchors; Cancel moves nothing.
     anchor(11);

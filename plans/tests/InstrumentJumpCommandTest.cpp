@@ -80,7 +80,8 @@ TEST_F(InstrumentJumpCommand, TheInterfaceProgramMovesToTheNewStationAndThePrevi
         std::chrono::seconds(10)));
     // The program answers the new instrument's requests.
     VXIPWeatherWrap weather;
-    ASSERT_EQ(jumped.RequestWeather(weather, 10.0), MPResult::kSuccessful);
+    const double wait = 10.0;
+    ASSERT_EQ(jumped.GetWeatherAndWait(weather, &wait), MPResult::kSuccessful);
     double temperature = 0.0;
     EXPECT_TRUE(weather.m_weather.GetTemperature(temperature));
     EXPECT_EQ(temperature, 68.0);

@@ -1,5 +1,6 @@
 #include "instruments/devices/level/DLevelShot.h"
 
+#include "document/TextExchange.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CListBox.h"
@@ -32,5 +33,5 @@ void DLevelShot::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
     DDX_Check(dx, IDC_SHOT_ACTIVE, m_active);
-    DDX_Text(dx, IDC_SHOT_VALUE3, m_elevation);
+    DDX_TextDouble(dx, IDC_SHOT_VALUE3, m_elevation);
 }

@@ -1,6 +1,7 @@
 #include "instruments/devices/level/LevelShot.h"
 
 #include "document/CTDoc.h"
+#include "document/TextExchange.h"
 #include "instruments/Instrument.h"
 #include "instruments/devices/level/DLevelShot.h"
 #include "instruments/devices/level/DigitalLevel.h"
@@ -52,7 +53,7 @@ bool LevelShot::Edit()
     SetActive(dialog.m_active != 0);
     m_elevation = dialog.m_elevation;
     // The field reads back what it showed: an untouched value is no change.
-    return IsActive() != wasActive || prec(m_elevation, 8) != prec(before, 8);
+    return IsActive() != wasActive || prec(m_elevation, 8) != RoundToDisplayPrecision(before);
 }
 
 void LevelShot::ScaleLengths(double factor)
