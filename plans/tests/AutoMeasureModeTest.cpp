@@ -353,7 +353,7 @@ TEST_F(AutoMeasureMode, TooFewAnchorsOrACancelledFitLeaveTheTrackerAndTheActuals
     // The refusal leaves the marks as the count set them: the measured anchors only.
     const ContainerTargetArray& nominals = Wrapper().GetNominalGroup()->GetTargets();
     for (unsigned long i = 0; i < nominals.GetSize(); ++i) {
-        const bool measuredAnchor = int(i) == window.GetRowTargetIndex(2) || int(i) == window.GetRowTargetIndex(6);
+        const bool measuredAnchor = int(i) == window.TargetIndexOfRow(2) || int(i) == window.TargetIndexOfRow(6);
         EXPECT_EQ(nominals.GetAt(i)->IsAnchorMarked(), measuredAnchor) << i;
     }
 
