@@ -8,7 +8,7 @@ public:
     virtual ~DynamicDialogUpdate() = default;
 
     // Re-read the object, show its values and, when its placement dialog is open, the placement.
-    virtual void RefreshFromObject() {}
+    virtual void UpdateDialog() {}
 };
 
 // Every open object property dialog of the current job that updates itself shows its object's data

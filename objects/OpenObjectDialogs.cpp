@@ -21,7 +21,7 @@ void UpdateOpenObjectDialogs()
             if (!tracker.IsAlreadyPopped(false))
                 continue;
             if (auto* live = dynamic_cast<DynamicDialogUpdate*>(tracker.GetDlg()))
-                live->RefreshFromObject();
+                live->UpdateDialog();
         }
     }
 }
