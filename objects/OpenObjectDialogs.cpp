@@ -8,6 +8,8 @@
 #include "objects/Blob.h"
 #include "platform/ui/CDialog.h"
 
+IMPLEMENT_DYNAMIC(DynamicDialogUpdate, CObject)
+
 void UpdateOpenObjectDialogs()
 {
     CTDoc* document = GetCurrentDoc();
