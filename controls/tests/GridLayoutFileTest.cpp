@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -67,7 +68,83 @@ BYTE InnerLayoutVersion(const std::string& path)
     return layoutVersion;
 }
 
+// A layout file whose layout is rewritten by the change: the compressed layout taken out, changed
+// and put back.
+void RewriteLayout(const std::string& path, void (*change)(std::vector<BYTE>&))
+{
+    CMemFileSer compressed;
+    {
+        CFile file(path.c_str(), CFile::modeRead | CFile::typeBinary);
+        CArchive ar(&file, CArchive::load, 4096);
+        BYTE version;
+        ar >> version;
+        compressed.Serialize(ar);
+    }
+    CMemFileSer inner;
+    {
+        CFileCompressor reader(&compressed);
+        CArchive ar(&reader, CArchive::load, 4096);
+        ar >> inner;
+        ar.Close();
+    }
+    std::vector<BYTE> bytes = inner.Data();
+    change(bytes);
+    CMemFileSer changed;
+    changed.Attach(bytes);
+    CMemFileSer recompressed;
+    {
+        CFileCompressor writer(&recompressed);
+        {
+            CArchive ar(&writer, CArchive::store, 4096);
+            changed.Seek(0, CFile::begin);
+            ar << changed;
+            ar.Close();
+        }
+        writer.Close();
+    }
+    CFile file(path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeBinary);
+    CArchive ar(&file, CArchive::store, 4096);
+    ar << BYTE(0);
+    recompressed.Serialize(ar);
+    ar.Close();
+}
+
 } // namespace
+
+TEST(GridLayoutFiles, LayoutsOfEarlierFormsStillReadBack)
+{
+    ScratchFolder folder;
+    const std::string path = folder / "grid.cfg";
+    CGridControl source;
+    FillSource(source);
+    CGridControlArchiver archiver;
+    ASSERT_TRUE(source.SaveLayout(path.c_str(), archiver));
+
+    // Version 1 held the frozen counts right after the four grid-line bytes; what follows those
+    // bytes is 16 bytes of margins, 3 print flags and an empty header and footer (a count each).
+    const std::string versionOne = folder / "version-one.cfg";
+    ScratchFolder::Write(versionOne, ScratchFolder::Read(path));
+    RewriteLayout(versionOne, [](std::vector<BYTE>& bytes) {
+        const std::vector<BYTE> frozen(bytes.end() - 8, bytes.end());
+        bytes.resize(bytes.size() - 8);
+        bytes.insert(bytes.end() - (16 + 3 + 4 + 4), frozen.begin(), frozen.end());
+        bytes[0] = 1;
+    });
+    CGridControl grid;
+    ASSERT_TRUE(grid.LoadLayout(versionOne.c_str(), archiver));
+    ExpectSourceLayout(grid);
+
+    // Before version 1 a layout held no frozen counts at all.
+    const std::string unfrozen = folder / "unfrozen.cfg";
+    ScratchFolder::Write(unfrozen, ScratchFolder::Read(path));
+    RewriteLayout(unfrozen, [](std::vector<BYTE>& bytes) { bytes.resize(bytes.size() - 8); });
+    CGridControl older;
+    ASSERT_TRUE(older.LoadLayout(unfrozen.c_str(), archiver));
+    EXPECT_EQ(older.GetRowCount(), 5u);
+    EXPECT_EQ(older.GetValueRowCol(4, 3), CString("last"));
+    EXPECT_EQ(older.GetFrozenRows(), 0u);
+    EXPECT_EQ(older.GetFrozenCols(), 0u);
+}
 
 TEST(GridLayoutFiles, ASavedLayoutComesBackInEveryGridItIsLoadedInto)
 {
