@@ -89,8 +89,11 @@ void Container::OnMeasurementRemoved(const MeasurementRef& removed)
         m_targets.GetAt(i)->OnMeasurementRemoved(removed);
 }
 
-// A target's own upkeep of a removed target does nothing, so the targets are not visited.
-void Container::OnTargetRemoved(const TargetRemoval&) {}
+void Container::OnTargetRemoved(const TargetRemoval& removed)
+{
+    for (unsigned long i = 0; i < m_targets.GetSize(); ++i)
+        m_targets.GetAt(i)->OnTargetRemoved(removed);
+}
 
 void Container::OnBlobMoved(const BlobRef& from, const BlobRef& to)
 {
