@@ -6,7 +6,6 @@
 #include "platform/core/CStdioFile.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CFileDialog.h"
-#include "platform/ui/CListBox.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
 
@@ -33,11 +32,9 @@ BOOL DResiduals::OnInitDialog()
 {
     CDialog::OnInitDialog();
     BKWLang.Translate(this);
-    if (auto* list = dynamic_cast<CListBox*>(GetDlgItem(IDC_RESIDUALS_LIST))) {
-        for (const CString& line : m_lines)
-            list->AddString(line);
-        list->SetHorizontalExtent(1000);
-    }
+    for (const CString& line : m_lines)
+        m_list.AddString(line);
+    m_list.SetHorizontalExtent(1000);
     if (!acceptMode) {
         if (CWnd* accept = GetDlgItem(IDOK))
             accept->ShowWindow(SW_HIDE);
@@ -49,6 +46,7 @@ BOOL DResiduals::OnInitDialog()
 void DResiduals::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
+    DDX_Control(dx, IDC_RESIDUALS_LIST, m_list);
     DDX_Text(dx, IDC_RESIDUALS_HEADING, m_strHeading);
     DDX_Check(dx, IDC_RESIDUALS_APPEND, m_appendToReport);
 }

@@ -4,6 +4,7 @@
 // writes them to a residual error file. In view mode a single button, labelled OK, closes it.
 #include "platform/core/Arrays.h"
 #include "platform/ui/CDialog.h"
+#include "platform/ui/CListBox.h"
 #include "res/resource.h"
 
 class DResiduals : public CDialog
@@ -23,6 +24,7 @@ public:
     // 0: view mode, a single button labelled OK.
     int acceptMode = 1;
     int m_appendToReport = 0;
+    CListBox m_list;
 
 protected:
     BOOL OnInitDialog() override;

@@ -1,5 +1,6 @@
 #include "controls/DFind.h"
 
+#include "document/TextExchange.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
@@ -34,7 +35,7 @@ void DFind::DoDataExchange(CDataExchange* dx)
     CDialog::DoDataExchange(dx);
     DDX_Check(dx, IDC_FIND_FORWARD, m_bSearchForward);
     DDX_Check(dx, IDC_FIND_MATCH_CASE, m_bMatchCase);
-    DDX_Text(dx, IDC_FIND_TEXT, m_strSearch);
+    DDX_TextString(dx, IDC_FIND_TEXT, m_strSearch);
 }
 
 void DFind::OnFindNext()

@@ -1,5 +1,6 @@
 #include "controls/DPrecision.h"
 
+#include "document/TextExchange.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
@@ -29,8 +30,8 @@ BOOL DPrecision::OnInitDialog()
 void DPrecision::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
-    DDX_Text(dx, IDC_PRECISION_ANGULAR, m_nAngularPrecision);
+    DDX_TextInt(dx, IDC_PRECISION_ANGULAR, m_nAngularPrecision);
     DDV_MinMaxInt(dx, m_nAngularPrecision, 0, 12);
-    DDX_Text(dx, IDC_PRECISION_LINEAR, m_nLinearPrecision);
+    DDX_TextInt(dx, IDC_PRECISION_LINEAR, m_nLinearPrecision);
     DDV_MinMaxInt(dx, m_nLinearPrecision, 0, 12);
 }

@@ -180,7 +180,7 @@ void BSCurveDialog::OnTransformChanged(const Transform& transform)
         document->UpdateTreeAndView();
 }
 
-void BSCurveDialog::RefreshFromObject()
+void BSCurveDialog::UpdateDialog()
 {
     if (!editedCurve)
         return;

@@ -37,7 +37,7 @@ public:
     static CString FormatParameters(const BSCurve& curve);
 
     // The job changed: the curve shown again, and its placement in the placement dialog.
-    void RefreshFromObject() override;
+    void UpdateDialog() override;
     void OnTransformChanged(const Transform& transform) override;
 
     CButton dumpButton;

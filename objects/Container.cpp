@@ -89,8 +89,11 @@ void Container::OnMeasurementRemoved(const MeasurementRef& removed)
         m_targets.GetAt(i)->OnMeasurementRemoved(removed);
 }
 
-// A target's own upkeep of a removed target does nothing, so the targets are not visited.
-void Container::OnTargetRemoved(const TargetRemoval&) {}
+void Container::OnTargetRemoved(const TargetRemoval& removed)
+{
+    for (unsigned long i = 0; i < m_targets.GetSize(); ++i)
+        m_targets.GetAt(i)->OnTargetRemoved(removed);
+}
 
 void Container::OnBlobMoved(const BlobRef& from, const BlobRef& to)
 {
@@ -269,7 +272,6 @@ Blob* Container::Clone()
     auto copy = std::make_unique<Container>();
     for (unsigned long i = 0; i < m_targets.GetSize(); ++i)
         copy->m_targets.Add(m_targets.GetAt(i)->Clone());
-    copy->m_reportOptions.CopyFrom(m_reportOptions);
     CopyBaseTo(*copy);
     CString name = m_name;
     if (CollectionBlobs* list = GetOwnerList())
@@ -404,9 +406,10 @@ void Container::AddRandomTargets(int count, const Vector& corner1, const Vector&
     const Vector span = corner2 - corner1;
     for (int i = 0; i < count; ++i) {
         const double fx = factor(), fy = factor(), fz = factor();
-        Vector position = corner1 + Vector(span.x * fx, span.y * fy, span.z * fz);
+        const Vector working = corner1 + Vector(span.x * fx, span.y * fy, span.z * fz);
+        Vector position = working;
         if (doc)
-            position = doc->GetWorkingTransform().Multiply(position);
+            doc->FromWorking(working, position);
         auto* target = new Target;
         *target->GetPosition() = position;
         const unsigned long index = m_targets.Add(target);

@@ -77,7 +77,7 @@ public:
     int InsertIntoTree(HTREEITEM parent) override;
     void PopulateTreeChildren() override;
     // Every point makes or refreshes its node under the group's node.
-    void InsertTargetsIntoTree();
+    virtual void InsertTargetsIntoTree();
     // The points' coordinate lines, while the group's node is expanded.
     void RefreshTreeChildren() override;
     // The group's node goes, and with it every point's node.

@@ -22,7 +22,7 @@ public:
     // The frame changed elsewhere: its name, collection, status and open placement are shown again.
     void RefreshFromFrame();
     // The job changed: as RefreshFromFrame.
-    void RefreshFromObject() override { RefreshFromFrame(); }
+    void UpdateDialog() override { RefreshFromFrame(); }
     // The placement applied in "Frame Position": the frame takes it.
     void OnTransformChanged(const Transform& transform) override;
 

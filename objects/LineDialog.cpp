@@ -195,7 +195,7 @@ void LineDialog::DoDataExchange(CDataExchange* dx)
     DDX_Radio(dx, IDC_LINE_RAY_METHOD, m_rayRadio);
 }
 
-void LineDialog::RefreshFromObject()
+void LineDialog::UpdateDialog()
 {
     LoadFromObject(m_pLine);
     UpdateData(FALSE);

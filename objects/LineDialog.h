@@ -30,7 +30,7 @@ public:
     void ApplyToObject();
     // The notes into the line, ApplyToObject, the job marked modified and its tree and view.
     void Apply();
-    void RefreshFromObject() override;
+    void UpdateDialog() override;
     void OnTransformChanged(const Transform& transform) override;
 
     Line* GetLine() const { return m_pLine; }

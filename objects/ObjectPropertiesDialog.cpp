@@ -70,7 +70,7 @@ void ObjectPropertiesDialog::ApplyEdits()
     }
 }
 
-void ObjectPropertiesDialog::RefreshFromObject()
+void ObjectPropertiesDialog::UpdateDialog()
 {
     if (!m_pObject)
         return;

@@ -25,7 +25,7 @@ public:
     // The dialog's values into the object, its display and its notice.
     virtual void ApplyValues() {}
     // The object's values again in the controls, and its placement in an open placement dialog.
-    void RefreshFromObject() override;
+    void UpdateDialog() override;
     // The placement dialog applied a placement: the object takes it, then ApplyEdits.
     void OnTransformChanged(const Transform& transform) override;
 

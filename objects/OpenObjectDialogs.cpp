@@ -8,6 +8,8 @@
 #include "objects/Blob.h"
 #include "platform/ui/CDialog.h"
 
+IMPLEMENT_DYNAMIC(DynamicDialogUpdate, CObject)
+
 void UpdateOpenObjectDialogs()
 {
     CTDoc* document = GetCurrentDoc();
@@ -21,7 +23,7 @@ void UpdateOpenObjectDialogs()
             if (!tracker.IsAlreadyPopped(false))
                 continue;
             if (auto* live = dynamic_cast<DynamicDialogUpdate*>(tracker.GetDlg()))
-                live->RefreshFromObject();
+                live->UpdateDialog();
         }
     }
 }

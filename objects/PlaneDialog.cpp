@@ -115,7 +115,7 @@ void PlaneDialog::RefreshTransformDialog()
     UpdateTransform(m_pPlane->GetTransform());
 }
 
-void PlaneDialog::RefreshFromObject()
+void PlaneDialog::UpdateDialog()
 {
     LoadFromObject(m_pPlane);
     UpdateData(FALSE);

@@ -28,7 +28,7 @@ public:
     void ApplyToObject();
     // Shows the plane's placement in the placement dialog while it is open.
     void RefreshTransformDialog();
-    void RefreshFromObject() override;
+    void UpdateDialog() override;
     void OnTransformChanged(const Transform& transform) override;
 
     Plane* GetPlane() const { return m_pPlane; }

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 
+class TargetRemoval;
 class BlobRef;
 class CollectionArray;
 class CollectionRef;
@@ -168,6 +169,8 @@ public:
     void OnBlobMoved(const BlobRef& from, const BlobRef& to);
     int OnInstrumentMoved(const InstrumentRef& from, const InstrumentRef& to);
     void RemapCollectionIndices(MergeHelper& tables);
+    // A point holds no reference to another point: a removal leaves it as it is.
+    void OnTargetRemoved(const TargetRemoval&) {}
 
 private:
     // After the measurement list lost references: a point without measurements is no longer measured.

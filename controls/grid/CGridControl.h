@@ -10,6 +10,7 @@
 
 class CPrintDC;
 class CDibSection;
+class CGridControlArchiver;
 class GridDialog;
 struct CPrintInfo;
 
@@ -139,6 +140,12 @@ public:
 
     // Print header, footer, margins and frame.
     CGridProperties& GetProperties() { return m_properties; }
+
+    // Layout files: the archiver's stored form of this grid's layout. Saving is false when the file
+    // cannot be written; loading is false when the file cannot be opened or does not read back (the
+    // grid then as it was), and true also when the file holds no layout to apply.
+    bool SaveLayout(const CString& path, CGridControlArchiver& archiver);
+    bool LoadLayout(const CString& path, CGridControlArchiver& archiver);
 
     // Printing fitted to the page width. ComputePrintExtents scales all columns onto one page across,
     // breaks the rows into pages (a row stays when at least half of it fits; a row taller than a page

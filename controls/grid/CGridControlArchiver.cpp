@@ -4,6 +4,8 @@
 #include "controls/grid/CGridImageCtrlUserAttribute.h"
 #include "olmarek/CFileCompressor.h"
 #include "platform/archive/CArchive.h"
+#include "platform/core/CFile.h"
+#include "platform/core/Exceptions.h"
 
 #include <vector>
 
@@ -208,8 +210,10 @@ void LoadBlock(CArchive& ar, CGridProperties::PrintBlock& block)
     }
 }
 
-// Version 1 adds the frozen rows and columns after the grid lines.
-constexpr BYTE kLayoutVersion = 1;
+// The layout's version byte is written 0 and any value is read. Layouts written with 1 hold the
+// frozen rows and columns after the grid lines; the others hold them last, when at all.
+constexpr BYTE kLayoutVersion = 0;
+constexpr BYTE kFrozenAfterLines = 1;
 
 void StoreLayout(CArchive& ar, CGridControl& grid)
 {
@@ -230,7 +234,6 @@ void StoreLayout(CArchive& ar, CGridControl& grid)
         ar << DWORD(block.top) << DWORD(block.left) << DWORD(block.bottom) << DWORD(block.right);
     ar << BYTE(grid.m_displayHorzLines) << BYTE(grid.m_displayVertLines) << BYTE(grid.m_printHorzLines)
        << BYTE(grid.m_printVertLines);
-    ar << DWORD(grid.GetFrozenRows()) << DWORD(grid.GetFrozenCols());
 
     const CGridProperties& properties = grid.GetProperties();
     int top, left, bottom, right;
@@ -239,6 +242,7 @@ void StoreLayout(CArchive& ar, CGridControl& grid)
     ar << BYTE(properties.m_printFrame) << BYTE(properties.m_blackWhite) << BYTE(properties.m_centerHorizontal);
     StoreBlock(ar, properties.GetHeader());
     StoreBlock(ar, properties.GetFooter());
+    ar << DWORD(grid.GetFrozenRows()) << DWORD(grid.GetFrozenCols());
 }
 
 // A layout read whole before any of it reaches the grid.
@@ -287,16 +291,17 @@ StoredLayout ReadLayout(CArchive& ar)
         layout.covered.emplace_back(top, left, bottom, right);
     }
     ar >> layout.lines[0] >> layout.lines[1] >> layout.lines[2] >> layout.lines[3];
-    if (version >= 1) {
+    if (version == kFrozenAfterLines)
         ar >> layout.frozenRows >> layout.frozenCols;
-        if (layout.frozenRows > layout.rows || layout.frozenCols > layout.cols)
-            throw CArchiveException(CArchiveException::badIndex, "Bad frozen rows or columns");
-    }
     for (LONG& margin : layout.margins)
         ar >> margin;
     ar >> layout.frame >> layout.blackWhite >> layout.centred;
     LoadBlock(ar, layout.header);
     LoadBlock(ar, layout.footer);
+    if (version != kFrozenAfterLines && ar.BytesLeft() >= 2 * sizeof(DWORD))
+        ar >> layout.frozenRows >> layout.frozenCols;
+    if (layout.frozenRows > layout.rows || layout.frozenCols > layout.cols)
+        throw CArchiveException(CArchiveException::badIndex, "Bad frozen rows or columns");
     return layout;
 }
 
@@ -353,9 +358,11 @@ bool CGridControlArchiver::Capture(CGridControl& grid)
 {
     CMemFileSer inner;
     {
+        const bool locked = grid.LockUpdate(true);
         CArchive ar(&inner, CArchive::store, 4096);
         StoreLayout(ar, grid);
         ar.Close();
+        grid.LockUpdate(locked);
     }
     m_layout.SetLength(0);
     m_layout.Seek(0, CFile::begin);
@@ -400,4 +407,38 @@ void CGridControlArchiver::Serialize(CArchive& ar)
         ar >> version;
     }
     m_layout.Serialize(ar);
+}
+
+bool CGridControl::SaveLayout(const CString& path, CGridControlArchiver& archiver)
+{
+    CFile file;
+    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary))
+        return false;
+    // A layout that cannot be written out is not reported as saved.
+    try {
+        CArchive ar(&file, CArchive::store, 4096);
+        archiver.Capture(*this);
+        archiver.Serialize(ar);
+        ar.Close();
+        file.Close();
+    } catch (const CException&) {
+        return false;
+    }
+    return true;
+}
+
+bool CGridControl::LoadLayout(const CString& path, CGridControlArchiver& archiver)
+{
+    CFile file;
+    if (!file.Open(path, CFile::modeRead | CFile::typeBinary))
+        return false;
+    try {
+        CArchive ar(&file, CArchive::load, 4096);
+        archiver.Serialize(ar);
+        archiver.Apply(*this);
+        ar.Close();
+    } catch (...) {
+        return false;
+    }
+    return true;
 }

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <charconv>
 #include <climits>
+#include <cmath>
 
 IMPLEMENT_DYNAMIC(CBKWPropertyValue, CExtPropertyValue)
 IMPLEMENT_DYNAMIC(CBKWPropertyValueString, CBKWPropertyValue)
@@ -30,20 +31,23 @@ const char* NumberStart(const CString& text)
     return p;
 }
 
+// Digits beyond the range read as the nearest end of it, as wcstol does.
 int ReadInteger(const CString& text)
 {
     const char* p = NumberStart(text);
     long long value = 0;
-    std::from_chars(p, p + std::char_traits<char>::length(p), value);
+    if (std::from_chars(p, p + std::char_traits<char>::length(p), value).ec == std::errc::result_out_of_range)
+        value = *p == '-' ? LLONG_MIN : LLONG_MAX;
     return int(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
+// "inf", "nan" and numbers beyond the double's range give 0: no number.
 double ReadDouble(const CString& text)
 {
     const char* p = NumberStart(text);
     double value = 0.0;
     std::from_chars(p, p + std::char_traits<char>::length(p), value);
-    return value;
+    return std::isfinite(value) ? value : 0.0;
 }
 } // namespace
 

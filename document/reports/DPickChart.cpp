@@ -23,7 +23,7 @@ BOOL DPickChart::OnInitDialog()
     BKWLang.Translate(this);
     auto* list = static_cast<CListBox*>(GetDlgItem(IDC_PICK_CHART_LIST));
     for (unsigned long i = 0; i < m_charts.GetSize(); ++i)
-        list->AddString(m_charts.GetAt(ChartIndex(int(i)))->GetName());
+        list->AddString(m_charts.GetAt(ChartIndex(int(i)))->GetDisplayName());
     return TRUE;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// "Select Chart": the operator chooses one of a collection's charts.
+// "Select Chart": the operator chooses one of a collection's charts, listed as collection::chart.
 #include "document/database/ChartIndex.h"
 #include "platform/ui/CDialog.h"
 #include "res/resource.h"

@@ -274,7 +274,7 @@ void ShapeDialog::OnTransformChanged(const Transform& transform)
     ApplyEdits();
 }
 
-void ShapeDialog::RefreshFromObject()
+void ShapeDialog::UpdateDialog()
 {
     LoadFromObject(m_pShape);
     UpdateData(FALSE);

@@ -26,7 +26,7 @@ public:
     // The placement dialog applied a placement: the shape takes it, then ApplyEdits with the values
     // as they stand.
     void OnTransformChanged(const Transform& transform) override;
-    void RefreshFromObject() override;
+    void UpdateDialog() override;
 
     Blob* GetShape() const { return m_pShape; }
 

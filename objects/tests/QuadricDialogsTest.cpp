@@ -245,7 +245,7 @@ TEST_F(QuadricDialogs, DishFieldsAreRangeCheckedBeforeAnythingIsApplied)
         UserActions::Click(dialog, IDOK);
         host.VerifyAllAnswersUsed();
         EXPECT_NE(cone.GetName(), "not applied") << c.field;
-        dialog.RefreshFromObject(); // the cone's values again
+        dialog.UpdateDialog(); // the cone's values again
     }
     UserActions::Type(dialog, IDC_DISH_SHAPE, "30");
     UserActions::Type(dialog, IDC_DISH_THETA_SPAN, "180");

@@ -167,13 +167,13 @@ TEST_F(VectorGroupCharts, UpdateChartRefillsThePickedChartAndCancelKeepsIt)
     Wiggle& second = PlantChart(0, "Second");
     const auto before = Values(first);
 
-    // The chooser lists the charts by their names; OK without a line keeps it open.
+    // The chooser lists the charts by their full names; OK without a line keeps it open.
     host.AnswerModal<DPickChart>([&](DPickChart& box) {
         auto& list = static_cast<CListBox&>(UserActions::Control(box, IDC_PICK_CHART_LIST));
         ASSERT_EQ(list.GetCount(), 2);
         CString text;
         list.GetText(1, text);
-        EXPECT_EQ(text, "Second");
+        EXPECT_EQ(text, Collection().GetName() + "::Second");
         UserActions::Click(box, IDOK);
         EXPECT_TRUE(IsWindow(box.m_hWnd)) << "OK with no chart chosen does nothing";
         UserActions::Select(box, IDC_PICK_CHART_LIST, 1);

@@ -3,8 +3,6 @@
 #include "app/CTApp.h"
 #include "controls/grid/CGridControl.h"
 #include "controls/grid/CGridControlArchiver.h"
-#include "platform/archive/CArchive.h"
-#include "platform/core/CFile.h"
 
 namespace
 {
@@ -20,31 +18,14 @@ CString LayoutPath(const char* fileName)
 bool LoadGridLayout(CGridControl& grid, const char* fileName)
 {
     const CString path = LayoutPath(fileName);
-    CFile file;
-    if (path.IsEmpty() || !file.Open(path, CFile::modeRead | CFile::typeBinary))
-        return false;
-    try {
-        CArchive ar(&file, CArchive::load, 4096);
-        CGridControlArchiver layout;
-        layout.Serialize(ar);
-        return layout.Apply(grid);
-    } catch (...) {
-        return false;
-    }
+    CGridControlArchiver layout;
+    return !path.IsEmpty() && grid.LoadLayout(path, layout);
 }
 
 void SaveGridLayout(CGridControl& grid, const char* fileName)
 {
     const CString path = LayoutPath(fileName);
-    CFile file;
-    if (path.IsEmpty() || !file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary))
-        return;
-    try {
-        CGridControlArchiver layout;
-        layout.Capture(grid);
-        CArchive ar(&file, CArchive::store, 4096);
-        layout.Serialize(ar);
-        ar.Close();
-    } catch (...) {
-    }
+    CGridControlArchiver layout;
+    if (!path.IsEmpty())
+        grid.SaveLayout(path, layout);
 }
