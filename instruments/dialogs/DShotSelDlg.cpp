@@ -4,7 +4,7 @@
 #include "document/database/CollectionArray.h"
 #include "instruments/Measurement.h"
 #include "olmarek/BKWLanguageSupport.h"
-#include "platform/ui/CListBox.h"
+#include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/WinStyles.h"
 
@@ -32,12 +32,17 @@ DShotSelDlg::DShotSelDlg(CTDoc& doc, BKWObArray<MeasurementRef>& shots, CWnd* pa
 {
 }
 
+void DShotSelDlg::DoDataExchange(CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    DDX_Control(dx, IDC_SHOTS, m_list);
+}
+
 BOOL DShotSelDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     BKWLang.Translate(this);
-    auto* list = static_cast<CListBox*>(GetDlgItem(IDC_SHOTS));
-    for (unsigned long i = 0; list && i < m_shots.GetSize(); ++i) {
+    for (unsigned long i = 0; i < m_shots.GetSize(); ++i) {
         double values[3] = {0.0, 0.0, 0.0};
         CString time, user, active;
         int xyz = 0;
@@ -46,18 +51,17 @@ BOOL DShotSelDlg::OnInitDialog()
         CString row;
         row.Format("%5s  %9.4f  %9.4f  %9.4f %20s %s", active.GetString(), values[0], values[1], values[2],
                    time.GetString(), user.GetString());
-        list->AddString(row);
+        m_list.AddString(row);
     }
     return TRUE;
 }
 
 void DShotSelDlg::OnOK()
 {
-    auto* list = static_cast<CListBox*>(GetDlgItem(IDC_SHOTS));
-    const int count = list ? list->GetSelCount() : 0;
+    const int count = m_list.m_hWnd ? m_list.GetSelCount() : 0;
     std::vector<int> rows(size_t(count > 0 ? count : 0));
     if (count > 0)
-        list->GetSelItems(count, rows.data());
+        m_list.GetSelItems(count, rows.data());
     BKWObArray<MeasurementRef> chosen;
     for (int row : rows)
         if (row >= 0 && (unsigned long)row < m_shots.GetSize())

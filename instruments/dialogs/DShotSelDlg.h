@@ -4,6 +4,7 @@
 #include "instruments/MeasurementRef.h"
 #include "olmarek/BKWObArray.h"
 #include "platform/ui/CDialog.h"
+#include "platform/ui/CListBox.h"
 
 class CTDoc;
 
@@ -16,10 +17,12 @@ public:
     DShotSelDlg(CTDoc& doc, BKWObArray<MeasurementRef>& shots, CWnd* parent = nullptr);
 
 protected:
+    void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
 
 private:
+    CListBox m_list;
     CTDoc& m_doc;
     BKWObArray<MeasurementRef>& m_shots;
 };

@@ -136,10 +136,8 @@ void DWatchTransformInAlt::Refresh()
 void DWatchTransformInAlt::OnShowWindow(BOOL show, UINT status)
 {
     CDialog::OnShowWindow(show, status);
-    if (show && !m_placementRestored) {
-        m_placementRestored = true;
+    if (show)
         PersistentWnd::RestoreWndRect("windows", "DWatchTransformInAlt", this, 9);
-    }
 }
 
 void DWatchTransformInAlt::OnDestroy()

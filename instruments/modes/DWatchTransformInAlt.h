@@ -58,5 +58,4 @@ private:
     NewColorStatic m_values[fieldCount];
     NewColorStatic m_labels[fieldCount];
     CFont m_bigFont;
-    bool m_placementRestored = false;
 };
