@@ -2757,9 +2757,9 @@ public:
 
     // ---- Instruments named by reference (InstrumentLifecycle.cpp) ----
     // Logs the question whether to remove the instrument with all its measurements, asks it unless
-    // told not to, and on Yes logs the confirmation, removes the instrument and redraws; true when
-    // removed.
-    bool RemoveInstrument(const InstrumentRef& instrument, bool doNotAsk);
+    // the flag is non-zero (a null flag asks), and on Yes logs the confirmation, removes the
+    // instrument and redraws.
+    void RemoveInstrument(const InstrumentRef& instrument, const int* doNotAsk);
     // Closes the instrument's interface link when it is open; redraws the view.
     void DisconnectInterface(const InstrumentRef& instrument);
     bool IsInstrumentConnected(const InstrumentRef& instrument);
