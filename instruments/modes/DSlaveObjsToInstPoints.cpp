@@ -432,7 +432,7 @@ void DSlaveObjsToInstPoints::OnWatch()
 {
     if (m_readoutTracker.IsAlreadyPopped(true))
         return;
-    auto* readout = new DWatchTransformInAlt(&m_readoutTracker, m_document);
+    auto* readout = new DWatchTransformInAlt(&m_readoutTracker);
     readout->m_strTitle = BKWLang.Get("Required Motion");
     readout->m_reference = m_document.GetWorkingTransform();
     readout->m_shown = m_requiredMotion;
