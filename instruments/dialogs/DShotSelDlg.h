@@ -14,7 +14,11 @@ public:
     static constexpr UINT IDD = 5027;
     static constexpr int IDC_SHOTS = 5028;
 
-    DShotSelDlg(CTDoc& doc, BKWObArray<MeasurementRef>& shots, CWnd* parent = nullptr);
+    explicit DShotSelDlg(CWnd* parent = nullptr);
+
+    // Set by the caller before the run: the shots offered (the chosen ones after OK) and the job.
+    BKWObArray<MeasurementRef>* m_pShots = nullptr;
+    CTDoc* m_pDoc = nullptr;
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;
@@ -23,6 +27,4 @@ protected:
 
 private:
     CListBox m_list;
-    CTDoc& m_doc;
-    BKWObArray<MeasurementRef>& m_shots;
 };
