@@ -283,7 +283,7 @@ IwStatus BKWCADInterface::PassCoordinateSystem(long, const IwVector3d& origin, c
     if (!plane)
         m_document.AddNamedFrame(added, world, name);
     else
-        m_document.NewPlane(added, PlaneSize(attributes) * scale, collection);
+        m_document.CreateSquarePlane(added, PlaneSize(attributes) * scale, collection);
     Blob& object = *m_document.GetDatabase().GetBlob(added);
     if (plane) {
         object.SetTransform(world);

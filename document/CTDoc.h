@@ -683,7 +683,7 @@ public:
     bool ShowWorkingFrameQuickReport(DatabaseItem* item);
     // Rebuilds the quick report bar from the job's list of quick-report items, or with none shows
     // the working frame's quick report (command 33244).
-    void RestoreQuickReports();
+    void OnRefreshQuickReports();
     // Every quick report page refills; with rebuild every page counts as stale first.
     void RefreshQuickReports(bool rebuild);
     // A relationship deletes itself: the quick report pages that show it close.
@@ -722,7 +722,7 @@ public:
     void AddClosestPointWatchFromSelection();
     // The closest point under 1000000 job units, the groups' points before the listed ones; ties keep the
     // first met. False when none.
-    bool FindClosestTarget(const Vector& position, const BKWObArray<BlobRef>& groups,
+    bool FindClosestPoint(const Vector& position, const BKWObArray<BlobRef>& groups,
                            const BKWObArray<TargetRef>& points, TargetRef& found) const;
     void AddInstrumentWatch(const InstrumentRef& instrument, int stepIndex);
     // The closest projection of the live reading onto the objects, named after the first; a nonzero
@@ -810,7 +810,7 @@ public:
     void AddTheodoliteObserverDataWatch();
     void AddTheodoliteObserverPointWatchTo();
     // Each observer watch whose window is open takes the current point and refreshes; the others go.
-    void RefreshObserverWatches();
+    void RefreshTheodoliteObserverWatches();
     DTheoMonitor* GetTheodoliteMonitor() const { return m_pTheoMonitor; }
     void SetTheodoliteMonitor(DTheoMonitor* monitor) { m_pTheoMonitor = monitor; }
     // The observer's current point (world) and its lines.
@@ -956,7 +956,7 @@ public:
     // A new object of the active collection: default name, new colour, the working frame's placement.
     void InitNewObject(Blob& object);
     // A new plane of the display size (job units) in the collection (null: the active one).
-    BlobRef& NewPlane(BlobRef& added, double size, Collection* collection = nullptr);
+    BlobRef& CreateSquarePlane(BlobRef& added, double size, Collection* collection = nullptr);
     // The same with its placement, name and the new-object colour.
     BlobRef& AddNamedPlane(BlobRef& added, const Transform& placement, const CString& name, double size,
                       Collection* collection = nullptr);
@@ -2171,7 +2171,7 @@ public:
     CString GetTemperatureUnitName(bool abbreviated) const;
     bool GetTemperatureCelsius() const { return m_bTemperatureCelsius != 0; }
     // The sigma multiplier of the selected confidence row, and its label when asked.
-    double GetConfidenceInterval(CString* label = nullptr) const;
+    double GetConfidenceFactor(CString* label = nullptr) const;
     void SetIncomingJob() { m_bIncomingJob = 1; }
     bool IsIncomingJob() const { return m_bIncomingJob != 0; }
     void SetMeasurementsCopy() { m_bMeasurementsCopy = 1; }
@@ -2761,9 +2761,9 @@ public:
 
     // ---- Instruments named by reference (InstrumentLifecycle.cpp) ----
     // Logs the question whether to remove the instrument with all its measurements, asks it unless
-    // told not to, and on Yes logs the confirmation, removes the instrument and redraws; true when
-    // removed.
-    bool RemoveInstrument(const InstrumentRef& instrument, bool doNotAsk);
+    // the flag is non-zero (a null flag asks), and on Yes logs the confirmation, removes the
+    // instrument and redraws.
+    void RemoveInstrument(const InstrumentRef& instrument, const int* doNotAsk);
     // Closes the instrument's interface link when it is open; redraws the view.
     void DisconnectInterface(const InstrumentRef& instrument);
     bool IsInstrumentConnected(const InstrumentRef& instrument);

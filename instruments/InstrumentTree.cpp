@@ -123,8 +123,9 @@ void Instrument::SetAllMeasurementsActive(bool active)
 void Instrument::Delete()
 {
     // Asks first; removal deletes this instrument: nothing of it is used afterwards.
+    const int doNotAsk = 0;
     if (CTDoc* document = GetDocument())
-        document->RemoveInstrument(GetRef(), false);
+        document->RemoveInstrument(GetRef(), &doNotAsk);
 }
 
 void Instrument::MoveToCollection()

@@ -25,7 +25,7 @@ void WatchClosestPoint::Refresh()
     if (!m_window.IsOpen() || !m_pDoc)
         return;
     TargetRef found;
-    if (!m_pDoc->FindClosestTarget(m_livePoint, m_groups, m_points, found))
+    if (!m_pDoc->FindClosestPoint(m_livePoint, m_groups, m_points, found))
         return;
     const Target* point = m_pDoc->GetDatabase().GetTarget(found);
     m_nominal = *point->GetPosition();

@@ -2835,16 +2835,16 @@ inline constexpr UINT IDC_IMEAS_PROJECTION_OPTIONS = 11716;
 inline constexpr UINT IDC_IMEAS_VECTOR_OPTIONS = 11717;
 // Objects guided into a goal position by point measurements.
 inline constexpr UINT IDD_GUIDE_OBJECTS_POINTS = 392;
-inline constexpr UINT IDC_GUIDE_POINTS = 11718;
-inline constexpr UINT IDC_GUIDE_GROUP_NAME = 11719;
-inline constexpr UINT IDC_GUIDE_APPLY = 11720;
-inline constexpr UINT IDC_GUIDE_CYCLE_ALL = 11721;
-inline constexpr UINT IDC_GUIDE_MEASURE_SELECTED = 11722;
-inline constexpr UINT IDC_GUIDE_REAL_TIME = 11723;
-inline constexpr UINT IDC_GUIDE_HEALTH_AVERAGE = 11724;
-inline constexpr UINT IDC_GUIDE_HEALTH_MAXIMUM = 11725;
-inline constexpr UINT IDC_GUIDE_REQUIRED_MOTION = 11726;
-inline constexpr UINT IDC_GUIDE_WATCH = 11727;
+inline constexpr UINT IDC_GUIDE_POINTS = 4594;
+inline constexpr UINT IDC_GUIDE_GROUP_NAME = 4308;
+inline constexpr UINT IDC_GUIDE_APPLY = 4070;
+inline constexpr UINT IDC_GUIDE_CYCLE_ALL = 4071;
+inline constexpr UINT IDC_GUIDE_MEASURE_SELECTED = 4069;
+inline constexpr UINT IDC_GUIDE_REAL_TIME = 4072;
+inline constexpr UINT IDC_GUIDE_HEALTH_AVERAGE = 5105;
+inline constexpr UINT IDC_GUIDE_HEALTH_MAXIMUM = 5159;
+inline constexpr UINT IDC_GUIDE_REQUIRED_MOTION = 4670;
+inline constexpr UINT IDC_GUIDE_WATCH = 4086;
 // Instruments > Measure: the measurement wizards.
 inline constexpr UINT ID_INSTRUMENT_MEASURE_2PT_PIN_HOLE = 33207;
 inline constexpr UINT ID_INSTRUMENT_MEASURE_3_PLANE_POINT = 33208;
@@ -3423,9 +3423,9 @@ inline constexpr UINT IDC_PAINT_CLEAR_ALL = 169;
 inline constexpr UINT IDC_PAINT_APPLY = 171;
 // "Translate Objects using Instrument Updates": objects carried along with an instrument's live updates.
 inline constexpr UINT IDD_SLAVE_OBJECTS_TO_INSTRUMENT = 439;
-inline constexpr UINT IDC_SLAVE_OBJECTS_INSTRUMENT = 17310;
-inline constexpr UINT IDC_SLAVE_OBJECTS_COUNT = 17311;
-inline constexpr UINT IDC_SLAVE_OBJECTS_MOTION = 17312;
+inline constexpr UINT IDC_SLAVE_OBJECTS_INSTRUMENT = 5154;
+inline constexpr UINT IDC_SLAVE_OBJECTS_COUNT = 5164;
+inline constexpr UINT IDC_SLAVE_OBJECTS_MOTION = 4587;
 // "Synchronized Measurement": the slave instrument measures whenever the master does.
 inline constexpr UINT IDD_SYNC_MEAS = 17320;
 inline constexpr UINT IDC_SYNC_MASTER = 17321;
@@ -3444,14 +3444,14 @@ inline constexpr UINT IDC_CORE_APPLY = 17334;
 inline constexpr UINT IDC_CORE_PROGRESS = 17335;
 // "Transform Using Multiple Instrument Updates": objects moved in 6D from several instruments' readings.
 inline constexpr UINT IDD_MULTI_INSTRUMENT_UPDATES = 624;
-inline constexpr UINT IDC_MULTI_INSTRUMENT_LIST = 17341;
-inline constexpr UINT IDC_MULTI_INSTRUMENT_SETTINGS = 17342;
-inline constexpr UINT IDC_MULTI_INSTRUMENT_QUERY = 17343;
-inline constexpr UINT IDC_MULTI_INSTRUMENT_HIDDEN_DEFAULT = 17344;
+inline constexpr UINT IDC_MULTI_INSTRUMENT_LIST = 4257;
+inline constexpr UINT IDC_MULTI_INSTRUMENT_SETTINGS = 4071;
+inline constexpr UINT IDC_MULTI_INSTRUMENT_QUERY = 5087;
+inline constexpr UINT IDC_MULTI_INSTRUMENT_HIDDEN_DEFAULT = 4070;
 inline constexpr UINT IDD_MULTI_INSTRUMENT_SETTINGS = 17345;
-inline constexpr UINT IDC_MULTI_INSTRUMENT_FIT_TOLERANCE = 17346;
-inline constexpr UINT IDC_MULTI_INSTRUMENT_LAPSE_TOLERANCE = 17347;
-inline constexpr UINT IDC_MULTI_INSTRUMENT_DELAY = 17348;
+inline constexpr UINT IDC_MULTI_INSTRUMENT_FIT_TOLERANCE = 4308;
+inline constexpr UINT IDC_MULTI_INSTRUMENT_LAPSE_TOLERANCE = 4337;
+inline constexpr UINT IDC_MULTI_INSTRUMENT_DELAY = 4338;
 // Instrument menu: laser projector alignment and painting, vector batches, composite core, master - slave.
 inline constexpr UINT ID_LASER_PROJECTOR_ALIGNMENT = 33235;
 inline constexpr UINT ID_LASER_PROJECTOR_PAINT_MEASUREMENTS = 33236;

@@ -169,7 +169,7 @@ void CTDoc::InitNewObject(Blob& object)
     AddLogEntry(entry, LogEntry::eOperation);
 }
 
-BlobRef& CTDoc::NewPlane(BlobRef& added, double size, Collection* collection)
+BlobRef& CTDoc::CreateSquarePlane(BlobRef& added, double size, Collection* collection)
 {
     auto plane = std::make_unique<Plane>();
     plane->MakeSquareOutline(size);
@@ -182,7 +182,7 @@ BlobRef& CTDoc::NewPlane(BlobRef& added, double size, Collection* collection)
 BlobRef& CTDoc::AddNamedPlane(BlobRef& added, const Transform& placement, const CString& name, double size,
                          Collection* collection)
 {
-    NewPlane(added, size, collection);
+    CreateSquarePlane(added, size, collection);
     Blob& plane = *m_pCollections->GetBlob(added);
     plane.SetTransform(placement);
     plane.SetName(name);

@@ -172,7 +172,9 @@ void LineFromInstrumentShot(CTDoc& doc)
     doc.UpdateTreeAndView();
     if (shots.GetSize() == 0)
         return;
-    DShotSelDlg dialog(doc, shots);
+    DShotSelDlg dialog;
+    dialog.m_pShots = &shots;
+    dialog.m_pDoc = &doc;
     DlgFontCode::PreModalWithFont(&dialog, DShotSelDlg::IDD);
     if (dialog.DoModal() != IDOK || shots.GetSize() == 0)
         return;

@@ -1,6 +1,7 @@
 #include "document/display/DShotGraphics.h"
 
 #include "document/TextExchange.h"
+#include "document/display/ShotGraphicsOptions.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "platform/ui/CColorDialog.h"
@@ -32,13 +33,8 @@ const platform::DialogRegistration shotGraphicsDialog([] {
 });
 } // namespace
 
-DShotGraphics::DShotGraphics(const ShotGraphicsOptions& options, CWnd* parent) : CDialog(IDD, parent)
+DShotGraphics::DShotGraphics(CWnd* parent) : CDialog(IDD, parent)
 {
-    m_options.m_dDefaultLength = options.m_dDefaultLength;
-    m_options.m_nMode = options.m_nMode;
-    m_options.m_activeColor = options.m_activeColor;
-    m_options.m_inactiveColor = options.m_inactiveColor;
-    m_options.m_currentColor = options.m_currentColor;
     MapCommand(IDC_SHOTS_ACTIVE_COLOR, &DShotGraphics::OnActiveColour);
     MapCommand(IDC_SHOTS_INACTIVE_COLOR, &DShotGraphics::OnInactiveColour);
     MapCommand(IDC_SHOTS_CURRENT_COLOR, &DShotGraphics::OnCurrentUpdateColour);
@@ -54,8 +50,8 @@ BOOL DShotGraphics::OnInitDialog()
 void DShotGraphics::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
-    DDX_Radio(dx, IDC_SHOTS_LAST_ONLY, m_options.m_nMode);
-    DDX_TextDouble(dx, IDC_SHOTS_DEFAULT_LENGTH, m_options.m_dDefaultLength);
+    DDX_Radio(dx, IDC_SHOTS_LAST_ONLY, m_nMode);
+    DDX_TextDouble(dx, IDC_SHOTS_DEFAULT_LENGTH, m_dDefaultLength);
 }
 
 void DShotGraphics::ChooseColour(COLORREF& colour)
@@ -65,20 +61,25 @@ void DShotGraphics::ChooseColour(COLORREF& colour)
         colour = chooser.GetColor();
 }
 
-void DShotGraphics::OnActiveColour() { ChooseColour(m_options.m_activeColor); }
-void DShotGraphics::OnInactiveColour() { ChooseColour(m_options.m_inactiveColor); }
-void DShotGraphics::OnCurrentUpdateColour() { ChooseColour(m_options.m_currentColor); }
+void DShotGraphics::OnActiveColour() { ChooseColour(m_activeColor); }
+void DShotGraphics::OnInactiveColour() { ChooseColour(m_inactiveColor); }
+void DShotGraphics::OnCurrentUpdateColour() { ChooseColour(m_currentColor); }
 
 bool ShotGraphicsOptions::EditDialog()
 {
-    DShotGraphics dialog(*this, AfxGetMainWnd());
+    DShotGraphics dialog(AfxGetMainWnd());
+    dialog.m_nMode = m_nMode;
+    dialog.m_dDefaultLength = m_dDefaultLength;
+    dialog.m_activeColor = m_activeColor;
+    dialog.m_inactiveColor = m_inactiveColor;
+    dialog.m_currentColor = m_currentColor;
     DlgFontCode::PreModalWithFont(&dialog, DShotGraphics::IDD);
     if (dialog.DoModal() != IDOK)
         return false;
-    m_dDefaultLength = dialog.m_options.m_dDefaultLength;
-    m_nMode = dialog.m_options.m_nMode;
-    m_activeColor = dialog.m_options.m_activeColor;
-    m_inactiveColor = dialog.m_options.m_inactiveColor;
-    m_currentColor = dialog.m_options.m_currentColor;
+    m_dDefaultLength = dialog.m_dDefaultLength;
+    m_nMode = dialog.m_nMode;
+    m_activeColor = dialog.m_activeColor;
+    m_inactiveColor = dialog.m_inactiveColor;
+    m_currentColor = dialog.m_currentColor;
     return true;
 }

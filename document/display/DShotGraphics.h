@@ -1,7 +1,6 @@
 #pragma once
 // "Graphical Depiction of Shots": which measurement shots the view draws, their three colours and
-// the drawn length of angle-only shots, edited on a copy that is written back only on OK.
-#include "document/display/ShotGraphicsOptions.h"
+// the drawn length of angle-only shots; the opener fills the five values and takes them back on OK.
 #include "platform/ui/CDialog.h"
 #include "res/resource.h"
 
@@ -10,9 +9,13 @@ class DShotGraphics : public CDialog
 public:
     static constexpr UINT IDD = IDD_SHOT_GRAPHICS;
 
-    explicit DShotGraphics(const ShotGraphicsOptions& options, CWnd* parent = nullptr);
+    explicit DShotGraphics(CWnd* parent = nullptr);
 
-    ShotGraphicsOptions m_options;
+    int m_nMode = 0;
+    double m_dDefaultLength = 0.0;
+    COLORREF m_activeColor = 0;
+    COLORREF m_inactiveColor = 0;
+    COLORREF m_currentColor = 0;
 
 protected:
     BOOL OnInitDialog() override;

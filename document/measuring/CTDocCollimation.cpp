@@ -106,7 +106,9 @@ bool CTDoc::AverageShotsOfTarget(const InstrumentRef& instrumentRef, const Targe
     if (shots.GetSize() == 0)
         return false;
     if (shots.GetSize() > 1) {
-        DShotSelDlg dialog(*this, shots);
+        DShotSelDlg dialog;
+        dialog.m_pShots = &shots;
+        dialog.m_pDoc = this;
         DlgFontCode::PreModalWithFont(&dialog, DShotSelDlg::IDD);
         if (dialog.DoModal() != IDOK || shots.GetSize() == 0)
             return false;

@@ -162,8 +162,7 @@ void CTDoc::DeleteAllUncertaintyFields()
         CollectionBlobs& objects = database.GetAt(c)->GetBlobs();
         for (unsigned long g = 0; g < objects.GetSize(); ++g)
             if (auto* group = DYNAMIC_DOWNCAST(Container, objects.GetAt(BlobIndex(int(g)))))
-                for (unsigned long t = 0; t < group->GetTargets().GetSize(); ++t)
-                    group->GetTargets().GetTarget(TargetIndex(int(t)))->GetUncertaintyField().DeleteAll();
+                group->ClearUncertaintyFields();
     }
 }
 
@@ -171,7 +170,7 @@ bool CTDoc::GetUncertaintyStatistics(const TarvoUncertaintyField& field, Uncerta
 {
     if (!field.ComputeStatistics(statistics, m_workingTransformInverse))
         return false;
-    statistics.Scale(GetConfidenceInterval());
+    statistics.Scale(GetConfidenceFactor());
     return true;
 }
 
@@ -180,6 +179,6 @@ bool CTDoc::GetUncertaintyStatisticsPolar(const Vector& point, const TarvoUncert
 {
     if (!field.ComputeStatisticsPolar(point, statistics, m_workingTransformInverse, type))
         return false;
-    statistics.Scale(GetConfidenceInterval());
+    statistics.Scale(GetConfidenceFactor());
     return true;
 }

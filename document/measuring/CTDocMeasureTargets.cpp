@@ -109,11 +109,12 @@ bool CTDoc::ComputeTargetFromMeasurements(Target& source, Target* destination, b
             continue;
         result.SetOffsets(std::max(result.GetOffset1(), record->GetPlanarOffset()),
                           std::max(result.GetOffset2(), record->GetRadialOffset()));
-        // A height only marks the point; angle records enter through the intersection; the other kinds
-        // give no direct point.
-        if (record->IsKindOf(RUNTIME_CLASS(LevelShot)))
+        // A height marks the point and is asked for a direct point like an XYZ record; angle records
+        // enter through the intersection; the other kinds give no direct point.
+        const bool level = record->IsKindOf(RUNTIME_CLASS(LevelShot));
+        if (level)
             result.SetHasElevation(true);
-        if (!record->IsKindOf(RUNTIME_CLASS(XyzShot)))
+        if (!level && !record->IsKindOf(RUNTIME_CLASS(XyzShot)))
             continue;
         Vector position;
         if (instrument->PointAtTarget(ref.GetMeasurementIndex(), position)) {

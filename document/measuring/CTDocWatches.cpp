@@ -79,7 +79,7 @@ void FinishObserverWatch(CTDoc& document, WatchItemList& list, WatchItem* item)
     item->SetDocument(&document);
     item->OpenWindow();
     list.Add(item);
-    document.RefreshObserverWatches();
+    document.RefreshTheodoliteObserverWatches();
 }
 
 } // namespace
@@ -161,7 +161,7 @@ void CTDoc::AddClosestPointWatchFromSelection()
     AddClosestPointWatch(device, BKWObArray<BlobRef>(), points, 0.0, -1);
 }
 
-bool CTDoc::FindClosestTarget(const Vector& position, const BKWObArray<BlobRef>& groups,
+bool CTDoc::FindClosestPoint(const Vector& position, const BKWObArray<BlobRef>& groups,
                               const BKWObArray<TargetRef>& points, TargetRef& found) const
 {
     double best = 1000000.0;
@@ -305,11 +305,11 @@ void CTDoc::AddTheodoliteObserverPointWatchTo()
     watch->OpenWindow();
     EndSelectionMode();
     m_pTheoObserverWatches->Add(watch);
-    RefreshObserverWatches();
+    RefreshTheodoliteObserverWatches();
     UpdateView();
 }
 
-void CTDoc::RefreshObserverWatches()
+void CTDoc::RefreshTheodoliteObserverWatches()
 {
     WatchItemList& watches = *m_pTheoObserverWatches;
     for (unsigned long i = 0; i < watches.GetSize();) {

@@ -24,28 +24,28 @@ const bool g_removeBodyRegistered = [] {
         const auto* instrument = selection.GetSelectedCount() > 0
                                      ? dynamic_cast<const InstrumentRef*>(selection.GetSelectedRef(0))
                                      : nullptr;
+        const int doNotAsk = !call.values.empty() && call.values[0] != 0;
         if (instrument)
-            call.doc.RemoveInstrument(InstrumentRef(*instrument), !call.values.empty() && call.values[0] != 0);
+            call.doc.RemoveInstrument(InstrumentRef(*instrument), &doNotAsk);
     });
     return true;
 }();
 } // namespace
 
-bool CTDoc::RemoveInstrument(const InstrumentRef& instrument, bool doNotAsk)
+void CTDoc::RemoveInstrument(const InstrumentRef& instrument, const int* doNotAsk)
 {
     Instrument* item = Find(*this, instrument);
     if (!item || !CheckRight(SecurityRight::InstrumentProperties))
-        return false;
+        return;
     CString question;
     question.Format("%s %s %s", BKWLang.Get("Remove Instrument"), item->GetFullName(),
                     BKWLang.Get("and all\nassociated measurements.\nARE YOU SURE?"));
     AddLogEntry(question, LogEntry::eOperation);
-    if (!doNotAsk && AfxMessageBox(question, MB_YESNO) != IDYES)
-        return false;
+    if (!(doNotAsk && *doNotAsk) && AfxMessageBox(question, MB_YESNO) != IDYES)
+        return;
     AddLogEntry(BKWLang.Get("User confirmed!"), LogEntry::eOperation);
     GetDatabase().RemoveInstrument(instrument);
     UpdateTreeAndView();
-    return true;
 }
 
 void CTDoc::DisconnectInterface(const InstrumentRef& instrument)

@@ -76,7 +76,7 @@ BOOL DTheoMonitor::OnInitDialog()
     }
     RebuildLines();
     ComputeCurrentPoint();
-    m_document.RefreshObserverWatches();
+    m_document.RefreshTheodoliteObserverWatches();
     return TRUE;
 }
 
@@ -155,7 +155,7 @@ void DTheoMonitor::Refresh()
 {
     RebuildLines();
     ComputeCurrentPoint();
-    m_document.RefreshObserverWatches();
+    m_document.RefreshTheodoliteObserverWatches();
     if (!(m_bContinuous || m_bQuerying) || m_nQueryIndex < 0 ||
         static_cast<unsigned long>(m_nQueryIndex) >= m_selected.GetSize())
         return;
@@ -210,7 +210,7 @@ void DTheoMonitor::OnQueryInstruments()
     RebuildLines();
     UpdateData(TRUE);
     ComputeCurrentPoint();
-    m_document.RefreshObserverWatches();
+    m_document.RefreshTheodoliteObserverWatches();
 }
 
 void DTheoMonitor::OnSelectInstruments()
@@ -224,7 +224,7 @@ void DTheoMonitor::OnSelectInstruments()
         return;
     m_selected.Copy(chosen);
     RebuildLines();
-    m_document.RefreshObserverWatches();
+    m_document.RefreshTheodoliteObserverWatches();
 }
 
 void DTheoMonitor::OnSendDriveAngles()
@@ -255,7 +255,7 @@ void DTheoMonitor::OnModeChanged()
 {
     UpdateData(TRUE);
     RebuildLines();
-    m_document.RefreshObserverWatches();
+    m_document.RefreshTheodoliteObserverWatches();
 }
 
 void DTheoMonitor::OnDrawCurrentPoint()

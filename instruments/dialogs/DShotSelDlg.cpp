@@ -4,7 +4,7 @@
 #include "document/database/CollectionArray.h"
 #include "instruments/Measurement.h"
 #include "olmarek/BKWLanguageSupport.h"
-#include "platform/ui/CListBox.h"
+#include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/WinStyles.h"
 
@@ -27,43 +27,46 @@ const platform::DialogRegistration shotSelectionDialog([] {
 });
 } // namespace
 
-DShotSelDlg::DShotSelDlg(CTDoc& doc, BKWObArray<MeasurementRef>& shots, CWnd* parent)
-    : CDialog(IDD, parent), m_doc(doc), m_shots(shots)
+DShotSelDlg::DShotSelDlg(CWnd* parent) : CDialog(IDD, parent) {}
+
+void DShotSelDlg::DoDataExchange(CDataExchange* dx)
 {
+    CDialog::DoDataExchange(dx);
+    DDX_Control(dx, IDC_SHOTS, m_list);
 }
 
 BOOL DShotSelDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     BKWLang.Translate(this);
-    auto* list = static_cast<CListBox*>(GetDlgItem(IDC_SHOTS));
-    for (unsigned long i = 0; list && i < m_shots.GetSize(); ++i) {
+    for (unsigned long i = 0; m_pShots && m_pDoc && i < m_pShots->GetSize(); ++i) {
         double values[3] = {0.0, 0.0, 0.0};
         CString time, user, active;
         int xyz = 0;
-        if (const Measurement* shot = m_doc.GetDatabase().GetMeasurement(m_shots[i]))
+        if (const Measurement* shot = m_pDoc->GetDatabase().GetMeasurement((*m_pShots)[i]))
             shot->GetReportFields(values, time, user, active, xyz);
         CString row;
         row.Format("%5s  %9.4f  %9.4f  %9.4f %20s %s", active.GetString(), values[0], values[1], values[2],
                    time.GetString(), user.GetString());
-        list->AddString(row);
+        m_list.AddString(row);
     }
     return TRUE;
 }
 
 void DShotSelDlg::OnOK()
 {
-    auto* list = static_cast<CListBox*>(GetDlgItem(IDC_SHOTS));
-    const int count = list ? list->GetSelCount() : 0;
+    const int count = m_list.m_hWnd ? m_list.GetSelCount() : 0;
     std::vector<int> rows(size_t(count > 0 ? count : 0));
     if (count > 0)
-        list->GetSelItems(count, rows.data());
-    BKWObArray<MeasurementRef> chosen;
-    for (int row : rows)
-        if (row >= 0 && (unsigned long)row < m_shots.GetSize())
-            chosen.Add(m_shots[(unsigned long)row]);
-    m_shots.DeleteAll();
-    for (unsigned long i = 0; i < chosen.GetSize(); ++i)
-        m_shots.Add(chosen[i]);
+        m_list.GetSelItems(count, rows.data());
+    if (m_pShots) {
+        BKWObArray<MeasurementRef> chosen;
+        for (int row : rows)
+            if (row >= 0 && (unsigned long)row < m_pShots->GetSize())
+                chosen.Add((*m_pShots)[(unsigned long)row]);
+        m_pShots->DeleteAll();
+        for (unsigned long i = 0; i < chosen.GetSize(); ++i)
+            m_pShots->Add(chosen[i]);
+    }
     EndDialog(IDOK);
 }

@@ -4,6 +4,7 @@
 #include "instruments/MeasurementRef.h"
 #include "olmarek/BKWObArray.h"
 #include "platform/ui/CDialog.h"
+#include "platform/ui/CListBox.h"
 
 class CTDoc;
 
@@ -13,13 +14,17 @@ public:
     static constexpr UINT IDD = 5027;
     static constexpr int IDC_SHOTS = 5028;
 
-    DShotSelDlg(CTDoc& doc, BKWObArray<MeasurementRef>& shots, CWnd* parent = nullptr);
+    explicit DShotSelDlg(CWnd* parent = nullptr);
+
+    // Set by the caller before the run: the shots offered (the chosen ones after OK) and the job.
+    BKWObArray<MeasurementRef>* m_pShots = nullptr;
+    CTDoc* m_pDoc = nullptr;
 
 protected:
+    void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
 
 private:
-    CTDoc& m_doc;
-    BKWObArray<MeasurementRef>& m_shots;
+    CListBox m_list;
 };

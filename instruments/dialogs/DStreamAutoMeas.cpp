@@ -252,11 +252,16 @@ void DStreamAutoMeas::OnClose()
     DestroyWindow();
 }
 
-void DStreamAutoMeas::OnDestroy()
+BOOL DStreamAutoMeas::Create(UINT templateId, CWnd* parent)
+{
+    return StreamAutoMeasDialog::Create(templateId, parent);
+}
+
+BOOL DStreamAutoMeas::DestroyWindow()
 {
     if (m_document.GetStreamAutoMeas() == this)
         m_document.SetStreamAutoMeas(nullptr);
-    CDialog::OnDestroy();
+    return StreamAutoMeasDialog::DestroyWindow();
 }
 
 void DStreamAutoMeas::PostNcDestroy()

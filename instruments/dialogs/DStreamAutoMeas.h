@@ -42,6 +42,10 @@ public:
     void OnInstrumentRemoved(const InstrumentRef& removed) override;
     void OnInstrumentMoved(const InstrumentRef& from, const InstrumentRef& to) override;
 
+    BOOL Create(UINT templateId, CWnd* parent = nullptr) override;
+    // Clears the document's pointer to the open window, then destroys it.
+    BOOL DestroyWindow() override;
+
     bool IsAutomatic() const { return m_automatic != 0; }
     const MPResult& GetResult() const { return m_result; }
 
@@ -51,7 +55,6 @@ protected:
     void OnClose() override;
     void OnCancel() override { OnClose(); }
     void OnOK() override {}
-    void OnDestroy() override;
     void PostNcDestroy() override;
 
 private:

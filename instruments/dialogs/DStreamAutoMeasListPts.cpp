@@ -297,11 +297,16 @@ void DStreamAutoMeasListPts::OnOK()
     DestroyWindow();
 }
 
-void DStreamAutoMeasListPts::OnDestroy()
+BOOL DStreamAutoMeasListPts::Create(UINT templateId, CWnd* parent)
+{
+    return StreamAutoMeasDialog::Create(templateId, parent);
+}
+
+BOOL DStreamAutoMeasListPts::DestroyWindow()
 {
     if (m_document.GetStreamAutoMeas() == this)
         m_document.SetStreamAutoMeas(nullptr);
-    CDialog::OnDestroy();
+    return StreamAutoMeasDialog::DestroyWindow();
 }
 
 void DStreamAutoMeasListPts::PostNcDestroy()

@@ -40,6 +40,10 @@ public:
 
     // Rewrites every row from the job; the number of points the measurement group holds.
     int RefreshRows();
+    BOOL Create(UINT templateId, CWnd* parent = nullptr) override;
+    // Clears the document's pointer to the open window, then destroys it.
+    BOOL DestroyWindow() override;
+
     bool IsAutomatic() const { return m_automatic != 0; }
     const MPResult& GetResult() const { return m_result; }
     const CString& GetMeasuredGroup() const { return m_measuredGroup; }
@@ -50,7 +54,6 @@ protected:
     void OnOK() override;
     void OnCancel() override { OnOK(); }
     void OnClose() override { OnOK(); }
-    void OnDestroy() override;
     void PostNcDestroy() override;
 
 private:

@@ -112,7 +112,8 @@ BOOL DSyncMeasPoll::OnInitDialog()
 {
     CDialog::OnInitDialog();
     BKWLang.Translate(this);
-    m_list.SetWindowText(BKWLang.Get("Synchronized Measurements"));
+    m_list.m_text = BKWLang.Get("Synchronized Measurements");
+    m_list.m_pParent = this;
     m_list.InsertColumn(0, BKWLang.Get("Instrument"), LVCFMT_LEFT, 240);
     m_list.InsertColumn(1, BKWLang.Get("Delay"), LVCFMT_LEFT, 100);
     // Every instrument whose interface program is connected.

@@ -5,9 +5,9 @@
 // the document (which it clears when its window goes); it deletes itself.
 #include "instruments/InstrumentRef.h"
 #include "olmarek/BKWObArray.h"
+#include "olmarek/ui/BKWList.h"
 #include "platform/ui/CButton.h"
 #include "platform/ui/CDialog.h"
-#include "platform/ui/CListCtrl.h"
 #include "res/resource.h"
 
 class CTDoc;
@@ -35,7 +35,7 @@ public:
     bool IsWaiting() const { return m_waiting != 0; }
     bool IsStreaming() const { return m_streaming != 0; }
     const BKWObArray<InstrumentRef>& GetInstruments() const { return m_instruments; }
-    CListCtrl& GetList() { return m_list; }
+    BKWList& GetList() { return m_list; }
 
     CString m_groupSuffix = "SyncMeas";
     CString m_targetName = "P0";
@@ -70,7 +70,7 @@ private:
     DWORD m_pollTime = 0;
     BKWObArray<InstrumentRef> m_instruments;
     CButton m_startStop;
-    CListCtrl m_list;
+    BKWList m_list;
     LONG m_streaming = 0;
     CTDoc& m_document;
 };

@@ -109,6 +109,7 @@ BOOL DTargetInfo::OnInitDialog()
     for (unsigned long i = 0; i < readings.GetSize(); ++i) {
         const AuxiliaryShotData& reading = *readings.GetAt(i);
         const int row = m_auxData.InsertItem(int(i), reading.m_name);
+        m_auxData.SetItemData(row, i);
         CString value;
         value.Format("%lf", reading.m_value);
         m_auxData.SetItemText(row, 1, value);

@@ -4,8 +4,8 @@
 // auxiliary data. "Edit Values" moves the point; OK keeps the notes and offsets.
 #include "objects/TargetRef.h"
 #include "olmarek/ui/CForceFitStatic.h"
+#include "olmarek/ui/FancyList.h"
 #include "platform/ui/CDialog.h"
-#include "platform/ui/CListCtrl.h"
 #include "res/resource.h"
 
 class CTDoc;
@@ -17,6 +17,11 @@ public:
     static constexpr UINT IDD = IDD_TARGET_INFO;
     // Notes lines are read with this limit.
     static constexpr int kNoteLineLimit = 100;
+    // The auxiliary-data rows: name, value and units of each entry.
+    class AuxDataFancyList : public FancyList
+    {
+    };
+
     explicit DTargetInfo(CTDoc& document, CWnd* parent = nullptr);
 
     void SetTarget(const TargetRef& point) { m_target = point; }
@@ -44,6 +49,6 @@ private:
     double m_planarOffset = 0.0, m_radialOffset = 0.0;
     double m_startPlanar = 0.0, m_startRadial = 0.0;
     CForceFitStatic m_collectionLabel, m_groupLabel, m_pointLabel;
-    CListCtrl m_auxData;
+    AuxDataFancyList m_auxData;
     bool m_auxDataHidden = false;
 };

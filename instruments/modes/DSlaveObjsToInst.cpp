@@ -62,10 +62,11 @@ BOOL DSlaveObjsToInst::OnInitDialog()
     m_instrumentText = m_instrument->GetName();
     m_countText.Format("%d %s", int(m_objects.GetSize()), BKWLang.Get("Objects will be moved.").GetString());
     UpdateData(FALSE);
-    m_title = BKWLang.Get(m_sixD ? "Transform (6D) Objects" : "Translate Objects");
+    m_motionList.m_pParent = this;
+    m_motionList.m_text = BKWLang.Get(m_sixD ? "Transform (6D) Objects" : "Translate Objects");
     CString by;
     by.Format(BKWLang.Get(" - %s").GetString(), BKWLang.Get("by Instrument").GetString());
-    SetWindowText(m_title + by);
+    SetWindowText(m_motionList.m_text + by);
     m_motionList.InsertColumn(0, BKWLang.Get(m_sixD ? "Components" : "Point"), LVCFMT_CENTER, 95);
     int column = 1;
     for (const char* heading : {"X", "Y", "Z"})
@@ -162,6 +163,11 @@ void DSlaveObjsToInst::OnCancel()
             database.GetBlob(m_objects[i])->CancelMove();
     document->UpdateView();
     DestroyWindow();
+}
+
+BOOL DSlaveObjsToInst::Create(UINT templateId, CWnd* parent)
+{
+    return CDialog::Create(templateId, parent);
 }
 
 BOOL DSlaveObjsToInst::DestroyWindow()

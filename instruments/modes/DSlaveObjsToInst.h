@@ -7,8 +7,8 @@
 #include "olmarek/BKWObArray.h"
 #include "olmarek/Transform.h"
 #include "olmarek/Vector.h"
+#include "olmarek/ui/BKWList.h"
 #include "platform/ui/CDialog.h"
-#include "platform/ui/CListCtrl.h"
 #include "res/resource.h"
 
 class Instrument;
@@ -28,6 +28,7 @@ public:
     void FillMotionList();
     // Unregisters from the instrument, then destroys the window.
     BOOL DestroyWindow() override;
+    BOOL Create(UINT templateId, CWnd* parent = nullptr) override;
 
     Instrument* m_instrument = nullptr;
     BKWObArray<BlobRef> m_objects;
@@ -35,8 +36,8 @@ public:
 
     const Vector& GetStartPoint() const { return m_startPoint; }
     const Transform& GetMotion() const { return m_motion; }
-    const CString& GetTitle() const { return m_title; }
-    CListCtrl& GetMotionList() { return m_motionList; }
+    const CString& GetTitle() const { return m_motionList.m_text; }
+    BKWList& GetMotionList() { return m_motionList; }
 
 protected:
     BOOL OnInitDialog() override;
@@ -53,8 +54,7 @@ private:
     Transform m_startFrame;
     Transform m_motion;
     LONG m_firstUpdate = 1;
-    CListCtrl m_motionList;
+    BKWList m_motionList;
     CString m_instrumentText;
     CString m_countText;
-    CString m_title;
 };

@@ -89,6 +89,7 @@ DSlaveObjsToInstPoints::DSlaveObjsToInstPoints(CTDoc& document, Instrument& inst
     MapCommand(IDC_GUIDE_CYCLE_ALL, &DSlaveObjsToInstPoints::OnCycleAllPoints);
     MapCommand(IDC_GUIDE_REAL_TIME, &DSlaveObjsToInstPoints::OnRealTime);
     MapCommand(IDC_GUIDE_WATCH, &DSlaveObjsToInstPoints::OnWatch);
+    MapCommand(IDOK, &DSlaveObjsToInstPoints::OnDone);
 }
 
 DSlaveObjsToInstPoints::~DSlaveObjsToInstPoints() = default;
@@ -431,7 +432,7 @@ void DSlaveObjsToInstPoints::OnWatch()
 {
     if (m_readoutTracker.IsAlreadyPopped(true))
         return;
-    auto* readout = new DWatchTransformInAlt(&m_readoutTracker, m_document);
+    auto* readout = new DWatchTransformInAlt(&m_readoutTracker);
     readout->m_strTitle = BKWLang.Get("Required Motion");
     readout->m_reference = m_document.GetWorkingTransform();
     readout->m_shown = m_requiredMotion;
@@ -453,7 +454,7 @@ void DSlaveObjsToInstPoints::PostPlanResult(int status)
     m_document.PostMPResultCode(status);
 }
 
-void DSlaveObjsToInstPoints::OnOK()
+void DSlaveObjsToInstPoints::OnDone()
 {
     PostPlanResult(MPResult::kSuccessful);
     DestroyWindow();
@@ -464,6 +465,11 @@ void DSlaveObjsToInstPoints::OnCancel()
     ForEachMoving([](Blob& item) { item.CancelMove(); });
     m_document.UpdateTreeAndView();
     DestroyWindow();
+}
+
+BOOL DSlaveObjsToInstPoints::Create(UINT templateId, CWnd* parent)
+{
+    return CDialog::Create(templateId, parent);
 }
 
 BOOL DSlaveObjsToInstPoints::DestroyWindow()

@@ -66,6 +66,7 @@ public:
     void MeasureAllPoints();
 
     BOOL DestroyWindow() override;
+    BOOL Create(UINT templateId, CWnd* parent = nullptr) override;
     bool IsRealTime() const { return m_realTime != 0; }
     bool IsRequiredMotionValid() const { return m_requiredMotionValid != 0; }
     const Transform& GetRequiredMotion() const { return m_requiredMotion; }
@@ -78,7 +79,6 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
-    void OnOK() override;
     void OnCancel() override;
     void OnTimer(UINT_PTR id) override;
     void OnShowWindow(BOOL show, UINT status) override;
@@ -99,6 +99,7 @@ private:
     void OnCycleAllPoints();
     void OnRealTime();
     void OnWatch();
+    void OnDone();
     void PostPlanResult(int status);
 
     CTDoc& m_document;

@@ -2,6 +2,7 @@
 
 #include "document/CTDoc.h"
 #include "document/ProgramServices.h"
+#include "document/TextExchange.h"
 #include "document/database/CollectionArray.h"
 #include "document/files/MergeHelper.h"
 #include "instruments/InstQuickSock.h"
@@ -61,9 +62,9 @@ enum Column { kInstrumentColumn = 0, kFitErrorColumn = 1, kTimeLapseColumn = 2 }
 void DSlaveObjsToMultInstUpdatesSettings::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
-    DDX_Text(dx, IDC_MULTI_INSTRUMENT_FIT_TOLERANCE, m_fitErrorTolerance);
-    DDX_Text(dx, IDC_MULTI_INSTRUMENT_LAPSE_TOLERANCE, m_timeLapseTolerance);
-    DDX_Text(dx, IDC_MULTI_INSTRUMENT_DELAY, m_delayAfterUpdate);
+    DDX_TextDouble(dx, IDC_MULTI_INSTRUMENT_FIT_TOLERANCE, m_fitErrorTolerance);
+    DDX_TextDouble(dx, IDC_MULTI_INSTRUMENT_LAPSE_TOLERANCE, m_timeLapseTolerance);
+    DDX_TextDouble(dx, IDC_MULTI_INSTRUMENT_DELAY, m_delayAfterUpdate);
 }
 
 BOOL DSlaveObjsToMultInstUpdatesSettings::OnInitDialog()
@@ -115,6 +116,8 @@ BOOL DSlaveObjsToMultInstUpdates::OnInitDialog()
 {
     CDialog::OnInitDialog();
     BKWLang.Translate(this);
+    if (CWnd* hiddenDefault = GetDlgItem(IDC_MULTI_INSTRUMENT_HIDDEN_DEFAULT))
+        hiddenDefault->ShowWindow(SW_HIDE);
     m_list.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_INFOTIP);
     m_list.InsertColumn(kInstrumentColumn, BKWLang.Get("Instrument"), LVCFMT_LEFT, 125);
     m_list.InsertColumn(kFitErrorColumn, BKWLang.Get("Fit Error"), LVCFMT_RIGHT, 80);
@@ -394,6 +397,11 @@ void DSlaveObjsToMultInstUpdates::OnCancel()
             database.GetBlob(m_objects[i])->CancelMove();
     m_document.UpdateTreeAndView();
     DestroyWindow();
+}
+
+BOOL DSlaveObjsToMultInstUpdates::Create(UINT templateId, CWnd* parent)
+{
+    return CDialog::Create(templateId, parent);
 }
 
 void DSlaveObjsToMultInstUpdates::OnShowWindow(BOOL show, UINT status)

@@ -83,6 +83,8 @@ public:
     void OnObjectRemoved(const BlobRef& removed);
     void OnObjectMoved(const BlobRef& from, const BlobRef& to);
 
+    BOOL Create(UINT templateId, CWnd* parent = nullptr) override;
+
     const std::vector<Entry>& GetEntries() const { return m_entries; }
     const Transform& GetMotion() const { return m_motion; }
     bool IsQuerying() const { return m_query != 0; }

@@ -40,8 +40,8 @@ const platform::DialogRegistration transformDialog([] {
 
 } // namespace
 
-DWatchTransformInAlt::DWatchTransformInAlt(ModelessDialogTracker* tracker, const CTDoc& document)
-    : CDialog(IDD), ModelessDialogHelper(tracker, this), m_document(document),
+DWatchTransformInAlt::DWatchTransformInAlt(ModelessDialogTracker* tracker)
+    : CDialog(IDD), ModelessDialogHelper(tracker, this),
       m_translationTolerance(std::make_unique<VectorTolerance>()),
       m_rotationTolerance(std::make_unique<VectorTolerance>())
 {
@@ -91,7 +91,9 @@ BOOL DWatchTransformInAlt::OnInitDialog()
         m_labels[i].SetTextColor(colours[i]);
         m_values[i].SetBkColor(kWhite);
     }
-    const bool qola = m_document.m_nSpecialMPMode && StringHelper::NameCompare(m_document.m_strSpecialMPKeyword, "QOLA");
+    // The rotations read as roll, pitch and yaw in the job's "QOLA" mode.
+    const CTDoc* job = GetCurrentDoc();
+    const bool qola = job && job->m_nSpecialMPMode && StringHelper::NameCompare(job->m_strSpecialMPKeyword, "QOLA");
     m_labels[rotationX].SetWindowText(BKWLang.Get(qola ? "Roll" : "Rx"));
     m_labels[rotationY].SetWindowText(BKWLang.Get(qola ? "Pitch" : "Ry"));
     m_labels[rotationZ].SetWindowText(BKWLang.Get(qola ? "Yaw" : "Rz"));
@@ -136,10 +138,8 @@ void DWatchTransformInAlt::Refresh()
 void DWatchTransformInAlt::OnShowWindow(BOOL show, UINT status)
 {
     CDialog::OnShowWindow(show, status);
-    if (show && !m_placementRestored) {
-        m_placementRestored = true;
+    if (show)
         PersistentWnd::RestoreWndRect("windows", "DWatchTransformInAlt", this, 9);
-    }
 }
 
 void DWatchTransformInAlt::OnDestroy()

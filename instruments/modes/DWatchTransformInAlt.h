@@ -11,7 +11,6 @@
 
 #include <memory>
 
-class CTDoc;
 class VectorTolerance;
 
 class DWatchTransformInAlt : public CDialog, public ModelessDialogHelper
@@ -21,7 +20,7 @@ public:
     // The order of the six fields and their tolerance components.
     enum Field { rotationZ = 0, rotationY, rotationX, z, y, x, fieldCount };
 
-    DWatchTransformInAlt(ModelessDialogTracker* tracker, const CTDoc& document);
+    explicit DWatchTransformInAlt(ModelessDialogTracker* tracker);
     ~DWatchTransformInAlt() override;
 
     // Copies both into the read-out's own.
@@ -52,11 +51,9 @@ protected:
     void PostNcDestroy() override;
 
 private:
-    const CTDoc& m_document;
     std::unique_ptr<VectorTolerance> m_translationTolerance;
     std::unique_ptr<VectorTolerance> m_rotationTolerance;
     NewColorStatic m_values[fieldCount];
     NewColorStatic m_labels[fieldCount];
     CFont m_bigFont;
-    bool m_placementRestored = false;
 };

@@ -222,8 +222,8 @@ int DWatchWindow::NearestTextBox(CPoint point) const
     double best = 1000000.0;
     for (unsigned long i = 0; i < m_boxes.GetSize(); ++i) {
         const CRect rect = PixelRect(m_boxes[i]);
-        const double dx = (rect.left + rect.right) / 2 - point.x;
-        const double dy = (rect.top + rect.bottom) / 2 - point.y;
+        const double dx = (rect.left + rect.right) / 2.0 - point.x;
+        const double dy = (rect.top + rect.bottom) / 2.0 - point.y;
         if (dx * dx + dy * dy < best) {
             best = dx * dx + dy * dy;
             nearest = int(i);
@@ -268,10 +268,8 @@ CString DWatchWindow::PlacementKey() const
 void DWatchWindow::OnShowWindow(BOOL show, UINT status)
 {
     CDialog::OnShowWindow(show, status);
-    if (show && !m_placementRestored) {
-        m_placementRestored = true;
+    if (show)
         PersistentWnd::RestoreWndRect("windows", PlacementKey(), this, 15);
-    }
 }
 
 BOOL DWatchWindow::DestroyWindow()
@@ -368,8 +366,6 @@ void DWatchWindow::OnPrecision()
         return;
     }
     document->m_nWatchPrecision = precision;
-    if (m_pItem)
-        m_pItem->Refresh();
     Redraw();
 }
 

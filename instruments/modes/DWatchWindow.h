@@ -102,5 +102,4 @@ private:
     CString m_strLayoutName;
     WatchItem* m_pItem = nullptr;
     std::unique_ptr<CImageDC> m_picture;
-    bool m_placementRestored = false;
 };

@@ -214,4 +214,27 @@ TEST_F(MultiInstrumentUpdates, OpeningAgainLeavesTheOpenWindowAsItIs)
     platform::UserActions::Click(*reopened, IDOK);
 }
 
+TEST_F(MultiInstrumentUpdates, SettingsEditTheTolerancesAndTheDelayOnlyOnOk)
+{
+    Open(3);
+    EXPECT_FALSE(window->GetDlgItem(IDC_MULTI_INSTRUMENT_HIDDEN_DEFAULT)->IsWindowVisible());
+    const double fitTolerance = window->m_fitErrorTolerance;
+    for (UINT button : {UINT(IDCANCEL), UINT(IDOK)}) {
+        job.host.AnswerModal<DSlaveObjsToMultInstUpdatesSettings>([button](DSlaveObjsToMultInstUpdatesSettings& box) {
+            CString delay;
+            box.GetDlgItemText(IDC_MULTI_INSTRUMENT_DELAY, delay);
+            EXPECT_DOUBLE_EQ(atof(delay), 0.5);
+            platform::UserActions::Type(box, IDC_MULTI_INSTRUMENT_FIT_TOLERANCE, "0.25");
+            platform::UserActions::Type(box, IDC_MULTI_INSTRUMENT_LAPSE_TOLERANCE, "0.2");
+            platform::UserActions::Type(box, IDC_MULTI_INSTRUMENT_DELAY, "0.5");
+            platform::UserActions::Click(box, button);
+        });
+        ASSERT_TRUE(platform::UserActions::Click(*window, IDC_MULTI_INSTRUMENT_SETTINGS));
+        EXPECT_EQ(job.host.PendingAnswers(), 0);
+        EXPECT_DOUBLE_EQ(window->m_fitErrorTolerance, button == IDOK ? 0.25 : fitTolerance) << button;
+        EXPECT_DOUBLE_EQ(window->m_timeLapseTolerance, button == IDOK ? 0.2 : 0.1) << button;
+    }
+    platform::UserActions::Click(*window, IDOK);
+}
+
 } // namespace multi_instrument_updates_test

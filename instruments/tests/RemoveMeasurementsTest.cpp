@@ -196,7 +196,8 @@ TEST_F(RemoveMeasurements, RemovingAnInstrumentLogsTheQuestionAndAsksUnlessToldN
         if (c.answer)
             job.host.AnswerMessageBox(c.answer, asked);
 
-        EXPECT_EQ(job.doc.RemoveInstrument(doomed.GetRef(), c.doNotAsk), c.removed);
+        const int doNotAsk = c.doNotAsk ? 1 : 0;
+        job.doc.RemoveInstrument(doomed.GetRef(), &doNotAsk);
 
         EXPECT_EQ(job.host.PendingAnswers(), 0);
         ASSERT_EQ(LogCount(), before + (c.removed ? 2 : 1));

@@ -59,7 +59,9 @@ TEST_F(ShotSelection, RowsShowEachShotWithZerosWhenItsClassHasNoValues)
         }
         platform::UserActions::Click(dialog, IDCANCEL);
     });
-    DShotSelDlg dialog(job.doc, shots);
+    DShotSelDlg dialog;
+    dialog.m_pShots = &shots;
+    dialog.m_pDoc = &job.doc;
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     // Active text in 5, the three numbers in 9 with 4 decimals, the time in 20, then the user.
     const CString zeros = "     0.0000     0.0000     0.0000                      ";
@@ -93,7 +95,9 @@ TEST_F(ShotSelection, OkKeepsTheChosenShotsInRowOrderAndCancelKeepsTheList)
                 list->SetSel(row);
             platform::UserActions::Click(dialog, c.button);
         });
-        DShotSelDlg dialog(job.doc, shots);
+        DShotSelDlg dialog;
+        dialog.m_pShots = &shots;
+        dialog.m_pDoc = &job.doc;
         EXPECT_EQ(dialog.DoModal(), INT_PTR(c.button));
         ASSERT_EQ(shots.GetSize(), c.kept.size());
         for (size_t i = 0; i < c.kept.size(); ++i)

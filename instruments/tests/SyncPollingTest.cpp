@@ -146,7 +146,8 @@ TEST_F(SyncPolling, AnInstrumentRemovedWhileAPollWaitsLeavesThePolledSet)
     ASSERT_TRUE(platform::UserActions::Click(*window, IDC_SYNC_POLL_MEASURE_NOW));
     ASSERT_TRUE(RunUntil([&] { return polls[1] == 1 && !trackers[1]->AreFlagsAwaited(); }));
     XYZDevice* second = trackers[1];
-    ASSERT_TRUE(job.doc.RemoveInstrument(trackers[0]->GetRef(), true));
+    const int doNotAsk = 1;
+    job.doc.RemoveInstrument(trackers[0]->GetRef(), &doNotAsk);
     trackers[0] = nullptr;
     // The set still names the second instrument, now one place lower, and nothing else.
     ASSERT_EQ(window->GetInstruments().GetSize(), 1u);

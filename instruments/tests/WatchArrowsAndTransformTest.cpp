@@ -94,7 +94,7 @@ class TransformReadout : public ::testing::Test
 protected:
     DWatchTransformInAlt& Open(const Transform& shown)
     {
-        auto* readout = new DWatchTransformInAlt(&tracker, doc);
+        auto* readout = new DWatchTransformInAlt(&tracker);
         readout->m_shown = shown;
         readout->m_bHasTransform = 1;
         VectorTolerance translation;
@@ -112,6 +112,7 @@ protected:
         readout.GetValueField(field).GetWindowText(text);
         return text;
     }
+    TransformReadout() { SetCurrentDoc(&doc); }
     ~TransformReadout() override { tracker.CloseDialog(); }
 
     CTDoc doc;
@@ -154,7 +155,7 @@ TEST_F(TransformReadout, ReportsTheMotionInTheReferenceFrame)
     reference.SetRotation(Vector(0, 0, 1), 90.0); // degrees
     Transform shown;
     shown.SetTranslation(1.0, 2.0, 0.0); // 2 along the reference's X, 1 against its Y
-    auto* readout = new DWatchTransformInAlt(&tracker, doc);
+    auto* readout = new DWatchTransformInAlt(&tracker);
     readout->m_reference = reference;
     readout->m_shown = shown;
     readout->m_bHasTransform = 1;

@@ -208,15 +208,15 @@ TEST_F(Watches, ClosestPointTakesTheFirstOfEqualDistances)
     groups.Add(new BlobRef(group->GetRef()));
     BKWObArray<TargetRef> points;
     TargetRef found;
-    EXPECT_FALSE(job.doc.FindClosestTarget(Vector(15, 20, 30), BKWObArray<BlobRef>(), points, found));
+    EXPECT_FALSE(job.doc.FindClosestPoint(Vector(15, 20, 30), BKWObArray<BlobRef>(), points, found));
     points.Add(new TargetRef(Point(2)));
-    ASSERT_TRUE(job.doc.FindClosestTarget(Vector(15, 20, 30), groups, points, found)); // P1 and P3 tie
+    ASSERT_TRUE(job.doc.FindClosestPoint(Vector(15, 20, 30), groups, points, found)); // P1 and P3 tie
     EXPECT_EQ(found, Point(0));
-    ASSERT_TRUE(job.doc.FindClosestTarget(Vector(15, 20, 30), BKWObArray<BlobRef>(), points, found));
+    ASSERT_TRUE(job.doc.FindClosestPoint(Vector(15, 20, 30), BKWObArray<BlobRef>(), points, found));
     EXPECT_EQ(found, Point(2));
-    EXPECT_FALSE(job.doc.FindClosestTarget(Vector(1.0e6, 0, 0), BKWObArray<BlobRef>(), BKWObArray<TargetRef>(), found));
+    EXPECT_FALSE(job.doc.FindClosestPoint(Vector(1.0e6, 0, 0), BKWObArray<BlobRef>(), BKWObArray<TargetRef>(), found));
     group->AddTarget(Vector(2.0e6, 0, 0), "Far", 0.0);
-    EXPECT_FALSE(job.doc.FindClosestTarget(Vector(3.0e6, 0, 0), groups, BKWObArray<TargetRef>(), found));
+    EXPECT_FALSE(job.doc.FindClosestPoint(Vector(3.0e6, 0, 0), groups, BKWObArray<TargetRef>(), found));
 
     job.doc.AddClosestPointWatch(tracker->GetRef(), groups, BKWObArray<TargetRef>(), 0.0, 7);
     WatchItem& watch = Last();
@@ -488,7 +488,7 @@ TEST_F(Watches, ObserverWatchesFollowTheObserverAndClearWithTheRest)
     EXPECT_EQ(Box(toPoint, 1), CString("   19.0000"));
 
     current.CloseWindow();
-    job.doc.RefreshObserverWatches();
+    job.doc.RefreshTheodoliteObserverWatches();
     EXPECT_EQ(job.doc.m_pTheoObserverWatches->GetSize(), 2ul);
     job.doc.ClearAllWatchWindows();
     EXPECT_EQ(job.doc.m_pTheoObserverWatches->GetSize(), 0ul);

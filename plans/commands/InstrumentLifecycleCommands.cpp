@@ -60,11 +60,9 @@ int DeleteInstrument(CTDoc& doc, MPStep& step)
     auto* confirm = step.GetArgumentAs<MPArgReturnBool>(1, 104);
     if (!confirm)
         return 0;
-    // An instrument the operator chose to keep fails the step: it is still there.
-    if (!doc.RemoveInstrument(instrument, confirm->m_value == 0)) {
-        step.ReportFailure();
-        return 0;
-    }
+    // The step succeeds whatever the operator answered.
+    const int doNotAsk = confirm->m_value == 0;
+    doc.RemoveInstrument(instrument, &doNotAsk);
     step.ReportSuccess();
     return 1;
 }

@@ -204,7 +204,8 @@ TEST_F(AxisMonitorCommands, RemovingTheInstrumentClosesItsMonitor)
     document.WatchTwoPointAxis(tracker->GetRef(), first, second, nullptr, nullptr, nullptr);
     const CWnd* monitor = tracker->GetAxisMonitor();
     ASSERT_NE(monitor, nullptr);
-    ASSERT_TRUE(document.RemoveInstrument(tracker->GetRef(), true));
+    const int doNotAsk = 1;
+    document.RemoveInstrument(tracker->GetRef(), &doNotAsk);
     tracker = nullptr;
     const std::vector<CWnd*> windows = platform::AllWindows();
     EXPECT_EQ(std::find(windows.begin(), windows.end(), monitor), windows.end());

@@ -77,7 +77,7 @@ void CTView::OnPlaneEnter()
     if (!document || !document->GetDatabase().GetActiveCollection())
         return;
     BlobRef added;
-    document->NewPlane(added, 10 * document->InchesToUnitsFactor());
+    document->CreateSquarePlane(added, 10 * document->InchesToUnitsFactor());
     Blob* plane = document->GetDatabase().GetBlob(added);
     if (!plane)
         return;

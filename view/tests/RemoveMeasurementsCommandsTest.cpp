@@ -121,9 +121,10 @@ TEST_F(RemoveMeasurementsCommands, WithoutTheInstrumentRightNothingIsAskedOrLogg
 {
     NoInstrumentRightsApp app;
     const int before = Log().GetCount();
-    EXPECT_FALSE(job.document.RemoveInstrument(tracker->GetRef(), false));
+    const int ask = 0, doNotAsk = 1;
+    job.document.RemoveInstrument(tracker->GetRef(), &ask);
     tracker->Delete(); // the job tree's delete: the same refusal
-    EXPECT_FALSE(job.document.RemoveInstrument(tracker->GetRef(), true));
+    job.document.RemoveInstrument(tracker->GetRef(), &doNotAsk);
     EXPECT_EQ(app.denials, 3);
     EXPECT_EQ(Log().GetCount(), before);
     EXPECT_EQ(job.collection->GetInstruments().GetSize(), 1ul);

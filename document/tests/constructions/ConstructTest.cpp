@@ -246,7 +246,7 @@ TEST_F(Construct, AnEnteredPlaneStartsAtTheWorkingFrame)
     ASSERT_TRUE(doc.SetWorkingFrame(frame));
 
     BlobRef added;
-    doc.NewPlane(added, 10);
+    doc.CreateSquarePlane(added, 10);
     Blob& plane = *doc.GetDatabase().GetBlob(added);
     doc.InitNewObject(plane);
     EXPECT_EQ(plane.GetTransform(), working);
