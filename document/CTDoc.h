@@ -826,9 +826,9 @@ public:
     // placement, translation scaled by factor about centre) and Cancel tell its interface program the
     // placement and, with moveObjectsWithInstrument on, carry the associated objects along and recompute
     // the points its measurements observe.
-    void OnInstrumentMoveBegin(const InstrumentRef& instrument);
+    void BeginInstrumentMove(const InstrumentRef& instrument);
     void ApplyInstrumentMove(const InstrumentRef& instrument, const Transform& delta, double factor, const Vector& centre);
-    void OnInstrumentMoveCancelled(const InstrumentRef& instrument);
+    void CancelInstrumentMove(const InstrumentRef& instrument);
 
     // ---- end of locating instruments ----
 
@@ -2657,7 +2657,7 @@ public:
     void BundleInstruments(const BKWObArray<InstrumentRef>& instruments);
     // Every instrument of every collection, in order, sends its placement and the working frame to its
     // interface program (nothing while not connected).
-    void SendWorkingFrameToInstruments();
+    void SendBaseAndWorkingToAllInstruments();
 
     // ---- Imports through outside translators (cad/pdf3d, cad/catia) ----
     // Imports the file through the 3D-PDF toolkit; 1 imported, 0 not (the reason shown).
