@@ -1262,6 +1262,8 @@ public:
     void LineOfClosestApproach();
     void LineFromCylinderAxis();
     void LinesFromFrameAxes();
+    // Picks: a theodolite, a point; a line from the instrument along the mean of the chosen shots.
+    void LineFromInstrumentShot();
     void LineFromObjectThroughPoint();
     void ProjectLineOntoPlane();
     void ParallelLineThroughPoint();
@@ -2761,8 +2763,8 @@ public:
     // removed.
     bool RemoveInstrument(const InstrumentRef& instrument, bool doNotAsk);
     // Closes the instrument's interface link when it is open; redraws the view.
-    void DisconnectInterface(const InstrumentRef& instrument);
-    bool IsInstrumentConnected(const InstrumentRef& instrument);
+    void StopInterface(const InstrumentRef& instrument);
+    bool IsInterfaceConnected(const InstrumentRef& instrument);
     // The picked instrument's interface program started to connect back (CTDocInterfaceStart.cpp);
     // RunInterface returns the launch result.
     void RunInterfaceFromSelection();
