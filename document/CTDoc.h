@@ -772,7 +772,7 @@ public:
     // The mean sighting of the point by the instrument: theta minus the mean horizontal angle, phi the mean
     // vertical angle (degrees), distance one metre in job units. With several shots the operator chooses;
     // false when there is none or the choice is cancelled or empty.
-    bool AverageShotsOfTarget(const InstrumentRef& instrument, const TargetRef& point, double& theta, double& phi,
+    bool AverageShotAngles(const InstrumentRef& instrument, const TargetRef& point, double& theta, double& phi,
                            double& distance);
     // ---- Master-slave synchronized measurement (CTDocMasterSlave.cpp) ----
     // Picks: the master and the slave instrument; asks the slave groups' suffix and opens the window.
