@@ -4,7 +4,6 @@
 #include "document/database/CollectionArray.h"
 #include "document/display/PresetView.h"
 #include "document/display/PresetViewArray.h"
-#include "document/guide/GuidePages.h"
 #include "document/guide/InspectionItem.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
@@ -15,6 +14,7 @@
 #include "objects/Blob.h"
 #include "objects/Target.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/HTMLResource.h"
 #include "olmarek/packets/MPResult.h"
 #include "platform/ui/CWinApp.h"
 #include "reports/GReportTable.h"
@@ -263,7 +263,7 @@ void Guide::RefreshQuickAlign(bool)
 bool Guide::LoadPage(int page, int height)
 {
     CString html;
-    if (!LoadGuidePageHtml(page, html)) {
+    if (!LoadHTMLResource(UINT(page), html)) {
         m_bar->SetBrowserHeight(false, 0);
         return false;
     }
