@@ -17,6 +17,8 @@
 #include "olmarek/HTMLResource.h"
 #include "olmarek/packets/MPResult.h"
 #include "platform/ui/CWinApp.h"
+
+#include <GL/glu.h>
 #include "reports/GReportTable.h"
 
 #include <cstdlib>
@@ -31,14 +33,19 @@ CString Translated(const char* text) { return BKWLang.Get(text); }
 Guide::Guide(CTDoc& document)
     : m_document(document), m_bar(std::make_unique<DGuide>()), m_callback(*this),
       m_selection(std::make_unique<SelectionWrapper>()), m_startView(std::make_unique<PresetView>()),
-      m_workingBucket(std::make_unique<PointBucket>())
+      m_quadric(gluNewQuadric()), m_workingBucket(std::make_unique<PointBucket>())
 {
     m_bar->SetCallback(&m_callback);
     ResetMotions();
     m_motionIndex = -1;
 }
 
-Guide::~Guide() { Reset(); }
+Guide::~Guide()
+{
+    Reset();
+    if (m_quadric)
+        gluDeleteQuadric(m_quadric);
+}
 
 void Guide::ResetMotions()
 {
