@@ -243,6 +243,8 @@ void CTDoc::OnItemDeleting(DatabaseItem* item)
 
 void CTDoc::OnCollectionRemoved(const CollectionRef& removed)
 {
+    if (m_pWorkingFrameRef->IsValid() && m_pWorkingFrameRef->AdjustForRemovedCollection(removed))
+        ReplaceRemovedWorkingFrame();
     // The master-slave window goes with the collection of either of its instruments.
     if (m_pSyncMeas) {
         const bool masterGone = m_pSyncMeas->m_master.AdjustForRemovedCollection(removed);
@@ -254,8 +256,6 @@ void CTDoc::OnCollectionRemoved(const CollectionRef& removed)
         quickAlign->OnCollectionRemoved(removed);
     if (auto* mover = dynamic_cast<DSlaveObjsToMultInstUpdates*>(m_multiInstrumentTracker.GetDlg()))
         mover->OnCollectionRemoved(removed);
-    if (m_pWorkingFrameRef->IsValid() && m_pWorkingFrameRef->AdjustForRemovedCollection(removed))
-        ReplaceRemovedWorkingFrame();
     m_pMeasWizards->OnCollectionRemoved(removed);
     // "Undo Last Locate" forgets an instrument that went with its collection.
     if (m_pUndoInstrument->AdjustForRemovedCollection(removed))
@@ -326,12 +326,12 @@ void CTDoc::OnMeasurementRemoved(const MeasurementRef&) {}
 
 void CTDoc::OnObjectRemoved(const BlobRef& removed)
 {
+    if (m_pWorkingFrameRef->AdjustForRemovedItem(removed))
+        ReplaceRemovedWorkingFrame();
     if (DQuickAlign* quickAlign = GetQuickAlign())
         quickAlign->OnObjectRemoved(removed);
     if (auto* mover = dynamic_cast<DSlaveObjsToMultInstUpdates*>(m_multiInstrumentTracker.GetDlg()))
         mover->OnObjectRemoved(removed);
-    if (m_pWorkingFrameRef->AdjustForRemovedItem(removed))
-        ReplaceRemovedWorkingFrame();
     m_pMeasWizards->OnBlobRemoved(removed);
     if (StreamAutoMeasDialog* stream = GetStreamAutoMeas())
         stream->OnBlobRemoved(removed);
@@ -342,11 +342,11 @@ void CTDoc::OnObjectRemoved(const BlobRef& removed)
 
 void CTDoc::OnObjectMoved(const BlobRef& from, const BlobRef& to)
 {
+    m_pWorkingFrameRef->Replace(from, to);
     if (DQuickAlign* quickAlign = GetQuickAlign())
         quickAlign->OnObjectMoved(from, to);
     if (auto* mover = dynamic_cast<DSlaveObjsToMultInstUpdates*>(m_multiInstrumentTracker.GetDlg()))
         mover->OnObjectMoved(from, to);
-    m_pWorkingFrameRef->Replace(from, to);
     m_pMeasWizards->OnBlobMoved(from, to);
     if (StreamAutoMeasDialog* stream = GetStreamAutoMeas())
         stream->OnBlobMoved(from, to);

@@ -773,7 +773,7 @@ public:
     // The mean sighting of the point by the instrument: theta minus the mean horizontal angle, phi the mean
     // vertical angle (degrees), distance one metre in job units. With several shots the operator chooses;
     // false when there is none or the choice is cancelled or empty.
-    bool AverageShotsOfTarget(const InstrumentRef& instrument, const TargetRef& point, double& theta, double& phi,
+    bool AverageShotAngles(const InstrumentRef& instrument, const TargetRef& point, double& theta, double& phi,
                            double& distance);
     // ---- Master-slave synchronized measurement (CTDocMasterSlave.cpp) ----
     // Picks: the master and the slave instrument; asks the slave groups' suffix and opens the window.
@@ -827,9 +827,9 @@ public:
     // placement, translation scaled by factor about centre) and Cancel tell its interface program the
     // placement and, with moveObjectsWithInstrument on, carry the associated objects along and recompute
     // the points its measurements observe.
-    void OnInstrumentMoveBegin(const InstrumentRef& instrument);
+    void BeginInstrumentMove(const InstrumentRef& instrument);
     void ApplyInstrumentMove(const InstrumentRef& instrument, const Transform& delta, double factor, const Vector& centre);
-    void OnInstrumentMoveCancelled(const InstrumentRef& instrument);
+    void CancelInstrumentMove(const InstrumentRef& instrument);
 
     // ---- end of locating instruments ----
 
@@ -1263,6 +1263,8 @@ public:
     void LineOfClosestApproach();
     void LineFromCylinderAxis();
     void LinesFromFrameAxes();
+    // Picks: a theodolite, a point; a line from the instrument along the mean of the chosen shots.
+    void LineFromInstrumentShot();
     void LineFromObjectThroughPoint();
     void ProjectLineOntoPlane();
     void ParallelLineThroughPoint();
@@ -2661,7 +2663,7 @@ public:
     void BundleInstruments(const BKWObArray<InstrumentRef>& instruments);
     // Every instrument of every collection, in order, sends its placement and the working frame to its
     // interface program (nothing while not connected).
-    void SendWorkingFrameToInstruments();
+    void SendBaseAndWorkingToAllInstruments();
 
     // ---- Imports through outside translators (cad/pdf3d, cad/catia) ----
     // Imports the file through the 3D-PDF toolkit; 1 imported, 0 not (the reason shown).
@@ -2765,8 +2767,8 @@ public:
     // instrument and redraws.
     void RemoveInstrument(const InstrumentRef& instrument, const int* doNotAsk);
     // Closes the instrument's interface link when it is open; redraws the view.
-    void DisconnectInterface(const InstrumentRef& instrument);
-    bool IsInstrumentConnected(const InstrumentRef& instrument);
+    void StopInterface(const InstrumentRef& instrument);
+    bool IsInterfaceConnected(const InstrumentRef& instrument);
     // The picked instrument's interface program started to connect back (CTDocInterfaceStart.cpp);
     // RunInterface returns the launch result.
     void RunInterfaceFromSelection();

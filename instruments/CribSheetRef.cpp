@@ -26,3 +26,16 @@ bool CribSheetRef::operator==(const CribSheetRef& other) const
 {
     return CollectionRef::operator==(other) && m_cribSheet == other.m_cribSheet;
 }
+
+bool CribSheetRef::AdjustForRemoval(const CribSheetRef& removed)
+{
+    if (CollectionRef::operator!=(removed))
+        return false;
+    return m_cribSheet.AdjustForRemoval(removed.m_cribSheet);
+}
+
+void CribSheetRef::Redirect(const CribSheetRef& from, const CribSheetRef& to)
+{
+    if (*this == from)
+        *this = to;
+}

@@ -25,6 +25,10 @@ public:
     using CollectionRef::operator!=;
     bool operator==(const CribSheetRef& other) const;
     bool operator!=(const CribSheetRef& other) const { return !(*this == other); }
+    // In the removed sheet's collection, the index follows the removal; whether this was the removed one.
+    bool AdjustForRemoval(const CribSheetRef& removed);
+    // Equal to from: becomes to.
+    void Redirect(const CribSheetRef& from, const CribSheetRef& to);
 
     const CribSheetIndex& GetCribSheetIndex() const { return m_cribSheet; }
     void SetCribSheetIndex(const ArrayIndex& index) { m_cribSheet = index; }

@@ -10,7 +10,7 @@ void Instrument::BeginMove()
     m_moveStart = m_placement;
     m_moveStartScale = m_scaleFactor;
     if (CTDoc* document = GetDocument())
-        document->OnInstrumentMoveBegin(GetRef());
+        document->BeginInstrumentMove(GetRef());
 }
 
 void Instrument::ApplyMoveScaled(const Transform& delta, double factor, const Vector& centre)
@@ -42,7 +42,7 @@ void Instrument::CancelMove()
     SetScaleFactor(m_moveStartScale);
     UpdateModelPose();
     if (CTDoc* document = GetDocument())
-        document->OnInstrumentMoveCancelled(GetRef());
+        document->CancelInstrumentMove(GetRef());
 }
 
 namespace

@@ -150,7 +150,7 @@ void LinesAlongPickedFrameAxes(CTDoc& doc)
 // Picks: a theodolite, a point; a line from the instrument along the mean of the shots of the point
 // that the operator chooses, as long as their mean distance (angle-only shots: to the computed point,
 // else one metre).
-void LineFromInstrumentShot(CTDoc& doc)
+void LineAlongPickedShots(CTDoc& doc)
 {
     const InstrumentRef* instrumentRef = PickedRef<InstrumentRef>(doc, 0);
     const TargetRef* pointRef = PickedRef<TargetRef>(doc, 1);
@@ -204,8 +204,11 @@ void LineFromInstrumentShot(CTDoc& doc)
     line->GetColor() = doc.m_pWorkingColor->GetNewObjectColor();
     line->SetArrowDrawn(true);
     line->GetNoteLines().Add(BKWLang.Get("Generated from Instrument shot"));
+    Collection* active = database.GetActiveCollection();
+    if (!active)
+        return;
     Line& added = *line;
-    database.GetActiveCollection()->GetBlobs().Add(line.release());
+    active->GetBlobs().Add(line.release());
     added.UpdateGeometry();
     doc.UpdateTreeAndView();
     added.OpenPropertiesDialog();
@@ -242,7 +245,7 @@ const bool g_lineConstructionsRegistered = [] {
             call.doc.MakeCrossProductLine(*first, *second);
     });
     SelectionBodies::Register("CTDoc::OnConstructLinesFromInstrumentShot",
-                              [](SelectionBodyCall& call) { LineFromInstrumentShot(call.doc); });
+                              [](SelectionBodyCall& call) { call.doc.LineFromInstrumentShot(); });
     SelectionBodies::Register("CTDoc::OnConstructLinesFromVectorGroup", [](SelectionBodyCall& call) {
         if (const BlobRef* group = PickedRef<BlobRef>(call.doc, 0))
             call.doc.CreateLinesFromVectorGroup(*group);
@@ -258,6 +261,8 @@ void CTDoc::LineOfClosestApproach() { line_constructions::MutualPerpendicularOfP
 void CTDoc::LineFromCylinderAxis() { line_constructions::CenterLineOfPickedCylinder(*this); }
 
 void CTDoc::LinesFromFrameAxes() { line_constructions::LinesAlongPickedFrameAxes(*this); }
+
+void CTDoc::LineFromInstrumentShot() { line_constructions::LineAlongPickedShots(*this); }
 
 // Picks: a line, a point; the parallel is named after both.
 void CTDoc::ParallelLineThroughPoint()

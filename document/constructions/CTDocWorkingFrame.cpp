@@ -155,7 +155,7 @@ void CTDoc::RefreshAfterWorkingFrameChange()
     // Watches, point groups, dialogs and quick reports show values in the working frame; linked
     // instruments are told the new frame.
     ForEachWatchItem(*this, [](WatchItem& item) { item.Refresh(); });
-    SendWorkingFrameToInstruments();
+    SendBaseAndWorkingToAllInstruments();
     Container::RefreshAllGroups();
     UpdateOpenObjectDialogs();
     RefreshQuickReports(true);

@@ -16,7 +16,9 @@ void CTDoc::ShowPointInfo(const TargetRef& point)
 
 int CTDoc::ApplyTargetOffsetsToMeasurements(const TargetRef& point)
 {
-    const Target* target = GetDatabase().GetTarget(point);
+    const Target* target = GetDatabase().IsValidTargetRef(point) ? GetDatabase().GetTarget(point) : nullptr;
+    if (!target)
+        return 0;
     const TargetShotList& measurements = target->GetMeasurementList();
     for (unsigned long i = 0; i < measurements.GetSize(); ++i)
         if (Measurement* measurement = GetDatabase().GetMeasurement(*measurements.GetAt(i)))

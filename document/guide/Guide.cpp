@@ -4,7 +4,6 @@
 #include "document/database/CollectionArray.h"
 #include "document/display/PresetView.h"
 #include "document/display/PresetViewArray.h"
-#include "document/guide/GuidePages.h"
 #include "document/guide/InspectionItem.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
@@ -15,8 +14,11 @@
 #include "objects/Blob.h"
 #include "objects/Target.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/HTMLResource.h"
 #include "olmarek/packets/MPResult.h"
 #include "platform/ui/CWinApp.h"
+
+#include <GL/glu.h>
 #include "reports/GReportTable.h"
 
 #include <cstdlib>
@@ -31,14 +33,19 @@ CString Translated(const char* text) { return BKWLang.Get(text); }
 Guide::Guide(CTDoc& document)
     : m_document(document), m_bar(std::make_unique<DGuide>()), m_callback(*this),
       m_selection(std::make_unique<SelectionWrapper>()), m_startView(std::make_unique<PresetView>()),
-      m_workingBucket(std::make_unique<PointBucket>())
+      m_quadric(gluNewQuadric()), m_workingBucket(std::make_unique<PointBucket>())
 {
     m_bar->SetCallback(&m_callback);
     ResetMotions();
     m_motionIndex = -1;
 }
 
-Guide::~Guide() { Reset(); }
+Guide::~Guide()
+{
+    Reset();
+    if (m_quadric)
+        gluDeleteQuadric(m_quadric);
+}
 
 void Guide::ResetMotions()
 {
@@ -263,7 +270,7 @@ void Guide::RefreshQuickAlign(bool)
 bool Guide::LoadPage(int page, int height)
 {
     CString html;
-    if (!LoadGuidePageHtml(page, html)) {
+    if (!LoadHTMLResource(UINT(page), html)) {
         m_bar->SetBrowserHeight(false, 0);
         return false;
     }

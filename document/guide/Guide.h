@@ -20,6 +20,7 @@
 #include <vector>
 
 class CTDoc;
+struct GLUquadric;
 class GReportTable;
 class Instrument;
 class InspectionItem;
@@ -150,6 +151,8 @@ public:
     DlgCallback& GetCallback() { return m_callback; }
     SelectionWrapper& GetQuickAlignSelection() { return *m_selection; }
     const VectorArray& GetPointList() const { return m_points; }
+    // The disks of the markers are drawn with it.
+    GLUquadric* GetQuadric() const { return m_quadric; }
 
 private:
     void ResetMotions();
@@ -208,6 +211,7 @@ private:
     std::unique_ptr<PresetView> m_startView;
     int m_itemIndex = -1;
     int m_pointIndex = -1;
+    GLUquadric* m_quadric = nullptr;
     VectorArray m_points;
     std::vector<DatabaseItem*> m_items;
     std::unique_ptr<PointBucket> m_workingBucket;

@@ -1,4 +1,6 @@
-#include "document/guide/GuidePages.h"
+// The guide's four HTML pages, held as the program's HTML resources 895 to 898.
+#include "olmarek/HTMLResource.h"
+#include "platform/core/CString.h"
 
 namespace
 {
@@ -102,24 +104,23 @@ constexpr const char* kInspectionPageBody = R"(<div id="trcount" style="display:
 </form>
 )";
 
-} // namespace
-
-bool LoadGuidePageHtml(int page, CString& html)
+CString QuickAlignResultsPage()
 {
-    switch (page) {
-    case 895:
-        html = GuidePage("Quick Align", kQuickAlignResultsPageStyle, kQuickAlignResultsPageBody);
-        return true;
-    case 896:
-        html = GuidePage("Inspection Design Options", kDesignPageStyle, kDesignPageBody);
-        return true;
-    case 897:
-        html = GuidePage("Inspection Rehearsal", kRehearsalPageStyle, kRehearsalPageBody);
-        return true;
-    case 898:
-        html = GuidePage("Inspection Options", kInspectionPageStyle, kInspectionPageBody);
-        return true;
-    default:
-        return false;
-    }
+    return GuidePage("Quick Align", kQuickAlignResultsPageStyle, kQuickAlignResultsPageBody);
 }
+
+CString DesignPage() { return GuidePage("Inspection Design Options", kDesignPageStyle, kDesignPageBody); }
+
+CString RehearsalPage() { return GuidePage("Inspection Rehearsal", kRehearsalPageStyle, kRehearsalPageBody); }
+
+CString InspectionPage() { return GuidePage("Inspection Options", kInspectionPageStyle, kInspectionPageBody); }
+
+const bool g_guidePagesRegistered = [] {
+    RegisterHTMLResource(895, &QuickAlignResultsPage);
+    RegisterHTMLResource(896, &DesignPage);
+    RegisterHTMLResource(897, &RehearsalPage);
+    RegisterHTMLResource(898, &InspectionPage);
+    return true;
+}();
+
+} // namespace

@@ -67,11 +67,11 @@ void CTDoc::BundleInstruments(const BKWObArray<InstrumentRef>& instruments)
     }
     RecomputeHiddenPoints();
     RecomputeAllTargets();
-    SendWorkingFrameToInstruments();
+    SendBaseAndWorkingToAllInstruments();
     UpdateTreeAndView();
 }
 
-void CTDoc::SendWorkingFrameToInstruments()
+void CTDoc::SendBaseAndWorkingToAllInstruments()
 {
     CollectionArray& database = GetDatabase();
     for (unsigned long c = 0; c < database.GetSize(); ++c) {

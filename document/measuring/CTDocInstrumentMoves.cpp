@@ -43,7 +43,7 @@ void RecomputeIfGroup(Blob& object)
 }
 } // namespace
 
-void CTDoc::OnInstrumentMoveBegin(const InstrumentRef& instrument)
+void CTDoc::BeginInstrumentMove(const InstrumentRef& instrument)
 {
     ForEachAssociated(GetDatabase(), instrument, [](Blob& object) { object.BeginMove(); });
 }
@@ -64,7 +64,7 @@ void CTDoc::ApplyInstrumentMove(const InstrumentRef& reference, const Transform&
     instrument->RecomputeMeasuredTargets();
 }
 
-void CTDoc::OnInstrumentMoveCancelled(const InstrumentRef& reference)
+void CTDoc::CancelInstrumentMove(const InstrumentRef& reference)
 {
     Instrument* instrument = FindInstrument(GetDatabase(), reference);
     if (!instrument)

@@ -48,7 +48,7 @@ void CTDoc::RemoveInstrument(const InstrumentRef& instrument, const int* doNotAs
     UpdateTreeAndView();
 }
 
-void CTDoc::DisconnectInterface(const InstrumentRef& instrument)
+void CTDoc::StopInterface(const InstrumentRef& instrument)
 {
     Instrument* item = Find(*this, instrument);
     if (item && item->IsInterfaceConnected())
@@ -56,7 +56,7 @@ void CTDoc::DisconnectInterface(const InstrumentRef& instrument)
     UpdateView();
 }
 
-bool CTDoc::IsInstrumentConnected(const InstrumentRef& instrument)
+bool CTDoc::IsInterfaceConnected(const InstrumentRef& instrument)
 {
     Instrument* item = Find(*this, instrument);
     return item && item->IsInterfaceConnected();

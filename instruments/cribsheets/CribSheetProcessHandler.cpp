@@ -4,10 +4,13 @@
 #include "document/ViewHint.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
+#include "document/database/CollectionIndex.h"
+#include "document/database/CribSheetIndex.h"
 #include "document/database/items/CollectionCribSheets.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/CribSheet.h"
+#include "instruments/CribSheetRef.h"
 #include "instruments/InstrumentRef.h"
 #include "instruments/cribsheets/CribWrapper.h"
 #include "olmarek/StringHelper.h"
@@ -60,23 +63,49 @@ void CribSheetProcessHandler::OnInstrumentPicked(const InstrumentRef& instrument
 
 void CribSheetProcessHandler::OnCribSheetPacket(const InstrumentRef& instrument, const VXIPCribSheet& packet)
 {
-    for (CribSheet* sheet : Matching(instrument, packet.m_sheet))
+    CribSheetRef position;
+    CribSheet* sheet = nullptr;
+    while (FindNext(instrument, packet.m_sheet, sheet, position))
         sheet->GetWrapper().OnCribSheetPacket(packet);
 }
 
 void CribSheetProcessHandler::OnMeasDone(const InstrumentRef& instrument, const VXIPOnMeasDone& packet)
 {
-    const std::vector<CribSheet*> sheets = Matching(instrument, packet.m_sheet);
-    if (!sheets.empty())
-        sheets.front()->GetWrapper().OnMeasDone(packet);
+    CribSheetRef position;
+    CribSheet* sheet = nullptr;
+    if (FindNext(instrument, packet.m_sheet, sheet, position))
+        sheet->GetWrapper().OnMeasDone(packet);
 }
 
 bool CribSheetProcessHandler::DetachInstrument(const InstrumentRef& instrument)
 {
-    const std::vector<CribSheet*> sheets = Matching(instrument, -1);
-    for (CribSheet* sheet : sheets)
+    CribSheetRef position;
+    CribSheet* sheet = nullptr;
+    bool detached = false;
+    while (FindNext(instrument, -1, sheet, position)) {
         sheet->GetWrapper().ClearInstrument(true);
-    return !sheets.empty();
+        detached = true;
+    }
+    return detached;
+}
+
+bool CribSheetProcessHandler::FindNext(const InstrumentRef& instrument, LONG sheetNumber, CribSheet*& sheet,
+                                       CribSheetRef& position) const
+{
+    const CollectionArray& database = m_doc.GetDatabase();
+    int first = position.GetCribSheetIndex().GetIndex();
+    for (int c = position.GetCollectionIndex().GetIndex(); c >= 0 && c < int(database.GetSize()); ++c, first = 0) {
+        const CollectionCribSheets& sheets = database.GetAt(c)->GetCribSheets();
+        for (int s = first < 0 ? 0 : first; s < int(sheets.GetSize()); ++s) {
+            CribSheet* candidate = sheets.BKWObArray<CribSheet>::GetAt(s);
+            if (candidate->GetWrapper().Matches(instrument, sheetNumber)) {
+                sheet = candidate;
+                position = CribSheetRef(CollectionIndex(c), CribSheetIndex(s + 1));
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 template <class Change> bool CribSheetProcessHandler::UpdateBindings(Change change)
@@ -115,25 +144,17 @@ void CribSheetProcessHandler::OnInstrumentMoved(const InstrumentRef& from, const
     });
 }
 
-CribSheet* CribSheetProcessHandler::FindByName(const Collection& collection, const CString& name)
+bool CribSheetProcessHandler::FindByName(const Collection& collection, const CString& name, CribSheet*& sheet)
 {
     const CollectionCribSheets& sheets = collection.GetCribSheets();
     for (unsigned long s = 0; s < sheets.GetSize(); ++s) {
-        CribSheet* sheet = sheets.BKWObArray<CribSheet>::GetAt(s);
-        if (StringHelper::NameCompare(sheet->GetName(), name))
-            return sheet;
+        CribSheet* candidate = sheets.BKWObArray<CribSheet>::GetAt(s);
+        if (StringHelper::NameCompare(candidate->GetName(), name)) {
+            sheet = candidate;
+            return true;
+        }
     }
-    return nullptr;
-}
-
-std::vector<CribSheet*> CribSheetProcessHandler::Matching(const InstrumentRef& instrument, LONG sheetNumber) const
-{
-    std::vector<CribSheet*> found;
-    ForEachSheet(m_doc.GetDatabase(), [&](CribSheet& sheet) {
-        if (sheet.GetWrapper().Matches(instrument, sheetNumber))
-            found.push_back(&sheet);
-    });
-    return found;
+    return false;
 }
 
 CribSheet* CribSheetProcessHandler::FindByNumber(LONG number) const

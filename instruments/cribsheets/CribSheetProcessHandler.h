@@ -5,11 +5,10 @@
 #include "platform/core/CString.h"
 #include "platform/core/WinTypes.h"
 
-#include <vector>
-
 class Collection;
 class CollectionRef;
 class CribSheet;
+class CribSheetRef;
 class CTDoc;
 class InstrumentRef;
 class VXIPCribSheet;
@@ -38,16 +37,17 @@ public:
     void OnCollectionRemoved(const CollectionRef& removed);
     void OnInstrumentMoved(const InstrumentRef& from, const InstrumentRef& to);
 
+    // From the position on (collections in order, each one's sheets in order), the first open sheet bound
+    // to the instrument whose number matches (-1: any); the position then designates the sheet after it.
+    bool FindNext(const InstrumentRef& instrument, LONG sheetNumber, CribSheet*& sheet, CribSheetRef& position) const;
     // The first crib sheet of the collection with the name (the maker's name comparison).
-    static CribSheet* FindByName(const Collection& collection, const CString& name);
+    static bool FindByName(const Collection& collection, const CString& name, CribSheet*& sheet);
 
 private:
     // Hands each bound instrument reference to the change, which answers whether the instrument is gone;
     // the sheet is then unbound (its window told), otherwise bound to the changed reference. Whether one
     // was unbound.
     template <class Change> bool UpdateBindings(Change change);
-    // The open sheets bound to the instrument whose number matches (-1: any), in job order.
-    std::vector<CribSheet*> Matching(const InstrumentRef& instrument, LONG sheetNumber) const;
     CribSheet* FindByNumber(LONG number) const;
 
     CTDoc& m_doc;

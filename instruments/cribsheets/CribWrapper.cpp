@@ -8,6 +8,7 @@
 #include "instruments/cribsheets/CribSheetProcessHandler.h"
 #include "instruments/cribsheets/DCribSheet.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "platform/ui/CWinApp.h"
 
 namespace
@@ -43,7 +44,7 @@ void CribWrapper::OpenDialog(bool bringToFront)
     if (m_tracker.IsAlreadyPopped(bringToFront))
         return;
     auto* dialog = new DCribSheet(&m_tracker, *this);
-    if (!dialog->Create(DCribSheet::IDD, AfxGetMainWnd())) {
+    if (!DlgFontCode::PreModelessWithFont(dialog, DCribSheet::IDD, AfxGetMainWnd())) {
         delete dialog;
         return;
     }

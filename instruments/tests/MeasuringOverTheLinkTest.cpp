@@ -21,6 +21,7 @@
 #include "instruments/wizards/IMeasRoundSlot.h"
 #include "instruments/wizards/IMeasSquareSlot.h"
 #include "instruments/wizards/IMeasWrap.h"
+#include "objects/Container.h"
 #include "objects/Frame.h"
 #include "objects/Target.h"
 #include "olmarek/CAppLauncher.h"
@@ -363,6 +364,25 @@ TEST_F(CornerWizardOverTheLink, TwoPointCentreIsWhereTheLineOfItsPointsPiercesTh
     ASSERT_TRUE(wizard.HasResult());
     EXPECT_NEAR(wizard.GetResultPoint().Distance(Vector(12, 22, 30)), 0.0, 1e-9);
     EXPECT_EQ(wizard.GetResultText(1), CString("   12.0000     22.0000     35.0000")); // two blanks apart
+}
+
+TEST_F(CornerWizardOverTheLink, TwoPointCentreWithoutAPlaneIsTheNominalsFootOnTheLine)
+{
+    auto& wizard = Open<IMeas2PtPinHole>(&IMeasWrap::StartTwoPointPinHole);
+    ASSERT_TRUE(dialog);
+    auto* nominals = new Container;
+    nominals->SetName("N");
+    job.doc.GetDatabase().GetActiveCollection()->GetBlobs().Add(nominals);
+    nominals->AddTarget(Vector(15, 22, 33), "N1", 0.0);
+    TargetRef nominal;
+    ASSERT_TRUE(job.doc.GetDatabase().FindTarget("", "N", "N1", nominal));
+    ASSERT_TRUE(platform::UserActions::Click(*dialog, IDC_IMEAS_PICK_NOMINAL));
+    job.doc.GetMeasWrap().SetNominalOfPending(nominal);
+    EXPECT_EQ(wizard.GetCurrentStep(), 1) << "without plane samples the points come next";
+    Measure({"P1", "P2"}); // the vertical line through (12, 22)
+    ASSERT_TRUE(wizard.HasResult());
+    EXPECT_NEAR(wizard.GetResultPoint().Distance(Vector(12, 22, 33)), 0.0, 1e-9);
+    EXPECT_EQ(wizard.GetDifferenceText(), CString("   -3.0000     0.0000     0.0000")); // across the line
 }
 
 TEST_F(CornerWizardOverTheLink, HoleCentreAndRadiusFromTheCircleProjectedOntoThePlane)

@@ -46,6 +46,13 @@ bool IMeas2PtPinHole::IntersectLineWithPlane(const Vector& planePoint, const Vec
     return true;
 }
 
+Vector IMeas2PtPinHole::ProjectOntoLine(const Vector& p1, const Vector& p2, const Vector& nominal)
+{
+    Vector axis = p2 - p1;
+    axis.Normalize();
+    return p1 + axis * Vector::DistanceAlongAxisToPoint(p1, axis, nominal);
+}
+
 bool IMeas2PtPinHole::Compute()
 {
     CollectionArray& database = GetDoc()->GetDatabase();
@@ -73,9 +80,7 @@ bool IMeas2PtPinHole::Compute()
         }
         m_hasResult = 1;
     } else if (haveEnds && nominal) {
-        Vector axis = ends[1] - ends[0];
-        axis.Normalize();
-        m_resultPoint = ends[0] + axis * Vector::DistanceAlongAxisToPoint(ends[0], axis, *nominal->GetPosition());
+        m_resultPoint = ProjectOntoLine(ends[0], ends[1], *nominal->GetPosition());
         m_hasResult = 1;
     }
     if (m_hasResult) {

@@ -23,6 +23,8 @@ public:
     // runs parallel to the plane.
     static bool IntersectLineWithPlane(const Vector& planePoint, const Vector& planeNormal, const Vector& p1,
                                        const Vector& p2, Vector& point);
+    // The foot of the nominal on the line through p1 and p2.
+    static Vector ProjectOntoLine(const Vector& p1, const Vector& p2, const Vector& nominal);
 
     const CString& GetActualText() const { return m_actualText; }
     const CString& GetDifferenceText() const { return m_differenceText; }

@@ -1,10 +1,10 @@
 #include "instruments/wizards/IMeas3PlanePoint.h"
 
 #include "document/CTDoc.h"
-#include "document/database/CollectionArray.h"
 #include "objects/Plane.h"
 #include "objects/Target.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/Transform.h"
 #include "tessagar/FitShapes.h"
 #include "tessagar/FitSummary.h"
 
@@ -17,29 +17,24 @@ IMeas3PlanePoint::IMeas3PlanePoint(IMeasWrap* wrap) : IMeasMultiStep(wrap)
 
 bool IMeas3PlanePoint::Compute()
 {
-    CTDoc& document = *GetDoc();
     const Target* nominal = BeginCompute(m_nominalText);
-    Plane planes[3];
+    GFPlane planes[3];
     int fitted = 0;
     for (int s = 0; s < 3; ++s) {
         const BKWObArray<TargetRef>& samples = m_steps.GetAt(static_cast<unsigned long>(s))->GetSamples();
         if (samples.GetSize() <= 2)
             continue;
-        GFPlane plane;
         FitSummary summary;
-        if (!FitPlane(samples, plane, summary, &m_fitDetails[s], true)) {
+        if (!FitPlane(samples, planes[s], summary, &m_fitDetails[s], true)) {
             FillGrid();
             return false;
         }
         m_resultTexts[s] = FormatSummary(summary);
-        Transform placement;
-        placement.Set(plane.point, plane.normal);
-        planes[s].SetTransform(placement);
         ++fitted;
     }
     if (fitted == 3) {
         Vector corner;
-        if (!document.IntersectThreePlanes(planes[0], planes[1], planes[2], corner)) {
+        if (!IntersectPlanes(planes, corner)) {
             FillGrid();
             return false;
         }
@@ -51,6 +46,17 @@ bool IMeas3PlanePoint::Compute()
     }
     FillGrid();
     return true;
+}
+
+bool IMeas3PlanePoint::IntersectPlanes(const GFPlane (&fitted)[3], Vector& corner) const
+{
+    Plane planes[3];
+    for (int s = 0; s < 3; ++s) {
+        Transform placement;
+        placement.Set(fitted[s].point, fitted[s].normal);
+        planes[s].SetTransform(placement);
+    }
+    return GetDoc()->IntersectThreePlanes(planes[0], planes[1], planes[2], corner);
 }
 
 void IMeas3PlanePoint::FillGrid()

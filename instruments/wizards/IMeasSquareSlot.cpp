@@ -45,6 +45,16 @@ std::array<Vector, 4> IMeasSquareSlot::FindCorners(const std::array<GFLine, 4>& 
     return corners;
 }
 
+bool IMeasSquareSlot::FitLineInPlane(const GFPlane& plane, const BKWObArray<TargetRef>& samples, GFLine& line,
+                                     FitSummary& summary, CStringArray* details, CStringArray* second)
+{
+    LineFit fit;
+    if (!FitInPlane(fit, plane, samples, summary, details, second))
+        return false;
+    line = *fit.GetGeometry();
+    return true;
+}
+
 bool IMeasSquareSlot::Compute()
 {
     CTDoc& document = *GetDoc();
@@ -61,13 +71,12 @@ bool IMeasSquareSlot::Compute()
         const int step = kLine1 + side;
         if (!planeFitted || SamplesOf(step).GetSize() <= 1)
             continue;
-        LineFit fit;
         FitSummary summary;
-        if (!FitInPlane(fit, plane, SamplesOf(step), summary, &m_fitDetails[step], &m_geometryNotes[side])) {
+        if (!FitLineInPlane(plane, SamplesOf(step), m_lines[std::size_t(side)], summary, &m_fitDetails[step],
+                            &m_geometryNotes[side])) {
             FillGrid();
             return false;
         }
-        m_lines[std::size_t(side)] = *fit.GetGeometry();
         m_resultTexts[step] = FormatSummary(summary);
         ++linesFitted;
     }

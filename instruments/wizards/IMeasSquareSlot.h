@@ -24,6 +24,10 @@ public:
     // The corners of neighbouring sides (1 with 2, 2 with 3, 3 with 4, 4 with 1): the midpoints of the
     // shortest segments between them.
     static std::array<Vector, 4> FindCorners(const std::array<GFLine, 4>& lines);
+    // The least-squares line of the samples projected onto the plane; the details get the fit's report
+    // lines either way, the second list its frame, geometry and statistics lines.
+    bool FitLineInPlane(const GFPlane& plane, const BKWObArray<TargetRef>& samples, GFLine& line, FitSummary& summary,
+                        CStringArray* details, CStringArray* second);
 
     const GFLine& GetLine(int side) const { return m_lines[std::size_t(side)]; }
     // Frame, geometry and statistics lines of every fit of the side's line since the wizard started.

@@ -36,8 +36,9 @@ int RunCribSheet(CTDoc& doc, MPStep& step)
     const InstrumentRef instrument(collection, InstrumentIndex(int(number->m_value)));
     if (!database.IsValidInstrumentRef(instrument))
         return StepFailedWithoutText(step);
-    CribSheet* sheet = CribSheetProcessHandler::FindByName(*database.GetCollection(collection), sheetName->m_value);
-    if (!sheet || dynamic_cast<platform::ConsoleUiHost*>(&platform::UiHost::Get()))
+    CribSheet* sheet = nullptr;
+    if (!CribSheetProcessHandler::FindByName(*database.GetCollection(collection), sheetName->m_value, sheet) ||
+        dynamic_cast<platform::ConsoleUiHost*>(&platform::UiHost::Get()))
         return StepFailedWithoutText(step);
     CribWrapper& wrapper = sheet->GetWrapper();
     wrapper.OpenDialog(false);

@@ -162,7 +162,7 @@ int StopInstrumentInterface(CTDoc& doc, MPStep& step)
     InstrumentRef instrument;
     if (!InstrumentFromIndexArgument(doc, step, 0, &instrument))
         return 0;
-    doc.DisconnectInterface(instrument);
+    doc.StopInterface(instrument);
     step.ReportSuccess();
     return 1;
 }
@@ -175,7 +175,7 @@ int VerifyInstrumentConnection(CTDoc& doc, MPStep& step)
     auto* connected = step.GetArgumentAs<MPArgReturnBool>(1, 104);
     if (!connected)
         return 0;
-    connected->m_value = doc.IsInstrumentConnected(instrument) ? 1 : 0;
+    connected->m_value = doc.IsInterfaceConnected(instrument) ? 1 : 0;
     if (connected->m_value)
         step.ReportSuccess();
     else

@@ -9,6 +9,7 @@
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/AddInstrumentOptions.h"
 #include "instruments/CribSheet.h"
+#include "instruments/CribSheetRef.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"
 #include "instruments/cribsheets/CribSheetProcessHandler.h"
@@ -348,6 +349,62 @@ TEST_F(CribSheets, ABindingFollowsItsInstrumentWhenAnEarlierCollectionGoes)
     EXPECT_TRUE(sheet->GetWrapper().GetInstrument() == far->GetRef());
     ASSERT_TRUE(database.RemoveCollection(far->GetRef()));
     EXPECT_FALSE(sheet->GetWrapper().HasInstrument());
+}
+
+TEST_F(CribSheets, TheWalkOverBoundSheetsGoesOnInTheNextCollectionFromItsFirstSheet)
+{
+    CollectionArray& database = document.GetDatabase();
+    const CollectionRef later = database.FindOrCreateCollection("Later");
+    auto* unbound = new CribSheet(*sheet);
+    Active().GetCribSheets().Add(unbound); // index 1 of the first collection, never bound
+    auto* far = new CribSheet(*sheet);
+    database.GetCollection(later)->GetCribSheets().Add(far); // index 0 of the next collection
+    for (CribSheet* each : {sheet, far}) {
+        each->GetWrapper().OpenDialog(false);
+        each->GetWrapper().SetInstrument(tracker->GetRef(), true);
+    }
+    CribSheetProcessHandler& handler = document.GetCribSheetHandler();
+    CribSheetRef position;
+    CribSheet* found = nullptr;
+    ASSERT_TRUE(handler.FindNext(tracker->GetRef(), -1, found, position));
+    EXPECT_EQ(found, sheet);
+    ASSERT_TRUE(handler.FindNext(tracker->GetRef(), -1, found, position));
+    EXPECT_EQ(found, far);
+    EXPECT_FALSE(handler.FindNext(tracker->GetRef(), -1, found, position));
+
+    position = CribSheetRef();
+    ASSERT_TRUE(handler.FindNext(tracker->GetRef(), far->GetNumber(), found, position));
+    EXPECT_EQ(found, far);
+    far->GetWrapper().GetDialog()->DestroyWindow();
+}
+
+TEST(CribSheetReference, FollowsTheRemovalAndTheRedirectOfSheetsOfItsCollection)
+{
+    struct Case {
+        int collection, sheet;    // the reference
+        int removedCollection, removedSheet;
+        bool wasRemoved;
+        int sheetAfter;
+    };
+    const Case cases[] = {
+        {1, 3, 1, 3, true, 3},  // the removed sheet itself
+        {1, 3, 1, 1, false, 2}, // an earlier sheet went: one down
+        {1, 3, 1, 4, false, 3}, // a later sheet went
+        {1, 3, 0, 1, false, 3}, // a sheet of another collection went
+    };
+    for (const Case& c : cases) {
+        CribSheetRef ref(CollectionIndex(c.collection), CribSheetIndex(c.sheet));
+        const CribSheetRef removed(CollectionIndex(c.removedCollection), CribSheetIndex(c.removedSheet));
+        EXPECT_EQ(ref.AdjustForRemoval(removed), c.wasRemoved);
+        EXPECT_EQ(ref.GetCribSheetIndex().GetIndex(), c.sheetAfter);
+        EXPECT_EQ(ref.GetCollectionIndex().GetIndex(), c.collection);
+    }
+    CribSheetRef ref(CollectionIndex(1), CribSheetIndex(2));
+    const CribSheetRef to(CollectionIndex(0), CribSheetIndex(5));
+    ref.Redirect(CribSheetRef(CollectionIndex(1), CribSheetIndex(3)), to);
+    EXPECT_TRUE(ref == CribSheetRef(CollectionIndex(1), CribSheetIndex(2)));
+    ref.Redirect(CribSheetRef(CollectionIndex(1), CribSheetIndex(2)), to);
+    EXPECT_TRUE(ref == to);
 }
 
 } // namespace CribSheetCommandsTest

@@ -52,7 +52,7 @@ bool ProjectOntoGuideFace(const CadFace& face, double tolerance, const Vector& p
 }
 
 // A flat disk at the point, rotated from the Z axis onto the normal.
-void DrawGuideDisk(CTView& view, const Vector& at, const Vector& normal, double radius, const GLfloat color[4])
+void DrawGuideDisk(GLUquadric* quadric, const Vector& at, const Vector& normal, double radius, const GLfloat color[4])
 {
     GLStateSaver saved;
     glDisable(GL_LIGHTING);
@@ -67,24 +67,25 @@ void DrawGuideDisk(CTView& view, const Vector& at, const Vector& normal, double 
         glRotated(angle, axis.x, axis.y, axis.z);
     else if (angle > 90.0)
         glRotated(180.0, 1.0, 0.0, 0.0);
-    gluDisk(view.GetQuadric(), 0.0, radius, 90, 1);
+    gluDisk(quadric, 0.0, radius, 90, 1);
 }
 
 // The disk on the surface point, lifted 5 pixels along the normal.
-void DrawLiftedDisk(CTView& view, const Vector& onSurface, Vector normal, double radius, const GLfloat color[4])
+void DrawLiftedDisk(CTView& view, GLUquadric* quadric, const Vector& onSurface, Vector normal, double radius,
+                    const GLfloat color[4])
 {
     if (!normal.Normalize())
         normal = Vector(0, 0, 1);
-    DrawGuideDisk(view, onSurface + normal * GuideWorldLength(view, 5), normal, radius, color);
+    DrawGuideDisk(quadric, onSurface + normal * GuideWorldLength(view, 5), normal, radius, color);
 }
 
 // The disk lifted 5 pixels off the face, on the side of the viewer of the view (when there is one).
-void DrawGuideMarker(CTView& view, const CadFace& face, double tolerance, const Vector& point, const PresetView* seen,
-                     double radius, const GLfloat color[4])
+void DrawGuideMarker(CTView& view, GLUquadric* quadric, const CadFace& face, double tolerance, const Vector& point,
+                     const PresetView* seen, double radius, const GLfloat color[4])
 {
     Vector onFace, normal;
     if (!ProjectOntoGuideFace(face, tolerance, point, onFace, normal)) {
-        DrawGuideDisk(view, point, Vector(0, 0, 1), radius, color);
+        DrawGuideDisk(quadric, point, Vector(0, 0, 1), radius, color);
         return;
     }
     Vector offset = normal * GuideWorldLength(view, 5);
@@ -94,7 +95,7 @@ void DrawGuideMarker(CTView& view, const CadFace& face, double tolerance, const 
         if (offset.Dot(rotation.GetInverse().GetZAxis()) < 0.0)
             offset = offset * -1.0;
     }
-    DrawGuideDisk(view, onFace + offset, offset, radius, color);
+    DrawGuideDisk(quadric, onFace + offset, offset, radius, color);
 }
 
 } // namespace
@@ -102,7 +103,7 @@ void DrawGuideMarker(CTView& view, const CadFace& face, double tolerance, const 
 void Guide::Draw()
 {
     CTView* view = GetCurrentView();
-    if (!view || !view->GetQuadric())
+    if (!view || !m_quadric)
         return;
     const double tolerance = m_document.m_dSurfaceTolerance;
     if (m_mode == kQuickAlignPicking) {
@@ -114,7 +115,8 @@ void Guide::Draw()
             if (!face.surface)
                 continue;
             const PresetView* seen = i < picks.pickViews->GetSize() ? picks.pickViews->GetAt(i) : nullptr;
-            DrawGuideMarker(*view, face, tolerance, picks.pickLocations[i], seen, GuideWorldLength(*view, 10), magenta);
+            DrawGuideMarker(*view, m_quadric, face, tolerance, picks.pickLocations[i], seen, GuideWorldLength(*view, 10),
+                            magenta);
         }
         return;
     }
@@ -130,7 +132,7 @@ void Guide::Draw()
     const bool picked = m_pointIndex < INT_PTR(m_selection->facePicks.size());
     const PresetView* seen =
         m_pointIndex < m_selection->pickViews->GetSize() ? m_selection->pickViews->GetAt(m_pointIndex) : nullptr;
-    DrawGuideMarker(*view, picked ? m_selection->facePicks[size_t(m_pointIndex)] : CadFace{}, tolerance,
+    DrawGuideMarker(*view, m_quadric, picked ? m_selection->facePicks[size_t(m_pointIndex)] : CadFace{}, tolerance,
                     m_points[m_pointIndex], seen, GuideWorldLength(*view, 20), red);
 }
 
@@ -149,6 +151,6 @@ void Guide::DrawInspectionMarkers()
         Vector closest = points[i], normal(0, 0, 1);
         if (!item.FindClosestPoint(points[i], closest, normal))
             closest = points[i], normal = Vector(0, 0, 1);
-        DrawLiftedDisk(*view, closest, normal, radius, red);
+        DrawLiftedDisk(*view, m_quadric, closest, normal, radius, red);
     }
 }
