@@ -141,7 +141,8 @@ TEST_F(ThreePointWatch, AnInstrumentRemovedFromTheJobLeavesTheReadOutAsItWas)
     Live(*trackers[0], {3, 4, 0});
     ASSERT_EQ(Box(*watch, 1), CString("    3.0000"));
 
-    ASSERT_TRUE(job.doc.RemoveInstrument(trackers[2]->GetRef(), true));
+    const int doNotAsk = 1;
+    job.doc.RemoveInstrument(trackers[2]->GetRef(), &doNotAsk);
     trackers[2] = nullptr;
     Live(*trackers[0], {5, 4, 0});
     EXPECT_EQ(Box(*watch, 1), CString("    3.0000")) << "a missing instrument shows nothing new";
