@@ -6,6 +6,7 @@
 #include "objects/BSCurve.h"
 #include "objects/Blob.h"
 #include "objects/Line.h"
+#include "surfacing/SurfAnalysisShape.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +18,13 @@ void WatchObjects::Serialize(CArchive& ar)
     WatchItem::Serialize(ar);
     SerializeKindVersion(ar);
 }
+
+WatchObjects::WatchObjects() : m_pSurfaceShape(std::make_unique<SurfAnalysisShape>(m_shapeTolerance))
+{
+    SetupColumns();
+}
+
+WatchObjects::~WatchObjects() = default;
 
 void WatchObjects::SetupColumns()
 {
@@ -33,25 +41,37 @@ void WatchObjects::Refresh()
         offset += m_options.m_dExtraThickness;
     double best = 1000000.0;
     double signedDistance = 0.0;
-    for (const BKWObArray<BlobRef>* list : {&m_surfaces, &m_objects})
-        for (unsigned long i = 0; i < list->GetSize(); ++i) {
-            CollectionArray& database = m_pDoc->GetDatabase();
-            if (!database.IsValidBlobRef((*list)[i]))
-                continue;
-            Vector closest, nominal, corrected, normal;
-            double distance = 0.0;
-            int face = 0;
-            if (!database.GetBlob((*list)[i])->ProjectPointWithOffset(m_livePoint, offset, closest, nominal, corrected,
-                                                                       normal, distance, face))
-                continue;
-            if (std::fabs(distance) < best) {
-                best = std::fabs(distance);
-                signedDistance = distance;
-                m_closestPoint = closest;
-                m_offsetNominal = nominal;
-                m_correctedPoint = corrected;
-            }
+    if (m_bHasSurfaces) {
+        Vector closest, nominal, corrected, normal;
+        double distance = 0.0;
+        int onEdge = 0;
+        if (m_pSurfaceShape->MeasurePoint(m_livePoint, offset, closest, nominal, corrected, normal, distance, onEdge,
+                                          nullptr)) {
+            best = std::fabs(distance);
+            signedDistance = distance;
+            m_closestPoint = closest;
+            m_offsetNominal = nominal;
+            m_correctedPoint = corrected;
         }
+    }
+    CollectionArray& database = m_pDoc->GetDatabase();
+    for (unsigned long i = 0; i < m_objects.GetSize(); ++i) {
+        if (!database.IsValidBlobRef(m_objects[i]))
+            continue;
+        Vector closest, nominal, corrected, normal;
+        double distance = 0.0;
+        int face = 0;
+        if (!database.GetBlob(m_objects[i])->ProjectPointWithOffset(m_livePoint, offset, closest, nominal, corrected,
+                                                                    normal, distance, face))
+            continue;
+        if (std::fabs(distance) < best) {
+            best = std::fabs(distance);
+            signedDistance = distance;
+            m_closestPoint = closest;
+            m_offsetNominal = nominal;
+            m_correctedPoint = corrected;
+        }
+    }
     // Nothing projecting shows the last points again.
     RefreshForPoints(m_closestPoint, m_correctedPoint, signedDistance < 0);
 }

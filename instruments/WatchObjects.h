@@ -6,14 +6,17 @@
 #include "olmarek/BKWObArray.h"
 #include "surfacing/SurfProjOpts.h"
 
+#include <memory>
+
 class CollectionArray;
+class SurfAnalysisShape;
 
 class WatchObjects : public WatchItem
 {
     DECLARE_SERIAL(WatchObjects)
 public:
-    WatchObjects() { SetupColumns(); }
-    ~WatchObjects() override = default;
+    WatchObjects();
+    ~WatchObjects() override;
 
     // The base's part, then version byte 0.
     void Serialize(CArchive& ar) override;
@@ -46,8 +49,11 @@ public:
     Vector m_offsetNominal;
     Vector m_correctedPoint;
     int m_bHasSurfaces = 0;
+    // The watched surfaces' world-placed copies, measured as one shape; built by the watch's creator.
+    std::unique_ptr<SurfAnalysisShape> m_pSurfaceShape;
 
 private:
+    double m_shapeTolerance = 1e-6;
     // Drops the entries the test names gone from both lists.
     template <class Gone> void DropObjects(Gone gone);
 };

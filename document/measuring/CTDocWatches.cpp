@@ -21,9 +21,11 @@
 #include "objects/Container.h"
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
+#include "objects/TrimmedSurf.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "surfacing/SurfProjOpts.h"
+#include "surfacing/SurfAnalysisShape.h"
 
 namespace
 {
@@ -215,10 +217,15 @@ bool CTDoc::AddObjectsWatch(const InstrumentRef& instrument, const BKWObArray<Bl
     for (unsigned long i = 0; i < objects.GetSize(); ++i) {
         if (!m_pCollections->IsValidBlobRef(objects[i]))
             continue;
-        const bool surface = m_pCollections->GetBlob(objects[i])->IsSurface();
+        Blob* object = m_pCollections->GetBlob(objects[i]);
+        const bool surface = object->IsSurface();
         (surface ? watch->m_surfaces : watch->m_objects).Add(new BlobRef(objects[i]));
         watch->m_bHasSurfaces |= surface ? 1 : 0;
+        if (auto* trimmed = DYNAMIC_DOWNCAST(TrimmedSurf, object))
+            watch->m_pSurfaceShape->AddSurface(*trimmed);
     }
+    if (watch->m_bHasSurfaces)
+        watch->m_pSurfaceShape->Build();
     FinishNewWatch(*this, *device, watch, stepIndex);
     return true;
 }

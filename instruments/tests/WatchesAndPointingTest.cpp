@@ -1,5 +1,6 @@
 // Watches attached to instruments from the picks, fed by live readings, and pointing an instrument
 // at a point; the last ones also through the simulated instrument program.
+#include "SampleModels.h"
 #include "document/JobWindowObserver.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
@@ -19,6 +20,7 @@
 #include "objects/Container.h"
 #include "objects/Frame.h"
 #include "objects/Line.h"
+#include "objects/TrimmedSurf.h"
 #include "objects/Target.h"
 #include "olmarek/CAppLauncher.h"
 #include "olmarek/packets/VXIPMeasDataUncertXYZ.h"
@@ -28,6 +30,7 @@
 #include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/UserActions.h"
 #include "relationships/DPtToSurfQueryOpts.h"
+#include "surfacing/SurfAnalysisShape.h"
 #include "surfacing/SurfProjOpts.h"
 #include "view/CTView.h"
 
@@ -329,6 +332,33 @@ TEST_F(Watches, ObjectsWatchFromThePicksAsksItsOptionsFirst)
     watch->Refresh();
     EXPECT_EQ(Box(*watch, 0), CString("R"));
     EXPECT_EQ(Box(*watch, 7), CString("    5.0000"));
+}
+
+TEST_F(Watches, ObjectsWatchMeasuresItsSurfacesAsOneShapeAndItsOtherObjectsOneByOne)
+{
+    auto* plate = new TrimmedSurf; // 100 x 60 x 5, its top face at z = 5
+    plate->SetBrep(sample::PlateWithHole().release());
+    job.ActiveCollection().GetBlobs().Add(plate);
+    plate->UpdateGeometry();
+    auto* line = new Line;
+    line->SetFromPoints(Vector(0, 0, 20), Vector(100, 0, 20));
+    job.ActiveCollection().GetBlobs().Add(line);
+    SurfProjOpts options;
+    WatchObjects::UseZeroOffset(options);
+    BKWObArray<BlobRef> objects;
+    objects.Add(new BlobRef(plate->GetRef()));
+    objects.Add(new BlobRef(line->GetRef()));
+    ASSERT_TRUE(job.doc.AddObjectsWatch(tracker->GetRef(), objects, options, 0.0, -1));
+    auto* watch = dynamic_cast<WatchObjects*>(&Last());
+    ASSERT_TRUE(watch);
+    ASSERT_EQ(watch->m_surfaces.GetSize(), 1ul);
+    EXPECT_TRUE(watch->m_pSurfaceShape->IsBuilt());
+
+    Live(Vector(20, 10, 8)); // 3 above the plate, 14.1 from the line
+    EXPECT_NEAR(watch->m_closestPoint.Distance(Vector(20, 10, 5)), 0.0, 1e-6);
+    EXPECT_EQ(Box(*watch, 7), CString("    3.0000"));
+    Live(Vector(20, 1, 19)); // 1.4 from the line, 14 above the plate
+    EXPECT_NEAR(watch->m_closestPoint.Distance(Vector(20, 0, 20)), 0.0, 1e-9);
 }
 
 TEST_F(Watches, ObjectsWatchOfLinesAndCurvesTakesNoProbeOffset)
