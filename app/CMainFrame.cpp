@@ -443,7 +443,7 @@ void CMainFrame::ResetInstrumentBar()
         m_pInstrumentBar->DockAt(AFX_IDW_DOCKBAR_RIGHT);
     if (m_pInstrumentBar->IsShown())
         m_pInstrumentBar->ShowWindow(SW_HIDE);
-    m_pDockManager->ForgetDockedWindow();
+    m_pDockManager->Reset();
 }
 
 void CMainFrame::OnBarToggle(UINT id) { CExtControlBar::DoFrameBarCheckCmd(this, id); }

@@ -23,9 +23,7 @@ public:
     void Undock();
     // Forgets the docked window without telling it.
     bool Reset();
-    bool ForgetDockedWindow() { return Reset(); }
     bool IsDocked() const { return m_docked != nullptr; }
-    bool HasDockedWindow() const { return IsDocked(); }
     HWND GetDockedHandle() const { return m_docked; }
     // The docked window, or null when none is docked or it no longer exists.
     CWnd* GetDockedWindow() const;

@@ -74,10 +74,7 @@ bool CDriveBrowser::Create(CWnd* parent)
                         TVS_SINGLEEXPAND | TVS_INFOTIP;
     if (!CTreeCtrl::Create(style, CRect(0, 0, 0, 0), parent, kControlId))
         return false;
-    const LOGFONT guiFont = DefaultGuiFont();
-    m_font.DeleteObject();
-    m_font.CreateFontIndirect(&guiFont);
-    SetFont(&m_font);
+    SetFont(StockGuiFont());
     Initialize();
     return true;
 }

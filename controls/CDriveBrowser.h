@@ -4,7 +4,7 @@
 // A folder's contents are read from the file system whenever its node is expanded or selected, never
 // kept; a double click on a node without children imports that file into the job (a job is merged).
 // Nodes carry no data: a node's path is made from the labels up to the root.
-#include "platform/ui/CFont.h"
+#include "platform/core/CString.h"
 #include "platform/ui/CTreeCtrl.h"
 
 #include <memory>
@@ -49,5 +49,4 @@ private:
     std::unique_ptr<CImageList> m_imageList;
     CString m_currentPath;
     CString m_dataFolder;
-    CFont m_font;
 };

@@ -16,7 +16,7 @@
 IMPLEMENT_DYNAMIC(CVXMultiSelTree, CMultiSelTreeCtrl)
 
 namespace {
-constexpr const char* kMultipleSelectionPopup = "40_MultipleSelection";
+constexpr int kMultipleSelectionPopup = 40; // "40_MultipleSelection"
 // Commands of the items' popups that this tree leaves alone.
 constexpr UINT kMultiTreeNotHandled[] = {ID_HIDE_ALL_SUBROUTINES, ID_SHOW_FIELD_OF_VIEW, ID_MAKE_SURFACE, ID_SUBDIVIDE_GROUP};
 

@@ -278,18 +278,17 @@ void JobTreeWindow::ChangeCurrentOrder(int code)
     if (!item)
         return;
     item->ChangeOrder(code);
-    Rebuild();
     // After a collection or a folder moved, its parent node's children follow the folder's list order.
-    CTDoc* document = GetCurrentDoc();
-    if (!document)
-        return;
-    CollectionFolder& root = document->GetRootFolder();
-    TVSORTCB sort;
-    if (!root.GetParentNode(item, sort.hParent))
-        return;
-    sort.lpfnCompare = &CompareListPositions;
-    sort.lParam = reinterpret_cast<LPARAM>(&root);
-    GetTreeCtrl()->SortChildrenCB(&sort);
+    if (CTDoc* document = GetCurrentDoc()) {
+        CollectionFolder& root = document->GetRootFolder();
+        TVSORTCB sort;
+        if (root.GetParentNode(item, sort.hParent)) {
+            sort.lpfnCompare = &CompareListPositions;
+            sort.lParam = reinterpret_cast<LPARAM>(&root);
+            GetTreeCtrl()->SortChildrenCB(&sort);
+        }
+    }
+    Rebuild();
 }
 
 void JobTreeWindow::SortCurrentChildren()

@@ -139,7 +139,8 @@ bool MPWrapper::CheckPassword()
 {
     if (m_password.IsEmpty())
         return true;
-    if (AcceptsPassword(PromptForPassword("This Measurement Plan is password protected.")))
+    int override = 0;
+    if (AcceptsPassword(AskForPasswordHash("This Measurement Plan is password protected.", override)))
         return true;
     AfxMessageBox("Valid password was not provided.  Unable to proceed.", MB_OK | MB_ICONERROR);
     return false;

@@ -90,7 +90,7 @@ TEST_F(PlanModalState, WithoutAPlanOrADockedWindowTheBarStaysWhereItIs)
     Ask([&] { EXPECT_FALSE(Bar().IsFloating()); }); // docked read-out, no plan
     app.SetCurrentMP(&plan);
     frame->SendMessage(WM_COMMAND, ID_UNDOCK_WINDOW, LPARAM(readout.m_hWnd));
-    EXPECT_FALSE(frame->GetDockManager().HasDockedWindow());
+    EXPECT_FALSE(frame->GetDockManager().IsDocked());
     Ask([&] { EXPECT_FALSE(Bar().IsFloating()); });
 }
 
@@ -152,7 +152,7 @@ TEST_F(PlanModalState, DeletingTheJobsContentsHidesTheBarAndForgetsItsReadout)
     Bar().FloatAt({50, 50});
     Bar().SetAutoHide(true);
     Job().DeleteContents();
-    EXPECT_FALSE(frame->GetDockManager().HasDockedWindow());
+    EXPECT_FALSE(frame->GetDockManager().IsDocked());
     EXPECT_EQ(Bar().GetDockBarId(), AFX_IDW_DOCKBAR_RIGHT);
     EXPECT_FALSE(Bar().IsAutoHidden());
     EXPECT_FALSE(Bar().IsShown());

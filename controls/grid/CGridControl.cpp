@@ -359,12 +359,12 @@ void CGridControl::OnLButtonDblClk(UINT flags, CPoint point)
         CGXGridWnd::OnLButtonDblClk(flags, point);
 }
 
-BOOL CGridControl::OnMouseWheel(UINT, short delta, CPoint)
+BOOL CGridControl::OnMouseWheel(UINT flags, short delta, CPoint point)
 {
-    // One line a message, however many notches it carries.
+    // One line a message, however many notches it carries; then the window's default processing.
     if (delta > 0)
         PostMessage(WM_VSCROLL, SB_LINEUP);
     else if (delta < 0)
         PostMessage(WM_VSCROLL, SB_LINEDOWN);
-    return TRUE;
+    return CWnd::OnMouseWheel(flags, delta, point);
 }

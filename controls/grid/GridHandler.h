@@ -23,7 +23,7 @@ public:
     virtual void SetQuiet(int quiet) { m_quiet = quiet; }
     virtual CString GetName() const { return m_name; }
     // True when the handler showed a menu of its own; the point is in the grid's client area.
-    virtual bool OnContextMenu(ROWCOL, ROWCOL, CPoint, CGridControl*) { return false; }
+    virtual bool OnContextMenu(ROWCOL, ROWCOL, CPoint&, CGridControl*) { return false; }
 
 protected:
     CString m_name;

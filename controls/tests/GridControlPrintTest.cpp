@@ -572,7 +572,8 @@ TEST(GridHandlerBase, FillsNothingAndLeavesRightClicksToTheWindow)
     handler.FinishGrid(&grid);
     EXPECT_EQ(grid.GetRowCount(), 2u);
     EXPECT_EQ(grid.GetValueRowCol(1, 1), "");
-    EXPECT_FALSE(handler.OnContextMenu(1, 1, CPoint(4, 4), &grid));
+    CPoint point(4, 4);
+    EXPECT_FALSE(handler.OnContextMenu(1, 1, point, &grid));
     EXPECT_EQ(handler.GetName(), "");
     EXPECT_TRUE(handler.IsKindOf(RUNTIME_CLASS(GridHandler)));
 }

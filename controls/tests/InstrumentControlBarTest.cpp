@@ -69,7 +69,7 @@ TEST_F(InstrumentBar, ShownAgainInTimeKeepsTheWindowDocked)
 TEST_F(InstrumentBar, LeftHiddenItUndocksTheWindow)
 {
     bar().ShowWindow(SW_HIDE);
-    ASSERT_TRUE(platform::EventLoop::Get().RunUntil([this] { return !manager->HasDockedWindow(); },
+    ASSERT_TRUE(platform::EventLoop::Get().RunUntil([this] { return !manager->IsDocked(); },
                                                     std::chrono::milliseconds(5000)));
     EXPECT_EQ(panel.undockedFrom, bar().m_hWnd);
     EXPECT_FALSE(UndockTimerRuns());

@@ -9,8 +9,11 @@
 #include "document/database/CollectionFolder.h"
 #include "document/database/items/CollectionEmbeddedMPs.h"
 #include "document/selection/SelectionWrapper.h"
+#include "objects/Circle.h"
 #include "objects/Container.h"
 #include "objects/Line.h"
+#include "objects/Target.h"
+#include "objects/TargetRef.h"
 #include "plans/EmbeddedMP.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/CMenu.h"
@@ -310,6 +313,54 @@ TEST_F(JobTree, ALinePickedInTheTreeCountsAsPickedAtItsStart)
     CVXTree::ActOnDoubleClick(*line);
     EXPECT_EQ(line->m_pickedEnd, 0);
     EXPECT_NE(document.m_pSelection->GetSelectedBlobRef(lineStep), nullptr);
+}
+
+// The operator's double click on an object's node records it at the waiting step, highlights it and
+// moves on; on a point listed under its group the point answers the one-point step itself.
+TEST_F(JobTree, ACircleOrAPointDoubleClickedOnItsNodeIsThePickOfTheWaitingStep)
+{
+    OpenView();
+    auto modeStartingWith = [](PickKind kind) {
+        for (const auto& mode : selection::ModeDefinitions())
+            if (mode.steps.size() > 1 && mode.steps[0].kind == kind)
+                return mode.mode;
+        return SelectionMode::None;
+    };
+    auto* circle = new Circle;
+    circle->SetName("Bore");
+    auto* group = new Container;
+    group->SetName("Nominals");
+    group->AddTarget(Vector(1, 2, 3), "P1", 0.0);
+    document.GetDatabase().GetAt(0)->GetBlobs().Add(circle);
+    document.GetDatabase().GetAt(0)->GetBlobs().Add(group);
+    document.UpdateTree();
+    SelectionWrapper& selection = *document.m_pSelection;
+
+    selection.mode = modeStartingWith(PickKind::Circle);
+    ASSERT_NE(selection.mode, SelectionMode::None);
+    selection.step = 0;
+    ASSERT_NE(circle->GetTreeItem(), nullptr);
+    tree->DoubleClickByOperator(circle->GetTreeItem());
+    EXPECT_TRUE(circle->IsHighlighted());
+    EXPECT_EQ(selection.step, 1);
+    const BlobRef* picked = selection.GetSelectedBlobRef(0);
+    ASSERT_NE(picked, nullptr);
+    EXPECT_EQ(document.GetDatabase().GetBlob(*picked), circle);
+
+    selection.Clear();
+    selection.mode = modeStartingWith(PickKind::Point);
+    ASSERT_NE(selection.mode, SelectionMode::None);
+    selection.step = 0;
+    tree->Expand(group->GetTreeItem(), TVE_EXPAND);
+    Target* point = group->GetTargets().GetTarget(TargetIndex(0));
+    ASSERT_NE(point->GetTreeItem(), nullptr);
+    tree->DoubleClickByOperator(point->GetTreeItem());
+    EXPECT_TRUE(point->IsHighlighted());
+    EXPECT_EQ(selection.step, 1);
+    ASSERT_GE(selection.picks.GetSize(), 1u);
+    const auto* pickedPoint = dynamic_cast<const TargetRef*>(selection.picks.GetAt(0ul));
+    ASSERT_NE(pickedPoint, nullptr);
+    EXPECT_EQ(document.GetDatabase().GetTarget(*pickedPoint), point);
 }
 
 // A point group double-clicked while a step waits for one is highlighted and becomes the step's pick;

@@ -91,7 +91,7 @@ void CollectionArray::RelinkCollections()
     }
 }
 
-void CollectionArray::UpgradeLegacyCollections()
+void CollectionArray::UpgradeCalloutViews()
 {
     for (unsigned long i = 0; i < GetSize(); ++i)
         BKWObArray<Collection>::GetAt(i)->GetCallouts().UpgradeCallouts();

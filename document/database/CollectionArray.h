@@ -58,7 +58,7 @@ public:
     void Serialize(CArchive& ar) override;
     // Gives every collection this database as owner and its position as index.
     void RelinkCollections();
-    void UpgradeLegacyCollections();
+    void UpgradeCalloutViews();
 
     CollectionRef GetActiveCollectionRef() const { return m_activeCollection; }
     Collection* GetActiveCollection() const;

@@ -499,7 +499,7 @@ void CTDoc::ReadJobFile(CArchive& ar)
     if (v >= 71)
         m_pShotGraphics->Serialize(ar);
     if (v < 72)
-        m_pCollections->UpgradeLegacyCollections();
+        m_pCollections->UpgradeCalloutViews();
     if (v >= 74) {
         m_labelFont = LOGFONT();
         DWORD height, width, escapement, orientation, weight;

@@ -241,6 +241,8 @@ void GroupMemberChooser<Traits>::FillGroup(HTREEITEM groupNode)
 template <class Traits>
 void GroupMemberChooser<Traits>::OnOK()
 {
+    // The caller's list is emptied first, so a single choice that finds no member leaves it empty.
+    m_result->DeleteAll();
     if (m_single) {
         m_selection.DeleteAll();
         const HTREEITEM selected = m_tree->GetSelectedItem();

@@ -1,5 +1,6 @@
 #include "document/selection/DWildcardSel.h"
 
+#include "document/TextExchange.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
@@ -26,9 +27,9 @@ DWildcardSel::DWildcardSel(bool objectMode, CWnd* parent) : CDialog(IDD, parent)
 void DWildcardSel::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
-    DDX_Text(dx, IDC_WILDCARD_COLLECTION, m_collectionPattern);
-    DDX_Text(dx, IDC_WILDCARD_GROUP, m_groupPattern);
-    DDX_Text(dx, IDC_WILDCARD_TARGET, m_targetPattern);
+    DDX_TextString(dx, IDC_WILDCARD_COLLECTION, m_collectionPattern);
+    DDX_TextString(dx, IDC_WILDCARD_GROUP, m_groupPattern);
+    DDX_TextString(dx, IDC_WILDCARD_TARGET, m_targetPattern);
     DDX_Check(dx, IDC_WILDCARD_INVERSE, m_inverse);
 }
 

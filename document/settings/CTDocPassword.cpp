@@ -57,7 +57,8 @@ bool CTDoc::VerifyJobPassword()
 {
     if (m_strJobPassword.IsEmpty())
         return true;
-    CString digest = PromptForPassword("This job file is password protected.");
+    int override = 0;
+    CString digest = AskForPasswordHash("This job file is password protected.", override);
     if (!JobPasswordRecordAccepts(m_strJobPassword, digest)) {
         AfxMessageBox("Valid password was not provided.  Unable to proceed.", MB_OK | MB_ICONERROR);
         return false;

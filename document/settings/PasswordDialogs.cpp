@@ -34,12 +34,11 @@ const platform::DialogRegistration setPasswordDialog([] {
 });
 } // namespace
 
-DEnterPassword::DEnterPassword(const CString& message, CWnd* parent)
-    : CDialog(IDD_ENTER_PASSWORD, parent), m_strMessage(message)
-{
-}
+IMPLEMENT_DYNAMIC(DPassword, CDialog)
 
-BOOL DEnterPassword::OnInitDialog()
+DPassword::DPassword(CWnd* parent) : CDialog(IDD_ENTER_PASSWORD, parent) {}
+
+BOOL DPassword::OnInitDialog()
 {
     CDialog::OnInitDialog();
     BKWLang.Translate(this);
@@ -51,7 +50,7 @@ BOOL DEnterPassword::OnInitDialog()
     return FALSE; // the focus is set
 }
 
-void DEnterPassword::DoDataExchange(CDataExchange* dx)
+void DPassword::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
     DDX_Text(dx, IDC_ENTER_PASSWORD_MESSAGE, m_strMessage);
@@ -78,9 +77,12 @@ void DSetPassword::DoDataExchange(CDataExchange* dx)
     DDX_Text(dx, IDC_SET_PASSWORD_VERIFY, m_strVerify);
 }
 
-CString PromptForPassword(const CString& message)
+CString AskForPasswordHash(const CString& message, int& override)
 {
-    DEnterPassword dialog(message);
+    override = 0;
+    DPassword dialog;
+    dialog.m_strMessage = message;
+    DlgFontCode::PreModalWithFont(&dialog, IDD_ENTER_PASSWORD);
     if (dialog.DoModal() != IDOK)
         return CString();
     const CString digest = HashGen::Execute(dialog.m_strPassword);

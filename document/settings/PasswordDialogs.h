@@ -5,9 +5,10 @@
 #include "res/resource.h"
 
 // "Enter Password": the caller's message in bold over one hidden entry.
-class DEnterPassword : public CDialog {
+class DPassword : public CDialog {
+    DECLARE_DYNAMIC(DPassword)
 public:
-    explicit DEnterPassword(const CString& message, CWnd* parent = nullptr);
+    explicit DPassword(CWnd* parent = nullptr);
     CString m_strMessage;
     CString m_strPassword;
     int m_nOverride = 0; // exchanged with the hidden "Override" box; nothing reads it
@@ -37,8 +38,8 @@ private:
 };
 
 // The digest text of the typed password; empty when the dialog was cancelled or the text could not
-// be hashed (the operator is told).
-CString PromptForPassword(const CString& message);
+// be hashed (the operator is told). The override flag is always 0.
+CString AskForPasswordHash(const CString& message, int& override);
 // True and the digest text when both entries are equal and not empty; a mismatch or an empty entry
 // is reported to the operator.
 bool PromptSetPassword(const CString& prompt, CString& digest);

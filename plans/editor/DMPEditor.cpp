@@ -725,8 +725,9 @@ void DMPEditor::OnLoad()
 {
     m_stepEditor.Clear();
     if (m_plan->LoadWithDialog()) {
+        int override = 0;
         if (m_plan->HasPassword() &&
-            !m_plan->AcceptsPassword(PromptForPassword("This Measurement Plan is password-protected"))) {
+            !m_plan->AcceptsPassword(AskForPasswordHash("This Measurement Plan is password-protected", override))) {
             m_plan->Clear();
             AfxMessageBox(BKWLang.Get("This Measurement Plan can not be edited without the correct password"));
         }

@@ -132,7 +132,7 @@ TEST_F(EmbeddedMPTreeCommands, DeleteAsksForThePlansPasswordFirst)
 
     // A refused password deletes nothing and asks nothing more.
     host.AnswerMenu(ID_DELETE)
-        .AnswerModal<DEnterPassword>([](DEnterPassword& dialog) {
+        .AnswerModal<DPassword>([](DPassword& dialog) {
             platform::UserActions::Type(dialog, IDC_ENTER_PASSWORD_ENTRY, "wrong");
             platform::UserActions::Click(dialog, IDOK);
         })
@@ -142,7 +142,7 @@ TEST_F(EmbeddedMPTreeCommands, DeleteAsksForThePlansPasswordFirst)
     EXPECT_EQ(plans().GetSize(), 5u);
 
     host.AnswerMenu(ID_DELETE)
-        .AnswerModal<DEnterPassword>([](DEnterPassword& dialog) {
+        .AnswerModal<DPassword>([](DPassword& dialog) {
             platform::UserActions::Type(dialog, IDC_ENTER_PASSWORD_ENTRY, "secret");
             platform::UserActions::Click(dialog, IDOK);
         })
@@ -176,7 +176,7 @@ TEST_F(EmbeddedMPTreeCommands, EveryCommandBehindThePasswordTellsOfARefusal)
         SCOPED_TRACE(c.command);
         CString asked;
         host.AnswerMenu(c.command)
-            .AnswerModal<DEnterPassword>([&asked, typed = c.typed](DEnterPassword& dialog) {
+            .AnswerModal<DPassword>([&asked, typed = c.typed](DPassword& dialog) {
                 dialog.GetDlgItemText(IDC_ENTER_PASSWORD_MESSAGE, asked);
                 if (typed)
                     platform::UserActions::Type(dialog, IDC_ENTER_PASSWORD_ENTRY, typed);

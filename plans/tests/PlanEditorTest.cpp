@@ -400,14 +400,14 @@ TEST_F(PlanEditor, ThePasswordIsStoredSaltedAndGatesTheEditor)
     ASSERT_TRUE(editor->GetPlan().SaveAs(path.c_str()));
 
     auto typed = [&](const char* text) {
-        ui.AnswerModal<DEnterPassword>([text](DEnterPassword& dialog) {
+        ui.AnswerModal<DPassword>([text](DPassword& dialog) {
             platform::UserActions::Type(dialog, IDC_ENTER_PASSWORD_ENTRY, text);
             platform::UserActions::Click(dialog, IDOK);
         });
     };
     // The editor's own load asks in its words and empties the plan on a wrong password.
     CString asked;
-    ui.AnswerFile(CString(path.c_str())).AnswerModal<DEnterPassword>([&asked](DEnterPassword& dialog) {
+    ui.AnswerFile(CString(path.c_str())).AnswerModal<DPassword>([&asked](DPassword& dialog) {
         dialog.GetDlgItemText(IDC_ENTER_PASSWORD_MESSAGE, asked);
         platform::UserActions::Type(dialog, IDC_ENTER_PASSWORD_ENTRY, "PW");
         platform::UserActions::Click(dialog, IDOK);
@@ -428,7 +428,8 @@ TEST_F(PlanEditor, ThePasswordIsStoredSaltedAndGatesTheEditor)
     // Plans of older programs keep the bare digest or a salted SHA-256 record of it; they open with
     // their password only, and the gate puts the slow record in their place for the next save.
     typed("pw");
-    const CString digest = PromptForPassword("");
+    int override = 0;
+    const CString digest = AskForPasswordHash("", override);
     const CString olderRecords[] = {
         digest,
         "#PWH1$000102030405060708090a0b0c0d0e0f$d2f7f39139d39cda123c5d4476edce3682ce32fa02da6c9cdfdd760c2167fd65",
@@ -467,7 +468,7 @@ TEST_F(PlanEditor, LoadingAsksForAPasswordOnlyWhenThePlanHasOne)
     editor->GetPlan().SetPasswordDigest(HashGen::Execute("pw"));
     const std::string locked = folder / "locked.mp";
     ASSERT_TRUE(editor->GetPlan().SaveAs(locked.c_str()));
-    ui.AnswerFile(CString(locked.c_str())).AnswerModal<DEnterPassword>([](DEnterPassword& dialog) {
+    ui.AnswerFile(CString(locked.c_str())).AnswerModal<DPassword>([](DPassword& dialog) {
         platform::UserActions::Click(dialog, IDOK);
     });
     ui.AnswerMessageBox(IDOK, "An internal error ocurred with the password algorithm.  Unable to validate the entered "

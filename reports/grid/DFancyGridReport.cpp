@@ -437,5 +437,6 @@ void DFancyGridReport::OnEndPrinting(CPrintDC* dc, CPrintInfo* info)
 
 void DFancyGridReport::OnGridRButtonClicked(ROWCOL row, ROWCOL col, int x, int y)
 {
-    m_handler->OnContextMenu(row, col, CPoint(x, y), &m_grid);
+    CPoint point(x, y);
+    m_handler->OnContextMenu(row, col, point, &m_grid);
 }

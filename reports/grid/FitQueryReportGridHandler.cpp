@@ -93,7 +93,7 @@ void FitQueryReportGridHandler::FillGrid(CGridControl* grid)
     grid->Invalidate();
 }
 
-bool FitQueryReportGridHandler::OnContextMenu(ROWCOL row, ROWCOL, CPoint point, CGridControl* window)
+bool FitQueryReportGridHandler::OnContextMenu(ROWCOL row, ROWCOL, CPoint& point, CGridControl* window)
 {
     if (!window)
         return false;

@@ -14,7 +14,7 @@ public:
     void FillGrid(CGridControl* grid) override;
     // A right click on an item's rows: its delete commands, each confirmed; the grid is filled again after
     // a deletion.
-    bool OnContextMenu(ROWCOL row, ROWCOL col, CPoint point, CGridControl* grid) override;
+    bool OnContextMenu(ROWCOL row, ROWCOL col, CPoint& point, CGridControl* grid) override;
 
 private:
     BKWObArray<FitReportItem>* m_items;

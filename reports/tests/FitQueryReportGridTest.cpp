@@ -56,7 +56,8 @@ protected:
         host.AnswerMenu(command);
         if (command)
             host.AnswerMessageBox(answer, "Are you sure?");
-        const bool handled = handler.OnContextMenu(row, 2, CPoint(10, 10), &grid);
+        CPoint point(10, 10);
+        const bool handled = handler.OnContextMenu(row, 2, point, &grid);
         host.VerifyAllAnswersUsed();
         return handled;
     }
@@ -151,12 +152,13 @@ TEST_F(FitQueryGrid, DeleteAfterKeepsTheItemAndThoseBefore)
 TEST_F(FitQueryGrid, RowsWithoutAnItemShowNoMenu)
 {
     AddItem("A", {"line"});
-    EXPECT_FALSE(handler.OnContextMenu(5, 2, CPoint(), nullptr));
-    EXPECT_TRUE(handler.OnContextMenu(5, 2, CPoint(), &grid)) << "no grid filled yet";
+    CPoint point;
+    EXPECT_FALSE(handler.OnContextMenu(5, 2, point, nullptr));
+    EXPECT_TRUE(handler.OnContextMenu(5, 2, point, &grid)) << "no grid filled yet";
     handler.FillGrid(&grid);
     // A line row and a header row carry no item index.
-    EXPECT_TRUE(handler.OnContextMenu(RowOf("A") + 1, 2, CPoint(), &grid));
-    EXPECT_TRUE(handler.OnContextMenu(1, 2, CPoint(), &grid));
+    EXPECT_TRUE(handler.OnContextMenu(RowOf("A") + 1, 2, point, &grid));
+    EXPECT_TRUE(handler.OnContextMenu(1, 2, point, &grid));
     EXPECT_TRUE(RightClick(RowOf("A"), 0, IDYES));
     EXPECT_EQ(items.GetSize(), 1u);
     EXPECT_TRUE(host.Prompts().size() == 1 && host.Prompts()[0].kind == platform::PromptKind::Menu);

@@ -278,7 +278,7 @@ TEST_F(JobFileTest, ProtectedJobsOpenOnlyWithTheirPasswordAndAreSavedWithASlowRe
         CTDoc open;
         ASSERT_TRUE(open.OnNewDocument());
         open.m_nDecimalPlaces = 9;
-        m_host.AnswerModal<DEnterPassword>([](DEnterPassword& d) {
+        m_host.AnswerModal<DPassword>([](DPassword& d) {
             platform::UserActions::Type(d, IDC_ENTER_PASSWORD_ENTRY, "wrong");
             platform::UserActions::Click(d, IDOK);
         });
@@ -287,7 +287,7 @@ TEST_F(JobFileTest, ProtectedJobsOpenOnlyWithTheirPasswordAndAreSavedWithASlowRe
         EXPECT_FALSE(open.OnOpenDocument(path));
         EXPECT_EQ(open.m_nDecimalPlaces, 9);
 
-        m_host.AnswerModal<DEnterPassword>([](DEnterPassword& d) {
+        m_host.AnswerModal<DPassword>([](DPassword& d) {
             platform::UserActions::Type(d, IDC_ENTER_PASSWORD_ENTRY, "pw");
             platform::UserActions::Click(d, IDOK);
         });
@@ -299,7 +299,7 @@ TEST_F(JobFileTest, ProtectedJobsOpenOnlyWithTheirPasswordAndAreSavedWithASlowRe
         // The saved file carries the slow record; its iteration count reads back from it.
         CTDoc reread;
         ASSERT_TRUE(reread.OnNewDocument());
-        m_host.AnswerModal<DEnterPassword>([](DEnterPassword& d) {
+        m_host.AnswerModal<DPassword>([](DPassword& d) {
             platform::UserActions::Type(d, IDC_ENTER_PASSWORD_ENTRY, "pw");
             platform::UserActions::Click(d, IDOK);
         });
@@ -317,7 +317,7 @@ TEST_F(JobFileTest, AnOlderPasswordRecordIsRenewedInTheFileAtItsFirstOpen)
 {
     const CString digest = HashGen::Execute("pw");
     const auto answer = [this] {
-        m_host.AnswerModal<DEnterPassword>([](DEnterPassword& d) {
+        m_host.AnswerModal<DPassword>([](DPassword& d) {
             d.m_strPassword = "pw";
             d.EndDialog(IDOK);
         });
@@ -345,7 +345,7 @@ TEST_F(JobFileTest, AnOlderPasswordRecordIsRenewedInTheFileAtItsFirstOpen)
 
         // The renewed file opens with the password, and the older record's text is no password.
         CTDoc again;
-        m_host.AnswerModal<DEnterPassword>([&older](DEnterPassword& d) {
+        m_host.AnswerModal<DPassword>([&older](DPassword& d) {
             d.m_strPassword = older;
             d.EndDialog(IDOK);
         });

@@ -181,6 +181,22 @@ TEST_F(MemberChooser, ASingleChoiceHidesTheSelectionButtonsAndEndsOnADoubleClick
     EXPECT_EQ(chosen, (std::vector<VectorRef>{Vec(scan, 1)}));
 }
 
+// An OK that finds no member empties the caller's list before the dialog stays open, so a Cancel then
+// hands back nothing.
+TEST_F(MemberChooser, AnOkWithoutAMemberEmptiesTheListAndACancelKeepsItEmpty)
+{
+    BKWObArray<VectorRef> list;
+    list.Add(new VectorRef(Vec(devs, 1)));
+    ui.AnswerModal<DSelectVectors>([](DSelectVectors& chooser) {
+        SelectionTreeCtrl& tree = chooser.GetTree();
+        tree.SelectItem(FindLabel(tree, "Scan"));
+        UserActions::Click(chooser, IDOK);
+        UserActions::Click(chooser, IDCANCEL);
+    });
+    EXPECT_FALSE(doc.PickVectors(list, true));
+    EXPECT_EQ(list.GetSize(), 0u);
+}
+
 // A group's points come when it is first expanded; a ticked group never expanded stands for all of them.
 TEST_F(MemberChooser, AGroupIsFilledWhenFirstExpandedAndATickedOneGivesEveryPoint)
 {

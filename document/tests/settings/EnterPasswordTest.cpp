@@ -26,7 +26,7 @@ protected:
 
 TEST_F(EnterPassword, ShowsTheMessageInBoldOverAHiddenEntry)
 {
-    host.AnswerModal<DEnterPassword>([](DEnterPassword& dialog) {
+    host.AnswerModal<DPassword>([](DPassword& dialog) {
         CString caption;
         dialog.GetWindowText(caption);
         EXPECT_EQ(caption, "Enter Password");
@@ -46,26 +46,31 @@ TEST_F(EnterPassword, ShowsTheMessageInBoldOverAHiddenEntry)
         EXPECT_FALSE(UserActions::Control(dialog, IDC_ENTER_PASSWORD_OVERRIDE).IsWindowVisible());
         UserActions::Click(dialog, IDCANCEL);
     });
-    EXPECT_EQ(PromptForPassword("This job file is password protected."), CString());
+    int override = 1;
+    EXPECT_EQ(AskForPasswordHash("This job file is password protected.", override), CString());
+    EXPECT_EQ(override, 0);
 }
 
 TEST_F(EnterPassword, OkHandsBackTheDigestOfTheTypedText)
 {
     for (const char* typed : {"pw", "Pw", " secret "}) {
-        host.AnswerModal<DEnterPassword>([typed](DEnterPassword& dialog) {
+        host.AnswerModal<DPassword>([typed](DPassword& dialog) {
             UserActions::Type(dialog, IDC_ENTER_PASSWORD_ENTRY, typed);
             UserActions::Click(dialog, IDOK);
         });
-        EXPECT_EQ(PromptForPassword("m"), HashGen::Execute(typed)) << typed;
+        int override = 1;
+        EXPECT_EQ(AskForPasswordHash("m", override), HashGen::Execute(typed)) << typed;
+        EXPECT_EQ(override, 0);
     }
 }
 
 TEST_F(EnterPassword, AnEntryThatCannotBeHashedIsReportedAndGivesNothing)
 {
-    host.AnswerModal<DEnterPassword>([](DEnterPassword& dialog) { UserActions::Click(dialog, IDOK); });
+    host.AnswerModal<DPassword>([](DPassword& dialog) { UserActions::Click(dialog, IDOK); });
     host.AnswerMessageBox(IDOK, "An internal error ocurred with the password algorithm.  Unable to validate the "
                                 "entered password.");
-    EXPECT_EQ(PromptForPassword("m"), CString());
+    int override = 0;
+    EXPECT_EQ(AskForPasswordHash("m", override), CString());
 }
 
 } // namespace
