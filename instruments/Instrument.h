@@ -209,10 +209,6 @@ public:
     // vector and gives 0 then, 1 when every joint was set; getting gives the joint count.
     virtual int SetJointValues(const GenVec& values);
     virtual int GetJointValues(GenVec& values);
-    // Whether the instrument's motion simulation is open to take such drags; base: false.
-    virtual bool IsMotionSimulationOpen() const { return false; }
-    // The instrument's model row was read into its 3-D model; base: nothing.
-    virtual void OnModelRowLoaded(const InstrumentType&) {}
     // ---- end of Instrument slots ----
     // The live read-outs of this instrument; the list owns them.
     WatchItemList& GetWatchItems() const { return *m_watchItems; }

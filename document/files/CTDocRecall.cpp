@@ -245,5 +245,6 @@ void CTDoc::LoadInstrumentModel(Instrument* instrument, bool copyModelData)
         instrument->SetName(type.m_name);
         instrument->LoadDefaultUncertainties();
     }
-    instrument->OnModelRowLoaded(type);
+    if (auto* arm = DYNAMIC_DOWNCAST(CMM, instrument))
+        arm->OnModelRowLoaded(type);
 }

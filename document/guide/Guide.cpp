@@ -33,7 +33,7 @@ CString Translated(const char* text) { return BKWLang.Get(text); }
 Guide::Guide(CTDoc& document)
     : m_document(document), m_bar(std::make_unique<DGuide>()), m_callback(*this),
       m_selection(std::make_unique<SelectionWrapper>()), m_startView(std::make_unique<PresetView>()),
-      m_quadric(gluNewQuadric()), m_workingBucket(std::make_unique<PointBucket>())
+      m_workingBucket(std::make_unique<PointBucket>())
 {
     m_bar->SetCallback(&m_callback);
     ResetMotions();

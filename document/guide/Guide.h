@@ -151,7 +151,7 @@ public:
     DlgCallback& GetCallback() { return m_callback; }
     SelectionWrapper& GetQuickAlignSelection() { return *m_selection; }
     const VectorArray& GetPointList() const { return m_points; }
-    // The disks of the markers are drawn with it.
+    // The disks of the markers are drawn with it; made at the first draw, freed with the guide.
     GLUquadric* GetQuadric() const { return m_quadric; }
 
 private:

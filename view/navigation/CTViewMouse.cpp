@@ -11,6 +11,7 @@
 #include "document/selection/SelectionWrapper.h"
 #include "gdt/editors/GDTEditorMgr.h"
 #include "instruments/Instrument.h"
+#include "instruments/devices/arm/CMM.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CMenu.h"
@@ -435,8 +436,8 @@ void CTView::SimulateInstrumentMotion(bool left, bool right, CPoint point)
     document->GetDatabase().GetAllInstrumentRefs(instruments);
     bool simulating = false;
     for (unsigned long i = 0; i < instruments.GetSize() && !simulating; ++i)
-        if (Instrument* instrument = document->GetDatabase().GetInstrument(instruments[i]))
-            simulating = instrument->IsMotionSimulationOpen();
+        if (auto* arm = DYNAMIC_DOWNCAST(CMM, document->GetDatabase().GetInstrument(instruments[i])))
+            simulating = arm->IsMotionSimulationOpen();
     if (!simulating)
         return;
     Vector translation, axis;

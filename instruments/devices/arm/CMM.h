@@ -39,7 +39,8 @@ public:
     bool StoreCurrentReading(const CString& collection, const CString& group, const CString& target) override;
     bool UpdateMotionSimulation(bool translate, const Vector& delta, bool rotate, const Vector& axis,
                                 double angle) override;
-    bool IsMotionSimulationOpen() const override { return GetSimulationDialog() != nullptr; }
+    // Whether the motion simulation is open to take drags in the view.
+    bool IsMotionSimulationOpen() const { return GetSimulationDialog() != nullptr; }
     void EditUncertaintyParameters() override;
     void DrawObservations() override {}
     // With a probe offset known, the point from the joints: placement x (scale x (forward x offset)).
@@ -55,7 +56,7 @@ public:
     double GetJointValue(int joint) override;
     void SetJointValue(int joint, double value) override;
     // Creates the links from the model row (existing ones only take the row's parameter ids).
-    void OnModelRowLoaded(const InstrumentType& row) override;
+    void OnModelRowLoaded(const InstrumentType& row);
 
     // The chain transform of the given joints, without the placement; false when their count is not the
     // joint count. The arm's joint values are left as they were.

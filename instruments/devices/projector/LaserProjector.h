@@ -41,6 +41,9 @@ public:
     void UpdateModelPose() override;
     bool ScaleLengths(double factor) override;
 
+    // Reserved slots of the projector: both answer 0.
+    virtual int ReservedProjectorQuery(int, int) { return 0; }
+    virtual int ReservedProjectorCommand(int, int) { return 0; }
     // Sends the items for drawing: the points of the polylines are turned from job units into inches in
     // place (the caller's items change; texts keep their job-unit placement). 0, sending nothing and
     // changing nothing, while the interface program is not connected; 0 also when the packet could not go.

@@ -24,6 +24,9 @@ public:
     void GetListText(CString& text) const override;
     void GetReportFields(double values[3], CString& time, CString& user, CString& active, int& xyz) const override;
 
+    // A reserved hook: nothing.
+    virtual void ReservedShotHook(int, int) {}
+
     const Vector& GetReading() const { return m_reading; }
     void SetReading(const Vector& reading) { m_reading = reading; }
 

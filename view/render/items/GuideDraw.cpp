@@ -103,7 +103,12 @@ void DrawGuideMarker(CTView& view, GLUquadric* quadric, const CadFace& face, dou
 void Guide::Draw()
 {
     CTView* view = GetCurrentView();
-    if (!view || !m_quadric)
+    if (!view)
+        return;
+    // Made at the first draw, so that a job that never draws does not load GLU.
+    if (!m_quadric)
+        m_quadric = gluNewQuadric();
+    if (!m_quadric)
         return;
     const double tolerance = m_document.m_dSurfaceTolerance;
     if (m_mode == kQuickAlignPicking) {
