@@ -99,6 +99,7 @@ BOOL DLTJR::OnInitDialog()
     m_grid.ShowGridLines(false);
     CGridProperties& print = m_grid.GetProperties();
     print.m_blackWhite = false;
+    print.m_display3dButtons = true;
     print.SetMargins(72, 36, 72, 36);
 
     if (m_cluster.m_Measurements.GetSize() > 0) {
@@ -367,9 +368,7 @@ bool DLTJR::PrintToReportPrinter()
         if (printer.device == kReportPrinter)
             report = &printer;
     if (!report) {
-        CString message;
-        message.Format(BKWLang.Get("Printer '%s' not found"), kReportPrinter);
-        AfxMessageBox(message);
+        AfxMessageBox(BKWLang.Get("Printer 'KLX_Acrobat' not found"));
         return false;
     }
     ApplicationPrinter() = *report;

@@ -180,6 +180,8 @@ private:
     // The advance after a measured or simulated point: the next point, else the next step.
     void AdvanceAfterPoint();
     void SavePageOptions();
+    // The rehearsal page's noise magnitude; a text that is not a finite number gives 0.
+    double ReadNoiseMagnitude();
     void ClearNominalPoints();
     // "(n Nom. Pts.)": the working bucket's point count on the design page.
     void ShowNominalPointCount();

@@ -15,7 +15,6 @@
 #include "olmarek/StringHelper.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 bool Guide::StartInspection(int mode, const std::vector<DatabaseItem*>& items)
 {
@@ -197,7 +196,7 @@ void Guide::OnViewDoubleClick(const Vector& surfacePoint)
     Vector at = surfacePoint;
     if (!design) {
         // The noise is in the job's length unit, as the points are.
-        m_noiseMagnitude = std::strtod(m_bar->GetValue("optionNoiseMag").GetString(), nullptr);
+        m_noiseMagnitude = ReadNoiseMagnitude();
         at.x += m_noiseMagnitude * m_random.GaussianRandom();
         at.y += m_noiseMagnitude * m_random.GaussianRandom();
         at.z += m_noiseMagnitude * m_random.GaussianRandom();

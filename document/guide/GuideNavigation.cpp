@@ -7,6 +7,7 @@
 #include "gdt/PointBucket.h"
 #include "olmarek/BKWLanguageSupport.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace
@@ -147,8 +148,14 @@ void Guide::SaveRehearsalOptions()
         return;
     m_groupNames.SetAtGrow(m_itemIndex, m_bar->GetValue("optionSimGroupName"));
     m_firstPointNames.SetAtGrow(m_itemIndex, m_bar->GetValue("optionSimPointName"));
-    m_noiseMagnitude = std::strtod(m_bar->GetValue("optionNoiseMag").GetString(), nullptr);
+    m_noiseMagnitude = ReadNoiseMagnitude();
     m_skipMeasured = m_bar->GetChecked("optionSkipMeasuredFeatures") ? 1 : 0;
+}
+
+double Guide::ReadNoiseMagnitude()
+{
+    const double magnitude = std::strtod(m_bar->GetValue("optionNoiseMag").GetString(), nullptr);
+    return std::isfinite(magnitude) ? magnitude : 0.0;
 }
 
 void Guide::SaveInspectionOptions()

@@ -132,6 +132,11 @@ void ClusterGridPanel::FillRowHead(ROWCOL row, int group, int point, const CStri
     m_grid.SetStyleRange(CGXRange(row, 1), CentredCell().SetValue(adapterText));
     m_grid.SetStyleRange(CGXRange(row, 2), CentredCell().SetValue(measurement.GetPointComponentID(point)));
     m_grid.SetStyleRange(CGXRange(row, 3), CentredCell().SetValue(measurement.GetPointFrameName(point)));
+    ShowCheckIcon(row, measurement);
+}
+
+void ClusterGridPanel::ShowCheckIcon(ROWCOL row, const TMeas& measurement)
+{
     const int icon = measurement.GetToleranceIconID();
     CString iconValue;
     if (icon >= 0)

@@ -62,6 +62,8 @@ public:
     void ColourDeviation(ROWCOL row, double magnitude, double tolerance);
     // The row's first cell, the rows' adapter, component, frame and check-kind cells, and the keys.
     void FillRowHead(ROWCOL row, int group, int point, const CString& name);
+    // Column 8: the icon of the group's check kind, without a line between it and column 9.
+    void ShowCheckIcon(ROWCOL row, const TMeas& measurement);
 
     ClusterPointsGrid& GetGrid() { return m_grid; }
 

@@ -139,6 +139,7 @@ void DMCFMeasPts::LocateTracker()
         const int row = DMCF::FindGridRow(m_grid, m_currentGroup, i);
         if (row > 0 && ROWCOL(row) <= m_grid.GetRowCount()) {
             ShowActuals(ROWCOL(row), point.m_ActualX, point.m_ActualY, point.m_ActualZ);
+            ShowCheckIcon(ROWCOL(row), group);
             ShowDeviation(ROWCOL(row), point.m_GDTMag);
         }
     }

@@ -73,9 +73,7 @@ void DMCFParallelism::Start()
     }
     ShowStatistics();
     m_grid.SetCurrentCell(1, 0);
-    m_running = 0;
-    m_currentPoint = CellNumber(1, DMCF::kPointColumn);
-    SelectRow(true);
+    OnGridLButtonUp(true, 0);
     m_bar->ShowPanel(DMCF::kParallelismPanel);
     m_grid.SetFocus();
     m_grid.SortRows(CGXRange().SetRows(1, m_grid.GetRowCount()),
@@ -108,9 +106,14 @@ void DMCFParallelism::ShowStatistics()
 
 void DMCFParallelism::OnGridLButtonUp(UINT flags)
 {
-    ROWCOL row = 0;
+    OnGridLButtonUp(false, flags);
+}
+
+void DMCFParallelism::OnGridLButtonUp(bool first, UINT flags)
+{
+    ROWCOL row = 1;
     ROWCOL col = 0;
-    if (!m_grid.GetCurrentCell(row, col))
+    if (!first && !m_grid.GetCurrentCell(row, col))
         return;
     if (flags == kShiftFlag || flags == kControlFlag) {
         m_runEndPoint = CellNumber(row, DMCF::kPointColumn);
@@ -120,7 +123,7 @@ void DMCFParallelism::OnGridLButtonUp(UINT flags)
         m_currentPoint = CellNumber(row, DMCF::kPointColumn);
         m_running = 0;
     }
-    SelectRow(false);
+    SelectRow(first);
 }
 
 void DMCFParallelism::OnTargetMeasured(const TargetRef& reference)

@@ -34,6 +34,8 @@ TEST(JobReportGrid, ALongCaptionInTheFirstColumnFloatsOverTheEmptyCellsBesideIt)
     ui.AnswerModal<DLTJR>([&](DLTJR& report) {
         CGridControl& grid = report.GetGrid();
         EXPECT_EQ(grid.GetFloatCellsMode(), CGXGridCore::FloatCellsOn);
+        EXPECT_TRUE(grid.GetProperties().m_display3dButtons);
+        EXPECT_FALSE(grid.GetProperties().m_blackWhite) << "printed in colour";
         for (ROWCOL row = 1; row <= grid.GetRowCount(); ++row) {
             if (grid.GetValueRowCol(row, 1).Find("Measurement ID:") != 0)
                 continue;

@@ -287,6 +287,30 @@ TEST_F(GuideInspection, RehearsalPointsLieOnTheSurfaceOrSpreadByTheNoiseInTheJob
     }
 }
 
+TEST_F(GuideInspection, NoiseTextThatIsNotAFiniteNumberGivesNoNoise)
+{
+    job.collection->InspectionRehearse();
+    ASSERT_EQ(guide().GetMode(), Guide::kRehearsal);
+    for (const char* text : {"abc", "nan", "inf", "-inf", "1e999"}) {
+        bar().SetValue("optionNoiseMag", text);
+        DoubleClick(CPoint(4, -3));
+        EXPECT_EQ(guide().GetNoiseMagnitude(), 0.0) << text;
+        const Container* simulated = Group("DatumA-InspSimMeas");
+        ASSERT_NE(simulated, nullptr);
+        const Vector& made =
+            *simulated->GetTargets().GetAt(TargetIndex(int(simulated->GetTargets().GetSize()) - 1))->GetPosition();
+        EXPECT_NEAR(made.Length(), kRadius, 1e-3) << text << ": the point lies on the surface";
+    }
+
+    // Read back when the step changes.
+    bar().SetValue("optionNoiseMag", "0.5");
+    DoubleClick(CPoint(4, -3));
+    ASSERT_EQ(guide().GetNoiseMagnitude(), 0.5);
+    bar().SetValue("optionNoiseMag", "1e999");
+    guide().GetCallback().OnNextStep();
+    EXPECT_EQ(guide().GetNoiseMagnitude(), 0.0);
+}
+
 TEST_F(GuideInspection, SkippingMeasuredItemsFollowsTheOptionAndTheDirection)
 {
     DatumBase* c = AddDatum("C");
