@@ -358,7 +358,9 @@ int AimsWrapper::BuildJobFromTDF()
     m_doc.UpdateTreeAndView();
     m_annotations.clear();
     m_featureOwners.clear();
-    DResiduals dialog(BKWLang.Get("TDF Inspection Plan"), m_report);
+    DResiduals dialog;
+    dialog.m_pLines = &m_report;
+    dialog.m_strHeading = BKWLang.Get("TDF Inspection Plan");
     if (DlgFontCode::PreModalWithFont(&dialog, DResiduals::IDD))
         dialog.DoModal();
     return 1;

@@ -127,7 +127,9 @@ IwStatus BKWCADInterface::PassHeader(const HwHeader& header)
     if (!m_bSummarySuppressed) {
         const CString heading = BKWLang.Get("CAD Source Summary");
         m_document.AddLogEntryWithLines(heading, lines, LogEntry::eOperation);
-        DResiduals summary(heading, lines);
+        DResiduals summary;
+        summary.m_pLines = &lines;
+        summary.m_strHeading = heading;
         if (summary.DoModal() != IDOK)
             return IW_ERR_STOP;
     }

@@ -193,6 +193,8 @@ void CTDoc::ImportXYZAndOffsetFiles(const CString& groupName, const CString& poi
     report.Add(BKWLang.Get("Offsets Missing XYZ Points. (ignored offsets)"));
     report.Add("");
     report.Append(missing);
-    DResiduals dialog(BKWLang.Get("Import XYZ and Offset File"), report);
+    DResiduals dialog;
+    dialog.m_pLines = &report;
+    dialog.m_strHeading = BKWLang.Get("Import XYZ and Offset File");
     dialog.DoModal();
 }

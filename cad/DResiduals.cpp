@@ -22,18 +22,13 @@ const platform::DialogRegistration residualsDialog([] {
 });
 } // namespace
 
-DResiduals::DResiduals(const CString& heading, const CStringArray& lines, CWnd* parent)
-    : CDialog(IDD, parent), m_strHeading(heading)
-{
-    m_lines.Copy(lines);
-}
-
 BOOL DResiduals::OnInitDialog()
 {
     CDialog::OnInitDialog();
     BKWLang.Translate(this);
-    for (const CString& line : m_lines)
-        m_list.AddString(line);
+    if (m_pLines)
+        for (const CString& line : *m_pLines)
+            m_list.AddString(line);
     m_list.SetHorizontalExtent(1000);
     if (!acceptMode) {
         if (CWnd* accept = GetDlgItem(IDOK))
@@ -75,7 +70,8 @@ void DResiduals::AppendToReport()
         return;
     auto* item = new FitReportItem;
     item->m_strName = m_strHeading;
-    item->m_lines.Copy(m_lines);
+    if (m_pLines)
+        item->m_lines.Copy(*m_pLines);
     document->m_fitReportItems.Add(item);
 }
 
@@ -92,7 +88,8 @@ void DResiduals::OnSaveToFile()
         AfxMessageBox(BKWLang.Get("Could not open file!"));
         return;
     }
-    for (const CString& line : m_lines)
-        file.WriteString(line + "\n");
+    if (m_pLines)
+        for (const CString& line : *m_pLines)
+            file.WriteString(line + "\n");
     file.Close();
 }

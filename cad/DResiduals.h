@@ -12,15 +12,17 @@ class DResiduals : public CDialog
 public:
     static constexpr UINT IDD = IDD_RESIDUALS;
 
-    DResiduals(const CString& heading, const CStringArray& lines, CWnd* parent = nullptr);
+    // The caller sets the lines and the heading before running it.
+    explicit DResiduals(CWnd* parent = nullptr) : CDialog(IDD, parent) {}
 
     // Adds a fit and query result item, named by the heading and holding the lines, to the active job.
     void AppendToReport();
     // Asks for a residual error file (".err") and writes the lines to it, one per line.
     void OnSaveToFile();
 
+    // The caller's lines, read and never changed; none shows an empty list.
+    const CStringArray* m_pLines = nullptr;
     CString m_strHeading;
-    CStringArray m_lines;
     // 0: view mode, a single button labelled OK.
     int acceptMode = 1;
     int m_appendToReport = 0;

@@ -407,8 +407,10 @@ bool CTDoc::RunPointsToObjectsFit(GSIPt2SurfFitTest& fit, DPts2SurfFitOptions& o
     if (!surfaceFit)
         AddLogEntryWithLines(BKWLang.Get("Best-Fit: Points to Objects"), lines, LogEntry::eDataChange);
     if (showResults) {
-        DResiduals results(BKWLang.Get(surfaceFit ? "Points to Surface Fit Results" : "Points to Objects Fit Results"),
-                           lines);
+        DResiduals results;
+        results.m_pLines = &lines;
+        results.m_strHeading =
+            BKWLang.Get(surfaceFit ? "Points to Surface Fit Results" : "Points to Objects Fit Results");
         if (results.DoModal() != IDOK)
             return false;
     }

@@ -499,9 +499,9 @@ TEST_F(ClusterBarTieIn, TheWeightedFitFindsThePoseTheJobDidNotKnow)
     // 3 + 2 + 2 + 1 constrained axes; "000" takes no part in the fit.
     StartWith({"111", "110", "011", "001", "000"});
     ui.AnswerModal<DResiduals>([](DResiduals& dialog) {
-        ASSERT_EQ(dialog.m_lines.GetSize(), 6);
-        EXPECT_EQ(dialog.m_lines[5].Left(21), CString(' ', 19) + "T4");
-        EXPECT_NE(dialog.m_lines[3].Find("1.0   1.0   0.0"), -1) << dialog.m_lines[3].GetString();
+        ASSERT_EQ((*dialog.m_pLines).GetSize(), 6);
+        EXPECT_EQ((*dialog.m_pLines)[5].Left(21), CString(' ', 19) + "T4");
+        EXPECT_NE((*dialog.m_pLines)[3].Find("1.0   1.0   0.0"), -1) << (*dialog.m_pLines)[3].GetString();
         platform::UserActions::Click(dialog, IDOK);
     });
     for (int i = 0; i < 5; ++i)

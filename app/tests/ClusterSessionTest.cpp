@@ -283,9 +283,9 @@ TEST_F(ClusterSession, LocatesTheTrackerMeasuresAFeatureAndSavesTheResults)
 
     ui.AnswerModal<DResiduals>([](DResiduals& dialog) {
         EXPECT_EQ(dialog.m_strHeading, "Tie-In Fit Results:");
-        ASSERT_EQ(dialog.m_lines.GetSize(), 5);
-        EXPECT_EQ(dialog.m_lines[1], "                Name                Residuals                          Weights");
-        EXPECT_NE(dialog.m_lines[2].Find("T1"), -1);
+        ASSERT_EQ((*dialog.m_pLines).GetSize(), 5);
+        EXPECT_EQ((*dialog.m_pLines)[1], "                Name                Residuals                          Weights");
+        EXPECT_NE((*dialog.m_pLines)[2].Find("T1"), -1);
         platform::UserActions::Click(dialog, IDOK);
     });
     for (int point : {2, 1, 0})

@@ -146,8 +146,8 @@ protected:
             heading = dialog.m_strHeading;
             activeAtReport = doc.GetDatabase().GetActiveCollection();
             report.clear();
-            for (INT_PTR i = 0; i < dialog.m_lines.GetSize(); ++i)
-                report.push_back(dialog.m_lines[i].GetString());
+            for (INT_PTR i = 0; i < (*dialog.m_pLines).GetSize(); ++i)
+                report.push_back((*dialog.m_pLines)[i].GetString());
             platform::UserActions::Click(dialog, IDCANCEL);
         });
         const CString directory = "/plans/tdf";

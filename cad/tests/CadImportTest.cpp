@@ -169,7 +169,7 @@ TEST_F(CadImport, IgesImportAsksOptionsShowsSummaryAndScalesToTheJobUnit)
     });
     ui.AnswerModal<DResiduals>([](DResiduals& summary) {
         bool unitsShown = false;
-        for (const CString& line : summary.m_lines)
+        for (const CString& line : (*summary.m_pLines))
             unitsShown |= line == "File Units = Millimeters";
         EXPECT_TRUE(unitsShown);
         UserActions::Click(summary, IDOK);

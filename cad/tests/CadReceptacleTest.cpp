@@ -239,8 +239,8 @@ TEST(CadReceptacleHeader, SummaryLinesAndScaleFollowTheFileUnits)
         std::vector<CString> shown;
         ui.AnswerModal<DResiduals>([&](DResiduals& summary) {
             EXPECT_EQ("CAD Source Summary", summary.m_strHeading);
-            for (int i = 0; i < summary.m_lines.GetSize(); ++i)
-                shown.push_back(summary.m_lines[i]);
+            for (int i = 0; i < (*summary.m_pLines).GetSize(); ++i)
+                shown.push_back((*summary.m_pLines)[i]);
             platform::UserActions::Click(summary, IDOK);
         });
         if (c.answer)

@@ -138,8 +138,8 @@ TEST_F(PointFileImports, TwoFilesMatchOffsetsByNameAndReportEveryPoint)
     ui.AnswerMessageBox(IDOK, "Empty group names not allowed.");
     std::vector<CString> report;
     ui.AnswerModal<DResiduals>([&](DResiduals& dialog) {
-        for (INT_PTR i = 0; i < dialog.m_lines.GetSize(); ++i)
-            report.push_back(dialog.m_lines[i]);
+        for (INT_PTR i = 0; i < (*dialog.m_pLines).GetSize(); ++i)
+            report.push_back((*dialog.m_pLines)[i]);
         UserActions::Click(dialog, IDOK);
     });
     doc.OnCmdMsg(ID_FILE_IMPORT_XYZ_AND_OFFSET_FILES, CN_COMMAND, nullptr, nullptr);

@@ -35,6 +35,15 @@ protected:
     platform::ScriptedUiHost host;
     CTDoc doc;
     CStringArray lines;
+
+    // Run as callers do: the lines and the heading set on a constructed dialog.
+    INT_PTR Run(const char* heading)
+    {
+        DResiduals dialog;
+        dialog.m_pLines = &lines;
+        dialog.m_strHeading = heading;
+        return dialog.DoModal();
+    }
 };
 
 TEST_F(ResidualsDialog, AcceptWithAppendAddsAFitResultNamedByTheHeadingAndCancelNever)
@@ -54,7 +63,7 @@ TEST_F(ResidualsDialog, AcceptWithAppendAddsAFitResultNamedByTheHeadingAndCancel
         UserActions::Click(dialog, IDOK);
     });
     for (INT_PTR expected : {IDCANCEL, IDOK, IDOK})
-        EXPECT_EQ(DResiduals("Coordinate Component Fit Results:", lines).DoModal(), expected);
+        EXPECT_EQ(Run("Coordinate Component Fit Results:"), expected);
     host.VerifyAllAnswersUsed();
 
     ASSERT_EQ(doc.m_fitReportItems.GetSize(), 1u);
@@ -69,7 +78,7 @@ TEST_F(ResidualsDialog, AcceptWithAppendAddsAFitResultNamedByTheHeadingAndCancel
         UserActions::Click(dialog, IDC_RESIDUALS_APPEND);
         UserActions::Click(dialog, IDOK);
     });
-    EXPECT_EQ(DResiduals("Heading", lines).DoModal(), IDOK);
+    EXPECT_EQ(Run("Heading"), IDOK);
     EXPECT_EQ(doc.m_fitReportItems.GetSize(), 1u);
 }
 
@@ -86,7 +95,7 @@ TEST_F(ResidualsDialog, SaveToFileWritesTheLinesAndStaysOpen)
     host.AnswerFile(CString(path.c_str()));
     host.AnswerFile(CString((folder / "missing/fit.err").c_str()));
     host.AnswerMessageBox(IDOK, "Could not open file!");
-    DResiduals("Heading", lines).DoModal();
+    Run("Heading");
     host.VerifyAllAnswersUsed();
     EXPECT_EQ(ScratchFolder::Read(path), "RMS Error = 0.001\nMax Error = 0.002\n");
     EXPECT_EQ(host.Prompts()[1].text, "Write Residual Errors to File");

@@ -191,7 +191,9 @@ void CTDoc::ConstructFrameFromKnownPoints()
     Vector translation, rotation;
     GetMotionInWorkingFrame(motion, translation, rotation);
     frame_constructions::AddMotionLines(results, translation, rotation);
-    DResiduals report(BKWLang.Get("Three Known Point Frame Fit Results:"), results);
+    DResiduals report;
+    report.m_pLines = &results;
+    report.m_strHeading = BKWLang.Get("Three Known Point Frame Fit Results:");
     if (report.DoModal() != IDOK)
         return;
     const BlobRef added = AddNumberedFrame(motion.GetInverse(), 0, nullptr);
@@ -343,7 +345,9 @@ void CTDoc::FitFrameToCoordinateComponents()
             lines.Add("");
         frame_constructions::AddTransformLines(*this, lines, titles[i], solutions[i]);
     }
-    DResiduals report(BKWLang.Get("Coordinate Component Fit Results:"), lines);
+    DResiduals report;
+    report.m_pLines = &lines;
+    report.m_strHeading = BKWLang.Get("Coordinate Component Fit Results:");
     if (report.DoModal() != IDOK)
         return;
     const CString title = BKWLang.Get("Constructed From Fit to Coordinate Components");

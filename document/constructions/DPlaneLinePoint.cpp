@@ -108,7 +108,9 @@ BOOL DPlaneLinePoint::OnCommand(WPARAM wParam, LPARAM lParam)
     }
     if (id == IDC_PLP_SHOW_RESULTS) {
         Compute();
-        DResiduals results(BKWLang.Get("Plane, Line, Point Transformation"), m_report, this);
+        DResiduals results(this);
+        results.m_pLines = &m_report;
+        results.m_strHeading = BKWLang.Get("Plane, Line, Point Transformation");
         DlgFontCode::PreModalWithFont(&results, DResiduals::IDD);
         results.DoModal();
         return TRUE;

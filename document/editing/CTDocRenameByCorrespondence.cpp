@@ -73,7 +73,9 @@ bool CTDoc::ReviewProposedNames(const Container& group, const CStringArray& name
         line.Format("%s -> %s", points.GetAt(i)->GetName(), names[INT_PTR(i)]);
         lines.Add(line);
     }
-    DResiduals proposals(BKWLang.Get("Residuals"), lines);
+    DResiduals proposals;
+    proposals.m_pLines = &lines;
+    proposals.m_strHeading = BKWLang.Get("Residuals");
     DlgFontCode::PreModalWithFont(&proposals, DResiduals::IDD);
     return proposals.DoModal() == IDOK;
 }

@@ -95,7 +95,9 @@ void MirrorCubeFramesAndLocators(CTDoc& doc)
         lines.Add(line);
     }
 
-    DResiduals review(Words("Mirror Frame and Locator Point Alignment"), lines);
+    DResiduals review;
+    review.m_pLines = &lines;
+    review.m_strHeading = Words("Mirror Frame and Locator Point Alignment");
     if (review.DoModal() != IDOK)
         return;
     BestFitOperationWrapper& record = doc.GetBestFitOperation();

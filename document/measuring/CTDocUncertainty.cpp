@@ -164,7 +164,9 @@ void CTDoc::CopyInstrumentUncertaintySettings()
         line.Format("%s: %s", destination.CopyParametersFrom(source) ? "SET" : "Failed", destination.GetFullName());
         lines.Add(line);
     }
-    DResiduals results(BKWLang.Get("Residuals"), lines);
+    DResiduals results;
+    results.m_pLines = &lines;
+    results.m_strHeading = BKWLang.Get("Residuals");
     DlgFontCode::PreModalWithFont(&results, DResiduals::IDD);
     results.DoModal();
 }

@@ -290,7 +290,9 @@ void CTDoc::FitGeometryUsingUncertaintyFields()
     fit->ReportStats(&lines);
     fit.reset();
 
-    DResiduals report(BKWLang.Get("Residuals"), lines);
+    DResiduals report;
+    report.m_pLines = &lines;
+    report.m_strHeading = BKWLang.Get("Residuals");
     DlgFontCode::PreModalWithFont(&report, DResiduals::IDD);
     report.DoModal();
     AddLogLines(lines, LogEntry::eOperation);

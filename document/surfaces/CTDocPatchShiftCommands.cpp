@@ -165,7 +165,9 @@ void SlotAnalysis(CTDoc& doc)
     AddFitReport(fitA, "  A", lines);
     AddFitReport(fitB, "  B", lines);
 
-    DResiduals review(BKWLang.Get("Slot Analysis Routine"), lines);
+    DResiduals review;
+    review.m_pLines = &lines;
+    review.m_strHeading = BKWLang.Get("Slot Analysis Routine");
     if (review.DoModal() != IDOK)
         return;
     int answer = 0;

@@ -160,7 +160,7 @@ TEST_F(PointsToObjectsFitCommand, PickedPointsAreFittedOntoTheObjectsAndTheMotio
     CStringArray shown;
     ui.AnswerModal<DResiduals>([&](DResiduals& dialog) {
         EXPECT_EQ(dialog.m_strHeading, CString("Points to Objects Fit Results"));
-        shown.Copy(dialog.m_lines);
+        shown.Copy((*dialog.m_pLines));
         dialog.EndDialog(IDOK);
     });
     SelectionBodyCall call(doc, view, SelectionMode::AnalysisBestFitTransformationPointsToSurfacesObjectsN);
@@ -314,12 +314,12 @@ TEST_F(PointsToObjectsFitCommand, CloudPointsAreThinnedEvenlyAndFittedOntoTheObj
     std::vector<double> deviations;
     ui.AnswerModal<DResiduals>([&](DResiduals& dialog) {
         bool listed = false;
-        for (INT_PTR i = 0; i < dialog.m_lines.GetSize(); ++i) {
+        for (INT_PTR i = 0; i < (*dialog.m_pLines).GetSize(); ++i) {
             if (listed) {
-                names.push_back(dialog.m_lines[i].Mid(12));
-                deviations.push_back(std::atof(dialog.m_lines[i].Left(10).GetString()));
+                names.push_back((*dialog.m_pLines)[i].Mid(12));
+                deviations.push_back(std::atof((*dialog.m_pLines)[i].Left(10).GetString()));
             }
-            listed = listed || dialog.m_lines[i].Find("Point Name") >= 0;
+            listed = listed || (*dialog.m_pLines)[i].Find("Point Name") >= 0;
         }
         dialog.EndDialog(IDOK);
     });

@@ -80,7 +80,9 @@ void DMCFMeasPts::LocateTracker()
                     residuals[i].y, residuals[i].z, weights[i].x, weights[i].y, weights[i].z);
         lines.Add(line);
     }
-    DResiduals results(BKWLang.Get(kTieInFitTitle), lines, this);
+    DResiduals results(this);
+    results.m_pLines = &lines;
+    results.m_strHeading = BKWLang.Get(kTieInFitTitle);
     DlgFontCode::PreModalWithFont(&results, DResiduals::IDD);
     if (results.DoModal() != IDOK)
         return;

@@ -168,7 +168,9 @@ void DBundleProgress::OnSelectTargets()
 
 void DBundleProgress::OnDetails()
 {
-    DResiduals residuals(BKWLang.Get("Bundle Adjustment Results"), m_bundle.m_report, this);
+    DResiduals residuals(this);
+    residuals.m_pLines = &m_bundle.m_report;
+    residuals.m_strHeading = BKWLang.Get("Bundle Adjustment Results");
     DlgFontCode::PreModalWithFont(&residuals, DResiduals::IDD);
     residuals.DoModal();
 }

@@ -127,8 +127,8 @@ TEST_F(BundleAdjustmentRun, WithoutBarsTheOperatorIsAskedAndNoStopsBeforeComputi
         EXPECT_EQ(Text(dialog, IDC_BUNDLE_TOTALS), "Total Points = 5   Scale Bars = 0");
         job.host.AnswerModal<DResiduals>([](DResiduals& details) {
             EXPECT_EQ(details.m_strHeading, "Bundle Adjustment Results");
-            ASSERT_GT(details.m_lines.GetSize(), 0);
-            EXPECT_EQ(details.m_lines[0], "Bundle Options:");
+            ASSERT_GT((*details.m_pLines).GetSize(), 0);
+            EXPECT_EQ((*details.m_pLines)[0], "Bundle Options:");
             UserActions::Click(details, IDCANCEL);
         });
         UserActions::Click(dialog, IDC_BUNDLE_DETAILS);

@@ -300,7 +300,7 @@ TEST_F(FeatureWizardCreate, AClickOnAStepsDetailsShowsItsFitDetails)
     job.host.AnswerModal<DResiduals>([&](DResiduals& residuals) {
         shown = true;
         EXPECT_EQ(residuals.m_strHeading, CString("Rounded Slot Fit Details:"));
-        EXPECT_EQ(residuals.m_lines.GetSize(), wizard.GetFitDetails(1).GetSize());
+        EXPECT_EQ((*residuals.m_pLines).GetSize(), wizard.GetFitDetails(1).GetSize());
         residuals.EndDialog(IDOK);
     });
     dialog->GetGrid().ClickCellByOperator(2, 5); // the details column of the circle step

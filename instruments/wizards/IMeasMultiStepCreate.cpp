@@ -138,7 +138,9 @@ bool IMeasMultiStep::ShowResiduals(int step)
 {
     if (step < 0 || step >= GetStepCount() || m_fitDetails[step].GetSize() == 0)
         return false;
-    DResiduals residuals(BKWLang.Get("Rounded Slot Fit Details:"), m_fitDetails[step], m_tracker.GetDlg());
+    DResiduals residuals(m_tracker.GetDlg());
+    residuals.m_pLines = &m_fitDetails[step];
+    residuals.m_strHeading = BKWLang.Get("Rounded Slot Fit Details:");
     residuals.acceptMode = 0;
     DlgFontCode::PreModalWithFont(&residuals, DResiduals::IDD);
     residuals.DoModal();

@@ -255,9 +255,9 @@ TEST_F(NameListCommands, PointsAreRenamedAfterReferencePoints)
     Step(plan, 2798, {"Part::Nope", "Part::Moved", "0.01", "0"}); // 4
     Step(plan, 2799, {"Part::R", "Part::Nope", "0.5", "0"});      // 5
     ui.AnswerModal<DResiduals>([](DResiduals& proposal) {
-        ASSERT_EQ(proposal.m_lines.GetSize(), 2);
-        EXPECT_EQ(proposal.m_lines[0], CString("Proposed name changes for group: Kept"));
-        EXPECT_EQ(proposal.m_lines[1], CString("1 -> B"));
+        ASSERT_EQ((*proposal.m_pLines).GetSize(), 2);
+        EXPECT_EQ((*proposal.m_pLines)[0], CString("Proposed name changes for group: Kept"));
+        EXPECT_EQ((*proposal.m_pLines)[1], CString("1 -> B"));
         platform::UserActions::Click(proposal, IDCANCEL);
     });
     ASSERT_TRUE(RunPlan(plan));

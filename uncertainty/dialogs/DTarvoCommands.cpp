@@ -109,7 +109,9 @@ void DTarvo::OnTrimOutliers()
     FillPointList();
     if (count > 0)
         lines.InsertAt(0, "Press Solve in order to reoptimize with the adjusted weights.");
-    DResiduals result(BKWLang.Get("Residuals"), lines, this);
+    DResiduals result(this);
+    result.m_pLines = &lines;
+    result.m_strHeading = BKWLang.Get("Residuals");
     result.acceptMode = 0;
     DlgFontCode::PreModalWithFont(&result, DResiduals::IDD);
     result.DoModal();

@@ -208,8 +208,8 @@ TEST_F(TarvoDialog, ATrimThatTrimsNothingShowsOnlyItsHeader)
         });
         job.host.AnswerModal<DResiduals>([](DResiduals& result) {
             EXPECT_EQ(result.acceptMode, 0);
-            ASSERT_EQ(result.m_lines.GetSize(), 1);
-            EXPECT_EQ(result.m_lines[0], CString("0 Outliers beyond 1000.000000 % ranking trimmed:"));
+            ASSERT_EQ((*result.m_pLines).GetSize(), 1);
+            EXPECT_EQ((*result.m_pLines)[0], CString("0 Outliers beyond 1000.000000 % ranking trimmed:"));
             EXPECT_FALSE(result.GetDlgItem(IDOK)->IsWindowVisible());
             EXPECT_EQ(Text(result, IDCANCEL), CString("OK"));
             UserActions::Click(result, IDCANCEL);
@@ -224,9 +224,9 @@ TEST_F(TarvoDialog, ATrimThatTrimsNothingShowsOnlyItsHeader)
             UserActions::Click(trim, IDOK);
         });
         job.host.AnswerModal<DResiduals>([](DResiduals& result) {
-            ASSERT_GE(result.m_lines.GetSize(), 3);
-            EXPECT_EQ(result.m_lines[0], CString("Press Solve in order to reoptimize with the adjusted weights."));
-            EXPECT_NE(result.m_lines[1].Find("Outliers beyond 10.000000 % ranking trimmed:"), -1);
+            ASSERT_GE((*result.m_pLines).GetSize(), 3);
+            EXPECT_EQ((*result.m_pLines)[0], CString("Press Solve in order to reoptimize with the adjusted weights."));
+            EXPECT_NE((*result.m_pLines)[1].Find("Outliers beyond 10.000000 % ranking trimmed:"), -1);
             UserActions::Click(result, IDCANCEL);
         });
         UserActions::Click(dialog, IDC_TARVO_TRIM);
@@ -546,7 +546,7 @@ TEST_F(TarvoDialog, OnlyTheTextsMarkedForTranslationPassTheLanguage)
         EXPECT_EQ(timing.Right(4), " sec") << timing.GetString();
         job.host.AnswerModal<DTarvoTrim>([](DTarvoTrim& trim) { UserActions::Click(trim, IDOK); });
         job.host.AnswerModal<DResiduals>([](DResiduals& result) {
-            EXPECT_NE(result.m_lines[result.m_lines.GetSize() > 1 ? 1 : 0].Find("Outliers beyond"), -1);
+            EXPECT_NE((*result.m_pLines)[(*result.m_pLines).GetSize() > 1 ? 1 : 0].Find("Outliers beyond"), -1);
             UserActions::Click(result, IDCANCEL);
         });
         UserActions::Click(dialog, IDC_TARVO_TRIM);

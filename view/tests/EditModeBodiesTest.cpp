@@ -191,9 +191,9 @@ TEST_F(RenameByCorrespondenceMode, ProximityRenamesTheSecondGroupInPlaceAfterThe
 {
     AnswerTolerance("Proximity distance match tolerance", "0.5");
     ui.AnswerModal<DResiduals>([](DResiduals& review) {
-        ASSERT_EQ(review.m_lines.GetSize(), 5);
-        EXPECT_EQ(review.m_lines[0], CString("Proposed name changes for group: U"));
-        EXPECT_EQ(review.m_lines[2], CString("P2 -> Orig. P2"));
+        ASSERT_EQ((*review.m_pLines).GetSize(), 5);
+        EXPECT_EQ((*review.m_pLines)[0], CString("Proposed name changes for group: U"));
+        EXPECT_EQ((*review.m_pLines)[2], CString("P2 -> Orig. P2"));
         UserActions::Click(review, IDOK);
     });
     PickGroups(SelectionMode::EditRenamePointsByAutoCorresponding2GroupsProximity);

@@ -91,7 +91,7 @@ TEST_F(UncertaintyGeometryFit, SphereSpreadFollowsTheCommonShiftOfThePoints)
     AnswerKind(IDC_TARVO_FIT_SPHERE, IDOK);
     host.AnswerModal<DResiduals>([&](DResiduals& dialog) {
         EXPECT_EQ(dialog.GetTemplateFontFace(), BKWLang.GetFontName());
-        report.Copy(dialog.m_lines);
+        report.Copy((*dialog.m_pLines));
         UserActions::Click(dialog, IDOK);
     });
     PickAllAndFinish();

@@ -233,7 +233,7 @@ TEST_F(PlaneLinePoint, TheConstructCommandMakesAFrameFromTheDialogsChoices)
             UserActions::Click(ask, IDOK);
         });
     host.AnswerModal<DResiduals>([](DResiduals& results) {
-        EXPECT_EQ(results.m_lines[0], CString("Plane, Line, Point Transformation"));
+        EXPECT_EQ((*results.m_pLines)[0], CString("Plane, Line, Point Transformation"));
         UserActions::Click(results, IDOK);
     });
     CTView view;
@@ -282,7 +282,7 @@ TEST_F(PlaneLinePoint, PointsThatFitNoPlaneMakeNoFrameAndNoMessage)
         UserActions::Click(dialog, IDOK);
     });
     host.AnswerModal<DResiduals>([](DResiduals& results) {
-        EXPECT_EQ(results.m_lines.GetSize(), 0);
+        EXPECT_EQ((*results.m_pLines).GetSize(), 0);
         UserActions::Click(results, IDOK);
     });
     CTView view;

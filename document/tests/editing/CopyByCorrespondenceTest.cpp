@@ -87,8 +87,8 @@ protected:
     {
         ui.AnswerModal<DResiduals>([=](DResiduals& proposal) {
             std::vector<std::string> shown;
-            for (INT_PTR i = 0; i < proposal.m_lines.GetSize(); ++i)
-                shown.emplace_back(proposal.m_lines[i]);
+            for (INT_PTR i = 0; i < (*proposal.m_pLines).GetSize(); ++i)
+                shown.emplace_back((*proposal.m_pLines)[i]);
             EXPECT_EQ(shown, lines);
             platform::UserActions::Click(proposal, button);
         });

@@ -181,8 +181,8 @@ protected:
     void Review(int button)
     {
         ui.AnswerModal<DResiduals>([this, button](DResiduals& dialog) {
-            for (INT_PTR i = 0; i < dialog.m_lines.GetSize(); ++i)
-                lines.push_back(dialog.m_lines[i]);
+            for (INT_PTR i = 0; i < (*dialog.m_pLines).GetSize(); ++i)
+                lines.push_back((*dialog.m_pLines)[i]);
             UserActions::Click(dialog, button);
         });
     }
