@@ -48,6 +48,7 @@ void WatchAutoCorrespondProximityTrigger::Refresh()
         return;
     UpdateTitle();
     TextBoxData status;
+    status.rightAligned = 1;
     status.lines.Add(m_status);
     if (DWatchWindow* window = m_window.GetWindow())
         window->ApplyTextBoxData(9, status);

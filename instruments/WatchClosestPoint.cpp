@@ -38,6 +38,7 @@ void WatchClosestPoint::Refresh()
         SetTitleSuffix(CString());
     UpdateTitle();
     TextBoxData names;
+    names.rightAligned = 1;
     const Container* group = m_pDoc->GetDatabase().GetTargetGroup(found);
     names.lines.Add(group ? group->GetName() : CString());
     names.lines.Add(point->GetName());

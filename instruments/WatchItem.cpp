@@ -121,9 +121,11 @@ void WatchItem::SetTextBoxes(const CStringArray& lines)
 {
     if (!m_window.IsOpen())
         return;
-    TextBoxData box;
+    BKWObArray<TextBoxData> boxes;
+    TextBoxData& box = boxes[boxes.Add(new TextBoxData)];
+    box.rightAligned = 1;
     box.lines.Copy(lines);
-    Show({box});
+    Show(boxes);
 }
 
 CString WatchItem::Format(double value) const
@@ -133,17 +135,19 @@ CString WatchItem::Format(double value) const
     return text;
 }
 
-void WatchItem::AddRow(std::vector<TextBoxData>& boxes, const char* label, double value) const
+void WatchItem::AddRow(BKWObArray<TextBoxData>& boxes, const char* label, double value) const
 {
     TextBoxData name;
+    name.rightAligned = 1;
     name.lines.Add(BKWLang.Get(label));
     TextBoxData number;
+    number.rightAligned = 1;
     number.lines.Add(Format(value));
-    boxes.push_back(name);
-    boxes.push_back(number);
+    boxes.Add(name);
+    boxes.Add(number);
 }
 
-void WatchItem::Show(const std::vector<TextBoxData>& boxes)
+void WatchItem::Show(const BKWObArray<TextBoxData>& boxes)
 {
     if (DWatchWindow* window = m_window.GetWindow()) {
         window->SetTextBoxData(boxes);
@@ -164,7 +168,7 @@ void WatchItem::Refresh()
     if (!m_window.IsOpen())
         return;
     const Vector p = ToReportingFrame(m_livePoint);
-    std::vector<TextBoxData> boxes;
+    BKWObArray<TextBoxData> boxes;
     if (m_nCoordinateMode == cylindrical) {
         Vector rtz;
         p.XYZtoRTZ(rtz);
@@ -192,7 +196,7 @@ void WatchItem::RefreshForPoints(const Vector& a, const Vector& b, bool negate)
     const double d = (a - b).Length();
     const Vector pa = ToReportingFrame(a);
     const Vector pb = ToReportingFrame(b);
-    std::vector<TextBoxData> boxes;
+    BKWObArray<TextBoxData> boxes;
     if (m_nCoordinateMode == cylindrical || m_nCoordinateMode == spherical) {
         Vector ca, cb;
         const bool cylinder = m_nCoordinateMode == cylindrical;
@@ -211,7 +215,7 @@ void WatchItem::RefreshForPoints(const Vector& a, const Vector& b, bool negate)
     AddRow(boxes, "d", shown);
     m_bOutOfTolerance = 0;
     if (m_bToleranceOn && std::fabs(shown) > m_dTolerance) {
-        boxes.back().highlighted = true;
+        boxes[boxes.GetSize() - 1].highlighted = true;
         m_bOutOfTolerance = 1;
     }
     Show(boxes);
@@ -225,7 +229,7 @@ void WatchItem::RefreshForTransform(const Transform& transform)
     if (m_pDoc)
         m_reportingFrame.TransformToFrame(*m_pDoc, transform, local);
     const Vector t = local.GetTranslation();
-    std::vector<TextBoxData> boxes;
+    BKWObArray<TextBoxData> boxes;
     AddRow(boxes, "X", t.x);
     AddRow(boxes, "Y", t.y);
     AddRow(boxes, "Z", t.z);
@@ -246,14 +250,16 @@ void WatchItem::RefreshForValue(double value)
 {
     if (!m_window.IsOpen())
         return;
-    TextBoxData box;
+    BKWObArray<TextBoxData> boxes;
+    TextBoxData& box = boxes[boxes.Add(new TextBoxData)];
+    box.rightAligned = 1;
     box.lines.Add(Format(value));
     m_bOutOfTolerance = 0;
     if (m_bToleranceOn && std::fabs(value) > m_dTolerance) {
         box.highlighted = true;
         m_bOutOfTolerance = 1;
     }
-    Show({box});
+    Show(boxes);
 }
 
 void WatchItem::EditTolerance()

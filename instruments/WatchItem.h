@@ -100,9 +100,9 @@ protected:
     // "% 10.*f" with the job's watch precision, after rounding noise is removed.
     CString Format(double value) const;
     // A right-aligned label box followed by its value box.
-    void AddRow(std::vector<TextBoxData>& boxes, const char* label, double value) const;
+    void AddRow(BKWObArray<TextBoxData>& boxes, const char* label, double value) const;
     // Hands the boxes to the open window and repaints it.
-    void Show(const std::vector<TextBoxData>& boxes);
+    void Show(const BKWObArray<TextBoxData>& boxes);
     Vector ToReportingFrame(const Vector& world) const;
 
     WatchWrapper m_window;

@@ -51,7 +51,7 @@ void WatchPointBase::RefreshForPoints(const Vector& a, const Vector& b, bool neg
     const Vector pa = ToReportingFrame(a);
     const Vector pb = ToReportingFrame(b);
     Vector difference = pa - pb;
-    std::vector<TextBoxData> boxes;
+    BKWObArray<TextBoxData> boxes;
     if (m_nCoordinateMode == cylindrical || m_nCoordinateMode == spherical) {
         Vector ca, cb;
         const bool cylinder = m_nCoordinateMode == cylindrical;

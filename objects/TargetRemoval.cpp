@@ -22,6 +22,9 @@ TargetRemoval::Key TargetRemoval::KeyOf(const TargetRef& reference)
 
 bool TargetRemoval::Adjust(TargetRef& reference) const
 {
+    // One point removed: the reference's own rule.
+    if (m_removed.size() == 1)
+        return reference.AdjustForRemovedTarget(GetAt(0));
     const Key key = KeyOf(reference);
     const auto at = std::lower_bound(m_removed.begin(), m_removed.end(), key);
     if (at != m_removed.end() && *at == key)

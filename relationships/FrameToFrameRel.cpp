@@ -126,7 +126,7 @@ void FrameToFrameRel::GetTextWindowFontGroup(CWordArray& boxes)
         boxes.Add(box);
 }
 
-void FrameToFrameRel::BuildTextBoxes(std::vector<TextBoxData>& boxes)
+void FrameToFrameRel::BuildTextBoxes(BKWObArray<TextBoxData>& boxes)
 {
     if (!m_first.IsValid() || !m_second.IsValid())
         return;
@@ -134,16 +134,16 @@ void FrameToFrameRel::BuildTextBoxes(std::vector<TextBoxData>& boxes)
     const Tolerance* position = m_tolerance.m_position.m_tolerance;
     const Tolerance& orientation = m_tolerance.m_orientation;
     for (const char* label : {" X ", " Y ", " Z ", " D "})
-        boxes.push_back(RelationshipLabelBox(label));
-    boxes.push_back(RelationshipValueBox(*this, t.x, position[VectorTolerance::x].Check(t.x) != 0));
-    boxes.push_back(RelationshipValueBox(*this, t.y, position[VectorTolerance::y].Check(t.y) != 0));
-    boxes.push_back(RelationshipValueBox(*this, t.z, position[VectorTolerance::z].Check(t.z) != 0));
-    boxes.push_back(RelationshipValueBox(*this, t.Length(), position[VectorTolerance::magnitude].Check(t.Length()) != 0));
+        boxes.Add(RelationshipLabelBox(label));
+    boxes.Add(RelationshipValueBox(*this, t.x, position[VectorTolerance::x].Check(t.x) != 0));
+    boxes.Add(RelationshipValueBox(*this, t.y, position[VectorTolerance::y].Check(t.y) != 0));
+    boxes.Add(RelationshipValueBox(*this, t.z, position[VectorTolerance::z].Check(t.z) != 0));
+    boxes.Add(RelationshipValueBox(*this, t.Length(), position[VectorTolerance::magnitude].Check(t.Length()) != 0));
     for (const char* label : {" Rx", " Ry", " Rz", "TAng"})
-        boxes.push_back(RelationshipLabelBox(label));
+        boxes.Add(RelationshipLabelBox(label));
     for (double component : {r.x, r.y, r.z})
-        boxes.push_back(RelationshipValueBox(*this, component, orientation.Check(component) != 0));
-    boxes.push_back(RelationshipValueBox(*this, m_totalAngle, false));
+        boxes.Add(RelationshipValueBox(*this, component, orientation.Check(component) != 0));
+    boxes.Add(RelationshipValueBox(*this, m_totalAngle, false));
 }
 
 bool FrameToFrameRel::GetReportTable(GReportTable& table)

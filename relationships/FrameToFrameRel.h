@@ -26,7 +26,7 @@ public:
     void ScaleLengths(double factor) override;
     void GetTextWindowLayout(DoubleArray& widths, DoubleArray& heights) override;
     void GetTextWindowFontGroup(CWordArray& boxes) override;
-    void BuildTextBoxes(std::vector<TextBoxData>& boxes) override;
+    void BuildTextBoxes(BKWObArray<TextBoxData>& boxes) override;
     int Evaluate() override;
     int GetDeviation(double& value, double& magnitude) override;
     bool SetFromSelection(const std::vector<const CollectionRef*>& picks, int command) override;

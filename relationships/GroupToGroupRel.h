@@ -33,7 +33,7 @@ public:
     bool GetToleranceRange(double& range) override;
     void GetTextWindowLayout(DoubleArray& widths, DoubleArray& heights) override;
     void GetTextWindowFontGroup(CWordArray& boxes) override;
-    void BuildTextBoxes(std::vector<TextBoxData>& boxes) override;
+    void BuildTextBoxes(BKWObArray<TextBoxData>& boxes) override;
     void ScaleLengths(double factor) override;
     void SetShown(bool shown) override;
     void UpdateTreeLabel() override;

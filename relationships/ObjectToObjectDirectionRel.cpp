@@ -124,10 +124,10 @@ void ObjectToObjectDirectionRel::GetTextWindowLayout(DoubleArray& widths, Double
     heights.RemoveAll();
 }
 
-void ObjectToObjectDirectionRel::BuildTextBoxes(std::vector<TextBoxData>& boxes)
+void ObjectToObjectDirectionRel::BuildTextBoxes(BKWObArray<TextBoxData>& boxes)
 {
-    boxes.push_back(DirectionBox(*this, "Angle Bet", m_angle, m_angleTolerance.Check(m_angle) != 0));
-    boxes.push_back(DirectionBox(*this, "Mutual Perp", m_distance, m_distanceTolerance.Check(m_distance) != 0));
+    boxes.Add(DirectionBox(*this, "Angle Bet", m_angle, m_angleTolerance.Check(m_angle) != 0));
+    boxes.Add(DirectionBox(*this, "Mutual Perp", m_distance, m_distanceTolerance.Check(m_distance) != 0));
 }
 
 bool ObjectToObjectDirectionRel::GetReportTable(GReportTable& table)

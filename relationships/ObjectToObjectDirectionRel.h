@@ -26,7 +26,7 @@ public:
     // Dialog "Object to Object Direction Relationship" with the nominal angle.
     void ShowProperties() override;
     void GetTextWindowLayout(DoubleArray& widths, DoubleArray& heights) override;
-    void BuildTextBoxes(std::vector<TextBoxData>& boxes) override;
+    void BuildTextBoxes(BKWObArray<TextBoxData>& boxes) override;
     bool HasReportTable() override { return true; }
     bool GetReportTable(GReportTable& table) override;
     void HandleCommand(int& commandId) override;

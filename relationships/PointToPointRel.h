@@ -32,7 +32,7 @@ public:
     int GetDeviation(double& value, double& magnitude) override;
     void GetTextWindowLayout(DoubleArray& widths, DoubleArray& heights) override;
     void GetTextWindowFontGroup(CWordArray& boxes) override;
-    void BuildTextBoxes(std::vector<TextBoxData>& boxes) override;
+    void BuildTextBoxes(BKWObArray<TextBoxData>& boxes) override;
     bool HasReportTable() override { return true; }
     bool GetReportTable(GReportTable& table) override;
     void ToggleHighlight() override;

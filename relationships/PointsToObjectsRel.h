@@ -57,7 +57,7 @@ public:
     void ScaleLengths(double factor) override;
     void GetTextWindowLayout(DoubleArray& widths, DoubleArray& heights) override;
     void GetTextWindowFontGroup(CWordArray& boxes) override;
-    void BuildTextBoxes(std::vector<TextBoxData>& boxes) override;
+    void BuildTextBoxes(BKWObArray<TextBoxData>& boxes) override;
     bool HasReportTable() override { return true; }
     // "Points to Objects Relationship" (dialog 488) on the relationship; the automatic vector group
     // takes the dialog's switch and the relationship is evaluated again.

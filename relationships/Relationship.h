@@ -89,7 +89,7 @@ public:
     // Hands the open text window the boxes of the current result.
     virtual void RefreshTextWindow();
     // One entry per box, in box order. Base: none.
-    virtual void BuildTextBoxes(std::vector<TextBoxData>&) {}
+    virtual void BuildTextBoxes(BKWObArray<TextBoxData>&) {}
     virtual bool GetToleranceRange(double& range);
     // The width of a tolerance: high - low with both limits on, else the one limit's size; false
     // with neither.

@@ -14,6 +14,7 @@
 TextBoxData RelationshipLabelBox(const char* label)
 {
     TextBoxData box;
+    box.rightAligned = 1;
     box.lines.Add(BKWLang.Get(label));
     return box;
 }
@@ -24,6 +25,7 @@ TextBoxData RelationshipValueBox(const Relationship& owner, double value, bool a
     CString text;
     text.Format("% 10.*f", doc ? doc->m_nWatchPrecision : 4, AdjustDoubleForRounding(value));
     TextBoxData box;
+    box.rightAligned = 1;
     box.lines.Add(text);
     box.highlighted = alarm;
     return box;
@@ -58,15 +60,15 @@ void PointToPointRel::GetTextWindowFontGroup(CWordArray& boxes)
     SetBoxes(boxes, {1, 3, 5, 7});
 }
 
-void PointToPointRel::BuildTextBoxes(std::vector<TextBoxData>& boxes)
+void PointToPointRel::BuildTextBoxes(BKWObArray<TextBoxData>& boxes)
 {
     VectorTolerance tolerance;
     GetEffectiveTolerance(tolerance);
     const double values[4] = {m_delta.x, m_delta.y, m_delta.z, m_delta.Length()};
     const char* labels[4] = {"X", "Y", "Z", "D"};
     for (int i = 0; i < 4; ++i) {
-        boxes.push_back(RelationshipLabelBox(labels[i]));
-        boxes.push_back(RelationshipValueBox(*this, values[i], tolerance.m_tolerance[i].Check(values[i]) != 0));
+        boxes.Add(RelationshipLabelBox(labels[i]));
+        boxes.Add(RelationshipValueBox(*this, values[i], tolerance.m_tolerance[i].Check(values[i]) != 0));
     }
 }
 
@@ -82,15 +84,15 @@ void PointToObjectRel::GetTextWindowFontGroup(CWordArray& boxes)
     SetBoxes(boxes, {1, 3, 5, 7});
 }
 
-void PointToObjectRel::BuildTextBoxes(std::vector<TextBoxData>& boxes)
+void PointToObjectRel::BuildTextBoxes(BKWObArray<TextBoxData>& boxes)
 {
     const std::pair<const char*, double> columns[3] = {{"dX", m_delta.x}, {"dY", m_delta.y}, {"dZ", m_delta.z}};
     for (const auto& [label, value] : columns) {
-        boxes.push_back(RelationshipLabelBox(label));
-        boxes.push_back(RelationshipValueBox(*this, value, false));
+        boxes.Add(RelationshipLabelBox(label));
+        boxes.Add(RelationshipValueBox(*this, value, false));
     }
-    boxes.push_back(RelationshipLabelBox("dMag"));
-    boxes.push_back(RelationshipValueBox(*this, m_deviation, m_distanceTolerance.Check(m_deviation) != 0));
+    boxes.Add(RelationshipLabelBox("dMag"));
+    boxes.Add(RelationshipValueBox(*this, m_deviation, m_distanceTolerance.Check(m_deviation) != 0));
 }
 
 void PointsToObjectsRel::GetTextWindowLayout(DoubleArray& widths, DoubleArray& heights)
@@ -107,20 +109,20 @@ void PointsToObjectsRel::GetTextWindowFontGroup(CWordArray& boxes)
 namespace
 {
 // "Max:" with AbsMax and its alarm, and "RMS:" with the RMS.
-void AddMaxAndRmsBoxes(const Relationship& owner, std::vector<TextBoxData>& boxes, double absMax, bool alarm,
+void AddMaxAndRmsBoxes(const Relationship& owner, BKWObArray<TextBoxData>& boxes, double absMax, bool alarm,
                        double rms)
 {
     TextBoxData max = RelationshipValueBox(owner, absMax, alarm);
     max.lines.InsertAt(0, BKWLang.Get("Max:"));
     TextBoxData spread = RelationshipValueBox(owner, rms, false);
     spread.lines.InsertAt(0, BKWLang.Get("RMS:"));
-    boxes.push_back(max);
-    boxes.push_back(spread);
+    boxes.Add(max);
+    boxes.Add(spread);
 }
 } // namespace
 
 // The alarm of AbsMax from the result tolerance.
-void PointsToObjectsRel::BuildTextBoxes(std::vector<TextBoxData>& boxes)
+void PointsToObjectsRel::BuildTextBoxes(BKWObArray<TextBoxData>& boxes)
 {
     AddMaxAndRmsBoxes(*this, boxes, m_absMax, m_resultTolerance.Check(m_absMax) != 0, m_rms);
 }
@@ -138,7 +140,7 @@ void GroupToGroupRel::GetTextWindowFontGroup(CWordArray& boxes)
 }
 
 // The alarm of AbsMax from the group's magnitude tolerance.
-void GroupToGroupRel::BuildTextBoxes(std::vector<TextBoxData>& boxes)
+void GroupToGroupRel::BuildTextBoxes(BKWObArray<TextBoxData>& boxes)
 {
     const Tolerance& magnitude = m_groupTolerance.m_tolerance[VectorTolerance::magnitude];
     AddMaxAndRmsBoxes(*this, boxes, m_absMax, magnitude.Check(m_absMax) != 0, m_rms);

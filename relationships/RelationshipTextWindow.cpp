@@ -58,9 +58,9 @@ void Relationship::RefreshTextWindow()
     DoubleArray widths, heights;
     GetTextWindowLayout(widths, heights);
     const TextWindowGrid grid = GridOf(widths, heights);
-    std::vector<TextBoxData> boxes;
+    BKWObArray<TextBoxData> boxes;
     BuildTextBoxes(boxes);
-    for (std::size_t box = 0; box < boxes.size(); ++box)
+    for (std::size_t box = 0; box < boxes.GetSize(); ++box)
         window->ApplyTextBoxData(grid.WindowIndex(int(box)), boxes[box]);
     window->Redraw();
 }

@@ -264,10 +264,10 @@ void Guide::RefreshQuickAlign(bool)
     }
     QuickAlign solver(m_document);
     ComputeQuickAlign(solver);
-    LoadPage(kQuickAlignPage, kQuickAlignPageHeight);
+    LoadPage(kQuickAlignPage, kQuickAlignPageHeight, &solver);
 }
 
-bool Guide::LoadPage(int page, int height)
+bool Guide::LoadPage(int page, int height, const QuickAlign* solver)
 {
     CString html;
     if (!LoadHTMLResource(UINT(page), html)) {
@@ -278,7 +278,7 @@ bool Guide::LoadPage(int page, int height)
     if (m_bar->GetSafeHwnd())
         m_bar->SetRedraw(FALSE);
     // The Quick Align page carries its results in place of its comments.
-    m_bar->LoadHtml(m_mode == kQuickAlign ? FillQuickAlignPage(html) : html);
+    m_bar->LoadHtml(m_mode == kQuickAlign && solver ? FillQuickAlignPage(html, *solver) : html);
     const int count = std::atoi(m_bar->GetInnerHtml("trcount").GetString());
     for (int i = 0; i < count; ++i) {
         CString id;
@@ -292,7 +292,7 @@ bool Guide::LoadPage(int page, int height)
     return true;
 }
 
-CString Guide::FillQuickAlignPage(const CString& html)
+CString Guide::FillQuickAlignPage(const CString& html, const QuickAlign&)
 {
     const int decimals = m_document.m_nDecimalPlaces;
     const CollectionArray& database = m_document.GetDatabase();

@@ -93,8 +93,9 @@ public:
     void StartQuickAlign(SelectionWrapper& selection);
     void ComputeQuickAlign(QuickAlign& solver);
     void RecomputeQuickAlign();
-    // The page's HTML with its comments replaced by the measurements and the motion.
-    CString FillQuickAlignPage(const CString& html);
+    // The page's HTML with its comments replaced by the measurements and the motion, as the solver's
+    // computation left them in the guide.
+    CString FillQuickAlignPage(const CString& html, const QuickAlign& solver);
     // The status the running plan step gets when the operator accepts: Successful, or Partial Success
     // when the step named objects that were not found. Closing without accepting always fails it.
     void SetAcceptedStatus(int status) { m_acceptedStatus = status; }
@@ -162,7 +163,8 @@ private:
     void RefreshQuickAlign(bool applyView);
     void AcceptQuickAlign();
     void CloseWorkflow();
-    bool LoadPage(int page, int height);
+    // The Quick Align page is filled after the solver's computation.
+    bool LoadPage(int page, int height, const QuickAlign* solver = nullptr);
     // The start common to the inspection workflows; false for an empty list.
     bool StartInspection(int mode, const std::vector<DatabaseItem*>& items);
     // Binds the bar, refreshes it with the view applied and shows it.

@@ -145,9 +145,9 @@ void DWatchWindow::AttachWatchItem(WatchItem* item)
     LoadLayout();
 }
 
-int DWatchWindow::SetTextBoxData(const std::vector<TextBoxData>& boxes)
+int DWatchWindow::SetTextBoxData(const BKWObArray<TextBoxData>& boxes)
 {
-    for (unsigned long i = 0; i < m_boxes.GetSize() && i < boxes.size(); ++i)
+    for (unsigned long i = 0; i < m_boxes.GetSize() && i < boxes.GetSize(); ++i)
         ApplyTextBoxData(int(i), boxes[i]);
     return int(m_boxes.GetSize());
 }
@@ -158,8 +158,8 @@ void DWatchWindow::ApplyTextBoxData(int index, const TextBoxData& data)
         return;
     TextBox& box = m_boxes[static_cast<unsigned long>(index)];
     box.SetLineCount(int(data.lines.GetSize()));
-    box.m_bHighlighted = data.highlighted;
-    box.m_bRightAligned = data.rightAligned;
+    box.m_bHighlighted = BYTE(data.highlighted);
+    box.m_bRightAligned = BYTE(data.rightAligned);
     box.m_bTopTagHighlighted = data.upperTagHighlighted;
     box.m_bBottomTagHighlighted = data.lowerTagHighlighted;
     box.m_strTopTag = data.hasUpperTag ? data.upperTag : CString();

@@ -38,7 +38,7 @@ public:
     // The item is going: nothing is reported or stored for it when the window closes.
     void DetachWatchItem() { m_pItem = nullptr; }
     // Entry i fills box i for every index both have; the box count.
-    int SetTextBoxData(const std::vector<TextBoxData>& boxes);
+    int SetTextBoxData(const BKWObArray<TextBoxData>& boxes);
     void ApplyTextBoxData(int index, const TextBoxData& data);
     // Draws every box into the window's picture now.
     void Redraw();

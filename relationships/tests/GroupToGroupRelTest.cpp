@@ -86,9 +86,9 @@ TEST_F(GroupToGroup, TheTextWindowShowsMaxWithTheGroupsAlarmAndRms)
 {
     relationship->GetGroupTolerance().m_tolerance[VectorTolerance::magnitude].Set(-0.35, 0.35);
     relationship->Evaluate();
-    std::vector<TextBoxData> boxes;
+    BKWObArray<TextBoxData> boxes;
     relationship->BuildTextBoxes(boxes);
-    ASSERT_EQ(boxes.size(), 2u);
+    ASSERT_EQ(boxes.GetSize(), 2u);
     EXPECT_EQ(boxes[0].lines[0], CString("Max:"));
     EXPECT_EQ(boxes[0].lines[1], CString("    0.4000"));
     EXPECT_TRUE(boxes[0].highlighted);

@@ -208,10 +208,10 @@ TEST_F(DirectionRelationship, AUnitChangeScalesOnlyTheLengths)
 TEST_F(DirectionRelationship, TextBoxesAndReportTableMarkWhatIsOutOfTolerance)
 {
     relationship->GetAngleTolerance().Set(-1.0, 1.0);
-    std::vector<TextBoxData> boxes;
+    BKWObArray<TextBoxData> boxes;
     relationship->Evaluate();
     relationship->BuildTextBoxes(boxes);
-    ASSERT_EQ(boxes.size(), 2u);
+    ASSERT_EQ(boxes.GetSize(), 2u);
     EXPECT_EQ(boxes[0].lines[0], "Angle Bet");
     EXPECT_EQ(boxes[0].lines[1], "   90.0000");
     EXPECT_TRUE(boxes[0].highlighted);
@@ -426,9 +426,9 @@ TEST_F(FrameToFrame, OrientationToleranceFlagsTheComponentsNotTheTotalAngle)
     relationship->GetTolerance().m_orientation.m_dHigh = 5.0;
     relationship->GetTolerance().m_orientation.m_bHighOn = 1;
     ASSERT_EQ(relationship->Evaluate(), 1);
-    std::vector<TextBoxData> boxes;
+    BKWObArray<TextBoxData> boxes;
     relationship->BuildTextBoxes(boxes);
-    ASSERT_EQ(boxes.size(), 16u);
+    ASSERT_EQ(boxes.GetSize(), 16u);
     // Column by column: labels, translation values, labels, rotation values and the total angle.
     EXPECT_EQ(boxes[8].lines[0], " Rx");
     EXPECT_FALSE(boxes[12].highlighted);
@@ -469,9 +469,9 @@ TEST_F(FrameToFrame, MissingFramesAndNonFramePicks)
     ASSERT_EQ(relationship->GetResultLines().GetSize(), 2);
     EXPECT_EQ(relationship->GetResultLines()[0], "Reference Frame Not Specified.");
     EXPECT_EQ(relationship->GetResultLines()[1], "Corresponding Frame Not Specified.");
-    std::vector<TextBoxData> boxes;
+    BKWObArray<TextBoxData> boxes;
     relationship->BuildTextBoxes(boxes);
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE((boxes.GetSize() == 0));
     GReportTable table;
     EXPECT_FALSE(relationship->GetReportTable(table));
     EXPECT_FALSE(table.title.IsEmpty());

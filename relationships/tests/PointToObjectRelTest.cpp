@@ -205,9 +205,9 @@ TEST_F(PointToObject, TextBoxesReportTableAndAlarm)
     Make({1, 2, 2.5}, 0.5);
     relationship->GetDistanceTolerance().Set(-1.5, 1.5);
     relationship->Evaluate();
-    std::vector<TextBoxData> boxes;
+    BKWObArray<TextBoxData> boxes;
     relationship->BuildTextBoxes(boxes);
-    ASSERT_EQ(boxes.size(), 8u);
+    ASSERT_EQ(boxes.GetSize(), 8u);
     EXPECT_EQ(boxes[0].lines[0], "dX");
     EXPECT_EQ(boxes[6].lines[0], "dMag");
     EXPECT_EQ(boxes[7].lines[0], "    2.0000");

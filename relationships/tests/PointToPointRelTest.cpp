@@ -167,10 +167,10 @@ protected:
         bool outside = false;
         EXPECT_EQ(table.GetCellText(3, 0, span, outside), "Delta");
         table.GetCellText(3, 4, span, outside);
-        std::vector<TextBoxData> boxes;
+        BKWObArray<TextBoxData> boxes;
         relationship->BuildTextBoxes(boxes);
-        EXPECT_EQ(boxes.size(), 8u);
-        if (boxes.size() == 8u) {
+        EXPECT_EQ(boxes.GetSize(), 8u);
+        if (boxes.GetSize() == 8u) {
             EXPECT_EQ(boxes[7].highlighted, outside);
         }
         return outside;
