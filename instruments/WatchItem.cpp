@@ -8,6 +8,7 @@
 #include "olmarek/MathHelpers.h"
 #include "olmarek/ui/AskUser.h"
 #include "platform/archive/CArchive.h"
+#include "olmarek/BKWObArray.h"
 
 #include <algorithm>
 #include <cmath>

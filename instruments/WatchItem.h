@@ -11,6 +11,7 @@
 #include "platform/core/CString.h"
 #include "relationships/FrameOfReferenceWrapper.h"
 #include "reports/TextBoxData.h"
+#include "olmarek/BKWObArray.h"
 
 #include <vector>
 

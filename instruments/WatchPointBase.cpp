@@ -4,6 +4,7 @@
 #include "document/database/CollectionArray.h"
 #include "objects/Blob.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/BKWObArray.h"
 
 #include <algorithm>
 #include <cmath>

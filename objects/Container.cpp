@@ -16,6 +16,8 @@
 #include <cstdlib>
 
 IMPLEMENT_SERIAL(Container, Blob, 0)
+using MovingStuff = Container::MovingStuff;
+IMPLEMENT_DYNAMIC(MovingStuff, CObject)
 
 Container::Container() : m_targets(this) {}
 
@@ -174,17 +176,19 @@ void Container::SetVisible(bool visible, bool noLayerRefresh)
 void Container::BeginMove()
 {
     EndMove();
-    m_moveStates.reserve(m_targets.GetSize());
     for (unsigned long i = 0; i < m_targets.GetSize(); ++i) {
         Target* target = m_targets.GetAt(i);
-        m_moveStates.push_back({*target->GetPosition(), target->GetUncertaintyField()});
+        auto* saved = new MovingStuff;
+        saved->position = *target->GetPosition();
+        saved->uncertainty = std::make_unique<TarvoUncertaintyField>(target->GetUncertaintyField());
+        m_moveStates.Add(saved);
     }
 }
 
 void Container::MoveScaledFromOriginal(const Transform& motion, double scale, const Vector& centre)
 {
-    const std::size_t count = std::min<std::size_t>(m_moveStates.size(), m_targets.GetSize());
-    for (std::size_t i = 0; i < count; ++i) {
+    const unsigned long count = std::min(m_moveStates.GetSize(), m_targets.GetSize());
+    for (unsigned long i = 0; i < count; ++i) {
         Target* target = m_targets.GetAt(i);
         const MovingStuff& saved = m_moveStates[i];
         Vector position = saved.position;
@@ -194,7 +198,7 @@ void Container::MoveScaledFromOriginal(const Transform& motion, double scale, co
             target->ClearMeasuredFlag(true);
             target->UpdateTreeLabel();
         }
-        target->GetUncertaintyField() = saved.uncertainty;
+        target->GetUncertaintyField() = *saved.uncertainty;
         target->GetUncertaintyField().Transform(motion, true);
     }
     UpdateGeometry();
@@ -217,18 +221,18 @@ void Container::RecomputeTargets()
 
 void Container::CancelMove()
 {
-    const std::size_t count = std::min<std::size_t>(m_moveStates.size(), m_targets.GetSize());
-    for (std::size_t i = 0; i < count; ++i) {
+    const unsigned long count = std::min(m_moveStates.GetSize(), m_targets.GetSize());
+    for (unsigned long i = 0; i < count; ++i) {
         Target* target = m_targets.GetAt(i);
         *target->GetPosition() = m_moveStates[i].position;
-        target->GetUncertaintyField() = m_moveStates[i].uncertainty;
+        target->GetUncertaintyField() = *m_moveStates[i].uncertainty;
     }
     NotifyChanged();
 }
 
 void Container::EndMove()
 {
-    m_moveStates.clear();
+    m_moveStates.DeleteAll();
 }
 
 const Container::ShownPositions* Container::GetShownPositions() const

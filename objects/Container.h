@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class Container : public Blob
@@ -19,9 +20,12 @@ public:
     static constexpr BYTE kVersion = 7;
 
     // The saved state of one target while a move is in progress.
-    struct MovingStuff {
+    class MovingStuff : public CObject
+    {
+        DECLARE_DYNAMIC(MovingStuff)
+    public:
         Vector position;
-        TarvoUncertaintyField uncertainty;
+        std::unique_ptr<TarvoUncertaintyField> uncertainty;
     };
 
     Container();
@@ -183,7 +187,7 @@ private:
     WeightWrapper m_weights;
     ReportOptionsXYZUncert m_reportOptions;
     bool m_showAll = false;
-    std::vector<MovingStuff> m_moveStates;
+    BKWObArray<MovingStuff> m_moveStates;
     struct ShownPositionCache {
         ShownPositions shown;
         std::uint64_t madeAt = 0;

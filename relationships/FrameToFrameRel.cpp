@@ -14,6 +14,7 @@
 #include "relationships/RelationshipTextBoxes.h"
 #include "reports/GReportTable.h"
 #include "res/resource.h"
+#include "olmarek/BKWObArray.h"
 
 IMPLEMENT_SERIAL(FrameToFrameRel, ObjectToObjectRelationship, 0)
 

@@ -6,6 +6,7 @@
 #include "relationships/FrameConstraint.h"
 #include "relationships/FrameTolerance.h"
 #include "relationships/ObjectToObjectRelationship.h"
+#include "olmarek/BKWObArray.h"
 
 class FrameToFrameRel : public ObjectToObjectRelationship
 {

@@ -13,6 +13,7 @@
 #include "relationships/RelationshipTextBoxes.h"
 #include "reports/GReportTable.h"
 #include "res/resource.h"
+#include "olmarek/BKWObArray.h"
 
 IMPLEMENT_SERIAL(ObjectToObjectDirectionRel, ObjectToObjectRelationship, 0)
 

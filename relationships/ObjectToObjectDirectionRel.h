@@ -5,6 +5,7 @@
 #include "document/settings/Tolerance.h"
 #include "relationships/AxisConstraint.h"
 #include "relationships/ObjectToObjectRelationship.h"
+#include "olmarek/BKWObArray.h"
 
 class ObjectToObjectDirectionRel : public ObjectToObjectRelationship
 {

@@ -8,6 +8,7 @@
 #include "olmarek/Vector.h"
 #include "relationships/Constraint.h"
 #include "relationships/Relationship.h"
+#include "olmarek/BKWObArray.h"
 
 class PointToObjectRel : public Relationship
 {

@@ -6,6 +6,7 @@
 #include "olmarek/Vector.h"
 #include "relationships/Relationship.h"
 #include "relationships/VectorConstraint.h"
+#include "olmarek/BKWObArray.h"
 
 class PointToPointRel : public Relationship
 {

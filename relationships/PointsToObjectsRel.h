@@ -10,6 +10,7 @@
 #include "relationships/ObjectCluster.h"
 #include "relationships/Relationship.h"
 #include "surfacing/SurfProjOpts.h"
+#include "olmarek/BKWObArray.h"
 
 #include <vector>
 

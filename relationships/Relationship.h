@@ -8,6 +8,7 @@
 #include "olmarek/ui/ModelessDialogTracker.h"
 #include "platform/core/Arrays.h"
 #include "reports/TextBoxData.h"
+#include "olmarek/BKWObArray.h"
 
 #include <memory>
 #include <vector>

@@ -10,6 +10,7 @@
 #include "relationships/PointToObjectRel.h"
 #include "relationships/PointToPointRel.h"
 #include "relationships/PointsToObjectsRel.h"
+#include "olmarek/BKWObArray.h"
 
 TextBoxData RelationshipLabelBox(const char* label)
 {

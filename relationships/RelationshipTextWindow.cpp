@@ -3,6 +3,7 @@
 #include "olmarek/DoubleArray.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "relationships/Relationship.h"
+#include "olmarek/BKWObArray.h"
 
 namespace
 {

@@ -16,6 +16,7 @@
 #include "platform/ui/MenuTemplate.h"
 #include "platform/ui/MinMaxInfo.h"
 #include "platform/ui/WinMessages.h"
+#include "olmarek/BKWObArray.h"
 
 #include <algorithm>
 

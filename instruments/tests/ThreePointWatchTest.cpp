@@ -57,6 +57,21 @@ protected:
         return window->GetTextBoxes()[index].m_lines[0];
     }
 
+    // The watch of the three trackers, fed the readings of a quarter turn about Z with origin (3, 4, 0).
+    Watch3PtFrame* WatchTheQuarterTurn()
+    {
+        for (int i = 0; i < 3; ++i)
+            job.doc.m_pSelection->SetSelectedRefAt(i, trackers[i]->GetRef());
+        Run();
+        auto* watch = dynamic_cast<Watch3PtFrame*>(&trackers[0]->GetWatchItems()[0]);
+        if (!watch)
+            return nullptr;
+        Live(*trackers[1], {3, 9, 0});
+        Live(*trackers[2], {1, 4, 0});
+        Live(*trackers[0], {3, 4, 0});
+        return watch;
+    }
+
     InstrumentTestJob job;
     CTView view;
     XYZDevice* trackers[3] = {};
@@ -89,14 +104,8 @@ TEST_F(ThreePointWatch, TheOriginInstrumentsReadingsShowTheFrameOfTheThreeLivePo
 TEST_F(ThreePointWatch, TheWindowsFrameOfReferenceCommandShowsTheFrameInTheChosenOne)
 {
     using platform::UserActions;
-    for (int i = 0; i < 3; ++i)
-        job.doc.m_pSelection->SetSelectedRefAt(i, trackers[i]->GetRef());
-    Run();
-    auto* watch = dynamic_cast<Watch3PtFrame*>(&trackers[0]->GetWatchItems()[0]);
+    Watch3PtFrame* watch = WatchTheQuarterTurn();
     ASSERT_NE(watch, nullptr);
-    Live(*trackers[1], {3, 9, 0});
-    Live(*trackers[2], {1, 4, 0});
-    Live(*trackers[0], {3, 4, 0});
     // A frame object placed where the watched frame lies: seen from it, the watched frame is the identity.
     BlobRef same;
     job.doc.AddNamedFrame(same, watch->GetFrame(), "Same");
@@ -131,14 +140,8 @@ TEST_F(ThreePointWatch, TheWindowsFrameOfReferenceCommandShowsTheFrameInTheChose
 
 TEST_F(ThreePointWatch, AnInstrumentRemovedFromTheJobLeavesTheReadOutAsItWas)
 {
-    for (int i = 0; i < 3; ++i)
-        job.doc.m_pSelection->SetSelectedRefAt(i, trackers[i]->GetRef());
-    Run();
-    auto* watch = dynamic_cast<Watch3PtFrame*>(&trackers[0]->GetWatchItems()[0]);
+    Watch3PtFrame* watch = WatchTheQuarterTurn();
     ASSERT_NE(watch, nullptr);
-    Live(*trackers[1], {3, 9, 0});
-    Live(*trackers[2], {1, 4, 0});
-    Live(*trackers[0], {3, 4, 0});
     ASSERT_EQ(Box(*watch, 1), CString("    3.0000"));
 
     const int doNotAsk = 1;

@@ -23,6 +23,7 @@
 #include "res/resource.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/StoredRecord.h"
+#include "olmarek/BKWObArray.h"
 
 #include <cmath>
 

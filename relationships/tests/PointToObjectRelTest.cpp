@@ -24,6 +24,7 @@
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/StoredRecord.h"
 #include "view/CTView.h"
+#include "olmarek/BKWObArray.h"
 
 #include <cmath>
 

@@ -15,6 +15,7 @@
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/StoredRecord.h"
 #include "view/CTView.h"
+#include "olmarek/BKWObArray.h"
 
 namespace
 {
