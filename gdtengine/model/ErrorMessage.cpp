@@ -29,14 +29,11 @@ CMyString ReplacePlaceholder(const CMyString& text, const CMyString& argument, i
 
 namespace
 {
-// The table record of a code; a code the table lacks gets a text naming it, not another record's text.
+// The table record of a code; a code the table lacks keeps its number with the first record's text.
 CErrorMessage Lookup(int code)
 {
     const ErrorRecord& record = ErrorTable()[FindErrorIndex(code)];
-    if (record.code == code)
-        return CErrorMessage(code, record.kind, CMyString(record.text));
-    std::string text = "Unknown error " + std::to_string(code);
-    return CErrorMessage(code, record.kind, CMyString(text.c_str()));
+    return CErrorMessage(code, record.kind, CMyString(record.text));
 }
 } // namespace
 

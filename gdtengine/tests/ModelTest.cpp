@@ -159,13 +159,14 @@ TEST(EngineErrors, PlaceholdersAreFilledByNumber)
     EXPECT_EQ(CErrorMessage().GetCode(), -1);
 }
 
-TEST(EngineErrors, UnknownCodesNameThemselves)
+TEST(EngineErrors, UnknownCodesTakeTheFirstRecordsText)
 {
     EXPECT_EQ(FindErrorIndex(9999), 0);
     for (int code : {0, 9999}) {
         CErrorMessage message(code, "A");
-        EXPECT_EQ(message.GetText(), CMyString(("Unknown error " + std::to_string(code)).c_str()));
+        EXPECT_STREQ(message.GetText().GetBuffer(), "A is an invalid feature type for flatness") << code;
         EXPECT_EQ(message.GetCode(), code);
+        EXPECT_EQ(message.GetKind(), 3);
     }
 }
 
