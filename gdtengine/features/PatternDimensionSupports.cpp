@@ -69,8 +69,8 @@ bool CPatternMemberCopiesSupport<Concrete, ToleranceType, Interface, MemberError
         return false;
     using Record = typename decltype(tolerance->GetResults())::value_type;
     std::vector<Record> collected;
-    const bool evaluated = OnMemberCopies<Concrete>(this->m_owner, tolerance, ToleranceType,
-                                                    MemberErrorOf<Concrete, MemberError>(), [&](Concrete& copy) {
+    // A member without the support ends the evaluation without an error of its own.
+    const bool evaluated = OnMemberCopies<Concrete>(this->m_owner, tolerance, ToleranceType, 0, [&](Concrete& copy) {
                                                         if (!copy.Evaluate())
                                                             return false;
                                                         for (const Record& record : copy.GetResults())

@@ -27,7 +27,7 @@ inline bool HasMembersFor(CGDTPattern& pattern, IGDTAnnotation* tolerance)
 }
 
 // Calls `call` on a copy of the tolerance attached to each member while it succeeds; a member
-// without the support of `type` ends the walk with `invalidMemberError` naming it.
+// without the support of `type` ends the walk, named by `invalidMemberError` unless that is 0.
 template <class Concrete, class Call>
 bool OnMemberCopies(CGDTPattern& pattern, IGDTAnnotation* annotation, int type, int invalidMemberError, Call call)
 {
@@ -36,7 +36,8 @@ bool OnMemberCopies(CGDTPattern& pattern, IGDTAnnotation* annotation, int type, 
         return false;
     for (IGDTObject* member : pattern.GetSubFeatures()) {
         if (!MemberSupports(member, type)) {
-            GetErrorList()->emplace_back(invalidMemberError, member->GetName());
+            if (invalidMemberError != 0)
+                GetErrorList()->emplace_back(invalidMemberError, member->GetName());
             return false;
         }
         Concrete copy(*tolerance);

@@ -117,6 +117,25 @@ TEST_F(PatternMemberSupports, AMemberWithoutTheKindIsNamed)
     EXPECT_EQ(Codes(), std::vector<int>{144});
 }
 
+// The support's own evaluation stops at a member without the kind, in error, naming nobody.
+TEST_F(PatternMemberSupports, EvaluatingStopsAtAMemberWithoutTheKind)
+{
+    auto face = Face("A", 0.0);
+    auto hole = Hole("BORE", 0, 0, 8.0);
+    Members({face.get(), hole.get()});
+    CGDTFlatness flatness;
+    flatness.SetName("FLAT");
+    flatness.SetFeature(&pattern);
+    void* out = nullptr;
+    ASSERT_TRUE(pattern.QueryInterface(GDTIds::SupportFor(GDTIds::FlatnessType), &out));
+    GetErrorList()->clear();
+    EXPECT_FALSE(static_cast<ISupportGDTBase*>(out)->Evaluate(&flatness));
+    EXPECT_EQ(flatness.GetStatus(), 3);
+    EXPECT_TRUE(flatness.GetResults().empty());
+    EXPECT_EQ(flatness.GetMeasuredValue(), -1.0);
+    EXPECT_TRUE(Codes().empty());
+}
+
 TEST_F(PatternMemberSupports, DiameterPerMemberAndOnThePitchCircle)
 {
     // Three holes on a circle of radius 30, measured 8.00, 8.06 and 7.99 against 8 ± 0.05.

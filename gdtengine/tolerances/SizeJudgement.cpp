@@ -28,9 +28,9 @@ bool JudgeSize(IGDTAnnotation* annotation, double diameter, double nominalDiamet
     void* out = nullptr;
     if (annotation->QueryInterface(GDTIds::RadiusType, &out)) {
         auto* radius = static_cast<IGDTRadius*>(static_cast<IGDTAnnotation*>(out));
+        radius->SetResults({CRadiusResult(radius->GetFeature(), diameter / 2.0, excess / 2.0, nominalDiameter / 2.0)});
         radius->SetMeasuredValue(diameter / 2.0);
         radius->SetStatus(outside ? 2 : 1);
-        radius->SetResults({CRadiusResult(radius->GetFeature(), diameter / 2.0, excess / 2.0, nominalDiameter / 2.0)});
         return true;
     }
     if (!annotation->QueryInterface(GDTIds::DiameterType, &out)) {
@@ -38,9 +38,9 @@ bool JudgeSize(IGDTAnnotation* annotation, double diameter, double nominalDiamet
         return false;
     }
     auto* tolerance = static_cast<IGDTDiameter*>(static_cast<IGDTAnnotation*>(out));
+    tolerance->SetResults({CDiameterResult(tolerance->GetFeature(), diameter, excess, nominalDiameter)});
     tolerance->SetMeasuredValue(diameter);
     tolerance->SetStatus(outside ? 2 : 1);
-    tolerance->SetResults({CDiameterResult(tolerance->GetFeature(), diameter, excess, nominalDiameter)});
     return true;
 }
 } // namespace GDTAnalysis
