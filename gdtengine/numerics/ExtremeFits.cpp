@@ -11,6 +11,16 @@
 
 namespace GDTAnalysis
 {
+namespace
+{
+// An inscribed shape is held by the points whose residual lies strictly within the threshold.
+bool HeldByContacts(const std::vector<double>& residuals, double threshold, std::size_t required)
+{
+    const auto contacts = std::count_if(residuals.begin(), residuals.end(),
+                                        [threshold](double r) { return std::abs(r) < threshold; });
+    return static_cast<std::size_t>(contacts) >= required;
+}
+} // namespace
 
 template <Extreme kind>
 bool CExtremeFits<kind>::FitSphere(const Points& points, CSphere& sphere, bool keepRadius, bool keepCentre)
@@ -32,12 +42,14 @@ bool CExtremeFits<kind>::FitSphere(const Points& points, CSphere& sphere, bool k
     for (const CPoint& p : points)
         residuals.push_back(p.DistanceTo(sphere.GetCenter()) - sphere.GetRadius());
     ComputeStatistics(residuals, 4);
+    if constexpr (kind == Extreme::Inscribed)
+        return HeldByContacts(residuals, 1e-4, (keepCentre ? 0 : 3) + (keepRadius ? 0 : 1));
     return true;
 }
 
 template <Extreme kind>
 bool CExtremeFits<kind>::CylinderFrom(const Points& points, const CCylinder& leastSquares, CCylinder& cylinder,
-                                      bool keepRadius, bool keepAxis, double tolerance)
+                                      bool keepRadius, bool keepAxis, const CylinderSearch& search)
 {
     CPoint a0 = leastSquares.GetAxisPoint();
     CVector a = leastSquares.GetAxis();
@@ -55,7 +67,7 @@ bool CExtremeFits<kind>::CylinderFrom(const Points& points, const CCylinder& lea
     auto convert = [](const CCylinderExtremeObjective<kind>& f, const std::vector<double>& p) {
         return f.GetCylinder(p);
     };
-    if (!MinimiseZone(fitted, make, convert, {.tolerance = tolerance}))
+    if (!MinimiseZone(fitted, make, convert, {.tolerance = search.tolerance}))
         return false;
     if (keepRadius)
         fitted = CCylinder(fitted.GetAxisPoint(), fitted.GetAxis(), leastSquares.GetRadius());
@@ -67,6 +79,8 @@ bool CExtremeFits<kind>::CylinderFrom(const Points& points, const CCylinder& lea
         fitted = CCylinder(foot[0], fitted.GetAxis(), fitted.GetRadius());
     cylinder = fitted;
     ComputeStatistics(residuals, 5);
+    if constexpr (kind == Extreme::Inscribed)
+        return HeldByContacts(residuals, search.contactThreshold, search.contactsRequired);
     return true;
 }
 
@@ -81,8 +95,10 @@ bool CExtremeFits<kind>::FitCylinder(const Points& points, const CVector& startA
     CLeastSquares fit;
     if (!fit.FitCylinder(points, startAxis, leastSquares, keepRadius, keepAxis))
         return false;
-    double tolerance = kind == Extreme::Inscribed ? 1e-8 : 0.0;
-    return CylinderFrom(points, leastSquares, cylinder, keepRadius, keepAxis, tolerance);
+    const CylinderSearch search = kind == Extreme::Inscribed
+                                      ? CylinderSearch{1e-8, 1e-4, keepRadius ? 2u : 3u}
+                                      : CylinderSearch{};
+    return CylinderFrom(points, leastSquares, cylinder, keepRadius, keepAxis, search);
 }
 
 template <Extreme kind>
@@ -95,7 +111,7 @@ bool CExtremeFits<kind>::FitCylinder(const Points& points, CCylinder& cylinder)
     CLeastSquares fit;
     if (!fit.FitCylinder(points, leastSquares))
         return false;
-    return CylinderFrom(points, leastSquares, cylinder, false, false, 0.0);
+    return CylinderFrom(points, leastSquares, cylinder, false, false, CylinderSearch{0.0, 1e-6, 5});
 }
 
 template <Extreme kind>
@@ -113,7 +129,10 @@ bool CExtremeFits<kind>::FitCircle(const Points& points, CCircle& circle, bool k
     if (!extreme)
         return false;
     circle = CCircle(extreme->GetCenter(), start.GetNormal(), keepRadius ? start.GetRadius() : extreme->GetRadius());
-    ComputeStatistics(CircleResiduals(points, circle), 3);
+    const std::vector<double> residuals = CircleResiduals(points, circle);
+    ComputeStatistics(residuals, 3);
+    if constexpr (kind == Extreme::Inscribed)
+        return HeldByContacts(residuals, 1e-4, (keepCentre ? 0 : 2) + (keepRadius ? 0 : 1));
     return true;
 }
 
@@ -157,7 +176,7 @@ std::optional<CCircle> CExtremeFits<kind>::InscribedCircle(const Points& points,
         return CCircleMaxInscribeObjectiveFunc(projected, c.GetCenter(), c.GetNormal(), c.GetRadius());
     };
     auto convert = [](const CCircleMaxInscribeObjectiveFunc& f, const std::vector<double>& p) { return f.GetCircle(p); };
-    if (!MinimiseZone(fitted, make, convert, {.skip = keepCentre, .tolerance = 1e-8}))
+    if (!MinimiseZone(fitted, make, convert, {.skip = keepCentre}))
         return std::nullopt;
     return fitted;
 }

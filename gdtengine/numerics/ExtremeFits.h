@@ -2,6 +2,7 @@
 
 #include "gdtengine/numerics/ExtremeObjectives.h"
 
+#include <cstddef>
 #include <optional>
 
 namespace GDTAnalysis
@@ -24,8 +25,14 @@ public:
     bool FitEllipse(const Points& points, CEllipse& ellipse);
 
 private:
+    // The minimiser's tolerance (0 keeps its own) and, for inscribed cylinders, the contacts that must hold the result.
+    struct CylinderSearch {
+        double tolerance = 0.0;
+        double contactThreshold = 0.0;
+        std::size_t contactsRequired = 0;
+    };
     bool CylinderFrom(const Points& points, const CCylinder& leastSquares, CCylinder& cylinder, bool keepRadius,
-                      bool keepAxis, double tolerance);
+                      bool keepAxis, const CylinderSearch& search);
     bool OpenSlotFrom(const Points& points, const COpenSlot& leastSquares, const CVector& x, const CVector& y,
                       bool planar, COpenSlot& slot);
     bool ClosedSlotFrom(const Points& points, const CClosedSlot& leastSquares, bool spatial, CClosedSlot& slot);

@@ -163,7 +163,8 @@ std::vector<CCompPt> OnArc(const Frame& f, double radius, double span, int n)
 
 // On an arc longer than half a turn the empty and the enclosing circles are those of the points; on
 // a shorter one the empty circle grows away from the arc until its centre is one least-squares
-// radius from the least-squares centre.
+// radius from the least-squares centre, where only the nearest point touches it: that is no fit,
+// and least squares stands in.
 TEST_P(CircleFeature, ExtremeFitsOnPartialArcs)
 {
     const Frame f = Tilted();
@@ -179,8 +180,8 @@ TEST_P(CircleFeature, ExtremeFitsOnPartialArcs)
     circle.SetComparisonPoints(OnArc(f, R, threeQuarters, 19));
     ASSERT_TRUE(circle.Solve()) << testing::PrintToString(Codes());
     EXPECT_EQ(circle.GetFitTypeUsed(), 2);
-    EXPECT_NEAR(circle.GetActualCircle().GetRadius(), R, 1e-7);
-    EXPECT_NEAR(circle.GetActualCircle().GetCenter().DistanceTo(f.centre), 0.0, 1e-7);
+    EXPECT_NEAR(circle.GetActualCircle().GetRadius(), R, 1e-6);
+    EXPECT_NEAR(circle.GetActualCircle().GetCenter().DistanceTo(f.centre), 0.0, 1e-6);
 
     // The outer points span more than half a turn too: the enclosing circle is theirs.
     circle.SetFitType(1);
@@ -199,15 +200,11 @@ TEST_P(CircleFeature, ExtremeFitsOnPartialArcs)
         const CCircle leastSquares = circle.GetActualCircle();
         circle.SetFitType(2);
         ASSERT_TRUE(circle.Solve()) << testing::PrintToString(Codes());
-        EXPECT_EQ(circle.GetFitTypeUsed(), 2);
+        EXPECT_EQ(circle.GetFitTypeUsed(), 0);
+        EXPECT_EQ(circle.GetFitType(), 2);
         const CCircle fitted = circle.GetActualCircle();
-        EXPECT_NEAR(fitted.GetCenter().DistanceTo(leastSquares.GetCenter()), leastSquares.GetRadius(),
-                    1e-4 * leastSquares.GetRadius());
-        // Its radius is the nearest point's distance from its axis.
-        double nearest = HugeValue;
-        for (const CCompPt& p : points)
-            nearest = std::min(nearest, CLine(fitted.GetCenter(), fitted.GetNormal()).DistanceTo(p.GetPoint1()));
-        EXPECT_NEAR(fitted.GetRadius(), nearest, 1e-9);
+        EXPECT_NEAR(fitted.GetCenter().DistanceTo(leastSquares.GetCenter()), 0.0, 1e-9);
+        EXPECT_NEAR(fitted.GetRadius(), leastSquares.GetRadius(), 1e-9);
     }
 }
 

@@ -189,8 +189,8 @@ std::vector<CCompPt> OnShell(const Frame& f, double radius, double e, double spa
 }
 
 // Round a full shell the empty and the enclosing cylinders are those of the points; in a half shell
-// the empty cylinder grows away from the shell until its axis is one least-squares radius from
-// the least-squares axis.
+// the empty cylinder grows away from the shell until its axis is one least-squares radius from the
+// least-squares axis, where too few points touch it: that is no fit, and least squares stands in.
 TEST(CylinderFeatureFit, ExtremeFitsOnFullAndHalfShells)
 {
     CEngineContext context;
@@ -221,24 +221,11 @@ TEST(CylinderFeatureFit, ExtremeFitsOnFullAndHalfShells)
     cylinder.SetFitType(2);
     ASSERT_TRUE(cylinder.Solve()) << testing::PrintToString(Codes());
     EXPECT_TRUE(Codes().empty());
-    EXPECT_EQ(cylinder.GetFitTypeUsed(), 2);
+    EXPECT_EQ(cylinder.GetFitTypeUsed(), 0);
+    EXPECT_EQ(cylinder.GetFitType(), 2);
     const CCylinder fitted = cylinder.GetActualCylinder();
-    // The farther of the least-squares axis's ends at the points' axial extremes.
-    double low = HugeValue, high = -HugeValue;
-    for (const CCompPt& p : half) {
-        const double t = CVector(leastSquares.GetAxisPoint(), p.GetPoint1()).Dot(leastSquares.GetAxis());
-        low = std::min(low, t);
-        high = std::max(high, t);
-    }
-    const CPoint bottom = leastSquares.GetAxisPoint() + CVector(leastSquares.GetAxis()) * low;
-    const CPoint top = leastSquares.GetAxisPoint() + CVector(leastSquares.GetAxis()) * high;
-    const double moved = std::max(fitted.GetAxisLine().DistanceTo(bottom), fitted.GetAxisLine().DistanceTo(top));
-    EXPECT_NEAR(moved, leastSquares.GetRadius(), 1e-3 * leastSquares.GetRadius());
-    // Its radius is the nearest point's distance from its axis.
-    double nearest = HugeValue;
-    for (const CCompPt& p : half)
-        nearest = std::min(nearest, fitted.GetAxisLine().DistanceTo(p.GetPoint1()));
-    EXPECT_NEAR(fitted.GetRadius(), nearest, 1e-9);
+    EXPECT_NEAR(fitted.GetAxisLine().DistanceTo(leastSquares.GetAxisPoint()), 0.0, 1e-6);
+    EXPECT_NEAR(fitted.GetRadius(), leastSquares.GetRadius(), 1e-6);
 }
 } // namespace
 

@@ -285,15 +285,26 @@ TEST(InscribedFit, CircleMatchesTheExactEmptyCircle)
 
 TEST(InscribedFit, AKeptRadiusStaysWithTheEmptyCirclesCentre)
 {
-    // A given radius that no point of a noisy ring lies on is kept; the centre is the empty circle's.
+    // A given radius that no point of a noisy ring lies on is kept, about the empty circle's centre;
+    // no point touches it, so the fit fails with the circle and its statistics filled.
     Points points = Arc(2, 14, 10, 0.2, 2 * pi);
     CMaxInscribe fit;
     CCircle free, kept(CPoint(2, -1, 0), CVector(0, 0, 1), 10.05);
     ASSERT_TRUE(fit.FitCircle(points, free, false, false));
-    ASSERT_TRUE(fit.FitCircle(points, kept, true, false));
+    EXPECT_FALSE(fit.FitCircle(points, kept, true, false));
     EXPECT_NEAR(kept.GetCenter().DistanceTo(free.GetCenter()), 0, 1e-3);
     EXPECT_EQ(kept.GetRadius(), 10.05);
     EXPECT_EQ(fit.GetCount(), 14);
+}
+
+// Points within 0.0001 of a circle of the plane z = 0.
+int Contacts(const Points& points, const CCircle& circle)
+{
+    int contacts = 0;
+    for (const CPoint& p : points)
+        contacts += std::abs(std::hypot(p.GetX() - circle.GetCenter().GetX(), p.GetY() - circle.GetCenter().GetY()) - circle.GetRadius()) <
+                    1e-4;
+    return contacts;
 }
 
 // The least-squares circle that the fits start from.
@@ -308,19 +319,22 @@ CCircle LeastSquaresCircle(const Points& points)
 TEST(InscribedFit, OnAnArcOfHalfATurnOrLessTheCentreStopsAtTheMovementLimit)
 {
     // Away from such an arc every point only gets farther: the centre moves until it is one
-    // least-squares radius from the least-squares centre, where each further unit costs 100.
+    // least-squares radius from the least-squares centre, where each further unit costs 100. Only the
+    // nearest point touches that circle, so the fit fails with the circle filled.
     for (double span : {pi, 0.9 * pi, pi / 3}) {
         SCOPED_TRACE(span);
         Points points = Arc(5, 14, 10, 0.02, span);
         const CCircle leastSquares = LeastSquaresCircle(points);
         CMaxInscribe fit;
         CCircle circle(CPoint(1, 1, 1), CVector(0, 0, 1), 3);
-        ASSERT_TRUE(fit.FitCircle(points, circle, false, false));
+        EXPECT_FALSE(fit.FitCircle(points, circle, false, false));
+        EXPECT_LT(Contacts(points, circle), 3);
         EXPECT_NEAR(circle.GetCenter().DistanceTo(leastSquares.GetCenter()), leastSquares.GetRadius(),
                     1e-4 * leastSquares.GetRadius());
         EXPECT_NEAR(Nearest(points, circle.GetCenter()), circle.GetRadius(), 1e-12);
         EXPECT_GT(circle.GetRadius(), leastSquares.GetRadius());
-        // With the centre held there is no search: the nearest point gives the radius.
+        // With the centre held there is no search: the nearest point gives the radius and is the one
+        // contact needed.
         CCircle held(CPoint(2, -1, 0), CVector(0, 0, 1), 10);
         ASSERT_TRUE(fit.FitCircle(points, held, false, true));
         EXPECT_NEAR(held.GetRadius(), Nearest(points, CPoint(2, -1, 0)), 1e-12);
@@ -394,9 +408,11 @@ TEST(InscribedFit, CircleOfCoarseArcsReachesTheHullsEmptyCircleOrTheMovementLimi
             const CCircle leastSquares = LeastSquaresCircle(points);
             CMaxInscribe fit;
             CCircle circle;
-            ASSERT_TRUE(fit.FitCircle(points, circle, false, false));
+            const bool held = fit.FitCircle(points, circle, false, false);
+            EXPECT_EQ(held, Contacts(points, circle) >= 3);
             EXPECT_NEAR(Nearest(points, circle.GetCenter()), circle.GetRadius(), 1e-12 * inside);
             if (edge > inside * (1 + 1e-9)) {
+                EXPECT_FALSE(held);
                 EXPECT_NEAR(circle.GetCenter().DistanceTo(leastSquares.GetCenter()), leastSquares.GetRadius(),
                             1e-3 * leastSquares.GetRadius());
                 ++open;
@@ -431,9 +447,31 @@ TEST(InscribedFit, SphereOfARingAndAKeptRadius)
         noisy[i] = noisy[i] + CVector(0, 0, 0.01 * static_cast<double>(i % 4));
     CSphere free, given(CPoint(), 5.5);
     ASSERT_TRUE(fit.FitSphere(noisy, free, false, false));
-    ASSERT_TRUE(fit.FitSphere(noisy, given, true, false));
+    // No point lies on it: three contacts are needed, none holds it.
+    EXPECT_FALSE(fit.FitSphere(noisy, given, true, false));
     EXPECT_EQ(given.GetRadius(), 5.5);
     EXPECT_NEAR(given.GetCenter().DistanceTo(free.GetCenter()), 0, 1e-3);
+}
+
+TEST(InscribedFit, ACylinderIsHeldByItsContacts)
+{
+    // Thirty points on a cylinder of radius 5 all touch the empty cylinder; a kept radius of 4.9
+    // touches none of them.
+    Points points;
+    for (int i = 0; i < 30; ++i) {
+        double a = 2 * pi * i / 30;
+        points.emplace_back(5 * std::cos(a), 5 * std::sin(a), (i % 6) * 2.0);
+    }
+    CMaxInscribe fit;
+    CCylinder free, withoutStart;
+    EXPECT_TRUE(fit.FitCylinder(points, CVector(0, 0, 1), free, false, false));
+    EXPECT_NEAR(free.GetRadius(), 5, 1e-6);
+    EXPECT_TRUE(fit.FitCylinder(points, withoutStart));
+    EXPECT_NEAR(withoutStart.GetRadius(), 5, 1e-6);
+    CCylinder kept(CPoint(), CVector(0, 0, 1), 4.9);
+    EXPECT_FALSE(fit.FitCylinder(points, CVector(0, 0, 1), kept, true, false));
+    EXPECT_EQ(kept.GetRadius(), 4.9);
+    EXPECT_EQ(fit.GetCount(), 30);
 }
 
 // Rings of 12 points at the given latitudes (radians) of a sphere of radius 6 about (1, 2, 3).
