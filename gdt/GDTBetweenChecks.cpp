@@ -80,7 +80,6 @@ void GDTCheckDistanceBetween::Serialize(CArchive& ar)
         return;
     }
     ar >> version;
-    RefuseLaterVersion(ar, version, kDistanceCheckVersion, "A distance-between");
     m_dimension.Serialize(ar);
     if (version >= 1)
         m_direction.Serialize(ar);

@@ -20,7 +20,6 @@ void GDTCheckBase::Serialize(CArchive& ar)
     }
     BYTE version;
     ar >> version;
-    RefuseLaterVersion(ar, version, ArchiveVersion, "A GD&T");
     if (version < 3) {
         double dropped;
         ar >> dropped;
@@ -36,16 +35,6 @@ void GDTCheckBase::Serialize(CArchive& ar)
         features.SerializeObArray(ar);
         features.MoveAllTo(m_features);
     }
-}
-
-void GDTCheckBase::RefuseLaterVersion(CArchive& ar, BYTE version, BYTE latest, const char* kind)
-{
-    if (version <= latest)
-        return;
-    CString message;
-    message.Format("%s check of version %d was written by a later program; this one reads up to version %d.", kind,
-                   int(version), int(latest));
-    ar.ThrowError(CArchiveException::badSchema, message);
 }
 
 double GDTCheckBase::ToEngineUnits(double length)

@@ -151,9 +151,6 @@ protected:
     // A length from the job's units into the engine's, and back.
     static double ToEngineUnits(double length);
     static double ToJobUnits(double length);
-    // Throws a bad-schema error for a record of a version later than `latest`; `kind` names the
-    // record ("A true position").
-    static void RefuseLaterVersion(CArchive& ar, BYTE version, BYTE latest, const char* kind);
     // The start of a check's reading: the base reading, `measured` from the tolerance, then the
     // tolerance's answer to `typeId`; null when there is no tolerance or no answer.
     GDTAnalysis::IGDTAnnotation* BeginEngineResults(GDTAnalysis::IGDTAnnotation* tolerance, int typeId,

@@ -318,7 +318,7 @@ int GDTCheckBase::BuildEngineFeature()
             ++withoutPoints;
     if (withoutPoints > 0) {
         CString message;
-        message.Format("%d %s", withoutPoints, BKWLang.Get("Features Failed to Associate with any Measurements"));
+        message.Format(BKWLang.Get("%d %s"), withoutPoints, BKWLang.Get("Features Failed to Associate with any Measurements"));
         m_messages.Add(message);
         return 1;
     }

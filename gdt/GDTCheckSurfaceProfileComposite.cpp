@@ -18,7 +18,6 @@ void GDTCheckSurfaceProfileComposite::Serialize(CArchive& ar)
     }
     BYTE version;
     ar >> version;
-    RefuseLaterVersion(ar, version, CompositeVersion, "A composite surface profile");
     ar >> m_lowerTierTolerance >> m_datumFlags[0] >> m_datumFlags[1] >> m_datumFlags[2];
     if (version != 0)
         ar >> m_lowerTierOuterTolerance;

@@ -21,7 +21,6 @@ void GDTCheckTruePosition::Serialize(CArchive& ar)
     }
     BYTE version;
     ar >> version;
-    RefuseLaterVersion(ar, version, ArchiveVersion, "A true position");
     if (version == 1 || version == 2) {
         LONG dropped;
         ar >> dropped;

@@ -49,13 +49,6 @@ void GDTDimension::Serialize(CArchive& ar)
     }
     BYTE version;
     ar >> version;
-    if (version > ArchiveVersion) {
-        CString message;
-        message.Format("A dimension tolerance of version %d was written by a later program; this one reads up to "
-                       "version %d.",
-                       int(version), int(ArchiveVersion));
-        ar.ThrowError(CArchiveException::badSchema, message);
-    }
     BYTE value;
     if (version >= 1) {
         ar >> value;

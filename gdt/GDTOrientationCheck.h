@@ -58,7 +58,6 @@ public:
         }
         BYTE version;
         ar >> version;
-        RefuseLaterVersion(ar, version, layout.latest, layout.kind);
         SkipDroppedFields(ar, version);
         if (version >= layout.toleranceFrom)
             ar >> m_tolerance;
@@ -142,11 +141,10 @@ protected:
     // The character of the check's symbol in the GD&T symbol font.
     virtual int SymbolCode() const = 0;
 
-    // How the check's own record has grown: the version this program writes, the check's name in
-    // the refusal of a later record ("An angularity") and the version that added each setting.
+    // How the check's own record has grown: the version this program writes and the version that
+    // added each setting.
     struct RecordLayout {
         BYTE latest;
-        const char* kind;
         BYTE toleranceFrom, modifierFrom, zoneFrom, projectedFrom;
     };
     virtual RecordLayout Layout() const = 0;

@@ -15,7 +15,7 @@ public:
 
 protected:
     int SymbolCode() const override { return 229; }
-    RecordLayout Layout() const override { return {ArchiveVersion, "An angularity", 4, 1, 2, 3}; }
+    RecordLayout Layout() const override { return {ArchiveVersion, 4, 1, 2, 3}; }
     // Records before version 2 carry a dropped count.
     void SkipDroppedFields(CArchive& ar, BYTE version) override;
 };
@@ -32,7 +32,7 @@ public:
 
 protected:
     int SymbolCode() const override { return 228; }
-    RecordLayout Layout() const override { return {ArchiveVersion, "A perpendicularity", 4, 1, 2, 3}; }
+    RecordLayout Layout() const override { return {ArchiveVersion, 4, 1, 2, 3}; }
     // Records before version 2 carry a dropped count.
     void SkipDroppedFields(CArchive& ar, BYTE version) override;
 };
@@ -49,7 +49,7 @@ public:
 
 protected:
     int SymbolCode() const override { return 227; }
-    RecordLayout Layout() const override { return {ArchiveVersion, "A parallelism", 7, 4, 5, 6}; }
+    RecordLayout Layout() const override { return {ArchiveVersion, 7, 4, 5, 6}; }
     // Versions 1 and 2 carry two dropped vectors, versions 2 to 4 a dropped count.
     void SkipDroppedFields(CArchive& ar, BYTE version) override;
 };

@@ -227,7 +227,7 @@ TEST(BetweenCheckRecord, DimensionAndDirectionAreStored)
     EXPECT_TRUE(EveryPrefixThrows<GDTCheckDistanceBetween>(bytes));
 }
 
-TEST(BetweenCheckRecord, VersionZeroHasNoDirectionAndLaterVersionsAreRefused)
+TEST(BetweenCheckRecord, VersionZeroHasNoDirectionAndLaterVersionsReadAsTheLatest)
 {
     GDTCheckDistanceBetween written;
     written.SetName("OLD");
@@ -237,6 +237,8 @@ TEST(BetweenCheckRecord, VersionZeroHasNoDirectionAndLaterVersionsAreRefused)
             ar << version;
             BKWObHolder<GDTDimension> dimension;
             dimension.Serialize(ar);
+            if (version >= 1)
+                Vector(4, 5, 6).Serialize(ar);
         });
     };
     GDTCheckDistanceBetween read;
@@ -246,7 +248,9 @@ TEST(BetweenCheckRecord, VersionZeroHasNoDirectionAndLaterVersionsAreRefused)
     EXPECT_EQ(read.GetDirection().x, 7.0);
 
     GDTCheckDistanceBetween later;
-    EXPECT_THROW(LoadRecord(writeWithVersion(2), [&](CArchive& ar) { later.Serialize(ar); }), CArchiveException);
+    LoadRecord(writeWithVersion(2), [&](CArchive& ar) { later.Serialize(ar); });
+    EXPECT_EQ(later.GetName(), CString("OLD"));
+    EXPECT_EQ(later.GetDirection().z, 6.0);
 }
 void CollectSheetValues(CExtPropertyItem& item, const char* name, std::vector<CBKWPropertyValue*>& found)
 {

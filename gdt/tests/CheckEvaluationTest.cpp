@@ -4,6 +4,7 @@
 #include "MeasuredPlate.h"
 #include "app/CTApp.h"
 #include "gdt/GDTEvaluationCounter.h"
+#include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWProgress.h"
 #include "olmarek/ProgressSink.h"
 #include "olmarek/StopNow.h"
@@ -12,6 +13,8 @@
 #include "testsupport/platform/ScratchFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace
 {
@@ -178,6 +181,8 @@ TEST_F(CheckEvaluation, WhatCannotBeEvaluatedLeavesTheCheckIncompleteWithItsReas
         std::vector<CString> messages;
         // The stand-alone datum alignment counts its iterations (0 to 3) when it can run.
         int counter;
+        // A language table loaded for the case, or none.
+        const char* language = nullptr;
     };
     const Case cases[] = {
         {"a datum without points", false, 1, false, {"Need measurements for datum C"}, 0},
@@ -187,8 +192,24 @@ TEST_F(CheckEvaluation, WhatCannotBeEvaluatedLeavesTheCheckIncompleteWithItsReas
          true,
          {"1 Features Failed to Associate with any Measurements", "Unable to create GD&T feature object(s)"},
          4},
+        {"a bore without points, the count's format translated",
+         true,
+         2,
+         true,
+         {"1 x Features Failed to Associate with any Measurements", "Unable to create GD&T feature object(s)"},
+         4,
+         "%d %s\t%d x %s\n"},
     };
     for (const Case& c : cases) {
+        ScratchFolder folder;
+        const std::string language = folder / "language.txt";
+        if (c.language) {
+            std::ofstream(language) << c.language;
+            ASSERT_TRUE(BKWLang.LoadLanguage(language.c_str()));
+        }
+        struct Unload {
+            ~Unload() { BKWLang.Unload(); }
+        } unload;
         CTDoc job;
         ASSERT_TRUE(job.OnNewDocument());
         SetCurrentDoc(&job);

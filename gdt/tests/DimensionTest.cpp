@@ -201,9 +201,11 @@ TEST(DimensionRecord, KindsRoundTripAndOlderVersions)
     EXPECT_EQ(v0.GetToleranceType(), GDTDimension::Exact);
     EXPECT_EQ(v0.m_nominalValue, 3.0);
 
+    // A later version reads the fields of version 2.
     GDTDimensionExact later;
-    EXPECT_THROW(Load(RecordBytes(Golden().Byte(3).Byte(3).Byte(1).Byte(0).Double(3).bytes()), later),
-                 CArchiveException);
+    Load(RecordBytes(Golden().Byte(3).Byte(3).Byte(2).Byte(0).Double(3).bytes()), later);
+    EXPECT_EQ(later.GetQuantity(), GDTDimension::AngleQuantity);
+    EXPECT_EQ(later.m_nominalValue, 3.0);
 }
 
 TEST(DimensionEngine, ValuesReachTheEngineInItsUnits)

@@ -147,13 +147,14 @@ TEST(OrientationCheckRecord, OlderVersions)
     }
 }
 
-TEST(OrientationCheckRecord, LaterVersionsAreRefused)
+TEST(OrientationCheckRecord, LaterVersionsReadAsTheLatest)
 {
     GDTCheckPerpendicularity perpendicularity;
-    EXPECT_THROW(Load(RecordBytes(Golden().Bytes(BaseParts()).Bytes(Written(5))), perpendicularity),
-                 CArchiveException);
+    Load(RecordBytes(Golden().Bytes(BaseParts()).Bytes(Written(5))), perpendicularity);
     GDTCheckParallelism parallelism;
-    EXPECT_THROW(Load(RecordBytes(Golden().Bytes(BaseParts()).Bytes(Written(8))), parallelism), CArchiveException);
+    Load(RecordBytes(Golden().Bytes(BaseParts()).Bytes(Written(8))), parallelism);
+    ExpectConfigured(perpendicularity);
+    ExpectConfigured(parallelism);
 }
 
 TEST(OrientationCheck, WhatTheEngineIsHanded)

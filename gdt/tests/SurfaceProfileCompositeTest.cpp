@@ -111,10 +111,9 @@ TEST(CompositeSurfaceProfileRecord, RoundTripOlderAndLaterVersions)
     EXPECT_EQ(v0.m_datumFlags[1], 1);
 
     GDTCheckSurfaceProfileComposite later;
-    EXPECT_THROW(
-        Load(RecordBytes(Golden().Bytes(ProfileParts(0.8, 0.3)).Byte(2).Double(0.2).Int(0).Int(0).Int(0).Double(0.1)),
-             later),
-        CArchiveException);
+    Load(RecordBytes(Golden().Bytes(ProfileParts(0.8, 0.3)).Byte(2).Double(0.2).Int(0).Int(0).Int(0).Double(0.07)),
+         later);
+    EXPECT_DOUBLE_EQ(later.GetLowerTierOuterTolerance(), 0.07);
     EXPECT_TRUE(EveryPrefixThrows<GDTCheckSurfaceProfileComposite>(bytes));
 }
 

@@ -98,16 +98,19 @@ TEST(TruePositionCheckRecord, RoundTripAndOlderVersions)
     EXPECT_EQ(v4.GetTolerance(), 7.0);
 }
 
-TEST(TruePositionCheckRecord, LaterVersionsAreRefused)
+TEST(TruePositionCheckRecord, LaterVersionsReadAsTheLatest)
 {
+    // A version above 5 reads the fields of version 5, in the check's part and in the base's.
     GDTCheckTruePosition check;
-    EXPECT_THROW(LoadRecord(Golden().Bytes(BaseParts()).Byte(6).Double(0.2), [&](CArchive& ar) { check.Serialize(ar); }),
-                 CArchiveException);
+    LoadRecord(Golden().Bytes(BaseParts()).Byte(6).Double(0.2).Byte(0).Word(1).Byte(0).Word(1).Byte(0).Int(1).Double(3),
+               [&](CArchive& ar) { check.Serialize(ar); });
+    EXPECT_EQ(check.GetTolerance(), 0.2);
+    EXPECT_EQ(check.GetZone().GetKind(), Zone::Cylindrical);
     FeatureCheckBase part;
     const RecordBytes feature = StoreRecord([&](CArchive& ar) { part.Serialize(ar); });
     GDTCheckBase base;
-    EXPECT_THROW(LoadRecord(Golden().Bytes(feature).Byte(6), [&](CArchive& ar) { base.Serialize(ar); }),
-                 CArchiveException);
+    LoadRecord(Golden().Bytes(feature).Byte(6), [&](CArchive& ar) { base.Serialize(ar); });
+    EXPECT_EQ(base.GetFeatures().GetSize(), 0u);
 }
 
 TEST(TruePositionCheckRecord, OlderBasePartsCarryDatumsAndFeatures)
