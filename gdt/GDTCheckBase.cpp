@@ -147,11 +147,7 @@ void GDTCheckBase::FileResult(GDTResult* result, GDTAnalysis::IGDTFeature* featu
             return;
         }
     }
-    m_unfiledResults.Add(result);
-    CString message;
-    message.Format("A GD&T result of \"%s\" belongs to none of the check's features; it is kept apart.",
-                   identifier.IsEmpty() ? "an unknown feature" : identifier.GetString());
-    m_messages.Add(message);
+    delete result;
 }
 
 CString GDTCheckBase::FormatValue(double value)

@@ -113,7 +113,7 @@ public:
     virtual void GetToleranceText(CString& upper, CString& lower) const;
 
     // Files a result under the check's feature whose identifier is the engine feature's; a result
-    // whose feature the check does not hold is kept among the unfiled results, with a message.
+    // whose feature the check does not hold is deleted.
     void FileFeatureResult(GDTResult* result, GDTAnalysis::IGDTFeature* feature);
     void FileLowerTierResult(GDTResult* result, GDTAnalysis::IGDTFeature* feature);
     static CString FormatValue(double value);
@@ -141,8 +141,6 @@ public:
     double GetPreviousMaxMotion() const { return m_previousMaxMotion; }
     // Per datum, in datum order: (point name, residual) of its measured points.
     const auto& GetDatumResiduals() const { return m_datumResiduals; }
-    // Results whose engine feature matched none of the check's features.
-    BKWObArray<GDTResult>& GetUnfiledResults() { return m_unfiledResults; }
 
 protected:
     friend class FeatureCheckBase; // its property grid edits the check kind
@@ -241,7 +239,6 @@ protected:
     double m_lowerTierMeasuredValue = 0.0;
     int m_lowerTierHasOutOfTolerance = 0;
     double m_lowerTierOutOfTolerance = 0.0;
-    BKWObArray<GDTResult> m_unfiledResults;
     PointMotionTracker m_motionTracker;
 
     // Engine objects of the current iteration.

@@ -126,7 +126,6 @@ int GDTCheckBase::Evaluate()
     m_datumFrameFlag = 0;
     m_datumResiduals.clear();
     DeleteFeatureResults();
-    m_unfiledResults.DeleteAll();
     m_overrideFrame = 0;
     GDTEvaluationCounter = GDTEvaluationMark = 0;
     if (!m_keepPointTransform)

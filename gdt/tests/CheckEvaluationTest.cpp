@@ -141,7 +141,6 @@ TEST_F(CheckEvaluation, FeaturesAndDatumsWithoutCADFacesAreEngineFeaturesOfTheir
     ASSERT_EQ(values.size(), 4u);
     for (size_t b = 0; b < 4; ++b)
         EXPECT_NEAR(values[b], expected[b], 1e-6) << b;
-    EXPECT_EQ(check->GetUnfiledResults().GetSize(), 0u);
     EXPECT_NEAR(check->GetMeasuredValue(), 0.3, 1e-6);
     EXPECT_NEAR(check->GetOutOfTolerance(), 0.025, 1e-6);
     EXPECT_EQ(check->GetStatus(), FeatureCheckBase::failed);

@@ -1,4 +1,5 @@
 #include "CurrentJob.h"
+#include "MeasuredPlate.h"
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
@@ -200,80 +201,61 @@ TEST(FormCheckEngine, StraightnessSettingsReachTheEngine)
 
 namespace
 {
-// A 40 x 40 mm face probed on a grid; its centre raised by `step` mm: its flatness is the step.
+// A plate in a job of the given units whose fourth face, D, lies in z = 0 with its centre point
+// raised by `step`: its flatness is the step. Checks are evaluated the whole way, their results
+// filed under their feature.
 class SteppedFace : public ::testing::Test
 {
 protected:
-    void Probe(double step)
+    void Measure(BYTE units, double step)
     {
-        std::vector<CProbePoint> probes;
-        for (int i = 0; i <= 4; ++i)
-            for (int j = 0; j <= 4; ++j)
-                probes.emplace_back(GDTAnalysis::CPoint(10.0 * i, 10.0 * j, i == 2 && j == 2 ? step : 0.0),
-                                    CVector(0, 0, 1), 0.0);
-        face.SetName("FACE");
-        face.SetNominalPlane(CPlane(GDTAnalysis::CPoint(), CVector(0, 0, 1)));
-        face.SetProbePoints(probes);
+        ASSERT_TRUE(doc.OnNewDocument());
+        SetCurrentDoc(&doc);
+        plate = std::make_unique<MeasuredPlate>(doc);
+        doc.m_nUnits = units;
+        plate->MeasureFace("D", {0, 0, 1}, [step](double u, double v) {
+            return Vector(5 + 10 * u, 5 + 10 * v, u == 1 && v == 1 ? step : 0.0);
+        });
     }
-    // Evaluates the check's engine tolerance on the face and reads the results back.
-    bool Evaluate(GDTCheckFlatness& check, double& measured)
+    void TearDown() override { SetCurrentDoc(nullptr); }
+    // The one result filed under the evaluated check's feature.
+    GDTResult& Evaluated(double tolerance)
     {
-        CStringArray messages;
-        tolerance.reset(check.CreateEngineTolerance(messages));
-        auto* flatness = dynamic_cast<CGDTFlatness*>(tolerance.get());
-        flatness->SetFeature(&face);
-        if (!flatness->Evaluate())
-            return false;
-        CTransform nominal, actual, fit;
-        return check.ReadEngineResults(tolerance.get(), nominal, actual, fit, measured);
+        GDTCheckFlatness* check = plate->AddFlatnessCheck("Flat", tolerance, "D");
+        EXPECT_EQ(check->Evaluate(), 1);
+        BKWObArray<GDTResult>& results = check->GetFeatures()[0].GetResults();
+        EXPECT_EQ(results.GetSize(), 1u);
+        return results[0];
     }
 
-    CEngineContext context;
-    CEngineContext::Scope scope{context};
-    CGDTPlane face;
-    std::unique_ptr<IGDTAnnotation> tolerance;
+    CTDoc doc;
+    std::unique_ptr<MeasuredPlate> plate;
 };
 } // namespace
 
 TEST_F(SteppedFace, FlatnessComesBackInTheJobsUnits)
 {
-    CurrentJob inches(4);
-    Probe(0.254);
+    Measure(4, 0.01);
+    // The engine works in millimetres: 0.011 inch is 0.2794 mm.
     GDTCheckFlatness check;
     check.SetTolerance(0.011);
-    double measured = 0;
-    ASSERT_TRUE(Evaluate(check, measured));
-    // The engine works in millimetres: 0.011 inch is 0.2794 mm, the measured value stays in mm.
+    CStringArray messages;
+    std::unique_ptr<IGDTAnnotation> tolerance(check.CreateEngineTolerance(messages));
     EXPECT_NEAR(dynamic_cast<CGDTFlatness*>(tolerance.get())->GetTolerance(), 0.2794, 1e-12);
-    EXPECT_NEAR(measured, 0.254, 1e-9);
-    BKWObArray<GDTResult>& results = check.GetUnfiledResults();
-    ASSERT_EQ(results.GetSize(), 1u);
-    EXPECT_NEAR(results.GetAt(0)->m_value, 0.01, 1e-9);
-    EXPECT_EQ(results.GetAt(0)->m_status, FeatureCheckBase::passed);
-    EXPECT_EQ(results.GetAt(0)->m_hasOutOfTolerance, 0);
 
-    GDTCheckFlatness tight;
-    tight.SetTolerance(0.009);
-    ASSERT_TRUE(Evaluate(tight, measured));
-    ASSERT_EQ(tight.GetUnfiledResults().GetSize(), 1u);
-    EXPECT_EQ(tight.GetUnfiledResults().GetAt(0)->m_status, FeatureCheckBase::failed);
+    const GDTResult& result = Evaluated(0.011);
+    EXPECT_NEAR(result.m_value, 0.01, 1e-9);
+    EXPECT_EQ(result.m_status, FeatureCheckBase::passed);
+    EXPECT_EQ(result.m_hasOutOfTolerance, 0);
+    EXPECT_EQ(Evaluated(0.009).m_status, FeatureCheckBase::failed);
 }
 
 TEST_F(SteppedFace, AValueEqualToTheTolerancePasses)
 {
-    CurrentJob millimetres(2);
-    Probe(0.05);
-    GDTCheckFlatness check;
-    double measured = 0;
-    ASSERT_TRUE(Evaluate(check, measured));
-    const double value = check.GetUnfiledResults().GetAt(0)->m_value;
-    GDTCheckFlatness equal, below;
-    equal.SetTolerance(value);
-    below.SetTolerance(std::nextafter(value, 0.0));
-    ASSERT_TRUE(Evaluate(equal, measured));
-    ASSERT_TRUE(Evaluate(below, measured));
-    EXPECT_EQ(equal.GetUnfiledResults().GetAt(0)->m_status, FeatureCheckBase::passed);
-    EXPECT_EQ(below.GetUnfiledResults().GetAt(0)->m_status, FeatureCheckBase::failed);
+    Measure(2, 0.05);
+    const double value = Evaluated(0.0).m_value;
+    EXPECT_EQ(Evaluated(value).m_status, FeatureCheckBase::passed);
+    EXPECT_EQ(Evaluated(std::nextafter(value, 0.0)).m_status, FeatureCheckBase::failed);
 }
 
 TEST(FormCheckEngine, AToleranceOfAnotherKindReadsNothing)
@@ -287,9 +269,7 @@ TEST(FormCheckEngine, AToleranceOfAnotherKindReadsNothing)
     double measured = 1;
     EXPECT_FALSE(flatness.ReadEngineResults(other.get(), nominal, actual, fit, measured));
     EXPECT_FALSE(flatness.ReadEngineResults(nullptr, nominal, actual, fit, measured));
-    EXPECT_EQ(flatness.GetUnfiledResults().GetSize(), 0u);
     // An evaluation without results reads back none and succeeds.
     std::unique_ptr<IGDTAnnotation> own(flatness.CreateEngineTolerance(messages));
     EXPECT_TRUE(flatness.ReadEngineResults(own.get(), nominal, actual, fit, measured));
-    EXPECT_EQ(flatness.GetUnfiledResults().GetSize(), 0u);
 }

@@ -204,6 +204,18 @@ public:
         return feature;
     }
 
+    // A face measured at the nine points `at(u, v)`, u and v from 0 to 2; faces take the letters
+    // from A in the order measured.
+    template <class At> void MeasureFace(const char* name, const Vector& normal, At at)
+    {
+        Container* group = NewGroup(std::string("Face") + name);
+        for (int u = 0; u < 3; ++u)
+            for (int v = 0; v < 3; ++v)
+                group->AddTarget(placement * (corner + at(u, v)),
+                                 (std::string(name) + std::to_string(3 * u + v)).c_str(), 0.0);
+        faces.push_back({normal, group->GetRef()});
+    }
+
     CTDoc& doc;
     Transform placement;
     bool withFaceIds;
@@ -223,16 +235,6 @@ private:
         group->SetName(name.c_str());
         collection->GetBlobs().Add(group);
         return group;
-    }
-
-    template <class At> void MeasureFace(const char* name, const Vector& normal, At at)
-    {
-        Container* group = NewGroup(std::string("Face") + name);
-        for (int u = 0; u < 3; ++u)
-            for (int v = 0; v < 3; ++v)
-                group->AddTarget(placement * (corner + at(u, v)),
-                                 (std::string(name) + std::to_string(3 * u + v)).c_str(), 0.0);
-        faces.push_back({normal, group->GetRef()});
     }
 
     // Two rings of eight points at z = -5 and z = -15 around the measured axis.

@@ -5,6 +5,9 @@
 #include "gdt/AnnotationTextRecord.h"
 #include "gdt/GDTCheckSurfaceProfileComposite.h"
 #include "gdt/GDTCheckTruePositionComposite.h"
+#include "gdt/GDTFeaturePlane.h"
+#include "gdt/PointMotionTracker.h"
+#include "gdtengine/features/PlaneFeature.h"
 #include "gdtengine/tolerances/ProfileTolerances.h"
 #include "platform/ui/propertygrid/CExtPropertyGridCtrl.h"
 #include "platform/ui/propertygrid/ExtGridCells.h"
@@ -160,14 +163,23 @@ TEST(CompositeSurfaceProfile, ReadsBothTiersAndBlamesTheLowerTierWhenTheUpperHol
         GDTCheckSurfaceProfileComposite check;
         check.SetTolerance(0.8);
         check.SetLowerTierTolerance(0.2);
+        // The check's feature, pooled with the engine face that the results name.
+        auto* feature = new GDTFeaturePlane;
+        feature->GetFaceIds().Add(DWORD('P'));
+        check.GetFeatures().Add(feature);
+        auto* face = new CGDTPlane;
+        GDTFeatureBase::AddPooledFeature(feature->GetIdentifier(), face);
+        PointMotionTracker tracker;
+        CStringArray messages;
+        ASSERT_EQ(feature->BuildEngineFeature({}, Transform(), tracker, messages, 0, false), face);
         const auto tolerance = CompositeEngineTolerance(check);
         auto* composite = dynamic_cast<IGDTCompositeSurfaceProfile*>(tolerance.get());
         ASSERT_NE(composite, nullptr);
         std::vector<CProfileResult> upper;
         for (double width : c.upperWidths)
-            upper.emplace_back(nullptr, width, width / 2);
+            upper.emplace_back(face, width, width / 2);
         composite->SetResults(upper);
-        composite->SetLowerTierResults({CProfileResult(nullptr, 0.2, -0.1), CProfileResult(nullptr, 0.35, 0.17)});
+        composite->SetLowerTierResults({CProfileResult(face, 0.2, -0.1), CProfileResult(face, 0.35, 0.17)});
         check.SetStatus(FeatureCheckBase::failed); // as the engine judged it
         CTransform nominal, actual, fit;
         double measured = 0;
@@ -175,22 +187,26 @@ TEST(CompositeSurfaceProfile, ReadsBothTiersAndBlamesTheLowerTierWhenTheUpperHol
         EXPECT_EQ(check.GetStatus(), c.status);
         EXPECT_DOUBLE_EQ(check.GetLowerTierMeasuredValue(), 0.35) << "the largest lower-tier width";
 
-        // Upper results first, then the lower tier's; a width equal to its tier's tolerance passes.
-        const BKWObArray<GDTResult>& results = check.GetUnfiledResults();
-        ASSERT_EQ(results.GetSize(), c.upperWidths.size() + 2);
+        // Upper results under the feature's results, the lower tier's under its lower-tier results;
+        // a width equal to its tier's tolerance passes.
+        const BKWObArray<GDTResult>& results = feature->GetResults();
+        ASSERT_EQ(results.GetSize(), c.upperWidths.size());
         for (size_t i = 0; i < c.upperWidths.size(); ++i) {
             EXPECT_DOUBLE_EQ(results.GetAt(i)->m_value, c.upperWidths[i]);
             EXPECT_EQ(results.GetAt(i)->m_status,
                       c.upperWidths[i] <= 0.8 ? FeatureCheckBase::passed : FeatureCheckBase::failed);
         }
-        const GDTResult& onEdge = *results.GetAt(c.upperWidths.size());
-        const GDTResult& outside = *results.GetAt(c.upperWidths.size() + 1);
+        const BKWObArray<GDTResult>& lower = feature->GetLowerTierResults();
+        ASSERT_EQ(lower.GetSize(), 2u);
+        const GDTResult& onEdge = *lower.GetAt(0);
+        const GDTResult& outside = *lower.GetAt(1);
         EXPECT_EQ(onEdge.m_status, FeatureCheckBase::passed);
         EXPECT_EQ(onEdge.m_hasDeviation, 1);
         EXPECT_DOUBLE_EQ(onEdge.m_distanceFromNominal, -0.1);
         EXPECT_EQ(outside.m_status, FeatureCheckBase::failed);
         EXPECT_EQ(outside.m_hasOutOfTolerance, 0) << "profile results carry no amount";
         EXPECT_FALSE(check.HasLowerTierOutOfTolerance());
+        GDTFeatureBase::ClearFeaturePool();
     }
 
     // A plain surface profile never shifts the blame to a lower tier.

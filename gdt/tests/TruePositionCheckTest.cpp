@@ -1,6 +1,8 @@
 #include "document/CTDoc.h"
 #include "gdt/AnnotationTextRecord.h"
 #include "gdt/GDTCheckTruePositionComposite.h"
+#include "gdt/GDTFeatureCylinder.h"
+#include "gdt/PointMotionTracker.h"
 #include "gdt/GDTSymbolFont.h"
 #include "gdtengine/features/CylinderFeature.h"
 #include "gdtengine/features/PatternFeature.h"
@@ -255,12 +257,25 @@ protected:
         return hole;
     }
 
+    // The hole becomes, through the feature pool, the engine feature of a cylinder feature of the check.
+    void AddHole(GDTCheckTruePosition& check, std::unique_ptr<CGDTCylinder> hole)
+    {
+        auto* feature = new GDTFeatureCylinder;
+        feature->GetFaceIds().Add(DWORD(100 + holes.size()));
+        check.GetFeatures().Add(feature);
+        holes.push_back(hole.get());
+        GDTFeatureBase::AddPooledFeature(feature->GetIdentifier(), hole.release());
+        PointMotionTracker tracker;
+        CStringArray messages;
+        EXPECT_EQ(feature->BuildEngineFeature({}, Transform(), tracker, messages, 0, false), holes.back());
+    }
+
     // Evaluates the check's engine tolerance on the plate and reads the results into the check.
     bool Evaluate(GDTCheckTruePosition& check, double secondOffset, double secondDiameter)
     {
-        holes.push_back(Hole(20, 20, 0.05, 0, 10.0));
-        holes.push_back(Hole(60, 20, 0, secondOffset, secondDiameter));
-        pattern.SetSubFeatures({holes[0].get(), holes[1].get()});
+        AddHole(check, Hole(20, 20, 0.05, 0, 10.0));
+        AddHole(check, Hole(60, 20, 0, secondOffset, secondDiameter));
+        pattern.SetSubFeatures({holes[0], holes[1]});
         size.SetToleranceOnly(0.0, 0.1);
         size.SetFeature(&pattern);
         for (CGDTPlane* face : {faceA.get(), faceB.get(), faceC.get()})
@@ -288,7 +303,11 @@ protected:
     std::unique_ptr<CGDTPlane> faceA = Face(CVector(0, 0, 1), CVector(1, 0, 0));
     std::unique_ptr<CGDTPlane> faceB = Face(CVector(-1, 0, 0), CVector(0, 1, 0));
     std::unique_ptr<CGDTPlane> faceC = Face(CVector(0, -1, 0), CVector(0, 0, 1));
-    std::vector<std::unique_ptr<CGDTCylinder>> holes;
+    // Owned by the feature pool, emptied after the pattern is gone.
+    std::vector<CGDTCylinder*> holes;
+    struct PoolCleaner {
+        ~PoolCleaner() { GDTFeatureBase::ClearFeaturePool(); }
+    } poolCleaner;
     CGDTPattern pattern;
     CGDTDiameter size;
     CGDTDatum labelA, labelB, labelC;
@@ -310,14 +329,17 @@ TEST_F(PlateWithHoles, TheWorstHoleGivesTheCheckItsExcess)
     EXPECT_TRUE(check.HasOutOfTolerance());
     EXPECT_NEAR(check.GetOutOfTolerance(), 0.02, 1e-6);
 
-    // The engine's features are not the check's: the results are kept apart, with a message.
-    BKWObArray<GDTResult>& results = check.GetUnfiledResults();
-    ASSERT_EQ(results.GetSize(), 2u);
-    EXPECT_NEAR(results.GetAt(0)->m_value, 0.10, 1e-6);
-    EXPECT_EQ(results.GetAt(0)->m_status, FeatureCheckBase::passed);
-    EXPECT_NEAR(results.GetAt(1)->m_value, 0.24, 1e-6);
-    EXPECT_EQ(results.GetAt(1)->m_status, FeatureCheckBase::failed);
-    EXPECT_EQ(check.GetMessages().GetSize(), 2);
+    // Each hole's result is filed under its own feature.
+    ASSERT_EQ(check.GetFeatures().GetSize(), 2u);
+    for (unsigned long f = 0; f < 2; ++f)
+        ASSERT_EQ(check.GetFeatures()[f].GetResults().GetSize(), 1u) << f;
+    const GDTResult& first = check.GetFeatures()[0].GetResults()[0];
+    const GDTResult& second = check.GetFeatures()[1].GetResults()[0];
+    EXPECT_NEAR(first.m_value, 0.10, 1e-6);
+    EXPECT_EQ(first.m_status, FeatureCheckBase::passed);
+    EXPECT_NEAR(second.m_value, 0.24, 1e-6);
+    EXPECT_EQ(second.m_status, FeatureCheckBase::failed);
+    EXPECT_EQ(check.GetMessages().GetSize(), 0);
 }
 
 TEST_F(PlateWithHoles, TheBonusOfALargerHoleKeepsItInside)
@@ -329,7 +351,7 @@ TEST_F(PlateWithHoles, TheBonusOfALargerHoleKeepsItInside)
     ASSERT_TRUE(Evaluate(check, 0.12, 10.08));
     EXPECT_EQ(tolerance->GetStatus(), 1) << "passes";
     EXPECT_NEAR(check.GetOutOfTolerance(), (0.24 - 0.28) / 2, 1e-6);
-    EXPECT_EQ(check.GetUnfiledResults().GetAt(1)->m_status, FeatureCheckBase::passed);
+    EXPECT_EQ(check.GetFeatures()[1].GetResults()[0].m_status, FeatureCheckBase::passed);
 }
 
 TEST(CompositePositionCheck, UpperTierPassedUnlessAnUpperFeatureIsOut)
