@@ -99,9 +99,8 @@ public:
         return tolerance.release();
     }
 
-    // The engine's frames and one result per record. The check's out-of-tolerance amount is that of
-    // the record the engine took the measured value from: the first of the largest excess (members
-    // of a pattern may have different bonus zones), not one found by comparing values.
+    // The engine's frames and one result per record; the record whose value is the measured value
+    // gives the check its out-of-tolerance amount.
     bool ReadEngineResults(GDTAnalysis::IGDTAnnotation* tolerance, GDTAnalysis::CTransform& nominalFrame,
                            GDTAnalysis::CTransform& actualFrame, GDTAnalysis::CTransform& fitTransform,
                            double& measured) override
@@ -115,17 +114,10 @@ public:
         fitTransform = orientation->GetFitTransform();
         m_datumFrameFlag = 1;
 
-        const std::vector<GDTAnalysis::COrientationResult> records = orientation->GetResults();
-        const GDTAnalysis::COrientationResult* worst = nullptr;
-        for (const GDTAnalysis::COrientationResult& record : records)
-            if (!worst || record.GetExcess() > worst->GetExcess())
-                worst = &record;
-        for (const GDTAnalysis::COrientationResult& record : records) {
+        const double measuredInJobUnits = ToJobUnits(measured);
+        for (const GDTAnalysis::COrientationResult& record : orientation->GetResults()) {
             GDTResult* result = NewExcessResult(record.GetZone(), record.GetExcess(), ToJobUnits);
-            if (&record == worst) {
-                m_hasOutOfTolerance = 1;
-                m_outOfTolerance = result->m_outOfTolerance;
-            }
+            NoteMeasuredRecord(*result, measuredInJobUnits);
             FileFeatureResult(result, record.GetFeature());
         }
         return true;

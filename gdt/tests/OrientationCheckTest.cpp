@@ -319,7 +319,7 @@ TEST_F(LeaningBore, PlanarZoneOnAnAxisIsRefused)
 }
 
 // A check of two bores goes to the engine as a pattern: each bore gets its own result and the
-// check takes its value and excess from the worse.
+// check takes its excess from the record whose value is its measured value, the worse.
 TEST_F(LeaningBore, EachBoreOfACheckGetsItsOwnResult)
 {
     auto* check = AddCheck<GDTCheckPerpendicularity>("PERP3", 0.04, Zone::Cylindrical);
