@@ -66,9 +66,6 @@ public:
     void GetTypeName(CString& name) const override { name = BKWLang.Get("Base GD&T Check"); }
     // Fills the datum and status texts, then one measured line per tier.
     void UpdateAnnotation(AnnotationTextRecord& record) override;
-    // Under the developer option GDTDEBUG: the debug objects of the check's datums and features in
-    // the job, and the number of features; nothing and 0 otherwise.
-    int CreateDebugObjects();
     // The check's points go to the bucket of the nearest feature (moved by the point transform).
     void AssociatePointsToFeatures() override;
     // Evaluates the tolerance through the engine in iterations until the datum fit settles;
@@ -93,11 +90,14 @@ public:
     bool GetReportTable(GReportTable& table) override;
     bool HasDetailReportTable() override { return true; }
     bool GetDetailReportTable(GReportTable& table) override;
-    bool AddCheckResultsToReport(GReportTable& table);
-    bool AddFeatureResultsToReport(GReportTable& table);
 
     virtual bool IsComposite() const { return false; }
+    virtual bool AddFeatureResultsToReport(GReportTable& table);
     virtual bool HasLowerTier() const { return false; }
+    virtual bool AddCheckResultsToReport(GReportTable& table);
+    // Under the developer option GDTDEBUG: the debug objects of the check's datums and features in
+    // the job, and the number of features; nothing and 0 otherwise.
+    virtual int CreateDebugObjects();
     // 0 ends the iteration; the check adds its message first.
     virtual int PrepareFeatureSets() { return 1; }
     // A new engine tolerance of the check's kind with its values, or none; the base traces the
