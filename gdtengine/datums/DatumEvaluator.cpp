@@ -220,13 +220,13 @@ bool CDatumEvaluator::EvaluatePass(int pass)
     return ComputePass(slot);
 }
 
-bool CDatumEvaluator::EvaluateBothPasses()
+int CDatumEvaluator::EvaluateBothPasses()
 {
     for (int pass : {0, 1}) {
         m_frames[pass] = CTransform();
         m_passDone[pass] = false;
     }
-    return ComputePass(0) && ComputePass(1);
+    return ComputePass(0) && ComputePass(1) ? 1 : 0;
 }
 
 bool CDatumEvaluator::ComputePass(int pass)

@@ -56,9 +56,12 @@ public:
     virtual IGDTObject* GetTertiaryDatum() { return m_datums[2]; }
 
     virtual bool EvaluatePass(int pass) = 0;
-    virtual bool EvaluateBothPasses() = 0;
+    // 1 when pass 0 and then pass 1 succeeded, else 0.
+    virtual int EvaluateBothPasses() = 0;
     virtual bool IsPass0Done() = 0;
     virtual bool IsPass1Done() = 0;
+    // Fills the datum-shift entries and parameter limits from the tolerance.
+    virtual bool EvaluateTolerance(IGDTWithDatums& tolerance) = 0;
     virtual CTransform GetFrame0() = 0;
     virtual CTransform GetFrame1() = 0;
     virtual void SetFrame0(const CTransform& frame) = 0;
@@ -69,23 +72,21 @@ public:
     virtual void SetOrientationOnlyDatums(bool primary, bool secondary, bool tertiary) = 0;
     virtual bool HasDatumShift() = 0;
     virtual bool CanFitDatumShift() = 0;
-    virtual void GetDatumShiftVector(const CVector& direction, const CUnitVector& dir1, const CUnitVector& dir2,
-                                     const CTransform& candidate, CVector& result) = 0;
-    virtual void GetEntryExcesses(const CTransform& candidate, std::vector<IGDTObject*>& features,
-                                  std::vector<double>& excesses) = 0;
-    // The motion of the part relative to its datums that keeps every datum feature of size within
-    // its allowance; identity and true when no datum has two shift entries. False when the
-    // minimiser fails (identity) or the best motion found still exceeds (that motion).
-    virtual bool FitDatumShift(CTransform& result) = 0;
     // The frame motion the datum shift allows a feature at `point` along `direction`: a
     // translation, with a turn about Z for a plane and two near-parallel axes that shift.
     virtual void ComputeShiftTransform(const CPoint& point, const CVector& direction, const CUnitVector& dir1,
                                        const CUnitVector& dir2, const CTransform& current, CTransform& result) = 0;
-    // Fills the datum-shift entries and parameter limits from the tolerance.
-    virtual bool EvaluateTolerance(IGDTWithDatums& tolerance) = 0;
+    virtual void GetDatumShiftVector(const CVector& direction, const CUnitVector& dir1, const CUnitVector& dir2,
+                                     const CTransform& candidate, CVector& result) = 0;
+    // The motion of the part relative to its datums that keeps every datum feature of size within
+    // its allowance; identity and true when no datum has two shift entries. False when the
+    // minimiser fails (identity) or the best motion found still exceeds (that motion).
+    virtual bool FitDatumShift(CTransform& result) = 0;
     // Every datum named at maximum or least material condition is a feature of size that knows
     // that size (or a pattern of such); error 50 otherwise.
     virtual bool CheckDatumModifiers(IGDTWithDatums& tolerance) = 0;
+    virtual void GetEntryExcesses(const CTransform& candidate, std::vector<IGDTObject*>& features,
+                                  std::vector<double>& excesses) = 0;
 
     // With `override` set, each pass ends with its override frame and leaves nothing free.
     void SetOverrideFrames(bool override, const CTransform& frame0, const CTransform& frame1);
@@ -120,9 +121,10 @@ public:
     void CollectReferences(std::vector<IGDTObject*>& out) override;
 
     bool EvaluatePass(int pass) override;
-    bool EvaluateBothPasses() override;
+    int EvaluateBothPasses() override;
     bool IsPass0Done() override { return m_passDone[0]; }
     bool IsPass1Done() override { return m_passDone[1]; }
+    bool EvaluateTolerance(IGDTWithDatums& tolerance) override;
     CTransform GetFrame0() override { return m_frames[0]; }
     CTransform GetFrame1() override { return m_frames[1]; }
     void SetFrame0(const CTransform& frame) override { m_frames[0] = frame; }
@@ -133,15 +135,14 @@ public:
     void SetOrientationOnlyDatums(bool primary, bool secondary, bool tertiary) override;
     bool HasDatumShift() override;
     bool CanFitDatumShift() override;
-    void GetDatumShiftVector(const CVector& direction, const CUnitVector& dir1, const CUnitVector& dir2,
-                             const CTransform& candidate, CVector& result) override;
-    void GetEntryExcesses(const CTransform& candidate, std::vector<IGDTObject*>& features,
-                          std::vector<double>& excesses) override;
-    bool FitDatumShift(CTransform& result) override;
     void ComputeShiftTransform(const CPoint& point, const CVector& direction, const CUnitVector& dir1,
                                const CUnitVector& dir2, const CTransform& current, CTransform& result) override;
-    bool EvaluateTolerance(IGDTWithDatums& tolerance) override;
+    void GetDatumShiftVector(const CVector& direction, const CUnitVector& dir1, const CUnitVector& dir2,
+                             const CTransform& candidate, CVector& result) override;
+    bool FitDatumShift(CTransform& result) override;
     bool CheckDatumModifiers(IGDTWithDatums& tolerance) override;
+    void GetEntryExcesses(const CTransform& candidate, std::vector<IGDTObject*>& features,
+                          std::vector<double>& excesses) override;
 
     // The evaluator owns the pattern standing as that datum and deletes the one held before.
     void SetPrimaryPattern(CGDTPattern* pattern) { AdoptPattern(0, pattern); }
