@@ -179,7 +179,8 @@ int BSplineFromPoints(CTDoc& doc, MPStep& step)
     if (!PointListArgument(doc, step, 1, points, missing))
         return 0;
     const std::vector<IwVector3d> positions = Positions(doc, points);
-    BSCurve* curve = positions.size() < 4 ? nullptr : doc.CreateInterpolatedBSpline(positions, true, collection);
+    // The operation tells the operator when the kernel cannot make the curve (fewer than four points too).
+    BSCurve* curve = doc.CreateInterpolatedBSpline(positions, true, collection);
     if (!curve)
         return FailStep(doc, step, BKWLang.Get("Error Constructing BSpline - 4 points required"));
     // The curve took a working colour when it was made; it takes the next one as the step's own.

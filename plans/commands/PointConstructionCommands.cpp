@@ -224,7 +224,7 @@ int PointAtCircleCentre(CTDoc& doc, MPStep& step)
 }
 
 // "Construct a Point at Projection of Point onto An Object": an object that cannot project the
-// point fails the step.
+// point gives the new point the projected point's own position.
 int PointProjectedOntoObject(CTDoc& doc, MPStep& step)
 {
     auto* source = step.GetArgumentAs<MPArgReturnPointName>(0, 142);
@@ -239,7 +239,7 @@ int PointProjectedOntoObject(CTDoc& doc, MPStep& step)
         return 0;
     Vector projected, normal;
     if (!object->ProjectPoint(position, projected, normal))
-        return StepFailedWithoutText(step);
+        projected = position;
     return SetOrAddPoint(doc, step, *name, projected);
 }
 

@@ -133,7 +133,6 @@ int RasterScanEdgeInspection(CTDoc& doc, MPStep& step)
     }
     if (!WriteSummary(step, 7, summary))
         return 0;
-    doc.DeferUpdateAll();
     step.ReportFailure();
     return 1;
 }

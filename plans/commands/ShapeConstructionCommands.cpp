@@ -226,13 +226,13 @@ int BoundingPlanes(CTDoc& doc, MPStep& step)
             return FailStep(doc, step, BKWLang.Get("A bounding plane cannot replace the reference plane"));
         made[i] = &bound.m_object;
     }
+    for (int i = 0; i < 2; ++i)
+        if (Plane* old = made[i] ? FindPlane(doc, names[2 + i]->m_value) : nullptr)
+            doc.GetDatabase().RemoveBlob(old->GetRef());
     auto* override = step.GetArgumentAs<MPArgReturnBool>(4, 104);
     auto* offset = override ? step.GetArgumentAs<MPArgReturnDouble>(5, 101) : nullptr;
     if (!offset)
         return 0;
-    for (int i = 0; i < 2; ++i)
-        if (Plane* old = made[i] ? FindPlane(doc, names[2 + i]->m_value) : nullptr)
-            doc.GetDatabase().RemoveBlob(old->GetRef());
     // The removals may have moved the reference plane and the group within their lists.
     plane = FindPlane(doc, reference);
     BKWObArray<TargetRef> points;

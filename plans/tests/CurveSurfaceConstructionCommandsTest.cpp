@@ -257,6 +257,8 @@ TEST_F(CurveSurfaceConstructionCommands, ACurveThroughPointsPassesThroughThemInO
     Points(Step(plan, 1050, {"Part::Few"}), 1, {"Part::G::P1", "Part::G::P2", "Part::G::P3"});
     Points(Step(plan, 1050, {"Part::Twice"}), 1, {"Part::G::P1", "Part::G::P1", "Part::G::P2", "Part::G::P3"});
     Points(Step(plan, 1050, {"Part::None"}), 1, {"Part::G::P8"});
+    // Three points and duplicate points: the kernel makes no curve, and the operation says so.
+    ui.AnswerMessageBox(IDOK, "Curve failed to generate -possible duplicate points");
     ui.AnswerMessageBox(IDOK, "Curve failed to generate -possible duplicate points");
     ASSERT_TRUE(RunPlan(plan));
     const LONG expected[] = {kSuccess, kPartial, kFailure, kFailure, kFailure};

@@ -165,8 +165,10 @@ TEST_F(PointConstructionCommands, IntersectionsMidpointsCentresAndProjectionsAre
     Step(plan, 3500, {"Part::G::P1", "Part::Tilted", "Part::R::Projected"});
     Step(plan, 1054, {"Part::S1", "Part::S2", "Part::R::Curves"});
     Step(plan, 2823, {"Part::L1", "Part::G::P1"}); // an existing point is moved, not copied
+    // A frame cannot project a point: the step is not refused, the point stays where it is.
+    Step(plan, 3500, {"Part::G::P2", "Part::F1", "Part::R::OnFrame"});
     ASSERT_TRUE(RunPlan(plan));
-    for (int i = 0; i < 11; ++i)
+    for (int i = 0; i < 12; ++i)
         EXPECT_EQ(Status(plan, i), kSuccess) << i;
 
     ExpectPoint("R", "Planes", ThreePlanePoint(kNormals, kOffsets));
@@ -182,6 +184,7 @@ TEST_F(PointConstructionCommands, IntersectionsMidpointsCentresAndProjectionsAre
     ExpectPoint("R", "Projected", p1 - kTilt * Dot(kTilt, p1 - Vector(0, 0, 4)));
     ExpectPoint("R", "Curves", Vector(5, 0, 1));
     ExpectPoint("G", "P1", Vector(5, 0, 0));
+    ExpectPoint("R", "OnFrame", Vector(4, 6, 3));
     EXPECT_EQ(PointCount("G"), 8);
     EXPECT_TRUE(Errors().empty());
 }

@@ -248,4 +248,21 @@ TEST_F(ShapeConstructionCommands, BoundingPlaneRefusals)
     EXPECT_EQ(Find<Plane>("Part", "High"), nullptr);
 }
 
+// The planes of the given names go before the offset flag is read, and stay gone when the step
+// then fails.
+TEST_F(ShapeConstructionCommands, EarlierBoundingPlanesAreRemovedBeforeTheOffsetIsRead)
+{
+    MPWrapper& plan = NewCurrentPlan();
+    AddCommandStep(plan, 1002);
+    Step(plan, 2517, {"Part::R", "Part::G", "Part::High", "", "0", "0"});
+    MPStep& broken = Step(plan, 2517, {"Part::R", "Part::G", "Part::High", "", "0", "0"});
+    ASSERT_TRUE(broken.GetArgumentAt(4)->SetReference(0, 0));
+    broken.GetArgumentAt(4)->SetReferenceFields(1, 0, 9); // refers to an argument that does not exist
+    ASSERT_TRUE(RunPlan(plan));
+    EXPECT_EQ(Status(plan, 1), kSuccess);
+    EXPECT_NE(Status(plan, 2), kSuccess);
+    EXPECT_EQ(CountPlanes("High"), 0);
+    EXPECT_NE(Find<Plane>("Part", "R"), nullptr);
+}
+
 } // namespace shape_construction_commands
