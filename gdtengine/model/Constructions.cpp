@@ -138,42 +138,43 @@ PointList IntersectCircles(const CCircle& c1, const CCircle& c2)
 
 PointList IntersectLineCone(const CLine& line, const CCone& cone)
 {
-    if (!cone.IsValid() || !line.IsValid())
+    if (!cone.IsValid())
         return {};
-    CPoint vertex = cone.GetVertex();
-    CVector a = cone.GetAxis(), u = line.GetDirection(), e(vertex, line.GetPoint());
-    double half = cone.GetAngle() / 2.0, s = std::sin(half), c = std::cos(half);
+    const CPoint vertex = cone.GetVertex();
+    const CVector a = CUnitVector(CVector(cone.GetAxis())), u = CUnitVector(CVector(line.GetDirection()));
+    const CVector e(vertex, line.GetPoint());
+    const double half = cone.GetAngle() / 2.0, s = std::sin(half), c = std::cos(half);
     if (e.Cross(u).Length() == 0.0)
         return {};
-    CVector axu = a.Cross(u);
+    const CVector axu = a.Cross(u);
     if (axu.Length() == 0.0) {
-        CVector m = a.Cross(CUnitVector(e.Cross(a)));
-        double d = std::fabs(e.Dot(m));
+        const CVector m = a.Cross(CUnitVector(e.Cross(a)));
+        const double d = std::fabs(e.Dot(m));
         return {vertex + a * (d * c / s) + m * d};
     }
-    // The line's points P + u·t on the double cone ((X - V)·a)² = c²|X - V|² solve A·t² + B·t + C = 0.
-    double ua = u.Dot(a), ea = e.Dot(a);
-    double qa = ua * ua - c * c * u.Dot(u);
-    double qb = 2.0 * (ua * ea - c * c * u.Dot(e));
-    double qc = ea * ea - c * c * e.Dot(e);
-    std::vector<double> roots;
-    if (std::fabs(qa) <= 1e-12 * u.Dot(u)) {
-        // Parallel to a generator: one crossing at most.
-        if (qb != 0.0)
-            roots.push_back(-qc / qb);
-    } else {
-        double disc = qb * qb - 4.0 * qa * qc;
-        if (std::fabs(disc) <= 1e-12 * (qb * qb + std::fabs(4.0 * qa * qc))) {
-            roots.push_back(-qb / (2.0 * qa)); // touching: the double root
-        } else if (disc > 0.0) {
-            double r = std::sqrt(disc);
-            roots.push_back(std::min((-qb - r) / (2.0 * qa), (-qb + r) / (2.0 * qa)));
-            roots.push_back(std::max((-qb - r) / (2.0 * qa), (-qb + r) / (2.0 * qa)));
-        }
+    // The line lies in the plane parallel to the axis at the signed offset G along n.
+    const double F = axu.Length();
+    const CVector n = axu * (1.0 / F), b = n.Cross(a);
+    const double G = e.Dot(n), L = std::fabs(G);
+    const double k = e.Cross(n).Dot(u) / b.Dot(u);
+    const double R = s / c * std::fabs(k);
+    if ((L - R) * (L - R) < 1e-6) {
+        // Touching: the line's point nearest the axis.
+        return {line.GetPoint() + u * (-e.Dot(b) / u.Dot(b))};
     }
+    // The generators g(U) = a·c + (n·cos U + b·sin U)·s coplanar with the line.
+    const double S1 = s * e.Dot(u.Cross(n)), S2 = s * e.Dot(u.Cross(b));
+    const double Q = S1 * S1 + S2 * S2, t = c * F * G;
+    if (Q == 0.0 || t * t > Q)
+        return {};
+    const double D = std::acos(t / std::sqrt(Q)), U0 = std::atan2(S2, S1);
     PointList result;
-    for (double t : roots) {
-        CPoint point = line.GetPoint() + u * t;
+    for (double U : {U0 + D, U0 - D}) {
+        const CVector g = a * c + (n * std::cos(U) + b * std::sin(U)) * s;
+        const double W = g.Dot(u), X = 1.0 - W * W;
+        if (X == 0.0)
+            return {};
+        const CPoint point = vertex + g * (e.Dot(g - u * W) / X);
         // Only the nappe into which the axis points.
         if (CVector(vertex, point).Dot(a) >= 0.0)
             result.push_back(point);

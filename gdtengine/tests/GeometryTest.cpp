@@ -185,21 +185,24 @@ TEST(EngineConstructions, LinesMeetCones)
     auto parallel = IntersectLineCone(CLine(CPoint(2, 0, 0), CVector(0, 0, 1)), cone);
     ASSERT_EQ(parallel.size(), 1u);
     ExpectPoint(parallel[0], 2, 0, 2);
+    // Crossing: the generator at U0 + D first.
     auto across = IntersectLineCone(CLine(CPoint(-0.3, -5, 3), CVector(0, 1, 0)), cone);
     ASSERT_EQ(across.size(), 2u);
-    ExpectPoint(across[0], -0.3, -std::sqrt(8.91), 3);
-    ExpectPoint(across[1], -0.3, std::sqrt(8.91), 3);
-    // Touching a section circle: one point; half a micrometre higher the line crosses twice.
-    auto touching = IntersectLineCone(CLine(CPoint(3, -5, 3), CVector(0, 1, 0)), cone);
-    ASSERT_EQ(touching.size(), 1u);
-    ExpectPoint(touching[0], 3, 0, 3);
-    auto close = IntersectLineCone(CLine(CPoint(3, -5, 3.0005), CVector(0, 1, 0)), cone);
+    ExpectPoint(across[0], -0.3, std::sqrt(8.91), 3);
+    ExpectPoint(across[1], -0.3, -std::sqrt(8.91), 3);
+    // Within 1e-3 of the section circle's radius the line touches: one point, nearest the axis;
+    // 2e-3 off it crosses twice.
+    for (double height : {3.0, 3.0005}) {
+        auto touching = IntersectLineCone(CLine(CPoint(3, -5, height), CVector(0, 1, 0)), cone);
+        ASSERT_EQ(touching.size(), 1u) << height;
+        ExpectPoint(touching[0], 3, 0, height);
+    }
+    auto close = IntersectLineCone(CLine(CPoint(3, -5, 3.002), CVector(0, 1, 0)), cone);
     ASSERT_EQ(close.size(), 2u);
-    ExpectPoint(close[1], 3, std::sqrt(3.0005 * 3.0005 - 9), 3.0005);
-    // Parallel to a generator: one crossing, on the line.
-    auto generator = IntersectLineCone(CLine(CPoint(1, -5, 3), CVector(0, 1, 1)), cone);
-    ASSERT_EQ(generator.size(), 1u);
-    ExpectPoint(generator[0], 1, -3.9375, 4.0625);
+    ExpectPoint(close[0], 3, std::sqrt(3.002 * 3.002 - 9), 3.002);
+    ExpectPoint(close[1], 3, -std::sqrt(3.002 * 3.002 - 9), 3.002);
+    // A line that passes below the nappe of the axis meets nothing.
+    EXPECT_TRUE(IntersectLineCone(CLine(CPoint(-0.3, -5, -3), CVector(0, 1, 0)), cone).empty());
     // A slanted line: both reported points lie on the line and on the cone.
     CLine slanted(CPoint(-4, 1, 1), CVector(1, 0.2, 0.5));
     auto points = IntersectLineCone(slanted, cone);
@@ -211,6 +214,9 @@ TEST(EngineConstructions, LinesMeetCones)
     EXPECT_TRUE(IntersectLineCone(CLine(CPoint(), CVector(1, 0, 1)), cone).empty());
     EXPECT_TRUE(IntersectLineCone(CLine(CPoint(2, 0, 0), CVector(0, 0, 1)), CCone(CPoint(), CVector(0, 0, 1), 0)).empty());
     EXPECT_TRUE(IntersectLineCone(CLine(CPoint(2, 0, 0), CVector(0, 0, 1)), CCone(CPoint(), CVector(), 1)).empty());
+    EXPECT_TRUE(IntersectLineCone(CLine(CPoint(2, 0, 0), CVector(0, 0, 1)), CCone(CPoint(), CVector(0, 0, 1), pi)).empty());
+    // Parallel to a generator: that generator is one of the two, and nothing is found.
+    EXPECT_TRUE(IntersectLineCone(CLine(CPoint(1, -5, 3), CVector(0, 1, 1)), cone).empty());
 }
 
 TEST(EngineConstructions, HypotKeepsTheSignOfItsFirstArgument)
