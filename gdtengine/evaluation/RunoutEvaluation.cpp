@@ -77,17 +77,21 @@ bool CFittingGDT::EvaluateCircularRunout(IGDTCircularRunout* tolerance, const st
     size_t pointCount = 0;
     for (IGDTFeature* feature : features) {
         ISupportGDTCircularRunout* support = CircularRunoutSupportOf(feature);
-        std::vector<CCompPt> points;
-        bool face = false;
-        if (!support || !support->GetRunoutPoints(points, face)) {
+        std::vector<std::vector<CCompPt>> lists;
+        std::vector<int> faces;
+        if (!support || !support->GetRunoutPoints(lists, faces)) {
             // Judging the features before it alone could pass a pattern that is not measured.
             tolerance->SetStatus(3);
             return false;
         }
-        pointCount += points.size();
         FeatureBlock<Section> block{feature, {}};
-        CreateSections(InDatumSystem(points, frame0, frame1), block.items, face ? AboutAxis : AlongLine,
-                       tolerance->GetSectionWidth(), DatumAxis, CVector());
+        // Each list is sectioned its own way: in rings about the axis on a face, else across it.
+        for (size_t i = 0; i < lists.size(); ++i) {
+            pointCount += lists[i].size();
+            const bool face = i < faces.size() && faces[i] != 0;
+            CreateSections(InDatumSystem(lists[i], frame0, frame1), block.items, face ? AboutAxis : AlongLine,
+                           tolerance->GetSectionWidth(), DatumAxis, CVector());
+        }
         all.insert(all.end(), block.items.begin(), block.items.end());
         blocks.push_back(std::move(block));
     }
@@ -145,11 +149,14 @@ bool CFittingGDT::EvaluateTotalRunout(IGDTTotalRunout* tolerance, const std::vec
     bool collected = true;
     for (IGDTFeature* feature : features) {
         ISupportGDTTotalRunout* support = TotalRunoutSupportOf(feature);
-        std::vector<CCompPt> points;
-        if (!support || !support->GetRunoutPoints(points)) {
+        std::vector<std::vector<CCompPt>> lists;
+        if (!support || !support->GetRunoutPoints(lists)) {
             collected = false;
             break;
         }
+        std::vector<CCompPt> points;
+        for (const std::vector<CCompPt>& list : lists)
+            points.insert(points.end(), list.begin(), list.end());
         blocks.push_back({feature, InDatumSystem(points, frame0, frame1)});
         all.insert(all.end(), blocks.back().items.begin(), blocks.back().items.end());
     }

@@ -166,4 +166,26 @@ private:
     CDistanceBetweenSupport<Owner> m_distance;
     CDistanceOriginSupport<Owner> m_distanceOrigin;
 };
+
+// The angle-between pair alone, for a feature that keeps other supports between its two pairs.
+template <class Owner> class CAngleOnlySupports
+{
+public:
+    explicit CAngleOnlySupports(Owner& owner) : m_angle(owner), m_angleOrigin(owner) {}
+    bool Answer(int id, void** out)
+    {
+        if (id == ISupportGDTAngleBetween::Id) {
+            *out = m_angle.AsAnswer();
+            return true;
+        }
+        if (id != GDTIds::AngleBetweenOrigin)
+            return false;
+        *out = static_cast<ISupportGDTAngleBetweenOrigin*>(&m_angleOrigin);
+        return true;
+    }
+
+private:
+    CAngleBetweenSupport<Owner> m_angle;
+    CAngleOriginSupport<Owner> m_angleOrigin;
+};
 } // namespace GDTAnalysis

@@ -150,7 +150,7 @@ bool CGDTCircle::QueryInterface(int id, void** out)
         *out = m_corTol.AsAnswer();
         return true;
     default:
-        return m_between.Answer(id, out);
+        return m_distance.Answer(id, out) || m_angle.Answer(id, out);
     }
 }
 

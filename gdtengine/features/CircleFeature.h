@@ -167,19 +167,20 @@ private:
     CCircleRadiusSupport m_radius;
     CCircleDatumSupport m_datum;
     CCirclePositionSupport m_position;
-    CCircleCylindricitySupport m_cylindricity{*this};
-    CCircleCircularitySupport m_circularity{*this};
     CCircleCompositePositionSupport m_compositePosition{*this};
+    CCircleCircularitySupport m_circularity{*this};
     CCircleCircularRunoutSupport m_circularRunout{*this};
     CCircleTotalRunoutSupport m_totalRunout{*this};
     CCircleConcentricitySupport m_concentricity{*this};
     CCircleSymmetrySupport m_symmetry{*this};
-    CCircleSurfaceProfileSupport m_surfaceProfile{*this};
-    CSurfaceFinishSupport<CGDTCircle> m_surfaceFinish{*this};
     CLineProfileSupport<CGDTCircle> m_lineProfile{*this};
-    CCompositeProfileSupport<CGDTCircle> m_compositeProfile{*this};
+    CCircleSurfaceProfileSupport m_surfaceProfile{*this};
     CCompositeLineProfileSupport<CGDTCircle> m_compositeLineProfile{*this};
+    CCompositeProfileSupport<CGDTCircle> m_compositeProfile{*this};
     CCorTolSupport<CGDTCircle> m_corTol{*this};
-    CBetweenSupports<CGDTCircle> m_between{*this};
+    CDistanceOnlySupports<CGDTCircle> m_distance{*this};
+    CCircleCylindricitySupport m_cylindricity{*this};
+    CAngleOnlySupports<CGDTCircle> m_angle{*this};
+    CSurfaceFinishSupport<CGDTCircle> m_surfaceFinish{*this};
 };
 } // namespace GDTAnalysis

@@ -51,11 +51,10 @@ bool CCircleCircularRunoutSupport::Evaluate(IGDTAnnotation* annotation)
                                 });
 }
 
-bool CCircleCircularRunoutSupport::GetRunoutPoints(std::vector<CCompPt>& points, bool& planarFace)
+bool CCircleCircularRunoutSupport::GetRunoutPoints(std::vector<std::vector<CCompPt>>& lists, std::vector<int>& planarFaces)
 {
-    const std::vector<CCompPt> own = m_owner.GetComparisonPoints();
-    points.insert(points.end(), own.begin(), own.end());
-    planarFace = false;
+    lists.push_back(m_owner.GetComparisonPoints());
+    planarFaces.push_back(0);
     return true;
 }
 
@@ -80,10 +79,9 @@ bool CCircleTotalRunoutSupport::Evaluate(IGDTAnnotation* annotation)
                                 });
 }
 
-bool CCircleTotalRunoutSupport::GetRunoutPoints(std::vector<CCompPt>& points)
+bool CCircleTotalRunoutSupport::GetRunoutPoints(std::vector<std::vector<CCompPt>>& lists)
 {
-    const std::vector<CCompPt> own = m_owner.GetComparisonPoints();
-    points.insert(points.end(), own.begin(), own.end());
+    lists.push_back(m_owner.GetComparisonPoints());
     return true;
 }
 } // namespace GDTAnalysis

@@ -62,11 +62,10 @@ bool CCylinderCircularRunoutSupport::Evaluate(IGDTAnnotation* annotation)
                       });
 }
 
-bool CCylinderCircularRunoutSupport::GetRunoutPoints(std::vector<CCompPt>& points, bool& planarFace)
+bool CCylinderCircularRunoutSupport::GetRunoutPoints(std::vector<std::vector<CCompPt>>& lists, std::vector<int>& planarFaces)
 {
-    const std::vector<CCompPt> own = m_owner.GetComparisonPoints();
-    points.insert(points.end(), own.begin(), own.end());
-    planarFace = false;
+    lists.push_back(m_owner.GetComparisonPoints());
+    planarFaces.push_back(0);
     return true;
 }
 
@@ -100,10 +99,9 @@ bool CCylinderTotalRunoutSupport::Evaluate(IGDTAnnotation* annotation)
                       });
 }
 
-bool CCylinderTotalRunoutSupport::GetRunoutPoints(std::vector<CCompPt>& points)
+bool CCylinderTotalRunoutSupport::GetRunoutPoints(std::vector<std::vector<CCompPt>>& lists)
 {
-    const std::vector<CCompPt> own = m_owner.GetComparisonPoints();
-    points.insert(points.end(), own.begin(), own.end());
+    lists.push_back(m_owner.GetComparisonPoints());
     return true;
 }
 } // namespace GDTAnalysis

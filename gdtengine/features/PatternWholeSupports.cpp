@@ -80,18 +80,19 @@ bool CPatternWholeSupport<Concrete, ToleranceType, Interface, MemberError>::Eval
     return !members.empty() && EvaluateTogether(static_cast<Concrete*>(nullptr), tolerance, members);
 }
 
-bool CPatternCircularRunoutSupport::GetRunoutPoints(std::vector<CCompPt>& points, bool& planarFace)
+bool CPatternCircularRunoutSupport::GetRunoutPoints(std::vector<std::vector<CCompPt>>& lists,
+                                                    std::vector<int>& planarFaces)
 {
     return ForwardToMembers<ISupportGDTCircularRunout>(
         m_owner, GDTIds::SupportFor(GDTIds::CircularRunoutType),
-        [&](ISupportGDTCircularRunout& member) { return member.GetRunoutPoints(points, planarFace); });
+        [&](ISupportGDTCircularRunout& member) { return member.GetRunoutPoints(lists, planarFaces); });
 }
 
-bool CPatternTotalRunoutSupport::GetRunoutPoints(std::vector<CCompPt>& points)
+bool CPatternTotalRunoutSupport::GetRunoutPoints(std::vector<std::vector<CCompPt>>& lists)
 {
     return ForwardToMembers<ISupportGDTTotalRunout>(
         m_owner, GDTIds::SupportFor(GDTIds::TotalRunoutType),
-        [&](ISupportGDTTotalRunout& member) { return member.GetRunoutPoints(points); });
+        [&](ISupportGDTTotalRunout& member) { return member.GetRunoutPoints(lists); });
 }
 
 bool CPatternSymmetrySupport::GetSymmetryData(IGDTSymmetry* tolerance, std::vector<std::vector<CCompPt>>& lists,

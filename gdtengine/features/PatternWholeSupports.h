@@ -41,7 +41,7 @@ class CPatternCircularRunoutSupport
 {
 public:
     using CPatternWholeSupport::CPatternWholeSupport;
-    bool GetRunoutPoints(std::vector<CCompPt>& points, bool& planarFace) override;
+    bool GetRunoutPoints(std::vector<std::vector<CCompPt>>& lists, std::vector<int>& planarFaces) override;
 };
 
 class CPatternTotalRunoutSupport
@@ -49,7 +49,7 @@ class CPatternTotalRunoutSupport
 {
 public:
     using CPatternWholeSupport::CPatternWholeSupport;
-    bool GetRunoutPoints(std::vector<CCompPt>& points) override;
+    bool GetRunoutPoints(std::vector<std::vector<CCompPt>>& lists) override;
 };
 
 class CPatternSymmetrySupport : public CPatternWholeSupport<CGDTSymmetry, GDTIds::SymmetryType, ISupportGDTSymmetry, 74>

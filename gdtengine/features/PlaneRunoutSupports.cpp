@@ -60,11 +60,10 @@ bool CPlaneCircularRunoutSupport::Evaluate(IGDTAnnotation* annotation)
                       });
 }
 
-bool CPlaneCircularRunoutSupport::GetRunoutPoints(std::vector<CCompPt>& points, bool& planarFace)
+bool CPlaneCircularRunoutSupport::GetRunoutPoints(std::vector<std::vector<CCompPt>>& lists, std::vector<int>& planarFaces)
 {
-    const std::vector<CCompPt> own = m_owner.GetComparisonPoints();
-    points.insert(points.end(), own.begin(), own.end());
-    planarFace = true;
+    lists.push_back(m_owner.GetComparisonPoints());
+    planarFaces.push_back(1);
     return true;
 }
 
@@ -98,10 +97,9 @@ bool CPlaneTotalRunoutSupport::Evaluate(IGDTAnnotation* annotation)
                       });
 }
 
-bool CPlaneTotalRunoutSupport::GetRunoutPoints(std::vector<CCompPt>& points)
+bool CPlaneTotalRunoutSupport::GetRunoutPoints(std::vector<std::vector<CCompPt>>& lists)
 {
-    const std::vector<CCompPt> own = m_owner.GetComparisonPoints();
-    points.insert(points.end(), own.begin(), own.end());
+    lists.push_back(m_owner.GetComparisonPoints());
     return true;
 }
 } // namespace GDTAnalysis

@@ -107,9 +107,8 @@ void CGDTPoint::Reset()
     ClearSpread();
 }
 
-CPoint CGDTPoint::ComputeActualPoint(const std::vector<CPoint>& points, int mode, int& fitKind)
+bool CGDTPoint::ComputeActualPoint(const std::vector<CPoint>& points, int mode, CPoint& result, int& fitKind)
 {
-    CPoint result;
     CStatistics centroid;
     fitKind = centroid.FitPoint(points, result) ? PointFit : 0;
     if (fitKind != PointFit)
@@ -121,7 +120,7 @@ CPoint CGDTPoint::ComputeActualPoint(const std::vector<CPoint>& points, int mode
             highest = std::max(highest, n.Dot(CVector(result, p)));
         result = result + n * highest;
     }
-    return result;
+    return true;
 }
 
 bool CGDTPoint::SetNominalSides(std::vector<CCompPt>& points)
@@ -156,14 +155,16 @@ bool CGDTPoint::BuildComparisonPoints()
     }
     SetNominalSides(comparison);
     int fitKind = 0;
-    CPoint centre = ComputeActualPoint(compensated, 0, fitKind);
+    CPoint centre;
+    ComputeActualPoint(compensated, 0, centre, fitKind);
     if (fitKind == PointFit) {
         const CUnitVector n = GetNominalVector();
         for (int round = 0; round < MaxCompensationRounds; ++round) {
             compensated.clear();
             for (const CProbePoint& probe : probes)
                 compensated.push_back(probe.GetActualPoint() + CVector(n) * -probe.GetProbeRadius());
-            const CPoint next = ComputeActualPoint(compensated, 0, fitKind);
+            CPoint next;
+            ComputeActualPoint(compensated, 0, next, fitKind);
             const bool converged = Near(next, centre);
             centre = next;
             if (converged)
@@ -195,7 +196,8 @@ bool CGDTPoint::Solve()
         return false;
     }
     int fitKind = 0;
-    const CPoint centre = ComputeActualPoint(measured, GetPointMode(), fitKind);
+    CPoint centre;
+    ComputeActualPoint(measured, GetPointMode(), centre, fitKind);
     SetActualPoint(centre);
     SetActualVector(GetNominalVector());
     SetFitKind(fitKind);

@@ -92,7 +92,8 @@ public:
 
     // The centroid of the points, or with mode 1 the highest point along the nominal vector
     // projected onto the centroid's line; `fitKind` 6, or 0 (and the origin) without points.
-    CPoint ComputeActualPoint(const std::vector<CPoint>& points, int mode, int& fitKind);
+    // Always true.
+    bool ComputeActualPoint(const std::vector<CPoint>& points, int mode, CPoint& result, int& fitKind);
     // Gives every comparison point the feature's nominal point and vector; false without them.
     bool SetNominalSides(std::vector<CCompPt>& points);
 

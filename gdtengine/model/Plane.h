@@ -41,8 +41,9 @@ class CLine
 public:
     CLine() = default;
     CLine(const CPoint& point, const CVector& direction) : m_point(point), m_direction(direction) {}
+    CLine(const double point[3], const double direction[3]) : m_point(point), m_direction(direction) {}
     virtual ~CLine() = default;
-    CLine(const CLine&) = default;
+    CLine(const CLine& other) : m_point(other.m_point), m_direction(CVector(other.m_direction)) {}
     CLine& operator=(const CLine& other);
 
     CPoint GetPoint() const { return m_point; }

@@ -56,8 +56,15 @@ public:
         : m_center(center), m_normal(normal), m_radius(radius)
     {
     }
+    CCircle(const double center[3], const double normal[3], double radius)
+        : m_center(center), m_normal(normal), m_radius(radius)
+    {
+    }
     virtual ~CCircle() = default;
-    CCircle(const CCircle&) = default;
+    CCircle(const CCircle& other)
+        : m_center(other.m_center), m_normal(CVector(other.m_normal)), m_radius(other.m_radius)
+    {
+    }
     CCircle& operator=(const CCircle& other);
 
     CPoint GetCenter() const { return m_center; }
@@ -90,6 +97,7 @@ class CSphere
 public:
     CSphere() = default;
     CSphere(const CPoint& center, double radius) : m_center(center), m_radius(radius) {}
+    CSphere(const double center[3], double radius) : m_center(center), m_radius(radius) {}
     virtual ~CSphere() = default;
     CSphere(const CSphere&) = default;
     CSphere& operator=(const CSphere&) = default;
@@ -121,8 +129,11 @@ class CCone
 public:
     CCone() = default;
     CCone(const CPoint& vertex, const CVector& axis, double angle) : m_vertex(vertex), m_axis(axis), m_angle(angle) {}
+    CCone(const double vertex[3], const double axis[3], double angle) : m_vertex(vertex), m_axis(axis), m_angle(angle)
+    {
+    }
     virtual ~CCone() = default;
-    CCone(const CCone&) = default;
+    CCone(const CCone& other) : m_vertex(other.m_vertex), m_axis(CVector(other.m_axis)), m_angle(other.m_angle) {}
     CCone& operator=(const CCone& other);
 
     CPoint GetVertex() const { return m_vertex; }

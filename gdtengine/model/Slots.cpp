@@ -78,6 +78,12 @@ CClosedSlot CClosedSlot::Transform(const CTransform& t) const
                        CUnitVector(m_lengthAxis.Transform(t)), m_length, m_width);
 }
 
+CNotch CNotch::Transform(const CTransform& t) const
+{
+    return CNotch(m_shape, m_centre.Transform(t), CUnitVector(m_normal.Transform(t)),
+                  CUnitVector(m_lengthAxis.Transform(t)), m_length, m_width);
+}
+
 double CNotch::DistanceTo(const CPoint& p) const
 {
     auto [along, across] = Coordinates(p, m_centre, m_normal, m_lengthAxis);
@@ -116,27 +122,17 @@ bool CNotch::HasPointsOnAllSides(const std::vector<CPoint>& points) const
 
 namespace
 {
-// The outline point of a wall or a round end in in-plane coordinates (along, across) of p, with
-// the outward normal there; false on a round end's centre.
-bool OutlineInPlane(double along, double across, double halfWidth, double reach, bool roundEnd, double& outAlong,
-                    double& outAcross, double& normalAlong, double& normalAcross)
+// In in-plane coordinates (along, across): the outline point `d` from the foot towards the point,
+// with that direction as its normal; a point on the foot gives the foot and no normal.
+struct PlaneOutline {
+    double along, across, normalAlong, normalAcross;
+};
+PlaneOutline OutlineFromPlaneFoot(double along, double across, double footAlong, double footAcross, double d)
 {
-    if (roundEnd) {
-        const double dx = along - std::copysign(reach, along), r = std::hypot(dx, across);
-        if (!(r > 0.0))
-            return false;
-        normalAlong = dx / r;
-        normalAcross = across / r;
-        outAlong = std::copysign(reach, along) + normalAlong * halfWidth;
-        outAcross = normalAcross * halfWidth;
-        return true;
-    }
-    const double side = across < 0.0 ? -1.0 : 1.0;
-    outAlong = along;
-    outAcross = side * halfWidth;
-    normalAlong = 0.0;
-    normalAcross = side;
-    return true;
+    const double da = along - footAlong, dc = across - footAcross, r = std::hypot(da, dc);
+    if (!(r > 0.0))
+        return {footAlong, footAcross, 0.0, 0.0};
+    return {footAlong + da / r * d, footAcross + dc / r * d, da / r, dc / r};
 }
 
 // Maps in-plane coordinates back to space, keeping p's height along the normal.
@@ -203,27 +199,25 @@ bool CClosedSlot::ClosestPoint(const CPoint& p, CPoint& outline, CUnitVector& no
 
 bool CNotch::ClosestPoint(const CPoint& p, CPoint& surface, CUnitVector& normal) const
 {
-    if (!IsValid())
-        return false;
     const CVector n = m_normal, axis = m_lengthAxis;
+    // Without the width direction there is no foot on the notch's lines.
+    if (!CUnitVector(n.Cross(axis)).IsValid())
+        return false;
     auto [along, across] = Coordinates(p, m_centre, n, axis);
     const double half = m_width / 2.0;
-    double a = 0.0, c = 0.0, na = 0.0, nc = 0.0;
+    PlaneOutline outline{};
     if (m_shape != 0) {
         const double end = std::fabs(along - m_length / 2.0), wall = std::fabs(std::fabs(across) - half);
-        if (along >= 0.0 && end <= wall) {
-            a = m_length / 2.0;
-            c = std::clamp(across, -half, half);
-            na = 1.0;
-        } else {
-            OutlineInPlane(along, across, half, 0.0, false, a, c, na, nc);
-        }
+        // The closed end's plane, unbounded like the walls, or the nearer wall.
+        outline = along >= 0.0 && end <= wall ? OutlineFromPlaneFoot(along, across, 0.0, across, m_length / 2.0)
+                                              : OutlineFromPlaneFoot(along, across, along, 0.0, half);
     } else {
         const double reach = (m_length - m_width) / 2.0;
-        if (!OutlineInPlane(along, across, half, reach, along > reach, a, c, na, nc))
-            return false;
+        outline = along > reach ? OutlineFromPlaneFoot(along, across, reach, 0.0, half)
+                                : OutlineFromPlaneFoot(along, across, along, 0.0, half);
     }
-    FromPlane(p, m_centre, n, axis, a, c, na, nc, surface, normal);
+    FromPlane(p, m_centre, n, axis, outline.along, outline.across, outline.normalAlong, outline.normalAcross, surface,
+              normal);
     return true;
 }
 

@@ -85,6 +85,8 @@ public:
     double GetNormalY() const { return m_plane.GetNormalY(); }
     double GetNormalZ() const { return m_plane.GetNormalZ(); }
     bool IsValid() const { return m_plane.IsValid() && m_width > 0.0; }
+    COpenSlot Transform(const CTransform& t) const { return COpenSlot(m_plane.Transform(t), m_width); }
+    COpenSlot InverseTransform(const CTransform& t) const { return Transform(t.GetInverse()); }
 
 private:
     CPlane m_plane;
@@ -100,12 +102,14 @@ public:
     using CSlotShape::CSlotShape;
 
     double DistanceTo(const CPoint& p) const;
-    // The nearest point of the walls or the closed end, at the point's height along the normal, and
-    // the unit normal there pointing away from the groove's middle; false for an invalid notch or a
-    // point on the end arc's axis.
+    // The nearest point of the unbounded walls or closed end, or of the end arc, at the point's height
+    // along the normal, and the direction from the middle line, end line or arc axis towards the point
+    // (invalid for a point on it); false while normal and length axis give no width direction.
     bool ClosestPoint(const CPoint& p, CPoint& surface, CUnitVector& normal) const;
     // Whether points lie nearest the closed end and each wall; the open end needs none.
     bool HasPointsOnAllSides(const std::vector<CPoint>& points) const;
+    CNotch Transform(const CTransform& t) const;
+    CNotch InverseTransform(const CTransform& t) const { return Transform(t.GetInverse()); }
 };
 
 } // namespace GDTAnalysis

@@ -20,11 +20,6 @@ struct Extent {
     }
     double Range() const { return high - low; }
 };
-
-COpenSlot MapSlot(const COpenSlot& slot, const CTransform& frame)
-{
-    return COpenSlot(slot.GetPlane().Transform(frame), slot.GetWidth());
-}
 } // namespace
 
 bool CStatistics::FitOpenSlot(const Points& points, const CVector& normal, COpenSlot& slot)
@@ -54,7 +49,7 @@ bool CStatistics::FitOpenSlot(const Points& points, const CVector& normal, COpen
         CLeastSquaresSolver solver(&model, static_cast<int>(points.size()), 4, solverIterations);
         if (!solver.Solve())
             return false;
-        slot = MapSlot(model.BuildSlot(solver.GetParameters()), frame);
+        slot = model.BuildSlot(solver.GetParameters()).Transform(frame);
         ComputeStatistics(WallResiduals(points, slot), 4);
         if (Unchanged({before.GetPointX(), before.GetPointY(), before.GetPointZ(), before.GetNormalX(),
                        before.GetNormalY(), before.GetNormalZ(), before.GetWidth()},
@@ -127,7 +122,7 @@ bool CStatistics::FitOpenSlot2D(const Points& points, const CVector& normal, COp
     CMinimizeFunction minimizer(count, kinds, &objective);
     if (!minimizer.Minimize())
         return false;
-    slot = MapSlot(objective.BuildSlot(minimizer.GetSolution()), frame);
+    slot = objective.BuildSlot(minimizer.GetSolution()).Transform(frame);
     ComputeStatistics(WallResiduals(points, slot), 3);
     return true;
 }
@@ -280,8 +275,7 @@ bool CStatistics::FitNotch(const Points& points, const CNotch& start, CNotch& no
     if (!converged)
         return false;
     const CTransform& t = frame.frame;
-    notch = CNotch(notch.GetShape(), notch.GetCenter().Transform(t), CUnitVector(notch.GetNormal().Transform(t)),
-                   CUnitVector(notch.GetLengthAxis().Transform(t)), notch.GetLength(), notch.GetWidth());
+    notch = notch.Transform(t);
     std::vector<double> residuals;
     for (const CPoint& p : points)
         residuals.push_back(notch.DistanceTo(p));

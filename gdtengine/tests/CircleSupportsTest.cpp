@@ -5,6 +5,7 @@
 #include "gdtengine/features/CylinderFeature.h"
 #include "gdtengine/model/Datum.h"
 #include "gdtengine/model/EngineContext.h"
+#include "gdtengine/tolerances/BetweenSupport.h"
 #include "gdtengine/tolerances/ConcentricityTolerance.h"
 #include "gdtengine/tolerances/FormTolerances.h"
 #include "gdtengine/tolerances/PositionTolerance.h"
@@ -75,12 +76,20 @@ protected:
 TEST_F(CircleSupports, TheCircleAnswersTheSupportsOfItsKinds)
 {
     CGDTCircle circle;
-    for (int id : {3001, 3002, 3003, 3006, 3007, 3013, 3008, 3014, 3015, 3016, 3017, 3018, 3023, 3024}) {
+    for (int id : {3002, 3003, 3006, 3007, 3008, 3013, 3014, 3015, 3016, 3017, 3019, 3018, 3021, 3020, 3022, 3023,
+                   3001, 3024, 3032}) {
         void* out = nullptr;
         ASSERT_TRUE(circle.QueryInterface(id, &out)) << id;
         auto* support = static_cast<ISupportGDTBase*>(out);
         EXPECT_EQ(support->GetTypeId(), GDTIds::CircleType) << id;
     }
+    // The origin interfaces of distance and angle between.
+    void* distanceOrigin = nullptr;
+    ASSERT_TRUE(circle.QueryInterface(6, &distanceOrigin));
+    EXPECT_EQ(static_cast<ISupportGDTDistanceBetweenOrigin*>(distanceOrigin)->GetTypeId(), GDTIds::CircleType);
+    void* angleOrigin = nullptr;
+    ASSERT_TRUE(circle.QueryInterface(7, &angleOrigin));
+    EXPECT_EQ(static_cast<ISupportGDTAngleBetweenOrigin*>(angleOrigin)->GetTypeId(), GDTIds::CircleType);
     for (int id : {602, 3009, 3010}) {
         void* out = &circle;
         EXPECT_FALSE(circle.QueryInterface(id, &out)) << id;

@@ -307,6 +307,22 @@ TEST_F(Runout, AWobblingFaceRunsOutRingByRing)
     EXPECT_NEAR(total.GetMeasuredValue(), 0.04, 1e-9);
     EXPECT_EQ(total.GetStatus(), 1);
 
+    // A pattern within a pattern hands over each member's points with its own way of sectioning:
+    // the diameter's rings across the axis, the face's rings about it.
+    CGDTPattern inner, outer;
+    inner.SetName("Inner");
+    outer.SetName("Outer");
+    ASSERT_TRUE(inner.SetSubFeatures({diameter.get(), &face}));
+    ASSERT_TRUE(outer.SetSubFeatures({&inner}));
+    circular.SetFeature(&outer);
+    ASSERT_TRUE(circular.Evaluate()) << testing::PrintToString(Codes());
+    // Two rings of the diameter, two of the face (one ring about the axis would hold both diameters).
+    const std::vector<CCircularRunoutResult> sections = circular.GetResults();
+    ASSERT_EQ(sections.size(), 4u);
+    EXPECT_NEAR(sections[0].GetValue(), 0.04, 1e-9);
+    EXPECT_NEAR(sections[1].GetValue(), 0.02, 1e-9);
+    circular.SetFeature(&face);
+
     // A face along the axis is not square to it.
     face.SetNominalPlane(CPlane(CPoint(0, 0, 30), CVector(1, 0, 0)));
     EXPECT_FALSE(circular.Prepare(0, 1));

@@ -91,6 +91,39 @@ TEST(ShapeValues, EllipseFromFociAndDiameters)
     EXPECT_EQ(CEllipse(CPoint(), 4.0, 6.0, z, CUnitVector(1, 0, 0)).GetEccentricity(), 0.0);
 }
 
+// Built from arrays, the directions are normalised and a zero direction makes the shape invalid;
+// the sphere takes its centre and radius as they are.
+TEST(ShapeValues, ShapesFromArrays)
+{
+    const double point[3] = {1, 2, 3}, direction[3] = {0, 3, 4}, zero[3] = {0, 0, 0};
+    const CLine line(point, direction);
+    EXPECT_TRUE(line.IsValid());
+    EXPECT_NEAR(line.GetPointZ(), 3, 1e-15);
+    EXPECT_NEAR(line.GetDirectionY(), 0.6, 1e-15);
+    EXPECT_NEAR(line.GetDirectionZ(), 0.8, 1e-15);
+    EXPECT_FALSE(CLine(point, zero).IsValid());
+
+    const CCircle circle(point, direction, 2.5);
+    EXPECT_TRUE(circle.IsValid());
+    EXPECT_NEAR(circle.GetCenterY(), 2, 1e-15);
+    EXPECT_NEAR(circle.GetNormalZ(), 0.8, 1e-15);
+    EXPECT_EQ(circle.GetRadius(), 2.5);
+    EXPECT_FALSE(CCircle(point, zero, 2.5).IsValid());
+
+    const CCone cone(point, direction, pi / 3);
+    EXPECT_TRUE(cone.IsValid());
+    EXPECT_NEAR(cone.GetVertexX(), 1, 1e-15);
+    EXPECT_NEAR(cone.GetAxisY(), 0.6, 1e-15);
+    EXPECT_EQ(cone.GetAngle(), pi / 3);
+    EXPECT_FALSE(CCone(point, zero, pi / 3).IsValid());
+
+    const CSphere sphere(point, 4);
+    EXPECT_TRUE(sphere.IsValid());
+    EXPECT_EQ(sphere.GetCenterZ(), 3);
+    EXPECT_EQ(sphere.GetRadius(), 4);
+    EXPECT_FALSE(CSphere(point, 0).IsValid());
+}
+
 TEST(ShapeValues, ConeAndSphereMeasures)
 {
     // 90° included angle: the radius equals the height.

@@ -89,6 +89,64 @@ TEST(SlotValues, ClosestOutlinePointsOfAClosedSlot)
     EXPECT_FALSE(CClosedSlot().ClosestPoint(CPoint(1, 1, 1), q, n));
 }
 
+// The notch's nearest outline point: the unbounded closed end or the nearer wall, the end arc about
+// its axis, each at the point's height; a point on the middle line has no direction.
+TEST(SlotValues, ClosestOutlinePointsOfANotch)
+{
+    CNotch square(1, CPoint(), CUnitVector(0, 0, 1), CUnitVector(1, 0, 0), 10, 4);
+    CPoint q;
+    CUnitVector n;
+    ASSERT_TRUE(square.ClosestPoint(CPoint(7, 4, 2), q, n)); // beyond the corner: the end, not clipped
+    EXPECT_NEAR(CVector(q, CPoint(5, 4, 2)).Length(), 0, 1e-12);
+    EXPECT_NEAR(n.GetX(), 1, 1e-12);
+    ASSERT_TRUE(square.ClosestPoint(CPoint(1, 1, 3), q, n)); // the wall is nearer
+    EXPECT_NEAR(CVector(q, CPoint(1, 2, 3)).Length(), 0, 1e-12);
+    EXPECT_NEAR(n.GetY(), 1, 1e-12);
+    ASSERT_TRUE(square.ClosestPoint(CPoint(-3, 0, 1), q, n)); // on the middle line of the open side
+    EXPECT_NEAR(CVector(q, CPoint(-3, 0, 1)).Length(), 0, 1e-12);
+    EXPECT_FALSE(n.IsValid());
+
+    CNotch rounded(0, CPoint(), CUnitVector(0, 0, 1), CUnitVector(1, 0, 0), 10, 4);
+    ASSERT_TRUE(rounded.ClosestPoint(CPoint(3.5, 5, 7), q, n)); // on the arc about (3, 0)
+    const CUnitVector out(0.5, 5, 0);
+    EXPECT_NEAR(CVector(q, CPoint(3, 0, 7) + CVector(out) * 2).Length(), 0, 1e-12);
+    EXPECT_NEAR(CVector(n).Dot(out), 1, 1e-12);
+    ASSERT_TRUE(rounded.ClosestPoint(CPoint(-8, -1, 0), q, n)); // the open side has walls only
+    EXPECT_NEAR(CVector(q, CPoint(-8, -2, 0)).Length(), 0, 1e-12);
+
+    // Only a missing width direction leaves no foot; sizes are not checked.
+    EXPECT_FALSE(CNotch().ClosestPoint(CPoint(1, 1, 1), q, n));
+    EXPECT_FALSE(CNotch(1, CPoint(), CUnitVector(1, 0, 0), CUnitVector(1, 0, 0), 10, 4).ClosestPoint(CPoint(1, 1, 1), q, n));
+    EXPECT_TRUE(CNotch(1, CPoint(), CUnitVector(0, 0, 1), CUnitVector(1, 0, 0), 0, 0).ClosestPoint(CPoint(1, 1, 1), q, n));
+}
+
+// Moving a notch or an open slot maps its point, turns its directions and keeps its sizes.
+TEST(SlotValues, TransformsMapPointsAndTurnDirections)
+{
+    const CTransform t(CPoint(1, 2, 3), CVector(0, 1, 0), CVector(-1, 0, 0)); // a quarter turn about z
+    const CNotch notch(1, CPoint(1, 0, 0), CUnitVector(0, 0, 1), CUnitVector(1, 0, 0), 10, 4);
+    const CNotch moved = notch.Transform(t);
+    EXPECT_NEAR(CVector(moved.GetCenter(), CPoint(1, 3, 3)).Length(), 0, 1e-12);
+    EXPECT_NEAR(CVector(moved.GetLengthAxis()).Dot(CVector(0, 1, 0)), 1, 1e-12);
+    EXPECT_NEAR(CVector(moved.GetNormal()).Dot(CVector(0, 0, 1)), 1, 1e-12);
+    EXPECT_EQ(moved.GetShape(), 1);
+    EXPECT_EQ(moved.GetLength(), 10);
+    EXPECT_EQ(moved.GetWidth(), 4);
+    const CNotch back = moved.InverseTransform(t);
+    EXPECT_NEAR(CVector(back.GetCenter(), notch.GetCenter()).Length(), 0, 1e-12);
+    EXPECT_NEAR(CVector(back.GetLengthAxis()).Dot(CVector(1, 0, 0)), 1, 1e-12);
+
+    const COpenSlot slot(CPlane(CPoint(0, 1, 0), CVector(0, 2, 0)), 3);
+    const COpenSlot turned = slot.Transform(t);
+    EXPECT_NEAR(CVector(turned.GetPlane().GetPoint(), CPoint(0, 2, 3)).Length(), 0, 1e-12);
+    EXPECT_NEAR(turned.GetNormalX(), -1, 1e-12);
+    EXPECT_EQ(turned.GetWidth(), 3);
+    const COpenSlot restored = turned.InverseTransform(t);
+    EXPECT_NEAR(CVector(restored.GetPlane().GetPoint(), CPoint(0, 1, 0)).Length(), 0, 1e-12);
+    EXPECT_NEAR(restored.GetNormalY(), 1, 1e-12);
+    EXPECT_FALSE(COpenSlot(CPlane(), 3).Transform(t).IsValid());
+}
+
 // A rounded closed slot's outline, displaced along its normal by residuals that satisfy the normal equations.
 Points ClosedSlotData(const CPoint& centre, const CTransform& place, double length, double width, double noise)
 {
