@@ -308,12 +308,14 @@ TEST_F(FeatureOfSize, DatumShiftAddsTheSmallestLocatingTolerance)
     }
     EXPECT_TRUE(GetErrorList()->empty());
 
-    // Regardless of size, nothing; without a size tolerance, error 18.
+    // Regardless of size, nothing; without a size tolerance, error 18 and the located part alone.
     ASSERT_TRUE(circle->GetDatumShift(&tolerance, false, 3, &shift));
     EXPECT_EQ(shift, 0.0);
     size.SetFeature(nullptr);
+    ASSERT_TRUE(tolerance.SetPrimaryDatums({labelA.get()}, {0}));
     EXPECT_FALSE(circle->GetDatumShift(&tolerance, false, MMC, &shift));
     EXPECT_EQ(Codes(), std::vector<int>{18});
+    EXPECT_NEAR(shift, 0.02, 1e-12);
 }
 
 TEST_F(FeatureOfSize, UndersizeDatumHoleFlagsTheTolerance)
