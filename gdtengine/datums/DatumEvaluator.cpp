@@ -415,7 +415,7 @@ bool CDatumEvaluator::CheckDatumFeatureOfSize(IGDTWithDatums& tolerance, IGDTObj
         return true;
     if (auto* size = Answer<IGDTFeatureOfSize>(feature, GDTIds::FeatureOfSize)) {
         double value = 0.0;
-        return materialCondition == MaximumMaterial ? size->GetMMCSize(value) : size->GetLMCSize(value);
+        return materialCondition == MaximumMaterial ? size->GetMMCSize(&value, 0, 0.0) : size->GetLMCSize(&value, 0, 0.0);
     }
     if (feature->GetTypeId() == GDTIds::PatternType) {
         auto* members = Answer<IGDTSubFeatures>(feature, GDTIds::SubFeatures);

@@ -56,7 +56,9 @@ bool BetweenPointsOf(CGDTPlane& plane, int side, std::vector<CPoint>& points)
     CBetweenGeometry geometry;
     if (!BetweenGeometryOf(plane, side, geometry))
         return false;
-    points.push_back(geometry.point);
+    // The measured points, or on the nominal side their nominal counterparts.
+    for (const CCompPt& point : plane.GetComparisonPoints())
+        points.push_back(side == 1 ? point.GetPoint1() : point.GetPoint2());
     return true;
 }
 

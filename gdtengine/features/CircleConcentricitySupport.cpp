@@ -33,9 +33,9 @@ bool CCircleConcentricitySupport::Check(IGDTAnnotation* annotation)
     const bool datums = tolerance->CheckDatums(true);
     bool result = tolerance->CheckNotDatum(&m_owner) && datums;
     double size = 0.0;
-    if (tolerance->GetMaterialCondition() == 1 && !m_owner.GetMMCSize(size))
+    if (tolerance->GetMaterialCondition() == 1 && !m_owner.GetMMCSize(&size, 0, 0.0))
         result = false;
-    if (tolerance->GetMaterialCondition() == 2 && !m_owner.GetLMCSize(size))
+    if (tolerance->GetMaterialCondition() == 2 && !m_owner.GetLMCSize(&size, 0, 0.0))
         return false;
     return result;
 }

@@ -195,14 +195,14 @@ bool CGDTCircle::ConstructPoints(bool actual, std::vector<CPoint>& out)
     return true;
 }
 
-bool CGDTCircle::GetNominalSize(double& size, int, double)
+bool CGDTCircle::GetNominalSize(double* size, int, double)
 {
     if (!GetNominalCircle().IsValid())
     {
         GetErrorList()->emplace_back(ErrorCodes::NoNominalDefinition, GetName());
         return false;
     }
-    size = GetNominalCircle().GetDiameter();
+    *size = GetNominalCircle().GetDiameter();
     return true;
 }
 

@@ -124,11 +124,11 @@ public:
     // The centre of the actual (nominal) circle; errors 10 (9) without it.
     bool ConstructPoints(bool actual, std::vector<CPoint>& out) override;
     // The nominal diameter; error 9 without a nominal circle.
-    bool GetNominalSize(double& size, int kind, double value) override;
+    bool GetNominalSize(double* size, int kind, double value) override;
     // From the size tolerance found on the circle or on its pattern (a hole's MMC size is its
     // lower limit); a fixed-size circle has only its nominal size.
-    bool GetMMCSize(double& size) override;
-    bool GetLMCSize(double& size) override;
+    bool GetMMCSize(double* size, int, double) override;
+    bool GetLMCSize(double* size, int, double) override;
     // The size bonus at the condition; false while the circle is not solved.
     bool GetBonusTolerance(int materialCondition, double* bonus, bool flag, double value) override;
     // The bonus plus the smallest tolerance locating the circle to `tolerance`'s primary datums.

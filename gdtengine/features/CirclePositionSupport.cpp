@@ -41,9 +41,9 @@ bool CheckCirclePosition(CGDTCircle& circle, IGDTPosition& tolerance, bool plana
         result = false;
     }
     double size = 0.0;
-    if (tolerance.GetMaterialCondition() == 1 && !circle.GetMMCSize(size))
+    if (tolerance.GetMaterialCondition() == 1 && !circle.GetMMCSize(&size, 0, 0.0))
         result = false;
-    if (tolerance.GetMaterialCondition() == 2 && !circle.GetLMCSize(size))
+    if (tolerance.GetMaterialCondition() == 2 && !circle.GetLMCSize(&size, 0, 0.0))
         return false;
     return result;
 }

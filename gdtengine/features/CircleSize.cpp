@@ -10,19 +10,19 @@ FeatureSize CGDTCircle::SizeOf()
     return {*this, GetNominalCircle().GetDiameter(), GetActualCircle().GetDiameter(), IsInternal()};
 }
 
-bool CGDTCircle::GetMMCSize(double& size)
+bool CGDTCircle::GetMMCSize(double* size, int, double)
 {
-    return MaterialSize(1, size);
+    return MaterialSize(1, *size);
 }
 
-bool CGDTCircle::GetLMCSize(double& size)
+bool CGDTCircle::GetLMCSize(double* size, int, double)
 {
-    return MaterialSize(2, size);
+    return MaterialSize(2, *size);
 }
 
 bool CGDTCircle::MaterialSize(int condition, double& size)
 {
-    const bool nominal = GetNominalSize(size, 0, 0.0);
+    const bool nominal = GetNominalSize(&size, 0, 0.0);
     if (!nominal || GetSecondFlag())
         return nominal;
     double lower = 0.0, upper = 0.0;

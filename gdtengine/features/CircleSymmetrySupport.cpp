@@ -24,9 +24,9 @@ bool CCircleSymmetrySupport::Check(IGDTAnnotation* annotation)
     if (!tolerance->GetZoneDirection().IsValid())
         result = Refuse(ErrorCodes::NoZoneDirection, *tolerance);
     double size = 0.0;
-    if (tolerance->GetMaterialCondition() == 1 && !m_owner.GetMMCSize(size))
+    if (tolerance->GetMaterialCondition() == 1 && !m_owner.GetMMCSize(&size, 0, 0.0))
         result = false;
-    if (tolerance->GetMaterialCondition() == 2 && !m_owner.GetLMCSize(size))
+    if (tolerance->GetMaterialCondition() == 2 && !m_owner.GetLMCSize(&size, 0, 0.0))
         return false;
     return result;
 }

@@ -38,9 +38,9 @@ bool CClosedSlotPositionSupport::Check(IGDTAnnotation* annotation)
     if (tolerance->GetZoneType() == 1 && tolerance->GetZoneDirection().Length() == 0.0)
         result = Refuse(SlotPlanarZoneWithoutDirection, *tolerance);
     double size = 0.0;
-    if (tolerance->GetMaterialCondition() == 1 && !m_owner.GetMMCSize(size))
+    if (tolerance->GetMaterialCondition() == 1 && !m_owner.GetMMCSize(&size, 0, 0.0))
         result = false;
-    if (tolerance->GetMaterialCondition() == 2 && !m_owner.GetLMCSize(size))
+    if (tolerance->GetMaterialCondition() == 2 && !m_owner.GetLMCSize(&size, 0, 0.0))
         result = false;
     return result;
 }
@@ -129,9 +129,9 @@ bool CClosedSlotConcentricitySupport::Check(IGDTAnnotation* annotation)
     bool ok = tolerance->CheckDatums(true);
     ok = tolerance->CheckNotDatum(&m_owner) && ok;
     double size = 0.0;
-    if (tolerance->GetMaterialCondition() == 1 && !m_owner.GetMMCSize(size))
+    if (tolerance->GetMaterialCondition() == 1 && !m_owner.GetMMCSize(&size, 0, 0.0))
         ok = false;
-    if (tolerance->GetMaterialCondition() == 2 && !m_owner.GetLMCSize(size))
+    if (tolerance->GetMaterialCondition() == 2 && !m_owner.GetLMCSize(&size, 0, 0.0))
         ok = false;
     return ok;
 }

@@ -186,13 +186,13 @@ bool CGDTCylinder::QueryInterface(int id, void** out)
     }
 }
 
-bool CGDTCylinder::GetNominalSize(double& size, int, double)
+bool CGDTCylinder::GetNominalSize(double* size, int, double)
 {
     if (!GetNominalCylinder().IsValid()) {
         GetErrorList()->emplace_back(ErrorCodes::NoNominalDefinition, GetName());
         return false;
     }
-    size = GetNominalCylinder().GetDiameter();
+    *size = GetNominalCylinder().GetDiameter();
     return true;
 }
 

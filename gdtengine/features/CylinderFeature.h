@@ -139,11 +139,11 @@ public:
     // The feet on `cylinder`'s axis of the comparison points furthest along it (p1) and against it.
     bool GetPointExtent(const CCylinder& cylinder, CPoint& p1, CPoint& p2);
     // The nominal diameter; error 9 without a nominal cylinder.
-    bool GetNominalSize(double& size, int kind, double value) override;
+    bool GetNominalSize(double* size, int kind, double value) override;
     // From the size tolerance found on the cylinder or on its pattern: a hole's MMC size is its
     // lower limit, a pin's its upper limit; with a given depth, the nominal diameter.
-    bool GetMMCSize(double& size) override;
-    bool GetLMCSize(double& size) override;
+    bool GetMMCSize(double* size, int, double) override;
+    bool GetLMCSize(double* size, int, double) override;
     // The departure of the actual diameter from the condition's size; a size beyond the far limit
     // gives the whole size tolerance, one beyond the condition's own limit nothing.
     bool GetBonusTolerance(int materialCondition, double* bonus, bool flag, double value) override;

@@ -39,7 +39,8 @@ bool CCylinderSurfaceProfileSupport::CreateZones(IGDTProfile* tolerance, CDatumE
                            CCylinder(nominal.GetAxisPoint().InverseTransform(frame0),
                                      nominal.GetAxis().InverseTransform(frame0), nominal.GetRadius()),
                            *tolerance, *evaluator, zones);
-    return true;
+    // Callers read the zones, not the answer.
+    return false;
 }
 
 bool HasNominalGeometry(CGDTCylinder& cylinder)

@@ -12,7 +12,7 @@ FeatureSize CGDTCylinder::SizeOf()
 
 bool CGDTCylinder::MaterialSize(int condition, double& size)
 {
-    if (!GetNominalSize(size, 0, 0.0))
+    if (!GetNominalSize(&size, 0, 0.0))
         return false;
     if (IsDepthGiven())
         return true;
@@ -23,14 +23,14 @@ bool CGDTCylinder::MaterialSize(int condition, double& size)
     return true;
 }
 
-bool CGDTCylinder::GetMMCSize(double& size)
+bool CGDTCylinder::GetMMCSize(double* size, int, double)
 {
-    return MaterialSize(1, size);
+    return MaterialSize(1, *size);
 }
 
-bool CGDTCylinder::GetLMCSize(double& size)
+bool CGDTCylinder::GetLMCSize(double* size, int, double)
 {
-    return MaterialSize(2, size);
+    return MaterialSize(2, *size);
 }
 
 bool CGDTCylinder::GetBonusTolerance(int materialCondition, double* bonus, bool, double)

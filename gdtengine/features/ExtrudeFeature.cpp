@@ -290,12 +290,13 @@ bool CExtrudePositionSupport::GetPlanarZoneData(IGDTPosition* tolerance, CDatumE
                 answer = position->GetPlanarZoneData(tolerance, evaluator, direction, features, points, directions,
                                                      pointsA, pointsB, pointsC, pointsD, tolerances);
         } else if (ISupportGDTSurfaceProfile* surface = SurfaceProfileSupportOf(component)) {
-            // A member whose zones cannot all be had adds none of them.
+            // A member without a zone count adds nothing.
             CGDTSurfaceProfile probe;
             int count = 0;
             ProfileZones zones;
-            if (!surface->GetZoneCount(&probe, count) || !surface->CreateZones(&probe, evaluator, zones))
+            if (!surface->GetZoneCount(&probe, count))
                 continue;
+            surface->CreateZones(&probe, evaluator, zones);
             for (const auto& zone : zones) {
                 const CCompPt c = zone->GetCompPt();
                 features.push_back(AsFeature(component));

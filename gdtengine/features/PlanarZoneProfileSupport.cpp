@@ -7,6 +7,8 @@
 #include "gdtengine/features/ProfileSupport.h"
 #include "gdtengine/features/SurfaceFeature.h"
 
+#include <type_traits>
+
 namespace GDTAnalysis
 {
 
@@ -45,6 +47,22 @@ void ReportMissingProfileGeometry(CGDTSurface&, IGDTAnnotation* tolerance)
     GetErrorList()->emplace_back(ErrorCodes::InvalidNumberOfPointsForTolerance,
                                  tolerance ? tolerance->GetName() : CMyString());
 }
+
+namespace
+{
+// A face's zones lie on its nominal plane; a point's or a surface's on the tangent plane at the
+// contact's nominal side (`inFrame0`, already in frame 0).
+template <class Feature> CPlane ZonePlane(Feature&, const CCompPt& inFrame0, const CTransform&)
+{
+    return CPlane(inFrame0.GetPoint2(), inFrame0.GetNormal2());
+}
+
+CPlane ZonePlane(CGDTPlane& face, const CCompPt&, const CTransform& frame0)
+{
+    const CPlane nominal = face.GetNominalPlane();
+    return CPlane(nominal.GetPoint().InverseTransform(frame0), nominal.GetNormal().InverseTransform(frame0));
+}
+} // namespace
 
 ISupportGDTSurfaceProfile* SurfaceProfileSupportOf(IGDTObject* feature)
 {
@@ -85,11 +103,12 @@ bool CPlanarZoneProfileSupport<Feature>::CreateZones(IGDTProfile* tolerance, CDa
         const CCompPt inFrames(
             point.GetPoint1().InverseTransform(frame1), CUnitVector(point.GetNormal1().InverseTransform(frame1)),
             point.GetPoint2().InverseTransform(frame0), CUnitVector(point.GetNormal2().InverseTransform(frame0)));
-        const CPlane plane(inFrames.GetPoint2(), inFrames.GetNormal2());
-        zones.push_back(std::make_unique<CProfileZonePlanar>(plane, inFrames, &this->m_owner, lower, upper,
+        zones.push_back(std::make_unique<CProfileZonePlanar>(ZonePlane(this->m_owner, inFrames, frame0), inFrames,
+                                                             &this->m_owner, lower, upper,
                                                              tolerance->GetDeviationMode()));
     }
-    return true;
+    // A face's callers read the zones, not the answer.
+    return !std::is_same_v<Feature, CGDTPlane>;
 }
 
 template class CPlanarZoneProfileSupport<CGDTPlane>;

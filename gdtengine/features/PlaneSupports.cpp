@@ -29,7 +29,6 @@ bool CPlaneFlatnessSupport::Check(IGDTAnnotation* annotation)
     if (!tolerance->IsPerUnitArea())
         return true;
     if (tolerance->GetUnitAreaLength() > 0.0 && tolerance->GetUnitAreaWidth() > 0.0 &&
-        tolerance->GetUnitAreaLengthStep() > 0.0 && tolerance->GetUnitAreaWidthStep() > 0.0 &&
         tolerance->GetDirection().IsValid())
         return true;
     return Refuse(ErrorCodes::IncompleteFlatnessPerUnitArea, *tolerance);
@@ -57,7 +56,7 @@ bool CPlaneStraightnessSupport::Check(IGDTAnnotation* annotation)
         result = Refuse(ErrorCodes::StraightnessNeedsDirection, *tolerance);
     if (surface && tolerance->GetMaterialCondition() != 0)
         result = Refuse(ErrorCodes::StraightnessMaterialCondition, *tolerance);
-    if (tolerance->IsPerUnitLength() && !(tolerance->GetUnitLength() > 0.0 && tolerance->GetUnitLengthStep() > 0.0))
+    if (tolerance->IsPerUnitLength() && !(tolerance->GetUnitLength() > 0.0))
         return Refuse(ErrorCodes::IncompleteStraightnessPerUnitLength, *tolerance);
     return result;
 }

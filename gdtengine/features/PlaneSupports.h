@@ -11,7 +11,8 @@ class CPlaneFlatnessSupport : public CFeatureSupport<CGDTPlane, GDTIds::Flatness
 {
 public:
     using CFeatureSupport::CFeatureSupport;
-    // A per-unit-area definition needs a positive length, width and step and a direction (75).
+    // A per-unit-area definition needs a positive length and width and a direction (75); the
+    // evaluation refuses steps that do not advance.
     bool Check(IGDTAnnotation* tolerance) override;
     bool Prepare(IGDTAnnotation*, int, int) override { return true; }
     bool Evaluate(IGDTAnnotation* tolerance) override;

@@ -59,16 +59,14 @@ bool CPlaneSymmetrySupport::Prepare(IGDTAnnotation* annotation, int a, int b)
         if (HasDatumMaterialModifier(*tolerance))
             prepared = Refuse(ModifierOnDatum, tolerance->GetName());
     }
-    if (!b)
-        return prepared;
-    if (!m_owner.IsComplete())
-        return Refuse(ErrorCodes::SymmetryIncompleteDefinition, m_owner.GetName());
     CPoint origin;
     CUnitVector normal;
     bool isAxis = false;
-    if (!tolerance->GetPrimaryDatumAxis(origin, normal, isAxis))
+    if (!b || !tolerance->GetPrimaryDatumAxis(origin, normal, isAxis))
         return prepared;
     const CPlane nominal = m_owner.GetNominalPlane();
+    if (!nominal.IsValid())
+        return Refuse(ErrorCodes::SymmetryIncompleteDefinition, m_owner.GetName());
     const bool parallel = std::fabs(CUnitVector(nominal.GetNormal()).Dot(normal)) >= SupportParallelCosine;
     if (!parallel || CPlane(origin, normal).DistanceTo(nominal.GetPoint()) > SupportLengthTolerance)
         return Refuse(ErrorCodes::NotOnDatumPlane, tolerance->GetName());

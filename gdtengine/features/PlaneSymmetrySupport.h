@@ -20,8 +20,8 @@ public:
     // A primary datum (22), the face not among the datums (28), a zone direction (85) and no
     // material condition (50).
     bool Check(IGDTAnnotation* tolerance) override;
-    // Unless `a`: no material condition (127), none on the datums (73). With `b`: a complete
-    // face (143) lying on the datum plane (142).
+    // Unless `a`: no material condition (127), none on the datums (73). With `b` and a primary
+    // datum plane: a nominal plane (143) lying on it (142).
     bool Prepare(IGDTAnnotation* tolerance, int a, int b) override;
     bool Evaluate(IGDTAnnotation* tolerance) override;
     bool GetSymmetryData(IGDTSymmetry* tolerance, std::vector<std::vector<CCompPt>>& lists,

@@ -53,9 +53,9 @@ bool CShapePositionSupport<Owner, Zones>::Check(IGDTAnnotation* annotation)
             break;
         }
         double size = 0.0;
-        if (tolerance->GetMaterialCondition() == 1 && !this->m_owner.GetMMCSize(size))
+        if (tolerance->GetMaterialCondition() == 1 && !this->m_owner.GetMMCSize(&size, 0, 0.0))
             return false;
-        if (tolerance->GetMaterialCondition() == 2 && !this->m_owner.GetLMCSize(size))
+        if (tolerance->GetMaterialCondition() == 2 && !this->m_owner.GetLMCSize(&size, 0, 0.0))
             return false;
         return datums && notDatum;
     }
@@ -196,9 +196,9 @@ template <class Owner, int ToleranceType> bool CShapeOrientationSupport<Owner, T
     if (ToleranceType == GDTIds::AngularityType && tolerance->IsTangentPlane())
         ok = Refuse(ShapeTangentPlaneRefused, *tolerance);
     double size = 0.0;
-    if (tolerance->GetMaterialCondition() == 1 && !shape.GetMMCSize(size))
+    if (tolerance->GetMaterialCondition() == 1 && !shape.GetMMCSize(&size, 0, 0.0))
         ok = false;
-    if (tolerance->GetMaterialCondition() == 2 && !shape.GetLMCSize(size))
+    if (tolerance->GetMaterialCondition() == 2 && !shape.GetLMCSize(&size, 0, 0.0))
         ok = false;
     return ok;
 }

@@ -28,9 +28,9 @@ template <class Owner> bool CheckPositionOnShape(Owner& owner, IGDTPosition& tol
     if (tolerance.GetZoneType() == 2)
         ok = Refuse(ShapeSphericalPositionZone, owner);
     double size = 0.0;
-    if (tolerance.GetMaterialCondition() == 1 && !owner.GetMMCSize(size))
+    if (tolerance.GetMaterialCondition() == 1 && !owner.GetMMCSize(&size, 0, 0.0))
         ok = false;
-    if (tolerance.GetMaterialCondition() == 2 && !owner.GetLMCSize(size))
+    if (tolerance.GetMaterialCondition() == 2 && !owner.GetLMCSize(&size, 0, 0.0))
         ok = false;
     return ok;
 }

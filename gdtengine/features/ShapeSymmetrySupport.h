@@ -40,9 +40,9 @@ public:
         if (!tolerance->GetZoneDirection().IsValid())
             ok = Refuse(ErrorCodes::NoZoneDirection, *tolerance);
         double size = 0.0;
-        if (tolerance->GetMaterialCondition() == 1 && !owner.GetMMCSize(size))
+        if (tolerance->GetMaterialCondition() == 1 && !owner.GetMMCSize(&size, 0, 0.0))
             ok = false;
-        if (tolerance->GetMaterialCondition() == 2 && !owner.GetLMCSize(size))
+        if (tolerance->GetMaterialCondition() == 2 && !owner.GetLMCSize(&size, 0, 0.0))
             ok = false;
         return ok;
     }

@@ -180,10 +180,9 @@ bool DatumShiftAllowance(const FeatureSize& size, IGDTWithDatums& tolerance, boo
     if (condition != 1 && condition != 2)
         return true;
     double lower = 0.0, upper = 0.0;
-    if (!FindSizeLimits(size, CompoundSizes::All, lower, upper))
-        return false;
+    const bool sized = FindSizeLimits(size, CompoundSizes::All, lower, upper);
     bool beyond = false;
-    const double bonus = SizeBonus(size.internal, condition, size.actual, lower, upper, beyond);
+    const double bonus = sized ? SizeBonus(size.internal, condition, size.actual, lower, upper, beyond) : 0.0;
     if (beyond)
         tolerance.SetDatumShiftFlag(true);
     double located = 0.0; // 0: none found yet
@@ -195,6 +194,6 @@ bool DatumShiftAllowance(const FeatureSize& size, IGDTWithDatums& tolerance, boo
             located = value;
     });
     shift = bonus + located;
-    return true;
+    return sized;
 }
 } // namespace GDTAnalysis

@@ -59,7 +59,8 @@ bool BonusTolerance(const FeatureSize& size, int condition, double& bonus);
 // How far the datum simulated from the feature may shift when `tolerance` names it at the
 // condition: the size bonus plus the smallest position (a composite's lower tier) or orientation
 // tolerance that locates the feature itself to matching primary datums. A size beyond its own
-// limit sets the tolerance's datum-shift flag. False, with error 18, without a size tolerance.
+// limit sets the tolerance's datum-shift flag. False, with error 18 and the located part alone,
+// without a size tolerance.
 bool DatumShiftAllowance(const FeatureSize& size, IGDTWithDatums& tolerance, bool sameDatumsOnly, int condition,
                          double& shift);
 } // namespace GDTAnalysis

@@ -19,17 +19,17 @@ class CSlotFeatureOfSize : public IGDTFeatureOfSize
 {
 public:
     // Nominal length (`kind` non-zero) or width; error 9 without a nominal shape.
-    bool GetNominalSize(double& size, int kind, double) override
+    bool GetNominalSize(double* size, int kind, double) override
     {
         const auto nominal = Self().GetNominalGeometry();
         if (!nominal.IsValid())
             return Refuse(ErrorCodes::NoNominalDefinition, Self());
-        size = kind ? nominal.GetLength() : nominal.GetWidth();
+        *size = kind ? nominal.GetLength() : nominal.GetWidth();
         return true;
     }
     // From the first width tolerance: an internal feature's MMC is its lower limit; errors 17, 18.
-    bool GetMMCSize(double& size) override { return MaterialSize(true, size); }
-    bool GetLMCSize(double& size) override { return MaterialSize(false, size); }
+    bool GetMMCSize(double* size, int, double) override { return MaterialSize(true, *size); }
+    bool GetLMCSize(double* size, int, double) override { return MaterialSize(false, *size); }
     // The smaller of the width and length bonuses; error 18 without both size tolerances.
     bool GetBonusTolerance(int materialCondition, double* bonus, bool, double) override
     {
@@ -58,7 +58,7 @@ private:
     bool MaterialSize(bool mmc, double& size)
     {
         double nominalWidth = 0.0;
-        return GetNominalSize(nominalWidth, 0, 0.0) &&
+        return GetNominalSize(&nominalWidth, 0, 0.0) &&
                SlotMaterialSize(Self(), Self().IsInternal(), nominalWidth, mmc, size);
     }
 

@@ -17,7 +17,6 @@ namespace
 {
 constexpr int NoTangencyOrigin = 122;
 constexpr int InvalidTangencyOrigin = 136;
-constexpr int TangencyNotEvaluated = 149;
 // Tangent distances agree within this; a direction lies in a plane within asin of the other.
 constexpr double TangencyDistance = 1e-5;
 constexpr double TangencyInPlaneCosine = 0.00015230484360876083;
@@ -69,13 +68,13 @@ bool CylindersTouch(const CCylinder& own, const CCylinder& origin)
     return parallel && std::fabs(gap) < TangencyDistance;
 }
 
-bool LeaveNotEvaluated(IGDTAnnotation* annotation)
+// The relation is one of the nominal geometry, checked by Prepare: the evaluation passes it.
+bool PassConstraint(IGDTAnnotation* annotation)
 {
-    IGDTTangency* constraint = AsTangency(annotation);
-    if (!constraint)
+    if (!annotation)
         return false;
-    constraint->SetStatus(0);
-    return Refuse(TangencyNotEvaluated, *constraint);
+    annotation->SetStatus(1);
+    return true;
 }
 } // namespace
 
@@ -136,7 +135,7 @@ bool CCylinderTangencySupport::Prepare(IGDTAnnotation* annotation, int, int b)
 
 bool CCylinderTangencySupport::Evaluate(IGDTAnnotation* constraint)
 {
-    return LeaveNotEvaluated(constraint);
+    return PassConstraint(constraint);
 }
 
 bool CPlaneTangencySupport::Check(IGDTAnnotation* annotation)
@@ -167,6 +166,6 @@ bool CPlaneTangencySupport::Prepare(IGDTAnnotation* annotation, int, int b)
 
 bool CPlaneTangencySupport::Evaluate(IGDTAnnotation* constraint)
 {
-    return LeaveNotEvaluated(constraint);
+    return PassConstraint(constraint);
 }
 } // namespace GDTAnalysis

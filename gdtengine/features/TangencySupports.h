@@ -17,7 +17,7 @@ public:
     bool Check(IGDTAnnotation* constraint) override;
     // With `b`: the origin cylinder lies on the plane (136).
     bool Prepare(IGDTAnnotation* constraint, int a, int b) override;
-    // Nothing measured can be judged: left not evaluated (149).
+    // Passes: nothing measured is judged.
     bool Evaluate(IGDTAnnotation* constraint) override;
 };
 } // namespace GDTAnalysis

@@ -23,7 +23,7 @@ inline bool HasMaterialConditionSize(IGDTFeatureOfSize& feature, int condition)
 {
     double size = 0.0;
     if (condition == 1)
-        return feature.GetMMCSize(size);
-    return condition != 2 || feature.GetLMCSize(size);
+        return feature.GetMMCSize(&size, 0, 0.0);
+    return condition != 2 || feature.GetLMCSize(&size, 0, 0.0);
 }
 } // namespace GDTAnalysis

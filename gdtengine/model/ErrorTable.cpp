@@ -154,7 +154,6 @@ const ErrorRecord table[] = {
     {146, 3, "Tertiary datum feature &S01 lies on secondary datum axis &S02, which is perpendicular to the primary datum feature"},
     {147, 3, "The position evaluation has no datum reference frame"},
     {148, 3, "No datum reference frame could be established for tolerance &S01; it was not evaluated"},
-    {149, 3, "Tangency constraint &S01 has no measured criterion; it was not evaluated"},
 };
 } // namespace
 

@@ -69,17 +69,17 @@ class IGDTFeatureOfSize : public CGDTSupports
 {
 public:
     // The nominal size as a diameter.
-    virtual bool GetNominalSize(double& size, int kind, double value) = 0;
+    virtual bool GetNominalSize(double* size, int kind, double value) = 0;
     // The maximum- and least-material sizes from the feature's size tolerance; false when the
-    // feature knows none.
-    virtual bool GetMMCSize(double& size)
+    // feature knows none. Callers pass 0 and 0.0 for the last two.
+    virtual bool GetMMCSize(double* size, int kind, double value)
     {
-        (void)size;
+        (void)size, (void)kind, (void)value;
         return false;
     }
-    virtual bool GetLMCSize(double& size)
+    virtual bool GetLMCSize(double* size, int kind, double value)
     {
-        (void)size;
+        (void)size, (void)kind, (void)value;
         return false;
     }
     // The tolerance bonus its actual size gives at `materialCondition` (1 MMC, 2 LMC; 0 for the

@@ -186,6 +186,66 @@ TEST_F(DistanceBetween, ExtremeDistancesOnOneSideAreReportedAsMagnitudes)
     EXPECT_NEAR(distance.GetMeasuredValue(), std::sqrt(144.0), 1e-12);
 }
 
+// A face offers its measured points for the extreme distances, and on the nominal side their
+// nominal counterparts rather than the nominal plane's point.
+TEST_F(DistanceBetween, ExtremeDistancesToAFaceAreTakenAtItsMeasuredPoints)
+{
+    CGDTPlane face;
+    face.SetName("F");
+    const CUnitVector up(0, 0, 1);
+    Place(face, CPlane(CPoint(1, 1, 0), CVector(0, 0, 1)), CPlane(CPoint(1, 1, 0), CVector(0, 0, 1)));
+    face.SetComparisonPoints({CCompPt(CPoint(5, 0, 0.02), up, CPoint(5, 0, 0), up),
+                              CCompPt(CPoint(-5, 0, -0.03), up, CPoint(-5, 0, 0), up)});
+
+    void* answer = nullptr;
+    ASSERT_TRUE(face.QueryInterface(ISupportGDTDistanceBetween::Id, &answer));
+    auto* support = static_cast<ISupportGDTDistanceBetween*>(static_cast<ISupportGDTBase*>(answer));
+    for (int side : {0, 1}) {
+        SCOPED_TRACE(side);
+        CPoint point;
+        std::vector<CPoint> points;
+        int kind = -1;
+        CUnitVector direction;
+        double size = -1.0;
+        ASSERT_TRUE(support->GetDistanceGeometry(side, &point, points, &kind, &direction, &size));
+        EXPECT_EQ(kind, 0);
+        EXPECT_EQ(size, 0.0);
+        EXPECT_NEAR(direction.GetZ(), 1.0, 1e-15);
+        EXPECT_NEAR(point.GetX(), 1.0, 1e-15);
+        ASSERT_EQ(points.size(), 2u);
+        EXPECT_NEAR(points[0].GetX(), 5.0, 1e-15);
+        EXPECT_NEAR(points[0].GetZ(), side == 1 ? 0.02 : 0.0, 1e-15);
+        EXPECT_NEAR(points[1].GetZ(), side == 1 ? -0.03 : 0.0, 1e-15);
+    }
+
+    Place(first, CPoint(0, 0, 10), CPoint(0, 0, 10));
+    distance.SetOriginFeature(&first);
+    distance.SetFeature(&face);
+    distance.SetDistanceKind(IGDTDistanceBetween::AlongDirection);
+    distance.SetDirectionMode(3);
+    distance.SetFeatureAlignedDirection(false);
+    distance.SetExtremeDistances(1);
+    distance.SetLimits(9.99, 10.01);
+    ASSERT_TRUE(distance.Evaluate()) << testing::PrintToString(Codes());
+    const auto results = distance.GetResults();
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_NEAR(results[0].GetValue(), 9.98, 1e-12);
+    EXPECT_NEAR(results[1].GetValue(), 10.03, 1e-12);
+    EXPECT_NEAR(results[0].GetNominal(), 10.0, 1e-12);
+    EXPECT_EQ(distance.GetStatus(), 2);
+
+    // Without a plane on the asked side the face offers nothing.
+    face.SetActualPlane(CPlane());
+    CPoint point;
+    std::vector<CPoint> points;
+    int kind = -1;
+    CUnitVector direction;
+    double size = -1.0;
+    EXPECT_FALSE(support->GetDistanceGeometry(1, &point, points, &kind, &direction, &size));
+    EXPECT_EQ(size, 0.0);
+    EXPECT_TRUE(points.empty());
+}
+
 TEST_F(DistanceBetween, NominalOfDeviationsIsMeasuredOnTheNominalGeometry)
 {
     Place(first, CPoint(0, 0, 0), CPoint(0, 0, 0));

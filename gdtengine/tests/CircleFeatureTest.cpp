@@ -367,7 +367,7 @@ TEST(CircleFeatureServices, NominalAndActualGeometry)
     CUnitVector d;
     EXPECT_FALSE(construct->ConstructPoints(false, points));
     EXPECT_FALSE(construct->ConstructPoints(true, points));
-    EXPECT_FALSE(size->GetNominalSize(diameter, 0, 0.0));
+    EXPECT_FALSE(size->GetNominalSize(&diameter, 0, 0.0));
     EXPECT_EQ(Codes(), (std::vector<int>{9, 10, 9}));
     EXPECT_FALSE(axis->GetDatumAxisExtent(a, b));
     EXPECT_FALSE(reducible->GetActualPoint(a, d));
@@ -375,7 +375,7 @@ TEST(CircleFeatureServices, NominalAndActualGeometry)
 
     circle.SetNominalCircle(CCircle(CPoint(1, 2, 3), CVector(0, 0, 2), 5.0));
     circle.SetActualCircle(CCircle(CPoint(1.1, 2, 3), CVector(0, 0.1, 1), 5.05));
-    ASSERT_TRUE(size->GetNominalSize(diameter, 0, 0.0));
+    ASSERT_TRUE(size->GetNominalSize(&diameter, 0, 0.0));
     EXPECT_EQ(diameter, 10.0);
     ASSERT_TRUE(construct->ConstructPoints(false, points));
     ASSERT_TRUE(construct->ConstructPoints(true, points));

@@ -78,9 +78,9 @@ public:
     void ReleaseObject(IGDTObject*) override {}
     void CollectReferences(std::vector<IGDTObject*>&) override {}
     bool Solve() override { return true; }
-    bool GetNominalSize(double& size, int, double) override
+    bool GetNominalSize(double* size, int, double) override
     {
-        size = 10.0;
+        *size = 10.0;
         return true;
     }
     bool GetDatumShift(IGDTWithDatums*, bool, int, double* shift) override

@@ -150,9 +150,9 @@ public:
         return true;
     }
     int GetTypeId() override { return 1099; }
-    bool GetNominalSize(double& size, int kind, double) override
+    bool GetNominalSize(double* size, int kind, double) override
     {
-        size = kind == 1 ? m_length : m_width;
+        *size = kind == 1 ? m_length : m_width;
         return true;
     }
 

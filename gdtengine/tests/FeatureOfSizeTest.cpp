@@ -102,7 +102,7 @@ TEST_F(FeatureOfSize, BonusFromTheMeasuredSize)
             EXPECT_EQ(bonus, 0.0);
         }
         double mmc = 0, lmc = 0;
-        ASSERT_TRUE(circle->GetMMCSize(mmc) && circle->GetLMCSize(lmc));
+        ASSERT_TRUE(circle->GetMMCSize(&mmc, 0, 0.0) && circle->GetLMCSize(&lmc, 0, 0.0));
         EXPECT_NEAR(mmc, row.hole ? 10.0 : 10.2, 1e-12);
         EXPECT_NEAR(lmc, row.hole ? 10.2 : 10.0, 1e-12);
         EXPECT_TRUE(GetErrorList()->empty());
@@ -121,7 +121,7 @@ TEST_F(FeatureOfSize, CylinderSharesTheCircleRules)
     double bonus = 0, mmc = 0;
     ASSERT_TRUE(pin.GetBonusTolerance(MMC, &bonus, false, 0.0));
     EXPECT_NEAR(bonus, 0.04, 1e-12);
-    ASSERT_TRUE(pin.GetMMCSize(mmc));
+    ASSERT_TRUE(pin.GetMMCSize(&mmc, 0, 0.0));
     EXPECT_NEAR(mmc, 10.0, 1e-12);
 }
 
@@ -153,13 +153,13 @@ TEST_F(FeatureOfSize, CompoundToleranceSizesItsMembers)
     near.SetFeature(&compound);
 
     double size = 0;
-    ASSERT_TRUE(hole.GetMMCSize(size));
+    ASSERT_TRUE(hole.GetMMCSize(&size, 0, 0.0));
     EXPECT_NEAR(size, 10.0, 1e-12);
-    ASSERT_TRUE(hole.GetLMCSize(size));
+    ASSERT_TRUE(hole.GetLMCSize(&size, 0, 0.0));
     EXPECT_NEAR(size, 10.1, 1e-12);
     EXPECT_TRUE(GetErrorList()->empty());
 
-    ASSERT_TRUE(counterBore.GetMMCSize(size));
+    ASSERT_TRUE(counterBore.GetMMCSize(&size, 0, 0.0));
     EXPECT_NEAR(size, 16.0, 1e-12);
     double bonus = 0;
     ASSERT_TRUE(counterBore.GetBonusTolerance(LMC, &bonus, false, 0.0));
@@ -170,7 +170,7 @@ TEST_F(FeatureOfSize, CompoundToleranceSizesItsMembers)
     ASSERT_TRUE(compound.IGDTSubFeatures::SetSubFeatures({}));
     Limit(counterBore, own, 0.0, 0.5);
     ASSERT_TRUE(compound.IGDTSubFeatures::SetSubFeatures({&hole, &counterBore}));
-    ASSERT_TRUE(counterBore.GetLMCSize(size));
+    ASSERT_TRUE(counterBore.GetLMCSize(&size, 0, 0.0));
     EXPECT_NEAR(size, 16.2, 1e-12);
     EXPECT_TRUE(GetErrorList()->empty());
 
@@ -209,7 +209,7 @@ TEST_F(FeatureOfSize, SizeToleranceSearch)
     second.SetFeature(nullptr);
     first.SetFeature(nullptr);
     double mmc = 0;
-    EXPECT_FALSE(circle->GetMMCSize(mmc));
+    EXPECT_FALSE(circle->GetMMCSize(&mmc, 0, 0.0));
     EXPECT_EQ(mmc, 10.0);
     EXPECT_FALSE(circle->GetBonusTolerance(MMC, &bonus, false, 0.0));
     EXPECT_EQ(Codes(), (std::vector<int>{18, 18}));
@@ -218,7 +218,7 @@ TEST_F(FeatureOfSize, SizeToleranceSearch)
     GetErrorList()->clear();
     circle->SetSecondFlag(true);
     double lmc = 0;
-    ASSERT_TRUE(circle->GetMMCSize(mmc) && circle->GetLMCSize(lmc));
+    ASSERT_TRUE(circle->GetMMCSize(&mmc, 0, 0.0) && circle->GetLMCSize(&lmc, 0, 0.0));
     EXPECT_EQ(mmc, 10.0);
     EXPECT_EQ(lmc, 10.0);
     ASSERT_TRUE(circle->GetBonusTolerance(MMC, &bonus, false, 0.0));
@@ -246,7 +246,7 @@ TEST_F(FeatureOfSize, PatternToleranceAppliesAboutEachMembersNominal)
     double bonus = 0, mmc = 0;
     ASSERT_TRUE(large->GetBonusTolerance(MMC, &bonus, false, 0.0));
     EXPECT_NEAR(bonus, 0.07, 1e-12);
-    ASSERT_TRUE(large->GetMMCSize(mmc));
+    ASSERT_TRUE(large->GetMMCSize(&mmc, 0, 0.0));
     EXPECT_NEAR(mmc, 12.0, 1e-12);
     ASSERT_TRUE(small->GetBonusTolerance(LMC, &bonus, false, 0.0));
     EXPECT_NEAR(bonus, 0.06, 1e-12);
@@ -308,12 +308,14 @@ TEST_F(FeatureOfSize, DatumShiftAddsTheSmallestLocatingTolerance)
     }
     EXPECT_TRUE(GetErrorList()->empty());
 
-    // Regardless of size, nothing; without a size tolerance, error 18.
+    // Regardless of size, nothing; without a size tolerance, error 18 and the located part alone.
     ASSERT_TRUE(circle->GetDatumShift(&tolerance, false, 3, &shift));
     EXPECT_EQ(shift, 0.0);
     size.SetFeature(nullptr);
+    ASSERT_TRUE(tolerance.SetPrimaryDatums({labelA.get()}, {0}));
     EXPECT_FALSE(circle->GetDatumShift(&tolerance, false, MMC, &shift));
     EXPECT_EQ(Codes(), std::vector<int>{18});
+    EXPECT_NEAR(shift, 0.02, 1e-12);
 }
 
 TEST_F(FeatureOfSize, UndersizeDatumHoleFlagsTheTolerance)

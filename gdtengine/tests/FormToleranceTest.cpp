@@ -107,7 +107,7 @@ TEST_F(FormTolerances, ValidationNamesTheToleranceOrTheFeature)
 
     flatness.SetFeature(&plane);
     EXPECT_TRUE(flatness.Validate());
-    // Per unit area needs a length, a width, positive steps and a direction.
+    // Per unit area needs a length, a width and a direction.
     flatness.SetPerUnitArea(true);
     EXPECT_FALSE(flatness.Validate());
     EXPECT_EQ(Codes(), std::vector<int>{75});
@@ -115,9 +115,17 @@ TEST_F(FormTolerances, ValidationNamesTheToleranceOrTheFeature)
     flatness.SetUnitAreaWidth(10);
     flatness.SetDirection(CUnitVector(1, 0, 0));
     EXPECT_TRUE(flatness.Validate());
+    // A step that does not advance passes the check; the evaluation refuses it.
     flatness.SetUnitAreaWidthStep(0);
-    EXPECT_FALSE(flatness.Validate());
+    EXPECT_TRUE(flatness.Validate()) << testing::PrintToString(Codes());
+    std::vector<CCompPt> face;
+    for (double x : {0.0, 20.0})
+        for (double y : {0.0, 20.0})
+            face.emplace_back(CPoint(x, y, 0), CUnitVector(0, 0, 1), CPoint(x, y, 0), CUnitVector(0, 0, 1));
+    plane.SetComparisonPoints(face);
+    EXPECT_FALSE(flatness.Evaluate());
     EXPECT_EQ(Codes(), std::vector<int>{75});
+    EXPECT_EQ(flatness.GetStatus(), 3);
 }
 
 TEST_F(FormTolerances, PlaneStraightnessChecksItsDefinition)
@@ -143,7 +151,8 @@ TEST_F(FormTolerances, PlaneStraightnessChecksItsDefinition)
         {2, true, 1, true, 0, 100, {63}},
         {2, false, 0, true, 0, 100, {62, 111}},
         {2, true, 0, false, -1, 100, {76}},
-        {2, true, 0, false, 10, 0, {76}},
+        // A unit step that does not advance is the evaluation's to refuse.
+        {2, true, 0, false, 10, 0, {}},
     };
     for (const Case& c : cases) {
         straightness.SetKind(c.kind);

@@ -434,9 +434,9 @@ TEST(NotchFeature, MaterialSizesAndBonusFromTheSizeTolerances)
         length.SetLimits(30.0, 31.0);
         length.SetFeature(&notch);
         double size = 0.0, bonus = -1.0;
-        ASSERT_TRUE(notch.GetMMCSize(size));
+        ASSERT_TRUE(notch.GetMMCSize(&size, 0, 0.0));
         EXPECT_DOUBLE_EQ(size, row.mmc);
-        ASSERT_TRUE(notch.GetLMCSize(size));
+        ASSERT_TRUE(notch.GetLMCSize(&size, 0, 0.0));
         EXPECT_DOUBLE_EQ(size, row.lmc);
         ASSERT_TRUE(notch.GetBonusTolerance(row.condition, &bonus, false, 0.0));
         EXPECT_NEAR(bonus, row.bonus, 1e-12);
@@ -454,7 +454,7 @@ TEST(NotchFeature, MaterialSizesAndBonusFromTheSizeTolerances)
     second.SetFeature(&notch);
     double size = 0.0, bonus = 0.0;
     GetErrorList()->clear();
-    ASSERT_TRUE(notch.GetMMCSize(size));
+    ASSERT_TRUE(notch.GetMMCSize(&size, 0, 0.0));
     EXPECT_DOUBLE_EQ(size, 7.9);
     EXPECT_EQ(Codes(), std::vector<int>{17});
     GetErrorList()->clear();

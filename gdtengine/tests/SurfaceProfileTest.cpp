@@ -1,6 +1,8 @@
 #include "ExactZones.h"
 #include "ReportedErrors.h"
 
+#include "gdtengine/datums/DatumEvaluator.h"
+#include "gdtengine/evaluation/ProfileZones.h"
 #include "gdtengine/features/CylinderFeature.h"
 #include "gdtengine/features/PlaneFeature.h"
 #include "gdtengine/features/SurfaceFeature.h"
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <random>
 
@@ -255,4 +258,62 @@ TEST(ProfileTolerance, IdentityAndTiers)
     EXPECT_TRUE(composite.LowerTierUsesPrimaryDatum()) << "settings stay";
 }
 
+} // namespace
+
+namespace
+{
+// A face's zones lie on its nominal plane carried into the first datum frame, whatever the
+// nominal sides of its points; a bore's are cylinders about its nominal axis. Both leave the
+// answer false and the zones to the caller.
+TEST(ProfileZoneSources, FaceAndBoreZonesFromTheirNominals)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope(context);
+    CDatumEvaluator evaluator;
+    evaluator.SetFrame0(CTransform(CPoint(0, 0, 1), CVector(1, 0, 0), CVector(0, 1, 0)));
+    evaluator.SetFrame1(CTransform(CPoint(0, 0, 2), CVector(1, 0, 0), CVector(0, 1, 0)));
+    CGDTSurfaceProfile profile;
+    profile.SetTolerance(0.1);
+
+    CGDTPlane face;
+    face.SetNominalPlane(CPlane(CPoint(4, 4, 0), CVector(0, 0, 1)));
+    const CUnitVector up(0, 0, 1), leaning(0, 1, 1);
+    face.SetComparisonPoints({CCompPt(CPoint(3, 0, 0.2), up, CPoint(3, 0, 0.5), leaning),
+                              CCompPt(CPoint(0, 3, 0.1), up, CPoint(0, 3, -0.5), leaning)});
+    CGDTCylinder bore;
+    bore.SetNominalCylinder(CCylinder(CPoint(0, 0, 0), CVector(0, 0, 1), 5.0));
+    bore.SetComparisonPoints({CCompPt(CPoint(5, 0, 1), CUnitVector(1, 0, 0), CPoint(5, 0, 1), CUnitVector(1, 0, 0))});
+
+    for (IGDTFeature* feature : std::initializer_list<IGDTFeature*>{&face, &bore}) {
+        void* answer = nullptr;
+        ASSERT_TRUE(feature->QueryInterface(GDTIds::SupportFor(GDTIds::SurfaceProfileType), &answer));
+        auto* support = static_cast<ISupportGDTSurfaceProfile*>(static_cast<ISupportGDTBase*>(answer));
+        int count = -1;
+        ASSERT_TRUE(support->GetZoneCount(&profile, count));
+        ProfileZones zones;
+        EXPECT_FALSE(support->CreateZones(&profile, &evaluator, zones));
+        ASSERT_EQ(zones.size(), static_cast<size_t>(count));
+        EXPECT_EQ(count, feature == &face ? 2 : 1);
+    }
+
+    ProfileZones zones;
+    void* answer = nullptr;
+    ASSERT_TRUE(face.QueryInterface(GDTIds::SupportFor(GDTIds::SurfaceProfileType), &answer));
+    auto* support = static_cast<ISupportGDTSurfaceProfile*>(static_cast<ISupportGDTBase*>(answer));
+    support->CreateZones(&profile, &evaluator, zones);
+    for (const auto& zone : zones) {
+        const auto* planar = dynamic_cast<const CProfileZonePlanar*>(zone.get());
+        ASSERT_NE(planar, nullptr);
+        EXPECT_NEAR(planar->GetPlane().GetPoint().GetZ(), -1.0, 1e-12);
+        EXPECT_NEAR(planar->GetPlane().GetNormal().GetZ(), 1.0, 1e-12);
+        // The point's sides are carried into the second and first frames.
+        EXPECT_NEAR(zone->GetCompPt().GetPoint1().GetZ(), zone == zones.front() ? -1.8 : -1.9, 1e-12);
+    }
+
+    // Without a nominal plane there are no zones.
+    face.SetNominalPlane(CPlane());
+    int count = -1;
+    ASSERT_TRUE(support->GetZoneCount(&profile, count));
+    EXPECT_EQ(count, 0);
+}
 } // namespace

@@ -124,14 +124,29 @@ TEST_F(Symmetry, RefusedSetUps)
     symmetry.SetZoneDirection(CUnitVector(1, 0, 0));
     symmetry.SetMaterialCondition(0);
 
-    // A face not yet fitted has no actual plane; one off the datum plane is not coincident with it.
+    // The face is judged against the datum plane by its nominal plane alone: an unfitted one on the
+    // datum plane passes, one 0.002 off it or across it is not coincident, and one without a
+    // nominal plane is incomplete.
     symmetry.SetPrimaryDatums({&label}, {0});
     CGDTPlane unfitted;
     unfitted.SetName("U");
-    unfitted.SetNominalPlane(CPlane(CPoint(20, 0, 0), CVector(1, 0, 0)));
     symmetry.SetFeature(&unfitted);
-    EXPECT_FALSE(symmetry.Prepare(0, 1));
-    EXPECT_EQ(Codes(), std::vector<int>{143});
+    const struct {
+        CPlane nominal;
+        std::vector<int> codes;
+    } faces[] = {
+        {CPlane(CPoint(3, 4, 0.0005), CVector(0, 0, 1)), {}},
+        {CPlane(CPoint(3, 4, 0.002), CVector(0, 0, 1)), {142}},
+        {CPlane(CPoint(20, 0, 0), CVector(1, 0, 0)), {142}},
+        {CPlane(), {143}},
+    };
+    for (const auto& face : faces) {
+        SCOPED_TRACE(face.nominal.GetPoint().GetZ());
+        unfitted.SetNominalPlane(face.nominal);
+        EXPECT_EQ(symmetry.Prepare(0, 1), face.codes.empty());
+        EXPECT_EQ(Codes(), face.codes);
+        EXPECT_FALSE(unfitted.GetActualPlane().IsValid());
+    }
     symmetry.SetFeature(side.get());
     ASSERT_TRUE(side->Solve());
     EXPECT_FALSE(symmetry.Prepare(0, 1));

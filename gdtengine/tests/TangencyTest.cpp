@@ -187,15 +187,30 @@ TEST_F(Tangency, TheOriginMustBeAbleToTouch)
     EXPECT_EQ(Codes(), std::vector<int>{122});
 }
 
-TEST_F(Tangency, NothingMeasuredIsPassedUnseen)
+TEST_F(Tangency, EvaluationPassesWithoutLookingAtTheFeature)
 {
+    // A pin measured off the face, and a journal designed and measured far from it.
     pin.SetNominalCylinder(CCylinder(CPoint(0, 0, 5), CVector(1, 0, 0), 5.0));
     pin.SetActualCylinder(CCylinder(CPoint(0, 0, 5.3), CVector(1, 0, 0), 5.0));
-    constraint.SetFeature(&pin);
+    journal.SetNominalCylinder(CCylinder(CPoint(0, 0, 40), CVector(1, 0, 0), 10.0));
+    journal.SetActualCylinder(CCylinder(CPoint(0, 0, 41), CVector(0, 1, 0), 9.0));
     constraint.SetOriginFeature(&face);
-    EXPECT_FALSE(constraint.Evaluate());
-    EXPECT_EQ(constraint.GetStatus(), 0);
-    EXPECT_EQ(Codes(), std::vector<int>{149});
+    for (CGDTCylinder* feature : {&pin, &journal}) {
+        SCOPED_TRACE(feature->GetName().GetBuffer());
+        constraint.SetFeature(feature);
+        EXPECT_TRUE(constraint.Evaluate());
+        EXPECT_EQ(constraint.GetStatus(), 1);
+        EXPECT_TRUE(Codes().empty()) << testing::PrintToString(Codes());
+    }
+    // The face's own support passes likewise, though the face has no measured plane.
+    TestTangency onFace;
+    onFace.SetName("TAN2");
+    onFace.SetFeature(&face);
+    onFace.SetOriginFeature(&journal);
+    EXPECT_TRUE(onFace.Evaluate());
+    EXPECT_EQ(onFace.GetStatus(), 1);
+    onFace.SetOriginFeature(nullptr);
+    onFace.SetFeature(nullptr);
 
     // The origin keeps the constraint in its links while it is set.
     auto holds = [&](IGDTFeature& feature) {

@@ -74,7 +74,7 @@ std::optional<bool> NominalSizeOf(IGDTObject* feature, int kind, double& size)
     void* out = nullptr;
     if (!feature || !feature->QueryInterface(GDTIds::FeatureOfSize, &out) || !out)
         return std::nullopt;
-    return static_cast<IGDTFeatureOfSize*>(out)->GetNominalSize(size, kind, 0.0);
+    return static_cast<IGDTFeatureOfSize*>(out)->GetNominalSize(&size, kind, 0.0);
 }
 
 bool IGDTCounterBore::ComputeFeatureNominal(double* nominal)

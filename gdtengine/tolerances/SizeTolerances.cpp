@@ -98,7 +98,7 @@ std::optional<bool> IGDTSizeDimension::OwnDiameter(IGDTObject& item, double& dia
 {
     void* sized = nullptr;
     if (item.QueryInterface(GDTIds::FeatureOfSize, &sized) && sized)
-        return static_cast<IGDTFeatureOfSize*>(sized)->GetNominalSize(diameter, 0, 0.0);
+        return static_cast<IGDTFeatureOfSize*>(sized)->GetNominalSize(&diameter, 0, 0.0);
     if (IGDTFillet* fillet = IsRadius() ? AsFillet(&item) : nullptr) {
         diameter = 2.0 * fillet->GetNominalRadius();
         return true;
