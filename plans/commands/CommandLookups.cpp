@@ -120,14 +120,15 @@ bool CTDoc::GetObjectFromArgument(MPStep& step, int argument, MPObjectName& name
     return object != nullptr;
 }
 
-bool CanOpenFile(const CString& path)
+bool CTDoc::CanOpenFile(const CString& path)
 {
     std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(static_cast<const char*>(path), error);
-    return !error && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+    if (std::filesystem::is_directory(static_cast<const char*>(path), error))
+        return false;
+    return std::ifstream(static_cast<const char*>(path), std::ios::binary).is_open();
 }
 
-bool FileExists(const CString& path)
+bool CTDoc::FileExists(const CString& path)
 {
     std::error_code error;
     if (!std::filesystem::is_regular_file(static_cast<const char*>(path), error))
