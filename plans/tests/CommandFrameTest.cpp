@@ -15,6 +15,8 @@
 
 #include <fstream>
 
+#include <sys/stat.h>
+
 namespace
 {
 
@@ -53,6 +55,11 @@ TEST(CommandFrame, AFileHeldOpenStillCountsAsThere)
     EXPECT_FALSE(CTDoc::CanOpenFile((folder / "missing.txt").c_str()));
     EXPECT_FALSE(CTDoc::FileExists((folder / "missing.txt").c_str()));
     EXPECT_FALSE(CTDoc::CanOpenFile(folder.path().c_str()));
+    // A pipe is there, and the test does not wait for a writer to open it.
+    const std::string pipe = folder / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_TRUE(CTDoc::CanOpenFile(pipe.c_str()));
+    EXPECT_FALSE(CTDoc::FileExists(pipe.c_str()));
 }
 
 TEST(CommandFrame, TypeNamesNameClassesBothWays)
