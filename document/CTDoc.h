@@ -2759,6 +2759,11 @@ public:
     bool GetGroupFromArgument(MPStep& step, int argument, MPObjectName& name, Container*& group);
     bool GetObjectFromArgument(MPStep& step, int argument, MPObjectName& name, Blob*& object,
                                const CRuntimeClass* kind);
+    // Whether the file opens for reading, in binary mode: the overwrite test. A file that another
+    // program holds open counts as there (a Linux open does not lock others out).
+    static bool CanOpenFile(const CString& path);
+    // Whether the existing file (not a folder) opens for reading.
+    static bool FileExists(const CString& path);
     // ---- end of plan argument look-ups ----
 
     // ---- Instruments named by reference (InstrumentLifecycle.cpp) ----

@@ -1,7 +1,7 @@
 #include "document/files/DExportFormat.h"
 
+#include "document/CTDoc.h"
 #include "olmarek/BKWLanguageSupport.h"
-#include "platform/core/FileSystem.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
 
@@ -49,7 +49,7 @@ BOOL DExportFormat::OnInitDialog()
     BKWLang.Translate(this);
     SetDlgItemText(IDC_FILE_NAME, m_fileName);
     // A new file has nothing to overwrite or append to.
-    const bool exists = platform::FileExists(m_fileName.GetString());
+    const bool exists = CTDoc::FileExists(m_fileName);
     for (int id : {IDC_OVERWRITE, IDC_APPEND})
         GetDlgItem(id)->ShowWindow(exists ? SW_SHOW : SW_HIDE);
     return TRUE;

@@ -51,7 +51,7 @@ std::unique_ptr<PlanCatalog> PlanCatalog::Build(bool customerOperations, bool qo
     return catalog;
 }
 
-int PlanCatalog::ImageOf(int icon)
+void PlanCatalog::AddImage(int icon)
 {
     if (!m_images) {
         m_images = std::make_unique<CImageList>();
@@ -60,9 +60,9 @@ int PlanCatalog::ImageOf(int icon)
     void* handle = reinterpret_cast<void*>(static_cast<std::uintptr_t>(icon));
     for (int i = 0; i < m_images->GetImageCount(); ++i) {
         if (m_images->GetSource(i)->icon == handle)
-            return i;
+            return;
     }
-    return m_images->Add(handle);
+    m_images->Add(handle);
 }
 
 int PlanCatalog::AddCommand(int id, const CString& name, int icon, int command, int parent, int version)
@@ -71,7 +71,7 @@ int PlanCatalog::AddCommand(int id, const CString& name, int icon, int command, 
     node->m_id = id;
     node->m_name = name;
     node->m_icon = icon;
-    node->m_image = ImageOf(icon);
+    AddImage(icon); // the node's image index stays 0
     node->m_command = command;
     node->m_parent = parent;
     node->m_version = version;

@@ -36,8 +36,8 @@ public:
     CImageList* GetImages() const { return m_images.get(); }
 
 private:
-    // The place of an icon resource in the image list, added when new.
-    int ImageOf(int icon);
+    // Adds an icon resource to the image list when it is not there yet.
+    void AddImage(int icon);
 
     std::vector<std::unique_ptr<MPFunctTreeItem>> m_nodes;
     std::unique_ptr<CImageList> m_images;

@@ -1,6 +1,6 @@
 #pragma once
 // Helpers that the command bodies share: failing a step with a text, the instruments that arguments
-// name, the overwrite test, and an input file argument made ready to read.
+// name, and an input file argument made ready to read.
 #include "olmarek/BKWObArray.h"
 #include "platform/core/CString.h"
 
@@ -41,11 +41,6 @@ bool ChoiceArgument(MPStep& step, int index, int typeCode, CString& choice);
 // The name a new relationship takes; null after failing the step when its collection already holds one
 // of that name (or after the read failed it).
 const MPObjectName* NewRelationshipName(CTDoc& doc, MPStep& step);
-
-// Whether a file is already there, however another program holds it: the overwrite test.
-bool CanOpenFile(const CString& path);
-// Whether the file exists and can be read.
-bool FileExists(const CString& path);
 
 // The instrument of an index argument (the active collection's list); null after failing the step
 // with "Unable to locate Inst <index>" (or after the read failed it).

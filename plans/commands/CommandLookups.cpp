@@ -120,14 +120,19 @@ bool CTDoc::GetObjectFromArgument(MPStep& step, int argument, MPObjectName& name
     return object != nullptr;
 }
 
-bool CanOpenFile(const CString& path)
+bool CTDoc::CanOpenFile(const CString& path)
 {
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(static_cast<const char*>(path), error);
-    return !error && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+    if (error || !std::filesystem::exists(status) || std::filesystem::is_directory(status))
+        return false;
+    // A pipe or device is there; opening it could wait for a writer.
+    if (!std::filesystem::is_regular_file(status))
+        return true;
+    return std::ifstream(static_cast<const char*>(path), std::ios::binary).is_open();
 }
 
-bool FileExists(const CString& path)
+bool CTDoc::FileExists(const CString& path)
 {
     std::error_code error;
     if (!std::filesystem::is_regular_file(static_cast<const char*>(path), error))

@@ -113,7 +113,7 @@ int GenerateCustomHtmlReport(CTDoc& doc, MPStep& step)
         return FailStep(doc, step, FileNotFoundText(templateName->m_value));
     if (!templateFile.Open(doc, step, 0, templateName->m_value))
         return StepFailedWithoutText(step);
-    if (!embeddedTemplate && !FileExists(templateFile.GetPath()))
+    if (!embeddedTemplate && !CTDoc::FileExists(templateFile.GetPath()))
         return FailStep(doc, step, FileNotFoundText(templateFile.GetPath()));
 
     FileArgument output;

@@ -70,7 +70,7 @@ int ExportEmbeddedFile(CTDoc& doc, MPStep& step)
     CString path = target->m_value;
     if (MPWrapper* plan = step.GetWrapper())
         plan->ResolveRelativePath(path);
-    if (!replace->m_value && CanOpenFile(path))
+    if (!replace->m_value && CTDoc::CanOpenFile(path))
         return FailStep(doc, step, BKWLang.Get("External File Name specified already exists."));
     if (!files.GetAt(found)->ExportToFile(path))
         return FailStep(doc, step, BKWLang.Get("Error while attempting to write embedded file to disk."));

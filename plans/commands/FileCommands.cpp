@@ -205,7 +205,7 @@ int TransferFile(CTDoc& doc, MPStep& step, bool keepSource)
     FileArgument source;
     if (!ReadFileArgument(step, 0, source))
         return 0;
-    if (!source.embedded && !CanOpenFile(source.path))
+    if (!source.embedded && !CTDoc::CanOpenFile(source.path))
         return FailStep(doc, step, PathWithText(source.path, "file not found!"));
     FileArgument destination;
     if (!ReadFileArgument(step, 1, destination))
@@ -214,7 +214,8 @@ int TransferFile(CTDoc& doc, MPStep& step, bool keepSource)
     if (!overwrite)
         return 0;
     MPWrapper& plan = *step.GetWrapper();
-    const bool exists = destination.embedded ? plan.EmbeddedFileExists(destination.value) : CanOpenFile(destination.path);
+    const bool exists =
+        destination.embedded ? plan.EmbeddedFileExists(destination.value) : CTDoc::CanOpenFile(destination.path);
     if (exists && !overwrite->m_value)
         return FailStep(doc, step, PathWithText(destination.embedded ? destination.value : destination.path,
                                                 "already exists!"));

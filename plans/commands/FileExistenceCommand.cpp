@@ -1,5 +1,6 @@
 // "Verify General File Exists": whether a disk file or a file embedded in the job is there, reported or
 // turned into a jump.
+#include "document/CTDoc.h"
 #include "olmarek/packets/MPResult.h"
 #include "plans/MPWrapper.h"
 #include "plans/arguments/MPArgReturn.h"
@@ -29,7 +30,7 @@ int VerifyGeneralFileExists(CTDoc* /*doc*/, MPStep& step)
             return 0;
         }
     }
-    const bool exists = file.embedded ? plan.EmbeddedFileExists(file.value) : FileExists(file.path);
+    const bool exists = file.embedded ? plan.EmbeddedFileExists(file.value) : CTDoc::FileExists(file.path);
     if (exists) {
         if (ifExists->m_value == noJump)
             step.ReportSuccess();

@@ -141,7 +141,7 @@ int LoadConfiguration(CTDoc& doc, MPStep& step)
         if (!plan || !plan->ExtractEmbeddedFile(file.value, control.m_path, error))
             return FailStep(doc, step, BKWLang.Get(error));
         plan->GetPendingFile().Set(control.m_path, -1);
-    } else if (!FileExists(control.m_path)) {
+    } else if (!CTDoc::FileExists(control.m_path)) {
         return StepFailedWithoutText(step);
     }
     if (!SendForDeferredOutcome(*instrument, step, control)) {

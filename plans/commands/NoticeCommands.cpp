@@ -129,7 +129,7 @@ int NotifyUserHtml(CTDoc& doc, MPStep& step)
     PlanInputFile page;
     if (!page.Open(doc, step, 0, file->m_value))
         return StepFailedWithoutText(step);
-    if (!CanOpenFile(page.GetPath()))
+    if (!CTDoc::CanOpenFile(page.GetPath()))
         return StepFailedWithoutText(step);
     DMPHtmlInfo dialog;
     dialog.m_page = page.GetPath();

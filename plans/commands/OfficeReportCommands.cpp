@@ -224,7 +224,7 @@ int InsertGraphicsFile(CTDoc& doc, MPStep& step)
             return StepFailedWithoutText(step);
     } else {
         picture.Open(doc, step, 2, file->m_value);
-        if (!FileExists(picture.GetPath()))
+        if (!CTDoc::FileExists(picture.GetPath()))
             return FailStep(doc, step, BKWLang.Get("Graphic File not found"));
     }
     ReportWord* report = OpenReport();
@@ -308,7 +308,7 @@ int SaveOfficeReportAsRtf(CTDoc& doc, MPStep& step)
     ReportWord* report = OpenReport();
     if (!report)
         return FailStep(doc, step, BKWLang.Get("No report to save"));
-    if (!file.embedded && std::remove(file.path) != 0 && FileExists(file.path)) {
+    if (!file.embedded && std::remove(file.path) != 0 && CTDoc::FileExists(file.path)) {
         CString text;
         text.Format("%s %s", BKWLang.Get("Unable to overwrite existing file ").GetString(), file.path.GetString());
         return FailStep(doc, step, text);

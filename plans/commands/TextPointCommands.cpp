@@ -94,7 +94,7 @@ bool RefuseExisting(CTDoc& doc, MPStep& step, const FileArgument& file)
     CString text;
     if (file.embedded && step.GetWrapper()->EmbeddedFileExists(file.value))
         text.Format("%s %s", file.value, BKWLang.Get("already exists!"));
-    else if (!file.embedded && CanOpenFile(file.path))
+    else if (!file.embedded && CTDoc::CanOpenFile(file.path))
         text.Format("%s %s", BKWLang.Get("File already exists"), file.path);
     else
         return false;

@@ -32,7 +32,7 @@ bool OpenThicknessInput(CTDoc& doc, MPStep& step, PlanInputFile& input)
         StepFailedWithoutText(step);
         return false;
     }
-    if (!input.IsEmbedded() && !FileExists(input.GetPath())) {
+    if (!input.IsEmbedded() && !CTDoc::FileExists(input.GetPath())) {
         FailStep(doc, step, FileNotFoundText(input.GetPath()));
         return false;
     }

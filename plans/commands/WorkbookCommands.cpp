@@ -128,12 +128,12 @@ int OpenWorkbookFile(CTDoc& doc, MPStep& step)
     }
     record->workbook = std::make_unique<Excel::Workbook>();
     // A file that is there but cannot be read is not replaced by an empty workbook saved over it.
-    if (!record->isNew && FileExists(record->path) && !record->workbook->OpenWorkbook(record->path, error)) {
+    if (!record->isNew && CTDoc::FileExists(record->path) && !record->workbook->OpenWorkbook(record->path, error)) {
         if (embedded)
             std::remove(record->path);
         return FailStep(doc, step, WithReason("Unable to open workbook, %s", error));
     }
-    if (record->isNew || !FileExists(record->path)) {
+    if (record->isNew || !CTDoc::FileExists(record->path)) {
         record->isNew = true;
         if (!record->workbook->NewWorkbook(error)) {
             if (embedded)

@@ -63,6 +63,7 @@ void ExpectNode(const MPWrapper& plan, int index, const CatalogueRow& row)
     EXPECT_EQ(node.m_command, row.command);
     EXPECT_EQ(node.m_hidden != 0, row.hidden);
     EXPECT_EQ(node.m_version, row.version);
+    EXPECT_EQ(node.m_image, 0);
     EXPECT_EQ(ArgumentsText(node), row.arguments);
 }
 

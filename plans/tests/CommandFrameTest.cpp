@@ -1,16 +1,21 @@
 // What the command bodies share: plan-relative paths, the overwrite test, object type names.
 #include "PlanTestSupport.h"
 #include "document/CTDoc.h"
+#include "objects/BSCurve.h"
 #include "objects/Ball.h"
 #include "objects/Container.h"
 #include "objects/Cylinder.h"
 #include "objects/Frame.h"
+#include "objects/PolySurf.h"
+#include "objects/TrimmedSurf.h"
 #include "plans/commands/CommandFrame.h"
 #include "testsupport/platform/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+
+#include <sys/stat.h>
 
 namespace
 {
@@ -45,11 +50,16 @@ TEST(CommandFrame, AFileHeldOpenStillCountsAsThere)
     const std::string existing = folder / "report.txt";
     ScratchFolder::Write(existing, "x");
     std::ofstream holder(existing, std::ios::app); // another program writing to it
-    EXPECT_TRUE(CanOpenFile(existing.c_str()));
-    EXPECT_TRUE(FileExists(existing.c_str()));
-    EXPECT_FALSE(CanOpenFile((folder / "missing.txt").c_str()));
-    EXPECT_FALSE(FileExists((folder / "missing.txt").c_str()));
-    EXPECT_FALSE(CanOpenFile(folder.path().c_str()));
+    EXPECT_TRUE(CTDoc::CanOpenFile(existing.c_str()));
+    EXPECT_TRUE(CTDoc::FileExists(existing.c_str()));
+    EXPECT_FALSE(CTDoc::CanOpenFile((folder / "missing.txt").c_str()));
+    EXPECT_FALSE(CTDoc::FileExists((folder / "missing.txt").c_str()));
+    EXPECT_FALSE(CTDoc::CanOpenFile(folder.path().c_str()));
+    // A pipe is there, and the test does not wait for a writer to open it.
+    const std::string pipe = folder / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_TRUE(CTDoc::CanOpenFile(pipe.c_str()));
+    EXPECT_FALSE(CTDoc::FileExists(pipe.c_str()));
 }
 
 TEST(CommandFrame, TypeNamesNameClassesBothWays)
@@ -58,10 +68,17 @@ TEST(CommandFrame, TypeNamesNameClassesBothWays)
     EXPECT_EQ(CTDoc::RuntimeClassFromTypeName("Point Group"), RUNTIME_CLASS(Container));
     EXPECT_EQ(CTDoc::RuntimeClassFromTypeName("Any"), nullptr);
     EXPECT_EQ(CTDoc::RuntimeClassFromTypeName("Gear"), nullptr);
+    // Three names select B-spline curves; the two surface names keep their kinds apart.
+    for (const char* curve : {"Curves", "Spline", "B-Spline"})
+        EXPECT_EQ(CTDoc::RuntimeClassFromTypeName(curve), RUNTIME_CLASS(BSCurve)) << curve;
+    EXPECT_EQ(CTDoc::RuntimeClassFromTypeName("Surface"), RUNTIME_CLASS(TrimmedSurf));
+    EXPECT_EQ(CTDoc::RuntimeClassFromTypeName("Poly Surface"), RUNTIME_CLASS(PolySurf));
     const struct {
         CObject* item;
         const char* name;
-    } cases[] = {{new Ball, "Sphere"}, {new Cylinder, "Cylinder"}, {new Frame, "Frame"}, {new Container, "Point Group"}};
+    } cases[] = {{new Ball, "Sphere"},           {new Cylinder, "Cylinder"}, {new Frame, "Frame"},
+                 {new Container, "Point Group"}, {new BSCurve, "B-Spline"},  {new TrimmedSurf, "Surface"},
+                 {new PolySurf, "Poly Surface"}};
     for (const auto& c : cases) {
         CString name;
         CTDoc::TypeNameFromObject(c.item, name);
