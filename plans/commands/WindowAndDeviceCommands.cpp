@@ -83,7 +83,7 @@ int CTDoc::MPSetPlanWindowState(MPStep& step)
 }
 
 // "Scale Bar Check": the deviation is written before the tolerance decides; a tolerance of 0 or less
-// switches the check off.
+// switches the check off, though not for a deviation that is not finite.
 int CTDoc::MPScaleBarCheck(MPStep& step)
 {
     auto* pointA = step.GetArgumentAs<MPArgReturnPointName>(0, 142);
@@ -108,7 +108,8 @@ int CTDoc::MPScaleBarCheck(MPStep& step)
     if (!result)
         return 0;
     result->m_value = deviation;
-    if (tolerance->m_value > 0 && std::fabs(deviation) > tolerance->m_value)
+    // A deviation that is no number (an overflowing correction) never passes.
+    if (!std::isfinite(deviation) || (tolerance->m_value > 0 && std::fabs(deviation) > tolerance->m_value))
         return StepFailedWithoutText(step);
     return StepSucceeded(step);
 }
