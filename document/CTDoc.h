@@ -102,6 +102,7 @@ class TessOptions;
 class TextBox;
 class ToleranceColorZones;
 class UserDefaultParameters;
+class VectorContainer;
 class VectorContainerDisplayOpt;
 class VectorRef;
 class VXIPUserInteractionMode;
@@ -1496,6 +1497,58 @@ public:
     int MPMakeReportViewOptions(MPStep& step);
     int MPMakeReportOutputOptions(MPStep& step);
     int MPConcatenateStrings(MPStep& step);
+    // Plan command bodies on object display, windows and devices, Office and HTML reports, thickness
+    // files and the view; each reports one result on its step, except where a device or the
+    // instrument's interface program gives it later.
+    int MPDeleteObjects(MPStep& step);
+    int MPShowInstruments(MPStep& step);
+    int MPHighlightObjects(MPStep& step);
+    int MPHighlightPoint(MPStep& step);
+    int MPSetAppWindowState(MPStep& step);
+    int MPSetPlanWindowState(MPStep& step);
+    int MPScaleBarCheck(MPStep& step);
+    int MPSendResultToDevice(MPStep& step);
+    int MPSendStepStatusToDevice(MPStep& step);
+    int MPInitializeOfficeReport(MPStep& step);
+    int MPAddReportSectionHeading(MPStep& step);
+    int MPInsertReportSectionBreak(MPStep& step);
+    int MPInsertReportPageBreak(MPStep& step);
+    int MPSetReportPageOrientation(MPStep& step);
+    int MPAddObjectsToReport(MPStep& step);
+    int MPInsertReportGraphicsFile(MPStep& step);
+    int MPAddGraphicsViewToReport(MPStep& step);
+    int MPAddUserInputNotesToReport(MPStep& step);
+    int MPAddPresetNotesToReport(MPStep& step);
+    int MPMakeReportTable(MPStep& step);
+    int MPSaveOfficeReportAsRTF(MPStep& step);
+    int MPCloseOfficeReport(MPStep& step);
+    int MPAddVXDocFromFile(MPStep& step);
+    int MPInstrumentOperationalCheck(MPStep& step);
+    int MPDelay(MPStep& step);
+    int MPAutoScale(MPStep& step);
+    int MPGenerateCustomHTMLReport(MPStep& step);
+    int MPGenerateStandardHTMLReport(MPStep& step);
+    int MPOpenThicknessFile(MPStep& step);
+    int MPWriteThicknessFiles(MPStep& step);
+    // The input thickness file written again with the thickness group's measured thicknesses (plus the
+    // bias) and an exception file of the walls out of tolerance or without a vector; false after
+    // reporting why a file did not open.
+    bool WriteThicknessFiles(const CString& input, const CString& output, const CString& exceptions,
+                             const VectorContainer& thickness, double tolerance, double bias);
+    int MPShowLabels(MPStep& step);
+    int MPSetRenderMode(MPStep& step);
+    int MPSetPointOfView(MPStep& step);
+    int MPSavePointOfView(MPStep& step);
+    int MPShowHideObjects(MPStep& step, bool show);
+    int MPShowHideObject(MPStep& step, bool show);
+    int MPShowHideByObjectType(MPStep& step);
+    int MPShowHideCalloutView(MPStep& step);
+    int MPCenterAboutPoint(MPStep& step);
+    int MPCenterAboutObjects(MPStep& step);
+    int MPSetWorkingFrame(MPStep& step);
+    int MPGetWorkingFrameProperties(MPStep& step);
+    int MPMoveRobotToFrame(MPStep& step);
+    int MPMoveRobotToNamedDestination(MPStep& step);
     // Adds an instrument of the model row the options name to the collection (the active one when none is
     // given), placed by the transform or else automatically, and starts its interface program when the
     // options ask; refresh zooms the view to fit and refreshes tree and view. True with out addressing

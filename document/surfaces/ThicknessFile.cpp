@@ -67,11 +67,9 @@ ThicknessReadResult ReadThicknessFile(const std::string& path, VectorContainer& 
     if (!std::getline(in, line))
         return ThicknessReadResult::EndedEarly;
     while (!Contains(line, "</BODY>")) {
-        if (IsMarkerLine(line)) {
-            if (!std::getline(in, line))
-                return ThicknessReadResult::EndedEarly;
-            continue;
-        }
+        // A marker line gives way to the next line, which is read as data.
+        if (IsMarkerLine(line) && !std::getline(in, line))
+            return ThicknessReadResult::EndedEarly;
         ThicknessLine wall;
         if (!ParseThicknessLine(line, wall))
             break;

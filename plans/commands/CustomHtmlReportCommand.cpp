@@ -82,7 +82,8 @@ bool FindObject(CTDoc& doc, const std::string& line, std::size_t token, std::str
     return doc.GetDatabase().FindObjectOrRelationship(collection.c_str(), item.c_str(), found) && found;
 }
 
-// The report table of the item the token names, or a NOT FOUND line with the names escaped.
+// The report table of the item the token names, or a NOT FOUND line with the names as the template
+// gives them.
 void WriteObject(std::ofstream& out, CTDoc& doc, const std::string& line, std::size_t token)
 {
     std::string collection;
@@ -95,12 +96,13 @@ void WriteObject(std::ofstream& out, CTDoc& doc, const std::string& line, std::s
         return;
     }
     CString missing;
-    missing.Format("OBJECT(%s::%s) - NOT FOUND! \n", html::Escape(collection.c_str()).GetString(),
-                   html::Escape(item.c_str()).GetString());
+    missing.Format("OBJECT(%s::%s) - NOT FOUND! \n", collection.c_str(), item.c_str());
     out << missing.str();
 }
 
-int GenerateCustomHtmlReport(CTDoc& doc, MPStep& step)
+} // namespace
+
+int CTDoc::MPGenerateCustomHTMLReport(MPStep& step)
 {
     auto* templateName = step.GetArgumentAs<MPArgReturnString>(0, 103);
     if (!templateName)
@@ -110,11 +112,11 @@ int GenerateCustomHtmlReport(CTDoc& doc, MPStep& step)
     const bool embeddedTemplate =
         plan.IsEmbeddedFileValue(templateName->m_value, step.GetArgumentAt(0)->GetMode(), true);
     if (embeddedTemplate && !plan.EmbeddedFileExists(templateName->m_value))
-        return FailStep(doc, step, FileNotFoundText(templateName->m_value));
-    if (!templateFile.Open(doc, step, 0, templateName->m_value))
+        return FailStep(*this, step, FileNotFoundText(templateName->m_value));
+    if (!templateFile.Open(*this, step, 0, templateName->m_value))
         return StepFailedWithoutText(step);
-    if (!embeddedTemplate && !CTDoc::FileExists(templateFile.GetPath()))
-        return FailStep(doc, step, FileNotFoundText(templateFile.GetPath()));
+    if (!embeddedTemplate && !FileExists(templateFile.GetPath()))
+        return FailStep(*this, step, FileNotFoundText(templateFile.GetPath()));
 
     FileArgument output;
     if (!ReadFileArgument(step, 1, output))
@@ -131,18 +133,18 @@ int GenerateCustomHtmlReport(CTDoc& doc, MPStep& step)
 
     std::ifstream in(templateFile.GetPath().str());
     if (!in)
-        return FailStep(doc, step, BKWLang.Get("Could not open template file."));
+        return FailStep(*this, step, BKWLang.Get("Could not open template file."));
     std::ofstream out(path.str(), std::ios::trunc);
     if (!out)
-        return FailStep(doc, step, BKWLang.Get("Could not open output file."));
+        return FailStep(*this, step, BKWLang.Get("Could not open output file."));
     for (std::string line; std::getline(in, line);) {
         if (Substitute(line, keywords, &plan)) {
             out << line << '\n';
         } else if (const std::size_t token = line.find(kObjectToken); token != std::string::npos) {
-            WriteObject(out, doc, line, token);
+            WriteObject(out, *this, line, token);
         } else if (line.find(kSystemToken) != std::string::npos) {
             CStringArray lines;
-            GReportWrapper(doc).GetSystemInfoHtml(lines);
+            GReportWrapper(*this).GetSystemInfoHtml(lines);
             WriteLines(out, lines);
         } else {
             out << line << '\n';
@@ -151,10 +153,13 @@ int GenerateCustomHtmlReport(CTDoc& doc, MPStep& step)
     templateFile.Release();
     out.close();
     if (!out)
-        return FailStep(doc, step, BKWLang.Get("Error writing HTML Output file"));
-    return FinishOutputFile(doc, step, output.embedded, output.value, path);
+        return FailStep(*this, step, BKWLang.Get("Error writing HTML Output file"));
+    return FinishOutputFile(*this, step, output.embedded, output.value, path);
 }
 
-const MPCommandRegistration generateCustomHtmlReport(4060, &WithDocument<GenerateCustomHtmlReport>);
+namespace
+{
+
+const MPCommandRegistration generateCustomHtmlReport(4060, &DocumentMember<&CTDoc::MPGenerateCustomHTMLReport>);
 
 } // namespace

@@ -53,9 +53,31 @@ void RemoveFile(const CString& path)
         std::remove(path);
 }
 
+// A blank line, then the layout call, whose own result does not count.
+int AfterBlankLine(MPStep& step, bool (ReportWord::*layout)())
+{
+    ReportWord* report = OpenReport();
+    if (!report || !report->AddBlankLine())
+        return StepFailedWithoutText(step);
+    (report->*layout)();
+    return StepSucceeded(step);
+}
+
+// The value text of another step's argument; empty when the plan has no such step or argument.
+CString ReferencedValueText(MPStep& step, long stepIndex, long argumentIndex)
+{
+    const MPWrapper* plan = step.GetWrapper();
+    MPStep* referenced = plan && stepIndex >= 0 && stepIndex < plan->GetStepCount() ? plan->GetStepAt(int(stepIndex))
+                                                                                    : nullptr;
+    MPArguement* argument = referenced && argumentIndex >= 0 ? referenced->GetArgumentAt(int(argumentIndex)) : nullptr;
+    return argument ? argument->GetValueText() : CString();
+}
+
+} // namespace
+
 // "Initialize Office Report": a new report at the path (an embedded file is worked on in a temporary
 // copy that "Close Office Report" stores back), from the template when one is named, with the title.
-int InitializeOfficeReport(CTDoc& doc, MPStep& step)
+int CTDoc::MPInitializeOfficeReport(MPStep& step)
 {
     auto* output = step.GetArgumentAs<MPArgReturnString>(0, 103);
     if (!output)
@@ -69,7 +91,7 @@ int InitializeOfficeReport(CTDoc& doc, MPStep& step)
         // extraction tells.
         plan.CreateEmbeddedFile(output->m_value, error);
         if (!plan.ExtractEmbeddedFile(output->m_value, documentPath, error))
-            return FailStep(doc, step, BKWLang.Get(error));
+            return FailStep(*this, step, BKWLang.Get(error));
     } else {
         documentPath = output->m_value;
         plan.ResolveRelativePath(documentPath);
@@ -92,7 +114,7 @@ int InitializeOfficeReport(CTDoc& doc, MPStep& step)
         CString error;
         if (!plan.ExtractEmbeddedFile(templateName->m_value, templatePath, error)) {
             discardDocument();
-            return FailStep(doc, step, BKWLang.Get(error));
+            return FailStep(*this, step, BKWLang.Get(error));
         }
     } else if (!typed.IsEmpty()) {
         templatePath = templateName->m_value; // used as typed
@@ -123,7 +145,7 @@ int InitializeOfficeReport(CTDoc& doc, MPStep& step)
     return StepSucceeded(step);
 }
 
-int AddSectionHeading(CTDoc&, MPStep& step)
+int CTDoc::MPAddReportSectionHeading(MPStep& step)
 {
     auto* heading = step.GetArgumentAs<MPArgReturnString>(0, 103);
     auto* level = heading ? step.GetArgumentAs<MPArgReturnString>(1, 103) : nullptr;
@@ -136,27 +158,17 @@ int AddSectionHeading(CTDoc&, MPStep& step)
     return StepSucceeded(step);
 }
 
-// A blank line, then the layout call, whose own result does not count.
-template <void (*Layout)(ReportWord&)> int AfterBlankLine(CTDoc&, MPStep& step)
+int CTDoc::MPInsertReportSectionBreak(MPStep& step)
 {
-    ReportWord* report = OpenReport();
-    if (!report || !report->AddBlankLine())
-        return StepFailedWithoutText(step);
-    Layout(*report);
-    return StepSucceeded(step);
+    return AfterBlankLine(step, &ReportWord::AddNewSectionContinuous);
 }
 
-void SectionBreak(ReportWord& report)
+int CTDoc::MPInsertReportPageBreak(MPStep& step)
 {
-    report.AddNewSectionContinuous();
+    return AfterBlankLine(step, &ReportWord::AddPageBreak);
 }
 
-void PageBreak(ReportWord& report)
-{
-    report.AddPageBreak();
-}
-
-int SetPageOrientation(CTDoc&, MPStep& step)
+int CTDoc::MPSetReportPageOrientation(MPStep& step)
 {
     auto* portrait = step.GetArgumentAs<MPArgReturnBool>(0, 104);
     if (!portrait)
@@ -168,18 +180,18 @@ int SetPageOrientation(CTDoc&, MPStep& step)
     return StepSucceeded(step);
 }
 
-int AddObjectsToReport(CTDoc& doc, MPStep& step)
+int CTDoc::MPAddObjectsToReport(MPStep& step)
 {
     BKWObArray<BlobRef> objects;
     bool missing = false;
-    if (!ObjectListArgument(doc, step, 0, "No objects found", objects, missing))
+    if (!ObjectListArgument(*this, step, 0, "No objects found", objects, missing))
         return 0;
     ReportWord* report = OpenReport();
     if (!report)
         return StepFailedWithoutText(step);
     bool written = true;
     for (unsigned long i = 0; i < objects.GetSize(); ++i) {
-        Blob* object = doc.GetDatabase().GetBlob(objects[i]);
+        Blob* object = GetDatabase().GetBlob(objects[i]);
         written = object && object->WriteTextReport(*report) && written;
     }
     if (!written)
@@ -191,7 +203,7 @@ int AddObjectsToReport(CTDoc& doc, MPStep& step)
     return StepSucceeded(step);
 }
 
-int AddGraphicsView(CTDoc&, MPStep& step)
+int CTDoc::MPAddGraphicsViewToReport(MPStep& step)
 {
     auto* caption = step.GetArgumentAs<MPArgReturnString>(0, 103);
     auto* size = caption ? step.GetArgumentAs<MPArgReturnInt>(1, 100) : nullptr;
@@ -207,7 +219,7 @@ int AddGraphicsView(CTDoc&, MPStep& step)
     return added ? StepSucceeded(step) : StepFailedWithoutText(step);
 }
 
-int InsertGraphicsFile(CTDoc& doc, MPStep& step)
+int CTDoc::MPInsertReportGraphicsFile(MPStep& step)
 {
     auto* caption = step.GetArgumentAs<MPArgReturnString>(0, 103);
     auto* size = caption ? step.GetArgumentAs<MPArgReturnInt>(1, 100) : nullptr;
@@ -218,24 +230,24 @@ int InsertGraphicsFile(CTDoc& doc, MPStep& step)
     PlanInputFile picture;
     if (IsEmbedded(step, 2, file->m_value)) {
         if (!plan.EmbeddedFileExists(file->m_value)) {
-            return FailStep(doc, step, FileNotFoundText(file->m_value));
+            return FailStep(*this, step, FileNotFoundText(file->m_value));
         }
-        if (!picture.Open(doc, step, 2, file->m_value))
+        if (!picture.Open(*this, step, 2, file->m_value))
             return StepFailedWithoutText(step);
     } else {
-        picture.Open(doc, step, 2, file->m_value);
-        if (!CTDoc::FileExists(picture.GetPath()))
-            return FailStep(doc, step, BKWLang.Get("Graphic File not found"));
+        picture.Open(*this, step, 2, file->m_value);
+        if (!FileExists(picture.GetPath()))
+            return FailStep(*this, step, BKWLang.Get("Graphic File not found"));
     }
     ReportWord* report = OpenReport();
     if (!report)
         return StepFailedWithoutText(step);
     if (!report->AddImageFromFile(picture.GetPath(), caption->m_value, PageWidthPercentage(size->m_value)))
-        return FailStep(doc, step, BKWLang.Get("Error Adding Graphic File"));
+        return FailStep(*this, step, BKWLang.Get("Error Adding Graphic File"));
     return StepSucceeded(step);
 }
 
-int AddUserInputNotes(CTDoc&, MPStep& step)
+int CTDoc::MPAddUserInputNotesToReport(MPStep& step)
 {
     DMPMultiLineEditDlg dialog;
     DlgFontCode::PreModalWithFont(&dialog, DMPMultiLineEditDlg::IDD);
@@ -247,7 +259,7 @@ int AddUserInputNotes(CTDoc&, MPStep& step)
     return StepSucceeded(step);
 }
 
-int AddPresetNotes(CTDoc&, MPStep& step)
+int CTDoc::MPAddPresetNotesToReport(MPStep& step)
 {
     CStringArray lines;
     if (!step.GetStringList(0, 112, lines))
@@ -258,17 +270,7 @@ int AddPresetNotes(CTDoc&, MPStep& step)
     return StepSucceeded(step);
 }
 
-// The value text of another step's argument; empty when the plan has no such step or argument.
-CString ReferencedValueText(MPStep& step, long stepIndex, long argumentIndex)
-{
-    const MPWrapper* plan = step.GetWrapper();
-    MPStep* referenced = plan && stepIndex >= 0 && stepIndex < plan->GetStepCount() ? plan->GetStepAt(int(stepIndex))
-                                                                                    : nullptr;
-    MPArguement* argument = referenced && argumentIndex >= 0 ? referenced->GetArgumentAt(int(argumentIndex)) : nullptr;
-    return argument ? argument->GetValueText() : CString();
-}
-
-int MakeReportTable(CTDoc& doc, MPStep& step)
+int CTDoc::MPMakeReportTable(MPStep& step)
 {
     auto* value = step.GetArgumentAs<MPArgReturnReportTable>(0, 220);
     if (!value)
@@ -292,44 +294,44 @@ int MakeReportTable(CTDoc& doc, MPStep& step)
     }
     ReportWord* report = OpenReport();
     if (!report)
-        return FailStep(doc, step, BKWLang.Get("Problem creating MP report table - Word Doc not found"));
+        return FailStep(*this, step, BKWLang.Get("Problem creating MP report table - Word Doc not found"));
     report->SetTableHeaderFormatting(0);
     if (!created || !report->AddTable(table))
-        return FailStep(doc, step, BKWLang.Get("Problem creating MP report table "));
+        return FailStep(*this, step, BKWLang.Get("Problem creating MP report table "));
     report->SetTableHeaderFormatting(1);
     return StepSucceeded(step);
 }
 
-int SaveOfficeReportAsRtf(CTDoc& doc, MPStep& step)
+int CTDoc::MPSaveOfficeReportAsRTF(MPStep& step)
 {
     FileArgument file;
     if (!ReadFileArgument(step, 0, file))
         return 0;
     ReportWord* report = OpenReport();
     if (!report)
-        return FailStep(doc, step, BKWLang.Get("No report to save"));
-    if (!file.embedded && std::remove(file.path) != 0 && CTDoc::FileExists(file.path)) {
+        return FailStep(*this, step, BKWLang.Get("No report to save"));
+    if (!file.embedded && std::remove(file.path) != 0 && FileExists(file.path)) {
         CString text;
         text.Format("%s %s", BKWLang.Get("Unable to overwrite existing file ").GetString(), file.path.GetString());
-        return FailStep(doc, step, text);
+        return FailStep(*this, step, text);
     }
     if (!report->SaveReport())
-        return FailStep(doc, step, BKWLang.Get("Error writing RTF file"));
+        return FailStep(*this, step, BKWLang.Get("Error writing RTF file"));
     const CTempFile temporary("mp", "rtf", true);
     const CString target = file.embedded ? temporary.GetPathName() : file.path;
     if (target.IsEmpty() || !report->SaveReport(target, ReportWord::kRtf))
-        return FailStep(doc, step, BKWLang.Get("Error writing RTF file"));
+        return FailStep(*this, step, BKWLang.Get("Error writing RTF file"));
     if (file.embedded) {
         CString error;
         if (!step.GetWrapper()->EmbedFile(file.value, target, error))
-            return FailStep(doc, step, BKWLang.Get(error));
-        doc.DeferTreeUpdate();
+            return FailStep(*this, step, BKWLang.Get(error));
+        DeferTreeUpdate();
     }
     report->SetDocFormat(ReportWord::kWordPackage);
     return StepSucceeded(step);
 }
 
-int CloseOfficeReport(CTDoc& doc, MPStep& step)
+int CTDoc::MPCloseOfficeReport(MPStep& step)
 {
     CString embeddedName, documentPath, templatePath;
     if (ReportWord* report = OpenReport()) {
@@ -347,21 +349,21 @@ int CloseOfficeReport(CTDoc& doc, MPStep& step)
         const bool embedded = step.GetWrapper()->EmbedFile(embeddedName, documentPath, error);
         RemoveFile(documentPath);
         if (!embedded)
-            return FailStep(doc, step, BKWLang.Get(error));
-        doc.DeferTreeUpdate();
+            return FailStep(*this, step, BKWLang.Get(error));
+        DeferTreeUpdate();
     }
     return StepSucceeded(step);
 }
 
-int AddVXDocFromFile(CTDoc& doc, MPStep& step)
+int CTDoc::MPAddVXDocFromFile(MPStep& step)
 {
     auto* file = step.GetArgumentAs<MPArgReturnString>(0, 103);
     if (!file)
         return 0;
     PlanInputFile input;
-    if (!input.Open(doc, step, 0, file->m_value))
+    if (!input.Open(*this, step, 0, file->m_value))
         return StepFailedWithoutText(step);
-    Collection* collection = doc.GetDatabase().GetActiveCollection();
+    Collection* collection = GetDatabase().GetActiveCollection();
     if (!collection)
         return StepFailedWithoutText(step);
     CollectionVXDocs& documents = collection->GetVXDocs();
@@ -372,24 +374,27 @@ int AddVXDocFromFile(CTDoc& doc, MPStep& step)
         return StepFailedWithoutText(step);
     VXDoc& added = *document;
     documents.Add(document.release());
-    doc.DeferTreeUpdate();
+    DeferTreeUpdate();
     added.Open();
     return StepSucceeded(step);
 }
 
-const MPCommandRegistration initializeOfficeReport(4010, &WithDocument<InitializeOfficeReport>);
-const MPCommandRegistration addSectionHeading(4058, &WithDocument<AddSectionHeading>);
-const MPCommandRegistration insertSectionBreak(4059, &WithDocument<AfterBlankLine<&SectionBreak>>);
-const MPCommandRegistration insertPageBreak(4063, &WithDocument<AfterBlankLine<&PageBreak>>);
-const MPCommandRegistration setPageOrientation(4061, &WithDocument<SetPageOrientation>);
-const MPCommandRegistration addObjectsToReport(4020, &WithDocument<AddObjectsToReport>);
-const MPCommandRegistration insertGraphicsFile(4064, &WithDocument<InsertGraphicsFile>);
-const MPCommandRegistration addGraphicsView(4030, &WithDocument<AddGraphicsView>);
-const MPCommandRegistration addUserInputNotes(4040, &WithDocument<AddUserInputNotes>);
-const MPCommandRegistration addPresetNotes(4050, &WithDocument<AddPresetNotes>);
-const MPCommandRegistration makeReportTable(4055, &WithDocument<MakeReportTable>);
-const MPCommandRegistration saveOfficeReportAsRtf(4012, &WithDocument<SaveOfficeReportAsRtf>);
-const MPCommandRegistration closeOfficeReport(4011, &WithDocument<CloseOfficeReport>);
-const MPCommandRegistration addVXDocFromFile(4013, &WithDocument<AddVXDocFromFile>);
+namespace
+{
+
+const MPCommandRegistration initializeOfficeReport(4010, &DocumentMember<&CTDoc::MPInitializeOfficeReport>);
+const MPCommandRegistration addSectionHeading(4058, &DocumentMember<&CTDoc::MPAddReportSectionHeading>);
+const MPCommandRegistration insertSectionBreak(4059, &DocumentMember<&CTDoc::MPInsertReportSectionBreak>);
+const MPCommandRegistration insertPageBreak(4063, &DocumentMember<&CTDoc::MPInsertReportPageBreak>);
+const MPCommandRegistration setPageOrientation(4061, &DocumentMember<&CTDoc::MPSetReportPageOrientation>);
+const MPCommandRegistration addObjectsToReport(4020, &DocumentMember<&CTDoc::MPAddObjectsToReport>);
+const MPCommandRegistration insertGraphicsFile(4064, &DocumentMember<&CTDoc::MPInsertReportGraphicsFile>);
+const MPCommandRegistration addGraphicsView(4030, &DocumentMember<&CTDoc::MPAddGraphicsViewToReport>);
+const MPCommandRegistration addUserInputNotes(4040, &DocumentMember<&CTDoc::MPAddUserInputNotesToReport>);
+const MPCommandRegistration addPresetNotes(4050, &DocumentMember<&CTDoc::MPAddPresetNotesToReport>);
+const MPCommandRegistration makeReportTable(4055, &DocumentMember<&CTDoc::MPMakeReportTable>);
+const MPCommandRegistration saveOfficeReportAsRtf(4012, &DocumentMember<&CTDoc::MPSaveOfficeReportAsRTF>);
+const MPCommandRegistration closeOfficeReport(4011, &DocumentMember<&CTDoc::MPCloseOfficeReport>);
+const MPCommandRegistration addVXDocFromFile(4013, &DocumentMember<&CTDoc::MPAddVXDocFromFile>);
 
 } // namespace

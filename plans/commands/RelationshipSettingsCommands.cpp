@@ -250,7 +250,7 @@ int CTDoc::MPSetRelationshipOutlierRejection(MPStep& step)
         });
 }
 
-// "Set Relationship Fit Constraints (Scalar Type)". Waiting: the point-to-object kind, which takes them too.
+// "Set Relationship Fit Constraints (Scalar Type)": the points-to-objects kinds and the point-to-object kind.
 int CTDoc::MPSetRelationshipFitConstraints(MPStep& step)
 {
     return SetLimits<MPArgReturnFitConstaintScalarOptions, Constraint>(

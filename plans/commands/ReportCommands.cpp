@@ -41,12 +41,9 @@ int CTDoc::MPGenerateTemplatedReport(MPStep& step)
     return 1;
 }
 
-namespace
-{
-
 // "Generate Standard HTML Report": the full job report of the active collection from the program's
 // template, with the web report's initial options and the step's decimals.
-int GenerateStandardHtmlReport(CTDoc& doc, MPStep& step)
+int CTDoc::MPGenerateStandardHTMLReport(MPStep& step)
 {
     auto* output = step.GetArgumentAs<MPArgReturnString>(0, 103);
     auto* precision = output ? step.GetArgumentAs<MPArgReturnInt>(1, 100) : nullptr;
@@ -62,18 +59,21 @@ int GenerateStandardHtmlReport(CTDoc& doc, MPStep& step)
     }
     WebReportOptions options;
     options.m_nDecimals = int(precision->m_value);
-    WebFullReport report(doc.GetDatabase().GetActiveCollection());
+    WebFullReport report(GetDatabase().GetActiveCollection());
     report.SetOptions(&options);
     if (!report.OpenTemplate(DWebReport::TemplatePath()))
-        return FailStep(doc, step, BKWLang.Get("Unable to open HTML template"));
+        return FailStep(*this, step, BKWLang.Get("Unable to open HTML template"));
     if (!report.OpenOutput(path))
-        return FailStep(doc, step, BKWLang.Get("Unable to open HTML Output file"));
+        return FailStep(*this, step, BKWLang.Get("Unable to open HTML Output file"));
     if (!report.Build())
-        return FailStep(doc, step, BKWLang.Get("Error writing HTML Output file"));
-    return FinishOutputFile(doc, step, embedded, output->m_value, path); // the build has closed the output
+        return FailStep(*this, step, BKWLang.Get("Error writing HTML Output file"));
+    return FinishOutputFile(*this, step, embedded, output->m_value, path); // the build has closed the output
 }
 
+namespace
+{
+
 const MPCommandRegistration generateTemplatedReport(4016, &DocumentMember<&CTDoc::MPGenerateTemplatedReport>);
-const MPCommandRegistration generateStandardHtmlReport(4062, &WithDocument<GenerateStandardHtmlReport>);
+const MPCommandRegistration generateStandardHtmlReport(4062, &DocumentMember<&CTDoc::MPGenerateStandardHTMLReport>);
 
 } // namespace

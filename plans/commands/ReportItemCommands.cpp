@@ -18,11 +18,11 @@
 namespace
 {
 
-// The quick report of one item; the step fails when nothing could be reported.
-int ReportItemQuickly(CTDoc& doc, MPStep& step, DatabaseItem* item, const CString& name)
+// The quick report of one item; the step succeeds whatever it shows (an item without a report
+// table shows nothing).
+int ReportItemQuickly(CTDoc& doc, MPStep& step, DatabaseItem* item)
 {
-    if (!doc.QuickReportItem(item, 0, 0))
-        return FailStep(doc, step, NotFoundText("Unable to make a quick report of", name));
+    doc.QuickReportItem(item, 0, 0);
     return StepSucceeded(step);
 }
 
@@ -55,7 +55,7 @@ int CTDoc::MPQuickReport(MPStep& step)
         BlobRef found;
         if (!FindObject(collection->m_value, name->m_value, RUNTIME_CLASS(Blob), found))
             return FailStep(*this, step, NotFoundText("Unable to locate object", name->m_value));
-        return ReportItemQuickly(*this, step, database.GetBlob(found), name->m_value);
+        return ReportItemQuickly(*this, step, database.GetBlob(found));
     }
     if (!StringHelper::NameCompare(type->m_value, "Relationships"))
         return StepFailedWithoutText(step);
@@ -66,7 +66,7 @@ int CTDoc::MPQuickReport(MPStep& step)
     int index = -1;
     if (!relationships.FindByName(name->m_value, index))
         return FailStep(*this, step, NotFoundText("Unable to locate relationship", name->m_value));
-    return ReportItemQuickly(*this, step, relationships.GetAt(index), name->m_value);
+    return ReportItemQuickly(*this, step, relationships.GetAt(index));
 }
 
 // "Define Report Template": the named template (made when missing, in a collection made when missing)

@@ -63,9 +63,11 @@ bool SendMove(CTDoc& doc, MPStep& step, const CString& device, VXPPMachineComman
     return true;
 }
 
+} // namespace RobotMoveCommands
+
 // "Move Robot to Frame": the frame's placement goes to the robot in inches; the result holds it in the
 // job's units until the robot's acknowledgement replaces it.
-int MoveRobotToFrame(CTDoc& doc, MPStep& step)
+int CTDoc::MPMoveRobotToFrame(MPStep& step)
 {
     auto* device = step.GetArgumentAs<MPArgReturnString>(0, 103);
     auto* destination = device ? step.GetArgumentAs<MPArgReturnString>(1, 150) : nullptr;
@@ -73,23 +75,23 @@ int MoveRobotToFrame(CTDoc& doc, MPStep& step)
     if (!acknowledge)
         return 0;
     BlobRef found;
-    const Blob* frame = doc.FindObjectInActiveCollection(destination->m_value, RUNTIME_CLASS(Frame), found)
-                            ? doc.GetDatabase().GetBlob(found)
+    const Blob* frame = FindObjectInActiveCollection(destination->m_value, RUNTIME_CLASS(Frame), found)
+                            ? GetDatabase().GetBlob(found)
                             : nullptr;
     if (!frame)
-        return FailStep(doc, step, NotFound("Destination Frame", destination->m_value));
+        return FailStep(*this, step, RobotMoveCommands::NotFound("Destination Frame", destination->m_value));
     Transform placement;
     frame->CopyTransformTo(placement);
     VXPPMachineCommand move;
     move.m_kind = VXPPMachineCommand::kMove;
     move.m_transform = placement;
-    move.m_transform.Scale(doc.UnitsToInchesFactor());
+    move.m_transform.Scale(UnitsToInchesFactor());
     move.m_acknowledge = acknowledge->m_value ? 1 : 0;
-    return SendMove(doc, step, device->m_value, move, &placement) ? 1 : 0;
+    return RobotMoveCommands::SendMove(*this, step, device->m_value, move, &placement) ? 1 : 0;
 }
 
 // "Move Robot to Named Destination": the result is written only from the robot's acknowledgement.
-int MoveRobotToNamedDestination(CTDoc& doc, MPStep& step)
+int CTDoc::MPMoveRobotToNamedDestination(MPStep& step)
 {
     auto* device = step.GetArgumentAs<MPArgReturnString>(0, 103);
     auto* destination = device ? step.GetArgumentAs<MPArgReturnString>(1, 103) : nullptr;
@@ -101,10 +103,13 @@ int MoveRobotToNamedDestination(CTDoc& doc, MPStep& step)
     move.m_namedDestination = 1;
     move.m_destination = destination->m_value;
     move.m_acknowledge = acknowledge->m_value ? 1 : 0;
-    return SendMove(doc, step, device->m_value, move, nullptr) ? 1 : 0;
+    return RobotMoveCommands::SendMove(*this, step, device->m_value, move, nullptr) ? 1 : 0;
 }
 
-const MPCommandRegistration moveRobotToFrame(2710, &WithDocument<MoveRobotToFrame>);
-const MPCommandRegistration moveRobotToNamedDestination(2711, &WithDocument<MoveRobotToNamedDestination>);
+namespace RobotMoveCommands
+{
+
+const MPCommandRegistration moveRobotToFrame(2710, &DocumentMember<&CTDoc::MPMoveRobotToFrame>);
+const MPCommandRegistration moveRobotToNamedDestination(2711, &DocumentMember<&CTDoc::MPMoveRobotToNamedDestination>);
 
 } // namespace RobotMoveCommands

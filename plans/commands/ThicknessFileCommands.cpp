@@ -39,39 +39,6 @@ bool OpenThicknessInput(CTDoc& doc, MPStep& step, PlanInputFile& input)
     return true;
 }
 
-int OpenThicknessFile(CTDoc& doc, MPStep& step)
-{
-    PlanInputFile input;
-    if (!OpenThicknessInput(doc, step, input))
-        return 0;
-    VectorContainer* groups[3] = {};
-    Collection* collection = doc.GetDatabase().GetActiveCollection();
-    for (int i = 0; i < 3; ++i) {
-        auto* name = step.GetArgumentAs<MPArgReturnString>(i + 1, 103);
-        if (!name)
-            return 0;
-        if (!collection)
-            return StepFailedWithoutText(step);
-        CollectionBlobs& blobs = collection->GetBlobs();
-        groups[i] = dynamic_cast<VectorContainer*>(blobs.GetAt(blobs.FindOrCreateVectorGroup(name->m_value)));
-        if (!groups[i])
-            return StepFailedWithoutText(step);
-    }
-    const ThicknessReadResult read = ReadThicknessFile(input.GetPath().str(), *groups[0], *groups[1], *groups[2]);
-    doc.DeferUpdateAll(); // vectors appended before an error stay
-    switch (read) {
-    case ThicknessReadResult::CannotOpen:
-        return FailStep(doc, step, BKWLang.Get("Could not open thickness file."));
-    case ThicknessReadResult::NoPartName:
-        return FailStep(doc, step, BKWLang.Get("Error Reading thickness file."));
-    case ThicknessReadResult::EndedEarly:
-        return FailStep(doc, step, BKWLang.Get("Error Reading thickness file"));
-    case ThicknessReadResult::Read:
-        break;
-    }
-    return StepSucceeded(step);
-}
-
 // The vector group of the name in the active collection; null after failing the step with
 // "<name> - Vector Group Not Found!".
 VectorContainer* VectorGroupByName(CTDoc& doc, MPStep& step, const CString& name)
@@ -86,10 +53,45 @@ VectorContainer* VectorGroupByName(CTDoc& doc, MPStep& step, const CString& name
     return dynamic_cast<VectorContainer*>(doc.GetDatabase().GetBlob(found));
 }
 
-int WriteThicknessFilesStep(CTDoc& doc, MPStep& step)
+} // namespace
+
+int CTDoc::MPOpenThicknessFile(MPStep& step)
 {
     PlanInputFile input;
-    if (!OpenThicknessInput(doc, step, input))
+    if (!OpenThicknessInput(*this, step, input))
+        return 0;
+    VectorContainer* groups[3] = {};
+    Collection* collection = GetDatabase().GetActiveCollection();
+    for (int i = 0; i < 3; ++i) {
+        auto* name = step.GetArgumentAs<MPArgReturnString>(i + 1, 103);
+        if (!name)
+            return 0;
+        if (!collection)
+            return StepFailedWithoutText(step);
+        CollectionBlobs& blobs = collection->GetBlobs();
+        groups[i] = dynamic_cast<VectorContainer*>(blobs.GetAt(blobs.FindOrCreateVectorGroup(name->m_value)));
+        if (!groups[i])
+            return StepFailedWithoutText(step);
+    }
+    const ThicknessReadResult read = ReadThicknessFile(input.GetPath().str(), *groups[0], *groups[1], *groups[2]);
+    DeferUpdateAll(); // vectors appended before an error stay
+    switch (read) {
+    case ThicknessReadResult::CannotOpen:
+        return FailStep(*this, step, BKWLang.Get("Could not open thickness file."));
+    case ThicknessReadResult::NoPartName:
+        return FailStep(*this, step, BKWLang.Get("Error Reading thickness file."));
+    case ThicknessReadResult::EndedEarly:
+        return FailStep(*this, step, BKWLang.Get("Error Reading thickness file"));
+    case ThicknessReadResult::Read:
+        break;
+    }
+    return StepSucceeded(step);
+}
+
+int CTDoc::MPWriteThicknessFiles(MPStep& step)
+{
+    PlanInputFile input;
+    if (!OpenThicknessInput(*this, step, input))
         return 0;
     auto* output = step.GetArgumentAs<MPArgReturnString>(1, 103);
     auto* thicknessName = output ? step.GetArgumentAs<MPArgReturnString>(2, 103) : nullptr;
@@ -101,41 +103,55 @@ int WriteThicknessFilesStep(CTDoc& doc, MPStep& step)
     MPWrapper& plan = *step.GetWrapper();
     const bool embedded = plan.IsEmbeddedFileValue(output->m_value, step.GetArgumentAt(1)->GetMode(), true);
     const CTempFile temporary("mp", "thk", true);
-    ThicknessWriteRequest request;
-    request.input = input.GetPath().str();
     // A plain output is used as typed; an embedded one is written beside its temporary copy, and so is
     // its exception file, which is then embedded under the output's name with "x" appended.
-    request.output = embedded ? temporary.GetPathName().str() : output->m_value.str();
-    request.exceptions = request.output + "x";
-    request.jobPath = doc.GetPathName().str();
-    request.tolerance = tolerance->m_value;
-    request.bias = bias->m_value;
+    const CString path = embedded ? temporary.GetPathName() : output->m_value;
+    const CString exceptionPath = path + "x";
     if (!embedded)
-        std::remove(request.output.c_str());
-    VectorContainer* thickness = VectorGroupByName(doc, step, thicknessName->m_value);
-    if (!thickness || !VectorGroupByName(doc, step, sideAName->m_value))
+        std::remove(path);
+    VectorContainer* thickness = VectorGroupByName(*this, step, thicknessName->m_value);
+    if (!thickness || !VectorGroupByName(*this, step, sideAName->m_value))
         return 0;
-    bool exceptions = false;
-    CString error;
-    if (!WriteThicknessFiles(request, *thickness, exceptions, error)) {
-        std::remove(request.exceptions.c_str());
-        return FailStep(doc, step, error);
-    }
-    if (exceptions)
-        AfxMessageBox("Thickness Exception file created:" + CString(request.exceptions.c_str()), MB_OK);
+    if (!WriteThicknessFiles(input.GetPath(), path, exceptionPath, *thickness, tolerance->m_value, bias->m_value))
+        return StepFailedWithoutText(step);
     if (!embedded)
         return StepSucceeded(step);
-    if (exceptions) {
+    if (FileExists(exceptionPath)) {
         CString embedError;
-        const bool stored = plan.EmbedFile(output->m_value + "x", request.exceptions.c_str(), embedError);
-        std::remove(request.exceptions.c_str());
+        const bool stored = plan.EmbedFile(output->m_value + "x", exceptionPath, embedError);
+        std::remove(exceptionPath);
         if (!stored)
-            return FailStep(doc, step, BKWLang.Get(embedError));
+            return FailStep(*this, step, BKWLang.Get(embedError));
     }
-    return FinishOutputFile(doc, step, true, output->m_value, request.output.c_str());
+    return FinishOutputFile(*this, step, true, output->m_value, path);
 }
 
-const MPCommandRegistration openThicknessFile(10010, &WithDocument<OpenThicknessFile>);
-const MPCommandRegistration writeThicknessFiles(10020, &WithDocument<WriteThicknessFilesStep>);
+bool CTDoc::WriteThicknessFiles(const CString& input, const CString& output, const CString& exceptions,
+                                const VectorContainer& thickness, double tolerance, double bias)
+{
+    ThicknessWriteRequest request;
+    request.input = input.str();
+    request.output = output.str();
+    request.exceptions = exceptions.str();
+    request.jobPath = GetPathName().str();
+    request.tolerance = tolerance;
+    request.bias = bias;
+    bool outOfTolerance = false;
+    CString error;
+    if (!::WriteThicknessFiles(request, thickness, outOfTolerance, error)) {
+        std::remove(exceptions);
+        ReportMPError(error); // the writer's texts stand untranslated
+        return false;
+    }
+    if (outOfTolerance)
+        AfxMessageBox("Thickness Exception file created:" + exceptions, MB_OK);
+    return true;
+}
+
+namespace
+{
+
+const MPCommandRegistration openThicknessFile(10010, &DocumentMember<&CTDoc::MPOpenThicknessFile>);
+const MPCommandRegistration writeThicknessFiles(10020, &DocumentMember<&CTDoc::MPWriteThicknessFiles>);
 
 } // namespace

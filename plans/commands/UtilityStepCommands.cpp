@@ -22,9 +22,11 @@
 namespace
 {
 
+} // namespace
+
 // The wait shows its progress and keeps the event loop turning; the progress display's Stop ends it
 // and fails the step.
-int DelayForTime(CTDoc&, MPStep& step)
+int CTDoc::MPDelay(MPStep& step)
 {
     auto* time = step.GetArgumentAs<MPArgReturnDouble>(0, 101);
     auto* unit = time ? step.GetArgumentAs<MPArgReturnString>(1, 103) : nullptr;
@@ -53,20 +55,20 @@ int DelayForTime(CTDoc&, MPStep& step)
     return StepSucceeded(step);
 }
 
-int AutoScale(CTDoc& doc, MPStep& step)
+int CTDoc::MPAutoScale(MPStep& step)
 {
     CTView* view = GetCurrentView();
     if (!view)
         return StepFailedWithoutText(step);
     view->SetZoomToFitPending(1);
-    doc.DeferViewUpdate();
+    DeferViewUpdate();
     return StepSucceeded(step);
 }
 
 // The step ends when the interface program sends back the plan result of this step.
-int InstrumentOperationalCheck(CTDoc& doc, MPStep& step)
+int CTDoc::MPInstrumentOperationalCheck(MPStep& step)
 {
-    Instrument* instrument = InstrumentFromIndexArgument(doc, step, 0);
+    Instrument* instrument = InstrumentFromIndexArgument(*this, step, 0);
     auto* check = instrument ? step.GetArgumentAs<MPArgReturnString>(1, 103) : nullptr;
     if (!check)
         return 0;
@@ -78,8 +80,11 @@ int InstrumentOperationalCheck(CTDoc& doc, MPStep& step)
     return 1;
 }
 
-const MPCommandRegistration delayForTime(2750, &WithDocument<DelayForTime>);
-const MPCommandRegistration autoScale(2420, &WithDocument<AutoScale>);
-const MPCommandRegistration instrumentOperationalCheck(2630, &WithDocument<InstrumentOperationalCheck>);
+namespace
+{
+
+const MPCommandRegistration delayForTime(2750, &DocumentMember<&CTDoc::MPDelay>);
+const MPCommandRegistration autoScale(2420, &DocumentMember<&CTDoc::MPAutoScale>);
+const MPCommandRegistration instrumentOperationalCheck(2630, &DocumentMember<&CTDoc::MPInstrumentOperationalCheck>);
 
 } // namespace

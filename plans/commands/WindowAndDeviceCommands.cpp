@@ -35,30 +35,6 @@ void ApplyWindowState(CWnd& window, const CString& state)
         }
 }
 
-int SetAppWindowState(CTDoc&, MPStep& step)
-{
-    auto* state = step.GetArgumentAs<MPArgReturnString>(0, 103);
-    if (!state)
-        return 0;
-    if (CWnd* main = AfxGetMainWnd())
-        ApplyWindowState(*main, state->m_value);
-    return StepSucceeded(step);
-}
-
-// Fails without a text when the plan has no run window.
-int SetPlanWindowState(CTDoc&, MPStep& step)
-{
-    auto* state = step.GetArgumentAs<MPArgReturnString>(0, 103);
-    if (!state)
-        return 0;
-    MPWrapper* plan = step.GetWrapper();
-    DMeasPlan* panel = plan ? plan->GetRunPanel() : nullptr;
-    if (!panel || !panel->GetSafeHwnd())
-        return StepFailedWithoutText(step);
-    ApplyWindowState(*panel, state->m_value);
-    return StepSucceeded(step);
-}
-
 // The factor that takes a length measured at the temperature (degrees Fahrenheit) to 68 degrees, for an
 // expansion coefficient in parts per million per degree.
 double ScaleBarFactor(double temperature, double coefficientPpm)
@@ -66,37 +42,6 @@ double ScaleBarFactor(double temperature, double coefficientPpm)
     const double expansion = coefficientPpm * 0.000001;
     const double below = 68.0 - temperature;
     return below > 0 ? 1.0 + expansion * below : 1.0 / (1.0 + expansion * std::fabs(below));
-}
-
-// "Scale Bar Check": the deviation is written before the tolerance decides; a tolerance of 0 or less
-// switches the check off.
-int ScaleBarCheck(CTDoc& doc, MPStep& step)
-{
-    auto* pointA = step.GetArgumentAs<MPArgReturnPointName>(0, 142);
-    auto* pointB = pointA ? step.GetArgumentAs<MPArgReturnPointName>(1, 142) : nullptr;
-    if (!pointB)
-        return 0;
-    Vector a, b;
-    const MPPointName& nameA = pointA->m_value;
-    const MPPointName& nameB = pointB->m_value;
-    if (!doc.FindTarget(nameA.m_collection, nameA.m_group, nameA.m_target, &a) ||
-        !doc.FindTarget(nameB.m_collection, nameB.m_group, nameB.m_target, &b))
-        return FailStep(doc, step, BKWLang.Get("ScaleBar points not found"));
-    auto* temperature = step.GetArgumentAs<MPArgReturnDouble>(2, 101);
-    auto* length = temperature ? step.GetArgumentAs<MPArgReturnDouble>(3, 101) : nullptr;
-    auto* coefficient = length ? step.GetArgumentAs<MPArgReturnDouble>(4, 101) : nullptr;
-    auto* tolerance = coefficient ? step.GetArgumentAs<MPArgReturnDouble>(5, 101) : nullptr;
-    if (!tolerance)
-        return 0;
-    const double deviation =
-        a.Distance(b) * ScaleBarFactor(temperature->m_value, coefficient->m_value) - length->m_value;
-    auto* result = step.GetArgumentAs<MPArgReturnDouble>(6, 101);
-    if (!result)
-        return 0;
-    result->m_value = deviation;
-    if (tolerance->m_value > 0 && std::fabs(deviation) > tolerance->m_value)
-        return StepFailedWithoutText(step);
-    return StepSucceeded(step);
 }
 
 // One result record to the host and port; no answer is awaited.
@@ -111,7 +56,65 @@ int SendResult(MPStep& step, const CString& host, LONG port, LONG status)
     return StepSucceeded(step);
 }
 
-int SendResultToDevice(CTDoc&, MPStep& step)
+} // namespace
+
+int CTDoc::MPSetAppWindowState(MPStep& step)
+{
+    auto* state = step.GetArgumentAs<MPArgReturnString>(0, 103);
+    if (!state)
+        return 0;
+    if (CWnd* main = AfxGetMainWnd())
+        ApplyWindowState(*main, state->m_value);
+    return StepSucceeded(step);
+}
+
+// Fails without a text when the plan has no run window.
+int CTDoc::MPSetPlanWindowState(MPStep& step)
+{
+    auto* state = step.GetArgumentAs<MPArgReturnString>(0, 103);
+    if (!state)
+        return 0;
+    MPWrapper* plan = step.GetWrapper();
+    DMeasPlan* panel = plan ? plan->GetRunPanel() : nullptr;
+    if (!panel || !panel->GetSafeHwnd())
+        return StepFailedWithoutText(step);
+    ApplyWindowState(*panel, state->m_value);
+    return StepSucceeded(step);
+}
+
+// "Scale Bar Check": the deviation is written before the tolerance decides; a tolerance of 0 or less
+// switches the check off, though not for a deviation that is not finite.
+int CTDoc::MPScaleBarCheck(MPStep& step)
+{
+    auto* pointA = step.GetArgumentAs<MPArgReturnPointName>(0, 142);
+    auto* pointB = pointA ? step.GetArgumentAs<MPArgReturnPointName>(1, 142) : nullptr;
+    if (!pointB)
+        return 0;
+    Vector a, b;
+    const MPPointName& nameA = pointA->m_value;
+    const MPPointName& nameB = pointB->m_value;
+    if (!FindTarget(nameA.m_collection, nameA.m_group, nameA.m_target, &a) ||
+        !FindTarget(nameB.m_collection, nameB.m_group, nameB.m_target, &b))
+        return FailStep(*this, step, BKWLang.Get("ScaleBar points not found"));
+    auto* temperature = step.GetArgumentAs<MPArgReturnDouble>(2, 101);
+    auto* length = temperature ? step.GetArgumentAs<MPArgReturnDouble>(3, 101) : nullptr;
+    auto* coefficient = length ? step.GetArgumentAs<MPArgReturnDouble>(4, 101) : nullptr;
+    auto* tolerance = coefficient ? step.GetArgumentAs<MPArgReturnDouble>(5, 101) : nullptr;
+    if (!tolerance)
+        return 0;
+    const double deviation =
+        a.Distance(b) * ScaleBarFactor(temperature->m_value, coefficient->m_value) - length->m_value;
+    auto* result = step.GetArgumentAs<MPArgReturnDouble>(6, 101);
+    if (!result)
+        return 0;
+    result->m_value = deviation;
+    // A deviation that is no number (an overflowing correction) never passes.
+    if (!std::isfinite(deviation) || (tolerance->m_value > 0 && std::fabs(deviation) > tolerance->m_value))
+        return StepFailedWithoutText(step);
+    return StepSucceeded(step);
+}
+
+int CTDoc::MPSendResultToDevice(MPStep& step)
 {
     auto* host = step.GetArgumentAs<MPArgReturnString>(0, 103);
     auto* port = host ? step.GetArgumentAs<MPArgReturnInt>(1, 100) : nullptr;
@@ -127,7 +130,7 @@ int SendResultToDevice(CTDoc&, MPStep& step)
 }
 
 // The status the step of that index holds: 0 when it has not run.
-int SendStepStatusToDevice(CTDoc&, MPStep& step)
+int CTDoc::MPSendStepStatusToDevice(MPStep& step)
 {
     auto* host = step.GetArgumentAs<MPArgReturnString>(0, 103);
     auto* port = host ? step.GetArgumentAs<MPArgReturnInt>(1, 100) : nullptr;
@@ -140,10 +143,13 @@ int SendStepStatusToDevice(CTDoc&, MPStep& step)
     return SendResult(step, host->m_value, port->m_value, plan->GetStepAt(stepId->m_value)->m_status);
 }
 
-const MPCommandRegistration setAppWindowState(2435, &WithDocument<SetAppWindowState>);
-const MPCommandRegistration setPlanWindowState(2436, &WithDocument<SetPlanWindowState>);
-const MPCommandRegistration scaleBarCheck(2875, &WithDocument<ScaleBarCheck>);
-const MPCommandRegistration sendResultToDevice(2735, &WithDocument<SendResultToDevice>);
-const MPCommandRegistration sendStepStatusToDevice(2736, &WithDocument<SendStepStatusToDevice>);
+namespace
+{
+
+const MPCommandRegistration setAppWindowState(2435, &DocumentMember<&CTDoc::MPSetAppWindowState>);
+const MPCommandRegistration setPlanWindowState(2436, &DocumentMember<&CTDoc::MPSetPlanWindowState>);
+const MPCommandRegistration scaleBarCheck(2875, &DocumentMember<&CTDoc::MPScaleBarCheck>);
+const MPCommandRegistration sendResultToDevice(2735, &DocumentMember<&CTDoc::MPSendResultToDevice>);
+const MPCommandRegistration sendStepStatusToDevice(2736, &DocumentMember<&CTDoc::MPSendStepStatusToDevice>);
 
 } // namespace

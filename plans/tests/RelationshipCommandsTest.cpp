@@ -287,6 +287,40 @@ TEST_F(RelationshipCommands, WeightsAreSetReadAndNormalisedOverTheRelationshipsU
     EXPECT_EQ(Find("Aside")->GetFitWeight(), 7.0);
 }
 
+// With the flag true each used relationship's weight is also multiplied by the mean tolerance width
+// (of those that have one) over its own width.
+TEST_F(RelationshipCommands, NormalisingOnToleranceWidthWeighsNarrowerTolerancesMore)
+{
+    AddGroup("Narrow", {1, 1, 1, 1});
+    AddGroup("Wide", {1, 1, 1, 1});
+    AddGroup("Open", {1, 1, 1, 1});
+    CollectionArray& database = document.GetDatabase();
+    BlobRef floor;
+    ASSERT_TRUE(document.FindObject("Part", "Floor", RUNTIME_CLASS(Plane), floor));
+    BKWObArray<BlobRef> objects;
+    objects.Add(floor);
+    for (const char* name : {"Narrow", "Wide", "Open"}) {
+        BlobRef group;
+        ASSERT_TRUE(database.FindGroup("Part", name, group));
+        BKWObArray<BlobRef> groups;
+        groups.Add(group);
+        document.CreateGroupsToObjectsRel("Part", name, groups, objects, SurfProjOpts(), nullptr);
+    }
+    dynamic_cast<PointsToObjectsRel*>(Find("Narrow"))->GetResultTolerance().Set(-0.05, 0.05);
+    dynamic_cast<PointsToObjectsRel*>(Find("Wide"))->GetResultTolerance().Set(-0.1, 0.1);
+
+    MPWrapper& plan = NewCurrentPlan();
+    MPStep& normalize = AddCommandStep(plan, 2888);
+    SetText(normalize, 0, "Part");
+    SetText(normalize, 1, "TRUE");
+    ASSERT_TRUE(RunPlan(plan));
+
+    EXPECT_EQ(Status(plan, 0), kSuccess);
+    EXPECT_NEAR(Find("Narrow")->GetFitWeight(), 0.15 / 0.1, 1e-12);
+    EXPECT_NEAR(Find("Wide")->GetFitWeight(), 0.15 / 0.2, 1e-12);
+    EXPECT_NEAR(Find("Open")->GetFitWeight(), 1.0, 1e-12);
+}
+
 TEST_F(RelationshipCommands, ReportWindowsOpenOneAStepAndAllCloseTogether)
 {
     CTView view;

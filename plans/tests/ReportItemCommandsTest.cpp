@@ -161,17 +161,20 @@ TEST_F(ReportItemCommands, TemplatesAreGeneratedOnlyWhenTheyExist)
     EXPECT_FALSE(document.GetDatabase().FindCollection("Nowhere", nowhere));
 }
 
-TEST_F(ReportItemCommands, QuickReportsFailWhenTheyFindOrReportNothing)
+// A found item succeeds whatever its quick report shows (a box has no report table); a missing item,
+// collection or an unknown item type fails.
+TEST_F(ReportItemCommands, QuickReportsFailOnlyWhenTheyFindNothing)
 {
     struct Case {
         const char* type;
         const char* collection;
         const char* name;
+        LONG status;
     };
     const Case cases[] = {
-        {"Objects", "Part", "Shape"}, // a box has no report table
-        {"Objects", "Part", "Missing"}, {"Relationships", "Part", "Missing"}, {"Relationships", "Nowhere", "Gap"},
-        {"Callouts", "Part", "Gap"},
+        {"Objects", "Part", "Shape", kItemStepSucceeded},          {"Objects", "Part", "Missing", kItemStepFailed},
+        {"Relationships", "Part", "Missing", kItemStepFailed},     {"Relationships", "Nowhere", "Gap", kItemStepFailed},
+        {"Callouts", "Part", "Gap", kItemStepFailed},
     };
     auto* box = new Box;
     box->SetName("Shape");
@@ -185,10 +188,9 @@ TEST_F(ReportItemCommands, QuickReportsFailWhenTheyFindOrReportNothing)
     }
     ASSERT_TRUE(RunPlan(plan));
     for (int i = 0; i < int(std::size(cases)); ++i)
-        EXPECT_EQ(Status(plan, i), kItemStepFailed) << i;
+        EXPECT_EQ(Status(plan, i), cases[i].status) << i;
     EXPECT_EQ(Errors(),
-              (std::vector<std::string>{"Unable to make a quick report of Shape", "Unable to locate object Missing",
-                                        "Unable to locate relationship Missing"}));
+              (std::vector<std::string>{"Unable to locate object Missing", "Unable to locate relationship Missing"}));
 }
 
 TEST_F(ReportItemCommands, TextsAreJoinedInOrderWithoutSeparator)

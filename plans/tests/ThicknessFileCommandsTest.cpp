@@ -73,6 +73,21 @@ TEST_F(ThicknessFiles, TheReaderBuildsBothSidesAndTheThicknessOfEachWall)
     ExpectVector(t[0], Vector(10, 0, 0), Vector(0, 0, -3));
 }
 
+// The line after a marker line is read as data: a second marker line in a row ends the data section.
+TEST_F(ThicknessFiles, TheReaderTakesTheLineAfterAMarkerAsData)
+{
+    ScratchFolder::Write(folder / "marks.thk", "<PARTNAME> P\n<BODY>\nW 1 a 0 0 0 0 0 1 1\none $$\n"
+                                               "W 2 a 0 0 0 0 0 1 1\ntwo $$\nthree $$\nW 3 a 0 0 0 0 0 1 1\n</BODY>\n");
+    MPWrapper& plan = NewCurrentPlan();
+    AddStepWithTexts(plan, 10010, {(folder / "marks.thk").c_str(), "A", "B", "T"});
+    ASSERT_TRUE(RunPlan(plan));
+    EXPECT_EQ(Status(plan, 0), 2);
+    const VectorContainerGVectorArray& t = Group("T").GetVectors();
+    ASSERT_EQ(t.GetCount(), 2);
+    EXPECT_EQ(t[0].m_name, CString("W/1"));
+    EXPECT_EQ(t[1].m_name, CString("W/2"));
+}
+
 TEST_F(ThicknessFiles, ReaderFailuresNameTheirCause)
 {
     ScratchFolder::Write(folder / "nameless.thk", "<BODY>\nW 1 a 0 0 0 0 0 1 1\n</BODY>\n");

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -152,6 +153,17 @@ TEST_F(WindowAndDeviceCommands, ScaleBarDeviationIsCorrectedToSixtyEightDegrees)
     EXPECT_NEAR(OwnValue<MPArgReturnDouble>(plan, 1, 6).m_value, 0.017, 0.0005);
     EXPECT_EQ(Status(plan, 5), kFailure);
     EXPECT_EQ(Errors(), std::vector<std::string>{"ScaleBar points not found"});
+}
+
+// A correction that overflows gives no deviation to pass, even with the check switched off.
+TEST_F(WindowAndDeviceCommands, ScaleBarCheckFailsOnADeviationThatIsNotFinite)
+{
+    MPWrapper& plan = NewCurrentPlan();
+    AddStepWithTexts(plan, 2875, {"Part::Bar::A", "Part::Bar::B", "-1e10", "1000", "1e308", "0"});
+    ASSERT_TRUE(RunPlan(plan));
+    EXPECT_EQ(Status(plan, 0), kFailure);
+    EXPECT_FALSE(std::isfinite(OwnValue<MPArgReturnDouble>(plan, 0, 6).m_value));
+    EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(WindowAndDeviceCommands, ResultsAreSentAsResultRecords)
