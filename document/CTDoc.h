@@ -602,6 +602,9 @@ public:
     void LocateInstrumentFrameToFrame();
     // Moves the instrument so that what stood at the source object's placement stands at the destination's.
     bool MoveInstrumentFrameToFrame(Instrument& instrument, const Blob& source, const Blob& destination);
+    // The world transform expressed in the frame's coordinates, inverse(frame placement) x world; false
+    // when the reference is not a frame.
+    bool ExpressTransformInFrame(const Transform& world, Transform& inFrame, const BlobRef& frame) const;
     // Picks: the instrument, the nominal group, the measured group. Best-fits them and moves the instrument.
     void LocateInstrumentByBestFit();
     // ---- The plane, line and point (3-2-1) frame (CTDocPlaneLinePoint.cpp) ----

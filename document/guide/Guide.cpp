@@ -64,7 +64,6 @@ void Guide::Reset()
     ResetMotions();
     m_motionIndex = -1;
     m_accepted = 0;
-    m_acceptedStatus = MPResult::kSuccessful;
     m_startView->Reset();
     m_itemIndex = -1;
     m_pointIndex = -1;
@@ -90,7 +89,6 @@ void Guide::BeginQuickAlignPicking() { m_mode = kQuickAlignPicking; }
 
 void Guide::EndQuickAlignPicking()
 {
-    m_acceptedStatus = MPResult::kSuccessful;
     if (m_mode == kQuickAlignPicking)
         m_mode = kIdle;
 }
@@ -369,8 +367,7 @@ void Guide::CloseWorkflow()
     m_pairs.DeleteAll();
     m_document.RepaintTreeAndUpdateView();
     if (quickAlign)
-        m_document.PostMPResultCode(m_accepted ? m_acceptedStatus : MPResult::kFailure);
-    m_acceptedStatus = MPResult::kSuccessful;
+        m_document.PostMPResultCode(m_accepted ? MPResult::kSuccessful : MPResult::kFailure);
 }
 
 void Guide::DlgCallback::OnPreviousStep() { m_guide.StepTo(false); }

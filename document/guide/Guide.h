@@ -96,10 +96,6 @@ public:
     // The page's HTML with its comments replaced by the measurements and the motion, as the solver's
     // computation left them in the guide.
     CString FillQuickAlignPage(const CString& html, const QuickAlign& solver);
-    // The status the running plan step gets when the operator accepts: Successful, or Partial Success
-    // when the step named objects that were not found. Closing without accepting always fails it.
-    void SetAcceptedStatus(int status) { m_acceptedStatus = status; }
-
     void RefreshPage(bool applyView);
     // A measurement of the point was stored: in the measuring phase it pairs with the current
     // surface point.
@@ -211,7 +207,6 @@ private:
     std::array<int, kQuickAlignPoints + 1> m_pending{};
     std::array<double, kQuickAlignPoints> m_deviations{};
     int m_accepted = 0;
-    int m_acceptedStatus = 2;
     std::unique_ptr<PresetView> m_startView;
     int m_itemIndex = -1;
     int m_pointIndex = -1;

@@ -4,7 +4,6 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/editing/ExpressTransformInFrame.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "fitting/BestFitOperationWrapper.h"
@@ -123,13 +122,14 @@ bool CTDoc::MoveInstrumentFrameToFrame(Instrument& instrument, const Blob& sourc
     return true;
 }
 
-bool ExpressTransformInFrame(const Transform& placement, Transform& inFrame, const Blob& frame)
+bool CTDoc::ExpressTransformInFrame(const Transform& world, Transform& inFrame, const BlobRef& frame) const
 {
-    if (!frame.IsKindOf(RUNTIME_CLASS(Frame)))
+    const Blob* object = GetDatabase().GetBlob(frame);
+    if (!object || !object->IsKindOf(RUNTIME_CLASS(Frame)))
         return false;
     Transform framePlacement;
-    frame.CopyTransformTo(framePlacement);
-    inFrame = framePlacement.GetInverse() * placement;
+    object->CopyTransformTo(framePlacement);
+    inFrame = framePlacement.GetInverse() * world;
     return true;
 }
 

@@ -309,9 +309,6 @@ int BrowseForFile(CTDoc& /*doc*/, MPStep& step)
     CTApp* app = GetTheApp();
     if (!app || !app->GetActiveMP())
         return 0; // the plan ended while the dialog was open
-    auto* selected = step.GetArgumentAs<MPArgReturnBool>(4, 104);
-    if (!selected)
-        return 0;
     if (chosen) {
         CString directory;
         CString name;
@@ -324,6 +321,9 @@ int BrowseForFile(CTDoc& /*doc*/, MPStep& step)
             result->m_value = parts[i];
         }
     }
+    auto* selected = step.GetArgumentAs<MPArgReturnBool>(4, 104);
+    if (!selected)
+        return 0;
     selected->m_value = chosen;
     step.ReportSuccess();
     return 1;

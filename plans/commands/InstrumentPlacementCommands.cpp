@@ -4,13 +4,13 @@
 // with an optional scale.
 #include "document/CTDoc.h"
 #include "document/database/CollectionArray.h"
-#include "document/editing/ExpressTransformInFrame.h"
 #include "document/editing/MoveObjectsBetweenFrames.h"
 #include "fitting/BestFitOperationWrapper.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"
 #include "objects/Frame.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/GenVec.h"
 #include "olmarek/LogEntry.h"
 #include "olmarek/ScalingTransform.h"
 #include "olmarek/TransformInterpolator.h"
@@ -23,7 +23,6 @@
 #include "plans/commands/MPCommandBodies.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace InstrumentPlacementCommands
 {
@@ -124,7 +123,7 @@ int GetInstrumentTransform(CTDoc& doc, MPStep& step)
     if (!result)
         return 0;
     Transform inFrame;
-    if (!ExpressTransformInFrame(instrument->GetPlacement(), inFrame, *frame))
+    if (!doc.ExpressTransformInFrame(instrument->GetPlacement(), inFrame, frame->GetRef()))
         return StepFailedWithoutText(step);
     result->m_value = inFrame;
     return StepSucceeded(step);
@@ -141,14 +140,15 @@ int SetInstrumentAxes(CTDoc& doc, MPStep& step)
     if (!targets || !StepCountArgument(step, 2, count))
         return 0;
     const DoubleArray& target = targets->m_value;
-    std::vector<double> start;
-    for (int j = 0; j < instrument->GetJointCount(); ++j)
-        start.push_back(instrument->GetJointValue(j));
-    const size_t listed = std::min(start.size(), size_t(target.GetSize()));
+    GenVec start;
+    instrument->GetJointValues(start);
+    const int listed = std::min(start.GetSize(), int(target.GetSize()));
+    GenVec values = start;
     const double increment = 1.0 / std::max<int>(count, 1);
     for (double t = increment; t < 1.0; t += increment) {
-        for (size_t j = 0; j < listed; ++j)
-            instrument->SetJointValue(int(j), start[j] + (target[j] - start[j]) * t);
+        for (int j = 0; j < listed; ++j)
+            values[j] = start[j] + (target[j] - start[j]) * t;
+        instrument->SetJointValues(values);
         instrument->UpdateModelPose();
         doc.UpdateView();
         ProcessWaitingMessages();
@@ -156,8 +156,10 @@ int SetInstrumentAxes(CTDoc& doc, MPStep& step)
         if (!(instrument = doc.GetDatabase().GetInstrument(reference)))
             return StepFailedWithoutText(step);
     }
-    for (size_t j = 0; j < listed; ++j)
-        instrument->SetJointValue(int(j), target[j]);
+    GenVec whole(int(target.GetSize()));
+    for (int j = 0; j < whole.GetSize(); ++j)
+        whole[j] = target[j];
+    instrument->SetJointValues(whole);
     instrument->UpdateModelPose();
     doc.UpdateTreeAndView();
     return StepSucceeded(step);

@@ -80,9 +80,11 @@ int QuickAlignStep(CTDoc& doc, MPStep& step)
     bool objectsMissing = false;
     if (!step.GetObjectNameList(1, objects, found, objectsMissing))
         return FailStep(doc, step, BKWLang.Get("Error reading Object List Argument"));
-    // Told now; the step's outcome waits for the operator (Partial Success only when accepted).
-    if (objectsMissing)
+    // Partial Success at once: the plan goes on, and the guide's later result for this step is ignored.
+    if (objectsMissing) {
         doc.ReportMPError(BKWLang.Get("Not All Objects Specified Were Found"));
+        step.ReportPartialSuccess();
+    }
 
     BKWObArray<TargetRef> points;
     if (!step.GetPointNameList(2, points, found, missing))
@@ -103,7 +105,6 @@ int QuickAlignStep(CTDoc& doc, MPStep& step)
     for (unsigned long i = 0; i < objects.GetSize(); ++i)
         selection.secondStagePicks.Add(new BlobRef(*objects.GetAt(i)));
     Guide& guide = doc.GetGuide();
-    guide.SetAcceptedStatus(objectsMissing ? MPResult::kPartialSuccess : MPResult::kSuccessful);
 
     if (points.GetSize() != 0) {
         if (!PickNominalPoints(doc, *view, points, viewNames)) {

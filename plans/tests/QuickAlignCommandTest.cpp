@@ -168,7 +168,7 @@ TEST_F(QuickAlignCommand, SixMeasuredSurfacePointsLocateTheTrackerAndAcceptingSu
     EXPECT_EQ(record.m_objectsMoved, 0);
 }
 
-TEST_F(QuickAlignCommand, MissingObjectsGivePartialSuccessOnlyWhenTheOperatorAccepts)
+TEST_F(QuickAlignCommand, MissingObjectsGivePartialSuccessAtOnceWhileTheGuideGoesOn)
 {
     AddSpheres();
     MPWrapper& plan = NewCurrentPlan();
@@ -176,12 +176,15 @@ TEST_F(QuickAlignCommand, MissingObjectsGivePartialSuccessOnlyWhenTheOperatorAcc
     QuickAlignStep(plan, {nowhere});
     ASSERT_TRUE(StartUntilGuideMeasures(plan));
     EXPECT_EQ(Log(150), std::vector<std::string>{"Not All Objects Specified Were Found"});
-    EXPECT_EQ(Status(plan, 0), 0) << "no outcome before the operator's";
+    EXPECT_EQ(Status(plan, 0), MPResult::kPartialSuccess) << "reported at once; the plan goes on";
     for (int i = 0; i < 6; ++i)
         Measure(i);
     ASSERT_TRUE(platform::UserActions::Click(Bar(), IDC_GUIDE_BUTTON1));
+    EXPECT_EQ(Guide().GetMode(), Guide::kIdle);
     ASSERT_TRUE(FinishRun(plan));
-    EXPECT_EQ(Status(plan, 0), MPResult::kPartialSuccess);
+    EXPECT_EQ(Status(plan, 0), MPResult::kPartialSuccess) << "the guide's later result is not taken";
+    for (const Vector& probe : {Vector(0, 0, 0), Vector(10, 20, 30)})
+        EXPECT_NEAR((tracker->GetPlacement() * probe).Distance(hidden * probe), 0.0, 5e-3);
 }
 
 TEST_F(QuickAlignCommand, ClosingWithoutAcceptingAsksThenPutsTheTrackerBackAndFailsTheStep)
