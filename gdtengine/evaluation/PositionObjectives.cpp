@@ -78,13 +78,11 @@ int CPositionObjectiveFunction::Initialise(std::vector<int>& kinds)
     for (int j = 0; j < 6; ++j) {
         if (!m_free[j])
             continue;
-        const CTransform trials[3] = {TrialMotion(j, 0.0), TrialMotion(j, 0.1), TrialMotion(j, 0.2)};
+        CTransform trials[3] = {TrialMotion(j, 0.0), TrialMotion(j, 0.1), TrialMotion(j, 0.2)};
         double s[3] = {0, 0, 0}, f[3];
-        for (int i = 0; i < 3 && shiftInPlay; ++i) {
-            // On a copy: a re-clocked trial would hide what the motion does to the zones.
-            CTransform copy = trials[i];
-            s[i] = m_evaluator->GetDatumShift(copy);
-        }
+        // The zones are judged under the trials as the datum check leaves them, as Evaluate does.
+        for (int i = 0; i < 3 && shiftInPlay; ++i)
+            s[i] = m_evaluator->GetDatumShift(trials[i]);
         if (!(std::fabs(s[0] - s[1]) < TrialUnchanged && std::fabs(s[1] - s[2]) < TrialUnchanged))
             continue;
         for (int i = 0; i < 3; ++i)

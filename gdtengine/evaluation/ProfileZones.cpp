@@ -48,7 +48,7 @@ double CProfileZone::TangentPlaneDeviation(const CTransform& transform) const
     return normal.Dot(CVector(origin, m_point.GetPoint1()));
 }
 
-double CProfileZone::Evaluate(const CTransform& transform, double& width, double& deviation)
+double CProfileZone::ZoneExcess(const CTransform& transform, double& width, double& deviation)
 {
     deviation = SurfaceDeviation(transform);
     if (m_deviationMode == 1) {
@@ -68,7 +68,7 @@ double CProfileZone::Evaluate(const CTransform& transform, double& width, double
     return excess;
 }
 
-double CProfileZone::GetLateralDistance(const CTransform& transform)
+double CProfileZone::LateralDistance(const CTransform& transform) const
 {
     const CUnitVector normal(m_point.GetNormal2().InverseTransform(transform));
     if (!normal.IsValid())
@@ -80,11 +80,6 @@ void CProfileZone::MoveNominalSide(const CTransform& transform)
 {
     m_point.SetPoint2(m_point.GetPoint2().InverseTransform(transform));
     m_point.SetNormal2(CUnitVector(m_point.GetNormal2().InverseTransform(transform)));
-}
-
-void CProfileZone::MoveIntoFrame(const CTransform& transform)
-{
-    MoveNominalSide(transform);
 }
 
 CProfileZonePlanar::CProfileZonePlanar(const CPlane& plane, const CCompPt& point, IGDTFeature* feature, double lower,

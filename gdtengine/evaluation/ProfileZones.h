@@ -25,11 +25,11 @@ public:
 
     // The excess beyond the zone (negative inside, 0 on a boundary), with the width a zone about
     // the mid offset needs to hold the point and the point's signed deviation.
-    virtual double Evaluate(const CTransform& transform, double& width, double& deviation);
+    virtual double Evaluate(const CTransform& transform, double& width, double& deviation) = 0;
     // Distance of the measured point from the nominal point's normal line moved into T.
-    virtual double GetLateralDistance(const CTransform& transform);
+    virtual double GetLateralDistance(const CTransform& transform) = 0;
     // Moves the zone geometry and the nominal side into T for good.
-    virtual void MoveIntoFrame(const CTransform& transform);
+    virtual void MoveIntoFrame(const CTransform& transform) = 0;
 
     double GetWidth() const { return m_upper - m_lower; }
     double GetMidOffset() const { return 0.5 * (m_upper + m_lower); }
@@ -38,6 +38,10 @@ public:
     void SetLimits(double lower, double upper);
 
 protected:
+    // Evaluate of every kind: the kind's surface deviation, then the point mode.
+    double ZoneExcess(const CTransform& transform, double& width, double& deviation);
+    // GetLateralDistance of every kind.
+    double LateralDistance(const CTransform& transform) const;
     // The signed deviation of the kind's surface, before the point mode applies.
     virtual double SurfaceDeviation(const CTransform& transform) = 0;
     // Signed distance from the tangent plane at the nominal point, moved into T.
@@ -56,6 +60,11 @@ class CProfileZonePlanar : public CProfileZone
 public:
     CProfileZonePlanar(const CPlane& plane, const CCompPt& point, IGDTFeature* feature, double lower, double upper,
                        int deviationMode);
+    double Evaluate(const CTransform& transform, double& width, double& deviation) override
+    {
+        return ZoneExcess(transform, width, deviation);
+    }
+    double GetLateralDistance(const CTransform& transform) override { return LateralDistance(transform); }
     void MoveIntoFrame(const CTransform& transform) override;
     CPlane GetPlane() const { return m_plane; }
 
@@ -72,6 +81,11 @@ class CProfileZoneSpherical : public CProfileZone
 public:
     CProfileZoneSpherical(const CSphere& sphere, const CCompPt& point, IGDTFeature* feature, double lower, double upper,
                           int deviationMode, bool inward);
+    double Evaluate(const CTransform& transform, double& width, double& deviation) override
+    {
+        return ZoneExcess(transform, width, deviation);
+    }
+    double GetLateralDistance(const CTransform& transform) override { return LateralDistance(transform); }
     void MoveIntoFrame(const CTransform& transform) override;
 
 protected:
@@ -88,6 +102,11 @@ class CProfileZoneCylindrical : public CProfileZone
 public:
     CProfileZoneCylindrical(const CCylinder& cylinder, const CCompPt& point, IGDTFeature* feature, double lower,
                             double upper, int deviationMode, bool inward);
+    double Evaluate(const CTransform& transform, double& width, double& deviation) override
+    {
+        return ZoneExcess(transform, width, deviation);
+    }
+    double GetLateralDistance(const CTransform& transform) override { return LateralDistance(transform); }
     void MoveIntoFrame(const CTransform& transform) override;
 
 protected:
@@ -103,6 +122,11 @@ class CProfileZoneConical : public CProfileZone
 public:
     CProfileZoneConical(const CCone& cone, const CCompPt& point, IGDTFeature* feature, double lower, double upper,
                         int deviationMode, bool inward);
+    double Evaluate(const CTransform& transform, double& width, double& deviation) override
+    {
+        return ZoneExcess(transform, width, deviation);
+    }
+    double GetLateralDistance(const CTransform& transform) override { return LateralDistance(transform); }
     void MoveIntoFrame(const CTransform& transform) override;
 
 protected:

@@ -63,7 +63,7 @@ bool CFittingGDT::EvaluateSymmetry(IGDTSymmetry* tolerance, const std::vector<IG
     if (const auto ended = EndOfCollection(*tolerance, collected, !groups.empty(), SymmetryInvalidPointCount))
         return *ended;
 
-    CSymmetryObjectiveFunction objective(&evaluator, groups, zones);
+    CSymmetryObjectiveFunction objective(&evaluator, groups, CLine(CPoint(), CVector(0, 0, 1)), zones);
     const auto storeFrames = [&](const CTransform& fit) {
         tolerance->SetDatumFrame(frame0);
         tolerance->SetSecondDatumFrame(frame1);

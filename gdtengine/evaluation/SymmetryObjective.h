@@ -2,6 +2,7 @@
 
 #include "gdtengine/evaluation/DatumMotionObjective.h"
 #include "gdtengine/model/MeasuredPoints.h"
+#include "gdtengine/model/Plane.h"
 
 #include <vector>
 
@@ -15,8 +16,9 @@ namespace GDTAnalysis
 class CSymmetryObjectiveFunction : public CDatumMotionObjective
 {
 public:
+    // The datum line is kept with the zones; no value depends on it.
     CSymmetryObjectiveFunction(CDatumEvaluator* evaluator, const std::vector<std::vector<CCompPt>>& groups,
-                               const std::vector<double>& zones);
+                               const CLine& datumLine, const std::vector<double>& zones);
     double EvaluateAtTransform(const CTransform& transform) override;
     // Appends per group twice its largest deviation, half its excess and its zone; the overall
     // width is the largest.
@@ -26,6 +28,7 @@ public:
 private:
     double LargestDeviation(const std::vector<CCompPt>& group, const CTransform& transform) const;
 
+    CLine m_datumLine;
     std::vector<std::vector<CCompPt>> m_groups;
     std::vector<double> m_zones;
     double m_widest;

@@ -41,6 +41,7 @@ double Penalty(double excess)
 template <Extreme kind>
 int CSphereExtremeObjective<kind>::Initialise(std::vector<int>& kinds)
 {
+    kinds.clear();
     kinds.insert(kinds.end(), {TranslationKind, TranslationKind, TranslationKind});
     return 3;
 }
@@ -70,6 +71,7 @@ CCircleMaxInscribeObjectiveFunc::CCircleMaxInscribeObjectiveFunc(const Points& p
 
 int CCircleMaxInscribeObjectiveFunc::Initialise(std::vector<int>& kinds)
 {
+    kinds.clear();
     kinds.insert(kinds.end(), {TranslationKind, TranslationKind});
     return 2;
 }
@@ -111,6 +113,7 @@ CCylinderExtremeObjective<kind>::CCylinderExtremeObjective(const Points& points,
 template <Extreme kind>
 int CCylinderExtremeObjective<kind>::Initialise(std::vector<int>& kinds)
 {
+    kinds.clear();
     int count = m_keepAxis ? 2 : 4;
     kinds.insert(kinds.end(), static_cast<size_t>(count), TranslationKind);
     return count;
@@ -145,6 +148,7 @@ CCylinder CCylinderExtremeObjective<kind>::GetCylinder(const std::vector<double>
 template <Extreme kind, bool planar>
 int COpenSlotExtremeObjective<kind, planar>::Initialise(std::vector<int>& kinds)
 {
+    kinds.clear();
     int count = planar ? 1 : 2;
     kinds.insert(kinds.end(), static_cast<size_t>(count), RotationKind);
     return count;
@@ -209,6 +213,7 @@ CClosedSlotExtremeObjective<kind, spatial>::CClosedSlotExtremeObjective(const Po
 template <Extreme kind, bool spatial>
 int CClosedSlotExtremeObjective<kind, spatial>::Initialise(std::vector<int>& kinds)
 {
+    kinds.clear();
     kinds.insert(kinds.end(), {TranslationKind, TranslationKind, RotationKind});
     if (spatial)
         kinds.insert(kinds.end(), {RotationKind, RotationKind});
@@ -258,6 +263,7 @@ double CClosedSlotExtremeObjective<kind, spatial>::Evaluate(const double* p)
 template <Extreme kind>
 int CEllipseExtremeObjective<kind>::Initialise(std::vector<int>& kinds)
 {
+    kinds.clear();
     kinds.insert(kinds.end(), {TranslationKind, TranslationKind, RotationKind, TranslationKind});
     return 4;
 }

@@ -310,9 +310,12 @@ int CClosedSlotMinimumSeparationObjectiveFunction::Initialise(std::vector<int>& 
 
 CClosedSlot CClosedSlotMinimumSeparationObjectiveFunction::Slot(const double* p) const
 {
-    CPoint c = m_start.GetCenter();
+    // The axis offset is added to the x component: in the slot's own frame the axis keeps its line.
+    const CPoint c = m_start.GetCenter();
+    const CVector l = m_start.GetLengthAxis();
     return CClosedSlot(m_start.GetShape(), CPoint(c.GetX() + p[0], c.GetY() + p[1], c.GetZ()), m_start.GetNormal(),
-                       TurnInPlane(m_start.GetLengthAxis(), p[2]), m_start.GetLength() + p[3], m_start.GetWidth() + p[4]);
+                       CUnitVector(l.GetX() + p[2], l.GetY(), l.GetZ()), m_start.GetLength() + p[3],
+                       m_start.GetWidth() + p[4]);
 }
 
 double CClosedSlotMinimumSeparationObjectiveFunction::Evaluate(const double* p)
@@ -351,9 +354,12 @@ int CEllipseMinimumSeparationObjectiveFunction::Initialise(std::vector<int>& kin
 
 CEllipse CEllipseMinimumSeparationObjectiveFunction::Ellipse(const double* p) const
 {
-    CPoint c = m_start.GetCenter();
+    // As the slot's, the axis offset is added to the major axis's x component.
+    const CPoint c = m_start.GetCenter();
+    const CVector m = m_start.GetMajorAxis();
     return CEllipse(CPoint(c.GetX() + p[0], c.GetY() + p[1], c.GetZ()), m_start.GetMajorDiameter() + p[3],
-                    m_start.GetMinorDiameter() + p[4], m_start.GetNormal(), TurnInPlane(m_start.GetMajorAxis(), p[2]));
+                    m_start.GetMinorDiameter() + p[4], m_start.GetNormal(),
+                    CUnitVector(m.GetX() + p[2], m.GetY(), m.GetZ()));
 }
 
 double CEllipseMinimumSeparationObjectiveFunction::Evaluate(const double* p)

@@ -186,4 +186,28 @@ TEST(InscribedObjectives, EllipseKeepsItsAxisAndRejectsAnEccentricityBeyondOne)
     EXPECT_NEAR(turned.GetSemiMajorAxis(), 6.0 / std::sqrt(0.75), 1e-12);
 }
 
+// Initialise empties the kinds list it is handed before it appends one kind per parameter.
+TEST(ExtremeObjectives, InitialiseReplacesTheKindsItIsHanded)
+{
+    const Points points = roundedSlotPoints;
+    const COpenSlot open(CPlane(CPoint(), CVector(0, 0, 1)), 3.0);
+    const CEllipse ellipse(CPoint(), CUnitVector(CVector(0, 0, 1)), CUnitVector(CVector(1, 0, 0)), 0.5, 10.0);
+    auto check = [](auto&& objective, const std::vector<int>& expected) {
+        std::vector<int> kinds = {7, 7, 7};
+        EXPECT_EQ(objective.Initialise(kinds), static_cast<int>(expected.size()));
+        EXPECT_EQ(kinds, expected);
+    };
+    check(CSphereMinCircumscribeObjectiveFunc(points, CPoint(), 1.0), {0, 0, 0});
+    check(CSphereMaxInscribeObjectiveFunc(points, CPoint(), 1.0), {0, 0, 0});
+    check(CCircleMaxInscribeObjectiveFunc(points, CPoint(), CVector(0, 0, 1), 1.0), {0, 0});
+    check(CCylinderMinCircumscribeObjectiveFunc(points, CPoint(0, 0, 1), CPoint(), 1.0, true), {0, 0});
+    check(CCylinderMaxInscribeObjectiveFunc(points, CPoint(0, 0, 1), CPoint(), 1.0, false), {0, 0, 0, 0});
+    check(COpenSlotMinCircumscribeObjectiveFunction(points, points, open), {1, 1});
+    check(COpenSlotMaxInscribe2dObjectiveFunction(points, points, open), {1});
+    check(CClosedSlotMinCircumscribeObjectiveFunction(points, roundedSlot), {0, 0, 1});
+    check(CClosedSlot3DMaxInscribeObjectiveFunction(points, roundedSlot), {0, 0, 1, 1, 1});
+    check(CEllipseMinCircumscribeObjectiveFunction(points, ellipse), {0, 0, 1, 0});
+    check(CEllipseMaxInscribeObjectiveFunction(points, ellipse), {0, 0, 1, 0});
+}
+
 } // namespace

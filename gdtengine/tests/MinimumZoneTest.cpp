@@ -1,5 +1,6 @@
 #include "gdtengine/model/Constructions.h"
 #include "gdtengine/numerics/MinimumSeparation.h"
+#include "gdtengine/numerics/ZoneObjectives.h"
 #include "ExactZones.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <numbers>
 #include <random>
+#include <utility>
 
 using namespace GDTAnalysis;
 
@@ -367,6 +369,28 @@ TEST(MinimumZone, ShapesFromTheirLeastSquaresStarts)
     CTorus t;
     ASSERT_TRUE(fit.FitTorus(torus, CTorus(CPoint(0.3, 0, 0), CVector(0, 0.05, 1), 19, 5), t));
     EXPECT_NEAR(fit.GetRange(), 0, 1e-6);
+}
+
+// The closed slot's and the ellipse's axis offset is added to the axis's x component before it is
+// normalised: an axis along x stays on its line, reversed below -1 and without direction at -1.
+TEST(MinimumZone, SlotAndEllipseAxisOffsetsKeepAnAxisAlongX)
+{
+    const Points points = {CPoint(9, 1, 0), CPoint(-9, -1, 0), CPoint(0, 3, 0), CPoint(2, -3, 0)};
+    CClosedSlotMinimumSeparationObjectiveFunction slot(
+        points, CClosedSlot(0, CPoint(), CUnitVector(0, 0, 1), CUnitVector(1, 0, 0), 20, 6));
+    CClosedSlot3DMinimumSeparationObjectiveFunction spatial(
+        points, CClosedSlot(0, CPoint(), CUnitVector(0, 0, 1), CUnitVector(1, 0, 0), 20, 6));
+    CEllipseMinimumSeparationObjectiveFunction ellipse(
+        points, CEllipse(CPoint(), 20, 12, CUnitVector(0, 0, 1), CUnitVector(1, 0, 0)));
+    for (auto [offset, along] : {std::pair{0.3, 1.0}, std::pair{-0.5, 1.0}, std::pair{-1.5, -1.0}, std::pair{4.0, 1.0}}) {
+        SCOPED_TRACE(offset);
+        EXPECT_DOUBLE_EQ(CVector(slot.GetClosedSlot({0, 0, offset, 0, 0}).GetLengthAxis()).Dot(CVector(1, 0, 0)), along);
+        EXPECT_DOUBLE_EQ(
+            CVector(spatial.GetClosedSlot({0, 0, 0, 0, offset, 0, 0}).GetLengthAxis()).Dot(CVector(1, 0, 0)), along);
+        EXPECT_DOUBLE_EQ(CVector(ellipse.GetEllipse({0, 0, offset, 0, 0}).GetMajorAxis()).Dot(CVector(1, 0, 0)), along);
+    }
+    EXPECT_FALSE(slot.GetClosedSlot({0, 0, -1, 0, 0}).GetLengthAxis().IsValid());
+    EXPECT_FALSE(ellipse.GetEllipse({0, 0, -1, 0, 0}).GetMajorAxis().IsValid());
 }
 
 } // namespace

@@ -108,6 +108,29 @@ TEST(PositionObjectives, FreedomsThatMoveNothingAreDropped)
     EXPECT_EQ(kinds, (std::vector<int>{0, 0, 1, 1, 1}));
 }
 
+// A datum check that takes every motion back to the datums' own place, with datum shift in play.
+class MotionTakenBack : public CDatumEvaluator
+{
+public:
+    double GetDatumShift(CTransform& candidate) override
+    {
+        candidate = CTransform();
+        return 0.0;
+    }
+    bool CanFitDatumShift() override { return true; }
+};
+
+TEST(PositionObjectives, AFreedomTheDatumCheckTakesBackIsDropped)
+{
+    // Every trial motion is judged as the check leaves it: no motion moves a zone.
+    MotionTakenBack evaluator;
+    ASSERT_TRUE(evaluator.EvaluateBothPasses());
+    auto holes = Holes(&evaluator, {0.03, 0, 0}, {0, 0.01, 0});
+    std::vector<int> kinds = {7};
+    EXPECT_EQ(holes.Initialise(kinds), 0);
+    EXPECT_TRUE(kinds.empty());
+}
+
 TEST(PositionObjectives, WithoutADatumEvaluatorNothingIsSearched)
 {
     CEngineContext context;
