@@ -190,7 +190,7 @@ void VXSdkInterface::ExecuteRemoteCommand(VXIPRemoteMPCommand& command, const CS
     }
     if (app) {
         app->SetSdkMP(m_pPlan);
-        app->UpdateStepDebugger(*m_pPlan, 0);
+        app->RefreshStepDebugger(*m_pPlan, 0);
     }
     m_operator.Install();
     if (!m_pPlan->GetStepAt(0)->Run()) {

@@ -1,7 +1,6 @@
 #include "plans/editor/DStepProperties.h"
 
 #include "olmarek/BKWLanguageSupport.h"
-#include "olmarek/ui/ProcessWaitingMessages.h"
 #include "plans/MPStep.h"
 #include "plans/SubroutineCommandIds.h"
 #include "plans/editor/GridStepArgProcessor.h"
@@ -124,7 +123,7 @@ void DStepProperties::FillArguments()
     m_grid.SetRowCount(kFirstArgumentRow - 1);
     m_grid.SetRowCount(kFirstArgumentRow - 1 + ROWCOL(rows.size()));
     for (size_t i = 0; i < rows.size(); ++i)
-        GridStepEditWrapper::DrawArgumentRow(m_grid, rows[i], kFirstArgumentRow + ROWCOL(i));
+        GridStepEditWrapper::DrawArgumentRow(m_grid, rows[i], kFirstArgumentRow + ROWCOL(i), true);
     UpdateButtons();
     m_grid.Invalidate();
 }
@@ -242,13 +241,11 @@ LRESULT DStepProperties::OnHotSpotEdited(WPARAM row, LPARAM column)
 }
 
 // The argument's own editor; choosing a Run Subroutine step's file rebuilds its inputs and returns.
+// The step editor waits its moment after the edit; the rows are then redrawn.
 LRESULT DStepProperties::OnValueButton(WPARAM row, LPARAM)
 {
     const bool reached = m_arguments.EditArgument(ArgumentOfRow(row));
     FillArguments();
-    Delay(200);
-    if (m_grid.GetSafeHwnd())
-        m_grid.Invalidate();
     return reached;
 }
 
