@@ -1,6 +1,7 @@
 #include "plans/editor/DStepProperties.h"
 
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/ProcessWaitingMessages.h"
 #include "plans/MPStep.h"
 #include "plans/SubroutineCommandIds.h"
 #include "plans/editor/GridStepArgProcessor.h"
@@ -240,13 +241,21 @@ LRESULT DStepProperties::OnHotSpotEdited(WPARAM row, LPARAM column)
     return accepted;
 }
 
-// The argument's own editor; choosing a Run Subroutine step's file rebuilds its inputs and returns.
-// The step editor waits its moment after the edit; the rows are then redrawn.
+// The argument's own editor; choosing a Run Subroutine step's file rebuilds its inputs and returns
+// afresh from the sub-plan.
 LRESULT DStepProperties::OnValueButton(WPARAM row, LPARAM)
 {
-    const bool reached = m_arguments.EditArgument(ArgumentOfRow(row));
+    const int index = ArgumentOfRow(row);
+    if (index < 0 || index >= m_step.GetArgumentCount())
+        return FALSE;
+    m_step.GetArgumentAt(index)->Edit();
+    if (m_step.m_commandId == SubroutineCommand::Run && index == 0)
+        m_arguments.RefreshSpecialArguments(false);
+    else
+        m_arguments.RefreshArguments();
+    Delay(200);
     FillArguments();
-    return reached;
+    return TRUE;
 }
 
 void DStepProperties::OnSize(UINT type, int cx, int cy)

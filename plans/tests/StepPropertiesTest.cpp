@@ -261,6 +261,48 @@ TEST_F(StepProperties, LoadVereRivozFileTakesOneArgumentPerValueOfItsFile)
     }
 }
 
+TEST_F(StepProperties, ChoosingTheSubPlanThroughTheValueButtonRebuildsItsInputsAndReturnsAfresh)
+{
+    ScratchFolder folder;
+    const std::string path = folder / "sub.mp";
+    {
+        MPWrapper sub;
+        AddCommandStep(sub, SubroutineCommand::DefineInputs);
+        AddCommandStep(sub, SubroutineCommand::DefineReturns).GetArgumentAt(0)->SetChoice("Success");
+        auto* count = new MPIntArguement;
+        count->SetLabel("Count");
+        count->SetValueText("7");
+        sub.GetStepAt(0)->AddArgument(count);
+        auto* verdict = new MPStringArguement;
+        verdict->SetLabel("Verdict");
+        sub.GetStepAt(1)->AddArgument(verdict);
+        ASSERT_TRUE(sub.SaveToFile(path.c_str()));
+    }
+    MPStep& call = AddCommandStep(plan, SubroutineCommand::Run);
+    Edit(call, [&](DStepProperties& dialog) {
+        CGridControl& grid = dialog.GetGrid();
+        ASSERT_TRUE(grid.ChooseCellByOperator(2, 4, "Browse"));
+        platform::EventLoop::Get().PumpWaiting(); // the choice is posted
+        ui.AnswerFile(CString(path.c_str()));
+        ASSERT_TRUE(grid.PressCellByOperator(2, 5));
+        platform::EventLoop::Get().PumpWaiting();
+        ASSERT_EQ(Labels(call).size(), 4u);
+        EXPECT_EQ(Labels(call)[2], "Count");
+        EXPECT_EQ(Cell(dialog, 5, 4), "Result Only");
+        EXPECT_TRUE(grid.EditCellByOperator(4, 5, "12"));
+        // The same sub-plan chosen again: its inputs start afresh from the sub-plan.
+        ui.AnswerFile(CString(path.c_str()));
+        ASSERT_TRUE(grid.PressCellByOperator(2, 5));
+        platform::EventLoop::Get().PumpWaiting();
+        ui.VerifyAllAnswersUsed();
+        EXPECT_EQ(Cell(dialog, 4, 5), "7");
+        UserActions::Click(dialog, IDOK);
+    });
+    ASSERT_EQ(call.GetArgumentCount(), 4);
+    EXPECT_EQ(call.GetArgumentAt(2)->GetValueText(), CString("7"));
+    EXPECT_TRUE(call.GetArgumentAt(3)->GetResultFlag());
+}
+
 TEST_F(StepProperties, ADoubleClickOnAStepInTheEditorOpensItsProperties)
 {
     auto* edited = new MPWrapper;
