@@ -201,7 +201,7 @@ public:
     // The step debugger ("MP Watcher"): opened, or brought forward when it is open, with the running
     // plan's current step; while open it shows each step the engine runs or finishes.
     void OpenStepWatcher();
-    void RefreshStepDebugger(MPWrapper& plan, int step);
+    void RefreshStepDebugger(MPWrapper& plan, const int* step);
     void RefreshMPWindow();
     DMPStepDebugger* GetStepDebugger() const;
     // After a plan: the instrument bar that a modal state floated goes back to its side.

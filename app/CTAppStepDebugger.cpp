@@ -31,10 +31,10 @@ void CTApp::OpenStepWatcher()
         debugger->ShowStep(*m_pSdkMP, &m_pSdkMP->m_currentStep);
 }
 
-void CTApp::RefreshStepDebugger(MPWrapper& plan, int step)
+void CTApp::RefreshStepDebugger(MPWrapper& plan, const int* step)
 {
     if (DMPStepDebugger* debugger = GetStepDebugger())
-        debugger->ShowStep(plan, &step);
+        debugger->ShowStep(plan, step);
 }
 
 void CTApp::RefreshMPWindow()
