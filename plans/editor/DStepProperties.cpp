@@ -85,7 +85,7 @@ BOOL DStepProperties::OnInitDialog()
     m_grid.RegisterCellControls();
     const bool lucida = BKWLang.GetFontName() == "Lucida Sans Unicode";
     m_grid.StandardStyle().SetFaceName(lucida ? "Lucida Sans Unicode" : "Arial");
-    GridStepEditWrapper::LayOutArgumentColumns(m_grid);
+    FillHeaderRows();
 
     CString typeText;
     typeText.Format("%s = %s", BKWLang.Get("Step Type").GetString(), m_step.m_commandName.GetString());
@@ -116,6 +116,25 @@ BOOL DStepProperties::OnInitDialog()
     GetClientRect(&client);
     OnSize(0, client.Width(), client.Height());
     return TRUE;
+}
+
+void DStepProperties::FillHeaderRows()
+{
+    GridStepEditWrapper::LayOutArgumentColumns(m_grid);
+}
+
+void DStepProperties::RefreshArgumentRow(int index)
+{
+    const auto& rows = m_arguments.GetRows();
+    if (index < 0 || size_t(index) >= rows.size())
+        return;
+    GridStepEditWrapper::DrawArgumentRow(m_grid, rows[size_t(index)], kFirstArgumentRow + ROWCOL(index), true);
+    m_grid.Invalidate();
+}
+
+bool DStepProperties::ApplyMode(int index, const CString& mode)
+{
+    return m_arguments.OnModeChosen(index, mode);
 }
 
 void DStepProperties::FillArguments()
@@ -205,8 +224,9 @@ void DStepProperties::OnAddUsingColumnPicker()
 LRESULT DStepProperties::OnMethodChosen(WPARAM row, LPARAM combo)
 {
     const LPARAM column = LPARAM(CGridControl::ChoiceColumn(combo));
-    const bool reached = m_arguments.OnModeChosen(ArgumentOfRow(row), CellText(row, column));
-    FillArguments();
+    const int index = ArgumentOfRow(row);
+    const bool reached = ApplyMode(index, CellText(row, column));
+    RefreshArgumentRow(index);
     return reached;
 }
 
@@ -225,7 +245,7 @@ LRESULT DStepProperties::OnValueEdited(WPARAM row, LPARAM column)
     const bool accepted = m_arguments.SetArgumentValueText(index, CellText(row, column));
     if (!accepted)
         AfxMessageBox(BKWLang.Get("Invalid Entry"));
-    FillArguments();
+    RefreshArgumentRow(index);
     return accepted;
 }
 
@@ -237,7 +257,7 @@ LRESULT DStepProperties::OnHotSpotEdited(WPARAM row, LPARAM column)
     const bool accepted = m_arguments.AcceptArgumentText(index, CellText(row, column));
     if (!accepted)
         AfxMessageBox(BKWLang.Get("Invalid Entry"));
-    FillArguments();
+    RefreshArgumentRow(index);
     return accepted;
 }
 
