@@ -17,7 +17,7 @@ DMPStepDebugger* CTApp::GetStepDebugger() const
     return m_stepDebuggerTracker.IsPopped() ? static_cast<DMPStepDebugger*>(m_stepDebuggerTracker.GetDlg()) : nullptr;
 }
 
-void CTApp::ShowStepDebugger()
+void CTApp::OpenStepWatcher()
 {
     if (m_stepDebuggerTracker.IsAlreadyPopped())
         return;
@@ -31,10 +31,10 @@ void CTApp::ShowStepDebugger()
         debugger->ShowStep(*m_pSdkMP, &m_pSdkMP->m_currentStep);
 }
 
-void CTApp::UpdateStepDebugger(MPWrapper& plan, int step)
+void CTApp::RefreshStepDebugger(MPWrapper& plan, const int* step)
 {
     if (DMPStepDebugger* debugger = GetStepDebugger())
-        debugger->ShowStep(plan, &step);
+        debugger->ShowStep(plan, step);
 }
 
 void CTApp::RefreshMPWindow()

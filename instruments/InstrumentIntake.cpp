@@ -256,7 +256,9 @@ void Instrument::DeliverTargetMeasured(const TargetRef& point, bool recompute)
     Container::RefreshTargetDisplayByRef(point);
     if (DSyncMeas* synchronized = document.GetSyncMeas())
         synchronized->OnTargetMeasured(GetRef());
-    // The instrument's own windows; the plan's build-point window takes no notice of stored measurements.
+    // The instrument's own windows.
+    if (m_buildDialog)
+        m_buildDialog->OnTargetMeasured(point);
     if (m_pointGuideDialog)
         m_pointGuideDialog->OnTargetMeasured(point);
     if (m_axisMonitor)

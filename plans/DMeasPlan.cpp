@@ -229,7 +229,7 @@ void DMeasPlan::RefreshSteps(int state)
     list.SetRedraw(TRUE);
     m_shownStep = current;
     if (CTApp* app = GetTheApp())
-        app->UpdateStepDebugger(*m_plan, current);
+        app->RefreshStepDebugger(*m_plan, &current);
 }
 
 void DMeasPlan::ShowStopped()

@@ -118,8 +118,8 @@ public:
     const MPFunctTreeItem& GetCatalogNode(int index) const { return *CatalogNodes().at(size_t(index)); }
     // The item of the node in the tree the plan last filled; null when it shows none.
     void* GetCommandTreeHandle(int index) const;
-    // The language's translation of a command or category name, else the name (MPWrapperCommandTree.cpp).
-    CString TranslateCommandName(const CString& name) const;
+    // The language's translation of the text when the language file holds one, else the text itself.
+    static CString TranslateIfKnown(const CString& text);
     void ClearCommandTreeHandles();
     // While the plan's editor is open: empties the tree and shows every visible node by its translated
     // name under its category, item data the node index; with a filter, only the commands whose names

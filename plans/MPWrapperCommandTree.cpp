@@ -7,9 +7,9 @@
 #include "plans/catalogue/MPFunctTreeItem.h"
 #include "platform/ui/CTreeCtrl.h"
 
-CString MPWrapper::TranslateCommandName(const CString& name) const
+CString MPWrapper::TranslateIfKnown(const CString& text)
 {
-    return BKWLang.Get(name);
+    return BKWLang.HasTranslation(text) ? BKWLang.Get(text) : text;
 }
 
 void MPWrapper::ClearCommandTreeHandles()
@@ -45,7 +45,7 @@ void MPWrapper::FillCatalogTree(CTreeCtrl& tree, const CString& filter)
         const MPFunctTreeItem& node = *nodes[i];
         if (node.m_hidden)
             continue;
-        const CString text = TranslateCommandName(node.m_name);
+        const CString text = TranslateIfKnown(node.m_name);
         if (!filter.IsEmpty() && node.IsCommand() && !StringHelper::WildCardTest(filter, text, TRUE, TRUE))
             continue;
         HTREEITEM parent = TVI_ROOT;

@@ -285,6 +285,7 @@ inline constexpr UINT IDD_MP_POINT_AT = 540;
 inline constexpr UINT IDC_MP_MEAS_SINGLE_PAGE = 4417;
 inline constexpr UINT IDC_MP_POINT_AT_PAGE = 4067;
 inline constexpr UINT IDC_MP_PROMPT_MESSAGE = 5179;
+inline constexpr UINT IDC_MP_MEAS_SINGLE_ABORT = 4000;
 // The run's prompt for building a target onto a nominal point, and its large read-out window.
 inline constexpr UINT IDD_MP_BUILD_POINT = 524;
 inline constexpr UINT IDD_MP_LARGE_POINT_BUILD = 532;

@@ -190,7 +190,8 @@ void VXSdkInterface::ExecuteRemoteCommand(VXIPRemoteMPCommand& command, const CS
     }
     if (app) {
         app->SetSdkMP(m_pPlan);
-        app->UpdateStepDebugger(*m_pPlan, 0);
+        const int first = 0;
+        app->RefreshStepDebugger(*m_pPlan, &first);
     }
     m_operator.Install();
     if (!m_pPlan->GetStepAt(0)->Run()) {

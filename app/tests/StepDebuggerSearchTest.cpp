@@ -42,7 +42,7 @@ protected:
         debugger = app.GetStepDebugger();
         ASSERT_NE(debugger, nullptr);
         for (int step : {0, 1, 2})
-            app.UpdateStepDebugger(plan, step);
+            app.RefreshStepDebugger(plan, &step);
     }
     void TearDown() override
     {
@@ -196,7 +196,8 @@ TEST_F(StepDebuggerSearch, OptionsSetTheNumberOfBlocksKeptAndIgnoreNoPositiveNum
     EXPECT_EQ(debugger->GetMaxSteps(), 2);
     EXPECT_EQ(app.GetProfileInt("Settings", "MPWatcherMaxStepsDisplayed", 0), 2u);
     EXPECT_EQ(debugger->GetBlockCount(), 3) << "blocks beyond the maximum go when the next is made";
-    app.UpdateStepDebugger(plan, 0);
+    const int first = 0;
+    app.RefreshStepDebugger(plan, &first);
     EXPECT_EQ(debugger->GetBlockCount(), 2);
 }
 

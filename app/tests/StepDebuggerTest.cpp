@@ -4,6 +4,7 @@
 
 #include "olmarek/packets/MPResult.h"
 #include "plans/MPWrapper.h"
+#include "plans/arguments/MPScalarArguements.h"
 #include "plans/editor/DMPStepDebugger.h"
 #include "platform/ui/UserActions.h"
 #include "reports/outputs/pdf/PDFExporter.h"
@@ -46,6 +47,8 @@ protected:
         step->m_title = command;
         plan.AddStep(step);
     }
+    // The engine's call for the step index.
+    void Refresh(int step) { app.RefreshStepDebugger(plan, &step); }
     DMPStepDebugger* Open()
     {
         EXPECT_TRUE(app.OnCmdMsg(ID_VIEW_MP_WATCHER, 0, nullptr, nullptr));
@@ -80,7 +83,7 @@ TEST_F(StepDebugger, ABlockShowsTheStepItsArgumentsAndIsRewrittenInPlaceForTheSa
     ASSERT_NE(debugger, nullptr);
     EXPECT_EQ(Open(), debugger) << "a second opening only brings the window forward";
 
-    app.UpdateStepDebugger(plan, 0);
+    Refresh(0);
     CGridControl& grid = debugger->GetGrid();
     ASSERT_EQ(grid.GetRowCount(), 5u); // title, captions, three arguments
     EXPECT_EQ(Text(*debugger, 1, 1), "gauge.mp::0-Make a String");
@@ -93,24 +96,34 @@ TEST_F(StepDebugger, ABlockShowsTheStepItsArgumentsAndIsRewrittenInPlaceForTheSa
     // The result of the same step arrives: the block is rewritten, its title red for a failure.
     plan.GetStepAt(0)->GetArgumentAt(0)->SetValueText("Gauge");
     plan.GetStepAt(0)->m_status = MPResult::kFailure;
-    app.UpdateStepDebugger(plan, 0);
+    Refresh(0);
     EXPECT_EQ(grid.GetRowCount(), 5u);
     EXPECT_EQ(Text(*debugger, 3, 6), "Gauge");
     EXPECT_EQ(grid.GetStyleRowCol(1, 1).textColor.value_or(0), kRed);
     EXPECT_EQ(Background(*debugger, 1), kYellow);
 
-    // An index beyond the plan's steps changes nothing.
-    app.UpdateStepDebugger(plan, 3);
+    // A rewritten block keeps the rows it was made with, also when its step gained an argument.
+    auto* added = new MPStringArguement;
+    added->SetValueText("Extra");
+    plan.GetStepAt(0)->AddArgument(added);
+    Refresh(0);
     EXPECT_EQ(grid.GetRowCount(), 5u);
+    Refresh(1);
+    EXPECT_EQ(Text(*debugger, 6, 1), "gauge.mp::1-Make a String");
+
+    // An index beyond the plan's steps changes nothing.
+    Refresh(3);
+    EXPECT_EQ(grid.GetRowCount(), 10u);
+    EXPECT_TRUE(grid.GetProperties().m_display3dButtons);
 }
 
 TEST_F(StepDebugger, JumpingBackAppendsABlockAndOnlyTheNewestIsHighlighted)
 {
     DMPStepDebugger* debugger = Open();
     ASSERT_NE(debugger, nullptr);
-    app.UpdateStepDebugger(plan, 0);
-    app.UpdateStepDebugger(plan, 1);
-    app.UpdateStepDebugger(plan, 0);
+    Refresh(0);
+    Refresh(1);
+    Refresh(0);
     EXPECT_EQ(Titles(*debugger), (std::vector<std::string>{"gauge.mp::0-Make a String", "gauge.mp::1-Make a String",
                                                             "gauge.mp::0-Make a String"}));
     EXPECT_EQ(Background(*debugger, 1), kWhite);
@@ -125,11 +138,11 @@ TEST_F(StepDebugger, ClearingTheRunningPlanEndsTheHighlightAndTheSameStepThenGet
     DMPStepDebugger* debugger = Open();
     ASSERT_NE(debugger, nullptr);
     app.SetSdkMP(&plan);
-    app.UpdateStepDebugger(plan, 1);
+    Refresh(1);
     app.SetSdkMP(nullptr);
     EXPECT_EQ(Background(*debugger, 1), kWhite);
     EXPECT_EQ(debugger->GetCurrentStep(), -1);
-    app.UpdateStepDebugger(plan, 1);
+    Refresh(1);
     EXPECT_EQ(debugger->GetBlockCount(), 2);
     EXPECT_EQ(Background(*debugger, 6), kYellow);
 }
@@ -143,8 +156,8 @@ TEST_F(StepDebugger, OpenedDuringARunItShowsTheCurrentStepAndKeepsAtMostTheStore
     ASSERT_NE(debugger, nullptr);
     EXPECT_EQ(Titles(*debugger), std::vector<std::string>{"gauge.mp::2-Make a String"});
 
-    app.UpdateStepDebugger(plan, 0);
-    app.UpdateStepDebugger(plan, 1);
+    Refresh(0);
+    Refresh(1);
     EXPECT_EQ(Titles(*debugger), (std::vector<std::string>{"gauge.mp::0-Make a String", "gauge.mp::1-Make a String"}));
     EXPECT_EQ(debugger->GetGrid().GetRowCount(), 10u);
     EXPECT_EQ(Background(*debugger, 6), kYellow);
@@ -152,7 +165,7 @@ TEST_F(StepDebugger, OpenedDuringARunItShowsTheCurrentStepAndKeepsAtMostTheStore
     // Closed, it is gone; the engine's calls then find nothing to fill.
     platform::UserActions::Click(*debugger, IDOK);
     EXPECT_EQ(app.GetStepDebugger(), nullptr);
-    app.UpdateStepDebugger(plan, 2);
+    Refresh(2);
     app.SetSdkMP(nullptr);
 }
 
@@ -165,7 +178,7 @@ TEST_F(StepDebugger, TheLastWrittenRowIsScrolledIntoViewInTheStandardFace)
     EXPECT_EQ(grid.StandardStyle().faceName, CString("Arial"));
     for (int round = 0; round < 20; ++round)
         for (int step = 0; step < 3; ++step)
-            app.UpdateStepDebugger(plan, step);
+            Refresh(step);
     ASSERT_EQ(grid.GetRowCount(), 300u);
     CRect client;
     grid.GetClientRect(&client);

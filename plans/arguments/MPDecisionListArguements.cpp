@@ -84,11 +84,12 @@ void MPDecisionListArguement::Edit()
     MPArguement::Edit();
     if (!ModeIs("Define Values"))
         return;
-    DMPDecisionList dialog(GetWrapper());
-    dialog.m_list.CopyFrom(Own().m_value);
+    MPDecisionList working;
+    working.Assign(Own().m_value);
+    DMPDecisionList dialog(working, GetWrapper());
     DlgFontCode::PreModalWithFont(&dialog, DMPDecisionList::IDD);
     if (dialog.DoModal() == IDOK)
-        Own().m_value.CopyFrom(dialog.m_list);
+        Own().m_value.Assign(working);
 }
 
 unsigned long MPDecisionListArguement::CountEntries(MPArgReturn& value) const
@@ -121,11 +122,12 @@ void MPHTMLAssocListArguement::Edit()
     MPArguement::Edit();
     if (!ModeIs("Define Values"))
         return;
-    DMPHTMLAssocList dialog(GetWrapper());
-    dialog.m_list.CopyFrom(Own().m_value);
+    MPHTMLAssocList working;
+    working.Assign(Own().m_value);
+    DMPHTMLAssocList dialog(working, GetWrapper());
     DlgFontCode::PreModalWithFont(&dialog, DMPHTMLAssocList::IDD);
     if (dialog.DoModal() == IDOK)
-        Own().m_value.CopyFrom(dialog.m_list);
+        Own().m_value.Assign(working);
 }
 
 unsigned long MPHTMLAssocListArguement::CountEntries(MPArgReturn& value) const

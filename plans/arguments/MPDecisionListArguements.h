@@ -12,7 +12,7 @@ class MPArgReturnDecisionList : public MPArgReturn
     DECLARE_SERIAL(MPArgReturnDecisionList)
 public:
     void Serialize(CArchive& ar) override;
-    virtual void Assign(const MPArgReturnDecisionList& other) { m_value.CopyFrom(other.m_value); }
+    virtual void Assign(const MPArgReturnDecisionList& other) { m_value.Assign(other.m_value); }
 
     MPDecisionList m_value;
 };
@@ -22,7 +22,7 @@ class MPArgReturnHTMLAssocList : public MPArgReturn
     DECLARE_SERIAL(MPArgReturnHTMLAssocList)
 public:
     void Serialize(CArchive& ar) override;
-    virtual void Assign(const MPArgReturnHTMLAssocList& other) { m_value.CopyFrom(other.m_value); }
+    virtual void Assign(const MPArgReturnHTMLAssocList& other) { m_value.Assign(other.m_value); }
 
     MPHTMLAssocList m_value;
 };

@@ -129,7 +129,7 @@ int CTDoc::MPGenerateCustomHTMLReport(MPStep& step)
     if (!associations)
         return 0;
     MPHTMLAssocList keywords;
-    keywords.CopyFrom(associations->m_value);
+    keywords.Assign(associations->m_value);
 
     std::ifstream in(templateFile.GetPath().str());
     if (!in)

@@ -31,7 +31,8 @@ const platform::DialogRegistration listEditorDialog([] {
         .Button(IDC_LIST_MOVE_UP, "Move Up")
         .Button(IDC_LIST_MOVE_DOWN, "Move Down")
         .Button(IDC_LIST_DELETE, "Delete")
-        .Button(IDC_LIST_PICK, "F2 Select");
+        .Button(IDC_LIST_PICK, "F2 Select")
+        .Custom(int(IDC_LIST_GRID), "GXWND", WS_BORDER | WS_TABSTOP, CRect(7, 7, 330, 212));
 });
 
 constexpr ROWCOL kIndexColumn = 3, kModeColumn = 4, kValueColumn = 5;
@@ -101,7 +102,7 @@ BOOL DListEditor::OnInitDialog()
 {
     GridDialog::OnInitDialog();
     BKWLang.Translate(this);
-    m_grid.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, CRect(7, 7, 330, 212), this, IDC_LIST_GRID);
+    m_grid.SubclassDlgItem(IDC_LIST_GRID, this);
     m_grid.m_pOwner = this;
     m_grid.RegisterCellControls();
     m_grid.SetRowCount(0);
@@ -109,7 +110,7 @@ BOOL DListEditor::OnInitDialog()
     m_grid.SetAllReadOnly(true);
     const bool lucida = BKWLang.GetFontName() == "Lucida Sans Unicode";
     m_grid.StandardStyle().SetFaceName(lucida ? "Lucida Sans Unicode" : "Arial");
-    for (ROWCOL col = 1; col < kIndexColumn; ++col)
+    for (ROWCOL col = 0; col < kIndexColumn; ++col)
         m_grid.SetColWidth(col, 0);
     m_grid.SetColWidth(kIndexColumn, 40);
     m_grid.SetColWidth(kModeColumn, 85);
@@ -150,6 +151,7 @@ void DListEditor::SetValueCell(ROWCOL row, MPArguement& element)
 void DListEditor::RefreshGrid()
 {
     CWaitCursor wait;
+    const bool locked = m_grid.LockUpdate();
     m_grid.SetRowCount(0);
     BKWObArray<MPArguement>& entries = GetList().m_entries;
     for (unsigned long i = 0; i < entries.GetSize(); ++i) {
@@ -160,6 +162,8 @@ void DListEditor::RefreshGrid()
         m_grid.SetCellText(row, kModeColumn, element.GetMode());
         SetValueCell(row, element);
     }
+    m_grid.LockUpdate(locked);
+    m_grid.RedrawCells();
 }
 
 void DListEditor::RefreshRow(int element)

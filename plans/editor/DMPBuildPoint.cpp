@@ -195,8 +195,7 @@ BOOL DMPBuildPoint::OnCommand(WPARAM wParam, LPARAM lParam)
             OnReleaseMotors();
             return TRUE;
         case IDC_BUILD_CANCEL:
-            m_result = MPResult::kFailure;
-            EndDialog(IDOK);
+            OnCancelButton();
             return TRUE;
         case IDC_BUILD_LARGE_TEXT:
             OnLargeText();
@@ -260,6 +259,12 @@ void DMPBuildPoint::OnReleaseMotors()
 {
     if (Instrument* instrument = GetInstrument())
         SendMotorsOff(*instrument);
+}
+
+void DMPBuildPoint::OnCancelButton()
+{
+    m_result = MPResult::kFailure;
+    EndDialog(IDOK);
 }
 
 void DMPBuildPoint::OnLargeText()

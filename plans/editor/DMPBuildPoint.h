@@ -48,6 +48,8 @@ public:
 
     // A valid live reading of the instrument arrived.
     void OnLiveReading();
+    // A target measurement was stored: the prompt takes no notice of it.
+    void OnTargetMeasured(const TargetRef&) {}
 
 protected:
     BOOL OnInitDialog() override;
@@ -66,6 +68,8 @@ private:
     void OnRecordAndExit();
     void OnSmrSearch();
     void OnReleaseMotors();
+    // Result 3, ended as by OK.
+    void OnCancelButton();
     void OnLargeText();
     void EnableButtons(bool enable);
 

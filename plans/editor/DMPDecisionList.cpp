@@ -20,11 +20,11 @@ const platform::DialogRegistration decisionListDialog([] {
 });
 } // namespace
 
-DMPDecisionList::DMPDecisionList(MPWrapper* plan, CWnd* parent) : CDialog(IDD, parent), m_plan(plan)
+DMPDecisionList::DMPDecisionList(MPDecisionList& list, MPWrapper* plan, CWnd* parent)
+    : CDialog(IDD, parent), m_list(list), m_plan(plan)
 {
     MapControl(BN_CLICKED, IDC_DECISION_LIST_ADD, &DMPDecisionList::OnAdd);
     MapControl(BN_CLICKED, IDC_DECISION_LIST_EDIT, &DMPDecisionList::OnEdit);
-    MapControl(LBN_DBLCLK, IDC_DECISION_LIST, &DMPDecisionList::OnEdit);
     MapControl(BN_CLICKED, IDC_DECISION_LIST_REMOVE, &DMPDecisionList::OnRemove);
 }
 
@@ -47,7 +47,7 @@ void DMPDecisionList::FillList(int select)
     list.ResetContent();
     for (unsigned long i = 0; i < m_list.m_items.GetSize(); ++i) {
         CString line;
-        line.Format("%s  =  %d", m_list.m_items[i].m_element.GetDisplayText(), int(m_list.m_items[i].m_jumpStep));
+        line.Format("%s  =  %d", m_list.m_items[i].m_element.GetText(), int(m_list.m_items[i].m_jumpStep));
         list.AddString(line);
     }
     if (select >= 0 && select < list.GetCount())

@@ -14,10 +14,8 @@ class DMPDecisionList : public CDialog
 public:
     static constexpr UINT IDD = IDD_MP_DECISION_LIST;
 
-    // The plan lets the answer dialog pick references.
-    explicit DMPDecisionList(MPWrapper* plan, CWnd* parent = nullptr);
-
-    MPDecisionList m_list;
+    // Edits the caller's working list; the plan lets the answer dialog pick references.
+    DMPDecisionList(MPDecisionList& list, MPWrapper* plan, CWnd* parent = nullptr);
 
 protected:
     // The window's place is restored when shown and kept when it goes.
@@ -35,5 +33,6 @@ private:
     int SelectedLine() const;
     bool EditDecision(MPDecision& decision);
 
+    MPDecisionList& m_list;
     MPWrapper* m_plan;
 };

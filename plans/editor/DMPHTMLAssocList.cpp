@@ -20,11 +20,11 @@ const platform::DialogRegistration htmlAssocListDialog([] {
 });
 } // namespace
 
-DMPHTMLAssocList::DMPHTMLAssocList(MPWrapper* plan, CWnd* parent) : CDialog(IDD, parent), m_plan(plan)
+DMPHTMLAssocList::DMPHTMLAssocList(MPHTMLAssocList& list, MPWrapper* plan, CWnd* parent)
+    : CDialog(IDD, parent), m_list(list), m_plan(plan)
 {
     MapControl(BN_CLICKED, IDC_HTML_ASSOC_LIST_ADD, &DMPHTMLAssocList::OnAdd);
     MapControl(BN_CLICKED, IDC_HTML_ASSOC_LIST_EDIT, &DMPHTMLAssocList::OnEdit);
-    MapControl(LBN_DBLCLK, IDC_HTML_ASSOC_LIST, &DMPHTMLAssocList::OnEdit);
     MapControl(BN_CLICKED, IDC_HTML_ASSOC_LIST_REMOVE, &DMPHTMLAssocList::OnRemove);
 }
 
@@ -47,7 +47,7 @@ void DMPHTMLAssocList::FillList(int select)
     list.ResetContent();
     for (unsigned long i = 0; i < m_list.m_items.GetSize(); ++i) {
         CString line;
-        line.Format("%s  =  %s", m_list.m_items[i].m_name.GetDisplayText(), m_list.m_items[i].m_value.GetDisplayText());
+        line.Format("%s  =  %s", m_list.m_items[i].m_name.GetText(), m_list.m_items[i].m_value.GetText());
         list.AddString(line);
     }
     if (select >= 0 && select < list.GetCount())

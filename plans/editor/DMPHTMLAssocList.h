@@ -14,10 +14,8 @@ class DMPHTMLAssocList : public CDialog
 public:
     static constexpr UINT IDD = IDD_MP_HTML_ASSOC_LIST;
 
-    // The plan lets the association dialog pick references.
-    explicit DMPHTMLAssocList(MPWrapper* plan, CWnd* parent = nullptr);
-
-    MPHTMLAssocList m_list;
+    // Edits the caller's working list; the plan lets the association dialog pick references.
+    DMPHTMLAssocList(MPHTMLAssocList& list, MPWrapper* plan, CWnd* parent = nullptr);
 
 protected:
     // The window's place is restored when shown and kept when it goes.
@@ -35,5 +33,6 @@ private:
     int SelectedLine() const;
     bool EditAssociation(MPHTMLAssoc& association);
 
+    MPHTMLAssocList& m_list;
     MPWrapper* m_plan;
 };

@@ -23,7 +23,7 @@ constexpr double kMeasureTimeout = 60.0;
 constexpr double kNoTimeout = 0.0;
 const char* const kMeasSinglePlacement = "MeasSingle";
 // The prompt's "Abort" and "Release Motors" buttons.
-constexpr int kAbortButton = int(IDC_ABORT);
+constexpr int kAbortButton = int(IDC_MP_MEAS_SINGLE_ABORT);
 constexpr int kReleaseMotorsButton = int(IDC_BUILD_RELEASE_MOTORS);
 
 const platform::DialogRegistration measSingleDialog([] {
@@ -90,18 +90,28 @@ void DMPMeasSingleDiag::ShowIdle()
 BOOL DMPMeasSingleDiag::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (HIWORD(wParam) == BN_CLICKED && int(LOWORD(wParam)) == kAbortButton) {
-        if (Instrument* instrument = GetInstrument())
-            instrument->HitMeasureButton(true);
-        Show(kAbortButton, false);
-        Show(IDOK, true);
+        OnAbort();
         return TRUE;
     }
     if (HIWORD(wParam) == BN_CLICKED && int(LOWORD(wParam)) == kReleaseMotorsButton) {
-        if (Instrument* instrument = GetInstrument())
-            SendMotorsOff(*instrument);
+        OnReleaseMotors();
         return TRUE;
     }
     return CDialog::OnCommand(wParam, lParam);
+}
+
+void DMPMeasSingleDiag::OnAbort()
+{
+    if (Instrument* instrument = GetInstrument())
+        instrument->HitMeasureButton(true);
+    Show(kAbortButton, false);
+    Show(IDOK, true);
+}
+
+void DMPMeasSingleDiag::OnReleaseMotors()
+{
+    if (Instrument* instrument = GetInstrument())
+        SendMotorsOff(*instrument);
 }
 
 void DMPMeasSingleDiag::OnOK()

@@ -48,6 +48,9 @@ private:
     // The existing point's position; false when it is not in the job.
     bool FindExistingPoint(Vector& position) const;
     void ShowIdle();
+    // Releases the waiting measurement: the measure button in its release form.
+    void OnAbort();
+    void OnReleaseMotors();
     void Show(int control, bool show);
 
     WebBrowserControl m_browser;

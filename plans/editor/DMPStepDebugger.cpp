@@ -106,6 +106,8 @@ BOOL DMPStepDebugger::OnInitDialog()
         .SetControl(CGXStyle::ControlStatic)
         .SetFaceName(lucida ? "Lucida Sans Unicode" : "Arial");
     m_grid.ShowGridLines(false);
+    m_grid.GetProperties().m_display3dButtons = true;
+    m_grid.GetProperties().m_blackWhite = false;
     m_grid.GetProperties().SetMargins(72, 36, 72, 36);
     SetWindowText(BKWLang.Get("MP Watcher"));
 
@@ -131,6 +133,7 @@ void DMPStepDebugger::ShowStep(MPWrapper& plan, const int* index)
     if (!step || !m_grid.GetSafeHwnd())
         return;
     const bool append = n != m_currentStep;
+    const bool locked = m_grid.LockUpdate();
     if (append) {
         if (m_currentStep >= 0)
             SetBlockHighlight(false);
@@ -151,19 +154,23 @@ void DMPStepDebugger::ShowStep(MPWrapper& plan, const int* index)
     m_grid.ScrollCellInView(last, 0);
     if (step->m_commandId == kDefineSubroutineReturns || step->m_commandId == kReturnFromSubroutineNow)
         m_grid.SetBottomBorder(last, 1, kStepDebuggerColumns, 3, kWatchBlack);
+    m_grid.LockUpdate(locked);
+    m_grid.RedrawCells();
     m_grid.Invalidate();
 }
 
 // Writes the title, caption and argument rows from the block row down; a new block appends each row
-// before writing it. Returns the last row written.
+// before writing it, a rewritten one keeps the rows it was made with. Returns the last row written.
 ROWCOL DMPStepDebugger::WriteBlock(const MPWrapper& plan, const MPStep& step, int index, bool append)
 {
     ROWCOL row = m_blockRow;
     auto nextRow = [&] {
-        if (append || row + 1 > m_grid.GetRowCount()) // a rewritten block that gained arguments grows
+        if (append)
             m_grid.AppendRows(1);
         return ++row;
     };
+    const int blockRows = m_blocks.GetSize() > 0 ? m_blocks.GetAt(m_blocks.GetSize() - 1)->m_rowCount : 2;
+    const int arguments = append ? step.GetArgumentCount() : std::min(step.GetArgumentCount(), blockRows - 2);
     if (step.m_commandId == kDefineSubroutineInputs)
         m_grid.SetTopBorder(row, 1, kStepDebuggerColumns, 3, kWatchBlack);
 
@@ -186,13 +193,13 @@ ROWCOL DMPStepDebugger::WriteBlock(const MPWrapper& plan, const MPStep& step, in
                              CGXStyle().SetHorizontalAlignment(CGXStyle::AlignCenter).SetInterior(kWatchGrey));
     }
 
-    for (int i = 0; i < step.GetArgumentCount(); ++i) {
+    for (int i = 0; i < arguments; ++i) {
         MPArguement& argument = *step.GetArgumentAt(i);
         const ROWCOL at = nextRow();
         m_grid.SetCellInt(at, 2, i);
-        m_grid.SetCellText(at, 3, BKWLang.Get(argument.GetTypeName()));
+        m_grid.SetCellText(at, 3, MPWrapper::TranslateIfKnown(argument.GetTypeName()));
         m_grid.SetStyleRange(CGXRange(at, 3), CGXStyle().SetTextColor(kWatchRed).SetWrapText(true));
-        m_grid.SetCellText(at, 4, BKWLang.Get(argument.GetLabel()));
+        m_grid.SetCellText(at, 4, MPWrapper::TranslateIfKnown(argument.GetLabel()));
         m_grid.SetStyleRange(CGXRange(at, 4), CGXStyle().SetTextColor(kWatchBlue).SetWrapText(true));
         const bool resultOnly = argument.GetResultFlag() != 0;
         m_grid.SetCellText(at, 5, resultOnly ? BKWLang.Get("Result Only") : argument.GetMode());

@@ -18,7 +18,8 @@ namespace
 const platform::DialogRegistration refBrowseDialog([] {
     return platform::DialogTemplate(IDD_REF_BROWSE, "Reference Selection", CRect(0, 0, 420, 260))
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel");
+        .Button(IDCANCEL, "Cancel")
+        .Custom(int(IDC_REF_BROWSE_GRID), "GXWND", WS_BORDER | WS_TABSTOP, CRect(7, 30, 413, 252));
 });
 
 constexpr COLORREF refWhite = RGB(255, 255, 255);
@@ -29,6 +30,7 @@ constexpr COLORREF refBlue = RGB(0, 0, 255);
 constexpr COLORREF refYellow = RGB(255, 255, 100);
 
 constexpr const char* refBrowseLayoutFile = "MPGridRefBrowser.cfg";
+constexpr int refRowHeight = 30;
 
 } // namespace
 
@@ -54,19 +56,23 @@ BOOL DRefBrowse::OnInitDialog()
     BKWLang.Translate(this);
     for (int i = 0; i < m_plan->GetStepCount(); ++i)
         m_widestStep = std::max(m_widestStep, m_plan->GetStepAt(i)->GetArgumentCount());
-    m_grid.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, CRect(7, 30, 413, 252), this, IDC_REF_BROWSE_GRID);
+    m_grid.SubclassDlgItem(IDC_REF_BROWSE_GRID, this);
+    m_grid.m_toolTips = true;
     m_grid.m_pOwner = this;
-    m_grid.RegisterCellControls();
-    const bool loaded = LoadGridLayout(m_grid, refBrowseLayoutFile);
     m_grid.SetRowCount(1);
     m_grid.SetColCount(ROWCOL(m_widestStep + 1));
-    if (!loaded) {
+    // A stored layout may hold fewer columns than this plan needs.
+    m_layoutLoaded = LoadGridLayout(m_grid, refBrowseLayoutFile);
+    m_grid.SetColCount(ROWCOL(m_widestStep + 1));
+    if (!m_layoutLoaded) {
         const bool lucida = BKWLang.GetFontName() == "Lucida Sans Unicode";
         m_grid.StandardStyle().SetFaceName(lucida ? "Lucida Sans Unicode" : "Arial");
+        m_grid.SetColWidth(0, 0);
         m_grid.SetColWidth(1, 200);
         for (ROWCOL col = 2; col <= ROWCOL(m_widestStep + 1); ++col)
             m_grid.SetColWidth(col, 80);
     }
+    m_grid.RegisterCellControls();
     SetColumnHeaders();
     FillGrid();
     // The grid starts as far below the buttons as the buttons are below the top edge.
@@ -104,11 +110,13 @@ void DRefBrowse::SetColumnHeaders()
 void DRefBrowse::FillGrid()
 {
     const bool results = IsTypeAccepted(kStepResultType);
+    const bool locked = m_grid.LockUpdate();
     m_grid.SetRowCount(0);
     for (int i = 0; i < m_plan->GetStepCount(); ++i) {
         MPStep& step = *m_plan->GetStepAt(i);
         const ROWCOL row = m_grid.AppendRows(1);
-        m_grid.SetRowHeight(row, 30);
+        if (!m_layoutLoaded)
+            m_grid.SetRowHeight(row, refRowHeight);
         for (ROWCOL col = 2; col <= ROWCOL(m_widestStep + 1); ++col)
             m_grid.SetCellBackgroundColor(row, col, refDark);
         CString title;
@@ -119,8 +127,8 @@ void DRefBrowse::FillGrid()
             MPArguement& argument = *step.GetArgumentAt(k);
             const ROWCOL col = ROWCOL(k + 2);
             CString text;
-            text.Format("[%s]\n{%s}\n%s", BKWLang.Get(argument.GetTypeName()).GetString(),
-                        BKWLang.Get(argument.GetLabel()).GetString(),
+            text.Format("[%s]\n{%s}\n%s", MPWrapper::TranslateIfKnown(argument.GetTypeName()).GetString(),
+                        MPWrapper::TranslateIfKnown(argument.GetLabel()).GetString(),
                         argument.GetDisplayText().GetString());
             m_grid.SetCellText(row, col, text);
             if (!IsTypeAccepted(argument.GetTypeCode())) {
@@ -139,6 +147,8 @@ void DRefBrowse::FillGrid()
         m_grid.SetCellItalic(row, col);
         m_grid.SetCellTextColor(row, col, refBlue);
     }
+    m_grid.LockUpdate(locked);
+    m_grid.RedrawCells();
 }
 
 bool DRefBrowse::CurrentCell(int& step, int& argument) const
@@ -163,6 +173,7 @@ bool DRefBrowse::IsSelectable(int step, int argument) const
 
 void DRefBrowse::OnGridLButtonUp(int, UINT)
 {
+    FillGrid();
     int step = 0, argument = 0;
     if (!CurrentCell(step, argument) || !IsSelectable(step, argument))
         return;

@@ -58,5 +58,7 @@ private:
     int m_editedStep = -1;
     int m_editedArgument = -1;
     bool m_placed = false;
+    // A stored layout keeps its row heights; without one rows get the default height.
+    bool m_layoutLoaded = false;
     int m_gridTop = 0;
 };

@@ -85,7 +85,7 @@ BOOL DStepProperties::OnInitDialog()
     m_grid.RegisterCellControls();
     const bool lucida = BKWLang.GetFontName() == "Lucida Sans Unicode";
     m_grid.StandardStyle().SetFaceName(lucida ? "Lucida Sans Unicode" : "Arial");
-    GridStepEditWrapper::LayOutArgumentColumns(m_grid);
+    FillHeaderRows();
 
     CString typeText;
     typeText.Format("%s = %s", BKWLang.Get("Step Type").GetString(), m_step.m_commandName.GetString());
@@ -118,13 +118,32 @@ BOOL DStepProperties::OnInitDialog()
     return TRUE;
 }
 
+void DStepProperties::FillHeaderRows()
+{
+    GridStepEditWrapper::LayOutArgumentColumns(m_grid);
+}
+
+void DStepProperties::RefreshArgumentRow(int index)
+{
+    const auto& rows = m_arguments.GetRows();
+    if (index < 0 || size_t(index) >= rows.size())
+        return;
+    GridStepEditWrapper::DrawArgumentRow(m_grid, rows[size_t(index)], kFirstArgumentRow + ROWCOL(index), true);
+    m_grid.Invalidate();
+}
+
+bool DStepProperties::ApplyMode(int index, const CString& mode)
+{
+    return m_arguments.OnModeChosen(index, mode);
+}
+
 void DStepProperties::FillArguments()
 {
     const auto& rows = m_arguments.GetRows();
     m_grid.SetRowCount(kFirstArgumentRow - 1);
     m_grid.SetRowCount(kFirstArgumentRow - 1 + ROWCOL(rows.size()));
     for (size_t i = 0; i < rows.size(); ++i)
-        GridStepEditWrapper::DrawArgumentRow(m_grid, rows[i], kFirstArgumentRow + ROWCOL(i));
+        GridStepEditWrapper::DrawArgumentRow(m_grid, rows[i], kFirstArgumentRow + ROWCOL(i), true);
     UpdateButtons();
     m_grid.Invalidate();
 }
@@ -205,8 +224,9 @@ void DStepProperties::OnAddUsingColumnPicker()
 LRESULT DStepProperties::OnMethodChosen(WPARAM row, LPARAM combo)
 {
     const LPARAM column = LPARAM(CGridControl::ChoiceColumn(combo));
-    const bool reached = m_arguments.OnModeChosen(ArgumentOfRow(row), CellText(row, column));
-    FillArguments();
+    const int index = ArgumentOfRow(row);
+    const bool reached = ApplyMode(index, CellText(row, column));
+    RefreshArgumentRow(index);
     return reached;
 }
 
@@ -225,7 +245,7 @@ LRESULT DStepProperties::OnValueEdited(WPARAM row, LPARAM column)
     const bool accepted = m_arguments.SetArgumentValueText(index, CellText(row, column));
     if (!accepted)
         AfxMessageBox(BKWLang.Get("Invalid Entry"));
-    FillArguments();
+    RefreshArgumentRow(index);
     return accepted;
 }
 
@@ -237,19 +257,25 @@ LRESULT DStepProperties::OnHotSpotEdited(WPARAM row, LPARAM column)
     const bool accepted = m_arguments.AcceptArgumentText(index, CellText(row, column));
     if (!accepted)
         AfxMessageBox(BKWLang.Get("Invalid Entry"));
-    FillArguments();
+    RefreshArgumentRow(index);
     return accepted;
 }
 
-// The argument's own editor; choosing a Run Subroutine step's file rebuilds its inputs and returns.
+// The argument's own editor; choosing a Run Subroutine step's file rebuilds its inputs and returns
+// afresh from the sub-plan.
 LRESULT DStepProperties::OnValueButton(WPARAM row, LPARAM)
 {
-    const bool reached = m_arguments.EditArgument(ArgumentOfRow(row));
-    FillArguments();
+    const int index = ArgumentOfRow(row);
+    if (index < 0 || index >= m_step.GetArgumentCount())
+        return FALSE;
+    m_step.GetArgumentAt(index)->Edit();
+    if (m_step.m_commandId == SubroutineCommand::Run && index == 0)
+        m_arguments.RefreshSpecialArguments(false);
+    else
+        m_arguments.RefreshArguments();
     Delay(200);
-    if (m_grid.GetSafeHwnd())
-        m_grid.Invalidate();
-    return reached;
+    FillArguments();
+    return TRUE;
 }
 
 void DStepProperties::OnSize(UINT type, int cx, int cy)

@@ -38,8 +38,15 @@ protected:
     void OnSize(UINT type, int cx, int cy) override;
 
 private:
+    // The "Arguments" title row and the column captions.
+    void FillHeaderRows();
     // Rewrites the argument rows from the step.
     void FillArguments();
+    // Rewrites one argument's row; nothing for an index outside the list.
+    void RefreshArgumentRow(int index);
+    // The argument takes the mode text (a mode other than "Reference" drops its reference); false
+    // for an index outside the list.
+    bool ApplyMode(int index, const CString& mode);
     void UpdateButtons();
     int ArgumentOfRow(WPARAM row) const;
     CString CellText(WPARAM row, LPARAM column) const;

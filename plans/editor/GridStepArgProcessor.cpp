@@ -42,19 +42,23 @@ bool ChooseDefinition(CString& type, CString& label)
     return true;
 }
 
-// The sub-plan a "Run Subroutine" step names, loaded; null after telling the author why not.
-std::unique_ptr<MPWrapper> LoadSubroutine(MPStep& step)
+// The sub-plan a "Run Subroutine" step names: an embedded plan's "collection::plan" or a plan file
+// path, made absolute; false when argument 0 cannot be read or is blank.
+bool SubroutineName(MPStep& step, CString& name, bool& embedded)
 {
     auto* text = step.GetArgumentAs<MPArgReturnString>(0, 103, true);
     if (!text)
-        return nullptr;
-    CString name = text->m_value;
-    const bool embedded = step.GetArgumentAt(0)->GetMode() == "Embedded MP";
+        return false;
+    name = text->m_value;
+    embedded = step.GetArgumentAt(0)->GetMode() == "Embedded MP";
     if (!embedded && step.GetWrapper())
         step.GetWrapper()->ResolveRelativePath(name);
-    if (StringHelper::IsBlank(name))
-        return nullptr;
+    return !StringHelper::IsBlank(name);
+}
 
+// The sub-plan, loaded; null after telling the author why not.
+std::unique_ptr<MPWrapper> LoadSubroutine(const CString& name, bool embedded)
+{
     auto plan = std::make_unique<MPWrapper>();
     if (embedded) {
         CTDoc* document = GetCurrentDoc();
@@ -222,16 +226,23 @@ bool GridStepArgProcessor::RefreshSubroutineArguments(MPStep* step, bool keepVal
 {
     if (!step || step->m_commandId != SubroutineCommand::Run)
         return false;
-    // The sub-plan is read before the step changes, so a failure leaves the step as it was.
-    std::unique_ptr<MPWrapper> subroutine = LoadSubroutine(*step);
-    if (!subroutine)
+    CString name;
+    bool embedded = false;
+    if (!SubroutineName(*step, name, embedded))
         return false;
+    // The derived arguments come off first: a sub-plan that cannot be used leaves the path and the
+    // share flag only.
     std::vector<std::unique_ptr<MPArguement>> setAside;
     while (step->GetArgumentCount() > 2) {
         const auto last = static_cast<unsigned long>(step->GetArgumentCount() - 1);
         setAside.emplace(setAside.begin(), step->GetArgumentAt(int(last)));
         step->m_arguments.RemoveAt(last);
     }
+    if (!keepValues)
+        setAside.clear();
+    std::unique_ptr<MPWrapper> subroutine = LoadSubroutine(name, embedded);
+    if (!subroutine)
+        return false;
     const MPStep& inputs = *subroutine->GetStepAt(0);
     for (int i = 0; i < inputs.GetArgumentCount(); ++i) {
         MPArguement& input = *inputs.GetArgumentAt(i);

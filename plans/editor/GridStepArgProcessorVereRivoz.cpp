@@ -69,7 +69,9 @@ bool GridStepArgProcessor::LoadVereRivozArguments(MPStep* step)
     VereRivoz store;
     CString error;
     if (!document->ReadVereRivozFile(path, embedded, store, error)) {
-        AfxMessageBox(error);
+        // A file that was found but cannot be read gives no value arguments, without a message.
+        if (error != BKWLang.Get("Problem reading datashare file."))
+            AfxMessageBox(error);
         return false;
     }
     for (const VereRivoz::Value& value : store.GetValues()) {

@@ -159,7 +159,7 @@ void GridStepEditWrapper::Draw()
     grid.RedrawCells();
 }
 
-void GridStepEditWrapper::DrawArgumentRow(CGridControl& grid, const ArgumentRow& row, ROWCOL gridRow)
+void GridStepEditWrapper::DrawArgumentRow(CGridControl& grid, const ArgumentRow& row, ROWCOL gridRow, bool autoSize)
 {
     if (gridRow > grid.GetRowCount())
         return;
@@ -191,10 +191,10 @@ void GridStepEditWrapper::DrawArgumentRow(CGridControl& grid, const ArgumentRow&
         }
         break;
     case ValueCell::editWithButton:
-        grid.SetHotSpotCell(gridRow, 5, false);
+        grid.SetHotSpotCell(gridRow, 5, autoSize);
         break;
     case ValueCell::edit:
-        grid.SetEditCell(gridRow, 5, false);
+        grid.SetEditCell(gridRow, 5, autoSize);
         break;
     case ValueCell::none:
         grid.SetCellReadOnly(gridRow, 5, true);

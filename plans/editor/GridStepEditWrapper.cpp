@@ -6,6 +6,7 @@
 #include "olmarek/StringHelper.h"
 #include "olmarek/ui/ProcessWaitingMessages.h"
 #include "plans/MPStep.h"
+#include "plans/MPWrapper.h"
 #include "plans/SubroutineCommandIds.h"
 #include "plans/arguments/MPArgReturn.h"
 #include "plans/arguments/MPScalarArguements.h"
@@ -85,8 +86,8 @@ void GridStepEditWrapper::RefreshArguments()
         }
         ArgumentRow& row = m_rows[size_t(i)];
         row.number = i;
-        row.type = BKWLang.Get(argument.GetTypeName());
-        row.label = BKWLang.Get(argument.GetLabel());
+        row.type = MPWrapper::TranslateIfKnown(argument.GetTypeName());
+        row.label = MPWrapper::TranslateIfKnown(argument.GetLabel());
         if (argument.GetResultFlag()) {
             row.resultOnly = true;
             row.mode = row.value = BKWLang.Get("Result Only");

@@ -114,8 +114,9 @@ public:
     // "Arguments" title and the column titles (frozen), column 0 hidden, no argument rows.
     static void LayOutArgumentColumns(CGridControl& grid);
     // Writes an argument row into columns 1 to 5 of a grid row: number, type, label, the mode
-    // drop-down and the value cell the argument asks for ("Result Only" for a returned value).
-    static void DrawArgumentRow(CGridControl& grid, const ArgumentRow& row, ROWCOL gridRow);
+    // drop-down and the value cell the argument asks for ("Result Only" for a returned value); edit
+    // cells size themselves to their text when autoSize is set.
+    static void DrawArgumentRow(CGridControl& grid, const ArgumentRow& row, ROWCOL gridRow, bool autoSize = false);
 
 private:
     MPArguement* ArgumentAt(int index) const;

@@ -89,7 +89,7 @@ TEST_F(CommandTree, LookUpsPassOverHiddenNodesAndCategories)
     EXPECT_EQ(index, 3);
     EXPECT_FALSE(plan->FindCommandByName("Tools", index));
     EXPECT_FALSE(plan->FindCommandByName("Hidden Tool", index));
-    EXPECT_EQ(plan->TranslateCommandName("Make a Double"), "Make a Double");
+    EXPECT_EQ(plan->TranslateIfKnown("Make a Double"), "Make a Double");
 }
 
 TEST(CommandTreeWithoutEditor, NothingIsFilledWhileThePlanHasNoEditor)

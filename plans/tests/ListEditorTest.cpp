@@ -64,6 +64,11 @@ TEST_F(ListEditor, EntriesAreAddedTypedMovedAndDeletedAndOkTakesThemBack)
         EXPECT_TRUE(editor.IsPickShown());
         CGridControl& grid = editor.GetGrid();
         EXPECT_EQ(grid.StandardStyle().faceName, CString("Arial"));
+        // The template's grid control: columns 0 to 2 hidden, then index, method and value.
+        EXPECT_EQ(editor.GetDlgItem(int(IDC_LIST_GRID)), &grid);
+        const int widths[] = {0, 0, 0, 40, 85, 180};
+        for (ROWCOL col = 0; col <= 5; ++col)
+            EXPECT_EQ(grid.GetColWidth(col), widths[col]) << col;
         for (const char* name : {"Part::A", "Part::B", "Part::C"}) {
             platform::UserActions::Click(editor, IDC_LIST_ADD);
             EXPECT_TRUE(grid.EditCellByOperator(grid.GetRowCount(), 5, name));

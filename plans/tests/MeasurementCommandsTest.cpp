@@ -132,7 +132,7 @@ TEST_F(MeasurementCommands, PointsArePointedAtMeasuredAndComparedUnderTheirPromp
         prompt.GetWindowRect(&window);
         EXPECT_EQ(window.Size(), CSize(300, 80));
         EXPECT_EQ(prompt.GetStyle() & WS_THICKFRAME, 0u);
-        EXPECT_FALSE(prompt.GetDlgItem(IDC_ABORT)->GetStyle() & WS_VISIBLE);
+        EXPECT_FALSE(prompt.GetDlgItem(IDC_MP_MEAS_SINGLE_ABORT)->GetStyle() & WS_VISIBLE);
         EXPECT_FALSE(prompt.GetDlgItem(IDC_BUILD_RELEASE_MOTORS)->GetStyle() & WS_VISIBLE);
         platform::UserActions::Click(prompt, IDCANCEL);
     });

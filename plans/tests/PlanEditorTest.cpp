@@ -527,12 +527,28 @@ TEST_F(PlanEditor, InputsAndReturnsOfSubPlansAreTheAuthorsAndFollowTheSubPlan)
     Select(1); // selected again: the typed input stays
     EXPECT_EQ(call.GetArgumentAt(2)->GetValueText(), CString("12"));
 
-    // A sub-plan that cannot be read leaves the step as it was.
+    // A sub-plan that cannot be read leaves the path and the share flag only.
     grid.SetArgumentValueText(0, "./missing.mp");
     ui.AnswerMessageBox(IDOK, "Failed to open subroutine file");
     EXPECT_TRUE(grid.RefreshSpecialArguments(true));
+    ASSERT_EQ(call.GetArgumentCount(), 2);
+    EXPECT_EQ(call.GetArgumentAt(0)->GetValueText(), CString("./missing.mp"));
+    EXPECT_EQ(grid.GetRows().size(), 2u);
+
+    // So does a sub-plan that does not end with its returns, after telling why.
+    {
+        MPWrapper unfinished;
+        AddCommandStep(unfinished, 1801);
+        ASSERT_TRUE(unfinished.SaveToFile((folder / "unfinished.mp").c_str()));
+    }
+    grid.SetArgumentValueText(0, "./sub.mp");
+    EXPECT_TRUE(grid.RefreshSpecialArguments(false));
     ASSERT_EQ(call.GetArgumentCount(), 4);
-    EXPECT_EQ(call.GetArgumentAt(2)->GetValueText(), CString("12"));
+    grid.SetArgumentValueText(0, "./unfinished.mp");
+    ui.AnswerMessageBox(IDOK, "Last Step of subroutine must be of type 'Define Subroutine Return Values'");
+    EXPECT_TRUE(grid.RefreshSpecialArguments(false));
+    EXPECT_EQ(call.GetArgumentCount(), 2);
+    ui.VerifyAllAnswersUsed();
 }
 
 TEST_F(PlanEditor, ProtectedArgumentsStayAndRemovingAReferencedInputAsks)
@@ -762,6 +778,13 @@ TEST_F(PlanEditor, TheReferenceBrowserPicksTheArgumentAReferenceTakesItsValueFro
     // A click on a cell it may not refer to (the argument itself) selects nothing; OK then refuses.
     ui.AnswerModal<DRefBrowse>([](DRefBrowse& browser) {
         CGridControl& grid = browser.GetGrid();
+        // Without a stored layout: the template's grid control with its default look.
+        EXPECT_EQ(browser.GetDlgItem(int(IDC_REF_BROWSE_GRID)), &grid);
+        EXPECT_TRUE(grid.m_toolTips);
+        const int widths[] = {0, 200, 80};
+        for (ROWCOL col = 0; col <= 2; ++col)
+            EXPECT_EQ(grid.GetColWidth(col), widths[col]) << col;
+        EXPECT_EQ(grid.GetValueRowCol(0, 2), CString("Arg0"));
         EXPECT_EQ(grid.GetRowCount(), 2u);
         EXPECT_EQ(grid.GetStyleRowCol(2, 2).interior, RGB(255, 128, 0)); // the edited argument
         grid.ClickCellByOperator(2, 2);

@@ -268,7 +268,7 @@ TEST(PlanListValues, ElementsShowTheirValueOrTheirReference)
         element.m_referenceFlag = c.reference;
         element.m_referenceStep = 3;
         element.m_referenceArgument = 1;
-        EXPECT_EQ(element.GetDisplayText(), CString(c.text)) << c.type;
+        EXPECT_EQ(element.GetText(), CString(c.text)) << c.type;
     }
     SetCurrentDoc(nullptr);
 }
@@ -433,7 +433,7 @@ TEST(PlanListArguments, DecisionsAreEditedInTheirDialogAndKeptOnlyOnOk)
         UserActions::Click(dialog, IDOK);
     });
     argument.Edit();
-    EXPECT_EQ(argument.Own().m_value.m_items[1].m_element.GetDisplayText(), CString("Plain"));
+    EXPECT_EQ(argument.Own().m_value.m_items[1].m_element.GetText(), CString("Plain"));
     EXPECT_EQ(argument.Own().m_value.m_items[1].m_jumpStep, 2);
 }
 

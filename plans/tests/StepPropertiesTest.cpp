@@ -3,6 +3,7 @@
 // the author or rebuilt from elsewhere.
 #include "RunFixture.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/VereRivoz.h"
 #include "plans/SubroutineCommandIds.h"
 #include "plans/arguments/MPGeometryArguements.h"
 #include "plans/arguments/MPScalarArguements.h"
@@ -115,9 +116,11 @@ TEST_F(StepProperties, ARefusedValueSaysInvalidEntryAndTheModeDecidesTheValueCel
         EXPECT_FALSE(dialog.GetGrid().EditCellByOperator(2, 5, "five"));
         EXPECT_EQ(Cell(dialog, 2, 5), "5") << "the row shows the argument's own value again";
         EXPECT_EQ(dialog.GetGrid().GetStyleRowCol(2, 5).control, CGridControl::kEditCell);
+        EXPECT_TRUE(dialog.GetGrid().GetStyleRowCol(2, 5).autoSize.value_or(false));
         EXPECT_TRUE(dialog.GetGrid().ChooseCellByOperator(2, 4, "Reference"));
         platform::EventLoop::Get().PumpWaiting(); // the choice is posted
         EXPECT_EQ(dialog.GetGrid().GetStyleRowCol(2, 5).control, CGridControl::kHotSpotCell);
+        EXPECT_TRUE(dialog.GetGrid().GetStyleRowCol(2, 5).autoSize.value_or(false));
         EXPECT_EQ(Cell(dialog, 2, 4), "Reference");
         UserActions::Click(dialog, IDOK);
     });
@@ -216,6 +219,88 @@ TEST_F(StepProperties, ReturnNowFollowsThePlansReturnStep)
     EXPECT_EQ(Labels(returnNow)[1], "Total");
     EXPECT_FALSE(returnNow.GetArgumentAt(1)->GetResultFlag());
     EXPECT_NE(returnNow.GetArgumentAt(1), total) << "a copy";
+}
+
+TEST_F(StepProperties, LoadVereRivozFileTakesOneArgumentPerValueOfItsFile)
+{
+    ScratchFolder folder;
+    VereRivoz values;
+    values.AddValue("Count", 3);
+    values.AddValue("Name", "A");
+    ASSERT_TRUE(values.WriteToFile((folder / "values.vrz").c_str()));
+    ASSERT_TRUE(VereRivoz().WriteToFile((folder / "empty.vrz").c_str()));
+    ScratchFolder::Write(folder / "damaged.vrz", "\x01\x02\x03 not a value file");
+    MPStep& load = AddCommandStep(plan, 2106);
+    // Each case: the file, the message it gives (none when empty) and the labels it leaves.
+    struct Case {
+        std::string file;
+        const char* message;
+        std::vector<std::string> values;
+    };
+    const Case cases[] = {
+        {"values.vrz", "", {"Count", "Name"}},
+        {"damaged.vrz", "", {}},
+        {"missing.vrz", "Failed to open datashare file", {}},
+        {"values.vrz", "", {"Count", "Name"}},
+        {"empty.vrz", "", {}},
+    };
+    for (const Case& c : cases) {
+        SetText(load, 0, (folder / c.file).c_str());
+        Edit(load, [&](DStepProperties& dialog) {
+            if (*c.message)
+                ui.AnswerMessageBox(IDOK, c.message);
+            UserActions::Click(dialog, int(IDC_STEP_REFRESH_ARGUMENTS));
+            ui.VerifyAllAnswersUsed();
+            EXPECT_EQ(dialog.GetGrid().GetRowCount(), 1u + 1u + ROWCOL(c.values.size())) << c.file;
+            UserActions::Click(dialog, IDOK);
+        });
+        std::vector<std::string> labels = Labels(load);
+        ASSERT_FALSE(labels.empty()) << c.file;
+        labels.erase(labels.begin());
+        EXPECT_EQ(labels, c.values) << c.file;
+    }
+}
+
+TEST_F(StepProperties, ChoosingTheSubPlanThroughTheValueButtonRebuildsItsInputsAndReturnsAfresh)
+{
+    ScratchFolder folder;
+    const std::string path = folder / "sub.mp";
+    {
+        MPWrapper sub;
+        AddCommandStep(sub, SubroutineCommand::DefineInputs);
+        AddCommandStep(sub, SubroutineCommand::DefineReturns).GetArgumentAt(0)->SetChoice("Success");
+        auto* count = new MPIntArguement;
+        count->SetLabel("Count");
+        count->SetValueText("7");
+        sub.GetStepAt(0)->AddArgument(count);
+        auto* verdict = new MPStringArguement;
+        verdict->SetLabel("Verdict");
+        sub.GetStepAt(1)->AddArgument(verdict);
+        ASSERT_TRUE(sub.SaveToFile(path.c_str()));
+    }
+    MPStep& call = AddCommandStep(plan, SubroutineCommand::Run);
+    Edit(call, [&](DStepProperties& dialog) {
+        CGridControl& grid = dialog.GetGrid();
+        ASSERT_TRUE(grid.ChooseCellByOperator(2, 4, "Browse"));
+        platform::EventLoop::Get().PumpWaiting(); // the choice is posted
+        ui.AnswerFile(CString(path.c_str()));
+        ASSERT_TRUE(grid.PressCellByOperator(2, 5));
+        platform::EventLoop::Get().PumpWaiting();
+        ASSERT_EQ(Labels(call).size(), 4u);
+        EXPECT_EQ(Labels(call)[2], "Count");
+        EXPECT_EQ(Cell(dialog, 5, 4), "Result Only");
+        EXPECT_TRUE(grid.EditCellByOperator(4, 5, "12"));
+        // The same sub-plan chosen again: its inputs start afresh from the sub-plan.
+        ui.AnswerFile(CString(path.c_str()));
+        ASSERT_TRUE(grid.PressCellByOperator(2, 5));
+        platform::EventLoop::Get().PumpWaiting();
+        ui.VerifyAllAnswersUsed();
+        EXPECT_EQ(Cell(dialog, 4, 5), "7");
+        UserActions::Click(dialog, IDOK);
+    });
+    ASSERT_EQ(call.GetArgumentCount(), 4);
+    EXPECT_EQ(call.GetArgumentAt(2)->GetValueText(), CString("7"));
+    EXPECT_TRUE(call.GetArgumentAt(3)->GetResultFlag());
 }
 
 TEST_F(StepProperties, ADoubleClickOnAStepInTheEditorOpensItsProperties)

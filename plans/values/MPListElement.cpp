@@ -65,7 +65,7 @@ void ListElement::CopyFrom(const ListElement& other)
     m_referenceArgument = other.m_referenceArgument;
 }
 
-CString ListElement::GetDisplayText() const
+CString ListElement::GetText() const
 {
     CString text;
     if (m_referenceFlag) {
@@ -136,7 +136,7 @@ void MPDecisionList::Serialize(CArchive& ar)
     m_items.SerializeObArray(ar);
 }
 
-void MPDecisionList::CopyFrom(const MPDecisionList& other)
+void MPDecisionList::Assign(const MPDecisionList& other)
 {
     if (&other == this)
         return;
@@ -167,7 +167,7 @@ void MPHTMLAssocList::Serialize(CArchive& ar)
     m_items.SerializeObArray(ar);
 }
 
-void MPHTMLAssocList::CopyFrom(const MPHTMLAssocList& other)
+void MPHTMLAssocList::Assign(const MPHTMLAssocList& other)
 {
     if (&other == this)
         return;

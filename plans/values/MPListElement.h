@@ -17,7 +17,7 @@ public:
     virtual void CopyFrom(const ListElement& other);
     // "Ref{S3 A1}" for a reference; else the text, the integer or the double with the job's
     // display decimals by the type code (100, 101, 103); empty for any other code.
-    CString GetDisplayText() const;
+    CString GetText() const;
     // What the element stands for in the plan: the referenced argument's value text when the
     // reference names an argument of the plan, else the own text.
     CString GetCurrentText(const MPWrapper* plan) const;
@@ -56,7 +56,7 @@ public:
     // Version byte 0, then the decisions as a counted object list.
     void Serialize(CArchive& ar) override;
     // Replaces the own decisions by copies of the other's, in order.
-    virtual void CopyFrom(const MPDecisionList& other);
+    virtual void Assign(const MPDecisionList& other);
     void DeleteAll() { m_items.DeleteAll(); }
 
     BKWObArray<MPDecision> m_items;
@@ -81,7 +81,7 @@ class MPHTMLAssocList : public CObject
 public:
     // Version byte 0, then the associations as a counted object list.
     void Serialize(CArchive& ar) override;
-    virtual void CopyFrom(const MPHTMLAssocList& other);
+    virtual void Assign(const MPHTMLAssocList& other);
     void DeleteAll() { m_items.DeleteAll(); }
 
     BKWObArray<MPHTMLAssoc> m_items;
