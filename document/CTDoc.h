@@ -1500,6 +1500,17 @@ public:
     int MPMakeReportViewOptions(MPStep& step);
     int MPMakeReportOutputOptions(MPStep& step);
     int MPConcatenateStrings(MPStep& step);
+    // Plan command bodies that build and measure single points with an instrument, and the special
+    // plan mode.
+    int MPBuildTarget(MPStep& step);
+    int MPAngularPointBuild(MPStep& step);
+    int MPPointAtTarget(MPStep& step);
+    // 2656, and 2657 without the immediate attempt.
+    int MPMeasureSinglePointHere(MPStep& step);
+    // 2658, and 2660 guided by hand first.
+    int MPMeasureExistingSinglePoint(MPStep& step);
+    int MPMeasureExistingSinglePointAndCompare(MPStep& step);
+    int MPSetSpecialMPMode(MPStep& step);
     // Plan command bodies on object display, windows and devices, Office and HTML reports, thickness
     // files and the view; each reports one result on its step, except where a device or the
     // instrument's interface program gives it later.

@@ -66,17 +66,17 @@ int BuildTarget(CTDoc& doc, MPStep& step, bool polar)
     return 1;
 }
 
-int BuildTargetLinear(CTDoc& doc, MPStep& step)
-{
-    return BuildTarget(doc, step, false);
-}
-
-int BuildTargetAngular(CTDoc& doc, MPStep& step)
-{
-    return BuildTarget(doc, step, true);
-}
-
-const MPCommandRegistration buildTarget(2662, &WithDocument<BuildTargetLinear>);
-const MPCommandRegistration angularPointBuild(10210, &WithDocument<BuildTargetAngular>);
+const MPCommandRegistration buildTarget(2662, &DocumentMember<&CTDoc::MPBuildTarget>);
+const MPCommandRegistration angularPointBuild(10210, &DocumentMember<&CTDoc::MPAngularPointBuild>);
 
 } // namespace
+
+int CTDoc::MPBuildTarget(MPStep& step)
+{
+    return BuildTarget(*this, step, false);
+}
+
+int CTDoc::MPAngularPointBuild(MPStep& step)
+{
+    return BuildTarget(*this, step, true);
+}

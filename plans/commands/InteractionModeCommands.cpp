@@ -81,18 +81,23 @@ constexpr WindowSetting kSpecialModeLayout[] = {
     {"AskUser_CY", 149},         {"AskUser_SHOWCMD", 1},
 };
 
+const MPCommandRegistration setInteractionMode(2740, &WithDocument<SetInteractionMode>);
+const MPCommandRegistration setSpecialMPMode(2742, &DocumentMember<&CTDoc::MPSetSpecialMPMode>);
+
+} // namespace
+
 // "Set Special MP Mode": the keyword and flag are kept by the job; the "QOLA" mode lays out the plan
 // windows each time it is enabled.
-int SetSpecialMPMode(CTDoc& doc, MPStep& step)
+int CTDoc::MPSetSpecialMPMode(MPStep& step)
 {
     auto* keyword = step.GetArgumentAs<MPArgReturnString>(0, 103);
     if (!keyword)
         return 0;
-    doc.m_strSpecialMPKeyword = keyword->m_value;
+    m_strSpecialMPKeyword = keyword->m_value;
     auto* enabled = step.GetArgumentAs<MPArgReturnBool>(1, 104);
     if (!enabled)
         return 0;
-    doc.m_nSpecialMPMode = enabled->m_value ? 1 : 0;
+    m_nSpecialMPMode = enabled->m_value ? 1 : 0;
     if (enabled->m_value && StringHelper::NameCompare(keyword->m_value, "QOLA")) {
         auto& app = *static_cast<CTApp*>(AfxGetApp());
         for (const WindowSetting& setting : kSpecialModeLayout)
@@ -102,8 +107,3 @@ int SetSpecialMPMode(CTDoc& doc, MPStep& step)
     step.ReportSuccess();
     return 1;
 }
-
-const MPCommandRegistration setInteractionMode(2740, &WithDocument<SetInteractionMode>);
-const MPCommandRegistration setSpecialMPMode(2742, &WithDocument<SetSpecialMPMode>);
-
-} // namespace

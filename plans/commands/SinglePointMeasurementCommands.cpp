@@ -95,38 +95,6 @@ int ReportMeasured(CTDoc& doc, MPStep& step, int status)
     return 1;
 }
 
-int PointAtTarget(CTDoc& doc, MPStep& step)
-{
-    Instrument* instrument = InstrumentFromIndexArgument(doc, step, 0);
-    MPPointName* point = instrument ? ReadPointName(doc, step, 1) : nullptr;
-    if (!point)
-        return 0;
-    Vector position;
-    if (!doc.FindTarget(point->m_collection, point->m_group, point->m_target, &position))
-        return FailStep(doc, step, PointText("%s::%s - Target Not Found!", point->m_group, point->m_target));
-    PromptPage page;
-    if (!page.Read(doc, step, 2))
-        return 0;
-    const bool aimed = instrument->AimAtAndWait(position) != 0;
-    if (aimed && !page.given) {
-        step.ReportSuccess();
-        return 1;
-    }
-    DMPPointAtDiag prompt;
-    ShowPage(prompt, page,
-             PointText(aimed ? "%s::%s" : "Error Pointing at %s::%s", point->m_group, point->m_target));
-    prompt.m_aimed = aimed;
-    const bool accepted = prompt.DoModal() == IDOK;
-    page.file.Release();
-    if (!PlanStillRunning())
-        return 0;
-    if (accepted && aimed) {
-        step.ReportSuccess();
-        return 1;
-    }
-    step.ReportFailure();
-    return 0;
-}
 
 // "Measure Single Point Here" and the body of id 2657 (an older form without the immediate attempt).
 int MeasureHere(CTDoc& doc, MPStep& step, bool olderForm)
@@ -266,10 +234,63 @@ int MeasureExisting(CTDoc& doc, MPStep& step, bool manualGuide)
     return ReportMeasured(doc, step, prompt.m_status);
 }
 
-int MeasureExistingAndCompare(CTDoc& doc, MPStep& step)
+
+const MPCommandRegistration pointAtTarget(2655, &DocumentMember<&CTDoc::MPPointAtTarget>);
+const MPCommandRegistration measureSinglePointHere(2656, &DocumentMember<&CTDoc::MPMeasureSinglePointHere>);
+const MPCommandRegistration measureHereOlderForm(2657, &DocumentMember<&CTDoc::MPMeasureSinglePointHere>);
+const MPCommandRegistration measureExisting(2658, &DocumentMember<&CTDoc::MPMeasureExistingSinglePoint>);
+const MPCommandRegistration measureExistingGuided(2660, &DocumentMember<&CTDoc::MPMeasureExistingSinglePoint>);
+const MPCommandRegistration measureAndCompare(2659, &DocumentMember<&CTDoc::MPMeasureExistingSinglePointAndCompare>);
+
+} // namespace
+
+int CTDoc::MPPointAtTarget(MPStep& step)
+{
+    Instrument* instrument = InstrumentFromIndexArgument(*this, step, 0);
+    MPPointName* point = instrument ? ReadPointName(*this, step, 1) : nullptr;
+    if (!point)
+        return 0;
+    Vector position;
+    if (!FindTarget(point->m_collection, point->m_group, point->m_target, &position))
+        return FailStep(*this, step, PointText("%s::%s - Target Not Found!", point->m_group, point->m_target));
+    PromptPage page;
+    if (!page.Read(*this, step, 2))
+        return 0;
+    const bool aimed = instrument->AimAtAndWait(position) != 0;
+    if (aimed && !page.given) {
+        step.ReportSuccess();
+        return 1;
+    }
+    DMPPointAtDiag prompt;
+    ShowPage(prompt, page,
+             PointText(aimed ? "%s::%s" : "Error Pointing at %s::%s", point->m_group, point->m_target));
+    prompt.m_aimed = aimed;
+    const bool accepted = prompt.DoModal() == IDOK;
+    page.file.Release();
+    if (!PlanStillRunning())
+        return 0;
+    if (accepted && aimed) {
+        step.ReportSuccess();
+        return 1;
+    }
+    step.ReportFailure();
+    return 0;
+}
+
+int CTDoc::MPMeasureSinglePointHere(MPStep& step)
+{
+    return MeasureHere(*this, step, step.m_commandId == 2657);
+}
+
+int CTDoc::MPMeasureExistingSinglePoint(MPStep& step)
+{
+    return MeasureExisting(*this, step, step.m_commandId == 2660);
+}
+
+int CTDoc::MPMeasureExistingSinglePointAndCompare(MPStep& step)
 {
     ExistingPointStep existing;
-    if (!existing.Read(doc, step))
+    if (!existing.Read(*this, step))
         return 0;
     CString message = PointText("%s::%s", existing.measured.m_group, existing.measured.m_target);
     if (!existing.MeasureNow(message)) {
@@ -286,11 +307,11 @@ int MeasureExistingAndCompare(CTDoc& doc, MPStep& step)
     }
     const MPPointName& measured = existing.measured;
     Vector measuredPosition;
-    if (!doc.FindTarget(measured.m_collection, measured.m_group, measured.m_target, &measuredPosition))
-        return FailStep(doc, step, PointText("%s::%s - Actual Target Not Found!", measured.m_group, measured.m_target));
+    if (!FindTarget(measured.m_collection, measured.m_group, measured.m_target, &measuredPosition))
+        return FailStep(*this, step, PointText("%s::%s - Actual Target Not Found!", measured.m_group, measured.m_target));
     // Nominal minus measured, in the working frame's axes.
     Vector deviation;
-    doc.ToWorkingRot(existing.nominalPosition - measuredPosition, deviation);
+    ToWorkingRot(existing.nominalPosition - measuredPosition, deviation);
     auto* tolerance = step.GetArgumentAs<MPArgReturnDouble>(5, 101);
     if (!tolerance)
         return 0;
@@ -312,36 +333,7 @@ int MeasureExistingAndCompare(CTDoc& doc, MPStep& step)
         step.ReportFailure();
         return 0;
     }
-    doc.DeferUpdateAll();
+    DeferUpdateAll();
     step.ReportSuccess();
     return 1;
 }
-
-int MeasureSinglePointHere(CTDoc& doc, MPStep& step)
-{
-    return MeasureHere(doc, step, false);
-}
-
-int MeasureHereOlderForm(CTDoc& doc, MPStep& step)
-{
-    return MeasureHere(doc, step, true);
-}
-
-int MeasureExistingPoint(CTDoc& doc, MPStep& step)
-{
-    return MeasureExisting(doc, step, false);
-}
-
-int MeasureExistingPointGuided(CTDoc& doc, MPStep& step)
-{
-    return MeasureExisting(doc, step, true);
-}
-
-const MPCommandRegistration pointAtTarget(2655, &WithDocument<PointAtTarget>);
-const MPCommandRegistration measureSinglePointHere(2656, &WithDocument<MeasureSinglePointHere>);
-const MPCommandRegistration measureHereOlderForm(2657, &WithDocument<MeasureHereOlderForm>);
-const MPCommandRegistration measureExisting(2658, &WithDocument<MeasureExistingPoint>);
-const MPCommandRegistration measureExistingGuided(2660, &WithDocument<MeasureExistingPointGuided>);
-const MPCommandRegistration measureAndCompare(2659, &WithDocument<MeasureExistingAndCompare>);
-
-} // namespace
