@@ -1401,6 +1401,9 @@ public:
     void ProcessDeferredUpdates();
     // The job log.
     const LogWrapper& GetJobLog() const { return *m_pJobLog; }
+    // The "Point Name " prompt with the question and the name's collection, group and target for
+    // editing: true with the edited name on "OK"; otherwise false, the name as it was.
+    bool AskUserPointName(const CString& question, MPPointName& name);
     // A plan command's error: a message box in interaction mode Manual, the job log (code 150), and
     // the SDK client; 1 when a client kept it.
     int ReportMPError(const CString& text);
