@@ -129,8 +129,6 @@ int NotifyUserHtml(CTDoc& doc, MPStep& step)
     PlanInputFile page;
     if (!page.Open(doc, step, 0, file->m_value))
         return StepFailedWithoutText(step);
-    if (!CanOpenFile(page.GetPath()))
-        return StepFailedWithoutText(step);
     DMPHtmlInfo dialog;
     dialog.m_page = page.GetPath();
     const bool confirmed = dialog.DoModal() == IDOK;
