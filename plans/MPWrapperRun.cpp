@@ -261,7 +261,7 @@ void MPWrapper::SetRunPanelState(int state)
         AfxMessageBox("Null dialog pointer");
         return;
     }
-    m_runPanel->RefreshSteps(state);
+    m_runPanel->Refresh(state == 1);
 }
 
 void MPWrapper::CloseRunPanel()
@@ -304,6 +304,6 @@ bool MPWrapper::ContinueRunAt(int index)
     if (!m_runPanel || !IsValidJumpTarget(index) || !IsCurrentStepValid())
         return false;
     m_currentStep = index;
-    m_runPanel->RefreshSteps(m_runPanel->m_state);
+    m_runPanel->Refresh(m_runPanel->m_state == 1);
     return true;
 }
