@@ -7,6 +7,7 @@
 #include "controls/grid/GridDialog.h"
 #include "olmarek/ui/ModelessDialogTracker.h"
 #include "plans/editor/GridStepEditWrapper.h"
+#include "platform/ui/CFont.h"
 #include "platform/ui/CMenu.h"
 
 #include <memory>
@@ -139,6 +140,7 @@ private:
     bool ValidateBeforeSave() const;
     MPWrapper* m_plan;
     CMenu m_menu;
+    CFont m_groupFont; // bold, for "Step List"
     std::unique_ptr<StepListFancyList> m_stepList;
     CGridControl m_grid;
     GridStepEditWrapper m_stepEditor;

@@ -41,9 +41,9 @@ private:
     void OnInsertAfter();
     void OnInsertBefore();
     // A double click on a command inserts it after the editor's step; on a category it only expands.
-    void OnDoubleClick(NMHDR*, LRESULT* result);
+    void OnTreeDoubleClick(NMHDR*, LRESULT* result);
     // A right click on a command: the insert popup.
-    void OnRightClick(NMHDR*, LRESULT* result);
+    void OnTreeRightClick(NMHDR*, LRESULT* result);
     bool IsCommandNode(HTREEITEM item) const;
     void ExpandAll(UINT code);
     void OnInsertAtEnd();

@@ -85,6 +85,7 @@ void GridStepEditWrapper::LayOutStepGrid()
                                                      .SetInterior(RGB(255, 255, 255))
                                                      .SetHorizontalAlignment(CGXStyle::AlignLeft)
                                                      .SetWrapText(true)
+                                                     .SetAutoSize(true)
                                                      .SetAllowEnter(true)
                                                      .SetUserAttribute(CGXStyle::kToolTipAttribute,
                                                                        BKWLang.Get(editTip)));

@@ -98,6 +98,8 @@ void GridStepEditWrapper::RefreshArguments()
         RefreshArgumentRow(i);
     }
     Draw();
+    if (m_grid) // the title and comment rows take the height of their texts
+        m_grid->ResizeRowHeightsToFit(CGXRange(kTitleRow, 0, kCommentRow, CGXRange::kMax));
 }
 
 bool GridStepEditWrapper::RefreshSpecialArguments(bool keepValues)
@@ -256,6 +258,11 @@ CString GridStepEditWrapper::GetSubroutinePath() const
     return path ? path->m_value : CString();
 }
 
+bool GridStepEditWrapper::OnHotSpotClicked(int index)
+{
+    return EditArgument(index);
+}
+
 bool GridStepEditWrapper::EditArgument(int index)
 {
     MPArguement* argument = ArgumentAt(index);
@@ -272,7 +279,7 @@ bool GridStepEditWrapper::EditArgument(int index)
     return true;
 }
 
-bool GridStepEditWrapper::OnButtonClicked(int column)
+bool GridStepEditWrapper::OnButtonClicked(ROWCOL, int column)
 {
     if (!m_step)
         return false;

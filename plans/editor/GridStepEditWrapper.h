@@ -101,9 +101,10 @@ public:
     bool SetArgumentValueText(int index, const CString& text);
     bool AcceptArgumentText(int index, const CString& text);
     // The button of an edit-with-button cell: the argument's own editing.
+    bool OnHotSpotClicked(int index);
     bool EditArgument(int index);
-    // A push button of row 3 (columns 2 to 5); false without a step.
-    bool OnButtonClicked(int column);
+    // A push button of row 3 (columns 2 to 5; the row is not used); false without a step.
+    bool OnButtonClicked(ROWCOL row, int column);
 
     // What the arguments ask of their value cells (the host forwards its grid hooks here).
     bool SetArgumentMode(int index, const CString& mode);
