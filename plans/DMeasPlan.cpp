@@ -1,5 +1,6 @@
 #include "plans/DMeasPlan.h"
 
+#include "app/CMainFrame.h"
 #include "app/CTApp.h"
 #include "document/CTDoc.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -287,10 +288,15 @@ void DMeasPlan::OnTimer(UINT_PTR id)
         m_plan->OnRunStepMessage();
 }
 
-void DMeasPlan::Close()
+BOOL DMeasPlan::DestroyWindow()
 {
+    if (!GetSafeHwnd())
+        return FALSE;
     m_closing = true;
-    DestroyWindow();
+    if (CMainFrame* frame = GetMainFrame())
+        frame->RemoveMPBarPage(this);
+    m_plan->ForgetRunPanel(this);
+    return CDialog::DestroyWindow();
 }
 
 void DMeasPlan::PostNcDestroy()

@@ -31,8 +31,9 @@ public:
     void ShowStopped();
     // k from 0 to the step count; runs from there unless single-stepping.
     bool JumpToStep(int k);
-    // The panel no longer runs steps; the window goes when the event loop next turns.
-    void Close();
+    // Out of the plan bar and the plan's link; the panel runs no more steps and the window goes (the
+    // object once the event loop next turns).
+    BOOL DestroyWindow() override;
     MPWrapper* GetPlan() const { return m_plan; }
     MPProgressFancyList& GetStepList() const { return *m_stepList; }
 

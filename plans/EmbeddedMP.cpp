@@ -30,7 +30,7 @@ EmbeddedMP::~EmbeddedMP()
     if (m_editedPlan) {
         m_editedPlan->ReleaseEmbeddedSource();
         if (DMPEditor* editor = m_editedPlan->GetEditor())
-            editor->Close();
+            editor->DestroyWindow();
     }
     const CTApp* app = GetTheApp();
     if (MPWrapper* current = app ? app->GetCurrentMP() : nullptr; current && current->GetEmbeddedSource() == this)

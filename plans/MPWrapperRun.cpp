@@ -268,9 +268,7 @@ void MPWrapper::CloseRunPanel()
 {
     if (!m_runPanel)
         return;
-    if (CMainFrame* frame = GetMainFrame())
-        frame->RemoveMPBarPage(m_runPanel);
-    m_runPanel->Close();
+    m_runPanel->DestroyWindow(); // it leaves the plan bar and this plan
     m_runPanel = nullptr;
 }
 

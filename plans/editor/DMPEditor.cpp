@@ -785,13 +785,13 @@ void DMPEditor::OnExit()
     if (m_modified && AfxMessageBox(BKWLang.Get("Would you like to save the MP before exiting?"), MB_YESNO) == IDYES &&
         !m_plan->SaveWithDialog() && AfxMessageBox(BKWLang.Get("Failed to Save MP. Exit the Editor anyway?"), MB_YESNO) != IDYES)
         return;
-    Close();
+    DestroyWindow();
 }
 
 void DMPEditor::OnOK()
 {
     if (ValidateBeforeSave() && m_plan->SaveWithDialog())
-        Close();
+        DestroyWindow();
 }
 
 void DMPEditor::OnNewMP()
@@ -860,15 +860,17 @@ void DMPEditor::OnRemovePassword()
     AfxMessageBox(BKWLang.Get("Password Protection has been removed from this Measurement Plan"));
 }
 
-void DMPEditor::Close()
+BOOL DMPEditor::DestroyWindow()
 {
+    if (!GetSafeHwnd())
+        return FALSE;
     if (m_functionTree)
-        m_functionTree->Close();
+        m_functionTree->DestroyWindow();
     m_stepEditor.Clear();
     m_plan->SetEditor(nullptr);
     // The profile it was set up under: a save under another name has changed the plan's path since.
     CExtCmdManager::Get().ProfileDestroy(CExtCmdManager::Get().ProfileNameFromWnd(m_hWnd));
-    DestroyWindow();
+    return GridDialog::DestroyWindow();
 }
 
 void DMPEditor::OnShowWindow(BOOL show, UINT status)

@@ -29,8 +29,9 @@ public:
     void OnOK() override;
     // Escape: as Exit.
     void OnCancel() override { OnExit(); }
-    // Forgets the step editor's step and the plan, and closes the window (the plan goes with it).
-    void Close();
+    // Forgets the step editor's step, closes the function tree, leaves the plan and the command
+    // profile; the window then goes, and the plan with it.
+    BOOL DestroyWindow() override;
 
     // F2, F3 and F5 press Save, Add Step and Run; Up, Down and Delete in the step list move the
     // selection and delete the step.

@@ -292,13 +292,15 @@ void DMPFunctionTree::OnInsertAtEnd()
     InsertStepAt(m_editor.GetPlan().GetStepCount());
 }
 
-void DMPFunctionTree::Close()
+BOOL DMPFunctionTree::DestroyWindow()
 {
+    if (!GetSafeHwnd())
+        return FALSE;
     if (CWinApp* app = AfxGetApp())
         app->WriteProfileInt(kSettings, kDisplayModeEntry, m_displayMode);
     m_editor.ForgetFunctionTree();
     m_editor.GetPlan().ClearCommandTreeHandles();
-    DestroyWindow();
+    return CDialog::DestroyWindow();
 }
 
 void DMPFunctionTree::OnShowWindow(BOOL show, UINT status)

@@ -16,8 +16,11 @@ public:
     explicit DMPFunctionTree(DMPEditor& editor);
 
     BOOL OnInitDialog() override;
-    void OnOK() override { Close(); }
-    void OnCancel() override { Close(); }
+    void OnOK() override { DestroyWindow(); }
+    void OnCancel() override { DestroyWindow(); }
+    // Keeps the display mode for the next opening and leaves the editor and the catalogue; the
+    // window then goes.
+    BOOL DestroyWindow() override;
 
     // Empties the tree and shows every visible command (matching the pattern when it is not empty)
     // under its categories; categories left without commands go.
@@ -26,7 +29,6 @@ public:
     bool InsertStepAt(int index);
     // Selects the node of the catalogue item (for the author's click).
     bool SelectCatalogItem(int nodeIndex);
-    void Close();
 
 protected:
     void PostNcDestroy() override;
