@@ -1,6 +1,7 @@
 #include "plans/editor/GridStepEditWrapper.h"
 
 #include "controls/grid/CGridControl.h"
+#include "controls/grid/CGridControlArchiver.h"
 #include "controls/grid/GridDialog.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
@@ -21,7 +22,9 @@ constexpr int computeCteScale = 5022;
 } // namespace
 
 GridStepEditWrapper::GridStepEditWrapper(GridDialog& host, CWnd& hostWindow)
-    : m_host(host), m_hostWindow(hostWindow), m_processor(std::make_unique<GridStepArgProcessor>(*this))
+    : m_host(host), m_hostWindow(hostWindow), m_argumentLayout(std::make_unique<CGridControlArchiver>()),
+      m_stepLayout(std::make_unique<CGridControlArchiver>()),
+      m_processor(std::make_unique<GridStepArgProcessor>(*this))
 {
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 class CGridControl;
+class CGridControlArchiver;
 class GridStepArgProcessor;
 class MPStep;
 
@@ -135,6 +136,9 @@ private:
     CGridControl* m_grid = nullptr;
     GridDialog& m_host;
     CWnd& m_hostWindow;
+    // The layouts of the argument grid and the step grid, as last read or written.
+    std::unique_ptr<CGridControlArchiver> m_argumentLayout;
+    std::unique_ptr<CGridControlArchiver> m_stepLayout;
     std::unique_ptr<GridStepArgProcessor> m_processor;
     CString m_title;
     CString m_comment;
