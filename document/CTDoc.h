@@ -1405,6 +1405,13 @@ public:
     void ProcessDeferredUpdates();
     // The job log.
     const LogWrapper& GetJobLog() const { return *m_pJobLog; }
+    // The notice window with the text (ShowNoticeLines: the lines one under the other) in the font and
+    // colour; its "OK" reports the plan step of that index successful. False when it cannot be made.
+    bool ShowNotice(const CString& text, LONG stepIndex, COLORREF color, const LOGFONT& font);
+    bool ShowNoticeLines(const CStringArray& lines, LONG stepIndex, COLORREF color, const LOGFONT& font);
+    // The "Point Name " prompt with the question and the name's collection, group and target for
+    // editing: true with the edited name on "OK"; otherwise false, the name as it was.
+    bool AskUserPointName(const CString& question, MPPointName& name);
     // A plan command's error: a message box in interaction mode Manual, the job log (code 150), and
     // the SDK client; 1 when a client kept it.
     int ReportMPError(const CString& text);

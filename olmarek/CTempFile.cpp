@@ -12,7 +12,8 @@ CTempFile::CTempFile(const char* prefix, const char* extension, bool removeOnDes
     std::filesystem::path folder = std::filesystem::temp_directory_path(error);
     if (error)
         folder = "/tmp";
-    std::string suffix = std::string(".") + extension;
+    // No extension: the name ends with the random part.
+    std::string suffix = extension && *extension ? std::string(".") + extension : std::string();
     std::string pattern = (folder / (std::string(prefix) + "XXXXXX")).string() + suffix;
     int handle = mkstemps(pattern.data(), int(suffix.size()));
     if (handle < 0)

@@ -1,5 +1,6 @@
 #include "plans/DMeasPlan.h"
 
+#include "app/CMainFrame.h"
 #include "app/CTApp.h"
 #include "document/CTDoc.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -65,21 +66,32 @@ bool StillRunning(const MPWrapper* plan)
     const CTApp* app = GetTheApp();
     return app && (app->GetCurrentMP() == plan || app->GetActiveMP() == plan);
 }
+// Whether the plan is still one of the runs: the active run or one that waits for it.
+bool InRunChain(const MPWrapper* plan)
+{
+    const CTApp* app = GetTheApp();
+    for (const MPWrapper* run = app ? app->GetActiveMP() : nullptr; run;
+         run = run->m_parent == run ? nullptr : run->m_parent) {
+        if (run == plan)
+            return true;
+    }
+    return StillRunning(plan);
+}
 } // namespace
 
 DMeasPlan::DMeasPlan(MPWrapper* plan)
     : CDialog(IDD_MEAS_PLAN), m_plan(plan), m_stepList(std::make_unique<MPProgressFancyList>(this))
 {
-    MapCommand(IDC_MP_START_PAUSE, &DMeasPlan::OnStart);
+    MapCommand(IDC_MP_START_PAUSE, &DMeasPlan::OnStartPause);
     MapCommand(IDC_MP_SINGLE_STEP, &DMeasPlan::OnSingleStep);
     MapCommand(IDC_MP_RESTART, &DMeasPlan::OnRestart);
-    MapCommand(IDC_MP_BACK, &DMeasPlan::OnBack);
-    MapCommand(IDC_MP_FORWARD, &DMeasPlan::OnForward);
+    MapCommand(IDC_MP_BACK, &DMeasPlan::OnBackOneStep);
+    MapCommand(IDC_MP_FORWARD, &DMeasPlan::OnForwardOneStep);
     MapCommand(IDC_MP_DONE, &DMeasPlan::OnDone);
     MapCommand(IDC_MP_TERMINATE_ALL, &DMeasPlan::OnTerminateAll);
     MapMessage(WM_MP_INIT_RUN, &DMeasPlan::OnInitRun);
     MapMessage(WM_MP_RUN_STEP, &DMeasPlan::OnRunStep);
-    MapMessage(WM_MP_PLAN_END, &DMeasPlan::OnPlanEnd);
+    MapMessage(WM_MP_PLAN_END, &DMeasPlan::OnRunFinished);
     MapNotifyRange(TTN_NEEDTEXT, 0, 0xFFFF, &DMeasPlan::OnToolTipText);
 }
 
@@ -101,7 +113,7 @@ BOOL DMeasPlan::OnInitDialog()
     for (UINT icon : kStatusIcons)
         m_statusImages.Add(IconOf(icon));
     list.SetImageList(&m_statusImages, LVSIL_SMALL);
-    RefreshSteps(0);
+    FillStepList(false);
     EnableToolTips(TRUE);
     const std::pair<UINT, UINT> buttonIcons[] = {
         {IDC_MP_RESTART, IDI_MP_RESTART},       {IDC_MP_BACK, IDI_MP_BACK},
@@ -124,14 +136,19 @@ LRESULT DMeasPlan::OnInitRun(WPARAM, LPARAM)
 {
     m_ready = 1;
     LayoutList();
+    ClearStepStatus();
+    Refresh(false);
+    ShowStepButtons(false);
+    if (m_autoStart)
+        OnStartPause();
+    return 0;
+}
+
+void DMeasPlan::ClearStepStatus()
+{
     for (int i = 0; i < m_plan->GetStepCount(); ++i)
         m_plan->GetStepAt(i)->m_status = 0;
     m_stepList->DeleteAllItems(); // every row shows the cleared status
-    RefreshSteps(0);
-    ShowStepButtons(false);
-    if (m_autoStart)
-        OnStart();
-    return 0;
 }
 
 void DMeasPlan::ShowStepButtons(bool show)
@@ -180,9 +197,16 @@ void DMeasPlan::SetStartIcon(UINT icon)
         start->SetIcon(IconOf(icon));
 }
 
-void DMeasPlan::RefreshSteps(int state)
+void DMeasPlan::Refresh(bool running)
 {
-    m_state = state;
+    m_state = running ? 1 : 0;
+    if (CTApp* app = GetTheApp())
+        app->RefreshStepDebugger(*m_plan, &m_plan->m_currentStep);
+    FillStepList(running);
+}
+
+void DMeasPlan::FillStepList(bool running)
+{
     MPProgressFancyList& list = *m_stepList;
     if (!list.m_hWnd)
         return;
@@ -191,7 +215,7 @@ void DMeasPlan::RefreshSteps(int state)
     const int current = m_plan->m_currentStep;
     // The current step shows as running (1) or waiting (5); the others show their stored status.
     auto image = [&](int i) {
-        return ImageOfStatus(i == current ? (state == 1 ? 1 : 5) : m_plan->GetStepAt(i)->m_status);
+        return ImageOfStatus(i == current ? (running ? 1 : 5) : m_plan->GetStepAt(i)->m_status);
     };
     auto label = [&](int i) {
         const MPStep& step = *m_plan->GetStepAt(i);
@@ -228,8 +252,6 @@ void DMeasPlan::RefreshSteps(int state)
     }
     list.SetRedraw(TRUE);
     m_shownStep = current;
-    if (CTApp* app = GetTheApp())
-        app->RefreshStepDebugger(*m_plan, &current);
 }
 
 void DMeasPlan::ShowStopped()
@@ -244,10 +266,11 @@ bool DMeasPlan::JumpToStep(int k)
         return false;
     m_plan->m_currentStep = k;
     if (m_singleStep == 1) {
-        RefreshSteps(0); // waits for the operator
+        Refresh(false); // waits for the operator
         return true;
     }
-    RefreshSteps(m_state);
+    // The run goes on from here: the current step keeps showing as the run shows it.
+    Refresh(m_state == 1);
     // Runs step k once the loop has served what waits (the operator's buttons, sockets, timers), so
     // that a plan that jumps back for ever can still be paused or ended.
     SetTimer(kJumpTimer, 0);
@@ -265,10 +288,15 @@ void DMeasPlan::OnTimer(UINT_PTR id)
         m_plan->OnRunStepMessage();
 }
 
-void DMeasPlan::Close()
+BOOL DMeasPlan::DestroyWindow()
 {
+    if (!GetSafeHwnd())
+        return FALSE;
     m_closing = true;
-    DestroyWindow();
+    if (CMainFrame* frame = GetMainFrame())
+        frame->RemoveMPBarPage(this);
+    m_plan->ForgetRunPanel(this);
+    return CDialog::DestroyWindow();
 }
 
 void DMeasPlan::PostNcDestroy()
@@ -279,7 +307,7 @@ void DMeasPlan::PostNcDestroy()
     platform::EventLoop::Get().PostTask([self = this] { delete self; });
 }
 
-void DMeasPlan::OnStart()
+void DMeasPlan::OnStartPause()
 {
     if (!m_plan->IsActiveMP())
         return;
@@ -304,23 +332,23 @@ void DMeasPlan::OnRestart()
     if (!m_plan->IsActiveMP())
         return;
     m_plan->m_currentStep = 0;
-    RefreshSteps(0);
+    Refresh(false);
 }
 
-void DMeasPlan::OnBack()
+void DMeasPlan::OnBackOneStep()
 {
     if (!m_plan->IsActiveMP())
         return;
     m_plan->StepBack();
-    RefreshSteps(0);
+    Refresh(false);
 }
 
-void DMeasPlan::OnForward()
+void DMeasPlan::OnForwardOneStep()
 {
     if (!m_plan->IsActiveMP())
         return;
     m_plan->StepForward();
-    RefreshSteps(0);
+    Refresh(false);
 }
 
 void DMeasPlan::OnDone()
@@ -341,8 +369,10 @@ void DMeasPlan::OnOK()
 
 void DMeasPlan::OnTerminateAll()
 {
-    if (AfxMessageBox(BKWLang.Get("Are you sure you want to exit ALL measurement plans?"), MB_YESNO) == IDYES)
-        m_plan->EndAllRuns();
+    MPWrapper* plan = m_plan;
+    if (AfxMessageBox(BKWLang.Get("Are you sure you want to exit ALL measurement plans?"), MB_YESNO) == IDYES &&
+        InRunChain(plan))
+        plan->EndAllRuns();
 }
 
 LRESULT DMeasPlan::OnRunStep(WPARAM, LPARAM)
@@ -355,7 +385,7 @@ LRESULT DMeasPlan::OnRunStep(WPARAM, LPARAM)
     return 0;
 }
 
-LRESULT DMeasPlan::OnPlanEnd(WPARAM, LPARAM)
+LRESULT DMeasPlan::OnRunFinished(WPARAM, LPARAM)
 {
     if (m_closing)
         return 0;

@@ -9,6 +9,7 @@
 #include "plans/editor/DMPDetails.h"
 #include "plans/editor/DMPEditor.h"
 #include "platform/archive/CArchive.h"
+#include "platform/ui/WindowList.h"
 #include "res/resource.h"
 
 #include <memory>
@@ -17,12 +18,19 @@ IMPLEMENT_SERIAL(EmbeddedMP, EmbeddedFile, 0)
 
 EmbeddedMP::~EmbeddedMP()
 {
+    // Editors opened on this item otherwise (a Run Subroutine step's "Edit Subroutine") keep their
+    // plan without it, so that nothing saves into the deleted item.
+    for (CWnd* window : platform::AllWindows()) {
+        auto* editor = dynamic_cast<DMPEditor*>(window);
+        if (editor && editor->GetPlan().GetEmbeddedSource() == this && &editor->GetPlan() != m_editedPlan)
+            editor->GetPlan().ReleaseEmbeddedSource();
+    }
     // The edited plan's editor closes, which deletes the plan; a current plan run from this item
     // keeps running without it.
     if (m_editedPlan) {
         m_editedPlan->ReleaseEmbeddedSource();
         if (DMPEditor* editor = m_editedPlan->GetEditor())
-            editor->Close();
+            editor->DestroyWindow();
     }
     const CTApp* app = GetTheApp();
     if (MPWrapper* current = app ? app->GetCurrentMP() : nullptr; current && current->GetEmbeddedSource() == this)

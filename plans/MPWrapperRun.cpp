@@ -261,16 +261,14 @@ void MPWrapper::SetRunPanelState(int state)
         AfxMessageBox("Null dialog pointer");
         return;
     }
-    m_runPanel->RefreshSteps(state);
+    m_runPanel->Refresh(state == 1);
 }
 
 void MPWrapper::CloseRunPanel()
 {
     if (!m_runPanel)
         return;
-    if (CMainFrame* frame = GetMainFrame())
-        frame->RemoveMPBarPage(m_runPanel);
-    m_runPanel->Close();
+    m_runPanel->DestroyWindow(); // it leaves the plan bar and this plan
     m_runPanel = nullptr;
 }
 
@@ -304,6 +302,6 @@ bool MPWrapper::ContinueRunAt(int index)
     if (!m_runPanel || !IsValidJumpTarget(index) || !IsCurrentStepValid())
         return false;
     m_currentStep = index;
-    m_runPanel->RefreshSteps(m_runPanel->m_state);
+    m_runPanel->Refresh(m_runPanel->m_state == 1);
     return true;
 }

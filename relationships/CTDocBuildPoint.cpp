@@ -6,8 +6,8 @@
 #include "objects/TargetRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/packets/MPResult.h"
-#include "plans/editor/DMPAskUserPointName.h"
 #include "plans/editor/DMPBuildPoint.h"
+#include "plans/values/MPNames.h"
 
 int CTDoc::BuildPointWithInstrument(const InstrumentRef& instrument, const TargetRef& nominal,
                                     const MPPointName& output, const VectorTolerance* tolerance, const CString* page,
@@ -42,7 +42,7 @@ void CTDoc::BuildPointInteractive()
     const InstrumentRef measuring = *instrument;
     const TargetRef point = *nominal;
     MPPointName output;
-    if (!DMPAskUserPointName::Ask(BKWLang.Get("Name for Output Point"), output))
+    if (!AskUserPointName(BKWLang.Get("Name for Output Point"), output))
         return;
     EndSelectionMode();
     BuildPointWithInstrument(measuring, point, output, nullptr, nullptr, false);

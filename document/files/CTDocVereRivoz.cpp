@@ -5,24 +5,23 @@
 #include "document/database/items/CollectionEmbeddedFiles.h"
 #include "document/files/EmbeddedFile.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/CTempFile.h"
 #include "olmarek/StringHelper.h"
 #include "olmarek/VereRivoz.h"
-#include "platform/core/Exceptions.h"
 #include "platform/core/FileSystem.h"
 
-#include <string>
-#include <vector>
+#include <fstream>
+#include <utility>
 
 namespace
 {
 
-// The stored bytes of an embedded "collection::file"; false with the untranslated reason.
-bool ReadEmbeddedBytes(CollectionArray& database, const CString& value, std::string& bytes, CString& error)
+// Writes the embedded "collection::file" to the path; false with the untranslated reason.
+bool ExportEmbedded(CollectionArray& database, const CString& value, const CString& path, CString& error)
 {
     CString collectionName;
     CString fileName;
-    if (value.Find("::") < 0 || !StringHelper::DissectOptionalCollectionAndGroupName(value, collectionName, fileName) ||
-        StringHelper::IsBlank(fileName)) {
+    if (!StringHelper::DissectOptionalCollectionAndGroupName(value, collectionName, fileName)) {
         error = "Unable to interpret embedded filename.";
         return false;
     }
@@ -33,10 +32,7 @@ bool ReadEmbeddedBytes(CollectionArray& database, const CString& value, std::str
         error = "Embedded file not found.";
         return false;
     }
-    try {
-        const std::vector<BYTE> content = database.GetCollection(collection)->GetEmbeddedFiles().GetAt(index)->GetContent();
-        bytes.assign(content.begin(), content.end());
-    } catch (const CException&) {
+    if (!database.GetCollection(collection)->GetEmbeddedFiles().GetAt(index)->ExportToFile(path)) {
         error = "Problem reading embedded file.";
         return false;
     }
@@ -45,26 +41,31 @@ bool ReadEmbeddedBytes(CollectionArray& database, const CString& value, std::str
 
 } // namespace
 
+// The path handed in stays as it is: callers write a changed file back under it (into the job when
+// embedded), never to the temporary copy.
 bool CTDoc::ReadVereRivozFile(const CString& path, bool embedded, VereRivoz& store, CString& error, bool* binary)
 {
-    std::string bytes;
-    CString reason;
-    if (embedded) {
-        if (!ReadEmbeddedBytes(GetDatabase(), path, bytes, reason)) {
-            error = BKWLang.Get(reason);
-            return false;
-        }
-    } else if (!platform::IsRegularFile(path) || !platform::ReadFileBytes(path, bytes, VereRivoz::kMaxFileBytes)) {
+    if (!embedded && (!platform::IsRegularFile(path) || !std::ifstream(path.GetString(), std::ios::binary))) {
         error = BKWLang.Get("Failed to open datashare file");
         return false;
     }
+    const CTempFile temporary("", "", true);
+    CString file = path;
+    if (embedded) {
+        CString reason;
+        if (!ExportEmbedded(GetDatabase(), path, temporary.GetPathName(), reason)) {
+            error = BKWLang.Get(reason);
+            return false;
+        }
+        file = temporary.GetPathName();
+    }
+    if (binary)
+        *binary = !VereRivoz::IsFileAscii(file);
     VereRivoz read;
-    if (!read.ReadFromBytes(bytes)) {
+    if (!read.ReadFromFile(file)) {
         error = BKWLang.Get("Problem reading datashare file.");
         return false;
     }
     store = std::move(read);
-    if (binary)
-        *binary = !VereRivoz::IsAsciiForm(bytes);
     return true;
 }

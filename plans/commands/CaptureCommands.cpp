@@ -11,7 +11,6 @@
 #include "plans/commands/MPCommandBodies.h"
 #include "view/output/ImageCapture.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <string>
 
@@ -28,24 +27,20 @@ std::string Extension(const CString& value)
 
 template <bool (*Capture)(const CString& path)> int CaptureToFile(CTDoc& doc, MPStep& step)
 {
-    auto* output = step.GetArgumentAs<MPArgReturnString>(0, 103);
+    auto* output = step.GetArgumentAs<MPArgReturnString>(0, 120);
     if (!output)
         return 0;
     MPWrapper& plan = *step.GetWrapper();
     const bool embedded = plan.IsEmbeddedFileValue(output->m_value, step.GetArgumentAt(0)->GetMode(), true);
-    const CTempFile temporary("mp", Extension(output->m_value).c_str(), true);
+    const CTempFile temporary("", Extension(output->m_value).c_str(), true);
     CString path = embedded ? temporary.GetPathName() : output->m_value;
     if (!embedded) {
         plan.ResolveRelativePath(path);
         std::remove(path);
     }
     ShowRunPanel(plan, false); // the screen is repainted without the run panel
-    errno = 0;
     const bool captured = Capture(path);
-    const bool noScreen = !captured && errno == ENODEV;
     ShowRunPanel(plan, true);
-    if (noScreen)
-        return FailStep(doc, step, BKWLang.Get("There is no screen to capture: the program runs without a desktop."));
     if (!captured)
         return FailStep(doc, step, BKWLang.Get("Error Creating Image File"));
     return FinishOutputFile(doc, step, embedded, output->m_value, path);

@@ -116,7 +116,7 @@ int SaveChartToJpeg(CTDoc& doc, MPStep& step)
         return 0;
     MPWrapper& plan = *step.GetWrapper();
     const bool embedded = plan.IsEmbeddedFileValue(output->m_value, step.GetArgumentAt(1)->GetMode(), true);
-    const CTempFile temporary("mp", "jpg", true);
+    const CTempFile temporary("", "", true);
     CString path = embedded ? temporary.GetPathName() : output->m_value;
     if (!embedded) {
         plan.ResolveRelativePath(path);

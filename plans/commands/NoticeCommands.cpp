@@ -35,7 +35,7 @@ CString Joined(const CStringArray& lines)
 // Opens the notice (the text, or the lines when given); its "OK" reports the step successful. While a
 // notice is still open (the run was moved on past its step) no notice is made: that one keeps its text
 // and its step, and this step fails.
-int ShowNotice(CTDoc& doc, MPStep& step, const CString& text, const CStringArray* lines,
+int StepNotice(CTDoc& doc, MPStep& step, const CString& text, const CStringArray* lines,
                const MPArgReturnFont& font)
 {
     if (dynamic_cast<platform::ConsoleUiHost*>(&platform::UiHost::Get())) {
@@ -47,20 +47,14 @@ int ShowNotice(CTDoc& doc, MPStep& step, const CString& text, const CStringArray
     }
     if (doc.m_noticeTracker.IsAlreadyPopped(true))
         return StepFailedWithoutText(step);
-    auto* notice = lines ? new DNotifyUserModeless(&doc.m_noticeTracker, *lines, &font.m_color, &font.m_font)
-                         : new DNotifyUserModeless(&doc.m_noticeTracker, text, &font.m_color, &font.m_font);
-    notice->SetPlanStep(&doc, step.m_stepIndex);
-    if (!DlgFontCode::PreModelessWithFont(notice, DNotifyUserModeless::IDD)) {
-        delete notice;
-        return StepFailedWithoutText(step);
-    }
-    notice->ShowWindow(SW_SHOW);
-    return 1;
+    const bool shown = lines ? doc.ShowNoticeLines(*lines, step.m_stepIndex, font.m_color, font.m_font)
+                             : doc.ShowNotice(text, step.m_stepIndex, font.m_color, font.m_font);
+    return shown ? 1 : StepFailedWithoutText(step);
 }
 
-int ShowNoticeText(CTDoc& doc, MPStep& step, const CString& text, const MPArgReturnFont& font)
+int TextNotice(CTDoc& doc, MPStep& step, const CString& text, const MPArgReturnFont& font)
 {
-    return ShowNotice(doc, step, text, nullptr, font);
+    return StepNotice(doc, step, text, nullptr, font);
 }
 
 // "Notify User Text Array": the lines one under the other.
@@ -75,7 +69,7 @@ int NotifyUserTextArray(CTDoc& doc, MPStep& step)
     else if (const auto* text = dynamic_cast<MPArgReturnString*>(value))
         lines.Add(text->m_value);
     auto* font = step.GetArgumentAs<MPArgReturnFont>(1, 375);
-    return font ? ShowNotice(doc, step, CString(), &lines, *font) : 0;
+    return font ? StepNotice(doc, step, CString(), &lines, *font) : 0;
 }
 
 // "Notify User String".
@@ -83,7 +77,7 @@ int NotifyUserString(CTDoc& doc, MPStep& step)
 {
     auto* text = step.GetArgumentAs<MPArgReturnString>(0, 103);
     auto* font = text ? step.GetArgumentAs<MPArgReturnFont>(1, 375) : nullptr;
-    return font ? ShowNoticeText(doc, step, text->m_value, *font) : 0;
+    return font ? TextNotice(doc, step, text->m_value, *font) : 0;
 }
 
 // "Notify User Integer": the leading text, a blank and the value.
@@ -96,7 +90,7 @@ int NotifyUserInteger(CTDoc& doc, MPStep& step)
         return 0;
     CString text;
     text.Format("%s %d", leading->m_value, int(value->m_value));
-    return ShowNoticeText(doc, step, text, *font);
+    return TextNotice(doc, step, text, *font);
 }
 
 // "Notify User Double": the leading text, a blank and the value with the given decimals.
@@ -112,7 +106,7 @@ int NotifyUserDouble(CTDoc& doc, MPStep& step)
     const int decimals = precision->m_value < 0 ? 0 : precision->m_value > 15 ? 15 : int(precision->m_value);
     CString text;
     text.Format("%s %.*f", leading->m_value, decimals, AdjustDoubleForRounding(value->m_value));
-    return ShowNoticeText(doc, step, text, *font);
+    return TextNotice(doc, step, text, *font);
 }
 
 // "Notify User HTML": the page (a file, or an embedded file written out while it is shown); "OK"
@@ -128,8 +122,6 @@ int NotifyUserHtml(CTDoc& doc, MPStep& step)
         return StepFailedWithoutText(step);
     PlanInputFile page;
     if (!page.Open(doc, step, 0, file->m_value))
-        return StepFailedWithoutText(step);
-    if (!CTDoc::CanOpenFile(page.GetPath()))
         return StepFailedWithoutText(step);
     DMPHtmlInfo dialog;
     dialog.m_page = page.GetPath();
@@ -149,3 +141,28 @@ const MPCommandRegistration notifyUserHtml(15, &WithDocument<&NotifyUserHtml>);
 
 } // namespace
 } // namespace notice_commands
+
+namespace
+{
+// Shows the notice made for the step; false, the notice gone, when its window cannot be made.
+bool OpenNotice(CTDoc& doc, DNotifyUserModeless* notice, LONG stepIndex)
+{
+    notice->SetPlanStep(&doc, stepIndex);
+    if (!DlgFontCode::PreModelessWithFont(notice, DNotifyUserModeless::IDD)) {
+        delete notice;
+        return false;
+    }
+    notice->ShowWindow(SW_SHOW);
+    return true;
+}
+} // namespace
+
+bool CTDoc::ShowNotice(const CString& text, LONG stepIndex, COLORREF color, const LOGFONT& font)
+{
+    return OpenNotice(*this, new DNotifyUserModeless(&m_noticeTracker, text, &color, &font), stepIndex);
+}
+
+bool CTDoc::ShowNoticeLines(const CStringArray& lines, LONG stepIndex, COLORREF color, const LOGFONT& font)
+{
+    return OpenNotice(*this, new DNotifyUserModeless(&m_noticeTracker, lines, &color, &font), stepIndex);
+}

@@ -11,7 +11,6 @@
 #include "plans/arguments/MPArgReturn.h"
 #include "plans/commands/CommandFrame.h"
 #include "plans/commands/MPCommandBodies.h"
-#include "plans/editor/DMPAskUserPointName.h"
 #include "plans/editor/DMPUserStringPullDown.h"
 
 namespace operator_prompt_commands
@@ -75,7 +74,7 @@ int AskForStringPullDown(CTDoc& doc, MPStep& step)
 
 // "Ask for Point Name": the initial point's collection, group and target for editing; "OK" stores the
 // edited name in "Answer".
-int AskForPointName(CTDoc*, MPStep& step)
+int AskForPointName(CTDoc& doc, MPStep& step)
 {
     MPWrapper* plan = step.GetWrapper();
     auto* question = step.GetArgumentAs<MPArgReturnString>(0, 103);
@@ -84,7 +83,7 @@ int AskForPointName(CTDoc*, MPStep& step)
         return 0;
     MPPointName name;
     name.CopyFrom(initial->m_value);
-    const bool confirmed = DMPAskUserPointName::Ask(question->m_value, name);
+    const bool confirmed = doc.AskUserPointName(question->m_value, name);
     if (!StillRunning(plan))
         return 0;
     if (!confirmed)
@@ -125,7 +124,7 @@ const MPCommandRegistration askForString(2945, &AskForValue<MPArgReturnString, 1
 const MPCommandRegistration askForInteger(2946, &AskForValue<MPArgReturnInt, 100, int>);
 const MPCommandRegistration askForDouble(2947, &AskForValue<MPArgReturnDouble, 101, double>);
 const MPCommandRegistration askForStringPullDown(2954, &WithDocument<&AskForStringPullDown>);
-const MPCommandRegistration askForPointName(2948, &AskForPointName);
+const MPCommandRegistration askForPointName(2948, &WithDocument<&AskForPointName>);
 const MPCommandRegistration askPassFail(90, &AskPassFail);
 const MPCommandRegistration speakToUser(5, &SpeakToUser);
 

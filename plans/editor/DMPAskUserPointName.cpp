@@ -1,8 +1,10 @@
 #include "plans/editor/DMPAskUserPointName.h"
 
+#include "document/CTDoc.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "olmarek/ui/PersistentWnd.h"
+#include "plans/values/MPNames.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
 
@@ -22,14 +24,14 @@ const platform::DialogRegistration askUserPointNameDialog([] {
 });
 } // namespace
 
-bool DMPAskUserPointName::Ask(const CString& question, MPPointName& name)
+bool CTDoc::AskUserPointName(const CString& question, MPPointName& name)
 {
     DMPAskUserPointName dialog;
     dialog.m_question = question;
     dialog.m_collection = name.m_collection;
     dialog.m_group = name.m_group;
     dialog.m_target = name.m_target;
-    if (!DlgFontCode::PreModalWithFont(&dialog, IDD) || dialog.DoModal() != IDOK)
+    if (!DlgFontCode::PreModalWithFont(&dialog, DMPAskUserPointName::IDD) || dialog.DoModal() != IDOK)
         return false;
     name.m_collection = dialog.m_collection;
     name.m_group = dialog.m_group;

@@ -1,7 +1,6 @@
 #pragma once
-// "Point Name": a running plan's question over a point's collection, group and target, which the
-// operator edits. Ask shows it modally: true with the edited name on "OK", false with the name as it was.
-#include "plans/values/MPNames.h"
+// "Point Name": a question over a point's collection, group and target, which the operator edits;
+// CTDoc::AskUserPointName shows it.
 #include "platform/ui/CDialog.h"
 #include "res/resource.h"
 
@@ -11,8 +10,6 @@ public:
     static constexpr UINT IDD = IDD_MP_ASK_USER_POINT_NAME;
 
     explicit DMPAskUserPointName(CWnd* parent = nullptr) : CDialog(IDD, parent) {}
-
-    static bool Ask(const CString& question, MPPointName& name);
 
     CString m_question;
     CString m_collection;

@@ -6,8 +6,10 @@
 #include "document/database/CollectionArray.h"
 #include "document/settings/PasswordDialogs.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/BoldFont.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "olmarek/ui/PersistentWnd.h"
+#include "olmarek/ui/SevereWarning.h"
 #include "plans/ButtonCaptionTip.h"
 #include "plans/EmbeddedMP.h"
 #include "plans/EmbeddedPlanLookup.h"
@@ -164,11 +166,14 @@ BOOL DMPEditor::OnInitDialog()
 {
     m_stepList->SubclassDlgItem(IDC_MPE_STEP_LIST, this);
     CDialog::OnInitDialog();
+    BKWLang.Translate(this);
+    ApplyBoldFont(*this, m_groupFont, {IDC_MPE_STEP_LIST_GROUP});
     SetWindowText("MP: " + m_plan->GetFilePath());
     // The editor's commands have a profile of their own, named after the plan.
     CExtCmdManager::Get().ProfileSetup(m_plan->GetFilePath(), m_hWnd);
     CExtCmdManager::Get().UpdateFromMenu(m_plan->GetFilePath(), IDR_MP_EDITOR_MENU);
-    m_menu.LoadMenu(IDR_MP_EDITOR_MENU);
+    if (!m_menu.LoadMenu(IDR_MP_EDITOR_MENU))
+        return FALSE;
     BKWLang.TranslateMenu(&m_menu);
     SetMenu(&m_menu);
     // The buttons show icons; their captions are the tips.
@@ -418,14 +423,14 @@ LRESULT DMPEditor::OnHotSpotEditEnded(WPARAM row, LPARAM column)
 
 LRESULT DMPEditor::OnHotSpotPressed(WPARAM row, LPARAM)
 {
-    const bool reached = m_stepEditor.EditArgument(GridStepEditWrapper::ArgumentOfRow(ROWCOL(row)));
+    const bool reached = m_stepEditor.OnHotSpotClicked(GridStepEditWrapper::ArgumentOfRow(ROWCOL(row)));
     m_modified = true;
     return reached;
 }
 
-LRESULT DMPEditor::OnButtonPressed(WPARAM, LPARAM column)
+LRESULT DMPEditor::OnButtonPressed(WPARAM row, LPARAM column)
 {
-    const bool shown = m_stepEditor.OnButtonClicked(int(column));
+    const bool shown = m_stepEditor.OnButtonClicked(ROWCOL(row), int(column));
     m_modified = true;
     return shown;
 }
@@ -519,8 +524,7 @@ void DMPEditor::OnStepListClick(NMHDR*, LRESULT*)
 
 LRESULT DMPEditor::OnStepTextChanged(WPARAM, LPARAM)
 {
-    FillStepList(false);
-    m_modified = true;
+    FillStepList(false); // the edit that changed the text has marked the plan modified
     return 0;
 }
 
@@ -547,7 +551,11 @@ void DMPEditor::OnAddStep()
     if (m_functionTree)
         return;
     m_functionTree = new DMPFunctionTree(*this);
-    m_functionTree->Create(IDD_MP_FUNCTION_TREE);
+    if (!DlgFontCode::PreModelessWithFont(m_functionTree, IDD_MP_FUNCTION_TREE, this)) {
+        delete m_functionTree;
+        m_functionTree = nullptr;
+        return;
+    }
     m_functionTree->ShowWindow(SW_SHOW);
 }
 
@@ -777,13 +785,13 @@ void DMPEditor::OnExit()
     if (m_modified && AfxMessageBox(BKWLang.Get("Would you like to save the MP before exiting?"), MB_YESNO) == IDYES &&
         !m_plan->SaveWithDialog() && AfxMessageBox(BKWLang.Get("Failed to Save MP. Exit the Editor anyway?"), MB_YESNO) != IDYES)
         return;
-    Close();
+    DestroyWindow();
 }
 
 void DMPEditor::OnOK()
 {
     if (ValidateBeforeSave() && m_plan->SaveWithDialog())
-        Close();
+        DestroyWindow();
 }
 
 void DMPEditor::OnNewMP()
@@ -824,10 +832,9 @@ void DMPEditor::OnSetPassword()
     CString digest;
     if (!PromptSetPassword(BKWLang.Get("Please enter the desired password twice for verification purposes"), digest))
         return;
-    if (AfxMessageBox(BKWLang.Get("You are applying a password to this measurement plan.  Once this has been done, it "
-                                  "will not be able to be opened without the password.  Are you sure you really want "
-                                  "to do this?"),
-                      MB_YESNO | MB_ICONWARNING) != IDYES) {
+    if (!DoSevereWarningConfirmationDlg(BKWLang.Get("You are applying a password to this measurement plan.  Once "
+                                                    "this has been done, it will not be able to be opened without the "
+                                                    "password.  Are you sure you really want to do this?"))) {
         AfxMessageBox(BKWLang.Get("User cancelled.  The measurement plan will NOT be password-protected."));
         m_plan->SetPasswordDigest(CString());
         return;
@@ -853,16 +860,17 @@ void DMPEditor::OnRemovePassword()
     AfxMessageBox(BKWLang.Get("Password Protection has been removed from this Measurement Plan"));
 }
 
-void DMPEditor::Close()
+BOOL DMPEditor::DestroyWindow()
 {
+    if (!GetSafeHwnd())
+        return FALSE;
     if (m_functionTree)
-        m_functionTree->Close();
-    m_stepEditor.SaveLayouts();
+        m_functionTree->DestroyWindow();
     m_stepEditor.Clear();
     m_plan->SetEditor(nullptr);
     // The profile it was set up under: a save under another name has changed the plan's path since.
     CExtCmdManager::Get().ProfileDestroy(CExtCmdManager::Get().ProfileNameFromWnd(m_hWnd));
-    DestroyWindow();
+    return GridDialog::DestroyWindow();
 }
 
 void DMPEditor::OnShowWindow(BOOL show, UINT status)
@@ -892,6 +900,7 @@ void DMPEditor::RestoreSplitter()
 
 void DMPEditor::OnDestroy()
 {
+    m_stepEditor.SaveLayouts();
     PersistentWnd::SaveWndRect(kWindowsSection, "DMPEditor", this, 15);
     if (m_splitter.GetSafeHwnd())
         PersistentWnd::SaveWndRect(kWindowsSection, kSplitterKey, &m_splitter, kSplitterPersistKind);

@@ -7,6 +7,7 @@
 #include "controls/grid/GridDialog.h"
 #include "olmarek/ui/ModelessDialogTracker.h"
 #include "plans/editor/GridStepEditWrapper.h"
+#include "platform/ui/CFont.h"
 #include "platform/ui/CMenu.h"
 
 #include <memory>
@@ -28,8 +29,9 @@ public:
     void OnOK() override;
     // Escape: as Exit.
     void OnCancel() override { OnExit(); }
-    // Forgets the step editor's step and the plan, and closes the window (the plan goes with it).
-    void Close();
+    // Forgets the step editor's step, closes the function tree, leaves the plan and the command
+    // profile; the window then goes, and the plan with it.
+    BOOL DestroyWindow() override;
 
     // F2, F3 and F5 press Save, Add Step and Run; Up, Down and Delete in the step list move the
     // selection and delete the step.
@@ -139,6 +141,7 @@ private:
     bool ValidateBeforeSave() const;
     MPWrapper* m_plan;
     CMenu m_menu;
+    CFont m_groupFont; // bold, for "Step List"
     std::unique_ptr<StepListFancyList> m_stepList;
     CGridControl m_grid;
     GridStepEditWrapper m_stepEditor;

@@ -104,8 +104,8 @@ DMPFunctionTree::DMPFunctionTree(DMPEditor& editor) : CDialog(IDD_MP_FUNCTION_TR
     MapCommand(IDC_MPF_ALL, &DMPFunctionTree::OnDisplayMode);
     MapCommand(IDC_MPF_SEARCH, &DMPFunctionTree::OnDisplayMode);
     MapControl(EN_CHANGE, IDC_MPF_PATTERN, &DMPFunctionTree::Refill);
-    MapNotify(NM_DBLCLK, IDC_MPF_TREE, &DMPFunctionTree::OnDoubleClick);
-    MapNotify(NM_RCLICK, IDC_MPF_TREE, &DMPFunctionTree::OnRightClick);
+    MapNotify(NM_DBLCLK, IDC_MPF_TREE, &DMPFunctionTree::OnTreeDoubleClick);
+    MapNotify(NM_RCLICK, IDC_MPF_TREE, &DMPFunctionTree::OnTreeRightClick);
     MapCommand(IDC_MPF_EXPAND, [this] { ExpandAll(TVE_EXPAND); });
     MapCommand(IDC_MPF_COLLAPSE, [this] { ExpandAll(TVE_COLLAPSE); });
     MapMessage(WM_GETMINMAXINFO, [](WPARAM, LPARAM info) {
@@ -252,7 +252,7 @@ bool DMPFunctionTree::IsCommandNode(HTREEITEM item) const
     return item && tree && m_editor.GetPlan().GetCatalogNode(int(tree->GetItemData(item))).IsCommand();
 }
 
-void DMPFunctionTree::OnDoubleClick(NMHDR*, LRESULT* result)
+void DMPFunctionTree::OnTreeDoubleClick(NMHDR*, LRESULT* result)
 {
     auto* tree = static_cast<CTreeCtrl*>(GetDlgItem(int(IDC_MPF_TREE)));
     *result = 0; // a category expands or collapses
@@ -262,7 +262,7 @@ void DMPFunctionTree::OnDoubleClick(NMHDR*, LRESULT* result)
     *result = 1;
 }
 
-void DMPFunctionTree::OnRightClick(NMHDR*, LRESULT* result)
+void DMPFunctionTree::OnTreeRightClick(NMHDR*, LRESULT* result)
 {
     *result = 1;
     auto* tree = static_cast<CTreeCtrl*>(GetDlgItem(int(IDC_MPF_TREE)));
@@ -292,13 +292,15 @@ void DMPFunctionTree::OnInsertAtEnd()
     InsertStepAt(m_editor.GetPlan().GetStepCount());
 }
 
-void DMPFunctionTree::Close()
+BOOL DMPFunctionTree::DestroyWindow()
 {
+    if (!GetSafeHwnd())
+        return FALSE;
     if (CWinApp* app = AfxGetApp())
         app->WriteProfileInt(kSettings, kDisplayModeEntry, m_displayMode);
     m_editor.ForgetFunctionTree();
     m_editor.GetPlan().ClearCommandTreeHandles();
-    DestroyWindow();
+    return CDialog::DestroyWindow();
 }
 
 void DMPFunctionTree::OnShowWindow(BOOL show, UINT status)

@@ -16,8 +16,11 @@ public:
     explicit DMPFunctionTree(DMPEditor& editor);
 
     BOOL OnInitDialog() override;
-    void OnOK() override { Close(); }
-    void OnCancel() override { Close(); }
+    void OnOK() override { DestroyWindow(); }
+    void OnCancel() override { DestroyWindow(); }
+    // Keeps the display mode for the next opening and leaves the editor and the catalogue; the
+    // window then goes.
+    BOOL DestroyWindow() override;
 
     // Empties the tree and shows every visible command (matching the pattern when it is not empty)
     // under its categories; categories left without commands go.
@@ -26,7 +29,6 @@ public:
     bool InsertStepAt(int index);
     // Selects the node of the catalogue item (for the author's click).
     bool SelectCatalogItem(int nodeIndex);
-    void Close();
 
 protected:
     void PostNcDestroy() override;
@@ -41,9 +43,9 @@ private:
     void OnInsertAfter();
     void OnInsertBefore();
     // A double click on a command inserts it after the editor's step; on a category it only expands.
-    void OnDoubleClick(NMHDR*, LRESULT* result);
+    void OnTreeDoubleClick(NMHDR*, LRESULT* result);
     // A right click on a command: the insert popup.
-    void OnRightClick(NMHDR*, LRESULT* result);
+    void OnTreeRightClick(NMHDR*, LRESULT* result);
     bool IsCommandNode(HTREEITEM item) const;
     void ExpandAll(UINT code);
     void OnInsertAtEnd();

@@ -191,7 +191,7 @@ void DStepProperties::OnRefreshArguments()
 {
     if (!RebuildsArguments(int(m_step.m_commandId)))
         return;
-    m_arguments.OnButtonClicked(refreshOrAddSlot);
+    m_arguments.OnButtonClicked(GridStepEditWrapper::kButtonRow, refreshOrAddSlot);
     FillArguments();
 }
 
@@ -199,25 +199,25 @@ void DStepProperties::OnAdd()
 {
     if (GridStepArgProcessor::ProtectedCount(int(m_step.m_commandId)) < 0)
         return;
-    m_arguments.OnButtonClicked(refreshOrAddSlot);
+    m_arguments.OnButtonClicked(GridStepEditWrapper::kButtonRow, refreshOrAddSlot);
     FillArguments();
 }
 
 void DStepProperties::OnRemove()
 {
-    m_arguments.OnButtonClicked(removeSlot);
+    m_arguments.OnButtonClicked(GridStepEditWrapper::kButtonRow, removeSlot);
     FillArguments();
 }
 
 void DStepProperties::OnEdit()
 {
-    m_arguments.OnButtonClicked(editSlot);
+    m_arguments.OnButtonClicked(GridStepEditWrapper::kButtonRow, editSlot);
     FillArguments();
 }
 
 void DStepProperties::OnAddUsingColumnPicker()
 {
-    m_arguments.OnButtonClicked(columnPickerSlot);
+    m_arguments.OnButtonClicked(GridStepEditWrapper::kButtonRow, columnPickerSlot);
     FillArguments();
 }
 

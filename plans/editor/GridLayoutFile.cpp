@@ -15,17 +15,27 @@ CString LayoutPath(const char* fileName)
 
 } // namespace
 
-bool LoadGridLayout(CGridControl& grid, const char* fileName)
+bool LoadGridLayout(CGridControl& grid, const char* fileName, CGridControlArchiver& layout)
 {
     const CString path = LayoutPath(fileName);
-    CGridControlArchiver layout;
     return !path.IsEmpty() && grid.LoadLayout(path, layout);
+}
+
+bool LoadGridLayout(CGridControl& grid, const char* fileName)
+{
+    CGridControlArchiver layout;
+    return LoadGridLayout(grid, fileName, layout);
+}
+
+void SaveGridLayout(CGridControl& grid, const char* fileName, CGridControlArchiver& layout)
+{
+    const CString path = LayoutPath(fileName);
+    if (!path.IsEmpty())
+        grid.SaveLayout(path, layout);
 }
 
 void SaveGridLayout(CGridControl& grid, const char* fileName)
 {
-    const CString path = LayoutPath(fileName);
     CGridControlArchiver layout;
-    if (!path.IsEmpty())
-        grid.SaveLayout(path, layout);
+    SaveGridLayout(grid, fileName, layout);
 }

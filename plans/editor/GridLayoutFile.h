@@ -4,8 +4,11 @@
 #include "platform/core/CString.h"
 
 class CGridControl;
+class CGridControlArchiver;
 
 // False, leaving the grid as it was, when the file is missing or does not read back.
 bool LoadGridLayout(CGridControl& grid, const char* fileName);
+bool LoadGridLayout(CGridControl& grid, const char* fileName, CGridControlArchiver& layout);
 // A layout that cannot be written is skipped.
 void SaveGridLayout(CGridControl& grid, const char* fileName);
+void SaveGridLayout(CGridControl& grid, const char* fileName, CGridControlArchiver& layout);

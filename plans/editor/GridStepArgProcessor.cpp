@@ -3,6 +3,7 @@
 #include "document/CTDoc.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "plans/EmbeddedPlanLookup.h"
 #include "plans/MPStepReferenceItem.h"
 #include "plans/MPWrapper.h"
@@ -35,7 +36,7 @@ bool ChooseDefinition(CString& type, CString& label)
     DAddArgument dialog;
     dialog.m_type = type;
     dialog.m_descriptor = label;
-    if (dialog.DoModal() != IDOK)
+    if (!DlgFontCode::PreModalWithFont(&dialog, DAddArgument::IDD) || dialog.DoModal() != IDOK)
         return false;
     type = dialog.m_type;
     label = dialog.m_descriptor;

@@ -47,9 +47,9 @@ CGridControl* GridStepEditWrapper::GetCellGrid(ROWCOL row, ROWCOL col) const
 void GridStepEditWrapper::SaveLayouts() const
 {
     if (m_grid)
-        SaveGridLayout(*m_grid, stepGridLayoutFile);
+        SaveGridLayout(*m_grid, stepGridLayoutFile, *m_stepLayout);
     if (CGridControl* arguments = GetArgumentGrid())
-        SaveGridLayout(*arguments, argumentGridLayoutFile);
+        SaveGridLayout(*arguments, argumentGridLayoutFile, *m_argumentLayout);
 }
 
 void GridStepEditWrapper::Initialize(CGridControl& grid)
@@ -65,7 +65,7 @@ void GridStepEditWrapper::Initialize(CGridControl& grid)
 void GridStepEditWrapper::LayOutStepGrid()
 {
     CGridControl& grid = *m_grid;
-    if (!LoadGridLayout(grid, stepGridLayoutFile)) {
+    if (!LoadGridLayout(grid, stepGridLayoutFile, *m_stepLayout)) {
         grid.SetRowCount(stepGridRows);
         grid.SetColCount(gridColumns);
         grid.SetFrozenRows(0);
@@ -85,6 +85,7 @@ void GridStepEditWrapper::LayOutStepGrid()
                                                      .SetInterior(RGB(255, 255, 255))
                                                      .SetHorizontalAlignment(CGXStyle::AlignLeft)
                                                      .SetWrapText(true)
+                                                     .SetAutoSize(true)
                                                      .SetAllowEnter(true)
                                                      .SetUserAttribute(CGXStyle::kToolTipAttribute,
                                                                        BKWLang.Get(editTip)));
@@ -105,7 +106,7 @@ void GridStepEditWrapper::LayOutArgumentGrid()
     CGridControl& grid = *arguments;
     PrepareGrid(grid, &m_host);
     grid.RegisterCellControls();
-    if (!LoadGridLayout(grid, argumentGridLayoutFile))
+    if (!LoadGridLayout(grid, argumentGridLayoutFile, *m_argumentLayout))
         LayOutArgumentColumns(grid);
 }
 

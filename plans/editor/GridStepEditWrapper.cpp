@@ -1,6 +1,7 @@
 #include "plans/editor/GridStepEditWrapper.h"
 
 #include "controls/grid/CGridControl.h"
+#include "controls/grid/CGridControlArchiver.h"
 #include "controls/grid/GridDialog.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
@@ -22,7 +23,9 @@ constexpr int computeCteScale = 5022;
 } // namespace
 
 GridStepEditWrapper::GridStepEditWrapper(GridDialog& host, CWnd& hostWindow)
-    : m_host(host), m_hostWindow(hostWindow), m_processor(std::make_unique<GridStepArgProcessor>(*this))
+    : m_host(host), m_hostWindow(hostWindow), m_argumentLayout(std::make_unique<CGridControlArchiver>()),
+      m_stepLayout(std::make_unique<CGridControlArchiver>()),
+      m_processor(std::make_unique<GridStepArgProcessor>(*this))
 {
 }
 
@@ -99,6 +102,8 @@ void GridStepEditWrapper::RefreshArguments()
         RefreshArgumentRow(i);
     }
     Draw();
+    if (m_grid) // the title and comment rows take the height of their texts
+        m_grid->ResizeRowHeightsToFit(CGXRange(kTitleRow, 0, kCommentRow, CGXRange::kMax));
 }
 
 bool GridStepEditWrapper::RefreshSpecialArguments(bool keepValues)
@@ -257,6 +262,11 @@ CString GridStepEditWrapper::GetSubroutinePath() const
     return path ? path->m_value : CString();
 }
 
+bool GridStepEditWrapper::OnHotSpotClicked(int index)
+{
+    return EditArgument(index);
+}
+
 bool GridStepEditWrapper::EditArgument(int index)
 {
     MPArguement* argument = ArgumentAt(index);
@@ -273,7 +283,7 @@ bool GridStepEditWrapper::EditArgument(int index)
     return true;
 }
 
-bool GridStepEditWrapper::OnButtonClicked(int column)
+bool GridStepEditWrapper::OnButtonClicked(ROWCOL, int column)
 {
     if (!m_step)
         return false;

@@ -13,6 +13,7 @@
 #include <vector>
 
 class CGridControl;
+class CGridControlArchiver;
 class GridStepArgProcessor;
 class MPStep;
 
@@ -101,9 +102,10 @@ public:
     bool SetArgumentValueText(int index, const CString& text);
     bool AcceptArgumentText(int index, const CString& text);
     // The button of an edit-with-button cell: the argument's own editing.
+    bool OnHotSpotClicked(int index);
     bool EditArgument(int index);
-    // A push button of row 3 (columns 2 to 5); false without a step.
-    bool OnButtonClicked(int column);
+    // A push button of row 3 (columns 2 to 5; the row is not used); false without a step.
+    bool OnButtonClicked(ROWCOL row, int column);
 
     // What the arguments ask of their value cells (the host forwards its grid hooks here).
     bool SetArgumentMode(int index, const CString& mode);
@@ -135,6 +137,9 @@ private:
     CGridControl* m_grid = nullptr;
     GridDialog& m_host;
     CWnd& m_hostWindow;
+    // The layouts of the argument grid and the step grid, as last read or written.
+    std::unique_ptr<CGridControlArchiver> m_argumentLayout;
+    std::unique_ptr<CGridControlArchiver> m_stepLayout;
     std::unique_ptr<GridStepArgProcessor> m_processor;
     CString m_title;
     CString m_comment;

@@ -273,11 +273,11 @@ TEST_F(DatabasePickers, TheColumnPickerAddsOneArgumentOfTheColumnsKindPerUse)
         EXPECT_EQ(dialog.m_columnNames.GetSize(), 5);
         Pick(dialog, "no", 1);
     });
-    grid().OnButtonClicked(5);
+    grid().OnButtonClicked(GridStepEditWrapper::kButtonRow, 5);
     ui.AnswerModal<DColChooser>([](DColChooser& dialog) { Pick(dialog, "", 0); });
-    grid().OnButtonClicked(5);
+    grid().OnButtonClicked(GridStepEditWrapper::kButtonRow, 5);
     ui.AnswerModal<DColChooser>([](DColChooser& dialog) { platform::UserActions::Click(dialog, IDCANCEL); });
-    grid().OnButtonClicked(5);
+    grid().OnButtonClicked(GridStepEditWrapper::kButtonRow, 5);
     ASSERT_EQ(step.GetArgumentCount(), 5);
     EXPECT_EQ(step.GetArgumentAt(3)->GetLabel(), "Note");
     EXPECT_NE(dynamic_cast<MPStringArguement*>(step.GetArgumentAt(3)), nullptr);
@@ -289,14 +289,14 @@ TEST_F(DatabasePickers, TheColumnPickerTellsWhatIsMissing)
 {
     MPStep& step = OpenStep(2181, "");
     ui.AnswerMessageBox(IDOK, "Please provide a table name before attempting to add columns using the column picker.");
-    grid().OnButtonClicked(5);
+    grid().OnButtonClicked(GridStepEditWrapper::kButtonRow, 5);
     grid().SetArgumentValueText(1, "No Such Table");
     grid().SetArgumentValueText(0, "Driver=/nonexistent/driver.so");
     ui.AnswerMessageBox(IDOK, "Unable to connect to the database\n\n");
-    grid().OnButtonClicked(5);
+    grid().OnButtonClicked(GridStepEditWrapper::kButtonRow, 5);
     grid().SetArgumentValueText(0, "");
     ui.AnswerMessageBox(IDOK, "Please provide a connection string before attempting");
-    grid().OnButtonClicked(5);
+    grid().OnButtonClicked(GridStepEditWrapper::kButtonRow, 5);
     EXPECT_EQ(step.GetArgumentCount(), 2);
 }
 

@@ -1,6 +1,7 @@
 // The editor's "Add Step" window: the catalogue tree in its two display modes, the insert popup of a
 // right click, and double clicks on commands and categories.
 #include "RunFixture.h"
+#include "olmarek/BKWLanguageSupport.h"
 #include "plans/editor/DMPEditor.h"
 #include "plans/editor/DMPFunctionTree.h"
 #include "platform/ui/CFont.h"
@@ -177,6 +178,15 @@ TEST_F(FunctionTree, TheLibraryLabelIsBold)
     if (tree)
         tree->GetLogFont(&other);
     EXPECT_NE(other.lfWeight, FW_BOLD) << "only the label";
+}
+
+TEST_F(FunctionTree, TheWindowIsMadeInTheLanguageFontOverItsEditor)
+{
+    DMPFunctionTree& window = OpenTree();
+    EXPECT_EQ(window.GetTemplateFontFace(), BKWLang.GetFontName());
+    EXPECT_EQ(window.GetOwner(), editor);
+    editor->SendMessage(WM_COMMAND, IDC_MPE_ADD_STEP);
+    EXPECT_EQ(editor->GetFunctionTree(), &window) << "no second window while one is open";
 }
 
 } // namespace

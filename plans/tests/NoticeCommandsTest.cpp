@@ -190,5 +190,25 @@ TEST_F(NoticeCommands, HtmlPagesEndTheirStepWhenClosed)
     EXPECT_TRUE(std::filesystem::is_empty(temporary.path())) << "the embedded page's copy is gone";
 }
 
+// A page that is not there is still shown (the browser says what it can); its "OK" ends the step
+// successfully, without a message of the plan's own.
+TEST_F(NoticeCommands, AMissingPageIsShownAndItsOkSucceeds)
+{
+    ScratchFolder folder;
+    const std::string page = folder / "absent.html";
+    MPWrapper& plan = NewCurrentPlan();
+    AddStepWithTexts(plan, 15, {page.c_str()});
+    bool shown = false;
+    ui.AnswerModal<DMPHtmlInfo>([&](DMPHtmlInfo& dialog) {
+        shown = true;
+        EXPECT_EQ(dialog.m_page, CString(page.c_str()));
+        platform::UserActions::Click(dialog, IDOK);
+    });
+    ASSERT_TRUE(RunPlan(plan));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(Status(plan, 0), MPResult::kSuccessful);
+    EXPECT_EQ(Log(150), std::vector<std::string>{}) << "no messages";
+}
+
 } // namespace
 } // namespace notice_commands_test

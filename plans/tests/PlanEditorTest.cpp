@@ -9,6 +9,7 @@
 #include "document/settings/JobPassword.h"
 #include "document/settings/PasswordDialogs.h"
 #include "objects/DVectorDlg.h"
+#include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/HashGen.h"
 #include "olmarek/ui/AskUser.h"
 #include "olmarek/ui/DlgFontCode.h"
@@ -24,6 +25,7 @@
 #include "plans/editor/DRefBrowse.h"
 #include "plans/editor/DSdkCodeViewer.h"
 #include "platform/ui/CButton.h"
+#include "platform/ui/CFont.h"
 #include "platform/ui/CImageList.h"
 #include "platform/ui/CListCtrl.h"
 #include "platform/ui/CMenu.h"
@@ -510,7 +512,7 @@ TEST_F(PlanEditor, InputsAndReturnsOfSubPlansAreTheAuthorsAndFollowTheSubPlan)
         dialog.m_descriptor = "Count";
         dialog.EndDialog(IDOK);
     });
-    grid.OnButtonClicked(2);
+    grid.OnButtonClicked(GridStepEditWrapper::kButtonRow, 2);
     ASSERT_EQ(inputs.GetArgumentCount(), 1);
     EXPECT_EQ(inputs.GetArgumentAt(0)->GetLabel(), CString("Count"));
     EXPECT_TRUE(grid.GetButtons()[1].enabled); // the new row is current
@@ -559,7 +561,7 @@ TEST_F(PlanEditor, ProtectedArgumentsStayAndRemovingAReferencedInputAsks)
     grid.SetCurrentArgument(0);
     EXPECT_FALSE(grid.GetButtons()[1].enabled);
     ui.AnswerMessageBox(IDOK, "Protected argument cannot be removed");
-    grid.OnButtonClicked(3);
+    grid.OnButtonClicked(GridStepEditWrapper::kButtonRow, 3);
     EXPECT_EQ(editor->GetPlan().GetStepAt(0)->GetArgumentCount(), 1);
 
     Select(0);
@@ -568,16 +570,16 @@ TEST_F(PlanEditor, ProtectedArgumentsStayAndRemovingAReferencedInputAsks)
         dialog.m_type = "String";
         dialog.EndDialog(IDOK);
     });
-    grid.OnButtonClicked(2);
+    grid.OnButtonClicked(GridStepEditWrapper::kButtonRow, 2);
     Add(1000);
     Refer(2, 0, int(inputs.m_stepIndex), 0);
     Select(int(inputs.m_stepIndex));
     grid.SetCurrentArgument(0);
     ui.AnswerMessageBox(IDNO, "Continue with delete anyway?");
-    grid.OnButtonClicked(3);
+    grid.OnButtonClicked(GridStepEditWrapper::kButtonRow, 3);
     EXPECT_EQ(inputs.GetArgumentCount(), 1);
     ui.AnswerMessageBox(IDYES, "Continue with delete anyway?");
-    grid.OnButtonClicked(3);
+    grid.OnButtonClicked(GridStepEditWrapper::kButtonRow, 3);
     EXPECT_EQ(inputs.GetArgumentCount(), 0);
     EXPECT_FALSE(editor->GetPlan().GetStepAt(2)->GetArgumentAt(0)->IsReference());
 }
@@ -764,6 +766,78 @@ TEST_F(PlanEditor, TheStepAndArgumentGridsKeepTheirLayoutsInThePersistenceFolder
     EXPECT_EQ(arguments().GetValueRowCol(0, 1), CString("Arguments"));
     EXPECT_EQ(steps().GetColWidth(1), 100);
     EXPECT_EQ(steps().GetValueRowCol(GridStepEditWrapper::kTitleRow, 1), CString("Step Title:"));
+}
+
+TEST_F(PlanEditor, TheStepListGroupIsBold)
+{
+    Open();
+    LOGFONT group{};
+    ASSERT_NE(editor->GetDlgItem(int(IDC_MPE_STEP_LIST_GROUP))->GetFont(), nullptr);
+    editor->GetDlgItem(int(IDC_MPE_STEP_LIST_GROUP))->GetFont()->GetLogFont(&group);
+    EXPECT_EQ(group.lfWeight, FW_BOLD);
+    LOGFONT list{};
+    if (const CFont* font = editor->GetDlgItem(int(IDC_MPE_STEP_LIST))->GetFont())
+        font->GetLogFont(&list);
+    EXPECT_NE(list.lfWeight, FW_BOLD) << "only the group box";
+}
+
+// The step editor's notice that a title or comment changed refills the list; the edit that changed
+// it is what marks the plan modified.
+TEST_F(PlanEditor, ATextChangeNoticeRefillsTheListWithoutMarkingThePlanModified)
+{
+    auto* plan = new MPWrapper;
+    AddCommandStep(*plan, 1002);
+    Open(plan);
+    ASSERT_FALSE(editor->IsModified());
+    plan->GetStepAt(0)->m_title = "Renamed";
+    editor->SendMessage(WM_MP_STEP_TEXT_CHANGED, GridStepEditWrapper::kTitleRow, 2);
+    EXPECT_EQ(Lines(), std::vector<std::string>{"[0] Renamed"});
+    EXPECT_FALSE(editor->IsModified());
+
+    EXPECT_TRUE(editor->GetStepGrid().EditCellByOperator(GridStepEditWrapper::kTitleRow, 2, "Typed"));
+    platform::EventLoop::Get().PumpWaiting();
+    EXPECT_EQ(Lines(), std::vector<std::string>{"[0] Typed"});
+    EXPECT_TRUE(editor->IsModified());
+}
+
+// Shown, a step's title and comment rows take the height of their texts.
+TEST_F(PlanEditor, TheTitleAndCommentRowsFitTheirTextsWhenTheStepIsShown)
+{
+    auto* plan = new MPWrapper;
+    MPStep& step = AddCommandStep(*plan, 1002);
+    step.m_title = "first line\nsecond line\nthird line";
+    step.m_comment = "one line";
+    AddCommandStep(*plan, 1002);
+    Open(plan);
+    Select(0);
+    CGridControl& steps = editor->GetStepGrid();
+    EXPECT_GT(steps.GetRowHeight(GridStepEditWrapper::kTitleRow), steps.GetRowHeight(GridStepEditWrapper::kCommentRow));
+
+    step.m_title = "one line";
+    step.m_comment = "first line\nsecond line\nthird line";
+    Select(1);
+    Select(0);
+    EXPECT_LT(steps.GetRowHeight(GridStepEditWrapper::kTitleRow), steps.GetRowHeight(GridStepEditWrapper::kCommentRow));
+}
+
+// "Add" of an input step offers the type chooser in the language's font, preset to "String" with no
+// name; cancelled, it adds nothing.
+TEST_F(PlanEditor, TheTypeChooserOpensInTheLanguageFontPresetToString)
+{
+    Open();
+    MPStep& inputs = Add(1801);
+    bool shown = false;
+    ui.AnswerModal<DAddArgument>([&](DAddArgument& dialog) {
+        shown = true;
+        EXPECT_EQ(dialog.GetTemplateFontFace(), BKWLang.GetFontName());
+        EXPECT_EQ(dialog.m_type, CString("String"));
+        EXPECT_EQ(dialog.m_descriptor, CString());
+        platform::UserActions::Click(dialog, IDCANCEL);
+    });
+    editor->GetStepGrid().PressCellByOperator(GridStepEditWrapper::kButtonRow, 2);
+    platform::EventLoop::Get().PumpWaiting();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(inputs.GetArgumentCount(), 0);
 }
 
 TEST_F(PlanEditor, TheReferenceBrowserPicksTheArgumentAReferenceTakesItsValueFrom)
@@ -965,6 +1039,40 @@ TEST_F(PlanEditor, DeletingAnEmbeddedPlanClosesItsEditorAndDetachesItsRun)
     ASSERT_NE(running->GetRunPanel(), nullptr);
     running->GetRunPanel()->SendMessage(WM_COMMAND, IDOK);
     platform::EventLoop::Get().PumpWaiting();
+}
+
+// An editor that "Edit Subroutine" opened on an embedded plan keeps its plan, cut loose, when that
+// embedded plan is deleted: closing or saving it writes nothing into the deleted item.
+TEST_F(PlanEditor, DeletingAnEmbeddedSubroutineCutsLooseTheEditorThatEditSubroutineOpened)
+{
+    document.GetDatabase().CreateDefaultCollection();
+    Collection& collection = *document.GetDatabase().GetActiveCollection();
+    CollectionEmbeddedMPs& plans = collection.GetEmbeddedMPs();
+    {
+        MPWrapper sub;
+        AddCommandStep(sub, 1801);
+        AddCommandStep(sub, 1802).GetArgumentAt(0)->SetChoice("Success");
+        sub.SetEmbeddedSource(plans.GetAt(plans.AddContent("Sub", {})));
+        ASSERT_TRUE(sub.SaveToEmbeddedSource());
+        sub.ReleaseEmbeddedSource();
+    }
+    Open();
+    MPStep& call = Add(1803);
+    call.GetArgumentAt(0)->SetMode(0, 0, "Embedded MP", nullptr);
+    auto* path = call.GetArgumentAs<MPArgReturnString>(0, 103, true);
+    ASSERT_NE(path, nullptr);
+    path->m_value = collection.GetName() + "::Sub";
+    Command(ID_MPE_EDIT_SUBROUTINE);
+    const std::vector<DMPEditor*> opened = OtherEditors(editor);
+    ASSERT_EQ(opened.size(), 1u);
+    ASSERT_EQ(opened[0]->GetPlan().GetEmbeddedSource(), plans.GetAt(EmbeddedFileIndex(0)));
+
+    plans.DeleteAt(EmbeddedFileIndex(0));
+    EXPECT_EQ(opened[0]->GetPlan().GetEmbeddedSource(), nullptr);
+    EXPECT_FALSE(opened[0]->GetPlan().SaveToEmbeddedSource());
+    opened[0]->SendMessage(WM_COMMAND, IDCANCEL);
+    platform::EventLoop::Get().PumpWaiting();
+    EXPECT_TRUE(OtherEditors(editor).empty());
 }
 
 TEST_F(PlanEditor, EmbeddedPlansAreMadeEditedAndSavedBackInTheJob)
