@@ -25,6 +25,7 @@
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/CButton.h"
 #include "platform/ui/CCmdUI.h"
+#include "platform/ui/CDataExchange.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CListCtrl.h"
 #include "platform/ui/CMenu.h"
@@ -162,9 +163,14 @@ DMPEditor::~DMPEditor()
     delete m_plan;
 }
 
+void DMPEditor::DoDataExchange(CDataExchange* dx)
+{
+    GridDialog::DoDataExchange(dx);
+    DDX_Control(dx, int(IDC_MPE_STEP_LIST), *m_stepList);
+}
+
 BOOL DMPEditor::OnInitDialog()
 {
-    m_stepList->SubclassDlgItem(IDC_MPE_STEP_LIST, this);
     CDialog::OnInitDialog();
     BKWLang.Translate(this);
     ApplyBoldFont(*this, m_groupFont, {IDC_MPE_STEP_LIST_GROUP});

@@ -24,6 +24,8 @@ public:
     explicit DMPEditor(MPWrapper* plan);
     ~DMPEditor() override;
 
+    // Binds the step list.
+    void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
     // Enter: saves, and closes only when the save succeeded.
     void OnOK() override;

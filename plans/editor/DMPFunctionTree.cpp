@@ -7,6 +7,7 @@
 #include "plans/catalogue/MPFunctTreeItem.h"
 #include "plans/editor/DMPEditor.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/ui/CDataExchange.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/CWinApp.h"
@@ -48,22 +49,6 @@ constexpr LONG kFunctionTreeMinHeight = 350;
 const char* const kSettings = "Settings";
 const char* const kDisplayModeEntry = "MPFunctionTreeDisplayMode";
 const char* const kFunctionTreePlacement = "DMPFunctionTree1";
-
-// Expands or collapses every node of the tree.
-void ExpandEvery(CTreeCtrl& tree, UINT code)
-{
-    std::vector<HTREEITEM> pending{tree.GetRootItem()};
-    while (!pending.empty()) {
-        HTREEITEM item = pending.back();
-        pending.pop_back();
-        for (; item; item = tree.GetNextSiblingItem(item)) {
-            if (HTREEITEM child = tree.GetChildItem(item)) {
-                tree.Expand(item, code);
-                pending.push_back(child);
-            }
-        }
-    }
-}
 
 // The node under the last message position, made the selected one; null beside the nodes.
 HTREEITEM SelectNodeAtCursor(CTreeCtrl& tree)
@@ -113,6 +98,12 @@ DMPFunctionTree::DMPFunctionTree(DMPEditor& editor) : CDialog(IDD_MP_FUNCTION_TR
             sizes->ptMinTrackSize = POINT{kFunctionTreeMinWidth, kFunctionTreeMinHeight};
         return LRESULT(0);
     });
+}
+
+void DMPFunctionTree::DoDataExchange(CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    DDX_Control(dx, int(IDC_MPF_TREE), m_tree);
 }
 
 BOOL DMPFunctionTree::OnInitDialog()
@@ -195,13 +186,13 @@ void DMPFunctionTree::Refill()
 
 void DMPFunctionTree::ExpandAll(UINT code)
 {
-    if (auto* tree = static_cast<CTreeCtrl*>(GetDlgItem(int(IDC_MPF_TREE))))
-        ExpandEvery(*tree, code);
+    if (m_tree.m_hWnd)
+        m_tree.ExpandItems(m_tree.GetRootItem(), code);
 }
 
 void DMPFunctionTree::Fill(const CString& pattern)
 {
-    if (auto* tree = static_cast<CTreeCtrl*>(GetDlgItem(int(IDC_MPF_TREE)))) {
+    if (CTreeCtrl* tree = m_tree.m_hWnd ? &m_tree : nullptr) {
         tree->SetRedraw(FALSE);
         m_editor.GetPlan().FillCommandTree(*tree, pattern);
         tree->SetRedraw(TRUE);
@@ -210,7 +201,7 @@ void DMPFunctionTree::Fill(const CString& pattern)
 
 bool DMPFunctionTree::SelectCatalogItem(int nodeIndex)
 {
-    auto* tree = static_cast<CTreeCtrl*>(GetDlgItem(int(IDC_MPF_TREE)));
+    CTreeCtrl* tree = m_tree.m_hWnd ? &m_tree : nullptr;
     if (!tree)
         return false;
     std::vector<HTREEITEM> pending{tree->GetRootItem()};
@@ -229,7 +220,7 @@ bool DMPFunctionTree::SelectCatalogItem(int nodeIndex)
 
 bool DMPFunctionTree::InsertStepAt(int index)
 {
-    auto* tree = static_cast<CTreeCtrl*>(GetDlgItem(int(IDC_MPF_TREE)));
+    CTreeCtrl* tree = m_tree.m_hWnd ? &m_tree : nullptr;
     HTREEITEM selected = tree ? tree->GetSelectedItem() : nullptr;
     if (!selected)
         return false;
@@ -248,13 +239,12 @@ void DMPFunctionTree::OnInsertAfter()
 
 bool DMPFunctionTree::IsCommandNode(HTREEITEM item) const
 {
-    auto* tree = static_cast<CTreeCtrl*>(GetDlgItem(int(IDC_MPF_TREE)));
-    return item && tree && m_editor.GetPlan().GetCatalogNode(int(tree->GetItemData(item))).IsCommand();
+    return item && m_tree.m_hWnd && m_editor.GetPlan().GetCatalogNode(int(m_tree.GetItemData(item))).IsCommand();
 }
 
 void DMPFunctionTree::OnTreeDoubleClick(NMHDR*, LRESULT* result)
 {
-    auto* tree = static_cast<CTreeCtrl*>(GetDlgItem(int(IDC_MPF_TREE)));
+    CTreeCtrl* tree = m_tree.m_hWnd ? &m_tree : nullptr;
     *result = 0; // a category expands or collapses
     if (!tree || !IsCommandNode(SelectNodeAtCursor(*tree)))
         return;
@@ -265,7 +255,7 @@ void DMPFunctionTree::OnTreeDoubleClick(NMHDR*, LRESULT* result)
 void DMPFunctionTree::OnTreeRightClick(NMHDR*, LRESULT* result)
 {
     *result = 1;
-    auto* tree = static_cast<CTreeCtrl*>(GetDlgItem(int(IDC_MPF_TREE)));
+    CTreeCtrl* tree = m_tree.m_hWnd ? &m_tree : nullptr;
     CMenu menu;
     if (!tree || !IsCommandNode(SelectNodeAtCursor(*tree)) || !menu.LoadMenu(IDR_MP_EDITOR_STEP_MENU))
         return;

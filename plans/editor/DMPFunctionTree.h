@@ -2,6 +2,7 @@
 // "Add Step": the plan's command catalogue as a tree by category, all of it or the commands whose
 // names match a wildcard pattern, from which the selected command is inserted into the plan as a
 // new step of its editor (modeless; one per editor).
+#include "olmarek/ui/FancyTree.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CFont.h"
 #include "platform/ui/WinMessages.h"
@@ -31,6 +32,8 @@ public:
     bool SelectCatalogItem(int nodeIndex);
 
 protected:
+    // Binds the tree control to the class library's tree.
+    void DoDataExchange(CDataExchange* dx) override;
     void PostNcDestroy() override;
     // The window's place is restored when shown and kept when it goes.
     void OnShowWindow(BOOL show, UINT status) override;
@@ -55,6 +58,7 @@ private:
     void MeasureLayout();
 
     DMPEditor& m_editor;
+    FancyTree m_tree;
     int m_displayMode = 0; // 0 all, 1 search
     CFont m_labelFont;
     CSize m_layoutSize;

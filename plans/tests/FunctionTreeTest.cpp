@@ -2,6 +2,7 @@
 // right click, and double clicks on commands and categories.
 #include "RunFixture.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/FancyTree.h"
 #include "plans/editor/DMPEditor.h"
 #include "plans/editor/DMPFunctionTree.h"
 #include "platform/ui/CFont.h"
@@ -164,6 +165,21 @@ TEST_F(FunctionTree, ResizingStretchesTheTreeKeepsTheButtonsAtTheEdgesAndStopsAt
     window.GetClientRect(&client);
     EXPECT_EQ(client.Size(), CSize(300, 350)) << "no smaller than the minimum tracking size";
     EXPECT_EQ(PlaceOf(window, IDC_MPF_ADD).bottom - PlaceOf(window, IDC_MPF_TREE).bottom, add.bottom - tree.bottom);
+}
+
+// The tree is the class library's tree control, opened wholly when filled; "-" closes every node.
+TEST_F(FunctionTree, TheTreeIsTheLibrarysTreeOpenedWhole)
+{
+    DMPFunctionTree& window = OpenTree();
+    auto* tree = dynamic_cast<FancyTree*>(window.GetDlgItem(int(IDC_MPF_TREE)));
+    ASSERT_NE(tree, nullptr);
+    HTREEITEM integer = nullptr, text = nullptr;
+    ASSERT_TRUE(FindCommands(*tree, integer, text));
+    const HTREEITEM category = tree->GetParentItem(integer);
+    ASSERT_NE(category, nullptr);
+    EXPECT_TRUE(tree->GetItemState(category, TVIS_EXPANDED) & TVIS_EXPANDED);
+    window.SendMessage(WM_COMMAND, IDC_MPF_COLLAPSE);
+    EXPECT_FALSE(tree->GetItemState(category, TVIS_EXPANDED) & TVIS_EXPANDED);
 }
 
 TEST_F(FunctionTree, TheLibraryLabelIsBold)
