@@ -110,82 +110,47 @@ private:
     Owner& m_owner;
 };
 
-// The four sub-objects a feature keeps; `Answer` serves its QueryInterface.
-template <class Owner> class CBetweenSupports
+// A between support and its origin support, answering their two ids for a feature's QueryInterface.
+template <class Support, class Origin, class OriginInterface, int OriginId> class CBetweenPair
 {
 public:
-    explicit CBetweenSupports(Owner& owner)
-        : m_distance(owner), m_distanceOrigin(owner), m_angle(owner), m_angleOrigin(owner)
-    {
-    }
+    template <class Owner> explicit CBetweenPair(Owner& owner) : m_support(owner), m_origin(owner) {}
     bool Answer(int id, void** out)
     {
-        switch (id) {
-        case ISupportGDTDistanceBetween::Id:
-            *out = m_distance.AsAnswer();
+        if (id == Support::Id) {
+            *out = m_support.AsAnswer();
             return true;
-        case GDTIds::DistanceBetweenOrigin:
-            *out = static_cast<ISupportGDTDistanceBetweenOrigin*>(&m_distanceOrigin);
-            return true;
-        case ISupportGDTAngleBetween::Id:
-            *out = m_angle.AsAnswer();
-            return true;
-        case GDTIds::AngleBetweenOrigin:
-            *out = static_cast<ISupportGDTAngleBetweenOrigin*>(&m_angleOrigin);
-            return true;
-        default:
-            return false;
         }
+        if (id != OriginId)
+            return false;
+        *out = static_cast<OriginInterface*>(&m_origin);
+        return true;
     }
 
 private:
-    CDistanceBetweenSupport<Owner> m_distance;
-    CDistanceOriginSupport<Owner> m_distanceOrigin;
-    CAngleBetweenSupport<Owner> m_angle;
-    CAngleOriginSupport<Owner> m_angleOrigin;
+    Support m_support;
+    Origin m_origin;
 };
 
 // A point has no direction: it offers only the distance supports.
-template <class Owner> class CDistanceOnlySupports
-{
-public:
-    explicit CDistanceOnlySupports(Owner& owner) : m_distance(owner), m_distanceOrigin(owner) {}
-    bool Answer(int id, void** out)
-    {
-        if (id == ISupportGDTDistanceBetween::Id) {
-            *out = m_distance.AsAnswer();
-            return true;
-        }
-        if (id != GDTIds::DistanceBetweenOrigin)
-            return false;
-        *out = static_cast<ISupportGDTDistanceBetweenOrigin*>(&m_distanceOrigin);
-        return true;
-    }
-
-private:
-    CDistanceBetweenSupport<Owner> m_distance;
-    CDistanceOriginSupport<Owner> m_distanceOrigin;
-};
+template <class Owner>
+using CDistanceOnlySupports = CBetweenPair<CDistanceBetweenSupport<Owner>, CDistanceOriginSupport<Owner>,
+                                           ISupportGDTDistanceBetweenOrigin, GDTIds::DistanceBetweenOrigin>;
 
 // The angle-between pair alone, for a feature that keeps other supports between its two pairs.
-template <class Owner> class CAngleOnlySupports
+template <class Owner>
+using CAngleOnlySupports = CBetweenPair<CAngleBetweenSupport<Owner>, CAngleOriginSupport<Owner>,
+                                        ISupportGDTAngleBetweenOrigin, GDTIds::AngleBetweenOrigin>;
+
+// The four sub-objects a feature keeps: the distance pair and the angle pair.
+template <class Owner> class CBetweenSupports
 {
 public:
-    explicit CAngleOnlySupports(Owner& owner) : m_angle(owner), m_angleOrigin(owner) {}
-    bool Answer(int id, void** out)
-    {
-        if (id == ISupportGDTAngleBetween::Id) {
-            *out = m_angle.AsAnswer();
-            return true;
-        }
-        if (id != GDTIds::AngleBetweenOrigin)
-            return false;
-        *out = static_cast<ISupportGDTAngleBetweenOrigin*>(&m_angleOrigin);
-        return true;
-    }
+    explicit CBetweenSupports(Owner& owner) : m_distance(owner), m_angle(owner) {}
+    bool Answer(int id, void** out) { return m_distance.Answer(id, out) || m_angle.Answer(id, out); }
 
 private:
-    CAngleBetweenSupport<Owner> m_angle;
-    CAngleOriginSupport<Owner> m_angleOrigin;
+    CDistanceOnlySupports<Owner> m_distance;
+    CAngleOnlySupports<Owner> m_angle;
 };
 } // namespace GDTAnalysis

@@ -93,6 +93,17 @@ Points Arc(unsigned seed, int n, double radius, double noise, double span)
     return points;
 }
 
+// Thirty points on a cylinder of radius 5 about the z axis, in six layers 2 apart.
+Points PerfectCylinder()
+{
+    Points points;
+    for (int i = 0; i < 30; ++i) {
+        double a = 2 * pi * i / 30;
+        points.emplace_back(5 * std::cos(a), 5 * std::sin(a), (i % 6) * 2.0);
+    }
+    return points;
+}
+
 // Points of a rounded slot about the origin, 30 long and 8 wide along x: the upper wall, the lower
 // wall when asked for, and an arc at each end.
 Points SlotPoints(bool lowerWall)
@@ -242,11 +253,7 @@ TEST(CircumscribedFit, SphereEnclosesAndTouches)
 
 TEST(CircumscribedFit, CylinderAndOpenSlotOfPerfectShapes)
 {
-    Points cylinder;
-    for (int i = 0; i < 30; ++i) {
-        double a = 2 * pi * i / 30;
-        cylinder.emplace_back(5 * std::cos(a), 5 * std::sin(a), (i % 6) * 2.0);
-    }
+    const Points cylinder = PerfectCylinder();
     CMinCircumscribe fit;
     CCylinder c;
     ASSERT_TRUE(fit.FitCylinder(cylinder, c));
@@ -457,11 +464,7 @@ TEST(InscribedFit, ACylinderIsHeldByItsContacts)
 {
     // Thirty points on a cylinder of radius 5 all touch the empty cylinder; a kept radius of 4.9
     // touches none of them.
-    Points points;
-    for (int i = 0; i < 30; ++i) {
-        double a = 2 * pi * i / 30;
-        points.emplace_back(5 * std::cos(a), 5 * std::sin(a), (i % 6) * 2.0);
-    }
+    const Points points = PerfectCylinder();
     CMaxInscribe fit;
     CCylinder free, withoutStart;
     EXPECT_TRUE(fit.FitCylinder(points, CVector(0, 0, 1), free, false, false));
