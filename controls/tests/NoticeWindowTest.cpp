@@ -12,6 +12,7 @@
 #include "platform/ui/ControlColors.h"
 #include "platform/ui/UserActions.h"
 #include "platform/ui/WinStyles.h"
+#include "testsupport/app/PlanResultWindow.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/UiTestSupport.h"
 
@@ -53,21 +54,6 @@ CRect Frame(CWnd& window)
     window.GetWindowRect(&rect);
     return rect;
 }
-
-// Stands in for the main window: keeps the plan results posted to it.
-class PlanResultWindow : public CWnd
-{
-public:
-    PlanResultWindow()
-    {
-        MapMessage(CTDoc::WM_VX_MPRESULT, [this](WPARAM result, LPARAM) {
-            std::unique_ptr<MPResult> received(reinterpret_cast<MPResult*>(result));
-            results.push_back(*received);
-            return LRESULT(0);
-        });
-    }
-    std::vector<MPResult> results;
-};
 
 class NoticeWindow : public ::testing::Test
 {

@@ -11,6 +11,7 @@
 #include "olmarek/packets/MPResult.h"
 #include "platform/ui/CWnd.h"
 #include "testsupport/app/AddedInstrument.h"
+#include "testsupport/app/PlanResultWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -75,20 +76,6 @@ Instrument* Add(CTDoc& doc, WORD code, bool link)
 }
 
 } // namespace
-
-class InstrumentTestJob::PlanResultWindow : public CWnd
-{
-public:
-    PlanResultWindow()
-    {
-        MapMessage(CTDoc::WM_VX_MPRESULT, [this](WPARAM result, LPARAM) {
-            std::unique_ptr<MPResult> received(reinterpret_cast<MPResult*>(result));
-            results.push_back(*received);
-            return LRESULT(0);
-        });
-    }
-    std::vector<MPResult> results;
-};
 
 InstrumentTestJob::InstrumentTestJob()
 {

@@ -14,6 +14,7 @@ class AuxiliaryDevice;
 class Collection;
 class DigitalLevel;
 class EDMTheodolite;
+class PlanResultWindow;
 class Theodolite;
 class XYZDevice;
 class XYZNetworkDevice;
@@ -54,7 +55,6 @@ public:
     platform::ScriptedUiHost host;
 
 private:
-    class PlanResultWindow;
     std::unique_ptr<PlanResultWindow> m_pResultWindow;
 };
 
