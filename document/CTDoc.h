@@ -10,6 +10,7 @@
 #include <mutex>
 #include <set>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "document/database/BlobRef.h"
@@ -1570,6 +1571,39 @@ public:
     int MPGetWorkingFrameProperties(MPStep& step);
     int MPMoveRobotToFrame(MPStep& step);
     int MPMoveRobotToNamedDestination(MPStep& step);
+    // Plan command bodies that talk to the operator, capture pictures and charts, and drive workbooks.
+    int MPNotifyUserTextArray(MPStep& step);
+    int MPNotifyUserString(MPStep& step);
+    int MPNotifyUserInteger(MPStep& step);
+    int MPNotifyUserDouble(MPStep& step);
+    int MPNotifyUserHTML(MPStep& step);
+    int MPAskForString(MPStep& step);
+    int MPAskForStringPullDown(MPStep& step);
+    int MPAskForPointName(MPStep& step);
+    int MPAskForInteger(MPStep& step);
+    int MPAskForDouble(MPStep& step);
+    int MPAskPassFail(MPStep& step);
+    int MPSpeakToUser(MPStep& step);
+    int MPCreateChartFromVectorGroup(MPStep& step);
+    int MPCaptureScreenToFile(MPStep& step);
+    int MPSaveCurrentView(MPStep& step);
+    int MPSaveChartToJpeg(MPStep& step);
+    int MPOpenWorkbookFile(MPStep& step);
+    int MPSetWorkbookAddress(MPStep& step);
+    int MPWriteWorkbookInteger(MPStep& step);
+    int MPWriteWorkbookDouble(MPStep& step);
+    int MPWriteWorkbookString(MPStep& step);
+    int MPWriteWorkbookVariables(MPStep& step);
+    int MPReadWorkbookInteger(MPStep& step);
+    int MPReadWorkbookDouble(MPStep& step);
+    int MPReadWorkbookString(MPStep& step);
+    int MPReadWorkbookVariables(MPStep& step);
+    int MPSaveWorkbook(MPStep& step);
+    int MPCloseWorkbook(MPStep& step);
+    // Writes the value (an integer, a double or a text) at the current cell of the workbook whose handle
+    // is the step's first argument, then moves that cell on in its auto-move direction.
+    int MPWriteWorkbookValue(MPStep& step, const std::variant<long, double, CString>& value);
+    int MPSaveOrCloseWorkbook(MPStep& step, bool save, bool close);
     // Adds an instrument of the model row the options name to the collection (the active one when none is
     // given), placed by the transform or else automatically, and starts its interface program when the
     // options ask; refresh zooms the view to fit and refreshes tree and view. True with out addressing

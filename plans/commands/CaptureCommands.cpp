@@ -25,7 +25,8 @@ std::string Extension(const CString& value)
     return dot == std::string::npos || (slash != std::string::npos && dot < slash) ? std::string() : text.substr(dot + 1);
 }
 
-template <bool (*Capture)(const CString& path)> int CaptureToFile(CTDoc& doc, MPStep& step)
+// The sequence that both captures share; they differ only in the capture routine.
+int CaptureToFile(CTDoc& doc, MPStep& step, bool (*capture)(const CString& path))
 {
     auto* output = step.GetArgumentAs<MPArgReturnString>(0, 120);
     if (!output)
@@ -39,13 +40,23 @@ template <bool (*Capture)(const CString& path)> int CaptureToFile(CTDoc& doc, MP
         std::remove(path);
     }
     ShowRunPanel(plan, false); // the screen is repainted without the run panel
-    const bool captured = Capture(path);
+    const bool captured = capture(path);
     ShowRunPanel(plan, true);
     if (!captured)
         return FailStep(doc, step, BKWLang.Get("Error Creating Image File"));
     return FinishOutputFile(doc, step, embedded, output->m_value, path);
 }
 
-const MPCommandRegistration captureScreenToFile(2882, &WithDocument<CaptureToFile<&SaveScreenToImageFile>>);
-const MPCommandRegistration saveCurrentView(2883, &WithDocument<CaptureToFile<&SaveViewToImageFile>>);
+const MPCommandRegistration captureScreenToFile(2882, &DocumentMember<&CTDoc::MPCaptureScreenToFile>);
+const MPCommandRegistration saveCurrentView(2883, &DocumentMember<&CTDoc::MPSaveCurrentView>);
 } // namespace
+
+int CTDoc::MPCaptureScreenToFile(MPStep& step)
+{
+    return CaptureToFile(*this, step, &SaveScreenToImageFile);
+}
+
+int CTDoc::MPSaveCurrentView(MPStep& step)
+{
+    return CaptureToFile(*this, step, &SaveViewToImageFile);
+}

@@ -47,17 +47,23 @@ int ChartTypeOf(const CString& text)
     return -1;
 }
 
+const MPCommandRegistration createChartFromVectorGroup(2881, &DocumentMember<&CTDoc::MPCreateChartFromVectorGroup>);
+const MPCommandRegistration saveChartToJpeg(2880, &DocumentMember<&CTDoc::MPSaveChartToJpeg>);
+
+} // namespace
+} // namespace chart_commands
+
 // "Create Chart from Vector Group": a new chart (of the type, or with a template chart's options) of
 // the active collection under a free name, which goes back into "New Chart Name".
-int CreateChartFromVectorGroup(CTDoc& doc, MPStep& step)
+int CTDoc::MPCreateChartFromVectorGroup(MPStep& step)
 {
     auto* newName = step.GetArgumentAs<MPArgReturnString>(0, 320);
     auto* groupName = newName ? step.GetArgumentAs<MPArgReturnString>(1, 138) : nullptr;
     if (!groupName)
         return 0;
     BlobRef groupRef;
-    if (!doc.FindObjectInActiveCollection(groupName->m_value, RUNTIME_CLASS(VectorContainer), groupRef))
-        return FailStep(doc, step, NotFoundText("Unable to locate Vector Group", groupName->m_value));
+    if (!FindObjectInActiveCollection(groupName->m_value, RUNTIME_CLASS(VectorContainer), groupRef))
+        return FailStep(*this, step, NotFoundText("Unable to locate Vector Group", groupName->m_value));
     CString type, data, aux;
     if (!ChoiceArgument(step, 2, 300, type) || !ChoiceArgument(step, 3, 310, data) ||
         !ChoiceArgument(step, 4, 310, aux))
@@ -66,10 +72,10 @@ int CreateChartFromVectorGroup(CTDoc& doc, MPStep& step)
     auto* show = templateName ? step.GetArgumentAs<MPArgReturnBool>(6, 104) : nullptr;
     if (!show)
         return 0;
-    Collection* collection = doc.GetDatabase().GetActiveCollection();
-    auto* group = dynamic_cast<VectorContainer*>(doc.GetDatabase().GetBlob(groupRef));
+    Collection* collection = GetDatabase().GetActiveCollection();
+    auto* group = dynamic_cast<VectorContainer*>(GetDatabase().GetBlob(groupRef));
     if (!collection || !group)
-        return FailStep(doc, step, NotFoundText("Unable to locate Vector Group", groupName->m_value));
+        return FailStep(*this, step, NotFoundText("Unable to locate Vector Group", groupName->m_value));
     CollectionCharts& charts = collection->GetCharts();
     const CString name = charts.MakeUniqueName(newName->m_value);
     newName->m_value = name;
@@ -79,38 +85,39 @@ int CreateChartFromVectorGroup(CTDoc& doc, MPStep& step)
     if (!templateText.Trim().IsEmpty()) {
         ChartIndex source;
         if (!charts.FindByName(templateName->m_value, source))
-            return FailStep(doc, step, BKWLang.Get("Template Chart Not found"));
+            return FailStep(*this, step, BKWLang.Get("Template Chart Not found"));
         if (!charts.CreateChartWithOptions(charts.GetAt(source)->GetOptions(), made))
-            return FailStep(doc, step, BKWLang.Get("Error constructing new chart"));
+            return FailStep(*this, step, BKWLang.Get("Error constructing new chart"));
     } else {
-        const int kind = ChartTypeOf(type);
+        const int kind = chart_commands::ChartTypeOf(type);
         if (kind < 0)
-            return FailStep(doc, step, BKWLang.Get("Invalid chart type"));
+            return FailStep(*this, step, BKWLang.Get("Invalid chart type"));
         if (!charts.CreateChart(kind, made))
-            return FailStep(doc, step, BKWLang.Get("Error constructing new chart"));
+            return FailStep(*this, step, BKWLang.Get("Error constructing new chart"));
     }
     Wiggle& chart = *charts.GetAt(made);
     chart.SetName(name);
     const bool bullseye = type == "Bullseye Chart";
-    group->FillChartData(chart, ComponentOf(data), bullseye ? ComponentOf(aux) : kNoComponent);
+    group->FillChartData(chart, chart_commands::ComponentOf(data),
+                         bullseye ? chart_commands::ComponentOf(aux) : kNoComponent);
     if (show->m_value)
         chart.OpenChartWindow();
-    doc.DeferTreeUpdate();
+    DeferTreeUpdate();
     return StepSucceeded(step);
 }
 
 // "Save Chart to JPeg file": the chart's window is opened for the export (at its own size) and closed
 // again.
-int SaveChartToJpeg(CTDoc& doc, MPStep& step)
+int CTDoc::MPSaveChartToJpeg(MPStep& step)
 {
     auto* name = step.GetArgumentAs<MPArgReturnString>(0, 320);
     if (!name)
         return 0;
-    Collection* collection = doc.GetDatabase().GetActiveCollection();
+    Collection* collection = GetDatabase().GetActiveCollection();
     CollectionCharts* charts = collection ? &collection->GetCharts() : nullptr;
     ChartIndex found;
     if (!charts || !charts->FindByName(name->m_value, found))
-        return FailStep(doc, step, BKWLang.Get("Chart Not found"));
+        return FailStep(*this, step, BKWLang.Get("Chart Not found"));
     auto* output = step.GetArgumentAs<MPArgReturnString>(1, 120);
     if (!output)
         return 0;
@@ -122,13 +129,7 @@ int SaveChartToJpeg(CTDoc& doc, MPStep& step)
         plan.ResolveRelativePath(path);
         std::remove(path);
     }
-    if (!charts->GetAt(found)->SaveJPG(path, true, kJpegQuality, 0, 0))
-        return FailStep(doc, step, BKWLang.Get("Error Creating JPG File"));
-    return FinishOutputFile(doc, step, embedded, output->m_value, path);
+    if (!charts->GetAt(found)->SaveJPG(path, true, chart_commands::kJpegQuality, 0, 0))
+        return FailStep(*this, step, BKWLang.Get("Error Creating JPG File"));
+    return FinishOutputFile(*this, step, embedded, output->m_value, path);
 }
-
-const MPCommandRegistration createChartFromVectorGroup(2881, &WithDocument<&CreateChartFromVectorGroup>);
-const MPCommandRegistration saveChartToJpeg(2880, &WithDocument<&SaveChartToJpeg>);
-
-} // namespace
-} // namespace chart_commands

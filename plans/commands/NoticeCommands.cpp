@@ -57,8 +57,17 @@ int TextNotice(CTDoc& doc, MPStep& step, const CString& text, const MPArgReturnF
     return StepNotice(doc, step, text, nullptr, font);
 }
 
+const MPCommandRegistration notifyUserTextArray(9, &DocumentMember<&CTDoc::MPNotifyUserTextArray>);
+const MPCommandRegistration notifyUserString(10, &DocumentMember<&CTDoc::MPNotifyUserString>);
+const MPCommandRegistration notifyUserInteger(11, &DocumentMember<&CTDoc::MPNotifyUserInteger>);
+const MPCommandRegistration notifyUserDouble(12, &DocumentMember<&CTDoc::MPNotifyUserDouble>);
+const MPCommandRegistration notifyUserHtml(15, &DocumentMember<&CTDoc::MPNotifyUserHTML>);
+
+} // namespace
+} // namespace notice_commands
+
 // "Notify User Text Array": the lines one under the other.
-int NotifyUserTextArray(CTDoc& doc, MPStep& step)
+int CTDoc::MPNotifyUserTextArray(MPStep& step)
 {
     MPArgReturn* value = nullptr;
     if (!step.GetArgument(0, 200, value))
@@ -69,19 +78,19 @@ int NotifyUserTextArray(CTDoc& doc, MPStep& step)
     else if (const auto* text = dynamic_cast<MPArgReturnString*>(value))
         lines.Add(text->m_value);
     auto* font = step.GetArgumentAs<MPArgReturnFont>(1, 375);
-    return font ? StepNotice(doc, step, CString(), &lines, *font) : 0;
+    return font ? notice_commands::StepNotice(*this, step, CString(), &lines, *font) : 0;
 }
 
 // "Notify User String".
-int NotifyUserString(CTDoc& doc, MPStep& step)
+int CTDoc::MPNotifyUserString(MPStep& step)
 {
     auto* text = step.GetArgumentAs<MPArgReturnString>(0, 103);
     auto* font = text ? step.GetArgumentAs<MPArgReturnFont>(1, 375) : nullptr;
-    return font ? TextNotice(doc, step, text->m_value, *font) : 0;
+    return font ? notice_commands::TextNotice(*this, step, text->m_value, *font) : 0;
 }
 
 // "Notify User Integer": the leading text, a blank and the value.
-int NotifyUserInteger(CTDoc& doc, MPStep& step)
+int CTDoc::MPNotifyUserInteger(MPStep& step)
 {
     auto* leading = step.GetArgumentAs<MPArgReturnString>(0, 103);
     auto* font = leading ? step.GetArgumentAs<MPArgReturnFont>(1, 375) : nullptr;
@@ -90,11 +99,11 @@ int NotifyUserInteger(CTDoc& doc, MPStep& step)
         return 0;
     CString text;
     text.Format("%s %d", leading->m_value, int(value->m_value));
-    return TextNotice(doc, step, text, *font);
+    return notice_commands::TextNotice(*this, step, text, *font);
 }
 
 // "Notify User Double": the leading text, a blank and the value with the given decimals.
-int NotifyUserDouble(CTDoc& doc, MPStep& step)
+int CTDoc::MPNotifyUserDouble(MPStep& step)
 {
     auto* leading = step.GetArgumentAs<MPArgReturnString>(0, 103);
     auto* font = leading ? step.GetArgumentAs<MPArgReturnFont>(1, 375) : nullptr;
@@ -106,12 +115,12 @@ int NotifyUserDouble(CTDoc& doc, MPStep& step)
     const int decimals = precision->m_value < 0 ? 0 : precision->m_value > 15 ? 15 : int(precision->m_value);
     CString text;
     text.Format("%s %.*f", leading->m_value, decimals, AdjustDoubleForRounding(value->m_value));
-    return TextNotice(doc, step, text, *font);
+    return notice_commands::TextNotice(*this, step, text, *font);
 }
 
 // "Notify User HTML": the page (a file, or an embedded file written out while it is shown); "OK"
 // succeeds, any other ending fails, and a run stopped meanwhile gets no result.
-int NotifyUserHtml(CTDoc& doc, MPStep& step)
+int CTDoc::MPNotifyUserHTML(MPStep& step)
 {
     MPWrapper* plan = step.GetWrapper();
     auto* file = step.GetArgumentAs<MPArgReturnString>(0, 120);
@@ -121,7 +130,7 @@ int NotifyUserHtml(CTDoc& doc, MPStep& step)
     if (blank.Trim().IsEmpty())
         return StepFailedWithoutText(step);
     PlanInputFile page;
-    if (!page.Open(doc, step, 0, file->m_value))
+    if (!page.Open(*this, step, 0, file->m_value))
         return StepFailedWithoutText(step);
     DMPHtmlInfo dialog;
     dialog.m_page = page.GetPath();
@@ -132,15 +141,6 @@ int NotifyUserHtml(CTDoc& doc, MPStep& step)
         return 0;
     return confirmed ? StepSucceeded(step) : StepFailedWithoutText(step);
 }
-
-const MPCommandRegistration notifyUserTextArray(9, &WithDocument<&NotifyUserTextArray>);
-const MPCommandRegistration notifyUserString(10, &WithDocument<&NotifyUserString>);
-const MPCommandRegistration notifyUserInteger(11, &WithDocument<&NotifyUserInteger>);
-const MPCommandRegistration notifyUserDouble(12, &WithDocument<&NotifyUserDouble>);
-const MPCommandRegistration notifyUserHtml(15, &WithDocument<&NotifyUserHtml>);
-
-} // namespace
-} // namespace notice_commands
 
 namespace
 {

@@ -28,7 +28,7 @@ bool StillRunning(const MPWrapper* plan)
 
 // "Ask for String", "Ask for Integer", "Ask for Double": the box offers the initial value; the
 // confirmed value goes into "Answer", a cancelled box leaves it and fails the step.
-template <class Value, int TypeCode, class Edited> int AskForValue(CTDoc*, MPStep& step)
+template <class Value, int TypeCode, class Edited> int AskForValue(MPStep& step)
 {
     MPWrapper* plan = step.GetWrapper();
     auto* question = step.GetArgumentAs<MPArgReturnString>(0, 103);
@@ -48,20 +48,31 @@ template <class Value, int TypeCode, class Edited> int AskForValue(CTDoc*, MPSte
     return StepSucceeded(step);
 }
 
+const MPCommandRegistration askForString(2945, &DocumentMember<&CTDoc::MPAskForString>);
+const MPCommandRegistration askForInteger(2946, &DocumentMember<&CTDoc::MPAskForInteger>);
+const MPCommandRegistration askForDouble(2947, &DocumentMember<&CTDoc::MPAskForDouble>);
+const MPCommandRegistration askForStringPullDown(2954, &DocumentMember<&CTDoc::MPAskForStringPullDown>);
+const MPCommandRegistration askForPointName(2948, &DocumentMember<&CTDoc::MPAskForPointName>);
+const MPCommandRegistration askPassFail(90, &DocumentMember<&CTDoc::MPAskPassFail>);
+const MPCommandRegistration speakToUser(5, &DocumentMember<&CTDoc::MPSpeakToUser>);
+
+} // namespace
+} // namespace operator_prompt_commands
+
 // "Ask for String (Pull-Down Version)": the question's lines as one text over the possible answers,
 // the first chosen; "OK" stores the chosen answer in "Answer".
-int AskForStringPullDown(CTDoc& doc, MPStep& step)
+int CTDoc::MPAskForStringPullDown(MPStep& step)
 {
     MPWrapper* plan = step.GetWrapper();
     DMPUserStringPullDown dialog;
     CStringArray question;
     if (!step.GetStringList(0, 510, question) || !step.GetStringList(1, 510, dialog.m_answers))
-        return FailStep(doc, step, BKWLang.Get("Error reading List Argument"));
+        return FailStep(*this, step, BKWLang.Get("Error reading List Argument"));
     for (INT_PTR i = 0; i < question.GetSize(); ++i)
         dialog.m_question += question[i] + "\n";
     const bool confirmed =
         DlgFontCode::PreModalWithFont(&dialog, DMPUserStringPullDown::IDD) && dialog.DoModal() == IDOK;
-    if (!StillRunning(plan))
+    if (!operator_prompt_commands::StillRunning(plan))
         return 0;
     if (!confirmed)
         return StepFailedWithoutText(step);
@@ -74,7 +85,7 @@ int AskForStringPullDown(CTDoc& doc, MPStep& step)
 
 // "Ask for Point Name": the initial point's collection, group and target for editing; "OK" stores the
 // edited name in "Answer".
-int AskForPointName(CTDoc& doc, MPStep& step)
+int CTDoc::MPAskForPointName(MPStep& step)
 {
     MPWrapper* plan = step.GetWrapper();
     auto* question = step.GetArgumentAs<MPArgReturnString>(0, 103);
@@ -83,8 +94,8 @@ int AskForPointName(CTDoc& doc, MPStep& step)
         return 0;
     MPPointName name;
     name.CopyFrom(initial->m_value);
-    const bool confirmed = doc.AskUserPointName(question->m_value, name);
-    if (!StillRunning(plan))
+    const bool confirmed = AskUserPointName(question->m_value, name);
+    if (!operator_prompt_commands::StillRunning(plan))
         return 0;
     if (!confirmed)
         return StepFailedWithoutText(step);
@@ -96,13 +107,13 @@ int AskForPointName(CTDoc& doc, MPStep& step)
 }
 
 // The pass/fail verdict (a step id without a catalogue entry): 0 or a cancelled box fails.
-int AskPassFail(CTDoc*, MPStep& step)
+int CTDoc::MPAskPassFail(MPStep& step)
 {
     MPWrapper* plan = step.GetWrapper();
     int verdict = 1;
     if (!AskUser(BKWLang.Get("O-Fail 1-Pass"), verdict))
         verdict = 0;
-    if (!StillRunning(plan))
+    if (!operator_prompt_commands::StillRunning(plan))
         return 0;
     if (verdict == 0)
         return StepFailedWithoutText(step);
@@ -110,7 +121,7 @@ int AskPassFail(CTDoc*, MPStep& step)
 }
 
 // "Speak To User": the speech client speaks the text when speech is on; the step succeeds either way.
-int SpeakToUser(CTDoc*, MPStep& step)
+int CTDoc::MPSpeakToUser(MPStep& step)
 {
     auto* text = step.GetArgumentAs<MPArgReturnString>(0, 103);
     if (!text)
@@ -120,13 +131,17 @@ int SpeakToUser(CTDoc*, MPStep& step)
     return StepSucceeded(step);
 }
 
-const MPCommandRegistration askForString(2945, &AskForValue<MPArgReturnString, 103, CString>);
-const MPCommandRegistration askForInteger(2946, &AskForValue<MPArgReturnInt, 100, int>);
-const MPCommandRegistration askForDouble(2947, &AskForValue<MPArgReturnDouble, 101, double>);
-const MPCommandRegistration askForStringPullDown(2954, &WithDocument<&AskForStringPullDown>);
-const MPCommandRegistration askForPointName(2948, &WithDocument<&AskForPointName>);
-const MPCommandRegistration askPassFail(90, &AskPassFail);
-const MPCommandRegistration speakToUser(5, &SpeakToUser);
+int CTDoc::MPAskForString(MPStep& step)
+{
+    return operator_prompt_commands::AskForValue<MPArgReturnString, 103, CString>(step);
+}
 
-} // namespace
-} // namespace operator_prompt_commands
+int CTDoc::MPAskForInteger(MPStep& step)
+{
+    return operator_prompt_commands::AskForValue<MPArgReturnInt, 100, int>(step);
+}
+
+int CTDoc::MPAskForDouble(MPStep& step)
+{
+    return operator_prompt_commands::AskForValue<MPArgReturnDouble, 101, double>(step);
+}

@@ -93,130 +93,6 @@ bool WriteAtCurrentCell(PlanWorkbook& record, const CellData& data, CString& err
     return written;
 }
 
-// "Open Workbook File": a path opened again shares the first record and its handle.
-int OpenWorkbookFile(CTDoc& doc, MPStep& step)
-{
-    auto* file = step.GetArgumentAs<MPArgReturnString>(0, 120);
-    if (!file)
-        return 0;
-    MPWrapper& plan = *step.GetWrapper();
-    const CString value = file->m_value;
-    const bool embedded = plan.IsEmbeddedFileValue(value, step.GetArgumentAt(0)->GetMode(), false);
-    CString key = embedded ? value + "::EMBEDDED" : value;
-    key.MakeUpper();
-    PlanWorkbooks& workbooks = doc.GetPlanWorkbooks();
-    if (PlanWorkbook* open = workbooks.FindKey(key)) {
-        auto* handle = step.GetArgumentAs<MPArgReturnInt>(1, 100);
-        if (!handle)
-            return 0;
-        ++open->references;
-        handle->m_value = open->handle;
-        return StepSucceeded(step);
-    }
-
-    auto record = std::make_unique<PlanWorkbook>();
-    CString error;
-    if (embedded && plan.EmbeddedFileExists(value)) {
-        if (!plan.ExtractEmbeddedFile(value, record->path, error))
-            return FailStep(doc, step, error);
-    } else if (embedded) {
-        record->path = CTempFile("VX", "xls", false).GetPathName();
-        record->isNew = true;
-    } else {
-        record->path = value;
-        plan.ResolveRelativePath(record->path);
-    }
-    record->workbook = std::make_unique<Excel::Workbook>();
-    // A file that is there but cannot be read is not replaced by an empty workbook saved over it.
-    if (!record->isNew && CTDoc::FileExists(record->path) && !record->workbook->OpenWorkbook(record->path, error)) {
-        if (embedded)
-            std::remove(record->path);
-        return FailStep(doc, step, WithReason("Unable to open workbook, %s", error));
-    }
-    if (record->isNew || !CTDoc::FileExists(record->path)) {
-        record->isNew = true;
-        if (!record->workbook->NewWorkbook(error)) {
-            if (embedded)
-                std::remove(record->path);
-            return FailStep(doc, step, BKWLang.Get("Unable to create a new Workbook"));
-        }
-    }
-    record->embedded = embedded;
-    if (embedded)
-        record->embeddedName = value;
-    record->key = key;
-    PlanWorkbook& entered = workbooks.Add(std::move(record));
-    auto* handle = step.GetArgumentAs<MPArgReturnInt>(1, 100);
-    if (!handle) {
-        if (entered.embedded)
-            std::remove(entered.path);
-        workbooks.Remove(entered.handle);
-        return 0;
-    }
-    handle->m_value = entered.handle;
-    return StepSucceeded(step);
-}
-
-// "Set Workbook Address": moves the current cell, then sets the write mode and the auto-move direction.
-int SetWorkbookAddress(CTDoc& doc, MPStep& step)
-{
-    auto* handle = step.GetArgumentAs<MPArgReturnInt>(0, 100);
-    CString mode, sheet, column, moveDirection, name, writeMode, autoMove;
-    if (!handle || !ChoiceArgument(step, 1, 514, mode))
-        return 0;
-    auto* sheetValue = step.GetArgumentAs<MPArgReturnString>(2, 103);
-    auto* columnValue = sheetValue ? step.GetArgumentAs<MPArgReturnString>(3, 103) : nullptr;
-    auto* row = columnValue ? step.GetArgumentAs<MPArgReturnInt>(4, 100) : nullptr;
-    if (!row || !ChoiceArgument(step, 5, 512, moveDirection))
-        return 0;
-    auto* count = step.GetArgumentAs<MPArgReturnInt>(6, 100);
-    auto* nameValue = count ? step.GetArgumentAs<MPArgReturnString>(7, 103) : nullptr;
-    if (!nameValue || !ChoiceArgument(step, 8, 513, writeMode) || !ChoiceArgument(step, 9, 512, autoMove))
-        return 0;
-    PlanWorkbook* record = doc.GetPlanWorkbooks().Find(int(handle->m_value));
-    if (!record)
-        return FailStep(doc, step, BKWLang.Get("Invalid Workbook Handle Specified"));
-
-    if (mode == "Absolute Position") {
-        CString text;
-        text.Format("%s!%s%d", sheetValue->m_value, columnValue->m_value, int(row->m_value));
-        record->address.SetAddress(text);
-    } else if (mode == "Relative Move") {
-        // A negative count moves the other way.
-        const int direction = DirectionOf(moveDirection);
-        const long cells = count->m_value;
-        record->Move(cells < 0 ? Opposite(direction) : direction, int(cells < 0 ? -cells : cells));
-    } else if (mode == "Named Cell/Range in Workbook") {
-        CString error;
-        Excel::WorkbookAddress found;
-        if (!record->workbook->FindName(nameValue->m_value, found, error))
-            return FailStep(doc, step, WithReason("Unable to resolve Workbook Name, %s", error));
-        record->address = found;
-    }
-    if (writeMode == "Insert")
-        record->workbook->SetWriteMode(Excel::Workbook::Insert);
-    else if (writeMode == "Overwrite")
-        record->workbook->SetWriteMode(Excel::Workbook::Replace);
-    if (const int direction = DirectionOf(autoMove))
-        record->autoMove = direction;
-    return StepSucceeded(step);
-}
-
-// "Write Integer", "Write Double", "Write String".
-template <class Value, int TypeCode> int WriteWorkbookValue(CTDoc& doc, MPStep& step)
-{
-    auto* data = step.GetArgumentAs<Value>(1, TypeCode);
-    if (!data)
-        return 0;
-    PlanWorkbook* record = WorkbookArgument(doc, step);
-    if (!record)
-        return 0;
-    CString error;
-    if (!WriteAtCurrentCell(*record, CellOf(*data), error))
-        return FailStep(doc, step, WithReason("Unable to write to workbook, %s", error));
-    return StepSucceeded(step);
-}
-
 bool ReadCell(Excel::Workbook& workbook, MPArgReturnInt& value, CString& error)
 {
     long number = 0;
@@ -299,19 +175,6 @@ CString WriteVariables(MPWrapper& plan, PlanWorkbook& record, const CStringArray
     return CString();
 }
 
-// "Write Variables": the current cell is as it was afterwards.
-int WriteWorkbookVariables(CTDoc& doc, MPStep& step)
-{
-    PlanWorkbook* record = WorkbookArgument(doc, step);
-    CStringArray names;
-    if (!record || !WorkbookNames(doc, step, *record, names))
-        return 0;
-    const Excel::WorkbookAddress kept = record->address;
-    const CString failure = WriteVariables(*step.GetWrapper(), *record, names);
-    record->address = kept;
-    return failure.IsEmpty() ? StepSucceeded(step) : FailStep(doc, step, failure);
-}
-
 // Reads the cell of a workbook name into the plan variable of that name, or into a new one when the
 // cell holds a number or a text; empty, or the failure.
 CString ReadVariable(MPWrapper& plan, Excel::Workbook& workbook, const CString& name)
@@ -350,29 +213,6 @@ CString ReadVariable(MPWrapper& plan, Excel::Workbook& workbook, const CString& 
     return read ? CString() : WithReason("Unable to read from workbook, %s", error);
 }
 
-// "Read Variables": every workbook name is read into the plan variable of that name; the current cell
-// is as it was afterwards.
-int ReadWorkbookVariables(CTDoc& doc, MPStep& step)
-{
-    PlanWorkbook* record = WorkbookArgument(doc, step);
-    CStringArray names;
-    if (!record || !WorkbookNames(doc, step, *record, names))
-        return 0;
-    const Excel::WorkbookAddress kept = record->address;
-    CString failure;
-    for (INT_PTR i = 0; i < names.GetSize() && failure.IsEmpty(); ++i) {
-        CString error;
-        if (!record->workbook->FindName(names[i], record->address, error)) {
-            failure = WithReason("Unable to resolve Workbook Name, %s", error);
-            break;
-        }
-        record->workbook->SetCursor(record->address);
-        failure = ReadVariable(*step.GetWrapper(), *record->workbook, names[i]);
-    }
-    record->address = kept;
-    return failure.IsEmpty() ? StepSucceeded(step) : FailStep(doc, step, failure);
-}
-
 // Saves a workbook to its path; empty, or the failure.
 CString SaveWorkbook(PlanWorkbook& record)
 {
@@ -387,18 +227,224 @@ CString SaveWorkbook(PlanWorkbook& record)
     return CString();
 }
 
-// Saves when asked, then when asked releases one reference: the last closes the workbook, stores a
-// saved embedded workbook back in the job and removes its temporary copy.
-int SaveOrCloseWorkbook(CTDoc& doc, MPStep& step, bool save, bool close)
+const MPCommandRegistration openWorkbookFile(7001, &DocumentMember<&CTDoc::MPOpenWorkbookFile>);
+const MPCommandRegistration setWorkbookAddress(7002, &DocumentMember<&CTDoc::MPSetWorkbookAddress>);
+const MPCommandRegistration saveWorkbook(7003, &DocumentMember<&CTDoc::MPSaveWorkbook>);
+const MPCommandRegistration closeWorkbook(7004, &DocumentMember<&CTDoc::MPCloseWorkbook>);
+const MPCommandRegistration writeWorkbookInteger(7101, &DocumentMember<&CTDoc::MPWriteWorkbookInteger>);
+const MPCommandRegistration writeWorkbookDouble(7102, &DocumentMember<&CTDoc::MPWriteWorkbookDouble>);
+const MPCommandRegistration writeWorkbookString(7103, &DocumentMember<&CTDoc::MPWriteWorkbookString>);
+const MPCommandRegistration writeWorkbookVariables(7104, &DocumentMember<&CTDoc::MPWriteWorkbookVariables>);
+const MPCommandRegistration readWorkbookInteger(7201, &DocumentMember<&CTDoc::MPReadWorkbookInteger>);
+const MPCommandRegistration readWorkbookDouble(7202, &DocumentMember<&CTDoc::MPReadWorkbookDouble>);
+const MPCommandRegistration readWorkbookString(7203, &DocumentMember<&CTDoc::MPReadWorkbookString>);
+const MPCommandRegistration readWorkbookVariables(7204, &DocumentMember<&CTDoc::MPReadWorkbookVariables>);
+
+} // namespace
+} // namespace workbook_commands
+
+// "Open Workbook File": a path opened again shares the first record and its handle.
+int CTDoc::MPOpenWorkbookFile(MPStep& step)
 {
-    PlanWorkbook* record = WorkbookArgument(doc, step);
+    auto* file = step.GetArgumentAs<MPArgReturnString>(0, 120);
+    if (!file)
+        return 0;
+    MPWrapper& plan = *step.GetWrapper();
+    const CString value = file->m_value;
+    const bool embedded = plan.IsEmbeddedFileValue(value, step.GetArgumentAt(0)->GetMode(), false);
+    CString key = embedded ? value + "::EMBEDDED" : value;
+    key.MakeUpper();
+    PlanWorkbooks& workbooks = GetPlanWorkbooks();
+    if (PlanWorkbook* open = workbooks.FindKey(key)) {
+        auto* handle = step.GetArgumentAs<MPArgReturnInt>(1, 100);
+        if (!handle)
+            return 0;
+        ++open->references;
+        handle->m_value = open->handle;
+        return StepSucceeded(step);
+    }
+
+    auto record = std::make_unique<PlanWorkbook>();
+    CString error;
+    if (embedded && plan.EmbeddedFileExists(value)) {
+        if (!plan.ExtractEmbeddedFile(value, record->path, error))
+            return FailStep(*this, step, error);
+    } else if (embedded) {
+        record->path = CTempFile("VX", "xls", false).GetPathName();
+        record->isNew = true;
+    } else {
+        record->path = value;
+        plan.ResolveRelativePath(record->path);
+    }
+    record->workbook = std::make_unique<Excel::Workbook>();
+    // A file that is there but cannot be read is not replaced by an empty workbook saved over it.
+    if (!record->isNew && FileExists(record->path) && !record->workbook->OpenWorkbook(record->path, error)) {
+        if (embedded)
+            std::remove(record->path);
+        return FailStep(*this, step, workbook_commands::WithReason("Unable to open workbook, %s", error));
+    }
+    if (record->isNew || !FileExists(record->path)) {
+        record->isNew = true;
+        if (!record->workbook->NewWorkbook(error)) {
+            if (embedded)
+                std::remove(record->path);
+            return FailStep(*this, step, BKWLang.Get("Unable to create a new Workbook"));
+        }
+    }
+    record->embedded = embedded;
+    if (embedded)
+        record->embeddedName = value;
+    record->key = key;
+    PlanWorkbook& entered = workbooks.Add(std::move(record));
+    auto* handle = step.GetArgumentAs<MPArgReturnInt>(1, 100);
+    if (!handle) {
+        if (entered.embedded)
+            std::remove(entered.path);
+        workbooks.Remove(entered.handle);
+        return 0;
+    }
+    handle->m_value = entered.handle;
+    return StepSucceeded(step);
+}
+
+// "Set Workbook Address": moves the current cell, then sets the write mode and the auto-move direction.
+int CTDoc::MPSetWorkbookAddress(MPStep& step)
+{
+    auto* handle = step.GetArgumentAs<MPArgReturnInt>(0, 100);
+    CString mode, sheet, column, moveDirection, name, writeMode, autoMove;
+    if (!handle || !ChoiceArgument(step, 1, 514, mode))
+        return 0;
+    auto* sheetValue = step.GetArgumentAs<MPArgReturnString>(2, 103);
+    auto* columnValue = sheetValue ? step.GetArgumentAs<MPArgReturnString>(3, 103) : nullptr;
+    auto* row = columnValue ? step.GetArgumentAs<MPArgReturnInt>(4, 100) : nullptr;
+    if (!row || !ChoiceArgument(step, 5, 512, moveDirection))
+        return 0;
+    auto* count = step.GetArgumentAs<MPArgReturnInt>(6, 100);
+    auto* nameValue = count ? step.GetArgumentAs<MPArgReturnString>(7, 103) : nullptr;
+    if (!nameValue || !ChoiceArgument(step, 8, 513, writeMode) || !ChoiceArgument(step, 9, 512, autoMove))
+        return 0;
+    PlanWorkbook* record = GetPlanWorkbooks().Find(int(handle->m_value));
+    if (!record)
+        return FailStep(*this, step, BKWLang.Get("Invalid Workbook Handle Specified"));
+
+    if (mode == "Absolute Position") {
+        CString text;
+        text.Format("%s!%s%d", sheetValue->m_value, columnValue->m_value, int(row->m_value));
+        record->address.SetAddress(text);
+    } else if (mode == "Relative Move") {
+        // A negative count moves the other way.
+        const int direction = workbook_commands::DirectionOf(moveDirection);
+        const long cells = count->m_value;
+        record->Move(cells < 0 ? workbook_commands::Opposite(direction) : direction, int(cells < 0 ? -cells : cells));
+    } else if (mode == "Named Cell/Range in Workbook") {
+        CString error;
+        Excel::WorkbookAddress found;
+        if (!record->workbook->FindName(nameValue->m_value, found, error))
+            return FailStep(*this, step, workbook_commands::WithReason("Unable to resolve Workbook Name, %s", error));
+        record->address = found;
+    }
+    if (writeMode == "Insert")
+        record->workbook->SetWriteMode(Excel::Workbook::Insert);
+    else if (writeMode == "Overwrite")
+        record->workbook->SetWriteMode(Excel::Workbook::Replace);
+    if (const int direction = workbook_commands::DirectionOf(autoMove))
+        record->autoMove = direction;
+    return StepSucceeded(step);
+}
+
+// "Write Integer", "Write Double", "Write String".
+int CTDoc::MPWriteWorkbookInteger(MPStep& step)
+{
+    auto* data = step.GetArgumentAs<MPArgReturnInt>(1, 100);
+    return data ? MPWriteWorkbookValue(step, workbook_commands::CellOf(*data)) : 0;
+}
+
+int CTDoc::MPWriteWorkbookDouble(MPStep& step)
+{
+    auto* data = step.GetArgumentAs<MPArgReturnDouble>(1, 101);
+    return data ? MPWriteWorkbookValue(step, workbook_commands::CellOf(*data)) : 0;
+}
+
+int CTDoc::MPWriteWorkbookString(MPStep& step)
+{
+    auto* data = step.GetArgumentAs<MPArgReturnString>(1, 103);
+    return data ? MPWriteWorkbookValue(step, workbook_commands::CellOf(*data)) : 0;
+}
+
+int CTDoc::MPWriteWorkbookValue(MPStep& step, const std::variant<long, double, CString>& value)
+{
+    PlanWorkbook* record = workbook_commands::WorkbookArgument(*this, step);
     if (!record)
         return 0;
-    CString failure = save ? SaveWorkbook(*record) : CString();
+    CString error;
+    if (!workbook_commands::WriteAtCurrentCell(*record, value, error))
+        return FailStep(*this, step, workbook_commands::WithReason("Unable to write to workbook, %s", error));
+    return StepSucceeded(step);
+}
+
+// "Write Variables": the current cell is as it was afterwards.
+int CTDoc::MPWriteWorkbookVariables(MPStep& step)
+{
+    PlanWorkbook* record = workbook_commands::WorkbookArgument(*this, step);
+    CStringArray names;
+    if (!record || !workbook_commands::WorkbookNames(*this, step, *record, names))
+        return 0;
+    const Excel::WorkbookAddress kept = record->address;
+    const CString failure = workbook_commands::WriteVariables(*step.GetWrapper(), *record, names);
+    record->address = kept;
+    return failure.IsEmpty() ? StepSucceeded(step) : FailStep(*this, step, failure);
+}
+
+int CTDoc::MPReadWorkbookInteger(MPStep& step)
+{
+    return workbook_commands::ReadWorkbookValue<MPArgReturnInt, 100>(*this, step);
+}
+
+int CTDoc::MPReadWorkbookDouble(MPStep& step)
+{
+    return workbook_commands::ReadWorkbookValue<MPArgReturnDouble, 101>(*this, step);
+}
+
+int CTDoc::MPReadWorkbookString(MPStep& step)
+{
+    return workbook_commands::ReadWorkbookValue<MPArgReturnString, 103>(*this, step);
+}
+
+// "Read Variables": every workbook name is read into the plan variable of that name; the current cell
+// is as it was afterwards.
+int CTDoc::MPReadWorkbookVariables(MPStep& step)
+{
+    PlanWorkbook* record = workbook_commands::WorkbookArgument(*this, step);
+    CStringArray names;
+    if (!record || !workbook_commands::WorkbookNames(*this, step, *record, names))
+        return 0;
+    const Excel::WorkbookAddress kept = record->address;
+    CString failure;
+    for (INT_PTR i = 0; i < names.GetSize() && failure.IsEmpty(); ++i) {
+        CString error;
+        if (!record->workbook->FindName(names[i], record->address, error)) {
+            failure = workbook_commands::WithReason("Unable to resolve Workbook Name, %s", error);
+            break;
+        }
+        record->workbook->SetCursor(record->address);
+        failure = workbook_commands::ReadVariable(*step.GetWrapper(), *record->workbook, names[i]);
+    }
+    record->address = kept;
+    return failure.IsEmpty() ? StepSucceeded(step) : FailStep(*this, step, failure);
+}
+
+// Saves when asked, then when asked releases one reference: the last closes the workbook, stores a
+// saved embedded workbook back in the job and removes its temporary copy.
+int CTDoc::MPSaveOrCloseWorkbook(MPStep& step, bool save, bool close)
+{
+    PlanWorkbook* record = workbook_commands::WorkbookArgument(*this, step);
+    if (!record)
+        return 0;
+    CString failure = save ? workbook_commands::SaveWorkbook(*record) : CString();
     if (close && record->references > 1) {
         // Another step still holds the workbook: it stays open and nothing is refreshed.
         --record->references;
-        return failure.IsEmpty() ? StepSucceeded(step) : FailStep(doc, step, failure);
+        return failure.IsEmpty() ? StepSucceeded(step) : FailStep(*this, step, failure);
     }
     if (close) {
         CString error;
@@ -406,41 +452,25 @@ int SaveOrCloseWorkbook(CTDoc& doc, MPStep& step, bool save, bool close)
         record->workbook.reset();
         if (save && failure.IsEmpty() && record->embedded &&
             !step.GetWrapper()->EmbedFile(record->embeddedName, record->path, error))
-            failure = WithReason("Unable to update embedded file with changes, %s", error);
+            failure = workbook_commands::WithReason("Unable to update embedded file with changes, %s", error);
         if (record->embedded)
             std::remove(record->path);
-        doc.GetPlanWorkbooks().Remove(record->handle);
+        GetPlanWorkbooks().Remove(record->handle);
     }
     if (save)
-        doc.UpdateTreeAndView();
+        UpdateTreeAndView();
     else
-        doc.RepaintTreeAndUpdateView();
-    return failure.IsEmpty() ? StepSucceeded(step) : FailStep(doc, step, failure);
+        RepaintTreeAndUpdateView();
+    return failure.IsEmpty() ? StepSucceeded(step) : FailStep(*this, step, failure);
 }
 
-int SaveWorkbookStep(CTDoc& doc, MPStep& step)
+int CTDoc::MPSaveWorkbook(MPStep& step)
 {
-    return SaveOrCloseWorkbook(doc, step, true, false);
+    return MPSaveOrCloseWorkbook(step, true, false);
 }
 
-int CloseWorkbookStep(CTDoc& doc, MPStep& step)
+int CTDoc::MPCloseWorkbook(MPStep& step)
 {
     auto* save = step.GetArgumentAs<MPArgReturnBool>(1, 104);
-    return save ? SaveOrCloseWorkbook(doc, step, save->m_value != 0, true) : 0;
+    return save ? MPSaveOrCloseWorkbook(step, save->m_value != 0, true) : 0;
 }
-
-const MPCommandRegistration openWorkbookFile(7001, &WithDocument<&OpenWorkbookFile>);
-const MPCommandRegistration setWorkbookAddress(7002, &WithDocument<&SetWorkbookAddress>);
-const MPCommandRegistration saveWorkbook(7003, &WithDocument<&SaveWorkbookStep>);
-const MPCommandRegistration closeWorkbook(7004, &WithDocument<&CloseWorkbookStep>);
-const MPCommandRegistration writeWorkbookInteger(7101, &WithDocument<&WriteWorkbookValue<MPArgReturnInt, 100>>);
-const MPCommandRegistration writeWorkbookDouble(7102, &WithDocument<&WriteWorkbookValue<MPArgReturnDouble, 101>>);
-const MPCommandRegistration writeWorkbookString(7103, &WithDocument<&WriteWorkbookValue<MPArgReturnString, 103>>);
-const MPCommandRegistration writeWorkbookVariables(7104, &WithDocument<&WriteWorkbookVariables>);
-const MPCommandRegistration readWorkbookInteger(7201, &WithDocument<&ReadWorkbookValue<MPArgReturnInt, 100>>);
-const MPCommandRegistration readWorkbookDouble(7202, &WithDocument<&ReadWorkbookValue<MPArgReturnDouble, 101>>);
-const MPCommandRegistration readWorkbookString(7203, &WithDocument<&ReadWorkbookValue<MPArgReturnString, 103>>);
-const MPCommandRegistration readWorkbookVariables(7204, &WithDocument<&ReadWorkbookVariables>);
-
-} // namespace
-} // namespace workbook_commands
