@@ -187,6 +187,8 @@ class WeatherMan;
 class CTDoc : public CDocument {
     DECLARE_DYNCREATE(CTDoc)
 public:
+    // A workbook a plan step opened (plans/PlanWorkbooks.h).
+    class MPExcelWorkbook;
     CTDoc();
     ~CTDoc() override;
 

@@ -7,7 +7,7 @@ namespace
 int lastHandle = 0;
 } // namespace
 
-void PlanWorkbook::Move(int direction, int count)
+void CTDoc::MPExcelWorkbook::Move(int direction, int count)
 {
     for (int i = 0; i < count; ++i) {
         switch (direction) {
@@ -37,22 +37,22 @@ PlanWorkbooks::~PlanWorkbooks()
     }
 }
 
-PlanWorkbook* PlanWorkbooks::Find(int handle) const
+CTDoc::MPExcelWorkbook* PlanWorkbooks::Find(int handle) const
 {
     const auto found = m_byHandle.find(handle);
     return found == m_byHandle.end() ? nullptr : found->second.get();
 }
 
-PlanWorkbook* PlanWorkbooks::FindKey(const CString& key) const
+CTDoc::MPExcelWorkbook* PlanWorkbooks::FindKey(const CString& key) const
 {
     const auto found = m_byKey.find(static_cast<const char*>(key));
     return found == m_byKey.end() ? nullptr : found->second;
 }
 
-PlanWorkbook& PlanWorkbooks::Add(std::unique_ptr<PlanWorkbook> record)
+CTDoc::MPExcelWorkbook& PlanWorkbooks::Add(std::unique_ptr<CTDoc::MPExcelWorkbook> record)
 {
     record->handle = ++lastHandle;
-    PlanWorkbook& entered = *record;
+    CTDoc::MPExcelWorkbook& entered = *record;
     m_byKey[static_cast<const char*>(entered.key)] = &entered;
     m_byHandle[entered.handle] = std::move(record);
     return entered;

@@ -1,24 +1,27 @@
 #pragma once
 // The workbooks that plan steps opened, each under a handle and a key, with the cell at which the
 // plan reads and writes next. They outlive the plan that opened them and go with the document.
+#include "document/CTDoc.h"
 #include "reports/outputs/excel/Workbook.h"
 
 #include <map>
 #include <memory>
 #include <string>
 
-struct PlanWorkbook {
+class CTDoc::MPExcelWorkbook : public CObject
+{
+public:
     // Directions of the current cell's moves.
     enum Direction { Right = 1, Down = 2, Left = 3, Up = 4 };
 
     std::unique_ptr<Excel::Workbook> workbook;
     // The file it was opened from and is saved to; for an embedded workbook a temporary copy.
     CString path;
-    bool embedded = false;
+    int embedded = 0;
     // The value naming the job's embedded file ("collection::file").
     CString embeddedName;
     // Made empty rather than opened: its first save writes the file at path.
-    bool isNew = false;
+    int isNew = 0;
     // The path text as the step gave it, "::EMBEDDED" appended when embedded, upper-cased.
     CString key;
     int references = 1;
@@ -39,13 +42,13 @@ public:
     // Workbooks still open are dropped unsaved, and their temporary copies removed.
     ~PlanWorkbooks();
 
-    PlanWorkbook* Find(int handle) const;
-    PlanWorkbook* FindKey(const CString& key) const;
+    CTDoc::MPExcelWorkbook* Find(int handle) const;
+    CTDoc::MPExcelWorkbook* FindKey(const CString& key) const;
     // Enters the record under the next handle of the program run (the first is 1; none is reused).
-    PlanWorkbook& Add(std::unique_ptr<PlanWorkbook> record);
+    CTDoc::MPExcelWorkbook& Add(std::unique_ptr<CTDoc::MPExcelWorkbook> record);
     void Remove(int handle);
 
 private:
-    std::map<int, std::unique_ptr<PlanWorkbook>> m_byHandle;
-    std::map<std::string, PlanWorkbook*> m_byKey;
+    std::map<int, std::unique_ptr<CTDoc::MPExcelWorkbook>> m_byHandle;
+    std::map<std::string, CTDoc::MPExcelWorkbook*> m_byKey;
 };

@@ -34,12 +34,12 @@ CString WithReason(const char* format, const CString& reason)
 }
 
 // The workbook of the handle in argument 0; null after failing the step.
-PlanWorkbook* WorkbookArgument(CTDoc& doc, MPStep& step)
+CTDoc::MPExcelWorkbook* WorkbookArgument(CTDoc& doc, MPStep& step)
 {
     auto* handle = step.GetArgumentAs<MPArgReturnInt>(0, 100);
     if (!handle)
         return nullptr;
-    PlanWorkbook* record = doc.GetPlanWorkbooks().Find(int(handle->m_value));
+    CTDoc::MPExcelWorkbook* record = doc.GetPlanWorkbooks().Find(int(handle->m_value));
     if (!record)
         FailStep(doc, step, BKWLang.Get("Invalid Workbook Handle Specified"));
     return record;
@@ -77,7 +77,7 @@ CellData CellOf(const MPArgReturnString& value)
 }
 
 // Writes at the current cell and moves it on once in its auto-move direction.
-bool WriteAtCurrentCell(PlanWorkbook& record, const CellData& data, CString& error)
+bool WriteAtCurrentCell(CTDoc::MPExcelWorkbook& record, const CellData& data, CString& error)
 {
     Excel::Workbook& workbook = *record.workbook;
     workbook.SetCursor(record.address);
@@ -115,7 +115,7 @@ bool ReadCell(Excel::Workbook& workbook, MPArgReturnString& value, CString& erro
 // "Read Integer", "Read Double", "Read String": the cell's value goes into "Resultant Data".
 template <class Value, int TypeCode> int ReadWorkbookValue(CTDoc& doc, MPStep& step)
 {
-    PlanWorkbook* record = WorkbookArgument(doc, step);
+    CTDoc::MPExcelWorkbook* record = WorkbookArgument(doc, step);
     if (!record)
         return 0;
     record->workbook->SetCursor(record->address);
@@ -132,7 +132,7 @@ template <class Value, int TypeCode> int ReadWorkbookValue(CTDoc& doc, MPStep& s
 }
 
 // The workbook's defined names; false after failing the step.
-bool WorkbookNames(CTDoc& doc, MPStep& step, PlanWorkbook& record, CStringArray& names)
+bool WorkbookNames(CTDoc& doc, MPStep& step, CTDoc::MPExcelWorkbook& record, CStringArray& names)
 {
     CString error;
     if (record.workbook->ListNames(names, error))
@@ -142,7 +142,7 @@ bool WorkbookNames(CTDoc& doc, MPStep& step, PlanWorkbook& record, CStringArray&
 }
 
 // Writes every plan variable that a workbook name names into that name's cell; empty, or the failure.
-CString WriteVariables(MPWrapper& plan, PlanWorkbook& record, const CStringArray& names)
+CString WriteVariables(MPWrapper& plan, CTDoc::MPExcelWorkbook& record, const CStringArray& names)
 {
     std::set<std::string> named;
     for (INT_PTR i = 0; i < names.GetSize(); ++i) {
@@ -214,7 +214,7 @@ CString ReadVariable(MPWrapper& plan, Excel::Workbook& workbook, const CString& 
 }
 
 // Saves a workbook to its path; empty, or the failure.
-CString SaveWorkbook(PlanWorkbook& record)
+CString SaveWorkbook(CTDoc::MPExcelWorkbook& record)
 {
     CString error;
     if (record.isNew) {
@@ -255,7 +255,7 @@ int CTDoc::MPOpenWorkbookFile(MPStep& step)
     CString key = embedded ? value + "::EMBEDDED" : value;
     key.MakeUpper();
     PlanWorkbooks& workbooks = GetPlanWorkbooks();
-    if (PlanWorkbook* open = workbooks.FindKey(key)) {
+    if (CTDoc::MPExcelWorkbook* open = workbooks.FindKey(key)) {
         auto* handle = step.GetArgumentAs<MPArgReturnInt>(1, 100);
         if (!handle)
             return 0;
@@ -264,7 +264,7 @@ int CTDoc::MPOpenWorkbookFile(MPStep& step)
         return StepSucceeded(step);
     }
 
-    auto record = std::make_unique<PlanWorkbook>();
+    auto record = std::make_unique<CTDoc::MPExcelWorkbook>();
     CString error;
     if (embedded && plan.EmbeddedFileExists(value)) {
         if (!plan.ExtractEmbeddedFile(value, record->path, error))
@@ -295,7 +295,7 @@ int CTDoc::MPOpenWorkbookFile(MPStep& step)
     if (embedded)
         record->embeddedName = value;
     record->key = key;
-    PlanWorkbook& entered = workbooks.Add(std::move(record));
+    CTDoc::MPExcelWorkbook& entered = workbooks.Add(std::move(record));
     auto* handle = step.GetArgumentAs<MPArgReturnInt>(1, 100);
     if (!handle) {
         if (entered.embedded)
@@ -323,7 +323,7 @@ int CTDoc::MPSetWorkbookAddress(MPStep& step)
     auto* nameValue = count ? step.GetArgumentAs<MPArgReturnString>(7, 103) : nullptr;
     if (!nameValue || !ChoiceArgument(step, 8, 513, writeMode) || !ChoiceArgument(step, 9, 512, autoMove))
         return 0;
-    PlanWorkbook* record = GetPlanWorkbooks().Find(int(handle->m_value));
+    CTDoc::MPExcelWorkbook* record = GetPlanWorkbooks().Find(int(handle->m_value));
     if (!record)
         return FailStep(*this, step, BKWLang.Get("Invalid Workbook Handle Specified"));
 
@@ -373,7 +373,7 @@ int CTDoc::MPWriteWorkbookString(MPStep& step)
 
 int CTDoc::MPWriteWorkbookValue(MPStep& step, const std::variant<long, double, CString>& value)
 {
-    PlanWorkbook* record = workbook_commands::WorkbookArgument(*this, step);
+    CTDoc::MPExcelWorkbook* record = workbook_commands::WorkbookArgument(*this, step);
     if (!record)
         return 0;
     CString error;
@@ -385,7 +385,7 @@ int CTDoc::MPWriteWorkbookValue(MPStep& step, const std::variant<long, double, C
 // "Write Variables": the current cell is as it was afterwards.
 int CTDoc::MPWriteWorkbookVariables(MPStep& step)
 {
-    PlanWorkbook* record = workbook_commands::WorkbookArgument(*this, step);
+    CTDoc::MPExcelWorkbook* record = workbook_commands::WorkbookArgument(*this, step);
     CStringArray names;
     if (!record || !workbook_commands::WorkbookNames(*this, step, *record, names))
         return 0;
@@ -414,7 +414,7 @@ int CTDoc::MPReadWorkbookString(MPStep& step)
 // is as it was afterwards.
 int CTDoc::MPReadWorkbookVariables(MPStep& step)
 {
-    PlanWorkbook* record = workbook_commands::WorkbookArgument(*this, step);
+    CTDoc::MPExcelWorkbook* record = workbook_commands::WorkbookArgument(*this, step);
     CStringArray names;
     if (!record || !workbook_commands::WorkbookNames(*this, step, *record, names))
         return 0;
@@ -437,7 +437,7 @@ int CTDoc::MPReadWorkbookVariables(MPStep& step)
 // saved embedded workbook back in the job and removes its temporary copy.
 int CTDoc::MPSaveOrCloseWorkbook(MPStep& step, bool save, bool close)
 {
-    PlanWorkbook* record = workbook_commands::WorkbookArgument(*this, step);
+    CTDoc::MPExcelWorkbook* record = workbook_commands::WorkbookArgument(*this, step);
     if (!record)
         return 0;
     CString failure = save ? workbook_commands::SaveWorkbook(*record) : CString();

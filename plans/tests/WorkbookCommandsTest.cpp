@@ -70,9 +70,9 @@ protected:
 
     static int Handle(MPWrapper& plan, int opener) { return int(OwnValue<MPArgReturnInt>(plan, opener, 1).m_value); }
 
-    PlanWorkbook& Record(MPWrapper& plan, int opener)
+    CTDoc::MPExcelWorkbook& Record(MPWrapper& plan, int opener)
     {
-        PlanWorkbook* record = document.GetPlanWorkbooks().Find(Handle(plan, opener));
+        CTDoc::MPExcelWorkbook* record = document.GetPlanWorkbooks().Find(Handle(plan, opener));
         EXPECT_NE(record, nullptr);
         return *record;
     }
@@ -232,7 +232,7 @@ TEST_F(WorkbookCommands, AddressModesMoveTheCurrentCell)
         for (int step = openers[i]; step < (i + 1 < std::size(cases) ? openers[i + 1] : plan.GetStepCount() - 1);
              ++step)
             EXPECT_EQ(Status(plan, step), MPResult::kSuccessful) << i << " step " << step;
-        PlanWorkbook& record = Record(plan, openers[i]);
+        CTDoc::MPExcelWorkbook& record = Record(plan, openers[i]);
         EXPECT_EQ(record.address.GetSheet(), CString(cases[i].sheet)) << i;
         EXPECT_EQ(record.address.GetCell(), CString(cases[i].cell)) << i;
     }
