@@ -353,7 +353,9 @@ bool CDatumEvaluator::EvaluateTolerance(IGDTWithDatums& tolerance)
     std::copy(free, free + 6, m_free.begin());
     for (CDatumShiftEntries& entries : m_shift)
         entries.Clear();
-    const std::array<double, 12> given = tolerance.GetLimitValues();
+    double given[12];
+    tolerance.GetLimitValues(&given[0], &given[1], &given[2], &given[3], &given[4], &given[5], &given[6], &given[7],
+                             &given[8], &given[9], &given[10], &given[11]);
     for (int j = 0; j < 6; ++j) {
         m_limits[2 * j] = free[j] ? given[2 * j] : -HugeValue;
         m_limits[2 * j + 1] = free[j] ? given[2 * j + 1] : HugeValue;

@@ -229,12 +229,9 @@ struct DatumEvaluation {
 // Limits on every motion, Tx within [-0.5, 0.5] and Rz at most 0.2.
 inline void LimitTxAndRz(IGDTWithDatums& tolerance)
 {
-    std::array<double, 12> limits;
-    for (int i = 0; i < 12; i += 2)
-        limits[i] = -HugeValue, limits[i + 1] = HugeValue;
-    limits[0] = -0.5, limits[1] = 0.5, limits[4] = -1.0, limits[5] = 0.0, limits[11] = 0.2;
     tolerance.SetDegreesOfFreedom(true, true, true, true, true, true, true);
-    tolerance.SetLimitValues(limits);
+    tolerance.SetLimitValues(-0.5, 0.5, -HugeValue, HugeValue, -1.0, 0.0, -HugeValue, HugeValue, -HugeValue, HugeValue,
+                             -HugeValue, 0.2);
 }
 
 inline CPlane PlaneAt(double x, double y, double z, double nx, double ny, double nz)
