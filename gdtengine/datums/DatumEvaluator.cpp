@@ -469,10 +469,10 @@ void CDatumEvaluator::AppendDatumFeaturePoints(IGDTObject* feature, int kind, st
     CPoint a, b, c, d;
     if (kind == PlaneDatum) {
         if (auto* face = Answer<ISupportDatumPlane>(feature, GDTIds::DatumPlane);
-            face && face->GetExtentCorners(a, b, c, d))
+            face && face->GetCornerPoints(a, b, c, d))
             append({a, b, c, d});
     } else if (kind == AxisDatum) {
-        if (auto* axis = Answer<ISupportDatumLine>(feature, GDTIds::DatumLine); axis && axis->GetDatumAxisExtent(a, b))
+        if (auto* axis = Answer<ISupportDatumLine>(feature, GDTIds::DatumLine); axis && axis->GetAxisEndPoints(a, b))
             append({a, b});
     } else if (kind == PointDatum) {
         if (auto* single = Answer<ISupportDatumPoint>(feature, GDTIds::DatumPoint);

@@ -51,20 +51,20 @@ public:
     virtual CPoint GetNominalDatumPoint() = 0;
     virtual CPoint GetActualDatumPoint() = 0;
     // The nominal axis: a fitted line through the members' axis points and points.
-    virtual CLine GetNominalDatumAxis() = 0;
+    virtual CLine GetNominalAxis() = 0;
     // The actual axis: through the ends of coaxial axes, or the nominal axis carried by the best
     // fit of the nominal member positions onto the actual ones; it points the nominal way.
-    virtual CLine GetActualDatumAxis() = 0;
+    virtual CLine GetActualAxis() = 0;
     // The actual plane turned about its own point to the normal unit(d1 x d2), or to its normal
     // made perpendicular to d, agreeing with the measured normal; invalid without a measured plane.
     virtual CPlane GetActualDatumPlaneAcross(const CVector& d1, const CVector& d2) = 0;
     virtual CPlane GetActualDatumPlaneAlong(const CVector& d) = 0;
     // The measured axis as it is: a pattern's axis is not refit to a direction.
-    virtual CLine GetDatumAxisAlong(const CVector& direction) = 0;
+    virtual CLine SimulateAxis(const CVector& direction) = 0;
     // Whether every member is an axis and, then, whether they are parallel and coaxial.
     virtual void ClassifyAxes(bool& allAxes, bool& parallel, bool& coaxial) = 0;
-    virtual CPlane GetNominalDatumPlane() = 0;
-    virtual CPlane GetActualDatumPlane() = 0;
+    virtual CPlane GetNominalPlane() = 0;
+    virtual CPlane GetActualPlane() = 0;
 };
 
 class CGDTPattern : public IGDTPattern, public IGDTSubFeatures, public ISupportDatumPattern
@@ -98,14 +98,14 @@ public:
     bool IsPlanePattern() override;
     CPoint GetNominalDatumPoint() override { return DatumPoint(false); }
     CPoint GetActualDatumPoint() override { return DatumPoint(true); }
-    CLine GetNominalDatumAxis() override;
-    CLine GetActualDatumAxis() override;
+    CLine GetNominalAxis() override;
+    CLine GetActualAxis() override;
     CPlane GetActualDatumPlaneAcross(const CVector& d1, const CVector& d2) override;
     CPlane GetActualDatumPlaneAlong(const CVector& d) override;
-    CLine GetDatumAxisAlong(const CVector&) override { return GetActualDatumAxis(); }
+    CLine SimulateAxis(const CVector&) override { return GetActualAxis(); }
     void ClassifyAxes(bool& allAxes, bool& parallel, bool& coaxial) override;
-    CPlane GetNominalDatumPlane() override;
-    CPlane GetActualDatumPlane() override;
+    CPlane GetNominalPlane() override;
+    CPlane GetActualPlane() override;
 
 private:
     CPatternPositionSupport m_position{*this};

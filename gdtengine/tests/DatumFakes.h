@@ -89,18 +89,18 @@ public:
         return true;
     }
 
-    void GetNominalDatumPlane(CPlane& plane) override { plane = nominalPlane; }
-    void GetActualDatumPlane(CPlane& plane) override { plane = actualPlane; }
-    bool GetExtentCorners(CPoint& c1, CPoint& c2, CPoint& c3, CPoint& c4) override
+    CPlane GetNominalPlane() override { return nominalPlane; }
+    CPlane GetActualPlane() override { return actualPlane; }
+    bool GetCornerPoints(CPoint& c1, CPoint& c2, CPoint& c3, CPoint& c4) override
     {
         if (corners.size() != 4)
             return false;
         c1 = corners[0], c2 = corners[1], c3 = corners[2], c4 = corners[3];
         return true;
     }
-    void GetNominalDatumAxis(CLine& line) override { line = nominalLine; }
-    void GetActualDatumAxis(CLine& line) override { line = actualLine; }
-    bool GetDatumAxisExtent(CPoint& first, CPoint& second) override
+    CLine GetNominalAxis() override { return nominalLine; }
+    CLine GetActualAxis() override { return actualLine; }
+    bool GetAxisEndPoints(CPoint& first, CPoint& second) override
     {
         if (ends.size() != 2)
             return false;
@@ -150,19 +150,19 @@ public:
     bool IsPlanePattern() override { return plane; }
     CPoint GetNominalDatumPoint() override { return centre; }
     CPoint GetActualDatumPoint() override { return centre; }
-    CLine GetNominalDatumAxis() override { return axis; }
-    CLine GetActualDatumAxis() override { return axis; }
+    CLine GetNominalAxis() override { return axis; }
+    CLine GetActualAxis() override { return axis; }
     CPlane GetActualDatumPlaneAcross(const CVector&, const CVector&) override { return face; }
     CPlane GetActualDatumPlaneAlong(const CVector&) override { return face; }
-    CLine GetDatumAxisAlong(const CVector&) override { return axis; }
+    CLine SimulateAxis(const CVector&) override { return axis; }
     void ClassifyAxes(bool& a, bool& p, bool& c) override
     {
         a = allAxes;
         p = allParallel;
         c = allCoaxial;
     }
-    CPlane GetNominalDatumPlane() override { return face; }
-    CPlane GetActualDatumPlane() override { return face; }
+    CPlane GetNominalPlane() override { return face; }
+    CPlane GetActualPlane() override { return face; }
 
     bool point = false, line = false, plane = false;
     bool allAxes = false, allParallel = false, allCoaxial = false;

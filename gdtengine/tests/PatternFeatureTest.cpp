@@ -202,7 +202,7 @@ TEST_F(PatternFeature, PointsReduceToAPointALineOrAPlane)
     ASSERT_TRUE(pattern.SetSubFeatures(Members({a.get(), d.get()})));
     EXPECT_FALSE(pattern.IsPointPattern());
     EXPECT_TRUE(pattern.IsLinePattern());
-    EXPECT_NEAR(pattern.GetNominalDatumAxis().DistanceTo(CPoint(5, 0, 0)), 0.0, 1e-12);
+    EXPECT_NEAR(pattern.GetNominalAxis().DistanceTo(CPoint(5, 0, 0)), 0.0, 1e-12);
     EXPECT_FALSE(pattern.IsPlanePattern());
 
     // Three points tilted by the measurement: the actual plane follows, facing the nominal way.
@@ -210,7 +210,7 @@ TEST_F(PatternFeature, PointsReduceToAPointALineOrAPlane)
          g = DatumPoint(CPoint(0, 10, 0), CPoint(0, 10, 0));
     ASSERT_TRUE(pattern.SetSubFeatures(Members({e.get(), f.get(), g.get()})));
     EXPECT_TRUE(pattern.IsPlanePattern());
-    const CPlane nominal = pattern.GetNominalDatumPlane(), actual = pattern.GetActualDatumPlane();
+    const CPlane nominal = pattern.GetNominalPlane(), actual = pattern.GetActualPlane();
     EXPECT_NEAR(std::fabs(nominal.GetNormal().GetZ()), 1.0, 1e-12);
     EXPECT_GT(actual.GetNormal().Dot(nominal.GetNormal()), 0.0);
     EXPECT_NEAR(actual.GetNormal().GetX() / actual.GetNormal().GetZ(), -0.01, 1e-12);
@@ -234,7 +234,7 @@ TEST_F(PatternFeature, ActualAxisOfBoresAndBoltHoles)
     high->SetProbePoints(probes);
     ASSERT_TRUE(pattern.SetSubFeatures(Members({low.get(), high.get()})));
     ASSERT_TRUE(pattern.Solve());
-    const CLine bores = pattern.GetActualDatumAxis();
+    const CLine bores = pattern.GetActualAxis();
     // The line through the four ends (z = 0, 5, 20, 25): x runs from 0 to 0.01.
     EXPECT_GT(bores.GetDirectionZ(), 0.0);
     EXPECT_NEAR(bores.DistanceTo(CPoint(0, 0, 2.5)), 0.0, 0.002);
@@ -259,7 +259,7 @@ TEST_F(PatternFeature, ActualAxisOfBoresAndBoltHoles)
     }
     ASSERT_TRUE(pattern.SetSubFeatures(members));
     ASSERT_TRUE(pattern.Solve());
-    const CLine bolts = pattern.GetActualDatumAxis();
+    const CLine bolts = pattern.GetActualAxis();
     EXPECT_NEAR(bolts.DistanceTo(CPoint(1, 0, 0)), 0.0, 1e-6);
     EXPECT_NEAR(bolts.GetDirectionZ(), 1.0, 1e-9);
 }
@@ -291,11 +291,11 @@ TEST_F(PatternFeature, SteppedFacesMakeOneDatumPlane)
     EXPECT_FALSE(pattern.IsActualValid());
     ASSERT_TRUE(pattern.Solve());
     EXPECT_TRUE(pattern.IsNominalValid() && pattern.IsActualValid());
-    EXPECT_NEAR(pattern.GetNominalDatumPlane().GetPoint().GetZ(), 0.0, 1e-12);
+    EXPECT_NEAR(pattern.GetNominalPlane().GetPoint().GetZ(), 0.0, 1e-12);
     // The high face brought down to the low one's level (by its nominal offset along the actual
     // normal, which leaves it 2.5e-6 low): one plane of slope 0.001 in x, through the foot of the
     // nominal plane's point.
-    const CPlane actual = pattern.GetActualDatumPlane();
+    const CPlane actual = pattern.GetActualPlane();
     ASSERT_TRUE(actual.IsValid());
     EXPECT_GT(actual.GetNormal().GetZ(), 0.0);
     EXPECT_NEAR(actual.GetNormal().GetX() / actual.GetNormal().GetZ(), -0.001, 1e-6);
@@ -309,7 +309,7 @@ TEST_F(PatternFeature, SteppedFacesMakeOneDatumPlane)
     bareHigh->SetProbePoints({});
     ASSERT_TRUE(pattern.SetSubFeatures(Members({bareLow.get(), bareHigh.get()})));
     pattern.Solve();
-    ASSERT_FALSE(pattern.GetActualDatumPlane().IsValid());
+    ASSERT_FALSE(pattern.GetActualPlane().IsValid());
     ISupportDatumPattern& datum = pattern;
     EXPECT_FALSE(datum.GetActualDatumPlaneAlong(CVector(1, 0, 0)).IsValid());
     EXPECT_FALSE(datum.GetActualDatumPlaneAcross(CVector(1, 0, 0), CVector(0, 1, 0)).IsValid());
