@@ -88,6 +88,14 @@ public:
         *shift = allowance;
         return true;
     }
+    // Knows no size tolerance.
+    bool GetMMCSize(double*, int, double) override { return false; }
+    bool GetLMCSize(double*, int, double) override { return false; }
+    bool GetBonusTolerance(int, double* bonus, bool, double) override
+    {
+        *bonus = 0.0;
+        return false;
+    }
 
     CPlane GetNominalPlane() override { return nominalPlane; }
     CPlane GetActualPlane() override { return actualPlane; }
