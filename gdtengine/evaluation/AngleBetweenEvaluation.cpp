@@ -41,7 +41,7 @@ double ExtentAlong(const std::vector<CPoint>& points, const CVector& w)
 
 bool CFittingGDT::ComputeAngleBetween(IGDTAngleBetween* tolerance, int side, double* angle, double* extent)
 {
-    const CTransform frame = side == 1 ? tolerance->GetActualFrame() : tolerance->GetNominalFrame();
+    const CTransform frame = side == 1 ? tolerance->GetActualTransform() : tolerance->GetNominalTransform();
 
     IGDTFeature* origin = tolerance->GetOriginFeature();
     void* answer = nullptr;
