@@ -79,7 +79,7 @@ bool CFittingGDT::EvaluateCircularRunout(IGDTCircularRunout* tolerance, const st
         ISupportGDTCircularRunout* support = CircularRunoutSupportOf(feature);
         std::vector<std::vector<CCompPt>> lists;
         std::vector<int> faces;
-        if (!support || !support->GetRunoutPoints(lists, faces)) {
+        if (!support || !support->GetSections(lists, faces)) {
             // Judging the features before it alone could pass a pattern that is not measured.
             tolerance->SetStatus(3);
             return false;
@@ -150,7 +150,7 @@ bool CFittingGDT::EvaluateTotalRunout(IGDTTotalRunout* tolerance, const std::vec
     for (IGDTFeature* feature : features) {
         ISupportGDTTotalRunout* support = TotalRunoutSupportOf(feature);
         std::vector<std::vector<CCompPt>> lists;
-        if (!support || !support->GetRunoutPoints(lists)) {
+        if (!support || !support->GetSections(lists)) {
             collected = false;
             break;
         }

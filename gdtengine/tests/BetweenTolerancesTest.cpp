@@ -207,7 +207,7 @@ TEST_F(DistanceBetween, ExtremeDistancesToAFaceAreTakenAtItsMeasuredPoints)
         int kind = -1;
         CUnitVector direction;
         double size = -1.0;
-        ASSERT_TRUE(support->GetDistanceGeometry(side, &point, points, &kind, &direction, &size));
+        ASSERT_TRUE(support->GetGeometry(side, &point, points, &kind, &direction, &size));
         EXPECT_EQ(kind, 0);
         EXPECT_EQ(size, 0.0);
         EXPECT_NEAR(direction.GetZ(), 1.0, 1e-15);
@@ -241,7 +241,7 @@ TEST_F(DistanceBetween, ExtremeDistancesToAFaceAreTakenAtItsMeasuredPoints)
     int kind = -1;
     CUnitVector direction;
     double size = -1.0;
-    EXPECT_FALSE(support->GetDistanceGeometry(1, &point, points, &kind, &direction, &size));
+    EXPECT_FALSE(support->GetGeometry(1, &point, points, &kind, &direction, &size));
     EXPECT_EQ(size, 0.0);
     EXPECT_TRUE(points.empty());
 }

@@ -391,7 +391,7 @@ TEST(CompoundClosedSlotFeature, DistanceAndAngleBetween)
     CPoint point;
     CUnitVector direction(0, 0, 1);
     double half = 0.0;
-    ASSERT_TRUE(origin->GetOriginGeometry(1, &kind, &point, &direction, &half));
+    ASSERT_TRUE(origin->GetOrigin(1, &kind, &point, &direction, &half));
     EXPECT_EQ(kind, 1);
     EXPECT_NEAR(std::fabs(CVector(direction).Dot(CVector(0, 0, 1))), 1.0, 1e-9);
     EXPECT_NEAR(half, 30.2 / 2, 1e-7);

@@ -14,14 +14,14 @@ namespace GDTAnalysis
 class ISupportGDTCircularRunout : public ISupportGDT<GDTIds::CircularRunoutType>
 {
 public:
-    virtual bool GetRunoutPoints(std::vector<std::vector<CCompPt>>& lists, std::vector<int>& planarFaces) = 0;
+    virtual bool GetSections(std::vector<std::vector<CCompPt>>& lists, std::vector<int>& planarFaces) = 0;
 };
 
 // A feature's support for total runout (3015): it appends its comparison points as one list.
 class ISupportGDTTotalRunout : public ISupportGDT<GDTIds::TotalRunoutType>
 {
 public:
-    virtual bool GetRunoutPoints(std::vector<std::vector<CCompPt>>& lists) = 0;
+    virtual bool GetSections(std::vector<std::vector<CCompPt>>& lists) = 0;
 };
 
 // The support a feature answers, or null.
