@@ -78,7 +78,7 @@ bool CFittingGDT::EvaluateCircularRunout(IGDTCircularRunout* tolerance, const st
     for (IGDTFeature* feature : features) {
         ISupportGDTCircularRunout* support = CircularRunoutSupportOf(feature);
         std::vector<std::vector<CCompPt>> lists;
-        std::vector<int> faces;
+        std::vector<bool> faces;
         if (!support || !support->GetSections(lists, faces)) {
             // Judging the features before it alone could pass a pattern that is not measured.
             tolerance->SetStatus(3);
@@ -88,7 +88,7 @@ bool CFittingGDT::EvaluateCircularRunout(IGDTCircularRunout* tolerance, const st
         // Each list is sectioned its own way: in rings about the axis on a face, else across it.
         for (size_t i = 0; i < lists.size(); ++i) {
             pointCount += lists[i].size();
-            const bool face = i < faces.size() && faces[i] != 0;
+            const bool face = i < faces.size() && faces[i];
             CreateSections(InDatumSystem(lists[i], frame0, frame1), block.items, face ? AboutAxis : AlongLine,
                            tolerance->GetSectionWidth(), DatumAxis, CVector());
         }

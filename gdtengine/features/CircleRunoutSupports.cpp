@@ -51,10 +51,10 @@ bool CCircleCircularRunoutSupport::Evaluate(IGDTAnnotation* annotation)
                                 });
 }
 
-bool CCircleCircularRunoutSupport::GetSections(std::vector<std::vector<CCompPt>>& lists, std::vector<int>& planarFaces)
+bool CCircleCircularRunoutSupport::GetSections(std::vector<std::vector<CCompPt>>& lists, std::vector<bool>& planarFaces)
 {
     lists.push_back(m_owner.GetComparisonPoints());
-    planarFaces.push_back(0);
+    planarFaces.push_back(false);
     return true;
 }
 

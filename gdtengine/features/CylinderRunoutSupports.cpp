@@ -63,10 +63,10 @@ bool CCylinderCircularRunoutSupport::Evaluate(IGDTAnnotation* annotation)
 }
 
 bool CCylinderCircularRunoutSupport::GetSections(std::vector<std::vector<CCompPt>>& lists,
-                                                 std::vector<int>& planarFaces)
+                                                 std::vector<bool>& planarFaces)
 {
     lists.push_back(m_owner.GetComparisonPoints());
-    planarFaces.push_back(0);
+    planarFaces.push_back(false);
     return true;
 }
 

@@ -80,7 +80,8 @@ bool CPatternWholeSupport<Concrete, ToleranceType, Interface, MemberError>::Eval
     return !members.empty() && EvaluateTogether(static_cast<Concrete*>(nullptr), tolerance, members);
 }
 
-bool CPatternCircularRunoutSupport::GetSections(std::vector<std::vector<CCompPt>>& lists, std::vector<int>& planarFaces)
+bool CPatternCircularRunoutSupport::GetSections(std::vector<std::vector<CCompPt>>& lists,
+                                                std::vector<bool>& planarFaces)
 {
     return ForwardToMembers<ISupportGDTCircularRunout>(
         m_owner, GDTIds::SupportFor(GDTIds::CircularRunoutType),

@@ -41,7 +41,7 @@ class CPatternCircularRunoutSupport
 {
 public:
     using CPatternWholeSupport::CPatternWholeSupport;
-    bool GetSections(std::vector<std::vector<CCompPt>>& lists, std::vector<int>& planarFaces) override;
+    bool GetSections(std::vector<std::vector<CCompPt>>& lists, std::vector<bool>& planarFaces) override;
 };
 
 class CPatternTotalRunoutSupport
