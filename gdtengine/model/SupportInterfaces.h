@@ -54,12 +54,12 @@ using ISupportGDTCompositeDistanceBetween = ISupportGDT<GDTIds::CompositeDistanc
 using ISupportGDTSurfaceFinish = ISupportGDT<GDTIds::SurfaceFinishType>;
 using ISupportGDTTangency = ISupportGDT<GDTIds::TangencyConstraintType>;
 
-// A size tolerance's limits as diameters, read by the features' size operations. With
-// `useSize`, `size` (in the tolerance's own terms) stands in for the feature's nominal size.
+// A size tolerance's limits as diameters, read by the features' size operations. With `useSize`
+// not 0, `size` (in the tolerance's own terms) stands in for the feature's nominal size.
 class IGDTSizeTolerance : public CGDTSupports
 {
 public:
-    virtual bool GetSizeLimits(double& lower, double& upper, bool useSize, double size) = 0;
+    virtual bool GetLimits(double& lower, double& upper, int useSize, double size) = 0;
 };
 
 class IGDTWithDatums;
