@@ -91,7 +91,7 @@ inline CPlane RefitPlaneWithNormal(IGDTObject* datum, const CPlane& first, const
     if (auto* face = PatternMembers::Answer<ISupportDatumPlane>(datum, GDTIds::DatumPlane))
         return face->GetTertiaryDatumPlane(first, second, a, b);
     if (auto* pattern = DatumPatternOf(datum))
-        return pattern->GetActualDatumPlaneAcross(a, b);
+        return pattern->GetTertiaryDatumPlane(first, second, a, b);
     return CPlane();
 }
 
@@ -100,7 +100,7 @@ inline CPlane RefitPlaneParallelTo(IGDTObject* datum, const CPlane& plane, const
     if (auto* face = PatternMembers::Answer<ISupportDatumPlane>(datum, GDTIds::DatumPlane))
         return face->GetSecondaryDatumPlane(plane, w);
     if (auto* pattern = DatumPatternOf(datum))
-        return pattern->GetActualDatumPlaneAlong(w);
+        return pattern->GetSecondaryDatumPlane(plane, w);
     return CPlane();
 }
 

@@ -75,7 +75,7 @@ int Reach(IGDTObject* datum, int kind, Nominal& g)
     if (read == Read::Unusable)
         return Error::InvalidNominal;
     if (kind == AxisDatum && !PatternMembers::Answer<ISupportDatumLine>(datum, GDTIds::DatumLine))
-        DatumPatternOf(datum)->ClassifyAxes(g.allAxes, g.allParallel, g.allCoaxial);
+        DatumPatternOf(datum)->ClassifyMemberAxes(&g.allAxes, &g.allParallel, &g.allCoaxial);
     return 0;
 }
 

@@ -195,7 +195,7 @@ CLine CGDTPattern::GetNominalAxis()
 CLine CGDTPattern::GetActualAxis()
 {
     bool allAxes = false, parallel = false, coaxial = false;
-    ClassifyAxes(allAxes, parallel, coaxial);
+    ClassifyMemberAxes(&allAxes, &parallel, &coaxial);
     const CLine nominal = GetNominalAxis();
     std::vector<IGDTObject*> axes, points;
     GetMembersSupporting(GDTIds::DatumLine, axes);
@@ -240,8 +240,9 @@ CLine CGDTPattern::GetActualAxis()
     return result;
 }
 
-void CGDTPattern::ClassifyAxes(bool& allAxes, bool& parallel, bool& coaxial)
+void CGDTPattern::ClassifyMemberAxes(bool* allAxesOut, bool* parallelOut, bool* coaxialOut)
 {
+    bool &allAxes = *allAxesOut, &parallel = *parallelOut, &coaxial = *coaxialOut;
     allAxes = parallel = coaxial = false;
     std::vector<IGDTObject*> axes, features;
     GetMembersSupporting(GDTIds::DatumLine, axes);
@@ -359,7 +360,7 @@ bool CGDTPattern::FacesPlane(const CPlane& nominal, CPlane& result)
     return true;
 }
 
-CPlane CGDTPattern::GetActualDatumPlaneAcross(const CVector& d1, const CVector& d2)
+CPlane CGDTPattern::GetTertiaryDatumPlane(const CPlane&, const CPlane&, const CVector& d1, const CVector& d2)
 {
     const CPlane actual = GetActualPlane();
     if (!actual.IsValid())
@@ -367,7 +368,7 @@ CPlane CGDTPattern::GetActualDatumPlaneAcross(const CVector& d1, const CVector& 
     return Facing(CPlane(actual.GetPoint(), d1.Cross(d2)), actual.GetNormal());
 }
 
-CPlane CGDTPattern::GetActualDatumPlaneAlong(const CVector& d)
+CPlane CGDTPattern::GetSecondaryDatumPlane(const CPlane&, const CVector& d)
 {
     const CPlane actual = GetActualPlane();
     if (!actual.IsValid())

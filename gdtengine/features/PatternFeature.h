@@ -57,12 +57,14 @@ public:
     virtual CLine GetActualAxis() = 0;
     // The actual plane turned about its own point to the normal unit(d1 x d2), or to its normal
     // made perpendicular to d, agreeing with the measured normal; invalid without a measured plane.
-    virtual CPlane GetActualDatumPlaneAcross(const CVector& d1, const CVector& d2) = 0;
-    virtual CPlane GetActualDatumPlaneAlong(const CVector& d) = 0;
+    // The planes and the reference are not used.
+    virtual CPlane GetTertiaryDatumPlane(const CPlane& planeA, const CPlane& planeB, const CVector& d1,
+                                         const CVector& d2) = 0;
+    virtual CPlane GetSecondaryDatumPlane(const CPlane& reference, const CVector& d) = 0;
     // The measured axis as it is: a pattern's axis is not refit to a direction.
     virtual CLine SimulateAxis(const CVector& direction) = 0;
     // Whether every member is an axis and, then, whether they are parallel and coaxial.
-    virtual void ClassifyAxes(bool& allAxes, bool& parallel, bool& coaxial) = 0;
+    virtual void ClassifyMemberAxes(bool* allAxes, bool* parallel, bool* coaxial) = 0;
     virtual CPlane GetNominalPlane() = 0;
     virtual CPlane GetActualPlane() = 0;
 };
@@ -100,10 +102,10 @@ public:
     CPoint GetActualDatumPoint() override { return DatumPoint(true); }
     CLine GetNominalAxis() override;
     CLine GetActualAxis() override;
-    CPlane GetActualDatumPlaneAcross(const CVector& d1, const CVector& d2) override;
-    CPlane GetActualDatumPlaneAlong(const CVector& d) override;
+    CPlane GetTertiaryDatumPlane(const CPlane&, const CPlane&, const CVector& d1, const CVector& d2) override;
+    CPlane GetSecondaryDatumPlane(const CPlane&, const CVector& d) override;
     CLine SimulateAxis(const CVector&) override { return GetActualAxis(); }
-    void ClassifyAxes(bool& allAxes, bool& parallel, bool& coaxial) override;
+    void ClassifyMemberAxes(bool* allAxes, bool* parallel, bool* coaxial) override;
     CPlane GetNominalPlane() override;
     CPlane GetActualPlane() override;
 

@@ -160,14 +160,14 @@ public:
     CPoint GetActualDatumPoint() override { return centre; }
     CLine GetNominalAxis() override { return axis; }
     CLine GetActualAxis() override { return axis; }
-    CPlane GetActualDatumPlaneAcross(const CVector&, const CVector&) override { return face; }
-    CPlane GetActualDatumPlaneAlong(const CVector&) override { return face; }
+    CPlane GetTertiaryDatumPlane(const CPlane&, const CPlane&, const CVector&, const CVector&) override { return face; }
+    CPlane GetSecondaryDatumPlane(const CPlane&, const CVector&) override { return face; }
     CLine SimulateAxis(const CVector&) override { return axis; }
-    void ClassifyAxes(bool& a, bool& p, bool& c) override
+    void ClassifyMemberAxes(bool* a, bool* p, bool* c) override
     {
-        a = allAxes;
-        p = allParallel;
-        c = allCoaxial;
+        *a = allAxes;
+        *p = allParallel;
+        *c = allCoaxial;
     }
     CPlane GetNominalPlane() override { return face; }
     CPlane GetActualPlane() override { return face; }

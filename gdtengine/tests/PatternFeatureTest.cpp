@@ -52,7 +52,7 @@ TEST_F(PatternFeature, BoltCircleGivesItsPitchCircleAndSizes)
     ASSERT_TRUE(pattern.SetSubFeatures(Members({a.get(), b.get(), c.get()})));
     pattern.SetName("BOLTS");
     bool allAxes = false, parallel = false, coaxial = true;
-    pattern.ClassifyAxes(allAxes, parallel, coaxial);
+    pattern.ClassifyMemberAxes(&allAxes, &parallel, &coaxial);
     EXPECT_TRUE(allAxes && parallel && !coaxial);
     CCircle pitch;
     ASSERT_TRUE(pattern.GetMemberCircle(pitch));
@@ -104,7 +104,7 @@ TEST_F(PatternFeature, CoaxialOrScatteredAxesAreNoPitchCircle)
     auto a = Hole(0, 0, 8), b = Hole(0, 0, 10);
     ASSERT_TRUE(pattern.SetSubFeatures(Members({a.get(), b.get()})));
     bool allAxes = false, parallel = false, coaxial = false;
-    pattern.ClassifyAxes(allAxes, parallel, coaxial);
+    pattern.ClassifyMemberAxes(&allAxes, &parallel, &coaxial);
     EXPECT_TRUE(allAxes && parallel && coaxial);
     CCircle pitch;
     EXPECT_FALSE(pattern.GetMemberCircle(pitch));
@@ -126,7 +126,7 @@ TEST_F(PatternFeature, CoaxialOrScatteredAxesAreNoPitchCircle)
     CGDTPoint point;
     point.SetNominalVector(CUnitVector(0, 0, 1));
     ASSERT_TRUE(pattern.SetSubFeatures(Members({c.get(), d.get(), &point})));
-    pattern.ClassifyAxes(allAxes, parallel, coaxial);
+    pattern.ClassifyMemberAxes(&allAxes, &parallel, &coaxial);
     EXPECT_FALSE(allAxes);
     EXPECT_EQ(pattern.GetMemberTypeId(), GDTIds::PatternType);
 }
@@ -214,7 +214,7 @@ TEST_F(PatternFeature, PointsReduceToAPointALineOrAPlane)
     EXPECT_NEAR(std::fabs(nominal.GetNormal().GetZ()), 1.0, 1e-12);
     EXPECT_GT(actual.GetNormal().Dot(nominal.GetNormal()), 0.0);
     EXPECT_NEAR(actual.GetNormal().GetX() / actual.GetNormal().GetZ(), -0.01, 1e-12);
-    const CPlane across = pattern.GetActualDatumPlaneAcross(CVector(1, 0, 0), CVector(0, 0, 1));
+    const CPlane across = pattern.GetTertiaryDatumPlane(CPlane(), CPlane(), CVector(1, 0, 0), CVector(0, 0, 1));
     EXPECT_NEAR(std::fabs(across.GetNormal().GetY()), 1.0, 1e-12);
 
     // A surface-less point cannot be a datum until it has a nominal vector.
@@ -311,8 +311,8 @@ TEST_F(PatternFeature, SteppedFacesMakeOneDatumPlane)
     pattern.Solve();
     ASSERT_FALSE(pattern.GetActualPlane().IsValid());
     ISupportDatumPattern& datum = pattern;
-    EXPECT_FALSE(datum.GetActualDatumPlaneAlong(CVector(1, 0, 0)).IsValid());
-    EXPECT_FALSE(datum.GetActualDatumPlaneAcross(CVector(1, 0, 0), CVector(0, 1, 0)).IsValid());
+    EXPECT_FALSE(datum.GetSecondaryDatumPlane(CPlane(), CVector(1, 0, 0)).IsValid());
+    EXPECT_FALSE(datum.GetTertiaryDatumPlane(CPlane(), CPlane(), CVector(1, 0, 0), CVector(0, 1, 0)).IsValid());
 
     // A face standing across the others is not part of a plane pattern.
     auto wall = std::make_unique<CGDTPlane>();
