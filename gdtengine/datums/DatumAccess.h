@@ -63,7 +63,7 @@ inline Read ReadPoint(IGDTObject* datum, bool actual, CPoint& point)
                                                                                          : Read::Unusable;
     }
     if (auto* pattern = DatumPatternOf(datum)) {
-        point = actual ? pattern->GetActualDatumPoint() : pattern->GetNominalDatumPoint();
+        point = actual ? pattern->GetActualPoint() : pattern->GetNominalPoint();
         return Read::Usable;
     }
     return Read::Unreachable;

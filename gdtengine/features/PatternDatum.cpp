@@ -103,7 +103,7 @@ std::vector<CPoint> CGDTPattern::AllPoints(bool actual)
     return result;
 }
 
-bool CGDTPattern::IsPointPattern()
+bool CGDTPattern::DefinesPoint()
 {
     const std::vector<CPoint> points = AllPoints(false);
     CLeastSquares fit;
@@ -111,7 +111,7 @@ bool CGDTPattern::IsPointPattern()
     return !points.empty() && fit.FitPoint(points, centre) && fit.GetRange() < LengthTolerance;
 }
 
-bool CGDTPattern::IsLinePattern()
+bool CGDTPattern::DefinesAxis()
 {
     const std::vector<CPoint> points = AllPoints(false);
     CLeastSquares fit;
@@ -139,7 +139,7 @@ bool CGDTPattern::AllPlanes()
     return !planes.empty() && planes.size() == features.size();
 }
 
-bool CGDTPattern::IsPlanePattern()
+bool CGDTPattern::DefinesPlane()
 {
     if (AllPlanes()) {
         const std::vector<IGDTObject*> planes = PlaneMembers();
@@ -163,7 +163,7 @@ CPoint CGDTPattern::DatumPoint(bool actual)
         if (ISupportDatumPoint* point = DatumPointOf(member))
             points.push_back(actual ? point->GetActualDatumPoint() : point->GetNominalDatumPoint());
         else if (auto* nested = Answer<ISupportDatumPattern>(member, GDTIds::DatumPattern))
-            points.push_back(actual ? nested->GetActualDatumPoint() : nested->GetNominalDatumPoint());
+            points.push_back(actual ? nested->GetActualPoint() : nested->GetNominalPoint());
         else
             return CPoint();
     }

@@ -39,17 +39,17 @@ class ISupportDatumPattern : public CGDTSupports
 {
 public:
     // Whether every point and axis member has its nominal (actual) definition.
-    virtual bool IsNominalValid() = 0;
-    virtual bool IsActualValid() = 0;
+    virtual bool HasNominalDefinition() = 0;
+    virtual bool HasActualDefinition() = 0;
     // Coinciding points.
-    virtual bool IsPointPattern() = 0;
+    virtual bool DefinesPoint() = 0;
     // Collinear points, or axes.
-    virtual bool IsLinePattern() = 0;
+    virtual bool DefinesAxis() = 0;
     // Three or more points on a plane.
-    virtual bool IsPlanePattern() = 0;
+    virtual bool DefinesPlane() = 0;
     // The centroid of the members' points; the origin when a member gives none.
-    virtual CPoint GetNominalDatumPoint() = 0;
-    virtual CPoint GetActualDatumPoint() = 0;
+    virtual CPoint GetNominalPoint() = 0;
+    virtual CPoint GetActualPoint() = 0;
     // The nominal axis: a fitted line through the members' axis points and points.
     virtual CLine GetNominalAxis() = 0;
     // The actual axis: through the ends of coaxial axes, or the nominal axis carried by the best
@@ -93,13 +93,13 @@ public:
     // The actual circle through the members' axis points, not oriented.
     bool FitActualMemberCircle(CCircle& circle);
 
-    bool IsNominalValid() override { return MembersValid(false); }
-    bool IsActualValid() override { return MembersValid(true); }
-    bool IsPointPattern() override;
-    bool IsLinePattern() override;
-    bool IsPlanePattern() override;
-    CPoint GetNominalDatumPoint() override { return DatumPoint(false); }
-    CPoint GetActualDatumPoint() override { return DatumPoint(true); }
+    bool HasNominalDefinition() override { return MembersValid(false); }
+    bool HasActualDefinition() override { return MembersValid(true); }
+    bool DefinesPoint() override;
+    bool DefinesAxis() override;
+    bool DefinesPlane() override;
+    CPoint GetNominalPoint() override { return DatumPoint(false); }
+    CPoint GetActualPoint() override { return DatumPoint(true); }
     CLine GetNominalAxis() override;
     CLine GetActualAxis() override;
     CPlane GetTertiaryDatumPlane(const CPlane&, const CPlane&, const CVector& d1, const CVector& d2) override;

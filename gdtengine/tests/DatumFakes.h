@@ -151,13 +151,13 @@ public:
     void ReleaseObject(IGDTObject*) override {}
     void CollectReferences(std::vector<IGDTObject*>&) override {}
 
-    bool IsNominalValid() override { return true; }
-    bool IsActualValid() override { return true; }
-    bool IsPointPattern() override { return point; }
-    bool IsLinePattern() override { return line; }
-    bool IsPlanePattern() override { return plane; }
-    CPoint GetNominalDatumPoint() override { return centre; }
-    CPoint GetActualDatumPoint() override { return centre; }
+    bool HasNominalDefinition() override { return true; }
+    bool HasActualDefinition() override { return true; }
+    bool DefinesPoint() override { return point; }
+    bool DefinesAxis() override { return line; }
+    bool DefinesPlane() override { return plane; }
+    CPoint GetNominalPoint() override { return centre; }
+    CPoint GetActualPoint() override { return centre; }
     CLine GetNominalAxis() override { return axis; }
     CLine GetActualAxis() override { return axis; }
     CPlane GetTertiaryDatumPlane(const CPlane&, const CPlane&, const CVector&, const CVector&) override { return face; }

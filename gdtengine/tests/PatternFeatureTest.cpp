@@ -193,23 +193,23 @@ TEST_F(PatternFeature, PointsReduceToAPointALineOrAPlane)
     auto a = DatumPoint(CPoint(0, 0, 0), CPoint(0, 0, 0.1)), b = DatumPoint(CPoint(0.0004, 0, 0), CPoint(0, 0, 0.1)),
          c = DatumPoint(CPoint(0, 0.0004, 0), CPoint(0, 0, 0.1));
     ASSERT_TRUE(pattern.SetSubFeatures(Members({a.get(), b.get(), c.get()})));
-    EXPECT_TRUE(pattern.IsPointPattern());
-    EXPECT_NEAR(pattern.GetNominalDatumPoint().GetX(), 0.0004 / 3, 1e-15);
-    EXPECT_NEAR(pattern.GetActualDatumPoint().GetZ(), 0.1, 1e-15);
-    EXPECT_TRUE(pattern.IsNominalValid() && pattern.IsActualValid());
+    EXPECT_TRUE(pattern.DefinesPoint());
+    EXPECT_NEAR(pattern.GetNominalPoint().GetX(), 0.0004 / 3, 1e-15);
+    EXPECT_NEAR(pattern.GetActualPoint().GetZ(), 0.1, 1e-15);
+    EXPECT_TRUE(pattern.HasNominalDefinition() && pattern.HasActualDefinition());
 
     auto d = DatumPoint(CPoint(10, 0, 0), CPoint(10, 0, 0));
     ASSERT_TRUE(pattern.SetSubFeatures(Members({a.get(), d.get()})));
-    EXPECT_FALSE(pattern.IsPointPattern());
-    EXPECT_TRUE(pattern.IsLinePattern());
+    EXPECT_FALSE(pattern.DefinesPoint());
+    EXPECT_TRUE(pattern.DefinesAxis());
     EXPECT_NEAR(pattern.GetNominalAxis().DistanceTo(CPoint(5, 0, 0)), 0.0, 1e-12);
-    EXPECT_FALSE(pattern.IsPlanePattern());
+    EXPECT_FALSE(pattern.DefinesPlane());
 
     // Three points tilted by the measurement: the actual plane follows, facing the nominal way.
     auto e = DatumPoint(CPoint(0, 0, 0), CPoint(0, 0, 0)), f = DatumPoint(CPoint(10, 0, 0), CPoint(10, 0, 0.1)),
          g = DatumPoint(CPoint(0, 10, 0), CPoint(0, 10, 0));
     ASSERT_TRUE(pattern.SetSubFeatures(Members({e.get(), f.get(), g.get()})));
-    EXPECT_TRUE(pattern.IsPlanePattern());
+    EXPECT_TRUE(pattern.DefinesPlane());
     const CPlane nominal = pattern.GetNominalPlane(), actual = pattern.GetActualPlane();
     EXPECT_NEAR(std::fabs(nominal.GetNormal().GetZ()), 1.0, 1e-12);
     EXPECT_GT(actual.GetNormal().Dot(nominal.GetNormal()), 0.0);
@@ -220,7 +220,7 @@ TEST_F(PatternFeature, PointsReduceToAPointALineOrAPlane)
     // A surface-less point cannot be a datum until it has a nominal vector.
     CGDTPoint bare;
     ASSERT_TRUE(pattern.SetSubFeatures(Members({e.get(), &bare})));
-    EXPECT_FALSE(pattern.IsNominalValid());
+    EXPECT_FALSE(pattern.HasNominalDefinition());
 }
 
 TEST_F(PatternFeature, ActualAxisOfBoresAndBoltHoles)
@@ -287,10 +287,10 @@ TEST_F(PatternFeature, SteppedFacesMakeOneDatumPlane)
 {
     auto low = Face(0, 0, 0.001), high = Face(20, 5, 0.001);
     ASSERT_TRUE(pattern.SetSubFeatures(Members({low.get(), high.get()})));
-    EXPECT_TRUE(pattern.IsPlanePattern());
-    EXPECT_FALSE(pattern.IsActualValid());
+    EXPECT_TRUE(pattern.DefinesPlane());
+    EXPECT_FALSE(pattern.HasActualDefinition());
     ASSERT_TRUE(pattern.Solve());
-    EXPECT_TRUE(pattern.IsNominalValid() && pattern.IsActualValid());
+    EXPECT_TRUE(pattern.HasNominalDefinition() && pattern.HasActualDefinition());
     EXPECT_NEAR(pattern.GetNominalPlane().GetPoint().GetZ(), 0.0, 1e-12);
     // The high face brought down to the low one's level (by its nominal offset along the actual
     // normal, which leaves it 2.5e-6 low): one plane of slope 0.001 in x, through the foot of the
@@ -318,7 +318,7 @@ TEST_F(PatternFeature, SteppedFacesMakeOneDatumPlane)
     auto wall = std::make_unique<CGDTPlane>();
     wall->SetNominalPlane(CPlane(CPoint(0, 0, 0), CVector(1, 0, 0)));
     ASSERT_TRUE(pattern.SetSubFeatures(Members({low.get(), wall.get()})));
-    EXPECT_FALSE(pattern.IsPlanePattern());
+    EXPECT_FALSE(pattern.DefinesPlane());
 }
 } // namespace
 
