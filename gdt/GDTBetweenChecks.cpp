@@ -60,7 +60,10 @@ template <class Engine, int TypeId> void GDTBetweenCheck<Engine, TypeId>::Prepar
         if (m_originEngineFeature)
             tolerance.SetOriginFeature(m_originEngineFeature);
     }
-    tolerance.SetDirectionMode(DirectionOption());
+    if constexpr (TypeId == GDTIds::AngleBetweenType)
+        tolerance.SetProjectionPlane(DirectionOption());
+    else
+        tolerance.SetDirectionMode(DirectionOption());
     Vector direction = m_direction;
     BKWUnits::Point::Convert(direction, VXJobUnitsProfile(), OstregaUnitsProfile());
     tolerance.SetDirection(GDTAnalysis::CUnitVector(direction.x, direction.y, direction.z));

@@ -29,9 +29,9 @@ inline ISupportDatumPattern* DatumPatternOf(IGDTObject* datum)
 inline Read ReadPlane(IGDTObject* datum, bool actual, CPlane& plane)
 {
     if (auto* face = PatternMembers::Answer<ISupportDatumPlane>(datum, GDTIds::DatumPlane))
-        actual ? face->GetActualDatumPlane(plane) : face->GetNominalDatumPlane(plane);
+        plane = actual ? face->GetActualPlane() : face->GetNominalPlane();
     else if (auto* pattern = DatumPatternOf(datum))
-        plane = actual ? pattern->GetActualDatumPlane() : pattern->GetNominalDatumPlane();
+        plane = actual ? pattern->GetActualPlane() : pattern->GetNominalPlane();
     else
         return Read::Unreachable;
     return plane.IsValid() ? Read::Usable : Read::Unusable;
@@ -40,9 +40,9 @@ inline Read ReadPlane(IGDTObject* datum, bool actual, CPlane& plane)
 inline Read ReadLine(IGDTObject* datum, bool actual, CLine& line)
 {
     if (auto* axis = PatternMembers::Answer<ISupportDatumLine>(datum, GDTIds::DatumLine))
-        actual ? axis->GetActualDatumAxis(line) : axis->GetNominalDatumAxis(line);
+        line = actual ? axis->GetActualAxis() : axis->GetNominalAxis();
     else if (auto* pattern = DatumPatternOf(datum))
-        line = actual ? pattern->GetActualDatumAxis() : pattern->GetNominalDatumAxis();
+        line = actual ? pattern->GetActualAxis() : pattern->GetNominalAxis();
     else
         return Read::Unreachable;
     return line.IsValid() ? Read::Usable : Read::Unusable;
@@ -63,7 +63,7 @@ inline Read ReadPoint(IGDTObject* datum, bool actual, CPoint& point)
                                                                                          : Read::Unusable;
     }
     if (auto* pattern = DatumPatternOf(datum)) {
-        point = actual ? pattern->GetActualDatumPoint() : pattern->GetNominalDatumPoint();
+        point = actual ? pattern->GetActualPoint() : pattern->GetNominalPoint();
         return Read::Usable;
     }
     return Read::Unreachable;
@@ -79,9 +79,9 @@ inline CLine RefitAxis(IGDTObject* datum, const CVector& direction)
 {
     CLine line;
     if (auto* axis = PatternMembers::Answer<ISupportDatumLine>(datum, GDTIds::DatumLine))
-        line = axis->FitActualAxisWithDirection(direction);
+        line = axis->SimulateAxis(direction);
     else if (auto* pattern = DatumPatternOf(datum))
-        line = pattern->GetDatumAxisAlong(direction);
+        line = pattern->SimulateAxis(direction);
     return CLine(line.GetPoint(), line.GetDirection());
 }
 
@@ -89,18 +89,18 @@ inline CPlane RefitPlaneWithNormal(IGDTObject* datum, const CPlane& first, const
                                    const CVector& b)
 {
     if (auto* face = PatternMembers::Answer<ISupportDatumPlane>(datum, GDTIds::DatumPlane))
-        return face->FitActualPlaneWithNormal(first, second, a, b);
+        return face->GetTertiaryDatumPlane(first, second, a, b);
     if (auto* pattern = DatumPatternOf(datum))
-        return pattern->GetActualDatumPlaneAcross(a, b);
+        return pattern->GetTertiaryDatumPlane(first, second, a, b);
     return CPlane();
 }
 
 inline CPlane RefitPlaneParallelTo(IGDTObject* datum, const CPlane& plane, const CVector& w)
 {
     if (auto* face = PatternMembers::Answer<ISupportDatumPlane>(datum, GDTIds::DatumPlane))
-        return face->FitActualPlaneParallelTo(plane, w);
+        return face->GetSecondaryDatumPlane(plane, w);
     if (auto* pattern = DatumPatternOf(datum))
-        return pattern->GetActualDatumPlaneAlong(w);
+        return pattern->GetSecondaryDatumPlane(plane, w);
     return CPlane();
 }
 

@@ -61,7 +61,7 @@ template <class Visit> bool ForEachDatumKind(IGDTObject& datum, bool actual, boo
             return ReadPoint(&datum, actual, point) == Read::Usable;
         });
     if (auto* pattern = DatumPatternOf(&datum))
-        offer(PatternDatum, [&] { return actual ? pattern->IsActualValid() : pattern->IsNominalValid(); });
+        offer(PatternDatum, [&] { return actual ? pattern->HasActualDefinition() : pattern->HasNominalDefinition(); });
     if (Answer<CGDTSupports>(&datum, GDTIds::DatumOther))
         offer(OtherDatum, [] { return true; });
     return answered;
@@ -353,7 +353,9 @@ bool CDatumEvaluator::EvaluateTolerance(IGDTWithDatums& tolerance)
     std::copy(free, free + 6, m_free.begin());
     for (CDatumShiftEntries& entries : m_shift)
         entries.Clear();
-    const std::array<double, 12> given = tolerance.GetLimitValues();
+    double given[12];
+    tolerance.GetLimitValues(&given[0], &given[1], &given[2], &given[3], &given[4], &given[5], &given[6], &given[7],
+                             &given[8], &given[9], &given[10], &given[11]);
     for (int j = 0; j < 6; ++j) {
         m_limits[2 * j] = free[j] ? given[2 * j] : -HugeValue;
         m_limits[2 * j + 1] = free[j] ? given[2 * j + 1] : HugeValue;
@@ -467,10 +469,10 @@ void CDatumEvaluator::AppendDatumFeaturePoints(IGDTObject* feature, int kind, st
     CPoint a, b, c, d;
     if (kind == PlaneDatum) {
         if (auto* face = Answer<ISupportDatumPlane>(feature, GDTIds::DatumPlane);
-            face && face->GetExtentCorners(a, b, c, d))
+            face && face->GetCornerPoints(a, b, c, d))
             append({a, b, c, d});
     } else if (kind == AxisDatum) {
-        if (auto* axis = Answer<ISupportDatumLine>(feature, GDTIds::DatumLine); axis && axis->GetDatumAxisExtent(a, b))
+        if (auto* axis = Answer<ISupportDatumLine>(feature, GDTIds::DatumLine); axis && axis->GetAxisEndPoints(a, b))
             append({a, b});
     } else if (kind == PointDatum) {
         if (auto* single = Answer<ISupportDatumPoint>(feature, GDTIds::DatumPoint);

@@ -226,7 +226,7 @@ CPoint CDatumEvaluator::ApplyAxisShiftLimit(const CVector& d, const CUnitVector&
             continue;
         const double r = entries.radii[i];
         CLine nominal;
-        axis->GetNominalDatumAxis(nominal);
+        nominal = axis->GetNominalAxis();
         if (!nominal.IsValid())
             continue;
         const CUnitVector e(d.Cross(nominal.GetDirection()));
@@ -283,7 +283,7 @@ void CDatumEvaluator::ApplyPlaneShiftLimit(const CVector& d, const CUnitVector& 
             continue;
         const double r = entries.radii[i];
         CPlane nominal;
-        face->GetNominalDatumPlane(nominal);
+        nominal = face->GetNominalPlane();
         if (!nominal.IsValid())
             continue;
         const CUnitVector e(d.Cross(nominal.GetNormal()));

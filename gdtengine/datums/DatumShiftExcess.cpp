@@ -84,7 +84,7 @@ double CDatumEvaluator::GetEntryExcess(const CTransform& candidate, int level, d
 
     if (kind == PlaneDatum) {
         CPlane nominal;
-        PatternMembers::Answer<ISupportDatumPlane>(feature, GDTIds::DatumPlane)->GetNominalDatumPlane(nominal);
+        nominal = PatternMembers::Answer<ISupportDatumPlane>(feature, GDTIds::DatumPlane)->GetNominalPlane();
         const CPlane plane(moved(nominal.GetPoint()), turned(nominal.GetNormal()));
         if (!plane.IsValid())
             return -HugeValue;
@@ -105,7 +105,7 @@ double CDatumEvaluator::GetEntryExcess(const CTransform& candidate, int level, d
 
     if (kind == AxisDatum) {
         CLine nominal;
-        PatternMembers::Answer<ISupportDatumLine>(feature, GDTIds::DatumLine)->GetNominalDatumAxis(nominal);
+        nominal = PatternMembers::Answer<ISupportDatumLine>(feature, GDTIds::DatumLine)->GetNominalAxis();
         const CLine line(moved(nominal.GetPoint()), turned(nominal.GetDirection()));
         if (!line.IsValid())
             return -HugeValue;

@@ -41,7 +41,7 @@ double ExtentAlong(const std::vector<CPoint>& points, const CVector& w)
 
 bool CFittingGDT::ComputeAngleBetween(IGDTAngleBetween* tolerance, int side, double* angle, double* extent)
 {
-    const CTransform frame = side == 1 ? tolerance->GetActualFrame() : tolerance->GetNominalFrame();
+    const CTransform frame = side == 1 ? tolerance->GetActualTransform() : tolerance->GetNominalTransform();
 
     IGDTFeature* origin = tolerance->GetOriginFeature();
     void* answer = nullptr;
@@ -50,7 +50,7 @@ bool CFittingGDT::ComputeAngleBetween(IGDTAngleBetween* tolerance, int side, dou
     auto* originSupport = static_cast<ISupportGDTAngleBetweenOrigin*>(answer);
     int kindO = 0;
     CUnitVector dirO;
-    if (!AskSolvingOnce(*origin, side, [&] { return originSupport->GetOriginDirection(side, &kindO, &dirO); }))
+    if (!AskSolvingOnce(*origin, side, [&] { return originSupport->GetDirection(side, &kindO, &dirO); }))
         return false;
 
     IGDTFeature* feature = tolerance->GetFeature();
@@ -60,7 +60,7 @@ bool CFittingGDT::ComputeAngleBetween(IGDTAngleBetween* tolerance, int side, dou
     auto* support = static_cast<ISupportGDTAngleBetween*>(static_cast<ISupportGDTBase*>(answer));
     int kindT = 0;
     CUnitVector dirT;
-    if (!AskSolvingOnce(*feature, side, [&] { return support->GetAngleDirection(side, &kindT, &dirT); }))
+    if (!AskSolvingOnce(*feature, side, [&] { return support->GetDirection(side, &kindT, &dirT); }))
         return false;
 
     const bool complement = (kindO == BetweenKind::Planar) != (kindT == BetweenKind::Planar);

@@ -40,7 +40,7 @@ bool CFittingGDT::EvaluateConcentricity(IGDTConcentricity* tolerance, const std:
     bool collected = true;
     for (IGDTFeature* feature : features) {
         ISupportGDTConcentricity* support = ConcentricitySupportOf(feature);
-        collected = support && support->GetConcentricityData(tolerance, &evaluator, points, diameters);
+        collected = support && support->GetEvaluationPoints(tolerance, &evaluator, points, diameters);
         owners.resize(points.size(), feature);
         if (!collected)
             break;

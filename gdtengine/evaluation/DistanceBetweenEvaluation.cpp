@@ -91,11 +91,11 @@ bool CFittingGDT::ComputeDistanceBetween(IGDTDistanceBetween* tolerance, int pas
     CPoint u;
     {
         DistanceSide nominal = origin;
-        if (!originSupport->GetOriginGeometry(0, &nominal.kind, &u, &nominal.direction, &nominal.size))
+        if (!originSupport->GetOrigin(0, &nominal.kind, &u, &nominal.direction, &nominal.size))
             return false;
     }
     if (!AskSolvingOnce(*originFeature, pass, [&] {
-            return originSupport->GetOriginGeometry(pass, &origin.kind, &origin.point, &origin.direction, &origin.size);
+            return originSupport->GetOrigin(pass, &origin.kind, &origin.point, &origin.direction, &origin.size);
         }))
         return false;
 
@@ -108,14 +108,13 @@ bool CFittingGDT::ComputeDistanceBetween(IGDTDistanceBetween* tolerance, int pas
     std::vector<CPoint> nominalPoints;
     {
         DistanceSide nominal = feature;
-        if (!support->GetDistanceGeometry(0, &o, nominalPoints, &nominal.kind, &nominal.direction, &nominal.size))
+        if (!support->GetGeometry(0, &o, nominalPoints, &nominal.kind, &nominal.direction, &nominal.size))
             return false;
     }
     std::vector<CPoint> points;
     if (!AskSolvingOnce(*tolerated, pass, [&] {
             points.clear();
-            return support->GetDistanceGeometry(pass, &feature.point, points, &feature.kind, &feature.direction,
-                                                &feature.size);
+            return support->GetGeometry(pass, &feature.point, points, &feature.kind, &feature.direction, &feature.size);
         }))
         return false;
 

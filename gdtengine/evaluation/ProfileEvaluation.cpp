@@ -74,19 +74,19 @@ void AlignWithoutDatums(const ProfileZones& zones, CDatumEvaluator& evaluator, b
 // The zones of the feature's profile support; without primary datums and with `align` the
 // frames are aligned first (a line profile's along its planar direction) and the zones built again
 // in them. Error 108 without a support.
-bool CollectProfileZones(IGDTProfile& tolerance, CDatumEvaluator* evaluator, IProfileZoneSource* support, bool align,
+bool CollectProfileZones(IGDTProfile& tolerance, CDatumEvaluator* evaluator, CProfileZoneSource support, bool align,
                          bool threePoints, const CUnitVector& xAxis, ProfileZones& zones)
 {
     int count = 0;
-    if (!support || !support->GetZoneCount(&tolerance, count)) {
+    if (!support || !support.GetZoneCount(&tolerance, count)) {
         GetErrorList()->emplace_back(NoFeatureExtents, tolerance.GetFeature()->GetName());
         return false;
     }
-    support->CreateZones(&tolerance, evaluator, zones);
+    support.CreateZones(&tolerance, evaluator, zones);
     if (align && evaluator && !zones.empty() && tolerance.GetPrimaryDatums().empty()) {
         AlignWithoutDatums(zones, *evaluator, threePoints, xAxis);
         zones.clear();
-        support->CreateZones(&tolerance, evaluator, zones);
+        support.CreateZones(&tolerance, evaluator, zones);
     }
     return true;
 }

@@ -78,8 +78,8 @@ bool CFittingGDT::EvaluateCircularRunout(IGDTCircularRunout* tolerance, const st
     for (IGDTFeature* feature : features) {
         ISupportGDTCircularRunout* support = CircularRunoutSupportOf(feature);
         std::vector<std::vector<CCompPt>> lists;
-        std::vector<int> faces;
-        if (!support || !support->GetRunoutPoints(lists, faces)) {
+        std::vector<bool> faces;
+        if (!support || !support->GetSections(lists, faces)) {
             // Judging the features before it alone could pass a pattern that is not measured.
             tolerance->SetStatus(3);
             return false;
@@ -88,7 +88,7 @@ bool CFittingGDT::EvaluateCircularRunout(IGDTCircularRunout* tolerance, const st
         // Each list is sectioned its own way: in rings about the axis on a face, else across it.
         for (size_t i = 0; i < lists.size(); ++i) {
             pointCount += lists[i].size();
-            const bool face = i < faces.size() && faces[i] != 0;
+            const bool face = i < faces.size() && faces[i];
             CreateSections(InDatumSystem(lists[i], frame0, frame1), block.items, face ? AboutAxis : AlongLine,
                            tolerance->GetSectionWidth(), DatumAxis, CVector());
         }
@@ -150,7 +150,7 @@ bool CFittingGDT::EvaluateTotalRunout(IGDTTotalRunout* tolerance, const std::vec
     for (IGDTFeature* feature : features) {
         ISupportGDTTotalRunout* support = TotalRunoutSupportOf(feature);
         std::vector<std::vector<CCompPt>> lists;
-        if (!support || !support->GetRunoutPoints(lists)) {
+        if (!support || !support->GetSections(lists)) {
             collected = false;
             break;
         }

@@ -43,7 +43,7 @@ bool CFittingGDT::EvaluateSymmetry(IGDTSymmetry* tolerance, const std::vector<IG
         ISupportGDTSymmetry* support = SymmetrySupportOf(feature);
         std::vector<std::vector<CCompPt>> lists;
         std::vector<double> values;
-        if (!support || !support->GetSymmetryData(tolerance, lists, values)) {
+        if (!support || !support->GetEvaluationPoints(tolerance, lists, values)) {
             collected = false;
             break;
         }

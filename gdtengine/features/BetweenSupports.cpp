@@ -96,8 +96,8 @@ template <class Owner> bool CDistanceBetweenSupport<Owner>::Evaluate(IGDTAnnotat
 }
 
 template <class Owner>
-bool CDistanceBetweenSupport<Owner>::GetDistanceGeometry(int side, CPoint* point, std::vector<CPoint>& points,
-                                                         int* kind, CUnitVector* direction, double* size)
+bool CDistanceBetweenSupport<Owner>::GetGeometry(int side, CPoint* point, std::vector<CPoint>& points, int* kind,
+                                                 CUnitVector* direction, double* size)
 {
     *size = 0.0;
     CBetweenGeometry geometry;
@@ -112,8 +112,7 @@ bool CDistanceBetweenSupport<Owner>::GetDistanceGeometry(int side, CPoint* point
 }
 
 template <class Owner>
-bool CDistanceOriginSupport<Owner>::GetOriginGeometry(int side, int* kind, CPoint* point, CUnitVector* direction,
-                                                      double* size)
+bool CDistanceOriginSupport<Owner>::GetOrigin(int side, int* kind, CPoint* point, CUnitVector* direction, double* size)
 {
     *size = 0.0;
     CBetweenGeometry geometry;
@@ -148,7 +147,7 @@ bool CAngleBetweenSupport<Owner>::ComputeAngle(IGDTAngleBetween* tolerance, int 
     return fitting.ComputeAngleBetween(tolerance, side, angle, &extent);
 }
 
-template <class Owner> bool CAngleBetweenSupport<Owner>::GetAngleDirection(int side, int* kind, CUnitVector* direction)
+template <class Owner> bool CAngleBetweenSupport<Owner>::GetDirection(int side, int* kind, CUnitVector* direction)
 {
     CBetweenGeometry geometry;
     if (!AngleGeometryOf(this->m_owner, side, geometry))
@@ -158,7 +157,7 @@ template <class Owner> bool CAngleBetweenSupport<Owner>::GetAngleDirection(int s
     return true;
 }
 
-template <class Owner> bool CAngleOriginSupport<Owner>::GetOriginDirection(int side, int* kind, CUnitVector* direction)
+template <class Owner> bool CAngleOriginSupport<Owner>::GetDirection(int side, int* kind, CUnitVector* direction)
 {
     CBetweenGeometry geometry;
     if (!AngleGeometryOf(m_owner, side, geometry))

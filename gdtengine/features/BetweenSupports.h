@@ -66,8 +66,8 @@ public:
     bool Prepare(IGDTAnnotation*, int, int) override { return true; }
     // The distance-between body's result, which sets the status itself.
     bool Evaluate(IGDTAnnotation* tolerance) override;
-    bool GetDistanceGeometry(int side, CPoint* point, std::vector<CPoint>& points, int* kind, CUnitVector* direction,
-                             double* size) override;
+    bool GetGeometry(int side, CPoint* point, std::vector<CPoint>& points, int* kind, CUnitVector* direction,
+                     double* size) override;
 };
 
 template <class Owner> class CDistanceOriginSupport : public ISupportGDTDistanceBetweenOrigin
@@ -78,7 +78,7 @@ public:
     CDistanceOriginSupport& operator=(const CDistanceOriginSupport&) = delete;
     bool QueryInterface(int id, void** out) override { return m_owner.QueryInterface(id, out); }
     int GetTypeId() override { return m_owner.GetTypeId(); }
-    bool GetOriginGeometry(int side, int* kind, CPoint* point, CUnitVector* direction, double* size) override;
+    bool GetOrigin(int side, int* kind, CPoint* point, CUnitVector* direction, double* size) override;
 
 private:
     Owner& m_owner;
@@ -93,7 +93,7 @@ public:
     bool Prepare(IGDTAnnotation*, int, int) override { return true; }
     bool Evaluate(IGDTAnnotation* tolerance) override;
     bool ComputeAngle(IGDTAngleBetween* tolerance, int side, double* angle) override;
-    bool GetAngleDirection(int side, int* kind, CUnitVector* direction) override;
+    bool GetDirection(int side, int* kind, CUnitVector* direction) override;
 };
 
 template <class Owner> class CAngleOriginSupport : public ISupportGDTAngleBetweenOrigin
@@ -104,7 +104,7 @@ public:
     CAngleOriginSupport& operator=(const CAngleOriginSupport&) = delete;
     bool QueryInterface(int id, void** out) override { return m_owner.QueryInterface(id, out); }
     int GetTypeId() override { return m_owner.GetTypeId(); }
-    bool GetOriginDirection(int side, int* kind, CUnitVector* direction) override;
+    bool GetDirection(int side, int* kind, CUnitVector* direction) override;
 
 private:
     Owner& m_owner;

@@ -72,8 +72,8 @@ bool CCircleConcentricitySupport::Evaluate(IGDTAnnotation* annotation)
     return false;
 }
 
-bool CCircleConcentricitySupport::GetConcentricityData(IGDTConcentricity* tolerance, CDatumEvaluator* evaluator,
-                                                       std::vector<CPoint>& points, std::vector<double>& values)
+bool CCircleConcentricitySupport::GetEvaluationPoints(IGDTConcentricity* tolerance, CDatumEvaluator* evaluator,
+                                                      std::vector<CPoint>& points, std::vector<double>& values)
 {
     if (!tolerance || !evaluator)
         return false;

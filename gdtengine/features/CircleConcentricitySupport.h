@@ -22,7 +22,7 @@ public:
     bool Prepare(IGDTAnnotation* tolerance, int a, int b) override;
     // Needs comparison points or a measured circle (4).
     bool Evaluate(IGDTAnnotation* tolerance) override;
-    bool GetConcentricityData(IGDTConcentricity* tolerance, CDatumEvaluator* evaluator, std::vector<CPoint>& points,
-                              std::vector<double>& values) override;
+    bool GetEvaluationPoints(IGDTConcentricity* tolerance, CDatumEvaluator* evaluator, std::vector<CPoint>& points,
+                             std::vector<double>& values) override;
 };
 } // namespace GDTAnalysis

@@ -159,14 +159,14 @@ int CGDTCircle::GetTypeId()
     return GDTIds::CircleType;
 }
 
-void CGDTCircle::GetNominalDatumAxis(CLine& line)
+CLine CGDTCircle::GetNominalAxis()
 {
-    line = CircleAxis(GetNominalCircle());
+    return CircleAxis(GetNominalCircle());
 }
 
-void CGDTCircle::GetActualDatumAxis(CLine& line)
+CLine CGDTCircle::GetActualAxis()
 {
-    line = CircleAxis(GetActualCircle());
+    return CircleAxis(GetActualCircle());
 }
 
 bool CGDTCircle::GetAxisExtent(const CCircle& circle, int, CPoint* start, CPoint* end)
@@ -177,7 +177,7 @@ bool CGDTCircle::GetAxisExtent(const CCircle& circle, int, CPoint* start, CPoint
     return true;
 }
 
-bool CGDTCircle::GetDatumAxisExtent(CPoint& first, CPoint& second)
+bool CGDTCircle::GetAxisEndPoints(CPoint& first, CPoint& second)
 {
     return GetAxisExtent(GetActualCircle(), 0, &first, &second);
 }

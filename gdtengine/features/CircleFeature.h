@@ -114,10 +114,10 @@ public:
           ISupportPointReducible(other), m_diameter(*this), m_radius(*this), m_datum(*this), m_position(*this)
     {
     }
-    void GetNominalDatumAxis(CLine& line) override;
-    void GetActualDatumAxis(CLine& line) override;
+    CLine GetNominalAxis() override;
+    CLine GetActualAxis() override;
     // The actual circle's axis ends.
-    bool GetDatumAxisExtent(CPoint& first, CPoint& second) override;
+    bool GetAxisEndPoints(CPoint& first, CPoint& second) override;
     // A circle has no axial extent: both ends of the given circle's axis are its centre; false
     // when the feature is unsolved. The int is not used.
     bool GetAxisExtent(const CCircle& circle, int, CPoint* start, CPoint* end);
@@ -134,7 +134,7 @@ public:
     // The bonus plus the smallest tolerance locating the circle to `tolerance`'s primary datums.
     bool GetDatumShift(IGDTWithDatums* tolerance, bool sameDatumsOnly, int materialCondition, double* shift) override;
     // The measured points seen along u, fitted again: their centre line along u.
-    CLine FitActualAxisWithDirection(const CVector& u) override;
+    CLine SimulateAxis(const CVector& u) override;
     // Centre and normal of the nominal (actual) circle; false when it is invalid.
     bool GetNominalPoint(CPoint& point, CUnitVector& direction) override;
     bool GetActualPoint(CPoint& point, CUnitVector& direction) override;

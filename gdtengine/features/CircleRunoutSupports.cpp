@@ -51,10 +51,10 @@ bool CCircleCircularRunoutSupport::Evaluate(IGDTAnnotation* annotation)
                                 });
 }
 
-bool CCircleCircularRunoutSupport::GetRunoutPoints(std::vector<std::vector<CCompPt>>& lists, std::vector<int>& planarFaces)
+bool CCircleCircularRunoutSupport::GetSections(std::vector<std::vector<CCompPt>>& lists, std::vector<bool>& planarFaces)
 {
     lists.push_back(m_owner.GetComparisonPoints());
-    planarFaces.push_back(0);
+    planarFaces.push_back(false);
     return true;
 }
 
@@ -79,7 +79,7 @@ bool CCircleTotalRunoutSupport::Evaluate(IGDTAnnotation* annotation)
                                 });
 }
 
-bool CCircleTotalRunoutSupport::GetRunoutPoints(std::vector<std::vector<CCompPt>>& lists)
+bool CCircleTotalRunoutSupport::GetSections(std::vector<std::vector<CCompPt>>& lists)
 {
     lists.push_back(m_owner.GetComparisonPoints());
     return true;

@@ -27,7 +27,7 @@ public:
     bool Prepare(IGDTAnnotation* tolerance, int a, int b) override;
     // Error 4 without comparison points.
     bool Evaluate(IGDTAnnotation* tolerance) override;
-    bool GetRunoutPoints(std::vector<std::vector<CCompPt>>& lists, std::vector<int>& planarFaces) override;
+    bool GetSections(std::vector<std::vector<CCompPt>>& lists, std::vector<bool>& planarFaces) override;
 };
 
 class CCircleTotalRunoutSupport : public CFeatureSupport<CGDTCircle, GDTIds::TotalRunoutType, ISupportGDTTotalRunout>
@@ -37,6 +37,6 @@ public:
     bool Check(IGDTAnnotation* tolerance) override;
     bool Prepare(IGDTAnnotation* tolerance, int a, int b) override;
     bool Evaluate(IGDTAnnotation* tolerance) override;
-    bool GetRunoutPoints(std::vector<std::vector<CCompPt>>& lists) override;
+    bool GetSections(std::vector<std::vector<CCompPt>>& lists) override;
 };
 } // namespace GDTAnalysis

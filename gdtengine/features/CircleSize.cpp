@@ -54,7 +54,7 @@ bool CGDTCircle::GetDatumShift(IGDTWithDatums* tolerance, bool sameDatumsOnly, i
     return DatumShiftAllowance(SizeOf(), *tolerance, sameDatumsOnly, materialCondition, *shift);
 }
 
-CLine CGDTCircle::FitActualAxisWithDirection(const CVector& u)
+CLine CGDTCircle::SimulateAxis(const CVector& u)
 {
     const CCircle actual = GetActualCircle();
     const CPlane across(CPoint(0, 0, 0), u);

@@ -66,8 +66,8 @@ bool CCircleSymmetrySupport::Evaluate(IGDTAnnotation* annotation)
     return false;
 }
 
-bool CCircleSymmetrySupport::GetSymmetryData(IGDTSymmetry* tolerance, std::vector<std::vector<CCompPt>>& lists,
-                                             std::vector<double>& zones)
+bool CCircleSymmetrySupport::GetEvaluationPoints(IGDTSymmetry* tolerance, std::vector<std::vector<CCompPt>>& lists,
+                                                 std::vector<double>& zones)
 {
     CPoint first, second;
     if (!tolerance || !m_owner.GetAxisExtent(m_owner.GetActualCircle(), 0, &first, &second) || !m_owner.GetNominalCircle().IsValid())

@@ -21,7 +21,7 @@ public:
     // Error 4 without comparison points.
     bool Evaluate(IGDTAnnotation* tolerance) override;
     // The measured centre against the nominal centre, twice, with the tolerance plus the bonus.
-    bool GetSymmetryData(IGDTSymmetry* tolerance, std::vector<std::vector<CCompPt>>& lists,
-                         std::vector<double>& zones) override;
+    bool GetEvaluationPoints(IGDTSymmetry* tolerance, std::vector<std::vector<CCompPt>>& lists,
+                             std::vector<double>& zones) override;
 };
 } // namespace GDTAnalysis

@@ -252,17 +252,17 @@ bool CGDTClosedSlot::ConstructPoints(bool actual, std::vector<CPoint>& out)
     return true;
 }
 
-void CGDTClosedSlot::GetNominalDatumAxis(CLine& line)
+CLine CGDTClosedSlot::GetNominalAxis()
 {
-    line = CLine(GetNominalSlot().GetCenter(), GetNominalSlot().GetNormal());
+    return CLine(GetNominalSlot().GetCenter(), GetNominalSlot().GetNormal());
 }
 
-void CGDTClosedSlot::GetActualDatumAxis(CLine& line)
+CLine CGDTClosedSlot::GetActualAxis()
 {
-    line = CLine(GetActualSlot().GetCenter(), GetActualSlot().GetNormal());
+    return CLine(GetActualSlot().GetCenter(), GetActualSlot().GetNormal());
 }
 
-bool CGDTClosedSlot::GetDatumAxisExtent(CPoint& first, CPoint& second)
+bool CGDTClosedSlot::GetAxisEndPoints(CPoint& first, CPoint& second)
 {
     const CClosedSlot actual = GetActualSlot();
     if (GetAxisEndPoints(actual, first, second))
@@ -273,7 +273,7 @@ bool CGDTClosedSlot::GetDatumAxisExtent(CPoint& first, CPoint& second)
     return true;
 }
 
-CLine CGDTClosedSlot::FitActualAxisWithDirection(const CVector& u)
+CLine CGDTClosedSlot::SimulateAxis(const CVector& u)
 {
     CLine line(GetNominalSlot().GetCenter(), u);
     const CPlane across(CPoint(), u);

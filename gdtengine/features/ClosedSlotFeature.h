@@ -109,10 +109,10 @@ public:
     bool GetAxisEndPoints(const CClosedSlot& slot, CPoint& first, CPoint& second);
 
     // The axis: through the centre along the normal.
-    void GetNominalDatumAxis(CLine& line) override;
-    void GetActualDatumAxis(CLine& line) override;
-    bool GetDatumAxisExtent(CPoint& first, CPoint& second) override;
-    CLine FitActualAxisWithDirection(const CVector& u) override;
+    CLine GetNominalAxis() override;
+    CLine GetActualAxis() override;
+    bool GetAxisEndPoints(CPoint& first, CPoint& second) override;
+    CLine SimulateAxis(const CVector& u) override;
 
     // The centre line along the length axis.
     bool GetNominalLine(CLine& line) override { return CentreLine(GetNominalSlot(), line); }

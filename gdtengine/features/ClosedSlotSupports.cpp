@@ -181,8 +181,8 @@ bool CClosedSlotConcentricitySupport::Evaluate(IGDTAnnotation* annotation)
     return done;
 }
 
-bool CClosedSlotConcentricitySupport::GetConcentricityData(IGDTConcentricity* tolerance, CDatumEvaluator* evaluator,
-                                                           std::vector<CPoint>& points, std::vector<double>& values)
+bool CClosedSlotConcentricitySupport::GetEvaluationPoints(IGDTConcentricity* tolerance, CDatumEvaluator* evaluator,
+                                                          std::vector<CPoint>& points, std::vector<double>& values)
 {
     if (!tolerance || !evaluator)
         return false;

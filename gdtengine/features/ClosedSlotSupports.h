@@ -55,7 +55,7 @@ public:
     // Error 4 without comparison points; status 3 on failure.
     bool Evaluate(IGDTAnnotation* tolerance) override;
     // The actual centre in the measured datum frame, with the tolerance and the bonus.
-    bool GetConcentricityData(IGDTConcentricity* tolerance, CDatumEvaluator* evaluator, std::vector<CPoint>& points,
-                              std::vector<double>& values) override;
+    bool GetEvaluationPoints(IGDTConcentricity* tolerance, CDatumEvaluator* evaluator, std::vector<CPoint>& points,
+                             std::vector<double>& values) override;
 };
 } // namespace GDTAnalysis

@@ -84,7 +84,7 @@ bool CGDTCompoundClosedSlot3D::ConstructPoints(bool actual, std::vector<CPoint>&
     return true;
 }
 
-bool CGDTCompoundClosedSlot3D::GetExtentCorners(CPoint& c1, CPoint& c2, CPoint& c3, CPoint& c4)
+bool CGDTCompoundClosedSlot3D::GetCornerPoints(CPoint& c1, CPoint& c2, CPoint& c3, CPoint& c4)
 {
     const CClosedSlot slot = GetActualSlot();
     if (!slot.IsValid())
@@ -93,8 +93,7 @@ bool CGDTCompoundClosedSlot3D::GetExtentCorners(CPoint& c1, CPoint& c2, CPoint& 
     return true;
 }
 
-CPlane CGDTCompoundClosedSlot3D::FitActualPlaneWithNormal(const CPlane&, const CPlane&, const CVector& a,
-                                                          const CVector& b)
+CPlane CGDTCompoundClosedSlot3D::GetTertiaryDatumPlane(const CPlane&, const CPlane&, const CVector& a, const CVector& b)
 {
     const CVector normal = a.Cross(b), reference = ShapeCentrePlane(GetNominalSlot()).GetNormal();
     CPlane plane = FacingReference(CPlane(GetNominalSlot().GetCenter(), normal), reference);
@@ -103,7 +102,7 @@ CPlane CGDTCompoundClosedSlot3D::FitActualPlaneWithNormal(const CPlane&, const C
     return plane;
 }
 
-CPlane CGDTCompoundClosedSlot3D::FitActualPlaneParallelTo(const CPlane&, const CVector& w)
+CPlane CGDTCompoundClosedSlot3D::GetSecondaryDatumPlane(const CPlane&, const CVector& w)
 {
     const auto containing = [&w](const CClosedSlot& slot) {
         const CVector n = ShapeCentrePlane(slot).GetNormal();

@@ -162,14 +162,14 @@ public:
     bool ConstructPoints(bool actual, std::vector<CPoint>& out) override;
 
     // The centre plane, built without a validity check.
-    void GetNominalDatumPlane(CPlane& plane) override { plane = ShapeCentrePlane(GetNominalSlot()); }
-    void GetActualDatumPlane(CPlane& plane) override { plane = ShapeCentrePlane(GetActualSlot()); }
+    CPlane GetNominalPlane() override { return ShapeCentrePlane(GetNominalSlot()); }
+    CPlane GetActualPlane() override { return ShapeCentrePlane(GetActualSlot()); }
     // The bounds of the component points along the actual normal and length axis, on the centre plane.
-    bool GetExtentCorners(CPoint& c1, CPoint& c2, CPoint& c3, CPoint& c4) override;
+    bool GetCornerPoints(CPoint& c1, CPoint& c2, CPoint& c3, CPoint& c4) override;
     // Through the centre with the normal unit(a x b), agreeing with the nominal centre-plane normal.
-    CPlane FitActualPlaneWithNormal(const CPlane&, const CPlane&, const CVector& a, const CVector& b) override;
+    CPlane GetTertiaryDatumPlane(const CPlane&, const CPlane&, const CVector& a, const CVector& b) override;
     // The centre plane turned to contain w, agreeing with the centre-plane normal.
-    CPlane FitActualPlaneParallelTo(const CPlane&, const CVector& w) override;
+    CPlane GetSecondaryDatumPlane(const CPlane&, const CVector& w) override;
 
     // The axis: through the centre along the normal.
     bool GetNominalLine(CLine& line) override { return ShapeAxisLine(GetNominalSlot(), line); }

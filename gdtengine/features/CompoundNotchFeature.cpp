@@ -274,7 +274,7 @@ bool CGDTCompoundNotch::GetAxisEndPoints(const CNotch& notch, bool usePlanes, CP
     return NotchAxisEndPoints(ends, GatheredPoints(), notch, usePlanes, p1, p2);
 }
 
-bool CGDTCompoundNotch::GetExtentCorners(CPoint& c1, CPoint& c2, CPoint& c3, CPoint& c4)
+bool CGDTCompoundNotch::GetCornerPoints(CPoint& c1, CPoint& c2, CPoint& c3, CPoint& c4)
 {
     const CNotch notch = GetActualNotch();
     if (!notch.IsValid())

@@ -89,8 +89,8 @@ bool CCylinderConcentricitySupport::Evaluate(IGDTAnnotation* annotation)
     return evaluated;
 }
 
-bool CCylinderConcentricitySupport::GetConcentricityData(IGDTConcentricity* tolerance, CDatumEvaluator* evaluator,
-                                                         std::vector<CPoint>& points, std::vector<double>& values)
+bool CCylinderConcentricitySupport::GetEvaluationPoints(IGDTConcentricity* tolerance, CDatumEvaluator* evaluator,
+                                                        std::vector<CPoint>& points, std::vector<double>& values)
 {
     if (!tolerance || !evaluator)
         return false;

@@ -21,7 +21,7 @@ public:
     // With `b`: the nominal axis on the primary datum axis (within 1 degree and 0.001; 140).
     bool Prepare(IGDTAnnotation* tolerance, int a, int b) override;
     bool Evaluate(IGDTAnnotation* tolerance) override;
-    bool GetConcentricityData(IGDTConcentricity* tolerance, CDatumEvaluator* evaluator, std::vector<CPoint>& points,
-                              std::vector<double>& values) override;
+    bool GetEvaluationPoints(IGDTConcentricity* tolerance, CDatumEvaluator* evaluator, std::vector<CPoint>& points,
+                             std::vector<double>& values) override;
 };
 } // namespace GDTAnalysis

@@ -123,10 +123,10 @@ public:
           m_perpendicularity(*this), m_parallelism(*this), m_concentricity(*this)
     {
     }
-    void GetNominalDatumAxis(CLine& line) override { line = GetNominalCylinder().GetAxisLine(); }
-    void GetActualDatumAxis(CLine& line) override { line = GetActualCylinder().GetAxisLine(); }
+    CLine GetNominalAxis() override { return GetNominalCylinder().GetAxisLine(); }
+    CLine GetActualAxis() override { return GetActualCylinder().GetAxisLine(); }
     // The axis segment of the actual cylinder, or its axis point when there is none.
-    bool GetDatumAxisExtent(CPoint& first, CPoint& second) override;
+    bool GetAxisEndPoints(CPoint& first, CPoint& second) override;
     // The segment the feature occupies on `cylinder`'s axis: between the actual bounding planes,
     // else the nominal ones, when the measured points are not used (none, the use-bounding-planes
     // flag, or forcePlanes); else the feet of the outermost points (GetPointExtent); else the axis
@@ -150,7 +150,7 @@ public:
     // The bonus plus the smallest tolerance locating the cylinder to `tolerance`'s primary datums.
     bool GetDatumShift(IGDTWithDatums* tolerance, bool sameDatumsOnly, int materialCondition, double* shift) override;
     // The measured points seen along u, fitted again: their centre line along u.
-    CLine FitActualAxisWithDirection(const CVector& u) override;
+    CLine SimulateAxis(const CVector& u) override;
     // The ends of the measured axis (error 10 without them); the nominal axis where it meets both
     // nominal bounding planes, else its axis point (error 9 without a nominal cylinder).
     bool ConstructPoints(bool actual, std::vector<CPoint>& out) override;

@@ -91,7 +91,7 @@ bool CGDTCylinder::GetAxisSegment(bool projected, double height, CPoint& p1, CPo
     return true;
 }
 
-bool CGDTCylinder::GetDatumAxisExtent(CPoint& first, CPoint& second)
+bool CGDTCylinder::GetAxisEndPoints(CPoint& first, CPoint& second)
 {
     if (GetAxisExtent(GetActualCylinder(), false, first, second))
         return true;

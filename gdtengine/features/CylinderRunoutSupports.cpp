@@ -62,10 +62,11 @@ bool CCylinderCircularRunoutSupport::Evaluate(IGDTAnnotation* annotation)
                       });
 }
 
-bool CCylinderCircularRunoutSupport::GetRunoutPoints(std::vector<std::vector<CCompPt>>& lists, std::vector<int>& planarFaces)
+bool CCylinderCircularRunoutSupport::GetSections(std::vector<std::vector<CCompPt>>& lists,
+                                                 std::vector<bool>& planarFaces)
 {
     lists.push_back(m_owner.GetComparisonPoints());
-    planarFaces.push_back(0);
+    planarFaces.push_back(false);
     return true;
 }
 
@@ -99,7 +100,7 @@ bool CCylinderTotalRunoutSupport::Evaluate(IGDTAnnotation* annotation)
                       });
 }
 
-bool CCylinderTotalRunoutSupport::GetRunoutPoints(std::vector<std::vector<CCompPt>>& lists)
+bool CCylinderTotalRunoutSupport::GetSections(std::vector<std::vector<CCompPt>>& lists)
 {
     lists.push_back(m_owner.GetComparisonPoints());
     return true;

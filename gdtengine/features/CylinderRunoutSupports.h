@@ -23,7 +23,7 @@ public:
     // With `b`, a complete definition (139) coaxial with the datum axis (137).
     bool Prepare(IGDTAnnotation* tolerance, int a, int b) override;
     bool Evaluate(IGDTAnnotation* tolerance) override;
-    bool GetRunoutPoints(std::vector<std::vector<CCompPt>>& lists, std::vector<int>& planarFaces) override;
+    bool GetSections(std::vector<std::vector<CCompPt>>& lists, std::vector<bool>& planarFaces) override;
 
 private:
     CGDTCylinder& m_owner;
@@ -42,7 +42,7 @@ public:
     bool Check(IGDTAnnotation* tolerance) override;
     bool Prepare(IGDTAnnotation* tolerance, int a, int b) override;
     bool Evaluate(IGDTAnnotation* tolerance) override;
-    bool GetRunoutPoints(std::vector<std::vector<CCompPt>>& lists) override;
+    bool GetSections(std::vector<std::vector<CCompPt>>& lists) override;
 
 private:
     CGDTCylinder& m_owner;

@@ -49,7 +49,7 @@ bool CGDTCylinder::GetDatumShift(IGDTWithDatums* tolerance, bool sameDatumsOnly,
     return IsDepthGiven() || DatumShiftAllowance(SizeOf(), *tolerance, sameDatumsOnly, materialCondition, *shift);
 }
 
-CLine CGDTCylinder::FitActualAxisWithDirection(const CVector& u)
+CLine CGDTCylinder::SimulateAxis(const CVector& u)
 {
     const CCylinder actual = GetActualCylinder();
     const CPlane across(CPoint(0, 0, 0), u);

@@ -68,8 +68,8 @@ bool CCylinderSymmetrySupport::Evaluate(IGDTAnnotation* annotation)
                                       });
 }
 
-bool CCylinderSymmetrySupport::GetSymmetryData(IGDTSymmetry* tolerance, std::vector<std::vector<CCompPt>>& lists,
-                                               std::vector<double>& zones)
+bool CCylinderSymmetrySupport::GetEvaluationPoints(IGDTSymmetry* tolerance, std::vector<std::vector<CCompPt>>& lists,
+                                                   std::vector<double>& zones)
 {
     CPoint actual1, actual2, nominal1, nominal2;
     if (!tolerance || !m_owner.GetAxisExtent(m_owner.GetActualCylinder(), false, actual1, actual2) ||

@@ -25,8 +25,8 @@ public:
     bool Evaluate(IGDTAnnotation* tolerance) override;
     // The ends of the actual axis segment paired with those of the nominal one; the zone is the tolerance plus
     // the bonus, capped by the maximum tolerance when one is set.
-    bool GetSymmetryData(IGDTSymmetry* tolerance, std::vector<std::vector<CCompPt>>& lists,
-                         std::vector<double>& zones) override;
+    bool GetEvaluationPoints(IGDTSymmetry* tolerance, std::vector<std::vector<CCompPt>>& lists,
+                             std::vector<double>& zones) override;
 
 private:
     CGDTCylinder& m_owner;

@@ -23,14 +23,6 @@ constexpr int ExtrudeProfileIncomplete = 27;
 constexpr int ExtrudeNoPlanarDirection = 79;
 using PatternMembers::Answer;
 
-// The zone source of a component: its surface-profile support, else its line-profile support.
-IProfileZoneSource* ExtrudeZoneSource(IGDTObject* component)
-{
-    if (ISupportGDTSurfaceProfile* surface = SurfaceProfileSupportOf(component))
-        return surface;
-    return LineProfileSupportOf(component);
-}
-
 // A feature's point for the depth: its plane's point and normal (603), else its point (601).
 struct ExtrudeEnd {
     std::optional<CPoint> point;
@@ -325,9 +317,9 @@ bool CExtrudeProfileSupport<ToleranceType, Interface>::GetZoneCount(IGDTProfile*
     for (IGDTObject* component : components) {
         if (!answer)
             break;
-        if (IProfileZoneSource* source = ExtrudeZoneSource(component)) {
+        if (const CProfileZoneSource source = CProfileZoneSource::Of(component)) {
             int own = 0;
-            answer = source->GetZoneCount(tolerance, own);
+            answer = source.GetZoneCount(tolerance, own);
             count += own;
         }
     }
@@ -348,11 +340,11 @@ bool CExtrudeProfileSupport<ToleranceType, Interface>::CreateZones(IGDTProfile* 
     for (IGDTObject* component : components) {
         if (!answer)
             break;
-        if (IProfileZoneSource* source = ExtrudeZoneSource(component)) {
+        if (const CProfileZoneSource source = CProfileZoneSource::Of(component)) {
             int own = 0;
-            answer = source->GetZoneCount(tolerance, own);
+            answer = source.GetZoneCount(tolerance, own);
             if (answer)
-                source->CreateZones(tolerance, evaluator, zones);
+                source.CreateZones(tolerance, evaluator, zones);
         }
     }
     return answer;

@@ -24,7 +24,7 @@ inline CLine NominalAxis(IGDTObject* member)
 {
     CLine line;
     if (auto* axis = Answer<ISupportDatumLine>(member, GDTIds::DatumLine))
-        axis->GetNominalDatumAxis(line);
+        line = axis->GetNominalAxis();
     return line;
 }
 
@@ -32,7 +32,7 @@ inline CLine ActualAxis(IGDTObject* member)
 {
     CLine line;
     if (auto* axis = Answer<ISupportDatumLine>(member, GDTIds::DatumLine))
-        axis->GetActualDatumAxis(line);
+        line = axis->GetActualAxis();
     return line;
 }
 } // namespace GDTAnalysis::PatternMembers

@@ -220,7 +220,7 @@ bool CGDTNotch::ConstructPoints(bool actual, std::vector<CPoint>& out)
     return true;
 }
 
-bool CGDTNotch::GetExtentCorners(CPoint& c1, CPoint& c2, CPoint& c3, CPoint& c4)
+bool CGDTNotch::GetCornerPoints(CPoint& c1, CPoint& c2, CPoint& c3, CPoint& c4)
 {
     const CNotch notch = GetActualNotch();
     if (!notch.IsValid())
@@ -229,12 +229,12 @@ bool CGDTNotch::GetExtentCorners(CPoint& c1, CPoint& c2, CPoint& c3, CPoint& c4)
     return true;
 }
 
-CPlane CGDTNotch::FitActualPlaneWithNormal(const CPlane&, const CPlane&, const CVector& a, const CVector& b)
+CPlane CGDTNotch::GetTertiaryDatumPlane(const CPlane&, const CPlane&, const CVector& a, const CVector& b)
 {
     return NotchPlaneAcross(GetNominalNotch(), GetActualNotch(), a, b);
 }
 
-CPlane CGDTNotch::FitActualPlaneParallelTo(const CPlane&, const CVector& w)
+CPlane CGDTNotch::GetSecondaryDatumPlane(const CPlane&, const CVector& w)
 {
     return NotchPlaneContaining(GetNominalNotch(), GetActualNotch(), w);
 }

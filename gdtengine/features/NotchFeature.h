@@ -132,14 +132,14 @@ public:
     bool UpdateComparisonPoints(std::vector<CCompPt>& points);
 
     // The centre plane.
-    void GetNominalDatumPlane(CPlane& plane) override { plane = ShapeCentrePlane(GetNominalNotch()); }
-    void GetActualDatumPlane(CPlane& plane) override { plane = ShapeCentrePlane(GetActualNotch()); }
+    CPlane GetNominalPlane() override { return ShapeCentrePlane(GetNominalNotch()); }
+    CPlane GetActualPlane() override { return ShapeCentrePlane(GetActualNotch()); }
     // The bounds of the measured points along the axis and the length axis, on the centre plane.
-    bool GetExtentCorners(CPoint& c1, CPoint& c2, CPoint& c3, CPoint& c4) override;
+    bool GetCornerPoints(CPoint& c1, CPoint& c2, CPoint& c3, CPoint& c4) override;
     // Through the centre with the normal unit(a x b), agreeing with the nominal axis.
-    CPlane FitActualPlaneWithNormal(const CPlane&, const CPlane&, const CVector& a, const CVector& b) override;
+    CPlane GetTertiaryDatumPlane(const CPlane&, const CPlane&, const CVector& a, const CVector& b) override;
     // The centre plane turned to contain w, agreeing with the centre plane normal.
-    CPlane FitActualPlaneParallelTo(const CPlane&, const CVector& w) override;
+    CPlane GetSecondaryDatumPlane(const CPlane&, const CVector& w) override;
 
     bool GetNominalLine(CLine& line) override { return ShapeAxisLine(GetNominalNotch(), line); }
     bool GetActualLine(CLine& line) override { return ShapeAxisLine(GetActualNotch(), line); }

@@ -41,12 +41,12 @@ bool CPatternConcentricitySupport::Evaluate(IGDTAnnotation* annotation)
     return CFittingGDT().EvaluateConcentricity(tolerance, members);
 }
 
-bool CPatternConcentricitySupport::GetConcentricityData(IGDTConcentricity* tolerance, CDatumEvaluator* evaluator,
-                                                        std::vector<CPoint>& points, std::vector<double>& values)
+bool CPatternConcentricitySupport::GetEvaluationPoints(IGDTConcentricity* tolerance, CDatumEvaluator* evaluator,
+                                                       std::vector<CPoint>& points, std::vector<double>& values)
 {
     for (IGDTObject* member : m_owner.GetSubFeatures()) {
         ISupportGDTConcentricity* support = ConcentricitySupportOf(member);
-        if (!support || !support->GetConcentricityData(tolerance, evaluator, points, values))
+        if (!support || !support->GetEvaluationPoints(tolerance, evaluator, points, values))
             return false;
     }
     return true;

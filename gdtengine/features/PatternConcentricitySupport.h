@@ -22,8 +22,8 @@ public:
     // Solves the members, then evaluates them together; false without members.
     bool Evaluate(IGDTAnnotation* tolerance) override;
     // The members' points in member order.
-    bool GetConcentricityData(IGDTConcentricity* tolerance, CDatumEvaluator* evaluator, std::vector<CPoint>& points,
-                              std::vector<double>& values) override;
+    bool GetEvaluationPoints(IGDTConcentricity* tolerance, CDatumEvaluator* evaluator, std::vector<CPoint>& points,
+                             std::vector<double>& values) override;
 
 private:
 };

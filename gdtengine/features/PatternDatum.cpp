@@ -30,14 +30,14 @@ ISupportDatumPoint* DatumPointOf(IGDTObject* member)
 CPlane NominalPlane(IGDTObject* member)
 {
     CPlane plane;
-    Answer<ISupportDatumPlane>(member, GDTIds::DatumPlane)->GetNominalDatumPlane(plane);
+    plane = Answer<ISupportDatumPlane>(member, GDTIds::DatumPlane)->GetNominalPlane();
     return plane;
 }
 
 CPlane ActualPlane(IGDTObject* member)
 {
     CPlane plane;
-    Answer<ISupportDatumPlane>(member, GDTIds::DatumPlane)->GetActualDatumPlane(plane);
+    plane = Answer<ISupportDatumPlane>(member, GDTIds::DatumPlane)->GetActualPlane();
     return plane;
 }
 
@@ -103,7 +103,7 @@ std::vector<CPoint> CGDTPattern::AllPoints(bool actual)
     return result;
 }
 
-bool CGDTPattern::IsPointPattern()
+bool CGDTPattern::DefinesPoint()
 {
     const std::vector<CPoint> points = AllPoints(false);
     CLeastSquares fit;
@@ -111,7 +111,7 @@ bool CGDTPattern::IsPointPattern()
     return !points.empty() && fit.FitPoint(points, centre) && fit.GetRange() < LengthTolerance;
 }
 
-bool CGDTPattern::IsLinePattern()
+bool CGDTPattern::DefinesAxis()
 {
     const std::vector<CPoint> points = AllPoints(false);
     CLeastSquares fit;
@@ -139,7 +139,7 @@ bool CGDTPattern::AllPlanes()
     return !planes.empty() && planes.size() == features.size();
 }
 
-bool CGDTPattern::IsPlanePattern()
+bool CGDTPattern::DefinesPlane()
 {
     if (AllPlanes()) {
         const std::vector<IGDTObject*> planes = PlaneMembers();
@@ -163,14 +163,14 @@ CPoint CGDTPattern::DatumPoint(bool actual)
         if (ISupportDatumPoint* point = DatumPointOf(member))
             points.push_back(actual ? point->GetActualDatumPoint() : point->GetNominalDatumPoint());
         else if (auto* nested = Answer<ISupportDatumPattern>(member, GDTIds::DatumPattern))
-            points.push_back(actual ? nested->GetActualDatumPoint() : nested->GetNominalDatumPoint());
+            points.push_back(actual ? nested->GetActualPoint() : nested->GetNominalPoint());
         else
             return CPoint();
     }
     return Centroid(points);
 }
 
-CLine CGDTPattern::GetNominalDatumAxis()
+CLine CGDTPattern::GetNominalAxis()
 {
     std::vector<IGDTObject*> axes, points;
     GetMembersSupporting(GDTIds::DatumLine, axes);
@@ -192,11 +192,11 @@ CLine CGDTPattern::GetNominalDatumAxis()
     return onOneLine ? fitted : CLine(Centroid(onAxis), directions.empty() ? CVector() : SumAlongFirst(directions));
 }
 
-CLine CGDTPattern::GetActualDatumAxis()
+CLine CGDTPattern::GetActualAxis()
 {
     bool allAxes = false, parallel = false, coaxial = false;
-    ClassifyAxes(allAxes, parallel, coaxial);
-    const CLine nominal = GetNominalDatumAxis();
+    ClassifyMemberAxes(&allAxes, &parallel, &coaxial);
+    const CLine nominal = GetNominalAxis();
     std::vector<IGDTObject*> axes, points;
     GetMembersSupporting(GDTIds::DatumLine, axes);
     GetMembersSupporting(GDTIds::DatumPoint, points);
@@ -211,7 +211,7 @@ CLine CGDTPattern::GetActualDatumAxis()
         nominalPoints.push_back(n.GetPoint());
         directions.push_back(m.GetDirection());
         CPoint first, second;
-        if (Answer<ISupportDatumLine>(member, GDTIds::DatumLine)->GetDatumAxisExtent(first, second)) {
+        if (Answer<ISupportDatumLine>(member, GDTIds::DatumLine)->GetAxisEndPoints(first, second)) {
             ends.push_back(first);
             ends.push_back(second);
         }
@@ -240,8 +240,9 @@ CLine CGDTPattern::GetActualDatumAxis()
     return result;
 }
 
-void CGDTPattern::ClassifyAxes(bool& allAxes, bool& parallel, bool& coaxial)
+void CGDTPattern::ClassifyMemberAxes(bool* allAxesOut, bool* parallelOut, bool* coaxialOut)
 {
+    bool &allAxes = *allAxesOut, &parallel = *parallelOut, &coaxial = *coaxialOut;
     allAxes = parallel = coaxial = false;
     std::vector<IGDTObject*> axes, features;
     GetMembersSupporting(GDTIds::DatumLine, axes);
@@ -250,7 +251,7 @@ void CGDTPattern::ClassifyAxes(bool& allAxes, bool& parallel, bool& coaxial)
     if (!allAxes)
         return;
     parallel = coaxial = true;
-    const CLine pattern = GetNominalDatumAxis();
+    const CLine pattern = GetNominalAxis();
     for (IGDTObject* member : axes) {
         const CLine axis = NominalAxis(member);
         if (pattern.DistanceTo(axis.GetPoint()) > LengthTolerance)
@@ -260,7 +261,7 @@ void CGDTPattern::ClassifyAxes(bool& allAxes, bool& parallel, bool& coaxial)
     }
 }
 
-CPlane CGDTPattern::GetNominalDatumPlane()
+CPlane CGDTPattern::GetNominalPlane()
 {
     const std::vector<CPoint> points = AllPoints(false);
     CPlane result;
@@ -273,9 +274,9 @@ CPlane CGDTPattern::GetNominalDatumPlane()
     return result;
 }
 
-CPlane CGDTPattern::GetActualDatumPlane()
+CPlane CGDTPattern::GetActualPlane()
 {
-    const CPlane nominal = GetNominalDatumPlane();
+    const CPlane nominal = GetNominalPlane();
     const CVector w = nominal.GetNormal();
     CPlane result;
     if (AllPlanes() && FacesPlane(nominal, result))
@@ -301,7 +302,7 @@ bool CGDTPattern::FacesPlane(const CPlane& nominal, CPlane& result)
         // The face's nominal offset from the pattern's nominal plane.
         const double h = w.Dot(CVector(n.GetPoint(), nominal.GetPoint()));
         CPoint c[4];
-        if (Answer<ISupportDatumPlane>(member, GDTIds::DatumPlane)->GetExtentCorners(c[0], c[1], c[2], c[3])) {
+        if (Answer<ISupportDatumPlane>(member, GDTIds::DatumPlane)->GetCornerPoints(c[0], c[1], c[2], c[3])) {
             for (const CPoint& corner : c) {
                 corners.push_back(corner);
                 offsets.push_back(h);
@@ -359,17 +360,17 @@ bool CGDTPattern::FacesPlane(const CPlane& nominal, CPlane& result)
     return true;
 }
 
-CPlane CGDTPattern::GetActualDatumPlaneAcross(const CVector& d1, const CVector& d2)
+CPlane CGDTPattern::GetTertiaryDatumPlane(const CPlane&, const CPlane&, const CVector& d1, const CVector& d2)
 {
-    const CPlane actual = GetActualDatumPlane();
+    const CPlane actual = GetActualPlane();
     if (!actual.IsValid())
         return CPlane();
     return Facing(CPlane(actual.GetPoint(), d1.Cross(d2)), actual.GetNormal());
 }
 
-CPlane CGDTPattern::GetActualDatumPlaneAlong(const CVector& d)
+CPlane CGDTPattern::GetSecondaryDatumPlane(const CPlane&, const CVector& d)
 {
-    const CPlane actual = GetActualDatumPlane();
+    const CPlane actual = GetActualPlane();
     if (!actual.IsValid())
         return CPlane();
     return Facing(CPlane(actual.GetPoint(), d.Cross(actual.GetNormal()).Cross(d)), actual.GetNormal());

@@ -66,7 +66,7 @@ class CPatternAngleBetweenSupport
 public:
     using CPatternMemberCopiesSupport::CPatternMemberCopiesSupport;
     bool ComputeAngle(IGDTAngleBetween*, int, double*) override { return false; }
-    bool GetAngleDirection(int, int*, CUnitVector*) override { return false; }
+    bool GetDirection(int, int*, CUnitVector*) override { return false; }
 };
 
 // A distance between on a pattern: member by member, or with the pattern-circle flag from the
@@ -81,7 +81,7 @@ public:
     bool Prepare(IGDTAnnotation* tolerance, int a, int b) override;
     // On the pitch circle: error 134 without one; status 3 when the actual circle cannot be fitted.
     bool Evaluate(IGDTAnnotation* tolerance) override;
-    bool GetDistanceGeometry(int, CPoint*, std::vector<CPoint>&, int*, CUnitVector*, double* size) override
+    bool GetGeometry(int, CPoint*, std::vector<CPoint>&, int*, CUnitVector*, double* size) override
     {
         *size = 0.0;
         return false;

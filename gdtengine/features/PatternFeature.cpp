@@ -207,7 +207,7 @@ int CGDTPattern::GetMemberTypeId()
 bool CGDTPattern::GetMemberCircle(CCircle& circle)
 {
     bool allAxes = false, parallel = false, coaxial = false;
-    ClassifyAxes(allAxes, parallel, coaxial);
+    ClassifyMemberAxes(&allAxes, &parallel, &coaxial);
     if (!allAxes || !parallel || coaxial)
         return false;
     std::vector<IGDTObject*> axes;

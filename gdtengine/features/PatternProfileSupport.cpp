@@ -17,14 +17,6 @@ constexpr int InvalidCompositeSurfaceProfileMember = 80;
 constexpr int InvalidLineProfileMember = 78;
 constexpr int InvalidCompositeLineProfileMember = 81;
 
-// The member's zone source: its surface-profile support, else its line-profile support, else none.
-IProfileZoneSource* ZoneSourceOf(IGDTObject* member)
-{
-    if (ISupportGDTSurfaceProfile* surface = SurfaceProfileSupportOf(member))
-        return surface;
-    return LineProfileSupportOf(member);
-}
-
 // The members' zone counts summed, each through its zone source; false without members.
 bool MemberZoneCount(CGDTPattern& pattern, IGDTProfile* tolerance, int& count)
 {
@@ -34,9 +26,9 @@ bool MemberZoneCount(CGDTPattern& pattern, IGDTProfile* tolerance, int& count)
         return false;
     bool result = true;
     for (size_t i = 0; i < members.size() && result; ++i)
-        if (IProfileZoneSource* source = ZoneSourceOf(members[i])) {
+        if (const CProfileZoneSource source = CProfileZoneSource::Of(members[i])) {
             int n = 0;
-            result = source->GetZoneCount(tolerance, n);
+            result = source.GetZoneCount(tolerance, n);
             count += n;
         }
     return result;
@@ -50,11 +42,11 @@ bool CreateMemberZones(CGDTPattern& pattern, IGDTProfile* tolerance, CDatumEvalu
         return false;
     bool result = true;
     for (size_t i = 0; i < members.size() && result; ++i)
-        if (IProfileZoneSource* source = ZoneSourceOf(members[i])) {
+        if (const CProfileZoneSource source = CProfileZoneSource::Of(members[i])) {
             int n = 0;
-            result = source->GetZoneCount(tolerance, n);
+            result = source.GetZoneCount(tolerance, n);
             if (result)
-                source->CreateZones(tolerance, evaluator, zones);
+                source.CreateZones(tolerance, evaluator, zones);
         }
     return result;
 }

@@ -80,27 +80,27 @@ bool CPatternWholeSupport<Concrete, ToleranceType, Interface, MemberError>::Eval
     return !members.empty() && EvaluateTogether(static_cast<Concrete*>(nullptr), tolerance, members);
 }
 
-bool CPatternCircularRunoutSupport::GetRunoutPoints(std::vector<std::vector<CCompPt>>& lists,
-                                                    std::vector<int>& planarFaces)
+bool CPatternCircularRunoutSupport::GetSections(std::vector<std::vector<CCompPt>>& lists,
+                                                std::vector<bool>& planarFaces)
 {
     return ForwardToMembers<ISupportGDTCircularRunout>(
         m_owner, GDTIds::SupportFor(GDTIds::CircularRunoutType),
-        [&](ISupportGDTCircularRunout& member) { return member.GetRunoutPoints(lists, planarFaces); });
+        [&](ISupportGDTCircularRunout& member) { return member.GetSections(lists, planarFaces); });
 }
 
-bool CPatternTotalRunoutSupport::GetRunoutPoints(std::vector<std::vector<CCompPt>>& lists)
+bool CPatternTotalRunoutSupport::GetSections(std::vector<std::vector<CCompPt>>& lists)
 {
     return ForwardToMembers<ISupportGDTTotalRunout>(
         m_owner, GDTIds::SupportFor(GDTIds::TotalRunoutType),
-        [&](ISupportGDTTotalRunout& member) { return member.GetRunoutPoints(lists); });
+        [&](ISupportGDTTotalRunout& member) { return member.GetSections(lists); });
 }
 
-bool CPatternSymmetrySupport::GetSymmetryData(IGDTSymmetry* tolerance, std::vector<std::vector<CCompPt>>& lists,
-                                              std::vector<double>& zones)
+bool CPatternSymmetrySupport::GetEvaluationPoints(IGDTSymmetry* tolerance, std::vector<std::vector<CCompPt>>& lists,
+                                                  std::vector<double>& zones)
 {
     return ForwardToMembers<ISupportGDTSymmetry>(
         m_owner, GDTIds::SupportFor(GDTIds::SymmetryType),
-        [&](ISupportGDTSymmetry& member) { return member.GetSymmetryData(tolerance, lists, zones); });
+        [&](ISupportGDTSymmetry& member) { return member.GetEvaluationPoints(tolerance, lists, zones); });
 }
 
 template class CPatternWholeSupport<CGDTCircularRunout, GDTIds::CircularRunoutType, ISupportGDTCircularRunout, 67>;

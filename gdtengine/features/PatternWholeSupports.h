@@ -41,7 +41,7 @@ class CPatternCircularRunoutSupport
 {
 public:
     using CPatternWholeSupport::CPatternWholeSupport;
-    bool GetRunoutPoints(std::vector<std::vector<CCompPt>>& lists, std::vector<int>& planarFaces) override;
+    bool GetSections(std::vector<std::vector<CCompPt>>& lists, std::vector<bool>& planarFaces) override;
 };
 
 class CPatternTotalRunoutSupport
@@ -49,14 +49,14 @@ class CPatternTotalRunoutSupport
 {
 public:
     using CPatternWholeSupport::CPatternWholeSupport;
-    bool GetRunoutPoints(std::vector<std::vector<CCompPt>>& lists) override;
+    bool GetSections(std::vector<std::vector<CCompPt>>& lists) override;
 };
 
 class CPatternSymmetrySupport : public CPatternWholeSupport<CGDTSymmetry, GDTIds::SymmetryType, ISupportGDTSymmetry, 74>
 {
 public:
     using CPatternWholeSupport::CPatternWholeSupport;
-    bool GetSymmetryData(IGDTSymmetry* tolerance, std::vector<std::vector<CCompPt>>& lists,
-                         std::vector<double>& zones) override;
+    bool GetEvaluationPoints(IGDTSymmetry* tolerance, std::vector<std::vector<CCompPt>>& lists,
+                             std::vector<double>& zones) override;
 };
 } // namespace GDTAnalysis

@@ -37,7 +37,7 @@ bool CGDTPlane::ConstructPoints(bool actual, std::vector<CPoint>& out)
         return Refuse(ErrorCodes::FeatureNotEvaluated, *this);
     if (!direction.IsValid() || length == 0.0 || width == 0.0 || !GetComparisonPoints().empty()) {
         CPoint c1, c2, c3, c4;
-        if (GetExtentCorners(c1, c2, c3, c4))
+        if (GetCornerPoints(c1, c2, c3, c4))
             out.insert(out.end(), {c1, c2, c3, c4});
         else
             out.push_back(plane.GetPoint());

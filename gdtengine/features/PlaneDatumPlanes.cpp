@@ -54,7 +54,7 @@ void IGDTSimplePlane::SetBoundaryPoints(const std::vector<CPoint>& points, bool 
     }
 }
 
-bool CGDTPlane::GetExtentCorners(CPoint& c1, CPoint& c2, CPoint& c3, CPoint& c4)
+bool CGDTPlane::GetCornerPoints(CPoint& c1, CPoint& c2, CPoint& c3, CPoint& c4)
 {
     const CPlane plane = GetActualPlane();
     if (!plane.IsValid())
@@ -68,7 +68,7 @@ bool CGDTPlane::GetExtentCorners(CPoint& c1, CPoint& c2, CPoint& c3, CPoint& c4)
     return true;
 }
 
-CPlane CGDTPlane::FitActualPlaneParallelTo(const CPlane& reference, const CVector& d)
+CPlane CGDTPlane::GetSecondaryDatumPlane(const CPlane& reference, const CVector& d)
 {
     const CPlane nominal = GetNominalPlane(), actual = GetActualPlane();
     CPlane result = PlaneFacing(nominal.GetPoint(), d.Cross(nominal.GetNormal()).Cross(d), nominal.GetNormal());
@@ -88,8 +88,7 @@ CPlane CGDTPlane::FitActualPlaneParallelTo(const CPlane& reference, const CVecto
     return result;
 }
 
-CPlane CGDTPlane::FitActualPlaneWithNormal(const CPlane& first, const CPlane& second, const CVector& a,
-                                           const CVector& b)
+CPlane CGDTPlane::GetTertiaryDatumPlane(const CPlane& first, const CPlane& second, const CVector& a, const CVector& b)
 {
     const CPlane nominal = GetNominalPlane(), actual = GetActualPlane();
     const CVector normal = a.Cross(b);

@@ -125,27 +125,26 @@ public:
     bool Fit(bool keepNominalNormal) override;
     bool BuildComparisonPoints() override;
 
-    void GetNominalDatumPlane(CPlane& plane) override { plane = GetNominalPlane(); }
-    void GetActualDatumPlane(CPlane& plane) override { plane = GetActualPlane(); }
+    // The nominal (actual) plane, valid or not.
+    CPlane GetNominalPlane() override { return IGDTSimplePlane::GetNominalPlane(); }
+    CPlane GetActualPlane() override { return IGDTSimplePlane::GetActualPlane(); }
     // The corners of the measured points' rectangle in the actual plane, in turn; each the actual
     // plane's point without comparison points; false unsolved.
-    bool GetExtentCorners(CPoint& c1, CPoint& c2, CPoint& c3, CPoint& c4) override;
+    bool GetCornerPoints(CPoint& c1, CPoint& c2, CPoint& c3, CPoint& c4) override;
     // The tertiary datum plane of normal a x b through the measured points carried along a onto
     // `first` and along b onto `second`, reduced by the fit type to one point; without them
     // through the actual plane's point, else the nominal one's.
-    CPlane FitActualPlaneWithNormal(const CPlane& first, const CPlane& second, const CVector& a,
-                                    const CVector& b) override;
+    CPlane GetTertiaryDatumPlane(const CPlane& first, const CPlane& second, const CVector& a,
+                                 const CVector& b) override;
     // The secondary datum plane containing w through the measured points carried along w onto
     // `plane`, reduced by the fit type to a line or a point; without them through the actual
     // plane's point, else the nominal one's.
-    CPlane FitActualPlaneParallelTo(const CPlane& plane, const CVector& w) override;
+    CPlane GetSecondaryDatumPlane(const CPlane& plane, const CVector& w) override;
     // The extent rectangle's corners on the actual plane (the points' bounding corners when it has
     // points or no extent; error 10 unsolved), or on the nominal plane about its point (a unit
     // square without an extent direction; error 9 without a nominal plane).
     bool ConstructPoints(bool actual, std::vector<CPoint>& out) override;
     // The nominal (actual) plane; false, `plane` untouched, when it is invalid.
-    using IGDTSimplePlane::GetActualPlane;
-    using IGDTSimplePlane::GetNominalPlane;
     bool GetNominalPlane(CPlane& plane) override;
     bool GetActualPlane(CPlane& plane) override;
 

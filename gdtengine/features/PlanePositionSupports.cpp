@@ -71,7 +71,7 @@ std::vector<CPoint> ZoneCorners(CGDTPlane& face)
             return corners;
     }
     CPoint c1, c2, c3, c4;
-    if (face.GetExtentCorners(c1, c2, c3, c4))
+    if (face.GetCornerPoints(c1, c2, c3, c4))
         return {c1, c2, c3, c4};
     return std::vector<CPoint>(4, actual.GetPoint());
 }

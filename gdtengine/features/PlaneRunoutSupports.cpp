@@ -60,10 +60,10 @@ bool CPlaneCircularRunoutSupport::Evaluate(IGDTAnnotation* annotation)
                       });
 }
 
-bool CPlaneCircularRunoutSupport::GetRunoutPoints(std::vector<std::vector<CCompPt>>& lists, std::vector<int>& planarFaces)
+bool CPlaneCircularRunoutSupport::GetSections(std::vector<std::vector<CCompPt>>& lists, std::vector<bool>& planarFaces)
 {
     lists.push_back(m_owner.GetComparisonPoints());
-    planarFaces.push_back(1);
+    planarFaces.push_back(true);
     return true;
 }
 
@@ -97,7 +97,7 @@ bool CPlaneTotalRunoutSupport::Evaluate(IGDTAnnotation* annotation)
                       });
 }
 
-bool CPlaneTotalRunoutSupport::GetRunoutPoints(std::vector<std::vector<CCompPt>>& lists)
+bool CPlaneTotalRunoutSupport::GetSections(std::vector<std::vector<CCompPt>>& lists)
 {
     lists.push_back(m_owner.GetComparisonPoints());
     return true;

@@ -22,7 +22,7 @@ public:
     // With `b`, a complete face (139) square to the datum axis (138).
     bool Prepare(IGDTAnnotation* tolerance, int a, int b) override;
     bool Evaluate(IGDTAnnotation* tolerance) override;
-    bool GetRunoutPoints(std::vector<std::vector<CCompPt>>& lists, std::vector<int>& planarFaces) override;
+    bool GetSections(std::vector<std::vector<CCompPt>>& lists, std::vector<bool>& planarFaces) override;
 
 private:
     CGDTPlane& m_owner;
@@ -40,7 +40,7 @@ public:
     bool Check(IGDTAnnotation* tolerance) override;
     bool Prepare(IGDTAnnotation* tolerance, int a, int b) override;
     bool Evaluate(IGDTAnnotation* tolerance) override;
-    bool GetRunoutPoints(std::vector<std::vector<CCompPt>>& lists) override;
+    bool GetSections(std::vector<std::vector<CCompPt>>& lists) override;
 
 private:
     CGDTPlane& m_owner;

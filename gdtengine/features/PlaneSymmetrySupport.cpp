@@ -90,8 +90,8 @@ bool CPlaneSymmetrySupport::Evaluate(IGDTAnnotation* annotation)
     return false;
 }
 
-bool CPlaneSymmetrySupport::GetSymmetryData(IGDTSymmetry* tolerance, std::vector<std::vector<CCompPt>>& lists,
-                                            std::vector<double>& zones)
+bool CPlaneSymmetrySupport::GetEvaluationPoints(IGDTSymmetry* tolerance, std::vector<std::vector<CCompPt>>& lists,
+                                                std::vector<double>& zones)
 {
     lists.push_back(m_owner.GetComparisonPoints());
     zones.push_back(tolerance ? tolerance->GetTolerance() : 0.0);

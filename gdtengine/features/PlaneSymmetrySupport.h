@@ -24,8 +24,8 @@ public:
     // datum plane: a nominal plane (143) lying on it (142).
     bool Prepare(IGDTAnnotation* tolerance, int a, int b) override;
     bool Evaluate(IGDTAnnotation* tolerance) override;
-    bool GetSymmetryData(IGDTSymmetry* tolerance, std::vector<std::vector<CCompPt>>& lists,
-                         std::vector<double>& zones) override;
+    bool GetEvaluationPoints(IGDTSymmetry* tolerance, std::vector<std::vector<CCompPt>>& lists,
+                             std::vector<double>& zones) override;
 
 private:
     CGDTPlane& m_owner;

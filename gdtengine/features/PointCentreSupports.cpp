@@ -99,8 +99,8 @@ bool CPointConcentricitySupport::Evaluate(IGDTAnnotation* annotation)
     });
 }
 
-bool CPointConcentricitySupport::GetConcentricityData(IGDTConcentricity* tolerance, CDatumEvaluator* evaluator,
-                                                      std::vector<CPoint>& points, std::vector<double>& values)
+bool CPointConcentricitySupport::GetEvaluationPoints(IGDTConcentricity* tolerance, CDatumEvaluator* evaluator,
+                                                     std::vector<CPoint>& points, std::vector<double>& values)
 {
     if (!tolerance || !evaluator)
         return false;
@@ -150,8 +150,8 @@ bool CPointSymmetrySupport::Evaluate(IGDTAnnotation* annotation)
     });
 }
 
-bool CPointSymmetrySupport::GetSymmetryData(IGDTSymmetry* tolerance, std::vector<std::vector<CCompPt>>& lists,
-                                            std::vector<double>& zones)
+bool CPointSymmetrySupport::GetEvaluationPoints(IGDTSymmetry* tolerance, std::vector<std::vector<CCompPt>>& lists,
+                                                std::vector<double>& zones)
 {
     lists.push_back({CCompPt(m_owner.GetActualPoint(), m_owner.GetActualVector(), m_owner.GetNominalPoint(),
                              m_owner.GetNominalVector())});

@@ -21,8 +21,8 @@ public:
     bool Prepare(IGDTAnnotation* tolerance, int skipConditions, int aligned) override;
     // Error 4 without comparison points.
     bool Evaluate(IGDTAnnotation* tolerance) override;
-    bool GetConcentricityData(IGDTConcentricity* tolerance, CDatumEvaluator* evaluator, std::vector<CPoint>& points,
-                              std::vector<double>& values) override;
+    bool GetEvaluationPoints(IGDTConcentricity* tolerance, CDatumEvaluator* evaluator, std::vector<CPoint>& points,
+                             std::vector<double>& values) override;
 };
 
 // Symmetry of a point: its measured point against its nominal point along the zone direction.
@@ -36,7 +36,7 @@ public:
     bool Prepare(IGDTAnnotation* tolerance, int skipConditions, int aligned) override;
     // Error 4 without comparison points.
     bool Evaluate(IGDTAnnotation* tolerance) override;
-    bool GetSymmetryData(IGDTSymmetry* tolerance, std::vector<std::vector<CCompPt>>& lists,
-                         std::vector<double>& zones) override;
+    bool GetEvaluationPoints(IGDTSymmetry* tolerance, std::vector<std::vector<CCompPt>>& lists,
+                             std::vector<double>& zones) override;
 };
 } // namespace GDTAnalysis

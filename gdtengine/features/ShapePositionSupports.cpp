@@ -126,7 +126,7 @@ bool CShapePositionSupport<Owner, Zones>::GetPlanarZoneData(
     if (!tolerance || !evaluator || !ZoneEnds(*tolerance, first, second))
         return false;
     CPlane centrePlane;
-    this->m_owner.GetNominalDatumPlane(centrePlane);
+    centrePlane = this->m_owner.GetNominalPlane();
     const CUnitVector n(centrePlane.GetNormal()), d(direction);
     const CTransform f0 = evaluator->GetFrame0(), f1 = evaluator->GetFrame1();
     const auto nominal = this->m_owner.GetNominalGeometry();
@@ -177,7 +177,7 @@ constexpr int OrientationMisaligned(int type)
 template <class Owner> CVector NominalCentrePlaneNormal(Owner& owner)
 {
     CPlane plane;
-    owner.GetNominalDatumPlane(plane);
+    plane = owner.GetNominalPlane();
     return plane.GetNormal();
 }
 } // namespace

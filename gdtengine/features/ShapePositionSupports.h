@@ -2,7 +2,7 @@
 // Position and orientation of the centre plane of a notch or slot. The owner gives its nominal
 // and fitted shape (GetNominalGeometry, GetFittedGeometry: a CNotch or a CClosedSlot),
 // HasNominalShape(), HasActualShape(), GetAxisEndPoints(shape, usePlanes, p1, p2),
-// GetNominalDatumPlane (its centre plane), ConstructPoints, Solve and its size operations.
+// GetNominalPlane (its centre plane), ConstructPoints, Solve and its size operations.
 
 #include "gdtengine/features/FeatureSupport.h"
 #include "gdtengine/model/EngineContext.h"

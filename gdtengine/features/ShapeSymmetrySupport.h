@@ -100,8 +100,8 @@ public:
 
     // One list of the two axis ends, actual against nominal, and the zone with the bonus, capped
     // by the maximum.
-    bool GetSymmetryData(IGDTSymmetry* tolerance, std::vector<std::vector<CCompPt>>& lists,
-                         std::vector<double>& zones) override
+    bool GetEvaluationPoints(IGDTSymmetry* tolerance, std::vector<std::vector<CCompPt>>& lists,
+                             std::vector<double>& zones) override
     {
         Owner& owner = this->m_owner;
         CPoint a1, a2, n1, n2;

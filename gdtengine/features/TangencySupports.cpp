@@ -124,7 +124,7 @@ bool CCylinderTangencySupport::Prepare(IGDTAnnotation* annotation, int, int b)
         tangent = CylindersTouch(own, NominalCylinderOf(*origin));
     else if (auto* face = PatternMembers::Answer<ISupportDatumPlane>(origin, GDTIds::DatumPlane)) {
         CPlane plane;
-        face->GetNominalDatumPlane(plane);
+        plane = face->GetNominalPlane();
         tangent = Answers(*origin, GDTIds::PlaneType) && CylinderOnPlane(own, plane);
     } else if (auto* sphere = FeatureAs<IGDTSphereFeature>(origin, GDTIds::SphereType))
         tangent = SphereOnAxis(own, sphere->GetNominalSphere());

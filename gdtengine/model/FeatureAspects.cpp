@@ -21,32 +21,30 @@ namespace
 // The actual plane, or the nominal one when the actual is not defined.
 CPlane ActualOrNominal(ISupportDatumPlane& face)
 {
-    CPlane plane;
-    face.GetActualDatumPlane(plane);
+    CPlane plane = face.GetActualPlane();
     if (!plane.IsValid())
-        face.GetNominalDatumPlane(plane);
+        plane = face.GetNominalPlane();
     return plane;
 }
 } // namespace
 
-CPlane ISupportDatumPlane::FitActualPlaneWithNormal(const CPlane&, const CPlane&, const CVector& a, const CVector& b)
+CPlane ISupportDatumPlane::GetTertiaryDatumPlane(const CPlane&, const CPlane&, const CVector& a, const CVector& b)
 {
     const CPlane base = ActualOrNominal(*this);
     return PlaneAgreeing(base.GetPoint(), CUnitVector(a.Cross(b)), base.GetNormal());
 }
 
-CPlane ISupportDatumPlane::FitActualPlaneParallelTo(const CPlane&, const CVector& w)
+CPlane ISupportDatumPlane::GetSecondaryDatumPlane(const CPlane&, const CVector& w)
 {
     const CPlane base = ActualOrNominal(*this);
     return PlaneAgreeing(base.GetPoint(), NormalAcross(w, base.GetNormal()), base.GetNormal());
 }
 
-CLine ISupportDatumLine::FitActualAxisWithDirection(const CVector& u)
+CLine ISupportDatumLine::SimulateAxis(const CVector& u)
 {
-    CLine axis;
-    GetActualDatumAxis(axis);
+    CLine axis = GetActualAxis();
     if (!axis.IsValid())
-        GetNominalDatumAxis(axis);
+        axis = GetNominalAxis();
     return CLine(axis.GetPoint(), u);
 }
 

@@ -67,18 +67,17 @@ class ISupportDatumPlane : public CGDTSupports
 {
 public:
     // The nominal (actual) plane, with an invalid normal when undefined.
-    virtual void GetNominalDatumPlane(CPlane& plane) = 0;
-    virtual void GetActualDatumPlane(CPlane& plane) = 0;
+    virtual CPlane GetNominalPlane() = 0;
+    virtual CPlane GetActualPlane() = 0;
     // The corners of the rectangle that bounds the measured points in the actual plane; false
     // without a plane or points.
-    virtual bool GetExtentCorners(CPoint& c1, CPoint& c2, CPoint& c3, CPoint& c4) = 0;
+    virtual bool GetCornerPoints(CPoint& c1, CPoint& c2, CPoint& c3, CPoint& c4) = 0;
     // The actual plane with its normal fixed to unit(a x b), agreeing with the measured normal.
     // Without a fit of the measured points: through the actual plane's point (the nominal one
     // when there is no actual plane).
-    virtual CPlane FitActualPlaneWithNormal(const CPlane& first, const CPlane& second, const CVector& a,
-                                            const CVector& b);
+    virtual CPlane GetTertiaryDatumPlane(const CPlane& first, const CPlane& second, const CVector& a, const CVector& b);
     // The actual plane with its normal kept perpendicular to w, agreeing with the measured normal.
-    virtual CPlane FitActualPlaneParallelTo(const CPlane& plane, const CVector& w);
+    virtual CPlane GetSecondaryDatumPlane(const CPlane& plane, const CVector& w);
 };
 
 // A feature that can serve as a datum axis.
@@ -86,13 +85,13 @@ class ISupportDatumLine : public CGDTSupports
 {
 public:
     // The nominal (actual) axis, with an invalid direction when undefined.
-    virtual void GetNominalDatumAxis(CLine& line) = 0;
-    virtual void GetActualDatumAxis(CLine& line) = 0;
+    virtual CLine GetNominalAxis() = 0;
+    virtual CLine GetActualAxis() = 0;
     // The actual axis with its direction fixed to u. Without a fit of the measured points: the
     // line along u through the actual axis point (the nominal one when there is no actual axis).
-    virtual CLine FitActualAxisWithDirection(const CVector& u);
+    virtual CLine SimulateAxis(const CVector& u);
     // Two points on the actual axis that bound the feature; false when it has none.
-    virtual bool GetDatumAxisExtent(CPoint& first, CPoint& second) = 0;
+    virtual bool GetAxisEndPoints(CPoint& first, CPoint& second) = 0;
 };
 
 // A feature that can serve as a datum point.

@@ -54,12 +54,12 @@ using ISupportGDTCompositeDistanceBetween = ISupportGDT<GDTIds::CompositeDistanc
 using ISupportGDTSurfaceFinish = ISupportGDT<GDTIds::SurfaceFinishType>;
 using ISupportGDTTangency = ISupportGDT<GDTIds::TangencyConstraintType>;
 
-// A size tolerance's limits as diameters, read by the features' size operations. With
-// `useSize`, `size` (in the tolerance's own terms) stands in for the feature's nominal size.
+// A size tolerance's limits as diameters, read by the features' size operations. With `useSize`
+// not 0, `size` (in the tolerance's own terms) stands in for the feature's nominal size.
 class IGDTSizeTolerance : public CGDTSupports
 {
 public:
-    virtual bool GetSizeLimits(double& lower, double& upper, bool useSize, double size) = 0;
+    virtual bool GetLimits(double& lower, double& upper, int useSize, double size) = 0;
 };
 
 class IGDTWithDatums;
@@ -72,31 +72,15 @@ public:
     virtual bool GetNominalSize(double* size, int kind, double value) = 0;
     // The maximum- and least-material sizes from the feature's size tolerance; false when the
     // feature knows none. Callers pass 0 and 0.0 for the last two.
-    virtual bool GetMMCSize(double* size, int kind, double value)
-    {
-        (void)size, (void)kind, (void)value;
-        return false;
-    }
-    virtual bool GetLMCSize(double* size, int kind, double value)
-    {
-        (void)size, (void)kind, (void)value;
-        return false;
-    }
+    virtual bool GetMMCSize(double* size, int kind, double value) = 0;
+    virtual bool GetLMCSize(double* size, int kind, double value) = 0;
     // The tolerance bonus its actual size gives at `materialCondition` (1 MMC, 2 LMC; 0 for the
     // others); false when the feature knows no size tolerance.
-    virtual bool GetBonusTolerance(int materialCondition, double* bonus, bool flag, double value)
-    {
-        (void)materialCondition, (void)flag, (void)value;
-        *bonus = 0.0;
-        return false;
-    }
+    virtual bool GetBonusTolerance(int materialCondition, double* bonus, bool flag, double value) = 0;
     // How far the datum simulated from this feature may shift when `tolerance` names it at the
     // material condition; false when the feature knows no such allowance.
-    virtual bool GetDatumShift(IGDTWithDatums* tolerance, bool sameDatumsOnly, int materialCondition, double* shift)
-    {
-        (void)tolerance, (void)sameDatumsOnly, (void)materialCondition, (void)shift;
-        return false;
-    }
+    virtual bool GetDatumShift(IGDTWithDatums* tolerance, bool sameDatumsOnly, int materialCondition,
+                               double* shift) = 0;
 };
 
 // Marks the tolerance kinds that may take part in a simultaneous evaluation.

@@ -72,7 +72,7 @@ TEST_F(DistanceBetween, PointToPointIsTheStraightDistanceWithOneRecord)
     ASSERT_EQ(results.size(), 1u);
     EXPECT_NEAR(results[0].GetNominal(), 5.0, 1e-12);
     EXPECT_NEAR(results[0].GetExcess(), std::fabs(5.0 - actual) - 0.1, 1e-12);
-    EXPECT_EQ(results[0].GetFeatureName(), CMyString("P2"));
+    EXPECT_EQ(results[0].GetFeature(), &second);
 }
 
 TEST_F(DistanceBetween, LimitsAreInclusiveByOneTrillionth)
@@ -207,7 +207,7 @@ TEST_F(DistanceBetween, ExtremeDistancesToAFaceAreTakenAtItsMeasuredPoints)
         int kind = -1;
         CUnitVector direction;
         double size = -1.0;
-        ASSERT_TRUE(support->GetDistanceGeometry(side, &point, points, &kind, &direction, &size));
+        ASSERT_TRUE(support->GetGeometry(side, &point, points, &kind, &direction, &size));
         EXPECT_EQ(kind, 0);
         EXPECT_EQ(size, 0.0);
         EXPECT_NEAR(direction.GetZ(), 1.0, 1e-15);
@@ -241,7 +241,7 @@ TEST_F(DistanceBetween, ExtremeDistancesToAFaceAreTakenAtItsMeasuredPoints)
     int kind = -1;
     CUnitVector direction;
     double size = -1.0;
-    EXPECT_FALSE(support->GetDistanceGeometry(1, &point, points, &kind, &direction, &size));
+    EXPECT_FALSE(support->GetGeometry(1, &point, points, &kind, &direction, &size));
     EXPECT_EQ(size, 0.0);
     EXPECT_TRUE(points.empty());
 }
@@ -410,7 +410,7 @@ TEST_F(AngleBetween, AProjectedAngleIsTakenInThePlaneOfItsNormal)
     const std::pair<int, CVector> normals[] = {
         {0, {1, 0, 0}}, {1, {0, 1, 0}}, {2, {0, 0, 1}}, {3, {0, 0.6, 0.8}}, {7, {0, 0, 1}}};
     for (const auto& [plane, expected] : normals) {
-        angle.SetDirectionMode(plane);
+        angle.SetProjectionPlane(plane);
         const CVector n = angle.GetProjectionNormal();
         EXPECT_NEAR(
             CVector(n.GetX() - expected.GetX(), n.GetY() - expected.GetY(), n.GetZ() - expected.GetZ()).Length(), 0.0,
@@ -425,8 +425,40 @@ TEST_F(AngleBetween, AProjectedAngleIsTakenInThePlaneOfItsNormal)
     const double inSpace = Evaluated();
     EXPECT_NEAR(inSpace, std::acos(std::cos(pi / 6) / leaning.Length()), 1e-12);
     angle.SetThreeDimensional(0);
-    angle.SetDirectionMode(1);
+    angle.SetProjectionPlane(1);
     EXPECT_NEAR(Evaluated(), pi / 6, 1e-12) << "the Y component drops out";
+}
+
+// A projected angle takes the directions through the pass's transform first: the nominal one for
+// the nominal angle, the actual one for the measured angle. A copy keeps every setting and links
+// the origin too.
+TEST_F(AngleBetween, EachPassTurnsTheDirectionsByItsOwnTransform)
+{
+    const CVector leaning(std::cos(pi / 6), std::sin(pi / 6), 0);
+    Place(planeA, CPlane(CPoint(), CVector(1, 0, 0)), CPlane(CPoint(), CVector(1, 0, 0)));
+    Place(planeB, CPlane(CPoint(), leaning), CPlane(CPoint(), leaning));
+    angle.SetOriginFeature(&planeA);
+    angle.SetFeature(&planeB);
+    angle.SetThreeDimensional(0);
+    angle.SetProjectionPlane(2);
+    EXPECT_NEAR(Evaluated(), pi / 6, 1e-12);
+
+    // A quarter turn about X lays B's normal along X once projected into the X-Y plane.
+    angle.SetActualTransform(CTransform(0, 0, 0, pi / 2, 0, 0));
+    EXPECT_NEAR(Evaluated(), 0.0, 1e-12);
+    ASSERT_EQ(angle.GetResults().size(), 1u);
+    EXPECT_NEAR(angle.GetResults()[0].GetNominal(), pi / 6, 1e-12);
+
+    CGDTAngleBetween copy(angle);
+    EXPECT_EQ(copy.GetProjectionPlane(), 2);
+    EXPECT_EQ(copy.GetThreeDimensional(), 0);
+    EXPECT_EQ(copy.GetOriginFeature(), &planeA);
+    const auto links = planeA.GetLinks();
+    EXPECT_EQ(std::count(links.begin(), links.end(), static_cast<IGDTObject*>(&copy)), 1);
+    ASSERT_TRUE(copy.Evaluate());
+    EXPECT_NEAR(copy.GetMeasuredValue(), 0.0, 1e-12);
+    ASSERT_EQ(copy.GetResults().size(), 1u);
+    EXPECT_NEAR(copy.GetResults()[0].GetNominal(), pi / 6, 1e-12);
 }
 
 TEST_F(AngleBetween, PlaneAndAxisTakeTheComplement)

@@ -369,7 +369,7 @@ TEST(CircleFeatureServices, NominalAndActualGeometry)
     EXPECT_FALSE(construct->ConstructPoints(true, points));
     EXPECT_FALSE(size->GetNominalSize(&diameter, 0, 0.0));
     EXPECT_EQ(Codes(), (std::vector<int>{9, 10, 9}));
-    EXPECT_FALSE(axis->GetDatumAxisExtent(a, b));
+    EXPECT_FALSE(axis->GetAxisEndPoints(a, b));
     EXPECT_FALSE(reducible->GetActualPoint(a, d));
     EXPECT_TRUE(points.empty());
 
@@ -382,11 +382,11 @@ TEST(CircleFeatureServices, NominalAndActualGeometry)
     ASSERT_EQ(points.size(), 2u);
     EXPECT_EQ(points[0].DistanceTo(CPoint(1, 2, 3)), 0.0);
     EXPECT_EQ(points[1].DistanceTo(CPoint(1.1, 2, 3)), 0.0);
-    ASSERT_TRUE(axis->GetDatumAxisExtent(a, b));
+    ASSERT_TRUE(axis->GetAxisEndPoints(a, b));
     EXPECT_EQ(a.DistanceTo(CPoint(1.1, 2, 3)), 0.0);
     EXPECT_EQ(b.DistanceTo(a), 0.0);
     CLine line;
-    axis->GetNominalDatumAxis(line);
+    line = axis->GetNominalAxis();
     EXPECT_NEAR(line.GetDirection().GetZ(), 1.0, 1e-15);
     ASSERT_TRUE(reducible->GetActualPoint(a, d));
     EXPECT_NEAR(d.Dot(CUnitVector(0, 0.1, 1)), 1.0, 1e-15);

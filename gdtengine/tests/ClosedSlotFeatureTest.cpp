@@ -314,10 +314,10 @@ TEST(ClosedSlotFeature, AxisAndConstructedPoints)
     slot.SetActualSlot(PlantedSlot());
     EXPECT_TRUE(slot.IsSolved());
     CPoint first, second;
-    ASSERT_TRUE(slot.GetDatumAxisExtent(first, second));
+    ASSERT_TRUE(slot.GetAxisEndPoints(first, second));
     EXPECT_EQ(first.DistanceTo(PlantedSlot().GetCenter()), 0.0);
     EXPECT_EQ(second.DistanceTo(PlantedSlot().GetCenter()), 0.0);
-    const CLine along = slot.FitActualAxisWithDirection(CVector(0, 0, 1));
+    const CLine along = slot.SimulateAxis(CVector(0, 0, 1));
     EXPECT_EQ(along.GetPoint().DistanceTo(PlantedSlot().GetCenter()), 0.0) << "no points: the actual centre";
     slot.SetActualSlot(CClosedSlot(0, CPoint(), CUnitVector(0, 0, 1), CUnitVector(1, 0, 0), 40.0, 0.0));
     EXPECT_FALSE(slot.IsSolved());

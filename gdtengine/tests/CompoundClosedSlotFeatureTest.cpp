@@ -391,7 +391,7 @@ TEST(CompoundClosedSlotFeature, DistanceAndAngleBetween)
     CPoint point;
     CUnitVector direction(0, 0, 1);
     double half = 0.0;
-    ASSERT_TRUE(origin->GetOriginGeometry(1, &kind, &point, &direction, &half));
+    ASSERT_TRUE(origin->GetOrigin(1, &kind, &point, &direction, &half));
     EXPECT_EQ(kind, 1);
     EXPECT_NEAR(std::fabs(CVector(direction).Dot(CVector(0, 0, 1))), 1.0, 1e-9);
     EXPECT_NEAR(half, 30.2 / 2, 1e-7);
@@ -424,9 +424,9 @@ TEST(CompoundClosedSlotFeature, ServesAsADatumPlane)
     ASSERT_TRUE(slot.QueryInterface(GDTIds::DatumPlane, &answer));
     auto* datum = static_cast<ISupportDatumPlane*>(answer);
     CPoint c[4];
-    EXPECT_FALSE(datum->GetExtentCorners(c[0], c[1], c[2], c[3])) << "not solved";
+    EXPECT_FALSE(datum->GetCornerPoints(c[0], c[1], c[2], c[3])) << "not solved";
     CPlane nominal;
-    datum->GetNominalDatumPlane(nominal);
+    nominal = datum->GetNominalPlane();
     EXPECT_NEAR(std::fabs(nominal.GetNormal().Dot(CVector(0, 1, 0))), 1.0, 1e-12);
 
     const CClosedSlot planted = PlantedSlot();
@@ -434,13 +434,13 @@ TEST(CompoundClosedSlotFeature, ServesAsADatumPlane)
     ASSERT_TRUE(slot.Solve()) << testing::PrintToString(Codes());
     const CClosedSlot actual = slot.GetActualSlot();
     CPlane centre;
-    datum->GetActualDatumPlane(centre);
+    centre = datum->GetActualPlane();
     const CVector across = CVector(planted.GetNormal()).Cross(planted.GetLengthAxis());
     EXPECT_NEAR(std::fabs(centre.GetNormal().Dot(across)), 1.0, 1e-9);
     EXPECT_NEAR(centre.DistanceTo(planted.GetCenter()), 0.0, 1e-7);
 
     // The flank points reach 15.1 - 5.04 along the slot, the end arcs 15.1; heights -5 to -11.
-    ASSERT_TRUE(datum->GetExtentCorners(c[0], c[1], c[2], c[3]));
+    ASSERT_TRUE(datum->GetCornerPoints(c[0], c[1], c[2], c[3]));
     const CVector along = planted.GetLengthAxis();
     const auto lengthwise = [&](const CPoint& p) { return CVector(planted.GetCenter(), p).Dot(along); };
     EXPECT_NEAR(std::fabs(lengthwise(c[0])), 15.1, 1e-6);
@@ -455,12 +455,12 @@ TEST(CompoundClosedSlotFeature, ServesAsADatumPlane)
         EXPECT_NEAR(centre.DistanceTo(corner), 0.0, 1e-7);
 
     // Normal x cross z = -y, turned to face the nominal centre-plane normal.
-    const CPlane acrossPlane = datum->FitActualPlaneWithNormal(CPlane(), CPlane(), CVector(1, 0, 0), CVector(0, 0, 1));
+    const CPlane acrossPlane = datum->GetTertiaryDatumPlane(CPlane(), CPlane(), CVector(1, 0, 0), CVector(0, 0, 1));
     EXPECT_NEAR(std::fabs(acrossPlane.GetNormal().Dot(CVector(0, 1, 0))), 1.0, 1e-12);
     EXPECT_GE(acrossPlane.GetNormal().Dot(nominal.GetNormal()), 0.0);
     EXPECT_NEAR(acrossPlane.DistanceTo(planted.GetCenter()), 0.0, 1e-7);
     // Turned to contain X: the measured centre plane loses its 0.002 turn.
-    const CPlane containing = datum->FitActualPlaneParallelTo(CPlane(), CVector(1, 0, 0));
+    const CPlane containing = datum->GetSecondaryDatumPlane(CPlane(), CVector(1, 0, 0));
     EXPECT_NEAR(containing.GetNormal().Dot(CVector(1, 0, 0)), 0.0, 1e-12);
     EXPECT_NEAR(containing.GetNormal().Dot(centre.GetNormal()), std::cos(0.002), 1e-9);
     EXPECT_NEAR(containing.DistanceTo(planted.GetCenter()), 0.0, 1e-7);
@@ -695,7 +695,7 @@ TEST(CompoundClosedSlotFeature, ZoneDataAlongItsAxis)
                                            d, sizes));
     ASSERT_EQ(features.size(), 2u);
     CPlane centre;
-    slot.GetNominalDatumPlane(centre);
+    centre = slot.GetNominalPlane();
     EXPECT_NEAR(directions[0].Dot(centre.GetNormal()), 1.0, 1e-12);
     EXPECT_NEAR(directions[1].Dot(CVector(nominal.GetLengthAxis())), 1.0, 1e-12);
     const std::vector<CPoint> corners = Corners(actual, high, low);

@@ -362,16 +362,16 @@ TEST(CompoundNotchFeature, ServesAsADatumPlane)
     ASSERT_TRUE(notch.QueryInterface(GDTIds::DatumPlane, &answer));
     auto* datum = static_cast<ISupportDatumPlane*>(answer);
     CPoint c[4];
-    EXPECT_FALSE(datum->GetExtentCorners(c[0], c[1], c[2], c[3])) << "not solved";
+    EXPECT_FALSE(datum->GetCornerPoints(c[0], c[1], c[2], c[3])) << "not solved";
 
     const CNotch groove = MeasuredGroove();
     MeasureComponents(parts, groove);
     ASSERT_TRUE(notch.Solve()) << testing::PrintToString(Codes());
     CPlane centre;
-    datum->GetActualDatumPlane(centre);
+    centre = datum->GetActualPlane();
     const CVector along = groove.GetLengthAxis(), across = groove.GetNormal().Cross(groove.GetLengthAxis());
     EXPECT_NEAR(std::fabs(centre.GetNormal().Dot(across)), 1.0, 1e-9);
-    ASSERT_TRUE(datum->GetExtentCorners(c[0], c[1], c[2], c[3]));
+    ASSERT_TRUE(datum->GetCornerPoints(c[0], c[1], c[2], c[3]));
     const auto lengthwise = [&](const CPoint& p) { return CVector(groove.GetCenter(), p).Dot(along); };
     EXPECT_NEAR(std::max(lengthwise(c[0]), lengthwise(c[2])), (30.1 - 8.06) / 2 + 8.06 / 2, 1e-6);
     EXPECT_NEAR(std::min(lengthwise(c[0]), lengthwise(c[2])), -13.0, 1e-6);
@@ -384,7 +384,7 @@ TEST(CompoundNotchFeature, ServesAsADatumPlane)
         EXPECT_NEAR(centre.DistanceTo(corner), 0.0, 1e-7);
 
     // Turned to contain X: the measured centre plane loses its 0.001 turn.
-    const CPlane containing = datum->FitActualPlaneParallelTo(CPlane(), CVector(1, 0, 0));
+    const CPlane containing = datum->GetSecondaryDatumPlane(CPlane(), CVector(1, 0, 0));
     EXPECT_NEAR(containing.GetNormal().Dot(CVector(1, 0, 0)), 0.0, 1e-12);
     EXPECT_NEAR(containing.GetNormal().Dot(centre.GetNormal()), std::cos(0.001), 1e-9);
 }

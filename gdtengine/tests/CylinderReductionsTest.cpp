@@ -96,7 +96,7 @@ TEST(CylinderReductions, TheAxisSegment)
         }
         CPoint p1, p2;
         ISupportDatumLine& datum = bore;
-        ASSERT_TRUE(datum.GetDatumAxisExtent(p1, p2)) << c.what;
+        ASSERT_TRUE(datum.GetAxisEndPoints(p1, p2)) << c.what;
         EXPECT_NEAR(p1.DistanceTo(CPoint(0.1, 0, c.z1)), 0.0, 1e-12) << c.what;
         EXPECT_NEAR(p2.DistanceTo(CPoint(0.1, 0, c.z2)), 0.0, 1e-12) << c.what;
         std::vector<CPoint> constructed;

@@ -88,19 +88,27 @@ public:
         *shift = allowance;
         return true;
     }
+    // Knows no size tolerance.
+    bool GetMMCSize(double*, int, double) override { return false; }
+    bool GetLMCSize(double*, int, double) override { return false; }
+    bool GetBonusTolerance(int, double* bonus, bool, double) override
+    {
+        *bonus = 0.0;
+        return false;
+    }
 
-    void GetNominalDatumPlane(CPlane& plane) override { plane = nominalPlane; }
-    void GetActualDatumPlane(CPlane& plane) override { plane = actualPlane; }
-    bool GetExtentCorners(CPoint& c1, CPoint& c2, CPoint& c3, CPoint& c4) override
+    CPlane GetNominalPlane() override { return nominalPlane; }
+    CPlane GetActualPlane() override { return actualPlane; }
+    bool GetCornerPoints(CPoint& c1, CPoint& c2, CPoint& c3, CPoint& c4) override
     {
         if (corners.size() != 4)
             return false;
         c1 = corners[0], c2 = corners[1], c3 = corners[2], c4 = corners[3];
         return true;
     }
-    void GetNominalDatumAxis(CLine& line) override { line = nominalLine; }
-    void GetActualDatumAxis(CLine& line) override { line = actualLine; }
-    bool GetDatumAxisExtent(CPoint& first, CPoint& second) override
+    CLine GetNominalAxis() override { return nominalLine; }
+    CLine GetActualAxis() override { return actualLine; }
+    bool GetAxisEndPoints(CPoint& first, CPoint& second) override
     {
         if (ends.size() != 2)
             return false;
@@ -143,26 +151,26 @@ public:
     void ReleaseObject(IGDTObject*) override {}
     void CollectReferences(std::vector<IGDTObject*>&) override {}
 
-    bool IsNominalValid() override { return true; }
-    bool IsActualValid() override { return true; }
-    bool IsPointPattern() override { return point; }
-    bool IsLinePattern() override { return line; }
-    bool IsPlanePattern() override { return plane; }
-    CPoint GetNominalDatumPoint() override { return centre; }
-    CPoint GetActualDatumPoint() override { return centre; }
-    CLine GetNominalDatumAxis() override { return axis; }
-    CLine GetActualDatumAxis() override { return axis; }
-    CPlane GetActualDatumPlaneAcross(const CVector&, const CVector&) override { return face; }
-    CPlane GetActualDatumPlaneAlong(const CVector&) override { return face; }
-    CLine GetDatumAxisAlong(const CVector&) override { return axis; }
-    void ClassifyAxes(bool& a, bool& p, bool& c) override
+    bool HasNominalDefinition() override { return true; }
+    bool HasActualDefinition() override { return true; }
+    bool DefinesPoint() override { return point; }
+    bool DefinesAxis() override { return line; }
+    bool DefinesPlane() override { return plane; }
+    CPoint GetNominalPoint() override { return centre; }
+    CPoint GetActualPoint() override { return centre; }
+    CLine GetNominalAxis() override { return axis; }
+    CLine GetActualAxis() override { return axis; }
+    CPlane GetTertiaryDatumPlane(const CPlane&, const CPlane&, const CVector&, const CVector&) override { return face; }
+    CPlane GetSecondaryDatumPlane(const CPlane&, const CVector&) override { return face; }
+    CLine SimulateAxis(const CVector&) override { return axis; }
+    void ClassifyMemberAxes(bool* a, bool* p, bool* c) override
     {
-        a = allAxes;
-        p = allParallel;
-        c = allCoaxial;
+        *a = allAxes;
+        *p = allParallel;
+        *c = allCoaxial;
     }
-    CPlane GetNominalDatumPlane() override { return face; }
-    CPlane GetActualDatumPlane() override { return face; }
+    CPlane GetNominalPlane() override { return face; }
+    CPlane GetActualPlane() override { return face; }
 
     bool point = false, line = false, plane = false;
     bool allAxes = false, allParallel = false, allCoaxial = false;
@@ -229,12 +237,9 @@ struct DatumEvaluation {
 // Limits on every motion, Tx within [-0.5, 0.5] and Rz at most 0.2.
 inline void LimitTxAndRz(IGDTWithDatums& tolerance)
 {
-    std::array<double, 12> limits;
-    for (int i = 0; i < 12; i += 2)
-        limits[i] = -HugeValue, limits[i + 1] = HugeValue;
-    limits[0] = -0.5, limits[1] = 0.5, limits[4] = -1.0, limits[5] = 0.0, limits[11] = 0.2;
     tolerance.SetDegreesOfFreedom(true, true, true, true, true, true, true);
-    tolerance.SetLimitValues(limits);
+    tolerance.SetLimitValues(-0.5, 0.5, -HugeValue, HugeValue, -1.0, 0.0, -HugeValue, HugeValue, -HugeValue, HugeValue,
+                             -HugeValue, 0.2);
 }
 
 inline CPlane PlaneAt(double x, double y, double z, double nx, double ny, double nz)

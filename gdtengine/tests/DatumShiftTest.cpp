@@ -240,7 +240,9 @@ TEST(DatumShift, CustomFreedomsWeighTurnsByTheDatumFacesReach)
 
     DatumEvaluation plain;
     plain.Name(0, {&face}, 0);
-    plain.tolerance.SetLimitValues(custom.tolerance.GetLimitValues());
+    double l[12];
+    custom.tolerance.GetLimitValues(&l[0], &l[1], &l[2], &l[3], &l[4], &l[5], &l[6], &l[7], &l[8], &l[9], &l[10], &l[11]);
+    plain.tolerance.SetLimitValues(l[0], l[1], l[2], l[3], l[4], l[5], l[6], l[7], l[8], l[9], l[10], l[11]);
     ASSERT_TRUE(plain.Run());
     EXPECT_EQ(plain.evaluator.GetDatumShift(turned), 0.0);
 }

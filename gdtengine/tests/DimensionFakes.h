@@ -155,6 +155,15 @@ public:
         *size = kind == 1 ? m_length : m_width;
         return true;
     }
+    // Knows no size tolerance and no datum shift.
+    bool GetMMCSize(double*, int, double) override { return false; }
+    bool GetLMCSize(double*, int, double) override { return false; }
+    bool GetBonusTolerance(int, double* bonus, bool, double) override
+    {
+        *bonus = 0.0;
+        return false;
+    }
+    bool GetDatumShift(IGDTWithDatums*, bool, int, double*) override { return false; }
 
 private:
     double m_width, m_length;

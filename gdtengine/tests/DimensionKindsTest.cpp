@@ -150,7 +150,7 @@ TEST(DimensionKinds, LimitsByDimensionType)
     EXPECT_DOUBLE_EQ(upper, 6.03);
     IGDTSizeTolerance* size = SizeToleranceOf(&width);
     ASSERT_NE(size, nullptr);
-    ASSERT_TRUE(size->GetSizeLimits(lower, upper, false, 0.0));
+    ASSERT_TRUE(size->GetLimits(lower, upper, false, 0.0));
     EXPECT_DOUBLE_EQ(lower, 3.98);
 
     // Types 8 and 9: the general tolerance of the nominal, of the feature's for 9.

@@ -366,11 +366,11 @@ TEST_F(FeatureOfSize, DatumAxisAlongADirection)
         points.emplace_back(p, radial, p, radial);
     }
     circle->SetComparisonPoints(points);
-    CLine unsolvedAxis = circle->FitActualAxisWithDirection(CVector(0, 0, 1));
+    CLine unsolvedAxis = circle->SimulateAxis(CVector(0, 0, 1));
     EXPECT_NEAR(CVector(CPoint(0, 0, 0), unsolvedAxis.GetPoint()).Length(), 0.0, 1e-12) << "the nominal centre";
 
     ASSERT_TRUE(circle->Solve());
-    const CLine axis = circle->FitActualAxisWithDirection(CVector(0, 0, 2));
+    const CLine axis = circle->SimulateAxis(CVector(0, 0, 2));
     EXPECT_NEAR(axis.GetPoint().GetX(), 1.0, 1e-9);
     EXPECT_NEAR(axis.GetPoint().GetY(), 2.0, 1e-9);
     EXPECT_NEAR(std::fabs(CUnitVector(axis.GetDirection()).GetZ()), 1.0, 1e-12);
@@ -378,13 +378,13 @@ TEST_F(FeatureOfSize, DatumAxisAlongADirection)
     // Seen along a tilted direction the points form an ellipse whose centre is still the
     // circle's: the line runs through (1, 2, 2).
     const CVector tilted(0.1, 0, 1);
-    const CLine along = circle->FitActualAxisWithDirection(tilted);
+    const CLine along = circle->SimulateAxis(tilted);
     EXPECT_NEAR(along.DistanceTo(CPoint(1, 2, 2)), 0.0, 1e-9);
     EXPECT_NEAR(CUnitVector(along.GetDirection()).Dot(CUnitVector(tilted)), 1.0, 1e-12);
 
     // The line comes from the refit points, not from the circle in force.
     circle->SetActualCircle(CCircle(CPoint(0.3, 0, 2), CVector(0, 0, 1), 5.0));
-    const CLine refit = circle->FitActualAxisWithDirection(CVector(0, 0, 1));
+    const CLine refit = circle->SimulateAxis(CVector(0, 0, 1));
     EXPECT_NEAR(refit.DistanceTo(CPoint(1, 2, 0)), 0.0, 1e-9);
 }
 
@@ -403,16 +403,16 @@ TEST_F(FeatureOfSize, CylinderAxisAlongADirection)
             probes.emplace_back(CPoint(3 + 0.001 * z, -1, z) + radial * 5.0, radial, 0.0);
         }
     bore.SetProbePoints(probes);
-    CLine upright = bore.FitActualAxisWithDirection(CVector(0, 0, 1));
+    CLine upright = bore.SimulateAxis(CVector(0, 0, 1));
     EXPECT_NEAR(CVector(CPoint(0, 0, 0), upright.GetPoint()).Length(), 0.0, 1e-12) << "unsolved: the nominal axis";
     ASSERT_TRUE(bore.Solve());
-    upright = bore.FitActualAxisWithDirection(CVector(0, 0, 1));
+    upright = bore.SimulateAxis(CVector(0, 0, 1));
     EXPECT_NEAR(upright.DistanceTo(CPoint(3.005, -1, 0)), 0.0, 1e-6);
     EXPECT_NEAR(std::fabs(CUnitVector(upright.GetDirection()).GetZ()), 1.0, 1e-12);
 
     // The line comes from the refit points, not from the axis in force.
     bore.SetActualCylinder(CCylinder(CPoint(2, 0, 4), CVector(0, 0, 1), 5.0));
-    upright = bore.FitActualAxisWithDirection(CVector(0, 0, 1));
+    upright = bore.SimulateAxis(CVector(0, 0, 1));
     EXPECT_NEAR(upright.DistanceTo(CPoint(3.005, -1, 0)), 0.0, 1e-6);
 }
 

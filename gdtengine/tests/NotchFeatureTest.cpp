@@ -905,13 +905,13 @@ TEST(NotchFeature, CentrePlaneAsADatum)
     ASSERT_TRUE(notch.QueryInterface(GDTIds::DatumPlane, &out));
     auto* datum = static_cast<ISupportDatumPlane*>(out);
     CPoint c1, c2, c3, c4;
-    EXPECT_FALSE(datum->GetExtentCorners(c1, c2, c3, c4));
+    EXPECT_FALSE(datum->GetCornerPoints(c1, c2, c3, c4));
 
     const CNotch actual(0, CPoint(1, 2, 3), CUnitVector(0, 0, 1), CUnitVector(1, 0, 0), 30.0, 8.0);
     notch.SetActualNotch(actual);
     const CPoint centre = actual.GetCenter();
     notch.SetComparisonPoints(std::vector<CCompPt>(3, CCompPt(centre, CUnitVector(0, 1, 0), centre, CUnitVector(0, 1, 0))));
-    ASSERT_TRUE(datum->GetExtentCorners(c1, c2, c3, c4));
+    ASSERT_TRUE(datum->GetCornerPoints(c1, c2, c3, c4));
     for (const CPoint& c : {c1, c2, c3, c4})
         EXPECT_NEAR(CVector(centre, c).Length(), 0.0, 1e-12);
 
@@ -919,24 +919,24 @@ TEST(NotchFeature, CentrePlaneAsADatum)
     // l max), (a min, l min), (a max, l min).
     notch.SetComparisonPoints({CCompPt(CPoint(6, 5, 1), CUnitVector(0, 1, 0), CPoint(), CUnitVector(0, 1, 0)),
                                CCompPt(CPoint(-3, -1, 7), CUnitVector(0, 1, 0), CPoint(), CUnitVector(0, 1, 0))});
-    ASSERT_TRUE(datum->GetExtentCorners(c1, c2, c3, c4));
+    ASSERT_TRUE(datum->GetCornerPoints(c1, c2, c3, c4));
     const CPoint expected[] = {CPoint(6, 2, 7), CPoint(6, 2, 1), CPoint(-3, 2, 1), CPoint(-3, 2, 7)};
     const CPoint found[] = {c1, c2, c3, c4};
     for (int i = 0; i < 4; ++i)
         EXPECT_NEAR(CVector(expected[i], found[i]).Length(), 0.0, 1e-12) << i;
 
     // Across: the normal d1 x d2 through the actual centre, turned to agree with the nominal axis.
-    const CPlane across = datum->FitActualPlaneWithNormal(CPlane(), CPlane(), CVector(0, 1, 0), CVector(1, 0, 0));
+    const CPlane across = datum->GetTertiaryDatumPlane(CPlane(), CPlane(), CVector(0, 1, 0), CVector(1, 0, 0));
     EXPECT_NEAR(across.GetNormal().Dot(CVector(0, 0, 1)), 1.0, 1e-12);
     EXPECT_NEAR(CVector(centre, across.GetPoint()).Length(), 0.0, 1e-12);
 
     // Containing d: the centre-plane normal made perpendicular to d, agreeing with it; a direction
     // along that normal leaves nothing of it.
-    const CPlane containing = datum->FitActualPlaneParallelTo(CPlane(), CVector(1, -1, 0));
+    const CPlane containing = datum->GetSecondaryDatumPlane(CPlane(), CVector(1, -1, 0));
     const CVector n = containing.GetNormal();
     EXPECT_NEAR(n.Dot(CVector(1, -1, 0)), 0.0, 1e-12);
     EXPECT_GT(n.Dot(CVector(0, 1, 0)), 0.0);
-    EXPECT_FALSE(datum->FitActualPlaneParallelTo(CPlane(), CVector(0, 5, 0)).IsValid());
+    EXPECT_FALSE(datum->GetSecondaryDatumPlane(CPlane(), CVector(0, 5, 0)).IsValid());
 }
 
 // The notch's object scaffolding: its reference features, their release and the component list.

@@ -149,13 +149,13 @@ TEST(PlaneExtent, TheMeasuredCorners)
     face.SetName("FACE");
     face.SetNominalPlane(CPlane(CPoint(0, 0, 0), CVector(0, 0, 1)));
     CPoint c[4];
-    EXPECT_FALSE(face.GetExtentCorners(c[0], c[1], c[2], c[3]));
+    EXPECT_FALSE(face.GetCornerPoints(c[0], c[1], c[2], c[3]));
     face.SetActualPlane(CPlane(CPoint(1, 1, 0), CVector(0, 0, 1)));
-    ASSERT_TRUE(face.GetExtentCorners(c[0], c[1], c[2], c[3]));
+    ASSERT_TRUE(face.GetCornerPoints(c[0], c[1], c[2], c[3]));
     for (const CPoint& corner : c)
         EXPECT_NEAR(corner.DistanceTo(CPoint(1, 1, 0)), 0.0, 1e-12);
     Measure(face, {CPoint(0, 0, 0), CPoint(30, 0, 0), CPoint(30, 10, 0), CPoint(0, 10, 0), CPoint(12, 4, 0)});
-    ASSERT_TRUE(face.GetExtentCorners(c[0], c[1], c[2], c[3]));
+    ASSERT_TRUE(face.GetCornerPoints(c[0], c[1], c[2], c[3]));
     const CPoint a = c[0], r = c[2];
     std::vector<CPoint> corners(c, c + 4);
     for (const CPoint& expected : {CPoint(0, 0, 0), CPoint(30, 0, 0), CPoint(30, 10, 0), CPoint(0, 10, 0)})
@@ -183,7 +183,7 @@ TEST(PlaneDatumSimulation, SecondaryAndTertiaryPlanes)
     ASSERT_TRUE(side.Solve());
     const CPlane primary(CPoint(0, 0, 0), CVector(0, 0, 1));
     ISupportDatumPlane& datum = side;
-    const CPlane secondary = datum.FitActualPlaneParallelTo(primary, CVector(0, 0, 1));
+    const CPlane secondary = datum.GetSecondaryDatumPlane(primary, CVector(0, 0, 1));
     ASSERT_TRUE(secondary.IsValid());
     EXPECT_NEAR(secondary.GetNormal().GetZ(), 0.0, 1e-12);
     EXPECT_LT(secondary.GetNormal().GetX(), -0.999);
@@ -191,12 +191,11 @@ TEST(PlaneDatumSimulation, SecondaryAndTertiaryPlanes)
     EXPECT_NEAR(secondary.DistanceTo(CPoint(0.005, 17, 3)), 0.0, 1e-9);
     EXPECT_NEAR(secondary.DistanceTo(side.GetActualPlane().GetPoint()), 0.0, 1e-9);
 
-    const CPlane tertiary = datum.FitActualPlaneWithNormal(primary, CPlane(CPoint(0, 0, 0), CVector(1, 0, 0)),
-                                                           CVector(0, 0, 1), CVector(1, 0, 0));
+    const CPlane tertiary = datum.GetTertiaryDatumPlane(primary, CPlane(CPoint(0, 0, 0), CVector(1, 0, 0)),
+                                                        CVector(0, 0, 1), CVector(1, 0, 0));
     ASSERT_TRUE(tertiary.IsValid());
     EXPECT_NEAR(std::fabs(tertiary.GetNormal().GetY()), 1.0, 1e-12);
-    EXPECT_FALSE(
-        datum.FitActualPlaneWithNormal(primary, primary, CVector(0, 0, 1), CVector(0, 0, 2)).IsValid());
+    EXPECT_FALSE(datum.GetTertiaryDatumPlane(primary, primary, CVector(0, 0, 1), CVector(0, 0, 2)).IsValid());
 
     // Points within 1 of each other along the line give the plane through their centroid.
     CGDTPlane pad;
@@ -209,7 +208,7 @@ TEST(PlaneDatumSimulation, SecondaryAndTertiaryPlanes)
     pad.SetProbePoints(probes);
     pad.Solve();
     pad.SetActualPlane(CPlane());
-    const CPlane padPlane = static_cast<ISupportDatumPlane&>(pad).FitActualPlaneParallelTo(primary, CVector(0, 0, 1));
+    const CPlane padPlane = static_cast<ISupportDatumPlane&>(pad).GetSecondaryDatumPlane(primary, CVector(0, 0, 1));
     ASSERT_TRUE(padPlane.IsValid());
     EXPECT_NEAR(padPlane.DistanceTo(CPoint(0.0008, 0.4, 0)), 0.0, 1e-9);
     EXPECT_NEAR(std::fabs(padPlane.GetNormal().GetX()), 1.0, 1e-12);

@@ -36,7 +36,7 @@ class UnfittableFace : public FakeDatum
 {
 public:
     UnfittableFace() : FakeDatum(Face, "B") { nominalPlane = actualPlane = PlaneAt(0, 0, 0, 0, -1, 0); }
-    CPlane FitActualPlaneParallelTo(const CPlane&, const CVector&) override { return CPlane(); }
+    CPlane GetSecondaryDatumPlane(const CPlane&, const CVector&) override { return CPlane(); }
 };
 
 const CVector X(1, 0, 0), Y(0, 1, 0), Z(0, 0, 1);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 using namespace GDTAnalysis;
 using namespace DatumFakes;
@@ -48,6 +49,28 @@ TEST(ToleranceDatums, LabelsLinkTheToleranceOnceAndLeaveWithTheirModifier)
     std::vector<IGDTObject*> references;
     tolerance.CollectReferences(references);
     EXPECT_EQ(references, (std::vector<IGDTObject*>{labelA.get(), labelA.get()}));
+}
+
+// The twelve limits are (lower, upper) pairs for Tx, Ty, Tz, Rx, Ry, Rz; unbounded on a new
+// tolerance, and carried by a copy.
+TEST(ToleranceDatums, LimitValuesArePairsInTheOrderOfTheFreeMotions)
+{
+    auto read = [](IGDTWithDatums& t) {
+        std::vector<double> v(12);
+        t.GetLimitValues(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &v[10], &v[11]);
+        return v;
+    };
+    DatumTolerance tolerance;
+    std::vector<double> unbounded;
+    for (int i = 0; i < 6; ++i)
+        unbounded.insert(unbounded.end(), {-9.999999e100, 9.999999e100});
+    EXPECT_EQ(read(tolerance), unbounded);
+
+    tolerance.SetLimitValues(-1, 1, -2, 2, -3, 3, -0.1, 0.1, -0.2, 0.2, -0.3, 0.3);
+    const std::vector<double> given{-1, 1, -2, 2, -3, 3, -0.1, 0.1, -0.2, 0.2, -0.3, 0.3};
+    EXPECT_EQ(read(tolerance), given);
+    DatumTolerance copy(tolerance);
+    EXPECT_EQ(read(copy), given);
 }
 
 TEST(ToleranceDatums, TheEvaluatorGetsTheFeaturesAndTheOverride)

@@ -26,15 +26,15 @@ inline constexpr int PointLike = 2;
 class ISupportGDTDistanceBetween : public ISupportGDT<GDTIds::DistanceBetweenType>
 {
 public:
-    virtual bool GetDistanceGeometry(int side, CPoint* point, std::vector<CPoint>& points, int* kind,
-                                     CUnitVector* direction, double* size) = 0;
+    virtual bool GetGeometry(int side, CPoint* point, std::vector<CPoint>& points, int* kind, CUnitVector* direction,
+                             double* size) = 0;
 };
 
 // The origin feature of a distance between (interface 6).
 class ISupportGDTDistanceBetweenOrigin : public CGDTSupports
 {
 public:
-    virtual bool GetOriginGeometry(int side, int* kind, CPoint* point, CUnitVector* direction, double* size) = 0;
+    virtual bool GetOrigin(int side, int* kind, CPoint* point, CUnitVector* direction, double* size) = 0;
 };
 
 // The toleranced feature of an angle between (3024).
@@ -42,13 +42,13 @@ class ISupportGDTAngleBetween : public ISupportGDT<GDTIds::AngleBetweenType>
 {
 public:
     virtual bool ComputeAngle(IGDTAngleBetween* tolerance, int side, double* angle) = 0;
-    virtual bool GetAngleDirection(int side, int* kind, CUnitVector* direction) = 0;
+    virtual bool GetDirection(int side, int* kind, CUnitVector* direction) = 0;
 };
 
 // The origin feature of an angle between (interface 7).
 class ISupportGDTAngleBetweenOrigin : public CGDTSupports
 {
 public:
-    virtual bool GetOriginDirection(int side, int* kind, CUnitVector* direction) = 0;
+    virtual bool GetDirection(int side, int* kind, CUnitVector* direction) = 0;
 };
 } // namespace GDTAnalysis

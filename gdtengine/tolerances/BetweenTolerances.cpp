@@ -29,19 +29,17 @@ ISupportGDTBase* BetweenSupportOf(IGDTFeature* feature, int supportId)
 }
 } // namespace
 
-IGDTWithOrigin::IGDTWithOrigin(const IGDTWithOrigin& other)
-    : IGDTDimensionTolerance(other), m_nominalFrame(other.m_nominalFrame), m_actualFrame(other.m_actualFrame),
-      m_directionMode(other.m_directionMode), m_direction(other.m_direction)
+IGDTWithOrigin::IGDTWithOrigin(const IGDTWithOrigin& other) : IGDTDimensionTolerance(other)
 {
-    SetOriginFeature(other.m_origin);
+    LinkOrigin(other.m_origin);
 }
 
 IGDTWithOrigin::~IGDTWithOrigin()
 {
-    SetOriginFeature(nullptr);
+    LinkOrigin(nullptr);
 }
 
-void IGDTWithOrigin::SetOriginFeature(IGDTFeature* origin)
+void IGDTWithOrigin::LinkOrigin(IGDTFeature* origin)
 {
     if (origin == m_origin)
         return;
@@ -104,7 +102,7 @@ bool IGDTWithOrigin::PrepareBetween(int supportId, int invalidFeatureError, int 
 
 CVector IGDTDistanceBetween::GetMeasuringDirection()
 {
-    switch (GetDirectionMode()) {
+    switch (m_directionMode) {
     case 1:
         return {1.0, 0.0, 0.0};
     case 2:
@@ -112,7 +110,7 @@ CVector IGDTDistanceBetween::GetMeasuringDirection()
     case 3:
         return {0.0, 0.0, 1.0};
     case 4: {
-        const CUnitVector stored = StoredDirection();
+        const CUnitVector stored = m_direction;
         return {stored.GetX(), stored.GetY(), stored.GetZ()};
     }
     default:
@@ -211,13 +209,13 @@ bool IGDTDistanceBetween::ComputeNominal(double* nominal)
 
 CVector IGDTAngleBetween::GetProjectionNormal()
 {
-    switch (GetDirectionMode()) {
+    switch (m_projectionPlane) {
     case 0:
         return {1.0, 0.0, 0.0};
     case 1:
         return {0.0, 1.0, 0.0};
     case 3: {
-        const CUnitVector stored = StoredDirection();
+        const CUnitVector stored = m_direction;
         return {stored.GetX(), stored.GetY(), stored.GetZ()};
     }
     default:

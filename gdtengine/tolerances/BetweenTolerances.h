@@ -15,7 +15,7 @@ namespace GDTAnalysis
 
 class CCircle;
 
-// What the distance and angle kinds share: the origin feature, its link and the two frames.
+// What the distance and angle kinds share: the origin feature and its link.
 class IGDTWithOrigin : public IGDTDimensionTolerance
 {
 public:
@@ -25,23 +25,14 @@ public:
     IGDTWithOrigin& operator=(const IGDTWithOrigin&) = delete;
     ~IGDTWithOrigin() override;
 
-    virtual void SetOriginFeature(IGDTFeature* origin);
-    virtual IGDTFeature* GetOriginFeature() { return m_origin; }
-    virtual void SetNominalFrame(const CTransform& frame) { m_nominalFrame = frame; }
-    virtual void SetActualFrame(const CTransform& frame) { m_actualFrame = frame; }
-    virtual CTransform GetNominalFrame() { return m_nominalFrame; }
-    virtual CTransform GetActualFrame() { return m_actualFrame; }
-    virtual void SetDirectionMode(int mode) { m_directionMode = mode; }
-    virtual int GetDirectionMode() { return m_directionMode; }
-    // Copies the components and the valid flag.
-    virtual void SetDirection(const CUnitVector& direction) { m_direction = direction; }
-    virtual CUnitVector GetDirection() { return m_direction; }
-
     void ReleaseObject(IGDTObject* dying) override;
     // The feature, then the origin.
     void CollectReferences(std::vector<IGDTObject*>& out) override;
 
 protected:
+    // Moves the origin's link from the old origin to `origin`.
+    void LinkOrigin(IGDTFeature* origin);
+    IGDTFeature* Origin() const { return m_origin; }
     // Error 121 without a feature, 122 without an origin, then the feature's support's check;
     // fails silently when either is excluded.
     bool ValidateBetween(int supportId, int invalidFeatureError);
@@ -49,14 +40,8 @@ protected:
     bool EvaluateBetween(int supportId, int invalidFeatureError);
     bool PrepareBetween(int supportId, int invalidFeatureError, int a, int b);
 
-    CUnitVector StoredDirection() const { return m_direction; }
-
 private:
     IGDTFeature* m_origin = nullptr;
-    CTransform m_nominalFrame;
-    CTransform m_actualFrame;
-    int m_directionMode = 0;
-    CUnitVector m_direction;
 };
 
 // The distance between: how it is measured (along a direction, in a plane or in space, from
@@ -72,18 +57,29 @@ public:
     static constexpr int InSpace = 2;
 
     virtual void SetResults(const std::vector<CDistanceBetweenResult>& results) { m_results = results; }
-    virtual std::vector<CDistanceBetweenResult> GetResults() { return m_results; }
+    virtual void SetNominalFrame(const CTransform& frame) { m_nominalFrame = frame; }
+    virtual void SetActualFrame(const CTransform& frame) { m_actualFrame = frame; }
+    virtual void SetDirectionMode(int mode) { m_directionMode = mode; }
+    virtual void SetOriginFeature(IGDTFeature* origin) { LinkOrigin(origin); }
     virtual void SetDistanceKind(int kind) { m_distanceKind = kind; }
-    virtual int GetDistanceKind() { return m_distanceKind; }
     virtual void SetExtremeDistances(int extreme) { m_extremeDistances = extreme; }
-    virtual int GetExtremeDistances() { return m_extremeDistances; }
+    // Copies the components and the valid flag.
+    virtual void SetDirection(const CUnitVector& direction) { m_direction = direction; }
     virtual void SetFeatureAlignedDirection(bool aligned) { m_featureAligned = aligned; }
     // 0 the feature's point, 1 its side nearer the other feature, 2 its side farther from it.
     virtual void SetOriginSide(int side) { m_originSide = side; }
     virtual void SetFeatureSide(int side) { m_featureSide = side; }
+    virtual void SetPatternCircle(int flag) { m_patternCircle = flag; }
+    virtual std::vector<CDistanceBetweenResult> GetResults() { return m_results; }
+    virtual CTransform GetNominalFrame() { return m_nominalFrame; }
+    virtual CTransform GetActualFrame() { return m_actualFrame; }
+    virtual int GetDirectionMode() { return m_directionMode; }
+    virtual IGDTFeature* GetOriginFeature() { return Origin(); }
+    virtual int GetDistanceKind() { return m_distanceKind; }
+    virtual int GetExtremeDistances() { return m_extremeDistances; }
+    virtual CUnitVector GetDirection() { return m_direction; }
     virtual int GetOriginSide() { return m_originSide; }
     virtual int GetFeatureSide() { return m_featureSide; }
-    virtual void SetPatternCircle(int flag) { m_patternCircle = flag; }
     virtual int GetPatternCircle() { return m_patternCircle; }
     // Mode 1 the X axis, 2 Y, 3 Z, 4 the stored direction's components; otherwise zero.
     virtual CVector GetMeasuringDirection();
@@ -122,12 +118,16 @@ private:
     bool PatternCircleNominal(double& distance);
 
     std::vector<CDistanceBetweenResult> m_results;
+    CTransform m_nominalFrame;
+    CTransform m_actualFrame;
+    int m_directionMode = 0;
     int m_distanceKind = InSpace;
     bool m_featureAligned = true;
     int m_extremeDistances = 0;
     int m_originSide = 0;
     int m_featureSide = 0;
     int m_patternCircle = 0;
+    CUnitVector m_direction;
 };
 
 // The angle between the feature's direction and the origin's: in space (the three-dimensional
@@ -138,13 +138,26 @@ public:
     static constexpr int InvalidFeatureError = 92;
 
     virtual void SetResults(const std::vector<CAngleBetweenResult>& results) { m_results = results; }
-    virtual std::vector<CAngleBetweenResult> GetResults() { return m_results; }
+    // Applied to both directions before a projected angle is taken: the nominal one in the
+    // nominal pass, the actual one in the measured pass.
+    virtual void SetNominalTransform(const CTransform& transform) { m_nominalTransform = transform; }
+    virtual void SetActualTransform(const CTransform& transform) { m_actualTransform = transform; }
+    virtual void SetProjectionPlane(int plane) { m_projectionPlane = plane; }
+    virtual void SetOriginFeature(IGDTFeature* origin) { LinkOrigin(origin); }
     // Not 0: the angle in space; 0: projected.
     virtual void SetThreeDimensional(int mode) { m_threeDimensional = mode; }
-    virtual int GetThreeDimensional() { return m_threeDimensional; }
+    // Copies the components and the valid flag.
+    virtual void SetDirection(const CUnitVector& direction) { m_direction = direction; }
     virtual void SetSupplementFlag(bool supplement) { m_supplement = supplement; }
-    // The normal of the plane a projected angle is taken in, by the direction mode: 0 the X axis,
-    // 1 Y, 2 Z, 3 the stored direction; otherwise Z.
+    virtual std::vector<CAngleBetweenResult> GetResults() { return m_results; }
+    virtual CTransform GetNominalTransform() { return m_nominalTransform; }
+    virtual CTransform GetActualTransform() { return m_actualTransform; }
+    virtual int GetProjectionPlane() { return m_projectionPlane; }
+    virtual IGDTFeature* GetOriginFeature() { return Origin(); }
+    virtual int GetThreeDimensional() { return m_threeDimensional; }
+    virtual CUnitVector GetDirection() { return m_direction; }
+    // The normal of the plane a projected angle is taken in, by the projection plane: 0 the X
+    // axis, 1 Y, 2 Z, 3 the direction; otherwise Z.
     virtual CVector GetProjectionNormal();
     bool GetSupplementFlag() const { return m_supplement; }
 
@@ -187,7 +200,11 @@ private:
     std::vector<IGDTFeature*> SameTypeMembers(bool& isPattern);
 
     std::vector<CAngleBetweenResult> m_results;
+    CTransform m_nominalTransform;
+    CTransform m_actualTransform;
+    int m_projectionPlane = 0;
     int m_threeDimensional = 1;
+    CUnitVector m_direction;
     bool m_supplement = false;
 };
 

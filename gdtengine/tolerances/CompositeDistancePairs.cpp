@@ -25,7 +25,7 @@ std::optional<CPoint> OriginPointOf(IGDTFeature* feature)
     CPoint point;
     CUnitVector direction;
     double size = 0.0;
-    if (!static_cast<ISupportGDTDistanceBetweenOrigin*>(out)->GetOriginGeometry(0, &kind, &point, &direction, &size))
+    if (!static_cast<ISupportGDTDistanceBetweenOrigin*>(out)->GetOrigin(0, &kind, &point, &direction, &size))
         return std::nullopt;
     return point;
 }

@@ -16,8 +16,8 @@ class IGDTConcentricity;
 class ISupportGDTConcentricity : public ISupportGDT<GDTIds::ConcentricityType>
 {
 public:
-    virtual bool GetConcentricityData(IGDTConcentricity* tolerance, CDatumEvaluator* evaluator,
-                                      std::vector<CPoint>& points, std::vector<double>& values) = 0;
+    virtual bool GetEvaluationPoints(IGDTConcentricity* tolerance, CDatumEvaluator* evaluator,
+                                     std::vector<CPoint>& points, std::vector<double>& values) = 0;
 };
 
 // The concentricity support a feature answers, or null.

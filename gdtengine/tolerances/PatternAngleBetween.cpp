@@ -37,7 +37,7 @@ std::optional<CPoint> DistanceMeasuringPoint(IGDTObject* feature, int side)
     int kind = 0;
     CUnitVector direction;
     double size = 0.0;
-    if (!support->GetDistanceGeometry(side, &point, points, &kind, &direction, &size))
+    if (!support->GetGeometry(side, &point, points, &kind, &direction, &size))
         return std::nullopt;
     return point;
 }

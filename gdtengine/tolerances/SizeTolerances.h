@@ -100,9 +100,9 @@ private:
         explicit Limits(CGDTSizeKind& owner) : m_owner(owner) {}
         bool QueryInterface(int id, void** out) override { return m_owner.QueryInterface(id, out); }
         int GetTypeId() override { return m_owner.GetTypeId(); }
-        bool GetSizeLimits(double& lower, double& upper, bool useSize, double size) override
+        bool GetLimits(double& lower, double& upper, int useSize, double size) override
         {
-            return m_owner.GetSizeLimits(lower, upper, useSize, size);
+            return m_owner.GetSizeLimits(lower, upper, useSize != 0, size);
         }
 
     private:

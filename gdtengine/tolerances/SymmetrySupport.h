@@ -15,8 +15,8 @@ class IGDTSymmetry;
 class ISupportGDTSymmetry : public ISupportGDT<GDTIds::SymmetryType>
 {
 public:
-    virtual bool GetSymmetryData(IGDTSymmetry* tolerance, std::vector<std::vector<CCompPt>>& lists,
-                                 std::vector<double>& zones) = 0;
+    virtual bool GetEvaluationPoints(IGDTSymmetry* tolerance, std::vector<std::vector<CCompPt>>& lists,
+                                     std::vector<double>& zones) = 0;
 };
 
 // The symmetry support a feature answers, or null.

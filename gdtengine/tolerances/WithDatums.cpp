@@ -84,6 +84,22 @@ void IGDTWithDatums::GetDegreesOfFreedom(bool* custom, bool* tx, bool* ty, bool*
         *out[i] = m_freedoms[i];
 }
 
+void IGDTWithDatums::SetLimitValues(double txLow, double txHigh, double tyLow, double tyHigh, double tzLow,
+                                    double tzHigh, double rxLow, double rxHigh, double ryLow, double ryHigh,
+                                    double rzLow, double rzHigh)
+{
+    m_limits = {txLow, txHigh, tyLow, tyHigh, tzLow, tzHigh, rxLow, rxHigh, ryLow, ryHigh, rzLow, rzHigh};
+}
+
+void IGDTWithDatums::GetLimitValues(double* txLow, double* txHigh, double* tyLow, double* tyHigh, double* tzLow,
+                                    double* tzHigh, double* rxLow, double* rxHigh, double* ryLow, double* ryHigh,
+                                    double* rzLow, double* rzHigh)
+{
+    double* out[12] = {txLow, txHigh, tyLow, tyHigh, tzLow, tzHigh, rxLow, rxHigh, ryLow, ryHigh, rzLow, rzHigh};
+    for (size_t i = 0; i < m_limits.size(); ++i)
+        *out[i] = m_limits[i];
+}
+
 void IGDTWithDatums::SetOverrideDRF(bool override, const CTransform& frame0, const CTransform& frame1)
 {
     m_override = override;
@@ -163,7 +179,7 @@ bool IGDTWithDatums::GetPrimaryDatumAxis(CPoint& origin, CUnitVector& direction,
         isAxis = true;
     else if (primary == PatternDatum)
         if (auto* pattern = DatumAccess::DatumPatternOf(evaluator.GetPrimaryDatum()))
-            isAxis = pattern->IsLinePattern();
+            isAxis = pattern->DefinesAxis();
     return true;
 }
 

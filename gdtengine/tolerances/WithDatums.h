@@ -31,7 +31,8 @@ public:
     virtual void SetDatumShiftFlag(bool shift) { m_datumShift = shift; }
     virtual void SetDegreesOfFreedom(bool custom, bool tx, bool ty, bool tz, bool rx, bool ry, bool rz);
     // Lower and upper limit of Tx, Ty, Tz, Rx, Ry, Rz in turn.
-    virtual void SetLimitValues(const std::array<double, 12>& limits) { m_limits = limits; }
+    virtual void SetLimitValues(double txLow, double txHigh, double tyLow, double tyHigh, double tzLow, double tzHigh,
+                                double rxLow, double rxHigh, double ryLow, double ryHigh, double rzLow, double rzHigh);
     virtual void SetOverrideDRF(bool override, const CTransform& frame0, const CTransform& frame1);
     virtual std::vector<IGDTDatum*> GetPrimaryDatums() { return m_levels[0].datums; }
     virtual std::vector<int> GetPrimaryModifiers() { return m_levels[0].modifiers; }
@@ -40,7 +41,10 @@ public:
     virtual std::vector<IGDTDatum*> GetTertiaryDatums() { return m_levels[2].datums; }
     virtual std::vector<int> GetTertiaryModifiers() { return m_levels[2].modifiers; }
     virtual void GetDegreesOfFreedom(bool* custom, bool* tx, bool* ty, bool* tz, bool* rx, bool* ry, bool* rz);
-    virtual std::array<double, 12> GetLimitValues() { return m_limits; }
+    // The twelve values in the order of the setter.
+    virtual void GetLimitValues(double* txLow, double* txHigh, double* tyLow, double* tyHigh, double* tzLow,
+                                double* tzHigh, double* rxLow, double* rxHigh, double* ryLow, double* ryHigh,
+                                double* rzLow, double* rzHigh);
     virtual void GetOverrideDRF(bool* override, CTransform* frame0, CTransform* frame1);
 
     void ReleaseObject(IGDTObject* dying) override;
