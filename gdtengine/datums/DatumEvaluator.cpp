@@ -76,11 +76,10 @@ template <class Visit> void ForEachModifiedDatum(IGDTWithDatums& tolerance, Visi
     const std::vector<int> modifiers[3] = {tolerance.GetPrimaryModifiers(), tolerance.GetSecondaryModifiers(),
                                            tolerance.GetTertiaryModifiers()};
     for (int level = 0; level < 3; ++level)
-        for (size_t i = 0; i < labels[level].size(); ++i) {
+        for (size_t i = 0; i < labels[level].size() && i < modifiers[level].size(); ++i) {
             IGDTObject* feature = labels[level][i]->GetFeature();
             const int condition = modifiers[level][i];
-            if (feature && !labels[level][i]->IsExcluded() &&
-                (condition == MaximumMaterial || condition == LeastMaterial))
+            if (condition == MaximumMaterial || condition == LeastMaterial)
                 visit(level, feature, condition);
         }
 }
@@ -328,7 +327,7 @@ bool CDatumEvaluator::EvaluateTolerance(IGDTWithDatums& tolerance)
         for (int level = 0; level < 3; ++level)
             for (size_t i = 0; i < labels[level].size() && i < modifiers[level].size(); ++i) {
                 const int condition = modifiers[level][i];
-                if (labels[level][i]->IsExcluded() || (condition != MaximumMaterial && condition != LeastMaterial))
+                if (condition != MaximumMaterial && condition != LeastMaterial)
                     continue;
                 if (!CollectDatumShift(tolerance, level, condition, labels[level][i]->GetFeature()))
                     return false;
@@ -457,7 +456,7 @@ bool CDatumEvaluator::CollectDatumShift(IGDTWithDatums& tolerance, int level, in
     return Refuse(ModifierOnNonFeatureOfSize, tolerance);
 }
 
-void CDatumEvaluator::AppendDatumFeaturePoints(IGDTObject* feature, int kind, std::vector<CPoint>& points)
+bool CDatumEvaluator::AppendDatumFeaturePoints(IGDTObject* feature, int kind, std::vector<CPoint>& points)
 {
     const CTransform& frame = m_frames[1];
     auto append = [&](std::initializer_list<CPoint> found) {
@@ -477,6 +476,7 @@ void CDatumEvaluator::AppendDatumFeaturePoints(IGDTObject* feature, int kind, st
             single && single->HasActualDatumPoint())
             append({single->GetActualDatumPoint()});
     }
+    return true;
 }
 
 } // namespace GDTAnalysis

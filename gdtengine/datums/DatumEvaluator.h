@@ -172,8 +172,8 @@ public:
     // Frees what the datum of `level` constrains beyond the datums above it: it may shift.
     void ReleaseShiftedFreedoms(int level);
     // The reference points of an entry of that kind, in frame-1 coordinates; none when the
-    // feature cannot give them.
-    void AppendDatumFeaturePoints(IGDTObject* feature, int kind, std::vector<CPoint>& points);
+    // feature cannot give them. Always true.
+    bool AppendDatumFeaturePoints(IGDTObject* feature, int kind, std::vector<CPoint>& points);
 
     // How far one entry, or the worst entry of one datum, lies beyond its allowance under the
     // candidate; -9.999999e100 when it yields nothing.

@@ -72,7 +72,7 @@ TEST_F(DistanceBetween, PointToPointIsTheStraightDistanceWithOneRecord)
     ASSERT_EQ(results.size(), 1u);
     EXPECT_NEAR(results[0].GetNominal(), 5.0, 1e-12);
     EXPECT_NEAR(results[0].GetExcess(), std::fabs(5.0 - actual) - 0.1, 1e-12);
-    EXPECT_EQ(results[0].GetFeatureName(), CMyString("P2"));
+    EXPECT_EQ(results[0].GetFeature(), &second);
 }
 
 TEST_F(DistanceBetween, LimitsAreInclusiveByOneTrillionth)

@@ -72,7 +72,7 @@ TEST_F(FormTolerances, ResetForgetsTheEvaluationButKeepsTheSettings)
     CGDTStraightness copy(straightness);
     EXPECT_TRUE(copy.HasTooFewPoints());
     EXPECT_EQ(copy.GetResults().size(), 1u);
-    EXPECT_EQ(copy.GetResults()[0].GetFeatureName(), CMyString("FACE"));
+    EXPECT_EQ(copy.GetResults()[0].GetFeature(), &plane);
 
     straightness.Reset();
     EXPECT_EQ(straightness.GetMeasuredValue(), -1.0);

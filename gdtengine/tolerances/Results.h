@@ -8,27 +8,21 @@
 namespace GDTAnalysis
 {
 
-// What every result record begins with: the evaluated feature. The feature may be a temporary
-// of the evaluation, so the record also keeps the feature's name; read the name, not the
-// feature, once the evaluation has returned.
+// What every result record begins with: the evaluated feature, not owned; a temporary feature
+// of the evaluation must not be followed once the evaluation has returned.
 class CFeatureResult
 {
 public:
     CFeatureResult() = default;
-    explicit CFeatureResult(IGDTFeature* feature)
-        : m_feature(feature), m_featureName(feature ? feature->GetName() : CMyString())
-    {
-    }
+    explicit CFeatureResult(IGDTFeature* feature) : m_feature(feature) {}
     virtual ~CFeatureResult() = default;
     CFeatureResult(const CFeatureResult&) = default;
     CFeatureResult& operator=(const CFeatureResult&) = default;
 
     IGDTFeature* GetFeature() const { return m_feature; }
-    CMyString GetFeatureName() const { return m_featureName; }
 
 private:
     IGDTFeature* m_feature = nullptr;
-    CMyString m_featureName;
 };
 
 // What a result record measured: its value, or its actual value where it keeps a nominal beside it.
