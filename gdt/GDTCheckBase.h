@@ -49,7 +49,7 @@ public:
         AngleBetween = 16,
     };
     enum EvaluationMode { OrdinaryCheck = 1, DatumAlignment = 2, SurfaceDatumAlignment = 3 };
-    // The version this program writes; later ones are refused.
+    // The version this program writes; a later one reads as this one.
     static constexpr BYTE ArchiveVersion = 5;
 
     // Iterations of one evaluation at most.

@@ -44,7 +44,7 @@ public:
     CBKWPropertyStore* GetOrientationPropertyStore() const { return m_orientationStore.Get(); }
 
     // The base part, then the version byte and the tolerance, modifier, zone and projected zone;
-    // a record of a later version is refused, an older one lacks the settings added after it.
+    // a record of a later version reads as the latest, an older one lacks the settings added after it.
     void Serialize(CArchive& ar) override
     {
         GDTCheckBase::Serialize(ar);
