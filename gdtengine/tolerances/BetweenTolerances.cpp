@@ -33,15 +33,15 @@ IGDTWithOrigin::IGDTWithOrigin(const IGDTWithOrigin& other)
     : IGDTDimensionTolerance(other), m_nominalFrame(other.m_nominalFrame), m_actualFrame(other.m_actualFrame),
       m_directionMode(other.m_directionMode), m_direction(other.m_direction)
 {
-    SetOriginFeature(other.m_origin);
+    LinkOrigin(other.m_origin);
 }
 
 IGDTWithOrigin::~IGDTWithOrigin()
 {
-    SetOriginFeature(nullptr);
+    LinkOrigin(nullptr);
 }
 
-void IGDTWithOrigin::SetOriginFeature(IGDTFeature* origin)
+void IGDTWithOrigin::LinkOrigin(IGDTFeature* origin)
 {
     if (origin == m_origin)
         return;

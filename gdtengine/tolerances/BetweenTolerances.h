@@ -16,6 +16,7 @@ namespace GDTAnalysis
 class CCircle;
 
 // What the distance and angle kinds share: the origin feature, its link and the two frames.
+// It adds no operations of its own: each kind declares them in its own order.
 class IGDTWithOrigin : public IGDTDimensionTolerance
 {
 public:
@@ -25,23 +26,14 @@ public:
     IGDTWithOrigin& operator=(const IGDTWithOrigin&) = delete;
     ~IGDTWithOrigin() override;
 
-    virtual void SetOriginFeature(IGDTFeature* origin);
-    virtual IGDTFeature* GetOriginFeature() { return m_origin; }
-    virtual void SetNominalFrame(const CTransform& frame) { m_nominalFrame = frame; }
-    virtual void SetActualFrame(const CTransform& frame) { m_actualFrame = frame; }
-    virtual CTransform GetNominalFrame() { return m_nominalFrame; }
-    virtual CTransform GetActualFrame() { return m_actualFrame; }
-    virtual void SetDirectionMode(int mode) { m_directionMode = mode; }
-    virtual int GetDirectionMode() { return m_directionMode; }
-    // Copies the components and the valid flag.
-    virtual void SetDirection(const CUnitVector& direction) { m_direction = direction; }
-    virtual CUnitVector GetDirection() { return m_direction; }
-
     void ReleaseObject(IGDTObject* dying) override;
     // The feature, then the origin.
     void CollectReferences(std::vector<IGDTObject*>& out) override;
 
 protected:
+    // Unlinks the current origin and links the new one (none allowed).
+    void LinkOrigin(IGDTFeature* origin);
+    IGDTFeature* Origin() const { return m_origin; }
     // Error 121 without a feature, 122 without an origin, then the feature's support's check;
     // fails silently when either is excluded.
     bool ValidateBetween(int supportId, int invalidFeatureError);
@@ -51,12 +43,13 @@ protected:
 
     CUnitVector StoredDirection() const { return m_direction; }
 
-private:
-    IGDTFeature* m_origin = nullptr;
     CTransform m_nominalFrame;
     CTransform m_actualFrame;
     int m_directionMode = 0;
     CUnitVector m_direction;
+
+private:
+    IGDTFeature* m_origin = nullptr;
 };
 
 // The distance between: how it is measured (along a direction, in a plane or in space, from
@@ -72,18 +65,29 @@ public:
     static constexpr int InSpace = 2;
 
     virtual void SetResults(const std::vector<CDistanceBetweenResult>& results) { m_results = results; }
-    virtual std::vector<CDistanceBetweenResult> GetResults() { return m_results; }
+    virtual void SetNominalFrame(const CTransform& frame) { m_nominalFrame = frame; }
+    virtual void SetActualFrame(const CTransform& frame) { m_actualFrame = frame; }
+    virtual void SetDirectionMode(int mode) { m_directionMode = mode; }
+    virtual void SetOriginFeature(IGDTFeature* origin) { LinkOrigin(origin); }
     virtual void SetDistanceKind(int kind) { m_distanceKind = kind; }
-    virtual int GetDistanceKind() { return m_distanceKind; }
     virtual void SetExtremeDistances(int extreme) { m_extremeDistances = extreme; }
-    virtual int GetExtremeDistances() { return m_extremeDistances; }
+    // Copies the components and the valid flag.
+    virtual void SetDirection(const CUnitVector& direction) { m_direction = direction; }
     virtual void SetFeatureAlignedDirection(bool aligned) { m_featureAligned = aligned; }
     // 0 the feature's point, 1 its side nearer the other feature, 2 its side farther from it.
     virtual void SetOriginSide(int side) { m_originSide = side; }
     virtual void SetFeatureSide(int side) { m_featureSide = side; }
+    virtual void SetPatternCircle(int flag) { m_patternCircle = flag; }
+    virtual std::vector<CDistanceBetweenResult> GetResults() { return m_results; }
+    virtual CTransform GetNominalFrame() { return m_nominalFrame; }
+    virtual CTransform GetActualFrame() { return m_actualFrame; }
+    virtual int GetDirectionMode() { return m_directionMode; }
+    virtual IGDTFeature* GetOriginFeature() { return Origin(); }
+    virtual int GetDistanceKind() { return m_distanceKind; }
+    virtual int GetExtremeDistances() { return m_extremeDistances; }
+    virtual CUnitVector GetDirection() { return m_direction; }
     virtual int GetOriginSide() { return m_originSide; }
     virtual int GetFeatureSide() { return m_featureSide; }
-    virtual void SetPatternCircle(int flag) { m_patternCircle = flag; }
     virtual int GetPatternCircle() { return m_patternCircle; }
     // Mode 1 the X axis, 2 Y, 3 Z, 4 the stored direction's components; otherwise zero.
     virtual CVector GetMeasuringDirection();
@@ -137,6 +141,17 @@ class IGDTAngleBetween : public IGDTWithOrigin
 public:
     static constexpr int InvalidFeatureError = 92;
 
+    virtual void SetOriginFeature(IGDTFeature* origin) { LinkOrigin(origin); }
+    virtual IGDTFeature* GetOriginFeature() { return Origin(); }
+    virtual void SetNominalFrame(const CTransform& frame) { m_nominalFrame = frame; }
+    virtual void SetActualFrame(const CTransform& frame) { m_actualFrame = frame; }
+    virtual CTransform GetNominalFrame() { return m_nominalFrame; }
+    virtual CTransform GetActualFrame() { return m_actualFrame; }
+    virtual void SetDirectionMode(int mode) { m_directionMode = mode; }
+    virtual int GetDirectionMode() { return m_directionMode; }
+    // Copies the components and the valid flag.
+    virtual void SetDirection(const CUnitVector& direction) { m_direction = direction; }
+    virtual CUnitVector GetDirection() { return m_direction; }
     virtual void SetResults(const std::vector<CAngleBetweenResult>& results) { m_results = results; }
     virtual std::vector<CAngleBetweenResult> GetResults() { return m_results; }
     // Not 0: the angle in space; 0: projected.
