@@ -84,6 +84,12 @@ public:
     // The engine's frame in job units, normalised.
     static Transform ConvertEngineTransform(const GDTAnalysis::CTransform& frame);
 
+    // The feature check's sheet copied into the check's own store, which the check classes copy
+    // in turn before adding their tolerance entries; the grid shows the own store.
+    void BuildPropertyStore(int argument) override;
+    bool FillPropertyGrid(CExtPropertyGridCtrl& grid, int argument) override;
+    CBKWPropertyStore* GetCheckPropertyStore() const { return m_checkStore.Get(); }
+
     // Report tables: the feature results, the check results, and for the lower tier the check
     // results (HasLowerTier) and the feature results (IsComposite).
     bool HasReportTable() override { return true; }
@@ -218,6 +224,7 @@ protected:
     // The check's type name, translated.
     CString GetTypeNameText() const;
 
+    CBKWPropertyStore::CBKWPropertyStoreHolder m_checkStore;
     int m_checkKind = Base;
     int m_evaluationMode = OrdinaryCheck;
     DatumBucket m_alignmentDatums;

@@ -32,8 +32,8 @@ public:
     // "Tolerance"; the grid shows this store.
     void BuildPropertyStore(int argument) override
     {
-        FeatureCheckBase::BuildPropertyStore(argument);
-        if (CBKWPropertyStore* store = ToleranceSheet::Start(m_orientationStore, *GetPropertyStore()))
+        GDTCheckBase::BuildPropertyStore(argument);
+        if (CBKWPropertyStore* store = ToleranceSheet::Start(m_orientationStore, *GetCheckPropertyStore()))
             ToleranceSheet::AddZonedTolerance(*store, m_zone, m_tolerance, m_materialModifier, m_projectedZone);
     }
     bool FillPropertyGrid(CExtPropertyGridCtrl& grid, int argument) override
