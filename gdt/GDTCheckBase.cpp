@@ -6,6 +6,7 @@
 #include "gdt/DatumBase.h"
 #include "gdt/GDTSymbolFont.h"
 #include "gdt/OstregaUnitsProfile.h"
+#include "gdt/ToleranceSheet.h"
 #include "gdtengine/tolerances/ToleranceKind.h"
 #include "platform/archive/CArchive.h"
 
@@ -35,6 +36,20 @@ void GDTCheckBase::Serialize(CArchive& ar)
         features.SerializeObArray(ar);
         features.MoveAllTo(m_features);
     }
+}
+
+void GDTCheckBase::BuildPropertyStore(int argument)
+{
+    CBKWPropertyStore& store = m_checkStore.Recreate();
+    store.m_filled = TRUE;
+    FeatureCheckBase::BuildPropertyStore(argument);
+    CBKWPropertyStore::AppendCopies(*GetPropertyStore(), store);
+}
+
+bool GDTCheckBase::FillPropertyGrid(CExtPropertyGridCtrl& grid, int argument)
+{
+    BuildPropertyStore(argument);
+    return ToleranceSheet::Show(*m_checkStore.Get(), grid);
 }
 
 double GDTCheckBase::ToEngineUnits(double length)

@@ -49,7 +49,7 @@ public:
         AngleBetween = 16,
     };
     enum EvaluationMode { OrdinaryCheck = 1, DatumAlignment = 2, SurfaceDatumAlignment = 3 };
-    // The version this program writes; later ones are refused.
+    // The version this program writes; a later one reads as this one.
     static constexpr BYTE ArchiveVersion = 5;
 
     // Iterations of one evaluation at most.
@@ -83,6 +83,12 @@ public:
     static void CollectEngineMessages(CStringArray& messages);
     // The engine's frame in job units, normalised.
     static Transform ConvertEngineTransform(const GDTAnalysis::CTransform& frame);
+
+    // The feature check's sheet copied into the check's own store, which the check classes copy
+    // in turn before adding their tolerance entries; the grid shows the own store.
+    void BuildPropertyStore(int argument) override;
+    bool FillPropertyGrid(CExtPropertyGridCtrl& grid, int argument) override;
+    CBKWPropertyStore* GetCheckPropertyStore() const { return m_checkStore.Get(); }
 
     // Report tables: the feature results, the check results, and for the lower tier the check
     // results (HasLowerTier) and the feature results (IsComposite).
@@ -218,6 +224,7 @@ protected:
     // The check's type name, translated.
     CString GetTypeNameText() const;
 
+    CBKWPropertyStore::CBKWPropertyStoreHolder m_checkStore;
     int m_checkKind = Base;
     int m_evaluationMode = OrdinaryCheck;
     DatumBucket m_alignmentDatums;

@@ -278,7 +278,6 @@ int GDTCheckBase::PrepareEngineObjects(bool first)
     m_engineTolerance = CreateEngineTolerance(m_messages);
     if (!m_engineTolerance) {
         m_messages.Add(BKWLang.Get("Unable to create GD&T Annotation object"));
-        RestoreFeatureSets();
         return 0;
     }
     const bool patternFailed = !BuildEngineFeature();

@@ -186,11 +186,9 @@ void GDTCheckBase::AddCheckTables(GReportTable& table, bool lowerTier)
         const double measured = lowerTier ? m_lowerTierMeasuredValue : m_measuredValue;
         const bool hasExcess = lowerTier ? m_lowerTierHasOutOfTolerance != 0 : m_hasOutOfTolerance != 0;
         const double excess = lowerTier ? m_lowerTierOutOfTolerance : m_outOfTolerance;
-        // Status 3 of a composite: the upper tier passed, the lower tier failed; of any other
-        // check it is a failure.
-        const bool upperPassed = m_status == failedOther && IsComposite() && !lowerTier;
-        const bool fail = m_status == failed || (m_status == failedOther && !upperPassed);
-        const bool pass = m_status == passed || upperPassed;
+        // Status 3: the upper tier passed, the lower tier failed.
+        const bool fail = m_status == failed || (lowerTier && m_status == failedOther);
+        const bool pass = m_status == passed || (!lowerTier && m_status == failedOther);
         table.AddTextCell(UINT(row), 0, BKWLang.Get("ASME Y14.5 Measured Deviation for Check"));
         table.AddDoubleCell(UINT(row), 1, measured);
         if (hasExcess) {

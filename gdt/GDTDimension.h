@@ -16,7 +16,7 @@ class GDTDimension : public CObject
 public:
     enum ToleranceType { None = 0, Limit = 1, PlusMinus = 2, Exact = 3 };
     enum Quantity { NoQuantity = 0, Length = 1, AngleQuantity = 2 };
-    // The version of the dimension part this program writes; later ones are refused.
+    // The version of the dimension part this program writes; a later one reads as this one.
     static constexpr BYTE ArchiveVersion = 2;
 
     GDTDimension() = default;

@@ -33,8 +33,8 @@ public:
     // this store.
     void BuildPropertyStore(int argument) override
     {
-        FeatureCheckBase::BuildPropertyStore(argument);
-        if (CBKWPropertyStore* store = ToleranceSheet::Start(m_formStore, *GetPropertyStore()))
+        GDTCheckBase::BuildPropertyStore(argument);
+        if (CBKWPropertyStore* store = ToleranceSheet::Start(m_formStore, *GetCheckPropertyStore()))
             AddToleranceEntries(*store);
     }
     bool FillPropertyGrid(CExtPropertyGridCtrl& grid, int argument) override

@@ -32,8 +32,8 @@ public:
     // "Tolerance"; the grid shows this store.
     void BuildPropertyStore(int argument) override
     {
-        FeatureCheckBase::BuildPropertyStore(argument);
-        if (CBKWPropertyStore* store = ToleranceSheet::Start(m_orientationStore, *GetPropertyStore()))
+        GDTCheckBase::BuildPropertyStore(argument);
+        if (CBKWPropertyStore* store = ToleranceSheet::Start(m_orientationStore, *GetCheckPropertyStore()))
             ToleranceSheet::AddZonedTolerance(*store, m_zone, m_tolerance, m_materialModifier, m_projectedZone);
     }
     bool FillPropertyGrid(CExtPropertyGridCtrl& grid, int argument) override
@@ -44,7 +44,7 @@ public:
     CBKWPropertyStore* GetOrientationPropertyStore() const { return m_orientationStore.Get(); }
 
     // The base part, then the version byte and the tolerance, modifier, zone and projected zone;
-    // a record of a later version is refused, an older one lacks the settings added after it.
+    // a record of a later version reads as the latest, an older one lacks the settings added after it.
     void Serialize(CArchive& ar) override
     {
         GDTCheckBase::Serialize(ar);

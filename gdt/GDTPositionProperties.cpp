@@ -7,8 +7,8 @@
 
 void GDTCheckTruePosition::BuildPropertyStore(int argument)
 {
-    FeatureCheckBase::BuildPropertyStore(argument);
-    CBKWPropertyStore* store = ToleranceSheet::Start(m_positionStore, *GetPropertyStore());
+    GDTCheckBase::BuildPropertyStore(argument);
+    CBKWPropertyStore* store = ToleranceSheet::Start(m_positionStore, *GetCheckPropertyStore());
     if (!store)
         return;
     ToleranceSheet::AddZonedTolerance(*store, m_zone, m_tolerance, m_materialModifier, m_projectedZone);
@@ -40,8 +40,8 @@ bool GDTCheckTruePositionComposite::FillPropertyGrid(CExtPropertyGridCtrl& grid,
 
 void GDTCheckConcentricity::BuildPropertyStore(int argument)
 {
-    FeatureCheckBase::BuildPropertyStore(argument);
-    CBKWPropertyStore* store = ToleranceSheet::Start(m_concentricityStore, *GetPropertyStore());
+    GDTCheckBase::BuildPropertyStore(argument);
+    CBKWPropertyStore* store = ToleranceSheet::Start(m_concentricityStore, *GetCheckPropertyStore());
     if (!store)
         return;
     ToleranceSheet::AddDouble(*store, "Tolerance", "Tolerance value", &m_tolerance);

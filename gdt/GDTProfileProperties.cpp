@@ -6,8 +6,8 @@
 
 void GDTCheckSurfaceProfile::BuildPropertyStore(int argument)
 {
-    FeatureCheckBase::BuildPropertyStore(argument);
-    CBKWPropertyStore* store = ToleranceSheet::Start(m_profileStore, *GetPropertyStore());
+    GDTCheckBase::BuildPropertyStore(argument);
+    CBKWPropertyStore* store = ToleranceSheet::Start(m_profileStore, *GetCheckPropertyStore());
     if (!store)
         return;
     ToleranceSheet::AddDouble(*store, "Tolerance", "Tolerance value", &m_tolerance);

@@ -92,8 +92,8 @@ public:
     {
         CBKWPropertyStore& store = m_sizeStore.Recreate();
         store.m_filled = TRUE;
-        FeatureCheckBase::BuildPropertyStore(argument);
-        CBKWPropertyStore::AppendCopies(*GetPropertyStore(), store);
+        GDTCheckBase::BuildPropertyStore(argument);
+        CBKWPropertyStore::AppendCopies(*GetCheckPropertyStore(), store);
         AlignDimensionKind(m_dimension, Quantity());
         AddDimensionProperties(store, GetDimension());
         AddOwnProperties(store);

@@ -576,7 +576,7 @@ TEST_F(CheckReports, ValueCellsTakeTheColourOfTheirTiersStatus)
         {"composite, both tiers passed", true, FeatureCheckBase::passed, kPass, kPass},
         {"composite, both tiers failed", true, FeatureCheckBase::failed, kFail, kFail},
         {"composite, only the lower tier failed", true, FeatureCheckBase::failedOther, kPass, kFail},
-        {"plain check, status 3 is a failure", false, FeatureCheckBase::failedOther, kFail, kWhite},
+        {"plain check, status 3 takes the upper tier's pass", false, FeatureCheckBase::failedOther, kPass, kWhite},
         {"incomplete", false, FeatureCheckBase::incomplete, kWhite, kWhite},
     };
     for (const Case& c : cases) {

@@ -76,11 +76,10 @@ template <class Visit> void ForEachModifiedDatum(IGDTWithDatums& tolerance, Visi
     const std::vector<int> modifiers[3] = {tolerance.GetPrimaryModifiers(), tolerance.GetSecondaryModifiers(),
                                            tolerance.GetTertiaryModifiers()};
     for (int level = 0; level < 3; ++level)
-        for (size_t i = 0; i < labels[level].size(); ++i) {
+        for (size_t i = 0; i < labels[level].size() && i < modifiers[level].size(); ++i) {
             IGDTObject* feature = labels[level][i]->GetFeature();
             const int condition = modifiers[level][i];
-            if (feature && !labels[level][i]->IsExcluded() &&
-                (condition == MaximumMaterial || condition == LeastMaterial))
+            if (condition == MaximumMaterial || condition == LeastMaterial)
                 visit(level, feature, condition);
         }
 }
@@ -258,27 +257,17 @@ bool CDatumEvaluator::ValidateActualDatums()
 bool CDatumEvaluator::ValidateKinds(bool actual)
 {
     std::fill(std::begin(m_kinds), std::end(m_kinds), int(NoDatum));
-    // The actual check solves the unsolved datum features first, all of them before any check, as a
-    // solve empties the error list.
-    if (actual)
-        for (IGDTObject* datum : {Datum(0), Datum(1), Datum(2)})
-            if (IGDTFeature* feature = datum ? AsFeature(datum) : nullptr; feature && !feature->IsSolved())
-                feature->Solve();
-    // The nominal check tests the first datum interface a feature answers and stops at the first
-    // failing datum; the actual one tests every interface it answers and reports every datum not
+    // The nominal check stops at the first failing datum; the actual one reports every datum not
     // evaluated.
     bool valid = true;
-    for (int level = 0; level < 3 && (valid || actual); ++level) {
+    for (int level = 0; level < 3; ++level) {
         IGDTObject* datum = Datum(level);
         if (!datum)
             continue;
-        const bool answered = ForEachDatumKind(*datum, actual, !actual, [&](int kind, bool usable) {
-            m_kinds[level] = kind;
-            if (!usable)
-                valid = Refuse(actual ? DatumNotEvaluated : InvalidNominalDatum, *datum);
-        });
-        if (!answered && !actual)
-            return Refuse(InvalidDatumType, *datum);
+        if (actual)
+            valid = CheckActualDatumFeature(datum, m_kinds[level]) && valid;
+        else if (!CheckNominalDatumFeature(datum, m_kinds[level]))
+            return false;
     }
     if (!valid)
         return false;
@@ -291,6 +280,42 @@ bool CDatumEvaluator::ValidateKinds(bool actual)
         return false;
     }
     return true;
+}
+
+bool CDatumEvaluator::CheckNominalDatumFeature(IGDTObject* feature, int& kind)
+{
+    kind = NoDatum;
+    if (!feature)
+        return true;
+    bool usable = true;
+    const bool answered = ForEachDatumKind(*feature, false, true, [&](int found, bool ok) {
+        kind = found;
+        usable = ok;
+    });
+    if (!answered)
+        return Refuse(InvalidDatumType, *feature);
+    return usable || Refuse(InvalidNominalDatum, *feature);
+}
+
+bool CDatumEvaluator::CheckActualDatumFeature(IGDTObject* feature, int& kind)
+{
+    kind = NoDatum;
+    if (!feature)
+        return true;
+    if (IGDTFeature* solvable = AsFeature(feature); solvable && !solvable->IsSolved()) {
+        // A solve starts the error list afresh: what the datums checked before it reported stays.
+        std::vector<CErrorMessage> reported = std::move(*GetErrorList());
+        GetErrorList()->clear();
+        solvable->Solve();
+        GetErrorList()->insert(GetErrorList()->begin(), reported.begin(), reported.end());
+    }
+    bool usable = true;
+    ForEachDatumKind(*feature, true, false, [&](int found, bool ok) {
+        kind = found;
+        if (!ok)
+            usable = Refuse(DatumNotEvaluated, *feature);
+    });
+    return usable;
 }
 
 void CDatumEvaluator::SetOrientationOnlyDatums(bool primary, bool secondary, bool tertiary)
@@ -328,7 +353,7 @@ bool CDatumEvaluator::EvaluateTolerance(IGDTWithDatums& tolerance)
         for (int level = 0; level < 3; ++level)
             for (size_t i = 0; i < labels[level].size() && i < modifiers[level].size(); ++i) {
                 const int condition = modifiers[level][i];
-                if (labels[level][i]->IsExcluded() || (condition != MaximumMaterial && condition != LeastMaterial))
+                if (condition != MaximumMaterial && condition != LeastMaterial)
                     continue;
                 if (!CollectDatumShift(tolerance, level, condition, labels[level][i]->GetFeature()))
                     return false;
@@ -459,7 +484,7 @@ bool CDatumEvaluator::CollectDatumShift(IGDTWithDatums& tolerance, int level, in
     return Refuse(ModifierOnNonFeatureOfSize, tolerance);
 }
 
-void CDatumEvaluator::AppendDatumFeaturePoints(IGDTObject* feature, int kind, std::vector<CPoint>& points)
+bool CDatumEvaluator::AppendDatumFeaturePoints(IGDTObject* feature, int kind, std::vector<CPoint>& points)
 {
     const CTransform& frame = m_frames[1];
     auto append = [&](std::initializer_list<CPoint> found) {
@@ -479,6 +504,7 @@ void CDatumEvaluator::AppendDatumFeaturePoints(IGDTObject* feature, int kind, st
             single && single->HasActualDatumPoint())
             append({single->GetActualDatumPoint()});
     }
+    return true;
 }
 
 } // namespace GDTAnalysis

@@ -160,6 +160,12 @@ public:
     // Sets the datum kinds from the nominal (pass 0) or actual definitions.
     bool ValidateDatums();
     bool ValidateActualDatums();
+    // The kind of a datum feature by the first datum interface it answers, and whether its nominal
+    // definition is usable (error 12), or error 25 when it answers none; a null feature passes.
+    bool CheckNominalDatumFeature(IGDTObject* feature, int& kind);
+    // Solves the feature when it is not solved, then tests every datum interface it answers
+    // (error 13 for each one not usable); the last one gives the kind.
+    bool CheckActualDatumFeature(IGDTObject* feature, int& kind);
 
     // A datum-shift entry of `level` for a datum feature of size the tolerance names at the
     // material condition, when it has an allowance; a pattern adds its members one by one, up to
@@ -172,8 +178,8 @@ public:
     // Frees what the datum of `level` constrains beyond the datums above it: it may shift.
     void ReleaseShiftedFreedoms(int level);
     // The reference points of an entry of that kind, in frame-1 coordinates; none when the
-    // feature cannot give them.
-    void AppendDatumFeaturePoints(IGDTObject* feature, int kind, std::vector<CPoint>& points);
+    // feature cannot give them. Always true.
+    bool AppendDatumFeaturePoints(IGDTObject* feature, int kind, std::vector<CPoint>& points);
 
     // How far one entry, or the worst entry of one datum, lies beyond its allowance under the
     // candidate; -9.999999e100 when it yields nothing.

@@ -210,19 +210,34 @@ bool CGDTPattern::GetMemberCircle(CCircle& circle)
     ClassifyMemberAxes(&allAxes, &parallel, &coaxial);
     if (!allAxes || !parallel || coaxial)
         return false;
-    std::vector<IGDTObject*> axes;
+    std::vector<IGDTObject*> axes, compounds;
     GetMembersSupporting(GDTIds::DatumLine, axes);
+    GetMembersSupporting(GDTIds::CompoundType, compounds);
     Points points;
     for (IGDTObject* member : axes)
         points.push_back(NominalAxis(member).GetPoint());
+    for (IGDTObject* member : compounds) {
+        CLine line;
+        auto* reducible = Answer<ISupportLineReducible>(member, GDTIds::LineReducible);
+        if (reducible && reducible->GetNominalLine(line))
+            points.push_back(line.GetPoint());
+    }
     CLeastSquares fit;
     CCircle fitted;
     if (!fit.FitCircle(points, fitted, false, false) || fit.GetRange() > LengthTolerance)
         return false;
-    const CVector first = NominalAxis(axes.front()).GetDirection();
-    circle = fitted.GetNormal().Dot(first) < 0.0
-                 ? CCircle(fitted.GetCenter(), fitted.GetNormal() * -1.0, fitted.GetRadius())
-                 : fitted;
+    circle = fitted;
+    CLine first;
+    bool hasFirst = false;
+    if (!axes.empty()) {
+        first = NominalAxis(axes.front());
+        hasFirst = true;
+    } else if (!compounds.empty()) {
+        auto* reducible = Answer<ISupportLineReducible>(compounds.front(), GDTIds::LineReducible);
+        hasFirst = reducible && reducible->GetNominalLine(first);
+    }
+    if (hasFirst && fitted.GetNormal().Dot(first.GetDirection()) < 0.0)
+        circle = CCircle(fitted.GetCenter(), fitted.GetNormal() * -1.0, fitted.GetRadius());
     return true;
 }
 

@@ -2,16 +2,23 @@
 
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/ErrorCodes.h"
+#include "gdtengine/model/GDTPart.h"
 #include "gdtengine/model/SupportInterfaces.h"
 
 namespace GDTAnalysis
 {
+
+IGDTAnnotation::IGDTAnnotation()
+{
+    OfferToPart(*this, false);
+}
 
 IGDTAnnotation::IGDTAnnotation(const IGDTAnnotation& other)
     : IGDTObject(other), m_measuredValue(other.m_measuredValue), m_status(other.m_status), m_flag1(other.m_flag1),
       m_flag2(other.m_flag2), m_flag3(other.m_flag3)
 {
     SetFeature(other.m_feature);
+    OfferToPart(*this, false);
 }
 
 IGDTAnnotation::~IGDTAnnotation()

@@ -10,7 +10,7 @@ namespace GDTAnalysis
 class IGDTAnnotation : public IGDTObject
 {
 public:
-    IGDTAnnotation() = default;
+    IGDTAnnotation();
     // Attaches the copy to the source's feature.
     IGDTAnnotation(const IGDTAnnotation& other);
     ~IGDTAnnotation() override;

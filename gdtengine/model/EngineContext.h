@@ -23,6 +23,8 @@ public:
 
     std::vector<CErrorMessage>& Errors() { return m_errors; }
     CGDTPart& Part();
+    // Whether new features and annotations are listed in the part; nothing turns it on.
+    bool RegistersNewObjects() const { return m_registering; }
 
     // The context current on the calling thread (a per-thread default when none is set).
     static CEngineContext& Current();
@@ -41,6 +43,7 @@ public:
 
 private:
     std::vector<CErrorMessage> m_errors;
+    bool m_registering = false;
     std::unique_ptr<CGDTPart> m_part;
 };
 

@@ -3,6 +3,7 @@
 #include "gdtengine/model/Ellipse.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/FeatureAspects.h"
+#include "gdtengine/model/GDTPart.h"
 #include "gdtengine/model/InterfaceIds.h"
 #include "gdtengine/model/Slots.h"
 
@@ -20,6 +21,16 @@ bool IsActual(int modeA, int modeB)
     return modeA == 1 && modeB == 1;
 }
 } // namespace
+
+IGDTFeature::IGDTFeature()
+{
+    OfferToPart(*this, true);
+}
+
+IGDTFeature::IGDTFeature(const IGDTFeature& other) : IGDTObject(other)
+{
+    OfferToPart(*this, true);
+}
 
 IGDTFeature* AsFeature(IGDTObject* obj)
 {

@@ -16,9 +16,9 @@ class CClosedSlot;
 class IGDTFeature : public IGDTObject
 {
 public:
-    IGDTFeature() = default;
+    IGDTFeature();
     // A copy is never solved.
-    IGDTFeature(const IGDTFeature& other) : IGDTObject(other) {}
+    IGDTFeature(const IGDTFeature& other);
 
     // Fits the feature from its measured data and sets the solved flag.
     virtual bool Solve() = 0;

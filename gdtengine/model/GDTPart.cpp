@@ -1,5 +1,6 @@
 #include "gdtengine/model/GDTPart.h"
 
+#include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/InterfaceIds.h"
 
 namespace GDTAnalysis
@@ -51,5 +52,18 @@ bool CGDTPart::QueryInterface(int id, void** out)
 int CGDTPart::GetTypeId()
 {
     return GDTIds::Part;
+}
+
+void OfferToPart(IGDTObject& object, bool isFeature)
+{
+    CGDTPart* part = GetPart();
+    if (!CEngineContext::Current().RegistersNewObjects())
+        return;
+    std::vector<IGDTObject*> list = isFeature ? part->GetFeatures() : part->GetAnnotations();
+    list.push_back(&object);
+    if (isFeature)
+        part->SetFeatures(list);
+    else
+        part->SetAnnotations(list);
 }
 } // namespace GDTAnalysis

@@ -13,10 +13,10 @@ public:
     IGDTPart(const IGDTPart& other);
     ~IGDTPart() override;
 
-    std::vector<IGDTObject*> GetFeatures() const { return m_features; }
-    std::vector<IGDTObject*> GetAnnotations() const { return m_annotations; }
-    void SetFeatures(const std::vector<IGDTObject*>& features) { Replace(m_features, features); }
-    void SetAnnotations(const std::vector<IGDTObject*>& annotations) { Replace(m_annotations, annotations); }
+    virtual std::vector<IGDTObject*> GetFeatures() { return m_features; }
+    virtual std::vector<IGDTObject*> GetAnnotations() { return m_annotations; }
+    virtual void SetFeatures(const std::vector<IGDTObject*>& features) { Replace(m_features, features); }
+    virtual void SetAnnotations(const std::vector<IGDTObject*>& annotations) { Replace(m_annotations, annotations); }
 
     void ReleaseObject(IGDTObject* dying) override;
     void CollectReferences(std::vector<IGDTObject*>& out) override;
@@ -35,4 +35,8 @@ public:
     int GetTypeId() override;
     void Reset() override {}
 };
+
+// Called by the feature and annotation constructors: creates the part on first use and, when
+// the context registers new objects, appends the object to the part's feature or annotation list.
+void OfferToPart(IGDTObject& object, bool isFeature);
 } // namespace GDTAnalysis

@@ -1,5 +1,6 @@
 #include "DimensionFakes.h"
 #include "ReportedErrors.h"
+#include "UncreatedKinds.h"
 
 #include "gdtengine/features/PatternFeature.h"
 #include "gdtengine/features/PointFeature.h"

@@ -280,6 +280,50 @@ TEST(DatumFrames, TheActualPassReportsEveryDatumNotEvaluated)
     EXPECT_TRUE(evaluator.IsPass0Done()) << "a pass resets only its own frame";
 }
 
+// A datum feature that fails to solve, starting the error list afresh as a solve does.
+class UnsolvableDatum : public FakeDatum
+{
+public:
+    using FakeDatum::FakeDatum;
+    bool Solve() override
+    {
+        ++solves;
+        GetErrorList()->clear();
+        GetErrorList()->emplace_back(10, GetName());
+        return false;
+    }
+    int solves = 0;
+};
+
+TEST(DatumFrames, TheActualPassSolvesEachDatumAndKeepsWhatEarlierDatumsReported)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope(context);
+    UnsolvableDatum a(FakeDatum::Face, "A");
+    UnsolvableDatum b(FakeDatum::Face, "B");
+    a.nominalPlane = PlaneAt(0, 0, 0, 0, 0, 1);
+    b.nominalPlane = PlaneAt(0, 0, 0, 0, 1, 0);
+    CDatumEvaluator evaluator;
+    evaluator.SetPrimaryDatum(&a);
+    evaluator.SetSecondaryDatum(&b);
+    ASSERT_TRUE(evaluator.EvaluatePass(0));
+    EXPECT_EQ(a.solves + b.solves, 0) << "the nominal pass solves nothing";
+    EXPECT_FALSE(evaluator.EvaluatePass(1));
+    EXPECT_EQ(a.solves, 1);
+    EXPECT_EQ(b.solves, 1);
+    std::vector<std::pair<int, std::string>> notEvaluated;
+    for (const CErrorMessage& e : *GetErrorList())
+        if (e.GetCode() == 13)
+            notEvaluated.emplace_back(e.GetCode(), std::string(e.GetArgument1().GetBuffer()));
+    EXPECT_EQ(notEvaluated, (std::vector<std::pair<int, std::string>>{{13, "A"}, {13, "B"}}));
+
+    int kind = -1;
+    EXPECT_TRUE(evaluator.CheckActualDatumFeature(nullptr, kind));
+    EXPECT_EQ(kind, 0);
+    EXPECT_TRUE(evaluator.CheckNominalDatumFeature(nullptr, kind));
+    EXPECT_EQ(kind, 0);
+}
+
 // The nominal check reads the first datum interface a feature answers; the actual check tests
 // each one it answers, and the last one answered gives the kind.
 TEST(DatumFrames, TheActualPassTestsEveryDatumInterfaceAFeatureAnswers)

@@ -1,6 +1,8 @@
+#include "gdtengine/features/PointFeature.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/GDTPart.h"
 #include "gdtengine/model/InterfaceIds.h"
+#include "gdtengine/tolerances/FormTolerances.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +130,21 @@ TEST(EnginePart, ListsLinkTheirMembersAndForgetDyingOnes)
     EXPECT_EQ(references.size(), 2u);
     part->SetFeatures({});
     EXPECT_TRUE(kept.GetLinks().empty());
+}
+
+TEST(EnginePart, NewFeaturesAndTolerancesAreNotRegistered)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope(context);
+    CGDTPoint point;
+    CGDTFlatness flatness;
+    flatness.SetFeature(&point);
+    CGDTFlatness copy(flatness);
+    CGDTPart* part = GetPart();
+    EXPECT_TRUE(part->GetFeatures().empty());
+    EXPECT_TRUE(part->GetAnnotations().empty());
+    EXPECT_EQ(point.FindLink(part), -1);
+    EXPECT_EQ(copy.FindLink(part), -1);
 }
 
 TEST(EngineErrors, PlaceholdersAreFilledByNumber)

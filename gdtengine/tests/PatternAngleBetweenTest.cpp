@@ -1,4 +1,5 @@
 #include "ReportedErrors.h"
+#include "UncreatedKinds.h"
 
 #include "gdtengine/features/CylinderFeature.h"
 #include "gdtengine/features/PatternFeature.h"

@@ -109,13 +109,4 @@ private:
     CMyString m_lowerText;
     int m_lowerPlaces = 0;
 };
-
-class CGDTCompositeDistanceBetween final
-    : public CGDTToleranceKind<IGDTCompositeDistanceBetween, GDTIds::CompositeDistanceBetweenType,
-                               GDTIds::DimensionTolerance>
-{
-public:
-    CGDTCompositeDistanceBetween() = default;
-    CGDTCompositeDistanceBetween(const CGDTCompositeDistanceBetween&) = default;
-};
 } // namespace GDTAnalysis

@@ -85,9 +85,4 @@ private:
     std::vector<CAngleBetweenResult> m_results;
     std::optional<double> m_givenNominal;
 };
-
-class CGDTPatternAngleBetween final
-    : public CGDTToleranceKind<IGDTPatternAngleBetween, GDTIds::PatternAngleBetweenType, GDTIds::DimensionTolerance>
-{
-};
 } // namespace GDTAnalysis
