@@ -683,7 +683,7 @@ public:
     bool ShowWorkingFrameQuickReport(DatabaseItem* item);
     // Rebuilds the quick report bar from the job's list of quick-report items, or with none shows
     // the working frame's quick report (command 33244).
-    void OnRefreshQuickReports();
+    void RestoreQuickReports();
     // Every quick report page refills; with rebuild every page counts as stale first.
     void RefreshQuickReports(bool rebuild);
     // A relationship deletes itself: the quick report pages that show it close.
@@ -1380,7 +1380,7 @@ public:
     // An interface program asks for an object to inspect (1 a circle, otherwise a plane): the kind and
     // the instrument are kept for the pick's completion, and the pick starts.
     void BeginInstrumentInspection(const InstrumentRef& instrument, LONG kind);
-    LONG GetInspectionKind() const { return m_inspectionKind; }
+    int GetInspectionKind() const { return m_nPlanarityOption; }
     const InstrumentRef* GetInspectionInstrument() const { return m_pInspectionInstrument.get(); }
     // The pick of that inspection goes to the instrument's interface program as a circle or a plane
     // in the instrument's frame, in inches (CTDocInspectionGeometry.cpp).
@@ -2028,8 +2028,8 @@ public:
     // Its point transform; the identity without one.
     const Transform& GetDatumAlignmentTransform() const;
     // The objects (BlobRef) and instruments (InstrumentRef) the pending alignment moves.
-    BKWObArray<CollectionRef>& GetObjectsToMove() { return m_objectsToMove; }
-    BKWObArray<CollectionRef>& GetInstrumentsToMove() { return m_instrumentsToMove; }
+    BKWObArray<CollectionRef>& GetObjectsToMove() { return m_datumAlignRefsA; }
+    BKWObArray<CollectionRef>& GetInstrumentsToMove() { return m_datumAlignRefsB; }
     // Fills the bucket with a primary, secondary and tertiary datum: those of the first feature
     // check that names all three, else the three most measured datums (parallel planes counted
     // once); false with the reason when fewer than three datums are measured.
@@ -2173,7 +2173,7 @@ public:
     CString GetTemperatureUnitName(bool abbreviated) const;
     bool GetTemperatureCelsius() const { return m_bTemperatureCelsius != 0; }
     // The sigma multiplier of the selected confidence row, and its label when asked.
-    double GetConfidenceFactor(CString* label = nullptr) const;
+    double GetConfidenceInterval(CString* label = nullptr) const;
     void SetIncomingJob() { m_bIncomingJob = 1; }
     bool IsIncomingJob() const { return m_bIncomingJob != 0; }
     void SetMeasurementsCopy() { m_bMeasurementsCopy = 1; }
@@ -2295,8 +2295,8 @@ public:
     int m_bMoveObjectsWithInstrument = 1;
     int m_nDecimalPlaces = 4;
     // The special plan mode ("Set Special MP Mode"): its switch and keyword.
-    LONG m_nSpecialMPMode = 0;
-    CString m_strSpecialMPKeyword;
+    int m_nPlanDialogOption = 0;
+    CString m_strPlanDialogText;
     PresetViewArray m_presetViews;
     BKWObArray<WatchConfiguration> m_watchConfigurations;
     BKWObArray<HiddenPointBar> m_hiddenPointBars;
@@ -2309,7 +2309,7 @@ public:
     std::unique_ptr<GDTEditorMgr> m_pGDTEditorMgr;
     // The picker that receives the CAD faces of the running face selection (modes 328 and 349); not
     // owned, none when no pick is pending.
-    GDTFeatureSelectionHandler* m_pFeatureSelectionHandler = nullptr;
+    GDTFeatureSelectionHandler* m_pFacePickHandler = nullptr;
     // Hands the picks to the pending picker as the faces of one feature, or of two, and forgets it.
     void CompleteFeatureFacePick();
     void CompleteTwoFeatureFacePick();
@@ -2317,11 +2317,11 @@ public:
     void CancelFaceSelection();
     // The picker that receives the objects of the running object selection (mode 360); not owned,
     // none when no pick is pending.
-    FeatureCheckBlobSelectionHandler* m_pObjectSelectionHandler = nullptr;
+    FeatureCheckBlobSelectionHandler* m_pObjectPickHandler = nullptr;
     // Tells the pending object picker that its picks are complete, and forgets it.
     void CompleteObjectPick();
     // The receiver of the annotations picked in mode 335; not owned, none when no pick is pending.
-    GDTAnnotationSelectionHandler* m_pAnnotationSelectionHandler = nullptr;
+    GDTAnnotationSelectionHandler* m_pExtraPickHandler = nullptr;
     // Hands the picked annotations to the pending receiver once and forgets it.
     void CompleteAnnotationPick();
     std::unique_ptr<DTransMoveObjectsHandler> m_pMoveHandler;
@@ -2348,9 +2348,9 @@ public:
     BYTE m_bDistanceFromReference = 0;
     CString m_strReferenceGroupName = "Group";
     CString m_strReferenceTargetName = "Target";
-    static constexpr int kConfidenceRows = 13;
-    static const char* const m_strConfidenceLabels[kConfidenceRows];
-    static const double m_dConfidenceSigmas[kConfidenceRows];
+    static constexpr BYTE m_nConfidenceRows = 13;
+    static const char* const m_strConfidenceLabels[m_nConfidenceRows];
+    static const double m_dConfidenceSigmas[m_nConfidenceRows];
     int m_nSensitivitySamples = 1000;
     BYTE m_nConfidenceIndex = 2;
     double m_dUncertaintyFieldScale = 100.0;
@@ -2837,7 +2837,7 @@ public:
     std::unique_ptr<VXRobotWrapper> m_pRobotWrapper;
     std::unique_ptr<ProjectorRouter> m_pProjectorRouter;
     // The theodolite observer's watches, fed only by the observer; and its open window, null when none.
-    std::unique_ptr<WatchItemList> m_pTheoObserverWatches;
+    std::unique_ptr<WatchItemList> m_watchItems;
     DTheoMonitor* m_pTheoMonitor = nullptr;
     // The open multi-measure window, null when none.
     DMultiMeasure* m_pMultiMeasureDialog = nullptr;
@@ -2850,9 +2850,9 @@ private:
     // The datum alignment: the check of the last fit (owned) and what its move will move.
     // A new alignment check of that name and evaluation mode replaces the previous one.
     GDTDatumAlignmentCheck* NewDatumAlignmentCheck(const char* name, int mode);
-    GDTDatumAlignmentCheck* m_datumAlignmentCheck = nullptr;
-    BKWObArray<CollectionRef> m_objectsToMove;
-    BKWObArray<CollectionRef> m_instrumentsToMove;
+    GDTDatumAlignmentCheck* m_pDatumAlignBuffer = nullptr;
+    BKWObArray<CollectionRef> m_datumAlignRefsA;
+    BKWObArray<CollectionRef> m_datumAlignRefsB;
     // Job file state (CTDocJobFile.cpp, CTDocOpenSave.cpp, CTDocRefresh.cpp).
     void CreateJobSettings();
     void ReadJobFile(CArchive& ar);
@@ -2902,7 +2902,7 @@ private:
     bool m_bHideEmptyCategories = true;
     bool m_bEmbeddedPlanOption = false; // the embedded plans folder's Hide All Subroutines
     // The object inspection an interface program asked for.
-    LONG m_inspectionKind = 0;
+    int m_nPlanarityOption = 0;
     std::unique_ptr<InstrumentRef> m_pInspectionInstrument;
     // The read-out's history: the last point measured and the one before it.
     std::unique_ptr<TargetRef> m_pLastMeasuredTarget;
