@@ -71,11 +71,11 @@ void SetCurrentDoc(CTDoc* document)
 
 CTDoc::CTDoc()
     : m_pCollections(std::make_unique<CollectionArray>()), m_pCollectionFolders(std::make_unique<CollectionFolder>()),
-      m_pCallouts(std::make_unique<CalloutWrapper>()), m_pLayerManager(std::make_unique<VXLayerManager>()),
-      m_pSelection(std::make_unique<SelectionWrapper>()), m_pJobReports(std::make_unique<CollectionReports>()),
-      m_pMeasWizards(std::make_unique<IMeasWrap>(this)), m_pBuildWrapper(std::make_unique<BuildWrapper>(*this)),
+      m_pJobReports(std::make_unique<CollectionReports>()), m_pSelection(std::make_unique<SelectionWrapper>()),
       m_pCribSheetHandler(std::make_unique<CribSheetProcessHandler>(*this)),
-      m_pUndoInstrument(std::make_unique<InstrumentRef>())
+      m_pMeasWizards(std::make_unique<IMeasWrap>(this)), m_pLayerManager(std::make_unique<VXLayerManager>()),
+      m_pUndoInstrument(std::make_unique<InstrumentRef>()), m_pCallouts(std::make_unique<CalloutWrapper>()),
+      m_pBuildWrapper(std::make_unique<BuildWrapper>(*this))
 {
     m_openWorkbooks = std::make_unique<PlanWorkbooks>();
     m_pCADFlags = std::make_unique<CADFlags>();

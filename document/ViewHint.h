@@ -28,8 +28,6 @@ constexpr LPARAM ZoomOnRegion = 5;
 constexpr LPARAM CaptureToPicture = 6;
 // Begin the locate command of the hint object (a LocateStart) with its instrument already picked.
 constexpr LPARAM BeginLocate = 7;
-// The job is about to be saved: the current view keeps its camera in the job's remembered view.
-constexpr LPARAM StoreCurrentView = 8;
 
 // A selection mode to begin, the item its first step starts with (none when null), and whether it is
 // recorded for Repeat Command.

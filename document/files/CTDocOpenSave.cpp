@@ -14,7 +14,6 @@
 #include "document/JobWindowObserver.h"
 #include "document/ProgramRights.h"
 #include "document/ProgramServices.h"
-#include "document/ViewHint.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/items/CollectionAnnotations.h"
@@ -218,7 +217,6 @@ BOOL CTDoc::OnSaveDocument(LPCTSTR path)
 {
     if (!CheckRight(SecurityRight::SaveJobs))
         return FALSE;
-    UpdateAllViews(nullptr, ViewHint::StoreCurrentView);
     CString logText;
     if (!m_strHeldBy.IsEmpty()) {
         CString message;

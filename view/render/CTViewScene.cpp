@@ -79,12 +79,6 @@ void CTView::OnUpdate(CView*, LPARAM hint, CObject* hintObject)
         }
         return;
     }
-    if (hint == ViewHint::StoreCurrentView) {
-        const CTView* current = GetCurrentView();
-        if (!current || current == this)
-            StoreCurrentView();
-        return;
-    }
     if (hint == ViewHint::ScaleCamera) {
         if (auto* scale = dynamic_cast<ViewHint::Factor*>(hintObject))
             RescaleView(scale->m_factor);

@@ -135,9 +135,15 @@ CTView::CTView()
 
 CTView::~CTView()
 {
-    TearDownOpenGL();
     if (currentView == this)
         currentView = nullptr;
+    // The owned helpers go before the GL context.
+    m_pLastCommand.reset();
+    m_pSpaceBall.reset();
+    m_pRemoteViewable.reset();
+    m_pPointSelection.reset();
+    m_pFastRender.reset();
+    TearDownOpenGL();
 }
 
 CTDoc* CTView::GetDocument() const

@@ -2,7 +2,6 @@
 // and the animated turn that fits the job in the stored orientation.
 #include "document/display/PresetView.h"
 #include "platform/ui/ScriptedUiHost.h"
-#include "testsupport/platform/ScratchFolder.h"
 #include "view/tests/ViewTestJob.h"
 
 #include <gtest/gtest.h>
@@ -204,31 +203,4 @@ TEST(StoredView, AChangeOfTheJobsUnitKeepsThePicture)
     const CPoint after = job.Screen(Vector(2540, 1524, 0));
     EXPECT_NEAR(after.x, before.x, 1);
     EXPECT_NEAR(after.y, before.y, 1);
-}
-
-// Saving the job keeps the view's camera in the job: the reopened job's first update shows it.
-TEST(StoredView, ASavedJobReopensInTheViewItWasSavedIn)
-{
-    ScratchFolder folder;
-    const std::string path = folder / "camera.dov";
-    Vector savedAngles;
-    double savedScale = 0.0;
-    {
-        ViewTestJob job;
-        job.AddGroup("G", {Vector(0, 0, 0), Vector(100, 0, 0), Vector(0, 50, 40)});
-        job.view.OnInitialUpdate();
-        job.view.Render();
-        job.view.SetRotationAngles(Vector(10, 20, 30));
-        job.view.ZoomBy(3.0);
-        savedAngles = job.view.GetRotationAngles();
-        savedScale = job.view.GetScale();
-        ASSERT_TRUE(job.document.OnSaveDocument(path.c_str()));
-        EXPECT_TRUE(job.document.m_pHomeView->m_bRestoreZoom);
-    }
-    ViewTestJob reopened;
-    ASSERT_TRUE(reopened.document.OnOpenDocument(path.c_str()));
-    reopened.view.OnInitialUpdate();
-    reopened.view.Render();
-    EXPECT_NEAR(reopened.view.GetRotationAngles().Distance(savedAngles), 0.0, 1e-9);
-    EXPECT_DOUBLE_EQ(reopened.view.GetScale(), savedScale);
 }
