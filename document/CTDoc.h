@@ -2243,7 +2243,7 @@ public:
     void CompleteObjectPick();
     // Hands the picked annotations to the pending receiver once and forgets it.
     void CompleteAnnotationPick();
-    // The printer settings that every report sheet prints with, made on first use.
+    // The printer settings that every report sheet prints with.
     CGXPrintDevice& GetGridPrintDevice();
     static constexpr BYTE m_nConfidenceRows = 13;
     static const char* const m_strConfidenceLabels[m_nConfidenceRows];

@@ -7,6 +7,7 @@
 #include "document/CTDocParts.h"
 #include "document/ProgramServices.h"
 #include "document/files/BackupWrapper.h"
+#include "document/files/JobFileVersion.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "reports/ReportOptionsABDelta.h"
 #include "reports/ReportOptionsAxis.h"
@@ -74,6 +75,7 @@ void CTDoc::SetDefaults(bool& keepQuickReportPage)
     m_bDrawSilhouettes = 0;
     m_bFitImmediately = 1;
     m_nJobOption65 = 0;
+    m_strFileProgramVersion = ProgramVersionText();
     m_bJobLogging = 1;
     m_nJobOption40 = 1;
     m_objectSourceNames.RemoveAll();
@@ -206,8 +208,6 @@ void CTDoc::AddWatchTextBox(const char* title, const Vector2D& topLeft, const Ve
 
 CGXPrintDevice& CTDoc::GetGridPrintDevice()
 {
-    if (!m_pPrintDevice)
-        m_pPrintDevice = std::make_unique<CGXPrintDevice>();
     return *m_pPrintDevice;
 }
 
@@ -275,4 +275,5 @@ void CTDoc::CreateJobSettings()
     m_pShotGraphics = std::make_unique<ShotGraphicsOptions>();
     m_inspAutoFilterSettings = std::make_unique<InspAutoFilter::Settings>();
     m_pUserDefaults = std::make_unique<UserDefaultParameters>();
+    m_pPrintDevice = std::make_unique<CGXPrintDevice>();
 }
