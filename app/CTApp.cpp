@@ -203,9 +203,7 @@ int CTApp::ExitInstance()
 {
     try {
         headless_view::Close();
-        CloseAllDocuments(FALSE);
-        if (m_pBackups)
-            m_pBackups->RemoveOldBackups(); // the job is closed: the end of its backups
+        CloseAllDocuments(FALSE); // the job's end removes its old backups
         ReleaseMembers();
         return CWinApp::ExitInstance();
     } catch (...) {

@@ -86,6 +86,8 @@ public:
     void ShowDevOptionsOnSplash();
     // Keeps the splash while it is open; the 3-D view fades it out after its first update.
     ModelessDialogTracker& GetSplashTracker() { return m_splashTracker; }
+    // Keeps a second start-up window shown in place of the splash; the view fades it out the same way.
+    ModelessDialogTracker& GetSecondSplashTracker() { return m_secondSplashTracker; }
     bool IsClusterMode() const { return m_bClusterMode != 0; }
     ClusterFile* GetClusterFile() const override { return m_pClusterFile.get(); }
     bool IsClusterSessionPending() const override { return m_bClusterSessionPending != 0; }
@@ -385,6 +387,7 @@ private:
     MPWrapper* m_pSdkMP = nullptr;
     ModelessDialogTracker m_stepDebuggerTracker;
     ModelessDialogTracker m_splashTracker;
+    ModelessDialogTracker m_secondSplashTracker;
     PlanEnd m_lastPlanEnd = PlanEnd::none;
     CString m_strTitle;
     BYTE m_nDisplayPrecision = 8;

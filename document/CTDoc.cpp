@@ -4,6 +4,7 @@
 
 #include "document/CTDocParts.h"
 #include "document/JobWindowObserver.h"
+#include "document/ProgramServices.h"
 #include "document/ViewHint.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
@@ -11,6 +12,7 @@
 #include "document/database/CollectionFolder.h"
 #include "document/database/items/CollectionReportTemplates.h"
 #include "document/database/items/CollectionReports.h"
+#include "document/files/BackupWrapper.h"
 #include "document/files/CADFlags.h"
 #include "document/files/MergeHelper.h"
 #include "document/inspection/DQuickAlign.h"
@@ -69,11 +71,11 @@ void SetCurrentDoc(CTDoc* document)
 
 CTDoc::CTDoc()
     : m_pCollections(std::make_unique<CollectionArray>()), m_pCollectionFolders(std::make_unique<CollectionFolder>()),
-      m_pCallouts(std::make_unique<CalloutWrapper>()), m_pLayerManager(std::make_unique<VXLayerManager>()),
-      m_pSelection(std::make_unique<SelectionWrapper>()), m_pJobReports(std::make_unique<CollectionReports>()),
-      m_pMeasWizards(std::make_unique<IMeasWrap>(this)), m_pBuildWrapper(std::make_unique<BuildWrapper>(*this)),
+      m_pJobReports(std::make_unique<CollectionReports>()), m_pSelection(std::make_unique<SelectionWrapper>()),
       m_pCribSheetHandler(std::make_unique<CribSheetProcessHandler>(*this)),
-      m_pUndoInstrument(std::make_unique<InstrumentRef>())
+      m_pMeasWizards(std::make_unique<IMeasWrap>(this)), m_pLayerManager(std::make_unique<VXLayerManager>()),
+      m_pUndoInstrument(std::make_unique<InstrumentRef>()), m_pCallouts(std::make_unique<CalloutWrapper>()),
+      m_pBuildWrapper(std::make_unique<BuildWrapper>(*this))
 {
     m_openWorkbooks = std::make_unique<PlanWorkbooks>();
     m_pCADFlags = std::make_unique<CADFlags>();
@@ -91,7 +93,7 @@ CTDoc::CTDoc()
     SetDefaults(keepQuickReportPage);
     SetLabelFont("Lucida Sans Unicode", 11);
     MapCommand(ID_FILE_SAVE_AS, &CTDoc::OnFileSaveAs);
-    MapCommand(ID_RESTORE_QUICK_REPORTS, &CTDoc::OnRefreshQuickReports);
+    MapCommand(ID_RESTORE_QUICK_REPORTS, &CTDoc::RestoreQuickReports);
     // The password commands go through the virtual operations.
     MapCommand(ID_FILE_SET_PASSWORD, [this] { SetJobPassword(); });
     MapCommand(ID_FILE_REMOVE_PASSWORD, [this] { RemoveJobPassword(); });
@@ -124,22 +126,64 @@ CTDoc::CTDoc()
 
 CTDoc::~CTDoc()
 {
+    const bool programJob = currentDoc == this;
     if (DBuild* dialog = m_pBuildWrapper->GetDialog())
         dialog->DestroyWindow();
-    // The cluster bar works on this job: it goes with it.
-    if (m_pClusterDialog)
-        m_pClusterDialog->DestroyWindow();
-    // So do the measurement windows and the big-text window.
-    CloseMeasurementWindows();
-    if (m_pBigWindow)
-        m_pBigWindow->DestroyWindow();
-    if (currentDoc == this)
+    if (programJob)
         currentDoc = nullptr;
-    delete m_datumAlignmentCheck;
     DeleteContents();
-    m_pGDTEditorMgr.reset();
+    // The owned objects go in this order; what is left follows in reverse declaration order.
+    m_pJobReports.reset();
+    m_pMeasWizards.reset();
+    m_pJobLog.reset();
+    m_pTessOptions.reset();
+    m_pColorObOpt.reset();
+    m_pVectorGroupDisplayOpt.reset();
+    m_pSurfProjOpts.reset();
+    m_pCADFlags.reset();
+    m_pFramesByPointsAndVectors.reset();
+    m_pUserDefaults.reset();
+    m_pBuildWrapper.reset();
+    m_pWorkingColor.reset();
+    m_pPrintDevice.reset();
+    m_pHomeView.reset();
+    m_pFileLock.reset();
+    m_pFitProfiles.reset();
+    m_pCollectionFolders.reset();
+    m_pCollections.reset();
+    m_pWorkingFrameRef.reset();
+    m_pInspectionInstrument.reset();
+    m_pSelection.reset();
+    m_pUndoInstrument.reset();
+    m_pLastMeasuredTarget.reset();
+    m_pPreviousMeasuredTarget.reset();
+    m_pCallouts.reset();
+    m_pCopyHandler.reset();
+    m_pMoveHandler.reset();
+    m_pGenFitModule.reset();
+    m_pStrakelModule.reset();
+    m_pKelvorModule.reset();
     // Surfaces leaving the job tell the shape manager; it goes after them.
     m_pShapeManager.reset();
+    m_pLayerManager.reset();
+    m_pCribSheetHandler.reset();
+    m_pProjectorRouter.reset();
+    m_pCloudDisplayProps.reset();
+    // Only the program's job ends the backups; a job read on the side or a copy does not.
+    if (ProgramServices* program = ProgramServices::Get(); program && programJob)
+        program->GetBackups().RemoveOldBackups();
+    m_pRobotWrapper.reset();
+    m_pShotGraphics.reset();
+    m_pScaleBars.reset();
+    m_pWatchArrows.reset();
+    m_pLastBestFit.reset();
+    m_pGDTEditorMgr.reset();
+    delete m_pDatumAlignBuffer;
+    m_pDatumAlignBuffer = nullptr;
+    m_pToleranceColorZones.reset();
+    m_pGuide.reset();
+    m_pCTESettings.reset();
+    m_pCloudThinner.reset();
 }
 
 void CTDoc::CloseMeasurementWindows()

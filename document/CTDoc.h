@@ -690,7 +690,7 @@ public:
     bool ShowWorkingFrameQuickReport(DatabaseItem* item);
     // Rebuilds the quick report bar from the job's list of quick-report items, or with none shows
     // the working frame's quick report (command 33244).
-    void OnRefreshQuickReports();
+    void RestoreQuickReports();
     // Every quick report page refills; with rebuild every page counts as stale first.
     void RefreshQuickReports(bool rebuild);
     // A relationship deletes itself: the quick report pages that show it close.
@@ -821,7 +821,6 @@ public:
     DTheoMonitor* GetTheodoliteMonitor() const { return m_pTheoMonitor; }
     void SetTheodoliteMonitor(DTheoMonitor* monitor) { m_pTheoMonitor = monitor; }
     // The observer's current point (world) and its lines.
-    Vector m_observerPoint;
     CStringArray m_theoObserverLines;
 
     // Picks: the instrument, then the points. Hands them to the instrument as one batch to measure.
@@ -1362,8 +1361,6 @@ public:
     // ---- end of renaming points and groups ----
 
     // ---- Services of the instruments (CTDocInstruments.cpp) ----
-    // The job's length unit: 0 metres, 1 centimetres, 2 millimetres, 3 feet, 4 inches (the default).
-    BYTE m_nUnits = 4;
     // Metres per unit of the first code divided by metres per unit of the second.
     static double UnitConversionFactor(int fromUnit, int toUnit);
     // Job length units per inch, and its inverse.
@@ -1387,7 +1384,7 @@ public:
     // An interface program asks for an object to inspect (1 a circle, otherwise a plane): the kind and
     // the instrument are kept for the pick's completion, and the pick starts.
     void BeginInstrumentInspection(const InstrumentRef& instrument, LONG kind);
-    LONG GetInspectionKind() const { return m_inspectionKind; }
+    int GetInspectionKind() const { return m_nPlanarityOption; }
     const InstrumentRef* GetInspectionInstrument() const { return m_pInspectionInstrument.get(); }
     // The pick of that inspection goes to the instrument's interface program as a circle or a plane
     // in the instrument's frame, in inches (CTDocInspectionGeometry.cpp).
@@ -1812,35 +1809,11 @@ public:
     // ---- 3-D view and interactive selection (CTDocView.cpp) ----
     // Display switches and label options that the view reads.
     BYTE m_bShowFrames = 1;
-    BYTE m_bShowInstruments = 1;
-    BYTE m_bShowObjectLabels = 0;
-    BYTE m_bShowPointLabels = 0;
-    BYTE m_bDrawFrameLabels = 1;
-    BYTE m_bDisplayTargetLabels = 1;
-    BYTE m_bUseFullNames = 1;
-    COLORREF m_labelFontColor = 0xFFFFFF;
     BYTE m_bOneSidedLighting = 1;
-    // Targets are drawn m_dTargetIconRadius job units large, or m_nTargetSizePixels pixels large
-    // while m_bFixTargetSize is set.
-    double m_dTargetIconRadius = 1.0;
-    BYTE m_bFixTargetSize = 1;
-    int m_nTargetSizePixels = 5;
-    // "Line arrow size factor": the head of an object's direction arrow relative to its length.
-    double m_dLineArrowSizeFactor = 0.05;
-    // "Front of Sphere Interpretation": rotation drags turn the other way.
-    int m_bFrontOfSphereRotation = 0;
     // Set while a job is opened and during long operations: the view draws no scene meanwhile.
-    int m_bBulkOperation = 0;
     Vector m_viewRotationCenter;
-    std::array<Light, 8> m_lights = DefaultLights();
-    std::unique_ptr<UserDefaultParameters> m_pUserDefaults;
     // The name the next point made by a click takes, advanced after each.
     CString m_strNextPointName = "p1";
-    // The motion since the current drag of the selection's objects began.
-    Transform m_dragTransform;
-    // A plan step waiting for an interactive selection, and its plan command id (0: none).
-    int m_nPendingPlanSelection = 0;
-    MPStep* m_pPendingPlanStep = nullptr;
 
     static std::array<Light, 8> DefaultLights();
     bool IsDrawingSuspended() const { return m_bBulkOperation != 0; }
@@ -2138,8 +2111,8 @@ public:
     // Its point transform; the identity without one.
     const Transform& GetDatumAlignmentTransform() const;
     // The objects (BlobRef) and instruments (InstrumentRef) the pending alignment moves.
-    BKWObArray<CollectionRef>& GetObjectsToMove() { return m_objectsToMove; }
-    BKWObArray<CollectionRef>& GetInstrumentsToMove() { return m_instrumentsToMove; }
+    BKWObArray<CollectionRef>& GetObjectsToMove() { return m_datumAlignRefsA; }
+    BKWObArray<CollectionRef>& GetInstrumentsToMove() { return m_datumAlignRefsB; }
     // Fills the bucket with a primary, secondary and tertiary datum: those of the first feature
     // check that names all three, else the three most measured datums (parallel planes counted
     // once); false with the reason when fewer than three datums are measured.
@@ -2283,7 +2256,7 @@ public:
     CString GetTemperatureUnitName(bool abbreviated) const;
     bool GetTemperatureCelsius() const { return m_bTemperatureCelsius != 0; }
     // The sigma multiplier of the selected confidence row, and its label when asked.
-    double GetConfidenceFactor(CString* label = nullptr) const;
+    double GetConfidenceInterval(CString* label = nullptr) const;
     void SetIncomingJob() { m_bIncomingJob = 1; }
     bool IsIncomingJob() const { return m_bIncomingJob != 0; }
     void SetMeasurementsCopy() { m_bMeasurementsCopy = 1; }
@@ -2356,155 +2329,38 @@ public:
         m_pendingFeatureUpdates.push_back(std::move(feature));
     }
 
-    CString m_strJobPassword;
     // The older record the file holds while the check replaced it in memory; empty otherwise.
     CString m_strStoredOlderPassword;
-    BKWObArray<CollectionRef> m_quickReportItems;
     // The comparisons made only for a quick report: its window reads them while it is open, so
     // they stay until the job's contents go.
     std::vector<std::unique_ptr<Relationship>> m_quickReportRelationships;
-    int m_nQuickReportPage = -1;
-    BKWObArray<GeomRelTypeBase> m_geomRelTypes;
-    std::unique_ptr<CloudDisplayProps> m_pCloudDisplayProps;
-    std::unique_ptr<CloudThinner> m_pCloudThinner;
-    int m_bDrawSilhouettes = 0;
-    // "Draw Probe Tip" of measurement shots.
-    int m_bDrawProbeTip = 1;
-    int m_bFitImmediately = 1;
-    std::unique_ptr<GFitProfileWrapper> m_pFitProfiles;
-    std::unique_ptr<FileLock> m_pFileLock;
     // Who held the job's file when an unattended run opened it; while set, the job is not saved.
     CString m_strHeldBy;
-    std::unique_ptr<PresetView> m_pHomeView;
-    int m_nJobOption65 = 0;
-    WORD m_wFileReserved = 0;
-    CString m_strFileReservedA;
-    CString m_strFileReservedB;
-    CString m_strFileProgramVersion;
-    BYTE m_bJobLogging = 1;
-    // Held while the job is emptied.
-    bool m_processLock = false;
-    std::unique_ptr<StrakelModuleWrapper> m_pStrakelModule;
-    std::unique_ptr<KelvorModuleWrapper> m_pKelvorModule; // the bucket module; not stored with the job
-    std::unique_ptr<GenFitModuleWrapper> m_pGenFitModule; // the pipe relationships module
-    std::unique_ptr<VXIPUserInteractionMode> m_userInteractionMode;
-    std::unique_ptr<TessOptions> m_pTessOptions;
-    std::unique_ptr<ColorObOpt> m_pColorObOpt;
-    int m_nJobOption40 = 1;
-    std::unique_ptr<VectorContainerDisplayOpt> m_pVectorGroupDisplayOpt;
-    std::unique_ptr<SurfProjOpts> m_pSurfProjOpts;
-    // The CAD import options (not stored with the job).
-    std::unique_ptr<CADFlags> m_pCADFlags;
     // Tolerance of the point-to-surface queries (job units); analysis shapes read it at every query.
     double m_dSurfaceTolerance = 1e-6;
-    // The analysis shape over the job's visible trimmed surfaces.
-    std::unique_ptr<ShapeManager> m_pShapeManager;
-    CStringArray m_objectSourceNames;
     // The CAD source numbers whose objects the view does not show; not stored with the job.
     CWordArray m_filteredSources;
-    int m_bMoveObjectsWithInstrument = 1;
-    int m_nDecimalPlaces = 4;
-    // The special plan mode ("Set Special MP Mode"): its switch and keyword.
-    LONG m_nSpecialMPMode = 0;
-    CString m_strSpecialMPKeyword;
-    PresetViewArray m_presetViews;
-    BKWObArray<WatchConfiguration> m_watchConfigurations;
-    BKWObArray<HiddenPointBar> m_hiddenPointBars;
-    BKWObArray<FitReportItem> m_fitReportItems;
     // The one grid window over the fit and query results.
     ModelessDialogTracker m_fitQueryReportTracker;
     // The one notice window of running plans.
     ModelessDialogTracker m_noticeTracker;
-    // The open GD&T datum and check editors with their previews.
-    std::unique_ptr<GDTEditorMgr> m_pGDTEditorMgr;
-    // The picker that receives the CAD faces of the running face selection (modes 328 and 349); not
-    // owned, none when no pick is pending.
-    GDTFeatureSelectionHandler* m_pFeatureSelectionHandler = nullptr;
     // Hands the picks to the pending picker as the faces of one feature, or of two, and forgets it.
     void CompleteFeatureFacePick();
     void CompleteTwoFeatureFacePick();
     // A cancelled face selection: the pending picker is told and forgotten.
     void CancelFaceSelection();
-    // The picker that receives the objects of the running object selection (mode 360); not owned,
-    // none when no pick is pending.
-    FeatureCheckBlobSelectionHandler* m_pObjectSelectionHandler = nullptr;
     // Tells the pending object picker that its picks are complete, and forgets it.
     void CompleteObjectPick();
-    // The receiver of the annotations picked in mode 335; not owned, none when no pick is pending.
-    GDTAnnotationSelectionHandler* m_pAnnotationSelectionHandler = nullptr;
     // Hands the picked annotations to the pending receiver once and forgets it.
     void CompleteAnnotationPick();
-    std::unique_ptr<DTransMoveObjectsHandler> m_pMoveHandler;
-    std::unique_ptr<DTransCopyObjectsHandler> m_pCopyHandler;
-    std::unique_ptr<ScaleBarWrapper> m_pScaleBars;
-    // The last weather readings an interface program sent; none valid until readings arrive.
-    VXIPWeatherWrap m_weather;
-    std::unique_ptr<PlanWorkbooks> m_openWorkbooks;
-    BKWObArray<TextBox> m_textBoxes;
-    WORD m_nViewAnimationSteps = 8;
-    BKWObArray<GridOptions> m_gridOptions;
-    // The printer settings that every report sheet prints with, made on first use.
+    // The printer settings that every report sheet prints with.
     CGXPrintDevice& GetGridPrintDevice();
-    std::unique_ptr<CGXPrintDevice> m_pPrintDevice;
-    BYTE m_nJobTransformCoordinates = 0;
-    BYTE m_nJobTransformRotation = 0;
-    std::unique_ptr<OptimizationParameters> m_optimizationParameters;
-    std::unique_ptr<BestFitOperationWrapper> m_pLastBestFit;
-    double m_dUncertaintyTolerance = 0.008;
-    WORD m_nPointDisplayLimit = 30;
-    BYTE m_bMonochromeHtmlReports = 0;
-    BYTE m_bDimSurfaceBackSides = 1;
-    WORD m_nBigWindowCacheSize = 50;
-    BYTE m_bDistanceFromReference = 0;
-    CString m_strReferenceGroupName = "Group";
-    CString m_strReferenceTargetName = "Target";
-    static constexpr int kConfidenceRows = 13;
-    static const char* const m_strConfidenceLabels[kConfidenceRows];
-    static const double m_dConfidenceSigmas[kConfidenceRows];
-    int m_nSensitivitySamples = 1000;
-    BYTE m_nConfidenceIndex = 2;
-    double m_dUncertaintyFieldScale = 100.0;
-    double m_dCloudRadiusRatio = 1.0;
-    BYTE m_bDrawUncertaintyLines = 0;
-    int m_bApplyGaussian = 1;
-    double m_dAngularPointingTolerance = 0.005;
-    BYTE m_bIgnoreDistanceMeasurements = 0;
-    std::unique_ptr<ToleranceColorZones> m_pToleranceColorZones;
-    std::unique_ptr<CTESettings> m_pCTESettings;
-    CString m_strWorkingFrameName;
-    WORD m_nJobOptionWord = 3;
-    double m_dJobOption19 = 1.0;
-    CString m_strNameSeparator = "::";
-    Vector m_frameAxisLengths{10.0, 10.0, 10.0};
-    CString m_strHiddenPointBarSeparator = "$";
-    std::unique_ptr<WorkingColorWrapper> m_pWorkingColor;
-    CString m_strCurrentGroupName;
-    std::unique_ptr<ShotGraphicsOptions> m_pShotGraphics;
-    BYTE m_bTemperatureCelsius = 0;
+    static constexpr BYTE m_nConfidenceRows = 13;
+    static const char* const m_strConfidenceLabels[m_nConfidenceRows];
+    static const double m_dConfidenceSigmas[m_nConfidenceRows];
     static const double m_dMetersPerUnit[5];
     static const char* const m_strUnitNames[5];
     static const char* const m_strUnitAbbrevs[5];
-    BYTE m_bViewRelativeToWorkingFrame = 0;
-    BYTE m_bPointLabelFlag = 1;
-    BYTE m_bShowInstrumentShots = 1;
-    BYTE m_bShowUncertaintyFields = 1;
-    int m_nJobOption12 = 0;
-    LOGFONT m_labelFont;
-    int m_nWatchPrecision = 4;
-    double m_dJobOption32 = 2.0;
-    int m_nJobOption32A = 0;
-    int m_bWriteCADImportLog = 0;
-    int m_nJobOptions20[6] = {1, 1, 1, 0, 1, 1};
-    BYTE m_bRemoveLegacyProps = 0;
-    std::unique_ptr<InspAutoFilter::Settings> m_inspAutoFilterSettings;
-    // What the inspection auto-filter works on: 1 the datums and feature checks, 2 CAD faces.
-    int m_nInspAutoFilterSource = 0;
-    // The faces picked for the auto-filter, by id (empty: every face of the job).
-    CDWordArray m_selectedFaces;
-    int m_nNextFaceId = 1;
-    // Guards the face-id counter; the 3D-PDF import draws ids from it too.
-    std::mutex m_criticalSection;
-    BYTE m_bEmbeddedPlansUpgraded = 0;
     // ---- end of job settings and the job file ----
 
     // ---- Relationships (relationships/RelationshipCommands.cpp) ----
@@ -2849,7 +2705,6 @@ public:
     int BuildSurfaceFeatureShapes();
     // ---- end of CAD faces by id ----
 
-
     // ---- Inspection auto-filter (gdt/CTDocInspAutoFilter.cpp) ----
     // The picks (points, point groups, clouds) filtered onto the faces of the job's source
     // (m_nInspAutoFilterSource, m_selectedFaces) with a copy of the stored settings, after the
@@ -2922,35 +2777,14 @@ public:
     // collection, object and point order.
     void CollectAllTargetRefs(BKWObArray<TargetRef>& refs) const;
 
-    std::unique_ptr<CollectionArray> m_pCollections;
-    std::unique_ptr<CollectionFolder> m_pCollectionFolders;
-    std::unique_ptr<CalloutWrapper> m_pCallouts;
-    std::unique_ptr<VXLayerManager> m_pLayerManager;
-    std::unique_ptr<SelectionWrapper> m_pSelection;
-    std::unique_ptr<CollectionReports> m_pJobReports;
-    // The guided workflows over the 3-D view.
-    std::unique_ptr<Guide> m_pGuide;
     Guide& GetGuide() const { return *m_pGuide; }
-    // The interactive frame from points and vectors, its picks kept between the selection modes.
-    std::unique_ptr<FramesByPointsAndVectors> m_pFramesByPointsAndVectors;
 
     // The open streamlined automatic measurement, null when none.
-    StreamAutoMeasDialog* m_pStreamAutoMeasDialog = nullptr;
     DSyncMeas* m_pSyncMeas = nullptr;
     DSyncMeasPoll* m_pSyncMeasPoll = nullptr;
     ModelessDialogTracker m_compositeCoreTracker;
     ModelessDialogTracker m_multiInstrumentTracker;
     ModelessDialogTracker m_quickAlignTracker;
-    DMCF* m_pClusterDialog = nullptr;
-    // The job's settings of the arrows of watch items (not kept in the job file).
-    std::unique_ptr<WatchArrowWrapper> m_pWatchArrows;
-    std::unique_ptr<VXRobotWrapper> m_pRobotWrapper;
-    std::unique_ptr<ProjectorRouter> m_pProjectorRouter;
-    // The theodolite observer's watches, fed only by the observer; and its open window, null when none.
-    std::unique_ptr<WatchItemList> m_pTheoObserverWatches;
-    DTheoMonitor* m_pTheoMonitor = nullptr;
-    // The open multi-measure window, null when none.
-    DMultiMeasure* m_pMultiMeasureDialog = nullptr;
     // The open "Big Text" window, null when none, and the snapshots it browses.
     DBig* m_pBigWindow = nullptr;
     BKWObArray<BigEntry> m_readoutBuffer;
@@ -2960,9 +2794,6 @@ private:
     // The datum alignment: the check of the last fit (owned) and what its move will move.
     // A new alignment check of that name and evaluation mode replaces the previous one.
     GDTDatumAlignmentCheck* NewDatumAlignmentCheck(const char* name, int mode);
-    GDTDatumAlignmentCheck* m_datumAlignmentCheck = nullptr;
-    BKWObArray<CollectionRef> m_objectsToMove;
-    BKWObArray<CollectionRef> m_instrumentsToMove;
     // Job file state (CTDocJobFile.cpp, CTDocOpenSave.cpp, CTDocRefresh.cpp).
     void CreateJobSettings();
     void ReadJobFile(CArchive& ar);
@@ -2980,49 +2811,256 @@ private:
     void RecallMeasurementRecords(Instrument& instrument);
     void RecallCollectionFolders();
     void LogFileEvent(const char* event);
+
+    // Instrument services.
+    bool m_instrumentLinksPermitted = true;
+
+    // Working frame state kept beside the reference (CTDocWorkingFrame.cpp).
+    bool m_bHideEmptyCategories = true;
+    // The read-out's history: the last point measured and the one before it.
+    bool m_bHandlingMeasurementNotice = false;
+    std::deque<std::function<void()>> m_measurementNotices;
+
+    // ---- The job: its members in their order ----
+public:
+    // The guided workflows over the 3-D view.
+    std::unique_ptr<Guide> m_pGuide;
+    CString m_strJobPassword;
+    // Held while the job is emptied.
+    bool m_processLock = false;
+    std::unique_ptr<CollectionArray> m_pCollections;
+    std::unique_ptr<CollectionFolder> m_pCollectionFolders;
+    std::unique_ptr<CollectionReports> m_pJobReports;
+    BKWObArray<CollectionRef> m_quickReportItems;
+    int m_nQuickReportPage = -1;
+    // The open GD&T datum and check editors with their previews.
+    std::unique_ptr<GDTEditorMgr> m_pGDTEditorMgr;
+    BKWObArray<GeomRelTypeBase> m_geomRelTypes;
+    std::unique_ptr<SelectionWrapper> m_pSelection;
+private:
+    std::unique_ptr<CribSheetProcessHandler> m_pCribSheetHandler;
+public:
+    // The job's settings of the arrows of watch items (not kept in the job file).
+    std::unique_ptr<ProjectorRouter> m_pProjectorRouter;
+    std::unique_ptr<VXRobotWrapper> m_pRobotWrapper;
+    // The picker that receives the CAD faces of the running face selection (modes 328 and 349); not
+    // owned, none when no pick is pending.
+    GDTFeatureSelectionHandler* m_pFacePickHandler = nullptr;
+    // The picker that receives the objects of the running object selection (mode 360); not owned,
+    // none when no pick is pending.
+    FeatureCheckBlobSelectionHandler* m_pObjectPickHandler = nullptr;
+    // The receiver of the annotations picked in mode 335; not owned, none when no pick is pending.
+    GDTAnnotationSelectionHandler* m_pExtraPickHandler = nullptr;
+    std::unique_ptr<CloudDisplayProps> m_pCloudDisplayProps;
+    std::unique_ptr<CloudThinner> m_pCloudThinner;
+    std::unique_ptr<WatchArrowWrapper> m_pWatchArrows;
+private:
+    bool m_bEmbeddedPlanOption = false; // the embedded plans folder's Hide All Subroutines
+public:
+    int m_bDrawSilhouettes = 0;
+    // "Draw Probe Tip" of measurement shots.
+    int m_bFitImmediately = 1;
+    std::unique_ptr<GFitProfileWrapper> m_pFitProfiles;
+    std::unique_ptr<FileLock> m_pFileLock;
+    std::unique_ptr<PresetView> m_pHomeView;
+    // The last weather readings an interface program sent; none valid until readings arrive.
+    VXIPWeatherWrap m_weather;
+    int m_nJobOption65 = 0;
+    int m_bDrawProbeTip = 1;
+    WORD m_wFileReserved = 0;
+    CString m_strFileReservedA;
+    CString m_strFileReservedB;
+    CString m_strFileProgramVersion;
+private:
+    std::unique_ptr<IMeasWrap> m_pMeasWizards;
+public:
+    BYTE m_bJobLogging = 1;
+private:
+    std::unique_ptr<LogWrapper> m_pJobLog = std::make_unique<LogWrapper>();
+public:
+    std::unique_ptr<GenFitModuleWrapper> m_pGenFitModule; // the pipe relationships module
+    std::unique_ptr<StrakelModuleWrapper> m_pStrakelModule;
+    std::unique_ptr<KelvorModuleWrapper> m_pKelvorModule; // the bucket module; not stored with the job
+private:
+    int m_nResultListener = 0;
+    MPResult m_mpResult;
+public:
+    std::unique_ptr<VXIPUserInteractionMode> m_userInteractionMode;
+    std::unique_ptr<TessOptions> m_pTessOptions;
+    std::unique_ptr<ColorObOpt> m_pColorObOpt;
+    int m_nJobOption40 = 1;
+    std::unique_ptr<VectorContainerDisplayOpt> m_pVectorGroupDisplayOpt;
+    std::unique_ptr<SurfProjOpts> m_pSurfProjOpts;
+    // The special plan mode ("Set Special MP Mode"): its switch and keyword.
+    int m_nPlanDialogOption = 0;
+    CString m_strPlanDialogText;
+    // A plan step waiting for an interactive selection, and its plan command id (0: none).
+    int m_nPendingPlanSelection = 0;
+    MPStep* m_pPendingPlanStep = nullptr;
+    std::unique_ptr<PlanWorkbooks> m_openWorkbooks;
+    // The analysis shape over the job's visible trimmed surfaces.
+    CStringArray m_objectSourceNames;
+    // The CAD import options (not stored with the job).
+    std::unique_ptr<CADFlags> m_pCADFlags;
+    // The interactive frame from points and vectors, its picks kept between the selection modes.
+    std::unique_ptr<FramesByPointsAndVectors> m_pFramesByPointsAndVectors;
+    int m_bBulkOperation = 0;
+private:
+    // The object inspection an interface program asked for.
+    int m_nPlanarityOption = 0;
+    std::unique_ptr<InstrumentRef> m_pInspectionInstrument;
+public:
+    // "Front of Sphere Interpretation": rotation drags turn the other way.
+    int m_bFrontOfSphereRotation = 0;
+    StreamAutoMeasDialog* m_pStreamAutoMeasDialog = nullptr;
+    std::unique_ptr<ShapeManager> m_pShapeManager;
+    std::unique_ptr<VXLayerManager> m_pLayerManager;
+private:
+    std::unique_ptr<InstrumentRef> m_pUndoInstrument;
+public:
+    int m_bMoveObjectsWithInstrument = 1;
+    int m_nDecimalPlaces = 4;
+    std::unique_ptr<CalloutWrapper> m_pCallouts;
+    // The open multi-measure window, null when none.
+    DMultiMeasure* m_pMultiMeasureDialog = nullptr;
+    DMCF* m_pClusterDialog = nullptr;
+    PresetViewArray m_presetViews;
+    BKWObArray<WatchConfiguration> m_watchConfigurations;
+    BKWObArray<HiddenPointBar> m_hiddenPointBars;
+    BKWObArray<FitReportItem> m_fitReportItems;
+    std::unique_ptr<ScaleBarWrapper> m_pScaleBars;
+    BKWObArray<TextBox> m_textBoxes;
+    std::array<Light, 8> m_lights = DefaultLights();
+    std::unique_ptr<UserDefaultParameters> m_pUserDefaults;
+private:
+    std::unique_ptr<BuildWrapper> m_pBuildWrapper;
+public:
+    WORD m_nViewAnimationSteps = 8;
+    BKWObArray<GridOptions> m_gridOptions;
+    // The motion since the current drag of the selection's objects began.
+    Transform m_dragTransform;
+private:
+    bool m_bRemoteMonitorCopy = false;
+    CString m_strRemoteMonitorTime;
     CString m_strRemoteMonitorComputer;
     CString m_strRemoteMonitorJob;
     UINT m_nRemoteMonitorPort = 800;
-    CString m_strRemoteMonitorTime;
-    bool m_bRemoteMonitorCopy = false;
+public:
+    BYTE m_nJobTransformCoordinates = 0;
+    BYTE m_nJobTransformRotation = 0;
+    std::unique_ptr<OptimizationParameters> m_optimizationParameters;
+    double m_dUncertaintyTolerance = 0.008;
+    WORD m_nPointDisplayLimit = 30;
+    std::unique_ptr<CGXPrintDevice> m_pPrintDevice;
+    // "Line arrow size factor": the head of an object's direction arrow relative to its length.
+    double m_dLineArrowSizeFactor = 0.05;
+    // Targets are drawn m_dTargetIconRadius job units large, or m_nTargetSizePixels pixels large
+    // while m_bFixTargetSize is set.
+    BYTE m_bFixTargetSize = 1;
+    BYTE m_bMonochromeHtmlReports = 0;
+    int m_nTargetSizePixels = 5;
+    BYTE m_bDimSurfaceBackSides = 1;
+    WORD m_nBigWindowCacheSize = 50;
+    BYTE m_bDistanceFromReference = 0;
+    CString m_strReferenceGroupName = "Group";
+    CString m_strReferenceTargetName = "Target";
+private:
+    std::unique_ptr<TargetRef> m_pLastMeasuredTarget;
+    std::unique_ptr<TargetRef> m_pPreviousMeasuredTarget;
+public:
+    int m_nSensitivitySamples = 1000;
+    BYTE m_nConfidenceIndex = 2;
+    double m_dUncertaintyFieldScale = 100.0;
+    double m_dCloudRadiusRatio = 1.0;
+    BYTE m_bDrawUncertaintyLines = 0;
+private:
+    RandomDataGenerator m_random;
+public:
+    int m_bApplyGaussian = 1;
+    double m_dAngularPointingTolerance = 0.005;
+    BYTE m_bIgnoreDistanceMeasurements = 0;
+    std::unique_ptr<BestFitOperationWrapper> m_pLastBestFit;
+    std::unique_ptr<ToleranceColorZones> m_pToleranceColorZones;
+    std::unique_ptr<CTESettings> m_pCTESettings;
+private:
+    std::unique_ptr<BlobRef> m_pWorkingFrameRef = std::make_unique<BlobRef>();
+public:
+    CString m_strWorkingFrameName;
+private:
+    Transform m_workingTransform;
+    Transform m_workingTransformInverse;
+    int m_bWorkingLeftHanded = 0;
+public:
+    WORD m_nJobOptionWord = 3;
+    double m_dJobOption19 = 1.0;
+    double m_dTargetIconRadius = 1.0;
+    CString m_strNameSeparator = "::";
+    Vector m_frameAxisLengths{10.0, 10.0, 10.0};
+    CString m_strHiddenPointBarSeparator = "$";
+    std::unique_ptr<WorkingColorWrapper> m_pWorkingColor;
+    CString m_strCurrentGroupName;
+    std::unique_ptr<ShotGraphicsOptions> m_pShotGraphics;
+    // The job's length unit: 0 metres, 1 centimetres, 2 millimetres, 3 feet, 4 inches (the default).
+    BYTE m_nUnits = 4;
+    BYTE m_bTemperatureCelsius = 0;
+private:
+    int m_nPriorMeasurementMode = 0;
+public:
+    BYTE m_bViewRelativeToWorkingFrame = 0;
+private:
+    BYTE m_bQuickReportRestorePending = 0;
+public:
+    BYTE m_bUseFullNames = 1;
+private:
+    BYTE m_bShowPoints = 1;
+public:
+    BYTE m_bPointLabelFlag = 1;
+    BYTE m_bShowInstruments = 1;
+    BYTE m_bShowInstrumentShots = 1;
+    BYTE m_bShowUncertaintyFields = 1;
+    BYTE m_bShowPointLabels = 0;
+    BYTE m_bShowObjectLabels = 0;
+    BYTE m_bDrawFrameLabels = 1;
+    BYTE m_bDisplayTargetLabels = 1;
+    int m_nJobOption12 = 0;
+    std::unique_ptr<DTransCopyObjectsHandler> m_pCopyHandler;
+    std::unique_ptr<DTransMoveObjectsHandler> m_pMoveHandler;
+    // The theodolite observer's watches, fed only by the observer; and its open window, null when none.
+    DTheoMonitor* m_pTheoMonitor = nullptr;
+    Vector m_observerPoint;
+    std::unique_ptr<WatchItemList> m_watchItems;
+    COLORREF m_labelFontColor = 0xFFFFFF;
+    LOGFONT m_labelFont;
+    int m_nWatchPrecision = 4;
+    double m_dJobOption32 = 2.0;
+    int m_nJobOption32A = 0;
+    int m_bWriteCADImportLog = 0;
+    int m_nJobOptions20[6] = {1, 1, 1, 0, 1, 1};
+private:
+    BKWObArray<CollectionRef> m_datumAlignRefsA;
+    BKWObArray<CollectionRef> m_datumAlignRefsB;
+    GDTDatumAlignmentCheck* m_pDatumAlignBuffer = nullptr;
+public:
+    BYTE m_bRemoveLegacyProps = 0;
+private:
+    BYTE m_bMeasurementsChanged = 1;
+    bool m_bViewUpdatePending = false;
+    bool m_bTreeUpdatePending = false;
+public:
+    // What the inspection auto-filter works on: 1 the datums and feature checks, 2 CAD faces.
+    int m_nInspAutoFilterSource = 0;
+    // The faces picked for the auto-filter, by id (empty: every face of the job).
+    CDWordArray m_selectedFaces;
+    std::unique_ptr<InspAutoFilter::Settings> m_inspAutoFilterSettings;
+    // Guards the face-id counter; the 3D-PDF import draws ids from it too.
+    std::mutex m_criticalSection;
+    int m_nNextFaceId = 1;
+    BYTE m_bEmbeddedPlansUpgraded = 0;
+private:
     BYTE m_bIncomingJob = 0;
     BYTE m_nLoadedVersion = 0;
     BYTE m_bMeasurementsCopy = 0;
-    BYTE m_bQuickReportRestorePending = 0;
     std::vector<std::shared_ptr<GDTFeatureBase*>> m_pendingFeatureUpdates;
-
-    // Instrument services.
-    int m_nPriorMeasurementMode = 0;
-    bool m_bViewUpdatePending = false;
-    bool m_bTreeUpdatePending = false;
-    std::unique_ptr<LogWrapper> m_pJobLog = std::make_unique<LogWrapper>();
-    RandomDataGenerator m_random;
-    bool m_instrumentLinksPermitted = true;
-
-    MPResult m_mpResult;
-    int m_nResultListener = 0;
-
-    std::unique_ptr<BlobRef> m_pWorkingFrameRef = std::make_unique<BlobRef>();
-    Transform m_workingTransform;
-    // Working frame state kept beside the reference (CTDocWorkingFrame.cpp).
-    Transform m_workingTransformInverse;
-    int m_bWorkingLeftHanded = 0;
-    BYTE m_bShowPoints = 1;
-    BYTE m_bMeasurementsChanged = 1;
-    bool m_bHideEmptyCategories = true;
-    bool m_bEmbeddedPlanOption = false; // the embedded plans folder's Hide All Subroutines
-    // The object inspection an interface program asked for.
-    LONG m_inspectionKind = 0;
-    std::unique_ptr<InstrumentRef> m_pInspectionInstrument;
-    // The read-out's history: the last point measured and the one before it.
-    std::unique_ptr<TargetRef> m_pLastMeasuredTarget;
-    std::unique_ptr<TargetRef> m_pPreviousMeasuredTarget;
-    std::unique_ptr<IMeasWrap> m_pMeasWizards;
-    std::unique_ptr<BuildWrapper> m_pBuildWrapper;
-    std::unique_ptr<CribSheetProcessHandler> m_pCribSheetHandler;
-    std::unique_ptr<InstrumentRef> m_pUndoInstrument;
-    bool m_bHandlingMeasurementNotice = false;
-    std::deque<std::function<void()>> m_measurementNotices;
 };
 
 // The active document; null when there is none.

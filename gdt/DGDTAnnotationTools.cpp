@@ -92,8 +92,8 @@ DGDTAnnotationTools::DGDTAnnotationTools()
 DGDTAnnotationTools::~DGDTAnnotationTools()
 {
     // A pending annotation pick has no receiver any more.
-    if (CTDoc* document = GetCurrentDoc(); document && document->m_pAnnotationSelectionHandler == &m_annotationPicker)
-        document->m_pAnnotationSelectionHandler = nullptr;
+    if (CTDoc* document = GetCurrentDoc(); document && document->m_pExtraPickHandler == &m_annotationPicker)
+        document->m_pExtraPickHandler = nullptr;
     m_pendingCheck.reset();
     if (m_hWnd)
         DestroyWindow();

@@ -114,7 +114,7 @@ void DGDTAnnotationTools::OnEditAnnotation()
     CTView* view = GetCurrentView();
     if (!document || !view)
         return;
-    document->m_pAnnotationSelectionHandler = &m_annotationPicker;
+    document->m_pExtraPickHandler = &m_annotationPicker;
     m_annotationPicker.m_mode = 1;
     view->BeginSelection(SelectionMode::SelectAnnotations, nullptr, FALSE);
 }
@@ -125,7 +125,7 @@ void DGDTAnnotationTools::OnDeleteAnnotation()
     CTView* view = GetCurrentView();
     if (!document || !view)
         return;
-    document->m_pAnnotationSelectionHandler = &m_annotationPicker;
+    document->m_pExtraPickHandler = &m_annotationPicker;
     m_annotationPicker.m_mode = 2;
     view->BeginSelection(SelectionMode::SelectAnnotations, nullptr, FALSE);
 }
@@ -136,7 +136,7 @@ void DGDTAnnotationTools::OnLocateInTree()
     CTView* view = GetCurrentView();
     if (!document || !view)
         return;
-    document->m_pAnnotationSelectionHandler = nullptr;
+    document->m_pExtraPickHandler = nullptr;
     view->BeginSelection(SelectionMode::LocateAnnotationInTree, nullptr, FALSE);
 }
 
@@ -185,7 +185,7 @@ void DGDTAnnotationTools::BeginCheckFacePick()
     CTView* view = GetCurrentView();
     if (!document || !view)
         return;
-    if (GDTFeatureSelectionHandler* picker = document->m_pFeatureSelectionHandler)
+    if (GDTFeatureSelectionHandler* picker = document->m_pFacePickHandler)
         picker->Clear();
     // Mode 349 serves only this panel: its two steps become one open-ended face step.
     EnsureSelectionPromptTables();

@@ -206,7 +206,7 @@ Annotation* DGDTAnnotationTools::GetLastCreatedAnnotation() const
 void DGDTAnnotationTools::GDTDatumFeaturePicker::OnSelectionDone()
 {
     if (CTDoc* document = GetCurrentDoc()) {
-        document->m_pFeatureSelectionHandler = nullptr;
+        document->m_pFacePickHandler = nullptr;
         CreateDatum();
     }
 }
@@ -296,7 +296,7 @@ void DGDTAnnotationTools::GDTCheckFeaturePicker::OnCheckFacesPicked()
     CTDoc* document = GetCurrentDoc();
     if (!document)
         return;
-    document->m_pFeatureSelectionHandler = nullptr;
+    document->m_pFacePickHandler = nullptr;
     m_owner.m_lastCreated = nullptr;
     if (!m_owner.m_pendingCheck)
         return;

@@ -10,16 +10,16 @@ FeatureCheckBlobSelectionHandler::~FeatureCheckBlobSelectionHandler()
 void FeatureCheckBlobSelectionHandler::Register(CTDoc& document)
 {
     m_document = &document;
-    document.m_pObjectSelectionHandler = this;
+    document.m_pObjectPickHandler = this;
 }
 
 bool FeatureCheckBlobSelectionHandler::IsPending() const
 {
-    return m_document && m_document->m_pObjectSelectionHandler == this;
+    return m_document && m_document->m_pObjectPickHandler == this;
 }
 
 void FeatureCheckBlobSelectionHandler::Forget()
 {
     if (IsPending())
-        m_document->m_pObjectSelectionHandler = nullptr;
+        m_document->m_pObjectPickHandler = nullptr;
 }

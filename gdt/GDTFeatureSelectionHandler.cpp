@@ -6,18 +6,18 @@
 GDTFeatureSelectionHandler::~GDTFeatureSelectionHandler()
 {
     if (IsPending())
-        m_document->m_pFeatureSelectionHandler = nullptr;
+        m_document->m_pFacePickHandler = nullptr;
 }
 
 void GDTFeatureSelectionHandler::Register(CTDoc& document)
 {
     m_document = &document;
-    document.m_pFeatureSelectionHandler = this;
+    document.m_pFacePickHandler = this;
 }
 
 bool GDTFeatureSelectionHandler::IsPending() const
 {
-    return m_document && m_document->m_pFeatureSelectionHandler == this;
+    return m_document && m_document->m_pFacePickHandler == this;
 }
 
 void GDTFeatureSelectionHandler::TakePicks(const SelectionWrapper& selection)

@@ -56,7 +56,7 @@ void* IconOf(UINT id)
 bool IsQolaMode()
 {
     const CTDoc* document = GetCurrentDoc();
-    return document && document->m_nSpecialMPMode && StringHelper::NameCompare(document->m_strSpecialMPKeyword, "QOLA");
+    return document && document->m_nPlanDialogOption && StringHelper::NameCompare(document->m_strPlanDialogText, "QOLA");
 }
 
 // A modal box serves the event loop: the run may end elsewhere meanwhile and delete this panel with

@@ -22,7 +22,7 @@ bool CustomerOperations()
 
 bool QolaOperations(const CTDoc* document)
 {
-    return document && document->m_nSpecialMPMode && document->m_strSpecialMPKeyword == "QOLA";
+    return document && document->m_nPlanDialogOption && document->m_strPlanDialogText == "QOLA";
 }
 
 } // namespace

@@ -31,6 +31,8 @@ class FastRenderModeWrapper;
 class FPSMonitor;
 class Instrument;
 class CDibSection;
+class CPrintDC;
+struct CPrintInfo;
 struct ModeCommand;
 class PresetView;
 class RemoteGraphicsViewable;
@@ -335,6 +337,11 @@ public:
     RemoteGraphicsViewable& GetRemoteViewable() const { return *m_pRemoteViewable; }
     // "Capture Graphics > To Printer": the view drawn offscreen at a chosen resolution onto one page.
     void PrintView();
+    // The framework's print cycle, run by its print preview (command 57607): the print dialog, with
+    // nothing to begin or end.
+    BOOL OnPreparePrinting(CPrintInfo* info) override;
+    void OnBeginPrinting(CPrintDC* dc, CPrintInfo* info) override;
+    void OnEndPrinting(CPrintDC* dc, CPrintInfo* info) override;
     // The text and the last system error as "%s\n\nError %d" in an OK box.
     void ShowPrintError(const CString& text);
     // The view's picture in the open Word job report; the report's result, 0 without report or picture.
@@ -437,9 +444,11 @@ public:
 
     // One motion event: the zoom value scales the view, the rotation (view axes) and the translation
     // (pixels) move it about the rotation centre.
-    void OnSpaceBallMotion(Transform& delta, double& zoom);
-    void OnSpaceBallZero();
+    virtual void OnSpaceBallMotion(Transform& delta, double& zoom);
+    // No motion: nothing to do.
+    virtual void OnSpaceBallZero();
     SpaceBallHandler& GetSpaceBall() const { return *m_pSpaceBall; }
+    const CursorPrompter& GetCursorPrompter() const { return m_prompter; }
     // While a callout page with a locked viewpoint is shown, zooms, pans and turns are ignored.
     bool IsNavigationLocked() const;
     // Writes the text into the main frame's status bar.

@@ -307,6 +307,20 @@ TEST_F(Backups, OldBackupsAreRemovedByAgeExceptReadOnlyFiles)
     EXPECT_FALSE(backups().RemoveOldFiles(backupDir + "*.none"));
 }
 
+// The program's job ends its old backups when it goes; a measurements copy going leaves them.
+TEST_F(Backups, TheJobsEndRemovesOldBackupsButACopysEndDoesNot)
+{
+    const CString old = app.GetBackupDir() + "old.dov";
+    ScratchFolder::Write(old.str(), "x");
+    backups().m_nRemoveAfterDays = 0;
+    now = CTime::GetCurrentTime() + CTimeSpan(10);
+    delete Job().CreateMeasurementsCopy();
+    EXPECT_TRUE(platform::FileExists(old));
+    app.CloseAllDocuments(FALSE);
+    ASSERT_EQ(GetCurrentDoc(), nullptr);
+    EXPECT_FALSE(platform::FileExists(old));
+}
+
 TEST_F(Backups, SettingsAreStoredAtOnceAndReadNormalised)
 {
     EXPECT_TRUE(backups().SetRestorePointOptions(0, 1, 20, 30));

@@ -32,7 +32,7 @@ TEST_F(GDTBarCommands, ToolCommandsActOnlyWhileTheBarIsShown)
     ASSERT_FALSE(frame->IsGDTBarShown()) << "the bar starts hidden";
     view.PostMessage(WM_COMMAND, ID_GDTT_DATUM, 0);
     Pump();
-    EXPECT_EQ(Job().m_pFeatureSelectionHandler, nullptr);
+    EXPECT_EQ(Job().m_pFacePickHandler, nullptr);
     EXPECT_EQ(Job().m_pSelection->mode, SelectionMode::None);
 
     frame->ShowWindow(SW_SHOW);
@@ -40,9 +40,9 @@ TEST_F(GDTBarCommands, ToolCommandsActOnlyWhileTheBarIsShown)
     ASSERT_TRUE(frame->IsGDTBarShown());
     // The button posts its command to the view, which records it and calls the panel back.
     ASSERT_TRUE(platform::UserActions::Click(Tools(), int(IDC_GDTT_DATUM)));
-    EXPECT_EQ(Job().m_pFeatureSelectionHandler, nullptr) << "posted, not sent";
+    EXPECT_EQ(Job().m_pFacePickHandler, nullptr) << "posted, not sent";
     Pump();
-    EXPECT_EQ(Job().m_pFeatureSelectionHandler, &Tools().GetDatumPicker());
+    EXPECT_EQ(Job().m_pFacePickHandler, &Tools().GetDatumPicker());
     EXPECT_EQ(Job().m_pSelection->mode, SelectionMode::SelectFacesInTheDesiredFeature);
     EXPECT_EQ(view.GetLastCommandWrapper().GetLastCommand(), ID_GDTT_DATUM);
     view.CancelSelection();

@@ -156,4 +156,35 @@ TEST_F(Splash, TheViewsFirstUpdateFadesTheSplashOutAndTheViewRepaintsWhatItCover
     SetCurrentDoc(nullptr);
 }
 
+// The start-up window shown in place of the splash goes the same way at the view's first tick.
+TEST_F(Splash, TheViewsFirstTickAlsoFadesOutTheSecondStartUpWindow)
+{
+    CTApp app;
+    CTDoc document;
+    document.OnNewDocument();
+    SetCurrentDoc(&document);
+    CMainFrame frame;
+    ASSERT_TRUE(frame.LoadFrame(IDR_MAINFRAME));
+    app.m_pMainWnd = &frame;
+    CTView view;
+    document.AddView(&view);
+    ASSERT_TRUE(view.Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 200, 100), &frame, AFX_IDW_PANE_FIRST));
+    frame.SetActiveView(&view);
+
+    auto* second = new CSplashScreen(&app.GetSecondSplashTracker(), nullptr);
+    ASSERT_TRUE(second->SetBitmap(IDB_SPLASH));
+    ASSERT_TRUE(DlgFontCode::PreModelessWithFont(second, CSplashScreen::IDD));
+    SetWindowAlphaTransparency(second, 255);
+    ASSERT_TRUE(app.GetSecondSplashTracker().IsPopped());
+    view.OnInitialUpdate();
+    view.SendMessage(WM_TIMER, CTView::kSplashTimer, 0);
+    EXPECT_FALSE(app.GetSecondSplashTracker().IsPopped());
+    EXPECT_EQ(app.GetSecondSplashTracker().GetDlg(), nullptr);
+    EXPECT_FALSE(platform::EventLoop::Get().HasTimer(view.GetSafeHwnd(), CTView::kSplashTimer));
+
+    frame.SetActiveView(nullptr);
+    app.m_pMainWnd = nullptr;
+    SetCurrentDoc(nullptr);
+}
+
 } // namespace

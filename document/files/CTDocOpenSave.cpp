@@ -26,6 +26,8 @@
 #include "document/measuring/BigEntry.h"
 #include "document/selection/SelectionWrapper.h"
 #include "document/transform/DTransObjectsHandlers.h"
+#include "instruments/cluster/DMCF.h"
+#include "instruments/dialogs/DBig.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/MonitorDuration.h"
 #include "plans/PlanWorkbooks.h"
@@ -46,7 +48,6 @@ BOOL CTDoc::OnNewDocument()
         return FALSE;
     SetUpNewJob();
     SetModifiedFlag(FALSE); // what a new job starts with is no change
-    NameClusterSessionJob();
     JobWindowObserver::NotifyAll([](JobWindowObserver& window) { window.OnPresetViewsChanged(); });
     return TRUE;
 }
@@ -69,6 +70,8 @@ void CTDoc::SetUpNewJob()
     m_pScaleBars->m_types.Add(new ScaleBarType);
     m_hiddenPointBars.Add(new HiddenPointBar);
     CreatePresetViews();
+    m_pUndoInstrument->Invalidate();
+    NameClusterSessionJob();
     m_bQuickReportRestorePending = 1;
 }
 
@@ -288,6 +291,8 @@ void CTDoc::RefreshAfterDelete()
     // the side (an open in progress, a measurements copy) lets go of nothing.
     if (GetCurrentDoc() != this)
         return;
+    if (m_pGuide && !m_bMeasurementsCopy)
+        m_pGuide->Reset();
     JobWindowObserver::NotifyAll([](JobWindowObserver& window) { window.OnJobContentsDeleted(); });
     if (ProgramServices* program = ProgramServices::Get())
         program->GetBackups().ClearRestorePoints();
@@ -322,6 +327,12 @@ void CTDoc::DeleteContents()
         if (tracker)
             tracker->CloseDialog();
     CloseMeasurementWindows();
+    // The big read-out window shows entries deleted below; the cluster dialog works on this job.
+    if (m_pBigWindow)
+        m_pBigWindow->DestroyWindow();
+    if (m_pClusterDialog)
+        m_pClusterDialog->DestroyWindow();
+    m_pClusterDialog = nullptr;
     m_fitQueryReportTracker.CloseDialog();
     m_pCallouts->SetCalloutViewActive(false);
     m_pFileLock->Unlock();

@@ -15,8 +15,8 @@ const bool g_annotationPicksRegistered = [] {
 
 void CTDoc::CompleteAnnotationPick()
 {
-    if (GDTAnnotationSelectionHandler* receiver = m_pAnnotationSelectionHandler) {
-        m_pAnnotationSelectionHandler = nullptr;
+    if (GDTAnnotationSelectionHandler* receiver = m_pExtraPickHandler) {
+        m_pExtraPickHandler = nullptr;
         receiver->OnAnnotationsPicked();
     }
 }

@@ -38,14 +38,14 @@ bool IsSurfaceDatum(const DatumBase* datum)
 
 GDTDatumAlignmentCheck* CTDoc::NewDatumAlignmentCheck(const char* name, int mode)
 {
-    delete m_datumAlignmentCheck;
-    m_datumAlignmentCheck = new GDTDatumAlignmentCheck;
-    m_datumAlignmentCheck->SetName(BKWLang.Get(name));
-    m_datumAlignmentCheck->SetEvaluationMode(mode);
+    delete m_pDatumAlignBuffer;
+    m_pDatumAlignBuffer = new GDTDatumAlignmentCheck;
+    m_pDatumAlignBuffer->SetName(BKWLang.Get(name));
+    m_pDatumAlignBuffer->SetEvaluationMode(mode);
     // It knows the active collection's list but is not in it: it never shows in the job tree.
     if (Collection* active = m_pCollections->GetActiveCollection())
-        m_datumAlignmentCheck->SetCollectionFeatureChecks(&active->GetFeatureChecks());
-    return m_datumAlignmentCheck;
+        m_pDatumAlignBuffer->SetCollectionFeatureChecks(&active->GetFeatureChecks());
+    return m_pDatumAlignBuffer;
 }
 
 bool CTDoc::AlignToDatums(DatumBucket& datums, CStringArray& messages, int fromCheck)
@@ -140,11 +140,11 @@ bool CTDoc::AlignToDatums(DatumBucket& datums, CStringArray& messages, int fromC
 
 GDTCheckBase* CTDoc::GetDatumAlignmentCheck() const
 {
-    return m_datumAlignmentCheck;
+    return m_pDatumAlignBuffer;
 }
 
 const Transform& CTDoc::GetDatumAlignmentTransform() const
 {
     static const Transform identity;
-    return m_datumAlignmentCheck ? m_datumAlignmentCheck->GetPointTransform() : identity;
+    return m_pDatumAlignBuffer ? m_pDatumAlignBuffer->GetPointTransform() : identity;
 }

@@ -76,11 +76,11 @@ void CTDoc::RunDatumAlignment()
         AfxMessageBox(text, MB_OK);
         return;
     }
-    m_objectsToMove.DeleteAll();
-    m_instrumentsToMove.DeleteAll();
+    m_datumAlignRefsA.DeleteAll();
+    m_datumAlignRefsB.DeleteAll();
     AddAlignmentInstrument(datums);
     m_pSelection->Clear();
-    if (m_alignmentPromptForMoves || (m_objectsToMove.GetSize() == 0 && m_instrumentsToMove.GetSize() == 0)) {
+    if (m_alignmentPromptForMoves || (m_datumAlignRefsA.GetSize() == 0 && m_datumAlignRefsB.GetSize() == 0)) {
         ViewHint::SelectionStart start(SelectionMode::SelectObjectsToMoveForAlignment, nullptr, TRUE);
         UpdateAllViews(nullptr, ViewHint::BeginSelection, &start);
         return;
@@ -99,28 +99,28 @@ void CTDoc::AddAlignmentInstrument(const DatumBucket& datums)
     }
     instruments.RemoveDuplicates();
     if (instruments.GetSize() == 1)
-        m_instrumentsToMove.Add(new InstrumentRef(*instruments.GetAt(0)));
+        m_datumAlignRefsB.Add(new InstrumentRef(*instruments.GetAt(0)));
 }
 
 void CTDoc::ApplyDatumAlignment()
 {
     // The objects come from the first step of the selection, the instruments from the second.
-    AppendPicked<BlobRef>(m_pSelection->firstStagePicks, m_objectsToMove);
-    AppendPicked<InstrumentRef>(m_pSelection->picks, m_instrumentsToMove);
-    if (m_objectsToMove.GetSize() == 0 && m_instrumentsToMove.GetSize() == 0) {
+    AppendPicked<BlobRef>(m_pSelection->firstStagePicks, m_datumAlignRefsA);
+    AppendPicked<InstrumentRef>(m_pSelection->picks, m_datumAlignRefsB);
+    if (m_datumAlignRefsA.GetSize() == 0 && m_datumAlignRefsB.GetSize() == 0) {
         AfxMessageBox(BKWLang.Get("Nothing was selected to move; no alignment performed."), MB_OK);
         return;
     }
-    RemoveRepeatedReferences<BlobRef>(m_objectsToMove);
-    RemoveRepeatedReferences<InstrumentRef>(m_instrumentsToMove);
+    RemoveRepeatedReferences<BlobRef>(m_datumAlignRefsA);
+    RemoveRepeatedReferences<InstrumentRef>(m_datumAlignRefsB);
 
     const Transform motion = GetDatumAlignmentTransform();
     BestFitOperationWrapper& record = GetBestFitOperation();
     record.Reset();
     record.m_transform = motion;
     CollectionArray& database = GetDatabase();
-    for (unsigned long i = 0; i < m_objectsToMove.GetSize(); ++i) {
-        const auto& reference = static_cast<const BlobRef&>(*m_objectsToMove.GetAt(i));
+    for (unsigned long i = 0; i < m_datumAlignRefsA.GetSize(); ++i) {
+        const auto& reference = static_cast<const BlobRef&>(*m_datumAlignRefsA.GetAt(i));
         Blob* object = database.GetBlob(reference);
         if (!object)
             continue;
@@ -131,8 +131,8 @@ void CTDoc::ApplyDatumAlignment()
         object->GetHistory().AddEntry(BKWLang.Get("Object Moved by GD&T Datum Alignment"), LogEntry::eHistory);
         object->MoveFromOriginal(motion);
     }
-    for (unsigned long i = 0; i < m_instrumentsToMove.GetSize(); ++i) {
-        const auto& reference = static_cast<const InstrumentRef&>(*m_instrumentsToMove.GetAt(i));
+    for (unsigned long i = 0; i < m_datumAlignRefsB.GetSize(); ++i) {
+        const auto& reference = static_cast<const InstrumentRef&>(*m_datumAlignRefsB.GetAt(i));
         Instrument* instrument = database.GetInstrument(reference);
         if (!instrument)
             continue;
@@ -144,13 +144,13 @@ void CTDoc::ApplyDatumAlignment()
     }
     UpdateTreeAndView();
     if (m_alignmentQuickReport)
-        QuickReportItem(m_datumAlignmentCheck, 0, 0);
-    if (m_datumAlignmentCheck)
-        m_datumAlignmentCheck->LogAlignment();
+        QuickReportItem(m_pDatumAlignBuffer, 0, 0);
+    if (m_pDatumAlignBuffer)
+        m_pDatumAlignBuffer->LogAlignment();
 
-    delete m_datumAlignmentCheck;
-    m_datumAlignmentCheck = nullptr;
-    m_objectsToMove.DeleteAll();
-    m_instrumentsToMove.DeleteAll();
+    delete m_pDatumAlignBuffer;
+    m_pDatumAlignBuffer = nullptr;
+    m_datumAlignRefsA.DeleteAll();
+    m_datumAlignRefsB.DeleteAll();
     m_pSelection->Clear();
 }

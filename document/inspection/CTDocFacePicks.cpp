@@ -12,7 +12,7 @@ namespace
 const bool g_facePicksRegistered = [] {
     // Enter in mode 328: the pending picker takes the picks; without one nothing happens.
     SelectionBodies::Register("CTDoc::OnSelectFacesInTheDesiredFeature", [](SelectionBodyCall& call) {
-        GDTFeatureSelectionHandler* picker = call.doc.m_pFeatureSelectionHandler;
+        GDTFeatureSelectionHandler* picker = call.doc.m_pFacePickHandler;
         if (!picker)
             return;
         picker->TakePicks(*call.doc.m_pSelection);
@@ -33,32 +33,32 @@ const bool g_facePicksRegistered = [] {
 // Each pending picker is forgotten before it is told, so that one it registers meanwhile stays pending.
 void CTDoc::CompleteFeatureFacePick()
 {
-    if (GDTFeatureSelectionHandler* picker = m_pFeatureSelectionHandler) {
-        m_pFeatureSelectionHandler = nullptr;
+    if (GDTFeatureSelectionHandler* picker = m_pFacePickHandler) {
+        m_pFacePickHandler = nullptr;
         picker->OnSelectionDone();
     }
 }
 
 void CTDoc::CompleteTwoFeatureFacePick()
 {
-    if (GDTFeatureSelectionHandler* picker = m_pFeatureSelectionHandler) {
-        m_pFeatureSelectionHandler = nullptr;
+    if (GDTFeatureSelectionHandler* picker = m_pFacePickHandler) {
+        m_pFacePickHandler = nullptr;
         picker->OnCheckFacesPicked();
     }
 }
 
 void CTDoc::CancelFaceSelection()
 {
-    if (GDTFeatureSelectionHandler* picker = m_pFeatureSelectionHandler) {
-        m_pFeatureSelectionHandler = nullptr;
+    if (GDTFeatureSelectionHandler* picker = m_pFacePickHandler) {
+        m_pFacePickHandler = nullptr;
         picker->OnSelectionCancelled();
     }
 }
 
 void CTDoc::CompleteObjectPick()
 {
-    if (FeatureCheckBlobSelectionHandler* picker = m_pObjectSelectionHandler) {
-        m_pObjectSelectionHandler = nullptr;
+    if (FeatureCheckBlobSelectionHandler* picker = m_pObjectPickHandler) {
+        m_pObjectPickHandler = nullptr;
         picker->OnObjectsPicked();
     }
 }

@@ -44,7 +44,7 @@ void CTDoc::SendInspectionGeometry()
     const Transform toInstrument = instrument.GetPlacement().GetInverse();
     const double k = UnitsToInchesFactor();
 
-    if (m_inspectionKind == 1) {
+    if (m_nPlanarityOption == 1) {
         auto* circle = dynamic_cast<Circle*>(&object);
         if (!circle)
             return;
@@ -56,7 +56,7 @@ void CTDoc::SendInspectionGeometry()
         instrument.GetQuickSock().SendPacket(packet);
         return;
     }
-    if (m_inspectionKind != 2)
+    if (m_nPlanarityOption != 2)
         return;
 
     const Plane* plane = dynamic_cast<Plane*>(&object);
@@ -66,7 +66,7 @@ void CTDoc::SendInspectionGeometry()
         if (!surface) {
             AfxMessageBox(BKWLang.Get("You must select either a plane or a planar surface"), MB_OK);
             const InstrumentRef again = *m_pInspectionInstrument;
-            BeginInstrumentInspection(again, m_inspectionKind);
+            BeginInstrumentInspection(again, m_nPlanarityOption);
             return;
         }
         fitted = std::make_unique<Plane>();

@@ -5,6 +5,9 @@
 #include <cstring>
 
 #include "document/CTDocParts.h"
+#include "document/ProgramServices.h"
+#include "document/files/BackupWrapper.h"
+#include "document/files/JobFileVersion.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "reports/ReportOptionsABDelta.h"
 #include "reports/ReportOptionsAxis.h"
@@ -16,7 +19,7 @@ const double CTDoc::m_dMetersPerUnit[5] = {1.0, 0.01, 0.001, 0.3048, 0.0254};
 const char* const CTDoc::m_strUnitNames[5] = {"Meters", "Centimeters", "Millimeters", "Feet", "Inches"};
 const char* const CTDoc::m_strUnitAbbrevs[5] = {"m", "cm", "mm", "ft", "in"};
 
-const char* const CTDoc::m_strConfidenceLabels[kConfidenceRows] = {
+const char* const CTDoc::m_strConfidenceLabels[m_nConfidenceRows] = {
     "50% Confidence Interval (0.6745 sigma)",  "60% Confidence Interval (0.84 sigma)",
     "68.26% Confidence Interval (1.0 sigma)",  "80% Confidence Interval (1.28 sigma)",
     "90% Confidence Interval (1.645 sigma)",   "95% Confidence Interval (1.96 sigma)",
@@ -25,7 +28,7 @@ const char* const CTDoc::m_strConfidenceLabels[kConfidenceRows] = {
     "99.9% Confidence Interval (3.30 sigma)",  "99.99% Confidence Interval (4.0) sigma",
     "99.9999% Confidence Interval (5.0 sigma)",
 };
-const double CTDoc::m_dConfidenceSigmas[kConfidenceRows] = {0.6745, 0.84, 1.0,  1.28, 1.645, 1.96, 2.0,
+const double CTDoc::m_dConfidenceSigmas[m_nConfidenceRows] = {0.6745, 0.84, 1.0,  1.28, 1.645, 1.96, 2.0,
                                                             2.33,   2.57, 3.0,  3.3,  4.0,   5.0};
 
 void CTDoc::SetDefaults(bool& keepQuickReportPage)
@@ -33,7 +36,7 @@ void CTDoc::SetDefaults(bool& keepQuickReportPage)
     if (!keepQuickReportPage)
         m_nQuickReportPage = -1;
     m_bIncomingJob = 0;
-    m_nSpecialMPMode = 0;
+    m_nPlanDialogOption = 0;
     m_nLoadedVersion = 0;
     m_bMeasurementsCopy = 0;
     m_nResultListener = 0;
@@ -55,6 +58,9 @@ void CTDoc::SetDefaults(bool& keepQuickReportPage)
     m_pToleranceColorZones->SetDefaults();
     m_optimizationParameters->SetDefaults();
     m_pLastBestFit->Reset();
+    // Only the program's job has restore points; a job read on the side leaves them as they are.
+    if (ProgramServices* program = ProgramServices::Get(); program && GetCurrentDoc() == this)
+        program->GetBackups().ClearRestorePoints();
     m_inspAutoFilterSettings->SetDefaults(*this);
     m_nInspAutoFilterSource = 0;
     m_selectedFaces.RemoveAll();
@@ -69,6 +75,7 @@ void CTDoc::SetDefaults(bool& keepQuickReportPage)
     m_bDrawSilhouettes = 0;
     m_bFitImmediately = 1;
     m_nJobOption65 = 0;
+    m_strFileProgramVersion = ProgramVersionText();
     m_bJobLogging = 1;
     m_nJobOption40 = 1;
     m_objectSourceNames.RemoveAll();
@@ -201,8 +208,6 @@ void CTDoc::AddWatchTextBox(const char* title, const Vector2D& topLeft, const Ve
 
 CGXPrintDevice& CTDoc::GetGridPrintDevice()
 {
-    if (!m_pPrintDevice)
-        m_pPrintDevice = std::make_unique<CGXPrintDevice>();
     return *m_pPrintDevice;
 }
 
@@ -233,9 +238,9 @@ CString CTDoc::GetTemperatureUnitName(bool abbreviated) const
     return BKWLang.Get(m_bTemperatureCelsius ? "Celsius" : "Fahrenheit");
 }
 
-double CTDoc::GetConfidenceFactor(CString* label) const
+double CTDoc::GetConfidenceInterval(CString* label) const
 {
-    int row = m_nConfidenceIndex < kConfidenceRows ? m_nConfidenceIndex : 2;
+    int row = m_nConfidenceIndex < m_nConfidenceRows ? m_nConfidenceIndex : 2;
     if (label)
         *label = BKWLang.Get(m_strConfidenceLabels[row]);
     return m_dConfidenceSigmas[row];
@@ -249,7 +254,7 @@ void CTDoc::CreateJobSettings()
     m_pRobotWrapper = std::make_unique<VXRobotWrapper>();
     m_pRobotWrapper->SetDocument(this);
     m_pProjectorRouter = std::make_unique<ProjectorRouter>(*this);
-    m_pTheoObserverWatches = std::make_unique<WatchItemList>();
+    m_watchItems = std::make_unique<WatchItemList>();
     m_pFitProfiles = std::make_unique<GFitProfileWrapper>();
     m_pFileLock = std::make_unique<FileLock>();
     m_pHomeView = std::make_unique<PresetView>();
@@ -270,4 +275,5 @@ void CTDoc::CreateJobSettings()
     m_pShotGraphics = std::make_unique<ShotGraphicsOptions>();
     m_inspAutoFilterSettings = std::make_unique<InspAutoFilter::Settings>();
     m_pUserDefaults = std::make_unique<UserDefaultParameters>();
+    m_pPrintDevice = std::make_unique<CGXPrintDevice>();
 }

@@ -274,7 +274,7 @@ TEST_F(GDTToolBar, DimensionCommandsGiveTheCheckTheModesDimension)
     EXPECT_EQ(limit->m_maxValue, 1.5);
     EXPECT_EQ(limit->GetQuantity(), GDTDimension::Length);
     // The check picker waits for the faces of the one-step face pick.
-    EXPECT_EQ(job.document.m_pFeatureSelectionHandler, &tools.GetCheckPicker());
+    EXPECT_EQ(job.document.m_pFacePickHandler, &tools.GetCheckPicker());
     EXPECT_EQ(job.Selection().mode, SelectionMode::SelectFacesForFeature1Of2);
     const BKWObArray<Item>& steps = SelectionPrompts[ModeNumber(SelectionMode::SelectFacesForFeature1Of2)];
     ASSERT_EQ(steps.GetSize(), 1u);
@@ -318,7 +318,7 @@ TEST_F(GDTToolBar, ToleranceCommandsPutTheToleranceIntoEveryTier)
     ASSERT_NE(composite, nullptr);
     EXPECT_EQ(composite->GetTolerance(), 0.3);
     EXPECT_EQ(composite->GetLowerTierTolerance(), 0.3);
-    EXPECT_EQ(job.document.m_pFeatureSelectionHandler, &tools.GetCheckPicker());
+    EXPECT_EQ(job.document.m_pFacePickHandler, &tools.GetCheckPicker());
 
     Type(IDC_GDTT_VALUE1, "0.4");
     tools.OnCompositeSurfaceProfile();
@@ -372,10 +372,10 @@ TEST_F(GDTToolBar, PickedFacesBecomeADatumWithTheFirstFreeLetter)
     AddDatumAnnotation("D");
     ASSERT_TRUE(UserActions::SelectText(tools, int(IDC_GDTT_VIEW_LIST), "Top"));
     tools.OnDatum();
-    EXPECT_EQ(job.document.m_pFeatureSelectionHandler, &tools.GetDatumPicker());
+    EXPECT_EQ(job.document.m_pFacePickHandler, &tools.GetDatumPicker());
     EXPECT_EQ(job.Selection().mode, SelectionMode::SelectFacesInTheDesiredFeature);
     PickAndFinish({{faces.top, onTop}, {faces.top, onTop + Vector(5, 0, 0)}});
-    EXPECT_EQ(job.document.m_pFeatureSelectionHandler, nullptr);
+    EXPECT_EQ(job.document.m_pFacePickHandler, nullptr);
 
     ASSERT_EQ(Annotations().GetSize(), 4u);
     auto* datum = dynamic_cast<AnnotateDatum*>(LastAnnotation());
@@ -418,7 +418,7 @@ TEST_F(GDTToolBar, ADatumPickWithoutPointsMakesNothing)
     tools.OnDatum();
     PickAndFinish({});
     EXPECT_EQ(Annotations().GetSize(), 0u);
-    EXPECT_EQ(job.document.m_pFeatureSelectionHandler, nullptr);
+    EXPECT_EQ(job.document.m_pFacePickHandler, nullptr);
 }
 
 // ---- Check picker ----
@@ -446,7 +446,7 @@ TEST_F(GDTToolBar, PickedFacesCompleteThePendingCheckAndItsAnnotation)
     EXPECT_EQ(pending->GetAnnotationViewIndex(), 2);
     ASSERT_EQ(pending->GetAnnotationViewNames().GetSize(), 3);
     EXPECT_EQ(pending->GetAnnotationViewNames()[0], "<current view>");
-    EXPECT_EQ(job.document.m_pFeatureSelectionHandler, nullptr);
+    EXPECT_EQ(job.document.m_pFacePickHandler, nullptr);
 }
 
 TEST_F(GDTToolBar, PicksThatAreNotOnePointPerFaceDiscardThePendingCheck)
@@ -517,7 +517,7 @@ TEST_F(GDTToolBar, EditModeOpensAnEditorPerPickedAnnotationAndAsksNothing)
     job.view.FinishSelection();
     EXPECT_EQ(job.document.m_pGDTEditorMgr->GetTrackers().size(), 3u);
     EXPECT_TRUE(host.MessageTexts().empty());
-    EXPECT_EQ(job.document.m_pAnnotationSelectionHandler, nullptr);
+    EXPECT_EQ(job.document.m_pExtraPickHandler, nullptr);
 }
 
 TEST_F(GDTToolBar, DeleteAsksFirstAndRemovesThePickedAnnotations)
@@ -547,7 +547,7 @@ TEST_F(GDTToolBar, LocateInTreeLeavesNoAnnotationReceiver)
 {
     tools.OnDeleteAnnotation();
     tools.OnLocateInTree();
-    EXPECT_EQ(job.document.m_pAnnotationSelectionHandler, nullptr);
+    EXPECT_EQ(job.document.m_pExtraPickHandler, nullptr);
     EXPECT_EQ(job.Selection().mode, SelectionMode::LocateAnnotationInTree);
 }
 } // namespace gdt_tool_bar_test

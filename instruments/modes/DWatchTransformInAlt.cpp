@@ -93,7 +93,7 @@ BOOL DWatchTransformInAlt::OnInitDialog()
     }
     // The rotations read as roll, pitch and yaw in the job's "QOLA" mode.
     const CTDoc* job = GetCurrentDoc();
-    const bool qola = job && job->m_nSpecialMPMode && StringHelper::NameCompare(job->m_strSpecialMPKeyword, "QOLA");
+    const bool qola = job && job->m_nPlanDialogOption && StringHelper::NameCompare(job->m_strPlanDialogText, "QOLA");
     m_labels[rotationX].SetWindowText(BKWLang.Get(qola ? "Roll" : "Rx"));
     m_labels[rotationY].SetWindowText(BKWLang.Get(qola ? "Pitch" : "Ry"));
     m_labels[rotationZ].SetWindowText(BKWLang.Get(qola ? "Yaw" : "Rz"));

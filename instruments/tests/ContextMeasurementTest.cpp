@@ -296,15 +296,20 @@ TEST(MeasurementWindows, CloseWithTheirJob)
         ASSERT_NE(window, nullptr);
         EXPECT_TRUE(open(window));
     }
-    // A new job in the same document: the measuring windows go, the big-text read-out stays.
+    // A new job in the same document: the measuring windows go, and so does the big-text read-out,
+    // whose entries go with the job.
     ASSERT_TRUE(doc->OnNewDocument());
-    EXPECT_FALSE(open(windows[0]));
-    EXPECT_FALSE(open(windows[1]));
-    EXPECT_TRUE(open(windows[2]));
+    for (const CWnd* window : windows)
+        EXPECT_FALSE(open(window));
     EXPECT_EQ(doc->GetStreamAutoMeas(), nullptr);
     EXPECT_EQ(doc->GetSyncMeasPoll(), nullptr);
+    EXPECT_EQ(doc->GetBigWindow(), nullptr);
+
+    // The document's end closes a window opened since.
+    const CWnd* big = doc->ShowBigTextWindow();
+    ASSERT_NE(big, nullptr);
     doc.reset();
-    EXPECT_FALSE(open(windows[2])) << "a window left open would work on a job that is gone";
+    EXPECT_FALSE(open(big)) << "a window left open would work on a job that is gone";
 }
 
 TEST(ContextMeasurementPacket, SurvivesItsRecord)

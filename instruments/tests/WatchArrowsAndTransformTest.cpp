@@ -174,8 +174,8 @@ TEST_F(TransformReadout, RotationLabelsOfTheNamedMode)
         const char* roll;
     };
     for (const Case& c : {Case{1, "qola", "Roll"}, Case{0, "QOLA", "Rx"}, Case{1, "OTHER", "Rx"}}) {
-        doc.m_nSpecialMPMode = c.mode;
-        doc.m_strSpecialMPKeyword = c.keyword;
+        doc.m_nPlanDialogOption = c.mode;
+        doc.m_strPlanDialogText = c.keyword;
         DWatchTransformInAlt& readout = Open(Transform());
         CString label;
         readout.GetLabelField(DWatchTransformInAlt::rotationX).GetWindowText(label);

@@ -93,11 +93,11 @@ int CTDoc::MPSetSpecialMPMode(MPStep& step)
     auto* keyword = step.GetArgumentAs<MPArgReturnString>(0, 103);
     if (!keyword)
         return 0;
-    m_strSpecialMPKeyword = keyword->m_value;
+    m_strPlanDialogText = keyword->m_value;
     auto* enabled = step.GetArgumentAs<MPArgReturnBool>(1, 104);
     if (!enabled)
         return 0;
-    m_nSpecialMPMode = enabled->m_value ? 1 : 0;
+    m_nPlanDialogOption = enabled->m_value ? 1 : 0;
     if (enabled->m_value && StringHelper::NameCompare(keyword->m_value, "QOLA")) {
         auto& app = *static_cast<CTApp*>(AfxGetApp());
         for (const WindowSetting& setting : kSpecialModeLayout)

@@ -9,7 +9,7 @@
 
 bool IsQolaMode(const CTDoc& document)
 {
-    return document.m_nSpecialMPMode && document.m_strSpecialMPKeyword == "QOLA";
+    return document.m_nPlanDialogOption && document.m_strPlanDialogText == "QOLA";
 }
 
 void DropCaptionAndFrame(CWnd& window)

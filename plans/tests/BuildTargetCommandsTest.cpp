@@ -108,8 +108,8 @@ protected:
     // The angular build is a command of the job's "QOLA" plan mode, which plans made from now on offer.
     void EnableQolaMode()
     {
-        document.m_nSpecialMPMode = 1;
-        document.m_strSpecialMPKeyword = "QOLA";
+        document.m_nPlanDialogOption = 1;
+        document.m_strPlanDialogText = "QOLA";
     }
 
     std::string NominalName(const char* point)

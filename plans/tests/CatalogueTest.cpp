@@ -79,10 +79,10 @@ TEST(Catalogue, TheQolaGroupFollowsOnlyForTheExactKeyword)
 {
     CTDoc document;
     SetCurrentDoc(&document);
-    document.m_nSpecialMPMode = 1;
-    document.m_strSpecialMPKeyword = "qola";
+    document.m_nPlanDialogOption = 1;
+    document.m_strPlanDialogText = "qola";
     EXPECT_EQ(MPWrapper().GetCatalogSize(), int(std::size(catalogueRows)));
-    document.m_strSpecialMPKeyword = "QOLA";
+    document.m_strPlanDialogText = "QOLA";
     MPWrapper plan;
     ASSERT_EQ(plan.GetCatalogSize(), int(std::size(catalogueRows) + std::size(qolaRows)));
     for (size_t i = 0; i < std::size(qolaRows); ++i)
@@ -107,8 +107,8 @@ TEST(Catalogue, TheCustomerSwitchAddsOnlyTheThicknessGroup)
     };
     CTDoc document;
     SetCurrentDoc(&document);
-    document.m_nSpecialMPMode = 1;
-    document.m_strSpecialMPKeyword = "QOLA";
+    document.m_nPlanDialogOption = 1;
+    document.m_strPlanDialogText = "QOLA";
     EXPECT_TRUE(MPWrapper().IsOldStyleCommand(10010));
     EXPECT_TRUE(MPWrapper().IsOldStyleCommand(10020));
 
@@ -132,8 +132,8 @@ TEST(Catalogue, EveryCommandHasABody)
 {
     CTDoc document;
     SetCurrentDoc(&document);
-    document.m_nSpecialMPMode = 1;
-    document.m_strSpecialMPKeyword = "QOLA";
+    document.m_nPlanDialogOption = 1;
+    document.m_strPlanDialogText = "QOLA";
     MPWrapper plan;
     for (int i = 0; i < plan.GetCatalogSize(); ++i) {
         const MPFunctTreeItem& node = plan.GetCatalogNode(i);

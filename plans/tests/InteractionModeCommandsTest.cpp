@@ -75,13 +75,13 @@ TEST_F(InteractionModeCommands, TheSpecialModeLaysOutThePlanWindowsOnlyWhenEnabl
         return Status(plan, 0);
     };
     EXPECT_EQ(run("QOLA", "FALSE"), 2);
-    EXPECT_EQ(document.m_strSpecialMPKeyword, CString("QOLA"));
-    EXPECT_EQ(document.m_nSpecialMPMode, 0);
+    EXPECT_EQ(document.m_strPlanDialogText, CString("QOLA"));
+    EXPECT_EQ(document.m_nPlanDialogOption, 0);
     EXPECT_EQ(app.GetProfileInt("Windows", "DMeasPlan_Y", -1), UINT(-1));
     EXPECT_EQ(run("Other", "TRUE"), 2);
     EXPECT_EQ(app.GetProfileInt("Windows", "DMeasPlan_Y", -1), UINT(-1));
     EXPECT_EQ(run("qola", "TRUE"), 2);
-    EXPECT_EQ(document.m_nSpecialMPMode, 1);
+    EXPECT_EQ(document.m_nPlanDialogOption, 1);
     EXPECT_EQ(app.GetProfileInt("Windows", "DMeasPlan_Y", -1), 612u);
     EXPECT_EQ(app.GetProfileInt("Windows", "AskUser_CY", -1), 149u);
     // The keyword is kept before the flag is read; an unreadable flag fails the step and leaves the mode.
@@ -93,6 +93,6 @@ TEST_F(InteractionModeCommands, TheSpecialModeLaysOutThePlanWindowsOnlyWhenEnabl
     step.GetArgumentAt(1)->SetReferenceFields(1, 0, 9); // now refers to an argument that does not exist
     EXPECT_TRUE(RunPlan(plan));
     EXPECT_NE(Status(plan, 1), 2);
-    EXPECT_EQ(document.m_strSpecialMPKeyword, CString("Kept"));
-    EXPECT_EQ(document.m_nSpecialMPMode, 1);
+    EXPECT_EQ(document.m_strPlanDialogText, CString("Kept"));
+    EXPECT_EQ(document.m_nPlanDialogOption, 1);
 }

@@ -32,8 +32,8 @@ TEST_F(RunPanelModes, TheQolaModeHidesThePanelAndItsFrame)
     };
     const Case cases[] = {{"QOLA", 1, true}, {"qola", 1, true}, {"QOLA", 0, false}, {"OTHER", 1, false}};
     for (const Case& c : cases) {
-        document.m_strSpecialMPKeyword = c.keyword;
-        document.m_nSpecialMPMode = c.enabled;
+        document.m_strPlanDialogText = c.keyword;
+        document.m_nPlanDialogOption = c.enabled;
         DMeasPlan* panel = RunToBreakpoint();
         ASSERT_NE(panel, nullptr) << c.keyword;
         EXPECT_EQ(panel->IsWindowVisible() == FALSE, c.qola) << c.keyword << c.enabled;

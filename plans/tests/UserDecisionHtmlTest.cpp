@@ -122,8 +122,8 @@ TEST_F(UserDecisionHtml, InTheQolaModeThePagesShowWithoutCaptionAndOnlyTheDecisi
     ScratchFolder folder;
     const std::string page = folder / "question.html";
     ScratchFolder::Write(page, "<p>Go on?</p>");
-    document.m_nSpecialMPMode = 1;
-    document.m_strSpecialMPKeyword = "QOLA";
+    document.m_nPlanDialogOption = 1;
+    document.m_strPlanDialogText = "QOLA";
     MPWrapper& plan = NewCurrentPlan();
     AddQuestion(plan, page.c_str(), "1", "1", "1");
     AddStepWithTexts(plan, 15, {page.c_str()});
@@ -143,7 +143,7 @@ TEST_F(UserDecisionHtml, InTheQolaModeThePagesShowWithoutCaptionAndOnlyTheDecisi
     plan.Finish();
 
     // The keyword is compared as written: "qola" is no special mode.
-    document.m_strSpecialMPKeyword = "qola";
+    document.m_strPlanDialogText = "qola";
     MPWrapper& other = NewCurrentPlan();
     AddStepWithTexts(other, 15, {page.c_str()});
     ui.AnswerModal<DMPHtmlInfo>([](DMPHtmlInfo& dialog) {

@@ -1,7 +1,12 @@
 #include "platform/doc/CView.h"
 
 #include "platform/doc/CDocument.h"
+#include "platform/print/CPdfDocument.h"
+#include "platform/print/CPrintDC.h"
 #include "platform/print/CPrintInfo.h"
+#include "platform/print/PrintStatusTemplate.h"
+#include "platform/ui/CFileDialog.h"
+#include "platform/ui/CWinApp.h"
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
 
@@ -29,4 +34,49 @@ BOOL CView::DoPreparePrinting(CPrintInfo* info)
         return FALSE;
     ApplicationPrinter() = dialog.GetPrinter();
     return TRUE;
+}
+
+BOOL CView::OnPreparePrinting(CPrintInfo*)
+{
+    return TRUE;
+}
+
+void CView::OnBeginPrinting(CPrintDC*, CPrintInfo*) {}
+
+void CView::OnPrint(CPrintDC*, CPrintInfo*) {}
+
+void CView::OnEndPrinting(CPrintDC*, CPrintInfo*) {}
+
+void CView::OnFilePrintPreview()
+{
+    CPrintInfo info;
+    info.m_bPreview = true;
+    if (!OnPreparePrinting(&info))
+        return;
+    // The printers here write files: the output file is always asked for.
+    CFileDialog fileDialog(FALSE, platform::kPrintFileExtension, platform::kPrintFileName,
+                           OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY, platform::kPrintFileFilter, this);
+    fileDialog.m_ofn.lpstrTitle = platform::kPrintFileCaption;
+    if (fileDialog.DoModal() != IDOK)
+        return;
+    CPdfDocument document;
+    CString error;
+    CPrintDC dc;
+    if (!document.BeginDoc(fileDialog.GetPathName(), &error) || !document.AttachDC(dc)) {
+        AfxMessageBox(CString(platform::kPrintFailed) + "\n" + error, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    dc.SetPrinting(true);
+    OnBeginPrinting(&dc, &info);
+    const UINT last =
+        info.GetMaxPage() == CPrintInfo::kUnknownMaxPage ? info.GetMinPage() : info.GetMaxPage();
+    for (info.m_nCurPage = info.GetMinPage(); info.m_nCurPage <= last; ++info.m_nCurPage) {
+        info.m_rectDraw = CRect(0, 0, dc.GetDeviceCaps(CPrintDC::HORZRES), dc.GetDeviceCaps(CPrintDC::VERTRES));
+        OnPrint(&dc, &info);
+        document.ShowPage(dc);
+    }
+    OnEndPrinting(&dc, &info);
+    document.ReleaseDC(dc);
+    if (!document.EndDoc(&error))
+        AfxMessageBox(CString(platform::kPrintFailed) + "\n" + error, MB_OK | MB_ICONEXCLAMATION);
 }

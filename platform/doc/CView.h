@@ -4,6 +4,7 @@
 #include "platform/ui/CWnd.h"
 
 class CDocument;
+class CPrintDC;
 
 struct CPrintInfo;
 
@@ -24,9 +25,19 @@ public:
     // The print dialog, starting with the application's printer, whose choice becomes the
     // application's printer; false when the operator cancels.
     BOOL DoPreparePrinting(CPrintInfo* info);
+    // The framework's print preview: the print cycle below, its pages written into a PDF file
+    // that the operator names.
+    void OnFilePrintPreview();
 
 protected:
     CView() = default;
+
+    // The print cycle. Preparing goes on unless it returns false (by default it does not ask); a
+    // view that does not set its page count prints one page; by default a page shows nothing.
+    virtual BOOL OnPreparePrinting(CPrintInfo* info);
+    virtual void OnBeginPrinting(CPrintDC* dc, CPrintInfo* info);
+    virtual void OnPrint(CPrintDC* dc, CPrintInfo* info);
+    virtual void OnEndPrinting(CPrintDC* dc, CPrintInfo* info);
 
 private:
     friend class CDocument;

@@ -37,6 +37,7 @@ void CTView::MapCaptureCommands()
         RecordLastCommand(TRUE);
     });
     MapCommand(ID_FILE_CAPTURE_GRAPHICS_TO_PRINTER, &CTView::PrintView);
+    MapCommand(ID_FILE_PRINT, [this] { OnFilePrintPreview(); });
     MapCommand(ID_REPORT_WORD_ADD_GRAPHICS, [this] {
         RecordLastCommand(TRUE);
         if (CTApp* app = GetTheApp())

@@ -4,6 +4,7 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/CDibSection.h"
 #include "platform/ui/CWaitCursor.h"
+#include "platform/print/CPrintInfo.h"
 #include "platform/ui/CWinApp.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "reports/print/DChoosePrintSize.h"
@@ -42,6 +43,15 @@ void CTView::ShowPrintError(const CString& text)
     message.Format("%s\n\nError %d", BKWLang.Get(text).GetString(), error);
     AfxMessageBox(message, MB_OK);
 }
+
+BOOL CTView::OnPreparePrinting(CPrintInfo* info)
+{
+    return DoPreparePrinting(info);
+}
+
+void CTView::OnBeginPrinting(CPrintDC*, CPrintInfo*) {}
+
+void CTView::OnEndPrinting(CPrintDC*, CPrintInfo*) {}
 
 void CTView::PrintView()
 {

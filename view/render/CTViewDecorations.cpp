@@ -181,8 +181,10 @@ void CTView::OnTimer(UINT_PTR id)
 {
     if (id == kSplashTimer) {
         KillTimer(kSplashTimer);
-        if (CTApp* app = GetTheApp())
+        if (CTApp* app = GetTheApp()) {
             CSplashScreen::FadeOutAndClose(app->GetSplashTracker(), 20);
+            CSplashScreen::FadeOutAndClose(app->GetSecondSplashTracker(), 10);
+        }
         return;
     }
     if (id != kProjectorTimer) {

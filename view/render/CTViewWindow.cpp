@@ -135,9 +135,15 @@ CTView::CTView()
 
 CTView::~CTView()
 {
-    TearDownOpenGL();
     if (currentView == this)
         currentView = nullptr;
+    // The owned helpers go before the GL context.
+    m_pLastCommand.reset();
+    m_pSpaceBall.reset();
+    m_pRemoteViewable.reset();
+    m_pPointSelection.reset();
+    m_pFastRender.reset();
+    TearDownOpenGL();
 }
 
 CTDoc* CTView::GetDocument() const
@@ -207,14 +213,15 @@ void CTView::SetUpOpenGL()
         return; // no context: the view stays blank, everything else keeps working
     m_surface->Resize(size);
     MakeCurrent();
+    if (CTApp* app = GetTheApp())
+        app->SetGLTexts(GLText(GL_VENDOR), GLText(GL_VERSION), GLText(GL_RENDERER));
     m_viewportWidth = m_surface->GetSize().cx;
     m_viewportHeight = m_surface->GetSize().cy;
     glViewport(0, 0, m_viewportWidth, m_viewportHeight);
     m_right = m_viewportWidth;
     m_top = m_viewportHeight;
     m_quadric = gluNewQuadric();
-    if (CTApp* app = GetTheApp())
-        app->SetGLTexts(GLText(GL_VENDOR), GLText(GL_VERSION), GLText(GL_RENDERER));
+    m_prompter.InitDCs(BKWLang.GetFontName(), 80);
     // The 3-D texts' symbols come from the GD&T symbol font in the program's folder.
     m_glFont->CreateFontW(platform::AppFolderPath(platform::AppFolder::Program) + "BKW_GDT2.ttf", "BKW_GDT2");
 }
@@ -249,6 +256,7 @@ void CTView::TearDownOpenGL()
         GLRCLocalStorage::OnGLContextDestroyed(OSMesaGetCurrentContext());
     m_surface.reset();
     m_sceneKept = false;
+    m_glFont = std::make_unique<CGLFont>(); // the symbol font is loaded again with the next context
 }
 
 int CTView::OnCreate(LPCREATESTRUCT createStruct)

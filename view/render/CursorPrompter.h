@@ -2,6 +2,7 @@
 // Shows the current selection step's prompt beside the mouse cursor.
 #include "platform/core/CString.h"
 #include "platform/core/WinTypes.h"
+#include "platform/ui/CFont.h"
 
 namespace render
 {
@@ -15,9 +16,14 @@ public:
     static constexpr int kOffsetX = 16;
     static constexpr int kOffsetY = 12;
 
+    // The prompt's font: the face at the size in tenths of a point. Before it is given, the prompt
+    // is written in the painter's own glyphs.
+    void InitDCs(const CString& faceName, int pointSize);
+    const CFont& GetFont() const { return m_font; }
+
     // Writes the text just below and to the right of the cursor position in the colour; the text
     // is kept inside the window when the cursor is near its right or bottom edge.
-    void DrawPrompt(const CString& text, CPoint cursor, render::Painter2D& painter, COLORREF color) const;
+    void DrawPrompt(const CString& text, CPoint cursor, render::Painter2D& painter, COLORREF color);
 
     // The rectangle the last prompt took (empty before the first, and after a fresh frame).
     const CRect& GetLastPromptRect() const { return m_lastRect; }
@@ -29,5 +35,6 @@ public:
     }
 
 private:
-    mutable CRect m_lastRect;
+    CFont m_font;
+    CRect m_lastRect;
 };

@@ -147,7 +147,7 @@ void Painter2D::Text(CPoint at, const CString& text, Align align)
 namespace render
 {
 
-void Painter2D::Image(const unsigned char* pixels, int width, int height, int stride)
+void Painter2D::Image(const unsigned char* pixels, int width, int height, int stride, CPoint at)
 {
     glPushAttrib(GL_COLOR_BUFFER_BIT | GL_PIXEL_MODE_BIT);
     glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
@@ -156,7 +156,7 @@ void Painter2D::Image(const unsigned char* pixels, int width, int height, int st
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, stride / 4);
     glPixelZoom(1.0f, -1.0f); // rows go down from the top-left corner
-    glRasterPos2i(0, 0);
+    glRasterPos2i(at.x, at.y);
     glDrawPixels(width, height, GL_BGRA, GL_UNSIGNED_BYTE, pixels);
     glPopClientAttrib();
     glPopAttrib();

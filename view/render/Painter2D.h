@@ -37,8 +37,8 @@ public:
     void RectangleOutline(int x1, int y1, int x2, int y2);
     void FillRect(const CRect& rect);
     // Blends an image of premultiplied 0xAARRGGBB pixels (rows stride bytes apart, top row first)
-    // over the surface with its top-left corner at the origin.
-    void Image(const unsigned char* pixels, int width, int height, int stride);
+    // over the surface with its top-left corner at the point.
+    void Image(const unsigned char* pixels, int width, int height, int stride, CPoint at = CPoint(0, 0));
 
     // Writes one line of text whose top edge is at y; x is its left end, middle or right end.
     void Text(CPoint at, const CString& text, Align align = Align::Left);

@@ -362,7 +362,7 @@ void CTView::FinishStagedMode(SelectionMode mode)
     case SelectionMode::SelectFacesForFeature1Of2: {
         // Each Enter hands the step's faces to the pending picker; the last one completes it.
         // Without a picker the mode stays ended.
-        GDTFeatureSelectionHandler* picker = document.m_pFeatureSelectionHandler;
+        GDTFeatureSelectionHandler* picker = document.m_pFacePickHandler;
         if (!picker)
             return;
         s.mode = mode;
@@ -380,7 +380,7 @@ void CTView::FinishStagedMode(SelectionMode mode)
     }
     case SelectionMode::SelectDesiredObjects:
         // Only a pending object picker takes the picks; without one the mode is over.
-        if (!document.m_pObjectSelectionHandler)
+        if (!document.m_pObjectPickHandler)
             return;
         document.UpdateView();
         endBody();

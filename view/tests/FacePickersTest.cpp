@@ -109,7 +109,7 @@ TEST_F(FacePickers, TheChecksFacesComeFromThePickAndTheEditorShowsThem)
     Pump();
     EXPECT_EQ(selection.mode, SelectionMode::None);
     EXPECT_FALSE(check->IsPickingFeatures());
-    EXPECT_EQ(job.document.m_pFeatureSelectionHandler, nullptr);
+    EXPECT_EQ(job.document.m_pFacePickHandler, nullptr);
     EXPECT_TRUE(Editors().GetHighlightFaces().empty());
     EXPECT_EQ(check->GetFaceIdentifier(), "11,12");
     ASSERT_EQ(check->GetFacePickPoints().GetSize(), 3);
@@ -145,7 +145,7 @@ TEST_F(FacePickers, ACancelledOrClosedPickLeavesNoPicker)
     PressRow(editor, "CAD Faces");
     PickFaces({kFirstFace});
     job.view.CancelSelection();
-    EXPECT_EQ(job.document.m_pFeatureSelectionHandler, nullptr);
+    EXPECT_EQ(job.document.m_pFacePickHandler, nullptr);
     EXPECT_TRUE(check->GetFaceIdentifier().IsEmpty());
 
     // Enter in the face mode without a picker: the mode ends and nothing else happens.
@@ -160,7 +160,7 @@ TEST_F(FacePickers, ACancelledOrClosedPickLeavesNoPicker)
     editor.SendMessage(WM_CLOSE);
     Pump();
     EXPECT_EQ(job.Selection().mode, SelectionMode::None);
-    EXPECT_EQ(job.document.m_pFeatureSelectionHandler, nullptr);
+    EXPECT_EQ(job.document.m_pFacePickHandler, nullptr);
     EXPECT_TRUE(Editors().GetTrackers().empty());
 }
 
@@ -219,7 +219,7 @@ TEST_F(FacePickers, TwoFeaturePicksGoStepByStepToThePendingPicker)
     EXPECT_EQ(selection.mode, SelectionMode::None);
     EXPECT_EQ(picker.completions, 1);
     EXPECT_EQ(picker.facesAtCompletion, 2u);
-    EXPECT_EQ(job.document.m_pFeatureSelectionHandler, nullptr);
+    EXPECT_EQ(job.document.m_pFacePickHandler, nullptr);
 }
 
 namespace
@@ -278,14 +278,14 @@ TEST_F(FacePickers, TheObjectsOfAPointsToObjectsCheckComeFromThePick)
     // The surface and the point group are picked, with a reference that is no object.
     PressRow(editor, "VX Objects");
     EXPECT_EQ(selection.mode, SelectionMode::SelectDesiredObjects);
-    EXPECT_NE(job.document.m_pObjectSelectionHandler, nullptr);
+    EXPECT_NE(job.document.m_pObjectPickHandler, nullptr);
     selection.SetSelectedRefAt(0, job.collection->GetBlobs().GetAt(0)->GetRef());
     selection.SetSelectedRefAt(1, job.collection->GetRef());
     selection.SetSelectedRefAt(2, group->GetRef());
     job.view.FinishSelection();
     Pump();
     EXPECT_EQ(selection.mode, SelectionMode::None);
-    EXPECT_EQ(job.document.m_pObjectSelectionHandler, nullptr);
+    EXPECT_EQ(job.document.m_pObjectPickHandler, nullptr);
     ASSERT_EQ(check->GetObjects().GetSize(), 2u);
     EXPECT_EQ(check->GetObjects()[0], job.collection->GetBlobs().GetAt(0)->GetRef());
     EXPECT_EQ(check->GetObjects()[1], group->GetRef());
@@ -307,7 +307,7 @@ TEST_F(FacePickers, TheObjectsOfAPointsToObjectsCheckComeFromThePick)
     editor.SendMessage(WM_CLOSE);
     Pump();
     EXPECT_EQ(selection.mode, SelectionMode::None);
-    EXPECT_EQ(job.document.m_pObjectSelectionHandler, nullptr);
+    EXPECT_EQ(job.document.m_pObjectPickHandler, nullptr);
 }
 
 TEST_F(FacePickers, CylindricalFacesCallForACylindricalZoneOfAnOrientationCheck)

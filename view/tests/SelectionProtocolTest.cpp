@@ -21,15 +21,19 @@
 #include "instruments/dialogs/DTargetInfo.h"
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
+#include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/TTS_Client.h"
 #include "olmarek/VectorArray.h"
 #include "olmarek/packets/MPResult.h"
+#include "platform/gdi/CDC.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/ui/CFont.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "res/resource.h"
 #include "testsupport/app/SpokenLines.h"
 #include "testsupport/platform/ScratchFolder.h"
+#include "view/render/CursorPrompter.h"
 #include "view/selection/PickKind.h"
 #include "view/tests/ViewTestJob.h"
 
@@ -152,6 +156,29 @@ TEST_F(SelectionProtocol, TheCurrentStepsPromptIsDrawnAtTheCursor)
     for (int y = 20; y < 50; ++y)
         for (int x = 20; x < 200; ++x)
             ASSERT_NE(job.surface->GetPixel(x, y), ViewTestJob::kContrast) << x << "," << y;
+}
+
+// The view's set-up gives the prompter the language's dialog font at 8 points: the prompt takes the
+// extent of its text in that font.
+TEST_F(SelectionProtocol, ThePromptIsWrittenInTheDialogFontAtEightPoints)
+{
+    CFont dialogFont;
+    dialogFont.CreatePointFont(80, BKWLang.GetFontName());
+    LOGFONT expected{}, font{};
+    dialogFont.GetLogFont(&expected);
+    ASSERT_TRUE(job.view.GetCursorPrompter().GetFont().GetLogFont(&font));
+    EXPECT_EQ(CString(font.lfFaceName), BKWLang.GetFontName());
+    EXPECT_EQ(font.lfHeight, expected.lfHeight);
+
+    job.view.BeginSelection(SelectionMode::ConstructLines2Points, nullptr, TRUE);
+    job.view.OnMouseMove(0, {20, 20});
+    CImageDC measure(1, 1);
+    measure.SelectObject(&dialogFont);
+    const CSize extent = measure.GetTextExtent(" Pick first point of line ");
+    const CRect& drawn = job.view.GetCursorPrompter().GetLastPromptRect();
+    EXPECT_EQ(drawn.TopLeft(), CPoint(20 + CursorPrompter::kOffsetX, 20 + CursorPrompter::kOffsetY));
+    EXPECT_EQ(drawn.Size(), extent);
+    job.view.CancelSelection();
 }
 
 TEST_F(SelectionProtocol, EscapeCancelsWithoutTheBodyAndKeepsThePicks)

@@ -222,3 +222,23 @@ TEST_F(ViewPrint, TheScreenGoesToAFileAndToAPageAsTheDesktopShowsIt)
     EXPECT_NE(bytes.find("/Width 1920"), std::string::npos);
     EXPECT_NE(bytes.find("/Height 1080"), std::string::npos);
 }
+
+// Command 57607 runs the framework's print preview: the print dialog, then the output file; the view
+// sets no page count, so one page is written.
+TEST_F(ViewPrint, ThePrintPreviewCommandAsksThePrintDialogThenWritesOnePage)
+{
+    const std::string pdf = folder / "preview.pdf";
+    host.AnswerModal<CPrintDialog>([](CPrintDialog& dialog) { platform::UserActions::Click(dialog, IDOK); });
+    host.AnswerFile(CString(pdf.c_str()));
+    job.view.SendMessage(WM_COMMAND, 57607, 0);
+    const std::string bytes = ScratchFolder::Read(pdf);
+    EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
+    EXPECT_EQ(Count(bytes, "/Type /Page\n") + Count(bytes, "/Type /Page "), 1);
+
+    // Cancelling the print dialog asks for no file.
+    const std::string cancelled = folder / "cancelled-preview.pdf";
+    host.AnswerModal<CPrintDialog>([](CPrintDialog& dialog) { platform::UserActions::Click(dialog, IDCANCEL); });
+    job.view.SendMessage(WM_COMMAND, 57607, 0);
+    EXPECT_FALSE(std::filesystem::exists(cancelled));
+    EXPECT_EQ(host.PendingAnswers(), 0);
+}

@@ -18,6 +18,7 @@
 #include "document/database/items/CollectionEmbeddedMPs.h"
 #include "document/files/EmbeddedFile.h"
 #include "document/files/FileLock.h"
+#include "document/files/JobFileVersion.h"
 #include "document/settings/JobPassword.h"
 #include "document/settings/PasswordDialogs.h"
 #include "objects/Plane.h"
@@ -81,7 +82,7 @@ TEST_F(JobFileTest, NewJobHasItsDefaults)
     EXPECT_EQ(doc.m_nDecimalPlaces, 4);
     EXPECT_EQ(doc.m_strReferenceGroupName, "Group");
     EXPECT_EQ(doc.m_strReferenceTargetName, "Target");
-    EXPECT_DOUBLE_EQ(doc.GetConfidenceFactor(), 1.0);
+    EXPECT_DOUBLE_EQ(doc.GetConfidenceInterval(), 1.0);
     EXPECT_EQ(doc.m_nSensitivitySamples, 1000);
     EXPECT_EQ(doc.m_strNameSeparator, "::");
     EXPECT_EQ(doc.m_strCurrentGroupName, "Main");
@@ -89,6 +90,7 @@ TEST_F(JobFileTest, NewJobHasItsDefaults)
     EXPECT_EQ(doc.m_textBoxes.GetSize(), 8u);
     EXPECT_EQ(doc.m_gridOptions.GetSize(), 5u);
     EXPECT_EQ(doc.GetDatabase().GetSize(), 1u);
+    EXPECT_EQ(doc.m_strFileProgramVersion, ProgramVersionText());
     doc.m_bTemperatureCelsius = 1;
     EXPECT_EQ(doc.GetTemperatureUnitName(true), "C");
 }
