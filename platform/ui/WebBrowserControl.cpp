@@ -2,8 +2,7 @@
 
 #include "platform/print/CPdfDocument.h"
 #include "platform/print/CPrintDC.h"
-#include "platform/print/PrintStatusTemplate.h"
-#include "platform/ui/CFileDialog.h"
+#include "platform/print/PrintFile.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/MessageBoxTypes.h"
 
@@ -82,13 +81,6 @@ std::string Entity(const std::string& html, std::size_t& at)
 }
 
 // "Printing failed" with the printer's reason on the next line.
-void ShowPrintFailure(const CString& reason)
-{
-    CString message = platform::kPrintFailed;
-    message += "\n";
-    message += reason;
-    AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
-}
 
 } // namespace
 
@@ -215,16 +207,13 @@ CString WebBrowserControl::GetDocumentText() const
 
 void WebBrowserControl::Print()
 {
-    // The printers here write files: the output file is asked for.
-    CFileDialog fileDialog(FALSE, platform::kPrintFileExtension, platform::kPrintFileName,
-                           OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY, platform::kPrintFileFilter, this);
-    fileDialog.m_ofn.lpstrTitle = platform::kPrintFileCaption;
-    if (fileDialog.DoModal() != IDOK)
+    CString path;
+    if (!platform::ChoosePrintFile(this, path))
         return;
     CPdfDocument document;
     CString error;
-    if (!document.BeginDoc(fileDialog.GetPathName(), &error, m_location)) {
-        ShowPrintFailure(error);
+    if (!document.BeginDoc(path, &error, m_location)) {
+        platform::ReportPrintFailure(error);
         return;
     }
     // An inch of margin; each paragraph starts on a new page when it does not fit below the last.
@@ -261,5 +250,5 @@ void WebBrowserControl::Print()
     if (page)
         document.EndPage(*page);
     if (!document.EndDoc(&error))
-        ShowPrintFailure(error);
+        platform::ReportPrintFailure(error);
 }

@@ -8,7 +8,7 @@
 #include "platform/print/CPdfDocument.h"
 #include "platform/print/CPrintDC.h"
 #include "platform/print/CPrintInfo.h"
-#include "platform/print/PrintStatusTemplate.h"
+#include "platform/print/PrintFile.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
@@ -41,24 +41,6 @@ constexpr const char* kPlacementSection = "windows";
 constexpr const char* kPlacementKey = "DWigglePad";
 constexpr int kPlacementKind = 15;
 
-// The output file of a print run: the printers of this desktop write PDF files.
-bool ChoosePrintFile(CWnd* owner, CString& path)
-{
-    CFileDialog dialog(FALSE, platform::kPrintFileExtension, platform::kPrintFileName,
-                       OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY, platform::kPrintFileFilter, owner);
-    dialog.m_ofn.lpstrTitle = platform::kPrintFileCaption;
-    if (dialog.DoModal() != IDOK)
-        return false;
-    path = dialog.GetPathName();
-    return true;
-}
-
-void ReportPrintFailure(const CString& reason)
-{
-    CString message;
-    message.Format("%s\n%s", platform::kPrintFailed, reason.GetString());
-    AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
-}
 } // namespace
 
 DWigglePad::DWigglePad(ModelessDialogTracker* tracker, Wiggle* item)
@@ -157,7 +139,7 @@ void DWigglePad::OnPrint()
     view.Create(nullptr, "Test", WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 100), this, IDD);
     CPrintInfo info;
     CString path;
-    if (!view.DoPreparePrinting(&info) || !ChoosePrintFile(this, path)) {
+    if (!view.DoPreparePrinting(&info) || !platform::ChoosePrintFile(this, path)) {
         view.DestroyWindow();
         return;
     }
@@ -168,7 +150,7 @@ void DWigglePad::OnPrint()
         page = document.StartPage();
     if (!page) {
         view.DestroyWindow();
-        ReportPrintFailure(error);
+        platform::ReportPrintFailure(error);
         return;
     }
     page->SetPrinting(true);
@@ -182,7 +164,7 @@ void DWigglePad::OnPrint()
     }
     document.EndPage(*page);
     if (!document.EndDoc(&error))
-        ReportPrintFailure(error);
+        platform::ReportPrintFailure(error);
     view.DestroyWindow();
     m_chart.Redraw();
 }

@@ -4,8 +4,8 @@
 #include "platform/print/CPdfDocument.h"
 #include "platform/print/CPrintDC.h"
 #include "platform/print/CPrintInfo.h"
+#include "platform/print/PrintFile.h"
 #include "platform/print/PrintStatusTemplate.h"
-#include "platform/ui/CFileDialog.h"
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CWaitCursor.h"
 #include "platform/ui/CWinApp.h"
@@ -17,12 +17,6 @@ namespace
 {
 constexpr int kMaxDocumentName = 31;
 
-void ReportPrintFailure(const CString& reason)
-{
-    CString message;
-    message.Format("%s\n%s", platform::kPrintFailed, reason.GetString());
-    AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
-}
 
 void EnableApplicationWindow(bool enable)
 {
@@ -127,22 +121,18 @@ void CGXPrintSupportDialog::OnFilePrint()
         return;
     const CPrintDialog& dialog = *info.m_pPD;
 
-    // The printers here write files: the output file is always asked for.
-    CFileDialog fileDialog(FALSE, platform::kPrintFileExtension, platform::kPrintFileName,
-                           OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY, platform::kPrintFileFilter, this);
-    fileDialog.m_ofn.lpstrTitle = platform::kPrintFileCaption;
-    if (fileDialog.DoModal() != IDOK)
+    CString outputPath, fileTitle;
+    if (!platform::ChoosePrintFile(this, outputPath, &fileTitle))
         return;
-    const CString outputPath = fileDialog.GetPathName();
     const CString documentName = PrintDocumentName(*this);
     CString port;
-    port.Format(platform::kPrintToFileFormat, fileDialog.GetFileTitle().GetString());
+    port.Format(platform::kPrintToFileFormat, fileTitle.GetString());
 
     CPdfDocument document;
     CString error;
     CPrintDC dc;
     if (!document.BeginDoc(outputPath, &error, documentName) || !document.AttachDC(dc)) {
-        ReportPrintFailure(error);
+        platform::ReportPrintFailure(error);
         return;
     }
     dc.SetPrinting(true);
@@ -173,5 +163,5 @@ void CGXPrintSupportDialog::OnFilePrint()
     document.ReleaseDC(dc);
     const bool written = document.EndDoc(&error);
     if (!written)
-        ReportPrintFailure(error);
+        platform::ReportPrintFailure(error);
 }

@@ -20,7 +20,7 @@
 #include "platform/print/CPdfDocument.h"
 #include "platform/print/CPrintDC.h"
 #include "platform/print/CPrintInfo.h"
-#include "platform/print/PrintStatusTemplate.h"
+#include "platform/print/PrintFile.h"
 #include "platform/ui/CColorDialog.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CFontDialog.h"
@@ -701,17 +701,14 @@ void CRepView::RunPrint(bool preview)
     info.m_bPreview = preview;
     if (!OnPreparePrinting(&info))
         return;
-    // The printers here write files: the output file is always asked for.
-    CFileDialog fileDialog(FALSE, platform::kPrintFileExtension, platform::kPrintFileName,
-                           OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY, platform::kPrintFileFilter, this);
-    fileDialog.m_ofn.lpstrTitle = platform::kPrintFileCaption;
-    if (fileDialog.DoModal() != IDOK)
+    CString path;
+    if (!platform::ChoosePrintFile(this, path))
         return;
     CPdfDocument document;
     CString error;
     CPrintDC dc;
-    if (!document.BeginDoc(fileDialog.GetPathName(), &error) || !document.AttachDC(dc)) {
-        AfxMessageBox(CString(platform::kPrintFailed) + "\n" + error, MB_OK | MB_ICONEXCLAMATION);
+    if (!document.BeginDoc(path, &error) || !document.AttachDC(dc)) {
+        platform::ReportPrintFailure(error);
         return;
     }
     dc.SetPrinting(true);
@@ -727,7 +724,7 @@ void CRepView::RunPrint(bool preview)
     OnEndPrinting(&dc, &info);
     document.ReleaseDC(dc);
     if (!document.EndDoc(&error))
-        AfxMessageBox(CString(platform::kPrintFailed) + "\n" + error, MB_OK | MB_ICONEXCLAMATION);
+        platform::ReportPrintFailure(error);
 }
 
 void CRepView::OnFilePrint()

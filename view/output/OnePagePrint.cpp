@@ -3,8 +3,7 @@
 #include "olmarek/CDibSection.h"
 #include "platform/grid/CGXImage.h"
 #include "platform/print/CPrintDialog.h"
-#include "platform/print/PrintStatusTemplate.h"
-#include "platform/ui/CFileDialog.h"
+#include "platform/print/PrintFile.h"
 
 bool OnePagePrint::Choose(CWnd* owner)
 {
@@ -14,13 +13,7 @@ bool OnePagePrint::Choose(CWnd* owner)
     if (dialog.DoModal() != IDOK)
         return false;
     ApplicationPrinter() = dialog.GetPrinter();
-    CFileDialog file(FALSE, platform::kPrintFileExtension, platform::kPrintFileName,
-                     OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY, platform::kPrintFileFilter, owner);
-    file.m_ofn.lpstrTitle = platform::kPrintFileCaption;
-    if (file.DoModal() != IDOK)
-        return false;
-    m_path = file.GetPathName();
-    return true;
+    return platform::ChoosePrintFile(owner, m_path);
 }
 
 bool OnePagePrint::StartDoc(const CString& name) { return m_document.BeginDoc(m_path, nullptr, name); }
