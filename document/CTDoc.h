@@ -10,7 +10,6 @@
 #include <mutex>
 #include <set>
 #include <utility>
-#include <variant>
 #include <vector>
 
 #include "document/database/BlobRef.h"
@@ -187,8 +186,9 @@ class WeatherMan;
 class CTDoc : public CDocument {
     DECLARE_DYNCREATE(CTDoc)
 public:
-    // A workbook a plan step opened (plans/PlanWorkbooks.h).
+    // A workbook a plan step opened, and a value a step writes into it (plans/PlanWorkbooks.h).
     class MPExcelWorkbook;
+    struct MPWorkbookValue;
     CTDoc();
     ~CTDoc() override;
 
@@ -1601,7 +1601,7 @@ public:
     int MPCloseWorkbook(MPStep& step);
     // Writes the value (an integer, a double or a text) at the current cell of the workbook whose handle
     // is the step's first argument, then moves that cell on in its auto-move direction.
-    int MPWriteWorkbookValue(MPStep& step, const std::variant<long, double, CString>& value);
+    int MPWriteWorkbookValue(MPStep& step, const MPWorkbookValue& value);
     int MPSaveOrCloseWorkbook(MPStep& step, bool save, bool close);
     // Adds an instrument of the model row the options name to the collection (the active one when none is
     // given), placed by the transform or else automatically, and starts its interface program when the

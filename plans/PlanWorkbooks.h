@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <variant>
 
 class CTDoc::MPExcelWorkbook : public CObject
 {
@@ -31,6 +32,11 @@ public:
 
     // Moves the current cell count times in the direction; another direction stays.
     void Move(int direction, int count = 1);
+};
+
+// An automation value: an integer, a double or a text.
+struct CTDoc::MPWorkbookValue {
+    std::variant<long, double, CString> cell;
 };
 
 class PlanWorkbooks

@@ -124,19 +124,40 @@ TEST_F(Splash, TheDeveloperOptionsShowOnOneStatusLineAlongTheBottom)
     app.GetSplashTracker().CloseDialog();
 }
 
-TEST_F(Splash, TheViewsFirstUpdateFadesTheSplashOutAndTheViewRepaintsWhatItCovered)
-{
+// A new job shown in a view of the program's main frame, the program's own job while it lives.
+struct ShownView {
+    bool Make()
+    {
+        document.OnNewDocument();
+        SetCurrentDoc(&document);
+        if (!frame.LoadFrame(IDR_MAINFRAME))
+            return false;
+        app.m_pMainWnd = &frame;
+        document.AddView(&view);
+        if (!view.Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 200, 100), &frame, AFX_IDW_PANE_FIRST))
+            return false;
+        frame.SetActiveView(&view);
+        return true;
+    }
+    ~ShownView()
+    {
+        frame.SetActiveView(nullptr);
+        app.m_pMainWnd = nullptr;
+        SetCurrentDoc(nullptr);
+    }
+
     CTApp app;
     CTDoc document;
-    document.OnNewDocument();
-    SetCurrentDoc(&document);
     CMainFrame frame;
-    ASSERT_TRUE(frame.LoadFrame(IDR_MAINFRAME));
-    app.m_pMainWnd = &frame;
     CTView view;
-    document.AddView(&view);
-    ASSERT_TRUE(view.Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 200, 100), &frame, AFX_IDW_PANE_FIRST));
-    frame.SetActiveView(&view);
+};
+
+TEST_F(Splash, TheViewsFirstUpdateFadesTheSplashOutAndTheViewRepaintsWhatItCovered)
+{
+    ShownView shown;
+    ASSERT_TRUE(shown.Make());
+    CTApp& app = shown.app;
+    CTView& view = shown.view;
 
     app.ShowSplash();
     ASSERT_TRUE(app.GetSplashTracker().IsPopped());
@@ -151,25 +172,15 @@ TEST_F(Splash, TheViewsFirstUpdateFadesTheSplashOutAndTheViewRepaintsWhatItCover
 
     // A later tick with no splash open does nothing.
     view.SendMessage(WM_TIMER, CTView::kSplashTimer, 0);
-    frame.SetActiveView(nullptr);
-    app.m_pMainWnd = nullptr;
-    SetCurrentDoc(nullptr);
 }
 
 // The start-up window shown in place of the splash goes the same way at the view's first tick.
 TEST_F(Splash, TheViewsFirstTickAlsoFadesOutTheSecondStartUpWindow)
 {
-    CTApp app;
-    CTDoc document;
-    document.OnNewDocument();
-    SetCurrentDoc(&document);
-    CMainFrame frame;
-    ASSERT_TRUE(frame.LoadFrame(IDR_MAINFRAME));
-    app.m_pMainWnd = &frame;
-    CTView view;
-    document.AddView(&view);
-    ASSERT_TRUE(view.Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 200, 100), &frame, AFX_IDW_PANE_FIRST));
-    frame.SetActiveView(&view);
+    ShownView shown;
+    ASSERT_TRUE(shown.Make());
+    CTApp& app = shown.app;
+    CTView& view = shown.view;
 
     auto* second = new CSplashScreen(&app.GetSecondSplashTracker(), nullptr);
     ASSERT_TRUE(second->SetBitmap(IDB_SPLASH));
@@ -182,9 +193,6 @@ TEST_F(Splash, TheViewsFirstTickAlsoFadesOutTheSecondStartUpWindow)
     EXPECT_EQ(app.GetSecondSplashTracker().GetDlg(), nullptr);
     EXPECT_FALSE(platform::EventLoop::Get().HasTimer(view.GetSafeHwnd(), CTView::kSplashTimer));
 
-    frame.SetActiveView(nullptr);
-    app.m_pMainWnd = nullptr;
-    SetCurrentDoc(nullptr);
 }
 
 } // namespace

@@ -61,19 +61,19 @@ int Opposite(int direction)
     return direction == 0 ? 0 : (direction + 1) % 4 + 1;
 }
 
-CellData CellOf(const MPArgReturnInt& value)
+CTDoc::MPWorkbookValue CellOf(const MPArgReturnInt& value)
 {
-    return long(value.m_value);
+    return {long(value.m_value)};
 }
 
-CellData CellOf(const MPArgReturnDouble& value)
+CTDoc::MPWorkbookValue CellOf(const MPArgReturnDouble& value)
 {
-    return value.m_value;
+    return {value.m_value};
 }
 
-CellData CellOf(const MPArgReturnString& value)
+CTDoc::MPWorkbookValue CellOf(const MPArgReturnString& value)
 {
-    return value.m_value;
+    return {value.m_value};
 }
 
 // Writes at the current cell and moves it on once in its auto-move direction.
@@ -371,13 +371,13 @@ int CTDoc::MPWriteWorkbookString(MPStep& step)
     return data ? MPWriteWorkbookValue(step, workbook_commands::CellOf(*data)) : 0;
 }
 
-int CTDoc::MPWriteWorkbookValue(MPStep& step, const std::variant<long, double, CString>& value)
+int CTDoc::MPWriteWorkbookValue(MPStep& step, const MPWorkbookValue& value)
 {
     CTDoc::MPExcelWorkbook* record = workbook_commands::WorkbookArgument(*this, step);
     if (!record)
         return 0;
     CString error;
-    if (!workbook_commands::WriteAtCurrentCell(*record, value, error))
+    if (!workbook_commands::WriteAtCurrentCell(*record, value.cell, error))
         return FailStep(*this, step, workbook_commands::WithReason("Unable to write to workbook, %s", error));
     return StepSucceeded(step);
 }
