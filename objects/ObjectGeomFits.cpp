@@ -161,7 +161,10 @@ GeomFit* Cylinder::CreateGeomFit()
     GFCylinder guess;
     GetAxisEndPoints(guess.first, guess.second);
     guess.radius = m_diameter / 2.0;
-    return Started<CylinderFit>(guess);
+    auto* fit = static_cast<CylinderFit*>(Started<CylinderFit>(guess));
+    // Outward normals are a shaft's: its offsets lie outside the cylinder.
+    fit->m_bOutsideOffsets = m_normalsInward ? 0 : 1;
+    return fit;
 }
 
 bool Cylinder::ApplyGeomFit(GeomFit* fit)
@@ -171,6 +174,8 @@ bool Cylinder::ApplyGeomFit(GeomFit* fit)
         return false;
     SetAxisEndPoints(shape->first, shape->second);
     m_diameter = 2.0 * shape->radius;
+    if (const auto* cylinderFit = dynamic_cast<const CylinderFit*>(fit))
+        m_normalsInward = cylinderFit->m_bOutsideOffsets ? 0 : 1;
     return true;
 }
 

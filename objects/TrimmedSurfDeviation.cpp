@@ -15,8 +15,8 @@
 namespace
 {
 
-// One side of the split: a point group of the given colour and its vector group, made (or found) on
-// the first point.
+// One side of the split: a point group of the given colour and its vector group, made on the first
+// point under names not yet taken.
 class DeviationSide
 {
 public:
@@ -41,7 +41,8 @@ private:
         const BlobIndex index = blobs.FindOrCreateGroup(m_name, true);
         m_group = static_cast<Container*>(blobs.GetAt(index));
         m_made = BlobRef(m_collection.GetRef(), index);
-        m_vectors = static_cast<VectorContainer*>(blobs.GetAt(blobs.FindOrCreateVectorGroup(m_name + "VC")));
+        const CString vectorsName = blobs.MakeUniqueName(m_name + "VC", RUNTIME_CLASS(VectorContainer), FALSE);
+        m_vectors = static_cast<VectorContainer*>(blobs.GetAt(blobs.FindOrCreateVectorGroup(vectorsName)));
         m_group->GetColor().SetColorRef(m_colour);
     }
 
@@ -64,9 +65,11 @@ bool TrimmedSurf::AnalyseEdgePoints(const Container& group, const CString& name,
     Collection* collection = document ? document->GetDatabase().GetActiveCollection() : nullptr;
     if (!collection)
         return false;
-    const CString highName = collection->GetBlobs().MakeUniqueGroupName(name + BKWLang.Get("HighPts"), FALSE);
-    DeviationSide above(*collection, highName, 0x0000FF, 1, high);
-    DeviationSide below(*collection, name + BKWLang.Get("LowPts"), 0xFF0000, 0, low);
+    // Each run makes groups of its own: a group found by name would mix earlier points into the counts.
+    const CollectionBlobs& blobs = collection->GetBlobs();
+    DeviationSide above(*collection, blobs.MakeUniqueGroupName(name + BKWLang.Get("HighPts"), FALSE), 0x0000FF, 1,
+                        high);
+    DeviationSide below(*collection, blobs.MakeUniqueGroupName(name + BKWLang.Get("LowPts"), FALSE), 0xFF0000, 0, low);
     high.Invalidate();
     low.Invalidate();
     const ContainerTargetArray& targets = group.GetTargets();

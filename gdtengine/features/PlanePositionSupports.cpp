@@ -38,21 +38,22 @@ bool CheckFacePosition(CGDTPlane& face, IGDTPosition& tolerance)
     return result;
 }
 
-// Solves the face when needed, then runs the body; error 27 without both planes.
+// Solves the face when needed, then runs the body; error 27 without a tolerance or both planes.
+// A failure leaves status 3.
 template <class Body> bool EvaluateFacePosition(CGDTPlane& face, IGDTPosition* tolerance, Body body)
 {
     if (!tolerance)
-        return false;
+        return Refuse(FacePositionIncomplete, face);
     if (!face.GetActualPlane().IsValid())
         face.Solve();
     if (!face.IsComplete()) {
-        GetErrorList()->emplace_back(FacePositionIncomplete, face.GetName());
+        Refuse(FacePositionIncomplete, face);
         tolerance->SetStatus(3);
         return false;
     }
     if (body(tolerance))
         return true;
-    MarkFailedEvaluation(*tolerance);
+    tolerance->SetStatus(3);
     return false;
 }
 

@@ -139,12 +139,14 @@ bool CExtremeFits<kind>::FitCircle(const Points& points, CCircle& circle, bool k
 template <Extreme kind>
 std::optional<CCircle> CExtremeFits<kind>::EnclosingCircle(const Points& points, const CCircle& start, bool keepCentre)
 {
-    // Solved exactly in the least-squares circle's plane, about its centre.
+    // Solved exactly in the least-squares circle's plane, about its centre when that is kept, else
+    // about the points' centroid (a short arc's least-squares centre may lie too far off for digits).
     const CVector normal = CUnitVector(CVector(start.GetNormal()));
     const CVector u = normal.GetPerpendicular(), v = CUnitVector(normal.Cross(u));
+    const CPoint origin = keepCentre ? start.GetCenter() : Centroid(points);
     std::vector<PlanarPoint> planar;
     for (const CPoint& p : points) {
-        const CVector offset(start.GetCenter(), p);
+        const CVector offset(origin, p);
         planar.push_back({offset.Dot(u), offset.Dot(v)});
     }
     std::optional<PlanarCircle> extreme;
@@ -159,7 +161,9 @@ std::optional<CCircle> CExtremeFits<kind>::EnclosingCircle(const Points& points,
     }
     if (!extreme)
         return std::nullopt;
-    return CCircle(start.GetCenter() + u * extreme->centre.x + v * extreme->centre.y, start.GetNormal(),
+    // The centre goes back into the least-squares plane.
+    const CPoint centre = origin + u * extreme->centre.x + v * extreme->centre.y;
+    return CCircle(centre + normal * -CVector(start.GetCenter(), centre).Dot(normal), start.GetNormal(),
                    extreme->radius);
 }
 

@@ -61,43 +61,43 @@ CSphere CSphereExtremeObjective<kind>::GetSphere(const std::vector<double>& p) c
     return CSphere(c, Extremum<kind>(m_points, [&](const CPoint& q) { return q.DistanceTo(c); }));
 }
 
-CCircleMaxInscribeObjectiveFunc::CCircleMaxInscribeObjectiveFunc(const Points& points, const CPoint& centre,
-                                                                 const CVector& normal, double limit)
+template <Extreme kind>
+CCircleExtremeObjective<kind>::CCircleExtremeObjective(const Points& points, const CPoint& centre,
+                                                       const CVector& normal, double limit)
     : m_points(points), m_centre(centre), m_normal(normal), m_limit(limit)
 {
     m_u1 = CVector(m_normal).GetUnitPerpendicular();
     m_u2 = m_normal.Cross(m_u1);
 }
 
-void CCircleMaxInscribeObjectiveFunc::Initialise(int& count, std::vector<int>& kinds)
+template <Extreme kind> void CCircleExtremeObjective<kind>::Initialise(int& count, std::vector<int>& kinds)
 {
     kinds.clear();
     kinds.insert(kinds.end(), {TranslationKind, TranslationKind});
     count = 2;
 }
 
-CPoint CCircleMaxInscribeObjectiveFunc::Centre(const double* p) const
+template <Extreme kind> CPoint CCircleExtremeObjective<kind>::Centre(const double* p) const
 {
     return m_centre + CVector(m_u1) * p[0] + CVector(m_u2) * p[1];
 }
 
-// The smallest distance of a point from the axis line through the centre.
-double CCircleMaxInscribeObjectiveFunc::Nearest(const CPoint& centre) const
+template <Extreme kind> double CCircleExtremeObjective<kind>::Radius(const CPoint& centre) const
 {
     const CLine axis(centre, m_normal);
-    return Extremum<Extreme::Inscribed>(m_points, [&](const CPoint& q) { return axis.DistanceTo(q); });
+    return Extremum<kind>(m_points, [&](const CPoint& q) { return axis.DistanceTo(q); });
 }
 
-double CCircleMaxInscribeObjectiveFunc::Evaluate(const double* p)
+template <Extreme kind> double CCircleExtremeObjective<kind>::Evaluate(const double* p)
 {
     const CPoint centre = Centre(p);
-    return Penalty(CLine(centre, m_normal).DistanceTo(m_centre) - m_limit) - Nearest(centre);
+    return Penalty(CLine(centre, m_normal).DistanceTo(m_centre) - m_limit) + Signed<kind>(Radius(centre));
 }
 
-CCircle CCircleMaxInscribeObjectiveFunc::GetCircle(const std::vector<double>& p) const
+template <Extreme kind> CCircle CCircleExtremeObjective<kind>::GetCircle(const std::vector<double>& p) const
 {
     const CPoint centre = Centre(p.data());
-    return CCircle(centre, m_normal, Nearest(centre));
+    return CCircle(centre, m_normal, Radius(centre));
 }
 
 template <Extreme kind>
@@ -301,6 +301,8 @@ double CEllipseExtremeObjective<kind>::Evaluate(const double* p)
 
 template class CSphereExtremeObjective<Extreme::Circumscribed>;
 template class CSphereExtremeObjective<Extreme::Inscribed>;
+template class CCircleExtremeObjective<Extreme::Circumscribed>;
+template class CCircleExtremeObjective<Extreme::Inscribed>;
 template class CCylinderExtremeObjective<Extreme::Circumscribed>;
 template class CCylinderExtremeObjective<Extreme::Inscribed>;
 template class COpenSlotExtremeObjective<Extreme::Circumscribed, false>;

@@ -114,11 +114,13 @@ private:
     CEllipse m_start;
 };
 
-// Circle about an axis line along the normal: two offsets of the centre across the normal.
-class CCircleMaxInscribeObjectiveFunc : public CObjectiveFunction
+// Circle about an axis line along the normal: two offsets of the centre across the normal; the
+// centre may stray no farther than `limit` from its start without cost.
+template <Extreme kind>
+class CCircleExtremeObjective : public CObjectiveFunction
 {
 public:
-    CCircleMaxInscribeObjectiveFunc(const Points& points, const CPoint& centre, const CVector& normal, double limit);
+    CCircleExtremeObjective(const Points& points, const CPoint& centre, const CVector& normal, double limit);
     double Evaluate(const double* p) override;
     void Initialise(int& count, std::vector<int>& kinds) override;
     void SetDatumFrame(int, const bool*) override {}
@@ -127,7 +129,8 @@ public:
 
 private:
     CPoint Centre(const double* p) const;
-    double Nearest(const CPoint& centre) const;
+    // The largest (circumscribed) or smallest (inscribed) distance of a point from the axis line.
+    double Radius(const CPoint& centre) const;
     CUnitVector m_u1, m_u2;
     Points m_points;
     CPoint m_centre;
@@ -137,6 +140,8 @@ private:
 
 using CSphereMinCircumscribeObjectiveFunc = CSphereExtremeObjective<Extreme::Circumscribed>;
 using CSphereMaxInscribeObjectiveFunc = CSphereExtremeObjective<Extreme::Inscribed>;
+using CCircleMinCircumscribeObjectiveFunc = CCircleExtremeObjective<Extreme::Circumscribed>;
+using CCircleMaxInscribeObjectiveFunc = CCircleExtremeObjective<Extreme::Inscribed>;
 using CCylinderMinCircumscribeObjectiveFunc = CCylinderExtremeObjective<Extreme::Circumscribed>;
 using CCylinderMaxInscribeObjectiveFunc = CCylinderExtremeObjective<Extreme::Inscribed>;
 using COpenSlotMinCircumscribeObjectiveFunction = COpenSlotExtremeObjective<Extreme::Circumscribed, false>;

@@ -227,7 +227,9 @@ void EstimateConeFromAxis(const Points& points, const CCone& trial, CCone& cone)
     }
     double s = f * delta / (g - f);
     CPoint foot = ProjectPointOnLine(lowest, axis)[0];
-    cone = CCone(foot + d * -s, d, std::atan2(f / s, 1.0));
+    // The slope of the radius along the axis, f / s, taken as (g - f) / delta: it stays finite when
+    // the nearest point lies on the axis (f = s = 0).
+    cone = CCone(foot + d * -s, d, std::atan2(g - f, delta));
 }
 
 bool CStatistics::FitCone(const Points& points, const CCone& start, CCone& cone, bool keepAngle, bool keepAxis,

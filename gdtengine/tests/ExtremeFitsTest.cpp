@@ -1,4 +1,5 @@
 #include "gdtengine/numerics/ExtremeFits.h"
+#include "gdtengine/numerics/Minimizer.h"
 
 #include <Eigen/Dense>
 #include <gtest/gtest.h>
@@ -138,6 +139,64 @@ TEST(CircumscribedFit, CircleMatchesTheExactEnclosingCircle)
             EXPECT_NEAR(fit.GetMaximum(), 0, 1e-12);
         }
     }
+}
+
+// The enclosing circle minimised by the simplex from the least-squares circle, the centre free for
+// one least-squares radius: on short arcs measured with noise near their sagitta it stops short of
+// the smallest circle by 0.1 to 0.3 percent, or runs off with a least-squares circle of radius 1e15;
+// the exact enclosing circle holds.
+TEST(CircumscribedFit, ShortNoisyArcsDefeatTheSimplexFromTheLeastSquaresCircle)
+{
+    struct Case {
+        unsigned seed;
+        int n;
+        double noise, span;
+    } cases[] = {{1, 30, 0.5, pi / 6}, {4, 14, 0.5, pi / 9}, {5, 14, 0.2, pi / 9}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "seed " << c.seed << " n " << c.n);
+        const Points points = Arc(c.seed, c.n, 10, c.noise, c.span);
+        const double exact = ExactEnclosingCircle(points);
+        CLeastSquares leastSquares;
+        CCircle start;
+        ASSERT_TRUE(leastSquares.FitCircle(points, start, false, false));
+        CCircleMinCircumscribeObjectiveFunc objective(points, start.GetCenter(), start.GetNormal(), start.GetRadius());
+        int count = 0;
+        std::vector<int> kinds;
+        objective.Initialise(count, kinds);
+        CMinimizeFunction minimiser(count, kinds, &objective);
+        ASSERT_TRUE(minimiser.Minimize());
+        EXPECT_GT(objective.GetCircle(minimiser.GetSolution()).GetRadius(), exact * (1 + 1e-3));
+
+        CMinCircumscribe fit;
+        CCircle circle;
+        ASSERT_TRUE(fit.FitCircle(points, circle, false, false));
+        EXPECT_NEAR(circle.GetRadius(), exact, 1e-9 * exact);
+    }
+}
+
+// The objective: the largest distance from the axis line through the moved centre, and 100 times
+// the centre's move beyond the limit.
+TEST(CircumscribedObjective, CircleCountsDistancesFromItsAxisAndPenalisesTheMove)
+{
+    CCircleMinCircumscribeObjectiveFunc objective({CPoint(3, 0, 1), CPoint(-1, 0, 0)}, CPoint(), CVector(0, 0, 2), 2.0);
+    int count = 0;
+    std::vector<int> kinds{9};
+    objective.Initialise(count, kinds);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(kinds, (std::vector<int>{0, 0}));
+    const double still[2] = {0, 0};
+    EXPECT_DOUBLE_EQ(objective.Evaluate(still), 3); // 1 above the plane, 3 from the axis
+    const CCircle circle = objective.GetCircle({0, 0});
+    EXPECT_DOUBLE_EQ(circle.GetRadius(), 3);
+    EXPECT_NEAR(CVector(circle.GetNormal()).GetZ(), 1, 1e-15);
+    // Moved 2.5 across the normal: 0.5 beyond the limit adds 50.
+    const double moved[2] = {2.5, 0};
+    const CCircle away = objective.GetCircle({2.5, 0});
+    EXPECT_NEAR(away.GetCenter().DistanceTo(CPoint()), 2.5, 1e-12);
+    const double farthest = std::max(CLine(away.GetCenter(), CVector(0, 0, 1)).DistanceTo(CPoint(3, 0, 1)),
+                                     CLine(away.GetCenter(), CVector(0, 0, 1)).DistanceTo(CPoint(-1, 0, 0)));
+    EXPECT_NEAR(away.GetRadius(), farthest, 1e-12);
+    EXPECT_NEAR(objective.Evaluate(moved), farthest + 50, 1e-9);
 }
 
 TEST(CircumscribedFit, CircleOfATiltedRingAndOfExactlyCocircularPoints)

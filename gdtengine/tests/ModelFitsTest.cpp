@@ -1,7 +1,9 @@
 #include "KnownSolutions.h"
 
 #include "gdtengine/model/Ellipse.h"
+#include "gdtengine/numerics/FitSupport.h"
 #include "gdtengine/numerics/ShapeModels.h"
+#include "gdtengine/model/Constructions.h"
 
 #include <gtest/gtest.h>
 
@@ -148,6 +150,86 @@ TEST(EllipseFit, ExactPointsOnFullHalfAndShortArcsGiveThePlantedEllipse)
     ASSERT_TRUE(fit.FitEllipse(EllipseArc(CPoint(1, 1, 1), tilt, 5, 5, 0.0, 0.0, pi, 12), circle));
     EXPECT_NEAR(circle.GetMajorDiameter(), 10, 1e-9);
     EXPECT_NEAR(circle.GetMinorDiameter(), 10, 1e-9);
+}
+
+// The ellipse fit started from the extents of the local points along the principal direction and
+// across it (major diameter the x range, minor the y range), with the same passes. The planted
+// ellipse of exact points is the reference it is held against.
+bool FitEllipseFromExtents(const Points& points, CEllipse& ellipse)
+{
+    CLeastSquares principal;
+    CPlane plane;
+    CVector g;
+    if (points.size() < 5 || !principal.FitPlaneAndDirection(points, plane, g, false, false))
+        return false;
+    Points projected;
+    for (const CPoint& p : points)
+        projected.push_back(ProjectPointOnPlane(p, plane)[0]);
+    CTransform frame(Centroid(projected), g, plane.GetNormal().Cross(g));
+    Points local = ToFrame(projected, frame);
+    double xLow = HugeValue, xHigh = -HugeValue, yLow = HugeValue, yHigh = -HugeValue;
+    for (const CPoint& p : local) {
+        xLow = std::min(xLow, p.GetX());
+        xHigh = std::max(xHigh, p.GetX());
+        yLow = std::min(yLow, p.GetY());
+        yHigh = std::max(yHigh, p.GetY());
+    }
+    ellipse = CEllipse(CPoint(), xHigh - xLow, yHigh - yLow, CUnitVector(0, 0, 1), CUnitVector(1, 0, 0));
+    if (!ellipse.IsValid())
+        return false;
+    for (int pass = 0; pass < fitPasses; ++pass) {
+        CEllipse before = ellipse;
+        CEllipseLeastSquares model(ellipse, local);
+        CLeastSquaresSolver solver(&model, static_cast<int>(local.size()), 5, solverIterations);
+        if (!solver.Solve())
+            return false;
+        ellipse = model.BuildEllipse(solver.GetParameters());
+        if (!ellipse.IsValid())
+            return false;
+        CVector a0 = before.GetMajorAxis(), a1 = ellipse.GetMajorAxis();
+        if (Unchanged({before.GetCenterX(), before.GetCenterY(), before.GetCenterZ(), a0.GetX(), a0.GetY(), a0.GetZ(),
+                       before.GetSemiMajorAxis(), before.GetEccentricity()},
+                      {ellipse.GetCenterX(), ellipse.GetCenterY(), ellipse.GetCenterZ(), a1.GetX(), a1.GetY(),
+                       a1.GetZ(), ellipse.GetSemiMajorAxis(), ellipse.GetEccentricity()})) {
+            ellipse = ellipse.Transform(frame);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Exact points on short arcs: from the extents the passes settle on an ellipse several times too
+// long that misses the points by a hundredth to a third, where the planted ellipse passes through
+// every point; the fit's own start finds the planted one.
+TEST(EllipseFit, TheExtentsStartSettlesOnAWrongEllipseForShortArcs)
+{
+    struct Case {
+        const char* name;
+        double a, b, turn, start, arc;
+    };
+    const Case cases[] = {
+        {"sixty degrees", 30, 10, -0.7, 1.0, pi / 3},
+        {"thirty degrees", 12, 7, 0.2, 0.5, pi / 6},
+        {"ten degrees", 12, 7, 0.2, 0.5, pi / 18},
+    };
+    CTransform tilt(0, 0, 0, 0.2, -0.3, 0.0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Points points = EllipseArc(CPoint(), tilt, c.a, c.b, c.turn, c.start, c.arc, 20);
+        CEllipse fromExtents;
+        ASSERT_TRUE(FitEllipseFromExtents(points, fromExtents));
+        double worst = 0;
+        for (const CPoint& p : points)
+            worst = std::max(worst, std::fabs(fromExtents.DistanceTo(p)));
+        EXPECT_GT(worst, 0.01);
+        EXPECT_GT(fromExtents.GetMajorDiameter(), 3 * 2 * c.a);
+
+        CLeastSquares fit;
+        CEllipse ellipse;
+        ASSERT_TRUE(fit.FitEllipse(points, ellipse));
+        EXPECT_NEAR(ellipse.GetMajorDiameter(), 2 * c.a, 1e-8 * c.a);
+        EXPECT_LT(std::max(fit.GetMaximum(), -fit.GetMinimum()), 1e-8 * c.a);
+    }
 }
 
 TEST(EllipseFit, PointsThatDoNotDetermineAnEllipseFail)

@@ -3,6 +3,7 @@
 
 #include "gdtengine/model/Datum.h"
 #include "gdtengine/model/EngineContext.h"
+#include "gdtengine/model/SupportInterfaces.h"
 #include "gdtengine/tolerances/PositionTolerance.h"
 
 #include <gtest/gtest.h>
@@ -108,5 +109,28 @@ TEST_F(PlanePosition, AFaceHasNoSizeNorAxis)
     EXPECT_FALSE(position.Evaluate());
     EXPECT_EQ(Codes().back(), 27);
     EXPECT_EQ(position.GetStatus(), 3);
+}
+
+// A body that fails leaves status 3, also when it wrote no status itself: a diameter zone that no
+// check refused finds no zone data on a face (108). Without a tolerance the support reports 27.
+TEST_F(PlanePosition, AFailedEvaluationEndsInErrorStatus)
+{
+    const std::pair<int, IGDTPosition*> kinds[] = {{GDTIds::PositionType, &position},
+                                                   {GDTIds::CompositePositionType, &composite}};
+    for (auto [type, tolerance] : kinds) {
+        void* found = nullptr;
+        ASSERT_TRUE(top->QueryInterface(GDTIds::SupportFor(type), &found) && found);
+        auto* support = static_cast<ISupportGDTBase*>(found);
+        tolerance->SetZoneType(0);
+        GetErrorList()->clear();
+        EXPECT_FALSE(support->Evaluate(tolerance));
+        EXPECT_EQ(Codes().back(), 108);
+        EXPECT_EQ(tolerance->GetStatus(), 3);
+
+        GetErrorList()->clear();
+        EXPECT_FALSE(support->Evaluate(nullptr));
+        EXPECT_EQ(Codes(), std::vector<int>{27});
+        EXPECT_EQ(GetErrorList()->front().GetArgument1(), CMyString("TOP"));
+    }
 }
 } // namespace PlanePositionCases

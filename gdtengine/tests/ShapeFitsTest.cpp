@@ -248,6 +248,16 @@ TEST(ConeFit, KeptConeAndStartEstimates)
     EXPECT_EQ(estimate.GetAngle(), pi);
     EstimateConeFromAxis({CPoint(1, 0, 2), CPoint(0, 1, 5)}, CCone(CPoint(), CVector(0, 0, 1), 1), estimate);
     EXPECT_EQ(estimate.GetAngle(), 0);
+    // The nearest point on the guide's axis (f = 0): the start's vertex is that point and its angle
+    // the slope to the farthest point, finite.
+    EstimateConeFromAxis({CPoint(0, 0, 1), CPoint(1, 0, 3), CPoint(0, 2, 5)}, CCone(CPoint(), CVector(0, 0, 1), 1),
+                         estimate);
+    EXPECT_EQ(CVector(CPoint(0, 0, 1), estimate.GetVertex()).Length(), 0);
+    EXPECT_NEAR(estimate.GetAngle(), std::atan(2.0 / 4.0), 1e-15);
+    // No points: the guide's vertex and axis with angle 0.
+    EstimateConeFromAxis({}, CCone(CPoint(1, 2, 3), CVector(0, 0, 2), 1), estimate);
+    EXPECT_EQ(estimate.GetAngle(), 0);
+    EXPECT_EQ(CVector(CPoint(1, 2, 3), estimate.GetVertex()).Length(), 0);
 
     // Points of a cone with its apex at z = -5 and half angle a along the guide's axis, given at
     // any length and either sense: the start is that apex with the half angle.

@@ -1,5 +1,6 @@
 #include "KnownSolutions.h"
 
+#include "gdtengine/model/Constructions.h"
 #include "gdtengine/numerics/SlotModels.h"
 #include "gdtengine/numerics/ZoneObjectives.h"
 
@@ -118,6 +119,85 @@ TEST(SlotValues, ClosestOutlinePointsOfANotch)
     EXPECT_FALSE(CNotch().ClosestPoint(CPoint(1, 1, 1), q, n));
     EXPECT_FALSE(CNotch(1, CPoint(), CUnitVector(1, 0, 0), CUnitVector(1, 0, 0), 10, 4).ClosestPoint(CPoint(1, 1, 1), q, n));
     EXPECT_TRUE(CNotch(1, CPoint(), CUnitVector(0, 0, 1), CUnitVector(1, 0, 0), 0, 0).ClosestPoint(CPoint(1, 1, 1), q, n));
+}
+
+// A square notch measured from lines through its centre, the height above its plane counted: the
+// closest point on the nearer of the closed end (about line W) and the walls (about line A).
+void ClosestPointFromLines(const CNotch& notch, const CPoint& p, CPoint& q, CVector& n)
+{
+    const CVector a = notch.GetLengthAxis(), w = CUnitVector(CVector(notch.GetNormal()).Cross(a));
+    const CLine lineA(notch.GetCenter(), a), lineW(notch.GetCenter(), w);
+    const CVector v(notch.GetCenter(), p);
+    const bool end = std::fabs(lineW.DistanceTo(p) - notch.GetLength() / 2) <=
+                         std::fabs(lineA.DistanceTo(p) - notch.GetWidth() / 2) &&
+                     v.Dot(a) >= 0;
+    const CPoint foot = ProjectPointOnLine(p, end ? lineW : lineA)[0];
+    n = CUnitVector(foot, p);
+    q = foot + n * ((end ? notch.GetLength() : notch.GetWidth()) / 2);
+}
+
+// The same lines deciding which side a point covers.
+bool CoversAllSidesFromLines(const CNotch& notch, const Points& points)
+{
+    const CVector a = notch.GetLengthAxis(), w = CUnitVector(CVector(notch.GetNormal()).Cross(a));
+    const CLine lineA(notch.GetCenter(), a), lineW(notch.GetCenter(), w);
+    bool end = false, positive = false, negative = false;
+    for (const CPoint& p : points) {
+        if (std::fabs(lineW.DistanceTo(p) - notch.GetLength() / 2) >
+                std::fabs(lineA.DistanceTo(p) - notch.GetWidth() / 2) ||
+            CVector(notch.GetCenter(), p).Dot(a) < 0)
+            (CVector(CUnitVector(ProjectPointOnLine(p, lineA)[0], p)).Dot(w) > 0 ? positive : negative) = true;
+        else
+            end = true;
+    }
+    return end && positive && negative;
+}
+
+// A notch is a groove: its walls and closed end stand across its plane, and a probe meets them at
+// any depth. Taken from lines (or its end arc's centre) in space, a point on the wall 3 above the
+// plane finds an outline point 1.6 away with a normal turned out of the plane, and points at two
+// depths never cover the closed end, so the fit refuses a notch it fits exactly when the outline is
+// taken in the plane.
+TEST(SlotValues, ANotchIsMeasuredInItsPlaneAtEveryDepth)
+{
+    const CNotch square(1, CPoint(), CUnitVector(0, 0, 1), CUnitVector(1, 0, 0), 10, 4);
+    const CPoint onWall(1, 2, 3);
+    EXPECT_EQ(square.DistanceTo(onWall), 0);
+    CPoint q;
+    CVector lineNormal;
+    ClosestPointFromLines(square, onWall, q, lineNormal);
+    EXPECT_NEAR(q.DistanceTo(onWall), std::hypot(2.0, 3.0) - 2, 1e-12);
+    EXPECT_GT(lineNormal.GetZ(), 0.8);
+    CUnitVector n;
+    ASSERT_TRUE(square.ClosestPoint(onWall, q, n));
+    EXPECT_NEAR(q.DistanceTo(onWall), 0, 1e-12);
+    EXPECT_NEAR(n.GetY(), 1, 1e-12);
+    // On the rounded end's wall 3 above the plane: from its arc centre in space the outline point
+    // would lie on a ball, 1.6 off.
+    const CNotch rounded(0, CPoint(), CUnitVector(0, 0, 1), CUnitVector(1, 0, 0), 10, 4);
+    const CPoint onArc(3 + 2 * std::cos(pi / 3), 2 * std::sin(pi / 3), 3);
+    EXPECT_NEAR(rounded.DistanceTo(onArc), 0, 1e-12);
+    EXPECT_NEAR(std::fabs(CPoint(3, 0, 0).DistanceTo(onArc) - 2), std::hypot(2.0, 3.0) - 2, 1e-12);
+    ASSERT_TRUE(rounded.ClosestPoint(onArc, q, n));
+    EXPECT_NEAR(q.DistanceTo(onArc), 0, 1e-12);
+    EXPECT_NEAR(n.GetZ(), 0, 1e-12);
+
+    Points measured;
+    for (double z : {-2.0, 2.0}) {
+        for (double x : {-4.0, -2.0, 0.0, 2.0})
+            for (double y : {-2.0, 2.0})
+                measured.emplace_back(x, y, z);
+        for (double y : {-1.0, 0.0, 1.0})
+            measured.emplace_back(5, y, z);
+    }
+    EXPECT_FALSE(CoversAllSidesFromLines(square, measured));
+    EXPECT_TRUE(square.HasPointsOnAllSides(measured));
+    CLeastSquares fit;
+    CNotch fitted;
+    ASSERT_TRUE(fit.FitNotch(measured, CNotch(1, CPoint(), CUnitVector(0, 0, 1), CUnitVector(1, 0, 0), 1, 1), fitted));
+    EXPECT_NEAR(fitted.GetWidth(), 4, 1e-9);
+    EXPECT_NEAR(fitted.GetCenterX() + fitted.GetLength() / 2 * fitted.GetLengthAxis().GetX(), 5, 1e-9);
+    EXPECT_NEAR(std::max(fit.GetMaximum(), -fit.GetMinimum()), 0, 1e-9);
 }
 
 // Moving a notch or an open slot maps its point, turns its directions and keeps its sizes.

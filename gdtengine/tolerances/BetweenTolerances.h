@@ -124,10 +124,10 @@ private:
     int m_distanceKind = InSpace;
     bool m_featureAligned = true;
     int m_extremeDistances = 0;
+    CUnitVector m_direction;
     int m_originSide = 0;
     int m_featureSide = 0;
     int m_patternCircle = 0;
-    CUnitVector m_direction;
 };
 
 // The angle between the feature's direction and the origin's: in space (the three-dimensional

@@ -1,6 +1,7 @@
 #include "objects/Cylinder.h"
 
 #include "reports/GReportTable.h"
+#include "tessagar/CylinderFit.h"
 #include "testsupport/app/TestJob.h"
 #include "testsupport/olmarek/ExpectVector.h"
 #include "testsupport/platform/StoredRecord.h"
@@ -8,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <string>
 
 TEST(CylinderGeometry, ClosestPointsAgainstTheRadialForm)
 {
@@ -168,4 +171,38 @@ TEST(CylinderReport, EndPointsRadiusAndLength)
     EXPECT_EQ(table.GetCellText(4, 2, span, out), "Diameter");
     EXPECT_NEAR(std::stod(table.GetCellText(4, 1, span, out).GetString()), 5.0, 1e-6);
     EXPECT_EQ(table.GetCellText(5, 0, span, out), "Length");
+}
+
+// Probe centres 10 from the axis through (1, 2, 3) along z, with a probe radius of 1: the surface is
+// 9 round a shaft and 11 in a bore. The fit starts with the offsets on the side the normals point
+// to and gives that side back.
+TEST(CylinderFit, TheFitTakesAndGivesBackTheSideOfTheNormals)
+{
+    for (int inward : {0, 1}) {
+        SCOPED_TRACE(inward);
+        Cylinder cylinder;
+        cylinder.SetAxisEndPoints(Vector(1, 2, 0), Vector(1, 2, 10));
+        cylinder.m_normalsInward = inward;
+        std::unique_ptr<GeomFit> fit(cylinder.CreateGeomFit());
+        auto* cylinderFit = dynamic_cast<CylinderFit*>(fit.get());
+        ASSERT_NE(cylinderFit, nullptr);
+        EXPECT_EQ(cylinderFit->m_bOutsideOffsets, inward ? 0 : 1);
+        fit->ShowProgress(0);
+        int n = 0;
+        for (int i = 0; i < 8; ++i)
+            for (double z : {1.0, 4.0, 8.0}) {
+                const double a = i * M_PI / 4.0 + z / 10.0;
+                fit->AddData(CString(std::to_string(n++).c_str()),
+                             Vector(1 + 10 * std::cos(a), 2 + 10 * std::sin(a), z), 1.0, 0.0);
+            }
+        ASSERT_EQ(fit->Fit(1, nullptr), 1);
+        cylinder.m_normalsInward = 1 - inward;
+        ASSERT_TRUE(cylinder.ApplyGeomFit(fit.get()));
+        EXPECT_EQ(cylinder.m_normalsInward, inward);
+        EXPECT_NEAR(cylinder.m_diameter, inward ? 22.0 : 18.0, 1e-7);
+        Vector begin, end;
+        cylinder.GetAxisEndPoints(begin, end);
+        EXPECT_NEAR(begin.x, 1, 1e-7);
+        EXPECT_NEAR(begin.y, 2, 1e-7);
+    }
 }

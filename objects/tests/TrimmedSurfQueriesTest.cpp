@@ -324,7 +324,7 @@ TEST_F(SurfaceQueries, EdgePointsSplitByTheThresholdIntoColouredGroups)
     EXPECT_LT(first.m_base.Distance(Job(10, 0, 10)), 1e-6);
     EXPECT_LT((first.m_base + first.m_vector).Distance(Job(12, 0, 10)), 1e-6);
 
-    // A second run takes a new high group; with nothing below, the low reference stays invalid.
+    // A second run takes new groups of its own; with nothing below, the low reference stays invalid.
     CString outer = "Outer";
     Container& outside = *static_cast<Container*>(Blobs().CreateGroup(outer));
     outside.AddTarget(Job(20, 0, 10), "e", 0.0);
@@ -333,6 +333,14 @@ TEST_F(SurfaceQueries, EdgePointsSplitByTheThresholdIntoColouredGroups)
     ASSERT_TRUE(above);
     EXPECT_EQ(CString("RunHighPts*"), above->GetName());
     EXPECT_FALSE(low.IsValid());
+    outside.AddTarget(Job(8, 0, 10), "f", 0.0); // -2
+    ASSERT_TRUE(cylinder.AnalyseEdgePoints(outside, "Run", 1.0, high, low));
+    below = dynamic_cast<Container*>(doc.GetDatabase().GetBlob(low));
+    ASSERT_TRUE(below);
+    EXPECT_EQ(CString("RunLowPts*"), below->GetName());
+    EXPECT_EQ(1u, below->GetTargets().GetSize());
+    ASSERT_TRUE(Blobs().FindVectorGroup("RunLowPts*VC", vectorsIndex));
+    EXPECT_EQ(1u, static_cast<VectorContainer*>(Blobs().GetAt(vectorsIndex))->GetVectors().GetSize());
 }
 
 } // namespace

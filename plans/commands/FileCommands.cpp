@@ -126,14 +126,16 @@ int SaveJobAs(CTDoc& doc, MPStep& step)
     auto* number = serial ? step.GetArgumentAs<MPArgReturnInt>(2, 100) : nullptr;
     if (!number)
         return 0;
+    // The number goes into the name of an embedded copy too. It may land in a folder name
+    // ("Rev1.2/Part.dov" gives "Rev112.2/Part.dov"): the folder is made for the numbered path.
+    CString& name = file.embedded ? file.value : file.path;
+    if (serial->m_value)
+        name = WithSerialNumber(name, int(number->m_value));
     if (file.embedded)
         return SaveEmbeddedCopy(doc, step, file);
-    // The number may land in a folder name ("Rev1.2/Part.dov" gives "Rev112.2/Part.dov"): the folder is
-    // made for the numbered path.
-    const CString path = serial->m_value ? WithSerialNumber(file.path, int(number->m_value)) : file.path;
-    if (const CString folder = FolderOf(path); !folder.IsEmpty())
+    if (const CString folder = FolderOf(file.path); !folder.IsEmpty())
         platform::CreateFolders(folder);
-    if (!doc.OnSaveDocument(path)) {
+    if (!doc.OnSaveDocument(file.path)) {
         step.ReportFailure();
         return 0;
     }
@@ -231,14 +233,13 @@ int TransferFile(CTDoc& doc, MPStep& step, bool keepSource)
     } else {
         namespace fs = std::filesystem;
         std::error_code error;
-        const fs::path from(input.GetPath().str());
-        const fs::path to(destination.path.str());
-        if (keepSource || source.embedded)
-            fs::copy_file(from, to, overwrite->m_value ? fs::copy_options::overwrite_existing : fs::copy_options::none,
-                          error);
-        else
-            fs::rename(from, to, error);
-        if (error) {
+        const fs::copy_options options =
+            overwrite->m_value ? fs::copy_options::overwrite_existing : fs::copy_options::none;
+        // A move to another file system copies the file and removes the original.
+        const bool arrived = keepSource || source.embedded
+                                 ? fs::copy_file(input.GetPath().str(), destination.path.str(), options, error)
+                                 : platform::MoveFile(input.GetPath(), destination.path);
+        if (!arrived) {
             step.ReportFailure();
             return 0;
         }

@@ -92,6 +92,38 @@ TEST_F(CommandTree, LookUpsPassOverHiddenNodesAndCategories)
     EXPECT_EQ(plan->TranslateIfKnown("Make a Double"), "Make a Double");
 }
 
+// Plans share the program's catalogue, each editor with a tree of its own: a plan's handles name the
+// items of its own tree, whatever another plan's tree shows or drops.
+class SharedCatalogue : public RunEngine
+{
+};
+
+TEST_F(SharedCatalogue, EachPlanKeepsTheItemsOfItsOwnTree)
+{
+    MPWrapper* first = new MPWrapper;
+    MPWrapper* second = new MPWrapper;
+    ASSERT_EQ(&first->GetCatalogNode(0), &second->GetCatalogNode(0));
+    ASSERT_TRUE(first->OpenEditor());
+    ASSERT_TRUE(second->OpenEditor());
+    CTreeCtrl firstTree, secondTree;
+    ASSERT_TRUE(firstTree.Create(WS_POPUP, CRect(0, 0, 10, 10), nullptr, 1));
+    ASSERT_TRUE(secondTree.Create(WS_POPUP, CRect(0, 0, 10, 10), nullptr, 2));
+    first->FillCommandTree(firstTree, "");
+    second->FillCommandTree(secondTree, "");
+    HTREEITEM root = firstTree.GetRootItem();
+    ASSERT_NE(root, nullptr);
+    const int index = int(firstTree.GetItemData(root));
+    ASSERT_EQ(first->GetCommandTreeHandle(index), root);
+    EXPECT_EQ(second->GetCommandTreeHandle(index), secondTree.GetRootItem());
+    EXPECT_NE(second->GetCommandTreeHandle(index), root);
+    secondTree.DeleteAllItems();
+    EXPECT_EQ(first->GetCommandTreeHandle(index), root);
+    EXPECT_EQ(firstTree.GetItemText(root), first->TranslateIfKnown(first->GetCatalogNode(index).m_name));
+    for (MPWrapper* plan : {first, second})
+        plan->GetEditor()->SendMessage(WM_COMMAND, IDCANCEL); // the editor deletes the plan
+    platform::EventLoop::Get().PumpWaiting();
+}
+
 TEST(CommandTreeWithoutEditor, NothingIsFilledWhileThePlanHasNoEditor)
 {
     MPWrapper plan;

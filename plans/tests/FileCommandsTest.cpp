@@ -10,7 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <system_error>
 #include <string>
 #include <vector>
 
@@ -101,6 +105,39 @@ TEST_F(FileCommands, AJobSavedIntoTheJobIsEmbeddedWhileTheJobKeepsItsPathAndChan
     EXPECT_GT(EmbeddedText("copy.dov").size(), 100u);
     EXPECT_EQ(std::string(document.GetPathName()), folder / "own.dov");
     EXPECT_TRUE(document.IsModified());
+}
+
+TEST_F(FileCommands, AnEmbeddedCopyTakesTheSerialNumberBeforeTheFirstDot)
+{
+    MPWrapper& plan = NewCurrentPlan();
+    MPStep& step = FileStep(plan, 2004, {"new::copy.dov", "1"});
+    SetText(step, 2, "7");
+    ASSERT_TRUE(RunPlan(plan));
+    EXPECT_EQ(Status(plan, 0), 2);
+    EXPECT_TRUE(HasEmbedded("copy7.dov"));
+    EXPECT_FALSE(HasEmbedded("copy.dov"));
+}
+
+// A rename onto another file system moves the file (a tmpfs at /dev/shm beside the scratch folder).
+TEST_F(FileCommands, ARenameMovesTheFileAcrossFileSystems)
+{
+    std::error_code error;
+    const fs::path shm("/dev/shm");
+    struct stat scratch {}, other {};
+    if (::stat(folder.path().c_str(), &scratch) != 0 || ::stat(shm.c_str(), &other) != 0 ||
+        scratch.st_dev == other.st_dev || access(shm.c_str(), W_OK) != 0)
+        GTEST_SKIP() << "no second file system to move to";
+    const std::string from = folder / "far.txt";
+    const std::string to = (shm / ("veltrane-move-" + std::to_string(::getpid()) + ".txt")).string();
+    ScratchFolder::Write(from, "far");
+    ScratchFolder::Write(to, "old");
+    MPWrapper& plan = NewCurrentPlan();
+    FileStep(plan, 2021, {from, to, "1"});
+    ASSERT_TRUE(RunPlan(plan));
+    EXPECT_EQ(Status(plan, 0), 2);
+    EXPECT_FALSE(fs::exists(from));
+    EXPECT_EQ(ScratchFolder::Read(to), "far");
+    fs::remove(to, error);
 }
 
 TEST_F(FileCommands, SaveReportsWhetherTheJobWasWritten)

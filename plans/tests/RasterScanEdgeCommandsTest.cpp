@@ -193,6 +193,27 @@ TEST_F(RasterScanEdgeCommands, RepeatedRunsMakeNewGroups)
     EXPECT_EQ(Points("E outerHighPts*"), -1);
 }
 
+// The split goes to the active collection whatever the prefix's collection: a run into another
+// collection under the same prefix counts only its own good points (90 in 60: rate 1).
+TEST_F(RasterScanEdgeCommands, RunsIntoOtherCollectionsCountTheirOwnPoints)
+{
+    Cloud& cloud = NewCloud("Scan");
+    Row(cloud, 60, -30, 30, 0, 0.5);
+    Row(cloud, 30, -30, 30, 0, -1.5);
+    MPWrapper& plan = NewCurrentPlan();
+    EdgeStep(plan, {"Part::Scan"}, "Run1::E", "1", "2", "5");
+    EdgeStep(plan, {"Part::Scan"}, "Run2::E", "1", "2", "5");
+    ASSERT_TRUE(RunPlan(plan));
+    for (int run : {0, 1}) {
+        EXPECT_EQ(Status(plan, run), kFailure) << run;
+        EXPECT_EQ(Summary(plan, run, 7), "Failure - Insufficient Edge Points per unit length -  1") << run;
+    }
+    EXPECT_EQ(Points("E outerLowPts"), 30);
+    EXPECT_EQ(Points("E outerLowPts*"), 30);
+    BlobIndex found;
+    EXPECT_TRUE(part().GetBlobs().FindVectorGroup("E outerLowPts*VC", found));
+}
+
 TEST_F(RasterScanEdgeCommands, RefusalsNameWhatIsMissing)
 {
     NewCloud("Scan").AddPoint(Vector(0, 0, 0.5));

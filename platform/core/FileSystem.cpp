@@ -201,6 +201,29 @@ bool CopyFile(const char* from, const char* to, bool failIfExists, CString* erro
     return true;
 }
 
+bool MoveFile(const char* from, const char* to, CString* error)
+{
+    if (!from || !to || !*to) {
+        SetError(error, from ? from : "", "cannot move", EINVAL);
+        return false;
+    }
+    if (::rename(from, to) == 0)
+        return true;
+    if (errno != EXDEV) {
+        SetError(error, from, "cannot move", errno);
+        return false;
+    }
+    if (!CopyFile(from, to, false, error))
+        return false;
+    if (::unlink(from) != 0) {
+        const int err = errno;
+        ::unlink(to);
+        SetError(error, from, "cannot move", err);
+        return false;
+    }
+    return true;
+}
+
 bool ReadFileBytes(const char* path, std::string& bytes, std::size_t maxBytes, CString* error)
 {
     bytes.clear();

@@ -29,6 +29,10 @@ bool DeleteFile(const char* path);
 // failIfExists an existing target is left untouched and the copy fails.
 bool CopyFile(const char* from, const char* to, bool failIfExists, CString* error = nullptr);
 
+// Moves a file over an existing target: renamed within a file system, copied (as CopyFile) and the
+// original removed across file systems. False, with the source where it was, when it cannot move.
+bool MoveFile(const char* from, const char* to, CString* error = nullptr);
+
 // Reads a whole regular file of at most maxBytes bytes; false when missing, unreadable, larger, or
 // not a regular file (a FIFO, a device).
 bool ReadFileBytes(const char* path, std::string& bytes, std::size_t maxBytes, CString* error = nullptr);
