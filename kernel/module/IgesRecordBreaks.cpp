@@ -15,7 +15,10 @@ namespace
 
 constexpr size_t kRecord = 80, kSectionColumn = 72, kGlobalWidth = 72, kParameterWidth = 64;
 
-bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool IsContinuationByte(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 // Whether the bytes end inside a UTF-8 character.
 bool EndsInsideCharacter(const std::string& data)
@@ -31,14 +34,19 @@ bool EndsInsideCharacter(const std::string& data)
 }
 
 // One parameter with the delimiter after it; a string keeps its "nH" prefix.
-struct Parameter
-{
+struct Parameter {
     std::string text;
     size_t prefix = 0; // of a string, else 0
 };
 
-bool IsBlank(char c) { return c == ' '; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c)
+{
+    return c == ' ';
+}
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // The parameters of the data columns read in a row, up to the end mark; none when they cannot be read.
 std::optional<std::vector<Parameter>> Parameters(const std::string& data, char separator, char endMark)
@@ -225,8 +233,8 @@ std::string WithRecordsBetweenCharacters(const std::string& file, char separator
     }
     out += parameters;
     char totals[96];
-    std::snprintf(totals, sizeof totals, "S%7zuG%7zuD%7zuP%7zu", sections['S'].size(), global->size(),
-                  directory.size(), number);
+    std::snprintf(totals, sizeof totals, "S%7zuG%7zuD%7zuP%7zu", sections['S'].size(), global->size(), directory.size(),
+                  number);
     std::string terminate = totals;
     terminate.resize(kSectionColumn, ' ');
     out += Numbered(terminate, 'T', 1) + "\n";

@@ -31,8 +31,8 @@ public:
         FT_ULong length = 0;
         if (FT_Load_Sfnt_Table(ft, 0, 0, nullptr, &length) != 0 || length == 0)
             return nullptr;
-        const FaceKey key{ft->family_name ? ft->family_name : "", ft->style_name ? ft->style_name : "",
-                          ft->face_index, ft->num_glyphs, length};
+        const FaceKey key{ft->family_name ? ft->family_name : "", ft->style_name ? ft->style_name : "", ft->face_index,
+                          ft->num_glyphs, length};
         std::lock_guard lock(m_mutex);
         const auto found = m_fonts.find(key);
         if (found != m_fonts.end())

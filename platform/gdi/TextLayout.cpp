@@ -19,8 +19,7 @@ namespace
 {
 
 // A stretch of the text, in logical order, of one embedding level, face and script.
-struct Run
-{
+struct Run {
     size_t start = 0, end = 0;
     FriBidiLevel level = 0;
     cairo_font_face_t* face = nullptr; // null for the context's own
@@ -30,16 +29,14 @@ struct Run
 };
 
 // A glyph of a run: the first character of its cluster and its placement in user space.
-struct ShapedGlyph
-{
+struct ShapedGlyph {
     unsigned long index = 0;
     size_t character = 0; // in the line
     double dx = 0, dy = 0, advanceX = 0, advanceY = 0;
 };
 
 // A run's glyphs placed from its left end, and the text they stand for, both in visual order.
-struct GlyphRun
-{
+struct GlyphRun {
     cairo_font_face_t* face = nullptr;
     std::string text;
     std::vector<cairo_glyph_t> glyphs;
@@ -126,8 +123,7 @@ std::vector<ShapedGlyph> ShapeWithHarfBuzz(hb_font_t* font, const cairo_matrix_t
                                            const std::vector<uint32_t>& codes, const Run& run)
 {
     hb_buffer_t* buffer = hb_buffer_create();
-    hb_buffer_add_codepoints(buffer, codes.data(), int(codes.size()), unsigned(run.start),
-                             int(run.end - run.start));
+    hb_buffer_add_codepoints(buffer, codes.data(), int(codes.size()), unsigned(run.start), int(run.end - run.start));
     hb_buffer_set_direction(buffer, run.RightToLeft() ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
     hb_buffer_set_script(buffer, run.script);
     hb_buffer_guess_segment_properties(buffer);
@@ -154,8 +150,7 @@ std::vector<ShapedGlyph> ShapeWithHarfBuzz(hb_font_t* font, const cairo_matrix_t
 }
 
 // A face HarfBuzz cannot read draws each character's own glyph, at its advance.
-std::vector<ShapedGlyph> ShapeWithCairo(cairo_scaled_font_t* scaled, const std::vector<uint32_t>& codes,
-                                        const Run& run)
+std::vector<ShapedGlyph> ShapeWithCairo(cairo_scaled_font_t* scaled, const std::vector<uint32_t>& codes, const Run& run)
 {
     std::vector<ShapedGlyph> glyphs;
     for (size_t k = run.start; k < run.end; ++k) {
@@ -218,8 +213,8 @@ GlyphRun Shape(cairo_t* cr, const std::vector<uint32_t>& codes, const Run& run)
     cairo_matrix_t matrix;
     cairo_get_font_matrix(cr, &matrix);
     hb_font_t* font = ShapingFont(scaled);
-    GlyphRun shaped = Placed(font ? ShapeWithHarfBuzz(font, matrix, codes, run) : ShapeWithCairo(scaled, codes, run),
-                             codes, run);
+    GlyphRun shaped =
+        Placed(font ? ShapeWithHarfBuzz(font, matrix, codes, run) : ShapeWithCairo(scaled, codes, run), codes, run);
     cairo_restore(cr);
     shaped.face = run.face;
     return shaped;
@@ -257,9 +252,8 @@ void ShowText(cairo_t* cr, const std::string& text)
             cairo_save(cr);
             if (run.face)
                 cairo_set_font_face(cr, run.face);
-            cairo_show_text_glyphs(cr, run.text.data(), int(run.text.size()), run.glyphs.data(),
-                                   int(run.glyphs.size()), run.clusters.data(), int(run.clusters.size()),
-                                   cairo_text_cluster_flags_t(0));
+            cairo_show_text_glyphs(cr, run.text.data(), int(run.text.size()), run.glyphs.data(), int(run.glyphs.size()),
+                                   run.clusters.data(), int(run.clusters.size()), cairo_text_cluster_flags_t(0));
             cairo_restore(cr);
         }
         x += run.dx, y += run.dy;

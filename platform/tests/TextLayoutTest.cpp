@@ -19,8 +19,8 @@
 namespace
 {
 
-const std::string kHole = "\xD7\x97\xD7\x95\xD7\xA8";        // חור
-const std::string kBore = "\xD8\xAB\xD9\x82\xD8\xA8";        // ثقب
+const std::string kHole = "\xD7\x97\xD7\x95\xD7\xA8";          // חור
+const std::string kBore = "\xD8\xAB\xD9\x82\xD8\xA8";          // ثقب
 const std::string kPeace = "\xD8\xB3\xD9\x84\xD8\xA7\xD9\x85"; // سلام: its lam and alef are one glyph
 const std::string kBeh = "\xD8\xA8";                           // ب
 
@@ -117,13 +117,12 @@ TEST(TextLayout, ALineOfBothDirectionsIsPlacedInVisualOrder)
     std::vector<std::string> words;
     for (const PrintedWord& word : PrintedWordsOf(path))
         words.push_back(word.text);
-    const std::vector<std::string> expected = {"Bore", "3", "\xD7\xA8\xD7\x95\xD7\x97", "Hole",
-                                               "(\xD8\xA8\xD9\x82\xD8\xAB)", "7"};
+    const std::vector<std::string> expected = {
+        "Bore", "3", "\xD7\xA8\xD7\x95\xD7\x97", "Hole", "(\xD8\xA8\xD9\x82\xD8\xAB)", "7"};
     EXPECT_EQ(words, expected);
 }
 
-struct Drawn
-{
+struct Drawn {
     std::vector<int> inked; // the columns with ink
     int advance = 0;
 };
