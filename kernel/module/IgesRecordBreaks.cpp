@@ -98,8 +98,9 @@ size_t SplitCharacters(const Parameter& string, size_t column, size_t width)
     return split;
 }
 
-// The parameters in records of the width, each record's data padded with blanks.
-std::vector<std::string> Records(const std::vector<Parameter>& parameters, size_t width)
+// The parameters in records of the width, each record's data padded with blanks; none when a parameter
+// other than a string is wider than a record.
+std::optional<std::vector<std::string>> Records(const std::vector<Parameter>& parameters, size_t width)
 {
     std::vector<std::string> records;
     std::string current;
@@ -114,6 +115,8 @@ std::vector<std::string> Records(const std::vector<Parameter>& parameters, size_
             current += text;
             continue;
         }
+        if (parameter.prefix == 0 && text.size() > width)
+            return std::nullopt;
         if (parameter.prefix == 0 || text.size() <= width) {
             next(0);
             current = text;
@@ -147,14 +150,14 @@ std::vector<std::string> Records(const std::vector<Parameter>& parameters, size_
 
 std::string Numbered(const std::string& data, char section, size_t number)
 {
-    char sequence[16];
+    char sequence[32];
     std::snprintf(sequence, sizeof sequence, "%c%07zu", section, number);
     return data + sequence;
 }
 
 std::string Field(size_t value)
 {
-    char field[16];
+    char field[32];
     std::snprintf(field, sizeof field, "%8zu", value);
     return field;
 }
@@ -201,7 +204,7 @@ std::string WithRecordsBetweenCharacters(const std::string& file, char separator
         if (std::none_of(records.begin(), records.end(), EndsInsideCharacter))
             return std::optional(records);
         const auto parameters = Parameters(data, separator, endMark);
-        return parameters ? std::optional(Records(*parameters, width)) : std::nullopt;
+        return parameters ? Records(*parameters, width) : std::nullopt;
     };
     const auto global = relaid(sections['G'], kGlobalWidth);
     if (!global)

@@ -156,3 +156,29 @@ TEST(HwCadWriter, LongNonAsciiNamesComeBackWhole)
         }
     }
 }
+
+// A string of three-byte characters across three records cannot line up with both of its record ends
+// (64 bytes apart): it splits one character, not the two the translator's own records split, and reads
+// back whole.
+TEST(HwCadWriter, AnIgesNameThatCannotLineUpWithItsRecordsSplitsOneCharacterAndReadsBackWhole)
+{
+    ScratchFolder folder;
+    const std::string path = folder / "long.igs";
+    const std::string name = "ab" + Chinese(50);
+    HwMessageLogger logger(folder / "writer.msg", false);
+    HwTSLibViaNlibExporter exporter(1, logger);
+    ASSERT_EQ(IW_SUCCESS, exporter.Prelude(path));
+    exporter.SetHeader({});
+    EXPECT_TRUE(exporter.PutPoint({1, 2, 3}, Named(name, 1, 0, 0)));
+    ASSERT_EQ(IW_SUCCESS, exporter.Postlude());
+    ASSERT_EQ(IW_SUCCESS, exporter.Write(path));
+
+    std::istringstream lines(ScratchFolder::Read(path));
+    int split = 0;
+    for (std::string line; std::getline(lines, line);)
+        split += !sample::IsValidUtf8(line);
+    EXPECT_EQ(split, 2); // the record before the split character and the one after
+    sample::ReadBack read = sample::ReadCadFile(path, 1);
+    ASSERT_EQ(IW_SUCCESS, read.status);
+    EXPECT_EQ(1u, read.entities.count(name));
+}
