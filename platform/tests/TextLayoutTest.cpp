@@ -1,6 +1,7 @@
 // Lines of text laid out as browsers and word processors lay them: right-to-left scripts in visual
 // order, Arabic letters joined, the PDF's text layer in reading order, measured as drawn. The faces the
 // machine holds are asked of fontconfig, so the tests hold with any fonts installed.
+#include "MachineFaces.h"
 #include "platform/gdi/CDC.h"
 #include "platform/print/CPdfDocument.h"
 #include "platform/print/CPrintDC.h"
@@ -8,7 +9,6 @@
 #include "testsupport/platform/PrintedWords.h"
 #include "testsupport/platform/ScratchFolder.h"
 
-#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -23,23 +23,6 @@ const std::string kHole = "\xD7\x97\xD7\x95\xD7\xA8";          // חור
 const std::string kBore = "\xD8\xAB\xD9\x82\xD8\xA8";          // ثقب
 const std::string kPeace = "\xD8\xB3\xD9\x84\xD8\xA7\xD9\x85"; // سلام: its lam and alef are one glyph
 const std::string kBeh = "\xD8\xA8";                           // ب
-
-bool SomeFaceHas(unsigned code)
-{
-    FcPattern* pattern = FcPatternCreate();
-    FcCharSet* chars = FcCharSetCreate();
-    FcCharSetAddChar(chars, code);
-    FcPatternAddCharSet(pattern, FC_CHARSET, chars);
-    FcObjectSet* objects = FcObjectSetBuild(FC_FILE, nullptr);
-    FcFontSet* fonts = FcFontList(nullptr, pattern, objects);
-    const bool found = fonts && fonts->nfont > 0;
-    if (fonts)
-        FcFontSetDestroy(fonts);
-    FcObjectSetDestroy(objects);
-    FcCharSetDestroy(chars);
-    FcPatternDestroy(pattern);
-    return found;
-}
 
 // Why the test cannot run here: no face has Hebrew, Arabic or Chinese; empty when one has each.
 std::string MissingScript()
