@@ -704,16 +704,16 @@ TEST_F(HeadlessPlanRun, AJobInAFolderThatCannotBeWrittenFailsItsSave)
 // geometry kernel, the CAD writer module, the offscreen OpenGL library and the libraries of workbooks, databases,
 // pictures, drawing and passwords: Qt, Open CASCADE, its data exchange, document and visualisation libraries,
 // the image codecs they load, OSMesa, LLVM, GLU, libxlsxwriter, libzip, libcrypto, unixODBC, libjpeg, cairo
-// (with the X libraries it loads) and FreeType come only when windows open, geometry is first worked, a CAD
-// file is read or written, a view is drawn, a workbook written or read, a database reached, a chart
-// exported, a picture or page drawn, a font read or a password checked.
+// (with the X libraries it loads), FreeType, HarfBuzz and FriBidi come only when windows open, geometry is
+// first worked, a CAD file is read or written, a view is drawn, a workbook written or read, a database
+// reached, a chart exported, a picture or page drawn, a font read, text laid out or a password checked.
 std::vector<std::string> FirstUseLibraries()
 {
     std::vector<std::string> libraries = {
         "libveltrane_gui",     "libQt6",    "libkernel_cadwriter", "libTKXCAF", "libTKV3d", "libfreeimage",
         "libTKIGES", "libTKSTEP",           "libOSMesa", "libLLVM",  "libGLU",
         "libxlsxwriter",       "libzip",    "libcrypto",           "libodbc",   "libjpeg",  "libcairo",
-        "libfreetype",         "libfontconfig",      "libX11"};
+        "libfreetype",         "libfontconfig",      "libX11",    "libharfbuzz", "libfribidi"};
 #ifndef VELTRANE_KERNEL_LOADED_AT_START
     libraries.insert(libraries.end(), {"libkernel.so", "libTKernel"});
 #endif

@@ -6,6 +6,7 @@
 #include "kernel/BrepData.h"
 #include "kernel/CurveData.h"
 #include "kernel/IwBSplineCurve.h"
+#include "kernel/module/IgesRecordBreaks.h"
 
 #include <APIHeaderSection_MakeHeader.hxx>
 #include <BRepBuilderAPI_Copy.hxx>
@@ -57,6 +58,7 @@
 #include <XSControl_WorkSession.hxx>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -141,8 +143,8 @@ std::string WithLinesBetweenCharacters(const std::string& file)
     return mended + carried;
 }
 
-// Rewrites the written STEP file with its lines broken between characters.
-bool MendLineBreaks(const std::string& path)
+// Rewrites the written file with its lines or records broken between characters.
+bool MendLineBreaks(const std::string& path, const std::function<std::string(const std::string&)>& mend)
 {
     std::string file;
     {
@@ -151,7 +153,7 @@ bool MendLineBreaks(const std::string& path)
         if (!in.good() && !in.eof())
             return false;
     }
-    const std::string mended = WithLinesBetweenCharacters(file);
+    const std::string mended = mend(file);
     if (mended == file)
         return true;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -541,9 +543,13 @@ IwStatus XdeCadWriterSession::Write(const std::string& path)
         if (path.empty())
             written = false;
         else if (model.iges)
-            written = model.iges->Write(path.c_str());
+            written = model.iges->Write(path.c_str()) && MendLineBreaks(path, [&](const std::string& file) {
+                          const IGESData_GlobalSection& global = model.iges->Model()->GlobalSection();
+                          return kernel::WithRecordsBetweenCharacters(file, global.Separator(), global.EndMark());
+                      });
         else if (model.step)
-            written = model.step->Write(path.c_str()) == IFSelect_RetDone && MendLineBreaks(path);
+            written = model.step->Write(path.c_str()) == IFSelect_RetDone &&
+                      MendLineBreaks(path, WithLinesBetweenCharacters);
     } catch (const Standard_Failure& failure) {
         model.logger.Log(std::string("Writing failed: ") + failure.GetMessageString());
     }

@@ -107,15 +107,27 @@ TEST(HwCadWriter, FormatsWithoutWriterAndUnwritablePathsFail)
     EXPECT_EQ(IW_ERR_FILE, exporter.Write(folder / "missing/folder/x.stp"));
 }
 
-// Names of many multi-byte characters pass the STEP writer's line breaks and the IGES 8-column
-// labels whole: the file stays valid UTF-8 and every name reads back as it was written.
+namespace {
+// Characters of three bytes each, 孔 and 位 in turn.
+std::string Chinese(int characters)
+{
+    std::string text;
+    for (int i = 0; i < characters; ++i)
+        text += i % 2 ? "\xE5\xAD\x94" : "\xE4\xBD\x8D";
+    return text;
+}
+} // namespace
+
+// Names of many multi-byte characters pass the STEP writer's line breaks, the IGES 8-column labels
+// and the IGES parameter records, which a name's string runs on through, whole: the file stays valid
+// UTF-8 and every name reads back as it was written.
 TEST(HwCadWriter, LongNonAsciiNamesComeBackWhole)
 {
     ScratchFolder folder;
-    std::string chinese;
-    for (int i = 0; i < 30; ++i)
-        chinese += i % 2 ? "\xE5\xAD\x94" : "\xE4\xBD\x8D"; // 孔 and 位, three bytes each
-    const std::vector<std::string> names = {chinese, "Bore " + chinese + " 'H1'", "ab" + chinese};
+    const std::string chinese = Chinese(30);
+    // The last spans three parameter records, its characters lining up with them.
+    const std::vector<std::string> names = {chinese, "Bore " + chinese + " 'H1'", "ab" + chinese,
+                                            Chinese(20) + "-" + Chinese(20) + "-" + Chinese(20)};
     for (int format : {1, 3}) {
         const std::string path = folder / (format == 1 ? "names.igs" : "names.stp");
         SCOPED_TRACE(path);
@@ -128,18 +140,11 @@ TEST(HwCadWriter, LongNonAsciiNamesComeBackWhole)
         ASSERT_EQ(IW_SUCCESS, exporter.Postlude());
         ASSERT_EQ(IW_SUCCESS, exporter.Write(path));
 
-        // STEP lines may break anywhere in a string; IGES keeps the label in its directory entry.
         const std::string file = ScratchFolder::Read(path);
-        if (format == 3) {
-            EXPECT_TRUE(sample::IsValidUtf8(file));
-        } else {
-            std::istringstream lines(file);
-            for (std::string line; std::getline(lines, line);) {
-                if (line.size() >= 73 && line[72] == 'D') {
-                    EXPECT_TRUE(sample::IsValidUtf8(line)) << line;
-                }
-            }
-        }
+        EXPECT_TRUE(sample::IsValidUtf8(file));
+        std::istringstream lines(file);
+        for (std::string line; std::getline(lines, line);)
+            EXPECT_TRUE(sample::IsValidUtf8(line)) << line;
         sample::ReadBack read = sample::ReadCadFile(path, format);
         ASSERT_EQ(IW_SUCCESS, read.status);
         for (const std::string& name : names)
@@ -150,4 +155,30 @@ TEST(HwCadWriter, LongNonAsciiNamesComeBackWhole)
             EXPECT_EQ("ab\xE4\xBD\x8D\xE5\xAD\x94", read.entities[names[2]].attributes.label);
         }
     }
+}
+
+// A string of three-byte characters across three records cannot line up with both of its record ends
+// (64 bytes apart): it splits one character, not the two the translator's own records split, and reads
+// back whole.
+TEST(HwCadWriter, AnIgesNameThatCannotLineUpWithItsRecordsSplitsOneCharacterAndReadsBackWhole)
+{
+    ScratchFolder folder;
+    const std::string path = folder / "long.igs";
+    const std::string name = "ab" + Chinese(50);
+    HwMessageLogger logger(folder / "writer.msg", false);
+    HwTSLibViaNlibExporter exporter(1, logger);
+    ASSERT_EQ(IW_SUCCESS, exporter.Prelude(path));
+    exporter.SetHeader({});
+    EXPECT_TRUE(exporter.PutPoint({1, 2, 3}, Named(name, 1, 0, 0)));
+    ASSERT_EQ(IW_SUCCESS, exporter.Postlude());
+    ASSERT_EQ(IW_SUCCESS, exporter.Write(path));
+
+    std::istringstream lines(ScratchFolder::Read(path));
+    int split = 0;
+    for (std::string line; std::getline(lines, line);)
+        split += !sample::IsValidUtf8(line);
+    EXPECT_EQ(split, 2); // the record before the split character and the one after
+    sample::ReadBack read = sample::ReadCadFile(path, 1);
+    ASSERT_EQ(IW_SUCCESS, read.status);
+    EXPECT_EQ(1u, read.entities.count(name));
 }

@@ -1,7 +1,7 @@
 #include "platform/gdi/CDC.h"
 
 #include "platform/gdi/CBitmap.h"
-#include "platform/gdi/FontFallback.h"
+#include "platform/gdi/TextLayout.h"
 #include "platform/gdi/PrivateFonts.h"
 
 #include <cairo.h>

@@ -1,7 +1,5 @@
 #include "platform/gdi/FontFallback.h"
 
-#include "platform/archive/TextEncoding.h"
-
 #include <cairo-ft.h>
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
@@ -17,10 +15,10 @@ namespace platform
 namespace
 {
 
-constexpr unsigned kReplacement = 0xFFFD;
+constexpr uint32_t kReplacement = 0xFFFD;
 
 // The code point at text[i], moving i past it; a byte that starts no well-formed sequence is U+FFFD.
-unsigned NextCode(const std::string& text, size_t& i)
+uint32_t NextCode(const std::string& text, size_t& i)
 {
     const auto byte = [&](size_t k) { return (unsigned char)text[k]; };
     const unsigned lead = byte(i);
@@ -175,11 +173,16 @@ Fallbacks& TheFallbacks()
 
 } // namespace
 
-std::vector<FaceRun> FaceRuns(cairo_t* cr, const std::string& text)
+std::vector<uint32_t> CodePoints(const std::string& text)
 {
-    std::vector<unsigned> codes;
+    std::vector<uint32_t> codes;
     for (size_t i = 0; i < text.size();)
         codes.push_back(NextCode(text, i));
+    return codes;
+}
+
+std::vector<cairo_font_face_t*> FallbackFaces(cairo_t* cr, const std::vector<uint32_t>& codes)
+{
     // Which codes the context's own face lacks, asked while its face is locked.
     std::vector<bool> missing(codes.size(), false);
     cairo_scaled_font_t* scaled = cairo_get_scaled_font(cr);
@@ -194,49 +197,11 @@ std::vector<FaceRun> FaceRuns(cairo_t* cr, const std::string& text)
     if (ft)
         cairo_ft_scaled_font_unlock_face(scaled);
 
-    std::vector<FaceRun> runs;
-    for (size_t k = 0; k < codes.size(); ++k) {
-        cairo_font_face_t* face = missing[k] ? TheFallbacks().FaceFor(style, codes[k]) : nullptr;
-        if (runs.empty() || runs.back().face != face)
-            runs.push_back(FaceRun{face, {}});
-        AppendUtf8(runs.back().text, codes[k]);
-    }
-    return runs;
-}
-
-namespace
-{
-// Runs the action for each run with the run's face set on the context.
-template <class Action>
-void ForEachRun(cairo_t* cr, const std::string& text, Action action)
-{
-    for (const FaceRun& run : FaceRuns(cr, text)) {
-        if (!run.face) {
-            action(run.text);
-            continue;
-        }
-        cairo_save(cr);
-        cairo_set_font_face(cr, run.face);
-        action(run.text);
-        cairo_restore(cr);
-    }
-}
-} // namespace
-
-double TextAdvance(cairo_t* cr, const std::string& text)
-{
-    double advance = 0;
-    ForEachRun(cr, text, [&](const std::string& run) {
-        cairo_text_extents_t extents;
-        cairo_text_extents(cr, run.c_str(), &extents);
-        advance += extents.x_advance;
-    });
-    return advance;
-}
-
-void ShowText(cairo_t* cr, const std::string& text)
-{
-    ForEachRun(cr, text, [&](const std::string& run) { cairo_show_text(cr, run.c_str()); });
+    std::vector<cairo_font_face_t*> faces(codes.size(), nullptr);
+    for (size_t k = 0; k < codes.size(); ++k)
+        if (missing[k])
+            faces[k] = TheFallbacks().FaceFor(style, codes[k]);
+    return faces;
 }
 
 } // namespace platform

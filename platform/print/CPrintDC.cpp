@@ -1,6 +1,6 @@
 #include "platform/print/CPrintDC.h"
 
-#include "platform/gdi/FontFallback.h"
+#include "platform/gdi/TextLayout.h"
 #include "platform/grid/CGXImage.h"
 
 #include <cairo.h>

@@ -1,5 +1,6 @@
 // Characters the selected font has no glyph for are drawn from a face of the machine that has them;
 // the faces the machine holds are asked of fontconfig here, so the tests hold with any fonts installed.
+#include "MachineFaces.h"
 #include "platform/archive/TextEncoding.h"
 #include "platform/gdi/CDC.h"
 #include "platform/print/CPdfDocument.h"
@@ -25,23 +26,6 @@ std::string Utf8(unsigned code)
     return out;
 }
 
-bool AnyFaceHas(unsigned code)
-{
-    FcPattern* pattern = FcPatternCreate();
-    FcCharSet* chars = FcCharSetCreate();
-    FcCharSetAddChar(chars, code);
-    FcPatternAddCharSet(pattern, FC_CHARSET, chars);
-    FcObjectSet* objects = FcObjectSetBuild(FC_FILE, nullptr);
-    FcFontSet* fonts = FcFontList(nullptr, pattern, objects);
-    const bool found = fonts && fonts->nfont > 0;
-    if (fonts)
-        FcFontSetDestroy(fonts);
-    FcObjectSetDestroy(objects);
-    FcCharSetDestroy(chars);
-    FcPatternDestroy(pattern);
-    return found;
-}
-
 bool SansSerifHas(unsigned code)
 {
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif"));
@@ -64,7 +48,7 @@ unsigned FallbackCharacter()
 {
     // Chinese, Japanese kana, Devanagari, Thai, mathematical script and bold capitals.
     for (unsigned code : {0x4E2Du, 0x3042u, 0x0915u, 0x0E01u, 0x1D49Cu, 0x1D400u})
-        if (!SansSerifHas(code) && AnyFaceHas(code))
+        if (!SansSerifHas(code) && SomeFaceHas(code))
             return code;
     return 0;
 }
@@ -118,7 +102,7 @@ TEST(FontFallback, CharacterTheFontLacksIsDrawnFromAFaceThatHasIt)
         GTEST_SKIP() << "no face here has a character the sans-serif face lacks";
     // The highest private-use code point: a face for it would be a private font of someone's.
     constexpr unsigned kNowhere = 0x10FFFD;
-    if (AnyFaceHas(kNowhere))
+    if (SomeFaceHas(kNowhere))
         GTEST_SKIP() << "a face here has U+10FFFD";
     const Drawn fallback = Draw(Utf8(code));
     const Drawn box = Draw(Utf8(kNowhere));

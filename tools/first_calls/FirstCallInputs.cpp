@@ -81,7 +81,7 @@ bool AddBox(CTDoc& doc, const std::string& folder, std::string& error)
     }
     auto* box = new TrimmedSurf;
     box->SetBrep(brep.release());
-    box->SetName("Box");
+    box->SetName(kBoxName);
     doc.GetDatabase().GetActiveCollection()->GetBlobs().Add(box);
     box->AssignFaceIds();
     box->UpdateGeometry();
@@ -102,6 +102,7 @@ bool AddReports(CTDoc& doc, const std::string&, std::string&)
     auto* group = dynamic_cast<Container*>(blobs.GetAt(blobs.FindOrCreateGroup(kPointGroup, true)));
     group->AddTarget(Vector(0, 0, 20), "Corner", 0.0);
     group->AddTarget(Vector(40, 30, 20), "Opposite Corner", 0.0);
+    group->AddTarget(Vector(40, 0, 20), kRightToLeftPoint, 0.0);
     for (const auto& [name, kind, file] : {std::tuple{kWorkbookReport, ReportOutput::ExcelFile, kWorkbookFile},
                                            std::tuple{kPdfReport, ReportOutput::PdfFile, kPdfFile}}) {
         auto* report = new VXReport;

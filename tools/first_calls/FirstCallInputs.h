@@ -21,6 +21,16 @@ constexpr const char* kLogo = "logo.jpg";
 constexpr const char* kDatabase = "first-calls.db";
 // In the report job.
 constexpr const char* kPointGroup = "First Calls Points";
+// A point of the group named in a script read from the right (Hebrew, חור עליון), which the PDF report
+// prints.
+constexpr const char* kRightToLeftPoint = "\xD7\x97\xD7\x95\xD7\xA8 \xD7\xA2\xD7\x9C\xD7\x99\xD7\x95\xD7\x9F";
+// The box's name (Box 1 and 箱体 twelve times), long enough that its string runs on through two IGES
+// parameter records.
+constexpr const char* kBoxName = "Box 1 "
+                                 "\xE7\xAE\xB1\xE4\xBD\x93\xE7\xAE\xB1\xE4\xBD\x93\xE7\xAE\xB1\xE4\xBD\x93"
+                                 "\xE7\xAE\xB1\xE4\xBD\x93\xE7\xAE\xB1\xE4\xBD\x93\xE7\xAE\xB1\xE4\xBD\x93"
+                                 "\xE7\xAE\xB1\xE4\xBD\x93\xE7\xAE\xB1\xE4\xBD\x93\xE7\xAE\xB1\xE4\xBD\x93"
+                                 "\xE7\xAE\xB1\xE4\xBD\x93\xE7\xAE\xB1\xE4\xBD\x93\xE7\xAE\xB1\xE4\xBD\x93";
 constexpr const char* kWorkbookReport = "First Calls Workbook";
 constexpr const char* kWorkbookFile = "first-calls.xlsx";
 constexpr const char* kPdfReport = "First Calls PDF";

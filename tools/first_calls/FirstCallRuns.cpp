@@ -79,7 +79,9 @@ std::vector<FirstCallRun> FirstCallRuns()
          {{"kernel: STEP export (Export STEP File - Entire Model)", "libkernel_cadwriter",
            [](const CheckContext& c) { return CadFileHoldsFaces(InFolder(c.folder, "export.stp"), true, kBoxFaces); }},
           {"kernel: IGES export (Export IGES File  - Entire Model)", "libkernel_cadwriter", [](const CheckContext& c) {
-               return CadFileHoldsFaces(InFolder(c.folder, "export.igs"), false, kBoxFaces);
+               const std::string path = InFolder(c.folder, "export.igs");
+               const std::string wrong = IsUtf8File(path);
+               return wrong.empty() ? CadFileHoldsFaces(path, false, kBoxFaces) : wrong;
            }}}});
     // The report's title banner shows the logo the settings name; the workbook is then opened again,
     // written to and saved by the workbook steps.
@@ -125,7 +127,13 @@ std::vector<FirstCallRun> FirstCallRuns()
                         plan.Step(4016, {std::string("::") + kPdfReport}, "the PDF report");
                     },
                     {{"cairo: PDF report (Generate/Update Templated Report)", "libcairo",
-                      [](const CheckContext& c) { return IsPdfDocument(InFolder(c.folder, kPdfFile)); }}}});
+                      [](const CheckContext& c) { return IsPdfDocument(InFolder(c.folder, kPdfFile)); }},
+                     {"HarfBuzz: the PDF report's text shaped (Generate/Update Templated Report)", "libharfbuzz",
+                      [](const CheckContext& c) { return PdfTextHolds(InFolder(c.folder, kPdfFile), "Opposite Corner"); }},
+                     {"FriBidi: the PDF report's right-to-left point name (Generate/Update Templated Report)",
+                      "libfribidi", [](const CheckContext& c) {
+                          return PdfTextHolds(InFolder(c.folder, kPdfFile), kRightToLeftPoint);
+                      }}}});
     runs.push_back({"database",
                     kEmptyJob,
                     nullptr,

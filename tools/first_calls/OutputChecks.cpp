@@ -8,6 +8,7 @@
 #include "document/database/CollectionBlobs.h"
 #include "objects/TrimmedSurf.h"
 #include "platform/archive/CArchive.h"
+#include "platform/archive/TextEncoding.h"
 #include "platform/core/CMemFile.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/FileSystem.h"
@@ -17,6 +18,7 @@
 #include "tools/first_calls/PngColours.h"
 #include "tools/first_calls/ZipEntries.h"
 
+#include <cstdio>
 #include <map>
 
 #include <sqlite3.h>
@@ -130,6 +132,32 @@ std::string IsPdfDocument(const std::string& path)
         bytes.find("/Type/Page") == std::string::npos)
         return path + " has no page";
     return "";
+}
+
+std::string PdfTextHolds(const std::string& path, const std::string& text)
+{
+    std::string quoted = "'";
+    for (char c : path)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    FILE* reader = ::popen(("pdftotext -enc UTF-8 " + quoted + "' - 2>/dev/null").c_str(), "r");
+    if (!reader)
+        return "pdftotext cannot be run";
+    std::string read;
+    char buffer[4096];
+    for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, reader)) > 0;)
+        read.append(buffer, got);
+    if (::pclose(reader) != 0)
+        return "pdftotext cannot read " + path;
+    return read.find(text) != std::string::npos ? std::string() : path + " does not read \"" + text + "\"";
+}
+
+std::string IsUtf8File(const std::string& path)
+{
+    const std::string bytes = WholeFile(path);
+    if (bytes.empty())
+        return path + " was not written";
+    return platform::Utf16ToUtf8(platform::Utf8ToUtf16(bytes)) == bytes ? std::string()
+                                                                          : path + " is not UTF-8 throughout";
 }
 
 std::string IsDrawnPicture(const std::string& path)

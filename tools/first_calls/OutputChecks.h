@@ -18,6 +18,10 @@ std::string PackageHolds(const std::string& path, const std::vector<std::string>
                          const std::vector<std::string>& texts);
 // A PDF document of at least one page.
 std::string IsPdfDocument(const std::string& path);
+// The PDF's text layer, as pdftotext reads it, holds the text.
+std::string PdfTextHolds(const std::string& path, const std::string& text);
+// The file's bytes are UTF-8 throughout.
+std::string IsUtf8File(const std::string& path);
 // A PNG picture of more than one colour: something was drawn.
 std::string IsDrawnPicture(const std::string& path);
 // A whole JPEG stream: its start and end markers.
