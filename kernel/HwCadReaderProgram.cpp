@@ -28,16 +28,18 @@ namespace
 
 bool IsProgram(const std::string& path) { return !path.empty() && access(path.c_str(), X_OK) == 0; }
 
-// The program as built, else beside the running program.
-std::string ReaderProgram()
+// A program of the build as built, else beside the running program; empty when it is in neither place.
+std::string InstalledProgram(const char* built, const char* name)
 {
-    if (IsProgram(VELTRANE_CAD_READER_PROGRAM))
-        return VELTRANE_CAD_READER_PROGRAM;
+    if (IsProgram(built))
+        return built;
     std::error_code error;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    const std::string beside = (self.parent_path() / VELTRANE_CAD_READER_PROGRAM_NAME).string();
+    const std::string beside = (self.parent_path() / name).string();
     return !error && IsProgram(beside) ? beside : "";
 }
+
+std::string Keeper() { return InstalledProgram(VELTRANE_CAD_KEEPER_PROGRAM, VELTRANE_CAD_KEEPER_PROGRAM_NAME); }
 
 struct Run
 {
@@ -213,7 +215,8 @@ std::string EndedText(const std::string& program, bool told, const HwCadReaderEn
     // A keeper killed takes its reader with it.
     if (WIFSIGNALED(keeperStatus))
         return EndedText(keeperStatus);
-    return "The reader program " + program + " could not be started";
+    return "The reader's keeper ended with code " + std::to_string(WEXITSTATUS(keeperStatus)) +
+           " before the reader could be started";
 }
 
 // Runs the program within the bounds, reading its output to its end. The program and every process it
@@ -241,7 +244,12 @@ Run RunProgram(const std::string& program, char* const* arguments)
     // The reader waits on its writes; this program reads what is there and goes on watching.
     for (Descriptor* ours : {&out[0], &errors[0], &control[0]})
         fcntl(**ours, F_SETFL, O_NONBLOCK);
-    const pid_t keeper = StartCadReaderKeeper(program, arguments, AddressSpaceBound(bounds.memoryMegabytes),
+    const std::string keeperProgram = Keeper();
+    if (keeperProgram.empty()) {
+        run.failure = std::string("The reader's keeper ") + VELTRANE_CAD_KEEPER_PROGRAM_NAME + " is missing";
+        return run;
+    }
+    const pid_t keeper = StartCadReaderKeeper(keeperProgram, arguments, AddressSpaceBound(bounds.memoryMegabytes),
                                               {*input, *out[1], *errors[1], *control[1]});
     const int startError = errno;
     for (Descriptor* theirs : {&input, &out[1], &errors[1], &control[1]})
@@ -310,10 +318,11 @@ Run RunProgram(const std::string& program, char* const* arguments)
 IwStatus ReadInReaderProgram(int format, const char* formatName, const std::string& path, HwMessageLogger& logger,
                              HwTSLibReceptacleInterface& receptacle)
 {
-    const std::string program = ReaderProgram();
-    if (program.empty()) {
-        logger.Note(std::string("The ") + formatName + " reader is not installed: " + VELTRANE_CAD_READER_PROGRAM_NAME +
-                    " is missing.");
+    const std::string program = InstalledProgram(VELTRANE_CAD_READER_PROGRAM, VELTRANE_CAD_READER_PROGRAM_NAME);
+    if (const char* missing = program.empty()   ? VELTRANE_CAD_READER_PROGRAM_NAME
+                              : Keeper().empty() ? VELTRANE_CAD_KEEPER_PROGRAM_NAME
+                                                 : nullptr) {
+        logger.Note(std::string("The ") + formatName + " reader is not installed: " + missing + " is missing.");
         return IW_ERR_NOT_SUPPORTED;
     }
     return ReadInReaderProgram(program, format, path, logger, receptacle);

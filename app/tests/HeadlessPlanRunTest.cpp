@@ -691,7 +691,7 @@ TEST_F(HeadlessPlanRun, AHostileCadFileFailsItsImportAtOnceSayingWhy)
                          iges_records::File({{116, "116,1.,2.,3.;"}, {110, "110,0.,0.,0.,1.0D999,1.,1.0D999;"}}));
     const std::string many = plans / "points.igs";
     std::vector<iges_records::Entity> points;
-    for (int i = 0; i < 16000; ++i)
+    for (int i = 0; i < 12000; ++i)
         points.push_back({116, "116," + std::to_string(i) + ".,1.,2.;"});
     ScratchFolder::Write(many, iges_records::File(points));
     const struct

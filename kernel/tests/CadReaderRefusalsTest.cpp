@@ -129,7 +129,7 @@ TEST_F(CadRefusals, AnIgesNumberThatIsNotFiniteRefusesTheFileNamingTheEntity)
 TEST_F(CadRefusals, AnAnswerPastItsBoundIsRefused)
 {
     std::vector<iges_records::Entity> points;
-    for (int i = 0; i < 16000; ++i)
+    for (int i = 0; i < 12000; ++i)
         points.push_back({116, "116," + std::to_string(i) + ".,1.,2.;"});
     const std::string path = folder / "points.igs";
     ScratchFolder::Write(path, iges_records::File(points));
