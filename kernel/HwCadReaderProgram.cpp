@@ -225,6 +225,11 @@ Run RunProgram(const std::string& program, char* const* arguments)
 {
     const HwCadReaderBounds bounds = HwGetCadReaderBounds();
     Run run;
+    const std::string keeperProgram = Keeper();
+    if (keeperProgram.empty()) {
+        run.failure = std::string("The reader's keeper ") + VELTRANE_CAD_KEEPER_PROGRAM_NAME + " is missing";
+        return run;
+    }
     Descriptor out[2], errors[2], control[2], input;
     for (Descriptor* ends : {out, errors, control}) {
         int pair[2];
@@ -244,11 +249,6 @@ Run RunProgram(const std::string& program, char* const* arguments)
     // The reader waits on its writes; this program reads what is there and goes on watching.
     for (Descriptor* ours : {&out[0], &errors[0], &control[0]})
         fcntl(**ours, F_SETFL, O_NONBLOCK);
-    const std::string keeperProgram = Keeper();
-    if (keeperProgram.empty()) {
-        run.failure = std::string("The reader's keeper ") + VELTRANE_CAD_KEEPER_PROGRAM_NAME + " is missing";
-        return run;
-    }
     const pid_t keeper = StartCadReaderKeeper(keeperProgram, arguments, AddressSpaceBound(bounds.memoryMegabytes),
                                               {*input, *out[1], *errors[1], *control[1]});
     const int startError = errno;

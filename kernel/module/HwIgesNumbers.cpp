@@ -100,10 +100,19 @@ std::string HwIgesNonFiniteNumber(const std::string& path)
     std::string global, parameters, line;
     Delimiters delimiters;
     long entity = -1;
-    // The parameters of one entity, read once its last line has come.
+    // The global section and each entity's parameters, read once their last line has come.
+    auto checkGlobal = [&]() -> std::string {
+        delimiters = DelimitersOf(global);
+        const std::string_view number = FirstNotFinite(global, delimiters);
+        std::string refused = number.empty() ? "" : Refusal("The global section", number);
+        global.clear();
+        return refused;
+    };
     auto checkEntity = [&]() -> std::string {
         const std::string_view number = FirstNotFinite(parameters, delimiters);
-        return number.empty() ? "" : Refusal(EntityOf(entity, parameters, delimiters), number);
+        std::string refused = number.empty() ? "" : Refusal(EntityOf(entity, parameters, delimiters), number);
+        parameters.clear();
+        return refused;
     };
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r')
@@ -117,24 +126,17 @@ std::string HwIgesNonFiniteNumber(const std::string& path)
         }
         if (section != 'P')
             continue;
-        if (!global.empty()) {
-            delimiters = DelimitersOf(global);
-            if (const std::string_view number = FirstNotFinite(global, delimiters); !number.empty())
-                return Refusal("The global section", number);
-            global.clear();
-        }
-        const long lineEntity = std::strtol(line.substr(kParameterColumns + 1, kSectionColumn - kParameterColumns - 1).c_str(),
-                                            nullptr, 10);
-        if (lineEntity != entity && !parameters.empty()) {
+        if (std::string refused = global.empty() ? "" : checkGlobal(); !refused.empty())
+            return refused;
+        const std::string pointer = line.substr(kParameterColumns + 1, kSectionColumn - kParameterColumns - 1);
+        const long lineEntity = std::strtol(pointer.c_str(), nullptr, 10);
+        if (lineEntity != entity && !parameters.empty())
             if (std::string refused = checkEntity(); !refused.empty())
                 return refused;
-            parameters.clear();
-        }
         entity = lineEntity;
         parameters.append(line, 0, kParameterColumns);
     }
-    if (!global.empty())
-        if (const std::string_view number = FirstNotFinite(global, DelimitersOf(global)); !number.empty())
-            return Refusal("The global section", number);
+    if (std::string refused = global.empty() ? "" : checkGlobal(); !refused.empty())
+        return refused;
     return parameters.empty() ? "" : checkEntity();
 }
