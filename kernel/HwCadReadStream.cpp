@@ -18,6 +18,8 @@
 #include <cstdint>
 #include <cstring>
 #include <sstream>
+#include <streambuf>
+#include <string_view>
 #include <vector>
 
 namespace
@@ -101,13 +103,15 @@ public:
     }
     double Number() { return Raw<double>(); }
     int64_t Integer() { return Raw<int64_t>(); }
-    std::string Text()
+    std::string Text() { return std::string(Block()); }
+    // A text where it stands in the answer.
+    std::string_view Block()
     {
         const auto length = Raw<uint64_t>();
         Need(length);
-        std::string text = m_in.substr(m_at, length);
+        const std::string_view block = std::string_view(m_in).substr(m_at, length);
         m_at += length;
-        return text;
+        return block;
     }
     IwVector3d Vector()
     {
@@ -141,6 +145,31 @@ private:
     }
     const std::string& m_in;
     size_t m_at;
+};
+
+// Bytes read as a stream where they stand, not copied.
+class BlockBuffer : public std::streambuf
+{
+public:
+    explicit BlockBuffer(std::string_view bytes)
+    {
+        char* begin = const_cast<char*>(bytes.data());
+        setg(begin, begin, begin + bytes.size());
+    }
+
+protected:
+    pos_type seekoff(off_type offset, std::ios_base::seekdir from, std::ios_base::openmode which) override
+    {
+        const char* base = from == std::ios_base::beg ? eback() : from == std::ios_base::cur ? gptr() : egptr();
+        if (!(which & std::ios_base::in) || offset < eback() - base || offset > egptr() - base)
+            return pos_type(off_type(-1));
+        setg(eback(), const_cast<char*>(base) + offset, egptr());
+        return pos_type(gptr() - eback());
+    }
+    pos_type seekpos(pos_type position, std::ios_base::openmode which) override
+    {
+        return seekoff(off_type(position), std::ios_base::beg, which);
+    }
 };
 
 void CountShape(const TopoDS_Shape& shape, HwCadReadCounts& counts)
@@ -438,7 +467,8 @@ IwStatus HwReplayCadRead(const std::string& answer, HwTSLibReceptacleInterface& 
             calls.push_back(ReadCall(in, tag));
         status = IwStatus(in.Integer());
         const int64_t count = in.Integer();
-        std::istringstream block(in.Text());
+        BlockBuffer blockBytes(in.Block());
+        std::istream block(&blockBytes);
         if (!in.AtEnd())
             throw Reader::Damaged{};
         TopoDS_Shape all;

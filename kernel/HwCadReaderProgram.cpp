@@ -3,23 +3,23 @@
 #include "kernel/AddressSanitized.h"
 #include "kernel/HwCadReadStream.h"
 #include "kernel/HwCadReaderBounds.h"
+#include "kernel/HwCadReaderKeeper.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <poll.h>
-#include <sys/prctl.h>
 #include <sys/resource.h>
-#include <sys/syscall.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
-
-extern char** environ;
 
 namespace kernel
 {
@@ -28,16 +28,18 @@ namespace
 
 bool IsProgram(const std::string& path) { return !path.empty() && access(path.c_str(), X_OK) == 0; }
 
-// The program as built, else beside the running program.
-std::string ReaderProgram()
+// A program of the build as built, else beside the running program; empty when it is in neither place.
+std::string InstalledProgram(const char* built, const char* name)
 {
-    if (IsProgram(VELTRANE_CAD_READER_PROGRAM))
-        return VELTRANE_CAD_READER_PROGRAM;
+    if (IsProgram(built))
+        return built;
     std::error_code error;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    const std::string beside = (self.parent_path() / VELTRANE_CAD_READER_PROGRAM_NAME).string();
+    const std::string beside = (self.parent_path() / name).string();
     return !error && IsProgram(beside) ? beside : "";
 }
+
+std::string Keeper() { return InstalledProgram(VELTRANE_CAD_KEEPER_PROGRAM, VELTRANE_CAD_KEEPER_PROGRAM_NAME); }
 
 struct Run
 {
@@ -89,119 +91,202 @@ std::string LastErrorLine(const std::string& errors)
     return line.substr(0, 200);
 }
 
-// Reads what waits on the descriptor, or until more than `most` bytes are held; false at its end.
-bool Drain(int fd, std::string& into, std::size_t keepLast, std::size_t most)
+// A file descriptor, closed when it goes.
+class Descriptor
+{
+public:
+    Descriptor() = default;
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() { Close(); }
+    int& operator*() { return m_fd; }
+    void Close()
+    {
+        if (m_fd >= 0)
+            close(m_fd);
+        m_fd = -1;
+    }
+
+private:
+    int m_fd = -1;
+};
+
+// The most a descriptor is read at one time, so that a reader that writes without end is still watched.
+constexpr int kReadsAtOnce = 16;
+
+// Reads what waits on the descriptor, keeping its last `keep` bytes; false at its end.
+bool DrainKeepingTheEnd(int fd, std::string& into, std::size_t keep)
 {
     char buffer[1 << 16];
-    while (into.size() <= most) {
+    for (int reads = 0; reads < kReadsAtOnce; ++reads) {
         const ssize_t got = read(fd, buffer, sizeof buffer);
-        if (got > 0) {
-            into.append(buffer, std::size_t(got));
-            if (keepLast && into.size() > keepLast)
-                into.erase(0, into.size() - keepLast);
-            if (std::size_t(got) < sizeof buffer)
-                return true;
-        } else if (got < 0 && errno == EINTR) {
+        if (got < 0 && errno == EINTR)
             continue;
-        } else {
+        if (got <= 0)
             return got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
-        }
+        into.append(buffer, std::size_t(got));
+        if (into.size() > keep)
+            into.erase(0, into.size() - keep);
     }
     return true;
 }
 
-// Starts the program in a process group of its own, its address space bounded, its standard output and
-// errors into the pipes; -1 when it cannot be started.
-pid_t Start(const std::string& program, char* const* arguments, rlim_t addressSpace, int out, int errors)
+// The reader's answer as it arrives: its size in eight bytes, then as many bytes, taken into one buffer of
+// that size. So an answer is held once, and one past its bound not at all.
+class AnswerIntake
 {
-    const int input = open("/dev/null", O_RDONLY | O_CLOEXEC);
-    if (input < 0)
-        return -1;
-    const pid_t parent = getpid();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        // Only calls safe after a fork in a program with threads.
-        setpgid(0, 0);
-        // A reader outside the terminal's group still ends with the program, however the program ends.
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        if (getppid() != parent)
-            _exit(125);
-        const struct rlimit bound{addressSpace, addressSpace};
-        setrlimit(RLIMIT_AS, &bound);
-        if (dup2(input, STDIN_FILENO) < 0 || dup2(out, STDOUT_FILENO) < 0 || dup2(errors, STDERR_FILENO) < 0)
-            _exit(126);
-        // The program's sockets, its job's lock and the like stay the program's own.
-        syscall(SYS_close_range, STDERR_FILENO + 1, ~0U, 0);
-        execve(program.c_str(), arguments, environ);
-        _exit(127);
+public:
+    explicit AnswerIntake(std::uint64_t bound) : m_bound(bound) {}
+
+    // Reads what waits on the descriptor; false at its end or once the answer is refused.
+    bool Drain(int fd)
+    {
+        char buffer[1 << 16];
+        for (int reads = 0; reads < kReadsAtOnce; ++reads) {
+            const bool sized = m_sizeBytes == sizeof m_size;
+            char* into = sized ? buffer : reinterpret_cast<char*>(&m_size) + m_sizeBytes;
+            const std::size_t most =
+                sized ? std::size_t(std::min<std::uint64_t>(sizeof buffer, m_size - m_answer.size() + 1))
+                      : sizeof m_size - m_sizeBytes;
+            const ssize_t got = read(fd, into, most);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                return got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+            if (!sized) {
+                m_sizeBytes += std::size_t(got);
+                if (PastBound())
+                    return false;
+                if (m_sizeBytes == sizeof m_size)
+                    m_answer.reserve(std::size_t(m_size));
+            } else if (m_answer.size() + std::size_t(got) > m_size) {
+                m_overlong = true;
+                return false;
+            } else {
+                m_answer.append(buffer, std::size_t(got));
+            }
+        }
+        return true;
     }
-    close(input);
-    if (pid > 0)
-        setpgid(pid, pid);
-    return pid;
+    std::uint64_t Size() const { return m_size; }
+    bool PastBound() const { return m_sizeBytes == sizeof m_size && m_size > m_bound; }
+    // More came than the size said.
+    bool Overlong() const { return m_overlong; }
+    // The answer, empty unless all of it came.
+    std::string Take() { return m_sizeBytes == sizeof m_size && m_answer.size() == m_size ? std::move(m_answer) : ""; }
+
+private:
+    std::uint64_t m_bound;
+    std::uint64_t m_size = 0;
+    std::size_t m_sizeBytes = 0;
+    std::string m_answer;
+    bool m_overlong = false;
+};
+
+// Signals a process raises on itself at a fault; any other that ends it came from outside.
+bool IsFault(int signal)
+{
+    for (int fault : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS})
+        if (signal == fault)
+            return true;
+    return false;
 }
 
 std::string EndedText(int status)
 {
-    if (WIFSIGNALED(status))
-        return "The reader stopped on a fault in the file's data (signal " + std::to_string(WTERMSIG(status)) + ", " +
-               strsignal(WTERMSIG(status)) + ")";
+    if (WIFSIGNALED(status)) {
+        const int signal = WTERMSIG(status);
+        const std::string named = " (signal " + std::to_string(signal) + ", " + strsignal(signal) + ")";
+        return (IsFault(signal) ? "The reader stopped on a fault in the file's data" : "The reader was killed from outside") +
+               named;
+    }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return "The reader ended with code " + std::to_string(WEXITSTATUS(status));
     return "";
 }
 
-// Runs the program within the bounds, reading its output to its end; the program and every process of its
-// group are ended when a bound is reached, the watch stops it or it has ended.
+// How the reader ended, from what its keeper told (`told`) and the keeper's own end.
+std::string EndedText(const std::string& program, bool told, const HwCadReaderEnd& end, int keeperStatus)
+{
+    if (told && end.started)
+        return EndedText(end.value);
+    if (told)
+        return "The reader program " + program + " could not be started: " + std::strerror(end.value);
+    // A keeper killed takes its reader with it.
+    if (WIFSIGNALED(keeperStatus))
+        return EndedText(keeperStatus);
+    return "The reader's keeper ended with code " + std::to_string(WEXITSTATUS(keeperStatus)) +
+           " before the reader could be started";
+}
+
+// Runs the program within the bounds, reading its output to its end. The program and every process it
+// started are ended when a bound is reached, the watch stops it or it has ended.
 Run RunProgram(const std::string& program, char* const* arguments)
 {
     const HwCadReaderBounds bounds = HwGetCadReaderBounds();
     Run run;
-    int out[2], errors[2];
-    if (pipe2(out, O_CLOEXEC) != 0) {
-        run.failure = std::string("No pipe to the reader program: ") + std::strerror(errno);
+    const std::string keeperProgram = Keeper();
+    if (keeperProgram.empty()) {
+        run.failure = std::string("The reader's keeper ") + VELTRANE_CAD_KEEPER_PROGRAM_NAME + " is missing";
         return run;
     }
-    if (pipe2(errors, O_CLOEXEC) != 0) {
-        run.failure = std::string("No pipe to the reader program: ") + std::strerror(errno);
-        close(out[0]);
-        close(out[1]);
+    Descriptor out[2], errors[2], control[2], input;
+    for (Descriptor* ends : {out, errors, control}) {
+        int pair[2];
+        const bool made = ends == control ? socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, pair) == 0
+                                          : pipe2(pair, O_CLOEXEC) == 0;
+        if (!made) {
+            run.failure = std::string("No pipe to the reader program: ") + std::strerror(errno);
+            return run;
+        }
+        *ends[0] = pair[0];
+        *ends[1] = pair[1];
+    }
+    if ((*input = open("/dev/null", O_RDONLY | O_CLOEXEC)) < 0) {
+        run.failure = std::string("No input for the reader program: ") + std::strerror(errno);
         return run;
     }
     // The reader waits on its writes; this program reads what is there and goes on watching.
-    fcntl(out[0], F_SETFL, O_NONBLOCK);
-    fcntl(errors[0], F_SETFL, O_NONBLOCK);
-    const pid_t pid = Start(program, arguments, AddressSpaceBound(bounds.memoryMegabytes), out[1], errors[1]);
+    for (Descriptor* ours : {&out[0], &errors[0], &control[0]})
+        fcntl(**ours, F_SETFL, O_NONBLOCK);
+    const pid_t keeper = StartCadReaderKeeper(keeperProgram, arguments, AddressSpaceBound(bounds.memoryMegabytes),
+                                              {*input, *out[1], *errors[1], *control[1]});
     const int startError = errno;
-    close(out[1]);
-    close(errors[1]);
-    if (pid < 0) {
-        close(out[0]);
-        close(errors[0]);
+    for (Descriptor* theirs : {&input, &out[1], &errors[1], &control[1]})
+        theirs->Close();
+    if (keeper < 0) {
         run.failure = "The reader program " + program + " could not be started: " + std::strerror(startError);
         return run;
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(bounds.seconds);
-    const std::size_t answerBound = std::size_t(bounds.answerMegabytes) << 20;
+    AnswerIntake answer(std::uint64_t(bounds.answerMegabytes) << 20);
     auto watched = std::chrono::steady_clock::now();
-    bool outOpen = true, errorsOpen = true, ended = false;
-    int status = 0;
+    bool outOpen = true, errorsOpen = true, keeperOpen = true, told = false;
+    HwCadReaderEnd end;
     std::string stop;
-    while ((outOpen || errorsOpen || !ended) && stop.empty()) {
-        struct pollfd fds[2] = {{outOpen ? out[0] : -1, POLLIN, 0}, {errorsOpen ? errors[0] : -1, POLLIN, 0}};
-        if (poll(fds, 2, kWatchMs) < 0 && errno != EINTR)
+    while ((outOpen || errorsOpen || keeperOpen) && stop.empty()) {
+        struct pollfd fds[3] = {{outOpen ? *out[0] : -1, POLLIN, 0},
+                                {errorsOpen ? *errors[0] : -1, POLLIN, 0},
+                                {keeperOpen ? *control[0] : -1, POLLIN, 0}};
+        if (poll(fds, 3, kWatchMs) < 0 && errno != EINTR) {
+            stop = std::string("The reader could not be watched: ") + std::strerror(errno);
             break;
-        if (outOpen && fds[0].revents)
-            outOpen = Drain(out[0], run.answer, 0, answerBound);
-        if (errorsOpen && fds[1].revents)
-            errorsOpen = Drain(errors[0], run.errors, kKeptErrorBytes, std::string::npos);
-        if (!ended && waitpid(pid, &status, WNOHANG) == pid) {
-            ended = true;
-            kill(-pid, SIGKILL); // what it left running holds its output open
         }
-        if (run.answer.size() > answerBound)
-            stop = "The reader's answer grew past its bound of " + std::to_string(bounds.answerMegabytes) + " MB" +
-                   SettingText("CAD Reader Answer MB") + "; the reader is ended";
+        if (outOpen && fds[0].revents)
+            outOpen = answer.Drain(*out[0]);
+        if (errorsOpen && fds[1].revents)
+            errorsOpen = DrainKeepingTheEnd(*errors[0], run.errors, kKeptErrorBytes);
+        if (keeperOpen && fds[2].revents) {
+            const ssize_t got = recv(*control[0], &end, sizeof end, 0);
+            told = told || got == ssize_t(sizeof end);
+            keeperOpen = got > 0 || (got < 0 && (errno == EINTR || errno == EAGAIN));
+        }
+        if (answer.PastBound())
+            stop = "The reader's answer of " + std::to_string(answer.Size()) + " bytes is past its bound of " +
+                   std::to_string(bounds.answerMegabytes) + " MB" + SettingText("CAD Reader Answer MB") +
+                   "; the reader is ended";
+        else if (answer.Overlong())
+            stop = "The reader's answer is damaged: it is longer than it said; the reader is ended";
         else if (std::chrono::steady_clock::now() > deadline)
             stop = "The reader ran past its bound of " + std::to_string(bounds.seconds) + " seconds" +
                    SettingText("CAD Reader Seconds") + "; the reader is ended";
@@ -211,19 +296,20 @@ Run RunProgram(const std::string& program, char* const* arguments)
             stop = watch();
         }
     }
-    kill(-pid, SIGKILL);
-    while (!ended && waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    // Its end of the control socket closed, the keeper ends what is left of the reader's and ends.
+    control[0].Close();
+    int keeperStatus = 0;
+    while (waitpid(keeper, &keeperStatus, 0) < 0 && errno == EINTR) {
     }
-    close(out[0]);
-    close(errors[0]);
     if (!stop.empty()) {
         run.failure = stop;
         return run;
     }
-    run.failure = EndedText(status);
+    run.failure = EndedText(program, told, end, keeperStatus);
     if (!run.failure.empty() && SaysOutOfMemory(run.errors))
         run.failure += ": it ran out of its memory bound of " + std::to_string(bounds.memoryMegabytes) + " MB" +
                        SettingText("CAD Reader Memory MB");
+    run.answer = answer.Take();
     return run;
 }
 
@@ -232,10 +318,11 @@ Run RunProgram(const std::string& program, char* const* arguments)
 IwStatus ReadInReaderProgram(int format, const char* formatName, const std::string& path, HwMessageLogger& logger,
                              HwTSLibReceptacleInterface& receptacle)
 {
-    const std::string program = ReaderProgram();
-    if (program.empty()) {
-        logger.Note(std::string("The ") + formatName + " reader is not installed: " + VELTRANE_CAD_READER_PROGRAM_NAME +
-                    " is missing.");
+    const std::string program = InstalledProgram(VELTRANE_CAD_READER_PROGRAM, VELTRANE_CAD_READER_PROGRAM_NAME);
+    if (const char* missing = program.empty()   ? VELTRANE_CAD_READER_PROGRAM_NAME
+                              : Keeper().empty() ? VELTRANE_CAD_KEEPER_PROGRAM_NAME
+                                                 : nullptr) {
+        logger.Note(std::string("The ") + formatName + " reader is not installed: " + missing + " is missing.");
         return IW_ERR_NOT_SUPPORTED;
     }
     return ReadInReaderProgram(program, format, path, logger, receptacle);
@@ -244,6 +331,10 @@ IwStatus ReadInReaderProgram(int format, const char* formatName, const std::stri
 IwStatus ReadInReaderProgram(const std::string& program, int format, const std::string& path, HwMessageLogger& logger,
                              HwTSLibReceptacleInterface& receptacle)
 {
+    if (const std::string problem = HwCadFileProblem(path); !problem.empty()) {
+        logger.Note(problem + ".");
+        return IW_ERR_FILE;
+    }
     std::string formatText = std::to_string(format), receptacleFormat = std::to_string(receptacle.GetFormatCode());
     std::string wants = {receptacle.WantsPoints() ? '1' : '0', receptacle.WantsCurves() ? '1' : '0',
                          receptacle.WantsSurfaces() ? '1' : '0'};

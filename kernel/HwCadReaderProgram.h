@@ -1,8 +1,10 @@
 #pragma once
-// Runs the CAD reader program (kernel/module/cad_reader_main.cpp) on one file and hands what it read to
-// the receptacle (HwCadReadStream.h). A program that fails, ends on a fault or answers something damaged
-// passes nothing: IW_ERR_FILE, with the reason noted on the logger. So does one that reaches a bound
-// of HwCadReaderBounds.h or that its watch stops: it is ended with every process of its group.
+// Runs the CAD reader program (kernel/module/cad_reader_main.cpp) on one regular file and hands what it
+// read to the receptacle. The program writes to its standard output the size of its answer in eight
+// bytes (as this machine holds a 64-bit unsigned number), then the answer (HwCadReadStream.h). A program
+// that fails, ends on a fault, is killed or answers something damaged passes nothing: IW_ERR_FILE, with
+// the reason noted on the logger. So does one that reaches a bound of HwCadReaderBounds.h or that its
+// watch stops: it is ended with every process it started (HwCadReaderKeeper.h).
 #include "kernel/HwCadReaders.h"
 
 namespace kernel

@@ -2,8 +2,12 @@
 
 #include "kernel/HwCadReaderProgram.h"
 
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 HwMessageLogger::HwMessageLogger(const std::string& path, bool append)
 {
@@ -55,14 +59,48 @@ bool IsStepStart(const std::string& head)
     return at != std::string::npos && head.compare(at, 13, "ISO-10303-21;") == 0;
 }
 
+// The first bytes of a regular file, empty for anything else: a FIFO or a device may keep its reader
+// waiting without end. What is opened never waits, even if the path changed since it was looked at.
+std::string RegularFileHead(const std::string& path, size_t most)
+{
+    if (!HwCadFileProblem(path).empty())
+        return {};
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    std::string head;
+    struct stat opened;
+    if (fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode)) {
+        head.resize(most);
+        size_t got = 0;
+        while (got < most) {
+            const ssize_t read = ::read(fd, head.data() + got, most - got);
+            if (read > 0)
+                got += size_t(read);
+            else if (read == 0 || errno != EINTR)
+                break;
+        }
+        head.resize(got);
+    }
+    close(fd);
+    return head;
+}
+
 } // namespace
+
+std::string HwCadFileProblem(const std::string& path)
+{
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0)
+        return "The file " + path + " cannot be read: " + std::strerror(errno);
+    if (!S_ISREG(info.st_mode))
+        return "The file " + path + " is not a regular file; it is not read";
+    return "";
+}
 
 int HwDetectCadFormat(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    std::string head(65536, '\0');
-    in.read(head.data(), std::streamsize(head.size()));
-    head.resize(size_t(in.gcount()));
+    const std::string head = RegularFileHead(path, 65536);
     if (head.empty())
         return 0;
     if (IsStepStart(head))

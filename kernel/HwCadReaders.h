@@ -37,13 +37,18 @@ private:
 // Whether this installation has a reader for the format (1 IGES, 2 VDA-FS, 3 STEP, 4 SAT).
 bool HwIsReaderInstalled(int format);
 
-// The format a file's content shows: 1 IGES, 2 VDA-FS, 3 STEP, 4 SAT, 0 none of them or unreadable. A STEP
-// file may start with a byte-order mark, blanks and comments before its "ISO-10303-21;".
+// Why the path is no file to read, empty when it leads to a regular file: a FIFO, a device, a socket or a
+// folder is not read, as it might keep its reader waiting without end.
+std::string HwCadFileProblem(const std::string& path);
+
+// The format a file's content shows: 1 IGES, 2 VDA-FS, 3 STEP, 4 SAT, 0 none of them, unreadable or no
+// regular file. A STEP file may start with a byte-order mark, blanks and comments before its "ISO-10303-21;".
 int HwDetectCadFormat(const std::string& path);
 
 // The IGES and STEP readers run in a process of their own (the reader program), so that a fault on a
 // damaged file ends that process and the read answers IW_ERR_FILE with the reason noted; the entities
-// reach the receptacle only once the whole file was read.
+// reach the receptacle only once the whole file was read. A path that leads to no regular file is
+// refused before the reader starts.
 IwStatus hwiges_ReadIges(IwContext& context, const std::string& path, int options, HwMessageLogger& logger,
                          HwTSLibReceptacleInterface& receptacle);
 IwStatus HwTSLibStepRead(IwContext& context, const std::string& path, HwMessageLogger& logger,

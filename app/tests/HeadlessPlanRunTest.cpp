@@ -23,13 +23,15 @@
 #include "reports/ReportView.h"
 #include "reports/VXReport.h"
 #include "res/resource.h"
-#include "testsupport/app/HangingStepFile.h"
+#include "testsupport/kernel/HangingStepFile.h"
+#include "testsupport/kernel/IgesRecords.h"
 #include "testsupport/app/ServerPorts.h"
 #include "testsupport/platform/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -60,6 +62,19 @@ std::string BuiltProgram()
         if (fs::is_regular_file(folder / "app" / "veltrane"))
             return (folder / "app" / "veltrane").string();
     return "";
+}
+
+// The CAD reader program running on the file, 0 while there is none.
+pid_t ReaderOf(const std::string& file)
+{
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator("/proc", error)) {
+        const std::string command = ScratchFolder::Read(entry.path() / "cmdline");
+        if (fs::path(command.substr(0, command.find('\0'))).filename() == "veltrane_cadreader" &&
+            command.find(std::string(1, '\0') + file + '\0') != std::string::npos)
+            return pid_t(std::atoi(entry.path().filename().c_str()));
+    }
+    return 0;
 }
 
 void SavePlan(MPWrapper& plan, const std::string& path)
@@ -656,6 +671,77 @@ TEST_F(HeadlessPlanRun, AReaderThatNeverEndsFailsTheImportWithinItsBounds)
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(120));
         EXPECT_NE(Errors().find(c.said), std::string::npos) << Errors();
     }
+}
+
+// A CAD file that would keep its import waiting fails the import at once, saying why: a FIFO named as the
+// file, an IGES file of infinite numbers, a reader's answer past the bound the settings give.
+TEST_F(HeadlessPlanRun, AHostileCadFileFailsItsImportAtOnceSayingWhy)
+{
+    ASSERT_FALSE(BuiltProgram().empty()) << "the program is not built";
+    {
+        platform::SettingsStore settings(platform::SettingsStore::ApplicationFile("Brackwater", "Veltrane"));
+        // A reader kept busy would fail the import at this bound, saying so.
+        settings.WriteProfileInt("CAD", "CAD Reader Seconds", 60);
+        settings.WriteProfileInt("CAD", "CAD Reader Answer MB", 1);
+    }
+    const std::string fifo = plans / "part.stp";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string infinite = plans / "infinite.igs";
+    ScratchFolder::Write(infinite,
+                         iges_records::File({{116, "116,1.,2.,3.;"}, {110, "110,0.,0.,0.,1.0D999,1.,1.0D999;"}}));
+    const std::string many = plans / "points.igs";
+    std::vector<iges_records::Entity> points;
+    for (int i = 0; i < 12000; ++i)
+        points.push_back({116, "116," + std::to_string(i) + ".,1.,2.;"});
+    ScratchFolder::Write(many, iges_records::File(points));
+    const struct
+    {
+        const char* name;
+        int command;
+        std::string path;
+        std::string said;
+    } cases[] = {
+        {"a FIFO", 2103, fifo, "The file " + fifo + " does not hold STEP data; nothing was imported."},
+        {"infinite numbers", 2104, infinite,
+         "The IGES file could not be read: " + infinite +
+             "\nEntity #2 (type 110) holds a number that is not finite (\"1.0D999\"); the file is not read.\n"},
+        {"an answer past its bound", 2104, many,
+         "is past its bound of 1 MB (\"CAD Reader Answer MB\" of [CAD] in the settings); the reader is ended.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MPWrapper plan;
+        SetText(AddCommandStep(plan, c.command), 0, c.path.c_str());
+        SavePlan(plan, plans / "import.mp");
+        EXPECT_EQ(RunProgram("/MP '" + (plans / "import.mp") + "'"), headless_plan::kCompletedWithFailures) << Errors();
+        EXPECT_NE(Errors().find(c.said), std::string::npos) << Errors();
+    }
+}
+
+// A reader killed from outside (by an operator, or by the system for want of memory) is said to be
+// killed, not to have met a fault in the file's data.
+TEST_F(HeadlessPlanRun, AReaderKilledFromOutsideIsSaidToBeKilled)
+{
+    ASSERT_FALSE(BuiltProgram().empty()) << "the program is not built";
+    HangingStepFile file(plans / "hanging.stp");
+    MPWrapper plan;
+    SetText(AddCommandStep(plan, 2103), 0, file.Path().c_str());
+    SavePlan(plan, plans / "import.mp");
+    std::thread killer([&file] {
+        for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+             std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(std::chrono::milliseconds(20)))
+            if (const pid_t reader = ReaderOf(file.Path())) {
+                ::kill(reader, SIGKILL);
+                return;
+            }
+        ADD_FAILURE() << "no reader ran";
+    });
+    EXPECT_EQ(RunProgram("/MP '" + (plans / "import.mp") + "'"), headless_plan::kCompletedWithFailures) << Errors();
+    killer.join();
+    EXPECT_NE(Errors().find("The STEP file could not be read: " + file.Path() +
+                            "\nThe reader was killed from outside (signal 9, Killed).\n"),
+              std::string::npos)
+        << Errors();
 }
 
 // A job on a file system that is mounted read-only is said to be in a folder that cannot be written,

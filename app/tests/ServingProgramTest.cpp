@@ -1,7 +1,7 @@
 // The program without windows serving SDK clients (--serve): it answers them until a client's
 // "Shut Down VX", SIGTERM or SIGINT ends it. The program and the command-line client run as programs.
 #include "platform/settings/SettingsStore.h"
-#include "testsupport/app/HangingStepFile.h"
+#include "testsupport/kernel/HangingStepFile.h"
 #include "testsupport/app/ServerPorts.h"
 #include "testsupport/platform/ScratchFolder.h"
 
@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <netinet/in.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <string>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -206,14 +207,17 @@ TEST_F(ServingProgram, EndsOnSigtermWhileAReaderRuns)
         platform::SettingsStore settings(platform::SettingsStore::ApplicationFile("Brackwater", "Veltrane"));
         settings.WriteProfileString("Networking", "Remote File Command Addresses", "127.0.0.1");
     }
-    Start();
+    // Before the start: the program hands its environment to its reader.
     HangingStepFile file(home / "hanging.stp");
+    Start();
     const std::string command = "timeout 120 '" + Built("sdk_client") + "' --port " + std::to_string(port) +
                                 " --timeout 60 'Import STEP File' 'STEP File Path=" + file.Path() + ",0' >'" +
                                 (home / "import.txt") + "' 2>&1 &";
     ASSERT_EQ(std::system(command.c_str()), 0);
-    pid_t reader = 0;
-    for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120); !(reader = ChildOf(pid));) {
+    // The reader runs under a keeper of the program's.
+    pid_t keeper = 0, reader = 0;
+    for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+         !(keeper = ChildOf(pid)) || !(reader = ChildOf(keeper));) {
         ASSERT_TRUE(std::chrono::steady_clock::now() < deadline && ScratchFolder::Read(home / "import.txt").empty())
             << "no reader runs: " << ScratchFolder::Read(home / "err.txt") << ScratchFolder::Read(home / "import.txt");
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -224,6 +228,24 @@ TEST_F(ServingProgram, EndsOnSigtermWhileAReaderRuns)
          kill(reader, 0) == 0 && std::chrono::steady_clock::now() < deadline;)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_NE(kill(reader, 0), 0) << "the reader still runs";
+}
+
+// A FIFO named as a client's STEP file fails the import at once, before anything waits on it, and the
+// program serves on.
+TEST_F(ServingProgram, AFifoAsTheStepFileFailsTheImportAtOnce)
+{
+    {
+        platform::SettingsStore settings(platform::SettingsStore::ApplicationFile("Brackwater", "Veltrane"));
+        settings.WriteProfileString("Networking", "Remote File Command Addresses", "127.0.0.1");
+    }
+    Start();
+    const std::string fifo = home / "part.stp";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string reply = Client("'Import STEP File' 'STEP File Path=" + fifo + ",0'");
+    EXPECT_EQ(reply.rfind("result: 3\nmessage: The file " + fifo + " does not hold STEP data; nothing was imported.\n", 0),
+              0u)
+        << reply;
+    EXPECT_EQ(Client("'Make a String' 'Base String=x'").rfind("result: 2\n", 0), 0u) << "it serves on";
 }
 
 } // namespace

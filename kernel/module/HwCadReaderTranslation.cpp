@@ -2,6 +2,7 @@
 
 #include "kernel/BrepData.h"
 #include "kernel/CurveData.h"
+#include "kernel/module/HwIgesNumbers.h"
 #include "kernel/module/HwStepStyles.h"
 #include "kernel/IwBSplineCurve.h"
 
@@ -535,6 +536,11 @@ IwStatus ReadIges(const std::string& path, HwMessageLogger& logger, HwTSLibRecep
 {
     if (HwDetectCadFormat(path) != 1)
         return ReadFailed(logger, path, "IGES", IFSelect_RetError, nullptr);
+    if (const std::string refused = HwIgesNonFiniteNumber(path); !refused.empty()) {
+        logger.Log("The file " + path + " could not be read as IGES.");
+        logger.Note(refused);
+        return IW_ERR_FILE;
+    }
     try {
         IGESControl_Reader reader;
         if (const IFSelect_ReturnStatus read = reader.ReadFile(path.c_str()); read != IFSelect_RetDone)

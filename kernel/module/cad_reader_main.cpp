@@ -1,11 +1,13 @@
-// The CAD reader program: reads one IGES or STEP file and writes what it read to its standard output
-// (HwCadReadStream.h), so that a fault on a damaged file ends this process, not the one that asked.
+// The CAD reader program: reads one IGES or STEP file and writes what it read to its standard output,
+// the answer's size first (HwCadReaderProgram.h, HwCadReadStream.h), so that a fault on a damaged file
+// ends this process, not the one that asked.
 //   veltrane_cadreader FORMAT RECEPTACLE_FORMAT WANTS PATH
 // FORMAT 1 IGES or 3 STEP; WANTS three digits 0 or 1: points, curves, surfaces.
 #include "kernel/HwCadReadStream.h"
 #include "kernel/module/HwCadReaderTranslation.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,10 +17,10 @@
 namespace
 {
 
-bool WriteAll(int fd, const std::string& bytes)
+bool WriteAll(int fd, const char* bytes, size_t size)
 {
-    for (size_t done = 0; done < bytes.size();) {
-        const ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
+    for (size_t done = 0; done < size;) {
+        const ssize_t written = write(fd, bytes + done, size - done);
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
@@ -37,14 +39,18 @@ int main(int argc, char** argv)
         return 2;
     }
     // The answer has the standard output to itself: whatever the translators print goes to the errors.
-    const int answer = dup(STDOUT_FILENO);
-    if (answer < 0 || dup2(STDERR_FILENO, STDOUT_FILENO) < 0)
+    const int output = dup(STDOUT_FILENO);
+    if (output < 0 || dup2(STDERR_FILENO, STDOUT_FILENO) < 0)
         return 3;
     const int format = std::atoi(argv[1]);
     const char* wants = argv[3];
     HwCadReadRecorder recorder(std::atoi(argv[2]), wants[0] == '1', wants[1] == '1', wants[2] == '1');
     HwMessageLogger logger("", false);
     const IwStatus status = HwTranslateCadFile(format, argv[4], logger, recorder);
+    const std::string answer = recorder.Answer(logger, status);
+    const uint64_t size = answer.size();
+    const bool written = WriteAll(output, reinterpret_cast<const char*>(&size), sizeof size) &&
+                         WriteAll(output, answer.data(), answer.size());
     // What was read is no longer needed: the process ends without taking it apart.
-    std::_Exit(WriteAll(answer, recorder.Answer(logger, status)) ? 0 : 3);
+    std::_Exit(written ? 0 : 3);
 }

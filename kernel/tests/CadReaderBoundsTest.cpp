@@ -1,10 +1,11 @@
-// A reader program that hangs, answers without end, runs out of memory or leaves a child holding its
-// output fails the read within its bounds, the bound named, with nothing handed over and the reader's
-// processes ended.
+// A reader program that hangs, answers past its bound, runs out of memory, is killed or leaves a child
+// holding its output fails the read within its bounds, the bound or the kill named, with nothing handed
+// over and every process the reader started ended.
 #include "ReceptacleKeeper.h"
 #include "kernel/AddressSanitized.h"
 #include "kernel/HwCadReaderBounds.h"
 #include "kernel/HwCadReaderProgram.h"
+#include "testsupport/kernel/HangingStepFile.h"
 #include "testsupport/platform/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -12,12 +13,35 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <sys/stat.h>
 #include <thread>
 
 namespace
 {
+
+// The most resident memory this process held since this was made, above what it held then.
+class PeakMemory
+{
+public:
+    PeakMemory()
+    {
+        ScratchFolder::Write("/proc/self/clear_refs", "5");
+        m_start = Field("VmRSS:");
+    }
+    long long Growth() const { return Field("VmHWM:") - m_start; }
+
+private:
+    static long long Field(const std::string& name)
+    {
+        const std::string status = ScratchFolder::Read("/proc/self/status");
+        const std::size_t at = status.find(name);
+        return at == std::string::npos ? 0 : std::stoll(status.substr(at + name.size())) << 10;
+    }
+    long long m_start = 0;
+};
 
 class FakeReader : public testing::Test
 {
@@ -81,7 +105,8 @@ TEST_F(FakeReader, EachBoundEndsTheReaderAndFailsTheReadNamingIt)
         const char* named;
     } cases[] = {
         {"a reader that never ends", "exec sleep 600", {1, 4096, 1024}, "\"CAD Reader Seconds\" of [CAD]"},
-        {"an answer without end", "exec cat /dev/zero", {600, 4096, 1}, "\"CAD Reader Answer MB\" of [CAD]"},
+        {"an answer said to be past the bound", "printf '\\000\\000\\040\\000\\000\\000\\000\\000'; exec cat /dev/zero",
+         {600, 4096, 1}, "answer of 2097152 bytes is past its bound of 1 MB (\"CAD Reader Answer MB\" of [CAD]"},
         {"a reader out of memory",
          "echo \"terminate called after throwing an instance of 'std::bad_alloc'\" >&2; kill -ABRT $$",
          {600, 4096, 1024}, "ran out of its memory bound of 4096 MB (\"CAD Reader Memory MB\" of [CAD]"},
@@ -97,20 +122,115 @@ TEST_F(FakeReader, EachBoundEndsTheReaderAndFailsTheReadNamingIt)
     }
 }
 
-// The reader and what it started are ended at a bound, and once the reader ends: a child left holding
-// the output does not keep the read waiting.
+// The reader and every process it started are ended at a bound, and once the reader ends: a child left
+// holding the output does not keep the read waiting, and none is left running, not even one in a
+// session of its own or an orphan of one.
 TEST_F(FakeReader, TheReadersChildrenAreEndedWithIt)
 {
-    HwSetCadReaderBounds({1, 4096, 1024});
-    Read read = ReadWith(Reader("sleep 600 & echo $! > " + folder / "child" + "; exec sleep 600"));
-    EXPECT_NE(read.notes.find("\"CAD Reader Seconds\""), std::string::npos) << read.notes;
-    EXPECT_TRUE(Ends(folder / "child"));
+    const std::string child = folder / "child";
+    const struct
+    {
+        const char* name;
+        std::string start;
+    } children[] = {
+        {"a child in the reader's group", "sleep 600 & echo $! > " + child},
+        {"a child in a session of its own", "setsid sh -c 'echo $$ > " + child + "; exec sleep 600' &"},
+        {"an orphan in a session of its own",
+         "setsid sh -c 'sh -c \"echo \\$\\$ > " + child + "; exec sleep 600\" & exit 0' &"},
+    };
+    const struct
+    {
+        const char* how;
+        const char* end;
+        HwCadReaderBounds bounds;
+    } ends[] = {{"the reader past its time bound", "exec sleep 600", {1, 4096, 1024}},
+                {"the reader ended", "exit 0", {600, 4096, 1024}}};
+    for (const auto& c : children)
+        for (const auto& e : ends) {
+            SCOPED_TRACE(std::string(c.name) + ", " + e.how);
+            std::remove(child.c_str());
+            HwSetCadReaderBounds(e.bounds);
+            const Read read =
+                ReadWith(Reader(c.start + "\nwhile [ ! -s " + child + " ]; do sleep 0.01; done\n" + e.end));
+            EXPECT_EQ(IW_ERR_FILE, read.status);
+            EXPECT_LT(read.seconds, 60.0);
+            EXPECT_TRUE(Ends(child));
+        }
+}
 
+// A reader killed from outside (by an operator, or by the system for want of memory) is said to be
+// killed, not to have met a fault in the file's data; a fault is said to be one. The real reader too.
+TEST_F(FakeReader, AKillIsNamedAKillAndAFaultAFault)
+{
+    const std::string pid = folder / "pid";
+    const std::string waiting = "echo $$ > " + pid + "; exec sleep 600";
+    const std::string real = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "veltrane_cadreader";
+    HangingStepFile hanging(folder / "hanging.stp");
+    const struct
+    {
+        const char* name;
+        std::string script;
+        int killedWith;
+        const char* said;
+    } cases[] = {
+        {"a reader killed", waiting, SIGKILL, "The reader was killed from outside (signal 9, Killed)."},
+        {"a reader terminated", waiting, SIGTERM, "The reader was killed from outside (signal 15, Terminated)."},
+        {"the real reader killed", "echo $$ > " + pid + "; exec '" + real + "' \"$@\"", SIGKILL,
+         "The reader was killed from outside (signal 9, Killed)."},
+        {"a reader that faults", "kill -SEGV $$", 0,
+         "The reader stopped on a fault in the file's data (signal 11, Segmentation fault)."},
+    };
     HwSetCadReaderBounds({600, 4096, 1024});
-    read = ReadWith(Reader("sleep 600 & echo $! > " + folder / "child" + "; exit 0"));
-    EXPECT_EQ(IW_ERR_FILE, read.status) << "an empty answer";
-    EXPECT_LT(read.seconds, 60.0);
-    EXPECT_TRUE(Ends(folder / "child"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::remove(pid.c_str());
+        std::thread killer([&] {
+            if (!c.killedWith)
+                return;
+            for (int i = 0; i < 1000 && ScratchFolder::Read(pid).empty(); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            const std::string id = ScratchFolder::Read(pid);
+            ASSERT_FALSE(id.empty()) << "the reader did not start";
+            kill(pid_t(std::stol(id)), c.killedWith);
+        });
+        HwMessageLogger logger("", false);
+        const IwStatus status = kernel::ReadInReaderProgram(Reader(c.script), 3, hanging.Path(), logger, keeper);
+        killer.join();
+        std::string notes;
+        for (const std::string& note : logger.Notes())
+            notes += note + "\n";
+        EXPECT_EQ(IW_ERR_FILE, status);
+        EXPECT_NE(notes.find(c.said), std::string::npos) << notes;
+        EXPECT_EQ(0, keeper.calls);
+    }
+}
+
+// The answer is held once, in one buffer of the size the reader said: an answer said to be past the bound
+// is refused before any of it is read, and one longer than it said when it has filled that size.
+TEST_F(FakeReader, AnAnswerIsHeldOnceWithinItsBound)
+{
+    constexpr long long kBound = 64;
+    HwSetCadReaderBounds({600, 4096, kBound});
+    const struct
+    {
+        const char* name;
+        const char* script;
+        const char* said;
+    } cases[] = {
+        {"three times the bound", "printf '\\000\\000\\000\\014\\000\\000\\000\\000'; exec cat /dev/zero",
+         "The reader's answer of 201326592 bytes is past its bound of 64 MB"},
+        {"the bound, then more", "printf '\\000\\000\\000\\004\\000\\000\\000\\000'; exec cat /dev/zero",
+         "The reader's answer is damaged: it is longer than it said"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PeakMemory peak;
+        const Read read = ReadWith(Reader(c.script));
+        EXPECT_NE(read.notes.find(c.said), std::string::npos) << read.notes;
+        EXPECT_EQ(0, keeper.calls);
+        // Once, with room for the sanitizer's shadow of it; never twice.
+        EXPECT_LT(peak.Growth(), (kBound << 20) * 3 / 2) << "bytes held at the most";
+    }
 }
 
 // The watch is asked while the reader runs: its reason ends the reader and fails the read.
