@@ -708,6 +708,11 @@ QWidget* Renderer::ShowTopLevel(CWnd& wnd)
     }
     window->show();
     window->raise();
+    // The first keys go where the model put the focus: a dialog's first control that takes the tab key,
+    // or the one its initialisation chose.
+    if (CWnd* focus = CWnd::GetFocus(); focus && focus != &wnd && focus->GetTopLevelParent() == &wnd)
+        if (QWidget* control = WidgetOf(focus); control && window->isAncestorOf(control))
+            control->setFocus(Qt::OtherFocusReason);
     return window;
 }
 
