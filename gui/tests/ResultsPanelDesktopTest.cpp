@@ -186,6 +186,7 @@ TEST_F(ResultsPanel, DeletingAnItemClosesItsPagesAndAClickShowsTheNextOnesPage)
     PickInTheView({Vector(40, 30, 0)});
     EnterInTheView();
     ASSERT_EQ(Node("Doomed"), nullptr) << messages.join("|").toStdString();
+    EXPECT_EQ(messages.back(), "Are you sure you want to DELETE\n 1 objects?") << "the question in its two lines";
     EXPECT_EQ(tabs->count(), 0);
     EXPECT_TRUE(frame->IsReportBarShown());
     CTreeCtrl& tree = *frame->GetTreeBar().GetActiveTree().GetTreeCtrl();
