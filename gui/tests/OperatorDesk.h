@@ -64,11 +64,13 @@ inline void ChooseInFileDialog(const std::string& path)
                          });
 }
 
+// The program folder's list of instrument models: the laser tracker alone.
+inline constexpr const char* kTrackerModels = "10\n39\nStand\n0\n3\n6\nLaser Tracker\n0 0 0 0\n0\nEND\n";
+
 // The simulator shoots `targets` (its targets file, "name x y z" in inches) in turn.
 class OperatorDesk : public ::testing::Test
 {
 protected:
-    static constexpr const char* kTrackerModels = "10\n39\nStand\n0\n3\n6\nLaser Tracker\n0 0 0 0\n0\nEND\n";
 
     // The simulator the build puts beside the program.
     static std::string BuiltSimulator()
