@@ -200,9 +200,11 @@ BOOL CMainFrame::DestroyWindow()
     return CFrameWnd::DestroyWindow();
 }
 
+void CMainFrame::SaveWindowPlace() { PersistentWnd::SaveWndRect("windows", "main", this, 15); }
+
 void CMainFrame::OnDestroy()
 {
-    PersistentWnd::SaveWndRect("windows", "main", this, 15);
+    SaveWindowPlace();
     BKWLang.SetChangeNotify(nullptr, 0);
     if (m_pUIProfiles)
         m_pUIProfiles->DestroyWindow();

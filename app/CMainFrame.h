@@ -73,6 +73,8 @@ public:
 
     // The factory layout of the bars.
     void ResetBarLayout();
+    // The window's place into the settings, for the next start (at the window's end, or after a fault).
+    void SaveWindowPlace();
     // ---- UI profiles (CMainFrameProfiles.cpp) ----
     // Applies the profile of that name from the templates folder; on success it becomes the selected
     // profile. Failures are told and leave a defined UI.

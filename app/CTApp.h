@@ -135,8 +135,9 @@ public:
 
     // ---- Crash guard (CTAppCrashGuard.cpp) ----
     // Asks whether to save the job before the program ends after a fault (code 64: an exception
-    // escaped the message loop; 128: a crash) and saves it where the operator says, or in a
-    // headless run to a recovery file in the backup directory.
+    // escaped the message loop; 128: a crash) and saves it where the operator says (the job's own
+    // file offered), or in a headless run to a recovery file in the backup directory; then the main
+    // window's place is kept as at a clean exit.
     void OfferSaveBeforeExit(int code);
     // Where the recovery file of the current job goes.
     CString MakeRecoveryPath() const;

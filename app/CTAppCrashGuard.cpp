@@ -2,6 +2,7 @@
 // the job before the program ends.
 #include "app/CTApp.h"
 
+#include "app/CMainFrame.h"
 #include "document/CTDoc.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
@@ -24,6 +25,20 @@ void OnProgramFault(int)
 {
     if (CTApp* app = GetTheApp())
         app->OfferSaveBeforeExit(kCrashCode);
+}
+
+// The job's title as a file name.
+CString TitleAsFileName(const CTDoc* document)
+{
+    CString title = document ? document->GetTitle() : CString();
+    StringHelper::PurifyPathname(title);
+    return StringHelper::IsBlank(title) ? CString("Untitled") : title;
+}
+
+// The name the save offers: the job's own file, else its title in the dialog's folder.
+CString OfferedName(const CTDoc& document)
+{
+    return document.GetPathName().IsEmpty() ? TitleAsFileName(&document) + ".dov" : document.GetPathName();
 }
 
 [[noreturn]] void OnTerminate()
@@ -54,6 +69,9 @@ int CTApp::Run()
 
 void CTApp::OfferSaveBeforeExit(int code)
 {
+    // First, so that a second fault while saving does not lose it.
+    if (auto* frame = dynamic_cast<CMainFrame*>(m_pMainWnd); frame && IsWindow(frame->m_hWnd))
+        frame->SaveWindowPlace();
     CString question;
     question.Format(
         "System resource limitation encountered. (err:332-%d)\nDo you want to save your file before exiting?", code);
@@ -66,7 +84,7 @@ void CTApp::OfferSaveBeforeExit(int code)
     if (m_bHeadless) {
         path = MakeRecoveryPath();
     } else {
-        CFileDialog dialog(FALSE, "dov", "*.dov", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_ENABLESIZING,
+        CFileDialog dialog(FALSE, "dov", OfferedName(*document), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_ENABLESIZING,
                            "Veltrane File (*.dov)|*.dov|All Files (*.*)|*.*||");
         const CString title = BKWLang.Get("Save File before exiting...");
         dialog.m_ofn.lpstrTitle = title;
@@ -85,12 +103,7 @@ void CTApp::OfferSaveBeforeExit(int code)
 
 CString CTApp::MakeRecoveryPath() const
 {
-    CString title;
-    if (const CTDoc* document = GetCurrentDoc())
-        title = document->GetTitle();
-    StringHelper::PurifyPathname(title);
-    if (StringHelper::IsBlank(title))
-        title = "Untitled";
+    const CString title = TitleAsFileName(GetCurrentDoc());
     const CTime now = CTime::GetCurrentTime();
     CString path;
     path.Format("%s%s recovery %d-%d-%d_%d.%d.%d.dov", m_strBackupDir, title, now.GetYear(), now.GetMonth(),

@@ -67,6 +67,8 @@ QPixmap Fitted(const CGXImage& image, QSize cell, int margin)
 constexpr int kBorderRole = Qt::UserRole + 10;
 // Set on cells that their grid's cell control draws.
 constexpr int kControlDrawnRole = Qt::UserRole + 20;
+// Set on cells whose style wraps their text.
+constexpr int kWrapRole = Qt::UserRole + 21;
 
 // What a cell control drew into a cell of the size.
 QImage ControlPicture(CGXGridWnd& grid, ROWCOL row, ROWCOL col, QSize size)
@@ -155,6 +157,48 @@ public:
         }
     }
 
+protected:
+    // A cell's text wraps only when its style says so; else it keeps to its one line.
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (!index.data(kWrapRole).toBool())
+            option->features &= ~QStyleOptionViewItem::WrapText;
+    }
+
+private:
+    CGXGridWnd& m_grid;
+};
+
+// The column header, where a block that covers several columns of the header row shows as one
+// section with its text across the block.
+class CoveringHeader : public QHeaderView {
+public:
+    CoveringHeader(CGXGridWnd& grid, QWidget* parent) : QHeaderView(Qt::Horizontal, parent), m_grid(grid)
+    {
+        setSectionsClickable(true);
+        setHighlightSections(true);
+    }
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override
+    {
+        CGXRange block;
+        if (!m_grid.GetCoveredCellsRowCol(0, ROWCOL(logicalIndex + 1), block) || block.left == block.right) {
+            QHeaderView::paintSection(painter, rect, logicalIndex);
+            return;
+        }
+        // Each section of the block paints its part of the block's one section.
+        const int first = int(block.left) - 1, last = std::min(int(block.right), count()) - 1;
+        QRect whole = rect;
+        whole.setLeft(sectionViewportPosition(first));
+        whole.setRight(sectionViewportPosition(last) + sectionSize(last) - 1);
+        painter->save();
+        painter->setClipRect(rect);
+        QHeaderView::paintSection(painter, whole, first);
+        painter->restore();
+    }
+
 private:
     CGXGridWnd& m_grid;
 };
@@ -231,6 +275,7 @@ GridView::GridView(CGXGridWnd& grid, QWidget* parent)
                                         item->text().toUtf8().constData());
     });
     setItemDelegate(new BorderDelegate(m_grid, this));
+    setHorizontalHeader(new CoveringHeader(m_grid, this));
     if (!CGXIconControl::HasIconSource())
         CGXIconControl::SetIconSource(IconPicture);
     // Scrolling is the grid's: its cell controls hear of it (a live nested grid steps back).
@@ -520,6 +565,7 @@ QTableWidgetItem* GridView::MakeItem(const CGXStyle& style, int row, int col) co
         font.setFamily(Text(*style.faceName));
     item->setFont(font);
     item->setTextAlignment(Alignment(style));
+    item->setData(kWrapRole, style.wrapText.value_or(false));
     if (m_grid.m_toolTips)
         item->setToolTip(Text(style.GetUserAttribute(CGXStyle::kToolTipAttribute)));
     return item;

@@ -239,8 +239,10 @@ bool QtUiHost::ChooseFile(platform::FileDialogRequest& request)
     ListWithAllColumns(dialog);
     if (!request.defaultExt.IsEmpty())
         dialog.setDefaultSuffix(Text(request.defaultExt));
-    if (!request.fileName.IsEmpty())
-        dialog.selectFile(Text(request.fileName));
+    // A name with wildcards ("*.dov") only says which files to list, as on the system: it is no name
+    // to save under.
+    if (const QString name = Text(request.fileName); !name.isEmpty() && !name.contains('*') && !name.contains('?'))
+        dialog.selectFile(name);
     if (RunQtModal(dialog) != QDialog::Accepted)
         return false;
     request.paths.clear();

@@ -708,6 +708,14 @@ QWidget* Renderer::ShowTopLevel(CWnd& wnd)
     }
     window->show();
     window->raise();
+    // The first keys go where the model put the focus: a dialog's first control that takes the tab key,
+    // or the one its initialisation chose; a box's text is selected, as the tab key selects it.
+    if (CWnd* focus = CWnd::GetFocus(); focus && focus != &wnd && focus->GetTopLevelParent() == &wnd)
+        if (QWidget* control = WidgetOf(focus); control && window->isAncestorOf(control)) {
+            control->setFocus(Qt::TabFocusReason);
+            if (auto* box = qobject_cast<QLineEdit*>(control))
+                box->selectAll();
+        }
     return window;
 }
 

@@ -1,5 +1,6 @@
 #include "gui/TreeView.h"
 
+#include "controls/CMultiSelTreeCtrl.h"
 #include "gui/Icons.h"
 #include "gui/MainWindow.h"
 #include "gui/MouseKeys.h"
@@ -39,11 +40,16 @@ TreeView::TreeView(Renderer& renderer, CTreeCtrl& tree, QWidget* parent)
     setDragEnabled(true);
     setIndentation(16);
     setExpandsOnDoubleClick(false);
-    setSelectionMode(QAbstractItemView::ExtendedSelection); // the model decides what is selected
+    // The model decides what is selected; only a tree that keeps several selected nodes lets Ctrl and
+    // Shift add to the selection (and Ctrl+A select every row).
+    setSelectionMode(dynamic_cast<const CMultiSelTreeCtrl*>(&tree) ? QAbstractItemView::ExtendedSelection
+                                                                 : QAbstractItemView::SingleSelection);
+    // A node the model does not expand is shown as the model has it once Qt is done with its items: a
+    // rebuild now would free the items Qt's expanding still walks.
     connect(this, &QTreeWidget::itemExpanded, [this](QTreeWidgetItem* item) {
         if (!m_renderer.IsApplying())
             if (HTREEITEM node = NodeOf(item); node && !m_tree.ExpandByOperator(node, true))
-                Sync();
+                m_renderer.OnWindowChanged(m_tree, platform::WindowChange::Content);
     });
     connect(this, &QTreeWidget::itemCollapsed, [this](QTreeWidgetItem* item) {
         if (!m_renderer.IsApplying())
@@ -148,11 +154,48 @@ void TreeView::Paint(QTreeWidgetItem* item, HTREEITEM node)
     item->setFont(0, font);
 }
 
+bool TreeView::IsOnCheckBox(const QPoint& at) const
+{
+    QTreeWidgetItem* item = itemAt(at);
+    if (!item || !(item->flags() & Qt::ItemIsUserCheckable))
+        return false;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualItemRect(item);
+    option.features |= QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    option.text = item->text(0);
+    option.icon = item->icon(0);
+    if (!option.icon.isNull())
+        option.features |= QStyleOptionViewItem::HasDecoration;
+    return style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, this).contains(at);
+}
+
+// A press on a node's check box ticks it at once, as the control does, without selecting the node;
+// Qt's own tick would wait for the release, which a rebuild of the tree in between would lose.
+bool TreeView::TickedByPress(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    HTREEITEM node = NodeOf(itemAt(at));
+    if (event->button() != Qt::LeftButton || !node || !m_tree.IsItem(node) || !IsOnCheckBox(at))
+        return false;
+    setFocus(Qt::MouseFocusReason);
+    m_checkPressed = true;
+    QtUiHost::OperatorPress press(event->globalPosition().toPoint());
+    m_tree.ToggleCheckByOperator(node);
+    if (IsWindow(m_tree.m_hWnd))
+        m_renderer.OnWindowChanged(m_tree, platform::WindowChange::Content);
+    event->accept();
+    return true;
+}
+
 void TreeView::mousePressEvent(QMouseEvent* event)
 {
+    if (TickedByPress(event))
+        return;
     QTreeWidget::mousePressEvent(event);
+    const QPoint at = event->position().toPoint();
+    HTREEITEM node = NodeOf(itemAt(at));
     QtUiHost::OperatorPress press(event->globalPosition().toPoint());
-    HTREEITEM node = NodeOf(itemAt(event->position().toPoint()));
     if ((!node || !m_tree.IsItem(node)) && event->button() == Qt::RightButton) {
         // Empty space: the control's context-menu request at the pointer, the model's pointer put
         // below its last row so that its own hit test finds no node either.
@@ -174,8 +217,19 @@ void TreeView::mousePressEvent(QMouseEvent* event)
         m_tree.RightClickByOperator(node);
 }
 
+void TreeView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (std::exchange(m_checkPressed, false)) {
+        event->accept();
+        return;
+    }
+    QTreeWidget::mouseReleaseEvent(event);
+}
+
 void TreeView::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    if (TickedByPress(event)) // the second press of a double click on a check box ticks it again
+        return;
     HTREEITEM node = NodeOf(itemAt(event->position().toPoint()));
     if (node && m_tree.IsItem(node) && event->button() == Qt::LeftButton)
         m_tree.DoubleClickByOperator(node);
@@ -193,15 +247,18 @@ namespace gui {
 
 // Keys typed in the tree reach the model first (the frame's accelerators, the tree's own handling),
 // then the tree moves through its nodes as usual. A key the model had is not passed on to the main
-// window, which would deliver it a second time.
+// window, which would deliver it a second time. The keypad's * is the control's own expand-all, which
+// also expands the nodes made on expansion; Qt's expand-all is not used.
 void TreeView::keyPressEvent(QKeyEvent* event)
 {
-    const UINT key = VirtualKey(event->key());
+    const bool asterisk = event->key() == Qt::Key_Asterisk;
+    const UINT key = asterisk ? (event->modifiers() & Qt::KeypadModifier ? VK_MULTIPLY : 0) : VirtualKey(event->key());
     const bool delivered = key && IsWindow(m_tree.m_hWnd);
     if (delivered)
         DeliverKey(m_tree, key, event->modifiers());
-    QTreeWidget::keyPressEvent(event);
-    if (delivered)
+    if (!asterisk)
+        QTreeWidget::keyPressEvent(event);
+    if (delivered || asterisk)
         event->accept();
 }
 

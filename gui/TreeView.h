@@ -24,6 +24,7 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void startDrag(Qt::DropActions actions) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -31,11 +32,14 @@ protected:
 private:
     void AddChildren(_TREEITEM* parent, QTreeWidgetItem* into);
     void Paint(QTreeWidgetItem* item, _TREEITEM* node);
+    bool IsOnCheckBox(const QPoint& at) const;
+    bool TickedByPress(QMouseEvent* event);
 
     Renderer& m_renderer;
     CTreeCtrl& m_tree;
     std::unordered_map<_TREEITEM*, QTreeWidgetItem*> m_items;
     _TREEITEM* m_shownCaret = nullptr;
+    bool m_checkPressed = false; // a press ticked a check box; its release is not Qt's
 };
 
 } // namespace gui

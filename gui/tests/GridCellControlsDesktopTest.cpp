@@ -8,6 +8,7 @@
 #include "platform/ui/WinMessages.h"
 #include "platform/ui/WinStyles.h"
 
+#include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -96,6 +97,54 @@ TEST_F(DesktopCellControls, ALongTextShowsItsEndAndPicturesAreDrawnInTheirCells)
     const QRect image = view.visualRect(view.model()->index(2, 2));
     EXPECT_EQ(shot.pixelColor(image.center()), QColor(255, 0, 0));
     EXPECT_EQ(shot.pixelColor(image.left() + 1, image.center().y()), QColor(255, 255, 255)) << "the margin";
+}
+
+// The rows of a grab's area that hold dark pixels: from the first to the last, 0 when none.
+int InkedHeight(const QImage& shot, const QRect& area)
+{
+    int top = -1, bottom = -1;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (shot.pixelColor(x, y).lightness() < 128) {
+                top = top < 0 ? y : top;
+                bottom = y;
+                break;
+            }
+    return top < 0 ? 0 : bottom - top + 1;
+}
+
+// A text too long for its cell keeps to its one line unless its style wraps it; a block that covers
+// columns of the header row shows its text across them.
+TEST_F(DesktopCellControls, TextsWrapOnlyWhenTheirStyleSaysAndHeaderBlocksSpanTheirColumns)
+{
+    grid.SetRowHeight(1, 80);
+    grid.SetColWidth(1, 60);
+    grid.SetColWidth(2, 60);
+    grid.SetCellText(1, 1, "Collection Object Name");
+    grid.SetCellText(1, 2, "Collection Object Name");
+    grid.SetStyleRange(CGXRange(1, 2), CGXStyle().SetWrapText(true));
+    grid.SetCellText(1, 3, "x"); // nothing floats into the next cells
+    grid.SetCoveredCellText(0, 3, 5, "Arguments");
+
+    gui::GridView view(grid, nullptr);
+    view.resize(700, 400);
+    view.show();
+    Pump();
+    const QImage shot = view.viewport()->grab().toImage();
+    const int line = view.fontMetrics().lineSpacing();
+    const QRect plain = view.visualRect(view.model()->index(0, 0)).adjusted(1, 1, -1, -1);
+    const QRect wrapped = view.visualRect(view.model()->index(0, 1)).adjusted(1, 1, -1, -1);
+    EXPECT_GT(InkedHeight(shot, plain), 0);
+    EXPECT_LE(InkedHeight(shot, plain), line) << "one line";
+    EXPECT_GT(InkedHeight(shot, wrapped), line) << "its lines";
+
+    QHeaderView& header = *view.horizontalHeader();
+    const QImage heading = header.grab().toImage();
+    const QRect middle(header.sectionViewportPosition(3) + 2, 2, header.sectionSize(3) - 4, header.height() - 4);
+    EXPECT_GT(InkedHeight(heading, middle), 0) << "the block's text is centred across its three columns";
+    const QRect first(header.sectionViewportPosition(2) + 2, 2, header.sectionSize(2) - 4, header.height() - 4);
+    EXPECT_EQ(InkedHeight(heading, QRect(first.left() + 20, first.top(), 40, first.height())), 0)
+        << "not in its first column's middle alone";
 }
 
 TEST_F(DesktopCellControls, ANestedGridCellIsLiveWhenCurrentAndStepsBackWhenTheGridScrolls)

@@ -34,6 +34,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -62,11 +64,13 @@ inline void ChooseInFileDialog(const std::string& path)
                          });
 }
 
+// The program folder's list of instrument models: the laser tracker alone.
+inline constexpr const char* kTrackerModels = "10\n39\nStand\n0\n3\n6\nLaser Tracker\n0 0 0 0\n0\nEND\n";
+
 // The simulator shoots `targets` (its targets file, "name x y z" in inches) in turn.
 class OperatorDesk : public ::testing::Test
 {
 protected:
-    static constexpr const char* kTrackerModels = "10\n39\nStand\n0\n3\n6\nLaser Tracker\n0 0 0 0\n0\nEND\n";
 
     // The simulator the build puts beside the program.
     static std::string BuiltSimulator()
@@ -110,6 +114,28 @@ protected:
             QApplication::sendEvent(tree.viewport(), &event);
         }
         Pump();
+    }
+    // A left click on the node's check box, where the style draws it; both loops work between the
+    // press and the release, as between an operator's.
+    static void ClickCheckBox(QTreeWidget& tree, QTreeWidgetItem* item)
+    {
+        tree.scrollToItem(item);
+        QStyleOptionViewItem option;
+        option.initFrom(&tree);
+        option.rect = tree.visualItemRect(item);
+        option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+        option.text = item->text(0);
+        option.icon = item->icon(0);
+        if (!option.icon.isNull())
+            option.features |= QStyleOptionViewItem::HasDecoration;
+        option.decorationSize = tree.iconSize().isValid() ? tree.iconSize() : QSize(16, 16);
+        const QPoint at = tree.style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, &tree).center();
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, at, tree.viewport()->mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(tree.viewport(), &event);
+            Pump();
+        }
     }
     static void Pump(int ms = 50) { qtdriving::Pump(ms); }
     static void WhenShown(std::function<QWidget*()> find, std::function<void(QWidget&)> act)

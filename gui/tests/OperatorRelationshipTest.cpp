@@ -51,3 +51,31 @@ TEST_F(OperatorRelationship, ANameTypedBeforeTheProjectionOptionsIsKept)
     EXPECT_EQ(std::string(relationships.GetAt(0)->GetName().GetString()), "Holes to CAD");
     EXPECT_TRUE(GetCurrentDoc()->m_pSelection->IsActive()) << "the mode that fills it runs";
 }
+
+// "Point to Object": the name typed at once, without a click into the question's box, goes where the
+// dialog puts the keys, its first box, in place of the proposed name.
+TEST_F(OperatorRelationship, ANameTypedWithoutAClickGoesIntoTheFirstBox)
+{
+    Start();
+    bool asked = false;
+    WhenShown([] { return ModalTitled(AfxGetAppName()) ? QApplication::activeModalWidget() : nullptr; },
+              [&asked](QWidget& dialog) {
+                  asked = true;
+                  // The widget that takes the keys once the window is active.
+                  QWidget* keys = dialog.focusWidget();
+                  if (!keys)
+                      return static_cast<QDialog&>(dialog).reject();
+                  for (const QChar c : QString("Probe Tip")) {
+                      QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+                      QApplication::sendEvent(keys, &key);
+                  }
+                  Pump(20);
+                  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                  QApplication::sendEvent(keys, &enter);
+              });
+    Choose(ID_RELATIONSHIP_POINT_TO_OBJECT);
+    ASSERT_TRUE(asked);
+    RelationshipWrapper& relationships = GetCurrentDoc()->GetDatabase().GetActiveCollection()->GetRelationships();
+    ASSERT_EQ(relationships.GetCount(), 1) << "the name was taken";
+    EXPECT_EQ(std::string(relationships.GetAt(0)->GetName().GetString()), "Probe Tip");
+}

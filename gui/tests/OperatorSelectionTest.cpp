@@ -119,7 +119,8 @@ protected:
 };
 
 // F2 while the cylinder fit asks for points: the "Target/Point Selection" list shows the groups with
-// check boxes; ticking "Bore", never expanded, and OK picks all 16 of its points and none of "Face".
+// check boxes; one click on the box of "Bore", never expanded, ticks it, and OK picks all 16 of its
+// points and none of "Face".
 TEST_F(OperatorSelection, AGroupTickedInTheF2ListGivesTheFitAllItsPoints)
 {
     Start();
@@ -128,18 +129,23 @@ TEST_F(OperatorSelection, AGroupTickedInTheF2ListGivesTheFitAllItsPoints)
     bool ticked = false;
     WhenShown([] { return ModalTitled("Target/Point Selection"); }, [&ticked](QWidget& dialog) {
         auto* tree = dialog.findChild<QTreeWidget*>();
-        const auto groups =
-            tree ? tree->findItems("Bore", Qt::MatchExactly | Qt::MatchRecursive) : QList<QTreeWidgetItem*>();
-        if (!groups.isEmpty() && (groups.front()->flags() & Qt::ItemIsUserCheckable)) {
-            groups.front()->setCheckState(0, Qt::Checked);
+        auto group = [tree] {
+            const auto found =
+                tree ? tree->findItems("Bore", Qt::MatchExactly | Qt::MatchRecursive) : QList<QTreeWidgetItem*>();
+            return found.isEmpty() ? nullptr : found.front();
+        };
+        if (group() && (group()->flags() & Qt::ItemIsUserCheckable)) {
+            for (QTreeWidgetItem* item = group()->parent(); item; item = item->parent())
+                item->setExpanded(true);
             Pump(50);
-            ticked = true;
+            ClickCheckBox(*tree, group());
+            ticked = group() && group()->checkState(0) == Qt::Checked;
         }
         Press(dialog, "OK");
     });
     Key(QEvent::KeyPress, Qt::Key_F2);
     Settle();
-    ASSERT_TRUE(ticked) << "the group has a check box";
+    ASSERT_TRUE(ticked) << "one click on the group's check box ticks it";
     EXPECT_EQ(PickedPoints(), 16u);
     EXPECT_TRUE(Picked(*bore, 0) && Picked(*bore, 15));
     EXPECT_FALSE(Picked(*face, 0));

@@ -1,13 +1,16 @@
 // The report bar's page of a point group, as the operator reads it at the bottom of the window: shown
 // when the group's node is clicked, its grid filling the page, and still shown with its rows on the
-// screen after another object is deleted from the job tree and after an undo to a restore point.
+// screen after another object is deleted from the job tree and after an undo to a restore point; a
+// deleted item's own pages close and the others stay.
 #include "document/database/CollectionBlobs.h"
 #include "gui/GridView.h"
 #include "gui/tests/OperatorDesk.h"
 #include "gui/tests/ScreenPixels.h"
 #include "objects/Container.h"
+#include "objects/Plane.h"
 #include "reports/DQuickReportGrid.h"
 #include "reports/QuickReportControlBar.h"
+#include "platform/ui/CTreeCtrl.h"
 #include "reports/QuickReportTabPageContainer.h"
 #include "res/resource.h"
 
@@ -130,6 +133,75 @@ TEST_F(ResultsPanel, TheGroupsPageStaysShownAfterADeleteAndAnUndo)
     page = ShownPage();
     ASSERT_NE(page, nullptr) << "the page after the undo";
     EXPECT_TRUE(OnTheScreen(*page)) << "the page is painted after the undo";
+}
+
+// Deleting an item closes its pages and no other: a plane's page goes and the group's tab stays with its
+// page's buttons; deleting the group of the last page from the view leaves the bar shown and empty, the
+// tree's selection moved to the next node by the control; the operator's click on that node shows its
+// page.
+TEST_F(ResultsPanel, DeletingAnItemClosesItsPagesAndAClickShowsTheNextOnesPage)
+{
+    Start(false);
+    AnswerYes();
+    window->show();
+    AddGroup("Kept", 0);
+    auto* plane = new Plane;
+    plane->SetName("Fit");
+    GetCurrentDoc()->GetDatabase().GetActiveCollection()->GetBlobs().Add(plane);
+    auto* doomed = new Container;
+    doomed->SetName("Doomed");
+    doomed->AddTarget(Vector(40, 30, 0), "A", 0.0);
+    GetCurrentDoc()->GetDatabase().GetActiveCollection()->GetBlobs().Add(doomed);
+    GetCurrentDoc()->UpdateTreeAndView();
+    Settle();
+    auto* tabs = qobject_cast<QTabWidget*>(gui::TheRenderer().WidgetOf(&frame->GetReportTabs()));
+    ASSERT_NE(tabs, nullptr);
+    const auto buttonsShown = [this] {
+        const std::vector<DQuickReportGrid*>& pages = frame->GetReportBar().GetPages();
+        QWidget* button = pages.empty() ? nullptr : gui::TheRenderer().WidgetOf(pages.front()->GetDlgItem(IDC_QR_NEW_TAB));
+        return button && button->isVisible();
+    };
+
+    // Two tabs: the group's, then the plane's in the place of a second one of the group.
+    MouseOn(*Tree(), Node("Kept"), false);
+    ASSERT_NE(ShownPage(), nullptr);
+    QWidget* newTab = gui::TheRenderer().WidgetOf(frame->GetReportBar().GetPages().front()->GetDlgItem(IDC_QR_NEW_TAB));
+    ASSERT_NE(newTab, nullptr);
+    Click(*newTab, newTab->rect().center());
+    MouseOn(*Tree(), Node("Fit"), false);
+    ASSERT_EQ(tabs->count(), 2);
+    ChooseFromNodeMenu(Node("Fit"), ID_DELETE);
+    ASSERT_EQ(Node("Fit"), nullptr) << messages.join("|").toStdString();
+    ASSERT_EQ(tabs->count(), 1) << "the plane's page closed, the group's stays";
+    EXPECT_EQ(tabs->tabText(0), "Kept");
+    ASSERT_NE(ShownPage(), nullptr);
+    EXPECT_TRUE(buttonsShown());
+
+    // The last page's group deleted from the view: no page left, the bar still shown.
+    MouseOn(*Tree(), Node("Doomed"), false);
+    ASSERT_EQ(tabs->count(), 1);
+    EXPECT_EQ(tabs->tabText(0), "Doomed");
+    Choose(ID_VIEW_AUTOSCALE);
+    Choose(ID_EDIT_DELETE_OBJECTS);
+    PickInTheView({Vector(40, 30, 0)});
+    EnterInTheView();
+    ASSERT_EQ(Node("Doomed"), nullptr) << messages.join("|").toStdString();
+    EXPECT_EQ(messages.back(), "Are you sure you want to DELETE\n 1 objects?") << "the question in its two lines";
+    EXPECT_EQ(tabs->count(), 0);
+    EXPECT_TRUE(frame->IsReportBarShown());
+    CTreeCtrl& tree = *frame->GetTreeBar().GetActiveTree().GetTreeCtrl();
+    ASSERT_NE(tree.GetSelectedItem(), nullptr);
+    const QString moved = QString::fromUtf8(tree.GetItemText(tree.GetSelectedItem()).GetString());
+    ASSERT_TRUE(moved.startsWith("Kept")) << moved.toStdString();
+
+    MouseOn(*Tree(), Node("Kept"), false);
+    gui::GridView* page = ShownPage();
+    ASSERT_NE(page, nullptr) << "the clicked group's page";
+    ASSERT_EQ(tabs->count(), 1);
+    EXPECT_EQ(tabs->tabText(0), "Kept");
+    EXPECT_TRUE(tabs->tabBar()->isVisible());
+    EXPECT_TRUE(buttonsShown());
+    EXPECT_TRUE(OnTheScreen(*page));
 }
 
 // A second tab of the group's report, opened from its page's button: the page behind the chosen tab

@@ -164,6 +164,35 @@ TEST_F(UiTree, ARefusedOrChildlessExpansionLeavesTheItemCollapsed)
     EXPECT_FALSE(tree.ExpandByOperator(leaf, true));
 }
 
+// The keypad's *: the selected item and everything below it expand, the children each expansion makes
+// included; items beside it and a refused one stay closed.
+TEST_F(UiTree, TheKeypadsStarExpandsTheSelectedSubtreeWithTheChildrenItMakes)
+{
+    const HTREEITEM folder = Insert("Folder", TVI_ROOT, 1, 1);
+    const HTREEITEM beside = Insert("Beside", TVI_ROOT, 1, 1);
+    parent.onExpanding = [&](HTREEITEM item) {
+        const std::string text = parent.Text(item);
+        parent.refuse = text == "Folder+++";
+        if (parent.refuse || tree.GetChildItem(item))
+            return;
+        Insert((text + "+").c_str(), item, 1, 1); // a child that makes one of its own when it expands
+        Insert((text + " leaf").c_str(), item, 3, 0);
+    };
+    ASSERT_TRUE(tree.SelectItem(folder));
+    parent.log.clear();
+    tree.SendMessage(WM_KEYDOWN, VK_MULTIPLY, 0);
+    std::vector<std::string> expanded;
+    for (const std::string& entry : parent.log)
+        if (entry.rfind("expanded ", 0) == 0)
+            expanded.push_back(entry.substr(9));
+    EXPECT_EQ(expanded, (std::vector<std::string>{"Folder", "Folder+", "Folder++"}));
+    const HTREEITEM refused = tree.GetChildItem(tree.GetChildItem(tree.GetChildItem(folder)));
+    EXPECT_EQ(parent.Text(refused), "Folder+++");
+    EXPECT_FALSE(tree.GetItemState(refused, TVIS_EXPANDED));
+    EXPECT_FALSE(tree.GetItemState(beside, TVIS_EXPANDED));
+    EXPECT_EQ(tree.GetChildItem(beside), nullptr);
+}
+
 TEST_F(UiTree, TheParentTellsWhetherACallbackItemHasChildren)
 {
     const HTREEITEM asks = Insert("Asks", TVI_ROOT, 42, I_CHILDRENCALLBACK);

@@ -796,6 +796,29 @@ void CTreeCtrl::KeyDownByOperator(UINT key)
     NotifyParent(notify.hdr);
 }
 
+void CTreeCtrl::OnKeyDown(UINT ch, UINT repeatCount, UINT flags)
+{
+    if (ch == VK_MULTIPLY && Find(m_caret))
+        ExpandSubtree(m_caret);
+    CWnd::OnKeyDown(ch, repeatCount, flags);
+}
+
+// Depth first; an item's children are read once it has expanded, so those its expansion made are
+// expanded as well.
+void CTreeCtrl::ExpandSubtree(HTREEITEM item)
+{
+    std::vector<HTREEITEM> pending{item};
+    while (!pending.empty()) {
+        const HTREEITEM next = pending.back();
+        pending.pop_back();
+        if (Node* node = Find(next))
+            ExpandNode(node, TVE_EXPAND, true, TVC_BYKEYBOARD);
+        if (const Node* node = Find(next))
+            for (auto child = node->children.rbegin(); child != node->children.rend(); ++child)
+                pending.push_back((*child)->handle);
+    }
+}
+
 void CTreeCtrl::BeginDragByOperator(HTREEITEM item)
 {
     if (Node* node = Find(item); node && !(GetStyle() & TVS_DISABLEDRAGDROP))

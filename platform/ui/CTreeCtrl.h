@@ -195,6 +195,9 @@ public:
     void RightClickByOperator(HTREEITEM item);
     BOOL ExpandByOperator(HTREEITEM item, bool expand);
     virtual void KeyDownByOperator(UINT key);
+    // The keypad's * (VK_MULTIPLY) expands the selected item and every item below it as the operator
+    // expands them, items made while expanding included.
+    void OnKeyDown(UINT ch, UINT repeatCount, UINT flags) override;
     void BeginDragByOperator(HTREEITEM item);
     void EndLabelEditByOperator(HTREEITEM item, LPCTSTR text);
 
@@ -208,6 +211,7 @@ private:
     std::vector<Node*> VisibleNodes() const;
     int Level(const Node* node) const;
     BOOL ExpandNode(Node* node, UINT code, bool notify, UINT action);
+    void ExpandSubtree(HTREEITEM item);
     bool ChangeSelection(Node* node, UINT action);
     void DeleteNode(Node* node);
     void FillItem(const Node* node, TVITEM& item) const;
