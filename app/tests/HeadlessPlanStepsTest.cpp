@@ -171,13 +171,13 @@ TEST_F(HeadlessPlanSteps, FailedAndHaltingStepsSayWhy)
     EXPECT_TRUE(AddStepWithTexts(failing, 2925, {"1", "", "2"}).GetArgumentAt(1)->SetChoice("")); // halts here
     AddStepWithTexts(failing, 1002, {"1"});
     SavePlan(failing, plans / "failing.mp");
-    EXPECT_EQ(RunPlanFile(plans / "failing.mp"), headless_plan::kStopped) << Errors();
+    EXPECT_EQ(RunPlanFile(plans / "failing.mp", NominalsJob()), headless_plan::kStopped) << Errors();
     for (const std::string& said : {
              "Unable to write \"" + nowhere + "/fixture.dov\"",
              plans.path() + " could not be deleted: Is a directory",
              plans / "absent.html file not found!",
-             "The STEP file " + nowhere + "/model.stp was not written: ",
-             "The IGES file " + nowhere + "/model.igs was not written: ",
+             "The STEP file " + nowhere + "/model.stp was not written: the file could not be written there.",
+             "The IGES file " + nowhere + "/model.igs was not written: the file could not be written there.",
              std::string("-1 has no square root."),
              std::string("Invalid Radius!"),
              std::string("Invalid Line: its two points are the same."),
