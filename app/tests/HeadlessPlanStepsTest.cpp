@@ -29,7 +29,7 @@ using namespace headless_plan_test;
 // Type 6, a laser tracker, whose interface program is the simulator the build made.
 const char* const kTrackerModels = "10\n39\nStand\n0\n3\n6\nLaser Tracker\n0 0 0 0\n0\nEND\n";
 
-int Count(const std::string& text, const std::string& part)
+int Occurrences(const std::string& text, const std::string& part)
 {
     int count = 0;
     for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
@@ -116,7 +116,7 @@ TEST_F(HeadlessPlanSteps, StepsThatWaitOnAnInstrumentWithoutItsLinkFailAtOnce)
     OnTracker(waits, 2668, {"::Noms::P1", "::Noms::P2", "::Meas"});
     SavePlan(waits, plans / "waits.mp");
     EXPECT_EQ(RunPlanFile(plans / "waits.mp", NominalsJob()), headless_plan::kCompletedWithFailures) << Errors();
-    EXPECT_EQ(Count(Errors(), "QuickSocket is not active."), 6) << Errors();
+    EXPECT_EQ(Occurrences(Errors(), "QuickSocket is not active."), 6) << Errors();
 }
 
 // The run's time limit ends the run whatever its step does: a delay far longer than the run may take, a
@@ -142,7 +142,7 @@ TEST_F(HeadlessPlanSteps, TheTimeLimitEndsARunWhateverItsStepIsDoing)
     const std::string job = NominalsJob();
     for (const auto& c : cases) {
         EXPECT_EQ(RunPlanFile(c.plan, job), headless_plan::kStepLimitReached) << c.plan << "\n" << Errors();
-        EXPECT_EQ(Count(Errors(), "The run reached its limit of 5 seconds (\"Headless Time Limit\" of [Plans] in the "
+        EXPECT_EQ(Occurrences(Errors(), "The run reached its limit of 5 seconds (\"Headless Time Limit\" of [Plans] in the "
                                   "settings); " +
                                       std::string(c.running) + " was running; it is ended."),
                   1)
