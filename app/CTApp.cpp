@@ -3,6 +3,7 @@
 #include "app/AboutDlg.h"
 #include "app/CMainFrame.h"
 #include "app/HeadlessMainWindow.h"
+#include "app/HeadlessPlanRun.h"
 #include "app/HeadlessView.h"
 #include "app/ImageCaptureWrapper.h"
 #include "app/remote/BrowseVX.h"
@@ -52,6 +53,9 @@ DWORD TickCount()
     using namespace std::chrono;
     return DWORD(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
+
+// Work of a run that ends when idle that waits on its plan is asked again after this pause.
+constexpr UINT kIdleRunPauseMs = 200;
 
 CString ExecutableName()
 {
@@ -157,7 +161,7 @@ BOOL CTApp::OnIdle(LONG count)
     } else if (count % m_nBackupCheckPeriod == 0) {
         if (m_pBackups)
             m_pBackups->CheckAutomaticBackups();
-        if (m_bExitWhenIdle)
+        if (m_bExitWhenIdle && !m_idleRunPause)
             platform::EventLoop::Get().PostTask([this] { EndIdleRun(); }); // after whatever the idle work posted
     }
     return more;
@@ -171,12 +175,24 @@ void CTApp::EndIdleRun()
         m_idleRunWork = nullptr;
         exitCode = work(GetCurrentDoc());
         if (exitCode == kIdleRunNotDone) {
+            // Asked again at once, it would keep the loop turning for as long as the work waits.
             m_idleRunWork = std::move(work);
+            m_idleRunPause = platform::EventLoop::Get().SetTimer(nullptr, 0, kIdleRunPauseMs, [] {
+                if (CTApp* app = GetTheApp())
+                    app->EndIdleRunPause();
+            });
             return;
         }
     }
     std::cout << GetRunSummary();
     AfxPostQuitMessage(exitCode);
+}
+
+void CTApp::EndIdleRunPause()
+{
+    if (m_idleRunPause)
+        platform::EventLoop::Get().KillTimer(nullptr, m_idleRunPause);
+    m_idleRunPause = 0;
 }
 
 CString CTApp::GetRunSummary() const
@@ -202,6 +218,8 @@ CString CTApp::GetRunSummary() const
 int CTApp::ExitInstance()
 {
     try {
+        EndIdleRunPause();
+        headless_plan::EndTimeWatch();
         headless_view::Close();
         CloseAllDocuments(FALSE); // the job's end removes its old backups
         ReleaseMembers();

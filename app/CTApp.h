@@ -341,8 +341,10 @@ private:
     // Loads the cluster file named to open; its job becomes the file to open.
     void OpenClusterFile(VXCommandLine& commandLine);
     void RunCommandLineWork(const VXCommandLine& commandLine);
-    // The end of a headless run: the summary, then quit.
+    // The end of a headless run: the summary, then quit. Work that is not done yet is asked again only
+    // after a pause, in which the loop sleeps.
     void EndIdleRun();
+    void EndIdleRunPause();
     // The first idle count after `count` at which deferred updates or the backup check are due.
     LONG NextIdleWorkCount(LONG count) const;
     // Deletes the owned services and records the run.
@@ -438,6 +440,7 @@ private:
     bool m_bExitWhenIdle = false;
     LONG m_idleWorkCount = 0; // the idle count a run that ends when idle stands at
     IdleRunWork m_idleRunWork;
+    UINT_PTR m_idleRunPause = 0; // the timer until the work is asked again; 0 while it may be asked
 };
 
 // The application object, or null while none exists.

@@ -290,8 +290,11 @@ void CTApp::RunCommandLineWork(const VXCommandLine& commandLine)
 {
     cad_reader_watch::Install();
     if (m_bExitWhenIdle) { // every plan of the run, from the command line or the SDK server
+        const UINT seconds = GetProfileInt("Plans", "Headless Time Limit", 86400u, 0u, UINT(INT_MAX));
         headless_plan::TheStepLimit().Arm(GetProfileInt("Plans", "Headless Step Limit", 1000000u, 0u, UINT(INT_MAX)),
-                                          GetProfileInt("Plans", "Headless Time Limit", 86400u, 0u, UINT(INT_MAX)));
+                                          seconds);
+        if (seconds > 0)
+            headless_plan::WatchTime();
         ReportRefusedSettings();
     }
     if (commandLine.m_bRunMP || commandLine.m_bRunEmbeddedMP) {

@@ -1,8 +1,10 @@
 #include "app/HeadlessPlanRun.h"
 
 #include "app/CTApp.h"
+#include "olmarek/StopNow.h"
 #include "plans/DMeasPlan.h"
 #include "plans/MPWrapper.h"
+#include "platform/loop/EventLoop.h"
 
 #include <ostream>
 #include <sstream>
@@ -17,6 +19,8 @@ int ExitCode(CTApp& app, bool started, std::ostream& out)
         return kNotStarted;
     }
     if (TheStepLimit().IsReached()) {
+        if (const std::string message = TheStepLimit().TakeMessage(); !message.empty())
+            out << message << "\n";
         out << "Veltrane: the plan is ended at its " << (TheStepLimit().IsTimeReached() ? "time" : "step")
             << " limit.\n";
         if (MPWrapper* active = app.GetActiveMP())
@@ -113,10 +117,41 @@ std::string StepLimit::Message() const
     return message.str();
 }
 
+std::string StepLimit::TakeMessage()
+{
+    if (!m_reached || m_told)
+        return "";
+    m_told = true;
+    return Message();
+}
+
 StepLimit& TheStepLimit()
 {
     static StepLimit limit;
     return limit;
+}
+
+namespace
+{
+constexpr UINT kTimeWatchMs = 250;
+UINT_PTR g_timeWatch = 0;
+} // namespace
+
+void WatchTime()
+{
+    EndTimeWatch();
+    g_timeWatch = platform::EventLoop::Get().SetTimer(nullptr, 0, kTimeWatchMs, [] {
+        const CTApp* app = GetTheApp();
+        if (app && app->GetActiveMP() && !TheStepLimit().CheckTime())
+            StopNow = 1; // again at every look: an operation that starts clears it
+    });
+}
+
+void EndTimeWatch()
+{
+    if (g_timeWatch)
+        platform::EventLoop::Get().KillTimer(nullptr, g_timeWatch);
+    g_timeWatch = 0;
 }
 
 } // namespace headless_plan

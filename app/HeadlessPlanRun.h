@@ -36,6 +36,9 @@ public:
     bool IsTimeReached() const { return m_timeReached; }
     // The message that says the limit and the step that looped, or for the time the step that ran.
     std::string Message() const;
+    // The message, the first time it is asked for once the limit is reached; empty after, so that the run
+    // says it once.
+    std::string TakeMessage();
 
 private:
     bool IsTimeSpent() const;
@@ -46,6 +49,7 @@ private:
     std::chrono::steady_clock::time_point m_start;
     bool m_reached = false;
     bool m_timeReached = false;
+    bool m_told = false;
     const MPWrapper* m_lastPlan = nullptr; // compared only: it may be gone
     int m_lastStep = -1;
     std::string m_lastName;
@@ -55,6 +59,12 @@ private:
 
 // The program's limit: armed by a headless start.
 StepLimit& TheStepLimit();
+
+// Looks at the limit's time every quarter second while the loop runs, also while a step waits on a window
+// or pumps the loop itself (a delay, a long operation): once it is spent while a plan is active, the step
+// is stopped as the operator's stop would stop it, and the run ends at its time limit. Until EndTimeWatch.
+void WatchTime();
+void EndTimeWatch();
 
 // The exit code, or CTApp::kIdleRunNotDone while a step of the active plan waits for its result.
 // A stopped run is ended (with every plan it was called from) before the code is given.

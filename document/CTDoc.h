@@ -2307,7 +2307,9 @@ public:
     bool SaveTo(const CString& path) { return OnSaveDocument(path) != FALSE; }
     static void RemoveStaleSaveFile(const CString& path);
     void OnFileSaveAs();
-    bool SaveAsTemplate(const CString& path);
+    // Writes the job to the path as a read-only template, asking before it overwrites a file; the job keeps
+    // its own path. False when nothing was written: declined (then also *declined) or failed (then said).
+    bool SaveAsTemplate(const CString& path, bool* declined = nullptr);
     void DeleteContents() override;
     // The framework's close, then the main frame is told.
     void OnCloseDocument() override;

@@ -14,9 +14,14 @@ double SafeACos(double value)
     return std::acos(std::isnan(value) ? value : std::clamp(value, -1.0, 1.0));
 }
 
+int PrintableDecimals(long long decimals)
+{
+    return int(std::clamp<long long>(decimals, 0, kMostDecimals));
+}
+
 double prec(double value, int decimals)
 {
-    double scale = std::pow(10.0, std::clamp(decimals, 0, 15));
+    double scale = std::pow(10.0, PrintableDecimals(decimals));
     double scaled = value * scale;
     if (!std::isfinite(scaled))
         return value;

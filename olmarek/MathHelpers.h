@@ -11,6 +11,10 @@ double SafeSqrt(double value);
 // Arc cosine in radians of a value brought into [-1, 1] first, so that a cosine a little beyond 1 by
 // rounding gives 0 rather than NaN; NaN stays NaN.
 double SafeACos(double value);
+// The most decimals a number is shown with: the digits a double carries.
+constexpr int kMostDecimals = 15;
+// A number of decimals asked for (by a plan, an option, a dialog) held to 0..kMostDecimals.
+int PrintableDecimals(long long decimals);
 // The value rounded half away from zero to the given number of decimals (0 to 15).
 double prec(double value, int decimals);
 // The value nudged by a few units in the last place away from zero, so that "%.*f" rounds a value such as

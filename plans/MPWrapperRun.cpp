@@ -63,7 +63,8 @@ void MPWrapper::RunStep(int index)
             SetRunPanelState(0);
             if (m_runPanel)
                 HaltRun();
-            AfxMessageBox(headless_plan::TheStepLimit().Message().c_str());
+            if (const std::string message = headless_plan::TheStepLimit().TakeMessage(); !message.empty())
+                AfxMessageBox(message.c_str());
             return;
         }
         step->Run();

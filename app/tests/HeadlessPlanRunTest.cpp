@@ -1,5 +1,6 @@
 // Plans run by the program from its command line without windows (/MP, /MPE with --headless): the
 // exit code says how the plan ended.
+#include "HeadlessPlanRunFixture.h"
 #include "app/HeadlessPlanRun.h"
 #include "app/CTApp.h"
 #include "controls/grid/CGridControl.h"
@@ -51,18 +52,7 @@
 namespace
 {
 
-namespace fs = std::filesystem;
-
-// The program the build made, found above this test's folder.
-std::string BuiltProgram()
-{
-    std::error_code error;
-    for (fs::path folder = fs::read_symlink("/proc/self/exe", error).parent_path();
-         !folder.empty() && folder != folder.root_path(); folder = folder.parent_path())
-        if (fs::is_regular_file(folder / "app" / "veltrane"))
-            return (folder / "app" / "veltrane").string();
-    return "";
-}
+using namespace headless_plan_test;
 
 // The CAD reader program running on the file, 0 while there is none.
 pid_t ReaderOf(const std::string& file)
@@ -76,57 +66,6 @@ pid_t ReaderOf(const std::string& file)
     }
     return 0;
 }
-
-void SavePlan(MPWrapper& plan, const std::string& path)
-{
-    ASSERT_TRUE(plan.SaveToFile(path.c_str())) << path;
-}
-
-class HeadlessPlanRun : public testing::Test
-{
-protected:
-    HeadlessPlanRun()
-    {
-        fs::create_directories(program / "Instrument Models");
-        ScratchFolder::Write(program / "Instrument Models/Instrument.lst", "END\n");
-        UseAnyFreeServerPorts();
-    }
-
-    // The program run with these arguments in fresh folders; its exit code (124 when it had to be
-    // stopped: a run that hangs).
-    int RunProgram(const std::string& arguments)
-    {
-        const std::string command = "VELTRANE_PROGRAM_DIR='" + program.path() + "' timeout 300 '" + BuiltProgram() +
-                                    "' --headless " + arguments + " >'" + (home / "out.txt") + "' 2>'" +
-                                    (home / "err.txt") + "'";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::string Errors() const { return ScratchFolder::Read(home / "err.txt"); }
-    // Programs run at once with these arguments, each in a fresh home of its own; their exit codes and
-    // what they wrote to their error output.
-    std::vector<std::pair<int, std::string>> RunProgramsAtOnce(const std::vector<std::string>& arguments)
-    {
-        std::vector<std::unique_ptr<ScratchFolder>> homes;
-        std::string command;
-        for (const std::string& a : arguments) {
-            const ScratchFolder& own = *homes.emplace_back(std::make_unique<ScratchFolder>());
-            command += "(VELTRANE_HOME='" + own.path() + "' VELTRANE_PROGRAM_DIR='" + program.path() +
-                       "' timeout 300 '" + BuiltProgram() + "' --headless " + a + " >'" + (own / "out.txt") +
-                       "' 2>'" + (own / "err.txt") + "'; echo $? >'" + (own / "code.txt") + "') & ";
-        }
-        std::system((command + "wait").c_str());
-        std::vector<std::pair<int, std::string>> ends;
-        for (const auto& own : homes)
-            ends.emplace_back(std::atoi(ScratchFolder::Read(*own / "code.txt").c_str()),
-                              ScratchFolder::Read(*own / "err.txt"));
-        return ends;
-    }
-
-    ScratchFolder home{true};
-    ScratchFolder program;
-    ScratchFolder plans;
-};
 
 // The program's run ends by writing the texts its language file lacked into its persistence folder,
 // a language file of its own that translates each of them as itself.

@@ -264,8 +264,10 @@ void CTDoc::OnFileSaveAs()
     OnSaveDocument(request.paths.front());
 }
 
-bool CTDoc::SaveAsTemplate(const CString& path)
+bool CTDoc::SaveAsTemplate(const CString& path, bool* declined)
 {
+    if (declined)
+        *declined = false;
     CString logText;
     logText.Format("%s%s'", BKWLang.Get("Saving Job Template '"), path);
     AddLogEntry(logText, LogEntry::eOperation);
@@ -273,8 +275,11 @@ bool CTDoc::SaveAsTemplate(const CString& path)
     if (platform::FileExists(path)) {
         CString question;
         question.Format("%s %s?", BKWLang.Get("Are you sure you wish to overwrite"), path);
-        if (AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES)
+        if (AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES) {
+            if (declined)
+                *declined = true;
             return false;
+        }
         platform::SetReadOnly(path, false);
     }
     bool saved = CDocument::OnSaveDocument(path) != FALSE;

@@ -25,14 +25,15 @@ namespace AutoCorrespondCommands
 int AutoCorrespondClosest(CTDoc& doc, MPStep& step)
 {
     InstrumentRef instrument;
-    if (!InstrumentFromIndexArgument(doc, step, 0, &instrument))
+    Instrument* measuring = InstrumentFromIndexArgument(doc, step, 0, &instrument);
+    if (!measuring)
         return 0;
     BlobRef nominals;
     if (!NominalGroupArgument(doc, step, 1, nominals))
         return 0;
     CString actuals;
     Collection* collection = ActualsGroupArgument(doc, step, 2, FALSE, actuals);
-    if (!collection)
+    if (!collection || !InstrumentCanAnswer(doc, step, *measuring))
         return 0;
     const CollectionRef target = collection->GetRef();
     if (!doc.StartAutoCorrespondClosest(instrument, nominals, actuals, int(step.m_stepIndex), &target))

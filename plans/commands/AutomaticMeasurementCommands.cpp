@@ -29,7 +29,8 @@ namespace
 int AutoMeasurePoints(CTDoc& doc, MPStep& step)
 {
     InstrumentRef instrument;
-    if (!InstrumentFromIndexArgument(doc, step, 0, &instrument))
+    Instrument* measuring = InstrumentFromIndexArgument(doc, step, 0, &instrument);
+    if (!measuring)
         return 0;
     BlobRef nominals;
     if (!NominalGroupArgument(doc, step, 1, nominals))
@@ -37,7 +38,7 @@ int AutoMeasurePoints(CTDoc& doc, MPStep& step)
     CString actuals;
     Collection* collection = ActualsGroupArgument(doc, step, 2, TRUE, actuals);
     auto* showDialog = collection ? step.GetArgumentAs<MPArgReturnBool>(3, 104) : nullptr;
-    if (!showDialog)
+    if (!showDialog || !InstrumentCanAnswer(doc, step, *measuring))
         return 0;
     if (showDialog->m_value) {
         MPResult pending;

@@ -48,7 +48,7 @@ int AlignTwoTargetsWithAxis(CTDoc& doc, MPStep& step)
     CollectionArray& database = doc.GetDatabase();
     Collection* collection = database.GetCollection(database.FindOrCreateCollection(group->m_value.m_collection));
     auto* tolerance = step.GetArgumentAs<MPArgReturnVectorTolerance>(4, 240);
-    if (!tolerance)
+    if (!tolerance || !InstrumentCanAnswer(doc, step, *monitoring))
         return 0;
     const bool busy = monitoring->GetAxisMonitor() != nullptr;
     if (!busy) {

@@ -17,17 +17,23 @@ using ModelExport = bool (CTDoc::*)(const CString&, CString&);
 using ListExport = bool (CTDoc::*)(const BKWObArray<BlobRef>&, const CString&, CString&);
 using Write = std::function<bool(const CString& path, CString& failure)>;
 
+// Fails the step with the export's reason, or without a text when it gave none; false.
+bool FailedWrite(CTDoc& doc, MPStep& step, const CString& failure)
+{
+    if (failure.IsEmpty())
+        StepFailedWithoutText(step);
+    else
+        FailStep(doc, step, failure);
+    return false;
+}
+
 // Writes through the export to the argument's path, or to a temporary file that is then embedded
-// under the argument's name; false after failing the step (a failed write without a text).
+// under the argument's name; false after failing the step with the export's reason.
 bool WriteTo(CTDoc& doc, MPStep& step, const FileArgument& file, const Write& write)
 {
     CString failure;
-    if (!file.embedded) {
-        if (write(file.path, failure))
-            return true;
-        StepFailedWithoutText(step);
-        return false;
-    }
+    if (!file.embedded)
+        return write(file.path, failure) || FailedWrite(doc, step, failure);
     CString path;
     {
         const CTempFile name("mp", "tmp", true); // only its name is used
@@ -35,8 +41,7 @@ bool WriteTo(CTDoc& doc, MPStep& step, const FileArgument& file, const Write& wr
     }
     if (!write(path, failure)) {
         platform::DeleteFile(path);
-        StepFailedWithoutText(step);
-        return false;
+        return FailedWrite(doc, step, failure);
     }
     CString error;
     const bool embedded = step.GetWrapper()->EmbedFile(file.value, path, error);

@@ -1,5 +1,6 @@
 #include "plans/commands/CommandFrame.h"
 
+#include "app/CTApp.h"
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
@@ -27,6 +28,19 @@ int FailStep(CTDoc& doc, MPStep& step, const CString& text)
 {
     doc.ReportMPError(text);
     step.ReportFailure();
+    return 0;
+}
+
+int FailStep(CTDoc* doc, MPStep& step, const CString& text)
+{
+    return doc ? FailStep(*doc, step, text) : StepFailedWithoutText(step);
+}
+
+int HaltStep(CTDoc* doc, MPStep& step, const CString& text)
+{
+    if (doc)
+        doc->ReportMPError(text);
+    step.GetWrapper()->HaltOnStep(step);
     return 0;
 }
 
@@ -146,6 +160,15 @@ int SendForDeferredOutcome(Instrument& instrument, MPStep& step, VXPacket& packe
     if (!link.SendPendingStep(step.m_stepIndex) || !link.SendPacket(packet))
         return StepFailedWithoutText(step);
     return 1;
+}
+
+bool InstrumentCanAnswer(CTDoc& doc, MPStep& step, const Instrument& instrument)
+{
+    const CTApp* app = GetTheApp();
+    if (!app || !app->IsHeadless() || instrument.IsInterfaceConnected())
+        return true;
+    FailStep(doc, step, BKWLang.Get("QuickSocket is not active."));
+    return false;
 }
 
 Instrument* InstrumentFromCollectionArgument(CTDoc& doc, MPStep& step, int argument, InstrumentRef* found)

@@ -24,6 +24,10 @@ template <int (CTDoc::*Body)(MPStep&)> int DocumentMember(CTDoc* doc, MPStep& st
 
 // Reports the (already translated) text as the step's error and fails the step; 0.
 int FailStep(CTDoc& doc, MPStep& step, const CString& text);
+// The same for a body that may run without a document: then the step fails without the text.
+int FailStep(CTDoc* doc, MPStep& step, const CString& text);
+// Reports the text as the step's error (when there is a document) and halts the run on the step; 0.
+int HaltStep(CTDoc* doc, MPStep& step, const CString& text);
 // Reports success; 1.
 int StepSucceeded(MPStep& step);
 // Fails the step without a text; 0.
@@ -50,6 +54,10 @@ Instrument* InstrumentFromIndexArgument(CTDoc& doc, MPStep& step, int argument, 
 int SendForDeferredOutcome(Instrument& instrument, MPStep& step, VXPacket& packet);
 // The same, failing the step without a text.
 Instrument* InstrumentFromIndexArgumentQuietly(CTDoc& doc, MPStep& step, int argument);
+// A step that leaves its outcome to a window working with the instrument: true when it may wait. A run
+// without windows has no operator to start an interface program whose link is down, so there the step
+// fails at once with "QuickSocket is not active." (as a packet sent over that link would) and false.
+bool InstrumentCanAnswer(CTDoc& doc, MPStep& step, const Instrument& instrument);
 // The instrument of a collection and index argument; null after failing with "Unable to locate Inst".
 Instrument* InstrumentFromCollectionArgument(CTDoc& doc, MPStep& step, int argument, InstrumentRef* found = nullptr);
 

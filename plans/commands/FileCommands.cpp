@@ -18,8 +18,11 @@
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/UiHost.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <unistd.h>
 
 namespace
 {
@@ -153,7 +156,8 @@ int BackupJob(CTDoc& doc, MPStep& step)
     return 1;
 }
 
-// "Save As Read-Only Template": the template save asks before it overwrites, so declining is no failure.
+// "Save As Read-Only Template": the template save asks before it overwrites, so declining is no failure;
+// a write that fails is (the save has said why).
 int SaveJobAsTemplate(CTDoc& doc, MPStep& step)
 {
     FileArgument file;
@@ -161,9 +165,10 @@ int SaveJobAsTemplate(CTDoc& doc, MPStep& step)
         return 0;
     if (file.embedded)
         return SaveEmbeddedCopy(doc, step, file);
-    doc.SaveAsTemplate(file.path);
-    step.ReportSuccess();
-    return 1;
+    bool declined = false;
+    if (!doc.SaveAsTemplate(file.path, &declined) && !declined)
+        return StepFailedWithoutText(step);
+    return StepSucceeded(step);
 }
 
 // "Run Another Program": a program on disk with its arguments (never through a shell), or an embedded
@@ -264,7 +269,8 @@ int RenameFile(CTDoc& doc, MPStep& step)
     return TransferFile(doc, step, false);
 }
 
-// "Delete General File": a disk file that is not there is no failure.
+// "Delete General File": a disk file that is not there is no failure; one that stays (a folder, a folder
+// that may not be written) is, with the system's reason.
 int DeleteFile(CTDoc& doc, MPStep& step)
 {
     FileArgument file;
@@ -275,9 +281,8 @@ int DeleteFile(CTDoc& doc, MPStep& step)
         if (!step.GetWrapper()->DeleteEmbeddedFile(file.value, error))
             return FailStep(doc, step, BKWLang.Get(error));
         doc.DeferTreeUpdate();
-    } else {
-        std::error_code ignored;
-        std::filesystem::remove(file.path.str(), ignored);
+    } else if (::unlink(file.path) != 0 && errno != ENOENT && errno != ENOTDIR) {
+        return FailStep(doc, step, PathWithText(file.path, "could not be deleted:") + " " + std::strerror(errno));
     }
     step.ReportSuccess();
     return 1;

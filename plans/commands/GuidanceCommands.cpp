@@ -65,7 +65,7 @@ int GuideObjectsByPoints(CTDoc& doc, MPStep& step)
     Collection* collection = database.GetCollection(database.FindOrCreateCollection(initial->m_value.m_collection));
     auto* positional = step.GetArgumentAs<MPArgReturnVectorTolerance>(5, 240);
     auto* rotational = positional ? step.GetArgumentAs<MPArgReturnVectorTolerance>(6, 240) : nullptr;
-    if (!rotational)
+    if (!rotational || !InstrumentCanAnswer(doc, step, *guiding))
         return 0;
     const bool busy = guiding->GetPointGuideDialog() != nullptr;
     if (!busy)

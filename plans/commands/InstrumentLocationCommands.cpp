@@ -55,6 +55,7 @@ Container* FindGroupArgument(CTDoc& doc, MPStep& step, int argument, MPObjectNam
 // group (its name and collection) and the tolerance.
 struct MeasuringDialogArguments
 {
+    Instrument* device = nullptr;
     InstrumentRef instrument;
     BlobRef reference;
     CString actuals;
@@ -65,7 +66,8 @@ struct MeasuringDialogArguments
 // False when an argument is missing or names nothing.
 bool ReadMeasuringDialogArguments(CTDoc& doc, MPStep& step, MeasuringDialogArguments& arguments)
 {
-    if (!InstrumentFromIndexArgument(doc, step, 0, &arguments.instrument))
+    arguments.device = InstrumentFromIndexArgument(doc, step, 0, &arguments.instrument);
+    if (!arguments.device)
         return false;
     if (!NominalGroupArgument(doc, step, 1, arguments.reference))
         return false;
@@ -88,7 +90,7 @@ int LocateByReferenceTieIn(CTDoc& doc, MPStep& step)
     if (!ReadMeasuringDialogArguments(doc, step, arguments))
         return 0;
     auto* autoSurvey = step.GetArgumentAs<MPArgReturnBool>(4, 104);
-    if (!autoSurvey)
+    if (!autoSurvey || !InstrumentCanAnswer(doc, step, *arguments.device))
         return 0;
     // A second dialog for the same instrument is refused (the operator has been told) and would
     // otherwise leave the step waiting for good.
@@ -105,7 +107,7 @@ int LocateByReferenceTieIn(CTDoc& doc, MPStep& step)
 int DriftCheck(CTDoc& doc, MPStep& step)
 {
     MeasuringDialogArguments arguments;
-    if (!ReadMeasuringDialogArguments(doc, step, arguments))
+    if (!ReadMeasuringDialogArguments(doc, step, arguments) || !InstrumentCanAnswer(doc, step, *arguments.device))
         return 0;
     // A second check of the same instrument is refused (the operator has been told) and would
     // otherwise leave the step waiting for good.

@@ -19,12 +19,13 @@ namespace InstrumentWatchCommands
 // The tolerance, measurement mode and pause flag that follow a watch's reference, from the argument
 // given on. A measurement mode is set and the measure button pressed before the watch opens; the step
 // index the watch reports to when paused, -1 otherwise; false when the step already failed.
-bool ReadWatchSettings(Instrument& instrument, MPStep& step, int argument, double& tolerance, int& stepIndex)
+bool ReadWatchSettings(CTDoc& doc, Instrument& instrument, MPStep& step, int argument, double& tolerance,
+                       int& stepIndex)
 {
     auto* limit = step.GetArgumentAs<MPArgReturnDouble>(argument, 101);
     auto* mode = limit ? step.GetArgumentAs<MPArgReturnString>(argument + 1, 103) : nullptr;
     auto* pause = mode ? step.GetArgumentAs<MPArgReturnBool>(argument + 2, 104) : nullptr;
-    if (!pause)
+    if (!pause || (pause->m_value && !InstrumentCanAnswer(doc, step, instrument)))
         return false;
     if (!mode->m_value.IsEmpty()) {
         CString answer;
@@ -77,7 +78,7 @@ int WatchPointToPoint(CTDoc& doc, MPStep& step)
     }
     double tolerance = 0.0;
     int stepIndex = -1;
-    if (!ReadWatchSettings(*device, step, 2, tolerance, stepIndex))
+    if (!ReadWatchSettings(doc, *device, step, 2, tolerance, stepIndex))
         return 0;
     doc.AddPointWatch(instrument, point, tolerance, stepIndex);
     return WatchOpened(step, stepIndex);
@@ -94,7 +95,7 @@ int WatchPointToObjects(CTDoc& doc, MPStep& step)
     auto* options = step.GetArgumentAs<MPArgReturnProjectionOptions>(2, 180);
     double tolerance = 0.0;
     int stepIndex = -1;
-    if (!options || !ReadWatchSettings(*device, step, 3, tolerance, stepIndex))
+    if (!options || !ReadWatchSettings(doc, *device, step, 3, tolerance, stepIndex))
         return 0;
     doc.AddObjectsWatch(instrument, objects, SurfProjOpts(options->m_value), tolerance, stepIndex);
     return WatchOpened(step, stepIndex);
@@ -111,7 +112,7 @@ int WatchClosestPoint(CTDoc& doc, MPStep& step)
         return 0;
     double tolerance = 0.0;
     int stepIndex = -1;
-    if (!ReadWatchSettings(*device, step, 2, tolerance, stepIndex))
+    if (!ReadWatchSettings(doc, *device, step, 2, tolerance, stepIndex))
         return 0;
     doc.AddClosestPointWatch(instrument, groups, BKWObArray<TargetRef>(), tolerance, stepIndex);
     return WatchOpened(step, stepIndex);
@@ -121,9 +122,9 @@ int WatchClosestPoint(CTDoc& doc, MPStep& step)
 int WatchInstrument(CTDoc& doc, MPStep& step)
 {
     InstrumentRef instrument;
-    auto* pause =
-        InstrumentFromCollectionArgument(doc, step, 0, &instrument) ? step.GetArgumentAs<MPArgReturnBool>(1, 104) : nullptr;
-    if (!pause)
+    Instrument* device = InstrumentFromCollectionArgument(doc, step, 0, &instrument);
+    auto* pause = device ? step.GetArgumentAs<MPArgReturnBool>(1, 104) : nullptr;
+    if (!pause || (pause->m_value && !InstrumentCanAnswer(doc, step, *device)))
         return 0;
     const int stepIndex = pause->m_value ? int(step.m_stepIndex) : -1;
     doc.AddInstrumentWatch(instrument, stepIndex);

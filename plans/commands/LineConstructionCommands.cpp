@@ -59,9 +59,12 @@ Blob* ObjectOfItsType(CTDoc& doc, const MPObjectName& name)
     return doc.GetDatabase().GetBlob(found);
 }
 
+// The line from start to end; two equal points give none and fail the step.
 int MakeLine(CTDoc& doc, MPStep& step, const MPObjectName& name, Collection* collection, const Vector& start,
              const Vector& end)
 {
+    if (start == end)
+        return FailStep(doc, step, BKWLang.Get("Invalid Line: its two points are the same."));
     doc.CreateLine(name.m_object, start, end, true, collection);
     doc.DeferUpdateAll();
     return StepSucceeded(step);

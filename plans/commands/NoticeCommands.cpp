@@ -111,15 +111,15 @@ int CTDoc::MPNotifyUserDouble(MPStep& step)
     auto* precision = value ? step.GetArgumentAs<MPArgReturnInt>(3, 100) : nullptr;
     if (!precision)
         return 0;
-    // A hostile precision would make a huge text; printf's own limit is far above what a notice shows.
-    const int decimals = precision->m_value < 0 ? 0 : precision->m_value > 15 ? 15 : int(precision->m_value);
     CString text;
-    text.Format("%s %.*f", leading->m_value, decimals, AdjustDoubleForRounding(value->m_value));
+    text.Format("%s %.*f", leading->m_value, PrintableDecimals(precision->m_value),
+                AdjustDoubleForRounding(value->m_value));
     return notice_commands::TextNotice(*this, step, text, *font);
 }
 
 // "Notify User HTML": the page (a file, or an embedded file written out while it is shown); "OK"
-// succeeds, any other ending fails, and a run stopped meanwhile gets no result.
+// succeeds, any other ending fails, and a run stopped meanwhile gets no result. A page that is not there
+// fails the step rather than show an empty one.
 int CTDoc::MPNotifyUserHTML(MPStep& step)
 {
     MPWrapper* plan = step.GetWrapper();
@@ -132,6 +132,8 @@ int CTDoc::MPNotifyUserHTML(MPStep& step)
     PlanInputFile page;
     if (!page.Open(*this, step, 0, file->m_value))
         return StepFailedWithoutText(step);
+    if (!page.IsEmbedded() && !FileExists(page.GetPath()))
+        return FailStep(*this, step, FileNotFoundText(page.GetPath()));
     DMPHtmlInfo dialog;
     dialog.m_page = page.GetPath();
     const bool confirmed = dialog.DoModal() == IDOK;

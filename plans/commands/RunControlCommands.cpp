@@ -2,10 +2,12 @@
 // panel between single steps and running on.
 #include "app/CTApp.h"
 #include "app/remote/VXSdkInterface.h"
-#include "plans/DMeasPlan.h"
+#include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/packets/MPResult.h"
+#include "plans/DMeasPlan.h"
 #include "plans/MPWrapper.h"
 #include "plans/arguments/MPArgReturn.h"
+#include "plans/commands/CommandFrame.h"
 #include "plans/commands/MPCommandBodies.h"
 #include "platform/doc/FrameworkCommands.h"
 #include "platform/loop/EventLoop.h"
@@ -50,15 +52,22 @@ int ShutDown(CTDoc*, MPStep& step)
     return 1;
 }
 
-// "Set MP Step Mode": the run goes on at the next step, at once or after the operator's next step.
-int SetStepMode(CTDoc*, MPStep& step)
+// "Set MP Step Mode": the run goes on at the next step, at once or after the operator's next step. A mode
+// that is neither halts the run, saying so.
+int SetStepMode(CTDoc* doc, MPStep& step)
 {
     MPWrapper& plan = *step.GetWrapper();
     DMeasPlan* panel = plan.GetRunPanel();
     auto* mode = panel ? step.GetArgumentAs<MPArgReturnString>(0, 103, true) : nullptr;
-    if (!mode || (mode->m_value != "Single Step" && mode->m_value != "Auto Run")) {
+    if (!mode) {
         plan.HaltOnStep(step);
         return 0;
+    }
+    if (mode->m_value != "Single Step" && mode->m_value != "Auto Run") {
+        CString text;
+        text.Format(BKWLang.Get("\"%s\" is no step mode: it is Single Step or Auto Run.").GetString(),
+                    mode->m_value.GetString());
+        return HaltStep(doc, step, text);
     }
     panel->m_singleStep = mode->m_value == "Single Step" ? 1 : 0;
     plan.JumpFromStep(step, MPResult::kSuccessful, plan.m_currentStep + 1);

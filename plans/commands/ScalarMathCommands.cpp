@@ -1,10 +1,12 @@
 // Plan commands that compute a number or a text from their inputs and write it into their result
 // argument: integer and double arithmetic, absolute values, the square root, trigonometric functions
 // in degrees and the removal of characters from a text.
+#include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/MathHelpers.h"
 #include "olmarek/StringHelper.h"
 #include "plans/MPWrapper.h"
 #include "plans/arguments/MPArgReturn.h"
+#include "plans/commands/CommandFrame.h"
 #include "plans/commands/MPCommandBodies.h"
 
 #include <climits>
@@ -51,9 +53,17 @@ std::optional<double> DoubleOperation(double a, const CString& op, double b)
     return std::nullopt;
 }
 
-// "Integer Math Operation": an unknown operator halts the step without reading the result argument;
-// a quotient that has no integer value fails it.
-int IntegerMath(CTDoc*, MPStep& step)
+// What halts a math operation whose operator is none of the four.
+CString UnknownOperatorText(const CString& op)
+{
+    CString text;
+    text.Format(BKWLang.Get("\"%s\" is no math operator: it is one of +, -, * and /.").GetString(), op.GetString());
+    return text;
+}
+
+// "Integer Math Operation": an unknown operator halts the step, saying so, without reading the result
+// argument; a quotient that has no integer value fails it.
+int IntegerMath(CTDoc* doc, MPStep& step)
 {
     auto* a = step.GetArgumentAs<MPArgReturnInt>(0, 100);
     auto* op = a ? step.GetArgumentAs<MPArgReturnString>(1, 103) : nullptr;
@@ -62,10 +72,8 @@ int IntegerMath(CTDoc*, MPStep& step)
         return 0;
     bool knownOperator = false;
     const std::optional<int> value = IntegerOperation(int(a->m_value), op->m_value, int(b->m_value), knownOperator);
-    if (!knownOperator) {
-        step.GetWrapper()->HaltOnStep(step);
-        return 0;
-    }
+    if (!knownOperator)
+        return HaltStep(doc, step, UnknownOperatorText(op->m_value));
     auto* result = step.GetArgumentAs<MPArgReturnInt>(3, 100);
     if (!result)
         return 0;
@@ -78,8 +86,9 @@ int IntegerMath(CTDoc*, MPStep& step)
     return 1;
 }
 
-// "Double Math Operation": a division by zero stores the infinity or NaN it gives.
-int DoubleMath(CTDoc*, MPStep& step)
+// "Double Math Operation": a division by zero stores the infinity or NaN it gives; an unknown operator
+// halts the step as in the integer operation.
+int DoubleMath(CTDoc* doc, MPStep& step)
 {
     auto* a = step.GetArgumentAs<MPArgReturnDouble>(0, 101);
     auto* op = a ? step.GetArgumentAs<MPArgReturnString>(1, 103) : nullptr;
@@ -87,10 +96,8 @@ int DoubleMath(CTDoc*, MPStep& step)
     if (!b)
         return 0;
     const std::optional<double> value = DoubleOperation(a->m_value, op->m_value, b->m_value);
-    if (!value) {
-        step.GetWrapper()->HaltOnStep(step);
-        return 0;
-    }
+    if (!value)
+        return HaltStep(doc, step, UnknownOperatorText(op->m_value));
     auto* result = step.GetArgumentAs<MPArgReturnDouble>(3, 101);
     if (!result)
         return 0;
@@ -120,6 +127,23 @@ LONG IntegerAbsolute(LONG value)
 double DoubleAbsolute(double value)
 {
     return std::fabs(value);
+}
+
+// "Double Square Root": a negative value (or NaN) has none and fails the step.
+int SquareRoot(CTDoc* doc, MPStep& step)
+{
+    auto* in = step.GetArgumentAs<MPArgReturnDouble>(0, 101);
+    auto* out = in ? step.GetArgumentAs<MPArgReturnDouble>(1, 101) : nullptr;
+    if (!out)
+        return 0;
+    if (!(in->m_value >= 0.0)) {
+        CString text;
+        text.Format(BKWLang.Get("%g has no square root.").GetString(), in->m_value);
+        return FailStep(doc, step, text);
+    }
+    out->m_value = SafeSqrt(in->m_value);
+    step.ReportSuccess();
+    return 1;
 }
 
 // The trigonometric function of the choice (matched as names), angles in degrees; none for a text
@@ -212,7 +236,7 @@ const MPCommandRegistration integerMath(2925, &IntegerMath);
 const MPCommandRegistration doubleMath(2926, &DoubleMath);
 const MPCommandRegistration integerAbsolute(2927, &UnaryFunction<MPArgReturnInt, 100, &IntegerAbsolute>);
 const MPCommandRegistration doubleAbsolute(2928, &UnaryFunction<MPArgReturnDouble, 101, &DoubleAbsolute>);
-const MPCommandRegistration doubleSquareRoot(2929, &UnaryFunction<MPArgReturnDouble, 101, &SafeSqrt>);
+const MPCommandRegistration doubleSquareRoot(2929, &SquareRoot);
 const MPCommandRegistration trigFunction(2934, &TrigFunction);
 const MPCommandRegistration removeCharacters(5506, &RemoveCharacters);
 

@@ -85,7 +85,7 @@ int AddPlane(CTDoc& doc, MPStep& step, const Vector& origin, const Vector& norma
     return StepSucceeded(step);
 }
 
-// "Construct Sphere".
+// "Construct Sphere": a radius that is not positive is refused.
 int ConstructSphere(CTDoc& doc, MPStep& step)
 {
     MPObjectName* name = nullptr;
@@ -96,6 +96,8 @@ int ConstructSphere(CTDoc& doc, MPStep& step)
     auto* radius = step.GetArgumentAs<MPArgReturnDouble>(2, 101);
     if (!radius)
         return 0;
+    if (!(radius->m_value > 0.0))
+        return FailStep(doc, step, BKWLang.Get("Invalid Radius!"));
     auto sphere = std::make_unique<Ball>();
     sphere->m_radius = radius->m_value;
     sphere->SetTranslation(centre);

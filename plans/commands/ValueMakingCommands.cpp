@@ -45,8 +45,8 @@ template <class In, int InCode, class Out, int OutCode, class Convert> int MakeF
 
 const auto same = [](auto value) { return value; };
 
-// An angle in decimal degrees as text in the units named (exactly) by argument 1; other units give
-// the empty text.
+// An angle in decimal degrees as text in the units named (exactly) by argument 1 with 0 to 15 decimals;
+// other units give the empty text.
 int MakeAngleText(CTDoc*, MPStep& step)
 {
     auto* angle = step.GetArgumentAs<MPArgReturnDouble>(0, 101);
@@ -55,7 +55,7 @@ int MakeAngleText(CTDoc*, MPStep& step)
     auto* result = precision ? step.GetArgumentAs<MPArgReturnString>(3, 103) : nullptr;
     if (!result)
         return 0;
-    const int p = int(precision->m_value);
+    const int p = PrintableDecimals(precision->m_value);
     double degrees = angle->m_value;
     CString text;
     if (units->m_value == "Decimal Degrees") {
@@ -74,7 +74,7 @@ int MakeAngleText(CTDoc*, MPStep& step)
     return 1;
 }
 
-// Zero padding and decimals beyond this would only make a huge text of a mistyped number.
+// Zero padding beyond this would only make a huge text of a mistyped number.
 constexpr int kMaxFormatWidth = 1000;
 
 // "Make a Integer from String": leading blanks, an optional sign and decimal digits up to the first
@@ -118,7 +118,7 @@ int MakeStringFromInteger(CTDoc*, MPStep& step)
     return StepSucceeded(step);
 }
 
-// "Make String from Double": a negative precision gives the format's six decimals.
+// "Make String from Double": at most 15 decimals; a negative precision gives the format's six.
 int MakeStringFromDouble(CTDoc*, MPStep& step)
 {
     auto* value = step.GetArgumentAs<MPArgReturnDouble>(0, 101);
@@ -127,7 +127,7 @@ int MakeStringFromDouble(CTDoc*, MPStep& step)
     if (!result)
         return 0;
     CString text;
-    text.Format("%.*f", std::min(int(precision->m_value), kMaxFormatWidth), AdjustDoubleForRounding(value->m_value));
+    text.Format("%.*f", std::min(int(precision->m_value), kMostDecimals), AdjustDoubleForRounding(value->m_value));
     result->m_value = text;
     return StepSucceeded(step);
 }

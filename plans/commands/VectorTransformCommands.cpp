@@ -156,13 +156,20 @@ int MakeVector(CTDoc*, MPStep& step)
     return Write<MPArgReturnVector>(step, 3, 105, Vector(values[0], values[1], values[2])) ? StepSucceeded(step) : 0;
 }
 
-int NormalizedVector(CTDoc*, MPStep& step)
+// "Make a Normalized Vector" and "Vector Normalize": a vector without a direction (of length zero, or
+// too long to measure) is refused.
+int NormalizedVector(CTDoc* doc, MPStep& step)
 {
     auto* input = step.GetArgumentAs<MPArgReturnVector>(0, 105);
     if (!input)
         return 0;
     Vector v = input->m_value;
-    v.Normalize();
+    if (!v.Normalize()) {
+        CString text;
+        text.Format(BKWLang.Get("The vector (%g, %g, %g) has no direction to normalize.").GetString(), v.x, v.y,
+                    v.z);
+        return FailStep(doc, step, text);
+    }
     return Write<MPArgReturnVector>(step, 1, 105, v) ? StepSucceeded(step) : 0;
 }
 

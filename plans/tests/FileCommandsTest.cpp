@@ -188,6 +188,51 @@ TEST_F(FileCommands, FilesAreCopiedRenamedAndDeletedBetweenDiskAndJob)
     EXPECT_EQ(ScratchFolder::Read(folder / "moved.txt"), "alpha");
 }
 
+// A disk file that stays where it is (a folder) fails its step with the system's reason; one that is not
+// there is no failure.
+TEST_F(FileCommands, AFileThatCannotBeDeletedFailsItsStepWithTheReason)
+{
+    const std::string gone = folder / "gone.txt";
+    const std::string sub = folder / "sub";
+    ScratchFolder::Write(gone, "x");
+    fs::create_directories(sub);
+    MPWrapper& plan = NewCurrentPlan();
+    FileStep(plan, 2023, {gone});
+    FileStep(plan, 2023, {sub});
+    FileStep(plan, 2023, {gone + "/inner.txt"}); // below a file that is gone: not there either
+    ASSERT_TRUE(RunPlan(plan));
+    EXPECT_EQ(Status(plan, 0), 2);
+    EXPECT_EQ(Status(plan, 1), 3);
+    EXPECT_EQ(Status(plan, 2), 2);
+    EXPECT_EQ(Log(150), (std::vector<std::string>{sub + " could not be deleted: Is a directory"}));
+    EXPECT_FALSE(fs::exists(gone));
+    EXPECT_TRUE(fs::is_directory(sub));
+}
+
+// "Save As Read-Only Template" writes a read-only copy of the job; declining to overwrite one is no
+// failure, a template that cannot be written (a folder that is not there, no name) is.
+TEST_F(FileCommands, ATemplateThatIsNotWrittenFailsItsStepUnlessTheOperatorDeclined)
+{
+    const std::string written = folder / "fixture.dov";
+    const std::string nowhere = folder / "no-such-folder/fixture.dov";
+    document.SetPathName((folder / "own.dov").c_str(), FALSE);
+    MPWrapper& plan = NewCurrentPlan();
+    FileStep(plan, 2007, {written});
+    FileStep(plan, 2007, {written});
+    FileStep(plan, 2007, {nowhere});
+    AddCommandStep(plan, 2007);
+    ui.AnswerMessageBox(IDNO, ("Are you sure you wish to overwrite " + written).c_str());
+    ui.AnswerMessageBox(IDOK, ("Unable to write \"" + nowhere + "\"").c_str());
+    ui.AnswerMessageBox(IDOK, "Unable to write \"\"");
+    ASSERT_TRUE(RunPlan(plan));
+    const std::vector<LONG> expected{2, 2, 3, 3};
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(Status(plan, int(i)), expected[i]) << i;
+    EXPECT_EQ(fs::status(written).permissions() & fs::perms::owner_write, fs::perms::none);
+    EXPECT_FALSE(fs::exists(nowhere));
+    EXPECT_EQ(std::string(document.GetPathName()), folder / "own.dov");
+}
+
 TEST_F(FileCommands, AnEmbeddedFileIsReplacedNotDuplicated)
 {
     ScratchFolder::Write(folder / "one.txt", "one");

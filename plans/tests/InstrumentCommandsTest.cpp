@@ -1,10 +1,13 @@
 // Plan steps that manage instruments, run against the XYZ simulator as the interface program.
 #include "CommandRunFixture.h"
 #include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/measuring/CollectionInstruments.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/InstrumentRef.h"
+#include "objects/Container.h"
+#include "plans/arguments/MPNameArguements.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "testsupport/app/AddedInstrument.h"
 
@@ -102,6 +105,48 @@ TEST_F(InstrumentCommands, StepsNamingNoInstrumentFailWithTheirText)
     EXPECT_EQ(Status(plan, 0), 3);
     EXPECT_EQ(OwnValue<MPArgReturnInt>(plan, 0, 0).m_value, -1);
     EXPECT_EQ(Log(150).back(), "No Instruments Found");
+}
+
+// A run without windows has no operator to start an interface program: each step that would leave its
+// outcome to a window working with an instrument whose link is down (a measuring window, a watch that
+// pauses the plan) fails at once, as a packet sent over that link would, instead of waiting for ever.
+TEST_F(InstrumentCommands, HeadlessStepsThatWaitOnAnInstrumentWithoutItsLinkFailAtOnce)
+{
+    app.SetHeadless(true);
+    CollectionBlobs& blobs = Active().GetBlobs();
+    auto* nominals = dynamic_cast<Container*>(blobs.GetAt(blobs.FindOrCreateGroup("Noms", true)));
+    nominals->AddTarget(Vector(0, 0, 0), "P1", 0.0);
+    nominals->AddTarget(Vector(10, 0, 0), "P2", 0.0);
+    Instrument* tracker = AddTrackerAtOrigin();
+    ASSERT_NE(tracker, nullptr);
+    const struct {
+        int command;
+        std::vector<const char*> texts;
+    } steps[] = {
+        {6, {"0", "::Noms", "::Meas"}},                     // Locate Instrument (Ref. Tie-In)
+        {7, {"0", "::Noms", "::Meas"}},                     // Drift Check
+        {2604, {"0", "::Noms", "::Meas", "TRUE"}},          // Auto Measure Points, with its window
+        {2604, {"0", "::Noms", "::Meas", "FALSE"}},         // and without
+        {2607, {"0", "::Noms", "::Meas"}},                  // Auto-Correspond Closest Point
+        {2665, {"0", "::Noms", "::Noms"}},                  // Guide Objects in 6D based on Point Measurements
+        {2668, {"0", "::Noms::P1", "::Noms::P2", "::Meas"}}, // Align Two Targets with Axis (WCF - X)
+        {2669, {"0", "::Noms::P1", "0", "", "TRUE"}},       // Watch Point To Point, pausing the plan
+        {2667, {"::0", "TRUE"}},                            // Watch Instrument, pausing the plan
+    };
+    MPWrapper& plan = NewCurrentPlan();
+    for (const auto& s : steps) {
+        MPStep& step = AddCommandStep(plan, s.command);
+        for (size_t i = 0; i < s.texts.size(); ++i)
+            SetText(step, int(i), s.texts[i]);
+        if (s.command == 2665)
+            AddListEntry<MPCollectionObjectNameArguement>(step, 3, "::Noms");
+    }
+    ASSERT_TRUE(RunPlan(plan));
+    for (int i = 0; i < int(std::size(steps)); ++i)
+        EXPECT_EQ(Status(plan, i), MPResult::kFailure) << steps[i].command;
+    EXPECT_EQ(Log(150), std::vector<std::string>(std::size(steps), "QuickSocket is not active."));
+    EXPECT_EQ(tracker->GetAxisMonitor(), nullptr);
+    EXPECT_EQ(tracker->GetPointGuideDialog(), nullptr);
 }
 
 TEST_F(InstrumentCommands, AnInstrumentMovesToANewCollectionAndIsDeletedOnlyWhenConfirmed)

@@ -112,6 +112,25 @@ TEST_F(LineConstructionCommands, EmptyNamesMissingPointsAndObjectsFailTheStep)
     EXPECT_EQ(Find("N1"), nullptr);
 }
 
+// A line needs two points apart: two equal ones (the same vector twice, the same point twice, no length
+// along an axis) make no line with a direction of its own invention.
+TEST_F(LineConstructionCommands, TwoEqualPointsMakeNoLine)
+{
+    MPWrapper& plan = NewCurrentPlan();
+    Step(plan, 5516, "Part::V1", "1, 2, 3", "1, 2, 3");
+    Step(plan, 5502, "Part::L1", "Part::G::P1", "Part::G::P1");
+    MPStep& normal = AddCommandStep(plan, 5517);
+    SetText(normal, 0, "Part::N1");
+    SetText(normal, 1, "0");
+    SetText(normal, 2, "Part::F1");
+    ASSERT_TRUE(RunPlan(plan));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Status(plan, i), kFailure) << i;
+    EXPECT_EQ(Errors(), std::vector<std::string>(3, "Invalid Line: its two points are the same."));
+    for (const char* name : {"V1", "L1", "N1"})
+        EXPECT_EQ(Find(name), nullptr) << name;
+}
+
 // Planes, a circle, a sphere and a line beside the two points and the frame.
 class LinesFromPlanesAndObjects : public LineConstructionCommands
 {

@@ -190,24 +190,19 @@ TEST_F(NoticeCommands, HtmlPagesEndTheirStepWhenClosed)
     EXPECT_TRUE(std::filesystem::is_empty(temporary.path())) << "the embedded page's copy is gone";
 }
 
-// A page that is not there is still shown (the browser says what it can); its "OK" ends the step
-// successfully, without a message of the plan's own.
-TEST_F(NoticeCommands, AMissingPageIsShownAndItsOkSucceeds)
+// A page that is not there (a missing file, a folder) is not shown as an empty page that the operator
+// confirms: the step fails, naming it.
+TEST_F(NoticeCommands, AMissingPageFailsItsStepNamingIt)
 {
     ScratchFolder folder;
-    const std::string page = folder / "absent.html";
+    const std::string pages[] = {folder / "absent.html", folder.path()};
     MPWrapper& plan = NewCurrentPlan();
-    AddStepWithTexts(plan, 15, {page.c_str()});
-    bool shown = false;
-    ui.AnswerModal<DMPHtmlInfo>([&](DMPHtmlInfo& dialog) {
-        shown = true;
-        EXPECT_EQ(dialog.m_page, CString(page.c_str()));
-        platform::UserActions::Click(dialog, IDOK);
-    });
+    for (const std::string& page : pages)
+        AddStepWithTexts(plan, 15, {page.c_str()});
     ASSERT_TRUE(RunPlan(plan));
-    EXPECT_TRUE(shown);
-    EXPECT_EQ(Status(plan, 0), MPResult::kSuccessful);
-    EXPECT_EQ(Log(150), std::vector<std::string>{}) << "no messages";
+    EXPECT_EQ(Status(plan, 0), MPResult::kFailure);
+    EXPECT_EQ(Status(plan, 1), MPResult::kFailure);
+    EXPECT_EQ(Log(150), (std::vector<std::string>{pages[0] + " file not found!", pages[1] + " file not found!"}));
 }
 
 } // namespace

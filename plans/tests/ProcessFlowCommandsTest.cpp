@@ -376,14 +376,20 @@ TEST_F(RunControl, ExitMeasurementPlanWithoutARunPanelDoesNothing)
     EXPECT_EQ(exit.m_status, 0);
 }
 
+// A mode that is neither halts the run, saying why.
 TEST_F(RunControl, SetMPStepModeSwitchesTheRunPanel)
 {
     const struct {
         const char* mode;
         int stoppedAt;
         LONG status;
-    } cases[] = {{"Single Step", 1, 2}, {"Auto Run", 2, 2}, {"Auto", 0, 3}, {"", 0, 3}};
+        const char* said;
+    } cases[] = {{"Single Step", 1, 2, nullptr},
+                 {"Auto Run", 2, 2, nullptr},
+                 {"Auto", 0, 3, "\"Auto\" is no step mode: it is Single Step or Auto Run."},
+                 {"", 0, 3, "\"\" is no step mode: it is Single Step or Auto Run."}};
     for (const auto& c : cases) {
+        const size_t before = Log(150).size();
         MPWrapper& plan = NewCurrentPlan();
         AddCommandStep(plan, 2320).GetArgumentAt(0)->SetChoice(c.mode);
         AddCommandStep(plan, 1002);
@@ -393,6 +399,10 @@ TEST_F(RunControl, SetMPStepModeSwitchesTheRunPanel)
         EXPECT_EQ(plan.GetStepAt(0)->m_status, c.status) << c.mode;
         EXPECT_EQ(plan.GetStepAt(1)->m_status, c.stoppedAt == 2 ? 2 : 0) << c.mode;
         EXPECT_EQ(plan.GetRunPanel()->m_state, 0) << c.mode; // waiting, not running
+        const std::vector<std::string> said = Log(150);
+        EXPECT_EQ(std::vector<std::string>(said.begin() + long(before), said.end()),
+                  c.said ? std::vector<std::string>{c.said} : std::vector<std::string>{})
+            << c.mode;
         plan.Finish();
     }
 }

@@ -106,6 +106,34 @@ TEST_F(ReportCommands, TheStandardHtmlReportIsWrittenWithTheStepsDecimalsOnDiskO
     EXPECT_NE(std::string(bytes.begin(), bytes.end()).find("1.23<"), std::string::npos);
 }
 
+// The number of decimals is held to what a double carries, 0 to 15: the largest integer writes a report of
+// the usual size, a negative number whole numbers.
+TEST_F(ReportCommands, TheStandardHtmlReportsDecimalsAreHeldToWhatADoubleCarries)
+{
+    const struct {
+        const char* decimals;
+        std::string x; // B1's x as the report shows it
+    } cases[] = {{"2147483647", "1.23456000000000"}, {"-2147483648", "1<"}};
+    for (const auto& c : cases) {
+        const std::string page = folder / "report.htm";
+        MPWrapper& plan = NewCurrentPlan();
+        MPStep& step = AddCommandStep(plan, 4062);
+        SetText(step, 0, page.c_str());
+        SetText(step, 1, c.decimals);
+        ASSERT_TRUE(RunPlan(plan)) << c.decimals;
+        EXPECT_EQ(Status(plan, 0), 2) << c.decimals;
+        EXPECT_LT(fs::file_size(page), 1u << 20) << c.decimals;
+        const std::string html = ScratchFolder::Read(page);
+        const std::string cell = "<td><p align=\"right\">";
+        const std::size_t x = html.find(cell + c.x);
+        ASSERT_NE(x, std::string::npos) << c.decimals;
+        const std::size_t number = x + cell.size(), end = html.find("</td>", number);
+        const std::size_t point = html.find('.', number);
+        EXPECT_EQ(point < end ? end - point - 1 : 0, c.decimals[0] == '-' ? 0u : 15u) << html.substr(number, end - number);
+        plan.Finish();
+    }
+}
+
 TEST_F(ReportCommands, WithoutTheProgramsTemplateTheStepFailsWithItsText)
 {
     fs::remove(program / "webreporttemplate.htm");

@@ -76,14 +76,20 @@ TEST_F(ScalarCommands, IntegerMathWrapsAndTruncates)
     }
 }
 
-TEST_F(ScalarCommands, AnUnknownOperatorHaltsAndAQuotientWithoutValueFails)
+TEST_F(ScalarCommands, AnUnknownOperatorHaltsSayingWhyAndAQuotientWithoutValueFails)
 {
     for (int command : {2925, 2926}) {
-        MPWrapper* plan = RunStep(command, {{0, "1"}, {1, "%", true}, {2, "1"}, {3, "9"}});
-        ASSERT_TRUE(plan) << command;
-        EXPECT_EQ(plan->GetStepAt(0)->m_status, 3) << command;
-        EXPECT_EQ(plan->m_currentStep, 0) << command; // halted: the run stands on the step
-        EXPECT_EQ(plan->GetStepAt(0)->GetArgumentAt(3)->GetValueText().Left(1), CString("9")) << command;
+        for (const char* op : {"%", ""}) {
+            const std::string label = std::to_string(command) + " \"" + op + "\"";
+            MPWrapper* plan = RunStep(command, {{0, "1"}, {1, op, true}, {2, "1"}, {3, "9"}});
+            ASSERT_TRUE(plan) << label;
+            EXPECT_EQ(plan->GetStepAt(0)->m_status, 3) << label;
+            EXPECT_EQ(plan->m_currentStep, 0) << label; // halted: the run stands on the step
+            EXPECT_EQ(plan->GetStepAt(0)->GetArgumentAt(3)->GetValueText().Left(1), CString("9")) << label;
+            ASSERT_FALSE(Log(150).empty()) << label;
+            EXPECT_EQ(Log(150).back(), "\"" + std::string(op) + "\" is no math operator: it is one of +, -, * and /.")
+                << label;
+        }
     }
     for (const char* a : {"1", "-2147483648"}) {
         MPWrapper* plan = RunStep(2925, {{0, a}, {1, "/", true}, {2, a[0] == '1' ? "0" : "-1"}, {3, "9"}});
@@ -135,6 +141,15 @@ TEST_F(ScalarCommands, AbsoluteValuesAndSquareRoot)
         const double result = c.command == 2927 ? double(Result<MPArgReturnInt>(*plan, 1))
                                                 : Result<MPArgReturnDouble>(*plan, 1);
         EXPECT_EQ(result, c.result) << label;
+    }
+    // A negative number has no square root: the step fails rather than give 0.
+    for (const char* negative : {"-1", "-1e-300"}) {
+        MPWrapper* plan = RunStep(2929, {{0, negative}, {1, "9"}});
+        ASSERT_TRUE(plan) << negative;
+        EXPECT_EQ(plan->GetStepAt(0)->m_status, 3) << negative;
+        EXPECT_EQ(Result<MPArgReturnDouble>(*plan, 1), 9.0) << negative;
+        ASSERT_FALSE(Log(150).empty());
+        EXPECT_EQ(Log(150).back(), std::string(negative) + " has no square root.");
     }
 }
 
@@ -295,6 +310,9 @@ TEST_F(ScalarCommands, AngleTextInTheNamedUnits)
         {"-10.5", "Degrees:Minutes", "1", "-10\xc2\xb0 30.0'"},
         // The rounded seconds carry into the minutes and the minutes into the degrees.
         {"10.9999999", "Degrees:Minutes:Seconds", "2", "11\xc2\xb0 00' 00.00''"},
+        // Decimals are held to the fifteen a double carries.
+        {"0", "Decimal Degrees", "2147483647", "0.000000000000000"},
+        {"0", "Degrees:Minutes", "2147483647", "0\xc2\xb0 00.000000000000000'"},
     };
     for (const auto& c : cases) {
         MPWrapper* plan = RunStep(1007, {{0, c.angle}, {1, c.units, true}, {2, c.precision}});
@@ -323,6 +341,7 @@ TEST_F(ScalarCommands, IntegersAreReadFromTextsAndNumbersWrittenAsTexts)
         {1005, {{0, "123456"}, {1, "3"}}, 2, "123456"},
         {1006, {{0, "1.23456"}, {1, "2"}}, 2, "1.23"},
         {1006, {{0, "1.23456"}, {1, "-1"}}, 2, "1.234560"},
+        {1006, {{0, "0"}, {1, "2147483647"}}, 2, "0.000000000000000"},
     };
     for (const auto& c : cases) {
         const std::string label = std::to_string(c.command) + " " + c.values[0].text;

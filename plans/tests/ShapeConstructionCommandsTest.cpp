@@ -176,6 +176,8 @@ TEST_F(ShapeConstructionCommands, RefusalsKeepTheNewCollectionAndTheWrittenName)
         {331, {"New::C1", "0, 0, 0", "0, 0, 0", "1"}, "Invalid Normal!"},
         {2571, {"Part::Y1", "0, 0, 0", "0, 0, 0", "1", "1"}, "Invalid Normal!"},
         {352, {"Part::R", "0, 0, 0", "0, 0, 0", "1"}, "Invalid Normal!"},
+        {341, {"Part::S", "0, 0, 0", "0"}, "Invalid Radius!"},
+        {341, {"Part::S", "0, 0, 0", "-2"}, "Invalid Radius!"},
         {354, {"Part::N1", "Part::Nothing", "Part::G::P1", "1"}, "Object not found!"},
         {354, {"Part::N1", "Part::Ball", "Part::G::P1", "1"}, "Invalid Object Type!"},
         {354, {"Part::N1", "Part::R", "Part::G::P9", "1"}, "Point not found!"},
@@ -196,6 +198,7 @@ TEST_F(ShapeConstructionCommands, RefusalsKeepTheNewCollectionAndTheWrittenName)
     CollectionRef made;
     EXPECT_TRUE(document.GetDatabase().FindCollection("New", made)); // made before the normal was read
     EXPECT_EQ(NameArgument(plan, 2), CString("R1"));    // the reference plane's name was taken
+    EXPECT_EQ(Find<Ball>("Part", "S"), nullptr);
     EXPECT_EQ(Find<Plane>("Part", "N1"), nullptr);
     EXPECT_EQ(Find<Plane>("Part", "R1"), nullptr);
 }

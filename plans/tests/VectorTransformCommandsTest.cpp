@@ -100,6 +100,15 @@ TEST_F(VectorTransformCommands, VectorArithmetic)
         MPWrapper& unit = RunStep(command, [](MPWrapper& p) { VectorAt(p, 0) = Vector(0, 0, 5); });
         ExpectNear(VectorAt(unit, 1), Vector(0, 0, 1), std::to_string(command));
         ExpectNear(VectorAt(unit, 0), Vector(0, 0, 5), "the input stays");
+        // A vector without a direction is not made into one.
+        MPWrapper& zero = RunStep(command, [](MPWrapper& p) {
+            VectorAt(p, 0) = Vector(0, 0, 0);
+            VectorAt(p, 1) = Vector(7, 7, 7);
+        });
+        EXPECT_EQ(Status(zero), 3) << command;
+        ExpectNear(VectorAt(zero, 1), Vector(7, 7, 7), "the result stays");
+        ASSERT_FALSE(Log(LogEntry::eDataChange).empty());
+        EXPECT_EQ(Log(LogEntry::eDataChange).back(), "The vector (0, 0, 0) has no direction to normalize.");
     }
     MPWrapper& parts = RunStep(3075, [](MPWrapper& p) { VectorAt(p, 0) = Vector(1.5, -2, 0); });
     ExpectNear(Vector(DoubleAt(parts, 1), DoubleAt(parts, 2), DoubleAt(parts, 3)), Vector(1.5, -2, 0), "3075");

@@ -29,6 +29,7 @@
 #include "objects/VectorContainer.h"
 #include "objects/VectorContainerGVectorArray.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/MathHelpers.h"
 #include "olmarek/StopNow.h"
 #include "olmarek/net/GetMyIP.h"
 #include "olmarek/ui/ProcessWaitingMessages.h"
@@ -81,7 +82,7 @@ WebFullReport::WebFullReport(Collection* collection) : m_pCollection(collection)
 void WebFullReport::SetOptions(const WebReportOptions* options)
 {
     m_pOptions = options;
-    m_nDecimals = options->m_nDecimals;
+    m_nDecimals = PrintableDecimals(options->m_nDecimals);
     m_nBorder = options->m_bShowGridlines ? 1 : 0;
     m_nInnerMargin = options->m_bShowGridlines ? 2 : 1;
 }
