@@ -120,6 +120,8 @@ public:
     // another copy of the program) is opened under a new time-stamped name in the data directory,
     // so the file that was opened is never overwritten; a writable one gets its restore point.
     CDocument* OpenDocumentFile(LPCTSTR path) override;
+    // The shell's open requests for job files, handled as the framework handles them.
+    BOOL OnDDECommand(LPTSTR command) override;
     // "New": a job from the default template when there is one, else an empty job in the
     // no-template units; the empty job of start-up skips the template.
     void OnFileNew();

@@ -108,6 +108,11 @@ CDocument* CTApp::OpenDocumentFile(LPCTSTR path)
     return job;
 }
 
+BOOL CTApp::OnDDECommand(LPTSTR command)
+{
+    return CWinApp::OnDDECommand(command);
+}
+
 CString CTApp::MakeRenamedJobPath(CTime time) const
 {
     CString name;

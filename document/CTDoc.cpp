@@ -290,7 +290,8 @@ bool CTDoc::NewCollection()
 bool CTDoc::QuickReportItem(DatabaseItem* item, int first, int second)
 {
     CWaitCursor wait;
-    if (!item || !item->HasReportTable())
+    // A job read from a file may have no collection to hold the report.
+    if (!item || !item->HasReportTable() || !m_pCollections->IsValidCollection(m_pCollections->GetActiveCollectionRef()))
         return false;
     VXReport report;
     report.SetOwnerList(&m_pCollections->GetActiveCollection()->GetReportTemplates());

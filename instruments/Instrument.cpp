@@ -36,6 +36,7 @@
 #include "objects/Container.h"
 #include "objects/Target.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "plans/editor/DMPBuildPoint.h"
 #include "olmarek/packets/VXIPWeatherWrap.h"
 #include "platform/archive/CArchive.h"
 #include "platform/archive/OwnedObjects.h"
@@ -59,12 +60,12 @@ int ShowProgrammingError(const char* text)
 } // namespace
 
 Instrument::Instrument()
-    : m_thermalExpansion(std::make_unique<CTESettings>()),
-      m_captureWrapper(std::make_unique<InstCaptureMeasWrapper>(*this)),
+    : m_thermalExpansion(std::make_unique<CTESettings>()), m_trap(std::make_unique<TrapMeasurementsWrapper>(this)),
       m_contextMeasurement(std::make_unique<ContextSensitiveMeasurementWrapper>(*this)),
-      m_proximityTrigger(std::make_unique<AutoCorrProxTriggerWrapper>(*this)),
-      m_painter(std::make_unique<PaintMeasurementsWithLaserProjectorWrapper>(*this)), m_trap(std::make_unique<TrapMeasurementsWrapper>(this)),
       m_reportOptions(std::make_unique<ReportOptionsInstrument>()),
+      m_painter(std::make_unique<PaintMeasurementsWithLaserProjectorWrapper>(*this)),
+      m_proximityTrigger(std::make_unique<AutoCorrProxTriggerWrapper>(*this)),
+      m_captureWrapper(std::make_unique<InstCaptureMeasWrapper>(*this)),
       m_graphics(std::make_unique<InstrumentGraphics>(*this)),
       m_measurements(std::make_unique<InstrumentMeasurementArray>()),
       m_responseWrapper(std::make_unique<InstrumentResponseWrapper>(*this)),
@@ -78,10 +79,9 @@ Instrument::Instrument()
 
 Instrument::~Instrument()
 {
-    // The proximity mode's window works on the link: it goes while the link is there.
-    m_proximityTrigger.reset();
-    m_painter.reset();
-    // The locate, drift-check and auto-correspond dialogs work on this instrument: they go first.
+    if (IsInterfaceConnected())
+        CloseInterfaceLink();
+    // Each live dialog forgets itself here as it closes.
     if (m_locateDialog)
         m_locateDialog->DestroyWindow();
     if (m_driftCheckDialog)
@@ -94,8 +94,9 @@ Instrument::~Instrument()
         m_slaveObjectsDialog->DestroyWindow();
     if (m_axisMonitor)
         m_axisMonitor->DestroyWindow();
-    if (IsInterfaceConnected())
-        CloseInterfaceLink();
+    // The build prompt runs modally: it ends as cancelled.
+    if (m_buildDialog)
+        m_buildDialog->EndDialog(IDCANCEL);
 }
 
 void Instrument::Serialize(CArchive& ar)

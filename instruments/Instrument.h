@@ -574,7 +574,6 @@ protected:
     void DeliverTargetMeasured(const TargetRef& point, bool recompute);
     void DeliverLiveReading();
 
-    LogWrapper m_log;
     ModelessDialogTracker m_servoTracker;
     LONG m_containerLock = 0;
     CString m_lockedGroupName;
@@ -605,7 +604,6 @@ protected:
     double m_moveStartScale = 1.0;
     BYTE m_highlighted = 0;
     CollectionInstruments* m_ownerList = nullptr;
-    InstrumentIndex m_index;
     LONG m_inCompositeReports = 1;
     double m_responseTimeout = 60.0;
     DLocateInstMeasNominals* m_locateDialog = nullptr;
@@ -615,17 +613,20 @@ protected:
     DSlaveObjsToInst* m_slaveObjectsDialog = nullptr;
     DMPBuildPoint* m_buildDialog = nullptr;
     DMonitorTwoPointAxis* m_axisMonitor = nullptr;
-    // Destroyed in reverse order of declaration, after the link is closed: the packet socket first.
+    // Destroyed in reverse order of declaration, after the destructor closed the link and the live
+    // dialogs: the packet link first, the thermal-expansion settings last.
     std::unique_ptr<CTESettings> m_thermalExpansion;
-    std::unique_ptr<InstCaptureMeasWrapper> m_captureWrapper;
-    std::unique_ptr<ContextSensitiveMeasurementWrapper> m_contextMeasurement;
-    std::unique_ptr<AutoCorrProxTriggerWrapper> m_proximityTrigger;
-    std::unique_ptr<PaintMeasurementsWithLaserProjectorWrapper> m_painter;
     std::unique_ptr<TrapMeasurementsWrapper> m_trap;
+    std::unique_ptr<ContextSensitiveMeasurementWrapper> m_contextMeasurement;
     std::unique_ptr<ReportOptionsInstrument> m_reportOptions;
+    std::unique_ptr<PaintMeasurementsWithLaserProjectorWrapper> m_painter;
+    std::unique_ptr<AutoCorrProxTriggerWrapper> m_proximityTrigger;
+    std::unique_ptr<InstCaptureMeasWrapper> m_captureWrapper;
     std::unique_ptr<InstrumentGraphics> m_graphics;
+    InstrumentIndex m_index;
     std::unique_ptr<InstrumentMeasurementArray> m_measurements;
     std::unique_ptr<InstrumentResponseWrapper> m_responseWrapper;
+    LogWrapper m_log;
     std::unique_ptr<InstHeartbeatSocket> m_heartbeat;
     std::function<bool()> m_interfaceRuns;
     std::unique_ptr<InstConnectionListeningSocket> m_listeningSocket;

@@ -247,7 +247,7 @@ void Instrument::DeliverTargetMeasured(const TargetRef& point, bool recompute)
         document.UpdateReadoutBoxes(point);
     document.ComputeHiddenPoint(point);
     document.GetBuildWrapper().OnTargetMeasured(point);
-    if (DMCF* bar = document.GetClusterBar(); bar && bar->m_tracker == GetRef())
+    if (DMCF* bar = document.GetClusterBar())
         bar->OnTargetMeasured(point);
     if (DMultiMeasure* multiMeasure = document.GetMultiMeasure())
         multiMeasure->OnTargetMeasured(point);

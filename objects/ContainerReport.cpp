@@ -336,7 +336,7 @@ bool Container::GetReportTable(GReportTable& table)
         GroupBordersBelow(table, row - 1, 0, last);
     }
 
-    if (table.truncated && options.m_bSortByName && m_targets.GetSize() > 1) {
+    if (table.truncated && options.m_bSortByName && n > 1) {
         UINT rows = 0, columns = 0;
         table.GetDimensions(rows, columns);
         GReportTableCell* cell = table.AddColoredTextCell(row, 0, BKWLang.Get("...SORTING DEACTIVATED..."),

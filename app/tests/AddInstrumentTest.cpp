@@ -7,7 +7,9 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/measuring/CollectionInstruments.h"
+#include "instruments/AddInstrumentOptions.h"
 #include "instruments/Instrument.h"
+#include "instruments/MyInstrumentsWrapper.h"
 #include "instruments/devices/theo/Theodolite.h"
 #include "instruments/dialogs/DAddInstrumentFancy.h"
 #include "instruments/dialogs/DAddInstrumentFancyOptions.h"
@@ -226,6 +228,42 @@ TEST_F(AddInstrument, ContextMenuKeepsTheFavouritesAndTheFilterFollowsThem)
     ASSERT_EQ(Instruments().GetSize(), 1u);
     EXPECT_EQ(Instruments().GetAt(0)->GetTypeCode(), 6);
     EXPECT_EQ(host.PendingAnswers(), 0);
+}
+
+// A favourite comes with its own options, however it is chosen; adding another one to the job keeps
+// the first favourite's options as they were stored.
+TEST_F(AddInstrument, AFavouriteIsAddedWithItsOwnOptionsAndTheOthersStayAsStored)
+{
+    MyInstrumentsWrapper stored(app.GetPersistenceDir());
+    for (const auto& [code, spacing] : {std::pair<WORD, double>{42, 10.0}, {6, 30.0}}) {
+        AddInstrumentOptions options;
+        options.m_typeCode = code;
+        options.m_spacing = spacing;
+        stored.AddOrUpdate(options);
+    }
+    ASSERT_TRUE(stored.Save());
+
+    host.AnswerModal<DAddInstrumentFancy>([this](DAddInstrumentFancy& dialog) {
+        CTreeCtrl& tree = TreeOf(dialog);
+        ASSERT_EQ(dialog.GetFilter(), DAddInstrumentFancy::FilterMyInstruments);
+        tree.ClickByOperator(FindLabel(tree, "Vantage Tracker"));
+        host.AnswerMenu(ID_ADD_INSTRUMENT_ADD_TO_JOB);
+        tree.RightClickByOperator(FindLabel(tree, "Old Tracker"));
+    });
+    AddFromMenu();
+    ASSERT_EQ(Instruments().GetSize(), 1u);
+    EXPECT_EQ(Instruments().GetAt(0)->GetTypeCode(), 6);
+    EXPECT_EQ(host.PendingAnswers(), 0);
+
+    MyInstrumentsWrapper reread(app.GetPersistenceDir());
+    ASSERT_TRUE(reread.Load());
+    for (const auto& [code, spacing] : {std::pair<WORD, double>{42, 10.0}, {6, 30.0}}) {
+        int index = -1;
+        ASSERT_TRUE(reread.Find(code, index)) << code;
+        EXPECT_EQ(reread.m_favourites.GetAt(static_cast<unsigned long>(index))->m_options.m_spacing, spacing) << code;
+    }
+    EXPECT_EQ(reread.m_current.m_typeCode, 6);
+    EXPECT_EQ(reread.m_current.m_spacing, 30.0) << "the added favourite's own options";
 }
 
 // Picking instruments of the job: job order, preselection, and the single-choice rule.

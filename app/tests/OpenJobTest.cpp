@@ -54,6 +54,22 @@ TEST_F(OpenJob, AWritableJobKeepsItsPathAndGetsARestorePoint)
     EXPECT_EQ(Job().GetPathName(), path);
 }
 
+// The shell's open request in the framework's form takes the same road as every other open.
+TEST_F(OpenJob, TheShellsOpenRequestOpensTheJobAsEveryOpenDoes)
+{
+    const CString path = MakeJobFile("Shell Bracket.dov", 3);
+    std::string request = "[open(\"" + std::string(path.GetString()) + "\")]";
+    EXPECT_TRUE(app.OnDDECommand(request.data()));
+    EXPECT_EQ(Job().GetPathName(), path);
+    EXPECT_EQ(Job().m_nUnits, 3);
+    EXPECT_EQ(RestorePoints(), 1u);
+
+    std::string other = "[close()]";
+    EXPECT_FALSE(app.OnDDECommand(other.data()));
+    EXPECT_EQ(Job().GetPathName(), path);
+    EXPECT_TRUE(host.MessageTexts().empty());
+}
+
 TEST_F(OpenJob, AReadOnlyJobIsRenamedSilentlyWithoutARestorePoint)
 {
     const CString path = MakeJobFile("Fixture.dov", 1);

@@ -141,6 +141,24 @@ TEST_F(ReportBar, DeletingAnItemClosesEveryPageThatShowsIt)
     EXPECT_EQ(Bar().GetPages()[0], Page(0));
 }
 
+// The pages go whose item the reference addresses; the page decides.
+TEST_F(ReportBar, ClosingTheReportsOfAReferenceTakesThePagesOfItsItemOnly)
+{
+    Plane& a = AddPlane("A");
+    Plane& b = AddPlane("B");
+    Open(a);
+    Press(*Page(0), IDC_QR_NEW_TAB);
+    Open(b);
+    ASSERT_EQ(TabTexts(), (std::vector<std::string>{"Tree A", "Tree A", "Tree B"}));
+
+    EXPECT_FALSE(frame->CloseQuickReportsOfCollection(BlobRef(a.GetRef().GetCollectionIndex(), BlobIndex(0))))
+        << "the job's frame has no page";
+    EXPECT_TRUE(frame->CloseQuickReportsOfCollection(a.GetRef()));
+    ASSERT_EQ(TabTexts(), std::vector<std::string>{"Tree B"});
+    EXPECT_TRUE(Page(0)->ShowsItem(&b));
+    EXPECT_FALSE(frame->CloseQuickReportsOfCollection(a.GetRef()));
+}
+
 TEST_F(ReportBar, TheBarsEmptyingTimerTakesEveryPageOutAndStopsOnlyOtherTimersLeaveThem)
 {
     Open(AddPlane("A"));

@@ -2,6 +2,7 @@
 
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/GdiTypes.h"
+#include "platform/ui/CFrameWnd.h"
 #include "platform/ui/WinMessages.h"
 #include "platform/ui/WinStyles.h"
 #include "platform/ui/WindowClass.h"
@@ -13,7 +14,7 @@ IMPLEMENT_DYNAMIC(CExtScrollContainerWnd, CExtScrollWnd)
 
 BOOL CExtScrollContainerWnd::Create(CWnd* parent, UINT id, DWORD style)
 {
-    return CreateEx(0, nullptr, nullptr, style, CRect(0, 0, 0, 0), parent, id);
+    return CreateEx(0, nullptr, nullptr, style, CFrameWnd::rectDefault, parent, id);
 }
 
 BOOL CExtScrollContainerWnd::PreCreateWindow(CREATESTRUCT& cs)
@@ -65,10 +66,9 @@ CWnd* CExtScrollContainerWnd::GetContainedWnd() const
 
 void CExtScrollContainerWnd::PlaceContained(CWnd& contained, const CRect& client)
 {
-    contained.SetWindowPos(nullptr, -ScrollPos32Get(SB_HORZ), -ScrollPos32Get(SB_VERT),
+    contained.SetWindowPos(&wndBottom, -ScrollPos32Get(SB_HORZ), -ScrollPos32Get(SB_VERT),
                            std::max(client.Width(), int(m_contentSize.cx)),
-                           std::max(client.Height(), int(m_contentSize.cy)),
-                           SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+                           std::max(client.Height(), int(m_contentSize.cy)), SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
 
 CRect CExtScrollContainerWnd::OnSwRecalcLayout(bool doLayout, LPCRECT rectClientReal)
@@ -94,9 +94,8 @@ CRect CExtScrollContainerWnd::OnSwRecalcLayout(bool doLayout, LPCRECT rectClient
             ScreenToClient(&horizontal);
             const CRect corner(vertical.left, horizontal.top, vertical.right, horizontal.bottom);
             if (!corner.IsRectEmpty()) {
-                m_corner.SetWindowPos(nullptr, corner.left, corner.top, corner.Width(), corner.Height(),
-                                      SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-                m_corner.BringWindowToTop();
+                m_corner.SetWindowPos(&wndTop, corner.left, corner.top, corner.Width(), corner.Height(),
+                                      SWP_NOACTIVATE | SWP_SHOWWINDOW);
             } else if (m_corner.GetStyle() & WS_VISIBLE) {
                 m_corner.ShowWindow(SW_HIDE);
             }

@@ -29,7 +29,7 @@ public:
     static constexpr int kNestedGridCell = 858;
     static constexpr int kForceFitCell = 867;
 
-    CGridControl() : m_properties(*this) {}
+    CGridControl() { m_properties.SetGrid(this); }
 
     BOOL m_bNotifyDblClk = FALSE;
     ROWCOL m_nFirstSortRow = 2;

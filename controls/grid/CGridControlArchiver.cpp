@@ -184,32 +184,6 @@ CGXStyle LoadStyle(CArchive& ar)
     return s;
 }
 
-void StoreBlock(CArchive& ar, const CGridProperties::PrintBlock& block)
-{
-    DWORD count = 0;
-    for (int row = 1; row <= block.GetRowCount(); ++row)
-        for (int col = 1; col <= block.GetColCount(); ++col)
-            count += block.GetText(row, col).IsEmpty() ? 0 : 1;
-    ar << count;
-    for (int row = 1; row <= block.GetRowCount(); ++row)
-        for (int col = 1; col <= block.GetColCount(); ++col)
-            if (!block.GetText(row, col).IsEmpty())
-                ar << LONG(row) << LONG(col) << block.GetText(row, col);
-}
-
-void LoadBlock(CArchive& ar, CGridProperties::PrintBlock& block)
-{
-    block.Empty();
-    DWORD count;
-    ar >> count;
-    for (DWORD i = 0; i < count; ++i) {
-        LONG row, col;
-        CString text;
-        ar >> row >> col >> text;
-        block.SetText(int(row), int(col), text);
-    }
-}
-
 // The layout's version byte is written 0 and any value is read. Layouts written with 1 hold the
 // frozen rows and columns after the grid lines; the others hold them last, when at all.
 constexpr BYTE kLayoutVersion = 0;
@@ -235,13 +209,7 @@ void StoreLayout(CArchive& ar, CGridControl& grid)
     ar << BYTE(grid.m_displayHorzLines) << BYTE(grid.m_displayVertLines) << BYTE(grid.m_printHorzLines)
        << BYTE(grid.m_printVertLines);
 
-    const CGridProperties& properties = grid.GetProperties();
-    int top, left, bottom, right;
-    properties.GetMargins(top, left, bottom, right);
-    ar << LONG(top) << LONG(left) << LONG(bottom) << LONG(right);
-    ar << BYTE(properties.m_printFrame) << BYTE(properties.m_blackWhite) << BYTE(properties.m_centerHorizontal);
-    StoreBlock(ar, properties.GetHeader());
-    StoreBlock(ar, properties.GetFooter());
+    grid.GetProperties().Serialize(ar);
     ar << DWORD(grid.GetFrozenRows()) << DWORD(grid.GetFrozenCols());
 }
 
@@ -254,9 +222,8 @@ struct StoredLayout {
     std::vector<CGXRange> covered;
     BYTE lines[4] = {};
     DWORD frozenRows = 0, frozenCols = 0;
-    LONG margins[4] = {};
-    BYTE frame = 0, blackWhite = 0, centred = 0;
-    CGridProperties::PrintBlock header, footer;
+    // Every layout restored gets print properties of the program's own class.
+    CGridProperties properties;
 };
 
 std::vector<LONG> ReadSizes(CArchive& ar, DWORD count)
@@ -293,11 +260,7 @@ StoredLayout ReadLayout(CArchive& ar)
     ar >> layout.lines[0] >> layout.lines[1] >> layout.lines[2] >> layout.lines[3];
     if (version == kFrozenAfterLines)
         ar >> layout.frozenRows >> layout.frozenCols;
-    for (LONG& margin : layout.margins)
-        ar >> margin;
-    ar >> layout.frame >> layout.blackWhite >> layout.centred;
-    LoadBlock(ar, layout.header);
-    LoadBlock(ar, layout.footer);
+    layout.properties.Serialize(ar);
     if (version != kFrozenAfterLines && ar.BytesLeft() >= 2 * sizeof(DWORD))
         ar >> layout.frozenRows >> layout.frozenCols;
     if (layout.frozenRows > layout.rows || layout.frozenCols > layout.cols)
@@ -337,13 +300,15 @@ void PutLayout(const StoredLayout& layout, CGridControl& grid)
     grid.SetFrozenCols(layout.frozenCols);
 
     CGridProperties& properties = grid.GetProperties();
-    properties.SetMargins(int(layout.margins[0]), int(layout.margins[1]), int(layout.margins[2]),
-                          int(layout.margins[3]));
-    properties.m_printFrame = layout.frame != 0;
-    properties.m_blackWhite = layout.blackWhite != 0;
-    properties.m_centerHorizontal = layout.centred != 0;
-    properties.GetHeader() = layout.header;
-    properties.GetFooter() = layout.footer;
+    const CGridProperties& stored = layout.properties;
+    int top, left, bottom, right;
+    stored.GetMargins(top, left, bottom, right);
+    properties.SetMargins(top, left, bottom, right);
+    properties.m_printFrame = stored.m_printFrame;
+    properties.m_blackWhite = stored.m_blackWhite;
+    properties.m_centerHorizontal = stored.m_centerHorizontal;
+    properties.GetHeader() = stored.GetHeader();
+    properties.GetFooter() = stored.GetFooter();
     grid.LockUpdate(locked);
     grid.RedrawCells();
 }

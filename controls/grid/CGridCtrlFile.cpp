@@ -182,13 +182,18 @@ BOOL CGridCtrl::Print(CPrintDialog* dialog)
     dc.SetPrinting(true);
     CPrintInfo info;
     OnBeginPrinting(&dc, &info);
-    for (info.m_nCurPage = 1; info.m_nCurPage <= info.GetMaxPage(); ++info.m_nCurPage) {
+    bool printing = true;
+    for (info.m_nCurPage = 1; printing && info.m_nCurPage <= info.GetMaxPage(); ++info.m_nCurPage) {
         info.m_rectDraw = CRect(0, 0, dc.GetDeviceCaps(CPrintDC::HORZRES), dc.GetDeviceCaps(CPrintDC::VERTRES));
         OnPrint(&dc, &info);
-        document.ShowPage(dc);
+        printing = document.ShowPage(dc); // a page that could not be ended stops the printing
     }
     OnEndPrinting(&dc, &info);
     document.ReleaseDC(dc);
+    if (!printing) {
+        document.AbortDoc();
+        return FALSE;
+    }
     if (!document.EndDoc(&error)) {
         AfxMessageBox(error);
         return FALSE;

@@ -1,90 +1,26 @@
 #pragma once
-// A grid's print properties: the print header and footer (small blocks of texts printed on every
-// page, which may hold tokens such as "$P" for the page number and "$N" for the page count), margins,
-// the print frame,
-// colour or black-and-white printing, horizontal centring and the grid-line switches.
-#include "platform/grid/CGXGridCore.h"
+// The program's print properties of a grid: the grid kit's, with two more tokens a header or footer
+// text may hold, "$WORKFRAME" and "$UNITS", which nothing gives a value, and the standard footer.
+#include "platform/grid/CGXProperties.h"
 
-#include <map>
-#include <utility>
-#include <vector>
-
-class CGridProperties
+class CGridProperties : public CGXProperties
 {
+    DECLARE_SERIAL(CGridProperties)
 public:
-    // Rows and columns count from 1.
-    class PrintBlock
-    {
-    public:
-        void Empty() { m_cells.clear(); }
-        void SetText(int row, int col, const CString& text) { m_cells[{row, col}] = text; }
-        CString GetText(int row, int col) const;
-        int GetRowCount() const { return m_cells.empty() ? 0 : m_cells.rbegin()->first.first; }
-        int GetColCount() const;
+    CGridProperties();
 
-    private:
-        std::map<std::pair<int, int>, CString> m_cells;
-    };
-
-    explicit CGridProperties(CGXGridCore& grid);
-
-    PrintBlock& GetHeader() { return m_header; }
-    PrintBlock& GetFooter() { return m_footer; }
-    const PrintBlock& GetHeader() const { return m_header; }
-    const PrintBlock& GetFooter() const { return m_footer; }
-    // In points (1/72 inch).
-    void SetMargins(int top, int left, int bottom, int right) { m_top = top, m_left = left, m_bottom = bottom, m_right = right; }
-    void GetMargins(int& top, int& left, int& bottom, int& right) const
-    {
-        top = m_top, left = m_left, bottom = m_bottom, right = m_right;
-    }
-    // How far the header's top lies below the page's top edge and the footer's bottom above its
-    // bottom edge, in points.
-    void SetDistances(int header, int footer) { m_headerDistance = header, m_footerDistance = footer; }
-    void GetDistances(int& header, int& footer) const { header = m_headerDistance, footer = m_footerDistance; }
-    // Horizontal and vertical grid lines, shown and printed.
-    void SetDisplayHorzLines(bool on) { m_grid.m_displayHorzLines = m_grid.m_printHorzLines = on; }
-    void SetDisplayVertLines(bool on) { m_grid.m_displayVertLines = m_grid.m_printVertLines = on; }
-
-    // The tokens a header or footer text may hold, by number: the grid's own six, "$F" (0), "$A" (1,
-    // the application's name), "$P" (2, the page), "$N" (3, the page count), "$D" (4) and "$R" (5, the
-    // sheet's name), to which printing gives their values, then "$WORKFRAME" and "$UNITS", which
-    // nothing gives a value. A token without a value prints empty.
-    int AddToken(const CString& name);
-    void SetTokenValue(int token, const CString& value);
-    CString GetTokenValue(int token) const;
-    // The text with every token replaced by its value, in one pass (a value is never read again).
-    CString SubstTokenText(const CString& text) const;
-    static constexpr int kAppNameToken = 1, kPageToken = 2, kPageCountToken = 3, kSheetNameToken = 5;
     static constexpr const char* kWorkFrameToken = "$WORKFRAME";
     static constexpr const char* kUnitsToken = "$UNITS";
     int GetWorkFrameToken() const { return m_workFrameToken; }
     int GetUnitsToken() const { return m_unitsToken; }
-    // The number the first page shows; -1: each page shows its own number.
-    int m_firstPageNumber = -1;
 
+    CString SubstTokenText(const CString& text) const override;
     // The standard footer: time, working frame and "$P/$N" on its first line, the product's name with
     // the text and the job's length unit on its second; no header; margins 54, 36, 54, 36, colour,
     // centred, no grid lines, a print frame.
-    void SetupFooter(const CString& text);
-
-    bool m_printFrame = false;
-    bool m_blackWhite = false;
-    bool m_centerHorizontal = false;
-    // The row and column headers print as raised buttons.
-    bool m_display3dButtons = false;
+    virtual void SetupFooter(const CString& text);
 
 private:
-    CGXGridCore& m_grid;
-    PrintBlock m_header;
-    PrintBlock m_footer;
-    int m_top = 72;
-    int m_left = 72;
-    int m_bottom = 72;
-    int m_right = 72;
-    int m_headerDistance = 36;
-    int m_footerDistance = 36;
-    std::vector<std::pair<CString, CString>> m_tokens; // name and value
     int m_workFrameToken = -1;
     int m_unitsToken = -1;
 };

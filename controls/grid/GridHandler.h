@@ -8,7 +8,7 @@
 #include "platform/grid/CGXRange.h"
 
 class CGridControl;
-class CGridProperties;
+class CGXProperties;
 
 class GridHandler : public CObject
 {
@@ -17,7 +17,7 @@ public:
     ~GridHandler() override = default;
 
     virtual void FillGrid(CGridControl*) {}
-    virtual void SetupHeaderFooter(CGridProperties*) {}
+    virtual void SetupHeaderFooter(CGXProperties*) {}
     // Before the filled grid is stored or output.
     virtual void FinishGrid(CGridControl*) {}
     virtual void SetQuiet(int quiet) { m_quiet = quiet; }

@@ -17,7 +17,9 @@
 #include "document/database/items/CollectionVXDocs.h"
 #include "document/files/VXDoc.h"
 #include "document/selection/DSelectCollectionFromFolder.h"
+#include "app/LastCommandWrapper.h"
 #include "gdt/Annotation.h"
+#include "gdt/editors/GDTEditorMgr.h"
 #include "instruments/CribSheet.h"
 #include "instruments/cribsheets/CribWrapper.h"
 #include "objects/Container.h"
@@ -160,6 +162,32 @@ TEST_F(BranchFolderCommands, SetTextScaleWithoutAnnotationsStartsAtZeroAndChange
         });
     });
     EXPECT_EQ(collection->GetAnnotations().GetSize(), 0UL);
+}
+
+// ---- Create Annotation
+
+TEST_F(BranchFolderCommands, CreateAnnotationCommandsRunInTheCurrentViewNotTheFirst)
+{
+    CTView first;
+    CTView current;
+    for (CTView* view : {&first, &current}) {
+        document.AddView(view);
+        ASSERT_TRUE(view->Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 200, 100), &frame, AFX_IDW_PANE_FIRST));
+    }
+    frame.SetActiveView(&current);
+    const std::tuple<UINT, UINT> cases[] = {{ID_ANNOTATION_FOR_DATUM, ID_GDT_DATUM_ANNOTATION},
+                                            {ID_ANNOTATION_FOR_FEATURE_CHECK, ID_GDT_FEATURE_CHECK_ANNOTATION},
+                                            {ID_ANNOTATION_FOR_BKW_FEATURE_CHECK, ID_GDT_BKW_FEATURE_CHECK_ANNOTATION}};
+    for (const auto& [treeCommand, viewCommand] : cases) {
+        Choose(Folder("Annotations"), treeCommand);
+        EXPECT_EQ(current.GetLastCommandWrapper().GetLastCommand(), viewCommand);
+        EXPECT_NE(first.GetLastCommandWrapper().GetLastCommand(), viewCommand);
+    }
+    EXPECT_EQ(document.m_pGDTEditorMgr->GetTrackers().size(), 3u) << "each command opened its editor";
+    document.m_pGDTEditorMgr->CloseAllEditors();
+    frame.SetActiveView(nullptr);
+    for (CTView* view : {&first, &current})
+        document.RemoveView(view);
 }
 
 // ---- Add new CribSheet, Add new VXDoc

@@ -6,6 +6,8 @@
 #include "olmarek/BKWProgress.h"
 #include "olmarek/ProgressSink.h"
 #include "olmarek/StopNow.h"
+#include "platform/archive/CArchive.h"
+#include "platform/core/CMemFile.h"
 #include "platform/gdi/CDC.h"
 #include "platform/grid/CGXPrintDevice.h"
 #include "platform/print/CPdfDocument.h"
@@ -20,6 +22,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -452,6 +455,54 @@ std::vector<std::string> PdfPages(const std::string& path)
     for (size_t start = 0, feed; (feed = text.find('\f', start)) != std::string::npos; start = feed + 1)
         pages.push_back(text.substr(start, feed - start));
     return pages;
+}
+
+// The program's print properties are the grid kit's, made by their class name and stored as the kit
+// stores its own; a stored cell off every page is refused.
+TEST(GridPrintProperties, AreTheKitsMadeByClassNameAndStoredAsTheKitStoresThem)
+{
+    const CRuntimeClass* kind = CRuntimeClass::FromName("CGridProperties");
+    ASSERT_NE(kind, nullptr);
+    std::unique_ptr<CObject> made(kind->CreateObject());
+    auto* properties = dynamic_cast<CGridProperties*>(made.get());
+    ASSERT_NE(properties, nullptr);
+    EXPECT_TRUE(made->IsKindOf(RUNTIME_CLASS(CGXProperties)));
+    properties->SetTokenValue(properties->GetWorkFrameToken(), "W");
+    properties->SetTokenValue(CGXProperties::kPageToken, "2");
+    EXPECT_EQ(properties->SubstTokenText("$P $WORKFRAME $UNITS."), "2 W .");
+
+    properties->SetMargins(54, 36, 50, 30);
+    properties->m_printFrame = true;
+    properties->GetFooter().SetText(2, 3, "$P/$N");
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        properties->Serialize(ar);
+    }
+    file.SeekToBegin();
+    CGridProperties read;
+    {
+        CArchive ar(&file, CArchive::load);
+        read.Serialize(ar);
+    }
+    int top, left, bottom, right;
+    read.GetMargins(top, left, bottom, right);
+    EXPECT_EQ((std::vector<int>{top, left, bottom, right}), (std::vector<int>{54, 36, 50, 30}));
+    EXPECT_TRUE(read.m_printFrame);
+    EXPECT_EQ(read.GetFooter().GetText(2, 3), "$P/$N");
+
+    CMemFile hostile;
+    {
+        CArchive ar(&hostile, CArchive::store);
+        ar << LONG(0) << LONG(0) << LONG(0) << LONG(0) << BYTE(0) << BYTE(0) << BYTE(0);
+        ar << DWORD(1) << LONG(2000000000) << LONG(1) << CString("far");
+    }
+    hostile.SeekToBegin();
+    CArchive ar(&hostile, CArchive::load);
+    EXPECT_THROW(read.Serialize(ar), CArchiveException);
+    read.GetMargins(top, left, bottom, right);
+    EXPECT_EQ(top, 54) << "nothing half-read";
+    EXPECT_EQ(read.GetFooter().GetText(2, 3), "$P/$N");
 }
 
 TEST(GridPrintProperties, TheStandardFooterPrintsPageOfPagesAndItsTokensPrintEmpty)

@@ -22,7 +22,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <clocale>
+#include <csignal>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -1089,6 +1092,32 @@ TEST_F(GridCtrlFixture, PrintedPagesBreakRowsAndCarryHeaderAndFooter)
     EXPECT_NE(pages[2].find("0,2"), std::string::npos);
     EXPECT_NE(pages[2].find("3,2"), std::string::npos);
     EXPECT_EQ(pages[2].find("1,1"), std::string::npos);
+}
+
+TEST_F(GridCtrlFixture, APageThatCannotBeWrittenStopsThePrintingAndNoFileIsLeft)
+{
+    Fill(40, 3);
+    for (int row = 1; row < 40; ++row)
+        grid.SetRowHeight(row, 5000); // a page for each row
+    ScratchFolder folder;
+    const CString path = CString(folder / "grid.pdf");
+    host.AnswerModal<CDialog>([](CDialog& dialog) { dialog.EndDialog(IDOK); });
+    host.AnswerFile(path);
+    // Files may hold only a few bytes: the first pages' output is refused.
+    struct rlimit old {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 64;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const BOOL printed = grid.Print();
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(printed);
+    EXPECT_FALSE(std::ifstream(path.GetString()).good()) << "the document is aborted";
+    for (const platform::Prompt& prompt : host.Prompts())
+        EXPECT_NE(prompt.kind, platform::PromptKind::MessageBox) << prompt.text.GetString();
+    host.VerifyAllAnswersUsed();
 }
 
 TEST_F(GridCtrlFixture, AGridWithoutBodyRowsPrintsHeadingsWithoutAFooter)

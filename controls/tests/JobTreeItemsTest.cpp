@@ -428,7 +428,7 @@ TEST_F(JobTreeItems, TheCollectionChooserShowsFoldersAndTakesOnlyCollections)
     ui.AnswerModal<DSelectCollectionFromFolder>([](DSelectCollectionFromFolder& dialog) {
         CTreeCtrl& tree = dialog.GetTree();
         EXPECT_FALSE(tree.GetStyle() & TVS_CHECKBOXES);
-        EXPECT_EQ(tree.GetItemText(tree.GetSelectedItem()), "B"); // the given collection is preselected
+        EXPECT_EQ(tree.GetSelectedItem(), nullptr); // nothing is chosen before the operator chooses
         EXPECT_EQ(tree.GetItemText(tree.GetRootItem()), "A"); // the root folder has no node
         tree.ClickByOperator(FindNode(tree, "Fixtures", tree.GetRootItem()));
         UserActions::Click(dialog, IDOK);

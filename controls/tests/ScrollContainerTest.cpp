@@ -108,6 +108,24 @@ TEST_F(ScrollContainer, ALargeContentKeepsItsMeasuredSizeAndMovesAgainstTheScrol
                     Placement(*horizontal).bottom));
 }
 
+TEST_F(ScrollContainer, TheContentLiesBelowTheBarsAndTheCornerAboveThem)
+{
+    CWnd& tools = Content(500, 400);
+    tools.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    ASSERT_EQ(container.GetWindow(GW_CHILD), &tools);
+    container.OnSwRecalcLayout(true);
+    EXPECT_EQ(container.GetWindow(GW_CHILD), &container.GetCorner()) << "the corner is on top";
+    EXPECT_EQ(tools.GetWindow(GW_HWNDLAST), &tools) << "the content is at the bottom";
+    EXPECT_EQ(container.GetContainedWnd(), &tools);
+}
+
+TEST_F(ScrollContainer, ItStartsWithTheFrameworksDefaultRectangleAtTheOriginWithoutASize)
+{
+    CExtScrollContainerWnd fresh;
+    ASSERT_TRUE(fresh.Create(&parent, 102));
+    EXPECT_EQ(Placement(fresh), CRect(0, 0, 0, 0));
+}
+
 TEST_F(ScrollContainer, TheCornerFillsTheGapBetweenTheBarsWhereverTheContainerStands)
 {
     parent.SetWindowPos(nullptr, 40, 30, 600, 500, SWP_NOZORDER);

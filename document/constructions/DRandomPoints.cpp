@@ -87,7 +87,10 @@ void DRandomPoints::OnOK()
 
 bool DRandomPoints::RunPointsCommand(CTDoc& doc)
 {
-    CollectionBlobs& blobs = doc.GetDatabase().GetActiveCollection()->GetBlobs();
+    CollectionArray& database = doc.GetDatabase();
+    if (!database.IsValidCollection(database.GetActiveCollectionRef()))
+        return false; // a job read from a file may have no collection to take them
+    CollectionBlobs& blobs = database.GetActiveCollection()->GetBlobs();
     DRandomPoints dialog(doc);
     dialog.m_strGroup = blobs.MakeUniqueGroupName(BKWLang.Get("Random"), TRUE);
     if (!RunDialog(dialog) || dialog.m_count <= 0)
@@ -102,7 +105,10 @@ bool DRandomPoints::RunPointsCommand(CTDoc& doc)
 
 bool DRandomPoints::RunCloudCommand(CTDoc& doc)
 {
-    CollectionBlobs& blobs = doc.GetDatabase().GetActiveCollection()->GetBlobs();
+    CollectionArray& database = doc.GetDatabase();
+    if (!database.IsValidCollection(database.GetActiveCollectionRef()))
+        return false; // a job read from a file may have no collection to take them
+    CollectionBlobs& blobs = database.GetActiveCollection()->GetBlobs();
     DRandomPoints dialog(doc);
     dialog.m_strGroup = blobs.MakeUniqueName(BKWLang.Get("Random"), RUNTIME_CLASS(Cloud), TRUE);
     if (!RunDialog(dialog) || dialog.m_count <= 0)

@@ -146,8 +146,12 @@ void CTDoc::ListInstrumentTypeNames(CStringArray& types, CStringArray& variants)
 
 bool CTDoc::GetTargetWeather(const TargetRef& point, WeatherMan& weather)
 {
+    if (!m_pCollections->IsValidTargetRef(point))
+        return false;
     const TargetShotList& measurements = m_pCollections->GetTarget(point)->GetMeasurementList();
     for (unsigned long i = 0; i < measurements.GetSize(); ++i) {
+        if (!m_pCollections->IsValidMeasurementRef(measurements[i]))
+            continue; // its instrument or record has gone
         const Measurement* record = m_pCollections->GetMeasurement(measurements[i]);
         if (record->IsActive() && record->GetWeather(weather))
             return true;

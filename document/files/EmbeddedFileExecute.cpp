@@ -1,6 +1,7 @@
 // Opening an embedded file with the desktop's program for its type.
 #include "document/files/EmbeddedFile.h"
 
+#include "olmarek/BKWLanguageSupport.h"
 #include "platform/core/Exceptions.h"
 #include "platform/process/ShellOpen.h"
 #include "platform/ui/CWaitCursor.h"
@@ -17,7 +18,7 @@ bool EmbeddedFile::Open(bool wait)
     std::error_code error;
     const fs::path folder = fs::temp_directory_path(error);
     if (error) {
-        AfxMessageBox("Unable to locate temp directory");
+        AfxMessageBox(BKWLang.Get("Unable to locate temp directory"));
         return false;
     }
     // Only the safe name's last part is used, so a stored name cannot lead out of the temporary folder.
@@ -37,7 +38,7 @@ bool EmbeddedFile::Open(bool wait)
             throw CFileException(CFileException::genericException, "write failed", target.c_str());
     } catch (const CException&) {
         fs::remove(target, error);
-        AfxMessageBox("Unable to extract file");
+        AfxMessageBox(BKWLang.Get("Unable to extract file"));
         return false;
     }
     // Watched before the opener starts, so that no save made while it runs is missed. The opener may

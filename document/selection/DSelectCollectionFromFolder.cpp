@@ -63,24 +63,10 @@ void DSelectCollectionFromFolder::FillFolder(CollectionFolder& folder, HTREEITEM
             const int image = JobTreeImages::Collection;
             HTREEITEM leaf = m_tree->InsertItem(collection->GetName(), image, image, node, TVI_LAST);
             m_tree->SetItemData(leaf, DWORD_PTR(entry));
-            if (IsPreselected(item->GetCollectionRef())) {
-                if (m_single)
-                    m_tree->SelectItem(leaf);
-                else
-                    m_tree->SetCheck(leaf, TRUE);
-            }
         }
     }
     if (node != parent)
         m_tree->Expand(node, TVE_EXPAND);
-}
-
-bool DSelectCollectionFromFolder::IsPreselected(const CollectionRef& collection) const
-{
-    for (unsigned long i = 0; i < m_result->GetSize(); ++i)
-        if (*m_result->GetAt(i) == collection)
-            return true;
-    return false;
 }
 
 void DSelectCollectionFromFolder::OnOK()

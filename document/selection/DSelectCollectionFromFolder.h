@@ -23,7 +23,6 @@ protected:
     bool IsFolderNode(HTREEITEM node) const override;
 
 private:
-    bool IsPreselected(const CollectionRef& collection) const;
     void CollectChecked(HTREEITEM parent);
 
     CollectionArray* m_database;

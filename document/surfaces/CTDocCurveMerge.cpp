@@ -84,12 +84,13 @@ bool CTDoc::MergeBSplines(const BKWObArray<BlobRef>& objects, const CString& col
     if (close && Gap(End(*pieces.back()), Start(*pieces.front())) > kClosedInches * InchesToUnitsFactor())
         bridge(End(*pieces.back()), Start(*pieces.front()));
     std::unique_ptr<IwBSplineCurve> joined = IwBSplineCurve::Join(pieces, bridged);
-    // The joined curve is taken by its arc length; a curve that cannot be is not made.
+    // The joined curve is taken by its arc length; a curve that cannot be is not made, and the merge
+    // failed.
     if (joined && joined->ReparametrizeWithArcLength(kArcLengthInches * InchesToUnitsFactor()) != IW_SUCCESS)
         joined.reset();
     if (!joined) {
         UpdateTreeAndView();
-        return true;
+        return false;
     }
     // A blank collection is the active one; a blank name a "Merged B-Spline" unique in the active one.
     Collection* active = m_pCollections->GetActiveCollection();
@@ -97,7 +98,7 @@ bool CTDoc::MergeBSplines(const BKWObArray<BlobRef>& objects, const CString& col
                              ? active
                              : m_pCollections->GetCollection(m_pCollections->FindOrCreateCollection(collection));
     if (!target || (name.IsEmpty() && !active))
-        return true;
+        return false;
     const CString curveName =
         name.IsEmpty() ? active->GetBlobs().MakeUniqueName(BKWLang.Get("Merged B-Spline"), RUNTIME_CLASS(BSCurve), TRUE)
                        : name;

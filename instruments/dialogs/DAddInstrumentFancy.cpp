@@ -201,8 +201,19 @@ void DAddInstrumentFancy::OnSelectionChanged(NMHDR*, LRESULT* result)
 {
     *result = 0;
     HTREEITEM selected = m_tree.GetSelectedItem();
+    if (IsModelItem(selected))
+        ChooseType(WORD(m_tree.GetItemData(selected)));
     if (selected && m_tree.GetParentItem(selected) && m_tree.GetItemData(selected) != 0)
         ShowModelPictures(WORD(m_tree.GetItemData(selected)));
+}
+
+void DAddInstrumentFancy::ChooseType(WORD code)
+{
+    AddInstrumentOptions& current = m_favourites->m_current;
+    current.m_typeCode = code;
+    int favourite;
+    if (code != kNoModel && m_filter == FilterMyInstruments && m_favourites->Find(code, favourite))
+        current = m_favourites->m_favourites.GetAt(static_cast<unsigned long>(favourite))->m_options;
 }
 
 void DAddInstrumentFancy::ShowModelPictures(WORD code)
@@ -223,15 +234,8 @@ void DAddInstrumentFancy::ShowModelPictures(WORD code)
 
 void DAddInstrumentFancy::CollectSelection()
 {
-    AddInstrumentOptions& current = m_favourites->m_current;
-    current.m_typeCode = kNoModel;
     HTREEITEM selected = m_tree.GetSelectedItem();
-    if (!IsModelItem(selected))
-        return;
-    current.m_typeCode = WORD(m_tree.GetItemData(selected));
-    int favourite;
-    if (m_filter == FilterMyInstruments && m_favourites->Find(current.m_typeCode, favourite))
-        current = m_favourites->m_favourites.GetAt(static_cast<unsigned long>(favourite))->m_options;
+    ChooseType(IsModelItem(selected) ? WORD(m_tree.GetItemData(selected)) : kNoModel);
 }
 
 bool DAddInstrumentFancy::IsModelItem(HTREEITEM item) const
@@ -265,7 +269,7 @@ void DAddInstrumentFancy::OnRightClick(NMHDR*, LRESULT* result)
     HTREEITEM item = m_tree.HitTest(client);
     if (!item)
         return;
-    m_favourites->m_current.m_typeCode = IsModelItem(item) ? WORD(m_tree.GetItemData(item)) : kNoModel;
+    ChooseType(IsModelItem(item) ? WORD(m_tree.GetItemData(item)) : kNoModel);
     CMenu menu;
     if (!menu.LoadMenu(IDR_ADD_INSTRUMENT_MENU))
         return;

@@ -43,6 +43,8 @@ private:
     bool InsertType(HTREEITEM parent, WORD code);
     void ShowModelPictures(WORD code);
     bool IsModelItem(HTREEITEM item) const;
+    // The chosen type becomes the current one; in "My Instruments" its favourite's options come with it.
+    void ChooseType(WORD code);
     void CollectSelection();
     void Rebuild();
 

@@ -207,7 +207,7 @@ void DInstrumentProp::SetScaleManually()
     UpdateData(FALSE);
     m_instrument.SetScaleFactor(factor);
     if (CTDoc* document = m_instrument.GetDocument()) {
-        document->MoveObjectsWithInstrument(m_instrument.GetRef(), Transform(), factor / old);
+        document->MoveObjectsWithInstrument(m_instrument.GetRef(), Transform(), old != 0.0 ? factor / old : 1.0);
         document->UpdateTreeAndView();
         CString title;
         title.Format("%s: %s", m_instrument.GetFullName().GetString(),

@@ -6,7 +6,6 @@
 #include "instruments/Instrument.h"
 #include "objects/Blob.h"
 #include "olmarek/BKWLanguageSupport.h"
-#include "olmarek/MathHelpers.h"
 #include "olmarek/packets/VXIPMeasRequest.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
@@ -29,7 +28,7 @@ const platform::DialogRegistration slaveObjectsDialog([] {
 CString FormatValue(double value, int decimals)
 {
     CString text;
-    text.Format("%.*f", decimals, AdjustDoubleForRounding(value));
+    text.Format("%.*f", decimals, value);
     return text;
 }
 } // namespace

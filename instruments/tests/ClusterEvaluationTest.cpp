@@ -8,6 +8,9 @@
 #include "document/database/CollectionBlobs.h"
 #include "instruments/cluster/ClusterFile.h"
 #include "instruments/cluster/DMCF.h"
+#include "instruments/Measurement.h"
+#include "instruments/devices/xyz/XYZDevice.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "objects/Container.h"
 #include "objects/Frame.h"
 #include "objects/Line.h"
@@ -337,6 +340,25 @@ TEST_F(ClusterEvaluation, SessionEvaluationKeepsOneCompensatedGroupPerTemperatur
     ui.AnswerMessageBox(IDOK, "Unrecognized FeatureType");
     bar.EvaluateSession(70.0, 0.0000131);
     EXPECT_EQ(FindGroup("HOLE7-TC(70.0F)"), nullptr);
+}
+
+// Every stored measurement is told to the open bar, whichever instrument made it: the points panel
+// takes the measured point of its group.
+TEST_F(ClusterEvaluation, ThePointsPanelTakesAPointMeasuredByAnyInstrument)
+{
+    const int group = AddGroup("G", "POINT", "", Vector());
+    auto* other = new XYZDevice;
+    other->SetName("Other");
+    document.GetDatabase().GetAt(0)->GetInstruments().Add(other);
+    document.SetClusterBar(&bar);
+    bar.GetPointsPanel().m_shown = 1;
+    bar.GetPointsPanel().m_currentGroup = group;
+    Measurement* record = other->MakeMeasurementToPoint(Vector(1, 2, 3));
+    record->SetNames(document.GetDatabase().GetAt(0)->GetName(), "G", "G-P1");
+    other->AddMeasurement(record, true);
+    document.SetClusterBar(nullptr);
+    EXPECT_EQ(PointOf(group).m_IsMeasured, 1);
+    ExpectNear(Actual(PointOf(group)), Vector(1, 2, 3));
 }
 
 } // namespace

@@ -208,6 +208,10 @@ TEST_F(InstrumentFollowers, ObjectsFollowTheLivePointAndGoBackOnRestore)
     // Delta and its magnitude in the read-out.
     EXPECT_EQ(mover->GetMotionList().GetItemText(3, 1), "3.0000");
     EXPECT_EQ(mover->GetMotionList().GetItemText(4, 1), "5.0000");
+    // The numbers are printed as they are, with the job's decimals.
+    Reading(tracker, {1.0 - 1e-5, 1, 1});
+    EXPECT_EQ(mover->GetMotionList().GetItemText(3, 1), "-0.0000");
+    Reading(tracker, {4, 5, 1});
 
     // A second mover on the same instrument is refused; the open one stays.
     job.host.AnswerMessageBox(IDOK, "This instrument is already moving objects!");

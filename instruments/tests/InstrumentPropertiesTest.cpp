@@ -17,6 +17,8 @@
 #include "instruments/dialogs/DInstrumentProp.h"
 #include "instruments/dialogs/DTempCompensation.h"
 #include "instruments/tests/InstrumentTestJob.h"
+#include "document/database/CollectionBlobs.h"
+#include "objects/Frame.h"
 #include "objects/Target.h"
 #include "olmarek/LogEntry.h"
 #include "olmarek/LogWrapper.h"
@@ -160,6 +162,30 @@ TEST_F(InstrumentProperties, ASetManuallyScaleAppliesAtOnceAndIsLogged)
     EXPECT_EQ(entry.GetSignificance(), LogEntry::eDataChange);
     ASSERT_EQ(entry.GetLines().GetSize(), 1);
     EXPECT_EQ(entry.GetLines()[0], "Manual Scale Factor entered: 1.000500000000");
+}
+
+TEST_F(InstrumentProperties, AScaleSetOverAZeroScaleLeavesTheAssociatedObjectsInPlace)
+{
+    // A job may hold an instrument scale of 0: the new scale cannot be a multiple of it.
+    tracker->SetScaleFactor(0.0);
+    auto* frame = new Frame;
+    frame->SetName("F");
+    Transform at;
+    at.SetTranslation(10, 0, 0);
+    frame->SetTransform(at);
+    job.ActiveCollection().GetBlobs().Add(frame);
+    frame->SetInstrumentAssociation(tracker->GetRef());
+    job.host.AnswerModal<DInstrumentProp>([&](DInstrumentProp& dialog) {
+        job.host.AnswerModal<DTempCompensation>([](DTempCompensation& manual) {
+            UserActions::Type(manual, IDC_TC_MANUAL_SCALE, "1.0");
+            UserActions::Click(manual, IDOK);
+        });
+        UserActions::Click(dialog, DInstrumentProp::kSetManually);
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    tracker->ShowProperties();
+    EXPECT_EQ(tracker->GetScaleFactor(), 1.0);
+    EXPECT_LT(frame->GetTransform().GetTranslation().Distance(Vector(10, 0, 0)), 1e-12);
 }
 
 TEST_F(InstrumentProperties, OutOfRangeValuesKeepTheDialogOpen)

@@ -166,6 +166,15 @@ TEST_F(PointGroupReport, ALimitedTableReportsTheFirstPointsByIndexAndSaysSorting
     UINT rows = 0, columns = 0;
     unsorted.GetDimensions(rows, columns);
     EXPECT_EQ(rows, 3u);
+
+    // A single reported point has no order to lose: no yellow row.
+    GReportTable single;
+    single.maxRows = 1;
+    group->GetReportOptions().m_bSortByName = 1;
+    group->GetReportTable(single);
+    EXPECT_TRUE(single.truncated);
+    single.GetDimensions(rows, columns);
+    EXPECT_EQ(rows, 2u) << "headings and P10 only";
 }
 
 TEST_F(PointGroupReport, CoordinatesAreInTheWorkingFrameAndItsCoordinateSystem)

@@ -222,6 +222,26 @@ TEST_F(BuildTargetCommands, TheInteractiveBuildAsksTheOutputNameAndBuildsTowards
     EXPECT_EQ(tracker->GetBuildDialog(), nullptr);
 }
 
+// An instrument taken out of the job while its build prompt runs ends the prompt as cancelled.
+TEST_F(BuildTargetCommands, ThePromptOfAnInstrumentThatGoesEndsAsCancelled)
+{
+    TargetRef nominal;
+    ASSERT_TRUE(document.FindTarget("", "Nominal", "N1", nullptr, &nominal));
+    MPPointName output;
+    output.m_group = "Built";
+    output.m_target = "B1";
+    const InstrumentRef reference = tracker->GetRef();
+    bool ended = false;
+    ui.AnswerModal<DMPBuildPoint>([&](DMPBuildPoint& prompt) {
+        ASSERT_EQ(tracker->GetBuildDialog(), &prompt);
+        document.GetDatabase().RemoveInstrument(reference);
+        tracker = nullptr;
+        ended = prompt.HasEnded();
+    });
+    EXPECT_EQ(document.BuildPointWithInstrument(reference, nominal, output, nullptr, nullptr, false), 3);
+    EXPECT_TRUE(ended);
+}
+
 TEST_F(BuildTargetCommands, ReadoutsShowTheMotionAlongTheWorkingAxesAndTheRecordedDeviationDecides)
 {
     // Recorded 0.2 off the nominal along world X, which is working -Y.

@@ -85,14 +85,17 @@ bool CPdfDocument::AttachDC(CPrintDC& dc)
     return dc.Attach(context, m_width, m_height, kDotsPerInch);
 }
 
-void CPdfDocument::ShowPage(CPrintDC& dc)
+bool CPdfDocument::ShowPage(CPrintDC& dc)
 {
     if (!dc.IsAttached())
-        return;
+        return false;
     cairo_t* context = dc.Detach();
     cairo_show_page(context);
+    const bool shown = cairo_status(context) == CAIRO_STATUS_SUCCESS &&
+                       (!m_surface || cairo_surface_status(m_surface) == CAIRO_STATUS_SUCCESS);
     dc.Attach(context, m_width, m_height, kDotsPerInch);
     ++m_pages;
+    return shown;
 }
 
 void CPdfDocument::ReleaseDC(CPrintDC& dc)

@@ -45,7 +45,8 @@ public:
     // A device context for the whole document, drawn page after page: ShowPage ends each page
     // and ReleaseDC detaches it before the document ends. False when no document is open.
     bool AttachDC(CPrintDC& dc);
-    void ShowPage(CPrintDC& dc);
+    // False when the page could not be ended (not attached, or its output failed).
+    bool ShowPage(CPrintDC& dc);
     void ReleaseDC(CPrintDC& dc);
     // Finishes the file; false, with the reason in error, when it could not be written.
     bool EndDoc(CString* error = nullptr);

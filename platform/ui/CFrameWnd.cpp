@@ -13,6 +13,8 @@
 
 IMPLEMENT_DYNAMIC(CFrameWnd, CWnd)
 
+const CRect CFrameWnd::rectDefault(CW_USEDEFAULT, CW_USEDEFAULT, 0, 0);
+
 CFrameWnd::CFrameWnd()
 {
     MapNotifyRange(TTN_NEEDTEXT, 0, 0xFFFF, &CFrameWnd::OnToolTipText);

@@ -33,6 +33,9 @@ public:
     CFrameWnd();
     ~CFrameWnd() override;
 
+    // The rectangle that leaves a new window's place and size to the system.
+    static const CRect rectDefault;
+
     // Loads menu and accelerator table of the resource id (either may be missing), makes the window
     // titled with the application's name and, with a view class in the context, its view.
     virtual BOOL LoadFrame(UINT resourceId, DWORD style = WS_OVERLAPPEDWINDOW, CWnd* parent = nullptr,

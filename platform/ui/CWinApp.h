@@ -80,6 +80,9 @@ public:
     // Runs the command line's shell command: a new document or the named file opened. Printing,
     // DDE and shell registration do not exist here: they are refused with a message. False on failure.
     BOOL ProcessShellCommand(CCommandLineInfo& info);
+    // A shell request in the framework's form: [open("path")] opens the file as the document; the
+    // print requests do not exist here and are refused with a message. False when nothing opened.
+    virtual BOOL OnDDECommand(LPTSTR command);
     // Deletes the documents, as closing the main window does.
     void CloseAllDocuments(BOOL endSession);
     // Reads the recent-file list of that many entries from the settings (after SetRegistryKey).

@@ -12,6 +12,7 @@
 #include "platform/ui/WinMessages.h"
 
 #include <algorithm>
+#include <string>
 
 void CWinApp::SetRegistryKey(LPCTSTR key)
 {
@@ -86,6 +87,21 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& info)
                       "system.");
         return FALSE;
     }
+}
+
+BOOL CWinApp::OnDDECommand(LPTSTR command)
+{
+    const std::string request = command ? command : "";
+    const std::string open = "[open(\"";
+    const std::string end = "\")]";
+    if (request.rfind(open, 0) == 0 && request.size() >= open.size() + end.size() &&
+        request.compare(request.size() - end.size(), end.size(), end) == 0) {
+        const std::string path = request.substr(open.size(), request.size() - open.size() - end.size());
+        return OpenDocumentFile(path.c_str()) ? TRUE : FALSE;
+    }
+    if (request.rfind("[print(\"", 0) == 0 || request.rfind("[printto(\"", 0) == 0)
+        AfxMessageBox("Printing from the desktop is not supported on this system.");
+    return FALSE;
 }
 
 void CWinApp::CloseAllDocuments(BOOL)

@@ -131,6 +131,9 @@ LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPA
 
 LRESULT DefWindowProc(HWND, UINT, WPARAM, LPARAM) { return 0; }
 
+const CWnd CWnd::wndTop;
+const CWnd CWnd::wndBottom;
+
 CWnd::CWnd() = default;
 
 CWnd::~CWnd()
@@ -186,7 +189,12 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
         return FALSE;
     CREATESTRUCT cs;
     cs.hwndParent = parent ? parent->m_hWnd : nullptr;
-    cs.x = rect.left, cs.y = rect.top, cs.cx = rect.right - rect.left, cs.cy = rect.bottom - rect.top;
+    // A position left to the system (CFrameWnd::rectDefault) starts the window at 0, 0 without a size,
+    // as the system starts a child window; its parent's layout or the host places it.
+    if (rect.left == CW_USEDEFAULT)
+        cs.x = cs.y = cs.cx = cs.cy = 0;
+    else
+        cs.x = rect.left, cs.y = rect.top, cs.cx = rect.right - rect.left, cs.cy = rect.bottom - rect.top;
     cs.style = LONG(style);
     cs.lpszName = windowName;
     cs.lpszClass = className;
@@ -553,7 +561,7 @@ void CWnd::MoveWindow(LPCRECT rect, BOOL repaint)
     MoveWindow(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top, repaint);
 }
 
-BOOL CWnd::SetWindowPos(const CWnd*, int x, int y, int cx, int cy, UINT flags)
+BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags)
 {
     if (!m_hWnd)
         return FALSE;
@@ -577,6 +585,13 @@ BOOL CWnd::SetWindowPos(const CWnd*, int x, int y, int cx, int cy, UINT flags)
     SendMessage(WM_WINDOWPOSCHANGING, 0, LPARAM(&pos));
     if (!IsWindow(pos.hwnd))
         return FALSE;
+    // The children list runs from the top of the z-order to its bottom.
+    if (!(pos.flags & SWP_NOZORDER) && (insertAfter == &wndTop || insertAfter == &wndBottom) && m_pParent &&
+        (m_dwStyle & WS_CHILD)) {
+        std::vector<CWnd*>& siblings = m_pParent->m_children;
+        std::erase(siblings, this);
+        siblings.insert(insertAfter == &wndTop ? siblings.begin() : siblings.end(), this);
+    }
     ApplyWindowPos(pos);
     if (!wasVisible && (m_dwStyle & WS_VISIBLE) && !(m_dwStyle & WS_CHILD) && !(flags & SWP_NOACTIVATE))
         Activate(this);

@@ -120,8 +120,12 @@ public:
     void MoveWindow(LPCRECT rect, BOOL repaint = TRUE);
     // Every change of position, size or visibility goes through here: WM_WINDOWPOSCHANGING first
     // (its handler may change the request), then the change, then WM_WINDOWPOSCHANGED, whose
-    // default handling sends WM_MOVE and WM_SIZE.
+    // default handling sends WM_MOVE and WM_SIZE. Without SWP_NOZORDER a child given &wndTop or
+    // &wndBottom goes to the top or the bottom of its siblings' z-order; any other insertAfter
+    // leaves the order as it is.
     BOOL SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags);
+    static const CWnd wndTop;
+    static const CWnd wndBottom;
     void ClientToScreen(LPPOINT point) const;
     void ClientToScreen(LPRECT rect) const;
     void ScreenToClient(LPPOINT point) const;

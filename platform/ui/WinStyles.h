@@ -117,6 +117,9 @@ constexpr int SW_SHOWMINNOACTIVE = 7;
 constexpr int SW_SHOWNA = 8;
 constexpr int SW_RESTORE = 9;
 
+// A window position or size for the system to choose (CWnd::CreateEx).
+constexpr int CW_USEDEFAULT = int(0x80000000);
+
 // SetWindowPos flags.
 constexpr UINT SWP_NOSIZE = 0x0001;
 constexpr UINT SWP_NOMOVE = 0x0002;

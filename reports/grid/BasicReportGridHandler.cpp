@@ -15,10 +15,10 @@
 
 IMPLEMENT_DYNAMIC(BasicReportGridHandler, GridHandler)
 
-void BasicReportGridHandler::SetupHeaderFooter(CGridProperties* properties)
+void BasicReportGridHandler::SetupHeaderFooter(CGXProperties* properties)
 {
     properties->GetHeader().Empty();
-    CGridProperties::PrintBlock& footer = properties->GetFooter();
+    CGXProperties::PrintBlock& footer = properties->GetFooter();
     footer.Empty();
     for (int c = 1; c <= 3; ++c)
         footer.SetText(1, c, " ");

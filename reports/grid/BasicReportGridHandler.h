@@ -11,7 +11,7 @@ class BasicReportGridHandler : public GridHandler
 {
     DECLARE_DYNAMIC(BasicReportGridHandler)
 public:
-    void SetupHeaderFooter(CGridProperties* properties) override;
+    void SetupHeaderFooter(CGXProperties* properties) override;
     // Each row of refitRows: its fitted height plus 28 pixels.
     void FinishGrid(CGridControl* grid) override;
     // The three-row header section at the first row, which the caller appended with the two rows

@@ -195,6 +195,8 @@ TEST_F(ControlChartItems, MoveToAnotherCollection)
 {
     Wiggle& chart = MakeChart();
     ui.AnswerModal<DSelectCollectionFromFolder>([](DSelectCollectionFromFolder& dialog) {
+        CTreeCtrl& tree = dialog.GetTree();
+        tree.ClickByOperator(tree.GetRootItem()); // "A", the chart's own
         UserActions::Click(dialog, IDOK);
     });
     ui.AnswerMessageBox(IDOK, "Unable to relocate chart.");

@@ -230,7 +230,8 @@ void PickSurfaceLocation(CTView& view, CTDoc& document, SelectionWrapper& select
     }
     // The view each location was seen in: quick align to CAD and the alignment from surface picks
     // take the viewing direction from it.
-    if (kind == PickKind::SurfaceLocation)
+    if (kind == PickKind::SurfaceLocation && (selection.mode == SelectionMode::GuideStartSixPointAlign ||
+                                              selection.mode == SelectionMode::QuickAlignFromSurfacePicks))
         selection.pickViews->AddCurrentView();
     if (selection.mode == SelectionMode::GuideStartSixPointAlign) {
         document.GetGuide().BeginQuickAlignPicking();

@@ -3,6 +3,8 @@
 // surface, shown or not.
 #include "SampleModels.h"
 #include "gdt/editors/GDTEditorMgr.h"
+#include "document/display/PresetViewArray.h"
+#include "document/selection/SelectionWrapper.h"
 #include "objects/Line.h"
 #include "objects/Target.h"
 #include "objects/TrimmedSurf.h"
@@ -102,6 +104,22 @@ TEST_F(DoubleClickPick, ANominalFaceIsTheFaceUnderTheCursorAndItIsShownHighlight
     const auto& shown = job.document.m_pGDTEditorMgr->GetHighlightFaces();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].face, selection.facePicks[0].face);
+}
+
+// The alignment from surface picks takes each pair's viewing direction from the view the location
+// was picked in: the pick keeps it, as quick align to CAD does.
+TEST_F(DoubleClickPick, ASurfaceLocationOfTheSurfaceAlignmentKeepsTheViewItWasPickedIn)
+{
+    AddSheet();
+    LookFromAbove();
+    job.view.BeginSelection(SelectionMode::QuickAlignFromSurfacePicks, nullptr, FALSE);
+    SelectionWrapper& selection = job.Selection();
+    selection.step = 3; // " 1st Corresponding Location on Surfaces "
+    Click(job.Screen(Vector(15, 5, 0)));
+    ASSERT_EQ(selection.pickLocations.GetSize(), 1);
+    ASSERT_EQ(selection.pickViews->GetSize(), 1);
+    EXPECT_EQ(selection.pickViews->GetAt(0)->m_rotation, Vector(0, 0, 0)) << "seen from above";
+    job.document.EndSelectionMode();
 }
 
 // No mode of the table asks for a temporary surface point; the fixture gives one step that kind.

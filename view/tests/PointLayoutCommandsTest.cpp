@@ -110,6 +110,15 @@ TEST_F(PointLayoutCommands, RandomPointsAndDataAreRecordedOnlyWhenTheyMadePoints
     }
 }
 
+TEST_F(PointLayoutCommands, AJobWithoutCollectionsOffersNoRandomPoints)
+{
+    // A job file may hold no collection at all: there is no active one to put the points into.
+    job.document.GetDatabase().DeleteAll();
+    for (UINT command : {ID_POINTS_LAYOUT_RANDOM, ID_CLOUDS_RANDOM_DATA})
+        EXPECT_TRUE(Run(command)) << command;
+    host.VerifyAllAnswersUsed();
+}
+
 // A taken name counts up: a second "Random" group is proposed as "Random1", not "Random*"; a
 // circle laid out into a group that holds its first point name already keeps the group's names
 // distinct.

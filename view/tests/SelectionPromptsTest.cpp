@@ -55,7 +55,7 @@ TEST_F(SelectionPromptsTest, ListsHoldTheStepsInOrderWithTheirBlanks)
     for (SelectionMode mode : {SelectionMode::ExportSelectedObjectsCAD, SelectionMode::FileExportVDAFileSelectedObjects,
                                SelectionMode::FileExportIGESFileSelectedObjects}) {
         ASSERT_EQ(SelectionPrompts[ModeNumber(mode)].GetSize(), 1u) << ModeNumber(mode);
-        EXPECT_EQ(SelectionPrompts[ModeNumber(mode)][0].m_text, " Select Objects (ENTER when done)")
+        EXPECT_EQ(SelectionPrompts[ModeNumber(mode)][0].m_text, " Select Objects (ENTER when done) ")
             << ModeNumber(mode);
     }
     EXPECT_EQ(SelectionPrompts[ModeNumber(SelectionMode::DragInstrument)][1].m_kind, PickKind::MoveInstrument);

@@ -8,18 +8,18 @@
 #include "gdt/AnnotationRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/AskUser.h"
-#include "platform/doc/CView.h"
+#include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CMenu.h"
 #include "res/resource.h"
 
 namespace
 {
-// The command goes to the current job's first view.
+// The command goes to the current 3-D view, the main frame's active view.
 void RunViewCommand(UINT id)
 {
-    CTDoc* doc = GetCurrentDoc();
-    if (POSITION position = doc ? doc->GetFirstViewPosition() : nullptr)
-        doc->GetNextView(position)->SendMessage(WM_COMMAND, id, 0);
+    auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
+    if (CWnd* view = frame ? frame->GetActiveView() : nullptr)
+        view->SendMessage(WM_COMMAND, id, 0);
 }
 } // namespace
 

@@ -102,6 +102,9 @@ void BranchObject::MoveToCollection()
 
 void BranchObject::Delete()
 {
-    if (CTDoc* doc = GetCurrentDoc(); doc && m_itemClass)
-        doc->DeleteObjectsByType(m_collection->GetRef(), m_itemClass);
+    CTDoc* doc = GetCurrentDoc();
+    if (!doc || !m_itemClass)
+        return;
+    doc->DeleteObjectsByType(m_collection->GetRef(), m_itemClass);
+    doc->UpdateTreeAndView();
 }

@@ -12,6 +12,7 @@
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"
 #include "instruments/TrapMeasurementsWrapper.h"
+#include "objects/Container.h"
 #include "reports/GReportTable.h"
 
 #include "platform/ui/MessageBoxTypes.h"
@@ -88,6 +89,17 @@ TEST_F(ItemTest, RefusingOperationsSayWhyAndChangeNothing)
         (item.*c.operation)();
     }
     EXPECT_TRUE(item.calls.empty());
+}
+
+TEST_F(ItemTest, AQuickReportInAJobWithoutCollectionsIsRefused)
+{
+    // A job file may hold no collection at all, and then there is no active one to report into.
+    doc.GetDatabase().DeleteAll();
+    Container group;
+    group.SetName("G");
+    group.AddTarget(Vector(1, 2, 3), "P1", 0);
+    ui.AnswerMessageBox(IDOK, "This item does not currently support Quick Reporting.");
+    group.QuickReport();
 }
 
 TEST_F(ItemTest, ADoubleClickOpensThePropertiesUnlessASelectionRuns)

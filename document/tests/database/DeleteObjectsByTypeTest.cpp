@@ -6,10 +6,12 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
+#include "document/ViewHint.h"
 #include "objects/Container.h"
 #include "objects/Frame.h"
 #include "objects/Line.h"
 #include "olmarek/LogWrapper.h"
+#include "platform/doc/CView.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/CWinApp.h"
@@ -21,6 +23,13 @@
 
 namespace
 {
+
+class RecordingView : public CView
+{
+public:
+    void OnUpdate(CView*, LPARAM hint, CObject*) override { hints.push_back(hint); }
+    std::vector<LPARAM> hints;
+};
 
 class DeleteObjectsByType : public ::testing::Test
 {
@@ -34,9 +43,11 @@ protected:
         collection = document.GetDatabase().GetAt(0);
         collection->SetName("A");
         document.SetHideEmptyCategories(false);
+        document.AddView(&view);
     }
     void TearDown() override
     {
+        document.RemoveView(&view);
         application.m_pMainWnd = nullptr;
     }
     template <class T> T& Add(const char* name)
@@ -76,6 +87,7 @@ protected:
     CWinApp application{"Veltrane"};
     CTDoc document;
     CMainFrame frame;
+    RecordingView view;
     CVXTree* tree = nullptr;
     Collection* collection = nullptr;
 };
@@ -92,8 +104,11 @@ TEST_F(DeleteObjectsByType, FramesGoButTheWorkingFrameStays)
 
     host.AnswerMenu(ID_DELETE).AnswerMessageBox(IDYES, "Are you sure you want to DELETE 4 objects\nof this type?")
         .AnswerMessageBox(IDOK, "Working frame not deleted.");
+    view.hints.clear();
     DeleteAllOf("Frames");
     EXPECT_EQ(host.PendingAnswers(), 0);
+    ASSERT_FALSE(view.hints.empty()) << "the view draws the job without the frames";
+    EXPECT_EQ(view.hints.back(), ViewHint::Redraw);
     ASSERT_EQ(Names().size(), 2u);
     EXPECT_EQ(Names()[1], CString("L1"));
     EXPECT_TRUE(collection->GetBlobs().BKWObArray<Blob>::GetAt(0)->IsKindOf(RUNTIME_CLASS(Frame)));
@@ -123,11 +138,14 @@ TEST_F(DeleteObjectsByType, PointGroupsAllGoWhenConfirmed)
     DeleteAllOf("Point Groups");
     EXPECT_EQ(Names().size(), 4u);
 
+    view.hints.clear();
     host.AnswerMenu(ID_DELETE).AnswerMessageBox(IDYES, "2 objects");
     DeleteAllOf("Point Groups");
     EXPECT_EQ(host.PendingAnswers(), 0);
     ASSERT_EQ(Names().size(), 2u);
     EXPECT_EQ(Names()[1], CString("L1"));
+    ASSERT_FALSE(view.hints.empty()) << "the view draws the job without the groups";
+    EXPECT_EQ(view.hints.back(), ViewHint::Redraw);
 }
 
 TEST_F(DeleteObjectsByType, NothingOfTheKindIsSaidAndNotLogged)

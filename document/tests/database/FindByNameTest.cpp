@@ -403,6 +403,10 @@ TEST_F(FindByName, PointWeatherComesFromTheFirstActiveMeasurementWithAReading)
     WeatherMan weather;
     Target& point = *database().GetTarget(Point(1, 0, 0));
     EXPECT_FALSE(doc.GetTargetWeather(Point(1, 0, 0), weather)); // no measurements
+    // A point that is gone, and a reference to a record that is gone, give no weather.
+    EXPECT_FALSE(doc.GetTargetWeather(Point(7, 0, 0), weather));
+    point.GetMeasurementList().Add(new MeasurementRef(owner, MeasurementIndex(9)));
+    EXPECT_FALSE(doc.GetTargetWeather(Point(1, 0, 0), weather));
     for (int i = 0; i < 2; ++i)
         point.GetMeasurementList().Add(new MeasurementRef(owner, MeasurementIndex(i)));
     EXPECT_FALSE(doc.GetTargetWeather(Point(1, 0, 0), weather));

@@ -80,7 +80,7 @@ protected:
                 return;
             }
             CTreeCtrl& tree = dialog.GetTree();
-            EXPECT_EQ(tree.GetItemText(tree.GetSelectedItem()), CString("A")); // the active collection
+            EXPECT_EQ(tree.GetSelectedItem(), nullptr); // nothing is chosen before the operator chooses
             tree.ClickByOperator(FindCollectionNode(tree, name, tree.GetRootItem()));
             platform::UserActions::Click(dialog, IDOK);
         });

@@ -129,7 +129,8 @@ TEST_F(EmbeddedFileWatch, EverySaveOfTheOpenedCopyIsImportedLoggedAndToldUntilTh
     ASSERT_TRUE(WaitForContent("third, longer"));
     EXPECT_EQ(UpdateEntries(), 2);
     EXPECT_EQ(File().GetName(), "notes.txt");
-    // The opener has long ended; the copy is still there for the program that edits it.
+    // The opener ended at once, before these saves: had its end been taken for the editor's (the
+    // copy deleted, the watch ended), both saves would be lost. The copy is still there.
     EXPECT_TRUE(fs::exists(copy));
     ui.VerifyAllAnswersUsed();
 }

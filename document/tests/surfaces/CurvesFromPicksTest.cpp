@@ -324,4 +324,23 @@ TEST_F(CurvesFromPicks, AJoinIntoANamedCollectionTakesANameUniqueInTheActiveOne)
     EXPECT_FALSE(b.IsVisible());
 }
 
+TEST_F(CurvesFromPicks, ACurveThatCannotBeTakenByItsLengthIsNotMadeAndTheMergeFails)
+{
+    // Every control point in one place: the joined curve has no length to be parametrised by.
+    std::unique_ptr<IwBSplineCurve> still;
+    const IwVector3d at(1, 2, 3);
+    ASSERT_EQ(IwBSplineCurve::CreateCanonical(3, 3, {at, at, at, at}, {4, 4}, {0.0, 1.0}, {}, 0.0, 1.0, still),
+              IW_SUCCESS);
+    auto* point = new BSCurve;
+    point->SetName("Still");
+    point->SetCurve(still.release());
+    doc.GetDatabase().GetActiveCollection()->GetBlobs().Add(point);
+    const std::size_t curves = All<BSCurve>().size();
+    BKWObArray<BlobRef> picked;
+    picked.Add(point->GetRef());
+    EXPECT_FALSE(doc.MergeBSplines(picked, "", "", false));
+    EXPECT_EQ(All<BSCurve>().size(), curves);
+    EXPECT_TRUE(point->IsVisible());
+}
+
 } // namespace CurvesFromPicksTest

@@ -48,8 +48,10 @@ void CMMInverseKinematics::ComputeResiduals(double* residuals)
         trial[i] = m_parameters[std::size_t(i)];
     Transform forward;
     if (!m_arm.ForwardKinematics(trial, forward)) {
+        // No pose for these joints: the errors are unbounded, so that no such point is accepted.
         for (int k = 0; k < 6; ++k)
             residuals[k] = 0.0;
+        m_lastPositionError = m_lastRotationError = HUGE_VAL;
         return;
     }
     Transform error = (m_arm.GetPlacement() * forward).GetInverse() * m_target;

@@ -52,8 +52,11 @@ bool CMMJointOffsetSolver::Solve(bool includeLinkParameters, CStringArray& lines
     }
     if (!SystemSolver::Solve())
         return false;
-    // The offsets, the links and the error lists at the point the solver kept.
+    // The offsets, the links and the error lists at the point the solver kept; a pose the arm
+    // cannot compute there leaves no solution.
     ComputeResiduals(m_residuals.data());
+    if (m_forwardFailed)
+        return false;
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     CString line;
     line.Format("%d arm poses used.  Solution time: %f sec.", int(m_data.m_items.GetSize()), seconds);
@@ -78,6 +81,7 @@ void CMMJointOffsetSolver::ComputeResiduals(double* residuals)
     }
     m_positionErrors.RemoveAll();
     m_orientationErrors.RemoveAll();
+    m_forwardFailed = false;
     std::size_t r = 0;
     for (unsigned long p = 0; p < m_data.m_items.GetSize(); ++p) {
         const JointOffsetCalItem& pose = m_data.m_items[p];
@@ -90,6 +94,7 @@ void CMMJointOffsetSolver::ComputeResiduals(double* residuals)
         if (!m_arm.ForwardKinematics(joints, forward)) {
             for (int k = 0; k < (oriented ? 6 : 3); ++k)
                 residuals[r++] = 0.0;
+            m_forwardFailed = true;
             continue;
         }
         if (oriented) {

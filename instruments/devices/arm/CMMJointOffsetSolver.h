@@ -42,4 +42,6 @@ private:
     DoubleArray m_orientationErrors;
     int m_jointCount = 0;
     bool m_includeLinkParameters = true;
+    // The last evaluation met a pose without forward kinematics.
+    bool m_forwardFailed = false;
 };

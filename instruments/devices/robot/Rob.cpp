@@ -36,6 +36,14 @@ KEnt* Rob::GetEntity(int i) const
     return m_entities.GetAt(static_cast<unsigned long>(i));
 }
 
+const Transform& Rob::GetToolTransform() const
+{
+    const KEnt* tool = GetTool();
+    if (!tool)
+        throw CInvalidArgException("robot without a tool");
+    return tool->GetChainTransform();
+}
+
 KEntLink* Rob::GetLink(int i) const
 {
     auto* link = DYNAMIC_DOWNCAST(KEntLink, GetEntity(m_firstLink + i));
@@ -209,9 +217,6 @@ bool Rob::WriteSpreadsheet(const CString& path) const
     auto poseLine = [](const KEnt& entity) {
         Vector t, r;
         entity.GetTransform().GetTranslationRotation(t, r);
-        // Angles that come out as -0 are written as 0.
-        t = t + Vector(0.0, 0.0, 0.0);
-        r = r + Vector(0.0, 0.0, 0.0);
         CString line;
         line.Format("%s\t%f\t%f\t%f\t\t%f\t%f\t%f\n", entity.GetName().GetString(), t.x, t.y, t.z, r.x, r.y, r.z);
         return line;

@@ -43,7 +43,8 @@ public:
     void GetJoints(JointSet& joints) const;
     // The chain transform of every entity, then the deflection.
     void ForwardKinematics();
-    const Transform& GetToolTransform() const { return GetTool()->GetChainTransform(); }
+    // CInvalidArgException for an empty chain, which has no tool.
+    const Transform& GetToolTransform() const;
     const Transform& GetBaseTransform() const { return GetBase()->GetTransform(); }
     void SetBaseTransform(const Transform& placement) { GetBase()->SetTransform(placement); }
 
