@@ -362,16 +362,16 @@ void FeatureCheckBase::UpdateAnnotation(AnnotationTextRecord& record)
     record.PrimaryDatumText = m_datums.GetPrimary().GetText();
     record.SecondaryDatumText = m_datums.GetSecondary().GetText();
     record.TertiaryDatumText = m_datums.GetTertiary().GetText();
+    record.StatusText = GetStatusText();
+}
+
+CString FeatureCheckBase::GetStatusText() const
+{
     switch (m_status) {
-    case passed:
-        record.StatusText = BKWLang.Get("CHECK PASSED");
-        break;
+    case passed: return BKWLang.Get("CHECK PASSED");
     case failed:
-    case failedOther:
-        record.StatusText = BKWLang.Get("CHECK FAILED");
-        break;
-    default:
-        record.StatusText = BKWLang.Get("INCOMPLETE");
+    case failedOther: return BKWLang.Get("CHECK FAILED");
+    default: return BKWLang.Get("INCOMPLETE");
     }
 }
 

@@ -68,7 +68,7 @@ protected:
     PlateInspection()
     {
         UseAnyFreeServerPorts();
-        for (const char* file : {"inspection.dov", "inspection.mp", "inspection checks.htm"})
+        for (const char* file : {"inspection.dov", "inspection.mp", "checks page template.htm"})
             fs::copy_file(ProgramFolder() / "inspection" / file, fs::path(job.path()) / file);
         std::string part = "plane A 0 0 0 0 0 1 form " + std::to_string(kFlatnessOfA) + "\nplane B 0 0 0 -1 0 0 form 0.005\n"
                            "plane C 0 0 0 0 -1 0 form 0.005\ncapture 3\n";
