@@ -21,6 +21,7 @@
 #include "relationships/RelationshipWrapper.h"
 #include "reports/DRelReport.h"
 #include "res/resource.h"
+#include "testsupport/platform/HtmlReader.h"
 #include "testsupport/platform/RepaintRecordingHost.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "view/CTView.h"
@@ -269,9 +270,9 @@ TEST_F(RelationshipReportWindow, TheHtmlButtonWritesTheReportInTheWindowsMarkMod
         const char* distCell;
     };
     const Case cases[] = {
-        {false, 0, "<td bgcolor=\"FF0000\"><p align=\"right\"><strong>5.0000</td>"},
-        {false, 1, "<td><p align=\"right\"><strong>[ 5.0000 ]</td>"},
-        {true, 1, "<td><p align=\"right\"><strong>5.0000</td>"},
+        {false, 0, "<td bgcolor=\"FF0000\"><p align=\"right\"><strong>5.0000</strong></p></td>"},
+        {false, 1, "<td><p align=\"right\"><strong>[ 5.0000 ]</strong></p></td>"},
+        {true, 1, "<td><p align=\"right\"><strong>5.0000</strong></p></td>"},
     };
     for (const Case& c : cases) {
         doc.m_bMonochromeHtmlReports = c.monochrome;
@@ -283,10 +284,9 @@ TEST_F(RelationshipReportWindow, TheHtmlButtonWritesTheReportInTheWindowsMarkMod
         host.AnswerFile(CString(path.c_str()));
         ASSERT_TRUE(platform::UserActions::Click(window, IDC_RR_HTML));
         const std::string html = ScratchFolder::Read(path);
-        EXPECT_EQ(html.find("<br><p><big><strong>Relationship Report</strong></big></p><div align=\"left\">\r\n"
-                            "</tr>\r\n"),
-                  0u)
+        EXPECT_EQ(html.find("<br><p><big><strong>Relationship Report</strong></big></p><div align=\"left\"></div>\r\n"), 0u)
             << html;
+        EXPECT_EQ(ReadHtmlFile(path).fault, "") << "every element the report opens is closed";
         EXPECT_NE(html.find(c.distCell), std::string::npos) << html;
         EXPECT_NE(html.find("Gap &lt;1&gt;"), std::string::npos) << "the name escaped";
         EXPECT_EQ(html.find("Gap <1>"), std::string::npos);
@@ -302,7 +302,7 @@ TEST_F(RelationshipReportWindow, TheHtmlButtonWritesTheReportInTheWindowsMarkMod
     host.AnswerFile(CString(path.c_str()));
     ASSERT_TRUE(platform::UserActions::Click(window, IDC_RR_HTML));
     EXPECT_EQ(ScratchFolder::Read(path),
-              "<br><p><big><strong>Relationship Report</strong></big></p><div align=\"left\">\r\n</tr>\r\n");
+              "<br><p><big><strong>Relationship Report</strong></big></p><div align=\"left\"></div>\r\n");
     std::remove(path.c_str());
     host.AnswerFile(std::vector<CString>{});
     ASSERT_TRUE(platform::UserActions::Click(window, IDC_RR_HTML));
