@@ -368,10 +368,13 @@ void FeatureCheckBase::UpdateAnnotation(AnnotationTextRecord& record)
 CString FeatureCheckBase::GetStatusText() const
 {
     switch (m_status) {
-    case passed: return BKWLang.Get("CHECK PASSED");
+    case passed:
+        return BKWLang.Get("CHECK PASSED");
     case failed:
-    case failedOther: return BKWLang.Get("CHECK FAILED");
-    default: return BKWLang.Get("INCOMPLETE");
+    case failedOther:
+        return BKWLang.Get("CHECK FAILED");
+    default:
+        return BKWLang.Get("INCOMPLETE");
     }
 }
 

@@ -11,15 +11,15 @@
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentListWrapper.h"
 #include "objects/Cylinder.h"
+#include "platform/ui/MessageBoxTypes.h"
 #include "reports/outputs/excel/Workbook.h"
 #include "reports/outputs/excel/WorkbookAddress.h"
 #include "testsupport/app/ServerPorts.h"
-#include "platform/ui/MessageBoxTypes.h"
-#include "testsupport/platform/ScratchFolder.h"
-#include "testsupport/platform/UiTestSupport.h"
-#include "testsupport/platform/MainWindowOnDocument.h"
 #include "testsupport/platform/CommandOutput.h"
 #include "testsupport/platform/HtmlReader.h"
+#include "testsupport/platform/MainWindowOnDocument.h"
+#include "testsupport/platform/ScratchFolder.h"
+#include "testsupport/platform/UiTestSupport.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -333,7 +333,8 @@ TEST_F(PlateInspection, TheReportsReadWholeInTheirReaders)
     for (const fs::directory_entry& entry : fs::directory_iterator(job.path())) {
         const std::string name = entry.path().filename().string();
         std::string lower = name;
-        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char c) { return char(std::tolower(c)); });
         const auto [other, added] = lowered.emplace(lower, name);
         EXPECT_TRUE(added) << name << " and " << other->second;
     }

@@ -12,32 +12,32 @@
 #include "gdt/GDTFeatureSurface.h"
 #include "kernel/IwBrep.h"
 #include "objects/TrimmedSurf.h"
+#include "olmarek/CDibSection.h"
+#include "platform/grid/CGXImage.h"
 #include "reports/GReportTable.h"
 #include "reports/ReportItem.h"
 #include "reports/ReportOptions.h"
 #include "reports/VXReport.h"
 #include "reports/grid/GenericReportGridHandler.h"
 #include "reports/outputs/excel/XlsxDocument.h"
-#include "testsupport/platform/ScratchFolder.h"
+#include "testsupport/platform/CommandOutput.h"
 #include "testsupport/platform/MainWindowOnDocument.h"
 #include "testsupport/platform/PrintedWords.h"
 #include "testsupport/platform/RtfReader.h"
+#include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/WordDocumentReader.h"
-#include "testsupport/platform/CommandOutput.h"
-#include "platform/grid/CGXImage.h"
-#include "olmarek/CDibSection.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
-#include <tuple>
-#include <memory>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace
@@ -861,7 +861,8 @@ TEST_F(CheckVerdicts, TheRtfFileHoldsEachVerdictAsAParagraphKeptWithTheCheck)
     std::size_t searched = 0;
     for (std::size_t c = 0; c < checks.verdicts.size(); ++c) {
         SCOPED_TRACE(checks.verdicts[c]);
-        const auto verdict = std::find(paragraphs.begin() + std::ptrdiff_t(searched), paragraphs.end(), checks.verdicts[c]);
+        const auto verdict =
+            std::find(paragraphs.begin() + std::ptrdiff_t(searched), paragraphs.end(), checks.verdicts[c]);
         ASSERT_NE(verdict, paragraphs.end());
         searched = std::size_t(verdict - paragraphs.begin()) + 1;
         // The picture's paragraph and the blank one after it, then the verdict and the table's heading.

@@ -105,7 +105,8 @@ TEST_F(CustomHtmlReport, HostileNamesAreFoundAndEscaped)
         dynamic_cast<Container*>(blobs.GetAt(blobs.FindOrCreateGroup(name, true)))->AddTarget(Vector(), "P1", 0.0);
     const std::string templatePath = folder / "template.htm", output = folder / "page.htm";
     ScratchFolder::Write(templatePath, std::string("<html><body>\n<p><b>typed</b> %REF%</p>\n$$OBJECT(Part1::") +
-                                           hostile + ")</p>\n$$OBJECT(Part1::<i>x)</p>\n"
+                                           hostile +
+                                           ")</p>\n$$OBJECT(Part1::<i>x)</p>\n"
                                            "$$OBJECT(Part1::H4 (bore))\n<p>$$OBJECT(Part1::H5 (a) (b))</p> (end)\n"
                                            "$$OBJECT(Part1::H6 (c)\n"
                                            "$$OBJECT(Part1::<img src=x onerror=alert(1)>)\n"
@@ -131,8 +132,9 @@ TEST_F(CustomHtmlReport, HostileNamesAreFoundAndEscaped)
         EXPECT_NE(read.text.find(std::string("Point Group - Part1::") + found + "\n"), std::string::npos)
             << "a name holding \")\" is found up to the \")\" that ends it: " << found << "\n"
             << read.text;
-    for (const char* missing : {"OBJECT(Part1::<i>x) - NOT FOUND!", "OBJECT(Part1::<img src=x onerror=alert(1) - NOT FOUND!",
-                                "OBJECT(Part1::<script>alert(2) - NOT FOUND!"})
+    for (const char* missing :
+         {"OBJECT(Part1::<i>x) - NOT FOUND!", "OBJECT(Part1::<img src=x onerror=alert(1) - NOT FOUND!",
+          "OBJECT(Part1::<script>alert(2) - NOT FOUND!"})
         EXPECT_NE(read.text.find(missing), std::string::npos)
             << "the names of an item not found, up to the first \")\", as text: " << missing << "\n"
             << read.text;

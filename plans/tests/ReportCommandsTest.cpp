@@ -119,7 +119,8 @@ TEST_F(ReportCommands, TheStandardReportOfALargeJobIsBalancedAndItsPrintRulesMat
     Collection& active = *document.GetDatabase().GetActiveCollection();
     CollectionBlobs& blobs = active.GetBlobs();
     for (int g = 0; g < kGroups; ++g) {
-        auto* group = dynamic_cast<Container*>(blobs.GetAt(blobs.FindOrCreateGroup(("G" + std::to_string(g)).c_str(), true)));
+        auto* group =
+            dynamic_cast<Container*>(blobs.GetAt(blobs.FindOrCreateGroup(("G" + std::to_string(g)).c_str(), true)));
         group->AddTarget(Vector(g, 1, 2), "P1", 0.0);
         group->AddTarget(Vector(g, 3, 4), "P2", 0.0);
     }
@@ -132,7 +133,8 @@ TEST_F(ReportCommands, TheStandardReportOfALargeJobIsBalancedAndItsPrintRulesMat
     blobs.Add(line);
     GroupToGroupRel* relationship = nullptr;
     ASSERT_TRUE(document.MakeGroupToGroupRelationship("", "Skin", dynamic_cast<Container*>(blobs.GetAt(1))->GetRef(),
-                                                      dynamic_cast<Container*>(blobs.GetAt(2))->GetRef(), &relationship));
+                                                      dynamic_cast<Container*>(blobs.GetAt(2))->GetRef(),
+                                                      &relationship));
     MPWrapper& plan = NewCurrentPlan();
     MPStep& step = AddCommandStep(plan, 4062);
     SetText(step, 0, (folder / "large.htm").c_str());
@@ -148,7 +150,8 @@ TEST_F(ReportCommands, TheStandardReportOfALargeJobIsBalancedAndItsPrintRulesMat
            "relationships";
     EXPECT_GE(read.tags.at("thead"), kGroups + 3) << "the groups', vector group's, lines' and relationship's";
     EXPECT_NE(read.text.find("Group: G1999\n"), std::string::npos);
-    EXPECT_NE(read.text.find("Group Relationship - Skin"), std::string::npos) << read.text.substr(read.text.size() - 2000);
+    EXPECT_NE(read.text.find("Group Relationship - Skin"), std::string::npos)
+        << read.text.substr(read.text.size() - 2000);
 
     // The rule that keeps a heading with its table matches both forms the report writes.
     const std::string html = ScratchFolder::Read(folder / "large.htm");
@@ -159,9 +162,11 @@ TEST_F(ReportCommands, TheStandardReportOfALargeJobIsBalancedAndItsPrintRulesMat
     EXPECT_NE(html.find("G1999</strong></big></p><div align=\"left\"><table"), std::string::npos);
     EXPECT_NE(html.find("Lines</a></strong></big></big></p>\r\n<table"), std::string::npos);
     // A heading cell neither wraps inside a word nor lets its column be narrower than the word.
-    EXPECT_NE(sheet.find("td p[align=\"right\"], td p[align=\"center\"] { overflow-wrap: normal; white-space: nowrap; }"),
+    EXPECT_NE(
+        sheet.find("td p[align=\"right\"], td p[align=\"center\"] { overflow-wrap: normal; white-space: nowrap; }"),
+        std::string::npos);
+    EXPECT_NE(html.find("<thead><tr><td><p align=\"center\"><big><strong>Lines</strong></big></p></td>"),
               std::string::npos);
-    EXPECT_NE(html.find("<thead><tr><td><p align=\"center\"><big><strong>Lines</strong></big></p></td>"), std::string::npos);
     EXPECT_NE(html.find("<td><p align=\"center\"><big><strong>Length</strong></big></p></td></tr></thead>"),
               std::string::npos);
 }

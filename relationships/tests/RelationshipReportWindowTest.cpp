@@ -3,6 +3,8 @@
 #include "RelationshipJob.h"
 #include "app/CMainFrame.h"
 #include "controls/CVXTree.h"
+#include "objects/Frame.h"
+#include "objects/Line.h"
 #include "objects/Plane.h"
 #include "objects/VectorTolerance.h"
 #include "platform/print/CPrintDialog.h"
@@ -11,23 +13,21 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
-#include "objects/Frame.h"
-#include "objects/Line.h"
+#include "relationships/CloudsToObjectsRel.h"
 #include "relationships/FrameToFrameRel.h"
 #include "relationships/GroupToGroupRel.h"
 #include "relationships/ObjectToObjectDirectionRel.h"
+#include "relationships/PointToObjectRel.h"
 #include "relationships/PointToPointRel.h"
 #include "relationships/PointsToObjectsRel.h"
 #include "relationships/RelationshipWrapper.h"
 #include "reports/DRelReport.h"
 #include "res/resource.h"
+#include "surfacing/Cloud.h"
 #include "testsupport/platform/HtmlReader.h"
 #include "testsupport/platform/RepaintRecordingHost.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "view/CTView.h"
-#include "relationships/CloudsToObjectsRel.h"
-#include "relationships/PointToObjectRel.h"
-#include "surfacing/Cloud.h"
 
 #include <cstdio>
 #include <fstream>
@@ -284,7 +284,8 @@ TEST_F(RelationshipReportWindow, TheHtmlButtonWritesTheReportInTheWindowsMarkMod
         host.AnswerFile(CString(path.c_str()));
         ASSERT_TRUE(platform::UserActions::Click(window, IDC_RR_HTML));
         const std::string html = ScratchFolder::Read(path);
-        EXPECT_EQ(html.find("<br><p><big><strong>Relationship Report</strong></big></p><div align=\"left\"></div>\r\n"), 0u)
+        EXPECT_EQ(html.find("<br><p><big><strong>Relationship Report</strong></big></p><div align=\"left\"></div>\r\n"),
+                  0u)
             << html;
         EXPECT_EQ(ReadHtmlFile(path).fault, "") << "every element the report opens is closed";
         EXPECT_NE(html.find(c.distCell), std::string::npos) << html;

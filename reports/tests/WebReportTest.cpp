@@ -136,7 +136,8 @@ TEST(WebBuildCells, HighlightModesAndEscaping)
     build.WriteDoubleCell(1.5, 2, 1, 2, 0);
     build.WriteHeaderRow(CStringArray());
     out.Close();
-    EXPECT_EQ(ScratchFolder::Read(folder / "number.htm"), "<td><p align=\"right\"><strong><big><big>1.5000</big></big></strong></p></td>");
+    EXPECT_EQ(ScratchFolder::Read(folder / "number.htm"),
+              "<td><p align=\"right\"><strong><big><big>1.5000</big></big></strong></p></td>");
 }
 
 TEST(WebBuildCells, TableWritersStoreEveryLineFeedAsCrLf)
@@ -283,11 +284,13 @@ TEST_F(FullReport, LineDirectionsPointFromBeginToEnd)
     ASSERT_NE(back, std::string::npos) << html;
     const std::string cells = "<td><p align=\"right\">0.0000</p></td><td><p align=\"right\">0.0000</p></td>"
                               "<td><p align=\"right\">";
-    EXPECT_NE(html.find("Delta</p></td>" + cells + "-2.0000</p></td><td><p align=\"right\">-2.0000</p></td></tr>", back),
-              std::string::npos)
+    EXPECT_NE(
+        html.find("Delta</p></td>" + cells + "-2.0000</p></td><td><p align=\"right\">-2.0000</p></td></tr>", back),
+        std::string::npos)
         << html.substr(back);
     EXPECT_NE(html.find("Direction</p></td>" + cells + "-1.0000</p></td></tr>", back), std::string::npos)
-        << "the reversed axis, the way from begin to end\n" << html.substr(back);
+        << "the reversed axis, the way from begin to end\n"
+        << html.substr(back);
 }
 
 TEST_F(FullReport, StopRequestEndsTheRun)

@@ -5,12 +5,12 @@
 #include <vector>
 
 struct ReadHtml {
-    // The first element left open or closed out of turn ("<div> never closed", "</tr> without <tr>");
-    // empty when every element the page opens is closed in turn.
+    // The first element left open or closed out of turn ("<div> never closed", "</td> with <big> open at
+    // line 4"); empty when every element the page opens is closed in turn.
     std::string fault;
-    int deepest = 0;                // the deepest nesting of elements
+    int deepest = 0;                 // the deepest nesting of elements
     std::map<std::string, int> tags; // how often each element starts
-    // Attributes that run script ("img onerror"), and the text inside script elements.
+    // What runs script: attributes ("img onerror") and script elements ("script").
     std::vector<std::string> handlers;
     std::string text; // the page's text, entities read, each piece of text on a line of its own
 };

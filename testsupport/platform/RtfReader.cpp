@@ -20,7 +20,7 @@ ReadRtf ParseRtf(const std::string& text)
     EXPECT_EQ(text.rfind("{\\rtf1", 0), 0u) << "no RTF text";
     std::string paragraph, cells;
     int cellCount = 0;
-    bool keep = false, rowKept = false; // the paragraph's, and any cell's of the row, keep-with-next
+    bool keep = false, rowKept = false;               // the paragraph's, and any cell's of the row, keep-with-next
     int depth = 0, pictureDepth = -1, skipDepth = -1; // skipped: tables of fonts, colours and styles
     std::string picture;
     for (std::size_t at = 0; at < text.size();) {

@@ -353,8 +353,9 @@ std::string CVXPadDocumentImage::GetRTF(CVXPadDocument&)
     const std::vector<BYTE> bitmap = DeviceIndependentBitmap(m_image, widthBytes * uint32_t(height));
     // The picture stands in a paragraph of its own, whatever came before it.
     const char* keep = m_bKeepWithNext ? "\\keepn" : "";
-    std::string rtf = "{\\pard\\plain" + std::string(keep) + "{\\pict\\dibitmap0" + Format("\\wbmbitspixel%d", bitsPerPixel) +
-                      Format("\\wbmplanes%d", planes) + Format("\\wbmwidthbytes%d", int(widthBytes));
+    std::string rtf = "{\\pard\\plain" + std::string(keep) + "{\\pict\\dibitmap0" +
+                      Format("\\wbmbitspixel%d", bitsPerPixel) + Format("\\wbmplanes%d", planes) +
+                      Format("\\wbmwidthbytes%d", int(widthBytes));
     if (m_width <= 0) {
         rtf += Format("\\picw%d", width) + Format("\\pich%d", height);
     } else {
