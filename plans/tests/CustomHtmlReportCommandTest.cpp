@@ -170,6 +170,10 @@ TEST_F(CustomHtmlReport, APageOfManyObjectsIsWellFormed)
     EXPECT_EQ(parsed.select_nodes("//div").size(), std::size_t(kGroups)) << "one division per object";
     EXPECT_EQ(parsed.select_nodes("//div//div").size(), 0u) << "no object's block lies inside another's";
     EXPECT_EQ(body.select_nodes("div/table").size(), std::size_t(kGroups));
+    // In print each title stays on the page of its table, whose heading row repeats on every page.
+    EXPECT_EQ(body.select_nodes("p[@style='break-after: avoid'][following-sibling::*[1][self::div/table]]").size(),
+              std::size_t(kGroups));
+    EXPECT_EQ(body.select_nodes("div/table/thead/tr").size(), std::size_t(kGroups));
     EXPECT_EQ(body.select_nodes("table").size(), 1u) << "the system table";
     EXPECT_NE(std::string(body.text().get()).find("OBJECT(Part1::Nope) - NOT FOUND!"), std::string::npos);
     EXPECT_TRUE(body.select_node("p/big/strong[contains(., 'G <7> & \"seven\"')]"))
