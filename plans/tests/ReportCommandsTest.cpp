@@ -6,6 +6,8 @@
 #include "document/database/items/CollectionEmbeddedFiles.h"
 #include "document/database/items/CollectionReportTemplates.h"
 #include "document/files/EmbeddedFile.h"
+#include "document/measuring/CollectionInstruments.h"
+#include "instruments/Instrument.h"
 #include "objects/Container.h"
 #include "objects/Line.h"
 #include "objects/VectorContainer.h"
@@ -131,6 +133,7 @@ TEST_F(ReportCommands, TheStandardReportOfALargeJobIsBalancedAndItsPrintRulesMat
     auto* line = new Line;
     line->SetName("Edge");
     blobs.Add(line);
+    active.GetInstruments().Add(new Instrument);
     GroupToGroupRel* relationship = nullptr;
     ASSERT_TRUE(document.MakeGroupToGroupRelationship("", "Skin", dynamic_cast<Container*>(blobs.GetAt(1))->GetRef(),
                                                       dynamic_cast<Container*>(blobs.GetAt(2))->GetRef(),
@@ -153,14 +156,16 @@ TEST_F(ReportCommands, TheStandardReportOfALargeJobIsBalancedAndItsPrintRulesMat
     EXPECT_NE(read.text.find("Group Relationship - Skin"), std::string::npos)
         << read.text.substr(read.text.size() - 2000);
 
-    // The rule that keeps a heading with its table matches both forms the report writes.
+    // The rule that keeps a heading with what it heads matches each form the report writes.
     const std::string html = ScratchFolder::Read(folder / "large.htm");
     const std::string sheet = html.substr(0, html.find("</style>"));
-    EXPECT_NE(sheet.find("h1, h2, p:has(+ table), p:has(+ div > table) { break-after: avoid; }"), std::string::npos)
+    EXPECT_NE(sheet.find("h1, h2, p:has(+ table), p:has(+ div > table), p:has(+ ul) { break-after: avoid; }"),
+              std::string::npos)
         << sheet;
     EXPECT_NE(sheet.find("thead { display: table-header-group; }"), std::string::npos) << sheet;
     EXPECT_NE(html.find("G1999</strong></big></p><div align=\"left\"><table"), std::string::npos);
     EXPECT_NE(html.find("Lines</a></strong></big></big></p>\r\n<table"), std::string::npos);
+    EXPECT_NE(html.find("</strong></big></p><ul>\r\n<li>Position"), std::string::npos) << "the instrument's";
     // A heading cell neither wraps inside a word nor lets its column be narrower than the word.
     EXPECT_NE(
         sheet.find("td p[align=\"right\"], td p[align=\"center\"] { overflow-wrap: normal; white-space: nowrap; }"),
