@@ -362,16 +362,19 @@ void FeatureCheckBase::UpdateAnnotation(AnnotationTextRecord& record)
     record.PrimaryDatumText = m_datums.GetPrimary().GetText();
     record.SecondaryDatumText = m_datums.GetSecondary().GetText();
     record.TertiaryDatumText = m_datums.GetTertiary().GetText();
+    record.StatusText = GetStatusText();
+}
+
+CString FeatureCheckBase::GetStatusText() const
+{
     switch (m_status) {
     case passed:
-        record.StatusText = BKWLang.Get("CHECK PASSED");
-        break;
+        return BKWLang.Get("CHECK PASSED");
     case failed:
     case failedOther:
-        record.StatusText = BKWLang.Get("CHECK FAILED");
-        break;
+        return BKWLang.Get("CHECK FAILED");
     default:
-        record.StatusText = BKWLang.Get("INCOMPLETE");
+        return BKWLang.Get("INCOMPLETE");
     }
 }
 

@@ -143,6 +143,8 @@ public:
     // Resets the record and fills the datum texts and the status text; the check kinds fill the
     // symbol, tolerance and result texts after it.
     virtual void UpdateAnnotation(AnnotationTextRecord& record);
+    // The verdict of the last evaluation, translated: "CHECK PASSED", "CHECK FAILED" or "INCOMPLETE".
+    CString GetStatusText() const;
     // The feature control frame of the record in the GD&T symbol font: mode 0 measures it into
     // rect, mode 1 fills rect white and draws it at the origin; withStatus adds the status and
     // result cells. 0 when the font cannot be made.

@@ -7,6 +7,7 @@
 #include "document/database/CollectionRef.h"
 #include "document/database/items/CollectionCallouts.h"
 #include "document/measuring/CollectionInstruments.h"
+#include "gdt/FeatureCheckBase.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "platform/archive/CArchive.h"
 #include "relationships/RelationshipWrapper.h"
@@ -84,6 +85,14 @@ bool ReportItem::GetNotes(CStringArray& lines)
 {
     DatabaseItem* item = m_nKind == None ? nullptr : GetObject();
     return item && item->GetNotes(lines);
+}
+
+bool ReportItem::GetCheckVerdict(CString& verdict)
+{
+    auto* check = dynamic_cast<FeatureCheckBase*>(m_nKind == None ? nullptr : GetObject());
+    if (check)
+        verdict = check->GetStatusText();
+    return check != nullptr;
 }
 
 CString ReportItem::GetDescription() const

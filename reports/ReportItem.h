@@ -25,6 +25,8 @@ public:
     virtual bool GetReportTable(GReportTable& table);
     virtual bool GetDetailReportTable(GReportTable& table);
     virtual bool GetNotes(CStringArray& lines);
+    // The verdict of a referenced check as the text its result box shows; false for any other item.
+    bool GetCheckVerdict(CString& verdict);
     virtual void SetObject(DatabaseItem* item) { m_pObject = item; }
     virtual DatabaseItem* GetObject();
     // The item named by kind, collection (blank: the active one) and name in the current job.

@@ -133,8 +133,14 @@ bool VXReport::SendToExcel(int silent)
         CObject* instruction = m_instructions.GetAt(i);
         if (auto* title = dynamic_cast<CStringArray*>(instruction)) {
             progress.SetMsg("Sending Title");
+            // A title without lines shows the report's name, as the report's other outputs do.
+            CStringArray lines;
+            if (title->GetSize() > 0)
+                lines.Copy(*title);
+            else
+                lines.Add(m_name);
             CDibSection banner;
-            if (MakeTitleBanner(*title, banner))
+            if (MakeTitleBanner(lines, banner))
                 ok = workbook.InsertPicture(banner, error);
             // The numbers below are in the job's unit.
             if (ok && !StopNow)
@@ -169,6 +175,9 @@ bool VXReport::SendToExcel(int silent)
             CString message;
             message.Format("Sending Database Item: %s", static_cast<const char*>(reference->GetDescription()));
             progress.SetMsg(message);
+            // A check's verdict in words, under its result box and above its tables.
+            if (CString verdict; reference->GetCheckVerdict(verdict))
+                ok = workbook.WriteText(verdict, true, 0, 1, error);
             CStringArray notes;
             bool blank = true;
             if (reference->GetNotes(notes)) {

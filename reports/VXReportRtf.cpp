@@ -16,11 +16,14 @@
 
 namespace
 {
-void AddText(CVXPadDocument& pad, const CString& text)
+// A paragraph; one that heads what follows stays on its page in print.
+CVXPadDocumentText* AddText(CVXPadDocument& pad, const CString& text, bool heading = false)
 {
     auto* element = new CVXPadDocumentText;
     element->SetText(text);
+    element->SetKeepWithNext(heading);
     pad.AddElement(element);
+    return element;
 }
 
 // A side's text, or empty when its file cannot be read.
@@ -61,21 +64,24 @@ bool VXReport::BuildPadDocument(CVXPadDocument& pad)
         } else if (auto* view = dynamic_cast<ReportView*>(instruction)) {
             AddViewToPad(pad, *view);
         } else if (auto* reference = dynamic_cast<ReportItem*>(instruction)) {
+            // A check's verdict in words, under its result box and above its tables.
+            if (CString verdict; reference->GetCheckVerdict(verdict))
+                AddText(pad, verdict, true)->SetStyle(PadBold);
             GReportTable detail;
             if (reference->GetDetailReportTable(detail)) {
-                AddText(pad, reference->GetDescription());
+                AddText(pad, reference->GetDescription(), true);
                 AddTableToPad(detail, pad);
             }
             GReportTable table;
             if (reference->GetReportTable(table)) {
-                AddText(pad, reference->GetDescription());
+                AddText(pad, reference->GetDescription(), true);
                 AddTableToPad(table, pad);
             }
             if (auto* check = dynamic_cast<GDTCheckBase*>(reference->GetObject())) {
                 auto lowerTier = [&](bool wanted, bool (GDTCheckBase::*fill)(GReportTable&)) {
                     GReportTable lower;
                     if (wanted && (check->*fill)(lower)) {
-                        AddText(pad, reference->GetDescription() + " Lower Tier");
+                        AddText(pad, reference->GetDescription() + " Lower Tier", true);
                         AddTableToPad(lower, pad);
                     }
                 };
@@ -129,6 +135,8 @@ bool VXReport::AddTableToPad(GReportTable& table, CVXPadDocument& pad)
         }
     }
     element->SetRowStyle(0, PadBold);
+    // The bold first row heads the table, with any further heading rows the table has.
+    element->SetHeaderRows(std::max(1, table.GetHeaderRowCount()));
     pad.AddElement(element);
     if (truncated) {
         auto* note = new CVXPadDocumentText;
@@ -149,6 +157,8 @@ bool VXReport::AddViewToPad(CVXPadDocument& pad, ReportView& view)
     auto* element = new CVXPadDocumentImage;
     element->CopyFromImage(image);
     element->SetWidth(6.0);
+    // A check's result box stays on the page of the verdict and tables that follow it.
+    element->SetKeepWithNext(view.m_nKind == ReportView::CheckImage);
     pad.AddElement(element);
     return true;
 }

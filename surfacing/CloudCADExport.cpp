@@ -1,5 +1,6 @@
-// A cloud's points for the CAD exporter, named after the cloud with a running number. A point the
-// exporter does not take ends the export with a kernel status.
+// A cloud's points for the CAD exporter, named after the cloud with a running number, behind a "-" when
+// the cloud's name ends in a digit (Scan0, Scan1; Scan2-0, Scan2-1). A point the exporter does not take
+// ends the export with a kernel status.
 #include "document/CTDoc.h"
 #include "kernel/HwCadWriters.h"
 #include "kernel/IwError.h"
@@ -7,16 +8,21 @@
 #include "surfacing/Cloud.h"
 #include "surfacing/KernelValues.h"
 
+#include <cctype>
+
 int Cloud::ExportToCAD(HwTSLibViaNlibExporter& exporter)
 {
     CTDoc* doc = GetCurrentDoc();
+    const CString cloudName = GetName();
+    const bool endsInDigit =
+        !cloudName.IsEmpty() && std::isdigit(static_cast<unsigned char>(cloudName[cloudName.GetLength() - 1]));
     for (int i = 0; i < GetPointCount(); ++i) {
         const CloudPoint& point = GetPoint(std::size_t(i));
         Vector working(point.x, point.y, point.z);
         if (doc)
             doc->ToWorking(Vector(point.x, point.y, point.z), working);
         CString name;
-        name.Format("%s%d", (LPCTSTR)GetName(), i);
+        name.Format(endsInDigit ? "%s-%d" : "%s%d", (LPCTSTR)cloudName, i);
         if (!exporter.PutPoint(ToIw(working), CadAttributes(name, GetColor()))) {
             iwos_ErrorMessage(IW_ERR_GENERAL, "Cloud", __LINE__);
             return IW_ERR_GENERAL;

@@ -11,21 +11,25 @@
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentListWrapper.h"
 #include "objects/Cylinder.h"
+#include "platform/ui/MessageBoxTypes.h"
 #include "reports/outputs/excel/Workbook.h"
 #include "reports/outputs/excel/WorkbookAddress.h"
 #include "testsupport/app/ServerPorts.h"
-#include "platform/ui/MessageBoxTypes.h"
+#include "testsupport/platform/CommandOutput.h"
+#include "testsupport/platform/HtmlReader.h"
+#include "testsupport/platform/MainWindowOnDocument.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/UiTestSupport.h"
-#include "testsupport/platform/MainWindowOnDocument.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -68,7 +72,7 @@ protected:
     PlateInspection()
     {
         UseAnyFreeServerPorts();
-        for (const char* file : {"inspection.dov", "inspection.mp", "inspection checks.htm"})
+        for (const char* file : {"inspection.dov", "inspection.mp", "checks page template.htm"})
             fs::copy_file(ProgramFolder() / "inspection" / file, fs::path(job.path()) / file);
         std::string part = "plane A 0 0 0 0 0 1 form " + std::to_string(kFlatnessOfA) + "\nplane B 0 0 0 -1 0 0 form 0.005\n"
                            "plane C 0 0 0 0 -1 0 form 0.005\ncapture 3\n";
@@ -316,4 +320,50 @@ TEST_F(PlateInspection, ASimulatorThatCannotStartEndsTheRunWithTheReason)
     EXPECT_NE(errors.find("The instrument interface ended before it was ready."), std::string::npos) << errors;
     EXPECT_NE(errors.find("the plan stopped before step"), std::string::npos) << errors;
     EXPECT_FALSE(fs::exists(job / "Inspection Result.dov"));
+}
+
+// The job's files as their readers see them: every page closes each element it opens, the checks' page
+// heads its table with a heading row that repeats in print, the workbook's features sheet prints at a
+// readable size, and no two files of the folder have names that differ only in letter case.
+TEST_F(PlateInspection, TheReportsReadWholeInTheirReaders)
+{
+    ASSERT_FALSE(ProgramFolder().empty()) << "the program is not built";
+    ASSERT_EQ(Run(job / "placement.txt"), 0) << ScratchFolder::Read(job / "err.txt");
+    std::map<std::string, std::string> lowered;
+    for (const fs::directory_entry& entry : fs::directory_iterator(job.path())) {
+        const std::string name = entry.path().filename().string();
+        std::string lower = name;
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char c) { return char(std::tolower(c)); });
+        const auto [other, added] = lowered.emplace(lower, name);
+        EXPECT_TRUE(added) << name << " and " << other->second;
+    }
+    for (const char* page : {"Inspection Report.htm", "Inspection Checks.htm"}) {
+        const ReadHtml read = ReadHtmlFile(job / page);
+        EXPECT_EQ(read.fault, "") << page;
+        EXPECT_GE(read.tags.count("thead"), 1u) << page;
+    }
+    if (std::system("/usr/bin/python3 -c 'import openpyxl' 2>/dev/null") != 0)
+        GTEST_SKIP() << "python3-openpyxl is not installed";
+    // The features sheet across a landscape page, one page wide: the scale that fitting its columns
+    // (in the spreadsheet's pixels) to the page's printable width gives its 11-point font.
+    ScratchFolder::Write(job / "scale.py", R"(import sys, openpyxl
+sheet = openpyxl.load_workbook(sys.argv[1])['Sheet1']
+setup = sheet.page_setup
+pixels = 0
+for column in range(1, sheet.max_column + 1):
+    width = sheet.column_dimensions[openpyxl.utils.get_column_letter(column)].width or 8.43
+    pixels += int(width * 7 + 0.5) + 5
+printable = ((11 if setup.orientation == 'landscape' else 8.5) - 2 * 0.7) * 96
+print(setup.orientation, sheet.sheet_properties.pageSetUpPr.fitToPage, setup.fitToWidth or 1,
+      '%.1f' % (11 * min(1, printable / pixels)))
+)");
+    std::istringstream seen(
+        CommandOutput("/usr/bin/python3 '" + job / "scale.py" + "' '" + job / "Inspection Report.xlsx" + "'"));
+    std::string orientation, fit, wide;
+    double points = 0;
+    ASSERT_TRUE(seen >> orientation >> fit >> wide >> points) << seen.str();
+    EXPECT_EQ(orientation, "landscape");
+    EXPECT_EQ(fit + " " + wide, "True 1") << "one page wide";
+    EXPECT_GE(points, 9.0) << "the sheet's text as printed, in points";
 }

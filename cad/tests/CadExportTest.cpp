@@ -182,6 +182,26 @@ TEST_F(CadExport, IgesHoldsEveryObjectInTheWorkingFrameWithItsNameAndColour)
     EXPECT_NEAR(2 * pi * 10 * 30 + 2 * pi * 100, read.entities["S1"].area, 1e-3);
 }
 
+// A cloud point's name joins the cloud's name and the point's number, with a "-" between them when the
+// name ends in a digit: "@Cloud =2" and "@Cloud =21" give their points names no other point takes.
+TEST_F(CadExport, CloudPointNamesKeepTheirNumberApartFromADigitOfTheCloudsName)
+{
+    BKWObArray<BlobRef> clouds;
+    for (const char* name : {"@Cloud =2", "@Cloud =21"}) {
+        auto* cloud = Add<Cloud>(name);
+        for (int i = 0; i < 11; ++i)
+            cloud->AddPoint(Vector(i, 0, 0));
+        clouds.Add(cloud->GetRef());
+    }
+    const std::string path = folder / "clouds.igs";
+    ASSERT_TRUE(doc.ExportIGESFile(clouds, path.c_str(), failure)) << failure.GetString();
+    sample::ReadBack read = Read(path, true);
+    for (const char* name : {"@Cloud =2-0", "@Cloud =2-10", "@Cloud =21-0", "@Cloud =21-10"})
+        EXPECT_EQ(1u, read.entities.count(name)) << name;
+    EXPECT_EQ(0u, read.entities.count("@Cloud =210"));
+    EXPECT_EQ(22u, read.entities.size()) << "every point under a name of its own";
+}
+
 TEST_F(CadExport, StepOfTheWholeModelInFeetKeepsUnitSurfaceColourAndPlanes)
 {
     doc.m_nUnits = 3; // feet

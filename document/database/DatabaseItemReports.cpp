@@ -13,6 +13,8 @@
 #include "reports/GReportTable.h"
 #include "reports/outputs/html/HtmlText.h"
 
+#include <algorithm>
+
 namespace
 {
 // A list that only lends its features.
@@ -47,8 +49,9 @@ void DatabaseItem::WriteHtmlReportTable(CStringArray& lines)
     GReportTable table;
     GetReportTable(table);
     CString text;
-    // A well-formed block: however many items a page holds, none lies inside another's division.
-    text.Format("<br/><p><big><strong> %s</strong></big></p><div align=\"left\">\n",
+    // A well-formed block: however many items a page holds, none lies inside another's division. In
+    // print the title stays on the page of the table, whose heading rows repeat on every page.
+    text.Format("<br/><p style=\"break-after: avoid\"><big><strong> %s</strong></big></p><div align=\"left\">\n",
                 html::Escape(table.GetTitle()).GetString());
     lines.Add(text);
     UINT rows;
@@ -58,7 +61,10 @@ void DatabaseItem::WriteHtmlReportTable(CStringArray& lines)
                 "bordercolorlight=\"#0000FF\" bordercolordark=\"#0000FF\">",
                 table.widthPercent);
     lines.Add(text);
+    const UINT headingRows = std::min(rows, UINT(std::max(0, table.GetHeaderRowCount())));
     for (UINT row = 0; row < rows; ++row) {
+        if (row == 0 && headingRows > 0)
+            lines.Add("<thead>");
         lines.Add("<tr>");
         for (UINT column = 0; column < columns; ++column) {
             CStringArray cell;
@@ -69,6 +75,8 @@ void DatabaseItem::WriteHtmlReportTable(CStringArray& lines)
                 column += UINT(span - 1);
         }
         lines.Add("</tr>\n");
+        if (row + 1 == headingRows)
+            lines.Add("</thead>\n");
     }
     lines.Add("</table>\n</div>\n");
     lines.Add("<p>&nbsp;</p>\n<p>&nbsp;</p>\n");

@@ -12,22 +12,32 @@
 #include "gdt/GDTFeatureSurface.h"
 #include "kernel/IwBrep.h"
 #include "objects/TrimmedSurf.h"
+#include "olmarek/CDibSection.h"
+#include "platform/grid/CGXImage.h"
 #include "reports/GReportTable.h"
 #include "reports/ReportItem.h"
 #include "reports/ReportOptions.h"
 #include "reports/VXReport.h"
 #include "reports/grid/GenericReportGridHandler.h"
 #include "reports/outputs/excel/XlsxDocument.h"
-#include "testsupport/platform/ScratchFolder.h"
+#include "testsupport/platform/CommandOutput.h"
 #include "testsupport/platform/MainWindowOnDocument.h"
+#include "testsupport/platform/PrintedWords.h"
+#include "testsupport/platform/RtfReader.h"
+#include "testsupport/platform/ScratchFolder.h"
+#include "testsupport/platform/WordDocumentReader.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace
@@ -794,6 +804,176 @@ TEST_F(CheckReports, AWorkbookOfChecksShowsEachVerdictAsAFillUnderReadableText)
             EXPECT_TRUE(cell.font == "FF000000" || cell.font == "theme1")
                 << cell.value << " has the font " << cell.font;
         }
+}
+
+// The verdict that a check's result box draws, in words: under the box and above the check's tables, in
+// every output of the check's report that holds text, as each output's reader reads it. The box and the
+// verdict print on the page of the tables after them. A report given no title lines shows its name in the
+// workbook's title banner, as in its other outputs.
+class CheckVerdicts : public CheckReports
+{
+protected:
+    // A failing and a passing check, and a report of the given checks as the report bar makes it.
+    void SetUp() override
+    {
+        CheckReports::SetUp();
+        plate = std::make_unique<MeasuredPlate>(doc);
+        datums = {plate->AddDatum("A"), plate->AddDatum("B"), plate->AddDatum("C")};
+    }
+    std::unique_ptr<VXReport> Report(const BKWObArray<DatabaseItem>& checks, int kind, const std::string& file)
+    {
+        auto report = std::make_unique<VXReport>();
+        report->SetOwnerList(&plate->collection->GetReportTemplates());
+        EXPECT_TRUE(report->AddItems(checks));
+        report->GetOutput().m_nKind = kind;
+        report->GetOutput().m_strFile = file.c_str();
+        return report;
+    }
+    // Checks in list order, each with its expected verdict; the list only lends them.
+    struct Checks : BKWObArray<DatabaseItem> {
+        Checks() = default;
+        ~Checks() override { RemoveAll(); }
+        Checks(const Checks&) = delete;
+        Checks& operator=(const Checks&) = delete;
+        std::vector<std::string> verdicts;
+    };
+    void AddFailingAndPassing(Checks& checks)
+    {
+        checks.Add(plate->AddPositionCheck("Bores", 0.25, datums));
+        checks.verdicts.push_back("CHECK FAILED");
+        checks.Add(plate->AddFlatnessCheck("Top", 0.05, "A"));
+        checks.verdicts.push_back("CHECK PASSED");
+    }
+
+    std::unique_ptr<MeasuredPlate> plate;
+    std::vector<DatumBase*> datums;
+    ScratchFolder folder;
+};
+
+TEST_F(CheckVerdicts, TheRtfFileHoldsEachVerdictAsAParagraphKeptWithTheCheck)
+{
+    Checks checks;
+    AddFailingAndPassing(checks);
+    const std::string path = folder / "checks.rtf";
+    ASSERT_TRUE(Report(checks, ReportOutput::RtfFile, path)->Generate(1, 1));
+    const ReadRtf read = ReadRtfFile(path);
+    const std::vector<std::string>& paragraphs = read.paragraphs;
+    std::size_t searched = 0;
+    for (std::size_t c = 0; c < checks.verdicts.size(); ++c) {
+        SCOPED_TRACE(checks.verdicts[c]);
+        const auto verdict =
+            std::find(paragraphs.begin() + std::ptrdiff_t(searched), paragraphs.end(), checks.verdicts[c]);
+        ASSERT_NE(verdict, paragraphs.end());
+        searched = std::size_t(verdict - paragraphs.begin()) + 1;
+        // The picture's paragraph and the blank one after it, then the verdict and the table's heading.
+        ASSERT_GE(verdict - paragraphs.begin(), 2);
+        EXPECT_EQ(*(verdict - 2), "") << "the result box";
+        const std::string description = *(verdict + 1);
+        EXPECT_NE(description.find("::"), std::string::npos) << description;
+    }
+    // Kept with what follows: both boxes with their blank line, both verdicts, every table's heading line.
+    for (const std::string& verdict : checks.verdicts)
+        EXPECT_EQ(std::count(read.keptWithNext.begin(), read.keptWithNext.end(), verdict), 1) << verdict;
+    EXPECT_EQ(std::count(read.keptWithNext.begin(), read.keptWithNext.end(), ""), 2) << "the boxes";
+    EXPECT_GE(std::count_if(read.keptWithNext.begin(), read.keptWithNext.end(),
+                            [](const std::string& p) { return p.find("::") != std::string::npos; }),
+              2)
+        << "the tables' headings";
+    EXPECT_GE(read.headerRows, 2) << "every table's heading row repeats";
+}
+
+TEST_F(CheckVerdicts, TheWorkbookHoldsEachVerdictInABoldCellAndTheReportsNameInItsBanner)
+{
+    if (!HasOpenpyxl())
+        GTEST_SKIP() << "python3-openpyxl is not installed";
+    Checks checks;
+    AddFailingAndPassing(checks);
+    const std::string path = folder / "checks.xlsx";
+    std::unique_ptr<VXReport> report = Report(checks, ReportOutput::ExcelFile, path);
+    ASSERT_TRUE(report->Generate(1, 1));
+    ScratchFolder::Write(folder / "reader.py", R"(
+import sys, openpyxl
+sheet = openpyxl.load_workbook(sys.argv[1]).worksheets[0]
+for row in sheet.iter_rows():
+    for cell in row:
+        if isinstance(cell.value, str) and cell.value.startswith('CHECK '):
+            print(cell.value, 'bold' if cell.font.b else 'plain')
+)");
+    EXPECT_EQ(CommandOutput(std::string(kPython) + " '" + folder / "reader.py" + "' '" + path + "'"),
+              "CHECK FAILED bold\nCHECK PASSED bold\n");
+
+    // The banner, the workbook's first picture, shows text where the banner of an empty title shows none.
+    const std::string png = ReadWordPackageEntry(path, "xl/media/image1.png");
+    ASSERT_FALSE(png.empty());
+    ScratchFolder::Write(folder / "banner.png", png);
+    CGXImage banner;
+    ASSERT_TRUE(banner.LoadPngFile((folder / "banner.png").c_str()));
+    CDibSection empty;
+    ASSERT_TRUE(VXReport::MakeTitleBanner(CStringArray(), empty));
+    ASSERT_EQ(banner.width, empty.GetWidth());
+    ASSERT_EQ(banner.height, empty.GetHeight());
+    int written = 0;
+    for (int y = 0; y < banner.height; ++y)
+        for (int x = 0; x < banner.width; ++x) {
+            const uint32_t pixel = banner.pixels[std::size_t(y) * std::size_t(banner.width) + std::size_t(x)];
+            const bool dark = ((pixel >> 16) & 0xFF) + ((pixel >> 8) & 0xFF) + (pixel & 0xFF) < 3 * 128;
+            written += dark && empty.GetPixel(x, y) == RGB(255, 255, 255);
+        }
+    EXPECT_GT(written, 50) << "the report's name, " << report->GetName().GetString();
+}
+
+// Point groups of 1, 2, 3 ... points, each followed by a check, so that the page breaks fall at every
+// place of a check's block: the box, its verdict and the title of its first table always share a page.
+TEST_F(CheckVerdicts, ThePdfPrintsEachVerdictUnderItsBoxOnThePageOfItsTables)
+{
+    constexpr int kChecks = 30;
+    Checks items;
+    CollectionBlobs& blobs = plate->collection->GetBlobs();
+    for (int i = 0; i < kChecks; ++i) {
+        auto* group = new Container;
+        group->SetName(("Filler" + std::to_string(i)).c_str());
+        for (int p = 0; p <= i; ++p)
+            group->AddTarget(Vector(p, 0, 0), ("F" + std::to_string(p)).c_str(), 0.0);
+        blobs.Add(group);
+        items.Add(group);
+        const std::string name = "Top" + std::to_string(i);
+        items.Add(plate->AddFlatnessCheck(name.c_str(), 0.05, "A"));
+    }
+    const std::string path = folder / "checks.pdf";
+    ASSERT_TRUE(Report(items, ReportOutput::PdfFile, path)->Generate(1, 1));
+
+    // The pages of the boxes, as pdfimages lists the file's pictures (the boxes all of one size), and of
+    // each verdict's first word and each check's first table title, as pdftotext places them.
+    std::vector<int> boxes;
+    std::istringstream images(CommandOutput("pdfimages -list '" + path + "' 2>/dev/null"));
+    std::map<std::pair<int, int>, int> sizes;
+    std::vector<std::tuple<int, int, int>> listed;
+    for (std::string line; std::getline(images, line);) {
+        std::istringstream fields(line);
+        int page = 0, number = 0, width = 0, height = 0;
+        std::string type;
+        if (fields >> page >> number >> type >> width >> height && type == "image") {
+            listed.emplace_back(page, width, height);
+            ++sizes[{width, height}];
+        }
+    }
+    for (const auto& [page, width, height] : listed)
+        if (sizes[{width, height}] == kChecks)
+            boxes.push_back(page);
+    ASSERT_EQ(int(boxes.size()), kChecks) << "one box a check";
+    std::vector<int> verdicts, titles;
+    const std::vector<PrintedWord> words = PrintedWordsOf(path);
+    for (std::size_t w = 0; w < words.size(); ++w) {
+        if (words[w].text == "CHECK" && w + 1 < words.size() && words[w + 1].text == "PASSED")
+            verdicts.push_back(words[w].page);
+        if (words[w].text == "Top" + std::to_string(titles.size()) && verdicts.size() == titles.size() + 1)
+            titles.push_back(words[w].page);
+    }
+    ASSERT_EQ(int(verdicts.size()), kChecks);
+    ASSERT_EQ(int(titles.size()), kChecks);
+    EXPECT_EQ(verdicts, boxes) << "each verdict on the page of its box";
+    EXPECT_EQ(titles, boxes) << "each box on the page of its check's first table";
+    EXPECT_GT(boxes.back(), boxes.front() + 10) << "the checks run over many pages";
 }
 
 // The Reports menu's composite quick report of several checks is titled with the job, not with the last

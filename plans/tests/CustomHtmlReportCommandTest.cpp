@@ -8,6 +8,7 @@
 #include "objects/Container.h"
 #include "plans/arguments/MPDecisionListArguements.h"
 #include "plans/values/MPListElement.h"
+#include "testsupport/platform/HtmlReader.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -80,7 +81,8 @@ TEST_F(CustomHtmlReport, KeywordsAndTokensAreHandledLineByLine)
     EXPECT_EQ(page.find("an older page"), std::string::npos);
     EXPECT_EQ(page.rfind("<html>\nPart: A-100\nWR\nx\ty\nref=a\\nb\n", 0), 0u) << page;
     EXPECT_EQ(page.find("$$OBJECT"), std::string::npos);
-    EXPECT_EQ(page.find("<p>"), page.find("<p><big>")) << "the tags around a token are dropped";
+    EXPECT_EQ(page.find("<p"), page.find("<p style=\"break-after: avoid\"><big>"))
+        << "the tags around a token are dropped";
     EXPECT_EQ(page.find("before"), std::string::npos);
     std::size_t tables = 0;
     for (std::size_t at = page.find("<table"); at != std::string::npos; at = page.find("<table", at + 1))
@@ -93,15 +95,22 @@ TEST_F(CustomHtmlReport, KeywordsAndTokensAreHandledLineByLine)
     EXPECT_EQ(page.substr(page.size() - 8), "</html>\n");
 }
 
+// Names that hold ")" are found; every text taken from the job is escaped, the NOT FOUND line's names
+// included, so that no name opens an element or runs a script, as Python's HTML parser reads the page.
 TEST_F(CustomHtmlReport, HostileNamesAreFoundAndEscaped)
 {
     CollectionBlobs& blobs = document.GetDatabase().GetActiveCollection()->GetBlobs();
     const char* hostile = "H3 <bore> </td><script>&\"'";
-    dynamic_cast<Container*>(blobs.GetAt(blobs.FindOrCreateGroup(hostile, true)))->AddTarget(Vector(), "P1", 0.0);
-    dynamic_cast<Container*>(blobs.GetAt(blobs.FindOrCreateGroup("H4 (bore)", true)))->AddTarget(Vector(), "P1", 0.0);
+    for (const char* name : {hostile, "H4 (bore)", "H5 (a) (b)", "H6 (c"})
+        dynamic_cast<Container*>(blobs.GetAt(blobs.FindOrCreateGroup(name, true)))->AddTarget(Vector(), "P1", 0.0);
     const std::string templatePath = folder / "template.htm", output = folder / "page.htm";
-    ScratchFolder::Write(templatePath, std::string("<p><b>typed</b> %REF%</p>\n$$OBJECT(Part1::") + hostile +
-                                           ")</p>\n$$OBJECT(Part1::<i>x)</p>\n$$OBJECT(Part1::H4 (bore))\n");
+    ScratchFolder::Write(templatePath, std::string("<html><body>\n<p><b>typed</b> %REF%</p>\n$$OBJECT(Part1::") +
+                                           hostile +
+                                           ")</p>\n$$OBJECT(Part1::<i>x)</p>\n"
+                                           "$$OBJECT(Part1::H4 (bore))\n<p>$$OBJECT(Part1::H5 (a) (b))</p> (end)\n"
+                                           "$$OBJECT(Part1::H6 (c)\n"
+                                           "$$OBJECT(Part1::<img src=x onerror=alert(1)>)\n"
+                                           "$$OBJECT(Part1::<script>alert(2))\n<p>after</p>\n</body></html>\n");
     MPWrapper& plan = NewCurrentPlan();
     SetText(AddCommandStep(plan, 1000), 0, "<img src=x onerror=alert(1)>");
     ReportStep(plan, templatePath, output, {{"%REF%", "@0"}});
@@ -109,20 +118,27 @@ TEST_F(CustomHtmlReport, HostileNamesAreFoundAndEscaped)
     EXPECT_EQ(Status(plan, 1), 2);
 
     const std::string page = ScratchFolder::Read(output);
-    EXPECT_EQ(page.find("<script>"), std::string::npos) << page;
-    EXPECT_EQ(page.find("<img"), std::string::npos) << page;
     EXPECT_NE(page.find("<p><b>typed</b> &lt;img src=x onerror=alert(1)&gt;</p>\n"), std::string::npos)
         << "the template's markup stays, the referenced value is escaped\n"
         << page;
-    EXPECT_NE(page.find("H3 &lt;bore&gt; &lt;/td&gt;&lt;script&gt;&amp;"), std::string::npos)
-        << "the item is found and its table's title escaped\n"
-        << page;
-    EXPECT_NE(page.find("OBJECT(Part1::<i>x) - NOT FOUND! \n"), std::string::npos)
-        << "the names of an item not found stand as the template gives them\n"
-        << page;
-    EXPECT_NE(page.find("OBJECT(Part1::H4 (bore) - NOT FOUND! \n"), std::string::npos)
-        << "the item's name ends at the first \")\"\n"
-        << page;
+    const ReadHtml read = ReadHtmlFile(output);
+    EXPECT_EQ(read.fault, "") << page;
+    EXPECT_EQ(read.handlers, std::vector<std::string>{}) << "no name runs a script\n" << page;
+    EXPECT_EQ(read.tags.count("img") + read.tags.count("i"), 0u) << page;
+    EXPECT_NE(read.text.find("Point Group - Part1::H3 <bore> </td><script>&\"'\n"), std::string::npos)
+        << "the item is found and its title is text\n"
+        << read.text;
+    for (const char* found : {"H4 (bore)", "H5 (a) (b)", "H6 (c"})
+        EXPECT_NE(read.text.find(std::string("Point Group - Part1::") + found + "\n"), std::string::npos)
+            << "a name holding \")\" is found up to the \")\" that ends it: " << found << "\n"
+            << read.text;
+    for (const char* missing :
+         {"OBJECT(Part1::<i>x) - NOT FOUND!", "OBJECT(Part1::<img src=x onerror=alert(1) - NOT FOUND!",
+          "OBJECT(Part1::<script>alert(2) - NOT FOUND!"})
+        EXPECT_NE(read.text.find(missing), std::string::npos)
+            << "the names of an item not found, up to the first \")\", as text: " << missing << "\n"
+            << read.text;
+    EXPECT_NE(read.text.find("after\n"), std::string::npos) << "nothing swallows the rest of the page";
 }
 
 TEST_F(CustomHtmlReport, APageOfManyObjectsIsWellFormed)
@@ -154,6 +170,10 @@ TEST_F(CustomHtmlReport, APageOfManyObjectsIsWellFormed)
     EXPECT_EQ(parsed.select_nodes("//div").size(), std::size_t(kGroups)) << "one division per object";
     EXPECT_EQ(parsed.select_nodes("//div//div").size(), 0u) << "no object's block lies inside another's";
     EXPECT_EQ(body.select_nodes("div/table").size(), std::size_t(kGroups));
+    // In print each title stays on the page of its table, whose heading row repeats on every page.
+    EXPECT_EQ(body.select_nodes("p[@style='break-after: avoid'][following-sibling::*[1][self::div/table]]").size(),
+              std::size_t(kGroups));
+    EXPECT_EQ(body.select_nodes("div/table/thead/tr").size(), std::size_t(kGroups));
     EXPECT_EQ(body.select_nodes("table").size(), 1u) << "the system table";
     EXPECT_NE(std::string(body.text().get()).find("OBJECT(Part1::Nope) - NOT FOUND!"), std::string::npos);
     EXPECT_TRUE(body.select_node("p/big/strong[contains(., 'G <7> & \"seven\"')]"))

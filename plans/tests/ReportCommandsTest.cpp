@@ -6,9 +6,15 @@
 #include "document/database/items/CollectionEmbeddedFiles.h"
 #include "document/database/items/CollectionReportTemplates.h"
 #include "document/files/EmbeddedFile.h"
+#include "document/measuring/CollectionInstruments.h"
+#include "instruments/Instrument.h"
 #include "objects/Container.h"
+#include "objects/Line.h"
+#include "objects/VectorContainer.h"
+#include "relationships/GroupToGroupRel.h"
 #include "reports/ReportOutput.h"
 #include "reports/VXReport.h"
+#include "testsupport/platform/HtmlReader.h"
 
 #include <gtest/gtest.h>
 
@@ -95,8 +101,7 @@ TEST_F(ReportCommands, TheStandardHtmlReportIsWrittenWithTheStepsDecimalsOnDiskO
     EXPECT_NE(sheet.find("td p[align=\"right\"], td p[align=\"center\"] { overflow-wrap: normal; white-space: nowrap; }"),
               std::string::npos)
         << sheet;
-    EXPECT_NE(html.find("<td><p align=\"right\">1.235</td>"), std::string::npos);
-    EXPECT_NE(sheet.find("h1, h2, p:has(+ table) { break-after: avoid; }"), std::string::npos) << sheet;
+    EXPECT_NE(html.find("<td><p align=\"right\">1.235</p></td>"), std::string::npos);
     EXPECT_NE(html.find("1.235"), std::string::npos);
     EXPECT_EQ(html.find("1.2346"), std::string::npos);
     EmbeddedFileIndex found;
@@ -132,6 +137,71 @@ TEST_F(ReportCommands, TheStandardHtmlReportsDecimalsAreHeldToWhatADoubleCarries
         EXPECT_EQ(point < end ? end - point - 1 : 0, c.decimals[0] == '-' ? 0u : 15u) << html.substr(number, end - number);
         plan.Finish();
     }
+}
+
+// A large job's report, as Python's HTML parser reads it: every element the report opens is closed, so
+// no division lies inside the one before it however many groups there are. In print the headings stay
+// with the tables they head, whether a table follows its heading or stands in the division after it, and
+// the tables' heading rows repeat on every page.
+TEST_F(ReportCommands, TheStandardReportOfALargeJobIsBalancedAndItsPrintRulesMatchItsMarkup)
+{
+    constexpr int kGroups = 2000;
+    Collection& active = *document.GetDatabase().GetActiveCollection();
+    CollectionBlobs& blobs = active.GetBlobs();
+    for (int g = 0; g < kGroups; ++g) {
+        auto* group =
+            dynamic_cast<Container*>(blobs.GetAt(blobs.FindOrCreateGroup(("G" + std::to_string(g)).c_str(), true)));
+        group->AddTarget(Vector(g, 1, 2), "P1", 0.0);
+        group->AddTarget(Vector(g, 3, 4), "P2", 0.0);
+    }
+    auto* vectors = new VectorContainer;
+    vectors->SetName("Deviations");
+    blobs.Add(vectors);
+    vectors->AddNamedVector("V1", Vector(1, 2, 3), Vector(0, 0, 0.5));
+    auto* line = new Line;
+    line->SetName("Edge");
+    blobs.Add(line);
+    active.GetInstruments().Add(new Instrument);
+    GroupToGroupRel* relationship = nullptr;
+    ASSERT_TRUE(document.MakeGroupToGroupRelationship("", "Skin", dynamic_cast<Container*>(blobs.GetAt(1))->GetRef(),
+                                                      dynamic_cast<Container*>(blobs.GetAt(2))->GetRef(),
+                                                      &relationship));
+    MPWrapper& plan = NewCurrentPlan();
+    MPStep& step = AddCommandStep(plan, 4062);
+    SetText(step, 0, (folder / "large.htm").c_str());
+    SetText(step, 1, "3");
+    ASSERT_TRUE(RunPlan(plan));
+    ASSERT_EQ(Status(plan, 0), 2);
+
+    const ReadHtml read = ReadHtmlFile(folder / "large.htm");
+    EXPECT_EQ(read.fault, "");
+    EXPECT_LT(read.deepest, 12) << "divisions side by side, not one inside the other";
+    EXPECT_EQ(read.tags.at("div"), (kGroups + 1) + 1 + 3 + 1)
+        << "one for each point group (the fixture's and ours), the vector group, its three statistics and the "
+           "relationships";
+    EXPECT_GE(read.tags.at("thead"), kGroups + 3) << "the groups', vector group's, lines' and relationship's";
+    EXPECT_NE(read.text.find("Group: G1999\n"), std::string::npos);
+    EXPECT_NE(read.text.find("Group Relationship - Skin"), std::string::npos)
+        << read.text.substr(read.text.size() - 2000);
+
+    // The rule that keeps a heading with what it heads matches each form the report writes.
+    const std::string html = ScratchFolder::Read(folder / "large.htm");
+    const std::string sheet = html.substr(0, html.find("</style>"));
+    EXPECT_NE(sheet.find("h1, h2, p:has(+ table), p:has(+ div > table), p:has(+ ul) { break-after: avoid; }"),
+              std::string::npos)
+        << sheet;
+    EXPECT_NE(sheet.find("thead { display: table-header-group; }"), std::string::npos) << sheet;
+    EXPECT_NE(html.find("G1999</strong></big></p><div align=\"left\"><table"), std::string::npos);
+    EXPECT_NE(html.find("Lines</a></strong></big></big></p>\r\n<table"), std::string::npos);
+    EXPECT_NE(html.find("</strong></big></p><ul>\r\n<li>Position"), std::string::npos) << "the instrument's";
+    // A heading cell neither wraps inside a word nor lets its column be narrower than the word.
+    EXPECT_NE(
+        sheet.find("td p[align=\"right\"], td p[align=\"center\"] { overflow-wrap: normal; white-space: nowrap; }"),
+        std::string::npos);
+    EXPECT_NE(html.find("<thead><tr><td><p align=\"center\"><big><strong>Lines</strong></big></p></td>"),
+              std::string::npos);
+    EXPECT_NE(html.find("<td><p align=\"center\"><big><strong>Length</strong></big></p></td></tr></thead>"),
+              std::string::npos);
 }
 
 TEST_F(ReportCommands, WithoutTheProgramsTemplateTheStepFailsWithItsText)

@@ -5,6 +5,7 @@
 #include "document/database/CollectionBlobs.h"
 #include "objects/VectorContainer.h"
 #include "reports/outputs/excel/XlsxDocument.h"
+#include "testsupport/platform/CommandOutput.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +122,41 @@ TEST_F(VectorGroupWorkbookExport, AnyGroupNameMakesAValidSheetName)
         const std::string seen = ReadWithOpenpyxl(path);
         EXPECT_EQ(seen.substr(0, seen.find("] ") + 1), c.sheet);
     }
+}
+
+// As a spreadsheet shows the sheet: every column at least as wide as its widest value as formatted (a
+// narrower one shows "###" for a number), the widths read back with openpyxl.
+TEST_F(VectorGroupWorkbookExport, EveryColumnShowsItsValuesWhole)
+{
+    if (std::system("/usr/bin/python3 -c 'import openpyxl' 2>/dev/null") != 0)
+        GTEST_SKIP() << "python3-openpyxl is not installed";
+    auto* group = new VectorContainer;
+    group->SetName("Wide");
+    document.GetDatabase().GetActiveCollection()->GetBlobs().Add(group);
+    group->AddNamedVector("Hole 12 of the upper flange, left", Vector(-123456.789, 98765.4321, -0.5),
+                          Vector(-2500.25, 0.001, 31000));
+    const std::string path = folder / "wide.xlsx", script = folder / "widths.py";
+    MPWrapper& plan = NewCurrentPlan();
+    AddStepWithTexts(plan, 2220, {path.c_str(), "Wide", "FALSE"});
+    ASSERT_TRUE(RunPlan(plan));
+    ASSERT_EQ(Status(plan, 0), 2);
+    ScratchFolder::Write(script, R"(import sys, openpyxl
+sheet = openpyxl.load_workbook(sys.argv[1]).worksheets[0]
+for row in sheet.iter_rows():
+    for cell in row:
+        if cell.value is None:
+            continue
+        shown = str(cell.value)
+        if isinstance(cell.value, float):
+            decimals = cell.number_format.split('.')[1] if '.' in cell.number_format else ''
+            shown = '%.*f' % (len(decimals), cell.value)
+        width = sheet.column_dimensions[cell.column_letter].width
+        print('ok' if width and width >= len(shown) + 1 else 'narrow', cell.coordinate, shown, width)
+)");
+    const std::string seen = CommandOutput("/usr/bin/python3 '" + script + "' '" + path + "'");
+    EXPECT_NE(seen.find("ok B2 -123456.789000"), std::string::npos) << seen;
+    EXPECT_NE(seen.find("ok A2 Hole 12 of the upper flange, left"), std::string::npos) << seen;
+    EXPECT_EQ(seen.find("narrow"), std::string::npos) << seen;
 }
 
 } // namespace VectorGroupWorkbookExportTest

@@ -273,7 +273,8 @@ TEST_F(PointToObject, HtmlSectionMarksTheDeviationOutsideItsTolerance)
         ASSERT_TRUE(First().GetRelationships().WriteHtmlReport(path.c_str(), mode));
         const std::string html = ScratchFolder::Read(path);
         EXPECT_NE(html.find("Point To Object Relationships</a>"), std::string::npos) << html;
-        EXPECT_NE(html.find("<td><big><strong><align=\"center\">Proj z</td>"), std::string::npos) << html;
+        EXPECT_NE(html.find("<td><p align=\"center\"><big><strong>Proj z</strong></big></p></td>"), std::string::npos)
+            << html;
         // The actual point, computed at writing time, and the deviation 2 outside [-1, 1].
         EXPECT_NE(html.find(">2.5000<"), std::string::npos) << html;
         const bool bracketed = html.find("[ 2.0000 ]") != std::string::npos;

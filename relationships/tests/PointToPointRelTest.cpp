@@ -312,7 +312,8 @@ TEST_F(PointToPoint, TheListWritesItsHtmlTableIntoTheAttachedOutput)
     }
     const std::string html = ScratchFolder::Read(path);
     EXPECT_NE(html.find("Point To Point Relationships</a>"), std::string::npos) << html;
-    EXPECT_NE(html.find("<td><big><strong><align=\"center\">Dist</td>"), std::string::npos) << html;
+    EXPECT_NE(html.find("<td><p align=\"center\"><big><strong>Dist</strong></big></p></td>"), std::string::npos)
+        << html;
     EXPECT_NE(html.find("Gap &lt;1&gt;"), std::string::npos) << "the name escaped\n" << html;
     EXPECT_NE(html.find(">5.0000<"), std::string::npos) << "the distance\n" << html;
     EXPECT_EQ(html.find("Points To Objects"), std::string::npos);

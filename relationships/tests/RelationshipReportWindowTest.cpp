@@ -3,6 +3,8 @@
 #include "RelationshipJob.h"
 #include "app/CMainFrame.h"
 #include "controls/CVXTree.h"
+#include "objects/Frame.h"
+#include "objects/Line.h"
 #include "objects/Plane.h"
 #include "objects/VectorTolerance.h"
 #include "platform/print/CPrintDialog.h"
@@ -11,22 +13,21 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
-#include "objects/Frame.h"
-#include "objects/Line.h"
+#include "relationships/CloudsToObjectsRel.h"
 #include "relationships/FrameToFrameRel.h"
 #include "relationships/GroupToGroupRel.h"
 #include "relationships/ObjectToObjectDirectionRel.h"
+#include "relationships/PointToObjectRel.h"
 #include "relationships/PointToPointRel.h"
 #include "relationships/PointsToObjectsRel.h"
 #include "relationships/RelationshipWrapper.h"
 #include "reports/DRelReport.h"
 #include "res/resource.h"
+#include "surfacing/Cloud.h"
+#include "testsupport/platform/HtmlReader.h"
 #include "testsupport/platform/RepaintRecordingHost.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "view/CTView.h"
-#include "relationships/CloudsToObjectsRel.h"
-#include "relationships/PointToObjectRel.h"
-#include "surfacing/Cloud.h"
 
 #include <cstdio>
 #include <fstream>
@@ -269,9 +270,9 @@ TEST_F(RelationshipReportWindow, TheHtmlButtonWritesTheReportInTheWindowsMarkMod
         const char* distCell;
     };
     const Case cases[] = {
-        {false, 0, "<td bgcolor=\"FF0000\"><p align=\"right\"><strong>5.0000</td>"},
-        {false, 1, "<td><p align=\"right\"><strong>[ 5.0000 ]</td>"},
-        {true, 1, "<td><p align=\"right\"><strong>5.0000</td>"},
+        {false, 0, "<td bgcolor=\"FF0000\"><p align=\"right\"><strong>5.0000</strong></p></td>"},
+        {false, 1, "<td><p align=\"right\"><strong>[ 5.0000 ]</strong></p></td>"},
+        {true, 1, "<td><p align=\"right\"><strong>5.0000</strong></p></td>"},
     };
     for (const Case& c : cases) {
         doc.m_bMonochromeHtmlReports = c.monochrome;
@@ -283,10 +284,10 @@ TEST_F(RelationshipReportWindow, TheHtmlButtonWritesTheReportInTheWindowsMarkMod
         host.AnswerFile(CString(path.c_str()));
         ASSERT_TRUE(platform::UserActions::Click(window, IDC_RR_HTML));
         const std::string html = ScratchFolder::Read(path);
-        EXPECT_EQ(html.find("<br><p><big><strong>Relationship Report</strong></big></p><div align=\"left\">\r\n"
-                            "</tr>\r\n"),
+        EXPECT_EQ(html.find("<br><p><big><strong>Relationship Report</strong></big></p><div align=\"left\"></div>\r\n"),
                   0u)
             << html;
+        EXPECT_EQ(ReadHtmlFile(path).fault, "") << "every element the report opens is closed";
         EXPECT_NE(html.find(c.distCell), std::string::npos) << html;
         EXPECT_NE(html.find("Gap &lt;1&gt;"), std::string::npos) << "the name escaped";
         EXPECT_EQ(html.find("Gap <1>"), std::string::npos);
@@ -302,7 +303,7 @@ TEST_F(RelationshipReportWindow, TheHtmlButtonWritesTheReportInTheWindowsMarkMod
     host.AnswerFile(CString(path.c_str()));
     ASSERT_TRUE(platform::UserActions::Click(window, IDC_RR_HTML));
     EXPECT_EQ(ScratchFolder::Read(path),
-              "<br><p><big><strong>Relationship Report</strong></big></p><div align=\"left\">\r\n</tr>\r\n");
+              "<br><p><big><strong>Relationship Report</strong></big></p><div align=\"left\"></div>\r\n");
     std::remove(path.c_str());
     host.AnswerFile(std::vector<CString>{});
     ASSERT_TRUE(platform::UserActions::Click(window, IDC_RR_HTML));

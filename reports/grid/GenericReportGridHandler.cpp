@@ -177,6 +177,8 @@ void GenericReportGridHandler::FillGrid(CGridControl* grid)
     ReportOptions* options = ReportOptions::Get();
     for (unsigned long i = 0; i < elements.GetSize(); ++i) {
         CObject* element = elements.GetAt(i);
+        // A check's result box prints on the page of the verdict and tables after it.
+        ROWCOL keptFrom = 0;
         if (auto* block = dynamic_cast<CStringArray*>(element)) {
             CStringArray lines;
             if (block->GetSize() > 0)
@@ -189,8 +191,12 @@ void GenericReportGridHandler::FillGrid(CGridControl* grid)
             AddUserSummary(grid, grid->AppendRows(2) - 1, *summary);
         } else if (auto* view = dynamic_cast<ReportView*>(element)) {
             ROWCOL row = grid->GetRowCount();
+            if (view->m_nKind == ReportView::CheckImage)
+                keptFrom = row + 1;
             AddReportImage(grid, row, progress.get(), *view);
         } else if (auto* item = dynamic_cast<ReportItem*>(element)) {
+            if (CString verdict; item->GetCheckVerdict(verdict))
+                AddVerdict(grid, verdict);
             const BKWObArray<GReportTable>& tables = *tablesByElement[element];
             for (unsigned long t = 0; t < tables.GetSize(); ++t) {
                 ROWCOL row;
@@ -211,6 +217,8 @@ void GenericReportGridHandler::FillGrid(CGridControl* grid)
         }
         if (i + 1 < elements.GetSize())
             grid->AppendRows(1);
+        if (keptFrom > 0 && keptFrom <= grid->GetRowCount())
+            grid->KeepWithNext(keptFrom, grid->GetRowCount());
     }
     grid->SetColWidth(1, 10);
     grid->SetColWidth(grid->GetColCount(), 12);
@@ -374,6 +382,16 @@ void GenericReportGridHandler::AddNotes(CGridControl* grid, ROWCOL& row, const R
         grid->ResizeRowHeightsToFit(CGXRange(row, 0, row, CGXRange::kMax));
     }
     grid->DrawBox(title, s, row, last, 2, kBlack);
+}
+
+void GenericReportGridHandler::AddVerdict(CGridControl* grid, const CString& verdict)
+{
+    const ROWCOL row = grid->AppendRows(1);
+    const ROWCOL last = grid->GetColCount() - 1;
+    grid->SetCoveredCellText(row, 2, last, verdict);
+    grid->CenterCell(row, 2);
+    grid->SetCellFontSize(row, 2, 12);
+    grid->KeepWithNext(row, row);
 }
 
 void GenericReportGridHandler::AddUserSummary(CGridControl* grid, ROWCOL row, const UserSummaryReportOptions& summary)

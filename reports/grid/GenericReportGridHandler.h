@@ -31,6 +31,8 @@ public:
     void AddReportImage(CGridControl* grid, ROWCOL& row, BKWProgress* progress, ReportView& view);
     void AddTable(CGridControl* grid, ROWCOL& row, const GReportTable& table, BKWProgress* progress);
     void AddNotes(CGridControl* grid, ROWCOL& row, const ReportItem& element, const CStringArray& lines);
+    // A check's verdict in words across the sheet, kept on the page of what follows it.
+    void AddVerdict(CGridControl* grid, const CString& verdict);
     void AddUserSummary(CGridControl* grid, ROWCOL row, const UserSummaryReportOptions& summary);
 
     // True when any tables were held.

@@ -18,6 +18,7 @@
 #include "testsupport/app/TestJob.h"
 #include "testsupport/platform/RtfReader.h"
 #include "testsupport/platform/ScratchFolder.h"
+#include "testsupport/platform/StoredRecord.h"
 #include "platform/loop/EventLoop.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +129,50 @@ TEST(PadDocument, NewDocumentIsTheBareHeaderAndMergingAppendsElements)
     EXPECT_NE(merged.find("{\\pard\\fs20\\cf2\\ql\na\\line\nb\\par}\n}\n"), std::string::npos)
         << "white is colour 1, the new red colour 2\n"
         << merged;
+}
+
+// A pending paragraph, table and picture keep their keep-with-next and heading rows through the job
+// file (a stored document item holds its pending elements); elements without them keep the stored form
+// of version 0.
+TEST(PadDocument, KeptParagraphsAndHeadingRowsSurviveTheJobFile)
+{
+    auto fill = [](CVXPadDocument& pad, bool kept) {
+        auto* text = new CVXPadDocumentText;
+        text->SetText("Plane - A::Top");
+        text->SetKeepWithNext(kept);
+        pad.AddElement(text);
+        auto* table = new CVXPadDocumentTable;
+        table->SetSize(3, 2);
+        table->SetCellText(0, 0, "Name");
+        table->SetCellText(1, 0, "P1");
+        table->SetHeaderRows(kept ? 1 : 0);
+        pad.AddElement(table);
+        CDibSection image;
+        image.Create(2, 2);
+        auto* picture = new CVXPadDocumentImage;
+        picture->CopyFromImage(image);
+        picture->SetKeepWithNext(kept);
+        pad.AddElement(picture);
+    };
+    for (const bool kept : {true, false}) {
+        SCOPED_TRACE(kept);
+        CVXPadDocument original;
+        fill(original, kept);
+        CVXPadDocument loaded;
+        Load(Store(original), loaded);
+        original.MergeElements();
+        loaded.MergeElements();
+        EXPECT_EQ(loaded.GetText(), original.GetText());
+        const ReadRtf read = ParseRtf(loaded.GetText());
+        EXPECT_EQ(read.headerRows, kept ? 1 : 0);
+        const std::vector<std::string> expected = {"Plane - A::Top", "Name | ", "", " "};
+        EXPECT_EQ(read.keptWithNext, kept ? expected : std::vector<std::string>());
+    }
+    CVXPadDocumentText plain;
+    plain.SetText("x");
+    const RecordBytes bytes = Store(plain);
+    ASSERT_GE(bytes.size(), 2u);
+    EXPECT_EQ(bytes[1], 0) << "a paragraph without keep-with-next is stored as version 0";
 }
 
 // An editor program for the pad document: it records its file argument, its process id and the

@@ -110,12 +110,12 @@ TEST(WebBuildCells, HighlightModesAndEscaping)
         int highlight;
         const char* html;
     };
-    // The paragraph, strong and big tags stay open; the cell's end follows the text.
+    // Every tag the cell opens is closed, innermost first.
     const Case cases[] = {
-        {0, 1, "<td bgcolor=\"FF0000\"><p align=\"left\">a&lt;b&gt; &amp; &quot;c&quot;</td>"},
-        {2, 1, "<td><p align=\"left\">[ a&lt;b&gt; &amp; &quot;c&quot; ]</td>"},
-        {1, 1, "<td><p align=\"left\">a&lt;b&gt; &amp; &quot;c&quot;</td>"},
-        {0, 0, "<td><p align=\"left\">a&lt;b&gt; &amp; &quot;c&quot;</td>"},
+        {0, 1, "<td bgcolor=\"FF0000\"><p align=\"left\">a&lt;b&gt; &amp; &quot;c&quot;</p></td>"},
+        {2, 1, "<td><p align=\"left\">[ a&lt;b&gt; &amp; &quot;c&quot; ]</p></td>"},
+        {1, 1, "<td><p align=\"left\">a&lt;b&gt; &amp; &quot;c&quot;</p></td>"},
+        {0, 0, "<td><p align=\"left\">a&lt;b&gt; &amp; &quot;c&quot;</p></td>"},
     };
     for (const Case& c : cases) {
         ScratchFolder folder;
@@ -136,7 +136,8 @@ TEST(WebBuildCells, HighlightModesAndEscaping)
     build.WriteDoubleCell(1.5, 2, 1, 2, 0);
     build.WriteHeaderRow(CStringArray());
     out.Close();
-    EXPECT_EQ(ScratchFolder::Read(folder / "number.htm"), "<td><p align=\"right\"><strong><big><big>1.5000</td>");
+    EXPECT_EQ(ScratchFolder::Read(folder / "number.htm"),
+              "<td><p align=\"right\"><strong><big><big>1.5000</big></big></strong></p></td>");
 }
 
 TEST(WebBuildCells, TableWritersStoreEveryLineFeedAsCrLf)
@@ -158,11 +159,12 @@ TEST(WebBuildCells, TableWritersStoreEveryLineFeedAsCrLf)
     build.EndTable();
     out.Close();
     EXPECT_EQ(ScratchFolder::Read(folder / "table.htm"),
-              "<br><p><big><strong>Report</strong></big></p><div align=\"left\">\r\n</tr>\r\n"
+              "<br><p><big><strong>Report</strong></big></p><div align=\"left\"></div>\r\n"
               "<p><big><big><strong><a name=\"Lines\">Lines</a></strong></big></big></p>\r\n"
               "<table border=\"1\" cellpadding=\"2\">\r\n"
-              "<tr><td><big><strong><align=\"center\">Name</td><td><big><strong><align=\"center\">X</td></tr>\r\n"
-              "<tr><td><p align=\"center\">7</td><td>plain</td></tr></table>\r\n");
+              "<thead><tr><td><p align=\"center\"><big><strong>Name</strong></big></p></td>"
+              "<td><p align=\"center\"><big><strong>X</strong></big></p></td></tr></thead>\r\n"
+              "<tr><td><p align=\"center\">7</p></td><td>plain</td></tr></table>\r\n");
 }
 
 // How often the text holds the piece.
@@ -221,15 +223,18 @@ TEST_F(FullReport, PointGroupsAreEscapedAndTruncated)
         TableAfter(html, "<br><p><big><strong>Group: Group &lt;A&amp;B&gt;</strong></big></p><div align=\"left\">"
                          "<table border=\"1\" cellpadding=\"2\">\r\n");
     ASSERT_FALSE(group.empty()) << html;
-    EXPECT_NE(group.find("<tr><td><p align=\"center\"><strong><big>Point Name</td><td><p align=\"center\"><strong>"
-                         "<big>X</td>"),
+    EXPECT_NE(group.find("<thead><tr><td><p align=\"center\"><strong><big>Point Name</big></strong></p></td>"
+                         "<td><p align=\"center\"><strong><big>X</big></strong></p></td>"),
               std::string::npos)
         << group;
     // Points 0 to 2 (N + 1 of them), then the truncation row.
-    EXPECT_NE(group.find("<tr><td><p align=\"left\">P&quot;1&quot;</td><td><p align=\"right\">"), std::string::npos);
-    EXPECT_NE(group.find("<td><p align=\"left\">P3</td>"), std::string::npos);
-    EXPECT_EQ(group.find("<td><p align=\"left\">P4</td>"), std::string::npos);
-    EXPECT_NE(group.find("<tr><td><p align=\"right\">...Truncated...</td></tr>"), std::string::npos) << group;
+    EXPECT_NE(group.find("<tr><td><p align=\"left\">P&quot;1&quot;</p></td><td><p align=\"right\">"),
+              std::string::npos);
+    EXPECT_NE(group.find("<td><p align=\"left\">P3</p></td>"), std::string::npos);
+    EXPECT_EQ(group.find("<td><p align=\"left\">P4</p></td>"), std::string::npos);
+    EXPECT_NE(group.find("<tr><td><p align=\"right\">...Truncated...</p></td></tr>"), std::string::npos) << group;
+    EXPECT_NE(html.find("</table></div>\r\n", html.find("...Truncated...")), std::string::npos)
+        << "the group's division ends with its table";
     EXPECT_EQ(Occurrences(group, "<tr>"), 5);
     EXPECT_EQ(html.find("<p>hidden</p>"), std::string::npos);
     EXPECT_NE(html.find("Degrees"), std::string::npos);
@@ -245,12 +250,14 @@ TEST_F(FullReport, GeometryTablesFollowTheOptions)
         TableAfter(html, "<p><big><big><strong><a name=\"Circles\">Circles</a></strong></big></big></p>\r\n"
                          "<table border=\"1\" cellpadding=\"2\">\r\n");
     ASSERT_FALSE(circles.empty()) << html;
-    EXPECT_NE(circles.find("<tr><td><p align=\"left\"><strong>Bore &lt;1&gt;</td></tr>"), std::string::npos);
-    EXPECT_NE(circles.find("<td><p align=\"right\">2.5000</td>"), std::string::npos) << "the radius with four decimals";
+    EXPECT_NE(circles.find("<tr><td><p align=\"left\"><strong>Bore &lt;1&gt;</strong></p></td></tr>"),
+              std::string::npos);
+    EXPECT_NE(circles.find("<td><p align=\"right\">2.5000</p></td>"), std::string::npos)
+        << "the radius with four decimals";
     // Three lines with a limit of 2: all three and then the truncation row.
     const std::string lines = TableAfter(html, "<a name=\"Lines\">");
     EXPECT_EQ(Occurrences(lines, "<td><p align=\"left\"><strong>Edge"), 3);
-    EXPECT_NE(lines.find("<tr><td><p align=\"left\">...Truncated...</td></tr>"), std::string::npos);
+    EXPECT_NE(lines.find("<tr><td><p align=\"left\">...Truncated...</p></td></tr>"), std::string::npos);
     const std::string planes = TableAfter(html, "<a name=\"Planes\">");
     ASSERT_FALSE(planes.empty());
     EXPECT_EQ(Occurrences(planes, "<tr>"), 1) << "no planes: the heading row alone";
@@ -273,15 +280,17 @@ TEST_F(FullReport, LineDirectionsPointFromBeginToEnd)
     WebFullReport report(job.database.GetAt(0));
     report.SetOptions(&options);
     const std::string html = RunTemplate(report, "@[Lines]\n");
-    const std::size_t back = html.find("<strong>Back</td>");
+    const std::size_t back = html.find("<strong>Back</strong>");
     ASSERT_NE(back, std::string::npos) << html;
-    const std::string cells = "<td><p align=\"right\">0.0000</td><td><p align=\"right\">0.0000</td>"
+    const std::string cells = "<td><p align=\"right\">0.0000</p></td><td><p align=\"right\">0.0000</p></td>"
                               "<td><p align=\"right\">";
-    EXPECT_NE(html.find("Delta</td>" + cells + "-2.0000</td><td><p align=\"right\">-2.0000</td></tr>", back),
-              std::string::npos)
+    EXPECT_NE(
+        html.find("Delta</p></td>" + cells + "-2.0000</p></td><td><p align=\"right\">-2.0000</p></td></tr>", back),
+        std::string::npos)
         << html.substr(back);
-    EXPECT_NE(html.find("Direction</td>" + cells + "-1.0000</td></tr>", back), std::string::npos)
-        << "the reversed axis, the way from begin to end\n" << html.substr(back);
+    EXPECT_NE(html.find("Direction</p></td>" + cells + "-1.0000</p></td></tr>", back), std::string::npos)
+        << "the reversed axis, the way from begin to end\n"
+        << html.substr(back);
 }
 
 TEST_F(FullReport, StopRequestEndsTheRun)

@@ -33,6 +33,7 @@ for key, column in sheet.column_dimensions.items():
 for key, row in sheet.row_dimensions.items():
     if row.height:
         print('height', key, row.height)
+print('orientation', sheet.page_setup.orientation or 'portrait')
 )";
 
 // Debian's openpyxl is a module of the system's Python, which another python3 on the PATH may hide.
@@ -62,7 +63,9 @@ std::map<std::string, std::string> ReadSheet(const std::string& path, const std:
         std::string first, second, rest;
         words >> first >> second;
         std::getline(words >> std::ws, rest);
-        if (first == "width" || first == "height")
+        if (first == "orientation")
+            seen[first] = second;
+        else if (first == "width" || first == "height")
             seen[first + " " + second] = rest;
         else
             seen[first] = second + " " + rest;
@@ -138,7 +141,9 @@ TEST(WorkbookLayout, ANewWorkbookHoldsNumbersAndFitsItsContent)
         WriteReport(workbook);
         ASSERT_TRUE(workbook.SaveWorkbookAs(path.c_str(), true, error)) << error;
     }
-    ExpectLaidOut(ReadSheet(path, "Sheet1"), 1);
+    const std::map<std::string, std::string> seen = ReadSheet(path, "Sheet1");
+    ExpectLaidOut(seen, 1);
+    EXPECT_EQ(seen.at("orientation"), "landscape") << "columns wider than a portrait page";
 }
 
 TEST(WorkbookLayout, AFilledTemplateHoldsNumbersAndFitsItsContent)
@@ -247,6 +252,7 @@ TEST(WorkbookLayout, SingleValuesWidenTheirColumnsToShowThemWhole)
     EXPECT_GE(Number(seen, "width B"), 12 * 1.1 + 2 - 0.5) << "0.100000 (M)";
     EXPECT_EQ(seen.count("width C"), 0u) << "PASSED fits the default width";
     EXPECT_GE(Number(seen, "width D"), 9 * 1.1 + 2 - 0.5) << "-0.123457";
+    EXPECT_EQ(seen.at("orientation"), "portrait") << "four columns fit a portrait page";
 }
 
 } // namespace

@@ -20,6 +20,7 @@ ReadRtf ParseRtf(const std::string& text)
     EXPECT_EQ(text.rfind("{\\rtf1", 0), 0u) << "no RTF text";
     std::string paragraph, cells;
     int cellCount = 0;
+    bool keep = false, rowKept = false;               // the paragraph's, and any cell's of the row, keep-with-next
     int depth = 0, pictureDepth = -1, skipDepth = -1; // skipped: tables of fonts, colours and styles
     std::string picture;
     for (std::size_t at = 0; at < text.size();) {
@@ -60,16 +61,28 @@ ReadRtf ParseRtf(const std::string& text)
                 pictureDepth = depth;
             else if (word == "fonttbl" || word == "colortbl" || word == "stylesheet")
                 skipDepth = depth;
+            else if (word == "pard")
+                keep = false;
+            else if (word == "keepn")
+                keep = true;
+            else if (word == "trhdr")
+                ++read.headerRows;
             else if (word == "par") {
                 read.paragraphs.push_back(paragraph);
+                if (keep)
+                    read.keptWithNext.push_back(paragraph);
                 paragraph.clear();
             } else if (word == "cell") {
                 cells += (cellCount++ == 0 ? "" : " | ") + paragraph;
+                rowKept = rowKept || keep;
                 paragraph.clear();
             } else if (word == "row") {
                 read.paragraphs.push_back(cells);
+                if (rowKept)
+                    read.keptWithNext.push_back(cells);
                 cells.clear();
                 cellCount = 0;
+                rowKept = false;
             } else if (word == "tab")
                 paragraph += '\t';
             else if (word == "page")

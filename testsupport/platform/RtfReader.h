@@ -9,6 +9,10 @@ struct ReadRtf {
     int pageBreaks = 0;
     int sectionBreaks = 0;
     int landscapeSections = 0;
+    // The texts of the paragraphs (and of the rows, their cells joined) kept on the page of what
+    // follows them; a picture's paragraph reads as "".
+    std::vector<std::string> keptWithNext;
+    int headerRows = 0; // rows that repeat at the top of every page their table runs onto
 };
 
 // The file's content; fails the calling test when it cannot be read or is no RTF file.

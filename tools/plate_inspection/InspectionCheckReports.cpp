@@ -190,12 +190,16 @@ std::vector<EvaluatedCheck> ChecksOf(CTDoc& doc, const std::vector<int>& evaluat
 
 std::string ChecksPageTemplate(const std::vector<EvaluatedCheck>& checks)
 {
+    // In print a heading stays on the page of what follows it, a row is never split and the heading row
+    // repeats on every page the table runs onto.
     std::string page = "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>GD&amp;T Checks</title>\n"
+                       "<style>\nh1 { break-after: avoid; }\ntr { break-inside: avoid; }\n"
+                       "thead { display: table-header-group; }\n</style>\n"
                        "</head>\n<body>\n<h1>GD&amp;T Checks</h1>\n$$SYSTEMINFO\n"
-                       "<table border=\"1\" cellpadding=\"2\">\n<tr>";
+                       "<table border=\"1\" cellpadding=\"2\">\n<thead><tr>";
     for (const Column& column : kColumns)
         page += "<th>" + Escaped(column.title) + "</th>";
-    page += "</tr>\n";
+    page += "</tr></thead>\n";
     for (size_t i = 0; i < checks.size(); ++i) {
         page += "<tr>";
         for (const Column& column : kColumns)

@@ -12,7 +12,8 @@ namespace inspection
 {
 
 constexpr const char* kChecksSheet = "GD&T Checks";
-constexpr const char* kChecksPageTemplate = "inspection checks.htm";
+// Named apart from the page it gives even where file names ignore letter case.
+constexpr const char* kChecksPageTemplate = "checks page template.htm";
 constexpr const char* kChecksPageFile = "./Inspection Checks.htm";
 
 // A check of the job, the plan step that evaluates it ("Evaluate Feature Check") and the steps that give its

@@ -178,8 +178,9 @@ TEST_F(ItemTest, AnItemWithoutReportTableWritesItsHeadingAndAnEmptyTable)
     CStringArray lines;
     item.WriteHtmlReportTable(lines);
     ASSERT_EQ(lines.GetSize(), 4);
-    EXPECT_EQ(lines[0], CString("<br/><p><big><strong> Report Table for this object not implemented yet.</strong></big>"
-                                "</p><div align=\"left\">\n"));
+    EXPECT_EQ(lines[0], CString("<br/><p style=\"break-after: avoid\"><big><strong> Report Table for this object not "
+                                "implemented yet.</strong></big></p><div align=\"left\">\n"))
+        << "in print the title stays with its table";
     EXPECT_EQ(lines[1], CString("<table border=\"2\" cellpadding=\"2\" style=\"border-collapse: collapse\" "
                                 "width=\"100%\"  bordercolorlight=\"#0000FF\" bordercolordark=\"#0000FF\">"));
     EXPECT_EQ(lines[2], CString("</table>\n</div>\n")) << "the division closes with its table";
@@ -196,6 +197,7 @@ TEST_F(ItemTest, ASpanningCellCoversTheColumnsItSpans)
         table.AddTextCell(0, 3, "d");
         table.AddIntCell(0, 4, 5);
         table.AddDoubleCell(1, 0, 1.5, 1, true);
+        table.SetHeaderRowCount(1);
     };
     CStringArray lines;
     item.WriteHtmlReportTable(lines);
@@ -203,8 +205,9 @@ TEST_F(ItemTest, ASpanningCellCoversTheColumnsItSpans)
     for (const CString& line : lines)
         html += line.GetString();
     EXPECT_NE(html.find("width=\"60%\""), std::string::npos);
-    EXPECT_NE(html.find("<tr><td colspan=\"3\"><p align=\"right\">wide</p></td>\n\n<td><p align=\"right\">d</p></td>\n\n"
-                        "<td><p align=\"right\">5</p></td>\n\n</tr>\n"),
+    // The heading row repeats on every printed page the table runs onto.
+    EXPECT_NE(html.find("<thead><tr><td colspan=\"3\"><p align=\"right\">wide</p></td>\n\n<td><p align=\"right\">d</p>"
+                        "</td>\n\n<td><p align=\"right\">5</p></td>\n\n</tr>\n</thead>\n<tr>"),
               std::string::npos)
         << html;
     EXPECT_NE(html.find("<tr><td bgcolor=\"#FF0000\"><p align=\"right\">1.500000</p></td>\n\n</tr>\n"), std::string::npos)

@@ -3,10 +3,12 @@
 #include "objects/GVector.h"
 #include "objects/VectorContainer.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "reports/outputs/excel/CellWidths.h"
 #include "reports/outputs/excel/XlsxDocument.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -81,6 +83,13 @@ int VectorContainer::ExportToExcel(const CString& path) const
             text(row, spacer, " ");
         number(row, 13, vector.GetSignedLength());
     }
+    // Every column as wide as its widest value as formatted, so that no number shows as "###".
+    std::map<int, size_t> widest;
+    for (const auto& [row, cells] : sheet.rows)
+        for (const auto& [column, cell] : cells)
+            widest[column] = std::max(widest[column], Excel::ShownWidth(cell));
+    for (const auto& [column, characters] : widest)
+        sheet.columnWidths[column] = Excel::ColumnWidthFor(characters);
     const std::string target = path.GetString();
     const std::string temporary = target + ".part";
     std::string error;

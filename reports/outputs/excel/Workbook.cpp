@@ -7,6 +7,7 @@
 #include "platform/core/Exceptions.h"
 #include "reports/GReportTable.h"
 #include "reports/ReportOptions.h"
+#include "reports/outputs/excel/CellWidths.h"
 #include "reports/outputs/excel/XlsxDocument.h"
 
 #include <algorithm>
@@ -43,27 +44,10 @@ template <class Body> bool Guard(CString& error, Body body)
 }
 
 constexpr double kLineHeight = 15.0; // points, a line of the sheet's 11-point font
-// Characters of the widest column; a longer line wraps, so that the sheet prints at a readable size.
-constexpr size_t kWidestColumn = 100;
-
 bool FileExists(const CString& path)
 {
     struct stat status {};
     return stat(path, &status) == 0;
-}
-
-// The characters of the text's longest line (code points of its UTF-8).
-size_t LongestLine(const std::string& text)
-{
-    size_t longest = 0, current = 0;
-    for (const char c : text) {
-        if (c == '\n') {
-            current = 0;
-        } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
-            longest = std::max(longest, ++current);
-        }
-    }
-    return longest;
 }
 
 // Whether the text's cell wraps: it holds several lines or one wider than the widest column.
@@ -112,23 +96,6 @@ void MakeNumber(Cell& cell)
     cell.style.numberFormat = decimals ? "0." + std::string(decimals, '0') : "0";
     cell.kind = Cell::Number;
     cell.number = std::strtod(text.c_str(), nullptr);
-}
-
-// The characters the cell shows on its widest line.
-size_t ShownWidth(const Cell& cell)
-{
-    if (cell.kind != Cell::Number)
-        return LongestLine(cell.text);
-    char text[64];
-    const size_t point = cell.style.numberFormat.find('.');
-    int length = 0;
-    if (cell.style.numberFormat.empty())
-        length = std::snprintf(text, sizeof text, "%g", cell.number);
-    else
-        length = std::snprintf(text, sizeof text, "%.*f",
-                               point == std::string::npos ? 0 : int(cell.style.numberFormat.size() - point - 1),
-                               cell.number);
-    return size_t(std::max(0, length));
 }
 
 bool CoversAcross(const Merge& merge, int row, int column)
@@ -194,7 +161,7 @@ void WidenColumn(Sheet& sheet, int row, int column)
     const size_t shown = ShownWidth(sheet.rows[row][column]);
     if (shown <= kDefaultShown || MergedAcross(sheet, row, column))
         return;
-    const double wanted = double(std::min(shown, kWidestColumn)) * 1.1 + 2.0;
+    const double wanted = ColumnWidthFor(shown);
     const auto [width, added] = sheet.columnWidths.try_emplace(column, wanted);
     if (!added)
         width->second = std::max(width->second, wanted);
@@ -369,7 +336,7 @@ void Workbook::AutoFitColumn(Sheet& sheet, int column)
     }
     const size_t widest = sheet.fits.Widest(column);
     if (widest > 0)
-        sheet.columnWidths[column] = double(std::min(widest, kWidestColumn)) * 1.1 + 2.0;
+        sheet.columnWidths[column] = ColumnWidthFor(widest);
 }
 
 bool Workbook::WriteText(const CString& text, bool bold, COLORREF color, int alignment, CString& error)

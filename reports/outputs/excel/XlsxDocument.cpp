@@ -374,6 +374,39 @@ lxw_format* FormatOf(lxw_workbook* workbook, std::map<CellStyle, lxw_format*>& f
     formats[style] = format;
     return format;
 }
+
+// The pixels a column of the width (characters of the default font) takes, as the spreadsheet draws it.
+double ColumnPixels(double width)
+{
+    return width < 1.0 ? width * 12.0 : std::floor(width * 7.0 + 0.5) + 5.0;
+}
+
+// The pixels the sheet's grid takes across, from column A to its last cell, merge or picture.
+double GridPixels(const Sheet& sheet)
+{
+    constexpr double kDefaultWidth = 8.43;
+    int columns = 0;
+    double pictures = 0.0;
+    for (const auto& [row, cells] : sheet.rows)
+        if (!cells.empty())
+            columns = std::max(columns, cells.rbegin()->first + 1);
+    for (const Merge& merge : sheet.merges)
+        columns = std::max(columns, merge.lastColumn + 1);
+    double pixels = 0.0;
+    for (int column = 0; column < columns; ++column) {
+        const auto width = sheet.columnWidths.find(column);
+        pixels += ColumnPixels(width == sheet.columnWidths.end() ? kDefaultWidth : width->second);
+    }
+    for (const Picture& picture : sheet.pictures) {
+        double left = 0.0;
+        for (int column = 0; column < picture.column; ++column) {
+            const auto width = sheet.columnWidths.find(column);
+            left += ColumnPixels(width == sheet.columnWidths.end() ? kDefaultWidth : width->second);
+        }
+        pictures = std::max(pictures, left + picture.widthPixels);
+    }
+    return std::max(pixels, pictures);
+}
 } // namespace
 
 bool XlsxDocument::SaveNew(const std::string& path, std::string& error)
@@ -418,6 +451,11 @@ bool XlsxDocument::SaveNew(const std::string& path, std::string& error)
             }
         }
         worksheet_fit_to_pages(worksheet, 1, 0); // printed as wide as its grid, on as many pages as it is long
+        // A grid wider than a portrait page's printable width (a letter page less the default margins of
+        // 0.7 inch, at 96 pixels an inch) prints across a landscape page, so at a larger scale.
+        constexpr double kPortraitPixels = (8.5 - 2 * 0.7) * 96.0;
+        if (GridPixels(sheet) > kPortraitPixels)
+            worksheet_set_landscape(worksheet);
         for (Picture& picture : sheet.pictures) {
             lxw_image_options options{};
             options.x_scale = 1.0;

@@ -163,37 +163,42 @@ void WebBuild::WriteHeaderRow(const CStringArray& headings)
 {
     if (headings.GetSize() == 0)
         return;
-    Write("<tr>");
+    // The heading row repeats at the top of every printed page the table runs onto.
+    Write("<thead><tr>");
     for (INT_PTR i = 0; i < headings.GetSize(); ++i)
-        Write("<td><big><strong><align=\"center\">" + Escape(headings[i]) + "</td>");
-    Write("</tr>\n");
+        Write("<td><p align=\"center\"><big><strong>" + Escape(headings[i]) + "</strong></big></p></td>");
+    Write("</tr></thead>\n");
 }
 
 void WebBuild::WriteSectionHeading(const CString& text)
 {
-    Write("<br><p><big><strong>" + Escape(text) + "</strong></big></p><div align=\"left\">\n");
-    Write("</tr>\n");
+    Write("<br><p><big><strong>" + Escape(text) + "</strong></big></p><div align=\"left\"></div>\n");
 }
 
 void WebBuild::WriteTextCell(const CString& text, int alignment, int bold, int sizeSteps, int highlight)
 {
-    // The paragraph, strong and big tags stay open: the cell's end closes them.
-    CString open;
+    CString open, close;
     if (highlight && m_nHighlightMode == 0)
         open.Format("<td bgcolor=\"%s\">", static_cast<const char*>(Escape(m_strHighlightColor)));
     else
         open = "<td>";
     const char* align = alignment == 1 ? "left" : alignment == 2 ? "right" : alignment == 3 ? "center" : nullptr;
-    if (align)
+    if (align) {
         open += CString("<p align=\"") + align + "\">";
-    if (bold)
+        close = "</p>";
+    }
+    if (bold) {
         open += "<strong>";
-    for (int i = 0; i < sizeSteps; ++i)
+        close = "</strong>" + close;
+    }
+    for (int i = 0; i < sizeSteps; ++i) {
         open += "<big>";
+        close = "</big>" + close;
+    }
     CString shown = Escape(text);
     if (highlight && m_nHighlightMode == 2)
         shown = "[ " + shown + " ]";
-    Write(open + shown + "</td>");
+    Write(open + shown + close + "</td>");
 }
 
 void WebBuild::WriteDoubleCell(double value, int alignment, int bold, int sizeSteps, int highlight)

@@ -2,7 +2,7 @@
 // Turns an HTML template into an HTML file: copies the template line by line and replaces each token
 // "@[name]" by what a subclass writes; a token "@[?name]" is a condition that lets the template text
 // through up to its end marker "@[*name]" or skips it. It also writes HTML tables. Every text it is
-// given is written escaped; every line feed is stored as CR LF.
+// given is written escaped, every element it opens is closed, and every line feed is stored as CR LF.
 #include "olmarek/BKWProgress.h"
 #include "platform/core/Arrays.h"
 #include "platform/core/CStdioFile.h"

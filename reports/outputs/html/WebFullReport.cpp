@@ -197,6 +197,17 @@ DatabaseBranchItem* WebFullReport::FindBranch(const CRuntimeClass* kind) const
     return nullptr;
 }
 
+void WebFullReport::HeadingRow(std::initializer_list<const char*> headings)
+{
+    // The heading row repeats at the top of every printed page the table runs onto.
+    Write("<thead>");
+    BeginRow();
+    for (const char* heading : headings)
+        WriteTextCell(T(heading), 3, 1, 1, 0);
+    EndRow();
+    Write("</thead>");
+}
+
 void WebFullReport::LabelCell(const char* label)
 {
     WriteTextCell(T(label), 2, 0, 0, 0);
@@ -213,10 +224,7 @@ void WebFullReport::WritePoints()
             continue;
         Write("<br><p><big><strong>Group: " + Escape(group->GetName()) + "</strong></big></p><div align=\"left\">" +
               TableStart());
-        BeginRow();
-        for (const char* heading : {"Point Name", "X", "Y", "Z"})
-            WriteTextCell(T(heading), 3, 1, 1, 0);
-        EndRow();
+        HeadingRow({"Point Name", "X", "Y", "Z"});
         const ContainerTargetArray& targets = group->GetTargets();
         for (unsigned long t = 0; t < targets.GetSize() && !StopNow; ++t) {
             const Target* target = targets.GetTarget(TargetIndex(int(t)));
@@ -235,7 +243,7 @@ void WebFullReport::WritePoints()
             }
             ProcessWaitingMessages();
         }
-        Write("</table>\n");
+        Write("</table></div>\n");
     }
 }
 
@@ -254,7 +262,7 @@ void WebFullReport::WriteInstruments()
                 model = models.GetAt(static_cast<unsigned long>(row))->m_name;
         }
         CString markup;
-        markup.Format("<p><big><strong>Instrument %d     Model:  %s</strong></big><ul>\n", int(i),
+        markup.Format("<p><big><strong>Instrument %d     Model:  %s</strong></big></p><ul>\n", int(i),
                       static_cast<const char*>(Escape(model)));
         Write(markup);
         Transform placement = instrument->GetPlacement();
@@ -478,10 +486,7 @@ void WebFullReport::WriteVectorGroups()
             continue;
         Write("<br><p><big><strong>Vector Group: " + Escape(group->GetName()) + "</strong></big></p>" +
               "<div align=\"left\">" + TableStart());
-        BeginRow();
-        for (const char* heading : {"Vector Name", "X1", "Y1", "Z1", "X2", "Y2", "Z2", "dX", "dY", "dZ", "Mag"})
-            WriteTextCell(T(heading), 3, 1, 1, 0);
-        EndRow();
+        HeadingRow({"Vector Name", "X1", "Y1", "Z1", "X2", "Y2", "Z2", "dX", "dY", "dZ", "Mag"});
         const VectorContainerGVectorArray& vectors = group->GetVectors();
         for (int v = 0; v < vectors.GetCount() && !StopNow; ++v) {
             const GVector& vector = *vectors.GetVector(VectorIndex(v));
@@ -505,11 +510,11 @@ void WebFullReport::WriteVectorGroups()
             }
             ProcessWaitingMessages();
         }
-        Write("</table>\n");
+        Write("</table></div>\n");
         CString statistics;
-        statistics.Format("<br><p><big><strong>RMS: %f</strong></big></p><div align=\"left\">\n"
-                          "<br><p><big><strong>Average: %f</strong></big></p><div align=\"left\">\n"
-                          "<br><p><big><strong>Max: %f</strong></big></p><div align=\"left\">\n",
+        statistics.Format("<br><p><big><strong>RMS: %f</strong></big></p><div align=\"left\"></div>\n"
+                          "<br><p><big><strong>Average: %f</strong></big></p><div align=\"left\"></div>\n"
+                          "<br><p><big><strong>Max: %f</strong></big></p><div align=\"left\"></div>\n",
                           group->GetValueRms(), group->GetValueAverage(), group->GetValueAbsMax());
         Write(statistics);
     }
@@ -519,8 +524,9 @@ void WebFullReport::WriteRelationships()
 {
     if (!m_pOptions || !m_pOptions->IsClassSelected(RUNTIME_CLASS(Relationship)))
         return;
+    // The section's tables follow the empty table of its heading, all in the section's division.
     Write("<br><p><big><strong><a name=\"Relationships\">Relationships</a></strong></big></p><div align=\"left\">" +
-          TableStart());
+          TableStart() + "</table>\n");
     RelationshipWrapper& relationships = m_pCollection->GetRelationships();
     WebBuild& tables = relationships.GetHtmlWriter();
     tables.AttachOutput(GetOutput());
@@ -534,6 +540,7 @@ void WebFullReport::WriteRelationships()
     relationships.WritePointsToObjectsSections();
     relationships.WriteDirectionSection();
     tables.AttachOutput(nullptr);
+    Write("</div>\n");
 }
 
 void WebFullReport::WriteContents()

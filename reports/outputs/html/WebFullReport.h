@@ -4,6 +4,8 @@
 // and query results). Positions are shown in the job's working frame.
 #include "reports/outputs/html/WebBuild.h"
 
+#include <initializer_list>
+
 class Collection;
 class CTDoc;
 class DatabaseBranchItem;
@@ -42,6 +44,8 @@ public:
 private:
     CTDoc* GetDoc() const;
     void WriteObjectRows(const CRuntimeClass* kind, Blob& object);
+    // The translated headings centred and bold, one size step up, as the table's repeated heading row.
+    void HeadingRow(std::initializer_list<const char*> headings);
     void LabelCell(const char* label);
     void NumberCell(double value) { WriteDoubleCell(value, 2, 0, 0, 0); }
     void VectorCells(const Vector& vector) { WriteVectorCells(vector, 2, 0, 0, 0, 0, 0); }

@@ -72,15 +72,22 @@ int FindOr(const std::map<int, int>& map, int key, int fallback)
 void CVXPadDocumentText::Serialize(CArchive& ar)
 {
     CVXPadDocumentElement::Serialize(ar);
+    // Version 1 adds the keep-with-next flag; a paragraph without it is stored as version 0.
     if (ar.IsStoring()) {
-        ar << BYTE(0) << m_text << BYTE(m_bHasSize ? 1 : 0) << LONG(m_nFontSize) << BYTE(m_bHasStyle ? 1 : 0)
-           << LONG(m_nStyle) << LONG(m_nAlignment) << BYTE(m_bHasColor ? 1 : 0) << DWORD(m_color);
+        ar << BYTE(m_bKeepWithNext ? 1 : 0) << m_text << BYTE(m_bHasSize ? 1 : 0) << LONG(m_nFontSize)
+           << BYTE(m_bHasStyle ? 1 : 0) << LONG(m_nStyle) << LONG(m_nAlignment) << BYTE(m_bHasColor ? 1 : 0)
+           << DWORD(m_color);
+        if (m_bKeepWithNext)
+            ar << BYTE(1);
         return;
     }
-    BYTE version, hasSize, hasStyle, hasColor;
+    BYTE version, hasSize, hasStyle, hasColor, keep = 0;
     LONG size, style, alignment;
     DWORD color;
     ar >> version >> m_text >> hasSize >> size >> hasStyle >> style >> alignment >> hasColor >> color;
+    if (version >= 1)
+        ar >> keep;
+    m_bKeepWithNext = keep != 0;
     m_bHasSize = hasSize != 0;
     m_nFontSize = int(size);
     m_bHasStyle = hasStyle != 0;
@@ -99,7 +106,7 @@ void CVXPadDocumentText::CollectColors(CVXPadDocument& document)
 std::string CVXPadDocumentText::GetRTF(CVXPadDocument& document)
 {
     CVXPadDocumentProps& props = document.Properties();
-    std::string rtf = "{\\pard";
+    std::string rtf = m_bKeepWithNext ? "{\\pard\\keepn" : "{\\pard";
     rtf += Format("\\fs%d", 2 * (m_bHasSize ? m_nFontSize : props.m_nFontSize));
     if (m_bHasColor)
         rtf += Format("\\cf%d", props.GetColorIndex(m_color));
@@ -146,10 +153,12 @@ void CVXPadDocumentTable::SetColumnWidth(int column, float inches)
 void CVXPadDocumentTable::Serialize(CArchive& ar)
 {
     CVXPadDocumentElement::Serialize(ar);
+    // Version 1 adds the count of heading rows after the maps; a table without them is stored as version 0.
+    BYTE version = m_nHeaderRows > 0 ? 1 : 0;
     if (ar.IsStoring()) {
-        ar << BYTE(0) << LONG(m_nRows) << LONG(m_nColumns) << m_gap << BYTE(m_bHasSize ? 1 : 0) << LONG(m_nFontSize);
+        ar << version << LONG(m_nRows) << LONG(m_nColumns) << m_gap << BYTE(m_bHasSize ? 1 : 0) << LONG(m_nFontSize);
     } else {
-        BYTE version, hasSize;
+        BYTE hasSize;
         LONG rows, columns, size;
         ar >> version >> rows >> columns >> m_gap >> hasSize >> size;
         m_nRows = int(rows);
@@ -165,6 +174,14 @@ void CVXPadDocumentTable::Serialize(CArchive& ar)
     SerializeMap(ar, m_columnStyle);
     SerializeMap(ar, m_rowStyle);
     SerializeMap(ar, m_cellColor);
+    if (ar.IsStoring() && version >= 1) {
+        ar << LONG(m_nHeaderRows);
+    } else if (!ar.IsStoring()) {
+        LONG headerRows = 0;
+        if (version >= 1)
+            ar >> headerRows;
+        SetHeaderRows(int(headerRows));
+    }
 }
 
 void CVXPadDocumentTable::CollectColors(CVXPadDocument& document)
@@ -179,8 +196,11 @@ std::string CVXPadDocumentTable::GetRTF(CVXPadDocument& document)
     const int gap = int(m_gap * kTwipsPerInch);
     const int size = 2 * (m_bHasSize ? m_nFontSize : props.m_nFontSize);
     std::string rtf;
+    // Heading rows repeat on every page only above rows of the table's body.
+    const int headerRows = m_nHeaderRows < m_nRows ? m_nHeaderRows : 0;
     for (int r = 0; r < m_nRows; ++r) {
-        rtf += "\\trowd";
+        const bool heading = r < headerRows;
+        rtf += heading ? "\\trowd\\trhdr" : "\\trowd";
         rtf += Format("\n\\trgaph%d", gap);
         rtf += "\n";
         int x = 0;
@@ -204,7 +224,7 @@ std::string CVXPadDocumentTable::GetRTF(CVXPadDocument& document)
             if (color != m_cellColor.end())
                 format += Format("\\cf%d", props.GetColorIndex(COLORREF(color->second)));
             format += " ";
-            rtf += "\\pard\\intbl";
+            rtf += heading ? "\\pard\\intbl\\keepn" : "\\pard\\intbl";
             rtf += word;
             rtf += " {";
             rtf += format;
@@ -223,13 +243,21 @@ std::string CVXPadDocumentTable::GetRTF(CVXPadDocument& document)
 void CVXPadDocumentImage::Serialize(CArchive& ar)
 {
     CVXPadDocumentElement::Serialize(ar);
-    if (ar.IsStoring()) {
-        ar << BYTE(0) << m_width;
-    } else {
-        BYTE version;
+    // Version 1 adds the keep-with-next flag after the bitmap; a picture without it is stored as version 0.
+    BYTE version = m_bKeepWithNext ? 1 : 0;
+    if (ar.IsStoring())
+        ar << version << m_width;
+    else
         ar >> version >> m_width;
-    }
     m_image.Serialize(ar);
+    if (ar.IsStoring() && version >= 1) {
+        ar << BYTE(1);
+    } else if (!ar.IsStoring()) {
+        BYTE keep = 0;
+        if (version >= 1)
+            ar >> keep;
+        m_bKeepWithNext = keep != 0;
+    }
 }
 
 void CVXPadDocumentImage::Resize(int percent)
@@ -324,8 +352,10 @@ std::string CVXPadDocumentImage::GetRTF(CVXPadDocument&)
     const uint32_t widthBytes = (uint32_t(bitsPerPixel) * uint32_t(width)) >> 3;
     const std::vector<BYTE> bitmap = DeviceIndependentBitmap(m_image, widthBytes * uint32_t(height));
     // The picture stands in a paragraph of its own, whatever came before it.
-    std::string rtf = "{\\pard\\plain{\\pict\\dibitmap0" + Format("\\wbmbitspixel%d", bitsPerPixel) +
-                      Format("\\wbmplanes%d", planes) + Format("\\wbmwidthbytes%d", int(widthBytes));
+    const char* keep = m_bKeepWithNext ? "\\keepn" : "";
+    std::string rtf = "{\\pard\\plain" + std::string(keep) + "{\\pict\\dibitmap0" +
+                      Format("\\wbmbitspixel%d", bitsPerPixel) + Format("\\wbmplanes%d", planes) +
+                      Format("\\wbmwidthbytes%d", int(widthBytes));
     if (m_width <= 0) {
         rtf += Format("\\picw%d", width) + Format("\\pich%d", height);
     } else {
@@ -347,7 +377,7 @@ std::string CVXPadDocumentImage::GetRTF(CVXPadDocument&)
             column += 2;
         }
     }
-    rtf += "\n}\\par}{\\pard\\ \\par}\n";
+    rtf += "\n}\\par}{\\pard" + std::string(keep) + "\\ \\par}\n";
     return rtf;
 }
 

@@ -26,9 +26,12 @@ public:
     // 0 left, 1 centre, 2 right.
     void SetAlignment(int alignment) { m_nAlignment = alignment; }
     void SetColor(COLORREF color) { m_color = color, m_bHasColor = TRUE; }
+    // In print the paragraph stays on the page of the one after it.
+    void SetKeepWithNext(bool keep) { m_bKeepWithNext = keep; }
 
 private:
     CString m_text;
+    bool m_bKeepWithNext = false;
     BOOL m_bHasSize = FALSE;
     int m_nFontSize = 10;
     BOOL m_bHasStyle = FALSE;
@@ -58,6 +61,9 @@ public:
     void SetRowStyle(int row, int flags) { m_rowStyle[row] = flags; }
     void SetCellColor(int row, int column, COLORREF color) { m_cellColor[CellKey(row, column)] = int(color); }
     void SetFontSize(int points) { m_nFontSize = points, m_bHasSize = TRUE; }
+    // The first rows head the table: in print they repeat on every page it runs onto and stay on the
+    // page of the row after them.
+    void SetHeaderRows(int rows) { m_nHeaderRows = rows > 0 ? rows : 0; }
 
 private:
     static int CellKey(int row, int column) { return (row << 16) | (column & 0xFFFF); }
@@ -74,6 +80,7 @@ private:
     std::map<int, int> m_cellColor;
     BOOL m_bHasSize = FALSE;
     int m_nFontSize = 10;
+    int m_nHeaderRows = 0;
 };
 
 class CVXPadDocumentImage : public CVXPadDocumentElement
@@ -97,6 +104,8 @@ public:
     // A copy of the bitmap; the caller owns it.
     std::unique_ptr<CDibSection> CopyToImage() const { return std::make_unique<CDibSection>(m_image); }
     const CDibSection& GetImage() const { return m_image; }
+    // In print the picture stays on the page of the paragraph after it.
+    void SetKeepWithNext(bool keep) { m_bKeepWithNext = keep; }
 
 private:
     // Scales the bitmap to the percentage, sizes truncated.
@@ -104,6 +113,7 @@ private:
 
     CDibSection m_image;
     double m_width = 0.0;
+    bool m_bKeepWithNext = false;
 };
 
 class CVXPadDocumentPageBreak : public CVXPadDocumentElement
