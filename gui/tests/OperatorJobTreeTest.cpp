@@ -35,7 +35,7 @@ protected:
     void OpenTheMeasuredJob()
     {
         ASSERT_FALSE(ProgramFolder().empty()) << "the program is not built";
-        for (const char* file : {"inspection.dov", "inspection.mp", "inspection checks.htm", "part.txt", "placement.txt"})
+        for (const char* file : {"inspection.dov", "inspection.mp", "checks page template.htm", "part.txt", "placement.txt"})
             fs::copy_file(ProgramFolder() / "inspection" / file, fs::path(jobs.path()) / file);
         // The program finds the simulator beside itself, not in the desktop's program folder.
         const std::string command = "cd '" + jobs.path() + "' && env -u VELTRANE_PROGRAM_DIR XYZ_SIMULATOR_PLACEMENT_FILE='" +

@@ -132,7 +132,7 @@ TEST_F(ReportCommands, TheStandardHtmlReportsDecimalsAreHeldToWhatADoubleCarries
         const std::string cell = "<td><p align=\"right\">";
         const std::size_t x = html.find(cell + c.x);
         ASSERT_NE(x, std::string::npos) << c.decimals;
-        const std::size_t number = x + cell.size(), end = html.find("</td>", number);
+        const std::size_t number = x + cell.size(), end = html.find("</p></td>", number);
         const std::size_t point = html.find('.', number);
         EXPECT_EQ(point < end ? end - point - 1 : 0, c.decimals[0] == '-' ? 0u : 15u) << html.substr(number, end - number);
         plan.Finish();
