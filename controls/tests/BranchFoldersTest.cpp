@@ -454,4 +454,28 @@ TEST_F(BranchFolders, FolderPopupsOfferTheirOwnCommandTexts)
     }
 }
 
+// The relationships folder's properties entry opens the relationship report, and a data set's value
+// puts "Show" as showing it in reports.
+TEST_F(BranchFolders, EntriesAreNamedForWhatTheyDoOnTheirItem)
+{
+    document.SetHideEmptyCategories(false);
+    document.UpdateTree();
+    host.AnswerMenu(0);
+    tree->RightClickByOperator(Child(CollectionNode(), "Relationships"));
+    Pump();
+    ASSERT_FALSE(host.entries.empty());
+    EXPECT_EQ(host.entries.back(), "View Relationship Report");
+
+    auto* data = new OneD;
+    data->SetName("Gauge");
+    data->GetItems().Add(new OneDItem);
+    collection->GetOneDs().Add(data);
+    document.UpdateTree();
+    host.AnswerMenu(0);
+    POINT at{0, 0};
+    data->GetItems().GetAt(0UL)->ShowContextMenu(&at, tree);
+    Pump();
+    EXPECT_EQ(host.entries, (std::vector<CString>{"Properties", "Show in Report", "Rename", "Delete"}));
+}
+
 } // namespace

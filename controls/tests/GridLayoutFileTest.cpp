@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -213,4 +214,19 @@ TEST(GridLayoutFiles, SavingWhereNoFileCanBeMadeFails)
     FillSource(grid);
     CGridControlArchiver archiver;
     EXPECT_FALSE(grid.SaveLayout((folder / "no/such/folder/grid.cfg").c_str(), archiver));
+}
+
+// A disk that takes the file but none of its bytes (a full one): the layout was not saved, and saying
+// it was would leave the operator without the layout the next time.
+TEST(GridLayoutFiles, ALayoutThatCannotBeWrittenOutIsNotReportedAsSaved)
+{
+    if (!std::filesystem::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full";
+    ScratchFolder folder;
+    const std::string path = folder / "full.cfg";
+    std::filesystem::create_symlink("/dev/full", path);
+    CGridControl grid;
+    FillSource(grid);
+    CGridControlArchiver archiver;
+    EXPECT_FALSE(grid.SaveLayout(path.c_str(), archiver));
 }

@@ -2,6 +2,7 @@
 #include "controls/properties/CBKWPropertyStore.h"
 #include "controls/properties/CBKWPropertyValue.h"
 #include "controls/properties/CExtGridCellStringCustomPrompt.h"
+#include "document/settings/Tolerance.h"
 #include "platform/archive/CArchive.h"
 #include "platform/core/CMemFile.h"
 #include "platform/loop/EventLoop.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -148,6 +150,25 @@ TEST(PropertyStore, ValuesShowTheirVariablesAndEditsWriteThrough)
     flag->SetCheck(0);
     dynamic_cast<CBKWPropertyValue*>(store.ItemGetAt(2)->ItemGetAt(0)->ItemGetAt(0))->Apply(flag);
     EXPECT_EQ(owner.flag, 0);
+}
+
+// A limit typed as no finite number: read as wcstod reads "nan", the limit would let a deviation of
+// any size pass; it is stored as 0, which flags it.
+TEST(PropertyStore, ALimitTypedAsNoFiniteNumberLetsNoDeviationPass)
+{
+    Tolerance limit;
+    limit.Set(-0.1, 0.1);
+    Tolerance asWcstodReadsIt = limit;
+    asWcstodReadsIt.m_dHigh = std::nan("");
+    EXPECT_FALSE(asWcstodReadsIt.IsOutside(5.0)) << "5 passes a limit that is not a number";
+
+    CBKWPropertyStore store;
+    CBKWPropertyStore::AddValue(store, new CBKWPropertyValueDouble("High", "", &limit.m_dHigh), {"Tolerance"});
+    CBKWPropertyValue* high = ValueAt(store, 0, 0);
+    high->ValueActiveGet()->TextSet("nan");
+    high->Apply(nullptr);
+    EXPECT_EQ(limit.m_dHigh, 0.0);
+    EXPECT_TRUE(limit.IsOutside(5.0));
 }
 
 TEST(PropertyStore, NumbersIgnoreTheProcessLocale)

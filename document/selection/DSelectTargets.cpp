@@ -325,13 +325,12 @@ void GroupMemberChooser<Traits>::OnWildcard()
                 m_selection.Add(new Ref(match));
         }
     }
-    CString message;
     if (ticked == 0) {
-        message.Format("No %s matched your wildcard inputs.", Traits::kNoun);
-        AfxMessageBox(BKWLang.Get(message), MB_OK);
+        AfxMessageBox(BKWLang.Get(Traits::kNoneMatched), MB_OK);
         return;
     }
-    message.Format("%d %s selected from wildcard search.", ticked, Traits::kNoun);
+    CString message;
+    message.Format(Traits::kSelectedFormat, ticked);
     AfxMessageBox(message, MB_OK);
 }
 

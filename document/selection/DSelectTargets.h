@@ -14,7 +14,8 @@ struct PointMembers {
     using Ref = TargetRef;
     using Group = Container;
     static constexpr int kGroupImage = 0;
-    static constexpr const char* kNoun = "targets";
+    static constexpr const char* kSelectedFormat = "%d targets selected from wildcard search.";
+    static constexpr const char* kNoneMatched = "No targets matched your wildcard inputs.";
     static constexpr const char* kWindowKey = "DSelectTargets";
     static bool FindByWildcard(const CollectionArray& database, const CString& collection, const CString& group,
                                const CString& member, BKWObArray<TargetRef>& found);
@@ -30,7 +31,8 @@ struct VectorMembers {
     using Ref = VectorRef;
     using Group = VectorContainer;
     static constexpr int kGroupImage = 0;
-    static constexpr const char* kNoun = "vectors";
+    static constexpr const char* kSelectedFormat = "%d vectors selected from wildcard search.";
+    static constexpr const char* kNoneMatched = "No vectors matched your wildcard inputs.";
     static constexpr const char* kWindowKey = "DSelectVectors";
     static bool FindByWildcard(const CollectionArray& database, const CString& collection, const CString& group,
                                const CString& member, BKWObArray<VectorRef>& found);

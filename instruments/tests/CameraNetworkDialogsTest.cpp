@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <utility>
 
 namespace camera_network_dialogs_test
@@ -340,6 +342,13 @@ TEST_F(CameraNetworkDialogs, CameraFilesLoadWholeOrNotAtAll)
     ScratchFolder::Write(bad, "Good,1,2,3,0,0,0\nEndless,1,2,inf,0,0,0\n");
     list.LoadCameraFile(bad.c_str());
     EXPECT_EQ(Cameras().GetSize(), 3ul) << "a number that is not finite is none";
+    // Taken as "%lf" reads it, an infinite angle gives a camera whose pose is not a number.
+    Transform endless;
+    endless.SetTranslationRotation(Vector(1, 2, 3), Vector(std::numeric_limits<double>::infinity(), 0, 0));
+    EXPECT_TRUE(std::isnan((camera->GetPlacement().GetInverse() * endless).Get(1, 1)));
+    ScratchFolder::Write(bad, "Good,1,2,3,0,0,0\nTurning,1,2,3,inf,0,0\n");
+    list.LoadCameraFile(bad.c_str());
+    EXPECT_EQ(Cameras().GetSize(), 3ul);
     list.LoadCameraFile((scratch / "missing.csv").c_str());
     EXPECT_EQ(Cameras().GetSize(), 3ul);
 }

@@ -5,6 +5,7 @@
 #include "document/database/CollectionBlobs.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
+#include "instruments/AddInstrumentOptions.h"
 #include "instruments/InstQuickSock.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/devices/xyz/XYZDevice.h"
@@ -41,6 +42,7 @@
 #include "olmarek/packets/VXIPGroupTarget.h"
 #include "olmarek/packets/VXIPInspectObject.h"
 #include "olmarek/packets/VXIPInstReportItem.h"
+#include "olmarek/packets/VXIPJumpVXInstrument.h"
 #include "olmarek/packets/VXIPMeasDataXYZ.h"
 #include "olmarek/packets/VXIPMeasGroup.h"
 #include "olmarek/packets/VXIPMeasureSinglePointHere.h"
@@ -257,6 +259,35 @@ TEST_F(InstrumentLink, MeasuresOverTheLinkAndDisconnectsWhenTheProgramDies)
     EXPECT_EQ(tracker->MeasureHereAndWait("", "Group1", "T3", &timeout), MPResult::kSuccessful);
     EXPECT_EQ(*FindPoint("Group1", "T3")->GetPosition(), Vector(1, 2, 3));
     second.Terminate();
+}
+
+// A jump hands the device's program over to the new station, which starts no program of its own. Had
+// it started one, that program would hold the station's link: the device's program, told to move over,
+// leaves its station and finds no link, and the new station's requests go to the other program.
+TEST_F(InstrumentLink, AJumpedStationWithAProgramOfItsOwnShutsOutTheDevicesProgram)
+{
+    platform::Process device;
+    StartSimulator(device, {"T1,10,20,30"});
+    ASSERT_TRUE(WaitUntilLinked());
+
+    AddInstrumentOptions options;
+    options.m_typeCode = tracker->GetTypeCode();
+    options.m_modelCode = tracker->GetModelCode();
+    InstrumentRef added;
+    ASSERT_TRUE(job.doc.AddInstrument(options, added, &job.ActiveCollection(), &tracker->GetPlacement(), false));
+    Instrument& station = *job.doc.GetDatabase().GetInstrument(added);
+    FakeInterface own; // the program the station would have started
+    ASSERT_TRUE(LinkProgram(own, station));
+
+    VXIPJumpVXInstrument jump;
+    jump.m_address = station.GetListeningHost();
+    jump.m_port = LONG(station.GetListeningPort());
+    ASSERT_TRUE(tracker->GetQuickSock().SendPacket(jump));
+    ASSERT_TRUE(RunUntil([&] { return !tracker->IsInterfaceConnected(); }));
+    ASSERT_TRUE(station.RequestMeasurement("", "G", "T1", Vector(10, 20, 30), false));
+    EXPECT_TRUE(RunUntil([&] { return own.Received<VXIPMeasurement>().size() == 1; }));
+    EXPECT_TRUE(station.IsInterfaceConnected());
+    device.Terminate();
 }
 
 TEST_F(InstrumentLink, ConnectionsFromAnUnexpectedAddressAreRefused)

@@ -3,12 +3,13 @@
 #include "olmarek/StopNow.h"
 #include "olmarek/ui/ProcessWaitingMessages.h"
 
-#include <cerrno>
-#include <cstdlib>
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -36,27 +37,22 @@ private:
     std::istream& m_in;
 };
 
-// A word and the numbers after it, as far as they read; the numbers not read stay 0.
-void ScanLine(const std::string& line, std::string& word, double* numbers, int count)
+// A value line: a label and up to five numbers; the numbers not read stay 0.
+void ScanValueLine(const std::string& line, double numbers[5])
 {
-    const char* cursor = line.c_str();
-    while (*cursor == ' ' || *cursor == '\t')
-        ++cursor;
-    const char* start = cursor;
-    while (*cursor && *cursor != ' ' && *cursor != '\t')
-        ++cursor;
-    word.assign(start, cursor);
-    for (int i = 0; i < count; ++i)
-        numbers[i] = 0.0;
-    for (int i = 0; i < count && !word.empty(); ++i) {
-        char* after = nullptr;
-        errno = 0;
-        const double value = std::strtod(cursor, &after);
-        if (after == cursor || errno == ERANGE)
-            break;
-        numbers[i] = value;
-        cursor = after;
-    }
+    std::vector<char> label(line.size() + 1, '\0'); // room for the whole line: no overflow
+    std::fill(numbers, numbers + 5, 0.0);
+    std::sscanf(line.c_str(), "%s%lf%lf%lf%lf%lf", label.data(), &numbers[0], &numbers[1], &numbers[2], &numbers[3],
+                &numbers[4]);
+}
+
+// A point line: the name and X, Y, Z; the numbers not read stay 0.
+std::string ScanPointLine(const std::string& line, double numbers[3])
+{
+    std::vector<char> name(line.size() + 1, '\0');
+    std::fill(numbers, numbers + 3, 0.0);
+    std::sscanf(line.c_str(), "%s%lf%lf%lf", name.data(), &numbers[0], &numbers[1], &numbers[2]);
+    return name.data();
 }
 
 bool IsCoordinateLine(const std::string& line)
@@ -94,7 +90,7 @@ bool ImportVSTARSOutStarWorker::Read()
     if (!in)
         return false;
     ReportLines lines(in);
-    std::string line, word;
+    std::string line;
     while (lines.Next(line)) {
         if (line.find(kStationHeader) != std::string::npos) {
             auto camera = std::make_unique<VSCamera>();
@@ -111,7 +107,7 @@ bool ImportVSTARSOutStarWorker::Read()
                 if (k > 0 && !lines.Next(line))
                     return false;
                 double numbers[5];
-                ScanLine(line, word, numbers, 5);
+                ScanValueLine(line, numbers);
                 values[k] = numbers[2];
             }
             Transform pose;
@@ -132,8 +128,8 @@ bool ImportVSTARSOutStarWorker::Read()
                 if (IsBlank(line))
                     break;
                 double numbers[3];
-                ScanLine(line, word, numbers, 3);
-                m_points.Add(new NameVec(Vector(numbers[0], numbers[1], numbers[2]), word.c_str()));
+                const std::string name = ScanPointLine(line, numbers);
+                m_points.Add(new NameVec(Vector(numbers[0], numbers[1], numbers[2]), name.c_str()));
             }
         }
     }

@@ -486,9 +486,9 @@ bool DCalibration::WriteResiduals(const CString& path) const
     file.WriteString("\nName\tError Components\n");
     forEach([&](const CalibrationJointSet& jointSet, const CalibrationJointSetToolMeas& m) {
         const double components[] = {m.m_residual.x, m.m_residual.y, m.m_residual.z};
-        const char* axes[] = {"x", "y", "z"};
+        const char* formats[] = {"%s::%s.x\t%f\n", "%s::%s.y\t%f\n", "%s::%s.z\t%f\n"};
         for (int k = 0; k < 3; ++k) {
-            line.Format("%s::%s.%s\t%f\n", jointSet.m_name.GetString(), m.m_name.GetString(), axes[k], components[k]);
+            line.Format(formats[k], jointSet.m_name.GetString(), m.m_name.GetString(), components[k]);
             file.WriteString(line);
         }
     });
