@@ -6,7 +6,6 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/display/WorkingColorWrapper.h"
 #include "kernel/HwCadReaders.h"
 #include "kernel/IwBSplineCurve.h"
 #include "kernel/IwBSplineSurface.h"
@@ -313,8 +312,6 @@ int AimsWrapper::ConvertFace(AIMSCadFace* face, int n)
     if (!active || MakeTrimmedFace(SurfContextWrapper::Current(), logger, 1e-5, *surface, loops, brep) != IW_SUCCESS)
         return 0;
     made->SetBrep(brep.release());
-    if (m_doc.m_pWorkingColor)
-        made->GetColor() = m_doc.m_pWorkingColor->GetNewObjectColor();
     TrimmedSurf& added = *made;
     active->GetBlobs().Add(made.release());
     added.UpdateGeometry();

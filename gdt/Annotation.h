@@ -181,17 +181,24 @@ public:
     VectorArray m_leaderPoints;
     LONG m_inPropertyEditor = 0;
     BKWObArray<BlobRef> m_associatedObjects;
+
+protected:
+    LONG m_shown = 1;
+    CString m_name;
+    CollectionAnnotations* m_ownerList = nullptr;
+    AnnotationIndex m_index;
+
+public:
     double m_textHeight = 12.0;
     CDWordArray m_faceIds;
+
+protected:
+    BYTE m_active = 0;
+
+public:
     LONG m_frameStyle = 0;
 
 protected:
     // Ends the leader at the attach point nearest its first point, or at the label origin when none.
     void AppendNearestAttachPoint();
-
-    CString m_name;
-    LONG m_shown = 1;
-    BYTE m_active = 0;
-    CollectionAnnotations* m_ownerList = nullptr;
-    AnnotationIndex m_index;
 };

@@ -44,7 +44,8 @@ public:
     public:
         explicit GDTDatumFeaturePicker(DGDTAnnotationTools& owner) : m_owner(owner) {}
         void OnSelectionDone() override;
-        void OnSelectionCancelled() override {}
+        // Escape leaves the picker registered until the next command registers one.
+        void OnSelectionCancelled() override { StayPending(); }
         // Makes the datum annotation from the picks and records it as the tool bar's last-created one.
         void CreateDatum();
 
@@ -58,7 +59,8 @@ public:
         explicit GDTCheckFeaturePicker(DGDTAnnotationTools& owner) : m_owner(owner) {}
         void OnSelectionDone() override {}
         void OnCheckFacesPicked() override;
-        void OnSelectionCancelled() override {}
+        // Escape leaves the picker registered until the next command registers one.
+        void OnSelectionCancelled() override { StayPending(); }
         // Takes the pending check over: into the active collection with the annotation made from
         // the picks, or deleted when the picks or the editor fail.
         void AttachToCheck();

@@ -15,6 +15,12 @@ void GDTFeatureSelectionHandler::Register(CTDoc& document)
     document.m_pFacePickHandler = this;
 }
 
+void GDTFeatureSelectionHandler::StayPending()
+{
+    if (m_document)
+        m_document->m_pFacePickHandler = this;
+}
+
 bool GDTFeatureSelectionHandler::IsPending() const
 {
     return m_document && m_document->m_pFacePickHandler == this;

@@ -38,6 +38,10 @@ public:
     FaceBucket m_faces;
     DoubleArray m_values;
 
+protected:
+    // Becomes the pending picker again of the document it was registered with.
+    void StayPending();
+
 private:
     CTDoc* m_document = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "gui/GridView.h"
 #include "gui/ListView.h"
 #include "gui/PictureView.h"
+#include "gui/ScrolledPictureView.h"
 #include "gui/ScrollContainerView.h"
 #include "gui/QtText.h"
 #include "gui/TreeView.h"
@@ -34,6 +35,7 @@
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/MinMaxInfo.h"
 #include "platform/ui/PictureWindow.h"
+#include "platform/ui/ScrollBarWindow.h"
 #include "platform/ui/ToolTips.h"
 #include "platform/ui/UserActions.h"
 #include "platform/ui/WebBrowserControl.h"
@@ -875,7 +877,10 @@ QWidget* Renderer::Build(CWnd& wnd, QWidget* parent)
     } else if (dynamic_cast<CProgressCtrl*>(&wnd)) {
         widget = new QProgressBar(parent);
     } else if (auto* picture = dynamic_cast<PictureWindow*>(&wnd)) {
-        widget = new PictureView(wnd, *picture, parent);
+        if (auto* bars = dynamic_cast<ScrollBarWindow*>(&wnd))
+            widget = new ScrolledPictureView(wnd, *picture, *bars, parent);
+        else
+            widget = new PictureView(wnd, *picture, parent);
     } else {
         widget = new QWidget(parent);
         auto* layout = new QVBoxLayout(widget);
@@ -1030,6 +1035,8 @@ void Renderer::Sync(CWnd& wnd)
         if (!placed && (wnd.GetStyle() & WS_CHILD))
             picture->FollowWindowSize();
         picture->update();
+    } else if (auto* scrolled = dynamic_cast<ScrolledPictureView*>(widget)) {
+        scrolled->Sync();
     }
 }
 

@@ -208,7 +208,7 @@ IwStatus IwShape::ProjectAlongDirection(const IwVector3d& p, const IwVector3d& d
         return IW_ERR_GENERAL;
     m_impl->Intersector(tolerance);
     gp_Lin line(kernel::ToPnt(p), gp_Dir(direction.x, direction.y, direction.z));
-    return m_impl->LineHit(line, -1e20, 1e20, s);
+    return m_impl->LineHit(line, 0.0, 1e20, s);
 }
 
 IwStatus IwShape::IntersectSegment(const IwVector3d& a, const IwVector3d& b, double tolerance,

@@ -32,8 +32,7 @@ public:
     // hint, when given, carries the search's start from one query of a point to its next (-1 at
     // first); the answer does not depend on it.
     IwStatus ClosestPoint(const IwVector3d& p, IwShapeSolution& solution, int* hint = nullptr) const;
-    // The hit of the line through p along direction nearest to p; IW_NO_HIT when the line meets
-    // nothing.
+    // The first hit of the ray from p along direction; IW_NO_HIT when the ray meets nothing.
     IwStatus ProjectAlongDirection(const IwVector3d& p, const IwVector3d& direction, double tolerance,
                                    IwShapeSolution& solution) const;
     // The hit of the segment from a to b nearest to a.

@@ -85,6 +85,10 @@ public:
     bool AreLegendPercentagesShown() const { return showPercentages; }
     bool AreLegendFractionsShown() const { return showFractions; }
     void SetLegendDisplay(bool inView, bool percentages, bool fractions);
+    // Set when constructed: in the shaded modes a colour-mapped surface is then lit by a light of its
+    // own instead of the job's lights. Not stored.
+    void SetLighting(bool on) { lighting = on; }
+    bool GetLighting() const { return lighting; }
     ColorObVX& GetColorLegend() { return *colorLegend; }
 
     // STL import and export in the working frame; the file type goes to the kernel unchanged.
@@ -118,5 +122,6 @@ private:
     // Display lists by rendering context.
     PolySurfDisplayStorage glCache;
     bool colorMapped = false;
+    bool lighting = true;
 };
 

@@ -58,9 +58,9 @@ void GReportTableCell::AppendHtml(CStringArray& lines) const
     CString text = FormatText(span, highlighted);
     CString open;
     if (highlighted && span > 1)
-        open.Format("<td colspan=\"%d\" bgcolor=\"#FF0000\">", span);
+        open.Format("<td colspan=\"%d\" bgcolor=FF0000>", span);
     else if (highlighted)
-        open = "<td bgcolor=\"#FF0000\">";
+        open = "<td bgcolor=FF0000>";
     else if (span > 1)
         open.Format("<td colspan=\"%d\">", span);
     else
@@ -72,8 +72,9 @@ void GReportTableCell::AppendHtml(CStringArray& lines) const
         tag.Format("<p align=\"%s\">", paragraph);
         lines.Add(tag);
     }
+    // The paragraph is left open; the cell's end closes it.
     CString cell;
-    cell.Format(paragraph ? "%s</p></td>\n" : "%s</td>\n", html::Escape(text).GetString());
+    cell.Format("%s</td>\n", html::Escape(text).GetString());
     lines.Add(cell);
     lines.Add("\n");
 }

@@ -28,11 +28,11 @@ void AddRow(CStringArray& lines, const char* label, const CString& value)
     CString cell;
     lines.Add("<tr>");
     lines.Add("<td> <p align=\"center\">");
-    cell.Format("%s</p></td>\n", html::Escape(BKWLang.Get(label)).GetString());
+    cell.Format("%s</td>\n", html::Escape(BKWLang.Get(label)).GetString());
     lines.Add(cell);
     lines.Add("\n");
     lines.Add("<td> <p align=\"center\">");
-    cell.Format("%s</p></td>\n", html::Escape(value).GetString());
+    cell.Format("%s</td>\n", html::Escape(value).GetString());
     lines.Add(cell);
     lines.Add("\n");
     lines.Add("</tr>\n");

@@ -11,14 +11,12 @@
 #include "document/selection/SelectionWrapper.h"
 #include "kernel/IwBrep.h"
 #include "objects/Blob.h"
-#include "objects/Line.h"
 #include "objects/TargetRef.h"
 #include "objects/TrimmedSurf.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/AskUser.h"
 #include "surfacing/SurfAnalysisShape.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace
@@ -61,23 +59,12 @@ void CTDoc::AxisSurfaceIntersectionsCommand()
 bool CTDoc::ProjectPointAlongDirection(const Vector& point, Vector& hit, SurfAnalysisShape& shape,
                                        const Vector& direction, Vector* normal)
 {
-    Vector unit = direction;
-    Vector low, high;
-    if (!unit.Normalize() || !shape.IsBuilt() || !shape.GetExtents(low, high))
+    FaceHitList faces;
+    Vector at;
+    if (!shape.ProjectAlongDirection(point, point + direction, hit, at, &faces))
         return false;
-    // The ray reaches past the farthest corner of the shape's box.
-    const double reach = std::max(point.Distance(low), point.Distance(high)) + (high - low).Length() + 1.0;
-    Line ray;
-    ray.SetFromPoints(point, point + unit * reach);
-    Vector found;
-    if (!shape.IntersectLineSegment(ray, found, m_dSurfaceTolerance))
-        return false;
-    hit = found;
-    if (normal) {
-        Vector onFace, atHit;
-        if (shape.FindClosestPoint(found, onFace, atHit, nullptr, nullptr))
-            *normal = atHit;
-    }
+    if (normal)
+        *normal = at;
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "kernel/IwError.h"
 #include "objects/Plane.h"
 #include "olmarek/Transform.h"
+#include "platform/ui/CWinApp.h"
 
 #include <algorithm>
 #include <utility>
@@ -76,7 +77,7 @@ int TTFTools::TreatBrep(TfuEntity body, bool untrimmed, std::unique_ptr<IwBrep>&
     Trace("in TreatBrep begin conversion\n");
     uint32_t status = 0;
     if (TfuApi.TfuCheckBody(body, &status) != 0) {
-        Warn("Validate Brep Issue");
+        AfxMessageBox("Validate Brep Issue", MB_OK);
         return -1;
     }
     CTDoc* document = GetCurrentDoc();
@@ -122,7 +123,10 @@ int TTFTools::MakePlaneFromBody(TfuEntity body, Plane*& out)
     auto data = TfuRecord<TfuPlaneData>();
     if (TfuApi.TfuGetPlaneData(single.face.surface, &data) != 0)
         return -1;
+    // The plane's size and placement are the job's.
     CTDoc* document = GetCurrentDoc();
+    if (!document)
+        return -1;
     auto* plane = new Plane;
     plane->MakeSquareOutline(20.0 * document->InchesToUnitsFactor());
     Transform placement;

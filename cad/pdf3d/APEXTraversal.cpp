@@ -9,8 +9,11 @@
 #include "olmarek/ui/ProcessWaitingMessages.h"
 #include "platform/core/Maps.h"
 
+#include <iterator>
+
 namespace {
 constexpr int kMillimetres = 2;
+constexpr int kInches = 4;
 } // namespace
 
 // ---- entity services ----
@@ -19,7 +22,10 @@ double APEXWrapper::GetCADToJobScale(double unit, const CString& prefix)
 {
     ProcessWaitingMessages();
     CTDoc* document = GetCurrentDoc();
-    const int jobUnit = document ? document->m_nUnits : kMillimetres;
+    int jobUnit = document ? document->m_nUnits : kMillimetres;
+    // A unit the table does not know converts as inches and is named so.
+    if (jobUnit < 0 || jobUnit >= int(std::size(CTDoc::m_strUnitNames)))
+        jobUnit = kInches;
     const double factor = CTDoc::UnitConversionFactor(kMillimetres, jobUnit);
     const double scale = unit * factor;
     m_textLog.Info("%sCAD Units from PRC (# mm): %.16e", prefix.GetString(), unit);
@@ -280,6 +286,7 @@ bool APEXEntityBase::Initialize(const A3DEntity* entity, const A3DEntity* parent
 
 bool APEXWrapper::CountModelFile(const A3DEntity* modelFile)
 {
+    ProcessWaitingMessages();
     auto data = A3DRecord<A3DAsmModelFileData>();
     if (A3DApi.A3DAsmModelFileGet(modelFile, &data) != A3D_SUCCESS)
         return false;
@@ -291,6 +298,7 @@ bool APEXWrapper::CountModelFile(const A3DEntity* modelFile)
 
 bool APEXWrapper::CountProductOccurrence(const A3DEntity* occurrence)
 {
+    ProcessWaitingMessages();
     auto data = A3DRecord<A3DAsmProductOccurrenceData>();
     if (A3DApi.A3DAsmProductOccurrenceGet(occurrence, &data) != A3D_SUCCESS)
         return false;
@@ -308,6 +316,7 @@ bool APEXWrapper::CountProductOccurrence(const A3DEntity* occurrence)
 
 bool APEXWrapper::CountPartDefinition(const A3DEntity* part)
 {
+    ProcessWaitingMessages();
     auto data = A3DRecord<A3DAsmPartDefinitionData>();
     if (A3DApi.A3DAsmPartDefinitionGet(part, &data) != A3D_SUCCESS)
         return false;
@@ -319,6 +328,7 @@ bool APEXWrapper::CountPartDefinition(const A3DEntity* part)
 
 bool APEXWrapper::CountRepresentationItem(const A3DEntity* item)
 {
+    ProcessWaitingMessages();
     auto data = A3DRecord<A3DRiRepresentationItemData>();
     int32_t type = 0;
     if (A3DApi.A3DRiRepresentationItemGet(item, &data) != A3D_SUCCESS)
@@ -376,6 +386,10 @@ bool APEXWrapper::ImportModelFile(const A3DEntity* modelFile, CString& error)
     ProcessWaitingMessages();
     const CString prefix;
     CTDoc* document = GetCurrentDoc();
+    if (!document) {
+        error = "invalid args";
+        return false;
+    }
     CMapPtrToPtr existing;
     document->SnapshotFaceOwners(existing);
     CountModelFile(modelFile);

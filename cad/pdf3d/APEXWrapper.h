@@ -75,8 +75,8 @@ struct TopoBuildContext
 
 // Only a regular file in the folder the settings name is loaded; without one Initialize fails,
 // saying the toolkit is not installed. A stop is heeded while the file loads: the loader cannot be
-// interrupted, so the stop waits for it and throws its model away. A walk that fails part way takes
-// back what it added to the job.
+// interrupted, so the stop waits for it and throws its model away. A walk that fails part way keeps
+// what it added to the job.
 class APEXWrapper : public CObject
 {
     DECLARE_SERIAL(APEXWrapper)

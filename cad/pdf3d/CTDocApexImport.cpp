@@ -29,19 +29,16 @@ int CTDoc::ImportCADViaAPEX(const CString& path)
 
 void CTDoc::OnImportCADViaAPEX()
 {
-    // The toolkit must be there before a file is asked for; its failure is told once the wait
-    // cursor is gone.
-    CString error;
-    bool ready = false;
+    // The toolkit must be there before a file is asked for.
     {
         CWaitCursor wait;
         APEXWrapper check;
-        ready = check.Initialize(error);
-    }
-    if (!ready) {
-        if (!error.IsEmpty())
-            AfxMessageBox(error, MB_OK);
-        return;
+        CString error;
+        if (!check.Initialize(error)) {
+            if (!error.IsEmpty())
+                AfxMessageBox(error, MB_OK);
+            return;
+        }
     }
     CFileDialog dialog(TRUE, nullptr, nullptr, OFN_ENABLESIZING, nullptr);
     if (dialog.DoModal() != IDOK)

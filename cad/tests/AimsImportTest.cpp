@@ -13,6 +13,7 @@
 #include "document/database/items/CollectionFeatureChecks.h"
 #include "document/display/PresetView.h"
 #include "document/display/PresetViewArray.h"
+#include "document/display/WorkingColorWrapper.h"
 #include "gdt/Annotation.h"
 #include "gdt/BKWCheckPointsToObjects.h"
 #include "gdt/DGDTAnnotationTools.h"
@@ -367,7 +368,10 @@ TEST_F(AimsImport, FacesAreTheirSurfaceTrimmedByOneLoopPerCurve)
         for (auto& curve : c.curves)
             face.curves.push_back(std::move(curve));
     }
+    const ObjectColor working = doc.m_pWorkingColor->GetWorkingColor();
     ASSERT_EQ(Import(), 1);
+    // The faces take no colour of the job's working colour, which stays where it was.
+    EXPECT_TRUE(doc.m_pWorkingColor->GetWorkingColor() == working);
     for (size_t i = 0; i < cases.size(); ++i) {
         const std::string name = "Aims Surf" + std::to_string(i);
         TrimmedSurf* surface = Surface(name.c_str());

@@ -4,6 +4,7 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
+#include "document/files/CADFlags.h"
 #include "document/settings/LayerItem.h"
 #include "document/settings/VXLayerManager.h"
 #include "kernel/IwBSplineCurve.h"
@@ -29,7 +30,10 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
 #include <map>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -99,8 +103,10 @@ TEST_F(CatiaImport, UnattendedImportMakesTheModelsObjectsAndLogsItsWarnings)
 {
     app.WriteProfileString("Translators", "CATIATranslatorFolder", kTranslatorFolder);
     const auto sources = doc.m_objectSourceNames.GetSize();
+    // The translator's refusal of a body is the one box even an unattended import shows.
+    ui.AnswerMessageBox(IDOK, "Validate Brep Issue");
     ASSERT_EQ(doc.ImportNativeCADFile(Model().c_str(), true, 3), 1);
-    EXPECT_TRUE(ui.MessageTexts().empty()); // nobody is asked anything in an unattended import
+    EXPECT_EQ(ui.MessageTexts().size(), 1u);
     EXPECT_TRUE(LogHas("Entity Type 1000999 not processed"));
     EXPECT_TRUE(LogHas("CAD file imported: "));
     ASSERT_EQ(doc.m_objectSourceNames.GetSize(), sources + 1);
@@ -182,6 +188,7 @@ TEST_F(CatiaImport, FreeFormCurvesBecomeSplinesOrLines)
 {
     app.WriteProfileString("Translators", "CATIATranslatorFolder", kTranslatorFolder);
     doc.m_nUnits = 1; // centimetres: model lengths shrink tenfold
+    ui.AnswerMessageBox(IDOK, "Validate Brep Issue");
     ASSERT_EQ(doc.ImportNativeCADFile(Model().c_str(), true, 3), 1);
     BSCurve* spline = nullptr;
     for (BSCurve* candidate : Objects<BSCurve>())
@@ -213,6 +220,7 @@ TEST_F(CatiaImport, FreeFormCurvesBecomeSplinesOrLines)
 TEST_F(CatiaImport, BodiesAreRebuiltFaceByFace)
 {
     app.WriteProfileString("Translators", "CATIATranslatorFolder", kTranslatorFolder);
+    ui.AnswerMessageBox(IDOK, "Validate Brep Issue");
     ASSERT_EQ(doc.ImportNativeCADFile(Model().c_str(), true, 3), 1);
     std::map<CString, TrimmedSurf*> surfaces;
     for (TrimmedSurf* surface : Objects<TrimmedSurf>())
@@ -222,7 +230,7 @@ TEST_F(CatiaImport, BodiesAreRebuiltFaceByFace)
     for (const char* dropped : {"Looped patch", "Broken", "No outer loop", "Loop of orientation 2", "No shells",
                                 "Refused"})
         EXPECT_EQ(surfaces.count(dropped), 0u) << dropped;
-    EXPECT_TRUE(LogHas("Validate Brep Issue"));
+    EXPECT_EQ(ui.PendingAnswers(), 0);
 
     ASSERT_EQ(surfaces.count("Patch"), 1u);
     const IwBrep& patch = *surfaces["Patch"]->GetBrep();
@@ -269,12 +277,48 @@ TEST_F(CatiaImport, BodiesAreRebuiltFaceByFace)
     EXPECT_NEAR(volume, 1000.0, 1e-6);
 }
 
+TEST_F(CatiaImport, APlaneBodyReadOutsideAJobMakesNoPlane)
+{
+    // The translator bound for the test's own calls, with the model loaded.
+    void* library = dlopen((std::string(kTranslatorFolder) + "/libTfFundationsU.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(library, nullptr);
+#define TFU_BIND(name, result, args) TfuApi.name = reinterpret_cast<decltype(TfuApi.name)>(dlsym(library, #name));
+    TFU_ENTRY_POINTS(TFU_BIND)
+#undef TFU_BIND
+    TfuEntity model = 0;
+    ASSERT_EQ(TfuApi.TfuLoadModel(Model().c_str(), 0, 3, &model), 0);
+    TfuEntity body = 0;
+    for (TfuEntity item = 1; item < 10000 && !body; ++item) {
+        const char* name = nullptr;
+        if (TfuApi.TfuIsKindOf(item, KE_PLANE) && TfuApi.TfuGetName(item, &name) == 0 && name &&
+            std::string(name) == "Top")
+            TfuApi.TfuGetBody(item, &body);
+    }
+    ASSERT_NE(body, 0u);
+
+    app.m_pMainWnd = nullptr; // no main window: no current job
+    CADFlags flags;
+    TTFTools tools(flags);
+    Plane* plane = nullptr;
+    EXPECT_EQ(tools.MakePlaneFromBody(body, plane), -1);
+    EXPECT_EQ(plane, nullptr);
+    app.m_pMainWnd = &mainWindow.Frame();
+    // In the job the same body makes the plane.
+    ASSERT_EQ(tools.MakePlaneFromBody(body, plane), 0);
+    std::unique_ptr<Plane> made(plane);
+
+    TfuApi.TfuFreeModel(model);
+    TfuApi = TfuEntryPoints();
+    dlclose(library);
+}
+
 TEST_F(CatiaImport, FacetedBodyBecomesAPolygonalSurfaceWithSharedVertices)
 {
     app.WriteProfileString("Translators", "CATIATranslatorFolder", kTranslatorFolder);
     const CString expectedName = doc.GetDatabase().GetActiveCollection()->GetBlobs().MakeUniqueName(
         "PolySurf", RUNTIME_CLASS(PolySurf), TRUE);
     const auto source = doc.m_objectSourceNames.GetSize();
+    ui.AnswerMessageBox(IDOK, "Validate Brep Issue");
     ASSERT_EQ(doc.ImportNativeCADFile(Model().c_str(), true, 3), 1);
     std::vector<PolySurf*> surfaces = Objects<PolySurf>();
     ASSERT_EQ(surfaces.size(), 1u);
@@ -282,6 +326,7 @@ TEST_F(CatiaImport, FacetedBodyBecomesAPolygonalSurfaceWithSharedVertices)
     EXPECT_EQ(surface.GetName(), expectedName); // the item has no name
     EXPECT_EQ(surface.GetSourceIndex(), source);
     EXPECT_TRUE(surface.IsVisible());
+    EXPECT_FALSE(surface.GetLighting()); // lit by the job's lights
     const IwPolyBrep* mesh = surface.GetMesh();
     ASSERT_NE(mesh, nullptr);
     EXPECT_DOUBLE_EQ(mesh->GetTolerance(), 0.254); // 0.01 inch in millimetres

@@ -51,6 +51,7 @@ protected:
     {
         const std::string path = folder / "part.CATPart";
         ScratchFolder::Write(path, "FAKE-CATIA\n");
+        ui.AnswerMessageBox(IDOK, "Validate Brep Issue");
         testing::internal::CaptureStdout();
         const int result = doc.ImportNativeCADFile(path.c_str(), true, 3);
         std::string trace = testing::internal::GetCapturedStdout();

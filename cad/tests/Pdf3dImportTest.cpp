@@ -121,6 +121,18 @@ void ExpectPoint(const IwVector3d& actual, double x, double y, double z)
     EXPECT_NEAR(actual.z, z, 1e-6);
 }
 
+// Notes at each message box whether the wait cursor was shown.
+class WaitCursorAtMessages : public platform::testing::ScriptedUi
+{
+public:
+    int MessageBox(const platform::MessageBoxRequest& request) override
+    {
+        waitCursor.push_back(platform::UiHost::IsWaitCursorShown());
+        return ScriptedUi::MessageBox(request);
+    }
+    std::vector<bool> waitCursor;
+};
+
 TEST_F(Pdf3dImport, WithoutTheToolkitTheCommandSaysSoAndAsksForNoFile)
 {
     const std::string emptyFolder = folder / "empty";
@@ -148,6 +160,13 @@ TEST_F(Pdf3dImport, WithoutTheToolkitTheCommandSaysSoAndAsksForNoFile)
         EXPECT_EQ(ui.PendingAnswers(), 0);
         EXPECT_NE(ui.MessageTexts().back().Find("be installed on your machine"), -1);
     }
+    // The reason is shown while the wait cursor is still on; the command then ends it.
+    WaitCursorAtMessages watcher;
+    watcher.AnswerMessageBox(IDOK, "(ERROR: Unable to locate the APEX install directory)");
+    UseToolkitIn("");
+    doc.OnCmdMsg(ID_FILE_IMPORT_CAD_VIA_APEX, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(watcher.waitCursor, std::vector<bool>{true});
+    EXPECT_FALSE(platform::UiHost::IsWaitCursorShown());
     EXPECT_TRUE(Surfaces().empty());
 }
 
@@ -327,6 +346,39 @@ TEST_F(Pdf3dImport, LengthsFollowTheJobUnitAndTheWalkIsLogged)
     EXPECT_NE(graph.find("\"Bolt (4)\" -> \"Bolt (2)\" [style=dotted]"), std::string::npos);
 }
 
+TEST_F(Pdf3dImport, AJobUnitOutsideTheTableImportsAndIsNamedAsInches)
+{
+    UseToolkitIn(kToolkitFolder);
+    for (int unit : {7, -1}) {
+        SCOPED_TRACE(unit);
+        doc.m_nUnits = unit; // as a damaged job file may hold it
+        APEXWrapper wrapper;
+        CString error;
+        ASSERT_TRUE(wrapper.Initialize(error)) << error.GetString();
+        ASSERT_TRUE(wrapper.ImportCADFile(Model().c_str(), APEXWrapper::CADImportSettings(), error)) << error.GetString();
+        const std::string text = wrapper.m_textLog.GetText().GetString();
+        EXPECT_NE(text.find("Job Units: Inches"), std::string::npos);
+        EXPECT_NE(text.find("CAD Units to Job Units: 0.0394"), std::string::npos);
+        const std::vector<TrimmedSurf*> surfaces = Surfaces(); // each import adds the plate and both bolts
+        ASSERT_GE(surfaces.size(), 3u);
+        ExpectPoint(WorldBox(*surfaces[surfaces.size() - 2]).min, 10 / 25.4, 20 / 25.4, 30 / 25.4);
+    }
+}
+
+TEST_F(Pdf3dImport, AJobClosedWhileTheFileLoadsEndsTheImportWithNothingAdded)
+{
+    UseToolkitIn(kToolkitFolder);
+    // The main window goes, and with it the program's current job.
+    WatchingSink closeTheJob([this](const BKWProgress& progress) {
+        if (progress.GetMsg() == "Importing data from loaded CAD file...")
+            app.m_pMainWnd = nullptr;
+    });
+    ui.AnswerMessageBox(IDOK, "CAD import via APEX failed.\n\ninvalid args");
+    EXPECT_EQ(doc.ImportCADViaAPEX(Model().c_str()), 0);
+    app.m_pMainWnd = &mainWindow.Frame();
+    EXPECT_TRUE(Surfaces().empty());
+}
+
 TEST_F(Pdf3dImport, AStopAfterTheFileHasLoadedIsNotHeeded)
 {
     UseToolkitIn(kToolkitFolder);
@@ -352,8 +404,9 @@ TEST_F(Pdf3dImport, AStopAfterTheFileHasLoadedIsNotHeeded)
 TEST_F(Pdf3dImport, StopWhileLoadingWaitsForTheLoaderAndAddsNothing)
 {
     UseToolkitIn(kToolkitFolder);
+    // The operator presses the progress display's Stop while the file loads: the display offers one.
     WatchingSink stopWhileLoading([](const BKWProgress& progress) {
-        if (progress.GetMsg() == "Loading CAD File...")
+        if (progress.GetMsg() == "Loading CAD File..." && progress.HasStopButton())
             StopNow = 1;
     });
     ui.AnswerMessageBox(IDOK, "user cancelled");

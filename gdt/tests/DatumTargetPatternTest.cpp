@@ -6,6 +6,8 @@
 #include "document/selection/SelectionWrapper.h"
 #include "gdt/DDAConfirmAuto.h"
 #include "gdt/GDTDatumAlignmentCheck.h"
+#include "gdt/GDTFormChecks.h"
+#include "gdt/GDTResult.h"
 #include "gdt/PointMotionTracker.h"
 #include "gdtengine/features/PatternFeature.h"
 #include "objects/Target.h"
@@ -176,6 +178,34 @@ TEST_F(DatumTargetPattern, AFeatureLinkedToTheDatumIsBuiltFromTheTargets)
     EXPECT_EQ(Members(copy->BuildEngineFeature(ignored, Transform(), tracker, messages, 1, false)),
               CString("Pattern: A1 A2"));
     EXPECT_EQ(messages.GetSize(), 0);
+}
+
+// A check of the feature built from a datum's targets gets the engine's result of each target, whose
+// point feature no check feature names; dropped as unmatched, every target's result would be lost.
+TEST_F(DatumTargetPattern, TheTargetsResultsGoToTheFeatureBuiltFromThem)
+{
+    DatumBase* datum =
+        AddDatum({{"A1", Vector(0, 0, 0)}, {"A2", Vector(50, 0, 0)}}, {Vector(0, 0, 0.1), Vector(50, 0, -0.1)});
+    GDTCheckFlatness check;
+    GDTFeatureBase* feature = datum->GetFeature()->Clone();
+    feature->SetDatumOwner(datum);
+    check.GetFeatures().Add(feature);
+    CStringArray messages;
+    BKWObArray<PointBucketPoint> ignored;
+    GDTAnalysis::IGDTPattern* pattern =
+        GDTAnalysis::AsPattern(feature->BuildEngineFeature(ignored, Transform(), tracker, messages, 1, false));
+    ASSERT_NE(pattern, nullptr);
+    std::vector<GDTAnalysis::IGDTFeature*> leaves;
+    pattern->GetLeafFeatures(leaves);
+    ASSERT_EQ(leaves.size(), 2u);
+    for (size_t i = 0; i < leaves.size(); ++i) {
+        auto* result = new GDTResult;
+        result->m_value = 0.1 * double(i + 1);
+        check.FileFeatureResult(result, leaves[i]);
+    }
+    ASSERT_EQ(feature->GetResults().GetSize(), 2u);
+    EXPECT_EQ(feature->GetResults()[0].m_value, 0.1);
+    EXPECT_EQ(feature->GetResults()[1].m_value, 0.2);
 }
 
 TEST_F(DatumTargetPattern, AlignFitsADatumThroughItsTargets)

@@ -421,6 +421,28 @@ TEST_F(GDTToolBar, ADatumPickWithoutPointsMakesNothing)
     EXPECT_EQ(job.document.m_pFacePickHandler, nullptr);
 }
 
+TEST_F(GDTToolBar, EscapeLeavesThePickerRegisteredUntilTheNextCommandReplacesIt)
+{
+    tools.OnDatum();
+    job.view.OnKeyDown(VK_ESCAPE, 1, 1);
+    EXPECT_EQ(job.Selection().mode, SelectionMode::None);
+    EXPECT_EQ(job.document.m_pFacePickHandler, &tools.GetDatumPicker());
+
+    tools.OnFlatness();
+    EXPECT_EQ(job.document.m_pFacePickHandler, &tools.GetCheckPicker());
+    job.view.OnKeyDown(VK_ESCAPE, 1, 1);
+    EXPECT_EQ(job.document.m_pFacePickHandler, &tools.GetCheckPicker());
+    EXPECT_NE(tools.GetPendingCheck(), nullptr);
+    EXPECT_EQ(Annotations().GetSize(), 0u);
+
+    ASSERT_TRUE(UserActions::SelectText(tools, int(IDC_GDTT_VIEW_LIST), "Top"));
+    tools.OnDatum();
+    PickAndFinish({{faces.top, onTop}});
+    EXPECT_EQ(job.document.m_pFacePickHandler, nullptr);
+    ASSERT_EQ(Annotations().GetSize(), 1u);
+    EXPECT_NE(dynamic_cast<AnnotateDatum*>(LastAnnotation()), nullptr);
+}
+
 // ---- Check picker ----
 
 TEST_F(GDTToolBar, PickedFacesCompleteThePendingCheckAndItsAnnotation)

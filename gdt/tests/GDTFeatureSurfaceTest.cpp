@@ -212,6 +212,28 @@ TEST_F(SurfaceFeatures, FacesExtentsAndPlacementsOfAFeature)
     EXPECT_EQ(high, Vector(4, 5, 6));
 }
 
+// A surface object whose model has no face (an empty import) hides no other surface's faces from
+// a feature: were the walk to end there, the feature would draw nothing and have no extents.
+TEST_F(SurfaceFeatures, ASurfaceWithoutFacesHidesNoOtherFaces)
+{
+    auto* empty = new TrimmedSurf;
+    empty->SetBrep(new IwBrep);
+    doc.GetDatabase().GetActiveCollection()->GetBlobs().Add(empty);
+    TrimmedSurf* after = AddSurface(doc, sample::FaceGrid(1, 1), Vector(0, 0, 50), {31});
+    std::unique_ptr<GDTFeatureSurface> feature(Surface({11, 31}));
+    std::vector<CadFace> faces;
+    CWordArray words;
+    ASSERT_TRUE(feature->GetFaces(faces, words));
+    ASSERT_EQ(faces.size(), 2u);
+    EXPECT_EQ(faces[0].surface, top);
+    EXPECT_EQ(faces[1].surface, after);
+    std::unique_ptr<GDTFeatureSurface> beyond(Surface({31}));
+    Vector minimum(1e9, 1e9, 1e9), maximum(-1e9, -1e9, -1e9);
+    beyond->GetFaceExtents(minimum, maximum);
+    EXPECT_NEAR(minimum.x, 0.0, 1e-9);
+    EXPECT_NEAR(maximum.x, 10.0, 1e-9);
+}
+
 TEST_F(SurfaceFeatures, RemovedSurfacesTakeTheirIdsOutOfTheChecksFeatures)
 {
     auto* check = new FeatureCheckBase;

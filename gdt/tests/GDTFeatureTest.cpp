@@ -3,9 +3,11 @@
 #include "document/CTDoc.h"
 #include "document/settings/VXJobUnitsProfile.h"
 #include "gdt/FeatureCheckBase.h"
+#include "gdt/GDTCheckTruePosition.h"
 #include "gdt/GDTEvaluationCounter.h"
 #include "gdt/GDTFeaturePlane.h"
 #include "gdt/GDTFeaturePoint.h"
+#include "gdt/GDTResult.h"
 #include "gdt/OstregaUnitsProfile.h"
 #include "gdt/PointMotionTracker.h"
 #include "gdt/ProjectedZone.h"
@@ -272,6 +274,43 @@ TEST_F(GDTFeatures, PointFeaturesAtOneNominalPointStayApart)
     GDTFeaturePoint elsewhere;
     elsewhere.SetLocation(Vector(0, 0, 2));
     EXPECT_FALSE(elsewhere.IsPooled());
+}
+
+// The engine's results of a position check of two points without faces (two point features at
+// their own nominals) reach each its own feature. Were both keyed by one empty identifier, the second
+// build would take the first's entry: the first's results would be dropped and the second's filed
+// with the first feature.
+TEST_F(GDTFeatures, ResultsOfFeaturesWithoutFacesReachTheirOwnFeature)
+{
+    doc.m_nUnits = 2;
+    GDTCheckTruePosition check;
+    auto* first = new GDTFeaturePoint;
+    auto* second = new GDTFeaturePoint;
+    first->SetLocation(Vector(0, 0, 1));
+    second->SetLocation(Vector(5, 0, 1));
+    check.GetFeatures().Add(first);
+    check.GetFeatures().Add(second);
+    const auto measured = [](const Vector& at) {
+        BKWObArray<PointBucketPoint> points;
+        points.Add(new PointBucketPoint("P", at, 0.0));
+        return points;
+    };
+    const Transform identity;
+    GDTAnalysis::IGDTFeature* a =
+        first->BuildEngineFeature(measured(Vector(0, 0, 1.25)), identity, tracker, messages, 0, false);
+    GDTAnalysis::IGDTFeature* b =
+        second->BuildEngineFeature(measured(Vector(5, 0, 0.5)), identity, tracker, messages, 0, false);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    for (auto [engine, value] : {std::pair{a, 0.25}, std::pair{b, 0.5}}) {
+        auto* result = new GDTResult;
+        result->m_value = value;
+        check.FileFeatureResult(result, engine);
+    }
+    ASSERT_EQ(first->GetResults().GetSize(), 1u);
+    EXPECT_EQ(first->GetResults()[0].m_value, 0.25);
+    ASSERT_EQ(second->GetResults().GetSize(), 1u);
+    EXPECT_EQ(second->GetResults()[0].m_value, 0.5);
 }
 
 TEST_F(GDTFeatures, ReportRowsWithoutADocumentGiveTheStoredCoordinates)

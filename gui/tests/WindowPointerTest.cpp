@@ -14,6 +14,7 @@
 #include "olmarek/CDibSection.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/Pointer.h"
+#include "platform/ui/WinSystem.h"
 #include "reports/VXDynamicReport.h"
 #include "reports/outputs/designer/CReportDesignerDocument.h"
 #include "reports/outputs/designer/DReportDesigner.h"
@@ -22,6 +23,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -159,6 +161,58 @@ TEST(DesktopWindowPointer, ASidewaysWheelScrollsTheDesignerAcross)
     EXPECT_EQ(view.ToLogical(CPoint(0, 0)).x, left + 25);
     wheel(QPoint(120, 0));
     EXPECT_EQ(view.ToLogical(CPoint(0, 0)).x, left);
+    report->CloseDesigner();
+    Pump();
+}
+
+// The canvas has scroll bars of its own: across for a window narrower than its 800 units, down for
+// its 32000; moving a bar scrolls the canvas, and a window wide enough shows no bar across.
+TEST(DesktopWindowPointer, TheDesignerScrollsItsCanvasWithItsOwnBars)
+{
+    CWinApp application{"Veltrane"};
+    CTDoc document;
+    document.OnNewDocument();
+    MainWindowOnDocument shown(application, document);
+    VXDynamicReport* report = nullptr;
+    CReportDesignerView* designer = nullptr;
+    gui::PictureView* widget = nullptr;
+    ASSERT_NO_FATAL_FAILURE(
+        OpenLayoutDesigner(*document.GetDatabase().GetAt(0), 500, 400, report, designer, widget));
+    CReportDesignerView& view = *designer;
+    QScrollBar* across = nullptr;
+    QScrollBar* down = nullptr;
+    for (QScrollBar* bar : widget->parentWidget()->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly))
+        (bar->orientation() == Qt::Horizontal ? across : down) = bar;
+    ASSERT_NE(across, nullptr);
+    ASSERT_NE(down, nullptr);
+    // Each bar lies over its strip along the edge, which the canvas leaves to it.
+    const QWidget& holder = *widget->parentWidget();
+    const int thick = GetSystemMetrics(SM_CXVSCROLL);
+    EXPECT_EQ(widget->geometry(), holder.rect());
+    EXPECT_TRUE(across->isVisible());
+    EXPECT_TRUE(down->isVisible());
+    EXPECT_EQ(down->geometry(), QRect(holder.width() - thick, 0, thick, holder.height() - thick));
+    EXPECT_EQ(across->geometry(), QRect(0, holder.height() - thick, holder.width() - thick, thick));
+    const ScrollBarState sideways = view.GetScrollBarState(SB_HORZ), upright = view.GetScrollBarState(SB_VERT);
+    EXPECT_EQ(across->maximum(), 800 - sideways.page);
+    EXPECT_EQ(across->pageStep(), sideways.page);
+    EXPECT_EQ(down->maximum(), 32000 - upright.page);
+
+    across->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    Pump();
+    EXPECT_EQ(view.ToLogical(CPoint(0, 0)).x, 200) << "a page is 200 units";
+    across->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    Pump();
+    EXPECT_EQ(view.ToLogical(CPoint(0, 0)).x, 175) << "a line is 25 units";
+    EXPECT_EQ(across->value(), 175);
+    down->setSliderPosition(1000);
+    Pump();
+    EXPECT_EQ(view.ToLogical(CPoint(0, 0)), CPoint(175, -1000));
+
+    widget->window()->resize(1000, 400);
+    Pump(100);
+    EXPECT_FALSE(across->isVisible());
+    EXPECT_EQ(view.ToLogical(CPoint(0, 0)), CPoint(0, -1000)) << "the whole width shows";
     report->CloseDesigner();
     Pump();
 }

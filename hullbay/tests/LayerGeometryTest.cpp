@@ -102,6 +102,23 @@ TEST(Extents, AnEmptyListGivesZeroAndOthersTheirBox)
     EXPECT_EQ(SK_LayerOutput::OutlineMinX(Outline({{2e6, 1}})), 1000000.0) << "the search's start value";
 }
 
+// A rectangle with exactly vertical sides away from x = 0: its sides answer their own x, and a
+// point within it is inside. A vertical side skipped as giving 0 would put every point of the
+// rectangle right of its right side.
+TEST(InsideTests, APointInARectangleWithVerticalSidesIsInside)
+{
+    const VectorArray rectangle = Outline({{20, 3}, {20, 10}, {10, 10}, {10, 0}, {20, 0}});
+    EXPECT_EQ(SK_LayerOutput::OutlineLeftXAt(5.0, rectangle), 10.0);
+    EXPECT_EQ(SK_LayerOutput::OutlineRightXAt(5.0, rectangle), 20.0);
+    EXPECT_EQ(SK_LayerOutput::OutlineRightXAt(1.0, rectangle), 20.0) << "on the closing segment";
+    EXPECT_TRUE(SK_LayerOutput::IsInsideOutline(Vector(15, 5, 0), rectangle));
+    EXPECT_FALSE(SK_LayerOutput::IsInsideOutline(Vector(21, 5, 0), rectangle));
+    LayerOutputOn layer(rectangle);
+    int segment = -7;
+    EXPECT_EQ(layer->PerimeterRightXAt(5.0, segment), 20.0);
+    EXPECT_EQ(segment, 0);
+}
+
 TEST(InsideTests, OutlineBoundaryIsInsideAndTheBoxComesFirst)
 {
     EXPECT_TRUE(SK_LayerOutput::IsInsideOutline(Vector(5, 5, 0), kHexagon));

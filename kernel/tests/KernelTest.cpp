@@ -194,10 +194,16 @@ TEST(IwShapeQueries, ProjectionAndSegmentFindTheNearestFaceOfTheRightModel)
     cylinder->Transform(IwAxis2Placement({0, 0, 100}, {1, 0, 0}, {0, 1, 0}));
     IwShape shape({plate.get(), cylinder.get()});
     IwShapeSolution s;
-    ASSERT_EQ(IW_SUCCESS, shape.ProjectAlongDirection({20, 20, 50}, {0, 0, 1}, 1e-7, s));
-    EXPECT_NEAR(5.0, s.point.z, 1e-7); // the plate's top is nearer than the cylinder's bottom
+    ASSERT_EQ(IW_SUCCESS, shape.ProjectAlongDirection({20, 20, 50}, {0, 0, -1}, 1e-7, s));
+    EXPECT_NEAR(5.0, s.point.z, 1e-7); // the plate's top
     EXPECT_EQ(0, s.brep);
     EXPECT_NEAR(1.0, s.normal.z, 1e-9);
+    // A projection goes one way only: up from above the plate, the cylinder's bottom, though the
+    // plate's top behind the point is nearer; beside the cylinder, nothing.
+    ASSERT_EQ(IW_SUCCESS, shape.ProjectAlongDirection({5, 0, 90}, {0, 0, 1}, 1e-7, s));
+    EXPECT_NEAR(100.0, s.point.z, 1e-7);
+    EXPECT_EQ(1, s.brep);
+    EXPECT_EQ(IW_NO_HIT, shape.ProjectAlongDirection({20, 20, 50}, {0, 0, 1}, 1e-7, s));
     ASSERT_EQ(IW_SUCCESS, shape.IntersectSegment({5, 0, 90}, {5, 0, 200}, 1e-7, s));
     EXPECT_NEAR(100.0, s.point.z, 1e-7);
     EXPECT_EQ(1, s.brep);

@@ -64,7 +64,8 @@ int SavePointCloudFile(CTDoc& doc, MPStep& step)
     save.m_ascii = ascii->m_value ? 1 : 0;
     MPWrapper* plan = step.GetWrapper();
     if (file.embedded) {
-        save.m_text = CTempFile("cld", "tmp", true).GetPathName();
+        // The file stays, keeping its name taken, until the pending file goes with the step's result.
+        save.m_text = CTempFile("cld", "tmp", false).GetPathName();
         if (save.m_text.IsEmpty() || !plan)
             return StepFailedWithoutText(step);
         plan->GetPendingFile().Set(save.m_text, 1);

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -132,6 +134,38 @@ TEST_F(CloudViewerCommands, TheViewersCloudIsFilteredSentClearedSavedAndLoaded)
     EXPECT_FALSE(plan.GetPendingFile().IsSet());
     // Only the embedded file that is not there has a text; the others fail silently.
     EXPECT_EQ(Log(150).size(), 1u);
+}
+
+// The temporary file that an embedded save names stays on disk, its name taken, while the interface
+// program writes it, and goes once the job holds its bytes.
+TEST_F(CloudViewerCommands, AnEmbeddedSaveKeepsItsTemporaryFileUntilTheResultArrives)
+{
+    MPWrapper& plan = NewCurrentPlan();
+    AddStepWithTexts(plan, 2601, {"Laser Tracker"});
+    AddStepWithTexts(plan, 2602, {"0", "FALSE"});
+    OnTracker(plan, 3040, {"embedded::cloud.bin", "FALSE"});
+    AddCommandStep(plan, 1002).m_breakpoint = 1;
+    plan.m_haltMode = MPWrapper::neverHalt;
+    plan.Run(1);
+    plan.GetRunPanel()->ShowWindow(SW_SHOW);
+    const int last = plan.GetStepCount() - 1;
+    std::string pending;
+    bool reserved = false;
+    ASSERT_TRUE(platform::EventLoop::Get().RunUntil(
+        [&] {
+            if (pending.empty() && plan.GetPendingFile().IsSet() && plan.GetPendingFile().GetEmbedArgument() == 1) {
+                pending = plan.GetPendingFile().GetPath().GetString();
+                reserved = std::filesystem::is_regular_file(pending);
+            }
+            return app.GetCurrentMP() != &plan || plan.m_currentStep == last;
+        },
+        std::chrono::seconds(30)));
+    ASSERT_FALSE(pending.empty());
+    EXPECT_TRUE(reserved) << pending;
+    EXPECT_EQ(Status(plan, 2), 2);
+    EXPECT_FALSE(std::filesystem::exists(pending));
+    EmbeddedFileIndex found;
+    EXPECT_TRUE(Active().GetEmbeddedFiles().FindByName("cloud.bin", found));
 }
 
 } // namespace CloudViewerCommandsTest

@@ -8,6 +8,7 @@
 
 #include <cctype>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -348,8 +349,10 @@ TEST_P(PlanDatabase, ConnectingAgainReplacesTheConnection)
 
     EXPECT_FALSE(plan.Connect("", error));
     EXPECT_EQ(error, "invalid argument");
+    // The database's refusal: its message and its state, native code and origin.
     EXPECT_FALSE(plan.Connect("Driver=/nonexistent/driver.so", error));
-    EXPECT_NE(error, "");
+    EXPECT_TRUE(std::regex_match(error.GetString(), std::regex("[^ ].*[^ ] \\(State:[0-9A-Z]{5},Native:-?[0-9]+\\)")))
+        << error.GetString();
     EXPECT_FALSE(plan.IsConnected());
     EXPECT_TRUE(BKWDatabase::TestConnection(source->ConnectString().c_str(), error));
     EXPECT_FALSE(BKWDatabase::TestConnection("", error));

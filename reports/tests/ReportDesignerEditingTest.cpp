@@ -24,6 +24,7 @@
 #include "platform/ui/UiHost.h"
 #include "platform/ui/UserActions.h"
 #include "platform/ui/WinMessages.h"
+#include "platform/ui/WinSystem.h"
 #include "reports/ReportDragDropMgr.h"
 #include "reports/ReportOptions.h"
 #include "reports/VXDynamicReport.h"
@@ -173,25 +174,45 @@ TEST_F(ReportDesignerEditing, TypingOnEmptyPaperMakesATextItemThatTheJobFileKeep
     EXPECT_EQ(read.m_bHorizontalLines, 1);
 }
 
-// A window narrower than the 800-unit canvas scrolls sideways by steps of 200 and 25, up to the canvas edge.
+// A window narrower than the 800-unit canvas scrolls sideways by steps of 200 and 25, up to the canvas
+// edge; the bar down the side takes its strip of the window.
 TEST_F(ReportDesignerEditing, TheCanvasScrollsSidewaysWithinItsWidth)
 {
     window->MoveWindow(0, 0, 500, 400);
     CRect client;
     View().GetClientRect(&client);
     ASSERT_LT(client.Width(), 800);
+    const int page = client.Width() - GetSystemMetrics(SM_CXVSCROLL);
     auto scroll = [this](UINT message, UINT code, int pos = 0) {
         View().SendMessage(message, MAKEWPARAM(WORD(code), WORD(pos)), 0);
         return View().ToLogical(CPoint(0, 0));
     };
     EXPECT_EQ(scroll(WM_HSCROLL, SB_PAGERIGHT).x, 200);
     EXPECT_EQ(scroll(WM_HSCROLL, SB_LINELEFT).x, 175);
-    EXPECT_EQ(scroll(WM_HSCROLL, SB_THUMBPOSITION, 5000).x, 800 - client.Width()) << "the canvas edge";
-    EXPECT_EQ(scroll(WM_HSCROLL, SB_LINERIGHT).x, 800 - client.Width());
+    EXPECT_EQ(scroll(WM_HSCROLL, SB_THUMBPOSITION, 5000).x, 800 - page) << "the canvas edge";
+    EXPECT_EQ(scroll(WM_HSCROLL, SB_LINERIGHT).x, 800 - page);
     const CPoint down = scroll(WM_VSCROLL, SB_PAGEDOWN);
-    EXPECT_EQ(down, CPoint(800 - client.Width(), -200)) << "down keeps the sideways position";
-    EXPECT_EQ(scroll(WM_HSCROLL, SB_PAGELEFT).x, 800 - client.Width() - 200);
+    EXPECT_EQ(down, CPoint(800 - page, -200)) << "down keeps the sideways position";
+    EXPECT_EQ(scroll(WM_HSCROLL, SB_PAGELEFT).x, 800 - page - 200);
     EXPECT_EQ(scroll(WM_HSCROLL, SB_THUMBPOSITION, 0).x, 0);
+
+    // The scroll sizes the bars show: the canvas in low-English units, lines of 25.
+    EXPECT_EQ(View().GetMapMode(), MM_LOENGLISH);
+    EXPECT_EQ(View().GetTotalSize(), CSize(800, 32000));
+    const ScrollBarState across = View().GetScrollBarState(SB_HORZ);
+    EXPECT_TRUE(across.shown);
+    EXPECT_EQ(across.total, 800);
+    EXPECT_EQ(across.page, page);
+    EXPECT_EQ(across.line, 25);
+    const ScrollBarState vertical = View().GetScrollBarState(SB_VERT);
+    EXPECT_TRUE(vertical.shown);
+    EXPECT_EQ(vertical.total, 32000);
+    EXPECT_EQ(vertical.page, client.Height() - GetSystemMetrics(SM_CYHSCROLL));
+    EXPECT_EQ(vertical.position, 200);
+    // A window as wide as the canvas and its bar needs no bar across.
+    window->MoveWindow(0, 0, 800 + GetSystemMetrics(SM_CXVSCROLL) + (500 - int(client.Width())), 400);
+    EXPECT_FALSE(View().GetScrollBarState(SB_HORZ).shown);
+    EXPECT_EQ(View().ToLogical(CPoint(0, 0)).x, 0);
 }
 
 TEST_F(ReportDesignerEditing, ADroppedObjectBecomesATableDrawnAtItsAnchorAndMovesWhenDragged)

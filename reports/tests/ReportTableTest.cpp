@@ -159,8 +159,10 @@ TEST(ReportTable, HtmlEscapesTheTextAndMarksHighlightedSpans)
     table.AddDoubleCell(0, 1, 2.0, 2, true);
     table.SetCellAlignment(0, 0, 0);
     EXPECT_EQ(Html(table, 0, 0),
-              "<td><p align=\"left\">&lt;img src=x onerror=&quot;alert(1)&quot;&gt; &amp; co</p></td>\n\n");
-    EXPECT_EQ(Html(table, 0, 1), "<td colspan=\"2\" bgcolor=\"#FF0000\"><p align=\"right\">2.000000</p></td>\n\n");
+              "<td><p align=\"left\">&lt;img src=x onerror=&quot;alert(1)&quot;&gt; &amp; co</td>\n\n");
+    EXPECT_EQ(Html(table, 0, 1), "<td colspan=\"2\" bgcolor=FF0000><p align=\"right\">2.000000</td>\n\n");
+    table.AddDoubleCell(1, 0, 2.0, 1, true);
+    EXPECT_EQ(Html(table, 1, 0), "<td bgcolor=FF0000><p align=\"right\">2.000000</td>\n\n");
     table.SetCellAlignment(0, 0, 5);
     EXPECT_EQ(Html(table, 0, 0), "<td>&lt;img src=x onerror=&quot;alert(1)&quot;&gt; &amp; co</td>\n\n")
         << "no paragraph for another alignment";

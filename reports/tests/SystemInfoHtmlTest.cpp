@@ -36,11 +36,11 @@ TEST(SystemInfoHtml, FiveCentredRowsOfLabelAndValueInATableThenTwoEmptyParagraph
         EXPECT_EQ(lines[at + 6], "\n") << row;
         EXPECT_EQ(lines[at + 7], "</tr>\n") << row;
         const std::string label = lines[at + 2].GetString();
-        EXPECT_EQ(label, std::string(labels[row]) + "</p></td>\n");
+        EXPECT_EQ(label, std::string(labels[row]) + "</td>\n");
         const std::string value = lines[at + 5].GetString();
-        ASSERT_GE(value.size(), 10u);
-        EXPECT_EQ(value.substr(value.size() - 10), "</p></td>\n") << row;
-        values[row] = value.substr(0, value.size() - 10);
+        ASSERT_GE(value.size(), 6u);
+        EXPECT_EQ(value.substr(value.size() - 6), "</td>\n") << row;
+        values[row] = value.substr(0, value.size() - 6);
     }
     EXPECT_EQ(values[1], "/jobs/wing &amp; &lt;spar&gt;.vxj") << "job texts cannot open tags";
     // "Monday, December 28, 2026      21:58": six blanks before the hour.

@@ -5,6 +5,7 @@
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
 #include "document/measuring/CollectionInstruments.h"
+#include "fitting/FitReportItem.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/Measurement.h"
@@ -17,6 +18,7 @@
 #include "objects/VectorContainer.h"
 #include "olmarek/StopNow.h"
 #include "olmarek/Vector.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/paths/AppFolders.h"
 #include "platform/ui/CListBox.h"
 #include "platform/ui/MessageBoxTypes.h"
@@ -439,6 +441,40 @@ TEST(FullReportRelationships, GroupToGroupRelationshipsGetTheirTablesInTheReport
     unselected.SetOptions(&options);
     EXPECT_EQ(RunTemplate(unselected, "@[Relationships]\n").find("Relationship"), std::string::npos);
     SetCurrentDoc(nullptr);
+}
+
+TEST(FullReportFitQuery, AStopEndsTheResultsBeforeTheirNextLineAndClosesTheList)
+{
+    CTDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    for (const char* name : {"Fit A", "Fit B"}) {
+        auto* result = new FitReportItem;
+        result->m_strName = name;
+        result->m_lines.Add(CString(name) + " line 1");
+        result->m_lines.Add(CString(name) + " line 2");
+        doc.m_fitReportItems.Add(result);
+    }
+    WebReportOptions options;
+    WebFullReport report(doc.GetDatabase().GetActiveCollection());
+    report.SetOptions(&options);
+    EXPECT_EQ(RunTemplate(report, "@[FitQuery]\n"),
+              "<p><big><strong>Fit A</strong></big></p><ul><li>Fit A line 1</li>\r\n<li>Fit A line 2</li>\r\n</ul>\r\n"
+              "<p><big><strong>Fit B</strong></big></p><ul><li>Fit B line 1</li>\r\n<li>Fit B line 2</li>\r\n</ul>\r\n");
+
+    // The operator cancels while the first line is written.
+    StopNow = 0;
+    platform::EventLoop::Get().PostTask([] { StopNow = 1; });
+    ScratchFolder folder;
+    ScratchFolder::Write(folder / "t.htm", "@[FitQuery]\n");
+    WebFullReport stopped(doc.GetDatabase().GetActiveCollection());
+    stopped.SetOptions(&options);
+    stopped.m_bProgress = false;
+    ASSERT_EQ(stopped.OpenTemplate((folder / "t.htm").c_str()), 1);
+    ASSERT_EQ(stopped.OpenOutput((folder / "out.htm").c_str()), 1);
+    stopped.Build();
+    StopNow = 0;
+    EXPECT_EQ(ScratchFolder::Read(folder / "out.htm"),
+              "<p><big><strong>Fit A</strong></big></p><ul><li>Fit A line 1</li>\r\n</ul>\r\n");
 }
 
 TEST(WebReportDialog, CategoryListShowsTheFoldersOfTheActiveCollection)

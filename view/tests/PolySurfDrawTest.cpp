@@ -102,4 +102,27 @@ TEST(PolySurfDraw, ColourMappedFacetsShowTheLegendAndMarkValuesOutOfRange)
             << c.value << " " << c.mark;
     }
 }
+
+// Without its own lighting (as the CATIA import makes it) a colour-mapped surface is lit by the
+// job's lights, which shade the legend colour.
+TEST(PolySurfDraw, WithoutItsOwnLightingTheLegendColourIsShadedByTheJobsLights)
+{
+    ViewTestJob job;
+    PolySurf& box = AddBox(job);
+    EXPECT_TRUE(box.GetLighting());
+    box.SetColorMapped(true);
+    box.GetColorLegend().GetOptions().m_nRangingMethod = ColorObOpt::toleranceGoNoGo;
+    for (const auto& face : box.GetMesh()->GetPolyFaces())
+        for (const auto& edge : face->GetPolyLoop().GetPolyEdges()) {
+            edge->SetAuxData(std::make_shared<IwPolyVertAuxData>());
+            box.SetVertexValue(*edge, 0.0);
+        }
+    LookFromAbove(job, 4);
+    const CPoint inside = job.Screen(Vector(20, 15, 10));
+    EXPECT_TRUE(ColorNear(*job.surface, inside, RGB(0, 255, 0), 40));
+    box.SetLighting(false);
+    job.view.Render();
+    EXPECT_FALSE(ColorNear(*job.surface, inside, RGB(0, 255, 0), 40));
+    EXPECT_NE(ViewTestJob::kBackground, job.surface->GetPixel(inside.x, inside.y));
+}
 } // namespace

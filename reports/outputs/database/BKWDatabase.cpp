@@ -42,12 +42,17 @@ int ColumnTypeCode(short sqlType)
     return 0;
 }
 
-// Runs the work; an exception that escapes it gives "unknown error" and false.
+// Runs the work; an exception that escapes it gives false: the database's message and its state,
+// else "unknown error".
 template <class Work>
 bool Guarded(CString& error, Work&& work)
 {
     try {
         return work();
+    } catch (const CDBException& failure) {
+        error.Format("%s (%s)", CString(failure.m_strError).Trim().GetString(),
+                     CString(failure.m_strStateNativeOrigin).Trim().GetString());
+        return false;
     } catch (const std::exception&) {
     } catch (...) {
     }
@@ -149,9 +154,8 @@ bool BKWDatabase::BrowseConnectString(CString& connectString, CString& error)
         database.GetDataSources(chooser.m_names, chooser.m_descriptions);
         if (chooser.DoModal() != IDOK)
             return Fail(error, "user canceled");
-        bool canceled = false;
-        if (!database.OpenEx("DSN=" + chooser.m_strChosenName, error, canceled))
-            return canceled ? Fail(error, "user canceled") : false;
+        if (!database.OpenEx("DSN=" + chooser.m_strChosenName))
+            return Fail(error, "user canceled");
         connectString = database.GetConnect();
         database.Close();
         return true;
@@ -175,12 +179,7 @@ bool BKWDatabase::Connect(const CString& connectString, CString& error)
     error.Empty();
     return Guarded(error, [&] {
         Close();
-        bool canceled = false;
-        if (m_database->OpenEx(connectString, error, canceled))
-            return true;
-        if (canceled)
-            error = BKWLang.Get("user canceled");
-        return false;
+        return m_database->OpenEx(connectString) || Fail(error, "user canceled");
     });
 }
 

@@ -21,28 +21,23 @@ CDatabase::~CDatabase()
     odbc::FreeEnvironment(m_environment);
 }
 
-bool CDatabase::OpenEx(const CString& connectString, CString& error, bool& canceled)
+bool CDatabase::OpenEx(const CString& connectString)
 {
-    error.Empty();
-    canceled = false;
     Close();
-    if (!m_environment) {
-        error = BKWLang.Get("invalid handle");
-        return false;
-    }
+    if (!m_environment)
+        throw CDBException(BKWLang.Get("invalid handle"), "");
     CString connect = connectString;
     if (connect.Left(int(sizeof kFrameworkPrefix - 1)).CompareNoCase(kFrameworkPrefix) == 0)
         connect = connect.Mid(int(sizeof kFrameworkPrefix - 1));
-    if (connect.GetLength() > kLongestConnectString) {
-        error = BKWLang.Get("invalid argument");
-        return false;
-    }
+    if (connect.GetLength() > kLongestConnectString)
+        throw CDBException(BKWLang.Get("invalid argument"), "");
     std::string completed;
     odbc::ConnectFailure failure;
     const short result = odbc::Connect(m_environment, std::string(connect.GetString(), std::size_t(connect.GetLength())),
                                        m_connection, completed, failure);
     if (!m_connection) {
-        canceled = result == odbc::kNoData;
+        if (result == odbc::kNoData)
+            return false;
         CStringArray messages;
         for (const std::string& message : failure.messages)
             messages.Add(CString(message));
@@ -50,11 +45,27 @@ bool CDatabase::OpenEx(const CString& connectString, CString& error, bool& cance
         StringHelper::ArrayToSingleString(messages, message, ",");
         CString origin;
         origin.Format("State:%s,Native:%ld", failure.state.c_str(), failure.native);
-        error.Format("%s (%s)", message.Trim(), origin);
-        return false;
+        throw CDBException(message, origin);
     }
     m_connect = CString(completed);
     return true;
+}
+
+bool CDatabase::OpenEx(const CString& connectString, CString& error, bool& canceled)
+{
+    error.Empty();
+    canceled = false;
+    try {
+        canceled = !OpenEx(connectString);
+        return !canceled;
+    } catch (const CDBException& failure) {
+        if (failure.m_strStateNativeOrigin.IsEmpty())
+            error = failure.m_strError;
+        else
+            error.Format("%s (%s)", CString(failure.m_strError).Trim().GetString(),
+                         failure.m_strStateNativeOrigin.GetString());
+        return false;
+    }
 }
 
 void CDatabase::Close()

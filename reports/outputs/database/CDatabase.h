@@ -3,7 +3,20 @@
 // dialog, and closes with the object. A connect string may begin with the framework's "ODBC;".
 #include "platform/core/CObject.h"
 #include "platform/core/CString.h"
+#include "platform/core/Exceptions.h"
 #include "reports/outputs/database/OdbcCalls.h"
+
+// The framework's database exception: the driver's messages and their state, native code and origin.
+class CDBException : public CException
+{
+public:
+    CDBException(CString error, CString stateNativeOrigin)
+        : CException(error), m_strError(std::move(error)), m_strStateNativeOrigin(std::move(stateNativeOrigin))
+    {
+    }
+    CString m_strError;
+    CString m_strStateNativeOrigin;
+};
 
 class CDatabase : public CObject
 {
@@ -14,8 +27,11 @@ public:
     CDatabase(const CDatabase&) = delete;
     CDatabase& operator=(const CDatabase&) = delete;
 
-    // Connects, closing an open connection first. False with the driver's message and its state
-    // ("%s (%s)"); canceled is set when the driver made no connection without asking.
+    // Connects, closing an open connection first: true when connected, false when the driver made no
+    // connection without a failure (it had nothing to ask, or was cancelled). A failure throws
+    // CDBException.
+    bool OpenEx(const CString& connectString);
+    // The same with a failure told in error: the driver's message and its state ("%s (%s)").
     bool OpenEx(const CString& connectString, CString& error, bool& canceled);
     void Close();
     bool IsOpen() const { return m_connection != nullptr; }

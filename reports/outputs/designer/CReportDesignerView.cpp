@@ -40,7 +40,7 @@
 #include <algorithm>
 #include <cmath>
 
-IMPLEMENT_DYNCREATE(CReportDesignerView, CView)
+IMPLEMENT_DYNCREATE(CReportDesignerView, CScrollView)
 
 namespace
 {
@@ -136,7 +136,7 @@ CReportDesignerDocument* CReportDesignerView::GetDesignerDocument() const
 
 int CReportDesignerView::OnCreate(LPCREATESTRUCT createStruct)
 {
-    if (CView::OnCreate(createStruct) == -1)
+    if (CScrollView::OnCreate(createStruct) == -1)
         return -1;
     if (CReportDesignerDocument* document = GetDesignerDocument())
         document->UpdatePageGeometry(true);
@@ -151,7 +151,7 @@ LRESULT CReportDesignerView::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
         return OnSetCursor();
     if (message == WM_GETDLGCODE)
         return OnGetDlgCode();
-    return CView::WindowProc(message, wParam, lParam);
+    return CScrollView::WindowProc(message, wParam, lParam);
 }
 
 BOOL CReportDesignerView::OnSetCursor()
@@ -162,8 +162,10 @@ BOOL CReportDesignerView::OnSetCursor()
 
 void CReportDesignerView::OnInitialUpdate()
 {
-    m_scroll = CPoint(0, 0);
-    CView::OnInitialUpdate();
+    const CReportDesignerDocument* document = GetDesignerDocument();
+    const CSize canvas = document ? CSize(document->m_nCanvasWidth, document->m_nCanvasHeight) : CSize(0, 0);
+    SetScrollSizes(MM_LOENGLISH, canvas, CSize(kPageStep, kPageStep), CSize(kLineStep, kLineStep));
+    CScrollView::OnInitialUpdate();
 }
 
 void CReportDesignerView::OnUpdate(CView*, LPARAM, CObject*)
@@ -171,20 +173,22 @@ void CReportDesignerView::OnUpdate(CView*, LPARAM, CObject*)
     Redraw();
 }
 
-void CReportDesignerView::OnSize(UINT type, int cx, int cy)
+void CReportDesignerView::OnScrolled()
 {
-    CView::OnSize(type, cx, cy);
+    CScrollView::OnScrolled();
     Redraw();
 }
 
 CPoint CReportDesignerView::ToLogical(CPoint device) const
 {
-    return CPoint(device.x + m_scroll.x, -(device.y + m_scroll.y));
+    const CPoint scroll = GetScrollPosition();
+    return CPoint(device.x + scroll.x, -(device.y + scroll.y));
 }
 
 CPoint CReportDesignerView::ToDevice(CPoint logical) const
 {
-    return CPoint(logical.x - m_scroll.x, -logical.y - m_scroll.y);
+    const CPoint scroll = GetScrollPosition();
+    return CPoint(logical.x - scroll.x, -logical.y - scroll.y);
 }
 
 int CReportDesignerView::GetPageCount() const
@@ -251,50 +255,6 @@ void CReportDesignerView::PageSetup()
     document->UpdateAllViews(nullptr);
 }
 
-void CReportDesignerView::ScrollTo(CPoint position)
-{
-    const CReportDesignerDocument* document = GetDesignerDocument();
-    CRect client;
-    GetClientRect(&client);
-    const int right = std::max(0, int(document ? document->m_nCanvasWidth : 0) - int(client.Width()));
-    const int bottom = std::max(0, int(document ? document->m_nCanvasHeight : 0) - int(client.Height()));
-    m_scroll = CPoint(std::clamp(int(position.x), 0, right), std::clamp(int(position.y), 0, bottom));
-    Redraw();
-}
-
-BOOL CReportDesignerView::OnMouseWheel(UINT, short delta, CPoint)
-{
-    ScrollTo(CPoint(m_scroll.x, m_scroll.y - delta / 120 * 3 * kLineStep));
-    return TRUE;
-}
-
-namespace
-{
-// Where a scroll bar's request moves a position; the position itself for requests that move nothing.
-int ScrolledPosition(UINT code, UINT pos, int position)
-{
-    switch (code) {
-    case SB_LINEDOWN: return position + kLineStep;
-    case SB_LINEUP: return position - kLineStep;
-    case SB_PAGEDOWN: return position + kPageStep;
-    case SB_PAGEUP: return position - kPageStep;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: return int(pos);
-    default: return position;
-    }
-}
-} // namespace
-
-void CReportDesignerView::OnHScroll(UINT code, UINT pos, CWnd*)
-{
-    ScrollTo(CPoint(ScrolledPosition(code, pos, m_scroll.x), m_scroll.y));
-}
-
-void CReportDesignerView::OnVScroll(UINT code, UINT pos, CWnd*)
-{
-    ScrollTo(CPoint(m_scroll.x, ScrolledPosition(code, pos, m_scroll.y)));
-}
-
 // Painting
 
 void CReportDesignerView::Redraw()
@@ -309,7 +269,7 @@ void CReportDesignerView::Redraw()
     }
     auto picture = std::make_unique<CImageDC>(client.Width(), client.Height());
     picture->SetMapMode(MM_LOENGLISH);
-    picture->SetViewportOrg(-m_scroll.x, -m_scroll.y);
+    picture->SetViewportOrg(-GetScrollPosition().x, -GetScrollPosition().y);
     const CPoint topLeft = ToLogical(CPoint(0, 0));
     const CPoint bottomRight = ToLogical(CPoint(client.Width(), client.Height()));
     const CRect clip(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
@@ -679,7 +639,7 @@ void CReportDesignerView::OnLButtonDown(UINT flags, CPoint point)
     m_last = p;
     document->SetModifiedFlag();
     Redraw();
-    CView::OnLButtonDown(flags, point);
+    CScrollView::OnLButtonDown(flags, point);
 }
 
 void CReportDesignerView::OnLButtonUp(UINT flags, CPoint point)
@@ -687,7 +647,7 @@ void CReportDesignerView::OnLButtonUp(UINT flags, CPoint point)
     m_pPressed = nullptr;
     m_nHandle = 0;
     platform::ClipPointer(nullptr);
-    CView::OnLButtonUp(flags, point);
+    CScrollView::OnLButtonUp(flags, point);
 }
 
 void CReportDesignerView::OnMouseMove(UINT flags, CPoint point)
@@ -777,7 +737,7 @@ void CReportDesignerView::OnChar(UINT ch, UINT repeatCount, UINT flags)
     if (document && m_bTyping && m_pTyping) {
         CImageDC dc(1, 1);
         dc.SetMapMode(MM_LOENGLISH);
-        dc.SetViewportOrg(-m_scroll.x, -m_scroll.y);
+        dc.SetViewportOrg(-GetScrollPosition().x, -GetScrollPosition().y);
         CFont text;
         document->MakeFont(document->m_textFont, document->m_nTextPointSize, text);
         FontScope scope(dc, text, document->m_textColor);
@@ -788,12 +748,12 @@ void CReportDesignerView::OnChar(UINT ch, UINT repeatCount, UINT flags)
         document->SetModifiedFlag();
         Redraw();
     }
-    CView::OnChar(ch, repeatCount, flags);
+    CScrollView::OnChar(ch, repeatCount, flags);
 }
 
 void CReportDesignerView::OnKillFocus(CWnd* newWnd)
 {
-    CView::OnKillFocus(newWnd);
+    CScrollView::OnKillFocus(newWnd);
     const bool typing = m_bTyping;
     EndTyping();
     if (typing)
@@ -803,7 +763,7 @@ void CReportDesignerView::OnKillFocus(CWnd* newWnd)
 void CReportDesignerView::OnRButtonDown(UINT flags, CPoint point)
 {
     ShowItemMenu(point);
-    CView::OnRButtonDown(flags, point);
+    CScrollView::OnRButtonDown(flags, point);
 }
 
 void CReportDesignerView::ShowItemMenu(CPoint device)

@@ -3,7 +3,7 @@
 // footers into a picture of the window's size, prints pages, and edits the layout with the mouse,
 // typed characters, the item popups, pastes and drops of job items from the job tree. Designer
 // units are 0.01 inch with y up; the canvas runs from y = 0 downward.
-#include "platform/doc/CView.h"
+#include "platform/doc/CScrollView.h"
 #include "platform/print/CPdfDocument.h"
 #include "platform/ui/DropTarget.h"
 #include "platform/ui/PictureWindow.h"
@@ -20,7 +20,7 @@ class CReportDesignerDocument;
 class ReportLayoutItem;
 class ReportTextItem;
 
-class CReportDesignerView : public CView, public PictureWindow, public platform::DropTarget
+class CReportDesignerView : public CScrollView, public PictureWindow, public platform::DropTarget
 {
     DECLARE_DYNCREATE(CReportDesignerView)
 public:
@@ -84,16 +84,13 @@ protected:
     // The view wants all keys.
     static LRESULT OnGetDlgCode() { return 0x0004; }
     int OnCreate(LPCREATESTRUCT createStruct) override;
-    void OnSize(UINT type, int cx, int cy) override;
     void OnLButtonDown(UINT flags, CPoint point) override;
     void OnLButtonUp(UINT flags, CPoint point) override;
     void OnMouseMove(UINT flags, CPoint point) override;
     void OnRButtonDown(UINT flags, CPoint point) override;
     void OnChar(UINT ch, UINT repeatCount, UINT flags) override;
     void OnKillFocus(CWnd* newWnd) override;
-    BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
-    void OnHScroll(UINT code, UINT pos, CWnd* scrollBar) override;
-    void OnVScroll(UINT code, UINT pos, CWnd* scrollBar) override;
+    void OnScrolled() override;
 
 private:
     void Redraw();
@@ -111,13 +108,10 @@ private:
     // Keeps the pointer within the extent, in screen pixels, grown by a margin on each side.
     void ConfinePointerTo(const CRect& extent);
     void ShowItemMenu(CPoint device);
-    // Scrolls to the position, kept within the canvas.
-    void ScrollTo(CPoint position);
 
     std::unique_ptr<ReportDragDropMgr> m_dragManager;
     std::unique_ptr<CalloutTableGenerator> m_tables;
     std::unique_ptr<CImageDC> m_picture;
-    CPoint m_scroll{0, 0};
     CPoint m_last{0, 0};
     ReportLayoutItem* m_pPressed = nullptr;
     ReportTextItem* m_pTyping = nullptr;

@@ -583,10 +583,10 @@ void WebFullReport::WriteFitQueryResults()
     CTDoc* doc = GetDoc();
     if (!doc)
         return;
-    for (unsigned long i = 0; i < doc->m_fitReportItems.GetSize(); ++i) {
+    for (unsigned long i = 0; i < doc->m_fitReportItems.GetSize() && !StopNow; ++i) {
         const FitReportItem* result = doc->m_fitReportItems.GetAt(i);
         Write("<p><big><strong>" + Escape(result->m_strName) + "</strong></big></p><ul>");
-        for (INT_PTR line = 0; line < result->m_lines.GetSize(); ++line) {
+        for (INT_PTR line = 0; line < result->m_lines.GetSize() && !StopNow; ++line) {
             Write("<li>" + Escape(result->m_lines[line]) + "</li>\n");
             ProcessWaitingMessages();
         }

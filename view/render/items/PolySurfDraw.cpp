@@ -1,6 +1,6 @@
 // A mesh surface drawn in the 3-D view: its facets from the display list of the current rendering
 // context, its facet boundaries as lines, both in the object's own coordinates under its placement.
-// A colour-mapped surface shows the legend's colours unshaded through light 5.
+// A colour-mapped surface with its own lighting shows the legend's colours unshaded through light 5.
 #include <GL/gl.h>
 #include <GL/osmesa.h>
 
@@ -148,7 +148,8 @@ void PolySurf::Draw(CTView* view)
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     const BYTE mode = view->GetDisplayMode();
-    const bool colorMapLighting = smoothShading && colorMapped && (mode == kSolid || mode == kSolidWithEdges);
+    const bool colorMapLighting =
+        lighting && smoothShading && colorMapped && (mode == kSolid || mode == kSolidWithEdges);
     if (colorMapLighting) {
         EnableColorMapLighting();
         glDisable(GL_LIGHT0);
