@@ -9,11 +9,13 @@
 
 namespace
 {
-// Elements without an end tag; every other one must be closed, innermost first.
+// Elements without an end tag; every other one must be closed, innermost first, but for a paragraph,
+// which HTML closes where its parent ends or a block starts.
 constexpr const char* kReader = R"(
 import sys
 from html.parser import HTMLParser
 VOID = {'area', 'base', 'br', 'col', 'embed', 'hr', 'img', 'input', 'link', 'meta', 'source', 'track', 'wbr'}
+BLOCKS = {'div', 'table', 'ul', 'ol', 'dl', 'p', 'pre', 'h1', 'h2', 'h3', 'h4', 'h5', 'h6', 'hr', 'blockquote'}
 class Reader(HTMLParser):
     def __init__(self):
         super().__init__(convert_charrefs=True)
@@ -25,6 +27,8 @@ class Reader(HTMLParser):
                 print('handler', tag, name)
         if tag == 'script':
             print('handler script')
+        if tag in BLOCKS and self.open and self.open[-1] == 'p':
+            self.open.pop()
         if tag not in VOID:
             self.open.append(tag)
             self.deepest = max(self.deepest, len(self.open))
@@ -35,6 +39,8 @@ class Reader(HTMLParser):
     def handle_endtag(self, tag):
         if tag in VOID:
             return
+        if tag != 'p' and len(self.open) > 1 and self.open[-1] == 'p' and self.open[-2] == tag:
+            self.open.pop()
         if not self.open or self.open[-1] != tag:
             if not self.fault:
                 inner = '<%s> open' % self.open[-1] if self.open else 'nothing open'
