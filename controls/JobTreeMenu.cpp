@@ -239,7 +239,7 @@ std::vector<MenuEntry> JobTreeMenu()
                                        ObjectType()})),
         MenuPopup("?", AllItems({ID_SORT, ID_ADD_ITEM, Bar, ID_DELETE}, {{ID_ADD_ITEM, "New Data Set"}})),
         MenuPopup("??", Items({ID_SORT, ID_PROPERTIES, ID_ADD_ITEM, ID_UNLABELLED_2})),
-        MenuPopup("OneDItem", Items({ID_PROPERTIES, ID_SHOW, ID_RENAME, ID_DELETE}, {{ID_SHOW, "Show in Report"}})),
+        MenuPopup("OneDItem", Items({ID_PROPERTIES, ID_SHOW, ID_RENAME, ID_DELETE})),
         MenuPopup("Relationships", Join({Items({ID_SORT, ID_ADD_ITEM, Bar, ID_SHOW_ALL, ID_HIDE_ALL, ID_DELETE,
                                                 ID_MOVE_TO_COLLECTION, Bar}),
                                          CompositeQuickReport(), Separator(), Items({ID_PROPERTIES})})),

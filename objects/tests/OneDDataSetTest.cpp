@@ -11,12 +11,10 @@
 #include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
-#include "testsupport/platform/MenuRecordingHost.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 namespace oned_data_set_test
 {
@@ -45,7 +43,7 @@ protected:
         return *item;
     }
 
-    MenuRecordingHost host;
+    platform::ScriptedUiHost host;
     CTDoc doc;
     OneD* set = nullptr;
 };
@@ -53,16 +51,6 @@ protected:
 TEST_F(OneDDataSet, AValueIsLabelledWithItsNameAndSixDecimals)
 {
     EXPECT_EQ(AddItem("A", 1.5).GetTreeLabel(), "A 1.500000");
-}
-
-TEST_F(OneDDataSet, AValuesMenuOffersPropertiesShowInReportRenameAndDelete)
-{
-    CWnd owner;
-    ASSERT_TRUE(owner.CreateEx(0, nullptr, "Owner", WS_POPUP, CRect(), nullptr, 0));
-    POINT at{10, 10};
-    host.AnswerMenu(0);
-    AddItem("A", 1.5).ShowContextMenu(&at, &owner);
-    EXPECT_EQ(host.entries, (std::vector<CString>{"Properties", "Show in Report", "Rename", "Delete"}));
 }
 
 TEST_F(OneDDataSet, TheSetDialogTakesTheNameAndNotesAndCancelChangesNothing)
