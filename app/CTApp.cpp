@@ -101,7 +101,7 @@ CTApp::CTApp() : CWinApp("Veltrane"), m_pInstrumentList(new InstrumentListWrappe
     MapCommand(ID_REPORT_WORD_SAVE_CLOSE, &CTApp::CloseWordReport);
     MapCommand(ID_SPEECH_ENGINE, &CTApp::OnSpeechEngine);
     MapUpdate(ID_SPEECH_ENGINE, &CTApp::OnUpdateSpeechEngine);
-    MapCommand(ID_VIEW_MP_WATCHER, &CTApp::OpenStepWatcher);
+    MapCommand(ID_VIEW_MP_WATCHER, &CTApp::ShowStepDebugger);
     MapCommand(ID_INSTRUMENT_VX_NETWORK, &CTApp::OnBrowseNetwork);
 }
 

@@ -207,8 +207,8 @@ public:
     bool IsPlanOrModalHold() const { return m_pCurrentMP != nullptr; }
     // The step debugger ("MP Watcher"): opened, or brought forward when it is open, with the running
     // plan's current step; while open it shows each step the engine runs or finishes.
-    void OpenStepWatcher();
-    void RefreshStepDebugger(MPWrapper& plan, const int* step);
+    void ShowStepDebugger();
+    void UpdateStepDebugger(MPWrapper& plan, const int* step);
     void RefreshMPWindow();
     DMPStepDebugger* GetStepDebugger() const;
     // After a plan: the instrument bar that a modal state floated goes back to its side.

@@ -17,7 +17,7 @@ DMPStepDebugger* CTApp::GetStepDebugger() const
     return m_stepDebuggerTracker.IsPopped() ? static_cast<DMPStepDebugger*>(m_stepDebuggerTracker.GetDlg()) : nullptr;
 }
 
-void CTApp::OpenStepWatcher()
+void CTApp::ShowStepDebugger()
 {
     if (m_stepDebuggerTracker.IsAlreadyPopped())
         return;
@@ -31,7 +31,7 @@ void CTApp::OpenStepWatcher()
         debugger->ShowStep(*m_pSdkMP, &m_pSdkMP->m_currentStep);
 }
 
-void CTApp::RefreshStepDebugger(MPWrapper& plan, const int* step)
+void CTApp::UpdateStepDebugger(MPWrapper& plan, const int* step)
 {
     if (DMPStepDebugger* debugger = GetStepDebugger())
         debugger->ShowStep(plan, step);

@@ -747,7 +747,7 @@ const platform::StringRegistration strings({
     {ID_VIEW_SOLID_EDGES, "Solid Shading with Edges\nSolid+Edges"},
     {ID_VIEW_SOLID, "Solid Shading\nSolid"},
     {ID_VIEWPOINTS, "Set viewpoint\nViews"},
-    {ID_VIEW_BACKGROUND, "Background\nBackground"},
+    {ID_VIEW_BACKGROUND, "Background Toggle\nBackground"},
     {ID_VIEW_ROTATION_CENTER, "Pick View Rotation Center\nView Rotation Center"},
     {ID_VIEW_AUTOSCALE, "Zoom to fit\nAutoscale"},
     {ID_CALLOUT_VIEW, "Callout View\nCallout View"},

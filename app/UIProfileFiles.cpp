@@ -15,10 +15,12 @@ CString Folder()
 
 CString PathOf(const CString& folder, const CString& name)
 {
-    CString path = folder;
-    if (!path.IsEmpty() && path.Right(1) != "/" && path.Right(1) != "\\")
-        path += "/";
-    return path + name + ".vxprofile";
+    CString directory = folder;
+    if (!directory.IsEmpty() && directory.Right(1) != "/" && directory.Right(1) != "\\")
+        directory += "/";
+    CString path;
+    path.Format("%s%s.vxprofile", directory, name);
+    return path;
 }
 
 CStringArray Names(const CString& folder)

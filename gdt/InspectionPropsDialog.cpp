@@ -182,7 +182,7 @@ void InspectionPropsDialog::OnSetView()
     if (CTView* view = GetCurrentView())
         view->CapturePresetView(*m_view);
     m_view->m_bRestoreZoom = TRUE;
-    m_view->m_bHasDisplayMode = TRUE;
+    m_view->m_hasDisplayMode = TRUE;
     m_viewSet = 1;
     RefreshViewAndPointLabels();
 }

@@ -15,7 +15,7 @@ void Frame::Serialize(CArchive& ar)
     Blob::Serialize(ar);
     if (ar.IsStoring()) {
         ar << kVersion << m_leftHanded;
-        m_reportOptions.Serialize(ar);
+        m_reportOptions->Serialize(ar);
         return;
     }
 
@@ -30,7 +30,7 @@ void Frame::Serialize(CArchive& ar)
         m_leftHanded = leftHanded ? 1 : 0;
     }
     if (version >= 3)
-        m_reportOptions.Serialize(ar);
+        m_reportOptions->Serialize(ar);
 }
 
 CString Frame::GetFullName()
@@ -70,7 +70,7 @@ Blob* Frame::Clone()
 {
     auto copy = std::make_unique<Frame>();
     copy->m_leftHanded = m_leftHanded;
-    copy->m_reportOptions.CopyFrom(m_reportOptions);
+    copy->m_reportOptions->CopyFrom(*m_reportOptions);
     CopyBaseTo(*copy);
     copy->UpdateGeometry();
     return copy.release();

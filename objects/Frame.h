@@ -6,6 +6,8 @@
 #include "objects/Blob.h"
 #include "reports/ReportOptionsFrame.h"
 
+#include <memory>
+
 class Frame : public Blob
 {
     DECLARE_SERIAL(Frame)
@@ -63,9 +65,9 @@ public:
 
     bool IsLeftHanded() const { return m_leftHanded != 0; }
     void SetLeftHanded(bool leftHanded) { m_leftHanded = leftHanded ? 1 : 0; }
-    ReportOptionsFrame& GetReportOptions() { return m_reportOptions; }
+    ReportOptionsFrame& GetReportOptions() { return *m_reportOptions; }
     // The tree command "Report Options": the options' dialog on this item's options.
-    void ShowReportOptions() override { m_reportOptions.ShowDialog(); }
+    void ShowReportOptions() override { m_reportOptions->ShowDialog(); }
     // Whether the job's working-frame reference designates this frame.
     bool IsWorkingFrame() const;
 
@@ -76,7 +78,8 @@ public:
 
 private:
     BYTE m_leftHanded = 0;
-    ReportOptionsFrame m_reportOptions;
+    // Made with the frame: a copy of the program-wide frame report defaults.
+    std::unique_ptr<ReportOptionsFrame> m_reportOptions = std::make_unique<ReportOptionsFrame>();
     // Handed over by the move and copy commands; not stored.
     Transform m_moveReference;
 };

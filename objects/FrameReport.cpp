@@ -43,15 +43,15 @@ bool Frame::GetReportTable(GReportTable& table)
     placement.GetAxes(axes[0], axes[1], axes[2]);
 
     AddVectorRow(table, row++, BKWLang.Get("Translation"), placement.GetTranslation());
-    if (m_reportOptions.m_bShowFixedAngles)
+    if (m_reportOptions->m_bShowFixedAngles)
         AddVectorRow(table, row++, BKWLang.Get("Rotation deg."), rotation);
     static const char* const axisLabels[3] = {"X Axis", "Y Axis", "Z Axis"};
     for (int k = 0; k < 3; ++k)
-        if (m_reportOptions.m_axis[k].m_bShowNormal)
+        if (m_reportOptions->m_axis[k].m_bShowNormal)
             AddVectorRow(table, row++, BKWLang.Get(axisLabels[k]), axes[k]);
 
     bool anyProjected = false;
-    for (const ReportOptionsAxis& axis : m_reportOptions.m_axis)
+    for (const ReportOptionsAxis& axis : m_reportOptions->m_axis)
         anyProjected = anyProjected || axis.m_bShowProjectedAngles;
     if (!anyProjected)
         return true;
@@ -67,7 +67,7 @@ bool Frame::GetReportTable(GReportTable& table)
     ++row;
     static const char* const angleLabels[3] = {"X (deg.)", "Y (deg.)", "Z (deg.)"};
     for (int k = 0; k < 3; ++k) {
-        if (!m_reportOptions.m_axis[k].m_bShowProjectedAngles)
+        if (!m_reportOptions->m_axis[k].m_bShowProjectedAngles)
             continue;
         Vector angles;
         axes[k].GetProjectedAnglesInDeg(angles);

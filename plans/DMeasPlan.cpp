@@ -201,7 +201,7 @@ void DMeasPlan::Refresh(bool running)
 {
     m_state = running ? 1 : 0;
     if (CTApp* app = GetTheApp())
-        app->RefreshStepDebugger(*m_plan, &m_plan->m_currentStep);
+        app->UpdateStepDebugger(*m_plan, &m_plan->m_currentStep);
     FillStepList(running);
 }
 

@@ -39,7 +39,7 @@ void MPWrapper::OnRunStepMessage()
 {
     SetRunPanelState(1);
     if (CTApp* app = GetTheApp())
-        app->RefreshStepDebugger(*this, &m_currentStep);
+        app->UpdateStepDebugger(*this, &m_currentStep);
     RunStep(m_currentStep);
 }
 
@@ -120,7 +120,7 @@ int MPWrapper::ProcessStepResult(const MPResult& result)
     FinishPendingFile(*step);
     step->m_status = result.GetStatus();
     if (CTApp* app = GetTheApp())
-        app->RefreshStepDebugger(*this, &m_currentStep);
+        app->UpdateStepDebugger(*this, &m_currentStep);
     if (m_sdk)
         m_sdk->SendStepResult(result);
     if (!m_runPanel)

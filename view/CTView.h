@@ -324,6 +324,8 @@ public:
     bool RenderToDibSection(CDibSection& section, int overlay);
     // A one-pixel frame of the colour round the viewport.
     void DrawViewFrame(COLORREF color, render::Painter2D& painter) const;
+    // The closed outline (x1, y1), (x2, y1), (x2, y2), (x1, y2) with the painter's pen.
+    static void DrawRectangleOutline(render::Painter2D& painter, int x1, int y1, int x2, int y2);
     // "Capture Graphics > To Picture": a new picture of the active collection holding the view.
     bool CaptureGraphicsPicture();
     // The view drawn offscreen, as RenderToDibSection, into a new image the caller owns; null when
@@ -662,8 +664,8 @@ private:
     int m_rotationCenterStale = 1;
     CursorPrompter m_prompter;
     // Mouse gesture state (the left-button drag state is the point selection tool's).
-    int m_draggedCallout = -1;       // index on the shown callout page, -1 for none
-    bool m_calloutCtrlClick = false; // mouse moves do nothing until the button is up
+    int m_draggedCalloutObject = -1; // index on the shown callout page, -1 for none
+    BYTE m_calloutToggled = 0;       // a Ctrl+click toggled one: moves do nothing until the release
     BYTE m_glReady = 0;
     // The window's drawing surface with its rendering context.
     std::unique_ptr<render::GLSurface> m_surface;

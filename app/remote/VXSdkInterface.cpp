@@ -191,7 +191,7 @@ void VXSdkInterface::ExecuteRemoteCommand(VXIPRemoteMPCommand& command, const CS
     if (app) {
         app->SetSdkMP(m_pPlan);
         const int first = 0;
-        app->RefreshStepDebugger(*m_pPlan, &first);
+        app->UpdateStepDebugger(*m_pPlan, &first);
     }
     m_operator.Install();
     if (!m_pPlan->GetStepAt(0)->Run()) {

@@ -485,7 +485,7 @@ TEST_F(SdkServer, APacketThatIsNoCommandIsLoggedAndTheNextCommandRuns)
 
 TEST_F(SdkServer, TheStepDebuggerRecordsTheRemoteStepAndEndsItsHighlightWhenItIsAnswered)
 {
-    app.OpenStepWatcher();
+    app.ShowStepDebugger();
     DMPStepDebugger* debugger = app.GetStepDebugger();
     ASSERT_NE(debugger, nullptr);
     ReplyCatcher client(port);

@@ -42,7 +42,7 @@ protected:
         debugger = app.GetStepDebugger();
         ASSERT_NE(debugger, nullptr);
         for (int step : {0, 1, 2})
-            app.RefreshStepDebugger(plan, &step);
+            app.UpdateStepDebugger(plan, &step);
     }
     void TearDown() override
     {
@@ -197,7 +197,7 @@ TEST_F(StepDebuggerSearch, OptionsSetTheNumberOfBlocksKeptAndIgnoreNoPositiveNum
     EXPECT_EQ(app.GetProfileInt("Settings", "MPWatcherMaxStepsDisplayed", 0), 2u);
     EXPECT_EQ(debugger->GetBlockCount(), 3) << "blocks beyond the maximum go when the next is made";
     const int first = 0;
-    app.RefreshStepDebugger(plan, &first);
+    app.UpdateStepDebugger(plan, &first);
     EXPECT_EQ(debugger->GetBlockCount(), 2);
 }
 

@@ -54,7 +54,7 @@ protected:
         plan.AddStep(step);
     }
     // The engine's call for the step index.
-    void Refresh(int step) { app.RefreshStepDebugger(plan, &step); }
+    void Refresh(int step) { app.UpdateStepDebugger(plan, &step); }
     DMPStepDebugger* Open()
     {
         EXPECT_TRUE(app.OnCmdMsg(ID_VIEW_MP_WATCHER, 0, nullptr, nullptr));

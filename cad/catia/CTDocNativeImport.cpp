@@ -151,8 +151,8 @@ int CTDoc::ImportNativeCADFile(const CString& path, bool silent, int format)
         AddLogEntry(entry, LogEntry::eFileEvent);
         return 0;
     }
-    TfuApi.TfuSetProgressCallbacks(TTFProgressCallbacks::OnState, TTFProgressCallbacks::OnTotal,
-                                   TTFProgressCallbacks::OnPosition, TTFProgressCallbacks::OnEnd);
+    TfuApi.TfuSetProgressCallbacks(TranslatorProgressBegin, TranslatorProgressRange, TranslatorProgressStep,
+                                   TranslatorProgressEnd);
     const unsigned long annotationsBefore = CountAnnotations(*this);
     bool unitsDiffer = false;
     double toolScale = 1.0;

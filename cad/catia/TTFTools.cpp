@@ -441,24 +441,24 @@ TTFProgressBridge::~TTFProgressBridge()
     translatorState = 0;
 }
 
-void TTFProgressCallbacks::OnState(int32_t state)
+void TranslatorProgressBegin(int32_t mode)
 {
-    TTFProgressBridge::translatorState = state;
-    if (state != 1 && TTFProgressBridge::attachedProgress)
+    TTFProgressBridge::translatorState = mode;
+    if (mode != 1 && TTFProgressBridge::attachedProgress)
         TTFProgressBridge::attachedProgress->Update(
             0, TTFProgressBridge::phaseTotal ? TTFProgressBridge::phaseTotal : 100);
 }
 
-void TTFProgressCallbacks::OnTotal(int32_t total)
+void TranslatorProgressRange(int32_t n)
 {
     if (TTFProgressBridge::translatorState != 1 && TTFProgressBridge::attachedProgress)
-        TTFProgressBridge::phaseTotal = total;
+        TTFProgressBridge::phaseTotal = n;
 }
 
-void TTFProgressCallbacks::OnPosition(int32_t position)
+void TranslatorProgressStep(int32_t i)
 {
     if (TTFProgressBridge::translatorState != 1 && TTFProgressBridge::attachedProgress)
-        TTFProgressBridge::attachedProgress->Update(position, TTFProgressBridge::phaseTotal);
+        TTFProgressBridge::attachedProgress->Update(i, TTFProgressBridge::phaseTotal);
 }
 
-void TTFProgressCallbacks::OnEnd() {}
+void TranslatorProgressEnd() {}

@@ -174,10 +174,9 @@ public:
     static int32_t translatorState;
 };
 
-// The four progress callbacks handed to the translator.
-namespace TTFProgressCallbacks {
-void OnState(int32_t state);
-void OnTotal(int32_t total);
-void OnPosition(int32_t position);
-void OnEnd();
-} // namespace TTFProgressCallbacks
+// The four progress callbacks handed to the translator: a phase begins (mode 1 moves no display),
+// the phase's range, a step of it, the end.
+void TranslatorProgressBegin(int32_t mode);
+void TranslatorProgressRange(int32_t n);
+void TranslatorProgressStep(int32_t i);
+void TranslatorProgressEnd();

@@ -383,25 +383,25 @@ TEST(CatiaProgressBridge, ReportsMoveOnlyTheAttachedDisplay)
     BKWProgress display("Loading Objects");
     {
         TTFProgressBridge bridge(&display);
-        TTFProgressCallbacks::OnState(2);
+        TranslatorProgressBegin(2);
         EXPECT_EQ(display.GetTotal(), 100);
-        TTFProgressCallbacks::OnPosition(5);
+        TranslatorProgressStep(5);
         EXPECT_EQ(display.GetPosition(), 5);
-        TTFProgressCallbacks::OnTotal(40);
-        TTFProgressCallbacks::OnPosition(6);
+        TranslatorProgressRange(40);
+        TranslatorProgressStep(6);
         EXPECT_EQ(display.GetTotal(), 40);
         // While the translator reports state 1, totals and positions are dropped.
-        TTFProgressCallbacks::OnState(1);
-        TTFProgressCallbacks::OnTotal(90);
-        TTFProgressCallbacks::OnPosition(7);
+        TranslatorProgressBegin(1);
+        TranslatorProgressRange(90);
+        TranslatorProgressStep(7);
         EXPECT_EQ(display.GetPosition(), 6);
-        TTFProgressCallbacks::OnState(3);
+        TranslatorProgressBegin(3);
         EXPECT_EQ(display.GetPosition(), 0);
         EXPECT_EQ(display.GetTotal(), 40);
     }
     // Detached: reports reach no display.
-    TTFProgressCallbacks::OnState(2);
-    TTFProgressCallbacks::OnPosition(9);
+    TranslatorProgressBegin(2);
+    TranslatorProgressStep(9);
     EXPECT_EQ(display.GetPosition(), 0);
     EXPECT_EQ(TTFProgressBridge::translatorState, 2);
 }

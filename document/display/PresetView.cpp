@@ -12,9 +12,9 @@ void PresetView::Reset()
     m_bRestoreZoom = 0;
     m_nWindowWidth = 0;
     m_nWindowHeight = 0;
-    m_dViewScale = 50.0;
+    m_viewScale = 50.0;
     m_viewCenter = Vector2D();
-    m_bHasDisplayMode = 0;
+    m_hasDisplayMode = 0;
     m_displayMode = 0;
 }
 
@@ -25,9 +25,9 @@ void PresetView::Copy(const PresetView& other)
     m_bRestoreZoom = other.m_bRestoreZoom;
     m_nWindowWidth = other.m_nWindowWidth;
     m_nWindowHeight = other.m_nWindowHeight;
-    m_dViewScale = other.m_dViewScale;
+    m_viewScale = other.m_viewScale;
     m_viewCenter = other.m_viewCenter;
-    m_bHasDisplayMode = other.m_bHasDisplayMode;
+    m_hasDisplayMode = other.m_hasDisplayMode;
     m_displayMode = other.m_displayMode;
 }
 
@@ -35,15 +35,15 @@ bool PresetView::operator==(const PresetView& other) const
 {
     return m_strName == other.m_strName && m_rotation == other.m_rotation && m_bRestoreZoom == other.m_bRestoreZoom &&
            m_nWindowWidth == other.m_nWindowWidth && m_nWindowHeight == other.m_nWindowHeight &&
-           m_dViewScale == other.m_dViewScale && m_viewCenter == other.m_viewCenter &&
-           m_bHasDisplayMode == other.m_bHasDisplayMode && m_displayMode == other.m_displayMode;
+           m_viewScale == other.m_viewScale && m_viewCenter == other.m_viewCenter &&
+           m_hasDisplayMode == other.m_hasDisplayMode && m_displayMode == other.m_displayMode;
 }
 
 void PresetView::ScaleUnits(double factor)
 {
     m_viewCenter.Scale(factor);
     if (factor != 0)
-        m_dViewScale /= factor;
+        m_viewScale /= factor;
 }
 
 void PresetView::ApplyTransform(const Transform& motion)
@@ -62,9 +62,9 @@ void PresetView::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
         ar << BYTE(2) << m_strName << LONG(m_bRestoreZoom) << LONG(m_nWindowWidth) << LONG(m_nWindowHeight)
-           << m_dViewScale;
+           << m_viewScale;
         m_viewCenter.Serialize(ar);
-        ar << LONG(m_bHasDisplayMode) << m_displayMode;
+        ar << LONG(m_hasDisplayMode) << m_displayMode;
     } else {
         BYTE version;
         ar >> version >> m_strName;
@@ -75,11 +75,11 @@ void PresetView::Serialize(CArchive& ar)
             ar.ReadExact(size, sizeof size);
             m_nWindowWidth = size[0];
             m_nWindowHeight = size[1];
-            ar >> m_dViewScale;
+            ar >> m_viewScale;
             m_viewCenter.Serialize(ar);
         }
         if (version >= 2)
-            ar >> m_bHasDisplayMode >> m_displayMode;
+            ar >> m_hasDisplayMode >> m_displayMode;
     }
     m_rotation.Serialize(ar);
 }

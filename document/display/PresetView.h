@@ -36,8 +36,8 @@ public:
     BOOL m_bRestoreZoom;
     int m_nWindowWidth;
     int m_nWindowHeight;
-    double m_dViewScale;
+    double m_viewScale;
     Vector2D m_viewCenter;
-    BOOL m_bHasDisplayMode;
+    BOOL m_hasDisplayMode;
     BYTE m_displayMode;
 };

@@ -27,14 +27,6 @@ namespace
 constexpr const char* kSection = "Settings";
 constexpr LONGLONG kSecondsPerDay = 24 * 60 * 60;
 
-CString TimeStamp(CTime time)
-{
-    CString stamp;
-    stamp.Format("%1d-%1d-%1d_%1d.%1d.%1d", time.GetYear(), time.GetMonth(), time.GetDay(), time.GetHour(),
-                 time.GetMinute(), time.GetSecond());
-    return stamp;
-}
-
 // The path itself when no file holds it yet, else the first free one with " (2)", " (3)", ... before
 // the extension: two copies taken in the same second must not overwrite each other.
 CString FreeBackupPath(const CString& path)
@@ -124,14 +116,16 @@ void BackupWrapper::SetClock(std::function<CTime()> clock)
 CString BackupWrapper::RestorePointFileName(const CString& title, CTime time)
 {
     CString name;
-    name.Format("%s %s.dov", title, TimeStamp(time));
+    name.Format("%s %1d-%1d-%1d_%1d.%1d.%1d.dov", title, time.GetYear(), time.GetMonth(), time.GetDay(),
+                time.GetHour(), time.GetMinute(), time.GetSecond());
     return name;
 }
 
 CString BackupWrapper::MeasurementsBackupFileName(const CString& title, CTime time)
 {
     CString name;
-    name.Format("%s %s %s.dov", title, BKWLang.Get("(Measurements)"), TimeStamp(time));
+    name.Format("%s %s %1d-%1d-%1d_%1d.%1d.%1d.dov", title, BKWLang.Get("(Measurements)"), time.GetYear(),
+                time.GetMonth(), time.GetDay(), time.GetHour(), time.GetMinute(), time.GetSecond());
     return name;
 }
 

@@ -125,7 +125,7 @@ void Guide::SaveDesignOptions()
     if (saveView) {
         PresetView view;
         view.m_bRestoreZoom = TRUE;
-        view.m_bHasDisplayMode = TRUE;
+        view.m_hasDisplayMode = TRUE;
         if (CaptureView(view))
             item.SetView(view);
     }

@@ -286,7 +286,7 @@ TEST_F(DatumCommands, SelectingTheDatumTurnsTheViewToItsSavedView)
     SetCurrentView(&view);
     PresetView saved;
     saved.m_bRestoreZoom = TRUE;
-    saved.m_dViewScale = 3.5;
+    saved.m_viewScale = 3.5;
     a->SetPresetView(saved);
 
     doc.GetDatabase().NotifyItemSelected(b);

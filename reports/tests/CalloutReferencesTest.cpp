@@ -135,12 +135,12 @@ TEST(CalloutPageViewpoint, FollowsTheJobsUnitConversion)
     CTDoc doc;
     ASSERT_TRUE(doc.OnNewDocument());
     auto* page = new CalloutPageView;
-    page->m_viewpoint.m_dViewScale = 50.0;
+    page->m_viewpoint.m_viewScale = 50.0;
     page->m_viewpoint.m_viewCenter = Vector2D(2.0, -1.0);
     doc.GetDatabase().GetActiveCollection()->GetCallouts().Add(page);
     ui.AnswerMessageBox(IDYES, "from Inches to Millimeters");
     ASSERT_TRUE(doc.ConvertModelUnits(2));
-    EXPECT_NEAR(page->m_viewpoint.m_dViewScale, 50.0 / 25.4, 1e-12);
+    EXPECT_NEAR(page->m_viewpoint.m_viewScale, 50.0 / 25.4, 1e-12);
     EXPECT_NEAR(page->m_viewpoint.m_viewCenter.x, 50.8, 1e-12);
     EXPECT_NEAR(page->m_viewpoint.m_viewCenter.y, -25.4, 1e-12);
 }

@@ -41,7 +41,7 @@ void CTView::CapturePresetView(PresetView& view) const
     view.m_rotation = Vector(m_rotationAngles[0], m_rotationAngles[1], m_rotationAngles[2]);
     view.m_nWindowWidth = m_viewportWidth;
     view.m_nWindowHeight = m_viewportHeight;
-    view.m_dViewScale = m_scale;
+    view.m_viewScale = m_scale;
     view.m_viewCenter = Vector2D(m_center[0], m_center[1]);
     const CTDoc* document = GetDocument();
     if (document && document->m_bViewRelativeToWorkingFrame) {
@@ -68,12 +68,12 @@ void CTView::ApplyPresetView(const PresetView& view, BOOL animate, BOOL redraw)
         if (view.m_nWindowWidth > 0 && view.m_nWindowHeight > 0)
             ratio = std::min(double(m_viewportWidth) / view.m_nWindowWidth,
                              double(m_viewportHeight) / view.m_nWindowHeight);
-        m_scale = view.m_dViewScale * ratio;
+        m_scale = view.m_viewScale * ratio;
         m_center[0] = view.m_viewCenter.x;
         m_center[1] = view.m_viewCenter.y;
         m_zoomToFitPending = 0; // a fit still waiting would undo the restored zoom
     }
-    if (view.m_bHasDisplayMode)
+    if (view.m_hasDisplayMode)
         m_displayMode = view.m_displayMode;
     if (animate && redraw) {
         AnimateToRotation(target, document ? document->m_nViewAnimationSteps : 1, !view.m_bRestoreZoom);

@@ -129,10 +129,10 @@ void CTView::OnLButtonDown(UINT flags, CPoint point)
         if (HitTestCalloutObject(point, &hit)) {
             if (flags & MK_CONTROL) {
                 callouts.ToggleSelected(hit);
-                m_calloutCtrlClick = true;
+                m_calloutToggled = 1;
                 Render();
             } else {
-                m_draggedCallout = hit;
+                m_draggedCalloutObject = hit;
             }
         } else if (callouts.ClearSelection()) {
             Render();
@@ -178,8 +178,8 @@ void CTView::OnLButtonUp(UINT flags, CPoint point)
         }
     } releasePreview{this};
     m_pFastRender->ClearInteracting();
-    m_draggedCallout = -1;
-    m_calloutCtrlClick = false;
+    m_draggedCalloutObject = -1;
+    m_calloutToggled = 0;
     bool boxShown = m_pPointSelection->m_bDragRectShown;
     m_pPointSelection->m_bLeftButtonDown = false;
     m_pPointSelection->m_bDragRectShown = false;
@@ -298,12 +298,12 @@ void CTView::OnMouseMove(UINT flags, CPoint point)
     }
     ShowPointerAt(point, control);
     // A Ctrl+click toggled a callout: nothing until the release. A pressed callout follows the mouse.
-    if (left && m_calloutCtrlClick)
+    if (left && m_calloutToggled)
         return;
-    if (left && m_draggedCallout >= 0) {
+    if (left && m_draggedCalloutObject >= 0) {
         CalloutPageView* page = GetDocument() ? GetDocument()->GetCalloutManager().GetActiveCalloutView() : nullptr;
-        if (page && m_draggedCallout < int(page->m_callouts.GetSize())) {
-            page->m_callouts.GetAt(m_draggedCallout)->MoveBy(nullptr, CPoint(dx, dy));
+        if (page && m_draggedCalloutObject < int(page->m_callouts.GetSize())) {
+            page->m_callouts.GetAt(m_draggedCalloutObject)->MoveBy(nullptr, CPoint(dx, dy));
             m_pPointSelection->m_dragPoint = point;
             Render();
         }

@@ -73,7 +73,12 @@ void CTView::DrawViewFrame(COLORREF color, render::Painter2D& painter) const
 {
     painter.SetColor(color);
     painter.SetLineWidth(1);
-    painter.RectangleOutline(0, 0, m_viewportWidth - 2, m_viewportHeight - 2);
+    DrawRectangleOutline(painter, 0, 0, m_viewportWidth - 2, m_viewportHeight - 2);
+}
+
+void CTView::DrawRectangleOutline(render::Painter2D& painter, int x1, int y1, int x2, int y2)
+{
+    painter.Polyline({{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}}, true);
 }
 
 bool CTView::CaptureGraphicsPicture()

@@ -71,7 +71,8 @@ void CTView::DrawOverlay(render::Painter2D& painter, const RenderContext2D& cont
         if (m_pPointSelection->IsDrawingPolygon())
             m_pPointSelection->DrawPolygonRubberBand(painter, m_pPointSelection->m_currentPoint);
         else
-            painter.RectangleOutline(m_pPointSelection->m_dragPoint.x, m_pPointSelection->m_dragPoint.y, m_pPointSelection->m_currentPoint.x, m_pPointSelection->m_currentPoint.y);
+            DrawRectangleOutline(painter, m_pPointSelection->m_dragPoint.x, m_pPointSelection->m_dragPoint.y,
+                                 m_pPointSelection->m_currentPoint.x, m_pPointSelection->m_currentPoint.y);
         painter.SetLineStyle(render::Painter2D::LineStyle::Solid);
     }
     if (context.Kind == 1)

@@ -8,6 +8,7 @@
 #include "document/CTDoc.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/core/FileSystem.h"
+#include "platform/paths/AppFolders.h"
 #include "platform/ui/CWinApp.h"
 #include "view/CTView.h"
 #include "view/render/GLSurface.h"
@@ -82,11 +83,11 @@ const char kLegend[] = "LEGEND\nPF,Pixel Format Number\nPT,Pixel Type\nC,Total C
                        "AS,Alpha Shift\nA,Accumulation Bits\nAR,Accumulation Red Bits\nAG,Accumulation Green Bits\n"
                        "AB,Accumulation Blue Bits\nAA,Accumulation Alpha Bits\nZ,Depth Bits\nS,Stencil Bits\n";
 
-// The developer dump's file; the backup folder takes the place of the drive root.
+// The developer dump's file at the drive root, which is made when missing.
 CString DumpFilePath()
 {
-    const CTApp* app = GetTheApp();
-    return app ? app->GetBackupDir() + "PixelFormatLog.csv" : CString();
+    platform::GetAppFolder(platform::AppFolder::DriveRoot);
+    return platform::LocalPath("C:\\PixelFormatLog.csv");
 }
 
 CString Field(int value)

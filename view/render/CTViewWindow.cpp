@@ -155,8 +155,8 @@ void CTView::ResetViewState()
 {
     m_axisIndicatorSize = 35;
     m_rotationCenterStale = 1;
-    m_draggedCallout = -1;
-    m_calloutCtrlClick = false;
+    m_draggedCalloutObject = -1;
+    m_calloutToggled = 0;
     m_displayMode = 2;
     m_zoomToFitPending = 1;
     m_left = 0.0, m_right = 100.0, m_bottom = 0.0, m_top = 100.0;

@@ -96,11 +96,6 @@ void Painter2D::Polyline(const std::vector<CPoint>& points, bool closed)
     glEnd();
 }
 
-void Painter2D::RectangleOutline(int x1, int y1, int x2, int y2)
-{
-    Polyline({{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}}, true);
-}
-
 void Painter2D::FillRect(const CRect& rect)
 {
     glRecti(rect.left, rect.top, rect.right, rect.bottom);

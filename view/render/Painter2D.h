@@ -33,8 +33,6 @@ public:
 
     void Line(CPoint from, CPoint to);
     void Polyline(const std::vector<CPoint>& points, bool closed);
-    // The closed outline (x1,y1) -> (x2,y1) -> (x2,y2) -> (x1,y2) -> (x1,y1).
-    void RectangleOutline(int x1, int y1, int x2, int y2);
     void FillRect(const CRect& rect);
     // Blends an image of premultiplied 0xAARRGGBB pixels (rows stride bytes apart, top row first)
     // over the surface with its top-left corner at the point.

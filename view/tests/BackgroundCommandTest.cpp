@@ -6,6 +6,7 @@
 #include "document/display/DGLBackground.h"
 #include "platform/ui/CColorBox.h"
 #include "platform/ui/ScriptedUiHost.h"
+#include "platform/ui/StringResources.h"
 #include "platform/ui/UserActions.h"
 #include "res/resource.h"
 #include "view/tests/ViewTestJob.h"
@@ -63,6 +64,14 @@ TEST(GLBackgroundRules, DarknessColoursInUseAndTheContrastColour)
 
 // "White" makes a solid white background; a label colour that was the old white-on-black text
 // stays readable (the background now uses it, and is light: black).
+TEST(BackgroundCommandString, TheStatusTextIsBackgroundToggleAndTheTipBackground)
+{
+    CString text;
+    ASSERT_TRUE(platform::StringResources::Load(ID_VIEW_BACKGROUND, text));
+    EXPECT_EQ(text, "Background Toggle\nBackground");
+    EXPECT_EQ(platform::StringResources::ToolTip(ID_VIEW_BACKGROUND), "Background");
+}
+
 TEST_F(BackgroundCommand, AShortcutClosesAsOkAndKeepsTheLabelsReadable)
 {
     job.document.m_labelFontColor = RGB(255, 255, 255);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "view/CTView.h"
 #include "view/render/CursorPrompter.h"
 #include "view/render/OffscreenGLSurface.h"
 #include "view/render/Painter2D.h"
@@ -64,7 +65,7 @@ TEST(OffscreenGLSurface, RestoringTheSceneErasesWhatWasDrawnOverIt)
     {
         Painter2D painter(surface.GetSize());
         painter.SetColor(RGB(255, 255, 255));
-        painter.RectangleOutline(4, 4, 20, 20);
+        CTView::DrawRectangleOutline(painter, 4, 4, 20, 20);
     }
     surface.Present();
     EXPECT_EQ(surface.GetPixel(4, 10), RGB(255, 255, 255));
@@ -85,7 +86,7 @@ TEST(OffscreenGLSurface, ResizingKeepsTheContextUsable)
     EXPECT_EQ(surface.GetPixel(63, 47), RGB(0, 255, 0));
 }
 
-TEST(Painter2D, RectangleOutlineHitsItsCornersOnly)
+TEST(Painter2D, TheViewsRectangleOutlineHitsItsCornersOnly)
 {
     OffscreenGLSurface surface({40, 40});
     ASSERT_TRUE(surface.MakeCurrent());
@@ -93,7 +94,7 @@ TEST(Painter2D, RectangleOutlineHitsItsCornersOnly)
     {
         Painter2D painter(surface.GetSize());
         painter.SetColor(RGB(255, 255, 0));
-        painter.RectangleOutline(5, 6, 30, 25);
+        CTView::DrawRectangleOutline(painter, 5, 6, 30, 25);
     }
     surface.Present();
     EXPECT_EQ(DrawnBox(surface, 0), CRect(5, 6, 31, 26));

@@ -20,7 +20,7 @@ TEST(StoredView, TheRestoredZoomFitsTheWindowInItsTighterDirection)
         stored.m_bRestoreZoom = TRUE;
         stored.m_nWindowWidth = c.storedWidth;
         stored.m_nWindowHeight = c.storedHeight;
-        stored.m_dViewScale = 4.0;
+        stored.m_viewScale = 4.0;
         stored.m_viewCenter = Vector2D(12.0, -3.0);
         stored.m_rotation = Vector(-90, 0, 0);
         job.view.ApplyPresetView(stored, FALSE, TRUE);
@@ -58,7 +58,7 @@ TEST(StoredView, AnAnimatedTurnEndsFittedInTheStoredOrientation)
             job.view.WorldToScreenD(p, at);
             EXPECT_TRUE(at[0] >= 0 && at[0] <= 200 && at[1] >= 0 && at[1] <= 150) << steps;
         }
-        front.m_bHasDisplayMode = TRUE;
+        front.m_hasDisplayMode = TRUE;
         job.view.ApplyPresetView(front, FALSE, FALSE);
         EXPECT_EQ(job.view.GetDisplayMode(), 6);
     }
@@ -134,7 +134,7 @@ TEST(StoredView, TheCurrentViewIsAddedWithItsZoom)
     views.AddCurrentView();
     ASSERT_EQ(views.GetSize(), 1);
     EXPECT_TRUE(views.GetAt(0)->m_bRestoreZoom);
-    EXPECT_DOUBLE_EQ(views.GetAt(0)->m_dViewScale, job.view.GetScale());
+    EXPECT_DOUBLE_EQ(views.GetAt(0)->m_viewScale, job.view.GetScale());
     EXPECT_EQ(views.GetAt(0)->m_nWindowWidth, 200);
 }
 

@@ -103,12 +103,12 @@ TEST_F(ViewListDialog, ResetAddDeleteAllAndApply)
     const PresetView& mine = *job.document.m_presetViews.GetAt(4);
     EXPECT_EQ(mine.m_strName, "Mine");
     EXPECT_TRUE(mine.m_bRestoreZoom);
-    EXPECT_DOUBLE_EQ(mine.m_dViewScale, scale);
+    EXPECT_DOUBLE_EQ(mine.m_viewScale, scale);
     const PresetView& side = *job.document.m_presetViews.GetAt(2);
     EXPECT_EQ(side.m_rotation.x, -90.0);
     EXPECT_EQ(side.m_rotation.y, -90.0);
     EXPECT_FALSE(side.m_bRestoreZoom);
-    EXPECT_FALSE(side.m_bHasDisplayMode);
+    EXPECT_FALSE(side.m_hasDisplayMode);
 
     // "Front" applied with its turn: the job seen along +Y, fitted.
     EXPECT_NEAR(job.view.GetRotationAngles().x, -90.0, 1e-9);

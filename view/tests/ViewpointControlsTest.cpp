@@ -127,7 +127,7 @@ TEST_F(ViewpointControls, PanClicksMoveTheCentreByThePanStepOfTheJob)
     ClickDown(dialog, IDC_POV_PAN_Y);
     ClickDown(dialog, IDC_POV_PAN_Y);
     EXPECT_DOUBLE_EQ(Camera().m_viewCenter.y, before.m_viewCenter.y + 5.0);
-    EXPECT_DOUBLE_EQ(job.view.GetScale(), before.m_dViewScale);
+    EXPECT_DOUBLE_EQ(job.view.GetScale(), before.m_viewScale);
     dialog.DestroyWindow();
 }
 
@@ -202,7 +202,7 @@ TEST_F(ViewpointControls, WithoutAJobTheButtonsDoNothing)
     for (UINT id : {IDC_POV_ZOOM, IDC_POV_PAN_X, IDC_POV_PAN_Y, IDC_POV_TURN_X, IDC_POV_TURN_Y, IDC_POV_TURN_Z})
         ClickUp(dialog, id);
     const PresetView after = Camera();
-    EXPECT_EQ(job.view.GetScale(), before.m_dViewScale);
+    EXPECT_EQ(job.view.GetScale(), before.m_viewScale);
     EXPECT_EQ(after.m_viewCenter.x, before.m_viewCenter.x);
     EXPECT_EQ(after.m_viewCenter.y, before.m_viewCenter.y);
     EXPECT_EQ(after.m_rotation.x, before.m_rotation.x);
@@ -355,7 +355,7 @@ TEST_F(ViewpointControls, ALockedCalloutPageKeepsTheViewWhereItIs)
     device.Press(1);
     job.view.Render();
     const PresetView after = Camera();
-    EXPECT_EQ(after.m_dViewScale, before.m_dViewScale);
+    EXPECT_EQ(after.m_viewScale, before.m_viewScale);
     EXPECT_EQ(after.m_viewCenter.x, before.m_viewCenter.x);
     EXPECT_EQ(after.m_viewCenter.y, before.m_viewCenter.y);
     EXPECT_EQ(after.m_rotation.x, before.m_rotation.x);

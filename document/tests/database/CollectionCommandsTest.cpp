@@ -1,5 +1,6 @@
 // The job tree's commands on a collection: delete, rename, copy, make active, show, hide, highlight.
 #include "document/CTDoc.h"
+#include "document/ProgramRights.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
@@ -15,6 +16,7 @@
 #include "olmarek/ui/AskUser.h"
 #include "olmarek/ui/OlmarekResources.h"
 #include "platform/ui/CListBox.h"
+#include "platform/ui/CWinApp.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/UserActions.h"
 #include "res/resource.h"
@@ -187,10 +189,74 @@ TEST_F(CollectionCommands, PropertiesShowNameAndCountsAndKeepEditedNotes)
     EXPECT_EQ(At(1).GetNoteLines().GetSize(), 2);
 }
 
+// An operator who may not delete collections.
+class NoCollectionDeletionApp : public CWinApp, public ProgramRights
+{
+public:
+    bool IsGranted(SecurityRight right) const override { return right != SecurityRight::DeleteCollections; }
+    void ShowAccessDenied() const override { ++denials; }
+    mutable int denials = 0;
+};
+
+// Deleting a folder deletes the collections filed in it: without the right to delete collections the
+// folder is refused before its question, as the collection's own Delete is.
+TEST_F(CollectionCommands, AFolderIsNotDeletedWithoutTheRightToDeleteCollections)
+{
+    NoCollectionDeletionApp app;
+    auto* folder = new CollectionFolder("F");
+    doc.GetRootFolder().AddItem(folder);
+    doc.GetRootFolder().RemoveCollectionRef(At(1).GetRef());
+    folder->AddCollectionRef(At(1).GetRef());
+    folder->Delete();
+    ui.VerifyAllAnswersUsed();
+    EXPECT_EQ(app.denials, 1);
+    EXPECT_EQ(doc.GetDatabase().GetSize(), 2u);
+    CollectionFolder* kept = nullptr;
+    EXPECT_TRUE(doc.GetRootFolder().FindFolderByName("F", kept));
+}
+
 } // namespace
 
 namespace
 {
+// A folder item that says when it is deleted.
+class WatchedFolderItem : public FolderItemObject
+{
+public:
+    explicit WatchedFolderItem(bool& deleted) : m_deleted(deleted) {}
+    ~WatchedFolderItem() override { m_deleted = true; }
+
+private:
+    bool& m_deleted;
+};
+
+// The folder owns its items: copying another folder's structure over it deletes the items it held
+// (left in no list and never deleted, they would be lost to the job and leak).
+TEST(CollectionFolderCopy, CopyingOverAFolderDeletesTheItemsItHeld)
+{
+    bool deleted = false;
+    CollectionFolder target("ROOT");
+    target.AddItem(new WatchedFolderItem(deleted));
+    CollectionFolder source("ROOT");
+    source.AddCollectionRef(CollectionRef(CollectionIndex(0)));
+    auto* sub = new CollectionFolder("Sub");
+    source.AddItem(sub);
+    sub->AddCollectionRef(CollectionRef(CollectionIndex(1)));
+
+    target.CopyFrom(source);
+    EXPECT_TRUE(deleted);
+    ASSERT_EQ(target.GetSize(), 2u);
+    auto* entry = dynamic_cast<CollectionRefFolderItem*>(target.GetAt(0));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->GetCollectionRef(), CollectionRef(CollectionIndex(0)));
+    auto* copied = dynamic_cast<CollectionFolder*>(target.GetAt(1));
+    ASSERT_NE(copied, nullptr);
+    EXPECT_NE(copied, sub);
+    EXPECT_EQ(copied->GetName(), "Sub");
+    ASSERT_EQ(copied->GetSize(), 1u);
+    EXPECT_EQ(copied->GetParentFolder(), &target);
+}
+
 // root: entry A, entry B, folder F1 (holding folder F2).
 class FolderMoves : public ::testing::Test
 {

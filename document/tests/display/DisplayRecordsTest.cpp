@@ -88,9 +88,9 @@ PresetView SamplePresetView()
     view.m_bRestoreZoom = 1;
     view.m_nWindowWidth = 1000;
     view.m_nWindowHeight = 500;
-    view.m_dViewScale = 12.75;
+    view.m_viewScale = 12.75;
     view.m_viewCenter = Vector2D(3.5, -4.25);
-    view.m_bHasDisplayMode = 1;
+    view.m_hasDisplayMode = 1;
     view.m_displayMode = 2;
     return view;
 }
@@ -149,7 +149,7 @@ TEST(PresetViewRecord, OlderVersionsKeepTheDefaultsOfWhatTheyLack)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PresetView read;
-        read.m_bHasDisplayMode = 1; // must stay as it was when the record lacks it
+        read.m_hasDisplayMode = 1; // must stay as it was when the record lacks it
         read.m_displayMode = 7;
         Load(c.bytes, read);
         EXPECT_EQ(read.m_strName, CString("Old"));
@@ -158,12 +158,12 @@ TEST(PresetViewRecord, OlderVersionsKeepTheDefaultsOfWhatTheyLack)
             EXPECT_EQ(read.m_bRestoreZoom, 1);
             EXPECT_EQ(read.m_nWindowWidth, 640);
             EXPECT_EQ(read.m_nWindowHeight, 480);
-            EXPECT_EQ(read.m_dViewScale, 7.0);
+            EXPECT_EQ(read.m_viewScale, 7.0);
         } else {
             EXPECT_EQ(read.m_bRestoreZoom, defaults.m_bRestoreZoom);
-            EXPECT_EQ(read.m_dViewScale, 50.0);
+            EXPECT_EQ(read.m_viewScale, 50.0);
         }
-        EXPECT_EQ(read.m_bHasDisplayMode, 1);
+        EXPECT_EQ(read.m_hasDisplayMode, 1);
         EXPECT_EQ(read.m_displayMode, 7);
     }
 }
@@ -187,9 +187,9 @@ TEST(PresetViewRecord, ScaleUnitsKeepsThePicture)
     PresetView view = SamplePresetView();
     view.ScaleUnits(2.0);
     EXPECT_EQ(view.m_viewCenter, Vector2D(7.0, -8.5));
-    EXPECT_EQ(view.m_dViewScale, 12.75 / 2);
+    EXPECT_EQ(view.m_viewScale, 12.75 / 2);
     view.ScaleUnits(0.0);
-    EXPECT_EQ(view.m_dViewScale, 12.75 / 2);
+    EXPECT_EQ(view.m_viewScale, 12.75 / 2);
 }
 
 TEST(PresetViewArrayRecord, RoundTripAppendsCopiesAfterHeldViews)

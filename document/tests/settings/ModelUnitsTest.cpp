@@ -99,7 +99,7 @@ TEST_F(ModelUnits, ConfirmedConversionScalesTheWholeJobAndBack)
     const double lengthTolerance = doc.m_optimizationParameters->m_lengthTolerance;
     auto* page = new CalloutPageView;
     page->m_viewpoint.m_viewCenter = Vector2D{4, -2};
-    page->m_viewpoint.m_dViewScale = 2.0;
+    page->m_viewpoint.m_viewScale = 2.0;
     doc.GetDatabase().GetActiveCollection()->GetCallouts().Add(page);
     ui.AnswerMessageBox(IDYES, kInchesToMillimetres);
     ASSERT_TRUE(doc.ConvertModelUnits(2));
@@ -116,7 +116,7 @@ TEST_F(ModelUnits, ConfirmedConversionScalesTheWholeJobAndBack)
     // A callout page keeps showing the same part of the model.
     EXPECT_NEAR(page->m_viewpoint.m_viewCenter.x, 101.6, 1e-9);
     EXPECT_NEAR(page->m_viewpoint.m_viewCenter.y, -50.8, 1e-9);
-    EXPECT_NEAR(page->m_viewpoint.m_dViewScale, 2.0 / 25.4, 1e-12);
+    EXPECT_NEAR(page->m_viewpoint.m_viewScale, 2.0 / 25.4, 1e-12);
     const auto scaled = Entries("Scaling Entire Model by 25.400000");
     ASSERT_EQ(scaled.size(), 1u);
     EXPECT_EQ(scaled[0]->GetSignificance(), LogEntry::eDataChange);
