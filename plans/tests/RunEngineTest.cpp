@@ -159,6 +159,23 @@ TEST_F(RunEngine, ARunEndedWhileDoneAsksEndsNothingMore)
     platform::EventLoop::Get().PumpWaiting();
 }
 
+// Ending every run once more after the box, on the plan that the first ending deleted, would work on
+// freed memory.
+TEST_F(RunEngine, ARunEndedWhileTerminateAllAsksEndsNothingMore)
+{
+    MPWrapper& plan = NewCurrentPlan();
+    AddCommandStep(plan, 1002);
+    AddCommandStep(plan, 1002);
+    plan.Run(0);
+    platform::EventLoop::Get().PumpWaiting();
+    RunEndedDuringTheBox box(app);
+    box.AnswerMessageBox(IDYES, "exit ALL measurement plans");
+    plan.GetRunPanel()->SendMessage(WM_COMMAND, IDC_MP_TERMINATE_ALL);
+    EXPECT_EQ(box.PendingAnswers(), 0);
+    EXPECT_EQ(app.GetCurrentMP(), nullptr);
+    platform::EventLoop::Get().PumpWaiting();
+}
+
 TEST_F(RunEngine, TheRunPanelIsAPageOfThePlanBarWhileThePlanRuns)
 {
     CMainFrame frame;
