@@ -265,15 +265,11 @@ bool DMeasPlan::JumpToStep(int k)
     if (!m_plan->IsValidJumpTarget(k))
         return false;
     m_plan->m_currentStep = k;
-    if (m_singleStep == 1) {
-        Refresh(false); // waits for the operator
-        return true;
-    }
-    // The run goes on from here: the current step keeps showing as the run shows it.
-    Refresh(m_state == 1);
+    Refresh(false);
     // Runs step k once the loop has served what waits (the operator's buttons, sockets, timers), so
     // that a plan that jumps back for ever can still be paused or ended.
-    SetTimer(kJumpTimer, 0);
+    if (m_singleStep != 1)
+        SetTimer(kJumpTimer, 0);
     return true;
 }
 

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <vector>
 
 namespace
 {
@@ -16,6 +16,11 @@ constexpr std::size_t kLongestWord = 100;
 bool Contains(const std::string& line, const char* tag)
 {
     return line.find(tag) != std::string::npos;
+}
+
+bool Finite(const Vector& v)
+{
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
 bool IsMarkerLine(const std::string& line)
@@ -31,13 +36,18 @@ CString ThicknessLine::Name() const
 
 bool ParseThicknessLine(const std::string& line, ThicknessLine& parsed)
 {
-    std::istringstream fields(line);
+    // No word is longer than its line.
+    std::vector<char> first(line.size() + 1), second(line.size() + 1), third(line.size() + 1);
     ThicknessLine read;
-    if (!(fields >> read.first >> read.second >> read.third >> read.point.x >> read.point.y >> read.point.z >>
-          read.direction.x >> read.direction.y >> read.direction.z >> read.thickness))
+    if (std::sscanf(line.c_str(), "%s%s%s%lf%lf%lf%lf%lf%lf%lf", first.data(), second.data(), third.data(),
+                    &read.point.x, &read.point.y, &read.point.z, &read.direction.x, &read.direction.y,
+                    &read.direction.z, &read.thickness) != 10)
         return false;
+    read.first = first.data();
+    read.second = second.data();
+    read.third = third.data();
     if (read.first.size() > kLongestWord || read.second.size() > kLongestWord || read.third.size() > kLongestWord ||
-        !read.direction.Normalize())
+        !Finite(read.point) || !std::isfinite(read.thickness) || !read.direction.Normalize())
         return false;
     parsed = read;
     return true;

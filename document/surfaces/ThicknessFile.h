@@ -20,8 +20,8 @@ struct ThicknessLine {
     CString Name() const;
 };
 
-// False when the line does not give all ten fields, a word is longer than 100 characters or the
-// direction has no length.
+// False when the line does not give all ten fields ("%s%s%s%lf%lf%lf%lf%lf%lf%lf"), a word is longer
+// than 100 characters, a number is not finite or the direction has no length.
 bool ParseThicknessLine(const std::string& line, ThicknessLine& parsed);
 // The point and vector of side B: through the wall by the thickness, pointing back.
 void ComputeThicknessSideB(const Vector& point, const Vector& direction, double thickness, Vector& sidePoint,

@@ -11,14 +11,19 @@ IMPLEMENT_SERIAL(MPWorldTransformOperatorArguement, MPArguement, 0)
 namespace
 {
 
-// "x y z - rx ry rz" of a rigid transform: the translation, then the fixed X, Y, Z angles. A zero
-// shows without a sign.
-CString MotionText(const Transform& rigid)
+// The translation and the fixed X, Y, Z angles of a rigid transform. A zero shows without a sign.
+void MotionNumbers(const Transform& rigid, Vector& t, Vector& r)
 {
-    const Vector t = rigid.GetTranslation() + Vector(0, 0, 0);
-    Vector r;
+    t = rigid.GetTranslation() + Vector(0, 0, 0);
     rigid.GetRotation(r);
     r = r + Vector(0, 0, 0);
+}
+
+// "x y z - rx ry rz" of a rigid transform.
+CString MotionText(const Transform& rigid)
+{
+    Vector t, r;
+    MotionNumbers(rigid, t, r);
     CString text;
     text.Format("%f %f %f - %f %f %f", t.x, t.y, t.z, r.x, r.y, r.z);
     return text;
@@ -29,8 +34,10 @@ CString OperatorText(const ScalingTransform& motion)
 {
     ScalingTransform rigid(motion);
     const double scale = rigid.RemoveScale();
+    Vector t, r;
+    MotionNumbers(rigid, t, r);
     CString text;
-    text.Format("%s - S=%f", MotionText(rigid).GetString(), scale);
+    text.Format("%f %f %f - %f %f %f - S=%f", t.x, t.y, t.z, r.x, r.y, r.z, scale);
     return text;
 }
 

@@ -16,7 +16,6 @@
 #include "platform/core/FileSystem.h"
 #include "platform/doc/FrameworkCommands.h"
 #include "platform/ui/CFileDialog.h"
-#include "platform/ui/UiHost.h"
 
 #include <cerrno>
 #include <cstring>
@@ -299,27 +298,28 @@ int BrowseForFile(CTDoc& /*doc*/, MPStep& step)
         return 0;
     CString workingFolder = folder->m_value;
     step.GetWrapper()->ResolveRelativePath(workingFolder);
-    platform::FileDialogRequest request;
-    request.open = open->m_value != 0;
-    request.flags = OFN_ENABLESIZING;
-    request.title = title->m_value.IsEmpty() ? BKWLang.Get("Select File") : title->m_value;
-    request.initialDir = workingFolder;
-    if (!extension->m_value.IsEmpty()) {
-        const CString pattern = "*." + extension->m_value;
-        request.defaultExt = extension->m_value;
-        request.fileName = pattern;
-        request.filters.emplace_back(extension->m_value + " (" + pattern + ")", pattern);
+    const CString& ext = extension->m_value;
+    CString pattern;
+    CString filter = "All Files (*.*)|*.*||";
+    if (!ext.IsEmpty()) {
+        pattern.Format("*.%s", ext.GetString());
+        filter.Format("%s (%s)|%s|All Files (*.*)|*.*||", ext.GetString(), pattern.GetString(), pattern.GetString());
     }
-    request.filters.emplace_back("All Files (*.*)", "*.*");
-    const bool chosen = platform::UiHost::Get().ChooseFile(request) && !request.paths.empty();
+    CFileDialog dialog(open->m_value != 0, ext.IsEmpty() ? nullptr : ext.GetString(),
+                       ext.IsEmpty() ? nullptr : pattern.GetString(), OFN_ENABLESIZING, filter);
+    const CString dialogTitle = title->m_value.IsEmpty() ? BKWLang.Get("Select File") : title->m_value;
+    dialog.m_ofn.lpstrTitle = dialogTitle;
+    if (!workingFolder.IsEmpty())
+        dialog.m_ofn.lpstrInitialDir = workingFolder;
+    const bool chosen = dialog.DoModal() == IDOK;
     CTApp* app = GetTheApp();
     if (!app || !app->GetActiveMP())
         return 0; // the plan ended while the dialog was open
     if (chosen) {
         CString directory;
         CString name;
-        StringHelper::ExtractDirectoryAndFilenameFromPath(request.paths.front(), directory, name);
-        const CString parts[] = {name, directory, request.paths.front()};
+        StringHelper::ExtractDirectoryAndFilenameFromPath(dialog.GetPathName(), directory, name);
+        const CString parts[] = {name, directory, dialog.GetPathName()};
         for (int i = 0; i < 3; ++i) {
             auto* result = step.GetArgumentAs<MPArgReturnString>(5 + i, 103);
             if (!result)

@@ -443,13 +443,13 @@ LRESULT DMPEditor::OnButtonPressed(WPARAM row, LPARAM column)
 CString DMPEditor::FormatStepLine(int index) const
 {
     const MPStep& step = *m_plan->GetStepAt(index);
-    const char* flag = step.m_rem ? "REM " : step.m_breakpoint ? "BRK " : "";
+    const int number = int(step.m_stepIndex);
     CString line;
     if (step.m_comment.IsEmpty())
-        line.Format("[%d] %s%s", int(step.m_stepIndex), flag, step.m_title.GetString());
+        line.Format(step.m_rem ? "[%d] REM %s" : step.m_breakpoint ? "[%d] BRK %s" : "[%d] %s", number, step.m_title);
     else
-        line.Format("[%d] %s%s   <%s>", int(step.m_stepIndex), flag, step.m_title.GetString(),
-                    step.m_comment.GetString());
+        line.Format(step.m_rem ? "[%d] REM %s   <%s>" : step.m_breakpoint ? "[%d] BRK %s   <%s>" : "[%d] %s   <%s>",
+                    number, step.m_title, step.m_comment);
     if (step.m_commandId == stepComment) {
         line.Replace("REM", "<<<");
         line += " >>>";

@@ -239,6 +239,24 @@ TEST_F(FileImportCommands, AsciiPointsImportByFormatAndUnits)
     EXPECT_TRUE(Embedded().GetSize() == 1u); // the embedded source stays, its temporary copy goes
 }
 
+// The step frees the name among the point groups and writes it back; the importer then leaves it
+// alone. Were the importer to free a vector format's name again among the vector groups, the vectors
+// would go into "Vecs2" while the argument, which later steps read, still named "Vecs".
+TEST_F(FileImportCommands, AVectorImportFillsTheGroupItsArgumentNames)
+{
+    ScratchFolder::Write(folder / "vecs.txt", "V1 0 0 0 0 0 1\nV2 1 0 0 0 0 1\n");
+    Part().GetBlobs().FindOrCreateVectorGroup("Vecs");
+    MPWrapper& plan = NewCurrentPlan();
+    Step(plan, 2102, {(folder / "vecs.txt"), "Name X Y Z I J K", "mm", "Part::Vecs", "FALSE"});
+    ASSERT_TRUE(RunPlan(plan));
+    EXPECT_EQ(Status(plan, 0), kSuccess);
+    const CString named = OwnValue<MPArgReturnCollectionObjectName>(plan, 0, 3).m_value.m_object;
+    BlobIndex found;
+    ASSERT_TRUE(Part().GetBlobs().FindVectorGroup(named, found)) << named.GetString();
+    EXPECT_EQ(dynamic_cast<VectorContainer*>(Part().GetBlobs().GetAt(found))->GetVectors().GetCount(), 2);
+    EXPECT_FALSE(Part().GetBlobs().FindVectorGroup("Vecs2", found));
+}
+
 // A source that cannot be read, missing or a folder, fails the step and is logged as failed; nothing is
 // made. A source of comments only is an import of nothing that succeeds.
 TEST_F(FileImportCommands, AnUnreadableSourceFailsTheStep)

@@ -145,18 +145,27 @@ TEST_F(RunEngine, ARunEndedWhileInspectionDoneIsShownEndsNothingMore)
     platform::EventLoop::Get().PumpWaiting();
 }
 
-TEST_F(RunEngine, ARunEndedWhileDoneAsksEndsNothingMore)
+// Done and Terminate All ask first; ending the run once more after the box, on the plan that the first
+// ending deleted, would work on freed memory.
+TEST_F(RunEngine, ARunEndedWhileThePanelAsksEndsNothingMore)
 {
-    MPWrapper& plan = NewCurrentPlan();
-    AddCommandStep(plan, 1002);
-    AddCommandStep(plan, 1002);
-    plan.Run(0);
-    platform::EventLoop::Get().PumpWaiting();
-    RunEndedDuringTheBox box(app);
-    box.AnswerMessageBox(IDYES, "exit the measurement plan");
-    plan.GetRunPanel()->SendMessage(WM_COMMAND, IDC_MP_DONE);
-    EXPECT_EQ(app.GetCurrentMP(), nullptr);
-    platform::EventLoop::Get().PumpWaiting();
+    const struct {
+        UINT button;
+        const char* question;
+    } cases[] = {{IDC_MP_DONE, "exit the measurement plan"}, {IDC_MP_TERMINATE_ALL, "exit ALL measurement plans"}};
+    for (const auto& c : cases) {
+        MPWrapper& plan = NewCurrentPlan();
+        AddCommandStep(plan, 1002);
+        AddCommandStep(plan, 1002);
+        plan.Run(0);
+        platform::EventLoop::Get().PumpWaiting();
+        RunEndedDuringTheBox box(app);
+        box.AnswerMessageBox(IDYES, c.question);
+        plan.GetRunPanel()->SendMessage(WM_COMMAND, c.button);
+        EXPECT_EQ(box.PendingAnswers(), 0) << c.question;
+        EXPECT_EQ(app.GetCurrentMP(), nullptr) << c.question;
+        platform::EventLoop::Get().PumpWaiting();
+    }
 }
 
 TEST_F(RunEngine, TheRunPanelIsAPageOfThePlanBarWhileThePlanRuns)

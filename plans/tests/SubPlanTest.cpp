@@ -5,6 +5,7 @@
 #include "document/database/items/CollectionEmbeddedMPs.h"
 #include "plans/EmbeddedMP.h"
 #include "plans/arguments/MPSelectionArguements.h"
+#include "plans/editor/DMPEditor.h"
 #include "res/resource.h"
 #include "testsupport/platform/ScratchFolder.h"
 
@@ -68,6 +69,21 @@ protected:
                 return true;
         }
         return false;
+    }
+
+    // A caller whose sub-run holds at a breakpoint on the sub-plan's second step: that sub-run, or none
+    // when the run did not get there.
+    MPWrapper* HoldSubRunAtItsBreakpoint()
+    {
+        MPWrapper sub;
+        BuildSubroutine(sub, "Success");
+        sub.GetStepAt(1)->m_breakpoint = 1;
+        if (!sub.SaveToFile((folder / "sub.mp").c_str()))
+            return nullptr;
+        MPWrapper& caller = NewCaller("./sub.mp");
+        caller.Run(1);
+        MPWrapper* running = RunUntilActiveStops() ? app.GetActiveMP() : nullptr;
+        return running != &caller ? running : nullptr;
     }
 
     ScratchFolder folder;
@@ -236,21 +252,37 @@ TEST_F(SubPlans, ReturnNowEndsTheSubRunWithItsOwnValues)
 
 TEST_F(SubPlans, TerminateAllEndsTheSubRunAndItsCaller)
 {
-    MPWrapper sub;
-    BuildSubroutine(sub, "Success");
-    sub.GetStepAt(1)->m_breakpoint = 1;
-    ASSERT_TRUE(sub.SaveToFile((folder / "sub.mp").c_str()));
-    MPWrapper& caller = NewCaller("./sub.mp");
-    caller.Run(1);
-    ASSERT_TRUE(RunUntilActiveStops());
-    MPWrapper* running = app.GetActiveMP();
-    ASSERT_NE(running, &caller); // held at the sub-plan's breakpoint
+    MPWrapper* running = HoldSubRunAtItsBreakpoint();
+    ASSERT_NE(running, nullptr);
 
     ui.AnswerMessageBox(IDYES, "exit ALL measurement plans");
     running->GetRunPanel()->SendMessage(WM_COMMAND, IDC_MP_TERMINATE_ALL);
     EXPECT_EQ(app.GetActiveMP(), nullptr);
     EXPECT_EQ(app.GetCurrentMP(), nullptr);
     EXPECT_EQ(app.GetLastPlanEnd(), PlanEnd::endedEarly);
+    platform::EventLoop::Get().PumpWaiting();
+}
+
+// An editor that closed by ending its plan as a finished top-level run would clear the register of
+// the running sub-run: the caller's panel would take the buttons and the sub-run's would ignore them.
+TEST_F(SubPlans, ClosingAnEditorLeavesAWaitingSubRunInCharge)
+{
+    MPWrapper* running = HoldSubRunAtItsBreakpoint();
+    ASSERT_NE(running, nullptr);
+
+    auto* edited = new MPWrapper;
+    ASSERT_TRUE(edited->OpenEditor());
+    edited->GetEditor()->SendMessage(WM_COMMAND, IDCANCEL);
+    platform::EventLoop::Get().PumpWaiting();
+    MPWrapper* caller = app.GetCurrentMP();
+    ASSERT_NE(caller, nullptr);
+    EXPECT_EQ(app.GetActiveMP(), running);
+
+    running->GetRunPanel()->SendMessage(WM_COMMAND, IDC_MP_START_PAUSE);
+    ASSERT_TRUE(RunUntilActiveStops());
+    EXPECT_EQ(app.GetActiveMP(), caller); // the sub-run returned; the caller holds at its breakpoint
+    EXPECT_EQ(caller->GetStepAt(1)->m_status, 2);
+    caller->EndAllRuns();
     platform::EventLoop::Get().PumpWaiting();
 }
 

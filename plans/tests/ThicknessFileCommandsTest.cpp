@@ -107,6 +107,27 @@ TEST_F(ThicknessFiles, TheReaderTakesTheLineAfterAMarkerAsData)
     EXPECT_EQ(t[1].m_name, CString("W/2"));
 }
 
+// A number that is not finite (which "%lf" reads) would put vectors of no place into the job, and a
+// nominal of nan would pass every tolerance test: such a line ends the data, as a short line does.
+TEST_F(ThicknessFiles, ALineWithANumberThatIsNotFiniteOrAnOverlongWordEndsTheData)
+{
+    const std::string cases[] = {"W 2 a 0 0 0 0 0 1 nan", "W 2 a inf 0 0 0 0 1 1", "W 2 a 0 1e999 0 0 0 1 1",
+                                 "W " + std::string(101, 'n') + " a 0 0 0 0 0 1 1"};
+    int run = 0;
+    for (const std::string& bad : cases) {
+        const std::string thickness = "T" + std::to_string(run++);
+        ScratchFolder::Write(folder / "bad.thk", "<PARTNAME> P\n<BODY>\nW 1 a 0 0 0 0 0 1 1\n" + bad +
+                                                     "\nW 3 a 0 0 0 0 0 1 1\n</BODY>\n");
+        MPWrapper& plan = NewCurrentPlan();
+        AddStepWithTexts(plan, 10010, {(folder / "bad.thk").c_str(), "A", "B", thickness.c_str()});
+        ASSERT_TRUE(RunPlan(plan));
+        EXPECT_EQ(Status(plan, 0), 2) << bad;
+        const VectorContainerGVectorArray& t = Group(thickness.c_str()).GetVectors();
+        ASSERT_EQ(t.GetCount(), 1) << bad;
+        EXPECT_EQ(t[0].m_name, CString("W/1"));
+    }
+}
+
 TEST_F(ThicknessFiles, ReaderFailuresNameTheirCause)
 {
     ScratchFolder::Write(folder / "nameless.thk", "<BODY>\nW 1 a 0 0 0 0 0 1 1\n</BODY>\n");
