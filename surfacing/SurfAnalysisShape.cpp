@@ -226,7 +226,8 @@ int SurfAnalysisShape::IntersectCurve(const BSCurve& curve, Vector& hit, double 
 {
     if (!m_shape)
         return 0;
-    std::unique_ptr<IwBSplineCurve> world(curve.GetWorldCurve());
+    std::unique_ptr<IwBSplineCurve> world;
+    curve.GetPlacedKernelCurve(world);
     Vector found;
     if (!world || !SurfUtils(m_tolerance).IntersectCurveWithShape(*m_shape, *world, found, tolerance))
         return 0;
