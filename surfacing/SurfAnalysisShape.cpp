@@ -241,7 +241,8 @@ int SurfAnalysisShape::IntersectLineSegment(const Line& line, Vector& hit, doubl
         return 0;
     Vector start, end, found;
     line.GetEndPoints(start, end);
-    if (!SurfUtils(m_tolerance).IntersectSegmentWithShape(*m_shape, start, end, found, tolerance))
+    const std::unique_ptr<IwBSplineCurve> segment = IwBSplineCurve::CreateLineSegment(ToIw(start), ToIw(end));
+    if (!SurfUtils(m_tolerance).IntersectCurveWithShape(*m_shape, *segment, found, tolerance))
         return 0;
     hit = found;
     return 1;
