@@ -28,9 +28,9 @@ struct OffsetFileEntry {
 
 enum class OffsetFileRead { kRead, kNotOpened, kDamaged };
 
-// The lines of the file that give a name and count numbers (trimmed first when asked).
-OffsetFileRead ReadOffsetFile(const CString& path, int count, bool trim, std::vector<OffsetFileEntry>& out,
-                              CString& error, BKWProgress* progress)
+// The lines of the file that give a name and count numbers in the format (trimmed first when asked).
+OffsetFileRead ReadOffsetFile(const CString& path, const char* format, int count, bool trim,
+                              std::vector<OffsetFileEntry>& out, CString& error, BKWProgress* progress)
 {
     out.clear();
     ImportLines lines;
@@ -49,7 +49,7 @@ OffsetFileRead ReadOffsetFile(const CString& path, int count, bool trim, std::ve
         if (trim)
             line.Trim();
         OffsetFileEntry entry;
-        if (!line.IsEmpty() && ImportLines::ReadNameAndNumbers(line, entry.name, entry.values, count))
+        if (!line.IsEmpty() && ImportLines::ReadNameAndNumbers(line, format, entry.name, entry.values, count))
             out.push_back(entry);
         if (progress)
             progress->Update(lines.GetProgress(), 1000);
@@ -81,7 +81,7 @@ void CTDoc::ImportPointsWithOffsets(const CString& path)
     OffsetFileRead read = OffsetFileRead::kNotOpened;
     {
         BKWProgress progress(BKWLang.Get("Reading ASCII file..."));
-        read = ReadOffsetFile(path, 4, true, points, error, &progress);
+        read = ReadOffsetFile(path, "%s%lf%lf%lf%lf", 4, true, points, error, &progress);
     }
     if (read == OffsetFileRead::kNotOpened) {
         AfxMessageBox(BKWLang.Get("Error Opening File."), MB_OK);
@@ -122,10 +122,10 @@ void CTDoc::ImportXYZAndOffsetFiles(const CString& groupName, const CString& poi
     OffsetFileRead offsetsRead = OffsetFileRead::kNotOpened;
     {
         BKWProgress progress(BKWLang.Get("Loading Points from XYZ File..."));
-        pointsRead = ReadOffsetFile(pointPath, 3, false, points, error, &progress);
+        pointsRead = ReadOffsetFile(pointPath, "%s%lf%lf%lf", 3, false, points, error, &progress);
         if (pointsRead == OffsetFileRead::kRead) {
             progress.Start(BKWLang.Get("Loading Points from Offset File..."));
-            offsetsRead = ReadOffsetFile(offsetPath, 1, false, offsets, error, &progress);
+            offsetsRead = ReadOffsetFile(offsetPath, "%s%lf", 1, false, offsets, error, &progress);
         }
     }
     if (pointsRead == OffsetFileRead::kNotOpened) {

@@ -14,6 +14,7 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -72,8 +73,11 @@ ImetricRead ReadImetric(const CString& path, std::vector<ImetricPoint>& points, 
             break;
         }
         ImetricPoint point;
-        if (ImportLines::ReadNameAndNumbers(line, point.name, point.xyz, 3, true))
+        double values[4];
+        if (ImportLines::ReadNameAndNumbers(line, "%*s%s%lf%lf%lf", point.name, values, 3)) {
+            std::copy(values, values + 3, point.xyz);
             points.push_back(point);
+        }
     }
     if (!header)
         return ImetricRead::kNoHeader;

@@ -83,25 +83,17 @@ ImportLines::Result ImportLines::Next(CString& line)
     return kLine;
 }
 
-bool ImportLines::ReadNameAndNumbers(const CString& line, CString& name, double* values, int count, bool skipFirst)
+bool ImportLines::ReadNameAndNumbers(const CString& line, const char* format, CString& name, double (&values)[4],
+                                     int count)
 {
     // The name buffer holds the whole line, so no token can overrun it.
     std::vector<char> buffer(std::size_t(line.GetLength()) + 1, '\0');
-    const char* text = line.GetString();
-    int used = 0;
-    if (skipFirst && (std::sscanf(text, "%*s%n", &used) < 0 || used == 0))
+    if (std::sscanf(line.GetString(), format, buffer.data(), &values[0], &values[1], &values[2], &values[3]) !=
+        count + 1)
         return false;
-    text += used;
-    used = 0;
-    if (std::sscanf(text, "%s%n", buffer.data(), &used) != 1)
-        return false;
-    text += used;
-    for (int i = 0; i < count; ++i) {
-        used = 0;
-        if (std::sscanf(text, "%lf%n", &values[i], &used) != 1 || !std::isfinite(values[i]))
+    for (int i = 0; i < count; ++i)
+        if (!std::isfinite(values[i]))
             return false;
-        text += used;
-    }
     name = buffer.data();
     return true;
 }

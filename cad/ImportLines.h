@@ -34,10 +34,10 @@ public:
     long GetProgress() const;
     const CString& GetError() const { return m_error; }
 
-    // A line read as "%s" and count "%lf" (with skip, "%*s" first): false unless every value reads
-    // and is finite.
-    static bool ReadNameAndNumbers(const CString& line, CString& name, double* values, int count,
-                                   bool skipFirst = false);
+    // A line read with the format: its name ("%s") and count numbers ("%lf", at most four); false
+    // unless every value reads and is finite.
+    static bool ReadNameAndNumbers(const CString& line, const char* format, CString& name, double (&values)[4],
+                                   int count);
 
 private:
     Result Damaged(const char* why);

@@ -60,8 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CString name;
         double values[4];
         while (lines.Next(line) == ImportLines::kLine) {
-            ImportLines::ReadNameAndNumbers(line, name, values, 4);
-            ImportLines::ReadNameAndNumbers(line, name, values, 3, true);
+            ImportLines::ReadNameAndNumbers(line, "%s%lf%lf%lf%lf", name, values, 4);
+            ImportLines::ReadNameAndNumbers(line, "%*s%s%lf%lf%lf", name, values, 3);
             Vector point;
             Vector direction;
             VectorContainer::ParseIJKLine(line, point, direction, name);

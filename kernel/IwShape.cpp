@@ -228,15 +228,30 @@ IwStatus IwShape::IntersectCurve(const IwBSplineCurve& curve, double tolerance, 
     if (m_impl->empty || curve.IsEmpty())
         return IW_ERR_GENERAL;
     try {
-        BRepExtrema_DistShapeShape meeting(BRepBuilderAPI_MakeEdge(curve.Data().curve).Edge(), m_impl->compound);
+        const TopoDS_Edge edge = BRepBuilderAPI_MakeEdge(curve.Data().curve).Edge();
+        BRepExtrema_DistShapeShape meeting(edge, m_impl->compound);
         if (!meeting.IsDone() || meeting.NbSolution() == 0 || meeting.Value() > tolerance)
             return IW_ERR_GENERAL;
+        // The first solution is the first meeting along the curve.
+        int first = 1;
+        double firstParameter = 0.0;
+        for (int i = 1; i <= meeting.NbSolution(); ++i) {
+            double t = 0.0;
+            if (meeting.SupportTypeShape1(i) == BRepExtrema_IsOnEdge)
+                meeting.ParOnEdgeS1(i, t);
+            else
+                t = BRep_Tool::Parameter(TopoDS::Vertex(meeting.SupportOnShape1(i)), edge);
+            if (i == 1 || t < firstParameter) {
+                first = i;
+                firstParameter = t;
+            }
+        }
         s = IwShapeSolution();
-        s.point = kernel::FromXYZ(meeting.PointOnShape2(1).XYZ());
-        if (meeting.SupportTypeShape2(1) == BRepExtrema_IsInFace) {
+        s.point = kernel::FromXYZ(meeting.PointOnShape2(first).XYZ());
+        if (meeting.SupportTypeShape2(first) == BRepExtrema_IsInFace) {
             double u, v;
-            meeting.ParOnFaceS2(1, u, v);
-            m_impl->DecodeFace(TopoDS::Face(meeting.SupportOnShape2(1)), u, v, s);
+            meeting.ParOnFaceS2(first, u, v);
+            m_impl->DecodeFace(TopoDS::Face(meeting.SupportOnShape2(first)), u, v, s);
         } else {
             s.onEdge = 1;
         }

@@ -38,21 +38,21 @@ void BSCurve::SetCurve(IwBSplineCurve* curve)
     graphicsBuilt = false;
 }
 
-IwBSplineCurve* BSCurve::GetWorldCurve() const
+bool BSCurve::GetPlacedKernelCurve(std::unique_ptr<IwBSplineCurve>& curve) const
 {
+    curve.reset();
     if (!kernelCurve)
-        return nullptr;
-    auto* copy = new IwBSplineCurve(*kernelCurve);
-    copy->Transform(ToPlacement(m_transform));
-    return copy;
+        return false;
+    curve = std::make_unique<IwBSplineCurve>(*kernelCurve);
+    curve->Transform(ToPlacement(m_transform));
+    return true;
 }
 
 bool BSCurve::GetClosestPointToCurve(const BSCurve& other, Vector& point) const
 {
-    const std::unique_ptr<IwBSplineCurve> mine(GetWorldCurve());
-    const std::unique_ptr<IwBSplineCurve> theirs(other.GetWorldCurve());
+    std::unique_ptr<IwBSplineCurve> mine, theirs;
     IwVector3d onMine, onTheirs;
-    if (!mine || !theirs)
+    if (!GetPlacedKernelCurve(mine) || !other.GetPlacedKernelCurve(theirs))
         return false;
     if (IwStatus status = mine->ClosestPoints(*theirs, onMine, onTheirs); status != IW_SUCCESS) {
         iwos_ErrorMessage(status, kBSCurveSource, __LINE__);
@@ -108,7 +108,8 @@ bool BSCurve::CountProjectionNeighbours(const BlobRef& group, double spacing, in
 
 bool BSCurve::IntersectCurve(const Vector& start, const Vector& end, Vector& point, double& distance)
 {
-    const std::unique_ptr<IwBSplineCurve> world(GetWorldCurve());
+    std::unique_ptr<IwBSplineCurve> world;
+    GetPlacedKernelCurve(world);
     if (!world || world->IsEmpty())
         return false;
     const std::unique_ptr<IwBSplineCurve> segment = IwBSplineCurve::CreateLineSegment(ToIw(start), ToIw(end));
@@ -291,7 +292,8 @@ void BSCurve::ScaleGeometry(double factor)
 void BSCurve::Mirror(const Transform& plane)
 {
     if (kernelCurve) {
-        std::unique_ptr<IwBSplineCurve> world(GetWorldCurve());
+        std::unique_ptr<IwBSplineCurve> world;
+        GetPlacedKernelCurve(world);
         world->Mirror(ToPlacement(plane));
         kernelCurve = std::move(world);
         Blob::SetTransform(Transform());

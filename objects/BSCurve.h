@@ -36,8 +36,9 @@ public:
     // Takes over the kernel curve (may be null).
     void SetCurve(IwBSplineCurve* curve);
     const IwBSplineCurve* GetCurve() const { return kernelCurve.get(); }
-    // A copy of the kernel curve placed in job coordinates; the caller owns it. Null without one.
-    IwBSplineCurve* GetWorldCurve() const;
+    // A copy of the kernel curve placed in job coordinates, for the caller to keep; false, and no
+    // curve, without one.
+    bool GetPlacedKernelCurve(std::unique_ptr<IwBSplineCurve>& curve) const;
 
     CString GetTypeName() override { return "B-Spline"; }
     void Serialize(CArchive& ar) override;

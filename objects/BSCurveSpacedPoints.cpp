@@ -45,7 +45,8 @@ bool AddAtArcLengths(const IwBSplineCurve& curve, double length, const std::vect
 
 bool BSCurve::MakePointsBySpacing(const CString& group, double distance, CollectionBlobs& collection) const
 {
-    const std::unique_ptr<IwBSplineCurve> curve(GetWorldCurve());
+    std::unique_ptr<IwBSplineCurve> curve;
+    GetPlacedKernelCurve(curve);
     if (!curve || curve->IsEmpty() || !(distance > 0.0))
         return false;
     const double length = curve->GetLength(kLengthTolerance);
@@ -61,7 +62,8 @@ bool BSCurve::MakePointsBySpacing(const CString& group, double distance, Collect
 
 bool BSCurve::MakePointsByCount(const CString& group, int count, CollectionBlobs& collection) const
 {
-    const std::unique_ptr<IwBSplineCurve> curve(GetWorldCurve());
+    std::unique_ptr<IwBSplineCurve> curve;
+    GetPlacedKernelCurve(curve);
     if (!curve || curve->IsEmpty() || count > kMaxSpacedPoints)
         return false;
     const double length = curve->GetLength(kLengthTolerance);

@@ -39,6 +39,7 @@ void PolySurfDialog::SetSurface(PolySurf* edited)
 {
     surface = edited;
     LoadCommon(edited);
+    nameText = edited->GetName();
     CString source;
     edited->GetSourceName(source);
     sourceText = BKWLang.Get("Source: ") + source;
@@ -88,13 +89,13 @@ void PolySurfDialog::OnColor()
 void PolySurfDialog::DoDataExchange(CDataExchange* dx)
 {
     SurfacePropertiesDialog::DoDataExchange(dx);
-    DDX_Text(dx, IDC_POLY_SURF_NAME, m_strName);
+    DDX_Text(dx, IDC_POLY_SURF_NAME, nameText);
     DDX_Text(dx, IDC_POLY_SURF_SOURCE, sourceText);
 }
 
 void PolySurfDialog::ApplyEdits()
 {
-    surface->SetName(m_strName);
+    surface->SetName(nameText);
     surface->UpdateGeometry();
     surface->UpdateTreeLabel();
     surface->BuildDisplayList();

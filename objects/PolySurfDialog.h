@@ -39,6 +39,7 @@ private:
     void OnDisplayOptions();
     void OnColor();
 
+    CString nameText;
     CString sourceText;
     int facetCount = 0;
     PolySurf* surface = nullptr;

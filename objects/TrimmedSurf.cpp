@@ -6,7 +6,6 @@
 #include "kernel/IwShape.h"
 #include "platform/ui/CWaitCursor.h"
 #include "surfacing/KernelValues.h"
-#include "surfacing/SurfUtils.h"
 #include "surfacing/TessOptions.h"
 
 #include <algorithm>
@@ -125,15 +124,6 @@ std::shared_ptr<const IwShape> TrimmedSurf::GetWorldShape() const
 {
     UpdateWorldModel();
     return m_worldShape;
-}
-
-bool TrimmedSurf::IntersectSegment(const Vector& a, const Vector& b, Vector& hit)
-{
-    const std::shared_ptr<const IwShape> shape = GetWorldShape();
-    if (!shape)
-        return false;
-    const double tolerance = SurfaceTolerance();
-    return SurfUtils(tolerance).IntersectSegmentWithShape(*shape, a, b, hit, tolerance) != 0;
 }
 
 Blob* TrimmedSurf::Clone()

@@ -98,8 +98,6 @@ public:
     // False without a job.
     bool AnalyseEdgePoints(const Container& group, const CString& name, double threshold, BlobRef& high,
                            BlobRef& low);
-    // The first hit of the segment from a to b on the surface (job coordinates); false when none.
-    bool IntersectSegment(const Vector& a, const Vector& b, Vector& hit);
     // ---- Point and ray queries in job coordinates (TrimmedSurfQueries.cpp) ----
     // The closest point c with the unit normal n there. Without an offset the distance is |point - c|,
     // negative behind the surface (on the side against n), and foot is c. With an offset d the foot is

@@ -48,7 +48,7 @@ bool EdgeAnalysis::BuildBins()
 {
     m_bins.clear();
     m_scans.clear();
-    m_worldCurve.reset(m_curve.GetWorldCurve());
+    m_curve.GetPlacedKernelCurve(m_worldCurve);
     if (!m_worldCurve || m_worldCurve->IsEmpty() || !(m_increment > 0.0))
         return false;
     double first, last;

@@ -112,13 +112,14 @@ bool CTDoc::ExportPointsToTextFile(const CString& path, const BKWObArray<TargetR
         else if (axes == 3)
             working.XYZtoRTP(shown);
 
-        CString tail;
+        // The optional fields, each behind its separator; empty when not wanted or not available.
+        CString offsetText, toleranceText, uncertaintyText, timeText, commentText;
         if (offsets)
-            tail += Field(sep, point.GetOffset1()) + Field(sep, point.GetOffset2());
+            offsetText = Field(sep, point.GetOffset1()) + Field(sep, point.GetOffset2());
         VectorTolerance tolerance;
         if (tolerances && point.GetTolerance().GetToleranceInFrame(GetWorkingFrameRef(), tolerance))
             for (const Tolerance& limits : tolerance.m_tolerance)
-                tail += Field(sep, limits.m_dHigh) + Field(sep, limits.m_dLow);
+                toleranceText += Field(sep, limits.m_dHigh) + Field(sep, limits.m_dLow);
         UncertaintyStatistics statistics;
         const bool sampled =
             uncertainties &&
@@ -128,8 +129,8 @@ bool CTDoc::ExportPointsToTextFile(const CString& path, const BKWObArray<TargetR
                  : point.GetUncertaintyField().ComputeStatistics(statistics, GetWorkingTransformInverse()));
         if (sampled) {
             statistics.Scale(GetConfidenceInterval());
-            tail += Field(sep, statistics.rms.x) + Field(sep, statistics.rms.y) + Field(sep, statistics.rms.z) +
-                    Field(sep, statistics.rmsMagnitude);
+            uncertaintyText = Field(sep, statistics.rms.x) + Field(sep, statistics.rms.y) +
+                              Field(sep, statistics.rms.z) + Field(sep, statistics.rmsMagnitude);
         }
         if (timestamps) {
             // The last active measurement of the point's list.
@@ -140,25 +141,31 @@ bool CTDoc::ExportPointsToTextFile(const CString& path, const BKWObArray<TargetR
                 if (shot && shot->IsActive())
                     latest = shot;
             }
-            tail += CString(sep) + (latest ? latest->GetTimeText() : CString("00:00:00"));
+            timeText = CString(sep) + (latest ? latest->GetTimeText() : CString("00:00:00"));
         }
         if (comments && point.GetNoteLines().GetSize() > 0) {
-            tail += sep;
+            commentText = sep;
             for (INT_PTR n = 0; n < point.GetNoteLines().GetSize(); ++n)
-                tail += point.GetNoteLines().GetAt(n) + ";";
+                commentText += point.GetNoteLines().GetAt(n) + ";";
         }
 
-        CString names;
-        const Blob* group = database.GetBlob(reference);
-        const Collection* collection = database.GetCollection(reference);
-        if (nameStyle == 0)
-            names = collection->GetName() + sep;
-        if (nameStyle <= 1)
-            names += group->GetName() + sep;
-        if (nameStyle <= 2)
-            names += point.GetName() + sep;
+        // The line by name style: collection, group and point names (c, g, t), the coordinates, the fields.
+        const CString& c = database.GetCollection(reference)->GetName();
+        const CString& g = database.GetBlob(reference)->GetName();
+        const CString& t = point.GetName();
         CString line;
-        line.Format("%s%f%s%f%s%f%s\r\n", names.GetString(), shown.x, sep, shown.y, sep, shown.z, tail.GetString());
+        if (nameStyle == 0)
+            line.Format("%s%s%s%s%s%s%f%s%f%s%f%s%s%s%s%s\r\n", c, sep, g, sep, t, sep, shown.x, sep, shown.y, sep,
+                        shown.z, offsetText, toleranceText, uncertaintyText, timeText, commentText);
+        else if (nameStyle == 1)
+            line.Format("%s%s%s%s%f%s%f%s%f%s%s%s%s%s\r\n", g, sep, t, sep, shown.x, sep, shown.y, sep, shown.z,
+                        offsetText, toleranceText, uncertaintyText, timeText, commentText);
+        else if (nameStyle == 2)
+            line.Format("%s%s%f%s%f%s%f%s%s%s%s%s\r\n", t, sep, shown.x, sep, shown.y, sep, shown.z, offsetText,
+                        toleranceText, uncertaintyText, timeText, commentText);
+        else
+            line.Format("%f%s%f%s%f%s%s%s%s%s\r\n", shown.x, sep, shown.y, sep, shown.z, offsetText, toleranceText,
+                        uncertaintyText, timeText, commentText);
         text += line.GetString();
         ++written;
     }

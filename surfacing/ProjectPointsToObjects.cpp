@@ -27,9 +27,10 @@ namespace
 // The outputs in the order of the options' switches: four vector groups, then three point groups.
 constexpr int kProjectionVectorOutputs = 4;
 constexpr int kProjectionOutputs = 7;
-constexpr const char* kProjectionOutputSuffixes[kProjectionOutputs] = {"-ProbeToObject",      "-ObjectToProbe",   "-OffsetsurfToTarget",
-                                                   "-TargetToOffsetsurf", "-ProbePoint",      "-OffsetsurfPoint",
-                                                   "-ObjectPoint"};
+// The groups' names from the results prefix, unless the options ask for the prefix alone.
+constexpr const char* kProjectionOutputNames[kProjectionOutputs] = {
+    "%s-ProbeToObject", "%s-ObjectToProbe",   "%s-OffsetsurfToTarget", "%s-TargetToOffsetsurf",
+    "%s-ProbePoint",    "%s-OffsetsurfPoint", "%s-ObjectPoint"};
 
 // One point's results: measured point P, object point O, offset-surface point S, probe point B.
 struct ProjectionResult {
@@ -87,7 +88,7 @@ struct ProjectionOutputs {
             anyOutput = true;
             CString name = options.m_strResultsPrefix;
             if (!options.m_bSingleResult)
-                name += kProjectionOutputSuffixes[output];
+                name.Format(kProjectionOutputNames[output], options.m_strResultsPrefix.GetString());
             if (output >= kProjectionVectorOutputs) {
                 groups[output - kProjectionVectorOutputs] = static_cast<Container*>(results.GetBlobs().CreateGroup(name));
                 continue;

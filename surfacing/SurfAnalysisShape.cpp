@@ -226,7 +226,8 @@ int SurfAnalysisShape::IntersectCurve(const BSCurve& curve, Vector& hit, double 
 {
     if (!m_shape)
         return 0;
-    std::unique_ptr<IwBSplineCurve> world(curve.GetWorldCurve());
+    std::unique_ptr<IwBSplineCurve> world;
+    curve.GetPlacedKernelCurve(world);
     Vector found;
     if (!world || !SurfUtils(m_tolerance).IntersectCurveWithShape(*m_shape, *world, found, tolerance))
         return 0;
@@ -240,7 +241,8 @@ int SurfAnalysisShape::IntersectLineSegment(const Line& line, Vector& hit, doubl
         return 0;
     Vector start, end, found;
     line.GetEndPoints(start, end);
-    if (!SurfUtils(m_tolerance).IntersectSegmentWithShape(*m_shape, start, end, found, tolerance))
+    const std::unique_ptr<IwBSplineCurve> segment = IwBSplineCurve::CreateLineSegment(ToIw(start), ToIw(end));
+    if (!SurfUtils(m_tolerance).IntersectCurveWithShape(*m_shape, *segment, found, tolerance))
         return 0;
     hit = found;
     return 1;

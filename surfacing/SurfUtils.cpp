@@ -149,18 +149,6 @@ long SurfUtils::ProjectAlongDirectionOnBrep(const IwBrep& brep, const Vector& po
     return ProjectAlongDirectionOnShape(brep.SearchShape(), point, hit, direction, onEdge, nullptr);
 }
 
-long SurfUtils::IntersectSegmentWithShape(const IwShape& shape, const Vector& a, const Vector& b, Vector& hit,
-                                          double tolerance) const
-{
-    IwShapeSolution s;
-    if (shape.IntersectSegment(ToIw(a), ToIw(b), tolerance, s) != IW_SUCCESS) {
-        hit = Vector();
-        return 0;
-    }
-    hit = FromIw(s.point);
-    return IW_SUCCESS;
-}
-
 long SurfUtils::IntersectCurveWithShape(const IwShape& shape, const IwBSplineCurve& curve, Vector& hit,
                                         double tolerance) const
 {

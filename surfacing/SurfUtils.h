@@ -56,9 +56,6 @@ public:
     long ClosestPointOnBrep(const IwBrep& brep, const Vector& point, Vector& hit, Vector* normal, int* onEdge) const;
     long ProjectAlongDirectionOnBrep(const IwBrep& brep, const Vector& point, Vector& hit, Vector& direction,
                                      int* onEdge) const;
-    // The first hit of the segment from a to b on the shape; (0, 0, 0) and 0 when none.
-    long IntersectSegmentWithShape(const IwShape& shape, const Vector& a, const Vector& b, Vector& hit,
-                                   double tolerance) const;
     // Where the curve meets the shape within the tolerance; (0, 0, 0) and 0 when it does not.
     long IntersectCurveWithShape(const IwShape& shape, const IwBSplineCurve& curve, Vector& hit,
                                  double tolerance) const;

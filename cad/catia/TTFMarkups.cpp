@@ -614,21 +614,22 @@ bool TTFTools::CreateCharacteristicAnnotation(int code, Annotation*& out) const
 void TTFTools::ReadRoughness(TfuEntity markup, Annotation*& out)
 {
     out = nullptr;
+    // Each attribute the markup has, in this order, traced with its own format.
     static const char* const attributes[9][2] = {
-        {"TFU_MARKUPROUGHNESS_MATERIALREMOVAL", "materialremoval"},
-        {"TFU_MARKUPROUGHNESS_MATERIALREMOVALTOLERANCEUPPER", "materialremovaltoleranceupper"},
-        {"TFU_MARKUPROUGHNESS_MATERIALREMOVALTOLERANCELOWER", "materialremovaltolerancelower"},
-        {"TFU_MARKUPROUGHNESS_MAXORAVERAGE", "maxoraverage"},
-        {"TFU_MARKUPROUGHNESS_MINIMUM", "minimum"},
-        {"TFU_MARKUPROUGHNESS_SPACING", "spacing"},
-        {"TFU_MARKUPROUGHNESS_CUTOFF", "cutoff"},
-        {"TFU_MARKUPROUGHNESS_HEIGHT", "height"},
-        {"TFU_MARKUPROUGHNESS_WAVINESSSPACING", "wavinessspacing"},
+        {"TFU_MARKUPROUGHNESS_MATERIALREMOVAL", "materialremoval %g "},
+        {"TFU_MARKUPROUGHNESS_MATERIALREMOVALTOLERANCEUPPER", "materialremovaltoleranceupper %g "},
+        {"TFU_MARKUPROUGHNESS_MATERIALREMOVALTOLERANCELOWER", "materialremovaltolerancelower %g "},
+        {"TFU_MARKUPROUGHNESS_MAXORAVERAGE", "maxoraverage %g "},
+        {"TFU_MARKUPROUGHNESS_MINIMUM", "minimum %g "},
+        {"TFU_MARKUPROUGHNESS_SPACING", "spacing %g "},
+        {"TFU_MARKUPROUGHNESS_CUTOFF", "cutoff %g "},
+        {"TFU_MARKUPROUGHNESS_HEIGHT", "height %g "},
+        {"TFU_MARKUPROUGHNESS_WAVINESSSPACING", "wavinessspacing %g "},
     };
     for (const auto& attribute : attributes) {
         double value = 0.0;
         if (MarkupAttribute(markup, attribute[0], value))
-            TracePrintf("%s %g ", attribute[1], value);
+            TracePrintf(attribute[1], value);
     }
 }
 

@@ -71,9 +71,9 @@ int APEXWrapper::ImportView(const A3DEntity* view, const A3DEntity* parent, doub
         m_graphLog.Info("   \"%s\" [shape=ellipse]", name.GetString());
     };
     if (A3DListSize(data.m_uiAnnotationsSize, data.m_ppAnnotations) > 0) {
-        m_textLog.Info("%s%u annotations", own.GetString(), data.m_uiAnnotationsSize);
+        m_textLog.Info("%s%d annotations", own.GetString(), data.m_uiAnnotationsSize);
         for (uint32_t i = 0; i < A3DListSize(data.m_uiAnnotationsSize, data.m_ppAnnotations); ++i) {
-            m_textLog.Info("%sannotation %u", own.GetString(), i);
+            m_textLog.Info("%sannotation %d", own.GetString(), i);
             child(data.m_ppAnnotations[i]);
             if (!ImportAnnotationEntity(data.m_ppAnnotations[i], entity.m_cascadedAttributes, scale, own, error))
                 return 0;
@@ -94,11 +94,11 @@ int APEXWrapper::ImportView(const A3DEntity* view, const A3DEntity* parent, doub
     m_textLog.Info("%sIsAnnotationView: %s", own.GetString(), A3DBoolText(data.m_bIsAnnotationView));
     m_textLog.Info("%sIsDefaultView: %s", own.GetString(), A3DBoolText(data.m_bIsDefaultView));
     if (data.m_uiLinkedItemsSize != 0)
-        m_textLog.Info("%s%u linked items", own.GetString(), data.m_uiLinkedItemsSize);
+        m_textLog.Info("%s%d linked items", own.GetString(), data.m_uiLinkedItemsSize);
     if (A3DListSize(data.m_uiDisplayFilterSize, data.m_ppDisplayFilters) > 0) {
-        m_textLog.Info("%s%u display filters", own.GetString(), data.m_uiDisplayFilterSize);
+        m_textLog.Info("%s%d display filters", own.GetString(), data.m_uiDisplayFilterSize);
         for (uint32_t i = 0; i < A3DListSize(data.m_uiDisplayFilterSize, data.m_ppDisplayFilters); ++i) {
-            m_textLog.Info("%sdisplay filter %u", own.GetString(), i);
+            m_textLog.Info("%sdisplay filter %d", own.GetString(), i);
             child(data.m_ppDisplayFilters[i]);
             if (!LogFilter(data.m_ppDisplayFilters[i], entity.m_cascadedAttributes, scale, own, error))
                 return 0;
@@ -126,10 +126,10 @@ int APEXWrapper::LogFilter(const A3DEntity* filter, const A3DEntity* parent, dou
     m_textLog.Info("%sIsActive: %s", own.GetString(), A3DBoolText(data.m_bIsActive));
     m_textLog.Info("%sfilter by layer", own.GetString());
     m_textLog.Info("%sIsInclusive: %s", deeper.GetString(), A3DBoolText(data.m_sLayerFilterItem.m_bIsInclusive));
-    m_textLog.Info("%s%u layer indices", deeper.GetString(), data.m_sLayerFilterItem.m_uiSize);
+    m_textLog.Info("%s%d layer indices", deeper.GetString(), data.m_sLayerFilterItem.m_uiSize);
     m_textLog.Info("%sfilter by entity", own.GetString());
     m_textLog.Info("%sIsInclusive: %s", deeper.GetString(), A3DBoolText(data.m_sEntityFilterItem.m_bIsInclusive));
-    m_textLog.Info("%s%u entity references", deeper.GetString(), data.m_sEntityFilterItem.m_uiSize);
+    m_textLog.Info("%s%d entity references", deeper.GetString(), data.m_sEntityFilterItem.m_uiSize);
     return 1;
 }
 
@@ -169,9 +169,9 @@ int APEXWrapper::ImportAnnotationSet(const A3DEntity* set, const A3DEntity* pare
     if (!entity.Initialize(set, parent, scale, own, error))
         return 0;
     const CString self = GetUniqueEntityName(set);
-    m_textLog.Info("%s%u annotations", own.GetString(), data.m_uiAnnotationsSize);
+    m_textLog.Info("%s%d annotations", own.GetString(), data.m_uiAnnotationsSize);
     for (uint32_t i = 0; i < A3DListSize(data.m_uiAnnotationsSize, data.m_ppAnnotations); ++i) {
-        m_textLog.Info("%sannotation %u", own.GetString(), i);
+        m_textLog.Info("%sannotation %d", own.GetString(), i);
         const CString name = GetUniqueEntityName(data.m_ppAnnotations[i]);
         m_graphLog.Info("   \"%s\" -> \"%s\" ", self.GetString(), name.GetString());
         m_graphLog.Info("   \"%s\" [shape=ellipse]", name.GetString());
@@ -196,7 +196,7 @@ int APEXWrapper::ImportAnnotationReference(const A3DEntity* reference, const A3D
     APEXEntityBase entity(*this);
     if (!entity.Initialize(reference, parent, scale, own, error))
         return 0;
-    m_textLog.Info("%sannot ref # linked items: %u", own.GetString(), data.m_uiLinkedItemsSize);
+    m_textLog.Info("%sannot ref # linked items: %d", own.GetString(), data.m_uiLinkedItemsSize);
     return 1;
 }
 
@@ -310,9 +310,9 @@ int APEXWrapper::ImportAnnotationItem(const A3DEntity* annotation, const A3DEnti
 
     CDWordArray faceIds;
     const CString itemPrefix = own + "|||";
-    m_textLog.Info("%smarkup # linked items: %u", own.GetString(), markup.m_uiLinkedItemsSize);
+    m_textLog.Info("%smarkup # linked items: %d", own.GetString(), markup.m_uiLinkedItemsSize);
     for (uint32_t i = 0; i < A3DListSize(markup.m_uiLinkedItemsSize, markup.m_ppLinkedItems); ++i) {
-        m_textLog.Info("%slinked item: %u", own.GetString(), i);
+        m_textLog.Info("%slinked item: %d", own.GetString(), i);
         if (!ImportLinkedItem(markup.m_ppLinkedItems[i], faceIds, itemPrefix, error))
             return 0;
     }
@@ -320,9 +320,9 @@ int APEXWrapper::ImportAnnotationItem(const A3DEntity* annotation, const A3DEnti
 
     BKWObArray<PRCMarkupItem> leaderItems;
     BKWObArray<PRCMarkupItem> markupItems;
-    m_textLog.Info("%smarkup # leaders: %u", own.GetString(), markup.m_uiLeadersSize);
+    m_textLog.Info("%smarkup # leaders: %d", own.GetString(), markup.m_uiLeadersSize);
     for (uint32_t j = 0; j < A3DListSize(markup.m_uiLeadersSize, markup.m_ppLeaders); ++j) {
-        m_textLog.Info("%smarkup leader %u", own.GetString(), j);
+        m_textLog.Info("%smarkup leader %d", own.GetString(), j);
         if (!ImportLeader(markup.m_ppLeaders[j], entity.m_cascadedAttributes, scale, own, error, leaderItems))
             return 0;
     }

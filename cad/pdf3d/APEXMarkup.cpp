@@ -15,14 +15,28 @@ constexpr uint32_t kExtraDataBit = 1u << 26;
 
 enum ExtraData : uint32_t { FaceView = 6, FrameDraw = 7, FixedSize = 8, Color = 11, Font = 13, Text = 14 };
 
-const char* ExtraDataName(uint32_t kind)
+// The log line of an extra-data kind (the prefix its argument); none for the kinds without one.
+const char* ExtraDataLine(uint32_t kind)
 {
-    static const char* const names[] = {"kA3DMarkupPatternMask", "kA3DMarkupPictureMask", "kA3DMarkupTrianglesMask",
-        "kA3DMarkupQuadsMask", nullptr, nullptr, "kA3DMarkupFaceViewMask", "kA3DMarkupFrameDrawMask",
-        "kA3DMarkupFixedSizeMask", "kA3DMarkupSymbolMask", "kA3DMarkupCylinderMask", "kA3DMarkupColorMask",
-        "kA3DMarkupLineStippleMask", "kA3DMarkupFontMask", "kA3DMarkupTextMask", "kA3DMarkupPointsMask",
-        "kA3DMarkupPolygonMask", "kA3DMarkupLineWidthMask"};
-    return kind < sizeof names / sizeof names[0] ? names[kind] : nullptr;
+    static const char* const lines[] = {"%smarkup extra data type: kA3DMarkupPatternMask",
+                                        "%smarkup extra data type: kA3DMarkupPictureMask",
+                                        "%smarkup extra data type: kA3DMarkupTrianglesMask",
+                                        "%smarkup extra data type: kA3DMarkupQuadsMask",
+                                        nullptr,
+                                        nullptr,
+                                        "%smarkup extra data type: kA3DMarkupFaceViewMask",
+                                        "%smarkup extra data type: kA3DMarkupFrameDrawMask",
+                                        "%smarkup extra data type: kA3DMarkupFixedSizeMask",
+                                        "%smarkup extra data type: kA3DMarkupSymbolMask",
+                                        "%smarkup extra data type: kA3DMarkupCylinderMask",
+                                        "%smarkup extra data type: kA3DMarkupColorMask",
+                                        "%smarkup extra data type: kA3DMarkupLineStippleMask",
+                                        "%smarkup extra data type: kA3DMarkupFontMask",
+                                        "%smarkup extra data type: kA3DMarkupTextMask",
+                                        "%smarkup extra data type: kA3DMarkupPointsMask",
+                                        "%smarkup extra data type: kA3DMarkupPolygonMask",
+                                        "%smarkup extra data type: kA3DMarkupLineWidthMask"};
+    return kind < sizeof lines / sizeof lines[0] ? lines[kind] : nullptr;
 }
 
 // The text with every character outside printable ASCII written as its code.
@@ -80,7 +94,7 @@ int APEXWrapper::ReadMarkupTessellation(const A3DEntity* tessellation, const A3D
     }
     APEXEntityDataHolder baseHolder(A3DApi.A3DTessBaseGet, &base);
     m_textLog.Info("%sIsCalculated: %s", P.GetString(), A3DBoolText(base.m_bIsCalculated));
-    m_textLog.Info("%s%u coords", P.GetString(), base.m_uiCoordSize);
+    m_textLog.Info("%s%d coords", P.GetString(), base.m_uiCoordSize);
     auto markup = A3DRecord<A3DTessMarkupData>();
     status = A3DApi.A3DTessMarkupGet(tessellation, &markup);
     if (status != A3D_SUCCESS) {
@@ -90,7 +104,7 @@ int APEXWrapper::ReadMarkupTessellation(const A3DEntity* tessellation, const A3D
     APEXEntityDataHolder markupHolder(A3DApi.A3DTessMarkupGet, &markup);
     m_textLog.Info("%smarkup flags: %s", P.GetString(), A3DMarkupFlagsText(markup.m_cBehaviour).GetString());
     m_textLog.Info("%smarkup label: %s", P.GetString(), markup.m_pcLabel ? markup.m_pcLabel : "");
-    m_textLog.Info("%s%u codes", P.GetString(), markup.m_uiCodesSize);
+    m_textLog.Info("%s%d codes", P.GetString(), markup.m_uiCodesSize);
     CString codes;
     for (uint32_t i = 0; i < markup.m_uiCodesSize; ++i) {
         CString code;
@@ -120,9 +134,9 @@ int APEXWrapper::ReadMarkupTessellation(const A3DEntity* tessellation, const A3D
         const uint32_t head = code[c];
         uint32_t n = head & 0xFFFFF;
         uint32_t m = code[c + 1];
-        m_textLog.Info("%snum inner codes: %u", Q.GetString(), n);
-        m_textLog.Info("%snum doubles: %u", Q.GetString(), m);
-        m_textLog.Info("%snum texts: %u", Q.GetString(), markup.m_uiTextsSize);
+        m_textLog.Info("%snum inner codes: %d", Q.GetString(), n);
+        m_textLog.Info("%snum doubles: %d", Q.GetString(), m);
+        m_textLog.Info("%snum texts: %d", Q.GetString(), markup.m_uiTextsSize);
         auto inner = [&](uint64_t i) { return c + 2 + i < codeCount; };
         if (head & kMatrixBit) {
             m_textLog.Info("%smarkup entity type: matrix", Q.GetString());
@@ -158,8 +172,8 @@ int APEXWrapper::ReadMarkupTessellation(const A3DEntity* tessellation, const A3D
         } else if (head & kExtraDataBit) {
             const uint32_t kind = (head >> 21) & 0x1F;
             m_textLog.Info("%smarkup entity type: extra data", Q.GetString());
-            if (const char* name = ExtraDataName(kind))
-                m_textLog.Info("%smarkup extra data type: %s", Q.GetString(), name);
+            if (const char* line = ExtraDataLine(kind))
+                m_textLog.Info(line, Q.GetString());
             if (kind == FaceView || kind == FrameDraw || kind == FixedSize) {
                 if (m > 0) {
                     m_textLog.Info("%soverride: numInnerCodes -> 0, numDoubles -> 3", Q.GetString());
@@ -193,7 +207,7 @@ int APEXWrapper::ReadMarkupTessellation(const A3DEntity* tessellation, const A3D
                     m_textLog.Info("%sERROR: unable to retrieve font info", Q.GetString());
                 } else {
                     const uint32_t style = font.m_cAttributes;
-                    m_textLog.Info("%sfont info: family=\"%s\", charset=%s, size=%u, style=%s", Q.GetString(),
+                    m_textLog.Info("%sfont info: family=\"%s\", charset=%s, size=%d, style=%s", Q.GetString(),
                                    font.m_pcFamilyName ? font.m_pcFamilyName : "",
                                    A3DCharsetText(font.m_eCharset).GetString(), font.m_uiSize,
                                    A3DFontStyleText(style).GetString());

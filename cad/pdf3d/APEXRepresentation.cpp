@@ -48,27 +48,27 @@ int APEXWrapper::ImportPartDefinition(const A3DEntity* part, const A3DEntity* pa
         m_graphLog.Info("   \"%s\" [shape=%s]", name.GetString(), shape);
     };
     if (A3DListSize(data.m_uiAnnotationsSize, data.m_ppAnnotations) > 0) {
-        m_textLog.Info("%s%u annotations", own.GetString(), data.m_uiAnnotationsSize);
+        m_textLog.Info("%s%d annotations", own.GetString(), data.m_uiAnnotationsSize);
         for (uint32_t i = 0; i < A3DListSize(data.m_uiAnnotationsSize, data.m_ppAnnotations); ++i) {
-            m_textLog.Info("%sannotation %u", own.GetString(), i);
+            m_textLog.Info("%sannotation %d", own.GetString(), i);
             child(data.m_ppAnnotations[i], "ellipse");
             if (!ImportAnnotationEntity(data.m_ppAnnotations[i], entity.m_cascadedAttributes, scale, own, error))
                 return 0;
         }
     }
     if (A3DListSize(data.m_uiViewsSize, data.m_ppViews) > 0) {
-        m_textLog.Info("%s%u views", own.GetString(), data.m_uiViewsSize);
+        m_textLog.Info("%s%d views", own.GetString(), data.m_uiViewsSize);
         for (uint32_t i = 0; i < A3DListSize(data.m_uiViewsSize, data.m_ppViews); ++i) {
-            m_textLog.Info("%sview %u", own.GetString(), i);
+            m_textLog.Info("%sview %d", own.GetString(), i);
             child(data.m_ppViews[i], "ellipse");
             if (!ImportView(data.m_ppViews[i], entity.m_cascadedAttributes, scale, own, error))
                 return 0;
         }
     }
     if (A3DListSize(data.m_uiRepItemsSize, data.m_ppRepItems) > 0) {
-        m_textLog.Info("%scontains %u representation items", own.GetString(), data.m_uiRepItemsSize);
+        m_textLog.Info("%scontains %d representation items", own.GetString(), data.m_uiRepItemsSize);
         for (uint32_t i = 0; i < A3DListSize(data.m_uiRepItemsSize, data.m_ppRepItems); ++i) {
-            m_textLog.Info("%srepresentation item %u", own.GetString(), i);
+            m_textLog.Info("%srepresentation item %d", own.GetString(), i);
             child(data.m_ppRepItems[i], "hexagon");
             if (!ImportRepresentationItem(data.m_ppRepItems[i], entity.m_cascadedAttributes, scale, own, error))
                 return 0;
@@ -138,9 +138,9 @@ int APEXWrapper::ImportRepresentationItemSet(const A3DEntity* set, const A3DEnti
         return 0;
     }
     APEXEntityDataHolder holder(A3DApi.A3DRiSetGet, &data);
-    m_textLog.Info("%scontains %u representation items", own.GetString(), data.m_uiRepItemsSize);
+    m_textLog.Info("%scontains %d representation items", own.GetString(), data.m_uiRepItemsSize);
     for (uint32_t i = 0; i < A3DListSize(data.m_uiRepItemsSize, data.m_ppRepItems); ++i) {
-        m_textLog.Info("%srepresentation item %u", own.GetString(), i);
+        m_textLog.Info("%srepresentation item %d", own.GetString(), i);
         const CString member = GetUniqueEntityName(data.m_ppRepItems[i]);
         m_graphLog.Info("   \"%s\" -> \"%s\" ", graphName.GetString(), member.GetString());
         m_graphLog.Info("   \"%s\" [shape=hexagon]", member.GetString());
@@ -323,7 +323,7 @@ int APEXWrapper::ImportPointSet(const A3DEntity* entity, const A3DEntity*, APEXE
         return 0;
     }
     APEXEntityDataHolder holder(A3DApi.A3DRiPointSetGet, &data);
-    m_textLog.Info("%s%u points", own.GetString(), data.m_uiSize);
+    m_textLog.Info("%s%d points", own.GetString(), data.m_uiSize);
     return 1;
 }
 
@@ -358,7 +358,7 @@ bool APEXWrapper::LogTessBase(const A3DEntity* tessellation, const CString& own,
     }
     APEXEntityDataHolder baseHolder(A3DApi.A3DTessBaseGet, &base);
     m_textLog.Info("%sIsCalculated: %s", own.GetString(), A3DBoolText(base.m_bIsCalculated));
-    m_textLog.Info("%s%u coords", own.GetString(), base.m_uiCoordSize);
+    m_textLog.Info("%s%d coords", own.GetString(), base.m_uiCoordSize);
     return true;
 }
 
@@ -377,12 +377,12 @@ int APEXWrapper::LogTess3D(const A3DEntity* tessellation, const A3DEntity*, doub
     APEXEntityDataHolder holder(A3DApi.A3DTess3DGet, &data);
     m_textLog.Info("%shas faces: %s", own.GetString(), A3DBoolText(data.m_bHasFaces));
     if (data.m_bHasFaces)
-        m_textLog.Info("%s%u faces", own.GetString(), data.m_uiFaceTessSize);
-    m_textLog.Info("%s%u normals", own.GetString(), data.m_uiNormalSize);
+        m_textLog.Info("%s%d faces", own.GetString(), data.m_uiFaceTessSize);
+    m_textLog.Info("%s%d normals", own.GetString(), data.m_uiNormalSize);
     m_textLog.Info("%smust recalc normals: %s", own.GetString(), A3DBoolText(data.m_bMustRecalculateNormals));
-    m_textLog.Info("%s%u wire indices", own.GetString(), data.m_uiWireIndexSize);
-    m_textLog.Info("%s%u triangulated indices", own.GetString(), data.m_uiTriangulatedIndexSize);
-    m_textLog.Info("%s%u texture coords", own.GetString(), data.m_uiTextureCoordSize);
+    m_textLog.Info("%s%d wire indices", own.GetString(), data.m_uiWireIndexSize);
+    m_textLog.Info("%s%d triangulated indices", own.GetString(), data.m_uiTriangulatedIndexSize);
+    m_textLog.Info("%s%d texture coords", own.GetString(), data.m_uiTextureCoordSize);
     return 1;
 }
 
@@ -399,9 +399,9 @@ int APEXWrapper::LogTess3DWire(const A3DEntity* tessellation, const A3DEntity*, 
         return 0;
     }
     APEXEntityDataHolder holder(A3DApi.A3DTess3DWireGet, &data);
-    m_textLog.Info("%s%u wires", own.GetString(), data.m_uiWireIndexSize);
+    m_textLog.Info("%s%d wires", own.GetString(), data.m_uiWireIndexSize);
     m_textLog.Info("%sIsRGBA: %s", own.GetString(), A3DBoolText(data.m_bIsRGBA));
     m_textLog.Info("%sIsSegmentColor: %s", own.GetString(), A3DBoolText(data.m_bIsSegmentColor));
-    m_textLog.Info("%s%u RGBA Vertices", own.GetString(), data.m_uiRGBAVerticesSize);
+    m_textLog.Info("%s%d RGBA Vertices", own.GetString(), data.m_uiRGBAVerticesSize);
     return 1;
 }

@@ -94,15 +94,15 @@ bool APEXWrapper::DumpEntityBase(const A3DEntity* entity, CString& name, int& ty
             return false;
         }
         APEXEntityDataHolder attributeHolder(A3DApi.A3DMiscAttributeGet, &attribute);
-        m_textLog.Info("%sentity attr %u title: %s%s", prefix.GetString(), i, attribute.m_bTitleIsInt ? "(int)" : "",
+        m_textLog.Info("%sentity attr %d title: %s%s", prefix.GetString(), i, attribute.m_bTitleIsInt ? "(int)" : "",
                        attribute.m_pcTitle ? attribute.m_pcTitle : "");
         if (attribute.m_uiSize > 0) {
             const A3DMiscSingleAttributeData& single = attribute.m_asSingleAttributesData[0];
-            m_textLog.Info("%sentity attr %u data title: %s%s", deeper.GetString(), i, single.m_bTitleIsInt ? "(int)" : "",
-                           single.m_pcTitle ? single.m_pcTitle : "");
-            m_textLog.Info("%sentity attr %u data type: %s", deeper.GetString(), i,
+            m_textLog.Info("%sentity attr %d data title: %s%s", deeper.GetString(), i,
+                           single.m_bTitleIsInt ? "(int)" : "", single.m_pcTitle ? single.m_pcTitle : "");
+            m_textLog.Info("%sentity attr %d data type: %s", deeper.GetString(), i,
                            A3DAttributeTypeText(single.m_eType).GetString());
-            m_textLog.Info("%sentity attr %u data value: %s", deeper.GetString(), i,
+            m_textLog.Info("%sentity attr %d data value: %s", deeper.GetString(), i,
                            A3DAttributeValueText(single.m_eType, single.m_pcData).GetString());
         }
     }
@@ -414,13 +414,13 @@ bool APEXWrapper::ImportModelFile(const A3DEntity* modelFile, CString& error)
         }
         if (root) {
             const CString model = GetUniqueEntityName(modelFile);
-            m_textLog.Info("%s%u top-level product occurrences", prefix.GetString(), data.m_uiPOccurrencesSize);
+            m_textLog.Info("%s%d top-level product occurrences", prefix.GetString(), data.m_uiPOccurrencesSize);
             m_graphLog.Info("digraph G {");
             m_graphLog.Info("   \"%s\" [shape=box,style=filled]", model.GetString());
             result = true;
             for (uint32_t i = 0; result && i < data.m_uiPOccurrencesSize; ++i) {
                 const A3DEntity* occurrence = data.m_ppPOccurrences[i];
-                m_textLog.Info("%stop-level product occurrence %u", prefix.GetString(), i);
+                m_textLog.Info("%stop-level product occurrence %d", prefix.GetString(), i);
                 const CString child = GetUniqueEntityName(occurrence);
                 m_graphLog.Info("   \"%s\" -> \"%s\" ", model.GetString(), child.GetString());
                 m_graphLog.Info("   \"%s\" [shape=box,style=rounded]", child.GetString());
@@ -472,9 +472,9 @@ bool APEXWrapper::ImportProductOccurrence(const A3DEntity* occurrence, const A3D
             return false;
     }
     if (data.m_uiEntityReferenceSize > 0) {
-        m_textLog.Info("%s%u entity references", own.GetString(), data.m_uiEntityReferenceSize);
+        m_textLog.Info("%s%d entity references", own.GetString(), data.m_uiEntityReferenceSize);
         for (uint32_t i = 0; i < data.m_uiEntityReferenceSize; ++i) {
-            m_textLog.Info("%sentity reference %u", own.GetString(), i);
+            m_textLog.Info("%sentity reference %d", own.GetString(), i);
             CString name;
             const bool ok = ImportEntityReference(data.m_ppEntityReferences[i], scale, name, own, error);
             m_graphLog.Info("   \"%s\" -> \"%s\" [style=dotted]", self.GetString(), name.GetString());
@@ -483,9 +483,9 @@ bool APEXWrapper::ImportProductOccurrence(const A3DEntity* occurrence, const A3D
         }
     }
     if (data.m_uiAnnotationsSize > 0) {
-        m_textLog.Info("%s%u annotations", own.GetString(), data.m_uiAnnotationsSize);
+        m_textLog.Info("%s%d annotations", own.GetString(), data.m_uiAnnotationsSize);
         for (uint32_t i = 0; i < data.m_uiAnnotationsSize; ++i) {
-            m_textLog.Info("%sannotation %u", own.GetString(), i);
+            m_textLog.Info("%sannotation %d", own.GetString(), i);
             edge(data.m_ppAnnotations[i], "");
             m_graphLog.Info("   \"%s\" [shape=ellipse]", GetUniqueEntityName(data.m_ppAnnotations[i]).GetString());
             if (!ImportAnnotationEntity(data.m_ppAnnotations[i], attributes, scale, own, error))
@@ -493,9 +493,9 @@ bool APEXWrapper::ImportProductOccurrence(const A3DEntity* occurrence, const A3D
         }
     }
     if (data.m_uiViewsSize > 0) {
-        m_textLog.Info("%s%u views", own.GetString(), data.m_uiViewsSize);
+        m_textLog.Info("%s%d views", own.GetString(), data.m_uiViewsSize);
         for (uint32_t i = 0; i < data.m_uiViewsSize; ++i) {
-            m_textLog.Info("%sview %u", own.GetString(), i);
+            m_textLog.Info("%sview %d", own.GetString(), i);
             edge(data.m_ppViews[i], "");
             m_graphLog.Info("   \"%s\" [shape=ellipse]", GetUniqueEntityName(data.m_ppViews[i]).GetString());
             if (!ImportView(data.m_ppViews[i], attributes, scale, own, error))
@@ -507,7 +507,7 @@ bool APEXWrapper::ImportProductOccurrence(const A3DEntity* occurrence, const A3D
         edge(data.m_pEntityFilter, "[style=dotted]");
     }
     if (data.m_uiDisplayFilterSize > 0)
-        m_textLog.Info("%s%u display parameters", own.GetString(), data.m_uiDisplayFilterSize);
+        m_textLog.Info("%s%d display parameters", own.GetString(), data.m_uiDisplayFilterSize);
     m_textLog.Info("%sbehavior: %d", own.GetString(), int(data.m_ucBehaviour));
     m_textLog.Info("%sload status: %s", own.GetString(), A3DLoadStatusText(data.m_eLoadStatus).GetString());
     m_textLog.Info("%sproduct flags: %s", own.GetString(), A3DProductFlagsText(data.m_uiProductFlags).GetString());
@@ -519,9 +519,9 @@ bool APEXWrapper::ImportProductOccurrence(const A3DEntity* occurrence, const A3D
             return false;
     }
     if (data.m_uiPOccurrencesSize > 0) {
-        m_textLog.Info("%s%u child product occurrences", own.GetString(), data.m_uiPOccurrencesSize);
+        m_textLog.Info("%s%d child product occurrences", own.GetString(), data.m_uiPOccurrencesSize);
         for (uint32_t i = 0; i < data.m_uiPOccurrencesSize; ++i) {
-            m_textLog.Info("%schild product occurrence %u", own.GetString(), i);
+            m_textLog.Info("%schild product occurrence %d", own.GetString(), i);
             edge(data.m_ppPOccurrences[i], "");
             m_graphLog.Info("   \"%s\" [shape=box,style=rounded]",
                             GetUniqueEntityName(data.m_ppPOccurrences[i]).GetString());

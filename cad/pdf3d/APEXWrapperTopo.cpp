@@ -184,9 +184,9 @@ int APEXWrapper::BuildConnex(TopoBuildContext& build, const A3DEntity* connex, I
     const bool closed = IsShellClosed(data.m_ppShells[0]);
     if (closed)
         constructor.StartRegion(true);
-    m_topologyLog.Info("%u shells", shells);
+    m_topologyLog.Info("%d shells", shells);
     for (uint32_t i = 0; i < shells; ++i) {
-        m_topologyLog.Info("shell %u", i);
+        m_topologyLog.Info("shell %d", i);
         if (closed && i > 0)
             constructor.StartRegion(false);
         build.currentShell = data.m_ppShells[i];
@@ -246,9 +246,9 @@ int APEXWrapper::BuildShell(TopoBuildContext& build, const A3DEntity* shell, IwC
     CString mapError;
     MapShellCoedges(data, build.coedgeFaces, mapError);
     const uint32_t faces = A3DListSize(data.m_uiFaceSize, data.m_ppFaces);
-    m_topologyLog.Info("%u faces", faces);
+    m_topologyLog.Info("%d faces", faces);
     for (uint32_t i = 0; i < faces; ++i) {
-        m_topologyLog.Info("face %u", i);
+        m_topologyLog.Info("face %d", i);
         // Without orientations every face's is unknown.
         const uint8_t orientation = data.m_pucOrientationWithShell ? data.m_pucOrientationWithShell[i] : 2;
         if (!BuildFace(build, data.m_ppFaces[i], orientation, context, constructor, error))
@@ -309,9 +309,9 @@ int APEXWrapper::BuildFace(TopoBuildContext& build, const A3DEntity* face, uint8
         TopoCheckFailed(error, "SetFaceSurface failed", 404);
         return 0;
     }
-    m_topologyLog.Info("   %u loops", loopCount);
+    m_topologyLog.Info("   %d loops", loopCount);
     for (uint32_t l = 0; l < loopCount; ++l) {
-        m_topologyLog.Info("   loop %u", l);
+        m_topologyLog.Info("   loop %d", l);
         if (!BuildLoop(build, loops[l], context, constructor, error))
             return 0;
     }
@@ -444,10 +444,10 @@ int APEXWrapper::BuildLoop(TopoBuildContext& build, const A3DEntity* loop, IwCon
     }
     constructor.StartLoop();
     const uint32_t count = A3DListSize(data.m_uiCoEdgeSize, data.m_ppCoEdges);
-    m_topologyLog.Info("      %u coedges", count);
+    m_topologyLog.Info("      %d coedges", count);
     for (uint32_t k = 0; k < count; ++k) {
         const uint32_t index = data.m_ucOrientationWithSurface == 1 ? k : count - 1 - k;
-        m_topologyLog.Info("      coedge %u", index);
+        m_topologyLog.Info("      coedge %d", index);
         if (!BuildCoedge(build, data.m_ucOrientationWithSurface, data.m_ppCoEdges[index], context, constructor, error))
             return 0;
     }

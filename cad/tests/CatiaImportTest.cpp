@@ -195,7 +195,8 @@ TEST_F(CatiaImport, FreeFormCurvesBecomeSplinesOrLines)
         if (candidate->GetName() == "Spline")
             spline = candidate;
     ASSERT_NE(spline, nullptr);
-    std::unique_ptr<IwBSplineCurve> world(spline->GetWorldCurve());
+    std::unique_ptr<IwBSplineCurve> world;
+    spline->GetPlacedKernelCurve(world);
     ASSERT_NE(world, nullptr);
     EXPECT_EQ(world->GetControlPointCount(), 3);
     // The quadratic's midpoint lies halfway up to its middle pole: (5, 2.5, 0) mm.

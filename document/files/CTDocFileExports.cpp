@@ -146,9 +146,9 @@ bool CTDoc::WritePointsToDXF(const CString& path, const BKWObArray<TargetRef>& p
         CString entity;
         entity.Format("0\nPOINT\n8\n0\n10\n%f\n20\n%f\n30\n%f\n", p.x, p.y, p.z);
         AppendLines(text, entity);
-        entity.Format("0\nTEXT\n5\n2C\n8\n0\n10\n%f\n20\n%f\n30\n%f\n40\n0.125\n1\n", p.x - inch, p.y, p.z);
+        entity.Format("0\nTEXT\n5\n2C\n8\n0\n10\n%f\n20\n%f\n30\n%f\n40\n0.125\n1\n%s\n", p.x - inch, p.y, p.z,
+                      point.GetName());
         AppendLines(text, entity);
-        AppendLine(text, point.GetName());
         progress.Update(long(i), long(points.GetSize()));
     }
     AppendLines(text, "0\nENDSEC\n0\nEOF\n");

@@ -114,8 +114,11 @@ int CTDoc::FitSurfaceToBoundingCurves(const std::vector<const BSCurve*>& curves,
     CWaitCursor wait;
     const double closure = bounding_curve_surface::kToleranceInches * InchesToUnitsFactor();
     std::vector<std::unique_ptr<IwBSplineCurve>> copies;
-    for (const BSCurve* curve : curves)
-        copies.emplace_back(curve ? curve->GetWorldCurve() : nullptr);
+    for (const BSCurve* curve : curves) {
+        copies.emplace_back();
+        if (curve)
+            curve->GetPlacedKernelCurve(copies.back());
+    }
     std::vector<std::unique_ptr<IwBSplineCurve>> loop;
     if (!BuildBoundaryLoop(copies, closure, loop)) {
         AfxMessageBox(BKWLang.Get("Closure Error in  BSpline loop"), MB_OK);

@@ -48,7 +48,9 @@ bool CTDoc::MergeBSplines(const BKWObArray<BlobRef>& objects, const CString& col
     std::vector<std::unique_ptr<IwBSplineCurve>> curves;
     for (unsigned long i = 0; i < objects.GetSize(); ++i) {
         auto* source = dynamic_cast<BSCurve*>(m_pCollections->GetBlob(*objects.GetAt(i)));
-        std::unique_ptr<IwBSplineCurve> world(source ? source->GetWorldCurve() : nullptr);
+        std::unique_ptr<IwBSplineCurve> world;
+        if (source)
+            source->GetPlacedKernelCurve(world);
         if (!world || world->IsEmpty())
             continue;
         sources.push_back(source);

@@ -106,7 +106,8 @@ void CTDoc::PlanarSurfaceFromCurveCommand()
 int CTDoc::MakePlanarSurfaceFromCurve(Plane& plane, BSCurve& curve, const CString& name)
 {
     // A copy in job coordinates: the curve object keeps its own.
-    const std::unique_ptr<IwBSplineCurve> bounding(curve.GetWorldCurve());
+    std::unique_ptr<IwBSplineCurve> bounding;
+    curve.GetPlacedKernelCurve(bounding);
     auto brep = std::make_unique<IwBrep>();
     double first = 0.0, last = 0.0;
     if (bounding)
@@ -163,7 +164,8 @@ bool CTDoc::CreateTubeAlongCurve(const CString& name, Collection* collection, BS
 {
     if (!collection)
         return false;
-    const std::unique_ptr<IwBSplineCurve> path(curve.GetWorldCurve());
+    std::unique_ptr<IwBSplineCurve> path;
+    curve.GetPlacedKernelCurve(path);
     auto brep = std::make_unique<IwBrep>();
     if (!path || IwBrepCreateTubeAlongCurve(*path, diameter, kTubeToleranceInches * InchesToUnitsFactor(), *brep) !=
                      IW_SUCCESS) {

@@ -70,7 +70,9 @@ void CTDoc::SurfaceFromGroups(const BKWObArray<BlobRef>& picks)
             positions.emplace_back(position.x, position.y, position.z);
         }
         BSCurve* curve = CreateInterpolatedBSpline(positions, true, active);
-        std::unique_ptr<IwBSplineCurve> world(curve ? curve->GetWorldCurve() : nullptr);
+        std::unique_ptr<IwBSplineCurve> world;
+        if (curve)
+            curve->GetPlacedKernelCurve(world);
         if (!world) {
             return;
         }
@@ -141,7 +143,8 @@ void CTDoc::SurfaceFromBSplines()
         auto* curve = dynamic_cast<BSCurve*>(PickedObject(doc, i));
         if (!curve)
             return;
-        std::unique_ptr<IwBSplineCurve> world(curve->GetWorldCurve());
+        std::unique_ptr<IwBSplineCurve> world;
+        curve->GetPlacedKernelCurve(world);
         if (!world)
             return;
         curves.push_back(std::move(world));

@@ -281,7 +281,8 @@ int SurfaceFromBSplines(CTDoc& doc, MPStep& step)
         auto* curve = dynamic_cast<BSCurve*>(doc.GetDatabase().GetBlob(*objects.GetAt(i)));
         if (!curve)
             return FailStep(doc, step, BKWLang.Get("Invalid Object Type Selected - Check for duplicate names"));
-        curves.emplace_back(curve->GetWorldCurve());
+        curves.emplace_back();
+        curve->GetPlacedKernelCurve(curves.back());
     }
     std::vector<const IwBSplineCurve*> sections;
     for (const auto& curve : curves)

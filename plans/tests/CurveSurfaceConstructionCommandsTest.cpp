@@ -270,7 +270,8 @@ TEST_F(CurveSurfaceConstructionCommands, ACurveThroughPointsPassesThroughThemInO
 
     BSCurve* curve = Find<BSCurve>("Spline2");
     ASSERT_NE(curve, nullptr);
-    const std::unique_ptr<IwBSplineCurve> world(curve->GetWorldCurve());
+    std::unique_ptr<IwBSplineCurve> world;
+    curve->GetPlacedKernelCurve(world);
     EXPECT_EQ(world->GetDegree(), 3);
     ExpectNear(ToVector(Start(*world)), Vector(-1, 0, 1));
     ExpectNear(ToVector(End(*world)), Vector(1, 0, 1));
@@ -357,7 +358,8 @@ TEST_F(CurveSurfaceConstructionCommands, CurvesAlongLinesAreNamedAfterTheLinesAn
     Line* line = Find<Line>("L1");
     BSCurve* curve = Find<BSCurve>("L2");
     ASSERT_NE(curve, nullptr);
-    const std::unique_ptr<IwBSplineCurve> world(curve->GetWorldCurve());
+    std::unique_ptr<IwBSplineCurve> world;
+    curve->GetPlacedKernelCurve(world);
     ExpectNear(ToVector(Start(*world)), Vector(0, 0, 0));
     ExpectNear(ToVector(End(*world)), Vector(3, 4, 0));
     EXPECT_TRUE(curve->GetColor() == line->GetColor());
@@ -383,11 +385,13 @@ TEST_F(CurveSurfaceConstructionCommands, CurvesJoinEndToEndWithBridgesAndAClosin
         EXPECT_EQ(Status(plan, i), expected[i]) << i;
     EXPECT_EQ(Errors(), (std::vector<std::string>{"Target Curve Already Exists"}));
     EXPECT_EQ(ResultName(plan, 2, 0), CString("Taken")); // refused, not raised
-    const std::unique_ptr<IwBSplineCurve> one(Find<BSCurve>("One")->GetWorldCurve());
+    std::unique_ptr<IwBSplineCurve> one;
+    Find<BSCurve>("One")->GetPlacedKernelCurve(one);
     EXPECT_NEAR(ToVector(Start(*one)).Distance(ToVector(End(*one))), 1.0, 1e-9);
 
     // Open: one run between 0 and 3, bridged from 1 to 2.
-    const std::unique_ptr<IwBSplineCurve> open(Find<BSCurve>("Open")->GetWorldCurve());
+    std::unique_ptr<IwBSplineCurve> open;
+    Find<BSCurve>("Open")->GetPlacedKernelCurve(open);
     const Vector a = ToVector(Start(*open)), b = ToVector(End(*open));
     EXPECT_NEAR(a.Distance(b), 3.0, 1e-9);
     EXPECT_NEAR(std::min(a.Length(), b.Length()), 0.0, 1e-9);
@@ -396,7 +400,8 @@ TEST_F(CurveSurfaceConstructionCommands, CurvesJoinEndToEndWithBridgesAndAClosin
     EXPECT_FALSE(Find<BSCurve>("A")->IsVisible());
 
     // Closed: 0 -> 1, bridge to 2, 2 -> 3, 3 -> (3, 2), closed back to the start.
-    const std::unique_ptr<IwBSplineCurve> closed(Find<BSCurve>("Closed")->GetWorldCurve());
+    std::unique_ptr<IwBSplineCurve> closed;
+    Find<BSCurve>("Closed")->GetPlacedKernelCurve(closed);
     double first = 0, last = 0;
     closed->GetNaturalInterval(first, last);
     EXPECT_TRUE(closed->IsClosed(first, last, 1e-9));
@@ -433,13 +438,15 @@ TEST_F(CurveSurfaceConstructionCommands, SurfaceIntersectionsGiveTheirCurvesOrNo
         EXPECT_EQ(Status(plan, i), kSuccess) << i;
     EXPECT_EQ(Find<BSCurve>("Y"), nullptr);
     // The squares meet along the X axis from -1 to 1.
-    const std::unique_ptr<IwBSplineCurve> line(Find<BSCurve>("X")->GetWorldCurve());
+    std::unique_ptr<IwBSplineCurve> line;
+    Find<BSCurve>("X")->GetPlacedKernelCurve(line);
     const Vector a = ToVector(Start(*line)), b = ToVector(End(*line));
     EXPECT_NEAR(a.Distance(b), 2.0, 1e-6);
     EXPECT_NEAR(std::abs(a.x), 1.0, 1e-6);
     EXPECT_NEAR(a.y * a.y + a.z * a.z + b.y * b.y + b.z * b.z, 0.0, 1e-9);
     // The plane z = 1 cuts the sphere of radius 2 in the circle of radius sqrt 3 at height 1.
-    const std::unique_ptr<IwBSplineCurve> ring(Find<BSCurve>("Ring")->GetWorldCurve());
+    std::unique_ptr<IwBSplineCurve> ring;
+    Find<BSCurve>("Ring")->GetPlacedKernelCurve(ring);
     for (double angle = 0; angle < 360; angle += 45) {
         const Vector on(std::sqrt(3.0) * std::cos(angle * DTR), std::sqrt(3.0) * std::sin(angle * DTR), 1.0);
         EXPECT_LT(Distance(*ring, on), 1e-4) << angle;
@@ -451,7 +458,8 @@ TEST_F(CurveSurfaceConstructionCommands, SurfaceIntersectionsGiveTheirCurvesOrNo
     for (const char* name : {"Side0", "Side1"}) {
         BSCurve* side = Find<BSCurve>(name);
         ASSERT_NE(side, nullptr) << name;
-        const std::unique_ptr<IwBSplineCurve> world(side->GetWorldCurve());
+        std::unique_ptr<IwBSplineCurve> world;
+        side->GetPlacedKernelCurve(world);
         const Vector a = ToVector(Start(*world)), b = ToVector(End(*world));
         EXPECT_NEAR(a.Distance(b), 10.0, 1e-6);
         EXPECT_NEAR(a.x, 0.0, 1e-6);

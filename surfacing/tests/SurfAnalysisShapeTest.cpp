@@ -5,6 +5,7 @@
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
 #include "kernel/IwBrep.h"
+#include "objects/Line.h"
 #include "objects/TrimmedSurf.h"
 #include "surfacing/FileChunk.h"
 #include "testsupport/platform/ScratchFolder.h"
@@ -109,6 +110,39 @@ TEST_F(SurfAnalysisShapeTest, SwappedFacesAnswerReversedNormals)
     EXPECT_EQ(0, plain.ProjectAlongDirection(Vector(-50, 25, 0), Vector(-50, 25, 10), hit, normal, nullptr));
     ASSERT_EQ(1, plain.ProjectAlongDirection(Vector(25, 25, 50), Vector(25, 25, 40), hit, normal, nullptr));
     EXPECT_NEAR(25.0, hit.x, 1e-9);
+}
+
+// The plate's top face lies at z = 15 and its bottom at z = 10: a segment through both meets the
+// face it reaches first, from either end.
+TEST_F(SurfAnalysisShapeTest, ALineSegmentMeetsTheFirstFaceAlongIt)
+{
+    TrimmedSurf& plate = Add(sample::PlateWithHole(), Vector(0, 0, 10));
+    SurfAnalysisShape shape(tolerance);
+    Line line;
+    line.SetFromPoints(Vector(20, 20, 50), Vector(20, 20, -50));
+    Vector hit(7, 7, 7);
+    EXPECT_EQ(0, shape.IntersectLineSegment(line, hit, tolerance)); // not built yet
+    shape.AddSurface(plate);
+    shape.Build();
+    struct Case
+    {
+        Vector from, to;
+        int meets;
+        double z;
+    } cases[] = {
+        {{20, 20, 50}, {20, 20, -50}, 1, 15.0},
+        {{20, 20, -50}, {20, 20, 50}, 1, 10.0},
+        {{20, 20, 50}, {20, 20, 20}, 0, 0.0}, // ends above the plate
+    };
+    for (const Case& c : cases) {
+        line.SetFromPoints(c.from, c.to);
+        hit = Vector(7, 7, 7);
+        ASSERT_EQ(c.meets, shape.IntersectLineSegment(line, hit, tolerance)) << c.from.z;
+        if (c.meets)
+            EXPECT_LT(hit.Distance(Vector(20, 20, c.z)), 1e-6) << c.from.z;
+        else
+            EXPECT_EQ(Vector(7, 7, 7), hit);
+    }
 }
 
 TEST(FileChunkTest, CarriesAFileByteForByte)

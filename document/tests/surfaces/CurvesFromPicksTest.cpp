@@ -199,7 +199,8 @@ TEST_F(CurvesFromPicks, ASurfaceGivesOneCurveAlongEachEdgeOnItsPlacement)
         name.Format("SCurve%d", int(i));
         EXPECT_EQ(curves[i]->GetName(), name);
         EXPECT_EQ(curves[i]->curveLabel, "From Surf");
-        const std::unique_ptr<IwBSplineCurve> world(curves[i]->GetWorldCurve());
+        std::unique_ptr<IwBSplineCurve> world;
+        curves[i]->GetPlacedKernelCurve(world);
         ASSERT_NE(world, nullptr);
         const std::vector<Vector> points = Samples(*world);
         for (const Vector& p : points) {
