@@ -557,9 +557,11 @@ TEST_F(HeadlessPlanRun, TwoProgramsSavingOneJobLeaveItWhole)
     }
     SavePlan(plan, plans / "save.mp");
     const std::string arguments = "'" + job + "' /MP '" + (plans / "save.mp") + "'";
+    int completed = 0;
     for (const auto& [code, errors] : RunProgramsAtOnce({arguments, arguments})) {
         EXPECT_EQ(errors.find("Unable to read"), std::string::npos) << errors;
         EXPECT_NE(code, 124) << errors;
+        completed += code == headless_plan::kCompleted;
         if (code != headless_plan::kCompleted) {
             const bool refused =
                 errors.find("Unable to write \"" + job + "\".\nThe file is open in another program.") !=
@@ -568,6 +570,7 @@ TEST_F(HeadlessPlanRun, TwoProgramsSavingOneJobLeaveItWhole)
             EXPECT_TRUE(refused) << code << "\n" << errors;
         }
     }
+    EXPECT_GE(completed, 1) << "the program that holds the job saves it";
     EXPECT_TRUE(platform::SaveTemporary::FindAll(job.c_str()).empty());
     platform::ScriptedUiHost host;
     CTDoc read;
