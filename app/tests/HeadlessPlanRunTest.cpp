@@ -578,6 +578,28 @@ TEST_F(HeadlessPlanRun, TwoProgramsSavingOneJobLeaveItWhole)
     host.VerifyAllAnswersUsed();
 }
 
+// A save killed half-way leaves its temporary file beside the job: the next start of the program
+// removes it, though the job is in no list of recent jobs, and leaves a save under way its own.
+TEST_F(HeadlessPlanRun, AKilledSavesTemporaryFileGoesAtTheNextStart)
+{
+    ASSERT_FALSE(BuiltProgram().empty()) << "the program is not built";
+    const std::string job = plans / "job.dov";
+    ScratchFolder::Write(job, "job");
+    const pid_t killed = ::fork();
+    if (killed == 0) {
+        const platform::SaveTemporary saving(job.c_str()); // the process ends in the save, as a kill ends it
+        ::_exit(0);
+    }
+    ASSERT_GT(killed, 0);
+    ASSERT_EQ(::waitpid(killed, nullptr, 0), killed);
+    ASSERT_EQ(platform::SaveTemporary::FindAll(job.c_str()).size(), 1u);
+    const platform::SaveTemporary underWay((plans / "other.dov").c_str());
+    EXPECT_EQ(RunProgram(""), 0) << Errors();
+    EXPECT_TRUE(platform::SaveTemporary::FindAll(job.c_str()).empty());
+    EXPECT_TRUE(fs::exists(underWay.GetPath().str()));
+    EXPECT_EQ(ScratchFolder::Read(job), "job");
+}
+
 // A run whose job another program holds saves nothing, neither in place of the job nor under a name of
 // its own: each save is refused naming the holder, and the run ends with a code that says so.
 TEST_F(HeadlessPlanRun, ARunWhoseJobAnotherProgramHoldsRefusesItsSavesNamingTheHolder)

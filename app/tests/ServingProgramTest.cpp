@@ -2,6 +2,12 @@
 // "Shut Down VX", SIGTERM or SIGINT ends it. The program and the command-line client run as programs.
 #include "app/CTApp.h"
 #include "document/CTDoc.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
+#include "objects/Plane.h"
+#include "plans/MPWrapper.h"
+#include "plans/tests/PlanTestSupport.h"
 #include "platform/doc/SaveTemporary.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/ScriptedUiHost.h"
@@ -89,16 +95,16 @@ void SetSdkPort(const std::string& folders, int port)
         ::unsetenv("VELTRANE_HOME");
 }
 
-// A serving program (--serve) of its own folders and SDK port.
-class ServedProgram
+// The program, serving (--serve) or not (--headless), of its own folders and SDK port.
+class StartedProgram
 {
 public:
-    ServedProgram(const std::string& folders, const std::string& programFolder)
+    StartedProgram(const std::string& folders, const std::string& programFolder)
         : m_folders(folders), m_programFolder(programFolder)
     {
         SetSdkPort(m_folders, m_port);
     }
-    ~ServedProgram()
+    ~StartedProgram()
     {
         if (m_pid > 0 && waitpid(m_pid, nullptr, WNOHANG) == 0) {
             kill(m_pid, SIGKILL);
@@ -107,12 +113,12 @@ public:
     }
 
     // Starts the program with the arguments after --serve and waits until its SDK server takes
-    // connections.
-    void Start(const std::vector<std::string>& arguments = {})
+    // connections; without serving, starts it headless and returns.
+    void Start(const std::vector<std::string>& arguments = {}, bool serving = true)
     {
         const std::string veltrane = Built("veltrane");
         ASSERT_FALSE(veltrane.empty()) << "the program is not built";
-        std::vector<std::string> all{veltrane, "--serve"};
+        std::vector<std::string> all{veltrane, serving ? "--serve" : "--headless"};
         all.insert(all.end(), arguments.begin(), arguments.end());
         std::vector<char*> argv;
         for (std::string& argument : all)
@@ -135,6 +141,8 @@ public:
         const int spawned = posix_spawn(&m_pid, veltrane.c_str(), &actions, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
         ASSERT_EQ(spawned, 0);
+        if (!serving)
+            return;
         // A probe that connects is taken as a heartbeat and closes again: the next client attaches anew.
         for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120); !Accepts(m_port);) {
             ASSERT_EQ(waitpid(m_pid, nullptr, WNOHANG), 0) << "the program ended: " << Errors();
@@ -193,7 +201,7 @@ protected:
 
     ScratchFolder home{true};
     ScratchFolder program;
-    ServedProgram served{home.path(), program.path()};
+    StartedProgram served{home.path(), program.path()};
 };
 
 TEST_F(ServingProgram, AnswersClientsUntilAClientShutsItDown)
@@ -292,7 +300,7 @@ TEST_F(ServingProgram, TheFirstProgramOnAJobSavesItAndALaterOneIsRefusedNamingIt
     for (int race = 1; race <= 3; ++race) {
         SCOPED_TRACE("race " + std::to_string(race));
         ScratchFolder laterFolders;
-        ServedProgram later(laterFolders.path(), program.path());
+        StartedProgram later(laterFolders.path(), program.path());
         served.Start({job});
         ASSERT_EQ(served.Client("'Make a String' 'Base String=x'").rfind("result: 2\n", 0), 0u) << "its job is open";
         later.Start({job});
@@ -304,11 +312,46 @@ TEST_F(ServingProgram, TheFirstProgramOnAJobSavesItAndALaterOneIsRefusedNamingIt
             EXPECT_EQ(refused.rfind("result: 3\n", 0), 0u) << refused;
             EXPECT_NE(refused.find(holder), std::string::npos) << refused;
         }
-        for (ServedProgram* each : {&served, &later}) {
+        for (StartedProgram* each : {&served, &later}) {
             ASSERT_EQ(kill(each->Pid(), SIGTERM), 0);
             EXPECT_EQ(each->ExitCode(), 0) << each->Errors();
         }
     }
+    EXPECT_TRUE(platform::SaveTemporary::FindAll(job.c_str()).empty());
+    platform::ScriptedUiHost host;
+    CTDoc read;
+    EXPECT_TRUE(read.OnOpenDocument(job.c_str()));
+    host.VerifyAllAnswersUsed();
+}
+
+// SIGTERM ends a headless run as it ends a serving one, once the save under way is done: no temporary
+// file is left beside the job, which stays whole, and the exit code says that the signal ended it.
+TEST_F(ServingProgram, SigtermEndsAHeadlessRunOnceItsSaveIsDone)
+{
+    const std::string job = home / "job.dov";
+    {
+        CTApp app;
+        CTDoc doc;
+        ASSERT_TRUE(doc.OnNewDocument());
+        auto* plane = new Plane; // a job that takes a while to write
+        for (std::size_t i = 0; i < 100000; ++i)
+            plane->AddOutlineCorner(double(i % 1000), double(i / 1000));
+        doc.GetDatabase().GetActiveCollection()->GetBlobs().Add(plane);
+        ASSERT_TRUE(doc.SaveTo(job.c_str()));
+    }
+    MPWrapper plan;
+    for (int i = 0; i < 500; ++i)
+        AddCommandStep(plan, 2003);
+    ASSERT_TRUE(plan.SaveToFile((home / "save.mp").c_str()));
+    served.Start({job, "/MP", home / "save.mp"}, false);
+    for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+         platform::SaveTemporary::FindAll(job.c_str()).empty();) {
+        ASSERT_EQ(waitpid(served.Pid(), nullptr, WNOHANG), 0) << "the run ended: " << served.Errors();
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "no save began";
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_EQ(kill(served.Pid(), SIGTERM), 0);
+    EXPECT_EQ(served.ExitCode(), 128 + SIGTERM) << served.Errors();
     EXPECT_TRUE(platform::SaveTemporary::FindAll(job.c_str()).empty());
     platform::ScriptedUiHost host;
     CTDoc read;
