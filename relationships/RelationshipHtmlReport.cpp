@@ -47,7 +47,7 @@ bool RelationshipWrapper::WriteHtmlReport(const CString& path, int markMode)
     WritePointsToObjectsSections();
     WriteDirectionSection();
     m_html.CloseOutput();
-    return true;
+    return m_html.GetWriteError().IsEmpty();
 }
 
 void RelationshipWrapper::WritePointToPointSection()

@@ -144,7 +144,13 @@ bool DWebReport::Generate()
         return false;
     WebFullReport report(collection);
     report.SetOptions(this);
-    return report.OpenTemplate(TemplatePath()) && report.OpenOutput(m_strDestination) && report.Build();
+    if (!report.OpenTemplate(TemplatePath()) || !report.OpenOutput(m_strDestination))
+        return false;
+    if (report.Build())
+        return true;
+    if (!report.GetWriteError().IsEmpty())
+        AfxMessageBox(BKWLang.Get("Error writing HTML Output file") + " " + report.GetWriteError(), MB_OK | MB_ICONERROR);
+    return false;
 }
 
 void DWebReport::OnGenerate(bool browse)

@@ -23,6 +23,7 @@
 #include "reports/ReportView.h"
 #include "reports/VXReport.h"
 #include "res/resource.h"
+#include "testsupport/app/BuiltProgram.h"
 #include "testsupport/app/HangingStepFile.h"
 #include "testsupport/app/ServerPorts.h"
 #include "testsupport/platform/ScratchFolder.h"
@@ -50,17 +51,6 @@ namespace
 {
 
 namespace fs = std::filesystem;
-
-// The program the build made, found above this test's folder.
-std::string BuiltProgram()
-{
-    std::error_code error;
-    for (fs::path folder = fs::read_symlink("/proc/self/exe", error).parent_path();
-         !folder.empty() && folder != folder.root_path(); folder = folder.parent_path())
-        if (fs::is_regular_file(folder / "app" / "veltrane"))
-            return (folder / "app" / "veltrane").string();
-    return "";
-}
 
 void SavePlan(MPWrapper& plan, const std::string& path)
 {

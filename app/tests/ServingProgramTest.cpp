@@ -11,6 +11,7 @@
 #include "platform/doc/SaveTemporary.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/ScriptedUiHost.h"
+#include "testsupport/app/BuiltProgram.h"
 #include "testsupport/app/HangingStepFile.h"
 #include "testsupport/app/ServerPorts.h"
 #include "testsupport/platform/ScratchFolder.h"
@@ -38,17 +39,6 @@ namespace
 {
 
 namespace fs = std::filesystem;
-
-// A program the build put beside the program.
-std::string Built(const char* name)
-{
-    std::error_code error;
-    for (fs::path folder = fs::read_symlink("/proc/self/exe", error).parent_path();
-         !folder.empty() && folder != folder.root_path(); folder = folder.parent_path())
-        if (fs::is_regular_file(folder / "app" / name))
-            return (folder / "app" / name).string();
-    return "";
-}
 
 // A port no one listens on now.
 int FreePort()
@@ -116,7 +106,7 @@ public:
     // connections; without serving, starts it headless and returns.
     void Start(const std::vector<std::string>& arguments = {}, bool serving = true)
     {
-        const std::string veltrane = Built("veltrane");
+        const std::string veltrane = BuiltProgram("veltrane");
         ASSERT_FALSE(veltrane.empty()) << "the program is not built";
         std::vector<std::string> all{veltrane, serving ? "--serve" : "--headless"};
         all.insert(all.end(), arguments.begin(), arguments.end());
@@ -155,7 +145,7 @@ public:
     std::string Client(const std::string& arguments)
     {
         const std::string out = m_folders + "/client.txt";
-        const std::string command = "timeout 120 '" + Built("sdk_client") + "' --port " + std::to_string(m_port) +
+        const std::string command = "timeout 120 '" + BuiltProgram("sdk_client") + "' --port " + std::to_string(m_port) +
                                     " --timeout 60 " + arguments + " >'" + out + "'";
         EXPECT_EQ(std::system(command.c_str()), 0) << arguments;
         return ScratchFolder::Read(out);
@@ -268,7 +258,7 @@ TEST_F(ServingProgram, EndsOnSigtermWhileAReaderRuns)
     }
     Start();
     HangingStepFile file(home / "hanging.stp");
-    const std::string command = "timeout 120 '" + Built("sdk_client") + "' --port " + std::to_string(served.Port()) +
+    const std::string command = "timeout 120 '" + BuiltProgram("sdk_client") + "' --port " + std::to_string(served.Port()) +
                                 " --timeout 60 'Import STEP File' 'STEP File Path=" + file.Path() + ",0' >'" +
                                 (home / "import.txt") + "' 2>&1 &";
     ASSERT_EQ(std::system(command.c_str()), 0);
@@ -357,6 +347,19 @@ TEST_F(ServingProgram, SigtermEndsAHeadlessRunOnceItsSaveIsDone)
     CTDoc read;
     EXPECT_TRUE(read.OnOpenDocument(job.c_str()));
     host.VerifyAllAnswersUsed();
+}
+
+// A client that names a file the program's own memory stands for as a report's file: the step fails
+// naming the file and why, and the program serves on.
+TEST_F(ServingProgram, AReportIntoAFileThatCannotBeWrittenFailsItsStepAndTheProgramServesOn)
+{
+    fs::copy_file(fs::path(BuiltProgram()).parent_path() / "webreporttemplate.htm", program / "webreporttemplate.htm");
+    Start();
+    const std::string failed = Client("'Generate Standard HTML Report' 'HTML Output File=/proc/self/mem,0'");
+    EXPECT_EQ(failed.rfind("result: 3\nmessage: Unable to open HTML Output file /proc/self/mem: ", 0), 0u) << failed;
+    EXPECT_EQ(Client("'Make a String' 'Base String=on'").rfind("result: 2\n", 0), 0u) << "it serves on";
+    EXPECT_EQ(Client("'Shut Down VX'"), "result: 2\n");
+    EXPECT_EQ(ExitCode(), 0) << ScratchFolder::Read(home / "err.txt");
 }
 
 } // namespace

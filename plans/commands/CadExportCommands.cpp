@@ -18,14 +18,15 @@ using ListExport = bool (CTDoc::*)(const BKWObArray<BlobRef>&, const CString&, C
 using Write = std::function<bool(const CString& path, CString& failure)>;
 
 // Writes through the export to the argument's path, or to a temporary file that is then embedded
-// under the argument's name; false after failing the step (a failed write without a text).
+// under the argument's name; false after failing the step with the export's text, which names the
+// file and why it was not written.
 bool WriteTo(CTDoc& doc, MPStep& step, const FileArgument& file, const Write& write)
 {
     CString failure;
     if (!file.embedded) {
         if (write(file.path, failure))
             return true;
-        StepFailedWithoutText(step);
+        FailStep(doc, step, failure);
         return false;
     }
     CString path;
@@ -35,7 +36,7 @@ bool WriteTo(CTDoc& doc, MPStep& step, const FileArgument& file, const Write& wr
     }
     if (!write(path, failure)) {
         platform::DeleteFile(path);
-        StepFailedWithoutText(step);
+        FailStep(doc, step, failure);
         return false;
     }
     CString error;

@@ -30,6 +30,11 @@ int FailStep(CTDoc& doc, MPStep& step, const CString& text)
     return 0;
 }
 
+CString WriteFailureText(const char* what, const CString& why)
+{
+    return why.IsEmpty() ? BKWLang.Get(what) : BKWLang.Get(what) + " " + why;
+}
+
 int FinishOutputFile(CTDoc& doc, MPStep& step, bool embedded, const CString& value, const CString& path)
 {
     if (embedded) {

@@ -24,6 +24,8 @@ template <int (CTDoc::*Body)(MPStep&)> int DocumentMember(CTDoc* doc, MPStep& st
 
 // Reports the (already translated) text as the step's error and fails the step; 0.
 int FailStep(CTDoc& doc, MPStep& step, const CString& text);
+// The translated text of a file that could not be written, followed by why when known ("<file>: <reason>").
+CString WriteFailureText(const char* what, const CString& why);
 // Reports success; 1.
 int StepSucceeded(MPStep& step);
 // Fails the step without a text; 0.

@@ -37,7 +37,7 @@ std::string SheetName(const std::string& group, const std::string& fallback)
 
 } // namespace
 
-int VectorContainer::ExportToExcel(const CString& path) const
+int VectorContainer::ExportToExcel(const CString& path, CString* error) const
 {
     const CTDoc* doc = GetDoc();
     Excel::XlsxDocument workbook;
@@ -81,12 +81,10 @@ int VectorContainer::ExportToExcel(const CString& path) const
             text(row, spacer, " ");
         number(row, 13, vector.GetSignedLength());
     }
-    const std::string target = path.GetString();
-    const std::string temporary = target + ".part";
-    std::string error;
-    if (!workbook.Save(temporary, error) || std::rename(temporary.c_str(), target.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return 0;
-    }
-    return 1;
+    std::string reason;
+    if (workbook.Save(path.GetString(), reason))
+        return 1;
+    if (error)
+        *error = reason.c_str();
+    return 0;
 }
