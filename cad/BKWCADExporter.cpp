@@ -125,17 +125,17 @@ long BKWCADExporter::Export()
     HwTSLibViaNlibExporter exporter(m_format, logger);
     if (const long status = WriteEntities(*doc, exporter); status != IW_SUCCESS)
         return Failed(status, "its entities could not be made");
-    // Written in full before it takes the path's place: a failed write leaves no cut file.
+    // Written in full before it takes the path's place: a failed write leaves no cut file. The
+    // failure says why, where the system does.
     platform::ReplacingFile written(m_path);
     errno = 0;
-    if (written.GetPath().IsEmpty())
-        return Failed(IW_ERR_FILE, written.GetReason());
-    if (const long status = exporter.Write(written.GetPath().str()); status != IW_SUCCESS) {
-        written.Fail(errno, BKWLang.Get("the file could not be written there"));
-        return Failed(status, written.GetReason());
+    long status = IW_ERR_FILE;
+    if (!written.GetPath().IsEmpty() && (status = exporter.Write(written.GetPath().str())) != IW_SUCCESS)
+        written.Fail(errno);
+    if (!written.Commit()) {
+        const CString why = BKWLang.Get("the file could not be written there");
+        return Failed(status, errno || written.GetPath().IsEmpty() ? why + " (" + written.GetReason() + ")" : why);
     }
-    if (!written.Commit())
-        return Failed(IW_ERR_FILE, written.GetReason());
     CString text;
     text.Format("Export %s file: %s", entry->logName, m_path.GetString());
     doc->AddLogEntry(text, LogEntry::eFileEvent);

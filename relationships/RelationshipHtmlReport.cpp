@@ -7,6 +7,7 @@
 #include "relationships/PointToObjectRel.h"
 #include "relationships/PointToPointRel.h"
 #include "relationships/PointsToObjectsRel.h"
+#include "platform/ui/CWinApp.h"
 #include "relationships/RelationshipWrapper.h"
 
 #include <initializer_list>
@@ -47,7 +48,10 @@ bool RelationshipWrapper::WriteHtmlReport(const CString& path, int markMode)
     WritePointsToObjectsSections();
     WriteDirectionSection();
     m_html.CloseOutput();
-    return m_html.GetWriteError().IsEmpty();
+    if (m_html.GetWriteError().IsEmpty())
+        return true;
+    AfxMessageBox(HtmlTranslated("Error writing HTML Output file") + " " + m_html.GetWriteError(), MB_OK | MB_ICONERROR);
+    return false;
 }
 
 void RelationshipWrapper::WritePointToPointSection()

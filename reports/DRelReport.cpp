@@ -171,9 +171,7 @@ void DRelReport::OnHtml()
     if (dialog.DoModal() != IDOK)
         return;
     UpdateData(TRUE);
-    if (!m_owner.WriteHtmlReport(dialog.GetPathName(), GetHtmlMarkMode()) && !m_owner.GetHtmlWriter().GetWriteError().IsEmpty())
-        AfxMessageBox(BKWLang.Get("Error writing HTML Output file") + " " + m_owner.GetHtmlWriter().GetWriteError(),
-                      MB_OK | MB_ICONERROR);
+    m_owner.WriteHtmlReport(dialog.GetPathName(), GetHtmlMarkMode());
 }
 
 void DRelReport::OnSize(UINT type, int cx, int cy)
