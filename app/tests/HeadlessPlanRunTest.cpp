@@ -25,6 +25,7 @@
 #include "res/resource.h"
 #include "testsupport/app/BuiltProgram.h"
 #include "testsupport/app/HangingStepFile.h"
+#include "testsupport/app/SavedJobs.h"
 #include "testsupport/app/ServerPorts.h"
 #include "testsupport/platform/ScratchFolder.h"
 
@@ -530,16 +531,7 @@ TEST_F(HeadlessPlanRun, TwoProgramsSavingOneJobLeaveItWhole)
 {
     ASSERT_FALSE(BuiltProgram().empty()) << "the program is not built";
     const std::string job = plans / "job.dov";
-    {
-        CTApp app;
-        CTDoc doc;
-        ASSERT_TRUE(doc.OnNewDocument());
-        auto* plane = new Plane; // a job that takes a while to write
-        for (std::size_t i = 0; i < 100000; ++i)
-            plane->AddOutlineCorner(double(i % 1000), double(i / 1000));
-        doc.GetDatabase().GetActiveCollection()->GetBlobs().Add(plane);
-        ASSERT_TRUE(doc.SaveTo(job.c_str()));
-    }
+    SaveJobThatTakesAWhile(job);
     MPWrapper plan;
     for (int i = 0; i < 12; ++i) {
         SetText(AddCommandStep(plan, 2002), 0, job.c_str());
@@ -561,11 +553,7 @@ TEST_F(HeadlessPlanRun, TwoProgramsSavingOneJobLeaveItWhole)
         }
     }
     EXPECT_GE(completed, 1) << "the program that holds the job saves it";
-    EXPECT_TRUE(platform::SaveTemporary::FindAll(job.c_str()).empty());
-    platform::ScriptedUiHost host;
-    CTDoc read;
-    EXPECT_TRUE(read.OnOpenDocument(job.c_str()));
-    host.VerifyAllAnswersUsed();
+    ExpectWholeJobAndNoSaveLeft(job);
 }
 
 // A save killed half-way leaves its temporary file beside the job: the next start of the program

@@ -2,17 +2,13 @@
 // "Shut Down VX", SIGTERM or SIGINT ends it. The program and the command-line client run as programs.
 #include "app/CTApp.h"
 #include "document/CTDoc.h"
-#include "document/database/Collection.h"
-#include "document/database/CollectionArray.h"
-#include "document/database/CollectionBlobs.h"
-#include "objects/Plane.h"
 #include "plans/MPWrapper.h"
 #include "plans/tests/PlanTestSupport.h"
 #include "platform/doc/SaveTemporary.h"
 #include "platform/settings/SettingsStore.h"
-#include "platform/ui/ScriptedUiHost.h"
 #include "testsupport/app/BuiltProgram.h"
 #include "testsupport/app/HangingStepFile.h"
+#include "testsupport/app/SavedJobs.h"
 #include "testsupport/app/ServerPorts.h"
 #include "testsupport/platform/ScratchFolder.h"
 
@@ -307,11 +303,7 @@ TEST_F(ServingProgram, TheFirstProgramOnAJobSavesItAndALaterOneIsRefusedNamingIt
             EXPECT_EQ(each->ExitCode(), 0) << each->Errors();
         }
     }
-    EXPECT_TRUE(platform::SaveTemporary::FindAll(job.c_str()).empty());
-    platform::ScriptedUiHost host;
-    CTDoc read;
-    EXPECT_TRUE(read.OnOpenDocument(job.c_str()));
-    host.VerifyAllAnswersUsed();
+    ExpectWholeJobAndNoSaveLeft(job);
 }
 
 // SIGTERM ends a headless run as it ends a serving one, once the save under way is done: no temporary
@@ -319,16 +311,7 @@ TEST_F(ServingProgram, TheFirstProgramOnAJobSavesItAndALaterOneIsRefusedNamingIt
 TEST_F(ServingProgram, SigtermEndsAHeadlessRunOnceItsSaveIsDone)
 {
     const std::string job = home / "job.dov";
-    {
-        CTApp app;
-        CTDoc doc;
-        ASSERT_TRUE(doc.OnNewDocument());
-        auto* plane = new Plane; // a job that takes a while to write
-        for (std::size_t i = 0; i < 100000; ++i)
-            plane->AddOutlineCorner(double(i % 1000), double(i / 1000));
-        doc.GetDatabase().GetActiveCollection()->GetBlobs().Add(plane);
-        ASSERT_TRUE(doc.SaveTo(job.c_str()));
-    }
+    SaveJobThatTakesAWhile(job);
     MPWrapper plan;
     for (int i = 0; i < 500; ++i)
         AddCommandStep(plan, 2003);
@@ -342,11 +325,7 @@ TEST_F(ServingProgram, SigtermEndsAHeadlessRunOnceItsSaveIsDone)
     }
     ASSERT_EQ(kill(served.Pid(), SIGTERM), 0);
     EXPECT_EQ(served.ExitCode(), 128 + SIGTERM) << served.Errors();
-    EXPECT_TRUE(platform::SaveTemporary::FindAll(job.c_str()).empty());
-    platform::ScriptedUiHost host;
-    CTDoc read;
-    EXPECT_TRUE(read.OnOpenDocument(job.c_str()));
-    host.VerifyAllAnswersUsed();
+    ExpectWholeJobAndNoSaveLeft(job);
 }
 
 // A client that names a file the program's own memory stands for as a report's file: the step fails

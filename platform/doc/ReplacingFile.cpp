@@ -103,6 +103,21 @@ bool ReplacingFile::Write(std::string_view bytes)
     return written ? Commit() : Fail(err);
 }
 
+bool ReplacingFile::WriteStream(const std::function<bool(FILE*)>& writer)
+{
+    if (Failed() || m_strPath.IsEmpty())
+        return false;
+    FILE* file = std::fopen(m_strPath, "wb");
+    if (!file)
+        return Fail(errno);
+    errno = 0;
+    const bool complete = writer(file) && std::fflush(file) == 0 && !std::ferror(file);
+    const int err = errno; // of the write that failed, the last call
+    if (std::fclose(file) != 0 || !complete)
+        return Fail(complete ? errno : err);
+    return Commit();
+}
+
 bool ReplacingFile::Fail(int err, const CString& words)
 {
     if (Failed())

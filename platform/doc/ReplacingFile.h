@@ -6,6 +6,8 @@
 // refused, as writing it in place would be.
 #include "platform/core/CString.h"
 
+#include <cstdio>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -31,6 +33,9 @@ public:
     bool Commit();
     // Writes the bytes to the file and puts it in place.
     bool Write(std::string_view bytes);
+    // Opens the file as a stream, lets the writer fill it (false: it could not), closes it and puts
+    // it in place.
+    bool WriteStream(const std::function<bool(FILE*)>& writer);
 
     // The writer failed: for the reason of the error number (0: none known) and, when given, in the
     // writer's words. Always false.

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <jpeglib.h>
@@ -142,17 +141,7 @@ bool SaveImageFile(const CDibSection& image, const CString& path, CString* error
         extension != "tiff" && extension != "bmp")
         return false;
     platform::ReplacingFile written(path);
-    FILE* file = written.GetPath().IsEmpty() ? nullptr : std::fopen(written.GetPath(), "wb");
-    if (!file) {
-        written.Fail(errno);
-    } else {
-        errno = 0;
-        const bool complete = WriteImage(image, extension, file) && std::fflush(file) == 0 && !std::ferror(file);
-        const int err = errno;
-        if (std::fclose(file) != 0 || !complete)
-            written.Fail(complete ? errno : err);
-    }
-    if (written.Commit())
+    if (written.WriteStream([&](FILE* file) { return WriteImage(image, extension, file); }))
         return true;
     if (error)
         *error = written.GetError();

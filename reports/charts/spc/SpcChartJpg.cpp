@@ -4,7 +4,6 @@
 #include "platform/gdi/CDC.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <jpeglib.h>
@@ -57,7 +56,7 @@ bool WriteJpg(const CImageDC& image, int width, int height, int quality, FILE* f
     }
     jpeg_finish_compress(&jpeg);
     jpeg_destroy_compress(&jpeg);
-    return std::fflush(file) == 0 && std::ferror(file) == 0;
+    return true;
 }
 } // namespace
 
@@ -68,17 +67,7 @@ bool SpcChartControl::ExportJpg(const CString& path, int width, int height, int 
     CImageDC image(width, height);
     Draw(image, CRect(0, 0, width, height));
     platform::ReplacingFile written(path);
-    FILE* file = written.GetPath().IsEmpty() ? nullptr : std::fopen(written.GetPath(), "wb");
-    if (!file) {
-        written.Fail(errno);
-    } else {
-        errno = 0;
-        const bool complete = WriteJpg(image, width, height, quality, file);
-        const int err = errno;
-        if (std::fclose(file) != 0 || !complete)
-            written.Fail(complete ? errno : err);
-    }
-    if (written.Commit())
+    if (written.WriteStream([&](FILE* file) { return WriteJpg(image, width, height, quality, file); }))
         return true;
     if (error)
         *error = written.GetError();
