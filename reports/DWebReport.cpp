@@ -13,6 +13,7 @@
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CListBox.h"
+#include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
 #include "reports/outputs/html/WebFullReport.h"
 
