@@ -251,10 +251,11 @@ bool StrakelModuleWrapper::ExportBayLayers()
                     sheets.Add(m_pMaterials->GetAt(s));
             if (sheets.GetCount() == 0 && !flags.fiberboard && !bay.singleCut) {
                 CString warning;
-                warning.Format("WARNING -- NO available materials found for layer %d matching:\nMaterial = '%s', Kind = "
-                               "'%s', Type = '%s', Thickness = %f inches\n\nBuild Layer anyway with NO construction "
-                               "gaps?",
-                               layer.designator, layer.material, layer.kind, layer.type, layer.thickness);
+                warning.Format(
+                    "WARNING -- NO available materials found for layer %d matching:\nMaterial = '%s', Kind = "
+                    "'%s', Type = '%s', Thickness = %f inches\n\nBuild Layer anyway with NO construction "
+                    "gaps?",
+                    layer.designator, layer.material, layer.kind, layer.type, layer.thickness);
                 if (AfxMessageBox(warning, MB_YESNO | MB_ICONWARNING) != IDYES) {
                     progress.Kill();
                     return false;
@@ -274,17 +275,16 @@ bool StrakelModuleWrapper::ExportBayLayers()
             CString gapTablePath = gapTable;
             const double washerHeight = i + 1 < layers ? bay.GetLayer(i + 1).washerThickness : 0.0;
             double* q = m_dPerimeterGap;
-            SK_LayerOutput output(m_pDocument, &filter, &cutFrame, &layerName, &points, layerIndex, staggerIndex,
-                                  layerCount, gapTablePath, &sheets, q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7],
-                                  bay.singleCut, flags.expansionGaps, flags.perimeterGaps, flags.spacerLayer,
-                                  m_dSpacerPerimeterGap, flags.studFastening, flags.nailPilotHoles,
-                                  flags.nailDrillThrough, 0.046875, washerHeight, layer.bevelA, layer.bevelB,
-                                  layer.bevelC, layer.bevelD, layer.backingBarA, layer.backingBarB, layer.backingBarC,
-                                  layer.backingBarD, m_dBackingBarLateralClearance, m_dBackingBarVerticalClearance,
-                                  m_bXStaggerStartSet, m_bYStaggerStartSet, m_dXStaggerStart, m_dYStaggerStart,
-                                  m_nXExpansionGapPattern, m_nYExpansionGapPattern, m_dXExpansionGapDistance,
-                                  m_dYExpansionGapDistance, m_bPromptForExtentsOverrides, m_bSingleCutMode,
-                                  m_strSingleCutCollection);
+            SK_LayerOutput output(
+                m_pDocument, &filter, &cutFrame, &layerName, &points, layerIndex, staggerIndex, layerCount,
+                gapTablePath, &sheets, q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7], bay.singleCut,
+                flags.expansionGaps, flags.perimeterGaps, flags.spacerLayer, m_dSpacerPerimeterGap, flags.studFastening,
+                flags.nailPilotHoles, flags.nailDrillThrough, 0.046875, washerHeight, layer.bevelA, layer.bevelB,
+                layer.bevelC, layer.bevelD, layer.backingBarA, layer.backingBarB, layer.backingBarC, layer.backingBarD,
+                m_dBackingBarLateralClearance, m_dBackingBarVerticalClearance, m_bXStaggerStartSet, m_bYStaggerStartSet,
+                m_dXStaggerStart, m_dYStaggerStart, m_nXExpansionGapPattern, m_nYExpansionGapPattern,
+                m_dXExpansionGapDistance, m_dYExpansionGapDistance, m_bPromptForExtentsOverrides, m_bSingleCutMode,
+                m_strSingleCutCollection);
 
             CStringArray labels;
             if (m_bPrintFullText) {
@@ -305,7 +305,8 @@ bool StrakelModuleWrapper::ExportBayLayers()
             bool transition = false;
             if (i + 1 < layers && bay.GetLayer(i + 1).tLayerIndex > layer.tLayerIndex &&
                 bay.GetLayer(i + 1).tLayerIndex < int(m_tFrames.GetSize())) {
-                topFrame = GetLayerCutFrame(offsets[i] + (1.0 - layer.cutFraction) * layer.thickness, layer.tLayerIndex);
+                topFrame =
+                    GetLayerCutFrame(offsets[i] + (1.0 - layer.cutFraction) * layer.thickness, layer.tLayerIndex);
                 nextTFrame = *m_tFrames.GetAt(static_cast<unsigned long>(bay.GetLayer(i + 1).tLayerIndex));
                 transition = true;
             }

@@ -2,12 +2,12 @@
 #include "document/CTDoc.h"
 #include "objects/VectorTolerance.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "platform/ui/CWinApp.h"
 #include "relationships/FrameOfReferenceWrapper.h"
 #include "relationships/GroupToGroupRel.h"
 #include "relationships/PointToObjectRel.h"
 #include "relationships/PointToPointRel.h"
 #include "relationships/PointsToObjectsRel.h"
-#include "platform/ui/CWinApp.h"
 #include "relationships/RelationshipWrapper.h"
 
 #include <initializer_list>
@@ -50,7 +50,8 @@ bool RelationshipWrapper::WriteHtmlReport(const CString& path, int markMode)
     m_html.CloseOutput();
     if (m_html.GetWriteError().IsEmpty())
         return true;
-    AfxMessageBox(HtmlTranslated("Error writing HTML Output file") + " " + m_html.GetWriteError(), MB_OK | MB_ICONERROR);
+    AfxMessageBox(HtmlTranslated("Error writing HTML Output file") + " " + m_html.GetWriteError(),
+                  MB_OK | MB_ICONERROR);
     return false;
 }
 

@@ -150,7 +150,8 @@ bool DWebReport::Generate()
     if (report.Build())
         return true;
     if (!report.GetWriteError().IsEmpty())
-        AfxMessageBox(BKWLang.Get("Error writing HTML Output file") + " " + report.GetWriteError(), MB_OK | MB_ICONERROR);
+        AfxMessageBox(BKWLang.Get("Error writing HTML Output file") + " " + report.GetWriteError(),
+                      MB_OK | MB_ICONERROR);
     return false;
 }
 

@@ -66,8 +66,8 @@ protected:
         auto* vectors = new VectorContainer;
         vectors->SetName("Vectors");
         for (int i = 0; i < 400; ++i)
-            vectors->GetVectors().Add(new GVector(("V" + std::to_string(i)).c_str(), Vector(i, 0, 0),
-                                                  Vector(0, 0, 0.01 * (i % 13))));
+            vectors->GetVectors().Add(
+                new GVector(("V" + std::to_string(i)).c_str(), Vector(i, 0, 0), Vector(0, 0, 0.01 * (i % 13))));
         part.GetBlobs().Add(vectors);
         auto* cloud = new Cloud;
         cloud->SetName("Scan");
@@ -118,7 +118,9 @@ protected:
         ScratchFolder::Write(home / "page.htm", lines);
 
         MPWrapper plan;
-        AddStepWithTexts(plan, 2740, {"Automatic", "Never Halt", "Allow Application Interaction"}); // a failed step does not end the run
+        AddStepWithTexts(
+            plan, 2740,
+            {"Automatic", "Never Halt", "Allow Application Interaction"}); // a failed step does not end the run
         Writes(plan, 4062, "job.htm", 0, {"", "4"});
         const std::string page = home / "page.htm";
         Writes(plan, 4060, "custom.htm", 1, {page.c_str()});

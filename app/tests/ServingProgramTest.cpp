@@ -141,8 +141,8 @@ public:
     std::string Client(const std::string& arguments)
     {
         const std::string out = m_folders + "/client.txt";
-        const std::string command = "timeout 120 '" + BuiltProgram("sdk_client") + "' --port " + std::to_string(m_port) +
-                                    " --timeout 60 " + arguments + " >'" + out + "'";
+        const std::string command = "timeout 120 '" + BuiltProgram("sdk_client") + "' --port " +
+                                    std::to_string(m_port) + " --timeout 60 " + arguments + " >'" + out + "'";
         EXPECT_EQ(std::system(command.c_str()), 0) << arguments;
         return ScratchFolder::Read(out);
     }
@@ -254,12 +254,14 @@ TEST_F(ServingProgram, EndsOnSigtermWhileAReaderRuns)
     }
     Start();
     HangingStepFile file(home / "hanging.stp");
-    const std::string command = "timeout 120 '" + BuiltProgram("sdk_client") + "' --port " + std::to_string(served.Port()) +
+    const std::string command = "timeout 120 '" + BuiltProgram("sdk_client") + "' --port " +
+                                std::to_string(served.Port()) +
                                 " --timeout 60 'Import STEP File' 'STEP File Path=" + file.Path() + ",0' >'" +
                                 (home / "import.txt") + "' 2>&1 &";
     ASSERT_EQ(std::system(command.c_str()), 0);
     pid_t reader = 0;
-    for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120); !(reader = ChildOf(served.Pid()));) {
+    for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+         !(reader = ChildOf(served.Pid()));) {
         ASSERT_TRUE(std::chrono::steady_clock::now() < deadline && ScratchFolder::Read(home / "import.txt").empty())
             << "no reader runs: " << ScratchFolder::Read(home / "err.txt") << ScratchFolder::Read(home / "import.txt");
         std::this_thread::sleep_for(std::chrono::milliseconds(20));

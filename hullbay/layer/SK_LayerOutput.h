@@ -263,8 +263,8 @@ private:
     // The drawing of WriteSectionDxf into the open file; a write that fails throws (CFileException).
     void WriteSectionDrawing(CStdioFile& file, const SK_InverseNestedSection& section, const CStringArray& labelLines,
                              int sectionNumber, bool sectionLabel, const Transform& topFrame,
-                             const Transform& nextTFrame, bool transition, double bevelA, double bevelB,
-                             double bevelC, double bevelD, double bevelClearance);
+                             const Transform& nextTFrame, bool transition, double bevelA, double bevelB, double bevelC,
+                             double bevelD, double bevelClearance);
     void WriteSectionEntities(DxfWriter& dxf, const SK_InverseNestedSection& section, const CStringArray& labelLines,
                               int sectionNumber, bool sectionLabel, const Transform& topFrame,
                               const Transform& nextTFrame, bool transition, const double* bevels,

@@ -114,7 +114,8 @@ bool SK_LayerOutput::WriteSectionDxf(const SK_InverseNestedSection& section, con
         return false;
     platform::ReplacingFile written(path);
     CStdioFile file;
-    if (written.GetPath().IsEmpty() || !file.Open(written.GetPath(), CFile::modeCreate | CFile::modeWrite | CFile::typeText))
+    if (written.GetPath().IsEmpty() ||
+        !file.Open(written.GetPath(), CFile::modeCreate | CFile::modeWrite | CFile::typeText))
         return false;
     try {
         WriteSectionDrawing(file, section, labelLines, sectionNumber, sectionLabel, topFrame, nextTFrame, transition,

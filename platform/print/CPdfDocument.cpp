@@ -68,7 +68,8 @@ bool CPdfDocument::BeginDoc(const CString& path, CString* error, const Info& inf
         return false;
     }
     const double points = 72.0 / kDotsPerInch;
-    m_surface = cairo_pdf_surface_create_for_stream(&WriteToOutput, m_output.get(), m_width * points, m_height * points);
+    m_surface =
+        cairo_pdf_surface_create_for_stream(&WriteToOutput, m_output.get(), m_width * points, m_height * points);
     if (cairo_surface_status(m_surface) == CAIRO_STATUS_SUCCESS) {
         const std::pair<cairo_pdf_metadata_t, const CString*> fields[] = {
             {CAIRO_PDF_METADATA_TITLE, &info.title},
