@@ -98,7 +98,7 @@ CTApp::CTApp() : CWinApp("Veltrane"), m_pInstrumentList(new InstrumentListWrappe
     MapCommand(ID_APP_ABOUT, &CTApp::OnAppAbout);
     MapCommand(ID_REPORT_WORD_INITIALIZE, [this] { GetWordReport(true, true); });
     MapCommand(ID_REPORT_WORD_ADD_USER_NOTE, &CTApp::OnAddUserNote);
-    MapCommand(ID_REPORT_WORD_SAVE_CLOSE, &CTApp::CloseWordReport);
+    MapCommand(ID_REPORT_WORD_SAVE_CLOSE, [this] { CloseWordReport(); });
     MapCommand(ID_SPEECH_ENGINE, &CTApp::OnSpeechEngine);
     MapUpdate(ID_SPEECH_ENGINE, &CTApp::OnUpdateSpeechEngine);
     MapCommand(ID_VIEW_MP_WATCHER, &CTApp::ShowStepDebugger);

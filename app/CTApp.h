@@ -267,8 +267,9 @@ public:
     // A new report on the path, from the template when one is given; it replaces the open report.
     // False, with no report open and the operator told why, when the file cannot be made.
     bool OpenWordReport(const CString& path, bool writeHeader, const CString& templatePath = CString());
-    // Saves and closes the open report, if any; a report that cannot be saved is told.
-    void CloseWordReport();
+    // Saves and closes the open report, if any; false when it cannot be saved, which is told, or
+    // given as the reason when asked for.
+    bool CloseWordReport(CString* reason = nullptr);
     // "Add user note": lines from "Edit Text" go into the report, asked for when none is open.
     void OnAddUserNote();
     // ---- end of the Word job report ----

@@ -51,8 +51,7 @@ bool IsReadOnlyFile(const CString& path)
 
 } // namespace
 
-// The job's lock is taken as it is read, so that of two programs opening one job at once, neither
-// takes it for its own.
+// Of two programs opening one job at once, the first to lock it holds it; the other is "in use".
 CDocument* CTApp::OpenDocumentFile(LPCTSTR path)
 {
     const CString opened(path);
@@ -63,8 +62,7 @@ CDocument* CTApp::OpenDocumentFile(LPCTSTR path)
 
     const bool readOnly = IsReadOnlyFile(opened);
     const CString unwritable = readOnly ? CString() : WhyUnwritable(opened);
-    const bool inUse = !readOnly && unwritable.IsEmpty() &&
-                       (!writable || !job->m_pFileLock->IsLocked() || job->m_pFileLock->IsSharedWithOthers());
+    const bool inUse = !readOnly && unwritable.IsEmpty() && (!writable || !job->m_pFileLock->IsHolder());
     if (!unwritable.IsEmpty()) {
         CString text;
         text.Format("%s (%s).", BKWLang.Get("The folder of the job cannot be written").GetString(),

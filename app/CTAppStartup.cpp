@@ -27,6 +27,7 @@
 #include "platform/core/FileSystem.h"
 #include "platform/doc/CRecentFileList.h"
 #include "platform/doc/CSingleDocTemplate.h"
+#include "platform/doc/SaveTemporary.h"
 #include "platform/paths/AppFolders.h"
 #include "res/resource.h"
 #include "view/selection/SelectionPrompts.h"
@@ -43,10 +44,11 @@ namespace
 // The program's exit status when start-up ended it.
 constexpr int kExitStartupFailed = 1;
 
-// A save killed half-way leaves its temporary file beside the job, as large as the job: the
-// recent jobs are the ones whose saves may have been killed.
+// A save killed half-way leaves its temporary file beside the job, as large as the job: those its
+// record names, and those beside the recent jobs (saved before there were records), go.
 void RemoveStaleSaveFiles(const CRecentFileList& recent)
 {
+    platform::SaveTemporary::RemoveKilled();
     for (int i = 0; i < recent.GetSize(); ++i)
         CTDoc::RemoveStaleSaveFile(recent[i]);
 }

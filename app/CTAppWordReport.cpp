@@ -49,18 +49,21 @@ bool CTApp::OpenWordReport(const CString& path, bool writeHeader, const CString&
     return true;
 }
 
-void CTApp::CloseWordReport()
+bool CTApp::CloseWordReport(CString* reason)
 {
     ReportWord* report = GetWordReport(false, true);
     if (!report)
-        return;
-    if (!report->Close()) {
+        return true;
+    const bool saved = report->Close();
+    if (!saved && reason) {
+        *reason = report->GetLastError();
+    } else if (!saved) {
         CString message;
-        message.Format(BKWLang.Get("The Word report %s cannot be saved: %s"), report->GetDocumentPath().GetString(),
-                       report->GetLastError().GetString());
+        message.Format(BKWLang.Get("The Word report cannot be saved: %s"), report->GetLastError().GetString());
         AfxMessageBox(message);
     }
     m_pWordReport.reset();
+    return saved;
 }
 
 void CTApp::OnAddUserNote()

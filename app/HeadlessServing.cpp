@@ -19,24 +19,25 @@ void OnSignal(int signal)
     [[maybe_unused]] const ssize_t written = write(g_signalPipe[1], &byte, 1);
 }
 
-void EndRun()
+void EndRun(int exitCode)
 {
     if (CTDoc* job = GetCurrentDoc())
         job->SaveModified(); // its questions take their default answers
-    AfxPostQuitMessage(0);
+    AfxPostQuitMessage(exitCode);
 }
 
 } // namespace
 
-void headless_serving::EndOnSignals()
+void headless_serving::EndOnSignals(bool serving)
 {
     if (g_signalPipe[0] >= 0 || pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
-    platform::EventLoop::Get().WatchFd(g_signalPipe[0], platform::EventLoop::FdRead, [](int fd, unsigned) {
+    platform::EventLoop::Get().WatchFd(g_signalPipe[0], platform::EventLoop::FdRead, [serving](int fd, unsigned) {
         char bytes[16];
-        while (read(fd, bytes, sizeof bytes) > 0) {
-        }
-        EndRun();
+        ssize_t read = 0;
+        for (ssize_t n; (n = ::read(fd, bytes, sizeof bytes)) > 0;)
+            read = n;
+        EndRun(serving || read <= 0 ? 0 : 128 + bytes[read - 1]);
     });
     struct sigaction action {};
     action.sa_handler = &OnSignal;

@@ -35,7 +35,10 @@ const char* const kProgramOptions = "Options of this program:\n"
                                     "\"Headless Step Limit\" of [Plans] in the\n"
                                     "            settings (1000000 unless set; 0: no limit) or longer than its "
                                     "seconds \"Headless Time Limit\" (86400\n"
-                                    "            unless set; 0: no limit) and the step that looped is named\n"
+                                    "            unless set; 0: no limit) and the step that looped is named;\n"
+                                    "            SIGTERM or SIGINT ends it as they end --serve, once a save under "
+                                    "way is done, with exit code 128 plus\n"
+                                    "            the signal's number\n"
                                     "--serve     run without windows and serve the SDK client and the portal "
                                     "(started at start-up as in the\n"
                                     "            desktop) until \"Shut Down VX\" closes the program or SIGTERM "
@@ -113,8 +116,7 @@ int main(int argc, char** argv)
 #endif
     app.SetHeadless(true);
     app.SetExitWhenIdle(!serving);
-    if (serving)
-        headless_serving::EndOnSignals();
+    headless_serving::EndOnSignals(serving);
     if (measuredJobPath)
         app.SetIdleRunWork([measure = HeadlessMeasure(measuredJobPath)](CTDoc* job) {
             return measure.Run(job, std::cout, std::cerr);

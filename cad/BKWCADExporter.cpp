@@ -10,7 +10,10 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWProgress.h"
 #include "olmarek/StopNow.h"
+#include "platform/doc/ReplacingFile.h"
 #include "platform/ui/CFileDialog.h"
+
+#include <cerrno>
 
 namespace
 {
@@ -122,19 +125,30 @@ long BKWCADExporter::Export()
     HwTSLibViaNlibExporter exporter(m_format, logger);
     if (const long status = WriteEntities(*doc, exporter); status != IW_SUCCESS)
         return Failed(status, "its entities could not be made");
-    if (const long status = exporter.Write(path); status != IW_SUCCESS)
-        return Failed(status, "the file could not be written there");
+    // Written in full before it takes the path's place: a failed write leaves no cut file. The
+    // failure says why, where the system does.
+    platform::ReplacingFile written(m_path);
+    errno = 0;
+    long status = IW_ERR_FILE;
+    if (!written.GetPath().IsEmpty() && (status = exporter.Write(written.GetPath().str())) != IW_SUCCESS)
+        written.Fail(errno);
+    if (!written.Commit()) {
+        const CString why = BKWLang.Get("the file could not be written there");
+        return Failed(status, errno || written.GetPath().IsEmpty() ? why + " (" + written.GetReason() + ")" : why);
+    }
     CString text;
     text.Format("Export %s file: %s", entry->logName, m_path.GetString());
     doc->AddLogEntry(text, LogEntry::eFileEvent);
     return IW_SUCCESS;
 }
 
-long BKWCADExporter::Failed(long status, const char* reason)
+long BKWCADExporter::Failed(long status, const char* reason) { return Failed(status, BKWLang.Get(reason)); }
+
+long BKWCADExporter::Failed(long status, const CString& reason)
 {
     const FormatEntry* entry = Find(m_format);
     m_failure.Format(BKWLang.Get("The %s file %s was not written: %s."), entry ? entry->kindName : "CAD",
-                     m_path.GetString(), BKWLang.Get(reason).GetString());
+                     m_path.GetString(), reason.GetString());
     return status;
 }
 

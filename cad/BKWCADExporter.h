@@ -38,7 +38,9 @@ public:
 
 private:
     long WriteEntities(CTDoc& doc, HwTSLibViaNlibExporter& exporter);
+    // The failure text names the file and the reason (translated when given as a fixed text).
     long Failed(long status, const char* reason);
+    long Failed(long status, const CString& reason);
 
     int m_format = kStep;
     bool m_entireModel = false;

@@ -3,7 +3,7 @@
 #include "document/CTDoc.h"
 #include "fitting/FitReportItem.h"
 #include "olmarek/BKWLanguageSupport.h"
-#include "platform/core/CStdioFile.h"
+#include "platform/doc/ReplacingFile.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CWinApp.h"
@@ -83,13 +83,11 @@ void DResiduals::OnSaveToFile()
     chooser.m_ofn.lpstrTitle = title;
     if (chooser.DoModal() != IDOK)
         return;
-    CStdioFile file;
-    if (!file.Open(chooser.GetPathName(), CFile::modeCreate | CFile::modeWrite | CFile::typeText)) {
-        AfxMessageBox(BKWLang.Get("Could not open file!"));
-        return;
-    }
+    CString text;
     if (m_pLines)
         for (const CString& line : *m_pLines)
-            file.WriteString(line + "\n");
-    file.Close();
+            text += line + "\n";
+    platform::ReplacingFile file(chooser.GetPathName());
+    if (!file.Write(text.str()))
+        AfxMessageBox(BKWLang.Get("Could not open file!") + " " + file.GetError());
 }

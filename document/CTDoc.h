@@ -2196,8 +2196,8 @@ public:
     // No header; per vector: name, base point in the working frame, the vector in the working frame's
     // axes and its signed length, at the job's decimal places plus two ("%s, x, y, z,  dx, dy, dz,  m").
     // Written through a temporary file, so a failed write leaves an earlier file; false when not written
-    // or when the reference designates no vector group.
-    bool ExportVectorGroupToTextFile(const BlobRef& group, const CString& path) const;
+    // (with why, "<path>: <reason>") or when the reference designates no vector group.
+    bool ExportVectorGroupToTextFile(const BlobRef& group, const CString& path, CString* error = nullptr) const;
     // File > Export > Vector Group: the save dialog, the file, then the file opened with the desktop's
     // program for it. False on Cancel, and after "Unable to export file." when it was not written.
     bool ExportVectorGroupWithDialog(const BlobRef& group);

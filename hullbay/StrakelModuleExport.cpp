@@ -174,154 +174,163 @@ bool StrakelModuleWrapper::ExportBayLayers()
             }
         }
     }
-    if (!append) {
-        if (!tooling.Open(toolingPath, CFile::modeCreate | CFile::modeWrite | CFile::typeText)) {
-            progress.Kill();
-            AfxMessageBox(BKWLang.Get("Could not create Tooling Info File"), MB_ICONERROR);
-            return false;
+    // A write that fails (a full disk) is told with the file's name and why; the run ends there.
+    try {
+        if (!append) {
+            if (!tooling.Open(toolingPath, CFile::modeCreate | CFile::modeWrite | CFile::typeText)) {
+                progress.Kill();
+                AfxMessageBox(BKWLang.Get("Could not create Tooling Info File"), MB_ICONERROR);
+                return false;
+            }
+            tooling.WriteString("DXF File Name, Material, Thickness, X Perimeter Gap, Y Perimeter Gap, Quantity\r\n");
+            tooling.WriteString("Units Are Inches\r\n");
         }
-        tooling.WriteString("DXF File Name, Material, Thickness, X Perimeter Gap, Y Perimeter Gap, Quantity\r\n");
-        tooling.WriteString("Units Are Inches\r\n");
-    }
 
-    GenVec offsets;
-    GetLayerCutOffsets(offsets);
-    double perimeterGapX = 0.0, perimeterGapY = 0.0;
-    const int layers = bay.GetLayerCount();
-    for (int i = 0; i < layers; ++i) {
-        SKLayer& layer = bay.GetLayer(i);
-        if (!FlagsOf(layer, bay.singleCut, true, true).skipped)
-            layer.layerNumber = layer.designator;
-    }
-
-    MonitorDuration duration("Strakel bay export");
-    for (int i = 0; i < layers; ++i) {
-        SKLayer& layer = bay.GetLayer(i);
-        const LayerFlags flags =
-            FlagsOf(layer, bay.singleCut, m_bCalculateExpansionGaps, m_bCalculatePerimeterGaps);
-        if (flags.skipped || !layer.include)
-            continue;
-        if (layer.tLayerIndex < 0 || layer.tLayerIndex >= int(m_tFrames.GetSize()))
-            continue; // no picked frame holds this layer's stack
-        Transform cutFrame = GetLayerCutFrame(offsets[i], layer.tLayerIndex);
-        if (bay.singleCut)
-            m_bPrintFullText = false;
-        const bool bevelled = layer.bevelA > 0 || layer.bevelB > 0 || layer.bevelC > 0 || layer.bevelD > 0;
-        const bool backingBars = layer.backingBarA || layer.backingBarB || layer.backingBarC || layer.backingBarD;
-        const CString thickness = FormatThicknessLabel(layer.thickness);
-
-        CString message;
-        message.Format(BKWLang.Get("Crunching layer %d of %d"), layer.designator, bay.layerCount);
-        progress.SetMsg(message);
-        CString layerName;
-        layerName.Format("Layer_%d_of_%d-%s_%s", layer.designator, bay.layerCount, layer.material.GetString(),
-                         thickness.GetString());
-
-        LookAheadFilter filter(m_pDocument, &m_scanClouds, &cutFrame, &layerName);
-        filter.m_dSpatialIncrement = m_dSpatialIncrement;
-        filter.m_dFilterHeight = m_dFilterHeight;
-        filter.m_dSearchCubeSize = m_dSearchCubeSize;
-        filter.m_dSpatialMultiplier = m_dSpatialMultiplier;
-        filter.m_bAdaptiveFilter = m_bUseAdaptiveFilter && !flags.spacerLayer && !bevelled && !backingBars;
-        filter.m_dMinimumAngle = m_dAdaptiveFilterMinAngle;
-        filter.m_bUpdateGraphics = m_bUpdateGraphicsDuringFilter;
-        filter.m_nUpdateInterval = m_nGraphicsUpdatePoints;
-        if (bay.singleCut) {
-            filter.m_strCollectionName = m_strSingleCutCollection;
-            filter.m_bUseCollectionName = true;
+        GenVec offsets;
+        GetLayerCutOffsets(offsets);
+        double perimeterGapX = 0.0, perimeterGapY = 0.0;
+        const int layers = bay.GetLayerCount();
+        for (int i = 0; i < layers; ++i) {
+            SKLayer& layer = bay.GetLayer(i);
+            if (!FlagsOf(layer, bay.singleCut, true, true).skipped)
+                layer.layerNumber = layer.designator;
         }
-        if (m_surfaces.GetSize() > 0)
-            filter.SetSurfaces(m_surfaces);
-        VectorArray points;
-        if (!filter.Run(points)) {
-            message.Format(BKWLang.Get("Filter returned FALSE for layer %d of %d"), layer.designator,
-                           bay.layerCount);
+
+        MonitorDuration duration("Strakel bay export");
+        for (int i = 0; i < layers; ++i) {
+            SKLayer& layer = bay.GetLayer(i);
+            const LayerFlags flags =
+                FlagsOf(layer, bay.singleCut, m_bCalculateExpansionGaps, m_bCalculatePerimeterGaps);
+            if (flags.skipped || !layer.include)
+                continue;
+            if (layer.tLayerIndex < 0 || layer.tLayerIndex >= int(m_tFrames.GetSize()))
+                continue; // no picked frame holds this layer's stack
+            Transform cutFrame = GetLayerCutFrame(offsets[i], layer.tLayerIndex);
+            if (bay.singleCut)
+                m_bPrintFullText = false;
+            const bool bevelled = layer.bevelA > 0 || layer.bevelB > 0 || layer.bevelC > 0 || layer.bevelD > 0;
+            const bool backingBars = layer.backingBarA || layer.backingBarB || layer.backingBarC || layer.backingBarD;
+            const CString thickness = FormatThicknessLabel(layer.thickness);
+
+            CString message;
+            message.Format(BKWLang.Get("Crunching layer %d of %d"), layer.designator, bay.layerCount);
             progress.SetMsg(message);
-            Delay(2000);
-            progress.Kill();
-            return false;
-        }
-        points.TransformAll(cutFrame.GetInverse());
+            CString layerName;
+            layerName.Format("Layer_%d_of_%d-%s_%s", layer.designator, bay.layerCount, layer.material.GetString(),
+                             thickness.GetString());
 
-        SK_AvailableMaterials sheets;
-        for (int s = 0; s < m_pMaterials->GetCount(); ++s)
-            if (m_pMaterials->GetAt(s).Fits(layer.thickness, layer.kind, layer.type))
-                sheets.Add(m_pMaterials->GetAt(s));
-        if (sheets.GetCount() == 0 && !flags.fiberboard && !bay.singleCut) {
-            CString warning;
-            warning.Format("WARNING -- NO available materials found for layer %d matching:\nMaterial = '%s', Kind = "
-                           "'%s', Type = '%s', Thickness = %f inches\n\nBuild Layer anyway with NO construction "
-                           "gaps?",
-                           layer.designator, layer.material, layer.kind, layer.type, layer.thickness);
-            if (AfxMessageBox(warning, MB_YESNO | MB_ICONWARNING) != IDYES) {
+            LookAheadFilter filter(m_pDocument, &m_scanClouds, &cutFrame, &layerName);
+            filter.m_dSpatialIncrement = m_dSpatialIncrement;
+            filter.m_dFilterHeight = m_dFilterHeight;
+            filter.m_dSearchCubeSize = m_dSearchCubeSize;
+            filter.m_dSpatialMultiplier = m_dSpatialMultiplier;
+            filter.m_bAdaptiveFilter = m_bUseAdaptiveFilter && !flags.spacerLayer && !bevelled && !backingBars;
+            filter.m_dMinimumAngle = m_dAdaptiveFilterMinAngle;
+            filter.m_bUpdateGraphics = m_bUpdateGraphicsDuringFilter;
+            filter.m_nUpdateInterval = m_nGraphicsUpdatePoints;
+            if (bay.singleCut) {
+                filter.m_strCollectionName = m_strSingleCutCollection;
+                filter.m_bUseCollectionName = true;
+            }
+            if (m_surfaces.GetSize() > 0)
+                filter.SetSurfaces(m_surfaces);
+            VectorArray points;
+            if (!filter.Run(points)) {
+                message.Format(BKWLang.Get("Filter returned FALSE for layer %d of %d"), layer.designator,
+                               bay.layerCount);
+                progress.SetMsg(message);
+                Delay(2000);
                 progress.Kill();
                 return false;
             }
-        }
+            points.TransformAll(cutFrame.GetInverse());
 
-        message.Format(BKWLang.Get("Writing dxf %d of %d"), layer.designator, bay.layerCount);
-        if (bevelled)
-            message.Format(BKWLang.Get("Processing Bevels and Writing dxf %d of %d"), layer.designator,
-                           bay.layerCount);
-        if (backingBars)
-            message.Format(BKWLang.Get("Processing Backing Bars and Writing dxf %d of %d"), layer.designator,
-                           bay.layerCount);
-        progress.SetMsg(message);
+            SK_AvailableMaterials sheets;
+            for (int s = 0; s < m_pMaterials->GetCount(); ++s)
+                if (m_pMaterials->GetAt(s).Fits(layer.thickness, layer.kind, layer.type))
+                    sheets.Add(m_pMaterials->GetAt(s));
+            if (sheets.GetCount() == 0 && !flags.fiberboard && !bay.singleCut) {
+                CString warning;
+                warning.Format(
+                    "WARNING -- NO available materials found for layer %d matching:\nMaterial = '%s', Kind = "
+                    "'%s', Type = '%s', Thickness = %f inches\n\nBuild Layer anyway with NO construction "
+                    "gaps?",
+                    layer.designator, layer.material, layer.kind, layer.type, layer.thickness);
+                if (AfxMessageBox(warning, MB_YESNO | MB_ICONWARNING) != IDYES) {
+                    progress.Kill();
+                    return false;
+                }
+            }
 
-        int layerIndex = layer.layerNumber - 1, staggerIndex = layer.layerNumber - 1, layerCount = bay.layerCount;
-        CString gapTablePath = gapTable;
-        const double washerHeight = i + 1 < layers ? bay.GetLayer(i + 1).washerThickness : 0.0;
-        double* q = m_dPerimeterGap;
-        SK_LayerOutput output(m_pDocument, &filter, &cutFrame, &layerName, &points, layerIndex, staggerIndex,
-                              layerCount, gapTablePath, &sheets, q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7],
-                              bay.singleCut, flags.expansionGaps, flags.perimeterGaps, flags.spacerLayer,
-                              m_dSpacerPerimeterGap, flags.studFastening, flags.nailPilotHoles,
-                              flags.nailDrillThrough, 0.046875, washerHeight, layer.bevelA, layer.bevelB,
-                              layer.bevelC, layer.bevelD, layer.backingBarA, layer.backingBarB, layer.backingBarC,
-                              layer.backingBarD, m_dBackingBarLateralClearance, m_dBackingBarVerticalClearance,
-                              m_bXStaggerStartSet, m_bYStaggerStartSet, m_dXStaggerStart, m_dYStaggerStart,
-                              m_nXExpansionGapPattern, m_nYExpansionGapPattern, m_dXExpansionGapDistance,
-                              m_dYExpansionGapDistance, m_bPromptForExtentsOverrides, m_bSingleCutMode,
-                              m_strSingleCutCollection);
+            message.Format(BKWLang.Get("Writing dxf %d of %d"), layer.designator, bay.layerCount);
+            if (bevelled)
+                message.Format(BKWLang.Get("Processing Bevels and Writing dxf %d of %d"), layer.designator,
+                               bay.layerCount);
+            if (backingBars)
+                message.Format(BKWLang.Get("Processing Backing Bars and Writing dxf %d of %d"), layer.designator,
+                               bay.layerCount);
+            progress.SetMsg(message);
 
-        CStringArray labels;
-        if (m_bPrintFullText) {
-            CString line;
-            line.Format(BKWLang.Get("QT-R Hull %s %s"), bay.hull, bay.hullSuffix);
-            labels.Add(line);
-            line.Format(BKWLang.Get("%s, Bay %s"), bay.bayPrefix, bay.bay);
-            labels.Add(line);
-            line.Format(BKWLang.Get("Layer #%d of %d"), layer.designator, bay.layerCount);
-            labels.Add(line);
-        }
-        CString baseName;
-        baseName.Format("%d_of_%d-%s_%s", layer.designator, bay.layerCount, AsName(layer.material).GetString(),
-                        thickness.GetString());
-        const CString pathBase = bayFolder + baseName;
+            int layerIndex = layer.layerNumber - 1, staggerIndex = layer.layerNumber - 1, layerCount = bay.layerCount;
+            CString gapTablePath = gapTable;
+            const double washerHeight = i + 1 < layers ? bay.GetLayer(i + 1).washerThickness : 0.0;
+            double* q = m_dPerimeterGap;
+            SK_LayerOutput output(
+                m_pDocument, &filter, &cutFrame, &layerName, &points, layerIndex, staggerIndex, layerCount,
+                gapTablePath, &sheets, q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7], bay.singleCut,
+                flags.expansionGaps, flags.perimeterGaps, flags.spacerLayer, m_dSpacerPerimeterGap, flags.studFastening,
+                flags.nailPilotHoles, flags.nailDrillThrough, 0.046875, washerHeight, layer.bevelA, layer.bevelB,
+                layer.bevelC, layer.bevelD, layer.backingBarA, layer.backingBarB, layer.backingBarC, layer.backingBarD,
+                m_dBackingBarLateralClearance, m_dBackingBarVerticalClearance, m_bXStaggerStartSet, m_bYStaggerStartSet,
+                m_dXStaggerStart, m_dYStaggerStart, m_nXExpansionGapPattern, m_nYExpansionGapPattern,
+                m_dXExpansionGapDistance, m_dYExpansionGapDistance, m_bPromptForExtentsOverrides, m_bSingleCutMode,
+                m_strSingleCutCollection);
 
-        Transform topFrame, nextTFrame;
-        bool transition = false;
-        if (i + 1 < layers && bay.GetLayer(i + 1).tLayerIndex > layer.tLayerIndex &&
-            bay.GetLayer(i + 1).tLayerIndex < int(m_tFrames.GetSize())) {
-            topFrame = GetLayerCutFrame(offsets[i] + (1.0 - layer.cutFraction) * layer.thickness, layer.tLayerIndex);
-            nextTFrame = *m_tFrames.GetAt(static_cast<unsigned long>(bay.GetLayer(i + 1).tLayerIndex));
-            transition = true;
+            CStringArray labels;
+            if (m_bPrintFullText) {
+                CString line;
+                line.Format(BKWLang.Get("QT-R Hull %s %s"), bay.hull, bay.hullSuffix);
+                labels.Add(line);
+                line.Format(BKWLang.Get("%s, Bay %s"), bay.bayPrefix, bay.bay);
+                labels.Add(line);
+                line.Format(BKWLang.Get("Layer #%d of %d"), layer.designator, bay.layerCount);
+                labels.Add(line);
+            }
+            CString baseName;
+            baseName.Format("%d_of_%d-%s_%s", layer.designator, bay.layerCount, AsName(layer.material).GetString(),
+                            thickness.GetString());
+            const CString pathBase = bayFolder + baseName;
+
+            Transform topFrame, nextTFrame;
+            bool transition = false;
+            if (i + 1 < layers && bay.GetLayer(i + 1).tLayerIndex > layer.tLayerIndex &&
+                bay.GetLayer(i + 1).tLayerIndex < int(m_tFrames.GetSize())) {
+                topFrame =
+                    GetLayerCutFrame(offsets[i] + (1.0 - layer.cutFraction) * layer.thickness, layer.tLayerIndex);
+                nextTFrame = *m_tFrames.GetAt(static_cast<unsigned long>(bay.GetLayer(i + 1).tLayerIndex));
+                transition = true;
+            }
+            const int files = output.WriteSectionFiles(pathBase, labels, topFrame, nextTFrame, transition, layer.bevelA,
+                                                       layer.bevelB, layer.bevelC, layer.bevelD, m_dWeldBevelClearance);
+            if (m_pDocument)
+                m_pDocument->AdvanceNewObjectColor();
+            for (int k = 1; k <= files; ++k) {
+                output.GetPerimeterGaps(perimeterGapX, perimeterGapY);
+                CString row;
+                row.Format("%s_%d.dxf,%s_%s_%s_%s,%f,%f,%f,1\r\n", baseName.GetString(), k, layer.material.GetString(),
+                           layer.kind.GetString(), layer.type.GetString(), thickness.GetString(), layer.thickness,
+                           perimeterGapX, perimeterGapY);
+                tooling.WriteString(row);
+            }
+            progress.Update(i, bay.layerCount);
         }
-        const int files = output.WriteSectionFiles(pathBase, labels, topFrame, nextTFrame, transition, layer.bevelA,
-                                                   layer.bevelB, layer.bevelC, layer.bevelD, m_dWeldBevelClearance);
-        if (m_pDocument)
-            m_pDocument->AdvanceNewObjectColor();
-        for (int k = 1; k <= files; ++k) {
-            output.GetPerimeterGaps(perimeterGapX, perimeterGapY);
-            CString row;
-            row.Format("%s_%d.dxf,%s_%s_%s_%s,%f,%f,%f,1\r\n", baseName.GetString(), k, layer.material.GetString(),
-                       layer.kind.GetString(), layer.type.GetString(), thickness.GetString(), layer.thickness,
-                       perimeterGapX, perimeterGapY);
-            tooling.WriteString(row);
-        }
-        progress.Update(i, bay.layerCount);
+        tooling.Close();
+    } catch (const CFileException& failure) {
+        tooling.Abort();
+        progress.Kill();
+        AfxMessageBox(BKWLang.Get("Could not write Tooling Info File") + " " + failure.GetErrorMessage(), MB_ICONERROR);
+        return false;
     }
-    tooling.Close();
     progress.Kill();
     return true;
 }

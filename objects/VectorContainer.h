@@ -78,8 +78,8 @@ public:
     // "mag"), then row i + 1 for vector i: its name, start and end in the working frame, the vector in
     // the working frame's axes and its signed length; a vector the out-of-tolerance-only setting hides
     // leaves its row empty. Written beside the path and renamed over it once complete, so a failed
-    // write leaves an earlier file; 1 when written, else 0.
-    int ExportToExcel(const CString& path) const;
+    // write leaves an earlier file; 1 when written, else 0 (with why, "<path>: <reason>", when asked).
+    int ExportToExcel(const CString& path, CString* error = nullptr) const;
     // ---- Charts of the vectors (see VectorGroupChartData.h for the component codes) ----
     // The chart's data becomes one item per vector, labelled with the vector's name: the primary
     // component, then the auxiliary one when that is not kNoComponent (a primary of kNoComponent

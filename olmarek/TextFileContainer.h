@@ -10,9 +10,9 @@ class TextFileContainer
 public:
     void AddLine(const CString& line) { m_lines.emplace_back(line.GetString()); }
     const std::vector<std::string>& GetLines() const { return m_lines; }
-    // Written beside the path and renamed over it once complete, so a failed write leaves an
-    // earlier file; false when not written.
-    bool SaveToFile(const CString& path) const;
+    // Written beside the path and renamed over it once complete (platform::ReplacingFile), so a
+    // failed write leaves an earlier file; false when not written, with why ("<path>: <reason>").
+    bool SaveToFile(const CString& path, CString* error = nullptr) const;
 
 private:
     std::vector<std::string> m_lines;

@@ -1,13 +1,13 @@
 #include "quillon/WordPackage.h"
 
+#include "platform/doc/ReplacingFile.h"
+
 #include <pugixml.hpp>
 #include <zip.h>
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
 #include <sstream>
-#include <unistd.h>
 
 namespace
 {
@@ -489,13 +489,18 @@ bool WordPackage::Write(const std::string& path, const std::vector<WordParagraph
         if (name == kWordMainPart && !AppendToDocument(content, paragraphs, firstPicture, landscape, contents.back(), error))
             return false;
     }
-    const std::filesystem::path target(path);
-    const std::filesystem::path temporary =
-        target.parent_path() / ("." + target.filename().string() + "." + std::to_string(getpid()) + ".part");
+    platform::ReplacingFile written(path.c_str());
     int code = 0;
-    zip_t* archive = zip_open(temporary.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    zip_t* archive =
+        written.GetPath().IsEmpty() ? nullptr : zip_open(written.GetPath(), ZIP_CREATE | ZIP_TRUNCATE, &code);
     if (!archive) {
-        error = "the file cannot be created in " + target.parent_path().string();
+        if (!written.Failed()) {
+            zip_error_t reason;
+            zip_error_init_with_code(&reason, code);
+            written.Fail(0, zip_error_strerror(&reason));
+            zip_error_fini(&reason);
+        }
+        error = written.GetError().str();
         return false;
     }
     bool added = true;
@@ -507,17 +512,11 @@ bool WordPackage::Write(const std::string& path, const std::vector<WordParagraph
             zip_source_free(source);
     }
     if (!added || zip_close(archive) != 0) {
-        error = std::string("the document cannot be written: ") + zip_strerror(archive);
+        written.Fail(0, CString("the document cannot be written: ") + zip_strerror(archive));
         zip_discard(archive);
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        return false;
     }
-    std::error_code renameError;
-    std::filesystem::rename(temporary, target, renameError);
-    if (renameError) {
-        error = "the document cannot replace " + path + ": " + renameError.message();
-        std::filesystem::remove(temporary, renameError);
+    if (!written.Commit()) {
+        error = written.GetError().str();
         return false;
     }
     return true;

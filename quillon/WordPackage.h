@@ -50,8 +50,8 @@ public:
     bool ReadTemplate(const std::string& path, std::string& error);
 
     // Writes the package with the paragraphs after the body's own content (their pictures as media
-    // parts of the main document): first to a temporary file
-    // beside the path, which then replaces the file, so a failed write leaves the file as it was.
+    // parts of the main document): first to a temporary file beside the path, which then replaces
+    // the file (platform::ReplacingFile), so a failed write leaves the file as it was.
     // The last section (after the last section end) is landscape when asked.
     bool Write(const std::string& path, const std::vector<WordParagraph>& paragraphs, bool landscape,
                std::string& error) const;

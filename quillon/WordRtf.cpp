@@ -1,8 +1,9 @@
 #include "quillon/WordRtf.h"
 
+#include "platform/doc/ReplacingFile.h"
+
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 
 namespace
 {
@@ -154,10 +155,9 @@ std::string WordRtfText(const std::vector<WordParagraph>& paragraphs, bool lands
 bool WriteWordRtf(const std::string& path, const std::vector<WordParagraph>& paragraphs, bool landscape,
                   std::string& error)
 {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    const std::string text = WordRtfText(paragraphs, landscape);
-    if (!file || !file.write(text.data(), std::streamsize(text.size())) || !file.flush()) {
-        error = "the file " + path + " cannot be written";
+    platform::ReplacingFile file(path.c_str());
+    if (!file.Write(WordRtfText(paragraphs, landscape))) {
+        error = file.GetError().str();
         return false;
     }
     return true;

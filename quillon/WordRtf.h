@@ -8,6 +8,7 @@
 
 // The RTF text; the last section is landscape when asked.
 std::string WordRtfText(const std::vector<WordParagraph>& paragraphs, bool landscape);
-// Writes WordRtfText to the path; false with the reason when the file cannot be written.
+// Writes WordRtfText to the path, in full before it takes the file's place (platform::ReplacingFile);
+// false with the reason ("<path>: <reason>") when the file cannot be written.
 bool WriteWordRtf(const std::string& path, const std::vector<WordParagraph>& paragraphs, bool landscape,
                   std::string& error);

@@ -2,6 +2,7 @@
 #include "document/CTDoc.h"
 #include "objects/VectorTolerance.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "platform/ui/CWinApp.h"
 #include "relationships/FrameOfReferenceWrapper.h"
 #include "relationships/GroupToGroupRel.h"
 #include "relationships/PointToObjectRel.h"
@@ -47,7 +48,11 @@ bool RelationshipWrapper::WriteHtmlReport(const CString& path, int markMode)
     WritePointsToObjectsSections();
     WriteDirectionSection();
     m_html.CloseOutput();
-    return true;
+    if (m_html.GetWriteError().IsEmpty())
+        return true;
+    AfxMessageBox(HtmlTranslated("Error writing HTML Output file") + " " + m_html.GetWriteError(),
+                  MB_OK | MB_ICONERROR);
+    return false;
 }
 
 void RelationshipWrapper::WritePointToPointSection()

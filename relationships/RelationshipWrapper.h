@@ -73,7 +73,7 @@ public:
     void SetHtmlMarkMode(int mode) { m_html.SetHighlightMode(mode); }
     int GetHtmlMarkMode() const { return m_html.GetHighlightMode(); }
     // The title and every section into the file; false after telling the operator that the file
-    // cannot be opened.
+    // cannot be opened or written (with why).
     bool WriteHtmlReport(const CString& path, int markMode);
     // The sections write into the output attached to the writer; nothing for a kind with no shown
     // relationship.

@@ -13,6 +13,7 @@
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CListBox.h"
+#include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
 #include "reports/outputs/html/WebFullReport.h"
 
@@ -144,7 +145,14 @@ bool DWebReport::Generate()
         return false;
     WebFullReport report(collection);
     report.SetOptions(this);
-    return report.OpenTemplate(TemplatePath()) && report.OpenOutput(m_strDestination) && report.Build();
+    if (!report.OpenTemplate(TemplatePath()) || !report.OpenOutput(m_strDestination))
+        return false;
+    if (report.Build())
+        return true;
+    if (!report.GetWriteError().IsEmpty())
+        AfxMessageBox(BKWLang.Get("Error writing HTML Output file") + " " + report.GetWriteError(),
+                      MB_OK | MB_ICONERROR);
+    return false;
 }
 
 void DWebReport::OnGenerate(bool browse)

@@ -7,8 +7,10 @@
 #include "document/database/CollectionRef.h"
 #include "document/database/items/CollectionReports.h"
 #include "document/database/items/CollectionVXDocs.h"
+#include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/CTempFile.h"
 #include "olmarek/StringHelper.h"
+#include "platform/ui/CWinApp.h"
 #include "reports/outputs/rtf/CVXPadDocument.h"
 
 namespace
@@ -64,7 +66,15 @@ bool VXReport::Generate(int silent, int temporary)
     case ReportOutput::RtfFile: {
         CVXPadDocument pad;
         BuildPadDocument(pad);
-        return pad.SaveToFile(m_output.m_strFile);
+        CString error;
+        if (pad.SaveToFile(m_output.m_strFile, &error))
+            return true;
+        if (!silent) {
+            CString message;
+            message.Format(BKWLang.Get("Unable to write the report to RTF: %s"), error.GetString());
+            AfxMessageBox(message, MB_OK);
+        }
+        return false;
     }
     case ReportOutput::ExcelFile:
         return SendToExcel(silent);

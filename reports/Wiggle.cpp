@@ -78,11 +78,11 @@ void Wiggle::Redraw()
         static_cast<DWigglePad*>(m_tracker->GetDlg())->Refresh();
 }
 
-bool Wiggle::SaveJPG(const CString& path, bool closeAfter, int quality, int width, int height)
+bool Wiggle::SaveJPG(const CString& path, bool closeAfter, int quality, int width, int height, CString* error)
 {
     OpenChartWindow();
     auto* window = static_cast<DWigglePad*>(m_tracker->GetDlg());
-    const bool written = window && m_tracker->IsPopped() && window->ExportJPG(path, quality, width, height);
+    const bool written = window && m_tracker->IsPopped() && window->ExportJPG(path, quality, width, height, error);
     if (closeAfter)
         CloseWindow();
     return written;

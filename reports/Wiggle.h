@@ -54,8 +54,9 @@ public:
     void CloseWindow();
     // The open window draws the current data and options again.
     void Redraw();
-    // Opens the window and exports the chart; width or height 0 takes the window's chart size.
-    bool SaveJPG(const CString& path, bool closeAfter, int quality, int width, int height);
+    // Opens the window and exports the chart; width or height 0 takes the window's chart size. False
+    // when not exported, with why the file could not be written when asked.
+    bool SaveJPG(const CString& path, bool closeAfter, int quality, int width, int height, CString* error = nullptr);
 
 private:
     std::unique_ptr<WiggleData> m_data;

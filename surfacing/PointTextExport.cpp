@@ -15,6 +15,7 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/LogWrapper.h"
 #include "platform/core/FileSystem.h"
+#include "platform/doc/ReplacingFile.h"
 #include "platform/ui/CWinApp.h"
 #include "uncertainty/UncertaintyStatistics.h"
 
@@ -170,9 +171,9 @@ bool CTDoc::ExportPointsToTextFile(const CString& path, const BKWObArray<TargetR
         ++written;
     }
 
-    CString error;
-    if (!platform::WriteFileAtomically(path, text, &error)) {
-        AfxMessageBox(BKWLang.Get("Could not open the points file!"));
+    platform::ReplacingFile file(path);
+    if (!file.Write(text)) {
+        AfxMessageBox(BKWLang.Get("Could not open the points file!") + " " + file.GetError());
         return false;
     }
     CString title;

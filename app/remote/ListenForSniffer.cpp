@@ -10,6 +10,8 @@
 #include "platform/archive/CArchive.h"
 #include "platform/net/CSocketFile.h"
 
+#include <algorithm>
+#include <poll.h>
 #include <sys/socket.h>
 
 IMPLEMENT_DYNAMIC(ListenForSniffer, CSocket)
@@ -18,14 +20,56 @@ namespace
 {
 constexpr UINT kSnifferGrowBytes = 512000;
 constexpr UINT kSnifferArchiveBuffer = 4096;
+// How much is packed or compressed between two looks at the peer.
+constexpr UINT kPeerWatchBytes = 1 << 20;
 
-// The job as its file holds it, compressed, written to the connection.
+// Whether the peer has closed or reset the connection: the monitoring side sends nothing, so an end
+// of its stream means it has gone and takes no job.
+bool PeerHasGone(SOCKET connection)
+{
+    pollfd watched{connection, POLLIN | POLLRDHUP, 0};
+    if (::poll(&watched, 1, 0) <= 0)
+        return false;
+    if (watched.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL))
+        return true;
+    char byte;
+    return ::recv(connection, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
+}
+
+// What is written to it goes on to the file in pieces, the peer looked at before each: once it has
+// gone, the work for it stops (CUserException).
+class PeerWatchedFile : public CFile
+{
+public:
+    PeerWatchedFile(CFile& file, SOCKET peer) : m_file(file), m_peer(peer) {}
+
+    void Write(const void* buffer, UINT count) override
+    {
+        for (auto* bytes = static_cast<const BYTE*>(buffer); count;) {
+            if (PeerHasGone(m_peer))
+                throw CUserException();
+            const UINT piece = std::min(count, kPeerWatchBytes);
+            m_file.Write(bytes, piece);
+            bytes += piece;
+            count -= piece;
+        }
+    }
+    void Flush() override { m_file.Flush(); }
+    bool IsSeekable() const override { return false; }
+
+private:
+    CFile& m_file;
+    SOCKET m_peer;
+};
+
+// The job as its file holds it, compressed, written to the connection, unless the peer goes first.
 void SendJob(CTDoc& job, CSocket& connection, BKWProgress& progress)
 {
     progress.SetMsg(BKWLang.Get("Packing VX Objects..."));
     CMemFileSer packed(kSnifferGrowBytes);
     {
-        CArchive ar(&packed, CArchive::store, kSnifferArchiveBuffer);
+        PeerWatchedFile watched(packed, connection.m_hSocket);
+        CArchive ar(&watched, CArchive::store, kSnifferArchiveBuffer);
         ar.m_pDocument = &job;
         job.Serialize(ar);
         ar.Close();
@@ -37,7 +81,8 @@ void SendJob(CTDoc& job, CSocket& connection, BKWProgress& progress)
     {
         CFileCompressor compressor(&compressed);
         compressor.SetLevel(9);
-        CArchive ar(&compressor, CArchive::store, kSnifferArchiveBuffer);
+        PeerWatchedFile watched(compressor, connection.m_hSocket);
+        CArchive ar(&watched, CArchive::store, kSnifferArchiveBuffer);
         ar << packed;
         ar.Close();
         compressor.Close();
@@ -76,6 +121,10 @@ void ListenForSniffer::OnAccept(int errorCode)
     }
     if (!HasRight(SecurityRight::SaveJobs)) {
         LogRemoteRefusal("Remote monitor", "connection from " + peer + " refused: the user may not save jobs");
+        connection.Close();
+        return;
+    }
+    if (PeerHasGone(connection.m_hSocket)) {
         connection.Close();
         return;
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The remote-monitor server: each connection from an allowed machine receives a copy of the current
 // job (the job file's bytes, compressed), then the connection is closed. A copy leaves the program only
-// while the logged-in user may save jobs.
+// while the logged-in user may save jobs. A connection whose peer has gone (closed before it was
+// served, or while the job was packed) costs no more work.
 #include "app/remote/RemotePeers.h"
 #include "platform/net/CSocket.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 // Plans run by the program the build made, from its command line without windows, in fresh folders.
 #include "plans/MPWrapper.h"
+#include "testsupport/app/BuiltProgram.h"
 #include "testsupport/app/ServerPorts.h"
 #include "testsupport/platform/ScratchFolder.h"
 
@@ -18,17 +19,6 @@ namespace headless_plan_test
 {
 
 namespace fs = std::filesystem;
-
-// The program the build made, found above this test's folder.
-inline std::string BuiltProgram()
-{
-    std::error_code error;
-    for (fs::path folder = fs::read_symlink("/proc/self/exe", error).parent_path();
-         !folder.empty() && folder != folder.root_path(); folder = folder.parent_path())
-        if (fs::is_regular_file(folder / "app" / "veltrane"))
-            return (folder / "app" / "veltrane").string();
-    return "";
-}
 
 inline void SavePlan(MPWrapper& plan, const std::string& path)
 {

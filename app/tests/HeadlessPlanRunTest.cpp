@@ -24,6 +24,8 @@
 #include "reports/ReportView.h"
 #include "reports/VXReport.h"
 #include "res/resource.h"
+#include "testsupport/app/BuiltProgram.h"
+#include "testsupport/app/SavedJobs.h"
 #include "testsupport/kernel/HangingStepFile.h"
 #include "testsupport/kernel/IgesRecords.h"
 #include "testsupport/app/ServerPorts.h"
@@ -494,16 +496,7 @@ TEST_F(HeadlessPlanRun, TwoProgramsSavingOneJobLeaveItWhole)
 {
     ASSERT_FALSE(BuiltProgram().empty()) << "the program is not built";
     const std::string job = plans / "job.dov";
-    {
-        CTApp app;
-        CTDoc doc;
-        ASSERT_TRUE(doc.OnNewDocument());
-        auto* plane = new Plane; // a job that takes a while to write
-        for (std::size_t i = 0; i < 100000; ++i)
-            plane->AddOutlineCorner(double(i % 1000), double(i / 1000));
-        doc.GetDatabase().GetActiveCollection()->GetBlobs().Add(plane);
-        ASSERT_TRUE(doc.SaveTo(job.c_str()));
-    }
+    SaveJobThatTakesAWhile(job);
     MPWrapper plan;
     for (int i = 0; i < 12; ++i) {
         SetText(AddCommandStep(plan, 2002), 0, job.c_str());
@@ -511,9 +504,11 @@ TEST_F(HeadlessPlanRun, TwoProgramsSavingOneJobLeaveItWhole)
     }
     SavePlan(plan, plans / "save.mp");
     const std::string arguments = "'" + job + "' /MP '" + (plans / "save.mp") + "'";
+    int completed = 0;
     for (const auto& [code, errors] : RunProgramsAtOnce({arguments, arguments})) {
         EXPECT_EQ(errors.find("Unable to read"), std::string::npos) << errors;
         EXPECT_NE(code, 124) << errors;
+        completed += code == headless_plan::kCompleted;
         if (code != headless_plan::kCompleted) {
             const bool refused =
                 errors.find("Unable to write \"" + job + "\".\nThe file is open in another program.") !=
@@ -522,11 +517,30 @@ TEST_F(HeadlessPlanRun, TwoProgramsSavingOneJobLeaveItWhole)
             EXPECT_TRUE(refused) << code << "\n" << errors;
         }
     }
+    EXPECT_GE(completed, 1) << "the program that holds the job saves it";
+    ExpectWholeJobAndNoSaveLeft(job);
+}
+
+// A save killed half-way leaves its temporary file beside the job: the next start of the program
+// removes it, though the job is in no list of recent jobs, and leaves a save under way its own.
+TEST_F(HeadlessPlanRun, AKilledSavesTemporaryFileGoesAtTheNextStart)
+{
+    ASSERT_FALSE(BuiltProgram().empty()) << "the program is not built";
+    const std::string job = plans / "job.dov";
+    ScratchFolder::Write(job, "job");
+    const pid_t killed = ::fork();
+    if (killed == 0) {
+        const platform::SaveTemporary saving(job.c_str()); // the process ends in the save, as a kill ends it
+        ::_exit(0);
+    }
+    ASSERT_GT(killed, 0);
+    ASSERT_EQ(::waitpid(killed, nullptr, 0), killed);
+    ASSERT_EQ(platform::SaveTemporary::FindAll(job.c_str()).size(), 1u);
+    const platform::SaveTemporary underWay((plans / "other.dov").c_str());
+    EXPECT_EQ(RunProgram(""), 0) << Errors();
     EXPECT_TRUE(platform::SaveTemporary::FindAll(job.c_str()).empty());
-    platform::ScriptedUiHost host;
-    CTDoc read;
-    EXPECT_TRUE(read.OnOpenDocument(job.c_str()));
-    host.VerifyAllAnswersUsed();
+    EXPECT_TRUE(fs::exists(underWay.GetPath().str()));
+    EXPECT_EQ(ScratchFolder::Read(job), "job");
 }
 
 // A run whose job another program holds saves nothing, neither in place of the job nor under a name of

@@ -26,8 +26,12 @@
 #include "view/CTView.h"
 #include "view/tests/ViewTestJob.h"
 
+#include <arpa/inet.h>
 #include <chrono>
+#include <netinet/in.h>
 #include <regex>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace
 {
@@ -254,6 +258,30 @@ TEST_F(RemoteMonitor, DownloadingAgainReplacesTheWholeJob)
     ASSERT_TRUE(DownloadFrom(second.GetPort()));
     EXPECT_TRUE(LogHas(Job(), "Only in the second"));
     EXPECT_FALSE(LogHas(Job(), "Only in the first"));
+}
+
+// Connections that connect and close before they are served cost no packing of the job: only the
+// monitoring program that stays receives it, and only its request is logged.
+TEST_F(RemoteMonitor, ConnectionsThatGoBeforeTheyAreServedAreNotPacked)
+{
+    const int lines = Job().GetJobLog().GetCount();
+    for (int i = 0; i < 10; ++i) {
+        const int handle = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in server{};
+        server.sin_family = AF_INET;
+        server.sin_port = htons(std::uint16_t(ServerPort()));
+        server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(::connect(handle, reinterpret_cast<sockaddr*>(&server), sizeof server), 0);
+        ::close(handle);
+    }
+    Job().AddLogEntry("The served job", LogEntry::eStep);
+    ReplayServer source(Served());
+    int requests = 0;
+    for (int i = lines; i < Job().GetJobLog().GetCount(); ++i)
+        requests += Job().GetJobLog().GetEntry(i).GetTitle() == "Processing Remote Monitor Request.";
+    EXPECT_EQ(requests, 1);
+    ASSERT_TRUE(DownloadFrom(source.GetPort()));
+    EXPECT_TRUE(LogHas(Job(), "The served job"));
 }
 
 TEST_F(RemoteMonitor, AFailedDownloadLeavesTheOpenJobAsItWas)

@@ -1,8 +1,15 @@
 // The program without windows serving SDK clients (--serve): it answers them until a client's
 // "Shut Down VX", SIGTERM or SIGINT ends it. The program and the command-line client run as programs.
+#include "app/CTApp.h"
+#include "document/CTDoc.h"
+#include "plans/MPWrapper.h"
+#include "plans/tests/PlanTestSupport.h"
+#include "platform/doc/SaveTemporary.h"
 #include "platform/settings/SettingsStore.h"
-#include "testsupport/kernel/HangingStepFile.h"
+#include "testsupport/app/BuiltProgram.h"
+#include "testsupport/app/SavedJobs.h"
 #include "testsupport/app/ServerPorts.h"
+#include "testsupport/kernel/HangingStepFile.h"
 #include "testsupport/platform/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +18,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <netinet/in.h>
@@ -28,17 +36,6 @@ namespace
 {
 
 namespace fs = std::filesystem;
-
-// A program the build put beside the program.
-std::string Built(const char* name)
-{
-    std::error_code error;
-    for (fs::path folder = fs::read_symlink("/proc/self/exe", error).parent_path();
-         !folder.empty() && folder != folder.root_path(); folder = folder.parent_path())
-        if (fs::is_regular_file(folder / "app" / name))
-            return (folder / "app" / name).string();
-    return "";
-}
 
 // A port no one listens on now.
 int FreePort()
@@ -68,48 +65,74 @@ bool Accepts(int port)
     return connected;
 }
 
-class ServingProgram : public testing::Test
+// Writes the SDK port into the settings of the program's folders (VELTRANE_HOME).
+void SetSdkPort(const std::string& folders, int port)
 {
-protected:
-    ServingProgram()
+    const char* old = std::getenv("VELTRANE_HOME");
+    const std::string kept = old ? old : "";
+    ::setenv("VELTRANE_HOME", folders.c_str(), 1);
     {
-        fs::create_directories(program / "Instrument Models");
-        ScratchFolder::Write(program / "Instrument Models/Instrument.lst", "END\n");
         UseAnyFreeServerPorts();
         platform::SettingsStore settings(platform::SettingsStore::ApplicationFile("Brackwater", "Veltrane"));
         settings.WriteProfileInt("Networking", "SDK Port", port);
     }
-    ~ServingProgram() override
+    if (old)
+        ::setenv("VELTRANE_HOME", kept.c_str(), 1);
+    else
+        ::unsetenv("VELTRANE_HOME");
+}
+
+// The program, serving (--serve) or not (--headless), of its own folders and SDK port.
+class StartedProgram
+{
+public:
+    StartedProgram(const std::string& folders, const std::string& programFolder)
+        : m_folders(folders), m_programFolder(programFolder)
     {
-        if (pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
+        SetSdkPort(m_folders, m_port);
+    }
+    ~StartedProgram()
+    {
+        if (m_pid > 0 && waitpid(m_pid, nullptr, WNOHANG) == 0) {
+            kill(m_pid, SIGKILL);
+            waitpid(m_pid, nullptr, 0);
         }
     }
 
-    // Starts the serving program and waits until its SDK server takes connections.
-    void Start()
+    // Starts the program with the arguments after --serve and waits until its SDK server takes
+    // connections; without serving, starts it headless and returns.
+    void Start(const std::vector<std::string>& arguments = {}, bool serving = true)
     {
-        const std::string veltrane = Built("veltrane");
+        const std::string veltrane = BuiltProgram("veltrane");
         ASSERT_FALSE(veltrane.empty()) << "the program is not built";
-        ::setenv("VELTRANE_PROGRAM_DIR", program.path().c_str(), 1);
-        std::vector<std::string> all{veltrane, "--serve"};
+        std::vector<std::string> all{veltrane, serving ? "--serve" : "--headless"};
+        all.insert(all.end(), arguments.begin(), arguments.end());
         std::vector<char*> argv;
         for (std::string& argument : all)
             argv.push_back(argument.data());
         argv.push_back(nullptr);
-        const std::string err = home / "err.txt";
+        std::vector<std::string> variables{"VELTRANE_PROGRAM_DIR=" + m_programFolder, "VELTRANE_HOME=" + m_folders};
+        for (char** variable = environ; *variable; ++variable)
+            if (std::strncmp(*variable, "VELTRANE_PROGRAM_DIR=", 21) && std::strncmp(*variable, "VELTRANE_HOME=", 14))
+                variables.emplace_back(*variable);
+        std::vector<char*> envp;
+        for (std::string& variable : variables)
+            envp.push_back(variable.data());
+        envp.push_back(nullptr);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, (home / "out.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int spawned = posix_spawn(&pid, veltrane.c_str(), &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_addopen(&actions, 1, (m_folders + "/out.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        posix_spawn_file_actions_addopen(&actions, 2, (m_folders + "/err.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        const int spawned = posix_spawn(&m_pid, veltrane.c_str(), &actions, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
-        ::unsetenv("VELTRANE_PROGRAM_DIR");
         ASSERT_EQ(spawned, 0);
+        if (!serving)
+            return;
         // A probe that connects is taken as a heartbeat and closes again: the next client attaches anew.
-        for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120); !Accepts(port);) {
-            ASSERT_EQ(waitpid(pid, nullptr, WNOHANG), 0) << "the program ended: " << ScratchFolder::Read(err);
+        for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120); !Accepts(m_port);) {
+            ASSERT_EQ(waitpid(m_pid, nullptr, WNOHANG), 0) << "the program ended: " << Errors();
             ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the SDK server does not listen";
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
@@ -118,9 +141,9 @@ protected:
     // The client's output for one command.
     std::string Client(const std::string& arguments)
     {
-        const std::string out = home / "client.txt";
-        const std::string command = "timeout 120 '" + Built("sdk_client") + "' --port " + std::to_string(port) +
-                                    " --timeout 60 " + arguments + " >'" + out + "'";
+        const std::string out = m_folders + "/client.txt";
+        const std::string command = "timeout 120 '" + BuiltProgram("sdk_client") + "' --port " +
+                                    std::to_string(m_port) + " --timeout 60 " + arguments + " >'" + out + "'";
         EXPECT_EQ(std::system(command.c_str()), 0) << arguments;
         return ScratchFolder::Read(out);
     }
@@ -130,19 +153,42 @@ protected:
     {
         int status = 0;
         for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-             waitpid(pid, &status, WNOHANG) == 0;) {
+             waitpid(m_pid, &status, WNOHANG) == 0;) {
             if (std::chrono::steady_clock::now() > deadline)
                 return -1;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
-        pid = 0;
+        m_pid = 0;
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
+    std::string Errors() const { return ScratchFolder::Read(m_folders + "/err.txt"); }
+    pid_t Pid() const { return m_pid; }
+    int Port() const { return m_port; }
+
+private:
+    std::string m_folders;
+    std::string m_programFolder;
+    int m_port = FreePort();
+    pid_t m_pid = 0;
+};
+
+class ServingProgram : public testing::Test
+{
+protected:
+    ServingProgram()
+    {
+        fs::create_directories(program / "Instrument Models");
+        ScratchFolder::Write(program / "Instrument Models/Instrument.lst", "END\n");
+    }
+
+    void Start() { served.Start(); }
+    std::string Client(const std::string& arguments) { return served.Client(arguments); }
+    int ExitCode() { return served.ExitCode(); }
+
     ScratchFolder home{true};
     ScratchFolder program;
-    int port = FreePort();
-    pid_t pid = 0;
+    StartedProgram served{home.path(), program.path()};
 };
 
 TEST_F(ServingProgram, AnswersClientsUntilAClientShutsItDown)
@@ -180,7 +226,7 @@ TEST_F(ServingProgram, EndsOnSigtermAndSigint)
     for (int signal : {SIGTERM, SIGINT}) {
         Start();
         EXPECT_EQ(Client("'Make a String' 'Base String=x'").rfind("result: 2\n", 0), 0u);
-        ASSERT_EQ(kill(pid, signal), 0);
+        ASSERT_EQ(kill(served.Pid(), signal), 0);
         EXPECT_EQ(ExitCode(), 0) << strsignal(signal) << ": " << ScratchFolder::Read(home / "err.txt");
     }
 }
@@ -210,19 +256,20 @@ TEST_F(ServingProgram, EndsOnSigtermWhileAReaderRuns)
     // Before the start: the program hands its environment to its reader.
     HangingStepFile file(home / "hanging.stp");
     Start();
-    const std::string command = "timeout 120 '" + Built("sdk_client") + "' --port " + std::to_string(port) +
+    const std::string command = "timeout 120 '" + BuiltProgram("sdk_client") + "' --port " +
+                                std::to_string(served.Port()) +
                                 " --timeout 60 'Import STEP File' 'STEP File Path=" + file.Path() + ",0' >'" +
                                 (home / "import.txt") + "' 2>&1 &";
     ASSERT_EQ(std::system(command.c_str()), 0);
     // The reader runs under a keeper of the program's.
     pid_t keeper = 0, reader = 0;
     for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-         !(keeper = ChildOf(pid)) || !(reader = ChildOf(keeper));) {
+         !(keeper = ChildOf(served.Pid())) || !(reader = ChildOf(keeper));) {
         ASSERT_TRUE(std::chrono::steady_clock::now() < deadline && ScratchFolder::Read(home / "import.txt").empty())
             << "no reader runs: " << ScratchFolder::Read(home / "err.txt") << ScratchFolder::Read(home / "import.txt");
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    ASSERT_EQ(kill(pid, SIGTERM), 0);
+    ASSERT_EQ(kill(served.Pid(), SIGTERM), 0);
     EXPECT_NE(ExitCode(), -1) << "only SIGKILL ended it: " << ScratchFolder::Read(home / "err.txt");
     for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
          kill(reader, 0) == 0 && std::chrono::steady_clock::now() < deadline;)
@@ -246,6 +293,75 @@ TEST_F(ServingProgram, AFifoAsTheStepFileFailsTheImportAtOnce)
               0u)
         << reply;
     EXPECT_EQ(Client("'Make a String' 'Base String=x'").rfind("result: 2\n", 0), 0u) << "it serves on";
+}
+
+// Two programs on one job, as operators run them: the first to open it holds it and saves it, however
+// often a later one opens it too; the later one is refused each of its saves, naming the holder.
+TEST_F(ServingProgram, TheFirstProgramOnAJobSavesItAndALaterOneIsRefusedNamingIt)
+{
+    const std::string job = home / "job.dov";
+    {
+        CTApp app;
+        CTDoc doc;
+        ASSERT_TRUE(doc.OnNewDocument());
+        ASSERT_TRUE(doc.SaveTo(job.c_str()));
+    }
+    for (int race = 1; race <= 3; ++race) {
+        SCOPED_TRACE("race " + std::to_string(race));
+        ScratchFolder laterFolders;
+        StartedProgram later(laterFolders.path(), program.path());
+        served.Start({job});
+        ASSERT_EQ(served.Client("'Make a String' 'Base String=x'").rfind("result: 2\n", 0), 0u) << "its job is open";
+        later.Start({job});
+        ASSERT_EQ(later.Client("'Make a String' 'Base String=x'").rfind("result: 2\n", 0), 0u);
+        const std::string holder = "is held by veltrane (process " + std::to_string(served.Pid()) + ")";
+        for (int save = 0; save < 2; ++save) {
+            EXPECT_EQ(served.Client("'Save'"), "result: 2\n") << served.Errors();
+            const std::string refused = later.Client("'Save'");
+            EXPECT_EQ(refused.rfind("result: 3\n", 0), 0u) << refused;
+            EXPECT_NE(refused.find(holder), std::string::npos) << refused;
+        }
+        for (StartedProgram* each : {&served, &later}) {
+            ASSERT_EQ(kill(each->Pid(), SIGTERM), 0);
+            EXPECT_EQ(each->ExitCode(), 0) << each->Errors();
+        }
+    }
+    ExpectWholeJobAndNoSaveLeft(job);
+}
+
+// SIGTERM ends a headless run as it ends a serving one, once the save under way is done: no temporary
+// file is left beside the job, which stays whole, and the exit code says that the signal ended it.
+TEST_F(ServingProgram, SigtermEndsAHeadlessRunOnceItsSaveIsDone)
+{
+    const std::string job = home / "job.dov";
+    SaveJobThatTakesAWhile(job);
+    MPWrapper plan;
+    for (int i = 0; i < 500; ++i)
+        AddCommandStep(plan, 2003);
+    ASSERT_TRUE(plan.SaveToFile((home / "save.mp").c_str()));
+    served.Start({job, "/MP", home / "save.mp"}, false);
+    for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+         platform::SaveTemporary::FindAll(job.c_str()).empty();) {
+        ASSERT_EQ(waitpid(served.Pid(), nullptr, WNOHANG), 0) << "the run ended: " << served.Errors();
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "no save began";
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_EQ(kill(served.Pid(), SIGTERM), 0);
+    EXPECT_EQ(served.ExitCode(), 128 + SIGTERM) << served.Errors();
+    ExpectWholeJobAndNoSaveLeft(job);
+}
+
+// A client that names a file the program's own memory stands for as a report's file: the step fails
+// naming the file and why, and the program serves on.
+TEST_F(ServingProgram, AReportIntoAFileThatCannotBeWrittenFailsItsStepAndTheProgramServesOn)
+{
+    fs::copy_file(fs::path(BuiltProgram()).parent_path() / "webreporttemplate.htm", program / "webreporttemplate.htm");
+    Start();
+    const std::string failed = Client("'Generate Standard HTML Report' 'HTML Output File=/proc/self/mem,0'");
+    EXPECT_EQ(failed.rfind("result: 3\nmessage: Unable to open HTML Output file /proc/self/mem: ", 0), 0u) << failed;
+    EXPECT_EQ(Client("'Make a String' 'Base String=on'").rfind("result: 2\n", 0), 0u) << "it serves on";
+    EXPECT_EQ(Client("'Shut Down VX'"), "result: 2\n");
+    EXPECT_EQ(ExitCode(), 0) << ScratchFolder::Read(home / "err.txt");
 }
 
 } // namespace

@@ -293,11 +293,10 @@ TEST_F(CadExport, AFailedWriteIsFalseAndNamesTheFile)
     const int before = doc.GetJobLog().GetCount();
     const std::string igs = folder / "no-such-folder/objects.igs", stp = folder / "no-such-folder/model.stp";
     EXPECT_FALSE(doc.ExportIGESFile(refs, igs.c_str(), failure));
-    EXPECT_EQ(CString(("The IGES file " + igs + " was not written: the file could not be written there.").c_str()),
-              failure);
+    const std::string why = " was not written: the file could not be written there (No such file or directory).";
+    EXPECT_EQ(CString(("The IGES file " + igs + why).c_str()), failure);
     EXPECT_FALSE(doc.ExportEntireSTEPFile(stp.c_str(), failure));
-    EXPECT_EQ(CString(("The STEP file " + stp + " was not written: the file could not be written there.").c_str()),
-              failure);
+    EXPECT_EQ(CString(("The STEP file " + stp + why).c_str()), failure);
     EXPECT_FALSE(doc.ExportEntireIGESFile("", failure));
     EXPECT_EQ(CString("The IGES file  was not written: no file name was given."), failure);
     EXPECT_EQ(before, doc.GetJobLog().GetCount());

@@ -4,6 +4,7 @@
 
 #include "platform/core/CStdioFile.h"
 #include "platform/core/Exceptions.h"
+#include "platform/doc/ReplacingFile.h"
 #include "platform/gdi/CDC.h"
 #include "platform/print/CPdfDocument.h"
 #include "platform/print/CPrintDC.h"
@@ -48,10 +49,14 @@ CString AppTitle()
 
 BOOL CGridCtrl::Save(const CString& fileName, TCHAR separator)
 {
+    platform::ReplacingFile written(fileName);
     CStdioFile file;
     CFileException error;
-    if (!file.Open(fileName, CFile::modeWrite | CFile::modeCreate | CFile::typeText, &error)) {
-        AfxMessageBox(error.GetErrorMessage().IsEmpty() ? CString("The file could not be opened.") : error.GetErrorMessage());
+    if (written.GetPath().IsEmpty() ||
+        !file.Open(written.GetPath(), CFile::modeWrite | CFile::modeCreate | CFile::typeText, &error)) {
+        AfxMessageBox(written.Failed() ? written.GetError()
+                      : error.GetErrorMessage().IsEmpty() ? CString("The file could not be opened.")
+                                                          : error.GetErrorMessage());
         return FALSE;
     }
     try {
@@ -64,8 +69,12 @@ BOOL CGridCtrl::Save(const CString& fileName, TCHAR separator)
             file.WriteString(line);
         }
         file.Close();
-    } catch (const CFileException&) {
-        AfxMessageBox("Unable to save grid list");
+    } catch (const CFileException& failure) {
+        file.Abort();
+        written.Fail(failure);
+    }
+    if (!written.Commit()) {
+        AfxMessageBox("Unable to save grid list " + written.GetError());
         return FALSE;
     }
     return TRUE;

@@ -1,11 +1,12 @@
 #include "controls/grid/GridControlExporter.h"
 
 #include "olmarek/BKWLanguageSupport.h"
+#include "platform/doc/ReplacingFile.h"
+#include "reports/outputs/excel/XlsxDocument.h"
 
 #include <xlsxwriter.h>
 
 #include <cerrno>
-#include <cstring>
 #include <fstream>
 
 namespace
@@ -45,13 +46,16 @@ void GridControlExporter::WriteText(std::ostream& out, const CGXRange& range) co
 
 bool GridControlExporter::WriteTextFile(const CString& path, const CGXRange& range, CString* error) const
 {
-    std::ofstream file(path.GetString(), std::ios::binary | std::ios::trunc);
+    platform::ReplacingFile written(path);
+    std::ofstream file(written.GetPath().GetString(), std::ios::binary | std::ios::trunc);
     if (file) {
         WriteText(file, range);
         file.close();
     }
-    if (!file) {
-        SetError(error, CString("Could not write ") + path + ": " + std::strerror(errno));
+    if (!file)
+        written.Fail(errno);
+    if (!written.Commit()) {
+        SetError(error, "Could not write " + written.GetError());
         return false;
     }
     return true;
@@ -59,7 +63,9 @@ bool GridControlExporter::WriteTextFile(const CString& path, const CGXRange& ran
 
 bool GridControlExporter::ExportWorkbook(const CString& path, const CGXRange& range, CString* error) const
 {
-    lxw_workbook* workbook = workbook_new(path.GetString());
+    platform::ReplacingFile written(path);
+    errno = 0;
+    lxw_workbook* workbook = written.GetPath().IsEmpty() ? nullptr : workbook_new(written.GetPath().GetString());
     lxw_worksheet* sheet = workbook ? workbook_add_worksheet(workbook, nullptr) : nullptr;
     if (!sheet) {
         // Without workbook output the block goes to the same path as text.
@@ -77,9 +83,18 @@ bool GridControlExporter::ExportWorkbook(const CString& path, const CGXRange& ra
             worksheet_write_string(sheet, lxw_row_t(row - range.top), lxw_col_t(col - range.left), text.GetString(),
                                    nullptr);
         }
-    const lxw_error result = workbook_close(workbook);
-    if (result != LXW_NO_ERROR) {
-        SetError(error, CString("Could not write ") + path + ": " + lxw_strerror(result));
+    if (const lxw_error result = workbook_close(workbook); result != LXW_NO_ERROR) {
+        written.Fail(errno, lxw_strerror(result));
+    } else if (written.CheckLostWrites(errno)) {
+        // The library writes the parts into temporary files of its own without looking whether
+        // they took them (a full disk): what it made is read back whole, or refused.
+        Excel::XlsxDocument check;
+        std::string reason;
+        if (!check.Open(written.GetPath().str(), reason))
+            written.Fail(0, ("the workbook came out damaged: " + reason).c_str());
+    }
+    if (!written.Commit()) {
+        SetError(error, "Could not write " + written.GetError());
         return false;
     }
     return true;

@@ -234,12 +234,13 @@ BOOL CTDoc::OnSaveDocument(LPCTSTR path)
         m_nJobTransformRotation = program->GetTransformRotation();
     }
     const CString target(path);
+    // Programs that only read the job hold it too: they keep none of its holder's saves from it.
     const auto refuseIfHeldElsewhere = [&] {
-        const bool ours = m_pFileLock->IsLocked() && m_pFileLock->GetPath() == target;
-        if (ours ? m_pFileLock->IsSharedWithOthers() : FileLock::IsLockedElsewhere(target))
+        const bool ours = m_pFileLock->IsHolder() && m_pFileLock->GetPath() == target;
+        if (!ours && FileLock::IsLockedElsewhere(target))
             throw CFileException(CFileException::sharingViolation, "The file is open in another program.", target);
     };
-    if (!WriteDocumentFile(path, refuseIfHeldElsewhere, [&] { m_pFileLock->Lock(target); })) {
+    if (!WriteDocumentFile(path, refuseIfHeldElsewhere, [&](int heldFile) { m_pFileLock->Adopt(heldFile, target); })) {
         logText.Format("%s %s", BKWLang.Get("FAILED Document Save to"), path);
         AddLogEntry(logText, LogEntry::eFileEvent);
         return FALSE;

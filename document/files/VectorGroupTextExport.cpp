@@ -28,14 +28,14 @@ const bool g_vectorGroupExportBodyRegistered = [] {
 }();
 } // namespace
 
-bool CTDoc::ExportVectorGroupToTextFile(const BlobRef& reference, const CString& path) const
+bool CTDoc::ExportVectorGroupToTextFile(const BlobRef& reference, const CString& path, CString* error) const
 {
     const CollectionArray& job = GetDatabase();
     if (!IsVectorGroup(job, reference))
         return false;
     TextFileContainer lines;
     job.GetVectorGroup(reference)->WriteTextLines(&lines);
-    return lines.SaveToFile(path);
+    return lines.SaveToFile(path, error);
 }
 
 bool CTDoc::ExportVectorGroupWithDialog(const BlobRef& group)
@@ -49,8 +49,9 @@ bool CTDoc::ExportVectorGroupWithDialog(const BlobRef& group)
     if (dialog.DoModal() != IDOK)
         return false;
     const CString path = dialog.GetPathName();
-    if (!ExportVectorGroupToTextFile(group, path)) {
-        AfxMessageBox(BKWLang.Get("Unable to export file."), MB_OK);
+    CString error;
+    if (!ExportVectorGroupToTextFile(group, path, &error)) {
+        AfxMessageBox(BKWLang.Get("Unable to export file.") + " " + error, MB_OK);
         return false;
     }
     platform::ShellOpen(path.GetString());

@@ -59,8 +59,9 @@ public:
                           const Transform& nextTFrame, bool transition, double bevelA, double bevelB, double bevelC,
                           double bevelD, double bevelClearance);
 
-    // Writes the section as a Release 12 ASCII drawing at the path; false, with no file, for a section
-    // without points or a layer that was not worked out, or when the file cannot be made.
+    // Writes the section as a Release 12 ASCII drawing at the path, in full before it takes the path's
+    // place (platform::ReplacingFile); false, with no file, for a section without points or a layer
+    // that was not worked out, or when the file cannot be made or written (a full disk).
     bool WriteSectionDxf(const SK_InverseNestedSection& section, const CString& path, const CStringArray& labelLines,
                          int sectionNumber, bool sectionLabel, const Transform& topFrame, const Transform& nextTFrame,
                          bool transition, double bevelA, double bevelB, double bevelC, double bevelD,
@@ -259,6 +260,11 @@ private:
         void Put(const CString& text) { Put(text.GetString()); }
         void Head(const char* entity);
     };
+    // The drawing of WriteSectionDxf into the open file; a write that fails throws (CFileException).
+    void WriteSectionDrawing(CStdioFile& file, const SK_InverseNestedSection& section, const CStringArray& labelLines,
+                             int sectionNumber, bool sectionLabel, const Transform& topFrame,
+                             const Transform& nextTFrame, bool transition, double bevelA, double bevelB, double bevelC,
+                             double bevelD, double bevelClearance);
     void WriteSectionEntities(DxfWriter& dxf, const SK_InverseNestedSection& section, const CStringArray& labelLines,
                               int sectionNumber, bool sectionLabel, const Transform& topFrame,
                               const Transform& nextTFrame, bool transition, const double* bevels,

@@ -6,6 +6,8 @@
 #include "hullbay/model/SK_Sheet.h"
 #include "objects/Plane.h"
 #include "platform/core/CStdioFile.h"
+#include "platform/core/Exceptions.h"
+#include "platform/doc/ReplacingFile.h"
 
 #include <map>
 #include <string>
@@ -110,9 +112,28 @@ bool SK_LayerOutput::WriteSectionDxf(const SK_InverseNestedSection& section, con
 {
     if (section.GetSize() == 0 || !ok)
         return false;
+    platform::ReplacingFile written(path);
     CStdioFile file;
-    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeText))
+    if (written.GetPath().IsEmpty() ||
+        !file.Open(written.GetPath(), CFile::modeCreate | CFile::modeWrite | CFile::typeText))
         return false;
+    try {
+        WriteSectionDrawing(file, section, labelLines, sectionNumber, sectionLabel, topFrame, nextTFrame, transition,
+                            bevelA_, bevelB_, bevelC_, bevelD_, bevelClearance);
+        file.Close();
+    } catch (const CFileException& failure) {
+        file.Abort();
+        written.Fail(failure);
+    }
+    return written.Commit();
+}
+
+void SK_LayerOutput::WriteSectionDrawing(CStdioFile& file, const SK_InverseNestedSection& section,
+                                         const CStringArray& labelLines, int sectionNumber, bool sectionLabel,
+                                         const Transform& topFrame, const Transform& nextTFrame, bool transition,
+                                         double bevelA_, double bevelB_, double bevelC_, double bevelD_,
+                                         double bevelClearance)
+{
     DxfWriter dxf{file};
     const double minX = OutlineMinX(section), maxX = OutlineMaxX(section);
     const double minY = OutlineMinY(section), maxY = OutlineMaxY(section);
@@ -252,8 +273,6 @@ bool SK_LayerOutput::WriteSectionDxf(const SK_InverseNestedSection& section, con
                          bevels, bevelClearance);
 
     dxf.Put("ENDSEC\n  0\nEOF\n");
-    file.Close();
-    return true;
 }
 
 void SK_LayerOutput::DxfWriter::Put(const char* text)

@@ -26,7 +26,7 @@ std::string Extension(const CString& value)
 }
 
 // The sequence that both captures share; they differ only in the capture routine.
-int CaptureToFile(CTDoc& doc, MPStep& step, bool (*capture)(const CString& path))
+int CaptureToFile(CTDoc& doc, MPStep& step, bool (*capture)(const CString& path, CString* error))
 {
     auto* output = step.GetArgumentAs<MPArgReturnString>(0, 120);
     if (!output)
@@ -40,10 +40,11 @@ int CaptureToFile(CTDoc& doc, MPStep& step, bool (*capture)(const CString& path)
         std::remove(path);
     }
     ShowRunPanel(plan, false); // the screen is repainted without the run panel
-    const bool captured = capture(path);
+    CString error;
+    const bool captured = capture(path, &error);
     ShowRunPanel(plan, true);
     if (!captured)
-        return FailStep(doc, step, BKWLang.Get("Error Creating Image File"));
+        return FailStep(doc, step, WriteFailureText("Error Creating Image File", error));
     return FinishOutputFile(doc, step, embedded, output->m_value, path);
 }
 

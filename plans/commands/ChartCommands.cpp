@@ -129,7 +129,8 @@ int CTDoc::MPSaveChartToJpeg(MPStep& step)
         plan.ResolveRelativePath(path);
         std::remove(path);
     }
-    if (!charts->GetAt(found)->SaveJPG(path, true, chart_commands::kJpegQuality, 0, 0))
-        return FailStep(*this, step, BKWLang.Get("Error Creating JPG File"));
+    CString error;
+    if (!charts->GetAt(found)->SaveJPG(path, true, chart_commands::kJpegQuality, 0, 0, &error))
+        return FailStep(*this, step, WriteFailureText("Error Creating JPG File", error));
     return FinishOutputFile(*this, step, embedded, output->m_value, path);
 }

@@ -44,6 +44,11 @@ int HaltStep(CTDoc* doc, MPStep& step, const CString& text)
     return 0;
 }
 
+CString WriteFailureText(const char* what, const CString& why)
+{
+    return why.IsEmpty() ? BKWLang.Get(what) : BKWLang.Get(what) + " " + why;
+}
+
 int FinishOutputFile(CTDoc& doc, MPStep& step, bool embedded, const CString& value, const CString& path)
 {
     if (embedded) {

@@ -28,6 +28,8 @@ int FailStep(CTDoc& doc, MPStep& step, const CString& text);
 int FailStep(CTDoc* doc, MPStep& step, const CString& text);
 // Reports the text as the step's error (when there is a document) and halts the run on the step; 0.
 int HaltStep(CTDoc* doc, MPStep& step, const CString& text);
+// The translated text of a file that could not be written, followed by why when known ("<file>: <reason>").
+CString WriteFailureText(const char* what, const CString& why);
 // Reports success; 1.
 int StepSucceeded(MPStep& step);
 // Fails the step without a text; 0.

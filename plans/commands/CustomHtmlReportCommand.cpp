@@ -13,8 +13,10 @@
 #include "plans/commands/CommandFrame.h"
 #include "plans/commands/MPCommandBodies.h"
 #include "reports/GReportWrapper.h"
+#include "platform/doc/ReplacingFile.h"
 #include "reports/outputs/html/HtmlText.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -145,10 +147,14 @@ int CTDoc::MPGenerateCustomHTMLReport(MPStep& step)
     std::ifstream in(templateFile.GetPath().str());
     if (!in)
         return FailStep(*this, step, BKWLang.Get("Could not open template file."));
-    std::ofstream out(path.str(), std::ios::trunc);
-    if (!out)
-        return FailStep(*this, step, BKWLang.Get("Could not open output file."));
-    for (std::string line; std::getline(in, line);) {
+    platform::ReplacingFile written(path);
+    errno = 0;
+    std::ofstream out(written.GetPath().str(), std::ios::trunc);
+    if (written.GetPath().IsEmpty() || !out) {
+        written.Fail(errno);
+        return FailStep(*this, step, WriteFailureText("Could not open output file.", written.GetError()));
+    }
+    for (std::string line; out && std::getline(in, line);) {
         if (Substitute(line, keywords, &plan)) {
             out << line << '\n';
         } else if (const std::size_t token = line.find(kObjectToken); token != std::string::npos) {
@@ -161,10 +167,13 @@ int CTDoc::MPGenerateCustomHTMLReport(MPStep& step)
             out << line << '\n';
         }
     }
-    templateFile.Release();
-    out.close();
+    if (out)
+        out.close();
     if (!out)
-        return FailStep(*this, step, BKWLang.Get("Error writing HTML Output file"));
+        written.Fail(errno); // the write that failed was the last call
+    templateFile.Release();
+    if (!written.Commit())
+        return FailStep(*this, step, WriteFailureText("Error writing HTML Output file", written.GetError()));
     return FinishOutputFile(*this, step, output.embedded, output.value, path);
 }
 

@@ -316,11 +316,11 @@ int CTDoc::MPSaveOfficeReportAsRTF(MPStep& step)
         return FailStep(*this, step, text);
     }
     if (!report->SaveReport())
-        return FailStep(*this, step, BKWLang.Get("Error writing RTF file"));
+        return FailStep(*this, step, WriteFailureText("Error writing RTF file", report->GetLastError()));
     const CTempFile temporary("mp", "rtf", true);
     const CString target = file.embedded ? temporary.GetPathName() : file.path;
     if (target.IsEmpty() || !report->SaveReport(target, ReportWord::kRtf))
-        return FailStep(*this, step, BKWLang.Get("Error writing RTF file"));
+        return FailStep(*this, step, WriteFailureText("Error writing RTF file", report->GetLastError()));
     if (file.embedded) {
         CString error;
         if (!step.GetWrapper()->EmbedFile(file.value, target, error))
@@ -333,7 +333,7 @@ int CTDoc::MPSaveOfficeReportAsRTF(MPStep& step)
 
 int CTDoc::MPCloseOfficeReport(MPStep& step)
 {
-    CString embeddedName, documentPath, templatePath;
+    CString embeddedName, documentPath, templatePath, unsaved;
     if (ReportWord* report = OpenReport()) {
         if (report->m_bEmbeddedOutput) {
             embeddedName = report->m_strEmbeddedOutputName;
@@ -341,9 +341,13 @@ int CTDoc::MPCloseOfficeReport(MPStep& step)
         }
         if (report->m_bEmbeddedTemplate)
             templatePath = report->GetTemplatePath();
-        GetTheApp()->CloseWordReport();
+        GetTheApp()->CloseWordReport(&unsaved);
     }
     RemoveFile(templatePath);
+    if (!unsaved.IsEmpty()) {
+        RemoveFile(documentPath);
+        return FailStep(*this, step, WriteFailureText("The Word report cannot be saved:", unsaved));
+    }
     if (!embeddedName.IsEmpty()) {
         CString error;
         const bool embedded = step.GetWrapper()->EmbedFile(embeddedName, documentPath, error);

@@ -64,9 +64,9 @@ int CTDoc::MPGenerateStandardHTMLReport(MPStep& step)
     if (!report.OpenTemplate(DWebReport::TemplatePath()))
         return FailStep(*this, step, BKWLang.Get("Unable to open HTML template"));
     if (!report.OpenOutput(path))
-        return FailStep(*this, step, BKWLang.Get("Unable to open HTML Output file"));
+        return FailStep(*this, step, WriteFailureText("Unable to open HTML Output file", report.GetWriteError()));
     if (!report.Build())
-        return FailStep(*this, step, BKWLang.Get("Error writing HTML Output file"));
+        return FailStep(*this, step, WriteFailureText("Error writing HTML Output file", report.GetWriteError()));
     return FinishOutputFile(*this, step, embedded, output->m_value, path); // the build has closed the output
 }
 

@@ -236,10 +236,11 @@ int ExportVectorGroupText(CTDoc& doc, MPStep& step)
     if (!overwrite->m_value && RefuseExisting(doc, step, file))
         return 0;
     const CString path = OutputPath(file);
-    if (!doc.ExportVectorGroupToTextFile(group->GetRef(), path)) {
+    CString error;
+    if (!doc.ExportVectorGroupToTextFile(group->GetRef(), path, &error)) {
         if (file.embedded)
             platform::DeleteFile(path);
-        return FailStep(doc, step, BKWLang.Get("Error writing ascii file"));
+        return FailStep(doc, step, WriteFailureText("Error writing ascii file", error));
     }
     const int result = FinishOutputFile(doc, step, file.embedded, file.value, path);
     if (file.embedded)
@@ -266,10 +267,11 @@ int ExportVectorGroupWorkbook(CTDoc& doc, MPStep& step)
         return 0;
     const CString path = OutputPath(file);
     const auto& group = *static_cast<const VectorContainer*>(doc.GetDatabase().GetBlob(found));
-    if (!group.ExportToExcel(path)) {
+    CString error;
+    if (!group.ExportToExcel(path, &error)) {
         if (file.embedded)
             platform::DeleteFile(path);
-        return FailStep(doc, step, BKWLang.Get("Error writing excel file"));
+        return FailStep(doc, step, WriteFailureText("Error writing excel file", error));
     }
     const int result = FinishOutputFile(doc, step, file.embedded, file.value, path);
     if (file.embedded)

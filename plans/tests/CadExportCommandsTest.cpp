@@ -93,11 +93,13 @@ TEST_F(CadExportCommands, ModelAndListsAreWrittenToDiskOrEmbedded)
     EXPECT_FALSE(std::filesystem::exists(folder / "none.igs"));
     EXPECT_FALSE(std::filesystem::exists(folder / "model.vda"));
     EXPECT_FALSE(std::filesystem::exists(folder / "some.vda"));
-    // A failed write fails its step with the export's reason.
-    const std::string noWriter = "VDA-FS export is not available here: this installation has no writer for VDA-FS files.";
-    EXPECT_EQ(Log(150), (std::vector<std::string>{"No Objects Found", noWriter, noWriter,
-                                                   "The IGES file " + (folder / "no-such-folder/model.igs") +
-                                                       " was not written: the file could not be written there."}));
+    // A failed write fails its step with the file's name and why.
+    const std::string noVdaWriter = "VDA-FS export is not available here: this installation has no writer for VDA-FS "
+                                    "files.";
+    EXPECT_EQ(Log(150), (std::vector<std::string>{"No Objects Found", noVdaWriter, noVdaWriter,
+                                                  "The IGES file " + (folder / "no-such-folder/model.igs") +
+                                                      " was not written: the file could not be written there (No "
+                                                      "such file or directory)."}));
     EmbeddedFileIndex found;
     CollectionEmbeddedFiles& embedded = document.GetDatabase().GetActiveCollection()->GetEmbeddedFiles();
     ASSERT_TRUE(embedded.FindByName("line.igs", found));

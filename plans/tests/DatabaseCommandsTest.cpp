@@ -146,7 +146,7 @@ TEST_P(DatabaseCommands, FailuresNameTheirCauseAndWriteNothing)
          {{"Note", "x"}, {"WHERE", "PartNo = 99"}},
          nullptr,
          "Unable to put the record to the database (no record matches the WHERE clause)"},
-        {2181, {{"Note", "x"}}, nullptr, "Unable to put the record to the database (column does not exist, NOTE)",
+        {2181, {{"Note", "x"}}, nullptr, "Unable to put the record to the database (table does not exist, Parts)",
          "Parts"},
         {2181,
          {{"Note", "x"}, {"PartNo", "7.5"}},

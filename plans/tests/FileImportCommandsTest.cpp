@@ -358,6 +358,6 @@ TEST_F(FileImportCommands, VectorGroupsExportOneLinePerVector)
     ASSERT_EQ(errors.size(), 3u);
     EXPECT_EQ(errors[0], "File already exists " + (folder / "taken.txt"));
     EXPECT_NE(errors[1].find("not found"), std::string::npos);
-    EXPECT_EQ(errors[2], "Error writing ascii file");
+    EXPECT_EQ(errors[2], "Error writing ascii file " + (folder / "no folder/x.txt") + ": No such file or directory");
 }
 } // namespace file_import_commands_test

@@ -100,13 +100,13 @@ BOOL CDocument::OnOpenDocument(LPCTSTR path)
 BOOL CDocument::OnSaveDocument(LPCTSTR path) { return WriteDocumentFile(path, {}, {}); }
 
 BOOL CDocument::WriteDocumentFile(LPCTSTR path, const std::function<void()>& checkTarget,
-                                  const std::function<void()>& replaced)
+                                  const std::function<void(int heldFile)>& replaced)
 {
     CString temporary;
     try {
         if (checkTarget)
             checkTarget();
-        const platform::SaveTemporary saving(path);
+        platform::SaveTemporary saving(path);
         temporary = saving.GetPath();
         CFile file(temporary, CFile::modeWrite);
         {
@@ -121,7 +121,7 @@ BOOL CDocument::WriteDocumentFile(LPCTSTR path, const std::function<void()>& che
         CFile::Rename(temporary, path);
         temporary.Empty();
         if (replaced)
-            replaced();
+            replaced(saving.ReleaseDescriptor());
     } catch (const CException& e) {
         if (!temporary.IsEmpty()) {
             try {

@@ -73,9 +73,10 @@ public:
 protected:
     // OnSaveDocument's write, with the target checked (checkTarget throws a CFileException to refuse)
     // before the temporary file is made and again right before it takes the path's place, and
-    // `replaced` run once it has, while the new file is still held.
+    // `replaced` run once it has with the descriptor that holds the new file's locks (its to keep
+    // or close).
     BOOL WriteDocumentFile(LPCTSTR path, const std::function<void()>& checkTarget,
-                           const std::function<void()>& replaced);
+                           const std::function<void(int heldFile)>& replaced);
 
     CString m_strTitle;
     CString m_strPathName;

@@ -26,6 +26,9 @@ constexpr UINT_PTR FirstFreeTimerId = 0x7F000000;
 // While idle work goes on, posted messages and due timers are looked at before every idle call, the
 // descriptors (a system call) only before every this many.
 constexpr LONG IdleCallsPerWait = 64;
+// While messages are posted one after another (a plan's steps), the descriptors get a turn after
+// every this many, as their notices would be posted among them on Windows.
+constexpr int PostedPerDescriptorTurn = 16;
 
 } // namespace
 
@@ -59,6 +62,7 @@ struct EventLoop::State {
     std::vector<Watch> watches;
     int nextWatchId = 1;
     std::deque<std::pair<int, unsigned>> ready;
+    int postedInARow = 0; // only the loop's thread counts them
     IdleHandler idle;
     MessageFilter filter;
 
@@ -346,16 +350,20 @@ bool EventLoop::FireDueTimer(Clock::time_point dueBy)
 
 bool EventLoop::DispatchOne(bool askDescriptors)
 {
-    if (DispatchPosted())
+    if (m_state->postedInARow < PostedPerDescriptorTurn && DispatchPosted()) {
+        ++m_state->postedInARow;
         return true;
+    }
+    const bool descriptorsTurn = m_state->postedInARow > 0;
+    m_state->postedInARow = 0;
     bool anyReady;
     {
         std::lock_guard lock(m_state->mutex);
         anyReady = !m_state->ready.empty();
     }
-    if (!anyReady && askDescriptors)
+    if (!anyReady && (askDescriptors || descriptorsTurn))
         WaitForEvents(0);
-    if (DispatchReadyFd())
+    if (DispatchReadyFd() || DispatchPosted())
         return true;
     return FireDueTimer(Clock::now());
 }

@@ -88,7 +88,8 @@ protected:
 
 private:
     struct State;
-    // Delivers one thing that waits; askDescriptors false leaves the descriptors unasked.
+    // Delivers one thing that waits: posted messages first, but the descriptors after every few of
+    // them; askDescriptors false leaves the descriptors unasked unless it is their turn.
     bool DispatchOne(bool askDescriptors = true);
     bool DispatchPosted();
     bool DispatchReadyFd();

@@ -1,11 +1,42 @@
 #include "platform/print/CPdfDocument.h"
 
+#include "platform/doc/ReplacingFile.h"
 #include "platform/print/CPrintDC.h"
 
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <cerrno>
 #include <cstdio>
 #include <utility>
+
+// The file is written through cairo's stream, so that the system's reason for a write that fails
+// is kept.
+struct CPdfDocument::Output {
+    explicit Output(const CString& path) : file(path) {}
+    ~Output()
+    {
+        if (stream)
+            std::fclose(stream);
+    }
+    platform::ReplacingFile file;
+    FILE* stream = nullptr;
+    int writeError = 0;
+};
+
+namespace
+{
+cairo_status_t WriteToOutput(void* closure, const unsigned char* data, unsigned int length)
+{
+    auto& output = *static_cast<CPdfDocument::Output*>(closure);
+    if (std::fwrite(data, 1, length, output.stream) == length)
+        return CAIRO_STATUS_SUCCESS;
+    if (!output.writeError)
+        output.writeError = errno ? errno : EIO;
+    return CAIRO_STATUS_WRITE_ERROR;
+}
+} // namespace
+
+CPdfDocument::CPdfDocument() = default;
 
 CPdfDocument::~CPdfDocument()
 {
@@ -24,11 +55,22 @@ bool CPdfDocument::BeginDoc(const CString& path, CString* error, const Info& inf
 {
     if (m_surface)
         cairo_surface_destroy(m_surface);
+    m_surface = nullptr;
     m_pages = 0;
+    m_output = std::make_unique<Output>(path);
+    platform::ReplacingFile& file = m_output->file;
+    m_output->stream = file.GetPath().IsEmpty() ? nullptr : std::fopen(file.GetPath(), "wb");
+    if (!m_output->stream) {
+        file.Fail(errno);
+        if (error)
+            *error = "Unable to create " + file.GetError();
+        m_output.reset();
+        return false;
+    }
     const double points = 72.0 / kDotsPerInch;
-    m_surface = cairo_pdf_surface_create(path.GetString(), m_width * points, m_height * points);
+    m_surface =
+        cairo_pdf_surface_create_for_stream(&WriteToOutput, m_output.get(), m_width * points, m_height * points);
     if (cairo_surface_status(m_surface) == CAIRO_STATUS_SUCCESS) {
-        m_path = path;
         const std::pair<cairo_pdf_metadata_t, const CString*> fields[] = {
             {CAIRO_PDF_METADATA_TITLE, &info.title},
             {CAIRO_PDF_METADATA_SUBJECT, &info.subject},
@@ -40,10 +82,12 @@ bool CPdfDocument::BeginDoc(const CString& path, CString* error, const Info& inf
                 cairo_pdf_surface_set_metadata(m_surface, field, text->GetString());
         return true;
     }
+    file.Fail(m_output->writeError, cairo_status_to_string(cairo_surface_status(m_surface)));
     if (error)
-        error->Format("Unable to create %s: %s", path.GetString(), cairo_status_to_string(cairo_surface_status(m_surface)));
+        *error = "Unable to create " + file.GetError();
     cairo_surface_destroy(m_surface);
     m_surface = nullptr;
+    m_output.reset();
     return false;
 }
 
@@ -112,11 +156,17 @@ bool CPdfDocument::EndDoc(CString* error)
     const cairo_status_t status = cairo_surface_status(m_surface);
     cairo_surface_destroy(m_surface);
     m_surface = nullptr;
-    if (status == CAIRO_STATUS_SUCCESS)
-        return true;
-    if (error)
-        error->Format("Unable to write the PDF file: %s", cairo_status_to_string(status));
-    return false;
+    platform::ReplacingFile& file = m_output->file;
+    FILE* stream = std::exchange(m_output->stream, nullptr);
+    if (std::fclose(stream) != 0 && !m_output->writeError)
+        m_output->writeError = errno;
+    if (status != CAIRO_STATUS_SUCCESS || m_output->writeError)
+        file.Fail(m_output->writeError, m_output->writeError ? CString() : CString(cairo_status_to_string(status)));
+    const bool written = file.Commit();
+    if (!written && error)
+        *error = "Unable to write " + file.GetError();
+    m_output.reset();
+    return written;
 }
 
 void CPdfDocument::AbortDoc()
@@ -125,5 +175,5 @@ void CPdfDocument::AbortDoc()
         return;
     cairo_surface_destroy(m_surface);
     m_surface = nullptr;
-    std::remove(m_path.GetString());
+    m_output.reset();
 }

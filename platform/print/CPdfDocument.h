@@ -1,7 +1,8 @@
 #pragma once
 // A PDF file written page by page: each page hands out a device context of the document's sheet
 // (US Letter unless set before the document begins) at 600 device units per inch. Nothing is
-// written when the file cannot be created.
+// written when the file cannot be created, and the file takes its path's place only once it is
+// complete (platform::ReplacingFile).
 #include "platform/core/CString.h"
 
 #include <memory>
@@ -24,7 +25,7 @@ public:
         CString creator;
     };
 
-    CPdfDocument() = default;
+    CPdfDocument();
     ~CPdfDocument();
     CPdfDocument(const CPdfDocument&) = delete;
     CPdfDocument& operator=(const CPdfDocument&) = delete;
@@ -48,15 +49,18 @@ public:
     // False when the page could not be ended (not attached, or its output failed).
     bool ShowPage(CPrintDC& dc);
     void ReleaseDC(CPrintDC& dc);
-    // Finishes the file; false, with the reason in error, when it could not be written.
+    // Finishes the file; false, with why ("<path>: <reason>") in error, when it could not be written.
     bool EndDoc(CString* error = nullptr);
-    // Ends the document and removes its file: nothing is printed.
+    // Ends the document and drops its file: nothing is printed.
     void AbortDoc();
     int GetPageCount() const { return m_pages; }
 
+    // The file written and what went wrong writing it.
+    struct Output;
+
 private:
     _cairo_surface* m_surface = nullptr;
-    CString m_path;
+    std::unique_ptr<Output> m_output;
     int m_pages = 0;
     int m_width = kPageWidth;
     int m_height = kPageHeight;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -136,6 +137,35 @@ TEST_F(LoopTest, ADescriptorReadyDuringIdleWorkIsServedAndRestartsTheCount)
     loop.Run();
     EXPECT_TRUE(read);
     EXPECT_EQ(countsAfterRead, (std::vector<LONG>{0, 1}));
+    close(fds[0]);
+    close(fds[1]);
+}
+
+// Messages posted one after another (each handler posts the next, as a plan's steps do) leave the
+// descriptors their turn: a descriptor made ready meanwhile is served after a few of them.
+TEST_F(LoopTest, ADescriptorReadyWhileMessagesFollowEachOtherIsServedAmongThem)
+{
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    int posted = 0;
+    int postedBeforeRead = -1;
+    loop.WatchFd(fds[0], EventLoop::FdRead, [&](int fd, unsigned) {
+        char c;
+        EXPECT_EQ(::read(fd, &c, 1), 1);
+        postedBeforeRead = posted;
+        loop.PostQuit(0);
+    });
+    std::function<void()> step = [&] {
+        if (++posted == 1) {
+            EXPECT_EQ(write(fds[1], "x", 1), 1);
+        }
+        if (posted < 100000)
+            loop.PostTask(step);
+    };
+    loop.PostTask(step);
+    loop.Run();
+    EXPECT_GE(postedBeforeRead, 1);
+    EXPECT_LE(postedBeforeRead, 64) << "the descriptor waited for the messages to end";
     close(fds[0]);
     close(fds[1]);
 }

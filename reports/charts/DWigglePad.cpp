@@ -4,6 +4,7 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "olmarek/ui/PersistentWnd.h"
+#include "platform/core/Exceptions.h"
 #include "platform/gdi/CDC.h"
 #include "platform/print/CPdfDocument.h"
 #include "platform/print/CPrintDC.h"
@@ -69,7 +70,7 @@ void DWigglePad::Refresh()
     SetWindowText(m_item->GetDisplayName());
 }
 
-bool DWigglePad::ExportJPG(const CString& path, int quality, int width, int height)
+bool DWigglePad::ExportJPG(const CString& path, int quality, int width, int height, CString* error)
 {
     if (width == 0 || height == 0) {
         CRect rect;
@@ -86,7 +87,13 @@ bool DWigglePad::ExportJPG(const CString& path, int quality, int width, int heig
     jpg->SetProperty(2, std::int32_t(height));
     jpg->SetProperty(4, std::int16_t(quality == 0 ? 99 : quality));
     double written = 0.0;
-    const bool exported = ChartVariantNumber(jpg->Invoke(5, {}), written) && written != 0.0;
+    bool exported = false;
+    try {
+        exported = ChartVariantNumber(jpg->Invoke(5, {}), written) && written != 0.0;
+    } catch (const CFileException& failure) {
+        if (error)
+            *error = failure.GetErrorMessage();
+    }
     // The hit test follows the last drawing: draw the window's picture again.
     m_chart.Redraw();
     return exported;
@@ -185,8 +192,11 @@ void DWigglePad::OnJPG()
         return;
     // A typed size beyond the range of int is refused by the export, not wrapped.
     const auto side = [](long value) { return int(std::clamp<long>(value, -1, std::numeric_limits<int>::max())); };
-    if (!ExportJPG(dialog.GetPathName(), options.m_quality, side(options.m_width), side(options.m_height)))
-        AfxMessageBox(BKWLang.Get("Failed to create JPG file."), MB_OK);
+    CString error;
+    if (!ExportJPG(dialog.GetPathName(), options.m_quality, side(options.m_width), side(options.m_height), &error))
+        AfxMessageBox(error.IsEmpty() ? BKWLang.Get("Failed to create JPG file.")
+                                      : BKWLang.Get("Failed to create JPG file.") + " " + error,
+                      MB_OK);
 }
 
 void DWigglePad::OnCopy()

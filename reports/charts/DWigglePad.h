@@ -19,8 +19,9 @@ public:
 
     // Draws the chart from the item's data and options and retitles the window.
     void Refresh();
-    // Width or height 0 exports at the chart control's size; quality 0 means 99.
-    bool ExportJPG(const CString& path, int quality, int width, int height);
+    // Width or height 0 exports at the chart control's size; quality 0 means 99. False when not
+    // exported, with why the file could not be written when asked.
+    bool ExportJPG(const CString& path, int quality, int width, int height, CString* error = nullptr);
     CQAChart& GetChart() { return m_chart; }
     // The chart control's event 2: a subgroup was picked.
     void OnChartEvent(int first, int subgroup);

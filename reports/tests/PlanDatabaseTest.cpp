@@ -258,7 +258,7 @@ TEST_P(PlanDatabase, RefusedWritesAndReadsNameTheirCauseAndChangeNothing)
         {"empty clause", true, kTable, note, value, &empty, "invalid WHERE clause"},
         {"no columns", true, kTable, none, none, nullptr, "no columns specified"},
         {"sizes differ", true, kTable, note, none, nullptr, "column names and values arrays differ in size"},
-        {"unknown table", true, "Nothing", note, value, nullptr, "column does not exist, NOTE; --"},
+        {"unknown table", true, "Nothing", note, value, nullptr, "table does not exist, Nothing"},
         {"unknown column", true, kTable, List({"Note; --", "Colour"}), List({"x", "red"}), nullptr,
          "column does not exist, COLOUR"},
         {"no match", true, kTable, note, value, &missing, "no record matches the WHERE clause"},

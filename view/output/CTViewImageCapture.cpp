@@ -82,7 +82,7 @@ int CTView::AddViewImageToWordReport(const CString& caption, int size)
     return report->AddImage(image->EncodePng(), image->GetWidth(), image->GetHeight(), caption, size) ? 1 : 0;
 }
 
-bool SaveViewToImageFile(const CString& path)
+bool SaveViewToImageFile(const CString& path, CString* error)
 {
     CTDoc* document = GetCurrentDoc();
     CTView* view = GetCurrentView();
@@ -90,5 +90,5 @@ bool SaveViewToImageFile(const CString& path)
         return false;
     document->UpdateView();
     std::unique_ptr<CDibSection> image;
-    return view->RenderToImage(image, 0) && SaveImageFile(*image, path);
+    return view->RenderToImage(image, 0) && SaveImageFile(*image, path, error);
 }

@@ -6,13 +6,14 @@
 class CDibSection;
 
 // Redraws the current view and writes its offscreen picture; false without a current job or view,
-// or when the picture cannot be drawn or written.
-bool SaveViewToImageFile(const CString& path);
+// or when the picture cannot be drawn or written (then with why the file could not be, when asked).
+bool SaveViewToImageFile(const CString& path, CString* error = nullptr);
 
 // The whole screen as the desktop shows it; false (errno ENODEV) where no screen can be read.
 bool GrabScreenPicture(CDibSection& picture);
-// The whole screen in an image file; false when the screen cannot be read or the file written.
-bool SaveScreenToImageFile(const CString& path);
+// The whole screen in an image file; false when the screen cannot be read or the file written (then
+// with why, when asked).
+bool SaveScreenToImageFile(const CString& path, CString* error = nullptr);
 // File > Capture Screen > To File: asks for the image file and saves the screen into it.
 void SaveScreenCaptureAs();
 // File > Capture Screen > To Printer: prints the whole screen on one page.

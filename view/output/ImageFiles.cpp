@@ -1,6 +1,7 @@
 #include "view/output/ImageFiles.h"
 
 #include "olmarek/CDibSection.h"
+#include "platform/doc/ReplacingFile.h"
 #include "view/output/ImageEncoders.h"
 
 #include <algorithm>
@@ -8,14 +9,11 @@
 #include <csetjmp>
 #include <cstdio>
 #include <jpeglib.h>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace
 {
-using File = std::unique_ptr<FILE, int (*)(FILE*)>;
-
 // libjpeg ends the process on an error unless its handler jumps back.
 struct JpegErrors {
     jpeg_error_mgr manager{};
@@ -120,27 +118,32 @@ std::string Extension(const CString& path)
 }
 } // namespace
 
-bool SaveImageFile(const CDibSection& image, const CString& path)
+namespace
+{
+// The picture in the format into the open file; false when a write failed.
+bool WriteImage(const CDibSection& image, const std::string& extension, FILE* file)
+{
+    if (extension == "png" || extension == "gif" || extension == "tif" || extension == "tiff") {
+        const std::string bytes =
+            extension == "png" ? image.EncodePng() : extension == "gif" ? EncodeGif(image) : EncodeTiff(image);
+        return !bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    }
+    return extension == "bmp" ? SaveBmp(image, file) : SaveJpeg(image, file);
+}
+} // namespace
+
+bool SaveImageFile(const CDibSection& image, const CString& path, CString* error)
 {
     if (image.IsEmpty())
         return false;
     const std::string extension = Extension(path);
-    if (extension == "png")
-        return image.SavePng(path.GetString());
-    const bool jpeg = extension == "jpg" || extension == "jpeg";
-    const bool gif = extension == "gif";
-    const bool tiff = extension == "tif" || extension == "tiff";
-    if (!jpeg && !gif && !tiff && extension != "bmp")
+    if (extension != "png" && extension != "jpg" && extension != "jpeg" && extension != "gif" && extension != "tif" &&
+        extension != "tiff" && extension != "bmp")
         return false;
-    File file(std::fopen(path.GetString(), "wb"), &std::fclose);
-    if (!file)
-        return false;
-    bool written = false;
-    if (gif || tiff) {
-        const std::string bytes = gif ? EncodeGif(image) : EncodeTiff(image);
-        written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
-    } else {
-        written = jpeg ? SaveJpeg(image, file.get()) : SaveBmp(image, file.get());
-    }
-    return std::fflush(file.get()) == 0 && written && std::ferror(file.get()) == 0;
+    platform::ReplacingFile written(path);
+    if (written.WriteStream([&](FILE* file) { return WriteImage(image, extension, file); }))
+        return true;
+    if (error)
+        *error = written.GetError();
+    return false;
 }

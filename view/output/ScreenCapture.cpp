@@ -37,10 +37,10 @@ bool GrabScreenPicture(CDibSection& picture)
     return true;
 }
 
-bool SaveScreenToImageFile(const CString& path)
+bool SaveScreenToImageFile(const CString& path, CString* error)
 {
     CDibSection screen;
-    return GrabScreenPicture(screen) && SaveImageFile(screen, path);
+    return GrabScreenPicture(screen) && SaveImageFile(screen, path, error);
 }
 
 void SaveScreenCaptureAs()

@@ -2,6 +2,8 @@
 
 #include "reports/charts/spc/ChartDeviceContext.h"
 
+#include "platform/core/Exceptions.h"
+
 namespace
 {
 double SpcNumber(const ChartVariant& value, double fallback = 0.0)
@@ -185,11 +187,18 @@ public:
         default: break;
         }
     }
+    // A file that cannot be written is told as a control's method tells a failure: by an exception
+    // with its description.
     ChartVariant Invoke(int id, const std::vector<ChartVariant>&) override
     {
         if (id != 5)
             return {};
-        return m_control.ExportJpg(m_path, m_width, m_height, m_quality);
+        CString error;
+        if (m_control.ExportJpg(m_path, m_width, m_height, m_quality, &error))
+            return true;
+        if (error.IsEmpty())
+            return false;
+        throw CFileException(CFileException::genericException, error, m_path);
     }
 
 private:

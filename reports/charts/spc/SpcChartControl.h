@@ -60,9 +60,10 @@ public:
     int HitTest(CPoint position) const;
     // The largest side of a JPG picture, in pixels.
     static constexpr int kLargestJpgSide = 16384;
-    // Writes the chart as a JPG file of the given size (quality 1 to 100); false for a side outside
-    // 1 to kLargestJpgSide.
-    bool ExportJpg(const CString& path, int width, int height, int quality) const;
+    // Writes the chart as a JPG file of the given size (quality 1 to 100), in full before it takes
+    // the path's place (platform::ReplacingFile); false for a side outside 1 to kLargestJpgSide, or
+    // when the file cannot be written (then with why, "<path>: <reason>", when asked).
+    bool ExportJpg(const CString& path, int width, int height, int quality, CString* error = nullptr) const;
 
 private:
     static constexpr double kLargestPrintSide = 100000.0;

@@ -1,12 +1,12 @@
 #include "reports/charts/spc/SpcChartControl.h"
 
+#include "platform/doc/ReplacingFile.h"
 #include "platform/gdi/CDC.h"
 
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <jpeglib.h>
-#include <memory>
 #include <vector>
 
 namespace
@@ -21,18 +21,10 @@ struct JpegErrors {
 {
     std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->back, 1);
 }
-} // namespace
 
-bool SpcChartControl::ExportJpg(const CString& path, int width, int height, int quality) const
+// The picture into the open file; false when a write failed.
+bool WriteJpg(const CImageDC& image, int width, int height, int quality, FILE* file)
 {
-    if (width <= 0 || height <= 0 || width > kLargestJpgSide || height > kLargestJpgSide || path.IsEmpty())
-        return false;
-    CImageDC image(width, height);
-    Draw(image, CRect(0, 0, width, height));
-
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.GetString(), "wb"), &std::fclose);
-    if (!file)
-        return false;
     jpeg_compress_struct jpeg{};
     JpegErrors errors;
     jpeg.err = jpeg_std_error(&errors.manager);
@@ -43,7 +35,7 @@ bool SpcChartControl::ExportJpg(const CString& path, int width, int height, int 
         return false;
     }
     jpeg_create_compress(&jpeg);
-    jpeg_stdio_dest(&jpeg, file.get());
+    jpeg_stdio_dest(&jpeg, file);
     jpeg.image_width = JDIMENSION(width);
     jpeg.image_height = JDIMENSION(height);
     jpeg.input_components = 3;
@@ -64,5 +56,20 @@ bool SpcChartControl::ExportJpg(const CString& path, int width, int height, int 
     }
     jpeg_finish_compress(&jpeg);
     jpeg_destroy_compress(&jpeg);
-    return std::ferror(file.get()) == 0;
+    return true;
+}
+} // namespace
+
+bool SpcChartControl::ExportJpg(const CString& path, int width, int height, int quality, CString* error) const
+{
+    if (width <= 0 || height <= 0 || width > kLargestJpgSide || height > kLargestJpgSide || path.IsEmpty())
+        return false;
+    CImageDC image(width, height);
+    Draw(image, CRect(0, 0, width, height));
+    platform::ReplacingFile written(path);
+    if (written.WriteStream([&](FILE* file) { return WriteJpg(image, width, height, quality, file); }))
+        return true;
+    if (error)
+        *error = written.GetError();
+    return false;
 }

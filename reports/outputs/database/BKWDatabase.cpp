@@ -85,19 +85,16 @@ bool SameColumns(const std::vector<CDTKColumnInfo>& a, const std::vector<CDTKCol
 
 // The catalogue's table that the text names, with its columns. Of the tables of one name in several
 // schemas, an unqualified name is the one the server finds on the connection's search path: the
-// one whose columns the server describes for it. missing tells that the catalogue has no such table.
+// one whose columns the server describes for it.
 bool FindTable(CDTKDatabase& database, const CString& text, CDTKTableName& table,
-               std::vector<CDTKColumnInfo>& columns, CString& error, bool* missing = nullptr)
+               std::vector<CDTKColumnInfo>& columns, CString& error)
 {
     std::vector<CDTKTableName> tables;
     if (!database.GetTables(tables, error))
         return false;
     std::vector<CDTKTableName> holders;
-    if (!FindCatalogTable(tables, text, table, holders)) {
-        if (missing)
-            *missing = true;
+    if (!FindCatalogTable(tables, text, table, holders))
         return FailNaming(error, "table does not exist", text);
-    }
     if (holders.size() == 1)
         return database.GetTableColumns(holders.front(), columns, error);
     std::vector<CDTKColumnInfo> described;
@@ -268,14 +265,7 @@ bool BKWDatabase::WriteRow(const CString& table, const CStringArray& columns, co
         CDTKTableName found;
         std::vector<CDTKColumnInfo> existing;
         std::vector<CDTKColumnInfo> named;
-        bool missing = false;
-        if (!FindTable(*m_database, table, found, existing, error, &missing)) {
-            // A table the data source lacks has none of the columns.
-            if (missing)
-                FindColumns(existing, columns, named, error);
-            return false;
-        }
-        if (!FindColumns(existing, columns, named, error))
+        if (!FindTable(*m_database, table, found, existing, error) || !FindColumns(existing, columns, named, error))
             return false;
 
         // Each value converted to its column's type.

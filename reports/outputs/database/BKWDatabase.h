@@ -45,8 +45,8 @@ public:
 
     // Without a WHERE clause: inserts one record with the named columns set to the values. With one:
     // sets the named columns of the records it selects, failing when it selects none. The table must
-    // have every column ("column does not exist, NAME") and each value must be one of its column's type
-    // ("value does not fit the column, NAME").
+    // exist ("table does not exist, NAME") and have every column ("column does not exist, NAME"), and
+    // each value must be one of its column's type ("value does not fit the column, NAME").
     bool WriteRow(const CString& table, const CStringArray& columns, const CStringArray& values, const CString* where,
                   CString& error);
     // The named columns of the first record the WHERE clause selects, as whole texts (empty for no value);

@@ -7,7 +7,6 @@
 #include "reports/outputs/excel/XlsxDocument.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 #include <string>
 #include <string_view>
@@ -39,7 +38,7 @@ std::string SheetName(const std::string& group, const std::string& fallback)
 
 } // namespace
 
-int VectorContainer::ExportToExcel(const CString& path) const
+int VectorContainer::ExportToExcel(const CString& path, CString* error) const
 {
     const CTDoc* doc = GetDoc();
     Excel::XlsxDocument workbook;
@@ -90,12 +89,10 @@ int VectorContainer::ExportToExcel(const CString& path) const
             widest[column] = std::max(widest[column], Excel::ShownWidth(cell));
     for (const auto& [column, characters] : widest)
         sheet.columnWidths[column] = Excel::ColumnWidthFor(characters);
-    const std::string target = path.GetString();
-    const std::string temporary = target + ".part";
-    std::string error;
-    if (!workbook.Save(temporary, error) || std::rename(temporary.c_str(), target.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return 0;
-    }
-    return 1;
+    std::string reason;
+    if (workbook.Save(path.GetString(), reason))
+        return 1;
+    if (error)
+        *error = reason.c_str();
+    return 0;
 }

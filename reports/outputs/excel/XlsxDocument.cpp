@@ -1,10 +1,13 @@
 #include "reports/outputs/excel/XlsxDocument.h"
 
+#include "platform/doc/ReplacingFile.h"
+
 #include <pugixml.hpp>
 #include <xlsxwriter.h>
 #include <zip.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -342,7 +345,23 @@ bool XlsxDocument::Open(const std::string& path, std::string& error)
 
 bool XlsxDocument::Save(const std::string& path, std::string& error)
 {
-    return m_package ? SaveOpened(path, error) : SaveNew(path, error);
+    platform::ReplacingFile written(path.c_str());
+    std::string reason;
+    errno = 0;
+    const std::string temporary = written.GetPath().str();
+    if (!temporary.empty() && !(m_package ? SaveOpened(temporary, reason) : SaveNew(temporary, reason))) {
+        written.Fail(errno, reason.c_str());
+    } else if (!temporary.empty() && !m_package && written.CheckLostWrites(errno)) {
+        // The workbook library writes the parts into temporary files of its own without looking
+        // whether they took them (a full disk): what it made is read back whole, or refused.
+        XlsxDocument check;
+        if (!check.Open(temporary, reason))
+            written.Fail(0, ("the workbook came out damaged: " + reason).c_str());
+    }
+    if (written.Commit())
+        return true;
+    error = written.GetError().str();
+    return false;
 }
 
 namespace

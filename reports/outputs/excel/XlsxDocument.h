@@ -74,6 +74,8 @@ public:
     void CreateNew();
     // False with the reason when the file is not a workbook this layer can read.
     bool Open(const std::string& path, std::string& error);
+    // Written in full before it takes the path's place (platform::ReplacingFile); false with why
+    // ("<path>: <reason>") when it cannot be.
     bool Save(const std::string& path, std::string& error);
 
     int SheetCount() const { return int(m_sheets.size()); }

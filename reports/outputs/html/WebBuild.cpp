@@ -4,6 +4,7 @@
 #include "olmarek/MathHelpers.h"
 #include "olmarek/StopNow.h"
 #include "olmarek/Vector.h"
+#include "platform/core/Exceptions.h"
 #include "platform/ui/CWinApp.h"
 #include "reports/outputs/html/HtmlText.h"
 
@@ -38,14 +39,22 @@ int WebBuild::OpenTemplate(const CString& path)
 
 int WebBuild::OpenOutput(const CString& path)
 {
-    if (m_output.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeText)) {
+    m_strWriteError.Empty();
+    m_replacing = std::make_unique<platform::ReplacingFile>(path);
+    CFileException error;
+    if (!m_replacing->GetPath().IsEmpty() &&
+        m_output.Open(m_replacing->GetPath(), CFile::modeCreate | CFile::modeWrite | CFile::typeText, &error)) {
         m_pOutput = &m_output;
         m_bOwnsOutput = true;
         return 1;
     }
+    if (!m_replacing->Failed())
+        m_replacing->Fail(error);
+    m_strWriteError = m_replacing->GetError();
+    m_replacing.reset();
     CString message;
     message.Format("%s %s", static_cast<const char*>(BKWLang.Get("Could not open HTML output file:")),
-                   static_cast<const char*>(path));
+                   static_cast<const char*>(m_strWriteError));
     AfxMessageBox(message, MB_OK);
     return 0;
 }
@@ -63,7 +72,21 @@ void WebBuild::Write(const CString& markup)
     // The output is a text file: every line feed is stored as CR LF.
     CString stored = markup;
     stored.Replace("\n", "\r\n");
-    m_pOutput->WriteString(stored);
+    try {
+        m_pOutput->WriteString(stored);
+    } catch (const CFileException& error) {
+        if (!m_bOwnsOutput)
+            throw; // its owner abandons it
+        AbandonOutput(error);
+    }
+}
+
+void WebBuild::AbandonOutput(const CException& error)
+{
+    m_replacing->Fail(error);
+    m_strWriteError = m_replacing->GetError();
+    m_output.Abort();
+    m_pOutput = nullptr;
 }
 
 int WebBuild::Build()
@@ -76,25 +99,40 @@ int WebBuild::Build()
     const ULONGLONG length = m_template.GetLength();
     int result = 1;
     CString line;
-    while (result && m_template.ReadString(line)) {
-        result = ProcessLine(line);
-        if (progress)
-            progress->Update(long(m_template.GetPosition()), long(length));
-        if (StopNow)
-            result = 0;
+    try {
+        while (result && m_strWriteError.IsEmpty() && m_template.ReadString(line)) {
+            result = ProcessLine(line);
+            if (progress)
+                progress->Update(long(m_template.GetPosition()), long(length));
+            if (StopNow)
+                result = 0;
+        }
+    } catch (const CFileException& error) {
+        if (!m_bOwnsOutput || error.m_strFileName == m_strTemplatePath)
+            throw;
+        AbandonOutput(error); // a writer it lent the output to could not write
     }
     m_template.Close();
     CloseOutput();
-    return result;
+    return result && m_strWriteError.IsEmpty();
 }
 
 void WebBuild::CloseOutput()
 {
-    if (m_bOwnsOutput) {
-        m_output.Close();
-        m_bOwnsOutput = false;
-        m_pOutput = nullptr;
+    if (!m_bOwnsOutput)
+        return;
+    if (m_pOutput) {
+        try {
+            m_output.Close();
+            m_replacing->Commit();
+        } catch (const CFileException& error) {
+            m_replacing->Fail(error);
+        }
+        m_strWriteError = m_replacing->GetError();
     }
+    m_replacing.reset();
+    m_bOwnsOutput = false;
+    m_pOutput = nullptr;
 }
 
 int WebBuild::ProcessLine(const CString& line)

@@ -6,6 +6,7 @@
 #include "olmarek/BKWProgress.h"
 #include "platform/core/Arrays.h"
 #include "platform/core/CStdioFile.h"
+#include "platform/doc/ReplacingFile.h"
 
 #include <memory>
 
@@ -21,15 +22,20 @@ public:
 
     // 1 on success; 0 after telling the operator that the file cannot be opened.
     int OpenTemplate(const CString& path);
+    // The output is written in full before it takes the file's place (platform::ReplacingFile).
     int OpenOutput(const CString& path);
-    // Closes an output opened by OpenOutput; nothing is written after it.
+    // Closes an output opened by OpenOutput; nothing is written after it. A write that failed leaves
+    // the file as it was, and GetWriteError says why.
     void CloseOutput();
+    // Why the output of OpenOutput could not be opened or written ("<file>: <reason>"); empty while it can.
+    const CString& GetWriteError() const { return m_strWriteError; }
     // Writes to another open text file from now on; its owner closes it.
     void AttachOutput(CStdioFile* file);
     void SetHighlightMode(int mode) { m_nHighlightMode = mode; }
     int GetHighlightMode() const { return m_nHighlightMode; }
 
-    // Processes the whole template; 1 when it reached the end, 0 when stopped.
+    // Processes the whole template; 1 when it reached the end, 0 when stopped or when the output
+    // could not be written.
     virtual int Build();
     virtual int ProcessLine(const CString& line);
     virtual int WriteToken(const CString& name);
@@ -67,9 +73,14 @@ protected:
     CString m_strTemplatePath;
 
 private:
+    // A write to the output opened here failed: nothing more is written, and the file stays as it was.
+    void AbandonOutput(const CException& error);
+
     CStdioFile m_template;
     CStdioFile m_output;
     CStdioFile* m_pOutput = nullptr;
     bool m_bOwnsOutput = false;
+    std::unique_ptr<platform::ReplacingFile> m_replacing;
+    CString m_strWriteError;
     int m_nHighlightMode = 0;
 };

@@ -530,6 +530,11 @@ void WebFullReport::WriteRelationships()
     RelationshipWrapper& relationships = m_pCollection->GetRelationships();
     WebBuild& tables = relationships.GetHtmlWriter();
     tables.AttachOutput(GetOutput());
+    // The output goes back whether or not the tables could be written.
+    struct Lent {
+        WebBuild& writer;
+        ~Lent() { writer.AttachOutput(nullptr); }
+    } lent{tables};
     const CollectionArray* database = m_pCollection->GetCollectionArray();
     const CTDoc* doc = database ? database->GetDocument() : nullptr;
     relationships.SetHtmlMarkMode(doc && doc->m_bMonochromeHtmlReports ? 2 : 0);
@@ -539,7 +544,6 @@ void WebFullReport::WriteRelationships()
     relationships.WritePointToObjectSection();
     relationships.WritePointsToObjectsSections();
     relationships.WriteDirectionSection();
-    tables.AttachOutput(nullptr);
     Write("</div>\n");
 }
 

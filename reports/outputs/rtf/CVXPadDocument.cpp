@@ -3,6 +3,7 @@
 #include "olmarek/CFileCompressor.h"
 #include "olmarek/CTempFile.h"
 #include "platform/archive/CArchive.h"
+#include "platform/doc/ReplacingFile.h"
 #include "platform/process/Process.h"
 #include "platform/ui/UiHost.h"
 
@@ -236,16 +237,15 @@ void CVXPadDocument::MergeElements()
     SetText(merged);
 }
 
-bool CVXPadDocument::SaveToFile(const char* path)
+bool CVXPadDocument::SaveToFile(const char* path, CString* error)
 {
     MergeElements();
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out)
-        return false;
-    const std::string text = GetText();
-    out.write(text.data(), std::streamsize(text.size()));
-    out.close();
-    return !out.fail();
+    platform::ReplacingFile file(path);
+    if (file.Write(GetText()))
+        return true;
+    if (error)
+        *error = file.GetError();
+    return false;
 }
 
 bool CVXPadDocument::LoadFromFile(const char* path)

@@ -71,7 +71,9 @@ public:
     // The document owns the element from now on.
     void AddElement(CVXPadDocumentElement* element) { m_elements.Add(element); }
     void MergeElements();
-    bool SaveToFile(const char* path);
+    // The merged text written in full before it takes the path's place (platform::ReplacingFile);
+    // false with why ("<path>: <reason>") when asked.
+    bool SaveToFile(const char* path, CString* error = nullptr);
     bool LoadFromFile(const char* path);
     // The text's bytes in a memory file, stored compressed; ExtractText gives them back expanded.
     void StoreText(CMemFileSer& text);
