@@ -176,8 +176,10 @@ TEST_F(HeadlessPlanSteps, FailedAndHaltingStepsSayWhy)
              "Unable to write \"" + nowhere + "/fixture.dov\"",
              plans.path() + " could not be deleted: Is a directory",
              plans / "absent.html file not found!",
-             "The STEP file " + nowhere + "/model.stp was not written: the file could not be written there.",
-             "The IGES file " + nowhere + "/model.igs was not written: the file could not be written there.",
+             "The STEP file " + nowhere +
+                 "/model.stp was not written: the file could not be written there (No such file or directory).",
+             "The IGES file " + nowhere +
+                 "/model.igs was not written: the file could not be written there (No such file or directory).",
              std::string("-1 has no square root."),
              std::string("Invalid Radius!"),
              std::string("Invalid Line: its two points are the same."),
