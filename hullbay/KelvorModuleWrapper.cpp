@@ -51,7 +51,6 @@ const bool g_kelvorModeBodiesRegistered = [] {
 }();
 
 constexpr double kExtentStart = 1000000.0;
-constexpr char kTimeFormat[] = "%m/%d/%y %H:%M:%S";
 
 // The layer files are Windows text: every line ends with a carriage return and a line feed.
 void WriteLine(CStdioFile& file, const CString& text)
@@ -66,11 +65,6 @@ CString Formatted(const char* format, double value)
     CString text;
     text.Format(format, value);
     return text;
-}
-
-CString TimeLine(const char* label)
-{
-    return CString(label) + CTime::GetCurrentTime().Format(kTimeFormat) + "\n";
 }
 
 struct Extents {
@@ -274,7 +268,7 @@ bool KelvorModuleWrapper::CrunchBucket(int b)
         if (!file.Open(layer.outputFile, CFile::modeCreate | CFile::modeWrite | CFile::typeText))
             return false;
         WriteLine(file, "//Units Are Inches\n");
-        WriteLine(file, TimeLine("//Start Time: "));
+        WriteLine(file, CTime::GetCurrentTime().Format("//Start Time: %m/%d/%y %H:%M:%S\n"));
 
         KelvorLookAheadFilter filter(m_pDocument, &bucket.clouds, &layer.frame, &name);
         filter.m_dSpatialIncrement = layer.distanceIncrement;
@@ -300,7 +294,7 @@ bool KelvorModuleWrapper::CrunchBucket(int b)
         output.Copy(layer.points);
         output.TransformAll(ScalingTransform(bucket.outputFrame.GetInverse()));
 
-        WriteLine(file, TimeLine("//Finish Time: "));
+        WriteLine(file, CTime::GetCurrentTime().Format("//Finish Time: %m/%d/%y %H:%M:%S\n"));
         CString count;
         count.Format("//%d Points\n", int(local.GetSize()));
         WriteLine(file, count);
@@ -339,7 +333,9 @@ bool KelvorModuleWrapper::CrunchBucket(int b)
         file.Close();
     }
 
-    std::vector<CString> header = {"//Header Bucket " + bucket.name + "\n",
+    CString bucketLine;
+    bucketLine.Format("//Header Bucket %s\n", bucket.name.GetString());
+    std::vector<CString> header = {bucketLine,
                                    "//Units Are Inches\n",
                                    Formatted("Max X = %f\n", bucketExtents.maxX),
                                    Formatted("Min X = %f\n", bucketExtents.minX),

@@ -316,8 +316,9 @@ bool StrakelModuleWrapper::ExportBayLayers()
                 m_pDocument->AdvanceNewObjectColor();
             for (int k = 1; k <= files; ++k) {
                 output.GetPerimeterGaps(perimeterGapX, perimeterGapY);
-                CString row;
-                row.Format("%s_%d.dxf,%s_%s_%s_%s,%f,%f,%f,1\r\n", baseName.GetString(), k, layer.material.GetString(),
+                CString fileName, row;
+                fileName.Format("%s_%d.dxf", baseName.GetString(), k);
+                row.Format("%s,%s_%s_%s_%s,%f,%f,%f,1\r\n", fileName.GetString(), layer.material.GetString(),
                            layer.kind.GetString(), layer.type.GetString(), thickness.GetString(), layer.thickness,
                            perimeterGapX, perimeterGapY);
                 tooling.WriteString(row);

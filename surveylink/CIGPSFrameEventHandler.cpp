@@ -5,7 +5,7 @@
 
 CIGPSFrameEventHandler::~CIGPSFrameEventHandler()
 {
-    Unregister();
+    m_sink.reset();
 }
 
 void CIGPSFrameEventHandler::Register(diderire::IDiderirePublicInterface& software, const diderire::IFrameHandle& handle)
@@ -19,6 +19,9 @@ void CIGPSFrameEventHandler::Register(diderire::IDiderirePublicInterface& softwa
 
 void CIGPSFrameEventHandler::Unregister()
 {
+    if (!m_sink)
+        return;
+    m_sink->Close();
     m_sink.reset();
 }
 

@@ -15,7 +15,8 @@ public:
     // Makes the frame's events arrive. Raises when the record listens already, or when the handle's
     // frame has another name.
     void Register(diderire::IDiderirePublicInterface& software, const diderire::IFrameHandle& handle);
-    // Ends the registration; nothing when there is none.
+    // Ends the registration; nothing when there is none. Raises when the software does not stop the
+    // events, and the record goes on listening.
     void Unregister();
     bool IsListening() const { return m_sink != nullptr; }
 

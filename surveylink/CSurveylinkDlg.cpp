@@ -273,9 +273,13 @@ void CSurveylinkDlg::StopListening(const CString& name)
     for (auto& handler : m_handlers) {
         if (handler->frameName != name)
             continue;
-        handler->Unregister();
-        if (DiraziFrame* frame = GetFrames().Get(name))
-            frame->listening = frame->auto3D = frame->streaming = false;
+        try {
+            handler->Unregister();
+            if (DiraziFrame* frame = GetFrames().Get(name))
+                frame->listening = frame->auto3D = frame->streaming = false;
+        } catch (const diderire::DiderireError&) {
+            AfxMessageBox(BKWLang.Get("Error register frame."));
+        }
     }
 }
 

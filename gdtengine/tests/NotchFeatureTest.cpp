@@ -243,7 +243,9 @@ TEST(NotchFeature, SolveReportsMissingAndUnusablePoints)
 }
 
 // Width and length tolerances judge the solved notch through the engine; a round notch's length
-// to its end arc's centre is asked for by linking a feature to the length tolerance.
+// to its end arc's centre is asked for by linking a feature to the length tolerance. The probes reach
+// only about 23 of the planted 30.2 (the open end is not probed): the fitted notch as it comes from the
+// fit would measure that probed stretch and fail a 30.0 to 30.5 length.
 TEST_F(NotchOnItsFace, WidthAndLengthToleranceJudgeTheMeasuredNotch)
 {
     notch.SetProbePoints(ProbesInside(PlantedNotch(), 1.5));

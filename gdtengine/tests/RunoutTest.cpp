@@ -131,11 +131,12 @@ TEST_F(Runout, APatternOfDiametersRunsOutAsOneSurface)
     EXPECT_EQ(GetErrorList()->back().GetCode(), 67);
     EXPECT_EQ(GetErrorList()->back().GetArgument1(), CMyString("PT"));
 
-    // Handed such a member, both evaluations fail rather than judge the members before it.
+    // Handed such a member, both evaluations fail rather than judge the members before it: D1 alone
+    // runs out 0.04 and would pass the pattern, while D2 behind the point runs out 0.07.
     CFittingGDT fitting;
-    EXPECT_FALSE(fitting.EvaluateCircularRunout(&circular, {diameter.get(), &point}));
+    EXPECT_FALSE(fitting.EvaluateCircularRunout(&circular, {diameter.get(), &point, second.get()}));
     EXPECT_EQ(circular.GetStatus(), 3);
-    EXPECT_FALSE(fitting.EvaluateTotalRunout(&total, {diameter.get(), &point}));
+    EXPECT_FALSE(fitting.EvaluateTotalRunout(&total, {diameter.get(), &point, second.get()}));
     EXPECT_EQ(total.GetStatus(), 3);
 }
 

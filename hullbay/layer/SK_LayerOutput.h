@@ -258,13 +258,16 @@ private:
         unsigned handle = 60;
         void Put(const char* text);
         void Put(const CString& text) { Put(text.GetString()); }
-        void Head(const char* entity);
+        // An entity head from its fragment ("VERTEX\n  5\n%X\n  8\n"): the next handle in place of %X.
+        void Head(const char* format);
     };
     // The drawing of WriteSectionDxf into the open file; a write that fails throws (CFileException).
     void WriteSectionDrawing(CStdioFile& file, const SK_InverseNestedSection& section, const CStringArray& labelLines,
                              int sectionNumber, bool sectionLabel, const Transform& topFrame,
                              const Transform& nextTFrame, bool transition, double bevelA, double bevelB, double bevelC,
                              double bevelD, double bevelClearance);
+    // The drawing layer of the first or the second perimeter-gap line, named by the gap that is set.
+    CString PerimeterGapLayerName(bool second) const;
     void WriteSectionEntities(DxfWriter& dxf, const SK_InverseNestedSection& section, const CStringArray& labelLines,
                               int sectionNumber, bool sectionLabel, const Transform& topFrame,
                               const Transform& nextTFrame, bool transition, const double* bevels,

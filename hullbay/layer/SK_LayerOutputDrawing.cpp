@@ -32,6 +32,14 @@ void SK_LayerOutput::PublishPlane(const VectorArray& outline, bool shade, const 
     Publish(plane, name, collection);
 }
 
+CString SK_LayerOutput::PerimeterGapLayerName(bool second) const
+{
+    CString name;
+    name.Format(second ? "GAP2_PERIMETER_%s" : "GAP1_PERIMETER_%s",
+                FormatThicknessLabel(perimeterGapX > 0 ? perimeterGapX : perimeterGapY).GetString());
+    return name;
+}
+
 Vector SK_LayerOutput::MovePointInsideOutline(const Vector& point, const SK_InverseNestedSection& section,
                                               double clearance) const
 {
@@ -88,31 +96,31 @@ void SK_LayerOutput::WriteSectionEntities(DxfWriter& dxf, const SK_InverseNested
     const double minY = OutlineMinY(section), maxY = OutlineMaxY(section);
     const int layerNumber = layerIndex + 1;
     const auto vertex = [&dxf](const CString& layer, double x, double y) {
-        dxf.Head("VERTEX");
+        dxf.Head("VERTEX\n  5\n%X\n  8\n");
         CString body;
         body.Format("%s\n 10\n%lf\n 20\n%lf\n 30\n0.0\n  0\n", layer.GetString(), x, y);
         dxf.Put(body);
     };
     const auto colouredVertex = [&dxf](const CString& layer, double x, double y) {
-        dxf.Head("VERTEX");
+        dxf.Head("VERTEX\n  5\n%X\n  8\n");
         CString body;
         body.Format("%s\n 62\n     3\n 10\n%f\n 20\n%f\n 30\n0.0\n  0\n", layer.GetString(), x, y);
         dxf.Put(body);
     };
     const auto polylineHead = [&dxf](const CString& layer) {
-        dxf.Head("POLYLINE");
+        dxf.Head("POLYLINE\n  5\n%X\n  8\n");
         CString body;
         body.Format("%s\n 62\n     3\n 66\n     1\n 10\n0.0\n 20\n0.0\n 30\n0.0\n  0\n", layer.GetString());
         dxf.Put(body);
     };
     const auto seqend = [&dxf](const CString& layer, bool coloured) {
-        dxf.Head("SEQEND");
+        dxf.Head("SEQEND\n  5\n%X\n  8\n");
         CString body;
         body.Format(coloured ? "%s\n 62\n     3\n  0\n" : "%s\n  0\n", layer.GetString());
         dxf.Put(body);
     };
     const auto hullText = [&dxf](const Vector& at, const CString& text) {
-        dxf.Head("TEXT");
+        dxf.Head("TEXT\n  5\n%X\n  8\n");
         CString body;
         body.Format("LABELS\n 10\n%f\n 20\n%f\n 30\n0.0\n 40\n0.5\n  1\n%s\n 50\n%f\n  0\n", at.x, at.y,
                     text.GetString(), 0.0);
@@ -121,7 +129,6 @@ void SK_LayerOutput::WriteSectionEntities(DxfWriter& dxf, const SK_InverseNested
 
     // Perimeter-gap lines: each of two runs over a piece inside the extents between two corners.
     if (perimeterGapsEnabled && (perimeterGapX > 0 || perimeterGapY > 0)) {
-        const CString label = FormatThicknessLabel(perimeterGapX > 0 ? perimeterGapX : perimeterGapY);
         struct Run {
             bool on;
             const std::vector<std::unique_ptr<VectorArray>>* pieces;
@@ -163,8 +170,8 @@ void SK_LayerOutput::WriteSectionEntities(DxfWriter& dxf, const SK_InverseNested
             }
             seqend(layer, false);
         };
-        line("GAP1_PERIMETER_" + label, gap1);
-        line("GAP2_PERIMETER_" + label, gap2);
+        line(PerimeterGapLayerName(false), gap1);
+        line(PerimeterGapLayerName(true), gap2);
     }
 
     // Hull labels, the section number and the direction text.
@@ -196,7 +203,7 @@ void SK_LayerOutput::WriteSectionEntities(DxfWriter& dxf, const SK_InverseNested
                 CString text;
                 if (fits && InterleaveLabelLines(labelLines, text)) {
                     const Vector at = MovePointInsideOutline(Vector(start.x, start.y - 1.6, 0), section, 4.0);
-                    dxf.Head("TEXT");
+                    dxf.Head("TEXT\n  5\n%X\n  8\n");
                     CString body;
                     body.Format("LABELS2\n 10\n%f\n 20\n%f\n 30\n0.0\n 40\n0.5\n  1\n%s\n 50\n%f\n  0\n", at.x, at.y,
                                 text.GetString(), 0.0);
@@ -218,7 +225,7 @@ void SK_LayerOutput::WriteSectionEntities(DxfWriter& dxf, const SK_InverseNested
                 if (std::fabs(y - expansionGapsY[c]) < 1.0)
                     y += 1.5;
             const Vector at = MovePointInsideOutline(Vector(x, y, 0), section, 3.0);
-            dxf.Head("TEXT");
+            dxf.Head("TEXT\n  5\n%X\n  8\n");
             CString body;
             body.Format("LABELS\n 10\n%f\n 20\n%f\n 30\n0.0\n 40\n0.5\n  1\n%d\n  0\n", at.x, at.y, sectionNumber);
             dxf.Put(body);
@@ -284,10 +291,10 @@ void SK_LayerOutput::WriteSectionEntities(DxfWriter& dxf, const SK_InverseNested
     }
 
     // Spacer washers, nail holes, nail marks, studs and their channels.
-    const auto circle = [&dxf](const char* layer, const Vector& at, double radius) {
-        dxf.Head("CIRCLE");
+    const auto circle = [&dxf](const char* bodyFormat, const Vector& at, double radius) {
+        dxf.Head("CIRCLE\n  5\n%X\n  8\n");
         CString body;
-        body.Format("%s\n 10\n%lf\n 20\n%lf\n 30\n0.0\n 40\n%f\n  0\n", layer, at.x, at.y, radius);
+        body.Format(bodyFormat, at.x, at.y, radius);
         dxf.Put(body);
     };
     CollectionArray& database = doc->GetDatabase();
@@ -301,11 +308,11 @@ void SK_LayerOutput::WriteSectionEntities(DxfWriter& dxf, const SK_InverseNested
         for (INT_PTR k = 0; k < washers.GetSize(); ++k) {
             CString washerName;
             if (nailPilotHoles) {
-                circle("WASHERS_PILOT", washers[k], 0.09375);
+                circle("WASHERS_PILOT\n 10\n%lf\n 20\n%lf\n 30\n0.0\n 40\n%f\n  0\n", washers[k], 0.09375);
                 washerName.Format("Layer%d_Section%d_%f\" washer_pilot %d", layerNumber, sectionNumber, washerHeight,
                                   int(k) + 1);
             } else if (nailDrillThrough) {
-                circle("WASHERS_DRILL_THROUGH", washers[k], 0.09375);
+                circle("WASHERS_DRILL_THROUGH\n 10\n%lf\n 20\n%lf\n 30\n0.0\n 40\n%f\n  0\n", washers[k], 0.09375);
                 washerName.Format("Layer%d_Section%d_%f\" washer_drill-through %d", layerNumber, sectionNumber,
                                   washerHeight, int(k) + 1);
             }
@@ -315,7 +322,7 @@ void SK_LayerOutput::WriteSectionEntities(DxfWriter& dxf, const SK_InverseNested
     if (nailDrillThrough) {
         doc->GetOrCreateGroup(*layerName, false);
         for (INT_PTR k = 0; k < fastenerPoints.GetSize(); ++k) {
-            circle("NAIL_HOLES", fastenerPoints[k], nailHoleSize);
+            circle("NAIL_HOLES\n 10\n%lf\n 20\n%lf\n 30\n0.0\n 40\n%f\n  0\n", fastenerPoints[k], nailHoleSize);
             CString circleName;
             circleName.Format("Layer%d_Section%d_nail %d", layerNumber, sectionNumber, int(k) + 1);
             PublishCircle(fastenerPoints[k], nailHoleSize, circleName, "Strakel Nail Locations");
@@ -326,7 +333,7 @@ void SK_LayerOutput::WriteSectionEntities(DxfWriter& dxf, const SK_InverseNested
         Container* group = database.GetTargetGroup(doc->GetOrCreateGroup(*layerName, false));
         for (INT_PTR k = 0; k < fastenerPoints.GetSize(); ++k) {
             const Vector& p = fastenerPoints[k];
-            dxf.Head("TEXT");
+            dxf.Head("TEXT\n  5\n%X\n  8\n");
             CString body;
             body.Format("LABELS\n 10\n%lf\n 20\n%lf\n 30\n0.0\n 40\n0.5\n  1\n%s\n  0\n", p.x, p.y, "X");
             dxf.Put(body);
@@ -339,7 +346,7 @@ void SK_LayerOutput::WriteSectionEntities(DxfWriter& dxf, const SK_InverseNested
         doc->GetOrCreateGroup(*layerName, false);
         for (INT_PTR k = 0; k < fastenerPoints.GetSize(); ++k) {
             const Vector& p = fastenerPoints[k];
-            circle("STUD_HOLES", p, 0.5);
+            circle("STUD_HOLES\n 10\n%lf\n 20\n%lf\n 30\n0.0\n 40\n%f\n  0\n", p, 0.5);
             CString circleName;
             circleName.Format("Layer%d_Section%d_stud %d", layerNumber, sectionNumber, int(k) + 1);
             PublishCircle(p, 0.5, circleName, "Strakel Stud Locations");
@@ -356,15 +363,15 @@ void SK_LayerOutput::WriteSectionEntities(DxfWriter& dxf, const SK_InverseNested
                 channel[2] = Vector(p.x + h, p.y + s * L, 0), channel[3] = Vector(p.x + h, p.y, 0);
             }
             channel[4] = channel[0];
-            dxf.Head("POLYLINE");
+            dxf.Head("POLYLINE\n  5\n%X\n  8\n");
             dxf.Put("STUD_CHANNELS\n 62\n    40\n 66\n     1\n 10\n0.0\n 20\n0.0\n 30\n0.0\n  0\n");
             for (const Vector& v : channel) {
-                dxf.Head("VERTEX");
+                dxf.Head("VERTEX\n  5\n%X\n  8\n");
                 CString body;
                 body.Format("STUD_CHANNELS\n 62\n    40\n 10\n%f\n 20\n%f\n 30\n0.0\n  0\n", v.x, v.y);
                 dxf.Put(body);
             }
-            dxf.Head("SEQEND");
+            dxf.Head("SEQEND\n  5\n%X\n  8\n");
             dxf.Put("STUD_CHANNELS\n 62\n    40\n  0\n");
         }
     }
@@ -386,11 +393,13 @@ void SK_LayerOutput::WriteSectionEntities(DxfWriter& dxf, const SK_InverseNested
             const Vector L1 = project(minX - 1, minY - 1), L2 = project(maxX + 1, minY - 1),
                          L3 = project(minX - 1, maxY + 1), L4 = project(maxX + 1, maxY + 1);
             const Vector* lap[3] = {&L1, &L2, &L3};
+            const char* const bodies[3] = {"LAP_POINT_1\n 10\n%lf\n 20\n%lf\n 30\n%lf\n  0\n",
+                                           "LAP_POINT_2\n 10\n%lf\n 20\n%lf\n 30\n%lf\n  0\n",
+                                           "LAP_POINT_3\n 10\n%lf\n 20\n%lf\n 30\n%lf\n  0\n"};
             for (int i = 0; i < 3; ++i) {
-                dxf.Head("POINT");
+                dxf.Head("POINT\n  5\n%X\n  8\n");
                 CString body;
-                body.Format("LAP_POINT_%d\n 10\n%lf\n 20\n%lf\n 30\n%lf\n  0\n", i + 1, lap[i]->x, lap[i]->y,
-                            lap[i]->z);
+                body.Format(bodies[i], lap[i]->x, lap[i]->y, lap[i]->z);
                 dxf.Put(body);
             }
             database.SetActiveCollection(database.FindOrCreateCollection("Strakel Lap Points"));

@@ -177,42 +177,45 @@ void SK_LayerOutput::WriteSectionDrawing(CStdioFile& file, const SK_InverseNeste
     dxf.Put("LAYER\n 70\n     4\n 0\n");
     dxf.Put("LAYER\n  2\n0\n 70\n     0\n 62\n     7\n   6\n");
     dxf.Put("CONTINUOUS\n  0\n");
-    const auto layer = [&dxf](const CString& name, int colour) {
+    // Every further entry: its head, the fragment with its name and colour, its line type.
+    const auto layer = [&dxf](const CString& fragment) {
         dxf.Put("LAYER\n  2\n");
-        CString entry;
-        entry.Format("%s\n 70\n     0\n 62\n    %d\n  6\n", name.GetString(), colour);
-        dxf.Put(entry);
+        dxf.Put(fragment);
         dxf.Put("CONTINUOUS\n  0\n");
     };
-    layer("PERIMETER_0P000", 12);
+    const auto named = [](const char* fragment, const CString& name) {
+        CString text;
+        text.Format(fragment, name.GetString());
+        return text;
+    };
+    layer(named("%s\n 70\n     0\n 62\n    12\n  6\n", "PERIMETER_0P000"));
     if (perimeterGapsEnabled && (perimeterGapX > 0 || perimeterGapY > 0)) {
-        const CString label = FormatThicknessLabel(perimeterGapX > 0 ? perimeterGapX : perimeterGapY);
-        layer("GAP1_PERIMETER_" + label, 3);
-        layer("GAP2_PERIMETER_" + label, 3);
+        layer(named("%s\n 70\n     0\n 62\n    3\n  6\n", PerimeterGapLayerName(false)));
+        layer(named("%s\n 70\n     0\n 62\n    3\n  6\n", PerimeterGapLayerName(true)));
     }
     if (expansionGapCountX > 0)
-        layer("GAP_" + FormatThicknessLabel(expansionGapWidthX), 3);
+        layer(named("%s\n 70\n     0\n 62\n    3\n  6\n", "GAP_" + FormatThicknessLabel(expansionGapWidthX)));
     if (expansionGapCountY > 0)
-        layer("GAP_" + FormatThicknessLabel(expansionGapWidthY), 3);
-    layer("NAIL_HOLES", 2);
-    layer("STUD_HOLES", 40);
-    layer("STUD_CHANNELS", 40);
-    layer("WASHERS_DRILL_THROUGH", 132);
-    layer("WASHERS_PILOT", 200);
-    layer("LAP_POINT_1", 4);
-    layer("LAP_POINT_2", 4);
-    layer("LAP_POINT_3", 4);
+        layer(named("%s\n 70\n     0\n 62\n    3\n  6\n", "GAP_" + FormatThicknessLabel(expansionGapWidthY)));
+    layer("NAIL_HOLES\n 70\n     0\n 62\n    2\n  6\n");
+    layer("STUD_HOLES\n 70\n     0\n 62\n    40\n  6\n");
+    layer("STUD_CHANNELS\n 70\n     0\n 62\n    40\n  6\n");
+    layer("WASHERS_DRILL_THROUGH\n 70\n     0\n 62\n    132\n  6\n");
+    layer("WASHERS_PILOT\n 70\n     0\n 62\n    200\n  6\n");
+    layer("LAP_POINT_1\n 70\n     0\n 62\n    4\n  6\n");
+    layer("LAP_POINT_2\n 70\n     0\n 62\n    4\n  6\n");
+    layer("LAP_POINT_3\n 70\n     0\n 62\n    4\n  6\n");
     const double bevels[4] = {bevelA_, bevelB_, bevelC_, bevelD_};
     const bool bars[4] = {backingBarA, backingBarB, backingBarC, backingBarD};
     const char* sides = "ABCD";
     for (int s = 0; s < 4; ++s)
         if (bevels[s] > 0)
-            layer(CString("BEVEL_") + sides[s], 6);
+            layer(named("%s\n 70\n     0\n 62\n    6\n  6\n", CString("BEVEL_") + sides[s]));
     for (int s = 0; s < 4; ++s)
         if (bars[s])
-            layer(CString("BACKING_BAR_") + sides[s], 134);
-    layer("LABELS2", 5);
-    layer("LABELS", 5);
+            layer(named("%s\n 70\n     0\n 62\n    134\n  6\n", CString("BACKING_BAR_") + sides[s]));
+    layer("LABELS2\n 70\n     0\n 62\n    5\n  6\n");
+    layer("LABELS\n 70\n     0\n 62\n    5\n  6\n");
     dxf.Put("ENDTAB\n  0\n");
     dxf.Put("TABLE\n  2\n");
     dxf.Put("STYLE\n 70\n     1\n 0\n");
@@ -258,13 +261,15 @@ void SK_LayerOutput::WriteSectionDrawing(CStdioFile& file, const SK_InverseNeste
     // ENTITIES: the section outline, closed, its first vertex repeated at the end.
     dxf.handle = 60;
     dxf.Put("SECTION\n2\nENTITIES\n  0\nPOLYLINE\n  5\n27\n  8\n");
-    dxf.Put("PERIMETER_0P000\n66\n    1\n 10\n0.0\n 20\n0.0\n 30\n0.0\n 70\n    1\n  0\n");
+    CString outline;
+    outline.Format("%s\n66\n    1\n 10\n0.0\n 20\n0.0\n 30\n0.0\n 70\n    1\n  0\n", "PERIMETER_0P000");
+    dxf.Put(outline);
     for (INT_PTR i = 0; i <= section.GetSize(); ++i) {
         const Vector& p = section[i < section.GetSize() ? i : 0];
-        dxf.Head("VERTEX");
+        dxf.Head("VERTEX\n  5\n%X\n  8\n");
         dxf.Put(Formatted("PERIMETER_0P000\n 10\n%lf\n 20\n%lf\n 30\n0.0\n  0\n", p.x, p.y));
     }
-    dxf.Head("SEQEND");
+    dxf.Head("SEQEND\n  5\n%X\n  8\n");
     dxf.Put("PERIMETER_0P000\n  0\n");
     CString outlineName;
     outlineName.Format("Layer%d_Section%d_Perimeter", layerIndex + 1, sectionNumber);
@@ -287,10 +292,10 @@ void SK_LayerOutput::DxfWriter::Put(const char* text)
     file.WriteString(converted.c_str());
 }
 
-void SK_LayerOutput::DxfWriter::Head(const char* entity)
+void SK_LayerOutput::DxfWriter::Head(const char* format)
 {
     CString head;
-    head.Format("%s\n  5\n%X\n  8\n", entity, handle++);
+    head.Format(format, handle++);
     Put(head);
 }
 

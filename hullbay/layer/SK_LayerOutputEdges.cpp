@@ -20,15 +20,17 @@ struct SideRule {
     int firstQuery, lastQuery; // 0 bottom y, 1 top y, 2 left x, 3 right x
     const char* bevelSuffix;
     const char* barSuffix;
+    const char* bevelName; // of the job objects, with the layer number
+    const char* barName;
 };
 
 // Finder order: left-right gives top-left, bottom-left, bottom-right, top-right; bottom-top gives
 // bottom-left, bottom-right, top-right, top-left.
 const SideRule kSides[4] = {
-    {true, 2, 3, true, 0, 1, "BevelA", "bBarA"},
-    {false, 2, 3, false, 3, 2, "BevelB", "bBarB"},
-    {true, 0, 1, true, 1, 0, "BevelC", "bBarC"},
-    {false, 0, 1, false, 2, 3, "BevelD", "bBarD"},
+    {true, 2, 3, true, 0, 1, "BevelA", "bBarA", "Layer%d_BevelA_Perimeter", "Layer%d_bBarA"},
+    {false, 2, 3, false, 3, 2, "BevelB", "bBarB", "Layer%d_BevelB_Perimeter", "Layer%d_bBarB"},
+    {true, 0, 1, true, 1, 0, "BevelC", "bBarC", "Layer%d_BevelC_Perimeter", "Layer%d_bBarC"},
+    {false, 0, 1, false, 2, 3, "BevelD", "bBarD", "Layer%d_BevelD_Perimeter", "Layer%d_bBarD"},
 };
 
 } // namespace
@@ -105,7 +107,7 @@ bool SK_LayerOutput::ComputeBevel(int side, VectorArray& line, double distance)
         object->AddPoint(*sectionFrame * line[i]);
     object->SetClosed(false);
     CString name;
-    name.Format("Layer%d_%s_Perimeter", layerIndex + 1, rule.bevelSuffix);
+    name.Format(rule.bevelName, layerIndex + 1);
     Publish(object, name, "Strakel Weld Chamfers");
     *published[side] = true;
     return true;
@@ -161,7 +163,7 @@ bool SK_LayerOutput::ComputeBackingBar(int side, VectorArray& outer, VectorArray
     plane->SetFacesShown(true);
     plane->SetDirectionArrowShown(false);
     CString name;
-    name.Format("Layer%d_%s", layerIndex + 1, rule.barSuffix);
+    name.Format(rule.barName, layerIndex + 1);
     Publish(plane, name, "Strakel Backing Bars");
     *published[side] = true;
     return true;
@@ -217,7 +219,7 @@ void SK_LayerOutput::WriteEdgeEntities(DxfWriter& dxf, const SK_InverseNestedSec
         return p;
     };
     const auto vertex = [&dxf](const CString& layer, const Vector& p, bool withZ) {
-        dxf.Head("VERTEX");
+        dxf.Head("VERTEX\n  5\n%X\n  8\n");
         CString body;
         if (withZ)
             body.Format("%s\n 10\n%lf\n 20\n%lf\n 30\n%lf\n  0\n", layer.GetString(), p.x, p.y, p.z);
@@ -235,7 +237,7 @@ void SK_LayerOutput::WriteEdgeEntities(DxfWriter& dxf, const SK_InverseNestedSec
         VectorArray line;
         (this->*bevelOf[s])(line, d);
         const CString layer = CString("BEVEL_") + letters[s];
-        dxf.Head("POLYLINE");
+        dxf.Head("POLYLINE\n  5\n%X\n  8\n");
         CString head;
         head.Format("%s\n 62\n     6\n 66\n     1\n 10\n0.0\n 20\n0.0\n 30\n0.0\n  0\n", layer.GetString());
         dxf.Put(head);
@@ -250,7 +252,7 @@ void SK_LayerOutput::WriteEdgeEntities(DxfWriter& dxf, const SK_InverseNestedSec
         }
         if (written && ends[s].hasAfter)
             vertex(layer, moved(ends[s].after, ends[s].axis, ends[s].inward * d), false);
-        dxf.Head("SEQEND");
+        dxf.Head("SEQEND\n  5\n%X\n  8\n");
         CString end;
         end.Format("%s\n 62\n     6\n  0\n", layer.GetString());
         dxf.Put(end);
@@ -268,7 +270,7 @@ void SK_LayerOutput::WriteEdgeEntities(DxfWriter& dxf, const SK_InverseNestedSec
         VectorArray outer, inner;
         (this->*barOf[s])(outer, inner, depth);
         const CString layer = CString("BACKING_BAR_") + letters[s];
-        dxf.Head("POLYLINE");
+        dxf.Head("POLYLINE\n  5\n%X\n  8\n");
         CString head;
         head.Format("%s\n 62\n     134\n 66\n     1\n 10\n0.0\n 20\n0.0\n 30\n0.0\n 39\n%lf\n  0\n", layer.GetString(),
                     depth);
@@ -324,7 +326,7 @@ void SK_LayerOutput::WriteEdgeEntities(DxfWriter& dxf, const SK_InverseNestedSec
         }
         // The closing vertex repeats the first one; a bar with nothing to draw closes at the origin.
         put(first);
-        dxf.Head("SEQEND");
+        dxf.Head("SEQEND\n  5\n%X\n  8\n");
         CString end;
         end.Format("%s\n 62\n     6\n  0\n", layer.GetString());
         dxf.Put(end);

@@ -67,7 +67,7 @@ public:
                                                       diderire::IFrameEvents& events) override
     {
         auto registration = m_listeners.emplace(handle.frameName.GetString(), &events);
-        return std::make_unique<Registration>(m_listeners, registration);
+        return std::make_unique<Registration>(*this, registration);
     }
     void SetConnectionLostHandler(std::function<void()>) override {}
 
@@ -100,6 +100,7 @@ public:
     std::size_t Listeners(const char* name) const { return m_listeners.count(name); }
 
     int reads = 0;
+    bool keepsSending = false; // refuses to stop a frame's events
 
 private:
     using ListenerMap = std::multimap<std::string, diderire::IFrameEvents*>;
@@ -107,11 +108,16 @@ private:
     class Registration : public diderire::EventConnection
     {
     public:
-        Registration(ListenerMap& listeners, ListenerMap::iterator entry) : m_listeners(listeners), m_entry(entry) {}
-        ~Registration() override { m_listeners.erase(m_entry); }
+        Registration(DrivenSoftware& software, ListenerMap::iterator entry) : m_software(software), m_entry(entry) {}
+        void Close() override
+        {
+            if (m_software.keepsSending)
+                throw diderire::DiderireError("the frame keeps sending");
+        }
+        ~Registration() override { m_software.m_listeners.erase(m_entry); }
 
     private:
-        ListenerMap& m_listeners;
+        DrivenSoftware& m_software;
         ListenerMap::iterator m_entry;
     };
 
@@ -336,6 +342,29 @@ TEST_F(SurveylinkDialog, ACommandNamingAFrameListensToItOnceAndAnUnknownNameChan
     EXPECT_EQ(Command("F1"), 1);
     EXPECT_EQ(software.Listeners("F1"), 1u);
     EXPECT_EQ(software.reads, reads);
+}
+
+// The operator stops a frame the surveying software goes on sending: the bridge says so and the frame
+// stays listening, its events still arriving; once the software lets it go, it stops.
+TEST_F(SurveylinkDialog, AFrameTheSoftwareDoesNotLetGoStaysListening)
+{
+    dialog.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(dialog.ListenByName("F1"));
+    software.keepsSending = true;
+    dialog.GetFramesList().ClickByOperator(0);
+    job.host.AnswerMessageBox(IDOK, "Error register frame.");
+    ASSERT_TRUE(platform::UserActions::Click(dialog, IDC_STOP_SELECTED));
+    EXPECT_TRUE(FrameState("F1").listening);
+    EXPECT_EQ(software.Listeners("F1"), 1u);
+    software.Press("F1", 5);
+    ASSERT_TRUE(RunUntil([this] { return Point("p1") != nullptr; }));
+
+    software.keepsSending = false;
+    dialog.GetFramesList().ClickByOperator(0);
+    ASSERT_TRUE(platform::UserActions::Click(dialog, IDC_STOP_SELECTED));
+    EXPECT_FALSE(FrameState("F1").listening);
+    EXPECT_EQ(software.Listeners("F1"), 0u);
+    EXPECT_EQ(job.host.MessageTexts().size(), 1u);
 }
 
 TEST_F(SurveylinkDialog, AFrameThatLeavesAndComesBackIsListedNotListeningAndThenListensOnce)

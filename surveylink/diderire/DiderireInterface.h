@@ -63,11 +63,14 @@ public:
     virtual void OnButton(LONG button) = 0;
 };
 
-// A registered receiver; destroying it stops the events (none arrives after the destructor).
+// A registered receiver. Close stops the events and raises when the software does not stop them
+// (the receiver then stays registered); destroying it stops them silently (none arrives after the
+// destructor).
 class EventConnection
 {
 public:
     virtual ~EventConnection() = default;
+    virtual void Close() = 0;
 };
 
 // A frame as an event source.

@@ -45,7 +45,7 @@ bool ParsePose(const std::vector<std::string>& tokens, std::size_t first, IPose6
 
 } // namespace
 
-// One listener's registration; destroying it removes the listener.
+// One listener's registration; closing or destroying it removes the listener.
 class DiderireSocketClient::Connection : public EventConnection
 {
 public:
@@ -53,12 +53,22 @@ public:
         : m_client(client), m_name(std::move(name)), m_events(events)
     {
     }
-    ~Connection() override { m_client.Unadvise(m_name, &m_events); }
+    void Close() override
+    {
+        m_client.StopListening(m_name, &m_events);
+        m_open = false;
+    }
+    ~Connection() override
+    {
+        if (m_open)
+            m_client.Unadvise(m_name, &m_events);
+    }
 
 private:
     DiderireSocketClient& m_client;
     std::string m_name;
     IFrameEvents& m_events;
+    bool m_open = true;
 };
 
 DiderireSocketClient::~DiderireSocketClient()
@@ -202,27 +212,44 @@ std::unique_ptr<EventConnection> DiderireSocketClient::Advise(const IFrameHandle
     return std::make_unique<Connection>(*this, name, events);
 }
 
-void DiderireSocketClient::Unadvise(const std::string& name, IFrameEvents* events)
+void DiderireSocketClient::StopListening(const std::string& name, IFrameEvents* events)
 {
-    bool last = true;
+    bool last = true, closed = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        for (auto [it, end] = m_listeners.equal_range(name); it != end; ++it)
-            if (it->second == events) {
-                m_listeners.erase(it);
-                break;
-            }
-        last = m_listeners.count(name) == 0;
-        if (m_closed)
+        last = m_listeners.count(name) <= 1;
+        closed = m_closed;
+    }
+    if (last && !closed) {
+        std::lock_guard<std::mutex> request(m_requestMutex);
+        ExpectOk(Request("UNLISTEN " + name), "unlisten");
+    }
+    RemoveListener(name, events);
+}
+
+void DiderireSocketClient::RemoveListener(const std::string& name, IFrameEvents* events)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (auto [it, end] = m_listeners.equal_range(name); it != end; ++it)
+        if (it->second == events) {
+            m_listeners.erase(it);
+            return;
+        }
+}
+
+void DiderireSocketClient::Unadvise(const std::string& name, IFrameEvents* events)
+{
+    RemoveListener(name, events);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_closed || m_listeners.count(name) > 0)
             return;
     }
-    if (last) {
-        try {
-            std::lock_guard<std::mutex> request(m_requestMutex);
-            Request("UNLISTEN " + name);
-        } catch (const DiderireError&) {
-            // The software is gone; its events are too.
-        }
+    try {
+        std::lock_guard<std::mutex> request(m_requestMutex);
+        Request("UNLISTEN " + name);
+    } catch (const DiderireError&) {
+        // The software is gone; its events are too.
     }
 }
 

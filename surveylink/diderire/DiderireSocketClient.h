@@ -53,7 +53,11 @@ private:
     void ExpectOk(const std::string& answer, const char* what);
     void ReadLoop();
     void Dispatch(const std::vector<std::string>& tokens);
+    // The software stops sending the name's events when its last listener goes: StopListening raises
+    // when it refuses (the listener kept), Unadvise removes the listener first and asks no answer.
+    void StopListening(const std::string& name, IFrameEvents* events);
     void Unadvise(const std::string& name, IFrameEvents* events);
+    void RemoveListener(const std::string& name, IFrameEvents* events);
 
     std::string m_host = "127.0.0.1";
     int m_port = 55556;

@@ -44,10 +44,13 @@ public:
         frame.name = handle.frameName == "Alias" ? "Other" : handle.frameName;
         return frame;
     }
+    struct Registration : diderire::EventConnection {
+        void Close() override {}
+    };
     std::unique_ptr<diderire::EventConnection> Advise(const diderire::IFrameHandle&, diderire::IFrameEvents&) override
     {
         ++advised;
-        return std::make_unique<diderire::EventConnection>();
+        return std::make_unique<Registration>();
     }
     void SetConnectionLostHandler(std::function<void()>) override {}
 
