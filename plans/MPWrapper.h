@@ -119,7 +119,7 @@ public:
     // The item of the node in the tree the plan last filled; null when it shows none.
     void* GetCommandTreeHandle(int index) const;
     // The language's translation of the text when the language file holds one, else the text itself.
-    static CString TranslateIfKnown(const CString& text);
+    static CString TranslateCommandName(const CString& text);
     void ClearCommandTreeHandles();
     // While the plan's editor is open: empties the tree and shows every visible node by its translated
     // name under its category, item data the node index; with a filter, only the commands whose names
