@@ -86,6 +86,7 @@ public:
     void ReleaseEmbeddedSource() { m_embeddedSource = nullptr; }
     // A subroutine: at least two steps, the first 1801 and the last 1802.
     bool IsSubroutine() const;
+    // The embedded source forgets this plan; an open editor window is destroyed.
     void CloseWindows();
     bool HasParent() const { return m_parent != nullptr; }
     void OpenStepDocument(int stepIndex);
