@@ -8,10 +8,11 @@
 #include "olmarek/LogEntry.h"
 #include "platform/archive/CArchive.h"
 #include "platform/core/CMemFile.h"
-#include "platform/ui/CMenu.h"
+#include "platform/ui/CWnd.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
+#include "testsupport/platform/MenuRecordingHost.h"
 
 #include <gtest/gtest.h>
 
@@ -45,22 +46,7 @@ protected:
         return *item;
     }
 
-    // Notes the texts of the popup it is shown, then answers as scripted.
-    struct MenuHost : platform::ScriptedUiHost {
-        UINT TrackPopupMenu(const platform::PopupMenuRequest& request) override
-        {
-            shown.clear();
-            for (int i = 0; i < request.menu->GetMenuItemCount(); ++i) {
-                CString text;
-                request.menu->GetMenuString(UINT(i), text, MF_BYPOSITION);
-                shown.push_back(text);
-            }
-            return ScriptedUiHost::TrackPopupMenu(request);
-        }
-        std::vector<CString> shown;
-    };
-
-    MenuHost host;
+    MenuRecordingHost host;
     CTDoc doc;
     OneD* set = nullptr;
 };
@@ -79,9 +65,9 @@ TEST_F(OneDDataSet, TheSetAndTheValuePopupsOfferTheirEntries)
     // Each popup is dismissed without a choice.
     host.AnswerMenu(0).AnswerMenu(0);
     set->ShowContextMenu(&at, &tree);
-    EXPECT_EQ(host.shown, (std::vector<CString>{"Sort", "Properties", "Add Entry", "Delete"}));
+    EXPECT_EQ(host.entries, (std::vector<CString>{"Sort", "Properties", "Add Entry", "Delete"}));
     item.ShowContextMenu(&at, &tree);
-    EXPECT_EQ(host.shown, (std::vector<CString>{"Properties", "Show in Report", "Rename", "Delete"}));
+    EXPECT_EQ(host.entries, (std::vector<CString>{"Properties", "Show in Report", "Rename", "Delete"}));
     host.VerifyAllAnswersUsed();
 }
 
