@@ -691,7 +691,7 @@ public:
     bool ShowWorkingFrameQuickReport(DatabaseItem* item);
     // Rebuilds the quick report bar from the job's list of quick-report items, or with none shows
     // the working frame's quick report (command 33244).
-    void RestoreQuickReports();
+    void OnRefreshQuickReports();
     // Every quick report page refills; with rebuild every page counts as stale first.
     void RefreshQuickReports(bool rebuild);
     // A relationship deletes itself: the quick report pages that show it close.
@@ -781,8 +781,8 @@ public:
     // The mean sighting of the point by the instrument: theta minus the mean horizontal angle, phi the mean
     // vertical angle (degrees), distance one metre in job units. With several shots the operator chooses;
     // false when there is none or the choice is cancelled or empty.
-    bool AverageShotAngles(const InstrumentRef& instrument, const TargetRef& point, double& theta, double& phi,
-                           double& distance);
+    bool AverageShotsOfTarget(const InstrumentRef& instrument, const TargetRef& point, double& theta, double& phi,
+                              double& distance);
     // ---- Master-slave synchronized measurement (CTDocMasterSlave.cpp) ----
     // Picks: the master and the slave instrument; asks the slave groups' suffix and opens the window.
     void StartMasterSlave();
@@ -1616,8 +1616,7 @@ public:
     // negative means 50) along the world X, Y or Z axis (0, 1, 2), or along the working frame's axis, the
     // first step at least 10 inches from every instrument of the job; the origin when the step is not
     // positive. Turned like the working frame, except the job's first instrument along a world axis.
-    void DefaultInstrumentPlacement(Transform& placement, bool relativeToWorkingFrame, int axis,
-                                    double spacingInches) const;
+    Transform ComputeNewInstrumentPlacement(bool relativeToWorkingFrame, int axis, double spacingInches) const;
     // /QUICK: adds an instrument of the named type to the active collection and starts its interface
     // program; false, after telling the operator, when the name or its kind is unknown.
     bool QuickStartInstrument(const CString& typeName);
@@ -2259,7 +2258,7 @@ public:
     CString GetTemperatureUnitName(bool abbreviated) const;
     bool GetTemperatureCelsius() const { return m_bTemperatureCelsius != 0; }
     // The sigma multiplier of the selected confidence row, and its label when asked.
-    double GetConfidenceInterval(CString* label = nullptr) const;
+    double GetConfidenceFactor(CString* label = nullptr) const;
     void SetIncomingJob() { m_bIncomingJob = 1; }
     bool IsIncomingJob() const { return m_bIncomingJob != 0; }
     void SetMeasurementsCopy() { m_bMeasurementsCopy = 1; }

@@ -306,9 +306,7 @@ void DBestFitPoints::OnQuickTips()
 
 CString DBestFitPoints::PlacementKey() const
 {
-    CString key;
-    key.Format("%s_%s", kBestFitKey, m_simpleView ? "Simple" : "Detailed");
-    return key;
+    return m_simpleView ? "BestFitPoints_Simple" : "BestFitPoints_Detailed";
 }
 
 void DBestFitPoints::SetSimpleView(int simple)

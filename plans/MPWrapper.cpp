@@ -6,6 +6,7 @@
 #include "plans/EmbeddedMP.h"
 #include "plans/SubroutineCommandIds.h"
 #include "plans/catalogue/MPFunctTreeItem.h"
+#include "plans/editor/DMPEditor.h"
 #include "platform/archive/CArchive.h"
 #include "platform/core/CMemFile.h"
 #include "platform/core/Exceptions.h"
@@ -134,6 +135,8 @@ void MPWrapper::CloseWindows()
     if (auto* source = dynamic_cast<EmbeddedMP*>(m_embeddedSource))
         source->ForgetEditedPlan(this);
     m_embeddedSource = nullptr;
+    if (m_editor)
+        m_editor->DestroyWindow();
 }
 
 void MPWrapper::OpenStepDocument(int stepIndex)

@@ -86,6 +86,7 @@ public:
     void ReleaseEmbeddedSource() { m_embeddedSource = nullptr; }
     // A subroutine: at least two steps, the first 1801 and the last 1802.
     bool IsSubroutine() const;
+    // The embedded source forgets this plan; an open editor window is destroyed.
     void CloseWindows();
     bool HasParent() const { return m_parent != nullptr; }
     void OpenStepDocument(int stepIndex);
@@ -119,7 +120,7 @@ public:
     // The item of the node in the tree the plan last filled; null when it shows none.
     void* GetCommandTreeHandle(int index) const;
     // The language's translation of the text when the language file holds one, else the text itself.
-    static CString TranslateIfKnown(const CString& text);
+    static CString TranslateCommandName(const CString& text);
     void ClearCommandTreeHandles();
     // While the plan's editor is open: empties the tree and shows every visible node by its translated
     // name under its category, item data the node index; with a filter, only the commands whose names

@@ -7,7 +7,7 @@
 #include "plans/catalogue/MPFunctTreeItem.h"
 #include "platform/ui/CTreeCtrl.h"
 
-CString MPWrapper::TranslateIfKnown(const CString& text)
+CString MPWrapper::TranslateCommandName(const CString& text)
 {
     return BKWLang.HasTranslation(text) ? BKWLang.Get(text) : text;
 }
@@ -45,7 +45,7 @@ void MPWrapper::FillCatalogTree(CTreeCtrl& tree, const CString& filter)
         const MPFunctTreeItem& node = *nodes[i];
         if (node.m_hidden)
             continue;
-        const CString text = TranslateIfKnown(node.m_name);
+        const CString text = TranslateCommandName(node.m_name);
         if (!filter.IsEmpty() && node.IsCommand() && !StringHelper::WildCardTest(filter, text, TRUE, TRUE))
             continue;
         HTREEITEM parent = TVI_ROOT;

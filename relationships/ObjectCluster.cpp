@@ -216,7 +216,7 @@ void ObjectCluster::Clear()
     m_mergedMesh.Clear();
     m_surfaceShape->Clear();
     m_unbounded.clear();
-    m_hasOtherObjects = m_hasPoints = false;
+    m_hasOtherObjects = m_hasTrimmedSurfaces = m_hasMeshSurfaces = m_hasPoints = 0;
     m_index.reset();
 }
 
@@ -265,8 +265,10 @@ void ObjectCluster::Sort()
         else
             m_otherObjects.push_back(int(i));
     }
-    m_hasOtherObjects = !m_otherObjects.empty() || !m_trimmedSurfaces.empty() || !m_meshSurfaces.empty();
-    m_hasPoints = !m_points.empty();
+    m_hasOtherObjects = m_otherObjects.empty() ? 0 : 1;
+    m_hasTrimmedSurfaces = m_trimmedSurfaces.empty() ? 0 : 1;
+    m_hasMeshSurfaces = m_meshSurfaces.empty() ? 0 : 1;
+    m_hasPoints = m_points.empty() ? 0 : 1;
 }
 
 void ObjectCluster::BuildSurfaceShape()
@@ -443,7 +445,7 @@ int ObjectCluster::FindNearest(const Vector& point, const double* offset, Vector
                                Vector& compensated, Vector& normal, double& deviation, int& edge,
                                const BlobRef** owner, int* hint, FaceHitList* faces) const
 {
-    if (!m_hasOtherObjects && !m_hasPoints)
+    if (!m_hasOtherObjects && !m_hasTrimmedSurfaces && !m_hasMeshSurfaces && !m_hasPoints)
         return 0;
     const double r = offset ? *offset : 0.0;
 
@@ -548,7 +550,7 @@ int ObjectCluster::FindNearest(const Vector& point, const double* offset, Vector
 
 int ObjectCluster::FindNearestBlock(const NearestQuery& query) const
 {
-    if (!m_hasOtherObjects)
+    if (!m_hasTrimmedSurfaces && !m_hasMeshSurfaces && !m_hasOtherObjects)
         return 0;
     Vector surfaceSide, compensated, normal;
     return FindNearest(*query.point, &query.offset, *query.closest, surfaceSide, compensated, normal,

@@ -114,8 +114,11 @@ private:
     // Positions in m_objects of the other objects and of the points.
     std::vector<int> m_otherObjects;
     std::vector<int> m_points;
-    bool m_hasOtherObjects = false;
-    bool m_hasPoints = false;
+    // Set by sorting when the list of the kind is not empty.
+    int m_hasOtherObjects = 0;
+    int m_hasTrimmedSurfaces = 0;
+    int m_hasMeshSurfaces = 0;
+    int m_hasPoints = 0;
     // Other objects that no sampling covers: checked on every query.
     std::vector<int> m_unbounded;
     std::unique_ptr<SampleIndex> m_index;

@@ -30,13 +30,6 @@ void FillPipeAxis(Ray& axis, const Transform& placement, const Vector& direction
     axis.SetNormal(unit);
     axis.SetLength(std::fabs(segment.m_end - segment.m_begin));
 }
-
-CString PipeErrorsText(const PipeSegmentErrors& errors)
-{
-    CString text;
-    text.Format("Offset %f, Align %f, Beyond %f", errors.Offset, errors.Align, errors.Beyond);
-    return text;
-}
 } // namespace
 
 RelPipeToPipe::RelPipeToPipe()
@@ -242,10 +235,11 @@ bool RelPipeToPipe::ProposeCut()
     }
 
     for (const PipeSegment* segment : {&first, &second}) {
+        const PipeSegmentErrors& errors = segment->GetErrors();
         CString line;
-        line.Format("%s: (%s) %s", segment->GetObjectName().GetString(),
-                    BKWLang.Get(segment->m_proposalValid ? "Proposed" : "INVALID").GetString(),
-                    PipeErrorsText(segment->GetErrors()).GetString());
+        line.Format("%s: (%s) Offset %f, Align %f, Beyond %f", segment->GetObjectName().GetString(),
+                    BKWLang.Get(segment->m_proposalValid ? "Proposed" : "INVALID").GetString(), errors.Offset,
+                    errors.Align, errors.Beyond);
         m_resultLines.Add(line);
     }
     SetAngleAndDistance(m_firstAxis.GetNormal().AngleBetween(-m_secondAxis.GetNormal()),
@@ -284,7 +278,9 @@ bool RelPipeToPipe::EvaluateOneCut(PipeSegment& cut, PipeSegment& uncut)
 
     CString cutLine, uncutLine;
     cutLine.Format("%s: **CUT**", cut.GetObjectName().GetString());
-    uncutLine.Format("%s: %s", uncut.GetObjectName().GetString(), PipeErrorsText(uncut.GetErrors()).GetString());
+    const PipeSegmentErrors& errors = uncut.GetErrors();
+    uncutLine.Format("%s: Offset %f, Align %f, Beyond %f", uncut.GetObjectName().GetString(), errors.Offset,
+                     errors.Align, errors.Beyond);
     m_resultLines.Add(cutLine);
     m_resultLines.Add(uncutLine);
     SetAngleAndDistance(angle, uncut.GetErrors().Offset);

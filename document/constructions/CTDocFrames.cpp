@@ -276,10 +276,10 @@ void CTDoc::FrameFrom2PointsZVertical()
     lines.Add(BKWLang.Get("Z Rotated Vertical (about X):"));
     Vector calculated;
     ToWorking(points[2], calculated);
-    CString line;
-    line.Format("   (calculated) (%.*f %.*f %.*f)", m_nDecimalPlaces, AdjustDoubleForRounding(calculated.x),
-                m_nDecimalPlaces, AdjustDoubleForRounding(calculated.y), m_nDecimalPlaces,
-                AdjustDoubleForRounding(calculated.z));
+    CString coordinates, line;
+    coordinates.Format("%.*f %.*f %.*f", m_nDecimalPlaces, AdjustDoubleForRounding(calculated.x), m_nDecimalPlaces,
+                       AdjustDoubleForRounding(calculated.y), m_nDecimalPlaces, AdjustDoubleForRounding(calculated.z));
+    line.Format("   (calculated) (%s)", coordinates.GetString());
     lines.Add(line);
     RecordFrameConstruction(*this, added, BKWLang.Get("Constructed From 3 Points"), lines);
 }

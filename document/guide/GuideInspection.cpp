@@ -41,22 +41,41 @@ void Guide::ShowInspectionBar()
     m_bar->ShowAtView();
 }
 
+namespace
+{
+// The point-group and first point names of a datum (the translated "Datum", then its name) and of
+// a feature check (its name), in the design and in the rehearsal.
+struct ItemNameFormats {
+    const char* datumGroup;
+    const char* datumPoint;
+    const char* checkGroup;
+    const char* checkPoint;
+};
+constexpr ItemNameFormats kDesignNames = {"%s%s-InspNomPts", "%s%s-InspNomPt0", "%s-InspNomPts", "%s-InspNomPt0"};
+constexpr ItemNameFormats kRehearsalNames = {"%s%s-InspSimMeas", "%s%s-InspSimMeas0", "%s-InspSimMeas",
+                                             "%s-InspSimMeas0"};
+} // namespace
+
 void Guide::MakeItemNames()
 {
-    const bool design = m_mode == kDesign;
+    const ItemNameFormats& formats = m_mode == kDesign ? kDesignNames : kRehearsalNames;
     const Collection* active = m_document.GetDatabase().GetActiveCollection();
+    const CString datum = BKWLang.Get("Datum");
     m_groupNames.RemoveAll();
     m_firstPointNames.RemoveAll();
     for (DatabaseItem* each : m_items) {
         const InspectionItem item(each);
+        const CString name = item.GetName();
         CString group, point;
-        if (item.IsDatum() || item.IsCheck()) {
-            const CString base = item.IsDatum() ? BKWLang.Get("Datum") + item.GetName() : item.GetName();
-            group = base + (design ? "-InspNomPts" : "-InspSimMeas");
-            point = base + (design ? "-InspNomPt0" : "-InspSimMeas0");
-            if (active)
-                group = active->GetBlobs().MakeUniqueGroupName(group, FALSE);
+        if (item.IsDatum()) {
+            group.Format(formats.datumGroup, datum.GetString(), name.GetString());
+            point.Format(formats.datumPoint, datum.GetString(), name.GetString());
+        } else if (item.IsCheck()) {
+            group.Format(formats.checkGroup, name.GetString());
+            point.Format(formats.checkPoint, name.GetString());
         }
+        if (!group.IsEmpty() && active)
+            group = active->GetBlobs().MakeUniqueGroupName(group, FALSE);
         m_groupNames.Add(group);
         m_firstPointNames.Add(point);
     }

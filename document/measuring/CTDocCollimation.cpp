@@ -94,8 +94,8 @@ bool ClosestOnSecond(const Vector& o1, const Vector& d1, const Vector& o2, const
 }
 } // namespace
 
-bool CTDoc::AverageShotAngles(const InstrumentRef& instrumentRef, const TargetRef& pointRef, double& theta,
-                              double& phi, double& distance)
+bool CTDoc::AverageShotsOfTarget(const InstrumentRef& instrumentRef, const TargetRef& pointRef, double& theta,
+                                 double& phi, double& distance)
 {
     CollectionArray& database = GetDatabase();
     const Target* point = database.IsValidTargetRef(pointRef) ? database.GetTarget(pointRef) : nullptr;
@@ -166,7 +166,7 @@ void CTDoc::Collimate(bool full, int baselineKind, double d, bool zeroAzimuth)
     pair.Format("(%d-%d)", int(reference->GetIndex().GetIndex()), int(moving->GetIndex().GetIndex()));
 
     double thetaR = 0.0, phiR = 0.0, distanceR = 0.0;
-    if (!AverageShotAngles(referenceId, target, thetaR, phiR, distanceR))
+    if (!AverageShotsOfTarget(referenceId, target, thetaR, phiR, distanceR))
         return;
     if (baselineKind == 0)
         distanceR = d;
@@ -197,7 +197,7 @@ void CTDoc::Collimate(bool full, int baselineKind, double d, bool zeroAzimuth)
     frame.SetTranslation(provisional);
 
     double thetaM = 0.0, phiM = 0.0, distanceM = 0.0;
-    if (!AverageShotAngles(movingId, target, thetaM, phiM, distanceM))
+    if (!AverageShotsOfTarget(movingId, target, thetaM, phiM, distanceM))
         return;
     if (baselineKind == 0)
         distanceM = d;
@@ -227,7 +227,7 @@ void CTDoc::Collimate(bool full, int baselineKind, double d, bool zeroAzimuth)
     } else if (baselineKind == 2) {
         const Target* known = database.GetTarget(first);
         double thetaK = 0.0, phiK = 0.0, unused = 0.0;
-        if (!known || !AverageShotAngles(movingId, second, thetaK, phiK, unused))
+        if (!known || !AverageShotsOfTarget(movingId, second, thetaK, phiK, unused))
             return;
         const Vector n = placement.MultiplyRot(-Vector::RTPtoXYZ(1.0, thetaK, phiK));
         Vector origin;

@@ -165,7 +165,8 @@ bool CTDoc::AddInstrument(const AddInstrumentOptions& options, InstrumentRef& ou
     if (placement)
         place = *placement;
     else
-        DefaultInstrumentPlacement(place, options.m_inWorkingFrame != 0, options.m_placementAxis, options.m_spacing);
+        place =
+            ComputeNewInstrumentPlacement(options.m_inWorkingFrame != 0, options.m_placementAxis, options.m_spacing);
 
     auto* instrument = static_cast<Instrument*>(cls->CreateObject());
     collection->GetInstruments().Add(instrument);
@@ -191,8 +192,7 @@ bool CTDoc::AddInstrument(const AddInstrumentOptions& options, InstrumentRef& ou
     return true;
 }
 
-void CTDoc::DefaultInstrumentPlacement(Transform& placement, bool relativeToWorkingFrame, int axis,
-                                       double spacingInches) const
+Transform CTDoc::ComputeNewInstrumentPlacement(bool relativeToWorkingFrame, int axis, double spacingInches) const
 {
     const double spacing = spacingInches < 0 ? 50.0 : spacingInches;
     // A spacing that is no number at all steps nowhere.
@@ -211,17 +211,16 @@ void CTDoc::DefaultInstrumentPlacement(Transform& placement, bool relativeToWork
         if (const Instrument* instrument = GetDatabase().GetInstrument(*refs.GetAt(i)))
             standing.push_back(instrument->GetPlacement().GetTranslation());
 
-    Transform& place = placement;
-    place = Transform();
+    Transform place;
     if (refs.GetSize() == 0) {
         if (relativeToWorkingFrame)
             place.SetRotation(working);
         place.SetTranslation(start + direction * step);
-        return;
+        return place;
     }
     place.SetRotation(working);
     if (!(step > 0))
-        return;
+        return place;
 
     // The first whole step at least 10 inches from every instrument. Rather than walking step by step
     // (a tiny spacing would take forever), jump past each instrument that is too close: the offsets
@@ -249,6 +248,7 @@ void CTDoc::DefaultInstrumentPlacement(Transform& placement, bool relativeToWork
         }
     }
     place.SetTranslation(start + direction * offset);
+    return place;
 }
 
 void CTDoc::EndInstrumentDrag()

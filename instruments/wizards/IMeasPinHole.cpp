@@ -39,10 +39,12 @@ bool IMeasPinHole::Compute()
         }
         m_resultTexts[kCircle] = FormatSummary(summary);
         m_resultPoint = m_circle.centre;
-        CString radius;
-        radius.Format("     %s = %10.*f", LPCSTR(BKWLang.Get("Radius")), GetDoc()->m_nWatchPrecision,
-                      AdjustDoubleForRounding(m_circle.radius));
-        m_actualText = FormatWorking(m_circle.centre) + radius;
+        Vector centre;
+        GetDoc()->ToWorking(m_circle.centre, centre);
+        const int precision = GetDoc()->m_nWatchPrecision;
+        m_actualText.Format("%10.*f %10.*f %10.*f     %s = %10.*f", precision, AdjustDoubleForRounding(centre.x),
+                            precision, AdjustDoubleForRounding(centre.y), precision, AdjustDoubleForRounding(centre.z),
+                            LPCSTR(BKWLang.Get("Radius")), precision, AdjustDoubleForRounding(m_circle.radius));
         if (nominal)
             m_differenceText = FormatDifference(m_resultPoint, *nominal->GetPosition());
         m_hasResult = 1;

@@ -1,5 +1,5 @@
-// 1-D data sets in the job tree: a value's label, the data set's and the value's dialogs, "Add
-// Entry", deleting a set, and the stored form with its values' order.
+// 1-D data sets in the job tree: a value's label, the popups, the data set's and the value's
+// dialogs, "Add Entry", deleting a set, and the stored form with its values' order.
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
@@ -8,13 +8,16 @@
 #include "olmarek/LogEntry.h"
 #include "platform/archive/CArchive.h"
 #include "platform/core/CMemFile.h"
+#include "platform/ui/CWnd.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
+#include "testsupport/platform/MenuRecordingHost.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace oned_data_set_test
 {
@@ -43,7 +46,7 @@ protected:
         return *item;
     }
 
-    platform::ScriptedUiHost host;
+    MenuRecordingHost host;
     CTDoc doc;
     OneD* set = nullptr;
 };
@@ -51,6 +54,21 @@ protected:
 TEST_F(OneDDataSet, AValueIsLabelledWithItsNameAndSixDecimals)
 {
     EXPECT_EQ(AddItem("A", 1.5).GetTreeLabel(), "A 1.500000");
+}
+
+TEST_F(OneDDataSet, TheSetAndTheValuePopupsOfferTheirEntries)
+{
+    OneDItem& item = AddItem("A", 1.5);
+    CWnd tree;
+    ASSERT_TRUE(tree.CreateEx(0, nullptr, "tree", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    POINT at{5, 5};
+    // Each popup is dismissed without a choice.
+    host.AnswerMenu(0).AnswerMenu(0);
+    set->ShowContextMenu(&at, &tree);
+    EXPECT_EQ(host.entries, (std::vector<CString>{"Sort", "Properties", "Add Entry", "Delete"}));
+    item.ShowContextMenu(&at, &tree);
+    EXPECT_EQ(host.entries, (std::vector<CString>{"Properties", "Show in Report", "Rename", "Delete"}));
+    host.VerifyAllAnswersUsed();
 }
 
 TEST_F(OneDDataSet, TheSetDialogTakesTheNameAndNotesAndCancelChangesNothing)

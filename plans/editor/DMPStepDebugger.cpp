@@ -200,9 +200,9 @@ ROWCOL DMPStepDebugger::WriteBlock(const MPWrapper& plan, const MPStep& step, in
         MPArguement& argument = *step.GetArgumentAt(i);
         const ROWCOL at = nextRow();
         m_grid.SetCellInt(at, 2, i);
-        m_grid.SetCellText(at, 3, MPWrapper::TranslateIfKnown(argument.GetTypeName()));
+        m_grid.SetCellText(at, 3, MPWrapper::TranslateCommandName(argument.GetTypeName()));
         m_grid.SetStyleRange(CGXRange(at, 3), CGXStyle().SetTextColor(kWatchRed).SetWrapText(true));
-        m_grid.SetCellText(at, 4, MPWrapper::TranslateIfKnown(argument.GetLabel()));
+        m_grid.SetCellText(at, 4, MPWrapper::TranslateCommandName(argument.GetLabel()));
         m_grid.SetStyleRange(CGXRange(at, 4), CGXStyle().SetTextColor(kWatchBlue).SetWrapText(true));
         const bool resultOnly = argument.GetResultFlag() != 0;
         m_grid.SetCellText(at, 5, resultOnly ? BKWLang.Get("Result Only") : argument.GetMode());

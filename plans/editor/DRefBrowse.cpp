@@ -127,8 +127,8 @@ void DRefBrowse::FillGrid()
             MPArguement& argument = *step.GetArgumentAt(k);
             const ROWCOL col = ROWCOL(k + 2);
             CString text;
-            text.Format("[%s]\n{%s}\n%s", MPWrapper::TranslateIfKnown(argument.GetTypeName()).GetString(),
-                        MPWrapper::TranslateIfKnown(argument.GetLabel()).GetString(),
+            text.Format("[%s]\n{%s}\n%s", MPWrapper::TranslateCommandName(argument.GetTypeName()).GetString(),
+                        MPWrapper::TranslateCommandName(argument.GetLabel()).GetString(),
                         argument.GetDisplayText().GetString());
             m_grid.SetCellText(row, col, text);
             if (!IsTypeAccepted(argument.GetTypeCode())) {

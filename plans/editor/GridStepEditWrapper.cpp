@@ -106,8 +106,8 @@ void GridStepEditWrapper::RefreshArguments()
         }
         ArgumentRow& row = m_rows[size_t(i)];
         row.number = i;
-        row.type = MPWrapper::TranslateIfKnown(argument.GetTypeName());
-        row.label = MPWrapper::TranslateIfKnown(argument.GetLabel());
+        row.type = MPWrapper::TranslateCommandName(argument.GetTypeName());
+        row.label = MPWrapper::TranslateCommandName(argument.GetLabel());
         if (argument.GetResultFlag()) {
             row.resultOnly = true;
             row.mode = row.value = BKWLang.Get("Result Only");

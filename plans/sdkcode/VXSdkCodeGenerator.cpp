@@ -83,29 +83,46 @@ bool IsChoiceKind(int typeCode)
     }
 }
 
+// A name list kind: its list variable and element class, the lines and names of its input (Visual
+// C++ declaration and set call, Visual Basic wrapper line and array object) and of its output (Visual
+// C++ declaration and get call, Visual Basic declaration and result object).
 struct NameListRow {
     int typeCode;
     const char* variable;
     const CRuntimeClass* elementClass;
+    const char* cppDeclaration;
     const char* cppSetCall;
+    const char* basicWrapper;
     const char* basicObject;
+    const char* cppResultDeclaration;
     const char* cppGetCall;
+    const char* basicResultDeclaration;
     const char* basicResult;
 };
 
 const NameListRow* FindNameList(int typeCode)
 {
     static const NameListRow rows[] = {
-        {143, "ptNameList", RUNTIME_CLASS(MPPointNameArguement), "helper.SetPointNameRefListArgHelper",
-         "vPointObjectList", "helper.GetPointNameRefListArgHelper", "userPtList"},
-        {371, "vectorNameList", RUNTIME_CLASS(MPVectorNameArguement), "helper.SetVectorNameRefListArgHelper",
-         "vVectorObjectList", "helper.GetVectorNameRefListArgHelper", "userVectorList"},
-        {198, "objNameList", RUNTIME_CLASS(MPCollectionObjectNameArguement),
-         "helper.SetCollectionObjectNameRefListArgHelper", "vObjectList",
-         "helper.GetCollectionObjectNameRefListArgHelper", "userObjectList"},
-        {507, "vgNameList", RUNTIME_CLASS(MPCollectionVectorGroupNameArguement),
-         "helper.SetCollectionVectorGroupNameRefListArgHelper", "vVectorGroupNameList",
-         "helper.GetCollectionVectorGroupNameRefListArgHelper", "userVectorGroupNameList"},
+        {143, "ptNameList", RUNTIME_CLASS(MPPointNameArguement), "\tCStringArray ptNameList;",
+         "helper.SetPointNameRefListArgHelper",
+         "\tDim vPointObjectList As Object = New System.Runtime.InteropServices.VariantWrapper(ptNameList)",
+         "vPointObjectList", "CStringArray ptNameList;", "helper.GetPointNameRefListArgHelper",
+         "Dim userPtList As Object", "userPtList"},
+        {371, "vectorNameList", RUNTIME_CLASS(MPVectorNameArguement), "\tCStringArray vectorNameList;",
+         "helper.SetVectorNameRefListArgHelper",
+         "\tDim vVectorObjectList As Object = New System.Runtime.InteropServices.VariantWrapper(vectorNameList)",
+         "vVectorObjectList", "CStringArray vectorNameList;", "helper.GetVectorNameRefListArgHelper",
+         "Dim userVectorList As Object", "userVectorList"},
+        {198, "objNameList", RUNTIME_CLASS(MPCollectionObjectNameArguement), "\tCStringArray objNameList;",
+         "helper.SetCollectionObjectNameRefListArgHelper",
+         "\tDim vObjectList As Object = New System.Runtime.InteropServices.VariantWrapper(objNameList)",
+         "vObjectList", "CStringArray objNameList;", "helper.GetCollectionObjectNameRefListArgHelper",
+         "Dim userObjectList As Object", "userObjectList"},
+        {507, "vgNameList", RUNTIME_CLASS(MPCollectionVectorGroupNameArguement), "\tCStringArray vgNameList;",
+         "helper.SetCollectionVectorGroupNameRefListArgHelper",
+         "\tDim vVectorGroupNameList As Object = New System.Runtime.InteropServices.VariantWrapper(vgNameList)",
+         "vVectorGroupNameList", "CStringArray vgNameList;", "helper.GetCollectionVectorGroupNameRefListArgHelper",
+         "Dim userVectorGroupNameList As Object", "userVectorGroupNameList"},
     };
     auto row = std::find_if(std::begin(rows), std::end(rows), [typeCode](const NameListRow& r) { return r.typeCode == typeCode; });
     return row == std::end(rows) ? nullptr : row;
@@ -129,14 +146,6 @@ CStringArray ElementNames(MPArguement& element)
         names.Add(object->m_value.m_object);
     }
     return names;
-}
-
-CString JoinNames(const CStringArray& names)
-{
-    CString text;
-    for (INT_PTR i = 0; i < names.GetSize(); ++i)
-        text += (i ? "::" : "") + names[i];
-    return text;
 }
 
 const char* TrueFalse(bool value) { return value ? "TRUE" : "FALSE"; }
@@ -217,9 +226,7 @@ void VXSdkCodeGenerator::AddOptionLines(const CStringArray& choices, int itemsPe
     if (choices.GetSize() == 0)
         return;
     const char* comment = IsBasic() ? "REM" : "//";
-    CString header;
-    header.Format("\t%s Available options: ", comment);
-    lines.Add(header);
+    lines.Add(IsBasic() ? "\tREM Available options: " : "\t// Available options: ");
     CString line;
     for (INT_PTR i = 0; i < choices.GetSize(); ++i) {
         if (i && itemsPerLine > 0 && i % itemsPerLine == 0) {
@@ -385,26 +392,32 @@ bool VXSdkCodeGenerator::AddNameListLines(MPArguement& argument, const CString& 
     auto* list = ValueAs<MPArgReturnArgList>(argument.GetValue());
     const unsigned long count = list ? list->m_entries.GetSize() : 0;
     CString line;
-    if (IsBasic())
+    if (IsBasic()) {
         line.Format("\tDim %s(%d)", row->variable, int(count));
-    else
-        line.Format("\tCStringArray %s;", row->variable);
-    lines.Add(line);
+        lines.Add(line);
+    } else {
+        lines.Add(row->cppDeclaration);
+    }
     for (unsigned long i = 0; i < count; ++i) {
         MPArguement& element = list->m_entries[i];
         if (!element.IsKindOf(row->elementClass))
             continue;
-        const CString names = JoinNames(ElementNames(element));
-        if (IsBasic())
-            line.Format("\t%s( %d ) = \"%s\"", row->variable, int(i), names);
+        CStringArray names = ElementNames(element);
+        // An element without a value writes empty names.
+        while (names.GetSize() < 2)
+            names.Add(CString());
+        if (names.GetSize() == 3 && IsBasic())
+            line.Format("\t%s( %d ) = \"%s::%s::%s\"", row->variable, int(i), names[0], names[1], names[2]);
+        else if (names.GetSize() == 3)
+            line.Format("\t%s.%s(\"%s::%s::%s\")%s", row->variable, "Add", names[0], names[1], names[2], Terminator());
+        else if (IsBasic())
+            line.Format("\t%s( %d ) = \"%s::%s\"", row->variable, int(i), names[0], names[1]);
         else
-            line.Format("\t%s.%s(\"%s\")%s", row->variable, "Add", names, Terminator());
+            line.Format("\t%s.%s(\"%s::%s\")%s", row->variable, "Add", names[0], names[1], Terminator());
         lines.Add(line);
     }
     if (IsBasic()) {
-        line.Format("\tDim %s As Object = New System.Runtime.InteropServices.VariantWrapper(%s)", row->basicObject,
-                    row->variable);
-        lines.Add(line);
+        lines.Add(row->basicWrapper);
         line.Format("\t%s(\"%s\", %s)", function, argument.GetLabel(), row->basicObject);
     } else {
         lines.Add("\tSDKHelper helper(BkwSdk);");
@@ -417,11 +430,16 @@ bool VXSdkCodeGenerator::AddNameListLines(MPArguement& argument, const CString& 
 CString VXSdkCodeGenerator::OutputCall(const CString& function, const CString& label,
                                        std::initializer_list<const char*> names) const
 {
+    const char* const prefix = OutputPrefix();
+    const char* const* name = names.begin();
     CString line;
-    line.Format("%s(\"%s\"", function, label);
-    for (const char* name : names)
-        line.AppendFormat(", %s%s", OutputPrefix(), name);
-    line.AppendFormat(")%s", Terminator());
+    if (names.size() == 1)
+        line.Format("%s(\"%s\", %s%s)%s", function, label, prefix, name[0], Terminator());
+    else if (names.size() == 2)
+        line.Format("%s(\"%s\", %s%s, %s%s)%s", function, label, prefix, name[0], prefix, name[1], Terminator());
+    else
+        line.Format("%s(\"%s\", %s%s, %s%s, %s%s)%s", function, label, prefix, name[0], prefix, name[1], prefix,
+                    name[2], Terminator());
     return line;
 }
 
@@ -430,46 +448,51 @@ bool VXSdkCodeGenerator::AddOutputLines(MPArguement& argument, const CString& fu
     const int code = argument.GetTypeCode();
     const CString label = argument.GetLabel();
     const bool basic = IsBasic();
-    // Declarations, the call, then (Visual C++) the conversions and frees of the BSTR variables.
+    // Declarations, the call, then (Visual C++) the conversions and the frees of the BSTR variables.
     auto add = [&](std::initializer_list<const char*> cpp, std::initializer_list<const char*> vb,
-                   std::initializer_list<const char*> names, std::initializer_list<const char*> cppAfter) {
+                   std::initializer_list<const char*> names, std::initializer_list<const char*> conversions = {},
+                   std::initializer_list<const char*> freed = {}) {
         for (const char* declaration : basic ? vb : cpp)
             lines.Add(declaration);
         lines.Add(OutputCall(function, label, names));
-        if (!basic)
-            for (const char* after : cppAfter)
-                lines.Add(after);
+        if (basic)
+            return;
+        for (const char* conversion : conversions)
+            lines.Add(conversion);
+        for (const char* variable : freed) {
+            CString free;
+            free.Format("::SysFreeString(%s);", variable);
+            lines.Add(free);
+        }
     };
     CString line;
     if (code == 100)
-        add({"long value;"}, {"Dim value As Integer"}, {"value"}, {});
+        add({"long value;"}, {"Dim value As Integer"}, {"value"});
     else if (code == 101)
-        add({"DOUBLE value;"}, {"Dim value As Double"}, {"value"}, {});
+        add({"DOUBLE value;"}, {"Dim value As Double"}, {"value"});
     else if (IsTextKind(code))
-        add({"BSTR sValue = NULL;"}, {"Dim sValue As String"}, {"sValue"},
-            {"CString name = sValue;", "::SysFreeString(sValue);"});
+        add({"BSTR sValue = NULL;"}, {"Dim sValue As String"}, {"sValue"}, {"CString name = sValue;"}, {"sValue"});
     else if (code == 104)
-        add({"BOOL bValue;"}, {"Dim bValue As Boolean"}, {"bValue"}, {});
+        add({"BOOL bValue;"}, {"Dim bValue As Boolean"}, {"bValue"});
     else if (code == 130)
-        add({"long instId;"}, {"Dim instId As Integer"}, {"instId"}, {});
+        add({"long instId;"}, {"Dim instId As Integer"}, {"instId"});
     else if (code == 105)
         add({"DOUBLE xVal;", "DOUBLE yVal;", "DOUBLE zVal;"},
-            {"Dim xVal As Double", "Dim yVal As Double", "Dim zVal As Double"}, {"xVal", "yVal", "zVal"}, {});
+            {"Dim xVal As Double", "Dim yVal As Double", "Dim zVal As Double"}, {"xVal", "yVal", "zVal"});
     else if (code == 142)
         add({"BSTR sCol = NULL;", "BSTR sGrp = NULL;", "BSTR sTarg = NULL;"},
             {"Dim sCol As String", "Dim sGrp As String", "Dim sTarg As String"}, {"sCol", "sGrp", "sTarg"},
-            {"CString collection = sCol;", "CString group = sGrp;", "CString target = sTarg;",
-             "::SysFreeString(sCol);", "::SysFreeString(sGrp);", "::SysFreeString(sTarg);"});
+            {"CString collection = sCol;", "CString group = sGrp;", "CString target = sTarg;"},
+            {"sCol", "sGrp", "sTarg"});
     else if (code == 197)
         add({"BSTR sCol = NULL;", "BSTR sObj = NULL;"}, {"Dim sCol As String", "Dim sObj As String"},
-            {"sCol", "sObj"},
-            {"CString colName = sCol;", "CString objName = sObj;", "::SysFreeString(sCol);", "::SysFreeString(sObj);"});
+            {"sCol", "sObj"}, {"CString colName = sCol;", "CString objName = sObj;"}, {"sCol", "sObj"});
     else if (code == 500)
         add({"BSTR sCol = NULL;", "long instId;"}, {"Dim sCol As String", "Dim instId As Integer"},
-            {"sCol", "instId"}, {"CString colName = sCol;", "::SysFreeString(sCol);"});
+            {"sCol", "instId"}, {"CString colName = sCol;"}, {"sCol"});
     else if (code == 120)
         add({"BSTR sPath = NULL;", "BOOL bEmbedded;"}, {"Dim sPath As String", "Dim bEmbedded As Boolean"},
-            {"sPath", "bEmbedded"}, {"CString path = sPath;", "::SysFreeString(sPath);"});
+            {"sPath", "bEmbedded"}, {"CString path = sPath;"}, {"sPath"});
     else if (code == 109 || code == 108) {
         const bool scaled = code == 108;
         if (basic) {
@@ -493,12 +516,10 @@ bool VXSdkCodeGenerator::AddOutputLines(MPArguement& argument, const CString& fu
         lines.Add(line);
     } else if (const NameListRow* row = FindNameList(code)) {
         if (basic) {
-            line.Format("Dim %s As Object", row->basicResult);
-            lines.Add(line);
+            lines.Add(row->basicResultDeclaration);
             line.Format("%s(\"%s\", %s)", function, label, row->basicResult);
         } else {
-            line.Format("CStringArray %s;", row->variable);
-            lines.Add(line);
+            lines.Add(row->cppResultDeclaration);
             lines.Add("SDKHelper helper(BkwSdk);");
             line.Format("%s(\"%s\", %s);", row->cppGetCall, label, row->variable);
         }

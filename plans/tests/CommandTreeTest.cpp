@@ -89,7 +89,7 @@ TEST_F(CommandTree, LookUpsPassOverHiddenNodesAndCategories)
     EXPECT_EQ(index, 3);
     EXPECT_FALSE(plan->FindCommandByName("Tools", index));
     EXPECT_FALSE(plan->FindCommandByName("Hidden Tool", index));
-    EXPECT_EQ(plan->TranslateIfKnown("Make a Double"), "Make a Double");
+    EXPECT_EQ(plan->TranslateCommandName("Make a Double"), "Make a Double");
 }
 
 // Plans share the program's catalogue, each editor with a tree of its own: a plan's handles name the
@@ -118,7 +118,7 @@ TEST_F(SharedCatalogue, EachPlanKeepsTheItemsOfItsOwnTree)
     EXPECT_NE(second->GetCommandTreeHandle(index), root);
     secondTree.DeleteAllItems();
     EXPECT_EQ(first->GetCommandTreeHandle(index), root);
-    EXPECT_EQ(firstTree.GetItemText(root), first->TranslateIfKnown(first->GetCatalogNode(index).m_name));
+    EXPECT_EQ(firstTree.GetItemText(root), first->TranslateCommandName(first->GetCatalogNode(index).m_name));
     for (MPWrapper* plan : {first, second})
         plan->GetEditor()->SendMessage(WM_COMMAND, IDCANCEL); // the editor deletes the plan
     platform::EventLoop::Get().PumpWaiting();

@@ -165,6 +165,27 @@ TEST_F(PointToObject, MissingReferencesAndAMovedOrDeletedPoint)
     EXPECT_FALSE(empty->GetReportTable(table));
 }
 
+// A stored relationship may name a point or an object the job does not hold (a damaged or foreign
+// job file): a reference that looks valid but resolves to nothing is not specified, where taking it
+// as valid would read a point that is not there.
+TEST_F(PointToObject, AStoredReferenceToNothingInTheJobIsNotSpecified)
+{
+    Make({1, 2, 2.5}, 0.5);
+    relationship->SetReferences(TargetRef(group->GetRef(), TargetIndex(5)), BlobRef(CollectionIndex(0), BlobIndex(40)));
+    const RecordBytes stored = Store(*relationship);
+    auto* read = new PointToObjectRel;
+    Load(stored, *read);
+    doc.GetDatabase().GetActiveCollection()->GetRelationships().AddRelationship(read);
+    ASSERT_TRUE(read->GetPoint().IsValid());
+    ASSERT_TRUE(read->GetObject().IsValid());
+    EXPECT_EQ(read->Evaluate(), 0);
+    ASSERT_EQ(read->GetResultLines().GetSize(), 2);
+    EXPECT_EQ(read->GetResultLines()[0], "Point Not Specified.");
+    EXPECT_EQ(read->GetResultLines()[1], "Object Not Specified.");
+    GReportTable table;
+    EXPECT_FALSE(read->GetReportTable(table));
+}
+
 TEST_F(PointToObject, EditingTheConstraintOrToleranceFollowsUpEvenWhenCancelled)
 {
     platform::ScriptedUiHost host;

@@ -1,16 +1,20 @@
 // The Instrument menu's projector, vector batch, composite core, master-slave and collimation commands
 // reach their selection modes; the collimation options choose one of six and the view keeps them;
-// Bundle Adjust is remembered for Repeat Command.
+// one master-slave window at a time; Bundle Adjust is remembered for Repeat Command.
 #include "app/LastCommandWrapper.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/InstrumentRef.h"
 #include "instruments/dialogs/DCollimationOptions.h"
+#include "instruments/dialogs/DSyncMeas.h"
+#include "olmarek/ui/AskUser.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
 #include "res/resource.h"
 #include "view/tests/ViewTestJob.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace instrument_mode_commands_test
 {
@@ -89,6 +93,44 @@ TEST(InstrumentModeCommands, ADoubleClickOnAnInstrumentsNodeTakesItAsThePick)
     EXPECT_EQ(moving.OnDoubleClick(), 1);
     EXPECT_EQ(selection.GetSelectedCount(), 2);
     EXPECT_EQ(selection.step, 2);
+    SetCurrentDoc(nullptr);
+}
+
+// One synchronized-measurement window at a time: a second "Master - Slave" brings the open one
+// forward. Opened a second time, the first window would drop out of the document's reach: the job's
+// end would close only the second and leave the first on screen, bound to a job that is gone.
+TEST(InstrumentModeCommands, ASecondMasterSlaveKeepsOneWindowWhichTheJobsEndCloses)
+{
+    platform::ScriptedUiHost host;
+    ViewTestJob job;
+    Instrument& master = job.AddInstrument(Vector(0, 0, 0));
+    Instrument& slave = job.AddInstrument(Vector(10, 0, 0));
+    job.view.OnInitialUpdate(); // the job's current view
+    SetCurrentDoc(&job.document);
+    std::vector<HWND> opened;
+    // The operator picks the two instruments and keeps the proposed suffix whenever the view asks.
+    auto masterSlave = [&] {
+        job.view.SendMessage(WM_COMMAND, ID_INSTRUMENT_SYNC_MASTER_SLAVE, 0);
+        if (job.document.m_pSelection->mode != SelectionMode::InstrumentSynchronizedMeasurementMasterSlave)
+            return;
+        host.AnswerModal<DAskUser>([](DAskUser& ask) { platform::UserActions::Click(ask, IDOK); });
+        master.OnDoubleClick();
+        slave.OnDoubleClick();
+        if (DSyncMeas* window = job.document.GetSyncMeas())
+            opened.push_back(window->GetSafeHwnd());
+    };
+    masterSlave();
+    ASSERT_EQ(opened.size(), 1u);
+    masterSlave();
+    EXPECT_EQ(opened.size(), 1u) << "the open window came forward";
+    ASSERT_NE(job.document.GetSyncMeas(), nullptr);
+    EXPECT_EQ(job.document.GetSyncMeas()->GetSafeHwnd(), opened[0]);
+    host.VerifyAllAnswersUsed();
+
+    job.document.DeleteContents();
+    for (HWND window : opened)
+        EXPECT_FALSE(IsWindow(window));
+    EXPECT_EQ(job.document.GetSyncMeas(), nullptr);
     SetCurrentDoc(nullptr);
 }
 

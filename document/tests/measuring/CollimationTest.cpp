@@ -192,6 +192,18 @@ TEST_F(Collimation, AScaleBarSetsTheBaselineFromItsMeasuredLength)
     EXPECT_NEAR(moving->GetPlacement().GetTranslation().Distance(Vector(0, -0.5 * metre, 0)), 0.0, 1e-9);
 }
 
+// A scale bar whose two points stand at one place (one point picked twice) has no length to scale by:
+// the moving instrument keeps the provisional baseline, where d over a length of 0 would send it an
+// infinite distance away.
+TEST_F(Collimation, AScaleBarOfNoLengthLeavesTheProvisionalBaseline)
+{
+    const double metre = CTDoc::UnitConversionFactor(0, doc.m_nUnits);
+    PlantSightings(Placement(200.0, Vector(0, -metre, 0)));
+    const TargetRef bar(group->GetRef(), group->AddTarget(Vector(1, 1, 1), "B1", 0.0));
+    Run(SelectionMode::InstrumentCollimationScaleBar, {1, 1, 0, 2.0}, {&bar, &bar});
+    EXPECT_NEAR(moving->GetPlacement().GetTranslation().Distance(Vector(0, -metre, 0)), 0.0, 1e-9);
+}
+
 TEST_F(Collimation, WithoutObjectsFollowingInstrumentsTheScaleBarIsStillReadFromTheNewPlacement)
 {
     // The bar's points were intersected by both instruments; their stored positions are stale. The
