@@ -58,9 +58,9 @@ void GReportTableCell::AppendHtml(CStringArray& lines) const
     CString text = FormatText(span, highlighted);
     CString open;
     if (highlighted && span > 1)
-        open.Format("<td colspan=\"%d\" bgcolor=\"#FF0000\">", span);
+        open.Format("<td colspan=\"%d\" bgcolor=FF0000>", span);
     else if (highlighted)
-        open = "<td bgcolor=\"#FF0000\">";
+        open = "<td bgcolor=FF0000>";
     else if (span > 1)
         open.Format("<td colspan=\"%d\">", span);
     else

@@ -160,7 +160,7 @@ TEST(ReportTable, HtmlEscapesTheTextAndMarksHighlightedSpans)
     table.SetCellAlignment(0, 0, 0);
     EXPECT_EQ(Html(table, 0, 0),
               "<td><p align=\"left\">&lt;img src=x onerror=&quot;alert(1)&quot;&gt; &amp; co</p></td>\n\n");
-    EXPECT_EQ(Html(table, 0, 1), "<td colspan=\"2\" bgcolor=\"#FF0000\"><p align=\"right\">2.000000</p></td>\n\n");
+    EXPECT_EQ(Html(table, 0, 1), "<td colspan=\"2\" bgcolor=FF0000><p align=\"right\">2.000000</p></td>\n\n");
     table.SetCellAlignment(0, 0, 5);
     EXPECT_EQ(Html(table, 0, 0), "<td>&lt;img src=x onerror=&quot;alert(1)&quot;&gt; &amp; co</td>\n\n")
         << "no paragraph for another alignment";
