@@ -13,7 +13,7 @@
 
 bool CalloutPoint::GetAnchor(CPoint* anchor)
 {
-    if (!m_nAnchorValid)
+    if (!m_anchorValid)
         return false;
     *anchor = m_anchor;
     return true;
@@ -41,16 +41,16 @@ void CalloutSPC::Draw(CDC* dc, const RenderContext2D* context)
     m_screenRect = ComputeBoxRect(dc, context);
     CTDoc* document = GetCurrentDoc();
     CTView* view = GetCurrentView();
-    m_nAnchorValid = 0;
+    m_anchorValid = 0;
     if (document && view && document->GetDatabase().IsValidTargetRef(m_target)) {
         int pixel[2];
         view->WorldToScreen(*document->GetDatabase().GetTarget(m_target)->GetPosition(), pixel);
         m_anchor = CPoint(pixel[0], pixel[1]);
-        m_nAnchorValid = 1;
+        m_anchorValid = 1;
     }
     CPoint anchor;
     if (GetAnchor(&anchor)) {
-        CPen leader(PS_SOLID, m_nLeaderThickness, RGB(128, 128, 128));
+        CPen leader(PS_SOLID, m_leaderThickness, RGB(128, 128, 128));
         CPen previous = *dc->SelectObject(&leader);
         CPoint from = NearestEdgeMidpoint(anchor);
         dc->MoveTo(from.x, from.y);
@@ -60,14 +60,14 @@ void CalloutSPC::Draw(CDC* dc, const RenderContext2D* context)
     auto titled = [this](Chart& chart) {
         chart.m_plotMarginTopLeft = Vector2D(0.09, 0.06);
         chart.m_plotMarginBottomRight = Vector2D(0.05, 0.21);
-        if (!m_strTitle.IsEmpty()) {
-            chart.m_titleLines.Add(m_strTitle);
+        if (!m_title.IsEmpty()) {
+            chart.m_titleLines.Add(m_title);
             chart.m_bShowTitle = 1;
             chart.m_plotMarginTopLeft = Vector2D(0.09, 0.15);
         }
         chart.m_chartRect = m_screenRect;
     };
-    if (m_nChartKind != 0) {
+    if (m_chartKind != 0) {
         ChartData data;
         data.AddSeries().m_values = m_values;
         StatChart chart;
