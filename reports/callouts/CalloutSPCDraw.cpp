@@ -62,7 +62,7 @@ void CalloutSPC::Draw(CDC* dc, const RenderContext2D* context)
         chart.m_plotMarginBottomRight = Vector2D(0.05, 0.21);
         if (!m_title.IsEmpty()) {
             chart.m_titleLines.Add(m_title);
-            chart.m_bShowTitle = 1;
+            chart.m_showTitle = 1;
             chart.m_plotMarginTopLeft = Vector2D(0.09, 0.15);
         }
         chart.m_chartRect = m_screenRect;
@@ -72,10 +72,10 @@ void CalloutSPC::Draw(CDC* dc, const RenderContext2D* context)
         data.AddSeries().m_values = m_values;
         StatChart chart;
         chart.m_data = &data;
-        chart.m_bUseComputedLimits = 0;
-        chart.m_bShowLimits = 0;
-        chart.m_nValueLabelWidth = 7;
-        chart.m_nValueLabelDecimals = 4;
+        chart.m_useComputedLimits = 0;
+        chart.m_showLimits = 0;
+        chart.m_valueLabelWidth = 7;
+        chart.m_valueLabelDecimals = 4;
         titled(chart);
         chart.Draw(dc);
         return;
@@ -85,22 +85,22 @@ void CalloutSPC::Draw(CDC* dc, const RenderContext2D* context)
     GenVec samples = m_values;
     Histogram chart;
     chart.m_values = &samples;
-    chart.m_nBinCount = 11;
-    chart.m_nValueDivisions = 10;
-    chart.m_bShowNormalCurve = 1;
+    chart.m_binCount = 11;
+    chart.m_valueDivisions = 10;
+    chart.m_showNormalCurve = 1;
     chart.m_curveColour = RGB(0, 230, 0);
-    chart.m_bShowCapability = 1;
+    chart.m_showCapability = 1;
     chart.m_sigmaFactor = document ? document->GetConfidenceInterval() : 1.0;
     chart.m_limitColour = RGB(255, 0, 0);
-    chart.m_nLineWidth = 3;
+    chart.m_lineWidth = 3;
     chart.m_barColour = RGB(0, 0, 255);
-    chart.m_nBinLabelWidth = 4;
-    chart.m_nBinLabelDecimals = 3;
+    chart.m_binLabelWidth = 4;
+    chart.m_binLabelDecimals = 3;
     chart.m_noteColour = RGB(255, 0, 0);
-    chart.m_nValueLabelWidth = 4;
-    chart.m_nValueLabelDecimals = 0;
+    chart.m_valueLabelWidth = 4;
+    chart.m_valueLabelDecimals = 0;
     chart.m_frameColour = RGB(128, 128, 128);
-    chart.m_bShowTitle = 0;
+    chart.m_showTitle = 0;
     titled(chart);
     chart.Draw(dc);
 }
