@@ -226,7 +226,7 @@ LRESULT DFancyGridReport::OnCellEditEnded(WPARAM row, LPARAM col)
 LRESULT DFancyGridReport::OnModeAction(WPARAM, LPARAM second)
 {
     if (m_mode != AppendToPdf)
-        m_handler->FinishGrid(&m_grid);
+        m_handler->AdjustRows(&m_grid);
     switch (m_mode) {
     case GenerateStored:
         StoreGrid();

@@ -325,7 +325,7 @@ TEST(TextBoxDrawing, TheCallersFontIsSelectedAgainAfterDrawing)
         box.m_topLeft = Vector2D(0, 0);
         box.m_bottomRight = Vector2D(1, 1);
         box.m_lines.Add("a line far too long for the box at its own size");
-        box.m_strTopTag = "Tag";
+        box.m_topTag = "Tag";
         CImageDC dc(200, 100);
         LOGFONT callers{};
         callers.lfHeight = -37;

@@ -502,7 +502,7 @@ TEST(TextBoxRecord, RoundTripKeepsOnlyTheStoredFields)
     box.m_bottomRight = Vector2D(0.5, 0.75);
     box.m_lines.Add("12.345");
     box.m_bCentred = 1;
-    box.m_strTopTag = "T";
+    box.m_topTag = "T";
     TextBox read;
     Load(Store(box), read);
     EXPECT_EQ(read.m_strName, CString("Read-out"));
@@ -514,7 +514,7 @@ TEST(TextBoxRecord, RoundTripKeepsOnlyTheStoredFields)
     EXPECT_EQ(read.m_bottomRight, Vector2D(0.5, 0.75));
     ASSERT_EQ(read.m_lines.GetSize(), 1);
     EXPECT_EQ(read.m_bCentred, 0);
-    EXPECT_TRUE(read.m_strTopTag.IsEmpty());
+    EXPECT_TRUE(read.m_topTag.IsEmpty());
 }
 
 TEST(TextBoxRecord, OlderVersionsAndALongFaceName)

@@ -224,12 +224,12 @@ std::string CVXPadDocumentTable::GetRTF(CVXPadDocument& document)
             if (color != m_cellColor.end())
                 format += Format("\\cf%d", props.GetColorIndex(COLORREF(color->second)));
             format += " ";
-            rtf += heading ? "\\pard\\intbl\\keepn" : "\\pard\\intbl";
-            rtf += word;
-            rtf += " {";
-            rtf += format;
-            rtf += rtf::Escape(static_cast<const char*>(GetCellText(r, c)), "\\line ");
-            rtf += "}\\cell\n";
+            // A heading row keeps with the row after it.
+            const std::string words = std::string(heading ? "\\keepn" : "") + word;
+            const std::string text = rtf::Escape(static_cast<const char*>(GetCellText(r, c)), "\\line ");
+            CString cell;
+            cell.Format("\\pard\\intbl%s {%s%s}\\cell\n", words.c_str(), format.c_str(), text.c_str());
+            rtf += static_cast<const char*>(cell);
         }
         rtf += "\\row\n\n";
     }
