@@ -118,8 +118,6 @@ void DCalloutLayout::Apply()
     if (!view || !UpdateData(TRUE))
         return;
     for (INT_PTR i = 0; i < m_indices.GetSize(); ++i) {
-        if (m_indices[i] >= m_page.m_callouts.GetSize())
-            continue;
         Callout& callout = *m_page.m_callouts.GetAt(m_indices[i]);
         Vector anchor;
         if (!WriteSettings(callout) || !GetAnchor(callout, anchor))
