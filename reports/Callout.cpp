@@ -8,8 +8,8 @@ IMPLEMENT_SERIAL(Callout, CObject, 0)
 
 void Callout::CopyFrom(const Callout& other)
 {
-    m_nDivideTextWithLines = other.m_nDivideTextWithLines;
-    m_nLeaderThickness = other.m_nLeaderThickness;
+    m_divideTextWithLines = other.m_divideTextWithLines;
+    m_leaderThickness = other.m_leaderThickness;
     m_table.Clear();
     m_table.AppendTable(other.m_table);
     m_boxPosition = other.m_boxPosition;
@@ -38,19 +38,19 @@ BYTE Callout::SerializeKindVersion(CArchive& ar, BYTE written)
 void Callout::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        ar << BYTE(5) << LONG(m_nDivideTextWithLines) << LONG(m_nLeaderThickness);
+        ar << BYTE(5) << LONG(m_divideTextWithLines) << LONG(m_leaderThickness);
         m_textLines.Serialize(ar);
         m_boxPosition.Serialize(ar);
         return;
     }
     BYTE version;
-    ar >> version >> m_nDivideTextWithLines;
+    ar >> version >> m_divideTextWithLines;
     if (version >= 1 && version <= 4) {
         CDWordArray retired;
         retired.Serialize(ar);
     }
     if (version >= 2)
-        ar >> m_nLeaderThickness;
+        ar >> m_leaderThickness;
     if (version >= 3)
         m_textLines.Serialize(ar);
     if (version == 4) {

@@ -70,9 +70,9 @@ public:
 
     Vector2D m_boxPosition;
     CStringArray m_textLines;
-    int m_nDivideTextWithLines = 0;
-    int m_nLeaderThickness = 1;
-    int m_nSelected = 0; // not stored
+    int m_divideTextWithLines = 0;
+    int m_leaderThickness = 1;
+    int m_selected = 0;   // not stored
     GReportTable m_table; // rebuilt before every drawing
     CRect m_screenRect;   // the box of the last drawing, in pixels
     Vector2D m_arrangeOffset;

@@ -24,5 +24,5 @@ public:
 
     BlobRef m_object;
     CPoint m_anchor;         // not stored
-    int m_nAnchorValid = 0; // not stored
+    int m_anchorValid = 0;   // not stored
 };

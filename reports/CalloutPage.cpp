@@ -20,15 +20,15 @@ void CalloutPage::CopyFrom(const CalloutPage& other)
 {
     if (this == &other)
         return;
-    m_borderColor = other.m_borderColor;
-    m_fillColor = other.m_fillColor;
-    m_textColor = other.m_textColor;
-    m_nBorderThickness = other.m_nBorderThickness;
-    m_strFontName = other.m_strFontName;
-    m_nFontSize = other.m_nFontSize;
-    m_nReservedValue = other.m_nReservedValue;
-    m_nLeaderThickness = other.m_nLeaderThickness;
-    m_nDivideTextWithLines = other.m_nDivideTextWithLines;
+    m_borderColour = other.m_borderColour;
+    m_fillColour = other.m_fillColour;
+    m_textColour = other.m_textColour;
+    m_borderThickness = other.m_borderThickness;
+    m_fontName = other.m_fontName;
+    m_fontSize = other.m_fontSize;
+    m_reservedValue = other.m_reservedValue;
+    m_leaderThickness = other.m_leaderThickness;
+    m_divideTextWithLines = other.m_divideTextWithLines;
     m_callouts.DeleteAll();
     for (unsigned long i = 0; i < other.m_callouts.GetSize(); ++i) {
         const Callout* source = other.m_callouts.GetAt(i);
@@ -43,16 +43,16 @@ void CalloutPage::CopyFrom(const CalloutPage& other)
 void CalloutPage::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        ar << BYTE(2) << m_borderColor << m_fillColor << m_textColor << LONG(m_nBorderThickness) << m_strFontName
-           << LONG(m_nFontSize) << LONG(m_nReservedValue) << LONG(m_nLeaderThickness) << LONG(m_nDivideTextWithLines);
+        ar << BYTE(2) << m_borderColour << m_fillColour << m_textColour << LONG(m_borderThickness) << m_fontName
+           << LONG(m_fontSize) << LONG(m_reservedValue) << LONG(m_leaderThickness) << LONG(m_divideTextWithLines);
     } else {
         BYTE version;
-        ar >> version >> m_borderColor >> m_fillColor >> m_textColor >> m_nBorderThickness >> m_strFontName >>
-            m_nFontSize;
+        ar >> version >> m_borderColour >> m_fillColour >> m_textColour >> m_borderThickness >> m_fontName >>
+            m_fontSize;
         if (version >= 1)
-            ar >> m_nReservedValue;
+            ar >> m_reservedValue;
         if (version >= 2)
-            ar >> m_nLeaderThickness >> m_nDivideTextWithLines;
+            ar >> m_leaderThickness >> m_divideTextWithLines;
     }
     m_callouts.SerializeObArray(ar);
 }

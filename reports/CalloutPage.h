@@ -63,15 +63,15 @@ public:
     void ApplyArrangeOffsets();
 
     BKWObArray<Callout> m_callouts; // in drawing order
-    COLORREF m_borderColor = RGB(128, 128, 128);
-    COLORREF m_fillColor = RGB(255, 255, 255);
-    COLORREF m_textColor = RGB(0, 0, 0);
-    int m_nBorderThickness = 1;
-    int m_nLeaderThickness = 1;
-    int m_nDivideTextWithLines = 0;
-    CString m_strFontName = "Arial Unicode MS";
-    int m_nFontSize = 9;      // points
-    int m_nReservedValue = 3; // stored and copied; no operation uses it
+    COLORREF m_borderColour = RGB(128, 128, 128);
+    COLORREF m_fillColour = RGB(255, 255, 255);
+    COLORREF m_textColour = RGB(0, 0, 0);
+    int m_borderThickness = 1;
+    int m_leaderThickness = 1;
+    int m_divideTextWithLines = 0;
+    CString m_fontName = "Arial Unicode MS";
+    int m_fontSize = 9;      // points
+    int m_reservedValue = 3; // stored and copied; no operation uses it
 
 protected:
     // Deletes the callouts for which the test answers true; the others keep their order.

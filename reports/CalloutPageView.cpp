@@ -13,16 +13,16 @@ void CalloutPageView::Serialize(CArchive& ar)
 {
     CalloutPage::Serialize(ar);
     if (ar.IsStoring()) {
-        ar << BYTE(4) << LONG(m_bLockViewpoint) << LONG(m_bRecallWorkingFrame);
+        ar << BYTE(4) << LONG(m_lockViewpoint) << LONG(m_recallWorkingFrame);
         m_workingFrame.Serialize(ar);
-        ar << LONG(m_bShowOnlyLayer) << m_layerName;
+        ar << LONG(m_showOnlyLayer) << m_layerName;
     } else {
         BYTE version;
         ar >> version;
         if (version >= 1)
-            ar >> m_bLockViewpoint;
+            ar >> m_lockViewpoint;
         if (version >= 2)
-            ar >> m_bRecallWorkingFrame;
+            ar >> m_recallWorkingFrame;
         if (version == 2) {
             LONG objectIndex;
             ar >> objectIndex;
@@ -31,7 +31,7 @@ void CalloutPageView::Serialize(CArchive& ar)
         if (version >= 3)
             m_workingFrame.Serialize(ar);
         if (version >= 4)
-            ar >> m_bShowOnlyLayer >> m_layerName;
+            ar >> m_showOnlyLayer >> m_layerName;
     }
     m_viewpoint.Serialize(ar);
 }
@@ -41,7 +41,7 @@ CalloutViewRef CalloutPageView::MakeRef() const
     CollectionRef collection;
     if (m_ownerList && m_ownerList->GetCollection())
         collection = m_ownerList->GetCollection()->GetRef();
-    return CalloutViewRef(collection, m_index);
+    return CalloutViewRef(collection, m_viewIndex);
 }
 
 CTDoc* CalloutPageView::GetDocument() const
@@ -68,10 +68,10 @@ void CalloutPageView::CopyFrom(const CalloutPageView& other)
 
 void CalloutPageView::CopyViewFields(const CalloutPageView& other)
 {
-    m_bLockViewpoint = other.m_bLockViewpoint;
-    m_bRecallWorkingFrame = other.m_bRecallWorkingFrame;
+    m_lockViewpoint = other.m_lockViewpoint;
+    m_recallWorkingFrame = other.m_recallWorkingFrame;
     m_workingFrame = other.m_workingFrame;
-    m_bShowOnlyLayer = other.m_bShowOnlyLayer;
+    m_showOnlyLayer = other.m_showOnlyLayer;
     m_layerName = other.m_layerName;
     m_viewpoint.Copy(other.m_viewpoint);
 }
@@ -79,23 +79,23 @@ void CalloutPageView::CopyViewFields(const CalloutPageView& other)
 void CalloutPageView::RemapReferencesForMerge(MergeHelper& tables)
 {
     CalloutPage::RemapReferencesForMerge(tables);
-    if (m_bRecallWorkingFrame)
+    if (m_recallWorkingFrame)
         tables.ConvertCollectionRef(m_workingFrame);
 }
 
 void CalloutPageView::OnCollectionRemoved(const CollectionRef& removed)
 {
     CalloutPage::OnCollectionRemoved(removed);
-    if (m_bRecallWorkingFrame && m_workingFrame.AdjustForRemovedCollection(removed))
-        m_bRecallWorkingFrame = 0;
+    if (m_recallWorkingFrame && m_workingFrame.AdjustForRemovedCollection(removed))
+        m_recallWorkingFrame = 0;
 }
 
 void CalloutPageView::OnObjectRemoved(const CollectionRef& removed)
 {
     CalloutPage::OnObjectRemoved(removed);
     const BlobRef* object = DYNAMIC_DOWNCAST(BlobRef, &removed);
-    if (m_bRecallWorkingFrame && object && m_workingFrame.AdjustForRemovedItem(*object))
-        m_bRecallWorkingFrame = 0;
+    if (m_recallWorkingFrame && object && m_workingFrame.AdjustForRemovedItem(*object))
+        m_recallWorkingFrame = 0;
 }
 
 void CalloutPageView::ReplaceObjectReference(const CollectionRef& from, const CollectionRef& to)
@@ -103,7 +103,7 @@ void CalloutPageView::ReplaceObjectReference(const CollectionRef& from, const Co
     CalloutPage::ReplaceObjectReference(from, to);
     const BlobRef* old = DYNAMIC_DOWNCAST(BlobRef, &from);
     const BlobRef* now = DYNAMIC_DOWNCAST(BlobRef, &to);
-    if (m_bRecallWorkingFrame && old && now)
+    if (m_recallWorkingFrame && old && now)
         m_workingFrame.Replace(*old, *now);
 }
 
@@ -111,7 +111,7 @@ bool CalloutPageView::OnCalloutViewRemoved(const CalloutViewRef& removed)
 {
     if (MakeRef().CollectionRef::operator!=(removed))
         return false;
-    return m_index.AdjustForRemoval(removed.GetCalloutViewIndex());
+    return m_viewIndex.AdjustForRemoval(removed.GetCalloutViewIndex());
 }
 
 void CalloutPageView::ConvertLayerName(MergeHelper& tables)

@@ -32,8 +32,8 @@ public:
     void SetName(const CString& name) { m_viewpoint.m_strName = name; }
     CollectionCallouts* GetOwnerList() const { return m_ownerList; }
     void SetOwnerList(CollectionCallouts* list) { m_ownerList = list; }
-    CalloutViewIndex GetIndex() const { return m_index; }
-    void SetIndex(const CalloutViewIndex& index) { m_index = index; }
+    CalloutViewIndex GetIndex() const { return m_viewIndex; }
+    void SetIndex(const CalloutViewIndex& index) { m_viewIndex = index; }
 
     // The page, then the lock, recall flag, working frame, layer settings and viewpoint; the list
     // and the index stay.
@@ -89,15 +89,15 @@ public:
     void UpgradeCallouts();
 
     PresetView m_viewpoint;
-    BOOL m_bLockViewpoint = 0;
-    BOOL m_bRecallWorkingFrame = 0;
+    BOOL m_lockViewpoint = 0;
+    BOOL m_recallWorkingFrame = 0;
     BlobRef m_workingFrame;
-    BOOL m_bShowOnlyLayer = 0;
+    BOOL m_showOnlyLayer = 0;
 
 protected:
     void CopyViewFields(const CalloutPageView& other);
     // The layer whose objects the page shows.
     CString m_layerName;
     CollectionCallouts* m_ownerList = nullptr;
-    CalloutViewIndex m_index;
+    CalloutViewIndex m_viewIndex;
 };

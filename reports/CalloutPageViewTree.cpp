@@ -166,7 +166,7 @@ void CalloutPageView::ChangeOrder(int code)
 {
     if (!HasOwnerList())
         return;
-    const int index = m_index.GetIndex();
+    const int index = m_viewIndex.GetIndex();
     const int last = int(m_ownerList->GetSize()) - 1;
     const int targets[] = {index - 1, index + 1, 0, last};
     if (code >= 0 && code < 4)
@@ -175,11 +175,11 @@ void CalloutPageView::ChangeOrder(int code)
 
 void CalloutPageView::MoveToIndex(const CalloutViewIndex& target)
 {
-    if (!HasOwnerList() || target.GetIndex() == -1 || target == m_index || !m_ownerList->IsValidIndex(target))
+    if (!HasOwnerList() || target.GetIndex() == -1 || target == m_viewIndex || !m_ownerList->IsValidIndex(target))
         return;
     CalloutPageView* other = m_ownerList->GetAt(target);
     const CalloutViewRef mine = MakeRef(), theirs = other->MakeRef();
-    const CalloutViewIndex from = m_index;
+    const CalloutViewIndex from = m_viewIndex;
     if (!m_ownerList->Swap(from, target))
         return;
     if (CTDoc* document = GetDocument())

@@ -15,17 +15,17 @@ void CalloutPoint::CopyFrom(const Callout& other)
     const auto* same = DYNAMIC_DOWNCAST(CalloutPoint, &other);
     if (!same)
         return;
-    m_nCoordinateSystem = same->m_nCoordinateSystem;
-    m_bShowCollection = same->m_bShowCollection;
-    m_bShowGroup = same->m_bShowGroup;
-    m_bShowTarget = same->m_bShowTarget;
-    m_bShowX = same->m_bShowX;
-    m_bShowY = same->m_bShowY;
-    m_bShowZ = same->m_bShowZ;
-    m_bShowUx = same->m_bShowUx;
-    m_bShowUy = same->m_bShowUy;
-    m_bShowUz = same->m_bShowUz;
-    m_bShowUmag = same->m_bShowUmag;
+    m_coordinateSystem = same->m_coordinateSystem;
+    m_showCollection = same->m_showCollection;
+    m_showGroup = same->m_showGroup;
+    m_showTarget = same->m_showTarget;
+    m_showX = same->m_showX;
+    m_showY = same->m_showY;
+    m_showZ = same->m_showZ;
+    m_showUx = same->m_showUx;
+    m_showUy = same->m_showUy;
+    m_showUz = same->m_showUz;
+    m_showUmag = same->m_showUmag;
     m_target = same->m_target;
 }
 
@@ -33,9 +33,9 @@ void CalloutPoint::Serialize(CArchive& ar)
 {
     Callout::Serialize(ar);
     if (ar.IsStoring()) {
-        ar << BYTE(5) << LONG(m_bShowGroup) << LONG(m_bShowTarget) << LONG(m_bShowX) << LONG(m_bShowY) << LONG(m_bShowZ)
-           << LONG(m_bShowUx) << LONG(m_bShowUy) << LONG(m_bShowUz) << LONG(m_bShowUmag) << LONG(m_bShowCollection)
-           << LONG(m_nCoordinateSystem);
+        ar << BYTE(5) << LONG(m_showGroup) << LONG(m_showTarget) << LONG(m_showX) << LONG(m_showY) << LONG(m_showZ)
+           << LONG(m_showUx) << LONG(m_showUy) << LONG(m_showUz) << LONG(m_showUmag) << LONG(m_showCollection)
+           << LONG(m_coordinateSystem);
         m_target.Serialize(ar);
         return;
     }
@@ -50,16 +50,16 @@ void CalloutPoint::Serialize(CArchive& ar)
         m_pendingNames->Add(point);
     }
     if (version >= 1)
-        ar >> m_bShowGroup >> m_bShowTarget >> m_bShowX >> m_bShowY >> m_bShowZ;
+        ar >> m_showGroup >> m_showTarget >> m_showX >> m_showY >> m_showZ;
     if (version >= 2)
-        ar >> m_bShowUx >> m_bShowUy >> m_bShowUz >> m_bShowUmag;
+        ar >> m_showUx >> m_showUy >> m_showUz >> m_showUmag;
     if (version >= 3) {
         if (version < 4)
             ar >> m_pendingNames->ElementAt(0);
-        ar >> m_bShowCollection;
+        ar >> m_showCollection;
     }
     if (version >= 5)
-        ar >> m_nCoordinateSystem;
+        ar >> m_coordinateSystem;
     if (version >= 4)
         m_target.Serialize(ar);
 }

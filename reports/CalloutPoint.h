@@ -38,20 +38,20 @@ public:
     // "Point Callout": the flags, the coordinate system and the notes, beside the point's names.
     void EditProperties() override;
 
-    int m_nCoordinateSystem = cartesian;
-    BOOL m_bShowCollection = 0;
-    BOOL m_bShowGroup = 1;
-    BOOL m_bShowTarget = 1;
-    BOOL m_bShowX = 1;
-    BOOL m_bShowY = 1;
-    BOOL m_bShowZ = 1;
-    BOOL m_bShowUx = 0;
-    BOOL m_bShowUy = 0;
-    BOOL m_bShowUz = 0;
-    BOOL m_bShowUmag = 0;
+    int m_coordinateSystem = cartesian;
+    BOOL m_showCollection = 0;
+    BOOL m_showGroup = 1;
+    BOOL m_showTarget = 1;
+    BOOL m_showX = 1;
+    BOOL m_showY = 1;
+    BOOL m_showZ = 1;
+    BOOL m_showUx = 0;
+    BOOL m_showUy = 0;
+    BOOL m_showUz = 0;
+    BOOL m_showUmag = 0;
     TargetRef m_target;
     CPoint m_anchor;         // not stored
-    int m_nAnchorValid = 0; // not stored
+    int m_anchorValid = 0;   // not stored
     // Collection, group and point name of a point stored by name; resolved after loading.
     std::unique_ptr<CStringArray> m_pendingNames;
 };

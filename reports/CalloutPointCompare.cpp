@@ -15,13 +15,13 @@ void CalloutPointCompare::CopyFrom(const Callout& other)
     const auto* same = DYNAMIC_DOWNCAST(CalloutPointCompare, &other);
     if (!same)
         return;
-    m_bShowCollection2 = same->m_bShowCollection2;
-    m_bShowGroup2 = same->m_bShowGroup2;
-    m_bShowTarget2 = same->m_bShowTarget2;
-    m_bShowMag = same->m_bShowMag;
-    m_strCommentX = same->m_strCommentX;
-    m_strCommentY = same->m_strCommentY;
-    m_strCommentZ = same->m_strCommentZ;
+    m_showCollection2 = same->m_showCollection2;
+    m_showGroup2 = same->m_showGroup2;
+    m_showTarget2 = same->m_showTarget2;
+    m_showMag = same->m_showMag;
+    m_commentX = same->m_commentX;
+    m_commentY = same->m_commentY;
+    m_commentZ = same->m_commentZ;
     m_target2 = same->m_target2;
 }
 
@@ -29,8 +29,8 @@ void CalloutPointCompare::Serialize(CArchive& ar)
 {
     CalloutPoint::Serialize(ar);
     if (ar.IsStoring()) {
-        ar << BYTE(4) << LONG(m_bShowMag) << LONG(m_bShowGroup2) << LONG(m_bShowTarget2) << LONG(m_bShowCollection2)
-           << m_strCommentX << m_strCommentY << m_strCommentZ;
+        ar << BYTE(4) << LONG(m_showMag) << LONG(m_showGroup2) << LONG(m_showTarget2) << LONG(m_showCollection2)
+           << m_commentX << m_commentY << m_commentZ;
         m_target2.Serialize(ar);
         return;
     }
@@ -45,14 +45,14 @@ void CalloutPointCompare::Serialize(CArchive& ar)
         m_pendingNames2->Add(point);
     }
     if (version >= 1)
-        ar >> m_bShowMag >> m_bShowGroup2 >> m_bShowTarget2;
+        ar >> m_showMag >> m_showGroup2 >> m_showTarget2;
     if (version >= 2) {
         if (version < 4)
             ar >> m_pendingNames2->ElementAt(0);
-        ar >> m_bShowCollection2;
+        ar >> m_showCollection2;
     }
     if (version >= 3)
-        ar >> m_strCommentX >> m_strCommentY >> m_strCommentZ;
+        ar >> m_commentX >> m_commentY >> m_commentZ;
     if (version >= 4)
         m_target2.Serialize(ar);
 }

@@ -35,15 +35,15 @@ public:
     // "Point Compare Callout": both points' flags, the rows, the comments and the notes.
     void EditProperties() override;
 
-    BOOL m_bShowCollection2 = 0;
-    BOOL m_bShowGroup2 = 1;
-    BOOL m_bShowTarget2 = 1;
-    BOOL m_bShowMag = 1;
-    CString m_strCommentX;
-    CString m_strCommentY;
-    CString m_strCommentZ;
+    BOOL m_showCollection2 = 0;
+    BOOL m_showGroup2 = 1;
+    BOOL m_showTarget2 = 1;
+    BOOL m_showMag = 1;
+    CString m_commentX;
+    CString m_commentY;
+    CString m_commentZ;
     TargetRef m_target2;
     std::unique_ptr<CStringArray> m_pendingNames2;
     CPoint m_anchor2;         // not stored
-    int m_nAnchor2Valid = 0; // not stored
+    int m_anchor2Valid = 0;   // not stored
 };

@@ -10,8 +10,8 @@ void CalloutSPC::CopyFrom(const Callout& other)
     const auto* same = DYNAMIC_DOWNCAST(CalloutSPC, &other);
     if (!same)
         return;
-    m_nChartKind = same->m_nChartKind;
-    m_strTitle = same->m_strTitle;
+    m_chartKind = same->m_chartKind;
+    m_title = same->m_title;
     m_boxSize = same->m_boxSize;
     m_values = same->m_values;
 }
@@ -21,8 +21,8 @@ void CalloutSPC::Serialize(CArchive& ar)
     CalloutPoint::Serialize(ar);
     SerializeKindVersion(ar, 0);
     if (ar.IsStoring())
-        ar << LONG(m_nChartKind) << m_strTitle << m_boxSize;
+        ar << LONG(m_chartKind) << m_title << m_boxSize;
     else
-        ar >> m_nChartKind >> m_strTitle >> m_boxSize;
+        ar >> m_chartKind >> m_title >> m_boxSize;
     m_values.Serialize(ar);
 }

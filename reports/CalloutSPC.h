@@ -7,7 +7,7 @@ class CalloutSPC : public CalloutPoint
 {
     DECLARE_SERIAL(CalloutSPC)
 public:
-    CalloutSPC() { m_nAnchorValid = 1; }
+    CalloutSPC() { m_anchorValid = 1; }
     CalloutSPC(const CalloutSPC& other) : CalloutSPC() { CalloutSPC::CopyFrom(other); }
     ~CalloutSPC() override = default;
 
@@ -22,8 +22,8 @@ public:
     // "SPC Chart Callout Properties"; its value sources fill the values at once.
     void EditProperties() override;
 
-    int m_nChartKind = 0; // 0 histogram, else run chart
+    int m_chartKind = 0; // 0 histogram, else run chart
     GenVec m_values;
     SIZE m_boxSize{200, 125};
-    CString m_strTitle;
+    CString m_title;
 };

@@ -9,10 +9,10 @@ void CalloutVector::Serialize(CArchive& ar)
     Callout::Serialize(ar);
     SerializeKindVersion(ar, 0);
     if (ar.IsStoring())
-        ar << LONG(m_bShowCollection) << LONG(m_bShowGroup) << LONG(m_bShowName) << LONG(m_bShowDX) << LONG(m_bShowDY)
-           << LONG(m_bShowDZ) << LONG(m_bShowMag);
+        ar << LONG(m_showCollection) << LONG(m_showGroup) << LONG(m_showName) << LONG(m_showDX) << LONG(m_showDY)
+           << LONG(m_showDZ) << LONG(m_showMag);
     else
-        ar >> m_bShowCollection >> m_bShowGroup >> m_bShowName >> m_bShowDX >> m_bShowDY >> m_bShowDZ >> m_bShowMag;
+        ar >> m_showCollection >> m_showGroup >> m_showName >> m_showDX >> m_showDY >> m_showDZ >> m_showMag;
     m_vector.Serialize(ar);
 }
 
@@ -22,12 +22,12 @@ void CalloutVector::CopyFrom(const Callout& other)
     const auto* same = DYNAMIC_DOWNCAST(CalloutVector, &other);
     if (!same)
         return;
-    m_bShowCollection = same->m_bShowCollection;
-    m_bShowGroup = same->m_bShowGroup;
-    m_bShowName = same->m_bShowName;
-    m_bShowDX = same->m_bShowDX;
-    m_bShowDY = same->m_bShowDY;
-    m_bShowDZ = same->m_bShowDZ;
-    m_bShowMag = same->m_bShowMag;
+    m_showCollection = same->m_showCollection;
+    m_showGroup = same->m_showGroup;
+    m_showName = same->m_showName;
+    m_showDX = same->m_showDX;
+    m_showDY = same->m_showDY;
+    m_showDZ = same->m_showDZ;
+    m_showMag = same->m_showMag;
     m_vector = same->m_vector;
 }

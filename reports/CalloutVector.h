@@ -29,13 +29,13 @@ public:
     // "Vector Callout": the seven flags and the notes, with the vector's full name as heading.
     void EditProperties() override;
 
-    BOOL m_bShowCollection = 0;
-    BOOL m_bShowGroup = 0;
-    BOOL m_bShowName = 1;
-    BOOL m_bShowDX = 1;
-    BOOL m_bShowDY = 1;
-    BOOL m_bShowDZ = 1;
-    BOOL m_bShowMag = 1;
+    BOOL m_showCollection = 0;
+    BOOL m_showGroup = 0;
+    BOOL m_showName = 1;
+    BOOL m_showDX = 1;
+    BOOL m_showDY = 1;
+    BOOL m_showDZ = 1;
+    BOOL m_showMag = 1;
     // The vector, when the reference designates one.
     GVector* FindVector() const;
 

@@ -46,11 +46,11 @@ void CalloutVector::RebuildTable()
         GVector* vector = database.GetVectorNames(m_vector, collection, group, name);
         const VectorContainer* owner = database.GetVectorGroup(m_vector);
         CString title;
-        if (m_bShowCollection)
+        if (m_showCollection)
             title += collection;
-        if (m_bShowGroup)
+        if (m_showGroup)
             title += (title.IsEmpty() ? "" : "::") + group;
-        if (m_bShowName)
+        if (m_showName)
             title += (title.IsEmpty() ? "" : "::") + name;
         m_table.title = title;
 
@@ -66,7 +66,7 @@ void CalloutVector::RebuildTable()
             BOOL shown;
             const char* label;
             double value;
-        } components[] = {{m_bShowDX, "dX", d.x}, {m_bShowDY, "dY", d.y}, {m_bShowDZ, "dZ", d.z}};
+        } components[] = {{m_showDX, "dX", d.x}, {m_showDY, "dY", d.y}, {m_showDZ, "dZ", d.z}};
         for (const auto& component : components) {
             if (!component.shown)
                 continue;
@@ -74,7 +74,7 @@ void CalloutVector::RebuildTable()
             m_table.AddTextCell(row, 1, format(component.value));
             ++row;
         }
-        if (m_bShowMag) {
+        if (m_showMag) {
             double length = vector->GetSignedLength();
             m_table.AddTextCell(row, 0, BKWLang.Get("Mag"));
             m_table.AddTextCell(row, 1, format(length));

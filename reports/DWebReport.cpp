@@ -83,8 +83,7 @@ CString DWebReport::TemplatePath()
 
 BOOL DWebReport::OnInitDialog()
 {
-    if (m_pDoc)
-        m_strDestination = DefaultDestination(*m_pDoc);
+    m_strDestination = DefaultDestination(*m_pDoc);
     CDialog::OnInitDialog();
     BKWLang.Translate(this);
     FillClassList();
@@ -101,10 +100,7 @@ void DWebReport::FillClassList()
     list->ResetContent();
     m_classes.clear();
     m_bClassListFilled = 1;
-    Collection* collection = m_pDoc ? m_pDoc->GetDatabase().GetActiveCollection() : nullptr;
-    if (!collection)
-        return;
-    BKWObArray<DatabaseBranchItem>& branches = collection->GetBranches();
+    BKWObArray<DatabaseBranchItem>& branches = m_pDoc->GetDatabase().GetActiveCollection()->GetBranches();
     for (unsigned long i = 0; i < branches.GetSize(); ++i) {
         const DatabaseBranchItem* branch = branches.GetAt(i);
         if (branch->IsKindOf(RUNTIME_CLASS(InstrumentBranch)) || branch->IsKindOf(RUNTIME_CLASS(BranchOneD)) ||
@@ -140,10 +136,7 @@ void DWebReport::DoDataExchange(CDataExchange* dx)
 
 bool DWebReport::Generate()
 {
-    Collection* collection = m_pDoc ? m_pDoc->GetDatabase().GetActiveCollection() : nullptr;
-    if (!collection)
-        return false;
-    WebFullReport report(collection);
+    WebFullReport report(m_pDoc->GetDatabase().GetActiveCollection());
     report.SetOptions(this);
     if (!report.OpenTemplate(TemplatePath()) || !report.OpenOutput(m_strDestination))
         return false;

@@ -25,11 +25,11 @@ TextBox& TextBox::operator=(const TextBox& other)
     m_strName = other.m_strName;
     m_bVisible = other.m_bVisible;
     m_bHighlighted = other.m_bHighlighted;
-    m_highlightColor = other.m_highlightColor;
+    m_highlightColour = other.m_highlightColour;
     m_bRightAligned = other.m_bRightAligned;
     m_font = other.m_font;
-    m_nFixedHeight = other.m_nFixedHeight;
-    m_bUseFixedHeight = other.m_bUseFixedHeight;
+    m_fixedHeight = other.m_fixedHeight;
+    m_useFixedHeight = other.m_useFixedHeight;
     m_textColor = other.m_textColor;
     m_fillColor = other.m_fillColor;
     m_bFilled = other.m_bFilled;
@@ -39,12 +39,12 @@ TextBox& TextBox::operator=(const TextBox& other)
     m_lines.Copy(other.m_lines);
     m_topLeft = other.m_topLeft;
     m_bottomRight = other.m_bottomRight;
-    m_tagFillColor = other.m_tagFillColor;
-    m_tagHighlightColor = other.m_tagHighlightColor;
-    m_strTopTag = other.m_strTopTag;
-    m_bTopTagHighlighted = other.m_bTopTagHighlighted;
-    m_strBottomTag = other.m_strBottomTag;
-    m_bBottomTagHighlighted = other.m_bBottomTagHighlighted;
+    m_tagFillColour = other.m_tagFillColour;
+    m_tagHighlightColour = other.m_tagHighlightColour;
+    m_topTag = other.m_topTag;
+    m_topTagHighlighted = other.m_topTagHighlighted;
+    m_bottomTag = other.m_bottomTag;
+    m_bottomTagHighlighted = other.m_bottomTagHighlighted;
     return *this;
 }
 
@@ -59,13 +59,13 @@ void TextBox::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
         ar << BYTE(3) << m_strName << m_bVisible << m_textColor << m_fillColor << m_bFilled << m_borderColor
-           << m_bBordered << m_fMargin << m_bHighlighted << m_highlightColor;
+           << m_bBordered << m_fMargin << m_bHighlighted << m_highlightColour;
     } else {
         BYTE version;
         ar >> version >> m_strName >> m_bVisible >> m_textColor >> m_fillColor >> m_bFilled >> m_borderColor >>
             m_bBordered >> m_fMargin;
         if (version >= 1)
-            ar >> m_bHighlighted >> m_highlightColor;
+            ar >> m_bHighlighted >> m_highlightColour;
         if (version == 2) {
             DWORD dropped;
             ar >> dropped;

@@ -58,11 +58,11 @@ public:
     CString m_strName;
     BYTE m_bVisible = 1;
     BYTE m_bHighlighted = 0;
-    COLORREF m_highlightColor = RGB(255, 0, 0);
+    COLORREF m_highlightColour = RGB(255, 0, 0);
     BYTE m_bRightAligned = 0; // not stored
     LOGFONT m_font;
-    LONG m_nFixedHeight = 0;    // not stored
-    BYTE m_bUseFixedHeight = 0; // not stored
+    LONG m_fixedHeight = 0;    // not stored
+    BYTE m_useFixedHeight = 0; // not stored
     COLORREF m_textColor = RGB(0, 0, 255);
     COLORREF m_fillColor = RGB(255, 255, 255);
     BYTE m_bFilled = 1;
@@ -72,10 +72,10 @@ public:
     CStringArray m_lines;
     Vector2D m_topLeft{0.01, 0.01};
     Vector2D m_bottomRight{0.25, 0.25};
-    COLORREF m_tagFillColor = RGB(255, 255, 255); // the tags are not stored
-    COLORREF m_tagHighlightColor = RGB(255, 255, 0);
-    CString m_strTopTag;
-    BOOL m_bTopTagHighlighted = 0;
-    CString m_strBottomTag;
-    BOOL m_bBottomTagHighlighted = 0;
+    COLORREF m_tagFillColour = RGB(255, 255, 255); // the tags are not stored
+    COLORREF m_tagHighlightColour = RGB(255, 255, 0);
+    CString m_topTag;
+    BOOL m_topTagHighlighted = 0;
+    CString m_bottomTag;
+    BOOL m_bottomTagHighlighted = 0;
 };

@@ -63,7 +63,7 @@ bool DrawOutline(const TextBox& box, CDC* dc, const CRect& o, bool dotted)
     }
     if (box.m_bFilled || box.m_bHighlighted)
         dc->FillSolidRect(o.left + 1, o.top + 1, std::abs(o.Width()) - 1, std::abs(o.Height()) - 1,
-                          box.m_bHighlighted ? box.m_highlightColor : box.m_fillColor);
+                          box.m_bHighlighted ? box.m_highlightColour : box.m_fillColor);
     return true;
 }
 
@@ -154,8 +154,8 @@ void TextBox::Draw(CDC* dc, const CRect& rect, bool dotted)
         return;
     dc->SetTextColor(m_textColor);
     dc->SetBkMode(TRANSPARENT);
-    int height = m_nFixedHeight;
-    if (!m_bUseFixedHeight && !FitFont(dc, rect.Size(), height)) {
+    int height = m_fixedHeight;
+    if (!m_useFixedHeight && !FitFont(dc, rect.Size(), height)) {
         Report("could not create font 1");
         return;
     }
@@ -196,8 +196,8 @@ void TextBox::DrawInSize(CDC* dc, CSize size, bool dotted)
         return;
     dc->SetTextColor(m_textColor);
     dc->SetBkMode(TRANSPARENT);
-    int height = m_nFixedHeight;
-    if (!m_bUseFixedHeight && !FitFont(dc, size, height)) {
+    int height = m_fixedHeight;
+    if (!m_useFixedHeight && !FitFont(dc, size, height)) {
         Report("could not create font 1");
         return;
     }
@@ -228,8 +228,8 @@ void TextBox::DrawTag(CDC* dc, CSize size, bool top)
 {
     if (!m_bVisible)
         return;
-    const CString& text = top ? m_strTopTag : m_strBottomTag;
-    bool highlighted = top ? m_bTopTagHighlighted : m_bBottomTagHighlighted;
+    const CString& text = top ? m_topTag : m_bottomTag;
+    bool highlighted = top ? m_topTagHighlighted : m_bottomTagHighlighted;
     dc->SetTextColor(m_textColor);
     dc->SetBkMode(TRANSPARENT);
     Frame frame = Layout(size);
@@ -250,7 +250,7 @@ void TextBox::DrawTag(CDC* dc, CSize size, bool top)
     dc->SelectObject(&previous);
     if (m_bFilled || highlighted)
         dc->FillSolidRect(tag.left + 1, tag.top + 1, tag.Width() - 1, tag.Height() - 1,
-                          highlighted ? m_tagHighlightColor : m_tagFillColor);
+                          highlighted ? m_tagHighlightColour : m_tagFillColour);
     int start = -16, height = 0;
     CFont savedFont = dc->GetCurrentFont();
     CFont font;

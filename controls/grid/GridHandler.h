@@ -19,7 +19,7 @@ public:
     virtual void FillGrid(CGridControl*) {}
     virtual void SetupHeaderFooter(CGXProperties*) {}
     // Before the filled grid is stored or output.
-    virtual void FinishGrid(CGridControl*) {}
+    virtual void AdjustRows(CGridControl*) {}
     virtual void SetQuiet(int quiet) { m_quiet = quiet; }
     virtual CString GetName() const { return m_name; }
     // True when the handler showed a menu of its own; the point is in the grid's client area.

@@ -620,7 +620,7 @@ TEST(GridHandlerBase, FillsNothingAndLeavesRightClicksToTheWindow)
     grid.SetRowCount(2);
     grid.SetColCount(2);
     handler.FillGrid(&grid);
-    handler.FinishGrid(&grid);
+    handler.AdjustRows(&grid);
     EXPECT_EQ(grid.GetRowCount(), 2u);
     EXPECT_EQ(grid.GetValueRowCol(1, 1), "");
     CPoint point(4, 4);

@@ -43,7 +43,7 @@ DCustomizeBig::DCustomizeBig(BKWObArray<TextBox>& boxes, std::function<void()> r
     MapCommand(IDC_BIG_TEXT_COLOR, [this] { OnColor(&TextBox::m_textColor); });
     MapCommand(IDC_BIG_BORDER_COLOR, [this] { OnColor(&TextBox::m_borderColor); });
     MapCommand(IDC_BIG_BACKGROUND_COLOR, [this] { OnColor(&TextBox::m_fillColor); });
-    MapCommand(IDC_BIG_HIGHLIGHT_COLOR, [this] { OnColor(&TextBox::m_highlightColor); });
+    MapCommand(IDC_BIG_HIGHLIGHT_COLOR, [this] { OnColor(&TextBox::m_highlightColour); });
     MapCommand(IDC_BIG_APPLY, &DCustomizeBig::OnApply);
 }
 

@@ -58,7 +58,7 @@ DWatchWindow::DWatchWindow(const CString& title, ModelessDialogTracker* tracker,
     MapCommand(ID_WATCH_FONT, &DWatchWindow::OnFont);
     MapCommand(ID_WATCH_TEXT_COLOR, [this] { OnColor(&TextBox::m_textColor); });
     MapCommand(ID_WATCH_BACKGROUND_COLOR, [this] { OnColor(&TextBox::m_fillColor); });
-    MapCommand(ID_WATCH_HIGHLIGHT_COLOR, [this] { OnColor(&TextBox::m_highlightColor); });
+    MapCommand(ID_WATCH_HIGHLIGHT_COLOR, [this] { OnColor(&TextBox::m_highlightColour); });
     MapCommand(ID_WATCH_ARROW_SETTINGS, &DWatchWindow::OnArrowSettings);
     MapCommand(ID_WATCH_HIDE_ROW_ITEMS, &DWatchWindow::OnHideRowItems);
     MapCommand(ID_WATCH_SHOW_ALL_ITEMS, &DWatchWindow::OnShowAllItems);
@@ -111,7 +111,7 @@ void DWatchWindow::MarkGroupedBoxes(const CWordArray& grouped)
         return;
     for (INT_PTR i = 0; i < grouped.GetSize(); ++i)
         if (grouped[i] < m_boxes.GetSize())
-            m_boxes[grouped[i]].m_bUseFixedHeight = 1;
+            m_boxes[grouped[i]].m_useFixedHeight = 1;
 }
 
 void DWatchWindow::LayoutTextBoxes(const DoubleArray& rowHeights, const DoubleArray& columnWidths)
@@ -161,10 +161,10 @@ void DWatchWindow::ApplyTextBoxData(int index, const TextBoxData& data)
     box.SetLineCount(int(data.lines.GetSize()));
     box.m_bHighlighted = BYTE(data.highlighted);
     box.m_bRightAligned = BYTE(data.rightAligned);
-    box.m_bTopTagHighlighted = data.upperTagHighlighted;
-    box.m_bBottomTagHighlighted = data.lowerTagHighlighted;
-    box.m_strTopTag = data.hasUpperTag ? data.upperTag : CString();
-    box.m_strBottomTag = data.hasLowerTag ? data.lowerTag : CString();
+    box.m_topTagHighlighted = data.upperTagHighlighted;
+    box.m_bottomTagHighlighted = data.lowerTagHighlighted;
+    box.m_topTag = data.hasUpperTag ? data.upperTag : CString();
+    box.m_bottomTag = data.hasLowerTag ? data.lowerTag : CString();
     box.m_fMargin = 2.0f;
     for (INT_PTR i = 0; i < data.lines.GetSize(); ++i)
         box.m_lines[i] = data.lines[i];
@@ -185,17 +185,17 @@ void DWatchWindow::Redraw()
     for (unsigned long i = 0; i < m_boxes.GetSize(); ++i) {
         TextBox& box = m_boxes[i];
         int height = 0;
-        if (box.m_bVisible && box.m_bUseFixedHeight && box.FitFont(picture.get(), m_clientSize, height))
+        if (box.m_bVisible && box.m_useFixedHeight && box.FitFont(picture.get(), m_clientSize, height))
             common = std::max(common, height);
     }
     for (unsigned long i = 0; i < m_boxes.GetSize(); ++i) {
         TextBox& box = m_boxes[i];
-        if (box.m_bUseFixedHeight)
-            box.m_nFixedHeight = common;
+        if (box.m_useFixedHeight)
+            box.m_fixedHeight = common;
         box.DrawInSize(picture.get(), m_clientSize);
-        if (!box.m_strTopTag.IsEmpty())
+        if (!box.m_topTag.IsEmpty())
             box.DrawTag(picture.get(), m_clientSize, true);
-        if (!box.m_strBottomTag.IsEmpty())
+        if (!box.m_bottomTag.IsEmpty())
             box.DrawTag(picture.get(), m_clientSize, false);
     }
     m_picture = std::move(picture);

@@ -133,13 +133,13 @@ TEST_F(WatchWindow, FontGroupsNeedTwoBoxes)
 {
     DWatchWindow& single = Open({0.5}, {0.1}, {1});
     for (unsigned long i = 0; i < single.GetTextBoxes().GetSize(); ++i)
-        EXPECT_FALSE(single.GetTextBoxes()[i].m_bUseFixedHeight) << i;
+        EXPECT_FALSE(single.GetTextBoxes()[i].m_useFixedHeight) << i;
     tracker.CloseDialog();
 
     DWatchWindow& pair = Open({0.5}, {0.1}, {1, 3, 9});
-    EXPECT_TRUE(pair.GetTextBoxes()[1].m_bUseFixedHeight);
-    EXPECT_TRUE(pair.GetTextBoxes()[3].m_bUseFixedHeight);
-    EXPECT_FALSE(pair.GetTextBoxes()[0].m_bUseFixedHeight);
+    EXPECT_TRUE(pair.GetTextBoxes()[1].m_useFixedHeight);
+    EXPECT_TRUE(pair.GetTextBoxes()[3].m_useFixedHeight);
+    EXPECT_FALSE(pair.GetTextBoxes()[0].m_useFixedHeight);
     pair.GetTextBoxes()[1].m_lines.Add("1.0");
     pair.GetTextBoxes()[3].m_lines.Add("-12345.6789");
     pair.Redraw();
@@ -148,13 +148,13 @@ TEST_F(WatchWindow, FontGroupsNeedTwoBoxes)
     const CSize size(pair.GetPicture()->GetWidth(), pair.GetPicture()->GetHeight());
     CImageDC dc(size.cx, size.cy);
     TextBox shortText(pair.GetTextBoxes()[1]), longText(pair.GetTextBoxes()[3]);
-    shortText.m_bUseFixedHeight = longText.m_bUseFixedHeight = 0;
+    shortText.m_useFixedHeight = longText.m_useFixedHeight = 0;
     int shortFit = 0, longFit = 0;
     ASSERT_TRUE(shortText.FitFont(&dc, size, shortFit));
     ASSERT_TRUE(longText.FitFont(&dc, size, longFit));
     ASSERT_NE(shortFit, longFit);
-    EXPECT_EQ(pair.GetTextBoxes()[1].m_nFixedHeight, std::max(shortFit, longFit));
-    EXPECT_EQ(pair.GetTextBoxes()[3].m_nFixedHeight, std::max(shortFit, longFit));
+    EXPECT_EQ(pair.GetTextBoxes()[1].m_fixedHeight, std::max(shortFit, longFit));
+    EXPECT_EQ(pair.GetTextBoxes()[3].m_fixedHeight, std::max(shortFit, longFit));
 }
 
 TEST_F(WatchWindow, HiddenRowsShareTheirHeightAndShowAllRestores)

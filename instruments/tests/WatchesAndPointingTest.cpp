@@ -192,8 +192,8 @@ TEST_F(Watches, PointWatchJudgesComponentMagnitudesInCartesianModeOnly)
     EXPECT_EQ(watch.m_states[WatchPointBase::magnitudeState], 0);
     EXPECT_TRUE(watch.m_bOutOfTolerance);
     const TextBox& x = watch.GetWindow().GetWindow()->GetTextBoxes()[1];
-    EXPECT_EQ(x.m_strTopTag, CString("    2.0000"));
-    EXPECT_TRUE(x.m_bTopTagHighlighted);
+    EXPECT_EQ(x.m_topTag, CString("    2.0000"));
+    EXPECT_TRUE(x.m_topTagHighlighted);
 
     watch.m_nCoordinateMode = WatchItem::cylindrical;
     Live(Vector(13, 24, 30));

@@ -27,7 +27,7 @@ inline void AssignRecord(SurfProjOpts& target, const SurfProjOpts& source)
 }
 inline void AssignRecord(UserSummaryReportOptions& target, const UserSummaryReportOptions& source)
 {
-    target.Assign(source);
+    target.CopyFileNames(source);
 }
 inline void AssignRecord(ReportView& target, const ReportView& source)
 {

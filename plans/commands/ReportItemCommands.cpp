@@ -110,7 +110,7 @@ int CTDoc::MPDefineReportTemplate(MPStep& step)
     titleLines->Copy(title);
     content.Add(titleLines);
     auto* userSummary = new UserSummaryReportOptions;
-    userSummary->Assign(summary->m_value);
+    userSummary->CopyFileNames(summary->m_value);
     userSummary->SetLeftLines(left);
     userSummary->SetRightLines(right);
     content.Add(userSummary);

@@ -83,9 +83,9 @@ bool WriteAtCurrentCell(CTDoc::MPExcelWorkbook& record, const CellData& data, CS
     workbook.SetCursor(record.address);
     bool written = false;
     if (const auto* integer = std::get_if<long>(&data))
-        written = workbook.WriteNumber(double(*integer), error);
+        written = workbook.WriteValue({Excel::CellValue::Number, double(*integer), {}}, error);
     else if (const auto* real = std::get_if<double>(&data))
-        written = workbook.WriteNumber(*real, error);
+        written = workbook.WriteValue({Excel::CellValue::Number, *real, {}}, error);
     else
         written = workbook.WriteText(std::get<CString>(data), false, 0, 1, error);
     if (written)

@@ -63,14 +63,14 @@ CRect Callout::ComputeBoxRect(CDC* dc, const RenderContext2D* context)
 void Callout::Draw(CDC* dc, const RenderContext2D* context)
 {
     RebuildTable();
-    m_tableGenerator.m_bRowLines = m_nDivideTextWithLines;
+    m_tableGenerator.m_rowLines = m_divideTextWithLines;
     m_screenRect = ComputeBoxRect(dc, context);
-    m_tableGenerator.Draw(dc, m_table, m_screenRect, *context, m_nSelected != 0);
+    m_tableGenerator.Draw(dc, m_table, m_screenRect, *context, m_selected != 0);
     CPoint a1, a2;
     bool first = GetAnchor(&a1), second = GetSecondAnchor(&a2);
-    const CPen solid(PS_SOLID, m_nLeaderThickness, kLeaderGrey);
+    const CPen solid(PS_SOLID, m_leaderThickness, kLeaderGrey);
     if (first && second) {
-        DrawLine(dc, CPen(PS_DASH, m_nLeaderThickness, kLeaderGrey), a2, a1);
+        DrawLine(dc, CPen(PS_DASH, m_leaderThickness, kLeaderGrey), a2, a1);
         CPoint middle((a1.x + a2.x) / 2, (a1.y + a2.y) / 2);
         DrawLine(dc, solid, middle, NearestEdgeMidpoint(middle));
     } else if (first) {

@@ -8,7 +8,7 @@
 
 bool CalloutObject::GetAnchor(CPoint* anchor)
 {
-    if (!m_nAnchorValid)
+    if (!m_anchorValid)
         return false;
     *anchor = m_anchor;
     return true;
@@ -32,8 +32,8 @@ void CalloutObject::RebuildTable()
         int pixel[2];
         view->WorldToScreen(centre, pixel);
         m_anchor = CPoint(pixel[0], pixel[1]);
-        m_nAnchorValid = 1;
+        m_anchorValid = 1;
     } else {
-        m_nAnchorValid = 0;
+        m_anchorValid = 0;
     }
 }

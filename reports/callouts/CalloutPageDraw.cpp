@@ -17,24 +17,24 @@ void CalloutPage::Draw(CDC* dc, const RenderContext2D* context)
 {
     dc->SetBkMode(TRANSPARENT);
     UINT savedAlign = dc->SetTextAlign(TA_LEFT | TA_TOP);
-    COLORREF savedText = dc->SetTextColor(m_textColor);
+    COLORREF savedText = dc->SetTextColor(m_textColour);
     LOGFONT description;
-    const int height = -MulDiv(m_nFontSize, kScreenPixelsPerInch, 72);
+    const int height = -MulDiv(m_fontSize, kScreenPixelsPerInch, 72);
     description.lfHeight = -int(std::abs(height) * context->Scale + 0.5);
-    std::strncpy(description.lfFaceName, m_strFontName.GetString(), LF_FACESIZE - 1);
+    std::strncpy(description.lfFaceName, m_fontName.GetString(), LF_FACESIZE - 1);
     CFont font;
     font.CreateFontIndirect(&description);
     CFont savedFont = *dc->SelectObject(&font);
-    CPen pen(PS_SOLID, m_nBorderThickness, m_borderColor);
+    CPen pen(PS_SOLID, m_borderThickness, m_borderColour);
     CPen savedPen = *dc->SelectObject(&pen);
-    CBrush brush(m_fillColor);
+    CBrush brush(m_fillColour);
     CBrush savedBrush = *dc->SelectObject(&brush);
     for (unsigned long i = 0; i < m_callouts.GetSize(); ++i) {
         Callout* callout = m_callouts.GetAt(i);
-        callout->m_nLeaderThickness = m_nLeaderThickness;
-        callout->m_nDivideTextWithLines = m_nDivideTextWithLines;
+        callout->m_leaderThickness = m_leaderThickness;
+        callout->m_divideTextWithLines = m_divideTextWithLines;
         callout->Draw(dc, context);
-        dc->SetTextColor(m_textColor);
+        dc->SetTextColor(m_textColour);
     }
     dc->SelectObject(&savedFont);
     dc->SelectObject(&savedPen);

@@ -47,8 +47,8 @@ bool OutOfTolerance(const Tolerance& tolerance, double value)
 void CalloutPointCompare::RebuildTable()
 {
     m_table.Clear();
-    m_nAnchorValid = 0;
-    m_nAnchor2Valid = 0;
+    m_anchorValid = 0;
+    m_anchor2Valid = 0;
     CTDoc* document = GetCurrentDoc();
     if (!document || !m_target.IsValid() || !m_target2.IsValid() ||
         !document->GetDatabase().IsValidTargetRef(m_target) || !document->GetDatabase().IsValidTargetRef(m_target2)) {
@@ -59,8 +59,8 @@ void CalloutPointCompare::RebuildTable()
     const Target& first = *database.GetTarget(m_target);
     const Target& second = *database.GetTarget(m_target2);
     CString title;
-    const CString firstName = CompareName(database, m_target, m_bShowCollection, m_bShowGroup, m_bShowTarget);
-    const CString secondName = CompareName(database, m_target2, m_bShowCollection2, m_bShowGroup2, m_bShowTarget2);
+    const CString firstName = CompareName(database, m_target, m_showCollection, m_showGroup, m_showTarget);
+    const CString secondName = CompareName(database, m_target2, m_showCollection2, m_showGroup2, m_showTarget2);
     if (!firstName.IsEmpty())
         title += " " + firstName;
     if (!secondName.IsEmpty())
@@ -78,10 +78,10 @@ void CalloutPointCompare::RebuildTable()
         double value;
         const CString* comment;
         VectorTolerance::Component component;
-    } rows[] = {{m_bShowX, "dX", difference.x, &m_strCommentX, VectorTolerance::x},
-                {m_bShowY, "dY", difference.y, &m_strCommentY, VectorTolerance::y},
-                {m_bShowZ, "dZ", difference.z, &m_strCommentZ, VectorTolerance::z},
-                {m_bShowMag, "Mag", difference.Length(), nullptr, VectorTolerance::magnitude}};
+    } rows[] = {{m_showX, "dX", difference.x, &m_commentX, VectorTolerance::x},
+                {m_showY, "dY", difference.y, &m_commentY, VectorTolerance::y},
+                {m_showZ, "dZ", difference.z, &m_commentZ, VectorTolerance::z},
+                {m_showMag, "Mag", difference.Length(), nullptr, VectorTolerance::magnitude}};
     UINT row = 0;
     for (const auto& shown : rows) {
         if (!shown.shown)
@@ -103,16 +103,16 @@ void CalloutPointCompare::RebuildTable()
         int pixel[2];
         view->WorldToScreen(*first.GetPosition(), pixel);
         m_anchor = CPoint(pixel[0], pixel[1]);
-        m_nAnchorValid = 1;
+        m_anchorValid = 1;
         view->WorldToScreen(*second.GetPosition(), pixel);
         m_anchor2 = CPoint(pixel[0], pixel[1]);
-        m_nAnchor2Valid = 1;
+        m_anchor2Valid = 1;
     }
 }
 
 bool CalloutPointCompare::GetSecondAnchor(CPoint* anchor)
 {
-    if (!m_nAnchor2Valid)
+    if (!m_anchor2Valid)
         return false;
     *anchor = m_anchor2;
     return true;

@@ -13,7 +13,7 @@
 void CalloutPoint::RebuildTable()
 {
     m_table.Clear();
-    m_nAnchorValid = 0;
+    m_anchorValid = 0;
     CTDoc* document = GetCurrentDoc();
     if (!m_target.IsValid() || !document || !document->GetDatabase().IsValidTargetRef(m_target)) {
         m_table.AddTextCell(0, 0, BKWLang.Get("* unknown point"), -1);
@@ -22,28 +22,28 @@ void CalloutPoint::RebuildTable()
     CollectionArray& database = document->GetDatabase();
     const Target* target = database.GetTarget(m_target);
     CString title;
-    if (m_bShowCollection)
+    if (m_showCollection)
         title += database.GetCollection(m_target)->GetName();
-    if (m_bShowGroup)
+    if (m_showGroup)
         title += (title.IsEmpty() ? "" : "::") + database.GetTargetGroup(m_target)->GetName();
-    if (m_bShowTarget)
+    if (m_showTarget)
         title += (title.IsEmpty() ? "" : "::") + target->GetName();
     m_table.title = title;
 
     const char* labels[3] = {"X", "Y", "Z"};
     const char* uncertaintyLabels[3] = {"Ux", "Uy", "Uz"};
-    if (m_nCoordinateSystem == cylindrical) {
+    if (m_coordinateSystem == cylindrical) {
         labels[0] = "R    ", labels[1] = "Theta", labels[2] = "Z    ";
         uncertaintyLabels[0] = "Ur", uncertaintyLabels[1] = "Ut", uncertaintyLabels[2] = "Uz";
-    } else if (m_nCoordinateSystem == spherical) {
+    } else if (m_coordinateSystem == spherical) {
         labels[0] = "R    ", labels[1] = "Theta", labels[2] = "Phi  ";
         uncertaintyLabels[0] = "Ur", uncertaintyLabels[1] = "Ut", uncertaintyLabels[2] = "Up";
     }
     Vector position;
     document->ToWorking(*target->GetPosition(), position);
-    if (m_nCoordinateSystem == cylindrical || m_nCoordinateSystem == spherical) {
+    if (m_coordinateSystem == cylindrical || m_coordinateSystem == spherical) {
         Vector polar;
-        if (m_nCoordinateSystem == cylindrical)
+        if (m_coordinateSystem == cylindrical)
             position.XYZtoRTZ(polar);
         else
             position.XYZtoRTP(polar);
@@ -56,7 +56,7 @@ void CalloutPoint::RebuildTable()
         return text;
     };
     UINT row = 0;
-    const BOOL shown[3] = {m_bShowX, m_bShowY, m_bShowZ};
+    const BOOL shown[3] = {m_showX, m_showY, m_showZ};
     const double components[3] = {position.x, position.y, position.z};
     for (int i = 0; i < 3; ++i) {
         if (!shown[i])
@@ -65,14 +65,15 @@ void CalloutPoint::RebuildTable()
         m_table.AddTextCell(row, 1, format(components[i], 0));
         ++row;
     }
-    if (m_bShowUx || m_bShowUy || m_bShowUz || m_bShowUmag) {
+    if (m_showUx || m_showUy || m_showUz || m_showUmag) {
         UncertaintyStatistics statistics;
-        bool available = m_nCoordinateSystem == cylindrical || m_nCoordinateSystem == spherical
-                             ? document->GetUncertaintyStatisticsPolar(*target->GetPosition(), target->GetUncertaintyField(),
-                                                                       statistics, m_nCoordinateSystem == cylindrical ? 2 : 3)
-                             : document->GetUncertaintyStatistics(target->GetUncertaintyField(), statistics);
+        bool available =
+            m_coordinateSystem == cylindrical || m_coordinateSystem == spherical
+                ? document->GetUncertaintyStatisticsPolar(*target->GetPosition(), target->GetUncertaintyField(),
+                                                          statistics, m_coordinateSystem == cylindrical ? 2 : 3)
+                : document->GetUncertaintyStatistics(target->GetUncertaintyField(), statistics);
         if (available) {
-            const BOOL uncertaintyShown[3] = {m_bShowUx, m_bShowUy, m_bShowUz};
+            const BOOL uncertaintyShown[3] = {m_showUx, m_showUy, m_showUz};
             const double rms[3] = {statistics.rms.x, statistics.rms.y, statistics.rms.z};
             for (int i = 0; i < 3; ++i) {
                 if (!uncertaintyShown[i])
@@ -81,7 +82,7 @@ void CalloutPoint::RebuildTable()
                 m_table.AddTextCell(row, 1, format(rms[i], 1));
                 ++row;
             }
-            if (m_bShowUmag) {
+            if (m_showUmag) {
                 m_table.AddTextCell(row, 0, BKWLang.Get("Umag"));
                 m_table.AddTextCell(row, 1, format(statistics.rmsMagnitude, 1));
                 ++row;
@@ -95,7 +96,7 @@ void CalloutPoint::RebuildTable()
         int pixel[2];
         view->WorldToScreen(*target->GetPosition(), pixel);
         m_anchor = CPoint(pixel[0], pixel[1]);
-        m_nAnchorValid = 1;
+        m_anchorValid = 1;
     }
 }
 

@@ -13,7 +13,7 @@
 
 bool CalloutPoint::GetAnchor(CPoint* anchor)
 {
-    if (!m_nAnchorValid)
+    if (!m_anchorValid)
         return false;
     *anchor = m_anchor;
     return true;
@@ -41,16 +41,16 @@ void CalloutSPC::Draw(CDC* dc, const RenderContext2D* context)
     m_screenRect = ComputeBoxRect(dc, context);
     CTDoc* document = GetCurrentDoc();
     CTView* view = GetCurrentView();
-    m_nAnchorValid = 0;
+    m_anchorValid = 0;
     if (document && view && document->GetDatabase().IsValidTargetRef(m_target)) {
         int pixel[2];
         view->WorldToScreen(*document->GetDatabase().GetTarget(m_target)->GetPosition(), pixel);
         m_anchor = CPoint(pixel[0], pixel[1]);
-        m_nAnchorValid = 1;
+        m_anchorValid = 1;
     }
     CPoint anchor;
     if (GetAnchor(&anchor)) {
-        CPen leader(PS_SOLID, m_nLeaderThickness, RGB(128, 128, 128));
+        CPen leader(PS_SOLID, m_leaderThickness, RGB(128, 128, 128));
         CPen previous = *dc->SelectObject(&leader);
         CPoint from = NearestEdgeMidpoint(anchor);
         dc->MoveTo(from.x, from.y);
@@ -60,22 +60,22 @@ void CalloutSPC::Draw(CDC* dc, const RenderContext2D* context)
     auto titled = [this](Chart& chart) {
         chart.m_plotMarginTopLeft = Vector2D(0.09, 0.06);
         chart.m_plotMarginBottomRight = Vector2D(0.05, 0.21);
-        if (!m_strTitle.IsEmpty()) {
-            chart.m_titleLines.Add(m_strTitle);
-            chart.m_bShowTitle = 1;
+        if (!m_title.IsEmpty()) {
+            chart.m_titleLines.Add(m_title);
+            chart.m_showTitle = 1;
             chart.m_plotMarginTopLeft = Vector2D(0.09, 0.15);
         }
         chart.m_chartRect = m_screenRect;
     };
-    if (m_nChartKind != 0) {
+    if (m_chartKind != 0) {
         ChartData data;
         data.AddSeries().m_values = m_values;
         StatChart chart;
         chart.m_data = &data;
-        chart.m_bUseComputedLimits = 0;
-        chart.m_bShowLimits = 0;
-        chart.m_nValueLabelWidth = 7;
-        chart.m_nValueLabelDecimals = 4;
+        chart.m_useComputedLimits = 0;
+        chart.m_showLimits = 0;
+        chart.m_valueLabelWidth = 7;
+        chart.m_valueLabelDecimals = 4;
         titled(chart);
         chart.Draw(dc);
         return;
@@ -85,22 +85,22 @@ void CalloutSPC::Draw(CDC* dc, const RenderContext2D* context)
     GenVec samples = m_values;
     Histogram chart;
     chart.m_values = &samples;
-    chart.m_nBinCount = 11;
-    chart.m_nValueDivisions = 10;
-    chart.m_bShowNormalCurve = 1;
+    chart.m_binCount = 11;
+    chart.m_valueDivisions = 10;
+    chart.m_showNormalCurve = 1;
     chart.m_curveColour = RGB(0, 230, 0);
-    chart.m_bShowCapability = 1;
+    chart.m_showCapability = 1;
     chart.m_sigmaFactor = document ? document->GetConfidenceFactor() : 1.0;
     chart.m_limitColour = RGB(255, 0, 0);
-    chart.m_nLineWidth = 3;
+    chart.m_lineWidth = 3;
     chart.m_barColour = RGB(0, 0, 255);
-    chart.m_nBinLabelWidth = 4;
-    chart.m_nBinLabelDecimals = 3;
+    chart.m_binLabelWidth = 4;
+    chart.m_binLabelDecimals = 3;
     chart.m_noteColour = RGB(255, 0, 0);
-    chart.m_nValueLabelWidth = 4;
-    chart.m_nValueLabelDecimals = 0;
+    chart.m_valueLabelWidth = 4;
+    chart.m_valueLabelDecimals = 0;
     chart.m_frameColour = RGB(128, 128, 128);
-    chart.m_bShowTitle = 0;
+    chart.m_showTitle = 0;
     titled(chart);
     chart.Draw(dc);
 }

@@ -44,11 +44,11 @@ bool FindMeasured(const GReportTable& table, int r, int c, MeasuredCell& out, GR
 
 void CalloutTableGenerator::CopyFrom(const CalloutTableGenerator& other)
 {
-    m_bRowLines = other.m_bRowLines;
-    m_nRowGap = other.m_nRowGap;
-    m_nColumnGap = other.m_nColumnGap;
-    m_nMarginX = other.m_nMarginX;
-    m_nMarginY = other.m_nMarginY;
+    m_rowLines = other.m_rowLines;
+    m_rowGap = other.m_rowGap;
+    m_columnGap = other.m_columnGap;
+    m_marginX = other.m_marginX;
+    m_marginY = other.m_marginY;
 }
 
 CStringArray CalloutTableGenerator::SplitTitle(const CString& title)
@@ -92,15 +92,15 @@ void CalloutTableGenerator::ComputeRect(CRect& rect, CDC* dc, const GReportTable
     }
     m_rowHeights.RemoveAll();
     long long height = 0;
-    m_nTitleWidth = 0;
-    m_nTitleLineCount = 0;
+    m_titleWidth = 0;
+    m_titleLineCount = 0;
     CStringArray titleLines = SplitTitle(table.GetTitle());
     for (INT_PTR i = 0; i < titleLines.GetSize(); ++i) {
         CSize extent = attrib->GetTextExtent(titleLines[i]);
         height += extent.cy;
-        m_nTitleWidth = std::max(m_nTitleWidth, int(extent.cx));
+        m_titleWidth = std::max(m_titleWidth, int(extent.cx));
         m_rowHeights.Add(Saturated(extent.cy));
-        ++m_nTitleLineCount;
+        ++m_titleLineCount;
     }
     UINT rowCount = 0, columnCount = 0;
     table.GetDimensions(rowCount, columnCount);
@@ -142,7 +142,7 @@ void CalloutTableGenerator::ComputeRect(CRect& rect, CDC* dc, const GReportTable
                 if (m_columnWidths[c] == 0)
                     m_columnWidths[c] = Saturated(attrib->GetTextExtent(cell.text).cx);
                 long long w = CoveredWidth(c, cell.span);
-                int index = m_nTitleLineCount + r;
+                int index = m_titleLineCount + r;
                 CRect wrap(0, 0, int(std::min<long long>(w, 0x7FFFFFFF)), m_rowHeights[index]);
                 long long wrapped = attrib->DrawText(cell.text, &wrap, DT_CALCRECT | DT_WORDBREAK);
                 long long grown = std::max<long long>(m_rowHeights[index], wrapped);
@@ -153,13 +153,13 @@ void CalloutTableGenerator::ComputeRect(CRect& rect, CDC* dc, const GReportTable
     long long width = 0;
     for (int c = 0; c < columns; ++c)
         width += m_columnWidths[c];
-    width += (columns - 1) * (long long)Rounded(m_nColumnGap * scale);
-    width = std::max<long long>(width, m_nTitleWidth);
+    width += (columns - 1) * (long long)Rounded(m_columnGap * scale);
+    width = std::max<long long>(width, m_titleWidth);
     width = std::max(width, widestRow);
-    width += Rounded(2 * m_nMarginX * scale);
-    height += Rounded(2 * m_nMarginY * scale);
-    if (m_bRowLines)
-        height += (long long)Rounded(m_nRowGap * scale) * (std::max(rows - 1, 0) + (m_nTitleLineCount > 0 ? 1 : 0));
+    width += Rounded(2 * m_marginX * scale);
+    height += Rounded(2 * m_marginY * scale);
+    if (m_rowLines)
+        height += (long long)Rounded(m_rowGap * scale) * (std::max(rows - 1, 0) + (m_titleLineCount > 0 ? 1 : 0));
     height += Rounded(4 * scale);
     rect = CRect(x, y, int(x + width), int(y + d * height));
     if (d == 1) {
@@ -187,18 +187,18 @@ void CalloutTableGenerator::Draw(CDC* dc, const GReportTable& table, const CRect
     dc->SelectObject(&previousBrush);
 
     const int d = Direction(dc);
-    const RowBand band{box, box.left + Rounded(m_nMarginX * scale), scale, selected};
-    int y = box.top + d * Rounded(m_nMarginY * scale) + d * Rounded(2 * scale);
+    const RowBand band{box, box.left + Rounded(m_marginX * scale), scale, selected};
+    int y = box.top + d * Rounded(m_marginY * scale) + d * Rounded(2 * scale);
     const COLORREF savedText = dc->GetTextColor();
     const int savedMode = dc->GetBkMode();
     DrawTitle(dc, table, band, y);
 
     UINT rowCount = 0, columnCount = 0;
     table.GetDimensions(rowCount, columnCount);
-    const int rows = std::min(int(rowCount), int(m_rowHeights.GetSize()) - m_nTitleLineCount);
+    const int rows = std::min(int(rowCount), int(m_rowHeights.GetSize()) - m_titleLineCount);
     for (int r = 0; r < rows; ++r) {
         DrawRow(dc, table, r, band, y);
-        if (m_bRowLines && r != rows - 1)
+        if (m_rowLines && r != rows - 1)
             DrawSeparator(dc, band, y);
     }
     dc->SetTextColor(savedText);
@@ -208,24 +208,24 @@ void CalloutTableGenerator::Draw(CDC* dc, const GReportTable& table, const CRect
 void CalloutTableGenerator::DrawSeparator(CDC* dc, const RowBand& band, int& y) const
 {
     const int d = Direction(dc);
-    int half = m_nRowGap / 2;
+    int half = m_rowGap / 2;
     y += d * Rounded(half * band.scale);
     dc->MoveTo(band.box.left, y);
     dc->LineTo(band.box.right, y);
-    y += d * Rounded((m_nRowGap - half) * band.scale);
+    y += d * Rounded((m_rowGap - half) * band.scale);
 }
 
 void CalloutTableGenerator::DrawTitle(CDC* dc, const GReportTable& table, const RowBand& band, int& y) const
 {
     const int d = Direction(dc);
     CStringArray titleLines = SplitTitle(table.GetTitle());
-    const int lineWidth = band.box.Width() - Rounded(2 * m_nMarginX * band.scale);
-    for (int i = 0; i < m_nTitleLineCount && i < int(titleLines.GetSize()); ++i) {
+    const int lineWidth = band.box.Width() - Rounded(2 * m_marginX * band.scale);
+    for (int i = 0; i < m_titleLineCount && i < int(titleLines.GetSize()); ++i) {
         CRect line(band.x0, y, band.x0 + lineWidth, y + d * m_rowHeights[i]);
         dc->DrawText(titleLines[i], &line, DT_CENTER);
         y += d * m_rowHeights[i];
     }
-    if (m_nTitleLineCount > 0 && m_bRowLines)
+    if (m_titleLineCount > 0 && m_rowLines)
         DrawSeparator(dc, band, y);
 }
 
@@ -235,8 +235,8 @@ void CalloutTableGenerator::SplitIntoFrames(const CRect& rect, const CRect& prin
     const long long page = std::max(pageHeight, 1);
     const long long topMargin = std::max<long long>(printable.top, upperLimit);
     const long long bottomMargin = std::max<long long>(printable.bottom, lowerLimit);
-    const long long base = 4 + 2LL * m_nMarginY;
-    const long long gap = m_bRowLines ? m_nRowGap : 0;
+    const long long base = 4 + 2LL * m_marginY;
+    const long long gap = m_rowLines ? m_rowGap : 0;
     const long long heights = m_rowHeights.GetSize();
     long long top = rect.top, bottom = rect.bottom;
     // Each pass ends with a frame; the rest of a split goes on below the next page's top margin.
@@ -267,12 +267,12 @@ void CalloutTableGenerator::SplitIntoFrames(const CRect& rect, const CRect& prin
         long long used = base;
         for (long long i = 0; i < heights; ++i) {
             long long height = m_rowHeights[INT_PTR(i)];
-            if (i == 0 && m_nTitleLineCount > 0) {
-                for (i = 1; i < std::min<long long>(m_nTitleLineCount, heights); ++i)
+            if (i == 0 && m_titleLineCount > 0) {
+                for (i = 1; i < std::min<long long>(m_titleLineCount, heights); ++i)
                     height += m_rowHeights[INT_PTR(i)];
-                i = std::min<long long>(m_nTitleLineCount, heights) - 1;
+                i = std::min<long long>(m_titleLineCount, heights) - 1;
             }
-            long long candidate = used + height + (i >= m_nTitleLineCount - 1 ? gap : 0);
+            long long candidate = used + height + (i >= m_titleLineCount - 1 ? gap : 0);
             if (top - candidate < limit + 1)
                 break;
             used = candidate;
@@ -299,15 +299,15 @@ void CalloutTableGenerator::DrawInFrames(CDC* dc, const GReportTable& table, Rep
     const int d = Direction(dc);
     UINT rowCount = 0, columnCount = 0;
     table.GetDimensions(rowCount, columnCount);
-    const int rows = std::min(int(rowCount), int(m_rowHeights.GetSize()) - m_nTitleLineCount);
+    const int rows = std::min(int(rowCount), int(m_rowHeights.GetSize()) - m_titleLineCount);
     const COLORREF savedText = dc->GetTextColor();
     const int savedMode = dc->GetBkMode();
     int r = 0;
     for (INT_PTR f = 0; f < frames.GetSize(); ++f) {
         const CRect& frame = frames[f];
         dc->RoundRect(frame.left, frame.top, frame.right, frame.bottom, 17, 17);
-        const RowBand band{frame, frame.left + m_nMarginX, 1.0, false};
-        int y = frame.top + d * m_nMarginY + d * 2;
+        const RowBand band{frame, frame.left + m_marginX, 1.0, false};
+        int y = frame.top + d * m_marginY + d * 2;
         if (f == 0)
             DrawTitle(dc, table, band, y);
         const int low = std::min(frame.top, frame.bottom), high = std::max(frame.top, frame.bottom);
@@ -317,7 +317,7 @@ void CalloutTableGenerator::DrawInFrames(CDC* dc, const GReportTable& table, Rep
             if (band.x0 < left || band.x0 >= right || rowBottom < low || rowBottom >= high)
                 break;
             DrawRow(dc, table, r, band, y);
-            if (m_bRowLines && r != rows - 1)
+            if (m_rowLines && r != rows - 1)
                 DrawSeparator(dc, band, y);
         }
     }
@@ -335,7 +335,7 @@ void CalloutTableGenerator::DrawRow(CDC* dc, const GReportTable& table, int r, c
     UINT rowCount = 0, columnCount = 0;
     table.GetDimensions(rowCount, columnCount);
     const int columns = std::min(int(columnCount), int(m_columnWidths.GetSize()));
-    const int columnGap = Rounded(m_nColumnGap * scale);
+    const int columnGap = Rounded(m_columnGap * scale);
     int x = band.x0;
     int c = 0;
     while (c < columns) {
@@ -347,7 +347,7 @@ void CalloutTableGenerator::DrawRow(CDC* dc, const GReportTable& table, int r, c
                 break;
             int w;
             if (span == -1) {
-                w = box.Width() - Rounded(m_nMarginX * scale);
+                w = box.Width() - Rounded(m_marginX * scale);
                 span = 1;
             } else {
                 w = int(CoveredWidth(c, span));
@@ -369,7 +369,7 @@ void CalloutTableGenerator::DrawRow(CDC* dc, const GReportTable& table, int r, c
                     dc->FillSolidRect(&cellRect, background);
                 dc->DrawText(cell.text, &cellRect, format);
             }
-            x += w + Rounded(m_nColumnGap * span * scale);
+            x += w + Rounded(m_columnGap * span * scale);
             c += span;
         } else {
             x += m_columnWidths[c] + columnGap;
@@ -378,7 +378,7 @@ void CalloutTableGenerator::DrawRow(CDC* dc, const GReportTable& table, int r, c
         if (c != columns) {
             int xs = x - columnGap + 1;
             if (xs >= boxLeft && xs < boxRight && y - 1 >= boxTop && y - 1 < boxBottom) {
-                int length = RowHeight(r) + (m_bRowLines ? Rounded(m_nRowGap * scale) : 0);
+                int length = RowHeight(r) + (m_rowLines ? Rounded(m_rowGap * scale) : 0);
                 dc->MoveTo(xs, y - 1);
                 dc->LineTo(xs, y - 1 + d * length);
             }

@@ -42,17 +42,17 @@ public:
     // The title cut at line feeds, or at minus signs when it has none; empty pieces skipped.
     static CStringArray SplitTitle(const CString& title);
 
-    BOOL m_bRowLines = 0;
+    BOOL m_rowLines = 0;
     // Heights of the title lines, then of the rows; widths of the columns. Sizes are computed wide
     // and kept as 16-bit values, saturating at 65535.
     CWordArray m_rowHeights;
     CWordArray m_columnWidths;
-    int m_nTitleWidth = 0;
-    int m_nTitleLineCount = 0;
-    int m_nRowGap = 2;
-    int m_nColumnGap = 6;
-    int m_nMarginX = 3;
-    int m_nMarginY = 3;
+    int m_titleWidth = 0;
+    int m_titleLineCount = 0;
+    int m_rowGap = 2;
+    int m_columnGap = 6;
+    int m_marginX = 3;
+    int m_marginY = 3;
 
 private:
     // Where rows go: the box or frame, the left of the text, the scale, and whether the box is
@@ -66,7 +66,7 @@ private:
     void DrawTitle(CDC* dc, const GReportTable& table, const RowBand& band, int& y) const;
     void DrawRow(CDC* dc, const GReportTable& table, int r, const RowBand& band, int& y) const;
     void DrawSeparator(CDC* dc, const RowBand& band, int& y) const;
-    int RowHeight(int row) const { return m_rowHeights[m_nTitleLineCount + row]; }
+    int RowHeight(int row) const { return m_rowHeights[m_titleLineCount + row]; }
     // The width of the columns a cell of this span covers from column c (columns past the last
     // ignored).
     long long CoveredWidth(int c, int span) const;

@@ -139,8 +139,8 @@ CalloutPageView* CalloutWrapper::GetShownCalloutPage() const
 
 void CalloutWrapper::AppendCallout(CalloutPageView& page, Callout* callout) const
 {
-    callout->m_nLeaderThickness = page.m_nLeaderThickness;
-    callout->m_nDivideTextWithLines = page.m_nDivideTextWithLines;
+    callout->m_leaderThickness = page.m_leaderThickness;
+    callout->m_divideTextWithLines = page.m_divideTextWithLines;
     page.m_callouts.Add(callout);
 }
 
@@ -210,7 +210,7 @@ bool CalloutWrapper::AddSPCCallout(const CPoint& location)
         return false;
     auto* callout = new CalloutSPC;
     callout->m_target = *point;
-    callout->m_strTitle = GetCurrentDoc()->GetTargetName(*point);
+    callout->m_title = GetCurrentDoc()->GetTargetName(*point);
     callout->m_boxPosition = PixelToCalloutPosition(location);
     AppendCallout(*page, callout);
     callout->EditProperties();
@@ -290,9 +290,9 @@ bool CalloutWrapper::AddGroupCompareCallouts()
             auto* callout = new CalloutPointCompare;
             callout->m_target = TargetRef(*endRef, TargetIndex(ArrayIndex(int(e))));
             callout->m_target2 = TargetRef(*beginRef, TargetIndex(ArrayIndex(int(b))));
-            callout->m_bShowCollection = callout->m_bShowGroup = 0;
-            callout->m_bShowTarget = 1;
-            callout->m_bShowCollection2 = callout->m_bShowGroup2 = callout->m_bShowTarget2 = 0;
+            callout->m_showCollection = callout->m_showGroup = 0;
+            callout->m_showTarget = 1;
+            callout->m_showCollection2 = callout->m_showGroup2 = callout->m_showTarget2 = 0;
             added.Add(DWORD(page->m_callouts.GetSize()));
             AppendCallout(*page, callout);
         }

@@ -39,8 +39,8 @@ bool CalloutWrapper::ClearSelection()
     bool cleared = false;
     for (unsigned long i = 0; i < page->m_callouts.GetSize(); ++i) {
         Callout* callout = page->m_callouts.GetAt(i);
-        cleared = cleared || callout->m_nSelected != 0;
-        callout->m_nSelected = 0;
+        cleared = cleared || callout->m_selected != 0;
+        callout->m_selected = 0;
     }
     return cleared;
 }
@@ -71,9 +71,9 @@ bool CalloutWrapper::ActivateCalloutView(CalloutViewRef view, bool redraw)
         document->m_bViewRelativeToWorkingFrame = follows;
     }
     m_activeViewRef = view;
-    if (page->m_bRecallWorkingFrame && document->GetDatabase().IsValidBlobRef(page->m_workingFrame))
+    if (page->m_recallWorkingFrame && document->GetDatabase().IsValidBlobRef(page->m_workingFrame))
         document->SetWorkingFrame(page->m_workingFrame);
-    if (page->m_bShowOnlyLayer)
+    if (page->m_showOnlyLayer)
         document->GetLayerManager().ShowOnlyLayerByName(page->GetLayerName(), redraw);
     if (redraw)
         RenderCurrentView();
@@ -252,7 +252,7 @@ bool CalloutWrapper::ToggleSelected(int index)
     if (!page || index < 0 || index >= int(page->m_callouts.GetSize()))
         return false;
     Callout* callout = page->m_callouts.GetAt(index);
-    callout->m_nSelected = callout->m_nSelected ? 0 : 1;
+    callout->m_selected = callout->m_selected ? 0 : 1;
     return true;
 }
 

@@ -43,7 +43,7 @@ bool CalloutWrapper::SetSelected(int index, bool selected)
     CalloutPageView* page = GetActiveCalloutView();
     if (!page || index < 0 || index >= int(page->m_callouts.GetSize()))
         return false;
-    page->m_callouts.GetAt(static_cast<unsigned long>(index))->m_nSelected = selected ? 1 : 0;
+    page->m_callouts.GetAt(static_cast<unsigned long>(index))->m_selected = selected ? 1 : 0;
     return true;
 }
 
@@ -51,7 +51,7 @@ bool CalloutWrapper::IsSelected(int index) const
 {
     CalloutPageView* page = GetActiveCalloutView();
     return page && index >= 0 && index < int(page->m_callouts.GetSize()) &&
-           page->m_callouts.GetAt(static_cast<unsigned long>(index))->m_nSelected != 0;
+           page->m_callouts.GetAt(static_cast<unsigned long>(index))->m_selected != 0;
 }
 
 int CalloutWrapper::GetSelectedCount() const

@@ -118,8 +118,6 @@ void DCalloutLayout::Apply()
     if (!view || !UpdateData(TRUE))
         return;
     for (INT_PTR i = 0; i < m_indices.GetSize(); ++i) {
-        if (m_indices[i] >= m_page.m_callouts.GetSize())
-            continue;
         Callout& callout = *m_page.m_callouts.GetAt(m_indices[i]);
         Vector anchor;
         if (!WriteSettings(callout) || !GetAnchor(callout, anchor))
@@ -168,12 +166,12 @@ void DCalloutPointLabels::Relabel()
 
 void DCalloutLayout::WritePointFlags(CalloutPoint& point) const
 {
-    point.m_bShowCollection = m_bCollection;
-    point.m_bShowGroup = m_bGroup;
-    point.m_bShowTarget = m_bItem;
-    point.m_bShowX = m_bRow1;
-    point.m_bShowY = m_bRow2;
-    point.m_bShowZ = m_bRow3;
+    point.m_showCollection = m_bCollection;
+    point.m_showGroup = m_bGroup;
+    point.m_showTarget = m_bItem;
+    point.m_showX = m_bRow1;
+    point.m_showY = m_bRow2;
+    point.m_showZ = m_bRow3;
 }
 
 bool DCalloutPointLabels::WriteSettings(Callout& callout) const
@@ -182,7 +180,7 @@ bool DCalloutPointLabels::WriteSettings(Callout& callout) const
     if (!point)
         return false;
     WritePointFlags(*point);
-    point->m_nCoordinateSystem = m_nCoordinateSystem;
+    point->m_coordinateSystem = m_nCoordinateSystem;
     return true;
 }
 
@@ -202,7 +200,7 @@ bool DCalloutGroupCompareLayout::WriteSettings(Callout& callout) const
     if (!compare)
         return false;
     WritePointFlags(*compare);
-    compare->m_bShowMag = m_bMagnitude;
+    compare->m_showMag = m_bMagnitude;
     return true;
 }
 
@@ -226,13 +224,13 @@ bool DCalloutVectorsLayout::WriteSettings(Callout& callout) const
     auto* vector = DYNAMIC_DOWNCAST(CalloutVector, &callout);
     if (!vector)
         return false;
-    vector->m_bShowCollection = m_bCollection;
-    vector->m_bShowGroup = m_bGroup;
-    vector->m_bShowName = m_bItem;
-    vector->m_bShowDX = m_bRow1;
-    vector->m_bShowDY = m_bRow2;
-    vector->m_bShowDZ = m_bRow3;
-    vector->m_bShowMag = m_bMagnitude;
+    vector->m_showCollection = m_bCollection;
+    vector->m_showGroup = m_bGroup;
+    vector->m_showName = m_bItem;
+    vector->m_showDX = m_bRow1;
+    vector->m_showDY = m_bRow2;
+    vector->m_showDZ = m_bRow3;
+    vector->m_showMag = m_bMagnitude;
     return true;
 }
 

@@ -110,17 +110,17 @@ void DCalloutMultiPointProp::ApplyTo(Callout& callout) const
     if (callout.GetRuntimeClass() != RUNTIME_CLASS(CalloutPoint))
         return;
     auto& point = static_cast<CalloutPoint&>(callout);
-    point.m_bShowCollection = m_bShowCollection;
-    point.m_bShowGroup = m_bShowGroup;
-    point.m_bShowTarget = m_bShowTarget;
-    point.m_bShowX = m_bShowX;
-    point.m_bShowY = m_bShowY;
-    point.m_bShowZ = m_bShowZ;
-    point.m_bShowUx = m_bShowUx;
-    point.m_bShowUy = m_bShowUy;
-    point.m_bShowUz = m_bShowUz;
-    point.m_bShowUmag = m_bShowUmag;
-    point.m_nCoordinateSystem = m_nCoordinateSystem;
+    point.m_showCollection = m_bShowCollection;
+    point.m_showGroup = m_bShowGroup;
+    point.m_showTarget = m_bShowTarget;
+    point.m_showX = m_bShowX;
+    point.m_showY = m_bShowY;
+    point.m_showZ = m_bShowZ;
+    point.m_showUx = m_bShowUx;
+    point.m_showUy = m_bShowUy;
+    point.m_showUz = m_bShowUz;
+    point.m_showUmag = m_bShowUmag;
+    point.m_coordinateSystem = m_nCoordinateSystem;
 }
 
 BOOL DCalloutMultiPointCompareProp::OnInitDialog()
@@ -150,14 +150,14 @@ void DCalloutMultiPointCompareProp::ApplyTo(Callout& callout) const
     auto* compare = DYNAMIC_DOWNCAST(CalloutPointCompare, &callout);
     if (!compare)
         return;
-    compare->m_bShowCollection = m_bShowCollection;
-    compare->m_bShowGroup = m_bShowGroup;
-    compare->m_bShowTarget = m_bShowTarget;
-    compare->m_bShowCollection2 = m_bShowCollection2;
-    compare->m_bShowGroup2 = m_bShowGroup2;
-    compare->m_bShowTarget2 = m_bShowTarget2;
-    compare->m_bShowX = m_bShowX;
-    compare->m_bShowY = m_bShowY;
-    compare->m_bShowZ = m_bShowZ;
-    compare->m_bShowMag = m_bShowMag;
+    compare->m_showCollection = m_bShowCollection;
+    compare->m_showGroup = m_bShowGroup;
+    compare->m_showTarget = m_bShowTarget;
+    compare->m_showCollection2 = m_bShowCollection2;
+    compare->m_showGroup2 = m_bShowGroup2;
+    compare->m_showTarget2 = m_bShowTarget2;
+    compare->m_showX = m_bShowX;
+    compare->m_showY = m_bShowY;
+    compare->m_showZ = m_bShowZ;
+    compare->m_showMag = m_bShowMag;
 }

@@ -78,13 +78,13 @@ BOOL DCalloutPage::OnInitDialog()
         m_heading = collection->GetName() + "::" + m_page.GetName();
     else
         m_heading = BKWLang.Get("[ Defaults ]");
-    m_nBorderThickness = m_page.m_nBorderThickness;
-    m_nLeaderThickness = m_page.m_nLeaderThickness;
-    m_bDivideTextWithLines = m_page.m_nDivideTextWithLines;
-    m_bLock = m_page.m_bLockViewpoint;
-    m_bRecallWorkingFrame = m_page.m_bRecallWorkingFrame;
-    m_fontName = m_page.m_strFontName;
-    m_nFontSize = m_page.m_nFontSize;
+    m_nBorderThickness = m_page.m_borderThickness;
+    m_nLeaderThickness = m_page.m_leaderThickness;
+    m_bDivideTextWithLines = m_page.m_divideTextWithLines;
+    m_bLock = m_page.m_lockViewpoint;
+    m_bRecallWorkingFrame = m_page.m_recallWorkingFrame;
+    m_fontName = m_page.m_fontName;
+    m_nFontSize = m_page.m_fontSize;
     UpdateData(FALSE);
     return TRUE;
 }
@@ -106,11 +106,11 @@ void DCalloutPage::OnOK()
 {
     if (!UpdateData(TRUE))
         return;
-    m_page.m_strFontName = m_fontName;
-    m_page.m_nFontSize = m_nFontSize;
-    m_page.m_nBorderThickness = m_nBorderThickness;
-    m_page.m_nLeaderThickness = m_nLeaderThickness;
-    m_page.m_nDivideTextWithLines = m_bDivideTextWithLines;
+    m_page.m_fontName = m_fontName;
+    m_page.m_fontSize = m_nFontSize;
+    m_page.m_borderThickness = m_nBorderThickness;
+    m_page.m_leaderThickness = m_nLeaderThickness;
+    m_page.m_divideTextWithLines = m_bDivideTextWithLines;
     EndDialog(IDOK);
 }
 
@@ -135,14 +135,14 @@ void DCalloutPage::OnSaveViewpoint()
 void DCalloutPage::OnLock()
 {
     if (UpdateData(TRUE))
-        m_page.m_bLockViewpoint = m_bLock;
+        m_page.m_lockViewpoint = m_bLock;
 }
 
 void DCalloutPage::OnRecallWorkingFrame()
 {
-    m_page.m_bRecallWorkingFrame = IsDlgButtonChecked(IDC_CALLOUT_PAGE_RECALL_FRAME) ? 1 : 0;
+    m_page.m_recallWorkingFrame = IsDlgButtonChecked(IDC_CALLOUT_PAGE_RECALL_FRAME) ? 1 : 0;
     CTDoc* document = GetCurrentDoc();
-    if (m_page.m_bRecallWorkingFrame && document)
+    if (m_page.m_recallWorkingFrame && document)
         m_page.m_workingFrame = document->GetWorkingFrameRef();
 }
 
@@ -150,13 +150,13 @@ void DCalloutPage::OnVisibleLayers()
 {
     DCalloutVisibilityLayers layers(this);
     layers.m_layerName = m_page.GetLayerName();
-    layers.m_bShowOnlyLayer = m_page.m_bShowOnlyLayer;
+    layers.m_bShowOnlyLayer = m_page.m_showOnlyLayer;
     layers.m_pageName = m_page.GetName();
     DlgFontCode::PreModalWithFont(&layers, DCalloutVisibilityLayers::IDD);
     if (layers.DoModal() != IDOK)
         return;
     m_page.SetLayerName(layers.m_layerName);
-    m_page.m_bShowOnlyLayer = layers.m_bShowOnlyLayer;
+    m_page.m_showOnlyLayer = layers.m_bShowOnlyLayer;
 }
 
 DCalloutVisibilityLayers::DCalloutVisibilityLayers(CWnd* parent) : CDialog(IDD, parent)

@@ -34,24 +34,24 @@ DCalloutVector::DCalloutVector(CWnd* parent) : CDialog(IDD, parent)
 
 void DCalloutVector::LoadFlags(const CalloutVector& callout)
 {
-    m_bShowCollection = callout.m_bShowCollection;
-    m_bShowGroup = callout.m_bShowGroup;
-    m_bShowName = callout.m_bShowName;
-    m_bShowDX = callout.m_bShowDX;
-    m_bShowDY = callout.m_bShowDY;
-    m_bShowDZ = callout.m_bShowDZ;
-    m_bShowMag = callout.m_bShowMag;
+    m_bShowCollection = callout.m_showCollection;
+    m_bShowGroup = callout.m_showGroup;
+    m_bShowName = callout.m_showName;
+    m_bShowDX = callout.m_showDX;
+    m_bShowDY = callout.m_showDY;
+    m_bShowDZ = callout.m_showDZ;
+    m_bShowMag = callout.m_showMag;
 }
 
 void DCalloutVector::StoreFlags(CalloutVector& callout) const
 {
-    callout.m_bShowCollection = m_bShowCollection;
-    callout.m_bShowGroup = m_bShowGroup;
-    callout.m_bShowName = m_bShowName;
-    callout.m_bShowDX = m_bShowDX;
-    callout.m_bShowDY = m_bShowDY;
-    callout.m_bShowDZ = m_bShowDZ;
-    callout.m_bShowMag = m_bShowMag;
+    callout.m_showCollection = m_bShowCollection;
+    callout.m_showGroup = m_bShowGroup;
+    callout.m_showName = m_bShowName;
+    callout.m_showDX = m_bShowDX;
+    callout.m_showDY = m_bShowDY;
+    callout.m_showDZ = m_bShowDZ;
+    callout.m_showMag = m_bShowMag;
 }
 
 BOOL DCalloutVector::OnInitDialog()

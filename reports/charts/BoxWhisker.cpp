@@ -51,16 +51,16 @@ void ClusteredSeries::ComputeMinMax()
 
 void BoxWhisker::Recompute()
 {
-    if (!m_bDirty || !m_data)
+    if (!m_dirty || !m_data)
         return;
-    m_bDirty = 0;
+    m_dirty = 0;
     for (auto& cluster : m_data->m_clusters)
         cluster->ComputeStatistics();
 }
 
 void BoxWhisker::AdjustValueRange(double& minimum, double& maximum)
 {
-    if (!m_bShowSpecLimits)
+    if (!m_showSpecLimits)
         return;
     minimum = std::min(minimum, m_lsl);
     maximum = std::max(maximum, m_usl);
@@ -94,23 +94,23 @@ void BoxWhisker::Draw(CDC* dc)
     DrawXLabels(m_xLabels, int(m_xLabels.GetSize()), true);
     CPen previousPen = dc->GetCurrentPen();
     CBrush previousBrush = dc->GetCurrentBrush();
-    if (m_bShowSpecLimits) {
+    if (m_showSpecLimits) {
         m_noteLines.RemoveAll();
         CString note;
         note.Format("%s %.4f%s %.4f%s %.4f", BKWLang.Get("LSL =").GetString(), m_lsl,
                     BKWLang.Get(", Nominal =").GetString(), m_nominal, BKWLang.Get(", USL =").GetString(), m_usl);
         m_noteLines.Add(note);
-        CPen limitPen(PS_SOLID, m_nLimitWidth, Ink(m_limitColour));
+        CPen limitPen(PS_SOLID, m_limitWidth, Ink(m_limitColour));
         dc->SelectObject(&limitPen);
         DrawHorizontalLine(m_usl);
         DrawHorizontalLine(m_lsl);
-        CPen nominalPen(PS_SOLID, m_nLimitWidth, 0);
+        CPen nominalPen(PS_SOLID, m_limitWidth, 0);
         dc->SelectObject(&nominalPen);
         DrawHorizontalLine(m_nominal);
         DrawNotes(dc);
     }
     dc->SetBkMode(TRANSPARENT);
-    CPen boxPen(PS_SOLID, m_nBoxPenWidth, Ink(m_boxPenColour));
+    CPen boxPen(PS_SOLID, m_boxPenWidth, Ink(m_boxPenColour));
     CPen thinPen(PS_SOLID, 1, Ink(m_boxPenColour));
     for (std::size_t i = 0; i < m_data->m_clusters.size(); ++i) {
         const ClusteredData& cluster = *m_data->m_clusters[i];

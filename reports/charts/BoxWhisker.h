@@ -37,18 +37,18 @@ public:
     void Recompute();
 
     ClusteredSeries* m_data = nullptr; // not owned; stands in for the base's series data
-    BOOL m_bShowSpecLimits = 0;
+    BOOL m_showSpecLimits = 0;
     COLORREF m_limitColour = RGB(0, 255, 0);
-    int m_nLimitWidth = 5;
+    int m_limitWidth = 5;
     double m_nominal = 0.0;
     double m_lsl = 0.0;
     double m_usl = 0.0;
-    int m_nBoxPenWidth = 3;
+    int m_boxPenWidth = 3;
     COLORREF m_boxPenColour = RGB(0, 0, 255);
     COLORREF m_boxFillColour = RGB(200, 200, 200);
     COLORREF m_meanMarkerColour = RGB(255, 0, 0);
     COLORREF m_outlierColour = RGB(255, 0, 0);
     double m_boxInset = 0.1;
     CStringArray m_xLabels;
-    BOOL m_bDirty = 1;
+    BOOL m_dirty = 1;
 };

@@ -42,7 +42,7 @@ void Chart::Draw(CDC* dc)
     dc->SetBkMode(TRANSPARENT);
     CPen titlePen(PS_SOLID, 1, m_frameColour);
     dc->SelectObject(&titlePen);
-    if (m_bShowTitle) {
+    if (m_showTitle) {
         TextBox title = MakeBox(m_titleTopLeft, m_titleBottomRight, RGB(0, 0, 255));
         title.m_bCentred = 1;
         title.m_lines.Copy(m_titleLines);
@@ -124,12 +124,12 @@ void Chart::DrawValueGrid(const double* low, const double* high)
     m_plotRect.NormalizeRect();
     double lo = low ? *low : (m_data ? m_data->m_minimum : 0.0);
     double hi = high ? *high : (m_data ? m_data->m_maximum : 0.0);
-    double step = (hi - lo) / m_nValueDivisions;
+    double step = (hi - lo) / m_valueDivisions;
     double pixelStep = step * m_scale.y;
     CPen dotted(PS_DOT, 1, Ink(m_gridColour));
     CPen previous = *m_dc->SelectObject(&dotted);
     double width = ChartWidth(), height = ChartHeight();
-    for (int i = 0; i <= m_nValueDivisions; ++i) {
+    for (int i = 0; i <= m_valueDivisions; ++i) {
         double v = lo + i * step;
         int y = YToPixel(v);
         m_dc->MoveTo(m_plotRect.left, y);
@@ -137,7 +137,7 @@ void Chart::DrawValueGrid(const double* low, const double* high)
         double right = m_plotRect.left - m_chartRect.left;
         TextBox label = MakeBox(Vector2D((right - m_labelSize * width) / width, (y - pixelStep / 2 - m_chartRect.top) / height),
                                 Vector2D(right / width, (y + pixelStep / 2 - m_chartRect.top) / height), m_gridColour);
-        label.m_lines.Add(FormatValue(v, m_nValueLabelWidth, m_nValueLabelDecimals));
+        label.m_lines.Add(FormatValue(v, m_valueLabelWidth, m_valueLabelDecimals));
         label.Draw(m_dc, m_chartRect);
     }
     m_dc->SelectObject(&previous);
@@ -218,9 +218,9 @@ void Chart::DrawLegend()
     int rowTop = box.top;
     int kind = 0;
     for (const auto& series : m_data->m_series) {
-        if (!series->m_bVisible)
+        if (!series->m_visible)
             continue;
-        CPen pen(PS_SOLID, series->m_nPenWidth, Ink(series->m_colour));
+        CPen pen(PS_SOLID, series->m_penWidth, Ink(series->m_colour));
         CBrush brush(Ink(series->m_colour));
         CPen previousPen = *m_dc->SelectObject(&pen);
         CBrush previousBrush = *m_dc->SelectObject(&brush);
@@ -232,7 +232,7 @@ void Chart::DrawLegend()
         name.Draw(m_dc, m_chartRect);
         m_dc->SelectObject(&previousPen);
         m_dc->SelectObject(&previousBrush);
-        kind = (kind + 1) % std::max(m_nMarkerKinds, 1);
+        kind = (kind + 1) % std::max(m_markerKinds, 1);
         rowTop += rowHeight;
     }
 }

@@ -45,9 +45,9 @@ public:
     void Print(CWnd* owner);
 
     COLORREF m_noteColour = RGB(255, 0, 0);
-    BOOL m_bShowTitle = 1;
-    int m_nValueLabelWidth = 6;
-    BOOL m_bBlackAndWhite = 0;
+    BOOL m_showTitle = 1;
+    int m_valueLabelWidth = 6;
+    BOOL m_blackAndWhite = 0;
     Vector2D m_titleTopLeft{0.1, 0.01};
     Vector2D m_titleBottomRight{0.9, 0.2};
     ChartData* m_data = nullptr; // not owned
@@ -56,8 +56,8 @@ public:
     CStringArray m_noteLines;
     CRect m_chartRect;
     COLORREF m_frameColour = 0;
-    int m_nValueDivisions = 10;
-    int m_nValueLabelDecimals = 3;
+    int m_valueDivisions = 10;
+    int m_valueLabelDecimals = 3;
     Vector2D m_plotMarginTopLeft{0.2, 0.2};
     Vector2D m_plotMarginBottomRight{0.1, 0.21};
     COLORREF m_gridColour = 0;
@@ -65,7 +65,7 @@ public:
     double m_markerSize = 0.005;
     Vector2D m_legendTopLeft{0.7, 0.8};
     Vector2D m_legendBottomRight{0.99, 0.99};
-    int m_nMarkerKinds = 5;
+    int m_markerKinds = 5;
     CDC* m_dc = nullptr;
     CRect m_plotRect;
     Vector2D m_scale;
@@ -73,7 +73,7 @@ public:
 
 protected:
     // A pen or brush colour, black in black-and-white charts.
-    COLORREF Ink(COLORREF colour) const { return m_bBlackAndWhite ? 0 : colour; }
+    COLORREF Ink(COLORREF colour) const { return m_blackAndWhite ? 0 : colour; }
     // The value formatted as the value labels are.
     CString FormatValue(double value, int width, int decimals) const;
     double ChartWidth() const { return double(m_chartRect.Width()); }

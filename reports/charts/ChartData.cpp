@@ -9,7 +9,7 @@ void ChartData::ComputeMinMax()
     m_minimum = 1000000.0;
     m_maximum = -1000000.0;
     for (const auto& series : m_series) {
-        if (!series->m_bVisible)
+        if (!series->m_visible)
             continue;
         for (int i = 0; i < series->m_values.GetSize(); ++i) {
             m_minimum = std::min(m_minimum, series->m_values[i]);
@@ -20,7 +20,7 @@ void ChartData::ComputeMinMax()
 
 int ChartData::CountVisible() const
 {
-    return int(std::count_if(m_series.begin(), m_series.end(), [](const auto& s) { return s->m_bVisible != 0; }));
+    return int(std::count_if(m_series.begin(), m_series.end(), [](const auto& s) { return s->m_visible != 0; }));
 }
 
 Series& ChartData::AddSeries()

@@ -13,8 +13,8 @@ class SeriesBase : public CObject
 public:
     CString m_name = "Undefined";
     COLORREF m_colour = RGB(255, 0, 0);
-    int m_nPenWidth = 1;
-    BOOL m_bVisible = 1; // hidden series take no part in ranges, drawing or the legend
+    int m_penWidth = 1;
+    BOOL m_visible = 1; // hidden series take no part in ranges, drawing or the legend
 };
 
 class Series : public SeriesBase

@@ -113,7 +113,7 @@ BOOL DChartSeries::OnInitDialog()
     list->ResetContent();
     for (const auto& series : m_pChart->m_data->m_series) {
         const int entry = list->AddString(series->m_name);
-        if (series->m_bVisible)
+        if (series->m_visible)
             list->SetSel(entry, TRUE);
     }
     return TRUE;
@@ -125,7 +125,7 @@ void DChartSeries::OnOK()
     if (list && m_pChart && m_pChart->m_data) {
         int entry = 0;
         for (const auto& series : m_pChart->m_data->m_series)
-            series->m_bVisible = list->GetSel(entry++) > 0 ? 1 : 0;
+            series->m_visible = list->GetSel(entry++) > 0 ? 1 : 0;
     }
     CDialog::OnOK();
 }

@@ -13,8 +13,8 @@ Histogram::Histogram()
 {
     m_labelSize = 0.05;
     m_titleBottomRight.y = 0.14;
-    m_nValueLabelWidth = 4;
-    m_nValueLabelDecimals = 1;
+    m_valueLabelWidth = 4;
+    m_valueLabelDecimals = 1;
     m_plotMarginTopLeft = Vector2D(0.09, 0.15);
     m_plotMarginBottomRight = Vector2D(0.05, 0.21);
 }
@@ -26,34 +26,34 @@ double Histogram::BinWidth() const
 
 void Histogram::Recompute()
 {
-    m_nBinCount = std::max(m_nBinCount, 3);
-    if (!m_bDirty)
+    m_binCount = std::max(m_binCount, 3);
+    if (!m_dirty)
         return;
-    m_bDirty = 0;
+    m_dirty = 0;
     if (!m_data)
         m_data = &m_ownData;
     m_data->DeleteAll();
     Series& counts = m_data->AddSeries();
-    counts.m_values.Create(m_nBinCount);
+    counts.m_values.Create(m_binCount);
 
     std::vector<double> sorted = m_values ? SortedValues(*m_values) : std::vector<double>();
     double low = sorted.empty() ? 0.0 : sorted.front();
     double high = sorted.empty() ? 0.0 : sorted.back();
     // Equal samples (or none) would give bins of no width: spread them over one unit.
     double binLow = low == high ? low - 0.5 : low;
-    double w = ((low == high ? high + 0.5 : high) - binLow) / m_nBinCount;
-    m_binCentres.Create(m_nBinCount);
-    m_binUpperEdges.Create(m_nBinCount);
+    double w = ((low == high ? high + 0.5 : high) - binLow) / m_binCount;
+    m_binCentres.Create(m_binCount);
+    m_binUpperEdges.Create(m_binCount);
     m_binLabels.RemoveAll();
-    for (int i = 0; i < m_nBinCount; ++i) {
+    for (int i = 0; i < m_binCount; ++i) {
         m_binCentres[i] = w / 2 + binLow + i * w;
         m_binUpperEdges[i] = (i + 1) * w + binLow;
-        m_binLabels.Add(FormatValue(m_binCentres[i], m_nBinLabelWidth, m_nBinLabelDecimals));
+        m_binLabels.Add(FormatValue(m_binCentres[i], m_binLabelWidth, m_binLabelDecimals));
     }
     for (int s = 0; s < SampleCount(); ++s) {
         double v = (*m_values)[s];
-        int bin = m_nBinCount - 1;
-        for (int i = 0; i < m_nBinCount; ++i)
+        int bin = m_binCount - 1;
+        for (int i = 0; i < m_binCount; ++i)
             if (m_binUpperEdges[i] > v) {
                 bin = i;
                 break;
@@ -72,9 +72,9 @@ void Histogram::Recompute()
     m_lowerLimit = m_mean - m_stdDev * m_sigmaFactor;
     m_upperLimit = m_stdDev * m_sigmaFactor + m_mean;
     m_noteLines.RemoveAll();
-    if (!m_bShowCapability)
+    if (!m_showCapability)
         return;
-    int d = m_nBinLabelDecimals + 1;
+    int d = m_binLabelDecimals + 1;
     CString note;
     note.Format("%s %.*f%s %.*f%s %.*f (%.2f %s", BKWLang.Get("LCL").GetString(), d,
                 AdjustDoubleForRounding(m_lowerLimit), BKWLang.Get(", Average").GetString(), d,
@@ -126,12 +126,12 @@ void Histogram::ComputeScale()
     m_offset.y = -m_data->m_minimum * m_scale.y;
     double w = BinWidth();
     m_xMin = m_binUpperEdges[0] - w;
-    m_xMax = m_binUpperEdges[m_nBinCount - 1];
-    if (m_bShowCapability) {
+    m_xMax = m_binUpperEdges[m_binCount - 1];
+    if (m_showCapability) {
         m_xMin = std::min({m_xMin, m_lowerLimit, m_upperLimit, m_mean});
         m_xMax = std::max({m_xMax, m_lowerLimit, m_upperLimit, m_mean});
     }
-    if (m_bShowNormalCurve) {
+    if (m_showNormalCurve) {
         m_xMin = std::min(m_xMin, m_mean - 3 * m_stdDev);
         m_xMax = std::max(m_xMax, m_mean + 3 * m_stdDev);
     }
@@ -147,7 +147,7 @@ void Histogram::ComputeScale()
 // One label per bin, whatever the slot count says.
 void Histogram::DrawXLabels(const CStringArray& labels, int /*count*/, bool centred)
 {
-    if (labels.GetSize() != m_nBinCount)
+    if (labels.GetSize() != m_binCount)
         return;
     CPen pen(PS_SOLID, 1, Ink(m_gridColour));
     CPen previous = *m_dc->SelectObject(&pen);
@@ -158,7 +158,7 @@ void Histogram::DrawXLabels(const CStringArray& labels, int /*count*/, bool cent
     int nextFree = m_plotRect.left - m_chartRect.left;
     double width = ChartWidth(), height = ChartHeight();
     bool upperRow = true;
-    for (int i = 0; i < m_nBinCount; ++i) {
+    for (int i = 0; i < m_binCount; ++i) {
         int x = XToPixel(m_binCentres[i]);
         int g = XToPixel(m_binUpperEdges[i] - w) - m_chartRect.left;
         if (nextFree > g)
@@ -186,37 +186,37 @@ void Histogram::Draw(CDC* dc)
     if (SampleCount() == 0 || m_data->m_series.empty() || m_data->GetSeries(0).m_values.GetSize() < 2)
         return;
     DrawValueGrid();
-    DrawXLabels(m_binLabels, m_nBinCount, true);
+    DrawXLabels(m_binLabels, m_binCount, true);
     const Series& counts = m_data->GetSeries(0);
     dc->SetTextColor(counts.m_colour);
     dc->SetBkMode(TRANSPARENT);
-    CPen seriesPen(PS_SOLID, counts.m_nPenWidth, Ink(counts.m_colour));
+    CPen seriesPen(PS_SOLID, counts.m_penWidth, Ink(counts.m_colour));
     CPen previousPen = *dc->SelectObject(&seriesPen);
     double w = BinWidth();
     CBrush bar(m_barColour);
     CBrush previousBrush = *dc->SelectObject(&bar);
-    for (int i = 0; i < m_nBinCount; ++i)
+    for (int i = 0; i < m_binCount; ++i)
         dc->Rectangle(XToPixel(m_binUpperEdges[i] - w) + 2, YToPixel(counts.m_values[i]), XToPixel(m_binUpperEdges[i]) - 2,
                       m_plotRect.bottom);
     dc->SelectObject(&previousBrush);
-    CPen limitPen(PS_SOLID, m_nLineWidth, Ink(m_limitColour));
+    CPen limitPen(PS_SOLID, m_lineWidth, Ink(m_limitColour));
     dc->SelectObject(&limitPen);
-    if (m_bShowCapability) {
+    if (m_showCapability) {
         DrawNotes(dc);
         DrawVerticalLine(m_upperLimit);
         DrawVerticalLine(m_lowerLimit);
-        CPen meanPen(PS_SOLID, m_nLineWidth, 0);
+        CPen meanPen(PS_SOLID, m_lineWidth, 0);
         dc->SelectObject(&meanPen);
         DrawVerticalLine(m_mean);
     }
-    if (m_bShowNormalCurve && m_stdDev != 0.0) {
-        CPen curvePen(PS_SOLID, m_nLineWidth, Ink(m_curveColour));
+    if (m_showNormalCurve && m_stdDev != 0.0) {
+        CPen curvePen(PS_SOLID, m_lineWidth, Ink(m_curveColour));
         dc->SelectObject(&curvePen);
         double k = m_data->m_maximum / NormalDensity(m_mean);
-        double dx = (m_xMax - m_xMin) / m_nCurveSteps;
+        double dx = (m_xMax - m_xMin) / m_curveSteps;
         double x = m_xMin;
         dc->MoveTo(XToPixel(x), YToPixel(NormalDensity(x) * k));
-        for (int i = 0; i < m_nCurveSteps; ++i) {
+        for (int i = 0; i < m_curveSteps; ++i) {
             x += dx;
             dc->LineTo(XToPixel(x), YToPixel(NormalDensity(x) * k));
         }
@@ -248,7 +248,7 @@ void Histogram::DrawStatistics(CDC* dc)
     block.m_lines.Add(" ");
     for (int i = 0; i < 5; ++i)
         add(" %.0f%%     %.3f", 100 * m_percentileFractions[i], m_percentileValues[i]);
-    if (m_bShowCapability) {
+    if (m_showCapability) {
         block.m_lines.Add(" ");
         block.m_lines.Add(BKWLang.Get("Capability"));
         block.m_lines.Add(" ");

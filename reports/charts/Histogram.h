@@ -23,19 +23,19 @@ public:
 
     COLORREF m_barColour = RGB(0, 0, 255);
     double m_sigmaFactor = 3.0;
-    int m_nBinLabelWidth = 6;
-    int m_nBinLabelDecimals = 1;
-    int m_nCurveSteps = 100;
+    int m_binLabelWidth = 6;
+    int m_binLabelDecimals = 1;
+    int m_curveSteps = 100;
     double m_xMin = 0.0;
     double m_xMax = 0.0;
-    BOOL m_bShowNormalCurve = 1;
+    BOOL m_showNormalCurve = 1;
     COLORREF m_curveColour = RGB(0, 0, 255);
     GenVec* m_values = nullptr; // the caller's samples, sorted by Recompute
-    BOOL m_bShowCapability = 0;
+    BOOL m_showCapability = 0;
     COLORREF m_limitColour = RGB(0, 255, 0);
-    int m_nLineWidth = 3;
+    int m_lineWidth = 3;
     CStringArray m_binLabels;
-    BOOL m_bDirty = 1;
+    BOOL m_dirty = 1;
     double m_mean = 0.0;
     double m_lowerLimit = 0.0;
     double m_upperLimit = 0.0;
@@ -49,7 +49,7 @@ public:
     double m_fallout = 0.0;
     double m_cp = 0.0;
     double m_cpk = 0.0;
-    int m_nBinCount = 10;
+    int m_binCount = 10;
     GenVec m_binUpperEdges;
     GenVec m_binCentres;
 

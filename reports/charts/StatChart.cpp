@@ -10,16 +10,16 @@
 void StatChart::ComputeLimits()
 {
     const GenVec& values = (m_data ? m_data->GetSeries(0) : throw CInvalidArgException("chart without data")).m_values;
-    SampleStatistics statistics(values, m_bRangeMode ? 1 : 0);
+    SampleStatistics statistics(values, m_rangeMode ? 1 : 0);
     m_mean = statistics.mean;
     double sd = statistics.sd;
     m_ucl = m_mean + 2 * sd;
-    m_lcl = m_bRangeMode ? 0.0 : m_mean - 2 * sd;
+    m_lcl = m_rangeMode ? 0.0 : m_mean - 2 * sd;
 }
 
 void StatChart::AdjustValueRange(double& minimum, double& maximum)
 {
-    if (!m_bShowLimits)
+    if (!m_showLimits)
         return;
     minimum = std::min(minimum, m_lowerLimit);
     maximum = std::max(maximum, m_upperLimit);
@@ -45,12 +45,12 @@ void StatChart::Draw(CDC* dc)
     }
     DrawValueGrid();
     DrawXLabels(m_xLabels, int(m_xLabels.GetSize()), false);
-    if (m_bShowLimits) {
+    if (m_showLimits) {
         m_noteLines.RemoveAll();
         m_centre = m_mean;
         COLORREF limitColour = m_limitColour;
         CString note;
-        if (m_bUseComputedLimits) {
+        if (m_useComputedLimits) {
             m_lowerLimit = m_lcl;
             m_upperLimit = m_ucl;
             note.Format("%s %.4f%s %.4f%s %.4f", BKWLang.Get("LCL =").GetString(), m_lowerLimit,
@@ -63,21 +63,21 @@ void StatChart::Draw(CDC* dc)
                         m_upperLimit);
         }
         m_noteLines.Add(note);
-        CPen limitPen(PS_SOLID, m_nLineWidth, Ink(limitColour));
+        CPen limitPen(PS_SOLID, m_lineWidth, Ink(limitColour));
         CPen previous = *dc->SelectObject(&limitPen);
         DrawHorizontalLine(m_upperLimit);
         DrawHorizontalLine(m_lowerLimit);
-        CPen centrePen(PS_SOLID, m_nLineWidth, Ink(RGB(128, 0, 0)));
+        CPen centrePen(PS_SOLID, m_lineWidth, Ink(RGB(128, 0, 0)));
         dc->SelectObject(&centrePen);
         DrawHorizontalLine(m_centre);
         dc->SelectObject(&previous);
         DrawNotes(dc);
-    } else if (m_bShowCentreLine) {
+    } else if (m_showCentreLine) {
         m_noteLines.RemoveAll();
         CString note;
         note.Format("%s %.4f", BKWLang.Get("Center-Line =").GetString(), m_mean);
         m_noteLines.Add(note);
-        CPen centrePen(PS_SOLID, m_nLineWidth, Ink(RGB(128, 0, 0)));
+        CPen centrePen(PS_SOLID, m_lineWidth, Ink(RGB(128, 0, 0)));
         CPen previous = *dc->SelectObject(&centrePen);
         DrawHorizontalLine(m_mean);
         dc->SelectObject(&previous);
@@ -86,11 +86,11 @@ void StatChart::Draw(CDC* dc)
     const Series& series = m_data->GetSeries(0);
     dc->SetTextColor(series.m_colour);
     dc->SetBkMode(TRANSPARENT);
-    CPen pen(PS_SOLID, series.m_nPenWidth, Ink(series.m_colour));
+    CPen pen(PS_SOLID, series.m_penWidth, Ink(series.m_colour));
     CBrush brush(Ink(series.m_colour));
     CPen previousPen = *dc->SelectObject(&pen);
     CBrush previousBrush = *dc->SelectObject(&brush);
-    int start = m_bSkipFirstPoint ? 1 : 0;
+    int start = m_skipFirstPoint ? 1 : 0;
     POINT p;
     GetPointPixel(0, start, p);
     dc->MoveTo(p.x, p.y);
@@ -113,11 +113,11 @@ void ErrorChart::Draw(CDC* dc)
     int kind = 0;
     for (std::size_t s = 0; s < m_data->m_series.size(); ++s) {
         const Series& series = *m_data->m_series[s];
-        if (!series.m_bVisible)
+        if (!series.m_visible)
             continue;
         dc->SetTextColor(series.m_colour);
         dc->SetBkMode(TRANSPARENT);
-        CPen pen(PS_SOLID, series.m_nPenWidth, Ink(series.m_colour));
+        CPen pen(PS_SOLID, series.m_penWidth, Ink(series.m_colour));
         CBrush brush(Ink(series.m_colour));
         CPen previousPen = *dc->SelectObject(&pen);
         CBrush previousBrush = *dc->SelectObject(&brush);
@@ -132,15 +132,15 @@ void ErrorChart::Draw(CDC* dc)
         }
         dc->SelectObject(&previousPen);
         dc->SelectObject(&previousBrush);
-        kind = (kind + 1) % std::max(m_nMarkerKinds, 1);
+        kind = (kind + 1) % std::max(m_markerKinds, 1);
     }
     DrawLegend();
 }
 
 XBarChart::XBarChart()
 {
-    m_averageChart.m_bShowLimits = 1;
-    m_rangeChart.m_bShowLimits = 1;
+    m_averageChart.m_showLimits = 1;
+    m_rangeChart.m_showLimits = 1;
 }
 
 void XBarChart::Draw(CDC* dc)

@@ -11,16 +11,16 @@ public:
     // mean, ucl and lcl of the first series (without its first value in range mode).
     void ComputeLimits();
 
-    BOOL m_bUseComputedLimits = 1;
-    BOOL m_bShowCentreLine = 0;
+    BOOL m_useComputedLimits = 1;
+    BOOL m_showCentreLine = 0;
     double m_ucl = 0.0;
     double m_lcl = 0.0;
     double m_mean = 0.0;
-    BOOL m_bShowLimits = 0;
+    BOOL m_showLimits = 0;
     COLORREF m_limitColour = RGB(0, 255, 0);
-    int m_nLineWidth = 3;
-    BOOL m_bSkipFirstPoint = 0;
-    BOOL m_bRangeMode = 0; // moving ranges: the first value is no sample, the lower limit is 0
+    int m_lineWidth = 3;
+    BOOL m_skipFirstPoint = 0;
+    BOOL m_rangeMode = 0; // moving ranges: the first value is no sample, the lower limit is 0
     CStringArray m_xLabels;
     CStringArray m_statLines;
     double m_statBandHeight = 0.055;

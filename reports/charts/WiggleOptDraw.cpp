@@ -65,20 +65,13 @@ int DisplayDecimals()
     return doc ? doc->m_nDecimalPlaces : 4;
 }
 
-CString FormatStoredValue(double value, int decimals)
-{
-    CString text;
-    text.Format("%.*f", decimals, AdjustDoubleForRounding(value));
-    return text;
-}
-
 // A value read from the control, rounded for display: the number its answer holds, untested (an
 // answer without one holds 0).
-CString FormatControlValue(const ChartVariant& value, int decimals)
+double ControlValue(const ChartVariant& value)
 {
     double number = 0.0;
     ChartVariantNumber(value, number);
-    return FormatStoredValue(number, decimals);
+    return AdjustDoubleForRounding(number);
 }
 } // namespace
 
@@ -151,35 +144,50 @@ void WiggleOptIndivXMovingR::WriteStatistics(ChartDispatch& chart) const
     const auto list = ChartObject(chart.Invoke(dispid::TextLines, {std::int16_t(1)}));
     ChartCall(list.get(), 2);
     const int decimals = DisplayDecimals();
-    const auto statistic = [&part, decimals](const char* name) {
-        return FormatControlValue(ChartCall(part.get(), dispid::Statistic, {CString(name)}), decimals);
+    const auto statistic = [&part](const char* name) {
+        return ControlValue(ChartCall(part.get(), dispid::Statistic, {CString(name)}));
     };
     CStringArray lines;
     lines.Add(ProgramIdentificationText());
     CString line;
+    const auto add = [&lines, &line] { lines.Add(line); };
     if (showControlLimits) {
         line.Format("Ordinate: %.2f", controlLimitOrdinate);
-        lines.Add(line);
+        add();
         const auto first = ChartObject(ChartCall(part.get(), dispid::Subgroup, {std::int32_t(1)}));
-        const CString ucl = FormatControlValue(ChartCall(first.get(), 15, {CString("UCL")}), decimals);
-        const CString lcl = FormatControlValue(ChartCall(first.get(), 15, {CString("LCL")}), decimals);
-        lines.Add("UCL: " + ucl);
-        lines.Add("LCL: " + lcl);
+        const double ucl = ControlValue(ChartCall(first.get(), 15, {CString("UCL")}));
+        const double lcl = ControlValue(ChartCall(first.get(), 15, {CString("LCL")}));
+        line.Format("UCL: %.*f", decimals, ucl);
+        add();
+        line.Format("LCL: %.*f", decimals, lcl);
+        add();
     }
-    lines.Add("Sample Sigma: " + statistic("Sample Sigma"));
-    lines.Add("Process Sigma: " + statistic("Process Sigma"));
-    lines.Add("Maximum: " + statistic("Maximum"));
-    lines.Add("Average: " + statistic("Average"));
-    lines.Add("Minimum: " + statistic("Minimum"));
-    if (highLimitOn)
-        lines.Add("USL: " + FormatStoredValue(highLimit, decimals));
-    if (lowLimitOn)
-        lines.Add("LSL: " + FormatStoredValue(lowLimit, decimals));
-    const CString cp = statistic("Cp");
-    const CString cpk = statistic("Cpk");
-    lines.Add("Cp: " + cp + " Cpk: " + cpk);
-    lines.Add("Skewness: " + statistic("Skewness"));
-    lines.Add("Kurtosis: " + statistic("Kurtosis"));
+    line.Format("Sample Sigma: %.*f", decimals, statistic("Sample Sigma"));
+    add();
+    line.Format("Process Sigma: %.*f", decimals, statistic("Process Sigma"));
+    add();
+    line.Format("Maximum: %.*f", decimals, statistic("Maximum"));
+    add();
+    line.Format("Average: %.*f", decimals, statistic("Average"));
+    add();
+    line.Format("Minimum: %.*f", decimals, statistic("Minimum"));
+    add();
+    if (highLimitOn) {
+        line.Format("USL: %.*f", decimals, AdjustDoubleForRounding(highLimit));
+        add();
+    }
+    if (lowLimitOn) {
+        line.Format("LSL: %.*f", decimals, AdjustDoubleForRounding(lowLimit));
+        add();
+    }
+    const double cp = statistic("Cp");
+    const double cpk = statistic("Cpk");
+    line.Format("Cp: %.*f Cpk: %.*f", decimals, cp, decimals, cpk);
+    add();
+    line.Format("Skewness: %.*f", decimals, statistic("Skewness"));
+    add();
+    line.Format("Kurtosis: %.*f", decimals, statistic("Kurtosis"));
+    add();
     lines.Append(notes);
     for (INT_PTR i = 0; i < lines.GetSize(); ++i)
         SetChartLine(list.get(), std::int16_t(i + 1), lines[i]);

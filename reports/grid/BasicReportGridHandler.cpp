@@ -41,7 +41,7 @@ void BasicReportGridHandler::SetupHeaderFooter(CGXProperties* properties)
     properties->m_printFrame = true;
 }
 
-void BasicReportGridHandler::FinishGrid(CGridControl* grid)
+void BasicReportGridHandler::AdjustRows(CGridControl* grid)
 {
     for (ROWCOL row : refitRows) {
         grid->ResizeRowHeightsToFit(CGXRange(row, 0, row, CGXRange::kMax));

@@ -13,7 +13,7 @@ class BasicReportGridHandler : public GridHandler
 public:
     void SetupHeaderFooter(CGXProperties* properties) override;
     // Each row of refitRows: its fitted height plus 28 pixels.
-    void FinishGrid(CGridControl* grid) override;
+    void AdjustRows(CGridControl* grid) override;
     // The three-row header section at the first row, which the caller appended with the two rows
     // below it: one line goes into the middle row, else the first three lines one a row.
     void AddHeaderSection(CGridControl* grid, ROWCOL firstRow, const CStringArray& lines);

@@ -21,6 +21,7 @@
 #include "platform/ui/CWaitCursor.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/StringResources.h"
 #include "reports/VXReportDoc.h"
 #include "reports/grid/GenericReportGridHandler.h"
 #include "reports/outputs/pdf/PDFExporter.h"
@@ -44,9 +45,9 @@ const platform::DialogRegistration gridReportDialog([] {
 constexpr const char* kPlacementKey = "DFancyGridReport";
 constexpr int kPlacementKind = 15;
 // The status bar's panes: the message pane, then the working frame, the length unit and the
-// temperature unit, as wide as 24, 13 and 13 letters.
+// temperature unit, each as wide as its string's letters (33185's is the main frame's).
 constexpr UINT kStatusPanes[] = {ID_SEPARATOR, 33760, 33185, 33761};
-constexpr int kStatusPaneWidths[] = {0, 24, 13, 13};
+const platform::StringRegistration statusPaneWidths({{33760, "XXXXXXXXXXXXXXXXXXXXXXXX"}, {33761, "XXXXXXXXXXXXX"}});
 constexpr int kStatusBarHeight = 24;
 
 // Arial, or the language's font where Arial lacks its letters; Batang only when such a font is made.
@@ -197,10 +198,8 @@ void DFancyGridReport::CreateStatusBar()
     CRect client;
     GetClientRect(&client);
     m_statusBar.MoveWindow(0, client.bottom - kStatusBarHeight, client.Width(), kStatusBarHeight);
-    for (int pane = 1; pane < 4; ++pane) {
-        m_statusBar.SetPaneWidth(pane, kStatusPaneWidths[pane]);
+    for (int pane = 1; pane < 4; ++pane)
         m_statusBar.SetPaneAlign(pane, CExtStatusControlBar::Align::Centre);
-    }
     const CTDoc* doc = GetCurrentDoc();
     if (!doc)
         return;
@@ -227,7 +226,7 @@ LRESULT DFancyGridReport::OnCellEditEnded(WPARAM row, LPARAM col)
 LRESULT DFancyGridReport::OnModeAction(WPARAM, LPARAM second)
 {
     if (m_mode != AppendToPdf)
-        m_handler->FinishGrid(&m_grid);
+        m_handler->AdjustRows(&m_grid);
     switch (m_mode) {
     case GenerateStored:
         StoreGrid();

@@ -25,7 +25,7 @@ void UserSummaryReportOptions::Serialize(CArchive& ar)
     }
 }
 
-void UserSummaryReportOptions::Assign(const UserSummaryReportOptions& other)
+void UserSummaryReportOptions::CopyFileNames(const UserSummaryReportOptions& other)
 {
     m_leftFile = other.m_leftFile;
     m_rightFile = other.m_rightFile;

@@ -12,7 +12,7 @@ public:
     void Serialize(CArchive& ar) override;
 
     // Copies the two file names; the line lists stay.
-    virtual void Assign(const UserSummaryReportOptions& other);
+    virtual void CopyFileNames(const UserSummaryReportOptions& other);
     virtual bool HasLeftFile() const { return !m_leftFile.IsEmpty(); }
     virtual bool HasRightFile() const { return !m_rightFile.IsEmpty(); }
     // Lets the user pick the two file names; true on OK.

@@ -260,7 +260,7 @@ void CReportTemplateInstructionList::SetSelectedText(const CStringArray& lines)
 void CReportTemplateInstructionList::SetSelectedSummaryFiles(const UserSummaryReportOptions& summary)
 {
     if (auto* files = SelectedAs<UserSummaryReportOptions>()) {
-        files->Assign(summary);
+        files->CopyFileNames(summary);
         RefreshSelectedRow();
     }
 }

@@ -34,7 +34,7 @@ public:
 // The page owns the callout.
 void Hold(CalloutPage& page, Callout* callout)
 {
-    page.m_fillColor = kFill;
+    page.m_fillColour = kFill;
     page.m_callouts.Add(callout);
 }
 
@@ -45,7 +45,7 @@ TEST(CalloutDrawing, BoxIsFilledAndTheLeaderRunsFromTheNearestEdgeToTheAnchor)
     callout->m_boxPosition = Vector2D(0.1, 0.1); // (30, 30) with a scale of 300
     CalloutPage page;
     Hold(page, callout);
-    page.m_nLeaderThickness = 3;
+    page.m_leaderThickness = 3;
     CImageDC dc(400, 300);
     page.Draw(&dc, &kArea);
 
@@ -56,7 +56,7 @@ TEST(CalloutDrawing, BoxIsFilledAndTheLeaderRunsFromTheNearestEdgeToTheAnchor)
     EXPECT_EQ(from, CPoint(box.right, (box.top + box.bottom) / 2)) << "the right edge faces the anchor";
     CPoint middle((from.x + 300) / 2, (from.y + 250) / 2);
     EXPECT_EQ(dc.GetPixel(middle.x, middle.y), kGrey);
-    EXPECT_EQ(callout->m_nLeaderThickness, 3) << "the page's setting";
+    EXPECT_EQ(callout->m_leaderThickness, 3) << "the page's setting";
 }
 
 TEST(CalloutDrawing, TextCalloutWithoutLinesDrawsAnEmptyBoxAndNoLeader)
@@ -112,7 +112,7 @@ TEST(CalloutDrawing, HitTestPrefersTheLaterCalloutAndSkipsUndrawnOnes)
 TEST(CalloutDrawing, SpcRunChartFillsItsFixedBoxInsideTheArea)
 {
     auto* callout = new CalloutSPC;
-    callout->m_nChartKind = 1;
+    callout->m_chartKind = 1;
     callout->m_values = GenVec(6);
     for (int i = 0; i < 6; ++i)
         callout->m_values[i] = i % 3;

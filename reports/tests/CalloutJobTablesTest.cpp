@@ -69,7 +69,7 @@ TEST_F(CalloutJobTables, PointCoordinatesUncertaintyAndNotes)
 {
     CalloutPoint callout;
     callout.m_target = TargetRef(group->GetRef(), TargetIndex(0));
-    callout.m_bShowUmag = 1;
+    callout.m_showUmag = 1;
     callout.m_textLines.Add("checked");
     callout.RebuildTable();
     EXPECT_EQ(callout.m_table.GetTitle(), CString("G::A"));
@@ -92,7 +92,7 @@ TEST_F(CalloutJobTables, ComparisonOfTwoPointsWithTheFirstPointsTolerance)
     CalloutPointCompare callout;
     callout.m_target = TargetRef(group->GetRef(), TargetIndex(0));
     callout.m_target2 = TargetRef(group->GetRef(), TargetIndex(1));
-    callout.m_strCommentY = "too low";
+    callout.m_commentY = "too low";
     callout.RebuildTable();
     EXPECT_EQ(callout.m_table.GetTitle(), CString(" G::A\n-G::B"));
     const std::vector<std::string> expected = {"dX|    0.5000", "dY|   -1.0000|too low", "dZ|    2.0000",
@@ -105,7 +105,7 @@ TEST_F(CalloutJobTables, ComparisonOfTwoPointsWithTheFirstPointsTolerance)
     VectorTolerance tolerance;
     tolerance.SetAll(Vector(1, 1, 1), Vector(-1, -1, -1), 2.0, 0.0, 1, 1, 1, 1);
     group->GetTargets().GetTarget(TargetIndex(0))->GetTolerance().SetTolerance(frame->GetRef(), tolerance);
-    callout.m_bShowX = 0;
+    callout.m_showX = 0;
     callout.RebuildTable();
     const bool red[] = {false, true, true};
     for (UINT row = 0; row < 3; ++row) {

@@ -83,13 +83,13 @@ TEST(CalloutReferences, RemovedObjectsVectorsAndCollections)
     AddCallout<CalloutVector>(page)->m_vector = VectorRef(kGroup, VectorIndex(0));
     CalloutVector* laterVector = AddCallout<CalloutVector>(page);
     laterVector->m_vector = VectorRef(kGroup, VectorIndex(2));
-    page.m_bRecallWorkingFrame = 1;
+    page.m_recallWorkingFrame = 1;
     page.m_workingFrame = BlobRef(CollectionIndex(0), BlobIndex(3));
 
     page.OnObjectRemoved(BlobRef(CollectionIndex(0), BlobIndex(3)));
     ASSERT_EQ(page.m_callouts.GetSize(), 3ul);
     EXPECT_EQ(other->m_object.GetBlobIndex().GetIndex(), 6);
-    EXPECT_EQ(page.m_bRecallWorkingFrame, 0) << "its frame is gone";
+    EXPECT_EQ(page.m_recallWorkingFrame, 0) << "its frame is gone";
 
     page.OnVectorRemoved(VectorRef(kGroup, VectorIndex(0)));
     ASSERT_EQ(page.m_callouts.GetSize(), 2ul);
@@ -151,19 +151,19 @@ TEST(CalloutReferences, CopiesDesignateTheSameItemsWithTheSameSettings)
     CalloutPointCompare compare;
     compare.m_target = Point(3);
     compare.m_target2 = Point(4);
-    compare.m_strCommentY = "y";
-    compare.m_bShowMag = 0;
+    compare.m_commentY = "y";
+    compare.m_showMag = 0;
     compare.m_textLines.Add("note");
     compare.m_boxPosition = Vector2D(0.25, 0.5);
-    compare.m_nSelected = 1;
+    compare.m_selected = 1;
     const CalloutPointCompare copied(compare);
     EXPECT_EQ(copied.m_target, Point(3));
     EXPECT_EQ(copied.m_target2, Point(4));
-    EXPECT_EQ(copied.m_strCommentY, CString("y"));
-    EXPECT_EQ(copied.m_bShowMag, 0);
+    EXPECT_EQ(copied.m_commentY, CString("y"));
+    EXPECT_EQ(copied.m_showMag, 0);
     ASSERT_EQ(copied.m_textLines.GetSize(), 1);
     EXPECT_EQ(copied.m_boxPosition.y, 0.5);
-    EXPECT_EQ(copied.m_nSelected, 0) << "the selection is not copied";
+    EXPECT_EQ(copied.m_selected, 0) << "the selection is not copied";
 
     CalloutSPC chart;
     chart.m_target = Point(2);
@@ -174,7 +174,7 @@ TEST(CalloutReferences, CopiesDesignateTheSameItemsWithTheSameSettings)
     EXPECT_EQ(chartCopy.m_target, Point(2));
     EXPECT_EQ(chartCopy.m_values.GetSize(), 1);
     EXPECT_EQ(chartCopy.m_boxSize.cx, 90);
-    EXPECT_EQ(chartCopy.m_nAnchorValid, 1);
+    EXPECT_EQ(chartCopy.m_anchorValid, 1);
 
     CalloutObject object;
     object.m_object = BlobRef(CollectionIndex(0), BlobIndex(6));
@@ -182,7 +182,7 @@ TEST(CalloutReferences, CopiesDesignateTheSameItemsWithTheSameSettings)
 
     CalloutPageView page;
     page.SetName("P");
-    page.m_bRecallWorkingFrame = 1;
+    page.m_recallWorkingFrame = 1;
     page.m_workingFrame = BlobRef(CollectionIndex(0), BlobIndex(9));
     page.SetIndex(CalloutViewIndex(ArrayIndex(4)));
     AddCallout<CalloutPointCompare>(page)->m_target2 = Point(8);

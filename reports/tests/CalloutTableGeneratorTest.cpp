@@ -57,14 +57,14 @@ TEST(CalloutTableGenerator, ColumnsAndRowsAddUpWithGapsAndRowLines)
     for (BOOL rowLines : {0, 1}) {
         SCOPED_TRACE(rowLines);
         CalloutTableGenerator generator;
-        generator.m_bRowLines = rowLines;
+        generator.m_rowLines = rowLines;
         CRect box;
         generator.ComputeRect(box, &dc, table, Vector2D(0, 0), kScreen);
         int width = std::max(dx.cx, mag.cx) + std::max(value.cx, empty.cx) + 6 + 6;
         int height = title.cy + std::max(dx.cy, value.cy) + mag.cy + 6 + 4 + (rowLines ? 2 * 2 : 0);
         EXPECT_EQ(box.Width(), width);
         EXPECT_EQ(box.Height(), height);
-        EXPECT_EQ(generator.m_nTitleLineCount, 1);
+        EXPECT_EQ(generator.m_titleLineCount, 1);
         ASSERT_EQ(generator.m_rowHeights.GetSize(), 3);
     }
 }
@@ -133,8 +133,8 @@ namespace callout_table_frames_test
 CalloutTableGenerator Measured(int rows, BOOL rowLines = 0)
 {
     CalloutTableGenerator generator;
-    generator.m_bRowLines = rowLines;
-    generator.m_nTitleLineCount = 1;
+    generator.m_rowLines = rowLines;
+    generator.m_titleLineCount = 1;
     generator.m_rowHeights.Add(20);
     for (int i = 0; i < rows; ++i)
         generator.m_rowHeights.Add(30);

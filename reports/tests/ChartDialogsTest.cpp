@@ -61,7 +61,7 @@ protected:
             for (int i = 0; i < 4; ++i)
                 series.m_values[i] = i + (name[0] == 'N' ? 1.0 : 0.5);
         }
-        data.m_series[1]->m_bVisible = 0;
+        data.m_series[1]->m_visible = 0;
         chart.m_data = &data;
         ASSERT_TRUE(window.Create(DChart::IDD));
         window.MoveWindow(0, 0, 400, 300);
@@ -123,9 +123,9 @@ TEST_F(ChartWindow, SeriesListsEverySeriesAndShowsOnlyTheSelectedOnes)
         list.SetSel(2, FALSE);
         UserActions::Click(dialog, IDOK);
     });
-    EXPECT_EQ(data.m_series[0]->m_bVisible, 1);
-    EXPECT_EQ(data.m_series[1]->m_bVisible, 1);
-    EXPECT_EQ(data.m_series[2]->m_bVisible, 0);
+    EXPECT_EQ(data.m_series[0]->m_visible, 1);
+    EXPECT_EQ(data.m_series[1]->m_visible, 1);
+    EXPECT_EQ(data.m_series[2]->m_visible, 0);
 
     RunSeries([](DChartSeries& dialog) {
         CListBox& list = List(dialog);
@@ -134,13 +134,13 @@ TEST_F(ChartWindow, SeriesListsEverySeriesAndShowsOnlyTheSelectedOnes)
         UserActions::Click(dialog, IDOK);
     });
     for (const auto& series : data.m_series)
-        EXPECT_EQ(series->m_bVisible, 0) << "deselecting every entry hides every series";
+        EXPECT_EQ(series->m_visible, 0) << "deselecting every entry hides every series";
 
     RunSeries([](DChartSeries& dialog) {
         List(dialog).SetSel(0, TRUE);
         UserActions::Click(dialog, IDCANCEL);
     });
-    EXPECT_EQ(data.m_series[0]->m_bVisible, 0) << "Cancel changes nothing";
+    EXPECT_EQ(data.m_series[0]->m_visible, 0) << "Cancel changes nothing";
 }
 
 TEST(ChartControlWindow, IsMadeByItsClassNameAndCreatedAsAChildOfItsParent)

@@ -38,7 +38,7 @@ TEST(StatChartDrawing, ComputedLimitsAreBlueLinesAtTheirValues)
     series.m_colour = RGB(255, 0, 255);
     StatChart chart;
     chart.m_data = &data;
-    chart.m_bShowLimits = 1;
+    chart.m_showLimits = 1;
     chart.m_limitColour = RGB(0, 255, 0); // ignored with computed limits
     chart.m_chartRect = CRect(0, 0, 400, 300);
     CImageDC dc(400, 300);
@@ -82,7 +82,7 @@ TEST(ErrorChartDrawing, EachVisibleSeriesInItsColourWithTheNextMarkerAndALegendR
         for (int i = 0; i < 5; ++i)
             series.m_values[i] = s * 10.0 + i;
     }
-    data.GetSeries(1).m_bVisible = 0;
+    data.GetSeries(1).m_visible = 0;
     ErrorChart chart;
     chart.m_data = &data;
     chart.m_chartRect = CRect(0, 0, 500, 400);
@@ -129,7 +129,7 @@ TEST(XBarChartDrawing, AverageChartAboveRangeChartEachWithItsLimits)
     XBarChart chart;
     chart.m_averageChart.m_data = &averages;
     chart.m_rangeChart.m_data = &ranges;
-    chart.m_rangeChart.m_bRangeMode = 1;
+    chart.m_rangeChart.m_rangeMode = 1;
     chart.m_titleLines.Add("Subgroups");
     chart.m_chartRect = CRect(0, 0, 400, 301);
     CImageDC dc(400, 301);
@@ -158,8 +158,8 @@ TEST(HistogramDrawing, BarsStandOnThePlotBottomAsHighAsTheirCounts)
         samples[i] = i < 10 ? 1.0 : 2.0 + i % 3;
     Histogram histogram;
     histogram.m_values = &samples;
-    histogram.m_nBinCount = 4;
-    histogram.m_bShowNormalCurve = 0;
+    histogram.m_binCount = 4;
+    histogram.m_showNormalCurve = 0;
     histogram.m_chartRect = CRect(0, 0, 500, 300);
     CImageDC dc(500, 300);
     histogram.Draw(&dc);
@@ -183,7 +183,7 @@ TEST(HistogramDrawing, EqualSamplesAndNoSamplesDrawWithoutFailing)
             samples[i] = 2.5;
         Histogram histogram;
         histogram.m_values = &samples;
-        histogram.m_bShowCapability = 1;
+        histogram.m_showCapability = 1;
         histogram.m_chartRect = CRect(0, 0, 300, 200);
         CImageDC dc(300, 200);
         histogram.Draw(&dc);
@@ -325,7 +325,7 @@ TEST(TextBoxDrawing, TheCallersFontIsSelectedAgainAfterDrawing)
         box.m_topLeft = Vector2D(0, 0);
         box.m_bottomRight = Vector2D(1, 1);
         box.m_lines.Add("a line far too long for the box at its own size");
-        box.m_strTopTag = "Tag";
+        box.m_topTag = "Tag";
         CImageDC dc(200, 100);
         LOGFONT callers{};
         callers.lfHeight = -37;

@@ -70,7 +70,7 @@ TEST(HistogramStatistics, CapabilityAndFalloutOfTheFittedNormal)
         Histogram histogram;
         histogram.m_values = &copy;
         histogram.m_sigmaFactor = k;
-        histogram.m_bShowCapability = 1;
+        histogram.m_showCapability = 1;
         histogram.Recompute();
         EXPECT_NEAR(histogram.m_cp, k / 3, 1e-12);
         EXPECT_NEAR(histogram.m_cpk, k / 3, 1e-12);
@@ -88,9 +88,9 @@ TEST(HistogramStatistics, BinEdgesCountUpwardsAndTooFewBinsAreRaised)
     GenVec samples = Values({0.0, 1.0, 2.0, 3.0}); // edges 1, 2, 3 with three bins
     Histogram histogram;
     histogram.m_values = &samples;
-    histogram.m_nBinCount = 1;
+    histogram.m_binCount = 1;
     histogram.Recompute();
-    ASSERT_EQ(histogram.m_nBinCount, 3);
+    ASSERT_EQ(histogram.m_binCount, 3);
     const Series& counts = histogram.m_data->GetSeries(0);
     EXPECT_EQ(counts.m_values[0], 1.0);
     EXPECT_EQ(counts.m_values[1], 1.0) << "1.0 sits on the first inner edge";
@@ -108,7 +108,7 @@ TEST(HistogramStatistics, RecomputeSortsTheSamplesOnceUntilMarkedDirty)
     samples[0] = 100;
     histogram.Recompute();
     EXPECT_DOUBLE_EQ(histogram.m_maximum, 3.0);
-    histogram.m_bDirty = 1;
+    histogram.m_dirty = 1;
     histogram.Recompute();
     EXPECT_DOUBLE_EQ(histogram.m_maximum, 100.0);
 }
@@ -118,16 +118,16 @@ TEST(HistogramStatistics, EqualSamplesGiveFiniteBinsAndKeepCapability)
     GenVec samples = Values({5, 5, 5, 5});
     Histogram histogram;
     histogram.m_values = &samples;
-    histogram.m_bShowCapability = 1;
+    histogram.m_showCapability = 1;
     histogram.m_cp = histogram.m_cpk = histogram.m_fallout = -1; // marks "unchanged"
     histogram.Recompute();
-    for (int i = 0; i < histogram.m_nBinCount; ++i) {
+    for (int i = 0; i < histogram.m_binCount; ++i) {
         EXPECT_TRUE(std::isfinite(histogram.m_binCentres[i]));
         EXPECT_LT(histogram.m_binUpperEdges[i] - histogram.m_binCentres[i], 1.0);
     }
     EXPECT_GT(histogram.m_binUpperEdges[0], histogram.m_binCentres[0]);
     double total = 0;
-    for (int i = 0; i < histogram.m_nBinCount; ++i)
+    for (int i = 0; i < histogram.m_binCount; ++i)
         total += histogram.m_data->GetSeries(0).m_values[i];
     EXPECT_EQ(total, 4.0);
     EXPECT_EQ(histogram.m_stdDev, 0.0);
@@ -147,7 +147,7 @@ TEST(HistogramStatistics, NoSamplesLeaveZeroStatistics)
         histogram.Recompute();
         EXPECT_EQ(histogram.m_mean, 0.0);
         EXPECT_EQ(histogram.m_percentileValues[4], 0.0);
-        EXPECT_EQ(histogram.m_data->GetSeries(0).m_values.GetSize(), histogram.m_nBinCount);
+        EXPECT_EQ(histogram.m_data->GetSeries(0).m_values.GetSize(), histogram.m_binCount);
     }
 }
 
@@ -169,7 +169,7 @@ TEST(StatChartLimits, TwoStandardDeviationsAroundTheMean)
         data.AddSeries().m_values = c.values;
         StatChart chart;
         chart.m_data = &data;
-        chart.m_bRangeMode = c.rangeMode;
+        chart.m_rangeMode = c.rangeMode;
         chart.ComputeLimits();
         EXPECT_NEAR(chart.m_mean, c.mean, 1e-12);
         EXPECT_NEAR(chart.m_ucl, c.mean + 2 * c.sd, 1e-12);
@@ -191,11 +191,11 @@ TEST(ChartValueRange, HiddenSeriesAreLeftOut)
     data.AddSeries().m_values = Values({1, 9});
     Series& hidden = data.AddSeries();
     hidden.m_values = Values({-50, 50});
-    hidden.m_bVisible = 0;
+    hidden.m_visible = 0;
     data.ComputeMinMax();
     EXPECT_EQ(data.m_minimum, 1.0);
     EXPECT_EQ(data.m_maximum, 9.0);
-    data.m_series[0]->m_bVisible = 0;
+    data.m_series[0]->m_visible = 0;
     data.ComputeMinMax();
     EXPECT_GT(data.m_minimum, data.m_maximum);
 }

@@ -268,6 +268,10 @@ TEST(GridReportWindowStatus, TheStatusBarNamesTheWorkingFrameAndTheUnits)
     EXPECT_FALSE(bar.GetPaneText(1).IsEmpty());
     EXPECT_EQ(bar.GetPaneText(2), CString("Inches"));
     EXPECT_EQ(bar.GetPaneText(3), CString("Fahrenheit"));
+    // Panes 1 to 3 are as wide as their strings 33760, 33185 and 33761: 24, 13 and 13 letters.
+    EXPECT_EQ(bar.GetPaneWidthText(1), CString("XXXXXXXXXXXXXXXXXXXXXXXX"));
+    EXPECT_EQ(bar.GetPaneWidthText(2), CString("XXXXXXXXXXXXX"));
+    EXPECT_EQ(bar.GetPaneWidthText(3), CString("XXXXXXXXXXXXX"));
     document.ToggleShow();
 }
 

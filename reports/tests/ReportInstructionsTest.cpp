@@ -131,7 +131,7 @@ TEST(UserSummaryLines, FileLinesComeBeforeExtraLinesAndMissingFilesSayWhy)
     EXPECT_EQ(out[0], CString("Unable to open file: ") + summary.m_rightFile);
 
     UserSummaryReportOptions other;
-    other.Assign(summary);
+    other.CopyFileNames(summary);
     EXPECT_FALSE(other.HasLeftContent() && !other.HasLeftFile());
     EXPECT_TRUE(other.GetLeftLines(out));
     EXPECT_EQ(out.GetSize(), 3) << "the extra lines stay with their owner";

@@ -189,15 +189,15 @@ RecordBytes RefBytes(std::initializer_list<LONG> indices)
 TEST(CalloutRecord, TextCalloutGoldenBytes)
 {
     Callout callout;
-    callout.m_nDivideTextWithLines = 1;
-    callout.m_nLeaderThickness = 3;
+    callout.m_divideTextWithLines = 1;
+    callout.m_leaderThickness = 3;
     callout.m_textLines.Add("Check");
     callout.m_boxPosition = Vector2D(0.25, 0.5);
     RecordBytes expected = Golden().Byte(5).Int(1).Int(3).Bytes(StringArrayBytes({"Check"})).Double(0.25).Double(0.5);
     EXPECT_EQ(Store(callout), expected);
     Callout read;
     Load(expected, read);
-    EXPECT_EQ(read.m_nLeaderThickness, 3);
+    EXPECT_EQ(read.m_leaderThickness, 3);
     ASSERT_EQ(read.m_textLines.GetSize(), 1);
     EXPECT_EQ(read.m_textLines[0], CString("Check"));
     EXPECT_EQ(read.m_boxPosition, Vector2D(0.25, 0.5));
@@ -240,7 +240,7 @@ TEST(CalloutRecord, OlderVersionsDropTheirRetiredArrays)
         SCOPED_TRACE(c.name);
         Callout read;
         Load(c.bytes, read);
-        EXPECT_EQ(read.m_nLeaderThickness, c.leader);
+        EXPECT_EQ(read.m_leaderThickness, c.leader);
         ASSERT_EQ(read.m_textLines.GetSize(), INT_PTR(c.lines.size()));
         for (std::size_t i = 0; i < c.lines.size(); ++i)
             EXPECT_EQ(read.m_textLines[INT_PTR(i)], CString(c.lines[i]));
@@ -259,8 +259,8 @@ TEST(CalloutRecord, PointCalloutGoldenBytesAndNamesOfOldRecords)
 {
     CalloutPoint point;
     EXPECT_EQ(point.m_target.GetCollectionIndex().GetIndex(), -1);
-    point.m_nCoordinateSystem = CalloutPoint::spherical;
-    point.m_bShowUmag = 1;
+    point.m_coordinateSystem = CalloutPoint::spherical;
+    point.m_showUmag = 1;
     point.m_target = TargetRef(CollectionIndex(1), BlobIndex(2), TargetIndex(3));
     RecordBytes calloutPart = Store(static_cast<Callout&>(*std::make_unique<Callout>()));
     RecordBytes expected = Golden()
@@ -303,11 +303,11 @@ TEST(CalloutRecord, PointCalloutGoldenBytesAndNamesOfOldRecords)
     EXPECT_EQ(old.m_pendingNames->GetAt(0), CString("Coll"));
     EXPECT_EQ(old.m_pendingNames->GetAt(1), CString("Group"));
     EXPECT_EQ(old.m_pendingNames->GetAt(2), CString("P1"));
-    EXPECT_EQ(old.m_bShowGroup, 0);
-    EXPECT_EQ(old.m_bShowY, 0);
-    EXPECT_EQ(old.m_bShowUx, 1);
-    EXPECT_EQ(old.m_bShowCollection, 1);
-    EXPECT_EQ(old.m_nCoordinateSystem, CalloutPoint::cartesian);
+    EXPECT_EQ(old.m_showGroup, 0);
+    EXPECT_EQ(old.m_showY, 0);
+    EXPECT_EQ(old.m_showUx, 1);
+    EXPECT_EQ(old.m_showCollection, 1);
+    EXPECT_EQ(old.m_coordinateSystem, CalloutPoint::cartesian);
     EXPECT_EQ(old.m_target.GetCollectionIndex().GetIndex(), -1);
 
     RecordBytes v2 = Golden()
@@ -373,17 +373,17 @@ TEST(CalloutRecord, KindsRoundTripInAPageListWithTheirClasses)
 {
     CObArray stored;
     auto compare = std::make_unique<CalloutPointCompare>();
-    compare->m_strCommentY = "dy";
-    compare->m_bShowMag = 0;
+    compare->m_commentY = "dy";
+    compare->m_showMag = 0;
     compare->m_target2 = TargetRef(CollectionIndex(0), BlobIndex(4), TargetIndex(5));
     auto spc = std::make_unique<CalloutSPC>();
-    spc->m_nChartKind = 1;
-    spc->m_strTitle = "Run";
+    spc->m_chartKind = 1;
+    spc->m_title = "Run";
     spc->m_boxSize = SIZE{300, 150};
     spc->m_values.Create(3);
     auto relationship = std::make_unique<CalloutRelationship>();
     auto vector = std::make_unique<CalloutVector>();
-    vector->m_bShowDY = 0;
+    vector->m_showDY = 0;
     vector->m_vector = VectorRef(BlobRef(CollectionIndex(2), BlobIndex(3)), VectorIndex(4));
     stored.Add(compare.get());
     stored.Add(spc.get());
@@ -402,13 +402,13 @@ TEST(CalloutRecord, KindsRoundTripInAPageListWithTheirClasses)
     auto* vectorRead = DYNAMIC_DOWNCAST(CalloutVector, read[3]);
     ASSERT_TRUE(compareRead && spcRead && vectorRead);
     EXPECT_TRUE(read[2]->IsKindOf(RUNTIME_CLASS(CalloutRelationship)));
-    EXPECT_EQ(compareRead->m_strCommentY, CString("dy"));
-    EXPECT_EQ(compareRead->m_bShowMag, 0);
+    EXPECT_EQ(compareRead->m_commentY, CString("dy"));
+    EXPECT_EQ(compareRead->m_showMag, 0);
     EXPECT_TRUE(compareRead->m_target2 == compare->m_target2);
-    EXPECT_EQ(spcRead->m_strTitle, CString("Run"));
+    EXPECT_EQ(spcRead->m_title, CString("Run"));
     EXPECT_EQ(spcRead->m_boxSize.cx, 300);
     EXPECT_EQ(spcRead->m_values.GetRows(), 3);
-    EXPECT_EQ(vectorRead->m_bShowDY, 0);
+    EXPECT_EQ(vectorRead->m_showDY, 0);
     EXPECT_TRUE(vectorRead->m_vector == vector->m_vector);
 
     EXPECT_TRUE(EveryPrefixThrows(bytes, [](CArchive& ar) {
@@ -436,10 +436,10 @@ TEST(CalloutRecord, CompareCalloutBelowVersionFourNamesTheSecondPoint)
     ASSERT_NE(read.m_pendingNames2, nullptr);
     EXPECT_EQ(read.m_pendingNames2->GetAt(0), CString("C2"));
     EXPECT_EQ(read.m_pendingNames2->GetAt(2), CString("P2"));
-    EXPECT_EQ(read.m_bShowMag, 0);
-    EXPECT_EQ(read.m_bShowTarget2, 0);
-    EXPECT_EQ(read.m_bShowCollection2, 1);
-    EXPECT_TRUE(read.m_strCommentX.IsEmpty());
+    EXPECT_EQ(read.m_showMag, 0);
+    EXPECT_EQ(read.m_showTarget2, 0);
+    EXPECT_EQ(read.m_showCollection2, 1);
+    EXPECT_TRUE(read.m_commentX.IsEmpty());
 }
 
 // ---- Text boxes ----
@@ -502,7 +502,7 @@ TEST(TextBoxRecord, RoundTripKeepsOnlyTheStoredFields)
     box.m_bottomRight = Vector2D(0.5, 0.75);
     box.m_lines.Add("12.345");
     box.m_bCentred = 1;
-    box.m_strTopTag = "T";
+    box.m_topTag = "T";
     TextBox read;
     Load(Store(box), read);
     EXPECT_EQ(read.m_strName, CString("Read-out"));
@@ -514,7 +514,7 @@ TEST(TextBoxRecord, RoundTripKeepsOnlyTheStoredFields)
     EXPECT_EQ(read.m_bottomRight, Vector2D(0.5, 0.75));
     ASSERT_EQ(read.m_lines.GetSize(), 1);
     EXPECT_EQ(read.m_bCentred, 0);
-    EXPECT_TRUE(read.m_strTopTag.IsEmpty());
+    EXPECT_TRUE(read.m_topTag.IsEmpty());
 }
 
 TEST(TextBoxRecord, OlderVersionsAndALongFaceName)
@@ -600,12 +600,12 @@ TEST(CalloutPageViewRecord, RoundTripWithCalloutsAndSettings)
 {
     CalloutPageView view;
     view.SetName("Wing");
-    view.m_nFontSize = 12;
-    view.m_nDivideTextWithLines = 1;
-    view.m_bLockViewpoint = 1;
-    view.m_bRecallWorkingFrame = 1;
+    view.m_fontSize = 12;
+    view.m_divideTextWithLines = 1;
+    view.m_lockViewpoint = 1;
+    view.m_recallWorkingFrame = 1;
     view.m_workingFrame = BlobRef(CollectionIndex(1), BlobIndex(6));
-    view.m_bShowOnlyLayer = 1;
+    view.m_showOnlyLayer = 1;
     auto* text = new Callout;
     text->m_textLines.Add("note");
     view.m_callouts.Add(text);
@@ -615,11 +615,11 @@ TEST(CalloutPageViewRecord, RoundTripWithCalloutsAndSettings)
     CalloutPageView read;
     Load(bytes, read);
     EXPECT_EQ(read.GetName(), CString("Wing"));
-    EXPECT_EQ(read.m_nFontSize, 12);
-    EXPECT_EQ(read.m_nDivideTextWithLines, 1);
-    EXPECT_EQ(read.m_bLockViewpoint, 1);
+    EXPECT_EQ(read.m_fontSize, 12);
+    EXPECT_EQ(read.m_divideTextWithLines, 1);
+    EXPECT_EQ(read.m_lockViewpoint, 1);
     EXPECT_TRUE(read.m_workingFrame == view.m_workingFrame);
-    EXPECT_EQ(read.m_bShowOnlyLayer, 1);
+    EXPECT_EQ(read.m_showOnlyLayer, 1);
     ASSERT_EQ(read.m_callouts.GetSize(), 2u);
     EXPECT_EQ(read.m_callouts[0].m_textLines[0], CString("note"));
     EXPECT_TRUE(read.m_callouts[1].IsKindOf(RUNTIME_CLASS(CalloutVector)));
@@ -654,11 +654,11 @@ TEST(CalloutPageViewRecord, OlderVersionsOfPageAndView)
                           .Bytes(viewpointBytes);
     CalloutPageView read;
     Load(old, read);
-    EXPECT_EQ(read.m_nReservedValue, 3);
-    EXPECT_EQ(read.m_nLeaderThickness, 1);
-    EXPECT_EQ(read.m_nDivideTextWithLines, 0);
-    EXPECT_EQ(read.m_strFontName, CString("Courier"));
-    EXPECT_EQ(read.m_bRecallWorkingFrame, 1);
+    EXPECT_EQ(read.m_reservedValue, 3);
+    EXPECT_EQ(read.m_leaderThickness, 1);
+    EXPECT_EQ(read.m_divideTextWithLines, 0);
+    EXPECT_EQ(read.m_fontName, CString("Courier"));
+    EXPECT_EQ(read.m_recallWorkingFrame, 1);
     EXPECT_EQ(read.m_workingFrame.GetCollectionIndex().GetIndex(), 0);
     EXPECT_EQ(read.m_workingFrame.GetBlobIndex().GetIndex(), 7);
     EXPECT_EQ(read.GetName(), CString("Old"));

@@ -167,6 +167,7 @@ TEST_F(ReportSheets, AnglesFollowTheSheetsAngleFormat)
         {1, 12.5, 4, " 12 30' 00''"},
         {1, 12.5, 3, " 12 30' 00''"},     // fewer than 4 decimals are raised to 4
         {1, -12.5, 4, "-12 30' 00''"},    // the sign before the padded degrees
+        {1, -0.5, 4, " -0 30' 00''"},     // a whole degree of 0 keeps the sign that "%3d" would drop
         {1, 12.5, 6, " 12 30' 00.00''"},  // two decimals of seconds, width 5
         {1, 270.5, 4, "270 30' 00''"},
         {1, 10.99999999, 4, " 11 00' 00''"}, // seconds that round to 60 carry into minutes and degrees

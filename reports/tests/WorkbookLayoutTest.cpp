@@ -241,7 +241,7 @@ TEST(WorkbookLayout, SingleValuesWidenTheirColumnsToShowThemWhole)
                 ASSERT_TRUE(workbook.WriteText(rows[r][c].c_str(), false, 0, 1, error)) << error;
             }
             at('D', r);
-            ASSERT_TRUE(workbook.WriteNumber(-0.123456789012, error)) << error;
+            ASSERT_TRUE(workbook.WriteValue({Excel::CellValue::Number, -0.123456789012, {}}, error)) << error;
         }
         workbook.SetCursor(WorkbookAddress("!A5"));
         ASSERT_TRUE(workbook.WriteText("x", false, 0, 1, error)) << error; // A keeps its width

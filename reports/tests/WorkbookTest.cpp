@@ -159,7 +159,7 @@ TEST(WorkbookTables, ARowInsertedAtATallRowTakesItsHeight)
         ASSERT_TRUE(workbook.WriteText("two\nlines", false, 0, 1, error)) << error;
         workbook.SetWriteMode(Workbook::Insert);
         workbook.SetCursor(WorkbookAddress("!A2"));
-        ASSERT_TRUE(workbook.WriteNumber(1.0, error)) << error;
+        ASSERT_TRUE(workbook.WriteValue({Excel::CellValue::Number, 1.0, {}}, error)) << error;
         ASSERT_TRUE(workbook.SaveWorkbookAs(path.c_str(), true, error)) << error;
     }
     // The rows' heights as the sheet's part stores them.
@@ -210,7 +210,7 @@ TEST(WorkbookTables, ReadsInInsertModeLeaveTheRowsAndAReadAddsAMissingSheet)
     ASSERT_TRUE(workbook.NewWorkbook(error));
     workbook.SetWriteMode(Workbook::Replace);
     workbook.SetCursor(WorkbookAddress("!A1"));
-    ASSERT_TRUE(workbook.WriteNumber(4.5, error));
+    ASSERT_TRUE(workbook.WriteValue({Excel::CellValue::Number, 4.5, {}}, error));
     ASSERT_TRUE(workbook.WriteText("below", false, 0, 1, error));
     workbook.SetWriteMode(Workbook::Insert);
     Excel::CellValue value;
@@ -230,7 +230,7 @@ TEST(WorkbookTables, ReadsInInsertModeLeaveTheRowsAndAReadAddsAMissingSheet)
     ASSERT_TRUE(workbook.ReadValue(value, error)) << error;
     EXPECT_EQ(value.kind, Excel::CellValue::Empty);
     workbook.SetCursor(WorkbookAddress("Missing!A1"));
-    ASSERT_TRUE(workbook.WriteNumber(7.0, error)) << error;
+    ASSERT_TRUE(workbook.WriteValue({Excel::CellValue::Number, 7.0, {}}, error)) << error;
     workbook.SetCursor(WorkbookAddress("Missing!A1"));
     CString text;
     ASSERT_TRUE(workbook.ReadText(text, error)) << error;
@@ -309,6 +309,67 @@ TEST(WorkbookTemplates, FilledTemplateKeepsWhatItDoesNotTouch)
     EXPECT_EQ(error, CString("specified file does not exist"));
 }
 
+// A sheet name that no workbook can hold is refused at the write, before it spoils the whole file:
+// the saved workbook opens with the sheets that could be added.
+TEST(WorkbookErrors, ASheetNameNoWorkbookCanHoldIsNotAdded)
+{
+    ScratchFolder folder;
+    const std::string path = folder / "names.xlsx";
+    CString error;
+    Workbook workbook;
+    ASSERT_TRUE(workbook.NewWorkbook(error));
+    workbook.SetWriteMode(Workbook::Replace);
+    const char* refused[] = {"Q1:Q2", "A/B", "Why?", "[x]", "'quoted'", "ThirtyTwoCharactersAreOneTooMany"};
+    for (const char* name : refused) {
+        SCOPED_TRACE(name);
+        workbook.SetCursor(WorkbookAddress(CString(name) + "!A1"));
+        EXPECT_FALSE(workbook.WriteText("x", false, 0, 1, error));
+        EXPECT_EQ(error, CString("unable to add named worksheet to the workbook"));
+    }
+    workbook.SetCursor(WorkbookAddress("ThirtyOneCharactersFitInASheet1!A1"));
+    ASSERT_TRUE(workbook.WriteText("kept", false, 0, 1, error)) << error;
+    ASSERT_TRUE(workbook.SaveWorkbookAs(path.c_str(), true, error)) << error;
+
+    Excel::XlsxDocument document;
+    std::string reason;
+    ASSERT_TRUE(document.Open(path, reason)) << reason;
+    ASSERT_EQ(document.SheetCount(), 2);
+    EXPECT_EQ(document.GetSheet(1).name, "ThirtyOneCharactersFitInASheet1");
+    EXPECT_EQ(document.GetSheet(1).rows[0][0].text, "kept");
+}
+
+// A value is written as it is: a number, a text or nothing.
+TEST(WorkbookTables, ValuesAreWrittenAsTheyAre)
+{
+    CString error;
+    Workbook workbook;
+    ASSERT_TRUE(workbook.NewWorkbook(error));
+    workbook.SetWriteMode(Workbook::Replace);
+    workbook.SetCursor(WorkbookAddress("!A1"));
+    ASSERT_TRUE(workbook.WriteText("bold", true, 0, 3, error));
+    Excel::CellValue text;
+    text.kind = Excel::CellValue::Text;
+    text.text = "12";
+    workbook.SetCursor(WorkbookAddress("!A1"));
+    ASSERT_TRUE(workbook.WriteValue(text, error)) << error;
+    ASSERT_TRUE(workbook.WriteValue({Excel::CellValue::Number, -2.5, {}}, error)) << error;
+    ASSERT_TRUE(workbook.WriteValue(Excel::CellValue(), error)) << error;
+    WorkbookAddress cursor;
+    workbook.GetCursor(cursor);
+    EXPECT_EQ(cursor.GetCell(), CString("A4")) << "each write moves down one row";
+
+    Excel::CellValue read;
+    workbook.SetCursor(WorkbookAddress("!A1"));
+    ASSERT_TRUE(workbook.ReadValue(read, error)) << error;
+    EXPECT_EQ(read.kind, Excel::CellValue::Text) << "a text of digits stays a text";
+    EXPECT_EQ(read.text, CString("12"));
+    ASSERT_TRUE(workbook.ReadValue(read, error)) << error;
+    EXPECT_EQ(read.kind, Excel::CellValue::Number);
+    EXPECT_EQ(read.number, -2.5);
+    ASSERT_TRUE(workbook.ReadValue(read, error)) << error;
+    EXPECT_EQ(read.kind, Excel::CellValue::Empty);
+}
+
 TEST(WorkbookErrors, OperationsWithoutAWorkbookSayWhy)
 {
     Workbook workbook;
@@ -319,6 +380,9 @@ TEST(WorkbookErrors, OperationsWithoutAWorkbookSayWhy)
     EXPECT_FALSE(workbook.SaveWorkbook(error));
     EXPECT_EQ(error, CString("Need to create a new workbook or open an existing workbook first"));
     EXPECT_TRUE(workbook.CloseWorkbook(error));
+    ASSERT_TRUE(workbook.NewWorkbook(error));
+    EXPECT_FALSE(workbook.SaveWorkbook(error)) << "a new workbook is saved with SaveWorkbookAs";
+    EXPECT_EQ(error, CString("the workbook has no file name yet"));
     ScratchFolder folder;
     ScratchFolder::Write(folder / "not.xlsx", "plain text");
     EXPECT_FALSE(workbook.OpenWorkbook((folder / "not.xlsx").c_str(), error));

@@ -108,7 +108,7 @@ bool CTView::IsNavigationLocked() const
         return false;
     CollectionArray& database = document->GetDatabase();
     const CalloutViewRef& page = document->GetCalloutManager().GetCurrentViewRef();
-    return database.IsValidCalloutViewRef(page) && database.GetCalloutView(page)->m_bLockViewpoint;
+    return database.IsValidCalloutViewRef(page) && database.GetCalloutView(page)->m_lockViewpoint;
 }
 
 void CTView::OnLButtonDown(UINT flags, CPoint point)

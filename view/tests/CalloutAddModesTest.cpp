@@ -39,7 +39,7 @@ protected:
         job.view.OnInitialUpdate();
         page = new CalloutPageView;
         page->SetName("Page");
-        page->m_nLeaderThickness = 4;
+        page->m_leaderThickness = 4;
         job.collection->GetCallouts().Add(page);
         ASSERT_TRUE(Manager().ShowCalloutView(page->MakeRef()));
     }
@@ -94,7 +94,7 @@ TEST_F(CalloutAddModes, PointAndComparisonCalloutsSitRightOfAndAboveTheirPoint)
     const CalloutPoint& point = CalloutAt<CalloutPoint>(0);
     EXPECT_EQ(point.GetRuntimeClass(), RUNTIME_CLASS(CalloutPoint));
     EXPECT_EQ(point.m_target.GetTargetIndex().GetIndex(), 1);
-    EXPECT_EQ(point.m_nLeaderThickness, 4);
+    EXPECT_EQ(point.m_leaderThickness, 4);
     ExpectBox(point, BoxAt(Position(1), CPoint(20, -30)));
 
     Command(ID_CALLOUT_POINT_COMPARISON);
@@ -165,7 +165,7 @@ TEST_F(CalloutAddModes, GroupComparisonPairsEqualNamesAndTheLayoutPlacesThemAtTh
         const CalloutPointCompare& compare = CalloutAt<CalloutPointCompare>(i);
         EXPECT_EQ(compare.m_target, PointRef(end, pairs[i].end)) << i;
         EXPECT_EQ(compare.m_target2, PointRef(begin, pairs[i].begin)) << i;
-        EXPECT_TRUE(compare.m_bShowTarget && !compare.m_bShowGroup && !compare.m_bShowTarget2) << i;
+        EXPECT_TRUE(compare.m_showTarget && !compare.m_showGroup && !compare.m_showTarget2) << i;
         const Vector mid = (*end.GetTargets().GetAt(static_cast<unsigned long>(pairs[i].end))->GetPosition() +
                             *begin.GetTargets().GetAt(static_cast<unsigned long>(pairs[i].begin))->GetPosition()) *
                            0.5;
@@ -226,8 +226,8 @@ TEST_F(CalloutAddModes, VectorCalloutsAreLaidOutAgainstTheirBasePoints)
     for (unsigned long i = 0; i < 2; ++i) {
         const CalloutVector& vector = CalloutAt<CalloutVector>(i);
         EXPECT_EQ(vector.m_vector.GetVectorIndex().GetIndex(), int(i));
-        EXPECT_FALSE(vector.m_bShowMag);
-        EXPECT_TRUE(vector.m_bShowDX);
+        EXPECT_FALSE(vector.m_showMag);
+        EXPECT_TRUE(vector.m_showDX);
         ExpectBox(vector, BoxAt(bases[i], CPoint(20, -10)));
     }
 }

@@ -46,8 +46,8 @@ protected:
         job.view.OnInitialUpdate();
         page = new CalloutPageView;
         page->SetName("Page");
-        page->m_nLeaderThickness = 3;
-        page->m_nDivideTextWithLines = 1;
+        page->m_leaderThickness = 3;
+        page->m_divideTextWithLines = 1;
         job.collection->GetCallouts().Add(page);
     }
     void TearDown() override
@@ -115,8 +115,8 @@ TEST_F(CalloutCommands, TextPlacesACalloutWhereClickedWithThePageSettingsAndTheT
     EXPECT_EQ(Lines(added.m_textLines), (std::vector<CString>{"Datum A", "checked"}));
     EXPECT_DOUBLE_EQ(added.m_boxPosition.x, 60.0 / 150.0);
     EXPECT_DOUBLE_EQ(added.m_boxPosition.y, 45.0 / 150.0);
-    EXPECT_EQ(added.m_nLeaderThickness, 3);
-    EXPECT_EQ(added.m_nDivideTextWithLines, 1);
+    EXPECT_EQ(added.m_leaderThickness, 3);
+    EXPECT_EQ(added.m_divideTextWithLines, 1);
     EXPECT_EQ(added.m_screenRect.TopLeft(), CPoint(60, 45)) << "drawn at once";
 }
 
@@ -160,7 +160,7 @@ TEST_F(CalloutCommands, PropertiesEditsTheOneSelectedCalloutAndCancelKeepsItsLin
     AnswerText("two", "changed", IDCANCEL);
     Command(ID_CALLOUT_PROPERTIES);
     EXPECT_EQ(Lines(second.m_textLines), std::vector<CString>{"two"});
-    EXPECT_EQ(second.m_nSelected, 0) << "the command clears the selection";
+    EXPECT_EQ(second.m_selected, 0) << "the command clears the selection";
 
     Manager().SetSelected(1, true);
     AnswerText("two", "first line\r\nsecond line", IDOK);
@@ -196,7 +196,7 @@ TEST_F(CalloutCommands, CopyAndDeleteActOnTheSelectedCallouts)
     EXPECT_EQ(Lines(copy.m_textLines), std::vector<CString>{"a"});
     EXPECT_NEAR(copy.m_boxPosition.x * 150.0, 50.0, 1e-9) << "20 pixels right";
     EXPECT_NEAR(copy.m_boxPosition.y * 150.0, 50.0, 1e-9) << "and 20 down";
-    EXPECT_EQ(original.m_nSelected, 0);
+    EXPECT_EQ(original.m_selected, 0);
 
     Manager().SetSelected(1, true);
     Manager().SetSelected(3, true);

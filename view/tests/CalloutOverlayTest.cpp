@@ -22,7 +22,7 @@ protected:
         job.view.OnInitialUpdate();
         page = new CalloutPageView;
         page->SetName("Page");
-        page->m_fillColor = kFill;
+        page->m_fillColour = kFill;
         callout = new Callout;
         callout->m_textLines.Add("Callout text");
         callout->m_boxPosition = Vector2D(0.2, 0.2); // 30, 30 in a view of 200 x 150
@@ -73,18 +73,18 @@ TEST_F(CalloutOverlay, DraggingMovesTheBoxAndControlClickSelects)
     job.view.Render();
     EXPECT_NEAR(callout->m_screenRect.left, before.left + 20, 1);
     EXPECT_NEAR(callout->m_screenRect.top, before.top + 10, 1);
-    EXPECT_EQ(callout->m_nSelected, 0);
+    EXPECT_EQ(callout->m_selected, 0);
 
     job.view.OnLButtonDown(MK_LBUTTON | MK_CONTROL, BoxCentre());
     job.view.OnLButtonUp(0, BoxCentre());
-    EXPECT_EQ(callout->m_nSelected, 1);
+    EXPECT_EQ(callout->m_selected, 1);
     job.view.Render();
     CPoint inside(callout->m_screenRect.right - 3, callout->m_screenRect.CenterPoint().y);
     EXPECT_EQ(job.surface->GetPixel(inside.x, inside.y), RGB(200, 200, 200)) << "selected boxes are light grey";
 
     job.view.OnLButtonDown(MK_LBUTTON, CPoint(190, 140)); // a click beside every box clears the selection
     job.view.OnLButtonUp(0, CPoint(190, 140));
-    EXPECT_EQ(callout->m_nSelected, 0);
+    EXPECT_EQ(callout->m_selected, 0);
 }
 
 TEST(CalloutImage, TransparentPixelsKeepTheSceneAndDrawnOnesCoverIt)

@@ -213,7 +213,7 @@ TEST_F(CalloutPageDialogs, ArrangeDialogKeepsMovesOnOkAndUndoesThemOtherwise)
 
 TEST_F(CalloutPageDialogs, PagePropertiesTakeTheirFieldsOnOkOnlyAndTheLockAtOnce)
 {
-    page->m_nBorderThickness = 2;
+    page->m_borderThickness = 2;
     host.AnswerModal<DCalloutPage>([](DCalloutPage& dialog) {
         EXPECT_EQ(TextOf(dialog, IDC_CALLOUT_PAGE_HEADING), CString("A::Callout 1"));
         EXPECT_EQ(TextOf(dialog, IDC_CALLOUT_PAGE_BORDER), CString("2"));
@@ -224,10 +224,10 @@ TEST_F(CalloutPageDialogs, PagePropertiesTakeTheirFieldsOnOkOnlyAndTheLockAtOnce
     });
     page->m_viewpoint.m_nWindowWidth = 0;
     page->ShowProperties();
-    EXPECT_EQ(page->m_bLockViewpoint, 1) << "the lock acts at once";
+    EXPECT_EQ(page->m_lockViewpoint, 1) << "the lock acts at once";
     EXPECT_EQ(page->m_viewpoint.m_nWindowWidth, 200) << "the view is saved at once";
     EXPECT_EQ(page->GetName(), CString("Callout 1"));
-    EXPECT_EQ(page->m_nBorderThickness, 2);
+    EXPECT_EQ(page->m_borderThickness, 2);
 
     // A thickness outside 1 to 9 keeps the dialog open and the page unchanged.
     for (const char* wrong : {"0", "10"}) {
@@ -239,7 +239,7 @@ TEST_F(CalloutPageDialogs, PagePropertiesTakeTheirFieldsOnOkOnlyAndTheLockAtOnce
         });
         host.AnswerMessageBox(IDOK, "between 1 and 9");
         page->ShowProperties();
-        EXPECT_EQ(page->m_nLeaderThickness, 1) << wrong;
+        EXPECT_EQ(page->m_leaderThickness, 1) << wrong;
     }
 
     // OK writes the thicknesses, the row lines and the chosen font.
@@ -255,11 +255,11 @@ TEST_F(CalloutPageDialogs, PagePropertiesTakeTheirFieldsOnOkOnlyAndTheLockAtOnce
     font.pointSize = 125; // tenths: 12.5 points
     host.AnswerFont(font);
     page->ShowProperties();
-    EXPECT_EQ(page->m_nBorderThickness, 3);
-    EXPECT_EQ(page->m_nLeaderThickness, 4);
-    EXPECT_EQ(page->m_nDivideTextWithLines, 1);
-    EXPECT_EQ(page->m_strFontName, CString("Courier New"));
-    EXPECT_EQ(page->m_nFontSize, 12);
+    EXPECT_EQ(page->m_borderThickness, 3);
+    EXPECT_EQ(page->m_leaderThickness, 4);
+    EXPECT_EQ(page->m_divideTextWithLines, 1);
+    EXPECT_EQ(page->m_fontName, CString("Courier New"));
+    EXPECT_EQ(page->m_fontSize, 12);
 }
 
 TEST_F(CalloutPageDialogs, TheDefaultPageIsHeadedDefaultsAndRecallTakesTheWorkingFrame)
@@ -290,7 +290,7 @@ TEST_F(CalloutPageDialogs, TheDefaultPageIsHeadedDefaultsAndRecallTakesTheWorkin
         UserActions::Click(dialog, IDCANCEL);
     });
     page->ShowProperties();
-    EXPECT_EQ(page->m_bRecallWorkingFrame, 1);
+    EXPECT_EQ(page->m_recallWorkingFrame, 1);
     EXPECT_TRUE(page->m_workingFrame == frame);
 }
 
@@ -315,7 +315,7 @@ TEST_F(CalloutPageDialogs, VisibleLayersAddUniqueLayersAndUpdateOnlyExistingOnes
     });
     page->ShowProperties();
     EXPECT_EQ(page->GetLayerName(), first + "1");
-    EXPECT_EQ(page->m_bShowOnlyLayer, 1);
+    EXPECT_EQ(page->m_showOnlyLayer, 1);
     unsigned long index = 0;
     ASSERT_TRUE(layers.FindLayer(first, index));
     EXPECT_TRUE(shown.GetLayerData().IsOnLayerAt(index));
@@ -357,12 +357,12 @@ protected:
         CalloutPageDialogs::SetUp();
         ASSERT_TRUE(Manager().ShowCalloutView(page->MakeRef()));
         callout = new CalloutSPC;
-        callout->m_strTitle = "Bore";
+        callout->m_title = "Bore";
         page->m_callouts.Add(callout);
     }
     void Properties()
     {
-        callout->m_nSelected = 1;
+        callout->m_selected = 1;
         job.view.SendMessage(WM_COMMAND, ID_CALLOUT_PROPERTIES, 0);
     }
     CString WriteFile(const char* text)
@@ -400,10 +400,10 @@ TEST_F(SpcCalloutDialog, ApplyButtonsSizeBoxesAtOnceAndOkTakesTitleAndKind)
     });
     Properties();
     EXPECT_EQ(callout->m_boxSize.cy, 90) << "Cancel does not undo Apply";
-    EXPECT_EQ(callout->m_strTitle, CString("Bore"));
-    EXPECT_EQ(callout->m_nChartKind, 0);
+    EXPECT_EQ(callout->m_title, CString("Bore"));
+    EXPECT_EQ(callout->m_chartKind, 0);
 
-    callout->m_nChartKind = 7; // any other value than 0 is a run chart
+    callout->m_chartKind = 7; // any other value than 0 is a run chart
     host.AnswerModal<DCalloutSPC>([](DCalloutSPC& dialog) {
         EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_CALLOUT_SPC_RUN_CHART), 1u);
         UserActions::Type(dialog, IDC_CALLOUT_SPC_TITLE, "Shaft");
@@ -411,8 +411,8 @@ TEST_F(SpcCalloutDialog, ApplyButtonsSizeBoxesAtOnceAndOkTakesTitleAndKind)
         UserActions::Click(dialog, IDOK);
     });
     Properties();
-    EXPECT_EQ(callout->m_strTitle, CString("Shaft"));
-    EXPECT_EQ(callout->m_nChartKind, 1);
+    EXPECT_EQ(callout->m_title, CString("Shaft"));
+    EXPECT_EQ(callout->m_chartKind, 1);
     EXPECT_EQ(callout->m_boxSize.cx, 80);
     EXPECT_EQ(callout->m_boxSize.cy, 90);
 }

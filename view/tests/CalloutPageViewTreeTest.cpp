@@ -113,7 +113,7 @@ TEST_F(CalloutPageViews, ShowingAPageWithItsLayerShowsOnlyThatLayersObjects)
     };
     auto* page = new LayeredPage;
     job.collection->GetCallouts().Add(page);
-    page->m_bShowOnlyLayer = 1;
+    page->m_showOnlyLayer = 1;
 
     struct Case {
         const char* layer;
@@ -207,14 +207,14 @@ TEST_F(CalloutPageViews, EnteringWithoutAPageAsksForTheNameOfANewOne)
 TEST_F(CalloutPageViews, TheCalloutsFolderAddsANamedPageFromTheDefaultsAndShowsIt)
 {
     AddPage("Existing").ToggleShow();
-    Manager().GetDefaultPageView().m_nLeaderThickness = 6;
+    Manager().GetDefaultPageView().m_leaderThickness = 6;
     BranchCallouts folder(job.collection);
     AnswerName("Callout 2", "Side");
     folder.AddNew();
     ASSERT_EQ(job.collection->GetCallouts().GetSize(), 2u);
     CalloutPageView* added = job.collection->GetCallouts().GetAt(CalloutViewIndex(ArrayIndex(1)));
     EXPECT_EQ(added->GetName(), CString("Side"));
-    EXPECT_EQ(added->m_nLeaderThickness, 6);
+    EXPECT_EQ(added->m_leaderThickness, 6);
     EXPECT_EQ(Shown(), added);
 
     AnswerName("Callout 3", nullptr);

@@ -62,7 +62,7 @@ protected:
     {
         auto* callout = new C;
         page->m_callouts.Add(callout);
-        callout->m_nSelected = selected ? 1 : 0;
+        callout->m_selected = selected ? 1 : 0;
         return *callout;
     }
     void Properties() { job.view.SendMessage(WM_COMMAND, ID_CALLOUT_PROPERTIES, 0); }
@@ -94,12 +94,12 @@ TEST_F(CalloutPropertyDialogs, TheVectorCalloutsOwnDialogEditsItsSevenFlagsAndNo
         UserActions::Click(dialog, IDOK);
     });
     Properties();
-    EXPECT_EQ(callout.m_bShowGroup, 1);
-    EXPECT_EQ(callout.m_bShowDY, 0);
-    EXPECT_EQ(callout.m_bShowDX, 1);
+    EXPECT_EQ(callout.m_showGroup, 1);
+    EXPECT_EQ(callout.m_showDY, 0);
+    EXPECT_EQ(callout.m_showDX, 1);
 
     // The notes editor opens from the dialog's "Edit"; OK takes the notes with the flags.
-    callout.m_nSelected = 1;
+    callout.m_selected = 1;
     host.AnswerModal<DCalloutVector>([](DCalloutVector& dialog) {
         UserActions::Click(dialog, IDC_CALLOUT_VECTOR_EDIT);
         UserActions::Click(dialog, IDC_CALLOUT_VECTOR_MAG);
@@ -110,12 +110,12 @@ TEST_F(CalloutPropertyDialogs, TheVectorCalloutsOwnDialogEditsItsSevenFlagsAndNo
         UserActions::Click(editor, IDOK);
     });
     Properties();
-    EXPECT_EQ(callout.m_bShowMag, 0);
+    EXPECT_EQ(callout.m_showMag, 0);
     ASSERT_EQ(callout.m_textLines.GetSize(), 1);
     EXPECT_EQ(callout.m_textLines[0], CString("new"));
 
     // Cancel keeps the flags and the notes, even after the notes were edited in the dialog.
-    callout.m_nSelected = 1;
+    callout.m_selected = 1;
     host.AnswerModal<DCalloutVector>([](DCalloutVector& dialog) {
         UserActions::Click(dialog, IDC_CALLOUT_VECTOR_EDIT);
         UserActions::Click(dialog, IDC_CALLOUT_VECTOR_COLLECTION);
@@ -126,12 +126,12 @@ TEST_F(CalloutPropertyDialogs, TheVectorCalloutsOwnDialogEditsItsSevenFlagsAndNo
         UserActions::Click(editor, IDOK);
     });
     Properties();
-    EXPECT_EQ(callout.m_bShowCollection, 0);
+    EXPECT_EQ(callout.m_showCollection, 0);
     EXPECT_EQ(callout.m_textLines[0], CString("new"));
 
     // A reference to no vector has no heading.
     callout.m_vector = VectorRef(vectors->GetRef(), VectorIndex(5));
-    callout.m_nSelected = 1;
+    callout.m_selected = 1;
     host.AnswerModal<DCalloutVector>([](DCalloutVector& dialog) {
         EXPECT_EQ(TextOf(dialog, IDC_CALLOUT_VECTOR_HEADING), CString(""));
         UserActions::Click(dialog, IDCANCEL);
@@ -154,13 +154,13 @@ TEST_F(CalloutPropertyDialogs, SeveralVectorCalloutsShareTheFlagsOnlyForm)
     });
     Properties();
     for (const CalloutVector* callout : {&first, &second}) {
-        EXPECT_EQ(callout->m_bShowCollection, 1);
-        EXPECT_EQ(callout->m_bShowMag, 1);
-        EXPECT_EQ(callout->m_bShowName, 0);
-        EXPECT_EQ(callout->m_bShowDX, 0);
+        EXPECT_EQ(callout->m_showCollection, 1);
+        EXPECT_EQ(callout->m_showMag, 1);
+        EXPECT_EQ(callout->m_showName, 0);
+        EXPECT_EQ(callout->m_showDX, 0);
     }
-    EXPECT_EQ(unselected.m_bShowCollection, 0);
-    EXPECT_EQ(unselected.m_bShowName, 1);
+    EXPECT_EQ(unselected.m_showCollection, 0);
+    EXPECT_EQ(unselected.m_showName, 1);
 }
 
 TEST_F(CalloutPropertyDialogs, SeveralPointCalloutsTakeTheFlagsAndTheCoordinateSystem)
@@ -185,23 +185,23 @@ TEST_F(CalloutPropertyDialogs, SeveralPointCalloutsTakeTheFlagsAndTheCoordinateS
     });
     Properties();
     for (const CalloutPoint* callout : {&first, &second}) {
-        EXPECT_EQ(callout->m_nCoordinateSystem, CalloutPoint::cylindrical);
-        EXPECT_EQ(callout->m_bShowCollection, 1);
-        EXPECT_EQ(callout->m_bShowGroup, 0) << "every flag is written, cleared ones too";
-        EXPECT_EQ(callout->m_bShowX, 1);
-        EXPECT_EQ(callout->m_bShowY, 0);
-        EXPECT_EQ(callout->m_bShowUmag, 1);
+        EXPECT_EQ(callout->m_coordinateSystem, CalloutPoint::cylindrical);
+        EXPECT_EQ(callout->m_showCollection, 1);
+        EXPECT_EQ(callout->m_showGroup, 0) << "every flag is written, cleared ones too";
+        EXPECT_EQ(callout->m_showX, 1);
+        EXPECT_EQ(callout->m_showY, 0);
+        EXPECT_EQ(callout->m_showUmag, 1);
     }
 
     // Cancel changes nothing.
-    first.m_nSelected = second.m_nSelected = 1;
+    first.m_selected = second.m_selected = 1;
     host.AnswerModal<DCalloutMultiPointProp>([](DCalloutMultiPointProp& dialog) {
         UserActions::Click(dialog, IDC_CALLOUT_MULTI_GROUP);
         UserActions::Click(dialog, IDCANCEL);
     });
     Properties();
-    EXPECT_EQ(first.m_bShowGroup, 0);
-    EXPECT_EQ(first.m_bShowX, 1);
+    EXPECT_EQ(first.m_showGroup, 0);
+    EXPECT_EQ(first.m_showX, 1);
 }
 
 TEST_F(CalloutPropertyDialogs, SeveralComparisonCalloutsTakeBothPointsFlags)
@@ -217,13 +217,13 @@ TEST_F(CalloutPropertyDialogs, SeveralComparisonCalloutsTakeBothPointsFlags)
     });
     Properties();
     for (const CalloutPointCompare* callout : {&first, &second}) {
-        EXPECT_EQ(callout->m_bShowTarget, 1);
-        EXPECT_EQ(callout->m_bShowGroup, 0);
-        EXPECT_EQ(callout->m_bShowCollection2, 1);
-        EXPECT_EQ(callout->m_bShowTarget2, 0);
-        EXPECT_EQ(callout->m_bShowX, 0);
-        EXPECT_EQ(callout->m_bShowZ, 1);
-        EXPECT_EQ(callout->m_bShowMag, 1);
+        EXPECT_EQ(callout->m_showTarget, 1);
+        EXPECT_EQ(callout->m_showGroup, 0);
+        EXPECT_EQ(callout->m_showCollection2, 1);
+        EXPECT_EQ(callout->m_showTarget2, 0);
+        EXPECT_EQ(callout->m_showX, 0);
+        EXPECT_EQ(callout->m_showZ, 1);
+        EXPECT_EQ(callout->m_showMag, 1);
     }
 }
 
@@ -232,7 +232,7 @@ TEST_F(CalloutPropertyDialogs, APointCalloutsOwnDialogShowsTheNamesAndEditsFlags
     Container& group = job.AddGroup("G", {Vector(1, 2, 3)});
     CalloutPoint& callout = Add<CalloutPoint>();
     callout.m_target = TargetRef(group.GetRef(), TargetIndex(ArrayIndex(0)));
-    callout.m_nCoordinateSystem = 2;
+    callout.m_coordinateSystem = 2;
     host.AnswerModal<DCalloutPoint>([](DCalloutPoint& dialog) {
         EXPECT_EQ(TextOf(dialog, IDC_CALLOUT_POINT_COLLECTION_NAME), CString("A"));
         EXPECT_EQ(TextOf(dialog, IDC_CALLOUT_POINT_GROUP_NAME), CString("G"));
@@ -252,17 +252,17 @@ TEST_F(CalloutPropertyDialogs, APointCalloutsOwnDialogShowsTheNamesAndEditsFlags
         UserActions::Click(editor, IDOK);
     });
     Properties();
-    EXPECT_EQ(callout.m_nCoordinateSystem, CalloutPoint::cartesian);
-    EXPECT_EQ(callout.m_bShowGroup, 0);
-    EXPECT_EQ(callout.m_bShowUx, 1);
-    EXPECT_EQ(callout.m_bShowX, 1);
+    EXPECT_EQ(callout.m_coordinateSystem, CalloutPoint::cartesian);
+    EXPECT_EQ(callout.m_showGroup, 0);
+    EXPECT_EQ(callout.m_showUx, 1);
+    EXPECT_EQ(callout.m_showX, 1);
     ASSERT_EQ(callout.m_textLines.GetSize(), 1);
     EXPECT_EQ(callout.m_textLines[0], CString("note"));
 
     // A stored system out of range opens as Cartesian; Cancel keeps everything.
-    callout.m_nCoordinateSystem = 7;
+    callout.m_coordinateSystem = 7;
     callout.m_target = TargetRef();
-    callout.m_nSelected = 1;
+    callout.m_selected = 1;
     host.AnswerModal<DCalloutPoint>([](DCalloutPoint& dialog) {
         EXPECT_EQ(TextOf(dialog, IDC_CALLOUT_POINT_TARGET_NAME), CString("")) << "no point, no names";
         EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_CALLOUT_MULTI_CARTESIAN), 1u);
@@ -270,8 +270,8 @@ TEST_F(CalloutPropertyDialogs, APointCalloutsOwnDialogShowsTheNamesAndEditsFlags
         UserActions::Click(dialog, IDCANCEL);
     });
     Properties();
-    EXPECT_EQ(callout.m_bShowX, 1);
-    EXPECT_EQ(callout.m_nCoordinateSystem, 7);
+    EXPECT_EQ(callout.m_showX, 1);
+    EXPECT_EQ(callout.m_coordinateSystem, 7);
 }
 
 TEST_F(CalloutPropertyDialogs, AComparisonCalloutsOwnDialogEnablesACommentOnlyWithItsRow)
@@ -280,8 +280,8 @@ TEST_F(CalloutPropertyDialogs, AComparisonCalloutsOwnDialogEnablesACommentOnlyWi
     CalloutPointCompare& callout = Add<CalloutPointCompare>();
     callout.m_target = TargetRef(group.GetRef(), TargetIndex(ArrayIndex(0)));
     callout.m_target2 = TargetRef(group.GetRef(), TargetIndex(ArrayIndex(1)));
-    callout.m_bShowY = 0;
-    callout.m_strCommentX = "flat";
+    callout.m_showY = 0;
+    callout.m_commentX = "flat";
     host.AnswerModal<DCalloutPointCompare>([](DCalloutPointCompare& dialog) {
         EXPECT_EQ(TextOf(dialog, IDC_CALLOUT_POINT_TARGET_NAME), CString("P1"));
         EXPECT_EQ(TextOf(dialog, IDC_CALLOUT_POINT_TARGET2_NAME), CString("P2"));
@@ -297,12 +297,12 @@ TEST_F(CalloutPropertyDialogs, AComparisonCalloutsOwnDialogEnablesACommentOnlyWi
         UserActions::Click(dialog, IDOK);
     });
     Properties();
-    EXPECT_EQ(callout.m_bShowX, 0);
-    EXPECT_EQ(callout.m_bShowY, 1);
-    EXPECT_EQ(callout.m_strCommentY, CString("square"));
-    EXPECT_EQ(callout.m_strCommentX, CString("flat"));
-    EXPECT_EQ(callout.m_bShowTarget2, 0);
-    EXPECT_EQ(callout.m_bShowTarget, 1);
+    EXPECT_EQ(callout.m_showX, 0);
+    EXPECT_EQ(callout.m_showY, 1);
+    EXPECT_EQ(callout.m_commentY, CString("square"));
+    EXPECT_EQ(callout.m_commentX, CString("flat"));
+    EXPECT_EQ(callout.m_showTarget2, 0);
+    EXPECT_EQ(callout.m_showTarget, 1);
 }
 
 TEST_F(CalloutPropertyDialogs, PointAndComparisonCalloutsTogetherAreRefused)

@@ -339,7 +339,7 @@ TEST_F(ViewpointControls, ALockedCalloutPageKeepsTheViewWhereItIs)
     page->SetName("Locked");
     job.collection->GetCallouts().Add(page);
     ASSERT_TRUE(job.document.GetCalloutManager().ShowCalloutView(page->MakeRef()));
-    page->m_bLockViewpoint = 1;
+    page->m_lockViewpoint = 1;
     job.view.Render();
     ASSERT_TRUE(job.view.IsNavigationLocked());
     FakeSpaceBall device;

@@ -24,10 +24,10 @@ bool CollectionCharts::CreateChart(int type, ChartIndex& index)
     case 2: options = std::make_unique<WiggleOptRun>(); break;
     default: return false;
     }
-    return CreateChartWithOptions(*options, index);
+    return CreateChartFromOptions(*options, index);
 }
 
-bool CollectionCharts::CreateChartWithOptions(const WiggleOpt& options, ChartIndex& index)
+bool CollectionCharts::CreateChartFromOptions(const WiggleOpt& options, ChartIndex& index)
 {
     auto* chart = new Wiggle;
     chart->SetOptions(options);

@@ -291,7 +291,7 @@ void CReportDesignerView::DrawItems(CDC& dc, const CRect& clip, bool printing)
     const CFont previous = dc.GetCurrentFont();
     CFont selected = tabular;
     dc.SelectObject(&selected);
-    m_tables->m_bRowLines = document->m_bHorizontalLines;
+    m_tables->m_rowLines = document->m_bHorizontalLines;
     CRect margins;
     GetMargins(margins);
     for (unsigned long i = 0; i < document->m_items.GetSize(); ++i) {

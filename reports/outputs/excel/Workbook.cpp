@@ -251,13 +251,29 @@ Sheet* Workbook::GetSheet(WorkbookAddress& address, bool add, CString& error)
     if (name.IsEmpty())
         return &m_document->GetSheet(0);
     int index = m_document->FindSheet(static_cast<const char*>(name));
-    if (index < 0 && add)
-        index = m_document->AddSheet(static_cast<const char*>(name));
-    if (index < 0) {
+    if (index < 0 && !add) {
         error = BKWLang.Get("worksheet name was not found in the workbook");
         return nullptr;
     }
+    if (index < 0)
+        index = m_document->AddSheet(static_cast<const char*>(name));
+    if (index < 0) {
+        error = BKWLang.Get("unable to add named worksheet to the workbook");
+        return nullptr;
+    }
     return &m_document->GetSheet(index);
+}
+
+Sheet* Workbook::GetRangeBetween(WorkbookAddress& first, WorkbookAddress& last, Merge& range, CString& error)
+{
+    if (first.GetSheet().CompareNoCase(last.GetSheet()) != 0) {
+        error = BKWLang.Get("both addresses in the range must refer to the same worksheet");
+        return nullptr;
+    }
+    Sheet* sheet = GetSheet(first, false, error);
+    if (sheet)
+        range = Merge{first.GetRowIndex(), first.GetColumnIndex(), last.GetRowIndex(), last.GetColumnIndex()};
+    return sheet;
 }
 
 Sheet* Workbook::GetCursorSheet(CString& error)
@@ -368,7 +384,7 @@ bool Workbook::WriteText(const CString& text, bool bold, COLORREF color, int ali
     });
 }
 
-bool Workbook::WriteNumber(double value, CString& error)
+bool Workbook::WriteValue(const CellValue& value, CString& error)
 {
     return Guard(error, [&] {
         if (!EnsureWorkbook(error))
@@ -378,9 +394,9 @@ bool Workbook::WriteNumber(double value, CString& error)
         if (sheet && !StopNow) {
             const int row = m_cursor.GetRowIndex(), column = m_cursor.GetColumnIndex();
             Cell& cell = Rewrite(*m_document, *sheet, row, column);
-            cell.kind = Cell::Number;
-            cell.number = value;
-            cell.text.clear();
+            cell.kind = value.kind == CellValue::Number ? Cell::Number : value.kind == CellValue::Text ? Cell::Text : Cell::Empty;
+            cell.number = value.kind == CellValue::Number ? value.number : 0.0;
+            cell.text = value.kind == CellValue::Text ? static_cast<const char*>(value.text) : "";
             cell.written = true;
             Written(*sheet, row, column);
             WidenColumn(*sheet, row, column);
@@ -558,12 +574,14 @@ bool Workbook::WriteTable(GReportTable& table, CString& error)
             m_cursor.MoveDown();
         }
         auto mergeAcross = [&](WorkbookAddress first) {
-            Sheet* sheet = GetSheet(first, false, error);
+            WorkbookAddress last = first;
+            for (UINT c = 1; c < columns; ++c)
+                last.MoveRight();
+            Merge merge{};
+            Sheet* sheet = GetRangeBetween(first, last, merge, error);
             if (!sheet)
                 return false;
-            const int row = first.GetRowIndex(), column = first.GetColumnIndex();
             if (columns > 1) {
-                const Merge merge{row, column, row, column + int(columns) - 1};
                 CountMergedCells(*sheet, merge, false);
                 sheet->merges.push_back(merge);
             }
@@ -595,7 +613,7 @@ bool Workbook::SaveWorkbook(CString& error)
     if (!EnsureWorkbook(error))
         return false;
     if (m_strPath.IsEmpty()) {
-        error = "the workbook has no file name yet";
+        error = BKWLang.Get("the workbook has no file name yet");
         return false;
     }
     return SaveWorkbookAs(m_strPath, false, error);

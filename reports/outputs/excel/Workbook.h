@@ -16,6 +16,7 @@ namespace Excel
 
 class XlsxDocument;
 struct Cell;
+struct Merge;
 struct Sheet;
 
 // What a cell holds, as read: nothing, a number or a text.
@@ -74,7 +75,8 @@ public:
     bool ListNames(CStringArray& names, CString& error);
     // alignment: 1 left, 2 centre, 3 right.
     bool WriteText(const CString& text, bool bold, COLORREF color, int alignment, CString& error);
-    bool WriteNumber(double value, CString& error);
+    // The value as it is, with the cell's style kept.
+    bool WriteValue(const CellValue& value, CString& error);
     bool ReadDouble(double& value, CString& error);
     bool ReadLong(long& value, CString& error);
     bool ReadText(CString& text, CString& error);
@@ -91,6 +93,8 @@ private:
     bool EnsureWorkbook(CString& error);
     // The sheet of the address; a missing one is added when asked.
     Sheet* GetSheet(WorkbookAddress& address, bool add, CString& error);
+    // The sheet of two addresses and the cells between them; both must name one sheet, which is never added.
+    Sheet* GetRangeBetween(WorkbookAddress& first, WorkbookAddress& last, Merge& range, CString& error);
     // The cursor's sheet, with a row inserted at the cursor in insert mode.
     Sheet* GetCursorSheet(CString& error);
     // The cell at the cursor for reading; null with the error text when its sheet is missing.

@@ -175,6 +175,10 @@ int XlsxDocument::FindSheet(const std::string& name) const
 
 int XlsxDocument::AddSheet(const std::string& name)
 {
+    const size_t characters = size_t(std::count_if(name.begin(), name.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+    if (name.empty() || characters > 31 || name.find_first_of("[]:*?/\\") != std::string::npos || name.front() == '\'' ||
+        name.back() == '\'')
+        return -1;
     Sheet sheet;
     sheet.name = name;
     sheet.changed = true;

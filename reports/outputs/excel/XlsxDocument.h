@@ -82,6 +82,8 @@ public:
     Sheet& GetSheet(int index) { return m_sheets[size_t(index)]; }
     // The sheet of the name (compared without case), or -1.
     int FindSheet(const std::string& name) const;
+    // The new sheet's index; -1 for a name no workbook can hold: more than 31 characters, one of
+    // [ ] : * ? / \ in it, or an apostrophe at its start or end.
     int AddSheet(const std::string& name);
     // The workbook's names and what they refer to ("Sheet1!$B$3").
     const std::vector<std::pair<std::string, std::string>>& GetNames() const { return m_names; }

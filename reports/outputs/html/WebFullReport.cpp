@@ -553,32 +553,32 @@ void WebFullReport::WriteContents()
     if (!o)
         return;
     Write("<ul>\n");
-    auto item = [this](bool shown, const char* anchor) {
+    auto item = [this](bool shown, const char* link) {
         if (shown)
-            Write(CString("<li><a href=\"#") + anchor + "\">" + anchor + "</a></li>");
+            Write(link);
     };
-    item(o->m_bIncludePoints, "Coordinates");
-    item(o->m_bIncludeInstruments, "Instruments");
+    item(o->m_bIncludePoints, "<li><a href=\"#Coordinates\">Coordinates</a></li>");
+    item(o->m_bIncludeInstruments, "<li><a href=\"#Instruments\">Instruments</a></li>");
     const std::pair<const char*, const CRuntimeClass*> geometry[] = {
-        {"Frames", RUNTIME_CLASS(Frame)},
-        {"Lines", RUNTIME_CLASS(Line)},
-        {"BSplines", RUNTIME_CLASS(BSCurve)},
-        {"Planes", RUNTIME_CLASS(Plane)},
-        {"Circles", RUNTIME_CLASS(Circle)},
-        {"Ellipses", RUNTIME_CLASS(Ellips)},
-        {"Cylinders", RUNTIME_CLASS(Cylinder)},
-        {"Spheres", RUNTIME_CLASS(Ball)},
-        {"Cones", RUNTIME_CLASS(Cone)},
-        {"Paraboloids", RUNTIME_CLASS(Paraboloid)},
-        {"Surfaces", RUNTIME_CLASS(TrimmedSurf)},
-        {"Vector Groups", RUNTIME_CLASS(VectorContainer)},
-        {"Point Clouds", RUNTIME_CLASS(Cloud)},
-        {"Relationships", RUNTIME_CLASS(Relationship)},
+        {"<li><a href=\"#Frames\">Frames</a></li>", RUNTIME_CLASS(Frame)},
+        {"<li><a href=\"#Lines\">Lines</a></li>", RUNTIME_CLASS(Line)},
+        {"<li><a href=\"#BSplines\">BSplines</a></li>", RUNTIME_CLASS(BSCurve)},
+        {"<li><a href=\"#Planes\">Planes</a></li>", RUNTIME_CLASS(Plane)},
+        {"<li><a href=\"#Circles\">Circles</a></li>", RUNTIME_CLASS(Circle)},
+        {"<li><a href=\"#Ellipses\">Ellipses</a></li>", RUNTIME_CLASS(Ellips)},
+        {"<li><a href=\"#Cylinders\">Cylinders</a></li>", RUNTIME_CLASS(Cylinder)},
+        {"<li><a href=\"#Spheres\">Spheres</a></li>", RUNTIME_CLASS(Ball)},
+        {"<li><a href=\"#Cones\">Cones</a></li>", RUNTIME_CLASS(Cone)},
+        {"<li><a href=\"#Paraboloids\">Paraboloids</a></li>", RUNTIME_CLASS(Paraboloid)},
+        {"<li><a href=\"#Surfaces\">Surfaces</a></li>", RUNTIME_CLASS(TrimmedSurf)},
+        {"<li><a href=\"#Vector Groups\">Vector Groups</a></li>", RUNTIME_CLASS(VectorContainer)},
+        {"<li><a href=\"#Point Clouds\">Point Clouds</a></li>", RUNTIME_CLASS(Cloud)},
+        {"<li><a href=\"#Relationships\">Relationships</a></li>", RUNTIME_CLASS(Relationship)},
     };
-    for (const auto& [anchor, kind] : geometry)
-        item(o->m_bIncludeGeometries && o->IsClassSelected(kind), anchor);
-    item(o->m_bIncludeGroupComparison, "Point Group Comparison");
-    item(o->m_bIncludeFitQuery, "Fit/Query Report");
+    for (const auto& [link, kind] : geometry)
+        item(o->m_bIncludeGeometries && o->IsClassSelected(kind), link);
+    item(o->m_bIncludeGroupComparison, "<li><a href=\"#Point Group Comparison\">Point Group Comparison</a></li>");
+    item(o->m_bIncludeFitQuery, "<li><a href=\"#Fit/Query Report\">Fit/Query Report</a></li>");
     Write("</ul>\n");
 }
 

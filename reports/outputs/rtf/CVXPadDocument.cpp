@@ -60,8 +60,8 @@ std::string CVXPadDocumentProps::GetColorTableRTF() const
     char entry[64];
     for (INT_PTR i = 0; i < m_colors.GetSize(); ++i) {
         const DWORD color = m_colors[i];
-        std::snprintf(entry, sizeof entry, "\\red%u\\green%u\\blue%u;\n", unsigned(color & 0xFF),
-                      unsigned((color >> 8) & 0xFF), unsigned((color >> 16) & 0xFF));
+        std::snprintf(entry, sizeof entry, "\\red%d\\green%d\\blue%d;\n", int(color & 0xFF), int((color >> 8) & 0xFF),
+                      int((color >> 16) & 0xFF));
         table += entry;
     }
     return table + "}\n";

@@ -224,12 +224,12 @@ std::string CVXPadDocumentTable::GetRTF(CVXPadDocument& document)
             if (color != m_cellColor.end())
                 format += Format("\\cf%d", props.GetColorIndex(COLORREF(color->second)));
             format += " ";
-            rtf += heading ? "\\pard\\intbl\\keepn" : "\\pard\\intbl";
-            rtf += word;
-            rtf += " {";
-            rtf += format;
-            rtf += rtf::Escape(static_cast<const char*>(GetCellText(r, c)), "\\line ");
-            rtf += "}\\cell\n";
+            // A heading row keeps with the row after it.
+            const std::string words = std::string(heading ? "\\keepn" : "") + word;
+            const std::string text = rtf::Escape(static_cast<const char*>(GetCellText(r, c)), "\\line ");
+            CString cell;
+            cell.Format("\\pard\\intbl%s {%s%s}\\cell\n", words.c_str(), format.c_str(), text.c_str());
+            rtf += static_cast<const char*>(cell);
         }
         rtf += "\\row\n\n";
     }
@@ -353,17 +353,17 @@ std::string CVXPadDocumentImage::GetRTF(CVXPadDocument&)
     const std::vector<BYTE> bitmap = DeviceIndependentBitmap(m_image, widthBytes * uint32_t(height));
     // The picture stands in a paragraph of its own, whatever came before it.
     const char* keep = m_bKeepWithNext ? "\\keepn" : "";
-    std::string rtf = "{\\pard\\plain" + std::string(keep) + "{\\pict\\dibitmap0" +
-                      Format("\\wbmbitspixel%d", bitsPerPixel) + Format("\\wbmplanes%d", planes) +
-                      Format("\\wbmwidthbytes%d", int(widthBytes));
+    char header[160];
     if (m_width <= 0) {
-        rtf += Format("\\picw%d", width) + Format("\\pich%d", height);
+        std::snprintf(header, sizeof header, "{\\pict\\dibitmap0\\wbmbitspixel%d\\wbmplanes%d\\wbmwidthbytes%d\\picw%d\\pich%d\n",
+                      bitsPerPixel, planes, int(widthBytes), width, height);
     } else {
         const double aspect = double(width) / double(height);
-        rtf += Format("\\picwgoal%d", int(m_width * kTwipsPerInch)) +
-               Format("\\pichgoal%d", int(m_width / aspect * kTwipsPerInch));
+        std::snprintf(header, sizeof header,
+                      "{\\pict\\dibitmap0\\wbmbitspixel%d\\wbmplanes%d\\wbmwidthbytes%d\\picwgoal%d\\pichgoal%d\n", bitsPerPixel,
+                      planes, int(widthBytes), int(m_width * kTwipsPerInch), int(m_width / aspect * kTwipsPerInch));
     }
-    rtf += "\n";
+    std::string rtf = "{\\pard\\plain" + std::string(keep) + header;
     static const char digits[] = "0123456789abcdef";
     rtf.reserve(rtf.size() + bitmap.size() * 2 + bitmap.size() / 41 + 32);
     int column = 0;
