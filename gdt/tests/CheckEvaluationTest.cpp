@@ -100,6 +100,13 @@ TEST_F(CheckEvaluation, TheTraceNamesTheToleranceAndItsFeatures)
     const std::string trace =
         ScratchFolder::Read(std::string(platform::GetAppFolder(platform::AppFolder::Logs).GetString()) + "GDTLOG.TXT");
     EXPECT_NE(trace.find(std::string(expected.GetString()) + "\n"), std::string::npos) << trace.substr(0, 2000);
+    // The iteration's lines, each transform with its translation and rotation.
+    for (const char* line :
+         {"=> Initial Stand-Alone Datum Alignment succeeded; using the result as an initial point transform for "
+          "evaluation\n\ttx=",
+          "Point Transform to be used for this iteration\n\ttx=", "=> Evaluate() returned TRUE\n",
+          "=> Resultant Eval Point Transform generated from this evaluation\n\ttx="})
+        EXPECT_NE(trace.find(line), std::string::npos) << line;
 }
 
 // Under the developer option GDTDEBUG a check makes the debug objects of its datums and features,
