@@ -228,11 +228,8 @@ void GDTFeatureBase::AddTitleRows(GReportTable& table, int& row, bool withTitle,
         if (table.FindCell(UINT(row - 1), 0, cell) && cell)
             cell->SetBackgroundColor(RGB(200, 200, 200));
     }
-    if (m_measuredIndirectly) {
-        CString text;
-        text.Format("(%s)", BKWLang.Get("Measured Indirectly").GetString());
-        AddCentredRow(table, row, text, false, span);
-    }
+    if (m_measuredIndirectly)
+        AddCentredRow(table, row, BKWLang.Get("(Measured Indirectly)"), false, span);
     for (INT_PTR i = 0; i < m_messages.GetSize(); ++i)
         AddCentredRow(table, row, m_messages[i], false, span);
 }
