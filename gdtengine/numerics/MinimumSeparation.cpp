@@ -4,7 +4,6 @@
 #include "gdtengine/numerics/ConeZone.h"
 #include "gdtengine/numerics/CylinderZone.h"
 #include "gdtengine/numerics/FitSupport.h"
-#include "gdtengine/numerics/SlabContacts.h"
 #include "gdtengine/numerics/SphereZone.h"
 #include "gdtengine/numerics/ZoneObjectives.h"
 #include "gdtengine/numerics/ZoneSearch.h"
@@ -59,13 +58,7 @@ bool CMinimumSeparation::FitLine(const Points& points, CLine& line, bool keepPoi
     auto convert = [](const CStraightnessAxisObjectiveFunction& f, const std::vector<double>& p) {
         return f.GetLine(p);
     };
-    // The thinnest cylinder about a free line comes from its contacts; points whose programs have
-    // no bounded step, and a kept point or direction, are left to the search.
-    CPoint axisPoint = fitted.GetPoint();
-    CVector axis = fitted.GetDirection();
-    if (!keepPoint && !keepDirection && NarrowestAxisZone(points, axisPoint, axis))
-        fitted = convert(make(CLine(axisPoint, axis)), std::vector<double>(4, 0.0));
-    else if (!MinimiseZone(fitted, make, convert))
+    if (!MinimiseZone(fitted, make, convert))
         return false;
     if (!fitted.IsValid())
         return false;
@@ -88,11 +81,7 @@ bool CMinimumSeparation::FitPlane(const Points& points, CPlane& plane, CVector& 
     CPlane fitted(CPoint(), start.GetNormal());
     auto make = [&](const CPlane& s) { return CFlatnessObjectiveFunction(points, s.GetNormal()); };
     auto convert = [](const CFlatnessObjectiveFunction& f, const std::vector<double>& p) { return f.GetPlane(p); };
-    // The narrowest slab comes exactly from its contacts; points that span no plane are left to the search.
-    CVector normal = start.GetNormal();
-    if (!keepNormal && NarrowestSlab(points, normal))
-        fitted = convert(make(CPlane(CPoint(), normal)), {0.0, 0.0});
-    else if (!MinimiseZone(fitted, make, convert, {.skip = keepNormal}))
+    if (!MinimiseZone(fitted, make, convert, {.skip = keepNormal}))
         return false;
     if (fitted.IsValid())
         fitted = CPlane(ProjectPointOnPlane(start.GetPoint(), fitted)[0], fitted.GetNormal());
@@ -154,12 +143,6 @@ bool CMinimumSeparation::FitCylinder(const Points& points, const CVector& startA
     CLeastSquares leastSquares;
     if (!leastSquares.FitCylinder(points, startAxis, start, keepRadius, keepAxis))
         return false;
-    return CylinderZoneFrom(points, start, cylinder, keepRadius, keepAxis);
-}
-
-bool CMinimumSeparation::CylinderZoneFrom(const Points& points, const CCylinder& start, CCylinder& cylinder,
-                                          bool keepRadius, bool keepAxis)
-{
     CCylinder fitted = start;
     auto make = [&](const CCylinder& s) {
         return CCylindricityObjectiveFunction(points, s.GetAxisPoint(), s.GetAxis(), keepAxis);
@@ -187,17 +170,6 @@ bool CMinimumSeparation::CylinderZoneFrom(const Points& points, const CCylinder&
 
 bool CMinimumSeparation::FitCylinder(const Points& points, CCylinder& cylinder)
 {
-    // The zone grows from the least-squares cylinder, whose own fit tries the principal directions;
-    // only where that start fails are the directions tried as zones.
-    Reset(points.size());
-    if (points.size() < 5)
-        return false;
-    CLeastSquares leastSquares;
-    CCylinder start, fitted;
-    if (leastSquares.FitCylinder(points, start) && CylinderZoneFrom(points, start, fitted, false, false)) {
-        cylinder = fitted;
-        return true;
-    }
     CMinimumSeparation zonePlane;
     CPlane plane;
     CVector d;
