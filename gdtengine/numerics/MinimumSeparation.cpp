@@ -113,13 +113,12 @@ bool CMinimumSeparation::FitSphere(const Points& points, CSphere& sphere, bool k
     auto convert = [](const CSphereMinimumSeparationObjectiveFunction& f, const std::vector<double>& p) {
         return f.GetSphere(p);
     };
-    // The narrowest spherical shell comes from its contacts; points whose programs have no bounded
-    // step are left to the search.
+    bool ok = MinimiseZone(fitted, make, convert, {.skip = keepCentre});
     CPoint centre = start.GetCenter();
-    const bool exact = !keepCentre && NarrowestSphere(points, centre);
-    if (exact)
-        fitted = convert(make(CSphere(centre, start.GetRadius())), std::vector<double>(3, 0.0));
-    bool ok = exact || MinimiseZone(fitted, make, convert, {.skip = keepCentre});
+    if (!keepCentre && NarrowestSphere(points, centre)) {
+        KeepNarrower(fitted, ok, convert(make(CSphere(centre, start.GetRadius())), std::vector<double>(3, 0.0)), make);
+        ok = true;
+    }
     if (keepRadius)
         sphere = CSphere(ok ? fitted.GetCenter() : sphere.GetCenter(), start.GetRadius());
     if (!ok)
@@ -150,13 +149,15 @@ bool CMinimumSeparation::FitCylinder(const Points& points, const CVector& startA
     auto convert = [](const CCylindricityObjectiveFunction& f, const std::vector<double>& p) {
         return f.GetCylinder(p);
     };
-    // The narrowest radial zone comes from its contacts; points whose programs have no bounded
-    // step, and a kept axis, are left to the search.
+    bool ok = MinimiseZone(fitted, make, convert);
     CPoint axisPoint = start.GetAxisPoint();
     CVector axis = start.GetAxis();
-    if (!keepAxis && NarrowestCylinder(points, axisPoint, axis))
-        fitted = convert(make(CCylinder(axisPoint, axis, start.GetRadius())), std::vector<double>(4, 0.0));
-    else if (!MinimiseZone(fitted, make, convert))
+    if (!keepAxis && NarrowestCylinder(points, axisPoint, axis)) {
+        KeepNarrower(fitted, ok, convert(make(CCylinder(axisPoint, axis, start.GetRadius())), std::vector<double>(4, 0.0)),
+                     make);
+        ok = true;
+    }
+    if (!ok)
         return false;
     if (keepRadius)
         fitted = CCylinder(fitted.GetAxisPoint(), fitted.GetAxis(), start.GetRadius());
@@ -199,10 +200,13 @@ bool CMinimumSeparation::FitCone(const Points& points, const CCone& start, CCone
     auto convert = [](const CConeMinimumSeparationObjectiveFunction& f, const std::vector<double>& p) {
         return f.GetCone(p);
     };
-    // The narrowest conical zone comes from its contacts; points whose programs have no bounded
-    // step, and a kept angle, axis or vertex, are left to the search.
-    if (!(!keepAngle && !keepAxis && !keepVertex && NarrowestCone(points, fitted)) &&
-        !MinimiseZone(fitted, make, convert))
+    bool ok = MinimiseZone(fitted, make, convert);
+    CCone exact = leastSquaresCone;
+    if (!keepAngle && !keepAxis && !keepVertex && NarrowestCone(points, exact)) {
+        KeepNarrower(fitted, ok, exact, make);
+        ok = true;
+    }
+    if (!ok)
         return false;
     if (fitted.GetAngle() < 0.0)
         fitted = CCone(fitted.GetVertex(), fitted.GetAxis(), -fitted.GetAngle());
@@ -250,13 +254,13 @@ bool CMinimumSeparation::FitCircle(const Points& points, CCircle& circle, bool k
     CCircle fitted = start;
     auto make = [&](const CCircle& s) { return CCircularityObjectiveFunction(projected, s); };
     auto convert = [](const CCircularityObjectiveFunction& f, const std::vector<double>& p) { return f.GetCircle(p); };
-    // The narrowest annulus comes exactly from its contacts; points that span no circle are left to the search.
+    bool ok = MinimiseZone(fitted, make, convert, {.skip = keepCentre});
     const CCircularityObjectiveFunction objective = make(start);
-    const std::optional<std::vector<double>> exact =
-        keepCentre ? std::nullopt : objective.Exact(std::vector<double>{0.0, 0.0});
-    if (exact)
-        fitted = objective.GetCircle(*exact);
-    bool ok = exact || MinimiseZone(fitted, make, convert, {.skip = keepCentre});
+    if (const std::optional<std::vector<double>> exact =
+            keepCentre ? std::nullopt : objective.Exact(std::vector<double>{0.0, 0.0})) {
+        KeepNarrower(fitted, ok, objective.GetCircle(*exact), make);
+        ok = true;
+    }
     if (keepRadius)
         circle = CCircle(ok ? fitted.GetCenter() : circle.GetCenter(), ok ? fitted.GetNormal() : circle.GetNormal(),
                          start.GetRadius());
