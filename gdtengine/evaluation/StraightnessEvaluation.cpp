@@ -218,8 +218,8 @@ bool CFittingGDT::EvaluateMedianLineStraightness(IGDTStraightness* tolerance, co
                 low = std::min(low, along.Dot(CVector(start.GetPoint(), p)));
                 high = std::max(high, along.Dot(CVector(start.GetPoint(), p)));
             }
-            CStraightnessAxisObjectiveFunction objective(window, start.GetPoint() + along * ((low + high) / 2.0),
-                                                         along, false, false);
+            CStraightnessAxisObjectiveFunction objective(window, start.GetPoint() + along * ((low + high) / 2.0), along,
+                                                         false, false);
             solution = MinimiseZone(objective);
             if (solution.solved)
                 centreLine = objective.GetLine(solution.parameters);

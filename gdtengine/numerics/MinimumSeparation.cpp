@@ -153,8 +153,9 @@ bool CMinimumSeparation::FitCylinder(const Points& points, const CVector& startA
     CPoint axisPoint = start.GetAxisPoint();
     CVector axis = start.GetAxis();
     if (!keepAxis && NarrowestCylinder(points, axisPoint, axis)) {
-        KeepNarrower(fitted, ok, convert(make(CCylinder(axisPoint, axis, start.GetRadius())), std::vector<double>(4, 0.0)),
-                     make);
+        const CCylinder exact =
+            convert(make(CCylinder(axisPoint, axis, start.GetRadius())), std::vector<double>(4, 0.0));
+        KeepNarrower(fitted, ok, exact, make);
         ok = true;
     }
     if (!ok)
