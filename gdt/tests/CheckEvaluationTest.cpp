@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <regex>
 
 namespace
 {
@@ -107,6 +108,13 @@ TEST_F(CheckEvaluation, TheTraceNamesTheToleranceAndItsFeatures)
           "Point Transform to be used for this iteration\n\ttx=", "=> Evaluate() returned TRUE\n",
           "=> Resultant Eval Point Transform generated from this evaluation\n\ttx="})
         EXPECT_NE(trace.find(line), std::string::npos) << line;
+    // The pool's lines give each fitted feature's actual geometry to full precision.
+    const std::string number = R"([-+]?[0-9]\.[0-9]{16}e[-+][0-9]+)", triple = number + "," + number + "," + number;
+    for (const std::string& line :
+         {"Plane Feature \\[[^\\]]+\\], solved as Plane, ActPlane Pt \\(" + triple + "\\) Normal \\(" + triple + "\\)\n",
+          "Cylinder Feature \\[[^\\]]+\\], solved as [A-Za-z]+, ActCylinder Pt \\(" + triple + "\\) Normal \\(" + triple +
+              "\\) Diameter " + number + "\n"})
+        EXPECT_TRUE(std::regex_search(trace, std::regex(line))) << line;
 }
 
 // Under the developer option GDTDEBUG a check makes the debug objects of its datums and features,
