@@ -35,14 +35,16 @@ constexpr double kSettledMotion = 0.0001;
 // Iterations that always follow one another when the tolerance has a datum frame.
 constexpr int kAlwaysRepeated = 3;
 
-CString MotionText(const char* indent, const Transform& transform)
+// Traces the transform's translation and rotation in the six places of `format`.
+void TraceMotion(const char* format, const Transform& transform)
 {
+    if (!GDTFeatureBase::IsTracing())
+        return;
     Vector translation, rotation;
     transform.GetTranslationRotation(translation, rotation);
     CString text;
-    text.Format("%stx=%.16e,ty=%.16e,tz=%.16e\n%srx=%.16e,ry=%.16e,rz=%.16e\n", indent, translation.x, translation.y,
-                translation.z, indent, rotation.x, rotation.y, rotation.z);
-    return text;
+    text.Format(format, translation.x, translation.y, translation.z, rotation.x, rotation.y, rotation.z);
+    GDTFeatureBase::Trace(text);
 }
 
 CString EngineFrameText(const char* title, const GDTAnalysis::CTransform& frame)
@@ -164,23 +166,27 @@ int GDTCheckBase::Evaluate()
 
 int GDTCheckBase::EvaluateIteration()
 {
-    CString timingName;
-    timingName.Format("GD&T Evaluate [%s] - EvaluateIteration %d", m_name.GetString(), GDTEvaluationCounter);
-    const MonitorDuration timing(timingName);
+    // The name of the iteration's timing scope, or of one of its phases (a scope keeps the name's text).
+    auto phaseName = [this](const char* format) {
+        CString name;
+        name.Format(format, m_name.GetString(), GDTEvaluationCounter);
+        return name;
+    };
+    const CString iterationName = phaseName("GD&T Evaluate [%s] - EvaluateIteration %d");
+    const MonitorDuration timing(iterationName);
     CTDoc* doc = DocumentOf(*this);
 
     if (GDTEvaluationCounter == 0 && m_evaluationMode == OrdinaryCheck && m_datums.GetDatumCount() > 0 && doc) {
-        const CString alignmentName = timingName + " - Initial Datum Alignment";
+        const CString alignmentName = phaseName("GD&T Evaluate [%s] - EvaluateIteration %d - Initial Datum Alignment");
         const MonitorDuration alignmentTiming(alignmentName);
         CStringArray alignmentMessages;
         const GDTCheckBase* alignment =
             doc->AlignToDatums(m_datums, alignmentMessages, 1) ? doc->GetDatumAlignmentCheck() : nullptr;
         if (alignment) {
             m_pointTransform = alignment->m_pointTransform;
-            if (GDTFeatureBase::IsTracing())
-                GDTFeatureBase::Trace("=> Initial Stand-Alone Datum Alignment succeeded; using the result as an "
-                                      "initial point transform for evaluation\n" +
-                                      MotionText("\t", m_pointTransform));
+            TraceMotion("=> Initial Stand-Alone Datum Alignment succeeded; using the result as an initial point "
+                        "transform for evaluation\n\ttx=%.16e,ty=%.16e,tz=%.16e\n\trx=%.16e,ry=%.16e,rz=%.16e\n",
+                        m_pointTransform);
             if (alignment->m_overrideFrame)
                 SetOverrideFrame(alignment->m_overrideNominalFrame, alignment->m_overrideActualFrame);
             m_previousMaxMotion = alignment->m_previousMaxMotion;
@@ -202,12 +208,13 @@ int GDTCheckBase::EvaluateIteration()
             if (auto* other = dynamic_cast<GDTCheckBase*>(m_owner->BKWObArray<FeatureCheckBase>::GetAt(i));
                 other && other != this)
                 checks.push_back(other);
-    if (GDTFeatureBase::IsTracing())
-        GDTFeatureBase::Trace("Point Transform to be used for this iteration\n" + MotionText("\t", m_pointTransform));
+    TraceMotion("Point Transform to be used for this iteration\n\ttx=%.16e,ty=%.16e,tz=%.16e\n\trx=%.16e,ry=%.16e,"
+                "rz=%.16e\n",
+                m_pointTransform);
 
     bool prepared = true;
     {
-        const CString prepareName = timingName + " - Prepare Ostrega Objects";
+        const CString prepareName = phaseName("GD&T Evaluate [%s] - EvaluateIteration %d - Prepare Ostrega Objects");
         const MonitorDuration prepareTiming(prepareName);
         for (size_t i = 0; i < checks.size(); ++i) {
             if (i > 0)
@@ -221,14 +228,14 @@ int GDTCheckBase::EvaluateIteration()
 
     int another = 0;
     if (prepared && m_messages.GetSize() == 0) {
-        const CString evaluateName = timingName + " - Ostrega Evaluate()";
+        const CString evaluateName = phaseName("GD&T Evaluate [%s] - EvaluateIteration %d - Ostrega Evaluate()");
         const MonitorDuration evaluateTiming(evaluateName);
         const bool evaluated = m_engineTolerance->Evaluate();
         GDTFeatureBase::LogFeaturePool();
         CStringArray engineMessages;
         CollectEngineMessages(engineMessages);
         if (GDTFeatureBase::IsTracing()) {
-            GDTFeatureBase::Trace(evaluated ? "=> Evaluate() returned TRUE\n" : "=> Evaluate() returned FALSE\n");
+            Trace("=> Evaluate() returned %s\n", evaluated ? "TRUE" : "FALSE");
             for (INT_PTR i = 0; i < engineMessages.GetSize(); ++i)
                 Trace("=> Ostrega Msg: %s\n", engineMessages[i]);
         }
@@ -474,9 +481,9 @@ int GDTCheckBase::ProcessIterationResults(GDTAnalysis::IGDTAnnotation* tolerance
         m_fitTransform = ConvertEngineTransform(fit);
         const Transform next =
             m_nominalDatumFrame * m_fitTransform * m_actualDatumFrame.GetInverse() * m_pointTransform;
-        if (tracing)
-            GDTFeatureBase::Trace("=> Resultant Eval Point Transform generated from this evaluation\n" +
-                                  MotionText("\t", next));
+        TraceMotion("=> Resultant Eval Point Transform generated from this evaluation\n\ttx=%.16e,ty=%.16e,tz=%.16e\n"
+                    "\trx=%.16e,ry=%.16e,rz=%.16e\n",
+                    next);
         CTDoc* doc = DocumentOf(*this);
         if (GDTFeatureBase::IsDebugging() && doc) {
             CString name;

@@ -67,12 +67,6 @@ std::size_t PointsDigest(const BKWObArray<PointBucketPoint>& points, const Trans
     return digest;
 }
 
-CString Triple(const char* label, double x, double y, double z)
-{
-    CString text;
-    text.Format("%s (%.16e,%.16e,%.16e)", label, x, y, z);
-    return text;
-}
 } // namespace
 
 GDTFeatureBase::GDTFeatureBase() : m_name(BKWLang.Get("Feature")), m_nominalLabel(BKWLang.Get("Nominal")) {}
@@ -228,11 +222,8 @@ void GDTFeatureBase::AddTitleRows(GReportTable& table, int& row, bool withTitle,
         if (table.FindCell(UINT(row - 1), 0, cell) && cell)
             cell->SetBackgroundColor(RGB(200, 200, 200));
     }
-    if (m_measuredIndirectly) {
-        CString text;
-        text.Format("(%s)", BKWLang.Get("Measured Indirectly").GetString());
-        AddCentredRow(table, row, text, false, span);
-    }
+    if (m_measuredIndirectly)
+        AddCentredRow(table, row, BKWLang.Get("(Measured Indirectly)"), false, span);
     for (INT_PTR i = 0; i < m_messages.GetSize(); ++i)
         AddCentredRow(table, row, m_messages[i], false, span);
 }
@@ -517,18 +508,16 @@ void GDTFeatureBase::LogFeaturePool()
             const GDTAnalysis::CPlane actual = plane->GetActualPlane();
             const GDTAnalysis::CPoint p = actual.GetPoint();
             const GDTAnalysis::CVector n = actual.GetNormal();
-            geometry = Triple("ActPlane Pt", p.GetX(), p.GetY(), p.GetZ()) + " " +
-                       Triple("Normal", n.GetX(), n.GetY(), n.GetZ());
+            geometry.Format("ActPlane Pt (%.16e,%.16e,%.16e) Normal (%.16e,%.16e,%.16e)", p.GetX(), p.GetY(),
+                            p.GetZ(), n.GetX(), n.GetY(), n.GetZ());
         } else if (auto* cylinder = dynamic_cast<GDTAnalysis::IGDTCylinder*>(feature)) {
             kind = "Cylinder";
             solvedAs = cylinder->GetFittedShape();
             const GDTAnalysis::CCylinder actual = cylinder->GetActualCylinder();
             const GDTAnalysis::CPoint p = actual.GetAxisPoint();
             const GDTAnalysis::CVector a = actual.GetAxis();
-            CString diameter;
-            diameter.Format(" Diameter %.16e", 2 * actual.GetRadius());
-            geometry = Triple("ActCylinder Pt", p.GetX(), p.GetY(), p.GetZ()) + " " +
-                       Triple("Normal", a.GetX(), a.GetY(), a.GetZ()) + diameter;
+            geometry.Format("ActCylinder Pt (%.16e,%.16e,%.16e) Normal (%.16e,%.16e,%.16e) Diameter %.16e", p.GetX(),
+                            p.GetY(), p.GetZ(), a.GetX(), a.GetY(), a.GetZ(), 2 * actual.GetRadius());
         } else if (auto* point = dynamic_cast<GDTAnalysis::IGDTPoint*>(feature)) {
             kind = "Point";
             solvedAs = point->GetPointModeUsed();

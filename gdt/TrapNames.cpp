@@ -22,24 +22,24 @@ std::vector<DatabaseItem*> ItemsSharingAFeature(DatabaseItem& item)
 
 void TrapRun::Reset()
 {
-    m_group.Empty();
-    m_prefix.Empty();
+    m_trapGroupName.Empty();
+    m_trapPointPrefix.Empty();
 }
 
 void TrapRun::File(Measurement& measurement, CTDoc* doc, const std::function<CString()>& lead)
 {
-    if ((m_group.IsEmpty() || m_prefix.IsEmpty()) && doc) {
+    if ((m_trapGroupName.IsEmpty() || m_trapPointPrefix.IsEmpty()) && doc) {
         const CString name = lead();
         CollectionArray& database = doc->GetDatabase();
         Collection* collection = database.GetCollection(database.FindOrCreateCollection(measurement.GetCollectionName()));
         CString base;
         base.Format("%s_%s", name.GetString(), BKWLang.Get("Measurements").GetString());
-        m_group = collection ? collection->GetBlobs().MakeUniqueGroupName(base + "1", TRUE) : base + "1";
-        const CString suffix = m_group.Mid(base.GetLength());
-        m_prefix.Format("%s_%s%s_", name.GetString(), BKWLang.Get("Meas").GetString(), suffix.GetString());
+        m_trapGroupName = collection ? collection->GetBlobs().MakeUniqueGroupName(base + "1", TRUE) : base + "1";
+        const CString suffix = m_trapGroupName.Mid(base.GetLength());
+        m_trapPointPrefix.Format("%s_%s%s_", name.GetString(), BKWLang.Get("Meas").GetString(), suffix.GetString());
     }
-    measurement.SetGroupName(m_group);
+    measurement.SetGroupName(m_trapGroupName);
     CString pointName;
-    pointName.Format("%s%s", m_prefix.GetString(), measurement.GetTargetName().GetString());
+    pointName.Format("%s%s", m_trapPointPrefix.GetString(), measurement.GetTargetName().GetString());
     measurement.SetTargetName(pointName);
 }

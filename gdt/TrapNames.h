@@ -26,6 +26,6 @@ public:
     void File(Measurement& measurement, CTDoc* doc, const std::function<CString()>& lead);
 
 private:
-    CString m_group;
-    CString m_prefix;
+    CString m_trapGroupName;
+    CString m_trapPointPrefix;
 };

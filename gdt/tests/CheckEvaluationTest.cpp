@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <regex>
 
 namespace
 {
@@ -100,6 +101,20 @@ TEST_F(CheckEvaluation, TheTraceNamesTheToleranceAndItsFeatures)
     const std::string trace =
         ScratchFolder::Read(std::string(platform::GetAppFolder(platform::AppFolder::Logs).GetString()) + "GDTLOG.TXT");
     EXPECT_NE(trace.find(std::string(expected.GetString()) + "\n"), std::string::npos) << trace.substr(0, 2000);
+    // The iteration's lines, each transform with its translation and rotation.
+    for (const char* line :
+         {"=> Initial Stand-Alone Datum Alignment succeeded; using the result as an initial point transform for "
+          "evaluation\n\ttx=",
+          "Point Transform to be used for this iteration\n\ttx=", "=> Evaluate() returned TRUE\n",
+          "=> Resultant Eval Point Transform generated from this evaluation\n\ttx="})
+        EXPECT_NE(trace.find(line), std::string::npos) << line;
+    // The pool's lines give each fitted feature's actual geometry to full precision.
+    const std::string number = R"([-+]?[0-9]\.[0-9]{16}e[-+][0-9]+)", triple = number + "," + number + "," + number;
+    for (const std::string& line :
+         {"Plane Feature \\[[^\\]]+\\], solved as Plane, ActPlane Pt \\(" + triple + "\\) Normal \\(" + triple + "\\)\n",
+          "Cylinder Feature \\[[^\\]]+\\], solved as [A-Za-z]+, ActCylinder Pt \\(" + triple + "\\) Normal \\(" + triple +
+              "\\) Diameter " + number + "\n"})
+        EXPECT_TRUE(std::regex_search(trace, std::regex(line))) << line;
 }
 
 // Under the developer option GDTDEBUG a check makes the debug objects of its datums and features,

@@ -17,6 +17,7 @@
 #include "gdtengine/tolerances/FormTolerances.h"
 #include "olmarek/Transform.h"
 #include "reports/GReportTable.h"
+#include "testsupport/app/LoadedLanguage.h"
 #include "testsupport/platform/StoredRecord.h"
 
 #include <gtest/gtest.h>
@@ -330,6 +331,23 @@ TEST_F(GDTFeatures, ReportRowsWithoutADocumentGiveTheStoredCoordinates)
     EXPECT_NE(pointTable.GetCellText(UINT(pointRow - 1), 3, span, out).Find("3"), -1);
     EXPECT_EQ(planeTable.GetCellText(UINT(planeRow - 2), 0, span, out), CString("Origin"));
     EXPECT_NE(planeTable.GetCellText(UINT(planeRow - 2), 1, span, out).Find("4"), -1);
+}
+
+// A feature measured indirectly says so under its title, in the language's words for the whole text.
+TEST_F(GDTFeatures, ReportRowsOfAFeatureMeasuredIndirectly)
+{
+    const LoadedLanguage language("(Measured Indirectly)\t(Mesure indirecte)\n");
+    GDTFeaturePlane plane = Plane({}, Vector(4, 5, 6), Vector(0, 0, 1));
+    plane.SetName("Top");
+    plane.SetMeasuredIndirectly(1);
+    GReportTable table;
+    int row = 0;
+    EXPECT_TRUE(plane.AddReportRows(table, row, true));
+    int span = 0;
+    bool out = false;
+    EXPECT_EQ(table.GetCellText(0, 0, span, out), CString("Top"));
+    EXPECT_EQ(table.GetCellText(1, 0, span, out), CString("(Mesure indirecte)"));
+    EXPECT_EQ(span, 5);
 }
 
 TEST_F(GDTFeatures, ProbingDirectionGivesTheActualNormalInTheFirstEvaluations)

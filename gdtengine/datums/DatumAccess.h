@@ -31,7 +31,7 @@ inline Read ReadPlane(IGDTObject* datum, bool actual, CPlane& plane)
     if (auto* face = PatternMembers::Answer<ISupportDatumPlane>(datum, GDTIds::DatumPlane))
         plane = actual ? face->GetActualPlane() : face->GetNominalPlane();
     else if (auto* pattern = DatumPatternOf(datum))
-        plane = actual ? pattern->GetActualPlane() : pattern->GetNominalPlane();
+        plane = actual ? pattern->GetActualDatumPlane() : pattern->GetNominalDatumPlane();
     else
         return Read::Unreachable;
     return plane.IsValid() ? Read::Usable : Read::Unusable;
@@ -42,7 +42,7 @@ inline Read ReadLine(IGDTObject* datum, bool actual, CLine& line)
     if (auto* axis = PatternMembers::Answer<ISupportDatumLine>(datum, GDTIds::DatumLine))
         line = actual ? axis->GetActualAxis() : axis->GetNominalAxis();
     else if (auto* pattern = DatumPatternOf(datum))
-        line = actual ? pattern->GetActualAxis() : pattern->GetNominalAxis();
+        line = actual ? pattern->GetActualDatumAxis() : pattern->GetNominalDatumAxis();
     else
         return Read::Unreachable;
     return line.IsValid() ? Read::Usable : Read::Unusable;
@@ -63,7 +63,7 @@ inline Read ReadPoint(IGDTObject* datum, bool actual, CPoint& point)
                                                                                          : Read::Unusable;
     }
     if (auto* pattern = DatumPatternOf(datum)) {
-        point = actual ? pattern->GetActualPoint() : pattern->GetNominalPoint();
+        point = actual ? pattern->GetActualDatumPoint() : pattern->GetNominalDatumPoint();
         return Read::Usable;
     }
     return Read::Unreachable;

@@ -75,7 +75,7 @@ int Reach(IGDTObject* datum, int kind, Nominal& g)
     if (read == Read::Unusable)
         return Error::InvalidNominal;
     if (kind == AxisDatum && !PatternMembers::Answer<ISupportDatumLine>(datum, GDTIds::DatumLine))
-        DatumPatternOf(datum)->ClassifyMemberAxes(&g.allAxes, &g.allParallel, &g.allCoaxial);
+        DatumPatternOf(datum)->ClassifyAxes(&g.allAxes, &g.allParallel, &g.allCoaxial);
     return 0;
 }
 
@@ -350,11 +350,11 @@ int CDatumEvaluator::ClassifyDatumCombination(int primary, int secondary, int te
         ISupportDatumPattern* pattern = kinds[level] == PatternDatum ? DatumPatternOf(datums[level]) : nullptr;
         if (!pattern)
             continue;
-        if (pattern->DefinesPoint())
+        if (pattern->IsPointPattern())
             kinds[level] = PointDatum;
-        if (pattern->DefinesAxis())
+        if (pattern->IsLinePattern())
             kinds[level] = AxisDatum;
-        if (pattern->DefinesPlane())
+        if (pattern->IsPlanePattern())
             kinds[level] = PlaneDatum;
     }
     if (kinds[0] == NoDatum) {

@@ -61,7 +61,7 @@ template <class Visit> bool ForEachDatumKind(IGDTObject& datum, bool actual, boo
             return ReadPoint(&datum, actual, point) == Read::Usable;
         });
     if (auto* pattern = DatumPatternOf(&datum))
-        offer(PatternDatum, [&] { return actual ? pattern->HasActualDefinition() : pattern->HasNominalDefinition(); });
+        offer(PatternDatum, [&] { return actual ? pattern->IsActualValid() : pattern->IsNominalValid(); });
     if (Answer<CGDTSupports>(&datum, GDTIds::DatumOther))
         offer(OtherDatum, [] { return true; });
     return answered;

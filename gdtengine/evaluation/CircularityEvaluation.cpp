@@ -63,15 +63,13 @@ bool CFittingGDT::EvaluateCircularity(IGDTCircularity* tolerance, const std::vec
         if (!fit.FitCircle(flattened, circle, false, false))
             continue;
         CCircularityObjectiveFunction objective(flattened, circle);
-        // The narrowest annulus comes exactly from its contacts; a section that spans no circle is
-        // left to the search.
-        ZoneSolution solution;
+        ZoneSolution solution = MinimiseZone(objective);
+        // The search can stop short of the narrowest annulus; the one solved exactly from its
+        // contacts replaces it where narrower.
         if (const std::optional<std::vector<double>> exact = objective.Exact(std::vector<double>{0.0, 0.0})) {
-            solution.solved = true;
-            solution.parameters = *exact;
-            solution.value = objective.Evaluate(solution.parameters.data());
-        } else {
-            solution = MinimiseZone(objective);
+            const double value = objective.Evaluate(exact->data());
+            if (!solution.solved || value < solution.value)
+                solution = {true, *exact, value};
         }
         lastSolved = solution.solved;
         if (solution.solved)

@@ -27,32 +27,31 @@ bool CFittingGDT::EvaluateCylindricity(IGDTCylindricity* tolerance, const std::v
         tolerance->SetStatus(3);
         return false;
     }
-    // The narrowest radial zone comes from its contacts; points whose programs have no bounded
-    // step are left to the search.
+    CCylindricityObjectiveFunction objective(points, start, axis, false);
+    std::vector<int> kinds;
+    int count = 0;
+    objective.Initialise(count, kinds);
+    CMinimizeFunction minimiser(count, kinds, &objective);
+    minimiser.SetSingleRun(true);
+    bool solved = minimiser.Minimize();
+    const std::vector<double> solution = minimiser.GetSolution();
+    double value = minimiser.GetValue(solution);
+    CCylinder cylinder = objective.GetCylinder(solution);
+    // The search can stop short of the narrowest radial zone; the one solved exactly from its
+    // contacts replaces it where narrower.
     CPoint axisPoint = start;
     CVector direction = axis;
-    bool solved = NarrowestCylinder(points, axisPoint, direction);
-    double value = 0.0;
-    CCylinder cylinder;
-    if (solved) {
+    if (NarrowestCylinder(points, axisPoint, direction)) {
         CCylindricityObjectiveFunction exact(points, axisPoint, direction, false);
         const std::vector<double> unmoved(4, 0.0);
-        value = exact.Evaluate(unmoved.data());
-        cylinder = exact.GetCylinder(unmoved);
-    } else {
-        CCylindricityObjectiveFunction objective(points, start, axis, false);
-        std::vector<int> kinds;
-        int count = 0;
-        objective.Initialise(count, kinds);
-        CMinimizeFunction minimiser(count, kinds, &objective);
-        minimiser.SetSingleRun(true);
-        solved = minimiser.Minimize();
-        if (!solved)
-            GetErrorList()->emplace_back(ErrorCodes::NoSolution, tolerance->GetName());
-        const std::vector<double> solution = minimiser.GetSolution();
-        value = minimiser.GetValue(solution);
-        cylinder = objective.GetCylinder(solution);
+        if (const double width = exact.Evaluate(unmoved.data()); !solved || width < value) {
+            value = width;
+            cylinder = exact.GetCylinder(unmoved);
+        }
+        solved = true;
     }
+    if (!solved)
+        GetErrorList()->emplace_back(ErrorCodes::NoSolution, tolerance->GetName());
     tolerance->SetMeasuredValue(value);
     tolerance->SetStatus(value > tolerance->GetTolerance() + PassAllowance ? 2 : 1);
     tolerance->SetResults({CCylindricityResult(tolerance->GetFeature(), cylinder, value)});

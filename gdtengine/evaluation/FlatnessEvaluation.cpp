@@ -3,7 +3,6 @@
 #include "gdtengine/model/Constructions.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/ErrorCodes.h"
-#include "gdtengine/numerics/SlabContacts.h"
 #include "gdtengine/numerics/ZoneObjectives.h"
 #include "gdtengine/tolerances/FormTolerances.h"
 
@@ -60,23 +59,13 @@ bool CFittingGDT::EvaluateFlatness(IGDTFlatness* tolerance, const std::vector<CP
     bool lastSolved = false;
     double measured = -HugeValue;
     for (const auto& window : windows) {
-        // The narrowest slab is a chain of linear programs whose contacts give it exactly; a window
-        // that spans no plane is left to the search.
-        CVector normal = plane.GetNormal();
-        lastSolved = NarrowestSlab(window, normal);
-        if (!lastSolved) {
-            CFlatnessObjectiveFunction objective(window, plane.GetNormal());
-            const ZoneSolution zone = MinimiseZone(objective);
-            lastSolved = zone.solved;
-            if (!zone.solved)
-                continue;
-            normal = objective.GetPlane(zone.parameters).GetNormal();
-        }
-        CFlatnessObjectiveFunction exact(window, normal);
-        std::vector<double> untilted{0.0, 0.0};
-        const double value = exact.Evaluate(untilted.data());
-        results.emplace_back(tolerance->GetFeature(), exact.GetPlane(untilted), value);
-        measured = std::max(measured, value);
+        CFlatnessObjectiveFunction objective(window, plane.GetNormal());
+        const ZoneSolution zone = MinimiseZone(objective);
+        lastSolved = zone.solved;
+        if (!zone.solved)
+            continue;
+        results.emplace_back(tolerance->GetFeature(), objective.GetPlane(zone.parameters), zone.value);
+        measured = std::max(measured, zone.value);
     }
     tolerance->SetMeasuredValue(measured);
     tolerance->SetStatus(measured > tolerance->GetTolerance() + PassAllowance ? 2 : 1);

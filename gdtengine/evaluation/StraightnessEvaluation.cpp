@@ -3,7 +3,6 @@
 #include "gdtengine/model/Constructions.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/ErrorCodes.h"
-#include "gdtengine/numerics/CylinderZone.h"
 #include "gdtengine/numerics/ZoneObjectives.h"
 #include "gdtengine/tolerances/FormTolerances.h"
 
@@ -40,37 +39,6 @@ void Windows(const std::vector<Item>& items, PointOf pointOf, const CVector& u, 
         }
         windows.push_back(std::move(window));
     }
-}
-
-// Restarts of the cylindrical zone's search from the axis it found, while a restart still gains.
-constexpr int MaxRestarts = 10;
-
-// The narrowest cylinder about the points, from the axis through `start` along `along`: exact from
-// its contacts; points whose programs have no bounded step are left to the search, which stops
-// short of the optimum and is restarted from the axis it found until a restart gains nothing.
-ZoneSolution CylindricalZone(const std::vector<CPoint>& points, const CPoint& start, const CVector& along, CLine& axis)
-{
-    CPoint exactPoint = start;
-    CVector exactAxis = along;
-    ZoneSolution best;
-    if (NarrowestAxisZone(points, exactPoint, exactAxis)) {
-        CStraightnessAxisObjectiveFunction exact(points, exactPoint, exactAxis, false, false);
-        best.parameters.assign(4, 0.0);
-        best.value = exact.Evaluate(best.parameters.data());
-        best.solved = true;
-        axis = exact.GetLine(best.parameters);
-        return best;
-    }
-    CLine current(start, along);
-    for (int restart = 0; restart < MaxRestarts; ++restart) {
-        CStraightnessAxisObjectiveFunction objective(points, current.GetPoint(), current.GetDirection(), false, false);
-        const ZoneSolution next = MinimiseZone(objective);
-        if (!next.solved || (best.solved && next.value >= best.value))
-            break;
-        best = next;
-        current = axis = objective.GetLine(next.parameters);
-    }
-    return best;
 }
 
 bool HasSpread(const std::vector<CPoint>& points)
@@ -184,18 +152,11 @@ bool CFittingGDT::EvaluateStraightness(IGDTStraightness* tolerance, const std::v
         }
         const std::vector<CPoint> measured = MeasuredPoints(window);
         CStraightnessObjectiveFunction objective(measured, line.GetDirection(), zone);
-        ZoneSolution solution = MinimiseZone(objective);
-        CLine zoneLine;
-        if (solution.solved) {
-            // The value is the width about the line reported, never a figure of a nearby direction.
-            solution.parameters = objective.Exact(solution.parameters);
-            zoneLine = objective.GetLine(solution.parameters);
-            solution.value = objective.Width(zoneLine);
-        }
+        const ZoneSolution solution = MinimiseZone(objective);
         lastSolved = solution.solved;
         if (solution.solved)
             results.emplace_back(tolerance->GetFeature(), solution.value, solution.value - toleranceValue,
-                                 toleranceValue, zoneLine, measured);
+                                 toleranceValue, objective.GetLine(solution.parameters), measured);
     }
     return Conclude(tolerance, results, lastSolved);
 }
@@ -257,16 +218,17 @@ bool CFittingGDT::EvaluateMedianLineStraightness(IGDTStraightness* tolerance, co
                 low = std::min(low, along.Dot(CVector(start.GetPoint(), p)));
                 high = std::max(high, along.Dot(CVector(start.GetPoint(), p)));
             }
-            solution = CylindricalZone(window, start.GetPoint() + along * ((low + high) / 2.0), along, centreLine);
+            CStraightnessAxisObjectiveFunction objective(window, start.GetPoint() + along * ((low + high) / 2.0), along,
+                                                         false, false);
+            solution = MinimiseZone(objective);
+            if (solution.solved)
+                centreLine = objective.GetLine(solution.parameters);
         } else {
             const CVector zone = d.Cross(tolerance->GetDirection()).Cross(d);
             CStraightnessObjectiveFunction objective(window, d, zone);
             solution = MinimiseZone(objective);
-            if (solution.solved) {
-                solution.parameters = objective.Exact(solution.parameters);
+            if (solution.solved)
                 centreLine = objective.GetLine(solution.parameters);
-                solution.value = objective.Width(centreLine);
-            }
         }
         lastSolved = solution.solved;
         if (solution.solved)

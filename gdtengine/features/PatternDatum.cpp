@@ -103,7 +103,7 @@ std::vector<CPoint> CGDTPattern::AllPoints(bool actual)
     return result;
 }
 
-bool CGDTPattern::DefinesPoint()
+bool CGDTPattern::IsPointPattern()
 {
     const std::vector<CPoint> points = AllPoints(false);
     CLeastSquares fit;
@@ -111,7 +111,7 @@ bool CGDTPattern::DefinesPoint()
     return !points.empty() && fit.FitPoint(points, centre) && fit.GetRange() < LengthTolerance;
 }
 
-bool CGDTPattern::DefinesAxis()
+bool CGDTPattern::IsLinePattern()
 {
     const std::vector<CPoint> points = AllPoints(false);
     CLeastSquares fit;
@@ -139,7 +139,7 @@ bool CGDTPattern::AllPlanes()
     return !planes.empty() && planes.size() == features.size();
 }
 
-bool CGDTPattern::DefinesPlane()
+bool CGDTPattern::IsPlanePattern()
 {
     if (AllPlanes()) {
         const std::vector<IGDTObject*> planes = PlaneMembers();
@@ -163,14 +163,14 @@ CPoint CGDTPattern::DatumPoint(bool actual)
         if (ISupportDatumPoint* point = DatumPointOf(member))
             points.push_back(actual ? point->GetActualDatumPoint() : point->GetNominalDatumPoint());
         else if (auto* nested = Answer<ISupportDatumPattern>(member, GDTIds::DatumPattern))
-            points.push_back(actual ? nested->GetActualPoint() : nested->GetNominalPoint());
+            points.push_back(actual ? nested->GetActualDatumPoint() : nested->GetNominalDatumPoint());
         else
             return CPoint();
     }
     return Centroid(points);
 }
 
-CLine CGDTPattern::GetNominalAxis()
+CLine CGDTPattern::GetNominalDatumAxis()
 {
     std::vector<IGDTObject*> axes, points;
     GetMembersSupporting(GDTIds::DatumLine, axes);
@@ -192,11 +192,11 @@ CLine CGDTPattern::GetNominalAxis()
     return onOneLine ? fitted : CLine(Centroid(onAxis), directions.empty() ? CVector() : SumAlongFirst(directions));
 }
 
-CLine CGDTPattern::GetActualAxis()
+CLine CGDTPattern::GetActualDatumAxis()
 {
     bool allAxes = false, parallel = false, coaxial = false;
-    ClassifyMemberAxes(&allAxes, &parallel, &coaxial);
-    const CLine nominal = GetNominalAxis();
+    ClassifyAxes(&allAxes, &parallel, &coaxial);
+    const CLine nominal = GetNominalDatumAxis();
     std::vector<IGDTObject*> axes, points;
     GetMembersSupporting(GDTIds::DatumLine, axes);
     GetMembersSupporting(GDTIds::DatumPoint, points);
@@ -240,7 +240,7 @@ CLine CGDTPattern::GetActualAxis()
     return result;
 }
 
-void CGDTPattern::ClassifyMemberAxes(bool* allAxesOut, bool* parallelOut, bool* coaxialOut)
+void CGDTPattern::ClassifyAxes(bool* allAxesOut, bool* parallelOut, bool* coaxialOut)
 {
     bool &allAxes = *allAxesOut, &parallel = *parallelOut, &coaxial = *coaxialOut;
     allAxes = parallel = coaxial = false;
@@ -251,7 +251,7 @@ void CGDTPattern::ClassifyMemberAxes(bool* allAxesOut, bool* parallelOut, bool* 
     if (!allAxes)
         return;
     parallel = coaxial = true;
-    const CLine pattern = GetNominalAxis();
+    const CLine pattern = GetNominalDatumAxis();
     for (IGDTObject* member : axes) {
         const CLine axis = NominalAxis(member);
         if (pattern.DistanceTo(axis.GetPoint()) > LengthTolerance)
@@ -261,7 +261,7 @@ void CGDTPattern::ClassifyMemberAxes(bool* allAxesOut, bool* parallelOut, bool* 
     }
 }
 
-CPlane CGDTPattern::GetNominalPlane()
+CPlane CGDTPattern::GetNominalDatumPlane()
 {
     const std::vector<CPoint> points = AllPoints(false);
     CPlane result;
@@ -274,9 +274,9 @@ CPlane CGDTPattern::GetNominalPlane()
     return result;
 }
 
-CPlane CGDTPattern::GetActualPlane()
+CPlane CGDTPattern::GetActualDatumPlane()
 {
-    const CPlane nominal = GetNominalPlane();
+    const CPlane nominal = GetNominalDatumPlane();
     const CVector w = nominal.GetNormal();
     CPlane result;
     if (AllPlanes() && FacesPlane(nominal, result))
@@ -362,7 +362,7 @@ bool CGDTPattern::FacesPlane(const CPlane& nominal, CPlane& result)
 
 CPlane CGDTPattern::GetTertiaryDatumPlane(const CPlane&, const CPlane&, const CVector& d1, const CVector& d2)
 {
-    const CPlane actual = GetActualPlane();
+    const CPlane actual = GetActualDatumPlane();
     if (!actual.IsValid())
         return CPlane();
     return Facing(CPlane(actual.GetPoint(), d1.Cross(d2)), actual.GetNormal());
@@ -370,7 +370,7 @@ CPlane CGDTPattern::GetTertiaryDatumPlane(const CPlane&, const CPlane&, const CV
 
 CPlane CGDTPattern::GetSecondaryDatumPlane(const CPlane&, const CVector& d)
 {
-    const CPlane actual = GetActualPlane();
+    const CPlane actual = GetActualDatumPlane();
     if (!actual.IsValid())
         return CPlane();
     return Facing(CPlane(actual.GetPoint(), d.Cross(actual.GetNormal()).Cross(d)), actual.GetNormal());

@@ -174,7 +174,7 @@ int CGDTPattern::GetMemberTypeId()
 bool CGDTPattern::GetMemberCircle(CCircle& circle)
 {
     bool allAxes = false, parallel = false, coaxial = false;
-    ClassifyMemberAxes(&allAxes, &parallel, &coaxial);
+    ClassifyAxes(&allAxes, &parallel, &coaxial);
     if (!allAxes || !parallel || coaxial)
         return false;
     std::vector<IGDTObject*> axes, compounds;

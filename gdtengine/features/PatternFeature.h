@@ -40,22 +40,22 @@ class ISupportDatumPattern : public CGDTSupports
 {
 public:
     // Whether every point and axis member has its nominal (actual) definition.
-    virtual bool HasNominalDefinition() = 0;
-    virtual bool HasActualDefinition() = 0;
+    virtual bool IsNominalValid() = 0;
+    virtual bool IsActualValid() = 0;
     // Coinciding points.
-    virtual bool DefinesPoint() = 0;
+    virtual bool IsPointPattern() = 0;
     // Collinear points, or axes.
-    virtual bool DefinesAxis() = 0;
+    virtual bool IsLinePattern() = 0;
     // Three or more points on a plane.
-    virtual bool DefinesPlane() = 0;
+    virtual bool IsPlanePattern() = 0;
     // The centroid of the members' points; the origin when a member gives none.
-    virtual CPoint GetNominalPoint() = 0;
-    virtual CPoint GetActualPoint() = 0;
+    virtual CPoint GetNominalDatumPoint() = 0;
+    virtual CPoint GetActualDatumPoint() = 0;
     // The nominal axis: a fitted line through the members' axis points and points.
-    virtual CLine GetNominalAxis() = 0;
+    virtual CLine GetNominalDatumAxis() = 0;
     // The actual axis: through the ends of coaxial axes, or the nominal axis carried by the best
     // fit of the nominal member positions onto the actual ones; it points the nominal way.
-    virtual CLine GetActualAxis() = 0;
+    virtual CLine GetActualDatumAxis() = 0;
     // The actual plane turned about its own point to the normal unit(d1 x d2), or to its normal
     // made perpendicular to d, agreeing with the measured normal; invalid without a measured plane.
     // The planes and the reference are not used.
@@ -65,9 +65,9 @@ public:
     // The measured axis as it is: a pattern's axis is not refit to a direction.
     virtual CLine SimulateAxis(const CVector& direction) = 0;
     // Whether every member is an axis and, then, whether they are parallel and coaxial.
-    virtual void ClassifyMemberAxes(bool* allAxes, bool* parallel, bool* coaxial) = 0;
-    virtual CPlane GetNominalPlane() = 0;
-    virtual CPlane GetActualPlane() = 0;
+    virtual void ClassifyAxes(bool* allAxes, bool* parallel, bool* coaxial) = 0;
+    virtual CPlane GetNominalDatumPlane() = 0;
+    virtual CPlane GetActualDatumPlane() = 0;
 };
 
 // A pattern's tolerance supports are bases that hold no data; the pattern answers their identity
@@ -132,21 +132,21 @@ public:
     // The actual circle through the members' axis points, not oriented.
     bool FitActualMemberCircle(CCircle& circle);
 
-    bool HasNominalDefinition() override { return MembersValid(false); }
-    bool HasActualDefinition() override { return MembersValid(true); }
-    bool DefinesPoint() override;
-    bool DefinesAxis() override;
-    bool DefinesPlane() override;
-    CPoint GetNominalPoint() override { return DatumPoint(false); }
-    CPoint GetActualPoint() override { return DatumPoint(true); }
-    CLine GetNominalAxis() override;
-    CLine GetActualAxis() override;
+    bool IsNominalValid() override { return MembersValid(false); }
+    bool IsActualValid() override { return MembersValid(true); }
+    bool IsPointPattern() override;
+    bool IsLinePattern() override;
+    bool IsPlanePattern() override;
+    CPoint GetNominalDatumPoint() override { return DatumPoint(false); }
+    CPoint GetActualDatumPoint() override { return DatumPoint(true); }
+    CLine GetNominalDatumAxis() override;
+    CLine GetActualDatumAxis() override;
     CPlane GetTertiaryDatumPlane(const CPlane&, const CPlane&, const CVector& d1, const CVector& d2) override;
     CPlane GetSecondaryDatumPlane(const CPlane&, const CVector& d) override;
-    CLine SimulateAxis(const CVector&) override { return GetActualAxis(); }
-    void ClassifyMemberAxes(bool* allAxes, bool* parallel, bool* coaxial) override;
-    CPlane GetNominalPlane() override;
-    CPlane GetActualPlane() override;
+    CLine SimulateAxis(const CVector&) override { return GetActualDatumAxis(); }
+    void ClassifyAxes(bool* allAxes, bool* parallel, bool* coaxial) override;
+    CPlane GetNominalDatumPlane() override;
+    CPlane GetActualDatumPlane() override;
 
 private:
     // Hands out the support base `Support` for its identifier.

@@ -12,14 +12,13 @@ namespace GDTAnalysis
 
 namespace
 {
-// Distances from an axis; about the axis alone their negatives join them, so that the spread is
-// twice the largest distance. The program's steps are two shifts of the axis point and two tilts
+// Distances from an axis. The program's steps are two shifts of the axis point and two tilts
 // given as the shifts they make at the points' farthest height, so that all four are lengths.
 class CCylinderShape
 {
 public:
-    CCylinderShape(const Points& points, const CPoint& axisPoint, const CVector& axis, bool aboutAxis)
-        : m_points(&points), m_point(axisPoint), m_axis(CUnitVector(axis)), m_aboutAxis(aboutAxis)
+    CCylinderShape(const Points& points, const CPoint& axisPoint, const CVector& axis)
+        : m_points(&points), m_point(axisPoint), m_axis(CUnitVector(axis))
     {
         // The axis point at the points' mean height keeps the tilts apart from the shifts.
         double mean = 0.0;
@@ -45,14 +44,6 @@ public:
             values.push_back(r);
             slopes.insert(slopes.end(), {-cx, -cy, -cx * z, -cy * z});
         }
-        if (!m_aboutAxis)
-            return;
-        const size_t n = values.size();
-        for (size_t i = 0; i < n; ++i) {
-            values.push_back(-values[i]);
-            for (size_t j = 0; j < 4; ++j)
-                slopes.push_back(-slopes[4 * i + j]);
-        }
     }
 
     void Move(const std::vector<double>& step, double scale)
@@ -71,7 +62,7 @@ public:
             low = std::min(low, d);
             high = std::max(high, d);
         }
-        return m_aboutAxis ? 2.0 * high : high - low;
+        return high - low;
     }
 
     double Scale() const { return m_extent; }
@@ -90,12 +81,11 @@ private:
     CPoint m_point;
     CVector m_axis;
     double m_extent = 0.0, m_reach = 0.0;
-    bool m_aboutAxis;
 };
 
-bool ChainedZone(const Points& points, CPoint& axisPoint, CVector& axis, bool aboutAxis)
+bool ChainedZone(const Points& points, CPoint& axisPoint, CVector& axis)
 {
-    CCylinderShape shape(points, axisPoint, axis, aboutAxis);
+    CCylinderShape shape(points, axisPoint, axis);
     if (!(shape.Scale() > 0.0) || !NarrowSpread(shape, 4).solved)
         return false;
     axisPoint = shape.Point();
@@ -115,9 +105,9 @@ std::vector<double> Distances(const Points& points, const CPoint& at, const CVec
     return distances;
 }
 
-// Marks up to `count` of the candidates farthest out on each side: the largest distances and,
-// unless about the axis alone, the smallest.
-void MarkExtremes(const std::vector<double>& distances, std::vector<size_t> candidates, size_t count, bool aboutAxis,
+// Marks up to `count` of the candidates farthest out on each side: the largest distances and the
+// smallest.
+void MarkExtremes(const std::vector<double>& distances, std::vector<size_t> candidates, size_t count,
                   std::vector<char>& chosen)
 {
     auto mark = [&](auto before) {
@@ -128,21 +118,22 @@ void MarkExtremes(const std::vector<double>& distances, std::vector<size_t> cand
             chosen[candidates[i]] = 1;
     };
     mark([](double a, double b) { return a > b; });
-    if (!aboutAxis)
-        mark([](double a, double b) { return a < b; });
+    mark([](double a, double b) { return a < b; });
 }
 
-// Most points lie well inside the zone: the zone of the points nearest its faces, grown by every
-// point that falls outside it until none does, is the zone of them all, for a smaller set's
-// programs.
-bool NarrowestRadialZone(const Points& points, CPoint& axisPoint, CVector& axis, bool aboutAxis, size_t fewest)
+} // namespace
+
+bool NarrowestCylinder(const Points& points, CPoint& axisPoint, CVector& axis)
 {
+    // Most points lie well inside the zone: the zone of the points nearest its faces, grown by
+    // every point that falls outside it until none does, is the zone of them all, for a smaller
+    // set's programs.
     constexpr size_t FaceSet = 1000;
     constexpr int MaxRounds = 30;
-    if (points.size() < fewest || !CUnitVector(axis).IsValid())
+    if (points.size() < 5 || !CUnitVector(axis).IsValid())
         return false;
     if (points.size() <= 4 * FaceSet)
-        return ChainedZone(points, axisPoint, axis, aboutAxis);
+        return ChainedZone(points, axisPoint, axis);
     const size_t n = points.size();
     std::vector<size_t> all(n);
     for (size_t i = 0; i < n; ++i)
@@ -150,13 +141,13 @@ bool NarrowestRadialZone(const Points& points, CPoint& axisPoint, CVector& axis,
     std::vector<char> chosen(n, 0);
     CPoint at = axisPoint;
     CVector d = axis;
-    MarkExtremes(Distances(points, at, d), all, FaceSet, aboutAxis, chosen);
+    MarkExtremes(Distances(points, at, d), all, FaceSet, chosen);
     for (int round = 0; round < MaxRounds; ++round) {
         Points faces;
         for (size_t i = 0; i < n; ++i)
             if (chosen[i])
                 faces.push_back(points[i]);
-        if (!ChainedZone(faces, at, d, aboutAxis))
+        if (!ChainedZone(faces, at, d))
             return false;
         const std::vector<double> r = Distances(points, at, d);
         double low = HugeValue, high = 0.0, extent = 0.0;
@@ -170,27 +161,16 @@ bool NarrowestRadialZone(const Points& points, CPoint& axisPoint, CVector& axis,
         const double slack = 1e-13 * extent;
         std::vector<size_t> outside;
         for (size_t i = 0; i < n; ++i)
-            if (!chosen[i] && (r[i] > high + slack || (!aboutAxis && r[i] < low - slack)))
+            if (!chosen[i] && (r[i] > high + slack || r[i] < low - slack))
                 outside.push_back(i);
         if (outside.empty()) {
             axisPoint = at;
             axis = d;
             return true;
         }
-        MarkExtremes(r, std::move(outside), FaceSet, aboutAxis, chosen);
+        MarkExtremes(r, std::move(outside), FaceSet, chosen);
     }
-    return ChainedZone(points, axisPoint, axis, aboutAxis);
-}
-} // namespace
-
-bool NarrowestCylinder(const Points& points, CPoint& axisPoint, CVector& axis)
-{
-    return NarrowestRadialZone(points, axisPoint, axis, false, 5);
-}
-
-bool NarrowestAxisZone(const Points& points, CPoint& axisPoint, CVector& axis)
-{
-    return NarrowestRadialZone(points, axisPoint, axis, true, 3);
+    return ChainedZone(points, axisPoint, axis);
 }
 
 } // namespace GDTAnalysis

@@ -13,9 +13,4 @@ namespace GDTAnalysis
 // programs have no bounded step.
 bool NarrowestCylinder(const Points& points, CPoint& axisPoint, CVector& axis);
 
-// The axis of the thinnest cylinder about a line that holds every point (twice the largest distance
-// from the line), reached and chained likewise from the line through `axisPoint` along `axis`.
-// False, with both left untouched, for fewer than three points, an invalid axis or no bounded step.
-bool NarrowestAxisZone(const Points& points, CPoint& axisPoint, CVector& axis);
-
 } // namespace GDTAnalysis

@@ -139,32 +139,38 @@ bool CExtremeFits<kind>::FitCircle(const Points& points, CCircle& circle, bool k
 template <Extreme kind>
 std::optional<CCircle> CExtremeFits<kind>::EnclosingCircle(const Points& points, const CCircle& start, bool keepCentre)
 {
-    // Solved exactly in the least-squares circle's plane, about its centre when that is kept, else
-    // about the points' centroid (a short arc's least-squares centre may lie too far off for digits).
+    // The objective is minimised from the smallest enclosing circle, solved exactly in the
+    // least-squares circle's plane: from the least-squares circle, whose centre a short arc's noise
+    // can throw far off, the search stops short of it. A kept centre is not moved.
     const CVector normal = CUnitVector(CVector(start.GetNormal()));
-    const CVector u = normal.GetPerpendicular(), v = CUnitVector(normal.Cross(u));
-    const CPoint origin = keepCentre ? start.GetCenter() : Centroid(points);
-    std::vector<PlanarPoint> planar;
-    for (const CPoint& p : points) {
-        const CVector offset(origin, p);
-        planar.push_back({offset.Dot(u), offset.Dot(v)});
+    Points projected;
+    for (const CPoint& p : points)
+        projected.push_back(p + normal * -CVector(start.GetCenter(), p).Dot(normal));
+    CCircle fitted = start;
+    if (!keepCentre) {
+        // About the points' centroid, whose digits a far least-squares centre would cost.
+        const CVector u = normal.GetPerpendicular(), v = CUnitVector(normal.Cross(u));
+        const CPoint origin = Centroid(projected);
+        std::vector<PlanarPoint> planar;
+        for (const CPoint& p : projected) {
+            const CVector offset(origin, p);
+            planar.push_back({offset.Dot(u), offset.Dot(v)});
+        }
+        const std::optional<PlanarCircle> smallest = SmallestEnclosingCircle(planar);
+        if (!smallest)
+            return std::nullopt;
+        fitted = CCircle(origin + u * smallest->centre.x + v * smallest->centre.y, start.GetNormal(),
+                         smallest->radius);
     }
-    std::optional<PlanarCircle> extreme;
-    if (keepCentre) {
-        // Only the radius is fitted: the farthest point from the axis.
-        double farthest = 0.0;
-        for (const PlanarPoint& p : planar)
-            farthest = std::max(farthest, std::hypot(p.x, p.y));
-        extreme = PlanarCircle{{}, farthest};
-    } else {
-        extreme = SmallestEnclosingCircle(planar);
-    }
-    if (!extreme)
+    auto make = [&](const CCircle& c) {
+        return CCircleMinCircumscribeObjectiveFunc(projected, c.GetCenter(), c.GetNormal(), c.GetRadius());
+    };
+    auto convert = [](const CCircleMinCircumscribeObjectiveFunc& f, const std::vector<double>& p) {
+        return f.GetCircle(p);
+    };
+    if (!MinimiseZone(fitted, make, convert, {.skip = keepCentre}))
         return std::nullopt;
-    // The centre goes back into the least-squares plane.
-    const CPoint centre = origin + u * extreme->centre.x + v * extreme->centre.y;
-    return CCircle(centre + normal * -CVector(start.GetCenter(), centre).Dot(normal), start.GetNormal(),
-                   extreme->radius);
+    return fitted;
 }
 
 template <Extreme kind>

@@ -4,7 +4,6 @@
 #include "gdtengine/numerics/ConeZone.h"
 #include "gdtengine/numerics/CylinderZone.h"
 #include "gdtengine/numerics/FitSupport.h"
-#include "gdtengine/numerics/SlabContacts.h"
 #include "gdtengine/numerics/SphereZone.h"
 #include "gdtengine/numerics/ZoneObjectives.h"
 #include "gdtengine/numerics/ZoneSearch.h"
@@ -59,13 +58,7 @@ bool CMinimumSeparation::FitLine(const Points& points, CLine& line, bool keepPoi
     auto convert = [](const CStraightnessAxisObjectiveFunction& f, const std::vector<double>& p) {
         return f.GetLine(p);
     };
-    // The thinnest cylinder about a free line comes from its contacts; points whose programs have
-    // no bounded step, and a kept point or direction, are left to the search.
-    CPoint axisPoint = fitted.GetPoint();
-    CVector axis = fitted.GetDirection();
-    if (!keepPoint && !keepDirection && NarrowestAxisZone(points, axisPoint, axis))
-        fitted = convert(make(CLine(axisPoint, axis)), std::vector<double>(4, 0.0));
-    else if (!MinimiseZone(fitted, make, convert))
+    if (!MinimiseZone(fitted, make, convert))
         return false;
     if (!fitted.IsValid())
         return false;
@@ -88,11 +81,7 @@ bool CMinimumSeparation::FitPlane(const Points& points, CPlane& plane, CVector& 
     CPlane fitted(CPoint(), start.GetNormal());
     auto make = [&](const CPlane& s) { return CFlatnessObjectiveFunction(points, s.GetNormal()); };
     auto convert = [](const CFlatnessObjectiveFunction& f, const std::vector<double>& p) { return f.GetPlane(p); };
-    // The narrowest slab comes exactly from its contacts; points that span no plane are left to the search.
-    CVector normal = start.GetNormal();
-    if (!keepNormal && NarrowestSlab(points, normal))
-        fitted = convert(make(CPlane(CPoint(), normal)), {0.0, 0.0});
-    else if (!MinimiseZone(fitted, make, convert, {.skip = keepNormal}))
+    if (!MinimiseZone(fitted, make, convert, {.skip = keepNormal}))
         return false;
     if (fitted.IsValid())
         fitted = CPlane(ProjectPointOnPlane(start.GetPoint(), fitted)[0], fitted.GetNormal());
@@ -124,13 +113,12 @@ bool CMinimumSeparation::FitSphere(const Points& points, CSphere& sphere, bool k
     auto convert = [](const CSphereMinimumSeparationObjectiveFunction& f, const std::vector<double>& p) {
         return f.GetSphere(p);
     };
-    // The narrowest spherical shell comes from its contacts; points whose programs have no bounded
-    // step are left to the search.
+    bool ok = MinimiseZone(fitted, make, convert, {.skip = keepCentre});
     CPoint centre = start.GetCenter();
-    const bool exact = !keepCentre && NarrowestSphere(points, centre);
-    if (exact)
-        fitted = convert(make(CSphere(centre, start.GetRadius())), std::vector<double>(3, 0.0));
-    bool ok = exact || MinimiseZone(fitted, make, convert, {.skip = keepCentre});
+    if (!keepCentre && NarrowestSphere(points, centre)) {
+        KeepNarrower(fitted, ok, convert(make(CSphere(centre, start.GetRadius())), std::vector<double>(3, 0.0)), make);
+        ok = true;
+    }
     if (keepRadius)
         sphere = CSphere(ok ? fitted.GetCenter() : sphere.GetCenter(), start.GetRadius());
     if (!ok)
@@ -154,12 +142,6 @@ bool CMinimumSeparation::FitCylinder(const Points& points, const CVector& startA
     CLeastSquares leastSquares;
     if (!leastSquares.FitCylinder(points, startAxis, start, keepRadius, keepAxis))
         return false;
-    return CylinderZoneFrom(points, start, cylinder, keepRadius, keepAxis);
-}
-
-bool CMinimumSeparation::CylinderZoneFrom(const Points& points, const CCylinder& start, CCylinder& cylinder,
-                                          bool keepRadius, bool keepAxis)
-{
     CCylinder fitted = start;
     auto make = [&](const CCylinder& s) {
         return CCylindricityObjectiveFunction(points, s.GetAxisPoint(), s.GetAxis(), keepAxis);
@@ -167,13 +149,16 @@ bool CMinimumSeparation::CylinderZoneFrom(const Points& points, const CCylinder&
     auto convert = [](const CCylindricityObjectiveFunction& f, const std::vector<double>& p) {
         return f.GetCylinder(p);
     };
-    // The narrowest radial zone comes from its contacts; points whose programs have no bounded
-    // step, and a kept axis, are left to the search.
+    bool ok = MinimiseZone(fitted, make, convert);
     CPoint axisPoint = start.GetAxisPoint();
     CVector axis = start.GetAxis();
-    if (!keepAxis && NarrowestCylinder(points, axisPoint, axis))
-        fitted = convert(make(CCylinder(axisPoint, axis, start.GetRadius())), std::vector<double>(4, 0.0));
-    else if (!MinimiseZone(fitted, make, convert))
+    if (!keepAxis && NarrowestCylinder(points, axisPoint, axis)) {
+        const CCylinder exact =
+            convert(make(CCylinder(axisPoint, axis, start.GetRadius())), std::vector<double>(4, 0.0));
+        KeepNarrower(fitted, ok, exact, make);
+        ok = true;
+    }
+    if (!ok)
         return false;
     if (keepRadius)
         fitted = CCylinder(fitted.GetAxisPoint(), fitted.GetAxis(), start.GetRadius());
@@ -187,17 +172,6 @@ bool CMinimumSeparation::CylinderZoneFrom(const Points& points, const CCylinder&
 
 bool CMinimumSeparation::FitCylinder(const Points& points, CCylinder& cylinder)
 {
-    // The zone grows from the least-squares cylinder, whose own fit tries the principal directions;
-    // only where that start fails are the directions tried as zones.
-    Reset(points.size());
-    if (points.size() < 5)
-        return false;
-    CLeastSquares leastSquares;
-    CCylinder start, fitted;
-    if (leastSquares.FitCylinder(points, start) && CylinderZoneFrom(points, start, fitted, false, false)) {
-        cylinder = fitted;
-        return true;
-    }
     CMinimumSeparation zonePlane;
     CPlane plane;
     CVector d;
@@ -227,10 +201,13 @@ bool CMinimumSeparation::FitCone(const Points& points, const CCone& start, CCone
     auto convert = [](const CConeMinimumSeparationObjectiveFunction& f, const std::vector<double>& p) {
         return f.GetCone(p);
     };
-    // The narrowest conical zone comes from its contacts; points whose programs have no bounded
-    // step, and a kept angle, axis or vertex, are left to the search.
-    if (!(!keepAngle && !keepAxis && !keepVertex && NarrowestCone(points, fitted)) &&
-        !MinimiseZone(fitted, make, convert))
+    bool ok = MinimiseZone(fitted, make, convert);
+    CCone exact = leastSquaresCone;
+    if (!keepAngle && !keepAxis && !keepVertex && NarrowestCone(points, exact)) {
+        KeepNarrower(fitted, ok, exact, make);
+        ok = true;
+    }
+    if (!ok)
         return false;
     if (fitted.GetAngle() < 0.0)
         fitted = CCone(fitted.GetVertex(), fitted.GetAxis(), -fitted.GetAngle());
@@ -278,13 +255,13 @@ bool CMinimumSeparation::FitCircle(const Points& points, CCircle& circle, bool k
     CCircle fitted = start;
     auto make = [&](const CCircle& s) { return CCircularityObjectiveFunction(projected, s); };
     auto convert = [](const CCircularityObjectiveFunction& f, const std::vector<double>& p) { return f.GetCircle(p); };
-    // The narrowest annulus comes exactly from its contacts; points that span no circle are left to the search.
+    bool ok = MinimiseZone(fitted, make, convert, {.skip = keepCentre});
     const CCircularityObjectiveFunction objective = make(start);
-    const std::optional<std::vector<double>> exact =
-        keepCentre ? std::nullopt : objective.Exact(std::vector<double>{0.0, 0.0});
-    if (exact)
-        fitted = objective.GetCircle(*exact);
-    bool ok = exact || MinimiseZone(fitted, make, convert, {.skip = keepCentre});
+    if (const std::optional<std::vector<double>> exact =
+            keepCentre ? std::nullopt : objective.Exact(std::vector<double>{0.0, 0.0})) {
+        KeepNarrower(fitted, ok, objective.GetCircle(*exact), make);
+        ok = true;
+    }
     if (keepRadius)
         circle = CCircle(ok ? fitted.GetCenter() : circle.GetCenter(), ok ? fitted.GetNormal() : circle.GetNormal(),
                          start.GetRadius());

@@ -30,10 +30,6 @@ public:
     bool FitEllipse(const Points& points, CEllipse& ellipse);
     bool FitTorus(const Points& points, const CTorus& start, CTorus& torus);
 
-private:
-    // The zone about the points' least-squares cylinder `start`.
-    bool CylinderZoneFrom(const Points& points, const CCylinder& start, CCylinder& cylinder, bool keepRadius,
-                          bool keepAxis);
 };
 
 } // namespace GDTAnalysis

@@ -3,7 +3,6 @@
 #include "gdtengine/model/Constructions.h"
 #include "gdtengine/numerics/FitSupport.h"
 #include "gdtengine/numerics/PlanarCircles.h"
-#include "gdtengine/numerics/PlanarStrip.h"
 
 #include <algorithm>
 #include <cmath>
@@ -126,37 +125,6 @@ CLine CStraightnessObjectiveFunction::GetLine(const std::vector<double>& p) cons
     const CPlane middle(CPoint() + n * ((low + high) / 2.0), n);
     const std::vector<CLine> lines = IntersectPlanes(middle, CPlane(m_points.front(), s));
     return lines.empty() ? CLine() : lines.front();
-}
-
-double CStraightnessObjectiveFunction::Width(const CLine& line) const
-{
-    const CUnitVector n = Across(line.GetDirection());
-    if (!n.IsValid() || m_points.empty())
-        return HugeValue;
-    // Measured from the first point, so that far points keep their precision.
-    return Spread(m_points, [&](const CPoint& q) { return n.Dot(CVector(m_points.front(), q)); });
-}
-
-std::vector<double> CStraightnessObjectiveFunction::Exact(const std::vector<double>& p)
-{
-    // The plane of the line and the zone direction, with a along the line.
-    const CVector a = CUnitVector(m_line);
-    const CVector b = CUnitVector(m_zone - a * m_zone.Dot(a));
-    if (!CUnitVector(a).IsValid() || !CUnitVector(b).IsValid() || m_points.empty())
-        return p;
-    std::vector<PlanarPoint> planar;
-    for (const CPoint& q : m_points) {
-        const CVector offset(m_points.front(), q);
-        planar.push_back({offset.Dot(a), offset.Dot(b)});
-    }
-    const std::optional<PlanarPoint> e = NarrowestStripDirection(planar);
-    // The line m_line + m_zone t runs along e where t = e.y |m_line| / (|zone.b| e.x - (zone.a) e.y).
-    const double along = m_zone.Dot(a), across = m_zone.Dot(b);
-    const double denominator = e ? across * e->x - along * e->y : 0.0;
-    if (!e || denominator == 0.0)
-        return p;
-    const std::vector<double> exact{e->y * m_line.Length() / denominator};
-    return Evaluate(exact.data()) < Evaluate(p.data()) ? exact : p;
 }
 
 void CFlatnessObjectiveFunction::Initialise(int& count, std::vector<int>& kinds)

@@ -54,13 +54,6 @@ public:
     double EvaluateAtTransform(const CTransform&) override { return 0.0; }
     // The zone's centre line, in the plane across the zone through the first point.
     CLine GetLine(const std::vector<double>& p) const;
-    // The zone's width about a centre line: the spread of the points across it in the plane of the
-    // line and the zone direction.
-    double Width(const CLine& line) const;
-    // The parameters of the narrowest zone, along an edge of the points' hull in the plane of the
-    // line and the zone direction, when that is narrower than the one at `p`: the search only
-    // nears it.
-    std::vector<double> Exact(const std::vector<double>& p);
 
 private:
     CUnitVector Across(const CVector& tilted) const;

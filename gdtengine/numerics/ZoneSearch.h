@@ -37,4 +37,24 @@ bool MinimiseZone(Shape& shape, Make make, Convert convert, ZoneSearch search = 
     return true;
 }
 
+// The zone width of `shape` itself: the objective make(shape) builds about it, unmoved.
+template <typename Shape, typename Make> double ZoneWidth(const Shape& shape, Make make)
+{
+    auto objective = make(shape);
+    std::vector<int> kinds;
+    int count = 0;
+    objective.Initialise(count, kinds);
+    const std::vector<double> unmoved(static_cast<size_t>(count), 0.0);
+    return objective.Evaluate(unmoved.data());
+}
+
+// The search can stop short of the narrowest zone, and the zone solved exactly from its contacts can
+// settle in a wider one than the search's: `found` becomes `exact` when the search failed or
+// `exact` holds the points in a narrower zone.
+template <typename Shape, typename Make> void KeepNarrower(Shape& found, bool searched, const Shape& exact, Make make)
+{
+    if (!searched || ZoneWidth(exact, make) < ZoneWidth(found, make))
+        found = exact;
+}
+
 } // namespace GDTAnalysis

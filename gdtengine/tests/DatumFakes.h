@@ -151,26 +151,26 @@ public:
     void ReleaseObject(IGDTObject*) override {}
     void CollectReferences(std::vector<IGDTObject*>&) override {}
 
-    bool HasNominalDefinition() override { return true; }
-    bool HasActualDefinition() override { return true; }
-    bool DefinesPoint() override { return point; }
-    bool DefinesAxis() override { return line; }
-    bool DefinesPlane() override { return plane; }
-    CPoint GetNominalPoint() override { return centre; }
-    CPoint GetActualPoint() override { return centre; }
-    CLine GetNominalAxis() override { return axis; }
-    CLine GetActualAxis() override { return axis; }
+    bool IsNominalValid() override { return true; }
+    bool IsActualValid() override { return true; }
+    bool IsPointPattern() override { return point; }
+    bool IsLinePattern() override { return line; }
+    bool IsPlanePattern() override { return plane; }
+    CPoint GetNominalDatumPoint() override { return centre; }
+    CPoint GetActualDatumPoint() override { return centre; }
+    CLine GetNominalDatumAxis() override { return axis; }
+    CLine GetActualDatumAxis() override { return axis; }
     CPlane GetTertiaryDatumPlane(const CPlane&, const CPlane&, const CVector&, const CVector&) override { return face; }
     CPlane GetSecondaryDatumPlane(const CPlane&, const CVector&) override { return face; }
     CLine SimulateAxis(const CVector&) override { return axis; }
-    void ClassifyMemberAxes(bool* a, bool* p, bool* c) override
+    void ClassifyAxes(bool* a, bool* p, bool* c) override
     {
         *a = allAxes;
         *p = allParallel;
         *c = allCoaxial;
     }
-    CPlane GetNominalPlane() override { return face; }
-    CPlane GetActualPlane() override { return face; }
+    CPlane GetNominalDatumPlane() override { return face; }
+    CPlane GetActualDatumPlane() override { return face; }
 
     bool point = false, line = false, plane = false;
     bool allAxes = false, allParallel = false, allCoaxial = false;

@@ -4,7 +4,9 @@
 #include "gdtengine/numerics/Statistics.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <vector>
 
 namespace GDTAnalysis
 {
@@ -55,6 +57,42 @@ inline double ExactStripWidth(const Points& p)
             CVector d(p[i], p[j]);
             best = std::min(best, SpreadAlong(p, CVector(-d.GetY(), d.GetX(), 0)));
         }
+    return best;
+}
+
+// Exact minimum-zone sphericity: the centre of the narrowest shell is equidistant from pairs of
+// its contacts on each sphere, so it is where three of the points' bisector planes meet.
+inline double ExactSphericity(const Points& p)
+{
+    struct Bisector {
+        CVector normal;
+        double offset;
+    };
+    std::vector<Bisector> planes;
+    for (size_t i = 0; i < p.size(); ++i)
+        for (size_t j = i + 1; j < p.size(); ++j) {
+            const CVector normal(p[i], p[j]);
+            planes.push_back({normal, normal.Dot((CVector(CPoint(), p[i]) + CVector(CPoint(), p[j])) * 0.5)});
+        }
+    double best = HugeValue;
+    for (size_t i = 0; i < planes.size(); ++i)
+        for (size_t j = i + 1; j < planes.size(); ++j)
+            for (size_t k = j + 1; k < planes.size(); ++k) {
+                const CVector &a = planes[i].normal, &b = planes[j].normal, &c = planes[k].normal;
+                const CVector bc = b.Cross(c), ca = c.Cross(a), ab = a.Cross(b);
+                const double det = a.Dot(bc);
+                if (std::fabs(det) < 1e-9)
+                    continue;
+                // Cramer's rule for the centre x with a.x, b.x, c.x given.
+                const CVector x = (bc * planes[i].offset + ca * planes[j].offset + ab * planes[k].offset) * (1 / det);
+                double low = HugeValue, high = -HugeValue;
+                for (const CPoint& q : p) {
+                    const double r = (CVector(CPoint(), q) - x).Length();
+                    low = std::min(low, r);
+                    high = std::max(high, r);
+                }
+                best = std::min(best, high - low);
+            }
     return best;
 }
 

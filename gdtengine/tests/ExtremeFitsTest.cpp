@@ -144,7 +144,7 @@ TEST(CircumscribedFit, CircleMatchesTheExactEnclosingCircle)
 // The enclosing circle minimised by the simplex from the least-squares circle, the centre free for
 // one least-squares radius: on short arcs measured with noise near their sagitta it stops short of
 // the smallest circle by 0.1 to 0.3 percent, or runs off with a least-squares circle of radius 1e15;
-// the exact enclosing circle holds.
+// the fit, minimising the same objective from the exact enclosing circle, holds that circle.
 TEST(CircumscribedFit, ShortNoisyArcsDefeatTheSimplexFromTheLeastSquaresCircle)
 {
     struct Case {

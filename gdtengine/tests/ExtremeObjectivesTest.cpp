@@ -1,9 +1,11 @@
 #include "gdtengine/numerics/ExtremeObjectives.h"
+#include "gdtengine/numerics/Minimizer.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 using namespace GDTAnalysis;
@@ -226,3 +228,99 @@ TEST(ExtremeObjectives, InitialiseReplacesTheKindsItIsHanded)
 }
 
 } // namespace
+
+namespace ClosedSlotAsGiven
+{
+// A square-ended slot along x whose walls are y = 2 and y = -2 and whose ends are x = 10 and
+// x = -10, and the start a least-squares fit would give it: its centre 0.1 off the walls' middle.
+const Points sidePositive = {CPoint(-8, 2, 0), CPoint(-3, 2, 0), CPoint(2, 2, 0), CPoint(7, 2, 0)};
+const Points sideNegative = {CPoint(-7, -2, 0), CPoint(-1, -2, 0), CPoint(4, -2, 0), CPoint(8, -2, 0)};
+const Points endPositive = {CPoint(10, -1, 0), CPoint(10, 1.5, 0)};
+const Points endNegative = {CPoint(-10, -1.5, 0), CPoint(-10, 1, 0)};
+const CClosedSlot start(1, CPoint(0, 0.1, 0), CVector(0, 0, 1), CVector(1, 0, 0), 20, 4);
+
+// The slot the objective builds as its parameters give it: the sides and ends measured about the
+// moved centre itself, the largest distances for the enclosing slot, the smallest for the empty one.
+class GivenSlot : public CObjectiveFunction
+{
+public:
+    explicit GivenSlot(bool enclosing) : m_enclosing(enclosing) {}
+    double Evaluate(const double* p) override
+    {
+        const CClosedSlot slot = Slot({p[0], p[1], p[2]});
+        return m_enclosing ? slot.GetLength() + slot.GetWidth() : -(slot.GetLength() + slot.GetWidth());
+    }
+    void Initialise(int& count, std::vector<int>& kinds) override
+    {
+        kinds = {TranslationKind, TranslationKind, RotationKind};
+        count = 3;
+    }
+    void SetDatumFrame(int, const bool*) override {}
+    double EvaluateAtTransform(const CTransform&) override { return 0.0; }
+    CClosedSlot Slot(const std::vector<double>& p) const
+    {
+        const CPoint c(start.GetCenterX() + p[0], start.GetCenterY() + p[1], 0);
+        const CUnitVector l(1 + p[2], 0, 0), w = CUnitVector(0, 0, 1).Cross(l);
+        const CPlane walls(c, w), ends(c, l);
+        auto extreme = [&](const Points& points, const CPlane& plane) {
+            double value = m_enclosing ? -HugeValue : HugeValue;
+            for (const CPoint& q : points)
+                value = m_enclosing ? std::max(value, plane.DistanceTo(q)) : std::min(value, plane.DistanceTo(q));
+            return value;
+        };
+        return CClosedSlot(1, c, CVector(0, 0, 1), l, extreme(endPositive, ends) + extreme(endNegative, ends),
+                           extreme(sidePositive, walls) + extreme(sideNegative, walls));
+    }
+
+private:
+    bool m_enclosing;
+};
+
+// How far the slot's outline lies from the points: the largest signed distance (outside positive)
+// and the smallest.
+std::pair<double, double> Reach(const CClosedSlot& slot, const Points& points)
+{
+    double low = HugeValue, high = -HugeValue;
+    for (const CPoint& q : points) {
+        low = std::min(low, slot.DistanceTo(q));
+        high = std::max(high, slot.DistanceTo(q));
+    }
+    return {low, high};
+}
+
+// Measured about the moved centre the slot's length and width, and so the objective, do not change
+// as the centre moves across: the search stays at the start's centre, and the slot it gives leaves
+// a wall point 0.1 outside the enclosing slot and 0.1 inside the empty one. Centred between the
+// walls it measured, the slot's outline meets both walls.
+TEST(ClosedSlotObjectives, MeasuredAboutTheMovedCentreTheSlotCrossesItsPoints)
+{
+    Points all = sidePositive;
+    for (const Points* more : {&sideNegative, &endPositive, &endNegative})
+        all.insert(all.end(), more->begin(), more->end());
+    for (const bool enclosing : {true, false}) {
+        SCOPED_TRACE(enclosing ? "enclosing" : "empty");
+        GivenSlot given(enclosing);
+        const double still[3] = {0, 0, 0}, across[3] = {0, 0.07, 0};
+        EXPECT_DOUBLE_EQ(given.Evaluate(across), given.Evaluate(still));
+        int count = 0;
+        std::vector<int> kinds;
+        given.Initialise(count, kinds);
+        CMinimizeFunction minimiser(count, kinds, &given);
+        ASSERT_TRUE(minimiser.Minimize());
+        const auto [low, high] = Reach(given.Slot(minimiser.GetSolution()), all);
+        if (enclosing)
+            EXPECT_GT(high, 0.09);
+        else
+            EXPECT_LT(low, -0.09);
+
+        const std::vector<double> unmoved{0, 0, 0};
+        const CClosedSlot slot =
+            enclosing ? CClosedSlotMinCircumscribeObjectiveFunction(all, start).GetClosedSlot(unmoved)
+                      : CClosedSlotMaxInscribeObjectiveFunction(all, start).GetClosedSlot(unmoved);
+        const auto [nearest, farthest] = Reach(slot, all);
+        EXPECT_NEAR(enclosing ? farthest : nearest, 0.0, 1e-12);
+        EXPECT_NEAR(slot.GetCenter().GetY(), 0.0, 1e-12);
+        EXPECT_DOUBLE_EQ(slot.GetWidth(), 4.0);
+    }
+}
+} // namespace ClosedSlotAsGiven

@@ -207,6 +207,11 @@ TEST_F(PatternAngle, SixEvenlySpacedHolesCloseTheChain)
     angle.SetBlockTolerances(&general);
     const double c = general.LookUpAngularTolerance(angle.GetPrecision(), PitchRadius);
     ASSERT_NE(c, general.LookUpAngularTolerance(angle.GetPrecision(), 5.0)) << "the radius must matter here";
+    // ISO 2768-1 gives class m angles with a shorter leg of 10 to 50 +-0°30'. Looked up in the
+    // linear table, as a length, the angle's 1.05 would take the 0.1 of sizes up to 3 mm as
+    // radians: +-5.7°, eleven times the standard's.
+    EXPECT_NEAR(c, 0.5 * degree, 1e-15);
+    EXPECT_NEAR(general.LookUpLinearTolerance(angle.GetPrecision(), pi / 3, false), 0.1, 1e-15);
     ASSERT_TRUE(angle.GetLimitsFor(lower, upper, false, 0.0));
     EXPECT_NEAR(lower, pi / 3 - c, 1e-12);
     EXPECT_NEAR(upper, pi / 3 + c, 1e-12);

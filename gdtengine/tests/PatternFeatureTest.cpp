@@ -52,7 +52,7 @@ TEST_F(PatternFeature, BoltCircleGivesItsPitchCircleAndSizes)
     ASSERT_TRUE(pattern.SetSubFeatures(Members({a.get(), b.get(), c.get()})));
     pattern.SetName("BOLTS");
     bool allAxes = false, parallel = false, coaxial = true;
-    pattern.ClassifyMemberAxes(&allAxes, &parallel, &coaxial);
+    pattern.ClassifyAxes(&allAxes, &parallel, &coaxial);
     EXPECT_TRUE(allAxes && parallel && !coaxial);
     CCircle pitch;
     ASSERT_TRUE(pattern.GetMemberCircle(pitch));
@@ -104,7 +104,7 @@ TEST_F(PatternFeature, CoaxialOrScatteredAxesAreNoPitchCircle)
     auto a = Hole(0, 0, 8), b = Hole(0, 0, 10);
     ASSERT_TRUE(pattern.SetSubFeatures(Members({a.get(), b.get()})));
     bool allAxes = false, parallel = false, coaxial = false;
-    pattern.ClassifyMemberAxes(&allAxes, &parallel, &coaxial);
+    pattern.ClassifyAxes(&allAxes, &parallel, &coaxial);
     EXPECT_TRUE(allAxes && parallel && coaxial);
     CCircle pitch;
     EXPECT_FALSE(pattern.GetMemberCircle(pitch));
@@ -126,7 +126,7 @@ TEST_F(PatternFeature, CoaxialOrScatteredAxesAreNoPitchCircle)
     CGDTPoint point;
     point.SetNominalVector(CUnitVector(0, 0, 1));
     ASSERT_TRUE(pattern.SetSubFeatures(Members({c.get(), d.get(), &point})));
-    pattern.ClassifyMemberAxes(&allAxes, &parallel, &coaxial);
+    pattern.ClassifyAxes(&allAxes, &parallel, &coaxial);
     EXPECT_FALSE(allAxes);
     EXPECT_EQ(pattern.GetMemberTypeId(), GDTIds::PatternType);
 }
@@ -193,24 +193,24 @@ TEST_F(PatternFeature, PointsReduceToAPointALineOrAPlane)
     auto a = DatumPoint(CPoint(0, 0, 0), CPoint(0, 0, 0.1)), b = DatumPoint(CPoint(0.0004, 0, 0), CPoint(0, 0, 0.1)),
          c = DatumPoint(CPoint(0, 0.0004, 0), CPoint(0, 0, 0.1));
     ASSERT_TRUE(pattern.SetSubFeatures(Members({a.get(), b.get(), c.get()})));
-    EXPECT_TRUE(pattern.DefinesPoint());
-    EXPECT_NEAR(pattern.GetNominalPoint().GetX(), 0.0004 / 3, 1e-15);
-    EXPECT_NEAR(pattern.GetActualPoint().GetZ(), 0.1, 1e-15);
-    EXPECT_TRUE(pattern.HasNominalDefinition() && pattern.HasActualDefinition());
+    EXPECT_TRUE(pattern.IsPointPattern());
+    EXPECT_NEAR(pattern.GetNominalDatumPoint().GetX(), 0.0004 / 3, 1e-15);
+    EXPECT_NEAR(pattern.GetActualDatumPoint().GetZ(), 0.1, 1e-15);
+    EXPECT_TRUE(pattern.IsNominalValid() && pattern.IsActualValid());
 
     auto d = DatumPoint(CPoint(10, 0, 0), CPoint(10, 0, 0));
     ASSERT_TRUE(pattern.SetSubFeatures(Members({a.get(), d.get()})));
-    EXPECT_FALSE(pattern.DefinesPoint());
-    EXPECT_TRUE(pattern.DefinesAxis());
-    EXPECT_NEAR(pattern.GetNominalAxis().DistanceTo(CPoint(5, 0, 0)), 0.0, 1e-12);
-    EXPECT_FALSE(pattern.DefinesPlane());
+    EXPECT_FALSE(pattern.IsPointPattern());
+    EXPECT_TRUE(pattern.IsLinePattern());
+    EXPECT_NEAR(pattern.GetNominalDatumAxis().DistanceTo(CPoint(5, 0, 0)), 0.0, 1e-12);
+    EXPECT_FALSE(pattern.IsPlanePattern());
 
     // Three points tilted by the measurement: the actual plane follows, facing the nominal way.
     auto e = DatumPoint(CPoint(0, 0, 0), CPoint(0, 0, 0)), f = DatumPoint(CPoint(10, 0, 0), CPoint(10, 0, 0.1)),
          g = DatumPoint(CPoint(0, 10, 0), CPoint(0, 10, 0));
     ASSERT_TRUE(pattern.SetSubFeatures(Members({e.get(), f.get(), g.get()})));
-    EXPECT_TRUE(pattern.DefinesPlane());
-    const CPlane nominal = pattern.GetNominalPlane(), actual = pattern.GetActualPlane();
+    EXPECT_TRUE(pattern.IsPlanePattern());
+    const CPlane nominal = pattern.GetNominalDatumPlane(), actual = pattern.GetActualDatumPlane();
     EXPECT_NEAR(std::fabs(nominal.GetNormal().GetZ()), 1.0, 1e-12);
     EXPECT_GT(actual.GetNormal().Dot(nominal.GetNormal()), 0.0);
     EXPECT_NEAR(actual.GetNormal().GetX() / actual.GetNormal().GetZ(), -0.01, 1e-12);
@@ -220,7 +220,7 @@ TEST_F(PatternFeature, PointsReduceToAPointALineOrAPlane)
     // A surface-less point cannot be a datum until it has a nominal vector.
     CGDTPoint bare;
     ASSERT_TRUE(pattern.SetSubFeatures(Members({e.get(), &bare})));
-    EXPECT_FALSE(pattern.HasNominalDefinition());
+    EXPECT_FALSE(pattern.IsNominalValid());
 }
 
 TEST_F(PatternFeature, ActualAxisOfBoresAndBoltHoles)
@@ -234,7 +234,7 @@ TEST_F(PatternFeature, ActualAxisOfBoresAndBoltHoles)
     high->SetProbePoints(probes);
     ASSERT_TRUE(pattern.SetSubFeatures(Members({low.get(), high.get()})));
     ASSERT_TRUE(pattern.Solve());
-    const CLine bores = pattern.GetActualAxis();
+    const CLine bores = pattern.GetActualDatumAxis();
     // The line through the four ends (z = 0, 5, 20, 25): x runs from 0 to 0.01.
     EXPECT_GT(bores.GetDirectionZ(), 0.0);
     EXPECT_NEAR(bores.DistanceTo(CPoint(0, 0, 2.5)), 0.0, 0.002);
@@ -259,7 +259,7 @@ TEST_F(PatternFeature, ActualAxisOfBoresAndBoltHoles)
     }
     ASSERT_TRUE(pattern.SetSubFeatures(members));
     ASSERT_TRUE(pattern.Solve());
-    const CLine bolts = pattern.GetActualAxis();
+    const CLine bolts = pattern.GetActualDatumAxis();
     EXPECT_NEAR(bolts.DistanceTo(CPoint(1, 0, 0)), 0.0, 1e-6);
     EXPECT_NEAR(bolts.GetDirectionZ(), 1.0, 1e-9);
 }
@@ -287,15 +287,15 @@ TEST_F(PatternFeature, SteppedFacesMakeOneDatumPlane)
 {
     auto low = Face(0, 0, 0.001), high = Face(20, 5, 0.001);
     ASSERT_TRUE(pattern.SetSubFeatures(Members({low.get(), high.get()})));
-    EXPECT_TRUE(pattern.DefinesPlane());
-    EXPECT_FALSE(pattern.HasActualDefinition());
+    EXPECT_TRUE(pattern.IsPlanePattern());
+    EXPECT_FALSE(pattern.IsActualValid());
     ASSERT_TRUE(pattern.Solve());
-    EXPECT_TRUE(pattern.HasNominalDefinition() && pattern.HasActualDefinition());
-    EXPECT_NEAR(pattern.GetNominalPlane().GetPoint().GetZ(), 0.0, 1e-12);
+    EXPECT_TRUE(pattern.IsNominalValid() && pattern.IsActualValid());
+    EXPECT_NEAR(pattern.GetNominalDatumPlane().GetPoint().GetZ(), 0.0, 1e-12);
     // The high face brought down to the low one's level (by its nominal offset along the actual
     // normal, which leaves it 2.5e-6 low): one plane of slope 0.001 in x, through the foot of the
     // nominal plane's point.
-    const CPlane actual = pattern.GetActualPlane();
+    const CPlane actual = pattern.GetActualDatumPlane();
     ASSERT_TRUE(actual.IsValid());
     EXPECT_GT(actual.GetNormal().GetZ(), 0.0);
     EXPECT_NEAR(actual.GetNormal().GetX() / actual.GetNormal().GetZ(), -0.001, 1e-6);
@@ -309,7 +309,7 @@ TEST_F(PatternFeature, SteppedFacesMakeOneDatumPlane)
     bareHigh->SetProbePoints({});
     ASSERT_TRUE(pattern.SetSubFeatures(Members({bareLow.get(), bareHigh.get()})));
     pattern.Solve();
-    ASSERT_FALSE(pattern.GetActualPlane().IsValid());
+    ASSERT_FALSE(pattern.GetActualDatumPlane().IsValid());
     ISupportDatumPattern& datum = pattern;
     EXPECT_FALSE(datum.GetSecondaryDatumPlane(CPlane(), CVector(1, 0, 0)).IsValid());
     EXPECT_FALSE(datum.GetTertiaryDatumPlane(CPlane(), CPlane(), CVector(1, 0, 0), CVector(0, 1, 0)).IsValid());
@@ -318,7 +318,7 @@ TEST_F(PatternFeature, SteppedFacesMakeOneDatumPlane)
     auto wall = std::make_unique<CGDTPlane>();
     wall->SetNominalPlane(CPlane(CPoint(0, 0, 0), CVector(1, 0, 0)));
     ASSERT_TRUE(pattern.SetSubFeatures(Members({low.get(), wall.get()})));
-    EXPECT_FALSE(pattern.DefinesPlane());
+    EXPECT_FALSE(pattern.IsPlanePattern());
 }
 } // namespace
 

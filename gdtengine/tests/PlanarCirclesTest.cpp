@@ -1,5 +1,4 @@
 #include "gdtengine/numerics/PlanarCircles.h"
-#include "gdtengine/numerics/PlanarStrip.h"
 
 #include <gtest/gtest.h>
 
@@ -140,21 +139,6 @@ TEST(PlanarCircles, NarrowestAnnulusMatchesEveryContactSet)
         ASSERT_TRUE(centre) << seed;
         EXPECT_NEAR(AnnulusWidth(points, *centre), ExactAnnulusWidth(points), 1e-12) << seed;
     }
-}
-
-TEST(PlanarStrip, NarrowestStripRunsAlongAHullEdge)
-{
-    // A triangle's narrowest strip runs along its longest side; a thin parallelogram's along its
-    // long sides.
-    const std::optional<PlanarPoint> triangle = NarrowestStripDirection({{0, 0}, {10, 0}, {3, 1}, {4, 0.2}});
-    ASSERT_TRUE(triangle);
-    EXPECT_NEAR(std::fabs(triangle->x), 1, 1e-15);
-    const std::optional<PlanarPoint> slanted =
-        NarrowestStripDirection({{0, 0}, {30, 10}, {30.1, 9.7}, {0.1, -0.3}, {15, 4.9}});
-    ASSERT_TRUE(slanted);
-    EXPECT_NEAR(std::fabs(slanted->x * 10 - slanted->y * 30), 0, 1e-12);
-    EXPECT_FALSE(NarrowestStripDirection({{0, 0}, {1, 1}, {2, 2}}));
-    EXPECT_FALSE(NarrowestStripDirection({{0, 0}, {1, 1}}));
 }
 
 } // namespace PlanarCircleCases

@@ -179,7 +179,7 @@ bool IGDTWithDatums::GetPrimaryDatumAxis(CPoint& origin, CUnitVector& direction,
         isAxis = true;
     else if (primary == PatternDatum)
         if (auto* pattern = DatumAccess::DatumPatternOf(evaluator.GetPrimaryDatum()))
-            isAxis = pattern->DefinesAxis();
+            isAxis = pattern->IsLinePattern();
     return true;
 }
 
