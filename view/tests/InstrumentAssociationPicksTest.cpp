@@ -155,4 +155,37 @@ TEST_F(InstrumentAssociationPicks, StraightenedInstrumentsTakeTheWorkingZAxisAnd
     }
 }
 
+// The objects tied to a straightened instrument turn with it as one rigid body, also when its old X
+// axis is oblique to the new Z or lies along it.
+TEST_F(InstrumentAssociationPicks, StraighteningTurnsTheTiedObjectsRigidlyWithTheInstrument)
+{
+    AssociateFirstTwoWithSecondInstrument();
+    job.document.m_bMoveObjectsWithInstrument = 1;
+    const ::Instrument& tracker = *job.collection->GetInstruments().GetAt(InstrumentIndex(1));
+    for (double tilt : {30.0, 90.0}) {
+        SCOPED_TRACE(tilt);
+        Transform working;
+        working.SetRotation(0.0, tilt, 0.0);
+        BlobRef frame;
+        CString name;
+        name.Format("W%g", tilt);
+        job.document.AddNamedFrame(frame, working, name);
+        ASSERT_TRUE(job.document.SetWorkingFrame(frame));
+        const Transform before = tracker.GetPlacement();
+        const Transform tiedBefore = segments[0]->GetTransform();
+
+        job.view.BeginSelection(SelectionMode::InstrumentStraightenMakeZAxisAlignWithWorkingFrame, nullptr, TRUE);
+        DoubleClick(Vector(70, 30, 0));
+        job.view.FinishSelection();
+
+        ASSERT_LT(tracker.GetPlacement().GetZAxis().Distance(working.GetZAxis()), 1e-9);
+        const Transform expected = tracker.GetPlacement() * before.GetInverse() * tiedBefore;
+        const Transform tied = segments[0]->GetTransform();
+        EXPECT_LT(tied.GetTranslation().Distance(expected.GetTranslation()), 1e-9);
+        EXPECT_LT(tied.GetXAxis().Distance(expected.GetXAxis()), 1e-9);
+        EXPECT_LT(tied.GetYAxis().Distance(expected.GetYAxis()), 1e-9);
+        EXPECT_LT(tied.GetZAxis().Distance(expected.GetZAxis()), 1e-9);
+    }
+}
+
 } // namespace instrument_association_picks_test
