@@ -61,6 +61,8 @@ public:
     void ShowPageView(const CalloutPageView& page) { ShowCalloutView(page.MakeRef()); }
     // Shows the designated page view, or makes a new one when there is none.
     void EnterCalloutView();
+    // Shows the designated page view; false when it designates none.
+    bool OpenCalloutView();
     void LeaveCalloutView();
     // Unselects every callout of the designated page; true when one was selected.
     bool ClearSelection();
