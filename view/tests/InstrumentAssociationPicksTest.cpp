@@ -31,6 +31,18 @@ protected:
         job.view.ForceUpdate(0);
     }
     void DoubleClick(const Vector& at) { job.view.OnLButtonDblClk(0, job.Screen(at)); }
+    // A new working frame turned about Y by the angle in degrees.
+    Transform TiltedWorkingFrame(double tilt)
+    {
+        Transform working;
+        working.SetRotation(0.0, tilt, 0.0);
+        BlobRef frame;
+        CString name;
+        name.Format("W%g", tilt);
+        job.document.AddNamedFrame(frame, working, name);
+        EXPECT_TRUE(job.document.SetWorkingFrame(frame));
+        return working;
+    }
     InstrumentRef Instrument(int i) const
     {
         return job.collection->GetInstruments().GetAt(InstrumentIndex(i))->GetRef();
@@ -127,13 +139,7 @@ TEST_F(InstrumentAssociationPicks, StraightenedInstrumentsTakeTheWorkingZAxisAnd
             level.SetTranslation(instruments.GetAt(i)->GetPlacement().GetTranslation());
             instruments.GetAt(i)->SetPlacement(level);
         }
-        Transform working;
-        working.SetRotation(0.0, tilt, 0.0);
-        BlobRef frame;
-        CString name;
-        name.Format("W%g", tilt);
-        job.document.AddNamedFrame(frame, working, name);
-        ASSERT_TRUE(job.document.SetWorkingFrame(frame));
+        const Transform working = TiltedWorkingFrame(tilt);
         const Vector z = working.GetZAxis();
 
         job.view.BeginSelection(SelectionMode::InstrumentStraightenMakeZAxisAlignWithWorkingFrame, nullptr, TRUE);
@@ -164,13 +170,7 @@ TEST_F(InstrumentAssociationPicks, StraighteningTurnsTheTiedObjectsRigidlyWithTh
     const ::Instrument& tracker = *job.collection->GetInstruments().GetAt(InstrumentIndex(1));
     for (double tilt : {30.0, 90.0}) {
         SCOPED_TRACE(tilt);
-        Transform working;
-        working.SetRotation(0.0, tilt, 0.0);
-        BlobRef frame;
-        CString name;
-        name.Format("W%g", tilt);
-        job.document.AddNamedFrame(frame, working, name);
-        ASSERT_TRUE(job.document.SetWorkingFrame(frame));
+        const Transform working = TiltedWorkingFrame(tilt);
         const Transform before = tracker.GetPlacement();
         const Transform tiedBefore = segments[0]->GetTransform();
 
