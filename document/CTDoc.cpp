@@ -148,8 +148,6 @@ CTDoc::CTDoc()
     MapCommand(ID_FILE_IMPORT_POINTS_WITH_OFFSETS, [this] { OnImportPointsWithOffsets(); });
     MapCommand(ID_FILE_IMPORT_XYZ_AND_OFFSET_FILES, [this] { OnImportXYZAndOffsetFiles(); });
     MapCommand(ID_FILE_IMPORT_POLYWORKS, [this] { OnImportPolyworks(); });
-    MapCommand(ID_FILE_IMPORT_STL_TEXT, [this] { ImportSTLFile(1); });
-    MapCommand(ID_FILE_IMPORT_STL, [this] { ImportSTLFile(0); });
     MapCommand(ID_EDIT_PASTE_CLIPBOARD_POINTS, [this] { PasteClipboardPoints(); });
     MapUpdate(ID_EDIT_PASTE_CLIPBOARD_POINTS, &CTDoc::OnUpdatePasteClipboardPoints);
     MapCommand(ID_FILE_IMPORT_CAD_VIA_APEX, [this] { OnImportCADViaAPEX(); });

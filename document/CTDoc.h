@@ -2121,7 +2121,7 @@ public:
     bool ChooseAlignmentDatums(DatumBucket& datums, CStringArray& messages);
     // The "Align" command: the datums chosen and confirmed, the fit, then the move at once or after
     // the operator picked what to move.
-    void RunDatumAlignment();
+    void DatumAlignment();
     // Proposes the instrument to move: the one instrument that measured every datum of the bucket.
     void AddAlignmentInstrument(const DatumBucket& datums);
     // Moves the listed and picked objects and instruments by the fitted alignment.

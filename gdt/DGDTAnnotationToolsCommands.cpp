@@ -191,7 +191,7 @@ void DGDTAnnotationTools::BeginCheckFacePick()
     EnsureSelectionPromptTables();
     BKWObArray<Item>& prompts = SelectionPrompts[ModeNumber(SelectionMode::SelectFacesForFeature1Of2)];
     prompts.DeleteAll();
-    prompts.Add(new Item(BKWLang.Get(" Select Faces (Enter when done) "), PickKind::Faces));
+    prompts.Add(new Item(BKWLang.Get(" Select Faces (Enter when done) "), BYTE(PickKind::Faces)));
     view->BeginSelection(SelectionMode::SelectFacesForFeature1Of2, nullptr, FALSE);
 }
 

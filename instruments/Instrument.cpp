@@ -60,21 +60,20 @@ int ShowProgrammingError(const char* text)
 } // namespace
 
 Instrument::Instrument()
-    : m_thermalExpansion(std::make_unique<CTESettings>()), m_trap(std::make_unique<TrapMeasurementsWrapper>(this)),
-      m_contextMeasurement(std::make_unique<ContextSensitiveMeasurementWrapper>(*this)),
-      m_reportOptions(std::make_unique<ReportOptionsInstrument>()),
-      m_painter(std::make_unique<PaintMeasurementsWithLaserProjectorWrapper>(*this)),
-      m_proximityTrigger(std::make_unique<AutoCorrProxTriggerWrapper>(*this)),
-      m_captureWrapper(std::make_unique<InstCaptureMeasWrapper>(*this)),
+    : m_measurements(std::make_unique<InstrumentMeasurementArray>()),
       m_graphics(std::make_unique<InstrumentGraphics>(*this)),
-      m_measurements(std::make_unique<InstrumentMeasurementArray>()),
+      m_contextMeasurement(std::make_unique<ContextSensitiveMeasurementWrapper>(*this)),
+      m_trap(std::make_unique<TrapMeasurementsWrapper>(this)),
+      m_painter(std::make_unique<PaintMeasurementsWithLaserProjectorWrapper>(*this)),
       m_responseWrapper(std::make_unique<InstrumentResponseWrapper>(*this)),
-      m_heartbeat(std::make_unique<InstHeartbeatSocket>(*this)),
+      m_proximityTrigger(std::make_unique<AutoCorrProxTriggerWrapper>(*this)),
+      m_watchItems(std::make_unique<WatchItemList>()), m_quickSock(std::make_unique<InstQuickSock>(*this)),
       m_listeningSocket(std::make_unique<InstConnectionListeningSocket>(*this)),
-      m_quickSock(std::make_unique<InstQuickSock>(*this))
+      m_heartbeat(std::make_unique<InstHeartbeatSocket>(*this)),
+      m_reportOptions(std::make_unique<ReportOptionsInstrument>()), m_thermalExpansion(std::make_unique<CTESettings>()),
+      m_captureWrapper(std::make_unique<InstCaptureMeasWrapper>(*this))
 {
     m_measurements->SetOwner(this);
-    m_watchItems = std::make_unique<WatchItemList>();
 }
 
 Instrument::~Instrument()
@@ -97,6 +96,20 @@ Instrument::~Instrument()
     // The build prompt runs modally: it ends as cancelled.
     if (m_buildDialog)
         m_buildDialog->EndDialog(IDCANCEL);
+    // The log and the index are members: they go with the instrument after these.
+    m_quickSock.reset();
+    m_listeningSocket.reset();
+    m_heartbeat.reset();
+    m_responseWrapper.reset();
+    m_measurements.reset();
+    m_graphics.reset();
+    m_captureWrapper.reset();
+    m_proximityTrigger.reset();
+    m_painter.reset();
+    m_reportOptions.reset();
+    m_contextMeasurement.reset();
+    m_trap.reset();
+    m_thermalExpansion.reset();
 }
 
 void Instrument::Serialize(CArchive& ar)

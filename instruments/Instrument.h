@@ -574,10 +574,25 @@ protected:
     void DeliverTargetMeasured(const TargetRef& point, bool recompute);
     void DeliverLiveReading();
 
-    ModelessDialogTracker m_servoTracker;
+    // The destructor deletes the owned parts in its own order.
+    std::unique_ptr<InstrumentMeasurementArray> m_measurements;
+    std::unique_ptr<InstrumentGraphics> m_graphics;
+    std::unique_ptr<ContextSensitiveMeasurementWrapper> m_contextMeasurement;
+    std::unique_ptr<TrapMeasurementsWrapper> m_trap;
+    std::unique_ptr<PaintMeasurementsWithLaserProjectorWrapper> m_painter;
+    std::unique_ptr<InstrumentResponseWrapper> m_responseWrapper;
+    LogWrapper m_log;
     LONG m_containerLock = 0;
     CString m_lockedGroupName;
     CString m_userName;
+    DLocateInstMeasNominals* m_locateDialog = nullptr;
+    DDriftCheck* m_driftCheckDialog = nullptr;
+    DAutoCorrespondClosest* m_autoCorrespondDialog = nullptr;
+    DSlaveObjsToInstPoints* m_pointGuideDialog = nullptr;
+    DSlaveObjsToInst* m_slaveObjectsDialog = nullptr;
+    DMPBuildPoint* m_buildDialog = nullptr;
+    std::unique_ptr<AutoCorrProxTriggerWrapper> m_proximityTrigger;
+    DMonitorTwoPointAxis* m_axisMonitor = nullptr;
     std::unique_ptr<WatchItemList> m_watchItems;
     Vector m_livePoint;
     double m_currentPlanarOffset = 0.0;
@@ -587,48 +602,32 @@ protected:
     DWORD m_lastReadingTime = 0;
     LONG m_flagsAwaited = 0;
     LONG m_lastReadingInvalid = 0;
-    // A live-reading notice waits for the document: later readings join it.
-    bool m_liveNoticeQueued = false;
+    std::unique_ptr<InstQuickSock> m_quickSock;
     WORD m_typeCode = 0;
     WORD m_modelCode = 0;
     CString m_name;
     Transform m_placement;
     Transform m_moveStart;
     LONG m_measurementsUsed = 1;
-    bool m_bundleFree[eBundleComponents] = {true, true, true, true, true, true};
     BYTE m_shown = 1;
     BYTE m_reservedFlag = 1;
     BYTE m_readingArrived = 0;
+    std::unique_ptr<InstConnectionListeningSocket> m_listeningSocket;
+    std::unique_ptr<InstHeartbeatSocket> m_heartbeat;
+    std::unique_ptr<ReportOptionsInstrument> m_reportOptions;
+    std::unique_ptr<CTESettings> m_thermalExpansion;
+    std::unique_ptr<InstCaptureMeasWrapper> m_captureWrapper;
     double m_scaleFactor = 1.0;
-    bool m_transformOnly = false;
     double m_moveStartScale = 1.0;
+    ModelessDialogTracker m_servoTracker;
     BYTE m_highlighted = 0;
     CollectionInstruments* m_ownerList = nullptr;
+    InstrumentIndex m_index;
     LONG m_inCompositeReports = 1;
     double m_responseTimeout = 60.0;
-    DLocateInstMeasNominals* m_locateDialog = nullptr;
-    DDriftCheck* m_driftCheckDialog = nullptr;
-    DAutoCorrespondClosest* m_autoCorrespondDialog = nullptr;
-    DSlaveObjsToInstPoints* m_pointGuideDialog = nullptr;
-    DSlaveObjsToInst* m_slaveObjectsDialog = nullptr;
-    DMPBuildPoint* m_buildDialog = nullptr;
-    DMonitorTwoPointAxis* m_axisMonitor = nullptr;
-    // Destroyed in reverse order of declaration, after the destructor closed the link and the live
-    // dialogs: the packet link first, the thermal-expansion settings last.
-    std::unique_ptr<CTESettings> m_thermalExpansion;
-    std::unique_ptr<TrapMeasurementsWrapper> m_trap;
-    std::unique_ptr<ContextSensitiveMeasurementWrapper> m_contextMeasurement;
-    std::unique_ptr<ReportOptionsInstrument> m_reportOptions;
-    std::unique_ptr<PaintMeasurementsWithLaserProjectorWrapper> m_painter;
-    std::unique_ptr<AutoCorrProxTriggerWrapper> m_proximityTrigger;
-    std::unique_ptr<InstCaptureMeasWrapper> m_captureWrapper;
-    std::unique_ptr<InstrumentGraphics> m_graphics;
-    InstrumentIndex m_index;
-    std::unique_ptr<InstrumentMeasurementArray> m_measurements;
-    std::unique_ptr<InstrumentResponseWrapper> m_responseWrapper;
-    LogWrapper m_log;
-    std::unique_ptr<InstHeartbeatSocket> m_heartbeat;
+    // A live-reading notice waits for the document: later readings join it.
+    bool m_liveNoticeQueued = false;
+    bool m_bundleFree[eBundleComponents] = {true, true, true, true, true, true};
+    bool m_transformOnly = false;
     std::function<bool()> m_interfaceRuns;
-    std::unique_ptr<InstConnectionListeningSocket> m_listeningSocket;
-    std::unique_ptr<InstQuickSock> m_quickSock;
 };

@@ -257,8 +257,6 @@ void Instrument::DeliverTargetMeasured(const TargetRef& point, bool recompute)
     if (DSyncMeas* synchronized = document.GetSyncMeas())
         synchronized->OnTargetMeasured(GetRef());
     // The instrument's own windows.
-    if (m_buildDialog)
-        m_buildDialog->OnTargetMeasured(point);
     if (m_pointGuideDialog)
         m_pointGuideDialog->OnTargetMeasured(point);
     if (m_axisMonitor)
@@ -269,6 +267,8 @@ void Instrument::DeliverTargetMeasured(const TargetRef& point, bool recompute)
         m_driftCheckDialog->OnTargetMeasured(point);
     if (m_autoCorrespondDialog)
         m_autoCorrespondDialog->OnTargetMeasured(point);
+    if (m_buildDialog)
+        m_buildDialog->OnTargetMeasured(point);
     m_proximityTrigger->OnTargetMeasured(point);
     m_painter->OnTargetMeasured(point);
     document.GetMeasWrap().NotifyTargetMeasured(GetRef(), point);

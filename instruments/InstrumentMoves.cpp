@@ -53,16 +53,14 @@ constexpr double kAlongAxis = 1e-9;
 
 void Instrument::AlignAxisWith(const Transform& frame)
 {
-    Vector z = frame.GetZAxis();
-    if (!z.Normalize())
-        return;
-    // Y square to the new Z and the old X; when the old X lies along Z, the old Y squared to Z.
+    BeginMove();
+    const Vector z = frame.GetZAxis();
+    // Y square to the new Z and the old X, of unit length; when the old X lies along Z, the old Y
+    // squared to Z.
     Vector y = z.Cross(m_placement.GetXAxis());
     if (y.Length() < kAlongAxis)
         y = z.Cross(m_placement.GetYAxis().Cross(z));
-    if (!y.Normalize())
-        return;
-    BeginMove();
+    y.Normalize();
     Transform aligned = m_placement;
     aligned.SetAxes(y.Cross(z), y, z);
     MoveAbsolute(aligned);

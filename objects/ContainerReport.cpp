@@ -209,7 +209,6 @@ bool Container::GetReportTable(GReportTable& table)
             GroupColouredEmpty(table, 1, 10);
             GroupColouredEmpty(table, 1, 11);
         }
-        table.SetRowAlignment(1, kGroupAlignCentre);
         row = 2;
     }
     table.SetHeaderRowCount(int(row));

@@ -57,8 +57,12 @@ public:
     // false when the reference designates no page view.
     bool ActivateCalloutView(CalloutViewRef view, bool redraw);
     bool ShowCalloutView(const CalloutViewRef& view);
+    // Shows the page's stored view in the current 3-D view, the page marked as the shown one.
+    void ShowPageView(const CalloutPageView& page) { ShowCalloutView(page.MakeRef()); }
     // Shows the designated page view, or makes a new one when there is none.
     void EnterCalloutView();
+    // Shows the designated page view; false when it designates none.
+    bool OpenCalloutView();
     void LeaveCalloutView();
     // Unselects every callout of the designated page; true when one was selected.
     bool ClearSelection();

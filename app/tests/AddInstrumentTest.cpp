@@ -206,21 +206,25 @@ TEST_F(AddInstrument, TheodolitesAreAddedWithTheirModelsUncertainties)
     EXPECT_EQ(host.PendingAnswers(), 0);
 }
 
-TEST_F(AddInstrument, ContextMenuKeepsTheFavouritesAndTheFilterFollowsThem)
+TEST_F(AddInstrument, ContextMenuChangesTheFavouritesAndKeepsTheFilter)
 {
     host.AnswerModal<DAddInstrumentFancy>([this](DAddInstrumentFancy& dialog) {
         CTreeCtrl& tree = TreeOf(dialog);
+        const std::vector<std::string> all = Labels(tree);
         host.AnswerMenu(ID_ADD_INSTRUMENT_ADD_FAVOURITE);
         tree.RightClickByOperator(FindLabel(tree, "Old Tracker"));
-        EXPECT_EQ(dialog.GetFilter(), DAddInstrumentFancy::FilterMyInstruments);
-        EXPECT_EQ(Labels(tree), (std::vector<std::string>{"Laser Trackers", "  FARO", "    Old Tracker"}));
+        EXPECT_EQ(dialog.GetFilter(), DAddInstrumentFancy::FilterAll);
+        EXPECT_EQ(Labels(tree), all);
 
-        // Removing the last favourite goes back to all models.
+        UserActions::Click(dialog, IDC_ADD_INSTRUMENT_MY);
+        EXPECT_EQ(Labels(tree), (std::vector<std::string>{"Laser Trackers", "  FARO", "    Old Tracker"}));
+        // Removing the last favourite leaves the filter on "My Instruments", now empty.
         host.AnswerMenu(ID_ADD_INSTRUMENT_REMOVE_FAVOURITE);
         tree.RightClickByOperator(FindLabel(tree, "Old Tracker"));
-        EXPECT_EQ(dialog.GetFilter(), DAddInstrumentFancy::FilterAll);
-        EXPECT_EQ(Labels(tree).size(), 9u);
+        EXPECT_EQ(dialog.GetFilter(), DAddInstrumentFancy::FilterMyInstruments);
+        EXPECT_EQ(FindLabel(tree, "Old Tracker"), nullptr);
 
+        UserActions::Click(dialog, IDC_ADD_INSTRUMENT_ALL);
         host.AnswerMenu(ID_ADD_INSTRUMENT_ADD_TO_JOB);
         tree.RightClickByOperator(FindLabel(tree, "Old Tracker"));
     });

@@ -111,21 +111,21 @@ TEST_F(MeshAndCloudFiles, StlExportThenImportGivesTheMeshBackInPlace)
     const Vector expected = working.GetInverse() * Vector(1, 2, 3);
     EXPECT_LT((expected - Vector(first.x, first.y, first.z)).Length(), 1e-5);
 
-    // 33428 reads the variant the export writes, 33427 the other.
+    // Flag 0 reads the variant the export writes, flag 1 the other.
     ui.AnswerFile(binary);
-    doc.OnCmdMsg(ID_FILE_IMPORT_STL, CN_COMMAND, nullptr, nullptr);
+    doc.ImportSTLFile(0);
     PolySurf* read = Find<PolySurf>("part.stl");
     ASSERT_TRUE(read);
     ExpectSame(original, Corners(*read), 1e-5); // single-precision file
     ui.AnswerFile(text);
-    doc.OnCmdMsg(ID_FILE_IMPORT_STL_TEXT, CN_COMMAND, nullptr, nullptr);
+    doc.ImportSTLFile(1);
     ASSERT_TRUE(Find<PolySurf>("text.stl"));
     ExpectSame(original, Corners(*Find<PolySurf>("text.stl")), 1e-6);
 
     // The same file again: a second surface whose name differs.
     const int before = ObjectCount();
     ui.AnswerFile(binary);
-    doc.OnCmdMsg(ID_FILE_IMPORT_STL, CN_COMMAND, nullptr, nullptr);
+    doc.ImportSTLFile(0);
     ASSERT_EQ(before + 1, ObjectCount());
     const Blob& second = *Blobs().BKWObArray<Blob>::GetAt(static_cast<unsigned long>(before));
     EXPECT_NE(CString("part.stl"), second.GetName());
@@ -157,12 +157,12 @@ TEST_F(MeshAndCloudFiles, StlFilesThatDoNotReadLeaveTheJobUnchangedAndSaySo)
         const int before = ObjectCount();
         ui.AnswerFile(CString(Write("bad.stl", file.bytes).c_str()));
         ui.AnswerMessageBox(IDOK, "Unable to read the STL file.");
-        doc.OnCmdMsg(file.flag ? ID_FILE_IMPORT_STL_TEXT : ID_FILE_IMPORT_STL, CN_COMMAND, nullptr, nullptr);
+        doc.ImportSTLFile(file.flag);
         EXPECT_EQ(before, ObjectCount());
     }
     const int before = ObjectCount();
     ui.AnswerFile(std::vector<CString>{});
-    doc.OnCmdMsg(ID_FILE_IMPORT_STL_TEXT, CN_COMMAND, nullptr, nullptr);
+    doc.ImportSTLFile(1);
     EXPECT_EQ(before, ObjectCount());
 }
 

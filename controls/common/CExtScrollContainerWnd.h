@@ -14,6 +14,7 @@ public:
     static constexpr UINT kCornerId = 3;
 
     BOOL Create(CWnd* parent, UINT id, DWORD style = WS_CHILD | WS_VISIBLE);
+    void PreSubclassWindow() override { CExtScrollWnd::PreSubclassWindow(); }
     // A window without border or edges that clips its siblings and children and takes its children's
     // tab stops, of a class of its own: double clicks, whole redraws on resizing, the arrow, no
     // background (it paints all of it) and no icon.
@@ -34,7 +35,7 @@ public:
     void OnSwPaintAreaBetweenScrollBarWindows(CDC& dc, const RECT& area) override;
 
     // The first child that is not a scroll bar nor the corner label; null when there is none.
-    CWnd* GetContainedWnd() const;
+    virtual CWnd* GetContainedWnd() const;
 
     CSize GetContentSize() const { return m_contentSize; }
     const CExtLabel& GetCorner() const { return m_corner; }

@@ -2,7 +2,6 @@
 
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/archive/CArchive.h"
-#include "platform/core/Exceptions.h"
 
 IMPLEMENT_SERIAL(GridOptions, CObject, 0)
 
@@ -31,11 +30,9 @@ void GridOptions::Serialize(CArchive& ar)
         m_columnWidths.Serialize(ar);
         return;
     }
-    // Read whole before anything changes; a record of a later layout is not guessed at.
+    // Read whole before anything changes.
     BYTE version;
     ar >> version;
-    if (version > 2)
-        throw CArchiveException(CArchiveException::badSchema, "The grid options were written by a newer program.");
     CGXFont font;
     font.Serialize(ar);
     COLORREF text = 0, background = 0;

@@ -3,9 +3,9 @@
 #include "document/database/DatabaseItem.h"
 #include "document/database/EmbeddedFileIndex.h"
 #include "olmarek/CMemFileSer.h"
+#include "olmarek/FileChangeEvent.h"
 #include "platform/core/Arrays.h"
 
-#include <memory>
 #include <vector>
 
 class CollectionEmbeddedFiles;
@@ -86,16 +86,28 @@ public:
     CStringArray& GetNoteLines() { return m_notes; }
 
 protected:
-    class EmbeddedFileChangeEvent;
+    // Watches the opened copy; its saves become the file's content again.
+    class EmbeddedFileChangeEvent : public FileChangeEvent
+    {
+    public:
+        explicit EmbeddedFileChangeEvent(EmbeddedFile& file) : m_file(file) {}
+
+    protected:
+        void OnFileChanged() override;
+
+    private:
+        EmbeddedFile& m_file;
+    };
+
     // Starts watching the opened copy (instead of an earlier one); false when it cannot be watched.
     bool WatchCopy(const CString& path);
     void StopWatchingCopy();
 
+    // Not copied: a copy of the item watches no file.
+    EmbeddedFileChangeEvent m_watcher{*this};
     CString m_name;
     mutable CMemFileSer m_content;
     CStringArray m_notes;
     CollectionEmbeddedFiles* m_ownerList = nullptr;
     EmbeddedFileIndex m_index;
-    // Not copied: a copy of the item watches no file.
-    std::shared_ptr<EmbeddedFileChangeEvent> m_watcher;
 };

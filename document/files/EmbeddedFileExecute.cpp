@@ -21,13 +21,15 @@ bool EmbeddedFile::Open(bool wait)
         AfxMessageBox(BKWLang.Get("Unable to locate temp directory"));
         return false;
     }
-    // Only the safe name's last part is used, so a stored name cannot lead out of the temporary folder.
-    fs::path name = fs::path(GetSafeName().str()).filename();
-    if (name.empty() || name == "." || name == "..")
-        name = "embedded";
-    fs::path target = folder / name;
+    // The safe name holds no folder separator, so the copy lies in the temporary folder.
+    const std::string directory = (folder / "").string();
+    const fs::path name(GetSafeName().str());
+    std::string extension = name.extension().string();
+    if (!extension.empty())
+        extension.erase(0, 1);
+    fs::path target = directory + name.string();
     for (int counter = 2; fs::exists(target, error); ++counter)
-        target = folder / (name.stem().string() + std::to_string(counter) + name.extension().string());
+        target = directory + name.stem().string() + std::to_string(counter) + "." + extension;
     CWaitCursor busy;
     try {
         const std::vector<BYTE> bytes = GetContent();

@@ -2,46 +2,35 @@
 #include "document/files/EmbeddedFile.h"
 
 #include "document/CTDoc.h"
-#include "olmarek/FileChangeEvent.h"
 #include "olmarek/ui/DWarnOnce.h"
 
-class EmbeddedFile::EmbeddedFileChangeEvent : public FileChangeEvent
+void EmbeddedFile::EmbeddedFileChangeEvent::OnFileChanged()
 {
-public:
-    explicit EmbeddedFileChangeEvent(EmbeddedFile& file) : m_file(file) {}
-
-protected:
-    void OnFileChanged() override { m_file.ReimportChangedCopy(); }
-
-private:
-    EmbeddedFile& m_file;
-};
+    m_file.ReimportChangedCopy();
+}
 
 bool EmbeddedFile::WatchCopy(const CString& path)
 {
-    if (!m_watcher)
-        m_watcher = std::make_shared<EmbeddedFileChangeEvent>(*this);
-    return m_watcher->InitiateFileTracking(path);
+    return m_watcher.InitiateFileTracking(path);
 }
 
 void EmbeddedFile::StopWatchingCopy()
 {
-    if (m_watcher)
-        m_watcher->StopTracking();
+    m_watcher.StopTracking();
 }
 
 CString EmbeddedFile::GetWatchedCopy() const
 {
-    return m_watcher && m_watcher->IsTracking() ? m_watcher->GetTrackedPath() : CString();
+    return m_watcher.IsTracking() ? m_watcher.GetTrackedPath() : CString();
 }
 
 void EmbeddedFile::ReimportChangedCopy()
 {
-    if (!m_watcher || !m_watcher->IsTracking() || !m_watcher->CheckForFileModification())
+    if (!m_watcher.IsTracking() || !m_watcher.CheckForFileModification())
         return;
-    if (!ImportFromFile(m_watcher->GetTrackedPath(), true))
+    if (!ImportFromFile(m_watcher.GetTrackedPath(), true))
         return;
-    m_watcher->ResetFileModificationTime();
+    m_watcher.ResetFileModificationTime();
     CString text;
     text.Format("Embedded file automatically updated: %s", GetFullName().GetString());
     if (CTDoc* doc = GetCurrentDoc())

@@ -148,13 +148,6 @@ void DAddInstrumentFancy::ChooseDefaultFilter()
     m_filter = m_favourites->m_favourites.GetSize() > 0 ? FilterMyInstruments : FilterAll;
 }
 
-void DAddInstrumentFancy::Rebuild()
-{
-    ChooseDefaultFilter();
-    UpdateData(FALSE);
-    BuildTree();
-}
-
 void DAddInstrumentFancy::BuildTree()
 {
     m_tree.SetRedraw(FALSE);
@@ -283,7 +276,7 @@ void DAddInstrumentFancy::OnRightClick(NMHDR*, LRESULT* result)
 void DAddInstrumentFancy::OnRemoveFromMyInstruments()
 {
     if (m_favourites->Remove(GetOptions().m_typeCode))
-        Rebuild();
+        BuildTree();
 }
 
 void DAddInstrumentFancy::OnAddToJob()
@@ -298,7 +291,7 @@ void DAddInstrumentFancy::OnAddToMyInstruments()
     if (GetOptions().m_typeCode == kNoModel)
         return;
     m_favourites->AddOrUpdate(GetOptions());
-    Rebuild();
+    BuildTree();
 }
 
 void DAddInstrumentFancy::OnFilterChanged()

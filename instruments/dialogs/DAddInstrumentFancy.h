@@ -46,7 +46,6 @@ private:
     // The chosen type becomes the current one; in "My Instruments" its favourite's options come with it.
     void ChooseType(WORD code);
     void CollectSelection();
-    void Rebuild();
 
     void OnFilterChanged();
     void OnSelectionChanged(NMHDR*, LRESULT* result);

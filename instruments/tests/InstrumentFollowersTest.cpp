@@ -227,6 +227,30 @@ TEST_F(InstrumentFollowers, ObjectsFollowTheLivePointAndGoBackOnRestore)
     EXPECT_NEAR(a.GetTranslation().Length(), 0.0, 1e-12);
 }
 
+// An object deleted from the job while the dialog is open is no longer there to move or to put back.
+TEST_F(InstrumentFollowers, AnObjectDeletedWhileTheObjectsFollowIsLeftOut)
+{
+    XYZDevice& tracker = job.AddTracker();
+    Reading(tracker, {1, 1, 1});
+    Frame& a = AddFrame(job, "A");
+    Frame& b = AddFrame(job, "B");
+    const InstrumentRef trackerRef = tracker.GetRef();
+    const BlobRef aRef = a.GetRef(), bRef = b.GetRef();
+    Run("CTDoc::OnEditMoveObjectsTranslateUsingInstrumentUpdates",
+        SelectionMode::EditMoveObjectsTranslateUsingInstrumentUpdates, {&trackerRef, &aRef, &bRef});
+    DSlaveObjsToInst* mover = tracker.GetSlaveObjectsDialog();
+    ASSERT_NE(mover, nullptr);
+
+    job.host.AnswerMessageBox(IDYES, "Are you sure you want to DELETE");
+    b.Delete();
+    ASSERT_FALSE(job.doc.GetDatabase().IsValidBlobRef(bRef));
+    Reading(tracker, {4, 5, 1});
+    EXPECT_NEAR(a.GetTranslation().Distance(Vector(3, 4, 0)), 0.0, 1e-12);
+    platform::UserActions::Click(*mover, IDCANCEL);
+    EXPECT_NEAR(a.GetTranslation().Length(), 0.0, 1e-12);
+    EXPECT_EQ(tracker.GetSlaveObjectsDialog(), nullptr);
+}
+
 TEST_F(InstrumentFollowers, InSixDTheFirstFrameIsTheReferenceAndEachFrameAsksForTheNext)
 {
     XYZDevice& tracker = job.AddTracker(true);

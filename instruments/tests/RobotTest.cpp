@@ -838,6 +838,26 @@ TEST(RobotWrapper, RobotPropertiesAddEditDeleteAndCancel)
     EXPECT_EQ(robot.GetEntity(2)->GetName(), "Link 3: Elbow");
 }
 
+// The spreadsheet is written only for a chain of six links: a shorter one ends the export with the
+// framework's message before an earlier file of that name is touched.
+TEST(RobotWrapper, ExportingTooFewLinksLeavesAnEarlierSpreadsheetAsItWas)
+{
+    RobotJob job;
+    ScratchFolder folder;
+    const std::string path = folder / "kinematics.xls";
+    ScratchFolder::Write(path, "earlier\n");
+    job.ui.host.AnswerModal<DRobotProperties>([&](DRobotProperties& dialog) {
+        dialog.GetList().ClickByOperator(2);
+        UserActions::Click(dialog, DRobotProperties::kDelete);
+        job.ui.host.AnswerFile(CString(path.c_str()));
+        job.ui.host.AnswerMessageBox(IDOK, "robot joint without a link");
+        UserActions::Click(dialog, DRobotProperties::kExport);
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    job.Wrapper().EditRobot();
+    EXPECT_EQ(ReadLines(path), std::vector<std::string>{"earlier"});
+}
+
 TEST(RobotWrapper, LinkDialogAppliesAtOnceAndUndoesAll)
 {
     RobotUi ui;

@@ -9,6 +9,7 @@
 #include "objects/Container.h"
 #include "objects/Frame.h"
 #include "reports/GReportTable.h"
+#include "reports/GReportTableCell.h"
 #include "testsupport/platform/UiTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -219,6 +220,12 @@ TEST_F(PointGroupReport, MeasurementsFollowTheirPointUnderTheirOwnHeadings)
 
     ASSERT_TRUE(group->GetReportTable(table));
     EXPECT_EQ(table.GetHeaderRowCount(), 2);
+    // The first heading row is centred; the measurements' heading keeps a cell's own alignment.
+    GReportTableCell* heading = nullptr;
+    ASSERT_TRUE(table.FindCell(0, 0, heading));
+    EXPECT_EQ(heading->GetAlignment(), 1);
+    ASSERT_TRUE(table.FindCell(1, 2, heading));
+    EXPECT_EQ(heading->GetAlignment(), GReportTableCell(&table).GetAlignment());
     EXPECT_EQ(Text(1, 2), "Instrument");
     EXPECT_EQ(Text(1, 3), "Date & Time");
     EXPECT_EQ(Text(1, 5), "Ob 1");

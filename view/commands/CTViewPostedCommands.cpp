@@ -2,6 +2,7 @@
 // selection mode as for any menu command; and the message the view posts itself after a recorded
 // command.
 #include <iterator>
+#include <utility>
 
 #include "document/CTDoc.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -26,6 +27,12 @@ constexpr ModeCommand kPostedCommands[] = {
 void CTView::MapPostedCommands()
 {
     MapModeCommands(kPostedCommands, std::size(kPostedCommands));
+    // STL files of either kind; not remembered for Repeat Command.
+    for (const auto& [command, flag] : {std::pair{ID_FILE_IMPORT_STL_TEXT, 1}, std::pair{ID_FILE_IMPORT_STL, 0}})
+        MapCommand(command, [this, flag = flag] {
+            if (CTDoc* document = GetDocument())
+                document->ImportSTLFile(flag);
+        });
     // Posted after every recorded command.
     MapMessage(kMsgCommandRecorded, [this](WPARAM, LPARAM) -> LRESULT {
         ShowAutoSaveMessage();

@@ -10,7 +10,7 @@ class Item : public CObject
     DECLARE_DYNCREATE(Item)
 public:
     Item() = default;
-    Item(const CString& text, PickKind kind) : m_text(text), m_kind(kind) {}
+    Item(const CString& text, BYTE kind) : m_text(text), m_kind(PickKind(kind)) {}
     Item(const Item& other) : CObject(), m_text(other.m_text), m_kind(other.m_kind) {}
     Item& operator=(const Item& other) = default;
     ~Item() override = default;

@@ -9,7 +9,7 @@ void BuildSelectionPromptTables()
 {
     for (const selection::ModeDefinition& definition : selection::ModeDefinitions())
         for (const selection::PromptStep& step : definition.steps)
-            SelectionPrompts[ModeNumber(definition.mode)].Add(new Item(BKWLang.Get(step.text), step.kind));
+            SelectionPrompts[ModeNumber(definition.mode)].Add(new Item(BKWLang.Get(step.text), BYTE(step.kind)));
 }
 
 void EnsureSelectionPromptTables()

@@ -135,19 +135,30 @@ TEST_F(CalloutCommands, WithoutAShownPageTheCommandsGoOnAndAddingOnesWriteNoLogL
     EXPECT_TRUE(job.view.OnCmdMsg(ID_CALLOUT_DELETE, CN_COMMAND, nullptr, nullptr));
 }
 
-// The tool bar's "Callout View" shows a new page view and is written to the job log as a command.
-TEST_F(CalloutCommands, CalloutViewShowsANewPageAndIsLoggedAsACommand)
+// The tool bar's "Callout View" shows the current page view, makes none, and is written to the job
+// log as a command also when there is no page to show.
+TEST_F(CalloutCommands, CalloutViewShowsTheCurrentPageAndIsLoggedAsACommand)
 {
     job.document.SetJobLogging(true);
     const LogWrapper& log = job.document.GetJobLog();
     const int entries = log.GetCount();
-    const INT_PTR pages = job.collection->GetCallouts().GetSize();
     Command(ID_CALLOUT_VIEW);
-    EXPECT_EQ(job.collection->GetCallouts().GetSize(), pages + 1);
-    EXPECT_TRUE(Manager().IsCalloutViewActive());
+    EXPECT_FALSE(Manager().IsCalloutViewActive()) << "no current page: nothing to show";
+    EXPECT_EQ(job.collection->GetCallouts().GetSize(), 1u);
     EXPECT_EQ(job.view.GetLastCommandWrapper().GetLastCommand(), UINT(ID_CALLOUT_VIEW));
     ASSERT_EQ(log.GetCount(), entries + 1);
     EXPECT_EQ(log.GetEntry(entries).GetTitle().Find("Command: "), 0);
+
+    page->m_viewpoint.m_rotation = Vector(0.0, 90.0, 0.0);
+    Manager().SetCurrentViewRef(page->MakeRef());
+    Command(ID_CALLOUT_VIEW);
+    EXPECT_TRUE(Manager().IsCalloutViewActive());
+    EXPECT_EQ(Manager().GetActiveCalloutView(), page);
+    EXPECT_EQ(job.collection->GetCallouts().GetSize(), 1u);
+    PresetView now;
+    job.view.CapturePresetView(now);
+    EXPECT_NEAR(now.m_rotation.Distance(Vector(0.0, 90.0, 0.0)), 0.0, 1e-9) << "the page's view is shown";
+    EXPECT_EQ(log.GetCount(), entries + 2);
 }
 
 TEST_F(CalloutCommands, PropertiesEditsTheOneSelectedCalloutAndCancelKeepsItsLines)

@@ -8,6 +8,7 @@
 #include "document/files/VXDoc.h"
 #include "instruments/dialogs/DVIConnectStatus.h"
 #include "objects/Frame.h"
+#include "objects/PolySurf.h"
 #include "platform/ui/CListBox.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/UserActions.h"
@@ -200,6 +201,30 @@ TEST_F(ImportAndStatusCommands, AnRtfFileIsKeptUnderAUniqueNameAndOpenedWhileAnU
     EXPECT_EQ(Documents().GetSize(), 2u);
     EXPECT_NE(LastCommand(), ID_FILE_IMPORT_RTF_DOCUMENT);
     ::unsetenv("VELTRANE_RTF_EDITOR");
+}
+
+// The two STL commands are posted to the view: the text one reads a text file into a new mesh named
+// after it; neither is recorded, and a cancelled file dialog adds nothing.
+TEST_F(ImportAndStatusCommands, PostedStlImportsReadTheFileIntoAMeshAndAreNotRecorded)
+{
+    const std::string path = folder / "part.stl";
+    ScratchFolder::Write(path, "solid part\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 10 0 0\n"
+                               "vertex 0 10 0\nendloop\nendfacet\nendsolid part\n");
+    job.view.GetLastCommandWrapper().SetLastCommand(0);
+    const unsigned long before = Objects().GetSize();
+    host.AnswerFile(CString(path.c_str()));
+    Run(ID_FILE_IMPORT_STL_TEXT);
+    ASSERT_EQ(Objects().GetSize(), before + 1);
+    const Blob* mesh = Objects().GetAt(BlobIndex(int(before)));
+    EXPECT_NE(dynamic_cast<const PolySurf*>(mesh), nullptr);
+    EXPECT_EQ(mesh->GetName(), "part.stl");
+    EXPECT_EQ(LastCommand(), 0u);
+
+    host.AnswerFile(std::vector<CString>{});
+    Run(ID_FILE_IMPORT_STL);
+    host.VerifyAllAnswersUsed();
+    EXPECT_EQ(Objects().GetSize(), before + 1);
+    EXPECT_EQ(LastCommand(), 0u);
 }
 
 TEST_F(ImportAndStatusCommands, ConnectionStatusListsNothingForAJobWithoutInstrumentsAndIsRecorded)

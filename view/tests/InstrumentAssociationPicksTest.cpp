@@ -31,6 +31,18 @@ protected:
         job.view.ForceUpdate(0);
     }
     void DoubleClick(const Vector& at) { job.view.OnLButtonDblClk(0, job.Screen(at)); }
+    // A new working frame turned about Y by the angle in degrees.
+    Transform TiltedWorkingFrame(double tilt)
+    {
+        Transform working;
+        working.SetRotation(0.0, tilt, 0.0);
+        BlobRef frame;
+        CString name;
+        name.Format("W%g", tilt);
+        job.document.AddNamedFrame(frame, working, name);
+        EXPECT_TRUE(job.document.SetWorkingFrame(frame));
+        return working;
+    }
     InstrumentRef Instrument(int i) const
     {
         return job.collection->GetInstruments().GetAt(InstrumentIndex(i))->GetRef();
@@ -127,13 +139,7 @@ TEST_F(InstrumentAssociationPicks, StraightenedInstrumentsTakeTheWorkingZAxisAnd
             level.SetTranslation(instruments.GetAt(i)->GetPlacement().GetTranslation());
             instruments.GetAt(i)->SetPlacement(level);
         }
-        Transform working;
-        working.SetRotation(0.0, tilt, 0.0);
-        BlobRef frame;
-        CString name;
-        name.Format("W%g", tilt);
-        job.document.AddNamedFrame(frame, working, name);
-        ASSERT_TRUE(job.document.SetWorkingFrame(frame));
+        const Transform working = TiltedWorkingFrame(tilt);
         const Vector z = working.GetZAxis();
 
         job.view.BeginSelection(SelectionMode::InstrumentStraightenMakeZAxisAlignWithWorkingFrame, nullptr, TRUE);
@@ -152,6 +158,33 @@ TEST_F(InstrumentAssociationPicks, StraightenedInstrumentsTakeTheWorkingZAxisAnd
         x.Normalize();
         EXPECT_LT(placed.GetXAxis().Distance(x), 1e-9);
         EXPECT_LT(placed.GetYAxis().Distance(z.Cross(x)), 1e-9);
+    }
+}
+
+// The objects tied to a straightened instrument turn with it as one rigid body, also when its old X
+// axis is oblique to the new Z or lies along it.
+TEST_F(InstrumentAssociationPicks, StraighteningTurnsTheTiedObjectsRigidlyWithTheInstrument)
+{
+    AssociateFirstTwoWithSecondInstrument();
+    job.document.m_bMoveObjectsWithInstrument = 1;
+    const ::Instrument& tracker = *job.collection->GetInstruments().GetAt(InstrumentIndex(1));
+    for (double tilt : {30.0, 90.0}) {
+        SCOPED_TRACE(tilt);
+        const Transform working = TiltedWorkingFrame(tilt);
+        const Transform before = tracker.GetPlacement();
+        const Transform tiedBefore = segments[0]->GetTransform();
+
+        job.view.BeginSelection(SelectionMode::InstrumentStraightenMakeZAxisAlignWithWorkingFrame, nullptr, TRUE);
+        DoubleClick(Vector(70, 30, 0));
+        job.view.FinishSelection();
+
+        ASSERT_LT(tracker.GetPlacement().GetZAxis().Distance(working.GetZAxis()), 1e-9);
+        const Transform expected = tracker.GetPlacement() * before.GetInverse() * tiedBefore;
+        const Transform tied = segments[0]->GetTransform();
+        EXPECT_LT(tied.GetTranslation().Distance(expected.GetTranslation()), 1e-9);
+        EXPECT_LT(tied.GetXAxis().Distance(expected.GetXAxis()), 1e-9);
+        EXPECT_LT(tied.GetYAxis().Distance(expected.GetYAxis()), 1e-9);
+        EXPECT_LT(tied.GetZAxis().Distance(expected.GetZAxis()), 1e-9);
     }
 }
 

@@ -63,7 +63,7 @@ void BranchCallouts::AddNew()
     m_collection->GetCallouts().Add(page);
     callouts.SetCurrentViewRef(page->MakeRef());
     doc->UpdateTree();
-    callouts.CaptureViewpoint(*page);
+    callouts.ShowPageView(*page);
     callouts.EnterCalloutView();
 }
 

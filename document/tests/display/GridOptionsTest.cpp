@@ -94,7 +94,7 @@ TEST(GridOptionsRecord, VersionZeroKeepsTheThirdValueAndHasNoWidths)
     EXPECT_EQ(v1.m_columnWidths.GetSize(), 0);
 }
 
-TEST(GridOptionsRecord, ALaterOrBrokenRecordLeavesTheOptionsAsTheyWere)
+TEST(GridOptionsRecord, ABrokenRecordLeavesTheOptionsAsTheyWere)
 {
     GridOptions stored;
     stored.m_textColor = 0x123456;
@@ -103,23 +103,28 @@ TEST(GridOptionsRecord, ALaterOrBrokenRecordLeavesTheOptionsAsTheyWere)
     const RecordBytes whole = Store(stored);
     EXPECT_TRUE(EveryPrefixThrows<GridOptions>(whole));
 
-    auto untouched = [](const GridOptions& options) {
-        EXPECT_EQ(options.m_textColor, 0u);
-        EXPECT_EQ(options.m_nValue1, 4);
-        EXPECT_EQ(options.m_columnWidths.GetSize(), 0);
-    };
     // Cut inside the widths: nothing of the record is taken.
     RecordBytes cut(whole.begin(), whole.end() - 2);
     GridOptions partly;
     EXPECT_THROW(LoadRecord(cut, [&](CArchive& ar) { partly.Serialize(ar); }), CArchiveException);
-    untouched(partly);
+    EXPECT_EQ(partly.m_textColor, 0u);
+    EXPECT_EQ(partly.m_nValue1, 4);
+    EXPECT_EQ(partly.m_columnWidths.GetSize(), 0);
+}
 
-    // A version this reader does not know, whatever follows it.
-    RecordBytes later = whole;
+// A later version allows the third value and the widths as version 2 does.
+TEST(GridOptionsRecord, ALaterVersionReadsTheThirdValueAndTheWidths)
+{
+    GridOptions stored;
+    stored.m_nValue3 = 6;
+    stored.m_columnWidths.Add(33);
+    RecordBytes later = Store(stored);
     later[0] = 3;
-    GridOptions newer;
-    EXPECT_THROW(LoadRecord(later, [&](CArchive& ar) { newer.Serialize(ar); }), CArchiveException);
-    untouched(newer);
+    GridOptions read;
+    LoadRecord(later, [&](CArchive& ar) { read.Serialize(ar); });
+    EXPECT_EQ(read.m_nValue3, 6);
+    ASSERT_EQ(read.m_columnWidths.GetSize(), 1);
+    EXPECT_EQ(read.m_columnWidths[0], 33u);
 }
 
 TEST(GridOptionsRecord, SetDefaultsLeavesTheThirdValueAndWidths)

@@ -9,6 +9,8 @@
 #include "document/files/DEmbeddedFileProperties.h"
 #include "document/files/EmbeddedFile.h"
 #include "olmarek/ui/AskUser.h"
+#include "platform/archive/CArchive.h"
+#include "platform/core/CMemFile.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/CWinApp.h"
@@ -20,7 +22,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -154,6 +159,54 @@ TEST_F(EmbeddedFileCommands, ExportWritesTheBytesAndReImportKeepsTheName)
     Choose("layout.pdf");
     EXPECT_EQ(File(0).GetContent(), Bytes("replaced bytes"));
     host.VerifyAllAnswersUsed();
+}
+
+// Content that no longer reads back (a damaged job) is not exported: the earlier file at the path
+// stays as it was and the operator is told.
+TEST_F(EmbeddedFileCommands, ExportOfContentThatDoesNotReadBackKeepsTheEarlierFile)
+{
+    CMemFile record;
+    {
+        CArchive ar(&record, CArchive::store);
+        ar << BYTE(1) << CString("layout.pdf");
+        CStringArray().Serialize(ar);
+        const char junk[] = "not compressed";
+        ar << DWORD(sizeof junk);
+        ar.Write(junk, sizeof junk);
+        ar.Close();
+    }
+    record.SeekToBegin();
+    {
+        CArchive ar(&record, CArchive::load);
+        File(0).Serialize(ar);
+    }
+    const std::string earlier = scratch / "out.pdf";
+    ScratchFolder::Write(earlier, "earlier export");
+    host.AnswerMenu(ID_ADD_WATCH_WINDOW)
+        .AnswerFile(CString(earlier.c_str()))
+        .AnswerMessageBox(IDOK, "Error exporting file.");
+    Choose("layout.pdf");
+    host.VerifyAllAnswersUsed();
+    EXPECT_EQ(ScratchFolder::Read(earlier), "earlier export");
+}
+
+// A write that fails part way (here the process may write no file beyond 3 bytes) answers false and
+// leaves the earlier file at the path as it was.
+TEST_F(EmbeddedFileCommands, AnExportWhoseWriteFailsSaysSoAndKeepsTheEarlierFile)
+{
+    const std::string earlier = scratch / "out.txt";
+    ScratchFolder::Write(earlier, "earlier export");
+    const auto keptHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit kept{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &kept), 0);
+    rlimit small = kept;
+    small.rlim_cur = 3;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool exported = File(1).ExportToFile(CString(earlier.c_str()));
+    ::setrlimit(RLIMIT_FSIZE, &kept);
+    std::signal(SIGXFSZ, keptHandler);
+    EXPECT_FALSE(exported);
+    EXPECT_EQ(ScratchFolder::Read(earlier), "earlier export");
 }
 
 TEST_F(EmbeddedFileCommands, DeleteAsksWithTheFullNameAndRenumbersTheRest)

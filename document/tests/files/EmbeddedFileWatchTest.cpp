@@ -167,3 +167,23 @@ TEST_F(EmbeddedFileWatch, TheCopyIsNamedWithTheSafeName)
     ASSERT_TRUE(File().Open(false));
     EXPECT_EQ(File().GetWatchedCopy(), CString((temporary / "notes.txt").c_str()));
 }
+
+// A taken name gets a counter before its extension, also when the name has none or nothing of it is
+// fit for a path.
+TEST_F(EmbeddedFileWatch, ACopyWhoseNameIsTakenGetsTheNextCounter)
+{
+    const struct {
+        const char* name;
+        const char* first;
+        const char* second;
+    } rows[] = {{"README", "README", "README2."}, {"***", "2.", "3."}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        File().SetName(row.name);
+        for (const char* copy : {row.first, row.second}) {
+            ASSERT_TRUE(File().Open(false));
+            EXPECT_EQ(File().GetWatchedCopy(), CString((temporary / copy).c_str()));
+            EXPECT_EQ(ScratchFolder::Read(temporary / copy), "first");
+        }
+    }
+}

@@ -54,10 +54,6 @@ KEntLink* Rob::GetLink(int i) const
 
 void Rob::InsertEntity(int position, KEnt* entity)
 {
-    if (position < 0 || position > GetEntityCount()) {
-        delete entity;
-        throw CInvalidArgException("robot entity position out of range");
-    }
     m_entities.InsertAt(position, entity);
 }
 
@@ -205,7 +201,7 @@ void Rob::ExportSpreadsheet()
 
 bool Rob::WriteSpreadsheet(const CString& path) const
 {
-    // Every link is looked up before the file is made, so that a short chain writes nothing.
+    // Every link is looked up before the file is made: a short chain leaves an earlier file as it was.
     const KEntLink* links[kJointCount];
     for (int i = 0; i < kJointCount; ++i)
         links[i] = GetLink(i);

@@ -88,7 +88,6 @@ void Blob::Draw(CTView* view)
         if (mode == kHiddenLine) {
             glDisable(GL_POLYGON_OFFSET_FILL);
             glShadeModel(GL_SMOOTH);
-            view->SetMaterialColor(view->GetCurrentColor(), 1.0f, 75.0f);
         }
     }
     if (blend) {
