@@ -8,6 +8,7 @@
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
 #include "document/database/CollectionRef.h"
+#include "objects/PictureRef.h"
 #include "objects/Plane.h"
 #include "olmarek/BKWObArray.h"
 #include "platform/loop/EventLoop.h"
@@ -153,6 +154,15 @@ TEST_F(ReportBar, ClosingTheReportsOfAReferenceTakesThePagesOfItsItemOnly)
 
     EXPECT_FALSE(frame->CloseQuickReportsOfCollection(BlobRef(a.GetRef().GetCollectionIndex(), BlobIndex(0))))
         << "the job's frame has no page";
+    // References that designate no item, or an item of another kind at A's place, close nothing.
+    const CollectionIndex collection = a.GetRef().GetCollectionIndex();
+    const BlobRef pastTheObjects(collection, BlobIndex(99));
+    const BlobRef noCollection(CollectionIndex(42), a.GetRef().GetBlobIndex());
+    const PictureRef picture(collection, PictureIndex(a.GetRef().GetBlobIndex().GetIndex()));
+    for (const CollectionRef* other : std::vector<const CollectionRef*>{&pastTheObjects, &noCollection, &picture}) {
+        EXPECT_FALSE(frame->CloseQuickReportsOfCollection(*other));
+        EXPECT_EQ(TabTexts().size(), 3u);
+    }
     EXPECT_TRUE(frame->CloseQuickReportsOfCollection(a.GetRef()));
     ASSERT_EQ(TabTexts(), std::vector<std::string>{"Tree B"});
     EXPECT_TRUE(Page(0)->ShowsItem(&b));
