@@ -1,7 +1,7 @@
 // What the objects hand the CAD exporter: a plane or frame as a coordinate system (a plane marked as one), a line and
-// each vector of a group as a segment, a circle as its arc, a B-spline curve as itself, a point group's targets as points, a
-// surface as its model, a cylinder, cone or ball as a one-face model (each model whole when the exporter takes it so,
-// else face by face); all in the working frame.
+// each vector of a group as a segment, a circle as its arc, a B-spline curve as itself, a point group's targets as
+// points, a surface as its model, a cylinder, cone or ball as a one-face model (each model whole when the exporter
+// takes it so, else face by face); all in the working frame.
 #include "document/CTDoc.h"
 #include "kernel/HwCadWriters.h"
 #include "kernel/IwBSplineCurve.h"

@@ -14,6 +14,7 @@
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/CButton.h"
 #include "relationships/PointToPointRel.h"
+#include "relationships/RelationshipRef.h"
 #include "relationships/RelationshipWrapper.h"
 #include "reports/DQuickReportGrid.h"
 #include "reports/GReportTable.h"
@@ -200,6 +201,24 @@ TEST_F(ReportBar, DeletingARelationshipClosesItsPages)
     relationship->Delete();
     EXPECT_EQ(TabTexts(), std::vector<std::string>{"Tree A"});
     EXPECT_EQ(Bar().GetPages().size(), 1u);
+}
+
+// A page of another kind of item goes with a reference of that kind that designates it.
+TEST_F(ReportBar, ARelationshipsPageClosesWithItsOwnReference)
+{
+    auto* relationship = new PointToPointRel;
+    relationship->SetName("Gap");
+    Job().GetDatabase().GetActiveCollection()->GetRelationships().AddRelationship(relationship);
+    Open(AddPlane("A"));
+    ASSERT_TRUE(frame->ShowQuickReport(relationship, nullptr, false, true));
+    ASSERT_EQ(Tabs().PageGetCount(), 2);
+
+    const RelationshipRef reference = relationship->GetRef();
+    EXPECT_FALSE(frame->CloseQuickReportsOfCollection(RelationshipRef(reference.GetCollectionIndex(),
+                                                                      RelationshipIndex(7))));
+    EXPECT_EQ(Tabs().PageGetCount(), 2);
+    EXPECT_TRUE(frame->CloseQuickReportsOfCollection(reference));
+    EXPECT_EQ(TabTexts(), std::vector<std::string>{"Tree A"});
 }
 
 TEST_F(ReportBar, TheStripsCloseButtonHidesTheBarWithTheLastPageAndANewJobEmptiesIt)

@@ -2,8 +2,9 @@
 // "Monitor Axis": the pitch and yaw, in the working frame, of the axis from a first to a second target
 // while the operator adjusts a part. Each cycle the instrument measures both targets into a fresh point
 // group; once both new positions are in, the angles are shown against a rotational tolerance (its Y
-// member limits the pitch, its Z member the yaw), with the change of the targets' distance since opening. Modeless, one per instrument; it deletes itself
-// when its window is gone. "Done" reports success to a waiting plan step, any other closing failure.
+// member limits the pitch, its Z member the yaw), with the change of the targets' distance since opening.
+// Modeless, one per instrument; it deletes itself when its window is gone. "Done" reports success to a
+// waiting plan step, any other closing failure.
 #include "document/database/CollectionRef.h"
 #include "objects/TargetRef.h"
 #include "objects/VectorTolerance.h"
