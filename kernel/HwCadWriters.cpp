@@ -1,6 +1,7 @@
 #include "kernel/HwCadWriters.h"
 
 #include "kernel/HwCadWriterSession.h"
+#include "kernel/IwBrep.h"
 #include "kernel/KernelModule.h"
 
 #include <Message.hxx>
@@ -91,9 +92,25 @@ bool HwTSLibViaNlibExporter::PutCoordinateSystem(const IwVector3d& origin, const
     return m_model->session && m_model->session->PutCoordinateSystem(origin, xAxis, yAxis, zAxis, attributes);
 }
 
+bool HwTSLibViaNlibExporter::PutBrepFaces(const IwBrep& brep, const HwAttributes& attributes)
+{
+    if (!m_model->session)
+        return false;
+    bool put = false;
+    for (int face = 0; face < brep.GetFaceCount(); ++face) {
+        IwBrep alone;
+        if (alone.CopyFaces(brep, {face}) == IW_SUCCESS && m_model->session->PutBrep(alone, attributes))
+            put = true;
+        else
+            m_model->logger.Log("Face " + std::to_string(face + 1) + " of " + attributes.name +
+                                " could not be written.");
+    }
+    return put;
+}
+
 bool HwTSLibViaNlibExporter::PutBrep(const IwBrep& brep, const HwAttributes& attributes)
 {
-    return m_model->session && m_model->session->PutBrep(brep, attributes);
+    return m_model->session && brep.ValidatePointers() == IW_SUCCESS && m_model->session->PutBrep(brep, attributes);
 }
 
 IwStatus HwTSLibViaNlibExporter::Postlude()

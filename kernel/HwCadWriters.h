@@ -31,6 +31,11 @@ public:
     bool PutCurve(const IwBSplineCurve& curve, const HwAttributes& attributes);
     bool PutCoordinateSystem(const IwVector3d& origin, const IwVector3d& xAxis, const IwVector3d& yAxis,
                              const IwVector3d& zAxis, const HwAttributes& attributes);
+    // A model face by face: each face goes in as a surface of its own with the model's name and
+    // colour; true when one did (a face that does not is noted in the log).
+    bool PutBrepFaces(const IwBrep& brep, const HwAttributes& attributes);
+    // A model whole, as one entity with its shells and solids; one that fails the kernel's check
+    // (ValidatePointers) is declined, so that no unsound solid goes into the file.
     bool PutBrep(const IwBrep& brep, const HwAttributes& attributes);
 
     // Translates the entities into the file's model: IW_SUCCESS, else IW_ERR_GENERAL.

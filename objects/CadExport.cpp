@@ -1,6 +1,7 @@
 // What the objects hand the CAD exporter: a plane or frame as a coordinate system (a plane marked as one), a line and
-// each vector of a group as a segment, a circle as its arc, a B-spline curve as itself, a point group's targets as points, a
-// surface as its model, a cylinder, cone or ball as a one-face model; all in the working frame.
+// each vector of a group as a segment, a circle as its arc, a B-spline curve as itself, a point group's targets as
+// points, a surface as its model, a cylinder, cone or ball as a one-face model (each model whole when the exporter
+// takes it so, else face by face); all in the working frame.
 #include "document/CTDoc.h"
 #include "kernel/HwCadWriters.h"
 #include "kernel/IwBSplineCurve.h"
@@ -64,6 +65,12 @@ int PutCoordinateSystem(HwTSLibViaNlibExporter& exporter, const Transform& world
                ? 1
                : 0;
 }
+// The model whole, else face by face: 1 when the exporter took it either way.
+int PutModel(HwTSLibViaNlibExporter& exporter, const IwBrep& brep, const HwAttributes& attributes)
+{
+    return exporter.PutBrep(brep, attributes) || exporter.PutBrepFaces(brep, attributes) ? 1 : 0;
+}
+
 // The surface as a one-face model; 0 after "Error generating surface" when the kernel made none.
 int PutFace(HwTSLibViaNlibExporter& exporter, IwStatus made, const IwSurface* surface, const HwAttributes& attributes)
 {
@@ -72,7 +79,7 @@ int PutFace(HwTSLibViaNlibExporter& exporter, IwStatus made, const IwSurface* su
         AfxMessageBox(BKWLang.Get("Error generating surface"), MB_OK);
         return 0;
     }
-    return exporter.PutBrep(brep, attributes) ? 1 : 0;
+    return PutModel(exporter, brep, attributes);
 }
 } // namespace
 
@@ -95,7 +102,7 @@ int TrimmedSurf::ExportToCAD(HwTSLibViaNlibExporter& exporter)
         return 0;
     IwBrep copy(*brep);
     copy.Transform(ToPlacement(WorkingTransform(m_transform)));
-    return exporter.PutBrep(copy, CadAttributes(GetName(), GetColor())) ? 1 : 0;
+    return PutModel(exporter, copy, CadAttributes(GetName(), GetColor()));
 }
 
 int Line::ExportToCAD(HwTSLibViaNlibExporter& exporter)

@@ -3,14 +3,22 @@
 #include "app/CMainFrame.h"
 #include "controls/grid/GridCellControls.h"
 #include "document/CTDoc.h"
+#include "document/database/BlobRef.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionRef.h"
 #include "document/database/DatabaseItem.h"
 #include "document/database/items/CollectionPictures.h"
 #include "document/database/items/CollectionReportTemplates.h"
+#include "gdt/DatumBase.h"
+#include "gdt/DatumRef.h"
+#include "gdt/FeatureCheckBase.h"
+#include "gdt/FeatureCheckRef.h"
+#include "instruments/Instrument.h"
+#include "instruments/InstrumentRef.h"
 #include "objects/Blob.h"
 #include "objects/PictureItem.h"
+#include "objects/PictureRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWObArray.h"
 #include "olmarek/CDibSection.h"
@@ -22,6 +30,10 @@
 #include "platform/ui/CWaitCursor.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/docking/CExtTabPageContainerWnd.h"
+#include "relationships/Relationship.h"
+#include "relationships/RelationshipRef.h"
+#include "reports/CalloutPageView.h"
+#include "reports/CalloutViewRef.h"
 #include "reports/QuickReportControlBar.h"
 #include "reports/QuickReportTabPageContainer.h"
 #include "reports/VXReport.h"
@@ -227,10 +239,27 @@ void DQuickReportGrid::PostNcDestroy()
     delete this;
 }
 
+namespace
+{
+// Whether the item is of the kind and its own reference of that kind equals the reference.
+template <class Item, class Ref>
+bool HasReference(const DatabaseItem& item, const CollectionRef& reference, Ref (Item::*own)() const)
+{
+    const auto* typed = dynamic_cast<const Item*>(&item);
+    const auto* ref = dynamic_cast<const Ref*>(&reference);
+    return typed && ref && (typed->*own)() == *ref;
+}
+} // namespace
+
 bool DQuickReportGrid::RefersTo(const CollectionRef& reference) const
 {
-    CTDoc* document = GetDocument();
-    return m_item && document && document->GetDatabase().GetItem(&reference) == m_item;
+    return m_item && (HasReference(*m_item, reference, &Blob::GetRef) ||
+                      HasReference(*m_item, reference, &DatumBase::GetDatumRef) ||
+                      HasReference(*m_item, reference, &FeatureCheckBase::GetFeatureCheckRef) ||
+                      HasReference(*m_item, reference, &CalloutPageView::MakeRef) ||
+                      HasReference(*m_item, reference, &PictureItem::GetRef) ||
+                      HasReference(*m_item, reference, &Relationship::GetRef) ||
+                      HasReference(*m_item, reference, &Instrument::GetRef));
 }
 
 CString DQuickReportGrid::GetCaption() const

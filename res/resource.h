@@ -333,6 +333,7 @@ inline constexpr UINT IDC_MONITOR_PITCH_LABEL = 5409;
 inline constexpr UINT IDC_MONITOR_PITCH = 5410;
 inline constexpr UINT IDC_MONITOR_YAW_LABEL = 5411;
 inline constexpr UINT IDC_MONITOR_YAW = 5412;
+inline constexpr UINT IDC_MONITOR_DISTANCE_ERROR = 5413;
 // The plan editor's buttons, step list and step grid.
 inline constexpr UINT IDC_MPE_NEW = 4984;
 inline constexpr UINT IDC_MPE_SAVE = 4983;

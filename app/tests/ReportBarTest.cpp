@@ -8,11 +8,13 @@
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
 #include "document/database/CollectionRef.h"
+#include "objects/PictureRef.h"
 #include "objects/Plane.h"
 #include "olmarek/BKWObArray.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/CButton.h"
 #include "relationships/PointToPointRel.h"
+#include "relationships/RelationshipRef.h"
 #include "relationships/RelationshipWrapper.h"
 #include "reports/DQuickReportGrid.h"
 #include "reports/GReportTable.h"
@@ -153,6 +155,15 @@ TEST_F(ReportBar, ClosingTheReportsOfAReferenceTakesThePagesOfItsItemOnly)
 
     EXPECT_FALSE(frame->CloseQuickReportsOfCollection(BlobRef(a.GetRef().GetCollectionIndex(), BlobIndex(0))))
         << "the job's frame has no page";
+    // References that designate no item, or an item of another kind at A's place, close nothing.
+    const CollectionIndex collection = a.GetRef().GetCollectionIndex();
+    const BlobRef pastTheObjects(collection, BlobIndex(99));
+    const BlobRef noCollection(CollectionIndex(42), a.GetRef().GetBlobIndex());
+    const PictureRef picture(collection, PictureIndex(a.GetRef().GetBlobIndex().GetIndex()));
+    for (const CollectionRef* other : std::vector<const CollectionRef*>{&pastTheObjects, &noCollection, &picture}) {
+        EXPECT_FALSE(frame->CloseQuickReportsOfCollection(*other));
+        EXPECT_EQ(TabTexts().size(), 3u);
+    }
     EXPECT_TRUE(frame->CloseQuickReportsOfCollection(a.GetRef()));
     ASSERT_EQ(TabTexts(), std::vector<std::string>{"Tree B"});
     EXPECT_TRUE(Page(0)->ShowsItem(&b));
@@ -190,6 +201,24 @@ TEST_F(ReportBar, DeletingARelationshipClosesItsPages)
     relationship->Delete();
     EXPECT_EQ(TabTexts(), std::vector<std::string>{"Tree A"});
     EXPECT_EQ(Bar().GetPages().size(), 1u);
+}
+
+// A page of another kind of item goes with a reference of that kind that designates it.
+TEST_F(ReportBar, ARelationshipsPageClosesWithItsOwnReference)
+{
+    auto* relationship = new PointToPointRel;
+    relationship->SetName("Gap");
+    Job().GetDatabase().GetActiveCollection()->GetRelationships().AddRelationship(relationship);
+    Open(AddPlane("A"));
+    ASSERT_TRUE(frame->ShowQuickReport(relationship, nullptr, false, true));
+    ASSERT_EQ(Tabs().PageGetCount(), 2);
+
+    const RelationshipRef reference = relationship->GetRef();
+    EXPECT_FALSE(frame->CloseQuickReportsOfCollection(RelationshipRef(reference.GetCollectionIndex(),
+                                                                      RelationshipIndex(7))));
+    EXPECT_EQ(Tabs().PageGetCount(), 2);
+    EXPECT_TRUE(frame->CloseQuickReportsOfCollection(reference));
+    EXPECT_EQ(TabTexts(), std::vector<std::string>{"Tree A"});
 }
 
 TEST_F(ReportBar, TheStripsCloseButtonHidesTheBarWithTheLastPageAndANewJobEmptiesIt)

@@ -247,6 +247,34 @@ TEST_F(CadExport, StepOfTheWholeModelInFeetKeepsUnitSurfaceColourAndPlanes)
     EXPECT_LT(Distance(read.entities["L1"].b, Working(0, 0, 5)), 1e-9);
 }
 
+// A surface whose model the kernel's check finds unsound (a solid whose shell does not close) is written
+// face by face, under its name and colour; a sound one stays one solid.
+TEST_F(CadExport, AnUnsoundSurfaceModelIsWrittenFaceByFaceAndASoundOneWhole)
+{
+    refs.RemoveAll();
+    Add<TrimmedSurf>("OPEN")->SetBrep(sample::CylinderWithoutLid().release());
+    Add<TrimmedSurf>("WHOLE")->SetBrep(sample::Cylinder().release());
+    const std::string path = folder / "open.stp";
+    ASSERT_TRUE(doc.ExportSTEPFile(refs, path.c_str(), failure)) << failure.GetString();
+    sample::ReadBack read = Read(path, false);
+    const double pi = std::numbers::pi;
+    ASSERT_EQ(1u, read.entities.count("OPEN"));
+    EXPECT_NEAR(2 * pi * 10 * 30 + pi * 100, read.entities["OPEN"].area, 1e-3);
+    EXPECT_TRUE(read.entities["OPEN"].attributes.hasColor);
+    ASSERT_EQ(1u, read.entities.count("WHOLE"));
+    EXPECT_NEAR(2 * pi * 10 * 30 + 2 * pi * 100, read.entities["WHOLE"].area, 1e-3);
+
+    std::vector<std::string> solids, surfaces;
+    for (const auto& [id, body] : StepInstances(ScratchFolder::Read(path))) {
+        if (body.rfind("MANIFOLD_SOLID_BREP(", 0) == 0)
+            solids.push_back(body.substr(0, body.find(',')));
+        if (body.rfind("SHELL_BASED_SURFACE_MODEL(", 0) == 0)
+            surfaces.push_back(body);
+    }
+    EXPECT_EQ(solids, std::vector<std::string>{"MANIFOLD_SOLID_BREP('WHOLE'"});
+    EXPECT_EQ(surfaces.size(), 2u) << "one surface model for each face of OPEN";
+}
+
 // A STEP plane whose normal has no length, or whose X axis runs along it, is passed over.
 TEST_F(CadExport, StepPlanesWithoutUsableAxesArePassedOver)
 {

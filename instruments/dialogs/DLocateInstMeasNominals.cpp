@@ -247,13 +247,13 @@ void DLocateInstMeasNominals::SelectRow(int row)
         OnSelectionChanged(nullptr, nullptr);
 }
 
-// The interface program learns which point it measures next. The list keeps its item-change notices to
-// itself: the operator's clicks and the dialog's own selections come here.
+// The interface program learns which point it measures next (while the link is down, the link says so).
+// The list keeps its item-change notices to itself: the operator's clicks and the dialog's own
+// selections come here.
 void DLocateInstMeasNominals::OnSelectionChanged(NMHDR*, LRESULT*)
 {
     UpdateData(TRUE);
-    if (m_instrument.IsInterfaceConnected())
-        m_list.AnnounceSelected(m_instrument, GetCollection(), m_groupName);
+    m_list.AnnounceSelected(m_instrument, GetCollection(), m_groupName);
 }
 
 void DLocateInstMeasNominals::ResetRowImages()

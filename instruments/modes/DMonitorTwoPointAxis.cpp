@@ -30,7 +30,7 @@ constexpr double kMonitorDegrees = 180.0 / std::numbers::pi;
 const char* const kMonitorPlacement = "DMonitorTwoPoints";
 
 const platform::DialogRegistration monitorAxisDialog([] {
-    return platform::DialogTemplate(DMonitorTwoPointAxis::IDD, "Monitor Axis", CRect(0, 0, 250, 170))
+    return platform::DialogTemplate(DMonitorTwoPointAxis::IDD, "Monitor Axis", CRect(0, 0, 250, 186))
         .Static(-1, "Group Name:", 0, CRect(7, 9, 60, 19))
         .Edit(IDC_MONITOR_GROUP_NAME, ES_AUTOHSCROLL, CRect(65, 7, 243, 21))
         .Button(IDC_MONITOR_CYCLE, "Cycle Targets", 0, CRect(7, 27, 243, 41))
@@ -38,13 +38,15 @@ const platform::DialogRegistration monitorAxisDialog([] {
         .Button(IDC_MONITOR_TARGET1, "Target 1", 0, CRect(14, 53, 120, 65))
         .Button(IDC_MONITOR_TARGET2, "Target 2", 0, CRect(130, 53, 236, 65))
         .EndGroup()
-        .Group("Results", -1, CRect(7, 73, 243, 145))
+        .Group("Results", -1, CRect(7, 73, 243, 161))
         .Static(IDC_MONITOR_PITCH_LABEL, "Pitch:", 0, CRect(14, 83, 80, 109))
         .Static(IDC_MONITOR_PITCH, "", SS_RIGHT, CRect(85, 83, 236, 109))
         .Static(IDC_MONITOR_YAW_LABEL, "Yaw:", 0, CRect(14, 113, 80, 139))
         .Static(IDC_MONITOR_YAW, "", SS_RIGHT, CRect(85, 113, 236, 139))
+        .Static(-1, "Inter-Point Distance Error =", 0, CRect(14, 145, 130, 155))
+        .Static(IDC_MONITOR_DISTANCE_ERROR, "", SS_RIGHT, CRect(135, 145, 236, 155))
         .EndGroup()
-        .DefButton(IDOK, "Done", 0, CRect(95, 150, 155, 164));
+        .DefButton(IDOK, "Done", 0, CRect(95, 166, 155, 180));
 });
 } // namespace
 
@@ -104,6 +106,7 @@ BOOL DMonitorTwoPointAxis::OnInitDialog()
         }
         m_fresh[k] = true;
     }
+    m_initialDistance = (m_positions[1] - m_positions[0]).Length();
     if (m_groupName.IsEmpty()) {
         if (const Container* group = database.GetTargetGroup(m_targets[0])) {
             m_groupName = group->GetName();
@@ -114,11 +117,16 @@ BOOL DMonitorTwoPointAxis::OnInitDialog()
     return TRUE;
 }
 
-void DMonitorTwoPointAxis::ShowValue(NewColorStatic& field, double value, const Tolerance& tolerance)
+CString DMonitorTwoPointAxis::Shown(double value) const
 {
     CString text;
     text.Format("%.*f", m_document.m_nDecimalPlaces, AdjustDoubleForRounding(value));
-    field.SetWindowText(text);
+    return text;
+}
+
+void DMonitorTwoPointAxis::ShowValue(NewColorStatic& field, double value, const Tolerance& tolerance)
+{
+    field.SetWindowText(Shown(value));
     // The limits hold the angle of the opposite sign.
     if (tolerance.m_bHighOn) {
         field.SetBkColor(-value > tolerance.m_dHigh || -value < tolerance.m_dLow ? kMonitorYellow : kMonitorWhite);
@@ -135,12 +143,14 @@ void DMonitorTwoPointAxis::ShowResults()
             value.SetWindowText("");
             value.SetBkColor(kMonitorGrey);
         }
+        SetDlgItemText(IDC_MONITOR_DISTANCE_ERROR, "");
         return;
     }
     double pitch = 0.0, yaw = 0.0;
     AxisAngles(m_document, m_positions[0], m_positions[1], pitch, yaw);
     ShowValue(m_values[0], pitch, m_tolerance.m_tolerance[VectorTolerance::y]);
     ShowValue(m_values[1], yaw, m_tolerance.m_tolerance[VectorTolerance::z]);
+    SetDlgItemText(IDC_MONITOR_DISTANCE_ERROR, Shown((m_positions[1] - m_positions[0]).Length() - m_initialDistance));
     StringHelper::IncrementName(m_groupName);
     UpdateData(FALSE);
     m_fresh[0] = m_fresh[1] = false;

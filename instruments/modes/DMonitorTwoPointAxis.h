@@ -2,8 +2,9 @@
 // "Monitor Axis": the pitch and yaw, in the working frame, of the axis from a first to a second target
 // while the operator adjusts a part. Each cycle the instrument measures both targets into a fresh point
 // group; once both new positions are in, the angles are shown against a rotational tolerance (its Y
-// member limits the pitch, its Z member the yaw). Modeless, one per instrument; it deletes itself
-// when its window is gone. "Done" reports success to a waiting plan step, any other closing failure.
+// member limits the pitch, its Z member the yaw), with the change of the targets' distance since opening.
+// Modeless, one per instrument; it deletes itself when its window is gone. "Done" reports success to a
+// waiting plan step, any other closing failure.
 #include "document/database/CollectionRef.h"
 #include "objects/TargetRef.h"
 #include "objects/VectorTolerance.h"
@@ -54,6 +55,7 @@ protected:
 private:
     Collection* MeasuringCollection() const;
     void ShowResults();
+    CString Shown(double value) const; // in the job's display precision
     void ShowValue(NewColorStatic& field, double value, const Tolerance& tolerance);
     void Measure(int target, bool atLastPosition);
     void PostPlanResult(int status);
@@ -64,6 +66,7 @@ private:
     TargetRef m_targets[2];
     CString m_targetNames[2];
     Vector m_positions[2];
+    double m_initialDistance = 0.0; // between the stored positions at opening
     bool m_fresh[2] = {false, false};
     bool m_planResultPending = true;
     CFont m_font;

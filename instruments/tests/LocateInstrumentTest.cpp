@@ -115,9 +115,18 @@ protected:
         ASSERT_TRUE(SelectionBodies::Run(body, call));
     }
 
-    // The dialog for the groups, opened as a plan opens it.
+    // The tracker has no link: each selection the dialog announces makes the link say so.
+    void ExpectLinkDown(int selections)
+    {
+        for (int i = 0; i < selections; ++i)
+            job.host.AnswerMessageBox(IDOK, "QuickSocket is not active.");
+    }
+
+    // The dialog for the groups, opened as a plan opens it: the list's filling and the opening both
+    // select the first row.
     DLocateInstMeasNominals* Open(const Container& nominals, const CString& measured, double tolerance = 0.0)
     {
+        ExpectLinkDown(2);
         EXPECT_TRUE(job.doc.OpenLocateByNominals(tracker->GetRef(), nominals.GetRef(), measured, tolerance, 7, 0,
                                                  nullptr));
         platform::EventLoop::Get().PumpWaiting();
@@ -353,6 +362,7 @@ TEST_F(LocateInstrument, OneDialogPerInstrumentAndNoRunWithoutALink)
     Container& nominals = Group("Nominal", 4);
     const BlobRef group = nominals.GetRef();
     const InstrumentRef instrument = tracker->GetRef();
+    ExpectLinkDown(2);
     RunBody("CTDoc::OnInstrumentLocateTransformToPartMeasureNominalPoints",
             SelectionMode::InstrumentLocateTransformToPartMeasureNominalPoints, {&instrument, &group});
     platform::EventLoop::Get().PumpWaiting();
@@ -382,6 +392,7 @@ TEST_F(LocateInstrument, APointTheProgramSkippedIsMarkedUntilTheNextRequest)
     DLocateInstMeasNominals* dialog = Open(nominals, "Measured");
     ASSERT_TRUE(dialog);
     CListCtrl& list = List(*dialog);
+    ExpectLinkDown(1); // the operator's choice is announced
     list.ClickByOperator(2);
     UserActions::Click(*dialog, IDC_LOCATE_SINGLE_POINT); // P3 asked for (no link: nothing is sent)
     VXIPFlags skipped;

@@ -107,6 +107,40 @@ TEST(HwCadWriter, FormatsWithoutWriterAndUnwritablePathsFail)
     EXPECT_EQ(IW_ERR_FILE, exporter.Write(folder / "missing/folder/x.stp"));
 }
 
+// A model the kernel's check finds unsound is declined whole and taken face by face, every face
+// under its name; a model without faces, or any model before the file is started, is taken neither way.
+TEST(HwCadWriter, AnUnsoundModelGoesInFaceByFaceOnly)
+{
+    ScratchFolder folder;
+    const auto open = sample::CylinderWithoutLid();
+    ASSERT_NE(IW_SUCCESS, open->ValidatePointers());
+    const auto curveOnly = sample::WavyCurve();
+    HwMessageLogger logger(folder / "writer.msg", false);
+    {
+        HwTSLibViaNlibExporter unstarted(3, logger);
+        EXPECT_FALSE(unstarted.PutBrep(*sample::Cylinder(), {}));
+        EXPECT_FALSE(unstarted.PutBrepFaces(*sample::Cylinder(), {}));
+    }
+    for (int format : {1, 3}) {
+        const std::string path = folder / (format == 1 ? "open.igs" : "open.stp");
+        SCOPED_TRACE(path);
+        HwTSLibViaNlibExporter exporter(format, logger);
+        ASSERT_EQ(IW_SUCCESS, exporter.Prelude(path));
+        exporter.SetHeader({});
+        EXPECT_FALSE(exporter.PutBrep(*open, Named("OPEN", 0, 1, 0)));
+        EXPECT_TRUE(exporter.PutBrepFaces(*open, Named("OPEN", 0, 1, 0)));
+        EXPECT_FALSE(exporter.PutBrepFaces(*curveOnly, Named("CURVE", 0, 0, 1)));
+        ASSERT_EQ(IW_SUCCESS, exporter.Postlude());
+        ASSERT_EQ(IW_SUCCESS, exporter.Write(path));
+
+        sample::ReadBack read = sample::ReadCadFile(path, format);
+        ASSERT_EQ(IW_SUCCESS, read.status);
+        ASSERT_EQ(1u, read.entities.count("OPEN"));
+        EXPECT_NEAR(2 * std::numbers::pi * 10 * 30 + std::numbers::pi * 100, read.entities["OPEN"].area, 1e-3);
+        EXPECT_EQ(0u, read.entities.count("CURVE"));
+    }
+}
+
 namespace {
 // Characters of three bytes each, 孔 and 位 in turn.
 std::string Chinese(int characters)

@@ -1,6 +1,7 @@
 // The plan step that watches the axis through two targets, with the XYZ simulator as the tracker's
 // interface program: the monitor shows the stored axis, measures the targets into a fresh group and
-// shows the measured axis once both are in; closing it ends the waiting step.
+// shows the measured axis and the change of the targets' distance once both are in; closing it ends
+// the waiting step.
 #include "CommandRunFixture.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionBlobs.h"
@@ -100,12 +101,14 @@ protected:
         return {text.GetString(), field->GetBkColor()};
     }
 
-    static std::string GroupName(CDialog& monitor)
+    static std::string Text(CDialog& monitor, UINT id)
     {
         CString text;
-        monitor.GetDlgItemText(IDC_MONITOR_GROUP_NAME, text);
+        monitor.GetDlgItemText(int(id), text);
         return text.GetString();
     }
+
+    static std::string GroupName(CDialog& monitor) { return Text(monitor, IDC_MONITOR_GROUP_NAME); }
 
     Instrument* tracker = nullptr;
 };
@@ -142,15 +145,19 @@ TEST_F(AxisMonitorCommands, TheMonitorShowsTheStoredAxisThenTheMeasuredOneAndDon
     EXPECT_EQ(plan.m_currentStep, 1); // the step waits for the monitor
     EXPECT_EQ(Field(*monitor, IDC_MONITOR_PITCH), std::make_pair(std::string("0.0000"), kWhiteField));
     EXPECT_EQ(Field(*monitor, IDC_MONITOR_YAW), std::make_pair(std::string("0.0000"), kGreyField));
+    EXPECT_EQ(Text(*monitor, IDC_MONITOR_DISTANCE_ERROR), "0.0000");
     EXPECT_EQ(GroupName(*monitor), "Check2");
 
     // One target measured: the values stay blank until the other is in too.
     ASSERT_TRUE(platform::UserActions::Click(*monitor, IDC_MONITOR_TARGET1));
     EXPECT_EQ(Field(*monitor, IDC_MONITOR_PITCH).first, "");
+    EXPECT_EQ(Text(*monitor, IDC_MONITOR_DISTANCE_ERROR), "");
     EXPECT_TRUE(document.FindTarget("", "Check2", "P1"));
     ASSERT_TRUE(platform::UserActions::Click(*monitor, IDC_MONITOR_TARGET2));
     EXPECT_EQ(Field(*monitor, IDC_MONITOR_PITCH), std::make_pair(std::string("-45.0000"), kYellowField));
     EXPECT_EQ(Field(*monitor, IDC_MONITOR_YAW).first, "0.0000");
+    // The targets stood 10 apart at opening and now stand 10 * sqrt(2) apart.
+    EXPECT_EQ(Text(*monitor, IDC_MONITOR_DISTANCE_ERROR), "4.1421");
     EXPECT_EQ(GroupName(*monitor), "Check3");
 
     ASSERT_TRUE(platform::UserActions::Click(*monitor, IDOK));

@@ -48,6 +48,8 @@
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Solid.hxx>
 #include <TopTools_ListOfShape.hxx>
 #include <gp.hxx>
 #include <gp_Pln.hxx>
@@ -150,6 +152,23 @@ std::unique_ptr<IwBrep> CubeWithVoid()
 }
 
 std::unique_ptr<IwBrep> Cylinder() { return Wrap(BRepPrimAPI_MakeCylinder(10.0, 30.0).Shape()); }
+
+std::unique_ptr<IwBrep> CylinderWithoutLid()
+{
+    BRep_Builder builder;
+    TopoDS_Shell shell;
+    builder.MakeShell(shell);
+    for (TopExp_Explorer face(BRepPrimAPI_MakeCylinder(10.0, 30.0).Shape(), TopAbs_FACE); face.More(); face.Next()) {
+        Bnd_Box box;
+        BRepBndLib::Add(face.Current(), box);
+        if (box.CornerMin().Z() < 29.0) // all but the lid at z = 30
+            builder.Add(shell, face.Current());
+    }
+    TopoDS_Solid solid;
+    builder.MakeSolid(solid);
+    builder.Add(solid, shell);
+    return Wrap(solid);
+}
 
 std::unique_ptr<IwBrep> BSplineFace()
 {

@@ -27,6 +27,8 @@ std::unique_ptr<IwBrep> DrilledPlate(int rows, int columns);
 std::unique_ptr<IwBrep> CubeWithVoid();
 // A solid cylinder of radius 10 and height 30 on the XY plane.
 std::unique_ptr<IwBrep> Cylinder();
+// That cylinder's solid without its lid: each face sound, the open solid not (its shell does not close).
+std::unique_ptr<IwBrep> CylinderWithoutLid();
 // One free-form face on a bicubic B-spline surface over about 50 x 50, trimmed inside its domain.
 std::unique_ptr<IwBrep> BSplineFace();
 // One face extruded 12 along Z from a B-spline profile in the XY plane: half a circle of radius 8
