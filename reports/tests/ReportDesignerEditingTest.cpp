@@ -9,6 +9,7 @@
 #include "document/database/CollectionBlobs.h"
 #include "document/database/items/CollectionDynamicReports.h"
 #include "document/database/items/CollectionPictures.h"
+#include "objects/BSCurve.h"
 #include "objects/Ball.h"
 #include "objects/Container.h"
 #include "objects/PictureItem.h"
@@ -246,6 +247,23 @@ TEST_F(ReportDesignerEditing, ADroppedObjectBecomesATableDrawnAtItsAnchorAndMove
     Mouse(WM_MOUSEMOVE, MK_LBUTTON, 300, 300);
     EXPECT_EQ(table.GetAnchor(), anchor + CPoint(15, -35));
     EXPECT_EQ(Layout().m_items.GetSize(), 1u) << "pressing an item adds no text item";
+}
+
+TEST_F(ReportDesignerEditing, AnObjectWithoutAReportTableIsDrawnAsItsTitleAlone)
+{
+    auto* curve = new BSCurve;
+    curve->SetName("Spline 1");
+    document.GetDatabase().GetAt(0)->GetBlobs().Add(curve);
+    ASSERT_TRUE(View().OnDrop(Offer("DatabaseItemRef", ReferenceRecord(new BlobRef(curve->GetRef()))),
+                              DROPEFFECT_MOVE, CPoint(100, 50)));
+    ASSERT_EQ(Layout().m_items.GetSize(), 1u);
+    const ReportLayoutItem& table = Layout().m_items[0];
+    const CPoint anchor = View().ToLogical(CPoint(100, 50));
+    EXPECT_EQ(table.GetExtent().left, anchor.x);
+    EXPECT_EQ(table.GetExtent().top, anchor.y);
+    EXPECT_LT(table.GetExtent().bottom, anchor.y) << "measured: the title's line";
+    EXPECT_GT(table.GetExtent().right, anchor.x);
+    EXPECT_EQ(table.GetPieceRects().GetSize(), 1) << "and drawn";
 }
 
 TEST_F(ReportDesignerEditing, ATableAcrossAPageBreakIsDrawnInTwoPiecesClearOfTheBands)

@@ -43,13 +43,13 @@ public:
     void GetMargins(CRect& margins) const;
 
     // Reference upkeep of the database items; removed items are deleted and the views updated.
-    bool OnCollectionRemoved(const CollectionRef& removed);
-    bool OnBlobRemoved(const BlobRef& removed);
-    void OnBlobReplaced(const BlobRef& from, const BlobRef& to);
-    void OnBlobChanged(const BlobRef& changed);
-    void RemapCollectionIndices(const MergeHelper& tables);
-    bool OnRelationshipRemoved(const RelationshipRef& removed);
-    bool OnPictureRemoved(const PictureRef& removed);
+    virtual bool OnCollectionRemoved(const CollectionRef& removed);
+    virtual bool OnBlobRemoved(const BlobRef& removed);
+    virtual void OnBlobReplaced(const BlobRef& from, const BlobRef& to);
+    virtual void OnBlobChanged(const BlobRef& changed);
+    virtual void RemapCollectionIndices(const MergeHelper& tables);
+    virtual bool OnRelationshipRemoved(const RelationshipRef& removed);
+    virtual bool OnPictureRemoved(const PictureRef& removed);
 
     BKWObArray<ReportLayoutItem> m_items;
     LONG m_nCanvasWidth = 800;
@@ -63,9 +63,12 @@ public:
     LOGFONT m_tabularFont;
     int m_nTabularPointSize = 9;
     COLORREF m_tabularColor = 0;
+    // Made from the description at every paint.
+    CFont m_tabularFontObject;
     LOGFONT m_textFont;
     int m_nTextPointSize = 9;
     COLORREF m_textColor = 0;
+    CFont m_textFontObject;
 
 private:
     // Deletes the database items whose reference the test says to drop; true when any went.

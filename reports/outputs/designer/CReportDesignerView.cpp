@@ -67,10 +67,19 @@ bool Meets(const CRect& a, const CRect& b)
     return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
 }
 
-// The job item's report table: its detail table, else its report table.
-bool FillTable(DatabaseItem& item, GReportTable& table)
+// The job item's report table: its detail table, else its report table (which may hold no more
+// than its title).
+void FillTable(DatabaseItem& item, GReportTable& table)
 {
-    return item.GetDetailReportTable(table) || item.GetReportTable(table);
+    if (!item.GetDetailReportTable(table))
+        item.GetReportTable(table);
+}
+
+// The layout's two default font objects, made for the paint about to begin.
+void RebuildFonts(CReportDesignerDocument& layout)
+{
+    layout.MakeFont(layout.m_tabularFont, layout.m_nTabularPointSize, layout.m_tabularFontObject);
+    layout.MakeFont(layout.m_textFont, layout.m_nTextPointSize, layout.m_textFontObject);
 }
 
 bool IsPicture(const ReportLayoutItem* item)
@@ -273,6 +282,8 @@ void CReportDesignerView::Redraw()
     const CPoint topLeft = ToLogical(CPoint(0, 0));
     const CPoint bottomRight = ToLogical(CPoint(client.Width(), client.Height()));
     const CRect clip(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
+    if (CReportDesignerDocument* document = GetDesignerDocument())
+        RebuildFonts(*document);
     DrawItems(*picture, clip, false);
     DrawPageLayout(*picture, clip);
     DrawCaret(*picture);
@@ -285,11 +296,8 @@ void CReportDesignerView::DrawItems(CDC& dc, const CRect& clip, bool printing)
     CReportDesignerDocument* document = GetDesignerDocument();
     if (!document || document->m_items.GetSize() == 0)
         return;
-    CFont tabular, text;
-    document->MakeFont(document->m_tabularFont, document->m_nTabularPointSize, tabular);
-    document->MakeFont(document->m_textFont, document->m_nTextPointSize, text);
     const CFont previous = dc.GetCurrentFont();
-    CFont selected = tabular;
+    CFont selected = document->m_tabularFontObject;
     dc.SelectObject(&selected);
     m_tables->m_bRowLines = document->m_bHorizontalLines;
     CRect margins;
@@ -298,7 +306,7 @@ void CReportDesignerView::DrawItems(CDC& dc, const CRect& clip, bool printing)
         ReportLayoutItem& item = document->m_items[i];
         try {
             if (auto* textItem = dynamic_cast<ReportTextItem*>(&item)) {
-                FontScope scope(dc, text, document->m_textColor);
+                FontScope scope(dc, document->m_textFontObject, document->m_textColor);
                 textItem->Draw(&dc);
             } else {
                 DrawDatabaseItem(dc, item, clip, printing, margins);
@@ -330,8 +338,7 @@ void CReportDesignerView::DrawDatabaseItem(CDC& dc, ReportLayoutItem& item, cons
         return; // other kinds of reference draw nothing
     }
     GReportTable table;
-    if (!FillTable(*source, table))
-        return;
+    FillTable(*source, table);
     std::unique_ptr<FontScope> ownFont;
     LOGFONT description;
     int pointSize = 0;
@@ -525,7 +532,7 @@ int CReportDesignerView::DrawFooter(CDC& dc, const CRect& page, const CRect& m, 
 
 void CReportDesignerView::PrintPage(CDC& dc, int page, int pageCount)
 {
-    const CReportDesignerDocument* document = GetDesignerDocument();
+    CReportDesignerDocument* document = GetDesignerDocument();
     if (!document)
         return;
     const int H = document->m_nPageHeight;
@@ -541,6 +548,7 @@ void CReportDesignerView::PrintPage(CDC& dc, int page, int pageCount)
         // The footer's band sits above the page's bottom edge.
         m_nFooterHeight = std::max(m_nFooterHeight, 0);
     }
+    RebuildFonts(*document);
     DrawItems(dc, CRect(0, top, document->m_nPageWidth, top - H), true);
 }
 
