@@ -203,9 +203,9 @@ TEST(CsvItems, NumbersByPositionAndZeroForText)
         int item;
         double value;
     } doubles[] = {
-        {"1.5,-2.25e1", 2, -22.5}, {"1.5", 4, 0.0},          {"a,12.5mm", 2, 12.5},
-        {"a, \t3.5", 2, 3.5},      {"a,0x1p3", 2, 8.0},       {"a,1e3x", 2, 1000.0},
-        {"a,x1", 2, 0.0},          {"a,inf", 2, HUGE_VAL},    {"a,-1e999", 2, -HUGE_VAL},
+        {"1.5,-2.25e1", 2, -22.5}, {"1.5", 4, 0.0},        {"a,12.5mm", 2, 12.5},
+        {"a, \t3.5", 2, 3.5},      {"a,0x1p3", 2, 8.0},    {"a,1e3x", 2, 1000.0},
+        {"a,x1", 2, 0.0},          {"a,inf", 2, HUGE_VAL}, {"a,-1e999", 2, -HUGE_VAL},
     };
     for (const auto& c : doubles)
         EXPECT_EQ(SK_LayerOutput::CsvItemAsDouble(c.line, c.item), c.value) << c.line;

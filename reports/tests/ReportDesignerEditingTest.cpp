@@ -35,11 +35,11 @@
 #include "reports/outputs/designer/ReportTextItem.h"
 #include "reports/tests/RefusingApp.h"
 #include "res/resource.h"
-#include "view/dialogs/DTextLabel.h"
+#include "testsupport/platform/MainWindowOnDocument.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/StoredRecord.h"
 #include "testsupport/platform/UiTestSupport.h"
-#include "testsupport/platform/MainWindowOnDocument.h"
+#include "view/dialogs/DTextLabel.h"
 #include "view/output/ImageFiles.h"
 
 #include <gtest/gtest.h>
@@ -254,8 +254,8 @@ TEST_F(ReportDesignerEditing, AnObjectWithoutAReportTableIsDrawnAsItsTitleAlone)
     auto* curve = new BSCurve;
     curve->SetName("Spline 1");
     document.GetDatabase().GetAt(0)->GetBlobs().Add(curve);
-    ASSERT_TRUE(View().OnDrop(Offer("DatabaseItemRef", ReferenceRecord(new BlobRef(curve->GetRef()))),
-                              DROPEFFECT_MOVE, CPoint(100, 50)));
+    ASSERT_TRUE(View().OnDrop(Offer("DatabaseItemRef", ReferenceRecord(new BlobRef(curve->GetRef()))), DROPEFFECT_MOVE,
+                              CPoint(100, 50)));
     ASSERT_EQ(Layout().m_items.GetSize(), 1u);
     const ReportLayoutItem& table = Layout().m_items[0];
     const CPoint anchor = View().ToLogical(CPoint(100, 50));
@@ -722,6 +722,75 @@ TEST_F(ReportDesignerEditing, PrintWritesThePagesOfThePrintRange)
     }
 }
 
+// The text pdftotext reads from the file; empty without the tool.
+std::string PdfText(const std::string& path)
+{
+    std::string text;
+    if (FILE* pipe = popen(("pdftotext -layout '" + path + "' - 2>/dev/null").c_str(), "r")) {
+        char buffer[512];
+        while (size_t got = fread(buffer, 1, sizeof buffer, pipe))
+            text.append(buffer, got);
+        pclose(pipe);
+    }
+    return text;
+}
+
+TEST_F(ReportDesignerEditing, TheViewsPrintAndPreviewCommandsPrintOnThePrintersSheet)
+{
+    const CPrinterMode saved = ApplicationPrinterMode();
+    struct Restore {
+        CPrinterMode mode;
+        ~Restore() { ApplicationPrinterMode() = mode; }
+    } restore{saved};
+    AnswerA4Landscape(ui);
+    View().PageSetup();
+    auto* far = new ReportTextItem;
+    far->SetAnchor(CPoint(50, -2500));
+    CStringArray lines;
+    lines.Add("far text");
+    far->SetLines(lines);
+    Layout().m_items.Add(far);
+    View().OnUpdate(nullptr, 0, nullptr);
+    const int pages = View().GetPageCount();
+    ASSERT_EQ(pages, 2500 / Layout().m_nPageHeight + 1);
+    ScratchFolder folder;
+
+    // Preview: every page.
+    ui.AnswerModal<CPrintDialog>([&](CPrintDialog& dialog) {
+        EXPECT_EQ(dialog.m_nMaxPage, UINT(pages));
+        UserActions::Click(dialog, IDOK);
+    });
+    const std::string preview = folder / "preview.pdf";
+    ui.AnswerFile(CString(preview.c_str()));
+    View().OnCmdMsg(ID_FILE_PRINT_PREVIEW, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(ui.PendingAnswers(), 0);
+    const auto boxes = MediaBoxes(preview);
+    EXPECT_EQ(boxes.size(), size_t(pages));
+    for (const auto& [width, height] : boxes) {
+        EXPECT_NEAR(width, 297 / 25.4 * 72, 1.0) << "A4 turned to landscape";
+        EXPECT_NEAR(height, 210 / 25.4 * 72, 1.0);
+    }
+    if (const std::string text = PdfText(preview); !text.empty()) {
+        EXPECT_NE(text.find("Page 1 / " + std::to_string(pages)), std::string::npos) << text;
+        EXPECT_NE(text.find("far text"), std::string::npos) << text;
+    }
+
+    // Print: the pages the dialog chose.
+    ui.AnswerModal<CPrintDialog>([&](CPrintDialog& dialog) {
+        UserActions::Click(dialog, CPrintDialog::IDC_PAGES);
+        UserActions::Type(dialog, CPrintDialog::IDC_FROM_PAGE, std::to_string(pages).c_str());
+        UserActions::Type(dialog, CPrintDialog::IDC_TO_PAGE, std::to_string(pages).c_str());
+        UserActions::Click(dialog, IDOK);
+    });
+    const std::string printed = folder / "printed.pdf";
+    ui.AnswerFile(CString(printed.c_str()));
+    View().OnCmdMsg(ID_FILE_PRINT, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(MediaBoxes(printed).size(), 1u);
+    if (const std::string text = PdfText(printed); !text.empty()) {
+        EXPECT_NE(text.find("far text"), std::string::npos) << "the last page holds the far item\n" << text;
+    }
+}
+
 TEST_F(ReportDesignerEditing, QuickTipsShowTheSevenTipsAndTheWindowWantsAllKeys)
 {
     ui.AnswerMessageBox(IDOK);
@@ -879,7 +948,7 @@ TEST_F(ReportDesignerHeader, TheHeaderShowsTheLogoFileAndTheProgramLogoAboveItsR
     CImageDC measure(1, 1);
     measure.SetMapMode(MM_LOENGLISH);
     CFont headerFont;
-    Layout().MakeFont(Layout().m_tabularFont, 8, headerFont);
+    Layout().MakeFont(measure, Layout().m_tabularFont, 8, headerFont);
     measure.SelectObject(&headerFont);
     const int cy = measure.GetTextExtent("Brackwater Metrology").cy;
     ASSERT_GT(cy, 5);

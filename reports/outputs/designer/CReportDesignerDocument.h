@@ -9,6 +9,7 @@
 #include "reports/outputs/designer/ReportLayoutItem.h"
 
 class BlobRef;
+class CDC;
 class CollectionRef;
 class MergeHelper;
 class PictureRef;
@@ -30,8 +31,9 @@ public:
     // sheet's edge; with takeDefaultMargins the page setup's default margins too. Without a
     // printer the page is 8 x 10 inches and offsets and margins stay.
     void UpdatePageGeometry(bool takeDefaultMargins);
-    // A font of the description at the point size, in designer units (0.01 inch).
-    void MakeFont(const LOGFONT& description, int pointSize, CFont& font) const;
+    // A font of the description at the point size for the device context: the size in the
+    // device's pixels, then in its logical units.
+    void MakeFont(const CDC& dc, const LOGFONT& description, int pointSize, CFont& font) const;
 
     // The topmost item under the point; false and a null item without one.
     bool HitTest(const CPoint& point, unsigned long& index, ReportLayoutItem*& item) const;
