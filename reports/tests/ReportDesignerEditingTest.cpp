@@ -839,6 +839,21 @@ TEST_F(ReportDesignerEditing, OneDesignerAtATimeAndEscapeLeavesTheLayoutWithTheR
     EXPECT_EQ(window->GetView().GetDesignerDocument(), &Layout());
 }
 
+TEST_F(ReportDesignerEditing, EveryPaintRemakesTheLayoutsFontObjectsFromTheirDescriptions)
+{
+    std::strcpy(Layout().m_textFont.lfFaceName, "DejaVu Serif");
+    Layout().m_nTextPointSize = 12;
+    Layout().m_nTabularPointSize = 6;
+    View().OnUpdate(nullptr, 0, nullptr);
+    LOGFONT text{}, tabular{};
+    Layout().m_textFontObject.GetLogFont(&text);
+    Layout().m_tabularFontObject.GetLogFont(&tabular);
+    EXPECT_STREQ(text.lfFaceName, "DejaVu Serif");
+    EXPECT_EQ(text.lfHeight, -16) << "12 points on the screen's 96 pixels per inch";
+    EXPECT_STREQ(tabular.lfFaceName, "Arial Unicode MS");
+    EXPECT_EQ(tabular.lfHeight, -8);
+}
+
 TEST_F(ReportDesignerEditing, SettingsStoreWholePointFontsAndEscapeKeepsFontsButNotTheLinesFlag)
 {
     platform::ScriptedUiHost::FontAnswer tabular;
