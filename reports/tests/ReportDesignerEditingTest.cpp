@@ -435,6 +435,19 @@ std::vector<std::pair<double, double>> MediaBoxes(const std::string& path)
     return boxes;
 }
 
+// The text pdftotext reads from the file; empty without the tool.
+std::string PdfText(const std::string& path)
+{
+    std::string text;
+    if (FILE* pipe = popen(("pdftotext -layout '" + path + "' - 2>/dev/null").c_str(), "r")) {
+        char buffer[512];
+        while (size_t got = fread(buffer, 1, sizeof buffer, pipe))
+            text.append(buffer, got);
+        pclose(pipe);
+    }
+    return text;
+}
+
 // Page setup on the designer: A4 turned to landscape with margins of 0.5, 0.25, 1 and 0.75 inch.
 void AnswerA4Landscape(platform::testing::ScriptedUi& ui)
 {
@@ -515,13 +528,7 @@ TEST_F(ReportDesignerEditing, PageSetupChoosesThePaperAndMarginsOfThePagesAndOfT
         EXPECT_NEAR(height, 210 / 25.4 * 72, 1.0);
     }
     // Read back by the PDF tools: two pages, each with its footer.
-    std::string readBack;
-    if (FILE* pipe = popen(("pdftotext -layout '" + std::string(path) + "' - 2>/dev/null").c_str(), "r")) {
-        char buffer[512];
-        while (size_t got = fread(buffer, 1, sizeof buffer, pipe))
-            readBack.append(buffer, got);
-        pclose(pipe);
-    }
+    const std::string readBack = PdfText(path);
     if (!readBack.empty()) { // with the tools installed
         EXPECT_NE(readBack.find("Page 1 / 2"), std::string::npos) << readBack;
         EXPECT_NE(readBack.find("Page 2 / 2"), std::string::npos) << readBack;
@@ -710,29 +717,10 @@ TEST_F(ReportDesignerEditing, PrintWritesThePagesOfThePrintRange)
     ui.AnswerFile(CString(path.c_str()));
     UserActions::Click(*window, IDC_DESIGNER_PRINT);
     EXPECT_EQ(MediaBoxes(path).size(), 1u) << "one page of the three";
-    std::string readBack;
-    if (FILE* pipe = popen(("pdftotext -layout '" + path + "' - 2>/dev/null").c_str(), "r")) {
-        char buffer[512];
-        while (size_t got = fread(buffer, 1, sizeof buffer, pipe))
-            readBack.append(buffer, got);
-        pclose(pipe);
-    }
+    const std::string readBack = PdfText(path);
     if (!readBack.empty()) { // with the tools installed
         EXPECT_NE(readBack.find("Page 2 / 3"), std::string::npos) << readBack;
     }
-}
-
-// The text pdftotext reads from the file; empty without the tool.
-std::string PdfText(const std::string& path)
-{
-    std::string text;
-    if (FILE* pipe = popen(("pdftotext -layout '" + path + "' - 2>/dev/null").c_str(), "r")) {
-        char buffer[512];
-        while (size_t got = fread(buffer, 1, sizeof buffer, pipe))
-            text.append(buffer, got);
-        pclose(pipe);
-    }
-    return text;
 }
 
 TEST_F(ReportDesignerEditing, TheViewsPrintAndPreviewCommandsPrintOnThePrintersSheet)
