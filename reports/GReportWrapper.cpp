@@ -21,14 +21,14 @@ CString Now()
     return text;
 }
 
-// One row: the translated label and the value, each centred in its cell. The value, a job's text, is
-// escaped so that a name cannot change the page's markup.
+// One row: the translated label and the value, each centred in its cell. The label is the program's
+// own markup text; the value, a job's text, is escaped so that a name cannot change the page's markup.
 void AddRow(CStringArray& lines, const char* label, const CString& value)
 {
     CString cell;
     lines.Add("<tr>");
     lines.Add("<td> <p align=\"center\">");
-    cell.Format("%s</td>\n", html::Escape(BKWLang.Get(label)).GetString());
+    cell.Format("%s</td>\n", BKWLang.Get(label).GetString());
     lines.Add(cell);
     lines.Add("\n");
     lines.Add("<td> <p align=\"center\">");

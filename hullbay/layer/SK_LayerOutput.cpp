@@ -440,5 +440,5 @@ int SK_LayerOutput::CsvItemAsInt(const CString& line, int item)
 
 double SK_LayerOutput::CsvItemAsDouble(const CString& line, int item)
 {
-    return hullbay::LeadingNumber(hullbay::CsvItem(line, item));
+    return std::strtod(hullbay::CsvItem(line, item).GetString(), nullptr);
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <initializer_list>
 #include <memory>
 
@@ -196,8 +197,18 @@ TEST(CsvItems, NumbersByPositionAndZeroForText)
     EXPECT_EQ(SK_LayerOutput::CsvItemAsInt("a, 42 ,x", 2), 42);
     EXPECT_EQ(SK_LayerOutput::CsvItemAsInt("a,x", 2), 0);
     EXPECT_EQ(SK_LayerOutput::CsvItemAsInt("a,99999999999999", 2), INT_MAX);
-    EXPECT_DOUBLE_EQ(SK_LayerOutput::CsvItemAsDouble("1.5,-2.25e1", 2), -22.5);
-    EXPECT_EQ(SK_LayerOutput::CsvItemAsDouble("1.5", 4), 0.0);
+    // The C library's floating conversion of the item: its leading number, 0 for text.
+    const struct {
+        const char* line;
+        int item;
+        double value;
+    } doubles[] = {
+        {"1.5,-2.25e1", 2, -22.5}, {"1.5", 4, 0.0},        {"a,12.5mm", 2, 12.5},
+        {"a, \t3.5", 2, 3.5},      {"a,0x1p3", 2, 8.0},    {"a,1e3x", 2, 1000.0},
+        {"a,x1", 2, 0.0},          {"a,inf", 2, HUGE_VAL}, {"a,-1e999", 2, -HUGE_VAL},
+    };
+    for (const auto& c : doubles)
+        EXPECT_EQ(SK_LayerOutput::CsvItemAsDouble(c.line, c.item), c.value) << c.line;
 }
 
 TEST(PerimeterGaps, RefusedForAnEmptyPerimeter)

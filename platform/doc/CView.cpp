@@ -2,11 +2,14 @@
 
 #include "platform/doc/CDocument.h"
 #include "platform/gdi/CWindowDC.h"
+#include "platform/print/CPageSetupDialog.h"
 #include "platform/print/CPdfDocument.h"
 #include "platform/print/CPrintDC.h"
 #include "platform/print/CPrintInfo.h"
 #include "platform/print/PrintFile.h"
 #include "platform/ui/CWinApp.h"
+
+#include <algorithm>
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
 
@@ -55,16 +58,33 @@ void CView::OnPrint(CPrintDC*, CPrintInfo*) {}
 
 void CView::OnEndPrinting(CPrintDC*, CPrintInfo*) {}
 
+void CView::OnPrepareDC(CPrintDC*, CPrintInfo*) {}
+
+void CView::OnFilePrint()
+{
+    CPrintInfo info;
+    RunPrint(info);
+}
+
 void CView::OnFilePrintPreview()
 {
     CPrintInfo info;
     info.m_bPreview = true;
+    RunPrint(info);
+}
+
+void CView::RunPrint(CPrintInfo& info)
+{
     if (!OnPreparePrinting(&info))
         return;
     CString path;
     if (!platform::ChoosePrintFile(this, path))
         return;
     CPdfDocument document;
+    const CSize sheet = ApplicationPrinterMode().GetPaperSize();
+    constexpr LONG kThousandths = 1000;
+    document.SetPageSize(int(sheet.cx * CPdfDocument::kDotsPerInch / kThousandths),
+                         int(sheet.cy * CPdfDocument::kDotsPerInch / kThousandths));
     CString error;
     CPrintDC dc;
     if (!document.BeginDoc(path, &error) || !document.AttachDC(dc)) {
@@ -73,9 +93,14 @@ void CView::OnFilePrintPreview()
     }
     dc.SetPrinting(true);
     OnBeginPrinting(&dc, &info);
-    const UINT last =
-        info.GetMaxPage() == CPrintInfo::kUnknownMaxPage ? info.GetMinPage() : info.GetMaxPage();
-    for (info.m_nCurPage = info.GetMinPage(); info.m_nCurPage <= last; ++info.m_nCurPage) {
+    const UINT last = info.GetMaxPage() == CPrintInfo::kUnknownMaxPage ? info.GetMinPage() : info.GetMaxPage();
+    const auto within = [&](UINT page) {
+        return std::clamp(page, info.GetMinPage(), std::max(info.GetMinPage(), last));
+    };
+    const UINT from = info.m_bPreview ? info.GetMinPage() : within(info.GetFromPage());
+    const UINT to = info.m_bPreview ? last : within(info.GetToPage());
+    for (info.m_nCurPage = from; info.m_nCurPage <= to && info.m_bContinuePrinting; ++info.m_nCurPage) {
+        OnPrepareDC(&dc, &info);
         info.m_rectDraw = CRect(0, 0, dc.GetDeviceCaps(CPrintDC::HORZRES), dc.GetDeviceCaps(CPrintDC::VERTRES));
         OnPrint(&dc, &info);
         document.ShowPage(dc);

@@ -29,8 +29,10 @@ public:
     // The print dialog, starting with the application's printer, whose choice becomes the
     // application's printer; false when the operator cancels.
     BOOL DoPreparePrinting(CPrintInfo* info);
-    // The framework's print preview: the print cycle below, its pages written into a PDF file
-    // that the operator names.
+    // The framework's print command: the print cycle below for the pages the print dialog chose,
+    // written into a PDF file that the operator names, on the application printer's sheet.
+    void OnFilePrint();
+    // The framework's print preview: the same cycle for every page.
     void OnFilePrintPreview();
 
 protected:
@@ -40,10 +42,15 @@ protected:
     // view that does not set its page count prints one page; by default a page shows nothing.
     virtual BOOL OnPreparePrinting(CPrintInfo* info);
     virtual void OnBeginPrinting(CPrintDC* dc, CPrintInfo* info);
+    // Before each page: the view sets the device's mapping; by default it stays.
+    virtual void OnPrepareDC(CPrintDC* dc, CPrintInfo* info);
     virtual void OnPrint(CPrintDC* dc, CPrintInfo* info);
     virtual void OnEndPrinting(CPrintDC* dc, CPrintInfo* info);
 
 private:
+    // Prepares the run, then prints its pages into the chosen file.
+    void RunPrint(CPrintInfo& info);
+
     friend class CDocument;
     CDocument* m_pDocument = nullptr;
 };

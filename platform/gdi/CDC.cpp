@@ -1,8 +1,9 @@
 #include "platform/gdi/CDC.h"
 
 #include "platform/gdi/CBitmap.h"
-#include "platform/gdi/TextLayout.h"
 #include "platform/gdi/PrivateFonts.h"
+#include "platform/gdi/TextLayout.h"
+#include "platform/ui/StockFont.h"
 
 #include <cairo.h>
 
@@ -99,8 +100,10 @@ CPoint CDC::SetWindowOrg(int x, int y)
     return std::exchange(m_windowOrg, CPoint(x, y));
 }
 
-int CDC::GetDeviceCaps(int) const
+int CDC::GetDeviceCaps(int index) const
 {
+    if (index == LOGPIXELSX || index == LOGPIXELSY)
+        return m_pixelsPerInch > 0 ? m_pixelsPerInch : ScreenPixelsPerInchY();
     return 0;
 }
 
@@ -121,6 +124,17 @@ void CDC::LPtoDP(LPRECT rect) const
     const Point2 topLeft = ToDevice(rect->left, rect->top), bottomRight = ToDevice(rect->right, rect->bottom);
     *rect = CRect(int(std::lround(topLeft.x)), int(std::lround(topLeft.y)), int(std::lround(bottomRight.x)),
                   int(std::lround(bottomRight.y)));
+}
+
+void CDC::DPtoLP(LPSIZE size) const
+{
+    double sx = 1.0, sy = 1.0;
+    if (m_mapMode == MM_ISOTROPIC || m_mapMode == MM_ANISOTROPIC) {
+        sx = std::fabs(double(m_windowExt.cx) / m_viewportExt.cx);
+        sy = std::fabs(double(m_windowExt.cy) / m_viewportExt.cy);
+    }
+    size->cx = LONG(std::lround(std::fabs(size->cx * sx)));
+    size->cy = LONG(std::lround(std::fabs(size->cy * sy)));
 }
 
 double CDC::DeviceLength(double logical) const
@@ -564,7 +578,7 @@ int CImageDC::GetDeviceCaps(int index) const
         return m_width;
     if (index == VERTRES)
         return m_height;
-    return 0;
+    return CDC::GetDeviceCaps(index);
 }
 
 void CImageDC::ClearTransparent()

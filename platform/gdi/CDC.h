@@ -51,8 +51,10 @@ public:
     CSize SetViewportExt(int cx, int cy);
     CPoint SetViewportOrg(int x, int y);
     CPoint SetWindowOrg(int x, int y);
-    // HORZRES and VERTRES: the surface's size in pixels.
+    // HORZRES and VERTRES: the surface's size in pixels; LOGPIXELSX and LOGPIXELSY: its pixels per
+    // inch, the screen's unless the device's were set.
     virtual int GetDeviceCaps(int index) const;
+    void SetPixelsPerInch(int perInch) { m_pixelsPerInch = perInch; }
 
     // The mix mode of lines (R2_COPYPEN at the start); returns the previous one. An image draws
     // every mode with the pen's colour; the screen (CWindowDC) keeps only the inverted lines.
@@ -98,6 +100,8 @@ public:
 
     // The rectangle's corners from logical into device units.
     void LPtoDP(LPRECT rect) const;
+    // A size from device into logical units (lengths, without sign).
+    void DPtoLP(LPSIZE size) const;
 
     // The device context that measures text: this one.
     CDC* GetAttribDC() { return this; }
@@ -137,6 +141,7 @@ private:
     int m_rop2 = R2_COPYPEN;
     CSize m_windowExt{1, 1};
     CSize m_viewportExt{1, 1};
+    int m_pixelsPerInch = 0; // 0: the screen's
     CPoint m_windowOrg{0, 0};
     CPoint m_viewportOrg{0, 0};
     CPoint m_current{0, 0};

@@ -39,6 +39,8 @@ constexpr int MM_ANISOTROPIC = 8;
 
 constexpr int HORZRES = 8;
 constexpr int VERTRES = 10;
+constexpr int LOGPIXELSX = 88;
+constexpr int LOGPIXELSY = 90;
 
 // Mix modes of lines (SetROP2): R2_COPYPEN draws the pen's colour; the inverting modes combine it
 // with what is there, so that drawing the same line twice leaves nothing.

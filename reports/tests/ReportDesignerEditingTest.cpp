@@ -9,6 +9,7 @@
 #include "document/database/CollectionBlobs.h"
 #include "document/database/items/CollectionDynamicReports.h"
 #include "document/database/items/CollectionPictures.h"
+#include "objects/BSCurve.h"
 #include "objects/Ball.h"
 #include "objects/Container.h"
 #include "objects/PictureItem.h"
@@ -34,11 +35,11 @@
 #include "reports/outputs/designer/ReportTextItem.h"
 #include "reports/tests/RefusingApp.h"
 #include "res/resource.h"
-#include "view/dialogs/DTextLabel.h"
+#include "testsupport/platform/MainWindowOnDocument.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/StoredRecord.h"
 #include "testsupport/platform/UiTestSupport.h"
-#include "testsupport/platform/MainWindowOnDocument.h"
+#include "view/dialogs/DTextLabel.h"
 #include "view/output/ImageFiles.h"
 
 #include <gtest/gtest.h>
@@ -248,6 +249,23 @@ TEST_F(ReportDesignerEditing, ADroppedObjectBecomesATableDrawnAtItsAnchorAndMove
     EXPECT_EQ(Layout().m_items.GetSize(), 1u) << "pressing an item adds no text item";
 }
 
+TEST_F(ReportDesignerEditing, AnObjectWithoutAReportTableIsDrawnAsItsTitleAlone)
+{
+    auto* curve = new BSCurve;
+    curve->SetName("Spline 1");
+    document.GetDatabase().GetAt(0)->GetBlobs().Add(curve);
+    ASSERT_TRUE(View().OnDrop(Offer("DatabaseItemRef", ReferenceRecord(new BlobRef(curve->GetRef()))), DROPEFFECT_MOVE,
+                              CPoint(100, 50)));
+    ASSERT_EQ(Layout().m_items.GetSize(), 1u);
+    const ReportLayoutItem& table = Layout().m_items[0];
+    const CPoint anchor = View().ToLogical(CPoint(100, 50));
+    EXPECT_EQ(table.GetExtent().left, anchor.x);
+    EXPECT_EQ(table.GetExtent().top, anchor.y);
+    EXPECT_LT(table.GetExtent().bottom, anchor.y) << "measured: the title's line";
+    EXPECT_GT(table.GetExtent().right, anchor.x);
+    EXPECT_EQ(table.GetPieceRects().GetSize(), 1) << "and drawn";
+}
+
 TEST_F(ReportDesignerEditing, ATableAcrossAPageBreakIsDrawnInTwoPiecesClearOfTheBands)
 {
     ASSERT_TRUE(View().OnDrop(Offer("DatabaseItemRef", ReferenceRecord(new BlobRef(groupRef))), DROPEFFECT_MOVE,
@@ -417,6 +435,19 @@ std::vector<std::pair<double, double>> MediaBoxes(const std::string& path)
     return boxes;
 }
 
+// The text pdftotext reads from the file; empty without the tool.
+std::string PdfText(const std::string& path)
+{
+    std::string text;
+    if (FILE* pipe = popen(("pdftotext -layout '" + path + "' - 2>/dev/null").c_str(), "r")) {
+        char buffer[512];
+        while (size_t got = fread(buffer, 1, sizeof buffer, pipe))
+            text.append(buffer, got);
+        pclose(pipe);
+    }
+    return text;
+}
+
 // Page setup on the designer: A4 turned to landscape with margins of 0.5, 0.25, 1 and 0.75 inch.
 void AnswerA4Landscape(platform::testing::ScriptedUi& ui)
 {
@@ -497,13 +528,7 @@ TEST_F(ReportDesignerEditing, PageSetupChoosesThePaperAndMarginsOfThePagesAndOfT
         EXPECT_NEAR(height, 210 / 25.4 * 72, 1.0);
     }
     // Read back by the PDF tools: two pages, each with its footer.
-    std::string readBack;
-    if (FILE* pipe = popen(("pdftotext -layout '" + std::string(path) + "' - 2>/dev/null").c_str(), "r")) {
-        char buffer[512];
-        while (size_t got = fread(buffer, 1, sizeof buffer, pipe))
-            readBack.append(buffer, got);
-        pclose(pipe);
-    }
+    const std::string readBack = PdfText(path);
     if (!readBack.empty()) { // with the tools installed
         EXPECT_NE(readBack.find("Page 1 / 2"), std::string::npos) << readBack;
         EXPECT_NE(readBack.find("Page 2 / 2"), std::string::npos) << readBack;
@@ -692,15 +717,65 @@ TEST_F(ReportDesignerEditing, PrintWritesThePagesOfThePrintRange)
     ui.AnswerFile(CString(path.c_str()));
     UserActions::Click(*window, IDC_DESIGNER_PRINT);
     EXPECT_EQ(MediaBoxes(path).size(), 1u) << "one page of the three";
-    std::string readBack;
-    if (FILE* pipe = popen(("pdftotext -layout '" + path + "' - 2>/dev/null").c_str(), "r")) {
-        char buffer[512];
-        while (size_t got = fread(buffer, 1, sizeof buffer, pipe))
-            readBack.append(buffer, got);
-        pclose(pipe);
-    }
+    const std::string readBack = PdfText(path);
     if (!readBack.empty()) { // with the tools installed
         EXPECT_NE(readBack.find("Page 2 / 3"), std::string::npos) << readBack;
+    }
+}
+
+TEST_F(ReportDesignerEditing, TheViewsPrintAndPreviewCommandsPrintOnThePrintersSheet)
+{
+    const CPrinterMode saved = ApplicationPrinterMode();
+    struct Restore {
+        CPrinterMode mode;
+        ~Restore() { ApplicationPrinterMode() = mode; }
+    } restore{saved};
+    AnswerA4Landscape(ui);
+    View().PageSetup();
+    auto* far = new ReportTextItem;
+    far->SetAnchor(CPoint(50, -2500));
+    CStringArray lines;
+    lines.Add("far text");
+    far->SetLines(lines);
+    Layout().m_items.Add(far);
+    View().OnUpdate(nullptr, 0, nullptr);
+    const int pages = View().GetPageCount();
+    ASSERT_EQ(pages, 2500 / Layout().m_nPageHeight + 1);
+    ScratchFolder folder;
+
+    // Preview: every page.
+    ui.AnswerModal<CPrintDialog>([&](CPrintDialog& dialog) {
+        EXPECT_EQ(dialog.m_nMaxPage, UINT(pages));
+        UserActions::Click(dialog, IDOK);
+    });
+    const std::string preview = folder / "preview.pdf";
+    ui.AnswerFile(CString(preview.c_str()));
+    View().OnCmdMsg(ID_FILE_PRINT_PREVIEW, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(ui.PendingAnswers(), 0);
+    const auto boxes = MediaBoxes(preview);
+    EXPECT_EQ(boxes.size(), size_t(pages));
+    for (const auto& [width, height] : boxes) {
+        EXPECT_NEAR(width, 297 / 25.4 * 72, 1.0) << "A4 turned to landscape";
+        EXPECT_NEAR(height, 210 / 25.4 * 72, 1.0);
+    }
+    if (const std::string text = PdfText(preview); !text.empty()) {
+        EXPECT_NE(text.find("Page 1 / " + std::to_string(pages)), std::string::npos) << text;
+        EXPECT_NE(text.find("far text"), std::string::npos) << text;
+    }
+
+    // Print: the pages the dialog chose.
+    ui.AnswerModal<CPrintDialog>([&](CPrintDialog& dialog) {
+        UserActions::Click(dialog, CPrintDialog::IDC_PAGES);
+        UserActions::Type(dialog, CPrintDialog::IDC_FROM_PAGE, std::to_string(pages).c_str());
+        UserActions::Type(dialog, CPrintDialog::IDC_TO_PAGE, std::to_string(pages).c_str());
+        UserActions::Click(dialog, IDOK);
+    });
+    const std::string printed = folder / "printed.pdf";
+    ui.AnswerFile(CString(printed.c_str()));
+    View().OnCmdMsg(ID_FILE_PRINT, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(MediaBoxes(printed).size(), 1u);
+    if (const std::string text = PdfText(printed); !text.empty()) {
+        EXPECT_NE(text.find("far text"), std::string::npos) << "the last page holds the far item\n" << text;
     }
 }
 
@@ -750,6 +825,21 @@ TEST_F(ReportDesignerEditing, OneDesignerAtATimeAndEscapeLeavesTheLayoutWithTheR
     window->GetWindowRect(&restored);
     EXPECT_EQ(restored, placed) << "the window comes back where it was closed";
     EXPECT_EQ(window->GetView().GetDesignerDocument(), &Layout());
+}
+
+TEST_F(ReportDesignerEditing, EveryPaintRemakesTheLayoutsFontObjectsFromTheirDescriptions)
+{
+    std::strcpy(Layout().m_textFont.lfFaceName, "DejaVu Serif");
+    Layout().m_nTextPointSize = 12;
+    Layout().m_nTabularPointSize = 6;
+    View().OnUpdate(nullptr, 0, nullptr);
+    LOGFONT text{}, tabular{};
+    Layout().m_textFontObject.GetLogFont(&text);
+    Layout().m_tabularFontObject.GetLogFont(&tabular);
+    EXPECT_STREQ(text.lfFaceName, "DejaVu Serif");
+    EXPECT_EQ(text.lfHeight, -16) << "12 points on the screen's 96 pixels per inch";
+    EXPECT_STREQ(tabular.lfFaceName, "Arial Unicode MS");
+    EXPECT_EQ(tabular.lfHeight, -8);
 }
 
 TEST_F(ReportDesignerEditing, SettingsStoreWholePointFontsAndEscapeKeepsFontsButNotTheLinesFlag)
@@ -861,7 +951,7 @@ TEST_F(ReportDesignerHeader, TheHeaderShowsTheLogoFileAndTheProgramLogoAboveItsR
     CImageDC measure(1, 1);
     measure.SetMapMode(MM_LOENGLISH);
     CFont headerFont;
-    Layout().MakeFont(Layout().m_tabularFont, 8, headerFont);
+    Layout().MakeFont(measure, Layout().m_tabularFont, 8, headerFont);
     measure.SelectObject(&headerFont);
     const int cy = measure.GetTextExtent("Brackwater Metrology").cy;
     ASSERT_GT(cy, 5);

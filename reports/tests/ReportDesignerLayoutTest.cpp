@@ -264,6 +264,40 @@ TEST(ReportDesignerDocument, PageCountFollowsTheLowestBottomAndRemoveItemChecksT
     EXPECT_EQ(dynamic_cast<ReportTextItem&>(document.m_items[0]).GetLines()[0], CString("b"));
 }
 
+// The height is the points in the device's pixels (rounded), then those pixels in its logical units:
+// the screen's 96 per inch drawn one pixel a unit, a printer's page at 0.01 inch a unit.
+TEST(ReportDesignerDocument, MakeFontSizesThePointsInTheDevicesPixelsThenInItsLogicalUnits)
+{
+    const struct {
+        int pixelsPerInch; // 0: the screen
+        int points;
+        LONG height;
+    } cases[] = {
+        {0, 9, -12}, {0, 8, -11}, {600, 9, -13}, {600, 8, -11}, {300, 10, -14}, {72, 9, -13},
+    };
+    CReportDesignerDocument document;
+    LOGFONT description = document.m_tabularFont;
+    description.lfWeight = 700;
+    CFont font;
+    for (const auto& c : cases) {
+        CImageDC dc(1, 1);
+        if (c.pixelsPerInch == 0) {
+            dc.SetMapMode(MM_LOENGLISH);
+        } else {
+            dc.SetPixelsPerInch(c.pixelsPerInch);
+            dc.SetMapMode(MM_ANISOTROPIC);
+            dc.SetWindowExt(100, 100);
+            dc.SetViewportExt(c.pixelsPerInch, -c.pixelsPerInch);
+        }
+        document.MakeFont(dc, description, c.points, font);
+        LOGFONT made{};
+        font.GetLogFont(&made);
+        EXPECT_EQ(made.lfHeight, c.height) << c.pixelsPerInch << " " << c.points;
+        EXPECT_STREQ(made.lfFaceName, "Arial Unicode MS");
+        EXPECT_EQ(made.lfWeight, 700);
+    }
+}
+
 TEST(ReportDesignerDocument, MarginsAreInDesignerUnitsInsideThePrintableArea)
 {
     CReportDesignerDocument document;

@@ -25,7 +25,7 @@ TEST(SystemInfoHtml, FiveCentredRowsOfLabelAndValueInATableThenTwoEmptyParagraph
     EXPECT_EQ(lines[0], "before") << "the block is appended";
     EXPECT_EQ(lines[1], "<table border=\"2\" cellpadding=\"2\" style=\"border-collapse: collapse\" width=\"60%\"  "
                         "bordercolorlight=\"#303030\" bordercolordark=\"#303030\">");
-    const char* labels[] = {"VX Version", "VX Filename", "Date &amp; Time", "Units", "Reference Frame"};
+    const char* labels[] = {"VX Version", "VX Filename", "Date & Time", "Units", "Reference Frame"};
     std::string values[5];
     for (int row = 0; row < 5; ++row) {
         const unsigned long at = 2 + unsigned(row) * 8;

@@ -477,6 +477,20 @@ TEST(FullReportFitQuery, AStopEndsTheResultsBeforeTheirNextLineAndClosesTheList)
               "<p><big><strong>Fit A</strong></big></p><ul><li>Fit A line 1</li>\r\n</ul>\r\n");
 }
 
+TEST(FullReportUnits, TheLengthTokenIsTheJobsUnitLabelInBracketsAndTheAngleTokenDegrees)
+{
+    CTDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    WebReportOptions options;
+    for (const auto& [unit, label] : {std::pair{2, "[Millimeters]"}, std::pair{4, "[Inches]"}}) {
+        doc.m_nUnits = static_cast<unsigned char>(unit);
+        WebFullReport report(doc.GetDatabase().GetActiveCollection());
+        report.SetOptions(&options);
+        EXPECT_EQ(RunTemplate(report, "<p>@[UnitsLength] @[UnitsAngle]</p>"),
+                  "<p>" + std::string(label) + " Degrees</p>");
+    }
+}
+
 TEST(WebReportDialog, CategoryListShowsTheFoldersOfTheActiveCollection)
 {
     CTApp app;

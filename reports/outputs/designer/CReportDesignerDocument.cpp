@@ -5,7 +5,9 @@
 #include "objects/PictureRef.h"
 #include "olmarek/SerializeLOGFONT.h"
 #include "platform/archive/CArchive.h"
+#include "platform/gdi/CDC.h"
 #include "platform/print/CPageSetupDialog.h"
+#include "platform/ui/StockFont.h"
 #include "relationships/RelationshipRef.h"
 #include "reports/outputs/designer/ReportDatabaseItem.h"
 
@@ -84,10 +86,12 @@ void CReportDesignerDocument::UpdatePageGeometry(bool takeDefaultMargins)
                                                 std::max(printer.GetDeviceCaps(CPrintDC::LOGPIXELSY), 1))));
 }
 
-void CReportDesignerDocument::MakeFont(const LOGFONT& description, int pointSize, CFont& font) const
+void CReportDesignerDocument::MakeFont(const CDC& dc, const LOGFONT& description, int pointSize, CFont& font) const
 {
     LOGFONT sized = description;
-    sized.lfHeight = -LONG(std::lround(pointSize * 100.0 / 72.0));
+    CSize height(0, MulDiv(pointSize, dc.GetDeviceCaps(LOGPIXELSY), 72));
+    dc.DPtoLP(&height);
+    sized.lfHeight = -height.cy;
     font.DeleteObject();
     font.CreateFontIndirect(&sized);
 }

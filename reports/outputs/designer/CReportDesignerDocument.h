@@ -9,6 +9,7 @@
 #include "reports/outputs/designer/ReportLayoutItem.h"
 
 class BlobRef;
+class CDC;
 class CollectionRef;
 class MergeHelper;
 class PictureRef;
@@ -30,8 +31,9 @@ public:
     // sheet's edge; with takeDefaultMargins the page setup's default margins too. Without a
     // printer the page is 8 x 10 inches and offsets and margins stay.
     void UpdatePageGeometry(bool takeDefaultMargins);
-    // A font of the description at the point size, in designer units (0.01 inch).
-    void MakeFont(const LOGFONT& description, int pointSize, CFont& font) const;
+    // A font of the description at the point size for the device context: the size in the
+    // device's pixels, then in its logical units.
+    void MakeFont(const CDC& dc, const LOGFONT& description, int pointSize, CFont& font) const;
 
     // The topmost item under the point; false and a null item without one.
     bool HitTest(const CPoint& point, unsigned long& index, ReportLayoutItem*& item) const;
@@ -43,13 +45,13 @@ public:
     void GetMargins(CRect& margins) const;
 
     // Reference upkeep of the database items; removed items are deleted and the views updated.
-    bool OnCollectionRemoved(const CollectionRef& removed);
-    bool OnBlobRemoved(const BlobRef& removed);
-    void OnBlobReplaced(const BlobRef& from, const BlobRef& to);
-    void OnBlobChanged(const BlobRef& changed);
-    void RemapCollectionIndices(const MergeHelper& tables);
-    bool OnRelationshipRemoved(const RelationshipRef& removed);
-    bool OnPictureRemoved(const PictureRef& removed);
+    virtual bool OnCollectionRemoved(const CollectionRef& removed);
+    virtual bool OnBlobRemoved(const BlobRef& removed);
+    virtual void OnBlobReplaced(const BlobRef& from, const BlobRef& to);
+    virtual void OnBlobChanged(const BlobRef& changed);
+    virtual void RemapCollectionIndices(const MergeHelper& tables);
+    virtual bool OnRelationshipRemoved(const RelationshipRef& removed);
+    virtual bool OnPictureRemoved(const PictureRef& removed);
 
     BKWObArray<ReportLayoutItem> m_items;
     LONG m_nCanvasWidth = 800;
@@ -63,9 +65,12 @@ public:
     LOGFONT m_tabularFont;
     int m_nTabularPointSize = 9;
     COLORREF m_tabularColor = 0;
+    // Made from the description at every paint.
+    CFont m_tabularFontObject;
     LOGFONT m_textFont;
     int m_nTextPointSize = 9;
     COLORREF m_textColor = 0;
+    CFont m_textFontObject;
 
 private:
     // Deletes the database items whose reference the test says to drop; true when any went.

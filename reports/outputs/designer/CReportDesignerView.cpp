@@ -20,12 +20,13 @@
 #include "platform/print/CPageSetupDialog.h"
 #include "platform/print/CPdfDocument.h"
 #include "platform/print/CPrintDC.h"
+#include "platform/print/CPrintInfo.h"
 #include "platform/ui/CFontDialog.h"
-#include "platform/ui/StockFont.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/MenuTemplate.h"
+#include "platform/ui/StockFont.h"
 #include "relationships/Relationship.h"
 #include "relationships/RelationshipRef.h"
 #include "reports/GReportTable.h"
@@ -61,16 +62,26 @@ constexpr int kHandle = 15;
 constexpr int kClipMargin = 15;
 constexpr int kLineStep = 25;
 constexpr int kPageStep = 200;
+constexpr int kUnitsPerInch = 100;
 
 bool Meets(const CRect& a, const CRect& b)
 {
     return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
 }
 
-// The job item's report table: its detail table, else its report table.
-bool FillTable(DatabaseItem& item, GReportTable& table)
+// The job item's report table: its detail table, else its report table (which may hold no more
+// than its title).
+void FillTable(DatabaseItem& item, GReportTable& table)
 {
-    return item.GetDetailReportTable(table) || item.GetReportTable(table);
+    if (!item.GetDetailReportTable(table))
+        item.GetReportTable(table);
+}
+
+// The layout's two default font objects, made for the device of the paint about to begin.
+void RebuildFonts(CReportDesignerDocument& layout, const CDC& dc)
+{
+    layout.MakeFont(dc, layout.m_tabularFont, layout.m_nTabularPointSize, layout.m_tabularFontObject);
+    layout.MakeFont(dc, layout.m_textFont, layout.m_nTextPointSize, layout.m_textFontObject);
 }
 
 bool IsPicture(const ReportLayoutItem* item)
@@ -125,6 +136,8 @@ CReportDesignerView::CReportDesignerView()
 {
     m_dragManager->AddFormat(kReferenceFormat);
     m_dragManager->AddFormat(ReportDragDropMgr::kTextFormat);
+    MapCommand(ID_FILE_PRINT, [this] { OnFilePrint(); });
+    MapCommand(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(); });
 }
 
 CReportDesignerView::~CReportDesignerView() = default;
@@ -273,6 +286,8 @@ void CReportDesignerView::Redraw()
     const CPoint topLeft = ToLogical(CPoint(0, 0));
     const CPoint bottomRight = ToLogical(CPoint(client.Width(), client.Height()));
     const CRect clip(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
+    if (CReportDesignerDocument* document = GetDesignerDocument())
+        RebuildFonts(*document, *picture);
     DrawItems(*picture, clip, false);
     DrawPageLayout(*picture, clip);
     DrawCaret(*picture);
@@ -285,11 +300,8 @@ void CReportDesignerView::DrawItems(CDC& dc, const CRect& clip, bool printing)
     CReportDesignerDocument* document = GetDesignerDocument();
     if (!document || document->m_items.GetSize() == 0)
         return;
-    CFont tabular, text;
-    document->MakeFont(document->m_tabularFont, document->m_nTabularPointSize, tabular);
-    document->MakeFont(document->m_textFont, document->m_nTextPointSize, text);
     const CFont previous = dc.GetCurrentFont();
-    CFont selected = tabular;
+    CFont selected = document->m_tabularFontObject;
     dc.SelectObject(&selected);
     m_tables->m_rowLines = document->m_bHorizontalLines;
     CRect margins;
@@ -298,7 +310,7 @@ void CReportDesignerView::DrawItems(CDC& dc, const CRect& clip, bool printing)
         ReportLayoutItem& item = document->m_items[i];
         try {
             if (auto* textItem = dynamic_cast<ReportTextItem*>(&item)) {
-                FontScope scope(dc, text, document->m_textColor);
+                FontScope scope(dc, document->m_textFontObject, document->m_textColor);
                 textItem->Draw(&dc);
             } else {
                 DrawDatabaseItem(dc, item, clip, printing, margins);
@@ -330,8 +342,7 @@ void CReportDesignerView::DrawDatabaseItem(CDC& dc, ReportLayoutItem& item, cons
         return; // other kinds of reference draw nothing
     }
     GReportTable table;
-    if (!FillTable(*source, table))
-        return;
+    FillTable(*source, table);
     std::unique_ptr<FontScope> ownFont;
     LOGFONT description;
     int pointSize = 0;
@@ -387,7 +398,7 @@ void CReportDesignerView::DrawPageLayout(CDC& dc, const CRect& clip)
     if (!document)
         return;
     CFont headerFont;
-    document->MakeFont(document->m_tabularFont, 8, headerFont);
+    document->MakeFont(dc, document->m_tabularFont, 8, headerFont);
     CPen pagePen(PS_DASHDOTDOT, 2, RGB(0, 0, 255));
     CPen marginPen(PS_DASH, 1, RGB(192, 192, 192));
     const CPen previousPen = dc.GetCurrentPen();
@@ -523,25 +534,56 @@ int CReportDesignerView::DrawFooter(CDC& dc, const CRect& page, const CRect& m, 
     return 2 * pageSize.cy;
 }
 
-void CReportDesignerView::PrintPage(CDC& dc, int page, int pageCount)
+BOOL CReportDesignerView::OnPreparePrinting(CPrintInfo* info)
 {
-    const CReportDesignerDocument* document = GetDesignerDocument();
+    info->SetMaxPage(UINT(GetPageCount()));
+    return DoPreparePrinting(info);
+}
+
+void CReportDesignerView::OnPrepareDC(CPrintDC* dc, CPrintInfo*)
+{
+    // Low-English on the device: 0.01 inch a unit, y upward.
+    const int dpi = dc->GetDeviceCaps(CPrintDC::LOGPIXELSY);
+    dc->SetMapMode(CPrintDC::MM_ANISOTROPIC);
+    dc->SetWindowExt(kUnitsPerInch, kUnitsPerInch);
+    dc->SetViewportExt(dpi, -dpi);
+}
+
+void CReportDesignerView::OnPrint(CPrintDC* printer, CPrintInfo* info)
+{
+    CReportDesignerDocument* document = GetDesignerDocument();
     if (!document)
         return;
-    const int H = document->m_nPageHeight;
+    const CSize window = printer->GetWindowExt(), viewport = printer->GetViewportExt();
+    CDC dc(printer->GetCairo());
+    dc.SetPixelsPerInch(printer->GetDeviceCaps(CPrintDC::LOGPIXELSY));
+    dc.SetMapMode(MM_ANISOTROPIC);
+    dc.SetWindowExt(window.cx, window.cy);
+    dc.SetViewportExt(viewport.cx, viewport.cy);
+    // The sheet's printable area starts at the printer's offsets.
+    const CPoint origin(document->m_printableOffset.x * viewport.cx / window.cx,
+                        document->m_printableOffset.y * std::abs(viewport.cy) / window.cy);
+    dc.SetViewportOrg(origin.x, origin.y);
+    // The drawing rectangle in designer units, within the printable page.
+    const CRect device = info->m_rectDraw;
+    const int W = document->m_nPageWidth, H = document->m_nPageHeight;
+    const auto logicalX = [&](LONG x) { return std::clamp(int((x - origin.x) * window.cx / viewport.cx), 0, W); };
+    const auto logicalY = [&](LONG y) { return std::clamp(int((y - origin.y) * window.cy / viewport.cy), -H, 0); };
+    const CRect draw(logicalX(device.left), logicalY(device.top), logicalX(device.right), logicalY(device.bottom));
     CRect m;
     GetMargins(m);
-    const int top = -(page - 1) * H;
+    const int page = int(info->m_nCurPage);
     {
         CFont headerFont;
-        document->MakeFont(document->m_tabularFont, 8, headerFont);
+        document->MakeFont(dc, document->m_tabularFont, 8, headerFont);
         FontScope scope(dc, headerFont, dc.GetTextColor());
-        m_nHeaderHeight = DrawHeader(dc, CRect(0, top, document->m_nPageWidth, top), m);
-        m_nFooterHeight = DrawFooter(dc, CRect(0, top - H, document->m_nPageWidth, top - H), m, page, pageCount);
-        // The footer's band sits above the page's bottom edge.
-        m_nFooterHeight = std::max(m_nFooterHeight, 0);
+        m_nHeaderHeight = DrawHeader(dc, draw, m);
+        m_nFooterHeight = std::max(DrawFooter(dc, draw, m, page, int(info->GetMaxPage())), 0);
     }
-    DrawItems(dc, CRect(0, top, document->m_nPageWidth, top - H), true);
+    const int top = -(page - 1) * H;
+    dc.SetWindowOrg(draw.left, top);
+    RebuildFonts(*document, dc);
+    DrawItems(dc, CRect(0, top, W, top - H), true);
 }
 
 CSize CReportDesignerView::GetPdfSheetSize() const
@@ -549,7 +591,6 @@ CSize CReportDesignerView::GetPdfSheetSize() const
     const CReportDesignerDocument* document = GetDesignerDocument();
     if (!document)
         return CSize(CPdfDocument::kPageWidth, CPdfDocument::kPageHeight);
-    constexpr int kUnitsPerInch = 100;
     const auto device = [](int page, LONG offset) {
         return LONG((page + 2 * offset) * CPdfDocument::kDotsPerInch / kUnitsPerInch);
     };
@@ -557,12 +598,8 @@ CSize CReportDesignerView::GetPdfSheetSize() const
                  device(document->m_nPageHeight, document->m_printableOffset.y));
 }
 
-bool CReportDesignerView::ExportPdf(const CString& path, CString& error, int first, int last,
-                                    const CPdfDocument::Info* info)
+bool CReportDesignerView::ExportPdf(const CString& path, CString& error, const CPdfDocument::Info* info)
 {
-    const CReportDesignerDocument* document = GetDesignerDocument();
-    const int H = document ? document->m_nPageHeight : 1000;
-    constexpr int kUnitsPerInch = 100;
     CPdfDocument pdf;
     const CSize sheetSize = GetPdfSheetSize();
     pdf.SetPageSize(sheetSize.cx, sheetSize.cy);
@@ -570,8 +607,10 @@ bool CReportDesignerView::ExportPdf(const CString& path, CString& error, int fir
     designed.title = "Veltrane Designed Report";
     if (!pdf.BeginDoc(path, &error, info ? *info : designed))
         return false;
+    CPrintInfo print;
     const int pages = GetPageCount();
-    for (int page = std::max(first, 1); page <= std::min(last, pages); ++page) {
+    print.SetMaxPage(UINT(pages));
+    for (int page = 1; page <= pages; ++page) {
         std::unique_ptr<CPrintDC> sheet = pdf.StartPage();
         if (!sheet) {
             pdf.AbortDoc();
@@ -579,19 +618,16 @@ bool CReportDesignerView::ExportPdf(const CString& path, CString& error, int fir
             return false;
         }
         sheet->SetPrinting(true);
-        {
-            CDC dc(sheet->GetCairo());
-            dc.SetMapMode(MM_ANISOTROPIC);
-            dc.SetWindowExt(kUnitsPerInch, kUnitsPerInch);
-            dc.SetViewportExt(CPdfDocument::kDotsPerInch, -CPdfDocument::kDotsPerInch);
-            dc.SetWindowOrg(0, -(page - 1) * H);
-            if (document) // the printable area starts at the offsets
-                dc.SetViewportOrg(document->m_printableOffset.x * CPdfDocument::kDotsPerInch / kUnitsPerInch,
-                                  document->m_printableOffset.y * CPdfDocument::kDotsPerInch / kUnitsPerInch);
-            PrintPage(dc, page, pages);
-        }
+        if (page == 1)
+            OnBeginPrinting(sheet.get(), &print);
+        print.m_nCurPage = UINT(page);
+        OnPrepareDC(sheet.get(), &print);
+        print.m_rectDraw =
+            CRect(0, 0, sheet->GetDeviceCaps(CPrintDC::HORZRES), sheet->GetDeviceCaps(CPrintDC::VERTRES));
+        OnPrint(sheet.get(), &print);
         pdf.EndPage(*sheet);
     }
+    OnEndPrinting(nullptr, &print);
     return pdf.EndDoc(&error);
 }
 
@@ -629,7 +665,7 @@ void CReportDesignerView::OnLButtonDown(UINT flags, CPoint point)
             CImageDC dc(1, 1);
             dc.SetMapMode(MM_LOENGLISH);
             CFont text;
-            document->MakeFont(document->m_textFont, document->m_nTextPointSize, text);
+            document->MakeFont(dc, document->m_textFont, document->m_nTextPointSize, text);
             FontScope scope(dc, text, document->m_textColor);
             item->RecreateCaret(&dc);
         }
@@ -739,7 +775,7 @@ void CReportDesignerView::OnChar(UINT ch, UINT repeatCount, UINT flags)
         dc.SetMapMode(MM_LOENGLISH);
         dc.SetViewportOrg(-GetScrollPosition().x, -GetScrollPosition().y);
         CFont text;
-        document->MakeFont(document->m_textFont, document->m_nTextPointSize, text);
+        document->MakeFont(dc, document->m_textFont, document->m_nTextPointSize, text);
         FontScope scope(dc, text, document->m_textColor);
         m_pTyping->OnChar(this, &dc, ch);
         CRect extent;
@@ -852,7 +888,7 @@ void CReportDesignerView::MeasureText(ReportTextItem& item)
     CImageDC dc(1, 1);
     dc.SetMapMode(MM_LOENGLISH);
     CFont font;
-    document->MakeFont(description, pointSize, font);
+    document->MakeFont(dc, description, pointSize, font);
     FontScope scope(dc, font, color);
     CRect extent;
     item.Measure(&dc, extent);
@@ -897,7 +933,7 @@ bool CReportDesignerView::PasteText(CPoint device)
     CImageDC dc(1, 1);
     dc.SetMapMode(MM_LOENGLISH);
     CFont text;
-    document->MakeFont(document->m_textFont, document->m_nTextPointSize, text);
+    document->MakeFont(dc, document->m_textFont, document->m_nTextPointSize, text);
     {
         FontScope scope(dc, text, document->m_textColor);
         CRect extent;

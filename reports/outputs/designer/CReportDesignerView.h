@@ -11,7 +11,6 @@
 #include "reports/ReportDragDropMgr.h"
 #include "reports/callouts/CalloutTableGenerator.h"
 
-#include <climits>
 #include <memory>
 
 class CDC;
@@ -38,20 +37,15 @@ public:
     void GetMargins(CRect& margins) const;
     // Fits the source's proportions into a box of the size less the inset on each side, centred.
     static void FitRect(const CRect& source, int width, int height, int inset, CRect& result);
-    // "Page Setup": this desktop has no page-setup service for its printer, so nothing changes.
+    // "Page Setup": the printer's paper and the margins, from the page-setup dialog.
     void PageSetup();
 
-    // Draws page n (from 1) of pageCount with its header and footer on a device context mapped to
-    // designer units, its window origin at the page's top.
-    void PrintPage(CDC& dc, int page, int pageCount);
-    // Writes every page to a PDF file; false, with the reason, when it could not be written.
     // The sheet a PDF page of this layout takes, in PDF device units: the printer's printable page
     // with its offsets on both sides (set on a PDF document before it begins).
     CSize GetPdfSheetSize() const;
-    // Pages from first to last only (within the page count) when given: a print range. The file's
-    // information is the given one, or names the designed report.
-    bool ExportPdf(const CString& path, CString& error, int first = 1, int last = INT_MAX,
-                   const CPdfDocument::Info* info = nullptr);
+    // Writes every page through the print cycle into a PDF file; false, with the reason, when it
+    // could not be written. The file's information is the given one, or names the designed report.
+    bool ExportPdf(const CString& path, CString& error, const CPdfDocument::Info* info = nullptr);
 
     // Mapping between the window's pixels and designer units, with the scroll position.
     CPoint ToLogical(CPoint device) const;
@@ -91,6 +85,14 @@ protected:
     void OnChar(UINT ch, UINT repeatCount, UINT flags) override;
     void OnKillFocus(CWnd* newWnd) override;
     void OnScrolled() override;
+
+    // The print cycle: the print dialog's last page is the page count; each page is mapped in
+    // designer units and printed with its header and footer, its band of the canvas below them.
+    BOOL OnPreparePrinting(CPrintInfo* info) override;
+    void OnBeginPrinting(CPrintDC*, CPrintInfo*) override {}
+    void OnPrepareDC(CPrintDC* dc, CPrintInfo* info) override;
+    void OnPrint(CPrintDC* dc, CPrintInfo* info) override;
+    void OnEndPrinting(CPrintDC*, CPrintInfo*) override {}
 
 private:
     void Redraw();

@@ -1,13 +1,11 @@
 #include "reports/outputs/designer/DReportDesigner.h"
 
 #include "document/ProgramRights.h"
+#include "gdt/PictureButtonTips.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "olmarek/ui/PersistentWnd.h"
-#include "gdt/PictureButtonTips.h"
-#include "platform/print/CPrintInfo.h"
-#include "platform/print/PrintStatusTemplate.h"
 #include "platform/process/ShellOpen.h"
 #include "platform/ui/CButton.h"
 #include "platform/ui/CFileDialog.h"
@@ -226,19 +224,8 @@ BOOL DReportDesigner::OnMouseWheel(UINT flags, short delta, CPoint point)
 
 void DReportDesigner::OnPrint()
 {
-    if (!HasView() || !CheckRight(SecurityRight::PrintJobs))
-        return;
-    CPrintInfo info;
-    info.SetMaxPage(UINT(m_view.GetPageCount()));
-    CString path;
-    if (!m_view.DoPreparePrinting(&info) || !ChoosePdf(this, platform::kPrintFileName, path))
-        return;
-    CString error;
-    if (!m_view.ExportPdf(path, error, int(info.GetFromPage()), int(info.GetToPage()))) {
-        CString message;
-        message.Format("%s\n%s", platform::kPrintFailed, error.GetString());
-        AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
-    }
+    if (HasView() && CheckRight(SecurityRight::PrintJobs))
+        m_view.OnCmdMsg(ID_FILE_PRINT, CN_COMMAND, nullptr, nullptr);
 }
 
 void DReportDesigner::OnPdfExport()

@@ -173,7 +173,7 @@ int WebFullReport::WriteToken(const CString& name)
     else if (is("FitQuery"))
         WriteFitQueryResults();
     else if (is("UnitsLength"))
-        WriteText(doc && doc->m_nUnits < 5 ? CString(CTDoc::m_strUnitNames[doc->m_nUnits]) : CString());
+        WriteText(doc ? doc->GetUnitsLabel() : CString());
     else if (is("UnitsAngle"))
         Write("Degrees");
     else {

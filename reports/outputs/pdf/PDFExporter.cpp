@@ -10,7 +10,6 @@
 #include "platform/ui/WinStyles.h"
 
 #include <algorithm>
-#include <climits>
 #include <memory>
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/CWnd.h"
@@ -133,7 +132,7 @@ bool PDFExporter::ExportView(const CString& path, CReportDesignerView& view, CSt
     view.EnableWindow(FALSE);
     CString reason;
     const CPdfDocument::Info info = DocumentInfo(true);
-    const bool written = view.ExportPdf(path, reason, 1, INT_MAX, &info);
+    const bool written = view.ExportPdf(path, reason, &info);
     if (!written)
         AfxMessageBox(BKWLang.Get("Error creating document"), MB_OK);
     if (error)
