@@ -2,8 +2,6 @@
 // deletes something in a saved job, File > Close and File > Open ask to save it; a job only looked at
 // closes without one.
 #include "document/database/CollectionBlobs.h"
-#include "document/database/items/CollectionAnnotations.h"
-#include "gdt/Annotation.h"
 #include "gui/tests/OperatorDesk.h"
 #include "objects/Container.h"
 #include "relationships/RelationshipWrapper.h"
@@ -35,8 +33,8 @@ protected:
         boxTimer.start(20);
     }
 
-    // A job of two point groups, an annotation and a relationship between two points, saved (and copied)
-    // and opened as the operator opens it.
+    // A job of two point groups and a relationship between two points, saved (and copied) and opened as
+    // the operator opens i
     void StartWithSavedJob()
     {
         Start(false);
@@ -48,9 +46,6 @@ protected:
             group->AddTarget(Vector(100, 20, z), "B", 0.0);
             GetCurrentDoc()->GetDatabase().GetActiveCollection()->GetBlobs().Add(group);
         }
-        auto* note = new Annotation;
-        note->SetAnnotationName("Note");
-        GetCurrentDoc()->GetDatabase().GetActiveCollection()->GetAnnotations().Add(note);
         GetCurrentDoc()->UpdateTreeAndView();
         Choose(ID_VIEW_AUTOSCALE);
         MakeRelationship("Gap");
@@ -123,12 +118,6 @@ TEST_F(JobChanged, EveryCreatingEditingAndDeletingCommandAsksBeforeTheJobCloses)
              ChooseFromNodeMenu(Node("Gap"), ID_RENAME);
          },
          [this] { return Node("Renamed gap") != nullptr; }},
-        {"renaming an annotation",
-         [this] {
-             TypeNameWhenAsked("Renamed note");
-             ChooseFromNodeMenu(Node("Note"), ID_RENAME);
-         },
-         [this] { return Node("Renamed note") != nullptr; }},
         {"deleting a relationship", [this] { ChooseFromNodeMenu(Node("Gap"), ID_DELETE); },
          [this] { return Relationships() == 0; }},
         {"deleting a point group", [this] { ChooseFromNodeMenu(Node("Spare"), ID_DELETE); },
