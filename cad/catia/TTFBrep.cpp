@@ -334,7 +334,7 @@ int TTFTools::CollectCoedgeRing(TfuEntity coedge, TfuEntity start, std::vector<T
             ring.push_back(next);
             return 0;
         }
-        // A broken ring, or one that closes without coming back to its start, would never end.
+        // A null neighbour names no record; a ring that closes without coming back to its start never ends.
         if (!next || std::find(ring.begin(), ring.end(), next) != ring.end())
             return -1;
         ring.push_back(next);
