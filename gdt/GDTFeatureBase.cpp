@@ -30,6 +30,7 @@
 #include "tessagar/PlaneFit.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 IMPLEMENT_SERIAL(GDTFeatureBase, CObject, 0)
@@ -47,6 +48,23 @@ const char* SolvedAsText(int code)
     static const char* const texts[] = {"Not Solved", "Cylinder",   "Sphere",  "Circle",  "Plane", "Line",
                                         "Point",      "ClosedSlot", "Unknown", "Ellipse", "Notch"};
     return code >= 0 && code <= 10 ? texts[code] : "Unknown";
+}
+
+// A digest of the points as the transform moves them: equal for builds from the same measurements.
+std::size_t PointsDigest(const BKWObArray<PointBucketPoint>& points, const Transform& pointTransform)
+{
+    std::size_t digest = points.GetSize();
+    const auto mix = [&digest](double value) {
+        digest ^= std::hash<double>{}(value) + 0x9e3779b97f4a7c15ull + (digest << 6) + (digest >> 2);
+    };
+    for (unsigned long i = 0; i < points.GetSize(); ++i) {
+        const PointBucketPoint& p = points[i];
+        const Vector at = pointTransform * p.m_position, along = pointTransform.MultiplyRot(p.m_direction);
+        for (double value : {at.x, at.y, at.z, along.x, along.y, along.z, double(p.m_hasDirection), p.m_offset1,
+                             p.m_offset2})
+            mix(value);
+    }
+    return digest;
 }
 
 CString Triple(const char* label, double x, double y, double z)
@@ -252,10 +270,11 @@ bool GDTFeatureBase::EndsBeforeBuilding(const BKWObArray<PointBucketPoint>& poin
     }
     m_poolKey = GetIdentifier();
     if (m_faceIds.GetSize() == 0) {
-        // Without face ids no two builds are one feature: each takes an entry no other build finds,
-        // under which the engine's results come back to it.
-        m_poolKey.AppendFormat("#%lu", ++ownEntries);
-        skipPool = true;
+        // Without face ids the feature is its nominal geometry measured by these points; a build
+        // keeping out of the pool takes an entry no other build finds.
+        m_poolKey.AppendFormat("#%016zx", PointsDigest(points, pointTransform));
+        if (skipPool)
+            m_poolKey.AppendFormat("#%lu", ++ownEntries);
     }
     if (!skipPool && (result = FindPooledFeature(m_poolKey)))
         return true;
@@ -289,7 +308,11 @@ GDTAnalysis::IGDTFeature* GDTFeatureBase::PoolEngineFeature(GDTAnalysis::IGDTObj
 bool GDTFeatureBase::IsPooled()
 {
     const CString identifier = GetIdentifier();
-    return m_faceIds.GetSize() != 0 && FindPooledFeature(identifier) != nullptr;
+    if (m_faceIds.GetSize() != 0)
+        return FindPooledFeature(identifier) != nullptr;
+    const CString prefix = identifier + "#";
+    const auto entry = featurePool.lower_bound(prefix);
+    return entry != featurePool.end() && entry->first.Left(prefix.GetLength()) == prefix;
 }
 
 CString GDTFeatureBase::GetIdentifier()

@@ -68,8 +68,8 @@ public:
     // feature without face ids the identifier with a digest of the points it was built from (and
     // for a build keeping out of the pool, a number of its own).
     const CString& GetPoolKey() const { return m_poolKey; }
-    // Whether the pool holds an engine feature under this feature's identifier; never for a feature
-    // without face ids.
+    // Whether the pool holds an engine feature of this feature: under its identifier, or without
+    // face ids under its identifier and any points.
     bool IsPooled();
     // Copies the entries; pin-nest groups (three or more points sharing offsets with offset 1
     // above offset 2) are moved along the normal of a plane fitted through them.
@@ -165,7 +165,7 @@ private:
     CString m_poolKey;
 
     static std::map<CString, GDTAnalysis::IGDTFeature*> featurePool;
-    // The count of entries of their own given to builds of features without face ids.
+    // The count of entries of their own given to builds keeping out of the pool.
     static unsigned long ownEntries;
     // Engine features whose entry a later build took; kept until the pool is cleared, since the
     // check that built them may still use them in this iteration.

@@ -184,36 +184,52 @@ TEST_F(GDTFeatures, PlaneBuildWithoutPointsOrFaces)
     ASSERT_EQ(messages.GetSize(), 1);
     EXPECT_EQ(messages[0], CString("Measurements are needed for the feature(s)"));
 
-    // Without face ids a feature never takes a pooled engine feature: built again, as a copy or at
-    // once after, it is built anew from its own points; each build's entry names its engine feature.
+    // Without face ids a feature pools by its kind and nominal geometry: built again (or as a copy)
+    // it is the pooled one; another plane, or a point at the same place, is its own.
     BKWObArray<PointBucketPoint> points;
     Grid(points, 1.0, 0.0);
     GDTAnalysis::IGDTFeature* a = plane.BuildEngineFeature(points, Transform(), tracker, messages, 0, false);
     ASSERT_NE(a, nullptr);
-    CString key;
-    ASSERT_TRUE(GDTFeatureBase::FindPoolIdentifier(a, key));
-    EXPECT_EQ(key, plane.GetPoolKey());
     GDTFeaturePlane copy = plane;
-    GDTAnalysis::IGDTFeature* again = copy.BuildEngineFeature(points, Transform(), tracker, messages, 0, false);
-    ASSERT_NE(again, nullptr);
-    EXPECT_NE(again, a);
-    EXPECT_NE(plane.BuildEngineFeature(points, Transform(), tracker, messages, 0, false), a);
-    EXPECT_FALSE(plane.IsPooled());
-    // Face ids, where there are any, are the identity, and a build with them is found again.
-    GDTFeaturePlane faced = Plane({7}, Vector(), Vector(0, 0, 1));
-    EXPECT_EQ(faced.GetIdentifier(), CString("7"));
-    EXPECT_FALSE(faced.IsPooled());
-    GDTAnalysis::IGDTFeature* pooled = faced.BuildEngineFeature(points, Transform(), tracker, messages, 0, false);
-    ASSERT_NE(pooled, nullptr);
-    EXPECT_TRUE(faced.IsPooled());
-    GDTFeaturePlane sameFaces = Plane({7}, Vector(0, 0, 3), Vector(0, 0, 1));
-    EXPECT_EQ(sameFaces.BuildEngineFeature(points, Transform(), tracker, messages, 0, false), pooled);
+    EXPECT_EQ(copy.BuildEngineFeature(points, Transform(), tracker, messages, 0, false), a);
+    GDTFeaturePlane other = Plane({}, Vector(0, 0, 1), Vector(0, 0, 1));
+    EXPECT_NE(other.GetIdentifier(), plane.GetIdentifier());
+    EXPECT_NE(other.BuildEngineFeature(points, Transform(), tracker, messages, 0, false), a);
+    GDTFeaturePoint point;
+    EXPECT_NE(point.GetIdentifier(), plane.GetIdentifier());
+    // Face ids, where there are any, are the identity.
+    EXPECT_EQ(Plane({7}, Vector(), Vector(0, 0, 1)).GetIdentifier(), CString("7"));
+
+    // The same nominal plane measured by other points is a feature of its own, and so is a build
+    // that keeps out of the pool; the pooled one stays, and each build's entry finds its feature.
+    BKWObArray<PointBucketPoint> raised;
+    Grid(raised, 1.0, 0.0);
+    for (unsigned long i = 0; i < raised.GetSize(); ++i)
+        raised[i].m_position.z += 2.0;
+    GDTFeaturePlane same = Plane({}, Vector(), Vector(0, 0, 1));
+    auto* b = dynamic_cast<GDTAnalysis::CGDTPlane*>(
+        same.BuildEngineFeature(raised, Transform(), tracker, messages, 0, false));
+    ASSERT_NE(b, nullptr);
+    EXPECT_NE(b, a);
+    auto* first = dynamic_cast<GDTAnalysis::CGDTPlane*>(a);
+    ASSERT_NE(first, nullptr);
+    EXPECT_GT(b->GetActualPlane().GetPoint().GetZ(), first->GetActualPlane().GetPoint().GetZ() + 1.0)
+        << "built from its own points";
+    GDTAnalysis::IGDTFeature* apart = same.BuildEngineFeature(points, Transform(), tracker, messages, 0, true);
+    EXPECT_NE(apart, a);
+    EXPECT_EQ(GDTFeatureBase::FindPooledFeature(plane.GetPoolKey()), a);
+    EXPECT_EQ(plane.BuildEngineFeature(points, Transform(), tracker, messages, 0, false), a) << "found again";
+    for (auto [feature, engine] : {std::pair<GDTFeaturePlane*, GDTAnalysis::IGDTFeature*>{&copy, a}, {&same, apart}}) {
+        CString key;
+        ASSERT_TRUE(GDTFeatureBase::FindPoolIdentifier(engine, key));
+        EXPECT_EQ(key, feature->GetPoolKey());
+    }
 }
 
 // The datum alignment's point and datum targets are point features without faces, often at one
-// nominal point: each build, with or without the skip flag and from the same points or not, is made
-// anew, is never found in the pool, and is named by its own entry when the engine's results are routed back.
-TEST_F(GDTFeatures, PointFeaturesWithoutFacesAreBuiltAnewEachTime)
+// nominal point: measured by other points each keeps its own engine feature, found again by its own
+// later builds and named by it when the engine's results are routed back.
+TEST_F(GDTFeatures, PointFeaturesAtOneNominalPointStayApart)
 {
     doc.m_nUnits = 2;
     const auto measured = [](double dz) {
@@ -221,31 +237,43 @@ TEST_F(GDTFeatures, PointFeaturesWithoutFacesAreBuiltAnewEachTime)
         points.Add(new PointBucketPoint("P", Vector(0, 0, 1 + dz), 0.0));
         return points;
     };
-    GDTFeaturePoint first, second, target;
-    for (GDTFeaturePoint* feature : {&first, &second, &target})
+    GDTFeaturePoint first, second;
+    for (GDTFeaturePoint* feature : {&first, &second})
         feature->SetLocation(Vector(0, 0, 1));
     const Transform identity;
     auto* a = dynamic_cast<GDTAnalysis::CGDTPoint*>(
         first.BuildEngineFeature(measured(0.1), identity, tracker, messages, 0, false));
     auto* b = dynamic_cast<GDTAnalysis::CGDTPoint*>(
-        second.BuildEngineFeature(measured(0.1), identity, tracker, messages, 0, false));
-    GDTAnalysis::IGDTFeature* t = target.BuildEngineFeature(measured(0.5), identity, tracker, messages, 1, true);
+        second.BuildEngineFeature(measured(0.5), identity, tracker, messages, 0, false));
     ASSERT_NE(a, nullptr);
     ASSERT_NE(b, nullptr);
-    ASSERT_NE(t, nullptr);
     EXPECT_NE(a, b);
+    EXPECT_NEAR(b->GetProbePoints().at(0).GetActualPoint().GetZ(), 1.5, 1e-12) << "built from its own points";
+    EXPECT_EQ(first.BuildEngineFeature(measured(0.1), identity, tracker, messages, 0, false), a);
+    EXPECT_EQ(second.BuildEngineFeature(measured(0.5), identity, tracker, messages, 0, false), b);
+
+    // A target built with the skip flag, as a datum builds its targets, even from the same points,
+    // takes no one's entry and leaves theirs.
+    GDTFeaturePoint target;
+    target.SetLocation(Vector(0, 0, 1));
+    GDTAnalysis::IGDTFeature* t = target.BuildEngineFeature(measured(0.1), identity, tracker, messages, 1, true);
+    ASSERT_NE(t, nullptr);
     EXPECT_NE(t, a);
-    EXPECT_NEAR(b->GetProbePoints().at(0).GetActualPoint().GetZ(), 1.1, 1e-12);
+    EXPECT_EQ(first.BuildEngineFeature(measured(0.1), identity, tracker, messages, 0, false), a);
+    EXPECT_EQ(second.BuildEngineFeature(measured(0.5), identity, tracker, messages, 0, false), b);
     EXPECT_EQ(messages.GetSize(), 0);
+
     for (auto [feature, engine] : {std::pair<GDTFeaturePoint*, GDTAnalysis::IGDTFeature*>{&first, a},
                                    {&second, b},
                                    {&target, t}}) {
         CString key;
         ASSERT_TRUE(GDTFeatureBase::FindPoolIdentifier(engine, key));
         EXPECT_EQ(key, feature->GetPoolKey());
-        EXPECT_FALSE(feature->IsPooled());
+        EXPECT_TRUE(feature->IsPooled());
     }
-    EXPECT_NE(first.BuildEngineFeature(measured(0.1), identity, tracker, messages, 0, false), a) << "built anew";
+    GDTFeaturePoint elsewhere;
+    elsewhere.SetLocation(Vector(0, 0, 2));
+    EXPECT_FALSE(elsewhere.IsPooled());
 }
 
 // The engine's results of a position check of two points without faces (two point features at
@@ -424,8 +452,8 @@ TEST_F(GDTFeatures, PointFeatureProbesOneNominalPoint)
         EXPECT_EQ(probe.GetNominalNormal().GetZ(), 1.0);
         EXPECT_EQ(probe.GetActualNormal().GetZ(), -1.0);
     }
-    // Without face ids it is never found in the pool: built again it is built anew.
-    EXPECT_NE(target.BuildEngineFeature(points, Transform(), tracker, messages, 0, false), engine);
+    // Without face ids it pools by its location: built again it is the pooled one.
+    EXPECT_EQ(target.BuildEngineFeature(points, Transform(), tracker, messages, 0, false), engine);
 
     double distance;
     Vector closest, normal;

@@ -160,15 +160,6 @@ TEST_F(SizeChecks, PositionAtMaximumMaterialTakesItsBonusFromTheDiameterCheck)
         position->GetMaterialModifier().SetKind(1);
         GDTCheckDiameter* diameter = plate.AddDiameterCheck("Dia4", 10.0, 10.1, kOversizeBore);
 
-        if (!withFaceIds) {
-            // A check whose features have no face ids is never found in the pool: the diameter
-            // check does not join the evaluation, and the position has no size to take a bonus from.
-            EXPECT_EQ(position->Evaluate(), 0);
-            EXPECT_NE(FirstMessage(*position).Find("No size tolerances defined for feature Bore4"), -1)
-                << FirstMessage(*position).GetString();
-            SetCurrentDoc(&doc);
-            continue;
-        }
         EXPECT_EQ(position->Evaluate(), 1) << withFaceIds << ": " << FirstMessage(*position).GetString();
         EXPECT_EQ(position->GetStatus(), FeatureCheckBase::passed) << withFaceIds;
         EXPECT_NEAR(position->GetMeasuredValue(), 0.3, 1e-6) << withFaceIds;
