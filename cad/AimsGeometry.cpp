@@ -87,7 +87,8 @@ bool MakeTube(CTDoc& doc, const Vector& origin, const Vector& axis, double diame
               const CString& proposed, BlobRef& added)
 {
     Collection* active = doc.GetDatabase().GetActiveCollection();
-    if (!active || !(axis.Length() > 0.0) || !std::isfinite(axis.Length()) || !(diameter > 0.0) || !(height > 0.0))
+    // Without a direction the tube's axis would be made up.
+    if (!active || !(axis.Length() > 0.0) || !std::isfinite(axis.Length()))
         return false;
     Transform placement;
     placement.Set(origin, UnitAxis(axis));

@@ -232,12 +232,6 @@ bool Annotation::IsSameAnnotation(const AnnotationRef& removed)
     return m_index.AdjustForRemoval(removed.GetAnnotationIndex());
 }
 
-bool Annotation::NewRef(CollectionRef*& ref)
-{
-    ref = new AnnotationRef(GetAnnotationRef());
-    return true;
-}
-
 // ---- Text services ----
 
 namespace

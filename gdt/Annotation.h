@@ -37,27 +37,42 @@ public:
     Annotation& operator=(const Annotation& other);
     ~Annotation() override;
 
-    // ---- Kind ----
+    // ---- The annotation kinds' operations, in their table order ----
     virtual int GetAnnotationType() const { return 0; }
     virtual CString GetTypeName() const;
     virtual bool HasProperties() { return false; }
     virtual bool CanMakeFeatureCheck() { return false; }
     // Builds the check or datum the annotation describes and adds it to the job; the reason on failure.
     virtual bool CreateFeatureCheck(CString& message);
-
-    // ---- Drawing (bodies in view/render/items) ----
-    // The highlighted CAD faces; the kinds draw their label and leader first.
+    // The highlighted CAD faces; the kinds draw their label and leader first (bodies in view/render/items).
     virtual void Draw(CTView* view);
+    virtual void ScaleLengths(const double& factor);
+    // The leader list handed to the GD&T editors, the free end last; mode is always 1.
+    virtual void GetLeaderPoints(VectorArray& out, int& mode) const;
+    virtual bool IsShown() const { return m_shown != 0; }
+    virtual void SetShown(bool shown) { m_shown = shown ? 1 : 0; }
+    virtual int RemapReferencesForMerge(MergeHelper& tables);
+    virtual bool OnCollectionRemoved(const CollectionRef& removed);
+    virtual bool OnObjectRemoved(const BlobRef& removed);
+    virtual int ReplaceObjectReference(const BlobRef& from, const BlobRef& to);
+    // An annotation behind the removed one in the same collection moves down; true when it was this one.
+    virtual bool IsSameAnnotation(const AnnotationRef& removed);
+    // The annotation's node, last under the folder's, once the job tree exists and it has none.
+    virtual void InsertTreeItem(HTREEITEM parent);
+    virtual void SetActive(bool active) { m_active = active ? 1 : 0; }
+    virtual bool IsActive() const { return m_active != 0; }
+    // While shown, widens the box by the outline points mapped through the transform.
+    virtual void GetExtents(const Transform& transform, Vector& minimum, Vector& maximum);
+    // The base fields; the version read (12 when storing).
+    virtual BYTE SerializeAnnotation(CArchive& ar);
     virtual void DrawLeader(CTView* view);
     // Completes a leader of one point with the attach point nearest to it (or the label origin).
     virtual void UpdatePlacement();
     virtual COLORREF GetDisplayColor() const;
-    // The leader list handed to the GD&T editors, the free end last; mode is always 1.
-    virtual void GetLeaderPoints(VectorArray& out, int& mode) const;
-    // While shown, widens the box by the outline points mapped through the transform.
-    virtual void GetExtents(const Transform& transform, Vector& minimum, Vector& maximum);
+
+    // ---- Drawing ----
     // Appends the label origin, at which the view picks the annotation.
-    virtual bool GetPickPoints(VectorArray& out);
+    bool GetPickPoints(VectorArray& out);
     // Stacked lines in the placement frame at the scale; the block's height and widest line.
     void DrawTextLines(CTView* view, const CStringArray& lines, const double& scale, double& height,
                        double& width) const;
@@ -70,7 +85,6 @@ public:
     void ApplyLabelDrawing() const;
 
     // ---- Placement ----
-    virtual void ScaleLengths(const double& factor);
     // The first leader point, else the centre of the first face's vertices, else the origin.
     Vector GetAnchorPoint() const;
     // The leader point nearest to any attach point; null when either list is empty.
@@ -90,21 +104,8 @@ public:
     static bool IsSameCylinder(const GDTFeatureCylinder& a, const GDTFeatureCylinder& b);
     static bool IsSamePlane(const GDTFeaturePlane& a, const GDTFeaturePlane& b);
 
-    // ---- Reference upkeep ----
-    virtual int RemapReferencesForMerge(MergeHelper& tables);
-    virtual bool OnCollectionRemoved(const CollectionRef& removed);
-    virtual bool OnObjectRemoved(const BlobRef& removed);
-    virtual int ReplaceObjectReference(const BlobRef& from, const BlobRef& to);
-    // An annotation behind the removed one in the same collection moves down; true when it was this one.
-    virtual bool IsSameAnnotation(const AnnotationRef& removed);
-
-    // ---- Storage ----
+    // ---- Storage and job tree ----
     void Serialize(CArchive& ar) override;
-    // The base fields; the version read (12 when storing).
-    virtual BYTE SerializeAnnotation(CArchive& ar);
-
-    // ---- Job tree ----
-    int InsertIntoTree(HTREEITEM parent) override;
     void UpdateTreeLabel() override;
     // Takes the other annotation's job tree node, which then designates this one; the other keeps none.
     void TakeOverTreeNode(Annotation& previous);
@@ -120,7 +121,6 @@ public:
     bool IsHidden() override { return !IsShown(); }
     bool IsHighlighted() override { return m_active != 0; }
     void OnTreeSelect() override;
-    bool NewRef(CollectionRef*& ref) override;
 
     // ---- Identity and fields ----
     AnnotationRef GetAnnotationRef() const;
@@ -137,11 +137,6 @@ public:
     CTDoc* GetOwnerDocument() const;
     // The owner's job, or the current one for an annotation of no job.
     CTDoc* GetJobDocument() const;
-
-    virtual bool IsShown() const { return m_shown != 0; }
-    virtual void SetShown(bool shown) { m_shown = shown ? 1 : 0; }
-    virtual void SetActive(bool active) { m_active = active ? 1 : 0; }
-    virtual bool IsActive() const { return m_active != 0; }
 
     // The faces of faceIds with, per face, 0 when it bounds the model's outside region, else 1.
     bool GetFaces(std::vector<CadFace>& faces, CWordArray& words) const;

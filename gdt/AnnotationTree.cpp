@@ -15,11 +15,10 @@
 #include "view/CTView.h"
 #include "view/selection/TreePickWait.h"
 
-int Annotation::InsertIntoTree(HTREEITEM parent)
+void Annotation::InsertTreeItem(HTREEITEM parent)
 {
     if (GetTreeCtrl() && !m_treeItem)
-        m_treeItem = InsertTreeItem(parent, TVI_LAST, m_name, 0, this, false);
-    return 0;
+        m_treeItem = DatabaseItem::InsertTreeItem(parent, TVI_LAST, m_name, 0, this, false);
 }
 
 void Annotation::UpdateTreeLabel()

@@ -5,7 +5,9 @@
 class GDTAnnotationSelectionHandler
 {
 public:
-    virtual ~GDTAnnotationSelectionHandler() = default;
     // The picks are in the document's selection.
     virtual void OnAnnotationsPicked() = 0;
+
+protected:
+    ~GDTAnnotationSelectionHandler() = default; // never deleted through this interface
 };

@@ -153,9 +153,9 @@ protected:
     CString m_name;
     CString m_nominalLabel;
     int m_measuredIndirectly = 0;
-    CStringArray m_messages;
     BKWObArray<GDTResult> m_results;
     BKWObArray<GDTResult> m_lowerTierResults;
+    CStringArray m_messages;
     DatumBase* m_datumOwner = nullptr;
     int m_makeComparisonPoints = 0;
     CDWordArray m_faceIds;

@@ -59,13 +59,11 @@ bool AskNaming(CTDoc& doc, size_t count, const char* suffix, const char* sentenc
     return naming.DoModal() == IDOK;
 }
 
-// The new point, its name made unique in the group with "*"; the group becomes the current one.
+// The new point in the active collection's group, its name made unique with "*"; the group becomes
+// the current one.
 void AddProjectedPoint(CTDoc& doc, const DPointNaming& naming, const Target& source, const Vector& at)
 {
-    CString group = naming.m_strGroup;
-    CString name = naming.m_strPrefix + source.GetName() + naming.m_strSuffix;
-    doc.AddPointWithUniqueNames(group, name, at, false);
-    doc.m_strCurrentGroupName = naming.m_strGroup;
+    doc.AddPointToGroup(CString(), naming.m_strGroup, naming.m_strPrefix + source.GetName() + naming.m_strSuffix, at);
 }
 
 } // namespace
@@ -85,6 +83,7 @@ void CTDoc::ProjectPointsToClosestObject()
         return;
     ObjectCluster cluster(&doc, objects, &doc.m_dSurfaceTolerance);
     cluster.Build();
+    // No progress display opens here to clear a stop request left by an earlier operation.
     StopNow = 0;
     // The projections share the threads where the cluster allows; the points are added in pick order.
     std::vector<std::optional<Vector>> projected(points.size());
@@ -140,7 +139,6 @@ void CTDoc::ProjectPointsToCurves()
     if (offset < -1e-6)
         return;
     BKWProgress progress(BKWLang.Get("Projecting Points onto Curves"));
-    StopNow = 0;
     for (size_t i = 0; i < points.size() && !StopNow; ++i) {
         double distance = 0.0;
         Vector projected;

@@ -330,14 +330,14 @@ int TTFTools::CollectCoedgeRing(TfuEntity coedge, TfuEntity start, std::vector<T
         if (TfuApi.TfuGetCoedgeData(current, &data) != 0)
             return -1;
         const TfuEntity next = data.neighbour;
-        if (!next)
-            return 0;
-        const bool known = std::find(ring.begin(), ring.end(), next) != ring.end();
-        if (!known)
+        if (next == start) {
             ring.push_back(next);
-        // A ring that loops without passing the start again ends where it closes.
-        if (next == start || known)
             return 0;
+        }
+        // A null neighbour names no record; a ring that closes without coming back to its start never ends.
+        if (!next || std::find(ring.begin(), ring.end(), next) != ring.end())
+            return -1;
+        ring.push_back(next);
         current = next;
     }
 }
@@ -458,7 +458,8 @@ int TTFTools::BuildCoedge(BrepBuildState& state, TfuEntity coedge, int loopOrien
                 return -1;
             if (data.uvOrientation == 2)
                 iwos_ErrorMessage(1005, "TTFTools", __LINE__);
-            if (constructor.SetEdgeUVCurve(uv, uvAgainstEdge) != IW_SUCCESS)
+            if (constructor.SetEdgeUVCurve(uv, uvAgainstEdge) != IW_SUCCESS ||
+                constructor.SetEdgeTolerance(tolerance) != IW_SUCCESS)
                 return -1;
         }
     }
@@ -475,8 +476,8 @@ int TTFTools::MakeNurbsSurface(TfuEntity surface, double factor, IwContext&, IwN
         return -1;
     BrepRecordGuard<TfuNurbsSurfaceData> release{data, TfuApi.TfuFreeNurbsSurfaceData};
     const uint64_t poles = uint64_t(data.uCount) * data.vCount;
-    if (!data.controlPoints || !data.uKnots || !data.vKnots || data.uDegree < 1 || data.vDegree < 1 ||
-        data.uCount <= data.uDegree || data.vCount <= data.vDegree || poles > kMaxBrepPoles ||
+    if (!data.controlPoints || !data.uKnots || !data.vKnots || data.uCount <= data.uDegree ||
+        data.vCount <= data.vDegree || poles > kMaxBrepPoles ||
         uint64_t(data.uKnotCount) != uint64_t(data.uCount) + data.uDegree + 1 ||
         uint64_t(data.vKnotCount) != uint64_t(data.vCount) + data.vDegree + 1)
         return -1;
@@ -506,7 +507,7 @@ int TTFTools::MakeNurbsCurve(const TfuNurbsCurveData& curve, int dimension, doub
                              IwNurbsCurveData& out)
 {
     const uint32_t count = curve.controlPointCount;
-    if (!curve.controlPoints || !curve.knots || curve.degree < 1 || count <= curve.degree || count > kMaxBrepPoles)
+    if (!curve.controlPoints || !curve.knots || count <= curve.degree || count > kMaxBrepPoles)
         return -1;
     out = IwNurbsCurveData();
     out.dimension = dimension;

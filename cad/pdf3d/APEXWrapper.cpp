@@ -311,7 +311,7 @@ bool APEXWrapper::LoadModel(const CString& path, const CString& settingsPath, co
         error = "unable to start load worker thread";
         return false;
     }
-    m_helper->m_progress->SetMsg(BKWLang.Get("Loading CAD File...").GetString());
+    m_helper->m_progress->SetMsg("Loading CAD File...");
     // The toolkit's loader cannot be interrupted: a stop waits for it to end and throws its model away.
     bool stopped = false;
     while (!block.done) {
@@ -390,7 +390,7 @@ bool APEXWrapper::ImportCADFile(const CString& path, const CADImportSettings& se
     } else {
         m_entityNames.clear();
         m_entitiesByName.clear();
-        m_helper->m_progress->SetMsg(BKWLang.Get("Importing data from loaded CAD file...").GetString());
+        m_helper->m_progress->SetMsg("Importing data from loaded CAD file...");
         m_helper->m_progress->Update(0, m_helper->m_faceCount);
         ProcessWaitingMessages();
         // A walk that stops part way keeps what it added so far.

@@ -88,8 +88,8 @@ public:
     {
     public:
         explicit ImportHelper(const CADImportSettings& settings);
-        ~ImportHelper() override;
         void OnFace() override;
+        ~ImportHelper() override;
 
         const CADImportSettings& m_settings;
         std::unordered_map<const A3DEntity*, int> m_visitedMarkups;
@@ -226,9 +226,6 @@ public:
     void CallFailed(CString& error, const char* message, A3DStatus status, int line);
     void CheckFailed(CString& error, const char* message, int line);
 
-    Log m_textLog;
-    Log m_graphLog;
-    Log m_topologyLog;
     std::unique_ptr<ImportHelper> m_helper;
 
 private:
@@ -237,6 +234,13 @@ private:
                    A3DEntity*& model, A3DStatus& status, CString& error);
 
     bool m_initialized = false;
+
+public:
+    Log m_textLog;
+    Log m_graphLog;
+    Log m_topologyLog;
+
+private:
     std::map<const A3DEntity*, CString> m_entityNames;
     std::map<CString, const A3DEntity*> m_entitiesByName;
 };

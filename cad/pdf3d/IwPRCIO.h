@@ -14,8 +14,8 @@ class IwContext;
 class IwPRCIOProgressListener
 {
 public:
-    virtual ~IwPRCIOProgressListener() = default;
     virtual void OnFace() = 0;
+    virtual ~IwPRCIOProgressListener() = default;
 };
 
 class IwPRCIO

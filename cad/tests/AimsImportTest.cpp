@@ -44,6 +44,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <set>
 #include <filesystem>
@@ -309,6 +310,25 @@ TEST_F(AimsImport, HolesAndCylindersBecomeTubesOfTheirSizeWithNormalsOutward)
     Vector foot, normal;
     ASSERT_TRUE(Surface("AIMS Hole0")->ClosestPoint(Vector(kInch + 6.35, 0, 40), distance, foot, normal, 0, nullptr));
     EXPECT_NEAR(foot.z, 25.4, 1e-3);
+}
+
+TEST_F(AimsImport, AHoleOrCylinderWithoutATubeShapeMakesNone)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    fake_aims::SubModel& sub = library.model.NewSubModel();
+    // No diameter, and a negative height: the tube cannot be built and says so.
+    sub.holes.push_back(std::make_unique<fake_aims::CadHole>(AIMSVec3d(0, 0, 0), AIMSVec3d(0, 0, 1), 0.0, 1.0));
+    sub.cylinders.push_back(
+        std::make_unique<fake_aims::CadCylinder>(AIMSVec3d(0, 0, 0), AIMSVec3d(1, 0, 0), 1.0, -2.0));
+    // No direction at all: a tube along some axis of our choosing would be a wrong surface, so none is made.
+    sub.holes.push_back(std::make_unique<fake_aims::CadHole>(AIMSVec3d(0, 0, 0), AIMSVec3d(0, 0, 0), 1.0, 1.0));
+    sub.holes.push_back(std::make_unique<fake_aims::CadHole>(AIMSVec3d(0, 0, 0), AIMSVec3d(nan, 0, 1), 1.0, 1.0));
+    ui.AnswerMessageBox(IDOK, "Error generating surface");
+    ui.AnswerMessageBox(IDOK, "Error generating surface");
+    ASSERT_EQ(Import(), 1);
+    EXPECT_EQ(ui.PendingAnswers(), 0);
+    for (const char* name : {"AIMS Hole0", "AIMS Cylinder0", "AIMS Hole1", "AIMS Hole2"})
+        EXPECT_EQ(Surface(name), nullptr) << name;
 }
 
 TEST_F(AimsImport, ASecondImportNamesItsTubesAfterTheSurfacesAlreadyThere)

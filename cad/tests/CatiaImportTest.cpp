@@ -1,3 +1,4 @@
+#include "SampleModels.h"
 #include "cad/DCADImportOptions.h"
 #include "cad/catia/TTFTools.h"
 #include "document/CTDoc.h"
@@ -9,6 +10,8 @@
 #include "document/settings/VXLayerManager.h"
 #include "kernel/IwBSplineCurve.h"
 #include "kernel/IwBrep.h"
+#include "kernel/IwBrepConstructor.h"
+#include "kernel/IwContext.h"
 #include "kernel/IwPolyBrep.h"
 #include "objects/BSCurve.h"
 #include "objects/Circle.h"
@@ -226,12 +229,23 @@ TEST_F(CatiaImport, BodiesAreRebuiltFaceByFace)
     std::map<CString, TrimmedSurf*> surfaces;
     for (TrimmedSurf* surface : Objects<TrimmedSurf>())
         surfaces[surface->GetName()] = surface;
-    // A loop on an untrimmed surface, a face of orientation 2, a face without outer loop, a loop of
-    // orientation 2, a region without shells and a refused body drop their items.
-    for (const char* dropped : {"Looped patch", "Broken", "No outer loop", "Loop of orientation 2", "No shells",
-                                "Refused"})
+    // A loop on an untrimmed surface, a face of orientation 2, a face without outer loop or with one
+    // beyond its loops, a loop of orientation 2, a region without shells, a refused body and coedges
+    // whose neighbour ring never comes back to them drop their items.
+    for (const char* dropped : {"Looped patch", "Broken", "No outer loop", "Outer loop out of range",
+                                "Loop of orientation 2", "No shells", "Refused", "Ring without its start",
+                                "Broken ring"})
         EXPECT_EQ(surfaces.count(dropped), 0u) << dropped;
     EXPECT_EQ(ui.PendingAnswers(), 0);
+
+    // New edges known only by their curves on the face keep the edge record's tolerance.
+    ASSERT_EQ(surfaces.count("Curves on the face"), 1u);
+    const IwBrep& onFace = *surfaces["Curves on the face"]->GetBrep();
+    EXPECT_NEAR(onFace.ComputeFaceArea(0, 1e-6), 25.0, 1e-6);
+    const std::vector<double> tolerances = sample::EdgeTolerances(onFace);
+    ASSERT_EQ(tolerances.size(), 4u);
+    for (double tolerance : tolerances)
+        EXPECT_GE(tolerance, 0.01 * (1 - 1e-9));
 
     ASSERT_EQ(surfaces.count("Patch"), 1u);
     const IwBrep& patch = *surfaces["Patch"]->GetBrep();
@@ -405,6 +419,63 @@ TEST(CatiaProgressBridge, ReportsMoveOnlyTheAttachedDisplay)
     TranslatorProgressStep(9);
     EXPECT_EQ(display.GetPosition(), 0);
     EXPECT_EQ(TTFProgressBridge::translatorState, 2);
+}
+
+// Records the translator hands out, read as they stand: a count, degree or missing array that would
+// send the reader past the record's own arrays is refused before anything is read.
+TfuNurbsSurfaceData servedSurface;
+
+TEST(CatiaNurbsRecords, CountsThatOverrunTheRecordAreRefused)
+{
+    const std::vector<double> net(3 * 9, 1.0), knots{0, 0, 1, 1};
+    const TfuNurbsSurfaceData plain{0, 1, 1, 2, 2, {0, 0, 1, 1}, net.data(), nullptr, 4, 4, knots.data(), knots.data()};
+    TfuApi.TfuGetKind = [](TfuEntity, int32_t* kind) -> int32_t { return *kind = KG_NURBS_SURFACE, 0; };
+    TfuApi.TfuGetNurbsSurfaceData = [](TfuEntity, TfuNurbsSurfaceData* data) -> int32_t { return *data = servedSurface, 0; };
+    TfuApi.TfuFreeNurbsSurfaceData = [](TfuNurbsSurfaceData*) -> int32_t { return 0; };
+    const struct
+    {
+        const char* name;
+        void (*edit)(TfuNurbsSurfaceData&);
+    } surfaces[] = {
+        {"no control points", [](TfuNurbsSurfaceData& s) { s.controlPoints = nullptr; }},
+        {"no V knots", [](TfuNurbsSurfaceData& s) { s.vKnots = nullptr; }},
+        {"three U poles on four U knots", [](TfuNurbsSurfaceData& s) { s.uCount = 3; }},
+        {"a U degree beyond its knots", [](TfuNurbsSurfaceData& s) { s.uDegree = 0xFFFFFFF0u, s.uKnotCount = 0xFFFFFFF3u; }},
+        {"more poles than any body holds",
+         [](TfuNurbsSurfaceData& s) { s.uCount = s.vCount = 1u << 16, s.uKnotCount = s.vKnotCount = (1u << 16) + 2; }},
+    };
+    IwContext context;
+    IwNurbsSurfaceData surface;
+    servedSurface = plain;
+    ASSERT_EQ(TTFTools::MakeNurbsSurface(1, 2.0, context, surface), 0);
+    EXPECT_EQ(surface.poles.size(), 4u);
+    EXPECT_DOUBLE_EQ(surface.poles[3].z, 2.0);
+    for (const auto& hostile : surfaces) {
+        servedSurface = plain;
+        hostile.edit(servedSurface);
+        EXPECT_EQ(TTFTools::MakeNurbsSurface(1, 1.0, context, surface), -1) << hostile.name;
+    }
+    TfuApi = TfuEntryPoints();
+
+    const TfuNurbsCurveData line{0, 0.0, 1.0, 2, 1, net.data(), knots.data(), nullptr};
+    const struct
+    {
+        const char* name;
+        void (*edit)(TfuNurbsCurveData&);
+    } curves[] = {
+        {"no control points", [](TfuNurbsCurveData& c) { c.controlPoints = nullptr; }},
+        {"no knots", [](TfuNurbsCurveData& c) { c.knots = nullptr; }},
+        {"a degree beyond its poles", [](TfuNurbsCurveData& c) { c.degree = 0xFFFFFFF0u; }},
+        {"more poles than any body holds", [](TfuNurbsCurveData& c) { c.controlPointCount = 1u << 30; }},
+    };
+    IwNurbsCurveData curve;
+    ASSERT_EQ(TTFTools::MakeNurbsCurve(line, 3, 1.0, context, curve), 0);
+    EXPECT_EQ(curve.knots.size(), 4u);
+    for (const auto& hostile : curves) {
+        TfuNurbsCurveData record = line;
+        hostile.edit(record);
+        EXPECT_EQ(TTFTools::MakeNurbsCurve(record, 3, 1.0, context, curve), -1) << hostile.name;
+    }
 }
 
 } // namespace

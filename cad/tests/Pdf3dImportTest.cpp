@@ -32,6 +32,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <set>
+#include <sys/stat.h>
 
 namespace {
 
@@ -379,6 +380,17 @@ TEST_F(Pdf3dImport, AJobClosedWhileTheFileLoadsEndsTheImportWithNothingAdded)
     EXPECT_TRUE(Surfaces().empty());
 }
 
+TEST_F(Pdf3dImport, WithoutACurrentJobNothingIsLoaded)
+{
+    UseToolkitIn(kToolkitFolder);
+    app.m_pMainWnd = nullptr; // no main window: no current job to lock, fill and refresh
+    ui.AnswerMessageBox(IDOK, "CAD import via APEX failed.\n\ninvalid args");
+    EXPECT_EQ(doc.ImportCADViaAPEX(Model().c_str()), 0);
+    app.m_pMainWnd = &mainWindow.Frame();
+    EXPECT_EQ(ui.PendingAnswers(), 0);
+    EXPECT_TRUE(Surfaces().empty());
+}
+
 TEST_F(Pdf3dImport, AStopAfterTheFileHasLoadedIsNotHeeded)
 {
     UseToolkitIn(kToolkitFolder);
@@ -420,6 +432,9 @@ TEST_F(Pdf3dImport, ImportFailuresNameTheirCause)
     UseToolkitIn(kToolkitFolder);
     const std::string notPrc = folder / "part.stp";
     ScratchFolder::Write(notPrc, "ISO-10303-21;\n");
+    // A pipe names no file: the loader reading it would wait for a writer for ever.
+    const std::string pipe = folder / "pipe.prc";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     const struct
     {
         std::string path;
@@ -427,6 +442,7 @@ TEST_F(Pdf3dImport, ImportFailuresNameTheirCause)
     } cases[] = {
         {notPrc, "unable to load CAD file (A3D_INVALID_FILE_FORMAT), APEXWrapper:1621"},
         {folder / "missing.prc", "specified file does not exist"},
+        {pipe, "specified file does not exist"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);

@@ -16,7 +16,7 @@ const bool g_annotationPicksRegistered = [] {
 void CTDoc::CompleteAnnotationPick()
 {
     if (GDTAnnotationSelectionHandler* receiver = m_pExtraPickHandler) {
-        m_pExtraPickHandler = nullptr;
         receiver->OnAnnotationsPicked();
+        m_pExtraPickHandler = nullptr;
     }
 }

@@ -30,23 +30,24 @@ const bool g_facePicksRegistered = [] {
 }();
 } // namespace
 
-// Each pending picker is forgotten before it is told, so that one it registers meanwhile stays pending.
+// The pending face picker is told, then forgotten.
 void CTDoc::CompleteFeatureFacePick()
 {
     if (GDTFeatureSelectionHandler* picker = m_pFacePickHandler) {
-        m_pFacePickHandler = nullptr;
         picker->OnSelectionDone();
+        m_pFacePickHandler = nullptr;
     }
 }
 
 void CTDoc::CompleteTwoFeatureFacePick()
 {
     if (GDTFeatureSelectionHandler* picker = m_pFacePickHandler) {
-        m_pFacePickHandler = nullptr;
         picker->OnCheckFacesPicked();
+        m_pFacePickHandler = nullptr;
     }
 }
 
+// A cancelled or object picker is forgotten before it is told.
 void CTDoc::CancelFaceSelection()
 {
     if (GDTFeatureSelectionHandler* picker = m_pFacePickHandler) {

@@ -17,6 +17,7 @@
 #include "objects/Plane.h"
 #include "objects/Target.h"
 #include "objects/TrimmedSurf.h"
+#include "olmarek/StopNow.h"
 #include "platform/ui/UserActions.h"
 #include "res/resource.h"
 #include "testsupport/app/LoadedLanguage.h"
@@ -132,6 +133,7 @@ TEST_F(ProjectPointsCommands, ClosestObjectPutsThePointTheProbeOffsetAboveIt)
     Pick({&Add(floor, "Floor")}, {{3, 4, 10}});
     AnswerNaming("Out");
     AnswerOffset("2");
+    StopNow = 1; // left set by an operation stopped earlier: this command was not stopped
     Run("CTDoc::OnConstructPointsProjectPointsToObjectsClosestPoint");
 
     EXPECT_EQ(label, "1 points will be projected onto the selected objects.");

@@ -203,8 +203,11 @@ void Build()
 //   "Patch": an untrimmed surface of one face without loops, its domain half its u range; "Looped patch":
 //   a whole one with a loop on it;
 //   "Broken": a face of orientation 2; "Refused": a body the translator will not convert; "Cube": a closed
-//   shell of six 10 x 10 faces; "No outer loop" (outer loop index -1), "Loop of orientation 2" and "No
-//   shells" (a region without shells), which must all fail.
+//   shell of six 10 x 10 faces; "Curves on the face": a 5 x 5 face whose edges have only curves in its
+//   parameter plane and a tolerance of 0.01; "No outer loop" (outer loop index -1), "Outer loop out of
+//   range" (index 1 of one loop), "Loop of orientation 2", "No shells" (a region without shells), "Ring
+//   without its start" (its first coedge's neighbours close a ring that does not come back to it) and
+//   "Broken ring" (a neighbour without neighbour), which must all fail.
 std::vector<TfuEntity> BuildBodies(Model& m)
 {
     struct P3 { double x, y, z; };
@@ -371,9 +374,9 @@ std::vector<TfuEntity> BuildBodies(Model& m)
         item(KE_UNTRIMMED_SURFACE, "Looped patch", body({shell({face(plain(31), {m.New(0)}, 0, 1, 0)})}));
     const TfuEntity broken = item(1000020, "Broken", body({shell({face(plain(32), {}, -1, 2, 0)})}));
     // A square loop for the bodies below that must fail at their loops.
-    auto square = [&](double z, int8_t orientation) {
+    auto square = [&](double z, int8_t orientation, TfuEntity firstNeighbour = 0) {
         const TfuEntity a = vertex({0, 0, z}), b = vertex({5, 0, z}), c = vertex({5, 5, z}), d = vertex({0, 5, z});
-        std::vector<Use> uses{{edge(a, b), {0, 0, 0}, {1, 0, 0}},
+        std::vector<Use> uses{{edge(a, b), {0, 0, 0}, {1, 0, 0}, firstNeighbour},
                               {edge(b, c), {1, 0, 0}, {1, 1, 0}},
                               {edge(c, d), {1, 1, 0}, {0, 1, 0}},
                               {edge(d, a), {0, 1, 0}, {0, 0, 0}}};
@@ -383,11 +386,37 @@ std::vector<TfuEntity> BuildBodies(Model& m)
     };
     const TfuEntity noOuter = item(1000020, "No outer loop", body({shell({face(plain(34), {square(34, 1)}, -1, 1, 0)})}));
     const TfuEntity badLoop = item(1000020, "Loop of orientation 2", body({shell({face(plain(35), {square(35, 2)}, 0, 1, 0)})}));
+    const TfuEntity outerOutOfRange =
+        item(1000020, "Outer loop out of range", body({shell({face(plain(36), {square(36, 1)}, 1, 1, 0)})}));
+    // Neighbour rings of a square's first coedge: one that closes without coming back to it, one broken.
+    const TfuEntity n1 = m.New(0), n2 = m.New(0), n3 = m.New(0);
+    m.Set(n1, TfuCoedgeData{0, 1, n2, 0, 1, 0});
+    m.Set(n2, TfuCoedgeData{0, 1, n1, 0, 1, 0});
+    m.Set(n3, TfuCoedgeData{0, 1, 0, 0, 1, 0});
+    const TfuEntity ringWithoutStart =
+        item(1000020, "Ring without its start", body({shell({face(plain(38), {square(38, 1, n1)}, 0, 1, 0)})}));
+    const TfuEntity brokenRing =
+        item(1000020, "Broken ring", body({shell({face(plain(39), {square(39, 1, n3)}, 0, 1, 0)})}));
+    // Edges known only by their curves on the face, with a tolerance of their own.
+    const TfuEntity uvOnly = [&] {
+        const TfuEntity a = vertex({0, 0, 37}), b = vertex({5, 0, 37}), c = vertex({5, 5, 37}), d = vertex({0, 5, 37});
+        auto bare = [&](TfuEntity from, TfuEntity to) {
+            const TfuEntity e = m.New(0);
+            m.Set(e, TfuEdgeData{0, from, to, 0, 0.0, 1.0, 0.01});
+            return e;
+        };
+        std::vector<Use> uses{{bare(a, b), {0, 0, 0}, {1, 0, 0}},
+                              {bare(b, c), {1, 0, 0}, {1, 1, 0}},
+                              {bare(c, d), {1, 1, 0}, {0, 1, 0}},
+                              {bare(d, a), {0, 1, 0}, {0, 0, 0}}};
+        return item(1000020, "Curves on the face", body({shell({face(plain(37), {loop(uses)}, 0, 1, 0)})}));
+    }();
     const TfuEntity shellless = item(1000020, "No shells", body({}));
     const TfuEntity refusedBody = body({shell({face(plain(33), {}, -1, 1, 0)})});
     m.entities[refusedBody].refused = true;
     const TfuEntity refused = item(1000020, "Refused", refusedBody);
-    return {bracket, patchItem, looped, broken, refused, cube, noOuter, badLoop, shellless};
+    return {bracket, patchItem, looped, broken, refused, cube, noOuter, badLoop, shellless, outerOutOfRange,
+            ringWithoutStart, brokenRing, uvOnly};
 }
 
 // The markups of the product definition:

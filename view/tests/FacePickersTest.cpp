@@ -224,36 +224,34 @@ TEST_F(FacePickers, TwoFeaturePicksGoStepByStepToThePendingPicker)
 
 namespace
 {
-// A picker that asks for the faces of a further feature as soon as one feature's faces are in.
-struct ChainedPicker : GDTFeatureSelectionHandler {
-    explicit ChainedPicker(CTDoc& job) : document(job) {}
+// A picker that notes whether the job still names it while it is told of the picks.
+struct NotingPicker : GDTFeatureSelectionHandler {
     void OnSelectionCancelled() override {}
     void OnSelectionDone() override
     {
-        if (++completions == 1)
-            Register(document);
+        ++completions;
+        pendingWhenTold = IsPending();
     }
-    CTDoc& document;
     int completions = 0;
+    bool pendingWhenTold = false;
 };
 } // namespace
 
-TEST_F(FacePickers, APickerRegisteredDuringItsCompletionStaysPending)
+TEST_F(FacePickers, ThePickerIsToldAndThenForgotten)
 {
-    ChainedPicker picker(job.document);
+    NotingPicker picker;
     picker.Register(job.document);
-    for (int pick = 1; pick <= 2; ++pick) {
-        job.view.BeginSelection(SelectionMode::SelectFacesInTheDesiredFeature, nullptr, FALSE);
-        PickFaces({kFirstFace});
-        job.view.FinishSelection();
-        Pump();
-        EXPECT_EQ(picker.completions, pick);
-    }
+    job.view.BeginSelection(SelectionMode::SelectFacesInTheDesiredFeature, nullptr, FALSE);
+    PickFaces({kFirstFace});
+    job.view.FinishSelection();
+    Pump();
+    EXPECT_EQ(picker.completions, 1);
+    EXPECT_TRUE(picker.pendingWhenTold);
     EXPECT_FALSE(picker.IsPending());
-    // A third Enter finds no picker.
+    // A second Enter finds no picker.
     job.view.BeginSelection(SelectionMode::SelectFacesInTheDesiredFeature, nullptr, FALSE);
     job.view.FinishSelection();
-    EXPECT_EQ(picker.completions, 2);
+    EXPECT_EQ(picker.completions, 1);
 }
 
 TEST_F(FacePickers, TheObjectsOfAPointsToObjectsCheckComeFromThePick)

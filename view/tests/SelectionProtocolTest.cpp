@@ -89,15 +89,9 @@ public:
     std::vector<Call> calls;
 };
 
-// An annotation that the view picks at its anchor.
+// An annotation that the view picks at its label origin.
 struct AnchoredAnnotation : Annotation {
-    explicit AnchoredAnnotation(const Vector& at) : anchor(at) {}
-    bool GetPickPoints(VectorArray& out) override
-    {
-        out.Add(anchor);
-        return true;
-    }
-    Vector anchor;
+    explicit AnchoredAnnotation(const Vector& at) { m_placement.SetTranslation(at); }
 };
 
 class SelectionProtocol : public ::testing::Test

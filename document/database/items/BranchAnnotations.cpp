@@ -36,6 +36,11 @@ CString BranchAnnotations::GetDeleteQuestion(int count) const
     return question;
 }
 
+void BranchAnnotations::InsertItem(DatabaseItem& item, HTREEITEM node)
+{
+    static_cast<Annotation&>(item).InsertTreeItem(node);
+}
+
 void BranchAnnotations::ShowAll()
 {
     SetAllShown(true);

@@ -29,6 +29,7 @@ protected:
     // Each annotation in turn through the object database, so that references to it are mended.
     void DeleteItems() override;
     int GetPopupIndex() const override { return 29; }
+    void InsertItem(DatabaseItem& item, HTREEITEM node) override;
     // Without an annotation that can make a feature check the popup loses that entry and its separator.
     void AdjustPopup(CMenu& popup) override;
 
