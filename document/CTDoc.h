@@ -2120,7 +2120,7 @@ public:
     bool ChooseAlignmentDatums(DatumBucket& datums, CStringArray& messages);
     // The "Align" command: the datums chosen and confirmed, the fit, then the move at once or after
     // the operator picked what to move.
-    void DatumAlignment();
+    void RunDatumAlignment();
     // Proposes the instrument to move: the one instrument that measured every datum of the bucket.
     void AddAlignmentInstrument(const DatumBucket& datums);
     // Moves the listed and picked objects and instruments by the fitted alignment.

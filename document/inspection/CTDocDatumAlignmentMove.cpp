@@ -55,7 +55,7 @@ template <class Ref> void AppendPicked(const BKWObArray<CollectionRef>& picks, B
 
 } // namespace
 
-void CTDoc::DatumAlignment()
+void CTDoc::RunDatumAlignment()
 {
     DatumBucket datums;
     CStringArray messages;

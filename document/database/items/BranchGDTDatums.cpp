@@ -29,7 +29,7 @@ void BranchGDTDatums::Delete()
 void BranchGDTDatums::Align()
 {
     if (CTDoc* doc = GetCurrentDoc())
-        doc->DatumAlignment();
+        doc->RunDatumAlignment();
 }
 
 CString BranchGDTDatums::GetDeleteQuestion(int count) const
