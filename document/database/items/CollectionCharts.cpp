@@ -24,10 +24,10 @@ bool CollectionCharts::CreateChart(int type, ChartIndex& index)
     case 2: options = std::make_unique<WiggleOptRun>(); break;
     default: return false;
     }
-    return CreateChartFromOptions(*options, index);
+    return CreateChartWithOptions(*options, index);
 }
 
-bool CollectionCharts::CreateChartFromOptions(const WiggleOpt& options, ChartIndex& index)
+bool CollectionCharts::CreateChartWithOptions(const WiggleOpt& options, ChartIndex& index)
 {
     auto* chart = new Wiggle;
     chart->SetOptions(options);

@@ -17,7 +17,7 @@ public:
     // 1 bullseye, 2 run); false for another type. The name stays empty.
     bool CreateChart(int type, ChartIndex& index);
     // Appends a chart with a clone of the options, which stay the caller's.
-    bool CreateChartFromOptions(const WiggleOpt& options, ChartIndex& index);
+    bool CreateChartWithOptions(const WiggleOpt& options, ChartIndex& index);
     // "Chart Type": false on Cancel, type unchanged.
     static bool ChooseChartType(int& type);
     // "Select Chart" over this list: false on Cancel, index unchanged.
