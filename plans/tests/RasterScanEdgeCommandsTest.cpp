@@ -339,6 +339,7 @@ TEST_F(NewRasterScanEdge, BinMeansOfTheChosenScansDecide)
 }
 
 // The report goes to a plain path as given, into the job for an embedded value, nowhere when empty.
+// An inspection that passes fails its step when its report was not written, naming the file and why.
 TEST_F(NewRasterScanEdge, ReportFileOnDiskOrEmbedded)
 {
     const std::string path = folder / "edge.txt";
@@ -346,12 +347,17 @@ TEST_F(NewRasterScanEdge, ReportFileOnDiskOrEmbedded)
     Step(plan, "Part::D", 0.0, 0.05, false, 5, path);
     Step(plan, "Part::M", 0.0, 0.05, false, 5, "new::edge.txt");
     Step(plan, "Part::Z", 0.0, 0.05, false, 5, "");
-    Step(plan, "Part::W", 0.0, 0.05, false, 5, folder / "no/such/edge.txt");
+    Step(plan, "Part::P", 0.0, 0.25, true, 4, folder / "passed.txt");
+    Step(plan, "Part::W", 0.0, 0.25, true, 4, folder / "no/such/edge.txt");
+    Step(plan, "Part::F", 0.0, 0.25, true, 4, "/dev/full");
     ASSERT_TRUE(RunPlan(plan));
     EXPECT_EQ(Status(plan, 0), kFailure);
     EXPECT_EQ(Status(plan, 1), kFailure);
     EXPECT_EQ(Status(plan, 2), kFailure);
-    EXPECT_EQ(Status(plan, 3), kFailure);
+    EXPECT_EQ(Status(plan, 3), kSuccess);
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder / "passed.txt"));
+    EXPECT_EQ(Status(plan, 4), kFailure);
+    EXPECT_EQ(Status(plan, 5), kFailure);
     EXPECT_EQ(Summary(plan, 0, 11), "0.0800: 2 of 4 bins passed");
     std::ifstream in(path);
     std::vector<std::string> lines;
@@ -374,7 +380,9 @@ TEST_F(NewRasterScanEdge, ReportFileOnDiskOrEmbedded)
     std::ifstream again(path, std::ios::binary);
     const std::string disk((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>());
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), disk);
-    EXPECT_EQ(Errors(), std::vector<std::string>{"Unable to open file: \n" + folder / "no/such/edge.txt"});
+    EXPECT_EQ(Errors(), (std::vector<std::string>{
+                            "Unable to open file: \n" + folder / "no/such/edge.txt" + ": No such file or directory",
+                            "Unable to open file: \n/dev/full: No space left on device"}));
 }
 
 } // namespace RasterScanEdgeCommandsTest
