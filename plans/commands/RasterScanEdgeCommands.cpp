@@ -153,7 +153,7 @@ bool WriteReportFile(CTDoc& doc, MPStep& step, EdgeAnalysis& analysis, const CSt
     const int why = errno;
     CString text;
     text.Format("%s%s: %s", BKWLang.Get("Unable to open file: \n").GetString(), path.GetString(),
-                why ? std::strerror(why) : "the file could not be written");
+                why ? std::strerror(why) : BKWLang.Get("the file could not be written").GetString());
     FailStep(doc, step, text);
     return false;
 }

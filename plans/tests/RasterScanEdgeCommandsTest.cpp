@@ -232,6 +232,31 @@ TEST_F(RasterScanEdgeCommands, RefusalsNameWhatIsMissing)
                                                   "Unable to locate Surface Nope", "Unable to locate Curve Nope"}));
 }
 
+// The prefix's collection is made once every figure has been read: a step that cannot read one
+// (a reference to a value of another kind) leaves the job without it.
+TEST_F(RasterScanEdgeCommands, AStepThatCannotReadItsFiguresMakesNoCollection)
+{
+    NewCloud("Scan").AddPoint(Vector(0, 0, 0.5));
+    MPWrapper& plan = NewCurrentPlan();
+    SetText(AddCommandStep(plan, 1002), 0, "7"); // an integer
+    MPStep& old = EdgeStep(plan, {"Part::Scan"}, "Fresh1::E", "1", "0", "100");
+    ASSERT_TRUE(old.GetArgumentAt(6)->SetReference(0, 1)); // the integer, where a real belongs
+    MPStep& step = AddCommandStep(plan, 2853);
+    AddListEntry<MPCollectionObjectNameArguement>(step, 0, "Part::Scan");
+    SetText(step, 1, "Part::Sheet");
+    SetText(step, 2, "Part::Edge10");
+    SetText(step, 3, "Fresh2::E");
+    for (int i = 4; i < 8; ++i)
+        SetText(step, i, "1");
+    ASSERT_TRUE(step.GetArgumentAt(9)->SetReference(1, 4)); // a real, where an integer belongs
+    ASSERT_TRUE(RunPlan(plan));
+    EXPECT_EQ(Status(plan, 1), kFailure);
+    EXPECT_EQ(Status(plan, 2), kFailure);
+    CollectionRef found;
+    EXPECT_FALSE(document.GetDatabase().FindCollection("Fresh1", found));
+    EXPECT_FALSE(document.GetDatabase().FindCollection("Fresh2", found));
+}
+
 // "New Raster Scan Edge Inspection" on Edge10 (parameter 0..1, x = 10 t) with the increment 0.25:
 // bins [0, .25], [.25, .5], [.5, .75], [.75, 1]. Scan A: 4 points at z = 0.02 in bin 0, 12 at
 // -0.03 in bin 1, 5 at 0.2 in bin 2, 5 at 0.01 in bin 3; scan B: 30 at +0.03 in bin 1, which
