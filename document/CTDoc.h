@@ -2368,8 +2368,7 @@ public:
 
     // ---- Relationships (relationships/RelationshipCommands.cpp) ----
     // The job-log lines of a relationship fit's moved items, appended to lines: "  collection::type:
-    // name" per object, "  full name" per instrument; references that do not resolve are skipped.
-    // The number of items listed.
+    // name" per object, "  full name" per instrument. The number of items.
     int ListMovedObjects(const BKWObArray<BlobRef>& objects, CStringArray& lines) const;
     int ListMovedInstruments(const BKWObArray<InstrumentRef>& instruments, CStringArray& lines) const;
     // Each makes the relationship in the named collection (the active one when the name is blank,

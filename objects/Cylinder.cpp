@@ -2,16 +2,14 @@
 
 #include "document/CTDoc.h"
 #include "objects/AxisReport.h"
-#include "objects/GraphicalBlob.h"
 #include "objects/Reflection.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/MathHelpers.h"
 #include "platform/archive/CArchive.h"
 #include "reports/GReportTable.h"
 
-#include <algorithm>
 #include <cmath>
-#include <utility>
+#include <memory>
 
 IMPLEMENT_SERIAL(Cylinder, Blob, 2)
 
@@ -20,7 +18,7 @@ void Cylinder::Serialize(CArchive& ar)
     Blob::Serialize(ar);
     if (ar.IsStoring()) {
         ar << kVersion << m_diameter << m_length << m_facets << m_normalsInward;
-        m_reportOptions.Serialize(ar);
+        m_reportOptions->Serialize(ar);
         return;
     }
     BYTE version;
@@ -28,7 +26,7 @@ void Cylinder::Serialize(CArchive& ar)
     if (version >= 1)
         ar >> m_normalsInward;
     if (version >= 2)
-        m_reportOptions.Serialize(ar);
+        m_reportOptions->Serialize(ar);
 }
 
 bool Cylinder::GetDirection(Vector& direction)
@@ -66,7 +64,7 @@ Blob* Cylinder::Clone()
     copy->m_length = m_length;
     copy->m_facets = m_facets;
     copy->m_normalsInward = m_normalsInward;
-    copy->m_reportOptions.CopyFrom(m_reportOptions);
+    copy->m_reportOptions->CopyFrom(*m_reportOptions);
     CopyBaseTo(*copy);
     copy->UpdateGeometry();
     return copy.release();
@@ -75,8 +73,7 @@ Blob* Cylinder::Clone()
 void Cylinder::UpdateGeometry()
 {
     ClearGraphics();
-    // The ring and its extruded copy stay within what 16-bit vertex indices address.
-    const int facets = std::min(int(m_facets), kMaxShapeVertices / 2);
+    const int facets = m_facets;
     const double step = 360.0 / facets * DTR;
     const double r = m_diameter / 2.0;
     for (int i = 0; i < facets; ++i) {
@@ -113,8 +110,8 @@ bool Cylinder::GetReportTable(GReportTable& table)
     StartXYZTable(table, doc, GetTypeNameTranslated(), GetFullName());
     Vector begin, end;
     GetAxisEndPoints(begin, end);
-    unsigned row = AddAxisRows(table, doc, begin, end, GetAxisDirection(), m_reportOptions.m_bShowNormal,
-                               m_reportOptions.m_bShowProjectedAngles);
+    unsigned row = AddAxisRows(table, doc, begin, end, GetAxisDirection(), m_reportOptions->m_bShowNormal,
+                               m_reportOptions->m_bShowProjectedAngles);
     table.AddTextCell(row, 0, BKWLang.Get("Radius"));
     table.AddDoubleCell(row, 1, m_diameter / 2.0);
     table.AddTextCell(row, 2, BKWLang.Get("Diameter"));

@@ -4,6 +4,8 @@
 #include "objects/Blob.h"
 #include "reports/ReportOptionsAxis.h"
 
+#include <memory>
+
 class Cylinder : public Blob
 {
     DECLARE_SERIAL(Cylinder)
@@ -50,10 +52,11 @@ public:
     double m_length = 20.0;
     WORD m_facets = 32;
     int m_normalsInward = 0;
-    ReportOptionsAxis& GetReportOptions() { return m_reportOptions; }
+    ReportOptionsAxis& GetReportOptions() { return *m_reportOptions; }
     // The tree command "Report Options": the options' dialog on this item's options.
-    void ShowReportOptions() override { m_reportOptions.ShowDialog(); }
+    void ShowReportOptions() override { m_reportOptions->ShowDialog(); }
 
 private:
-    ReportOptionsAxis m_reportOptions;
+    // The program-wide defaults at construction.
+    std::unique_ptr<ReportOptionsAxis> m_reportOptions = std::make_unique<ReportOptionsAxis>();
 };

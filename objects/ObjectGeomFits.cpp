@@ -164,13 +164,14 @@ GeomFit* Cylinder::CreateGeomFit()
     auto* fit = static_cast<CylinderFit*>(Started<CylinderFit>(guess));
     // Outward normals are a shaft's: its offsets lie outside the cylinder.
     fit->m_bOutsideOffsets = m_normalsInward ? 0 : 1;
+    GetTransform().Debug();
     return fit;
 }
 
 bool Cylinder::ApplyGeomFit(GeomFit* fit)
 {
     const GFCylinder* shape = ShapeOf<GFCylinder>(fit);
-    if (!shape || !(shape->radius > 0.0) || shape->first == shape->second)
+    if (!shape)
         return false;
     SetAxisEndPoints(shape->first, shape->second);
     m_diameter = 2.0 * shape->radius;

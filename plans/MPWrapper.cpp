@@ -66,7 +66,6 @@ void MPWrapper::DeleteCatalog()
 {
     m_catalog.reset();
     m_ownCatalog = nullptr;
-    m_commandTreeHandles.clear();
 }
 
 int MPWrapper::AddStep(MPStep* step)

@@ -358,7 +358,6 @@ private:
     DMPEditor* m_editor = nullptr;
     std::shared_ptr<const PlanCatalog> m_catalog;
     PlanCatalog* m_ownCatalog = nullptr; // m_catalog, when it is the plan's own
-    std::vector<void*> m_commandTreeHandles;
     VXSdkInterface* m_sdk = nullptr;
     EmbeddedFile* m_embeddedSource = nullptr;
     MPVariableMap m_variables;

@@ -14,18 +14,22 @@ CString MPWrapper::TranslateCommandName(const CString& text)
 
 void MPWrapper::ClearCommandTreeHandles()
 {
-    m_commandTreeHandles.assign(CatalogNodes().size(), nullptr);
+    if (m_ownCatalog)
+        for (const auto& node : m_ownCatalog->GetNodes())
+            node->m_treeItem = nullptr;
 }
 
 void* MPWrapper::GetCommandTreeHandle(int index) const
 {
-    return size_t(index) < m_commandTreeHandles.size() ? m_commandTreeHandles[size_t(index)] : nullptr;
+    const auto& nodes = CatalogNodes();
+    return m_ownCatalog && size_t(index) < nodes.size() ? nodes[size_t(index)]->m_treeItem : nullptr;
 }
 
 void MPWrapper::SetCommandTreeHandle(size_t index, void* handle)
 {
-    if (index < m_commandTreeHandles.size())
-        m_commandTreeHandles[index] = handle;
+    const auto& nodes = OwnCatalog().GetNodes();
+    if (index < nodes.size())
+        nodes[index]->m_treeItem = handle;
 }
 
 void MPWrapper::FillCommandTree(CTreeCtrl& tree, const CString& filter)
@@ -36,11 +40,12 @@ void MPWrapper::FillCommandTree(CTreeCtrl& tree, const CString& filter)
 
 void MPWrapper::FillCatalogTree(CTreeCtrl& tree, const CString& filter)
 {
+    // The nodes keep this tree's items: the plan fills from a catalogue of its own.
+    const auto& nodes = OwnCatalog().GetNodes();
     tree.DeleteAllItems();
     tree.SetImageList(GetCatalogImages(), TVSIL_NORMAL);
     // Handles of an earlier fill name deleted items.
     ClearCommandTreeHandles();
-    const auto& nodes = CatalogNodes();
     for (size_t i = 0; i < nodes.size(); ++i) {
         const MPFunctTreeItem& node = *nodes[i];
         if (node.m_hidden)

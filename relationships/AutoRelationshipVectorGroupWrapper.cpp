@@ -8,6 +8,7 @@
 #include "objects/VectorContainer.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/archive/CArchive.h"
+#include "relationships/Relationship.h"
 
 IMPLEMENT_SERIAL(AutoRelationshipVectorGroupWrapper, CObject, 0)
 
@@ -19,50 +20,53 @@ void AutoRelationshipVectorGroupWrapper::Serialize(CArchive& ar)
         BYTE version;
         ar >> version >> m_enabled;
     }
-    m_group.Serialize(ar);
+    m_group->Serialize(ar);
 }
 
-VectorContainer* AutoRelationshipVectorGroupWrapper::GetVectorGroup(CTDoc& doc, const CString& relationshipName)
+VectorContainer* AutoRelationshipVectorGroupWrapper::GetVectorGroup(const Relationship& relationship)
 {
-    CollectionArray& database = doc.GetDatabase();
-    if (m_group.IsValid() && database.IsValidBlobRef(m_group)) {
-        if (auto* group = DYNAMIC_DOWNCAST(VectorContainer, database.GetBlob(m_group)))
+    CTDoc* doc = relationship.GetDocument();
+    if (!doc)
+        return nullptr;
+    CollectionArray& database = doc->GetDatabase();
+    if (m_group->IsValid() && database.IsValidBlobRef(*m_group)) {
+        if (auto* group = DYNAMIC_DOWNCAST(VectorContainer, database.GetBlob(*m_group)))
             return group;
     }
     Collection* active = database.GetActiveCollection();
     if (!active)
         return nullptr;
-    CString name = BKWLang.Get("Auto Vectors: ") + relationshipName;
+    CString name = BKWLang.Get("Auto Vectors: ") + relationship.GetName();
     auto* group = DYNAMIC_DOWNCAST(VectorContainer, active->GetBlobs().CreateVectorGroup(name));
-    doc.DeferTreeUpdate();
+    doc->DeferTreeUpdate();
     if (group)
-        m_group = group->GetRef();
+        *m_group = group->GetRef();
     return group;
 }
 
 bool AutoRelationshipVectorGroupWrapper::OnCollectionDeleted(const CollectionRef& removed)
 {
-    if (!m_group.IsValid() || !m_group.AdjustForRemovedCollection(removed))
+    if (!m_group->IsValid() || !m_group->AdjustForRemovedCollection(removed))
         return false;
-    m_group.Invalidate();
+    m_group->Invalidate();
     return true;
 }
 
 bool AutoRelationshipVectorGroupWrapper::OnObjectDeleted(const BlobRef& removed)
 {
-    if (!m_group.IsValid() || !m_group.AdjustForRemovedItem(removed))
+    if (!m_group->IsValid() || !m_group->AdjustForRemovedItem(removed))
         return false;
-    m_group.Invalidate();
+    m_group->Invalidate();
     return true;
 }
 
 void AutoRelationshipVectorGroupWrapper::OnObjectMoved(const BlobRef& from, const BlobRef& to)
 {
-    if (m_group.IsValid())
-        m_group.Replace(from, to);
+    if (m_group->IsValid())
+        m_group->Replace(from, to);
 }
 
 void AutoRelationshipVectorGroupWrapper::RemapReferences(MergeHelper& tables)
 {
-    tables.ConvertCollectionRef(m_group);
+    tables.ConvertCollectionRef(*m_group);
 }

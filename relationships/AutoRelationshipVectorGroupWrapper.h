@@ -4,15 +4,17 @@
 #include "document/database/BlobRef.h"
 #include "platform/core/CString.h"
 
-class CTDoc;
+#include <memory>
+
 class MergeHelper;
+class Relationship;
 class VectorContainer;
 
 class AutoRelationshipVectorGroupWrapper : public CObject
 {
     DECLARE_SERIAL(AutoRelationshipVectorGroupWrapper)
 public:
-    AutoRelationshipVectorGroupWrapper() { m_group.Invalidate(); }
+    AutoRelationshipVectorGroupWrapper() { m_group->Invalidate(); }
     AutoRelationshipVectorGroupWrapper(const AutoRelationshipVectorGroupWrapper&) = delete;
     AutoRelationshipVectorGroupWrapper& operator=(const AutoRelationshipVectorGroupWrapper&) = delete;
 
@@ -21,12 +23,12 @@ public:
 
     bool IsEnabled() const { return m_enabled != 0; }
     void SetEnabled(bool enabled) { m_enabled = enabled ? 1 : 0; }
-    const BlobRef& GetGroupRef() const { return m_group; }
+    const BlobRef& GetGroupRef() const { return *m_group; }
 
-    // The group the relationship named relationshipName fills: the referenced vector group while
-    // it exists, else a new one "Auto Vectors: <name>" in the active collection, which is then
-    // referenced. Null when none could be made.
-    VectorContainer* GetVectorGroup(CTDoc& doc, const CString& relationshipName);
+    // The group the relationship fills: the referenced vector group while it exists, else a new
+    // one "Auto Vectors: <relationship's name>" in the active collection of the relationship's job,
+    // which is then referenced. Null when none could be made.
+    VectorContainer* GetVectorGroup(const Relationship& relationship);
 
     // Reference upkeep; true when the group was the removed item.
     bool OnCollectionDeleted(const CollectionRef& removed);
@@ -36,5 +38,5 @@ public:
 
 private:
     LONG m_enabled = 0;
-    BlobRef m_group;
+    std::unique_ptr<BlobRef> m_group = std::make_unique<BlobRef>();
 };

@@ -134,7 +134,7 @@ int GroupToGroupRel::Evaluate()
     m_absMax = m_values.AbsMax();
     m_rms = m_values.RMS();
     if (GetAutoVectors().IsEnabled()) {
-        if (VectorContainer* group = GetAutoVectors().GetVectorGroup(*GetDocument(), m_name))
+        if (VectorContainer* group = GetAutoVectors().GetVectorGroup(*this))
             FillVectorGroup(*group);
     }
     Relationship::Evaluate();

@@ -248,7 +248,7 @@ int PointsToObjectsRel::Evaluate()
     if (m_rejector.IsSet())
         m_resultLines.Add(m_rejector.GetStatusText());
     if (GetAutoVectors().IsEnabled()) {
-        if (VectorContainer* group = GetAutoVectors().GetVectorGroup(*GetDocument(), m_name))
+        if (VectorContainer* group = GetAutoVectors().GetVectorGroup(*this))
             FillVectorGroup(*group);
     }
     Relationship::Evaluate();

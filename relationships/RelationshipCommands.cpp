@@ -88,32 +88,23 @@ int CTDoc::CreateCloudsToObjectsRel(const CString& collection, const CString& na
 int CTDoc::ListMovedObjects(const BKWObArray<BlobRef>& objects, CStringArray& lines) const
 {
     const CollectionArray& database = GetDatabase();
-    int listed = 0;
     for (unsigned long i = 0; i < objects.GetSize(); ++i) {
-        Blob* object = database.GetBlob(*objects.GetAt(i));
-        const Collection* collection = database.GetCollection(*objects.GetAt(i));
-        if (!object || !collection)
-            continue;
+        const BlobRef& ref = *objects.GetAt(i);
+        Blob& object = *database.GetBlob(ref);
         CString line;
-        line.Format("  %s::%s: %s", collection->GetName().GetString(), object->GetTypeNameTranslated().GetString(),
-                    object->GetName().GetString());
+        line.Format("  %s::%s: %s", database.GetCollection(ref)->GetName().GetString(),
+                    object.GetTypeNameTranslated().GetString(), object.GetName().GetString());
         lines.Add(line);
-        ++listed;
     }
-    return listed;
+    return int(objects.GetSize());
 }
 
 int CTDoc::ListMovedInstruments(const BKWObArray<InstrumentRef>& instruments, CStringArray& lines) const
 {
     const CollectionArray& database = GetDatabase();
-    int listed = 0;
-    for (unsigned long i = 0; i < instruments.GetSize(); ++i) {
-        if (const Instrument* instrument = database.GetInstrument(*instruments.GetAt(i))) {
-            lines.Add("  " + instrument->GetFullName());
-            ++listed;
-        }
-    }
-    return listed;
+    for (unsigned long i = 0; i < instruments.GetSize(); ++i)
+        lines.Add("  " + database.GetInstrument(*instruments.GetAt(i))->GetFullName());
+    return int(instruments.GetSize());
 }
 
 namespace

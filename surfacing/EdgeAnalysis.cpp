@@ -2,7 +2,6 @@
 // judging the bins' mean deviations.
 #include "surfacing/EdgeAnalysis.h"
 
-#include "document/CTDoc.h"
 #include "document/database/BlobRef.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
@@ -21,6 +20,7 @@
 #include "surfacing/KernelValues.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 
@@ -110,10 +110,13 @@ double EdgeAnalysis::Deviation(const Vector& point) const
     return deviation;
 }
 
-bool EdgeAnalysis::Evaluate(CTDoc& doc, double errorTolerance, double proximity, const CString& prefix,
-                            CString& summary, Collection* collection)
+bool EdgeAnalysis::Evaluate(double errorTolerance, double proximity, const CString& prefix, CString& summary,
+                            Collection* collection)
 {
-    CollectionArray& database = doc.GetDatabase();
+    CollectionArray* job = m_surface.GetDatabase();
+    if (!job)
+        return false;
+    CollectionArray& database = *job;
     Collection& target = collection ? *collection : *database.GetActiveCollection();
     if (!BuildBins())
         return false;
@@ -284,5 +287,10 @@ bool EdgeAnalysis::WriteReport() const
         std::fprintf(file, "Bin = %3d   Scan = %3d  Hits = %5d    Mean = %12.5f    StdDev = %12.5f \n", int(k), scan,
                      int(filed.hits.size()), filed.deviations.Average(), filed.deviations.StandardDeviation());
     }
-    return std::fclose(file) == 0;
+    const bool written = !std::ferror(file);
+    const int why = errno;
+    if (std::fclose(file) != 0)
+        return false;
+    errno = why;
+    return written;
 }

@@ -15,7 +15,6 @@
 class BlobRef;
 class BSCurve;
 class Collection;
-class CTDoc;
 class IwBSplineCurve;
 class TrimmedSurf;
 
@@ -40,15 +39,16 @@ public:
     // prefix + "Good", "Bad" and "Results" ("*" appended while taken; Results hidden) and the vector
     // group prefix + "Results" (trailing number raised) in the collection (null: the active one), and
     // the summary "mean: passed of count bins passed". False, nothing made, when the curve is empty
-    // or the increment is not positive or cuts the curve into more than kMaximumBins bins.
-    bool Evaluate(CTDoc& doc, double errorTolerance, double proximity, const CString& prefix, CString& summary,
+    // or the increment is not positive or cuts the curve into more than kMaximumBins bins, or the
+    // surface is in no job.
+    bool Evaluate(double errorTolerance, double proximity, const CString& prefix, CString& summary,
                   Collection* collection);
     // Every bin had a scan with enough hits and its mean is within the tolerance.
     bool Passed(double errorTolerance) const;
 
     void SetReportFile(const CString& path) { m_reportFile = path; }
-    // The hits, mean and spread of every scan's bins, then of the scan that decided each bin; false
-    // when the file cannot be written.
+    // The hits, mean and spread of every scan's bins, then of the scan that decided each bin; false,
+    // with errno telling why, when the file cannot be written.
     bool WriteReport() const;
 
     static constexpr long kMaximumBins = 1000000;

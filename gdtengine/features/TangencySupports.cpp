@@ -156,10 +156,11 @@ bool CPlaneTangencySupport::Prepare(IGDTAnnotation* annotation, int, int b)
         return false;
     if (!b)
         return true;
-    IGDTFeature* origin = TangencyOrigin(*constraint);
+    IGDTFeature* origin = constraint->GetOriginFeature();
     if (!origin)
-        return false;
-    const bool tangent = Answers(*origin, GDTIds::CylinderType) &&
+        return Refuse(NoTangencyOrigin, *constraint);
+    // An excluded origin fails like one that is no cylinder.
+    const bool tangent = !origin->IsExcluded() && Answers(*origin, GDTIds::CylinderType) &&
                          CylinderOnPlane(NominalCylinderOf(*origin), m_owner.GetNominalPlane());
     return tangent || Refuse(InvalidTangencyOrigin, *origin);
 }

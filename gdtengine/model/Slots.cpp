@@ -19,6 +19,14 @@ SlotCoordinates Coordinates(const CPoint& p, const CPoint& centre, const CVector
     CVector offset(centre, p), across = CUnitVector(normal.Cross(axis));
     return {offset.Dot(axis), offset.Dot(across)};
 }
+
+// From the end arc `reach` along the axis: the distance to the line through its centre along the
+// normal, less the radius (an invalid normal makes that line's distance 0).
+double ArcDistance(const CPoint& p, const CPoint& centre, const CUnitVector& normal, const CUnitVector& axis,
+                   double reach, double width)
+{
+    return CLine(centre + CVector(axis) * reach, CVector(normal)).DistanceTo(p) - width / 2.0;
+}
 } // namespace
 
 bool CSlotShape::IsValid() const
@@ -36,8 +44,10 @@ double CClosedSlot::DistanceTo(const CPoint& p) const
         return a > 0.0 && b > 0.0 ? std::hypot(a, b) : std::max(a, b);
     }
     double reach = (m_length - m_width) / 2.0;
-    if (std::fabs(along) > reach)
-        return std::hypot(std::fabs(along) - reach, across) - m_width / 2.0;
+    if (along > reach)
+        return ArcDistance(p, m_centre, m_normal, m_lengthAxis, reach, m_width);
+    if (along < -reach)
+        return ArcDistance(p, m_centre, m_normal, m_lengthAxis, -reach, m_width);
     return a;
 }
 
@@ -94,7 +104,7 @@ double CNotch::DistanceTo(const CPoint& p) const
     }
     double reach = (m_length - m_width) / 2.0;
     if (along > reach)
-        return std::hypot(along - reach, across) - m_width / 2.0;
+        return ArcDistance(p, m_centre, m_normal, m_lengthAxis, reach, m_width);
     return a;
 }
 
@@ -200,9 +210,8 @@ bool CClosedSlot::ClosestPoint(const CPoint& p, CPoint& outline, CUnitVector& no
 bool CNotch::ClosestPoint(const CPoint& p, CPoint& surface, CUnitVector& normal) const
 {
     const CVector n = m_normal, axis = m_lengthAxis;
-    // Without the width direction there is no foot on the notch's lines.
     if (!CUnitVector(n.Cross(axis)).IsValid())
-        return false;
+        return ClosestPointWithoutPlane(p, surface, normal);
     auto [along, across] = Coordinates(p, m_centre, n, axis);
     const double half = m_width / 2.0;
     PlaneOutline outline{};
@@ -219,6 +228,22 @@ bool CNotch::ClosestPoint(const CPoint& p, CPoint& surface, CUnitVector& normal)
     FromPlane(p, m_centre, n, axis, outline.along, outline.across, outline.normalAlong, outline.normalAcross, surface,
               normal);
     return true;
+}
+
+// Without a width direction the notch has no plane to measure in: the outline is taken from the
+// length axis' line, the closed end from its arc centre; the end line across has no foot.
+bool CNotch::ClosestPointWithoutPlane(const CPoint& p, CPoint& surface, CUnitVector& normal) const
+{
+    const CLine lengthLine(m_centre, CVector(m_lengthAxis));
+    const double half = m_width / 2.0, along = CVector(m_centre, p).Dot(m_lengthAxis);
+    if (m_shape != 0) {
+        // The line across through the centre has no direction: its distance is 0.
+        if (std::fabs(m_length / 2.0) <= std::fabs(lengthLine.DistanceTo(p) - half) && along >= 0.0)
+            return false;
+    } else if (const double reach = (m_length - m_width) / 2.0; along > reach) {
+        return OutlineFromFoot(p, m_centre + CVector(m_lengthAxis) * reach, half, surface, normal);
+    }
+    return OutlineFromFoot(p, FootOnLine(p, m_centre, m_lengthAxis), half, surface, normal);
 }
 
 } // namespace GDTAnalysis

@@ -104,12 +104,16 @@ public:
     double DistanceTo(const CPoint& p) const;
     // The nearest point of the unbounded walls or closed end, or of the end arc, at the point's height
     // along the normal, and the direction from the middle line, end line or arc axis towards the point
-    // (invalid for a point on it); false while normal and length axis give no width direction.
+    // (invalid for a point on it); false only when no foot can be found (without a width direction
+    // the square end has none, and the walls none without a length axis).
     bool ClosestPoint(const CPoint& p, CPoint& surface, CUnitVector& normal) const;
     // Whether points lie nearest the closed end and each wall; the open end needs none.
     bool HasPointsOnAllSides(const std::vector<CPoint>& points) const;
     CNotch Transform(const CTransform& t) const;
     CNotch InverseTransform(const CTransform& t) const { return Transform(t.GetInverse()); }
+
+private:
+    bool ClosestPointWithoutPlane(const CPoint& p, CPoint& surface, CUnitVector& normal) const;
 };
 
 } // namespace GDTAnalysis

@@ -39,6 +39,13 @@ TEST(SlotValues, SignedDistances)
     CNotch squareNotch(1, CPoint(), CUnitVector(0, 0, 1), CUnitVector(1, 0, 0), 20, 6);
     EXPECT_NEAR(squareNotch.DistanceTo(CPoint(9.5, 0, 0)), -0.5, 1e-12);
     EXPECT_NEAR(squareNotch.DistanceTo(CPoint(-9.5, 0, 0)), -3, 1e-12);
+    // Without a normal the arcs' lines along it have distance 0, like the middle plane.
+    const CClosedSlot flat(0, CPoint(), CUnitVector(), CUnitVector(1, 0, 0), 20, 6);
+    const CNotch flatNotch(0, CPoint(), CUnitVector(), CUnitVector(1, 0, 0), 20, 6);
+    for (double x : {-12.0, 0.0, 12.0}) {
+        EXPECT_NEAR(flat.DistanceTo(CPoint(x, 1, 2)), -3, 1e-12) << x;
+        EXPECT_NEAR(flatNotch.DistanceTo(CPoint(x, 1, 2)), -3, 1e-12) << x;
+    }
 }
 
 TEST(SlotValues, SidesAreTheNearestOnes)
@@ -115,10 +122,24 @@ TEST(SlotValues, ClosestOutlinePointsOfANotch)
     ASSERT_TRUE(rounded.ClosestPoint(CPoint(-8, -1, 0), q, n)); // the open side has walls only
     EXPECT_NEAR(CVector(q, CPoint(-8, -2, 0)).Length(), 0, 1e-12);
 
-    // Only a missing width direction leaves no foot; sizes are not checked.
-    EXPECT_FALSE(CNotch().ClosestPoint(CPoint(1, 1, 1), q, n));
-    EXPECT_FALSE(CNotch(1, CPoint(), CUnitVector(1, 0, 0), CUnitVector(1, 0, 0), 10, 4).ClosestPoint(CPoint(1, 1, 1), q, n));
+    // Sizes are not checked. Without a width direction the walls are taken about the length axis'
+    // line and the rounded end about its arc centre; the square end's line across has no foot.
     EXPECT_TRUE(CNotch(1, CPoint(), CUnitVector(0, 0, 1), CUnitVector(1, 0, 0), 0, 0).ClosestPoint(CPoint(1, 1, 1), q, n));
+    const CNotch alongNormal(1, CPoint(), CUnitVector(1, 0, 0), CUnitVector(1, 0, 0), 10, 4);
+    ASSERT_TRUE(alongNormal.ClosestPoint(CPoint(1, 1, 1), q, n));
+    EXPECT_NEAR(CVector(q, CPoint(1, std::sqrt(2.0), std::sqrt(2.0))).Length(), 0, 1e-12);
+    EXPECT_NEAR(CVector(n).Dot(CUnitVector(0, 1, 1)), 1, 1e-12);
+    q = CPoint(9, 9, 9);
+    EXPECT_FALSE(alongNormal.ClosestPoint(CPoint(1, 8, 0), q, n)); // the end is nearer
+    EXPECT_NEAR(CVector(q, CPoint(9, 9, 9)).Length(), 0, 0);
+    ASSERT_TRUE(alongNormal.ClosestPoint(CPoint(-1, 8, 0), q, n)); // the open side
+    EXPECT_NEAR(CVector(q, CPoint(-1, 2, 0)).Length(), 0, 1e-12);
+    const CNotch roundAlongNormal(0, CPoint(), CUnitVector(), CUnitVector(1, 0, 0), 10, 4);
+    ASSERT_TRUE(roundAlongNormal.ClosestPoint(CPoint(4, 1, 1), q, n)); // beyond the arc centre (3, 0, 0)
+    EXPECT_NEAR(CVector(q, CPoint(3, 0, 0) + CVector(CUnitVector(1, 1, 1)) * 2).Length(), 0, 1e-12);
+    ASSERT_TRUE(roundAlongNormal.ClosestPoint(CPoint(1, 0, 3), q, n));
+    EXPECT_NEAR(CVector(q, CPoint(1, 0, 2)).Length(), 0, 1e-12);
+    EXPECT_FALSE(CNotch().ClosestPoint(CPoint(1, 1, 1), q, n)); // no length axis: no foot at all
 }
 
 // A square notch measured from lines through its centre, the height above its plane counted: the

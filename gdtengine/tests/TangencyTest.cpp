@@ -113,6 +113,16 @@ TEST_F(Tangency, APinOnAFaceOrBesideAJournal)
     journal.SetNominalCylinder(CCylinder(CPoint(0, 3, 10.000005), CVector(1, 1, 0), 10.0));
     ASSERT_TRUE(onFace.Validate()) << testing::PrintToString(Codes());
     EXPECT_TRUE(onFace.Prepare(0, 1)) << testing::PrintToString(Codes());
+    // The plane's support refuses an excluded journal by the journal's name (the constraint's own
+    // check stops before it with error 122).
+    void* support = nullptr;
+    ASSERT_TRUE(face.QueryInterface(GDTIds::SupportFor(GDTIds::TangencyConstraintType), &support));
+    journal.SetExcluded(true);
+    EXPECT_FALSE(static_cast<ISupportGDTBase*>(support)->Prepare(&onFace, 0, 1));
+    EXPECT_EQ(Codes(), std::vector<int>{136});
+    EXPECT_NE(std::string(GetErrorList()->front().GetText().GetBuffer()).find("JOURNAL"), std::string::npos);
+    GetErrorList()->clear();
+    journal.SetExcluded(false);
     journal.SetNominalCylinder(CCylinder(CPoint(0, 3, 10.00002), CVector(1, 1, 0), 10.0));
     EXPECT_FALSE(onFace.Prepare(0, 1));
     EXPECT_EQ(Codes(), std::vector<int>{136});

@@ -27,77 +27,110 @@ ISupportGDTBase* BetweenSupportOf(IGDTFeature* feature, int supportId)
         return nullptr;
     return static_cast<ISupportGDTBase*>(out);
 }
-} // namespace
 
-IGDTWithOrigin::IGDTWithOrigin(const IGDTWithOrigin& other) : IGDTDimensionTolerance(other)
+// Moves the tolerance's link from its origin to `to`.
+void Relink(IGDTObject& tolerance, IGDTFeature*& origin, IGDTFeature* to)
 {
-    LinkOrigin(other.m_origin);
-}
-
-IGDTWithOrigin::~IGDTWithOrigin()
-{
-    LinkOrigin(nullptr);
-}
-
-void IGDTWithOrigin::LinkOrigin(IGDTFeature* origin)
-{
-    if (origin == m_origin)
+    if (to == origin)
         return;
-    if (m_origin)
-        m_origin->RemoveLink(this);
-    m_origin = origin;
-    if (m_origin)
-        m_origin->AddLink(this);
+    if (origin)
+        origin->RemoveLink(&tolerance);
+    origin = to;
+    if (origin)
+        origin->AddLink(&tolerance);
 }
 
-void IGDTWithOrigin::ReleaseObject(IGDTObject* dying)
+void ForgetIfDying(IGDTFeature*& origin, IGDTObject* dying)
 {
-    IGDTDimensionTolerance::ReleaseObject(dying);
-    if (m_origin && static_cast<IGDTObject*>(m_origin) == dying)
-        m_origin = nullptr;
+    if (origin && static_cast<IGDTObject*>(origin) == dying)
+        origin = nullptr;
 }
 
-void IGDTWithOrigin::CollectReferences(std::vector<IGDTObject*>& out)
-{
-    IGDTDimensionTolerance::CollectReferences(out);
-    if (m_origin)
-        out.push_back(m_origin);
-}
-
-bool IGDTWithOrigin::ValidateBetween(int supportId, int invalidFeatureError)
+bool ValidateBetween(IGDTDimensionTolerance& tolerance, IGDTFeature* origin, int supportId, int invalidFeatureError)
 {
     GetErrorList()->clear();
-    IGDTFeature* feature = GetFeature();
-    if (!feature || !m_origin || feature->IsExcluded() || m_origin->IsExcluded()) {
+    IGDTFeature* feature = tolerance.GetFeature();
+    if (!feature || !origin || feature->IsExcluded() || origin->IsExcluded()) {
         if (!feature)
-            Refuse(ErrorCodes::NoToleranceFeature, *this);
+            Refuse(ErrorCodes::NoToleranceFeature, tolerance);
         // An excluded feature or origin fails without an error of its own.
-        return m_origin ? false : Refuse(NoOriginFeature, *this);
+        return origin ? false : Refuse(NoOriginFeature, tolerance);
     }
     ISupportGDTBase* support = BetweenSupportOf(feature, supportId);
     if (!support)
         return Refuse(invalidFeatureError, *feature);
-    return support->Check(this);
+    return support->Check(&tolerance);
 }
 
-bool IGDTWithOrigin::EvaluateBetween(int supportId, int invalidFeatureError)
+bool EvaluateBetween(IGDTDimensionTolerance& tolerance, IGDTFeature* origin, int supportId, int invalidFeatureError)
 {
     GetErrorList()->clear();
-    if (!ValidateBetween(supportId, invalidFeatureError))
+    if (!ValidateBetween(tolerance, origin, supportId, invalidFeatureError))
         return false;
-    IGDTFeature* feature = GetFeature();
+    IGDTFeature* feature = tolerance.GetFeature();
     if (!feature->IsSolved())
         feature->Solve();
-    if (!m_origin->IsSolved())
-        m_origin->Solve();
-    return BetweenSupportOf(feature, supportId)->Evaluate(this);
+    if (!origin->IsSolved())
+        origin->Solve();
+    return BetweenSupportOf(feature, supportId)->Evaluate(&tolerance);
 }
 
-bool IGDTWithOrigin::PrepareBetween(int supportId, int invalidFeatureError, int a, int b)
+bool PrepareBetween(IGDTDimensionTolerance& tolerance, IGDTFeature* origin, int supportId, int invalidFeatureError,
+                    int a, int b)
 {
-    if (!ValidateBetween(supportId, invalidFeatureError))
+    if (!ValidateBetween(tolerance, origin, supportId, invalidFeatureError))
         return false;
-    return BetweenSupportOf(GetFeature(), supportId)->Prepare(this, a, b);
+    return BetweenSupportOf(tolerance.GetFeature(), supportId)->Prepare(&tolerance, a, b);
+}
+} // namespace
+
+IGDTDistanceBetween::IGDTDistanceBetween(const IGDTDistanceBetween& other)
+    : IGDTDimensionTolerance(other), m_results(other.m_results), m_nominalFrame(other.m_nominalFrame),
+      m_actualFrame(other.m_actualFrame), m_directionMode(other.m_directionMode),
+      m_distanceKind(other.m_distanceKind), m_featureAligned(other.m_featureAligned),
+      m_extremeDistances(other.m_extremeDistances), m_direction(other.m_direction), m_originSide(other.m_originSide),
+      m_featureSide(other.m_featureSide), m_patternCircle(other.m_patternCircle)
+{
+    SetOriginFeature(other.m_origin);
+}
+
+IGDTDistanceBetween::~IGDTDistanceBetween()
+{
+    SetOriginFeature(nullptr);
+}
+
+void IGDTDistanceBetween::SetOriginFeature(IGDTFeature* origin)
+{
+    Relink(*this, m_origin, origin);
+}
+
+bool IGDTDistanceBetween::Validate()
+{
+    return ValidateBetween(*this, m_origin, GDTIds::SupportFor(GDTIds::DistanceBetweenType), InvalidFeatureError);
+}
+
+bool IGDTDistanceBetween::Evaluate()
+{
+    return EvaluateBetween(*this, m_origin, GDTIds::SupportFor(GDTIds::DistanceBetweenType), InvalidFeatureError);
+}
+
+bool IGDTDistanceBetween::Prepare(int a, int b)
+{
+    return PrepareBetween(*this, m_origin, GDTIds::SupportFor(GDTIds::DistanceBetweenType), InvalidFeatureError, a,
+                          b);
+}
+
+void IGDTDistanceBetween::ReleaseObject(IGDTObject* dying)
+{
+    IGDTDimensionTolerance::ReleaseObject(dying);
+    ForgetIfDying(m_origin, dying);
+}
+
+void IGDTDistanceBetween::CollectReferences(std::vector<IGDTObject*>& out)
+{
+    IGDTDimensionTolerance::CollectReferences(out);
+    if (m_origin)
+        out.push_back(m_origin);
 }
 
 CVector IGDTDistanceBetween::GetMeasuringDirection()
@@ -205,6 +238,52 @@ bool IGDTDistanceBetween::ComputeNominal(double* nominal)
         }
     }
     return NominalDistanceOn(feature, *nominal) || Refuse(InvalidFeatureError, *feature);
+}
+
+IGDTAngleBetween::IGDTAngleBetween(const IGDTAngleBetween& other)
+    : IGDTDimensionTolerance(other), m_results(other.m_results), m_nominalTransform(other.m_nominalTransform),
+      m_actualTransform(other.m_actualTransform), m_projectionPlane(other.m_projectionPlane),
+      m_threeDimensional(other.m_threeDimensional), m_direction(other.m_direction), m_supplement(other.m_supplement)
+{
+    SetOriginFeature(other.m_origin);
+}
+
+IGDTAngleBetween::~IGDTAngleBetween()
+{
+    SetOriginFeature(nullptr);
+}
+
+void IGDTAngleBetween::SetOriginFeature(IGDTFeature* origin)
+{
+    Relink(*this, m_origin, origin);
+}
+
+bool IGDTAngleBetween::Validate()
+{
+    return ValidateBetween(*this, m_origin, GDTIds::SupportFor(GDTIds::AngleBetweenType), InvalidFeatureError);
+}
+
+bool IGDTAngleBetween::Evaluate()
+{
+    return EvaluateBetween(*this, m_origin, GDTIds::SupportFor(GDTIds::AngleBetweenType), InvalidFeatureError);
+}
+
+bool IGDTAngleBetween::Prepare(int a, int b)
+{
+    return PrepareBetween(*this, m_origin, GDTIds::SupportFor(GDTIds::AngleBetweenType), InvalidFeatureError, a, b);
+}
+
+void IGDTAngleBetween::ReleaseObject(IGDTObject* dying)
+{
+    IGDTDimensionTolerance::ReleaseObject(dying);
+    ForgetIfDying(m_origin, dying);
+}
+
+void IGDTAngleBetween::CollectReferences(std::vector<IGDTObject*>& out)
+{
+    IGDTDimensionTolerance::CollectReferences(out);
+    if (m_origin)
+        out.push_back(m_origin);
 }
 
 CVector IGDTAngleBetween::GetProjectionNormal()

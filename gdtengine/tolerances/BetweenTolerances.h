@@ -1,7 +1,6 @@
 #pragma once
 // The distance and the angle between a toleranced feature and a second, origin feature, judged
 // against a dimension. The origin is linked both ways like the feature.
-
 #include "gdtengine/model/DimensionTolerance.h"
 #include "gdtengine/model/Transform.h"
 #include "gdtengine/model/Vector.h"
@@ -15,41 +14,19 @@ namespace GDTAnalysis
 
 class CCircle;
 
-// What the distance and angle kinds share: the origin feature and its link.
-class IGDTWithOrigin : public IGDTDimensionTolerance
-{
-public:
-    IGDTWithOrigin() = default;
-    // Links the copy to the same origin.
-    IGDTWithOrigin(const IGDTWithOrigin& other);
-    IGDTWithOrigin& operator=(const IGDTWithOrigin&) = delete;
-    ~IGDTWithOrigin() override;
-
-    void ReleaseObject(IGDTObject* dying) override;
-    // The feature, then the origin.
-    void CollectReferences(std::vector<IGDTObject*>& out) override;
-
-protected:
-    // Moves the origin's link from the old origin to `origin`.
-    void LinkOrigin(IGDTFeature* origin);
-    IGDTFeature* Origin() const { return m_origin; }
-    // Error 121 without a feature, 122 without an origin, then the feature's support's check;
-    // fails silently when either is excluded.
-    bool ValidateBetween(int supportId, int invalidFeatureError);
-    // Both features solved when they are not, then the support's evaluation.
-    bool EvaluateBetween(int supportId, int invalidFeatureError);
-    bool PrepareBetween(int supportId, int invalidFeatureError, int a, int b);
-
-private:
-    IGDTFeature* m_origin = nullptr;
-};
-
 // The distance between: how it is measured (along a direction, in a plane or in space, from
 // which sides of the two features, over every point) and, for a pattern, through its pitch circle.
-class IGDTDistanceBetween : public IGDTWithOrigin
+class IGDTDistanceBetween : public IGDTDimensionTolerance
 {
 public:
     static constexpr int InvalidFeatureError = 90;
+
+    IGDTDistanceBetween() = default;
+    // Links the copy to the same origin.
+    IGDTDistanceBetween(const IGDTDistanceBetween& other);
+    IGDTDistanceBetween& operator=(const IGDTDistanceBetween&) = delete;
+    // Unlinks the origin.
+    ~IGDTDistanceBetween() override;
 
     // Distance kinds.
     static constexpr int AlongDirection = 0;
@@ -60,7 +37,8 @@ public:
     virtual void SetNominalFrame(const CTransform& frame) { m_nominalFrame = frame; }
     virtual void SetActualFrame(const CTransform& frame) { m_actualFrame = frame; }
     virtual void SetDirectionMode(int mode) { m_directionMode = mode; }
-    virtual void SetOriginFeature(IGDTFeature* origin) { LinkOrigin(origin); }
+    // The origin's link list holds the tolerance while it is set.
+    virtual void SetOriginFeature(IGDTFeature* origin);
     virtual void SetDistanceKind(int kind) { m_distanceKind = kind; }
     virtual void SetExtremeDistances(int extreme) { m_extremeDistances = extreme; }
     // Copies the components and the valid flag.
@@ -74,7 +52,7 @@ public:
     virtual CTransform GetNominalFrame() { return m_nominalFrame; }
     virtual CTransform GetActualFrame() { return m_actualFrame; }
     virtual int GetDirectionMode() { return m_directionMode; }
-    virtual IGDTFeature* GetOriginFeature() { return Origin(); }
+    virtual IGDTFeature* GetOriginFeature() { return m_origin; }
     virtual int GetDistanceKind() { return m_distanceKind; }
     virtual int GetExtremeDistances() { return m_extremeDistances; }
     virtual CUnitVector GetDirection() { return m_direction; }
@@ -90,18 +68,15 @@ public:
     // The nominal distance: the stated nominal, or measured on the nominal geometry.
     bool ComputeNominal(double* nominal) override;
 
-    bool Evaluate() override
-    {
-        return EvaluateBetween(GDTIds::SupportFor(GDTIds::DistanceBetweenType), InvalidFeatureError);
-    }
-    bool Validate() override
-    {
-        return ValidateBetween(GDTIds::SupportFor(GDTIds::DistanceBetweenType), InvalidFeatureError);
-    }
-    bool Prepare(int a, int b) override
-    {
-        return PrepareBetween(GDTIds::SupportFor(GDTIds::DistanceBetweenType), InvalidFeatureError, a, b);
-    }
+    // Error 121 without a feature, 122 without an origin, then the feature's support's check;
+    // fails silently when either is excluded.
+    bool Validate() override;
+    // Both features solved when they are not, then the support's evaluation.
+    bool Evaluate() override;
+    bool Prepare(int a, int b) override;
+    void ReleaseObject(IGDTObject* dying) override;
+    // The feature, then the origin.
+    void CollectReferences(std::vector<IGDTObject*>& out) override;
 
 protected:
     void ClearEvaluation()
@@ -121,6 +96,7 @@ private:
     CTransform m_nominalFrame;
     CTransform m_actualFrame;
     int m_directionMode = 0;
+    IGDTFeature* m_origin = nullptr;
     int m_distanceKind = InSpace;
     bool m_featureAligned = true;
     int m_extremeDistances = 0;
@@ -132,10 +108,17 @@ private:
 
 // The angle between the feature's direction and the origin's: in space (the three-dimensional
 // flag not 0) or projected into the plane of the projection normal (0), or its supplement.
-class IGDTAngleBetween : public IGDTWithOrigin
+class IGDTAngleBetween : public IGDTDimensionTolerance
 {
 public:
     static constexpr int InvalidFeatureError = 92;
+
+    IGDTAngleBetween() = default;
+    // Links the copy to the same origin.
+    IGDTAngleBetween(const IGDTAngleBetween& other);
+    IGDTAngleBetween& operator=(const IGDTAngleBetween&) = delete;
+    // Unlinks the origin.
+    ~IGDTAngleBetween() override;
 
     virtual void SetResults(const std::vector<CAngleBetweenResult>& results) { m_results = results; }
     // Applied to both directions before a projected angle is taken: the nominal one in the
@@ -143,7 +126,8 @@ public:
     virtual void SetNominalTransform(const CTransform& transform) { m_nominalTransform = transform; }
     virtual void SetActualTransform(const CTransform& transform) { m_actualTransform = transform; }
     virtual void SetProjectionPlane(int plane) { m_projectionPlane = plane; }
-    virtual void SetOriginFeature(IGDTFeature* origin) { LinkOrigin(origin); }
+    // The origin's link list holds the tolerance while it is set.
+    virtual void SetOriginFeature(IGDTFeature* origin);
     // Not 0: the angle in space; 0: projected.
     virtual void SetThreeDimensional(int mode) { m_threeDimensional = mode; }
     // Copies the components and the valid flag.
@@ -153,7 +137,7 @@ public:
     virtual CTransform GetNominalTransform() { return m_nominalTransform; }
     virtual CTransform GetActualTransform() { return m_actualTransform; }
     virtual int GetProjectionPlane() { return m_projectionPlane; }
-    virtual IGDTFeature* GetOriginFeature() { return Origin(); }
+    virtual IGDTFeature* GetOriginFeature() { return m_origin; }
     virtual int GetThreeDimensional() { return m_threeDimensional; }
     virtual CUnitVector GetDirection() { return m_direction; }
     // The normal of the plane a projected angle is taken in, by the projection plane: 0 the X
@@ -168,18 +152,12 @@ public:
     // the members' common angle (error 92 on the pattern when they differ by more than 0.00001).
     bool ComputeNominal(double* nominal) override;
 
-    bool Evaluate() override
-    {
-        return EvaluateBetween(GDTIds::SupportFor(GDTIds::AngleBetweenType), InvalidFeatureError);
-    }
-    bool Validate() override
-    {
-        return ValidateBetween(GDTIds::SupportFor(GDTIds::AngleBetweenType), InvalidFeatureError);
-    }
-    bool Prepare(int a, int b) override
-    {
-        return PrepareBetween(GDTIds::SupportFor(GDTIds::AngleBetweenType), InvalidFeatureError, a, b);
-    }
+    // As the distance between's.
+    bool Validate() override;
+    bool Evaluate() override;
+    bool Prepare(int a, int b) override;
+    void ReleaseObject(IGDTObject* dying) override;
+    void CollectReferences(std::vector<IGDTObject*>& out) override;
 
 protected:
     // The feature's nominal extent across the angle, for the general angular tolerance; a
@@ -203,6 +181,7 @@ private:
     CTransform m_nominalTransform;
     CTransform m_actualTransform;
     int m_projectionPlane = 0;
+    IGDTFeature* m_origin = nullptr;
     int m_threeDimensional = 1;
     CUnitVector m_direction;
     bool m_supplement = false;

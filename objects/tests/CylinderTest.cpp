@@ -94,12 +94,13 @@ TEST(CylinderDisplay, FacetedTubeWithFlatCaps)
     }
 }
 
-TEST(CylinderDisplay, LargestStoredFacetCountStaysDrawable)
+TEST(CylinderDisplay, LargestStoredFacetCountIsDrawnWhole)
 {
     Cylinder cylinder;
     cylinder.m_facets = 0xFFFF;
     cylinder.UpdateGeometry();
-    EXPECT_EQ(cylinder.GetVertexCount(), 65536);
+    EXPECT_EQ(cylinder.GetVertexCount(), 2 * 0xFFFF);
+    EXPECT_EQ(cylinder.GetFaceCount(), 0xFFFF + 2);
     EXPECT_EQ(cylinder.m_facets, 0xFFFF);
 }
 

@@ -19,5 +19,6 @@ public:
     int m_parent = 0; // -1 for a root category
     int m_version = 0;
     std::vector<std::unique_ptr<ArgDescriptor>> m_descriptors;
+    void* m_treeItem = nullptr; // the node's item in the command tree the plan last filled
     BYTE m_hidden = 0;
 };

@@ -7,6 +7,7 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/CAppLauncher.h"
 #include "olmarek/CTempFile.h"
+#include "olmarek/DirectoryHelpers.h"
 #include "olmarek/StringHelper.h"
 #include "plans/MPStep.h"
 #include "plans/MPWrapper.h"
@@ -135,7 +136,8 @@ int SaveJobAs(CTDoc& doc, MPStep& step)
         name = WithSerialNumber(name, int(number->m_value));
     if (file.embedded)
         return SaveEmbeddedCopy(doc, step, file);
-    if (const CString folder = FolderOf(file.path); !folder.IsEmpty())
+    // The class library's check only tells whether the folder is there; a missing one is made.
+    if (const CString folder = FolderOf(file.path); !folder.IsEmpty() && !EnsureDirectoryExists(folder + "/"))
         platform::CreateFolders(folder);
     if (!doc.OnSaveDocument(file.path)) {
         step.ReportFailure();
@@ -279,7 +281,6 @@ int DeleteFile(CTDoc& doc, MPStep& step)
         CString error;
         if (!step.GetWrapper()->DeleteEmbeddedFile(file.value, error))
             return FailStep(doc, step, BKWLang.Get(error));
-        doc.DeferTreeUpdate();
     } else if (::unlink(file.path) != 0 && errno != ENOENT && errno != ENOTDIR) {
         return FailStep(doc, step, PathWithText(file.path, "could not be deleted:") + " " + std::strerror(errno));
     }

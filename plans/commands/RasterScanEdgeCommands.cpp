@@ -18,21 +18,25 @@
 #include "plans/commands/MPCommandBodies.h"
 #include "surfacing/EdgeAnalysis.h"
 
+#include <cerrno>
 #include <climits>
+#include <cstring>
 
 namespace
 {
 
-// The collection of the prefix argument, found or made, and the prefix's object name; null after
-// the read failed.
-Collection* PrefixCollection(CTDoc& doc, MPStep& step, int argument, CString& prefix)
+// The prefix argument's collection and object name; null after the read failed.
+const MPObjectName* PrefixArgument(MPStep& step, int argument)
 {
     auto* value = step.GetArgumentAs<MPArgReturnCollectionObjectName>(argument, 197);
-    if (!value)
-        return nullptr;
+    return value ? &value->m_value : nullptr;
+}
+
+// The prefix's collection, found or made.
+Collection& PrefixCollection(CTDoc& doc, const MPObjectName& prefix)
+{
     CollectionArray& database = doc.GetDatabase();
-    prefix = value->m_value.m_object;
-    return database.GetCollection(database.FindOrCreateCollection(value->m_value.m_collection));
+    return *database.GetCollection(database.FindOrCreateCollection(prefix.m_collection));
 }
 
 // The summed arc length of the listed B-spline curves.
@@ -91,13 +95,14 @@ int RasterScanEdgeInspection(CTDoc& doc, MPStep& step)
         return 0;
     CollectionArray& database = doc.GetDatabase();
     const double length = TotalEdgeLength(database, curves);
-    CString prefix;
-    Collection* collection = PrefixCollection(doc, step, 3, prefix);
-    auto* tolerance = collection ? step.GetArgumentAs<MPArgReturnDouble>(4, 101) : nullptr;
+    const MPObjectName* prefixName = PrefixArgument(step, 3);
+    auto* tolerance = prefixName ? step.GetArgumentAs<MPArgReturnDouble>(4, 101) : nullptr;
     auto* minimumRate = tolerance ? step.GetArgumentAs<MPArgReturnInt>(5, 100) : nullptr;
     auto* maximumBad = minimumRate ? step.GetArgumentAs<MPArgReturnDouble>(6, 101) : nullptr;
     if (!maximumBad)
         return 0;
+    Collection* collection = &PrefixCollection(doc, *prefixName);
+    const CString prefix = prefixName->m_object;
     const double band = tolerance->m_value;
     CString innerName = prefix + BKWLang.Get(" inner");
     const int inner = doc.FilterCloudsToBSplines(curves, clouds, innerName, 0.0, band, collection);
@@ -137,14 +142,18 @@ int RasterScanEdgeInspection(CTDoc& doc, MPStep& step)
     return 1;
 }
 
-// Writes the analysis' report to the path; false after failing the step when it cannot.
+// Writes the analysis' report to the path; false after failing the step with the path and why
+// when it cannot.
 bool WriteReportFile(CTDoc& doc, MPStep& step, EdgeAnalysis& analysis, const CString& path)
 {
     analysis.SetReportFile(path);
+    errno = 0;
     if (analysis.WriteReport())
         return true;
+    const int why = errno;
     CString text;
-    text.Format("%s%s", BKWLang.Get("Unable to open file: \n").GetString(), path.GetString());
+    text.Format("%s%s: %s", BKWLang.Get("Unable to open file: \n").GetString(), path.GetString(),
+                why ? std::strerror(why) : BKWLang.Get("the file could not be written").GetString());
     FailStep(doc, step, text);
     return false;
 }
@@ -178,9 +187,8 @@ int NewRasterScanEdgeInspection(CTDoc& doc, MPStep& step)
         surface
             ? static_cast<BSCurve*>(NamedObjectArgument(doc, step, 2, RUNTIME_CLASS(BSCurve), "Unable to locate Curve"))
             : nullptr;
-    CString prefix;
-    Collection* collection = curve ? PrefixCollection(doc, step, 3, prefix) : nullptr;
-    if (!collection)
+    const MPObjectName* prefix = curve ? PrefixArgument(step, 3) : nullptr;
+    if (!prefix)
         return 0;
     MPArgReturnDouble* figures[4] = {};
     for (int i = 0; i < 4; ++i)
@@ -188,19 +196,22 @@ int NewRasterScanEdgeInspection(CTDoc& doc, MPStep& step)
             return 0;
     auto* cosine = step.GetArgumentAs<MPArgReturnBool>(8, 104);
     auto* minimumHits = cosine ? step.GetArgumentAs<MPArgReturnInt>(9, 100) : nullptr;
-    auto* resultsFile = minimumHits ? step.GetArgumentAs<MPArgReturnString>(10, 120) : nullptr;
-    if (!resultsFile)
+    if (!minimumHits)
         return 0;
+    Collection& collection = PrefixCollection(doc, *prefix);
     const double increment = figures[0]->m_value, proximity = figures[1]->m_value, errorTolerance = figures[3]->m_value;
     EdgeAnalysis analysis(*curve, *surface, clouds, increment, minimumHits->m_value);
     analysis.SetCosineProjection(cosine->m_value);
     analysis.SetEdgeBias(figures[2]->m_value);
     CString summary;
-    if (!analysis.Evaluate(doc, errorTolerance, proximity, prefix, summary, collection)) {
+    if (!analysis.Evaluate(errorTolerance, proximity, prefix->m_object, summary, &collection)) {
         WriteSummary(step, 11, BKWLang.Get("Error Evaluating Edge"));
         step.ReportFailure();
         return 0;
     }
+    auto* resultsFile = step.GetArgumentAs<MPArgReturnString>(10, 120);
+    if (!resultsFile)
+        return 0;
     const CString value = resultsFile->m_value;
     if (!value.IsEmpty()) {
         const bool embedded =

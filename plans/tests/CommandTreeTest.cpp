@@ -92,8 +92,8 @@ TEST_F(CommandTree, LookUpsPassOverHiddenNodesAndCategories)
     EXPECT_EQ(plan->TranslateCommandName("Make a Double"), "Make a Double");
 }
 
-// Plans share the program's catalogue, each editor with a tree of its own: a plan's handles name the
-// items of its own tree, whatever another plan's tree shows or drops.
+// Plans start on the program's catalogue; a plan that fills a tree takes a copy of its own, whose
+// nodes keep the items of that tree, whatever another plan's tree shows or drops.
 class SharedCatalogue : public RunEngine
 {
 };
@@ -113,6 +113,8 @@ TEST_F(SharedCatalogue, EachPlanKeepsTheItemsOfItsOwnTree)
     HTREEITEM root = firstTree.GetRootItem();
     ASSERT_NE(root, nullptr);
     const int index = int(firstTree.GetItemData(root));
+    ASSERT_NE(&first->GetCatalogNode(index), &second->GetCatalogNode(index));
+    EXPECT_EQ(first->GetCatalogNode(index).m_treeItem, root);
     ASSERT_EQ(first->GetCommandTreeHandle(index), root);
     EXPECT_EQ(second->GetCommandTreeHandle(index), secondTree.GetRootItem());
     EXPECT_NE(second->GetCommandTreeHandle(index), root);

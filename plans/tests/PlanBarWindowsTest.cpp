@@ -2,6 +2,7 @@
 // sizes alone when moved or resized, the run panel's first showing is left to its tab page, and
 // its buttons' tips are their captions.
 #include "RunFixture.h"
+#include "controls/CVXControlBar.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "plans/MPControlBar.h"
 #include "plans/MPTabPageContainer.h"
@@ -52,6 +53,23 @@ TEST(PlanBarWindows, ResizingThePlanBarLeavesItsContainerAndItsPages)
     other.bar.MoveWindow(0, 0, 300, 200);
     EXPECT_EQ(SizeOf(other.tabs), CSize(300, 200));
     EXPECT_EQ(SizeOf(other.page), CSize(300, 200));
+}
+
+// The bar lists the windows docked into it in the order they came; removing one it does not list
+// changes nothing.
+TEST(PlanBarWindows, TheBarListsItsDockedWindows)
+{
+    MPControlBar bar;
+    CWnd first, second;
+    EXPECT_FALSE(bar.RemoveWindow(&first));
+    bar.AddWindow(&first);
+    bar.AddWindow(&second);
+    EXPECT_EQ(bar.GetWindows(), (std::vector<CWnd*>{&first, &second}));
+    CWnd never;
+    EXPECT_FALSE(bar.RemoveWindow(&never));
+    EXPECT_EQ(bar.GetWindows(), (std::vector<CWnd*>{&first, &second}));
+    EXPECT_TRUE(bar.RemoveWindow(&first));
+    EXPECT_EQ(bar.GetWindows(), std::vector<CWnd*>{&second});
 }
 
 class RunPanelWindow : public RunEngine

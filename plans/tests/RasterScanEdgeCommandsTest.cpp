@@ -232,6 +232,31 @@ TEST_F(RasterScanEdgeCommands, RefusalsNameWhatIsMissing)
                                                   "Unable to locate Surface Nope", "Unable to locate Curve Nope"}));
 }
 
+// The prefix's collection is made once every figure has been read: a step that cannot read one
+// (a reference to a value of another kind) leaves the job without it.
+TEST_F(RasterScanEdgeCommands, AStepThatCannotReadItsFiguresMakesNoCollection)
+{
+    NewCloud("Scan").AddPoint(Vector(0, 0, 0.5));
+    MPWrapper& plan = NewCurrentPlan();
+    SetText(AddCommandStep(plan, 1002), 0, "7"); // an integer
+    MPStep& old = EdgeStep(plan, {"Part::Scan"}, "Fresh1::E", "1", "0", "100");
+    ASSERT_TRUE(old.GetArgumentAt(6)->SetReference(0, 1)); // the integer, where a real belongs
+    MPStep& step = AddCommandStep(plan, 2853);
+    AddListEntry<MPCollectionObjectNameArguement>(step, 0, "Part::Scan");
+    SetText(step, 1, "Part::Sheet");
+    SetText(step, 2, "Part::Edge10");
+    SetText(step, 3, "Fresh2::E");
+    for (int i = 4; i < 8; ++i)
+        SetText(step, i, "1");
+    ASSERT_TRUE(step.GetArgumentAt(9)->SetReference(1, 4)); // a real, where an integer belongs
+    ASSERT_TRUE(RunPlan(plan));
+    EXPECT_EQ(Status(plan, 1), kFailure);
+    EXPECT_EQ(Status(plan, 2), kFailure);
+    CollectionRef found;
+    EXPECT_FALSE(document.GetDatabase().FindCollection("Fresh1", found));
+    EXPECT_FALSE(document.GetDatabase().FindCollection("Fresh2", found));
+}
+
 // "New Raster Scan Edge Inspection" on Edge10 (parameter 0..1, x = 10 t) with the increment 0.25:
 // bins [0, .25], [.25, .5], [.5, .75], [.75, 1]. Scan A: 4 points at z = 0.02 in bin 0, 12 at
 // -0.03 in bin 1, 5 at 0.2 in bin 2, 5 at 0.01 in bin 3; scan B: 30 at +0.03 in bin 1, which
@@ -339,6 +364,7 @@ TEST_F(NewRasterScanEdge, BinMeansOfTheChosenScansDecide)
 }
 
 // The report goes to a plain path as given, into the job for an embedded value, nowhere when empty.
+// An inspection that passes fails its step when its report was not written, naming the file and why.
 TEST_F(NewRasterScanEdge, ReportFileOnDiskOrEmbedded)
 {
     const std::string path = folder / "edge.txt";
@@ -346,12 +372,17 @@ TEST_F(NewRasterScanEdge, ReportFileOnDiskOrEmbedded)
     Step(plan, "Part::D", 0.0, 0.05, false, 5, path);
     Step(plan, "Part::M", 0.0, 0.05, false, 5, "new::edge.txt");
     Step(plan, "Part::Z", 0.0, 0.05, false, 5, "");
-    Step(plan, "Part::W", 0.0, 0.05, false, 5, folder / "no/such/edge.txt");
+    Step(plan, "Part::P", 0.0, 0.25, true, 4, folder / "passed.txt");
+    Step(plan, "Part::W", 0.0, 0.25, true, 4, folder / "no/such/edge.txt");
+    Step(plan, "Part::F", 0.0, 0.25, true, 4, "/dev/full");
     ASSERT_TRUE(RunPlan(plan));
     EXPECT_EQ(Status(plan, 0), kFailure);
     EXPECT_EQ(Status(plan, 1), kFailure);
     EXPECT_EQ(Status(plan, 2), kFailure);
-    EXPECT_EQ(Status(plan, 3), kFailure);
+    EXPECT_EQ(Status(plan, 3), kSuccess);
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder / "passed.txt"));
+    EXPECT_EQ(Status(plan, 4), kFailure);
+    EXPECT_EQ(Status(plan, 5), kFailure);
     EXPECT_EQ(Summary(plan, 0, 11), "0.0800: 2 of 4 bins passed");
     std::ifstream in(path);
     std::vector<std::string> lines;
@@ -374,7 +405,9 @@ TEST_F(NewRasterScanEdge, ReportFileOnDiskOrEmbedded)
     std::ifstream again(path, std::ios::binary);
     const std::string disk((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>());
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), disk);
-    EXPECT_EQ(Errors(), std::vector<std::string>{"Unable to open file: \n" + folder / "no/such/edge.txt"});
+    EXPECT_EQ(Errors(), (std::vector<std::string>{
+                            "Unable to open file: \n" + folder / "no/such/edge.txt" + ": No such file or directory",
+                            "Unable to open file: \n/dev/full: No space left on device"}));
 }
 
 } // namespace RasterScanEdgeCommandsTest
