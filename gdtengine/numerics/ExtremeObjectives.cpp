@@ -290,13 +290,17 @@ template <Extreme kind>
 double CEllipseExtremeObjective<kind>::Evaluate(const double* p)
 {
     double e = m_start.GetEccentricity() + p[3];
-    if (e >= 1.0)
+    if (e > 1.0)
         return ellipsePenaltyFactor * e;
     if (e < 0.0)
         return ellipsePenaltyFactor * (1.0 - e);
+    const CPoint centre(m_start.GetCenterX() + p[0], m_start.GetCenterY() + p[1], m_start.GetCenterZ());
+    const double penalty = ellipsePenaltyFactor * std::max(0.0, m_start.DistanceTo(centre));
+    // At eccentricity 1 no ellipse bounds the points: its size counts as the penalty factor.
+    if (e == 1.0)
+        return ellipsePenaltyFactor + penalty;
     CEllipse ellipse = Ellipse(p);
-    double outside = std::max(0.0, m_start.DistanceTo(ellipse.GetCenter()));
-    return Signed<kind>(ellipse.GetMajorDiameter() + ellipse.GetMinorDiameter()) + ellipsePenaltyFactor * outside;
+    return Signed<kind>(ellipse.GetMajorDiameter() + ellipse.GetMinorDiameter()) + penalty;
 }
 
 template class CSphereExtremeObjective<Extreme::Circumscribed>;

@@ -42,6 +42,17 @@ std::pair<double, double> Extremes(const Points& points, Measure measure)
     }
     return {low, high};
 }
+
+// The slot moved within its plane: the centre by (x, y), the turn added to the length axis's x
+// component (in the slot's own frame the axis keeps its line), length and width increased.
+CClosedSlot FlatSlot(const CClosedSlot& start, double x, double y, double turn, double length, double width)
+{
+    const CPoint c = start.GetCenter();
+    const CVector l = start.GetLengthAxis();
+    return CClosedSlot(start.GetShape(), CPoint(c.GetX() + x, c.GetY() + y, c.GetZ()), start.GetNormal(),
+                       CUnitVector(l.GetX() + turn, l.GetY(), l.GetZ()), start.GetLength() + length,
+                       start.GetWidth() + width);
+}
 } // namespace
 
 CrossPair::CrossPair(const CVector& direction) : d(CUnitVector(direction))
@@ -197,6 +208,27 @@ CCylinder CCylindricityObjectiveFunction::GetCylinder(const std::vector<double>&
     return CCylinder(axis.GetPoint(), axis.GetDirection(), (low + high) / 2.0);
 }
 
+CConeMinimumSeparationObjectiveFunction::CConeMinimumSeparationObjectiveFunction(const Points& points,
+                                                                                 const CPoint& vertex,
+                                                                                 const CVector& axis, double angle,
+                                                                                 bool keepAngle, bool keepAxis,
+                                                                                 bool keepVertex)
+    : CConeMinimumSeparationObjectiveFunction(CrossPair(axis), points, vertex, axis, angle, keepAngle, keepAxis,
+                                              keepVertex)
+{
+}
+
+CConeMinimumSeparationObjectiveFunction::CConeMinimumSeparationObjectiveFunction(const CrossPair& frame,
+                                                                                 const Points& points,
+                                                                                 const CPoint& vertex,
+                                                                                 const CVector& axis, double angle,
+                                                                                 bool keepAngle, bool keepAxis,
+                                                                                 bool keepVertex)
+    : m_u(frame.u), m_w(frame.v), m_points(points), m_vertex(vertex), m_axis(axis), m_angle(angle),
+      m_keepAngle(keepAngle), m_keepAxis(keepAxis), m_keepVertex(keepVertex)
+{
+}
+
 void CConeMinimumSeparationObjectiveFunction::Initialise(int& count, std::vector<int>& kinds)
 {
     kinds.clear();
@@ -219,8 +251,10 @@ CCone CConeMinimumSeparationObjectiveFunction::Cone(const double* p) const
     double angle = m_angle;
     if (!m_keepAngle)
         angle += *p++;
-    const CVector axis = m_keepAxis ? m_frame.d : CUnitVector(m_frame.Tilted(p[0], p[1]));
-    return CCone(vertex, axis, angle);
+    // The axis is u × w, each tilted towards the start axis unless it is kept.
+    const CVector axis = m_keepAxis ? m_u.Cross(m_w)
+                                    : CVector(CUnitVector(m_u + m_axis * p[0])).Cross(CUnitVector(m_w + m_axis * p[1]));
+    return CCone(vertex, CUnitVector(axis), angle);
 }
 
 double CConeMinimumSeparationObjectiveFunction::Evaluate(const double* p)
@@ -278,12 +312,7 @@ void CClosedSlotMinimumSeparationObjectiveFunction::Initialise(int& count, std::
 
 CClosedSlot CClosedSlotMinimumSeparationObjectiveFunction::Slot(const double* p) const
 {
-    // The axis offset is added to the x component: in the slot's own frame the axis keeps its line.
-    const CPoint c = m_start.GetCenter();
-    const CVector l = m_start.GetLengthAxis();
-    return CClosedSlot(m_start.GetShape(), CPoint(c.GetX() + p[0], c.GetY() + p[1], c.GetZ()), m_start.GetNormal(),
-                       CUnitVector(l.GetX() + p[2], l.GetY(), l.GetZ()), m_start.GetLength() + p[3],
-                       m_start.GetWidth() + p[4]);
+    return FlatSlot(m_start, p[0], p[1], p[2], p[3], p[4]);
 }
 
 double CClosedSlotMinimumSeparationObjectiveFunction::Evaluate(const double* p)
@@ -306,11 +335,16 @@ CClosedSlot CClosedSlot3DMinimumSeparationObjectiveFunction::Slot(const double* 
     // is laid back into the tilted plane.
     const CVector start = m_start.GetNormal(), along = m_start.GetLengthAxis();
     const CUnitVector normal(start + along * p[2] + CVector(CUnitVector(start.Cross(along))) * p[3]);
-    const double planar[5] = {p[0], p[1], p[4], p[5], p[6]};
-    const CClosedSlot flat = CClosedSlotMinimumSeparationObjectiveFunction::Slot(planar);
+    const CClosedSlot flat = FlatSlot(m_start, p[0], p[1], p[4], p[5], p[6]);
     const CVector turned = flat.GetLengthAxis();
     const CUnitVector axis(turned - CVector(normal) * CVector(normal).Dot(turned));
     return CClosedSlot(flat.GetShape(), flat.GetCenter(), normal, axis, flat.GetLength(), flat.GetWidth());
+}
+
+double CClosedSlot3DMinimumSeparationObjectiveFunction::Evaluate(const double* p)
+{
+    CClosedSlot slot = Slot(p);
+    return Spread(m_points, [&](const CPoint& q) { return slot.DistanceTo(q); });
 }
 
 void CEllipseMinimumSeparationObjectiveFunction::Initialise(int& count, std::vector<int>& kinds)

@@ -124,11 +124,7 @@ class CConeMinimumSeparationObjectiveFunction : public CObjectiveFunction
 {
 public:
     CConeMinimumSeparationObjectiveFunction(const Points& points, const CPoint& vertex, const CVector& axis,
-                                            double angle, bool keepAngle, bool keepAxis, bool keepVertex)
-        : m_points(points), m_vertex(vertex), m_frame(axis), m_angle(angle), m_keepAngle(keepAngle),
-          m_keepAxis(keepAxis), m_keepVertex(keepVertex)
-    {
-    }
+                                            double angle, bool keepAngle, bool keepAxis, bool keepVertex);
     double Evaluate(const double* p) override;
     void Initialise(int& count, std::vector<int>& kinds) override;
     void SetDatumFrame(int, const bool*) override {}
@@ -136,10 +132,14 @@ public:
     CCone GetCone(const std::vector<double>& p) const { return Cone(p.data()); }
 
 private:
+    CConeMinimumSeparationObjectiveFunction(const CrossPair& frame, const Points& points, const CPoint& vertex,
+                                            const CVector& axis, double angle, bool keepAngle, bool keepAxis,
+                                            bool keepVertex);
     CCone Cone(const double* p) const;
+    CVector m_u, m_w;
     Points m_points;
     CPoint m_vertex;
-    CrossPair m_frame;
+    CVector m_axis;
     double m_angle;
     bool m_keepAngle, m_keepAxis, m_keepVertex;
 };
@@ -181,21 +181,30 @@ public:
     double EvaluateAtTransform(const CTransform&) override { return 0.0; }
     CClosedSlot GetClosedSlot(const std::vector<double>& p) const { return Slot(p.data()); }
 
-protected:
-    virtual CClosedSlot Slot(const double* p) const;
+private:
+    CClosedSlot Slot(const double* p) const;
     Points m_points;
     CClosedSlot m_start;
 };
 
 // As in the plane, with two tilts of the slot's normal: towards its length axis and across it.
-class CClosedSlot3DMinimumSeparationObjectiveFunction : public CClosedSlotMinimumSeparationObjectiveFunction
+class CClosedSlot3DMinimumSeparationObjectiveFunction : public CObjectiveFunction
 {
 public:
-    using CClosedSlotMinimumSeparationObjectiveFunction::CClosedSlotMinimumSeparationObjectiveFunction;
+    CClosedSlot3DMinimumSeparationObjectiveFunction(const Points& points, const CClosedSlot& start)
+        : m_points(points), m_start(start)
+    {
+    }
+    double Evaluate(const double* p) override;
     void Initialise(int& count, std::vector<int>& kinds) override;
+    void SetDatumFrame(int, const bool*) override {}
+    double EvaluateAtTransform(const CTransform&) override { return 0.0; }
+    CClosedSlot GetClosedSlot(const std::vector<double>& p) const { return Slot(p.data()); }
 
-protected:
-    CClosedSlot Slot(const double* p) const override;
+private:
+    CClosedSlot Slot(const double* p) const;
+    Points m_points;
+    CClosedSlot m_start;
 };
 
 class CEllipseMinimumSeparationObjectiveFunction : public CObjectiveFunction

@@ -201,6 +201,18 @@ TEST(InscribedObjectives, EllipseKeepsItsAxisAndRejectsAnEccentricityBeyondOne)
     EXPECT_NEAR(turned.GetSemiMajorAxis(), 6.0 / std::sqrt(0.75), 1e-12);
 }
 
+// At eccentricity 1 the centre moved 15 outside the start ellipse still costs 15 × 100000.
+TEST(ExtremeObjectives, EllipseAtEccentricityOneCostsItsCentrePenalty)
+{
+    const CEllipse start(CPoint(), CUnitVector(CVector(0, 0, 1)), CUnitVector(CVector(1, 0, 0)), 0.5, 10.0);
+    const Points points = {CPoint(8, 0, 0), CPoint(-9, 0, 0), CPoint(0, 6, 0), CPoint(0, -7, 0)};
+    CEllipseMinCircumscribeObjectiveFunction enclosing(points, start);
+    CEllipseMaxInscribeObjectiveFunction empty(points, start);
+    const double far[4] = {25, 0, 0, 0.5};
+    EXPECT_GE(enclosing.Evaluate(far), 1500000.0);
+    EXPECT_GE(empty.Evaluate(far), 1500000.0);
+}
+
 // Initialise empties the kinds list it is handed before it appends one kind per parameter.
 TEST(ExtremeObjectives, InitialiseReplacesTheKindsItIsHanded)
 {
@@ -232,12 +244,13 @@ TEST(ExtremeObjectives, InitialiseReplacesTheKindsItIsHanded)
 namespace ClosedSlotAsGiven
 {
 // A square-ended slot along x whose walls are y = 2 and y = -2 and whose ends are x = 10 and
-// x = -10, and the start a least-squares fit would give it: its centre 0.1 off the walls' middle.
+// x = -10, and the start a least-squares fit would give it: its centre 0.1 off the walls' middle
+// and 0.3 off the ends' middle.
 const Points sidePositive = {CPoint(-8, 2, 0), CPoint(-3, 2, 0), CPoint(2, 2, 0), CPoint(7, 2, 0)};
 const Points sideNegative = {CPoint(-7, -2, 0), CPoint(-1, -2, 0), CPoint(4, -2, 0), CPoint(8, -2, 0)};
 const Points endPositive = {CPoint(10, -1, 0), CPoint(10, 1.5, 0)};
 const Points endNegative = {CPoint(-10, -1.5, 0), CPoint(-10, 1, 0)};
-const CClosedSlot start(1, CPoint(0, 0.1, 0), CVector(0, 0, 1), CVector(1, 0, 0), 20, 4);
+const CClosedSlot start(1, CPoint(0.3, 0.1, 0), CVector(0, 0, 1), CVector(1, 0, 0), 20, 4);
 
 // The slot the objective builds as its parameters give it: the sides and ends measured about the
 // moved centre itself, the largest distances for the enclosing slot, the smallest for the empty one.
@@ -289,9 +302,9 @@ std::pair<double, double> Reach(const CClosedSlot& slot, const Points& points)
 }
 
 // Measured about the moved centre the slot's length and width, and so the objective, do not change
-// as the centre moves across: the search stays at the start's centre, and the slot it gives leaves
-// a wall point 0.1 outside the enclosing slot and 0.1 inside the empty one. Centred between the
-// walls it measured, the slot's outline meets both walls.
+// as the centre moves across or along: the search stays at the start's centre, and the slot it gives
+// leaves an end point 0.3 outside the enclosing slot and 0.3 inside the empty one. Centred between
+// the walls and the ends it measured, the slot's outline meets all four.
 TEST(ClosedSlotObjectives, MeasuredAboutTheMovedCentreTheSlotCrossesItsPoints)
 {
     Points all = sidePositive;
@@ -300,8 +313,9 @@ TEST(ClosedSlotObjectives, MeasuredAboutTheMovedCentreTheSlotCrossesItsPoints)
     for (const bool enclosing : {true, false}) {
         SCOPED_TRACE(enclosing ? "enclosing" : "empty");
         GivenSlot given(enclosing);
-        const double still[3] = {0, 0, 0}, across[3] = {0, 0.07, 0};
+        const double still[3] = {0, 0, 0}, across[3] = {0, 0.07, 0}, along[3] = {0.2, 0, 0};
         EXPECT_DOUBLE_EQ(given.Evaluate(across), given.Evaluate(still));
+        EXPECT_DOUBLE_EQ(given.Evaluate(along), given.Evaluate(still));
         int count = 0;
         std::vector<int> kinds;
         given.Initialise(count, kinds);
@@ -309,9 +323,9 @@ TEST(ClosedSlotObjectives, MeasuredAboutTheMovedCentreTheSlotCrossesItsPoints)
         ASSERT_TRUE(minimiser.Minimize());
         const auto [low, high] = Reach(given.Slot(minimiser.GetSolution()), all);
         if (enclosing)
-            EXPECT_GT(high, 0.09);
+            EXPECT_GT(high, 0.29);
         else
-            EXPECT_LT(low, -0.09);
+            EXPECT_LT(low, -0.29);
 
         const std::vector<double> unmoved{0, 0, 0};
         const CClosedSlot slot =
@@ -320,7 +334,9 @@ TEST(ClosedSlotObjectives, MeasuredAboutTheMovedCentreTheSlotCrossesItsPoints)
         const auto [nearest, farthest] = Reach(slot, all);
         EXPECT_NEAR(enclosing ? farthest : nearest, 0.0, 1e-12);
         EXPECT_NEAR(slot.GetCenter().GetY(), 0.0, 1e-12);
+        EXPECT_NEAR(slot.GetCenter().GetX(), 0.0, 1e-12);
         EXPECT_DOUBLE_EQ(slot.GetWidth(), 4.0);
+        EXPECT_DOUBLE_EQ(slot.GetLength(), 20.0);
     }
 }
 } // namespace ClosedSlotAsGiven

@@ -153,8 +153,8 @@ TEST(EllipseFit, ExactPointsOnFullHalfAndShortArcsGiveThePlantedEllipse)
 }
 
 // The ellipse fit started from the extents of the local points along the principal direction and
-// across it (major diameter the x range, minor the y range), with the same passes. The planted
-// ellipse of exact points is the reference it is held against.
+// across it (major diameter the x range, minor the y range), with passes that go on whatever
+// ellipse a pass leaves. The planted ellipse of exact points is the reference it is held against.
 bool FitEllipseFromExtents(const Points& points, CEllipse& ellipse)
 {
     CLeastSquares principal;
@@ -184,8 +184,6 @@ bool FitEllipseFromExtents(const Points& points, CEllipse& ellipse)
         if (!solver.Solve())
             return false;
         ellipse = model.BuildEllipse(solver.GetParameters());
-        if (!ellipse.IsValid())
-            return false;
         CVector a0 = before.GetMajorAxis(), a1 = ellipse.GetMajorAxis();
         if (Unchanged({before.GetCenterX(), before.GetCenterY(), before.GetCenterZ(), a0.GetX(), a0.GetY(), a0.GetZ(),
                        before.GetSemiMajorAxis(), before.GetEccentricity()},
@@ -228,6 +226,39 @@ TEST(EllipseFit, TheExtentsStartSettlesOnAWrongEllipseForShortArcs)
         CEllipse ellipse;
         ASSERT_TRUE(fit.FitEllipse(points, ellipse));
         EXPECT_NEAR(ellipse.GetMajorDiameter(), 2 * c.a, 1e-8 * c.a);
+        EXPECT_LT(std::max(fit.GetMaximum(), -fit.GetMinimum()), 1e-8 * c.a);
+    }
+}
+
+// Exact points on arcs where a pass from the extents leaves no valid ellipse: with no outline to
+// measure from, the next passes stay where they are and report a fit whose ellipse is invalid. The
+// fit, which stops at such a pass, finds the planted ellipse from its own start.
+TEST(EllipseFit, APassThatLeavesNoValidEllipseIsNoFit)
+{
+    struct Case {
+        const char* name;
+        double a, b, turn, start, arc;
+        int count;
+    };
+    const Case cases[] = {
+        {"nearly round", 22.3, 21.08, 0.0, 0.0, 0.5, 29},
+        {"slender", 17.4, 2.16, 0.4, 1.0, 0.99, 15},
+        {"small", 4.29, 0.72, 0.0, 2.5, 1.39, 18},
+    };
+    CTransform tilt(0, 0, 0, 0.2, -0.3, 0.0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Points points = EllipseArc(CPoint(), tilt, c.a, c.b, c.turn, c.start, c.arc, c.count);
+        CEllipse fromExtents;
+        ASSERT_TRUE(FitEllipseFromExtents(points, fromExtents));
+        EXPECT_FALSE(fromExtents.IsValid());
+
+        CLeastSquares fit;
+        CEllipse ellipse;
+        ASSERT_TRUE(fit.FitEllipse(points, ellipse));
+        EXPECT_TRUE(ellipse.IsValid());
+        EXPECT_NEAR(ellipse.GetMajorDiameter(), 2 * c.a, 1e-8 * c.a);
+        EXPECT_NEAR(ellipse.GetMinorDiameter(), 2 * c.b, 1e-8 * c.a);
         EXPECT_LT(std::max(fit.GetMaximum(), -fit.GetMinimum()), 1e-8 * c.a);
     }
 }
