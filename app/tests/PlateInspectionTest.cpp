@@ -14,6 +14,7 @@
 #include "platform/ui/MessageBoxTypes.h"
 #include "reports/outputs/excel/Workbook.h"
 #include "reports/outputs/excel/WorkbookAddress.h"
+#include "testsupport/app/BuiltProgram.h"
 #include "testsupport/app/ServerPorts.h"
 #include "testsupport/platform/CommandOutput.h"
 #include "testsupport/platform/HtmlReader.h"
@@ -42,12 +43,8 @@ namespace fs = std::filesystem;
 // The program folder the build made (the program, the simulator and the shipped data), above this test.
 fs::path ProgramFolder()
 {
-    std::error_code error;
-    for (fs::path folder = fs::read_symlink("/proc/self/exe", error).parent_path();
-         !folder.empty() && folder != folder.root_path(); folder = folder.parent_path())
-        if (fs::is_regular_file(folder / "app" / "veltrane"))
-            return folder / "app";
-    return {};
+    const std::string program = BuiltProgram();
+    return program.empty() ? fs::path() : fs::path(program).parent_path();
 }
 
 struct Bore {

@@ -19,6 +19,7 @@
 #include "plans/MPWrapper.h"
 #include "platform/ui/CWinApp.h"
 #include "res/resource.h"
+#include "testsupport/app/BuiltProgram.h"
 #include "testsupport/app/ServerPorts.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "view/CTView.h"
@@ -73,15 +74,7 @@ class OperatorDesk : public ::testing::Test
 protected:
 
     // The simulator the build puts beside the program.
-    static std::string BuiltSimulator()
-    {
-        std::error_code error;
-        for (fs::path folder = fs::read_symlink("/proc/self/exe", error).parent_path();
-             !folder.empty() && folder != folder.root_path(); folder = folder.parent_path())
-            if (fs::is_regular_file(folder / "app" / "xyz_simulator"))
-                return (folder / "app" / "xyz_simulator").string();
-        return "";
-    }
+    static std::string BuiltSimulator() { return BuiltProgram("xyz_simulator"); }
 
     static QWidget* ModalTitled(const QString& title)
     {

@@ -7,6 +7,7 @@
 #include "objects/Container.h"
 #include "objects/Target.h"
 #include "platform/ui/CTreeCtrl.h"
+#include "testsupport/app/BuiltProgram.h"
 
 #include <cstdlib>
 #include <sys/wait.h>
@@ -19,12 +20,8 @@ namespace fs = std::filesystem;
 // The program folder the build made (the program and the main job's plan and template), above this test.
 fs::path ProgramFolder()
 {
-    std::error_code error;
-    for (fs::path folder = fs::read_symlink("/proc/self/exe", error).parent_path();
-         !folder.empty() && folder != folder.root_path(); folder = folder.parent_path())
-        if (fs::is_regular_file(folder / "app" / "veltrane"))
-            return folder / "app";
-    return {};
+    const std::string program = BuiltProgram();
+    return program.empty() ? fs::path() : fs::path(program).parent_path();
 }
 
 class OperatorJobTree : public operatordesk::OperatorDesk
