@@ -73,6 +73,7 @@ public:
     RECORD(OnVXIPContextSensitiveMeasurement, VXIPContextSensitiveMeasurement)
     RECORD(ApplyCribSheet, VXIPCribSheet)
     RECORD(OnNonStandardPacket, CObject)
+    RECORD(OnMPResult, MPResult)
 #undef RECORD
     void OnInstToWorkingChanged() override { calls.push_back("OnInstToWorkingChanged"); }
     void DisconnectFromHardware() override { calls.push_back("DisconnectFromHardware"); }
@@ -166,6 +167,23 @@ TEST_F(SurveylinkPackets, APlanStepTheBridgeCannotCarryOutFailsAtOnceInsteadOfWa
             EXPECT_EQ(bridge.calls.back(), kind.operation);
         }
     }
+}
+
+// A temperature packet has no class of its own in the link: the base's operation takes the packet as
+// it comes and fails the step that waits on it.
+TEST_F(SurveylinkPackets, TheBaseRefusesATemperaturePacket)
+{
+    auto markers = [this] { return std::count(bridge.calls.begin(), bridge.calls.end(), std::string("OnMPResult")); };
+    const auto before = markers();
+    ASSERT_TRUE(network->GetQuickSock().SendPendingStep(30));
+    ASSERT_TRUE(RunUntil([&] { return markers() == before + 1; }));
+    VXIPMeasureTrackTape packet;
+    bridge.OnVXIPTemperature(packet);
+    std::unique_ptr<MPResult> outcome(
+        static_cast<MPResult*>(network->GetQuickSock().WaitForQuickSockPacket(RUNTIME_CLASS(MPResult), 10.0, 0)));
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->GetStepIndex(), 30);
+    EXPECT_EQ(outcome->GetStatus(), MPResult::kFailure);
 }
 
 TEST_F(SurveylinkPackets, ACribSheetStepToMeasureNowFailsAndOneThatOnlyBecomesCurrentIsTaken)

@@ -124,6 +124,8 @@ public:
     virtual void OnVXIPHitMeasureButton(VXIPHitMeasureButton& packet);
     virtual void OnVXIPMeasureSinglePointHere(VXIPMeasureSinglePointHere& packet);
     virtual void OnVXIPMeasureSinglePointThere(VXIPMeasureSinglePointThere& packet);
+    // A temperature packet; the link has no class of its own for it, so it comes as it is. Base: refused.
+    virtual void OnVXIPTemperature(CObject& packet);
     // Weather readings asked for or given; base: neither can be done.
     virtual void OnVXIPWeatherWrap(VXIPWeatherWrap& packet);
     virtual void OnVXIPPointGroup(VXIPPointGroup& packet);

@@ -155,6 +155,7 @@ void VXInstBase::OnVXIPMeasRequest(VXIPMeasRequest&) { ReportOutcome(false); }
 void VXInstBase::OnVXIPCloudViewControl(VXIPCloudViewControl&) { ReportOutcome(false); }
 void VXInstBase::OnVXIPMeasureCompositeCore(VXIPMeasureCompositeCore&) { ReportOutcome(false); }
 void VXInstBase::OnVXIPBeamRecovery(VXIPBeamRecovery&) { ReportOutcome(false); }
+void VXInstBase::OnVXIPTemperature(CObject&) { ReportOutcome(false); }
 void VXInstBase::OnVXIPWeatherWrap(VXIPWeatherWrap&) { ReportOutcome(false); }
 void VXInstBase::OnVXIPMeasBatchVectors(VXIPMeasBatchVectors&) { ReportOutcome(false); }
 void VXInstBase::OnVXIPProjector(VXIPProjector&) { ReportOutcome(false); }
