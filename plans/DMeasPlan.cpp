@@ -148,7 +148,6 @@ void DMeasPlan::ClearStepStatus()
 {
     for (int i = 0; i < m_plan->GetStepCount(); ++i)
         m_plan->GetStepAt(i)->m_status = 0;
-    m_stepList->DeleteAllItems(); // every row shows the cleared status
 }
 
 void DMeasPlan::ShowStepButtons(bool show)
@@ -223,35 +222,19 @@ void DMeasPlan::FillStepList(bool running)
         return CString(mark) + step.m_title;
     };
     list.SetRedraw(FALSE);
-    if (list.GetItemCount() != count) {
-        list.DeleteAllItems();
-        for (int i = 0; i < count; ++i) {
-            CString number;
-            number.Format("%d", i);
-            list.InsertItem(i, number, image(i));
-            list.SetItemData(i, DWORD_PTR(i));
-            list.SetItemText(i, 1, label(i));
-        }
-    } else {
-        // A run changes the status of the steps between the last current step and this one.
-        const int first = std::max(0, std::min(m_shownStep, current) - 1);
-        const int last = std::min(count - 1, std::max(m_shownStep, current));
-        for (int i = first; i <= last; ++i) {
-            if (list.GetItemImage(i) != image(i))
-                list.SetItem(i, 0, LVIF_IMAGE, nullptr, image(i), 0, 0, 0);
-            const CString text = label(i);
-            if (list.GetItemText(i, 1) != text)
-                list.SetItemText(i, 1, text);
-        }
+    list.DeleteAllItems();
+    for (int i = 0; i < count; ++i) {
+        CString number;
+        number.Format("%d", i);
+        list.InsertItem(i, number, image(i));
+        list.SetItemData(i, DWORD_PTR(i));
+        list.SetItemText(i, 1, label(i));
     }
-    if (m_shownStep >= 0 && m_shownStep < count)
-        list.SetItemState(m_shownStep, 0, LVIS_SELECTED | LVIS_FOCUSED);
     if (current >= 0 && current < count) {
         list.SetItemState(current, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
         list.EnsureVisible(current, FALSE);
     }
     list.SetRedraw(TRUE);
-    m_shownStep = current;
 }
 
 void DMeasPlan::ShowStopped()

@@ -75,5 +75,4 @@ private:
     CFont m_listFont;
     CImageList m_statusImages;
     bool m_closing = false;
-    int m_shownStep = 0; // the current step when the list was last refreshed
 };
