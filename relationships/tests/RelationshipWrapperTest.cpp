@@ -104,6 +104,29 @@ TEST_F(RelationshipList, TheWeightingModesBoxOpensOnTheFirstModeAndAppliesTheCho
     host.VerifyAllAnswersUsed();
 }
 
+// A weight typed as no finite number would turn every residual of its relationship into one: the fit
+// that follows must still bring the point down to the floor.
+TEST_F(RelationshipList, AWeightThatIsNoFiniteNumberLeavesTheFitSound)
+{
+    vector->SetIncludedInFit(false);
+    BKWObArray<BlobRef> moved;
+    moved.Add(group->GetRef());
+    platform::ScriptedUiHost host;
+    for (const char* notFinite : {"nan", "inf", "1e999"}) {
+        SCOPED_TRACE(notFinite);
+        host.AnswerModal<DRelationshipFitting>([&](DRelationshipFitting& fitting) {
+            fitting.GetList().OnLabelEdited(0, notFinite);
+            EXPECT_EQ(scalar->GetFitWeight(), 1.0);
+            platform::UserActions::Click(fitting, IDC_RELFIT_RUN);
+            const Vector point = *group->GetTargets()[0].GetPosition();
+            EXPECT_NEAR(point.z, 0.0, 1e-6) << point.x << " " << point.y << " " << point.z;
+            platform::UserActions::Click(fitting, IDCANCEL);
+        });
+        EXPECT_FALSE(List().RunFitDialog(moved, BKWObArray<InstrumentRef>(), nullptr, nullptr));
+    }
+    host.VerifyAllAnswersUsed();
+}
+
 // The fitting dialog's list hands its hooks the relationship index of a row, which sorting moves.
 TEST_F(RelationshipList, TheFittingListActsOnTheRelationshipOfTheRowAndSortsByTheRelationships)
 {
