@@ -133,6 +133,13 @@ TEST_F(BSCurveGeometry, QueriesAnswerInJobCoordinates)
     EXPECT_FALSE(curve.IsNearPieceBounds(Vector(7, 0.5, 5), 0.1, false, 4));
     EXPECT_TRUE(curve.IsNearPieceBounds(Vector(7, 0.05, 0), 0.1, true, 4));
     EXPECT_FALSE(curve.IsNearPieceBounds(Vector(11, 0, 5), 0.1, false, 4));
+    // Turned a quarter about z and shifted, the line runs from (2, 0, 0) to (2, 10, 0): a point 0.05 beside
+    // it is near, one more than seven units off is not.
+    Transform turned = Shifted(2, 0, 0);
+    turned.SetAxes(Vector(0, 1, 0), Vector(-1, 0, 0), Vector(0, 0, 1));
+    BSCurve& upright = AddLine({0, 0, 0}, {10, 0, 0}, turned);
+    EXPECT_TRUE(upright.IsNearPieceBounds(Vector(2.05, 7, 0), 0.1, false, 4));
+    EXPECT_FALSE(upright.IsNearPieceBounds(Vector(0, -7, 0), 0.1, false, 4));
     // The box grows piece by piece: inside the half circle, far from every single piece's box,
     // the point lies in the box of the pieces taken together.
     BSCurve& arc = Add(IwBSplineCurve::CreateArc({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, 5.0, 180.0));
