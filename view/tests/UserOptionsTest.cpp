@@ -3,6 +3,7 @@
 // sub-dialogs of the display page, and what the view draws afterwards.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -11,10 +12,12 @@
 #include "app/CTApp.h"
 #include "app/LastCommandWrapper.h"
 #include "document/display/DColorObjectOptions.h"
+#include "kernel/IwBSplineCurve.h"
 #include "document/display/DShotGraphics.h"
 #include "document/display/Light.h"
 #include "document/display/ShotGraphicsOptions.h"
 #include "document/settings/UserDefaultParameters.h"
+#include "objects/BSCurve.h"
 #include "objects/DVCDisplayOptions.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ColorObOpt.h"
@@ -211,6 +214,31 @@ TEST_F(UserOptions, SurfaceRenderingOptionsRefuseNegativeValues)
     EXPECT_EQ(Doc().m_pTessOptions->m_dEdgeAngle, 0.0);
     EXPECT_EQ(Doc().m_pTessOptions->m_dMaxEdgeLength, 2.5);
     EXPECT_EQ(Doc().m_pTessOptions->m_dChordalDeviation, 0.05);
+}
+
+// A chordal deviation that is no number would never let the kernel's sampling of a curve end, and the
+// sheet's OK redraws the job: the field refuses it, and the view draws the arc from points on the arc.
+TEST_F(UserOptions, AChordalDeviationThatIsNoNumberNeverReachesTheCurveDisplay)
+{
+    auto* arc = new BSCurve;
+    arc->SetCurve(IwBSplineCurve::CreateArc({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, 5.0, 180.0).release());
+    job.collection->GetBlobs().Add(arc);
+    Run([&](CMonsterPropSheet& sheet) {
+        host.AnswerModal<DTessOptions>([&](DTessOptions& dialog) {
+            UserActions::Type(dialog, IDC_TESS_CHORDAL_DEVIATION, "nan");
+            host.AnswerMessageBox(IDOK, "Please enter a number.");
+            UserActions::Click(dialog, IDOK);
+            if (dialog.m_hWnd)
+                UserActions::Click(dialog, IDCANCEL);
+        });
+        UserActions::Click(*sheet.GetActivePage(), IDC_DISPLAY_TESSELLATION);
+        UserActions::Click(sheet, IDOK);
+    });
+    ASSERT_FALSE(std::isnan(Doc().m_pTessOptions->m_dChordalDeviation)) << "drawing the arc would hang";
+    job.view.Render();
+    ASSERT_GT(arc->GetSegmentEndCount(), 2);
+    for (int k = 0; k < arc->GetSegmentEndCount(); ++k)
+        EXPECT_NEAR(arc->GetSegmentEnd(k).Length(), 5.0, 1e-9) << k;
 }
 
 // "Performance Options" asks before switching hardware rendering on, tells that a change needs a
