@@ -2,58 +2,92 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
-bool PtToSurfSystem::Prepare(int residualCount, int unknownCount)
+namespace
 {
-    m_prepared = residualCount == 3 && unknownCount == 2;
-    return m_prepared;
+constexpr int kHalvings = 30;
+} // namespace
+
+PtToSurfSystem::PtToSurfSystem(Owner& owner) : m_owner(owner)
+{
+    // Sweep until a step no longer shortens the distance.
+    m_tolerance = 0.0;
 }
 
-bool PtToSurfSystem::Solve()
+PtToSurfSystem::~PtToSurfSystem() = default;
+
+bool PtToSurfSystem::Prepare(int residualCount, int parameterCount)
 {
-    if (!m_prepared)
-        return false;
+    return residualCount == 3 && parameterCount == 2 && IsoSystem::Prepare(residualCount, parameterCount);
+}
+
+void PtToSurfSystem::SetUnknowns(double u, double v)
+{
+    if (!IsPrepared())
+        return;
+    m_parameters[0] = u;
+    m_parameters[1] = v;
+}
+
+void PtToSurfSystem::Clamp(double& u, double& v) const
+{
     double u0, u1, v0, v1;
     m_owner.GetParameterRange(u0, u1, v0, v1);
-    m_u = std::clamp(m_u, std::min(u0, u1), std::max(u0, u1));
-    m_v = std::clamp(m_v, std::min(v0, v1), std::max(v0, v1));
+    u = std::clamp(u, std::min(u0, u1), std::max(u0, u1));
+    v = std::clamp(v, std::min(v0, v1), std::max(v0, v1));
+}
+
+void PtToSurfSystem::ComputeResiduals(double* residuals)
+{
     Vector du, dv;
-    if (!m_owner.EvaluateForSystem(m_u, m_v, m_lastPoint, du, dv))
-        return false;
-    for (int iteration = 0; iteration < m_maxIterations; ++iteration) {
-        const Vector r = m_lastPoint - m_target;
-        // Normal equations of the 3 x 2 Jacobian [du dv].
-        const double a = du.Dot(du), b = du.Dot(dv), c = dv.Dot(dv);
-        const double gu = du.Dot(r), gv = dv.Dot(r);
-        const double det = a * c - b * b;
-        if (!(std::fabs(det) > 1e-300))
-            break;
-        double stepU = -(c * gu - b * gv) / det;
-        double stepV = -(a * gv - b * gu) / det;
-        // Halve the step until the distance does not grow.
-        const double before = r.Dot(r);
-        bool moved = false;
-        for (int halving = 0; halving < 30; ++halving) {
-            const double u = std::clamp(m_u + stepU, std::min(u0, u1), std::max(u0, u1));
-            const double v = std::clamp(m_v + stepV, std::min(v0, v1), std::max(v0, v1));
-            Vector point, nu, nv;
-            if (!m_owner.EvaluateForSystem(u, v, point, nu, nv))
-                return false;
-            const Vector after = point - m_target;
-            if (after.Dot(after) <= before) {
-                moved = std::fabs(u - m_u) + std::fabs(v - m_v) > m_tolerance;
-                m_u = u;
-                m_v = v;
-                m_lastPoint = point;
-                du = nu;
-                dv = nv;
-                break;
-            }
-            stepU /= 2;
-            stepV /= 2;
-        }
-        if (!moved)
+    if (!m_owner.EvaluateForSystem(m_parameters[0], m_parameters[1], m_lastPoint, du, dv)) {
+        std::fill(residuals, residuals + 3, std::numeric_limits<double>::quiet_NaN());
+        return;
+    }
+    residuals[0] = m_lastPoint.x - m_target.x;
+    residuals[1] = m_lastPoint.y - m_target.y;
+    residuals[2] = m_lastPoint.z - m_target.z;
+}
+
+int PtToSurfSystem::Move()
+{
+    double& u = m_parameters[0];
+    double& v = m_parameters[1];
+    Vector point, du, dv;
+    if (!m_owner.EvaluateForSystem(u, v, point, du, dv))
+        return -1;
+    const Vector r = point - m_target;
+    // Normal equations of the 3 x 2 Jacobian [du dv].
+    const double a = du.Dot(du), b = du.Dot(dv), c = dv.Dot(dv);
+    const double gu = du.Dot(r), gv = dv.Dot(r);
+    const double det = a * c - b * b;
+    if (!(std::fabs(det) > 1e-300))
+        return 0;
+    double stepU = -(c * gu - b * gv) / det;
+    double stepV = -(a * gv - b * gu) / det;
+    const double before = r.Dot(r);
+    const double startU = u, startV = v;
+    for (int halving = 0; halving < kHalvings; ++halving, stepU /= 2, stepV /= 2) {
+        u = startU + stepU;
+        v = startV + stepV;
+        Clamp(u, v);
+        const double after = SumOfSquares();
+        if (after < before)
+            return 1;
+        if (!std::isfinite(after))
             break;
     }
-    return true;
+    // No shorter distance: back to the start, its point the last one evaluated.
+    u = startU;
+    v = startV;
+    return std::isfinite(SumOfSquares()) ? 0 : -1;
+}
+
+int PtToSurfSystem::Solve()
+{
+    if (!IsPrepared())
+        return 0;
+    Clamp(m_parameters[0], m_parameters[1]);
+    return IsoSystem::Solve();
 }

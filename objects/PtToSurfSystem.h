@@ -1,10 +1,12 @@
 #pragma once
-// A point-to-surface least-squares system in the surface's two parameters (u, v): the residual is the
-// surface point at (u, v) minus the target, its derivatives the surface's partial derivatives there.
-// Solved by Gauss-Newton steps, the parameters kept inside the owner's range.
+// A point-to-surface least-squares system in the surface's two parameters (u, v): the residuals are
+// the surface point at (u, v) minus the target. Each sweep is one Gauss-Newton step in both
+// parameters from the surface's partial derivatives, halved until the distance drops, the parameters
+// kept inside the owner's range.
+#include "olmarek/IsoSystem.h"
 #include "olmarek/Vector.h"
 
-class PtToSurfSystem
+class PtToSurfSystem : public IsoSystem
 {
 public:
     // The surface the system solves against.
@@ -17,34 +19,31 @@ public:
         virtual void GetParameterRange(double& u0, double& u1, double& v0, double& v1) const = 0;
     };
 
-    explicit PtToSurfSystem(Owner& owner) : m_owner(owner) {}
-    PtToSurfSystem(const PtToSurfSystem&) = delete;
-    PtToSurfSystem& operator=(const PtToSurfSystem&) = delete;
+    explicit PtToSurfSystem(Owner& owner);
+    ~PtToSurfSystem() override;
 
-    // Sizes the system; a surface system has 3 residuals in 2 unknowns.
-    bool Prepare(int residualCount, int unknownCount);
+    // Sizes the system; a surface system has 3 residuals in 2 parameters, other sizes are refused.
+    bool Prepare(int residualCount, int parameterCount) override;
     void SetTarget(const Vector& target) { m_target = target; }
-    void SetUnknowns(double u, double v)
-    {
-        m_u = u;
-        m_v = v;
-    }
-    // Iterates from the unknowns set; false when the surface could not be evaluated or the system is
-    // not prepared.
-    bool Solve();
+    void SetUnknowns(double u, double v);
+    // The surface point at (u, v) minus the target; not finite where the surface cannot be evaluated.
+    void ComputeResiduals(double* residuals) override;
+    int Move() override;
+    // Iterates from the unknowns set, first brought into the range; 0 when the system is not prepared
+    // or the surface could not be evaluated.
+    int Solve() override;
 
-    double GetU() const { return m_u; }
-    double GetV() const { return m_v; }
+    double GetU() const { return IsPrepared() ? m_parameters[0] : 0.0; }
+    double GetV() const { return IsPrepared() ? m_parameters[1] : 0.0; }
     // The surface point of the last evaluation.
     const Vector& GetLastPoint() const { return m_lastPoint; }
 
-    int m_maxIterations = 50;
-    double m_tolerance = 1e-12;
-
 private:
+    bool IsPrepared() const { return m_parameters.size() == 2 && m_residuals.size() == 3; }
+    // (u, v) inside the owner's range.
+    void Clamp(double& u, double& v) const;
+
     Owner& m_owner;
-    bool m_prepared = false;
     Vector m_target;
-    double m_u = 0.0, m_v = 0.0;
     Vector m_lastPoint;
 };

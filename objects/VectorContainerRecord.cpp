@@ -91,6 +91,4 @@ void VectorContainer::ReadVersioned(CArchive& ar)
     if (version < 14 && m_bLegacyBlotches)
         m_nRenderStyle = VectorContainerDisplayOpt::blotches;
     m_colorScale->SetOwner(this);
-    // The stored values are a cache of the signed lengths; a file may hold stale ones.
-    RebuildColorValues();
 }

@@ -14,8 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -88,13 +90,18 @@ TEST_F(OneDImport, LinesWithBothColumnsBecomeItemsAndTheCountIsReported)
     ASSERT_EQ(Sets().GetSize(), 1u);
     OneD& set = *Sets().GetAt(0);
     EXPECT_EQ(set.GetName(), "Gauge");
-    // "B" lacks the value's column; "abc" is no number and reads as 0, as do "nan" and an overflow.
+    // "B" lacks the value's column; "abc" is no number and reads as 0; "nan" and an overflow read as numbers do.
     ASSERT_EQ(set.GetItems().GetSize(), 5u);
-    const std::vector<std::pair<CString, double>> expected{
-        {"A", 1.5}, {"C", 0.0}, {"D", -2000.0}, {"E", 0.0}, {"F", 0.0}};
+    const std::vector<std::pair<CString, double>> expected{{"A", 1.5},
+                                                           {"C", 0.0},
+                                                           {"D", -2000.0},
+                                                           {"E", std::numeric_limits<double>::quiet_NaN()},
+                                                           {"F", std::numeric_limits<double>::infinity()}};
     for (unsigned long i = 0; i < 5; ++i) {
+        const double value = set.GetItems().GetAt(i)->m_value;
         EXPECT_EQ(set.GetItems().GetAt(i)->m_name, expected[i].first) << i;
-        EXPECT_EQ(set.GetItems().GetAt(i)->m_value, expected[i].second) << i;
+        EXPECT_TRUE(value == expected[i].second || (std::isnan(value) && std::isnan(expected[i].second)))
+            << i << ": " << value;
     }
     EXPECT_EQ(view.GetLastCommandWrapper().GetLastCommand(), 33103u);
 }

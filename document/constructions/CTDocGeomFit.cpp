@@ -101,7 +101,8 @@ void Tell(const char* message)
 }
 
 // The fit's deviations as vectors named "Object Fit Results: <object>": from each used point, its
-// probe offset taken off, to its projection on the object.
+// probe offset taken off, to its projection on the object. The plain profile gives the radial and
+// planar deviations from the fitted circle instead.
 void MakeDeviationPlot(CTDoc& doc, const GFitProfile& profile, const GeomFit& fit, Blob& made,
                        const BKWObArray<TargetRef>& points, bool dialogShown)
 {
@@ -110,6 +111,13 @@ void MakeDeviationPlot(CTDoc& doc, const GFitProfile& profile, const GeomFit& fi
     for (int i = 0; i < fit.GetNumPoints() && i < int(points.GetSize()); ++i)
         if (fit.IsPointUsed(i))
             used.Add(points[i]);
+    if (profile.GetProfileType() == 0) {
+        // The plain profile's radial-or-planar choice (1 planar) is the inside flag of the circle query.
+        const bool planarChoice = !profile.m_bRadialDeviations;
+        doc.ComputePointsToCircle(made.GetRef(), used, planarChoice, 40.0, plotName + " - radial",
+                                  plotName + " - planar", "");
+        return;
+    }
     CString name = plotName;
     auto& plot = static_cast<VectorContainer&>(*doc.GetDatabase().GetActiveCollection()->GetBlobs().CreateVectorGroup(name));
     for (unsigned long i = 0; i < used.GetSize(); ++i) {

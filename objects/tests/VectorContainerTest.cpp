@@ -303,8 +303,8 @@ TEST(VectorGroupRecord, OlderVersionsReadTheirFieldsAndKeepTheRestAtDefaults)
         EXPECT_EQ(read.m_bShowColorBar, c.colorBar);
         // Before version 14 the integer before the magnification is dropped, whatever it holds.
         EXPECT_FALSE(read.m_bAreaProfileResult);
-        // The colour values always match the vectors, whatever the file stored.
-        ExpectStatisticsOf(read, {2});
+        // From version 11 on the stored colour values are taken as they stand; older ones are rebuilt.
+        ExpectStatisticsOf(read, {c.version >= 11 ? 99.0 : 2.0});
         EXPECT_TRUE(EveryPrefixThrows<VectorContainer>(record));
     }
 }

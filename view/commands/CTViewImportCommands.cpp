@@ -1,7 +1,6 @@
 // File > Import commands that the view handles: 1-D data from a comma-separated file, an RTF
 // document kept in the job, the VSTARS point and camera files, and for the other imports the right
 // test and the record for Repeat Command, in each command's order, before the job asks for files.
-#include <cmath>
 #include <cstdio>
 #include <iterator>
 #include <memory>
@@ -178,8 +177,8 @@ void CTView::OnImportOneDData()
             continue;
         auto item = std::make_unique<OneDItem>();
         item->m_name = label;
-        // Text that is no finite number ("abc", "nan", "1e999") leaves the value 0.
-        if (std::sscanf(value.GetString(), "%lf", &item->m_value) != 1 || !std::isfinite(item->m_value))
+        // Text that is no number ("abc") leaves the value 0.
+        if (std::sscanf(value.GetString(), "%lf", &item->m_value) != 1)
             item->m_value = 0.0;
         data.GetItems().Add(item.release());
         ++count;

@@ -8,6 +8,7 @@
 #include "fitting/FitKind.h"
 #include "fitting/FitReportItem.h"
 #include "objects/Ball.h"
+#include "objects/Circle.h"
 #include "objects/Cone.h"
 #include "objects/Container.h"
 #include "objects/Cylinder.h"
@@ -25,7 +26,9 @@
 #include "platform/ui/UserActions.h"
 #include "tessagar/DBaseFitDlg.h"
 #include "tessagar/FitSummary.h"
+#include "tessagar/GFitProfile.h"
 #include "tessagar/GFitProfileWrapper.h"
+#include "tessagar/ShapeFit.h"
 #include "testsupport/olmarek/StopOnFirstStep.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/UiTestSupport.h"
@@ -35,6 +38,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 #include <numbers>
@@ -359,6 +363,110 @@ TEST_F(GeomFitCommand, DeviationPlotsShowEachUsedPointAgainstTheFittedShape)
                     1e-9);
     }
 }
+
+// A fit with the plain profile and its deviation plot on that finds the circle of radius 5 round
+// (1, 2, 3) in a level plane.
+class PlainProfileCircleFit : public ShapeFit<GFCircle>
+{
+public:
+    explicit PlainProfileCircleFit(BOOL radial) : ShapeFit(new GFitProfile)
+    {
+        Getfp()->m_nGeometryKind = GFitProfile::circle;
+        Getfp()->m_bDeviationPlot = 1;
+        Getfp()->m_bRadialDeviations = radial;
+    }
+    int GetMinPoints() const override { return 3; }
+    CString GetShapeName() const override { return "Circle"; }
+    bool Project(const Vector& point, Vector& foot, Vector& normal) const override
+    {
+        const Vector local = point - m_shape->centre;
+        normal = local - m_shape->normal * local.Dot(m_shape->normal);
+        normal.Normalize();
+        foot = m_shape->centre + normal * m_shape->radius;
+        return true;
+    }
+
+protected:
+    bool Solve(const tessagar::PointSet&, CString&) override
+    {
+        m_shape = std::make_unique<GFCircle>();
+        m_shape->centre = Vector(1, 2, 3);
+        m_shape->normal = Vector(0, 0, 1);
+        m_shape->radius = 5.0;
+        return true;
+    }
+    void ReportShape(CStringArray&) const override {}
+    void AddCardinalPoints(VectorNamedArray&) const override {}
+};
+
+// A circle whose refit runs with the plain profile.
+class PlainProfileCircle : public Circle
+{
+public:
+    explicit PlainProfileCircle(BOOL radial) : m_radial(radial) {}
+    GeomFit* CreateGeomFit() override { return new PlainProfileCircleFit(m_radial); }
+
+private:
+    BOOL m_radial;
+};
+
+TEST_F(GeomFitCommand, ThePlainProfilePlotsRadialAndPlanarDeviationsFromTheFittedCircle)
+{
+    // Points about a circle of radius 5 round (1, 2, 3) in a level plane, off it in and out, up and down.
+    for (int k = 0; k < 12; ++k) {
+        const double a = k * std::numbers::pi / 6.0;
+        const double r = 5.0 + (k % 2 ? 0.02 : -0.03) * (1 + k % 3);
+        AddPoint(Vector(1 + r * std::cos(a), 2 + r * std::sin(a), 3.0 + 0.01 * std::cos(3 * a + 0.4)));
+    }
+    // The radial choice is the query's inside flag: planar (choice 1) measures from inside the circle.
+    for (const BOOL radialChoice : {1, 0}) {
+        SCOPED_TRACE(radialChoice);
+        PlainProfileCircle refit(radialChoice);
+        BlobRef result;
+        ASSERT_TRUE(doc.FitGeometry(Active(), 0, points, result, 0, "", "C", -1.0, &refit, nullptr, nullptr));
+        auto* circle = dynamic_cast<Circle*>(doc.GetDatabase().GetBlob(result));
+        ASSERT_NE(circle, nullptr);
+        const CString plotName = "Object Fit Results: " + circle->GetName();
+        BlobIndex found;
+        EXPECT_FALSE(Objects().FindVectorGroup(plotName, found)) << "no group of the other profiles' form";
+        ASSERT_TRUE(Objects().FindVectorGroup(plotName + " - radial", found));
+        auto& radial = static_cast<VectorContainer&>(*Objects().GetAt(found));
+        ASSERT_TRUE(Objects().FindVectorGroup(plotName + " - planar", found));
+        auto& planar = static_cast<VectorContainer&>(*Objects().GetAt(found));
+        EXPECT_FALSE(Objects().FindVectorGroup(plotName + " - mag", found));
+        ASSERT_EQ(radial.GetVectors().GetCount(), int(points.GetSize()));
+        ASSERT_EQ(planar.GetVectors().GetCount(), int(points.GetSize()));
+
+        Vector centre;
+        ASSERT_TRUE(circle->GetCenter(centre));
+        const Vector normal = circle->GetTransform().GetZAxis();
+        double largest = 0.0;
+        for (int i = 0; i < int(points.GetSize()); ++i) {
+            const Target& target = *doc.GetDatabase().GetTarget(points[unsigned(i)]);
+            const Vector p = *target.GetPosition();
+            const double height = (p - centre).Dot(normal);
+            const Vector foot = p - normal * height;
+            const double spoke = foot.Distance(centre);
+            const Vector onCircle = centre + (foot - centre) * (circle->m_radius / spoke);
+            const double outward = spoke - circle->m_radius;
+            largest = std::max({largest, std::fabs(outward), std::fabs(height)});
+
+            const GVector& r = *radial.GetVectors().GetVector(VectorIndex(i));
+            EXPECT_EQ(r.m_name, target.GetName());
+            EXPECT_LT(r.m_base.Distance(foot), 1e-9);
+            EXPECT_LT((r.m_base + r.m_vector).Distance(onCircle), 1e-9);
+            EXPECT_NEAR(r.GetSignedLength(), radialChoice ? outward : -outward, 1e-9);
+            const GVector& h = *planar.GetVectors().GetVector(VectorIndex(i));
+            EXPECT_LT(h.m_base.Distance(p), 1e-9);
+            EXPECT_LT((h.m_base + h.m_vector).Distance(foot), 1e-9);
+            EXPECT_NEAR(std::fabs(h.GetSignedLength()), std::fabs(height), 1e-9);
+        }
+        // Scaled so that the largest deviation of both groups is drawn 40 % of the radius long.
+        EXPECT_NEAR(radial.m_dMagnification, 0.4 * circle->m_radius / largest, 1e-6 * radial.m_dMagnification);
+        EXPECT_NEAR(planar.m_dMagnification, radial.m_dMagnification, 1e-9);
+    }
+}
+
 // A plane fitted through the command takes the outline of its points, and the saved job gives the
 // same corners back.
 TEST_F(GeomFitCommand, AFittedPlaneKeepsTheCornersOfItsPointsThroughASavedJob)
