@@ -199,15 +199,19 @@ void DRelReport::AddPointsToObjectsSummaries()
         const ROWCOL row = m_grid.AppendRows(1);
         m_grid.SetCoveredCellText(row, 2, 3, relationship->GetName());
         // A clouds relationship counts its deviations, the others their points.
-        CStringArray points;
-        relationship->GetPointLabels(points);
-        if (points.GetSize() == 0) {
+        const GenVec& values = relationship->GetValues();
+        long count = values.GetSize();
+        if (!dynamic_cast<CloudsToObjectsRel*>(relationship)) {
+            BKWObArray<TargetRef> points;
+            relationship->GatherPoints(points);
+            count = long(points.GetSize());
+        }
+        if (count <= 0) {
             m_grid.SetCoveredCellText(row, 4, 5, GridTranslated("No Points in Group"));
             continue;
         }
-        const GenVec& values = relationship->GetValues();
         CString number;
-        number.Format("%d", values.GetSize());
+        number.Format("%ld", count);
         m_grid.SetCellText(row, 13, number);
         m_grid.SetCellDouble(row, 5, values.AbsMax(), decimals);
         m_grid.SetCellDouble(row, 7, values.Max(), decimals);

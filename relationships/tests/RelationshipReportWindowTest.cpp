@@ -218,6 +218,29 @@ TEST_F(RelationshipReportWindow, PointsToObjectsGiveASummaryAndTheirOwnPointTabl
     }
 }
 
+// The summary counts a relationship's points, also when it has nothing to measure them against.
+TEST_F(RelationshipReportWindow, ASummaryCountsThePointsOfARelationshipWithoutDeviations)
+{
+    BlobRef heights;
+    ASSERT_TRUE(doc.FindObject(First().GetName(), "H", nullptr, heights));
+    BKWObArray<BlobRef> groups, noObjects;
+    groups.Add(heights);
+    PointsToObjectsRel* loose = nullptr;
+    doc.CreateGroupsToObjectsRel("", "Loose", groups, noObjects, SurfProjOpts(), &loose);
+    loose->SetReportRows(true, false);
+    fit->SetReportRows(false, false);
+
+    DRelReport& window = OpenFromFolder();
+    CGridControl& grid = window.GetGrid();
+    const ROWCOL summary = FindRow(grid, "Points To Objects Relationship Summaries");
+    ASSERT_GT(summary, 0u);
+    const ROWCOL row = summary + 2;
+    EXPECT_EQ(grid.GetValueRowCol(row, 2), "Loose");
+    EXPECT_EQ(loose->GetValues().GetSize(), 0);
+    EXPECT_EQ(grid.GetValueRowCol(row, 13), "3") << "the three points of its group";
+    EXPECT_NE(grid.GetValueRowCol(row, 4), "No Points in Group");
+}
+
 TEST_F(RelationshipReportWindow, PointToObjectRowsAndNumberedCloudPoints)
 {
     Container& heights = AddGroup("Q", {{1, 2, 2.5}}, 0.5);
