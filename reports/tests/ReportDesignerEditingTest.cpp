@@ -686,16 +686,23 @@ TEST_F(ReportDesignerEditing, PdfExportOffersTheReportsNameAndNeedsTheAlternativ
 }
 
 
-TEST_F(ReportDesignerEditing, PrintAndPdfExportNeedThePrintJobsRight)
+// A report written to PDF needs the print right; printing the designer's pages does not.
+TEST_F(ReportDesignerEditing, PdfExportNeedsThePrintJobsRightAndPrintDoesNot)
 {
     RefusingApp app(SecurityRight::PrintJobs);
-    for (UINT button : {IDC_DESIGNER_PRINT, IDC_DESIGNER_PDF_EXPORT}) {
-        ui.files.clear();
-        ui.AnswerMessageBox(IDOK, "Access denied.");
-        UserActions::Click(*window, button);
-        EXPECT_EQ(ui.PendingAnswers(), 0) << button;
-        EXPECT_TRUE(ui.files.empty()) << "no file is asked for after the refusal";
-    }
+    ui.AnswerMessageBox(IDOK, "Access denied.");
+    UserActions::Click(*window, IDC_DESIGNER_PDF_EXPORT);
+    EXPECT_EQ(ui.PendingAnswers(), 0);
+    EXPECT_TRUE(ui.files.empty()) << "no file is asked for after the refusal";
+
+    bool asked = false;
+    ui.AnswerModal<CPrintDialog>([&](CPrintDialog& dialog) {
+        asked = true;
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    UserActions::Click(*window, IDC_DESIGNER_PRINT);
+    EXPECT_TRUE(asked) << "the print dialog opens";
+    EXPECT_EQ(ui.PendingAnswers(), 0);
 }
 
 TEST_F(ReportDesignerEditing, PrintWritesThePagesOfThePrintRange)

@@ -224,7 +224,7 @@ BOOL DReportDesigner::OnMouseWheel(UINT flags, short delta, CPoint point)
 
 void DReportDesigner::OnPrint()
 {
-    if (HasView() && CheckRight(SecurityRight::PrintJobs))
+    if (HasView())
         m_view.OnCmdMsg(ID_FILE_PRINT, CN_COMMAND, nullptr, nullptr);
 }
 
