@@ -305,8 +305,10 @@ TEST_F(ReportTemplateDialog, RemovingTheRowOfAnotherKindKeepsItsInstruction)
     EXPECT_NE(DYNAMIC_DOWNCAST(QSReportItem, report->GetInstructions().GetAt(0)), nullptr);
 }
 
-// An instrument chosen with "Select" is named as its collection's list finds it: "0 - Tracker".
-TEST(ReportTemplateInstrument, AChosenInstrumentIsNamedWithoutItsCollection)
+// An instrument chosen with "Select" is named without its collection: "0 - Tracker". The list's
+// names are the full labels ("Job::0 - Tracker"), so looked up by name the report would find no
+// instrument and leave its tables out; it finds it by its label without the collection part.
+TEST(ReportTemplateInstrument, AChosenInstrumentIsNamedWithoutItsCollectionAndFoundAgain)
 {
     CTDoc doc;
     SetCurrentDoc(&doc);
@@ -331,14 +333,18 @@ TEST(ReportTemplateInstrument, AChosenInstrumentIsNamedWithoutItsCollection)
         UserActions::Click(dialog, IDC_TEMPLATE_ITEM_SELECT);
         dialog.GetDlgItemText(IDC_TEMPLATE_ITEM_COLLECTION, chosenCollection);
         dialog.GetDlgItemText(IDC_TEMPLATE_ITEM_NAME, chosenName);
-        UserActions::Click(dialog, IDCANCEL);
+        UserActions::Click(dialog, IDOK);
     });
     report->ShowProperties();
     EXPECT_EQ(host.PendingAnswers(), 0);
     EXPECT_EQ(chosenCollection, collection.GetName());
     EXPECT_EQ(chosenName, CString("0 - Tracker"));
-    InstrumentIndex found;
-    EXPECT_TRUE(collection.GetInstruments().FindByFullName(chosenName, found));
+    InstrumentIndex byName;
+    EXPECT_FALSE(collection.GetInstruments().FindByName(chosenName, byName));
+    ASSERT_EQ(report->GetInstructions().GetSize(), 1u);
+    auto* reference = dynamic_cast<ReportItem*>(report->GetInstructions().GetAt(0));
+    ASSERT_NE(reference, nullptr);
+    EXPECT_EQ(reference->GetObject(), tracker) << "the report's instrument is found again";
     SetCurrentDoc(nullptr);
 }
 
