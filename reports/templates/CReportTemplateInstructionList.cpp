@@ -10,6 +10,7 @@
 #include "res/resource.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace
 {
@@ -44,6 +45,17 @@ const std::vector<Panel>& Panels()
 const std::vector<UINT> CalloutViewControls = {IDC_TEMPLATE_VIEW_SELECT, IDC_TEMPLATE_VIEW_COLLECTION_LABEL,
                                                IDC_TEMPLATE_VIEW_NAME_LABEL, IDC_TEMPLATE_VIEW_COLLECTION,
                                                IDC_TEMPLATE_VIEW_NAME};
+
+// A group keeps its controls by window handle.
+DWORD HandleOf(const CWnd& control)
+{
+    return DWORD(reinterpret_cast<std::uintptr_t>(control.GetSafeHwnd()));
+}
+
+CWnd* ControlOf(DWORD handle)
+{
+    return CWnd::FromHandle(reinterpret_cast<HWND>(std::uintptr_t(handle)));
+}
 
 const char* ClassName(const CObject& instruction)
 {
@@ -110,15 +122,16 @@ void CReportTemplateInstructionList::Setup()
     CRect label;
     m_dialog->GetDlgItem(IDC_TEMPLATE_PROPERTIES_LABEL)->GetWindowRect(&label);
     for (const Panel& panel : Panels()) {
-        std::vector<UINT>& group = m_panels[panel.className];
-        group = panel.controls;
-        if (group.empty())
+        auto& group = m_panels[panel.className];
+        group = std::make_unique<CDWordArray>();
+        if (panel.controls.empty())
             continue;
         CRect anchor;
-        m_dialog->GetDlgItem(int(group.front()))->GetWindowRect(&anchor);
+        m_dialog->GetDlgItem(int(panel.controls.front()))->GetWindowRect(&anchor);
         const int shift = label.left - anchor.left;
-        for (UINT id : group) {
+        for (UINT id : panel.controls) {
             CWnd* control = m_dialog->GetDlgItem(int(id));
+            group->Add(HandleOf(*control));
             CRect rect;
             control->GetWindowRect(&rect);
             m_dialog->ScreenToClient(&rect);
@@ -177,12 +190,16 @@ void CReportTemplateInstructionList::SelectRow(int row)
     EnsureVisible(row, FALSE);
 }
 
-void CReportTemplateInstructionList::ShowGroup(const std::vector<UINT>& group, bool show,
+void CReportTemplateInstructionList::ShowGroup(const CDWordArray& group, bool show,
                                                const std::vector<UINT>& keptHidden)
 {
-    for (UINT id : group) {
+    for (INT_PTR i = 0; i < group.GetSize(); ++i) {
+        CWnd* control = ControlOf(group.GetAt(i));
+        if (!control)
+            continue;
+        const UINT id = UINT(control->GetDlgCtrlID());
         const bool hidden = std::find(keptHidden.begin(), keptHidden.end(), id) != keptHidden.end();
-        m_dialog->GetDlgItem(int(id))->ShowWindow(show && !hidden ? SW_SHOW : SW_HIDE);
+        control->ShowWindow(show && !hidden ? SW_SHOW : SW_HIDE);
     }
 }
 
@@ -198,13 +215,13 @@ void CReportTemplateInstructionList::UpdatePropertyControls(bool force)
     const CString className = instruction ? ClassName(*instruction) : "";
     for (const auto& [name, group] : m_panels)
         if (name != className)
-            ShowGroup(group, false);
+            ShowGroup(*group, false);
     if (instruction) {
         std::vector<UINT> keptHidden;
         FillPanel(*instruction, keptHidden);
         auto group = m_panels.find(className);
         if (group != m_panels.end())
-            ShowGroup(group->second, true, keptHidden);
+            ShowGroup(*group->second, true, keptHidden);
     }
     m_updating = false;
 }
@@ -308,7 +325,8 @@ void CReportTemplateInstructionList::RefreshSelectedRow()
 
 void CReportTemplateInstructionList::AddInstruction(CObject* instruction, VXReport& report)
 {
-    const int row = int(report.GetInstructions().Add(instruction));
+    report.GetInstructions().Add(instruction);
+    const int row = GetItemCount();
     InsertRow(row, instruction);
     SelectRow(row);
 }
@@ -347,14 +365,23 @@ void CReportTemplateInstructionList::MoveSelectedDown(VXReport& report)
 
 void CReportTemplateInstructionList::Move(VXReport& report, int from, int to)
 {
+    // A removed row may have left its instruction in the list: each row moves its own instruction
+    // to the place of its neighbour's.
     BKWObArray<CObject>& instructions = report.GetInstructions();
-    if (!instructions.IsValidIndex(ULONG(from)) || !instructions.IsValidIndex(ULONG(to)))
+    const auto place = [&instructions](const CObject* instruction) {
+        for (unsigned long i = 0; i < instructions.GetSize(); ++i)
+            if (instructions.GetAt(i) == instruction)
+                return long(i);
+        return -1L;
+    };
+    CObject* instruction = GetInstruction(from);
+    const long source = place(instruction), target = place(GetInstruction(to));
+    if (source < 0 || target < 0)
         return;
-    CObject* instruction = instructions.GetAt(ULONG(from));
     DeleteItem(from);
-    instructions.RemoveAt(ULONG(from));
-    instructions.InsertAt(to, instruction);
-    FillRows(report, to);
+    instructions.RemoveAt(ULONG(source));
+    instructions.InsertAt(ULONG(target), instruction);
+    InsertRow(to, instruction);
     SelectRow(to);
 }
 

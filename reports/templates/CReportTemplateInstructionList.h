@@ -3,9 +3,11 @@
 // and summary), and the dialog's property panels, one group of controls per instruction class, of
 // which only the selected instruction's is shown, filled from it. The dialog hands edited values
 // back through the SetSelected... operations.
+#include "platform/core/Arrays.h"
 #include "platform/ui/CListCtrl.h"
 
 #include <map>
+#include <memory>
 #include <vector>
 
 class CStringArray;
@@ -61,12 +63,13 @@ private:
     void SelectRow(int row);
     // The selected instruction when it is of class T.
     template <class T> T* SelectedAs() const;
-    void ShowGroup(const std::vector<UINT>& group, bool show, const std::vector<UINT>& keptHidden = {});
+    void ShowGroup(const CDWordArray& group, bool show, const std::vector<UINT>& keptHidden = {});
     void FillPanel(const CObject& instruction, std::vector<UINT>& keptHidden);
     void Move(VXReport& report, int from, int to);
 
     CWnd* m_dialog;
-    std::map<CString, std::vector<UINT>> m_panels;
+    // Each instruction class's property controls, by window handle.
+    std::map<CString, std::unique_ptr<CDWordArray>> m_panels;
     bool m_updating = false;
     bool m_shownOnce = false;
     int m_shownRow = -1;

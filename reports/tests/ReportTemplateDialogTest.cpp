@@ -305,6 +305,42 @@ TEST_F(ReportTemplateDialog, RemovingTheRowOfAnotherKindKeepsItsInstruction)
     EXPECT_NE(DYNAMIC_DOWNCAST(QSReportItem, report->GetInstructions().GetAt(0)), nullptr);
 }
 
+// After a removed row kept its instruction, rows and instructions no longer share their places: a
+// new instruction still gets its row at the end, selected, and a moved row moves its own instruction.
+TEST_F(ReportTemplateDialog, AddingAndMovingAfterAKeptInstructionWorkOnTheRowsOwnInstructions)
+{
+    report->GetInstructions().Add(new QSReportItem);
+    auto* first = new CStringArray;
+    first->Add("A");
+    report->GetInstructions().Add(first);
+    host.AnswerModal<DVXReportTemplate>([this](DVXReportTemplate& dialog) {
+        CReportTemplateInstructionList& list = dialog.GetInstructionList();
+        list.ClickByOperator(0);
+        UserActions::Click(dialog, IDC_TEMPLATE_REMOVE);
+        ASSERT_EQ(list.GetItemCount(), 1);
+
+        Add(host, dialog, ID_TEMPLATE_ADD_TITLE);
+        ASSERT_EQ(list.GetItemCount(), 2);
+        EXPECT_EQ(list.GetSelectedRow(), 1) << "the new row is the last, and selected";
+        EXPECT_NE(list.GetInstruction(1), nullptr);
+        EXPECT_TRUE(Shown(dialog, IDC_TEMPLATE_TITLE_TEXT));
+        UserActions::Type(dialog, IDC_TEMPLATE_TITLE_TEXT, "B");
+        EXPECT_EQ(RowText(dialog, 1, 1), CString("B"));
+
+        UserActions::Click(dialog, IDC_TEMPLATE_UP);
+        EXPECT_EQ(RowText(dialog, 0, 1), CString("B"));
+        EXPECT_EQ(RowText(dialog, 1, 1), CString("A"));
+        EXPECT_EQ(list.GetSelectedRow(), 0);
+        UserActions::Click(dialog, IDOK);
+    });
+    report->ShowProperties();
+    const BKWObArray<CObject>& instructions = report->GetInstructions();
+    ASSERT_EQ(instructions.GetSize(), 3u);
+    EXPECT_NE(DYNAMIC_DOWNCAST(QSReportItem, instructions.GetAt(0)), nullptr);
+    EXPECT_EQ(Lines(*DYNAMIC_DOWNCAST(CStringArray, instructions.GetAt(1))), std::vector<CString>{"B"});
+    EXPECT_EQ(Lines(*DYNAMIC_DOWNCAST(CStringArray, instructions.GetAt(2))), std::vector<CString>{"A"});
+}
+
 // An instrument chosen with "Select" is named without its collection: "0 - Tracker". The list's
 // names are the full labels ("Job::0 - Tracker"), so looked up by name the report would find no
 // instrument and leave its tables out; it finds it by its label without the collection part.
