@@ -40,8 +40,7 @@ CPdfDocument::CPdfDocument() = default;
 
 CPdfDocument::~CPdfDocument()
 {
-    if (m_surface)
-        cairo_surface_destroy(m_surface);
+    AbortDoc();
 }
 
 bool CPdfDocument::BeginDoc(const CString& path, CString* error, const CString& title)
@@ -53,9 +52,7 @@ bool CPdfDocument::BeginDoc(const CString& path, CString* error, const CString& 
 
 bool CPdfDocument::BeginDoc(const CString& path, CString* error, const Info& info)
 {
-    if (m_surface)
-        cairo_surface_destroy(m_surface);
-    m_surface = nullptr;
+    AbortDoc();
     m_pages = 0;
     m_output = std::make_unique<Output>(path);
     platform::ReplacingFile& file = m_output->file;
@@ -99,9 +96,14 @@ void CPdfDocument::SetPageSize(int width, int height)
     }
 }
 
+bool CPdfDocument::IsSound() const
+{
+    return m_surface && cairo_surface_status(m_surface) == CAIRO_STATUS_SUCCESS;
+}
+
 std::unique_ptr<CPrintDC> CPdfDocument::StartPage()
 {
-    if (!m_surface)
+    if (!IsSound())
         return nullptr;
     cairo_t* context = cairo_create(m_surface);
     cairo_scale(context, 72.0 / kDotsPerInch, 72.0 / kDotsPerInch);
@@ -120,13 +122,49 @@ void CPdfDocument::EndPage(CPrintDC& dc)
     ++m_pages;
 }
 
+bool CPdfDocument::AttachSheet(CPrintDC& dc, int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return false;
+    const double points = 72.0 / kDotsPerInch;
+    const auto discard = [](void*, const unsigned char*, unsigned int) { return CAIRO_STATUS_SUCCESS; };
+    cairo_surface_t* sheet = cairo_pdf_surface_create_for_stream(discard, nullptr, width * points, height * points);
+    cairo_t* context = cairo_create(sheet);
+    cairo_surface_destroy(sheet); // the context keeps it
+    if (cairo_status(context) != CAIRO_STATUS_SUCCESS) {
+        cairo_destroy(context);
+        return false;
+    }
+    cairo_scale(context, points, points);
+    if (cairo_t* old = dc.Detach())
+        cairo_destroy(old);
+    return dc.Attach(context, width, height, kDotsPerInch);
+}
+
 bool CPdfDocument::AttachDC(CPrintDC& dc)
 {
     if (!m_surface)
         return false;
+    if (cairo_t* old = dc.Detach())
+        cairo_destroy(old);
     cairo_t* context = cairo_create(m_surface);
     cairo_scale(context, 72.0 / kDotsPerInch, 72.0 / kDotsPerInch);
     return dc.Attach(context, m_width, m_height, kDotsPerInch);
+}
+
+bool CPdfDocument::BeginPage(CPrintDC& dc)
+{
+    cairo_t* context = dc.GetCairo();
+    if (!context || !IsSound() || cairo_get_target(context) != m_surface)
+        return false;
+    cairo_identity_matrix(context);
+    cairo_scale(context, 72.0 / kDotsPerInch, 72.0 / kDotsPerInch);
+    cairo_reset_clip(context);
+    cairo_new_path(context);
+    dc.SetMapMode(CPrintDC::MM_TEXT);
+    dc.SetWindowExt(1, 1);
+    dc.SetViewportExt(1, 1);
+    return true;
 }
 
 bool CPdfDocument::ShowPage(CPrintDC& dc)
@@ -173,6 +211,8 @@ void CPdfDocument::AbortDoc()
 {
     if (!m_surface)
         return;
+    // Finished while its output is there: a context still attached writes nothing later.
+    cairo_surface_finish(m_surface);
     cairo_surface_destroy(m_surface);
     m_surface = nullptr;
     m_output.reset();

@@ -39,16 +39,27 @@ public:
     int GetPageWidth() const { return m_width; }
     int GetPageHeight() const { return m_height; }
     bool IsOpen() const { return m_surface != nullptr; }
-    // A new page and its device context (owned by the caller); null when no document is open.
+    // Open, and nothing written so far has failed.
+    bool IsSound() const;
+    // A new page and its device context (owned by the caller); null when no document is open or its
+    // output has failed.
     std::unique_ptr<CPrintDC> StartPage();
     // Ends the page drawn through the context and detaches it.
     void EndPage(CPrintDC& dc);
-    // A device context for the whole document, drawn page after page: ShowPage ends each page
-    // and ReleaseDC detaches it before the document ends. False when no document is open.
+    // A printer's device context before its document begins: a sheet of width x height device units
+    // that measures as the document's pages do and keeps nothing drawn on it.
+    static bool AttachSheet(CPrintDC& dc, int width, int height);
+    // A device context for the whole document (in place of what it was attached to), drawn page
+    // after page: BeginPage starts each page, ShowPage ends it, and ReleaseDC detaches the context
+    // before the document ends. False when no document is open.
     bool AttachDC(CPrintDC& dc);
+    // Starts the next page on the attached context, its mapping and drawing state reset as a
+    // printer's page start resets them; false when the document's output has failed.
+    bool BeginPage(CPrintDC& dc);
     // False when the page could not be ended (not attached, or its output failed).
     bool ShowPage(CPrintDC& dc);
-    void ReleaseDC(CPrintDC& dc);
+    // Detaches the context and frees it, whichever it was attached to.
+    static void ReleaseDC(CPrintDC& dc);
     // Finishes the file; false, with why ("<path>: <reason>") in error, when it could not be written.
     bool EndDoc(CString* error = nullptr);
     // Ends the document and drops its file: nothing is printed.

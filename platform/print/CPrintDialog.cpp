@@ -1,8 +1,13 @@
 #include "platform/print/CPrintDialog.h"
 
+#include "platform/print/CPageSetupDialog.h"
+#include "platform/print/CPdfDocument.h"
+#include "platform/print/CPrintDC.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -40,6 +45,29 @@ CPrinterNames& ApplicationPrinter()
 
 CPrintDialog::CPrintDialog() : CDialog(IDD), m_printer(ApplicationPrinter())
 {
+}
+
+CPrintDialog::~CPrintDialog()
+{
+    if (m_printerDC)
+        CPdfDocument::ReleaseDC(*m_printerDC);
+}
+
+bool CPrintDialog::CreatePrinterDC()
+{
+    const std::vector<CPrinterNames>& printers = AvailablePrinters();
+    if (std::find(printers.begin(), printers.end(), m_printer) == printers.end())
+        return false;
+    constexpr LONG kThousandths = 1000;
+    const CSize paper = ApplicationPrinterMode().GetPaperSize();
+    auto dc = std::make_unique<CPrintDC>();
+    if (!CPdfDocument::AttachSheet(*dc, int(paper.cx * CPdfDocument::kDotsPerInch / kThousandths),
+                                   int(paper.cy * CPdfDocument::kDotsPerInch / kThousandths)))
+        return false;
+    if (m_printerDC)
+        CPdfDocument::ReleaseDC(*m_printerDC);
+    m_printerDC = std::move(dc);
+    return true;
 }
 
 BOOL CPrintDialog::OnInitDialog()
@@ -84,5 +112,6 @@ void CPrintDialog::OnOK()
         m_nFromPage = m_nMinPage;
         m_nToPage = m_nMaxPage;
     }
+    CreatePrinterDC();
     EndDialog(IDOK);
 }

@@ -3,7 +3,10 @@
 // printer, the PDF writer, whose output always goes to a file.
 #include "platform/ui/CDialog.h"
 
+#include <memory>
 #include <vector>
+
+class CPrintDC;
 
 // The driver, device and port names that choose a printer.
 struct CPrinterNames {
@@ -40,12 +43,18 @@ public:
     static constexpr DWORD kHidePrintToFile = 0x100000;
 
     CPrintDialog();
+    ~CPrintDialog() override;
 
     bool PrintAll() const { return m_nRange == 0; }
     bool PrintSelection() const { return m_nRange == 1; }
     const CPrinterNames& GetPrinter() const { return m_printer; }
     void SetPrinter(const CPrinterNames& printer) { m_printer = printer; }
     CString GetDeviceName() const { return m_printer.device; }
+    // The chosen printer's device context, made when the dialog ends with OK; null before.
+    CPrintDC* GetPrinterDC() const { return m_printerDC.get(); }
+    // Makes the device context of the chosen printer, on its sheet (the paper of the application's
+    // printer mode); false when the printer is none of this desktop's.
+    bool CreatePrinterDC();
 
     UINT m_nMinPage = 1;
     UINT m_nMaxPage = 65535;
@@ -60,6 +69,7 @@ protected:
 
 private:
     CPrinterNames m_printer;
+    std::unique_ptr<CPrintDC> m_printerDC;
     int m_nRange = 0; // 0 all pages, 1 the selection, 2 the pages from-to
     int m_bPrintToFile = 1;
 };

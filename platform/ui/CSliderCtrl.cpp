@@ -62,6 +62,9 @@ void CSliderCtrl::MoveByOperator(int pos)
     Scroll(TB_THUMBTRACK, m_pos);
     Scroll(TB_THUMBPOSITION, m_pos);
     Scroll(TB_ENDTRACK, 0);
+    NMHDR released;
+    released.code = NM_RELEASEDCAPTURE;
+    NotifyParent(released);
 }
 
 void CSliderCtrl::TakeOver(CWnd& placeholder)

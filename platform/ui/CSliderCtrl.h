@@ -1,6 +1,7 @@
 #pragma once
 // A trackbar: a position within a range. The operator's moves tell the parent WM_HSCROLL (or
-// WM_VSCROLL with TBS_VERT) with the slider as the scroll bar.
+// WM_VSCROLL with TBS_VERT) with the slider as the scroll bar, then NM_RELEASEDCAPTURE as the
+// thumb is let go.
 #include "platform/ui/CWnd.h"
 
 constexpr DWORD TBS_AUTOTICKS = 0x0001;
@@ -28,7 +29,8 @@ public:
     int SetLineSize(int size);
     int GetLineSize() const { return m_lineSize; }
 
-    // The operator drags the thumb to a position: TB_THUMBTRACK, TB_THUMBPOSITION, TB_ENDTRACK.
+    // The operator drags the thumb to a position: TB_THUMBTRACK, TB_THUMBPOSITION, TB_ENDTRACK,
+    // NM_RELEASEDCAPTURE.
     void MoveByOperator(int pos);
 
     void TakeOver(CWnd& placeholder) override;

@@ -30,6 +30,8 @@ public:
     // The application's name (message box captions), its main window.
     LPCTSTR m_pszAppName;
     CWnd* m_pMainWnd = nullptr;
+    // The pages a print preview shows at once.
+    UINT m_nNumPreviewPages = 1;
 
     virtual BOOL InitInstance();
     // The message loop until quit, then ExitInstance, whose value it returns.

@@ -235,6 +235,8 @@ void WebBrowserControl::Print()
             page = document.StartPage();
             top = margin;
         }
+        if (!page)
+            break; // the output failed: the document says why
         const int height = std::max(page->MeasureTextHeight(paragraph.IsEmpty() ? CString(" ") : paragraph, width,
                                                             CPrintDC::DT_WORDBREAK, font),
                                     1);
@@ -242,6 +244,8 @@ void WebBrowserControl::Print()
             document.EndPage(*page);
             page = document.StartPage();
             top = margin;
+            if (!page)
+                break;
         }
         page->DrawText(paragraph, CRect(margin, top, margin + width, std::min(top + height, bottom)),
                        CPrintDC::DT_WORDBREAK, font);

@@ -208,6 +208,7 @@ constexpr UINT NM_RDBLCLK = NM_FIRST - 6;
 constexpr UINT NM_SETFOCUS = NM_FIRST - 7;
 constexpr UINT NM_KILLFOCUS = NM_FIRST - 8;
 constexpr UINT NM_CUSTOMDRAW = NM_FIRST - 12;
+constexpr UINT NM_RELEASEDCAPTURE = NM_FIRST - 16;
 
 // List view.
 constexpr UINT LVN_FIRST = 0u - 100;

@@ -1,6 +1,7 @@
 #include "reports/print/CGXPrintSupportDialog.h"
 
 #include "platform/grid/CGXPrintDevice.h"
+#include "platform/print/CPageSetupDialog.h"
 #include "platform/print/CPdfDocument.h"
 #include "platform/print/CPrintDC.h"
 #include "platform/print/CPrintInfo.h"
@@ -98,14 +99,28 @@ BOOL CGXPrintSupportDialog::DoPreparePrinting(CPrintInfo* info)
     }
     CPrintDialog& dialog = *info->m_pPD;
     dialog.SetPrinter(ApplicationPrinter());
-    dialog.m_nFromPage = info->GetMinPage();
-    dialog.m_nToPage = info->GetMaxPage();
-    // Direct printing goes to the application's printer without asking.
-    if (!info->m_bDirect && !info->m_bPreview && dialog.DoModal() != IDOK)
-        return FALSE;
+    if (info->m_bDirect || info->m_bPreview) {
+        // Direct printing goes to the application's printer; the dialog only asks when there is none.
+        if (!dialog.GetPrinterDC()) {
+            CPrinterNames names;
+            CPrinterMode mode;
+            if (!GetPrinterDeviceDefaults(names, mode) && dialog.DoModal() != IDOK)
+                return FALSE;
+            if (!dialog.GetPrinterDC() && !dialog.CreatePrinterDC())
+                return FALSE;
+        }
+        dialog.m_nFromPage = info->GetMinPage();
+        dialog.m_nToPage = info->GetMaxPage();
+    } else {
+        dialog.m_nFromPage = info->GetMinPage();
+        dialog.m_nToPage = info->GetMaxPage();
+        if (dialog.DoModal() != IDOK)
+            return FALSE;
+    }
     ApplicationPrinter() = dialog.GetPrinter();
 
-    info->m_nNumPreviewPages = 1;
+    if (const CWinApp* app = AfxGetApp())
+        info->m_nNumPreviewPages = app->m_nNumPreviewPages;
     info->m_strPageDesc = platform::kPreviewPageDescription;
     if (m_printDevice && !m_printDevice->CompareDeviceHandles(dialog.GetPrinter())) {
         m_printDevice->CreateDeviceHandles(dialog.GetPrinter());
@@ -119,8 +134,8 @@ void CGXPrintSupportDialog::OnFilePrint()
     CPrintInfo info;
     if (!OnPreparePrinting(&info))
         return;
-    const CPrintDialog& dialog = *info.m_pPD;
-
+    CPrintDialog& dialog = *info.m_pPD;
+    // The printers here write files: the output file is always asked for.
     CString outputPath, fileTitle;
     if (!platform::ChoosePrintFile(this, outputPath, &fileTitle))
         return;
@@ -128,18 +143,29 @@ void CGXPrintSupportDialog::OnFilePrint()
     CString port;
     port.Format(platform::kPrintToFileFormat, fileTitle.GetString());
 
-    CPdfDocument document;
-    CString error;
-    CPrintDC dc;
-    if (!document.BeginDoc(outputPath, &error, documentName) || !document.AttachDC(dc)) {
-        platform::ReportPrintFailure(error);
+    // A dialog that prepared without the print dialog gets its printer's device context here.
+    if (!dialog.GetPrinterDC() && !dialog.CreatePrinterDC()) {
+        platform::ReportPrintFailure(CString());
         return;
     }
+    CPrintDC& dc = *dialog.GetPrinterDC();
     dc.SetPrinting(true);
     OnBeginPrinting(&dc, &info);
     EnableApplicationWindow(false);
     CGXPrintingDialog status;
     status.Open(this, documentName, dialog.GetDeviceName(), port);
+
+    CPdfDocument document;
+    document.SetPageSize(dc.GetDeviceCaps(CPrintDC::HORZRES), dc.GetDeviceCaps(CPrintDC::VERTRES));
+    CString error;
+    if (!document.BeginDoc(outputPath, &error, documentName) || !document.AttachDC(dc)) {
+        EnableApplicationWindow(true);
+        OnEndPrinting(&dc, &info);
+        status.DestroyWindow();
+        CPdfDocument::ReleaseDC(dc);
+        platform::ReportPrintFailure(error);
+        return;
+    }
 
     const UINT last = ClampPage(dialog.m_nToPage, info);
     const UINT first = ClampPage(dialog.m_nFromPage, info);
@@ -147,21 +173,37 @@ void CGXPrintSupportDialog::OnFilePrint()
     UINT end = last;
     if (end != CPrintInfo::kUnknownMaxPage)
         end = UINT(int(end) + step);
+    bool failed = false;
     for (info.m_nCurPage = first; info.m_nCurPage != end; info.m_nCurPage = UINT(int(info.m_nCurPage) + step)) {
         OnPrepareDC(&dc, &info);
         if (!info.m_bContinuePrinting)
             break;
         status.ShowPage(info.m_nCurPage);
         info.m_rectDraw = CRect(0, 0, dc.GetDeviceCaps(CPrintDC::HORZRES), dc.GetDeviceCaps(CPrintDC::VERTRES));
+        if (!document.BeginPage(dc)) {
+            failed = true;
+            break;
+        }
+        // A started page has its mapping reset: it is prepared again.
+        OnPrepareDC(&dc, &info);
         OnPrint(&dc, &info);
-        document.ShowPage(dc);
+        if (!document.ShowPage(dc)) {
+            failed = true;
+            break;
+        }
     }
 
+    // A page that failed aborts the document without a message; a document that cannot be
+    // written says why.
+    bool written = true;
+    if (failed)
+        document.AbortDoc();
+    else
+        written = document.EndDoc(&error);
     EnableApplicationWindow(true);
     OnEndPrinting(&dc, &info);
     status.DestroyWindow();
-    document.ReleaseDC(dc);
-    const bool written = document.EndDoc(&error);
+    CPdfDocument::ReleaseDC(dc);
     if (!written)
         platform::ReportPrintFailure(error);
 }

@@ -46,13 +46,15 @@ BOOL DChoosePrintSize::OnInitDialog()
     return TRUE;
 }
 
-void DChoosePrintSize::OnHScroll(UINT code, UINT pos, CWnd* scrollBar)
+BOOL DChoosePrintSize::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
-    if (auto* slider = dynamic_cast<CSliderCtrl*>(GetDlgItem(IDC_PRINT_SIZE_SLIDER))) {
-        m_nPercent = slider->GetPos();
-        UpdateTexts();
-    }
-    CDialog::OnHScroll(code, pos, scrollBar);
+    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+    if (header && header->idFrom == IDC_PRINT_SIZE_SLIDER)
+        if (auto* slider = dynamic_cast<CSliderCtrl*>(GetDlgItem(IDC_PRINT_SIZE_SLIDER))) {
+            m_nPercent = slider->GetPos();
+            UpdateTexts();
+        }
+    return CDialog::OnNotify(wParam, lParam, result);
 }
 
 void DChoosePrintSize::UpdateTexts()

@@ -20,7 +20,9 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
-    void OnHScroll(UINT code, UINT pos, CWnd* scrollBar) override;
+    // A notice of the slider takes its position as the percent; every notice then goes on to the
+    // framework.
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
 private:
     void UpdateTexts();
