@@ -160,10 +160,6 @@ public:
     // kOnlyGrow rows only grow. The operator may stop it (StopNow): FALSE, every row as it was.
     static constexpr UINT kOnlyGrow = 8, kUpdateNow = 2;
     BOOL ResizeRowsForPrint(CPrintDC* dc, CPrintInfo* info, const CGXRange& range, BOOL resizeCovered, UINT flags);
-    // A report grid's printing: pages laid out, rows grown to what they need in print, pages laid out
-    // again with the new heights; EndReportPrinting puts the heights back as they were.
-    void BeginReportPrinting(CPrintDC* dc, CPrintInfo* info);
-    void EndReportPrinting();
     // The rows from first to last print on one page with the row after them (a title with its
     // table's headers and first row), unless they alone fill a page.
     void KeepWithNext(ROWCOL first, ROWCOL last);
@@ -215,7 +211,6 @@ private:
     std::vector<ROWCOL> m_colBreaks;
     double m_printScaleX = 1.0; // device units per grid unit
     double m_printScaleY = 1.0;
-    std::vector<int> m_heightsBeforePrint;
     std::set<ROWCOL> m_keptWithNext;
     CPrintDC* m_measuringPage = nullptr; // set while floats are measured as they print
     // The rows of the selection while only it prints; 0 and 0 while every row prints.

@@ -340,27 +340,6 @@ BOOL CGridControl::ResizeRowsForPrint(CPrintDC* dc, CPrintInfo* info, const CGXR
     return TRUE;
 }
 
-void CGridControl::BeginReportPrinting(CPrintDC* dc, CPrintInfo* info)
-{
-    // The print-time row heights are undone when printing ends.
-    m_heightsBeforePrint.clear();
-    for (ROWCOL r = 0; r <= GetRowCount(); ++r)
-        m_heightsBeforePrint.push_back(GetRowHeight(r));
-    BeginPrint(dc, info);
-    SetPrinting(true);
-    ResizeRowsForPrint(dc, info, CGXRange(1, 0, GetRowCount(), GetColCount()), TRUE, kOnlyGrow | kUpdateNow);
-    BeginPrint(dc, info);
-}
-
-void CGridControl::EndReportPrinting()
-{
-    SetPrinting(false);
-    for (ROWCOL r = 0; r < m_heightsBeforePrint.size() && r <= GetRowCount(); ++r)
-        SetRowHeight(r, m_heightsBeforePrint[r]);
-    m_heightsBeforePrint.clear();
-    RedrawCells();
-}
-
 void CGridControl::OnBeginPrinting(CPrintDC* dc, CPrintInfo* info) { BeginPrint(dc, info); }
 
 void CGridControl::OnPrepareDC(CPrintDC* dc, CPrintInfo* info)

@@ -398,18 +398,6 @@ TEST_F(PrintRows, StoppingLeavesEveryRowAsItWas)
     EXPECT_EQ(Heights(), before);
 }
 
-TEST_F(PrintRows, AReportGridsPrintTimeHeightsAreUndoneWhenPrintingEnds)
-{
-    Lines(2, 1, 30);
-    const std::vector<int> before = Heights();
-    grid.BeginReportPrinting(&dc, &info);
-    EXPECT_EQ(grid.GetRowHeight(2), 200 - 10 - 1);
-    EXPECT_EQ(grid.GetRowBreaks().back(), 5u) << "laid out again with the new heights";
-    grid.EndReportPrinting();
-    EXPECT_EQ(Heights(), before);
-    EXPECT_FALSE(grid.IsPrinting());
-}
-
 TEST_F(PrintRows, IconAndNestedGridCellsPrintAsTheirControlsDrawThem)
 {
     auto red = std::make_shared<CGXImage>();

@@ -355,8 +355,10 @@ int CGXGridCore::GetRowHeight(ROWCOL row) const
 
 void CGXGridCore::SetRowHeight(ROWCOL row, int height)
 {
-    if (row < m_rowHeights.size())
-        m_rowHeights[row] = height;
+    if (row >= m_rowHeights.size() || m_rowHeights[row] == height)
+        return;
+    KeepForUndo(false, row, m_rowHeights[row]);
+    m_rowHeights[row] = height;
 }
 
 int CGXGridCore::GetColWidth(ROWCOL col) const
@@ -366,10 +368,51 @@ int CGXGridCore::GetColWidth(ROWCOL col) const
 
 void CGXGridCore::SetColWidth(ROWCOL col, int width)
 {
-    if (col < m_colWidths.size()) {
+    if (col < m_colWidths.size() && m_colWidths[col] != width) {
+        KeepForUndo(true, col, m_colWidths[col]);
         m_colWidths[col] = width;
         m_floats.clear();
     }
+}
+
+void CGXGridCore::KeepForUndo(bool column, ROWCOL index, int size)
+{
+    if (m_undoEnabled && !m_transactions.empty())
+        m_transactions.back().records.push_back({column, index, size});
+}
+
+void CGXGridCore::BeginTrans(const CString& name)
+{
+    m_transactions.push_back({name, {}});
+}
+
+bool CGXGridCore::CommitTrans()
+{
+    if (m_transactions.empty())
+        return false;
+    std::vector<UndoRecord> records = std::move(m_transactions.back().records);
+    m_transactions.pop_back();
+    if (!m_transactions.empty()) {
+        std::vector<UndoRecord>& outer = m_transactions.back().records;
+        outer.insert(outer.end(), records.begin(), records.end());
+    }
+    return true;
+}
+
+bool CGXGridCore::Rollback()
+{
+    if (m_transactions.empty())
+        return false;
+    const std::vector<UndoRecord> records = std::move(m_transactions.back().records);
+    m_transactions.pop_back();
+    // Latest first, so that a size changed twice gets its first value back.
+    for (auto record = records.rbegin(); record != records.rend(); ++record) {
+        std::vector<int>& sizes = record->column ? m_colWidths : m_rowHeights;
+        if (record->index < sizes.size())
+            sizes[record->index] = record->size;
+    }
+    Changed();
+    return true;
 }
 
 namespace

@@ -94,6 +94,20 @@ public:
     // cell the height it has), else its text's lines in its font, wrapped at its width when it wraps.
     int CellHeightToFit(ROWCOL row, ROWCOL col);
 
+    // Undo and transactions: while undo is on, a transaction keeps the row heights and column widths
+    // that changes within it replace, so that rolling it back gives them back (a transaction does not
+    // follow rows or columns inserted or removed within it). Transactions nest: committing one hands
+    // what it kept to the one around it.
+    void EnableUndo(bool enable) { m_undoEnabled = enable; }
+    bool IsUndoEnabled() const { return m_undoEnabled; }
+    void BeginTrans(const CString& name);
+    // Ends the innermost transaction, keeping its changes; false when none is open.
+    bool CommitTrans();
+    // Takes back the changes of the innermost transaction and ends it; false when none is open.
+    bool Rollback();
+    // The innermost open transaction's name; empty when none is open.
+    CString GetTransactionName() const { return m_transactions.empty() ? CString() : m_transactions.back().name; }
+
     // Sorts the rows of the range's row span by the keys, stably; rows move whole (values, styles,
     // heights). Remembers the first key's column and order.
     void SortRows(const CGXRange& rows, const std::vector<CGXSortInfo>& keys);
@@ -241,6 +255,19 @@ private:
     bool m_updateLocked = false;
     bool m_printing = false;
     CGXPrintDevice* m_printDevice = nullptr;
+    // What a transaction keeps: a row's height or a column's width before a change.
+    struct UndoRecord {
+        bool column;
+        ROWCOL index;
+        int size;
+    };
+    struct Transaction {
+        CString name;
+        std::vector<UndoRecord> records;
+    };
+    void KeepForUndo(bool column, ROWCOL index, int size);
+    bool m_undoEnabled = true;
+    std::vector<Transaction> m_transactions;
     bool m_sorted = false;
     ROWCOL m_lastSortCol = 0;
     int m_lastSortOrder = CGXSortInfo::Ascending;

@@ -178,6 +178,34 @@ TEST(GridModel, SelectionAndRowHeights)
     EXPECT_GT(grid.GetRowHeight(4), CGXGridCore::kDefaultRowHeight);
 }
 
+// A rolled back transaction gives back the sizes changed within it, also those of a committed inner
+// one; what changed outside a transaction, or with undo off, stays.
+TEST(GridModel, ARolledBackTransactionGivesBackItsRowHeightsAndColumnWidths)
+{
+    Filled grid;
+    grid.SetRowHeight(1, 30); // before any transaction
+    grid.BeginTrans("Outer");
+    grid.SetRowHeight(1, 40);
+    grid.SetRowHeight(1, 50);
+    grid.SetColWidth(2, 90);
+    grid.BeginTrans("Inner");
+    EXPECT_EQ(grid.GetTransactionName(), CString("Inner"));
+    grid.SetRowHeight(3, 70);
+    EXPECT_TRUE(grid.CommitTrans());
+    EXPECT_EQ(grid.GetTransactionName(), CString("Outer"));
+    grid.EnableUndo(false);
+    grid.SetRowHeight(4, 11);
+    grid.EnableUndo(true);
+    EXPECT_TRUE(grid.Rollback());
+    EXPECT_EQ(grid.GetRowHeight(1), 30);
+    EXPECT_EQ(grid.GetColWidth(2), CGXGridCore::kDefaultColWidth);
+    EXPECT_EQ(grid.GetRowHeight(3), CGXGridCore::kDefaultRowHeight) << "the committed inner change goes too";
+    EXPECT_EQ(grid.GetRowHeight(4), 11) << "kept while undo was off";
+    EXPECT_EQ(grid.GetTransactionName(), CString());
+    EXPECT_FALSE(grid.Rollback());
+    EXPECT_FALSE(grid.CommitTrans());
+}
+
 TEST(GridModel, MovedRowsTakeTheirStylesHeightsAndBlocksAlong)
 {
     struct Case {

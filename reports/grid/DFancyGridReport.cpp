@@ -422,16 +422,23 @@ BOOL DFancyGridReport::OnPreparePrinting(CPrintInfo* info)
     return DoPreparePrinting(info);
 }
 
-// The print-time row heights are undone when printing ends.
+// The rows are fitted to the printer within a grid transaction that printing's end rolls back.
 void DFancyGridReport::OnBeginPrinting(CPrintDC* dc, CPrintInfo* info)
 {
-    m_grid.BeginReportPrinting(dc, info);
+    m_grid.EnableUndo(true);
+    m_grid.BeginTrans("ReportPrinting");
+    m_grid.OnBeginPrinting(dc, info);
+    m_grid.SetPrinting(true);
+    m_grid.ResizeRowsForPrint(dc, info, CGXRange(1, 0, m_grid.GetRowCount(), m_grid.GetColCount()), TRUE,
+                              CGridControl::kOnlyGrow | CGridControl::kUpdateNow);
+    m_grid.OnBeginPrinting(dc, info);
 }
 
 void DFancyGridReport::OnEndPrinting(CPrintDC* dc, CPrintInfo* info)
 {
     m_grid.OnEndPrinting(dc, info);
-    m_grid.EndReportPrinting();
+    m_grid.Rollback();
+    m_grid.EnableUndo(false);
 }
 
 void DFancyGridReport::OnGridRButtonClicked(ROWCOL row, ROWCOL col, int x, int y)

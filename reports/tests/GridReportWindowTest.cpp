@@ -24,7 +24,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
+#include <fstream>
+#include <sys/resource.h>
 #include <string>
 #include <vector>
 
@@ -225,6 +228,57 @@ TEST_F(GridReportWindow, PrintingWritesTheSheetAndGivesTheScreenItsRowHeightsBac
     EXPECT_NE(RunCommand("pdftotext '" + path + "' - 2>/dev/null").find("First title"), std::string::npos);
     for (ROWCOL r = 1; r <= grid.GetRowCount(); ++r)
         EXPECT_EQ(grid.GetRowHeight(r), heights[r - 1]) << r;
+    UserActions::Click(window, IDOK);
+}
+
+// A print run that fails still ends with the window's end of printing, so the screen gets back the
+// row heights printing fitted, and the main window is enabled again: a document that cannot be
+// started says so, a page that cannot be written aborts the document without a word.
+TEST_F(GridReportWindow, AFailedPrintRunGivesTheScreenItsRowHeightsBack)
+{
+    MainWindowOnDocument shown(app, doc);
+    ASSERT_TRUE(report.Generate(1, 0));
+    VXReportDoc* stored = Stored();
+    ASSERT_TRUE(stored->Show());
+    DFancyGridReport& window = Window(*stored);
+    CGridControl& grid = window.GetGrid();
+    ASSERT_GT(grid.GetRowCount(), 0u);
+    for (ROWCOL r = 1; r <= grid.GetRowCount(); ++r)
+        grid.SetRowHeight(r, 2); // squeezed: printing grows them
+
+    const struct {
+        const char* name;
+        std::string path;
+        bool fullDevice;
+        const char* message;
+    } cases[] = {
+        {"no document", folder / "missing/printed.pdf", false, "Failed to print."},
+        {"a page not written", folder / "limited.pdf", true, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::ScriptedUiHost host;
+        host.AnswerModal<CPrintDialog>([](CPrintDialog& dialog) { UserActions::Click(dialog, IDOK); });
+        host.AnswerFile(CString(c.path.c_str()));
+        if (c.message)
+            host.AnswerMessageBox(IDOK, c.message);
+        struct rlimit old {};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+        auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        if (c.fullDevice) {
+            struct rlimit small = old;
+            small.rlim_cur = 64; // the first page's output is refused
+            ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        }
+        ASSERT_TRUE(UserActions::Click(window, IDC_GRID_REPORT_PRINT));
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+        EXPECT_EQ(host.PendingAnswers(), 0);
+        EXPECT_FALSE(std::ifstream(c.path).good()) << "nothing is left of the document";
+        for (ROWCOL r = 1; r <= grid.GetRowCount(); ++r)
+            EXPECT_EQ(grid.GetRowHeight(r), 2) << r;
+        EXPECT_TRUE(AfxGetMainWnd()->IsWindowEnabled());
+    }
     UserActions::Click(window, IDOK);
 }
 

@@ -15,6 +15,8 @@
 #include "testsupport/platform/ScratchFolder.h"
 
 #include <algorithm>
+#include <csignal>
+#include <sys/resource.h>
 #include <filesystem>
 #include <regex>
 #include <sstream>
@@ -117,6 +119,50 @@ TEST_F(PdfEngines, TheAlternativeEngineFitsTheRowsForThePagesAndGivesTheScreenIt
     EXPECT_EQ(PagesOf(both), PagesOf(fitted) + 1);
     EXPECT_EQ(grid.GetRowHeight(60), 4);
     EXPECT_EQ(second.GetRowHeight(1), 2);
+}
+
+// Files may hold only a few bytes while it lives: the first page's output is refused.
+class FullDevice
+{
+public:
+    FullDevice()
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = m_old;
+        small.rlim_cur = 64;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FullDevice()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    struct rlimit m_old {};
+    void (*m_handler)(int) = nullptr;
+};
+
+// The pages after the first cannot be added once the output failed: the export fails with the
+// reason, leaves no file, and the screen still gets back the rows fitted on the first page, which
+// the last page would have given back.
+TEST_F(PdfEngines, AnExportWhoseOutputFailsGivesTheScreenItsRowsBack)
+{
+    const std::string path = folder / "limited.pdf";
+    platform::ScriptedUiHost host;
+    CString error;
+    bool written = true;
+    {
+        FullDevice full;
+        written = PDFExporter(true).ExportGrid(path.c_str(), grid, &error);
+    }
+    EXPECT_FALSE(written);
+    EXPECT_NE(error.Find("limited.pdf"), -1) << error.GetString();
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_TRUE(host.MessageTexts().empty()) << "the file could be created";
+    for (ROWCOL r = 1; r <= 100; ++r)
+        ASSERT_EQ(grid.GetRowHeight(r), 4) << "row " << r;
 }
 
 TEST_F(PdfEngines, TheFileCarriesTheEnginesDocumentProperties)
@@ -299,6 +345,26 @@ TEST(PdfDesignedPages, OnlyTheAlternativeEngineWritesTheDesignersPages)
     ASSERT_NE(third, std::string::npos);
     EXPECT_EQ(std::count(text.begin(), text.begin() + long(third), '\f'), 2); // on the third page
     EXPECT_TRUE(window->GetView().IsWindowEnabled());
+
+    // Only a file that cannot be created is "Error creating document"; one that cannot be written
+    // fails with its reason.
+    const std::string limited = folder / "limited.pdf";
+    {
+        platform::ScriptedUiHost quiet;
+        FullDevice full;
+        error.Empty();
+        EXPECT_FALSE(PDFExporter(true).ExportView(limited.c_str(), window->GetView(), &error));
+        EXPECT_TRUE(quiet.MessageTexts().empty());
+    }
+    EXPECT_NE(error.Find("limited.pdf"), -1) << error.GetString();
+    EXPECT_FALSE(std::filesystem::exists(limited));
+    EXPECT_TRUE(window->GetView().IsWindowEnabled());
+    {
+        platform::ScriptedUiHost host;
+        host.AnswerMessageBox(IDOK, "Error creating document");
+        EXPECT_FALSE(PDFExporter(true).ExportView((folder / "missing/layout.pdf").c_str(), window->GetView()));
+        EXPECT_EQ(host.PendingAnswers(), 0);
+    }
 
     report->CloseDesigner();
     SetCurrentDoc(nullptr);

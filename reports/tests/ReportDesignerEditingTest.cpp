@@ -19,6 +19,8 @@
 #include "platform/loop/EventLoop.h"
 #include "platform/print/CPageSetupDialog.h"
 #include "platform/print/CPrintDialog.h"
+#include "reports/outputs/pdf/PDFExporter.h"
+#include "testsupport/platform/PrintedWords.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/Pointer.h"
@@ -405,7 +407,7 @@ TEST_F(ReportDesignerEditing, PdfExportWritesOnePagePerPageTheItemsReach)
 
     const auto path = folder / "layout.pdf";
     CString error;
-    ASSERT_TRUE(window->ExportPdf(path.c_str(), error)) << error.GetString();
+    ASSERT_TRUE(PDFExporter(true).ExportView(path.c_str(), View(), &error)) << error.GetString();
     std::ifstream file(path, std::ios::binary);
     std::stringstream bytes;
     bytes << file.rdbuf();
@@ -511,22 +513,35 @@ TEST_F(ReportDesignerEditing, PageSetupChoosesThePaperAndMarginsOfThePagesAndOfT
     EXPECT_EQ(ApplicationPrinterMode().paperSize, DMPAPER_A4);
     EXPECT_EQ(ApplicationPrinterMode().orientation, DMORIENT_LANDSCAPE);
 
-    // Items below the first landscape page make a second one; both are A4 landscape sheets.
+    // Items below the first landscape page make a second one; both are A4 landscape sheets. A text
+    // 10 inches across the first page is on its page, where a Letter sheet would have cut it off.
     auto* text = new ReportTextItem;
     text->SetAnchor(CPoint(50, -900));
     Layout().m_items.Add(text);
+    auto* across = new ReportTextItem;
+    across->SetAnchor(CPoint(1000, -100));
+    CStringArray lines;
+    lines.Add("Across");
+    across->SetLines(lines);
+    Layout().m_items.Add(across);
     View().OnUpdate(nullptr, 0, nullptr);
     EXPECT_EQ(View().GetPageCount(), 2);
     ScratchFolder folder;
     const auto path = folder / "a4.pdf";
     CString error;
-    ASSERT_TRUE(window->ExportPdf(path.c_str(), error)) << error.GetString();
+    ASSERT_TRUE(PDFExporter(true).ExportView(path.c_str(), View(), &error)) << error.GetString();
     const auto boxes = MediaBoxes(path);
     ASSERT_FALSE(boxes.empty());
     for (const auto& [width, height] : boxes) {
         EXPECT_NEAR(width, 297 / 25.4 * 72, 1.0);
         EXPECT_NEAR(height, 210 / 25.4 * 72, 1.0);
     }
+    const std::vector<PrintedWord> words = PrintedWordsOf(path);
+    const PrintedWord* word = FindPrintedWord(words, "Across");
+    ASSERT_NE(word, nullptr);
+    EXPECT_EQ(word->page, 1);
+    EXPECT_GT(word->xMin, 8.5 * 72) << "beyond a Letter sheet's edge";
+    EXPECT_LT(word->xMax, 297 / 25.4 * 72) << "within the A4 sheet";
     // Read back by the PDF tools: two pages, each with its footer.
     const std::string readBack = PdfText(path);
     if (!readBack.empty()) { // with the tools installed

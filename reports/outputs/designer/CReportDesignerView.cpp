@@ -598,39 +598,6 @@ CSize CReportDesignerView::GetPdfSheetSize() const
                  device(document->m_nPageHeight, document->m_printableOffset.y));
 }
 
-bool CReportDesignerView::ExportPdf(const CString& path, CString& error, const CPdfDocument::Info* info)
-{
-    CPdfDocument pdf;
-    const CSize sheetSize = GetPdfSheetSize();
-    pdf.SetPageSize(sheetSize.cx, sheetSize.cy);
-    CPdfDocument::Info designed;
-    designed.title = "Veltrane Designed Report";
-    if (!pdf.BeginDoc(path, &error, info ? *info : designed))
-        return false;
-    CPrintInfo print;
-    const int pages = GetPageCount();
-    print.SetMaxPage(UINT(pages));
-    for (int page = 1; page <= pages; ++page) {
-        std::unique_ptr<CPrintDC> sheet = pdf.StartPage();
-        if (!sheet) {
-            pdf.AbortDoc();
-            error = "The page could not be started.";
-            return false;
-        }
-        sheet->SetPrinting(true);
-        if (page == 1)
-            OnBeginPrinting(sheet.get(), &print);
-        print.m_nCurPage = UINT(page);
-        OnPrepareDC(sheet.get(), &print);
-        print.m_rectDraw =
-            CRect(0, 0, sheet->GetDeviceCaps(CPrintDC::HORZRES), sheet->GetDeviceCaps(CPrintDC::VERTRES));
-        OnPrint(sheet.get(), &print);
-        pdf.EndPage(*sheet);
-    }
-    OnEndPrinting(nullptr, &print);
-    return pdf.EndDoc(&error);
-}
-
 // Editing
 
 void CReportDesignerView::EndTyping()

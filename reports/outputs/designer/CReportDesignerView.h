@@ -4,7 +4,6 @@
 // typed characters, the item popups, pastes and drops of job items from the job tree. Designer
 // units are 0.01 inch with y up; the canvas runs from y = 0 downward.
 #include "platform/doc/CScrollView.h"
-#include "platform/print/CPdfDocument.h"
 #include "platform/ui/DropTarget.h"
 #include "platform/ui/PictureWindow.h"
 #include "platform/ui/Pointer.h"
@@ -43,9 +42,12 @@ public:
     // The sheet a PDF page of this layout takes, in PDF device units: the printer's printable page
     // with its offsets on both sides (set on a PDF document before it begins).
     CSize GetPdfSheetSize() const;
-    // Writes every page through the print cycle into a PDF file; false, with the reason, when it
-    // could not be written. The file's information is the given one, or names the designed report.
-    bool ExportPdf(const CString& path, CString& error, const CPdfDocument::Info* info = nullptr);
+    // The print cycle, also that of the PDF exporter: each page is mapped in designer units and
+    // printed with its header and footer, its band of the canvas below them.
+    void OnBeginPrinting(CPrintDC*, CPrintInfo*) override {}
+    void OnPrepareDC(CPrintDC* dc, CPrintInfo* info) override;
+    void OnPrint(CPrintDC* dc, CPrintInfo* info) override;
+    void OnEndPrinting(CPrintDC*, CPrintInfo*) override {}
 
     // Mapping between the window's pixels and designer units, with the scroll position.
     CPoint ToLogical(CPoint device) const;
@@ -86,13 +88,8 @@ protected:
     void OnKillFocus(CWnd* newWnd) override;
     void OnScrolled() override;
 
-    // The print cycle: the print dialog's last page is the page count; each page is mapped in
-    // designer units and printed with its header and footer, its band of the canvas below them.
+    // The print dialog's last page is the page count.
     BOOL OnPreparePrinting(CPrintInfo* info) override;
-    void OnBeginPrinting(CPrintDC*, CPrintInfo*) override {}
-    void OnPrepareDC(CPrintDC* dc, CPrintInfo* info) override;
-    void OnPrint(CPrintDC* dc, CPrintInfo* info) override;
-    void OnEndPrinting(CPrintDC*, CPrintInfo*) override {}
 
 private:
     void Redraw();

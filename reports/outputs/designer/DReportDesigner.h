@@ -30,8 +30,6 @@ public:
     // The designed report whose layout this is: it gives the title and the PDF file's name.
     void SetDesignedReport(VXDynamicReport* report) { m_report = report; }
     CReportDesignerView& GetView() { return m_view; }
-    // "PDF Export" to a path: every page of the layout.
-    bool ExportPdf(const CString& path, CString& error) { return m_view.ExportPdf(path, error); }
 
     // The layout's reference upkeep, passed on while the view exists.
     bool OnBlobRemoved(const BlobRef& removed);

@@ -7,7 +7,6 @@
 #include "platform/print/CPdfDocument.h"
 #include "platform/print/CPrintInfo.h"
 
-#include <vector>
 
 class CGridControl;
 class CReportDesignerView;
@@ -30,14 +29,18 @@ public:
     bool BeginDocument(const CString& path, CString* error = nullptr);
     void AddGrid(CGridControl& grid);
     bool EndDocument(CString* error = nullptr);
-    // The report designer's pages into one file; only the alternative engine writes them (false, and
-    // no file, with the default one). The view takes no input while its pages are written.
+    // The report designer's pages into one file, on the layout's sheet; only the alternative engine
+    // writes them (false, and no file, with the default one). The view takes no input while its
+    // pages are written. "Error creating document" when the file cannot be started; false, with the
+    // reason in error, also when it could not be written.
     bool ExportView(const CString& path, CReportDesignerView& view, CString* error = nullptr);
 
 private:
-    // The grid's pages from the print info's minimum page into the open document.
+    // The grid's pages from the print info's minimum page into the open document, each page that
+    // can be added; the alternative engine fits the rows on the first page within a grid
+    // transaction, rolled back after the last.
     void PrintGridPages(CGridControl& grid);
-    // The alternative engine's first page: rows fitted for printing, the screen's heights kept.
+    // The page state of a new document: drawing rectangle 0, 0, 4800, 6400, pages 1 to 65535, direct.
     static void ResetPrintInfo(CPrintInfo& info);
 
     bool m_alternate = false;
