@@ -110,7 +110,6 @@ class VectorRef;
 class VXIPUserInteractionMode;
 class WatchConfiguration;
 class WorkingColorWrapper;
-struct ThicknessRay;
 class SurfAnalysisShape;
 class Ball;
 class Cylinder;
@@ -1186,10 +1185,12 @@ public:
     // added by AddPointToGroup. Refreshes tree and view; always true (surfacing/CTDocAxisSurfacePoints.cpp).
     bool AxisSurfaceIntersections(const BKWObArray<BlobRef>& axisObjects, const BKWObArray<BlobRef>& surfaces,
                                   const CString& collection, const CString& group, const CString& suffix);
-    // The material behind a point of a CAD face: a ray from the origin against the direction onto
-    // every other face of the job's trimmed surfaces (surfacing/CTDocAxisSurfacePoints.h). 1 with the
-    // distance (and the hit and its normal when asked), else 0 with the distance 0.
-    int ThicknessAlongRay(ThicknessRay& ray);
+    // The wall thickness behind a point of a CAD face: the point projected against the normal there
+    // onto every face of the job's trimmed surfaces but the face itself (every face of its face id).
+    // True with the distance (and the far point and its normal when asked); false, the distance 0,
+    // when there is no other face or nothing is hit.
+    bool GetWallThickness(const CadFace& face, const Vector& point, const Vector& normal, double& distance,
+                          Vector* farPoint = nullptr, Vector* farNormal = nullptr);
     // The body of the axis intersections' mode: the axis objects, then the surfaces picked; the group
     // and the suffix asked.
     void AxisSurfaceIntersectionsCommand();

@@ -29,12 +29,15 @@ void PutChunk(std::string& out, const char* type, const std::string& data)
 }
 } // namespace
 
-bool CDibSection::Create(int width, int height)
+bool CDibSection::Create(int width, int height, int depth)
 {
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide)
         return false;
+    if (depth < 1 || depth > 32)
+        return false;
     m_width = width;
     m_height = height;
+    m_depth = depth;
     m_pixels.assign(size_t(width) * size_t(height) * 4, 0xFF);
     return true;
 }
@@ -80,6 +83,7 @@ void CDibSection::Serialize(CArchive& ar)
         throw CArchiveException(CArchiveException::endOfFile, "Image cut short");
     m_width = int(width);
     m_height = int(height);
+    m_depth = 32;
     m_pixels = std::move(pixels);
 }
 

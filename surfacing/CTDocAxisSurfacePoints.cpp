@@ -1,7 +1,5 @@
 // CTDoc: the points where the principal axes of objects pierce a set of surfaces, for the plans and
-// for the picks of the view; the material thickness behind a point of a CAD face.
-#include "surfacing/CTDocAxisSurfacePoints.h"
-
+// for the picks of the view; the wall thickness behind a point of a CAD face.
 #include "document/CTDoc.h"
 
 #include "document/database/Collection.h"
@@ -11,6 +9,7 @@
 #include "document/selection/SelectionWrapper.h"
 #include "kernel/IwBrep.h"
 #include "objects/Blob.h"
+#include "objects/CadFace.h"
 #include "objects/Line.h"
 #include "objects/TargetRef.h"
 #include "objects/TrimmedSurf.h"
@@ -101,15 +100,17 @@ bool CTDoc::AxisSurfaceIntersections(const BKWObArray<BlobRef>& axisObjects, con
     return true;
 }
 
-int CTDoc::ThicknessAlongRay(ThicknessRay& ray)
+bool CTDoc::GetWallThickness(const CadFace& face, const Vector& point, const Vector& normal, double& distance,
+                             Vector* farPoint, Vector* farNormal)
 {
-    const TrimmedSurf* start = ray.startFace.surface;
-    if (!start || !start->GetBrep() || ray.startFace.face < 0 || ray.startFace.face >= start->GetBrep()->GetFaceCount())
-        return 0;
-    ray.distance = 0.0;
-    if (!ray.direction.Normalize())
-        return 0;
-    const unsigned startId = start->GetBrep()->GetFaceId(ray.startFace.face);
+    distance = 0.0;
+    const TrimmedSurf* start = face.surface;
+    if (!start || !start->GetBrep() || face.face < 0 || face.face >= start->GetBrep()->GetFaceCount())
+        return false;
+    Vector direction = normal;
+    if (!direction.Normalize())
+        return false;
+    const unsigned startId = start->GetBrep()->GetFaceId(face.face);
     std::vector<CadFace> faces;
     std::vector<short> swapFlags;
     for (unsigned long c = 0; c < m_pCollections->GetSize(); ++c) {
@@ -129,17 +130,17 @@ int CTDoc::ThicknessAlongRay(ThicknessRay& ray)
         }
     }
     if (faces.empty())
-        return 0;
+        return false;
     SurfAnalysisShape shape(m_dSurfaceTolerance);
     if (!shape.BuildFromFaces(faces, swapFlags) || !shape.IsBuilt())
-        return 0;
-    Vector hit, normal;
-    if (!ProjectPointAlongDirection(ray.origin, hit, shape, -ray.direction, ray.hitNormal ? &normal : nullptr))
-        return 0;
-    ray.distance = hit.Distance(ray.origin);
-    if (ray.hitPoint)
-        *ray.hitPoint = hit;
-    if (ray.hitNormal)
-        *ray.hitNormal = normal;
-    return 1;
+        return false;
+    Vector hit, hitNormal;
+    if (!ProjectPointAlongDirection(point, hit, shape, -direction, farNormal ? &hitNormal : nullptr))
+        return false;
+    distance = hit.Distance(point);
+    if (farPoint)
+        *farPoint = hit;
+    if (farNormal)
+        *farNormal = hitNormal;
+    return true;
 }

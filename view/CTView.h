@@ -13,6 +13,7 @@
 #include "olmarek/Transform.h"
 #include "olmarek/ui/ModelessDialogTracker.h"
 #include "platform/doc/CView.h"
+#include "platform/ui/LogFont.h"
 #include "view/render/CursorPrompter.h"
 #include "view/render/FPSMonitor.h"
 #include "view/render/PixelFormat.h"
@@ -119,6 +120,8 @@ public:
     // The report at a view's first update; the message box only for the run's first view.
     void LogFirstDisplayFormats();
     int GetPixelFormat() const { return m_pixelFormat; }
+    // The colour depth (bits a pixel) of the window's pixel format; 0 before one is set.
+    int GetWindowColorDepth() const;
     const std::vector<COLORREF>& GetPalette() const { return m_palette; }
 
     // ---- Frames and projection ----
@@ -133,14 +136,19 @@ public:
     // Shows the last rendered scene again with the overlay over it: labels, the selection prompt
     // and any rubber box being dragged. A hover mark goes.
     void PresentFrame();
-    // The same, keeping the hover mark: new frames and a window host's repaints show it too.
-    void ShowLastFrame();
+    // The same, keeping the hover mark: new frames and a window host's repaints show it too; what
+    // over draws goes over it once, until the next frame.
+    void ShowLastFrame(const std::function<void(render::Painter2D&)>& over = {});
     void SetUpProjection(const CRect* viewport = nullptr);
     void DrawScene(const CRect* viewport, const RenderContext2D& context);
     int CountSurfacesToPrepare();
     void EndScene();
     void DrawOverlay(render::Painter2D& painter, const RenderContext2D& context, bool forcedCallout = false);
+    // Labels in the job's label font and colour.
     void DrawLabels(render::Painter2D& painter, const RenderContext2D& context);
+    // The job's label font with its height, of either sign, scaled for the surface: a character
+    // height in pixels.
+    static LOGFONT ScaledLabelFont(const CTDoc& document, const RenderContext2D& context);
     // The red time of a downloaded job, top left and bottom right.
     void DrawRemoteMonitorStamp(render::Painter2D& painter, const RenderContext2D& context);
     // The colour-map legends of the shown vector groups and colour-mapped meshes: each bar drawn in
@@ -322,8 +330,9 @@ public:
     // Renders the view offscreen at its client size into the section (the callout page drawn even
     // when not shown with the overlay flag); false, the section untouched, when that fails.
     bool RenderToDibSection(CDibSection& section, int overlay);
-    // A one-pixel frame of the colour round the viewport.
-    void DrawViewFrame(COLORREF color, render::Painter2D& painter) const;
+    // A one-pixel frame of the colour round the viewport, with the painter given or, without one,
+    // over the picture the window shows.
+    void DrawViewFrame(COLORREF color, render::Painter2D* painter = nullptr);
     // The closed outline (x1, y1), (x2, y1), (x2, y2), (x1, y2) with the painter's pen.
     static void DrawRectangleOutline(render::Painter2D& painter, int x1, int y1, int x2, int y2);
     // "Capture Graphics > To Picture": a new picture of the active collection holding the view.
@@ -438,6 +447,7 @@ public:
     void MarkRotationCenterStale() { m_rotationCenterStale = 1; }
     // Scale and centre changed in place; the caller redraws.
     void ScaleBy(double factor) { m_scale *= factor; }
+    void DivideScaleBy(double divisor) { m_scale /= divisor; }
     void MoveCenter(double dx, double dy)
     {
         m_center[0] += dx;

@@ -5,7 +5,7 @@
 #include "platform/gdi/CDC.h"
 #include "platform/ui/WinMessages.h"
 
-IMPLEMENT_DYNAMIC(WorkingColorControl, CStatic)
+IMPLEMENT_DYNAMIC(WorkingColorControl, CExtLabel)
 
 COLORREF WorkingColorControl::ShownColor()
 {
@@ -33,5 +33,5 @@ BOOL WorkingColorControl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lPar
             Invalidate();
         return TRUE;
     }
-    return CStatic::OnChildNotify(message, wParam, lParam, result);
+    return CExtLabel::OnChildNotify(message, wParam, lParam, result);
 }

@@ -2,9 +2,9 @@
 // The colour swatch of the colour tool bar: filled with the job's working colour; a click opens
 // "Working Color".
 #include "platform/gdi/CGdiObject.h"
-#include "platform/ui/CStatic.h"
+#include "platform/ui/docking/CExtScrollWnd.h"
 
-class WorkingColorControl : public CStatic
+class WorkingColorControl : public CExtLabel
 {
     DECLARE_DYNAMIC(WorkingColorControl)
 public:

@@ -24,8 +24,7 @@ const platform::DialogRegistration workingColorDialog([] {
 });
 } // namespace
 
-int DWorkingColor::ColorList::GetItemCustomDrawSpecs(int item, int column, COLORREF& text, COLORREF& background,
-                                                     CFont*& font)
+int DWCFancyList::GetItemCustomDrawSpecs(int item, int column, COLORREF& text, COLORREF& background, CFont*& font)
 {
     const int result = FancyList::GetItemCustomDrawSpecs(item, column, text, background, font);
     if (column == 0 && item >= 0 && size_t(item) < m_owner.m_colors.size())
@@ -33,7 +32,7 @@ int DWorkingColor::ColorList::GetItemCustomDrawSpecs(int item, int column, COLOR
     return result;
 }
 
-void DWorkingColor::ColorList::OnCheckChange(int item, BOOL checked)
+void DWCFancyList::OnCheckChange(int item, BOOL checked)
 {
     if (!m_owner.m_ticking && checked)
         m_owner.Tick(item);

@@ -8,25 +8,30 @@
 
 #include <vector>
 
+class DWorkingColor;
+
+// The dialog's list: the rows' first cells in their colours; ticking a row makes its colour the
+// working colour.
+class DWCFancyList : public FancyList
+{
+public:
+    explicit DWCFancyList(DWorkingColor& owner) : m_owner(owner) {}
+    int GetItemCustomDrawSpecs(int item, int column, COLORREF& text, COLORREF& background, CFont*& font) override;
+    void OnCheckChange(int item, BOOL checked) override;
+    void OnRClick(CPoint, int, int) override {}
+
+private:
+    DWorkingColor& m_owner;
+};
+
 class DWorkingColor : public CDialog
 {
+    friend class DWCFancyList;
+
 public:
     static constexpr UINT IDD = IDD_WORKING_COLOR;
 
     DWorkingColor(int autoAdvance, const ObjectColor& color, std::vector<ObjectColor> colors, CWnd* parent = nullptr);
-
-    // The rows' first cells in their colours; ticking a row makes its colour the working colour.
-    class ColorList : public FancyList
-    {
-    public:
-        explicit ColorList(DWorkingColor& owner) : m_owner(owner) {}
-        int GetItemCustomDrawSpecs(int item, int column, COLORREF& text, COLORREF& background, CFont*& font) override;
-        void OnCheckChange(int item, BOOL checked) override;
-        void OnRClick(CPoint, int, int) override {}
-
-    private:
-        DWorkingColor& m_owner;
-    };
 
     int m_bAutoAdvance;
     ObjectColor m_color;
@@ -42,7 +47,7 @@ private:
     void Tick(int item);
 
     std::vector<ObjectColor> m_colors;
-    ColorList m_list;
+    DWCFancyList m_list;
     // Set while the dialog itself changes the ticks.
     bool m_ticking = false;
 };

@@ -589,6 +589,16 @@ void CImageDC::ClearTransparent()
     cairo_restore(GetCairo());
 }
 
+void CImageDC::ClearTransparent(const RECT& rect)
+{
+    cairo_save(GetCairo());
+    cairo_identity_matrix(GetCairo());
+    cairo_set_operator(GetCairo(), CAIRO_OPERATOR_CLEAR);
+    cairo_rectangle(GetCairo(), rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    cairo_fill(GetCairo());
+    cairo_restore(GetCairo());
+}
+
 const unsigned char* CImageDC::GetData() const
 {
     cairo_surface_flush(m_surface);

@@ -165,8 +165,9 @@ public:
     // Rows of 32-bit pixels 0xAARRGGBB (premultiplied), GetStride bytes apart.
     const unsigned char* GetData() const;
     int GetStride() const;
-    // Clears to transparent, for overlays drawn over another picture.
+    // Clears to transparent, for overlays drawn over another picture: the whole image or a rectangle.
     void ClearTransparent();
+    void ClearTransparent(const RECT& rect);
     bool WritePng(const CString& path) const;
     // The picture as PNG bytes; empty when it cannot be encoded.
     std::string EncodePng() const;

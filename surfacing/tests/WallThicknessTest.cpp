@@ -1,4 +1,4 @@
-// The material thickness behind a point of a CAD face: a ray cast against the direction onto every
+// The wall thickness behind a point of a CAD face: the point projected against its normal onto every
 // other face of the job.
 #include "SampleModels.h"
 #include "document/CTDoc.h"
@@ -7,16 +7,16 @@
 #include "document/database/CollectionBlobs.h"
 #include "kernel/IwBrep.h"
 #include "objects/TrimmedSurf.h"
-#include "surfacing/CTDocAxisSurfacePoints.h"
+#include "objects/CadFace.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-namespace thickness_along_ray_test
+namespace wall_thickness_test
 {
 
-class ThicknessAlongRay : public ::testing::Test
+class WallThickness : public ::testing::Test
 {
 protected:
     void SetUp() override { doc.GetDatabase().CreateDefaultCollection(); }
@@ -50,78 +50,62 @@ protected:
 
 // The 5 thick plate lies at z 10 to 15, a second one at z 35 to 40; from the lower plate's top face
 // along its outward normal the ray meets the bottom face 5 below, not the top face itself.
-TEST_F(ThicknessAlongRay, FromTheTopFaceTheRayMeetsTheBottomFace)
+TEST_F(WallThickness, FromTheTopFaceTheRayMeetsTheBottomFace)
 {
     TrimmedSurf& plate = Add(sample::PlateWithHole(), Vector(0, 0, 10));
     Add(sample::PlateWithHole(), Vector(0, 0, 35));
     const int top = FaceWhere(plate, [](const IwExtent3d& box) { return Flat(box, 5.0); });
     ASSERT_GE(top, 0);
 
+    const CadFace face{&plate, top};
     Vector hit, normal;
-    ThicknessRay ray;
-    ray.startFace = CadFace{&plate, top};
-    ray.origin = Vector(20, 10, 15);
-    ray.direction = Vector(0, 0, 3); // any length
-    ray.hitPoint = &hit;
-    ray.hitNormal = &normal;
-    ASSERT_EQ(doc.ThicknessAlongRay(ray), 1);
-    EXPECT_NEAR(ray.distance, 5.0, 1e-6);
+    double distance = 0.0;
+    ASSERT_TRUE(doc.GetWallThickness(face, Vector(20, 10, 15), Vector(0, 0, 3), distance, &hit, &normal))
+        << "a normal of any length";
+    EXPECT_NEAR(distance, 5.0, 1e-6);
     EXPECT_LT(hit.Distance(Vector(20, 10, 10)), 1e-6);
     EXPECT_LT(normal.Distance(Vector(0, 0, -1)), 1e-6) << "the bottom face's outward normal";
 
-    // Without the outputs asked only the distance comes back.
-    ThicknessRay bare;
-    bare.startFace = ray.startFace;
-    bare.origin = Vector(80, 50, 15);
-    bare.direction = Vector(0, 0, 1);
-    ASSERT_EQ(doc.ThicknessAlongRay(bare), 1);
-    EXPECT_NEAR(bare.distance, 5.0, 1e-6);
+    // Without the far point asked only the distance comes back.
+    ASSERT_TRUE(doc.GetWallThickness(face, Vector(80, 50, 15), Vector(0, 0, 1), distance));
+    EXPECT_NEAR(distance, 5.0, 1e-6);
 
-    // Turned round the ray runs up and meets the upper plate's bottom face, 20 away, though the lower
-    // plate's bottom face lies nearer on the other side.
-    bare.direction = Vector(0, 0, -1);
-    ASSERT_EQ(doc.ThicknessAlongRay(bare), 1);
-    EXPECT_NEAR(bare.distance, 20.0, 1e-6);
+    // Turned round the projection runs up and meets the upper plate's bottom face, 20 away, though the
+    // lower plate's bottom face lies nearer on the other side.
+    ASSERT_TRUE(doc.GetWallThickness(face, Vector(80, 50, 15), Vector(0, 0, -1), distance));
+    EXPECT_NEAR(distance, 20.0, 1e-6);
 }
 
 // A cube of side 20 with a void of side 10 in its middle: from the top the material ends at the
 // void's ceiling 5 below.
-TEST_F(ThicknessAlongRay, AVoidEndsTheMaterial)
+TEST_F(WallThickness, AVoidEndsTheMaterial)
 {
     TrimmedSurf& cube = Add(sample::CubeWithVoid(), Vector(0, 0, 0));
     const int top = FaceWhere(cube, [](const IwExtent3d& box) { return Flat(box, 20.0); });
     ASSERT_GE(top, 0);
-    ThicknessRay ray;
-    ray.startFace = CadFace{&cube, top};
-    ray.origin = Vector(10, 10, 20);
-    ray.direction = Vector(0, 0, 1);
-    ASSERT_EQ(doc.ThicknessAlongRay(ray), 1);
-    EXPECT_NEAR(ray.distance, 5.0, 1e-6);
+    double distance = 0.0;
+    ASSERT_TRUE(doc.GetWallThickness(CadFace{&cube, top}, Vector(10, 10, 20), Vector(0, 0, 1), distance));
+    EXPECT_NEAR(distance, 5.0, 1e-6);
 }
 
-TEST_F(ThicknessAlongRay, WithoutAnotherFaceOrAHitTheAnswerIsZero)
+TEST_F(WallThickness, WithoutAnotherFaceOrAHitThereIsNone)
 {
     Vector hit(7, 7, 7);
-    ThicknessRay ray;
-    ray.origin = Vector(20, 10, 15);
-    ray.direction = Vector(0, 0, 1);
-    ray.distance = 3.0;
-    EXPECT_EQ(doc.ThicknessAlongRay(ray), 0) << "no start face";
+    double distance = 3.0;
+    EXPECT_FALSE(doc.GetWallThickness(CadFace{}, Vector(20, 10, 15), Vector(0, 0, 1), distance)) << "no face";
+    EXPECT_EQ(distance, 0.0);
 
     TrimmedSurf& plate = Add(sample::PlateWithHole(), Vector(0, 0, 10));
     const int top = FaceWhere(plate, [](const IwExtent3d& box) { return Flat(box, 5.0); });
     ASSERT_GE(top, 0);
-    ray.startFace = CadFace{&plate, top};
-    ray.hitPoint = &hit;
-    // Over the hole the ray goes down through nothing.
-    ray.origin = Vector(50, 30, 15);
-    EXPECT_EQ(doc.ThicknessAlongRay(ray), 0);
-    EXPECT_EQ(ray.distance, 0.0);
-    EXPECT_EQ(hit, Vector(7, 7, 7)) << "no hit handed out";
-    // Pointing into the material the ray runs up, away from the plate.
-    ray.origin = Vector(20, 10, 15);
-    ray.direction = Vector(0, 0, -1);
-    EXPECT_EQ(doc.ThicknessAlongRay(ray), 0);
+    const CadFace face{&plate, top};
+    // Over the hole the projection goes down through nothing.
+    distance = 3.0;
+    EXPECT_FALSE(doc.GetWallThickness(face, Vector(50, 30, 15), Vector(0, 0, 1), distance, &hit));
+    EXPECT_EQ(distance, 0.0);
+    EXPECT_EQ(hit, Vector(7, 7, 7)) << "no far point handed out";
+    // A normal into the material runs up, away from the plate.
+    EXPECT_FALSE(doc.GetWallThickness(face, Vector(20, 10, 15), Vector(0, 0, -1), distance));
 
     // A job of one single face has no other face to meet.
     CTDoc lone;
@@ -131,11 +115,7 @@ TEST_F(ThicknessAlongRay, WithoutAnotherFaceOrAHitTheAnswerIsZero)
     lone.GetDatabase().GetAt(0)->GetBlobs().Add(sheet);
     sheet->UpdateGeometry();
     sheet->AssignFaceIds();
-    ThicknessRay alone;
-    alone.startFace = CadFace{sheet, 0};
-    alone.origin = Vector(10, 10, 0);
-    alone.direction = Vector(0, 0, 1);
-    EXPECT_EQ(lone.ThicknessAlongRay(alone), 0);
+    EXPECT_FALSE(lone.GetWallThickness(CadFace{sheet, 0}, Vector(10, 10, 0), Vector(0, 0, 1), distance));
 }
 
-} // namespace thickness_along_ray_test
+} // namespace wall_thickness_test

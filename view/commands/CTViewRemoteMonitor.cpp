@@ -6,7 +6,8 @@
 #include "view/render/Painter2D.h"
 #include "view/render/RenderContext2D.h"
 
-#include <algorithm>
+#include <cstring>
+#include <optional>
 
 void CTView::OnRemoteMonitor()
 {
@@ -31,10 +32,17 @@ void CTView::DrawRemoteMonitorStamp(render::Painter2D& painter, const RenderCont
     if (!document || !document->IsRemoteMonitored())
         return;
     const CString& text = document->GetRemoteDownloadTime();
-    const int before = painter.GetTextScale();
+    const std::optional<LOGFONT> before = painter.GetFont();
     const COLORREF color = painter.GetColor();
-    // Glyph cells are 9 pixels high: the text stands a 25th of the picture's height.
-    painter.SetTextScale(std::max(1, context.Height / 25 / 9));
+    LOGFONT font;
+    font.lfHeight = context.Height / 25;
+    font.lfCharSet = DEFAULT_CHARSET;
+    font.lfOutPrecision = OUT_DEVICE_PRECIS;
+    font.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+    font.lfQuality = DEFAULT_QUALITY;
+    font.lfPitchAndFamily = DEFAULT_PITCH;
+    std::strncpy(font.lfFaceName, "Lucida Sans Unicode", LF_FACESIZE - 1);
+    painter.SetFont(font);
     auto k = [&](int n) { return int(n * context.Scale + 0.5); };
     const CSize extent = painter.TextExtent(text);
     // Shadow, light edge, then the red text: three times at the top left, then three times at the
@@ -51,5 +59,5 @@ void CTView::DrawRemoteMonitorStamp(render::Painter2D& painter, const RenderCont
                      text);
     }
     painter.SetColor(color);
-    painter.SetTextScale(before);
+    painter.SetFont(before);
 }

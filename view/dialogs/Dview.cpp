@@ -37,12 +37,12 @@ int DeltaOf(const NMHDR* header)
     return reinterpret_cast<const NMUPDOWN*>(header)->iDelta;
 }
 
-// The current view of the current job, or null when either is missing or the view's viewpoint is locked.
+// The current view of the current job, or null when either is missing.
 CTView* ActiveView(CTDoc*& document)
 {
     document = GetCurrentDoc();
     CTView* view = GetCurrentView();
-    return document && view && !view->IsNavigationLocked() ? view : nullptr;
+    return document ? view : nullptr;
 }
 } // namespace
 
@@ -97,7 +97,10 @@ void Dview::OnZoom(NMHDR* header, LRESULT* result)
     CTView* view = ActiveView(document);
     if (!view)
         return;
-    view->ScaleBy(DeltaOf(header) < 0 ? 1.2 : 1.0 / 1.2);
+    if (DeltaOf(header) < 0)
+        view->ScaleBy(1.2);
+    else
+        view->DivideScaleBy(1.2);
     RedrawView();
     view->MarkRotationCenterStale();
 }

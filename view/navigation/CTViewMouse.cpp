@@ -128,9 +128,9 @@ void CTView::OnLButtonDown(UINT flags, CPoint point)
         int hit = -1;
         if (HitTestCalloutObject(point, &hit)) {
             if (flags & MK_CONTROL) {
-                callouts.ToggleSelected(hit);
+                if (callouts.ToggleSelected(hit))
+                    Render();
                 m_calloutToggled = 1;
-                Render();
             } else {
                 m_draggedCalloutObject = hit;
             }

@@ -58,7 +58,10 @@ void CTView::PrintView()
     if (!CheckRight(SecurityRight::PrintJobs))
         return;
     OnePagePrint print;
-    if (!print.Choose(this)) {
+    const OnePagePrint::Choice choice = print.Choose(this);
+    if (choice != OnePagePrint::Choice::chosen) {
+        if (choice == OnePagePrint::Choice::noPrinter)
+            ShowPrintError("Printing Error:  Unable to get printer device context.");
         RecordLastCommand(TRUE);
         return;
     }

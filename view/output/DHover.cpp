@@ -64,7 +64,9 @@ CString Formatted(double value, int places)
 }
 } // namespace
 
-DHover::DHover(ModelessDialogTracker* tracker) : CDialog(IDD), ModelessDialogHelper(tracker, this)
+DHover::DHover(ModelessDialogTracker* tracker)
+    : CDialog(IDD), ModelessDialogHelper(tracker, this), m_target(std::make_unique<TargetRef>()),
+      m_object(std::make_unique<BlobRef>()), m_vector(std::make_unique<VectorRef>())
 {
     for (UINT id = IDC_HOVER_AUTO; id <= IDC_HOVER_VECTORS; ++id)
         MapCommand(id, &DHover::OnModeChanged);
@@ -74,7 +76,11 @@ BOOL DHover::OnInitDialog()
 {
     m_groupText.SubclassDlgItem(IDC_HOVER_GROUP, this);
     m_nameText.SubclassDlgItem(IDC_HOVER_NAME, this);
+    m_xText.SubclassDlgItem(IDC_HOVER_X, this);
+    m_yText.SubclassDlgItem(IDC_HOVER_Y, this);
+    m_zText.SubclassDlgItem(IDC_HOVER_Z, this);
     m_collectionText.SubclassDlgItem(IDC_HOVER_COLLECTION, this);
+    m_magnitudeText.SubclassDlgItem(IDC_HOVER_MAGNITUDE, this);
     CWinApp* app = AfxGetApp();
     m_mode = app ? int(app->GetProfileInt(kModeSection, kModeKey, modeAuto)) : modeAuto;
     CDialog::OnInitDialog();
@@ -152,7 +158,7 @@ bool DHover::UpdateAt(CPoint point)
         const bool found = view->PickNearestVector(point, vector, &distance);
         consider(Kind::vector, found, distance);
     }
-    if (best == Kind::none || bestDistance > kThreshold) {
+    if (best == Kind::none || bestDistance > m_threshold) {
         if (ClearDisplay(false))
             view->PresentFrame();
         return false;
@@ -183,9 +189,11 @@ bool DHover::ShowAndMark(Kind kind, const TargetRef& target, const BlobRef& obje
 
 bool DHover::ShowTarget(const TargetRef& target)
 {
-    if (m_shown == Kind::point && m_target == target)
+    if (m_targetShown && *m_target == target)
         return false;
     CTDoc* document = GetCurrentDoc();
+    if (!document || !document->GetDatabase().IsValidTargetRef(target))
+        return false;
     CollectionArray& database = document->GetDatabase();
     SetDlgItemText(IDC_HOVER_COLLECTION, database.GetCollection(target)->GetName());
     SetDlgItemText(IDC_HOVER_GROUP, database.GetTargetGroup(target)->GetName());
@@ -195,57 +203,75 @@ bool DHover::ShowTarget(const TargetRef& target)
     document->ToWorking(*point->GetPosition(), working);
     SetCoordinates(working);
     SetLabels("Group:", "Target:", "X", "Y", "Z", "");
-    SetDlgItemText(IDC_HOVER_MAGNITUDE, "");
-    m_target = target;
-    m_shown = Kind::point;
+    m_magnitudeText.SetWindowText("");
+    *m_target = target;
+    SetShown(Kind::point);
     return true;
 }
 
 bool DHover::ShowObject(const BlobRef& object)
 {
-    if (m_shown == Kind::object && m_object == object)
+    if (m_objectShown && *m_object == object)
         return false;
-    CollectionArray& database = GetCurrentDoc()->GetDatabase();
+    CTDoc* document = GetCurrentDoc();
+    if (!document || !document->GetDatabase().IsValidBlobRef(object))
+        return false;
+    CollectionArray& database = document->GetDatabase();
     SetDlgItemText(IDC_HOVER_COLLECTION, database.GetCollection(object)->GetName());
     Blob* blob = database.GetBlob(object);
     SetDlgItemText(IDC_HOVER_GROUP, blob->GetName());
     SetDlgItemText(IDC_HOVER_NAME, blob->GetTypeNameTranslated());
-    for (UINT id : {IDC_HOVER_X, IDC_HOVER_Y, IDC_HOVER_Z, IDC_HOVER_MAGNITUDE})
-        SetDlgItemText(id, "");
+    for (CStatic* text : {&m_xText, &m_yText, &m_zText, &m_magnitudeText})
+        text->SetWindowText("");
     SetLabels("Object:", "Type:", "", "", "", "");
-    m_object = object;
-    m_shown = Kind::object;
+    *m_object = object;
+    SetShown(Kind::object);
     return true;
 }
 
 bool DHover::ShowVector(const VectorRef& vector)
 {
-    if (m_shown == Kind::vector && m_vector == vector)
+    if (m_vectorShown && *m_vector == vector)
         return false;
     CTDoc* document = GetCurrentDoc();
+    if (!document)
+        return false;
     CollectionArray& database = document->GetDatabase();
+    const auto* group =
+        database.IsValidBlobRef(vector) ? DYNAMIC_DOWNCAST(VectorContainer, database.GetBlob(vector)) : nullptr;
+    const int index = vector.GetVectorIndex().GetIndex();
+    if (!group || index < 0 || index >= int(group->GetVectors().GetSize()))
+        return false;
     SetDlgItemText(IDC_HOVER_COLLECTION, database.GetCollection(vector)->GetName());
-    SetDlgItemText(IDC_HOVER_GROUP, database.GetVectorGroup(vector)->GetName());
+    SetDlgItemText(IDC_HOVER_GROUP, group->GetName());
     GVector* shown = database.GetVector(vector);
     SetDlgItemText(IDC_HOVER_NAME, shown->m_name);
     Vector components;
     document->ToWorkingRot(shown->m_vector, components);
     SetCoordinates(components);
-    SetDlgItemText(IDC_HOVER_MAGNITUDE, Formatted(shown->GetSignedLength(), document->m_nDecimalPlaces));
+    m_magnitudeText.SetWindowText(Formatted(shown->GetSignedLength(), document->m_nDecimalPlaces));
     SetLabels("Group:", "Vector:", "dX:", "dY:", "dZ:", "Mag:");
-    m_vector = vector;
-    m_shown = Kind::vector;
+    *m_vector = vector;
+    SetShown(Kind::vector);
     return true;
+}
+
+// At most one of the three is shown.
+void DHover::SetShown(Kind kind)
+{
+    m_targetShown = kind == Kind::point;
+    m_objectShown = kind == Kind::object;
+    m_vectorShown = kind == Kind::vector;
 }
 
 bool DHover::ClearDisplay(bool force)
 {
-    if (m_shown == Kind::none && !force)
+    if (!m_targetShown && !m_objectShown && !m_vectorShown && !force)
         return false;
-    m_shown = Kind::none;
-    m_target = TargetRef();
-    m_object = BlobRef();
-    m_vector = VectorRef();
+    SetShown(Kind::none);
+    *m_target = TargetRef();
+    *m_object = BlobRef();
+    *m_vector = VectorRef();
     for (UINT id : kClearedTexts)
         SetDlgItemText(id, "");
     return true;
@@ -254,9 +280,9 @@ bool DHover::ClearDisplay(bool force)
 void DHover::SetCoordinates(const Vector& values)
 {
     const int places = GetCurrentDoc()->m_nDecimalPlaces;
-    SetDlgItemText(IDC_HOVER_X, Formatted(values.x, places));
-    SetDlgItemText(IDC_HOVER_Y, Formatted(values.y, places));
-    SetDlgItemText(IDC_HOVER_Z, Formatted(values.z, places));
+    m_xText.SetWindowText(Formatted(values.x, places));
+    m_yText.SetWindowText(Formatted(values.y, places));
+    m_zText.SetWindowText(Formatted(values.z, places));
 }
 
 void DHover::SetLabels(const char* group, const char* name, const char* x, const char* y, const char* z,

@@ -5,15 +5,17 @@
 #include "platform/print/CPrintDialog.h"
 #include "platform/print/PrintFile.h"
 
-bool OnePagePrint::Choose(CWnd* owner)
+OnePagePrint::Choice OnePagePrint::Choose(CWnd* owner)
 {
     CPrintDialog dialog;
     dialog.m_pParentWnd = owner;
     dialog.m_nMinPage = dialog.m_nMaxPage = dialog.m_nFromPage = dialog.m_nToPage = 1;
     if (dialog.DoModal() != IDOK)
-        return false;
+        return Choice::cancelled;
+    if (!dialog.GetPrinterDC())
+        return Choice::noPrinter;
     ApplicationPrinter() = dialog.GetPrinter();
-    return platform::ChoosePrintFile(owner, m_path);
+    return platform::ChoosePrintFile(owner, m_path) ? Choice::chosen : Choice::cancelled;
 }
 
 bool OnePagePrint::StartDoc(const CString& name) { return m_document.BeginDoc(m_path, nullptr, name); }

@@ -12,8 +12,10 @@ class CWnd;
 class OnePagePrint
 {
 public:
-    // The print dialog and the printer's output file; false when either is cancelled.
-    bool Choose(CWnd* owner);
+    enum class Choice { cancelled, noPrinter, chosen };
+    // The print dialog, the printer's device context and the printer's output file: cancelled when
+    // the dialog or the file prompt is, noPrinter when the chosen printer gives no device context.
+    Choice Choose(CWnd* owner);
     bool StartDoc(const CString& name);
     // The page's device context; null when the page cannot be started.
     CPrintDC* StartPage();

@@ -67,7 +67,7 @@ void PrintScreenCapture()
         return;
     }
     OnePagePrint print;
-    if (!print.Choose(nullptr) || !print.StartDoc(BKWLang.Get("Screen Capture")))
+    if (print.Choose(nullptr) != OnePagePrint::Choice::chosen || !print.StartDoc(BKWLang.Get("Screen Capture")))
         return;
     if (!print.StartPage()) {
         print.AbortDoc();

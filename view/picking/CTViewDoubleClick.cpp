@@ -32,7 +32,6 @@
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/CWaitCursor.h"
 #include "platform/ui/CWinApp.h"
-#include "surfacing/CTDocAxisSurfacePoints.h"
 #include "view/CTView.h"
 #include "view/picking/AdvancedPointSelection.h"
 #include "view/selection/PickKind.h"
@@ -126,11 +125,8 @@ void RecordFaceValue(CTDoc& document, SelectionWrapper& selection, const CadFace
 {
     if (!selection.recordFaceValues)
         return;
-    ThicknessRay ray;
-    ray.startFace = face;
-    ray.origin = hit;
-    ray.direction = normal;
-    selection.faceValues.Add(document.ThicknessAlongRay(ray) ? ray.distance : 0.0);
+    double thickness = 0.0;
+    selection.faceValues.Add(document.GetWallThickness(face, hit, normal, thickness) ? thickness : 0.0);
 }
 
 // Whether the window point lies nearer the line's end than its beginning, in whole pixels; a point
@@ -182,7 +178,9 @@ void ShowNearestItemProperties(CTView& view, CTDoc& document, SelectionWrapper& 
     document.ShowPointInfo(target);
     selection.Clear();
     document.RepaintTreeAndUpdateView();
-    database.GetTarget(target)->SetHighlighted(false);
+    // The dialog may have removed the point.
+    if (database.IsValidTargetRef(target))
+        database.GetTarget(target)->SetHighlighted(false);
 }
 
 // The modes whose picked CAD faces the view shows highlighted until the selection ends.
@@ -230,12 +228,12 @@ void PickSurfaceLocation(CTView& view, CTDoc& document, SelectionWrapper& select
     }
     // The view each location was seen in: quick align to CAD and the alignment from surface picks
     // take the viewing direction from it.
-    if (kind == PickKind::SurfaceLocation && (selection.mode == SelectionMode::GuideStartSixPointAlign ||
-                                              selection.mode == SelectionMode::QuickAlignFromSurfacePicks))
-        selection.pickViews->AddCurrentView();
     if (selection.mode == SelectionMode::GuideStartSixPointAlign) {
+        selection.pickViews->AddCurrentView();
         document.GetGuide().BeginQuickAlignPicking();
         view.Invalidate(TRUE);
+    } else if (selection.mode == SelectionMode::QuickAlignFromSurfacePicks) {
+        selection.pickViews->AddCurrentView();
     }
     if (kind != PickKind::Faces)
         view.AdvanceSelection(1);

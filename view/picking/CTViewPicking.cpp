@@ -62,9 +62,13 @@ bool SegmentDistance(const int a[2], const int b[2], CPoint point, double& dista
     return distance >= 0.0;
 }
 
-// Calls visit(collection, index, object) for every object of the job in job order.
-template <class Visit> void ForEachObject(CollectionArray& database, Visit visit)
+// Calls visit(collection, index, object) for every object of the job in job order; nothing for a view
+// without a job.
+template <class Visit> void ForEachObject(CTDoc* document, Visit visit)
 {
+    if (!document)
+        return;
+    CollectionArray& database = document->GetDatabase();
     for (unsigned long c = 0; c < database.GetSize(); ++c) {
         CollectionBlobs& objects = database.GetAt(c)->GetBlobs();
         for (unsigned long i = 0; i < objects.GetSize(); ++i)
@@ -85,7 +89,7 @@ bool CTView::PickObjectAt(CPoint point, BlobRef& out, const CRuntimeClass* filte
     Vector front, back;
     ScreenToWorld(window, nullptr, front, 2);
     ScreenToWorld(window, nullptr, back, 1);
-    ForEachObject(GetDocument()->GetDatabase(), [&](int c, int i, Blob* object) {
+    ForEachObject(GetDocument(), [&](int c, int i, Blob* object) {
         if (!IsObjectShown(object) || (filter && !object->IsKindOf(filter)))
             return;
         bool candidate = false;
@@ -164,6 +168,8 @@ bool CTView::PickObjectAt(CPoint point, BlobRef& out, const CRuntimeClass* filte
 bool CTView::PickNearestTarget(CPoint point, TargetRef& out, double* distance) const
 {
     CTDoc* document = GetDocument();
+    if (!document)
+        return false;
     if (!document->GetShowPoints()) {
         out.Invalidate();
         if (distance)
@@ -173,7 +179,7 @@ bool CTView::PickNearestTarget(CPoint point, TargetRef& out, double* distance) c
     double best = kFar;
     bool found = false;
     int projected[2];
-    ForEachObject(document->GetDatabase(), [&](int c, int i, Blob* object) {
+    ForEachObject(document, [&](int c, int i, Blob* object) {
         Container* group = DYNAMIC_DOWNCAST(Container, object);
         if (!group || !IsObjectShown(group))
             return;
@@ -218,7 +224,7 @@ bool CTView::PickNearestVector(CPoint point, VectorRef& out, double* distance) c
     double best = kFar;
     bool found = false;
     int projected[2], other[2];
-    ForEachObject(GetDocument()->GetDatabase(), [&](int c, int i, Blob* object) {
+    ForEachObject(GetDocument(), [&](int c, int i, Blob* object) {
         auto* vectors = DYNAMIC_DOWNCAST(VectorContainer, object);
         if (!vectors || !IsObjectShown(object))
             return;
@@ -243,7 +249,7 @@ bool CTView::PickNearestVertex(CPoint point, Vector& vertex, double& squaredDist
 {
     double best = kFar;
     bool found = false;
-    ForEachObject(GetDocument()->GetDatabase(), [&](int, int, Blob* object) {
+    ForEachObject(GetDocument(), [&](int, int, Blob* object) {
         if (!IsObjectShown(object))
             return;
         Vector candidate;
@@ -265,7 +271,10 @@ bool CTView::PickNearestAnnotation(CPoint point, AnnotationRef& out, double* dis
     double best = kFar;
     bool found = false;
     int projected[2];
-    CollectionArray& database = GetDocument()->GetDatabase();
+    CTDoc* document = GetDocument();
+    if (!document)
+        return false;
+    CollectionArray& database = document->GetDatabase();
     for (unsigned long c = 0; c < database.GetSize(); ++c) {
         CollectionAnnotations& annotations = database.GetAt(c)->GetAnnotations();
         for (unsigned long i = 0; i < annotations.GetSize(); ++i) {
@@ -311,7 +320,10 @@ bool CTView::PickNearestInstrument(CPoint point, InstrumentRef& out, double& squ
 {
     double best = kFar;
     bool found = false;
-    CollectionArray& database = GetDocument()->GetDatabase();
+    CTDoc* document = GetDocument();
+    if (!document)
+        return false;
+    CollectionArray& database = document->GetDatabase();
     for (unsigned long c = 0; c < database.GetSize(); ++c) {
         CollectionInstruments& instruments = database.GetAt(c)->GetInstruments();
         for (unsigned long i = 0; i < instruments.GetSize(); ++i) {
@@ -354,7 +366,7 @@ CloudPoint* CTView::PickNearestCloudPoint(CPoint point, double& squaredDistance)
 {
     squaredDistance = kFar;
     CloudPoint* nearest = nullptr;
-    ForEachObject(GetDocument()->GetDatabase(), [&](int, int, Blob* object) {
+    ForEachObject(GetDocument(), [&](int, int, Blob* object) {
         auto* cloud = DYNAMIC_DOWNCAST(Cloud, object);
         if (!cloud || !cloud->IsVisible())
             return;
@@ -369,6 +381,8 @@ CloudPoint* CTView::PickNearestCloudPoint(CPoint point, double& squaredDistance)
 void CTView::PickRotationCentre(CPoint point)
 {
     CTDoc* document = GetDocument();
+    if (!document)
+        return;
     Vector best = document->m_viewRotationCenter;
     double bestDistance = kFar;
     int projected[2];
@@ -378,7 +392,7 @@ void CTView::PickRotationCentre(CPoint point)
         if (d < bestDistance)
             bestDistance = d, best = position;
     };
-    ForEachObject(document->GetDatabase(), [&](int, int, Blob* object) {
+    ForEachObject(document, [&](int, int, Blob* object) {
         if (!IsObjectShown(object))
             return;
         if (Container* group = DYNAMIC_DOWNCAST(Container, object)) {

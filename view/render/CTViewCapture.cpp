@@ -1,7 +1,6 @@
 // Captures of the 3-D view: the scene drawn once more into an offscreen surface of the view's size,
 // so that windows lying over the view never appear in the picture.
 #include <GL/gl.h>
-#include <GL/osmesa.h>
 
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
@@ -32,7 +31,8 @@ bool CTView::RenderToDibSection(CDibSection& section, int overlay)
 CTView::OffscreenFailure CTView::DrawOffscreen(CSize size, const CRect* viewport, const RenderContext2D& context,
                                                int overlay, const char* label, CDibSection& picture)
 {
-    if (!picture.Create(size.cx, size.cy))
+    // The picture takes the colour depth of the window's pixel format.
+    if (!picture.Create(size.cx, size.cy, GetWindowColorDepth()))
         return OffscreenFailure::surface;
     auto offscreen = std::make_unique<render::OffscreenGLSurface>(size);
     int format = 0;
@@ -44,36 +44,40 @@ CTView::OffscreenFailure CTView::DrawOffscreen(CSize size, const CRect* viewport
     if (!offscreen->IsValid())
         return OffscreenFailure::context;
     render::OffscreenGLSurface* capture = offscreen.get();
+    const void* glContext = capture->GetContextHandle();
     std::unique_ptr<render::GLSurface> shown = std::move(m_surface);
     m_surface = std::move(offscreen);
     const bool sceneKept = std::exchange(m_sceneKept, false);
     const bool drawn = MakeCurrent();
-    const void* glContext = drawn ? OSMesaGetCurrentContext() : nullptr;
     if (drawn) {
         DrawScene(viewport, context);
         glFinish();
         render::Painter2D painter(size);
         if (context.Kind == 1) // a printed page has no window frame
-            DrawViewFrame(RGB(0, 0, 0), painter);
+            DrawViewFrame(RGB(0, 0, 0), &painter);
         DrawOverlay(painter, context, overlay != 0);
         capture->Present();
         for (int y = 0; y < size.cy; ++y)
             for (int x = 0; x < size.cx; ++x)
                 picture.SetPixel(x, y, capture->GetPixel(x, y));
     }
-    // The library hears of the context's end before the context is deleted with its surface.
-    if (drawn)
-        GLRCLocalStorage::OnGLContextDestroyed(glContext);
+    // Drawn or not, the library hears of the context's end before the context goes with its surface.
+    GLRCLocalStorage::OnGLContextDestroyed(glContext);
     m_surface = std::move(shown);
     m_sceneKept = sceneKept;
     return drawn ? OffscreenFailure::none : OffscreenFailure::makeCurrent;
 }
 
-void CTView::DrawViewFrame(COLORREF color, render::Painter2D& painter) const
+void CTView::DrawViewFrame(COLORREF color, render::Painter2D* painter)
 {
-    painter.SetColor(color);
-    painter.SetLineWidth(1);
-    DrawRectangleOutline(painter, 0, 0, m_viewportWidth - 2, m_viewportHeight - 2);
+    if (!painter) {
+        ShowLastFrame([&](render::Painter2D& window) { DrawViewFrame(color, &window); });
+        return;
+    }
+    painter->SetColor(color);
+    painter->SetLineWidth(1);
+    painter->SetLineStyle(render::Painter2D::LineStyle::Solid);
+    DrawRectangleOutline(*painter, 0, 0, m_viewportWidth - 2, m_viewportHeight - 2);
 }
 
 void CTView::DrawRectangleOutline(render::Painter2D& painter, int x1, int y1, int x2, int y2)

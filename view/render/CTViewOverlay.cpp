@@ -1,7 +1,8 @@
 // What is drawn over the finished scene: labels of objects, frame axes and points, the rubber box
 // being dragged and the selection prompt at the cursor.
 #include <algorithm>
-#include <cstdlib>
+#include <cmath>
+#include <optional>
 
 #include "app/CTApp.h"
 #include "document/CTDoc.h"
@@ -34,38 +35,38 @@
 namespace
 {
 
-// The overlay's font is magnified with the surface (printing draws larger).
+// The overlay's own glyphs are magnified with the surface (printing draws larger).
 int TextScaleFor(const RenderContext2D& context)
 {
     return context.Scale >= 1.5 ? int(context.Scale + 0.5) : 1;
 }
 
-// The label font's height, either sign, times the surface's factor; a font without a height is
-// taken as 12 pixels. Glyphs are magnified by whole steps, one for each 12 pixels.
-int LabelTextScale(const LOGFONT& font, const RenderContext2D& context)
-{
-    const int height = font.lfHeight != 0 ? std::abs(int(font.lfHeight)) : 12;
-    return std::max(1, int(height * context.Scale + 0.5) / 12);
-}
-
 } // namespace
+
+LOGFONT CTView::ScaledLabelFont(const CTDoc& document, const RenderContext2D& context)
+{
+    LOGFONT font = document.m_labelFont;
+    font.lfHeight = -LONG(std::abs(double(font.lfHeight)) * context.Scale + 0.5);
+    return font;
+}
 
 void CTView::DrawOverlay(render::Painter2D& painter, const RenderContext2D& context, bool forcedCallout)
 {
+    CTDoc* document = GetDocument();
+    if (!document)
+        return;
     painter.SetTextScale(TextScaleFor(context));
     DrawLabels(painter, context);
     DrawCalloutOverlay(painter, context, forcedCallout);
-    painter.SetTextScale(LabelTextScale(GetDocument()->m_labelFont, context));
     DrawLegendTexts(painter, context);
-    painter.SetTextScale(TextScaleFor(context));
     const CTApp* app = GetTheApp();
     const bool showRate = app && app->GetShowFpsMonitor() && context.Kind == 1;
     m_fpsMonitor.Enable(showRate);
     if (showRate)
         m_fpsMonitor.Render(painter, CRect(0, 0, context.Width - 1, context.Height - 1),
-                              GetDocument()->GetBackground().GetContrastColor());
+                              document->GetBackground().GetContrastColor());
     if (m_pPointSelection->m_bDragRectShown) {
-        painter.SetColor(GetDocument()->GetBackground().GetContrastColor());
+        painter.SetColor(document->GetBackground().GetContrastColor());
         painter.SetLineWidth(1);
         painter.SetLineStyle(render::Painter2D::LineStyle(m_rubberStyle));
         if (m_pPointSelection->IsDrawingPolygon())
@@ -96,14 +97,16 @@ void CTView::DrawLabels(render::Painter2D& painter, const RenderContext2D& conte
     if (context.Kind == 1)
         DrawRemoteMonitorStamp(painter, context);
     CTDoc* document = GetDocument();
-    const int before = painter.GetTextScale();
+    if (!document)
+        return;
+    const std::optional<LOGFONT> font = painter.GetFont();
     const COLORREF color = painter.GetColor();
-    painter.SetTextScale(LabelTextScale(document->m_labelFont, context));
+    painter.SetFont(ScaledLabelFont(*document, context));
     painter.SetColor(document->m_labelFontColor);
     if (!m_pFastRender->IsInteracting()) // no labels while the view is being dragged
         DrawLabelPasses(painter);
     painter.SetColor(color);
-    painter.SetTextScale(before);
+    painter.SetFont(font);
 }
 
 void CTView::DrawLabelPasses(render::Painter2D& painter)

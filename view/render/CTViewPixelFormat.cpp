@@ -131,6 +131,14 @@ CString FormatRow(int number, const PIXELFORMATDESCRIPTOR& f)
 int warnLowColorDepth = 1;
 } // namespace
 
+int CTView::GetWindowColorDepth() const
+{
+    const auto formats = m_surface ? m_surface->DescribePixelFormats() : std::vector<PIXELFORMATDESCRIPTOR>();
+    if (m_pixelFormat < 1 || size_t(m_pixelFormat) > formats.size())
+        return 0;
+    return formats[size_t(m_pixelFormat - 1)].cColorBits;
+}
+
 bool CTView::SetupPixelFormat()
 {
     m_hardwareAccelerated = 0;

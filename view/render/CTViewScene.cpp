@@ -129,14 +129,14 @@ void CTView::PresentFrame()
     ShowLastFrame();
 }
 
-void CTView::ShowLastFrame()
+void CTView::ShowLastFrame(const std::function<void(render::Painter2D&)>& over)
 {
     if (!MakeCurrent())
         return;
     if (m_sceneKept)
         m_surface->RestoreScene();
     CTDoc* document = GetDocument();
-    if (document && (!document->IsDrawingSuspended() || m_markLines)) {
+    if (document && (!document->IsDrawingSuspended() || m_markLines || over)) {
         CSize size = m_surface->GetSize();
         render::Painter2D painter(size);
         if (!document->IsDrawingSuspended()) {
@@ -150,6 +150,8 @@ void CTView::ShowLastFrame()
             for (size_t i = 0; i + 1 < lines.size(); i += 2)
                 painter.Line(lines[i], lines[i + 1]);
         }
+        if (over)
+            over(painter);
     }
     m_surface->Present();
     m_pRemoteViewable->SignalRemoteUpdate();

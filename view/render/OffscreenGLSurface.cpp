@@ -77,6 +77,11 @@ bool OffscreenGLSurface::SetPixelFormat(int number)
     return true;
 }
 
+const void* OffscreenGLSurface::GetContextHandle() const
+{
+    return m_context ? m_context->handle : nullptr;
+}
+
 bool OffscreenGLSurface::MakeCurrent()
 {
     if (!m_context)

@@ -19,6 +19,8 @@ public:
 
     // False when Mesa could not create the context; such a surface never becomes current.
     bool IsValid() const { return m_context != nullptr; }
+    // Mesa's context, as the library's per-context stores know it; null when there is none.
+    const void* GetContextHandle() const;
 
     bool MakeCurrent() override;
     CSize GetSize() const override { return m_size; }

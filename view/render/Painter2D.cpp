@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/gdi/CDC.h"
+#include "platform/gdi/GdiTypes.h"
 #include "view/render/BitmapFont.h"
 
 namespace render
@@ -32,6 +34,7 @@ Painter2D::Painter2D(CSize size) : m_size(size)
 
 Painter2D::~Painter2D()
 {
+    BlendTexts();
     glMatrixMode(GL_MODELVIEW);
     glPopMatrix();
     glMatrixMode(GL_PROJECTION);
@@ -88,6 +91,7 @@ void Painter2D::Polyline(const std::vector<CPoint>& points, bool closed)
 {
     if (points.size() < 2)
         return;
+    BlendTexts();
     ApplyLineStyle();
     // Pixel centres lie half a pixel inside the pixel's corner.
     glBegin(closed ? GL_LINE_LOOP : GL_LINE_STRIP);
@@ -98,17 +102,65 @@ void Painter2D::Polyline(const std::vector<CPoint>& points, bool closed)
 
 void Painter2D::FillRect(const CRect& rect)
 {
+    BlendTexts();
     glRecti(rect.left, rect.top, rect.right, rect.bottom);
+}
+
+CImageDC& Painter2D::TextLayer(UINT align) const
+{
+    if (!m_textLayer) {
+        m_textLayer = std::make_unique<CImageDC>(m_size.cx, m_size.cy);
+        m_textLayer->ClearTransparent();
+        m_textLayer->SetBkMode(TRANSPARENT);
+    }
+    CFont font;
+    font.CreateFontIndirect(&*m_font);
+    m_textLayer->SelectObject(&font);
+    m_textLayer->SetTextColor(m_color);
+    m_textLayer->SetTextAlign(TA_TOP | align);
+    return *m_textLayer;
+}
+
+void Painter2D::BlendTexts()
+{
+    const CRect pending = m_pendingTexts;
+    m_pendingTexts.SetRectEmpty();
+    const CRect box(std::max<LONG>(pending.left, 0), std::max<LONG>(pending.top, 0),
+                    std::min<LONG>(pending.right, m_size.cx), std::min<LONG>(pending.bottom, m_size.cy));
+    if (pending.IsRectEmpty() || box.IsRectEmpty() || !m_textLayer)
+        return;
+    const int stride = m_textLayer->GetStride();
+    const unsigned char* pixels = m_textLayer->GetData() + std::size_t(box.top) * stride + std::size_t(box.left) * 4;
+    Blend(pixels, box.Width(), box.Height(), stride, box.TopLeft());
+    m_textLayer->ClearTransparent(box);
 }
 
 CSize Painter2D::TextExtent(const CString& text) const
 {
+    if (m_font)
+        return TextLayer(TA_LEFT).GetTextExtent(text);
     int glyphs = BitmapFont::GlyphCount(text);
     return {glyphs * BitmapFont::kCellWidth * m_textScale, BitmapFont::kCellHeight * m_textScale};
 }
 
 void Painter2D::Text(CPoint at, const CString& text, Align align)
 {
+    if (m_font) {
+        CImageDC& layer = TextLayer(align == Align::Left ? TA_LEFT : align == Align::Center ? TA_CENTER : TA_RIGHT);
+        const CSize extent = layer.GetTextExtent(text);
+        layer.TextOut(at.x, at.y, text);
+        const int left = at.x - (align == Align::Left ? 0 : align == Align::Center ? extent.cx / 2 : extent.cx);
+        // Room for glyphs that reach beyond their advance (slanted ones, accents).
+        const int margin = extent.cy / 2 + 2;
+        const CRect drawn(left - margin, at.y - margin, left + extent.cx + margin, at.y + extent.cy + margin);
+        m_pendingTexts = m_pendingTexts.IsRectEmpty()
+                             ? drawn
+                             : CRect(std::min(m_pendingTexts.left, drawn.left), std::min(m_pendingTexts.top, drawn.top),
+                                     std::max(m_pendingTexts.right, drawn.right),
+                                     std::max(m_pendingTexts.bottom, drawn.bottom));
+        return;
+    }
+    BlendTexts();
     int x = at.x;
     if (align != Align::Left) {
         int width = TextExtent(text).cx;
@@ -143,6 +195,12 @@ namespace render
 {
 
 void Painter2D::Image(const unsigned char* pixels, int width, int height, int stride, CPoint at)
+{
+    BlendTexts();
+    Blend(pixels, width, height, stride, at);
+}
+
+void Painter2D::Blend(const unsigned char* pixels, int width, int height, int stride, CPoint at)
 {
     glPushAttrib(GL_COLOR_BUFFER_BIT | GL_PIXEL_MODE_BIT);
     glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);

@@ -102,15 +102,15 @@ TEST_F(ColorLegendView, ShownLegendsStandFromTheRightWithTheirTitlesBelow)
     EXPECT_TRUE(DrawnNear({axis - bar.step, high}));
     EXPECT_FALSE(DrawnNear({axis - 2 * bar.step, high})); // the group with its legend off has none
     // The titles in the label colour under their bars' feet.
-    EXPECT_TRUE(ColorNear(*job.surface, {axis, bar.base + 10}, kLabel, 4));
-    EXPECT_TRUE(ColorNear(*job.surface, {axis - bar.step, bar.base + 10}, kLabel, 4));
+    EXPECT_TRUE(InkNear(*job.surface, {axis, bar.base + 10}, kLabel, 4));
+    EXPECT_TRUE(InkNear(*job.surface, {axis - bar.step, bar.base + 10}, kLabel, 4));
 
     // Without the first legend the second one stands at the right edge.
     first.m_bShowColorBar = false;
     job.view.Render();
     EXPECT_TRUE(DrawnNear({axis, high}));
     EXPECT_FALSE(DrawnNear({axis - bar.step, high}));
-    EXPECT_FALSE(ColorNear(*job.surface, {axis - bar.step, bar.base + 10}, kLabel, 4));
+    EXPECT_FALSE(InkNear(*job.surface, {axis - bar.step, bar.base + 10}, kLabel, 4));
 
     for (unsigned long i = 0; i < job.collection->GetBlobs().GetSize(); ++i)
         job.collection->GetBlobs().GetAt(i)->SetVisible(false, true);

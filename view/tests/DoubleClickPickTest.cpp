@@ -4,6 +4,8 @@
 #include "SampleModels.h"
 #include "gdt/editors/GDTEditorMgr.h"
 #include "document/display/PresetViewArray.h"
+#include "document/inspection/DQuickAlign.h"
+#include "instruments/dialogs/DTargetInfo.h"
 #include "document/selection/SelectionWrapper.h"
 #include "objects/Line.h"
 #include "objects/Target.h"
@@ -43,6 +45,25 @@ protected:
     platform::testing::ScriptedUi ui;
     ViewTestJob job;
 };
+
+// Outside a mode the nearest point's information opens with the point highlighted; a point that
+// goes while the dialog is open (the modal loop serves other requests) is left alone afterwards.
+TEST_F(DoubleClickPick, OutsideAModeThePointsInformationOpensAndAPointRemovedMeanwhileIsLeftAlone)
+{
+    Container& group = job.AddGroup("G", {Vector(-40, 0, 0), Vector(40, 0, 0)});
+    LookFromAbove();
+    const TargetRef second(group.GetRef(), TargetIndex(1));
+    bool highlighted = false;
+    ui.AnswerModal<DTargetInfo>([&](DTargetInfo& dialog) {
+        highlighted = group.GetTargets().GetAt(1)->IsHighlighted();
+        job.document.GetDatabase().RemoveTarget(second);
+        dialog.EndDialog(IDOK);
+    });
+    EXPECT_NO_THROW(Click(job.Screen(Vector(40, 0, 0))));
+    EXPECT_TRUE(highlighted);
+    ASSERT_EQ(group.GetTargets().GetSize(), 1u);
+    EXPECT_FALSE(group.GetTargets().GetAt(0)->IsHighlighted());
+}
 
 TEST_F(DoubleClickPick, ALinePickedForAConstructionRemembersTheEndItWasPickedNear)
 {
@@ -106,19 +127,29 @@ TEST_F(DoubleClickPick, ANominalFaceIsTheFaceUnderTheCursorAndItIsShownHighlight
     EXPECT_EQ(shown[0].face, selection.facePicks[0].face);
 }
 
-// The alignment from surface picks takes each pair's viewing direction from the view the location
-// was picked in: the pick keeps it, as quick align to CAD does.
-TEST_F(DoubleClickPick, ASurfaceLocationOfTheSurfaceAlignmentKeepsTheViewItWasPickedIn)
+// The alignment from surface picks turns each pair's surface towards the viewer of the view its
+// location was picked in: without that view no pair counts and the alignment never runs.
+TEST_F(DoubleClickPick, TheSurfaceAlignmentAlignsTheLocationsPickedInTheView)
 {
     AddSheet();
+    Container& measured = job.AddGroup("Measured", {Vector(15, 5, 3)});
+    Instrument& instrument = job.AddInstrument(Vector(0, 0, 50));
     LookFromAbove();
     job.view.BeginSelection(SelectionMode::QuickAlignFromSurfacePicks, nullptr, FALSE);
     SelectionWrapper& selection = job.Selection();
-    selection.step = 3; // " 1st Corresponding Location on Surfaces "
+    selection.SetSelectedRefAt(0, instrument.GetRef());
+    job.view.FinishSelection();
+    selection.SetSelectedRefAt(1, measured.GetRef());
+    job.view.FinishSelection();
+    ASSERT_EQ(selection.step, 2); // " 1st Measured Point"
+    ASSERT_NE(job.document.GetQuickAlign(), nullptr);
+
+    Click(job.Screen(Vector(15, 5, 3)));
+    ASSERT_EQ(selection.step, 3); // " 1st Corresponding Location on Surfaces "
     Click(job.Screen(Vector(15, 5, 0)));
-    ASSERT_EQ(selection.pickLocations.GetSize(), 1);
     ASSERT_EQ(selection.pickViews->GetSize(), 1);
     EXPECT_EQ(selection.pickViews->GetAt(0)->m_rotation, Vector(0, 0, 0)) << "seen from above";
+    EXPECT_EQ(job.document.GetQuickAlign()->GetList().GetItemCount(), 1) << "the first pair is aligned";
     job.document.EndSelectionMode();
 }
 

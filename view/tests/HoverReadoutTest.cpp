@@ -188,3 +188,21 @@ TEST_F(HoverReadout, TheMarkGoesWhenThePointerMovesOffOrLeavesTheWindow)
     EXPECT_FALSE(marked());
     EXPECT_EQ(Text(*hover, IDC_HOVER_NAME), "");
 }
+
+// Items that are no longer in the job are not shown: the display keeps what it showed.
+TEST_F(HoverReadout, ItemsNoLongerInTheJobAreNotShown)
+{
+    DHover* hover = Open();
+    ASSERT_NE(hover, nullptr);
+    MoveTo(job.Screen(Vector(0, 0, 0)) + CPoint(0, 5));
+    ASSERT_EQ(Text(*hover, IDC_HOVER_NAME), "P1");
+    const BlobRef group(CollectionIndex(0), BlobIndex(0)), gone(CollectionIndex(0), BlobIndex(9));
+    EXPECT_FALSE(hover->ShowTarget(TargetRef(group, TargetIndex(7))));
+    EXPECT_FALSE(hover->ShowObject(gone));
+    EXPECT_FALSE(hover->ShowVector(VectorRef(CollectionIndex(0), BlobIndex(0), VectorIndex(ArrayIndex(0)))))
+        << "the point group is no vector group";
+    EXPECT_FALSE(hover->ShowVector(VectorRef(CollectionIndex(0), BlobIndex(2), VectorIndex(ArrayIndex(3)))));
+    EXPECT_EQ(Text(*hover, IDC_HOVER_NAME), "P1");
+    EXPECT_TRUE(hover->ShowVector(VectorRef(CollectionIndex(0), BlobIndex(2), VectorIndex(ArrayIndex(0)))));
+    EXPECT_EQ(Text(*hover, IDC_HOVER_NAME), "V1");
+}

@@ -9,6 +9,9 @@
 
 #include "document/database/BlobRef.h"
 #include "document/display/PresetView.h"
+#include "gdt/AnnotationRef.h"
+#include "instruments/InstrumentRef.h"
+#include "objects/VectorRef.h"
 #include "objects/ContainerTargetArray.h"
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
@@ -146,6 +149,30 @@ TEST(PointPick, PicksMadeAgainFollowEachChangeOfThePoints)
             EXPECT_EQ(c.expected, PickedName(job, at)) << "pick " << i + 1 << " after the change";
         EXPECT_EQ(NearestByHand(job, at), PickedName(job, at));
     }
+}
+
+// A view without a job finds nothing and moves no rotation centre.
+TEST(PointPick, AViewWithoutAJobFindsNothing)
+{
+    CTView view;
+    const CPoint at(10, 10);
+    TargetRef target;
+    VectorRef vector;
+    BlobRef object;
+    AnnotationRef annotation;
+    InstrumentRef instrument;
+    CollectionRef collection;
+    Vector vertex;
+    double distance = 0.0;
+    EXPECT_FALSE(view.PickNearestTarget(at, target, &distance));
+    EXPECT_FALSE(view.PickNearestVector(at, vector, &distance));
+    EXPECT_FALSE(view.PickObjectAt(at, object, nullptr, distance));
+    EXPECT_FALSE(view.PickNearestVertex(at, vertex, distance));
+    EXPECT_FALSE(view.PickNearestAnnotation(at, annotation, &distance));
+    EXPECT_FALSE(view.PickNearestInstrument(at, instrument, distance));
+    EXPECT_FALSE(view.PickNearestCollection(at, collection, distance));
+    EXPECT_EQ(view.PickNearestCloudPoint(at, distance), nullptr);
+    EXPECT_NO_THROW(view.PickRotationCentre(at));
 }
 
 } // namespace

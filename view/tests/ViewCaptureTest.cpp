@@ -68,6 +68,47 @@ TEST_F(ViewCapture, ThePictureHoldsTheSceneInsideABlackFrame)
     EXPECT_EQ(job.surface->GetPixel(0, 0), kWhite);
 }
 
+// Without a painter the frame goes over the picture the window shows, until the next frame.
+TEST_F(ViewCapture, TheViewFrameDrawnWithoutAPainterGoesOverTheShownPicture)
+{
+    job.view.DrawViewFrame(kRed);
+    for (CPoint frame : {CPoint(0, 0), CPoint(100, 0), CPoint(0, 75), CPoint(198, 75), CPoint(100, 148)})
+        EXPECT_EQ(job.surface->GetPixel(frame.x, frame.y), kRed) << frame.x << ", " << frame.y;
+    EXPECT_EQ(job.surface->GetPixel(100, 149), kWhite);
+    EXPECT_TRUE(ColorNear(*job.surface, job.Screen(Vector(80, 0, 0)), kRed, 2)) << "the scene stays under it";
+    job.view.PresentFrame();
+    EXPECT_EQ(job.surface->GetPixel(100, 0), kWhite);
+}
+
+// A window whose pixel formats have 24 colour bits, drawn by Mesa all the same.
+class TwentyFourBitSurface : public render::OffscreenGLSurface
+{
+public:
+    using OffscreenGLSurface::OffscreenGLSurface;
+    std::vector<PIXELFORMATDESCRIPTOR> DescribePixelFormats() const override
+    {
+        std::vector<PIXELFORMATDESCRIPTOR> formats = OffscreenGLSurface::DescribePixelFormats();
+        for (PIXELFORMATDESCRIPTOR& format : formats)
+            format.cColorBits = 24;
+        return formats;
+    }
+};
+
+TEST_F(ViewCapture, ThePictureTakesTheColourDepthOfTheWindowsPixelFormat)
+{
+    CDibSection picture;
+    ASSERT_TRUE(job.view.RenderToDibSection(picture, 0));
+    EXPECT_EQ(picture.GetDepth(), 32);
+    job.view.SetSurface(std::make_unique<TwentyFourBitSurface>(CSize(200, 150)));
+    ASSERT_EQ(job.view.GetWindowColorDepth(), 24);
+    ASSERT_TRUE(job.view.RenderToDibSection(picture, 0));
+    EXPECT_EQ(picture.GetDepth(), 24);
+    std::unique_ptr<CDibSection> image;
+    ASSERT_TRUE(job.view.RenderToImage(image, 0));
+    EXPECT_EQ(image->GetDepth(), 24);
+    EXPECT_EQ(image->GetWidth(), 200);
+}
+
 TEST_F(ViewCapture, CaptureGraphicsPictureAddsNamedPicturesToTheActiveCollection)
 {
     ASSERT_EQ(job.document.GetDatabase().GetActiveCollection(), job.collection);

@@ -8,6 +8,8 @@
 #include "objects/VectorContainer.h"
 #include "platform/ui/CCmdUI.h"
 #include "res/resource.h"
+#include "view/render/Painter2D.h"
+#include "view/render/RenderContext2D.h"
 #include "view/tests/ViewTestJob.h"
 
 namespace
@@ -16,13 +18,13 @@ namespace
 // A colour that neither the scene nor a colour scale draws.
 constexpr COLORREF kLabel = RGB(201, 77, 133);
 
-// The box of every pixel of the colour inside the region; empty when there is none.
+// The box of every pixel of text of the colour inside the region; empty when there is none.
 CRect BoxOf(const render::OffscreenGLSurface& surface, COLORREF color, const CRect& region)
 {
     CRect box(1 << 30, 1 << 30, -1, -1);
     for (int y = region.top; y < region.bottom; ++y)
         for (int x = region.left; x < region.right; ++x)
-            if (surface.GetPixel(x, y) == color) {
+            if (IsInkOf(surface.GetPixel(x, y), color)) {
                 box.left = std::min<LONG>(box.left, x);
                 box.top = std::min<LONG>(box.top, y);
                 box.right = std::max<LONG>(box.right, x + 1);
@@ -45,7 +47,7 @@ protected:
     }
     bool LabelBelow(const Vector& world) const
     {
-        return ColorNear(*job.surface, job.Screen(world) + CPoint(0, 5), kLabel, 5);
+        return InkNear(*job.surface, job.Screen(world) + CPoint(0, 5), kLabel, 5);
     }
 
     ViewTestJob job;
@@ -59,19 +61,35 @@ struct ItemState : CCmdUI {
 
 } // namespace
 
-TEST_F(ViewLabels, TheLabelSizeFollowsTheFontHeightWhateverItsSign)
+// The label is written in the job's label font: its height, of either sign, is the characters'
+// height, times the surface's scale (a printed page's overlay writes larger labels).
+TEST_F(ViewLabels, TheLabelSizeFollowsTheFontHeightWhateverItsSignAndTheSurfacesScale)
 {
     job.AddGroup("G", {Vector(0, 0, 0)}, RGB(0, 255, 0));
     job.view.OnInitialUpdate();
-    auto labelBox = [&](LONG height) {
+    // The overlay alone, as a printed page draws it, over an empty picture.
+    auto labelBox = [&](LONG height, double scale) {
         job.document.m_labelFont.lfHeight = height;
-        job.view.Render();
+        EXPECT_TRUE(job.surface->MakeCurrent());
+        {
+            render::Painter2D painter(job.surface->GetSize());
+            painter.SetColor(ViewTestJob::kBackground);
+            painter.FillRect(kWholeView);
+            job.view.DrawOverlay(painter, RenderContext2D(2, 200, 150, scale));
+        }
+        job.surface->Present();
         return BoxOf(*job.surface, kLabel, kWholeView);
     };
-    const CRect negative = labelBox(-24), positive = labelBox(24), small = labelBox(-12);
+    const CRect negative = labelBox(-24, 1.0), positive = labelBox(24, 1.0), small = labelBox(-12, 1.0);
+    const CRect printed = labelBox(-12, 2.0);
     EXPECT_EQ(negative, positive);
-    EXPECT_EQ(negative.Height(), 2 * small.Height());
-    EXPECT_GT(small.Height(), 0);
+    ASSERT_GT(small.Height(), 0);
+    EXPECT_NEAR(double(negative.Height()) / small.Height(), 2.0, 0.35);
+    EXPECT_NEAR(double(negative.Width()) / small.Width(), 2.0, 0.35);
+    EXPECT_EQ(printed, negative) << "twice the height at twice the scale";
+    // The rest of the font is the job's too: a bold one writes wider strokes.
+    job.document.m_labelFont.lfWeight = FW_BOLD;
+    EXPECT_GT(labelBox(-24, 1.0).Width(), negative.Width());
 }
 
 // A left-handed frame labels its axis tips "Lx", "Ly", "Lz": wider texts than the "x", "y", "z" of a
@@ -192,4 +210,20 @@ TEST_F(ViewLabels, TheViewMenuSwitchesToggleAndCheckTheirItems)
     job.view.SendMessage(WM_COMMAND, ID_VIEW_HIDE_OBSTRUCTED_LABELS, 0);
     EXPECT_TRUE(job.view.GetHideObstructedLabels());
     EXPECT_TRUE(LabelBelow(Vector(0, 0, 0))); // no surfaces: nothing is obstructed
+}
+
+// A view without a job draws no overlay over what its surface holds.
+TEST(ViewOverlay, AViewWithoutAJobDrawsNoOverlay)
+{
+    CTView view;
+    render::OffscreenGLSurface surface({40, 30});
+    ASSERT_TRUE(surface.MakeCurrent());
+    {
+        render::Painter2D painter(surface.GetSize());
+        painter.SetColor(RGB(0, 0, 255));
+        painter.FillRect(CRect(0, 0, 40, 30));
+        view.DrawOverlay(painter, RenderContext2D(1, 40, 30, 1.0));
+    }
+    surface.Present();
+    EXPECT_EQ(surface.GetPixel(20, 15), RGB(0, 0, 255));
 }

@@ -180,6 +180,17 @@ TEST_F(ViewPrint, AnUnwritablePrintFileIsReported)
     job.view.SendMessage(WM_COMMAND, ID_FILE_CAPTURE_GRAPHICS_TO_PRINTER, 0);
 }
 
+// A printer this desktop does not have gives no device context: nothing is asked or written after.
+TEST_F(ViewPrint, APrinterWithoutADeviceContextIsReportedAndNothingIsPrinted)
+{
+    const CPrinterNames before = ApplicationPrinter();
+    ApplicationPrinter() = CPrinterNames{"gone", "Plotter on the third floor", "LPT9:"};
+    host.AnswerModal<CPrintDialog>([](CPrintDialog& dialog) { platform::UserActions::Click(dialog, IDOK); });
+    host.AnswerMessageBox(IDOK, "Printing Error:  Unable to get printer device context.\n\nError ");
+    job.view.SendMessage(WM_COMMAND, ID_FILE_CAPTURE_GRAPHICS_TO_PRINTER, 0);
+    ApplicationPrinter() = before;
+}
+
 TEST_F(ViewPrint, WithoutAScreenTheScreenCapturesSayWhy)
 {
     const platform::ScreenGrab::Grabber previous = platform::ScreenGrab::SetGrabber({});

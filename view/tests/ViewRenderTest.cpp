@@ -113,11 +113,11 @@ TEST(ViewRender, PointLabelsAreWrittenAtTheirPoints)
     job.view.OnInitialUpdate();
     // Labels are centred on the point and start just below it.
     for (const Vector& point : {Vector(0, 0, 0), Vector(100, 0, 0), Vector(50, 0, 0)})
-        EXPECT_TRUE(ColorNear(*job.surface, job.Screen(point) + CPoint(0, 5), RGB(0, 0, 255), 5));
+        EXPECT_TRUE(InkNear(*job.surface, job.Screen(point) + CPoint(0, 5), RGB(0, 0, 255), 5));
 
     job.document.m_bShowPointLabels = 0;
     job.view.ForceUpdate(0);
-    EXPECT_FALSE(ColorNear(*job.surface, job.Screen(Vector(0, 0, 0)) + CPoint(0, 5), RGB(0, 0, 255), 5));
+    EXPECT_FALSE(InkNear(*job.surface, job.Screen(Vector(0, 0, 0)) + CPoint(0, 5), RGB(0, 0, 255), 5));
 }
 
 TEST(ViewProjection, WindowPointsGoBackToTheirWorldPoints)

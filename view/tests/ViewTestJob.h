@@ -3,6 +3,7 @@
 // 200 by 150 pixels drawing into memory, and helpers that add points and objects and find where
 // the view puts them.
 #include <algorithm>
+#include <cstdlib>
 #include <initializer_list>
 #include <memory>
 
@@ -148,6 +149,36 @@ public:
 };
 
 // Whether a pixel of the colour lies within the radius of the window point.
+// Whether the pixel is text of the colour over the black background: the colour scaled by how much of
+// the pixel the text covers, at least half of it (texts are smoothed at their edges).
+inline bool IsInkOf(COLORREF pixel, COLORREF color)
+{
+    const int strongest = std::max({GetRValue(color), GetGValue(color), GetBValue(color)});
+    const int channels[3][2] = {{GetRValue(pixel), GetRValue(color)},
+                                {GetGValue(pixel), GetGValue(color)},
+                                {GetBValue(pixel), GetBValue(color)}};
+    int cover = 0;
+    for (const auto& channel : channels)
+        if (channel[1] == strongest)
+            cover = channel[0];
+    if (strongest == 0 || 2 * cover < strongest)
+        return false;
+    for (const auto& channel : channels)
+        if (std::abs(channel[0] * strongest - channel[1] * cover) > 8 * strongest)
+            return false;
+    return true;
+}
+
+// Whether text of the colour lies within the radius of the point.
+inline bool InkNear(const render::OffscreenGLSurface& surface, CPoint at, COLORREF color, int radius)
+{
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx)
+            if (IsInkOf(surface.GetPixel(at.x + dx, at.y + dy), color))
+                return true;
+    return false;
+}
+
 inline bool ColorNear(const render::OffscreenGLSurface& surface, CPoint at, COLORREF color, int radius)
 {
     for (int dy = -radius; dy <= radius; ++dy)

@@ -156,12 +156,15 @@ void ColorObVX::DrawBar(CTView& view, const RenderContext2D& viewport, int colum
     glLightfv(GL_LIGHT0, GL_AMBIENT, ambient);
 }
 
-void ColorObVX::DrawLabels(render::Painter2D& painter, const RenderContext2D&, bool percentages, bool fractions)
+void ColorObVX::DrawLabels(render::Painter2D& painter, const RenderContext2D& viewport, bool percentages,
+                           bool fractions)
 {
     const CTDoc* document = GetCurrentDoc();
     if (!document)
         return;
     const COLORREF oldColor = painter.GetColor();
+    const std::optional<LOGFONT> oldFont = painter.GetFont();
+    painter.SetFont(CTView::ScaledLabelFont(*document, viewport));
     painter.SetColor(document->m_labelFontColor);
     painter.Text(CPoint((m_layout.left + m_layout.right) / 2, m_layout.base + kTitleOffset), m_title,
                  render::Painter2D::Align::Center);
@@ -180,4 +183,5 @@ void ColorObVX::DrawLabels(render::Painter2D& painter, const RenderContext2D&, b
                          FormatBandStatistics(low, high, percentages, fractions), render::Painter2D::Align::Center);
         }
     painter.SetColor(oldColor);
+    painter.SetFont(oldFont);
 }
