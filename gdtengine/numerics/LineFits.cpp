@@ -3,6 +3,7 @@
 #include "gdtengine/numerics/Statistics.h"
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace GDTAnalysis
@@ -38,6 +39,68 @@ CVector Column(const CSVD& svd, size_t j)
 {
     const auto& v = svd.GetVMatrix();
     return CVector(v[0][j], v[1][j], v[2][j]);
+}
+
+// Gauss-Newton steps on the distances in space from `centre` and `radius`, each solved by the QR
+// of the Jacobian; `circle` holds the last iterate. Points with no circle of their own (on a line,
+// on parallel lines) drive the radius out to where a step of the tolerance no longer changes it:
+// that is no convergence.
+bool CircleSteps(const Points& local, const CVector& normal, CPoint centre, double radius, bool keepRadius,
+                 bool keepCentre, CCircle& circle)
+{
+    const CPoint keptCentre = centre;
+    const int rows = static_cast<int>(local.size());
+    std::vector<double> jacobian(local.size() * 3), f(local.size());
+    for (int k = 0;; ++k) {
+        const double cx = centre.GetX(), cy = centre.GetY(), cz = centre.GetZ();
+        for (size_t i = 0; i < local.size(); ++i) {
+            const double vx = cx - local[i].GetX(), vy = cy - local[i].GetY(), vz = cz - local[i].GetZ();
+            const double length = std::sqrt(vx * vx + vy * vy + vz * vz);
+            // A point at the centre has no direction from it: it takes the frame's x axis, which
+            // every direction would serve, so that the centre can leave it.
+            const bool atCentre = !(length > 0.0);
+            jacobian[3 * i] = atCentre ? 1.0 : vx / length;
+            jacobian[3 * i + 1] = atCentre ? 0.0 : vy / length;
+            jacobian[3 * i + 2] = -1.0;
+            f[i] = length - radius;
+        }
+        const CQRDecomposition qr(jacobian.data(), rows, 3);
+        if (!qr.Solve(f.data(), rows, 1))
+            return false;
+        centre = keepCentre ? keptCentre : centre + CVector(-f[0], -f[1], 0.0);
+        if (!keepRadius)
+            radius -= f[2];
+        circle = CCircle(centre, normal, radius);
+        const bool converged = (keepCentre || (std::fabs(f[0]) < 1e-6 && std::fabs(f[1]) < 1e-6)) &&
+                               (keepRadius || std::fabs(f[2]) < 1e-6);
+        // Past the last step even a converged one fails.
+        if (k > 200 || !(keepRadius || radius * std::numeric_limits<double>::epsilon() < 1e-6))
+            return false;
+        if (converged)
+            return true;
+    }
+}
+
+// The circle x² + y² + D·x + E·y + F = 0 of the points in their plane z = 0, in least squares;
+// false when they give none.
+bool AlgebraicCircle(const Points& local, CPoint& centre, double& radius)
+{
+    const int rows = static_cast<int>(local.size());
+    std::vector<double> a(local.size() * 3), b(local.size());
+    for (size_t i = 0; i < local.size(); ++i) {
+        const double x = local[i].GetX(), y = local[i].GetY();
+        a[3 * i] = x;
+        a[3 * i + 1] = y;
+        a[3 * i + 2] = 1.0;
+        b[i] = -(x * x + y * y);
+    }
+    const CQRDecomposition qr(a.data(), rows, 3);
+    if (!qr.Solve(b.data(), rows, 1))
+        return false;
+    centre = CPoint(-b[0] / 2.0, -b[1] / 2.0, 0.0);
+    const double squared = (b[0] * b[0] + b[1] * b[1]) / 4.0 - b[2];
+    radius = std::sqrt(squared);
+    return squared > 0.0 && std::isfinite(radius);
 }
 } // namespace
 
@@ -144,41 +207,17 @@ bool CStatistics::FitCircle(const Points& points, CCircle& circle, bool keepRadi
     for (const CPoint& p : projected)
         local.push_back(p.InverseTransform(frame));
 
-    CPoint localCentre = centre.InverseTransform(frame);
-    const CPoint keptCentre = localCentre;
-    CVector localNormal = normal.InverseTransform(frame);
-    double radius = keepRadius ? circle.GetRadius() : localCentre.DistanceTo(local[0]);
+    const CPoint localCentre = centre.InverseTransform(frame);
+    const CVector localNormal = normal.InverseTransform(frame);
+    const double radius = keepRadius ? circle.GetRadius() : localCentre.DistanceTo(local[0]);
     CCircle current(localCentre, localNormal, radius);
-
-    // Gauss-Newton steps on the distances in space.
-    double f[3];
-    bool success = false;
-    for (int k = 0;; ++k) {
-        const double cx = localCentre.GetX(), cy = localCentre.GetY(), cz = localCentre.GetZ();
-        const auto row = [&](size_t i, double* jacobianRow) {
-            const double vx = cx - local[i].GetX(), vy = cy - local[i].GetY(), vz = cz - local[i].GetZ();
-            const double length = std::sqrt(vx * vx + vy * vy + vz * vz), inverse = 1.0 / length;
-            jacobianRow[0] = vx * inverse;
-            jacobianRow[1] = vy * inverse;
-            jacobianRow[2] = -1.0;
-            return length - radius;
-        };
-        if (!SolveGaussNewtonStep<3>(local.size(), row, f))
-            break;
-        localCentre = keepCentre ? keptCentre : localCentre + CVector(-f[0], -f[1], 0.0);
-        if (!keepRadius)
-            radius -= f[2];
-        current = CCircle(localCentre, localNormal, radius);
-        const bool converged = (keepCentre || (std::fabs(f[0]) < 1e-6 && std::fabs(f[1]) < 1e-6)) &&
-                               (keepRadius || std::fabs(f[2]) < 1e-6);
-        // Past the last step even a converged one fails.
-        if (k > 200)
-            break;
-        if (converged) {
-            success = true;
-            break;
-        }
-    }
+    bool success = CircleSteps(local, localNormal, localCentre, radius, keepRadius, keepCentre, current);
+    // A short arc can lead the steps from that start away from its circle: they start again from
+    // the points' algebraic circle.
+    CPoint algebraicCentre;
+    double algebraicRadius = 0.0;
+    if (!success && !keepRadius && !keepCentre && AlgebraicCircle(local, algebraicCentre, algebraicRadius))
+        success = CircleSteps(local, localNormal, algebraicCentre, algebraicRadius, false, false, current);
 
     circle = CCircle(current.GetCenter().Transform(frame), current.GetNormal().Transform(frame), current.GetRadius());
     if (!success)

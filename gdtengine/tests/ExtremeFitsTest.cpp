@@ -142,16 +142,17 @@ TEST(CircumscribedFit, CircleMatchesTheExactEnclosingCircle)
 }
 
 // The enclosing circle minimised by the simplex from the least-squares circle, the centre free for
-// one least-squares radius: on short arcs measured with noise near their sagitta it stops short of
-// the smallest circle by 0.1 to 0.3 percent, or runs off with a least-squares circle of radius 1e15;
-// the fit, minimising the same objective from the exact enclosing circle, holds that circle.
+// one least-squares radius: on short arcs measured with noise above their sagitta it stops short of
+// the smallest circle by 0.1 to 0.3 percent (noise below it lets the simplex reach it); the fit,
+// minimising the same objective from the exact enclosing circle, holds that circle.
 TEST(CircumscribedFit, ShortNoisyArcsDefeatTheSimplexFromTheLeastSquaresCircle)
 {
     struct Case {
         unsigned seed;
         int n;
         double noise, span;
-    } cases[] = {{1, 30, 0.5, pi / 6}, {4, 14, 0.5, pi / 9}, {5, 14, 0.2, pi / 9}};
+        bool stopsShort;
+    } cases[] = {{1, 30, 0.5, pi / 6, true}, {4, 14, 0.5, pi / 9, true}, {5, 14, 0.2, pi / 9, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "seed " << c.seed << " n " << c.n);
         const Points points = Arc(c.seed, c.n, 10, c.noise, c.span);
@@ -165,7 +166,8 @@ TEST(CircumscribedFit, ShortNoisyArcsDefeatTheSimplexFromTheLeastSquaresCircle)
         objective.Initialise(count, kinds);
         CMinimizeFunction minimiser(count, kinds, &objective);
         ASSERT_TRUE(minimiser.Minimize());
-        EXPECT_GT(objective.GetCircle(minimiser.GetSolution()).GetRadius(), exact * (1 + 1e-3));
+        if (c.stopsShort)
+            EXPECT_GT(objective.GetCircle(minimiser.GetSolution()).GetRadius(), exact * (1 + 1e-3));
 
         CMinCircumscribe fit;
         CCircle circle;

@@ -3,6 +3,7 @@
 #include "gdtengine/numerics/Statistics.h"
 
 #include <gtest/gtest.h>
+#include <unsupported/Eigen/LevenbergMarquardt>
 
 #include <cmath>
 #include <numbers>
@@ -149,6 +150,7 @@ TEST(CircleFit, FindsConstructedCirclesOnPartialArcs)
         {CPoint(0, 0, 5), 10, 360, 0},     {CPoint(1, 2, 3), 25, 360, 0.05},
         {CPoint(-4, 9, 1), 8, 90, 0.002}, {CPoint(2e4, -1e4, 3e3), 50, 30, 1e-4},
         {CPoint(5, 5, 5), 100, 5, 1e-5},
+        {CPoint(2, -1, 0), 10, 20, 0.2},
     };
     CVector normal = CUnitVector(0.2, -0.3, 1);
     for (const Case& c : cases) {
@@ -161,6 +163,136 @@ TEST(CircleFit, FindsConstructedCirclesOnPartialArcs)
         EXPECT_LT(Parallelism(circle.GetNormal(), normal), 1e-9);
         EXPECT_NEAR(fit.GetMean(), 0, 1e-9);
         EXPECT_NEAR(std::max(fit.GetMaximum(), -fit.GetMinimum()), c.noise, 1e-7);
+    }
+}
+
+// The geometric least-squares circle of points in the plane z = 0 by Levenberg-Marquardt, from a
+// given circle or from the best centre of a polar grid about the centroid; with the sum of squared
+// residuals.
+struct ReferenceCircle {
+    double x, y, radius, cost;
+};
+
+ReferenceCircle LeastSquaresCircleOf(const Points& points, const CCircle* start = nullptr)
+{
+    struct Distances : Eigen::DenseFunctor<double> {
+        const Points& p;
+        explicit Distances(const Points& points) : DenseFunctor(3, static_cast<int>(points.size())), p(points) {}
+        int operator()(const Eigen::VectorXd& c, Eigen::VectorXd& f) const
+        {
+            for (size_t i = 0; i < p.size(); ++i)
+                f[static_cast<Eigen::Index>(i)] = std::hypot(p[i].GetX() - c[0], p[i].GetY() - c[1]) - c[2];
+            return 0;
+        }
+        int df(const Eigen::VectorXd& c, Eigen::MatrixXd& j) const
+        {
+            for (size_t i = 0; i < p.size(); ++i) {
+                const auto row = static_cast<Eigen::Index>(i);
+                const double dx = c[0] - p[i].GetX(), dy = c[1] - p[i].GetY(), d = std::hypot(dx, dy);
+                j(row, 0) = dx / d;
+                j(row, 1) = dy / d;
+                j(row, 2) = -1.0;
+            }
+            return 0;
+        }
+    };
+    double mx = 0.0, my = 0.0;
+    for (const CPoint& q : points) {
+        mx += q.GetX() / static_cast<double>(points.size());
+        my += q.GetY() / static_cast<double>(points.size());
+    }
+    const auto meanDistance = [&](double x, double y) {
+        double sum = 0.0;
+        for (const CPoint& q : points)
+            sum += std::hypot(q.GetX() - x, q.GetY() - y);
+        return sum / static_cast<double>(points.size());
+    };
+    Distances distances(points);
+    Eigen::VectorXd best(3), f(static_cast<Eigen::Index>(points.size()));
+    double bestCost = HUGE_VAL;
+    if (start)
+        best << start->GetCenter().GetX(), start->GetCenter().GetY(), start->GetRadius();
+    for (double r = 0.5; !start && r < 1e4; r *= 1.1)
+        for (int k = 0; k < 72; ++k) {
+            Eigen::VectorXd c(3);
+            c << mx + r * std::cos(k * pi / 36), my + r * std::sin(k * pi / 36), 0.0;
+            c[2] = meanDistance(c[0], c[1]);
+            distances(c, f);
+            if (f.squaredNorm() < bestCost) {
+                bestCost = f.squaredNorm();
+                best = c;
+            }
+        }
+    Eigen::LevenbergMarquardt<Distances> lm(distances);
+    lm.setXtol(1e-15);
+    lm.setFtol(1e-15);
+    lm.minimize(best);
+    distances(best, f);
+    return {best[0], best[1], best[2], f.squaredNorm()};
+}
+
+double SumOfSquares(const CStatistics& fit)
+{
+    return fit.GetVariance() * (fit.GetCount() - 3);
+}
+
+// Arcs of 20 degrees measured with noise about their sagitta: from the centroid the steps of some
+// run away from every circle; the fit still ends on the least-squares circle.
+TEST(CircleFit, ShortNoisyArcs)
+{
+    for (unsigned seed : {5u, 6u, 7u}) {
+        std::mt19937 random(seed);
+        std::uniform_real_distribution<double> uniform(-1.0, 1.0);
+        Points points;
+        for (int i = 0; i < 14; ++i) {
+            const double a = 0.4 + pi / 9 / 13 * (i + (i > 0 && i < 13 ? 0.3 * uniform(random) : 0.0));
+            const double r = 10 + 0.2 * uniform(random);
+            points.emplace_back(2 + r * std::cos(a), -1 + r * std::sin(a), 0);
+        }
+        const ReferenceCircle reference = LeastSquaresCircleOf(points);
+        CLeastSquares fit;
+        CCircle circle;
+        ASSERT_TRUE(fit.FitCircle(points, circle, false, false)) << seed;
+        EXPECT_NEAR(circle.GetRadius(), reference.radius, 1e-6 * reference.radius) << seed;
+        EXPECT_LT(circle.GetCenter().DistanceTo(CPoint(reference.x, reference.y, 0)), 1e-6 * reference.radius) << seed;
+        EXPECT_NEAR(SumOfSquares(fit), reference.cost, 1e-9) << seed;
+    }
+}
+
+// A point where the steps start (the centroid) has no direction from the centre: the fit leaves it
+// for a least-squares circle, one that Levenberg-Marquardt from it does not improve.
+TEST(CircleFit, APointAtTheStartCentre)
+{
+    const Points points = {CPoint(10, 0, 0), CPoint(0, 10, 0), CPoint(-10, 0, 0), CPoint(0, -10, 0), CPoint(0, 0, 0)};
+    CLeastSquares fit;
+    CCircle circle;
+    ASSERT_TRUE(fit.FitCircle(points, circle, false, false));
+    const ReferenceCircle reference = LeastSquaresCircleOf(points, &circle);
+    EXPECT_NEAR(SumOfSquares(fit), reference.cost, 1e-9);
+    EXPECT_LT(SumOfSquares(fit), 80.0 - 1.0) << "the circle about the middle point, radius 8, costs 80";
+    EXPECT_NEAR(circle.GetCenter().DistanceTo(CPoint(reference.x, reference.y, 0)), 0.0, 1e-6);
+    EXPECT_NEAR(circle.GetRadius(), reference.radius, 1e-6);
+}
+
+// Points that no circle fits better than their line (three parallel rows, one row) drive the
+// radius out without end: no circle is fitted.
+TEST(CircleFit, PointsWithoutACircleOfTheirOwn)
+{
+    Points rows, row;
+    for (int line = 0; line < 3; ++line)
+        for (int k = 0; k < 24; ++k) {
+            const double x = 30 * std::cos(2 * pi * k / 24 + 0.1 * line);
+            rows.emplace_back(x, 2.0 * line, 0.0);
+            if (line == 0)
+                row.emplace_back(x, 0.5 * x, 1.0);
+        }
+    const ReferenceCircle reference = LeastSquaresCircleOf(rows);
+    EXPECT_GT(reference.radius, 1e5) << "the least squares run out to the line";
+    for (const Points* points : {&rows, &row}) {
+        CLeastSquares fit;
+        CCircle circle;
+        EXPECT_FALSE(fit.FitCircle(*points, circle, false, false));
+        EXPECT_EQ(fit.GetStandardDeviation(), 0.0);
     }
 }
 

@@ -356,6 +356,25 @@ TEST(NotchFit, RecoversAnExactNotch)
     }
 }
 
+// Points on one line span no width: both walls would be that line, and which side each point
+// falls on is rounding. Turned about the normal, some of these rounding lands on both walls; the
+// fit refuses every one of them rather than return a notch of width 1e-15.
+TEST(NotchFit, PointsOnOneLineMakeNoNotch)
+{
+    for (int shape : {0, 1})
+        for (double turn : {0.0, 0.3, 1.0, 2.0, 2.8, 3.5}) {
+            Points points;
+            const CVector along(std::cos(turn), std::sin(turn), 0);
+            for (int i = 0; i < 9; ++i)
+                points.push_back(CPoint(1, 2, 5) + along * (1.3 * i));
+            CLeastSquares fit;
+            CNotch notch;
+            EXPECT_FALSE(fit.FitNotch(points, CNotch(shape, CPoint(), CUnitVector(0, 0, 1), CUnitVector(1, 0, 0), 1, 1),
+                                      notch))
+                << "shape " << shape << " turn " << turn;
+        }
+}
+
 // A short notch turned about its normal and mirrored: the closed end is found where the start notch puts
 // it, whichever way the points' principal direction happens to run, and the normal keeps the start's side.
 TEST(NotchFit, TheClosedEndAndNormalFollowTheStart)
