@@ -38,7 +38,6 @@ constexpr int SecondaryObliqueToPrimary = 45;
 constexpr int SecondaryParallelToPrimary = 46;
 constexpr int TertiaryParallelToIntersection = 47;
 constexpr int PatternConstrainsRemaining = 89;
-constexpr int TertiaryPointOnSecondaryAxis = 146;
 } // namespace Error
 
 // The nominal geometry of one datum as its kind reads it.
@@ -175,7 +174,7 @@ Outcome Classifier::PlanePrimary(int secondary, int tertiary) const
         }
         if (across) {
             if (!(sec.line.DistanceTo(ter.point) > SameLocation))
-                return Refuse(Error::TertiaryPointOnSecondaryAxis, ter, sec);
+                return Refuse(Error::TertiaryOnSecondary, ter, sec);
             return sec.allAxes ? Refuse(Error::PatternConstrainsRemaining, sec) : Case(39);
         }
         return SkewPattern(sec) ? Refuse(Error::PatternConstrainsRemaining, sec) : Case(310);

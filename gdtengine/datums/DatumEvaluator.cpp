@@ -165,10 +165,11 @@ int CDatumEvaluator::GetTypeId()
     return GDTIds::DatumEvaluator;
 }
 
-void CDatumEvaluator::Reset()
+bool CDatumEvaluator::Reset()
 {
     m_frames[1] = CTransform();
     m_passDone[1] = false;
+    return true;
 }
 
 void CDatumEvaluator::ReleaseObject(IGDTObject* dying)

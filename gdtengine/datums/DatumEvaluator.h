@@ -116,7 +116,7 @@ public:
     bool QueryInterface(int id, void** out) override;
     int GetTypeId() override;
     // Forgets frame 1.
-    void Reset() override;
+    bool Reset() override;
     void ReleaseObject(IGDTObject* dying) override;
     void CollectReferences(std::vector<IGDTObject*>& out) override;
 

@@ -226,13 +226,14 @@ bool CGDTCircle::GetActualPoint(CPoint& point, CUnitVector& direction)
     return true;
 }
 
-void CGDTCircle::Reset()
+bool CGDTCircle::Reset()
 {
     SetActualCircle(CCircle());
     SetFitTypeUsed(0);
     SetFittedShape(0);
     SetComparisonPoints({});
     ClearSpread();
+    return true;
 }
 
 void CGDTCircle::RecordResiduals(const std::vector<CPoint>& points, const CCircle& circle)

@@ -142,7 +142,7 @@ public:
     bool QueryInterface(int id, void** out) override;
     int GetTypeId() override;
     // Forgets the fit and the comparison points; the statistics keep count and mean.
-    void Reset() override;
+    bool Reset() override;
     void ReleaseObject(IGDTObject*) override {}
     void CollectReferences(std::vector<IGDTObject*>&) override {}
     bool Solve() override { return Fit(false, false); }

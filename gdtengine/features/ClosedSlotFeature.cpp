@@ -127,7 +127,7 @@ bool CGDTClosedSlot::QueryInterface(int id, void** out)
     }
 }
 
-void CGDTClosedSlot::Reset()
+bool CGDTClosedSlot::Reset()
 {
     SetActualSlot(CClosedSlot());
     SetAppliedFitMethod(0);
@@ -135,6 +135,7 @@ void CGDTClosedSlot::Reset()
     SetComparisonPoints({});
     ClearSpread();
     SetSolved(false);
+    return true;
 }
 
 std::vector<CPoint> CGDTClosedSlot::ProjectedMeasuredPoints()

@@ -91,7 +91,7 @@ public:
     bool QueryInterface(int id, void** out) override;
     int GetTypeId() override { return GDTIds::SlotType; }
     // Forgets the fit and the comparison points; the probe points stay.
-    void Reset() override;
+    bool Reset() override;
     void ReleaseObject(IGDTObject*) override {}
     void CollectReferences(std::vector<IGDTObject*>&) override {}
     // Fits the actual slot to the projected comparison points (made from the probe points when

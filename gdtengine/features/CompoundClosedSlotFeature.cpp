@@ -220,13 +220,14 @@ bool CGDTCompoundClosedSlot3D::QueryInterface(int id, void** out)
     }
 }
 
-void CGDTCompoundClosedSlot3D::Reset()
+bool CGDTCompoundClosedSlot3D::Reset()
 {
     SetActualSlot(CClosedSlot());
     SetAppliedFitMethod(0);
     SetFitStatus(0);
     ClearSpread();
     SetSolved(false);
+    return true;
 }
 
 bool CGDTCompoundClosedSlot3D::FitToComponents()

@@ -150,7 +150,7 @@ public:
     bool QueryInterface(int id, void** out) override;
     int GetTypeId() override { return GDTIds::CompoundClosedSlot3DType; }
     // Forgets the fit; the nominal, bounding planes and components stay.
-    void Reset() override;
+    bool Reset() override;
     void ReleaseObject(IGDTObject* dying) override { ForgetComponent(dying); }
     void CollectReferences(std::vector<IGDTObject*>& out) override { CollectComponents(out); }
     // Fits the actual slot to the components' comparison points (rebuilt when there are none);

@@ -241,13 +241,14 @@ bool CGDTCompoundNotch::QueryInterface(int id, void** out)
     }
 }
 
-void CGDTCompoundNotch::Reset()
+bool CGDTCompoundNotch::Reset()
 {
     SetActualNotch(CNotch());
     SetAppliedFitMethod(0);
     SetFitStatus(0);
     ClearSpread();
     SetSolved(false);
+    return true;
 }
 
 bool CGDTCompoundNotch::Solve()

@@ -147,7 +147,7 @@ public:
     bool QueryInterface(int id, void** out) override;
     int GetTypeId() override { return GDTIds::CompoundNotchType; }
     // Forgets the fit; the nominal, end planes, flags and components stay.
-    void Reset() override;
+    bool Reset() override;
     void ReleaseObject(IGDTObject* dying) override { ForgetComponent(dying); }
     void CollectReferences(std::vector<IGDTObject*>& out) override { CollectComponents(out); }
     // Fits the actual notch to the components' comparison points (rebuilt when there are none);

@@ -14,10 +14,11 @@ class CContactFeature : public Interface, public IMeasurePoints
 {
 public:
     // Forgets the comparison points; the probe points stay.
-    void Reset() override
+    bool Reset() override
     {
         SetComparisonPoints({});
         this->SetSolved(false);
+        return true;
     }
     // One comparison point per probe contact: the probe centre moved back by the radius along the unit
     // probe direction, paired with the nominal point and unit nominal normal.

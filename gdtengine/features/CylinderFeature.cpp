@@ -72,13 +72,6 @@ bool SameCylinder(const CCylinder& a, const CCylinder& b)
 }
 } // namespace
 
-bool IGDTSimpleCylinder::SetActualCylinder(const CCylinder& cylinder)
-{
-    m_actual = cylinder;
-    SetSolved(cylinder.IsValid());
-    return cylinder.IsValid();
-}
-
 bool CGDTCylinder::QueryInterface(int id, void** out)
 {
     switch (id)
@@ -89,7 +82,7 @@ bool CGDTCylinder::QueryInterface(int id, void** out)
         *out = static_cast<IGDTObject*>(this);
         return true;
     case GDTIds::SimpleCylinder:
-        *out = static_cast<IGDTSimpleShape<CCylinder>*>(this);
+        *out = static_cast<IGDTSimpleCylinder*>(this);
         return true;
     case GDTIds::MeasurePoints:
         *out = static_cast<IMeasurePoints*>(this);
@@ -97,92 +90,80 @@ bool CGDTCylinder::QueryInterface(int id, void** out)
     case GDTIds::Prismatic:
         *out = static_cast<IGDTPrismatic*>(this);
         return true;
-    case GDTIds::DatumLine:
-        *out = static_cast<ISupportDatumLine*>(this);
+    case GDTIds::ConstructPoints:
+        *out = static_cast<IGDTConstructPoints*>(this);
         return true;
     case GDTIds::FeatureOfSize:
         *out = static_cast<IGDTFeatureOfSize*>(this);
         return true;
-    case GDTIds::ConstructPoints:
-        *out = static_cast<IGDTConstructPoints*>(this);
+    case GDTIds::DistanceBetweenOrigin:
+        *out = static_cast<ISupportGDTDistanceBetweenOrigin*>(this);
         return true;
-    case GDTIds::LineReducible:
-        *out = static_cast<ISupportLineReducible*>(this);
+    case GDTIds::AngleBetweenOrigin:
+        *out = static_cast<ISupportGDTAngleBetweenOrigin*>(this);
+        return true;
+    case GDTIds::DatumLine:
+        *out = static_cast<ISupportDatumLine*>(this);
         return true;
     case GDTIds::PointReducible:
         *out = static_cast<ISupportPointReducible*>(this);
         return true;
-    case CCylinderSurfaceProfileSupport::Id:
-        *out = m_surfaceProfile.AsAnswer();
-        return true;
-    case CLineProfileSupport<CGDTCylinder>::Id:
-        *out = m_lineProfile.AsAnswer();
-        return true;
-    case CCompositeProfileSupport<CGDTCylinder>::Id:
-        *out = m_compositeProfile.AsAnswer();
-        return true;
-    case CCompositeLineProfileSupport<CGDTCylinder>::Id:
-        *out = m_compositeLineProfile.AsAnswer();
-        return true;
-    case CCorTolSupport<CGDTCylinder>::Id:
-        *out = m_corTol.AsAnswer();
-        return true;
-    case CCylinderDepthSupport::Id:
-        *out = m_depth.AsAnswer();
-        return true;
-    case GDTIds::SupportFor(GDTIds::SurfaceFinishType):
-        *out = m_surfaceFinish.AsAnswer();
-        return true;
-    case CCylinderTangencySupport::Id:
-        *out = m_tangency.AsAnswer();
-        return true;
-    case GDTIds::SupportFor(GDTIds::DatumType):
-        *out = m_datum.AsAnswer();
+    case GDTIds::LineReducible:
+        *out = static_cast<ISupportLineReducible*>(this);
         return true;
     case CCylinderCylindricitySupport::Id:
-        *out = m_cylindricity.AsAnswer();
-        return true;
-    case CCylinderCircularitySupport::Id:
-        *out = m_circularity.AsAnswer();
-        return true;
+        return AnswerWith<CCylinderCylindricitySupport>(out);
     case CCylinderDiameterSupport::Id:
-        *out = m_diameter.AsAnswer();
-        return true;
+        return AnswerWith<CCylinderDiameterSupport>(out);
     case CCylinderRadiusSupport::Id:
-        *out = m_radius.AsAnswer();
-        return true;
-    case CCylinderStraightnessSupport::Id:
-        *out = m_straightness.AsAnswer();
-        return true;
+        return AnswerWith<CCylinderRadiusSupport>(out);
+    case GDTIds::SupportFor(GDTIds::DatumType):
+        return AnswerWith<CDatumLabelSupport<CGDTCylinder>>(out);
     case GDTIds::SupportFor(GDTIds::PositionType):
-        *out = static_cast<ISupportGDTBase*>(&m_position);
+        *out = static_cast<ISupportGDTBase*>(static_cast<CCylinderPositionSupport*>(this));
         return true;
     case CCylinderCompositePositionSupport::Id:
-        *out = m_compositePosition.AsAnswer();
-        return true;
-    case CCylinderCircularRunoutSupport::Id:
-        *out = m_circularRunout.AsAnswer();
-        return true;
-    case CCylinderTotalRunoutSupport::Id:
-        *out = m_totalRunout.AsAnswer();
-        return true;
-    case CCylinderSymmetrySupport::Id:
-        *out = m_symmetry.AsAnswer();
-        return true;
+        return AnswerWith<CCylinderCompositePositionSupport>(out);
     case CCylinderAngularitySupport::Id:
-        *out = m_angularity.AsAnswer();
-        return true;
+        return AnswerWith<CCylinderAngularitySupport>(out);
     case CCylinderPerpendicularitySupport::Id:
-        *out = m_perpendicularity.AsAnswer();
-        return true;
+        return AnswerWith<CCylinderPerpendicularitySupport>(out);
     case CCylinderParallelismSupport::Id:
-        *out = m_parallelism.AsAnswer();
-        return true;
+        return AnswerWith<CCylinderParallelismSupport>(out);
+    case CCylinderStraightnessSupport::Id:
+        return AnswerWith<CCylinderStraightnessSupport>(out);
+    case CCylinderCircularitySupport::Id:
+        return AnswerWith<CCylinderCircularitySupport>(out);
+    case CCylinderCircularRunoutSupport::Id:
+        return AnswerWith<CCylinderCircularRunoutSupport>(out);
+    case CCylinderTotalRunoutSupport::Id:
+        return AnswerWith<CCylinderTotalRunoutSupport>(out);
     case CCylinderConcentricitySupport::Id:
-        *out = m_concentricity.AsAnswer();
-        return true;
+        return AnswerWith<CCylinderConcentricitySupport>(out);
+    case CCylinderSymmetrySupport::Id:
+        return AnswerWith<CCylinderSymmetrySupport>(out);
+    case CCylinderSurfaceProfileSupport::Id:
+        return AnswerWith<CCylinderSurfaceProfileSupport>(out);
+    case CLineProfileSupport<CGDTCylinder>::Id:
+        return AnswerWith<CLineProfileSupport<CGDTCylinder>>(out);
+    case CCompositeProfileSupport<CGDTCylinder>::Id:
+        return AnswerWith<CCompositeProfileSupport<CGDTCylinder>>(out);
+    case CCompositeLineProfileSupport<CGDTCylinder>::Id:
+        return AnswerWith<CCompositeLineProfileSupport<CGDTCylinder>>(out);
+    case CCorTolSupport<CGDTCylinder>::Id:
+        return AnswerWith<CCorTolSupport<CGDTCylinder>>(out);
+    case CDistanceBetweenSupport<CGDTCylinder>::Id:
+        return AnswerWith<CDistanceBetweenSupport<CGDTCylinder>>(out);
+    case CAngleBetweenSupport<CGDTCylinder>::Id:
+        return AnswerWith<CAngleBetweenSupport<CGDTCylinder>>(out);
+    case CCylinderDepthSupport::Id:
+        return AnswerWith<CCylinderDepthSupport>(out);
+    case GDTIds::SupportFor(GDTIds::SurfaceFinishType):
+        return AnswerWith<CSurfaceFinishSupport<CGDTCylinder>>(out);
+    case CCylinderTangencySupport::Id:
+        return AnswerWith<CCylinderTangencySupport>(out);
     default:
-        return m_between.Answer(id, out);
+        return false;
     }
 }
 
@@ -201,13 +182,14 @@ int CGDTCylinder::GetTypeId()
     return GDTIds::CylinderType;
 }
 
-void CGDTCylinder::Reset()
+bool CGDTCylinder::Reset()
 {
     SetActualCylinder(CCylinder());
     SetFittedShape(NoShape);
     SetFitTypeUsed(0);
     SetComparisonPoints({});
     ClearSpread();
+    return true;
 }
 
 void CGDTCylinder::RecordResiduals(const std::vector<CPoint>& points, const CCylinder& cylinder)

@@ -22,31 +22,12 @@
 #include "gdtengine/model/Feature.h"
 #include "gdtengine/model/FeatureAspects.h"
 #include "gdtengine/model/Prismatic.h"
+#include "gdtengine/model/SimpleCylinder.h"
 
 #include <vector>
 
 namespace GDTAnalysis
 {
-
-// The cylinder data of a cylindrical feature: nominal and actual (fitted or given) cylinder.
-class IGDTSimpleCylinder : public IGDTFeature, public IGDTSimpleShape<CCylinder>
-{
-public:
-    virtual CCylinder GetNominalCylinder() { return m_nominal; }
-    virtual CCylinder GetActualCylinder() { return m_actual; }
-    // Both the nominal and the actual cylinder are known.
-    bool IsComplete() { return GetNominalCylinder().IsValid() && GetActualCylinder().IsValid(); }
-    virtual void SetNominalCylinder(const CCylinder& cylinder) { m_nominal = cylinder; }
-    // A valid cylinder makes the feature solved; returns its validity.
-    virtual bool SetActualCylinder(const CCylinder& cylinder);
-
-    CCylinder GetNominalGeometry() override { return GetNominalCylinder(); }
-    CCylinder GetFittedGeometry() override { return GetActualCylinder(); }
-
-private:
-    CCylinder m_nominal;
-    CCylinder m_actual;
-};
 
 // Fit types: 0 least squares (and every unknown value), 1 minimum circumscribed, 2 maximum
 // inscribed, 3 minimum zone, 4 least squares with the extreme point's radius. Fitted shapes:
@@ -72,10 +53,10 @@ public:
     virtual void SetFitType(int type) { m_fitType = type; }
     virtual void SetFitTypeUsed(int type) { m_fitTypeUsed = type; }
     virtual void SetFittedShape(int shape) { m_fittedShape = shape; }
-    virtual void SetText(const CMyString& text) { m_text = text; }
-    virtual void SetDepth(double depth) { m_depth = depth; }
     virtual void SetUseBoundingPlanes(bool use) { m_useBoundingPlanes = use; }
     virtual void SetDepthGiven(bool given) { m_depthGiven = given; }
+    virtual void SetText(const CMyString& text) { m_text = text; }
+    virtual void SetDepth(double depth) { m_depth = depth; }
     virtual bool Fit(bool keepRadius, bool keepAxis) = 0;
 
     bool IsInternal() const { return m_internal; }
@@ -97,30 +78,73 @@ private:
     double m_depth = 0.0;
 };
 
-// A hole or pin fitted from probe points compensated for the probe radius.
+// A hole or pin fitted from probe points compensated for the probe radius. Its tolerance supports
+// are bases that hold no data of their own; the cylinder answers their identity questions.
 class CGDTCylinder : public IGDTCylinder,
                      public IMeasurePoints,
                      public IGDTPrismatic,
                      public ISupportDatumLine,
-                     public IGDTFeatureOfSize,
                      public IGDTConstructPoints,
+                     public IGDTFeatureOfSize,
                      public ISupportLineReducible,
-                     public ISupportPointReducible
+                     public ISupportPointReducible,
+                     public CCylinderCylindricitySupport,
+                     public CCylinderDiameterSupport,
+                     public CCylinderRadiusSupport,
+                     public CDatumLabelSupport<CGDTCylinder>,
+                     public CCylinderPositionSupport,
+                     public CCylinderCompositePositionSupport,
+                     public CCylinderAngularitySupport,
+                     public CCylinderPerpendicularitySupport,
+                     public CCylinderParallelismSupport,
+                     public CCylinderStraightnessSupport,
+                     public CCylinderCircularitySupport,
+                     public CCylinderCircularRunoutSupport,
+                     public CCylinderTotalRunoutSupport,
+                     public CCylinderConcentricitySupport,
+                     public CCylinderSymmetrySupport,
+                     public CLineProfileSupport<CGDTCylinder>,
+                     public CCylinderSurfaceProfileSupport,
+                     public CCompositeLineProfileSupport<CGDTCylinder>,
+                     public CCompositeProfileSupport<CGDTCylinder>,
+                     public CCorTolSupport<CGDTCylinder>,
+                     public CDistanceBetweenSupport<CGDTCylinder>,
+                     public CDistanceOriginSupport<CGDTCylinder>,
+                     public CAngleBetweenSupport<CGDTCylinder>,
+                     public CAngleOriginSupport<CGDTCylinder>,
+                     public CCylinderDepthSupport,
+                     public CSurfaceFinishSupport<CGDTCylinder>,
+                     public CCylinderTangencySupport
 {
 public:
     CGDTCylinder()
-        : m_diameter(*this), m_radius(*this), m_straightness(*this), m_position(*this), m_compositePosition(*this),
-          m_circularRunout(*this), m_totalRunout(*this), m_symmetry(*this), m_angularity(*this),
-          m_perpendicularity(*this), m_parallelism(*this), m_concentricity(*this)
+        : CCylinderCylindricitySupport(*this), CCylinderDiameterSupport(*this), CCylinderRadiusSupport(*this),
+          CDatumLabelSupport(*this), CCylinderPositionSupport(*this), CCylinderCompositePositionSupport(*this),
+          CCylinderAngularitySupport(*this), CCylinderPerpendicularitySupport(*this),
+          CCylinderParallelismSupport(*this), CCylinderStraightnessSupport(*this), CCylinderCircularitySupport(*this),
+          CCylinderCircularRunoutSupport(*this), CCylinderTotalRunoutSupport(*this),
+          CCylinderConcentricitySupport(*this), CCylinderSymmetrySupport(*this), CLineProfileSupport(*this),
+          CCylinderSurfaceProfileSupport(*this), CCompositeLineProfileSupport(*this), CCompositeProfileSupport(*this),
+          CCorTolSupport(*this), CDistanceBetweenSupport(*this), CDistanceOriginSupport(*this),
+          CAngleBetweenSupport(*this), CAngleOriginSupport(*this), CCylinderDepthSupport(*this),
+          CSurfaceFinishSupport(*this), CCylinderTangencySupport(*this)
     {
     }
     // A copy answers with supports of its own.
     CGDTCylinder(const CGDTCylinder& other)
         : IGDTCylinder(other), IMeasurePoints(other), IGDTPrismatic(other), ISupportDatumLine(other),
-          IGDTFeatureOfSize(other), IGDTConstructPoints(other), ISupportLineReducible(other),
-          ISupportPointReducible(other), m_diameter(*this), m_radius(*this), m_straightness(*this), m_position(*this), m_compositePosition(*this),
-          m_circularRunout(*this), m_totalRunout(*this), m_symmetry(*this), m_angularity(*this),
-          m_perpendicularity(*this), m_parallelism(*this), m_concentricity(*this)
+          IGDTConstructPoints(other), IGDTFeatureOfSize(other), ISupportLineReducible(other),
+          ISupportPointReducible(other), CCylinderCylindricitySupport(*this), CCylinderDiameterSupport(*this),
+          CCylinderRadiusSupport(*this), CDatumLabelSupport(*this), CCylinderPositionSupport(*this),
+          CCylinderCompositePositionSupport(*this), CCylinderAngularitySupport(*this),
+          CCylinderPerpendicularitySupport(*this), CCylinderParallelismSupport(*this),
+          CCylinderStraightnessSupport(*this), CCylinderCircularitySupport(*this),
+          CCylinderCircularRunoutSupport(*this), CCylinderTotalRunoutSupport(*this),
+          CCylinderConcentricitySupport(*this), CCylinderSymmetrySupport(*this), CLineProfileSupport(*this),
+          CCylinderSurfaceProfileSupport(*this), CCompositeLineProfileSupport(*this), CCompositeProfileSupport(*this),
+          CCorTolSupport(*this), CDistanceBetweenSupport(*this), CDistanceOriginSupport(*this),
+          CAngleBetweenSupport(*this), CAngleOriginSupport(*this), CCylinderDepthSupport(*this),
+          CSurfaceFinishSupport(*this), CCylinderTangencySupport(*this)
     {
     }
     CLine GetNominalAxis() override { return GetNominalCylinder().GetAxisLine(); }
@@ -165,7 +189,7 @@ public:
     bool QueryInterface(int id, void** out) override;
     int GetTypeId() override;
     // Forgets the fit; the comparison points are rebuilt by the next fit.
-    void Reset() override;
+    bool Reset() override;
     void ReleaseObject(IGDTObject*) override {}
     void CollectReferences(std::vector<IGDTObject*>&) override {}
     bool Solve() override { return Fit(false, false); }
@@ -187,30 +211,11 @@ private:
                        bool keepRadius, bool keepAxis, CCylinder& result);
     // Residuals positive on the air side.
     void RecordResiduals(const std::vector<CPoint>& points, const CCylinder& cylinder);
-
-    CCylinderDiameterSupport m_diameter;
-    CCylinderRadiusSupport m_radius;
-    CCylinderStraightnessSupport m_straightness;
-    CCylinderPositionSupport m_position;
-    CCylinderCompositePositionSupport m_compositePosition;
-    CCylinderCircularRunoutSupport m_circularRunout;
-    CCylinderTotalRunoutSupport m_totalRunout;
-    CCylinderSymmetrySupport m_symmetry;
-    CCylinderAngularitySupport m_angularity;
-    CCylinderPerpendicularitySupport m_perpendicularity;
-    CCylinderParallelismSupport m_parallelism;
-    CCylinderConcentricitySupport m_concentricity;
-    CCylinderCylindricitySupport m_cylindricity{*this};
-    CCylinderCircularitySupport m_circularity{*this};
-    CCylinderTangencySupport m_tangency{*this};
-    CCylinderSurfaceProfileSupport m_surfaceProfile{*this};
-    CSurfaceFinishSupport<CGDTCylinder> m_surfaceFinish{*this};
-    CLineProfileSupport<CGDTCylinder> m_lineProfile{*this};
-    CCompositeProfileSupport<CGDTCylinder> m_compositeProfile{*this};
-    CCompositeLineProfileSupport<CGDTCylinder> m_compositeLineProfile{*this};
-    CCorTolSupport<CGDTCylinder> m_corTol{*this};
-    CCylinderDepthSupport m_depth{*this};
-    CDatumLabelSupport<CGDTCylinder> m_datum{*this};
-    CBetweenSupports<CGDTCylinder> m_between{*this};
+    // Hands out the support base `Support` for its identifier.
+    template <class Support> bool AnswerWith(void** out)
+    {
+        *out = static_cast<Support*>(this)->AsAnswer();
+        return true;
+    }
 };
 } // namespace GDTAnalysis

@@ -140,7 +140,7 @@ public:
 
     bool QueryInterface(int id, void** out) override;
     int GetTypeId() override { return GDTIds::ExtrudeType; }
-    void Reset() override { SetSolved(false); }
+    bool Reset() override { SetSolved(false); return true; }
     void ReleaseObject(IGDTObject* dying) override;
     // The members, then the end, reference, second and third features, each when set.
     void CollectReferences(std::vector<IGDTObject*>& out) override;

@@ -109,7 +109,7 @@ bool CGDTNotch::QueryInterface(int id, void** out)
     }
 }
 
-void CGDTNotch::Reset()
+bool CGDTNotch::Reset()
 {
     SetActualNotch(CNotch());
     SetAppliedFitMethod(0);
@@ -117,6 +117,7 @@ void CGDTNotch::Reset()
     SetComparisonPoints({});
     ClearSpread();
     SetSolved(false);
+    return true;
 }
 
 void CGDTNotch::ReleaseObject(IGDTObject* dying)

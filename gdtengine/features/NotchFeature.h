@@ -117,7 +117,7 @@ public:
     int GetTypeId() override { return GDTIds::NotchType; }
     // Forgets the fit and the comparison points; the nominal notch, end planes, references, fit
     // method and probe points stay.
-    void Reset() override;
+    bool Reset() override;
     void ReleaseObject(IGDTObject* dying) override;
     void CollectReferences(std::vector<IGDTObject*>& out) override;
     // Fits the actual notch to the comparison points (made from the probe points when there are

@@ -118,7 +118,7 @@ public:
 
     bool QueryInterface(int id, void** out) override;
     int GetTypeId() override;
-    void Reset() override { SetSolved(false); }
+    bool Reset() override { SetSolved(false); return true; }
     void ReleaseObject(IGDTObject* dying) override { RemoveSubFeature(dying); }
     void CollectReferences(std::vector<IGDTObject*>& out) override;
     // Solves every unsolved member, also after one fails.

@@ -147,13 +147,14 @@ int CGDTPlane::GetTypeId()
     return GDTIds::PlaneType;
 }
 
-void CGDTPlane::Reset()
+bool CGDTPlane::Reset()
 {
     SetActualPlane(CPlane());
     SetFittedShape(NoShape);
     SetFitTypeUsed(0);
     SetComparisonPoints({});
     ClearSpread();
+    return true;
 }
 
 CUnitVector CGDTPlane::Oriented(const CUnitVector& normal, const CUnitVector& reference)

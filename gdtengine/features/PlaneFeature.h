@@ -118,7 +118,7 @@ public:
     bool QueryInterface(int id, void** out) override;
     int GetTypeId() override;
     // Forgets the fit; the comparison points are rebuilt by the next fit.
-    void Reset() override;
+    bool Reset() override;
     void ReleaseObject(IGDTObject*) override {}
     void CollectReferences(std::vector<IGDTObject*>&) override {}
     bool Solve() override { return Fit(false); }

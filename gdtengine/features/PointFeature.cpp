@@ -97,7 +97,7 @@ int CGDTPoint::GetTypeId()
     return GDTIds::PointType;
 }
 
-void CGDTPoint::Reset()
+bool CGDTPoint::Reset()
 {
     SetActualPoint(CPoint());
     SetActualVector(CUnitVector());
@@ -105,6 +105,7 @@ void CGDTPoint::Reset()
     SetFitKind(0);
     SetComparisonPoints({});
     ClearSpread();
+    return true;
 }
 
 bool CGDTPoint::ComputeActualPoint(const std::vector<CPoint>& points, int mode, CPoint& result, int& fitKind)

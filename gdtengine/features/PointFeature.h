@@ -71,7 +71,7 @@ public:
     bool QueryInterface(int id, void** out) override;
     int GetTypeId() override;
     // Forgets the measured point and the comparison points; the probe points stay.
-    void Reset() override;
+    bool Reset() override;
     void ReleaseObject(IGDTObject*) override {}
     void CollectReferences(std::vector<IGDTObject*>&) override {}
     bool Solve() override;

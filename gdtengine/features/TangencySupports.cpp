@@ -44,8 +44,8 @@ bool Answers(IGDTObject& object, int id)
 
 CCylinder NominalCylinderOf(IGDTFeature& feature)
 {
-    auto* shape = PatternMembers::Answer<IGDTSimpleShape<CCylinder>>(&feature, GDTIds::SimpleCylinder);
-    return shape ? shape->GetNominalGeometry() : CCylinder();
+    auto* cylinder = PatternMembers::Answer<IGDTSimpleCylinder>(&feature, GDTIds::SimpleCylinder);
+    return cylinder ? cylinder->GetNominalCylinder() : CCylinder();
 }
 
 // A cylinder of axis (a, u) and radius r lying on the plane.

@@ -31,6 +31,6 @@ public:
     bool QueryInterface(int id, void** out) override;
     int GetTypeId() override;
     // A label keeps no results.
-    void Reset() override {}
+    bool Reset() override { return true; }
 };
 } // namespace GDTAnalysis

@@ -81,21 +81,6 @@ bool IGDTDimensionTolerance::LookUpLimitsAndFits(const CMyString& code, double n
     return true;
 }
 
-double IGDTDimensionTolerance::GeneralTolerance(double value)
-{
-    const int type = GetTypeId();
-    if (type == GDTIds::AngleBetweenType || type == GDTIds::ConeAngleType || type == GDTIds::CounterSinkAngleType ||
-        type == GDTIds::PatternAngleBetweenType ||
-        (type == GDTIds::ChamferDimensionType && IsDimensionedAsAngle()))
-    {
-        double length = 0.0;
-        ComputeReferenceLength(&length);
-        return m_block ? m_block->LookUpAngularTolerance(m_precision, length) : 0.0;
-    }
-    const bool edge = type == GDTIds::ChamferDimensionType || type == GDTIds::RadiusType;
-    return m_block ? m_block->LookUpLinearTolerance(m_precision, value, edge) : 0.0;
-}
-
 bool IGDTDimensionTolerance::ComputeLimitsByType(double* lower, double* upper)
 {
     double nominal = m_nominal;

@@ -57,17 +57,11 @@ protected:
     // Where every kind's nominal starts: a type outside 1 to 9 is refused, types 1, 6 and 8 take the
     // stated nominal. Empty when the kind must find the nominal from its geometry.
     std::optional<bool> StatedNominal(double* nominal);
-    // The general tolerance of `value` for this kind of tolerance.
+    // The general tolerance of `value` for this kind of tolerance: the angular one along the
+    // kind's reference length for the angle between, the cone and countersink angles and a chamfer
+    // given as an angle; the broken-edge one for other chamfers and radii; else the linear one.
+    // It asks the kinds (tolerances/GeneralTolerance.cpp).
     double GeneralTolerance(double value);
-    // Angular kinds: the length along which their general tolerance is looked up
-    // (the angle between's, cone angle's and countersink angle's reference length).
-    virtual bool ComputeReferenceLength(double* length)
-    {
-        (void)length;
-        return false;
-    }
-    // A chamfer dimensioned as an angle takes the angular general tolerance.
-    virtual bool IsDimensionedAsAngle() { return false; }
 
 private:
     int m_type = 0;

@@ -16,15 +16,16 @@ int FindErrorIndex(int code)
     return 0;
 }
 
-CMyString ReplacePlaceholder(const CMyString& text, const CMyString& argument, int n)
+void CErrorMessage::ReplacePlaceholder(CMyString& destination, const CMyString& text, long n) const
 {
-    char placeholder[16];
-    std::snprintf(placeholder, sizeof placeholder, "&S%02ld", static_cast<long>(n));
+    char placeholder[24];
+    std::snprintf(placeholder, sizeof placeholder, "&S%02ld", n);
     std::string result = text.GetBuffer();
-    auto at = result.find(placeholder);
-    if (at != std::string::npos)
-        result.replace(at, std::char_traits<char>::length(placeholder), argument.GetBuffer());
-    return CMyString(result.c_str());
+    const auto at = result.find(placeholder);
+    if (at != std::string::npos && (n == 1 || n == 2))
+        result.replace(at, std::char_traits<char>::length(placeholder),
+                       (n == 1 ? m_argument1 : m_argument2).GetBuffer());
+    destination = CMyString(result.c_str());
 }
 
 namespace
@@ -47,13 +48,13 @@ CErrorMessage::CErrorMessage(int code) : CErrorMessage(Lookup(code))
 
 CErrorMessage::CErrorMessage(int code, const CMyString& first) : CErrorMessage(code)
 {
-    m_text = ReplacePlaceholder(m_text, first, 1);
     m_argument1 = first;
+    ReplacePlaceholder(m_text, m_text, 1);
 }
 
 CErrorMessage::CErrorMessage(int code, const CMyString& first, const CMyString& second) : CErrorMessage(code, first)
 {
-    m_text = ReplacePlaceholder(m_text, second, 2);
     m_argument2 = second;
+    ReplacePlaceholder(m_text, m_text, 2);
 }
 } // namespace GDTAnalysis

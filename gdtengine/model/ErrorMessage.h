@@ -23,6 +23,9 @@ public:
     CMyString GetArgument2() const { return m_argument2; }
     int GetCode() const { return m_code; }
     int GetKind() const { return m_kind; }
+    // Copies `text` into `destination` with the first "&S<nn>" of argument n (1 or 2) replaced by
+    // that argument of the record, character for character; a text without it is copied whole.
+    void ReplacePlaceholder(CMyString& destination, const CMyString& text, long n) const;
 
 private:
     CMyString m_text;
@@ -34,7 +37,4 @@ private:
 
 // Position of the first table record with this code; 0 when none has it.
 int FindErrorIndex(int code);
-
-// Copies `text` with the first "&S<nn>" for argument n replaced by `argument`, character for character.
-CMyString ReplacePlaceholder(const CMyString& text, const CMyString& argument, int n);
 } // namespace GDTAnalysis

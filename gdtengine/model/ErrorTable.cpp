@@ -151,8 +151,6 @@ const ErrorRecord table[] = {
     {143, 3, "Symmetry requires a complete nominal and actual definition for feature &S01"},
     {144, 3, "No sub-features in &S01 for tolerance &S02"},
     {145, 3, "The specified zone is valid but currently not supported for tolerance &S01"},
-    {146, 3, "Tertiary datum feature &S01 lies on secondary datum axis &S02, which is perpendicular to the primary datum feature"},
-    {147, 3, "The position evaluation has no datum reference frame"},
     {148, 3, "No datum reference frame could be established for tolerance &S01; it was not evaluated"},
 };
 } // namespace

@@ -4,6 +4,7 @@
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/FeatureAspects.h"
 #include "gdtengine/model/GDTPart.h"
+#include "gdtengine/model/SimpleCylinder.h"
 #include "gdtengine/model/InterfaceIds.h"
 #include "gdtengine/model/Slots.h"
 
@@ -135,7 +136,8 @@ bool IGDTFeature::ReduceToPlane(int modeA, IGDTObject* subFeature, int modeB, CP
 }
 
 template <class Shape, class Simple>
-bool IGDTFeature::ReduceToShape(int modeA, IGDTObject* subFeature, int modeB, int id, Shape& shape)
+bool IGDTFeature::ReduceToShape(int modeA, IGDTObject* subFeature, int modeB, int id, Shape& shape,
+                                Shape (Simple::*nominal)(), Shape (Simple::*fitted)())
 {
     auto* simple = static_cast<Simple*>(SubInterface(subFeature, id));
     if (!simple)
@@ -143,10 +145,10 @@ bool IGDTFeature::ReduceToShape(int modeA, IGDTObject* subFeature, int modeB, in
     if (IsActual(modeA, modeB))
     {
         SolveIfNeeded(subFeature);
-        shape = simple->GetFittedGeometry();
+        shape = (simple->*fitted)();
         return true;
     }
-    shape = simple->GetNominalGeometry();
+    shape = (simple->*nominal)();
     if (shape.IsValid())
         return true;
     GetErrorList()->emplace_back(NoNominalDefinition, GetName());
@@ -160,8 +162,9 @@ bool IGDTFeature::ReduceToCone(int modeA, IGDTObject* subFeature, int modeB, CCo
 
 bool IGDTFeature::ReduceToCylinder(int modeA, IGDTObject* subFeature, int modeB, CCylinder& cylinder)
 {
-    return ReduceToShape<CCylinder, IGDTSimpleShape<CCylinder>>(modeA, subFeature, modeB, GDTIds::SimpleCylinder,
-                                                                 cylinder);
+    return ReduceToShape<CCylinder, IGDTSimpleCylinder>(modeA, subFeature, modeB, GDTIds::SimpleCylinder, cylinder,
+                                                         &IGDTSimpleCylinder::GetNominalCylinder,
+                                                         &IGDTSimpleCylinder::GetActualCylinder);
 }
 
 bool IGDTFeature::ReduceToSphere(int modeA, IGDTObject* subFeature, int modeB, CSphere& sphere)

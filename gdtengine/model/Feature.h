@@ -49,8 +49,11 @@ private:
     std::vector<IGDTObject*> LinksAnswering(int id);
     // Finds the interface `id` of the sub-feature, appending errors 8 or 11 when it is missing.
     void* SubInterface(IGDTObject* subFeature, int id);
+    // The nominal or the fitted shape of the sub-feature's simple interface `id`.
     template <class Shape, class Simple>
-    bool ReduceToShape(int modeA, IGDTObject* subFeature, int modeB, int id, Shape& shape);
+    bool ReduceToShape(int modeA, IGDTObject* subFeature, int modeB, int id, Shape& shape,
+                       Shape (Simple::*nominal)() = &Simple::GetNominalGeometry,
+                       Shape (Simple::*fitted)() = &Simple::GetFittedGeometry);
 
     bool m_solved = false;
 };

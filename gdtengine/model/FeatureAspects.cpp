@@ -3,6 +3,8 @@
 #include "gdtengine/model/Feature.h"
 #include "gdtengine/model/InterfaceIds.h"
 
+#include <algorithm>
+
 namespace GDTAnalysis
 {
 
@@ -40,17 +42,9 @@ CPlane ISupportDatumPlane::GetSecondaryDatumPlane(const CPlane&, const CVector& 
     return PlaneAgreeing(base.GetPoint(), NormalAcross(w, base.GetNormal()), base.GetNormal());
 }
 
-CLine ISupportDatumLine::SimulateAxis(const CVector& u)
-{
-    CLine axis = GetActualAxis();
-    if (!axis.IsValid())
-        axis = GetNominalAxis();
-    return CLine(axis.GetPoint(), u);
-}
-
 bool IGDTSubFeatures::SetSubFeatures(const std::vector<IGDTObject*>& features, const std::vector<int>& values)
 {
-    if (features.size() != values.size())
+    if (features.size() != values.size() || std::find(features.begin(), features.end(), nullptr) != features.end())
         return false;
     if (features == m_subFeatures && values == m_memberValues)
         return true;
@@ -92,7 +86,7 @@ bool IGDTSubFeatures::ContainsFeature(IGDTObject* feature, const std::vector<IGD
         if (entry == feature)
             return true;
         void* members = nullptr;
-        if (entry->QueryInterface(GDTIds::SubFeatures, &members) && members &&
+        if (entry && entry->QueryInterface(GDTIds::SubFeatures, &members) && members &&
             ContainsFeature(feature, static_cast<IGDTSubFeatures*>(members)->GetSubFeatures()))
             return true;
     }

@@ -15,8 +15,8 @@ class IGDTSubFeatures : public CGDTSupports
 public:
     virtual std::vector<IGDTObject*> GetSubFeatures() { return m_subFeatures; }
     virtual std::vector<int> GetMemberValues() { return m_memberValues; }
-    // Replaces the members and relinks them; false when the lists differ in length or the
-    // owner would contain itself.
+    // Replaces the members and relinks them; false when the lists differ in length, a member is
+    // null or the owner would contain itself.
     virtual bool SetSubFeatures(const std::vector<IGDTObject*>& features, const std::vector<int>& values);
     // Every member with value 1.
     virtual bool SetSubFeatures(const std::vector<IGDTObject*>& features);
@@ -87,9 +87,8 @@ public:
     // The nominal (actual) axis, with an invalid direction when undefined.
     virtual CLine GetNominalAxis() = 0;
     virtual CLine GetActualAxis() = 0;
-    // The actual axis with its direction fixed to u. Without a fit of the measured points: the
-    // line along u through the actual axis point (the nominal one when there is no actual axis).
-    virtual CLine SimulateAxis(const CVector& u);
+    // The actual axis with its direction fixed to u.
+    virtual CLine SimulateAxis(const CVector& u) = 0;
     // Two points on the actual axis that bound the feature; false when it has none.
     virtual bool GetAxisEndPoints(CPoint& first, CPoint& second) = 0;
 };

@@ -37,8 +37,8 @@ public:
 
     virtual bool AddLink(IGDTObject* obj);
     virtual bool RemoveLink(IGDTObject* obj);
-    // Discards what the object computed.
-    virtual void Reset() = 0;
+    // Discards what the object computed; true.
+    virtual bool Reset() = 0;
     virtual void SetName(const CMyString& name) { m_name = name; }
     virtual void SetIdList(const std::vector<int>& ids) { m_ids = ids; }
     // Drops every reference to `dying` without calling back into it.

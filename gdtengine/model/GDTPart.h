@@ -33,7 +33,7 @@ class CGDTPart : public IGDTPart
 public:
     bool QueryInterface(int id, void** out) override;
     int GetTypeId() override;
-    void Reset() override {}
+    bool Reset() override { return true; }
 };
 
 // Called by the feature and annotation constructors: creates the part on first use and, when

@@ -48,11 +48,14 @@ protected:
 TEST_F(CylinderInterfaces, AnswersItsAspectsAndRefusesTheRest)
 {
     EXPECT_EQ(cylinder.GetTypeId(), GDTIds::CylinderType);
-    for (int id : {0, 600, 1001}) {
+    for (int id : {0, 600, 608, 1001}) {
         void* out = nullptr;
         ASSERT_TRUE(cylinder.QueryInterface(id, &out)) << id;
-        EXPECT_EQ(static_cast<IGDTObject*>(out), static_cast<IGDTObject*>(&cylinder)) << id;
+        EXPECT_EQ(out, static_cast<void*>(&cylinder)) << id;
     }
+    // 608 is the simple cylinder, the object itself.
+    cylinder.SetNominalCylinder(CCylinder(CPoint(1, 2, 3), CVector(0, 0, 1), 4.5));
+    EXPECT_EQ(Aspect<IGDTSimpleCylinder>(GDTIds::SimpleCylinder)->GetNominalCylinder().GetRadius(), 4.5);
     EXPECT_EQ(Aspect<ISupportDatumLine>(GDTIds::DatumLine), static_cast<ISupportDatumLine*>(&cylinder));
     EXPECT_EQ(Aspect<IMeasurePoints>(GDTIds::MeasurePoints), static_cast<IMeasurePoints*>(&cylinder));
     for (int id : {1, 2, 3, 5, 6, 7, 301, 601, 602, 608, 3001, 3002, 3003, 3006, 3007, 3008, 3009, 3010, 3011, 3012,
@@ -89,7 +92,7 @@ TEST_F(CylinderInterfaces, ResetForgetsTheFitAndKeepsTheInputsAndTheResidualCoun
     ASSERT_EQ(count, 24);
     ASSERT_GT(cylinder.GetRange(), 0.0);
 
-    cylinder.Reset();
+    EXPECT_TRUE(cylinder.Reset());
     EXPECT_FALSE(cylinder.IsSolved());
     EXPECT_FALSE(cylinder.GetActualCylinder().IsValid());
     EXPECT_EQ(cylinder.GetFittedShape(), 0);

@@ -121,7 +121,7 @@ TEST(DatumCombination, CasesAndRefusalsOfEachGroup)
         {"oblique axis and a plane", A, Axis("B", 0, 0, 5, c1, 0, s1), Plane("C", 0, 0, 0, 1, 0, 0), -1, "", 45, "B",
          "A"},
         {"plane axis point", A, Axis("B", 0, 0, 0, 0, 0, 1), Point("C", 10, 0, 0), 39, ""},
-        {"point on the perpendicular axis", A, Axis("B", 0, 0, 0, 0, 0, 1), Point("C", 0, 0.0005, 7), -1, "", 146, "C",
+        {"point on the perpendicular axis", A, Axis("B", 0, 0, 0, 0, 0, 1), Point("C", 0, 0.0005, 7), -1, "", 34, "C",
          "B"},
         {"plane axis point along", A, Axis("B", 0, 0, 5, 1, 0, 0), Point("C", 3, 4, 5), 310, ""},
         {"plane axis plane", A, Axis("B", 0, 0, 0, 0, 0, 1), Plane("C", 10, 0, 0, 1, 0, 0), 313, ""},

@@ -74,7 +74,7 @@ public:
         return true;
     }
     int GetTypeId() override { return 0; }
-    void Reset() override {}
+    bool Reset() override { return true; }
     void ReleaseObject(IGDTObject*) override {}
     void CollectReferences(std::vector<IGDTObject*>&) override {}
     bool Solve() override { return true; }
@@ -108,6 +108,11 @@ public:
     }
     CLine GetNominalAxis() override { return nominalLine; }
     CLine GetActualAxis() override { return actualLine; }
+    // Along u through the actual axis point, the nominal one without an actual axis.
+    CLine SimulateAxis(const CVector& u) override
+    {
+        return CLine((actualLine.IsValid() ? actualLine : nominalLine).GetPoint(), u);
+    }
     bool GetAxisEndPoints(CPoint& first, CPoint& second) override
     {
         if (ends.size() != 2)
@@ -147,7 +152,7 @@ public:
         return true;
     }
     int GetTypeId() override { return GDTIds::PatternType; }
-    void Reset() override {}
+    bool Reset() override { return true; }
     void ReleaseObject(IGDTObject*) override {}
     void CollectReferences(std::vector<IGDTObject*>&) override {}
 
@@ -192,7 +197,7 @@ public:
         return true;
     }
     int GetTypeId() override { return GDTIds::PositionType; }
-    void Reset() override {}
+    bool Reset() override { return true; }
     bool Evaluate() override { return true; }
     bool Validate() override { return true; }
     bool Prepare(int, int) override { return true; }

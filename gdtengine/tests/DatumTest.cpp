@@ -44,7 +44,7 @@ public:
         return true;
     }
     int GetTypeId() override { return GDTIds::PlaneType; }
-    void Reset() override {}
+    bool Reset() override { return true; }
     void ReleaseObject(IGDTObject*) override {}
     void CollectReferences(std::vector<IGDTObject*>&) override {}
     bool Solve() override
@@ -127,7 +127,7 @@ TEST_F(DatumLabels, EvaluationGoesThroughTheDatumSupport)
     ASSERT_TRUE(label.Evaluate());
     EXPECT_TRUE(feature.IsSolved());
     EXPECT_EQ(label.GetStatus(), 1);
-    label.Reset();
+    EXPECT_TRUE(label.Reset());
     EXPECT_EQ(label.GetStatus(), 1);
     void* out = nullptr;
     EXPECT_TRUE(label.QueryInterface(GDTIds::DatumType, &out));

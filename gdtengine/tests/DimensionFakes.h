@@ -21,7 +21,7 @@ using namespace GDTAnalysis;
 template <class Base> class FakeFeature : public Base
 {
 public:
-    void Reset() override {}
+    bool Reset() override { return true; }
     void ReleaseObject(IGDTObject*) override {}
     void CollectReferences(std::vector<IGDTObject*>&) override {}
     bool Solve() override

@@ -4,6 +4,7 @@
 #include "gdtengine/model/Feature.h"
 #include "gdtengine/model/FeatureAspects.h"
 #include "gdtengine/model/InterfaceIds.h"
+#include "gdtengine/model/SimpleCylinder.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,7 @@ namespace
 {
 
 // A plane-like feature: measured points, a plane reduction and a nominal cylinder slot.
-class TestFeature : public IGDTFeature, public IMeasurePoints, public ISupportPlaneReducible,
-                    public IGDTSimpleShape<CCylinder>
+class TestFeature : public IGDTSimpleCylinder, public IMeasurePoints, public ISupportPlaneReducible
 {
 public:
     explicit TestFeature(const char* name) { SetName(name); }
@@ -28,15 +28,16 @@ public:
         case GDTIds::Feature: *out = static_cast<IGDTFeature*>(this); return true;
         case GDTIds::MeasurePoints: *out = static_cast<IMeasurePoints*>(this); return true;
         case GDTIds::PlaneReducible: *out = static_cast<ISupportPlaneReducible*>(this); return true;
-        case GDTIds::SimpleCylinder: *out = static_cast<IGDTSimpleShape<CCylinder>*>(this); return true;
+        case GDTIds::SimpleCylinder: *out = static_cast<IGDTSimpleCylinder*>(this); return true;
         default: return false;
         }
     }
     int GetTypeId() override { return GDTIds::PlaneType; }
-    void Reset() override
+    bool Reset() override
     {
         ++resets;
         SetSolved(false);
+        return true;
     }
     void ReleaseObject(IGDTObject*) override {}
     void CollectReferences(std::vector<IGDTObject*>&) override {}
@@ -62,8 +63,6 @@ public:
         plane = CPlane(CPoint(0, 0, 1), CVector(0, 0, 1));
         return IsSolved();
     }
-    CCylinder GetNominalGeometry() override { return {}; }
-    CCylinder GetFittedGeometry() override { return {}; }
 
     CPlane nominal;
     int resets = 0;
@@ -89,7 +88,7 @@ public:
         }
     }
     int GetTypeId() override { return GDTIds::PatternType; }
-    void Reset() override {}
+    bool Reset() override { return true; }
     void ReleaseObject(IGDTObject* dying) override { RemoveSubFeature(dying); }
     void CollectReferences(std::vector<IGDTObject*>& out) override
     {
@@ -117,7 +116,7 @@ public:
         return true;
     }
     int GetTypeId() override { return GDTIds::FlatnessType; }
-    void Reset() override {}
+    bool Reset() override { return true; }
     void ReleaseObject(IGDTObject* dying) override
     {
         if (dying == m_feature)
@@ -179,6 +178,11 @@ TEST_F(FeatureBase, SubFeaturesRefuseBadListsAndSelfContainment)
     EXPECT_FALSE(inner.SetSubFeatures({&outer}, {1}));
     EXPECT_EQ(inner.GetSubFeatures(), (std::vector<IGDTObject*>{&a, &b}));
     EXPECT_EQ(a.FindLink(&inner), 0);
+    // A null member would be linked and searched: the list is refused, the members stay linked.
+    EXPECT_FALSE(inner.SetSubFeatures({&c, nullptr}, {1, 1}));
+    EXPECT_EQ(inner.GetSubFeatures(), (std::vector<IGDTObject*>{&a, &b}));
+    EXPECT_EQ(c.FindLink(&inner), -1);
+    EXPECT_FALSE(IGDTSubFeatures::ContainsFeature(&c, {nullptr, &outer}));
 
     // The same members again: nothing is relinked.
     const int linked = a.linksAdded;

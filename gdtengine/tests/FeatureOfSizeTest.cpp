@@ -52,7 +52,7 @@ public:
         return true;
     }
     int GetTypeId() override { return GDTIds::PerpendicularityType; }
-    void Reset() override {}
+    bool Reset() override { return true; }
     bool Evaluate() override { return false; }
     bool Validate() override { return false; }
     bool Prepare(int, int) override { return false; }

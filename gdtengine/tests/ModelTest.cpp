@@ -26,7 +26,7 @@ public:
         return true;
     }
     int GetTypeId() override { return 1; }
-    void Reset() override {}
+    bool Reset() override { return true; }
     void ReleaseObject(IGDTObject* dying) override
     {
         if (held == dying)
@@ -173,13 +173,17 @@ TEST(EngineErrors, PlaceholdersAreFilledByNumber)
     CErrorMessage stored(14, "kept");
     EXPECT_EQ(stored.GetArgument1(), CMyString("kept"));
     EXPECT_STREQ(CErrorMessage(3, "%s &S02").GetText().GetBuffer(), "No solution found for tolerance %s &S02");
+    CMyString filled;
+    CErrorMessage(11, "A", "B").ReplacePlaceholder(filled, "&S02 then &S01 and &S02", 2);
+    EXPECT_STREQ(filled.GetBuffer(), "B then &S01 and &S02");
     EXPECT_EQ(CErrorMessage().GetCode(), -1);
 }
 
 TEST(EngineErrors, UnknownCodesTakeTheFirstRecordsText)
 {
+    EXPECT_EQ(FindErrorIndex(146), 0);
     EXPECT_EQ(FindErrorIndex(9999), 0);
-    for (int code : {0, 9999}) {
+    for (int code : {0, 146, 9999}) {
         CErrorMessage message(code, "A");
         EXPECT_STREQ(message.GetText().GetBuffer(), "A is an invalid feature type for flatness") << code;
         EXPECT_EQ(message.GetCode(), code);

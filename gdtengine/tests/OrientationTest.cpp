@@ -329,7 +329,8 @@ TEST_F(Orientation, CopiesAndResetKeepTheSettings)
     // The part moved within the datum plane, which a lone plane leaves free: the datum frame stays.
     EXPECT_LT(CVector(CPoint(), CPoint().Transform(parallelism.GetActualDatumFrame())).Length(), 1e-9);
 
-    parallelism.Reset();
+    IGDTOrientation& base = parallelism;
+    EXPECT_TRUE(base.Reset());
     EXPECT_TRUE(parallelism.GetResults().empty());
     EXPECT_DOUBLE_EQ(parallelism.GetMeasuredValue(), -1.0);
     EXPECT_EQ(parallelism.GetStatus(), 0);

@@ -164,6 +164,9 @@ TEST_F(PatternFeature, NestingExclusionAndSolving)
     EXPECT_FALSE(pattern.IsSolved());
     EXPECT_TRUE(c->IsSolved());
     EXPECT_TRUE(b->IsSolved());
+    EXPECT_TRUE(inner.Solve());
+    EXPECT_TRUE(inner.Reset());
+    EXPECT_FALSE(inner.IsSolved());
 
     // A member that dies leaves the list.
     c.reset();

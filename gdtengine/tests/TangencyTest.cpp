@@ -38,7 +38,7 @@ public:
         return true;
     }
     int GetTypeId() override { return TypeId; }
-    void Reset() override {}
+    bool Reset() override { return true; }
     void ReleaseObject(IGDTObject*) override {}
     void CollectReferences(std::vector<IGDTObject*>&) override {}
     bool Solve() override { return true; }

@@ -33,7 +33,7 @@ public:
         }
     }
     int GetTypeId() override { return GDTIds::PlaneType; }
-    void Reset() override {}
+    bool Reset() override { return true; }
     void ReleaseObject(IGDTObject*) override {}
     void CollectReferences(std::vector<IGDTObject*>&) override {}
     bool Solve() override
@@ -68,13 +68,13 @@ public:
     explicit TestTolerance(int typeId = GDTIds::FlatnessType) : m_typeId(typeId) { SetName("T1"); }
     bool QueryInterface(int id, void** out) override
     {
-        if (id != GDTIds::Object && id != GDTIds::Annotation && id != GDTIds::DimensionTolerance)
+        if (id != GDTIds::Object && id != GDTIds::Annotation && id != GDTIds::DimensionTolerance && id != m_typeId)
             return false;
-        *out = this;
+        *out = static_cast<IGDTAnnotation*>(this);
         return true;
     }
     int GetTypeId() override { return m_typeId; }
-    void Reset() override { ResetResult(); }
+    bool Reset() override { ResetResult(); return true; }
     bool Validate() override { return ValidateWith(ISupportGDTFlatness::Id, InvalidFlatnessFeature); }
     bool Evaluate() override { return EvaluateWith(ISupportGDTFlatness::Id); }
     bool Prepare(int a, int b) override { return PrepareWith(ISupportGDTFlatness::Id, a, b); }
@@ -82,13 +82,6 @@ public:
     bool ComputeNominal(double* nominal) override
     {
         *nominal = 25.0;
-        return true;
-    }
-
-protected:
-    bool ComputeReferenceLength(double* length) override
-    {
-        *length = 60.0;
         return true;
     }
 
@@ -346,7 +339,7 @@ TEST_F(ToleranceBase, GeneralToleranceTypesUseTheKindsTable)
         {GDTIds::DiameterType, 8, 0.3},     // linear, stored nominal 100
         {GDTIds::DiameterType, 9, 0.2},     // linear, geometry's nominal 25
         {GDTIds::RadiusType, 8, 1.0},       // broken edge
-        {GDTIds::AngleBetweenType, 8, std::numbers::pi / 180.0 / 3}, // reference length 60
+        {GDTIds::PatternAngleBetweenType, 8, 0.3}, // every kind not named takes the linear table
     };
     for (const Case& c : cases)
     {

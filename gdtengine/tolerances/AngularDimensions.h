@@ -33,9 +33,6 @@ public:
     // The included angle from the feature's cone-angle support, or the common one of a pattern's
     // members.
     bool ComputeNominal(double* nominal) override;
-
-protected:
-    bool ComputeReferenceLength(double* length) override { return GetNominalLegLength(*length); }
 };
 
 class IGDTChamferDimension : public IGDTDimensionKind<CChamferDimensionResult, GDTIds::ChamferDimensionType, 107>
@@ -49,10 +46,6 @@ public:
     virtual bool GetNominalLegLength(double& length);
 
     bool ComputeNominal(double* nominal) override;
-
-protected:
-    bool ComputeReferenceLength(double* length) override { return GetNominalLegLength(*length); }
-    bool IsDimensionedAsAngle() override { return m_kind == 1; }
 
 private:
     int m_kind = 0;

@@ -143,6 +143,9 @@ public:
     // The normal of the plane a projected angle is taken in, by the projection plane: 0 the X
     // axis, 1 Y, 2 Z, 3 the direction; otherwise Z.
     virtual CVector GetProjectionNormal();
+    // The feature's nominal extent across the angle, for the general angular tolerance; a
+    // pattern of one member type takes its first member's.
+    virtual bool ComputeReferenceLength(double* length);
     bool GetSupplementFlag() const { return m_supplement; }
 
     // The limits by the dimension type; the general tolerance is the angular one along the
@@ -160,9 +163,6 @@ public:
     void CollectReferences(std::vector<IGDTObject*>& out) override;
 
 protected:
-    // The feature's nominal extent across the angle, for the general angular tolerance; a
-    // pattern of one member type takes its first member's.
-    bool ComputeReferenceLength(double* length) override;
     void ClearEvaluation()
     {
         m_results.clear();

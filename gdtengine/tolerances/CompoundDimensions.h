@@ -49,9 +49,6 @@ public:
 
     // The included angle of the reference cone, or the common one of a pattern's members.
     bool ComputeNominal(double* nominal) override;
-
-protected:
-    bool ComputeReferenceLength(double* length) override { return GetNominalLegLength(*length); }
 };
 
 class IGDTCounterSinkDiameter

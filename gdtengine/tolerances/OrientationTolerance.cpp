@@ -17,7 +17,7 @@ bool IGDTOrientation::ValidateOrientation(int supportId, int invalidFeatureError
     return MaxToleranceAllowed(*this, m_hasMaxTolerance, m_materialCondition) && valid;
 }
 
-void IGDTOrientation::ClearEvaluation()
+bool IGDTOrientation::Reset()
 {
     m_results.clear();
     ResetResult();
@@ -25,5 +25,6 @@ void IGDTOrientation::ClearEvaluation()
     m_actualFrame = CTransform();
     m_fit = CTransform();
     SetDatumShiftFlag(false);
+    return true;
 }
 } // namespace GDTAnalysis

@@ -12,19 +12,26 @@ namespace GDTAnalysis
 
 // The orientation error of one feature, its excess over the tolerance (positive when out) and the
 // tolerance that applied.
-class COrientationResult : public CFeatureResult
+class COrientationResult
 {
 public:
     COrientationResult() = default;
     COrientationResult(IGDTFeature* feature, double zone, double excess, double tolerance)
-        : CFeatureResult(feature), m_zone(zone), m_excess(excess), m_tolerance(tolerance)
+        : m_feature(feature), m_zone(zone), m_excess(excess), m_tolerance(tolerance)
     {
     }
+    virtual ~COrientationResult() = default;
+    COrientationResult(const COrientationResult&) = default;
+    COrientationResult& operator=(const COrientationResult&) = default;
+
+    // Not owned.
+    IGDTFeature* GetFeature() const { return m_feature; }
     double GetZone() const { return m_zone; }
     double GetExcess() const { return m_excess; }
     double GetTolerance() const { return m_tolerance; }
 
 private:
+    IGDTFeature* m_feature = nullptr;
     double m_zone = 0.0;
     double m_excess = 0.0;
     double m_tolerance = 0.0;
@@ -67,10 +74,13 @@ public:
     bool HasMaxTolerance() const { return m_hasMaxTolerance; }
     bool IsDirectionValid() const { return m_direction.IsValid(); }
 
+    // Clears the results, the measured value, the status, the three transforms and the datum-shift
+    // flag.
+    bool Reset() override;
+
 protected:
     // The feature's support `supportId` checks; a maximum tolerance needs MMC or LMC (111).
     bool ValidateOrientation(int supportId, int invalidFeatureError);
-    void ClearEvaluation();
 
 private:
     int m_zoneType = 1;

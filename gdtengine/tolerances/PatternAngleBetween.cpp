@@ -153,6 +153,16 @@ bool IGDTPatternAngleBetween::GetReferenceRadius(double& radius)
     return true;
 }
 
+double IGDTPatternAngleBetween::AngularGeneralTolerance()
+{
+    CGDTBlockTolerances* block = GetBlockTolerances();
+    if (!block)
+        return 0.0;
+    double radius = 0.0;
+    GetReferenceRadius(radius);
+    return block->LookUpAngularTolerance(GetPrecision(), radius);
+}
+
 bool IGDTPatternAngleBetween::GetLimitsFor(double& lower, double& upper, bool useGivenNominal, double givenNominal)
 {
     const int type = GetDimensionType();
@@ -167,7 +177,7 @@ bool IGDTPatternAngleBetween::GetLimitsFor(double& lower, double& upper, bool us
         double nominal = GetNominal();
         found = type == 8 || ComputeNominal(&nominal);
         if (found) {
-            const double c = GetBlockTolerances() ? GeneralTolerance(nominal) : 0.0;
+            const double c = AngularGeneralTolerance();
             lower = nominal - c;
             upper = nominal + c;
         }

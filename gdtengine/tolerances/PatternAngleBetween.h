@@ -72,7 +72,6 @@ public:
     }
 
 protected:
-    bool ComputeReferenceLength(double* length) override { return GetReferenceRadius(*length); }
     void ClearEvaluation()
     {
         m_results.clear();
@@ -81,6 +80,8 @@ protected:
 
 private:
     bool NominalCircle(CCircle& circle);
+    // The drawing's angular tolerance for the pitch radius; 0 without the drawing's block.
+    double AngularGeneralTolerance();
 
     std::vector<CAngleBetweenResult> m_results;
     std::optional<double> m_givenNominal;

@@ -17,7 +17,7 @@ template <int... Ids> inline constexpr bool AnswersSimultaneous = ((Ids == GDTId
 // The concrete class of a tolerance kind: answers identifiers 0, 500, the kind's type id and
 // `AlsoAnswers` with the object itself, except the simultaneous-evaluation identifier, which it
 // answers with the marker it contains; Reset forgets what the evaluation wrote. The interface
-// `Kind` holds every setting and provides ClearEvaluation().
+// `Kind` holds every setting and provides ClearEvaluation(), or a Reset of its own that this runs.
 template <class Kind, int TypeId, int... AlsoAnswers>
 class CGDTToleranceKind : public Kind,
                           public std::conditional_t<AnswersSimultaneous<AlsoAnswers...>,
@@ -41,7 +41,15 @@ public:
         return true;
     }
     int GetTypeId() override { return TypeId; }
-    void Reset() override { this->ClearEvaluation(); }
+    bool Reset() override
+    {
+        if constexpr (std::is_same_v<decltype(&Kind::Reset), bool (IGDTObject::*)()>) {
+            this->ClearEvaluation();
+            return true;
+        } else {
+            return Kind::Reset();
+        }
+    }
 };
 
 // The annotation an identifier answer points at.
