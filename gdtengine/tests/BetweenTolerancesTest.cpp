@@ -461,6 +461,32 @@ TEST_F(AngleBetween, EachPassTurnsTheDirectionsByItsOwnTransform)
     EXPECT_NEAR(copy.GetResults()[0].GetNominal(), pi / 6, 1e-12);
 }
 
+// The general tolerance of an angle is the angular one for its reference length: a bore without
+// bounding planes offers one constructed point, so the length is 1 and the angle table's first row
+// applies (1 degree medium, 1.5 degrees coarse).
+TEST_F(AngleBetween, TheGeneralToleranceFollowsTheReferenceLength)
+{
+    Place(planeA, CPlane(CPoint(), CVector(0, 0, 1)), CPlane(CPoint(), CVector(0, 0, 1)));
+    Place(bore, CCylinder(CPoint(), Tilted(30), 2), CCylinder(CPoint(), Tilted(30), 2));
+    angle.SetOriginFeature(&planeA);
+    angle.SetFeature(&bore);
+    double length = 0.0;
+    ASSERT_TRUE(angle.ComputeReferenceLength(&length));
+    EXPECT_EQ(length, 1.0);
+    CGDTBlockTolerances general;
+    general.SetMode(1);
+    angle.SetBlockTolerances(&general);
+    angle.SetDimensionType(8);
+    angle.SetNominal(pi / 3);
+    for (const auto& [toleranceClass, degrees] : {std::pair{1, 1.0}, std::pair{2, 1.5}}) {
+        general.SetClass(toleranceClass);
+        double lower = 0.0, upper = 0.0;
+        ASSERT_TRUE(angle.ComputeLimits(&lower, &upper));
+        EXPECT_NEAR(upper - pi / 3, degrees * pi / 180, 1e-12) << toleranceClass;
+        EXPECT_NEAR(pi / 3 - lower, degrees * pi / 180, 1e-12) << toleranceClass;
+    }
+}
+
 TEST_F(AngleBetween, PlaneAndAxisTakeTheComplement)
 {
     Place(planeA, CPlane(CPoint(), CVector(0, 0, 1)), CPlane(CPoint(), CVector(0, 0, 1)));

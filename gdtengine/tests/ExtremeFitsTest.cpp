@@ -166,8 +166,9 @@ TEST(CircumscribedFit, ShortNoisyArcsDefeatTheSimplexFromTheLeastSquaresCircle)
         objective.Initialise(count, kinds);
         CMinimizeFunction minimiser(count, kinds, &objective);
         ASSERT_TRUE(minimiser.Minimize());
-        if (c.stopsShort)
+        if (c.stopsShort) {
             EXPECT_GT(objective.GetCircle(minimiser.GetSolution()).GetRadius(), exact * (1 + 1e-3));
+        }
 
         CMinCircumscribe fit;
         CCircle circle;
