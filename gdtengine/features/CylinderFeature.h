@@ -79,7 +79,7 @@ private:
 };
 
 // A hole or pin fitted from probe points compensated for the probe radius. Its tolerance supports
-// are bases that hold no data of their own; the cylinder answers their identity questions.
+// are bases that keep only their way back to the cylinder, which answers their identity questions.
 class CGDTCylinder : public IGDTCylinder,
                      public IMeasurePoints,
                      public IGDTPrismatic,
