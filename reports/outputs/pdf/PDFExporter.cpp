@@ -72,6 +72,11 @@ void PDFExporter::PrintGridPages(CGridControl& grid)
     bool added = false;
     bool fitting = false;
     bool undoBefore = false;
+    const auto giveBackRows = [&] {
+        grid.Rollback();
+        grid.EnableUndo(undoBefore);
+        fitting = false;
+    };
     for (UINT page = first; page <= m_printInfo.GetMaxPage(); ++page) {
         m_printInfo.m_nCurPage = page;
         std::unique_ptr<CPrintDC> dc = m_document.StartPage();
@@ -100,19 +105,14 @@ void PDFExporter::PrintGridPages(CGridControl& grid)
         grid.OnPrint(dc.get(), &m_printInfo);
         if (page == m_printInfo.GetMaxPage()) {
             grid.OnEndPrinting(dc.get(), &m_printInfo);
-            if (fitting) {
-                grid.Rollback();
-                grid.EnableUndo(undoBefore);
-                fitting = false;
-            }
+            if (fitting)
+                giveBackRows();
         }
         m_document.EndPage(*dc);
     }
     // The screen gets its rows back also when the last page could not be added.
-    if (fitting) {
-        grid.Rollback();
-        grid.EnableUndo(undoBefore);
-    }
+    if (fitting)
+        giveBackRows();
 }
 
 bool PDFExporter::ExportGrid(const CString& path, CGridControl& grid, CString* error)
