@@ -2,6 +2,7 @@
 
 #include "kernel/HwCadReaderProgram.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -37,7 +38,7 @@ std::vector<std::string> HwMessageLogger::Notes() const
     return notes;
 }
 
-bool HwIsReaderInstalled(int format) { return format == 1 || format == 3; }
+bool HwIsReaderInstalled(int format) { return format == 1 || format == 2 || format == 3; }
 
 namespace
 {
@@ -57,6 +58,35 @@ bool IsStepStart(const std::string& head)
         at = end + 2;
     }
     return at != std::string::npos && head.compare(at, 13, "ISO-10303-21;") == 0;
+}
+
+// Whether the text starts as a VDA-FS file: its first record that is neither blank nor a comment is
+// "NAME = HEADER".
+bool IsVdafsStart(const std::string& head)
+{
+    for (size_t at = 0; at < head.size();) {
+        size_t end = head.find('\n', at);
+        if (end == std::string::npos)
+            end = head.size();
+        const std::string line = head.substr(at, end - at);
+        at = end + 1;
+        const size_t first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos || line.compare(first, 2, "$$") == 0)
+            continue;
+        size_t name = first;
+        while (name < line.size() && (std::isalnum(static_cast<unsigned char>(line[name])) || line[name] == '_'))
+            ++name;
+        const size_t equals = line.find_first_not_of(" \t", name);
+        if (name == first || !std::isalpha(static_cast<unsigned char>(line[first])) || equals == std::string::npos ||
+            line[equals] != '=')
+            return false;
+        const size_t keyword = line.find_first_not_of(" \t", equals + 1);
+        std::string word = keyword == std::string::npos ? "" : line.substr(keyword, 6);
+        for (char& c : word)
+            c = char(std::toupper(static_cast<unsigned char>(c)));
+        return word == "HEADER";
+    }
+    return false;
 }
 
 // The first bytes of a regular file, empty for anything else: a FIFO or a device may keep its reader
@@ -109,7 +139,7 @@ int HwDetectCadFormat(const std::string& path)
     size_t end = head.find_first_of("\r\n");
     if (end != std::string::npos && end >= 73 && head[72] == 'S')
         return 1;
-    if (head.compare(0, 6, "HEADER") == 0 || head.find("VDAFS") != std::string::npos)
+    if (IsVdafsStart(head))
         return 2;
     // SAT: a version line of four integers, then the product line.
     unsigned a, b, c, d;
@@ -136,8 +166,8 @@ IwStatus HwTSLibSatRead(IwContext&, const std::string& path, HwMessageLogger& lo
     return IW_ERR_NOT_SUPPORTED;
 }
 
-IwStatus HwTSLibVdafsRead(IwContext&, const std::string& path, HwMessageLogger& logger, HwTSLibReceptacleInterface&)
+IwStatus HwTSLibVdafsRead(IwContext&, const std::string& path, HwMessageLogger& logger,
+                          HwTSLibReceptacleInterface& receptacle)
 {
-    logger.Log("VDA-FS files cannot be read by this installation: " + path);
-    return IW_ERR_NOT_SUPPORTED;
+    return kernel::ReadInReaderProgram(2, "VDA-FS", path, logger, receptacle);
 }

@@ -42,19 +42,21 @@ bool HwIsReaderInstalled(int format);
 std::string HwCadFileProblem(const std::string& path);
 
 // The format a file's content shows: 1 IGES, 2 VDA-FS, 3 STEP, 4 SAT, 0 none of them, unreadable or no
-// regular file. A STEP file may start with a byte-order mark, blanks and comments before its "ISO-10303-21;".
+// regular file. A STEP file may start with a byte-order mark, blanks and comments before its "ISO-10303-21;";
+// a VDA-FS file with blank and comment records before its "NAME = HEADER".
 int HwDetectCadFormat(const std::string& path);
 
-// The IGES and STEP readers run in a process of their own (the reader program), so that a fault on a
-// damaged file ends that process and the read answers IW_ERR_FILE with the reason noted; the entities
-// reach the receptacle only once the whole file was read. A path that leads to no regular file is
-// refused before the reader starts.
+// The IGES, STEP and VDA-FS readers run in a process of their own (the reader program), so that a fault
+// on a damaged file ends that process and the read answers IW_ERR_FILE with the reason noted; the
+// entities reach the receptacle only once the whole file was read. A path that leads to no regular file
+// is refused before the reader starts.
 IwStatus hwiges_ReadIges(IwContext& context, const std::string& path, int options, HwMessageLogger& logger,
                          HwTSLibReceptacleInterface& receptacle);
 IwStatus HwTSLibStepRead(IwContext& context, const std::string& path, HwMessageLogger& logger,
                          HwTSLibReceptacleInterface& receptacle);
-// Formats without a reader here: each logs that and answers IW_ERR_NOT_SUPPORTED.
-IwStatus HwTSLibSatRead(IwContext& context, const std::string& path, HwMessageLogger& logger,
-                        HwTSLibReceptacleInterface& receptacle);
+// Reads a VDA-FS file as kernel/vdafs/HwVdafsRead.h describes.
 IwStatus HwTSLibVdafsRead(IwContext& context, const std::string& path, HwMessageLogger& logger,
                           HwTSLibReceptacleInterface& receptacle);
+// A format without a reader here: logs that and answers IW_ERR_NOT_SUPPORTED.
+IwStatus HwTSLibSatRead(IwContext& context, const std::string& path, HwMessageLogger& logger,
+                        HwTSLibReceptacleInterface& receptacle);

@@ -3,6 +3,7 @@
 #include "kernel/HwCadWriterSession.h"
 #include "kernel/IwBrep.h"
 #include "kernel/KernelModule.h"
+#include "kernel/vdafs/HwVdafsWriter.h"
 
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
@@ -11,7 +12,7 @@
 namespace
 {
 
-constexpr int kIges = 1, kStep = 3;
+constexpr int kIges = 1, kVdafs = 2, kStep = 3;
 
 // The translators report through their own log, not the console.
 [[maybe_unused]] const bool quietTranslators = [] {
@@ -47,13 +48,21 @@ HwTSLibViaNlibExporter::HwTSLibViaNlibExporter(int format, HwMessageLogger& logg
 
 HwTSLibViaNlibExporter::~HwTSLibViaNlibExporter() = default;
 
-bool HwTSLibViaNlibExporter::IsWriterInstalled(int format) { return format == kIges || format == kStep; }
+bool HwTSLibViaNlibExporter::IsWriterInstalled(int format)
+{
+    return format == kIges || format == kVdafs || format == kStep;
+}
 
 IwStatus HwTSLibViaNlibExporter::Prelude(const std::string& path)
 {
     if (!IsWriterInstalled(m_model->format)) {
         m_model->logger.Log("This installation has no writer for the format of " + path);
         return IW_ERR_NOT_SUPPORTED;
+    }
+    // VDA-FS is written by the kernel itself; the other formats by the writer's module.
+    if (!m_model->session && m_model->format == kVdafs) {
+        m_model->session = HwMakeVdafsWriterSession(m_model->logger);
+        m_model->session->SetHeader(m_model->header);
     }
     if (!m_model->session) {
         std::string error;
@@ -78,6 +87,23 @@ void HwTSLibViaNlibExporter::SetHeader(const HwHeader& header)
 bool HwTSLibViaNlibExporter::PutPoint(const IwVector3d& point, const HwAttributes& attributes)
 {
     return m_model->session && m_model->session->PutPoint(point, attributes);
+}
+
+bool HwTSLibViaNlibExporter::PutPointSet(const std::vector<IwVector3d>& points,
+                                         const std::function<std::string(std::size_t)>& nameOf,
+                                         const HwAttributes& attributes)
+{
+    if (!m_model->session)
+        return false;
+    if (m_model->session->PutPointSet(points, attributes))
+        return true;
+    HwAttributes named = attributes;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        named.name = nameOf(i);
+        if (!m_model->session->PutPoint(points[i], named))
+            return false;
+    }
+    return true;
 }
 
 bool HwTSLibViaNlibExporter::PutCurve(const IwBSplineCurve& curve, const HwAttributes& attributes)

@@ -1,11 +1,13 @@
 #pragma once
 // The CAD file writer: the exporter gathers the entities the program hands it, each with its name
-// and colour, and writes them with the file's header as an IGES or STEP file. Geometry is handed
-// over in the header's length unit.
+// and colour, and writes them with the file's header as an IGES, VDA-FS or STEP file. Geometry is
+// handed over in the header's length unit.
 #include "kernel/HwCadReaders.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class IwBSplineCurve;
 
@@ -28,6 +30,10 @@ public:
     // Each copies what it is given and answers true when it took the entity (always false before
     // Prelude). A coordinate system is written only to IGES files.
     bool PutPoint(const IwVector3d& point, const HwAttributes& attributes);
+    // Points that belong together (a cloud's): one point set where the format has one (VDA-FS), else
+    // point by point, point i named nameOf(i).
+    bool PutPointSet(const std::vector<IwVector3d>& points, const std::function<std::string(std::size_t)>& nameOf,
+                     const HwAttributes& attributes);
     bool PutCurve(const IwBSplineCurve& curve, const HwAttributes& attributes);
     bool PutCoordinateSystem(const IwVector3d& origin, const IwVector3d& xAxis, const IwVector3d& yAxis,
                              const IwVector3d& zAxis, const HwAttributes& attributes);

@@ -5,6 +5,7 @@
 #include "kernel/module/HwIgesNumbers.h"
 #include "kernel/module/HwStepStyles.h"
 #include "kernel/IwBSplineCurve.h"
+#include "kernel/vdafs/HwVdafsRead.h"
 
 #include <APIHeaderSection_MakeHeader.hxx>
 #include <BRepAdaptor_Curve.hxx>
@@ -660,5 +661,9 @@ IwStatus ReadStep(const std::string& path, HwMessageLogger& logger, HwTSLibRecep
 IwStatus HwTranslateCadFile(int format, const std::string& path, HwMessageLogger& logger,
                             HwTSLibReceptacleInterface& receptacle)
 {
-    return format == 1 ? ReadIges(path, logger, receptacle) : ReadStep(path, logger, receptacle);
+    switch (format) {
+    case 1: return ReadIges(path, logger, receptacle);
+    case 2: return HwReadVdafsFile(path, logger, receptacle);
+    default: return ReadStep(path, logger, receptacle);
+    }
 }

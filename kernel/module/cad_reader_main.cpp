@@ -1,8 +1,8 @@
-// The CAD reader program: reads one IGES or STEP file and writes what it read to its standard output,
+// The CAD reader program: reads one IGES, VDA-FS or STEP file and writes what it read to its standard output,
 // the answer's size first (HwCadReaderProgram.h, HwCadReadStream.h), so that a fault on a damaged file
 // ends this process, not the one that asked.
 //   veltrane_cadreader FORMAT RECEPTACLE_FORMAT WANTS PATH
-// FORMAT 1 IGES or 3 STEP; WANTS three digits 0 or 1: points, curves, surfaces.
+// FORMAT 1 IGES, 2 VDA-FS or 3 STEP; WANTS three digits 0 or 1: points, curves, surfaces.
 #include "kernel/HwCadReadStream.h"
 #include "kernel/module/HwCadReaderTranslation.h"
 

@@ -4,9 +4,11 @@
 #include "kernel/HwReceptacle.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 struct ReceptacleKeeper : HwTSLibReceptacleInterface
+
 {
     int GetFormatCode() const override { return 1; }
     IwStatus PassHeader(const HwHeader& h) override
@@ -21,16 +23,26 @@ struct ReceptacleKeeper : HwTSLibReceptacleInterface
         ++calls;
         return IW_SUCCESS;
     }
-    IwStatus PassPoint(long, const IwVector3d&, const HwAttributes&) override { return Call(); }
-    IwStatus PassLine(long, const IwVector3d&, const IwVector3d&, const HwAttributes&) override { return Call(); }
-    IwStatus PassCircle(long, const IwVector3d&, const IwVector3d&, const IwVector3d&, double, double,
-                        const HwAttributes&) override
+    IwStatus PassPoint(long, const IwVector3d& at, const HwAttributes& attributes) override
     {
+        points.push_back({at, attributes.name});
         return Call();
     }
-    IwStatus PassCurve(long, IwBSplineCurve* curve, const HwAttributes&) override
+    IwStatus PassLine(long, const IwVector3d& start, const IwVector3d& end, const HwAttributes& attributes) override
+    {
+        lines.push_back({start, end, attributes.name});
+        return Call();
+    }
+    IwStatus PassCircle(long, const IwVector3d& centre, const IwVector3d& xAxis, const IwVector3d& yAxis, double radius,
+                        double sweep, const HwAttributes& attributes) override
+    {
+        circles.push_back({centre, xAxis, yAxis, radius, sweep, attributes.name});
+        return Call();
+    }
+    IwStatus PassCurve(long, IwBSplineCurve* curve, const HwAttributes& attributes) override
     {
         curves.emplace_back(curve);
+        curveNames.push_back(attributes.name);
         return Call();
     }
     IwStatus PassCoordinateSystem(long, const IwVector3d&, const IwVector3d&, const IwVector3d&, const IwVector3d&,
@@ -47,13 +59,35 @@ struct ReceptacleKeeper : HwTSLibReceptacleInterface
     }
     IwStatus PassException(const std::string&) override { return Call(); }
 
+    struct Point
+
+    {
+        IwVector3d at;
+        std::string name;
+    };
+    struct Line
+    {
+        IwVector3d start, end;
+        std::string name;
+    };
+    struct Circle
+    {
+        IwVector3d centre, xAxis, yAxis;
+        double radius, sweep;
+        std::string name;
+    };
+
     HwHeader header;
     long breps = 0;
     size_t stopAfter = 0;
     int calls = 0; // every Pass call
     std::vector<std::unique_ptr<IwBrep>> models;
     std::vector<std::unique_ptr<IwBSplineCurve>> curves;
-    std::vector<std::string> names;
+    std::vector<std::string> curveNames;
+    std::vector<std::string> names; // of the models
+    std::vector<Point> points;
+    std::vector<Line> lines;
+    std::vector<Circle> circles;
 
 private:
     IwStatus Call()
