@@ -1,7 +1,6 @@
 #pragma once
-// Writes job objects, the whole model or a list, to an IGES or STEP file (VDA-FS and SAT have no
-// writer here: their export fails with the kernel's code and says so). Each object makes its own
-// entities.
+// Writes job objects, the whole model or a list, to an IGES, VDA-FS or STEP file (SAT has no writer
+// here: its export fails with the kernel's code and says so). Each object makes its own entities.
 #include "document/database/BlobRef.h"
 #include "olmarek/BKWObArray.h"
 #include "platform/core/CObject.h"

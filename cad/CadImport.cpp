@@ -171,7 +171,7 @@ int Import(CTDoc& document, CadFormat format, const CString& path, bool silent, 
 
     // A file whose content is not of the format it is named for is refused before anything is recorded.
     const int detected = HwDetectCadFormat(path.GetString());
-    if (detected != int(format) && (format == CadFormat::Iges || format == CadFormat::Step)) {
+    if (detected != int(format)) {
         CString message;
         message.Format(BKWLang.Get("The file %s does not hold %s data; nothing was imported.").GetString(),
                        path.GetString(), texts.name);

@@ -627,7 +627,8 @@ TEST_F(HeadlessPlanRun, AReaderThatNeverEndsFailsTheImportWithinItsBounds)
 }
 
 // A CAD file that would keep its import waiting fails the import at once, saying why: a FIFO named as the
-// file, an IGES file of infinite numbers, a reader's answer past the bound the settings give.
+// file, an IGES file of infinite numbers, a reader's answer past the bound the settings give, a VDA-FS
+// count that asks for more than the file holds.
 TEST_F(HeadlessPlanRun, AHostileCadFileFailsItsImportAtOnceSayingWhy)
 {
     ASSERT_FALSE(BuiltProgram().empty()) << "the program is not built";
@@ -647,6 +648,8 @@ TEST_F(HeadlessPlanRun, AHostileCadFileFailsItsImportAtOnceSayingWhy)
     for (int i = 0; i < 12000; ++i)
         points.push_back({116, "116," + std::to_string(i) + ".,1.,2.;"});
     ScratchFolder::Write(many, iges_records::File(points));
+    const std::string counted = plans / "counted.vda";
+    ScratchFolder::Write(counted, "BAD = HEADER / 0\nP = PSET / 1000000000, 1., 2., 3.\nBAD = END\n");
     const struct
     {
         const char* name;
@@ -660,6 +663,10 @@ TEST_F(HeadlessPlanRun, AHostileCadFileFailsItsImportAtOnceSayingWhy)
              "\nEntity #2 (type 110) holds a number that is not finite (\"1.0D999\"); the file is not read.\n"},
         {"an answer past its bound", 2104, many,
          "is past its bound of 1 MB (\"CAD Reader Answer MB\" of [CAD] in the settings); the reader is ended.\n"},
+        {"a VDA-FS count past its values", 2105, counted,
+         "The VDA-FS file could not be read: " + counted +
+             "\nThe file is not sound VDA-FS data: record 2: PSET P: its point count 1000000000 asks for more values "
+             "than it holds.\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

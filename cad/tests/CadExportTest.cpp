@@ -295,16 +295,59 @@ TEST_F(CadExport, StepPlanesWithoutUsableAxesArePassedOver)
     EXPECT_EQ(0u, read.entities.count("ALONG"));
 }
 
-TEST_F(CadExport, FormatsWithoutWriterFailSayingSoAndWriteNothing)
+// VDA-FS holds the points, lines, vectors and surfaces in the working frame, in millimetres whatever the
+// job's unit, under the format's names; a plane has no entity of the format; a cloud is one point set.
+TEST_F(CadExport, VdaFsHoldsEveryObjectInTheWorkingFrameInMillimetres)
+{
+    for (const auto& [unit, millimetres] : {std::pair{2, 1.0}, std::pair{4, 25.4}}) {
+        SCOPED_TRACE(unit);
+        doc.m_nUnits = unit;
+        const std::string path = folder / "objects.vda";
+        EXPECT_TRUE(unit == 2 ? doc.ExportVDAFile(refs, path.c_str(), failure)
+                              : doc.ExportEntireVDAFile(path.c_str(), failure))
+            << failure.GetString();
+        EXPECT_EQ(CString(("Export VDA file: " + path).c_str()), LastLog());
+        EXPECT_TRUE(std::filesystem::exists(folder / "VX-Vdafs.msg"));
+        sample::ReadBack read = sample::ReadCadFile(path, 2);
+        ASSERT_EQ(IW_SUCCESS, read.status);
+        EXPECT_EQ(1, read.header.unitCode);
+        EXPECT_EQ("Veltrane", read.header.softwareSource);
+        const struct
+        {
+            const char* name;
+            const char* kind;
+            IwVector3d a, b;
+        } expected[] = {
+            {"L1", "curve", Working(0, 0, 1), Working(0, 0, 5)},
+            {"V1", "curve", Working(1, 1, 1), Working(1, 1, 3)},
+            {"P1", "point", Working(1, 2, 3), {}},
+            {"P2", "point", Working(4, 5, 6), {}},
+        };
+        for (const auto& e : expected) {
+            SCOPED_TRACE(e.name);
+            ASSERT_EQ(1u, read.entities.count(e.name));
+            const sample::ReadEntity& entity = read.entities[e.name];
+            EXPECT_EQ(e.kind, entity.kind);
+            EXPECT_LT(Distance(entity.a, e.a * millimetres), 1e-9);
+            if (entity.kind == "curve") {
+                EXPECT_LT(Distance(entity.b, e.b * millimetres), 1e-9);
+            }
+        }
+        // The cloud's points carry no names of their own.
+        ASSERT_EQ(1u, read.entities.count(""));
+        EXPECT_LT(Distance(read.entities[""].a, Working(8, 0, 0) * millimetres), 1e-9);
+        EXPECT_EQ(0u, read.entities.count("PL1"));
+        const double pi = std::numbers::pi;
+        ASSERT_EQ(1u, read.entities.count("S1"));
+        EXPECT_NEAR((2 * pi * 10 * 30 + 2 * pi * 100) * millimetres * millimetres, read.entities["S1"].area,
+                    1e-6 * read.entities["S1"].area);
+    }
+}
+
+TEST_F(CadExport, SatHasNoWriterAndItsExportSaysSoAndWritesNothing)
 {
     const int before = doc.GetJobLog().GetCount();
-    const std::string path = folder / "model.vda";
-    const CString vda = "VDA-FS export is not available here: this installation has no writer for VDA-FS files.";
-    EXPECT_FALSE(doc.ExportEntireVDAFile(path.c_str(), failure));
-    EXPECT_EQ(vda, failure);
-    failure.Empty();
-    EXPECT_FALSE(doc.ExportVDAFile(refs, path.c_str(), failure));
-    EXPECT_EQ(vda, failure);
+    const std::string path = folder / "model.sat";
     BKWCADExporter sat;
     sat.SetFormat(BKWCADExporter::kSat);
     sat.SetEntireModel(true);
@@ -411,6 +454,7 @@ TEST_F(CadExport, EachSelectedObjectsExportAsksForItsOwnFormat)
         const char* title;
     } cases[] = {
         {&CTDoc::ExportSelectedSTEP, "Export STEP File"},
+        {&CTDoc::ExportSelectedVDA, "Export VDAfs File"},
         {&CTDoc::ExportSelectedIGES, "Export IGES File"},
     };
     for (const auto& c : cases) {
@@ -424,12 +468,18 @@ TEST_F(CadExport, EachSelectedObjectsExportAsksForItsOwnFormat)
     }
 }
 
-TEST_F(CadExport, SelectedObjectsToVdaAreRefusedBeforeTheDialogAndAFailedWriteIsShown)
+// The picked objects go to the file the dialog chose; a write that fails is shown with the file's name.
+TEST_F(CadExport, SelectedObjectsAreWrittenToTheChosenFileAndAFailedWriteIsShown)
 {
     doc.m_pSelection->picks.Add(new BlobRef(*refs.GetAt(1)));
-    ui.AnswerMessageBox(IDOK, "VDA-FS export is not available here");
+    const std::string picked = folder / "picked.vda";
+    ui.AnswerFile(CString(picked.c_str()));
     doc.ExportSelectedVDA();
     EXPECT_EQ(0, doc.m_pSelection->GetSelectedCount());
+    sample::ReadBack read = sample::ReadCadFile(picked, 2);
+    ASSERT_EQ(IW_SUCCESS, read.status);
+    EXPECT_EQ(1u, read.entities.size());
+    EXPECT_EQ(1u, read.entities.count("L1"));
 
     doc.m_pSelection->picks.Add(new BlobRef(*refs.GetAt(1)));
     const std::string path = folder / "no-such-folder/picked.igs";
@@ -437,7 +487,7 @@ TEST_F(CadExport, SelectedObjectsToVdaAreRefusedBeforeTheDialogAndAFailedWriteIs
     ui.AnswerMessageBox(IDOK, CString(("The IGES file " + path + " was not written").c_str()));
     doc.ExportSelectedIGES();
     EXPECT_EQ(0, ui.PendingAnswers());
-    EXPECT_EQ(2u, ui.MessageTexts().size());
+    EXPECT_EQ(1u, ui.MessageTexts().size());
 }
 
 TEST_F(CadExport, CylindersConesBallsCirclesAndCurvesBecomeTheirExactShapes)

@@ -13,10 +13,13 @@
 #include "document/settings/VXLayerManager.h"
 #include "document/surfaces/ShapeManager.h"
 #include "gdt/Annotation.h"
+#include "kernel/HwCadWriters.h"
+#include "kernel/IwBSplineCurve.h"
 #include "kernel/IwBrep.h"
 #include "objects/CadFace.h"
 #include "objects/BSCurve.h"
 #include "objects/Container.h"
+#include "objects/Target.h"
 #include "objects/Frame.h"
 #include "objects/Plane.h"
 #include "relationships/PointsToObjectsRel.h"
@@ -201,16 +204,99 @@ TEST_F(CadImport, DamagedMislabelledAndUnreadableFilesImportNothing)
     EXPECT_EQ(0, doc.ImportSTEPFile(damaged.c_str(), true, true));
     ui.AnswerMessageBox(IDOK, "does not hold IGES data");
     EXPECT_EQ(0, doc.ImportIGESFile(good.c_str(), true)); // STEP content named as IGES
+    ui.AnswerMessageBox(IDOK, "does not hold VDA-FS data");
+    EXPECT_EQ(0, doc.ImportVDAFile(good.c_str(), true));
     EXPECT_TRUE(Surfaces().empty());
 
     // Formats without a reader here say so before any options are asked, and record no source.
     const int sources = int(doc.m_objectSourceNames.GetSize());
     ui.AnswerMessageBox(IDOK, "SAT files cannot be read");
     EXPECT_EQ(0, doc.ImportSATFile(good.c_str(), false));
-    ui.AnswerMessageBox(IDOK, "VDA-FS files cannot be read");
-    EXPECT_EQ(0, doc.ImportFileByExtension((folder / "part.vda").c_str(), false));
     EXPECT_EQ(sources, int(doc.m_objectSourceNames.GetSize()));
     EXPECT_TRUE(Surfaces().empty());
+}
+
+// A VDA-FS file (millimetres, as the format has it), imported by its extension through the options and
+// the summary: its models are surfaces of the file's source in the job's unit, its curves and points
+// objects of the job, and the import is logged; a damaged file imports nothing and says why.
+TEST_F(CadImport, AVdaFileImportsItsModelsCurvesAndPointsAndADamagedOneNothing)
+{
+    const std::string path = folder / "parts.VDA";
+    {
+        HwMessageLogger logger("", false);
+        HwTSLibViaNlibExporter exporter(2, logger);
+        ASSERT_EQ(IW_SUCCESS, exporter.Prelude(path));
+        HwHeader header;
+        header.hasUnits = true;
+        header.unitCode = 1;
+        exporter.SetHeader(header);
+        HwAttributes named;
+        for (const auto& [model, name] : {std::pair{plate.get(), "Plate"}, std::pair{face.get(), "Face"}}) {
+            named.name = name;
+            EXPECT_TRUE(exporter.PutBrep(*model, named));
+        }
+        named.name = "Edge";
+        const auto curve = IwBSplineCurve::CreateInterpolating({{0, 0, 0}, {10, 5, 0}, {20, 0, 3}, {30, 2, 1}}, 1e-6);
+        EXPECT_TRUE(exporter.PutCurve(*curve, named));
+        named.name = "Nest";
+        EXPECT_TRUE(exporter.PutPoint({1, 2, 3}, named));
+        ASSERT_EQ(IW_SUCCESS, exporter.Postlude());
+        ASSERT_EQ(IW_SUCCESS, exporter.Write(path));
+    }
+    doc.m_nUnits = 4; // inches
+    CADFlags& flags = *doc.m_pCADFlags;
+    flags.m_bPoints = flags.m_bCurves = flags.m_bSurfaces = 1;
+    ui.AnswerModal<DCADImportOptions>([](DCADImportOptions& dialog) {
+        EXPECT_EQ("VDA pts", dialog.m_strGroupName);
+        UserActions::Click(dialog, IDOK);
+    });
+    ui.AnswerModal<DResiduals>([](DResiduals& summary) {
+        std::set<CString> lines((*summary.m_pLines).begin(), (*summary.m_pLines).end());
+        EXPECT_EQ(1u, lines.count("File Units = Millimeters"));
+        UserActions::Click(summary, IDOK);
+    });
+    ui.AnswerMessageBox(IDYES, "File units differ from job units");
+    ui.AnswerMessageBox(IDOK, ("The VDA-FS file was imported: " + path).c_str());
+    ASSERT_EQ(1, doc.ImportFileByExtension(path.c_str(), false));
+    EXPECT_EQ(CString(("VDA file imported: " + path).c_str()),
+              doc.GetJobLog().GetEntry(doc.GetJobLog().GetCount() - 2).GetTitle());
+
+    const std::vector<TrimmedSurf*> surfaces = Surfaces();
+    ASSERT_EQ(2u, surfaces.size());
+    const IwBrep* originals[] = {plate.get(), face.get()};
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(1, surfaces[i]->GetSourceIndex());
+        std::unique_ptr<IwBrep> world(surfaces[i]->CopyBrepToWorld());
+        double area = 0.0, originalArea = 0.0, volume = 0.0;
+        ASSERT_EQ(IW_SUCCESS, world->ComputePreciseMassProperties(1e-9, area, volume));
+        ASSERT_EQ(IW_SUCCESS, originals[i]->ComputePreciseMassProperties(1e-9, originalArea, volume));
+        EXPECT_NEAR(originalArea, area * 25.4 * 25.4, 1e-6 * originalArea);
+        EXPECT_EQ(originals[i]->GetFaceCount(), world->GetFaceCount());
+    }
+    EXPECT_EQ("PLATE", surfaces[0]->GetName());
+    CollectionBlobs& blobs = doc.GetDatabase().GetAt(0)->GetBlobs();
+    std::vector<BSCurve*> curves;
+    for (unsigned long b = 0; b < blobs.GetSize(); ++b)
+        if (auto* bspline = dynamic_cast<BSCurve*>(blobs.BKWObArray<Blob>::GetAt(b)))
+            curves.push_back(bspline);
+    ASSERT_EQ(1u, curves.size());
+    EXPECT_EQ("EDGE", curves[0]->GetName());
+    EXPECT_EQ(1, curves[0]->GetSourceIndex());
+    BlobIndex found;
+    ASSERT_TRUE(blobs.FindGroup("VDA pts", found));
+    const Container* group = dynamic_cast<const Container*>(blobs.GetAt(found));
+    ASSERT_EQ(1u, group->GetTargets().GetSize());
+    EXPECT_EQ("NEST", group->GetTargets().GetAt(0)->GetName());
+    EXPECT_LT(group->GetTargets().GetAt(0)->GetPosition()->Distance(Vector(1, 2, 3) / 25.4), 1e-12);
+
+    const std::string damaged = folder / "damaged.vda";
+    ScratchFolder::Write(damaged, "BAD = HEADER / 0\nP = PSET / 1000000000, 1., 2., 3.\nBAD = END\n");
+    ui.AnswerModal<DCADImportOptions>([](DCADImportOptions& dialog) { UserActions::Click(dialog, IDOK); });
+    ui.AnswerMessageBox(IDOK, "its point count 1000000000 asks for more values than it holds");
+    EXPECT_EQ(0, doc.ImportVDAFile(damaged.c_str(), false));
+    EXPECT_EQ(2u, Surfaces().size());
+    EXPECT_EQ(CString(("VDA file import attempted , problems encountered: " + damaged).c_str()),
+              doc.GetJobLog().GetEntry(doc.GetJobLog().GetCount() - 2).GetTitle());
 }
 
 TEST_F(CadImport, PointsToObjectsDeviationsAreSignedAgainstTheTrimmedPlate)

@@ -201,22 +201,24 @@ TEST_F(VdafsFiles, SurfacesAndCurvesComeBackWithinAMillionthAtEveryParameter)
     }
 }
 
-// A trimmed face and a solid (its cylinder faces rational, so approximated) each come back as one model
+// A trimmed face and solids (their cylinder faces rational, so approximated) each come back as one model
 // of as many faces: every point of the original's faces lies on it and every point of its faces on the
 // original, and its faces face outward as the original's do.
 TEST_F(VdafsFiles, TrimmedFacesAndSolidsComeBackBoundedAndFacingAsTheyWere)
 {
     const auto trimmed = sample::BSplineFace();
     const auto plate = sample::PlateWithHole();
+    const auto cylinder = sample::Cylinder(); // its caps are discs within their planes' rectangles
     const std::string path = Export([&](HwTSLibViaNlibExporter& exporter) {
         EXPECT_TRUE(exporter.PutBrep(*trimmed, Named("Free form")));
         EXPECT_TRUE(exporter.PutBrep(*plate, Named("Plate")));
+        EXPECT_TRUE(exporter.PutBrep(*cylinder, Named("Cylinder")));
     });
     ASSERT_EQ(IW_SUCCESS, Read(path)) << AllNotes(logger);
-    ASSERT_EQ(2u, keeper.models.size());
-    EXPECT_EQ((std::vector<std::string>{"FREEFORM", "PLATE"}), keeper.names);
-    const IwBrep* originals[] = {trimmed.get(), plate.get()};
-    for (std::size_t m = 0; m < 2; ++m) {
+    ASSERT_EQ(3u, keeper.models.size());
+    EXPECT_EQ((std::vector<std::string>{"FREEFORM", "PLATE", "CYLINDER"}), keeper.names);
+    const IwBrep* originals[] = {trimmed.get(), plate.get(), cylinder.get()};
+    for (std::size_t m = 0; m < 3; ++m) {
         SCOPED_TRACE(keeper.names[m]);
         const IwBrep& original = *originals[m];
         const IwBrep& read = *keeper.models[m];

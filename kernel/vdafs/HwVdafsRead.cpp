@@ -109,8 +109,10 @@ std::unique_ptr<IwBSplineCurve> KernelPlaneCurve(const Handle(Geom2d_BSplineCurv
 class Passer
 {
 public:
-    Passer(const vdafs::File& file, HwMessageLogger& logger, HwTSLibReceptacleInterface& receptacle)
-        : m_file(file), m_logger(logger), m_receptacle(receptacle)
+    // The faces may take work in proportion to the text's size.
+    Passer(const vdafs::File& file, std::size_t textSize, HwMessageLogger& logger,
+           HwTSLibReceptacleInterface& receptacle)
+        : m_file(file), m_logger(logger), m_receptacle(receptacle), m_workLeft(32.0 * double(textSize) + 1e6)
     {
         for (const vdafs::Entity& entity : file.entities) {
             m_byName.emplace(entity.name, &entity);
@@ -289,11 +291,30 @@ private:
         return (m_surfaces[entity.name] = std::move(surface)).get();
     }
 
+    // The poles and coefficients a face takes: its surface's and those of each boundary use. Many faces
+    // on one large surface, or many uses of one long curve, cannot make the reading take without end.
+    bool TakeWork(const vdafs::Entity& entity, const IwBSplineSurface& surface, const vdafs::Face* face)
+    {
+        double work = double(surface.GetControlPointCountU()) * double(surface.GetControlPointCountV());
+        for (const auto& loop : face ? face->loops : std::vector<std::vector<vdafs::BoundaryUse>>())
+            for (const vdafs::BoundaryUse& use : loop)
+                for (const vdafs::PlaneSegment& segment :
+                     std::get<vdafs::CurveOnSurface>(m_byName.at(use.curveOnSurface)->geometry).inPlane.segments)
+                    work += double(segment.Order());
+        if (m_workLeft < 0.0)
+            return false;
+        m_workLeft -= work;
+        if (m_workLeft >= 0.0)
+            return true;
+        PassedOver(entity, "the faces of the file would take more work than its size allows; so are those after it");
+        return false;
+    }
+
     std::unique_ptr<IwBrep> MakeFace(const vdafs::Entity& entity)
     {
         const auto* face = std::get_if<vdafs::Face>(&entity.geometry);
         const IwBSplineSurface* surface = SurfaceOf(face ? *m_byName.at(face->surface) : entity);
-        if (!surface)
+        if (!surface || !TakeWork(entity, *surface, face))
             return nullptr;
         std::string why;
         std::unique_ptr<IwBrep> made;
@@ -395,6 +416,7 @@ private:
     std::map<std::string, std::unique_ptr<IwBSplineSurface>> m_surfaces;
     std::map<std::string, Handle(Geom2d_BSplineCurve)> m_planeCurves;
     std::unique_ptr<IwBrep> m_setModel;
+    double m_workLeft;
     IwContext m_context;
     long m_id = 0;
 };
@@ -413,7 +435,7 @@ IwStatus HwReadVdafsText(std::string_view text, HwMessageLogger& logger, HwTSLib
         logger.Note("The file holds no geometry.");
         return IW_ERR_FILE;
     }
-    return Passer(file, logger, receptacle).Run();
+    return Passer(file, text.size(), logger, receptacle).Run();
 }
 
 IwStatus HwReadVdafsFile(const std::string& path, HwMessageLogger& logger, HwTSLibReceptacleInterface& receptacle)

@@ -5,6 +5,7 @@
 #include "kernel/IwBSplineCurve.h"
 #include "kernel/IwBrep.h"
 #include "kernel/vdafs/VdafsGeometry.h"
+#include "kernel/vdafs/VdafsStatements.h"
 
 #include <BRepTools.hxx>
 #include <BRepTools_WireExplorer.hxx>
@@ -64,19 +65,18 @@ public:
                 base += char(std::toupper(static_cast<unsigned char>(c)));
         if (base.empty() || !std::isalpha(static_cast<unsigned char>(base[0])))
             base = kind + base;
-        base.resize(std::min<std::size_t>(base.size(), vdafsNameLength));
+        base.resize(std::min(base.size(), vdafs::kNameLength));
         if (m_taken.insert(base).second)
             return base;
         for (long& n = m_next[base];;) {
             const std::string suffix = std::to_string(++n);
-            const std::string name = base.substr(0, vdafsNameLength - suffix.size()) + suffix;
+            const std::string name = base.substr(0, vdafs::kNameLength - suffix.size()) + suffix;
             if (m_taken.insert(name).second)
                 return name;
         }
     }
 
 private:
-    static constexpr std::size_t vdafsNameLength = 8;
     std::set<std::string> m_taken;
     std::map<std::string, long> m_next;
 };
@@ -247,7 +247,8 @@ private:
                 stars};
     }
 
-    // Whether the face is its surface's whole parameter rectangle: one loop running along its sides.
+    // Whether the face is its surface's whole parameter rectangle: one loop, each edge of it running
+    // along one side.
     static bool IsWholeRectangle(const TopoDS_Face& face, double u0, double u1, double v0, double v1)
     {
         int wires = 0;
@@ -261,12 +262,16 @@ private:
             const Handle(Geom2d_Curve) curve = BRep_Tool::CurveOnSurface(TopoDS::Edge(e.Current()), face, first, last);
             if (curve.IsNull())
                 return false;
-            for (int k = 0; k <= 4; ++k) {
-                const gp_Pnt2d p = curve->Value(first + (last - first) * k / 4.0);
-                if (std::fabs(p.X() - u0) > du && std::fabs(p.X() - u1) > du && std::fabs(p.Y() - v0) > dv &&
-                    std::fabs(p.Y() - v1) > dv)
-                    return false;
+            bool sides[4] = {true, true, true, true};
+            for (int k = 0; k <= 16; ++k) {
+                const gp_Pnt2d p = curve->Value(first + (last - first) * k / 16.0);
+                sides[0] = sides[0] && std::fabs(p.X() - u0) <= du;
+                sides[1] = sides[1] && std::fabs(p.X() - u1) <= du;
+                sides[2] = sides[2] && std::fabs(p.Y() - v0) <= dv;
+                sides[3] = sides[3] && std::fabs(p.Y() - v1) <= dv;
             }
+            if (!sides[0] && !sides[1] && !sides[2] && !sides[3])
+                return false;
         }
         return true;
     }

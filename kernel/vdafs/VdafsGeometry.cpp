@@ -209,7 +209,7 @@ Handle(Geom2d_BSplineCurve) PlaneCurveSpline(const PlaneCurve& curve, std::strin
         for (double c : segment.t)
             extent = std::max(extent, std::fabs(c));
     }
-    const std::vector<PoleRun> runs = ChainSegments(curve.params, segments, degree, 1e-7 * std::max(1.0, extent));
+    const std::vector<PoleRun> runs = ChainSegments(curve.params, segments, degree, 1e-5 * std::max(1.0, extent));
     if (runs.size() != 1) {
         why = "its segments do not meet";
         return nullptr;
@@ -290,13 +290,12 @@ Handle(Geom_BSplineSurface) SurfaceSpline(const Surface& surface, std::string& w
         return nullptr;
     }
     TColgp_Array2OfPnt poles(1, int(polesS), 1, int(polesT));
-    std::vector<std::vector<double>> all;
+    double extent = 0.0;
     for (std::size_t u = 0; u < polesS; ++u)
         for (std::size_t v = 0; v < polesT; ++v) {
             const gp_XYZ pole = sum[u * polesT + v] / double(given[u * polesT + v]);
             poles.SetValue(int(u) + 1, int(v) + 1, gp_Pnt(pole));
-            if (all.empty() || (u + v) % 7 == 0)
-                all.push_back({pole.X(), pole.Y(), pole.Z()});
+            extent = std::max(extent, (pole - sum[0] / double(given[0])).Modulus());
         }
     TColStd_Array1OfReal knotsS(1, int(countS) + 1), knotsT(1, int(countT) + 1);
     TColStd_Array1OfInteger countsS(1, int(countS) + 1), countsT(1, int(countT) + 1);
@@ -304,7 +303,7 @@ Handle(Geom_BSplineSurface) SurfaceSpline(const Surface& surface, std::string& w
     Multiplicities(surface.paramsT, degreeT, knotsT, countsT);
     Handle(Geom_BSplineSurface) spline =
         new Geom_BSplineSurface(poles, knotsS, knotsT, countsS, countsT, degreeS, degreeT);
-    const double tolerance = RemovalTolerance(Extent(all));
+    const double tolerance = RemovalTolerance(extent);
     for (int k = spline->NbUKnots() - 1; k >= 2; --k)
         for (int m = 0; m < spline->UMultiplicity(k); ++m)
             if (spline->RemoveUKnot(k, m, tolerance))

@@ -127,7 +127,7 @@ bool StatementReader::AddValues(std::string_view data, Statement& statement, std
         if (token.empty()) {
             // A record may end with the comma before the next record's values, or begin with the one after
             // the last record's.
-            if (!(last && index > 0) && !(index == 0 && continues && !last) && !(last && index == 0)) {
+            if (!last && !(index == 0 && continues)) {
                 error = At(m_record) + "a value of " + statement.name + " is empty";
                 return false;
             }

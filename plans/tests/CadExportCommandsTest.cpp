@@ -5,6 +5,8 @@
 #include "document/database/CollectionBlobs.h"
 #include "document/database/items/CollectionEmbeddedFiles.h"
 #include "document/files/EmbeddedFile.h"
+#include "cad/DCADImportOptions.h"
+#include "cad/DResiduals.h"
 #include "kernel/HwCadReaders.h"
 #include "objects/Line.h"
 #include "objects/Plane.h"
@@ -77,26 +79,24 @@ TEST_F(CadExportCommands, ModelAndListsAreWrittenToDiskOrEmbedded)
     ExportStep(plan, 2212, folder / "some.stp", {"Part::L1", "Part::Missing"});
     ExportStep(plan, 2222, folder / "none.igs", {"Part::Missing"});
     ExportStep(plan, 2222, "new::line.igs", {"Part::L1"});
-    ExportStep(plan, 2210, folder / "model.vda"); // no VDA-FS writer here
+    ExportStep(plan, 2210, folder / "model.vda");
     ExportStep(plan, 2213, folder / "some.vda", {"Part::L1"});
     ExportStep(plan, 2204, folder / "no-such-folder/model.igs");
     ExportStep(plan, 2212, "new::line.stp", {"Part::L1"});
     ASSERT_TRUE(RunPlan(plan));
 
     const std::vector<LONG> expected = {kSuccess, kSuccess, kPartial, kFailure, kSuccess,
-                                        kFailure, kFailure, kFailure, kSuccess};
+                                        kSuccess, kSuccess, kFailure, kSuccess};
     for (size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(Status(plan, int(i)), expected[i]) << i;
     EXPECT_EQ(HwDetectCadFormat(folder / "model.stp"), 3);
     EXPECT_EQ(HwDetectCadFormat(folder / "model.igs"), 1);
     EXPECT_EQ(HwDetectCadFormat(folder / "some.stp"), 3);
     EXPECT_FALSE(std::filesystem::exists(folder / "none.igs"));
-    EXPECT_FALSE(std::filesystem::exists(folder / "model.vda"));
-    EXPECT_FALSE(std::filesystem::exists(folder / "some.vda"));
+    EXPECT_EQ(HwDetectCadFormat(folder / "model.vda"), 2);
+    EXPECT_EQ(HwDetectCadFormat(folder / "some.vda"), 2);
     // A failed write fails its step with the file's name and why.
-    const std::string noVdaWriter = "VDA-FS export is not available here: this installation has no writer for VDA-FS "
-                                    "files.";
-    EXPECT_EQ(Log(150), (std::vector<std::string>{"No Objects Found", noVdaWriter, noVdaWriter,
+    EXPECT_EQ(Log(150), (std::vector<std::string>{"No Objects Found",
                                                   "The IGES file " + (folder / "no-such-folder/model.igs") +
                                                       " was not written: the file could not be written there (No "
                                                       "such file or directory)."}));
@@ -159,5 +159,53 @@ TEST_F(CadExportCommands, NamedModelsImportAgainUnderTheirNames)
     EXPECT_EQ(std::count(surfaces.begin(), surfaces.end(), "Bore H1") * 2, long(surfaces.size()));
     EXPECT_EQ(std::vector<std::string>(surfaces.end() - 2, surfaces.end()),
               (std::vector<std::string>{"Bore H1", "Bore H2"}));
+}
+// The whole model written by "Export VDA/FS File  - Entire Model" and part of it by "- Partial Model" are
+// imported again by "Import VDA/FS File", which asks for its options, shows the file's summary and scales
+// its millimetres to the job's unit: the line and the surface come back where they were, under the
+// format's names.
+TEST_F(CadExportCommands, VdaFilesWrittenByTheirStepsImportAgainThroughTheImportStep)
+{
+    Collection& part = *document.GetDatabase().GetAt(0);
+    auto* surface = new TrimmedSurf;
+    surface->SetBrep(sample::Cylinder().release());
+    surface->SetName("Bore H1");
+    part.GetBlobs().Add(surface);
+    MPWrapper& plan = NewCurrentPlan();
+    ExportStep(plan, 2210, folder / "model.vda");
+    ExportStep(plan, 2213, folder / "line.vda", {"Part::L1"});
+    SetText(AddCommandStep(plan, 2105), 0, (folder / "model.vda").c_str());
+    SetText(AddCommandStep(plan, 2105), 0, (folder / "line.vda").c_str());
+    for (const char* file : {"model.vda", "line.vda"}) {
+        ui.AnswerModal<DCADImportOptions>([](DCADImportOptions& dialog) { dialog.EndDialog(IDOK); });
+        ui.AnswerModal<DResiduals>([](DResiduals& summary) { summary.EndDialog(IDOK); });
+        ui.AnswerMessageBox(IDYES, "File units differ from job units"); // the file in millimetres, the job not
+        ui.AnswerMessageBox(IDOK, ("The VDA-FS file was imported: " + (folder / file)).c_str());
+    }
+    ASSERT_TRUE(RunPlan(plan));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(Status(plan, i), kSuccess) << i;
+
+    std::vector<const Line*> lines;
+    std::vector<TrimmedSurf*> surfaces;
+    for (unsigned long i = 0; i < part.GetBlobs().GetSize(); ++i) {
+        if (const auto* line = dynamic_cast<const Line*>(part.GetBlobs().GetAt(i)))
+            lines.push_back(line);
+        if (auto* found = dynamic_cast<TrimmedSurf*>(part.GetBlobs().GetAt(i)))
+            surfaces.push_back(found);
+    }
+    ASSERT_EQ(lines.size(), 3u); // the line, then once from each file
+    for (const Line* line : {lines[1], lines[2]}) {
+        EXPECT_EQ(line->GetName(), "L1");
+        Vector begin, end;
+        line->GetEndPoints(begin, end);
+        EXPECT_LT(begin.Length() + (end - Vector(1, 0, 0)).Length(), 1e-9);
+    }
+    ASSERT_EQ(surfaces.size(), 2u);
+    EXPECT_EQ(surfaces[1]->GetName(), "BOREH1");
+    double original = 0.0, read = 0.0;
+    ASSERT_TRUE(surfaces[0]->GetArea(original));
+    ASSERT_TRUE(surfaces[1]->GetArea(read));
+    EXPECT_NEAR(original, read, 1e-6 * original);
 }
 } // namespace

@@ -71,8 +71,9 @@ ReadBack ReadCadFile(const std::string& path, int format)
     Collector collector(read);
     IwContext context;
     HwMessageLogger logger("", false);
-    read.status = format == 1 ? hwiges_ReadIges(context, path, 0, logger, collector)
-                              : HwTSLibStepRead(context, path, logger, collector);
+    read.status = format == 1   ? hwiges_ReadIges(context, path, 0, logger, collector)
+                  : format == 2 ? HwTSLibVdafsRead(context, path, logger, collector)
+                                : HwTSLibStepRead(context, path, logger, collector);
     return read;
 }
 

@@ -23,7 +23,7 @@ struct ReadBack
     std::map<std::string, ReadEntity> entities; // by name
 };
 
-// Reads an IGES (format 1) or STEP (3) file with the kernel's readers.
+// Reads an IGES (format 1), VDA-FS (2) or STEP (3) file with the kernel's readers.
 ReadBack ReadCadFile(const std::string& path, int format);
 
 // Every lead byte followed by as many continuation bytes as it announces.

@@ -77,12 +77,28 @@ std::vector<FirstCallRun> FirstCallRuns()
              plan.Step(2204, {InFolder(folder, "export.igs")}, "the whole model as IGES");
          },
          {{"kernel: STEP export (Export STEP File - Entire Model)", "libkernel_cadwriter",
-           [](const CheckContext& c) { return CadFileHoldsFaces(InFolder(c.folder, "export.stp"), true, kBoxFaces); }},
+           [](const CheckContext& c) { return CadFileHoldsFaces(InFolder(c.folder, "export.stp"), 3, kBoxFaces); }},
           {"kernel: IGES export (Export IGES File  - Entire Model)", "libkernel_cadwriter", [](const CheckContext& c) {
                const std::string path = InFolder(c.folder, "export.igs");
                const std::string wrong = IsUtf8File(path);
-               return wrong.empty() ? CadFileHoldsFaces(path, false, kBoxFaces) : wrong;
+               return wrong.empty() ? CadFileHoldsFaces(path, 1, kBoxFaces) : wrong;
            }}}});
+    // VDA-FS is written by the kernel itself and read in the reader program: the box written, then read
+    // into the job through the import's options and summary, which the run answers as it does every
+    // question.
+    runs.push_back(
+        {"vda",
+         kBoxJob,
+         nullptr,
+         [](PlanWriter& plan, const std::string& folder) {
+             plan.Step(2210, {InFolder(folder, "export.vda")}, "the whole model as VDA-FS");
+             plan.Step(2105, {InFolder(folder, "export.vda")}, "the file read into the job");
+             plan.Step(2004, {InFolder(folder, "vda.dov"), "FALSE"}, "save the job with what was read");
+         },
+         {{"kernel: VDA-FS export (Export VDA/FS File  - Entire Model)", "libkernel.so",
+           [](const CheckContext& c) { return CadFileHoldsFaces(InFolder(c.folder, "export.vda"), 2, kBoxFaces); }},
+          {"kernel: VDA-FS import (Import VDA/FS File)", "libkernel.so",
+           [](const CheckContext& c) { return JobHoldsFaces(InFolder(c.folder, "vda.dov"), 2 * kBoxFaces); }}}});
     // The report's title banner shows the logo the settings name; the workbook is then opened again,
     // written to and saved by the workbook steps.
     const std::string reopened = "reopened by the plan";
@@ -119,21 +135,20 @@ std::vector<FirstCallRun> FirstCallRuns()
                       [=](const CheckContext& c) {
                           return PackageHolds(InFolder(c.folder, "first-calls.docx"), {"word/document.xml"}, {title});
                       }}}});
-    runs.push_back({"pdf",
-                    kReportJob,
-                    nullptr,
-                    [](PlanWriter& plan, const std::string& folder) {
-                        plan.Step(5512, {folder}, "the report's bare file name lands in the work folder");
-                        plan.Step(4016, {std::string("::") + kPdfReport}, "the PDF report");
-                    },
-                    {{"cairo: PDF report (Generate/Update Templated Report)", "libcairo",
-                      [](const CheckContext& c) { return IsPdfDocument(InFolder(c.folder, kPdfFile)); }},
-                     {"HarfBuzz: the PDF report's text shaped (Generate/Update Templated Report)", "libharfbuzz",
-                      [](const CheckContext& c) { return PdfTextHolds(InFolder(c.folder, kPdfFile), "Opposite Corner"); }},
-                     {"FriBidi: the PDF report's right-to-left point name (Generate/Update Templated Report)",
-                      "libfribidi", [](const CheckContext& c) {
-                          return PdfTextHolds(InFolder(c.folder, kPdfFile), kRightToLeftPoint);
-                      }}}});
+    runs.push_back(
+        {"pdf",
+         kReportJob,
+         nullptr,
+         [](PlanWriter& plan, const std::string& folder) {
+             plan.Step(5512, {folder}, "the report's bare file name lands in the work folder");
+             plan.Step(4016, {std::string("::") + kPdfReport}, "the PDF report");
+         },
+         {{"cairo: PDF report (Generate/Update Templated Report)", "libcairo",
+           [](const CheckContext& c) { return IsPdfDocument(InFolder(c.folder, kPdfFile)); }},
+          {"HarfBuzz: the PDF report's text shaped (Generate/Update Templated Report)", "libharfbuzz",
+           [](const CheckContext& c) { return PdfTextHolds(InFolder(c.folder, kPdfFile), "Opposite Corner"); }},
+          {"FriBidi: the PDF report's right-to-left point name (Generate/Update Templated Report)", "libfribidi",
+           [](const CheckContext& c) { return PdfTextHolds(InFolder(c.folder, kPdfFile), kRightToLeftPoint); }}}});
     runs.push_back({"database",
                     kEmptyJob,
                     nullptr,

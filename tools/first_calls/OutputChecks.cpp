@@ -80,7 +80,7 @@ std::string JobHoldsFaces(const std::string& job, int faces)
     });
 }
 
-std::string CadFileHoldsFaces(const std::string& path, bool step, int faces)
+std::string CadFileHoldsFaces(const std::string& path, int format, int faces)
 {
     return WithJob([&](CTDoc& doc) {
         if (!platform::PathExists(path.c_str()))
@@ -88,8 +88,9 @@ std::string CadFileHoldsFaces(const std::string& path, bool step, int faces)
         if (!doc.OnNewDocument())
             return std::string("a new job cannot be made");
         doc.m_nUnits = 2;
-        const int imported =
-            step ? doc.ImportSTEPFile(path.c_str(), true, true) : doc.ImportIGESFile(path.c_str(), true);
+        const int imported = format == 3   ? doc.ImportSTEPFile(path.c_str(), true, true)
+                             : format == 2 ? doc.ImportVDAFile(path.c_str(), true)
+                                           : doc.ImportIGESFile(path.c_str(), true);
         if (!imported)
             return path + " cannot be read back";
         return FacesText(Faces(doc), faces, path);

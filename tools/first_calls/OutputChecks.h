@@ -10,8 +10,8 @@ namespace first_calls
 
 // The job opens and its CAD surfaces hold that many faces.
 std::string JobHoldsFaces(const std::string& job, int faces);
-// The CAD file (IGES, or STEP when step) imports into a new job as that many faces.
-std::string CadFileHoldsFaces(const std::string& path, bool step, int faces);
+// The CAD file (format 1 IGES, 2 VDA-FS, 3 STEP) imports into a new job as that many faces.
+std::string CadFileHoldsFaces(const std::string& path, int format, int faces);
 // The zip package holds the entries, each found by the start of its name, and the texts somewhere in its
 // entries.
 std::string PackageHolds(const std::string& path, const std::vector<std::string>& entries,

@@ -1,9 +1,12 @@
 // File > Export's CAD entries as the operator uses them: the whole model after the format's save
-// dialog, nothing on Cancel, a format without a writer refused with a word, a failed write named, and
-// the picking of selected objects.
+// dialog, nothing on Cancel, a format without a writer refused with a word, a failed write named, the
+// picking of selected objects and, for VDA-FS, the picked objects written and imported again.
 #include <gtest/gtest.h>
 
 #include "CadReadBack.h"
+#include "cad/DCADImportOptions.h"
+#include "cad/DResiduals.h"
+#include "objects/Target.h"
 #include "document/selection/SelectionMode.h"
 #include "olmarek/LogEntry.h"
 #include "olmarek/LogWrapper.h"
@@ -42,15 +45,28 @@ protected:
 
 TEST_F(CadExportMenu, EntireModelIsWrittenToTheChosenFile)
 {
-    const std::string path = folder / "model.igs";
-    host.AnswerFile(CString(path.c_str()));
-    Run(ID_FILE_EXPORT_IGES_ENTIRE);
-    ASSERT_FALSE(host.Prompts().empty());
-    EXPECT_EQ(CString("Export IGES File"), host.Prompts().front().text);
-    const sample::ReadBack read = sample::ReadCadFile(path, 1);
-    ASSERT_EQ(IW_SUCCESS, read.status);
-    EXPECT_EQ(1u, read.entities.count("P1"));
-    EXPECT_EQ(1u, read.entities.count("P2"));
+    const struct
+    {
+        UINT command;
+        const char* file;
+        const char* title;
+        int format;
+    } cases[] = {
+        {ID_FILE_EXPORT_IGES_ENTIRE, "model.igs", "Export IGES File", 1},
+        {ID_FILE_EXPORT_VDA_ENTIRE, "model.vda", "Export VDAfs File", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string path = folder / c.file;
+        host.AnswerFile(CString(path.c_str()));
+        Run(c.command);
+        ASSERT_FALSE(host.Prompts().empty());
+        EXPECT_EQ(CString(c.title), host.Prompts().back().text);
+        const sample::ReadBack read = sample::ReadCadFile(path, c.format);
+        ASSERT_EQ(IW_SUCCESS, read.status);
+        EXPECT_EQ(1u, read.entities.count("P1"));
+        EXPECT_EQ(1u, read.entities.count("P2"));
+    }
     host.VerifyAllAnswersUsed();
 }
 
@@ -64,8 +80,6 @@ TEST_F(CadExportMenu, CancelWritesNothingAndAFormatWithoutWriterIsRefusedBeforeT
         const char* text;
     } refused[] = {
         {ID_FILE_EXPORT_SAT, "SAT export is not available here: this installation has no writer for SAT files."},
-        {ID_FILE_EXPORT_VDA_ENTIRE,
-         "VDA-FS export is not available here: this installation has no writer for VDA-FS files."},
     };
     for (const auto& c : refused) {
         host.AnswerMessageBox(IDOK, c.text);
@@ -103,6 +117,39 @@ TEST_F(CadExportMenu, SelectedObjectsStartTheFormatsPickingMode)
         Run(c.command);
         EXPECT_EQ(c.mode, job.document.m_pSelection->mode) << c.command;
     }
+}
+
+// "VDA File" > "Selected Objects": the objects picked in the view go to the file the save dialog chose,
+// and File > Import > "VDA File" reads that file into the job, its points in the format's group.
+TEST_F(CadExportMenu, PickedObjectsWrittenToVdaFsAreImportedAgain)
+{
+    job.AddGroup("H", {{40, 30, 0}});
+    job.view.OnInitialUpdate();
+    job.document.m_nUnits = 2; // millimetres, as the file
+    Run(ID_FILE_EXPORT_VDA_SELECTED);
+    job.view.OnLButtonDblClk(0, job.Screen(Vector(40, 30, 0)));
+    const std::string path = folder / "picked.vda";
+    host.AnswerFile(CString(path.c_str()));
+    job.view.FinishSelection();
+    EXPECT_EQ(CString("Export VDAfs File"), host.Prompts().back().text);
+    const sample::ReadBack read = sample::ReadCadFile(path, 2);
+    ASSERT_EQ(IW_SUCCESS, read.status);
+    ASSERT_EQ(1u, read.entities.size());
+    ASSERT_EQ(1u, read.entities.count("P1"));
+    EXPECT_LT((read.entities.at("P1").a - IwVector3d(40, 30, 0)).Length(), 1e-12);
+
+    host.AnswerFile(std::vector<CString>{CString(path.c_str())});
+    host.AnswerModal<DCADImportOptions>([](DCADImportOptions& dialog) { dialog.EndDialog(IDOK); });
+    host.AnswerModal<DResiduals>([](DResiduals& summary) { summary.EndDialog(IDOK); });
+    host.AnswerMessageBox(IDOK, CString(("The VDA-FS file was imported: " + path).c_str()));
+    Run(ID_FILE_IMPORT_VDA);
+    EXPECT_EQ(CString("Select VDA files to import"), host.Prompts()[host.Prompts().size() - 4].text);
+    BlobIndex found;
+    ASSERT_TRUE(job.collection->GetBlobs().FindGroup("VDA pts", found));
+    const auto* group = dynamic_cast<const Container*>(job.collection->GetBlobs().GetAt(found));
+    ASSERT_EQ(1ul, group->GetTargets().GetSize());
+    EXPECT_LT(group->GetTargets().GetAt(0)->GetPosition()->Distance(Vector(40, 30, 0)), 1e-12);
+    host.VerifyAllAnswersUsed();
 }
 
 } // namespace
