@@ -93,18 +93,19 @@ TEST(HwCadWriter, FormatsWithoutWriterAndUnwritablePathsFail)
 {
     ScratchFolder folder;
     HwMessageLogger logger("", false);
-    for (int format : {2, 4}) {
+    HwTSLibViaNlibExporter sat(4, logger);
+    EXPECT_EQ(IW_ERR_NOT_SUPPORTED, sat.Prelude(folder / "x"));
+    EXPECT_FALSE(sat.PutPoint({}, {}));
+    EXPECT_NE(IW_SUCCESS, sat.Postlude());
+    for (int format : {3, 2}) {
+        SCOPED_TRACE(format);
         HwTSLibViaNlibExporter exporter(format, logger);
-        EXPECT_EQ(IW_ERR_NOT_SUPPORTED, exporter.Prelude(folder / "x"));
-        EXPECT_FALSE(exporter.PutPoint({}, {}));
-        EXPECT_NE(IW_SUCCESS, exporter.Postlude());
+        ASSERT_EQ(IW_SUCCESS, exporter.Prelude(""));
+        EXPECT_TRUE(exporter.PutPoint({1, 2, 3}, {}));
+        ASSERT_EQ(IW_SUCCESS, exporter.Postlude());
+        EXPECT_EQ(IW_ERR_FILE, exporter.Write(""));
+        EXPECT_EQ(IW_ERR_FILE, exporter.Write(folder / "missing/folder/x"));
     }
-    HwTSLibViaNlibExporter exporter(3, logger);
-    ASSERT_EQ(IW_SUCCESS, exporter.Prelude(""));
-    EXPECT_TRUE(exporter.PutPoint({1, 2, 3}, {}));
-    ASSERT_EQ(IW_SUCCESS, exporter.Postlude());
-    EXPECT_EQ(IW_ERR_FILE, exporter.Write(""));
-    EXPECT_EQ(IW_ERR_FILE, exporter.Write(folder / "missing/folder/x.stp"));
 }
 
 // A model the kernel's check finds unsound is declined whole and taken face by face, every face

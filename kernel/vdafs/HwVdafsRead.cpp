@@ -181,7 +181,7 @@ private:
         if (const auto* points = std::get_if<vdafs::Points>(&entity.geometry)) {
             if (!m_receptacle.WantsPoints())
                 return IW_SUCCESS;
-            // The points of a set take the names the receptacle gives.
+            // A point set's points take the names the receptacle gives.
             if (points->points.size() > 1)
                 attributes.name.clear();
             for (const IwVector3d& point : points->points)
