@@ -16,15 +16,28 @@
 #include "olmarek/StringHelper.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "olmarek/ui/ProcessWaitingMessages.h"
+#include "platform/archive/CArchive.h"
 #include "platform/core/DebugTrace.h"
 #include "platform/ui/CWinApp.h"
 
 #include <cstdio>
 
+IMPLEMENT_DYNAMIC(BuildWrapper, CObject)
+
 namespace
 {
 const char* const kNoDataGroup = "The actuals measurement group does not exist yet!";
 } // namespace
+
+void BuildWrapper::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << BYTE(0);
+    } else {
+        BYTE version;
+        ar >> version;
+    }
+}
 
 Instrument* BuildWrapper::GetInstrument() const
 {
@@ -84,11 +97,17 @@ void BuildWrapper::MeasurePoint(const TargetRef& nominal)
 {
     const CollectionArray& database = m_document.GetDatabase();
     const Target* point = database.IsValidTargetRef(nominal) ? database.GetTarget(nominal) : nullptr;
-    if (point && platform::IsDebugTraceOn())
+    if (!point) {
+        // The nominal point is gone: the run ends there, the link is not to blame.
+        if (m_pDialog)
+            m_pDialog->EnableRunButtons(false);
+        return;
+    }
+    if (platform::IsDebugTraceOn())
         std::fprintf(stderr, "\nBuildWrapper::MeasurePoint  %s::%s\n", m_strDataGroup.GetString(),
                      point->GetName().GetString());
     Instrument* instrument = GetInstrument();
-    if (point && instrument && instrument->IsInterfaceConnected()) {
+    if (instrument && instrument->IsInterfaceConnected()) {
         const Collection* collection = GetDataCollection();
         instrument->SendMeasurementRequest(collection ? collection->GetName() : CString(), m_strDataGroup,
                                            point->GetName(), *point->GetPosition(), m_bMeasureManually != 0);

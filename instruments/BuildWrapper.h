@@ -6,6 +6,7 @@
 #include "document/database/BlobRef.h"
 #include "instruments/InstrumentRef.h"
 #include "olmarek/Transform.h"
+#include "platform/core/CObject.h"
 
 class Collection;
 class Container;
@@ -14,10 +15,16 @@ class DBuild;
 class Instrument;
 class TargetRef;
 
-class BuildWrapper
+class BuildWrapper : public CObject
 {
+    DECLARE_DYNAMIC(BuildWrapper)
 public:
     explicit BuildWrapper(CTDoc& document) : m_document(document) {}
+    BuildWrapper(const BuildWrapper&) = delete;
+    BuildWrapper& operator=(const BuildWrapper&) = delete;
+
+    // Version byte 0 and nothing else; the job file does not hold the wrapper.
+    void Serialize(CArchive& ar) override;
 
     // Brings the open window to the front, or opens one on the instrument, nominal group and names set.
     void ShowDialog();
@@ -50,23 +57,29 @@ public:
     DBuild* GetDialog() const { return m_pDialog; }
     void SetDialog(DBuild* dialog) { m_pDialog = dialog; }
 
-    InstrumentRef m_instrument;
-    BlobRef m_nominalGroup;
-    int m_bRelocated = 1;
-    Transform m_savedPlacement;
-    CString m_strDataCollection;
-    int m_bAutoContinue = 0;
-    int m_bAnchorMode = 0;
-    int m_bStop = 0;
-    CString m_strDataGroup = "BuildPoints";
-    int m_bMeasureManually = 0;
-
 private:
     // The point group of the data collection named like the data group, or null.
     Container* FindDataGroup() const;
     // A stop request ends the run: flags cleared, next row current, run buttons enabled.
     void HonourStop();
 
+    // The fields, in this order.
     CTDoc& m_document;
+
+public:
+    InstrumentRef m_instrument;
+    BlobRef m_nominalGroup;
+    int m_bRelocated = 1;
+    Transform m_savedPlacement;
+    CString m_strDataCollection;
+
+private:
     DBuild* m_pDialog = nullptr;
+
+public:
+    int m_bAutoContinue = 0;
+    int m_bAnchorMode = 0;
+    int m_bStop = 0;
+    CString m_strDataGroup = "BuildPoints";
+    int m_bMeasureManually = 0;
 };

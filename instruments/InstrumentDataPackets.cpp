@@ -7,7 +7,6 @@
 #include "fitting/FitReportItem.h"
 #include "instruments/Instrument.h"
 #include "objects/VectorContainer.h"
-#include "olmarek/StringHelper.h"
 #include "olmarek/packets/VXIPCloud.h"
 #include "olmarek/packets/VXIPFitQueryBlock.h"
 #include "olmarek/packets/VXIPVectorContainerEntry.h"
@@ -15,26 +14,16 @@
 
 #include <memory>
 
-namespace
-{
-
-// The collection of the name, found or created; a blank name is the active collection.
-Collection& NamedCollection(CollectionArray& database, const CString& name)
-{
-    if (StringHelper::IsBlank(name))
-        return *database.GetActiveCollection();
-    return *database.GetCollection(database.FindOrCreateCollection(name));
-}
-
-} // namespace
-
 void Instrument::OnCloudPacket(const VXIPCloud& packet)
 {
     CTDoc* document = GetDocument();
     if (!document)
         return;
-    Collection& collection = NamedCollection(document->GetDatabase(), packet.m_collection);
-    CollectionBlobs& objects = collection.GetBlobs();
+    CollectionArray& database = document->GetDatabase();
+    Collection* collection = database.GetCollection(database.FindOrCreateCollection(packet.m_collection));
+    if (!collection)
+        return;
+    CollectionBlobs& objects = collection->GetBlobs();
     // This instrument's cloud of the name; a cloud of the name from elsewhere moves the name on by "*".
     const InstrumentRef self = GetRef();
     CString name = packet.m_name;

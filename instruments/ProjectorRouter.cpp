@@ -7,6 +7,7 @@
 #include "instruments/Instrument.h"
 #include "instruments/devices/projector/LaserProjector.h"
 #include "olmarek/MathHelpers.h"
+#include "olmarek/ObArrayHelper.h"
 #include "olmarek/ProjectorPoints.h"
 
 namespace
@@ -83,13 +84,13 @@ int ProjectorRouter::SendToProjectors()
     if (!m_items.GetSize())
         return 0;
     m_document.JoinProjectionPolylines(m_items);
-    // The first projector's send turns the points into inches; the others get them so.
-    const std::vector<LaserProjector*> projectors = ConnectedProjectors();
-    for (std::size_t i = 0; i < projectors.size(); ++i) {
-        if (i == 0)
-            projectors[i]->SendProjectionList(m_items);
-        else
-            projectors[i]->SendConvertedProjectionList(m_items);
+    // A projector's send turns its list into inches: each gets a copy of the list, which stays in job
+    // units.
+    for (LaserProjector* projector : ConnectedProjectors()) {
+        BKWObArray<ProjectorCommandItem> copy;
+        for (unsigned long i = 0; i < m_items.GetSize(); ++i)
+            copy.Add(ObArrayHelper::Copy(m_items.GetAt(i)));
+        projector->SendProjectionList(copy);
     }
     return 1;
 }

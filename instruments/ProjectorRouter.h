@@ -25,7 +25,7 @@ public:
     // Nothing without a connected projector.
     void AddDistanceArrow(const Vector& tail, const Vector& head, double minimumLength);
     // 0 when nothing was collected; else the outlines are joined and cleaned and go to every connected
-    // projector, in inches (the collection is turned into inches once), 1.
+    // projector, each its own copy turned into inches, 1. The collection stays in job units.
     int SendToProjectors();
 
     const BKWObArray<ProjectorCommandItem>& GetItems() const { return m_items; }

@@ -29,7 +29,7 @@ void WatchClosestPoint::Refresh()
         return;
     const Target* point = m_pDoc->GetDatabase().GetTarget(found);
     m_nominal = *point->GetPosition();
-    const BlobRef frame = m_reportingFrame.GetFrameRef(*m_pDoc);
+    const BlobRef frame = m_reportingFrame->GetFrameRef(*m_pDoc);
     VectorTolerance tolerance;
     if (m_nCoordinateMode == cartesian && point->GetTolerance().HasTolerance() &&
         point->GetTolerance().GetToleranceInFrame(frame, tolerance))

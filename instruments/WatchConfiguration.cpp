@@ -85,13 +85,13 @@ bool WatchConfiguration::CopyVectorTolerance(const WatchItem& from, WatchItem& t
     return true;
 }
 
-bool WatchConfiguration::Apply(CTDoc& document, const CString& name, WatchItem& watch, BKWObArray<TextBox>& boxes,
-                               CString& keyword)
+bool WatchConfiguration::Apply(const CString& name, WatchItem& watch, BKWObArray<TextBox>& boxes, CString& keyword)
 {
     m_nKind = GetKindCode(watch);
     keyword = GetKeyword();
+    CTDoc* document = watch.GetDocument();
     WatchConfiguration* stored = nullptr;
-    if (!document.FindWatchConfiguration(name, m_nKind, stored))
+    if (!document || !document->FindWatchConfiguration(name, m_nKind, stored))
         return false;
     CopyItemSettings(stored->GetTemplate(), watch);
     if (m_nKind == point || m_nKind == closestPoint)

@@ -7,8 +7,6 @@
 
 #include <memory>
 
-class CTDoc;
-
 class WatchConfiguration : public CObject
 {
     DECLARE_SERIAL(WatchConfiguration)
@@ -30,11 +28,11 @@ public:
     WatchConfiguration& operator=(const WatchConfiguration&) = delete;
     ~WatchConfiguration() override = default;
 
-    // The job's stored configuration of the name and the item's kind, when there is one: its coordinate
-    // mode and tolerance (for the point watches also the vector tolerance) go into the item and copies
-    // of its boxes replace the window's. The keyword of the kind in both cases; true when found.
-    virtual bool Apply(CTDoc& document, const CString& name, WatchItem& item, BKWObArray<TextBox>& boxes,
-                       CString& keyword);
+    // The stored configuration of the name and the item's kind in the item's job, when there is one: its
+    // coordinate mode and tolerance (for the point watches also the vector tolerance) go into the item
+    // and copies of its boxes replace the window's. The keyword of the kind in both cases; true when
+    // found.
+    virtual bool Apply(const CString& name, WatchItem& item, BKWObArray<TextBox>& boxes, CString& keyword);
     // Takes the kind and a copy of the item's stored settings as template, and copies of the
     // window's boxes without their lines.
     virtual bool Capture(const CString& name, const WatchItem& item, const BKWObArray<TextBox>& boxes);

@@ -15,7 +15,7 @@
 
 IMPLEMENT_SERIAL(WatchItem, CObject, 0)
 
-WatchItem::WatchItem() : m_window(*this)
+WatchItem::WatchItem() : m_window(*this), m_reportingFrame(std::make_unique<FrameOfReferenceWrapper>())
 {
     SetupColumns();
 }
@@ -47,7 +47,7 @@ void WatchItem::EditProjectionOptions()
 
 CString WatchItem::GetTitle() const
 {
-    CString title = m_reportingFrame.UsesWorkingFrame() ? CString() : CString("[FoR] ");
+    CString title = m_reportingFrame->UsesWorkingFrame() ? CString() : CString("[FoR] ");
     title += m_strName;
     if (!m_strTitleSuffix.IsEmpty())
         title += " " + m_strTitleSuffix;
@@ -56,7 +56,7 @@ CString WatchItem::GetTitle() const
 
 bool WatchItem::OnReportingFrameRemoved(const CollectionRef& removed)
 {
-    if (!m_reportingFrame.OnCollectionDeleted(removed))
+    if (!m_reportingFrame->OnCollectionDeleted(removed))
         return false;
     CloseWindow();
     return true;
@@ -64,7 +64,7 @@ bool WatchItem::OnReportingFrameRemoved(const CollectionRef& removed)
 
 bool WatchItem::OnReportingFrameObjectRemoved(const BlobRef& removed)
 {
-    if (!m_reportingFrame.OnObjectDeleted(removed))
+    if (!m_reportingFrame->OnObjectDeleted(removed))
         return false;
     CloseWindow();
     return true;
@@ -72,17 +72,17 @@ bool WatchItem::OnReportingFrameObjectRemoved(const BlobRef& removed)
 
 void WatchItem::RedirectReportingFrame(const BlobRef& from, const BlobRef& to)
 {
-    m_reportingFrame.OnObjectMoved(from, to);
+    m_reportingFrame->OnObjectMoved(from, to);
 }
 
 void WatchItem::ConvertReferences(MergeHelper& tables)
 {
-    m_reportingFrame.RemapReferences(tables);
+    m_reportingFrame->RemapReferences(tables);
 }
 
 void WatchItem::OnObjectChanged(const BlobRef& changed)
 {
-    if (m_pDoc && m_reportingFrame.GetFrameRef(*m_pDoc) == changed)
+    if (m_pDoc && m_reportingFrame->GetFrameRef(*m_pDoc) == changed)
         Refresh();
 }
 
@@ -160,7 +160,7 @@ Vector WatchItem::ToReportingFrame(const Vector& world) const
 {
     Vector local = world;
     if (m_pDoc)
-        m_reportingFrame.PointToFrame(*m_pDoc, world, local);
+        m_reportingFrame->PointToFrame(*m_pDoc, world, local);
     return local;
 }
 
@@ -228,7 +228,7 @@ void WatchItem::RefreshForTransform(const Transform& transform)
         return;
     Transform local = transform;
     if (m_pDoc)
-        m_reportingFrame.TransformToFrame(*m_pDoc, transform, local);
+        m_reportingFrame->TransformToFrame(*m_pDoc, transform, local);
     const Vector t = local.GetTranslation();
     BKWObArray<TextBoxData> boxes;
     AddRow(boxes, "X", t.x);

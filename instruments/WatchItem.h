@@ -13,6 +13,7 @@
 #include "reports/TextBoxData.h"
 #include "olmarek/BKWObArray.h"
 
+#include <memory>
 #include <vector>
 
 class BlobRef;
@@ -83,18 +84,6 @@ public:
     CTDoc* GetDocument() const { return m_pDoc; }
     void SetDocument(CTDoc* document) { m_pDoc = document; }
 
-    MPResult m_result;
-    CString m_strName;
-    double m_dTolerance = 0.0;
-    BOOL m_bToleranceOn = 0;
-    int m_bOutOfTolerance = 1;
-    Vector m_livePoint;
-    double m_dLivePlanarOffset = 0.0;
-    double m_dLiveRadialOffset = 0.0;
-    int m_nCoordinateMode = cartesian;
-    FrameOfReferenceWrapper m_reportingFrame;
-    CString m_strTitleSuffix;
-
 protected:
     // The version byte 0 that each kind writes for its own part; read and not used.
     static void SerializeKindVersion(CArchive& ar);
@@ -106,6 +95,25 @@ protected:
     void Show(const BKWObArray<TextBoxData>& boxes);
     Vector ToReportingFrame(const Vector& world) const;
 
+    // The fields, in this order.
+public:
+    // Posted with status 2 when the window closes, for a plan step that waits on it.
+    MPResult m_result;
+
+protected:
     WatchWrapper m_window;
     CTDoc* m_pDoc = nullptr;
+
+public:
+    CString m_strName;
+    double m_dTolerance = 0.0;
+    BOOL m_bToleranceOn = 0;
+    int m_bOutOfTolerance = 1;
+    Vector m_livePoint;
+    double m_dLivePlanarOffset = 0.0;
+    double m_dLiveRadialOffset = 0.0;
+    int m_nCoordinateMode = cartesian;
+    // The working frame or the frame the operator chose; owned.
+    std::unique_ptr<FrameOfReferenceWrapper> m_reportingFrame;
+    CString m_strTitleSuffix;
 };

@@ -77,7 +77,7 @@ void WatchPointBase::RefreshForPoints(const Vector& a, const Vector& b, bool neg
             const Blob* frame = database.IsValidBlobRef(m_pointToleranceFrame) ? database.GetBlob(m_pointToleranceFrame)
                                                                                : nullptr;
             Transform reporting;
-            m_reportingFrame.GetTransform(*m_pDoc, reporting);
+            m_reportingFrame->GetTransform(*m_pDoc, reporting);
             const bool sameAxes = frame && reporting.IsSameAxesIgnoringSign(frame->GetTransform(), 1.0);
             tolerance = sameAxes ? &m_pointTolerance : &m_tolerance;
             SetTitleSuffix(sameAxes ? BKWLang.Get("(Pt. Tol)") : CString());

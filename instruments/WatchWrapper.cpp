@@ -5,6 +5,9 @@
 #include "instruments/modes/DWatchWindow.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/DlgFontCode.h"
+#include "platform/archive/CArchive.h"
+
+IMPLEMENT_DYNAMIC(WatchWrapper, CObject)
 
 void TrackWatchWindow::OnDialogClosed()
 {
@@ -19,9 +22,14 @@ WatchWrapper::~WatchWrapper()
         window->DetachWatchItem();
 }
 
-DWatchWindow* WatchWrapper::GetWindow() const
+void WatchWrapper::Serialize(CArchive& ar)
 {
-    return dynamic_cast<DWatchWindow*>(m_tracker.GetDlg());
+    if (ar.IsStoring()) {
+        ar << BYTE(0);
+    } else {
+        BYTE version;
+        ar >> version;
+    }
 }
 
 bool WatchWrapper::IsOpen() const
@@ -35,6 +43,7 @@ void WatchWrapper::Open()
     if (m_tracker.IsAlreadyPopped(true))
         return;
     auto* window = new DWatchWindow(BKWLang.Get("Watch Window"), &m_tracker, nullptr);
+    m_window = window;
     window->BuildTextBoxes(m_rowHeights, m_columnWidths, m_commonFontBoxes);
     window->AttachWatchItem(&m_owner);
     if (!DlgFontCode::PreModelessWithFont(window, DWatchWindow::IDD)) {

@@ -5,6 +5,7 @@
 #include "olmarek/DoubleArray.h"
 #include "olmarek/ui/ModelessDialogTracker.h"
 #include "platform/core/Arrays.h"
+#include "platform/core/CObject.h"
 
 class DWatchWindow;
 class WatchItem;
@@ -20,14 +21,18 @@ private:
     WatchItem& m_owner;
 };
 
-class WatchWrapper
+class WatchWrapper : public CObject
 {
+    DECLARE_DYNAMIC(WatchWrapper)
 public:
-    explicit WatchWrapper(WatchItem& owner) : m_tracker(owner), m_owner(owner) {}
+    explicit WatchWrapper(WatchItem& owner) : m_owner(owner), m_tracker(owner) {}
     WatchWrapper(const WatchWrapper&) = delete;
     WatchWrapper& operator=(const WatchWrapper&) = delete;
     // Closes the window without handing it the item again.
-    ~WatchWrapper();
+    ~WatchWrapper() override;
+
+    // Version byte 0 and nothing else: the layout is the kind's.
+    void Serialize(CArchive& ar) override;
 
     // A window is open and not minimised.
     bool IsOpen() const;
@@ -39,7 +44,8 @@ public:
     void Repaint();
     // Lays the open window's boxes out again from the current layout.
     void Relayout();
-    DWatchWindow* GetWindow() const;
+    // The window while it exists (it deletes itself when closed).
+    DWatchWindow* GetWindow() const { return m_tracker.GetDlg() ? m_window : nullptr; }
     ModelessDialogTracker& GetTracker() { return m_tracker; }
 
     void ClearLayout();
@@ -49,11 +55,14 @@ public:
     void SetSingleColumn(double width);
     void SetCommonFontBoxes(std::initializer_list<WORD> indices);
 
+    // The fields, in this order.
+private:
+    WatchItem& m_owner;
+    TrackWatchWindow m_tracker;
+    DWatchWindow* m_window = nullptr;
+
+public:
     DoubleArray m_rowHeights;
     DoubleArray m_columnWidths;
     CWordArray m_commonFontBoxes;
-
-private:
-    TrackWatchWindow m_tracker;
-    WatchItem& m_owner;
 };

@@ -3,12 +3,14 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/SystemSolver.h"
 #include "olmarek/VectorArray.h"
+#include "platform/core/DebugTrace.h"
 
 #include <Eigen/Eigenvalues>
 #include <Eigen/Geometry>
 #include <Eigen/LU>
 #include <Eigen/SVD>
 #include <cmath>
+#include <cstdio>
 
 namespace
 {
@@ -176,10 +178,18 @@ void PointBestFitMatrix::Reserve(int pairCount)
     m_goals.reserve(std::size_t(pairCount));
     m_moving.reserve(std::size_t(pairCount));
     m_weights.reserve(std::size_t(pairCount));
+    m_names.reserve(std::size_t(pairCount));
 }
 
 void PointBestFitMatrix::AddPoint(const Vector& goal, const Vector& moving, const Vector& weights)
 {
+    AddPoint(CString(), goal, moving, weights);
+}
+
+void PointBestFitMatrix::AddPoint(const CString& name, const Vector& goal, const Vector& moving,
+                                  const Vector& weights)
+{
+    m_names.push_back(name);
     m_goals.push_back(goal);
     m_moving.push_back(moving);
     m_weights.push_back(weights);
@@ -313,6 +323,25 @@ bool PointBestFitMatrix::Refine(const ScalingTransform& start)
 }
 
 int PointBestFitMatrix::Solve()
+{
+    const int solved = SolveMotion();
+    if (solved)
+        TraceResiduals();
+    return solved;
+}
+
+void PointBestFitMatrix::TraceResiduals() const
+{
+    if (!platform::IsDebugTraceOn())
+        return;
+    for (std::size_t i = 0; i < m_goals.size(); ++i) {
+        const Vector residual = m_goals[i] - m_transform * m_moving[i];
+        std::fprintf(stderr, "best fit pair %s: residual %f %f %f\n", m_names[i].GetString(), residual.x,
+                     residual.y, residual.z);
+    }
+}
+
+int PointBestFitMatrix::SolveMotion()
 {
     m_error.Empty();
     m_iterations = 0;

@@ -11,6 +11,7 @@
 // (too few pairs, coincident or collinear points) are refused with a message.
 #include "olmarek/OptimizationParameters.h"
 #include "olmarek/ScalingTransform.h"
+#include "platform/core/CString.h"
 
 #include <vector>
 
@@ -26,9 +27,12 @@ public:
     void SetAllowScale(int allow) { m_allowScale = allow != 0; }
     void Reserve(int pairCount);
     void AddPoint(const Vector& goal, const Vector& moving, const Vector& weights);
+    // A pair with its name, which the developer trace shows beside the pair's residual.
+    void AddPoint(const CString& name, const Vector& goal, const Vector& moving, const Vector& weights);
     int GetPointCount() const { return int(m_goals.size()); }
 
-    // Nonzero on success; the motion is then in GetTransform. On failure GetError says why.
+    // Nonzero on success; the motion is then in GetTransform, and the developer trace gets each pair's
+    // residual. On failure GetError says why.
     int Solve();
     const ScalingTransform& GetTransform() const { return m_transform; }
     const CString& GetError() const { return m_error; }
@@ -38,6 +42,8 @@ public:
     int GetIterationCount() const { return m_iterations; }
 
 private:
+    int SolveMotion();
+    void TraceResiduals() const;
     bool ClosedForm(ScalingTransform& motion);
     bool Refine(const ScalingTransform& start);
     bool AllFree() const;
@@ -47,6 +53,7 @@ private:
     bool m_allowScale = false;
     bool m_equalAxisWeights = true;
     std::vector<Vector> m_goals, m_moving, m_weights;
+    std::vector<CString> m_names;
     ScalingTransform m_transform;
     CString m_error;
     int m_iterations = 0;

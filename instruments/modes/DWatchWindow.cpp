@@ -235,11 +235,10 @@ int DWatchWindow::NearestTextBox(CPoint point) const
 
 void DWatchWindow::LoadLayout()
 {
-    CTDoc* document = GetDocument();
-    if (!m_pItem || !document)
+    if (!m_pItem)
         return;
     WatchConfiguration configuration;
-    configuration.Apply(*document, BKWLang.Get("Default"), *m_pItem, m_boxes, m_strLayoutName);
+    configuration.Apply(BKWLang.Get("Default"), *m_pItem, m_boxes, m_strLayoutName);
 }
 
 void DWatchWindow::SaveLayout()
@@ -463,7 +462,7 @@ void DWatchWindow::OnCoordinateMode(int mode)
 void DWatchWindow::OnFrameOfReference()
 {
     CTDoc* document = GetDocument();
-    if (!m_pItem || !document || !m_pItem->m_reportingFrame.Edit(*document))
+    if (!m_pItem || !document || !m_pItem->m_reportingFrame->Edit(*document))
         return;
     m_pItem->Refresh();
     m_pItem->UpdateTitle();

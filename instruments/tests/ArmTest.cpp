@@ -717,8 +717,9 @@ TEST(Arm, RestoringTheDefaultModelKeepsTheJoints)
     EXPECT_EQ(job.arm->GetJointLink(1)->m_jointOffset, 0.0);
     EXPECT_EQ(job.arm->GetJointValue(4), 9.0);
 
+    // A type without a row of the model list: the row's index is not valid, and the message names it.
     job.arm->SetTypeCode(999);
-    job.host.AnswerMessageBox(IDOK, "Invalid instrument type index encountered.");
+    job.host.AnswerMessageBox(IDOK, "Invalid instrument type index encountered.  (model = -1)");
     job.arm->GetLinks()[3].m_translation.x = 30;
     job.arm->RestoreDefaultModel();
     EXPECT_EQ(job.arm->GetLinks()[3].m_translation.x, 30.0);

@@ -191,4 +191,72 @@ TEST_F(CameraNetwork, TheShownViewingVolumesWidenTheExtents)
     EXPECT_LT(extents(), 100.0);
 }
 
+TEST_F(CameraNetwork, TheGroupsOfALaterCollectionStayTheirsWhenAnEarlierCollectionGoes)
+{
+    PlaceCameras();
+    CollectionArray& database = job.doc.GetDatabase();
+    const CollectionRef before = database.FindOrCreateCollection("Before");
+    const CollectionRef after = database.FindOrCreateCollection("After");
+    auto* far = new Container;
+    far->SetName("Far");
+    database.GetCollection(after)->GetBlobs().Add(far);
+    const TargetRef seen(far->GetRef(), far->AddTarget(Vector(0, 50, 0), "Seen", 0.0));
+    auto* vectors = new VectorContainer;
+    vectors->SetName("Skin");
+    database.GetCollection(after)->GetBlobs().Add(vectors);
+    camera->GetNetworkPointGroups().Add(far->GetRef());
+    camera->GetNetworkVectorGroups().Add(vectors->GetRef());
+
+    ASSERT_TRUE(database.RemoveCollection(before));
+    ASSERT_EQ(camera->GetNetworkPointGroups().GetSize(), 1ul);
+    EXPECT_EQ(database.GetBlob(camera->GetNetworkPointGroups()[0]), far);
+    ASSERT_EQ(camera->GetNetworkVectorGroups().GetSize(), 1ul);
+    EXPECT_EQ(database.GetBlob(camera->GetNetworkVectorGroups()[0]), vectors);
+    EXPECT_TRUE(camera->SimulateNetworkMeasurements(false));
+    EXPECT_EQ(Observers(TargetRef(far->GetRef(), seen.GetTargetIndex())), 2);
+
+    // Removing the groups' own collection takes them out of the lists.
+    ASSERT_TRUE(database.RemoveCollection(far->GetRef()));
+    EXPECT_EQ(camera->GetNetworkPointGroups().GetSize(), 0ul);
+    EXPECT_EQ(camera->GetNetworkVectorGroups().GetSize(), 0ul);
+}
+
+TEST_F(CameraNetwork, EachVectorGroupsSeenVectorsAreMeasuredInItsOwnNewMeasurementGroup)
+{
+    PlaceCameras();
+    CollectionBlobs& objects = job.ActiveCollection().GetBlobs();
+    // Two vector groups, each with a measurement group of an earlier simulation before them.
+    const char* names[] = {"Skin", "Rib"};
+    std::vector<VectorContainer*> groups;
+    for (const char* name : names) {
+        auto* old = new Container;
+        old->SetName(CString(name) + " (Measurements)");
+        old->AddTarget(Vector(0, 0, 0), "Stale", 0.0);
+        objects.Add(old);
+    }
+    for (int g = 0; g < 2; ++g) {
+        auto* vectors = new VectorContainer;
+        vectors->SetName(names[g]);
+        // Facing the cameras (along -Y) is seen; one turned away beyond the incidence angle is not.
+        vectors->AddNamedVector(CString("V") + char('1' + g), Vector(g * 5.0, 50, 0), Vector(0, -1, 0));
+        vectors->AddNamedVector("Away", Vector(g * 5.0, 60, 0), Vector(1, 0, 0));
+        objects.Add(vectors);
+        groups.push_back(vectors);
+        camera->GetNetworkVectorGroups().Add(vectors->GetRef());
+    }
+    camera->SimulateNetworkMeasurements(false);
+
+    for (int g = 0; g < 2; ++g) {
+        BlobIndex found;
+        ASSERT_TRUE(objects.FindGroup(CString(names[g]) + " (Measurements)", found)) << names[g];
+        auto* measured = dynamic_cast<Container*>(objects.GetAt(found));
+        ASSERT_NE(measured, nullptr);
+        ASSERT_EQ(measured->GetTargets().GetSize(), 1ul) << names[g]; // the stale group went, "Away" is not seen
+        EXPECT_EQ(measured->GetTargets().GetAt(0ul)->GetName(), CString("V") + char('1' + g));
+        EXPECT_EQ(*measured->GetTargets().GetAt(0ul)->GetPosition(), Vector(g * 5.0, 50, 0));
+        EXPECT_EQ(Observers(TargetRef(measured->GetRef(), TargetIndex(0))), 2) << names[g];
+        EXPECT_EQ(job.doc.GetDatabase().GetBlob(camera->GetNetworkVectorGroups()[ULONG(g)]), groups[size_t(g)]);
+    }
+}
+
 } // namespace camera_network_test

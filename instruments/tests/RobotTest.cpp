@@ -703,6 +703,33 @@ TEST(RobotWrapper, TheRobotCountsInTheExtentsOnlyWhileItsDialogIsOpen)
     EXPECT_FALSE(job.Wrapper().IsDialogOpen());
 }
 
+TEST(RobotWrapper, TheToolMethodDialogOpensOnPointsOnTheToolAndOnlyAnAcceptSetsTheMethod)
+{
+    RobotJob job;
+    job.Wrapper().ShowDialog();
+    auto* dialog = dynamic_cast<DVXRobotWrapper*>(job.Wrapper().GetDialogTracker().GetDlg());
+    ASSERT_TRUE(dialog);
+    LONG& method = job.Wrapper().GetCalibration().m_toolMethod;
+    // Each opening starts on "Points on the tool", whatever the method was.
+    const auto answer = [&](bool frame, UINT button) {
+        job.ui.host.AnswerModal<DRobotToolMeasMethod>([frame, button](DRobotToolMeasMethod& tool) {
+            EXPECT_EQ(tool.IsDlgButtonChecked(DRobotToolMeasMethod::kPoints), 1u);
+            EXPECT_EQ(tool.IsDlgButtonChecked(DRobotToolMeasMethod::kFrame), 0u);
+            tool.CheckDlgButton(DRobotToolMeasMethod::kPoints, frame ? 0 : 1);
+            tool.CheckDlgButton(DRobotToolMeasMethod::kFrame, frame ? 1 : 0);
+            UserActions::Click(tool, button);
+        });
+        UserActions::Click(*dialog, DVXRobotWrapper::kToolMethod);
+    };
+    answer(true, DRobotToolMeasMethod::kSelectNominals);
+    EXPECT_EQ(method, VXRobotCalibration::kFrameOnTool);
+    answer(false, IDCANCEL);
+    EXPECT_EQ(method, VXRobotCalibration::kFrameOnTool);
+    answer(false, DRobotToolMeasMethod::kSelectNominals);
+    EXPECT_EQ(method, VXRobotCalibration::kPointsOnTool);
+    UserActions::Click(*dialog, IDCANCEL);
+}
+
 TEST(RobotWrapper, CalibrationDialogListsVariablesAndSwitchesThem)
 {
     RobotJob job;
@@ -753,6 +780,15 @@ TEST(RobotWrapper, CalibrationDialogListsVariablesAndSwitchesThem)
     const int aRow = list.GetItemFromRow((DWORD_PTR(1) << 16) | 3);
     ASSERT_GE(aRow, 0);
     list.RightClickByOperator(aRow);
+    EXPECT_EQ(job.Wrapper().GetCalibration().GetCalibration().m_variableSets[3][1].m_value, 40.0);
+    // One right click opens the variable's dialog once, also when it is cancelled.
+    int opened = 0;
+    job.ui.host.AnswerModal<DCalibrationVariable>([&opened](DCalibrationVariable& edit) {
+        ++opened;
+        edit.EndDialog(IDCANCEL);
+    });
+    list.RightClickByOperator(list.GetItemFromRow((DWORD_PTR(1) << 16) | 3));
+    EXPECT_EQ(opened, 1);
     EXPECT_EQ(job.Wrapper().GetCalibration().GetCalibration().m_variableSets[3][1].m_value, 40.0);
     EXPECT_EQ(list.GetItemText(list.GetItemFromRow((DWORD_PTR(1) << 16) | 3), 1), "40.00000000");
     job.ui.host.AnswerMessageBox(IDOK, "You must select a variable.");

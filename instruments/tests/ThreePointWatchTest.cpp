@@ -107,7 +107,7 @@ TEST_F(ThreePointWatch, TheWindowsFrameOfReferenceCommandShowsTheFrameInTheChose
     // A frame object placed where the watched frame lies: seen from it, the watched frame is the identity.
     BlobRef same;
     job.doc.AddNamedFrame(same, watch->GetFrame(), "Same");
-    watch->m_reportingFrame.SetFrameRef(same);
+    watch->m_reportingFrame->SetFrameRef(same);
     DWatchWindow* window = watch->GetWindow().GetWindow();
     ASSERT_NE(window, nullptr);
     platform::testing::ScriptedUi ui;
@@ -132,7 +132,7 @@ TEST_F(ThreePointWatch, TheWindowsFrameOfReferenceCommandShowsTheFrameInTheChose
         UserActions::Click(dialog, IDOK);
     });
     window->SendMessage(WM_COMMAND, ID_WATCH_FRAME_OF_REFERENCE);
-    EXPECT_TRUE(watch->m_reportingFrame.UsesWorkingFrame());
+    EXPECT_TRUE(watch->m_reportingFrame->UsesWorkingFrame());
     EXPECT_EQ(Box(*watch, 1), CString("    3.0000"));
 }
 

@@ -2,6 +2,7 @@
 // for the next window of its kind.
 #include "document/CTDoc.h"
 #include "instruments/WatchConfiguration.h"
+#include "instruments/WatchFrameToFrame.h"
 #include "instruments/WatchPoint.h"
 #include "instruments/WatchText.h"
 #include "instruments/modes/DWatchWindow.h"
@@ -267,6 +268,24 @@ TEST_F(WatchWindow, ClosingLeavesTheStyleForTheNextWindowOfTheKind)
     EXPECT_EQ(other.GetWindow().GetWindow()->GetLayoutName(), CString("Text"));
 }
 
+// A frame-to-frame watch lays out eight rows of its frame's read-out and, while its frame inputs are
+// not set, shows nothing, not the live point.
+TEST_F(WatchWindow, AFrameToFrameWatchShowsNothingUntilBothFramesAreSet)
+{
+    WatchFrameToFrame item;
+    item.SetDocument(&doc);
+    item.m_livePoint = Vector(1, 2, 3);
+    item.OpenWindow();
+    DWatchWindow* window = item.GetWindow().GetWindow();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->GetLayoutName(), CString("Frame_to_Frame"));
+    ASSERT_EQ(window->GetTextBoxes().GetSize(), 16ul);
+    item.Refresh();
+    for (unsigned long i = 0; i < window->GetTextBoxes().GetSize(); ++i)
+        EXPECT_EQ(window->GetTextBoxes()[i].m_lines.GetSize(), 0) << i;
+    item.CloseWindow();
+}
+
 // The window opens titled with the name and the suffix; a title update puts "[FoR] " before them while a
 // frame other than the working frame is chosen.
 TEST_F(WatchWindow, TitleNamesTheItemAndMarksAChosenFrame)
@@ -281,7 +300,7 @@ TEST_F(WatchWindow, TitleNamesTheItemAndMarksAChosenFrame)
         item.SetDocument(&doc);
         item.m_strName = "P1";
         item.SetTitleSuffix(c.suffix);
-        item.m_reportingFrame.SetFrameRef(BlobRef(CollectionIndex(0), BlobIndex(0)));
+        item.m_reportingFrame->SetFrameRef(BlobRef(CollectionIndex(0), BlobIndex(0)));
         item.OpenWindow();
         DWatchWindow* window = item.GetWindow().GetWindow();
         ASSERT_TRUE(window);
@@ -291,7 +310,7 @@ TEST_F(WatchWindow, TitleNamesTheItemAndMarksAChosenFrame)
         item.UpdateTitle();
         window->GetWindowText(title);
         EXPECT_EQ(title, CString(c.updated));
-        item.m_reportingFrame.SetFrameRef(BlobRef(CollectionIndex(-1), BlobIndex(-1)));
+        item.m_reportingFrame->SetFrameRef(BlobRef(CollectionIndex(-1), BlobIndex(-1)));
         item.UpdateTitle();
         window->GetWindowText(title);
         EXPECT_EQ(title, CString(c.opened)) << "the working frame again";

@@ -247,7 +247,7 @@ TEST_F(Watches, ClosestPointJudgesByAPointToleranceInAFrameOfTheReportingFramesA
     groups.Add(new BlobRef(group->GetRef()));
     job.doc.AddClosestPointWatch(tracker->GetRef(), groups, BKWObArray<TargetRef>(), 0.0, -1);
     WatchItem& watch = Last();
-    watch.m_reportingFrame.SetFrameRef(reporting);
+    watch.m_reportingFrame->SetFrameRef(reporting);
     Live(Vector(1, 0, 0)); // 1 from P2, beyond its 0.5
     EXPECT_TRUE(Highlighted(watch, 7));
     EXPECT_NE(std::string(watch.GetTitle().GetString()).find("(Pt. Tol)"), std::string::npos);
@@ -444,7 +444,7 @@ TEST_F(Watches, RemovingTheReportingFrameClosesTheWatchAndRemovedObjectsLeaveThe
 
     job.doc.AddPointWatch(tracker->GetRef(), Point(0), 0.0, -1);
     WatchItem& inFrame = Last();
-    inFrame.m_reportingFrame.SetFrameRef(frameRef);
+    inFrame.m_reportingFrame->SetFrameRef(frameRef);
     BKWObArray<BlobRef> lines;
     lines.Add(new BlobRef(firstRef));
     lines.Add(new BlobRef(secondRef));
@@ -455,7 +455,7 @@ TEST_F(Watches, RemovingTheReportingFrameClosesTheWatchAndRemovedObjectsLeaveThe
     // The frame goes: its watch closes and reports in the working frame; the other stays open.
     job.doc.GetDatabase().RemoveBlob(frameRef);
     EXPECT_FALSE(inFrame.GetWindow().Exists());
-    EXPECT_TRUE(inFrame.m_reportingFrame.UsesWorkingFrame());
+    EXPECT_TRUE(inFrame.m_reportingFrame->UsesWorkingFrame());
     EXPECT_TRUE(objects.GetWindow().Exists());
     // The objects behind the frame moved down by one.
     ASSERT_EQ(objects.m_objects.GetSize(), 2ul);

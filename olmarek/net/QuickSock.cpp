@@ -21,8 +21,7 @@ QuickSock::QuickSock(int) : m_alive(std::make_shared<bool>(true)) {}
 QuickSock::~QuickSock()
 {
     *m_alive = false;
-    if (m_sweepTimer)
-        platform::EventLoop::Get().KillTimer(nullptr, m_sweepTimer);
+    KillTimer(kSweepTimer);
     m_connections.clear();
     if (m_listener)
         m_listener->SetOwner(nullptr);
@@ -114,17 +113,21 @@ void QuickSock::OnConnectionDone()
 
 void QuickSock::UpdateSweep()
 {
-    constexpr UINT kSweepMs = 100;
-    platform::EventLoop& loop = platform::EventLoop::Get();
-    if (m_connections.empty() && m_sweepTimer) {
-        loop.KillTimer(nullptr, m_sweepTimer);
-        m_sweepTimer = 0;
-    } else if (!m_connections.empty() && !m_sweepTimer) {
-        m_sweepTimer = loop.SetTimer(nullptr, 0, kSweepMs, [this] {
-            DropLateConnections();
-            DispatchReadyBatches();
-        });
+    constexpr unsigned kSweepMs = 100;
+    if (m_connections.empty())
+        KillTimer(kSweepTimer);
+    else if (!IsTimerSet(kSweepTimer))
+        SetTimer(kSweepTimer, kSweepMs);
+}
+
+void QuickSock::OnTimer(unsigned id)
+{
+    if (id != kSweepTimer) {
+        TimerWrapper::OnTimer(id);
+        return;
     }
+    DropLateConnections();
+    DispatchReadyBatches();
 }
 
 void QuickSock::DropLateConnections()

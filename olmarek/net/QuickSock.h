@@ -7,6 +7,7 @@
 // No peer can hold the link: a connection that has sent nothing holds back no other batch and is the
 // first to give its place to a new one; one that is sending holds back only later batches of its own
 // address, and those only for a moment; each batch must arrive within its own time.
+#include "olmarek/TimerWrapper.h"
 #include "olmarek/net/SockAddress.h"
 
 #include <cstddef>
@@ -25,7 +26,7 @@ class BatchConnection;
 struct LostPackets;
 }
 
-class QuickSock : public CObject
+class QuickSock : public CObject, public TimerWrapper
 {
     DECLARE_DYNAMIC(QuickSock)
 public:
@@ -92,6 +93,8 @@ protected:
     virtual void OnPacketsLost(const CString& peer, const olmarek::net::LostPackets& lost);
     // Deletes a batch and every object left in it.
     static void DeleteBatch(CObArray* batch);
+    // The sweep while connections are held: late ones are ended, batches that waited handed out.
+    void OnTimer(unsigned id) override;
 
 private:
     friend class olmarek::net::BatchConnection;
@@ -108,6 +111,7 @@ private:
     void DispatchReadyBatches();
     // While connections are held, a timer ends the late ones and hands out batches that waited.
     void UpdateSweep();
+    static constexpr unsigned kSweepTimer = 1;
 
     struct Wait {
         const CRuntimeClass* cls;
@@ -119,6 +123,5 @@ private:
     std::unique_ptr<QuickSockListen> m_listener;
     std::deque<std::unique_ptr<olmarek::net::BatchConnection>> m_connections;
     std::deque<Wait*> m_waits;
-    UINT_PTR m_sweepTimer = 0;
     std::shared_ptr<bool> m_alive;
 };

@@ -14,6 +14,7 @@
 #include "instruments/dialogs/DBuildMultiPassOptions.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
+#include "objects/TargetRef.h"
 #include "platform/ui/CButton.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/UserActions.h"
@@ -510,6 +511,20 @@ TEST_F(AutoMeasureMode, TheGridReportsClicksUnlessBusyAndAWindowWithoutALinkSays
     ui.AnswerMessageBox(IDOK, "No Instrument Connection Found!");
     ASSERT_TRUE(UserActions::Click(window, IDC_BUILD_SINGLE_POINT));
     EXPECT_FALSE(Running(window));
+}
+
+TEST_F(AutoMeasureMode, ARowWhosePointWasDeletedEndsTheRunWithoutBlamingTheLink)
+{
+    Connect("0,0,0,0,0,0");
+    DBuild& window = OpenFromMenu();
+    // The last nominal point goes from the job while its row stays in the grid.
+    document.GetDatabase().RemoveTarget(TargetRef(plate, TargetIndex(kPoints - 1)));
+    window.SetCurrentRow(kPoints, true);
+    ASSERT_TRUE(UserActions::Click(window, IDC_BUILD_SINGLE_POINT)); // no "No Instrument Connection Found!"
+    EXPECT_FALSE(Running(window));
+    EXPECT_TRUE(Enabled(window, IDC_BUILD_SINGLE_POINT));
+    Settle();
+    EXPECT_EQ(CountIn("AutoPts"), 0);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "instruments/ProjectorRouter.h"
 #include "objects/GVector.h"
 #include "objects/VectorContainer.h"
+#include "olmarek/ProjectorPoints.h"
 #include "plans/arguments/MPNameArguements.h"
 #include "testsupport/app/AddedInstrument.h"
 
@@ -126,6 +127,11 @@ TEST_F(ProjectionCommands, WatchArrowOutlinesGoToEveryConnectedProjectorInInches
     // The distance text keeps its place in the job's units; the shaft, head first, is in inches.
     EXPECT_EQ(lists[0].rfind("text 254 2 0 1 ", 0), 0u) << lists[0];
     EXPECT_NE(lists[0].find("\npolyline 2\n10 0 0\n0 0 0\n"), std::string::npos) << lists[0];
+    // The router's own list stays in the job's units.
+    ASSERT_GE(router.GetItems().GetSize(), 2ul);
+    const auto* shaft = DYNAMIC_DOWNCAST(ProjectorPoints, router.GetItems().GetAt(1ul));
+    ASSERT_NE(shaft, nullptr);
+    EXPECT_EQ(shaft->m_points[0ul].m_point, Vector(254, 0, 0));
 }
 
 } // namespace ProjectionCommandsTest

@@ -167,7 +167,7 @@ void CTView::DrawWatchArrows()
             continue;
         router.AddDistanceArrow(tail, head, std::max(item.m_dLivePlanarOffset, item.m_dLiveRadialOffset));
         Transform frame;
-        item.m_reportingFrame.GetTransform(*document, frame);
+        item.m_reportingFrame->GetTransform(*document, frame);
         document->GetWatchArrows().DrawArrows(*this, frame, head, tail, states);
         drawn = true;
     }

@@ -101,7 +101,15 @@ void CMM::BuildLinks(const InstrumentType& row)
 
 void CMM::RestoreDefaultModel()
 {
-    ReloadLinksFromDatabase();
+    const ProgramServices* program = ProgramServices::Get();
+    const int index = program ? program->GetInstrumentList().FindType(m_typeCode) : -1;
+    if (index < 0 || index >= int(program->GetInstrumentList().GetSize())) {
+        CString message;
+        message.Format(BKWLang.Get("Invalid instrument type index encountered.  (model = %d)\n"), index);
+        AfxMessageBox(message);
+        return;
+    }
+    TakeLinksFromModelRow(*program->GetInstrumentList().GetAt(static_cast<unsigned long>(index)));
 }
 
 void CMM::ReloadLinksFromDatabase()
@@ -113,11 +121,16 @@ void CMM::ReloadLinksFromDatabase()
         AfxMessageBox(message);
         return;
     }
+    TakeLinksFromModelRow(*row);
+}
+
+void CMM::TakeLinksFromModelRow(const InstrumentType& row)
+{
     GenVec joints;
     GetJointValues(joints);
     const double inchesToUnits = InchesToUnitsOf(GetDocument());
-    for (int position = 0; position < int(row->m_partCount) && position < int(m_links.GetSize()); ++position)
-        m_links[static_cast<unsigned long>(position)].SetFromModel(*row, position, true, inchesToUnits);
+    for (int position = 0; position < int(row.m_partCount) && position < int(m_links.GetSize()); ++position)
+        m_links[static_cast<unsigned long>(position)].SetFromModel(row, position, true, inchesToUnits);
     SetJointValues(joints);
     UpdateModelPose();
 }

@@ -96,6 +96,8 @@ public:
 private:
     void BuildLinks(const InstrumentType& row);
     const InstrumentType* FindModelRow() const;
+    // Every link below the row's link count takes the row's data; the joint values are kept.
+    void TakeLinksFromModelRow(const InstrumentType& row);
 
     ModelessDialogTracker m_simulationTracker;
     BKWObArray<Link> m_links;

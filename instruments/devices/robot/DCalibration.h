@@ -49,7 +49,6 @@ public:
     public:
         explicit VariableList(DCalibration& dialog) : m_dialog(dialog) {}
         void OnCheckChange(int item, BOOL checked) override { m_dialog.OnVariableChecked(DWORD(item), checked); }
-        void OnRClick(CPoint, int, int) override { m_dialog.EditSelectedVariable(); }
 
     private:
         DCalibration& m_dialog;

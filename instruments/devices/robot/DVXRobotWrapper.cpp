@@ -63,8 +63,7 @@ void DVXRobotWrapper::OnDefineKinematics()
 
 void DVXRobotWrapper::OnToolMethod()
 {
-    DRobotToolMeasMethod dialog(this);
-    dialog.m_method = int(m_wrapper.GetCalibration().m_toolMethod);
+    DRobotToolMeasMethod dialog(this); // opens on "Points on the tool"
     if (dialog.DoModal() != IDOK)
         return;
     m_wrapper.GetCalibration().m_toolMethod = dialog.m_method;

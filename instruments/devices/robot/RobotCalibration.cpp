@@ -274,7 +274,7 @@ bool RobotCalibration::GuessBaseFromJointSet(CalibrationJointSet& jointSet, Tran
     for (unsigned long t = 0; t < jointSet.m_toolMeasurements.GetSize(); ++t) {
         const CalibrationJointSetToolMeas& measurement = jointSet.m_toolMeasurements[t];
         if (measurement.m_active)
-            fit.AddPoint(measurement.m_measured, measurement.m_nominal, Vector(1, 1, 1));
+            fit.AddPoint(measurement.m_name, measurement.m_measured, measurement.m_nominal, Vector(1, 1, 1));
     }
     if (fit.GetPointCount() < 3 || !fit.Solve())
         return false;

@@ -102,13 +102,18 @@ public:
     void SetDialog(DCalibration* dialog) { m_dialog = dialog; }
     DCalibration* GetDialog() const { return m_dialog; }
 
+    // The members, in this order.
     BKWObArray<CalibrationVariableSet> m_variableSets;
     VectorNamedArray m_toolReferencePoints;
     VectorNamedArray m_measurements;
     BKWObArray<CalibrationJointSet> m_jointSets;
-    OptimizationParameters m_optimizationParameters;
 
 private:
     Rob* m_robot;
+
+public:
+    OptimizationParameters m_optimizationParameters;
+
+private:
     DCalibration* m_dialog = nullptr;
 };

@@ -31,6 +31,11 @@
 
 IMPLEMENT_SERIAL(CameraXYZNetworkDevice, XYZNetworkDevice, 0)
 
+CameraXYZNetworkDevice::~CameraXYZNetworkDevice()
+{
+    m_propertyTracker.CloseDialog();
+}
+
 namespace
 {
 constexpr BYTE kCameraVersion = 2;
@@ -304,24 +309,29 @@ bool CameraXYZNetworkDevice::SimulateNetworkMeasurements(bool showProgress)
     if (!m_pointGroups.GetSize() && !m_vectorGroups.GetSize())
         return false;
     CollectionArray& database = document->GetDatabase();
-    // The measurement group of each vector group, made anew: the old ones go first (removing objects
-    // renumbers the later ones, and the group lists follow).
-    auto measurementName = [&](unsigned long g) {
+    // The measurement group of each vector group, made anew. Removing a group renumbers the objects
+    // after it, so the groups made are held, not their references.
+    std::vector<Container*> measured(m_vectorGroups.GetSize(), nullptr);
+    for (unsigned long g = 0; g < m_vectorGroups.GetSize(); ++g) {
+        if (!database.IsValidBlobRef(m_vectorGroups[g]))
+            continue;
         CString name;
         name.Format("%s (%s)", database.GetBlob(m_vectorGroups[g])->GetName().GetString(),
                     BKWLang.Get("Measurements").GetString());
-        return name;
-    };
-    for (unsigned long g = 0; g < m_vectorGroups.GetSize(); ++g)
-        if (database.IsValidBlobRef(m_vectorGroups[g]))
-            if (BlobIndex old; database.GetCollection(m_vectorGroups[g])->GetBlobs().FindGroup(measurementName(g), old))
-                database.RemoveBlob(BlobRef(m_vectorGroups[g], old));
-    std::vector<BlobRef> measured(m_vectorGroups.GetSize());
-    for (unsigned long g = 0; g < m_vectorGroups.GetSize(); ++g)
-        if (database.IsValidBlobRef(m_vectorGroups[g]))
-            measured[g] = BlobRef(m_vectorGroups[g], database.GetCollection(m_vectorGroups[g])
-                                                         ->GetBlobs()
-                                                         .FindOrCreateGroup(measurementName(g), true));
+        CollectionBlobs& objects = database.GetCollection(m_vectorGroups[g])->GetBlobs();
+        if (BlobIndex old; objects.FindGroup(name, old)) {
+            // A group of that name made here for an earlier vector group of the same name stays.
+            auto* existing = dynamic_cast<Container*>(objects.GetAt(old));
+            if (existing && std::find(measured.begin(), measured.end(), existing) != measured.end()) {
+                measured[g] = existing;
+                continue;
+            }
+            database.RemoveBlob(BlobRef(m_vectorGroups[g], old));
+        }
+        if (!database.IsValidBlobRef(m_vectorGroups[g]))
+            continue;
+        measured[g] = dynamic_cast<Container*>(objects.GetAt(objects.FindOrCreateGroup(name, true)));
+    }
     std::unique_ptr<BKWProgress> progress = MakeSimulationProgress(showProgress);
     bool any = false;
     for (unsigned long j = 0; j < cameras.GetSize() && !StopNow; ++j) {
@@ -343,11 +353,11 @@ bool CameraXYZNetworkDevice::SimulateNetworkMeasurements(bool showProgress)
         }
         const Vector centre = CameraPose(camera).GetTranslation();
         for (unsigned long g = 0; g < m_vectorGroups.GetSize(); ++g) {
-            if (!database.IsValidBlobRef(m_vectorGroups[g]) || !database.IsValidBlobRef(measured[g]))
+            Container* group = measured[g];
+            if (!group || !database.IsValidBlobRef(m_vectorGroups[g]))
                 continue;
             const auto* vectors = dynamic_cast<const VectorContainer*>(database.GetBlob(m_vectorGroups[g]));
-            auto* group = dynamic_cast<Container*>(database.GetBlob(measured[g]));
-            if (!vectors || !group)
+            if (!vectors)
                 continue;
             for (unsigned long v = 0; v < vectors->GetVectors().GetSize(); ++v) {
                 const GVector& vector = *vectors->GetVectors().GetAt(v);
@@ -358,7 +368,7 @@ bool CameraXYZNetworkDevice::SimulateNetworkMeasurements(bool showProgress)
                 TargetIndex index;
                 if (!group->GetTargets().FindTarget(vector.m_name, index))
                     index = group->AddTarget(vector.m_base, vector.m_name, 0.0);
-                const TargetRef point(measured[g], index);
+                const TargetRef point(group->GetRef(), index);
                 if (SimulateTargetMeasurement(int(j), point, true))
                     database.GetTarget(point)->SetHighlighted(true);
             }

@@ -19,6 +19,8 @@ class CameraXYZNetworkDevice : public XYZNetworkDevice
     DECLARE_SERIAL(CameraXYZNetworkDevice)
 public:
     CameraXYZNetworkDevice() = default;
+    // Closes the open property dialog first.
+    ~CameraXYZNetworkDevice() override;
 
     // The network device's record, version byte 2, the field-of-view flag, focal length, sensor width and
     // height, range max, range min (version 1 on) and incidence angle (version 2 on). The groups are not
@@ -44,13 +46,15 @@ public:
     // The viewing volumes that Draw adds to the cameras; the view calls it alone for a network without a
     // 3-D model.
     void DrawFieldsOfView(CTView& view);
+    // ---- Slots of the network, in this order ----
     // One camera's viewing volume: translucent checkered side faces from the projection centre to the
     // far corners, a dashed far rectangle and the edges from the centre to the corners.
     virtual void DrawFieldOfView(CTView& view, const NetworkElement& element);
+    // The four far corners of the camera's viewing volume, job coordinates, appended.
+    virtual bool ComputeFieldOfView(const NetworkElement& element, std::vector<Vector>& corners) const;
+    // ---- end of the network's slots ----
     // The operator picked new network groups: duplicates go.
     void OnNetworkGroupsChanged();
-    // The four far corners of the camera's viewing volume, job coordinates, appended.
-    bool ComputeFieldOfView(const NetworkElement& element, std::vector<Vector>& corners) const;
     // Simulated measurements of the network groups by every camera; false with fewer than two cameras,
     // no groups, or when no point of a point group was seen.
     bool SimulateNetworkMeasurements(bool showProgress);
@@ -87,8 +91,7 @@ private:
     BKWObArray<BlobRef> m_pointGroups;
     BKWObArray<BlobRef> m_vectorGroups;
     LONG m_fieldOfViewShown = 1;
+    ModelessDialogTracker m_propertyTracker;
     // The bounding planes of the camera whose viewing volume was built last; normals point inwards.
     BKWObArray<Plane> m_planes;
-    // Declared last: destroying the instrument first closes its open property dialog.
-    ModelessDialogTracker m_propertyTracker;
 };
