@@ -14,8 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ProjectionCommandsTest
@@ -132,6 +134,59 @@ TEST_F(ProjectionCommands, WatchArrowOutlinesGoToEveryConnectedProjectorInInches
     const auto* shaft = DYNAMIC_DOWNCAST(ProjectorPoints, router.GetItems().GetAt(1ul));
     ASSERT_NE(shaft, nullptr);
     EXPECT_EQ(shaft->m_points[0ul].m_point, Vector(254, 0, 0));
+}
+
+TEST_F(ProjectionCommands, AWatchArrowIsItsTextShaftFourBarbsAndTheirRingOrOnlyTheTextWhenShort)
+{
+    MPWrapper& plan = NewCurrentPlan();
+    AddStepWithTexts(plan, 2601, {"Laser Projector"});
+    AddStepWithTexts(plan, 2602, {"0", "FALSE"});
+    ASSERT_TRUE(RunPlan(plan));
+    ProjectorRouter& router = document.GetProjectorRouter();
+    auto points = [&](unsigned long item) {
+        std::vector<Vector> out;
+        const auto* line = DYNAMIC_DOWNCAST(ProjectorPoints, router.GetItems().GetAt(item));
+        for (unsigned long i = 0; line && i < line->m_points.GetSize(); ++i)
+            out.push_back(line->m_points[i].m_point);
+        return out;
+    };
+    auto expectNear = [](const Vector& got, const Vector& want, const char* what) {
+        EXPECT_LT(got.Distance(want), 1e-9) << what << ": " << got.x << " " << got.y << " " << got.z;
+    };
+
+    // Tail (0, 10, 0), head (10, 10, 0): h = (-1, 0, 0), l = Q x P along +z, g = l x h = (0, -1, 0);
+    // u = 2, w = 1.5.
+    router.Clear();
+    router.AddDistanceArrow(Vector(0, 10, 0), Vector(10, 10, 0), 0.0);
+    ASSERT_EQ(router.GetItems().GetSize(), 7ul);
+    const Vector q(10, 10, 0), b1(8, 10, 1.5), b2(8, 10, -1.5), b3(8, 8.5, 0), b4(8, 11.5, 0);
+    const std::vector<Vector> expected[] = {{q, Vector(0, 10, 0)}, {q, b1}, {q, b2}, {q, b3}, {q, b4},
+                                            {b1, b3, b2, b4, b1}};
+    for (unsigned long i = 0; i < 6; ++i) {
+        const std::vector<Vector> got = points(i + 1);
+        ASSERT_EQ(got.size(), expected[i].size()) << "polyline " << i;
+        for (std::size_t k = 0; k < got.size(); ++k)
+            expectNear(got[k], expected[i][k], "polyline point");
+    }
+
+    // A shaft through the origin leaves Q x P without a direction: the barbs still stand off the shaft.
+    router.Clear();
+    router.AddDistanceArrow(Vector(0, 0, 0), Vector(10, 0, 0), 0.0);
+    ASSERT_EQ(router.GetItems().GetSize(), 7ul);
+    for (unsigned long i = 2; i <= 5; ++i) {
+        const Vector tip = points(i).back();
+        EXPECT_NEAR(tip.x, 8.0, 1e-9);
+        EXPECT_NEAR(std::hypot(tip.y, tip.z), 1.5, 1e-9) << "barb " << i - 1 << " lies on the shaft";
+    }
+
+    // Shorter than its minimum length, or than 0.1: only the distance text.
+    for (const auto& [length, minimum] : {std::pair{10.0, 12.0}, std::pair{0.05, 0.0}}) {
+        router.Clear();
+        router.AddDistanceArrow(Vector(0, 0, 0), Vector(length, 0, 0), minimum);
+        ASSERT_EQ(router.GetItems().GetSize(), 1ul) << length;
+        EXPECT_TRUE(router.GetItems().GetAt(0ul)->IsKindOf(RUNTIME_CLASS(ProjectorTextIdentifier)));
+    }
+    router.Clear();
 }
 
 } // namespace ProjectionCommandsTest
