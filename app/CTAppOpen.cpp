@@ -8,26 +8,29 @@
 #include "platform/core/CFile.h"
 #include "platform/core/CTime.h"
 #include "platform/core/FileSystem.h"
+#include "platform/ui/CCommandLineInfo.h"
 #include "platform/ui/CFileDialog.h"
+#include "platform/ui/ShellRequests.h"
 #include "platform/ui/UiHost.h"
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <iostream>
 #include <unistd.h>
 
 namespace
 {
 
-// Why the job cannot be saved in place though it is not read-only: the file or its folder refuses
-// writing (a read-only file system, no permission); empty when both take it.
-CString WhyUnwritable(const CString& path)
+// Why no save can put a file in the job's folder (a read-only file system, no permission); empty
+// when the folder takes it.
+CString WhyFolderUnwritable(const CString& path)
 {
-    const std::string file = path.str();
+    const std::string file = FileLock::FileOf(path).str();
     const std::size_t slash = file.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : file.substr(0, slash);
-    for (const std::string& place : {file, folder})
-        if (::access(place.c_str(), W_OK) != 0 && (errno == EROFS || errno == EACCES || errno == EPERM))
-            return std::strerror(errno);
+    if (::access(folder.c_str(), W_OK) != 0 && (errno == EROFS || errno == EACCES || errno == EPERM))
+        return std::strerror(errno);
     return "";
 }
 
@@ -51,7 +54,9 @@ bool IsReadOnlyFile(const CString& path)
 
 } // namespace
 
-// Of two programs opening one job at once, the first to lock it holds it; the other is "in use".
+// Of two programs opening one job at once, the first to lock it is its holder; to the other it is
+// "in use". An unattended run keeps the name of a job another program holds: its saves are refused
+// while that program holds it.
 CDocument* CTApp::OpenDocumentFile(LPCTSTR path)
 {
     const CString opened(path);
@@ -61,8 +66,9 @@ CDocument* CTApp::OpenDocumentFile(LPCTSTR path)
         return nullptr;
 
     const bool readOnly = IsReadOnlyFile(opened);
-    const CString unwritable = readOnly ? CString() : WhyUnwritable(opened);
-    const bool inUse = !readOnly && unwritable.IsEmpty() && (!writable || !job->m_pFileLock->IsHolder());
+    const CString unwritable = readOnly ? CString() : WhyFolderUnwritable(opened);
+    const bool held = !job->m_pFileLock->IsHolder();
+    const bool inUse = !readOnly && unwritable.IsEmpty() && (!writable || held);
     if (!unwritable.IsEmpty()) {
         CString text;
         text.Format("%s (%s).", BKWLang.Get("The folder of the job cannot be written").GetString(),
@@ -73,17 +79,16 @@ CDocument* CTApp::OpenDocumentFile(LPCTSTR path)
                                                              "saved elsewhere."));
         AfxMessageBox(message, MB_OK | MB_ICONWARNING);
     }
-    if (inUse && m_bHeadless) {
-        // An unattended run saves nothing in place of the holder, and says so at every save.
+    if (inUse && held && m_bHeadless) {
         const CString holder = FileLock::HolderOf(opened);
-        job->m_strHeldBy = holder.IsEmpty() ? BKWLang.Get("another program") : holder;
         CString text;
-        text.Format(BKWLang.Get("The job %s is held by %s: this run does not save it.").GetString(), opened.GetString(),
-                    job->m_strHeldBy.GetString());
+        text.Format(BKWLang.Get("The job %s is held by %s: it keeps its name, and its saves are refused while it is "
+                                "held.")
+                        .GetString(),
+                    opened.GetString(), holder.IsEmpty() ? BKWLang.Get("another program").GetString() : holder.GetString());
         job->AddLogEntry(text, LogEntry::eOperation);
         AfxMessageBox(text, MB_OK | MB_ICONWARNING);
-        if (!readOnly)
-            job->TakeOpenRestorePoint();
+        job->TakeOpenRestorePoint();
         return job;
     }
     if (readOnly || inUse) {
@@ -109,6 +114,32 @@ CDocument* CTApp::OpenDocumentFile(LPCTSTR path)
 BOOL CTApp::OnDDECommand(LPTSTR command)
 {
     return CWinApp::OnDDECommand(command);
+}
+
+// The desktop starts the program with the job to open and nothing else: a copy that runs already
+// opens it, and this start ends.
+std::optional<int> CTApp::HandOpenToRunningCopy()
+{
+    const std::vector<CString>& arguments = platform::GetCommandLineArguments();
+    if (arguments.size() != 1 || platform::IsCommandLineFlag(arguments[0]) ||
+        arguments[0].Right(4).CompareNoCase(".dov") != 0)
+        return std::nullopt;
+    std::error_code error;
+    const std::filesystem::path job = std::filesystem::absolute(arguments[0].str(), error);
+    const CString path = error ? arguments[0] : CString(job.string());
+    switch (platform::HandShellRequest("[open(\"" + path + "\")]")) {
+    case platform::ShellRequestHanded::NoRunningCopy:
+        return std::nullopt;
+    case platform::ShellRequestHanded::Taken:
+        return 0;
+    case platform::ShellRequestHanded::Refused:
+        std::cerr << "Veltrane: the running copy cannot open " << path.GetString() << " now (a dialog is open in it).\n";
+        return 1;
+    case platform::ShellRequestHanded::NotAnswered:
+        break;
+    }
+    std::cerr << "Veltrane: the running copy does not answer; " << path.GetString() << " was not opened.\n";
+    return 1;
 }
 
 CString CTApp::MakeRenamedJobPath(CTime time) const

@@ -44,6 +44,10 @@ namespace
 // The program's exit status when start-up ended it.
 constexpr int kExitStartupFailed = 1;
 
+// The document string of the main frame's resource: the program's title, the job's names, its
+// file filter and extension, and the file type the desktop registers.
+constexpr const char* kMainFrameDocStrings = "Veltrane\n\nVX\nVX Files (*.dov)\n.dov\nVeltrane.Document\nVX Job File";
+
 // A save killed half-way leaves its temporary file beside the job, as large as the job: those its
 // record names, and those beside the recent jobs (saved before there were records), go.
 void RemoveStaleSaveFiles(const CRecentFileList& recent)
@@ -116,7 +120,7 @@ BOOL CTApp::StartUp()
     RemoveStaleSaveFiles(*GetRecentFileList());
     LoadLanguageFile();
 
-    m_pDocTemplate = new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CTDoc));
+    m_pDocTemplate = new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CTDoc), kMainFrameDocStrings);
     if (m_bHeadless && !m_pMainWnd) {
         m_pDocTemplate->SetFrameMaker([this](CDocument& job) -> CFrameWnd* {
             auto window = std::make_unique<HeadlessMainWindow>();
@@ -149,6 +153,18 @@ BOOL CTApp::StartUp()
         return FALSE;
     if (m_bHeadless)
         headless_view::Open(*job);
+    if (m_pMainWnd) {
+        m_pMainWnd->ShowWindow(SW_SHOW);
+        m_pMainWnd->UpdateWindow();
+        m_pMainWnd->SetIcon(LoadIcon(IDR_MAINFRAME), TRUE);
+        m_pMainWnd->SetIcon(LoadIcon(IDR_MAINFRAME), FALSE);
+    }
+    m_pAppViewable->SetWindowHandle(m_pMainWnd);
+    // The desktop opens the job files with this program; a later start hands them to this copy. An
+    // unattended run takes none.
+    if (!m_bHeadless)
+        EnableShellOpen();
+    RegisterShellFileTypes(TRUE);
 
     const bool jobNamed = commandLine.m_nShellCommand == CCommandLineInfo::FileOpen;
     if (!ResolveStartupFile(commandLine))
@@ -160,12 +176,6 @@ BOOL CTApp::StartUp()
         std::cerr << "Veltrane: " << commandLine.m_strFileName << " could not be opened; the run ends.\n";
         return FALSE;
     }
-    // The headless main window; the desktop's frame gets its icons where the host shows it.
-    if (m_pMainWnd) {
-        m_pMainWnd->SetIcon(LoadIcon(IDR_MAINFRAME), TRUE);
-        m_pMainWnd->SetIcon(LoadIcon(IDR_MAINFRAME), FALSE);
-    }
-    m_pAppViewable->SetWindowHandle(m_pMainWnd);
     SetRemoteViewable(m_bRemoteViewable);
     m_pImageCapture = std::make_unique<ImageCaptureWrapper>();
     m_pImageCapture->CreateHiddenWindow();

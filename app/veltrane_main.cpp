@@ -12,6 +12,7 @@
 
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <vector>
 
 namespace
@@ -99,6 +100,8 @@ int main(int argc, char** argv)
     CTApp app;
 #ifdef VELTRANE_DESKTOP
     if (!headless && gui::HasDisplay()) {
+        if (const std::optional<int> handed = app.HandOpenToRunningCopy())
+            return *handed;
         bool loaded = false;
         const char* error = nullptr;
         const int exitCode = gui::LoadAndRunDesktop(app, argc, argv, loaded, error);

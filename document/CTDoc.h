@@ -2338,8 +2338,6 @@ public:
     // The comparisons made only for a quick report: its window reads them while it is open, so
     // they stay until the job's contents go.
     std::vector<std::unique_ptr<Relationship>> m_quickReportRelationships;
-    // Who held the job's file when an unattended run opened it; while set, the job is not saved.
-    CString m_strHeldBy;
     // Tolerance of the point-to-surface queries (job units); analysis shapes read it at every query.
     double m_dSurfaceTolerance = 1e-6;
     // The CAD source numbers whose objects the view does not show; not stored with the job.

@@ -39,8 +39,6 @@ bool ShowMainWindow(CWinApp& app)
     if (auto* view = dynamic_cast<CTView*>(frame->GetActiveView()))
         view->OnInitialUpdate();
     frame->ActivateFrame(SW_SHOW);
-    frame->SetIcon(app.LoadIcon(IDR_MAINFRAME), TRUE);
-    frame->SetIcon(app.LoadIcon(IDR_MAINFRAME), FALSE);
     if (CTDoc* document = GetCurrentDoc())
         document->UpdateTreeAndView();
     return true;

@@ -510,11 +510,9 @@ TEST_F(HeadlessPlanRun, TwoProgramsSavingOneJobLeaveItWhole)
         EXPECT_NE(code, 124) << errors;
         completed += code == headless_plan::kCompleted;
         if (code != headless_plan::kCompleted) {
-            const bool refused =
-                errors.find("Unable to write \"" + job + "\".\nThe file is open in another program.") !=
-                    std::string::npos ||
-                errors.find("The job " + job + " is held by ") != std::string::npos;
-            EXPECT_TRUE(refused) << code << "\n" << errors;
+            EXPECT_NE(errors.find("Unable to write \"" + job + "\".\nThe file is open in another program"),
+                      std::string::npos)
+                << code << "\n" << errors;
         }
     }
     EXPECT_GE(completed, 1) << "the program that holds the job saves it";
@@ -543,8 +541,9 @@ TEST_F(HeadlessPlanRun, AKilledSavesTemporaryFileGoesAtTheNextStart)
     EXPECT_EQ(ScratchFolder::Read(job), "job");
 }
 
-// A run whose job another program holds saves nothing, neither in place of the job nor under a name of
-// its own: each save is refused naming the holder, and the run ends with a code that says so.
+// A run whose job another program holds keeps the job's name and saves nothing in its place: the save
+// is refused naming the holder, and the run ends with a code that says so. Save As to a name nobody
+// holds saves.
 TEST_F(HeadlessPlanRun, ARunWhoseJobAnotherProgramHoldsRefusesItsSavesNamingTheHolder)
 {
     ASSERT_FALSE(BuiltProgram().empty()) << "the program is not built";
@@ -563,14 +562,24 @@ TEST_F(HeadlessPlanRun, ARunWhoseJobAnotherProgramHoldsRefusesItsSavesNamingTheH
     SavePlan(plan, plans / "save.mp");
     EXPECT_EQ(RunProgram("'" + job + "' /MP '" + (plans / "save.mp") + "'"), headless_plan::kCompletedWithFailures)
         << Errors();
-    const std::string named = "The job " + job + " is held by ";
-    EXPECT_NE(Errors().find(named), std::string::npos) << Errors();
-    EXPECT_NE(Errors().find("(process " + std::to_string(::getpid()) + "): this run does not save it."),
+    const std::string holderName = "(process " + std::to_string(::getpid()) + ")";
+    EXPECT_NE(Errors().find("The job " + job + " is held by "), std::string::npos) << Errors();
+    EXPECT_NE(Errors().find("Unable to write \"" + job + "\".\nThe file is open in another program: "),
               std::string::npos)
         << Errors();
+    EXPECT_NE(Errors().find(holderName + " holds it."), std::string::npos) << Errors();
     EXPECT_EQ(ScratchFolder::Read(job), before);
     for (const auto& entry : fs::recursive_directory_iterator(home.path()))
         EXPECT_EQ(entry.path().filename().string().find("vx job"), std::string::npos) << entry.path();
+
+    const std::string copy = plans / "copy.dov";
+    MPWrapper saveAs;
+    SetText(AddCommandStep(saveAs, 2004), 0, copy.c_str());
+    SavePlan(saveAs, plans / "save-as.mp");
+    EXPECT_EQ(RunProgram("'" + job + "' /MP '" + (plans / "save-as.mp") + "'"), headless_plan::kCompleted) << Errors();
+    CTApp app;
+    CTDoc saved;
+    EXPECT_TRUE(saved.OnOpenDocument(copy.c_str())) << "Save As to a name nobody holds saves";
 }
 
 // An unattended run says on the console why a step failed, as the job's log has it: here the reason a

@@ -2,6 +2,7 @@
 // "Shut Down VX", SIGTERM or SIGINT ends it. The program and the command-line client run as programs.
 #include "app/CTApp.h"
 #include "document/CTDoc.h"
+#include "document/files/FileLock.h"
 #include "plans/MPWrapper.h"
 #include "plans/tests/PlanTestSupport.h"
 #include "platform/doc/SaveTemporary.h"
@@ -23,6 +24,7 @@
 #include <filesystem>
 #include <netinet/in.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <string>
 #include <sys/socket.h>
@@ -36,6 +38,13 @@ namespace
 {
 
 namespace fs = std::filesystem;
+
+// Whether a program opening the job now would hold it.
+bool FreeForAnotherProgram(const std::string& job)
+{
+    FileLock other;
+    return other.Lock(job.c_str()) && other.IsHolder();
+}
 
 // A port no one listens on now.
 int FreePort()
@@ -296,7 +305,8 @@ TEST_F(ServingProgram, AFifoAsTheStepFileFailsTheImportAtOnce)
 }
 
 // Two programs on one job, as operators run them: the first to open it holds it and saves it, however
-// often a later one opens it too; the later one is refused each of its saves, naming the holder.
+// often a later one opens it too; the later one is refused each of its saves, naming the holder, until
+// the holder has ended: then it saves the job and holds it.
 TEST_F(ServingProgram, TheFirstProgramOnAJobSavesItAndALaterOneIsRefusedNamingIt)
 {
     const std::string job = home / "job.dov";
@@ -314,17 +324,50 @@ TEST_F(ServingProgram, TheFirstProgramOnAJobSavesItAndALaterOneIsRefusedNamingIt
         ASSERT_EQ(served.Client("'Make a String' 'Base String=x'").rfind("result: 2\n", 0), 0u) << "its job is open";
         later.Start({job});
         ASSERT_EQ(later.Client("'Make a String' 'Base String=x'").rfind("result: 2\n", 0), 0u);
-        const std::string holder = "is held by veltrane (process " + std::to_string(served.Pid()) + ")";
+        const std::string holder = "veltrane (process " + std::to_string(served.Pid()) + ") holds it.";
         for (int save = 0; save < 2; ++save) {
             EXPECT_EQ(served.Client("'Save'"), "result: 2\n") << served.Errors();
             const std::string refused = later.Client("'Save'");
             EXPECT_EQ(refused.rfind("result: 3\n", 0), 0u) << refused;
             EXPECT_NE(refused.find(holder), std::string::npos) << refused;
         }
-        for (StartedProgram* each : {&served, &later}) {
-            ASSERT_EQ(kill(each->Pid(), SIGTERM), 0);
-            EXPECT_EQ(each->ExitCode(), 0) << each->Errors();
-        }
+        ASSERT_EQ(kill(served.Pid(), SIGTERM), 0);
+        EXPECT_EQ(served.ExitCode(), 0) << served.Errors();
+        EXPECT_EQ(later.Client("'Save'"), "result: 2\n") << "the holder has gone";
+        EXPECT_FALSE(FreeForAnotherProgram(job));
+        ASSERT_EQ(kill(later.Pid(), SIGTERM), 0);
+        EXPECT_EQ(later.ExitCode(), 0) << later.Errors();
+    }
+    ExpectWholeJobAndNoSaveLeft(job);
+}
+
+// What another program does to the job for a moment while it opens (a shared lock of a backup tool or
+// of another user's `flock -s`) keeps no save from the run once it has gone; a job opened through a
+// link is saved into the file the link names, which the run goes on holding.
+TEST_F(ServingProgram, APassingLockAndALinkKeepTheJobsSavesInItsOwnFile)
+{
+    const std::string job = home / "job.dov";
+    {
+        CTApp app;
+        CTDoc doc;
+        ASSERT_TRUE(doc.OnNewDocument());
+        ASSERT_TRUE(doc.SaveTo(job.c_str()));
+    }
+    const std::string link = home / "link.dov";
+    fs::create_symlink(job, link);
+    for (const std::string& opened : {job, link}) {
+        SCOPED_TRACE(opened);
+        const int passing = ::open(job.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(passing, 0);
+        ASSERT_EQ(::flock(passing, LOCK_SH), 0);
+        served.Start({opened});
+        ASSERT_EQ(served.Client("'Make a String' 'Base String=x'").rfind("result: 2\n", 0), 0u) << "its job is open";
+        ::close(passing);
+        EXPECT_EQ(served.Client("'Save'"), "result: 2\n") << served.Errors();
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_FALSE(FreeForAnotherProgram(job));
+        ASSERT_EQ(kill(served.Pid(), SIGTERM), 0);
+        EXPECT_EQ(served.ExitCode(), 0) << served.Errors();
     }
     ExpectWholeJobAndNoSaveLeft(job);
 }

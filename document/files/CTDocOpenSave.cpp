@@ -132,7 +132,7 @@ BOOL CTDoc::OnOpenDocument(LPCTSTR path)
         AfxMessageBox(CString("Unable to read \"") + path + "\".", MB_OK | MB_ICONERROR);
         return FALSE;
     }
-    loaded.UpgradeStoredPasswordRecord(path);
+    loaded.UpgradeStoredPasswordRecord(FileLock::FileOf(path));
     m_bBulkOperation = 1;
     if (!IsIncomingJob()) {
         RefreshAfterDelete(); // the job shown so far goes with the document read on the side
@@ -199,9 +199,10 @@ void CTDoc::PrepareLoadedJob()
 // a job that another program holds is left alone.
 void CTDoc::RemoveStaleSaveFile(const CString& path)
 {
-    if (FileLock::IsLockedElsewhere(path))
+    const CString file = FileLock::FileOf(path); // saves write beside the file a link names
+    if (FileLock::IsLockedElsewhere(file))
         return;
-    for (const CString& temporary : platform::SaveTemporary::FindAll(path)) {
+    for (const CString& temporary : platform::SaveTemporary::FindAll(file)) {
         if (!platform::IsRegularFile(temporary) || FileLock::IsLockedElsewhere(temporary))
             continue;
         try {
@@ -212,35 +213,32 @@ void CTDoc::RemoveStaleSaveFile(const CString& path)
     }
 }
 
-// A job another program holds is not written; the job's own lock is held through the save and
+// A job another program holds is not written: whether it is held is asked at each save, of the
+// file a link names, which is the file written. The job's own lock is held through the save and
 // passes to the new file as it takes the job's place.
 BOOL CTDoc::OnSaveDocument(LPCTSTR path)
 {
     if (!CheckRight(SecurityRight::SaveJobs))
         return FALSE;
-    CString logText;
-    if (!m_strHeldBy.IsEmpty()) {
-        CString message;
-        message.Format(BKWLang.Get("The job %s is held by %s: this run does not save it.").GetString(),
-                       GetPathName().GetString(), m_strHeldBy.GetString());
-        AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
-        logText.Format("%s %s", BKWLang.Get("FAILED Document Save to"), path);
-        AddLogEntry(logText, LogEntry::eFileEvent);
-        return FALSE;
-    }
     UpdateAllViews(nullptr, ViewHint::EndSelectionMode);
     if (const ProgramServices* program = ProgramServices::Get()) {
         m_nJobTransformCoordinates = program->GetTransformCoordinates();
         m_nJobTransformRotation = program->GetTransformRotation();
     }
-    const CString target(path);
+    const CString target = FileLock::FileOf(path);
     // Programs that only read the job hold it too: they keep none of its holder's saves from it.
     const auto refuseIfHeldElsewhere = [&] {
-        const bool ours = m_pFileLock->IsHolder() && m_pFileLock->GetPath() == target;
-        if (!ours && FileLock::IsLockedElsewhere(target))
-            throw CFileException(CFileException::sharingViolation, "The file is open in another program.", target);
+        if (m_pFileLock->HoldsAsHolder(target) || !FileLock::IsLockedElsewhere(target))
+            return;
+        const CString holder = FileLock::HolderOf(target);
+        throw CFileException(CFileException::sharingViolation,
+                             holder.IsEmpty() ? CString("The file is open in another program.")
+                                              : "The file is open in another program: " + holder + " holds it.",
+                             target);
     };
-    if (!WriteDocumentFile(path, refuseIfHeldElsewhere, [&](int heldFile) { m_pFileLock->Adopt(heldFile, target); })) {
+    CString logText;
+    if (!WriteDocumentFile(target, refuseIfHeldElsewhere,
+                           [&](int heldFile) { m_pFileLock->Adopt(heldFile, target); })) {
         logText.Format("%s %s", BKWLang.Get("FAILED Document Save to"), path);
         AddLogEntry(logText, LogEntry::eFileEvent);
         return FALSE;
@@ -345,7 +343,6 @@ void CTDoc::DeleteContents()
     m_fitQueryReportTracker.CloseDialog();
     m_pCallouts->SetCalloutViewActive(false);
     m_pFileLock->Unlock();
-    m_strHeldBy.Empty();
     m_strPathName.Empty();
     m_pJobLog->Clear();
     m_pMeasWizards->DeleteAll();

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <dirent.h>
+#include <filesystem>
 #include <fcntl.h>
 #include <fstream>
 #include <string>
@@ -104,6 +105,15 @@ void FileLock::Adopt(int fd, const CString& path)
     m_strPath = path;
 }
 
+bool FileLock::HoldsAsHolder(const CString& path)
+{
+    if (m_fd < 0 || !NamesFile(path, m_fd))
+        return false;
+    if (!m_bHolder)
+        m_bHolder = platform::TakeHolderLock(m_fd);
+    return m_bHolder;
+}
+
 void FileLock::Unlock()
 {
     if (m_fd >= 0)
@@ -130,4 +140,11 @@ CString FileLock::HolderOf(const CString& path)
         return "";
     const CString holder = FindHolder(file, true);
     return holder.IsEmpty() ? FindHolder(file, false) : holder;
+}
+
+CString FileLock::FileOf(const CString& path)
+{
+    std::error_code error;
+    const std::filesystem::path file = std::filesystem::weakly_canonical(path.str(), error);
+    return error || file.empty() ? path : CString(file.string());
 }

@@ -6,9 +6,23 @@
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CWinApp.h"
 
-CSingleDocTemplate::CSingleDocTemplate(UINT resourceId, const CRuntimeClass* documentClass)
-    : m_nIDResource(resourceId), m_pDocClass(documentClass)
+CSingleDocTemplate::CSingleDocTemplate(UINT resourceId, const CRuntimeClass* documentClass, const CString& docString)
+    : m_nIDResource(resourceId), m_pDocClass(documentClass), m_strDocStrings(docString)
 {
+}
+
+BOOL CSingleDocTemplate::GetDocString(CString& text, DocStringIndex index) const
+{
+    const std::string& fields = m_strDocStrings.str();
+    std::size_t start = 0;
+    for (int field = 0; field < index && start != std::string::npos; ++field)
+        start = fields.find('\n', start) == std::string::npos ? std::string::npos : fields.find('\n', start) + 1;
+    text.Empty();
+    if (start == std::string::npos)
+        return FALSE;
+    const std::size_t end = fields.find('\n', start);
+    text = CString(fields.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    return !text.IsEmpty();
 }
 
 CSingleDocTemplate::~CSingleDocTemplate()

@@ -1,6 +1,7 @@
 #pragma once
 // The framework's template of a program with one document at a time: it creates the document
 // from its run-time class once and reuses it for every new or opened file.
+#include "platform/core/CString.h"
 #include "platform/ui/CCmdTarget.h"
 
 #include <functional>
@@ -15,7 +16,12 @@ public:
     // Makes the frame (and its view) that shows a new document; null when it cannot be made.
     using FrameMaker = std::function<CFrameWnd*(CDocument&)>;
 
-    CSingleDocTemplate(UINT resourceId, const CRuntimeClass* documentClass);
+    // The fields of the document string, separated by "\n" in this order (an empty field is "").
+    enum DocStringIndex { windowTitle, docName, fileNewName, filterName, filterExt, regFileTypeId, regFileTypeName };
+
+    // The document string is the resource's: the program's title, the document's names, its file
+    // filter and extension and its registered file type.
+    CSingleDocTemplate(UINT resourceId, const CRuntimeClass* documentClass, const CString& docString = "");
     ~CSingleDocTemplate() override;
 
     // The maker of the document's frame, called once the document is made; without one the
@@ -35,10 +41,13 @@ public:
     void InitialUpdateFrame(CDocument& document);
 
     UINT GetResourceId() const { return m_nIDResource; }
+    // One field of the document string; false when it is empty.
+    BOOL GetDocString(CString& text, DocStringIndex index) const;
 
 private:
     UINT m_nIDResource;
     const CRuntimeClass* m_pDocClass;
+    CString m_strDocStrings;
     CDocument* m_pOnlyDoc = nullptr;
     FrameMaker m_frameMaker;
 };

@@ -81,6 +81,10 @@ std::string BaseFolder(AppFolder folder)
             return home + "temp";
         case AppFolder::Logs:
             return home + "logs";
+        case AppFolder::Runtime:
+            return home + "run";
+        case AppFolder::DesktopData:
+            return home + "share";
         default:
             return home + "data";
         }
@@ -92,6 +96,11 @@ std::string BaseFolder(AppFolder folder)
         return XdgFolder("XDG_CACHE_HOME", ".cache") + "/veltrane/temp";
     case AppFolder::Logs:
         return XdgFolder("XDG_STATE_HOME", ".local/state") + "/veltrane/logs";
+    case AppFolder::Runtime:
+        return Env("XDG_RUNTIME_DIR").rfind('/', 0) == 0 ? Env("XDG_RUNTIME_DIR") + "/veltrane"
+                                                          : BaseFolder(AppFolder::Settings);
+    case AppFolder::DesktopData:
+        return XdgFolder("XDG_DATA_HOME", ".local/share");
     default:
         return XdgFolder("XDG_DATA_HOME", ".local/share") + "/veltrane";
     }
@@ -122,7 +131,7 @@ const char* DataSubfolder(AppFolder folder)
 // Settings and temporary files are the user's own; the data may be shared with a group.
 unsigned FolderMode(AppFolder folder)
 {
-    return folder == AppFolder::Settings || folder == AppFolder::Temp ? 0700 : 0755;
+    return folder == AppFolder::Settings || folder == AppFolder::Temp || folder == AppFolder::Runtime ? 0700 : 0755;
 }
 
 // The existing entry of the folder whose name equals name but for letter case ("" when none).

@@ -4,7 +4,10 @@
 // $XDG_CACHE_HOME/veltrane, $XDG_STATE_HOME/veltrane), or all under $VELTRANE_HOME when that is
 // set. The drive root stands for "C:\" of stored Windows paths; the data folder is
 // "Veltrane Data" under it, as "C:\Veltrane Data\" was. The program folder (help file,
-// instrument models, interface programs) is the executable's, or $VELTRANE_PROGRAM_DIR.
+// instrument models, interface programs) is the executable's, or $VELTRANE_PROGRAM_DIR. The
+// runtime folder ($XDG_RUNTIME_DIR/veltrane, else the settings folder) holds what a running copy
+// offers the next start; the desktop's data folder ($XDG_DATA_HOME) is where file types are
+// registered with the desktop.
 #include "platform/core/CString.h"
 
 namespace platform {
@@ -22,6 +25,8 @@ enum class AppFolder {
     Temp,
     Logs,
     Program,
+    Runtime,
+    DesktopData,
 };
 
 // The folder's path, ending with "/", without touching the disk.

@@ -19,6 +19,7 @@ class CSingleDocTemplate;
 class CWnd;
 namespace platform {
 class SettingsStore;
+class ShellRequestListener;
 }
 
 class CWinApp : public CCmdTarget {
@@ -80,11 +81,19 @@ public:
     // A new, empty document.
     void OnFileNew();
     // Runs the command line's shell command: a new document or the named file opened. Printing,
-    // DDE and shell registration do not exist here: they are refused with a message. False on failure.
+    // DDE and shell registration from the command line do not exist here: they are refused with a
+    // message. False on failure.
     BOOL ProcessShellCommand(CCommandLineInfo& info);
     // A shell request in the framework's form: [open("path")] opens the file as the document; the
     // print requests do not exist here and are refused with a message. False when nothing opened.
     virtual BOOL OnDDECommand(LPTSTR command);
+    // From now on the shell's requests that a later start hands on (platform/ui/ShellRequests.h)
+    // reach OnDDECommand, from the event loop; while the main window is disabled (a modal state)
+    // they are refused, as a disabled window takes none.
+    void EnableShellOpen();
+    // Registers the document templates' file types with the desktop (platform/ui/ShellFileTypes.h),
+    // opened by this program. The compatibility flag's print verbs have no form here.
+    void RegisterShellFileTypes(BOOL compatibility = FALSE);
     // Deletes the documents, as closing the main window does.
     void CloseAllDocuments(BOOL endSession);
     // Reads the recent-file list of that many entries from the settings (after SetRegistryKey).
@@ -116,6 +125,7 @@ private:
     std::shared_ptr<platform::SettingsStore> m_settings;
     std::vector<std::shared_ptr<CSingleDocTemplate>> m_docTemplates;
     std::shared_ptr<CRecentFileList> m_recentFiles;
+    std::shared_ptr<platform::ShellRequestListener> m_shellRequests;
 };
 
 CWinApp* AfxGetApp();

@@ -9,9 +9,13 @@
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/CWnd.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/ui/ShellFileTypes.h"
+#include "platform/ui/ShellRequests.h"
 #include "platform/ui/WinMessages.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 void CWinApp::SetRegistryKey(LPCTSTR key)
@@ -102,6 +106,35 @@ BOOL CWinApp::OnDDECommand(LPTSTR command)
     if (request.rfind("[print(\"", 0) == 0 || request.rfind("[printto(\"", 0) == 0)
         AfxMessageBox("Printing from the desktop is not supported on this system.");
     return FALSE;
+}
+
+void CWinApp::EnableShellOpen()
+{
+    m_shellRequests = std::make_shared<platform::ShellRequestListener>([this](const CString& request) {
+        if (const CWnd* main = AfxGetMainWnd(); main && main->GetSafeHwnd() && !main->IsWindowEnabled())
+            return false;
+        platform::EventLoop::Get().PostTask([this, request] {
+            std::string command = request.str();
+            OnDDECommand(command.data());
+        });
+        return true;
+    });
+}
+
+void CWinApp::RegisterShellFileTypes(BOOL)
+{
+    std::error_code error;
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe", error).string();
+    for (const auto& docTemplate : m_docTemplates) {
+        platform::DesktopFileType type;
+        type.program = program.c_str();
+        docTemplate->GetDocString(type.programName, CSingleDocTemplate::windowTitle);
+        docTemplate->GetDocString(type.extension, CSingleDocTemplate::filterExt);
+        docTemplate->GetDocString(type.typeId, CSingleDocTemplate::regFileTypeId);
+        docTemplate->GetDocString(type.typeName, CSingleDocTemplate::regFileTypeName);
+        if (!error && !type.extension.IsEmpty() && !type.typeId.IsEmpty())
+            platform::RegisterDesktopFileType(type);
+    }
 }
 
 void CWinApp::CloseAllDocuments(BOOL)
