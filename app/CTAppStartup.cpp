@@ -57,11 +57,9 @@ void RemoveStaleSaveFiles(const CRecentFileList& recent)
         CTDoc::RemoveStaleSaveFile(recent[i]);
 }
 
-// A name whose first ".mcf" or ".MCF" ends it.
 bool IsClusterFileName(const CString& name)
 {
-    const int last = name.GetLength() - 4;
-    return last >= 0 && (name.Find(".mcf") == last || name.Find(".MCF") == last);
+    return name.Right(4) == ".mcf" || name.Right(4) == ".MCF";
 }
 
 } // namespace
@@ -270,6 +268,11 @@ bool CTApp::ResolveStartupFile(VXCommandLine& commandLine)
             commandLine.m_strFileName = templatePath;
         } else {
             ApplyNoTemplateUnits();
+            // A cluster session without a job or template: the empty start-up job is its new job.
+            if (CTDoc* job = GetCurrentDoc(); job && m_bClusterSessionPending) {
+                job->NameClusterSessionJob();
+                job->BeginClusterSession();
+            }
         }
     } catch (...) {
         AfxMessageBox("Error Loading 'default.dov' template.  Was it created with a newer version of VX?");
@@ -288,14 +291,8 @@ void CTApp::OpenClusterFile(VXCommandLine& commandLine)
     m_pClusterFile = std::move(cluster);
     m_bClusterMode = 1;
     m_bClusterSessionPending = 1;
-    if (!commandLine.m_strFileName.IsEmpty())
-        return;
-    // No job yet: the empty start-up job is the session's new job, not a template.
-    commandLine.m_nShellCommand = CCommandLineInfo::FileNothing;
-    if (CTDoc* job = GetCurrentDoc()) {
-        job->NameClusterSessionJob();
-        job->BeginClusterSession();
-    }
+    if (commandLine.m_strFileName.IsEmpty())
+        commandLine.m_nShellCommand = CCommandLineInfo::FileNew;
 }
 
 void CTApp::RunCommandLineWork(const VXCommandLine& commandLine)

@@ -93,6 +93,19 @@ protected:
     {
         return platform::SettingsStore(platform::SettingsStore::ApplicationFile("Brackwater", "Veltrane"));
     }
+    // A cluster file of list entry 42 whose new job goes into the scratch folder.
+    void WriteClusterFile(const std::string& path, const CString& jobFile) const
+    {
+        ClusterFile cluster;
+        cluster.m_JobFile = jobFile;
+        cluster.m_JobFolder = (home.path() + "/").c_str();
+        cluster.m_EntryID = 42;
+        CFile file;
+        ASSERT_TRUE(file.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeBinary));
+        CArchive ar(&file, CArchive::store);
+        cluster.Serialize(ar);
+        ar.Close();
+    }
     // The cluster bar opening on a cluster file without groups, in a program that knows no trackers.
     static void AnswerClusterBarOpening(platform::ScriptedUiHost& host)
     {
@@ -460,21 +473,13 @@ TEST_F(Startup, AClusterFileOpensItsJobAndImportsItsModelOnce)
     app.ExitInstance();
 }
 
-// Without a job file the empty start-up job is the session's job, named after the list entry.
+// Without a job file the start is a new job's: without the default template the empty start-up job is
+// the session's job, named after the list entry.
 TEST_F(Startup, AClusterFileWithoutAJobNamesTheNewJob)
 {
     platform::ScriptedUiHost host;
     const std::string clusterPath = home / "cell.mcf";
-    {
-        ClusterFile cluster;
-        cluster.m_JobFolder = (home.path() + "/").c_str();
-        cluster.m_EntryID = 42;
-        CFile file;
-        ASSERT_TRUE(file.Open(clusterPath.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeBinary));
-        CArchive ar(&file, CArchive::store);
-        cluster.Serialize(ar);
-        ar.Close();
-    }
+    WriteClusterFile(clusterPath, "");
     AnswerClusterBarOpening(host);
     Arguments({clusterPath.c_str()});
     CTApp app;
@@ -486,6 +491,33 @@ TEST_F(Startup, AClusterFileWithoutAJobNamesTheNewJob)
     EXPECT_EQ(app.GetClusterFile()->m_JobFile, expected);
     EXPECT_FALSE(app.IsClusterSessionPending());
     EXPECT_EQ(app.GetClusterFile()->m_CADImported, 0); // no model named
+    app.ExitInstance();
+}
+
+// A cluster file that names no job starts from the default template as every new job does; the
+// template opened is the session's job, with the cluster bar.
+TEST_F(Startup, AClusterFileWithoutAJobOpensTheDefaultTemplate)
+{
+    platform::ScriptedUiHost host;
+    {
+        CTApp app;
+        CTDoc job;
+        ASSERT_TRUE(job.OnNewDocument());
+        job.m_nUnits = 1;
+        std::filesystem::create_directories(app.GetTemplateDir().str());
+        ASSERT_TRUE(job.SaveAsTemplate(app.GetTemplateDir() + "default.dov"));
+    }
+    const std::string clusterPath = home / "cell.mcf";
+    WriteClusterFile(clusterPath, "");
+    AnswerClusterBarOpening(host);
+    Arguments({clusterPath.c_str()});
+    CTApp app;
+    HiddenMainFrame mainFrame(app);
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_EQ(GetCurrentDoc()->m_nUnits, 1) << "the template is the job";
+    EXPECT_EQ(GetCurrentDoc()->GetPathName().Find("vx job "), app.GetDataDir().GetLength());
+    EXPECT_TRUE(app.IsClusterMode());
+    EXPECT_FALSE(app.IsClusterSessionPending()) << "the session began with the job";
     app.ExitInstance();
 }
 
@@ -512,18 +544,27 @@ TEST_F(Startup, TheMaterialsListLivesInThePersistenceFolder)
     app.ExitInstance();
 }
 
-TEST_F(Startup, OnlyANameEndingInItsFirstClusterExtensionIsAClusterFile)
+// A name that ends in ".mcf" is a cluster file, whatever comes before; one that only holds it is not.
+TEST_F(Startup, ANameEndingInTheClusterExtensionIsAClusterFile)
 {
-    platform::ScriptedUiHost host;
-    host.AnswerMessageBox(IDOK, "Unable to read");
-    Arguments({(home / "a.mcf.mcf").c_str()});
-    ScratchFolder::Write(home / "a.mcf.mcf", std::string(1, '\0'));
-    CTApp app;
-    HiddenMainFrame mainFrame(app);
-    ASSERT_TRUE(app.InitInstance());
-    EXPECT_FALSE(app.IsClusterMode());
-    EXPECT_EQ(app.GetClusterFile(), nullptr);
-    app.ExitInstance();
+    for (const char* name : {"a.mcf.mcf", "cell.mcf.dov"}) {
+        SCOPED_TRACE(name);
+        platform::ScriptedUiHost host;
+        const std::string clusterPath = home / name;
+        WriteClusterFile(clusterPath, "");
+        const bool isCluster = CString(name).Right(4) == ".mcf";
+        if (isCluster)
+            AnswerClusterBarOpening(host);
+        else
+            host.AnswerMessageBox(IDOK, "Unable to read");
+        Arguments({clusterPath.c_str()});
+        CTApp app;
+        HiddenMainFrame mainFrame(app);
+        ASSERT_TRUE(app.InitInstance());
+        EXPECT_EQ(app.IsClusterMode(), isCluster);
+        EXPECT_EQ(app.GetClusterFile() != nullptr, isCluster);
+        app.ExitInstance();
+    }
 }
 
 TEST_F(Startup, QuickStartAddsAnInstrumentOfAKnownTypeAndRefusesOthers)

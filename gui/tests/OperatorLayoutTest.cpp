@@ -3,6 +3,7 @@
 #include "app/CMainFrame.h"
 #include "app/CTApp.h"
 #include "gui/Desktop.h"
+#include "gui/Icons.h"
 #include "gui/tests/QtDriving.h"
 #include "plans/MPControlBar.h"
 #include "platform/ui/CWinApp.h"
@@ -111,6 +112,16 @@ protected:
 
 // The window moved and resized by the operator opens there at the next start; maximised, it opens
 // maximised.
+// Start-up shows the main window with the program's icon.
+TEST_F(OperatorLayout, TheStartShowsTheMainWindowWithTheProgramsIcon)
+{
+    Start();
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_FALSE(window->windowIcon().isNull());
+    EXPECT_EQ(window->windowIcon().pixmap(16, 16).toImage(),
+              gui::ResourceIcon(IDR_MAINFRAME).pixmap(16, 16).toImage());
+}
+
 TEST_F(OperatorLayout, TheMainWindowKeepsItsSizeAndPlaceAcrossStarts)
 {
     Start();

@@ -523,7 +523,7 @@ TEST(Arm, CalibrationPosesBecomePointsAndFrames)
 }
 
 // With ARMCALLOG a calibration packet from the interface program is kept as an ".armcaldat" file named
-// by its result; the graphics settings solve the model again from that file.
+// by its result and the arm's name; the graphics settings solve the model again from that file.
 TEST(Arm, ReceivedCalibrationDataIsKeptAndSolvedAgainFromItsFile)
 {
     ScratchFolder folder;
@@ -546,7 +546,7 @@ TEST(Arm, ReceivedCalibrationDataIsKeptAndSolvedAgainFromItsFile)
         written.push_back(entry.path().string());
     ASSERT_EQ(written.size(), 1u);
     const std::string name = std::filesystem::path(written[0]).filename().string();
-    EXPECT_EQ(name.rfind("ARM_CAL (pass) ", 0), 0u) << name;
+    EXPECT_EQ(name.rfind(std::string("ARM_CAL (pass) ") + job.arm->GetName().GetString() + " ", 0), 0u) << name;
     EXPECT_EQ(std::filesystem::path(name).extension(), ".armcaldat");
     const LogWrapper& log = job.arm->GetLog();
     const LogEntry& note = log.GetEntry(log.GetCount() - 1);

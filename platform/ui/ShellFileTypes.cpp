@@ -103,8 +103,11 @@ bool RegisterDesktopFileType(const DesktopFileType& type, CString* error)
         !WriteWhenChanged(applications + entryName.c_str() + ".desktop", entry, entryChanged, error))
         return false;
     if (packageChanged)
-        if (const std::string tool = Process::FindProgram("update-mime-database"); !tool.empty())
-            Process().Start(tool, {tool, (share + "mime").str()}); // reaped on the event loop
+        if (const std::string tool = Process::FindProgram("update-mime-database"); !tool.empty()) {
+            Process update; // reaped on the event loop once it ends
+            update.SetEnvironment("XDG_DATA_HOME", share.Left(share.GetLength() - 1).str()); // the folder it updates
+            update.Start(tool, {(share + "mime").str()});
+        }
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "instruments/devices/arm/DCMMUncertainty.h"
 #include "objects/Container.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/StringHelper.h"
 #include "olmarek/BKWSerialize.h"
 #include "olmarek/MonitorDuration.h"
 #include "olmarek/OptimizationParameters.h"
@@ -452,10 +453,11 @@ void CMM::OnJointOffsetData(const VXIPJointOffsetData& data)
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    CTDoc* document = GetDocument();
+    CString name = GetName(); // a name holding a folder separator names no other folder
+    StringHelper::PurifyPathname(name);
     CString path;
     path.Format("%sARM_CAL (%s) %s %1d-%1d-%1d_%1d.%1d.%1d.armcaldat", program->GetBackupDir().GetString(),
-                passed ? "pass" : "fail", document ? document->GetTitle().GetString() : "", local.tm_year + 1900,
+                passed ? "pass" : "fail", name.GetString(), local.tm_year + 1900,
                 local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
     VXIPJointOffsetData received(data);
     if (BKWSerialize::WriteUsingSerialize(path, &received) == 1) {
