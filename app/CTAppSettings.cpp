@@ -12,6 +12,7 @@
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/docking/CExtPaintManager.h"
+#include "platform/ui/docking/CExtPopupMenuWnd.h"
 #include "platform/ui/docking/CExtCmdManager.h"
 
 #include <unistd.h>
@@ -268,4 +269,11 @@ void CTApp::ApplyUITheme()
     CExtCmdManager::Get().ProfileSetup(AfxGetAppName(), nullptr);
     if (CExtPaintManager* manager = UIThemes::NewPaintManager(m_nUITheme))
         g_PaintManager.InstallPaintManager(manager);
+    CExtPopupMenuWnd::g_bMenuWithShadows = true;
+    CExtPopupMenuWnd::g_bMenuShowCoolTips = true;
+    CExtPopupMenuWnd::g_bMenuExpanding = false;
+    CExtPopupMenuWnd::g_bMenuHighlightRarely = true;
+    CExtPopupMenuWnd::g_bMenuExpandAnimation = true;
+    CExtPopupMenuWnd::g_bUseDesktopWorkArea = true;
+    CExtPopupMenuWnd::g_DefAnimationType = 4;
 }

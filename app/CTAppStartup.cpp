@@ -44,10 +44,6 @@ namespace
 // The program's exit status when start-up ended it.
 constexpr int kExitStartupFailed = 1;
 
-// The document string of the main frame's resource: the program's title, the job's names, its
-// file filter and extension, and the file type the desktop registers.
-constexpr const char* kMainFrameDocStrings = "Veltrane\n\nVX\nVX Files (*.dov)\n.dov\nVeltrane.Document\nVX Job File";
-
 // A save killed half-way leaves its temporary file beside the job, as large as the job: those its
 // record names, and those beside the recent jobs (saved before there were records), go.
 void RemoveStaleSaveFiles(const CRecentFileList& recent)
@@ -118,7 +114,7 @@ BOOL CTApp::StartUp()
     RemoveStaleSaveFiles(*GetRecentFileList());
     LoadLanguageFile();
 
-    m_pDocTemplate = new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CTDoc), kMainFrameDocStrings);
+    m_pDocTemplate = new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CTDoc));
     if (m_bHeadless && !m_pMainWnd) {
         m_pDocTemplate->SetFrameMaker([this](CDocument& job) -> CFrameWnd* {
             auto window = std::make_unique<HeadlessMainWindow>();

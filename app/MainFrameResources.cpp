@@ -723,6 +723,8 @@ const platform::MenuRegistration gdtToolsMenu(
 
 // Command strings: prompt, line break, tool tip. Status panes are as wide as their strings.
 const platform::StringRegistration strings({
+    // The document string: title, job names, file filter and extension, the registered file type.
+    {IDR_MAINFRAME, "Veltrane\n\nVX\nVX Files (*.dov)\n.dov\nVeltrane.Document\nVX Job File"},
     {ID_HELP_SYSTEM, "Help\nHelp"},
     {ID_QUERY_CREATE_GDT_ANNOTATIONS, "Geometric Dimensioning and Tolerancing\nGDT"},
     {ID_FILE_NEW, "Create a new job\nNew"},

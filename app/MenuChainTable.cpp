@@ -38,7 +38,7 @@ void MenuChainTable::AddMenuItems(const CMenu& menu, const CString& prefix)
         if (submenu)
             AddMenuItems(*submenu, chain + "->");
         else
-            m_items.push_back({chain, id});
+            m_items.Add(new MenuChainItem(chain, int(id)));
     }
 }
 
@@ -59,16 +59,23 @@ void MenuChainTable::AddToolBarButtons(const CExtToolControlBar& bar)
         CString text;
         platform::StringResources::Load(id, text);
         const int lineBreak = text.Find('\n');
-        m_items.push_back({lineBreak > 0 ? text.Left(lineBreak) : text, id});
+        m_items.Add(new MenuChainItem(lineBreak > 0 ? text.Left(lineBreak) : text, int(id)));
     }
 }
 
 bool MenuChainTable::FindCommandText(UINT id, CString& text) const
 {
-    for (const MenuChainItem& item : m_items)
-        if (item.m_nCommand == (id & 0xFFFF)) {
-            text = item.m_strChain;
+    for (INT_PTR i = 0; i < m_items.GetSize(); ++i)
+        if (UINT(m_items[i]->m_nCommand) == (id & 0xFFFF)) {
+            text = m_items[i]->m_strChain;
             return true;
         }
     return false;
+}
+
+void MenuChainTable::RemoveAll()
+{
+    for (INT_PTR i = 0; i < m_items.GetSize(); ++i)
+        delete m_items[i];
+    m_items.RemoveAll();
 }

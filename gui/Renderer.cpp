@@ -40,6 +40,8 @@
 #include "platform/ui/UserActions.h"
 #include "platform/ui/WebBrowserControl.h"
 #include "platform/ui/docking/CExtButton.h"
+#include "platform/ui/docking/CExtCmdManager.h"
+#include "platform/ui/docking/CExtPopupMenuWnd.h"
 #include "platform/ui/docking/CExtControlBar.h"
 #include "controls/common/CExtScrollContainerWnd.h"
 #include "controls/common/CSplitterControl.h"
@@ -1043,6 +1045,7 @@ void Renderer::Sync(CWnd& wnd)
 void Renderer::FillMenu(QMenu& menu, const CMenu& model, CWnd* owner, bool sendCommands)
 {
     menu.clear();
+    menu.setToolTipsVisible(CExtPopupMenuWnd::g_bMenuShowCoolTips);
     for (int i = 0; i < model.GetMenuItemCount(); ++i) {
         CString text;
         model.GetMenuString(UINT(i), text, MF_BYPOSITION);
@@ -1064,6 +1067,9 @@ void Renderer::FillMenu(QMenu& menu, const CMenu& model, CWnd* owner, bool sendC
         const UINT id = model.GetMenuItemID(i);
         QAction* action = menu.addAction(MenuText(text));
         action->setData(id);
+        if (const CExtCmdItem* command = CExtCmdManager::Get().CmdGetPtr(AfxGetAppName(), id);
+            command && !command->m_sTipTool.IsEmpty())
+            action->setToolTip(Text(command->m_sTipTool));
         action->setEnabled(!(state & (MF_GRAYED | MF_DISABLED)));
         if (state & MF_CHECKED) {
             action->setCheckable(true);

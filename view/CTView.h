@@ -419,7 +419,6 @@ public:
     void OnRunInterfaceMenu();
     // "Repeat Command" (its menu text names the last command) and "Command History".
     void MapRecentCommands();
-    void OnUpdateCommandHistory(CCmdUI* cmdUI);
     void OnRepeatCommand();
     void OnUpdateRepeatCommand(CCmdUI* cmdUI);
     void OnCommandHistory();

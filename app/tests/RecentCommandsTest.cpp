@@ -63,10 +63,10 @@ TEST_F(RecentCommands, TheHistoryKeepsElevenCommandsEachOnceMostRecentFirst)
 
 TEST_F(RecentCommands, RepeatCommandRunsTheLastViewCommandAgain)
 {
-    // Before any command both items are off and Repeat Command keeps the text it was given.
+    // Before any command Repeat Command is off and keeps the text it was given; the history opens.
     UpdatedPopup before(*frame, {ID_EDIT_REPEAT_COMMAND, ID_EDIT_COMMAND_HISTORY});
     EXPECT_FALSE(before.Enabled(ID_EDIT_REPEAT_COMMAND));
-    EXPECT_FALSE(before.Enabled(ID_EDIT_COMMAND_HISTORY));
+    EXPECT_TRUE(before.Enabled(ID_EDIT_COMMAND_HISTORY));
     EXPECT_EQ(before.Text(ID_EDIT_REPEAT_COMMAND), "?");
 
     Run(ID_VIEW_SOLID);
@@ -97,6 +97,20 @@ TEST_F(RecentCommands, AChoiceFromTheHistoryRunsThatCommand)
     platform::EventLoop::Get().PumpWaiting();
     EXPECT_EQ(view.GetDisplayMode(), 2);
     EXPECT_EQ(History(Commands()), (std::vector<DWORD>{ID_VIEW_WIREFRAME, ID_VIEW_SOLID}));
+}
+
+// Once the last command is forgotten nothing repeats, but the history is still there to choose from.
+TEST_F(RecentCommands, TheHistoryOpensAfterTheLastCommandIsForgotten)
+{
+    Run(ID_VIEW_WIREFRAME);
+    Commands().Reset();
+    UpdatedPopup items(*frame, {ID_EDIT_REPEAT_COMMAND, ID_EDIT_COMMAND_HISTORY});
+    EXPECT_FALSE(items.Enabled(ID_EDIT_REPEAT_COMMAND));
+    EXPECT_TRUE(items.Enabled(ID_EDIT_COMMAND_HISTORY));
+    host.AnswerMenu(0);
+    Run(ID_EDIT_COMMAND_HISTORY);
+    ASSERT_EQ(host.Prompts().back().kind, platform::PromptKind::Menu);
+    EXPECT_EQ(host.Prompts().back().text, "View->Wireframe");
 }
 
 TEST_F(RecentCommands, TheEditingBlocksDeleteKeyIsRecordedAsDeleteObjects)

@@ -7,6 +7,7 @@
 #include "gui/tests/QtDriving.h"
 #include "plans/MPControlBar.h"
 #include "platform/ui/CWinApp.h"
+#include "platform/ui/docking/CExtCmdManager.h"
 #include "reports/QuickReportControlBar.h"
 #include "res/resource.h"
 #include "testsupport/app/ServerPorts.h"
@@ -120,6 +121,27 @@ TEST_F(OperatorLayout, TheStartShowsTheMainWindowWithTheProgramsIcon)
     ASSERT_FALSE(window->windowIcon().isNull());
     EXPECT_EQ(window->windowIcon().pixmap(16, 16).toImage(),
               gui::ResourceIcon(IDR_MAINFRAME).pixmap(16, 16).toImage());
+}
+
+// The theme's popup menus show each command's tool tip beside it.
+TEST_F(OperatorLayout, MenusShowTheirCommandsToolTips)
+{
+    Start();
+    int tips = 0;
+    for (QAction* top : window->menuBar()->actions())
+        if (QMenu* popup = top->menu()) {
+            emit popup->aboutToShow();
+            EXPECT_TRUE(popup->toolTipsVisible()) << popup->title().toStdString();
+            for (QAction* action : popup->actions()) {
+                const CExtCmdItem* command =
+                    CExtCmdManager::Get().CmdGetPtr(AfxGetAppName(), action->data().toUInt());
+                if (!command || command->m_sTipTool.IsEmpty())
+                    continue;
+                EXPECT_EQ(action->toolTip().toStdString(), command->m_sTipTool.GetString());
+                ++tips;
+            }
+        }
+    EXPECT_GT(tips, 0) << "commands of the tool bars have tips";
 }
 
 TEST_F(OperatorLayout, TheMainWindowKeepsItsSizeAndPlaceAcrossStarts)

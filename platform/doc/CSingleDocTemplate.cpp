@@ -5,15 +5,18 @@
 #include "platform/doc/CView.h"
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CWinApp.h"
+#include "platform/ui/StringResources.h"
 
-CSingleDocTemplate::CSingleDocTemplate(UINT resourceId, const CRuntimeClass* documentClass, const CString& docString)
-    : m_nIDResource(resourceId), m_pDocClass(documentClass), m_strDocStrings(docString)
+CSingleDocTemplate::CSingleDocTemplate(UINT resourceId, const CRuntimeClass* documentClass)
+    : m_nIDResource(resourceId), m_pDocClass(documentClass)
 {
 }
 
 BOOL CSingleDocTemplate::GetDocString(CString& text, DocStringIndex index) const
 {
-    const std::string& fields = m_strDocStrings.str();
+    CString docString;
+    platform::StringResources::Load(m_nIDResource, docString);
+    const std::string& fields = docString.str();
     std::size_t start = 0;
     for (int field = 0; field < index && start != std::string::npos; ++field)
         start = fields.find('\n', start) == std::string::npos ? std::string::npos : fields.find('\n', start) + 1;

@@ -19,9 +19,7 @@ public:
     // The fields of the document string, separated by "\n" in this order (an empty field is "").
     enum DocStringIndex { windowTitle, docName, fileNewName, filterName, filterExt, regFileTypeId, regFileTypeName };
 
-    // The document string is the resource's: the program's title, the document's names, its file
-    // filter and extension and its registered file type.
-    CSingleDocTemplate(UINT resourceId, const CRuntimeClass* documentClass, const CString& docString = "");
+    CSingleDocTemplate(UINT resourceId, const CRuntimeClass* documentClass);
     ~CSingleDocTemplate() override;
 
     // The maker of the document's frame, called once the document is made; without one the
@@ -41,13 +39,14 @@ public:
     void InitialUpdateFrame(CDocument& document);
 
     UINT GetResourceId() const { return m_nIDResource; }
-    // One field of the document string; false when it is empty.
+    // One field of the document string, the string resource of the template's id (the program's
+    // title, the document's names, its file filter and extension, its registered file type); false
+    // when it is empty.
     BOOL GetDocString(CString& text, DocStringIndex index) const;
 
 private:
     UINT m_nIDResource;
     const CRuntimeClass* m_pDocClass;
-    CString m_strDocStrings;
     CDocument* m_pOnlyDoc = nullptr;
     FrameMaker m_frameMaker;
 };

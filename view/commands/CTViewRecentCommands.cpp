@@ -10,7 +10,6 @@ void CTView::MapRecentCommands()
     MapCommand(ID_EDIT_REPEAT_COMMAND, &CTView::OnRepeatCommand);
     MapUpdate(ID_EDIT_REPEAT_COMMAND, &CTView::OnUpdateRepeatCommand);
     MapCommand(ID_EDIT_COMMAND_HISTORY, &CTView::OnCommandHistory);
-    MapUpdate(ID_EDIT_COMMAND_HISTORY, &CTView::OnUpdateCommandHistory);
 }
 
 void CTView::OnRepeatCommand() { m_pLastCommand->RunCommand(m_pLastCommand->GetLastCommand()); }
@@ -26,7 +25,5 @@ void CTView::OnUpdateRepeatCommand(CCmdUI* cmdUI)
     text.Format("%s:%s", BKWLang.Get("Repeat Command").GetString(), m_pLastCommand->GetLastCommandText().GetString());
     cmdUI->SetText(text);
 }
-
-void CTView::OnUpdateCommandHistory(CCmdUI* cmdUI) { cmdUI->Enable(m_pLastCommand->HasLastCommand()); }
 
 void CTView::OnCommandHistory() { m_pLastCommand->ShowHistoryMenu(); }
