@@ -1,9 +1,9 @@
 #include "fitting/DGuide.h"
 
-#include "fitting/GuidePageElements.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/PageElements.h"
 #include "platform/ui/StockFont.h"
 #include "view/CTView.h"
 
@@ -340,7 +340,7 @@ void DGuide::OnCloseGuide()
 CString DGuide::GetInnerHtml(const char* name)
 {
     WaitForPage();
-    return guide_page::GetInnerHtml(m_browser.GetDocumentHtml(), name);
+    return platform::page_elements::GetInnerHtml(m_browser.GetDocumentHtml(), name);
 }
 
 void DGuide::SetInnerHtml(const char* name, const char* html)
@@ -349,13 +349,13 @@ void DGuide::SetInnerHtml(const char* name, const char* html)
         m_pendingInnerHtml.emplace_back(name, html ? html : "");
         return;
     }
-    EditPage([&](CString& page) { return guide_page::SetInnerHtml(page, name, html); });
+    EditPage([&](CString& page) { return platform::page_elements::SetInnerHtml(page, name, html); });
 }
 
 bool DGuide::GetChecked(const char* name)
 {
     WaitForPage();
-    return guide_page::GetChecked(m_browser.GetDocumentHtml(), name);
+    return platform::page_elements::GetChecked(m_browser.GetDocumentHtml(), name);
 }
 
 void DGuide::SetChecked(const char* name, bool checked)
@@ -364,13 +364,13 @@ void DGuide::SetChecked(const char* name, bool checked)
         m_pendingChecks.emplace_back(name, checked);
         return;
     }
-    EditPage([&](CString& page) { return guide_page::SetChecked(page, name, checked); });
+    EditPage([&](CString& page) { return platform::page_elements::SetChecked(page, name, checked); });
 }
 
 CString DGuide::GetValue(const char* name)
 {
     WaitForPage();
-    return guide_page::GetValue(m_browser.GetDocumentHtml(), name);
+    return platform::page_elements::GetValue(m_browser.GetDocumentHtml(), name);
 }
 
 void DGuide::SetValue(const char* name, const char* value)
@@ -379,5 +379,5 @@ void DGuide::SetValue(const char* name, const char* value)
         m_pendingValues.emplace_back(name, value ? value : "");
         return;
     }
-    EditPage([&](CString& page) { return guide_page::SetValue(page, name, value); });
+    EditPage([&](CString& page) { return platform::page_elements::SetValue(page, name, value); });
 }

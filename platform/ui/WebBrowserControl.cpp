@@ -5,6 +5,7 @@
 #include "platform/print/PrintFile.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/MessageBoxTypes.h"
+#include "platform/ui/PageElements.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -165,6 +166,24 @@ void WebBrowserControl::SetDocumentHtml(const CString& html)
 {
     m_html = html;
     Invalidate();
+}
+
+bool WebBrowserControl::TypeIntoInput(std::size_t index, const CString& value)
+{
+    CString html = m_html;
+    if (!platform::page_elements::SetInputValue(html, index, value))
+        return false;
+    SetDocumentHtml(html);
+    return true;
+}
+
+bool WebBrowserControl::ClickInput(std::size_t index, bool checked)
+{
+    CString html = m_html;
+    if (!platform::page_elements::SetInputChecked(html, index, checked))
+        return false;
+    SetDocumentHtml(html);
+    return true;
 }
 
 CString WebBrowserControl::GetDocumentText() const

@@ -45,6 +45,10 @@ public:
     CString GetDocumentText() const;
     // Replaces the markup of the page shown, as the page's elements change; the address stays.
     void SetDocumentHtml(const CString& html);
+    // The operator's typing into and clicks on the page's input element at that place in page order
+    // (PageElements.h): its value or checked state changes in the page; false when there is none.
+    bool TypeIntoInput(std::size_t index, const CString& value);
+    bool ClickInput(std::size_t index, bool checked);
 
     void SetEventSink(EventSink sink) { m_sink = std::move(sink); }
 

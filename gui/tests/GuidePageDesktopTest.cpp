@@ -1,0 +1,196 @@
+// The guide bar's page on the desktop as the operator works it: the inspection design of the job's two
+// datums started from the job tree, the page's fields typed into and its boxes clicked, and the bar's
+// arrows clicked. The guide receives what was typed and ticked when the step changes, and the page shows
+// the values of the step it moved to.
+#include "document/database/Collection.h"
+#include "document/database/items/CollectionGDTDatums.h"
+#include "document/display/PresetView.h"
+#include "document/guide/Guide.h"
+#include "fitting/DGuide.h"
+#include "gdt/DatumBase.h"
+#include "gdt/GDTFeaturePlane.h"
+#include "gui/BrowserView.h"
+#include "gui/tests/OperatorDesk.h"
+#include "platform/ui/CTreeCtrl.h"
+
+#include <QCheckBox>
+
+#include <stdexcept>
+#include <string>
+
+namespace
+{
+
+class GuidePageDesktop : public operatordesk::OperatorDesk
+{
+protected:
+    Collection& Active() const { return *GetCurrentDoc()->GetDatabase().GetActiveCollection(); }
+    Guide& TheGuide() const { return GetCurrentDoc()->GetGuide(); }
+
+    DatumBase* AddDatum(const char* name)
+    {
+        auto* datum = new DatumBase;
+        datum->SetName(name);
+        auto* plane = new GDTFeaturePlane;
+        plane->SetPlane(Vector(0, 0, 0), Vector(0, 0, 1));
+        datum->SetFeature(plane);
+        Active().GetDatums().Add(datum);
+        return datum;
+    }
+
+    // "Inspection" > "Design" of the active collection's node, chosen with the right mouse button and
+    // the keyboard.
+    void DesignFromTheJobTree()
+    {
+        CTreeCtrl& model = *frame->GetTreeBar().GetActiveTree().GetTreeCtrl();
+        QTreeWidgetItem* node = FindNode(QString::fromUtf8(model.GetItemText(Active().GetTreeItem()).GetString()));
+        ASSERT_NE(node, nullptr);
+        bool chosen = false;
+        WhenShown([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
+                  [&chosen](QWidget& popup) {
+                      auto& menu = static_cast<QMenu&>(popup);
+                      QMenu* inspection = nullptr;
+                      for (QAction* action : menu.actions())
+                          if (action->menu() && action->text().remove('&') == "Inspection") {
+                              menu.setActiveAction(action);
+                              inspection = action->menu();
+                          }
+                      if (!inspection) {
+                          QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                          QApplication::sendEvent(&menu, &escape);
+                          return;
+                      }
+                      QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+                      QApplication::sendEvent(&menu, &right);
+                      WhenShown([inspection] { return QApplication::activePopupWidget() == inspection ? inspection : nullptr; },
+                                [&chosen](QWidget& submenu) {
+                                    auto& entries = static_cast<QMenu&>(submenu);
+                                    for (QAction* action : entries.actions())
+                                        if (action->data().toUInt() == ID_INSPECTION_DESIGN && action->isEnabled()) {
+                                            entries.setActiveAction(action);
+                                            chosen = true;
+                                        }
+                                    QKeyEvent key(QEvent::KeyPress, chosen ? Qt::Key_Return : Qt::Key_Escape,
+                                                  Qt::NoModifier);
+                                    QApplication::sendEvent(&entries, &key);
+                                });
+                  });
+        QTreeWidget* tree = Tree();
+        tree->scrollToItem(node);
+        const QPoint at = tree->visualItemRect(node).center();
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, at, tree->viewport()->mapToGlobal(at), Qt::RightButton,
+                              type == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(tree->viewport(), &event);
+        }
+        Settle();
+        ASSERT_TRUE(chosen);
+    }
+
+    gui::BrowserView* Page() const
+    {
+        CWnd* browser = TheGuide().GetBar().GetDlgItem(IDC_GUIDE_BROWSER);
+        return browser ? dynamic_cast<gui::BrowserView*>(gui::TheRenderer().WidgetOf(browser)) : nullptr;
+    }
+    // The page's form control of the input element with that id; the test fails without one.
+    template <typename Control> Control& Input(const char* id) const
+    {
+        Control* control = Page() ? Page()->findChild<Control*>(id) : nullptr;
+        if (!control)
+            throw std::runtime_error(std::string("no form control for ") + id);
+        return *control;
+    }
+
+    // The field's text chosen with Ctrl+A and typed over key by key.
+    void TypeInto(QLineEdit& field, const QString& text)
+    {
+        field.setFocus();
+        QKeyEvent all(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, "a");
+        QApplication::sendEvent(&field, &all);
+        for (const QChar c : text) {
+            QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(&field, &key);
+        }
+        Pump(20);
+    }
+    // A left click in the middle of the control.
+    void ClickOn(QWidget& control)
+    {
+        const QPointF at = QRectF(control.rect()).center();
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, at, control.mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(&control, &event);
+        }
+        Pump(20);
+    }
+    void ClickBarButton(UINT id)
+    {
+        auto* button = qobject_cast<QAbstractButton*>(
+            gui::TheRenderer().WidgetOf(TheGuide().GetBar().GetDlgItem(int(id))));
+        ASSERT_NE(button, nullptr) << id;
+        ASSERT_TRUE(button->isVisible()) << id;
+        ClickOn(*button);
+        Settle();
+    }
+};
+
+TEST_F(GuidePageDesktop, WhatTheOperatorTypesAndTicksInThePageReachesTheGuideAtTheNextStep)
+{
+    Start();
+    DatumBase* a = AddDatum("A");
+    DatumBase* b = AddDatum("B");
+    GetCurrentDoc()->UpdateTreeAndView();
+    Settle();
+    DesignFromTheJobTree();
+    ASSERT_EQ(TheGuide().GetMode(), Guide::kDesign);
+    ASSERT_NE(Page(), nullptr);
+    ASSERT_TRUE(Page()->isVisible());
+
+    // The fields and boxes show what the guide wrote into the page, in page order and apart.
+    QLineEdit* group = &Input<QLineEdit>("optionNomGroupName");
+    EXPECT_EQ(group->text().toStdString(), TheGuide().GetGroupNames()[0].str());
+    EXPECT_TRUE(Input<QCheckBox>("optionSaveView").isChecked());
+    EXPECT_FALSE(Input<QCheckBox>("optionGuideAutoMeasure").isChecked());
+    const std::vector<QWidget*> inPageOrder = {&Input<QCheckBox>("optionSaveView"), &Input<QCheckBox>("optionCreateNomPts"),
+                                                group, &Input<QLineEdit>("optionMeasurementProfileName"),
+                                                &Input<QCheckBox>("optionGuideAutoMeasure")};
+    for (std::size_t i = 0; i < inPageOrder.size(); ++i) {
+        const QRect placed = inPageOrder[i]->geometry();
+        EXPECT_TRUE(inPageOrder[i]->isVisible()) << i;
+        EXPECT_GE(placed.left(), 0) << i;
+        if (i > 0)
+            EXPECT_GT(placed.top(), inPageOrder[i - 1]->geometry().top()) << "row " << i << " below row " << i - 1;
+    }
+    EXPECT_FALSE(group->geometry().intersects(Input<QLineEdit>("optionNomPointName").geometry()));
+    EXPECT_GT(Input<QLineEdit>("optionNomPointName").geometry().left(), group->geometry().right()) << "side by side";
+
+    TypeInto(*group, "Bench");
+    TypeInto(Input<QLineEdit>("optionMeasurementProfileName"), "Fine & <scan>");
+    ClickOn(Input<QCheckBox>("optionGuideAutoMeasure"));
+    ClickOn(Input<QCheckBox>("optionSaveView"));
+    EXPECT_EQ(group, &Input<QLineEdit>("optionNomGroupName")) << "typing keeps the page's controls";
+
+    ClickBarButton(IDC_GUIDE_NEXT_STEP);
+    ASSERT_EQ(TheGuide().GetItemIndex(), 1);
+    EXPECT_EQ(TheGuide().GetGroupNames()[0], CString("Bench"));
+    EXPECT_EQ(a->GetMeasurementProfileName(), CString("Fine & <scan>"));
+    EXPECT_EQ(a->GetGuideAutoMeasure(), 1);
+    PresetView view;
+    EXPECT_FALSE(a->GetPresetView(view)) << "Save View was unticked";
+
+    // The second datum's page: its own values, the guide's save-view option as the operator left it.
+    EXPECT_EQ(Input<QLineEdit>("optionNomGroupName").text().toStdString(), TheGuide().GetGroupNames()[1].str());
+    EXPECT_TRUE(Input<QLineEdit>("optionMeasurementProfileName").text().isEmpty());
+    EXPECT_FALSE(Input<QCheckBox>("optionGuideAutoMeasure").isChecked());
+    EXPECT_FALSE(Input<QCheckBox>("optionSaveView").isChecked());
+    EXPECT_EQ(b->GetGuideAutoMeasure(), 0);
+
+    // Back to the first: what was typed there shows again.
+    ClickBarButton(IDC_GUIDE_PREVIOUS_STEP);
+    EXPECT_EQ(Input<QLineEdit>("optionNomGroupName").text(), "Bench");
+    EXPECT_EQ(Input<QLineEdit>("optionMeasurementProfileName").text(), "Fine & <scan>");
+    EXPECT_TRUE(Input<QCheckBox>("optionGuideAutoMeasure").isChecked());
+}
+
+} // namespace
