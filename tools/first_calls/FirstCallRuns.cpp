@@ -5,6 +5,14 @@
 #include "tools/first_calls/OutputChecks.h"
 #include "tools/plan_writing/PlanWriter.h"
 
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 namespace first_calls
 {
 
@@ -58,6 +66,45 @@ FirstCallRun CadImport(const std::string& name, const std::string& check, int co
             },
             {{check, "libkernel.so",
               [=](const CheckContext& c) { return JobHoldsFaces(InFolder(c.folder, job), kBoxFaces); }}}};
+}
+
+// A 3-D mouse daemon's socket that nobody serves: the run's view connects to it when its window is made,
+// and its protocol request waits there for the check.
+int& MouseDaemonSocket()
+{
+    static int listening = -1;
+    return listening;
+}
+
+bool ListenAsMouseDaemon(CTApp&, std::string& error)
+{
+    const char* home = std::getenv("VELTRANE_HOME");
+    const std::string path = std::string(home ? home : ".") + "/spnav.sock";
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    const int listening = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (listening < 0 || bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        listen(listening, 1) != 0) {
+        error = "no socket at " + path;
+        return false;
+    }
+    MouseDaemonSocket() = listening;
+    ::setenv("SPNAV_SOCKET", path.c_str(), 1);
+    return true;
+}
+
+std::string MouseDaemonWasAsked(const CheckContext&)
+{
+    ::unsetenv("SPNAV_SOCKET");
+    const int connection = accept4(MouseDaemonSocket(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    if (connection < 0)
+        return "the view did not connect to the daemon's socket";
+    int32_t request = 0;
+    const ssize_t length = read(connection, &request, sizeof request);
+    close(connection);
+    // The request to change to the daemon's protocol 1.
+    return length == sizeof request && request == 0x7faa5501 ? std::string() : "the daemon was not asked for its protocol";
 }
 
 } // namespace
@@ -173,7 +220,7 @@ std::vector<FirstCallRun> FirstCallRuns()
                       }}}});
     runs.push_back({"view",
                     kReportJob,
-                    nullptr,
+                    &ListenAsMouseDaemon,
                     [](PlanWriter& plan, const std::string& folder) {
                         plan.Step(2883, {InFolder(folder, "view.png")}, "the view of the points as PNG");
                         plan.Step(2883, {InFolder(folder, "view.jpg")}, "and as JPEG");
@@ -183,7 +230,9 @@ std::vector<FirstCallRun> FirstCallRuns()
                      Loads("GLU: the view's first quadric (Save Current View)", "libGLU"),
                      Loads("FreeType: the view's symbol font (Save Current View)", "libfreetype"),
                      {"libjpeg: the view written as JPEG (Save Current View)", "libjpeg",
-                      [](const CheckContext& c) { return IsJpegPicture(InFolder(c.folder, "view.jpg")); }}}});
+                      [](const CheckContext& c) { return IsJpegPicture(InFolder(c.folder, "view.jpg")); }},
+                     {"libspnav: the 3-D mouse's daemon asked (the view's window made)", "libspnav",
+                      &MouseDaemonWasAsked}}});
     // Headless, no password can be typed: an older users file, whose passwords the program turns into
     // salted verifiers at its start, is what checks passwords there.
     runs.push_back({"users",

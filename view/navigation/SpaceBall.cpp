@@ -1,5 +1,7 @@
 #include "view/navigation/SpaceBall.h"
 
+#include "view/navigation/SpaceNavDaemon.h"
+
 #include <algorithm>
 
 namespace
@@ -19,10 +21,11 @@ bool SpaceBall::Init()
 {
     if (m_device)
         return true;
-    if (!installed)
+    SpaceBallDevice* device = installed ? installed : SpaceNavDaemon::Connect();
+    if (!device)
         return false;
-    installed->Attach(*this);
-    m_device = installed;
+    device->Attach(*this);
+    m_device = device;
     return true;
 }
 

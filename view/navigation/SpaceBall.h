@@ -2,7 +2,8 @@
 // A six-degree-of-freedom 3-D mouse. A SpaceBall receives the events of the program's installed
 // device driver (a rotation in view axes with a translation in pixels and a signed zoom value per
 // motion, a no-motion event, button presses and releases); a class derived from it passes them on.
-// Without an installed driver Init says so and no event ever comes.
+// The driver is the one installed, else the spacenav daemon's (SpaceNavDaemon.h); without either, or
+// without a device, Init says so and no event ever comes.
 #include "olmarek/Transform.h"
 #include "platform/core/CObject.h"
 
@@ -28,7 +29,7 @@ public:
     SpaceBall& operator=(const SpaceBall&) = delete;
     ~SpaceBall() override;
 
-    // Attaches to the installed driver; false when none is installed.
+    // Attaches to the installed driver, else to the spacenav daemon's device; false without either.
     bool Init();
     bool IsInstalled() const { return m_device != nullptr; }
 
@@ -56,6 +57,7 @@ public:
     void Detach(SpaceBall& receiver) override;
 
 protected:
+    bool HasReceivers() const { return !m_receivers.empty(); }
     void SendMotion(const Transform& delta, double zoom);
     void SendZero();
     void SendButton(int button, bool pressed);

@@ -258,7 +258,7 @@ int CTView::OnCreate(LPCREATESTRUCT createStruct)
             if (auto* document = dynamic_cast<CTDoc*>(frame->GetActiveDocument()))
                 document->AddView(this);
     SetUpOpenGL();
-    m_pSpaceBall->Init(); // no 3-D mouse driver installed: the view simply gets no 3-D mouse events
+    m_pSpaceBall->Init(); // without a 3-D mouse the view simply gets no 3-D mouse events
     return 0;
 }
 
