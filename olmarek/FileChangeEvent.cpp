@@ -11,6 +11,7 @@
 
 FileChangeEvent::~FileChangeEvent()
 {
+    *m_alive = false;
     StopTracking();
 }
 
@@ -36,8 +37,49 @@ bool FileChangeEvent::InitiateFileTracking(const CString& path)
     return true;
 }
 
+bool FileChangeEvent::InitiateFileAndProcessTracking(const CString& path, platform::Process process)
+{
+    // A file tracked already keeps its last reset, so that a save made since is still seen.
+    if ((!IsTracking() || m_path != path) && !InitiateFileTracking(path))
+        return false;
+    m_process = std::move(process);
+    m_processTracked = true;
+    m_process.NotifyExit([this](int) { OnProcessEnded(); });
+    return true;
+}
+
+void FileChangeEvent::OnProcessEnded()
+{
+    if (!m_processTracked)
+        return;
+    m_processTracked = false;
+    OnTrackingEnded();
+}
+
+void FileChangeEvent::WaitForTrackedProcess()
+{
+    const std::shared_ptr<bool> alive = m_alive;
+    while (*alive && m_processTracked) {
+        const bool ended = m_process.Wait(100);
+        platform::EventLoop::Get().PumpWaiting();
+        // Told here when the loop did not tell it (a system without process descriptors).
+        if (ended && *alive)
+            OnProcessEnded();
+    }
+}
+
+void FileChangeEvent::KillTrackedProcess()
+{
+    if (m_processTracked)
+        m_process.Kill();
+}
+
 void FileChangeEvent::StopTracking()
 {
+    if (m_processTracked) {
+        m_processTracked = false;
+        m_process = platform::Process();
+    }
     if (m_fd < 0)
         return;
     platform::EventLoop::Get().UnwatchFd(m_watchId);

@@ -17,7 +17,8 @@ public:
     EmbeddedFile() = default;
     EmbeddedFile(const EmbeddedFile& other);
     EmbeddedFile& operator=(const EmbeddedFile& other);
-    ~EmbeddedFile() override = default;
+    // Ends the program that edits the opened copy first.
+    ~EmbeddedFile() override;
 
     // Version byte 1, the name, the notes, then the compressed content as a memory-file record.
     void Serialize(CArchive& ar) override;
@@ -28,9 +29,12 @@ public:
     std::vector<BYTE> GetContent() const;
 
     // Writes the bytes to a new file of this name in the temporary folder and opens it with the desktop's
-    // program for its type; with wait, returns once the opener has ended. False (after telling the
-    // operator when the file could not be written) when nothing was opened. The copy is watched from
-    // then on: every save of it is imported again, logged and told once (ReimportChangedCopy).
+    // program for its type. False (after telling the operator when the file could not be written) when
+    // nothing was opened. The copy is watched from then on: every save of it is imported again, logged
+    // and told once (ReimportChangedCopy). The program of the type's desktop entry is started directly and
+    // tracked: when it ends the copy is imported a last time and deleted; with wait, Open returns then.
+    // Without such an entry the desktop's opener (xdg-open) opens the copy, which stays watched; with
+    // wait, Open returns once the opener has ended.
     bool Open(bool wait);
     // The opened copy, when it changed since it was last read, becomes the content again. An import
     // that fails is tried again at the next change.
@@ -94,13 +98,17 @@ protected:
 
     protected:
         void OnFileChanged() override;
+        // The last import of the copy, then the copy deleted.
+        void OnTrackingEnded() override;
 
     private:
         EmbeddedFile& m_file;
     };
 
-    // Starts watching the opened copy (instead of an earlier one); false when it cannot be watched.
+    // Starts watching the opened copy (instead of an earlier one), with the program that edits it when
+    // given; false when it cannot be watched.
     bool WatchCopy(const CString& path);
+    bool WatchCopy(const CString& path, platform::Process editor);
     void StopWatchingCopy();
 
     // Not copied: a copy of the item watches no file.

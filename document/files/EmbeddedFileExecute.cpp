@@ -3,6 +3,8 @@
 
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/core/Exceptions.h"
+#include "platform/process/DesktopEntry.h"
+#include "platform/process/Process.h"
 #include "platform/process/ShellOpen.h"
 #include "platform/ui/CWaitCursor.h"
 #include "platform/ui/CWinApp.h"
@@ -43,10 +45,17 @@ bool EmbeddedFile::Open(bool wait)
         AfxMessageBox(BKWLang.Get("Unable to extract file"));
         return false;
     }
-    // Watched before the opener starts, so that no save made while it runs is missed. The opener may
-    // end before the program it started has the file open, so its end neither ends the watch nor
-    // deletes the copy.
+    // Watched before the program starts, so that no save made while it runs is missed.
     WatchCopy(target.c_str());
+    platform::Process editor;
+    if (platform::StartDesktopProgram(target.string(), editor)) {
+        WatchCopy(target.c_str(), std::move(editor));
+        if (wait)
+            m_watcher.WaitForTrackedProcess(); // this file may be gone when it returns
+        return true;
+    }
+    // The opener may end before the program it started has the file open, so its end neither ends
+    // the watch nor deletes the copy.
     if (platform::ShellOpen(target.string(), wait))
         return true;
     StopWatchingCopy();

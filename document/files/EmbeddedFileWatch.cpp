@@ -4,14 +4,35 @@
 #include "document/CTDoc.h"
 #include "olmarek/ui/DWarnOnce.h"
 
+#include <filesystem>
+#include <system_error>
+
+EmbeddedFile::~EmbeddedFile()
+{
+    m_watcher.KillTrackedProcess();
+}
+
 void EmbeddedFile::EmbeddedFileChangeEvent::OnFileChanged()
 {
     m_file.ReimportChangedCopy();
 }
 
+void EmbeddedFile::EmbeddedFileChangeEvent::OnTrackingEnded()
+{
+    StopTracking();
+    m_file.ReimportChangedCopy();
+    std::error_code error;
+    std::filesystem::remove(GetTrackedPath().str(), error);
+}
+
 bool EmbeddedFile::WatchCopy(const CString& path)
 {
     return m_watcher.InitiateFileTracking(path);
+}
+
+bool EmbeddedFile::WatchCopy(const CString& path, platform::Process editor)
+{
+    return m_watcher.InitiateFileAndProcessTracking(path, std::move(editor));
 }
 
 void EmbeddedFile::StopWatchingCopy()
@@ -26,7 +47,7 @@ CString EmbeddedFile::GetWatchedCopy() const
 
 void EmbeddedFile::ReimportChangedCopy()
 {
-    if (!m_watcher.IsTracking() || !m_watcher.CheckForFileModification())
+    if (!m_watcher.CheckForFileModification())
         return;
     if (!ImportFromFile(m_watcher.GetTrackedPath(), true))
         return;

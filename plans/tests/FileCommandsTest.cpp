@@ -6,16 +6,21 @@
 #include "document/files/BackupWrapper.h"
 #include "document/files/EmbeddedFile.h"
 #include "platform/doc/CSingleDocTemplate.h"
+#include "olmarek/ui/DWarnOnce.h"
 #include "res/resource.h"
+#include "platform/ui/UserActions.h"
+#include "testsupport/platform/ScratchDesktop.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -257,6 +262,37 @@ TEST_F(FileCommands, AProgramRunsWithItsArgumentsWordByWordAndIsWaitedFor)
     EXPECT_EQ(Status(plan, 0), 2);
     EXPECT_EQ(ScratchFolder::Read(folder / "copy.txt"), "data");
     EXPECT_EQ(Status(plan, 1), 3);
+}
+
+// An embedded file run with waiting: the desktop's program for its type edits the copy, and the step
+// ends only once that program has closed, its last version taken into the job and the copy deleted.
+TEST_F(FileCommands, AnEmbeddedFileRunIsWaitedForUntilItsEditorCloses)
+{
+    ScratchFolder temporary;
+    const char* kept = std::getenv("TMPDIR");
+    const std::string keptTemporary = kept ? kept : "";
+    ::setenv("TMPDIR", temporary.path().c_str(), 1);
+    ScratchDesktop desktop;
+    desktop.AddTextEditor(ScratchDesktop::kEditorExec, false);
+    Embedded().AddContent("notes.txt", {'f', 'i', 'r', 's', 't'});
+    ui.AnswerModal<DWarnOnce>([](DWarnOnce& notice) { platform::UserActions::Click(notice, IDOK); });
+    MPWrapper& plan = NewCurrentPlan();
+    SetText(FileStep(plan, 2015, {"::notes.txt"}), 2, "1");
+    std::thread closer([&desktop] {
+        if (desktop.WaitForStart().pid > 0)
+            desktop.CloseEditors();
+    });
+    const bool ran = RunPlan(plan);
+    closer.join();
+    if (kept)
+        ::setenv("TMPDIR", keptTemporary.c_str(), 1);
+    else
+        ::unsetenv("TMPDIR");
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(Status(plan, 0), 2);
+    EXPECT_EQ(EmbeddedText("notes.txt"), ScratchDesktop::kSavedAsItClosed);
+    EXPECT_FALSE(fs::exists(temporary / "notes.txt"));
+    ui.VerifyAllAnswersUsed();
 }
 
 TEST_F(FileCommands, BrowseForFileWritesTheChoiceOrLeavesTheResultsOnCancel)

@@ -159,6 +159,8 @@ bool Process::Start(const std::string& program, const std::vector<std::string>& 
     posix_spawn_file_actions_init(&actions);
     if (!workingDirectory.empty())
         posix_spawn_file_actions_addchdir_np(&actions, workingDirectory.c_str());
+    if (m_outputFd >= 0)
+        posix_spawn_file_actions_adddup2(&actions, m_outputFd, STDOUT_FILENO);
     // The child starts in its own process group, so that a signal to ours does not reach it.
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);

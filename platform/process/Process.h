@@ -27,6 +27,8 @@ public:
                const std::string& workingDirectory = "", std::string* error = nullptr);
     // A variable the programs started from now on find in their environment beside this one's.
     void SetEnvironment(const std::string& name, const std::string& value);
+    // Where the programs started from now on write their standard output (-1: where this one's goes).
+    void SetOutput(int fd) { m_outputFd = fd; }
 
     bool IsStarted() const { return m_pid > 0; }
     pid_t GetId() const { return m_pid; }
@@ -61,6 +63,7 @@ private:
     int m_exitFd = -1;
     int m_watchId = -1;
     int m_exitCode = -1;
+    int m_outputFd = -1;
     bool m_ended = false;
 };
 

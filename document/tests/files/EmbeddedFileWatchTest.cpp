@@ -1,5 +1,7 @@
 // An embedded file opened from the job tree and edited outside: each save of the opened copy is
-// imported again, logged and told once; the copy stays where the program that edits it has it.
+// imported again, logged and told once. The program of the type's desktop entry is tracked: its end
+// imports the copy a last time and deletes it. Opened by the desktop's opener instead, the copy stays
+// where the program that edits it has it.
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
@@ -13,7 +15,9 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/UserActions.h"
 #include "res/resource.h"
+#include "testsupport/platform/ScratchDesktop.h"
 #include "testsupport/platform/ScratchFolder.h"
+#include "testsupport/platform/WaitingEditor.h"
 #include "testsupport/platform/UiTestSupport.h"
 #include "testsupport/platform/MainWindowOnDocument.h"
 
@@ -94,6 +98,8 @@ protected:
     }
 
     platform::testing::ScriptedUi ui;
+    // No desktop entry unless a test adds the editor's: the desktop's opener opens the copy.
+    ScratchDesktop desktop;
     ScratchFolder tools;
     ScratchFolder temporary;
     // The warn-once choice is a setting: the program's folders lie in here.
@@ -149,6 +155,42 @@ TEST_F(EmbeddedFileWatch, OpeningAgainWatchesTheNewCopyOnly)
     platform::EventLoop::Get().RunUntil([] { return false; }, 100ms);
     EXPECT_EQ(Content(), "new copy");
     EXPECT_EQ(UpdateEntries(), 1);
+}
+
+TEST_F(EmbeddedFileWatch, TheTypesProgramIsTrackedAndItsEndImportsALastTimeAndDeletesTheCopy)
+{
+    desktop.AddTextEditor();
+    ui.AnswerModal<DWarnOnce>([](DWarnOnce& notice) {
+        platform::UserActions::Click(notice, olmarek::IDC_WARN_DONT_SHOW);
+        platform::UserActions::Click(notice, IDOK);
+    });
+    ASSERT_TRUE(File().Open(false));
+    const std::string copy = temporary / "notes.txt";
+    const ScratchDesktop::Start editor = desktop.WaitForStart();
+    ASSERT_GT(editor.pid, 0);
+    EXPECT_EQ(editor.arguments, (std::vector<std::string>{"--name=Test Editor", "--ratio=100%", copy}));
+    ASSERT_TRUE(WaitForContent(ScratchDesktop::kSaved));
+    EXPECT_TRUE(fs::exists(copy));
+
+    // Closing, the editor puts its last version in place unseen by the watch: only the import at its
+    // end takes it.
+    desktop.CloseEditors();
+    ASSERT_TRUE(platform::EventLoop::Get().RunUntil([&] { return !fs::exists(copy); }, 10s));
+    EXPECT_EQ(Content(), ScratchDesktop::kSavedAsItClosed);
+    EXPECT_EQ(UpdateEntries(), 2);
+    EXPECT_EQ(File().GetWatchedCopy(), "");
+    EXPECT_FALSE(WaitingEditor::Exists(editor.pid));
+    ui.VerifyAllAnswersUsed();
+}
+
+TEST_F(EmbeddedFileWatch, AFileThatGoesEndsItsEditor)
+{
+    desktop.AddTextEditor();
+    ASSERT_TRUE(File().Open(false));
+    const pid_t editor = desktop.WaitForStart().pid;
+    ASSERT_GT(editor, 0);
+    collection->GetEmbeddedFiles().DeleteAt(EmbeddedFileIndex(0));
+    EXPECT_TRUE(platform::EventLoop::Get().RunUntil([&] { return !WaitingEditor::Exists(editor); }, 10s));
 }
 
 TEST_F(EmbeddedFileWatch, WithoutAnOpenerNothingIsWatched)
