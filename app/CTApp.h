@@ -269,8 +269,9 @@ public:
     // new report is opened there (with the header when asked for); null when none is open after that.
     ReportWord* GetWordReport(bool ask, bool writeHeader, const CString& templatePath = CString());
     // A new report on the path, from the template when one is given; it replaces the open report.
-    // False, with no report open and the operator told why, when the file cannot be made.
+    // False, with no report open, when the file cannot be made (GetWordReportError says why).
     bool OpenWordReport(const CString& path, bool writeHeader, const CString& templatePath = CString());
+    const CString& GetWordReportError() const { return m_strWordReportError; }
     // Saves and closes the open report, if any; false when it cannot be saved, which is told, or
     // given as the reason when asked for.
     bool CloseWordReport(CString* reason = nullptr);

@@ -96,7 +96,7 @@ void BM_WorkbookOfPoints(benchmark::State& state)
             }
             ok = workbook.WriteTable(table, error);
         }
-        if (!ok || !workbook.SaveWorkbookAs(output.c_str(), true, error))
+        if (!ok || !workbook.SaveWorkbookAs(output.c_str(), error))
             state.SkipWithError(static_cast<const char*>(error));
     }
     state.counters["bytes"] = double(std::filesystem::file_size(output));

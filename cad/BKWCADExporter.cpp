@@ -120,22 +120,29 @@ long BKWCADExporter::Export()
     }
     if (m_path.IsEmpty())
         return Failed(IW_ERR_FILE, "no file name was given");
-    const std::string path = m_path.GetString();
+    // Written in full before it takes the path's place: a failed write leaves no cut file, and a
+    // target that cannot be written (no regular file) is refused before anything is made. The
+    // failure says why, where the system does.
+    platform::ReplacingFile written(m_path);
+    const auto notWritten = [&](long status, bool reasonKnown) {
+        const CString why = BKWLang.Get("the file could not be written there");
+        return Failed(status == IW_SUCCESS ? IW_ERR_FILE : status,
+                      reasonKnown ? why + " (" + written.GetReason() + ")" : why);
+    };
+    if (written.Failed())
+        return notWritten(IW_ERR_FILE, true);
     HwMessageLogger logger(entry->messageLog, false);
     HwTSLibViaNlibExporter exporter(m_format, logger);
     if (const long status = WriteEntities(*doc, exporter); status != IW_SUCCESS)
         return Failed(status, "its entities could not be made");
-    // Written in full before it takes the path's place: a failed write leaves no cut file. The
-    // failure says why, where the system does.
-    platform::ReplacingFile written(m_path);
     errno = 0;
-    long status = IW_ERR_FILE;
-    if (!written.GetPath().IsEmpty() && (status = exporter.Write(written.GetPath().str())) != IW_SUCCESS)
-        written.Fail(errno);
-    if (!written.Commit()) {
-        const CString why = BKWLang.Get("the file could not be written there");
-        return Failed(status, errno || written.GetPath().IsEmpty() ? why + " (" + written.GetReason() + ")" : why);
+    if (const long status = exporter.Write(written.GetPath().str()); status != IW_SUCCESS) {
+        const int err = errno;
+        written.Fail(err);
+        return notWritten(status, err != 0);
     }
+    if (!written.Commit())
+        return notWritten(IW_ERR_FILE, true);
     CString text;
     text.Format("Export %s file: %s", entry->logName, m_path.GetString());
     doc->AddLogEntry(text, LogEntry::eFileEvent);

@@ -1,5 +1,6 @@
 #include "quillon/ReportWord.h"
 
+#include "platform/doc/ReplacingFile.h"
 #include "quillon/PngFile.h"
 #include "quillon/ReportTable.h"
 #include "quillon/WordRtf.h"
@@ -47,8 +48,10 @@ bool ReportWord::Initialize(const CString& documentPath, const CString& template
         m_strLastError = error;
         return false;
     }
-    if (!Save())
+    if (const platform::ReplacingFile probe(documentPath); probe.Failed()) {
+        m_strLastError = probe.GetError();
         return false;
+    }
     m_bOpen = true;
     return true;
 }

@@ -239,7 +239,7 @@ bool VXReport::SendToExcel(int silent)
     if (ok && !StopNow) {
         progress.Update(total, total);
         progress.SetMsg("Saving the Workbook File");
-        ok = workbook.SaveWorkbookAs(m_output.m_strFile, embedded, error);
+        ok = workbook.SaveWorkbookAs(m_output.m_strFile, error);
         open = ok && !StopNow && !silent && !embedded && !RunsHeadless();
     }
     CString closing;

@@ -1,6 +1,8 @@
 // Every kind of report and export a plan writes (HTML, RTF, Word, PDF, workbooks, text, STEP, IGES,
-// pictures), written onto a full disk by the program as operators run it: each step fails naming its
-// file and why, no cut file is left where the file was to be, and the run goes on to its end.
+// pictures, the job saved as), by the program as operators run it, onto a full disk, over files that
+// are no regular files and over earlier files of other owners and modes: each step that cannot
+// write fails naming its file and why, no cut file is left, every earlier file stays as it was or is
+// replaced keeping its mode, owner and link, and the run goes on to its end.
 #include "app/CTApp.h"
 #include "app/HeadlessPlanRun.h"
 #include "document/CTDoc.h"
@@ -25,9 +27,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -125,6 +131,7 @@ protected:
         const std::string page = home / "page.htm";
         Writes(plan, 4060, "custom.htm", 1, {page.c_str()});
         const std::string office = home / "office.docx";
+        targets.push_back(office);
         AddStepWithTexts(plan, 4010, {office.c_str(), "Faults", ""});
         AddListEntry<MPCollectionObjectNameArguement>(AddCommandStep(plan, 4020), 0, "Part::Points");
         AddStepWithTexts(plan, 4030, {"The part", "100"});
@@ -150,6 +157,7 @@ protected:
             Writes(plan, 2883, picture);
         AddStepWithTexts(plan, 2881, {"Run", "Vectors", "Run Chart", "Magnitude", "X", "", "FALSE"});
         Writes(plan, 2880, "chart.jpg", 1, {"Run"});
+        Writes(plan, 2004, "saved.dov");
         AddStepWithTexts(plan, 1000, {"the run", " went on"});
         ASSERT_TRUE(plan.SaveToFile((home / "reports.mp").c_str()));
     }
@@ -167,6 +175,12 @@ protected:
         return std::atoi(ScratchFolder::Read(home / "code.txt").c_str());
     }
     std::string Errors() const { return ScratchFolder::Read(home / "err.txt"); }
+    static struct stat StatusOf(const std::string& path)
+    {
+        struct stat status {};
+        EXPECT_EQ(::lstat(path.c_str(), &status), 0) << path;
+        return status;
+    }
     std::string Out(const std::string& name) const { return out + "/" + name; }
 
     // Whether a line of the error output names the file with the reason.
@@ -203,26 +217,82 @@ TEST_F(ReportWriteFaults, OnAFullDiskEachWriterFailsItsStepAndLeavesNoCutFile)
         ADD_FAILURE() << "left behind: " << entry.path();
 }
 
-// Files that lead to a device that refuses every byte: each step fails naming its file and why. The
-// steps that remove their file before they write it, and the workbook read before it is written, are
-// left out: what they find is no device.
-TEST_F(ReportWriteFaults, OnADeviceThatIsFullEachWriterFailsItsStepNamingTheFile)
+// Files that are no regular files: a FIFO, which would hold a writer until a reader came, a device
+// node, a link to an endless device, a folder. Each writer is refused before it opens anything,
+// naming its file and why; the run goes to its end and each stays as it was.
+TEST_F(ReportWriteFaults, ATargetThatIsNoRegularFileIsRefusedAndStaysAsItWas)
 {
     ASSERT_FALSE(BuiltProgram().empty()) << "the program is not built";
-    if (!fs::exists("/dev/full"))
-        GTEST_SKIP() << "no /dev/full";
-    std::vector<std::string> linked;
-    for (const std::string& file : targets)
-        if (fs::path(file).extension() != ".htm" && fs::path(file).stem() != "view" &&
-            fs::path(file).stem() != "chart" && fs::path(file).stem() != "direct")
-            linked.push_back(file);
-    for (const std::string& file : linked)
-        fs::create_symlink("/dev/full", file);
-    ASSERT_EQ(Run(0), headless_plan::kCompletedWithFailures) << Errors();
-    for (const std::string& file : linked) {
-        EXPECT_TRUE(Told(file, "No space left on device")) << file << "\n" << Errors();
-        EXPECT_TRUE(fs::is_symlink(file)) << file;
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a device node is made by root, as CI runs";
+    const std::function<int(const std::string&)> kinds[] = {
+        [](const std::string& p) { return ::mkfifo(p.c_str(), 0644); },
+        [](const std::string& p) { return ::mknod(p.c_str(), S_IFCHR | 0666, makedev(1, 5)); },
+        [](const std::string& p) { return ::symlink("/dev/zero", p.c_str()); },
+        [](const std::string& p) { return ::mkdir(p.c_str(), 0755); },
+    };
+    std::vector<struct stat> made;
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        ASSERT_EQ(kinds[i % std::size(kinds)](targets[i]), 0) << targets[i];
+        made.push_back(StatusOf(targets[i]));
     }
+    ASSERT_EQ(Run(0), headless_plan::kCompletedWithFailures) << Errors();
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        EXPECT_TRUE(Told(targets[i], ", not a regular file")) << targets[i] << "\n" << Errors();
+        const struct stat now = StatusOf(targets[i]);
+        EXPECT_EQ(now.st_mode, made[i].st_mode) << targets[i];
+        EXPECT_EQ(now.st_ino, made[i].st_ino) << targets[i];
+        EXPECT_EQ(now.st_rdev, made[i].st_rdev) << targets[i];
+    }
+    EXPECT_EQ(std::size_t(std::distance(fs::directory_iterator(out), fs::directory_iterator())), targets.size() - 1)
+        << "nothing was made beside them";
+}
+
+// Every file written once, then made another's (mode 0640, another owner where the tests may give
+// one, every other one behind a link): on a full disk each stays as it was, nothing beside it;
+// written again, each keeps its mode, its owner and its link.
+TEST_F(ReportWriteFaults, EachWriterKeepsTheEarlierFileWithItsModeOwnerAndLink)
+{
+    ASSERT_FALSE(BuiltProgram().empty()) << "the program is not built";
+    ASSERT_EQ(Run(0), headless_plan::kCompleted) << Errors();
+    const bool root = ::geteuid() == 0;
+    const std::string real = home / "real";
+    fs::create_directory(real);
+    std::vector<std::string> bytes;
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        const std::string& file = targets[i];
+        ASSERT_TRUE(fs::is_regular_file(file)) << file;
+        if (i % 2) {
+            fs::rename(file, real + "/" + std::to_string(i));
+            fs::create_symlink(real + "/" + std::to_string(i), file);
+        }
+        ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
+        if (root) {
+            ASSERT_EQ(::chown(file.c_str(), 4321, 4322), 0);
+        }
+        bytes.push_back(ScratchFolder::Read(file));
+    }
+    const auto expectKept = [&](bool sameBytes) {
+        for (std::size_t i = 0; i < targets.size(); ++i) {
+            const std::string& file = targets[i];
+            EXPECT_EQ(fs::is_symlink(file), i % 2 == 1) << file;
+            struct stat status {};
+            ASSERT_EQ(::stat(file.c_str(), &status), 0) << file;
+            EXPECT_EQ(status.st_mode & 07777, 0640u) << file;
+            if (root) {
+                EXPECT_TRUE(status.st_uid == 4321 && status.st_gid == 4322) << file;
+            }
+            if (sameBytes) {
+                EXPECT_TRUE(ScratchFolder::Read(file) == bytes[i]) << file;
+            }
+        }
+        EXPECT_EQ(std::size_t(std::distance(fs::directory_iterator(real), fs::directory_iterator())),
+                  targets.size() / 2);
+    };
+    EXPECT_EQ(Run(12), headless_plan::kCompletedWithFailures) << Errors();
+    expectKept(true);
+    EXPECT_EQ(Run(0), headless_plan::kCompleted) << Errors();
+    expectKept(false);
 }
 
 } // namespace

@@ -394,14 +394,15 @@ TEST_F(ServingProgram, SigtermEndsAHeadlessRunOnceItsSaveIsDone)
     ExpectWholeJobAndNoSaveLeft(job);
 }
 
-// A client that names a file the program's own memory stands for as a report's file: the step fails
-// naming the file and why, and the program serves on.
+// A client that names a file the program's own memory stands for as a report's file: no file can be
+// made beside it, so it is written in place, and the step fails naming the file and the write's own
+// reason; the program serves on.
 TEST_F(ServingProgram, AReportIntoAFileThatCannotBeWrittenFailsItsStepAndTheProgramServesOn)
 {
     fs::copy_file(fs::path(BuiltProgram()).parent_path() / "webreporttemplate.htm", program / "webreporttemplate.htm");
     Start();
     const std::string failed = Client("'Generate Standard HTML Report' 'HTML Output File=/proc/self/mem,0'");
-    EXPECT_EQ(failed.rfind("result: 3\nmessage: Unable to open HTML Output file /proc/self/mem: ", 0), 0u) << failed;
+    EXPECT_EQ(failed.rfind("result: 3\nmessage: Error writing HTML Output file /proc/self/mem: Input/output error\n", 0), 0u) << failed;
     EXPECT_EQ(Client("'Make a String' 'Base String=on'").rfind("result: 2\n", 0), 0u) << "it serves on";
     EXPECT_EQ(Client("'Shut Down VX'"), "result: 2\n");
     EXPECT_EQ(ExitCode(), 0) << ScratchFolder::Read(home / "err.txt");

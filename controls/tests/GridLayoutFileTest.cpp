@@ -5,6 +5,7 @@
 #include "olmarek/CMemFileSer.h"
 #include "platform/archive/CArchive.h"
 #include "platform/core/CFile.h"
+#include "testsupport/platform/FullDisk.h"
 #include "testsupport/platform/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -220,13 +221,12 @@ TEST(GridLayoutFiles, SavingWhereNoFileCanBeMadeFails)
 // it was would leave the operator without the layout the next time.
 TEST(GridLayoutFiles, ALayoutThatCannotBeWrittenOutIsNotReportedAsSaved)
 {
-    if (!std::filesystem::exists("/dev/full"))
-        GTEST_SKIP() << "no /dev/full";
     ScratchFolder folder;
     const std::string path = folder / "full.cfg";
-    std::filesystem::create_symlink("/dev/full", path);
     CGridControl grid;
     FillSource(grid);
     CGridControlArchiver archiver;
-    EXPECT_FALSE(grid.SaveLayout(path.c_str(), archiver));
+    bool saved = true;
+    OnAFullDisk([&] { saved = grid.SaveLayout(path.c_str(), archiver); });
+    EXPECT_FALSE(saved);
 }

@@ -11,7 +11,6 @@
 #include "plans/commands/MPCommandBodies.h"
 #include "view/output/ImageCapture.h"
 
-#include <cstdio>
 #include <string>
 
 namespace
@@ -35,10 +34,8 @@ int CaptureToFile(CTDoc& doc, MPStep& step, bool (*capture)(const CString& path,
     const bool embedded = plan.IsEmbeddedFileValue(output->m_value, step.GetArgumentAt(0)->GetMode(), true);
     const CTempFile temporary("", Extension(output->m_value).c_str(), true);
     CString path = embedded ? temporary.GetPathName() : output->m_value;
-    if (!embedded) {
+    if (!embedded)
         plan.ResolveRelativePath(path);
-        std::remove(path);
-    }
     ShowRunPanel(plan, false); // the screen is repainted without the run panel
     CString error;
     const bool captured = capture(path, &error);

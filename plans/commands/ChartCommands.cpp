@@ -17,8 +17,6 @@
 #include "plans/commands/MPCommandBodies.h"
 #include "reports/Wiggle.h"
 
-#include <cstdio>
-
 namespace chart_commands
 {
 namespace
@@ -125,10 +123,8 @@ int CTDoc::MPSaveChartToJpeg(MPStep& step)
     const bool embedded = plan.IsEmbeddedFileValue(output->m_value, step.GetArgumentAt(1)->GetMode(), true);
     const CTempFile temporary("", "", true);
     CString path = embedded ? temporary.GetPathName() : output->m_value;
-    if (!embedded) {
+    if (!embedded)
         plan.ResolveRelativePath(path);
-        std::remove(path);
-    }
     CString error;
     if (!charts->GetAt(found)->SaveJPG(path, true, chart_commands::kJpegQuality, 0, 0, &error))
         return FailStep(*this, step, WriteFailureText("Error Creating JPG File", error));

@@ -17,7 +17,6 @@
 #include "reports/outputs/html/HtmlText.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <fstream>
 #include <string>
 
@@ -136,8 +135,6 @@ int CTDoc::MPGenerateCustomHTMLReport(MPStep& step)
         return 0;
     const CTempFile temporary("mp", "htm", true);
     const CString path = output.embedded ? temporary.GetPathName() : output.path;
-    if (!output.embedded)
-        std::remove(path);
     auto* associations = step.GetArgumentAs<MPArgReturnHTMLAssocList>(2, 250);
     if (!associations)
         return 0;

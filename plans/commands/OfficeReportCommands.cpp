@@ -127,7 +127,8 @@ int CTDoc::MPInitializeOfficeReport(MPStep& step)
     CTApp* app = GetTheApp();
     if (!app || !app->OpenWordReport(documentPath, false, templatePath)) {
         discardBoth();
-        return StepFailedWithoutText(step);
+        return app ? FailStep(*this, step, WriteFailureText("The Word report cannot be made:", app->GetWordReportError()))
+                   : StepFailedWithoutText(step);
     }
     ReportWord* report = OpenReport();
     if (!report || !report->AddBlankLine() || !report->AddTitle(title->m_value) || !report->AddBlankLine()) {
@@ -310,11 +311,6 @@ int CTDoc::MPSaveOfficeReportAsRTF(MPStep& step)
     ReportWord* report = OpenReport();
     if (!report)
         return FailStep(*this, step, BKWLang.Get("No report to save"));
-    if (!file.embedded && std::remove(file.path) != 0 && FileExists(file.path)) {
-        CString text;
-        text.Format("%s %s", BKWLang.Get("Unable to overwrite existing file ").GetString(), file.path.GetString());
-        return FailStep(*this, step, text);
-    }
     if (!report->SaveReport())
         return FailStep(*this, step, WriteFailureText("Error writing RTF file", report->GetLastError()));
     const CTempFile temporary("mp", "rtf", true);

@@ -17,8 +17,6 @@
 #include "reports/outputs/html/WebFullReport.h"
 #include "reports/outputs/html/WebReportOptions.h"
 
-#include <cstdio>
-
 // "Generate/Update Templated Report": the template must exist; the step fails when nothing was produced.
 int CTDoc::MPGenerateTemplatedReport(MPStep& step)
 {
@@ -53,10 +51,8 @@ int CTDoc::MPGenerateStandardHTMLReport(MPStep& step)
     const bool embedded = plan.IsEmbeddedFileValue(output->m_value, step.GetArgumentAt(0)->GetMode(), true);
     const CTempFile temporary("mp", "htm", true);
     CString path = embedded ? temporary.GetPathName() : output->m_value;
-    if (!embedded) {
+    if (!embedded)
         plan.ResolveRelativePath(path);
-        std::remove(path);
-    }
     WebReportOptions options;
     options.m_nDecimals = int(precision->m_value);
     WebFullReport report(GetDatabase().GetActiveCollection());

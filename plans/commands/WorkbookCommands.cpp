@@ -218,7 +218,7 @@ CString SaveWorkbook(CTDoc::MPExcelWorkbook& record)
 {
     CString error;
     if (record.isNew) {
-        if (!record.workbook->SaveWorkbookAs(record.path, true, error))
+        if (!record.workbook->SaveWorkbookAs(record.path, error))
             return WithReason("Unable to save new workbook; %s", error);
         record.isNew = false;
     } else if (!record.workbook->SaveWorkbook(error)) {

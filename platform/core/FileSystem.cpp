@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -85,6 +86,20 @@ mode_t CurrentUmask()
     return mask;
 }
 
+// The source's bytes and permissions, less the user's umask, in a new sibling of the target; the
+// sibling's name goes to tempPath. what: the operation the error names.
+bool CopyToSibling(const char* from, const char* to, const char* what, CString& tempPath, CString* error)
+{
+    struct stat st {};
+    if (::stat(from, &st) != 0 || S_ISDIR(st.st_mode)) {
+        SetError(error, from, what, S_ISDIR(st.st_mode) ? EISDIR : errno);
+        return false;
+    }
+    std::string bytes;
+    return ReadFileBytes(from, bytes, std::size_t(-1), error) &&
+           WriteSibling(to, bytes, st.st_mode & 0777 & ~CurrentUmask(), tempPath, error);
+}
+
 } // namespace
 
 bool PathExists(const char* path)
@@ -156,13 +171,8 @@ bool DeleteFile(const char* path)
 
 bool CopyFile(const char* from, const char* to, bool failIfExists, CString* error)
 {
-    struct stat st {};
     if (!from || !to || !*to) {
         SetError(error, from ? from : "", "cannot copy", EINVAL);
-        return false;
-    }
-    if (::stat(from, &st) != 0 || S_ISDIR(st.st_mode)) {
-        SetError(error, from, "cannot copy", S_ISDIR(st.st_mode) ? EISDIR : errno);
         return false;
     }
     if (failIfExists && PathExists(to)) {
@@ -173,11 +183,8 @@ bool CopyFile(const char* from, const char* to, bool failIfExists, CString* erro
         SetError(error, to, "cannot copy over it", EACCES);
         return false;
     }
-    std::string bytes;
-    if (!ReadFileBytes(from, bytes, std::size_t(-1), error))
-        return false;
     CString tempPath;
-    if (!WriteSibling(to, bytes, st.st_mode & 0777 & ~CurrentUmask(), tempPath, error))
+    if (!CopyToSibling(from, to, "cannot copy", tempPath, error))
         return false;
     // link() refuses an existing target, so a file that appeared meanwhile is not replaced.
     bool linked = false;
@@ -213,14 +220,27 @@ bool MoveFile(const char* from, const char* to, CString* error)
         SetError(error, from, "cannot move", errno);
         return false;
     }
-    if (!CopyFile(from, to, false, error))
+    if (IsReadOnly(to)) {
+        SetError(error, to, "cannot move over it", EACCES);
         return false;
+    }
+    CString tempPath;
+    if (!CopyToSibling(from, to, "cannot move", tempPath, error))
+        return false;
+    // The source goes before the copy takes the target's place: a source that cannot be removed
+    // leaves both files as they were.
     if (::unlink(from) != 0) {
         const int err = errno;
-        ::unlink(to);
+        ::unlink(tempPath);
         SetError(error, from, "cannot move", err);
         return false;
     }
+    if (::rename(tempPath, to) != 0) {
+        const int err = errno;
+        SetError(error, to, CString("cannot move to it, the file moved is kept as " + tempPath.str()), err);
+        return false;
+    }
+    SyncFolder(to);
     return true;
 }
 

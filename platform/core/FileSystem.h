@@ -30,7 +30,8 @@ bool DeleteFile(const char* path);
 bool CopyFile(const char* from, const char* to, bool failIfExists, CString* error = nullptr);
 
 // Moves a file over an existing target: renamed within a file system, copied (as CopyFile) and the
-// original removed across file systems. False, with the source where it was, when it cannot move.
+// original removed across file systems. False, with the source and the target as they were, when
+// it cannot move.
 bool MoveFile(const char* from, const char* to, CString* error = nullptr);
 
 // Reads a whole regular file of at most maxBytes bytes; false when missing, unreadable, larger, or

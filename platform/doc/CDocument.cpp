@@ -5,7 +5,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/doc/CView.h"
 #include "platform/doc/FrameworkCommands.h"
-#include "platform/doc/SaveTemporary.h"
+#include "platform/doc/ReplacingFile.h"
 #include "platform/process/MailProgram.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CWinApp.h"
@@ -102,13 +102,16 @@ BOOL CDocument::OnSaveDocument(LPCTSTR path) { return WriteDocumentFile(path, {}
 BOOL CDocument::WriteDocumentFile(LPCTSTR path, const std::function<void()>& checkTarget,
                                   const std::function<void(int heldFile)>& replaced)
 {
-    CString temporary;
+    const auto refuse = [&](const platform::ReplacingFile& written) {
+        throw CFileException(CFileException::genericException, written.GetError(), path);
+    };
     try {
         if (checkTarget)
             checkTarget();
-        platform::SaveTemporary saving(path);
-        temporary = saving.GetPath();
-        CFile file(temporary, CFile::modeWrite);
+        platform::ReplacingFile written(path, platform::ReplacingFile::InPlace::Never);
+        if (written.Failed())
+            refuse(written);
+        CFile file(written.GetPath(), CFile::modeWrite);
         {
             CArchive ar(&file, CArchive::store, CArchive::kFileStoreBlock);
             ar.m_pDocument = this;
@@ -118,17 +121,11 @@ BOOL CDocument::WriteDocumentFile(LPCTSTR path, const std::function<void()>& che
         file.Close();
         if (checkTarget)
             checkTarget();
-        CFile::Rename(temporary, path);
-        temporary.Empty();
+        if (!written.Commit())
+            refuse(written);
         if (replaced)
-            replaced(saving.ReleaseDescriptor());
+            replaced(written.ReleaseDescriptor());
     } catch (const CException& e) {
-        if (!temporary.IsEmpty()) {
-            try {
-                CFile::Remove(temporary);
-            } catch (const CFileException&) {
-            }
-        }
         AfxMessageBox(CString("Unable to write \"") + path + "\".\n" + e.GetErrorMessage(), MB_OK | MB_ICONERROR);
         return FALSE;
     }

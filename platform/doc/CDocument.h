@@ -36,9 +36,10 @@ public:
     // Reads the document from the file through an archive; false (after telling the operator) when
     // the file cannot be read.
     virtual BOOL OnOpenDocument(LPCTSTR path);
-    // Writes the document to a temporary file of its own beside the path (platform::SaveTemporary)
-    // and puts it in place only when complete; false (after telling the operator) when it cannot be
-    // written.
+    // Writes the document to a temporary file of its own beside the path and puts it in place only
+    // when complete (platform::ReplacingFile: the file keeps its mode and owner, a link stays and
+    // its file is replaced, what is no regular file is refused); false (after telling the operator)
+    // when it cannot be written.
     virtual BOOL OnSaveDocument(LPCTSTR path);
     // With unsaved changes, asks whether to save them: true when the data may go (saved or not
     // wanted), false when the operator cancels or the save fails.

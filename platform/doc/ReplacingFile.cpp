@@ -6,9 +6,9 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -43,34 +43,90 @@ bool WriteAll(int fd, std::string_view bytes)
     return true;
 }
 
+// The file the path names: its links followed, each relative one from its own folder; false, with
+// the error number, when they cannot be read or go round.
+bool FollowLinks(const CString& path, CString& file, int& err)
+{
+    constexpr int kMostLinks = 40; // as the system follows
+    std::string name = path.str();
+    for (int links = 0; links <= kMostLinks; ++links) {
+        struct stat status {};
+        if (::lstat(name.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
+            file = name.c_str();
+            return true;
+        }
+        std::string text(PATH_MAX, '\0');
+        const ssize_t length = ::readlink(name.c_str(), text.data(), text.size());
+        if (length < 0 || std::size_t(length) == text.size()) {
+            err = length < 0 ? errno : ENAMETOOLONG;
+            return false;
+        }
+        text.resize(std::size_t(length));
+        const std::size_t slash = name.rfind('/');
+        name = text.starts_with('/') || slash == std::string::npos ? text : name.substr(0, slash + 1) + text;
+    }
+    err = ELOOP;
+    return false;
+}
+
+CString NoRegularFileReason(mode_t mode)
+{
+    const char* kind = S_ISDIR(mode) ? "a folder" : S_ISFIFO(mode) ? "a FIFO" : S_ISSOCK(mode) ? "a socket" : "a device";
+    return CString("it is ") + kind + ", not a regular file";
+}
+
 } // namespace
 
-ReplacingFile::ReplacingFile(const CString& target) : m_strTarget(target)
+ReplacingFile::ReplacingFile(const CString& target, InPlace inPlace) : m_strTarget(target)
 {
-    struct stat status {};
-    if (::stat(target, &status) == 0 && !S_ISREG(status.st_mode)) {
-        m_strPath = target;
+    int err = 0;
+    if (!FollowLinks(target, m_strReplaced, err)) {
+        Fail(err);
         return;
     }
-    m_strReplaced = target;
-    if (S_ISREG(status.st_mode)) {
-        if (::access(target, W_OK) != 0) {
-            Fail(errno);
-            return;
-        }
-        char resolved[PATH_MAX];
-        if (::realpath(target, resolved))
-            m_strReplaced = resolved;
+    struct stat status {};
+    const bool exists = ::stat(m_strReplaced, &status) == 0;
+    if (exists && !S_ISREG(status.st_mode)) {
+        Fail(0, NoRegularFileReason(status.st_mode));
+        return;
     }
+    if (exists && ::access(m_strReplaced, W_OK) != 0) {
+        Fail(errno);
+        return;
+    }
+    const bool inPlaceWhereNeeded = exists && inPlace == InPlace::WhereNeeded;
     try {
         m_temporary = std::make_unique<SaveTemporary>(m_strReplaced);
     } catch (const CFileException& error) {
-        Fail(error);
+        // a folder that takes no new file
+        const bool refused = error.m_cause == CFileException::accessDenied || error.m_cause == CFileException::fileNotFound;
+        if (refused && inPlaceWhereNeeded)
+            m_strPath = m_strReplaced;
+        else
+            Fail(error);
         return;
     }
     m_strPath = m_temporary->GetPath();
-    if (S_ISREG(status.st_mode))
-        ::chmod(m_strPath, status.st_mode & 07777);
+    if (!exists)
+        return;
+    m_kept = {status.st_uid, status.st_gid, mode_t(status.st_mode & 07777)};
+    if (!KeepOwnerAndMode() && inPlaceWhereNeeded) {
+        ::unlink(m_strPath);
+        m_temporary.reset();
+        m_kept.reset();
+        m_strPath = m_strReplaced;
+    }
+}
+
+// Again before the rename, as a writer may have put a file of its own in the temporary file's place.
+bool ReplacingFile::KeepOwnerAndMode() const
+{
+    if (!m_kept)
+        return true;
+    // the owner first: a change of owner clears the set-id bits of the mode
+    const bool owned = ::chown(m_strPath, m_kept->owner, m_kept->group) == 0;
+    ::chmod(m_strPath, m_kept->mode);
+    return owned;
 }
 
 ReplacingFile::~ReplacingFile()
@@ -83,11 +139,16 @@ bool ReplacingFile::Commit()
 {
     if (Failed() || m_strPath.IsEmpty())
         return false;
-    if (m_temporary && !m_bCommitted && std::rename(m_strPath, m_strReplaced) != 0)
-        return Fail(errno);
+    if (m_temporary && !m_bCommitted) {
+        KeepOwnerAndMode();
+        if (std::rename(m_strPath, m_strReplaced) != 0)
+            return Fail(errno);
+    }
     m_bCommitted = true;
     return true;
 }
+
+int ReplacingFile::ReleaseDescriptor() { return m_temporary ? m_temporary->ReleaseDescriptor() : -1; }
 
 bool ReplacingFile::Write(std::string_view bytes)
 {

@@ -1,15 +1,20 @@
 #pragma once
-// The file a report or an export writes in full before it takes its target's place: a temporary
-// file beside the target (SaveTemporary), renamed over it once complete, so that a write that fails
-// (a full disk) leaves no cut file and the target as it was. A link is followed to its file; a
-// target that exists and is no regular file (a device) is written in place. A read-only target is
-// refused, as writing it in place would be.
+// The one way a report, an export or a save replaces its file: written in full into a temporary file
+// beside the target (SaveTemporary), which takes the target's mode and owner and is renamed over it
+// once complete, so that a write that fails (a full disk) leaves no cut file and the target as it
+// was. A link is followed to the file it names, which is replaced; the link stays. A target that is
+// no regular file (a device, a FIFO, a folder) or that cannot be written is refused with its reason
+// before anything is opened. Where no file can be made beside a regular target (its folder takes
+// none) or the new file cannot have its owner, the target is written in place, unless the caller
+// needs the temporary file.
 #include "platform/core/CString.h"
 
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <sys/types.h>
 
 class CException;
 
@@ -20,7 +25,11 @@ class SaveTemporary;
 
 class ReplacingFile {
 public:
-    explicit ReplacingFile(const CString& target);
+    enum class InPlace {
+        WhereNeeded, // as above
+        Never,       // a save hands the temporary file's locks on: without one it fails
+    };
+    explicit ReplacingFile(const CString& target, InPlace inPlace = InPlace::WhereNeeded);
     ~ReplacingFile(); // a temporary file not put in place goes
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
@@ -36,6 +45,9 @@ public:
     // Opens the file as a stream, lets the writer fill it (false: it could not), closes it and puts
     // it in place.
     bool WriteStream(const std::function<bool(FILE*)>& writer);
+    // The descriptor that holds the temporary file's locks, now the caller's to close; -1 when the
+    // file is written in place or the descriptor was taken.
+    int ReleaseDescriptor();
 
     // The writer failed: for the reason of the error number (0: none known) and, when given, in the
     // writer's words. Always false.
@@ -53,11 +65,21 @@ public:
     CString GetError() const { return Failed() ? m_strTarget + ": " + m_strReason : CString(); }
 
 private:
+    // The target's owner and mode given to the temporary file; false when the owner cannot be.
+    bool KeepOwnerAndMode() const;
+
+    struct Kept
+    {
+        uid_t owner;
+        gid_t group;
+        mode_t mode;
+    };
     CString m_strTarget;
     CString m_strPath;
     CString m_strReason;
     std::unique_ptr<SaveTemporary> m_temporary;
-    CString m_strReplaced; // the file the temporary file replaces: the target, its link followed
+    CString m_strReplaced; // the file the temporary file replaces: the target, its links followed
+    std::optional<Kept> m_kept; // of a target that exists
     bool m_bCommitted = false;
 };
 

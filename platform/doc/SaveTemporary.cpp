@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -38,7 +39,21 @@ bool IsTag(std::string_view text)
            text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
-// "<file>.<tag>.tmp"
+// The file's name as its temporary files begin: cut, at a character's first byte, so that
+// "<name>.<tag>.tmp" is a name the system takes.
+std::string TemporaryStem(std::string name)
+{
+    const std::size_t longest = NAME_MAX - (1 + kTagDigits + kSuffix.size());
+    if (name.size() > longest) {
+        std::size_t cut = longest;
+        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
+            --cut;
+        name.resize(cut);
+    }
+    return name;
+}
+
+// "<stem>.<tag>.tmp"
 bool IsTemporaryName(std::string_view name, std::size_t prefixLength)
 {
     return name.size() == prefixLength + kTagDigits + kSuffix.size() && name.ends_with(kSuffix) &&
@@ -68,10 +83,13 @@ std::string MakeRecord(const CString& path, const std::string& tag)
 
 SaveTemporary::SaveTemporary(const CString& target)
 {
+    const std::string file = target.str();
+    const std::size_t nameAt = file.rfind('/') + 1; // 0 without a folder
+    const std::string stem = file.substr(0, nameAt) + TemporaryStem(file.substr(nameAt));
     std::string tag;
     for (int attempt = 0;; ++attempt) {
         tag = RandomTag();
-        const CString path = target + "." + tag.c_str() + kSuffix.data();
+        const CString path = (stem + "." + tag + kSuffix.data()).c_str();
         m_fd = ::open(path, O_RDONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (m_fd >= 0) {
             m_strPath = path;
@@ -100,7 +118,7 @@ int SaveTemporary::ReleaseDescriptor() { return std::exchange(m_fd, -1); }
 std::vector<CString> SaveTemporary::FindAll(const CString& target)
 {
     const std::filesystem::path file(target.str());
-    const std::string prefix = file.filename().string() + ".";
+    const std::string prefix = TemporaryStem(file.filename().string()) + ".";
     std::vector<CString> found;
     const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
     std::error_code error;

@@ -1,6 +1,6 @@
 #pragma once
 // The file a save writes in full before it takes the document file's place: "<file>.<8 hex
-// digits>.tmp" beside it, made by this save alone and held from its making to its rename, so
+// digits>.tmp" beside it (a long name cut to leave room for the rest), made by this save alone and held from its making to its rename, so
 // that two programs saving one file never write one temporary file, and a temporary file that
 // nobody holds was left by a save that was killed. It is held with a shared lock and the holder's
 // lock (platform/core/ReadLock.h), so that once renamed it is the held document file at once.

@@ -24,9 +24,10 @@ TEST_F(WordReport, TypedTextBecomesStyledParagraphs)
 {
     const std::string path = Path("job.doc");
     {
+        ScratchFolder::Write(path, "earlier");
         ReportWord report;
         ASSERT_TRUE(report.Initialize(path.c_str())) << report.GetLastError().GetString();
-        EXPECT_TRUE(std::filesystem::exists(path)) << "the document is made when the report starts";
+        EXPECT_EQ(ScratchFolder::Read(path), "earlier") << "the earlier file stays until the report is saved";
         EXPECT_TRUE(report.AddTitle("Veltrane Job Report\n"));
         EXPECT_TRUE(report.AddText("Date:  now,  "));
         EXPECT_TRUE(report.AddText("Version: 1\n"));

@@ -139,7 +139,7 @@ TEST(WorkbookLayout, ANewWorkbookHoldsNumbersAndFitsItsContent)
         CString error;
         ASSERT_TRUE(workbook.NewWorkbook(error)) << error;
         WriteReport(workbook);
-        ASSERT_TRUE(workbook.SaveWorkbookAs(path.c_str(), true, error)) << error;
+        ASSERT_TRUE(workbook.SaveWorkbookAs(path.c_str(), error)) << error;
     }
     const std::map<std::string, std::string> seen = ReadSheet(path, "Sheet1");
     ExpectLaidOut(seen, 1);
@@ -163,7 +163,7 @@ TEST(WorkbookLayout, AFilledTemplateHoldsNumbersAndFitsItsContent)
         ASSERT_TRUE(workbook.OpenWorkbook(templatePath.c_str(), error)) << error;
         workbook.SetCursor(WorkbookAddress("Summary!A3"));
         WriteReport(workbook);
-        ASSERT_TRUE(workbook.SaveWorkbookAs(path.c_str(), true, error)) << error;
+        ASSERT_TRUE(workbook.SaveWorkbookAs(path.c_str(), error)) << error;
     }
     const std::map<std::string, std::string> seen = ReadSheet(path, "Summary");
     EXPECT_EQ(seen.at("A1"), "str General");
@@ -207,7 +207,7 @@ TEST(WorkbookLayout, ColumnsFollowOverwritesAndMerges)
         text("!B8", std::string(40, 'w')); // under the title merged over A8:B8
         table("!A7", "T6", {{"e"}});       // its row in A8 undoes that merge
         table("!A20", "T7", {{"f", "g"}}); // B now counts B8's 40 characters
-        ASSERT_TRUE(workbook.SaveWorkbookAs(path.c_str(), true, error)) << error;
+        ASSERT_TRUE(workbook.SaveWorkbookAs(path.c_str(), error)) << error;
     }
     const std::map<std::string, std::string> seen = ReadSheet(path, "Sheet1");
     // A column of n characters is about 1.1 n + 2 wide; the writer rounds it up to whole pixels.
@@ -245,7 +245,7 @@ TEST(WorkbookLayout, SingleValuesWidenTheirColumnsToShowThemWhole)
         }
         workbook.SetCursor(WorkbookAddress("!A5"));
         ASSERT_TRUE(workbook.WriteText("x", false, 0, 1, error)) << error; // A keeps its width
-        ASSERT_TRUE(workbook.SaveWorkbookAs(path.c_str(), true, error)) << error;
+        ASSERT_TRUE(workbook.SaveWorkbookAs(path.c_str(), error)) << error;
     }
     const std::map<std::string, std::string> seen = ReadSheet(path, "Sheet1");
     EXPECT_GE(Number(seen, "width A"), 11 * 1.1 + 2 - 0.5) << "Position H1";

@@ -100,7 +100,7 @@ TEST(WorkbookTables, TableWrittenToANewWorkbookReadsBack)
         WorkbookAddress cursor;
         workbook.GetCursor(cursor);
         EXPECT_EQ(cursor.GetCell(), CString("A5"));
-        ASSERT_TRUE(workbook.SaveWorkbookAs(path, true, error)) << error;
+        ASSERT_TRUE(workbook.SaveWorkbookAs(path, error)) << error;
     }
     Workbook reread;
     ASSERT_TRUE(reread.OpenWorkbook(path, error)) << error;
@@ -132,7 +132,7 @@ TEST(WorkbookTables, NumbersAreTheValuesOfTheTablesTexts)
         table.AddDoubleCell(1, 0, 12.3456789012);
         table.AddDoubleCell(2, 0, -0.000049);
         ASSERT_TRUE(workbook.WriteTable(table, error)) << error;
-        ASSERT_TRUE(workbook.SaveWorkbookAs(path, true, error)) << error;
+        ASSERT_TRUE(workbook.SaveWorkbookAs(path, error)) << error;
     }
     Excel::XlsxDocument document;
     std::string reason;
@@ -160,7 +160,7 @@ TEST(WorkbookTables, ARowInsertedAtATallRowTakesItsHeight)
         workbook.SetWriteMode(Workbook::Insert);
         workbook.SetCursor(WorkbookAddress("!A2"));
         ASSERT_TRUE(workbook.WriteValue({Excel::CellValue::Number, 1.0, {}}, error)) << error;
-        ASSERT_TRUE(workbook.SaveWorkbookAs(path.c_str(), true, error)) << error;
+        ASSERT_TRUE(workbook.SaveWorkbookAs(path.c_str(), error)) << error;
     }
     // The rows' heights as the sheet's part stores them.
     std::string xml;
@@ -249,7 +249,7 @@ TEST(WorkbookPictures, RowsFollowThePictureHeight)
     workbook.GetCursor(cursor);
     EXPECT_EQ(cursor.GetCell(), CString("A5"));
     ScratchFolder folder;
-    ASSERT_TRUE(workbook.SaveWorkbookAs((folder / "picture.xlsx").c_str(), true, error)) << error;
+    ASSERT_TRUE(workbook.SaveWorkbookAs((folder / "picture.xlsx").c_str(), error)) << error;
     Excel::XlsxDocument document;
     std::string reason;
     ASSERT_TRUE(document.Open(folder / "picture.xlsx", reason)) << reason;
@@ -289,7 +289,7 @@ TEST(WorkbookTemplates, FilledTemplateKeepsWhatItDoesNotTouch)
     GReportTable table;
     FillTable(table);
     ASSERT_TRUE(workbook.WriteTable(table, error)) << error;
-    ASSERT_TRUE(workbook.SaveWorkbookAs((folder / "filled.xlsx").c_str(), true, error)) << error;
+    ASSERT_TRUE(workbook.SaveWorkbookAs((folder / "filled.xlsx").c_str(), error)) << error;
 
     Workbook reread;
     ASSERT_TRUE(reread.OpenWorkbook((folder / "filled.xlsx").c_str(), error)) << error;
@@ -328,7 +328,7 @@ TEST(WorkbookErrors, ASheetNameNoWorkbookCanHoldIsNotAdded)
     }
     workbook.SetCursor(WorkbookAddress("ThirtyOneCharactersFitInASheet1!A1"));
     ASSERT_TRUE(workbook.WriteText("kept", false, 0, 1, error)) << error;
-    ASSERT_TRUE(workbook.SaveWorkbookAs(path.c_str(), true, error)) << error;
+    ASSERT_TRUE(workbook.SaveWorkbookAs(path.c_str(), error)) << error;
 
     Excel::XlsxDocument document;
     std::string reason;

@@ -13,6 +13,7 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "surfacing/Cloud.h"
+#include "testsupport/platform/FullDisk.h"
 #include "testsupport/platform/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -164,30 +165,30 @@ TEST_F(CloudText, TreeCommandWritesWorkingCoordinatesOrReportsTheFile)
     host.VerifyAllAnswersUsed();
 }
 
-// A file on a device that takes the file but refuses every byte (a full disk): the writes fail when
-// the file is closed.
+// On a full disk the writes fail when the file is closed: both exports say so and leave no file.
 TEST_F(CloudText, AWriteThatFailsAtCloseIsReportedByBothExports)
 {
-    if (!std::filesystem::exists("/dev/full"))
-        GTEST_SKIP() << "no /dev/full";
     host.SetFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
     const std::string path = folder / "full.txt";
-    std::filesystem::create_symlink("/dev/full", path);
     cloud->AddPoint(Vector(1, 2, 3));
-
-    host.AnswerFile(CString(path.c_str()));
-    host.AnswerMessageBox(IDOK, "Problem creating file for export");
-    cloud->ExportToAscii();
-    host.VerifyAllAnswersUsed();
-    EXPECT_EQ(host.MessageTexts().size(), 1u) << "one report and no other message";
-
     BKWObArray<BlobRef> clouds;
     Collection& collection = *document.GetDatabase().GetActiveCollection();
     clouds.Add(new BlobRef(collection.GetIndex(), cloud->GetIndex()));
+
+    host.AnswerFile(CString(path.c_str()));
     host.AnswerMessageBox(IDOK, "Problem creating file for export");
-    EXPECT_FALSE(document.WriteCloudsToText(CString(path.c_str()), clouds, 0, false, false));
+    host.AnswerMessageBox(IDOK, "Problem creating file for export");
+    bool written = true;
+    OnAFullDisk([&] {
+        cloud->ExportToAscii();
+        written = document.WriteCloudsToText(CString(path.c_str()), clouds, 0, false, false);
+    });
     host.VerifyAllAnswersUsed();
-    EXPECT_EQ(host.MessageTexts().size(), 2u);
+    EXPECT_FALSE(written);
+    ASSERT_EQ(host.MessageTexts().size(), 2u) << "one report each and no other message";
+    for (const CString& text : host.MessageTexts())
+        EXPECT_NE(text.Find("File too large"), -1) << text.GetString();
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), std::filesystem::directory_iterator()), 0);
 }
 
 TEST_F(CloudText, PickedCloudsGoIntoOneFileEachNumberedFromZero)

@@ -138,8 +138,11 @@ bool SaveImageFile(const CDibSection& image, const CString& path, CString* error
         return false;
     const std::string extension = Extension(path);
     if (extension != "png" && extension != "jpg" && extension != "jpeg" && extension != "gif" && extension != "tif" &&
-        extension != "tiff" && extension != "bmp")
+        extension != "tiff" && extension != "bmp") {
+        if (error)
+            *error = path + ": the extension names no picture format (BMP, JPG, PNG, GIF, TIFF)";
         return false;
+    }
     platform::ReplacingFile written(path);
     if (written.WriteStream([&](FILE* file) { return WriteImage(image, extension, file); }))
         return true;

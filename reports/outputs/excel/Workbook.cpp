@@ -616,14 +616,12 @@ bool Workbook::SaveWorkbook(CString& error)
         error = BKWLang.Get("the workbook has no file name yet");
         return false;
     }
-    return SaveWorkbookAs(m_strPath, false, error);
+    return SaveWorkbookAs(m_strPath, error);
 }
 
-bool Workbook::SaveWorkbookAs(const CString& path, bool replace, CString& error)
+bool Workbook::SaveWorkbookAs(const CString& path, CString& error)
 {
     return Guard(error, [&] {
-        if (replace && FileExists(path))
-            std::remove(path);
         if (!EnsureWorkbook(error))
             return false;
         std::string reason;

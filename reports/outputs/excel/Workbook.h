@@ -85,8 +85,8 @@ public:
     bool InsertPicture(const CDibSection& image, CString& error);
     bool WriteTable(GReportTable& table, CString& error);
     bool SaveWorkbook(CString& error);
-    // replace: an existing file is deleted first.
-    bool SaveWorkbookAs(const CString& path, bool replace, CString& error);
+    // Written in full before it takes the path's place (XlsxDocument::Save).
+    bool SaveWorkbookAs(const CString& path, CString& error);
     bool CloseWorkbook(CString& error);
 
 private:
