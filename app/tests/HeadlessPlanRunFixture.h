@@ -10,10 +10,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <sched.h>
+#include <sstream>
 #include <string>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
-#include <sys/wait.h>
 
 namespace headless_plan_test
 {
@@ -23,6 +27,34 @@ namespace fs = std::filesystem;
 inline void SavePlan(MPWrapper& plan, const std::string& path)
 {
     ASSERT_TRUE(plan.SaveToFile(path.c_str())) << path;
+}
+
+// Whether a line of the text names the file with the reason.
+inline bool LineNames(const std::string& text, const std::string& file, const std::string& reason)
+{
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find(file) != std::string::npos && line.find(reason) != std::string::npos)
+            return true;
+    return false;
+}
+
+// The exit code of the run in a process of its own, whose mounts (made by `mount`, false when it
+// cannot) only it and what it runs see; kNoMount when none can be made here.
+constexpr int kNoMount = 99;
+template <class Mount, class Run> int RunWithMountsOfItsOwn(Mount mount, Run run)
+{
+    const pid_t child = ::fork();
+    if (child < 0)
+        return -1;
+    if (child == 0) {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            !mount())
+            std::_Exit(kNoMount);
+        std::_Exit(run());
+    }
+    int status = 0;
+    return ::waitpid(child, &status, 0) == child && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 class HeadlessPlanRun : public testing::Test

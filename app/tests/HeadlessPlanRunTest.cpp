@@ -730,23 +730,16 @@ TEST_F(HeadlessPlanRun, AJobInAFolderThatCannotBeWrittenFailsItsSave)
     MPWrapper plan;
     AddCommandStep(plan, 2003);
     SavePlan(plan, plans / "save.mp");
-    constexpr int kNoMount = 99;
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        // A mount of the folder of its own, read-only, seen by this process and what it runs alone.
-        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            ::mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
-            ::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
-            std::_Exit(kNoMount);
-        std::_Exit(RunProgram("'" + job + "' /MP '" + (plans / "save.mp") + "'"));
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == kNoMount)
+    // the folder mounted on itself, read-only
+    const int code = RunWithMountsOfItsOwn(
+        [&] {
+            return ::mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+                   ::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+        },
+        [&] { return RunProgram("'" + job + "' /MP '" + (plans / "save.mp") + "'"); });
+    if (code == kNoMount)
         GTEST_SKIP() << "no read-only mount can be made here";
-    EXPECT_EQ(WEXITSTATUS(status), headless_plan::kCompletedWithFailures) << Errors();
+    EXPECT_EQ(code, headless_plan::kCompletedWithFailures) << Errors();
     EXPECT_NE(Errors().find("The folder of the job cannot be written (Read-only file system)."), std::string::npos)
         << Errors();
     EXPECT_EQ(Errors().find("File already in use"), std::string::npos) << Errors();

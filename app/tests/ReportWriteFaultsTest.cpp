@@ -5,6 +5,7 @@
 // replaced keeping its mode, owner and link, and the run goes on to its end.
 #include "app/CTApp.h"
 #include "app/HeadlessPlanRun.h"
+#include "app/tests/HeadlessPlanRunFixture.h"
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
@@ -28,7 +29,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -183,14 +183,9 @@ protected:
     }
     std::string Out(const std::string& name) const { return out + "/" + name; }
 
-    // Whether a line of the error output names the file with the reason.
     bool Told(const std::string& file, const std::string& reason) const
     {
-        std::istringstream lines(Errors());
-        for (std::string line; std::getline(lines, line);)
-            if (line.find(file) != std::string::npos && line.find(reason) != std::string::npos)
-                return true;
-        return false;
+        return headless_plan_test::LineNames(Errors(), file, reason);
     }
 
     ScratchFolder home{true};

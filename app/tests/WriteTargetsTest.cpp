@@ -15,11 +15,9 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <algorithm>
+#include <iterator>
 #include <string>
-
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -55,15 +53,7 @@ protected:
         return plan;
     }
 
-    // Whether a line of the error output names the file with the reason.
-    bool Told(const std::string& file, const std::string& reason) const
-    {
-        std::istringstream lines(Errors());
-        for (std::string line; std::getline(lines, line);)
-            if (line.find(file) != std::string::npos && line.find(reason) != std::string::npos)
-                return true;
-        return false;
-    }
+    bool Told(const std::string& file, const std::string& reason) const { return LineNames(Errors(), file, reason); }
 
     const std::string out = home / "out";
     const std::string job = home / "job.dov";
@@ -102,24 +92,17 @@ TEST_F(WriteTargets, AnExportWhoseFileCannotTakeItsPlaceFailsItsStep)
     ScratchFolder::Write(held, "earlier");
     for (const std::string& file : files)
         ScratchFolder::Write(file, "");
-    constexpr int kNoMount = 99;
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        // Mounts of the program's own, seen by this process and what it runs alone.
-        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-            std::_Exit(kNoMount);
-        for (const std::string& file : files)
-            if (::mount(held.c_str(), file.c_str(), nullptr, MS_BIND, nullptr) != 0)
-                std::_Exit(kNoMount);
-        std::_Exit(RunProgram("'" + job + "' /MP '" + (plans / "export.mp") + "'"));
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == kNoMount)
+    // another file mounted on each
+    const int code = RunWithMountsOfItsOwn(
+        [&] {
+            return std::all_of(std::begin(files), std::end(files), [&](const std::string& file) {
+                return ::mount(held.c_str(), file.c_str(), nullptr, MS_BIND, nullptr) == 0;
+            });
+        },
+        [&] { return RunProgram("'" + job + "' /MP '" + (plans / "export.mp") + "'"); });
+    if (code == kNoMount)
         GTEST_SKIP() << "no mount can be made here";
-    EXPECT_EQ(WEXITSTATUS(status), headless_plan::kCompletedWithFailures) << Errors();
+    EXPECT_EQ(code, headless_plan::kCompletedWithFailures) << Errors();
     for (const std::string& file : files) {
         EXPECT_TRUE(Told(file, "was not written: the file could not be written there (Device or resource busy)"))
             << file << "\n"
