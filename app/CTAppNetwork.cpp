@@ -35,7 +35,7 @@ bool CTApp::SetRemoteViewable(bool on)
         m_pRemoteMonitor = std::make_unique<ListenForSniffer>(clients);
         if (!m_pRemoteMonitor->Start(m_nRemoteMonitorPort, GetServerAddress()))
             std::cerr << "Veltrane: the remote-monitor server cannot listen.\n";
-        m_pNetworkAnnouncement = std::make_unique<BrowseVX>(*m_pRemoteMonitor);
+        m_pNetworkAnnouncement = std::make_unique<BrowseVX>();
         m_pRemoteDialogServer->SetPort(m_nRemoteViewPort);
         m_pRemoteDialogServer->SetIdleTimeout(std::chrono::seconds(m_nRemoteViewIdleSeconds));
         m_pRemoteDialogServer->SetLocalAddress(GetServerAddress() ? GetServerAddress() : "");

@@ -90,7 +90,7 @@ void Blob::SetVisible(bool visible, bool noLayerRefresh)
     if (m_visible == flag)
         return;
     m_visible = flag;
-    if (CTDoc* doc = noLayerRefresh ? nullptr : GetDoc())
+    if (CTDoc* doc = noLayerRefresh ? nullptr : GetCurrentDoc())
         doc->GetLayerManager().RefreshLayerManager();
 }
 

@@ -38,5 +38,5 @@ void Container::SetPointProperties()
         return;
     BKWObArray<TargetRef> points;
     m_targets.GetTargetRefs(points);
-    doc->SetPropertiesOfPoints(points);
+    doc->SetPointsProperties(points);
 }

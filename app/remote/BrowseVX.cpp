@@ -1,7 +1,8 @@
 #include "app/remote/BrowseVX.h"
 
+#include "app/CTApp.h"
+#include "app/remote/ListenForSniffer.h"
 #include "document/CTDoc.h"
-#include "platform/net/CAsyncSocket.h"
 
 void BrowseVX::GetBrowseInfo(short& category, short& code, CString& kind, UINT& port, BYTE& flag, CString& description)
 {
@@ -9,9 +10,11 @@ void BrowseVX::GetBrowseInfo(short& category, short& code, CString& kind, UINT& 
     code = 801;
     kind = "Remote Monitor";
     // Without a listening socket the caller's port stays.
+    const CTApp* app = GetTheApp();
+    const ListenForSniffer* server = app ? app->GetRemoteMonitor() : nullptr;
     CString address;
     UINT listening = 0;
-    if (m_server.GetSockName(address, listening))
+    if (server && server->GetSockName(address, listening))
         port = listening;
     flag = 0;
     const CTDoc* job = GetCurrentDoc();

@@ -1,7 +1,7 @@
 // The job's description as a browseable device: what another copy of the program lists for it.
+#include "StartedApp.h"
 #include "app/remote/BrowseVX.h"
-#include "document/CTDoc.h"
-#include "platform/net/CAsyncSocket.h"
+#include "app/remote/ListenForSniffer.h"
 
 #include <gtest/gtest.h>
 
@@ -15,21 +15,19 @@ struct Description {
     CString text;
 };
 
-Description Describe(const CAsyncSocket& server, UINT portPassedIn)
+Description Describe(UINT portPassedIn)
 {
-    BrowseVX device(server);
+    BrowseVX device;
     Description d;
     d.port = portPassedIn;
     device.GetBrowseInfo(d.category, d.code, d.kind, d.port, d.flag, d.text);
     return d;
 }
-} // namespace
 
 TEST(BrowseVX, BeforeAJobAndWithoutASocketItSaysLoadingAndKeepsThePortPassedIn)
 {
     SetCurrentDoc(nullptr);
-    CAsyncSocket closed;
-    const Description d = Describe(closed, 4321);
+    const Description d = Describe(4321);
     EXPECT_EQ(d.category, 2);
     EXPECT_EQ(d.code, 801);
     EXPECT_EQ(d.kind, "Remote Monitor");
@@ -38,21 +36,24 @@ TEST(BrowseVX, BeforeAJobAndWithoutASocketItSaysLoadingAndKeepsThePortPassedIn)
     EXPECT_EQ(d.text, "Loading...");
 }
 
-TEST(BrowseVX, AListeningServerGivesItsPortAndTheJobItsTitle)
+class BrowseVXOfAProgram : public StartedApp
 {
-    CAsyncSocket server;
-    ASSERT_TRUE(server.Create(0, SOCK_STREAM, FD_ALL_EVENTS, "127.0.0.1"));
-    ASSERT_TRUE(server.Listen());
+};
+
+TEST_F(BrowseVXOfAProgram, TheRemoteMonitorServerGivesItsPortAndTheJobItsTitle)
+{
+    Job().SetTitle("Bracket.dov");
+    EXPECT_EQ(Describe(4321).port, 4321u) << "remote viewing is off: no server";
+
+    app.SetRemoteViewable(true);
+    ASSERT_NE(app.GetRemoteMonitor(), nullptr);
     CString address;
     UINT listening = 0;
-    ASSERT_TRUE(server.GetSockName(address, listening));
+    ASSERT_TRUE(app.GetRemoteMonitor()->GetSockName(address, listening));
     ASSERT_NE(listening, 0u);
-
-    CTDoc job;
-    job.SetTitle("Bracket.dov");
-    SetCurrentDoc(&job);
-    const Description d = Describe(server, 4321);
-    SetCurrentDoc(nullptr);
+    const Description d = Describe(4321);
     EXPECT_EQ(d.port, listening);
     EXPECT_EQ(d.text, "Bracket.dov");
+    app.SetRemoteViewable(false);
 }
+} // namespace

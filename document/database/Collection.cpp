@@ -407,7 +407,7 @@ void Collection::OnBlobMoved(const BlobRef& from, const BlobRef& to)
     m_dynamicReports->OnBlobMoved(from, to);
 }
 
-bool Collection::OnTargetRemoved(const TargetRemoval& removed)
+int Collection::OnTargetRemoved(const TargetRemoval& removed)
 {
     m_blobs->OnTargetRemoved(removed);
     m_instruments->OnTargetRemoved(removed);

@@ -141,7 +141,7 @@ public:
     void OnMeasurementRemoved(const MeasurementRef& removed);
     void OnBlobRemoved(const BlobRef& removed);
     void OnBlobMoved(const BlobRef& from, const BlobRef& to);
-    bool OnTargetRemoved(const TargetRemoval& removed);
+    int OnTargetRemoved(const TargetRemoval& removed);
     void OnTargetsSwapped(const TargetRef& target, const TargetIndex& other);
     void RemapCollectionIndices(MergeHelper& tables);
     void RemapCalloutLayerNames(MergeHelper& tables);

@@ -51,7 +51,7 @@ ColConv* NewConversion(const Collection& collection)
 }
 } // namespace
 
-CollectionArray::CollectionArray() = default;
+CollectionArray::CollectionArray() : m_activeCollection(std::make_unique<CollectionRef>(CollectionIndex(0))) {}
 
 CollectionArray::~CollectionArray() = default;
 
@@ -62,7 +62,7 @@ void CollectionArray::CreateDefaultCollection()
     collection->SetName("A");
     SetActiveCollection(AddCollection(collection));
     if (m_document)
-        m_document->GetRootFolder().AddCollectionRef(m_activeCollection);
+        m_document->GetRootFolder().AddCollectionRef(*m_activeCollection);
 }
 
 void CollectionArray::Serialize(CArchive& ar)
@@ -73,10 +73,10 @@ void CollectionArray::Serialize(CArchive& ar)
         BYTE version;
         ar >> version;
     }
-    m_activeCollection.Serialize(ar);
+    m_activeCollection->Serialize(ar);
     SerializeObArray(ar);
     if (ar.IsLoading()) {
-        if (GetSize() != 0 && !IsValidCollection(m_activeCollection))
+        if (GetSize() != 0 && !IsValidCollection(*m_activeCollection))
             ar.ThrowError(CArchiveException::badIndex, "The job's active collection does not exist.");
         RelinkCollections();
     }
@@ -99,7 +99,7 @@ void CollectionArray::UpgradeCalloutViews()
 
 Collection* CollectionArray::GetActiveCollection() const
 {
-    return GetCollection(m_activeCollection);
+    return GetCollection(*m_activeCollection);
 }
 
 CollectionRef CollectionArray::AddCollection(Collection* collection)

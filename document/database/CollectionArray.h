@@ -4,6 +4,8 @@
 #include "document/database/CollectionRef.h"
 #include "olmarek/BKWObArray.h"
 
+#include <memory>
+
 class Annotation;
 class CribSheet;
 class VXDoc;
@@ -60,9 +62,9 @@ public:
     void RelinkCollections();
     void UpgradeCalloutViews();
 
-    CollectionRef GetActiveCollectionRef() const { return m_activeCollection; }
+    CollectionRef GetActiveCollectionRef() const { return *m_activeCollection; }
     Collection* GetActiveCollection() const;
-    void SetActiveCollection(const CollectionRef& collection) { m_activeCollection = collection; }
+    void SetActiveCollection(const CollectionRef& collection) { *m_activeCollection = collection; }
 
     // Appends the collection (the database owns it) and returns a reference to it.
     CollectionRef AddCollection(Collection* collection);
@@ -244,6 +246,7 @@ public:
 private:
     void RemoveMeasurementsOf(const Target& point);
 
-    CollectionRef m_activeCollection;
+    // Made at construction for collection 0; it goes before the collections do.
+    std::unique_ptr<CollectionRef> m_activeCollection;
     CTDoc* m_document = nullptr;
 };

@@ -209,7 +209,7 @@ void CollectionArray::OnCollectionRemoved(const CollectionRef& removed)
 {
     MarkJobChanged();
     ForEachCollection(*this, [&](Collection& c) { c.OnCollectionRemoved(removed); });
-    if (m_activeCollection.AdjustForRemovedCollection(removed) && GetSize() != 0)
+    if (m_activeCollection->AdjustForRemovedCollection(removed) && GetSize() != 0)
         SetActiveCollection(GetAt(0)->GetRef());
     if (m_document)
         m_document->OnCollectionRemoved(removed);
@@ -273,7 +273,7 @@ void CollectionArray::OnTargetsSwapped(const TargetRef& first, const TargetIndex
 
 void CollectionArray::RemapCollectionIndices(MergeHelper& tables)
 {
-    tables.ConvertCollectionRef(m_activeCollection);
+    tables.ConvertCollectionRef(*m_activeCollection);
     ForEachCollection(*this, [&](Collection& c) { c.RemapCollectionIndices(tables); });
     if (m_document)
         m_document->OnJobMerged(tables);

@@ -17,9 +17,10 @@ class TargetRemoval;
 class Transform;
 class Vector;
 
-class CollectionBlobs : public CollectionItemList<Blob, BlobIndex>
+class CollectionBlobs : public CollectionItemList<CollectionBlobs, Blob, BlobIndex>
 {
     DECLARE_SERIAL(CollectionBlobs)
+    friend CollectionItemList;
 public:
     // Appends the object, gives it its place, puts it on layer 0 only and, unless it is the world
     // frame, marks the job modified.
@@ -88,12 +89,12 @@ public:
 protected:
     // The job the list belongs to; null while it is in none.
     CTDoc* GetDocument() const;
-    void Attach(Blob& item, const BlobIndex& index) override
+    void Attach(Blob& item, const BlobIndex& index)
     {
         item.SetOwnerList(this);
         item.SetIndex(index);
     }
-    CString GetItemName(const Blob& item) const override { return item.GetName(); }
+    CString GetItemName(const Blob& item) const { return item.GetName(); }
     // The world frame a new job creates is no change.
-    bool ChangesJobWhenAdded(const Blob& object) const override;
+    bool ChangesJobWhenAdded(const Blob& object) const;
 };

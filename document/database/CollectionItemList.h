@@ -1,7 +1,9 @@
 #pragma once
 // What every typed item list of a collection shares: it owns its items, tells each item its list
 // and its index whenever positions change, finds items by name, stores them and relays the job's
-// reference upkeep to them. A list class names how an item learns its place and its name.
+// reference upkeep to them. The list class (List) names how an item learns its place and its name
+// (Attach, GetItemName), and may name whether adding an item changes the job (ChangesJobWhenAdded)
+// and how names compare (NamesMatch); the list keeps no operations of its own in its virtual table.
 #include "olmarek/BKWObArray.h"
 #include "olmarek/StringHelper.h"
 #include "platform/archive/CArchive.h"
@@ -11,7 +13,7 @@ class Collection;
 // Marks the collection's job as changed; a list without a collection marks nothing.
 void MarkJobOfCollectionChanged(const Collection* collection);
 
-template <class T, class Index> class CollectionItemList : public CObject, public BKWObArray<T>
+template <class List, class T, class Index> class CollectionItemList : public CObject, public BKWObArray<T>
 {
 public:
     void SetCollection(Collection* collection) { m_collection = collection; }
@@ -22,8 +24,8 @@ public:
     Index Add(T* item)
     {
         Index index(int(BKWObArray<T>::Add(item)));
-        Attach(*item, index);
-        if (ChangesJobWhenAdded(*item))
+        Self().Attach(*item, index);
+        if (Self().ChangesJobWhenAdded(*item))
             MarkJobOfCollectionChanged(m_collection);
         return index;
     }
@@ -35,7 +37,7 @@ public:
     bool FindByName(const CString& name, Index& found) const
     {
         for (Index i(0); i < Index(int(this->GetSize())); i++) {
-            if (NamesMatch(GetItemName(*GetAt(i)), name)) {
+            if (Self().NamesMatch(Self().GetItemName(*GetAt(i)), name)) {
                 found = i;
                 return true;
             }
@@ -47,7 +49,7 @@ public:
     void RelinkItems()
     {
         for (unsigned long i = 0; i < this->GetSize(); ++i)
-            Attach(*BKWObArray<T>::GetAt(i), Index(int(i)));
+            Self().Attach(*BKWObArray<T>::GetAt(i), Index(int(i)));
     }
 
     // Takes the item out without deleting it and renumbers the rest; sends no broadcast.
@@ -90,13 +92,9 @@ public:
 
 protected:
     // Whether adding the item is a change to the job; a list may exempt the items a new job starts with.
-    virtual bool ChangesJobWhenAdded(const T&) const { return true; }
-    // Tells the item its owner list and its index.
-    virtual void Attach(T& item, const Index& index) = 0;
-    // The name that the list's search compares.
-    virtual CString GetItemName(const T& item) const = 0;
+    bool ChangesJobWhenAdded(const T&) const { return true; }
     // Order of the two names given to the name comparison: item name first, unless a list says otherwise.
-    virtual bool NamesMatch(const CString& itemName, const CString& sought) const
+    bool NamesMatch(const CString& itemName, const CString& sought) const
     {
         return StringHelper::NameCompare(itemName, sought) != 0;
     }
@@ -131,9 +129,9 @@ protected:
             return false;
         T* first = GetAt(a);
         T* second = GetAt(b);
-        Attach(*first, b);
+        Self().Attach(*first, b);
         this->SetAt(Slot(b), first);
-        Attach(*second, a);
+        Self().Attach(*second, a);
         this->SetAt(Slot(a), second);
         RemoveTreeNodes();
         MarkJobOfCollectionChanged(m_collection);
@@ -152,6 +150,9 @@ protected:
     static unsigned long Slot(const Index& index) { return static_cast<unsigned long>(index.GetIndex()); }
 
 private:
+    List& Self() { return static_cast<List&>(*this); }
+    const List& Self() const { return static_cast<const List&>(*this); }
+
     template <class Step> CString MakeUnique(const CString& name, Step step) const
     {
         CString candidate = name;

@@ -51,7 +51,7 @@ void DatabaseItem::WriteHtmlReportTable(CStringArray& lines)
     CString text;
     // A well-formed block: however many items a page holds, none lies inside another's division. In
     // print the title stays on the page of the table, whose heading rows repeat on every page.
-    text.Format("<br/><p style=\"break-after: avoid\"><big><strong> %s</strong></big></p><div align=\"left\">\n",
+    text.Format("<br><p style=\"break-after: avoid\"><big><strong> %s</strong></big></p><div align=\"left\">\n",
                 html::Escape(table.GetTitle()).GetString());
     lines.Add(text);
     UINT rows;

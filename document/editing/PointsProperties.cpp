@@ -15,13 +15,13 @@ namespace
 const bool g_pointsPropertiesBodyRegistered = [] {
     SelectionBodies::Register("CTDoc::OnEditSetPropertiesForMultiplePoints", [](SelectionBodyCall& call) {
         const BKWObArray<TargetRef> points(call.doc.m_pSelection->pointPicks);
-        call.doc.SetPropertiesOfPoints(points);
+        call.doc.SetPointsProperties(points);
     });
     return true;
 }();
 } // namespace
 
-void CTDoc::SetPropertiesOfPoints(const BKWObArray<TargetRef>& points)
+void CTDoc::SetPointsProperties(const BKWObArray<TargetRef>& points)
 {
     DSetPointsProperties dialog;
     DlgFontCode::PreModalWithFont(&dialog, DSetPointsProperties::IDD);

@@ -15,8 +15,8 @@
 namespace
 {
 
-template <class T, class Index>
-void AppendItems(const CollectionItemList<T, Index>& list, std::vector<DatabaseItem*>& items)
+template <class List, class T, class Index>
+void AppendItems(const CollectionItemList<List, T, Index>& list, std::vector<DatabaseItem*>& items)
 {
     for (unsigned long i = 0; i < list.GetSize(); ++i)
         items.push_back(list.BKWObArray<T>::GetAt(i));

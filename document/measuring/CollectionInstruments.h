@@ -15,9 +15,10 @@ class Transform;
 class Vector;
 class WatchItem;
 
-class CollectionInstruments : public CollectionItemList<Instrument, InstrumentIndex>
+class CollectionInstruments : public CollectionItemList<CollectionInstruments, Instrument, InstrumentIndex>
 {
     DECLARE_SERIAL(CollectionInstruments)
+    friend CollectionItemList;
 public:
     // Reference upkeep, passed to every item in index order; each returns the number visited.
     int OnCollectionRemoved(const CollectionRef& removed);
@@ -55,10 +56,10 @@ public:
     void RemoveMeasuredTargets();
 
 protected:
-    void Attach(Instrument& item, const InstrumentIndex& index) override
+    void Attach(Instrument& item, const InstrumentIndex& index)
     {
         item.SetOwnerList(this);
         item.SetIndex(index);
     }
-    CString GetItemName(const Instrument& item) const override { return item.GetFullName(); }
+    CString GetItemName(const Instrument& item) const { return item.GetFullName(); }
 };

@@ -110,6 +110,23 @@ TEST_F(PlanFiles, TheServicesGiveTheirReasons)
     EXPECT_TRUE(document.GetDatabase().FindCollection("NewColl", made));
 }
 
+TEST_F(PlanFiles, EmbeddingReplacesTheFileOfItsNameOnlyWhenTheNewOneReads)
+{
+    MPWrapper plan;
+    CString error, path;
+    EXPECT_FALSE(plan.EmbedFile(Embedded("inside.txt"), (folder / "none.txt").c_str(), error));
+    EXPECT_EQ(error, "Failed to add embedded file to specified collection.");
+    ASSERT_TRUE(plan.ExtractEmbeddedFile(Embedded("inside.txt"), path, error)) << "a failed read loses nothing";
+    EXPECT_EQ(ScratchFolder::Read(path.GetString()), "x");
+    std::remove(path.GetString());
+
+    ASSERT_TRUE(plan.EmbedFile(Embedded("inside.txt"), (folder / "present.txt").c_str(), error)) << error;
+    EXPECT_EQ(Embedded().GetSize(), 1UL) << "the new file takes the old one's place under its name";
+    ASSERT_TRUE(plan.ExtractEmbeddedFile(Embedded("inside.txt"), path, error));
+    EXPECT_EQ(ScratchFolder::Read(path.GetString()), "here");
+    std::remove(path.GetString());
+}
+
 TEST_F(PlanFiles, AnEmptyEmbeddedFileIsMadeOnlyWhereNoneIs)
 {
     MPWrapper plan;

@@ -8,9 +8,10 @@ class BlobRef;
 class AnnotationRef;
 class MergeHelper;
 
-class CollectionAnnotations : public CollectionItemList<Annotation, AnnotationIndex>
+class CollectionAnnotations : public CollectionItemList<CollectionAnnotations, Annotation, AnnotationIndex>
 {
     DECLARE_SERIAL(CollectionAnnotations)
+    friend CollectionItemList;
 public:
     CString MakeUniqueName(const CString& name) const { return MakeUniqueNameAppendingStar(name); }
 
@@ -30,10 +31,10 @@ public:
     void SetHighlightedAll(bool active);
 
 protected:
-    void Attach(Annotation& item, const AnnotationIndex& index) override
+    void Attach(Annotation& item, const AnnotationIndex& index)
     {
         item.SetCollectionAnnotations(this);
         item.SetIndex(index);
     }
-    CString GetItemName(const Annotation& item) const override { return item.GetAnnotationName(); }
+    CString GetItemName(const Annotation& item) const { return item.GetAnnotationName(); }
 };

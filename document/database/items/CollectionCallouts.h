@@ -14,9 +14,10 @@ class TargetRef;
 class TargetRemoval;
 class VectorRef;
 
-class CollectionCallouts : public CollectionItemList<CalloutPageView, CalloutViewIndex>
+class CollectionCallouts : public CollectionItemList<CollectionCallouts, CalloutPageView, CalloutViewIndex>
 {
     DECLARE_SERIAL(CollectionCallouts)
+    friend CollectionItemList;
 public:
     // Exchanges two items and their indices; false when either index is invalid.
     bool Swap(const CalloutViewIndex& a, const CalloutViewIndex& b) { return SwapItems(a, b); }
@@ -43,16 +44,16 @@ public:
 
 protected:
     // The sought name is compared first.
-    bool NamesMatch(const CString& itemName, const CString& sought) const override
+    bool NamesMatch(const CString& itemName, const CString& sought) const
     {
         return StringHelper::NameCompare(sought, itemName) != 0;
     }
 
 protected:
-    void Attach(CalloutPageView& item, const CalloutViewIndex& index) override
+    void Attach(CalloutPageView& item, const CalloutViewIndex& index)
     {
         item.SetOwnerList(this);
         item.SetIndex(index);
     }
-    CString GetItemName(const CalloutPageView& item) const override { return item.GetName(); }
+    CString GetItemName(const CalloutPageView& item) const { return item.GetName(); }
 };

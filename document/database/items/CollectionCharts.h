@@ -6,9 +6,10 @@
 
 class WiggleOpt;
 
-class CollectionCharts : public CollectionItemList<Wiggle, ChartIndex>
+class CollectionCharts : public CollectionItemList<CollectionCharts, Wiggle, ChartIndex>
 {
     DECLARE_SERIAL(CollectionCharts)
+    friend CollectionItemList;
 public:
     CString MakeUniqueName(const CString& name) const { return MakeUniqueNameAppendingStar(name); }
     // Closes the chart's window, deletes the chart and renumbers the rest; sends no broadcast.
@@ -24,10 +25,10 @@ public:
     bool PickChart(ChartIndex& index) const;
 
 protected:
-    void Attach(Wiggle& item, const ChartIndex& index) override
+    void Attach(Wiggle& item, const ChartIndex& index)
     {
         item.SetOwner(this);
         item.SetIndex(index);
     }
-    CString GetItemName(const Wiggle& item) const override { return item.GetName(); }
+    CString GetItemName(const Wiggle& item) const { return item.GetName(); }
 };

@@ -4,19 +4,20 @@
 #include "document/database/CribSheetIndex.h"
 #include "instruments/CribSheet.h"
 
-class CollectionCribSheets : public CollectionItemList<CribSheet, CribSheetIndex>
+class CollectionCribSheets : public CollectionItemList<CollectionCribSheets, CribSheet, CribSheetIndex>
 {
     DECLARE_SERIAL(CollectionCribSheets)
+    friend CollectionItemList;
 public:
     CString MakeUniqueName(const CString& name) const { return MakeUniqueNameAppendingStar(name); }
     // Deletes the item and renumbers the rest; sends no broadcast.
     void DeleteAt(const CribSheetIndex& index);
 
 protected:
-    void Attach(CribSheet& item, const CribSheetIndex& index) override
+    void Attach(CribSheet& item, const CribSheetIndex& index)
     {
         item.SetOwnerList(this);
         item.SetIndex(index);
     }
-    CString GetItemName(const CribSheet& item) const override { return item.GetName(); }
+    CString GetItemName(const CribSheet& item) const { return item.GetName(); }
 };

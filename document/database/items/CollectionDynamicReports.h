@@ -9,9 +9,10 @@ class MergeHelper;
 class PictureRef;
 class RelationshipRef;
 
-class CollectionDynamicReports : public CollectionItemList<VXDynamicReport, VXDynamicReportIndex>
+class CollectionDynamicReports : public CollectionItemList<CollectionDynamicReports, VXDynamicReport, VXDynamicReportIndex>
 {
     DECLARE_SERIAL(CollectionDynamicReports)
+    friend CollectionItemList;
 public:
     CString MakeUniqueName(const CString& name) const { return MakeUniqueNameAppendingStar(name); }
     // Deletes the item and renumbers the rest; sends no broadcast.
@@ -37,10 +38,10 @@ public:
     int OnPictureRemoved(const PictureRef& removed);
 
 protected:
-    void Attach(VXDynamicReport& item, const VXDynamicReportIndex& index) override
+    void Attach(VXDynamicReport& item, const VXDynamicReportIndex& index)
     {
         item.SetOwnerList(this);
         item.SetIndex(index);
     }
-    CString GetItemName(const VXDynamicReport& item) const override { return item.GetName(); }
+    CString GetItemName(const VXDynamicReport& item) const { return item.GetName(); }
 };

@@ -1,5 +1,6 @@
 #include "document/database/items/CollectionEmbeddedFiles.h"
 
+#include "document/database/items/CollectionEmbeddedMPs.h"
 #include "olmarek/StringHelper.h"
 
 #include <memory>
@@ -30,7 +31,7 @@ bool CollectionEmbeddedFiles::ImportFileAs(const CString& path, const CString& n
     if (!item->ImportFromFile(path, true))
         return false;
     item->SetName(MakeUniqueName(name));
-    OnImported(*item);
+    CollectionEmbeddedMPs::MarkIfSubroutine(*item);
     Add(item.release());
     return true;
 }

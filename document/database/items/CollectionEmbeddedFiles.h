@@ -6,9 +6,10 @@
 
 #include <vector>
 
-class CollectionEmbeddedFiles : public CollectionItemList<EmbeddedFile, EmbeddedFileIndex>
+class CollectionEmbeddedFiles : public CollectionItemList<CollectionEmbeddedFiles, EmbeddedFile, EmbeddedFileIndex>
 {
     DECLARE_SERIAL(CollectionEmbeddedFiles)
+    friend CollectionItemList;
 public:
     CString MakeUniqueName(const CString& name) const { return MakeUniqueNamePrefixingStar(name); }
     // Deletes the item and renumbers the rest; sends no broadcast.
@@ -17,8 +18,9 @@ public:
     EmbeddedFileIndex AddContent(const CString& name, const std::vector<BYTE>& content);
     // Imports the file under its own file name (ImportFileAs).
     bool ImportFile(const CString& path);
-    // Adds a new item of the list's kind holding the file's bytes, named `name` made unique; false,
-    // with the list unchanged, when the file cannot be read.
+    // Adds a new item of the list's kind holding the file's bytes, named `name` made unique (a plan
+    // that loads as a subroutine body marked so); false, with the list unchanged, when the file
+    // cannot be read.
     bool ImportFileAs(const CString& path, const CString& name);
     // Exchanges two items and their indices; false when either index is invalid.
     bool Swap(const EmbeddedFileIndex& a, const EmbeddedFileIndex& b) { return SwapItems(a, b); }
@@ -26,12 +28,10 @@ public:
     virtual EmbeddedFile* CreateItem() const { return new EmbeddedFile; }
 
 protected:
-    // What the list does with an imported item before adding it.
-    virtual void OnImported(EmbeddedFile&) {}
-    void Attach(EmbeddedFile& item, const EmbeddedFileIndex& index) override
+    void Attach(EmbeddedFile& item, const EmbeddedFileIndex& index)
     {
         item.SetOwnerList(this);
         item.SetIndex(index);
     }
-    CString GetItemName(const EmbeddedFile& item) const override { return item.GetName(); }
+    CString GetItemName(const EmbeddedFile& item) const { return item.GetName(); }
 };

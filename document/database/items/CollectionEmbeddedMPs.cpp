@@ -22,23 +22,16 @@ EmbeddedFile* CollectionEmbeddedMPs::CreateItem() const
     return new EmbeddedMP;
 }
 
-namespace
-{
-// Marks the plan when it loads as a subroutine body; true when it did.
-bool MarkIfSubroutine(EmbeddedFile& item)
+bool CollectionEmbeddedMPs::MarkIfSubroutine(EmbeddedFile& item)
 {
     auto* plan = dynamic_cast<EmbeddedMP*>(&item);
+    if (!plan)
+        return false;
     MPWrapper loaded;
-    if (!plan || !loaded.LoadFromEmbeddedFile(plan) || !loaded.IsSubroutine())
+    if (!loaded.LoadFromEmbeddedFile(plan) || !loaded.IsSubroutine())
         return false;
     plan->SetSubroutine(true);
     return true;
-}
-} // namespace
-
-void CollectionEmbeddedMPs::OnImported(EmbeddedFile& item)
-{
-    MarkIfSubroutine(item);
 }
 
 bool CollectionEmbeddedMPs::MarkSubroutines()

@@ -11,8 +11,6 @@ public:
     EmbeddedFile* CreateItem() const override;
     // Marks every plan of the list that loads as a subroutine body; true when one was marked.
     bool MarkSubroutines();
-
-protected:
-    // A plan that loads and is a subroutine body is marked as a subroutine.
-    void OnImported(EmbeddedFile& item) override;
+    // Marks the item when it is a plan that loads as a subroutine body; true when it did.
+    static bool MarkIfSubroutine(EmbeddedFile& item);
 };

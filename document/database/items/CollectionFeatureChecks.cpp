@@ -70,9 +70,7 @@ int CollectionFeatureChecks::NotifyItemSelected(DatabaseItem* item)
     return ForEachItem([&](auto& element) { element.ApplyCheckView(item); });
 }
 
-bool CollectionFeatureChecks::OnTargetRemoved(const TargetRemoval& removed)
+int CollectionFeatureChecks::OnTargetRemoved(const TargetRemoval& removed)
 {
-    bool concerned = false;
-    ForEachItem([&](FeatureCheckBase& check) { concerned = check.OnTargetRemoved(removed) || concerned; });
-    return concerned;
+    return ForEachItem([&](FeatureCheckBase& check) { check.OnTargetRemoved(removed); });
 }

@@ -13,9 +13,10 @@ class TargetIndex;
 class TargetRef;
 class TargetRemoval;
 
-class CollectionFeatureChecks : public CollectionItemList<FeatureCheckBase, FeatureCheckIndex>
+class CollectionFeatureChecks : public CollectionItemList<CollectionFeatureChecks, FeatureCheckBase, FeatureCheckIndex>
 {
     DECLARE_SERIAL(CollectionFeatureChecks)
+    friend CollectionItemList;
 public:
     // The first check of the name; the reference holds this list's collection and the check's index.
     // False, with the reference unchanged, when no check has the name.
@@ -29,6 +30,7 @@ public:
     int OnCollectionRemoved(const CollectionRef& removed);
     int OnBlobRemoved(const BlobRef& removed);
     int OnBlobMoved(const BlobRef& from, const BlobRef& to);
+    int OnTargetRemoved(const TargetRemoval& removed);
     int OnTargetsSwapped(const TargetRef& target, const TargetIndex& other);
     int RemapCollectionIndices(MergeHelper& tables);
     int OnAnnotationRemoved(const AnnotationRef& removed);
@@ -36,14 +38,12 @@ public:
     int OnDatumsSwapped(const DatumRef& a, const DatumRef& b);
     int OnFeatureCheckRemoved(const FeatureCheckRef& removed);
     virtual int NotifyItemSelected(DatabaseItem* item);
-    // Passes the removed point to every check; true when a check reports that it concerned it.
-    bool OnTargetRemoved(const TargetRemoval& removed);
 
 protected:
-    void Attach(FeatureCheckBase& item, const FeatureCheckIndex& index) override
+    void Attach(FeatureCheckBase& item, const FeatureCheckIndex& index)
     {
         item.SetCollectionFeatureChecks(this);
         item.SetIndex(index);
     }
-    CString GetItemName(const FeatureCheckBase& item) const override { return item.GetName(); }
+    CString GetItemName(const FeatureCheckBase& item) const { return item.GetName(); }
 };

@@ -12,9 +12,10 @@ class TargetIndex;
 class TargetRef;
 class TargetRemoval;
 
-class CollectionGDTDatums : public CollectionItemList<DatumBase, DatumIndex>
+class CollectionGDTDatums : public CollectionItemList<CollectionGDTDatums, DatumBase, DatumIndex>
 {
     DECLARE_SERIAL(CollectionGDTDatums)
+    friend CollectionItemList;
 public:
     // The first datum of the name; the reference holds this list's collection and the datum's index.
     // False, with the reference unchanged, when no datum has the name.
@@ -35,10 +36,10 @@ public:
     int NotifyItemSelected(DatabaseItem* item);
 
 protected:
-    void Attach(DatumBase& item, const DatumIndex& index) override
+    void Attach(DatumBase& item, const DatumIndex& index)
     {
         item.SetOwnerList(this);
         item.SetIndex(index);
     }
-    CString GetItemName(const DatumBase& item) const override { return item.GetName(); }
+    CString GetItemName(const DatumBase& item) const { return item.GetName(); }
 };

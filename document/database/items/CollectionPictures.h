@@ -6,9 +6,10 @@
 
 class PictureRef;
 
-class CollectionPictures : public CollectionItemList<PictureItem, PictureIndex>
+class CollectionPictures : public CollectionItemList<CollectionPictures, PictureItem, PictureIndex>
 {
     DECLARE_SERIAL(CollectionPictures)
+    friend CollectionItemList;
 public:
     CString MakeUniqueName(const CString& name) const { return MakeUniqueNameIncrementing(name); }
 
@@ -16,10 +17,10 @@ public:
     void OnPictureRemoved(const PictureRef&) { RelinkItems(); }
 
 protected:
-    void Attach(PictureItem& item, const PictureIndex& index) override
+    void Attach(PictureItem& item, const PictureIndex& index)
     {
         item.SetOwnerList(this);
         item.SetIndex(index);
     }
-    CString GetItemName(const PictureItem& item) const override { return item.GetName(); }
+    CString GetItemName(const PictureItem& item) const { return item.GetName(); }
 };

@@ -4,9 +4,10 @@
 #include "document/database/VXReportDocIndex.h"
 #include "reports/VXReportDoc.h"
 
-class CollectionReports : public CollectionItemList<VXReportDoc, VXReportDocIndex>
+class CollectionReports : public CollectionItemList<CollectionReports, VXReportDoc, VXReportDocIndex>
 {
     DECLARE_SERIAL(CollectionReports)
+    friend CollectionItemList;
 public:
     CString MakeUniqueName(const CString& name) const { return MakeUniqueNameAppendingStar(name); }
     // Deletes the item and renumbers the rest; sends no broadcast.
@@ -23,10 +24,10 @@ public:
     }
 
 protected:
-    void Attach(VXReportDoc& item, const VXReportDocIndex& index) override
+    void Attach(VXReportDoc& item, const VXReportDocIndex& index)
     {
         item.SetOwnerList(this);
         item.SetIndex(index);
     }
-    CString GetItemName(const VXReportDoc& item) const override { return item.GetName(); }
+    CString GetItemName(const VXReportDoc& item) const { return item.GetName(); }
 };

@@ -4,9 +4,10 @@
 #include "document/database/VXDocIndex.h"
 #include "document/files/VXDoc.h"
 
-class CollectionVXDocs : public CollectionItemList<VXDoc, VXDocIndex>
+class CollectionVXDocs : public CollectionItemList<CollectionVXDocs, VXDoc, VXDocIndex>
 {
     DECLARE_SERIAL(CollectionVXDocs)
+    friend CollectionItemList;
 public:
     CString MakeUniqueName(const CString& name) const { return MakeUniqueNameAppendingStar(name); }
     // Deletes the item and renumbers the rest; sends no broadcast.
@@ -23,10 +24,10 @@ public:
     }
 
 protected:
-    void Attach(VXDoc& item, const VXDocIndex& index) override
+    void Attach(VXDoc& item, const VXDocIndex& index)
     {
         item.SetOwnerList(this);
         item.SetIndex(index);
     }
-    CString GetItemName(const VXDoc& item) const override { return item.GetName(); }
+    CString GetItemName(const VXDoc& item) const { return item.GetName(); }
 };

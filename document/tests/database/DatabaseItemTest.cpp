@@ -178,7 +178,7 @@ TEST_F(ItemTest, AnItemWithoutReportTableWritesItsHeadingAndAnEmptyTable)
     CStringArray lines;
     item.WriteHtmlReportTable(lines);
     ASSERT_EQ(lines.GetSize(), 4);
-    EXPECT_EQ(lines[0], CString("<br/><p style=\"break-after: avoid\"><big><strong> Report Table for this object not "
+    EXPECT_EQ(lines[0], CString("<br><p style=\"break-after: avoid\"><big><strong> Report Table for this object not "
                                 "implemented yet.</strong></big></p><div align=\"left\">\n"))
         << "in print the title stays with its table";
     EXPECT_EQ(lines[1], CString("<table border=\"2\" cellpadding=\"2\" style=\"border-collapse: collapse\" "

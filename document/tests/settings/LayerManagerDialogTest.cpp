@@ -114,6 +114,15 @@ TEST_F(LayerManagerDialog, ListsEveryLayerWithItsObjectsAndFollowsVisibility)
     EXPECT_EQ(Rows(), (std::vector<std::string>{"Default 2 2", "A 2 2", "C 1 1"}));
 }
 
+TEST_F(LayerManagerDialog, AnyObjectsVisibilityChangeRefillsTheActiveJobsList)
+{
+    plain->SetVisible(false, true); // sparing the list: its counts are now stale
+    EXPECT_EQ(Rows()[0], "Default 2 2");
+    Pyramid outside; // in no job
+    outside.SetVisible(false, false);
+    EXPECT_EQ(Rows()[0], "Default 2 1");
+}
+
 TEST_F(LayerManagerDialog, HideShowAndTheirOnlyFormsWorkOnTheSelectedLayers)
 {
     SelectOnly({});
