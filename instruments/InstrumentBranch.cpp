@@ -22,37 +22,45 @@ InstrumentBranch::InstrumentBranch(Collection* collection)
 {
 }
 
+DatabaseBranchItem::ItemWalk InstrumentBranch::Walk()
+{
+    return [this](const ItemAction& action) {
+        CollectionInstruments& instruments = m_collection->GetInstruments();
+        for (unsigned long i = 0; i < instruments.GetSize(); ++i)
+            action(*instruments.GetAt(i));
+    };
+}
+
 int InstrumentBranch::InsertIntoTree(HTREEITEM parent)
 {
     CTDoc* document = GetCurrentDoc();
-    const bool hidden = document && document->GetHideEmptyCategories() && IsCategoryEmpty();
+    const bool empty = m_collection->GetInstruments().GetSize() == 0;
+    const bool hidden = document && document->GetHideEmptyCategories() && empty;
     if (!m_treeItem && !hidden)
         m_treeItem = InsertTreeItem(parent, TVI_FIRST, m_label, m_image, this, false);
-    return DatabaseBranchItem::InsertIntoTree(parent);
+    // Each instrument makes or refreshes its own node.
+    return InsertFolder(parent, empty, Walk(), [](DatabaseItem& instrument, HTREEITEM node) {
+        static_cast<Instrument&>(instrument).UpdateTreeItem(node);
+    });
 }
 
-void InstrumentBranch::ForEachItem(const std::function<void(DatabaseItem&)>& action)
+void InstrumentBranch::RemoveItemsFromTree()
 {
-    CollectionInstruments& instruments = m_collection->GetInstruments();
-    for (unsigned long i = 0; i < instruments.GetSize(); ++i)
-        action(*instruments.GetAt(i));
+    RemoveFolderFromTree(Walk());
+}
+
+int InstrumentBranch::ShowContextMenu(POINT* screenPos, CWnd* tree)
+{
+    return ShowFolderPopup(4, true, screenPos, tree, [](CMenu& popup) {
+        CTDoc* document = GetCurrentDoc();
+        const bool shown = document && document->m_bShowInstruments;
+        popup.CheckMenuItem(ID_SHOW, MF_BYCOMMAND | (shown ? MF_CHECKED : MF_UNCHECKED));
+    });
 }
 
 void InstrumentBranch::GetChildItems(BKWObArray<DatabaseItem>& out)
 {
-    ForEachItem([&out](DatabaseItem& item) { out.Add(&item); });
-}
-
-void InstrumentBranch::InsertItem(DatabaseItem& item, HTREEITEM node)
-{
-    static_cast<Instrument&>(item).UpdateTreeItem(node);
-}
-
-void InstrumentBranch::AdjustPopup(CMenu& popup)
-{
-    CTDoc* document = GetCurrentDoc();
-    const bool shown = document && document->m_bShowInstruments;
-    popup.CheckMenuItem(ID_SHOW, MF_BYCOMMAND | (shown ? MF_CHECKED : MF_UNCHECKED));
+    AppendItems(Walk(), out);
 }
 
 void InstrumentBranch::ToggleShow()

@@ -10,7 +10,9 @@ public:
 
     // The folder's node is always its collection's first, also when it appears after the others.
     int InsertIntoTree(HTREEITEM parent) override;
-    void ForEachItem(const std::function<void(DatabaseItem&)>& action) override;
+    void RemoveItemsFromTree() override;
+    // The instruments' popup, "Show" checked while the job shows instruments.
+    int ShowContextMenu(POINT* screenPos, CWnd* tree) override;
     void GetChildItems(BKWObArray<DatabaseItem>& out) override;
     // Switches the job's show-instruments flag.
     void ToggleShow() override;
@@ -20,14 +22,7 @@ public:
     // Moves every instrument of the collection to a collection the operator picks.
     void MoveToCollection() override;
 
-protected:
-    // Each instrument makes or refreshes its own node.
-    void InsertItem(DatabaseItem& item, HTREEITEM node) override;
-    int GetPopupIndex() const override { return 4; }
-    bool PopupNeedsDocument() const override { return true; }
-    // "Show" is checked while the job shows instruments.
-    void AdjustPopup(CMenu& popup) override;
-
 private:
+    ItemWalk Walk();
     void SetAllShown(bool shown);
 };

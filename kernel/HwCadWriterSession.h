@@ -7,6 +7,7 @@
 #include <vector>
 
 class IwBSplineCurve;
+class IwCircle;
 
 class HwCadWriterSession
 {
@@ -18,6 +19,7 @@ public:
     // Points that belong together as one entity, where the format has one; false otherwise.
     virtual bool PutPointSet(const std::vector<IwVector3d>&, const HwAttributes&) { return false; }
     virtual bool PutCurve(const IwBSplineCurve& curve, const HwAttributes& attributes) = 0;
+    virtual bool PutCircle(const IwCircle& circle, const HwAttributes& attributes) = 0;
     virtual bool PutCoordinateSystem(const IwVector3d& origin, const IwVector3d& xAxis, const IwVector3d& yAxis,
                                      const IwVector3d& zAxis, const HwAttributes& attributes) = 0;
     virtual bool PutBrep(const IwBrep& brep, const HwAttributes& attributes) = 0;

@@ -2,6 +2,7 @@
 
 #include "kernel/HwCadWriterSession.h"
 #include "kernel/IwBrep.h"
+#include "kernel/IwCircle.h"
 #include "kernel/KernelModule.h"
 #include "kernel/vdafs/HwVdafsWriter.h"
 
@@ -40,10 +41,11 @@ struct HwTSLibViaNlibExporter::Model
     HwMessageLogger& logger;
     HwHeader header;
     std::unique_ptr<HwCadWriterSession> session; // made by Prelude
+    bool writeCircles = false;
 };
 
 HwTSLibViaNlibExporter::HwTSLibViaNlibExporter(int format, HwMessageLogger& logger)
-    : m_model(std::make_unique<Model>(Model{format, logger, {}, nullptr}))
+    : m_model(std::make_unique<Model>(Model{format, logger, {}, nullptr, false}))
 {}
 
 HwTSLibViaNlibExporter::~HwTSLibViaNlibExporter() = default;
@@ -109,6 +111,17 @@ bool HwTSLibViaNlibExporter::PutPointSet(const std::vector<IwVector3d>& points,
 bool HwTSLibViaNlibExporter::PutCurve(const IwBSplineCurve& curve, const HwAttributes& attributes)
 {
     return m_model->session && m_model->session->PutCurve(curve, attributes);
+}
+
+void HwTSLibViaNlibExporter::SetWriteCircles(bool on)
+{
+    m_model->writeCircles = on;
+}
+
+bool HwTSLibViaNlibExporter::PutCurve(const IwCircle& circle, const HwAttributes& attributes)
+{
+    return m_model->session && m_model->writeCircles && !circle.GetInterval().IsEmpty() &&
+           m_model->session->PutCircle(circle, attributes);
 }
 
 bool HwTSLibViaNlibExporter::PutCoordinateSystem(const IwVector3d& origin, const IwVector3d& xAxis,

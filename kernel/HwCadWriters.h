@@ -10,6 +10,7 @@
 #include <vector>
 
 class IwBSplineCurve;
+class IwCircle;
 
 class HwTSLibViaNlibExporter
 {
@@ -35,6 +36,10 @@ public:
     bool PutPointSet(const std::vector<IwVector3d>& points, const std::function<std::string(std::size_t)>& nameOf,
                      const HwAttributes& attributes);
     bool PutCurve(const IwBSplineCurve& curve, const HwAttributes& attributes);
+    // Circles are taken, as circles of the file, only while circle writing is on (off at first); an
+    // arc over an empty interval is refused.
+    void SetWriteCircles(bool on);
+    bool PutCurve(const IwCircle& circle, const HwAttributes& attributes);
     bool PutCoordinateSystem(const IwVector3d& origin, const IwVector3d& xAxis, const IwVector3d& yAxis,
                              const IwVector3d& zAxis, const HwAttributes& attributes);
     // A model face by face: each face goes in as a surface of its own with the model's name and

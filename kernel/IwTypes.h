@@ -3,10 +3,12 @@
 #include <cmath>
 
 using IwStatus = long;
-// Kernel statuses: success, a general failure, an unreadable text, a stop requested by a callback.
+// Kernel statuses: success, a general failure, an unreadable text, an interval whose end lies before
+// its start, a stop requested by a callback.
 inline constexpr IwStatus IW_SUCCESS = 1000;
 inline constexpr IwStatus IW_ERR_GENERAL = 1001;
 inline constexpr IwStatus IW_ERR_BAD_TEXT = 1002;
+inline constexpr IwStatus IW_ERR_INTERVAL = 1007;
 inline constexpr IwStatus IW_ERR_NOT_SUPPORTED = 1010;
 inline constexpr IwStatus IW_ERR_FILE = 1011;
 inline constexpr IwStatus IW_ERR_STOP = 2319;
@@ -23,6 +25,23 @@ struct IwVector3d
     double Dot(const IwVector3d& o) const { return x * o.x + y * o.y + z * o.z; }
     IwVector3d Cross(const IwVector3d& o) const { return {y * o.z - z * o.y, z * o.x - x * o.z, x * o.y - y * o.x}; }
     double Length() const { return std::sqrt(Dot(*this)); }
+};
+
+// A parameter interval; empty (0 to 0) until it is set.
+struct IwExtent1d
+{
+    double min = 0.0, max = 0.0;
+
+    bool IsEmpty() const { return !(min < max); }
+    // From first to last; the interval error, the interval as it was, when last lies before first.
+    IwStatus SetMinMax(double first, double last)
+    {
+        if (!(first <= last))
+            return IW_ERR_INTERVAL;
+        min = first;
+        max = last;
+        return IW_SUCCESS;
+    }
 };
 
 // An axis-aligned box; empty until a point is added.

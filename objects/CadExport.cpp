@@ -5,6 +5,7 @@
 #include "document/CTDoc.h"
 #include "kernel/HwCadWriters.h"
 #include "kernel/IwBSplineCurve.h"
+#include "kernel/IwCircle.h"
 #include "kernel/IwError.h"
 #include "kernel/IwSurfaces.h"
 #include "objects/BSCurve.h"
@@ -178,12 +179,16 @@ int Ball::ExportToCAD(HwTSLibViaNlibExporter& exporter)
 // A sweep of 360 or more (or none) is a full circle, in the circle too; a negative one makes no arc.
 int Circle::ExportToCAD(HwTSLibViaNlibExporter& exporter)
 {
+    const Transform working = WorkingTransform(m_transform);
+    exporter.SetWriteCircles(true);
     if (!(m_sweep < 360.0))
         m_sweep = 360.0;
-    const Transform working = WorkingTransform(m_transform);
-    auto arc = IwBSplineCurve::CreateArc(ToIw(working.GetTranslation()), ToIw(working.GetXAxis()),
-                                         ToIw(working.GetYAxis()), m_radius, m_sweep);
-    return !arc->IsEmpty() && exporter.PutCurve(*arc, CadAttributes(GetName(), GetColor())) ? 1 : 0;
+    IwExtent1d interval;
+    if (const IwStatus status = interval.SetMinMax(0.0, m_sweep); status != IW_SUCCESS)
+        iwos_ErrorMessage(status, "circle", __LINE__);
+    const IwCircle circle(ToIw(working.GetTranslation()), ToIw(working.GetXAxis()), ToIw(working.GetYAxis()),
+                          interval, m_radius);
+    return exporter.PutCurve(circle, CadAttributes(GetName(), GetColor())) ? 1 : 0;
 }
 
 int BSCurve::ExportToCAD(HwTSLibViaNlibExporter& exporter)

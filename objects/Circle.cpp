@@ -5,12 +5,15 @@
 #include "document/database/CollectionArray.h"
 #include "document/database/items/CollectionFeatureChecks.h"
 #include "gdt/BKWFeatureHoleCheck.h"
+#include "kernel/IwBSplineCurve.h"
+#include "kernel/IwError.h"
 #include "objects/AxisReport.h"
 #include "objects/Reflection.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/MathHelpers.h"
 #include "platform/archive/CArchive.h"
 #include "reports/GReportTable.h"
+#include "surfacing/KernelValues.h"
 
 #include <algorithm>
 #include <memory>
@@ -22,14 +25,7 @@ namespace
 {
 constexpr int kMinimumSegments = 36;
 
-// The point of the segment nearest to the point.
-Vector NearestOnSegment(const Vector& start, const Vector& end, const Vector& point)
-{
-    const Vector d = end - start;
-    const double length2 = d.Dot(d);
-    const double t = length2 > 0.0 ? std::clamp((point - start).Dot(d) / length2, 0.0, 1.0) : 0.0;
-    return start + d * t;
-}
+constexpr const char* kCircleSource = "Circle";
 } // namespace
 
 void Circle::Serialize(CArchive& ar)
@@ -173,28 +169,18 @@ void Circle::Reverse()
 
 bool Circle::IntersectCurve(const Vector& start, const Vector& end, Vector& point, double& distance)
 {
-    // The gap between the circle point at angle a and the segment, scanned then refined.
-    auto gap = [&](double a) {
-        const Vector onCircle = m_transform * Vector(m_radius * std::cos(a), m_radius * std::sin(a), 0.0);
-        return onCircle.Distance(NearestOnSegment(start, end, onCircle));
-    };
-    const int samples = 720;
-    const double step = 2.0 * M_PI / samples;
-    double best = 0.0;
-    for (int i = 1; i < samples; ++i)
-        if (gap(i * step) < gap(best))
-            best = i * step;
-    double lo = best - step, hi = best + step;
-    for (int k = 0; k < 100; ++k) {
-        const double m1 = lo + (hi - lo) / 3.0, m2 = hi - (hi - lo) / 3.0;
-        if (gap(m1) < gap(m2))
-            hi = m2;
-        else
-            lo = m1;
+    // The whole circle, whatever the sweep, against the segment in the kernel.
+    const std::unique_ptr<IwBSplineCurve> circle =
+        IwBSplineCurve::CreateArc(ToIw(m_transform.GetTranslation()), ToIw(m_transform.GetXAxis()),
+                                  ToIw(m_transform.GetYAxis()), m_radius, 360.0);
+    const std::unique_ptr<IwBSplineCurve> segment = IwBSplineCurve::CreateLineSegment(ToIw(start), ToIw(end));
+    IwVector3d onCircle, onSegment;
+    if (IwStatus status = circle->ClosestPoints(*segment, onCircle, onSegment); status != IW_SUCCESS) {
+        iwos_ErrorMessage(status, kCircleSource, __LINE__);
+        return false;
     }
-    const double a = (lo + hi) / 2.0;
-    point = m_transform * Vector(m_radius * std::cos(a), m_radius * std::sin(a), 0.0);
-    distance = gap(a);
+    point = FromIw(onCircle);
+    distance = (onCircle - onSegment).Length();
     return true;
 }
 

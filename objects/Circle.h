@@ -38,7 +38,7 @@ public:
     bool HasReportTable() override { return true; }
     bool GetReportTable(GReportTable& table) override;
     // Closest approach of the full circle to the segment from start to end: the circle point and
-    // its distance to the segment.
+    // its distance to the segment; false, with the kernel's status reported, when the kernel finds none.
     bool IntersectCurve(const Vector& start, const Vector& end, Vector& point, double& distance) override;
 
     // The centre: the placement's origin.
@@ -70,9 +70,13 @@ public:
 
     double m_radius = 10.0;
     double m_sweep = 360.0;
-    int m_normalsInward = 0;
 
 private:
     WORD m_segments = 36;
+
+public:
+    int m_normalsInward = 0;
+
+private:
     ReportOptionsAxis m_reportOptions;
 };

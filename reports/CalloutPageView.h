@@ -81,8 +81,8 @@ public:
     void ReplaceObjectReference(const CollectionRef& from, const CollectionRef& to) override;
     // A page view behind the removed one in the same collection moves down; true when it was this one.
     virtual bool OnCalloutViewRemoved(const CalloutViewRef& removed);
-    // Adds the node under the folder's node once.
-    virtual void InsertIntoBranch(DatabaseItem* folder);
+    // Adds the node under the parent node once.
+    virtual void InsertUnder(HTREEITEM parent);
     void ConvertLayerName(MergeHelper& tables);
     // Zoom divided and centre multiplied by the factor of a scaled job.
     void ScaleViewpoint(double factor) { m_viewpoint.ScaleUnits(factor); }

@@ -100,11 +100,11 @@ void CalloutPageView::AddNew()
     ShowAddCalloutMenu(true);
 }
 
-void CalloutPageView::InsertIntoBranch(DatabaseItem* folder)
+void CalloutPageView::InsertUnder(HTREEITEM parent)
 {
-    if (!folder || !GetTreeCtrl() || m_treeItem)
+    if (!parent || !GetTreeCtrl() || m_treeItem)
         return;
-    m_treeItem = InsertTreeItem(folder->GetTreeItem(), TVI_LAST, GetName(), 0, this, false);
+    m_treeItem = InsertTreeItem(parent, TVI_LAST, GetName(), 0, this, false);
 }
 
 void CalloutPageView::UpdateTreeLabel()

@@ -538,16 +538,30 @@ TEST_F(CadExport, CylindersConesBallsCirclesAndCurvesBecomeTheirExactShapes)
         ASSERT_EQ(1u, read.entities.count(surface.name));
         EXPECT_NEAR(surface.area, read.entities[surface.name].area, 1e-6 * surface.area);
     }
-    // The half circle runs from the X axis to its opposite, in the working frame.
+    // Circles are written as circles: the half circle about its centre in the working frame, from its
+    // X axis over half a turn; a sweep past a full turn is a full circle, in the job's circle too.
     ASSERT_EQ(1u, read.entities.count("HALF"));
-    EXPECT_LT(Distance(read.entities["HALF"].a, Working(3, 2, 3)), 1e-9);
-    EXPECT_LT(Distance(read.entities["HALF"].b, Working(-1, 2, 3)), 1e-9);
+    EXPECT_EQ(read.entities["HALF"].kind, "circle");
+    EXPECT_LT(Distance(read.entities["HALF"].a, Working(1, 2, 3)), 1e-9);
+    EXPECT_NEAR(read.entities["HALF"].radius, 2.0, 1e-9);
+    EXPECT_NEAR(read.entities["HALF"].sweep, pi, 1e-9);
+    EXPECT_LT(Distance(read.entities["HALF"].b, {0, -1, 0}), 1e-9) << "the arc starts on its X axis";
     ASSERT_EQ(1u, read.entities.count("FULL"));
-    EXPECT_LT(Distance(read.entities["FULL"].a, read.entities["FULL"].b), 1e-9);
+    EXPECT_EQ(read.entities["FULL"].kind, "circle");
+    EXPECT_NEAR(read.entities["FULL"].sweep, 2 * pi, 1e-9);
     EXPECT_EQ(full->m_sweep, 360.0);
     ASSERT_EQ(1u, read.entities.count("SPLINE"));
     EXPECT_LT(Distance(read.entities["SPLINE"].a, Working(0, 0, 7)), 1e-9);
     EXPECT_LT(Distance(read.entities["SPLINE"].b, Working(1, 0, 7)), 1e-9);
+
+    // A STEP file holds them as circles too.
+    const std::string step = folder / "shapes.stp";
+    EXPECT_TRUE(doc.ExportSTEPFile(refs, step.c_str(), failure)) << failure.GetString();
+    sample::ReadBack stepRead = Read(step, false);
+    EXPECT_EQ(stepRead.entities["HALF"].kind, "circle");
+    EXPECT_NEAR(stepRead.entities["HALF"].radius, 2.0, 1e-9);
+    EXPECT_NEAR(stepRead.entities["HALF"].sweep, pi, 1e-9);
+    EXPECT_EQ(stepRead.entities["FULL"].kind, "circle");
 }
 
 // A job's own STEP and IGES export imported again: each fitted cylinder and line comes back under the

@@ -509,9 +509,15 @@ TEST_F(CadImport, FreeCurvesArriveAsBSplineCurvesOnTheFileCurve)
         // The job tree's B-spline folder holds it.
         BKWObArray<DatabaseBranchItem>& branches = doc.GetDatabase().GetAt(0)->GetBranches();
         bool listed = false;
-        for (unsigned long i = 0; i < branches.GetSize(); ++i)
-            if (branches.GetAt(i)->GetLabel() == "BSplines")
-                branches.GetAt(i)->ForEachItem([&](DatabaseItem& item) { listed |= &item == curves[0]; });
+        for (unsigned long i = 0; i < branches.GetSize(); ++i) {
+            if (branches.GetAt(i)->GetLabel() != "BSplines")
+                continue;
+            BKWObArray<DatabaseItem> children;
+            branches.GetAt(i)->GetChildItems(children);
+            for (unsigned long c = 0; c < children.GetSize(); ++c)
+                listed |= children.GetAt(c) == curves[0];
+            children.RemoveAll();
+        }
         EXPECT_TRUE(listed);
         for (const IwVector3d& p : expected) {
             Vector projected, normal;

@@ -14,9 +14,13 @@
 #include "document/database/items/CollectionPictures.h"
 #include "document/editing/DObjectReplace.h"
 #include "document/editing/DObjectReplaceConfirm.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "gdt/Annotation.h"
+#include "gdt/AnnotationRef.h"
 #include "gdt/DatumBase.h"
 #include "gdt/FeatureCheckBase.h"
+#include "instruments/Instrument.h"
+#include "instruments/TrapMeasurementsWrapper.h"
 #include "objects/Container.h"
 #include "objects/Frame.h"
 #include "objects/GraphicalBlob.h"
@@ -32,6 +36,7 @@
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
 #include "reports/CalloutPageView.h"
+#include "reports/QuickReportControlBar.h"
 #include "reports/Wiggle.h"
 #include "res/resource.h"
 #include "testsupport/platform/MenuRecordingHost.h"
@@ -253,51 +258,84 @@ TEST_F(BranchFolders, DeleteAllAsksWithTheCountAndRemovesTheFolder)
     EXPECT_EQ(Folder("Pictures")->GetTreeItem(), nullptr);
 }
 
-TEST_F(BranchFolders, DeleteAllOfListsThatOthersReferToGoesThroughTheObjectDatabase)
+// Emptying the list alone would leave an instrument trapping into a deleted item, a Quick Report page
+// on it and references that designate whatever item next takes the index: each item goes through
+// the object database.
+TEST_F(BranchFolders, DeleteAllOfListsThatOthersReferToLeavesNoPageOrReferenceOnAGoneItem)
 {
     struct Case {
         const char* folder;
         const char* question;
-        std::function<void()> addTwo;
+        std::function<DatabaseItem*()> addTwo; // the second item
         std::function<unsigned long()> count;
+        bool reported; // whether the item has a Quick Report (annotations and feature checks have none)
     };
     Collection& c = *collection;
     const Case cases[] = {
         {"Annotations", "Remove 2 Annotations?",
          [&c] {
              c.GetAnnotations().Add(new Annotation);
-             c.GetAnnotations().Add(new Annotation);
+             auto* second = new Annotation;
+             c.GetAnnotations().Add(second);
+             return second;
          },
-         [&c] { return c.GetAnnotations().GetSize(); }},
+         [&c] { return c.GetAnnotations().GetSize(); },
+         false},
         {"GD&T Datums", "Remove 2 Datums?",
          [&c] {
              c.GetDatums().Add(new DatumBase);
-             c.GetDatums().Add(new DatumBase);
+             auto* second = new DatumBase;
+             c.GetDatums().Add(second);
+             return second;
          },
-         [&c] { return c.GetDatums().GetSize(); }},
+         [&c] { return c.GetDatums().GetSize(); },
+         true},
         {"Feature Checks", "Remove 2 Feature Checks?",
          [&c] {
              c.GetFeatureChecks().Add(new FeatureCheckBase);
-             c.GetFeatureChecks().Add(new FeatureCheckBase);
+             auto* second = new FeatureCheckBase;
+             c.GetFeatureChecks().Add(second);
+             return second;
          },
-         [&c] { return c.GetFeatureChecks().GetSize(); }},
+         [&c] { return c.GetFeatureChecks().GetSize(); },
+         false},
         {"Callouts", "Remove 2 Callout Views?",
          [&c] {
              c.GetCallouts().Add(new CalloutPageView);
-             c.GetCallouts().Add(new CalloutPageView);
+             auto* second = new CalloutPageView;
+             c.GetCallouts().Add(second);
+             return second;
          },
-         [&c] { return c.GetCallouts().GetSize(); }},
+         [&c] { return c.GetCallouts().GetSize(); },
+         true},
     };
+    // A datum in another collection that shows this collection's second annotation.
+    auto* other = new Collection;
+    other->SetName("Other");
+    document.GetDatabase().AddCollection(other);
+    auto* holder = new DatumBase;
+    other->GetDatums().Add(holder);
+    holder->GetAnnotationReference() = AnnotationRef(collection->GetIndex(), AnnotationIndex(1));
+    auto* instrument = new Instrument;
+    other->GetInstruments().Add(instrument);
+
     for (const Case& each : cases) {
-        each.addTwo();
+        SCOPED_TRACE(each.folder);
+        DatabaseItem* second = each.addTwo();
         document.UpdateTree();
+        instrument->GetTrapWrapper().StartTrapping(second);
+        ASSERT_EQ(frame.ShowQuickReport(second, nullptr, false, true), each.reported);
+        ASSERT_EQ(frame.GetReportBar().GetPages().size(), each.reported ? 1u : 0u);
         host.AnswerMenu(ID_DELETE).AnswerMessageBox(IDYES, each.question);
         tree->RightClickByOperator(Child(CollectionNode(), each.folder));
         Pump();
-        EXPECT_EQ(host.PendingAnswers(), 0) << each.folder;
-        EXPECT_EQ(each.count(), 0UL) << each.folder;
-        EXPECT_EQ(Child(CollectionNode(), each.folder), nullptr) << each.folder;
+        EXPECT_EQ(host.PendingAnswers(), 0);
+        EXPECT_EQ(each.count(), 0UL);
+        EXPECT_EQ(Child(CollectionNode(), each.folder), nullptr);
+        EXPECT_FALSE(instrument->GetTrapWrapper().IsTrapping()) << "no instrument traps into a deleted item";
+        EXPECT_TRUE(frame.GetReportBar().GetPages().empty()) << "no page is left on a deleted item";
     }
+    EXPECT_FALSE(holder->GetAnnotationReference().IsValid()) << "the datum's annotation is gone, not another";
 }
 
 TEST_F(BranchFolders, AnnotationsPopupDropsMakeFeatureChecksWhenNoneCan)

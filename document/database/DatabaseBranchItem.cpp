@@ -18,30 +18,22 @@ bool HideEmptyCategories()
 }
 } // namespace
 
-void DatabaseBranchItem::ForEachItem(const std::function<void(DatabaseItem&)>&) {}
-
-bool DatabaseBranchItem::IsCategoryEmpty()
-{
-    bool empty = true;
-    ForEachItem([&empty](DatabaseItem&) { empty = false; });
-    return empty;
-}
-
-int DatabaseBranchItem::InsertIntoTree(HTREEITEM parent)
+int DatabaseBranchItem::InsertFolder(HTREEITEM parent, bool categoryEmpty, const ItemWalk& items,
+                                     const std::function<void(DatabaseItem&, HTREEITEM)>& insertItem)
 {
     CTreeCtrl* tree = GetTreeCtrl();
     if (!tree)
         return 0;
     const bool hideEmpty = HideEmptyCategories();
     if (!m_treeItem) {
-        if (hideEmpty && IsCategoryEmpty())
+        if (hideEmpty && categoryEmpty)
             return 0;
         m_treeItem = InsertTreeItem(parent, TVI_LAST, m_label, m_image, this, false);
     }
     int inserted = 0;
     HTREEITEM node = m_treeItem;
-    ForEachItem([this, node, &inserted](DatabaseItem& item) {
-        InsertItem(item, node);
+    items([&](DatabaseItem& item) {
+        insertItem(item, node);
         ++inserted;
     });
     if (hideEmpty && inserted == 0) {
@@ -51,10 +43,15 @@ int DatabaseBranchItem::InsertIntoTree(HTREEITEM parent)
     return inserted;
 }
 
-void DatabaseBranchItem::RemoveItemsFromTree()
+void DatabaseBranchItem::RemoveFolderFromTree(const ItemWalk& items)
 {
-    ForEachItem([](DatabaseItem& item) { item.RemoveFromTree(); });
+    items([](DatabaseItem& item) { item.RemoveFromTree(); });
     RemoveFromTree();
+}
+
+void DatabaseBranchItem::AppendItems(const ItemWalk& items, BKWObArray<DatabaseItem>& out)
+{
+    items([&out](DatabaseItem& item) { out.Add(&item); });
 }
 
 bool DatabaseBranchItem::DeleteOwnNode()
@@ -87,24 +84,25 @@ bool DatabaseBranchItem::DeleteAllAfterAsking(const CString& question, const std
     return true;
 }
 
-int DatabaseBranchItem::ShowContextMenu(POINT* screenPos, CWnd* tree)
+int DatabaseBranchItem::ShowFolderPopup(int index, bool needsDocument, POINT* screenPos, CWnd* tree,
+                                        const std::function<void(CMenu&)>& adjust)
 {
-    const int index = GetPopupIndex();
-    if (index < 0 || !screenPos || (PopupNeedsDocument() && !GetCurrentDoc()))
+    if (index < 0 || !screenPos || (needsDocument && !GetCurrentDoc()))
         return 0;
     JobTreePopup popup(index);
     if (!popup.Get())
         return 0;
-    AdjustPopup(*popup.Get());
+    if (adjust)
+        adjust(*popup.Get());
     return popup.Track(*screenPos, tree);
 }
 
-void DatabaseBranchItem::ClearAssociationsAfterAsking(const CString& question,
-                                                      const std::function<void(DatabaseItem&)>& clearPoints)
+void DatabaseBranchItem::ClearAssociationsAfterAsking(const CString& question, const ItemWalk& items,
+                                                      const ItemAction& clearPoints)
 {
     if (AfxMessageBox(question, MB_YESNO) != IDYES)
         return;
-    ForEachItem([&clearPoints](DatabaseItem& item) {
+    items([&clearPoints](DatabaseItem& item) {
         clearPoints(item);
         item.UpdateQuickReports();
         item.UpdateTreeLabel();

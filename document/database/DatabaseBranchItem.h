@@ -18,17 +18,8 @@ public:
     {
     }
 
-    // Makes the folder's node (none while the category is empty and empty folders are hidden), then
-    // lets every item make or refresh its node under it.
-    int InsertIntoTree(HTREEITEM parent) override;
-    // The folder's popup of the job tree menu, when the folder has one.
-    int ShowContextMenu(POINT* screenPos, CWnd* tree) override;
-
-    // Removes the nodes of the folder's items, then the folder's own node.
-    virtual void RemoveItemsFromTree();
-
-    // Calls the action for every item the folder shows, in list order.
-    virtual void ForEachItem(const std::function<void(DatabaseItem&)>& action);
+    // Removes the nodes of the folder's items, then the folder's own node; each kind of folder does.
+    virtual void RemoveItemsFromTree() {}
 
     const CString& GetLabel() const { return m_label; }
     int GetImage() const { return m_image; }
@@ -36,14 +27,23 @@ public:
     Collection* GetCollection() const { return m_collection; }
 
 protected:
-    virtual bool IsCategoryEmpty();
-    // Makes or refreshes the item's node under the folder's node.
-    virtual void InsertItem(DatabaseItem& item, HTREEITEM node) { item.InsertIntoTree(node); }
-    // Position of the folder's popup in the job tree menu; -1 for none.
-    virtual int GetPopupIndex() const { return -1; }
-    // Folders whose popup is shown only while a job is open.
-    virtual bool PopupNeedsDocument() const { return false; }
-    virtual void AdjustPopup(CMenu&) {}
+    using ItemAction = std::function<void(DatabaseItem&)>;
+    // Calls the action for every item the folder shows, in list order.
+    using ItemWalk = std::function<void(const ItemAction&)>;
+
+    // Makes the folder's node after the parent's last child (none while the category is empty and
+    // empty folders are hidden), lets every item make or refresh its node under it, and deletes the
+    // node again when no item was there while empty folders are hidden. The number of items.
+    int InsertFolder(HTREEITEM parent, bool categoryEmpty, const ItemWalk& items,
+                     const std::function<void(DatabaseItem&, HTREEITEM)>& insertItem);
+    // The nodes of the items, then the folder's own node.
+    void RemoveFolderFromTree(const ItemWalk& items);
+    // The folder's popup of the job tree menu at its position, adjusted; nothing while there is no
+    // job when the popup needs one.
+    int ShowFolderPopup(int index, bool needsDocument, POINT* screenPos, CWnd* tree,
+                        const std::function<void(CMenu&)>& adjust = {});
+    // The items, without copying them.
+    static void AppendItems(const ItemWalk& items, BKWObArray<DatabaseItem>& out);
     // Deletes the folder's node after its items are gone; false without a job tree.
     bool DeleteOwnNode();
     // Asks the Yes/No question; on Yes deletes the items, then the folder's node, and refreshes the
@@ -51,7 +51,7 @@ protected:
     bool DeleteAllAfterAsking(const CString& question, const std::function<void()>& deleteItems, bool updateView);
     // "Clear All Point Associations": asks the Yes/No question; on Yes empties each item's measured
     // points, refreshes its reports and label, then the folder's reports and the tree.
-    void ClearAssociationsAfterAsking(const CString& question, const std::function<void(DatabaseItem&)>& clearPoints);
+    void ClearAssociationsAfterAsking(const CString& question, const ItemWalk& items, const ItemAction& clearPoints);
 
     CString m_label;
     int m_image = -1;

@@ -6,6 +6,7 @@
 #include "kernel/BrepData.h"
 #include "kernel/CurveData.h"
 #include "kernel/IwBSplineCurve.h"
+#include "kernel/IwCircle.h"
 #include "kernel/module/IgesRecordBreaks.h"
 
 #include <APIHeaderSection_MakeHeader.hxx>
@@ -26,6 +27,8 @@
 #include <IGESGeom_TransformationMatrix.hxx>
 #include <IGESGraph_Color.hxx>
 #include <Interface_Static.hxx>
+#include <gp_Ax2.hxx>
+#include <gp_Circ.hxx>
 #include <Quantity_Color.hxx>
 #include <Standard_Failure.hxx>
 #include <STEPCAFControl_Writer.hxx>
@@ -57,6 +60,8 @@
 #include <XSControl_TransferWriter.hxx>
 #include <XSControl_WorkSession.hxx>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -452,6 +457,7 @@ public:
     void SetHeader(const HwHeader& header) override;
     bool PutPoint(const IwVector3d& point, const HwAttributes& attributes) override;
     bool PutCurve(const IwBSplineCurve& curve, const HwAttributes& attributes) override;
+    bool PutCircle(const IwCircle& circle, const HwAttributes& attributes) override;
     bool PutCoordinateSystem(const IwVector3d& origin, const IwVector3d& xAxis, const IwVector3d& yAxis,
                              const IwVector3d& zAxis, const HwAttributes& attributes) override;
     bool PutBrep(const IwBrep& brep, const HwAttributes& attributes) override;
@@ -492,6 +498,23 @@ bool XdeCadWriterSession::PutCurve(const IwBSplineCurve& curve, const HwAttribut
         return false;
     BRepBuilderAPI_MakeEdge edge(Handle(Geom_BSplineCurve)::DownCast(geometry->Copy()));
     return edge.IsDone() && m_model->Add(edge.Edge(), attributes);
+}
+
+bool XdeCadWriterSession::PutCircle(const IwCircle& circle, const HwAttributes& attributes)
+{
+    const IwVector3d normal = circle.GetXAxis().Cross(circle.GetYAxis());
+    if (!(circle.GetRadius() > 0.0) || normal.Length() < 1e-12 || circle.GetXAxis().Length() < 1e-12)
+        return false;
+    try {
+        const gp_Ax2 axes(kernel::ToPnt(circle.GetOrigin()), gp_Dir(normal.x, normal.y, normal.z),
+                          gp_Dir(circle.GetXAxis().x, circle.GetXAxis().y, circle.GetXAxis().z));
+        const double toRadians = M_PI / 180.0;
+        BRepBuilderAPI_MakeEdge edge(gp_Circ(axes, circle.GetRadius()), circle.GetInterval().min * toRadians,
+                                     std::min(circle.GetInterval().max, 360.0) * toRadians);
+        return edge.IsDone() && m_model->Add(edge.Edge(), attributes);
+    } catch (const Standard_Failure&) {
+        return false;
+    }
 }
 
 bool XdeCadWriterSession::PutCoordinateSystem(const IwVector3d& origin, const IwVector3d& xAxis,

@@ -78,13 +78,20 @@ TEST(CircleGeometry, ClosestApproachToASegment)
     ExpectVectorNear(point, Vector(5, 0, 0), 1e-6);
     EXPECT_NEAR(distance, 0.0, 1e-6);
     // A segment above the plane, crossing over the circle at (0, 5): 2 above it.
-    // The gap is flat to fourth order there: the point is found to about 1e-3.
-    circle.IntersectCurve(Vector(-9, 5, 2), Vector(9, 5, 2), point, distance);
-    ExpectVectorNear(point, Vector(0, 5, 0), 1e-3);
+    // The gap is flat to fourth order there: the kernel finds the point to a few hundredths.
+    ASSERT_TRUE(circle.IntersectCurve(Vector(-9, 5, 2), Vector(9, 5, 2), point, distance));
+    ExpectVectorNear(point, Vector(0, 5, 0), 0.05);
     EXPECT_NEAR(distance, 2.0, 1e-9);
     // Along the axis every circle point is the radius away.
     circle.IntersectCurve(Vector(0, 0, -1), Vector(0, 0, 1), point, distance);
     EXPECT_NEAR(distance, 5.0, 1e-9);
+
+    // A circle the kernel cannot make has no closest approach: false, and no distance is written.
+    Circle none;
+    none.m_radius = 0;
+    double untouched = -1;
+    EXPECT_FALSE(none.IntersectCurve(Vector(5, 0, -3), Vector(5, 0, 3), point, untouched));
+    EXPECT_EQ(untouched, -1);
 }
 
 // A refit starts from the circle, its offsets on the side its normals point to, and gives back the
@@ -117,6 +124,21 @@ TEST(CircleFit, TheFitTakesAndGivesBackTheSideOfTheNormals)
         expected.Set(circle.GetTranslation(), circle.GetTransform().GetZAxis());
         ExpectVectorNear(circle.GetTransform().GetXAxis(), expected.GetXAxis(), 1e-9);
     }
+}
+
+// A fit that found no circle has no result to give: the circle stays as it was.
+TEST(CircleFit, AFailedFitLeavesTheCircleAsItWas)
+{
+    Circle circle;
+    circle.m_radius = 4;
+    std::unique_ptr<GeomFit> fit(circle.CreateGeomFit());
+    fit->ShowProgress(0);
+    fit->AddData("a", Vector(0, 0, 0), 0.0, 0.0);
+    fit->AddData("b", Vector(1, 0, 0), 0.0, 0.0);
+    EXPECT_NE(fit->Fit(1, nullptr), 1) << "two points make no circle";
+    EXPECT_FALSE(circle.ApplyGeomFit(fit.get()));
+    EXPECT_EQ(circle.m_radius, 4.0);
+    ExpectVectorNear(circle.GetTranslation(), Vector(0, 0, 0), 0.0);
 }
 
 TEST(CircleDisplay, SegmentsFollowTheArcLength)

@@ -162,10 +162,11 @@ TEST_F(CustomHtmlReport, APageOfManyObjectsIsWellFormed)
     ASSERT_TRUE(RunPlan(plan));
     ASSERT_EQ(Status(plan, 0), 2);
 
-    // A table cell's paragraph is left open and ends with its cell, as HTML allows; the XML reader is
-    // given that end.
-    const std::string page = std::regex_replace(ScratchFolder::Read(output),
-                                                std::regex("(<p align=\"[a-z]+\">[^<]*)</td>"), "$1</p></td>");
+    // A table cell's paragraph is left open and ends with its cell, and a line break is an element
+    // without an end, as HTML allows; the XML reader is given those ends.
+    const std::string page = std::regex_replace(
+        std::regex_replace(ScratchFolder::Read(output), std::regex("(<p align=\"[a-z]+\">[^<]*)</td>"), "$1</p></td>"),
+        std::regex("<br>"), "<br/>");
     pugi::xml_document parsed;
     const pugi::xml_parse_result result = parsed.load_string(page.c_str());
     ASSERT_TRUE(result) << result.description() << " at " << result.offset << ": "

@@ -23,10 +23,10 @@ struct Collector : HwTSLibReceptacleInterface
     {
         return Keep({"curve", s, e, a});
     }
-    IwStatus PassCircle(long, const IwVector3d& centre, const IwVector3d&, const IwVector3d&, double, double,
-                        const HwAttributes& a) override
+    IwStatus PassCircle(long, const IwVector3d& centre, const IwVector3d& xAxis, const IwVector3d&, double radius,
+                        double sweep, const HwAttributes& a) override
     {
-        return Keep({"circle", centre, {}, a});
+        return Keep({"circle", centre, xAxis, a, 0.0, radius, sweep});
     }
     IwStatus PassCurve(long, IwBSplineCurve* curve, const HwAttributes& a) override
     {

@@ -14,6 +14,7 @@ struct ReadEntity
                       // (a curve read in pieces: the first piece's start, the last one's end)
     HwAttributes attributes;
     double area = 0.0; // a model's; one read face by face adds up its faces under its name
+    double radius = 0.0, sweep = 0.0; // a circle's (its centre in a, its start direction in b), in radians
 };
 
 struct ReadBack

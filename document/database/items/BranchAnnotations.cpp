@@ -24,9 +24,13 @@ void RunViewCommand(UINT id)
 } // namespace
 
 BranchAnnotations::BranchAnnotations(Collection* collection)
-    : BranchItemList(BKWLang.Get("Annotations"), 23, RUNTIME_CLASS(Annotation), collection,
-                     collection->GetAnnotations())
+    : BranchItemList(BKWLang.Get("Annotations"), 23, RUNTIME_CLASS(Annotation), collection)
 {
+}
+
+BKWObArray<Annotation>& BranchAnnotations::Items() const
+{
+    return m_collection->GetAnnotations();
 }
 
 CString BranchAnnotations::GetDeleteQuestion(int count) const
@@ -53,16 +57,16 @@ void BranchAnnotations::HideAll()
 
 void BranchAnnotations::SetAllShown(bool shown)
 {
-    for (unsigned long i = 0; i < m_items.GetSize(); ++i)
-        m_items.GetAt(i)->SetShown(shown);
+    for (unsigned long i = 0; i < Items().GetSize(); ++i)
+        Items().GetAt(i)->SetShown(shown);
     if (CTDoc* doc = GetCurrentDoc())
         doc->RepaintTreeAndUpdateView();
 }
 
 void BranchAnnotations::AdjustPopup(CMenu& popup)
 {
-    for (unsigned long i = 0; i < m_items.GetSize(); ++i) {
-        if (m_items.GetAt(i)->CanMakeFeatureCheck())
+    for (unsigned long i = 0; i < Items().GetSize(); ++i) {
+        if (Items().GetAt(i)->CanMakeFeatureCheck())
             return;
     }
     popup.DeleteMenu(ID_MAKE_FEATURE_CHECK, MF_BYCOMMAND);
@@ -81,9 +85,9 @@ void BranchAnnotations::MakeFeatureCheck()
     if (!doc)
         return;
     BKWObArray<AnnotationRef> qualifying;
-    for (unsigned long i = 0; i < m_items.GetSize(); ++i)
-        if (m_items.GetAt(i)->CanMakeFeatureCheck())
-            qualifying.Add(new AnnotationRef(m_items.GetAt(i)->GetAnnotationRef()));
+    for (unsigned long i = 0; i < Items().GetSize(); ++i)
+        if (Items().GetAt(i)->CanMakeFeatureCheck())
+            qualifying.Add(new AnnotationRef(Items().GetAt(i)->GetAnnotationRef()));
     if (qualifying.GetSize() != 0)
         doc->MakeFeatureChecksFromAnnotations(qualifying);
 }
@@ -93,11 +97,11 @@ void BranchAnnotations::SetTextScale()
     CTDoc* doc = GetCurrentDoc();
     if (!doc)
         return;
-    double scale = m_items.GetSize() > 0 ? m_items.GetAt(0)->m_textHeight : 0.0;
+    double scale = Items().GetSize() > 0 ? Items().GetAt(0)->m_textHeight : 0.0;
     if (!AskUser(BKWLang.Get("Enter new text scale"), scale))
         return;
-    for (unsigned long i = 0; i < m_items.GetSize(); ++i)
-        m_items.GetAt(i)->m_textHeight = scale;
+    for (unsigned long i = 0; i < Items().GetSize(); ++i)
+        Items().GetAt(i)->m_textHeight = scale;
     doc->UpdateView();
 }
 
@@ -120,14 +124,14 @@ void BranchAnnotations::DeleteItems()
 {
     CollectionArray* database = m_collection->GetCollectionArray();
     if (!database) {
-        m_items.DeleteAll();
+        Items().DeleteAll();
         return;
     }
-    while (m_items.GetSize() > 0)
+    while (Items().GetSize() > 0)
         database->RemoveAnnotation(AnnotationRef(m_collection->GetIndex(), AnnotationIndex(0)));
 }
 
 void BranchAnnotations::MoveToCollection()
 {
-    MoveAllToPickedCollection(GetCurrentDoc(), m_items, &CollectionArray::MoveAnnotation, true);
+    MoveAllToPickedCollection(GetCurrentDoc(), Items(), &CollectionArray::MoveAnnotation, true);
 }

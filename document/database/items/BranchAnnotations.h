@@ -4,8 +4,10 @@
 
 class Annotation;
 
-class BranchAnnotations : public BranchItemList<Annotation>
+class BranchAnnotations : public BranchItemList<BranchAnnotations, Annotation>
 {
+    friend BranchItemList;
+
 public:
     explicit BranchAnnotations(Collection* collection);
     // Move all to another collection.
@@ -24,14 +26,15 @@ public:
     void SetTextScale() override;
 
 protected:
-    CString GetDeleteQuestion(int count) const override;
-    bool DeleteUpdatesView() const override { return true; }
+    BKWObArray<Annotation>& Items() const;
+    CString GetDeleteQuestion(int count) const;
+    static constexpr bool kDeleteUpdatesView = true;
     // Each annotation in turn through the object database, so that references to it are mended.
-    void DeleteItems() override;
-    int GetPopupIndex() const override { return 29; }
-    void InsertItem(DatabaseItem& item, HTREEITEM node) override;
+    void DeleteItems();
+    static constexpr int kPopup = 29;
+    void InsertItem(DatabaseItem& item, HTREEITEM node);
     // Without an annotation that can make a feature check the popup loses that entry and its separator.
-    void AdjustPopup(CMenu& popup) override;
+    void AdjustPopup(CMenu& popup);
 
 private:
     void SetAllShown(bool shown);

@@ -12,13 +12,18 @@
 #include "reports/CalloutWrapper.h"
 
 BranchCallouts::BranchCallouts(Collection* collection)
-    : BranchItemList(BKWLang.Get("Callouts"), 24, RUNTIME_CLASS(CalloutPageView), collection, collection->GetCallouts())
+    : BranchItemList(BKWLang.Get("Callouts"), 24, RUNTIME_CLASS(CalloutPageView), collection)
 {
 }
 
-void BranchCallouts::InsertItem(DatabaseItem& item, HTREEITEM)
+void BranchCallouts::InsertItem(DatabaseItem& item, HTREEITEM node)
 {
-    static_cast<CalloutPageView&>(item).InsertIntoBranch(this);
+    static_cast<CalloutPageView&>(item).InsertUnder(node);
+}
+
+BKWObArray<CalloutPageView>& BranchCallouts::Items() const
+{
+    return m_collection->GetCallouts();
 }
 
 CString BranchCallouts::GetDeleteQuestion(int count) const
@@ -31,10 +36,10 @@ CString BranchCallouts::GetDeleteQuestion(int count) const
 void BranchCallouts::DeleteItems()
 {
     if (CollectionArray* database = m_collection->GetCollectionArray()) {
-        while (m_items.GetSize() > 0)
+        while (Items().GetSize() > 0)
             database->RemoveCalloutView(CalloutViewRef(m_collection->GetIndex(), CalloutViewIndex(0)));
     } else {
-        m_items.DeleteAll();
+        Items().DeleteAll();
     }
     CTDoc* doc = GetCurrentDoc();
     if (!doc)
@@ -53,7 +58,7 @@ void BranchCallouts::AddNew()
     if (!doc)
         return;
     CString name;
-    name.Format("%s %d", BKWLang.Get("Callout").GetString(), int(m_items.GetSize()) + 1);
+    name.Format("%s %d", BKWLang.Get("Callout").GetString(), int(Items().GetSize()) + 1);
     if (!AskUser(BKWLang.Get("New callout view name:"), name))
         return;
     CalloutWrapper& callouts = doc->GetCalloutManager();
@@ -72,14 +77,14 @@ void BranchCallouts::QuickReport()
     CTDoc* doc = GetCurrentDoc();
     if (!doc)
         return;
-    for (unsigned long i = 0; i < m_items.GetSize(); ++i)
-        doc->QuickReportItem(m_items.GetAt(i), 1, 0);
+    for (unsigned long i = 0; i < Items().GetSize(); ++i)
+        doc->QuickReportItem(Items().GetAt(i), 1, 0);
 }
 
 void BranchCallouts::MoveToCollection()
 {
     MoveAllToPickedCollection(
-        GetCurrentDoc(), m_items,
+        GetCurrentDoc(), Items(),
         [](CollectionArray& database, CalloutPageView* view, const CollectionRef& to) {
             return database.MoveCalloutView(view->MakeRef(), to);
         },

@@ -4,8 +4,10 @@
 
 class CalloutPageView;
 
-class BranchCallouts : public BranchItemList<CalloutPageView>
+class BranchCallouts : public BranchItemList<BranchCallouts, CalloutPageView>
 {
+    friend BranchItemList;
+
 public:
     explicit BranchCallouts(Collection* collection);
 
@@ -17,12 +19,13 @@ public:
     void MoveToCollection() override;
 
 protected:
-    CString GetDeleteQuestion(int count) const override;
-    void InsertItem(DatabaseItem& item, HTREEITEM node) override;
+    BKWObArray<CalloutPageView>& Items() const;
+    CString GetDeleteQuestion(int count) const;
+    void InsertItem(DatabaseItem& item, HTREEITEM node);
     // Each view in turn through the object database; then the job's current callout view is
     // forgotten when it was one of these.
-    void DeleteItems() override;
-    int GetPopupIndex() const override { return 14; }
-    bool PopupNeedsDocument() const override { return true; }
-    bool DeleteUpdatesView() const override { return true; }
+    void DeleteItems();
+    static constexpr int kPopup = 14;
+    static constexpr bool kPopupNeedsDocument = true;
+    static constexpr bool kDeleteUpdatesView = true;
 };

@@ -7,8 +7,13 @@
 #include "olmarek/BKWLanguageSupport.h"
 
 BranchCharts::BranchCharts(Collection* collection)
-    : BranchItemList(BKWLang.Get("Charts"), 25, RUNTIME_CLASS(Wiggle), collection, collection->GetCharts())
+    : BranchItemList(BKWLang.Get("Charts"), 25, RUNTIME_CLASS(Wiggle), collection)
 {
+}
+
+BKWObArray<Wiggle>& BranchCharts::Items() const
+{
+    return m_collection->GetCharts();
 }
 
 CString BranchCharts::GetDeleteQuestion(int count) const
@@ -20,7 +25,7 @@ CString BranchCharts::GetDeleteQuestion(int count) const
 
 void BranchCharts::MoveToCollection()
 {
-    MoveAllToPickedCollection(GetCurrentDoc(), m_items, &CollectionArray::MoveChart, false);
+    MoveAllToPickedCollection(GetCurrentDoc(), Items(), &CollectionArray::MoveChart, false);
 }
 
 void BranchCharts::AddNew()

@@ -4,8 +4,10 @@
 
 class Wiggle;
 
-class BranchCharts : public BranchItemList<Wiggle>
+class BranchCharts : public BranchItemList<BranchCharts, Wiggle>
 {
+    friend BranchItemList;
+
 public:
     explicit BranchCharts(Collection* collection);
     // Move all to another collection.
@@ -14,8 +16,9 @@ public:
     void AddNew() override;
 
 protected:
-    CString GetDeleteQuestion(int count) const override;
-    void InsertItem(DatabaseItem& item, HTREEITEM node) override;
-    int GetPopupIndex() const override { return 16; }
-    bool PopupNeedsDocument() const override { return true; }
+    BKWObArray<Wiggle>& Items() const;
+    CString GetDeleteQuestion(int count) const;
+    void InsertItem(DatabaseItem& item, HTREEITEM node);
+    static constexpr int kPopup = 16;
+    static constexpr bool kPopupNeedsDocument = true;
 };

@@ -8,8 +8,13 @@
 #include "olmarek/BKWLanguageSupport.h"
 
 BranchCribSheets::BranchCribSheets(Collection* collection)
-    : BranchItemList(BKWLang.Get("Crib Sheets"), 28, RUNTIME_CLASS(CribSheet), collection, collection->GetCribSheets())
+    : BranchItemList(BKWLang.Get("Crib Sheets"), 28, RUNTIME_CLASS(CribSheet), collection)
 {
+}
+
+BKWObArray<CribSheet>& BranchCribSheets::Items() const
+{
+    return m_collection->GetCribSheets();
 }
 
 CString BranchCribSheets::GetDeleteQuestion(int count) const
@@ -21,7 +26,7 @@ CString BranchCribSheets::GetDeleteQuestion(int count) const
 
 void BranchCribSheets::MoveToCollection()
 {
-    MoveAllToPickedCollection(GetCurrentDoc(), m_items, &CollectionArray::MoveCribSheet, false);
+    MoveAllToPickedCollection(GetCurrentDoc(), Items(), &CollectionArray::MoveCribSheet, false);
 }
 
 void BranchCribSheets::AddNew()

@@ -4,8 +4,10 @@
 
 class CribSheet;
 
-class BranchCribSheets : public BranchItemList<CribSheet>
+class BranchCribSheets : public BranchItemList<BranchCribSheets, CribSheet>
 {
+    friend BranchItemList;
+
 public:
     explicit BranchCribSheets(Collection* collection);
     // Move all to another collection.
@@ -14,8 +16,9 @@ public:
     void AddNew() override;
 
 protected:
-    CString GetDeleteQuestion(int count) const override;
-    void InsertItem(DatabaseItem& item, HTREEITEM node) override;
-    int GetPopupIndex() const override { return 25; }
-    bool PopupNeedsDocument() const override { return true; }
+    BKWObArray<CribSheet>& Items() const;
+    CString GetDeleteQuestion(int count) const;
+    void InsertItem(DatabaseItem& item, HTREEITEM node);
+    static constexpr int kPopup = 25;
+    static constexpr bool kPopupNeedsDocument = true;
 };

@@ -7,9 +7,13 @@
 #include "reports/VXDynamicReport.h"
 
 BranchDynamicReports::BranchDynamicReports(Collection* collection)
-    : BranchItemList(BKWLang.Get("VX Dynamic Reports"), 27, RUNTIME_CLASS(VXDynamicReport), collection,
-                     collection->GetDynamicReports())
+    : BranchItemList(BKWLang.Get("VX Dynamic Reports"), 27, RUNTIME_CLASS(VXDynamicReport), collection)
 {
+}
+
+BKWObArray<VXDynamicReport>& BranchDynamicReports::Items() const
+{
+    return m_collection->GetDynamicReports();
 }
 
 CString BranchDynamicReports::GetDeleteQuestion(int count) const
@@ -21,7 +25,7 @@ CString BranchDynamicReports::GetDeleteQuestion(int count) const
 
 void BranchDynamicReports::MoveToCollection()
 {
-    MoveAllToPickedCollection(GetCurrentDoc(), m_items, &CollectionArray::MoveDynamicReport, false);
+    MoveAllToPickedCollection(GetCurrentDoc(), Items(), &CollectionArray::MoveDynamicReport, false);
 }
 
 void BranchDynamicReports::InsertItem(DatabaseItem& item, HTREEITEM)

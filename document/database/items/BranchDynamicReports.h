@@ -4,16 +4,19 @@
 
 class VXDynamicReport;
 
-class BranchDynamicReports : public BranchItemList<VXDynamicReport>
+class BranchDynamicReports : public BranchItemList<BranchDynamicReports, VXDynamicReport>
 {
+    friend BranchItemList;
+
 public:
     explicit BranchDynamicReports(Collection* collection);
     // Move all to another collection.
     void MoveToCollection() override;
 
 protected:
-    CString GetDeleteQuestion(int count) const override;
-    void InsertItem(DatabaseItem& item, HTREEITEM node) override;
-    int GetPopupIndex() const override { return 27; }
-    bool PopupNeedsDocument() const override { return true; }
+    BKWObArray<VXDynamicReport>& Items() const;
+    CString GetDeleteQuestion(int count) const;
+    void InsertItem(DatabaseItem& item, HTREEITEM node);
+    static constexpr int kPopup = 27;
+    static constexpr bool kPopupNeedsDocument = true;
 };

@@ -11,8 +11,13 @@ BranchEmbeddedFiles::BranchEmbeddedFiles(Collection* collection, CollectionEmbed
 
 BranchEmbeddedFiles::BranchEmbeddedFiles(const CString& label, int image, const CRuntimeClass* itemClass,
                                          Collection* collection, CollectionEmbeddedFiles* files)
-    : BranchItemList(label, image, itemClass, collection, *files)
+    : BranchItemList(label, image, itemClass, collection), m_files(files)
 {
+}
+
+BKWObArray<EmbeddedFile>& BranchEmbeddedFiles::Items() const
+{
+    return *m_files;
 }
 
 CString BranchEmbeddedFiles::GetDeleteQuestion(int count) const

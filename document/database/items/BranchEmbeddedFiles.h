@@ -5,8 +5,10 @@
 class CollectionEmbeddedFiles;
 class EmbeddedFile;
 
-class BranchEmbeddedFiles : public BranchItemList<EmbeddedFile>
+class BranchEmbeddedFiles : public BranchItemList<BranchEmbeddedFiles, EmbeddedFile>
 {
+    friend BranchItemList;
+
 public:
     BranchEmbeddedFiles(Collection* collection, CollectionEmbeddedFiles* files);
     // Embedded files and plans stay in their collection.
@@ -17,9 +19,13 @@ public:
 protected:
     BranchEmbeddedFiles(const CString& label, int image, const CRuntimeClass* itemClass, Collection* collection,
                         CollectionEmbeddedFiles* files);
-    CString GetDeleteQuestion(int count) const override;
+    BKWObArray<EmbeddedFile>& Items() const;
+    CString GetDeleteQuestion(int count) const;
     // Each file puts its node under this folder's.
-    void InsertItem(DatabaseItem& item, HTREEITEM) override;
-    int GetPopupIndex() const override { return 22; }
-    bool PopupNeedsDocument() const override { return true; }
+    void InsertItem(DatabaseItem& item, HTREEITEM);
+    static constexpr int kPopup = 22;
+    static constexpr bool kPopupNeedsDocument = true;
+
+    // The list the folder shows.
+    CollectionEmbeddedFiles* m_files;
 };

@@ -18,9 +18,11 @@ void BranchEmbeddedMP::AddNew()
         doc->EmbedMPFile(m_collection);
 }
 
-void BranchEmbeddedMP::AdjustPopup(CMenu& popup)
+int BranchEmbeddedMP::ShowContextMenu(POINT* screenPos, CWnd* tree)
 {
-    const CTDoc* doc = GetCurrentDoc();
-    popup.CheckMenuItem(ID_HIDE_ALL_SUBROUTINES,
-                        MF_BYCOMMAND | (doc && doc->GetHideSubroutines() ? MF_CHECKED : MF_UNCHECKED));
+    return ShowFolderPopup(20, true, screenPos, tree, [](CMenu& popup) {
+        const CTDoc* doc = GetCurrentDoc();
+        popup.CheckMenuItem(ID_HIDE_ALL_SUBROUTINES,
+                            MF_BYCOMMAND | (doc && doc->GetHideSubroutines() ? MF_CHECKED : MF_UNCHECKED));
+    });
 }

@@ -11,8 +11,6 @@ public:
     // "Import MP File": a plan file the operator picks, embedded in the collection.
     void AddNew() override;
 
-protected:
-    int GetPopupIndex() const override { return 20; }
-    // "Hide All Subroutines" is checked while the job hides them.
-    void AdjustPopup(CMenu& popup) override;
+    // The plans' popup, "Hide All Subroutines" checked while the job hides them.
+    int ShowContextMenu(POINT* screenPos, CWnd* tree) override;
 };

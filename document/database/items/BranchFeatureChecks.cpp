@@ -10,21 +10,25 @@
 #include "platform/ui/CWinApp.h"
 
 BranchFeatureChecks::BranchFeatureChecks(Collection* collection)
-    : BranchItemList(BKWLang.Get("Feature Checks"), 23, RUNTIME_CLASS(FeatureCheckBase), collection,
-                     collection->GetFeatureChecks())
+    : BranchItemList(BKWLang.Get("Feature Checks"), 23, RUNTIME_CLASS(FeatureCheckBase), collection)
 {
 }
 
 void BranchFeatureChecks::GetChildItems(BKWObArray<DatabaseItem>& out)
 {
-    ForEachItem([&out](DatabaseItem& item) { out.Add(&item); });
+    AppendItems(Walk(), out);
 }
 
 void BranchFeatureChecks::Delete()
 {
     if (DeleteAllAfterAsking(
-            GetDeleteQuestion(int(m_items.GetSize())), [this] { DeleteItems(); }, false))
+            GetDeleteQuestion(int(Items().GetSize())), [this] { DeleteItems(); }, false))
         UpdateQuickReports();
+}
+
+BKWObArray<FeatureCheckBase>& BranchFeatureChecks::Items() const
+{
+    return m_collection->GetFeatureChecks();
 }
 
 CString BranchFeatureChecks::GetDeleteQuestion(int count) const
@@ -38,17 +42,17 @@ void BranchFeatureChecks::DeleteItems()
 {
     CollectionArray* database = m_collection->GetCollectionArray();
     if (!database) {
-        m_items.DeleteAll();
+        Items().DeleteAll();
         return;
     }
-    while (m_items.GetSize() > 0)
+    while (Items().GetSize() > 0)
         database->RemoveFeatureCheck(FeatureCheckRef(m_collection->GetIndex(), FeatureCheckIndex(0)));
 }
 
 void BranchFeatureChecks::ClearAssociations()
 {
     ClearAssociationsAfterAsking(
-        BKWLang.Get("Are you sure you want to clear all point associations for all Feature Checks?"),
+        BKWLang.Get("Are you sure you want to clear all point associations for all Feature Checks?"), Walk(),
         [](DatabaseItem& item) {
             if (auto* check = dynamic_cast<FeatureCheckBase*>(&item)) {
                 PointBucketArray& buckets = check->GetMeasuredPoints();

@@ -4,8 +4,10 @@
 
 class FeatureCheckBase;
 
-class BranchFeatureChecks : public BranchItemList<FeatureCheckBase>
+class BranchFeatureChecks : public BranchItemList<BranchFeatureChecks, FeatureCheckBase>
 {
+    friend BranchItemList;
+
 public:
     explicit BranchFeatureChecks(Collection* collection);
 
@@ -20,9 +22,10 @@ public:
     void Inspect() override;
 
 protected:
-    CString GetDeleteQuestion(int count) const override;
+    BKWObArray<FeatureCheckBase>& Items() const;
+    CString GetDeleteQuestion(int count) const;
     // Each item in turn through the object database, so that references to it are mended.
-    void DeleteItems() override;
-    int GetPopupIndex() const override { return 36; }
-    bool PopupNeedsDocument() const override { return true; }
+    void DeleteItems();
+    static constexpr int kPopup = 36;
+    static constexpr bool kPopupNeedsDocument = true;
 };

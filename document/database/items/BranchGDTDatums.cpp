@@ -10,19 +10,19 @@
 #include "platform/ui/CWinApp.h"
 
 BranchGDTDatums::BranchGDTDatums(Collection* collection)
-    : BranchItemList(BKWLang.Get("GD&T Datums"), 23, RUNTIME_CLASS(DatumBase), collection, collection->GetDatums())
+    : BranchItemList(BKWLang.Get("GD&T Datums"), 23, RUNTIME_CLASS(DatumBase), collection)
 {
 }
 
 void BranchGDTDatums::GetChildItems(BKWObArray<DatabaseItem>& out)
 {
-    ForEachItem([&out](DatabaseItem& item) { out.Add(&item); });
+    AppendItems(Walk(), out);
 }
 
 void BranchGDTDatums::Delete()
 {
     if (DeleteAllAfterAsking(
-            GetDeleteQuestion(int(m_items.GetSize())), [this] { DeleteItems(); }, false))
+            GetDeleteQuestion(int(Items().GetSize())), [this] { DeleteItems(); }, false))
         UpdateQuickReports();
 }
 
@@ -30,6 +30,11 @@ void BranchGDTDatums::Align()
 {
     if (CTDoc* doc = GetCurrentDoc())
         doc->RunDatumAlignment();
+}
+
+BKWObArray<DatumBase>& BranchGDTDatums::Items() const
+{
+    return m_collection->GetDatums();
 }
 
 CString BranchGDTDatums::GetDeleteQuestion(int count) const
@@ -43,17 +48,17 @@ void BranchGDTDatums::DeleteItems()
 {
     CollectionArray* database = m_collection->GetCollectionArray();
     if (!database) {
-        m_items.DeleteAll();
+        Items().DeleteAll();
         return;
     }
-    while (m_items.GetSize() > 0)
+    while (Items().GetSize() > 0)
         database->RemoveDatum(DatumRef(m_collection->GetIndex(), DatumIndex(0)));
 }
 
 void BranchGDTDatums::ClearAssociations()
 {
     ClearAssociationsAfterAsking(BKWLang.Get("Are you sure you want to clear all point associations for all Datums?"),
-                                 [](DatabaseItem& item) {
+                                 Walk(), [](DatabaseItem& item) {
                                      if (auto* datum = dynamic_cast<DatumBase*>(&item))
                                          datum->GetMeasuredPoints().DeleteAll();
                                  });

@@ -4,8 +4,10 @@
 
 class DatumBase;
 
-class BranchGDTDatums : public BranchItemList<DatumBase>
+class BranchGDTDatums : public BranchItemList<BranchGDTDatums, DatumBase>
 {
+    friend BranchItemList;
+
 public:
     explicit BranchGDTDatums(Collection* collection);
 
@@ -22,9 +24,10 @@ public:
     void Inspect() override;
 
 protected:
-    CString GetDeleteQuestion(int count) const override;
+    BKWObArray<DatumBase>& Items() const;
+    CString GetDeleteQuestion(int count) const;
     // Each item in turn through the object database, so that references to it are mended.
-    void DeleteItems() override;
-    int GetPopupIndex() const override { return 35; }
-    bool PopupNeedsDocument() const override { return true; }
+    void DeleteItems();
+    static constexpr int kPopup = 35;
+    static constexpr bool kPopupNeedsDocument = true;
 };

@@ -1,35 +1,53 @@
 #pragma once
 // A folder that shows one typed item list of its collection, in list order, and deletes the whole
-// list after asking.
+// list after asking. The folder class (Branch) gives its list (Items) and its delete question
+// (GetDeleteQuestion), and may give its popup's position (kPopup, none by default), whether the popup
+// needs a job (kPopupNeedsDocument), how an item makes its node (InsertItem), how the popup is
+// adjusted (AdjustPopup), how the items are deleted (DeleteItems) and whether Delete All redraws the
+// view (kDeleteUpdatesView); nothing of it is a virtual operation of the folder.
 #include "document/database/DatabaseBranchItem.h"
 #include "olmarek/BKWObArray.h"
 
-template <class T> class BranchItemList : public DatabaseBranchItem
+template <class Branch, class T> class BranchItemList : public DatabaseBranchItem
 {
 public:
-    BranchItemList(const CString& label, int image, const CRuntimeClass* itemClass, Collection* collection,
-                   BKWObArray<T>& items)
-        : DatabaseBranchItem(label, image, itemClass, collection), m_items(items)
-    {
-    }
+    using DatabaseBranchItem::DatabaseBranchItem;
 
-    void ForEachItem(const std::function<void(DatabaseItem&)>& action) override
+    int InsertIntoTree(HTREEITEM parent) override
     {
-        for (unsigned long i = 0; i < m_items.GetSize(); ++i)
-            action(*m_items.GetAt(i));
+        return InsertFolder(parent, Self().Items().GetSize() == 0, Walk(),
+                            [this](DatabaseItem& item, HTREEITEM node) { Self().InsertItem(item, node); });
     }
-
+    void RemoveItemsFromTree() override { RemoveFolderFromTree(Walk()); }
+    int ShowContextMenu(POINT* screenPos, CWnd* tree) override
+    {
+        return ShowFolderPopup(Branch::kPopup, Branch::kPopupNeedsDocument, screenPos, tree,
+                               [this](CMenu& popup) { Self().AdjustPopup(popup); });
+    }
     void Delete() override
     {
         DeleteAllAfterAsking(
-            GetDeleteQuestion(int(m_items.GetSize())), [this] { DeleteItems(); }, DeleteUpdatesView());
+            Self().GetDeleteQuestion(int(Self().Items().GetSize())), [this] { Self().DeleteItems(); },
+            Branch::kDeleteUpdatesView);
     }
 
 protected:
-    virtual CString GetDeleteQuestion(int count) const = 0;
-    virtual void DeleteItems() { m_items.DeleteAll(); }
-    // Whether Delete All redraws the view as well as the tree.
-    virtual bool DeleteUpdatesView() const { return false; }
+    static constexpr int kPopup = -1;
+    static constexpr bool kPopupNeedsDocument = false;
+    static constexpr bool kDeleteUpdatesView = false;
+    void InsertItem(DatabaseItem& item, HTREEITEM node) { item.InsertIntoTree(node); }
+    void AdjustPopup(CMenu&) {}
+    void DeleteItems() { Self().Items().DeleteAll(); }
 
-    BKWObArray<T>& m_items;
+    ItemWalk Walk()
+    {
+        return [this](const ItemAction& action) {
+            BKWObArray<T>& items = Self().Items();
+            for (unsigned long i = 0; i < items.GetSize(); ++i)
+                action(*items.GetAt(i));
+        };
+    }
+
+private:
+    Branch& Self() { return static_cast<Branch&>(*this); }
 };

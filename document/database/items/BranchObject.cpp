@@ -13,26 +13,44 @@
 
 IMPLEMENT_DYNAMIC(BranchObject, DatabaseBranchItem)
 
-void BranchObject::ForEachItem(const std::function<void(DatabaseItem&)>& action)
+DatabaseBranchItem::ItemWalk BranchObject::Walk()
 {
-    if (!m_itemClass)
-        return;
-    CollectionBlobs& objects = m_collection->GetBlobs();
-    for (unsigned long i = 0; i < objects.GetSize(); ++i) {
-        Blob* object = objects.BKWObArray<Blob>::GetAt(i);
-        if (object->IsKindOf(m_itemClass))
-            action(*object);
-    }
+    return [this](const ItemAction& action) {
+        if (!m_itemClass)
+            return;
+        CollectionBlobs& objects = m_collection->GetBlobs();
+        for (unsigned long i = 0; i < objects.GetSize(); ++i) {
+            Blob* object = objects.BKWObArray<Blob>::GetAt(i);
+            if (object->IsKindOf(m_itemClass))
+                action(*object);
+        }
+    };
 }
 
-bool BranchObject::IsCategoryEmpty()
+bool BranchObject::IsCategoryEmpty() const
 {
     return !m_itemClass || !m_collection->GetBlobs().HasObjectOfClass(m_itemClass);
 }
 
+int BranchObject::InsertIntoTree(HTREEITEM parent)
+{
+    return InsertFolder(parent, IsCategoryEmpty(), Walk(),
+                        [](DatabaseItem& object, HTREEITEM node) { object.InsertIntoTree(node); });
+}
+
+void BranchObject::RemoveItemsFromTree()
+{
+    RemoveFolderFromTree(Walk());
+}
+
+int BranchObject::ShowContextMenu(POINT* screenPos, CWnd* tree)
+{
+    return ShowFolderPopup(3, false, screenPos, tree);
+}
+
 void BranchObject::GetChildItems(BKWObArray<DatabaseItem>& out)
 {
-    ForEachItem([&out](DatabaseItem& item) { out.Add(&item); });
+    AppendItems(Walk(), out);
 }
 
 void BranchObject::ShowAll()

@@ -12,7 +12,10 @@ public:
     {
     }
 
-    void ForEachItem(const std::function<void(DatabaseItem&)>& action) override;
+    // The folder's node, then a node for every object of the folder's class.
+    int InsertIntoTree(HTREEITEM parent) override;
+    void RemoveItemsFromTree() override;
+    int ShowContextMenu(POINT* screenPos, CWnd* tree) override;
     void GetChildItems(BKWObArray<DatabaseItem>& out) override;
     void ShowAll() override;
     void HideAll() override;
@@ -26,6 +29,7 @@ public:
     virtual bool Replace(const CString& find, const CString& replacement, bool& confirm);
 
 protected:
-    bool IsCategoryEmpty() override;
-    int GetPopupIndex() const override { return 3; }
+    // Every object of the folder's class, in list order.
+    ItemWalk Walk();
+    bool IsCategoryEmpty() const;
 };

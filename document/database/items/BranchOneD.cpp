@@ -12,11 +12,29 @@ BranchOneD::BranchOneD(Collection* collection)
 {
 }
 
-void BranchOneD::ForEachItem(const std::function<void(DatabaseItem&)>& action)
+DatabaseBranchItem::ItemWalk BranchOneD::Walk()
 {
-    BKWObArray<OneD>& sets = m_collection->GetOneDs();
-    for (unsigned long i = 0; i < sets.GetSize(); ++i)
-        action(*sets.GetAt(i));
+    return [this](const ItemAction& action) {
+        BKWObArray<OneD>& sets = m_collection->GetOneDs();
+        for (unsigned long i = 0; i < sets.GetSize(); ++i)
+            action(*sets.GetAt(i));
+    };
+}
+
+int BranchOneD::InsertIntoTree(HTREEITEM parent)
+{
+    return InsertFolder(parent, m_collection->GetOneDs().GetSize() == 0, Walk(),
+                        [](DatabaseItem& set, HTREEITEM node) { set.InsertIntoTree(node); });
+}
+
+void BranchOneD::RemoveItemsFromTree()
+{
+    RemoveFolderFromTree(Walk());
+}
+
+int BranchOneD::ShowContextMenu(POINT* screenPos, CWnd* tree)
+{
+    return ShowFolderPopup(6, false, screenPos, tree);
 }
 
 void BranchOneD::AddNew()

@@ -8,12 +8,14 @@ class BranchOneD : public DatabaseBranchItem
 public:
     explicit BranchOneD(Collection* collection);
 
-    void ForEachItem(const std::function<void(DatabaseItem&)>& action) override;
+    int InsertIntoTree(HTREEITEM parent) override;
+    void RemoveItemsFromTree() override;
+    int ShowContextMenu(POINT* screenPos, CWnd* tree) override;
     // Appends an empty data set and opens its properties.
     void AddNew() override;
     // Only refreshes the tree and the view: the data sets are kept.
     void Delete() override;
 
-protected:
-    int GetPopupIndex() const override { return 6; }
+private:
+    ItemWalk Walk();
 };

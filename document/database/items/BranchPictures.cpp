@@ -13,9 +13,13 @@
 #include "platform/ui/CFileDialog.h"
 
 BranchPictures::BranchPictures(Collection* collection, CollectionPictures* pictures)
-    : BranchItemList(BKWLang.Get("Pictures"), 33, RUNTIME_CLASS(PictureItem), collection, *pictures),
-      m_pictures(*pictures)
+    : BranchItemList(BKWLang.Get("Pictures"), 33, RUNTIME_CLASS(PictureItem), collection), m_pictures(pictures)
 {
+}
+
+BKWObArray<PictureItem>& BranchPictures::Items() const
+{
+    return *m_pictures;
 }
 
 CString BranchPictures::GetDeleteQuestion(int count) const
@@ -29,10 +33,10 @@ void BranchPictures::DeleteItems()
 {
     CollectionArray* database = m_collection->GetCollectionArray();
     if (!database) {
-        m_items.DeleteAll();
+        Items().DeleteAll();
         return;
     }
-    while (m_items.GetSize() > 0)
+    while (Items().GetSize() > 0)
         database->RemovePicture(PictureRef(m_collection->GetIndex(), PictureIndex(0)));
 }
 
@@ -49,9 +53,9 @@ void BranchPictures::AddNew()
     if (!LoadPictureFile(path, image))
         return;
     auto* picture = new PictureItem;
-    picture->SetName(m_pictures.MakeUniqueName(StringHelper::ExtractBasenameFromPath(path)));
+    picture->SetName(m_pictures->MakeUniqueName(StringHelper::ExtractBasenameFromPath(path)));
     picture->SetImage(image);
-    m_pictures.Add(picture);
+    m_pictures->Add(picture);
     doc->UpdateTree();
 }
 
@@ -61,8 +65,8 @@ void BranchPictures::AddWatchWindow()
     if (!doc)
         return;
     auto* picture = new PictureItem;
-    picture->SetName(m_pictures.MakeUniqueName(BKWLang.Get("Photo")));
-    m_pictures.Add(picture);
+    picture->SetName(m_pictures->MakeUniqueName(BKWLang.Get("Photo")));
+    m_pictures->Add(picture);
     ViewHint::Capture capture(picture->GetDibSection());
     doc->UpdateAllViews(nullptr, ViewHint::CaptureToPicture, &capture);
     if (capture.m_rendered)

@@ -5,8 +5,10 @@
 class CollectionPictures;
 class PictureItem;
 
-class BranchPictures : public BranchItemList<PictureItem>
+class BranchPictures : public BranchItemList<BranchPictures, PictureItem>
 {
+    friend BranchItemList;
+
 public:
     BranchPictures(Collection* collection, CollectionPictures* pictures);
 
@@ -18,12 +20,13 @@ public:
     void AddWatchWindow() override;
 
 protected:
-    CString GetDeleteQuestion(int count) const override;
+    BKWObArray<PictureItem>& Items() const;
+    CString GetDeleteQuestion(int count) const;
     // Each picture in turn through the object database, so that references to it are mended.
-    void DeleteItems() override;
-    int GetPopupIndex() const override { return 38; }
-    bool PopupNeedsDocument() const override { return true; }
+    void DeleteItems();
+    static constexpr int kPopup = 38;
+    static constexpr bool kPopupNeedsDocument = true;
 
-private:
-    CollectionPictures& m_pictures;
+    // The list the folder shows.
+    CollectionPictures* m_pictures;
 };

@@ -16,10 +16,12 @@ BranchPoints::BranchPoints(Collection* collection)
 {
 }
 
-void BranchPoints::AdjustPopup(CMenu& popup)
+int BranchPoints::ShowContextMenu(POINT* screenPos, CWnd* tree)
 {
-    CTDoc* doc = GetCurrentDoc();
-    popup.CheckMenuItem(ID_SHOW, MF_BYCOMMAND | (doc && doc->GetShowPoints() ? MF_CHECKED : MF_UNCHECKED));
+    return ShowFolderPopup(41, true, screenPos, tree, [](CMenu& popup) {
+        CTDoc* doc = GetCurrentDoc();
+        popup.CheckMenuItem(ID_SHOW, MF_BYCOMMAND | (doc && doc->GetShowPoints() ? MF_CHECKED : MF_UNCHECKED));
+    });
 }
 
 void BranchPoints::ToggleShow()
@@ -68,5 +70,5 @@ void BranchPoints::RefreshTreeChildren()
 {
     if (!GetCurrentDoc())
         return;
-    ForEachItem([](DatabaseItem& group) { group.RefreshTreeChildren(); });
+    Walk()([](DatabaseItem& group) { group.RefreshTreeChildren(); });
 }

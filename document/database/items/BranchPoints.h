@@ -16,10 +16,8 @@ public:
     void HideAll() override;
     void RefreshTreeChildren() override;
 
-protected:
-    int GetPopupIndex() const override { return 41; }
-    bool PopupNeedsDocument() const override { return true; }
-    void AdjustPopup(CMenu& popup) override;
+    // The point groups' popup, "Show Type" checked while the job shows points.
+    int ShowContextMenu(POINT* screenPos, CWnd* tree) override;
 
 private:
     void SetAllShown(bool shown);

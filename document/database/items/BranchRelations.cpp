@@ -17,21 +17,34 @@ BranchRelations::BranchRelations(Collection* collection)
 {
 }
 
-void BranchRelations::ForEachItem(const std::function<void(DatabaseItem&)>& action)
+DatabaseBranchItem::ItemWalk BranchRelations::Walk()
 {
-    RelationshipWrapper& relationships = m_collection->GetRelationships();
-    for (int i = 0; i < relationships.GetCount(); ++i)
-        action(*relationships.GetAt(i));
+    return [this](const ItemAction& action) {
+        RelationshipWrapper& relationships = m_collection->GetRelationships();
+        for (int i = 0; i < relationships.GetCount(); ++i)
+            action(*relationships.GetAt(i));
+    };
 }
 
-bool BranchRelations::IsCategoryEmpty()
+int BranchRelations::InsertIntoTree(HTREEITEM parent)
 {
-    return m_collection->GetRelationships().GetCount() <= 0;
+    return InsertFolder(parent, m_collection->GetRelationships().GetCount() <= 0, Walk(),
+                        [](DatabaseItem& relationship, HTREEITEM node) { relationship.InsertIntoTree(node); });
+}
+
+void BranchRelations::RemoveItemsFromTree()
+{
+    RemoveFolderFromTree(Walk());
+}
+
+int BranchRelations::ShowContextMenu(POINT* screenPos, CWnd* tree)
+{
+    return ShowFolderPopup(9, false, screenPos, tree);
 }
 
 void BranchRelations::GetChildItems(BKWObArray<DatabaseItem>& out)
 {
-    ForEachItem([&out](DatabaseItem& item) { out.Add(&item); });
+    AppendItems(Walk(), out);
 }
 
 void BranchRelations::AddNew()
@@ -78,7 +91,7 @@ void BranchRelations::ShowProperties()
 
 void BranchRelations::RefreshTreeChildren()
 {
-    ForEachItem([](DatabaseItem& item) { item.RefreshTreeChildren(); });
+    Walk()([](DatabaseItem& item) { item.RefreshTreeChildren(); });
 }
 
 void BranchRelations::MoveToCollection()

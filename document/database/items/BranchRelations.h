@@ -8,7 +8,9 @@ class BranchRelations : public DatabaseBranchItem
 public:
     explicit BranchRelations(Collection* collection);
 
-    void ForEachItem(const std::function<void(DatabaseItem&)>& action) override;
+    int InsertIntoTree(HTREEITEM parent) override;
+    void RemoveItemsFromTree() override;
+    int ShowContextMenu(POINT* screenPos, CWnd* tree) override;
     void GetChildItems(BKWObArray<DatabaseItem>& out) override;
     // Relationships are made by a query between two objects: this only says so.
     void AddNew() override;
@@ -22,10 +24,7 @@ public:
     // A new relationship report window on the collection's relationships (also on double click).
     void ShowProperties() override;
 
-protected:
-    bool IsCategoryEmpty() override;
-    int GetPopupIndex() const override { return 9; }
-
 private:
+    ItemWalk Walk();
     void SetAllShown(bool shown);
 };

@@ -6,14 +6,18 @@
 #include "platform/ui/CWinApp.h"
 
 BranchReportTemplates::BranchReportTemplates(Collection* collection)
-    : BranchItemList(BKWLang.Get("VX Report Templates"), 27, RUNTIME_CLASS(VXReport), collection,
-                     collection->GetReportTemplates())
+    : BranchItemList(BKWLang.Get("VX Report Templates"), 27, RUNTIME_CLASS(VXReport), collection)
 {
 }
 
 void BranchReportTemplates::InsertItem(DatabaseItem& item, HTREEITEM)
 {
     static_cast<VXReport&>(item).InsertUnderFolder(this);
+}
+
+BKWObArray<VXReport>& BranchReportTemplates::Items() const
+{
+    return m_collection->GetReportTemplates();
 }
 
 CString BranchReportTemplates::GetDeleteQuestion(int count) const

@@ -4,14 +4,17 @@
 
 class VXReport;
 
-class BranchReportTemplates : public BranchItemList<VXReport>
+class BranchReportTemplates : public BranchItemList<BranchReportTemplates, VXReport>
 {
+    friend BranchItemList;
+
 public:
     explicit BranchReportTemplates(Collection* collection);
     // Report templates do not move: the operator is told so.
     void MoveToCollection() override;
 
 protected:
-    CString GetDeleteQuestion(int count) const override;
-    void InsertItem(DatabaseItem& item, HTREEITEM node) override;
+    BKWObArray<VXReport>& Items() const;
+    CString GetDeleteQuestion(int count) const;
+    void InsertItem(DatabaseItem& item, HTREEITEM node);
 };

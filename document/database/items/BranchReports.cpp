@@ -11,8 +11,13 @@
 #include "reports/outputs/pdf/PDFExporter.h"
 
 BranchReports::BranchReports(Collection* collection)
-    : BranchItemList(BKWLang.Get("VX Reports"), 27, RUNTIME_CLASS(VXReportDoc), collection, collection->GetReports())
+    : BranchItemList(BKWLang.Get("VX Reports"), 27, RUNTIME_CLASS(VXReportDoc), collection)
 {
+}
+
+BKWObArray<VXReportDoc>& BranchReports::Items() const
+{
+    return m_collection->GetReports();
 }
 
 CString BranchReports::GetDeleteQuestion(int count) const
@@ -31,8 +36,8 @@ void BranchReports::ToggleShow()
         return;
     CString error;
     if (exporter.BeginDocument(dialog.GetPathName(), &error)) {
-        for (unsigned long i = 0; i < m_items.GetSize(); ++i)
-            m_items.GetAt(i)->AppendToPdf(exporter);
+        for (unsigned long i = 0; i < Items().GetSize(); ++i)
+            Items().GetAt(i)->AppendToPdf(exporter);
         if (exporter.EndDocument(&error)) {
             platform::ShellOpen(static_cast<const char*>(dialog.GetPathName()));
             return;
@@ -45,7 +50,7 @@ void BranchReports::ToggleShow()
 
 void BranchReports::MoveToCollection()
 {
-    MoveAllToPickedCollection(GetCurrentDoc(), m_items, &CollectionArray::MoveReport, false);
+    MoveAllToPickedCollection(GetCurrentDoc(), Items(), &CollectionArray::MoveReport, false);
 }
 
 void BranchReports::InsertItem(DatabaseItem& item, HTREEITEM)

@@ -4,8 +4,10 @@
 
 class VXReportDoc;
 
-class BranchReports : public BranchItemList<VXReportDoc>
+class BranchReports : public BranchItemList<BranchReports, VXReportDoc>
 {
+    friend BranchItemList;
+
 public:
     explicit BranchReports(Collection* collection);
     // Move all to another collection.
@@ -15,8 +17,9 @@ public:
     void ToggleShow() override;
 
 protected:
-    CString GetDeleteQuestion(int count) const override;
-    void InsertItem(DatabaseItem& item, HTREEITEM node) override;
-    int GetPopupIndex() const override { return 27; }
-    bool PopupNeedsDocument() const override { return true; }
+    BKWObArray<VXReportDoc>& Items() const;
+    CString GetDeleteQuestion(int count) const;
+    void InsertItem(DatabaseItem& item, HTREEITEM node);
+    static constexpr int kPopup = 27;
+    static constexpr bool kPopupNeedsDocument = true;
 };

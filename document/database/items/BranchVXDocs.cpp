@@ -8,8 +8,13 @@
 #include "olmarek/BKWLanguageSupport.h"
 
 BranchVXDocs::BranchVXDocs(Collection* collection)
-    : BranchItemList(BKWLang.Get("VX Doc"), 27, RUNTIME_CLASS(VXDoc), collection, collection->GetVXDocs())
+    : BranchItemList(BKWLang.Get("VX Doc"), 27, RUNTIME_CLASS(VXDoc), collection)
 {
+}
+
+BKWObArray<VXDoc>& BranchVXDocs::Items() const
+{
+    return m_collection->GetVXDocs();
 }
 
 CString BranchVXDocs::GetDeleteQuestion(int count) const
@@ -21,7 +26,7 @@ CString BranchVXDocs::GetDeleteQuestion(int count) const
 
 void BranchVXDocs::MoveToCollection()
 {
-    MoveAllToPickedCollection(GetCurrentDoc(), m_items, &CollectionArray::MoveVXDoc, false);
+    MoveAllToPickedCollection(GetCurrentDoc(), Items(), &CollectionArray::MoveVXDoc, false);
 }
 
 void BranchVXDocs::AddNew()

@@ -4,8 +4,10 @@
 
 class VXDoc;
 
-class BranchVXDocs : public BranchItemList<VXDoc>
+class BranchVXDocs : public BranchItemList<BranchVXDocs, VXDoc>
 {
+    friend BranchItemList;
+
 public:
     explicit BranchVXDocs(Collection* collection);
     // Move all to another collection.
@@ -14,8 +16,9 @@ public:
     void AddNew() override;
 
 protected:
-    CString GetDeleteQuestion(int count) const override;
-    void InsertItem(DatabaseItem& item, HTREEITEM node) override;
-    int GetPopupIndex() const override { return 18; }
-    bool PopupNeedsDocument() const override { return true; }
+    BKWObArray<VXDoc>& Items() const;
+    CString GetDeleteQuestion(int count) const;
+    void InsertItem(DatabaseItem& item, HTREEITEM node);
+    static constexpr int kPopup = 18;
+    static constexpr bool kPopupNeedsDocument = true;
 };
