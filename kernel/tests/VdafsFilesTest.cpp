@@ -7,6 +7,7 @@
 #include "kernel/HwCadWriters.h"
 #include "kernel/IwBSplineCurve.h"
 #include "kernel/IwBSplineSurface.h"
+#include "kernel/IwCircle.h"
 #include "kernel/BrepData.h"
 #include "kernel/IwContext.h"
 #include "kernel/SurfaceData.h"
@@ -297,6 +298,40 @@ TEST_F(VdafsFiles, PointsLinesAndArcsComeBackUnderTheFormatsNames)
     EXPECT_LT(Distance(keeper.curves[0]->EvaluatePoint(first), {10, 5, 0}), 1e-6);
     const double end = 135.0 * std::numbers::pi / 180.0;
     EXPECT_LT(Distance(keeper.curves[0]->EvaluatePoint(last), {10, 5 * std::cos(end), 5 * std::sin(end)}), 1e-6);
+}
+
+// A circle is taken only while circle writing is on; the format has no circles, so the arc goes out as
+// its curve from the start of its interval to its end.
+TEST_F(VdafsFiles, AnArcGoesOutAsItsCurveWhileCircleWritingIsOn)
+{
+    IwExtent1d interval;
+    ASSERT_EQ(IW_SUCCESS, interval.SetMinMax(30.0, 120.0));
+    const IwCircle arc({10, 0, 0}, {0, 1, 0}, {0, 0, 1}, interval, 5.0);
+    IwExtent1d backwards;
+    EXPECT_EQ(IW_ERR_INTERVAL, backwards.SetMinMax(0.0, -90.0));
+    const IwCircle none({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, backwards, 5.0);
+    const std::string path = Export([&](HwTSLibViaNlibExporter& exporter) {
+        EXPECT_FALSE(exporter.PutCurve(arc, Named("OFF")));
+        exporter.SetWriteCircles(true);
+        EXPECT_FALSE(exporter.PutCurve(none, Named("EMPTY")));
+        EXPECT_TRUE(exporter.PutCurve(arc, Named("C1")));
+    });
+    ASSERT_EQ(IW_SUCCESS, Read(path)) << AllNotes(logger);
+    ASSERT_EQ(1u, keeper.curves.size());
+    double first, last;
+    keeper.curves[0]->GetNaturalInterval(first, last);
+    const auto at = [](double degrees) {
+        const double a = degrees * std::numbers::pi / 180.0;
+        return IwVector3d(10, 5 * std::cos(a), 5 * std::sin(a));
+    };
+    EXPECT_LT(Distance(keeper.curves[0]->EvaluatePoint(first), at(30)), 1e-6);
+    EXPECT_LT(Distance(keeper.curves[0]->EvaluatePoint(last), at(120)), 1e-6);
+    double offCircle = 0.0;
+    for (int k = 0; k <= 100; ++k) {
+        const IwVector3d p = keeper.curves[0]->EvaluatePoint(first + (last - first) * k / 100);
+        offCircle = std::fmax(offCircle, std::fabs(std::hypot(p.y, p.z) - 5.0) + std::fabs(p.x - 10.0));
+    }
+    EXPECT_LT(offCircle, 1e-6);
 }
 
 // A file written by hand, in records with sequence numbers and comments: every statement reads as the

@@ -4,6 +4,7 @@
 #include "kernel/CurveData.h"
 #include "kernel/IwBSplineCurve.h"
 #include "kernel/IwBrep.h"
+#include "kernel/IwCircle.h"
 #include "kernel/vdafs/VdafsGeometry.h"
 #include "kernel/vdafs/VdafsStatements.h"
 
@@ -144,6 +145,18 @@ public:
         }
         Add(m_names.Unique(attributes.name, "C"), "", std::move(segments));
         return true;
+    }
+
+    // The format has no circles: an arc goes out as its curve, from the start of its interval.
+    bool PutCircle(const IwCircle& circle, const HwAttributes& attributes) override
+    {
+        const double start = circle.GetInterval().min * M_PI / 180.0;
+        const IwVector3d& x = circle.GetXAxis();
+        const IwVector3d& y = circle.GetYAxis();
+        const std::unique_ptr<IwBSplineCurve> arc = IwBSplineCurve::CreateArc(
+            circle.GetOrigin(), x * std::cos(start) + y * std::sin(start), y * std::cos(start) - x * std::sin(start),
+            circle.GetRadius(), circle.GetInterval().max - circle.GetInterval().min);
+        return PutCurve(*arc, attributes);
     }
 
     bool PutCoordinateSystem(const IwVector3d&, const IwVector3d&, const IwVector3d&, const IwVector3d&,
