@@ -10,8 +10,6 @@
 #include "quillon/ReportTable.h"
 #include "quillon/ReportWord.h"
 
-#include <cstdio>
-
 namespace
 {
 
@@ -71,16 +69,17 @@ void MPWrapper::WriteFunctionDocumentation()
         dialog.m_ofn.lpstrInitialDir = reports;
     if (dialog.DoModal() != IDOK)
         return;
+    // An earlier file is replaced once the document is whole (ReportWord), never removed first.
     const CString path = dialog.GetPathName();
-    if (FILE* existing = std::fopen(path.GetString(), "rb")) {
-        std::fclose(existing);
-        std::remove(path.GetString());
-    }
     Clear();
     BuildCatalog();
 
     ReportWord document;
     if (!document.Initialize(path) || !document.AddTitle("Measurement Plan Function Listing")) {
+        CString message;
+        message.Format(BKWLang.Get("The Word report %s cannot be made: %s"), path.GetString(),
+                       document.GetLastError().GetString());
+        AfxMessageBox(message);
         Clear();
         return;
     }
@@ -92,6 +91,10 @@ void MPWrapper::WriteFunctionDocumentation()
         if (GetCatalogNode(i).IsCommand())
             progress.Update(i, count);
     }
-    document.Close();
+    if (!document.Close()) {
+        CString message;
+        message.Format(BKWLang.Get("The Word report cannot be saved: %s"), document.GetLastError().GetString());
+        AfxMessageBox(message);
+    }
     Clear();
 }

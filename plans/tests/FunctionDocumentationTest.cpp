@@ -8,9 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 
 namespace function_documentation_test
 {
@@ -39,9 +41,22 @@ TEST_F(FunctionDocumentation, CancellingTheFileDialogWritesNothing)
     EXPECT_EQ(FileText(), "kept");
 }
 
+// A FIFO would hold the writer until a reader came: it is refused, told, and stays.
+TEST_F(FunctionDocumentation, AFileThatCannotBeWrittenIsToldAndLeftAsItWas)
+{
+    ASSERT_EQ(::mkfifo(Path().c_str(), 0644), 0);
+    ui.AnswerFile(CString(Path().c_str()));
+    ui.AnswerMessageBox(IDOK, "it is a FIFO, not a regular file");
+    MPWrapper plan;
+    plan.WriteFunctionDocumentation();
+    ui.VerifyAllAnswersUsed();
+    EXPECT_TRUE(std::filesystem::is_fifo(Path()));
+    EXPECT_EQ(plan.GetCatalogSize(), 0);
+}
+
 TEST_F(FunctionDocumentation, EveryCategoryAndCommandHasItsHeadingAndEveryCommandItsArguments)
 {
-    std::ofstream(Path()) << "an older file"; // deleted before the new document starts
+    std::ofstream(Path()) << "an older file"; // replaced by the whole document
     ui.AnswerFile(CString(Path().c_str()));
     MPWrapper plan;
     plan.WriteFunctionDocumentation();
