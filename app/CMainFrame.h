@@ -187,6 +187,8 @@ protected:
     // Timer 101, every 500 ms: the parallel-processing icon of status pane 6 follows the setting and
     // whether job aggregators are running.
     void OnTimer(UINT_PTR id) override;
+    // The menu bar's texts in the current language.
+    void OnMenuBarBuilt(CMenu& menu) override;
 
 private:
     bool CreateToolBars();
@@ -207,7 +209,7 @@ private:
     // The interface language changed: the factory UI in the new language, or the profile kept.
     LRESULT OnLanguageChanged(WPARAM, LPARAM);
     void OnLanguageTranslationSettings();
-    // The main menu from its resource, in the current language.
+    // The main menu from its resource (the operator's arrangement dropped), in the current language.
     void ResetMenuBar();
     void MapProfileCommands();
     // The command profile of the program and what it learns from the frame's menu and tool bar.

@@ -131,9 +131,11 @@ void CMainFrame::LoadFactoryDefaultUI()
 
 void CMainFrame::ResetMenuBar()
 {
-    if (m_wndMenuBar.LoadMenuBar(IDR_MAINFRAME))
-        BKWLang.TranslateMenu(m_wndMenuBar.GetMenu());
+    if (MenuInfo* info = MenuInfoGetDefault())
+        MenuInfoResetMenu(info->name);
 }
+
+void CMainFrame::OnMenuBarBuilt(CMenu& menu) { BKWLang.TranslateMenu(&menu); }
 
 bool CMainFrame::SerializeUIProfile(CArchive& ar)
 {
@@ -219,7 +221,7 @@ LRESULT CMainFrame::OnLoadPendingProfile(WPARAM, LPARAM)
 LRESULT CMainFrame::OnLanguageChanged(WPARAM, LPARAM)
 {
     TranslateCommandTree();
-    ResetMenuBar();
+    MenuBarRebuild();
     if (SelectedProfile().IsEmpty()) {
         LoadFactoryDefaultUI();
     } else if (AfxMessageBox("Language Settings have changed, but a custom UI profile is currently in use.\nWould "

@@ -10,6 +10,7 @@
 #include "platform/core/CFile.h"
 #include "platform/core/CMemFile.h"
 #include "platform/core/FileSystem.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/ui/CListBox.h"
 #include "platform/ui/CMiniDockFrameWnd.h"
 #include "platform/ui/ToolBarTemplate.h"
@@ -427,6 +428,244 @@ TEST_F(Customization, LoadingAProfileRedrawsTheFloatingBarsFrames)
     frame->LoadUIProfile("Floating");
     ASSERT_NE(plans.GetFloatingFrame(), nullptr);
     EXPECT_TRUE(repaints.repainted.count(plans.GetFloatingFrame()->m_hWnd));
+}
+
+// The menu bar as the operator rearranges it in the dialog, and as menus show it.
+class MenuBarCustomization : public Customization
+{
+protected:
+    using Path = CExtCustomizeSite::MenuPath;
+
+    static CString Plain(CString text)
+    {
+        text.Replace("&&", "\x01");
+        text.Remove('&');
+        text.Replace("\x01", "&");
+        return text;
+    }
+    // The menu bar's menus, without their ampersands.
+    static std::vector<CString> Titles(CMainFrame& shown)
+    {
+        std::vector<CString> titles;
+        CMenu* menu = shown.GetMenuBar().GetMenu();
+        for (int i = 0; menu && i < menu->GetMenuItemCount(); ++i) {
+            CString text;
+            menu->GetMenuString(UINT(i), text, MF_BYPOSITION);
+            titles.push_back(Plain(text));
+        }
+        return titles;
+    }
+    // The entries of the menu bar's menu of that title: command ids (0 for a separator, -1 for a
+    // submenu) and texts.
+    static std::vector<std::pair<int, CString>> Entries(CMainFrame& shown, const CString& title)
+    {
+        std::vector<std::pair<int, CString>> entries;
+        const std::vector<CString> titles = Titles(shown);
+        const auto at = std::find(titles.begin(), titles.end(), title);
+        CMenu* popup = at == titles.end() ? nullptr : shown.GetMenuBar().GetMenu()->GetSubMenu(int(at - titles.begin()));
+        for (int i = 0; popup && i < popup->GetMenuItemCount(); ++i) {
+            CString text;
+            popup->GetMenuString(UINT(i), text, MF_BYPOSITION);
+            entries.emplace_back(popup->GetSubMenu(i) ? -1 : int(popup->GetMenuItemID(i)), text);
+        }
+        return entries;
+    }
+    static bool Holds(CMainFrame& shown, const CString& title, UINT command)
+    {
+        for (const auto& [id, text] : Entries(shown, title))
+            if (id == int(command))
+                return true;
+        return false;
+    }
+    static bool Enabled(Dialog& dialog, int id) { return UserActions::Control(dialog, id).IsWindowEnabled(); }
+
+    // The last menu moved one place left, "Open..." taken off the File menu, and a menu "Probe" added at the
+    // end holding Save.
+    void Rearrange(Dialog& dialog)
+    {
+        const int last = int(Titles(*frame).size()) - 1;
+        ASSERT_TRUE(UserActions::Select(dialog, Dialog::IDC_MENUBAR_MENUS, last));
+        ASSERT_TRUE(UserActions::Click(dialog, Dialog::IDC_MENUBAR_MENU_LEFT));
+        ASSERT_TRUE(UserActions::SelectText(dialog, Dialog::IDC_MENUBAR_MENUS, "File"));
+        ASSERT_TRUE(UserActions::SelectText(dialog, Dialog::IDC_MENUBAR_ENTRIES, "Open..."));
+        ASSERT_TRUE(UserActions::Click(dialog, Dialog::IDC_MENUBAR_ENTRY_REMOVE));
+        ASSERT_TRUE(UserActions::Select(dialog, Dialog::IDC_MENUBAR_MENUS, last));
+        ASSERT_TRUE(UserActions::Click(dialog, Dialog::IDC_MENUBAR_MENU_NEW));
+        UserActions::Type(dialog, Dialog::IDC_MENUBAR_NAME, "Probe");
+        ASSERT_TRUE(UserActions::Click(dialog, Dialog::IDC_MENUBAR_RENAME));
+        ChooseCommand(dialog, "File", "Save");
+        ASSERT_TRUE(UserActions::Click(dialog, Dialog::IDC_MENUBAR_COMMAND_ADD));
+    }
+    void ExpectRearranged(CMainFrame& shown, const std::vector<CString>& factory)
+    {
+        std::vector<CString> titles = factory;
+        std::swap(titles[titles.size() - 2], titles.back());
+        titles.push_back("Probe");
+        EXPECT_EQ(Titles(shown), titles);
+        EXPECT_FALSE(Holds(shown, "File", ID_FILE_OPEN));
+        EXPECT_TRUE(Holds(shown, "File", ID_FILE_SAVE));
+        EXPECT_EQ(Entries(shown, "Probe"), (std::vector<std::pair<int, CString>>{{ID_FILE_SAVE, "&Save\tCtrl+S"}}));
+    }
+    void ExpectFactory(CMainFrame& shown, const std::vector<CString>& factory)
+    {
+        EXPECT_EQ(Titles(shown), factory);
+        EXPECT_TRUE(Holds(shown, "File", ID_FILE_OPEN));
+    }
+};
+
+TEST_F(MenuBarCustomization, MenusAndTheirEntriesAreMovedAddedRenamedAndRemovedOnTheMenuBarAtOnce)
+{
+    const std::vector<CString> factory = Titles(*frame);
+    ASSERT_GE(factory.size(), 3u);
+    ASSERT_EQ(factory.front(), "File");
+    Dialog& dialog = Open();
+    EXPECT_EQ(Lines(dialog, Dialog::IDC_MENUBAR_MENUS), factory);
+    EXPECT_FALSE(Enabled(dialog, Dialog::IDC_MENUBAR_MENU_LEFT)) << "the first menu is chosen";
+    EXPECT_FALSE(Enabled(dialog, Dialog::IDC_MENUBAR_ENTRY_REMOVE)) << "no entry is chosen";
+
+    // The second menu moved left, in the dialog and on the menu bar.
+    std::vector<CString> moved = factory;
+    std::swap(moved[0], moved[1]);
+    ASSERT_TRUE(UserActions::Select(dialog, Dialog::IDC_MENUBAR_MENUS, 1));
+    ASSERT_TRUE(UserActions::Click(dialog, Dialog::IDC_MENUBAR_MENU_LEFT));
+    EXPECT_EQ(Titles(*frame), moved);
+    EXPECT_EQ(Lines(dialog, Dialog::IDC_MENUBAR_MENUS), moved);
+    EXPECT_EQ(dialog.GetSelectedMenuBarEntry(), Path{0}) << "the moved menu stays chosen";
+
+    // A new menu after it, renamed, holding a command, a separator and a submenu with a command.
+    ASSERT_TRUE(UserActions::Click(dialog, Dialog::IDC_MENUBAR_MENU_NEW));
+    EXPECT_EQ(Titles(*frame)[1], "New Menu");
+    UserActions::Type(dialog, Dialog::IDC_MENUBAR_NAME, "&Probe");
+    ASSERT_TRUE(UserActions::Click(dialog, Dialog::IDC_MENUBAR_RENAME));
+    UserActions::Type(dialog, Dialog::IDC_MENUBAR_NAME, "  ");
+    ASSERT_TRUE(UserActions::Click(dialog, Dialog::IDC_MENUBAR_RENAME)); // a blank name is refused
+    EXPECT_EQ(Titles(*frame)[1], "Probe");
+    ChooseCommand(dialog, "File", "Save");
+    ASSERT_TRUE(UserActions::Click(dialog, Dialog::IDC_MENUBAR_COMMAND_ADD));
+    ASSERT_TRUE(UserActions::Click(dialog, Dialog::IDC_MENUBAR_SEPARATOR_ADD));
+    ASSERT_TRUE(UserActions::Click(dialog, Dialog::IDC_MENUBAR_SUBMENU_ADD));
+    ChooseCommand(dialog, "File", "Open...");
+    ASSERT_TRUE(UserActions::Click(dialog, Dialog::IDC_MENUBAR_COMMAND_ADD)); // into the chosen submenu
+    EXPECT_EQ(Lines(dialog, Dialog::IDC_MENUBAR_ENTRIES),
+              (std::vector<CString>{"Save", "----", "New Menu >", "    Open..."}));
+    using Shown = std::vector<std::pair<int, CString>>;
+    EXPECT_EQ(Entries(*frame, "Probe"), (Shown{{ID_FILE_SAVE, "&Save\tCtrl+S"}, {0, ""}, {-1, "New Menu"}}));
+    CMenu* submenu = frame->GetMenuBar().GetMenu()->GetSubMenu(1)->GetSubMenu(2);
+    ASSERT_NE(submenu, nullptr);
+    EXPECT_EQ(submenu->GetMenuItemID(0), ID_FILE_OPEN);
+
+    // Entries moved within their menu and removed; the top one moves no further up.
+    ASSERT_TRUE(UserActions::Select(dialog, Dialog::IDC_MENUBAR_ENTRIES, 0));
+    EXPECT_FALSE(Enabled(dialog, Dialog::IDC_MENUBAR_ENTRY_UP));
+    ASSERT_TRUE(UserActions::Click(dialog, Dialog::IDC_MENUBAR_ENTRY_DOWN));
+    EXPECT_EQ(Entries(*frame, "Probe"), (Shown{{0, ""}, {ID_FILE_SAVE, "&Save\tCtrl+S"}, {-1, "New Menu"}}));
+    ASSERT_TRUE(UserActions::Select(dialog, Dialog::IDC_MENUBAR_ENTRIES, 0));
+    ASSERT_TRUE(UserActions::Click(dialog, Dialog::IDC_MENUBAR_ENTRY_REMOVE));
+    EXPECT_EQ(Lines(dialog, Dialog::IDC_MENUBAR_ENTRIES), (std::vector<CString>{"Save", "New Menu >", "    Open..."}));
+
+    // A command taken off the File menu; a whole menu removed with its entries.
+    ASSERT_TRUE(UserActions::SelectText(dialog, Dialog::IDC_MENUBAR_MENUS, "File"));
+    ASSERT_TRUE(UserActions::SelectText(dialog, Dialog::IDC_MENUBAR_ENTRIES, "Open..."));
+    ASSERT_TRUE(UserActions::Click(dialog, Dialog::IDC_MENUBAR_ENTRY_REMOVE));
+    EXPECT_FALSE(Holds(*frame, "File", ID_FILE_OPEN));
+    ASSERT_TRUE(UserActions::SelectText(dialog, Dialog::IDC_MENUBAR_MENUS, "Probe"));
+    ASSERT_TRUE(UserActions::Click(dialog, Dialog::IDC_MENUBAR_MENU_REMOVE));
+    EXPECT_EQ(Titles(*frame), moved);
+
+    // The menu bar reset: the menus and entries of the menu resource.
+    ASSERT_TRUE(UserActions::Click(dialog, Dialog::IDC_MENUBAR_RESET));
+    EXPECT_EQ(Titles(*frame), factory);
+    EXPECT_TRUE(Holds(*frame, "File", ID_FILE_OPEN));
+    EXPECT_EQ(Lines(dialog, Dialog::IDC_MENUBAR_MENUS), factory);
+}
+
+TEST_F(MenuBarCustomization, TheRearrangedMenuBarIsKeptInTheProfileAppliedAtTheNextStartAndDroppedByTheFactoryUI)
+{
+    const std::vector<CString> factory = Titles(*frame);
+    Dialog& dialog = Open();
+    Rearrange(dialog);
+    ExpectRearranged(*frame, factory);
+    UserActions::Click(dialog, IDCANCEL);
+
+    frame->SaveUIProfile("Shop");
+    frame->LoadFactoryDefaultUI();
+    ExpectFactory(*frame, factory);
+    frame->LoadUIProfile("Shop");
+    ExpectRearranged(*frame, factory);
+    ASSERT_EQ(app.GetProfileString("GUI", "SelectedProfile", ""), "Shop");
+
+    // The next start: the new frame shows the factory menus until its first activation reads the
+    // selected profile again.
+    CMainFrame next;
+    ASSERT_TRUE(next.LoadFrame(IDR_MAINFRAME));
+    ExpectFactory(next, factory);
+    next.SendMessage(WM_ACTIVATE, WA_ACTIVE);
+    platform::EventLoop::Get().PumpWaiting();
+    ExpectRearranged(next, factory);
+    // A language change keeps the operator's menus when the profile is kept.
+    host.AnswerMessageBox(IDNO, "Language Settings have changed");
+    next.SendMessage(WM_APP + 2);
+    ExpectRearranged(next, factory);
+
+    next.LoadFactoryDefaultUI();
+    ExpectFactory(next, factory);
+    next.DestroyWindow();
+}
+
+TEST_F(MenuBarCustomization, ADamagedMenuRecordIsRefusedAndLeavesTheMenuBar)
+{
+    Dialog& dialog = Open();
+    Rearrange(dialog);
+    UserActions::Click(dialog, IDCANCEL);
+    const std::vector<CString> before = Titles(*frame);
+    // A menu record: entries of (id, flags, text), a popup's entries after it.
+    struct Entry {
+        DWORD id;
+        DWORD flags;
+        const char* text;
+        std::vector<Entry> items;
+    };
+    std::function<void(CArchive&, const std::vector<Entry>&, DWORD)> store = [&](CArchive& ar, const std::vector<Entry>& entries,
+                                                                                 DWORD claimed) {
+        ar.WriteCount(claimed ? claimed : DWORD(entries.size()));
+        for (const Entry& entry : entries) {
+            ar << entry.id << entry.flags << CString(entry.text);
+            if (entry.flags & MF_POPUP)
+                store(ar, entry.items, 0);
+        }
+    };
+    std::vector<Entry> deep{{0, MF_POPUP, "Deep", {}}};
+    for (int level = 0; level < 12; ++level)
+        deep = {{0, MF_POPUP, "Deep", deep}};
+    struct Case {
+        const char* fault;
+        std::vector<Entry> menu;
+        DWORD claimedCount;
+    };
+    const Case cases[] = {
+        {"a command on the menu bar itself", {{ID_FILE_SAVE, 0, "Save", {}}}, 0},
+        {"a separator on the menu bar itself", {{0, MF_SEPARATOR, "", {}}}, 0},
+        {"a popup with a command id", {{ID_FILE_SAVE, MF_POPUP, "File", {}}}, 0},
+        {"a popup without a name", {{0, MF_POPUP, "", {}}}, 0},
+        {"an entry without a command", {{0, MF_POPUP, "File", {{0, 0, "Nothing", {}}}}}, 0},
+        {"a new menu's id as a command", {{0, MF_POPUP, "File", {{__ECSF_NEW_MENU_FIRST, 0, "Mine", {}}}}}, 0},
+        {"menus nested without end", deep, 0},
+        {"more entries than the state holds", {{0, MF_POPUP, "File", {}}}, 0x7FFFFFFF},
+    };
+    for (const Case& bad : cases) {
+        SCOPED_TRACE(bad.fault);
+        CMemFile file;
+        {
+            CArchive ar(&file, CArchive::store);
+            ar << LONG(3) << WORD(0) << WORD(0) << WORD(0) << WORD(0) << WORD(1) << CString("Default");
+            store(ar, bad.menu, bad.claimedCount);
+            ar.Close();
+        }
+        file.Seek(0, CFile::begin);
+        CArchive ar(&file, CArchive::load);
+        EXPECT_THROW(frame->CustomizeStateSerialize(ar), CArchiveException);
+        EXPECT_EQ(Titles(*frame), before);
+    }
 }
 
 } // namespace

@@ -394,6 +394,90 @@ TEST_F(Desktop, ANewMenuOnTheMainToolBarDropsDownTheOperatorsCommandsAndAnEntryC
     EXPECT_TRUE(frame->GetTreeBar().IsShown());
 }
 
+// The menu bar's menus and entries as the window's menu bar shows them: titles in order, and each
+// menu's command ids with submenus walked.
+QStringList MenuTitles(QMenuBar& menus)
+{
+    QStringList titles;
+    for (QAction* top : menus.actions())
+        titles << top->text().remove('&');
+    return titles;
+}
+bool MenuBarHolds(QMenuBar& menus, const QString& title, UINT id)
+{
+    for (QAction* top : menus.actions()) {
+        if (top->text().remove('&') != title || !top->menu())
+            continue;
+        emit top->menu()->aboutToShow();
+        for (QAction* action : top->menu()->actions())
+            if (!action->menu() && action->data().toUInt() == id)
+                return true;
+    }
+    return false;
+}
+
+TEST_F(Desktop, TheMenuBarRearrangedInTheCustomizationDialogShowsInTheWindowAndItsNewEntriesCommandTheFrame)
+{
+    QMenuBar& menus = *window->menuBar();
+    const QStringList factory = MenuTitles(menus);
+    ASSERT_GE(factory.size(), 3);
+    ASSERT_TRUE(MenuBarHolds(menus, "File", ID_FILE_OPEN));
+    QWidget* customize = OpenCustomizeWindow(*window);
+    ASSERT_NE(customize, nullptr);
+    auto button = [customize](int id) { return customize->findChild<QAbstractButton*>(QString::number(id)); };
+    using Dialog = CExtCustomizeDialog;
+
+    // The last menu moved left; "Open..." taken off the File menu; a new menu after File holding the
+    // layout's reset.
+    ASSERT_TRUE(ChooseListEntry(*customize, Dialog::IDC_MENUBAR_MENUS, factory.back().toUtf8().constData()));
+    button(Dialog::IDC_MENUBAR_MENU_LEFT)->click();
+    Pump();
+    ASSERT_TRUE(ChooseListEntry(*customize, Dialog::IDC_MENUBAR_MENUS, "File"));
+    ASSERT_TRUE(ChooseListEntry(*customize, Dialog::IDC_MENUBAR_ENTRIES, "Open..."));
+    button(Dialog::IDC_MENUBAR_ENTRY_REMOVE)->click();
+    Pump();
+    button(Dialog::IDC_MENUBAR_MENU_NEW)->click();
+    Pump();
+    ASSERT_TRUE(ChooseListEntry(*customize, Dialog::IDC_CATEGORIES, "View"));
+    ASSERT_TRUE(ChooseListEntry(*customize, Dialog::IDC_COMMANDS, "Reset GUI / Toolbar Layout"));
+    button(Dialog::IDC_MENUBAR_COMMAND_ADD)->click();
+    Pump();
+    customize->close();
+    Pump();
+
+    QStringList rearranged = factory;
+    rearranged.swapItemsAt(rearranged.size() - 2, rearranged.size() - 1);
+    rearranged.insert(1, "New Menu");
+    EXPECT_EQ(MenuTitles(menus), rearranged);
+    EXPECT_FALSE(MenuBarHolds(menus, "File", ID_FILE_OPEN));
+    EXPECT_TRUE(MenuBarHolds(menus, "File", ID_FILE_SAVE));
+
+    // The new menu's entry commands the frame: the closed tree comes back.
+    window->findChild<QDockWidget*>(QString::number(IDR_TREE_BAR))->close();
+    Pump();
+    ASSERT_FALSE(frame->GetTreeBar().IsShown());
+    QMenu* added = menus.actions()[1]->menu();
+    ASSERT_NE(added, nullptr);
+    emit added->aboutToShow();
+    ASSERT_EQ(added->actions().size(), 1);
+    EXPECT_EQ(added->actions().front()->data().toUInt(), UINT(ID_VIEW_RESET_LAYOUT));
+    added->actions().front()->trigger();
+    Pump();
+    EXPECT_TRUE(frame->GetTreeBar().IsShown());
+
+    // The factory defaults chosen in the profiles window bring the menu bar's own menus back.
+    FindMenuAction(menus, ID_VIEW_UI_CUSTOMIZATION)->trigger();
+    Pump();
+    QWidget* profiles = VisibleTopLevel("User Interface Profiles");
+    ASSERT_NE(profiles, nullptr);
+    auto* list = profiles->findChild<QListWidget*>(QString::number(IDC_UI_PROFILE_LIST));
+    ASSERT_NE(list, nullptr);
+    list->setCurrentRow(0);
+    Pump();
+    EXPECT_EQ(MenuTitles(menus), factory);
+    EXPECT_TRUE(MenuBarHolds(menus, "File", ID_FILE_OPEN));
+}
+
 TEST_F(Desktop, AContextMenuCommandReachesTheItemAndItsDialogIsFilledThroughTheHost)
 {
     QTreeWidgetItem* node = FindNode("B");

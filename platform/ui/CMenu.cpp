@@ -128,9 +128,14 @@ BOOL CMenu::CreatePopupMenu() { return CreateMenu(); }
 BOOL CMenu::LoadMenu(UINT resourceId)
 {
     const std::vector<platform::MenuEntry>* entries = platform::MenuTemplates::Find(resourceId);
-    if (!entries || !CreateMenu())
+    return entries && LoadMenuIndirect(*entries);
+}
+
+BOOL CMenu::LoadMenuIndirect(const std::vector<platform::MenuEntry>& entries)
+{
+    if (!CreateMenu())
         return FALSE;
-    Build(m_hMenu, *entries);
+    Build(m_hMenu, entries);
     return TRUE;
 }
 

@@ -5,10 +5,16 @@
 #include "platform/core/CObject.h"
 #include "platform/core/CString.h"
 
+#include <vector>
+
 struct HMENU__;
 typedef HMENU__* HMENU;
 
 class CWnd;
+
+namespace platform {
+struct MenuEntry;
+}
 
 constexpr UINT MF_INSERT = 0x0000;
 constexpr UINT MF_CHANGE = 0x0080;
@@ -56,6 +62,8 @@ public:
     BOOL CreatePopupMenu();
     // From a registered menu resource (platform::MenuTemplates).
     BOOL LoadMenu(UINT resourceId);
+    // From menu entries as a resource lists them.
+    BOOL LoadMenuIndirect(const std::vector<platform::MenuEntry>& entries);
     BOOL DestroyMenu();
     BOOL Attach(HMENU menu);
     HMENU Detach();

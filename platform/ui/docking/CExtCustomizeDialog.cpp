@@ -42,6 +42,23 @@ const platform::DialogRegistration customizeDialog([] {
         .Edit(Dialog::IDC_MENU_NAME)
         .Button(Dialog::IDC_MENU_RENAME, "Rename Menu")
         .EndGroup()
+        .Group("Menu Bar")
+        .List(Dialog::IDC_MENUBAR_MENUS)
+        .Button(Dialog::IDC_MENUBAR_MENU_LEFT, "Move Left")
+        .Button(Dialog::IDC_MENUBAR_MENU_RIGHT, "Move Right")
+        .Button(Dialog::IDC_MENUBAR_MENU_NEW, "New Menu")
+        .Button(Dialog::IDC_MENUBAR_MENU_REMOVE, "Remove Menu")
+        .List(Dialog::IDC_MENUBAR_ENTRIES)
+        .Button(Dialog::IDC_MENUBAR_ENTRY_UP, "Move Up")
+        .Button(Dialog::IDC_MENUBAR_ENTRY_DOWN, "Move Down")
+        .Button(Dialog::IDC_MENUBAR_COMMAND_ADD, "Add Command")
+        .Button(Dialog::IDC_MENUBAR_SEPARATOR_ADD, "Add Separator")
+        .Button(Dialog::IDC_MENUBAR_SUBMENU_ADD, "Add Submenu")
+        .Button(Dialog::IDC_MENUBAR_ENTRY_REMOVE, "Remove Entry")
+        .Edit(Dialog::IDC_MENUBAR_NAME)
+        .Button(Dialog::IDC_MENUBAR_RENAME, "Rename Menu")
+        .Button(Dialog::IDC_MENUBAR_RESET, "Reset Menu Bar")
+        .EndGroup()
         .Group("Keyboard")
         .List(Dialog::IDC_KEYS)
         .Edit(Dialog::IDC_NEW_KEY)
@@ -82,6 +99,7 @@ CExtCustomizeDialog::CExtCustomizeDialog(CExtCustomizeSite& site, CWnd* parent) 
     MapCommand(IDC_KEY_ASSIGN, &Dialog::OnAssignKey);
     MapCommand(IDC_KEY_REMOVE, &Dialog::OnRemoveKey);
     MapCommand(IDC_KEYS_RESET, &Dialog::OnResetKeys);
+    MapMenuBarControls();
 }
 
 BOOL CExtCustomizeDialog::OnInitDialog()
@@ -93,6 +111,7 @@ BOOL CExtCustomizeDialog::OnInitDialog()
         m_categories.SetCurSel(0);
     FillBars(nullptr);
     FillCommands();
+    FillMenuBar({});
     return TRUE;
 }
 
@@ -105,6 +124,8 @@ void CExtCustomizeDialog::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, IDC_COMMANDS, m_commands);
     DDX_Control(dx, IDC_KEYS, m_keys);
     DDX_Control(dx, IDC_MENU_ITEMS, m_menuItems);
+    DDX_Control(dx, IDC_MENUBAR_MENUS, m_menuBarMenus);
+    DDX_Control(dx, IDC_MENUBAR_ENTRIES, m_menuBarEntries);
 }
 
 void CExtCustomizeDialog::OnCancel()
@@ -238,6 +259,7 @@ void CExtCustomizeDialog::UpdateControls()
     enable(IDC_KEY_ASSIGN, keys && CExtCustomizeSite::IsMenuCommand(GetSelectedCommand()));
     enable(IDC_KEY_REMOVE, keys && m_keys.GetCurSel() >= 0);
     enable(IDC_KEYS_RESET, keys);
+    UpdateMenuBarControls();
 }
 
 void CExtCustomizeDialog::OnShowBar()

@@ -1,11 +1,13 @@
 #pragma once
 // The kit's customisation dialog, modeless, over a customize site: its tool bars shown or hidden,
 // made, renamed, deleted and reset; commands of the site's categories put on and taken off tool
-// bars; the operator's new menus put on tool bars and filled with commands; keys given to and
+// bars; the operator's new menus put on tool bars and filled with commands; the menu bar's menus
+// and their entries moved, added, renamed and removed, and the menu bar reset; keys given to and
 // taken from commands. Every change acts on the frame at once; the flags
 // the site's customisation was enabled with decide which parts take input.
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CListBox.h"
+#include "platform/ui/docking/CExtCustomizeSite.h"
 
 class CExtCustomizeSite;
 class CExtToolControlBar;
@@ -36,6 +38,21 @@ public:
     static constexpr int IDC_MENU_REMOVE = 30020;
     static constexpr int IDC_MENU_NAME = 30021;
     static constexpr int IDC_MENU_RENAME = 30022;
+    static constexpr int IDC_MENUBAR_MENUS = 30023;
+    static constexpr int IDC_MENUBAR_MENU_LEFT = 30024;
+    static constexpr int IDC_MENUBAR_MENU_RIGHT = 30025;
+    static constexpr int IDC_MENUBAR_MENU_NEW = 30026;
+    static constexpr int IDC_MENUBAR_MENU_REMOVE = 30027;
+    static constexpr int IDC_MENUBAR_ENTRIES = 30028;
+    static constexpr int IDC_MENUBAR_ENTRY_UP = 30029;
+    static constexpr int IDC_MENUBAR_ENTRY_DOWN = 30030;
+    static constexpr int IDC_MENUBAR_COMMAND_ADD = 30031;
+    static constexpr int IDC_MENUBAR_SEPARATOR_ADD = 30032;
+    static constexpr int IDC_MENUBAR_SUBMENU_ADD = 30033;
+    static constexpr int IDC_MENUBAR_ENTRY_REMOVE = 30034;
+    static constexpr int IDC_MENUBAR_NAME = 30035;
+    static constexpr int IDC_MENUBAR_RENAME = 30036;
+    static constexpr int IDC_MENUBAR_RESET = 30037;
 
     CExtCustomizeDialog(CExtCustomizeSite& site, CWnd* parent);
 
@@ -45,6 +62,9 @@ public:
     UINT GetSelectedCommand() const;
     // The new menu chosen in the tool bar's buttons, 0 when none is.
     UINT GetSelectedNewMenu() const;
+    // The menu bar's entry chosen: the one chosen in the entries of the chosen menu, else that menu;
+    // empty when no menu is chosen.
+    CExtCustomizeSite::MenuPath GetSelectedMenuBarEntry() const;
 
 protected:
     BOOL OnInitDialog() override;
@@ -75,6 +95,24 @@ private:
     void OnAssignKey();
     void OnRemoveKey();
     void OnResetKeys();
+    // The menu bar's part (CExtCustomizeDialogMenuBar.cpp): its menus, and the entries of the chosen
+    // one, each a path of the site's menu, indented by its depth.
+    void FillMenuBar(const CExtCustomizeSite::MenuPath& select);
+    void FillMenuBarEntries(const CExtCustomizeSite::MenuPath& select);
+    void UpdateMenuBarControls();
+    void OnMenuBarMenuChanged();
+    void OnMenuBarEntryChanged();
+    void OnMoveMenu(int delta);
+    void OnNewMenuBarMenu();
+    void OnRemoveMenuBarMenu();
+    void OnMoveMenuBarEntry(int delta);
+    // A command, separator or submenu added where the chosen entry is: into a chosen submenu at its
+    // end, after a chosen command or separator, at the end of the chosen menu when no entry is chosen.
+    void OnAddMenuBarEntry(int kind);
+    void OnRemoveMenuBarEntry();
+    void OnRenameMenuBarMenu();
+    void OnResetMenuBar();
+    void MapMenuBarControls();
 
     CExtCustomizeSite& m_site;
     CListBox m_bars;
@@ -83,4 +121,7 @@ private:
     CListBox m_commands;
     CListBox m_keys;
     CListBox m_menuItems;
+    CListBox m_menuBarMenus;
+    CListBox m_menuBarEntries;
+    std::vector<CExtCustomizeSite::MenuPath> m_menuBarPaths;
 };

@@ -15,8 +15,8 @@
 
 namespace
 {
-// 1: tool bars and keys; 2: and the operator's new menus.
-constexpr LONG kCustomizeStateVersion = 2;
+// 1: tool bars and keys; 2: and the operator's new menus; 3: and the menu informations' menus.
+constexpr LONG kCustomizeStateVersion = 3;
 constexpr DWORD kUserBarStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_FLYBY;
 
 CString WithoutAmpersands(CString text)
@@ -83,6 +83,8 @@ bool CExtCustomizeSite::MenuInfoAdd(const CString& name, UINT menuId, UINT accel
     info.accelId = accelId;
     if (const platform::AcceleratorTable* keys = platform::AcceleratorTables::Find(accelId))
         info.keys = *keys;
+    if (const std::vector<platform::MenuEntry>* menu = platform::MenuTemplates::Find(menuId))
+        info.menu = *menu;
     m_menuInfos.push_back(std::move(info));
     KeepFrameKeys();
     return true;
@@ -127,7 +129,10 @@ bool CExtCustomizeSite::EnableCustomization(CFrameWnd* frame, DWORD flags)
     m_strCommandProfile = CExtCmdManager::Get().ProfileNameFromWnd(frame->GetSafeHwnd());
     m_basicBars.clear();
     m_basicLayouts.clear();
+    m_pMenuBar = nullptr;
     for (CWnd* child : frame->GetChildren()) {
+        if (auto* menuBar = dynamic_cast<CExtMenuControlBar*>(child); menuBar && !m_pMenuBar)
+            m_pMenuBar = menuBar;
         auto* bar = dynamic_cast<CExtToolControlBar*>(child);
         if (!bar || dynamic_cast<CExtMenuControlBar*>(bar) || IsUserToolBar(bar))
             continue;
@@ -143,6 +148,7 @@ bool CExtCustomizeSite::CategoryUpdate(UINT menuId)
     const std::vector<platform::MenuEntry>* menu = platform::MenuTemplates::Find(menuId);
     if (!menu)
         return false;
+    m_categoryMenuIds.push_back(menuId);
     for (const platform::MenuEntry& popup : *menu) {
         if (popup.items.empty())
             continue;
@@ -336,6 +342,11 @@ void CExtCustomizeSite::CustomizeStateSerialize(CArchive& ar)
             ar << DWORD(menu.id) << menu.name;
             StoreButtonIds(ar, menu.commands);
         }
+        ar.WriteCount(DWORD(m_menuInfos.size()));
+        for (const MenuInfo& info : m_menuInfos) {
+            ar << info.name;
+            StoreMenuEntries(ar, info.menu);
+        }
         return;
     }
     LONG version = 0;
@@ -390,6 +401,12 @@ void CExtCustomizeSite::CustomizeStateSerialize(CArchive& ar)
             throw CArchiveException(CArchiveException::badSchema, "A damaged new menu.");
         newMenus.push_back(std::move(menu));
     }
+    std::vector<std::pair<CString, std::vector<platform::MenuEntry>>> menus;
+    for (DWORD i = 0, count = version >= 3 ? ar.ReadCount(3) : 0; i < count; ++i) {
+        CString name;
+        ar >> name;
+        menus.emplace_back(name, LoadMenuEntries(ar));
+    }
 
     m_newMenus = std::move(newMenus);
     UserToolBarsDeleteAll();
@@ -403,7 +420,11 @@ void CExtCustomizeSite::CustomizeStateSerialize(CArchive& ar)
     for (auto& [name, keys] : menuKeys)
         if (MenuInfo* info = MenuInfoFind(name))
             info->keys = std::move(keys);
+    for (auto& [name, menu] : menus)
+        if (MenuInfo* info = MenuInfoFind(name))
+            info->menu = std::move(menu);
     NewMenusAttach();
+    MenuBarRebuild();
 }
 
 bool CExtCustomizeSite::DoFormCustomization(bool)

@@ -1,18 +1,21 @@
 #pragma once
-// The kit's customize site, a base of a frame window: the frame's menu information (its menu and
-// the accelerators the frame translates keys through), the command categories the customisation
-// dialog offers, the frame's basic tool bars with the layouts they were set up with, the tool bars
-// the operator makes, the drop-down menus the operator fills, and the customisation state a UI
-// profile stores.
+// The kit's customize site, a base of a frame window: the frame's menu information (its menu, which
+// the frame's menu bar shows and the operator rearranges, and the accelerators the frame translates
+// keys through), the command categories the customisation dialog offers, the frame's basic tool bars
+// with the layouts they were set up with, the tool bars the operator makes, the drop-down menus the
+// operator fills, and the customisation state a UI profile stores.
 #include "platform/ui/AcceleratorTable.h"
+#include "platform/ui/MenuTemplate.h"
 
 #include <memory>
 #include <vector>
 
 class CArchive;
 class CExtCustomizeDialog;
+class CExtMenuControlBar;
 class CExtToolControlBar;
 class CFrameWnd;
+class CMenu;
 
 // Customisation flags: what the customisation dialog offers.
 constexpr DWORD __ECSF_COMMANDS = 0x01;     // commands put on and taken off tool bars
@@ -38,7 +41,11 @@ public:
         UINT menuId = 0;
         UINT accelId = 0;
         platform::AcceleratorTable keys;
+        // The menu as the operator arranged it; the menu resource's at first.
+        std::vector<platform::MenuEntry> menu;
     };
+    // An entry of a menu information's menu: its position in the menu bar, then in each popup down to it.
+    using MenuPath = std::vector<int>;
     struct Category {
         CString name;
         std::vector<UINT> commands;
@@ -60,9 +67,12 @@ public:
     MenuInfo* MenuInfoGetDefault();
     // The accelerators of the menu information back to its resource table.
     bool MenuInfoResetAccelerators(const CString& name);
+    // The menu of the menu information back to its menu resource; the menu bar shows it.
+    bool MenuInfoResetMenu(const CString& name);
 
     // Customisation of the frame with the flags; the frame's tool bars (the menu bar aside) are its
-    // basic tool bars, each remembered with its buttons as they are now.
+    // basic tool bars, each remembered with its buttons as they are now; its menu bar shows the menu
+    // of the frame's menu information.
     bool EnableCustomization(CFrameWnd* frame, DWORD flags);
     DWORD GetCustomizeFlags() const { return m_flags; }
 
@@ -100,14 +110,31 @@ public:
     // A basic tool bar back to the buttons it was set up with.
     bool BasicToolBarReset(CExtToolControlBar* bar);
 
+    // The menu of the frame's menu information, which its menu bar shows: the menu bar holds popups,
+    // a popup commands, separators and popups. Every change shows on the menu bar at once.
+    const std::vector<platform::MenuEntry>& MenuBarGetEntries() const;
+    // The entry of the path; null when there is none.
+    const platform::MenuEntry* MenuBarFindEntry(const MenuPath& path) const;
+    // The entry one place up (a delta of -1) or down (+1) among its neighbours; false at the end.
+    bool MenuBarMoveEntry(const MenuPath& path, int delta);
+    bool MenuBarRemoveEntry(const MenuPath& path);
+    // A command (with its menu text and first key), a separator or a new, empty popup "New Menu" put
+    // into the popup of the path at the position; the menu bar itself (the empty path) takes popups only.
+    bool MenuBarInsertCommand(const MenuPath& popup, int position, UINT command);
+    bool MenuBarInsertSeparator(const MenuPath& popup, int position);
+    bool MenuBarInsertMenu(const MenuPath& popup, int position);
+    bool MenuBarRenameMenu(const MenuPath& path, const CString& name);
+    // Gives the menu bar the menu again (after a language change, for its texts).
+    void MenuBarRebuild();
+
     // The keys of the frame's menu information that give the command.
     std::vector<ACCEL> GetCommandKeys(UINT id) const;
     // The key gives the command; a key that gave another command is taken from it.
     bool AssignCommandKey(UINT id, ACCEL key);
     bool RemoveCommandKey(UINT id, const ACCEL& key);
 
-    // The operator's tool bars, the basic tool bars' buttons, the menu informations' keys and the
-    // operator's new menus.
+    // The operator's tool bars, the basic tool bars' buttons, the menu informations' keys and menus,
+    // and the operator's new menus.
     // Reading replaces them only once the whole state was read; a bad stream throws
     // CArchiveException and changes nothing.
     void CustomizeStateSerialize(CArchive& ar);
@@ -119,8 +146,21 @@ public:
     bool IsCustomizeMode() const;
     CExtCustomizeDialog* GetCustomizeDialog() const { return m_pDialog.get(); }
 
+protected:
+    // The menu bar was given the menu it shows; a frame translates its texts here.
+    virtual void OnMenuBarBuilt(CMenu& menu);
+
 private:
     void KeepFrameKeys();
+    // The popup's entries at the path (the menu bar's for the empty path); null when it names no popup.
+    std::vector<platform::MenuEntry>* MenuBarPopup(const MenuPath& path);
+    bool MenuBarInsert(const MenuPath& popup, int position, platform::MenuEntry entry);
+    // The command's text in the menu resources the site was set up from (untranslated, with its key);
+    // empty when none holds it.
+    CString ResourceMenuText(UINT command) const;
+    // A menu's entries in the customisation state; reading refuses entries a menu cannot hold.
+    static void StoreMenuEntries(CArchive& ar, const std::vector<platform::MenuEntry>& entries);
+    static std::vector<platform::MenuEntry> LoadMenuEntries(CArchive& ar, int depth = 0);
     NewMenu* FindNewMenu(UINT id);
     std::vector<CExtToolControlBar*> AllToolBars() const;
     // Menus whose buttons were all taken off the bars go.
@@ -131,6 +171,8 @@ private:
     CString m_strCommandProfile;
     std::vector<MenuInfo> m_menuInfos;
     std::vector<Category> m_categories;
+    std::vector<UINT> m_categoryMenuIds;
+    CExtMenuControlBar* m_pMenuBar = nullptr;
     std::vector<CExtToolControlBar*> m_basicBars;
     std::vector<std::vector<UINT>> m_basicLayouts;
     std::vector<std::unique_ptr<CExtToolControlBar>> m_userBars;

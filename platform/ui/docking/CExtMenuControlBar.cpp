@@ -22,10 +22,10 @@ BOOL CExtMenuControlBar::Create(LPCTSTR caption, CWnd* parent, UINT id, DWORD st
     return TRUE;
 }
 
-BOOL CExtMenuControlBar::LoadMenuBar(UINT menuResourceId)
+BOOL CExtMenuControlBar::LoadMenuBar(const std::vector<platform::MenuEntry>& entries)
 {
     CMenu loaded;
-    if (!loaded.LoadMenu(menuResourceId))
+    if (!loaded.LoadMenuIndirect(entries))
         return FALSE;
     m_menu.DestroyMenu();
     m_menu.Attach(loaded.Detach());

@@ -3,6 +3,7 @@
 // frame's menu when it is made (the frame then shows no menu of its own) and offers the frame's
 // messages the menu keys before the frame translates them.
 #include "platform/ui/CMenu.h"
+#include "platform/ui/MenuTemplate.h"
 #include "platform/ui/docking/CExtToolControlBar.h"
 
 class CExtMenuControlBar : public CExtToolControlBar {
@@ -13,8 +14,8 @@ public:
 
     BOOL Create(LPCTSTR caption, CWnd* parent, UINT id,
                 DWORD style = WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS) override;
-    // Loads another menu resource in place of the frame's.
-    BOOL LoadMenuBar(UINT menuResourceId);
+    // Shows a menu of those entries in place of the one it has.
+    BOOL LoadMenuBar(const std::vector<platform::MenuEntry>& entries);
     CMenu* GetMenu() const { return m_menu.GetSafeHmenu() ? const_cast<CMenu*>(&m_menu) : nullptr; }
     // Re-reads the menu after its items changed.
     void UpdateMenuBar();
