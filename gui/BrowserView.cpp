@@ -96,14 +96,37 @@ void BrowserView::Sync()
 QString BrowserView::WithFormControls(const CString& html)
 {
     const std::vector<platform::page_elements::InputTag> inputs = platform::page_elements::Inputs(html);
+    const std::vector<std::pair<int, int>> hidden = platform::page_elements::HiddenElements(html);
     const std::string& page = html.str();
     std::string shown;
-    std::size_t at = 0;
+    std::size_t at = 0, next = 0;
+    // The page up to the place, without the elements its style hides.
+    auto copyTo = [&](std::size_t to) {
+        while (at < to) {
+            while (next < hidden.size() && std::size_t(hidden[next].second) <= at)
+                ++next;
+            if (next < hidden.size() && std::size_t(hidden[next].first) < to) {
+                shown += page.substr(at, std::max(std::size_t(hidden[next].first), at) - at);
+                at = std::max(at, std::size_t(hidden[next].second));
+            } else {
+                shown += page.substr(at, to - at);
+                at = to;
+            }
+        }
+    };
+    auto isHidden = [&hidden](int position) {
+        return std::any_of(hidden.begin(), hidden.end(),
+                           [position](const auto& span) { return span.first <= position && position < span.second; });
+    };
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         const Input& input = inputs[i].input;
-        shown += page.substr(at, std::size_t(inputs[i].begin) - at);
-        at = std::size_t(inputs[i].end);
         QWidget* control = nullptr;
+        if (isHidden(inputs[i].begin)) {
+            m_controls.push_back(control);
+            continue;
+        }
+        copyTo(std::size_t(inputs[i].begin));
+        at = std::size_t(inputs[i].end);
         if (input.type == "checkbox" || input.type == "radio") {
             QAbstractButton* box = input.type == "radio" ? static_cast<QAbstractButton*>(new QRadioButton(viewport()))
                                                          : new QCheckBox(viewport());
@@ -135,7 +158,7 @@ QString BrowserView::WithFormControls(const CString& html)
         control->hide();
         shown += std::string("<img src=\"") + kPlaceScheme + ":" + std::to_string(i) + "\" width=\"1\" height=\"1\" />";
     }
-    shown += page.substr(std::min(at, page.size()));
+    copyTo(page.size());
     ShowInputStates();
     return QString::fromStdString(shown);
 }

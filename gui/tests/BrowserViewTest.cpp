@@ -10,6 +10,7 @@
 #include "platform/ui/WebBrowserControl.h"
 #include "testsupport/platform/ScratchFolder.h"
 
+#include <QLineEdit>
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
@@ -95,5 +96,27 @@ TEST(DesktopBrowserView, TheGuideBarShowsItsPageAndTheChangesOfItsElements)
     Pump(100);
     EXPECT_TRUE(view->toPlainText().contains("3 done"));
     EXPECT_FALSE(view->toPlainText().contains("0 done"));
+    bar.DestroyWindow();
+}
+
+// What the page's style hides is not shown, and a field within it gets no control.
+TEST(DesktopBrowserView, ElementsThePageHidesAreNotShown)
+{
+    DGuide bar;
+    ASSERT_TRUE(bar.EnsureCreated());
+    bar.ShowWindow(SW_SHOW);
+    bar.SetBrowserHeight(true, 120);
+    bar.LoadHtml(R"(<html><body><div id="trcount" style="display: none">7<input id="inside" /></div>)"
+                 R"(<p>Group <input type="text" id="group" value="G1" /></p></body></html>)");
+    ASSERT_EQ(bar.GetValue("group"), CString("G1"));
+    Pump(100);
+    gui::BrowserView* view = ShownBrowser(bar);
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->toPlainText().contains("7"));
+    EXPECT_TRUE(view->toPlainText().contains("Group"));
+    EXPECT_EQ(view->findChild<QWidget*>("inside"), nullptr);
+    auto* group = view->findChild<QLineEdit*>("group");
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->text(), "G1");
     bar.DestroyWindow();
 }

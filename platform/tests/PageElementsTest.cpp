@@ -111,3 +111,14 @@ TEST(PageElements, TheOperatorsTypingAndClicksChangeThatInputOfTheBrowsersPage)
     EXPECT_FALSE(elements::GetChecked(browser.GetDocumentHtml(), "left"));
     EXPECT_FALSE(browser.TypeIntoInput(6, "x")) << "no seventh input";
 }
+
+TEST(PageElements, ElementsTheStyleHidesAreFoundWithWhatTheyHold)
+{
+    const CString page = R"(<p>a</p><div id="count" STYLE="color: red; Display : None">7<div>in</div></div>)"
+                         R"(<p>b</p><input style="display:none" id="quiet"><span style="display: inline">c</span>)";
+    const std::vector<std::pair<int, int>> hidden = elements::HiddenElements(page);
+    ASSERT_EQ(hidden.size(), 2u);
+    EXPECT_EQ(page.Mid(hidden[0].first, hidden[0].second - hidden[0].first),
+              CString(R"(<div id="count" STYLE="color: red; Display : None">7<div>in</div></div>)"));
+    EXPECT_EQ(page.Mid(hidden[1].first, hidden[1].second - hidden[1].first), CString(R"(<input style="display:none" id="quiet">)"));
+}

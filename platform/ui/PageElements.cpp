@@ -133,6 +133,9 @@ class TagScanner
 public:
     explicit TagScanner(const std::string& page, std::size_t from = 0) : m_page(page), m_at(from) {}
 
+    // The scan goes on from there.
+    void SkipTo(std::size_t at) { m_at = at; }
+
     bool Next(Tag& tag)
     {
         const std::string& page = m_page;
@@ -428,6 +431,40 @@ std::vector<InputTag> Inputs(const CString& page)
         inputs.push_back(std::move(input));
     }
     return inputs;
+}
+
+std::vector<std::pair<int, int>> HiddenElements(const CString& page)
+{
+    std::vector<std::pair<int, int>> hidden;
+    const std::string& text = page.str();
+    TagScanner tags(text);
+    Tag tag;
+    while (tags.Next(tag)) {
+        const Attribute* style = tag.closing ? nullptr : tag.Find("style");
+        std::string rule = style ? Lower(Unescape(style->value)) : std::string();
+        std::erase_if(rule, IsSpace);
+        if (rule.find("display:none") == std::string::npos)
+            continue;
+        std::size_t end = tag.end;
+        if (!tag.selfClosing && !IsVoid(tag.name)) {
+            // Past its end tag, nested elements of its kind included; to the page's end without one.
+            end = text.size();
+            TagScanner inner(text, tag.end);
+            Tag next;
+            for (int depth = 1; inner.Next(next);) {
+                if (next.name != tag.name || next.selfClosing)
+                    continue;
+                depth += next.closing ? -1 : 1;
+                if (depth == 0) {
+                    end = next.end;
+                    break;
+                }
+            }
+        }
+        hidden.emplace_back(int(tag.begin), int(end));
+        tags.SkipTo(end);
+    }
+    return hidden;
 }
 
 bool SetInputValue(CString& page, std::size_t index, const CString& value)

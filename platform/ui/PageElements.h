@@ -7,6 +7,7 @@
 #include "platform/core/CString.h"
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace platform::page_elements
@@ -42,6 +43,10 @@ struct InputTag {
     int end = 0;
 };
 std::vector<InputTag> Inputs(const CString& page);
+
+// Where the elements of the page that its style hides ("display: none") lie, outermost ones only, in
+// page order: from the '<' of each to past its end tag.
+std::vector<std::pair<int, int>> HiddenElements(const CString& page);
 
 // The operator's typing and clicks on the input at that place of the list: its value, or its checked
 // state (a radio button ticked unticks the others of its name). False when there is no such input.
