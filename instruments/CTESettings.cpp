@@ -4,6 +4,13 @@
 
 IMPLEMENT_SERIAL(CTESettings, CObject, 0)
 
+CTESettings::CTESettings() : m_material(new CTEMaterial) {}
+
+CTESettings::~CTESettings()
+{
+    delete m_material;
+}
+
 void CTESettings::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
@@ -12,5 +19,5 @@ void CTESettings::Serialize(CArchive& ar)
         BYTE version;
         ar >> version >> m_dInitialTemperature >> m_dFinalTemperature;
     }
-    m_material.Serialize(ar);
+    m_material->Serialize(ar);
 }

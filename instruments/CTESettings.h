@@ -7,15 +7,16 @@ class CTESettings : public CObject
 {
     DECLARE_SERIAL(CTESettings)
 public:
-    CTESettings() = default;
+    // Makes the default material; the settings own it.
+    CTESettings();
     CTESettings(const CTESettings&) = delete;
     CTESettings& operator=(const CTESettings&) = delete;
-    ~CTESettings() override = default;
+    ~CTESettings() override;
 
     // Version byte 0 (not tested), the initial and final temperatures, the material's record.
     void Serialize(CArchive& ar) override;
 
-    CTEMaterial m_material;
+    CTEMaterial* m_material; // never null
     double m_dInitialTemperature = 68.0;
     double m_dFinalTemperature = 68.0;
 };

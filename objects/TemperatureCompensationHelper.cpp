@@ -40,16 +40,16 @@ bool TemperatureCompensationHelper::RunDialog(CTESettings* settings)
     dialog.m_unit = celsius ? DTempCompensation::Celsius : DTempCompensation::Fahrenheit;
     CTEMaterialList& materials = CTEMaterialList::GetApplicationList();
     if (settings) {
-        const int found = materials.FindMaterial(settings->m_material.m_strName);
+        const int found = materials.FindMaterial(settings->m_material->m_strName);
         if (found >= 0) {
             dialog.m_material = found;
-        } else if (!settings->m_material.m_strName.IsEmpty() && materials.AddMaterial(settings->m_material)) {
+        } else if (!settings->m_material->m_strName.IsEmpty() && materials.AddMaterial(*settings->m_material)) {
             materials.SaveMaterialsToFile(materials.GetFilePath());
             dialog.m_material = int(materials.m_materials.GetSize()) - 1;
         }
         dialog.m_initialTemperature = settings->m_dInitialTemperature;
         dialog.m_finalTemperature = settings->m_dFinalTemperature;
-        dialog.m_coefficient = settings->m_material.m_dCoefficient;
+        dialog.m_coefficient = settings->m_material->m_dCoefficient;
     }
     if (m_preset)
         dialog.SetManualScale(m_presetFactor);
@@ -60,7 +60,7 @@ bool TemperatureCompensationHelper::RunDialog(CTESettings* settings)
     if (settings && !manual) {
         const CTEMaterialList& list = CTEMaterialList::GetApplicationList();
         if (dialog.m_material >= 0 && dialog.m_material < int(list.m_materials.GetSize()))
-            settings->m_material = list.m_materials[dialog.m_material];
+            *settings->m_material = list.m_materials[dialog.m_material];
         const auto toFahrenheit = [celsius](double t) { return celsius ? t * 1.8 + 32.0 : t; };
         settings->m_dInitialTemperature = toFahrenheit(dialog.m_initialTemperature);
         settings->m_dFinalTemperature = toFahrenheit(dialog.m_finalTemperature);

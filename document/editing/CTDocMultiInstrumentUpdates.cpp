@@ -29,8 +29,8 @@ void CTDoc::MoveObjectsUsingMultipleInstrumentUpdates()
         if (const auto* object = dynamic_cast<BlobRef*>(selection.GetSelectedRef(i)))
             objects.Add(*object);
     EndSelectionMode();
-    // Each instrument needs its point.
-    if (instruments.GetSize() < 3 || selection.pointPicks.GetSize() != instruments.GetSize() || !objects.GetSize())
+    // Each instrument follows the point of its index: without one the fit would take a point never picked.
+    if (selection.pointPicks.GetSize() < instruments.GetSize())
         return;
     OpenMultiInstrumentMove(instruments, selection.pointPicks, objects);
 }

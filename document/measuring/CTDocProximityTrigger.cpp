@@ -56,8 +56,7 @@ bool CTDoc::AutoCorrespondProximityFromSelection()
     AutoCorrProxTriggerWrapper& mode = database.GetInstrument(*instrumentRef)->GetProximityTrigger();
     mode.EndOpenMode();
     mode.Reset();
-    const bool vectors = dynamic_cast<VectorContainer*>(nominals) != nullptr;
-    DAutoMeasProxTriggerProp properties(vectors);
+    DAutoMeasProxTriggerProp properties;
     properties.m_groupName = owner->GetBlobs().MakeUniqueGroupName(nominals->GetName() + " measured", TRUE);
     properties.m_vectorGroupName = active->GetBlobs().MakeUniqueName(nominals->GetName() + " results",
                                                                      RUNTIME_CLASS(VectorContainer), TRUE);
@@ -69,6 +68,7 @@ bool CTDoc::AutoCorrespondProximityFromSelection()
     properties.m_pointThreshold = point * toUnits;
     properties.m_axisThreshold = axis * toUnits;
     properties.m_rampZone = ramp * toUnits;
+    properties.m_vectorNominals = dynamic_cast<VectorContainer*>(nominals) != nullptr ? 1 : 0;
     DlgFontCode::PreModalWithFont(&properties, DAutoMeasProxTriggerProp::IDD);
     if (properties.DoModal() != IDOK)
         return false;

@@ -11,10 +11,10 @@ class DAutoMeasProxTriggerProp : public CDialog
 public:
     static constexpr UINT IDD = IDD_AUTO_MEAS_PROX_TRIGGER_PROP;
 
-    explicit DAutoMeasProxTriggerProp(bool vectorNominals) : CDialog(IDD), m_vectorNominals(vectorNominals ? 1 : 0) {}
+    DAutoMeasProxTriggerProp() : CDialog(IDD) {}
 
-    // Only a vector group of nominals offers the projection.
-    int m_vectorNominals;
+    // Only a vector group of nominals offers the projection; the opener sets it.
+    int m_vectorNominals = 0;
     CString m_groupName;
     double m_pointThreshold = 0.0;
     double m_axisThreshold = 0.0;

@@ -25,7 +25,7 @@ const platform::DialogRegistration driftCheckDialog([] {
         .Static(IDC_DRIFT_INSTRUMENT, "")
         .Static(IDC_DRIFT_SECOND_LINE, "")
         .Static(IDC_DRIFT_REFERENCE, "")
-        .Group("Group To Contain Measured Points")
+        .Group("Group To Contain Measured Points", IDC_DRIFT_GROUP_BOX)
         .Edit(IDC_DRIFT_GROUP_NAME)
         .Button(IDC_DRIFT_APPLY, "Apply")
         .EndGroup()
@@ -64,6 +64,10 @@ void DDriftCheck::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
     DDX_Control(dx, IDC_DRIFT_POINTS, m_list);
+    DDX_Control(dx, IDC_DRIFT_APPLY, m_applyButton);
+    DDX_Control(dx, IDC_DRIFT_MULTIPLE_POINTS, m_multiplePointsButton);
+    DDX_Control(dx, IDC_DRIFT_GROUP_NAME, m_groupNameEdit);
+    DDX_Control(dx, IDC_DRIFT_GROUP_BOX, m_groupBox);
     DDX_TextString(dx, IDC_DRIFT_INSTRUMENT, m_instrumentText);
     DDX_TextString(dx, IDC_DRIFT_REFERENCE, m_referenceText);
     DDX_TextString(dx, IDC_DRIFT_GROUP_NAME, m_groupName);
@@ -179,7 +183,7 @@ bool DDriftCheck::MeasureSelected(bool manual)
 void DDriftCheck::StopSequence()
 {
     m_running = 0;
-    SetDlgItemText(IDC_DRIFT_MULTIPLE_POINTS, BKWLang.Get("Multiple Points"));
+    m_multiplePointsButton.SetWindowText(BKWLang.Get("Multiple Points"));
 }
 
 void DDriftCheck::OnApply()
@@ -204,7 +208,7 @@ void DDriftCheck::OnMultiplePoints()
         StopSequence();
         return;
     }
-    SetDlgItemText(IDC_DRIFT_MULTIPLE_POINTS, BKWLang.Get("Stop"));
+    m_multiplePointsButton.SetWindowText(BKWLang.Get("Stop"));
     m_running = 1;
     if (!MeasureSelected(false))
         StopSequence();

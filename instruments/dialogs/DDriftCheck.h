@@ -7,7 +7,9 @@
 #include "document/database/CollectionRef.h"
 #include "instruments/dialogs/MeasuringPointList.h"
 #include "olmarek/packets/MPResult.h"
+#include "platform/ui/CButton.h"
 #include "platform/ui/CDialog.h"
+#include "platform/ui/CEdit.h"
 #include "res/resource.h"
 
 class Collection;
@@ -85,4 +87,8 @@ private:
     CString m_toleranceText;
     CString m_verdictText;
     DeviationList m_list;
+    CButton m_applyButton;
+    CButton m_multiplePointsButton; // its caption follows the sequence
+    CEdit m_groupNameEdit;
+    CButton m_groupBox;
 };

@@ -68,18 +68,11 @@ bool ArmCalLogging()
 }
 } // namespace
 
-DInstrumentProp::DInstrumentProp(Instrument& instrument, CWnd* parent)
-    : CDialog(IDD, parent), m_scaleFactor(instrument.GetScaleFactor()),
-      m_measurementsUsed(instrument.AreMeasurementsUsed() ? 1 : 0),
-      m_responseTimeout(instrument.GetResponseTimeout()), m_instrument(instrument)
+DInstrumentProp::DInstrumentProp(CWnd* parent) : CDialog(IDD, parent)
 {
     MapControl(CBN_SELCHANGE, kAxis, &DInstrumentProp::OnAxisChanged);
     MapCommand(kApplyAxis, &DInstrumentProp::OnApplyAxis);
     MapNotify(UDN_DELTAPOS, kAxisSpin, &DInstrumentProp::OnAxisSpin);
-    m_number.Format("%s  %d", static_cast<const char*>(BKWLang.Get("Instrument Number:")),
-                    int(instrument.GetIndex().GetIndex()));
-    m_model.Format("%s  %s", static_cast<const char*>(BKWLang.Get("Model:")),
-                   static_cast<const char*>(instrument.GetName()));
 }
 
 BOOL DInstrumentProp::OnInitDialog()
@@ -87,19 +80,19 @@ BOOL DInstrumentProp::OnInitDialog()
     CDialog::OnInitDialog();
     BKWLang.Translate(this);
     m_port.Format("%s %u", static_cast<const char*>(BKWLang.Get("TCP/IP Socket Port:")),
-                  m_instrument.GetListeningPort());
+                  m_instrument->GetListeningPort());
     SetDlgItemText(kNumber, m_number);
     SetDlgItemText(kModel, m_model);
     SetDlgItemText(kPort, m_port);
     auto& axes = *static_cast<CComboBox*>(GetDlgItem(kAxis));
     CStringArray names;
-    m_instrument.GetJointNames(names);
+    m_instrument->GetJointNames(names);
     for (INT_PTR i = 0; i < names.GetSize(); ++i)
         axes.AddString(names[i]);
     axes.SetCurSel(0);
     ReadJointValue();
     UpdateData(FALSE);
-    const bool arm = DYNAMIC_DOWNCAST(CMM, &m_instrument) != nullptr;
+    const bool arm = DYNAMIC_DOWNCAST(CMM, m_instrument) != nullptr;
     const bool armTools = arm && ArmCalLogging();
     const auto show = [this](int id, bool shown) {
         if (CWnd* control = GetDlgItem(id))
@@ -148,18 +141,18 @@ int DInstrumentProp::SelectedAxis() const
 
 void DInstrumentProp::ReadJointValue()
 {
-    m_axisValue = m_instrument.GetJointValue(SelectedAxis());
+    m_axisValue = m_instrument->GetJointValue(SelectedAxis());
 }
 
 void DInstrumentProp::WriteJointValue()
 {
-    m_instrument.SetJointValue(SelectedAxis(), m_axisValue);
-    m_instrument.UpdateModelPose();
-    m_instrument.UpdateWatchWindows();
-    m_instrument.NotifyLiveReading();
-    if (CTDoc* document = m_instrument.GetDocument()) {
-        document->UpdateView();
-        if (DTheoMonitor* monitor = document->GetTheodoliteMonitor())
+    m_instrument->SetJointValue(SelectedAxis(), m_axisValue);
+    m_instrument->UpdateModelPose();
+    m_instrument->UpdateWatchWindows();
+    m_instrument->NotifyLiveReading();
+    if (m_document) {
+        m_document->UpdateView();
+        if (DTheoMonitor* monitor = m_document->GetTheodoliteMonitor())
             monitor->Refresh();
     }
 }
@@ -196,27 +189,28 @@ void DInstrumentProp::SetScaleManually()
     const double current = m_scaleFactor;
     double factor = current;
     CString description;
-    if (!compensation.GetScaleFactorFor(&current, &factor, &description, &m_instrument.GetThermalExpansion()))
+    if (!compensation.GetScaleFactorFor(&current, &factor, &description, &m_instrument->GetThermalExpansion()))
         return;
     m_scaleFactor = factor;
-    const double old = m_instrument.GetScaleFactor();
+    const double old = m_instrument->GetScaleFactor();
     if (factor == old) {
         AfxMessageBox(BKWLang.Get("Scale unchanged.  No action taken."));
         return;
     }
     UpdateData(FALSE);
-    m_instrument.SetScaleFactor(factor);
-    if (CTDoc* document = m_instrument.GetDocument()) {
-        document->MoveObjectsWithInstrument(m_instrument.GetRef(), Transform(), old != 0.0 ? factor / old : 1.0);
-        document->UpdateTreeAndView();
+    m_instrument->SetScaleFactor(factor);
+    if (m_document) {
+        // A scale of 0 has no multiple: the objects stay where they are.
+        m_document->MoveObjectsWithInstrument(m_instrument->GetRef(), Transform(), old != 0.0 ? factor / old : 1.0);
+        m_document->UpdateTreeAndView();
         CString title;
-        title.Format("%s: %s", m_instrument.GetFullName().GetString(),
+        title.Format("%s: %s", m_instrument->GetFullName().GetString(),
                      BKWLang.Get("Instrument scale changed.").GetString());
         CStringArray lines;
         lines.Add(description);
-        document->AddLogEntryWithLines(title, lines, LogEntry::eDataChange);
+        m_document->AddLogEntryWithLines(title, lines, LogEntry::eDataChange);
     }
-    m_instrument.GetLog().AddEntry(description, LogEntry::eDataChange);
+    m_instrument->GetLog().AddEntry(description, LogEntry::eDataChange);
 }
 
 void DInstrumentProp::ReloadModels()
@@ -226,15 +220,15 @@ void DInstrumentProp::ReloadModels()
         AfxMessageBox(BKWLang.Get("Could not load instrument database."));
         return;
     }
-    if (auto* arm = DYNAMIC_DOWNCAST(CMM, &m_instrument))
+    if (auto* arm = DYNAMIC_DOWNCAST(CMM, m_instrument))
         arm->ReloadLinksFromDatabase();
-    if (CTDoc* document = m_instrument.GetDocument())
-        document->UpdateView();
+    if (m_document)
+        m_document->UpdateView();
 }
 
 void DInstrumentProp::EditLinkTransform()
 {
-    auto* arm = DYNAMIC_DOWNCAST(CMM, &m_instrument);
+    auto* arm = DYNAMIC_DOWNCAST(CMM, m_instrument);
     int index = 0;
     if (!arm || !AskUser(BKWLang.Get("graphical element #"), index))
         return;
@@ -246,18 +240,18 @@ void DInstrumentProp::EditLinkTransform()
 void DInstrumentProp::SetFromScaleBars()
 {
     UpdateData(TRUE);
-    if (!m_instrument.SetScaleFromScaleBars())
+    if (!m_instrument->SetScaleFromScaleBars())
         return;
-    m_scaleFactor = m_instrument.GetScaleFactor();
+    m_scaleFactor = m_instrument->GetScaleFactor();
     UpdateData(FALSE);
-    m_instrument.RecomputeMeasuredTargets();
-    if (CTDoc* document = m_instrument.GetDocument())
-        document->UpdateTreeAndView();
+    m_instrument->RecomputeMeasuredTargets();
+    if (m_document)
+        m_document->UpdateTreeAndView();
 }
 
 void DInstrumentProp::ShowInstrumentGraphics()
 {
-    auto* arm = DYNAMIC_DOWNCAST(CMM, &m_instrument);
+    auto* arm = DYNAMIC_DOWNCAST(CMM, m_instrument);
     if (!arm)
         return;
     DCMMGraphicsSettings dialog(*arm, this);
@@ -271,24 +265,24 @@ void DInstrumentProp::EditPlacement()
         return;
     auto* dialog = new DTrans(this);
     dialog->SetAnchorWindow(this);
-    dialog->SetTransformAndReference(m_instrument.GetPlacement());
+    dialog->SetTransformAndReference(m_instrument->GetPlacement());
     DlgFontCode::PreModelessWithFont(dialog, DTrans::IDD);
     dialog->ShowWindow(SW_SHOW);
-    dialog->SetWindowText(m_instrument.GetFullName());
+    dialog->SetWindowText(m_instrument->GetFullName());
 }
 
 void DInstrumentProp::OnTransformChanged(const Transform& placement)
 {
     // The motion that takes the old placement to the new one.
-    Transform delta = (m_instrument.GetPlacement() * placement.GetInverse()).GetInverse();
+    Transform delta = (m_instrument->GetPlacement() * placement.GetInverse()).GetInverse();
     delta.Normalize();
     Transform normalised = placement;
     normalised.Normalize();
-    m_instrument.SetPlacement(normalised);
-    m_instrument.UpdateModelPose();
-    if (CTDoc* document = m_instrument.GetDocument()) {
-        document->MoveObjectsWithInstrument(m_instrument.GetRef(), delta, 1.0);
-        document->UpdateTreeAndView();
+    m_instrument->SetPlacement(normalised);
+    m_instrument->UpdateModelPose();
+    if (m_document) {
+        m_document->MoveObjectsWithInstrument(m_instrument->GetRef(), delta, 1.0);
+        m_document->UpdateTreeAndView();
     }
 }
 
@@ -312,13 +306,13 @@ BOOL DInstrumentProp::OnCommand(WPARAM wParam, LPARAM lParam)
             EditPlacement();
             return TRUE;
         case kEditUncertainty:
-            m_instrument.EditUncertaintyParameters();
+            m_instrument->EditUncertaintyParameters();
             return TRUE;
         case kSetManually:
             SetScaleManually();
             return TRUE;
         case kMenu:
-            m_instrument.ShowContextMenuAtCursor();
+            m_instrument->ShowContextMenuAtCursor();
             return TRUE;
         default:
             break;

@@ -8,6 +8,7 @@
 #include "platform/ui/CDialog.h"
 #include "res/resource.h"
 
+class CTDoc;
 class Instrument;
 
 class DInstrumentProp : public CDialog, public TransformDialogTracker
@@ -35,7 +36,8 @@ public:
         kMenu = 4551,
     };
 
-    explicit DInstrumentProp(Instrument& instrument, CWnd* parent = nullptr);
+    // The opener fills the members below before the run; the instrument must be set.
+    explicit DInstrumentProp(CWnd* parent = nullptr);
 
     BOOL OnInitDialog() override;
     // "I": reads the instrument model list again; the old rows stay when it cannot be read.
@@ -56,11 +58,13 @@ public:
 
     CString m_number;
     CString m_model;
-    CString m_port;
     double m_scaleFactor = 1.0;
-    int m_measurementsUsed = 1;
-    double m_responseTimeout = 0.0;
     double m_axisValue = 0.0;
+    int m_measurementsUsed = 1;
+    CString m_port;
+    CTDoc* m_document = nullptr;
+    Instrument* m_instrument = nullptr;
+    double m_responseTimeout = 0.0;
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;
@@ -76,6 +80,4 @@ private:
     void OnAxisChanged();
     void OnApplyAxis();
     void OnAxisSpin(NMHDR* header, LRESULT* result);
-
-    Instrument& m_instrument;
 };

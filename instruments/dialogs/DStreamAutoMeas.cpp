@@ -230,7 +230,8 @@ void DStreamAutoMeas::OnPointFailed()
 
 LONG DStreamAutoMeas::Completeness() const
 {
-    // Nothing measured at all is a failure of the waiting step.
+    // Nothing measured at all is a failure of the waiting step (a status outside the three would let
+    // the run end as a clean one).
     Collection* collection = GetMeasuredCollection();
     BlobIndex found;
     if (!collection || !collection->GetBlobs().FindGroup(m_measuredGroup, found))

@@ -4,9 +4,7 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/CTEMaterialList.h"
 #include "olmarek/StringHelper.h"
-#include "olmarek/ui/PersistentWnd.h"
 #include "platform/ui/CButton.h"
-#include "platform/ui/CComboBox.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/WinStyles.h"
@@ -18,7 +16,6 @@ namespace
 const platform::DialogRegistration tempCompensationDialog([] {
     return platform::DialogTemplate(DTempCompensation::IDD, "Scaling", CRect(0, 0, 300, 270))
         .Radio(IDC_TC_CALCULATE, "Calculate Scale Based on CTE")
-        .Radio(IDC_TC_MANUAL, "Enter Scale Manually")
         .Group("Coefficient of Thermal Expansion")
         .Static(-1, "Material:")
         .Combo(IDC_TC_MATERIAL)
@@ -37,6 +34,7 @@ const platform::DialogRegistration tempCompensationDialog([] {
         .Group("Scale Factor")
         .Edit(IDC_TC_COMPUTED_SCALE)
         .EndGroup()
+        .Radio(IDC_TC_MANUAL, "Enter Scale Manually")
         .Group("Scale Factor")
         .Edit(IDC_TC_MANUAL_SCALE)
         .EndGroup()
@@ -89,18 +87,19 @@ BOOL DTempCompensation::OnInitDialog()
 {
     CDialog::OnInitDialog();
     BKWLang.Translate(this);
-    PersistentWnd::RestoreWndRect("Windows", "DTempCompensation", this, 9);
     FillMaterials();
     const CTEMaterialList& list = CTEMaterialList::GetApplicationList();
     if (list.m_materials.GetSize() > 0) {
         if (m_material < 0 || m_material >= int(list.m_materials.GetSize()))
             m_material = 0;
         m_coefficient = list.m_materials[m_material].m_dCoefficient;
-        static_cast<CComboBox*>(GetDlgItem(IDC_TC_MATERIAL))->SetCurSel(m_material);
+        m_materialBox.SetCurSel(m_material);
     } else {
         m_coefficient = 1.0;
     }
     SetTemperatureUnit(m_unit);
+    m_initialTemperatureText.Format("%4.1f", m_initialTemperature);
+    m_finalTemperatureText.Format("%4.1f", m_finalTemperature);
     ShowValues();
     EnableForMode();
     UpdateScale();
@@ -111,7 +110,13 @@ BOOL DTempCompensation::OnInitDialog()
 void DTempCompensation::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
-    DDX_Radio(dx, IDC_TC_CALCULATE, m_mode);
+    DDX_Control(dx, IDC_TC_MANUAL_SCALE, m_manualScaleField);
+    DDX_Control(dx, IDC_TC_COMPUTED_SCALE, m_computedScaleField);
+    DDX_Control(dx, IDC_TC_MATERIAL, m_materialBox);
+    if (dx->m_bSaveAndValidate)
+        m_mode = IsDlgButtonChecked(IDC_TC_MANUAL) == BST_CHECKED ? EnterManually : CalculateFromCTE;
+    else
+        CheckMode();
     ExchangeTwelveDecimals(dx, IDC_TC_COEFFICIENT, m_coefficient);
     ExchangeTwelveDecimals(dx, IDC_TC_MANUAL_SCALE, m_manualScale);
     // The computed scale is shown, never read back: its field holds fewer decimals than the factor.
@@ -130,12 +135,14 @@ void DTempCompensation::ShowValues()
 {
     m_showing = true;
     UpdateData(FALSE);
-    CString text;
-    text.Format("%4.1f", m_initialTemperature);
-    SetDlgItemText(IDC_TC_INITIAL_TEMP, text);
-    text.Format("%4.1f", m_finalTemperature);
-    SetDlgItemText(IDC_TC_FINAL_TEMP, text);
+    SetDlgItemText(IDC_TC_INITIAL_TEMP, m_initialTemperatureText);
+    SetDlgItemText(IDC_TC_FINAL_TEMP, m_finalTemperatureText);
     m_showing = false;
+}
+
+void DTempCompensation::CheckMode()
+{
+    CheckRadioButton(IDC_TC_CALCULATE, IDC_TC_MANUAL, m_mode == EnterManually ? IDC_TC_MANUAL : IDC_TC_CALCULATE);
 }
 
 BOOL DTempCompensation::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -146,6 +153,7 @@ BOOL DTempCompensation::OnCommand(WPARAM wParam, LPARAM lParam)
     case IDC_TC_CALCULATE:
     case IDC_TC_MANUAL:
         if (code == BN_CLICKED) {
+            CheckRadioButton(IDC_TC_CALCULATE, IDC_TC_MANUAL, int(id));
             ReadFields();
             EnableForMode();
             return TRUE;
@@ -204,33 +212,33 @@ void DTempCompensation::UpdateScale()
     CString text;
     text.Format("%lf", m_computedScale);
     m_showing = true;
-    SetDlgItemText(IDC_TC_COMPUTED_SCALE, text);
+    m_computedScaleField.SetWindowText(text);
     m_showing = false;
 }
 
 void DTempCompensation::EnableForMode()
 {
     const BOOL manual = m_mode == EnterManually;
-    GetDlgItem(IDC_TC_MANUAL_SCALE)->EnableWindow(manual);
-    for (int id : {IDC_TC_COMPUTED_SCALE, IDC_TC_MATERIAL, IDC_TC_COEFFICIENT, IDC_TC_INITIAL_TEMP, IDC_TC_FINAL_TEMP,
-                   IDC_TC_EDIT_MATERIALS})
+    m_manualScaleField.EnableWindow(manual);
+    m_computedScaleField.EnableWindow(!manual);
+    m_materialBox.EnableWindow(!manual);
+    for (int id : {IDC_TC_COEFFICIENT, IDC_TC_INITIAL_TEMP, IDC_TC_FINAL_TEMP, IDC_TC_EDIT_MATERIALS})
         GetDlgItem(id)->EnableWindow(!manual);
 }
 
 void DTempCompensation::FillMaterials()
 {
-    auto* box = static_cast<CComboBox*>(GetDlgItem(IDC_TC_MATERIAL));
-    box->ResetContent();
+    m_materialBox.ResetContent();
     const CTEMaterialList& list = CTEMaterialList::GetApplicationList();
     for (unsigned long i = 0; i < list.m_materials.GetSize(); ++i)
-        box->AddString(list.m_materials[i].m_strName);
+        m_materialBox.AddString(list.m_materials[i].m_strName);
 }
 
 void DTempCompensation::OnMaterialChanged()
 {
     ReadFields();
     const CTEMaterialList& list = CTEMaterialList::GetApplicationList();
-    const int index = static_cast<CComboBox*>(GetDlgItem(IDC_TC_MATERIAL))->GetCurSel();
+    const int index = m_materialBox.GetCurSel();
     if (index >= 0 && index < int(list.m_materials.GetSize())) {
         m_material = index;
         m_coefficient = list.m_materials[index].m_dCoefficient;
@@ -255,7 +263,7 @@ void DTempCompensation::OnEditMaterials()
     for (unsigned long i = 0; i < list.m_materials.GetSize(); ++i)
         if (StringHelper::NameCompare(list.m_materials[i].m_strName, chosen))
             select = int(i);
-    static_cast<CComboBox*>(GetDlgItem(IDC_TC_MATERIAL))->SetCurSel(select);
+    m_materialBox.SetCurSel(select);
     OnMaterialChanged();
 }
 
@@ -276,10 +284,4 @@ void DTempCompensation::OnOK()
     m_description.Format("%s: %s, ITemp = %lf %c, FTemp = %lf %c, Coeff = %lf, Scale = %.*f",
                          BKWLang.Get("CTE Scale Factor calculated for").GetString(), name.GetString(),
                          m_initialTemperature, unit, m_finalTemperature, unit, m_coefficient, 12, m_computedScale);
-}
-
-void DTempCompensation::OnDestroy()
-{
-    PersistentWnd::SaveWndRect("Windows", "DTempCompensation", this, 9);
-    CDialog::OnDestroy();
 }

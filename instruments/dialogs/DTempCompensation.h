@@ -1,7 +1,9 @@
 #pragma once
 // "Scaling": a scale factor computed from a material's thermal expansion between two temperatures, or
 // typed in by hand, with a one-line description of how it came about.
+#include "platform/ui/CComboBox.h"
 #include "platform/ui/CDialog.h"
+#include "platform/ui/CEdit.h"
 #include "res/resource.h"
 
 class DTempCompensation : public CDialog
@@ -20,6 +22,10 @@ public:
     // Converts the shown temperatures and coefficient; nothing when the unit is shown already.
     void SetTemperatureUnit(int unit);
 
+    // The dialog's fields.
+    CEdit m_manualScaleField;
+    CEdit m_computedScaleField;
+    CComboBox m_materialBox;
     // Set before the run: index, temperatures in degrees Fahrenheit, coefficient per degree Fahrenheit and
     // the unit to show. Read after OK: everything in the shown unit, and the description.
     int m_material = 0;
@@ -30,6 +36,9 @@ public:
     int m_mode = CalculateFromCTE;
     double m_manualScale = 1.0;
     double m_computedScale = 1.0;
+    // Both temperatures as the dialog opened with them ("%4.1f").
+    CString m_initialTemperatureText;
+    CString m_finalTemperatureText;
     CString m_description;
 
 protected:
@@ -37,7 +46,6 @@ protected:
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnOK() override;
-    void OnDestroy() override;
 
 private:
     // Reads the mode and every field that holds a number, without messages; false when one does not.
@@ -47,8 +55,10 @@ private:
     void OnMaterialChanged();
     void OnEditMaterials();
     void FillMaterials();
-    // Shows the values without reacting to the edits' change notices.
+    // Shows the values, the temperatures as their texts, without reacting to the edits' change notices.
     void ShowValues();
+    // The two radio buttons stand apart, each over its own group: one of them is checked.
+    void CheckMode();
 
     CString m_caption;
     CString m_coefficientLabel;

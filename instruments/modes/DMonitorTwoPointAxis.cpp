@@ -210,18 +210,9 @@ BOOL DMonitorTwoPointAxis::OnCommand(WPARAM wParam, LPARAM lParam)
     return CDialog::OnCommand(wParam, lParam);
 }
 
-void DMonitorTwoPointAxis::PostPlanResult(int status)
-{
-    // A waiting plan step takes one outcome: the first.
-    if (!m_planResultPending)
-        return;
-    m_planResultPending = false;
-    m_document.PostMPResultCode(status);
-}
-
 void DMonitorTwoPointAxis::OnOK()
 {
-    PostPlanResult(MPResult::kSuccessful);
+    m_document.PostMPResultCode(MPResult::kSuccessful);
     DestroyWindow();
 }
 
@@ -250,7 +241,8 @@ void DMonitorTwoPointAxis::OnDestroy()
     PersistentWnd::SaveWndRect("windows", kMonitorPlacement, this, 9);
     if (m_instrument.GetAxisMonitor() == this)
         m_instrument.SetAxisMonitor(nullptr);
-    PostPlanResult(MPResult::kFailure);
+    // After "Done" the step has its outcome already: the plan ignores this one.
+    m_document.PostMPResultCode(MPResult::kFailure);
     CDialog::OnDestroy();
 }
 

@@ -4,7 +4,7 @@
 // group; once both new positions are in, the angles are shown against a rotational tolerance (its Y
 // member limits the pitch, its Z member the yaw), with the change of the targets' distance since opening.
 // Modeless, one per instrument; it deletes itself when its window is gone. "Done" reports success to a
-// waiting plan step, any other closing failure.
+// waiting plan step; the window's end reports failure, which counts only when nothing came before.
 #include "document/database/CollectionRef.h"
 #include "objects/TargetRef.h"
 #include "objects/VectorTolerance.h"
@@ -58,7 +58,6 @@ private:
     CString Shown(double value) const; // in the job's display precision
     void ShowValue(NewColorStatic& field, double value, const Tolerance& tolerance);
     void Measure(int target, bool atLastPosition);
-    void PostPlanResult(int status);
 
     CTDoc& m_document;
     Instrument& m_instrument;
@@ -68,7 +67,6 @@ private:
     Vector m_positions[2];
     double m_initialDistance = 0.0; // between the stored positions at opening
     bool m_fresh[2] = {false, false};
-    bool m_planResultPending = true;
     CFont m_font;
     NewColorStatic m_labels[2];
     NewColorStatic m_values[2];

@@ -78,6 +78,8 @@ TEST_F(InstrumentProperties, OkKeepsTheFlagAndTheTimeout)
         EXPECT_EQ(Text(dialog, DInstrumentProp::kNumber), number);
         EXPECT_EQ(Text(dialog, DInstrumentProp::kModel), "Model:  " + tracker->GetName());
         EXPECT_EQ(Text(dialog, DInstrumentProp::kScaleFactor), "1.0");
+        EXPECT_EQ(dialog.m_document, &job.doc); // the opener gives the instrument's job
+        EXPECT_EQ(dialog.m_instrument, tracker);
         // Arm tools only for arms.
         for (int id : {DInstrumentProp::kInstrumentGraphics, DInstrumentProp::kLinkTransform,
                        DInstrumentProp::kReloadModels})

@@ -134,7 +134,7 @@ TEST(CTESettingsRecord, DefaultsGoldenBytesAndAnyVersion)
     EXPECT_EQ(settings.m_dInitialTemperature, 68.0);
     EXPECT_EQ(settings.m_dFinalTemperature, 68.0);
     settings.m_dFinalTemperature = 95.0;
-    settings.m_material = CTEMaterial("Steel", 6.5e-6);
+    *settings.m_material = CTEMaterial("Steel", 6.5e-6);
     RecordBytes expected = Golden().Byte(0).Double(68.0).Double(95.0).Byte(0).String("Steel").Double(6.5e-6);
     EXPECT_EQ(Store(settings), expected);
     EXPECT_TRUE(EveryPrefixThrows<CTESettings>(expected));
@@ -144,7 +144,7 @@ TEST(CTESettingsRecord, DefaultsGoldenBytesAndAnyVersion)
     CTESettings read;
     Load(later, read);
     EXPECT_EQ(read.m_dFinalTemperature, 95.0);
-    EXPECT_TRUE(read.m_material == settings.m_material);
+    EXPECT_TRUE(*read.m_material == *settings.m_material);
 }
 
 // ---- Watch items ----

@@ -34,7 +34,10 @@ const Vector kNominals[] = {{0, 0, 0}, {10, 0, 0}, {0, 10, 0}, {10, 10, 0}};
 class MultiInstrumentUpdates : public ::testing::Test
 {
 protected:
-    void Open(int count, bool linkLast = false)
+    // The mode's picks: count instruments, as many points (or fewer), the frame "Part" and the other
+    // objects given; the window it opened, null when none.
+    DSlaveObjsToMultInstUpdates* Pick(int count, bool linkLast = false, int points = -1,
+                                      const std::vector<BlobRef>& others = {})
     {
         auto* group = new Container;
         group->SetName("Attached");
@@ -46,17 +49,34 @@ protected:
             tracker.SetPlacement(Transform());
             trackers.push_back(&tracker);
             selection.firstStagePicks.Add(new InstrumentRef(tracker.GetRef()));
-            selection.pointPicks.Add(new TargetRef(group->GetRef(), group->AddTarget(kNominals[i], "N", 0.0)));
+            if (points < 0 || i < points)
+                selection.pointPicks.Add(new TargetRef(group->GetRef(), group->AddTarget(kNominals[i], "N", 0.0)));
         }
         object = new Frame;
         object->SetName("Part");
         job.ActiveCollection().GetBlobs().Add(object);
         object->UpdateGeometry();
         selection.SetSelectedRefAt(0, object->GetRef());
+        for (size_t i = 0; i < others.size(); ++i)
+            selection.SetSelectedRefAt(int(i + 1), others[i]);
         SelectionBodyCall call(job.doc, view, SelectionMode::EditMoveObjectsTransformIn6DUsingMultipleInstrument);
-        ASSERT_TRUE(SelectionBodies::Run("CTDoc::OnEditMoveObjectsTransformIn6DUsingMultipleInstrument", call));
-        window = dynamic_cast<DSlaveObjsToMultInstUpdates*>(job.doc.GetMultiInstrumentTracker().GetDlg());
+        EXPECT_TRUE(SelectionBodies::Run("CTDoc::OnEditMoveObjectsTransformIn6DUsingMultipleInstrument", call));
+        return dynamic_cast<DSlaveObjsToMultInstUpdates*>(job.doc.GetMultiInstrumentTracker().GetDlg());
+    }
+    void Open(int count, bool linkLast = false, const std::vector<BlobRef>& others = {})
+    {
+        window = Pick(count, linkLast, -1, others);
         ASSERT_NE(window, nullptr);
+    }
+    // A frame at the origin in the collection, made when missing.
+    Frame& AddFrame(const char* collection, const char* name)
+    {
+        CollectionArray& database = job.doc.GetDatabase();
+        auto* frame = new Frame;
+        frame->SetName(name);
+        database.GetCollection(database.FindOrCreateCollection(collection))->GetBlobs().Add(frame);
+        frame->UpdateGeometry();
+        return *frame;
     }
     // The instruments read their points carried by the motion (the last one's reading invalid when asked).
     void ReadAll(const Transform& motion, bool lastInvalid = false)
@@ -126,6 +146,14 @@ TEST_F(MultiInstrumentUpdates, ALostInstrumentIsToldWhereItsTargetMustBe)
     const VXIPBeamRecovery& recovery = *program.Received<VXIPBeamRecovery>()[0];
     EXPECT_EQ(recovery.m_mode, 1);
     EXPECT_NEAR(recovery.m_points[2].Distance(Vector(10, 10, 5)), 0.0, 1e-9);
+    // The readings that showed the loss do not decide the recovery: one fresh reading of another
+    // instrument leaves it waiting for the lost one (decided on the old set it would have failed).
+    VXIPMeasDataXYZ first;
+    first.m_point = motion * kNominals[0];
+    first.m_valid = 1;
+    trackers[0]->OnLiveReading(first, 0.0, 0.0);
+    EXPECT_TRUE(window->IsRecoveryInProgress());
+    EXPECT_FALSE(window->IsQuerying());
     // All four report again: the query loop resumes and the objects move.
     ReadAll(motion);
     EXPECT_FALSE(window->IsRecoveryInProgress());
@@ -157,6 +185,57 @@ TEST_F(MultiInstrumentUpdates, WithTwoValidReadingsTheLostInstrumentGetsBothRefe
         EXPECT_NEAR(recovery.m_points[i].Distance(expected[i]), 0.0, 1e-9) << i;
     // Nothing moved while a reading was missing.
     EXPECT_NEAR(object->GetTranslation().Length(), 0.0, 1e-12);
+}
+
+TEST_F(MultiInstrumentUpdates, TwoInstrumentsOpenTheWindowButMoveNothing)
+{
+    Open(2);
+    platform::UserActions::Click(*window, IDC_MULTI_INSTRUMENT_QUERY);
+    Transform motion;
+    motion.SetTranslation(1, 2, 3);
+    ReadAll(motion);
+    EXPECT_NEAR(object->GetTranslation().Length(), 0.0, 1e-12) << "two points fit no motion";
+    for (const auto& entry : window->GetEntries())
+        EXPECT_TRUE(entry.IsValid());
+    platform::UserActions::Click(*window, IDOK);
+}
+
+TEST_F(MultiInstrumentUpdates, AnInstrumentWithoutItsPointOpensNothingThatCouldMoveTheObjectsWrongly)
+{
+    // Three instruments, two points: the third instrument has no point to follow.
+    window = Pick(3, false, 2);
+    if (window) {
+        platform::UserActions::Click(*window, IDC_MULTI_INSTRUMENT_QUERY);
+        Transform motion;
+        motion.SetTranslation(1, 2, 3);
+        ReadAll(motion);
+        EXPECT_LT(object->GetTranslation().Distance(Vector(1, 2, 3)), 1e-9) << "a fit on a point never picked";
+        platform::UserActions::Click(*window, IDOK);
+    }
+    EXPECT_EQ(window, nullptr);
+}
+
+TEST_F(MultiInstrumentUpdates, AnObjectOfARemovedCollectionIsDroppedAndNoOtherObjectMovesInItsPlace)
+{
+    // "Loose" and "Other" have the same place in their collections; "Other"'s collection takes the
+    // removed one's place.
+    Frame& loose = AddFrame("Gone", "Loose");
+    Frame& other = AddFrame("Bystander", "Other");
+    Open(3, false, {loose.GetRef()});
+    CollectionArray& database = job.doc.GetDatabase();
+    CollectionRef gone;
+    ASSERT_TRUE(database.FindCollection("Gone", gone));
+    ASSERT_TRUE(database.RemoveCollection(gone));
+
+    platform::UserActions::Click(*window, IDC_MULTI_INSTRUMENT_QUERY);
+    Transform motion;
+    motion.SetTranslation(1, 2, 3);
+    ReadAll(motion);
+    EXPECT_NEAR(object->GetTranslation().Distance(Vector(1, 2, 3)), 0.0, 1e-9);
+    EXPECT_NEAR(other.GetTranslation().Length(), 0.0, 1e-12) << "a bystander moved";
+    EXPECT_EQ(window->GetEntries().size(), 3u);
+    platform::UserActions::Click(*window, IDCANCEL);
+    EXPECT_NEAR(other.GetTranslation().Length(), 0.0, 1e-12);
 }
 
 TEST_F(MultiInstrumentUpdates, RemovingOneOfItsInstrumentsClosesTheWindow)

@@ -8,6 +8,7 @@
 #include "olmarek/ui/DCTEMaterialEditor.h"
 #include "olmarek/ui/OlmarekResources.h"
 #include "platform/ui/CComboBox.h"
+#include "platform/ui/DialogTemplate.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
 #include "testsupport/platform/ScratchFolder.h"
@@ -73,7 +74,7 @@ TEST_F(TemperatureCompensation, APresetFactorOpensInManualModeAndComesBackDescri
         UserActions::Click(dialog, IDOK);
     });
     CTESettings settings;
-    settings.m_material = CTEMaterial("Steel", 6.5e-6);
+    *settings.m_material = CTEMaterial("Steel", 6.5e-6);
     settings.m_dInitialTemperature = 50.0;
     const double preset = 1.0002;
     double factor = 0;
@@ -95,6 +96,45 @@ TEST_F(TemperatureCompensation, APresetFactorOpensInManualModeAndComesBackDescri
     host.VerifyAllAnswersUsed();
 }
 
+TEST_F(TemperatureCompensation, EachModeStandsOverItsOwnFieldsAndOneModeIsChosen)
+{
+    Answer([](DTempCompensation& dialog) {
+        // The window's order: the computed mode over the material, temperatures and computed scale,
+        // then the manual mode over its scale.
+        const auto& controls = dialog.GetTemplate()->GetControls();
+        const auto at = [&](int id) {
+            for (size_t i = 0; i < controls.size(); ++i)
+                if (controls[i].id == id)
+                    return int(i);
+            return -1;
+        };
+        EXPECT_LT(at(IDC_TC_CALCULATE), at(IDC_TC_MATERIAL));
+        EXPECT_LT(at(IDC_TC_FINAL_TEMP), at(IDC_TC_COMPUTED_SCALE));
+        EXPECT_LT(at(IDC_TC_COMPUTED_SCALE), at(IDC_TC_MANUAL));
+        EXPECT_LT(at(IDC_TC_MANUAL), at(IDC_TC_MANUAL_SCALE));
+        const auto checked = [&](int id) { return dialog.IsDlgButtonChecked(id) == BST_CHECKED; };
+        EXPECT_TRUE(checked(IDC_TC_CALCULATE));
+        EXPECT_FALSE(checked(IDC_TC_MANUAL));
+        UserActions::Click(dialog, IDC_TC_MANUAL);
+        EXPECT_FALSE(checked(IDC_TC_CALCULATE));
+        EXPECT_TRUE(checked(IDC_TC_MANUAL));
+        EXPECT_FALSE(dialog.GetDlgItem(IDC_TC_MATERIAL)->IsWindowEnabled());
+        UserActions::Click(dialog, IDC_TC_CALCULATE);
+        EXPECT_TRUE(checked(IDC_TC_CALCULATE));
+        EXPECT_FALSE(checked(IDC_TC_MANUAL));
+        EXPECT_FALSE(dialog.GetDlgItem(IDC_TC_MANUAL_SCALE)->IsWindowEnabled());
+        UserActions::Click(dialog, IDC_TC_MANUAL);
+        UserActions::Type(dialog, IDC_TC_MANUAL_SCALE, "1.25");
+        UserActions::Click(dialog, IDOK);
+    });
+    double factor = 0;
+    CString description;
+    ASSERT_TRUE(helper.GetScaleFactor(&factor, &description, nullptr));
+    EXPECT_EQ(factor, 1.25);
+    EXPECT_EQ(description, CString("Manual Scale Factor entered: 1.250000000000"));
+    host.VerifyAllAnswersUsed();
+}
+
 TEST_F(TemperatureCompensation, ACelsiusJobShowsCelsiusAndStoresFahrenheit)
 {
     doc.m_bTemperatureCelsius = 1;
@@ -109,11 +149,13 @@ TEST_F(TemperatureCompensation, ACelsiusJobShowsCelsiusAndStoresFahrenheit)
         UserActions::Click(dialog, IDOK);
     });
     CTESettings settings;
-    settings.m_material = CTEMaterial("Aluminum", 1.3e-5);
+    *settings.m_material = CTEMaterial("Aluminum", 1.3e-5);
     double factor = 0;
     CString description;
     ASSERT_TRUE(helper.GetScaleFactor(&factor, &description, &settings));
+    // The factor whole: its field shows six decimals ("1.000124"), which would lose the last two digits.
     EXPECT_NEAR(factor, 1.0 + 1.3e-5 * 9.54, 1e-15);
+    EXPECT_NE(description.Find("Scale = 1.000124020000"), -1) << description.GetString();
     double initial = 0, final = 0;
     helper.GetTemperatures(&initial, &final);
     EXPECT_DOUBLE_EQ(initial, 20.0);
@@ -121,7 +163,7 @@ TEST_F(TemperatureCompensation, ACelsiusJobShowsCelsiusAndStoresFahrenheit)
     EXPECT_FALSE(helper.IsFahrenheit());
     EXPECT_DOUBLE_EQ(settings.m_dInitialTemperature, 68.0);
     EXPECT_NEAR(settings.m_dFinalTemperature, 77.54, 1e-12);
-    EXPECT_EQ(settings.m_material, CTEMaterial("Aluminum", 1.3e-5));
+    EXPECT_EQ(*settings.m_material, CTEMaterial("Aluminum", 1.3e-5));
     EXPECT_EQ(description.Left(description.Find(", ITemp")), CString("CTE Scale Factor calculated for: Aluminum"));
     EXPECT_NE(description.Find("FTemp = 25.300000 C"), -1) << description.GetString();
     host.VerifyAllAnswersUsed();
@@ -144,7 +186,7 @@ TEST_F(TemperatureCompensation, ChoosingAMaterialTakesItsCoefficient)
     double factor = 0;
     CString description;
     ASSERT_TRUE(helper.GetScaleFactor(&factor, &description, &settings));
-    EXPECT_EQ(settings.m_material.m_strName, CString("Aluminum"));
+    EXPECT_EQ(settings.m_material->m_strName, CString("Aluminum"));
     EXPECT_EQ(settings.m_dInitialTemperature, 58.0);
     EXPECT_TRUE(helper.IsFahrenheit());
     host.VerifyAllAnswersUsed();
@@ -157,7 +199,7 @@ TEST_F(TemperatureCompensation, AnUnlistedMaterialIsAddedAndSavedEvenWhenCancell
         UserActions::Click(dialog, IDCANCEL);
     });
     CTESettings settings;
-    settings.m_material = CTEMaterial("Titanium", 4.8e-6);
+    *settings.m_material = CTEMaterial("Titanium", 4.8e-6);
     settings.m_dFinalTemperature = 80.0;
     double factor = 7;
     CString description = "kept";

@@ -9,6 +9,7 @@
 #include "objects/Container.h"
 #include "objects/Plane.h"
 #include "objects/VectorContainer.h"
+#include "plans/PlanEnd.h"
 #include "platform/ui/CListBox.h"
 #include "platform/ui/UserActions.h"
 
@@ -109,6 +110,58 @@ TEST_F(AutomaticMeasurementCommands, UnderTheOperatorAFailedPointMovesOnAndAnInc
     ASSERT_TRUE(platform::EventLoop::Get().RunUntil([&] { return plan.m_currentStep == 2; }, std::chrono::seconds(30)));
     EXPECT_EQ(Status(plan, 1), 4);
     EXPECT_EQ(document.GetStreamAutoMeas(), nullptr);
+}
+
+TEST_F(AutomaticMeasurementCommands, AFailedPointIsMarkedOnItsOwnRowWhereverTheOperatorHasMovedTheSelection)
+{
+    document.m_userInteractionMode->m_mode = VXIPUserInteractionMode::manual;
+    MPWrapper& plan = NewCurrentPlan();
+    AutoMeasureStep(plan, "::Plate"); // no interface program: the requests go nowhere
+    AddCommandStep(plan, 1002).m_breakpoint = 1;
+    plan.m_haltMode = MPWrapper::neverHalt;
+    plan.Run(1);
+    ASSERT_TRUE(platform::EventLoop::Get().RunUntil([&] { return document.GetStreamAutoMeas() != nullptr; },
+                                                    std::chrono::seconds(30)));
+    auto& dialog = dynamic_cast<DStreamAutoMeas&>(*document.GetStreamAutoMeas());
+    auto& list = static_cast<CListBox&>(platform::UserActions::Control(dialog, IDC_STREAM_POINTS));
+    platform::EventLoop::Get().PumpWaiting();
+
+    ASSERT_TRUE(platform::UserActions::Click(dialog, IDC_STREAM_SINGLE_POINT)); // N1 asked for
+    ASSERT_TRUE(platform::UserActions::Select(dialog, IDC_STREAM_POINTS, 2));  // the operator looks at N3
+    tracker->NotifyMeasurementFailed();
+    const auto row = [&](int i) {
+        CString text;
+        list.GetText(i, text);
+        return std::string(text.GetString());
+    };
+    EXPECT_EQ(row(0), "N1\tFAILED");
+    EXPECT_EQ(row(2), "N3") << "another point's row took the failed point's name";
+    EXPECT_EQ(list.GetCurSel(), 3);
+    platform::UserActions::Close(dialog);
+    ASSERT_TRUE(platform::EventLoop::Get().RunUntil([&] { return plan.m_currentStep == 1; }, std::chrono::seconds(30)));
+}
+
+TEST_F(AutomaticMeasurementCommands, ClosedBeforeAnyPointIsMeasuredTheStepFailsAndSoDoesTheRun)
+{
+    document.m_userInteractionMode->m_mode = VXIPUserInteractionMode::manual;
+    MPWrapper& plan = NewCurrentPlan();
+    SetText(AddCommandStep(plan, 2602), 0, "0");
+    AutoMeasureStep(plan, "::Plate");
+    SetText(AddCommandStep(plan, 2603), 0, "0");
+    plan.m_haltMode = MPWrapper::neverHalt;
+    ui.AnswerMessageBox(IDOK, "Inspection Done!"); // the end of a plan run under the operator
+    plan.Run(1);
+    // The operator closes the window at once: no group holds a measured point.
+    ASSERT_TRUE(platform::EventLoop::Get().RunUntil(
+        [&] {
+            if (CWnd* dialog = document.GetStreamAutoMeas())
+                platform::UserActions::Close(*dialog);
+            return app.GetCurrentMP() != &plan;
+        },
+        std::chrono::seconds(30)));
+    EXPECT_FALSE(document.FindTarget("", "Meas2", "N1", nullptr));
+    // The run is over (its plan is gone): it ended as one with a failure, not as a clean one.
+    EXPECT_EQ(app.GetLastPlanEnd(), PlanEnd::completedWithFailures);
 }
 
 } // namespace

@@ -163,10 +163,28 @@ TEST_F(AxisMonitorCommands, TheMonitorShowsTheStoredAxisThenTheMeasuredOneAndDon
     ASSERT_TRUE(platform::UserActions::Click(*monitor, IDOK));
     EXPECT_EQ(tracker->GetAxisMonitor(), nullptr);
     ASSERT_TRUE(WaitForStep(plan, 2));
+    // The failure the closing window posts after "Done" finds the step answered.
+    platform::EventLoop::Get().PumpWaiting();
     EXPECT_EQ(Status(plan, 1), MPResult::kSuccessful);
+    EXPECT_EQ(plan.m_currentStep, 2);
 }
 
-TEST_F(AxisMonitorCommands, AMissingTargetFailsTheStepAndABlankGroupTakesTheMonitorsOwnName)
+TEST_F(AxisMonitorCommands, AnEmptyGroupNameIsTheFirstTargetsGroupNumberedOn)
+{
+    TargetRef first, second;
+    ASSERT_TRUE(document.FindTarget("", "Axis1", "P1", nullptr, &first));
+    ASSERT_TRUE(document.FindTarget("", "Axis1", "P2", nullptr, &second));
+    const CString empty;
+    document.WatchTwoPointAxis(tracker->GetRef(), first, second, &empty, nullptr, nullptr);
+    DMonitorTwoPointAxis* monitor = tracker->GetAxisMonitor();
+    ASSERT_NE(monitor, nullptr);
+    // "Axis2" when it opens, numbered on once by the stored axis shown: the first cycle goes to "Axis3".
+    EXPECT_EQ(GroupName(*monitor), "Axis3");
+    // Without a tolerance both values are grey.
+    EXPECT_EQ(Field(*monitor, IDC_MONITOR_PITCH), std::make_pair(std::string("0.0000"), kGreyField));
+}
+
+TEST_F(AxisMonitorCommands, AMissingTargetFailsTheStepAndABlankGroupIsAxisCheck)
 {
     MPWrapper& plan = NewCurrentPlan();
     MonitorStep(plan, "::Axis1::P1", "::Axis1::P9", "::Check1");

@@ -10,6 +10,7 @@
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/AddInstrumentOptions.h"
 #include "instruments/Instrument.h"
+#include "instruments/Measurement.h"
 #include "instruments/dialogs/DDriftCheck.h"
 #include "instruments/dialogs/DLocateInstMeasNominals.h"
 #include "objects/Ball.h"
@@ -403,6 +404,37 @@ TEST_F(InstrumentLocationCommands, TheMenuCommandProposesAFreeDriftGroupAndCheck
     EXPECT_EQ(dialog->GetVerdictText(), "");
     // Nothing measured: finishing fails the (absent) step.
     platform::UserActions::Click(*dialog, IDOK);
+    EXPECT_EQ(tracker.GetDriftCheckDialog(), nullptr);
+}
+
+TEST_F(InstrumentLocationCommands, ACloseWaitingWhenAPointArrivesRunsAfterTheDriftCheckHasTakenIt)
+{
+    Instrument& tracker = AddTracker();
+    tracker.SetPlacement(Transform());
+    AddGroup("Reference", kReference);
+    BlobIndex reference;
+    ASSERT_TRUE(Active().GetBlobs().FindGroup("Reference", reference));
+    document.m_pSelection->Clear();
+    document.m_pSelection->SetSelectedRefAt(0, tracker.GetRef());
+    document.m_pSelection->SetSelectedRefAt(1, Active().GetBlobs().GetAt(reference)->GetRef());
+    document.DriftCheckFromSelection();
+    DDriftCheck* dialog = tracker.GetDriftCheckDialog();
+    ASSERT_NE(dialog, nullptr);
+    // Each selected row is announced to the interface program, whose link is down here.
+    for (int announced = 0; announced < 2; ++announced)
+        ui.AnswerMessageBox(IDOK, "QuickSocket is not active.");
+    platform::EventLoop::Get().PumpWaiting();
+
+    // The operator's Cancel waits in the queue while a point of the drift group is stored: the window
+    // takes the point whole (running waiting messages there would delete it under its own notice).
+    dialog->PostMessage(WM_COMMAND, IDCANCEL);
+    Measurement* record = tracker.MakeMeasurementToPoint(kReference[0].position);
+    record->SetNames(Active().GetName(), dialog->m_groupName, kReference[0].name);
+    tracker.AddMeasurement(record, true);
+    ASSERT_EQ(tracker.GetDriftCheckDialog(), dialog);
+    EXPECT_EQ(dialog->GetMatchedCount(), 1);
+    EXPECT_EQ(Rows(*dialog).GetNextItem(-1, LVNI_SELECTED), 1);
+    platform::EventLoop::Get().PumpWaiting();
     EXPECT_EQ(tracker.GetDriftCheckDialog(), nullptr);
 }
 
