@@ -26,18 +26,16 @@ bool GDTFeatureSelectionHandler::IsPending() const
     return m_document && m_document->m_pFacePickHandler == this;
 }
 
-void GDTFeatureSelectionHandler::TakePicks(const SelectionWrapper& selection)
-{
-    m_pickPoints.RemoveAll();
-    m_pickPoints.Append(selection.pickLocations);
-    m_faces.faces = selection.facePicks;
-    m_values.RemoveAll();
-    m_values.Append(selection.faceValues);
-}
-
 void GDTFeatureSelectionHandler::Clear()
 {
     m_pickPoints.RemoveAll();
     m_faces.faces.clear();
     m_values.RemoveAll();
+}
+
+void GDTFeatureSelectionHandler::AppendPicks(const SelectionWrapper& selection)
+{
+    m_pickPoints.Append(selection.pickLocations);
+    m_faces.faces.insert(m_faces.faces.end(), selection.facePicks.begin(), selection.facePicks.end());
+    m_values.Append(selection.faceValues);
 }

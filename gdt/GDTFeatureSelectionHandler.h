@@ -29,10 +29,10 @@ public:
     void Register(CTDoc& document);
     // True while it is the pending picker of its document.
     bool IsPending() const;
-    // Replaces the lists with the selection's pick points, faces and measured values.
-    void TakePicks(const SelectionWrapper& selection);
     // Empties the three lists.
     void Clear();
+    // Appends the selection's pick points, faces and measured values to the lists.
+    void AppendPicks(const SelectionWrapper& selection);
 
     VectorArray m_pickPoints;
     FaceBucket m_faces;

@@ -3807,7 +3807,7 @@ inline constexpr UINT ID_LINE_BETWEEN_POINT_AND_LINE = 32930;
 inline constexpr UINT ID_PLANES_BOUNDING_FOR_POINTS = 33302;
 // "Synchronized Measurement: Polling" and its menu command.
 inline constexpr UINT ID_INSTRUMENT_SYNC_POLLING = 33229;
-inline constexpr UINT IDD_SYNC_MEAS_POLL = 17431;
+inline constexpr UINT IDD_SYNC_MEAS_POLL = 605;
 inline constexpr UINT IDC_SYNC_POLL_LIST = 17432;
 inline constexpr UINT IDC_SYNC_POLL_SELECT = 17433;
 inline constexpr UINT IDC_SYNC_POLL_EACH = 17434;

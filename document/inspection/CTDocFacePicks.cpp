@@ -15,7 +15,8 @@ const bool g_facePicksRegistered = [] {
         GDTFeatureSelectionHandler* picker = call.doc.m_pFacePickHandler;
         if (!picker)
             return;
-        picker->TakePicks(*call.doc.m_pSelection);
+        picker->Clear();
+        picker->AppendPicks(*call.doc.m_pSelection);
         call.doc.m_pSelection->Clear();
         call.doc.UpdateView();
         call.doc.CompleteFeatureFacePick();

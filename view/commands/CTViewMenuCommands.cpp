@@ -120,10 +120,11 @@ void CTView::MapViewMenuCommands()
         if (GetDocument())
             GetDocument()->GetCalloutManager().ShowAddCalloutMenu();
     });
+    // The right-click commands act on the callouts of the active page view: without one they go on.
     for (const auto& [command, operation] : kCalloutContextCommands)
-        Handlers().AddCommand(0, command, command, [this, shownCallouts, operation = operation](UINT) {
-            CalloutWrapper* callouts = shownCallouts();
-            if (!callouts)
+        Handlers().AddCommand(0, command, command, [this, operation = operation](UINT) {
+            CalloutWrapper* callouts = GetDocument() ? &GetDocument()->GetCalloutManager() : nullptr;
+            if (!callouts || !callouts->GetActiveCalloutView())
                 return false;
             (callouts->*operation)();
             callouts->ClearSelection();

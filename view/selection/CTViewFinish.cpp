@@ -366,7 +366,8 @@ void CTView::FinishStagedMode(SelectionMode mode)
         if (!picker)
             return;
         s.mode = mode;
-        picker->TakePicks(s);
+        picker->Clear();
+        picker->AppendPicks(s);
         s.Clear();
         const unsigned long steps = SelectionPrompts[ModeNumber(mode)].GetSize();
         if (static_cast<unsigned long>(step) + 1 < steps) {

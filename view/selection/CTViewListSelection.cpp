@@ -16,6 +16,7 @@
 #include "objects/Frame.h"
 #include "objects/Line.h"
 #include "objects/Paraboloid.h"
+#include "objects/Perimeter.h"
 #include "objects/Plane.h"
 #include "objects/Target.h"
 #include "objects/TrimmedSurf.h"
@@ -54,6 +55,7 @@ ListChoice ChoiceOfKind(PickKind kind)
     case PickKind::Curve: return {Chooser::Objects, RUNTIME_CLASS(BaseCurve), true};
     case PickKind::Surface: return {Chooser::Objects, RUNTIME_CLASS(TrimmedSurf), true};
     case PickKind::Sphere: return {Chooser::Objects, RUNTIME_CLASS(Ball), true};
+    case PickKind::Perimeter: return {Chooser::Objects, RUNTIME_CLASS(Perimeter), true};
     case PickKind::Paraboloid: return {Chooser::Objects, RUNTIME_CLASS(Paraboloid), true};
     case PickKind::Cone: return {Chooser::Objects, RUNTIME_CLASS(Cone), true};
     case PickKind::VectorGroup: return {Chooser::Objects, RUNTIME_CLASS(VectorContainer), true};

@@ -96,12 +96,12 @@ void CTView::BeginSelection(SelectionMode mode, const CollectionRef* preselected
         return;
     // A drag still running would leave its items half-moved: put them back first.
     EndDragMode(true);
-    m_pPointSelection->ClearAllCloudPoints();
-    GetDocument()->m_pGDTEditorMgr->ClearHighlights();
     selection->mode = mode;
     selection->step = 0;
     selection->Clear();
     selection->SetInstrumentRef(preselected);
+    GetDocument()->m_pGDTEditorMgr->ClearHighlights();
+    m_pPointSelection->ClearAllCloudPoints();
     if (remember)
         RecordLastCommand(TRUE);
     if (mode == SelectionMode::GuideStartSixPointAlign)

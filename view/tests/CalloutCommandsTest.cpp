@@ -222,6 +222,23 @@ TEST_F(CalloutCommands, CopyAndDeleteActOnTheSelectedCallouts)
     EXPECT_EQ(page->m_callouts.GetSize(), 2u) << "no page shown: the commands do nothing";
 }
 
+// The right-click commands need the page they act on: with the display on but no active page they
+// go on to the next command target, while the "Add Callout" commands follow the display.
+TEST_F(CalloutCommands, TheRightClickCommandsGoOnWithoutAnActivePage)
+{
+    Add("a");
+    ASSERT_TRUE(Manager().ShowCalloutView(CalloutViewRef(page->MakeRef(), CalloutViewIndex(5))));
+    ASSERT_TRUE(Manager().IsCalloutViewActive());
+    ASSERT_EQ(Manager().GetActiveCalloutView(), nullptr);
+    for (UINT id :
+         {UINT(ID_CALLOUT_COPY), UINT(ID_CALLOUT_DELETE), UINT(ID_CALLOUT_PROPERTIES),
+          UINT(ID_CALLOUT_MULTI_SELECT_HELP), UINT(ID_CALLOUT_REPORT_OPTIONS), UINT(ID_CALLOUT_OBJECT_PROPERTIES)})
+        EXPECT_FALSE(job.view.OnCmdMsg(id, CN_COMMAND, nullptr, nullptr)) << id;
+    EXPECT_EQ(page->m_callouts.GetSize(), 1u);
+    EXPECT_TRUE(job.view.OnCmdMsg(ID_CALLOUT_TEXT, CN_COMMAND, nullptr, nullptr));
+    EXPECT_EQ(job.document.m_pSelection->mode, SelectionMode::CalloutSelectCalloutLocation);
+}
+
 TEST_F(CalloutCommands, RightClickOnACalloutOffersItsMenuAndRunsTheChosenCommand)
 {
     Callout& first = Add("a");

@@ -6,9 +6,16 @@
 #include "document/selection/DSelectCollectionFromFolder.h"
 #include "document/selection/DSelectObjects.h"
 #include "document/selection/DSelectTargets.h"
+#include "document/selection/SelectionBodies.h"
 #include "instruments/dialogs/DSelectInstruments.h"
 #include "instruments/dialogs/DTargetInfo.h"
+#include "objects/Ball.h"
+#include "objects/Circle.h"
+#include "objects/Cone.h"
+#include "objects/Cylinder.h"
+#include "objects/Frame.h"
 #include "objects/Line.h"
+#include "objects/Perimeter.h"
 #include "objects/Plane.h"
 #include "objects/Target.h"
 #include "platform/ui/CTreeCtrl.h"
@@ -17,6 +24,7 @@
 #include "res/resource.h"
 #include "testsupport/platform/TreeSearch.h"
 #include "view/selection/PickKind.h"
+#include "view/selection/SelectionModeTable.h"
 #include "view/tests/ViewTestJob.h"
 
 namespace
@@ -80,6 +88,53 @@ TEST_F(ListSelection, ASingleStepTakesTheChosenItemAndMovesOn)
     EXPECT_EQ(job.Selection().step, 1);
     EXPECT_EQ(job.Selection().GetSelectedCount(), 1);
     EXPECT_EQ(job.Selection().mode, SelectionMode::ConstructLinesProjectionLineOntoPlane);
+}
+
+// Each single object kind offers the job's objects of its own class only, and its pick completes the
+// step: the first mode whose first step asks for the kind is run with its body standing in.
+TEST_F(ListSelection, EachSingleObjectKindOffersOnlyItsOwnClass)
+{
+    struct Case {
+        PickKind kind;
+        Blob* (*make)();
+    };
+    const Case cases[] = {
+        {PickKind::Perimeter, []() -> Blob* { return new Perimeter; }},
+        {PickKind::Circle, []() -> Blob* { return new Circle; }},
+        {PickKind::Sphere, []() -> Blob* { return new Ball; }},
+        {PickKind::Cylinder, []() -> Blob* { return new Cylinder; }},
+        {PickKind::Cone, []() -> Blob* { return new Cone; }},
+        {PickKind::Frame, []() -> Blob* { return new Frame; }},
+    };
+    for (const Case& c : cases) {
+        const selection::ModeDefinition* mode = nullptr;
+        for (const selection::ModeDefinition& definition : selection::ModeDefinitions())
+            if (!mode && !definition.steps.empty() && definition.steps[0].kind == c.kind && definition.Body())
+                mode = &definition;
+        ASSERT_TRUE(mode) << int(c.kind);
+        const CString body = mode->Body();
+        const SelectionBody previous = SelectionBodies::Find(body);
+        SelectionBodies::Register(body, [](SelectionBodyCall&) {});
+
+        CString name;
+        name.Format("Wanted %d", int(c.kind));
+        Blob* wanted = Add(c.make(), name);
+        job.view.BeginSelection(mode->mode, nullptr, TRUE);
+        host.AnswerModal<DSelectObjects>([&name, kind = int(c.kind)](DSelectObjects& dialog) {
+            CTreeCtrl& tree = TreeOf(dialog);
+            EXPECT_EQ(FindLabel(tree, "Datum"), nullptr) << kind;
+            EXPECT_EQ(FindLabel(tree, "Axis"), nullptr) << kind;
+            ASSERT_NE(FindLabel(tree, name), nullptr) << kind;
+            tree.DoubleClickByOperator(FindLabel(tree, name));
+        });
+        job.view.OnKeyDown(VK_F2, 0, kF2Flags);
+        ASSERT_GE(job.Selection().GetSelectedCount(), 1) << int(c.kind);
+        EXPECT_EQ(Picked(0), wanted) << int(c.kind);
+
+        SelectionBodies::Unregister(body);
+        if (previous)
+            SelectionBodies::Register(body, previous);
+    }
 }
 
 TEST_F(ListSelection, AnOpenEndedStepAddsEveryChosenItemAndWaitsForEnter)

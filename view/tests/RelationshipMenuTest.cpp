@@ -1,7 +1,12 @@
 // The Relationships menu: each command names a new relationship of the active collection and starts
 // the selection mode whose picks go to it.
+#include "document/ProgramRights.h"
 #include "document/selection/SelectionWrapper.h"
+#include "fitting/RelationshipFittingIds.h"
+#include "olmarek/LogEntry.h"
+#include "olmarek/LogWrapper.h"
 #include "olmarek/ui/AskUser.h"
+#include "platform/ui/CWinApp.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
 #include "relationships/DPtToSurfQueryOpts.h"
@@ -149,6 +154,56 @@ TEST_F(RelationshipMenu, PointToObjectReceivesThePointThenTheObject)
     EXPECT_EQ(job.document.m_pSelection->mode, SelectionMode::RelationshipPointToObject);
     EXPECT_EQ(Receiver(), made);
     host.VerifyAllAnswersUsed();
+}
+
+// A program whose operator may not move objects.
+class NoMoveRightsApp : public CWinApp, public ProgramRights
+{
+public:
+    bool IsGranted(SecurityRight right) const override { return right != SecurityRight::MoveObjects; }
+    void ShowAccessDenied() const override { ++denials; }
+    mutable int denials = 0;
+};
+
+// Geometry Comparison records itself and then starts its mode remembered: two "Command: " lines.
+TEST_F(RelationshipMenu, AGeometryComparisonIsLoggedTwiceAndMakesNothingBeforeItsPicks)
+{
+    job.document.SetJobLogging(true);
+    const struct {
+        UINT command;
+        SelectionMode mode;
+    } comparisons[] = {
+        {ID_RELATIONSHIP_COMPARE_FIT_AND_NOMINAL, SelectionMode::RelationshipsGeometryComparisonFitAndCompareToNominal},
+        {ID_RELATIONSHIP_COMPARE_ONLY, SelectionMode::RelationshipsGeometryComparisonCompareOnly},
+        {ID_RELATIONSHIP_COMPARE_FIT_ONLY, SelectionMode::RelationshipsGeometryComparisonFitOnly},
+    };
+    for (const auto& comparison : comparisons) {
+        const LogWrapper& log = job.document.GetJobLog();
+        const int before = log.GetCount();
+        job.view.SendMessage(WM_COMMAND, comparison.command, 0);
+        EXPECT_EQ(job.document.m_pSelection->mode, comparison.mode) << comparison.command;
+        ASSERT_EQ(log.GetCount(), before + 2) << comparison.command;
+        for (int i = before; i < log.GetCount(); ++i)
+            EXPECT_EQ(log.GetEntry(i).GetTitle().Find("Command: "), 0) << log.GetEntry(i).GetTitle().GetString();
+    }
+    EXPECT_EQ(List().GetCount(), 0);
+}
+
+// Moving objects by minimising relationships needs its right; moving collections needs none.
+TEST_F(RelationshipMenu, MovingObjectsNeedsItsRightAndMovingCollectionsNone)
+{
+    {
+        NoMoveRightsApp app;
+        job.view.SendMessage(WM_COMMAND, ID_RELATIONSHIP_MOVE_OBJECTS, 0);
+        EXPECT_EQ(app.denials, 1);
+        EXPECT_FALSE(job.document.m_pSelection->IsActive());
+        job.view.SendMessage(WM_COMMAND, ID_RELATIONSHIP_MOVE_COLLECTIONS, 0);
+        EXPECT_EQ(app.denials, 1);
+        EXPECT_EQ(job.document.m_pSelection->mode,
+                  SelectionMode::RelationshipsMoveCollectionsByMinimizingRelationships);
+    }
+    job.view.SendMessage(WM_COMMAND, ID_RELATIONSHIP_MOVE_OBJECTS, 0);
+    EXPECT_EQ(job.document.m_pSelection->mode, SelectionMode::RelationshipsMoveObjectsByMinimizingRelationships);
 }
 
 } // namespace

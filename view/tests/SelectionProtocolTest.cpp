@@ -15,6 +15,7 @@
 #include "document/guide/Guide.h"
 #include "document/measuring/CollectionInstruments.h"
 #include "document/selection/SelectionBodies.h"
+#include "gdt/editors/GDTEditorMgr.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"
 #include "instruments/TrapMeasurementsWrapper.h"
@@ -33,6 +34,7 @@
 #include "res/resource.h"
 #include "testsupport/app/SpokenLines.h"
 #include "testsupport/platform/ScratchFolder.h"
+#include "view/picking/AdvancedPointSelection.h"
 #include "view/render/CursorPrompter.h"
 #include "view/selection/PickKind.h"
 #include "view/tests/ViewTestJob.h"
@@ -346,6 +348,25 @@ TEST_F(SelectionProtocol, TheRotationCentreCommandStartsThePickAndItsClickMovesT
     job.view.OnLButtonDblClk(0, job.Screen(Vector(100, 0, 0)) + CPoint(-2, 4));
     EXPECT_EQ(job.Selection().mode, SelectionMode::None);
     EXPECT_EQ(job.document.m_viewRotationCenter, Vector(100, 0, 0));
+}
+
+// A mode begun while another runs starts afresh: step 0, none of the other's picks, no GD&T face
+// highlighted and the region tool back to the step's own points.
+TEST_F(SelectionProtocol, BeginningAModeClearsWhatTheModeBeforeLeft)
+{
+    job.view.BeginSelection(SelectionMode::ConstructLines2Points, nullptr, TRUE);
+    DoubleClick(Vector(0, 0, 0));
+    ASSERT_EQ(job.Selection().step, 1);
+    job.document.m_pGDTEditorMgr->AddHighlightFace(CadFace{});
+    job.view.GetPointSelection().SetUseAllCloudPoints();
+
+    job.view.BeginSelection(SelectionMode::ConstructLines2Points, nullptr, FALSE);
+    EXPECT_EQ(job.Selection().mode, SelectionMode::ConstructLines2Points);
+    EXPECT_EQ(job.Selection().step, 0);
+    EXPECT_EQ(job.Selection().GetSelectedCount(), 0);
+    EXPECT_FALSE(job.Selection().IsInstrumentRefValid());
+    EXPECT_TRUE(job.document.m_pGDTEditorMgr->GetHighlightFaces().empty());
+    EXPECT_FALSE(job.view.GetPointSelection().UseAllCloudPoints());
 }
 
 TEST_F(SelectionProtocol, AnInstrumentStepFillsItselfWhenTheJobHasOneInstrument)

@@ -18,6 +18,7 @@ TEST(SyncPollingCommand, OpensOneWindow)
     DSyncMeasPoll* window = job.document.GetSyncMeasPoll();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->m_hWnd);
+    EXPECT_EQ(window->GetTemplateId(), 605u);
     job.view.SendMessage(WM_COMMAND, ID_INSTRUMENT_SYNC_POLLING, 0);
     EXPECT_EQ(job.document.GetSyncMeasPoll(), window);
     window->DestroyWindow();
