@@ -145,12 +145,11 @@ int CMainFrame::OnCreate(LPCREATESTRUCT createStruct)
         return -1;
     if (!CreateToolBars() || !CreateInstrumentBar() || !CreateStatusBar() || !SetButtonMenus())
         return -1;
-    if (CTApp* app = GetTheApp()) {
-        MenuChainTable& commands = app->GetMenuChainTable();
-        commands.AddMenu(m_wndMenuBar.GetMenu(), true);
-        commands.AddToolBar(&m_wndToolBar);
-        commands.AddMenu(&m_menuGDTTools, false);
-        commands.AddMenu(&m_menuCallouts, false);
+    if (MenuChainTable* commands = GetTheApp() ? GetTheApp()->GetMenuChainTable() : nullptr) {
+        commands->AddMenu(m_wndMenuBar.GetMenu(), true);
+        commands->AddToolBar(&m_wndToolBar);
+        commands->AddMenu(&m_menuGDTTools, false);
+        commands->AddMenu(&m_menuCallouts, false);
     }
     if (!CreateDockingBars())
         return -1;

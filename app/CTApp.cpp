@@ -77,14 +77,18 @@ CTApp* GetTheApp()
     return DYNAMIC_DOWNCAST(CTApp, AfxGetApp());
 }
 
-CTApp::CTApp() : CWinApp("Veltrane"), m_pInstrumentList(new InstrumentListWrapper), m_pBackups(new BackupWrapper),
-      m_pReportOptions(std::make_unique<ReportOptions>()),
+CTApp::CTApp()
+    : CWinApp("Veltrane"), m_pServerLog(std::make_unique<ServerLog>()),
+      m_pMenuChainTable(std::make_unique<MenuChainTable>()), m_pPortal(std::make_unique<Portal>()),
+      m_pSdkInterface(std::make_unique<VXSdkInterface>()), m_pImageCapture(std::make_unique<ImageCaptureWrapper>()),
+      m_pSecurity(std::make_unique<Security>()), m_pSurfContext(std::make_unique<SurfContextWrapper>()),
+      m_pParallelProcessing(std::make_unique<ParallelProcessingWrapper>()),
+      m_pInstrumentList(std::make_unique<InstrumentListWrapper>()), m_pReportOptions(std::make_unique<ReportOptions>()),
+      m_pBackups(std::make_unique<BackupWrapper>()),
       m_pCribSheetWarning(std::make_unique<DWarnOnce>("CRIBSHEETLEARNING")),
-      m_pReportGridEditWarning(std::make_unique<DWarnOnce>("FANCYREPORTGRIDEDIT")), m_pServerLog(std::make_unique<ServerLog>()),
-      m_pPortal(std::make_unique<Portal>()),
-      m_pSdkInterface(std::make_unique<VXSdkInterface>()),
-      m_pSecurity(std::make_unique<Security>()), m_pSurfContext(std::make_unique<SurfContextWrapper>())
+      m_pReportGridEditWarning(std::make_unique<DWarnOnce>("FANCYREPORTGRIDEDIT"))
 {
+    CTEMaterialList::SetApplicationList(&m_materials);
     m_pRemoteDialogServer = std::make_unique<RemoteVXDialogServerWrapper>(m_nRemoteViewPort);
     m_pAppViewable = std::make_unique<RemoteVXWndViewable>();
     m_pAppViewable->SetPrefixText(BKWLang.Get("Application Window"));
@@ -123,8 +127,8 @@ CTApp::~CTApp()
     headless_view::Close();
     if (m_pHeadlessWindow && m_pMainWnd == m_pHeadlessWindow.get())
         m_pMainWnd = nullptr;
-    delete m_pBackups;
-    delete m_pInstrumentList;
+    if (&CTEMaterialList::GetApplicationList() == &m_materials)
+        CTEMaterialList::SetApplicationList(nullptr);
 }
 
 BOOL CTApp::PreTranslateMessage(MSG* msg)
@@ -234,25 +238,26 @@ void CTApp::ReleaseMembers()
 {
     if (BKWLang.HasMissingStrings() && !BKWLang.SaveMissingStrings(m_strPersistenceDir + "MissingStrings.txt"))
         std::cerr << "Veltrane: the missing texts cannot be written to " << m_strPersistenceDir << ".\n";
+    CBrowseableDevice::SetPeerFilter({}); // it names the peers the servers allowed
     m_pReportGridEditWarning.reset();
     m_pCribSheetWarning.reset();
-    m_pMenuChainTable->RemoveAll();
-    CBrowseableDevice::SetPeerFilter({});
+    m_pMenuChainTable.reset();
     m_pPortal.reset();
     m_pSdkInterface.reset();
     m_pImageCapture.reset();
+    m_pSecurity.reset();
     m_pRemoteMonitor.reset();
-    m_pRemoteDialogServer->DeactivateListener();
-    delete m_pBackups;
-    m_pBackups = nullptr;
-    delete m_pInstrumentList;
-    m_pInstrumentList = nullptr;
+    m_pReportOptions.reset();
+    m_pAppViewable.reset();
+    m_pRemoteDialogServer.reset();
+    m_pParallelProcessing.reset();
+    m_pBackups.reset();
+    m_pInstrumentList.reset();
     m_pWordReport.reset();
     m_pNetworkAnnouncement.reset();
     RecordRun();
-    if (!m_strTempFile.IsEmpty() && platform::DeleteFile(m_strTempFile))
-        m_strTempFile.Empty();
     m_pClusterFile.reset();
+    m_pSurfContext.reset();
     // No run finishes a plan still current now; its borrowed running plan goes with it.
     m_pSdkMP = nullptr;
     delete std::exchange(m_pCurrentMP, nullptr);

@@ -5,6 +5,7 @@
 #include "app/AppCursors.h"
 #include "app/MenuChainTable.h"
 #include "app/ParallelProcessingWrapper.h"
+#include "olmarek/CTEMaterialList.h"
 #include "olmarek/TTS_Client.h"
 #include "document/ProgramRights.h"
 #include "document/ProgramServices.h"
@@ -242,7 +243,8 @@ public:
     UINT GetPortalPort() const { return m_nPortalPort; }
     BackupWrapper& GetBackups() const override { return *m_pBackups; }
     // Command names for the log and the recent commands; the main frame fills it.
-    MenuChainTable& GetMenuChainTable() { return *m_pMenuChainTable; }
+    // Null after exit.
+    MenuChainTable* GetMenuChainTable() { return m_pMenuChainTable.get(); }
     InstrumentListWrapper& GetInstrumentList() const override { return *m_pInstrumentList; }
     ReportOptions& GetReportOptions() const override { return *m_pReportOptions; }
     DWarnOnce& GetCribSheetWarning() const override { return *m_pCribSheetWarning; }
@@ -364,27 +366,38 @@ private:
     bool StartSecurity();
     void LoadCursors();
 
+    // Before the servers: it outlives them.
+    std::unique_ptr<ServerLog> m_pServerLog;
+    // The members of the application's design, in its order; the destructor destroys what
+    // ReleaseMembers left in the reverse order.
+    std::unique_ptr<MenuChainTable> m_pMenuChainTable;
+    std::unique_ptr<Portal> m_pPortal;
+    std::unique_ptr<VXSdkInterface> m_pSdkInterface;
+    // The AVI recorder; its hidden window is made at the end of start-up.
+    std::unique_ptr<ImageCaptureWrapper> m_pImageCapture;
+    std::unique_ptr<Security> m_pSecurity;
+    std::unique_ptr<ListenForSniffer> m_pRemoteMonitor;
+    std::unique_ptr<SurfContextWrapper> m_pSurfContext;
+    std::unique_ptr<ParallelProcessingWrapper> m_pParallelProcessing;
     bool m_bHardwareAcceleration = false;
     bool m_bShowFpsMonitor = false;
+    // The program's one list (CTEMaterialList::GetApplicationList) while the application exists.
+    CTEMaterialList m_materials;
+    ModelessDialogTracker m_splashTracker;
+    // Before the viewables: it outlives every one of them.
+    std::unique_ptr<RemoteVXDialogServerWrapper> m_pRemoteDialogServer;
+    std::unique_ptr<RemoteVXWndViewable> m_pAppViewable;
     bool m_bRemoteViewable = false;
-    std::unique_ptr<ParallelProcessingWrapper> m_pParallelProcessing = std::make_unique<ParallelProcessingWrapper>();
-    UINT m_nSdkPort = 902;
-    UINT m_nPortalPort = 901;
-    UINT m_nRemoteMonitorPort = 800;
-    UINT m_nBrowsePort = 3800;
-    UINT m_nRemoteViewPort = 802;
-    UINT m_nRemoteViewIdleSeconds = 60; // a silent viewer gives its place to a new one after this
-    CString m_strRemoteClients;
-    CString m_strRemoteFileClients;
-    // What was wrong with the settings file when ReadSettings read it.
-    CString m_strSettingsLoadProblems;
+    MPWrapper* m_pCurrentMP = nullptr;
+    MPWrapper* m_pSdkMP = nullptr;
     CMapStringToString m_devOptions{10};
-    // Loaded at start-up, in the order of AppCursor.
-    std::array<HCURSOR, kAppCursorCount> m_hCursors{};
+    std::unique_ptr<ReportWord> m_pWordReport;
+    std::unique_ptr<BrowseVX> m_pNetworkAnnouncement;
+    mutable TTS_Client m_speech;
+    CString m_strGLVendor, m_strGLRenderer, m_strGLVersion;
+    std::unique_ptr<ClusterFile> m_pClusterFile;
     int m_bAskWyxFile = 0;
     BYTE m_bClusterMode = 0; // a cluster file was loaded at start-up
-    BYTE m_bClusterSessionPending = 0;
-    std::unique_ptr<ClusterFile> m_pClusterFile;
     CString m_strProgramDir;
     CString m_strDataDir;
     CString m_strBackupDir;
@@ -399,48 +412,42 @@ private:
     BYTE m_nTransformRotation = 0;
     CImageList m_smallIcons;
     CString m_strVersion;
-    MPWrapper* m_pCurrentMP = nullptr;
-    MPWrapper* m_pSdkMP = nullptr;
-    ModelessDialogTracker m_stepDebuggerTracker;
-    ModelessDialogTracker m_splashTracker;
-    ModelessDialogTracker m_secondSplashTracker;
-    PlanEnd m_lastPlanEnd = PlanEnd::none;
     CString m_strTitle;
     BYTE m_nDisplayPrecision = 8;
     int m_nDeferredUpdatePeriod = 3000;
     int m_nBackupCheckPeriod = 12000;
-    InstrumentListWrapper* m_pInstrumentList;
-    BackupWrapper* m_pBackups;
+    std::unique_ptr<InstrumentListWrapper> m_pInstrumentList;
+    // Loaded at start-up, in the order of AppCursor.
+    std::array<HCURSOR, kAppCursorCount> m_hCursors{};
     std::unique_ptr<ReportOptions> m_pReportOptions;
+    std::unique_ptr<BackupWrapper> m_pBackups;
     std::unique_ptr<DWarnOnce> m_pCribSheetWarning;
     std::unique_ptr<DWarnOnce> m_pReportGridEditWarning;
-    // Before the servers: it outlives them.
-    std::unique_ptr<ServerLog> m_pServerLog;
-    std::unique_ptr<Portal> m_pPortal;
-    std::unique_ptr<VXSdkInterface> m_pSdkInterface;
-    mutable TTS_Client m_speech;
-    // Before the viewables: it outlives every one of them.
-    std::unique_ptr<RemoteVXDialogServerWrapper> m_pRemoteDialogServer;
-    std::unique_ptr<RemoteVXWndViewable> m_pAppViewable;
-    std::unique_ptr<ListenForSniffer> m_pRemoteMonitor;
-    // Declared after the server: it reads the server's port, so it goes first.
-    std::unique_ptr<BrowseVX> m_pNetworkAnnouncement;
-    std::unique_ptr<ReportWord> m_pWordReport;
-    CString m_strGLVendor, m_strGLRenderer, m_strGLVersion;
-    std::unique_ptr<Security> m_pSecurity;
-    std::unique_ptr<SurfContextWrapper> m_pSurfContext;
+    int m_bEntireAppModalOverride = 0;
+    ModelessDialogTracker m_stepDebuggerTracker;
+    int m_nUILayoutVersion = 18;
+    int m_nUITheme = 100;
+    BYTE m_bCreatingStartupJob = 0;
+
+    // This program's own.
+    UINT m_nSdkPort = 902;
+    UINT m_nPortalPort = 901;
+    UINT m_nRemoteMonitorPort = 800;
+    UINT m_nBrowsePort = 3800;
+    UINT m_nRemoteViewPort = 802;
+    UINT m_nRemoteViewIdleSeconds = 60; // a silent viewer gives its place to a new one after this
+    CString m_strRemoteClients;
+    CString m_strRemoteFileClients;
+    // What was wrong with the settings file when ReadSettings read it.
+    CString m_strSettingsLoadProblems;
+    BYTE m_bClusterSessionPending = 0;
+    ModelessDialogTracker m_secondSplashTracker;
+    PlanEnd m_lastPlanEnd = PlanEnd::none;
     // Why the last report could not be opened.
     CString m_strWordReportError;
     // A run without windows takes posted plan results through it.
     std::unique_ptr<HeadlessMainWindow> m_pHeadlessWindow;
-    // The AVI recorder; made at the end of start-up.
-    std::unique_ptr<ImageCaptureWrapper> m_pImageCapture;
-    std::unique_ptr<MenuChainTable> m_pMenuChainTable = std::make_unique<MenuChainTable>();
-    int m_bEntireAppModalOverride = 0;
-    int m_nUILayoutVersion = 18;
     bool m_bFrameActivated = false;
-    int m_nUITheme = 100;
-    BYTE m_bCreatingStartupJob = 0;
 
     CSingleDocTemplate* m_pDocTemplate = nullptr; // owned by the framework's list of templates
     CSingleDocTemplate::FrameMaker m_mainFrameMaker;

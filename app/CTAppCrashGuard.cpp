@@ -18,8 +18,9 @@ namespace
 
 constexpr int kEscapedExceptionCode = 64;
 constexpr int kCrashCode = 128;
-// The program's exit status after an exception escaped the loop (an internal software error).
-constexpr int kExitAfterException = 70;
+// An unattended run's exit status after an exception escaped the loop (an internal software error):
+// whoever started it must not take the run for a success.
+constexpr int kHeadlessExitAfterException = 70;
 
 void OnProgramFault(int)
 {
@@ -60,7 +61,7 @@ int CTApp::Run()
         result = CWinApp::Run();
     } catch (...) {
         OfferSaveBeforeExit(kEscapedExceptionCode);
-        result = kExitAfterException;
+        result = m_bHeadless ? kHeadlessExitAfterException : 0;
     }
     std::set_terminate(previousTerminate);
     platform::InstallFaultHandler(nullptr);

@@ -26,16 +26,11 @@ LPCTSTR CTApp::GetServerAddress() const
 
 bool CTApp::SetRemoteViewable(bool on)
 {
-    // The announcement reads the server's port: it goes first and comes last.
     m_pNetworkAnnouncement.reset();
     m_pRemoteMonitor.reset();
     m_pRemoteDialogServer->DeactivateListener();
     if (on) {
         const RemotePeers clients(m_strRemoteClients);
-        m_pRemoteMonitor = std::make_unique<ListenForSniffer>(clients);
-        if (!m_pRemoteMonitor->Start(m_nRemoteMonitorPort, GetServerAddress()))
-            std::cerr << "Veltrane: the remote-monitor server cannot listen.\n";
-        m_pNetworkAnnouncement = std::make_unique<BrowseVX>();
         m_pRemoteDialogServer->SetPort(m_nRemoteViewPort);
         m_pRemoteDialogServer->SetIdleTimeout(std::chrono::seconds(m_nRemoteViewIdleSeconds));
         m_pRemoteDialogServer->SetLocalAddress(GetServerAddress() ? GetServerAddress() : "");
@@ -47,6 +42,13 @@ bool CTApp::SetRemoteViewable(bool on)
         });
         if (!m_pRemoteDialogServer->SetupListener(0))
             std::cerr << "Veltrane: the remote-view server cannot listen on port " << m_nRemoteViewPort << ".\n";
+        m_pNetworkAnnouncement = std::make_unique<BrowseVX>();
+        // Without a port to listen on no server runs; the announcement then carries no port of its own.
+        m_pRemoteMonitor = std::make_unique<ListenForSniffer>(clients);
+        if (!m_pRemoteMonitor->Start(m_nRemoteMonitorPort, GetServerAddress())) {
+            m_pRemoteMonitor.reset();
+            std::cerr << "Veltrane: the remote-monitor server cannot listen.\n";
+        }
     }
     m_bRemoteViewable = on;
     return m_bRemoteViewable;

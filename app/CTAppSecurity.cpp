@@ -77,7 +77,7 @@ bool CTApp::StartSecurity()
 
 bool CTApp::IsGranted(SecurityRight right) const
 {
-    return m_pSecurity->IsGranted(right);
+    return !m_pSecurity || m_pSecurity->IsGranted(right); // after exit no store holds users
 }
 
 void CTApp::ShowAccessDenied() const

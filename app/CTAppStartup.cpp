@@ -171,7 +171,6 @@ BOOL CTApp::StartUp()
         return FALSE;
     }
     SetRemoteViewable(m_bRemoteViewable);
-    m_pImageCapture = std::make_unique<ImageCaptureWrapper>();
     m_pImageCapture->CreateHiddenWindow();
     g_pImageCapture = m_pImageCapture.get();
     RunCommandLineWork(commandLine);
@@ -223,7 +222,7 @@ void CTApp::LoadMaterials()
     // The user's list lives with the persistent settings; the program's copy seeds it. A list the
     // user has but that does not read is kept as it is.
     static const char* const kFileName = "CTE Materials.txt";
-    CTEMaterialList& materials = CTEMaterialList::GetApplicationList();
+    CTEMaterialList& materials = m_materials;
     const CString path = m_strPersistenceDir + kFileName;
     if (!materials.Load(path) && !platform::FileExists(path) &&
         platform::CopyFile(m_strProgramDir + kFileName, path, true))

@@ -20,7 +20,7 @@ CString LastCommandWrapper::GetCommandText(UINT id)
 {
     CString text;
     CTApp* app = GetTheApp();
-    if (app && app->GetMenuChainTable().FindCommandText(id & 0xFFFF, text))
+    if (MenuChainTable* table = app ? app->GetMenuChainTable() : nullptr; table && table->FindCommandText(id & 0xFFFF, text))
         return text;
     return BKWLang.Get("Unknown Command");
 }

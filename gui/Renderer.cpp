@@ -895,6 +895,21 @@ QWidget* Renderer::Build(CWnd& wnd, QWidget* parent)
     return widget;
 }
 
+// A top-level window above the others while it is topmost, below them once put at the bottom (as
+// far as the window system lets a program stack its windows).
+void Renderer::SyncStacking(CWnd& wnd, QWidget& widget)
+{
+    const bool onTop = wnd.GetExStyle() & WS_EX_TOPMOST;
+    if (bool(widget.windowFlags() & Qt::WindowStaysOnTopHint) != onTop) {
+        const bool shown = widget.isVisible();
+        widget.setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+        if (shown)
+            widget.show();
+    }
+    if (wnd.TakeLowerRequest())
+        widget.lower();
+}
+
 void Renderer::Sync(CWnd& wnd)
 {
     QWidget* widget = WidgetOf(&wnd);
@@ -911,6 +926,8 @@ void Renderer::Sync(CWnd& wnd)
     QSignalBlocker blocker(widget);
     if (!widget->isWindow())
         widget->setVisible(wnd.GetStyle() & WS_VISIBLE);
+    else
+        SyncStacking(wnd, *widget);
     if (!dynamic_cast<MainWindow*>(widget))
         widget->setEnabled(wnd.IsWindowEnabled());
     if (const CWnd* parent = wnd.GetParent();

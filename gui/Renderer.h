@@ -50,6 +50,7 @@ public:
 
 private:
     void QueueFlush();
+    static void SyncStacking(CWnd& wnd, QWidget& widget);
     static QMenuBar* DialogMenuBar(CMenu& menu, CWnd& wnd, QWidget* parent);
 
     std::unordered_map<const CWnd*, QPointer<QWidget>> m_widgets;

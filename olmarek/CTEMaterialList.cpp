@@ -8,10 +8,20 @@
 #include <fstream>
 #include <string>
 
+namespace
+{
+CTEMaterialList* g_pApplicationList = nullptr;
+}
+
 CTEMaterialList& CTEMaterialList::GetApplicationList()
 {
-    static CTEMaterialList list;
-    return list;
+    static CTEMaterialList withoutApplication;
+    return g_pApplicationList ? *g_pApplicationList : withoutApplication;
+}
+
+void CTEMaterialList::SetApplicationList(CTEMaterialList* list)
+{
+    g_pApplicationList = list;
 }
 
 bool CTEMaterialList::Load(const CString& path)

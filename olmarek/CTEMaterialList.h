@@ -1,6 +1,7 @@
 #pragma once
 // The thermal-expansion materials the program offers. One list serves the whole process: the
-// application loads it from the materials file at start-up.
+// application's, which it loads from the materials file at start-up (a list of no application's
+// while none is set).
 #include "olmarek/BKWObArray.h"
 #include "olmarek/CTEMaterial.h"
 
@@ -24,6 +25,8 @@ public:
 
     // The process's list.
     static CTEMaterialList& GetApplicationList();
+    // The application's own list is the program's while it is set; null lets it go.
+    static void SetApplicationList(CTEMaterialList* list);
 
     // Reads lines "name<TAB>coefficient per degree Fahrenheit"; blank lines and lines starting with
     // '#' are skipped. False, with the list unchanged, when the file cannot be read or a line has no

@@ -266,7 +266,11 @@ public:
     // Ends the run and deletes the plan; a top-level run notes how it ended with the application,
     // a sub-run first hands its last step's values back to the calling step unless told not to.
     void Finish(bool returnToCaller = true);
-    // Ends this run and every run it was called from, innermost first.
+    // Ends the run and deletes the plan, handing nothing back to its caller. The SDK server's own plan
+    // is no run of its own and lives as long as the server: it is left as it is (its step ends and is
+    // answered by itself).
+    void Terminate();
+    // Ends this run and every run it was called from, innermost first (each Terminate).
     void EndAllRuns();
     // How the run went so far: past its last step or not, and whether a step's last result was a
     // failure or a partial success.

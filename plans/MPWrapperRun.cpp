@@ -234,12 +234,19 @@ void MPWrapper::ReturnToCaller()
         delete returnStep;
 }
 
+void MPWrapper::Terminate()
+{
+    if (m_sdk && m_sdk->GetPlan() == this)
+        return;
+    Finish(false);
+}
+
 void MPWrapper::EndAllRuns()
 {
     MPWrapper* plan = this;
     while (plan) {
         MPWrapper* caller = plan->m_parent == plan ? nullptr : plan->m_parent;
-        plan->Finish(false);
+        plan->Terminate();
         plan = caller;
     }
 }

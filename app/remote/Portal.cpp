@@ -474,8 +474,8 @@ void Portal::OnWindowPos(const VXIPWindowPos& packet)
         main->GetWindowRect(&rect);
         x = int(packet.m_x) - (rect.Width() + 3);
     }
-    // The stand-in's windows keep no z-order: bottom and topmost place alike.
-    main->SetWindowPos(nullptr, x, y, int(packet.m_width), int(packet.m_height), UINT(packet.m_flags));
+    main->SetWindowPos(packet.m_bottom ? &CWnd::wndBottom : &CWnd::wndTopMost, x, y, int(packet.m_width),
+                       int(packet.m_height), UINT(packet.m_flags));
 }
 
 void Portal::OnWindowState(const VXIPWindowState& packet)
@@ -505,20 +505,11 @@ void Portal::OnRunMP(const VXPPRunMP& packet, const QuickHeader* header)
                             packet.m_runFlag != 0 ? 1 : 0);
 }
 
-// Ends the active plan and each plan it was called from. The SDK server's plan is not a run of its
-// own and stays with the server: reaching it only clears its mark.
+// Ends the active plan and each plan that was active when its run started (the SDK server's plan is
+// no run of its own and stays with the server).
 void Portal::OnForceMPTermination()
 {
-    CTApp* app = GetTheApp();
-    const VXSdkInterface* sdk = app ? app->GetSdkInterface() : nullptr;
-    MPWrapper* plan = app ? app->GetActiveMP() : nullptr;
-    while (plan) {
-        if (sdk && plan == sdk->GetPlan()) {
-            app->SetSdkMP(nullptr);
-            return;
-        }
-        MPWrapper* caller = plan->m_parent == plan ? nullptr : plan->m_parent;
-        plan->Finish(false);
-        plan = caller;
-    }
+    const CTApp* app = GetTheApp();
+    if (MPWrapper* plan = app ? app->GetActiveMP() : nullptr)
+        plan->EndAllRuns();
 }

@@ -27,6 +27,12 @@ std::unique_ptr<CImagePacker> RemoteGraphicsViewable::GetImage()
     return packer;
 }
 
+void RemoteGraphicsViewable::OnTimer(unsigned id)
+{
+    TimerWrapper::OnTimer(id);
+    RemoteViewable::OnTimer();
+}
+
 void RemoteGraphicsViewable::Register()
 {
     if (ProgramServices* program = ProgramServices::Get())

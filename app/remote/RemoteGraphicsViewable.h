@@ -4,7 +4,7 @@
 
 class CTView;
 
-class RemoteGraphicsViewable : public RemoteViewable
+class RemoteGraphicsViewable : public RemoteViewable, public TimerWrapper
 {
 public:
     // Registered with the application's server for its whole life; the view outlives it.
@@ -15,6 +15,10 @@ public:
     std::unique_ptr<CImagePacker> GetImage() override;
     void Register() override;
     void Unregister() override;
+
+protected:
+    // The timed updates (RemoteViewable::OnTimer).
+    void OnTimer(unsigned id) override;
 
 private:
     CTView& m_view;

@@ -154,7 +154,7 @@ void VXSdkInterface::EndStepRuns()
     MPWrapper* plan = app->GetActiveMP();
     while (plan && plan != m_pPlan) {
         MPWrapper* caller = plan->m_parent == plan ? nullptr : plan->m_parent;
-        plan->Finish(false);
+        plan->Terminate();
         plan = caller;
     }
     step->m_status = MPResult::kFailure;

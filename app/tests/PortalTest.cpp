@@ -24,6 +24,7 @@
 #include "olmarek/packets/VXPPAddInstrument.h"
 #include "olmarek/packets/VXPPEstablishClient.h"
 #include "olmarek/packets/VXPPFileOperations.h"
+#include "olmarek/packets/VXPPForceMPTermination.h"
 #include "olmarek/packets/VXPPMachineCommand.h"
 #include "olmarek/packets/VXPPMoveBlob.h"
 #include "olmarek/packets/VXPPRunMP.h"
@@ -316,6 +317,26 @@ TEST_F(PortalServer, OnlyTheClientTheStepAddressedFinishesIt)
     app.SetCurrentMP(nullptr);
 }
 
+// A forced termination ends the active plan and each plan whose run called it; without a plan it
+// does nothing.
+TEST_F(PortalServer, AForcedTerminationEndsTheActivePlanAndItsCallers)
+{
+    Device device(port);
+    device.Register("Tracker");
+    device.Send({new VXPPForceMPTermination});
+    PumpUntil([] { return false; }, std::chrono::milliseconds(100));
+    EXPECT_EQ(app.GetActiveMP(), nullptr);
+
+    auto* caller = new MPWrapper;
+    app.SetCurrentMP(caller);
+    auto* called = new MPWrapper;
+    called->m_parent = caller;
+    app.SetSdkMP(called);
+    device.Send({new VXPPForceMPTermination});
+    ASSERT_TRUE(PumpUntil([&] { return app.GetActiveMP() == nullptr; }));
+    EXPECT_EQ(app.GetCurrentMP(), nullptr) << "the calling run ended too";
+}
+
 TEST_F(PortalServer, AWindowPlacedByItsRightEdgeEndsThreePixelsLeftOfIt)
 {
     mainFrame.MoveWindow(0, 0, 400, 300);
@@ -334,6 +355,29 @@ TEST_F(PortalServer, AWindowPlacedByItsRightEdgeEndsThreePixelsLeftOfIt)
     }));
     EXPECT_EQ(rect.left, 597);
     EXPECT_EQ(rect.top, 78);
+}
+
+// Placed by a client, the main window stays above the other windows, or goes below them when the
+// client asks for the bottom.
+TEST_F(PortalServer, APlacedWindowIsTopmostUnlessPutAtTheBottom)
+{
+    Device device(port);
+    for (const LONG bottom : {0, 1}) {
+        auto* position = new VXIPWindowPos;
+        position->m_x = 10 + bottom;
+        position->m_y = 100;
+        position->m_width = 400;
+        position->m_height = 300;
+        position->m_bottom = bottom;
+        device.Send({position});
+        CRect rect;
+        ASSERT_TRUE(PumpUntil([&] {
+            mainFrame.GetWindowRect(&rect);
+            return rect.left == 10 + bottom;
+        }));
+        EXPECT_EQ((mainFrame.GetExStyle() & WS_EX_TOPMOST) != 0, bottom == 0) << bottom;
+        EXPECT_EQ(mainFrame.TakeLowerRequest(), bottom == 1) << bottom;
+    }
 }
 
 TEST_F(PortalServer, AViewControlAppliesTheJobsStoredViewOfThatName)

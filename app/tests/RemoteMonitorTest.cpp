@@ -30,6 +30,7 @@
 #include <chrono>
 #include <netinet/in.h>
 #include <regex>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -196,6 +197,27 @@ TEST_F(RemoteMonitorCommand, ADownloadedJobCarriesTheCommandLine)
     EXPECT_TRUE(LogHas(Job(), "Served job"));
     EXPECT_EQ(LinesFrom(served), std::vector{commandLine});
     EXPECT_EQ(Recorded(), UINT(ID_FILE_REMOTE_MONITOR));
+}
+
+// In a child process: remote viewing switched on while no descriptor can be made; 0 when no server
+// runs and remote viewing is on.
+int SwitchOnWithoutDescriptors(CTApp& app)
+{
+    app.SetRemoteViewable(false);
+    const int lowest = ::dup(0); // every descriptor the limit allows is open from here on
+    ::close(lowest);
+    rlimit limit{};
+    limit.rlim_cur = limit.rlim_max = rlim_t(lowest);
+    if (lowest < 0 || ::setrlimit(RLIMIT_NOFILE, &limit) != 0)
+        return 2;
+    app.SetRemoteViewable(true);
+    return app.GetRemoteViewable() && !app.GetRemoteMonitor() ? 0 : 1;
+}
+
+// A server that can take no port does not run; remote viewing is on all the same.
+TEST_F(RemoteMonitor, NoServerRunsWhereNoPortCanBeTaken)
+{
+    EXPECT_EXIT(std::_Exit(SwitchOnWithoutDescriptors(app)), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(RemoteMonitor, TheDownloadedJobIsTheServedJobWithItsUnsavedChanges)

@@ -351,8 +351,10 @@ TEST_F(RemoteView, WindowsAreListedForExactlyTheirLifetimeWhetherOrNotTheServerL
     EXPECT_FALSE(app.GetRemoteViewServer().IsListening());
     auto window = std::make_unique<PaintedWindow>();
     window->StartRemoteViewing(nullptr, "Hover");
+    EXPECT_FALSE(window->SetupListener()) << "viewers reach it through its server's listener";
     app.SetRemoteViewable(true);
     ASSERT_TRUE(app.GetRemoteViewServer().IsListening());
+    EXPECT_TRUE(window->SetupListener());
 
     RemoteViewPeer viewer(Port());
     const DWORD id = ListOf(viewer).ids.at("Hover");

@@ -30,6 +30,12 @@
 #include "testsupport/app/ServerPorts.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "view/CTView.h"
+
+#include <arpa/inet.h>
+#include <cstdint>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include "testsupport/app/AddedInstrument.h"
 #include "testsupport/app/HiddenMainFrame.h"
 
@@ -204,6 +210,54 @@ TEST_F(UsersAndRights, ACancelledLoginEndsTheStartUp)
     EXPECT_FALSE(app.InitInstance());
     app.ExitInstance();
     EXPECT_EQ(Lines(LoginLog()), 0);
+    host.VerifyAllAnswersUsed();
+}
+
+// The servers start only once the operator has logged in: a client that connects while the login is
+// asked finds no server, so nothing runs with rights nobody was given.
+TEST_F(UsersAndRights, NoServerTakesAClientWhileTheLoginIsAsked)
+{
+    WriteTwoUsers();
+    int ports[2] = {};
+    for (int& port : ports) {
+        const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        ASSERT_EQ(::bind(probe, reinterpret_cast<sockaddr*>(&address), length), 0);
+        ASSERT_EQ(::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length), 0);
+        port = ntohs(address.sin_port);
+        ::close(probe);
+    }
+    {
+        platform::SettingsStore settings(platform::SettingsStore::ApplicationFile("Brackwater", "Veltrane"));
+        settings.WriteProfileInt("Networking", "SDK Port", ports[0]);
+        settings.WriteProfileInt("Networking", "Portal Port", ports[1]);
+    }
+    const auto accepts = [](int port) {
+        const int client = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(std::uint16_t(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        const bool connected = ::connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        ::close(client);
+        return connected;
+    };
+    host.AnswerModal<DLogin>([&](DLogin& dialog) {
+        for (int port : ports)
+            EXPECT_FALSE(accepts(port)) << port;
+        UserActions::Type(dialog, IDC_LOGIN_USER, "ann");
+        UserActions::Type(dialog, IDC_LOGIN_PASSWORD, "annpw");
+        UserActions::Click(dialog, IDOK);
+    });
+    CTApp app;
+    HiddenMainFrame mainFrame(app);
+    ASSERT_TRUE(app.InitInstance());
+    for (int port : ports)
+        EXPECT_TRUE(accepts(port)) << port;
+    app.ExitInstance();
     host.VerifyAllAnswersUsed();
 }
 

@@ -49,6 +49,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <sys/file.h>
 #include <unistd.h>
@@ -173,7 +175,7 @@ TEST_F(Startup, StartsAndEndsTwiceTheSecondRunReadingWhatTheFirstWrote)
         const CString tempFile = app.GetTempFile();
         EXPECT_EQ(app.Run(), 0); // the idle period ends the run
         EXPECT_EQ(GetCurrentDoc(), nullptr);
-        EXPECT_FALSE(platform::FileExists(tempFile));
+        EXPECT_TRUE(platform::FileExists(tempFile)) << "the start's temporary file is not the exit's to remove";
         EXPECT_TRUE(host.MessageTexts().empty());
 
         platform::SettingsStore settings = Settings();
@@ -780,6 +782,28 @@ TEST_F(Startup, ACrashInTheMessageLoopOffersToSaveTheJob)
         },
         testing::KilledBySignal(SIGSEGV), "saved to the recovery file");
     EXPECT_EQ(RecoveryFiles(home / "data/Veltrane Data/Backup"), 1); // written by the child
+}
+
+// An exception that escapes the message loop offers the save (code 64) and ends the run: the desktop
+// with 0, an unattended run with 70, so that whoever started it does not take it for a success.
+TEST_F(Startup, AnExceptionThatEscapesTheLoopEndsTheRun)
+{
+    for (const bool headless : {false, true}) {
+        SCOPED_TRACE(headless ? "headless" : "desktop");
+        platform::ScriptedUiHost host;
+        host.AnswerMessageBox(IDNO, "(err:332-64)\nDo you want to save your file before exiting?");
+        CTApp app;
+        std::optional<HiddenMainFrame> mainFrame;
+        if (headless)
+            app.SetHeadless(true);
+        else
+            mainFrame.emplace(app);
+        ASSERT_TRUE(app.InitInstance());
+        platform::EventLoop::Get().PostTask([] { throw std::runtime_error("escaped"); });
+        EXPECT_EQ(app.Run(), headless ? 70 : 0);
+        host.VerifyAllAnswersUsed();
+        app.ExitInstance();
+    }
 }
 
 // Another program that holds the settings lock past the bounded wait: a headless run ends with a

@@ -26,6 +26,12 @@ void RemoteVXWndViewable::Unregister()
         server->RemoveRemoteViewable(this);
 }
 
+void RemoteVXWndViewable::OnTimer(unsigned id)
+{
+    TimerWrapper::OnTimer(id);
+    RemoteViewable::OnTimer();
+}
+
 void RemoteVXWndViewable::StartRemoteViewing(CWnd* window, const char* name)
 {
     SetWindowHandle(window);

@@ -3,7 +3,7 @@
 // remote-view server from construction to destruction, whether or not the server listens.
 #include "olmarek/remote/RemoteWndViewable.h"
 
-class RemoteVXWndViewable : public RemoteWndViewable
+class RemoteVXWndViewable : public RemoteWndViewable, public TimerWrapper
 {
 public:
     RemoteVXWndViewable();
@@ -14,4 +14,8 @@ public:
 
     // For a window's initialisation: its handle, timer updates off, its translated name as prefix.
     void StartRemoteViewing(CWnd* window, const char* name);
+
+protected:
+    // The timed updates (RemoteViewable::OnTimer).
+    void OnTimer(unsigned id) override;
 };

@@ -3,11 +3,6 @@
 #include "olmarek/remote/CImagePacker.h"
 #include "olmarek/remote/RemoteDialogServerWrapper.h"
 
-namespace
-{
-constexpr unsigned kUpdateTimer = 1;
-} // namespace
-
 CString RemoteViewable::GetName() const
 {
     if (m_prefix.IsEmpty())
@@ -15,6 +10,11 @@ CString RemoteViewable::GetName() const
     if (m_name.IsEmpty())
         return m_prefix;
     return m_prefix + ": " + m_name;
+}
+
+bool RemoteViewable::SetupListener()
+{
+    return m_server && m_server->IsListening();
 }
 
 void RemoteViewable::HandleScreenShotRequest(RemoteViewConnection& connection)
@@ -44,10 +44,13 @@ void RemoteViewable::EstablishCommunication(RemoteViewConnection& connection)
 void RemoteViewable::SetRemoteTimerUpdates(unsigned milliseconds)
 {
     m_timerMs = milliseconds;
+    TimerWrapper* timer = Timer();
+    if (!timer)
+        return;
     if (milliseconds == 0)
-        m_timer.KillTimer(kUpdateTimer);
+        timer->KillTimer(kUpdateTimer);
     else
-        m_timer.SetTimer(kUpdateTimer, milliseconds);
+        timer->SetTimer(kUpdateTimer, milliseconds);
 }
 
 void RemoteViewable::OnTimer()
@@ -63,12 +66,6 @@ void RemoteViewable::OnTimer()
         }
         m_changed = waiting;
     }
-    if (m_timerMs != 0)
-        m_timer.SetTimer(kUpdateTimer, m_timerMs);
-}
-
-void RemoteViewable::UpdateTimer::OnTimer(unsigned id)
-{
-    TimerWrapper::OnTimer(id);
-    m_owner.OnTimer();
+    if (TimerWrapper* timer = Timer(); timer && m_timerMs != 0)
+        timer->SetTimer(kUpdateTimer, m_timerMs);
 }

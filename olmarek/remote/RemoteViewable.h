@@ -2,8 +2,10 @@
 // Something a remote viewer can look at: it has an id given by the server it is registered with, a
 // name shown in the viewers' window list (the prefix text, then the name), and a picture. A viewer
 // that has chosen it asks for the picture; with timer updates on, a changed picture is also sent
-// every so many milliseconds to each viewer that has acknowledged the last one.
+// every so many milliseconds to each viewer that has acknowledged the last one. A subclass is also a
+// TimerWrapper whose timer calls OnTimer: the timed updates run on it.
 #include "olmarek/TimerWrapper.h"
+#include "platform/core/CObject.h"
 #include "platform/core/CString.h"
 #include "platform/core/WinTypes.h"
 
@@ -13,12 +15,11 @@ class CImagePacker;
 class RemoteDialogServerWrapper;
 class RemoteViewConnection;
 
-// Not a CObject: windows take it as a second base beside their own CObject.
-class RemoteViewable
+class RemoteViewable : public CObject
 {
 public:
     RemoteViewable() = default;
-    virtual ~RemoteViewable() = default;
+    ~RemoteViewable() override = default;
     RemoteViewable(const RemoteViewable&) = delete;
     RemoteViewable& operator=(const RemoteViewable&) = delete;
 
@@ -28,6 +29,9 @@ public:
     virtual void SetName(const CString& name) { m_name = name; }
     // The name viewers see: "prefix: name", or whichever of the two is set.
     virtual CString GetName() const;
+    // Viewers reach the viewable through the listener of the server it is registered with: true
+    // while that server listens.
+    virtual bool SetupListener();
     // Sends the picture to the connection, or says there is none.
     virtual void HandleScreenShotRequest(RemoteViewConnection& connection);
     // The connection took the last picture: it may receive the next timed one.
@@ -50,22 +54,15 @@ public:
     bool HasChanged() const { return m_changed; }
     unsigned GetRemoteTimerUpdates() const { return m_timerMs; }
 
-    // The timed update: the changed picture to each acknowledging viewer.
+    // The timed update, which the subclass's timer calls: the changed picture to each acknowledging
+    // viewer.
     void OnTimer();
+    // The id of the timer the updates run on.
+    static constexpr unsigned kUpdateTimer = 1;
 
 private:
-    // The timer side, kept apart so that a viewable's window may have timers of its own.
-    class UpdateTimer : public TimerWrapper
-    {
-    public:
-        explicit UpdateTimer(RemoteViewable& owner) : m_owner(owner) {}
-
-    protected:
-        void OnTimer(unsigned id) override;
-
-    private:
-        RemoteViewable& m_owner;
-    };
+    // The subclass's timer side; null in a subclass that has none.
+    TimerWrapper* Timer() { return dynamic_cast<TimerWrapper*>(this); }
 
     DWORD m_id = 0;
     CString m_prefix;
@@ -73,5 +70,4 @@ private:
     bool m_changed = false;
     unsigned m_timerMs = 0;
     RemoteDialogServerWrapper* m_server = nullptr;
-    UpdateTimer m_timer{*this};
 };

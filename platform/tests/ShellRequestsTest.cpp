@@ -6,7 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include <future>
+#include <atomic>
+#include <thread>
 #include <string>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -22,15 +23,16 @@ using platform::ShellRequestHanded;
 // Hands the request from another thread while the loop serves the listener.
 ShellRequestHanded HandWhileServing(const CString& request)
 {
-    auto handed = std::async(std::launch::async, [request] {
-        const ShellRequestHanded answer = platform::HandShellRequest(request);
+    std::atomic<bool> answered{false};
+    ShellRequestHanded answer = ShellRequestHanded::NotAnswered;
+    std::thread starter([&] {
+        answer = platform::HandShellRequest(request);
+        answered = true;
         platform::EventLoop::Get().PostTask([] {}); // wakes the loop to see it
-        return answer;
     });
-    platform::EventLoop::Get().RunUntil(
-        [&] { return handed.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
-        std::chrono::seconds(60));
-    return handed.get();
+    platform::EventLoop::Get().RunUntil([&] { return answered.load(); }, std::chrono::seconds(60));
+    starter.join();
+    return answer;
 }
 
 TEST(ShellRequests, ALaterStartsRequestReachesTheListeningCopyWhichAnswersIt)

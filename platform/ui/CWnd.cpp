@@ -133,6 +133,8 @@ LRESULT DefWindowProc(HWND, UINT, WPARAM, LPARAM) { return 0; }
 
 const CWnd CWnd::wndTop;
 const CWnd CWnd::wndBottom;
+const CWnd CWnd::wndTopMost;
+const CWnd CWnd::wndNoTopMost;
 
 CWnd::CWnd() = default;
 
@@ -591,6 +593,12 @@ BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, U
         std::vector<CWnd*>& siblings = m_pParent->m_children;
         std::erase(siblings, this);
         siblings.insert(insertAfter == &wndTop ? siblings.begin() : siblings.end(), this);
+    }
+    if (!(pos.flags & SWP_NOZORDER) && !(m_dwStyle & WS_CHILD) &&
+        (insertAfter == &wndTopMost || insertAfter == &wndNoTopMost || insertAfter == &wndBottom)) {
+        m_dwExStyle = insertAfter == &wndTopMost ? m_dwExStyle | WS_EX_TOPMOST : m_dwExStyle & ~WS_EX_TOPMOST;
+        m_bLowerRequested = insertAfter == &wndBottom;
+        NotifyHost(int(WindowChange::State));
     }
     ApplyWindowPos(pos);
     if (!wasVisible && (m_dwStyle & WS_VISIBLE) && !(m_dwStyle & WS_CHILD) && !(flags & SWP_NOACTIVATE))

@@ -12,6 +12,7 @@
 #include "platform/ui/WinStyles.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CBrush;
@@ -121,11 +122,17 @@ public:
     // Every change of position, size or visibility goes through here: WM_WINDOWPOSCHANGING first
     // (its handler may change the request), then the change, then WM_WINDOWPOSCHANGED, whose
     // default handling sends WM_MOVE and WM_SIZE. Without SWP_NOZORDER a child given &wndTop or
-    // &wndBottom goes to the top or the bottom of its siblings' z-order; any other insertAfter
-    // leaves the order as it is.
+    // &wndBottom goes to the top or the bottom of its siblings' z-order; a top-level window given
+    // &wndTopMost stays above the others (WS_EX_TOPMOST), given &wndNoTopMost or &wndBottom no longer
+    // does, and &wndBottom asks the host to put it below the others; any other insertAfter leaves the
+    // order as it is.
     BOOL SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags);
     static const CWnd wndTop;
     static const CWnd wndBottom;
+    static const CWnd wndTopMost;
+    static const CWnd wndNoTopMost;
+    // For the host: true once after the window was put at the bottom of the top-level windows.
+    bool TakeLowerRequest() { return std::exchange(m_bLowerRequested, false); }
     void ClientToScreen(LPPOINT point) const;
     void ClientToScreen(LPRECT rect) const;
     void ScreenToClient(LPPOINT point) const;
@@ -266,6 +273,7 @@ private:
     HICON m_hIconSmall = nullptr;
     DWORD m_dwStyle = 0;
     DWORD m_dwExStyle = 0;
+    bool m_bLowerRequested = false;
     int m_nID = 0;
     CRect m_rect;
     CWnd* m_pParent = nullptr;
