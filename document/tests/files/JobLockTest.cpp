@@ -16,6 +16,7 @@
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/MessageBoxTypes.h"
+#include "platform/ui/WinMessages.h"
 
 namespace
 {
