@@ -101,7 +101,7 @@ void CVXTree::OfferItemAsPick(DatabaseItem* item)
     CTDoc* document = GetCurrentDoc();
     if (!view || !document || !document->m_pSelection)
         return;
-    const TreePickKind* kind = FindPickKind(view->GetExpectedPickKind());
+    const TreePickKind* kind = FindPickKind(PickKindOf(view->GetExpectedPickKind()));
     if (!kind)
         return;
     if (!IsOfClass(item, kind->className)) {

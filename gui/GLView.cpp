@@ -300,7 +300,7 @@ void GLView::keyPressEvent(QKeyEvent* event)
     if (!ViewAlive())
         return;
     if (const UINT key = VirtualKey(event->key()))
-        DeliverKey(m_view, key, event->modifiers());
+        DeliverKey(m_view, key, event->modifiers(), event->isAutoRepeat());
     else
         QOpenGLWidget::keyPressEvent(event);
     update();

@@ -102,7 +102,7 @@ WORD KeyFlags(UINT key, Qt::KeyboardModifiers modifiers)
     }
 }
 
-void DeliverKey(CWnd& target, UINT key, Qt::KeyboardModifiers modifiers)
+void DeliverKey(CWnd& target, UINT key, Qt::KeyboardModifiers modifiers, bool repeated)
 {
     platform::SetKeyDown(VK_SHIFT, modifiers & Qt::ShiftModifier);
     platform::SetKeyDown(VK_CONTROL, modifiers & Qt::ControlModifier);
@@ -111,7 +111,8 @@ void DeliverKey(CWnd& target, UINT key, Qt::KeyboardModifiers modifiers)
     msg.hwnd = target.m_hWnd;
     msg.message = alt ? WM_SYSKEYDOWN : WM_KEYDOWN;
     msg.wParam = key;
-    msg.lParam = LPARAM(MAKELPARAM(1, KeyFlags(key, modifiers))) | (alt ? KF_ALTDOWN_LPARAM : 0);
+    msg.lParam = LPARAM(MAKELPARAM(1, KeyFlags(key, modifiers))) | (alt ? KF_ALTDOWN_LPARAM : 0) |
+                 (repeated ? KF_REPEAT_LPARAM : 0);
     CWinApp* app = AfxGetApp();
     const bool taken = app ? app->PreTranslateMessage(&msg) : platform::WalkPreTranslateTree(&msg);
     if (!taken && IsWindow(msg.hwnd))
@@ -471,7 +472,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
         return;
     CWnd* target = m_frame.GetActiveView() ? m_frame.GetActiveView() : &m_frame;
     if (key)
-        DeliverKey(*target, key, event->modifiers());
+        DeliverKey(*target, key, event->modifiers(), event->isAutoRepeat());
     else
         QMainWindow::keyPressEvent(event);
 }

@@ -65,7 +65,8 @@ private:
 UINT VirtualKey(int qtKey);
 // The high word of the key's messages: its scan code, with the extended-key bit where it has one.
 WORD KeyFlags(UINT key, Qt::KeyboardModifiers modifiers);
-// Delivers a key press to a window of the model as the system does: translation first.
-void DeliverKey(CWnd& target, UINT key, Qt::KeyboardModifiers modifiers);
+// Delivers a key press to a window of the model as the system does: translation first. A held
+// key's repeats say that the key was already down.
+void DeliverKey(CWnd& target, UINT key, Qt::KeyboardModifiers modifiers, bool repeated);
 
 } // namespace gui

@@ -255,7 +255,7 @@ void TreeView::keyPressEvent(QKeyEvent* event)
     const UINT key = asterisk ? (event->modifiers() & Qt::KeypadModifier ? VK_MULTIPLY : 0) : VirtualKey(event->key());
     const bool delivered = key && IsWindow(m_tree.m_hWnd);
     if (delivered)
-        DeliverKey(m_tree, key, event->modifiers());
+        DeliverKey(m_tree, key, event->modifiers(), event->isAutoRepeat());
     if (!asterisk)
         QTreeWidget::keyPressEvent(event);
     if (delivered || asterisk)

@@ -125,7 +125,7 @@ void KelvorModuleWrapper::BeginPick(int mode, const char* prompt, const CString&
     BKWObArray<Item>& prompts = SelectionPrompts[mode];
     if (prompts.GetSize() > 0)
         prompts[0].m_text.Format(prompt, label.GetString()); // the bay prompts are not translated
-    view->BeginSelection(static_cast<SelectionMode>(mode), nullptr, FALSE);
+    view->BeginSelection(mode, nullptr, FALSE);
 }
 
 bool KelvorModuleWrapper::MayPick() const

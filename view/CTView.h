@@ -546,7 +546,12 @@ public:
 
     // ---- Selection protocol ----
 
-    void BeginSelection(SelectionMode mode, const CollectionRef* preselected, BOOL remember);
+    // mode is the mode's number (SelectionMode names them).
+    void BeginSelection(int mode, const CollectionRef* preselected, BOOL remember);
+    void BeginSelection(SelectionMode mode, const CollectionRef* preselected, BOOL remember)
+    {
+        BeginSelection(static_cast<int>(mode), preselected, remember);
+    }
     // The locate commands of an instrument's locate prompt, the instrument already picked: Quick
     // Align to CAD goes on at step 2 with the instrument among those to move, the others at step 1
     // with the instrument as pick 0. BeginLocateWithInstrument starts the one of the mode given.
@@ -566,8 +571,9 @@ public:
     void CancelSelection();
     // Enter or Space: ends an open-ended step or the mode, checking the minimum number of picks.
     void FinishSelection();
-    PickKind GetExpectedPickKind() const;
-    PickKind GetSelectionStepKind() const { return GetExpectedPickKind(); }
+    // The pick-kind code of the current step (PickKindOf reads it), or -1 when no step waits.
+    int GetExpectedPickKind() const;
+    int GetSelectionStepKind() const { return GetExpectedPickKind(); }
     // Remembers the command being handled for "Repeat Command" and the command history.
     void RecordLastCommand(BOOL log);
     // The command being handled, for a window that handles one of its own on the view's behalf;

@@ -311,7 +311,7 @@ TEST_F(AimsExport, TheMenuItemPicksACollectionAndExportsIt)
     EnsureSelectionPromptTables();
     view.OnCmdMsg(ID_FILE_EXPORT_AIMS_TDF, CN_COMMAND, nullptr, nullptr);
     EXPECT_EQ(doc.m_pSelection->mode, SelectionMode::ExportAIMSTDF);
-    EXPECT_EQ(view.GetExpectedPickKind(), PickKind::Collection);
+    EXPECT_EQ(view.GetExpectedPickKind(), int(PickKind::Collection));
     const BKWObArray<Item>& steps = SelectionPrompts[int(SelectionMode::ExportAIMSTDF)];
     ASSERT_EQ(steps.GetSize(), 1u);
     EXPECT_EQ(steps[0].m_text, CString(" Select Collection "));

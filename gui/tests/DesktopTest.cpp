@@ -870,6 +870,35 @@ TEST_F(Desktop, F2InTheViewChoosesTheStepsObjectFromAList)
     document.EndSelectionMode();
 }
 
+TEST_F(Desktop, AHeldF2OpensNoListOnlyAFreshPressDoes)
+{
+    auto* view = dynamic_cast<CTView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    auto* gl = dynamic_cast<gui::GLView*>(gui::TheRenderer().WidgetOf(view));
+    ASSERT_NE(gl, nullptr);
+    EnsureSelectionPrompts();
+    view->BeginSelection(SelectionMode::ConstructLinesProjectionLineOntoPlane, nullptr, TRUE);
+    int lists = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&lists] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            ++lists;
+            dialog->reject();
+        }
+    });
+    closer.start(20);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(gl, &repeat);
+    Pump(200);
+    EXPECT_EQ(lists, 0);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+    QApplication::sendEvent(gl, &press);
+    Pump(200);
+    EXPECT_EQ(lists, 1);
+    EXPECT_EQ(document.m_pSelection->step, 0);
+    document.EndSelectionMode();
+}
+
 TEST_F(Desktop, AQuickPlanSlotIsBoundFromTheScriptsMenu)
 {
     const auto modalTitled = [](const char* title) {

@@ -88,7 +88,7 @@ TEST_F(RuntimeSelect, OnePickEndsTheModeAndNamesThePickedItem)
     MPWrapper& plan = Start(1013, "Pick the hole");
     ASSERT_EQ(Selection().mode, SelectionMode::PlanPoint);
     EXPECT_EQ(Prompt(SelectionMode::PlanPoint).m_text, CString("Pick the hole"));
-    EXPECT_EQ(view.GetExpectedPickKind(), PickKind::Point);
+    EXPECT_EQ(view.GetExpectedPickKind(), int(PickKind::Point));
     EXPECT_EQ(plan.GetStepAt(0)->m_status, 0); // waits
     Selection().SetSelectedRefAt(0, Point(0));
     view.AdvanceSelection(1);
@@ -99,7 +99,7 @@ TEST_F(RuntimeSelect, OnePickEndsTheModeAndNamesThePickedItem)
     EXPECT_EQ(Selection().mode, SelectionMode::None);
 
     MPWrapper& collection = Start(1004);
-    EXPECT_EQ(view.GetExpectedPickKind(), PickKind::Collection);
+    EXPECT_EQ(view.GetExpectedPickKind(), int(PickKind::Collection));
     Selection().SetSelectedRefAt(0, Active().GetRef());
     view.AdvanceSelection(1);
     ASSERT_TRUE(Continued(collection));
@@ -107,7 +107,7 @@ TEST_F(RuntimeSelect, OnePickEndsTheModeAndNamesThePickedItem)
 
     // 1017 writes the kind's name as the operator reads it.
     MPWrapper& object = Start(1017);
-    EXPECT_EQ(view.GetExpectedPickKind(), PickKind::Object);
+    EXPECT_EQ(view.GetExpectedPickKind(), int(PickKind::Object));
     Selection().SetSelectedRefAt(0, plane->GetRef());
     view.AdvanceSelection(1);
     ASSERT_TRUE(Continued(object));
@@ -121,7 +121,7 @@ TEST_F(RuntimeSelect, PicksUntilEnterMakeAListInPickOrder)
     MPWrapper& points = Start(1014, "Points");
     ASSERT_EQ(Selection().mode, SelectionMode::PlanPoints);
     EXPECT_EQ(Prompt(SelectionMode::PlanPoints).m_text, CString("Points (Enter when Done)"));
-    EXPECT_EQ(view.GetExpectedPickKind(), PickKind::Points);
+    EXPECT_EQ(view.GetExpectedPickKind(), int(PickKind::Points));
     for (int index : {0, 2, 1})
         Selection().pointPicks.Add(new TargetRef(Point(index)));
     view.FinishSelection();
@@ -136,7 +136,7 @@ TEST_F(RuntimeSelect, PicksUntilEnterMakeAListInPickOrder)
 
     // 1016 writes the plan's type names.
     MPWrapper& objects = Start(1016);
-    EXPECT_EQ(view.GetExpectedPickKind(), PickKind::Objects);
+    EXPECT_EQ(view.GetExpectedPickKind(), int(PickKind::Objects));
     Selection().picks.Add(new BlobRef(plane->GetRef()));
     Selection().picks.Add(new BlobRef(group->GetRef()));
     view.FinishSelection();
@@ -155,7 +155,7 @@ TEST_F(RuntimeSelect, AnInstrumentIsNamedByItsPositionInItsCollection)
     Instrument* second = AddedInstrument(document, options, nullptr, nullptr, false);
     ASSERT_NE(second, nullptr);
     MPWrapper& plan = Start(1025);
-    EXPECT_EQ(view.GetExpectedPickKind(), PickKind::Instruments);
+    EXPECT_EQ(view.GetExpectedPickKind(), int(PickKind::Instruments));
     Selection().picks.Add(new InstrumentRef(second->GetRef()));
     view.FinishSelection();
     ASSERT_TRUE(Continued(plan));

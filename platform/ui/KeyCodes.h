@@ -16,3 +16,5 @@ constexpr UINT VK_F12 = 0x7B;
 
 // The context-code bit of a key message: Alt was held (WM_SYSKEYDOWN).
 constexpr LPARAM KF_ALTDOWN_LPARAM = 0x20000000;
+// The previous-state bit of a key message: the key was already down (a held key's repeats).
+constexpr LPARAM KF_REPEAT_LPARAM = 0x40000000;

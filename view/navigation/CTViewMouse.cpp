@@ -42,40 +42,40 @@ double SweptAngle(const Vector& a, const Vector& b, double& crossZ)
 
 bool CTView::StepPicksPoints() const
 {
-    PickKind kind = GetExpectedPickKind();
+    const PickKind kind = PickKindOf(GetExpectedPickKind());
     return kind == PickKind::Points || kind == PickKind::CloudPoints;
 }
 
 bool CTView::StepPicksAnnotations() const
 {
-    return GetExpectedPickKind() == PickKind::Annotations;
+    return PickKindOf(GetExpectedPickKind()) == PickKind::Annotations;
 }
 
 bool CTView::StepPicksVectors() const
 {
-    return GetExpectedPickKind() == PickKind::Vectors;
+    return PickKindOf(GetExpectedPickKind()) == PickKind::Vectors;
 }
 
 bool CTView::StepPicksObjects() const
 {
-    PickKind kind = GetExpectedPickKind();
+    const PickKind kind = PickKindOf(GetExpectedPickKind());
     return kind == PickKind::Objects || kind == PickKind::PointGroups || kind == PickKind::VectorGroups ||
            kind == PickKind::Clouds || kind == PickKind::Frames;
 }
 
 bool CTView::StepPicksSurfaces() const
 {
-    return GetExpectedPickKind() == PickKind::Surfaces;
+    return PickKindOf(GetExpectedPickKind()) == PickKind::Surfaces;
 }
 
 bool CTView::StepPicksCurves() const
 {
-    return GetExpectedPickKind() == PickKind::Curves;
+    return PickKindOf(GetExpectedPickKind()) == PickKind::Curves;
 }
 
 bool CTView::StepPicksBSplines() const
 {
-    return GetExpectedPickKind() == PickKind::BSplines;
+    return PickKindOf(GetExpectedPickKind()) == PickKind::BSplines;
 }
 
 namespace

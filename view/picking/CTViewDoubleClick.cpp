@@ -342,7 +342,7 @@ void CTView::OnLButtonDblClk(UINT, CPoint point)
         ShowNearestItemProperties(*this, *document, *selection, point);
         return;
     }
-    const PickKind kind = GetExpectedPickKind();
+    const PickKind kind = PickKindOf(GetExpectedPickKind());
     switch (kind) {
     case PickKind::MoveInstrument:
         return;

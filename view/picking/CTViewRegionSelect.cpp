@@ -171,7 +171,7 @@ bool CTView::ShowGraphicalSelectionSettings() { return m_pPointSelection->ShowOp
 
 bool CTView::PickInRegion()
 {
-    const PickKind kind = GetSelectionStepKind();
+    const PickKind kind = PickKindOf(GetSelectionStepKind());
     if (kind == PickKind::None || !GetDocument())
         return false;
     CWaitCursor wait;

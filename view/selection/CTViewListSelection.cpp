@@ -102,7 +102,7 @@ void CTView::OnSelectFromList() { OnKeyDown(VK_F2, 0, 60); }
 
 bool CTView::ChooseStepItemsFromList()
 {
-    const ListChoice choice = ChoiceOfKind(GetExpectedPickKind());
+    const ListChoice choice = ChoiceOfKind(PickKindOf(GetExpectedPickKind()));
     CTDoc* document = GetDocument();
     SelectionWrapper* selection = Selection();
     if (choice.chooser == Chooser::None || !document || !selection)
@@ -163,7 +163,7 @@ void CTView::OnPointSelectionTree()
         if (Target* target = database.GetTarget(point))
             target->SetHighlighted(true);
     };
-    const PickKind kind = selection->IsActive() ? GetExpectedPickKind() : PickKind::None;
+    const PickKind kind = PickKindOf(selection->IsActive() ? GetExpectedPickKind() : -1);
     if (kind == PickKind::Points) {
         if (!document->SelectPointsFromTree(selection->pointPicks, false))
             return;

@@ -89,14 +89,14 @@ void SpeakStepPrompt(const SelectionWrapper& selection)
 }
 } // namespace
 
-void CTView::BeginSelection(SelectionMode mode, const CollectionRef* preselected, BOOL remember)
+void CTView::BeginSelection(int mode, const CollectionRef* preselected, BOOL remember)
 {
     SelectionWrapper* selection = Selection();
     if (!selection)
         return;
     // A drag still running would leave its items half-moved: put them back first.
     EndDragMode(true);
-    selection->mode = mode;
+    selection->mode = static_cast<SelectionMode>(mode);
     selection->step = 0;
     selection->Clear();
     selection->SetInstrumentRef(preselected);
@@ -104,7 +104,7 @@ void CTView::BeginSelection(SelectionMode mode, const CollectionRef* preselected
     m_pPointSelection->ClearAllCloudPoints();
     if (remember)
         RecordLastCommand(TRUE);
-    if (mode == SelectionMode::GuideStartSixPointAlign)
+    if (selection->mode == SelectionMode::GuideStartSixPointAlign)
         BeginQuickAlignToCad(*GetDocument());
     SetFocus();
     if (AutoSelectInstrument()) {
@@ -138,7 +138,7 @@ bool CTView::BeginLocateWithInstrument(const ViewHint::SelectionStart& start)
 BOOL CTView::AutoSelectInstrument()
 {
     SelectionWrapper* selection = Selection();
-    if (!selection || !selection->IsActive() || GetExpectedPickKind() != PickKind::Instrument)
+    if (!selection || !selection->IsActive() || GetExpectedPickKind() != int(PickKind::Instrument))
         return FALSE;
     CollectionArray& database = GetDocument()->GetDatabase();
     if (database.CountInstruments() != 1)
@@ -162,16 +162,16 @@ void CTView::DrawSelectionPrompt()
     ShowSelectionPrompt();
 }
 
-PickKind CTView::GetExpectedPickKind() const
+int CTView::GetExpectedPickKind() const
 {
     SelectionWrapper* selection = Selection();
     if (!selection || !selection->IsActive() || selection->step < 0 ||
         ModeNumber(selection->mode) >= kSelectionModeCount)
-        return PickKind::None;
+        return -1;
     const BKWObArray<Item>& steps = SelectionPrompts[ModeNumber(selection->mode)];
     if (!steps.IsValidIndex(static_cast<unsigned long>(selection->step)))
-        return PickKind::None;
-    return steps[selection->step].m_kind;
+        return -1;
+    return int(steps[selection->step].m_kind);
 }
 
 void CTView::AdvanceSelection(int steps)

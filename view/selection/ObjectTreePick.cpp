@@ -12,6 +12,7 @@
 #include "objects/TargetRef.h"
 #include "platform/ui/CTreeCtrl.h"
 #include "view/CTView.h"
+#include "view/selection/PickKind.h"
 #include "view/selection/TreePickWait.h"
 
 int Blob::OnDoubleClick()
@@ -99,7 +100,7 @@ std::optional<TreePickWait> WaitingTreePick(PickKind one, PickKind several)
     CTDoc* document = view ? view->GetDocument() : nullptr;
     if (!document || !document->m_pSelection)
         return std::nullopt;
-    const PickKind kind = view->GetExpectedPickKind();
+    const PickKind kind = PickKindOf(view->GetExpectedPickKind());
     if (kind != one && kind != several)
         return std::nullopt;
     return TreePickWait{view, document, kind == several};

@@ -52,3 +52,9 @@ enum class PickKind : BYTE {
     Faces = 46,
     Face = 47,
 };
+
+// The kind of a step's pick-kind code; None for -1, which no step has.
+constexpr PickKind PickKindOf(int code)
+{
+    return code < 0 || code > 255 ? PickKind::None : static_cast<PickKind>(code);
+}

@@ -55,7 +55,7 @@ protected:
         DoubleClick(Vector(50, 10, 0));
         DoubleClick(Vector(50, 50, 0));
         job.view.FinishSelection();
-        ASSERT_EQ(job.view.GetExpectedPickKind(), PickKind::Instrument); // " Instrument to associate with "
+        ASSERT_EQ(job.view.GetExpectedPickKind(), int(PickKind::Instrument)); // " Instrument to associate with "
         DoubleClick(Vector(70, 30, 0));
         ASSERT_EQ(job.Selection().mode, SelectionMode::None);
     }

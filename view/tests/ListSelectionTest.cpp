@@ -71,7 +71,7 @@ protected:
 TEST_F(ListSelection, ASingleStepTakesTheChosenItemAndMovesOn)
 {
     job.view.BeginSelection(SelectionMode::ConstructLinesProjectionLineOntoPlane, nullptr, TRUE);
-    ASSERT_EQ(job.view.GetExpectedPickKind(), PickKind::Line);
+    ASSERT_EQ(job.view.GetExpectedPickKind(), int(PickKind::Line));
     host.AnswerModal<DSelectObjects>([](DSelectObjects& dialog) {
         CTreeCtrl& tree = TreeOf(dialog);
         EXPECT_EQ(FindLabel(tree, "Datum"), nullptr); // only lines are offered
@@ -167,7 +167,7 @@ TEST_F(ListSelection, OnlyASinglePressOfF2OpensAChooser)
 TEST_F(ListSelection, ChosenCollectionsAreAppendedAndHighlightTheirContents)
 {
     job.view.BeginSelection(SelectionMode::RelationshipsMoveCollectionsByMinimizingRelationships, nullptr, TRUE);
-    ASSERT_EQ(job.view.GetExpectedPickKind(), PickKind::Collections);
+    ASSERT_EQ(job.view.GetExpectedPickKind(), int(PickKind::Collections));
     host.AnswerModal<DSelectCollectionFromFolder>([](DSelectCollectionFromFolder& dialog) {
         SelectionTreeCtrl& tree = dialog.GetTree();
         tree.SetCheck(FindLabel(tree, "A"), TRUE);
@@ -185,7 +185,7 @@ TEST_F(ListSelection, ChosenInstrumentsAreHandedOverToThePicksInOrder)
     Instrument& first = job.AddInstrument(Vector(0, 0, 0));
     Instrument& second = job.AddInstrument(Vector(5, 0, 0));
     job.view.BeginSelection(SelectionMode::SelectInstrumentsToTransform, nullptr, TRUE);
-    ASSERT_EQ(job.view.GetExpectedPickKind(), PickKind::Instruments);
+    ASSERT_EQ(job.view.GetExpectedPickKind(), int(PickKind::Instruments));
     host.AnswerModal<DSelectInstruments>([](DSelectInstruments& dialog) {
         UserActions::Click(dialog, IDC_SELECT_INSTRUMENTS_ALL);
         UserActions::Click(dialog, IDOK);
@@ -257,7 +257,7 @@ TEST_F(PointSelectionTree, AnOpenPointStepTakesEveryTickedPointInPlaceOfTheHighl
 {
     line->SetHighlighted(true);
     job.view.BeginSelection(SelectionMode::FitCircle, nullptr, TRUE);
-    ASSERT_EQ(job.view.GetExpectedPickKind(), PickKind::Points);
+    ASSERT_EQ(job.view.GetExpectedPickKind(), int(PickKind::Points));
     Choose({"P1", "P3"}, false);
     job.view.OnKeyDown(VK_F2, 0, kF2Flags);
     ASSERT_EQ(job.Selection().pointPicks.GetSize(), 2u);

@@ -78,7 +78,7 @@ protected:
 TEST_F(RegionSelection, AShiftDragPicksThePointsInsideOnceAndSaysHowMany)
 {
     job.view.BeginSelection(SelectionMode::ViewHidePoints, nullptr, FALSE);
-    ASSERT_EQ(job.view.GetExpectedPickKind(), PickKind::Points);
+    ASSERT_EQ(job.view.GetExpectedPickKind(), int(PickKind::Points));
     ShiftDrag(Vector(-40, 20, 0), Vector(10, -10, 0));
     EXPECT_EQ(PickedPoints(), (std::vector<int>{1, 2}));
     EXPECT_TRUE(group->GetTargets().GetAt(1)->IsHighlighted());
@@ -165,7 +165,7 @@ TEST_F(RegionSelection, CtrlShiftPicksOnlyObjectsEntirelyInside)
         return false;
     };
     job.view.BeginSelection(SelectionMode::EditDeleteObjects, nullptr, FALSE);
-    ASSERT_EQ(job.view.GetExpectedPickKind(), PickKind::Objects);
+    ASSERT_EQ(job.view.GetExpectedPickKind(), int(PickKind::Objects));
     ShiftDrag(Vector(-70, -50, 0), Vector(0, -30, 0), MK_SHIFT | MK_CONTROL);
     EXPECT_TRUE(picked("In"));
     EXPECT_FALSE(picked("Across"));
@@ -216,7 +216,7 @@ TEST_F(RegionSelection, AShiftDragPicksTheShownVectorsInsideOnce)
         return indices;
     };
     job.view.BeginSelection(SelectionMode::EditDeleteVectors, nullptr, FALSE);
-    ASSERT_EQ(job.view.GetExpectedPickKind(), PickKind::Vectors);
+    ASSERT_EQ(job.view.GetExpectedPickKind(), int(PickKind::Vectors));
     ShiftDrag(Vector(-70, -50, 0), Vector(0, -30, 0));
     EXPECT_EQ(picked(), (std::vector<int>{0, 2}));
     EXPECT_TRUE(vectors->GetVectors().GetAt(2)->m_highlighted);

@@ -117,7 +117,7 @@ TEST_F(SelectionProtocol, ThreePicksThenTheBodyRunsOnceAfterTheModeEnded)
 {
     RecordedBody body("CTDoc::OnConstructFrame3PointsOriginXAxisPointOnXYPlane");
     job.view.BeginSelection(SelectionMode::ConstructFrame3PointsOriginXAxisPointOnXYPlane, nullptr, TRUE);
-    EXPECT_EQ(job.view.GetExpectedPickKind(), PickKind::Point);
+    EXPECT_EQ(job.view.GetExpectedPickKind(), int(PickKind::Point));
 
     DoubleClick(Vector(0, 0, 0));
     DoubleClick(Vector(100, 0, 0));
@@ -134,12 +134,13 @@ TEST_F(SelectionProtocol, ThreePicksThenTheBodyRunsOnceAfterTheModeEnded)
     // The picks stay for the body, in pick order; the highlights are gone.
     EXPECT_EQ(job.Selection().GetSelectedTargetRef(2)->GetTargetIndex().GetIndex(), 2);
     EXPECT_FALSE(group->GetTargets().GetAt(1)->IsHighlighted());
-    EXPECT_EQ(job.view.GetExpectedPickKind(), PickKind::None);
+    EXPECT_EQ(job.view.GetExpectedPickKind(), -1);
 }
 
 TEST_F(SelectionProtocol, TheCurrentStepsPromptIsDrawnAtTheCursor)
 {
-    job.view.BeginSelection(SelectionMode::ConstructLines2Points, nullptr, TRUE);
+    job.view.BeginSelection(0, nullptr, TRUE); // mode 0: a line through two points
+    EXPECT_EQ(job.Selection().mode, SelectionMode::ConstructLines2Points);
     job.view.OnMouseMove(0, {20, 20});
     // " Pick first point of line " in the contrast colour, beside the cursor.
     bool found = false;
@@ -382,7 +383,7 @@ TEST_F(SelectionProtocol, AnInstrumentStepFillsItselfWhenTheJobHasOneInstrument)
     job.view.BeginSelection(SelectionMode::ViewWatchWindowAddInstrumentSPoint, nullptr, TRUE);
     EXPECT_EQ(body.calls.size(), 1u);
     EXPECT_EQ(job.Selection().mode, SelectionMode::ViewWatchWindowAddInstrumentSPoint);
-    EXPECT_EQ(job.view.GetExpectedPickKind(), PickKind::Instrument);
+    EXPECT_EQ(job.view.GetExpectedPickKind(), int(PickKind::Instrument));
 
     // A preselected instrument is the selection's receiver, not a pick: with two instruments the
     // step still asks.
