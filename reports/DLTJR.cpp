@@ -364,15 +364,12 @@ bool DLTJR::PrintToReportPrinter()
         AfxMessageBox(BKWLang.Get("No default printer found"));
         return false;
     }
-    const CPrinterNames* report = nullptr;
-    for (const CPrinterNames& printer : AvailablePrinters())
-        if (printer.device == kReportPrinter)
-            report = &printer;
-    if (!report) {
+    CPrinterNames report;
+    if (!FindPrinter(kReportPrinter, report)) {
         AfxMessageBox(BKWLang.Get("Printer 'KLX_Acrobat' not found"));
         return false;
     }
-    ApplicationPrinter() = *report;
+    ApplicationPrinter() = report;
     OnFilePrint();
     ApplicationPrinter() = saved;
     return true;

@@ -10,6 +10,8 @@
 #include "platform/print/CPrintDC.h"
 #include "platform/print/CPrintDialog.h"
 #include "platform/print/CPrintInfo.h"
+#include "platform/print/PrintFile.h"
+#include "platform/print/PrintOutput.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CWinApp.h"
 
@@ -173,18 +175,22 @@ BOOL CGridCtrl::Print(CPrintDialog* dialog)
         if (dialog->DoModal() != IDOK)
             return FALSE;
     }
-    // The printers here write files: the output file is asked for.
-    CFileDialog fileDialog(FALSE, "pdf", "grid.pdf", OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY, "PDF files (*.pdf)|*.pdf||",
-                           this);
-    if (fileDialog.DoModal() != IDOK)
-        return FALSE;
     CString title = AppTitle();
     if (title.IsEmpty())
         title = ParentWindowText();
+    if (!dialog->GetPrinterDC() && !dialog->CreatePrinterDC()) {
+        platform::ReportPrintFailure(CString());
+        return FALSE;
+    }
+    platform::PrintOutput output;
+    if (!output.Choose(this, dialog->GetPrinter(), dialog->PrintToFile()))
+        return FALSE;
     CPdfDocument document;
+    document.SetPageSize(dialog->GetPrinterDC()->GetDeviceCaps(CPrintDC::PHYSICALWIDTH),
+                         dialog->GetPrinterDC()->GetDeviceCaps(CPrintDC::PHYSICALHEIGHT));
     CString error;
     CPrintDC dc;
-    if (!document.BeginDoc(fileDialog.GetPathName(), &error, title) || !document.AttachDC(dc)) {
+    if (!document.BeginDoc(output.GetPath(), &error, title) || !document.AttachDC(dc)) {
         AfxMessageBox(error);
         return FALSE;
     }
@@ -203,7 +209,7 @@ BOOL CGridCtrl::Print(CPrintDialog* dialog)
         document.AbortDoc();
         return FALSE;
     }
-    if (!document.EndDoc(&error)) {
+    if (!document.EndDoc(&error) || !output.Deliver(title, dialog->GetPrinterMode(), &error)) {
         AfxMessageBox(error);
         return FALSE;
     }

@@ -6,7 +6,9 @@
 #include "platform/print/CPdfDocument.h"
 #include "platform/print/CPrintDC.h"
 #include "platform/print/CPrintInfo.h"
+#include "platform/print/DirectPrint.h"
 #include "platform/print/PrintFile.h"
+#include "platform/print/PrintOutput.h"
 #include "platform/ui/CWinApp.h"
 
 #include <algorithm>
@@ -40,10 +42,14 @@ void CView::OnDraw(CDC*) {}
 BOOL CView::DoPreparePrinting(CPrintInfo* info)
 {
     CPrintDialog& dialog = *info->m_pPD;
+    if ((info->m_bDirect || info->m_bPreview) && dialog.GetPrinterDC())
+        return TRUE;
     dialog.SetPrinter(ApplicationPrinter());
+    if ((info->m_bDirect || info->m_bPreview) && dialog.CreatePrinterDC())
+        return TRUE;
     if (dialog.DoModal() != IDOK)
         return FALSE;
-    ApplicationPrinter() = dialog.GetPrinter();
+    dialog.SelectAsApplicationPrinter();
     return TRUE;
 }
 
@@ -63,7 +69,8 @@ void CView::OnPrepareDC(CPrintDC*, CPrintInfo*) {}
 void CView::OnFilePrint()
 {
     CPrintInfo info;
-    RunPrint(info);
+    if (platform::PrepareDirectPrint(info))
+        RunPrint(info);
 }
 
 void CView::OnFilePrintPreview()
@@ -77,17 +84,23 @@ void CView::RunPrint(CPrintInfo& info)
 {
     if (!OnPreparePrinting(&info))
         return;
-    CString path;
-    if (!platform::ChoosePrintFile(this, path))
+    CPrintDialog& dialog = *info.m_pPD;
+    // A view that prepared without the print dialog prints on the dialog's printer as it stands.
+    if (!dialog.GetPrinterDC() && !dialog.CreatePrinterDC()) {
+        platform::ReportPrintFailure(CString());
         return;
+    }
+    platform::PrintOutput output;
+    // A preview is a file to look at, whatever the printer.
+    if (!output.Choose(this, dialog.GetPrinter(), dialog.PrintToFile() || info.m_bPreview))
+        return;
+    const CString title = m_pDocument ? m_pDocument->GetTitle() : CString();
     CPdfDocument document;
-    const CSize sheet = ApplicationPrinterMode().GetPaperSize();
-    constexpr LONG kThousandths = 1000;
-    document.SetPageSize(int(sheet.cx * CPdfDocument::kDotsPerInch / kThousandths),
-                         int(sheet.cy * CPdfDocument::kDotsPerInch / kThousandths));
+    document.SetPageSize(dialog.GetPrinterDC()->GetDeviceCaps(CPrintDC::PHYSICALWIDTH),
+                         dialog.GetPrinterDC()->GetDeviceCaps(CPrintDC::PHYSICALHEIGHT));
     CString error;
     CPrintDC dc;
-    if (!document.BeginDoc(path, &error) || !document.AttachDC(dc)) {
+    if (!document.BeginDoc(output.GetPath(), &error, title) || !document.AttachDC(dc)) {
         platform::ReportPrintFailure(error);
         return;
     }
@@ -107,6 +120,6 @@ void CView::RunPrint(CPrintInfo& info)
     }
     OnEndPrinting(&dc, &info);
     document.ReleaseDC(dc);
-    if (!document.EndDoc(&error))
+    if (!document.EndDoc(&error) || !output.Deliver(title, dialog.GetPrinterMode(), &error))
         platform::ReportPrintFailure(error);
 }

@@ -27,10 +27,12 @@ public:
     void OnPaint() override;
     virtual void OnDraw(CDC* dc);
     // The print dialog, starting with the application's printer, whose choice becomes the
-    // application's printer; false when the operator cancels.
+    // application's printer; false when the operator cancels. A direct run or a preview takes the
+    // printer it was given, else the application's, and asks only when that one is not available.
     BOOL DoPreparePrinting(CPrintInfo* info);
     // The framework's print command: the print cycle below for the pages the print dialog chose,
-    // written into a PDF file that the operator names, on the application printer's sheet.
+    // on the chosen printer's sheet, into the file the operator names or to the chosen queue. As the
+    // direct print command it prints without the dialog, to the printer the command line names.
     void OnFilePrint();
     // The framework's print preview: the same cycle for every page.
     void OnFilePrintPreview();
@@ -48,7 +50,7 @@ protected:
     virtual void OnEndPrinting(CPrintDC* dc, CPrintInfo* info);
 
 private:
-    // Prepares the run, then prints its pages into the chosen file.
+    // Prepares the run, then prints its pages to the chosen printer.
     void RunPrint(CPrintInfo& info);
 
     friend class CDocument;

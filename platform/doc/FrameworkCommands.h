@@ -10,6 +10,10 @@ inline constexpr UINT FileClose = 57602;
 inline constexpr UINT FileSave = 57603;
 inline constexpr UINT FileSaveAs = 57604;
 inline constexpr UINT FilePrintSetup = 57606;
+inline constexpr UINT FilePrint = 57607;
+// Prints straight to the application's printer, or to the one the command line names.
+inline constexpr UINT FilePrintDirect = 57608;
+inline constexpr UINT FilePrintPreview = 57609;
 // The recent-file list: one command per entry, the first entry's id standing in the menu.
 inline constexpr UINT FileMruFirst = 57616;
 inline constexpr UINT FileMruLast = 57631;

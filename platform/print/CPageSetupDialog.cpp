@@ -6,7 +6,9 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace
 {
@@ -38,46 +40,6 @@ const platform::DialogRegistration pageSetupTemplate([] {
 constexpr double kThousandths = 1000.0;
 } // namespace
 
-const std::vector<CPaperKind>& PaperKinds()
-{
-    static const std::vector<CPaperKind> kinds{
-        {DMPAPER_LETTER, "Letter", 8500, 11000}, {DMPAPER_LEGAL, "Legal", 8500, 14000},
-        {DMPAPER_TABLOID, "Tabloid", 11000, 17000}, {DMPAPER_A3, "A3", 11693, 16535},
-        {DMPAPER_A4, "A4", 8268, 11693},          {DMPAPER_A5, "A5", 5827, 8268},
-    };
-    return kinds;
-}
-
-CSize CPrinterMode::GetPaperSize() const
-{
-    const CPaperKind* kind = &PaperKinds().front();
-    for (const CPaperKind& paper : PaperKinds())
-        if (paper.code == paperSize)
-            kind = &paper;
-    return orientation == DMORIENT_LANDSCAPE ? CSize(kind->height, kind->width) : CSize(kind->width, kind->height);
-}
-
-CPrinterMode& ApplicationPrinterMode()
-{
-    static CPrinterMode mode;
-    return mode;
-}
-
-bool GetPrinterDeviceDefaults(CPrinterNames& names, CPrinterMode& mode)
-{
-    if (ApplicationPrinter().IsEmpty())
-        return false;
-    names = ApplicationPrinter();
-    mode = ApplicationPrinterMode();
-    return true;
-}
-
-void SelectPrinter(const CPrinterNames& names, const CPrinterMode& mode)
-{
-    ApplicationPrinter() = names;
-    ApplicationPrinterMode() = mode;
-}
-
 CPrinterInfoDC::CPrinterInfoDC(const CPrinterNames&, const CPrinterMode& mode)
     : m_paper(mode.GetPaperSize()), m_dpi(CPdfDocument::kDotsPerInch)
 {
@@ -93,7 +55,7 @@ int CPrinterInfoDC::GetDeviceCaps(int index) const
     case PHYSICALHEIGHT: return device(m_paper.cy);
     case LOGPIXELSX:
     case LOGPIXELSY: return m_dpi;
-    default: return 0; // the PDF writer prints up to the sheet's edges
+    default: return 0; // the pages are PDF pages, printed up to the sheet's edges
     }
 }
 

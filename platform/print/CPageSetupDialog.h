@@ -1,46 +1,10 @@
 #pragma once
 // The page setup of the application's printer: the paper, its orientation and the page margins.
 // The paper and orientation belong to the printer's mode; the margins, in thousandths of an inch,
-// to whoever runs the dialog. This desktop's one printer, the PDF writer, prints the whole sheet.
+// to whoever runs the dialog. Every printer here prints the whole sheet: the pages are PDF pages.
 #include "platform/print/CPrintDC.h"
 #include "platform/print/CPrintDialog.h"
-
-#include <vector>
-
-constexpr short DMPAPER_LETTER = 1;
-constexpr short DMPAPER_TABLOID = 3;
-constexpr short DMPAPER_LEGAL = 5;
-constexpr short DMPAPER_A3 = 8;
-constexpr short DMPAPER_A4 = 9;
-constexpr short DMPAPER_A5 = 11;
-constexpr short DMORIENT_PORTRAIT = 1;
-constexpr short DMORIENT_LANDSCAPE = 2;
-
-// A paper the printer takes: its mode code, its name and its portrait size in thousandths of an inch.
-struct CPaperKind {
-    short code;
-    const char* name;
-    int width;
-    int height;
-};
-const std::vector<CPaperKind>& PaperKinds();
-
-// The printer's mode: which paper, which way round.
-struct CPrinterMode {
-    short paperSize = DMPAPER_LETTER;
-    short orientation = DMORIENT_PORTRAIT;
-
-    // The sheet as it is printed, thousandths of an inch; an unknown paper counts as Letter.
-    CSize GetPaperSize() const;
-    bool operator==(const CPrinterMode&) const = default;
-};
-
-// The mode of the application's printer (ApplicationPrinter).
-CPrinterMode& ApplicationPrinterMode();
-// The application's printer and its mode; false when there is no printer.
-bool GetPrinterDeviceDefaults(CPrinterNames& names, CPrinterMode& mode);
-// The application's printer becomes the given one.
-void SelectPrinter(const CPrinterNames& names, const CPrinterMode& mode);
+#include "platform/print/Printers.h"
 
 // The device context of a printer in a mode, to read its page: the sheet in device units at the
 // printer's resolution, no drawing surface.

@@ -12,39 +12,40 @@
 namespace
 {
 const platform::DialogRegistration printDialogTemplate([] {
-    return platform::DialogTemplate(CPrintDialog::IDD, "Print", CRect(0, 0, 250, 130))
+    return platform::DialogTemplate(CPrintDialog::IDD, "Print", CRect(0, 0, 250, 145))
         .WithStyle(WS_POPUP | WS_CAPTION | WS_SYSMENU)
         .Static(-1, "Printer:", 0, CRect(7, 9, 50, 19))
         .Combo(CPrintDialog::IDC_PRINTER, CBS_DROPDOWNLIST, {}, CRect(55, 7, 243, 60))
-        .Check(CPrintDialog::IDC_PRINT_TO_FILE, "Print to file", WS_DISABLED, CRect(55, 25, 150, 35))
-        .Group("Print range", -1, CRect(7, 42, 243, 100))
-        .Radio(CPrintDialog::IDC_ALL, "All", WS_GROUP, CRect(15, 52, 80, 62))
-        .Radio(CPrintDialog::IDC_SELECTION, "Selection", 0, CRect(15, 67, 80, 77))
-        .Radio(CPrintDialog::IDC_PAGES, "Pages", 0, CRect(15, 82, 60, 92))
-        .Static(-1, "from:", 0, CRect(65, 83, 85, 93))
-        .Edit(CPrintDialog::IDC_FROM_PAGE, 0, CRect(90, 81, 130, 93))
-        .Static(-1, "to:", 0, CRect(140, 83, 155, 93))
-        .Edit(CPrintDialog::IDC_TO_PAGE, 0, CRect(160, 81, 200, 93))
+        .Static(CPrintDialog::IDC_PRINTER_STATUS, "", 0, CRect(55, 24, 243, 34))
+        .Check(CPrintDialog::IDC_PRINT_TO_FILE, "Print to file", 0, CRect(55, 38, 150, 48))
+        .Group("Print range", -1, CRect(7, 55, 243, 113))
+        .Radio(CPrintDialog::IDC_ALL, "All", WS_GROUP, CRect(15, 65, 80, 75))
+        .Radio(CPrintDialog::IDC_SELECTION, "Selection", 0, CRect(15, 80, 80, 90))
+        .Radio(CPrintDialog::IDC_PAGES, "Pages", 0, CRect(15, 95, 60, 105))
+        .Static(-1, "from:", 0, CRect(65, 96, 85, 106))
+        .Edit(CPrintDialog::IDC_FROM_PAGE, 0, CRect(90, 94, 130, 106))
+        .Static(-1, "to:", 0, CRect(140, 96, 155, 106))
+        .Edit(CPrintDialog::IDC_TO_PAGE, 0, CRect(160, 94, 200, 106))
         .EndGroup()
-        .DefButton(IDOK, "OK", 0, CRect(138, 108, 188, 122))
-        .Button(IDCANCEL, "Cancel", 0, CRect(193, 108, 243, 122));
+        .DefButton(IDOK, "OK", 0, CRect(138, 123, 188, 137))
+        .Button(IDCANCEL, "Cancel", 0, CRect(193, 123, 243, 137));
 });
 } // namespace
 
-const std::vector<CPrinterNames>& AvailablePrinters()
+CPrintDialog::CPrintDialog() : CDialog(IDD)
 {
-    static const std::vector<CPrinterNames> printers{{"cairo", "PDF file", "FILE:"}};
-    return printers;
+    SetPrinter(ApplicationPrinter());
 }
 
-CPrinterNames& ApplicationPrinter()
+void CPrintDialog::SetPrinter(const CPrinterNames& printer)
 {
-    static CPrinterNames printer = AvailablePrinters().front();
-    return printer;
+    m_printer = printer;
+    m_mode = printer == ApplicationPrinter() ? ApplicationPrinterMode() : PrinterDefaultMode(printer);
 }
 
-CPrintDialog::CPrintDialog() : CDialog(IDD), m_printer(ApplicationPrinter())
+void CPrintDialog::SelectAsApplicationPrinter() const
 {
+    SelectPrinter(m_printer, m_mode);
 }
 
 CPrintDialog::~CPrintDialog()
@@ -55,11 +56,10 @@ CPrintDialog::~CPrintDialog()
 
 bool CPrintDialog::CreatePrinterDC()
 {
-    const std::vector<CPrinterNames>& printers = AvailablePrinters();
-    if (std::find(printers.begin(), printers.end(), m_printer) == printers.end())
+    if (!IsAvailablePrinter(m_printer))
         return false;
     constexpr LONG kThousandths = 1000;
-    const CSize paper = ApplicationPrinterMode().GetPaperSize();
+    const CSize paper = m_mode.GetPaperSize();
     auto dc = std::make_unique<CPrintDC>();
     if (!CPdfDocument::AttachSheet(*dc, int(paper.cx * CPdfDocument::kDotsPerInch / kThousandths),
                                    int(paper.cy * CPdfDocument::kDotsPerInch / kThousandths)))
@@ -73,11 +73,17 @@ bool CPrintDialog::CreatePrinterDC()
 BOOL CPrintDialog::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    m_printers = AvailablePrinters();
     if (auto* printer = dynamic_cast<CComboBox*>(GetDlgItem(IDC_PRINTER))) {
-        for (const CPrinterNames& names : AvailablePrinters())
+        for (const CPrinterNames& names : m_printers)
             printer->AddString(names.device);
-        printer->SelectString(-1, m_printer.device);
+        // A printer that is gone stays chosen, with none of the list shown.
+        const auto chosen = std::find(m_printers.begin(), m_printers.end(), m_printer);
+        if (chosen != m_printers.end())
+            printer->SetCurSel(int(chosen - m_printers.begin()));
     }
+    if (m_printers.size() == 1)
+        SetDlgItemText(IDC_PRINTER_STATUS, kNoPrinterText);
     if (CWnd* selection = GetDlgItem(IDC_SELECTION))
         selection->EnableWindow(!(m_flags & kNoSelection));
     for (int id : {IDC_PAGES, IDC_FROM_PAGE, IDC_TO_PAGE})
@@ -101,12 +107,10 @@ void CPrintDialog::OnOK()
 {
     if (!UpdateData(TRUE))
         return;
-    // The only printer writes files.
-    m_bPrintToFile = 1;
     if (auto* printer = dynamic_cast<CComboBox*>(GetDlgItem(IDC_PRINTER))) {
         const int chosen = printer->GetCurSel();
-        if (chosen >= 0 && chosen < int(AvailablePrinters().size()))
-            m_printer = AvailablePrinters()[size_t(chosen)];
+        if (chosen >= 0 && chosen < int(m_printers.size()))
+            SetPrinter(m_printers[size_t(chosen)]);
     }
     if (m_nRange != 2) {
         m_nFromPage = m_nMinPage;

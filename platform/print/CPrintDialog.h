@@ -1,6 +1,8 @@
 #pragma once
-// The print dialog: the printer, the page range and printing to a file. This desktop has one
-// printer, the PDF writer, whose output always goes to a file.
+// The print dialog: the printer (the PDF writer or a queue of the print service), the page range
+// and printing to a file. The PDF writer always prints to a file; a queue does when "Print to file"
+// is checked. Without any queue the dialog says that the print service offers no printer.
+#include "platform/print/Printers.h"
 #include "platform/ui/CDialog.h"
 
 #include <memory>
@@ -8,27 +10,13 @@
 
 class CPrintDC;
 
-// The driver, device and port names that choose a printer.
-struct CPrinterNames {
-    CString driver;
-    CString device;
-    CString port;
-
-    bool IsEmpty() const { return device.IsEmpty(); }
-    bool operator==(const CPrinterNames&) const = default;
-};
-
-// The printers of this desktop, the PDF writer first.
-const std::vector<CPrinterNames>& AvailablePrinters();
-// The application's current printer: the one the next print dialog starts with.
-CPrinterNames& ApplicationPrinter();
-
 class CPrintDialog : public CDialog
 {
 public:
     static constexpr UINT IDD = 1538;
     enum {
         IDC_PRINTER = 1139,
+        IDC_PRINTER_STATUS = 1093,
         IDC_PRINT_TO_FILE = 1040,
         IDC_ALL = 1056,
         IDC_SELECTION = 1057,
@@ -45,16 +33,26 @@ public:
     CPrintDialog();
     ~CPrintDialog() override;
 
+    // The text the dialog shows when the print service offers no printer.
+    static constexpr const char* kNoPrinterText = "The print service offers no printer: pages go to a PDF file.";
+
     bool PrintAll() const { return m_nRange == 0; }
     bool PrintSelection() const { return m_nRange == 1; }
+    // The pages go to a file: the PDF writer's always, a queue's when the box was checked.
+    bool PrintToFile() const { return m_bPrintToFile != 0 || IsPdfFilePrinter(m_printer); }
     const CPrinterNames& GetPrinter() const { return m_printer; }
-    void SetPrinter(const CPrinterNames& printer) { m_printer = printer; }
+    // The printer and its mode: the application's mode for the application's printer, the
+    // printer's default mode for another.
+    void SetPrinter(const CPrinterNames& printer);
+    const CPrinterMode& GetPrinterMode() const { return m_mode; }
     CString GetDeviceName() const { return m_printer.device; }
     // The chosen printer's device context, made when the dialog ends with OK; null before.
     CPrintDC* GetPrinterDC() const { return m_printerDC.get(); }
-    // Makes the device context of the chosen printer, on its sheet (the paper of the application's
-    // printer mode); false when the printer is none of this desktop's.
+    // Makes the device context of the chosen printer, on the sheet of its mode's paper; false when
+    // the printer is none of the available ones.
     bool CreatePrinterDC();
+    // The chosen printer and its mode become the application's.
+    void SelectAsApplicationPrinter() const;
 
     UINT m_nMinPage = 1;
     UINT m_nMaxPage = 65535;
@@ -69,7 +67,9 @@ protected:
 
 private:
     CPrinterNames m_printer;
+    CPrinterMode m_mode;
+    std::vector<CPrinterNames> m_printers; // as the dialog lists them
     std::unique_ptr<CPrintDC> m_printerDC;
     int m_nRange = 0; // 0 all pages, 1 the selection, 2 the pages from-to
-    int m_bPrintToFile = 1;
+    int m_bPrintToFile = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
-// Printing into a file: the printers here write PDF files, so the output file is always asked for.
+// Printing into a file (the PDF writer's, or a printer's when it prints to a file) and telling of
+// a print run that failed.
 class CString;
 class CWnd;
 

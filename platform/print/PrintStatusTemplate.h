@@ -11,6 +11,9 @@ inline constexpr int kPrintStatusPage = 204;
 
 // The framework's standard texts of a print run.
 inline constexpr const char* kPrintToFileFormat = "to %s";
+inline constexpr const char* kPrintOnPortFormat = "on %s";
+// The progress display while a document goes to a queue: the document, the queue.
+inline constexpr const char* kPrintSendingFormat = "Printing %s on %s";
 inline constexpr const char* kPrintPageFormat = "Page %u";
 inline constexpr const char* kPreviewPageDescription = "Page %u\nPages %u-%u\n";
 inline constexpr const char* kPrintFailed = "Failed to print.";

@@ -1,6 +1,8 @@
 // The web browser control: pages from files, the pages before and after, Stop, the text of a page and
 // its print.
 #include "platform/loop/EventLoop.h"
+#include "platform/print/CPrintDialog.h"
+#include "platform/ui/UserActions.h"
 #include "platform/ui/WebBrowserControl.h"
 
 #include "testsupport/platform/ScratchFolder.h"
@@ -132,18 +134,31 @@ TEST_F(UiWebBrowser, ThePageTextLeavesOutMarkupScriptsAndStylesAndDecodesCharact
     EXPECT_EQ(Shown(), "Start\nDirazi start-up\nRun \"Register\" & then connect!\nPort <55556> only\n&unknown; &");
 }
 
-TEST_F(UiWebBrowser, PrintWritesThePageIntoTheChosenFile)
+// The browser's print asks for the printer, as its default print does; the PDF writer then asks
+// for the file.
+TEST_F(UiWebBrowser, PrintAsksForThePrinterThenWritesThePageIntoTheChosenFile)
 {
     Show(Page("a"));
+    const auto answerPrinter = [&](int button) {
+        ui.AnswerModal<CPrintDialog>([button](CPrintDialog& dialog) {
+            platform::UserActions::Select(dialog, CPrintDialog::IDC_PRINTER, 0); // the PDF writer
+            platform::UserActions::Click(dialog, button);
+        });
+    };
     const std::string output = scratch / "page.pdf";
+    answerPrinter(IDOK);
     ui.AnswerFile(CString(output.c_str()));
     ASSERT_TRUE(browser.Invoke(WebBrowserControl::kExecWB, {long(WebBrowserControl::kPrintCommand), 0L}));
     ASSERT_TRUE(std::filesystem::exists(output));
     EXPECT_EQ(ScratchFolder::Read(output).rfind("%PDF", 0), 0u);
 
-    // Cancelled, nothing is written.
+    // Cancelled, in the print dialog or at the file, nothing is written.
     const std::string cancelled = scratch / "none.pdf";
+    answerPrinter(IDCANCEL);
+    ASSERT_TRUE(browser.Invoke(WebBrowserControl::kExecWB, {long(WebBrowserControl::kPrintCommand), 0L}));
+    answerPrinter(IDOK);
     ui.AnswerFile(std::vector<CString>{});
     ASSERT_TRUE(browser.Invoke(WebBrowserControl::kExecWB, {long(WebBrowserControl::kPrintCommand), 0L}));
     EXPECT_FALSE(std::filesystem::exists(cancelled));
+    EXPECT_EQ(ui.PendingAnswers(), 0);
 }

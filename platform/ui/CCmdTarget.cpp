@@ -6,6 +6,12 @@
 
 IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
 
+namespace
+{
+// Commands run on the GUI thread only.
+UINT g_currentCommand = 0;
+} // namespace
+
 CCmdTarget::CCmdTarget() = default;
 CCmdTarget::~CCmdTarget() = default;
 
@@ -36,7 +42,17 @@ BOOL CCmdTarget::OnCmdMsg(UINT id, int code, void* extra, void* handlerInfo)
         return FALSE;
     if (handlerInfo)
         return TRUE;
+    struct Current {
+        UINT outer = g_currentCommand;
+        explicit Current(UINT id) { g_currentCommand = id; }
+        ~Current() { g_currentCommand = outer; }
+    } current(code == CN_COMMAND ? id : g_currentCommand);
     return (*command)(id) ? TRUE : FALSE;
+}
+
+UINT CCmdTarget::GetCurrentCommand()
+{
+    return g_currentCommand;
 }
 
 BOOL CCmdTarget::OnNotifyMsg(UINT id, UINT code, NMHDR* header, LRESULT* result)

@@ -24,6 +24,8 @@ public:
     // CN_UPDATE_COMMAND_UI, an update pass whose extra is the CCmdUI. With handlerInfo set it only
     // tells whether a handler exists. True when handled.
     virtual BOOL OnCmdMsg(UINT id, int code, void* extra, void* handlerInfo);
+    // The id of the command whose handler runs now (the innermost one); 0 outside any.
+    static UINT GetCurrentCommand();
     // A WM_NOTIFY record from control id; true when handled.
     virtual BOOL OnNotifyMsg(UINT id, UINT code, NMHDR* header, LRESULT* result);
 

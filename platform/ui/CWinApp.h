@@ -33,6 +33,8 @@ public:
     CWnd* m_pMainWnd = nullptr;
     // The pages a print preview shows at once.
     UINT m_nNumPreviewPages = 1;
+    // The command line while its shell print command sends the direct print command; null else.
+    CCommandLineInfo* m_pCmdInfo = nullptr;
 
     virtual BOOL InitInstance();
     // The message loop until quit, then ExitInstance, whose value it returns.
@@ -80,12 +82,14 @@ public:
     virtual CDocument* OpenDocumentFile(LPCTSTR path);
     // A new, empty document.
     void OnFileNew();
-    // Runs the command line's shell command: a new document or the named file opened. Printing,
-    // DDE and shell registration from the command line do not exist here: they are refused with a
-    // message. False on failure.
+    // Runs the command line's shell command: a new document or the named file opened; printing
+    // (/p, /pt) opens the file and sends the main window the direct print command with the command
+    // line at hand, then returns false, so that the program ends. DDE and shell registration do not
+    // exist here: they are refused with a message. False on failure.
     BOOL ProcessShellCommand(CCommandLineInfo& info);
-    // A shell request in the framework's form: [open("path")] opens the file as the document; the
-    // print requests do not exist here and are refused with a message. False when nothing opened.
+    // A shell request in the framework's form: [open("path")] opens the file as the document;
+    // [print("path")] and [printto("path","printer","driver","port")] print it as /p and /pt do.
+    // False when nothing opened.
     virtual BOOL OnDDECommand(LPTSTR command);
     // From now on the shell's requests that a later start hands on (platform/ui/ShellRequests.h)
     // reach OnDDECommand, from the event loop; while the main window is disabled (a modal state)

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 void CWinApp::SetRegistryKey(LPCTSTR key)
 {
@@ -86,26 +87,70 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& info)
         return !m_docTemplates.empty() && m_docTemplates.front()->GetDocument();
     case CCommandLineInfo::FileOpen:
         return OpenDocumentFile(info.m_strFileName) ? TRUE : FALSE;
+    case CCommandLineInfo::FilePrint:
+    case CCommandLineInfo::FilePrintTo:
+        if (OpenDocumentFile(info.m_strFileName) && m_pMainWnd) {
+            m_pCmdInfo = &info;
+            m_pMainWnd->SendMessage(WM_COMMAND, platform::commands::FilePrintDirect, 0);
+            m_pCmdInfo = nullptr;
+        }
+        return FALSE; // printed (or not): the program ends
     default:
-        AfxMessageBox("Printing, DDE and file-type registration from the command line are not supported on this "
-                      "system.");
+        AfxMessageBox("DDE and file-type registration from the command line are not supported on this system.");
         return FALSE;
     }
 }
 
+namespace
+{
+// The quoted arguments of a request of the form [name("a","b",...)]; false when it is not one.
+bool ParseDdeRequest(const std::string& request, const std::string& name, std::vector<CString>& arguments)
+{
+    const std::string head = "[" + name + "(";
+    const std::string end = ")]";
+    if (request.rfind(head, 0) != 0 || request.size() < head.size() + end.size() ||
+        request.compare(request.size() - end.size(), end.size(), end) != 0)
+        return false;
+    const std::string inner = request.substr(head.size(), request.size() - head.size() - end.size());
+    arguments.clear();
+    size_t at = 0;
+    while (at < inner.size()) {
+        if (inner[at] != '"')
+            return false;
+        const size_t close = inner.find('"', at + 1);
+        if (close == std::string::npos)
+            return false;
+        arguments.emplace_back(inner.substr(at + 1, close - at - 1).c_str());
+        at = close + 1;
+        if (at < inner.size() && inner[at] != ',')
+            return false;
+        if (at < inner.size())
+            ++at;
+    }
+    return !arguments.empty();
+}
+} // namespace
+
 BOOL CWinApp::OnDDECommand(LPTSTR command)
 {
     const std::string request = command ? command : "";
-    const std::string open = "[open(\"";
-    const std::string end = "\")]";
-    if (request.rfind(open, 0) == 0 && request.size() >= open.size() + end.size() &&
-        request.compare(request.size() - end.size(), end.size(), end) == 0) {
-        const std::string path = request.substr(open.size(), request.size() - open.size() - end.size());
-        return OpenDocumentFile(path.c_str()) ? TRUE : FALSE;
+    std::vector<CString> arguments;
+    if (ParseDdeRequest(request, "open", arguments) && arguments.size() == 1)
+        return OpenDocumentFile(arguments[0]) ? TRUE : FALSE;
+    CCommandLineInfo print;
+    if (ParseDdeRequest(request, "print", arguments) && arguments.size() == 1) {
+        print.m_nShellCommand = CCommandLineInfo::FilePrint;
+    } else if (ParseDdeRequest(request, "printto", arguments) && arguments.size() == 4) {
+        print.m_nShellCommand = CCommandLineInfo::FilePrintTo;
+        print.m_strPrinterName = arguments[1];
+        print.m_strDriverName = arguments[2];
+        print.m_strPortName = arguments[3];
+    } else {
+        return FALSE;
     }
-    if (request.rfind("[print(\"", 0) == 0 || request.rfind("[printto(\"", 0) == 0)
-        AfxMessageBox("Printing from the desktop is not supported on this system.");
-    return FALSE;
+    print.m_strFileName = arguments[0];
+    ProcessShellCommand(print);
+    return TRUE;
 }
 
 void CWinApp::EnableShellOpen()

@@ -2,7 +2,9 @@
 
 #include "platform/print/CPdfDocument.h"
 #include "platform/print/CPrintDC.h"
+#include "platform/print/CPrintDialog.h"
 #include "platform/print/PrintFile.h"
+#include "platform/print/PrintOutput.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/PageElements.h"
@@ -226,19 +228,31 @@ CString WebBrowserControl::GetDocumentText() const
 
 void WebBrowserControl::Print()
 {
-    CString path;
-    if (!platform::ChoosePrintFile(this, path))
+    CPrintDialog dialog;
+    dialog.m_pParentWnd = this;
+    dialog.m_flags = CPrintDialog::kNoSelection | CPrintDialog::kNoPageNums;
+    if (dialog.DoModal() != IDOK)
+        return;
+    dialog.SelectAsApplicationPrinter();
+    platform::PrintOutput output;
+    if (!dialog.GetPrinterDC()) {
+        platform::ReportPrintFailure(CString());
+        return;
+    }
+    if (!output.Choose(this, dialog.GetPrinter(), dialog.PrintToFile()))
         return;
     CPdfDocument document;
+    document.SetPageSize(dialog.GetPrinterDC()->GetDeviceCaps(CPrintDC::PHYSICALWIDTH),
+                         dialog.GetPrinterDC()->GetDeviceCaps(CPrintDC::PHYSICALHEIGHT));
     CString error;
-    if (!document.BeginDoc(path, &error, m_location)) {
+    if (!document.BeginDoc(output.GetPath(), &error, m_location)) {
         platform::ReportPrintFailure(error);
         return;
     }
     // An inch of margin; each paragraph starts on a new page when it does not fit below the last.
     const int margin = CPdfDocument::kDotsPerInch;
-    const int width = CPdfDocument::kPageWidth - 2 * margin;
-    const int bottom = CPdfDocument::kPageHeight - margin;
+    const int width = document.GetPageWidth() - 2 * margin;
+    const int bottom = document.GetPageHeight() - margin;
     const CPrintFont font;
     std::unique_ptr<CPrintDC> page;
     int top = bottom;
@@ -272,6 +286,6 @@ void WebBrowserControl::Print()
     }
     if (page)
         document.EndPage(*page);
-    if (!document.EndDoc(&error))
+    if (!document.EndDoc(&error) || !output.Deliver(m_location, dialog.GetPrinterMode(), &error))
         platform::ReportPrintFailure(error);
 }

@@ -10,6 +10,7 @@
 #include "platform/print/CPrintDC.h"
 #include "platform/print/CPrintInfo.h"
 #include "platform/print/PrintFile.h"
+#include "platform/print/PrintOutput.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
@@ -145,15 +146,20 @@ void DWigglePad::OnPrint()
     WigglePrintView view;
     view.Create(nullptr, "Test", WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 100), this, IDD);
     CPrintInfo info;
-    CString path;
-    if (!view.DoPreparePrinting(&info) || !platform::ChoosePrintFile(this, path)) {
+    platform::PrintOutput output;
+    CPrintDialog& dialog = *info.m_pPD;
+    if (!view.DoPreparePrinting(&info) || !output.Choose(this, dialog.GetPrinter(), dialog.PrintToFile())) {
         view.DestroyWindow();
         return;
     }
+    const CString name = "Veltrane Chart";
     CPdfDocument document;
+    if (const CPrintDC* printer = dialog.GetPrinterDC())
+        document.SetPageSize(printer->GetDeviceCaps(CPrintDC::PHYSICALWIDTH),
+                             printer->GetDeviceCaps(CPrintDC::PHYSICALHEIGHT));
     CString error;
     std::unique_ptr<CPrintDC> page;
-    if (document.BeginDoc(path, &error, "Veltrane Chart"))
+    if (document.BeginDoc(output.GetPath(), &error, name))
         page = document.StartPage();
     if (!page) {
         view.DestroyWindow();
@@ -170,10 +176,10 @@ void DWigglePad::OnPrint()
             42, {std::make_shared<ChartDeviceContext>(dc), std::int32_t(width), std::int32_t(height)});
     }
     document.EndPage(*page);
-    if (!document.EndDoc(&error))
-        platform::ReportPrintFailure(error);
     view.DestroyWindow();
     m_chart.Redraw();
+    if (!document.EndDoc(&error) || !output.Deliver(name, dialog.GetPrinterMode(), &error))
+        platform::ReportPrintFailure(error);
 }
 
 void DWigglePad::OnJPG()

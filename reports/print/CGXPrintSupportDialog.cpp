@@ -5,7 +5,9 @@
 #include "platform/print/CPdfDocument.h"
 #include "platform/print/CPrintDC.h"
 #include "platform/print/CPrintInfo.h"
+#include "platform/print/DirectPrint.h"
 #include "platform/print/PrintFile.h"
+#include "platform/print/PrintOutput.h"
 #include "platform/print/PrintStatusTemplate.h"
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CWaitCursor.h"
@@ -98,14 +100,19 @@ BOOL CGXPrintSupportDialog::DoPreparePrinting(CPrintInfo* info)
         ApplyPrintDevice(m_printDevice);
     }
     CPrintDialog& dialog = *info->m_pPD;
-    dialog.SetPrinter(ApplicationPrinter());
+    if (!dialog.GetPrinterDC())
+        dialog.SetPrinter(ApplicationPrinter());
     if (info->m_bDirect || info->m_bPreview) {
-        // Direct printing goes to the application's printer; the dialog only asks when there is none.
+        // Direct printing goes to the printer given, else the application's; the dialog only asks
+        // when there is none.
         if (!dialog.GetPrinterDC()) {
             CPrinterNames names;
             CPrinterMode mode;
-            if (!GetPrinterDeviceDefaults(names, mode) && dialog.DoModal() != IDOK)
-                return FALSE;
+            if (!GetPrinterDeviceDefaults(names, mode)) {
+                if (dialog.DoModal() != IDOK)
+                    return FALSE;
+                dialog.SelectAsApplicationPrinter();
+            }
             if (!dialog.GetPrinterDC() && !dialog.CreatePrinterDC())
                 return FALSE;
         }
@@ -116,8 +123,8 @@ BOOL CGXPrintSupportDialog::DoPreparePrinting(CPrintInfo* info)
         dialog.m_nToPage = info->GetMaxPage();
         if (dialog.DoModal() != IDOK)
             return FALSE;
+        dialog.SelectAsApplicationPrinter();
     }
-    ApplicationPrinter() = dialog.GetPrinter();
 
     if (const CWinApp* app = AfxGetApp())
         info->m_nNumPreviewPages = app->m_nNumPreviewPages;
@@ -132,22 +139,22 @@ BOOL CGXPrintSupportDialog::DoPreparePrinting(CPrintInfo* info)
 void CGXPrintSupportDialog::OnFilePrint()
 {
     CPrintInfo info;
+    if (!platform::PrepareDirectPrint(info))
+        return;
     if (!OnPreparePrinting(&info))
         return;
     CPrintDialog& dialog = *info.m_pPD;
-    // The printers here write files: the output file is always asked for.
-    CString outputPath, fileTitle;
-    if (!platform::ChoosePrintFile(this, outputPath, &fileTitle))
-        return;
-    const CString documentName = PrintDocumentName(*this);
-    CString port;
-    port.Format(platform::kPrintToFileFormat, fileTitle.GetString());
-
     // A dialog that prepared without the print dialog gets its printer's device context here.
     if (!dialog.GetPrinterDC() && !dialog.CreatePrinterDC()) {
         platform::ReportPrintFailure(CString());
         return;
     }
+    platform::PrintOutput output;
+    if (!output.Choose(this, dialog.GetPrinter(), dialog.PrintToFile()))
+        return;
+    const CString documentName = PrintDocumentName(*this);
+    const CString port = output.GetPortText();
+
     CPrintDC& dc = *dialog.GetPrinterDC();
     dc.SetPrinting(true);
     OnBeginPrinting(&dc, &info);
@@ -156,9 +163,9 @@ void CGXPrintSupportDialog::OnFilePrint()
     status.Open(this, documentName, dialog.GetDeviceName(), port);
 
     CPdfDocument document;
-    document.SetPageSize(dc.GetDeviceCaps(CPrintDC::HORZRES), dc.GetDeviceCaps(CPrintDC::VERTRES));
+    document.SetPageSize(dc.GetDeviceCaps(CPrintDC::PHYSICALWIDTH), dc.GetDeviceCaps(CPrintDC::PHYSICALHEIGHT));
     CString error;
-    if (!document.BeginDoc(outputPath, &error, documentName) || !document.AttachDC(dc)) {
+    if (!document.BeginDoc(output.GetPath(), &error, documentName) || !document.AttachDC(dc)) {
         EnableApplicationWindow(true);
         OnEndPrinting(&dc, &info);
         status.DestroyWindow();
@@ -204,6 +211,7 @@ void CGXPrintSupportDialog::OnFilePrint()
     OnEndPrinting(&dc, &info);
     status.DestroyWindow();
     CPdfDocument::ReleaseDC(dc);
-    if (!written)
+    // The complete document goes to its queue last: nothing of this window is touched after.
+    if (!written || (!failed && !output.Deliver(documentName, dialog.GetPrinterMode(), &error)))
         platform::ReportPrintFailure(error);
 }

@@ -20,7 +20,9 @@
 #include "platform/print/CPdfDocument.h"
 #include "platform/print/CPrintDC.h"
 #include "platform/print/CPrintInfo.h"
+#include "platform/print/DirectPrint.h"
 #include "platform/print/PrintFile.h"
+#include "platform/print/PrintOutput.h"
 #include "platform/ui/CColorDialog.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CFontDialog.h"
@@ -640,10 +642,13 @@ BOOL CRepView::OnPreparePrinting(CPrintInfo* info)
         device->CopyDeviceHandles(ApplicationPrinter());
     }
     CPrintDialog& dialog = *info->m_pPD;
-    dialog.SetPrinter(ApplicationPrinter());
-    if (!info->m_bDirect && !info->m_bPreview && dialog.DoModal() != IDOK)
-        return FALSE;
-    ApplicationPrinter() = dialog.GetPrinter();
+    if (!dialog.GetPrinterDC())
+        dialog.SetPrinter(ApplicationPrinter());
+    if (!info->m_bDirect && !info->m_bPreview) {
+        if (dialog.DoModal() != IDOK)
+            return FALSE;
+        dialog.SelectAsApplicationPrinter();
+    }
     if (device)
         device->CreateDeviceHandles(dialog.GetPrinter());
     return TRUE;
@@ -698,16 +703,26 @@ void CRepView::OnEndPrinting(CPrintDC* dc, CPrintInfo* info)
 void CRepView::RunPrint(bool preview)
 {
     CPrintInfo info;
+    if (!platform::PrepareDirectPrint(info))
+        return;
     info.m_bPreview = preview;
     if (!OnPreparePrinting(&info))
         return;
-    CString path;
-    if (!platform::ChoosePrintFile(this, path))
+    CPrintDialog& dialog = *info.m_pPD;
+    if (!dialog.GetPrinterDC() && !dialog.CreatePrinterDC()) {
+        platform::ReportPrintFailure(CString());
+        return;
+    }
+    platform::PrintOutput output;
+    // A preview is a file to look at, whatever the printer.
+    if (!output.Choose(this, dialog.GetPrinter(), dialog.PrintToFile() || info.m_bPreview))
         return;
     CPdfDocument document;
+    document.SetPageSize(dialog.GetPrinterDC()->GetDeviceCaps(CPrintDC::PHYSICALWIDTH),
+                         dialog.GetPrinterDC()->GetDeviceCaps(CPrintDC::PHYSICALHEIGHT));
     CString error;
     CPrintDC dc;
-    if (!document.BeginDoc(path, &error) || !document.AttachDC(dc)) {
+    if (!document.BeginDoc(output.GetPath(), &error, m_sheetName) || !document.AttachDC(dc)) {
         platform::ReportPrintFailure(error);
         return;
     }
@@ -723,7 +738,7 @@ void CRepView::RunPrint(bool preview)
     }
     OnEndPrinting(&dc, &info);
     document.ReleaseDC(dc);
-    if (!document.EndDoc(&error))
+    if (!document.EndDoc(&error) || !output.Deliver(m_sheetName, dialog.GetPrinterMode(), &error))
         platform::ReportPrintFailure(error);
 }
 

@@ -765,11 +765,7 @@ TEST_F(ReportDesignerEditing, TheViewsPrintAndPreviewCommandsPrintOnThePrintersS
     ASSERT_EQ(pages, 2500 / Layout().m_nPageHeight + 1);
     ScratchFolder folder;
 
-    // Preview: every page.
-    ui.AnswerModal<CPrintDialog>([&](CPrintDialog& dialog) {
-        EXPECT_EQ(dialog.m_nMaxPage, UINT(pages));
-        UserActions::Click(dialog, IDOK);
-    });
+    // Preview: every page, without the print dialog.
     const std::string preview = folder / "preview.pdf";
     ui.AnswerFile(CString(preview.c_str()));
     View().OnCmdMsg(ID_FILE_PRINT_PREVIEW, CN_COMMAND, nullptr, nullptr);
@@ -787,6 +783,7 @@ TEST_F(ReportDesignerEditing, TheViewsPrintAndPreviewCommandsPrintOnThePrintersS
 
     // Print: the pages the dialog chose.
     ui.AnswerModal<CPrintDialog>([&](CPrintDialog& dialog) {
+        EXPECT_EQ(dialog.m_nMaxPage, UINT(pages));
         UserActions::Click(dialog, CPrintDialog::IDC_PAGES);
         UserActions::Type(dialog, CPrintDialog::IDC_FROM_PAGE, std::to_string(pages).c_str());
         UserActions::Type(dialog, CPrintDialog::IDC_TO_PAGE, std::to_string(pages).c_str());

@@ -3,7 +3,6 @@
 #include "olmarek/CDibSection.h"
 #include "platform/grid/CGXImage.h"
 #include "platform/print/CPrintDialog.h"
-#include "platform/print/PrintFile.h"
 
 OnePagePrint::Choice OnePagePrint::Choose(CWnd* owner)
 {
@@ -14,11 +13,18 @@ OnePagePrint::Choice OnePagePrint::Choose(CWnd* owner)
         return Choice::cancelled;
     if (!dialog.GetPrinterDC())
         return Choice::noPrinter;
-    ApplicationPrinter() = dialog.GetPrinter();
-    return platform::ChoosePrintFile(owner, m_path) ? Choice::chosen : Choice::cancelled;
+    dialog.SelectAsApplicationPrinter();
+    m_mode = dialog.GetPrinterMode();
+    m_document.SetPageSize(dialog.GetPrinterDC()->GetDeviceCaps(CPrintDC::PHYSICALWIDTH),
+                           dialog.GetPrinterDC()->GetDeviceCaps(CPrintDC::PHYSICALHEIGHT));
+    return m_output.Choose(owner, dialog.GetPrinter(), dialog.PrintToFile()) ? Choice::chosen : Choice::cancelled;
 }
 
-bool OnePagePrint::StartDoc(const CString& name) { return m_document.BeginDoc(m_path, nullptr, name); }
+bool OnePagePrint::StartDoc(const CString& name)
+{
+    m_name = name;
+    return m_document.BeginDoc(m_output.GetPath(), nullptr, name);
+}
 
 CPrintDC* OnePagePrint::StartPage()
 {
@@ -33,7 +39,10 @@ void OnePagePrint::EndPage()
     m_page.reset();
 }
 
-bool OnePagePrint::EndDoc(CString* error) { return m_document.EndDoc(error); }
+bool OnePagePrint::EndDoc(CString* error)
+{
+    return m_document.EndDoc(error) && m_output.Deliver(m_name, m_mode, error);
+}
 
 void OnePagePrint::AbortDoc()
 {

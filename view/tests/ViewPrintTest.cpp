@@ -11,6 +11,7 @@
 #include "reports/print/DChoosePrintSize.h"
 #include "res/resource.h"
 #include "testsupport/platform/ScratchFolder.h"
+#include "testsupport/platform/TestPrintService.h"
 #include "view/output/ImageCapture.h"
 #include "view/output/OnePagePrint.h"
 #include "view/tests/ViewTestJob.h"
@@ -236,19 +237,21 @@ TEST_F(ViewPrint, TheScreenGoesToAFileAndToAPageAsTheDesktopShowsIt)
 
 // Command 57607 runs the framework's print preview: the print dialog, then the output file; the view
 // sets no page count, so one page is written.
-TEST_F(ViewPrint, ThePrintPreviewCommandAsksThePrintDialogThenWritesOnePage)
+// The framework's preview asks no print dialog: every page goes into the file asked for, on the
+// application's printer, even when that printer is a queue.
+TEST_F(ViewPrint, ThePrintPreviewCommandWritesOnePageIntoTheFileAskedFor)
 {
+    NoPrintService none;
     const std::string pdf = folder / "preview.pdf";
-    host.AnswerModal<CPrintDialog>([](CPrintDialog& dialog) { platform::UserActions::Click(dialog, IDOK); });
     host.AnswerFile(CString(pdf.c_str()));
     job.view.SendMessage(WM_COMMAND, 57607, 0);
     const std::string bytes = ScratchFolder::Read(pdf);
     EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
     EXPECT_EQ(Count(bytes, "/Type /Page\n") + Count(bytes, "/Type /Page "), 1);
 
-    // Cancelling the print dialog asks for no file.
+    // Cancelling the file writes nothing.
     const std::string cancelled = folder / "cancelled-preview.pdf";
-    host.AnswerModal<CPrintDialog>([](CPrintDialog& dialog) { platform::UserActions::Click(dialog, IDCANCEL); });
+    host.AnswerFile(std::vector<CString>{});
     job.view.SendMessage(WM_COMMAND, 57607, 0);
     EXPECT_FALSE(std::filesystem::exists(cancelled));
     EXPECT_EQ(host.PendingAnswers(), 0);
