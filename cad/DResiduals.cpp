@@ -89,5 +89,5 @@ void DResiduals::OnSaveToFile()
             text += line + "\n";
     platform::ReplacingFile file(chooser.GetPathName());
     if (!file.Write(text.str()))
-        AfxMessageBox(BKWLang.Get("Could not open file!") + " " + file.GetError());
+        AfxMessageBox(BKWLang.Get("Could not open file!"));
 }

@@ -1,5 +1,7 @@
 #include "controls/DFind.h"
 
+#include "controls/grid/CGridControl.h"
+
 #include "document/TextExchange.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"

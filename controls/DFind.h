@@ -1,17 +1,12 @@
 #pragma once
 // "Find": searches a report sheet's cells for a text, one match at a time. "Find Next" reads the
-// controls and asks the sheet for the next match; the dialog stays open until "Cancel" (the default
-// button, which carries the OK command). Every run starts with an empty text, forward and ignoring case.
+// controls and asks the sheet's grid for the next match (the grid kit's search); the dialog stays
+// open until "Cancel" (the default button, which carries the OK command). Every run starts with an
+// empty text, forward and ignoring case.
 #include "platform/ui/CDialog.h"
 #include "res/resource.h"
 
-// What a find dialog searches: the next cell holding the text, from the current cell on.
-class FindTarget
-{
-public:
-    virtual ~FindTarget() = default;
-    virtual BOOL OnFindNext(const CString& text, BOOL forward, BOOL matchCase) = 0;
-};
+class CGridControl;
 
 class DFind : public CDialog
 {
@@ -22,7 +17,7 @@ public:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
 
-    FindTarget* m_pView = nullptr;
+    CGridControl* m_pView = nullptr;
     BOOL m_bMatchCase = FALSE;
     BOOL m_bSearchForward = TRUE;
     CString m_strSearch;

@@ -7,8 +7,6 @@
 
 CString HashGen::Execute(const CString& text)
 {
-    if (text.IsEmpty())
-        return CString();
     auto digest = platform::Sha256(text.GetString(), size_t(text.GetLength()));
     std::string hex = platform::ToHex(digest.data(), digest.size());
     std::transform(hex.begin(), hex.end(), hex.begin(), [](unsigned char c) { return char(std::toupper(c)); });

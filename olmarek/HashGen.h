@@ -4,6 +4,6 @@
 
 class HashGen {
 public:
-    // Upper-case hexadecimal SHA-256 of the text's bytes; empty for an empty text.
+    // Upper-case hexadecimal SHA-256 of the text's bytes (an empty text has one too).
     static CString Execute(const CString& text);
 };

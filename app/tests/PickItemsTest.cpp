@@ -10,10 +10,13 @@
 #include "document/selection/DWildcardSel.h"
 #include "objects/Container.h"
 #include "platform/ui/CTreeCtrl.h"
+#include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/UserActions.h"
 #include "res/resource.h"
+#include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/TreeSearch.h"
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -120,6 +123,33 @@ TEST_F(PickItems, OtherKindsListOnlyTheirItemsWithoutTheSelectionButtons)
     });
     EXPECT_TRUE(Job().PickInstrumentsInTree(nullptr, instruments, false));
     EXPECT_EQ(instruments.GetSize(), 0u);
+}
+
+TEST_F(PickItems, AnObjectCategoryShowsItsFolderAsTheJobTreeDoes)
+{
+    // The folder took its label in the language of its making; a language loaded since does not
+    // rename it here, while the fixed categories are translated as they are shown.
+    ScratchFolder folder;
+    const std::string language = folder / "language.txt";
+    std::ofstream(language) << "Point Groups\tPunktgruppen\nInstrument Selection\tInstrumentwahl\n";
+    ASSERT_TRUE(BKWLang.LoadLanguage(language.c_str()));
+    BKWObArray<BlobRef> chosen;
+    host.AnswerModal<DSelectObjects>([](DSelectObjects& dialog) {
+        CTreeCtrl& tree = TreeOf(dialog);
+        EXPECT_NE(FindLabel(tree, "Point Groups"), nullptr);
+        EXPECT_EQ(FindLabel(tree, "Punktgruppen"), nullptr);
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    EXPECT_FALSE(Job().PickObjects(nullptr, chosen, false));
+    BKWObArray<InstrumentRef> instruments;
+    host.AnswerModal<DSelectObjects>([](DSelectObjects& dialog) {
+        CString caption;
+        dialog.GetWindowText(caption);
+        EXPECT_EQ(caption, "Instrumentwahl");
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    EXPECT_FALSE(Job().PickInstrumentsInTree(nullptr, instruments, false));
+    BKWLang.Unload();
 }
 
 // Unlike the tree choosers, the point chooser answers false on OK with nothing chosen.

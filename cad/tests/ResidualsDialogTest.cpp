@@ -99,6 +99,7 @@ TEST_F(ResidualsDialog, SaveToFileWritesTheLinesAndStaysOpen)
     host.VerifyAllAnswersUsed();
     EXPECT_EQ(ScratchFolder::Read(path), "RMS Error = 0.001\nMax Error = 0.002\n");
     EXPECT_EQ(host.Prompts()[1].text, "Write Residual Errors to File");
+    EXPECT_EQ(host.Prompts()[3].text, "Could not open file!") << "the message alone";
 }
 
 } // namespace

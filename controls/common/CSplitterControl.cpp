@@ -19,16 +19,13 @@ constexpr int kThickness = 5;
 constexpr COLORREF kLineColor = RGB(200, 200, 200);
 constexpr COLORREF kFillColor = RGB(200, 220, 220);
 
-// The window's rectangle in its parent's client coordinates (the model's own geometry).
+// The window's rectangle in its parent's client coordinates.
 CRect InParent(const CWnd& wnd)
 {
     CRect rect;
     wnd.GetWindowRect(&rect);
-    if (const CWnd* parent = wnd.GetParent(); parent && (wnd.CWnd::GetStyle() & WS_CHILD)) {
-        CRect parentRect;
-        parent->GetWindowRect(&parentRect);
-        rect.OffsetRect(-parentRect.left, -parentRect.top);
-    }
+    if (const CWnd* parent = wnd.GetParent(); parent && (wnd.CWnd::GetStyle() & WS_CHILD))
+        parent->ScreenToClient(&rect);
     return rect;
 }
 
@@ -169,7 +166,7 @@ void CSplitterControl::DrawLine(CDC* dc, int x, int y)
 void CSplitterControl::OnLButtonDown(UINT flags, CPoint point)
 {
     CStatic::OnLButtonDown(flags, point);
-    m_dragging = true;
+    m_dragging = TRUE;
     SetCapture();
     const CPoint centre = ScreenRect().CenterPoint();
     if (m_orientation == SPS_VERTICAL)
@@ -201,7 +198,7 @@ void CSplitterControl::OnLButtonUp(UINT flags, CPoint point)
 {
     if (m_dragging) {
         DrawLineOnScreen();
-        m_dragging = false;
+        m_dragging = FALSE;
         CWnd* owner = GetOwner();
         if (owner && IsWindow(owner->m_hWnd)) {
             CPoint at = m_position;
@@ -229,15 +226,6 @@ void CSplitterControl::OnLButtonUp(UINT flags, CPoint point)
     // The mouse goes back only after the owner has heard of the move.
     if (GetCapture() == this)
         ReleaseCapture();
-}
-
-void CSplitterControl::OnDestroy()
-{
-    if (m_dragging) {
-        DrawLineOnScreen();
-        m_dragging = false;
-    }
-    CStatic::OnDestroy();
 }
 
 void CSplitterControl::ChangeWidth(CWnd* wnd, int delta, DWORD side)

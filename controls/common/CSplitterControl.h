@@ -67,8 +67,6 @@ protected:
     void OnMouseMove(UINT flags, CPoint point) override;
     void OnLButtonDown(UINT flags, CPoint point) override;
     void OnLButtonUp(UINT flags, CPoint point) override;
-    // A bar that goes while it is dragged takes its line off the screen.
-    void OnDestroy() override;
 
 private:
     LRESULT OnSetCursor(WPARAM wnd, LPARAM hitTest);
@@ -77,7 +75,7 @@ private:
     CRect RectInParent() const;
     void DrawLineOnScreen();
 
-    bool m_dragging = false;
+    BOOL m_dragging = FALSE;
     int m_orientation = SPS_VERTICAL;
     CPoint m_position;
     int m_minimum = -1;

@@ -174,8 +174,8 @@ public:
     void OnEndPrinting(CPrintDC* dc, CPrintInfo* info);
     void OnPrintHeaderAndFooter(CPrintDC* dc, CPrintInfo* info);
 
-    // A nested-grid cell is never scrolled into view.
-    void ScrollCellInView(ROWCOL row, ROWCOL col) override;
+    // A nested-grid cell is never scrolled to: false, nothing moves.
+    BOOL ScrollCellInView(ROWCOL row, ROWCOL col, UINT flags = kUpdateNow, BOOL floatCell = FALSE) override;
     BOOL OnLButtonDblClkRowCol(ROWCOL row, ROWCOL col, UINT flags, CPoint point) override;
     BOOL OnRButtonClickedRowCol(ROWCOL row, ROWCOL col, UINT flags, CPoint point) override;
     BOOL Paste() override;

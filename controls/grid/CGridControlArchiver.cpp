@@ -184,6 +184,9 @@ CGXStyle LoadStyle(CArchive& ar)
     return s;
 }
 
+// The fewest bytes a stored style takes.
+constexpr ULONGLONG kLeastStyleBytes = 2 * sizeof(DWORD);
+
 // The layout's version byte is written 0 and any value is read. Layouts written with 1 hold the
 // frozen rows and columns after the grid lines; the others hold them last, when at all.
 constexpr BYTE kLayoutVersion = 0;
@@ -244,6 +247,9 @@ StoredLayout ReadLayout(CArchive& ar)
     ar >> version >> layout.rows >> layout.cols;
     if (layout.rows > 10000000 || layout.cols > 100000)
         throw CArchiveException(CArchiveException::badIndex, "Bad grid size");
+    // Every cell's style is stored, each at least its attribute bits and its user attribute count:
+    // a layout of more cells than its bytes can describe is refused before room is made for them.
+    ar.EnsureAvailable(ULONGLONG(layout.rows + 1) * ULONGLONG(layout.cols + 1) * kLeastStyleBytes, "grid cells");
     layout.standard = LoadStyle(ar);
     layout.heights = ReadSizes(ar, layout.rows);
     layout.widths = ReadSizes(ar, layout.cols);
@@ -310,6 +316,7 @@ void PutLayout(const StoredLayout& layout, CGridControl& grid)
     properties.GetHeader() = stored.GetHeader();
     properties.GetFooter() = stored.GetFooter();
     grid.LockUpdate(locked);
+    grid.OnInitialUpdate();
     grid.RedrawCells();
 }
 } // namespace

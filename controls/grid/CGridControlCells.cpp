@@ -132,9 +132,9 @@ bool CGridControl::PressCellByOperator(ROWCOL row, ROWCOL col)
     return true;
 }
 
-void CGridControl::ScrollCellInView(ROWCOL row, ROWCOL col)
+BOOL CGridControl::ScrollCellInView(ROWCOL row, ROWCOL col, UINT flags, BOOL floatCell)
 {
     if (InGrid(row, col) && dynamic_cast<GridWndCtrlWrapper*>(GetControl(row, col)))
-        return;
-    CGXGridWnd::ScrollCellInView(row, col);
+        return FALSE;
+    return CGXGridWnd::ScrollCellInView(row, col, flags, floatCell);
 }

@@ -247,7 +247,10 @@ BOOL CGridControl::BeginPrint(CPrintDC* dc, CPrintInfo* info)
         if (first <= last)
             m_printFirstRow = first, m_printLastRow = last;
     }
+    // The kit's beginning of printing: a print device without a printer takes the application's.
     SetPrinting(true);
+    if (CGXPrintDevice* device = GetPrintDevice())
+        device->NeedDeviceHandles();
     DelayFloatCells(CGXRange().SetTable());
     ComputePrintExtents(dc);
     PreparePrintDC(dc, info);

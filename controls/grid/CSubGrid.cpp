@@ -14,14 +14,15 @@ const bool g_registered = [] {
 
 void CSubGrid::SetStandardStyle()
 {
-    StandardStyle().ChangeStyle(CGXStyle()
-                                    .SetControl(CGXStyle::ControlStatic)
-                                    .SetHorizontalAlignment(CGXStyle::AlignRight)
-                                    .SetAutoSize(false)
-                                    .SetWrapText(false)
-                                    .SetFontSize(8)
-                                    .SetBold(true));
-    OnCellsChanged();
+    ChangeStandardStyle(CGXStyle()
+                            .SetControl(CGXStyle::ControlStatic)
+                            .SetHorizontalAlignment(CGXStyle::AlignRight)
+                            .SetAutoSize(false)
+                            .SetWrapText(false)
+                            .SetFontSize(8)
+                            .SetBold(true),
+                        2);
+    UpdateFontMetrics();
 }
 
 void CSubGrid::SetCellBackgroundColor(ROWCOL row, ROWCOL col, COLORREF color)
@@ -65,11 +66,11 @@ bool CSubGrid::ExportText(const CString& path, const CGXRange& range, CString* e
     return GridControlExporter(*this).WriteTextFile(path, range, error);
 }
 
-void CSubGrid::OnLButtonUp(UINT flags, CPoint point)
+void CSubGrid::OnLButtonDown(UINT flags, CPoint point)
 {
-    BuildPointGrid::OnLButtonUp(flags, point);
+    BuildPointGrid::OnLButtonDown(flags, point);
     ROWCOL row = 0, col = 0;
-    if (!m_bBusy && m_pOwner && GetCurrentCell(row, col) && row != 0 && col != 0)
+    if (!m_bBusy && m_pOwner && CGXGridWnd::GetCurrentCell(row, col) && row != 0 && col != 0)
         m_pOwner->SetCurrentRow(int(row), true);
 }
 

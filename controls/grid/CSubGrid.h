@@ -20,8 +20,8 @@ public:
     bool ExportWorkbook(const CString& path, const CGXRange& range, CString* error = nullptr) override;
     bool ExportText(const CString& path, const CGXRange& range, CString* error = nullptr) override;
 
-    // The kit's click handling first (a left click makes the cell current), then the owner's report.
-    void OnLButtonUp(UINT flags, CPoint point) override;
+    // The kit's handling first (a left press makes the cell current), then the owner's report.
+    void OnLButtonDown(UINT flags, CPoint point) override;
     void OnRButtonUp(UINT flags, CPoint point) override;
     void OnLButtonDblClk(UINT flags, CPoint point) override;
 

@@ -4,6 +4,7 @@
 #include "controls/grid/GridDialog.h"
 #include "platform/gdi/CDC.h"
 #include "platform/grid/CGXImage.h"
+#include "platform/ui/CFont.h"
 #include "platform/ui/WinMessages.h"
 
 #include <algorithm>
@@ -157,12 +158,16 @@ void GridPushButton::Draw(CDC& dc, const CRect& rect, ROWCOL row, ROWCOL col, co
 {
     if (rect.IsRectEmpty() || rect.Width() <= 1 || rect.Height() <= 1)
         return;
+    const CFont previous = dc.GetCurrentFont();
+    CFont font;
+    SelectStyleFont(dc, style, font);
     DrawFrame(dc, rect, style);
+    const COLORREF oldColor = dc.SetTextColor(style.textColor.value_or(0));
     const bool enabled = !style.readOnly.value_or(false);
     CGXChild* button = GetButton();
     CGridControl* grid = GridOf(m_pGrid);
     const bool current = grid && grid->IsCurrentCell(row, col);
-    const bool focus = enabled && current && !m_pGrid->IsPrinting() && button && button->m_bFocus;
+    const bool focus = current && !m_pGrid->IsPrinting() && m_pGrid->IsActiveFrame() && button && button->m_bFocus;
     const bool pressed = focus && button->m_bPressed;
     COLORREF face = kFace;
     const CString attribute = style.GetUserAttribute(kFaceColorAttribute);
@@ -172,34 +177,25 @@ void GridPushButton::Draw(CDC& dc, const CRect& rect, ROWCOL row, ROWCOL col, co
     DrawEdge(dc, rect, pressed);
     CRect caption(rect.left + 1, rect.top + 1, rect.right - 2, rect.bottom - 2);
     const CString text = style.choiceList.value_or(CString());
-    CGXStyle look = style;
-    look.SetHorizontalAlignment(CGXStyle::AlignCenter).SetVerticalAlignment(CGXStyle::AlignVCenter).SetWrapText(true);
     if (enabled) {
         if (pressed)
             caption.OffsetRect(1, 1);
-        look.SetTextColor(style.textColor.value_or(0));
-        DrawStyledText(dc, caption, text, look);
-        if (focus) {
-            CRect ring = caption;
-            ring.DeflateRect(2, 2);
-            for (int x = ring.left; x < ring.right; x += 2) {
-                dc.FillSolidRect(x, ring.top, 1, 1, RGB(0, 0, 0));
-                dc.FillSolidRect(x, ring.bottom - 1, 1, 1, RGB(0, 0, 0));
-            }
-            for (int y = ring.top; y < ring.bottom; y += 2) {
-                dc.FillSolidRect(ring.left, y, 1, 1, RGB(0, 0, 0));
-                dc.FillSolidRect(ring.right - 1, y, 1, 1, RGB(0, 0, 0));
-            }
-        }
+        GXDrawFocusText(dc, caption, text, DT_WORDBREAK, focus);
     } else {
         // Etched: the highlight one pixel right and down, the shadow in place.
+        const int oldMode = dc.SetBkMode(TRANSPARENT);
         CRect etched = caption;
         etched.OffsetRect(1, 1);
-        look.SetTextColor(kHighlight);
-        DrawStyledText(dc, etched, text, look);
-        look.SetTextColor(kShadow);
-        DrawStyledText(dc, caption, text, look);
+        dc.SetTextColor(kHighlight);
+        dc.DrawText(text, &etched, DT_WORDBREAK);
+        dc.SetTextColor(kShadow);
+        CRect place = caption;
+        dc.DrawText(text, &place, DT_WORDBREAK);
+        dc.SetBkMode(oldMode);
     }
+    dc.SetTextColor(oldColor);
+    CFont restored = previous;
+    dc.SelectObject(&restored);
 }
 
 bool GridForceFitStatic::FitText(CDC& dc, const CString& text, const RECT& rect, CString& out)

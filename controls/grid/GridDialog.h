@@ -8,10 +8,10 @@
 class GridDialog : public CDialog
 {
 public:
+    // The base takes no template: the derived dialog names its own when its window is made (a modal
+    // run prepared with it, a modeless window created from it).
     GridDialog() = default;
-    explicit GridDialog(UINT templateId, CWnd* parent = nullptr) : CDialog(templateId, parent) {}
-    // By template name: the base takes no template; the derived dialog names its own when it
-    // creates its window.
+    explicit GridDialog(UINT, CWnd* parent = nullptr) { m_pParentWnd = parent; }
     GridDialog(LPCTSTR, CWnd* parent) { m_pParentWnd = parent; }
 
     // After the grid handled a left-button release.

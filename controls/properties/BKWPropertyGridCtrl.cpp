@@ -20,20 +20,9 @@ void BKWPropertyGridCtrl::OnPgcInputComplete(CExtPropertyGridWnd& grid, CExtProp
 
 void BKWPropertyGridCtrl::PreSubclassWindow()
 {
-    StartFocusTracking();
-    CExtPropertyGridCtrl::PreSubclassWindow();
-}
-
-int BKWPropertyGridCtrl::OnCreate(LPCREATESTRUCT createStruct)
-{
-    StartFocusTracking();
-    return CExtPropertyGridCtrl::OnCreate(createStruct);
-}
-
-void BKWPropertyGridCtrl::StartFocusTracking()
-{
     if (m_trackFocus)
         SetTimer(FocusTimer, 200);
+    CExtPropertyGridCtrl::PreSubclassWindow();
 }
 
 BOOL BKWPropertyGridCtrl::DestroyWindow()

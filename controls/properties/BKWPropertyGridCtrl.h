@@ -30,12 +30,9 @@ public:
 
 protected:
     void PreSubclassWindow() override;
-    int OnCreate(LPCREATESTRUCT createStruct) override;
     void OnTimer(UINT_PTR id) override;
 
 private:
-    void StartFocusTracking();
-
     BOOL m_notifyInputComplete;
     UINT m_inputCompleteMessage;
     BOOL m_trackFocus;

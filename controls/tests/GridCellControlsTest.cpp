@@ -234,7 +234,7 @@ TEST(CellControlLooks, AHotSpotButtonDrawsItsArrowOnlyFromTwelvePixelsHigh)
     }
 }
 
-TEST_F(CellControls, APushButtonShowsTheFocusWhenCurrentAndADisabledOneAnEtchedCaptionOnly)
+TEST_F(CellControls, APushButtonShowsTheFocusWhenCurrentInTheActiveWindowAndADisabledOneAnEtchedCaptionOnly)
 {
     grid.SetPushButtonCell(1, 1, "Browse", true);
     grid.SetPushButtonCell(1, 2, "Browse", false);
@@ -247,21 +247,38 @@ TEST_F(CellControls, APushButtonShowsTheFocusWhenCurrentAndADisabledOneAnEtchedC
         control->Draw(*dc, cell, 1, col, grid.GetStyleRowCol(1, col), &grid.StandardStyle());
         return dc;
     };
-    // The focus ring's dots lie on the caption rectangle less 2 pixels.
-    const CRect ringTop(3, 3, 86, 4);
-    EXPECT_FALSE(HasColour(*draw(1), ringTop, kBlack)) << "not current: no focus";
+    // A red caption: the focus rectangle's black dots run along its top edge, which is the cell's
+    // less one pixel; caption and ring stand at the top left, over the text's width only.
+    grid.SetStyleRange(CGXRange(1, 1), CGXStyle().SetTextColor(kRed));
+    const CRect ringTop(1, 1, 8, 2);
+    const CRect farRight(70, 1, 88, 22);
+    owner.SetActiveWindow();
+    ASSERT_TRUE(grid.IsActiveFrame());
+    EXPECT_FALSE(HasColour(*draw(1), CRect(1, 1, 88, 22), kBlack)) << "not current: no focus";
     grid.SetCurrentCell(1, 1);
-    EXPECT_TRUE(HasColour(*draw(1), ringTop, kBlack)) << "the current cell's button has the focus";
+    auto focused = draw(1);
+    EXPECT_TRUE(HasColour(*focused, ringTop, kBlack)) << "the current cell's button has the focus";
+    EXPECT_TRUE(HasColour(*focused, CRect(1, 1, 45, 18), kRed)) << "the caption at the top left";
+    EXPECT_FALSE(HasColour(*focused, farRight, kRed)) << "no caption to the right";
+    EXPECT_FALSE(HasColour(*focused, farRight, kBlack)) << "no ring to the right";
+
+    CWnd other;
+    ASSERT_TRUE(other.CreateEx(0, nullptr, "Other", WS_POPUP | WS_VISIBLE, CRect(0, 0, 50, 50), nullptr, 0));
+    other.SetActiveWindow();
+    EXPECT_FALSE(grid.IsActiveFrame());
+    EXPECT_FALSE(HasColour(*draw(1), ringTop, kBlack)) << "no focus while another window is active";
+    other.DestroyWindow();
+    owner.SetActiveWindow();
 
     grid.SetCurrentCell(1, 2);
     auto disabled = draw(2);
     EXPECT_FALSE(HasColour(*disabled, ringTop, kBlack)) << "never the focus";
-    EXPECT_TRUE(HasPixel(*disabled, CRect(2, 2, 88, 22), IsShadowGrey)) << "the caption's shadow";
-    EXPECT_FALSE(HasColour(*disabled, CRect(4, 4, 86, 20), kBlack)) << "no black caption";
+    EXPECT_TRUE(HasPixel(*disabled, CRect(1, 1, 45, 22), IsShadowGrey)) << "the caption's shadow";
+    EXPECT_FALSE(HasColour(*disabled, CRect(1, 1, 88, 22), kBlack)) << "no black caption";
 
     // A face colour given by the style.
-    grid.SetStyleRange(CGXRange(1, 1), CGXStyle().SetUserAttribute(GridPushButton::kFaceColorAttribute, "255"));
-    EXPECT_EQ(draw(1)->GetPixel(5, 12), kRed);
+    grid.SetStyleRange(CGXRange(1, 1), CGXStyle().SetUserAttribute(GridPushButton::kFaceColorAttribute, "65280"));
+    EXPECT_EQ(draw(1)->GetPixel(80, 12), RGB(0, 255, 0));
 }
 
 TEST_F(CellControls, TextFittingCellsAskForTheirShortenedWidthExceptWhenPrinting)

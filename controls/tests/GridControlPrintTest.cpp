@@ -283,6 +283,19 @@ TEST_F(PrintFitting, BeginPrintSetsThePageCountAndGrowsThePageDescription)
     Rows({});
     EXPECT_TRUE(grid.BeginPrint(&dc, &info));
     EXPECT_EQ(info.GetMaxPage(), 0u) << "no rows after the frozen ones: no pages";
+
+    // A print device without a printer takes the application's; one with a printer keeps it.
+    const CPrinterNames application = ApplicationPrinter();
+    ASSERT_FALSE(application.IsEmpty());
+    CGXPrintDevice device;
+    grid.SetPrintDevice(&device);
+    EXPECT_TRUE(grid.BeginPrint(&dc, &info));
+    EXPECT_TRUE(device.CompareDeviceHandles(application));
+    const CPrinterNames other{"driver", "Other Printer", "port"};
+    device.CreateDeviceHandles(other);
+    EXPECT_TRUE(grid.BeginPrint(&dc, &info));
+    EXPECT_TRUE(device.CompareDeviceHandles(other));
+    grid.SetPrintDevice(nullptr);
 }
 
 // A grid window 200 high whose rows hold texts of known heights: a line of 8 points is 18 high.

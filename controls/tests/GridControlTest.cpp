@@ -201,13 +201,13 @@ TEST_F(GridWindow, FrozenRowsStayUnderTheHeaderWhileTheOthersScroll)
     grid.ClickCellByOperator(5, 1);
     EXPECT_TRUE(grid.IsCellSelected(5, 1));
 
-    grid.ScrollCellInView(1, 1); // always in view: nothing moves
+    EXPECT_TRUE(grid.ScrollCellInView(1, 1)); // always in view: nothing moves
     EXPECT_EQ(grid.GetTopRow(), 3u);
     grid.RegisterCellControls();
     grid.SetStyleRange(CGXRange(2, 1), CGXStyle().SetControl(CGridControl::kNestedGridCell));
-    grid.ScrollCellInView(2, 1); // a nested grid's cell is not scrolled to
+    EXPECT_FALSE(grid.ScrollCellInView(2, 1)); // a nested grid's cell is not scrolled to
     EXPECT_EQ(grid.GetTopRow(), 3u);
-    grid.ScrollCellInView(2, 2);
+    EXPECT_TRUE(grid.ScrollCellInView(2, 2, CGridControl::kUpdateNow, FALSE));
     EXPECT_EQ(grid.GetTopRow(), 2u);
     grid.WheelByOperator(360);
     platform::EventLoop::Get().PumpWaiting();
@@ -325,7 +325,7 @@ TEST(GridDialogBase, EachConstructorLeavesTheTemplateToTheDerivedDialog)
     EXPECT_EQ(named.GetTemplateId(), 0u);
     EXPECT_EQ(named.m_pParentWnd, &parent);
     GridDialog numbered(215, &parent);
-    EXPECT_EQ(numbered.GetTemplateId(), 215u);
+    EXPECT_EQ(numbered.GetTemplateId(), 0u) << "the derived dialog names its template when it is made";
     EXPECT_EQ(numbered.m_pParentWnd, &parent);
 }
 

@@ -168,6 +168,72 @@ TEST(GridLayoutFiles, ASavedLayoutComesBackInEveryGridItIsLoadedInto)
     ExpectSourceLayout(second);
 }
 
+TEST(GridLayoutFiles, AnAppliedLayoutIsShownFromItsFirstRow)
+{
+    CGridControl source;
+    FillSource(source);
+    CGridControlArchiver layout;
+    ASSERT_TRUE(layout.Capture(source));
+
+    // A long grid scrolled far down, its current cell there: after the smaller layout it would
+    // show no row at all, and a cell that is gone would stay current.
+    CGridControl grid;
+    grid.SetRowCount(200);
+    grid.SetColCount(3);
+    grid.ScrollCellInView(180, 1);
+    grid.SetCurrentCell(180, 2);
+    ASSERT_EQ(grid.GetTopRow(), 180u);
+    ASSERT_TRUE(layout.Apply(grid));
+    ExpectSourceLayout(grid);
+    EXPECT_EQ(grid.GetTopRow(), 3u) << "the first row below the two frozen ones";
+    ROWCOL row, col;
+    EXPECT_FALSE(grid.GetCurrentCell(row, col));
+}
+
+TEST(GridLayoutFiles, ALayoutOfMoreCellsThanItsBytesDescribeIsRefusedBeforeItTakesTheirRoom)
+{
+    // A small file that inflates to a layout claiming a thousand rows of a hundred thousand columns
+    // over 16 MB of empty styles: two million of the hundred million it claims, which read one by one
+    // would take some 800 MB before the stream ran out.
+    CMemFileSer inner;
+    {
+        CArchive ar(&inner, CArchive::store, 4096);
+        ar << BYTE(0) << DWORD(1000) << DWORD(100000);
+        const std::vector<BYTE> zeros(16 << 20, 0);
+        ar.Write(zeros.data(), UINT(zeros.size()));
+        ar.Close();
+    }
+    CMemFileSer compressed;
+    {
+        CFileCompressor compressor(&compressed);
+        CArchive ar(&compressor, CArchive::store, 4096);
+        inner.Seek(0, CFile::begin);
+        ar << inner;
+        ar.Close();
+        compressor.Close();
+    }
+    CMemFileSer stored;
+    {
+        CArchive ar(&stored, CArchive::store, 4096);
+        ar << BYTE(0);
+        compressed.Serialize(ar);
+        ar.Close();
+    }
+    ASSERT_LT(stored.GetLength(), 64u << 10);
+    ScratchFolder folder;
+    const std::string path = folder / "inflated.cfg";
+    ScratchFolder::Write(path, std::string(stored.Data().begin(), stored.Data().end()));
+
+    CGridControl grid;
+    grid.SetRowCount(2);
+    grid.SetColCount(1);
+    grid.SetCellText(1, 1, "kept");
+    CGridControlArchiver archiver;
+    EXPECT_FALSE(grid.LoadLayout(path.c_str(), archiver));
+    EXPECT_EQ(grid.GetRowCount(), 2u);
+    EXPECT_EQ(grid.GetValueRowCol(1, 1), CString("kept"));
+}
+
 TEST(GridLayoutFiles, FilesThatDoNotHoldALayoutLeaveTheGridAsItWas)
 {
     ScratchFolder folder;

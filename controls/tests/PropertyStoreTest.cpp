@@ -274,8 +274,11 @@ class PropertyGrid : public ::testing::Test
 protected:
     void Attach(BKWPropertyGridCtrl& grid)
     {
+        // As a dialog's template places it: a custom control the grid object takes over.
         ASSERT_TRUE(parent.CreateTop());
-        ASSERT_TRUE(grid.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 90), &parent, 1000));
+        ASSERT_TRUE(placeholder.Create("ProfUIS-PropertyGridCtrl", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 90),
+                                       &parent, 1000));
+        ASSERT_TRUE(grid.SubclassDlgItem(1000, &parent));
         Fill(store, owner, &picker);
         store.UpdateValues();
         store.SetValueOwner(&grid);
@@ -284,6 +287,7 @@ protected:
     void Pump() { platform::EventLoop::Get().PumpWaiting(); }
 
     GridParent parent;
+    CWnd placeholder;
     Owner owner;
     CBKWPropertyStore store;
     FacePicker picker;
@@ -338,6 +342,7 @@ TEST_F(PropertyGrid, WithoutInputNotificationNothingIsPosted)
 {
     BKWPropertyGridCtrl grid(FALSE, kInputComplete, FALSE, 0);
     Attach(grid);
+    EXPECT_FALSE(platform::EventLoop::Get().HasTimer(grid.GetSafeHwnd(), BKWPropertyGridCtrl::FocusTimer));
     EXPECT_TRUE(grid.GetActiveGrid()->EditRowByOperator(1, "Other"));
     Pump();
     EXPECT_EQ(owner.name, "Other");
@@ -348,6 +353,8 @@ TEST_F(PropertyGrid, FocusChangesArePostedOncePerTickThatSeesThem)
 {
     BKWPropertyGridCtrl grid(TRUE, kInputComplete, TRUE, kFocusChanged);
     Attach(grid);
+    EXPECT_TRUE(platform::EventLoop::Get().HasTimer(grid.GetSafeHwnd(), BKWPropertyGridCtrl::FocusTimer))
+        << "taking over the template's control starts the focus timer";
     grid.FocusFirstRow();
     EXPECT_EQ(grid.GetSelectedValue(), ValueAt(store, 0, 0));
     grid.SendMessage(WM_TIMER, BKWPropertyGridCtrl::FocusTimer);

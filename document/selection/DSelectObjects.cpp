@@ -181,8 +181,8 @@ void DSelectObjects::AddCollectionItems(Collection& collection, HTREEITEM node)
                 Blob* object = objects.GetAt(BlobIndex(int(i)));
                 if (!object->IsKindOf(itemClass))
                     continue;
-                // Objects set no image of their own: the strip's first.
-                AddItemNode(category, node, BKWLang.Get(branch.GetLabel()), branch.GetImage(), object->GetName(), 0,
+                // An object's node shows no image of its own (its tree image is unset): the strip's first.
+                AddItemNode(category, node, branch.GetLabel(), branch.GetImage(), object->GetName(), 0,
                             new BlobRef(index, BlobIndex(int(i))));
             }
             finishCategory(category);

@@ -42,19 +42,22 @@ BOOL DPassword::OnInitDialog()
 {
     CDialog::OnInitDialog();
     BKWLang.Translate(this);
-    ApplyBoldFont(*this, m_boldFont, {IDC_ENTER_PASSWORD_MESSAGE});
-    if (CWnd* box = GetDlgItem(IDC_ENTER_PASSWORD_OVERRIDE))
-        box->ShowWindow(SW_HIDE);
-    if (CWnd* entry = GetDlgItem(IDC_ENTER_PASSWORD_ENTRY))
-        entry->SetFocus();
+    ApplyBoldFont(*this, m_boldFont, {});
+    m_message.SetFont(&m_boldFont);
+    m_message.Invalidate();
+    m_override.ShowWindow(SW_HIDE);
+    m_password.SetFocus();
     return FALSE; // the focus is set
 }
 
 void DPassword::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
+    DDX_Control(dx, IDC_ENTER_PASSWORD_MESSAGE, m_message);
     DDX_Text(dx, IDC_ENTER_PASSWORD_MESSAGE, m_strMessage);
+    DDX_Control(dx, IDC_ENTER_PASSWORD_ENTRY, m_password);
     DDX_Text(dx, IDC_ENTER_PASSWORD_ENTRY, m_strPassword);
+    DDX_Control(dx, IDC_ENTER_PASSWORD_OVERRIDE, m_override);
     DDX_Check(dx, IDC_ENTER_PASSWORD_OVERRIDE, m_nOverride);
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // The password dialogs: what they hand back is the digest text of what was typed, never the text.
+#include "platform/ui/CButton.h"
 #include "platform/ui/CDialog.h"
+#include "platform/ui/CEdit.h"
 #include "platform/ui/CFont.h"
+#include "platform/ui/CStatic.h"
 #include "res/resource.h"
 
 // "Enter Password": the caller's message in bold over one hidden entry.
@@ -9,16 +12,18 @@ class DPassword : public CDialog {
     DECLARE_DYNAMIC(DPassword)
 public:
     explicit DPassword(CWnd* parent = nullptr);
+
+    CFont m_boldFont;
+    CStatic m_message;
     CString m_strMessage;
+    CEdit m_password;
     CString m_strPassword;
+    CButton m_override;
     int m_nOverride = 0; // exchanged with the hidden "Override" box; nothing reads it
 
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
-
-private:
-    CFont m_boldFont;
 };
 
 // "Set Password": the password twice under a prompt in bold.

@@ -2,6 +2,7 @@
 // The wizards' dialogs as the wizards reach them. The dialogs host the program's grid window, so they
 // live with it (controls/grid) and register how they are made.
 #include "platform/grid/CGXGridWnd.h"
+#include "res/resource.h"
 
 class CDialog;
 class IMeasMultiStep;
@@ -11,6 +12,8 @@ class ModelessDialogTracker;
 class IMeasMultiStepDialog
 {
 public:
+    // The template the dialog is made from.
+    static constexpr UINT kTemplate = IDD_IMEAS_MULTI_STEP;
     using Maker = CDialog* (*)(ModelessDialogTracker* tracker, IMeasMultiStep* wizard);
     static void RegisterMaker(Maker maker);
     // A new dialog, its window not yet created; null when none is registered.
@@ -28,6 +31,7 @@ public:
 class IMeasSingleListDialog
 {
 public:
+    static constexpr UINT kTemplate = IDD_IMEAS_SINGLE_LIST;
     using Maker = CDialog* (*)(ModelessDialogTracker* tracker, IMeasSingleList* wizard);
     static void RegisterMaker(Maker maker);
     static CDialog* Make(ModelessDialogTracker* tracker, IMeasSingleList* wizard);

@@ -34,7 +34,7 @@ template <typename Dialog, typename Wizard> bool IMeasWrap::Open(Wizard* wizard,
     wizard->SetInstrument(instrument);
     CDialog* dialog = Dialog::Make(&wizard->GetTracker(), wizard);
     Add(wizard);
-    if (dialog && DlgFontCode::PreModelessWithFont(dialog, dialog->GetTemplateId()))
+    if (dialog && DlgFontCode::PreModelessWithFont(dialog, Dialog::kTemplate))
         dialog->ShowWindow(SW_SHOW);
     else
         delete dialog;

@@ -742,7 +742,7 @@ void DMPEditor::OnLoad()
         if (m_plan->HasPassword() &&
             !m_plan->AcceptsPassword(AskForPasswordHash("This Measurement Plan is password-protected", override))) {
             m_plan->Clear();
-            AfxMessageBox(BKWLang.Get("This Measurement Plan can not be edited without the correct password"));
+            AfxMessageBox("This Measurement Plan can not be edited without the correct password");
         }
         m_modified = false;
         SetWindowText("MP: " + m_plan->GetFilePath());

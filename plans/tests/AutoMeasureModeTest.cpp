@@ -487,6 +487,15 @@ TEST_F(AutoMeasureMode, TheGridReportsClicksUnlessBusyAndAWindowWithoutALinkSays
 {
     DBuild& window = OpenFromMenu();
     BuildPointGrid& grid = window.GetGrid();
+    // The rows are as high as a line of the standard style's font (8 points, bold), which the
+    // kit's fitting of a cell of that font agrees with.
+    EXPECT_EQ(grid.GetRowHeight(5), grid.GetDefaultRowHeight());
+    EXPECT_EQ(grid.GetRowHeight(5), grid.CellHeightToFit(0, 0));
+    // The press moves the current row, before the button is released.
+    const CPoint third = grid.CellCenter(3, 1);
+    grid.SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(third.x, third.y));
+    EXPECT_EQ(window.GetCurrentRow(), 3);
+    grid.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(third.x, third.y));
     grid.ClickCellByOperator(5, 1);
     EXPECT_EQ(window.GetCurrentRow(), 5);
     EXPECT_EQ(grid.GetStyleRowCol(5, 4).interior, RGB(200, 200, 255));

@@ -48,6 +48,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 namespace
@@ -482,17 +483,20 @@ TEST_F(PlanEditor, LoadingAsksForAPasswordOnlyWhenThePlanHasOne)
     ui.VerifyAllAnswersUsed();
     EXPECT_EQ(editor->GetPlan().GetStepCount(), 1);
 
-    // A protected plan and an empty entry, of which no digest is made: the load is aborted.
+    // A protected plan and an empty entry: its digest is not the plan's, so the load is aborted with
+    // the editor's message as it stands, whatever the language.
     editor->GetPlan().SetPasswordDigest(HashGen::Execute("pw"));
     const std::string locked = folder / "locked.mp";
     ASSERT_TRUE(editor->GetPlan().SaveAs(locked.c_str()));
+    const std::string language = folder / "language.txt";
+    std::ofstream(language) << "This Measurement Plan can not be edited without the correct password\tGesperrt\n";
+    ASSERT_TRUE(BKWLang.LoadLanguage(language.c_str()));
     ui.AnswerFile(CString(locked.c_str())).AnswerModal<DPassword>([](DPassword& dialog) {
         platform::UserActions::Click(dialog, IDOK);
     });
-    ui.AnswerMessageBox(IDOK, "An internal error ocurred with the password algorithm.  Unable to validate the entered "
-                              "password.")
-        .AnswerMessageBox(IDOK, "This Measurement Plan can not be edited without the correct password");
+    ui.AnswerMessageBox(IDOK, "This Measurement Plan can not be edited without the correct password");
     Command(ID_MPE_LOAD);
+    BKWLang.Unload();
     ui.VerifyAllAnswersUsed();
     EXPECT_EQ(editor->GetPlan().GetStepCount(), 0);
 }

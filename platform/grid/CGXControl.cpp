@@ -25,6 +25,34 @@ UINT HorizontalFormat(const CGXStyle& style)
 }
 } // namespace
 
+void GXDrawFocusText(CDC& dc, const CRect& rect, const CString& text, UINT format, bool focus)
+{
+    const int oldMode = dc.SetBkMode(TRANSPARENT);
+    CRect place = rect;
+    dc.DrawText(text, &place, format);
+    dc.SetBkMode(oldMode);
+    if (!focus)
+        return;
+    // The text's own extent, one pixel out, within the rectangle.
+    CRect ring = rect;
+    if (!text.IsEmpty()) {
+        CRect lines(rect.left, rect.top, rect.right, rect.top);
+        dc.DrawText(text, &lines, format | DT_CALCRECT);
+        CRect widest(rect.left, rect.top, rect.right, rect.top);
+        dc.DrawText(text, &widest, (format & ~DT_WORDBREAK) | DT_CALCRECT);
+        ring = CRect(rect.left, rect.top, std::min(rect.right, widest.right + 1), std::min(rect.bottom, lines.bottom + 1));
+    }
+    const COLORREF dots = RGB(0, 0, 0);
+    for (int x = ring.left; x < ring.right; x += 2) {
+        dc.FillSolidRect(x, ring.top, 1, 1, dots);
+        dc.FillSolidRect(x, ring.bottom - 1, 1, 1, dots);
+    }
+    for (int y = ring.top; y < ring.bottom; y += 2) {
+        dc.FillSolidRect(ring.left, y, 1, 1, dots);
+        dc.FillSolidRect(ring.right - 1, y, 1, 1, dots);
+    }
+}
+
 void CGXChild::Draw(CDC& dc, BOOL) { dc.FillSolidRect(&m_rect, kButtonFace); }
 
 void CGXButton::Draw(CDC& dc, BOOL active)

@@ -15,6 +15,11 @@ class CGXControl;
 class CGXGridCore;
 class CWnd;
 
+// The kit's caption of a button: the text in the rectangle by the DrawText format (DT_WORDBREAK
+// and the alignments), in the device context's font and text colour over a transparent background;
+// with focus, a black dotted focus rectangle around the rectangle's text.
+void GXDrawFocusText(CDC& dc, const CRect& rect, const CString& text, UINT format, bool focus);
+
 // A button drawn inside a cell by its control.
 class CGXChild
 {

@@ -4,6 +4,7 @@
 #include "platform/grid/CGXControl.h"
 
 #include <algorithm>
+#include <utility>
 #include <cstdlib>
 #include <numeric>
 #include <string_view>
@@ -110,7 +111,7 @@ void CGXGridCore::SetRowCount(ROWCOL rows)
     for (Row& row : m_cells)
         row.resize(std::size_t(m_colCount) + 1);
     m_rowStyles.resize(std::size_t(rows) + 1);
-    m_rowHeights.resize(std::size_t(rows) + 1, kDefaultRowHeight);
+    m_rowHeights.resize(std::size_t(rows) + 1, m_defaultRowHeight);
     std::erase_if(m_covered, [rows](const CGXRange& b) { return b.bottom > rows; });
     Changed();
 }
@@ -138,7 +139,7 @@ void CGXGridCore::InsertRows(ROWCOL row, ROWCOL count)
     std::vector<std::unique_ptr<CGXStyle>> plain(count);
     m_rowStyles.insert(m_rowStyles.begin() + row, std::make_move_iterator(plain.begin()),
                        std::make_move_iterator(plain.end()));
-    m_rowHeights.insert(m_rowHeights.begin() + row, count, kDefaultRowHeight);
+    m_rowHeights.insert(m_rowHeights.begin() + row, count, m_defaultRowHeight);
     for (CGXRange& block : m_covered)
         if (block.top >= row)
             block.top += count, block.bottom += count;
@@ -350,7 +351,7 @@ void CGXGridCore::ClearCells(const CGXRange& range)
 
 int CGXGridCore::GetRowHeight(ROWCOL row) const
 {
-    return row < m_rowHeights.size() ? m_rowHeights[row] : kDefaultRowHeight;
+    return row < m_rowHeights.size() ? m_rowHeights[row] : m_defaultRowHeight;
 }
 
 void CGXGridCore::SetRowHeight(ROWCOL row, int height)
@@ -419,6 +420,10 @@ namespace
 {
 // The lines a wrapped text takes in a cell of the width (pixels), at an average character width of
 // 0.6 of the font's pixel size; every line break starts a new line.
+// The style's font height in pixels, and a line of it with the cell's margins.
+int FontPixels(const CGXStyle& style) { return style.fontSize.value_or(8) * 4 / 3; }
+int LineHeight(const CGXStyle& style) { return FontPixels(style) + 8; }
+
 int WrappedLines(const CString& text, int fontPixels, int width)
 {
     const int perLine = std::max(1, int(width / (0.6 * fontPixels)));
@@ -435,6 +440,52 @@ int WrappedLines(const CString& text, int fontPixels, int width)
 }
 } // namespace
 
+BOOL CGXGridCore::OnFindNext(const CString& text, BOOL forward, BOOL matchCase)
+{
+    const ROWCOL rows = GetRowCount(), cols = m_colCount;
+    if (rows == 0 || cols == 0)
+        return FALSE;
+    CString wanted = text;
+    if (!matchCase)
+        wanted.MakeLower();
+    // Data cells numbered in reading order; the search starts next to the selection's first cell.
+    const unsigned long long count = (unsigned long long)rows * cols;
+    unsigned long long position = forward ? count - 1 : 0;
+    if (!m_selection.empty()) {
+        const CGXRange& from = m_selection.front();
+        position = (unsigned long long)(std::clamp<ROWCOL>(from.top, 1, rows) - 1) * cols +
+                   (std::clamp<ROWCOL>(from.left, 1, cols) - 1);
+    }
+    for (unsigned long long step = 0; step < count; ++step) {
+        position = forward ? (position + 1) % count : (position + count - 1) % count;
+        const ROWCOL row = ROWCOL(position / cols) + 1, col = ROWCOL(position % cols) + 1;
+        CString value = GetFormattedValue(row, col);
+        if (!matchCase)
+            value.MakeLower();
+        if (value.Find(wanted) >= 0) {
+            m_selection.assign(1, CGXRange(row, col));
+            OnCellsChanged();
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+void CGXGridCore::ChangeStandardStyle(const CGXStyle& style, UINT)
+{
+    m_standard.ChangeStyle(style);
+    Changed();
+}
+
+void CGXGridCore::UpdateFontMetrics()
+{
+    const int previous = std::exchange(m_defaultRowHeight, LineHeight(m_standard));
+    for (int& height : m_rowHeights)
+        if (height == previous)
+            height = m_defaultRowHeight;
+    Changed();
+}
+
 int CGXGridCore::CellHeightToFit(ROWCOL r, ROWCOL c)
 {
     const CGXStyle style = GetStyleRowCol(r, c);
@@ -444,9 +495,8 @@ int CGXGridCore::CellHeightToFit(ROWCOL r, ROWCOL c)
         return control ? int(control->CalcSize(MeasuringContext(), r, c, style, &m_standard, TRUE).cy) : GetRowHeight(r);
     if (control && control->SizesItself())
         return int(control->CalcSize(MeasuringContext(), r, c, style, &m_standard, TRUE).cy);
-    // A line is the font's height in pixels plus the cell's margins.
-    const int fontPixels = style.fontSize.value_or(8) * 4 / 3;
-    const int line = fontPixels + 8;
+    const int fontPixels = FontPixels(style);
+    const int line = LineHeight(style);
     int lines = 1;
     if (style.wrapText.value_or(false)) {
         // Wrapped within the cell, or within the block it covers.
@@ -466,7 +516,7 @@ void CGXGridCore::ResizeRowHeightsToFit(const CGXRange& range)
     if (!Clip(CGXRange(range.top, 0, range.bottom, CGXRange::kMax), cells))
         return;
     for (ROWCOL r = cells.top; r <= cells.bottom; ++r) {
-        int height = kDefaultRowHeight;
+        int height = m_defaultRowHeight;
         bool texts = false; // a data cell with a value besides the pictures
         int imageHeight = 0;
         for (ROWCOL c = 0; c <= m_colCount; ++c) {

@@ -56,6 +56,13 @@ public:
     // The text the cell shows.
     CString GetFormattedValue(ROWCOL row, ROWCOL col) const { return GetStyleRowCol(row, col).GetFormattedValue(); }
     CGXStyle& StandardStyle() { return m_standard; }
+    // The standard style takes the attributes the style sets (they override its own); the window
+    // redraws (flags as elsewhere in the kit).
+    void ChangeStandardStyle(const CGXStyle& style, UINT flags = 2);
+    // The default row height follows the standard style's font: one line of it within the cells'
+    // margins. Rows still of the former default height take the new one, as do rows made later.
+    void UpdateFontMetrics();
+    int GetDefaultRowHeight() const { return m_defaultRowHeight; }
 
     // Covered cells: the block shows as one cell, the top-left one. A new block replaces blocks it
     // overlaps.
@@ -114,6 +121,11 @@ public:
     // The column and order of the last sort; false before any.
     bool GetLastSort(ROWCOL& col, int& order) const;
 
+    // Find: the next cell, in reading order from the top-left cell of the selection (from the start
+    // without one) forward or backward and wrapping once, whose shown text holds the text (with or
+    // without its case); it becomes the selection. False, the selection kept, when none holds it.
+    virtual BOOL OnFindNext(const CString& text, BOOL forward, BOOL matchCase);
+
     // Selection.
     void SelectRange(const CGXRange& range, bool select = true);
     void ClearSelection() { m_selection.clear(); }
@@ -157,6 +169,9 @@ public:
     CGXControl* GetControl(ROWCOL row, ROWCOL col);
     // Hands a window message to every registered control.
     void NotifyControls(UINT message, WPARAM wParam, LPARAM lParam);
+
+    // Whether the window the grid lies in is the active one (a grid without a window: always).
+    virtual BOOL IsActiveFrame() const { return TRUE; }
 
     // Printing: controls draw printed cells as they print (a shortened text prints whole).
     bool IsPrinting() const { return m_printing; }
@@ -242,6 +257,7 @@ private:
     std::vector<std::unique_ptr<CGXStyle>> m_rowStyles;
     std::vector<std::unique_ptr<CGXStyle>> m_colStyles;
     std::vector<int> m_rowHeights;
+    int m_defaultRowHeight = kDefaultRowHeight;
     std::vector<int> m_colWidths;
     CGXStyle m_standard;
     std::vector<CGXRange> m_covered;

@@ -81,10 +81,12 @@ CPoint CGXGridWnd::CellCenter(ROWCOL row, ROWCOL col) const
     return CPoint(x + GetColWidth(col) / 2, y + GetRowHeight(row) / 2);
 }
 
-void CGXGridWnd::ScrollCellInView(ROWCOL row, ROWCOL)
+BOOL CGXGridWnd::ScrollCellInView(ROWCOL row, ROWCOL col, UINT, BOOL)
 {
-    if (row <= GetFrozenRows() || row > GetRowCount())
-        return;
+    if (row > GetRowCount() || col > GetColCount())
+        return FALSE;
+    if (row <= GetFrozenRows())
+        return TRUE; // always in view
     m_topRow = GetTopRow();
     if (row < m_topRow) {
         m_topRow = row;
@@ -100,6 +102,7 @@ void CGXGridWnd::ScrollCellInView(ROWCOL row, ROWCOL)
     }
     // Under the update lock the scroll shows with the redraw.
     OnCellsChanged();
+    return TRUE;
 }
 
 void CGXGridWnd::SetScrollBarMode(UINT bar, int mode)
@@ -108,6 +111,20 @@ void CGXGridWnd::SetScrollBarMode(UINT bar, int mode)
         m_horzScrollMode = mode;
     if (bar == SB_VERT || bar == SB_BOTH)
         m_vertScrollMode = mode;
+}
+
+void CGXGridWnd::OnInitialUpdate()
+{
+    m_topRow = GetFrozenRows() + 1;
+    if (m_hasCurrent && (m_currentRow > GetRowCount() || m_currentCol > GetColCount()))
+        m_hasCurrent = false, m_currentRow = m_currentCol = 0;
+    RedrawCells();
+}
+
+BOOL CGXGridWnd::IsActiveFrame() const
+{
+    const CWnd* active = CWnd::GetActiveWindow();
+    return m_hWnd && active && active == GetTopLevelParent();
 }
 
 BOOL CGXGridWnd::OnLButtonClickedRowCol(ROWCOL row, ROWCOL col, UINT, CPoint)
@@ -145,6 +162,13 @@ void CGXGridWnd::SetCurrentCell(ROWCOL row, ROWCOL col)
     }
     if (redraw)
         OnCellsChanged();
+}
+
+void CGXGridWnd::OnLButtonDown(UINT, CPoint point)
+{
+    ROWCOL row, col;
+    if (HitTest(point, row, col))
+        SetCurrentCell(row, col);
 }
 
 void CGXGridWnd::OnLButtonUp(UINT flags, CPoint point)

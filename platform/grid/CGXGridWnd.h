@@ -18,6 +18,12 @@ public:
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
     // Prepares a grid made from a dialog template's placeholder.
     void Initialize() {}
+    // After the grid's layout was replaced: scrolled back to the first row, no current cell beyond
+    // the grid, drawn again.
+    virtual void OnInitialUpdate();
+
+    // The grid's top-level window is the active window.
+    BOOL IsActiveFrame() const override;
 
     // The cell at a client point (covered blocks give their top-left cell); false outside the cells.
     bool HitTest(CPoint point, ROWCOL& row, ROWCOL& col) const;
@@ -25,8 +31,10 @@ public:
     CPoint CellCenter(ROWCOL row, ROWCOL col) const;
     // The first row below the header and the frozen rows.
     ROWCOL GetTopRow() const { return std::max(m_topRow, GetFrozenRows() + 1); }
-    // Scrolls the fewest rows that bring the cell's row into the client area.
-    virtual void ScrollCellInView(ROWCOL row, ROWCOL col);
+    // Scrolls the fewest rows that bring the cell's row into the client area (the flags say how the
+    // window updates, as elsewhere in the kit; a floating cell is scrolled to as any other). False
+    // when the cell lies outside the grid.
+    virtual BOOL ScrollCellInView(ROWCOL row, ROWCOL col, UINT flags = 2, BOOL floatCell = FALSE);
 
     // The current cell: the one the operator last clicked. Its control is bound to it and active
     // (a wrapped window shows itself over the cell) until another cell becomes current.
@@ -64,6 +72,8 @@ public:
     bool DragColWidthByOperator(ROWCOL col, int width);
     bool DragRowHeightByOperator(ROWCOL row, int height);
 
+    // A press makes the cell under it current; the release is the click.
+    void OnLButtonDown(UINT flags, CPoint point) override;
     void OnLButtonUp(UINT flags, CPoint point) override;
     void OnLButtonDblClk(UINT flags, CPoint point) override;
     void OnRButtonUp(UINT flags, CPoint point) override;

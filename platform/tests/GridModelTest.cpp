@@ -180,6 +180,26 @@ TEST(GridModel, SelectionAndRowHeights)
 
 // A rolled back transaction gives back the sizes changed within it, also those of a committed inner
 // one; what changed outside a transaction, or with undo off, stays.
+TEST(GridModel, TheDefaultRowHeightFollowsTheStandardFontOnceItsMetricsAreUpdated)
+{
+    CGXGridCore grid;
+    grid.SetRowCount(3);
+    grid.SetRowHeight(2, 50); // sized by hand
+    grid.ChangeStandardStyle(CGXStyle().SetFontSize(24).SetBold(true));
+    EXPECT_EQ(grid.StandardStyle().fontSize, 24);
+    EXPECT_EQ(grid.StandardStyle().bold, true);
+    EXPECT_EQ(grid.GetRowHeight(1), CGXGridCore::kDefaultRowHeight) << "until the metrics are updated";
+    grid.UpdateFontMetrics();
+    // A cell of the standard font, one line: what fitting asks for it.
+    const int line = grid.CellHeightToFit(1, 1);
+    EXPECT_GT(line, CGXGridCore::kDefaultRowHeight);
+    EXPECT_EQ(grid.GetDefaultRowHeight(), line);
+    EXPECT_EQ(grid.GetRowHeight(1), line);
+    EXPECT_EQ(grid.GetRowHeight(2), 50);
+    grid.SetRowCount(5);
+    EXPECT_EQ(grid.GetRowHeight(5), line);
+}
+
 TEST(GridModel, ARolledBackTransactionGivesBackItsRowHeightsAndColumnWidths)
 {
     Filled grid;

@@ -88,6 +88,7 @@ CRepView::~CRepView() = default;
 
 void CRepView::OnInitialUpdate()
 {
+    CGridControl::OnInitialUpdate();
     if (CTDoc* doc = GetDocument(); doc && !GetPrintDevice()) {
         // Every sheet prints through the job's one print device, without owning it.
         doc->GetGridPrintDevice().NeedDeviceHandles();
@@ -488,32 +489,14 @@ void CRepView::OnPageUp()
 
 BOOL CRepView::OnFindNext(const CString& text, BOOL forward, BOOL matchCase)
 {
-    const ROWCOL rows = GetRowCount();
-    const ROWCOL cols = GetColCount();
-    if (rows == 0 || cols == 0)
+    // The kit's search goes on from the sheet's current cell; the match becomes the current cell.
+    ClearSelection();
+    SelectRange(CGXRange(m_currentRow, m_currentCol));
+    if (!CGridControl::OnFindNext(text, forward, matchCase))
         return FALSE;
-    CString wanted = text;
-    if (!matchCase)
-        wanted.MakeLower();
-    // Cells in reading order, from the one after (or before) the current cell, wrapping once.
-    const unsigned long long count = (unsigned long long)rows * cols;
-    unsigned long long position =
-        (unsigned long long)(std::clamp<ROWCOL>(m_currentRow, 1, rows) - 1) * cols + (std::clamp<ROWCOL>(m_currentCol, 1, cols) - 1);
-    for (unsigned long long step = 0; step < count; ++step) {
-        position = forward ? (position + 1) % count : (position + count - 1) % count;
-        const ROWCOL row = ROWCOL(position / cols) + 1;
-        const ROWCOL col = ROWCOL(position % cols) + 1;
-        CString value = GetValueRowCol(row, col);
-        if (!matchCase)
-            value.MakeLower();
-        if (value.Find(wanted) >= 0) {
-            SetCurrentCell(row, col);
-            ClearSelection();
-            SelectRange(CGXRange(row, col));
-            return TRUE;
-        }
-    }
-    return FALSE;
+    const CGXRange found = GetSelection().front();
+    SetCurrentCell(found.top, found.left);
+    return TRUE;
 }
 
 void CRepView::OnFind()

@@ -17,7 +17,7 @@ class CTDoc;
 class GridOptions;
 struct CPrintInfo;
 
-class CRepView : public CGridControl, public FindTarget
+class CRepView : public CGridControl
 {
     DECLARE_DYNAMIC(CRepView)
 public:
@@ -56,9 +56,10 @@ public:
     // In the sheet format's angle format: decimal degrees, degrees-minutes-seconds or gons.
     virtual void SetAngleCell(ROWCOL row, ROWCOL col, double degrees, int decimals);
 
-    // Grid set-up as a report, the shared print device, the page header and footer, the format and
-    // the job's decimals. Each sheet calls it first and then fills itself.
-    virtual void OnInitialUpdate();
+    // The grid window's initial update, then its set-up as a report, the shared print device, the
+    // page header and footer, the format and the job's decimals. Each sheet calls it first and then
+    // fills itself.
+    void OnInitialUpdate() override;
 
     // ApplySheetFormat, BuildSheet and a full redraw.
     void RefreshSheet();

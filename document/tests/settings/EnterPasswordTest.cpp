@@ -31,6 +31,8 @@ TEST_F(EnterPassword, ShowsTheMessageInBoldOverAHiddenEntry)
         dialog.GetWindowText(caption);
         EXPECT_EQ(caption, "Enter Password");
         CWnd& message = UserActions::Control(dialog, IDC_ENTER_PASSWORD_MESSAGE);
+        EXPECT_EQ(&message, &dialog.m_message);
+        EXPECT_EQ(message.GetFont(), &dialog.m_boldFont);
         CString text;
         message.GetWindowText(text);
         EXPECT_EQ(text, "This job file is password protected.");
@@ -40,6 +42,8 @@ TEST_F(EnterPassword, ShowsTheMessageInBoldOverAHiddenEntry)
         EXPECT_EQ(font.lfWeight, FW_BOLD);
 
         CWnd& entry = UserActions::Control(dialog, IDC_ENTER_PASSWORD_ENTRY);
+        EXPECT_EQ(&entry, &dialog.m_password);
+        EXPECT_EQ(&UserActions::Control(dialog, IDC_ENTER_PASSWORD_OVERRIDE), &dialog.m_override);
         EXPECT_TRUE(entry.GetStyle() & ES_PASSWORD);
         EXPECT_TRUE(entry.GetStyle() & ES_AUTOHSCROLL);
         EXPECT_EQ(CWnd::GetFocus(), &entry);
@@ -64,13 +68,14 @@ TEST_F(EnterPassword, OkHandsBackTheDigestOfTheTypedText)
     }
 }
 
-TEST_F(EnterPassword, AnEntryThatCannotBeHashedIsReportedAndGivesNothing)
+TEST_F(EnterPassword, AnEmptyEntryHandsBackTheDigestOfTheEmptyText)
 {
+    // No stored password is empty, so the caller refuses it as any wrong password.
     host.AnswerModal<DPassword>([](DPassword& dialog) { UserActions::Click(dialog, IDOK); });
-    host.AnswerMessageBox(IDOK, "An internal error ocurred with the password algorithm.  Unable to validate the "
-                                "entered password.");
     int override = 0;
-    EXPECT_EQ(AskForPasswordHash("m", override), CString());
+    const CString digest = AskForPasswordHash("m", override);
+    EXPECT_EQ(digest, HashGen::Execute(CString()));
+    EXPECT_EQ(digest, "E3B0C44298FC1C149AFBF4C8996FB92427AE41E4649B934CA495991B7852B855");
 }
 
 } // namespace
