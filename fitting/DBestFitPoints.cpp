@@ -25,12 +25,14 @@ bool DBestFitPoints::Refit()
     PointBestFitMatrix solver(*m_doc.m_optimizationParameters);
     ScalingTransform base;
     if (m_applySuccessively) {
+        solver.SetSuccessive(1);
         base = m_motion;
     } else {
         // A fresh fit starts from the paired actuals: what was accumulated, a set scale too, is dropped.
         m_scaleText.Empty();
         m_motion = base;
         ApplyTransformToActuals(m_motion);
+        solver.SetSuccessive(0);
     }
     solver.SetFreedoms(m_allow[0], m_allow[1], m_allow[2], m_allow[3], m_allow[4], m_allow[5]);
     solver.SetAllowScale(m_allowScale);

@@ -334,6 +334,7 @@ void PointBestFitMatrix::TraceResiduals() const
 {
     if (!platform::IsDebugTraceOn())
         return;
+    std::fprintf(stderr, "best fit %s of %d pairs\n", m_successive ? "increment" : "motion", int(m_goals.size()));
     for (std::size_t i = 0; i < m_goals.size(); ++i) {
         const Vector residual = m_goals[i] - m_transform * m_moving[i];
         std::fprintf(stderr, "best fit pair %s: residual %f %f %f\n", m_names[i].GetString(), residual.x,

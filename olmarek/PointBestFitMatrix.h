@@ -25,6 +25,9 @@ public:
     // Freedoms in the order X, Y, Z, Rx, Ry, Rz; nonzero allows the component to move.
     void SetFreedoms(int x, int y, int z, int rx, int ry, int rz);
     void SetAllowScale(int allow) { m_allowScale = allow != 0; }
+    // Nonzero when the moving points already carry the motion accumulated so far, so that the solved motion
+    // is an increment on top of it; the developer trace names the motion so.
+    void SetSuccessive(int successive) { m_successive = successive != 0; }
     void Reserve(int pairCount);
     void AddPoint(const Vector& goal, const Vector& moving, const Vector& weights);
     // A pair with its name, which the developer trace shows beside the pair's residual.
@@ -51,6 +54,7 @@ private:
     OptimizationParameters m_parameters;
     bool m_free[6] = {true, true, true, true, true, true};
     bool m_allowScale = false;
+    bool m_successive = false;
     bool m_equalAxisWeights = true;
     std::vector<Vector> m_goals, m_moving, m_weights;
     std::vector<CString> m_names;
