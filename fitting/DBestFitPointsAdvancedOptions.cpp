@@ -50,7 +50,6 @@ void DBestFitPointsAdvancedOptions::DoDataExchange(CDataExchange* dx)
     CDialog::DoDataExchange(dx);
     DDX_Radio(dx, IDC_BFA_RESET_EACH, m_accumulation);
     DDX_Text(dx, IDC_BFA_DIGITS, m_digits);
-    DDV_MinMaxInt(dx, m_digits, 0, 15);
     DDX_Check(dx, IDC_BFA_STORE_NOMINALS, m_storeWeightsWithNominals);
     DDX_Check(dx, IDC_BFA_STORE_ACTUALS, m_storeWeightsWithActuals);
     DDX_Check(dx, IDC_BFA_NEW_GROUP, m_makeNewGroup);

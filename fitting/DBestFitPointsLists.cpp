@@ -114,7 +114,7 @@ void DBestFitPoints::RefreshPointRows()
             if (code == ColumnName)
                 m_pointList.SetItemText(row, column, pair.m_name);
             else if (code != ColumnNone)
-                m_pointList.SetItemText(row, column, Formatted(ColumnValue(pair, code), m_decimalDigits));
+                m_pointList.SetItemText(row, column, Formatted(ColumnValue(pair, code), PrintableDecimals(m_decimalDigits)));
         }
         m_pointList.SetCheck(row, pair.m_use != 0);
         m_pointList.SetItemState(row, 0, LVIS_SELECTED);
@@ -156,7 +156,7 @@ int DBestFitPoints::GetPointToolTip(int pair, int column, CString& tip) const
     if (code == ColumnNone)
         return 0;
     const BestFitItem& item = m_pairs[pair];
-    const int d = m_decimalDigits;
+    const int d = PrintableDecimals(m_decimalDigits);
     const int axis = AxisOf(code);
     auto labelled = [d](const char* label, double value, const char* after) {
         CString text;
@@ -247,7 +247,7 @@ void DBestFitPoints::FillResultsList()
     m_resultsList.InsertColumn(m_resultsList.GetColumnCount(), BKWLang.Get("Mag."), LVCFMT_RIGHT);
     ComputeStatistics();
 
-    const int d = m_decimalDigits;
+    const int d = PrintableDecimals(m_decimalDigits);
     const int magnitudeColumn = m_simpleView ? 1 : 4;
     auto addRow = [this](const CString& label) {
         const int row = m_resultsList.InsertItem(m_resultsList.GetItemCount(), label);

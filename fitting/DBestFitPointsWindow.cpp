@@ -118,7 +118,6 @@ BOOL DBestFitPoints::OnInitDialog()
                                  LVS_EX_INFOTIP);
     m_resultsList.SetExtendedStyle(LVS_EX_FLATSB | LVS_EX_GRIDLINES);
 
-    m_decimalDigits = m_doc.m_nDecimalPlaces;
     UpdateDeviations();
     BuildPointList();
     FillResultsList();
@@ -146,9 +145,10 @@ BOOL DBestFitPoints::OnInitDialog()
         GetDlgItem(IDC_BFP_EXPORT_CSV)->EnableWindow(FALSE);
         GetDlgItem(IDC_BFP_APPEND_REPORT)->EnableWindow(FALSE);
     }
+    m_decimalDigits = m_doc.m_nDecimalPlaces;
     if (m_doc.m_pToleranceColorZones)
         m_zones = *m_doc.m_pToleranceColorZones;
-    m_zones.AttachControls(&m_zoneTexts[0], &m_zoneTexts[1], &m_zoneTexts[2], m_decimalDigits);
+    m_zones.AttachControls(&m_zoneTexts[0], &m_zoneTexts[1], &m_zoneTexts[2], PrintableDecimals(m_decimalDigits));
     m_zones.UpdateControls();
     UpdateData(FALSE);
     return TRUE;
@@ -287,7 +287,7 @@ void DBestFitPoints::OnEditColorZones()
 {
     UpdateData(TRUE);
     ComputeStatistics();
-    if (m_zones.EditDialog(prec(m_statistics.stdDevUsedMagnitude, m_decimalDigits + 2)))
+    if (m_zones.EditDialog(prec(m_statistics.stdDevUsedMagnitude, PrintableDecimals(m_decimalDigits) + 2)))
         m_pointList.Invalidate();
     if (m_doc.m_pToleranceColorZones)
         m_doc.m_pToleranceColorZones->Copy(m_zones);
@@ -425,7 +425,7 @@ void DBestFitPoints::BuildReportLines(CStringArray& lines)
     lines.Append(results);
     for (INT_PTR i = 0; i < lines.GetSize(); ++i)
         StringHelper::RemoveCharacters(lines[i], "\n");
-    const int d = m_decimalDigits;
+    const int d = PrintableDecimals(m_decimalDigits);
 
     CStringArray header;
     for (const char* heading : {"Name", "On", "Nom X", "Nom Y", "Nom Z", "Act X", "Act Y", "Act Z", "Wt X", "Wt Y",

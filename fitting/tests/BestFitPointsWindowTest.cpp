@@ -338,6 +338,60 @@ TEST_F(BestFitPointsWindow, AdvancedOptionsChangeDigitsWithoutARefitAndTheModeWi
     host.VerifyAllAnswersUsed();
 }
 
+TEST_F(BestFitPointsWindow, OpeningBuildsTheListsBeforeTakingTheJobsDigits)
+{
+    // The lists are built and filled first; the job's precision comes after, with the colour zones, and
+    // shows in the lists from their next refresh.
+    AddShiftedPairs();
+    doc.m_nDecimalPlaces = 6;
+    Run([&](DBestFitPoints& window) {
+        EXPECT_EQ(window.m_decimalDigits, 6);
+        EXPECT_EQ(window.m_pointList.GetItemText(1, ColumnOf(window.m_pointList, "dX")), "0.5000");
+        const CString zone = TextOf(window, IDC_BFP_ZONE_1);
+        const int point = zone.Find('.');
+        ASSERT_GE(point, 0);
+        EXPECT_EQ(zone.GetLength() - point - 1, 6) << zone.GetString();
+        UserActions::Click(window, IDC_BFP_REFIT);
+        EXPECT_EQ(window.m_pointList.GetItemText(0, ColumnOf(window.m_pointList, "Nom X")), "0.000000");
+        UserActions::Click(window, IDCANCEL);
+    });
+}
+
+TEST_F(BestFitPointsWindow, AnyWholeNumberOfDigitsIsTakenAndShownWithTheDigitsADoubleCarries)
+{
+    struct Case
+    {
+        const char* typed;
+        int digits;
+        const char* nominalX;
+    };
+    const Case cases[] = {{"16", 16, "0.000000000000000"},
+                          {"1000000000", 1000000000, "0.000000000000000"},
+                          {"0", 0, "0"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        DBestFitPoints window(doc);
+        auto* pair = new DBestFitPoints::BestFitItem;
+        pair->m_name = "P1";
+        window.m_pairs.Add(pair);
+        host.AnswerModal<DBestFitPoints>([&](DBestFitPoints& shown) {
+            UserActions::Click(shown, IDC_BFP_ADVANCED);
+            EXPECT_EQ(shown.m_decimalDigits, c.digits);
+            EXPECT_EQ(shown.m_pointList.GetItemText(0, ColumnOf(shown.m_pointList, "Nom X")), c.nominalX);
+            CStringArray lines;
+            shown.BuildReportLines(lines);
+            EXPECT_LT(lines[lines.GetSize() - 1].GetLength(), 400);
+            UserActions::Click(shown, IDCANCEL);
+        });
+        host.AnswerModal<DBestFitPointsAdvancedOptions>([&](DBestFitPointsAdvancedOptions& options) {
+            UserActions::Type(options, IDC_BFA_DIGITS, c.typed);
+            UserActions::Click(options, IDOK);
+        });
+        window.DoModal();
+        host.VerifyAllAnswersUsed();
+    }
+}
+
 TEST_F(BestFitPointsWindow, ResetNowUndoesTheMotionEvenWhenTheOptionsAreCancelled)
 {
     AddShiftedPairs();
