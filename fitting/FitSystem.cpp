@@ -78,12 +78,24 @@ bool FitSystem::Project()
         else if (normal.Normalize())
             projection.gradient = normal;
     };
-    const std::size_t done = RunPointBlocks(count, m_problem.ProjectsConcurrently(), [this](std::size_t) {
-        ProcessWaitingMessages();
-        return !Stopped();
-    }, project);
-    if (done != count || Stopped())
-        return false;
+    if (m_problem.ProjectsConcurrently()) {
+        // Shared over the threads block by block; the messages and the stop request are looked at between.
+        const std::size_t done = RunPointBlocks(count, true, [this](std::size_t) {
+            ProcessWaitingMessages();
+            return !Stopped();
+        }, project);
+        if (done != count || Stopped())
+            return false;
+    } else {
+        for (unsigned long i = 0; i < count; ++i) {
+            ProcessWaitingMessages();
+            if (Stopped())
+                return false;
+            project(i);
+            if (Stopped())
+                return false;
+        }
+    }
     m_projected = m_parameters;
     return true;
 }

@@ -175,7 +175,8 @@ TEST(Pt2SurfFit, StopNowEndsTheFitAndLeavesItToTheCallerToNotice)
     double matrix[4][4];
     EXPECT_EQ(fit.Fit(matrix, nullptr, nullptr, false), 1);
     EXPECT_EQ(StopNow, 1);
-    EXPECT_LT(fit.projections, 60);
+    // One at a time, the evaluation ends right after the projection that raised the flag.
+    EXPECT_EQ(fit.projections, 40);
     StopNow = 0;
 }
 
