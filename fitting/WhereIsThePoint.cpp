@@ -76,6 +76,8 @@ void PointSystem::Jacobian()
     }
 }
 
+IMPLEMENT_DYNAMIC(WhereIsThePoint, CObject)
+
 WhereIsThePoint::WhereIsThePoint(CTDoc* document, Target* target)
     : m_system(std::make_unique<PointSystem>(*this)), m_document(document), m_target(target)
 {

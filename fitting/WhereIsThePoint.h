@@ -6,6 +6,7 @@
 #include "olmarek/Ray.h"
 #include "olmarek/SystemSolver.h"
 #include "olmarek/Vector.h"
+#include "platform/core/CObject.h"
 
 #include <memory>
 #include <vector>
@@ -28,8 +29,9 @@ private:
     WhereIsThePoint& m_owner;
 };
 
-class WhereIsThePoint
+class WhereIsThePoint : public CObject
 {
+    DECLARE_DYNAMIC(WhereIsThePoint)
 public:
     // The document's optimisation parameters weight and drive the solve.
     explicit WhereIsThePoint(CTDoc* document, Target* target = nullptr);

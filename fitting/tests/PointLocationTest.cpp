@@ -39,6 +39,7 @@ TEST(Ray, ClosestApproachAndApex)
 TEST(WhereIsThePoint, OneRayWithDistanceIsItsPoint)
 {
     WhereIsThePoint locator(nullptr);
+    EXPECT_TRUE(locator.IsKindOf(RUNTIME_CLASS(WhereIsThePoint)));
     locator.AddRay(std::make_unique<Ray>(Vector(1, 2, 3), Vector(0, 3, 4), 10.0));
     ASSERT_EQ(locator.Solve(), 1);
     EXPECT_EQ(locator.GetPoint(), Vector(1, 8, 11));
