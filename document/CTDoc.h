@@ -2696,8 +2696,8 @@ public:
     // The first trimmed surface of the job, in collection and object order, whose model is the
     // B-rep; null without one (or once the stop flag is raised).
     const TrimmedSurf* FindSurfaceOwningBrep(const IwBrep* brep) const;
-    // The placement of the job's surface that owns the face's B-rep; false when no object owns it.
-    bool GetFaceTransform(const CadFace& face, Transform& transform) const;
+    // The placement of the job's surface that owns the face's B-rep: 1, or 0 when no object owns it.
+    int GetFaceTransform(const CadFace& face, Transform& transform) const;
     // The point of the face (within its bounds) nearest to the point, in job coordinates, with the
     // face's outward unit normal there; false for a face that is gone or when none is found.
     bool ProjectPointOntoFace(const CadFace& face, const Vector& point, Vector& foot, Vector& normal);

@@ -94,13 +94,13 @@ const TrimmedSurf* CTDoc::FindSurfaceOwningBrep(const IwBrep* brep) const
     return nullptr;
 }
 
-bool CTDoc::GetFaceTransform(const CadFace& face, Transform& transform) const
+int CTDoc::GetFaceTransform(const CadFace& face, Transform& transform) const
 {
     const TrimmedSurf* owner = FindSurfaceOwningBrep(face.surface ? face.surface->GetBrep() : nullptr);
     if (!owner)
-        return false;
+        return 0;
     transform = owner->GetTransform();
-    return true;
+    return 1;
 }
 
 bool CTDoc::ProjectPointOntoFace(const CadFace& face, const Vector& point, Vector& foot, Vector& normal)

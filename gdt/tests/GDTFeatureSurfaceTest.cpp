@@ -189,12 +189,12 @@ TEST_F(SurfaceFeatures, FacesExtentsAndPlacementsOfAFeature)
     EXPECT_EQ(faces[2].surface, sheet);
     EXPECT_EQ(words.GetSize(), 3);
     Transform placement;
-    ASSERT_TRUE(doc.GetFaceTransform(faces[1], placement));
+    ASSERT_EQ(doc.GetFaceTransform(faces[1], placement), 1);
     EXPECT_EQ((placement * Vector(0, 0, 0)).x, 100.0);
-    EXPECT_FALSE(doc.GetFaceTransform(CadFace{}, placement));
+    EXPECT_EQ(doc.GetFaceTransform(CadFace{}, placement), 0);
     // A copy outside the job owns none of the job's faces, so it gives no placement.
     std::unique_ptr<Blob> outside(top->Clone());
-    EXPECT_FALSE(doc.GetFaceTransform(CadFace{static_cast<const TrimmedSurf*>(outside.get()), 0}, placement));
+    EXPECT_EQ(doc.GetFaceTransform(CadFace{static_cast<const TrimmedSurf*>(outside.get()), 0}, placement), 0);
     EXPECT_EQ(doc.FindSurfaceOwningBrep(sheet->GetBrep()), sheet);
 
     // Extents in the models' own coordinates: the sheet's two faces reach x = 20.
