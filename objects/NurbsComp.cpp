@@ -13,8 +13,9 @@
 
 IMPLEMENT_SERIAL(NurbsComp, CObject, 0)
 
-NurbsComp::NurbsComp() : m_fitSystem(*this)
+NurbsComp::NurbsComp()
 {
+    m_fitSystem.m_owner = this;
     m_fitSystem.Prepare(3, 2);
 }
 
@@ -417,28 +418,15 @@ bool NurbsComp::ReadTextFile(const CString& path)
     return true;
 }
 
-bool NurbsComp::EvaluateForSystem(double u, double v, Vector& point, Vector& du, Vector& dv)
-{
-    Vector normal;
-    return Evaluate(u, v, point, &normal, &du, &dv);
-}
-
-void NurbsComp::GetParameterRange(double& u0, double& u1, double& v0, double& v1) const
-{
-    u0 = uMin;
-    u1 = uMax;
-    v0 = vMin;
-    v1 = vMax;
-}
-
 double NurbsComp::ProjectPoint(const Vector& point, double& u, double& v, Vector& closest, double offset)
 {
-    m_fitSystem.SetTarget(point);
-    m_fitSystem.SetUnknowns(u, v);
+    m_fitSystem.m_target = point;
+    m_fitSystem.m_parameters[0] = u;
+    m_fitSystem.m_parameters[1] = v;
     m_fitSystem.Solve();
-    u = m_fitSystem.GetU();
-    v = m_fitSystem.GetV();
-    closest = m_fitSystem.GetLastPoint();
+    u = m_fitSystem.m_parameters[0];
+    v = m_fitSystem.m_parameters[1];
+    closest = m_fitSystem.m_lastPoint;
     Vector surfacePoint, normal;
     Evaluate(u, v, surfacePoint, &normal);
     const double sign = (point - surfacePoint).Dot(normal) < 0 ? -1.0 : 1.0;

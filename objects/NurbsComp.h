@@ -11,7 +11,7 @@
 
 #include <vector>
 
-class NurbsComp : public CObject, private PtToSurfSystem::Owner
+class NurbsComp : public CObject
 {
     DECLARE_SERIAL(NurbsComp)
 public:
@@ -72,8 +72,5 @@ public:
     GenVec uKnots, vKnots;
 
 private:
-    bool EvaluateForSystem(double u, double v, Vector& point, Vector& du, Vector& dv) override;
-    void GetParameterRange(double& u0, double& u1, double& v0, double& v1) const override;
-
     PtToSurfSystem m_fitSystem;
 };

@@ -1,5 +1,7 @@
 #include "objects/PtToSurfSystem.h"
 
+#include "objects/NurbsComp.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -9,9 +11,10 @@ namespace
 constexpr int kHalvings = 30;
 } // namespace
 
-PtToSurfSystem::PtToSurfSystem(Owner& owner) : m_owner(owner)
+PtToSurfSystem::PtToSurfSystem()
 {
-    // Sweep until a step no longer shortens the distance.
+    // Sweep until a step no longer shortens the distance: a tolerance on the change of the distance
+    // stops a point's foot short along the surface.
     m_tolerance = 0.0;
 }
 
@@ -22,27 +25,16 @@ bool PtToSurfSystem::Prepare(int residualCount, int parameterCount)
     return residualCount == 3 && parameterCount == 2 && IsoSystem::Prepare(residualCount, parameterCount);
 }
 
-void PtToSurfSystem::SetUnknowns(double u, double v)
-{
-    if (!IsPrepared())
-        return;
-    m_parameters[0] = u;
-    m_parameters[1] = v;
-}
-
 void PtToSurfSystem::Clamp(double& u, double& v) const
 {
-    double u0, u1, v0, v1;
-    m_owner.GetParameterRange(u0, u1, v0, v1);
-    u = std::clamp(u, std::min(u0, u1), std::max(u0, u1));
-    v = std::clamp(v, std::min(v0, v1), std::max(v0, v1));
+    u = std::clamp(u, std::min(m_owner->uMin, m_owner->uMax), std::max(m_owner->uMin, m_owner->uMax));
+    v = std::clamp(v, std::min(m_owner->vMin, m_owner->vMax), std::max(m_owner->vMin, m_owner->vMax));
 }
 
 void PtToSurfSystem::ComputeResiduals(double* residuals)
 {
-    Vector du, dv;
-    if (!m_owner.EvaluateForSystem(m_parameters[0], m_parameters[1], m_lastPoint, du, dv)) {
-        std::fill(residuals, residuals + 3, std::numeric_limits<double>::quiet_NaN());
+    if (!IsPrepared() || !m_owner->Evaluate(m_parameters[0], m_parameters[1], m_lastPoint)) {
+        std::fill(residuals, residuals + m_residuals.size(), std::numeric_limits<double>::quiet_NaN());
         return;
     }
     residuals[0] = m_lastPoint.x - m_target.x;
@@ -52,10 +44,12 @@ void PtToSurfSystem::ComputeResiduals(double* residuals)
 
 int PtToSurfSystem::Move()
 {
+    if (!IsPrepared())
+        return -1;
     double& u = m_parameters[0];
     double& v = m_parameters[1];
-    Vector point, du, dv;
-    if (!m_owner.EvaluateForSystem(u, v, point, du, dv))
+    Vector point, normal, du, dv;
+    if (!m_owner->Evaluate(u, v, point, &normal, &du, &dv))
         return -1;
     const Vector r = point - m_target;
     // Normal equations of the 3 x 2 Jacobian [du dv].

@@ -2,48 +2,37 @@
 // A point-to-surface least-squares system in the surface's two parameters (u, v): the residuals are
 // the surface point at (u, v) minus the target. Each sweep is one Gauss-Newton step in both
 // parameters from the surface's partial derivatives, halved until the distance drops, the parameters
-// kept inside the owner's range.
+// kept inside the surface's range. The NURBS component that embeds the system sets itself as its owner
+// and prepares it for 3 residuals in 2 parameters.
 #include "olmarek/IsoSystem.h"
 #include "olmarek/Vector.h"
+
+class NurbsComp;
 
 class PtToSurfSystem : public IsoSystem
 {
 public:
-    // The surface the system solves against.
-    class Owner
-    {
-    public:
-        virtual ~Owner() = default;
-        // Point and partial derivatives at (u, v); false when the surface cannot be evaluated.
-        virtual bool EvaluateForSystem(double u, double v, Vector& point, Vector& du, Vector& dv) = 0;
-        virtual void GetParameterRange(double& u0, double& u1, double& v0, double& v1) const = 0;
-    };
-
-    explicit PtToSurfSystem(Owner& owner);
+    PtToSurfSystem();
     ~PtToSurfSystem() override;
 
-    // Sizes the system; a surface system has 3 residuals in 2 parameters, other sizes are refused.
+    // A surface system has 3 residuals in 2 parameters; other sizes are refused.
     bool Prepare(int residualCount, int parameterCount) override;
-    void SetTarget(const Vector& target) { m_target = target; }
-    void SetUnknowns(double u, double v);
-    // The surface point at (u, v) minus the target; not finite where the surface cannot be evaluated.
+    // The owner's surface point at (p0, p1) minus the target; not finite where the surface cannot be
+    // evaluated or there is no owner.
     void ComputeResiduals(double* residuals) override;
     int Move() override;
-    // Iterates from the unknowns set, first brought into the range; 0 when the system is not prepared
-    // or the surface could not be evaluated.
+    // Iterates from the parameters set, first brought into the range; 0 when the system is not prepared,
+    // has no owner or the surface could not be evaluated.
     int Solve() override;
 
-    double GetU() const { return IsPrepared() ? m_parameters[0] : 0.0; }
-    double GetV() const { return IsPrepared() ? m_parameters[1] : 0.0; }
+    // The surface, set by the component that embeds the system.
+    NurbsComp* m_owner = nullptr;
+    Vector m_target;
     // The surface point of the last evaluation.
-    const Vector& GetLastPoint() const { return m_lastPoint; }
+    Vector m_lastPoint;
 
 private:
-    bool IsPrepared() const { return m_parameters.size() == 2 && m_residuals.size() == 3; }
+    bool IsPrepared() const { return m_owner && m_parameters.size() == 2 && m_residuals.size() == 3; }
     // (u, v) inside the owner's range.
     void Clamp(double& u, double& v) const;
-
-    Owner& m_owner;
-    Vector m_target;
-    Vector m_lastPoint;
 };
