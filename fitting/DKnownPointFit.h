@@ -4,6 +4,8 @@
 // 1 for each checked value and 0 for the others.
 #include "platform/ui/CDialog.h"
 
+class CTDoc;
+
 class DKnownPointFit : public CDialog
 {
 public:
@@ -18,6 +20,7 @@ public:
     double m_values[3][3] = {};
     int m_constrained[3][3] = {{1, 1, 1}, {1, 1, 1}, {1, 1, 1}};
     double m_weights[3][3] = {};
+    CTDoc* m_pDoc = nullptr; // the job, set by the command
 
 protected:
     BOOL OnInitDialog() override;

@@ -154,6 +154,7 @@ void CTDoc::ConstructFrameFromKnownPoints()
         return;
     }
     DKnownPointFit dialog;
+    dialog.m_pDoc = this;
     for (int i = 0; i < 3; ++i) {
         dialog.m_names[i] = GetTargetName(*refs[i]);
         Vector working;

@@ -208,7 +208,8 @@ TEST_F(FromPicks, TheKnownPointFrameGivesThePointsTheirKnownCoordinates)
     // P3 (-10, 0, 0) has (5, 8).
     const TargetRef p1 = Point("P1", {0, 0, 0}), p2 = Point("P2", {0, 10, 0}), p3 = Point("P3", {-10, 0, 0});
     const double known[3][2] = {{5, -2}, {15, -2}, {5, 8}};
-    host.AnswerModal<DKnownPointFit>([&known](DKnownPointFit& dialog) {
+    host.AnswerModal<DKnownPointFit>([&known, this](DKnownPointFit& dialog) {
+        EXPECT_EQ(dialog.m_pDoc, &doc);
         for (int row = 0; row < 3; ++row) {
             for (int column = 0; column < 2; ++column) {
                 CString value;
