@@ -16,6 +16,7 @@
 #include "olmarek/OptimizationParameters.h"
 #include "olmarek/Ray.h"
 #include "olmarek/StringHelper.h"
+#include "olmarek/VectorArray.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "olmarek/ui/ProcessWaitingMessages.h"
 #include "platform/ui/CWaitCursor.h"
@@ -45,19 +46,6 @@ CString BundleText(const char* format, ...)
     return text;
 }
 
-double StandardDeviation(const std::vector<double>& values)
-{
-    if (values.size() < 2)
-        return 0.0;
-    double mean = 0.0;
-    for (double v : values)
-        mean += v;
-    mean /= double(values.size());
-    double sum = 0.0;
-    for (double v : values)
-        sum += (v - mean) * (v - mean);
-    return std::sqrt(sum / double(values.size() - 1));
-}
 } // namespace
 
 IMPLEMENT_DYNAMIC(MeasError, CObject)
@@ -77,7 +65,7 @@ void BundleSystem::ComputeResiduals(double* residuals)
     m_owner.ComputeResiduals(residuals);
 }
 
-BundleAdjustment::BundleAdjustment(CTDoc& document) : m_document(document), m_system(*this) {}
+BundleAdjustment::BundleAdjustment(CTDoc& document) : m_system(*this), m_document(document) {}
 
 BundleAdjustment::~BundleAdjustment() = default;
 
@@ -439,27 +427,26 @@ bool BundleAdjustment::Execute()
         return false;
     }
     ProgressStep();
-    std::vector<double> horizontal, vertical, distances, ppm;
+    // Angular: (horizontal, vertical, 0); distances: (error, measured, parts per million).
+    VectorArray angular, distances;
     for (unsigned long i = 0; i < GetSize(); ++i) {
         const MeasError* error = GetAt(i);
-        horizontal.push_back(error->horizontal);
-        vertical.push_back(error->vertical);
-        if (error->hasDistance && error->measuredDistance != 0.0) {
-            distances.push_back(error->distance);
-            ppm.push_back(error->distance / error->measuredDistance * 1000000.0);
-        }
+        angular.Add(Vector(error->horizontal, error->vertical, 0.0));
+        if (error->hasDistance && error->measuredDistance != 0.0)
+            distances.Add(Vector(error->distance, error->measuredDistance,
+                                 error->distance / error->measuredDistance * 1000000.0));
     }
     double uH = 0, uV = 0, uD = 0, uP = 0;
-    const bool anyDistance = UncertaintyReport(horizontal, vertical, distances, ppm, uH, uV, uD, uP);
+    const bool anyDistance = UncertaintyReport(angular, distances, uH, uV, uD, uP);
     m_report.Add(BKWLang.Get("Overall Uncertainty Analysis:   (1 Sigma)"));
-    m_report.Add(BundleText("%s  %d %s", (LPCTSTR)BKWLang.Get("Angular:"), int(horizontal.size()),
+    m_report.Add(BundleText("%s  %d %s", (LPCTSTR)BKWLang.Get("Angular:"), int(angular.GetSize()),
                         (LPCTSTR)BKWLang.Get("measurements")));
     m_report.Add(BundleText("   %s %f %s%f %s", (LPCTSTR)BKWLang.Get("Theta or Horizontal u ="), uH,
                         (LPCTSTR)BKWLang.Get("deg. ("), uH * 3600, (LPCTSTR)BKWLang.Get("arcseconds)")));
     m_report.Add(BundleText("   %s %f %s%f %s", (LPCTSTR)BKWLang.Get("Phi or Vertical     u ="), uV,
                         (LPCTSTR)BKWLang.Get("deg. ("), uV * 3600, (LPCTSTR)BKWLang.Get("arcseconds)")));
     if (anyDistance) {
-        m_report.Add(BundleText("%s  %d %s", (LPCTSTR)BKWLang.Get("Distance:"), int(distances.size()),
+        m_report.Add(BundleText("%s  %d %s", (LPCTSTR)BKWLang.Get("Distance:"), int(distances.GetSize()),
                             (LPCTSTR)BKWLang.Get("measurements")));
         m_report.Add(BundleText("   %s %f %s %f %s", (LPCTSTR)BKWLang.Get("u ="), uD,
                             (LPCTSTR)BKWLang.Get("(job units)  OR  u ="), uP, (LPCTSTR)BKWLang.Get("ppm")));
@@ -592,14 +579,15 @@ void BundleAdjustment::GetPointErrorStats(double& maximum, double& average, doub
     }
 }
 
-bool BundleAdjustment::UncertaintyReport(std::vector<double>& angularH, std::vector<double>& angularV,
-                                         std::vector<double>& distances, std::vector<double>& ppm, double& uH,
+bool BundleAdjustment::UncertaintyReport(const VectorArray& angular, const VectorArray& distances, double& uH,
                                          double& uV, double& uD, double& uP)
 {
-    uH = StandardDeviation(angularH);
-    uV = StandardDeviation(angularV);
-    uD = StandardDeviation(distances);
-    uP = StandardDeviation(ppm);
+    const Vector angularSpread = angular.StandardDeviation();
+    const Vector distanceSpread = distances.StandardDeviation();
+    uH = angularSpread.x;
+    uV = angularSpread.y;
+    uD = distanceSpread.x;
+    uP = distanceSpread.z;
     std::vector<const MeasError*> records;
     for (unsigned long i = 0; i < GetSize(); ++i)
         records.push_back(GetAt(i));
@@ -616,12 +604,12 @@ bool BundleAdjustment::UncertaintyReport(std::vector<double>& angularH, std::vec
         std::fprintf(file, "%s %d\n", BKWLang.Get("Number of Instruments:").GetString(), int(Instruments().size()));
         std::fprintf(file, "%s %f    %s %f\n", BKWLang.Get("Angle Weight =").GetString(), GetAngleWeight(),
                      BKWLang.Get("Distance Weight =").GetString(), GetDistanceWeight());
-        std::fprintf(file, "%s %d %s", BKWLang.Get("Angle Uncertainty:").GetString(), int(angularH.size()),
+        std::fprintf(file, "%s %d %s", BKWLang.Get("Angle Uncertainty:").GetString(), int(angular.GetSize()),
                      BKWLang.Get("observations \n").GetString());
         std::fprintf(file, "    %s %f %s %f %s", BKWLang.Get("uHoriz =").GetString(), uH * 3600,
                      BKWLang.Get("arcseconds   uVert =").GetString(), uV * 3600, BKWLang.Get("arcseconds\n").GetString());
-        if (!distances.empty()) {
-            std::fprintf(file, "%s %d %s", BKWLang.Get("Distance Uncertainty:").GetString(), int(distances.size()),
+        if (distances.GetSize() > 0) {
+            std::fprintf(file, "%s %d %s", BKWLang.Get("Distance Uncertainty:").GetString(), int(distances.GetSize()),
                          BKWLang.Get("observations\n").GetString());
             std::fprintf(file, "    %s %f %s  %f %s", BKWLang.Get("uDist =").GetString(), uD,
                          BKWLang.Get("(job units)  OR").GetString(), uP, BKWLang.Get("parts per million\n").GetString());
@@ -634,5 +622,5 @@ bool BundleAdjustment::UncertaintyReport(std::vector<double>& angularH, std::vec
                          error->distance * 1000, error->measuredDistance);
         std::fclose(file);
     }
-    return !distances.empty();
+    return distances.GetSize() > 0;
 }

@@ -14,6 +14,7 @@ class CTDoc;
 class DBundleProgress;
 class Instrument;
 class BundleAdjustment;
+class VectorArray;
 
 // One observation's error after the last evaluation.
 class MeasError : public CObject
@@ -70,8 +71,11 @@ public:
     // counted, until a computation starts moving the instruments.
     void GetShotErrorStatistics(double& maximum, double& mean, double& rms) const;
     double GetRmsScaleError() const { return m_before.scale; }
-    bool UncertaintyReport(std::vector<double>& angularH, std::vector<double>& angularV, std::vector<double>& distances,
-                           std::vector<double>& ppm, double& uH, double& uV, double& uD, double& uP);
+    // The spreads of the angular list (horizontal, vertical, 0) and of the distance list (error, measured
+    // distance, parts per million), appended with every record to "bundle_uncertainty.txt"; true when a
+    // distance was measured.
+    bool UncertaintyReport(const VectorArray& angular, const VectorArray& distances, double& uH, double& uV,
+                           double& uD, double& uP);
     double GetAngleWeight() const;
     double GetDistanceWeight() const;
 
@@ -79,6 +83,7 @@ public:
     BundleSystem& GetSystem() { return m_system; }
 
     bool m_busy = false;
+    BundleSystem m_system;
     bool m_stop = false;
     DBundleProgress* m_progress = nullptr;
     CStringArray m_report;
@@ -107,7 +112,6 @@ private:
     double BarError(unsigned long bar) const;
 
     CTDoc& m_document;
-    BundleSystem m_system;
     ErrorFigures m_before;
     bool m_adjusting = false; // a computation has begun moving the instruments
 };
