@@ -54,8 +54,8 @@ void QuickAlign::ClearSurfaceCopies()
     m_surfaceCopies.clear();
 }
 
-// Each face into a body of its own, placed in the world. The kernel's copy keeps the face's
-// orientation, so its normals already point out of the material.
+// Each face into a body of its own, placed in the world; a face that faces into its body's material
+// is turned to face out of it.
 bool QuickAlign::CopySurfaces()
 {
     ClearSurfaceCopies();
@@ -64,9 +64,12 @@ bool QuickAlign::CopySurfaces()
         if (!model)
             return false;
         auto copy = std::make_unique<IwBrep>();
-        copy->SetTolerance(model->GetTolerance());
         if (copy->CopyFaces(*model, {face.face}) != IW_SUCCESS)
             return false;
+        copy->SetTolerance(model->GetTolerance());
+        if (model->IsUpwardRegionBounded(face.face))
+            for (int f = 0; f < copy->GetFaceCount(); ++f)
+                copy->SwapUV(f);
         copy->Transform(ToPlacement(face.surface->GetTransform()));
         m_surfaceShapes.push_back(std::make_unique<IwShape>(std::vector<const IwBrep*>{copy.get()}));
         m_surfaceCopies.push_back(std::move(copy));
@@ -95,6 +98,9 @@ bool QuickAlign::ComputeSurfacePoints()
         Vector closest, normal;
         if (!utilities.ClosestPointOnShape(*m_surfaceShapes[size_t(i)], m_pickPositions[i], closest, &normal,
                                            nullptr, nullptr))
+            return false;
+        // Too few view directions for the pairs: nothing says which side the pick was seen from.
+        if (i >= int(m_viewDirections.GetSize()))
             return false;
         normal.Normalize();
         Vector view = m_viewDirections[i];

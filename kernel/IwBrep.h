@@ -159,6 +159,9 @@ public:
     // One flag per face (in face order): whether it bounds a void of a solid (lies in a shell other
     // than the solid's outer one). Faces of open shells or of no solid are not.
     std::vector<bool> GetInnerShellFaces() const;
+    // Whether the side the face's normal points to is a region the model encloses (the face of a solid
+    // facing into its material); false for faces of open shells or of no solid.
+    bool IsUpwardRegionBounded(int face) const;
 
     // Closest point of the model to p, among its faces, edges and vertices.
     IwStatus ClosestPoint(const IwVector3d& p, IwPointSolution& solution) const;

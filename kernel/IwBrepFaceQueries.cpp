@@ -16,6 +16,7 @@
 #include <Bnd_Box.hxx>
 #include <GCPnts_AbscissaPoint.hxx>
 #include <GeomAPI_ProjectPointOnSurf.hxx>
+#include <IntCurvesFace_ShapeIntersector.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopoDS.hxx>
@@ -24,6 +25,8 @@
 #include <TopoDS_Solid.hxx>
 #include <TopExp_Explorer.hxx>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -233,4 +236,62 @@ std::vector<bool> IwBrep::GetInnerShellFaces() const
         return std::vector<bool>(size_t(GetFaceCount()), false);
     }
     return inner;
+}
+
+namespace
+{
+// Parameters of a point inside the face's trim: the middle of its bounds, or the first of a grid over
+// them that lies inside.
+bool ParametersInside(const TopoDS_Face& face, double& u, double& v)
+{
+    double u0, u1, v0, v1;
+    BRepTools::UVBounds(face, u0, u1, v0, v1);
+    const double tolerance = BRep_Tool::Tolerance(face);
+    constexpr int kGrid = 7;
+    for (int k = -1; k < kGrid * kGrid; ++k) {
+        u = k < 0 ? 0.5 * (u0 + u1) : u0 + (u1 - u0) * (k % kGrid + 0.5) / kGrid;
+        v = k < 0 ? 0.5 * (v0 + v1) : v0 + (v1 - v0) * (k / kGrid + 0.5) / kGrid;
+        BRepClass_FaceClassifier classifier(face, gp_Pnt2d(u, v), tolerance);
+        if (classifier.State() == TopAbs_IN)
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+bool IwBrep::IsUpwardRegionBounded(int face) const
+{
+    if (face < 0 || face >= GetFaceCount())
+        return false;
+    try {
+        const TopoDS_Face& wanted = m_data->Face(face);
+        for (TopExp_Explorer solids(m_data->shape, TopAbs_SOLID); solids.More(); solids.Next()) {
+            const TopoDS_Solid& solid = TopoDS::Solid(solids.Current());
+            for (TopExp_Explorer faces(solid, TopAbs_FACE); faces.More(); faces.Next()) {
+                if (!faces.Current().IsSame(wanted))
+                    continue;
+                // A ray from the face along its normal: it leaves the solid when it crosses the solid's
+                // faces an even number of times (the faces' own orientations, which this test checks,
+                // play no part).
+                const TopoDS_Face& inSolid = TopoDS::Face(faces.Current());
+                double u = 0.0, v = 0.0;
+                if (!ParametersInside(inSolid, u, v))
+                    return false;
+                const gp_Pnt onFace = BRep_Tool::Surface(inSolid)->Value(u, v);
+                Bnd_Box box;
+                BRepBndLib::Add(solid, box);
+                const double tolerance = std::max(BRep_Tool::Tolerance(inSolid), 1e-7);
+                const double step = std::max(1e-6 * std::sqrt(box.SquareExtent()), 10.0 * tolerance);
+                const IwVector3d normal = kernel::FaceNormal(inSolid, u, v);
+                IntCurvesFace_ShapeIntersector crossings;
+                crossings.Load(solid, tolerance);
+                crossings.Perform(gp_Lin(onFace, gp_Dir(normal.x, normal.y, normal.z)), step, RealLast());
+                if (!crossings.IsDone())
+                    return false;
+                return crossings.NbPnt() % 2 == 1;
+            }
+        }
+    } catch (const Standard_Failure&) {
+    }
+    return false;
 }

@@ -10,6 +10,7 @@
 #include "objects/Ball.h"
 #include "objects/Container.h"
 #include "objects/TrimmedSurf.h"
+#include "SampleModels.h"
 #include "testsupport/platform/UiTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -175,6 +176,44 @@ TEST_F(QuickAlignEngine, SixPairsAreRefinedOntoTheSurfacesAndEndTheSelectionMode
     for (int i = 0; i < 6; ++i)
         EXPECT_NEAR((motion * TargetPosition(i)).Distance(hidden * TargetPosition(i)), 0.0, 5e-3) << i;
     EXPECT_EQ(document.m_pSelection->mode, SelectionMode::None);
+}
+
+TEST_F(QuickAlignEngine, AFaceTurnedIntoItsSolidIsCopiedFacingOutOfIt)
+{
+    // A solid cylinder of radius 10 and height 30 whose side is turned to face its axis.
+    std::unique_ptr<IwBrep> model = sample::Cylinder();
+    int side = -1;
+    for (int f = 0; f < model->GetFaceCount(); ++f)
+        if (model->CalculateFaceBoundingBox(f).max.z - model->CalculateFaceBoundingBox(f).min.z > 29.0)
+            side = f;
+    ASSERT_GE(side, 0);
+    model->SwapUV(side);
+    auto* cylinder = new TrimmedSurf;
+    cylinder->SetBrep(model.release());
+    document.GetDatabase().GetActiveCollection()->GetBlobs().Add(cylinder);
+
+    // Picked from outside, with a target offset of 0.5: the copy faces out of the material again, so
+    // the pick needs no flip and the offset lies outside.
+    faces.push_back({cylinder, side});
+    positions.Add(Vector(10, 0, 15));
+    views.Add(Vector(1, 0, 0));
+    targets.Add(new TargetRef(group->GetRef(), group->AddTarget(Vector(10.5, 0, 15), "M1", 0.5)));
+    QuickAlign engine(document);
+    Transform motion;
+    ASSERT_TRUE(Compute(engine, motion));
+    ASSERT_EQ(engine.GetFlipFlags().size(), 1u);
+    EXPECT_EQ(engine.GetFlipFlags()[0], 0);
+    EXPECT_NEAR(engine.GetSurfacePoints()[0].Distance(Vector(10.5, 0, 15)), 0.0, 1e-6);
+}
+
+TEST_F(QuickAlignEngine, FewerViewDirectionsThanPairsFailTheComputation)
+{
+    for (int i = 0; i < 6; ++i)
+        AddPair(i, Transform());
+    views.RemoveAt(5);
+    QuickAlign engine(document);
+    Transform motion;
+    EXPECT_FALSE(Compute(engine, motion));
 }
 
 TEST_F(QuickAlignEngine, AFaceThatIsGoneFailsTheComputation)

@@ -82,4 +82,25 @@ TEST(FaceShells, OnlyTheFacesAroundAVoidAreInnerFaces)
     }
     EXPECT_TRUE(IwBrep().GetInnerShellFaces().empty());
 }
+
+// A face of a solid faces into the material only once it is turned so; the faces around a void face
+// into the void, out of the material; a sheet's face has no enclosed side.
+TEST(FaceShells, AFaceFacesIntoItsSolidOnlyWhenTurnedSo)
+{
+    const std::unique_ptr<IwBrep> cube = sample::CubeWithVoid();
+    for (int f = 0; f < cube->GetFaceCount(); ++f)
+        EXPECT_FALSE(cube->IsUpwardRegionBounded(f)) << "face " << f;
+    for (int f : {0, 7}) {
+        cube->SwapUV(f);
+        EXPECT_TRUE(cube->IsUpwardRegionBounded(f)) << "face " << f;
+    }
+    EXPECT_FALSE(cube->IsUpwardRegionBounded(1));
+
+    std::unique_ptr<IwBrep> sheet = sample::BSplineFace();
+    EXPECT_FALSE(sheet->IsUpwardRegionBounded(0));
+    sheet->SwapUV(0);
+    EXPECT_FALSE(sheet->IsUpwardRegionBounded(0));
+    EXPECT_FALSE(cube->IsUpwardRegionBounded(-1));
+    EXPECT_FALSE(cube->IsUpwardRegionBounded(cube->GetFaceCount()));
+}
 } // namespace face_shells_test
