@@ -449,8 +449,12 @@ void CTView::FinishStagedMode(SelectionMode mode)
     case SelectionMode::PickSurfaces:
     case SelectionMode::PickFaces:
         // The auto-filter's faces are chosen; its points, groups and clouds are picked next.
-        document.EndSelectionMode();
         SelectionBodies::Run("CTDoc::StoreAutoFilterFaces", call);
+        if (mode == SelectionMode::PickFaces) {
+            document.m_pGDTEditorMgr->ClearHighlights();
+            document.UpdateView();
+        }
+        document.EndSelectionMode();
         BeginSelection(SelectionMode::InspectionAutoFilter, nullptr, TRUE);
         return;
     default:
