@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -70,6 +71,29 @@ BYTE InnerLayoutVersion(const std::string& path)
     return layoutVersion;
 }
 
+// A layout file holding the given layout bytes, compressed as the archiver stores them.
+void WriteLayoutFile(const std::string& path, std::vector<BYTE> layout)
+{
+    CMemFileSer inner;
+    inner.Attach(std::move(layout));
+    CMemFileSer compressed;
+    {
+        CFileCompressor writer(&compressed);
+        {
+            CArchive ar(&writer, CArchive::store, 4096);
+            inner.Seek(0, CFile::begin);
+            ar << inner;
+            ar.Close();
+        }
+        writer.Close();
+    }
+    CFile file(path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeBinary);
+    CArchive ar(&file, CArchive::store, 4096);
+    ar << BYTE(0);
+    compressed.Serialize(ar);
+    ar.Close();
+}
+
 // A layout file whose layout is rewritten by the change: the compressed layout taken out, changed
 // and put back.
 void RewriteLayout(const std::string& path, void (*change)(std::vector<BYTE>&))
@@ -91,24 +115,7 @@ void RewriteLayout(const std::string& path, void (*change)(std::vector<BYTE>&))
     }
     std::vector<BYTE> bytes = inner.Data();
     change(bytes);
-    CMemFileSer changed;
-    changed.Attach(bytes);
-    CMemFileSer recompressed;
-    {
-        CFileCompressor writer(&recompressed);
-        {
-            CArchive ar(&writer, CArchive::store, 4096);
-            changed.Seek(0, CFile::begin);
-            ar << changed;
-            ar.Close();
-        }
-        writer.Close();
-    }
-    CFile file(path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeBinary);
-    CArchive ar(&file, CArchive::store, 4096);
-    ar << BYTE(0);
-    recompressed.Serialize(ar);
-    ar.Close();
+    WriteLayoutFile(path, std::move(bytes));
 }
 
 } // namespace
@@ -203,26 +210,10 @@ TEST(GridLayoutFiles, ALayoutOfMoreCellsThanItsBytesDescribeIsRefusedBeforeItTak
         ar.Write(zeros.data(), UINT(zeros.size()));
         ar.Close();
     }
-    CMemFileSer compressed;
-    {
-        CFileCompressor compressor(&compressed);
-        CArchive ar(&compressor, CArchive::store, 4096);
-        inner.Seek(0, CFile::begin);
-        ar << inner;
-        ar.Close();
-        compressor.Close();
-    }
-    CMemFileSer stored;
-    {
-        CArchive ar(&stored, CArchive::store, 4096);
-        ar << BYTE(0);
-        compressed.Serialize(ar);
-        ar.Close();
-    }
-    ASSERT_LT(stored.GetLength(), 64u << 10);
     ScratchFolder folder;
     const std::string path = folder / "inflated.cfg";
-    ScratchFolder::Write(path, std::string(stored.Data().begin(), stored.Data().end()));
+    WriteLayoutFile(path, inner.Data());
+    ASSERT_LT(std::filesystem::file_size(path), 64u << 10);
 
     CGridControl grid;
     grid.SetRowCount(2);
