@@ -99,7 +99,7 @@ CTDoc::CTDoc()
       m_pCADFlags(std::make_unique<CADFlags>()),
       m_pFramesByPointsAndVectors(std::make_unique<FramesByPointsAndVectors>()),
       m_pInspectionInstrument(std::make_unique<InstrumentRef>()),
-      m_pShapeManager(std::make_unique<ShapeManager>(*this, m_dSurfaceTolerance)),
+      m_pShapeManager(std::make_unique<ShapeManager>(*this)),
       m_pLayerManager(std::make_unique<VXLayerManager>()), m_pUndoInstrument(std::make_unique<InstrumentRef>()),
       m_pCallouts(std::make_unique<CalloutWrapper>()), m_pScaleBars(std::make_unique<ScaleBarWrapper>(this)),
       m_pUserDefaults(std::make_unique<UserDefaultParameters>()),
@@ -128,7 +128,7 @@ CTDoc::CTDoc()
     MapCommand(ID_FILE_SAVE_AS, &CTDoc::OnFileSaveAs);
     MapCommand(ID_FILE_SEND_MAIL, &CDocument::OnFileSendMail);
     MapUpdate(ID_FILE_SEND_MAIL, &CDocument::OnUpdateFileSendMail);
-    MapCommand(ID_RESTORE_QUICK_REPORTS, &CTDoc::OnRefreshQuickReports);
+    MapCommand(ID_RESTORE_QUICK_REPORTS, &CTDoc::RestoreQuickReports);
     // The password commands go through the virtual operations.
     MapCommand(ID_FILE_SET_PASSWORD, [this] { SetJobPassword(); });
     MapCommand(ID_FILE_REMOVE_PASSWORD, [this] { RemoveJobPassword(); });

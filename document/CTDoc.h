@@ -691,7 +691,7 @@ public:
     bool ShowWorkingFrameQuickReport(DatabaseItem* item);
     // Rebuilds the quick report bar from the job's list of quick-report items, or with none shows
     // the working frame's quick report (command 33244).
-    void OnRefreshQuickReports();
+    void RestoreQuickReports();
     // Every quick report page refills; with rebuild every page counts as stale first.
     void RefreshQuickReports(bool rebuild);
     // A relationship deletes itself: the quick report pages that show it close.
@@ -2257,8 +2257,9 @@ public:
     void SetLabelFont(const CString& faceName, int size);
     CString GetTemperatureUnitName(bool abbreviated) const;
     bool GetTemperatureCelsius() const { return m_bTemperatureCelsius != 0; }
-    // The sigma multiplier of the selected confidence row, and its label when asked.
-    double GetConfidenceFactor(CString* label = nullptr) const;
+    // The sigma multiplier of the selected confidence row, and its label when asked; a row out of the
+    // table (a damaged file's) reads as row 2.
+    double GetConfidenceInterval(CString* label = nullptr) const;
     void SetIncomingJob() { m_bIncomingJob = 1; }
     bool IsIncomingJob() const { return m_bIncomingJob != 0; }
     void SetMeasurementsCopy() { m_bMeasurementsCopy = 1; }
@@ -2340,12 +2341,6 @@ public:
     std::vector<std::unique_ptr<Relationship>> m_quickReportRelationships;
     // Tolerance of the point-to-surface queries (job units); analysis shapes read it at every query.
     double m_dSurfaceTolerance = 1e-6;
-    // The CAD source numbers whose objects the view does not show; not stored with the job.
-    CWordArray m_filteredSources;
-    // The one grid window over the fit and query results.
-    ModelessDialogTracker m_fitQueryReportTracker;
-    // The one notice window of running plans.
-    ModelessDialogTracker m_noticeTracker;
     // Hands the picks to the pending picker as the faces of one feature, or of two, and forgets it.
     void CompleteFeatureFacePick();
     void CompleteTwoFeatureFacePick();
@@ -2780,9 +2775,6 @@ public:
 
     Guide& GetGuide() const { return *m_pGuide; }
 
-    ModelessDialogTracker m_compositeCoreTracker;
-    ModelessDialogTracker m_multiInstrumentTracker;
-    ModelessDialogTracker m_quickAlignTracker;
     // The snapshots the "Big Text" window browses.
     BKWObArray<BigEntry> m_readoutBuffer;
     int m_nNextReadoutSerial = 0;
@@ -2872,10 +2864,15 @@ private:
     std::unique_ptr<IMeasWrap> m_pMeasWizards;
 public:
     CString m_strPickText;
+    // The one grid window over the fit and query results.
+    ModelessDialogTracker m_fitQueryReportTracker;
     BYTE m_bJobLogging = 1;
 private:
     std::unique_ptr<LogWrapper> m_pJobLog;
 public:
+    ModelessDialogTracker m_compositeCoreTracker;
+    ModelessDialogTracker m_multiInstrumentTracker;
+    ModelessDialogTracker m_quickAlignTracker;
     std::unique_ptr<GenFitModuleWrapper> m_pGenFitModule; // the pipe relationships module
     std::unique_ptr<StrakelModuleWrapper> m_pStrakelModule;
     std::unique_ptr<KelvorModuleWrapper> m_pKelvorModule; // the bucket module; not stored with the job
@@ -2896,7 +2893,9 @@ public:
     int m_nPendingPlanSelection = 0;
     MPStep* m_pPendingPlanStep = nullptr;
     std::unique_ptr<PlanWorkbooks> m_openWorkbooks;
-    // The analysis shape over the job's visible trimmed surfaces.
+    // The CAD source numbers whose objects the view does not show; not stored with the job.
+    CWordArray m_filteredSources;
+    // The sources objects came from, by number: the program's own first, then CAD files.
     CStringArray m_objectSourceNames;
     // The CAD import options (not stored with the job).
     std::unique_ptr<CADFlags> m_pCADFlags;
@@ -2929,6 +2928,8 @@ public:
     BKWObArray<WatchConfiguration> m_watchConfigurations;
     BKWObArray<HiddenPointBar> m_hiddenPointBars;
     BKWObArray<FitReportItem> m_fitReportItems;
+    // The one notice window of running plans.
+    ModelessDialogTracker m_noticeTracker;
     std::unique_ptr<ScaleBarWrapper> m_pScaleBars;
     BKWObArray<TextBox> m_textBoxes;
     std::array<Light, 8> m_lights = DefaultLights();

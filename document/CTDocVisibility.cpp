@@ -30,17 +30,17 @@ const bool g_visibilityBodiesRegistered = [] {
     return true;
 }();
 
-// Every picked object that still exists becomes visible or hidden; nothing without a pick.
+// Every picked object that still exists becomes visible or hidden; nothing without a pick. The picks
+// stay for whatever reads them after the mode.
 void SetPickedObjectsVisible(CTDoc& document, bool visible)
 {
-    SelectionWrapper& selection = *document.m_pSelection;
+    const SelectionWrapper& selection = *document.m_pSelection;
     if (selection.GetSelectedCount() == 0)
         return;
     BKWObArray<BlobRef> picked;
     for (int i = 0; i < selection.GetSelectedCount(); ++i)
         if (const BlobRef* reference = selection.GetSelectedBlobRef(i))
             picked.Add(*reference);
-    selection.Clear();
     document.SetObjectsVisible(picked, visible);
 }
 

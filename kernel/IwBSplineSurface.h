@@ -1,5 +1,6 @@
 #pragma once
 // A B-spline surface of the kernel from its full description, in its owner's coordinates.
+#include "kernel/IwBSplineCurve.h"
 #include "kernel/IwSurfaces.h"
 
 #include <vector>
@@ -11,6 +12,13 @@ public:
     IwBSplineSurface();
     // A deep copy.
     std::unique_ptr<IwBSplineSurface> Copy() const;
+
+    // The surface the profile sweeps along the path, within the tolerance: the profile is drawn about
+    // the world origin across the world X axis, which runs along the path's first tangent, and keeps
+    // its attitude to the path as it goes. An error, result untouched, for an empty curve, a
+    // tolerance that is not positive or a sweep that fails.
+    static IwStatus CreateSweptSurface(const IwBSplineCurve& profile, const IwBSplineCurve& path, double tolerance,
+                                       std::unique_ptr<IwBSplineSurface>& surface);
 
     // The surface of the degrees, the control points (U outer, V inner: point (i, j) at i * nV + j),
     // every knot with its multiplicity (equal neighbouring knots are merged) and the weights (empty

@@ -84,8 +84,9 @@ void TrimmedSurf::MoveScaledFromOriginal(const Transform& motion, double scale, 
 
 void TrimmedSurf::SetVisible(bool visible, bool noLayerRefresh)
 {
-    Blob::SetVisible(visible, noLayerRefresh);
-    InvalidateJobShape();
+    // The job's shape refills the layer dialog, unless it is spared, as it forgets this surface.
+    Blob::SetVisible(visible, true);
+    InvalidateJobShape(noLayerRefresh);
 }
 
 void TrimmedSurf::DropQueryShapes()
@@ -302,10 +303,10 @@ double TrimmedSurf::SurfaceTolerance() const
     return document ? document->m_dSurfaceTolerance : 1e-6;
 }
 
-void TrimmedSurf::InvalidateJobShape()
+void TrimmedSurf::InvalidateJobShape(bool quiet)
 {
     DropQueryShapes();
     if (CTDoc* document = GetDoc())
         if (document->m_pShapeManager) // none while the job itself is being destroyed
-            document->m_pShapeManager->Invalidate(1);
+            document->m_pShapeManager->Invalidate(quiet ? 1 : 0);
 }

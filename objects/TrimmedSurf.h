@@ -229,7 +229,7 @@ public:
 private:
     // The job's tessellation limits, or their defaults without a job.
     const TessOptions& TessellationLimits() const;
-    void InvalidateJobShape();
+    void InvalidateJobShape(bool quiet = true);
     double SurfaceTolerance() const;
     // A cached area or volume by its state: 0 computes, 1 gives it, 2 gives 0 and false.
     bool CachedValue(int& state, const double& value, double& out);

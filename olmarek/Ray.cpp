@@ -41,6 +41,15 @@ double Ray::AngleBetween(const Ray& other) const
 
 bool Ray::RayCompare(const Ray& other, Vector& point) const
 {
+    Vector onThis, onOther;
+    if (!RayCompare(other, onThis, onOther))
+        return false;
+    point = (onThis + onOther) * 0.5;
+    return true;
+}
+
+bool Ray::RayCompare(const Ray& other, Vector& onThis, Vector& onOther) const
+{
     // Closest points p + s u and q + t v of the two lines.
     const Vector w = m_origin - other.m_origin;
     const double b = m_direction.Dot(other.m_direction);
@@ -51,7 +60,8 @@ bool Ray::RayCompare(const Ray& other, Vector& point) const
     const double e = other.m_direction.Dot(w);
     const double s = (b * e - d) / denominator;
     const double t = (e - b * d) / denominator;
-    point = ((m_origin + m_direction * s) + (other.m_origin + other.m_direction * t)) * 0.5;
+    onThis = m_origin + m_direction * s;
+    onOther = other.m_origin + other.m_direction * t;
     return true;
 }
 

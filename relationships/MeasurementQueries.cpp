@@ -180,7 +180,7 @@ void CTDoc::QuerySensitivityClouds()
         largest = std::max(largest, d);
         smallest = std::min(smallest, d);
     }
-    const double sigma = differences.StandardDeviation().x * GetConfidenceFactor();
+    const double sigma = differences.StandardDeviation().x * GetConfidenceInterval();
     CString text;
     text.Format("%s %f%s %f  %s %f  %s %f%s %f", Words("Nominal Length =").GetString(), nominal,
                 Words("\nMin").GetString(), smallest, Words("Max").GetString(), largest, Words("Range").GetString(),

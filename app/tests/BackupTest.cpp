@@ -321,6 +321,23 @@ TEST_F(Backups, TheJobsEndRemovesOldBackupsButACopysEndDoesNot)
     EXPECT_FALSE(platform::FileExists(old));
 }
 
+// A job read on the side (a measurements copy, a merge's incoming job) starts with its defaults, but the
+// program's restore points are the program's job's: they stay listed, so Undo to Restore Point can
+// still reach them.
+TEST_F(Backups, AJobReadOnTheSideLeavesTheRestorePointsListed)
+{
+    SaveJobAs("Bracket.dov");
+    ASSERT_TRUE(backups().CreateRestorePoint("User Requested Restore Point", true));
+    ASSERT_EQ(points().GetSize(), 1u);
+    delete Job().CreateMeasurementsCopy();
+    {
+        CTDoc incoming;
+        incoming.SetIncomingJob();
+    }
+    ASSERT_EQ(points().GetSize(), 1u);
+    EXPECT_TRUE(platform::FileExists(points()[0].GetPath()));
+}
+
 TEST_F(Backups, SettingsAreStoredAtOnceAndReadNormalised)
 {
     EXPECT_TRUE(backups().SetRestorePointOptions(0, 1, 20, 30));

@@ -26,6 +26,7 @@
 #include "plans/SubroutineCommandIds.h"
 #include "plans/editor/DQuickMPAssignment.h"
 #include "plans/editor/DQuickMPAssignments.h"
+#include "platform/gdi/CDC.h"
 #include "platform/ui/CListBox.h"
 #include "platform/ui/UserActions.h"
 #include "reports/CalloutPageView.h"
@@ -34,6 +35,7 @@
 #include "reports/Wiggle.h"
 #include "reports/charts/ChartTracker.h"
 #include "reports/charts/DChartTyle.h"
+#include "reports/charts/DWigglePad.h"
 #include "reports/charts/WiggleData.h"
 #include "reports/charts/WiggleOpt.h"
 #include "reports/templates/DVXReportTemplate.h"
@@ -42,6 +44,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <set>
 #include <vector>
 
 namespace
@@ -140,6 +143,34 @@ TEST_F(MainFrameJobItems, ANewChartTakesItsDefaultNameAndTwentyTwoSamplesAndIsSh
     EXPECT_GT(spread, 1.0);
     EXPECT_LT(spread, 6.0);
     EXPECT_TRUE(chart.GetTracker().IsPopped());
+    chart.CloseWindow();
+}
+
+// A bullseye chart plots a subgroup at its first two values: each of the new chart's samples needs both,
+// or the chart opens empty.
+TEST_F(MainFrameJobItems, ANewBullseyeChartPlotsEveryOneOfItsSamples)
+{
+    host.AnswerModal<DChartTyle>([](DChartTyle& dialog) {
+        static_cast<CListBox*>(dialog.GetDlgItem(IDC_CHART_TYPE_LIST))->SetCurSel(1); // bullseye
+        UserActions::Click(dialog, IDOK);
+    });
+    Run(ID_REPORT_ADD_CHART);
+    CollectionCharts& charts = Active().GetCharts();
+    ASSERT_EQ(charts.GetSize(), 1u);
+    Wiggle& chart = charts[0];
+    ASSERT_NE(dynamic_cast<WiggleOptBullseye*>(&chart.GetOptions()), nullptr);
+    auto* window = static_cast<DWigglePad*>(chart.GetTracker().GetDlg());
+    ASSERT_NE(window, nullptr);
+    const SpcChartControl& control = window->GetChart().GetChartControl();
+    CImageDC image(500, 500);
+    control.Draw(image, CRect(0, 0, 500, 500));
+    std::set<int> plotted;
+    for (int y = 0; y < 500; y += 2)
+        for (int x = 0; x < 500; x += 2)
+            if (const int subgroup = control.HitTest(CPoint(x, y)); subgroup >= 0)
+                plotted.insert(subgroup);
+    // Random samples may cover one another here and there; most are found.
+    EXPECT_GE(plotted.size(), 16u);
     chart.CloseWindow();
 }
 

@@ -34,9 +34,6 @@
 
 namespace line_constructions
 {
-// Below this squared sine the two lines count as parallel.
-constexpr double kParallel = 1e-12;
-
 // The pick as a reference of the kind, or null.
 template <class Ref> const Ref* PickedRef(const CTDoc& doc, int i)
 {
@@ -85,25 +82,21 @@ void LineBetweenPickedPoints(CTDoc& doc)
         AddShownLine(doc, begin, end);
 }
 
-// Picks: two lines; the segment between their closest points, from the first line to the second.
-// Parallel lines give the perpendicular at the first line's begin point.
+// Picks: two lines; the segment between their closest points, from the first line to the second, the
+// lines taken as rays from their origins along their directions. Parallel lines give the
+// perpendicular at the first line's origin.
 void MutualPerpendicularOfPickedLines(CTDoc& doc)
 {
     Line* first = PickedObject<Line>(doc, 0);
     Line* second = PickedObject<Line>(doc, 1);
     if (!first || !second)
         return;
-    Vector a, aEnd, b, bEnd;
-    first->GetEndPoints(a, aEnd);
-    second->GetEndPoints(b, bEnd);
-    const Vector u = first->GetAxisDirection();
-    const Vector v = second->GetAxisDirection();
-    const Vector w = a - b;
-    const double uv = u.Dot(v);
-    const double denominator = 1.0 - uv * uv;
-    const double s = denominator < kParallel ? 0.0 : (uv * v.Dot(w) - u.Dot(w)) / denominator;
-    const Vector onFirst = a + u * s;
-    AddShownLine(doc, onFirst, second->GetFootPoint(onFirst));
+    const Ray firstRay(first->GetTransform().GetTranslation(), first->GetAxisDirection());
+    const Ray secondRay(second->GetTransform().GetTranslation(), second->GetAxisDirection());
+    Vector onFirst = firstRay.GetOrigin(), onSecond;
+    if (!firstRay.RayCompare(secondRay, onFirst, onSecond))
+        onSecond = second->GetFootPoint(onFirst);
+    AddShownLine(doc, onFirst, onSecond);
 }
 
 // Picks: a cylinder; the line from its base point to its top point.

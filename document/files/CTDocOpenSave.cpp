@@ -155,7 +155,6 @@ BOOL CTDoc::OnOpenDocument(LPCTSTR path)
 
 void CTDoc::PrepareLoadedJob()
 {
-    m_bRemoteMonitorCopy = false;
     DropUnreadableSurfaces();
     RecallInstruments();
     ConvertLegacyBSplines();

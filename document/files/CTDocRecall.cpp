@@ -87,6 +87,9 @@ ObjectColor CTDoc::AdvanceWorkingColor()
 
 void CTDoc::RecallInstruments()
 {
+    m_bRemoteMonitorCopy = false;
+    m_pTheoMonitor = nullptr;
+    m_pModelessWindowA = nullptr;
     if (m_bRemoveLegacyProps)
         RemoveLegacyProps();
     if (ProgramServices* program = ProgramServices::Get()) {
@@ -241,10 +244,13 @@ void CTDoc::LoadInstrumentModel(Instrument* instrument, bool copyModelData)
         // A damaged model file: the instrument stays without graphics, the job still opens.
         AfxMessageBox(BKWLang.Get("Could not open Instrument NBX File."), MB_OK | MB_ICONEXCLAMATION);
     }
+    // The instrument is named after the row it was made from, not after the base model under it.
     if (copyModelData) {
         instrument->SetName(type.m_name);
         instrument->LoadDefaultUncertainties();
     }
-    if (auto* arm = DYNAMIC_DOWNCAST(CMM, instrument))
-        arm->OnModelRowLoaded(type);
+    if (type.m_classKind == InstrumentType::kArmKind)
+        if (auto* arm = DYNAMIC_DOWNCAST(CMM, instrument))
+            arm->SetLinksFromModel(type);
+    instrument->UpdateModelPose();
 }

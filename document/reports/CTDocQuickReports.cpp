@@ -15,7 +15,7 @@ bool CTDoc::ShowWorkingFrameQuickReport(DatabaseItem* item)
     return shown;
 }
 
-void CTDoc::OnRefreshQuickReports()
+void CTDoc::RestoreQuickReports()
 {
     if (m_quickReportItems.GetSize() == 0) {
         ShowWorkingFrameQuickReport(GetWorkingFrameObject());

@@ -38,6 +38,7 @@ void CTDoc::SetDefaults(bool& keepQuickReportPage)
         m_nQuickReportPage = -1;
     m_bIncomingJob = 0;
     m_nPlanDialogOption = 0;
+    m_strPlanDialogText.Empty();
     m_nLoadedVersion = 0;
     m_bMeasurementsCopy = 0;
     m_nResultListener = 0;
@@ -77,16 +78,28 @@ void CTDoc::SetDefaults(bool& keepQuickReportPage)
     m_bDrawSilhouettes = 0;
     m_bFitImmediately = 1;
     m_nJobOption65 = 0;
+    m_bDrawProbeTip = 1;
+    m_wFileReserved = 0;
+    m_strFileReservedA.Empty();
+    m_strFileReservedB.Empty();
     m_strFileProgramVersion = ProgramVersionText();
     m_strPickText.Empty();
     m_bJobLogging = 1;
     m_nJobOption40 = 1;
     m_objectSourceNames.RemoveAll();
     m_objectSourceNames.Add(BKWLang.Get("Native VX Object"));
+    m_bBulkOperation = 0;
+    m_nPlanarityOption = 0;
     m_bFrontOfSphereRotation = 0;
     m_bMoveObjectsWithInstrument = 1;
     m_nDecimalPlaces = 4;
     m_nViewAnimationSteps = 8;
+    m_dragTransform.SetIdentity();
+    m_bRemoteMonitorCopy = false;
+    m_strRemoteMonitorTime.Empty();
+    m_strRemoteMonitorComputer.Empty();
+    m_strRemoteMonitorJob.Empty();
+    m_nRemoteMonitorPort = 800;
     m_nJobTransformCoordinates = 0;
     m_nJobTransformRotation = 0;
     m_dUncertaintyTolerance = 0.008;
@@ -111,7 +124,11 @@ void CTDoc::SetDefaults(bool& keepQuickReportPage)
     m_bApplyGaussian = 1;
     m_dAngularPointingTolerance = 0.005;
     m_bIgnoreDistanceMeasurements = 0;
+    *m_pWorkingFrameRef = BlobRef();
     m_strWorkingFrameName.Empty();
+    m_workingTransform.SetIdentity();
+    m_workingTransformInverse.SetIdentity();
+    m_bWorkingLeftHanded = 0;
     m_nJobOptionWord = 3;
     m_dJobOption19 = 1.0;
     m_dTargetIconRadius = 1.0;
@@ -145,17 +162,24 @@ void CTDoc::SetDefaults(bool& keepQuickReportPage)
     const int options20[6] = {1, 1, 1, 0, 1, 1};
     std::memcpy(m_nJobOptions20, options20, sizeof options20);
     m_bEmbeddedPlansUpgraded = 0;
+    m_bRemoveLegacyProps = 0;
+    // Kept: the job's password (a reset of the settings is no way round it), a plan step waiting
+    // for a pick (its run would wait for ever) and the next face id (the job's faces hold the ones
+    // drawn so far).
 }
 
 void CTDoc::ResetSettingsKeepUnits()
 {
-    BYTE units = m_nUnits;
+    const BYTE units = m_nUnits;
+    const BlobRef workingFrame = *m_pWorkingFrameRef;
     bool keepQuickReportPage = true;
     SetDefaults(keepQuickReportPage);
     m_nUnits = units;
     CreatePresetViews();
-    // The working frame stays: its name comes back from the frame (no log, the frame is the same).
-    ApplyWorkingFrame(*m_pWorkingFrameRef);
+    // The job's frame stays the working frame, or the saved job would name none (no log: the frame
+    // is the same).
+    *m_pWorkingFrameRef = workingFrame;
+    ApplyWorkingFrame(workingFrame);
 }
 
 void CTDoc::CreatePresetViews()
@@ -248,7 +272,7 @@ CString CTDoc::GetTemperatureUnitName(bool abbreviated) const
     return BKWLang.Get(m_bTemperatureCelsius ? "Celsius" : "Fahrenheit");
 }
 
-double CTDoc::GetConfidenceFactor(CString* label) const
+double CTDoc::GetConfidenceInterval(CString* label) const
 {
     int row = m_nConfidenceIndex < m_nConfidenceRows ? m_nConfidenceIndex : 2;
     if (label)

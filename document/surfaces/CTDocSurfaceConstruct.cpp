@@ -10,7 +10,7 @@
 #include "document/selection/SelectionWrapper.h"
 #include "kernel/IwBSplineCurve.h"
 #include "kernel/IwBrep.h"
-#include "kernel/IwBrepTube.h"
+#include "kernel/IwBSplineSurface.h"
 #include "kernel/IwSurfaces.h"
 #include "objects/BSCurve.h"
 #include "objects/Ball.h"
@@ -166,9 +166,15 @@ bool CTDoc::CreateTubeAlongCurve(const CString& name, Collection* collection, BS
         return false;
     std::unique_ptr<IwBSplineCurve> path;
     curve.GetPlacedKernelCurve(path);
+    // The tube's section, a full circle about the origin across the X axis, swept along the curve.
+    const std::unique_ptr<IwBSplineCurve> profile =
+        IwBSplineCurve::CreateArc({0, 0, 0}, {0, 0, 1}, {0, 1, 0}, diameter / 2.0, 360.0);
+    std::unique_ptr<IwBSplineSurface> swept;
     auto brep = std::make_unique<IwBrep>();
-    if (!path || IwBrepCreateTubeAlongCurve(*path, diameter, kTubeToleranceInches * InchesToUnitsFactor(), *brep) !=
-                     IW_SUCCESS) {
+    if (!path ||
+        IwBSplineSurface::CreateSweptSurface(*profile, *path, kTubeToleranceInches * InchesToUnitsFactor(), swept) !=
+            IW_SUCCESS ||
+        brep->CreateFaceFromSurface(*swept) != IW_SUCCESS) {
         AfxMessageBox(BKWLang.Get("Error generating surface"), MB_OK);
         return false;
     }

@@ -6,8 +6,8 @@
 #include "objects/CadFace.h"
 #include "surfacing/SurfAnalysisShape.h"
 
-ShapeManager::ShapeManager(CTDoc& document, const double& tolerance)
-    : m_pOwner(&document), m_pShape(std::make_unique<SurfAnalysisShape>(tolerance))
+ShapeManager::ShapeManager(CTDoc& document)
+    : m_pOwner(&document), m_pShape(std::make_unique<SurfAnalysisShape>(document.m_dSurfaceTolerance))
 {}
 
 ShapeManager::~ShapeManager() = default;

@@ -15,7 +15,8 @@ struct FaceHit;
 class ShapeManager
 {
 public:
-    ShapeManager(CTDoc& document, const double& tolerance);
+    // The shape works to the document's surface tolerance, as it stands at each build.
+    explicit ShapeManager(CTDoc& document);
     ~ShapeManager();
     ShapeManager(const ShapeManager&) = delete;
     ShapeManager& operator=(const ShapeManager&) = delete;

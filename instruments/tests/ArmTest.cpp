@@ -678,7 +678,7 @@ TEST(Arm, TheArmAndItsLinksSurviveTheJobFile)
     InstrumentListWrapper& models = job.app.GetInstrumentList();
     const int row = models.FindType(kArmCode);
     ASSERT_GE(row, 0);
-    read.OnModelRowLoaded(*models.GetAt(static_cast<unsigned long>(row)));
+    read.SetLinksFromModel(*models.GetAt(static_cast<unsigned long>(row)));
     ASSERT_EQ(read.GetLinks().GetSize(), 8u);
     EXPECT_EQ(read.GetLinks()[3].m_parameterIds.GetSize(), 1);
     EXPECT_EQ(read.GetJointLink(2)->m_jointOffset, 0.75);

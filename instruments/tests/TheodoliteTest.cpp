@@ -258,14 +258,19 @@ TEST(Theodolite, JobFileKeepsStationsAndTheirRecords)
     ExpectNearVector(*PointNamed(job.doc).GetPosition(), Vector(10, 5, 4));
 }
 
-TEST(Theodolite, NewStationsTakeTheirModelsUncertaintyDefaults)
+// Added with the default model code, whose row is the "Stand" under every instrument: the name and the
+// defaults come from the instrument's own row, not from the stand's (which has neither).
+TEST(Theodolite, NewStationsTakeTheirRowsNameAndUncertaintyDefaults)
 {
     InstrumentTestJob job;
     job.doc.m_nUnits = 2; // millimetres
     Theodolite& theodolite = job.AddTheodolite();
+    EXPECT_EQ(theodolite.GetName(), "Theodolite");
+    EXPECT_EQ(theodolite.GetModelCode(), 39);
     EXPECT_EQ(theodolite.GetHorizontalUncertainty(), 1.5);
     EXPECT_EQ(theodolite.GetVerticalUncertainty(), 2.5);
     EDMTheodolite& station = job.AddTotalStation();
+    EXPECT_EQ(station.GetName(), "Total Station");
     EXPECT_EQ(station.GetHorizontalUncertainty(), 2.0);
     EXPECT_EQ(station.GetVerticalUncertainty(), 3.0);
     EXPECT_NEAR(station.GetDistanceConstant(), 12.7, 1e-12); // half an inch

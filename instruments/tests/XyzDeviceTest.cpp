@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace
 {
@@ -254,6 +255,39 @@ TEST(XYZNetworkDevice, AnOldJobsDeviceWithElementsIsOpenedAsANetworkDevice)
     ASSERT_TRUE(record);
     EXPECT_EQ(record->GetInstrument(), network);
     EXPECT_TRUE(record->IsKindOf(RUNTIME_CLASS(UncertXyzNetworkShot)));
+}
+
+// A plain device of any other code that an old job stored with network elements keeps them: as a
+// plain device it would write no elements, and the next save would lose them.
+TEST(XYZNetworkDevice, AnOldJobsPlainDeviceOfAnotherCodeKeepsItsElementsThroughASave)
+{
+    InstrumentTestJob job;
+    XYZDevice old;
+    old.SetName("Old Tracker");
+    old.SetTypeCode(InstrumentTestJob::kTrackerCode);
+    VXIPNetworkElementList elements = Elements({"E0", "E1"});
+    RecordBytes bytes = StoreRecord([&](CArchive& ar) {
+        old.Instrument::Serialize(ar);
+        ar << BYTE(1);
+        elements.Serialize(ar);
+    });
+    auto* read = new XYZDevice;
+    Load(bytes, *read);
+    CollectionInstruments& instruments = job.ActiveCollection().GetInstruments();
+    instruments.Add(read);
+    job.host.AnswerMessageBox(IDOK, "Working frame reference invalid!"); // this job in memory has none
+    job.doc.RecallInstruments();
+
+    // What a save writes of the job's instrument, read back as a later open reads it.
+    const Instrument* kept = instruments.GetAt(InstrumentIndex(0));
+    const RecordBytes saved = StoreRecord([&](CArchive& ar) { ar.WriteObject(kept); });
+    std::unique_ptr<CObject> reopened;
+    LoadRecord(saved, [&](CArchive& ar) { reopened.reset(ar.ReadObject(RUNTIME_CLASS(Instrument))); });
+    auto* network = dynamic_cast<XYZNetworkDevice*>(reopened.get());
+    ASSERT_TRUE(network);
+    EXPECT_EQ(network->GetName(), "Old Tracker");
+    ASSERT_EQ(network->GetNetworkElements().GetSize(), 2u);
+    EXPECT_EQ(network->GetNetworkElements().GetAt(1ul)->GetName(), "E1");
 }
 
 TEST(XYZNetworkDevice, AnOldJobsNetworkRecordsFindTheirElementsByName)

@@ -116,6 +116,20 @@ TEST_F(RuntimeSelect, OnePickEndsTheModeAndNamesThePickedItem)
     EXPECT_EQ(objectName.m_type, plane->GetTypeNameTranslated());
 }
 
+// Restoring the default settings while a step waits for its pick leaves the step waiting: cleared,
+// the pick would reach no step and the plan would wait for ever.
+TEST_F(RuntimeSelect, AStepWaitingForItsPickOutlastsAResetOfTheSettings)
+{
+    MPWrapper& plan = Start(1013, "Pick the hole");
+    ASSERT_EQ(Selection().mode, SelectionMode::PlanPoint);
+    document.ResetSettingsKeepUnits();
+    Selection().SetSelectedRefAt(0, Point(1));
+    view.AdvanceSelection(1);
+    ASSERT_TRUE(Continued(plan));
+    EXPECT_EQ(plan.GetStepAt(0)->m_status, 2);
+    EXPECT_EQ(OwnValue<MPArgReturnPointName>(plan, 0, 1).m_value.m_target, CString("P2"));
+}
+
 TEST_F(RuntimeSelect, PicksUntilEnterMakeAListInPickOrder)
 {
     MPWrapper& points = Start(1014, "Points");

@@ -16,7 +16,7 @@
 Tarvo::Tarvo(CTDoc* document) : points(this), scaleBars(this), document(document), system(this)
 {
     parameters.m_lengthTolerance = 1e-8;
-    confidenceFactor = document->GetConfidenceFactor(&confidenceText);
+    confidenceFactor = document->GetConfidenceInterval(&confidenceText);
 }
 
 // Whatever ends the network's life without its placements applied puts the job instruments back.

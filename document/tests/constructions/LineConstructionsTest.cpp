@@ -161,6 +161,7 @@ TEST_F(LineConstructions, CylinderAxisAndFrameAxes)
     placement.SetTranslation(Vector(5, 0, 0));
     frame.SetTransform(placement);
     frame.SetLeftHanded(true);
+    frame.UpdateGeometry();
     const BlobRef frameRef = frame.GetRef();
     Pick({&frameRef});
     const unsigned long before = Count();
@@ -173,6 +174,16 @@ TEST_F(LineConstructions, CylinderAxisAndFrameAxes)
         ExpectEnds(LineAt(before + i), {5, 0, 0}, ends[i]);
         EXPECT_EQ(LineAt(before + i)->GetName(), names[i]);
         EXPECT_TRUE(LineAt(before + i)->IsArrowDrawn());
+    }
+    // Each arrow runs along the axis the frame draws: its display edges from the origin vertex 0 to the
+    // axis ends 1, 2 and 3 (a left-handed frame draws its Y end at -Y of its placement).
+    for (int axis = 0; axis < 3; ++axis) {
+        Vector drawn = frame.GetVertex(axis + 1) - frame.GetVertex(0);
+        Vector begin, end;
+        LineAt(before + axis)->GetEndPoints(begin, end);
+        Vector arrow = end - begin;
+        ASSERT_TRUE(drawn.Normalize() && arrow.Normalize());
+        EXPECT_NEAR(arrow.Dot(drawn), 1.0, 1e-12) << names[axis];
     }
     // Cancelling the length makes nothing.
     host.AnswerModal<DAskUser>([](DAskUser& box) { platform::UserActions::Click(box, IDCANCEL); });

@@ -83,4 +83,26 @@ TEST_F(VisibilityByName, ToggleVisibilityFlipsTheFirstPickOnly)
     EXPECT_TRUE(activeDatum->IsVisible());
 }
 
+TEST_F(VisibilityByName, HidingAndShowingThePicksKeepsThemPickedAndLeavesTheOthers)
+{
+    Plane& second = AddPlane("Second", {0, 0, 5}, {0, 0, 1}, 1.0);
+    const struct {
+        const char* operation;
+        SelectionMode mode;
+        bool visible;
+    } steps[] = {
+        {"CTDoc::OnViewObjectVisibilityHideObjects", SelectionMode::ViewObjectVisibilityHideObjects, false},
+        {"CTDoc::OnViewObjectVisibilityShowObjects", SelectionMode::ViewObjectVisibilityShowObjects, true},
+    };
+    for (const auto& step : steps) {
+        ASSERT_TRUE(Run(step.operation, step.mode, {activeDatum}));
+        EXPECT_EQ(activeDatum->IsVisible(), step.visible) << step.operation;
+        EXPECT_TRUE(second.IsVisible()) << step.operation;
+        EXPECT_TRUE(fixtureDatum->IsVisible()) << step.operation;
+        // The body after the mode still reads what was picked.
+        ASSERT_EQ(doc.m_pSelection->GetSelectedCount(), 1) << step.operation;
+        EXPECT_TRUE(*doc.m_pSelection->GetSelectedBlobRef(0) == activeDatum->GetRef()) << step.operation;
+    }
+}
+
 } // namespace visibility_by_name_test

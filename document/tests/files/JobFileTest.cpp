@@ -82,7 +82,7 @@ TEST_F(JobFileTest, NewJobHasItsDefaults)
     EXPECT_EQ(doc.m_nDecimalPlaces, 4);
     EXPECT_EQ(doc.m_strReferenceGroupName, "Group");
     EXPECT_EQ(doc.m_strReferenceTargetName, "Target");
-    EXPECT_DOUBLE_EQ(doc.GetConfidenceFactor(), 1.0);
+    EXPECT_DOUBLE_EQ(doc.GetConfidenceInterval(), 1.0);
     EXPECT_EQ(doc.m_nSensitivitySamples, 1000);
     EXPECT_EQ(doc.m_strNameSeparator, "::");
     EXPECT_EQ(doc.m_strCurrentGroupName, "Main");

@@ -7,6 +7,7 @@
 #include "document/settings/DLayerManager.h"
 #include "document/settings/VXLayerManager.h"
 #include "document/surfaces/ShapeManager.h"
+#include "objects/TrimmedSurf.h"
 #include "objects/shapes/CornerShapes.h"
 #include "olmarek/ui/AskUser.h"
 #include "olmarek/ui/OlmarekResources.h"
@@ -213,4 +214,22 @@ TEST_F(LayerManagerDialog, OnlyAChangeOfVisibilityRefillsTheOpenList)
     plain->SetVisible(true, false);
     EXPECT_EQ(Rows().front(), "Default 2 2");
 }
+TEST_F(LayerManagerDialog, ASurfaceShownOrHiddenRefillsTheListThroughTheJobShapeUnlessSpared)
+{
+    auto* surface = new TrimmedSurf;
+    surface->SetName("skin");
+    Objects().Add(surface);
+    surface->GetLayerData().AddLayer(0, true);
+    List().SetItemText(0, 0, "stale");
+    surface->SetVisible(false, true); // spared: the shape forgets the surface, the list stays
+    EXPECT_EQ(List().GetItemText(0, 0), "stale");
+    EXPECT_FALSE(doc.m_pShapeManager->IsBuilt());
+    surface->SetVisible(true, false);
+    EXPECT_EQ(Rows().front(), "Default 3 3");
+    EXPECT_FALSE(doc.m_pShapeManager->IsBuilt());
+    // Hiding it again without sparing refills the counts.
+    surface->SetVisible(false, false);
+    EXPECT_EQ(Rows().front(), "Default 3 2");
+}
+
 } // namespace layer_manager_dialog_test

@@ -80,12 +80,7 @@ const InstrumentType* CMM::FindModelRow() const
     return row >= 0 ? program->GetInstrumentList().GetAt(static_cast<unsigned long>(row)) : nullptr;
 }
 
-void CMM::OnModelRowLoaded(const InstrumentType& row)
-{
-    BuildLinks(row);
-}
-
-void CMM::BuildLinks(const InstrumentType& row)
+void CMM::SetLinksFromModel(const InstrumentType& row)
 {
     const double inchesToUnits = InchesToUnitsOf(GetDocument());
     for (int position = 0; position < int(row.m_partCount); ++position) {
@@ -97,7 +92,6 @@ void CMM::BuildLinks(const InstrumentType& row)
             AddLink(link);
         }
     }
-    UpdateModelPose();
 }
 
 void CMM::RestoreDefaultModel()

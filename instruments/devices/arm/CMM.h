@@ -55,8 +55,9 @@ public:
     void GetJointNames(CStringArray& names) const override;
     double GetJointValue(int joint) override;
     void SetJointValue(int joint, double value) override;
-    // Creates the links from the model row (existing ones only take the row's parameter ids).
-    void OnModelRowLoaded(const InstrumentType& row);
+    // Creates the links from the model row (existing ones only take the row's parameter ids); the
+    // model's pose follows at the next UpdateModelPose.
+    void SetLinksFromModel(const InstrumentType& row);
 
     // The chain transform of the given joints, without the placement; false when their count is not the
     // joint count. The arm's joint values are left as they were.
@@ -94,7 +95,6 @@ public:
     void SetLastReadingTime(DWORD ticks) { m_lastReadingTime = ticks; }
 
 private:
-    void BuildLinks(const InstrumentType& row);
     const InstrumentType* FindModelRow() const;
     // Every link below the row's link count takes the row's data; the joint values are kept.
     void TakeLinksFromModelRow(const InstrumentType& row);
