@@ -163,13 +163,6 @@ BOOL CTApp::StartUp()
     const bool jobNamed = commandLine.m_nShellCommand == CCommandLineInfo::FileOpen;
     if (!ResolveStartupFile(commandLine))
         return FALSE;
-    // /p and /pt print the named job and end the program.
-    if (commandLine.m_nShellCommand == CCommandLineInfo::FilePrint ||
-        commandLine.m_nShellCommand == CCommandLineInfo::FilePrintTo) {
-        ProcessShellCommand(commandLine);
-        m_nExitCode = 0;
-        return FALSE;
-    }
     if (commandLine.m_nShellCommand != CCommandLineInfo::FileNew && !ProcessShellCommand(commandLine) && jobNamed &&
         m_bHeadless) {
         // The desktop carries on with the empty start-up job; a headless run's work was meant for the

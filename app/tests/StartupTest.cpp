@@ -645,6 +645,34 @@ TEST_F(Startup, AJobThatCannotBeOpenedLeavesTheEmptyJob)
     app.ExitInstance();
 }
 
+// /p and /pt open the job and hand the main window the direct print command; whatever it printed,
+// start-up goes on with the job open, as after opening it.
+TEST_F(Startup, ThePrintSwitchesOpenTheJobAndStartUpGoesOn)
+{
+    const std::string job = home / "Plate 7.dov";
+    {
+        platform::ScriptedUiHost host;
+        CTApp first;
+        HiddenMainFrame firstFrame(first);
+        ASSERT_TRUE(first.InitInstance());
+        ASSERT_TRUE(GetCurrentDoc()->SaveTo(job.c_str()));
+        first.ExitInstance();
+    }
+    for (const std::vector<CString>& arguments :
+         {std::vector<CString>{"/p", job.c_str()}, std::vector<CString>{"/pt", job.c_str(), "Office"}}) {
+        SCOPED_TRACE(arguments.front().GetString());
+        platform::ScriptedUiHost host;
+        Arguments(arguments);
+        CTApp app;
+        HiddenMainFrame mainFrame(app);
+        ASSERT_TRUE(app.InitInstance()) << "the program does not end after the print command";
+        ASSERT_NE(GetCurrentDoc(), nullptr);
+        EXPECT_EQ(GetCurrentDoc()->GetPathName(), job.c_str());
+        EXPECT_EQ(app.m_pCmdInfo, nullptr);
+        app.ExitInstance();
+    }
+}
+
 TEST_F(Startup, IdleCountsDriveTheDeferredUpdates)
 {
     platform::ScriptedUiHost host;
