@@ -38,55 +38,6 @@ protected:
         return datum;
     }
 
-    // "Inspection" > "Design" of the active collection's node, chosen with the right mouse button and
-    // the keyboard.
-    void DesignFromTheJobTree()
-    {
-        CTreeCtrl& model = *frame->GetTreeBar().GetActiveTree().GetTreeCtrl();
-        QTreeWidgetItem* node = FindNode(QString::fromUtf8(model.GetItemText(Active().GetTreeItem()).GetString()));
-        ASSERT_NE(node, nullptr);
-        bool chosen = false;
-        WhenShown([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
-                  [&chosen](QWidget& popup) {
-                      auto& menu = static_cast<QMenu&>(popup);
-                      QMenu* inspection = nullptr;
-                      for (QAction* action : menu.actions())
-                          if (action->menu() && action->text().remove('&') == "Inspection") {
-                              menu.setActiveAction(action);
-                              inspection = action->menu();
-                          }
-                      if (!inspection) {
-                          QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-                          QApplication::sendEvent(&menu, &escape);
-                          return;
-                      }
-                      QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
-                      QApplication::sendEvent(&menu, &right);
-                      WhenShown([inspection] { return QApplication::activePopupWidget() == inspection ? inspection : nullptr; },
-                                [&chosen](QWidget& submenu) {
-                                    auto& entries = static_cast<QMenu&>(submenu);
-                                    for (QAction* action : entries.actions())
-                                        if (action->data().toUInt() == ID_INSPECTION_DESIGN && action->isEnabled()) {
-                                            entries.setActiveAction(action);
-                                            chosen = true;
-                                        }
-                                    QKeyEvent key(QEvent::KeyPress, chosen ? Qt::Key_Return : Qt::Key_Escape,
-                                                  Qt::NoModifier);
-                                    QApplication::sendEvent(&entries, &key);
-                                });
-                  });
-        QTreeWidget* tree = Tree();
-        tree->scrollToItem(node);
-        const QPoint at = tree->visualItemRect(node).center();
-        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent event(type, at, tree->viewport()->mapToGlobal(at), Qt::RightButton,
-                              type == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(tree->viewport(), &event);
-        }
-        Settle();
-        ASSERT_TRUE(chosen);
-    }
-
     gui::BrowserView* Page() const
     {
         CWnd* browser = TheGuide().GetBar().GetDlgItem(IDC_GUIDE_BROWSER);
@@ -142,7 +93,9 @@ TEST_F(GuidePageDesktop, WhatTheOperatorTypesAndTicksInThePageReachesTheGuideAtT
     DatumBase* b = AddDatum("B");
     GetCurrentDoc()->UpdateTreeAndView();
     Settle();
-    DesignFromTheJobTree();
+    CTreeCtrl& model = *frame->GetTreeBar().GetActiveTree().GetTreeCtrl();
+    ChooseFromNodeMenu(FindNode(QString::fromUtf8(model.GetItemText(Active().GetTreeItem()).GetString())),
+                       ID_INSPECTION_DESIGN); // "Inspection" > "Design"
     ASSERT_EQ(TheGuide().GetMode(), Guide::kDesign);
     ASSERT_NE(Page(), nullptr);
     ASSERT_TRUE(Page()->isVisible());

@@ -239,7 +239,40 @@ protected:
         const auto found = tree->findItems(text, match | Qt::MatchRecursive);
         return found.isEmpty() ? nullptr : found.front();
     }
-    // The entry of the node's popup menu, chosen with the right mouse button and the keyboard.
+    // Whether the menu or one of its submenus holds the entry.
+    static bool MenuHolds(const QMenu& menu, UINT id)
+    {
+        for (QAction* action : menu.actions())
+            if (action->menu() ? MenuHolds(*action->menu(), id) : action->data().toUInt() == id)
+                return true;
+        return false;
+    }
+    // In the open popup, with the keyboard: the entry, or the submenu that holds it opened and the entry
+    // chosen there; Escape when the popup holds no such entry that can be chosen.
+    static void ChooseInPopup(QMenu& menu, UINT id, bool& chosen)
+    {
+        for (QAction* action : menu.actions())
+            if (!action->menu() && action->data().toUInt() == id && action->isEnabled()) {
+                chosen = true;
+                menu.setActiveAction(action);
+                QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                QApplication::sendEvent(&menu, &enter);
+                return;
+            }
+        for (QAction* action : menu.actions())
+            if (QMenu* submenu = action->menu(); submenu && MenuHolds(*submenu, id)) {
+                menu.setActiveAction(action);
+                QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+                QApplication::sendEvent(&menu, &right);
+                WhenShown([submenu] { return QApplication::activePopupWidget() == submenu ? submenu : nullptr; },
+                          [id, &chosen](QWidget& shown) { ChooseInPopup(static_cast<QMenu&>(shown), id, chosen); });
+                return;
+            }
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&menu, &escape);
+    }
+    // The entry of the node's popup menu (or of one of its submenus), chosen with the right mouse button
+    // and the keyboard.
     void ChooseFromNodeMenu(QTreeWidgetItem* node, UINT id)
     {
         QTreeWidget* tree = Tree();
@@ -247,16 +280,7 @@ protected:
         ASSERT_NE(node, nullptr);
         bool chosen = false;
         WhenShown([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
-                  [id, &chosen](QWidget& popup) {
-                      auto& menu = static_cast<QMenu&>(popup);
-                      for (QAction* action : menu.actions())
-                          if (!action->menu() && action->data().toUInt() == id && action->isEnabled()) {
-                              chosen = true;
-                              menu.setActiveAction(action);
-                          }
-                      QKeyEvent key(QEvent::KeyPress, chosen ? Qt::Key_Return : Qt::Key_Escape, Qt::NoModifier);
-                      QApplication::sendEvent(&menu, &key);
-                  });
+                  [id, &chosen](QWidget& popup) { ChooseInPopup(static_cast<QMenu&>(popup), id, chosen); });
         tree->scrollToItem(node);
         const QPoint at = tree->visualItemRect(node).center();
         for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
