@@ -112,8 +112,9 @@ TEST_F(GuidePageDesktop, WhatTheOperatorTypesAndTicksInThePageReachesTheGuideAtT
         const QRect placed = inPageOrder[i]->geometry();
         EXPECT_TRUE(inPageOrder[i]->isVisible()) << i;
         EXPECT_GE(placed.left(), 0) << i;
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GT(placed.top(), inPageOrder[i - 1]->geometry().top()) << "row " << i << " below row " << i - 1;
+        }
     }
     EXPECT_FALSE(group->geometry().intersects(Input<QLineEdit>("optionNomPointName").geometry()));
     EXPECT_GT(Input<QLineEdit>("optionNomPointName").geometry().left(), group->geometry().right()) << "side by side";
