@@ -1,5 +1,6 @@
-// The guide bar's page: the temporary file its browser loads, element writes queued while the page
-// loads and reads that wait for it, elements by name or id, and the page file's end.
+// The guide bar: the temporary file its browser loads, element writes queued while the page loads and
+// reads that wait for it, elements by name or id, the page file's end, folding, and the workflow told
+// of its buttons.
 #include "fitting/DGuide.h"
 #include "platform/ui/UserActions.h"
 #include "testsupport/platform/UiTestSupport.h"
@@ -10,7 +11,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -136,6 +139,93 @@ TEST_F(GuideBar, TheLinesAreBoldTheArrowsAreIconsAndTheBrowserStartsWithoutHeigh
     bar.SetBrowserHeight(true, 120);
     bar.GetDlgItem(IDC_GUIDE_BROWSER)->GetWindowRect(&page);
     EXPECT_EQ(page.Height(), 120);
+}
+
+
+// Records the bar's events; refuses to close while told to.
+struct Workflow : DGuide::Callback {
+    void OnPreviousStep() override { events.push_back("previous step"); }
+    void OnNextStep() override { events.push_back("next step"); }
+    void OnPreviousSubStep() override { events.push_back("previous sub-step"); }
+    void OnNextSubStep() override { events.push_back("next sub-step"); }
+    void OnButton1() override { events.push_back("button 1"); }
+    void OnButton2() override { events.push_back("button 2"); }
+    void OnButton3() override { events.push_back("button 3"); }
+    void OnButton4() override { events.push_back("button 4"); }
+    void CanClose(int& allow) override
+    {
+        events.push_back("can close");
+        if (refuse)
+            allow = 0;
+    }
+    void OnClose() override { events.push_back("close"); }
+    bool refuse = false;
+    std::vector<std::string> events;
+};
+
+TEST_F(GuideBar, FoldingKeepsThePageAtNoHeightUntilUnfoldedAndMovesTheControlsBelowIt)
+{
+    bar.ShowWindow(SW_SHOW);
+    auto height = [this] {
+        CRect page;
+        bar.GetDlgItem(IDC_GUIDE_BROWSER)->GetWindowRect(&page);
+        return page.Height();
+    };
+    auto top = [this](UINT id) {
+        CRect rect;
+        bar.GetDlgItem(int(id))->GetWindowRect(&rect);
+        return rect.top;
+    };
+    const int stepLine = top(IDC_GUIDE_STEP_TEXT), guideText = top(IDC_GUIDE_TEXT);
+    EXPECT_FALSE(bar.GetDlgItem(IDC_GUIDE_FOLD)->IsWindowVisible());
+    bar.SetBrowserHeight(true, 80);
+    EXPECT_TRUE(bar.GetDlgItem(IDC_GUIDE_FOLD)->IsWindowVisible());
+    EXPECT_EQ(top(IDC_GUIDE_STEP_TEXT), stepLine + 80);
+    EXPECT_EQ(top(IDC_GUIDE_TEXT), guideText) << "the guidance text stays";
+
+    platform::UserActions::Click(bar, IDC_GUIDE_FOLD);
+    EXPECT_EQ(height(), 0);
+    EXPECT_EQ(top(IDC_GUIDE_STEP_TEXT), stepLine);
+    bar.SetBrowserHeight(true, 120);
+    EXPECT_EQ(height(), 0) << "folded: the height is only remembered";
+    bar.SetBrowserHeight(true, -5);
+    platform::UserActions::Click(bar, IDC_GUIDE_FOLD);
+    EXPECT_EQ(height(), 120) << "unfolded at the last height given, a negative one ignored";
+    EXPECT_EQ(top(IDC_GUIDE_STEP_TEXT), stepLine + 120);
+
+    bar.SetBrowserHeight(false, 120);
+    EXPECT_EQ(height(), 0);
+    EXPECT_FALSE(bar.GetDlgItem(IDC_GUIDE_FOLD)->IsWindowVisible());
+}
+
+TEST_F(GuideBar, EachButtonTellsTheWorkflowAndAClosingItRefusesLeavesTheBarOpen)
+{
+    Workflow workflow;
+    bar.SetCallback(&workflow);
+    bar.ShowStepButtons(true, true);
+    bar.ShowSubStepButtons(true, true);
+    bar.SetButtons(true, "Measure", true, "Skip", true, "Back", true, "Done");
+    bar.ShowWindow(SW_SHOW);
+    for (UINT id : {IDC_GUIDE_PREVIOUS_STEP, IDC_GUIDE_NEXT_STEP, IDC_GUIDE_PREVIOUS_SUBSTEP, IDC_GUIDE_NEXT_SUBSTEP,
+                    IDC_GUIDE_BUTTON1, IDC_GUIDE_BUTTON2, IDC_GUIDE_BUTTON3, IDC_GUIDE_BUTTON4})
+        platform::UserActions::Click(bar, id);
+    EXPECT_EQ(workflow.events, (std::vector<std::string>{"previous step", "next step", "previous sub-step",
+                                                         "next sub-step", "button 1", "button 2", "button 3",
+                                                         "button 4"}));
+
+    bar.LoadHtml(kPage);
+    workflow.events.clear();
+    workflow.refuse = true;
+    platform::UserActions::Click(bar, IDC_GUIDE_CLOSE);
+    EXPECT_EQ(workflow.events, std::vector<std::string>{"can close"});
+    EXPECT_TRUE(bar.IsWindowVisible());
+    EXPECT_TRUE(std::filesystem::exists(bar.GetPageFile().GetString())) << "the page stays";
+
+    workflow.refuse = false;
+    platform::UserActions::Click(bar, IDC_GUIDE_CLOSE);
+    EXPECT_EQ(workflow.events, (std::vector<std::string>{"can close", "can close", "close"}));
+    EXPECT_FALSE(bar.IsWindowVisible());
+    bar.SetCallback(nullptr);
 }
 
 } // namespace
