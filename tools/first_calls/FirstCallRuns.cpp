@@ -195,7 +195,9 @@ std::vector<FirstCallRun> FirstCallRuns()
           {"HarfBuzz: the PDF report's text shaped (Generate/Update Templated Report)", "libharfbuzz",
            [](const CheckContext& c) { return PdfTextHolds(InFolder(c.folder, kPdfFile), "Opposite Corner"); }},
           {"FriBidi: the PDF report's right-to-left point name (Generate/Update Templated Report)", "libfribidi",
-           [](const CheckContext& c) { return PdfTextHolds(InFolder(c.folder, kPdfFile), kRightToLeftPoint); }}}});
+           [](const CheckContext& c) { return PdfTextHolds(InFolder(c.folder, kPdfFile), kRightToLeftPoint); }},
+          Loads("libcups: the print service asked for the default printer (Generate/Update Templated Report)",
+                "libcups")}});
     runs.push_back({"database",
                     kEmptyJob,
                     nullptr,
