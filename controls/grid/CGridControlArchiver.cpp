@@ -186,6 +186,9 @@ CGXStyle LoadStyle(CArchive& ar)
 
 // The fewest bytes a stored style takes.
 constexpr ULONGLONG kLeastStyleBytes = 2 * sizeof(DWORD);
+// Each cell's style is read whole before the grid takes any: some 350 bytes a cell, so a layout of
+// more cells than a report sheet of 100,000 rows of 40 columns is refused rather than exhaust memory.
+constexpr ULONGLONG kMaxLayoutCells = ULONGLONG(1) << 22;
 
 // The layout's version byte is written 0 and any value is read. Layouts written with 1 hold the
 // frozen rows and columns after the grid lines; the others hold them last, when at all.
@@ -245,7 +248,8 @@ StoredLayout ReadLayout(CArchive& ar)
     StoredLayout layout;
     BYTE version;
     ar >> version >> layout.rows >> layout.cols;
-    if (layout.rows > 10000000 || layout.cols > 100000)
+    if (layout.rows > 10000000 || layout.cols > 100000 ||
+        ULONGLONG(layout.rows + 1) * ULONGLONG(layout.cols + 1) > kMaxLayoutCells)
         throw CArchiveException(CArchiveException::badIndex, "Bad grid size");
     // Every cell's style is stored, each at least its attribute bits and its user attribute count:
     // a layout of more cells than its bytes can describe is refused before room is made for them.

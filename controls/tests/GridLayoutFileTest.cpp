@@ -225,6 +225,29 @@ TEST(GridLayoutFiles, ALayoutOfMoreCellsThanItsBytesDescribeIsRefusedBeforeItTak
     EXPECT_EQ(grid.GetValueRowCol(1, 1), CString("kept"));
 }
 
+TEST(GridLayoutFiles, AWholeLayoutOfMillionsOfEmptyCellsIsRefusedBeforeItsStylesAreRead)
+{
+    // Five million empty cells compress to a small file; read whole, each would take some 350 bytes.
+    ScratchFolder folder;
+    const std::string path = folder / "huge.cfg";
+    CGridControlArchiver archiver;
+    {
+        CGridControl huge;
+        huge.SetRowCount(4999);
+        huge.SetColCount(999);
+        ASSERT_TRUE(huge.SaveLayout(path.c_str(), archiver));
+    }
+    ASSERT_LT(std::filesystem::file_size(path), 1u << 20);
+
+    CGridControl grid;
+    grid.SetRowCount(2);
+    grid.SetColCount(1);
+    grid.SetCellText(1, 1, "kept");
+    EXPECT_FALSE(grid.LoadLayout(path.c_str(), archiver));
+    EXPECT_EQ(grid.GetRowCount(), 2u);
+    EXPECT_EQ(grid.GetValueRowCol(1, 1), CString("kept"));
+}
+
 TEST(GridLayoutFiles, FilesThatDoNotHoldALayoutLeaveTheGridAsItWas)
 {
     ScratchFolder folder;

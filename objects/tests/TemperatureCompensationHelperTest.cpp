@@ -7,6 +7,7 @@
 #include "olmarek/CTEMaterialList.h"
 #include "olmarek/ui/DCTEMaterialEditor.h"
 #include "olmarek/ui/OlmarekResources.h"
+#include "platform/ui/CButton.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/ScriptedUiHost.h"
