@@ -22,7 +22,7 @@ struct SilentPlanJob {
         static platform::UiHost* installed = platform::UiHost::Install(&host);
         (void)installed;
         ShowInMainWindow();
-        document.m_userInteractionMode->m_mode = VXIPUserInteractionMode::silent;
+        document.m_userInteractionMode.m_mode = VXIPUserInteractionMode::silent;
         document.SetJobLogging(false);
     }
     ~SilentPlanJob() { app.m_pMainWnd = nullptr; }

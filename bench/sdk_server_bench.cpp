@@ -75,7 +75,7 @@ struct ServedJob {
         context.m_pCurrentDoc = &document;
         if (mainWindow.LoadFrame(0, WS_POPUP, nullptr, &context))
             app.m_pMainWnd = &mainWindow;
-        document.m_userInteractionMode->m_mode = VXIPUserInteractionMode::silent;
+        document.m_userInteractionMode.m_mode = VXIPUserInteractionMode::silent;
         sdk.StartListening(0, "127.0.0.1");
     }
     ~ServedJob() { app.m_pMainWnd = nullptr; }

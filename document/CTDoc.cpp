@@ -92,7 +92,6 @@ CTDoc::CTDoc()
       m_pGenFitModule(std::make_unique<GenFitModuleWrapper>()),
       m_pStrakelModule(std::make_unique<StrakelModuleWrapper>(this)),
       m_pKelvorModule(std::make_unique<KelvorModuleWrapper>(this)),
-      m_userInteractionMode(std::make_unique<VXIPUserInteractionMode>()),
       m_pTessOptions(std::make_unique<TessOptions>()), m_pColorObOpt(std::make_unique<ColorObOpt>()),
       m_pVectorGroupDisplayOpt(std::make_unique<VectorContainerDisplayOpt>()),
       m_pSurfProjOpts(std::make_unique<SurfProjOpts>()), m_openWorkbooks(std::make_unique<PlanWorkbooks>()),
@@ -104,14 +103,12 @@ CTDoc::CTDoc()
       m_pCallouts(std::make_unique<CalloutWrapper>()), m_pScaleBars(std::make_unique<ScaleBarWrapper>(this)),
       m_pUserDefaults(std::make_unique<UserDefaultParameters>()),
       m_pBuildWrapper(std::make_unique<BuildWrapper>(*this)),
-      m_optimizationParameters(std::make_unique<OptimizationParameters>()),
       m_pPrintDevice(std::make_unique<CGXPrintDevice>()), m_pLastBestFit(std::make_unique<BestFitOperationWrapper>()),
       m_pToleranceColorZones(std::make_unique<ToleranceColorZones>()), m_pCTESettings(std::make_unique<CTESettings>()),
       m_pWorkingFrameRef(std::make_unique<BlobRef>()), m_pWorkingColor(std::make_unique<WorkingColorWrapper>()),
       m_pShotGraphics(std::make_unique<ShotGraphicsOptions>()),
       m_pCopyHandler(std::make_unique<DTransCopyObjectsHandler>(*this)),
       m_pMoveHandler(std::make_unique<DTransMoveObjectsHandler>(*this)),
-      m_watchItems(std::make_unique<WatchItemList>()),
       m_inspAutoFilterSettings(std::make_unique<InspAutoFilter::Settings>())
 {
     m_pRobotWrapper->SetDocument(this);

@@ -17,13 +17,16 @@
 #include "document/display/Light.h"
 #include "document/display/PresetViewArray.h"
 #include "gdt/InspAutoFilter.h"
+#include "instruments/WatchItemList.h"
 #include "olmarek/BKWObArray.h"
 #include "olmarek/LogWrapper.h"
+#include "olmarek/OptimizationParameters.h"
 #include "olmarek/ProcessLock.h"
 #include "olmarek/RandomDataGenerator.h"
 #include "olmarek/Transform.h"
 #include "olmarek/Vector.h"
 #include "olmarek/packets/MPResult.h"
+#include "olmarek/packets/VXIPUserInteractionMode.h"
 #include "olmarek/packets/VXIPWeatherWrap.h"
 #include "olmarek/ui/ModelessDialogTracker.h"
 #include "platform/doc/CDocument.h"
@@ -81,7 +84,6 @@ class GLBackground;
 class GridOptions;
 class CGXPrintDevice;
 class HiddenPointBar;
-class OptimizationParameters;
 class Relationship;
 class WhereIsThePoint;
 class IMeasWrap;
@@ -107,7 +109,6 @@ class UserDefaultParameters;
 class VectorContainer;
 class VectorContainerDisplayOpt;
 class VectorRef;
-class VXIPUserInteractionMode;
 class WatchConfiguration;
 class WorkingColorWrapper;
 class SurfAnalysisShape;
@@ -148,7 +149,6 @@ class CribSheetProcessHandler;
 class DTheoMonitor;
 class DBig;
 class BigEntry;
-class WatchItemList;
 class WatchArrowWrapper;
 class WatchItem;
 class VXIPInfo;
@@ -2880,7 +2880,7 @@ private:
     int m_nResultListener = 0;
     MPResult m_mpResult;
 public:
-    std::unique_ptr<VXIPUserInteractionMode> m_userInteractionMode;
+    VXIPUserInteractionMode m_userInteractionMode;
     std::unique_ptr<TessOptions> m_pTessOptions;
     std::unique_ptr<ColorObOpt> m_pColorObOpt;
     int m_nJobOption40 = 1;
@@ -2950,7 +2950,7 @@ private:
 public:
     BYTE m_nJobTransformCoordinates = 0;
     BYTE m_nJobTransformRotation = 0;
-    std::unique_ptr<OptimizationParameters> m_optimizationParameters;
+    OptimizationParameters m_optimizationParameters;
     double m_dUncertaintyTolerance = 0.008;
     WORD m_nPointDisplayLimit = 30;
     std::unique_ptr<CGXPrintDevice> m_pPrintDevice;
@@ -3039,7 +3039,7 @@ public:
     DTheoMonitor* m_pTheoMonitor = nullptr;
     CWnd* m_pModelessWindowC = nullptr;
     Vector m_observerPoint;
-    std::unique_ptr<WatchItemList> m_watchItems;
+    WatchItemList m_watchItems;
     COLORREF m_labelFontColor = 0xFFFFFF;
     LOGFONT m_labelFont;
     double m_dJobOptionTen = 10.0;

@@ -98,12 +98,12 @@ template <class Visit> void BundleAdjustment::ForEachObservation(const TargetRef
 
 double BundleAdjustment::GetAngleWeight() const
 {
-    return m_document.m_optimizationParameters ? m_document.m_optimizationParameters->m_angleWeight : 1.0;
+    return m_document.m_optimizationParameters.m_angleWeight;
 }
 
 double BundleAdjustment::GetDistanceWeight() const
 {
-    return m_document.m_optimizationParameters ? m_document.m_optimizationParameters->m_distanceWeight : 1.0;
+    return m_document.m_optimizationParameters.m_distanceWeight;
 }
 
 bool BundleAdjustment::RunWithProgress()
@@ -241,7 +241,7 @@ void BundleAdjustment::PrepareObservations(int& observations, int& parameters)
                           MB_OK);
             continue;
         }
-        Buck fit(fixed, moving, *m_document.m_optimizationParameters);
+        Buck fit(fixed, moving, m_document.m_optimizationParameters);
         Transform motion;
         VectorArray residuals;
         if (!fit.Compute(motion, residuals, 1.0)) {
@@ -279,7 +279,7 @@ bool BundleAdjustment::Run()
     }
     if (!m_system.Prepare(observations, parameters))
         return false;
-    const OptimizationParameters& options = *m_document.m_optimizationParameters;
+    const OptimizationParameters& options = m_document.m_optimizationParameters;
     m_system.SetParameters(options, kAngularTolerance);
     CWaitCursor wait;
     size_t j = 0;

@@ -227,7 +227,7 @@ bool FitTargetsToObjects(CTDoc& doc, const BKWObArray<BlobRef>& objects, const B
             chosen.push_back(i);
     }
 
-    GSIPt2SurfFitTest fit(*doc.m_optimizationParameters);
+    GSIPt2SurfFitTest fit(doc.m_optimizationParameters);
     for (int index : chosen) {
         const Target* target = doc.GetDatabase().GetTarget(*points.GetAt(static_cast<unsigned long>(index)));
         if (!target)
@@ -297,7 +297,7 @@ bool CTDoc::FitCloudsToObjects(const BKWObArray<BlobRef>& clouds, const BKWObArr
     }
     progress.Update(2, 3);
 
-    GSIPt2SurfFitTest fit(*m_optimizationParameters);
+    GSIPt2SurfFitTest fit(m_optimizationParameters);
     for (size_t i = 0; i < chosen.size(); ++i) {
         auto* point = new FitPoint;
         point->m_name.Format("%d", int(i));
@@ -322,7 +322,7 @@ bool CTDoc::RunPointsToObjectsFit(GSIPt2SurfFitTest& fit, DPts2SurfFitOptions& o
     BKWObArray<BlobRef> chosenObjects;
     for (unsigned long i = 0; i < objects.GetSize(); ++i)
         chosenObjects.Add(new BlobRef(*objects.GetAt(i)));
-    ObjectCluster cluster(this, chosenObjects, &m_optimizationParameters->m_lengthTolerance);
+    ObjectCluster cluster(this, chosenObjects, &m_optimizationParameters.m_lengthTolerance);
     cluster.Build();
     fit.m_fitScale = options.m_fitScale;
     fit.m_cluster = &cluster;
@@ -444,7 +444,7 @@ bool CTDoc::FitPointsToPairedSurfacePoints(const BKWObArray<TargetRef>& points, 
 
     BKWProgress progress(BKWLang.Get("Computing Transformation..."));
     progress.SetMsg(BKWLang.Get("Best-fitting the points to the surface points."));
-    Buck pairs(surfacePoints, measured, *m_optimizationParameters);
+    Buck pairs(surfacePoints, measured, m_optimizationParameters);
     VectorArray pairResiduals;
     Transform start;
     if (measured.GetSize() != surfacePoints.GetSize() || !pairs.Compute(start, pairResiduals, 1.0)) {
@@ -457,12 +457,12 @@ bool CTDoc::FitPointsToPairedSurfacePoints(const BKWObArray<TargetRef>& points, 
     BKWObArray<BlobRef> chosenSurfaces;
     for (unsigned long i = 0; i < surfaces.GetSize(); ++i)
         chosenSurfaces.Add(new BlobRef(*surfaces.GetAt(i)));
-    ObjectCluster cluster(this, chosenSurfaces, &m_optimizationParameters->m_lengthTolerance);
+    ObjectCluster cluster(this, chosenSurfaces, &m_optimizationParameters.m_lengthTolerance);
     cluster.Build();
     progress.Update(2, 3);
     progress.SetMsg(BKWLang.Get("Fitting points to surface geometry."));
 
-    GSIPt2SurfFitTest fit(*m_optimizationParameters);
+    GSIPt2SurfFitTest fit(m_optimizationParameters);
     fit.m_cluster = &cluster;
     fit.m_start = start;
     for (unsigned long i = 0; i < points.GetSize(); ++i) {

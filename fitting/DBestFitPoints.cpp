@@ -22,7 +22,7 @@ DBestFitPoints::DBestFitPoints(CTDoc& doc, CWnd* parent)
 
 bool DBestFitPoints::Refit()
 {
-    PointBestFitMatrix solver(*m_doc.m_optimizationParameters);
+    PointBestFitMatrix solver(m_doc.m_optimizationParameters);
     ScalingTransform base;
     if (m_applySuccessively) {
         solver.SetSuccessive(1);

@@ -139,7 +139,7 @@ bool QuickAlign::ComputeTransform(Transform& motion)
 void QuickAlign::FitPointsToPoints(Transform& motion)
 {
     const int pairs = GetPairCount();
-    PointBestFitMatrix matrix(*m_document.m_optimizationParameters);
+    PointBestFitMatrix matrix(m_document.m_optimizationParameters);
     for (int i = 0; i < pairs; ++i)
         matrix.AddPoint(m_surfacePoints[i], TargetPosition(i), Vector(1, 1, 1));
     // Two pairs leave the turn about their line free: their mid-points hold it, heavily weighted.
@@ -160,7 +160,7 @@ bool QuickAlign::FitPointsToSurfaces(Transform& motion)
     std::vector<const IwShape*> surfaces;
     for (const auto& shape : m_surfaceShapes)
         surfaces.push_back(shape.get());
-    QuickAlignPtsToSurfFit fit(*m_document.m_optimizationParameters, surfaces, m_flipFlags,
+    QuickAlignPtsToSurfFit fit(m_document.m_optimizationParameters, surfaces, m_flipFlags,
                                m_document.m_dSurfaceTolerance);
     fit.m_start = motion;
     fit.m_rotateAboutCentroid = 0;

@@ -14,7 +14,7 @@ constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 // The weights of the job, or 1 without a job.
 void Weights(const CTDoc* document, double& angle, double& distance)
 {
-    const OptimizationParameters* parameters = document ? document->m_optimizationParameters.get() : nullptr;
+    const OptimizationParameters* parameters = document ? &document->m_optimizationParameters : nullptr;
     angle = parameters ? parameters->m_angleWeight : 1.0;
     distance = parameters ? parameters->m_distanceWeight : 1.0;
 }
@@ -129,8 +129,7 @@ int WhereIsThePoint::Solve()
     if (!system.Prepare(CountResiduals(), 3))
         return 0;
     const OptimizationParameters defaults;
-    const OptimizationParameters& parameters =
-        m_document && m_document->m_optimizationParameters ? *m_document->m_optimizationParameters : defaults;
+    const OptimizationParameters& parameters = m_document ? m_document->m_optimizationParameters : defaults;
     system.SetParameters(parameters, OptimizationParameters::angularTolerance);
     for (double& perturbation : system.m_perturbations)
         perturbation = parameters.m_lengthPerturbation;

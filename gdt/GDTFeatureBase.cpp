@@ -385,7 +385,7 @@ void GDTFeatureBase::PrepareFit(GeomFit& fit, CTDoc& doc, const Vector& positive
 {
     fit.ShowProgress(0);
     fit.SetPointOnPositiveSide(positiveSide);
-    fit.SetOptParams(*doc.m_optimizationParameters);
+    fit.SetOptParams(doc.m_optimizationParameters);
     fit.ScaleGuessParamsToJobUnits(doc.InchesToUnitsFactor());
     Blob* frame = doc.GetWorkingFrameObject();
     fit.SetOutputParams(frame ? frame->GetFullName() : CString("WORLD"), doc.GetWorkingTransform(),

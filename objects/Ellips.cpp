@@ -82,7 +82,7 @@ Vector Ellips::NearestPoint(const Vector& point, double& angle, Vector& normal) 
     CTDoc* doc = GetDoc();
     const OptimizationParameters defaults;
     const OptimizationParameters& parameters =
-        doc && doc->m_optimizationParameters ? *doc->m_optimizationParameters : defaults;
+        doc ? doc->m_optimizationParameters : defaults;
     system.SetParameters(parameters, 0);
     system.m_parameters[0] = CoarseNearestAngle(point);
     system.m_perturbations[0] = parameters.m_angularPerturbation;

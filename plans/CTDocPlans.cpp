@@ -57,7 +57,7 @@ void CTDoc::TellUnattendedRun(const CString& text) const
 int CTDoc::ReportMPError(const CString& text)
 {
     const CTApp* app = GetTheApp();
-    if (m_userInteractionMode->m_mode == VXIPUserInteractionMode::manual)
+    if (m_userInteractionMode.m_mode == VXIPUserInteractionMode::manual)
         AfxMessageBox(text, MB_OK);
     else
         TellUnattendedRun(text);

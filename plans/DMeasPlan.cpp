@@ -370,7 +370,7 @@ LRESULT DMeasPlan::OnRunFinished(WPARAM, LPARAM)
         return 0;
     MPWrapper* plan = m_plan;
     const CTDoc* document = GetCurrentDoc();
-    if (document && document->m_userInteractionMode->m_mode == VXIPUserInteractionMode::manual) {
+    if (document && document->m_userInteractionMode.m_mode == VXIPUserInteractionMode::manual) {
         AfxMessageBox(BKWLang.Get("Inspection Done!"));
         if (!StillRunning(plan))
             return 0;

@@ -226,7 +226,7 @@ void GeometryRelationship::FitPoints()
         m_resultLines.Add(BKWLang.Get("Not enough points for fit."));
     fit->ShowProgress(0);
     fit->SetPointOnPositiveSide(doc->GetWorkingTransform().GetTranslation());
-    fit->SetOptParams(*doc->m_optimizationParameters);
+    fit->SetOptParams(doc->m_optimizationParameters);
     fit->ScaleGuessParamsToJobUnits(doc->InchesToUnitsFactor());
     Blob* workingFrame = doc->GetWorkingFrameObject();
     fit->SetOutputParams(workingFrame ? workingFrame->GetFullName() : CString(), doc->GetWorkingTransform(),

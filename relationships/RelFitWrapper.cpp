@@ -172,7 +172,7 @@ bool RelFitWrapper::Fit(bool direct)
     ComputeRotationFrame();
     EvaluateRelationships();
     RelationshipFittingSystem system(*this);
-    system.SetParameters(*m_doc.m_optimizationParameters, 0);
+    system.SetParameters(m_doc.m_optimizationParameters, 0);
     system.m_parallel = ParallelProcessingWrapper::Current().IsEnabled() ? 1 : 0;
     int parameters = 0, equations = 0;
     CountProblemSize(parameters, equations);
@@ -186,7 +186,7 @@ bool RelFitWrapper::Fit(bool direct)
     m_startMotion.GetRotation(rotation);
     const double start[6] = {translation.x, translation.y, translation.z, rotation.x, rotation.y, rotation.z};
     std::size_t next = 0;
-    relfit::AppendParameters(system, next, start, m_free, *m_doc.m_optimizationParameters);
+    relfit::AppendParameters(system, next, start, m_free, m_doc.m_optimizationParameters);
     if (direct)
         system.SolveHookeAndJeeves();
     else

@@ -194,7 +194,7 @@ bool RelPipeToPipe::ProposeCut()
 
     const CTDoc* doc = GetDocument();
     const OptimizationParameters settings =
-        doc && doc->m_optimizationParameters ? *doc->m_optimizationParameters : OptimizationParameters();
+        doc ? doc->m_optimizationParameters : OptimizationParameters();
     PipeToPipeCutPlaneSystem system(*this);
     system.SetParameters(settings, 0);
     system.Prepare(PipeToPipeCutPlaneSystem::kResidualCount, PipeToPipeCutPlaneSystem::kParameterCount);

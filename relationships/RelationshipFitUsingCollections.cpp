@@ -134,7 +134,7 @@ bool RelationshipFitUsingCollections::Fit(bool direct)
         body->ComputeDOFFrame();
     EvaluateRelationships(false);
     RelationshipFittingUsingCollectionsSystem system(*this);
-    system.SetParameters(*m_doc.m_optimizationParameters, 0);
+    system.SetParameters(m_doc.m_optimizationParameters, 0);
     system.m_parallel = ParallelProcessingWrapper::Current().IsEnabled() ? 1 : 0;
     int parameters = 0, equations = 0;
     if (!CountProblemSize(parameters, equations))
@@ -148,7 +148,7 @@ bool RelationshipFitUsingCollections::Fit(bool direct)
         Vector translation, rotation;
         body->m_startMotion.GetTranslationRotation(translation, rotation);
         const double start[6] = {translation.x, translation.y, translation.z, rotation.x, rotation.y, rotation.z};
-        relfit::AppendParameters(system, next, start, body->m_free, *m_doc.m_optimizationParameters);
+        relfit::AppendParameters(system, next, start, body->m_free, m_doc.m_optimizationParameters);
     }
     if (direct)
         system.SolveHookeAndJeeves();

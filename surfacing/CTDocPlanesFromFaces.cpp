@@ -73,7 +73,7 @@ int CTDoc::PlanesFromFaces()
         const Transform placement = surface->GetTransform();
         PlaneFit fit;
         fit.ShowProgress(0);
-        fit.SetOptParams(*m_optimizationParameters);
+        fit.SetOptParams(m_optimizationParameters);
         for (const IwVector3d& vertex : brep.GetFaceEdgeVertices(face))
             fit.AddData(CString(), placement * FromIw(vertex), 0.0, 0.0);
         FitSummary summary;

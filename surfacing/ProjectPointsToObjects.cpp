@@ -238,7 +238,7 @@ int CTDoc::ProjectPointsToObjects(const BKWObArray<TargetRef>& points, const BKW
 
     if (openProperties)
         outputs.OpenProperties();
-    if (ignored && m_userInteractionMode->m_mode == VXIPUserInteractionMode::manual) {
+    if (ignored && m_userInteractionMode.m_mode == VXIPUserInteractionMode::manual) {
         CString message;
         message.Format("%d %s %ld %s", ignored, BKWLang.Get("of").GetString(), count,
                        BKWLang.Get("points projected to edges and ignored").GetString());

@@ -143,7 +143,7 @@ class SdkServer : public testing::Test
 protected:
     SdkServer()
     {
-        document.m_userInteractionMode->m_mode = VXIPUserInteractionMode::silent;
+        document.m_userInteractionMode.m_mode = VXIPUserInteractionMode::silent;
     }
 
     void SetUp() override
@@ -608,7 +608,7 @@ TEST_F(SdkServer, AClientMakesACollectionAndReadsItBack)
 // message line, the reply names the command as sent, and the next command runs at once.
 TEST_F(SdkServer, AStepRunForTheClientReportsItsErrorInTheReplyAndOpensNoBox)
 {
-    document.m_userInteractionMode->m_mode = VXIPUserInteractionMode::manual;
+    document.m_userInteractionMode.m_mode = VXIPUserInteractionMode::manual;
     document.GetDatabase().CreateDefaultCollection();
     const std::string part = document.GetDatabase().GetAt(0)->GetName().GetString();
     ReplyCatcher client(port);

@@ -96,7 +96,7 @@ void CTDoc::CircleFromScanPatch(const BKWObArray<TargetRef>& picked)
     BKWProgress progress(BKWLang.Get("Processing patch data..."));
     PlaneFit plane;
     plane.ShowProgress(0);
-    plane.SetOptParams(*m_optimizationParameters);
+    plane.SetOptParams(m_optimizationParameters);
     for (unsigned long i = 0; i < picked.GetSize(); ++i)
         if (const Target* point = GetDatabase().GetTarget(picked[i]))
             plane.AddData(point->GetName(), *point->GetPosition(), 0.0, 0.0);
@@ -116,7 +116,7 @@ void CTDoc::CircleFromScanPatch(const BKWObArray<TargetRef>& picked)
     const Transform placement = plane.GetPlacement();
     CircleFit circleFit;
     circleFit.ShowProgress(0);
-    circleFit.SetOptParams(*m_optimizationParameters);
+    circleFit.SetOptParams(m_optimizationParameters);
     for (INT_PTR i = 0; i < outline.GetSize(); ++i) {
         outline[i] = placement * outline[i];
         circleFit.AddData(CString(), outline[i], 0.0, 0.0);

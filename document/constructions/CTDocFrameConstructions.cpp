@@ -170,7 +170,7 @@ void CTDoc::ConstructFrameFromKnownPoints()
         nominal.Add(Vector(dialog.m_values[i][0], dialog.m_values[i][1], dialog.m_values[i][2]));
         weights.Add(Vector(dialog.m_weights[i][0], dialog.m_weights[i][1], dialog.m_weights[i][2]));
     }
-    BuckWW fit(nominal, measured, *m_optimizationParameters, weights);
+    BuckWW fit(nominal, measured, m_optimizationParameters, weights);
     Transform motion;
     if (!fit.Compute(motion, residuals, 1.0) || residuals.GetSize() != 3) {
         AfxMessageBox(BKWLang.Get("Could not fit frame!"), MB_OK);
@@ -311,7 +311,7 @@ void CTDoc::FitFrameToCoordinateComponents()
     const Vector known(dialog.m_knownX, dialog.m_knownY, dialog.m_knownZ);
     Transform toFrame;
     std::vector<double> residuals;
-    if (!BuckComponents(positions[0], positions[1], positions[2], known, *m_optimizationParameters)
+    if (!BuckComponents(positions[0], positions[1], positions[2], known, m_optimizationParameters)
              .Compute(toFrame, residuals)) {
         AfxMessageBox(BKWLang.Get("Could not fit frame!"), MB_OK);
         return;

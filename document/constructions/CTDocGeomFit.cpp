@@ -141,7 +141,7 @@ void MakeDeviationPlot(CTDoc& doc, const GFitProfile& profile, const GeomFit& fi
 void PrepareFit(CTDoc& doc, GeomFit& fit, BKWObArray<TargetRef>& points, bool scaleGuess, bool refitting)
 {
     fit.SetPointOnPositiveSide(doc.GetWorkingTransform().GetTranslation());
-    fit.SetOptParams(*doc.m_optimizationParameters);
+    fit.SetOptParams(doc.m_optimizationParameters);
     if (scaleGuess)
         fit.ScaleGuessParamsToJobUnits(doc.InchesToUnitsFactor());
     Blob* frame = doc.GetWorkingFrameObject();

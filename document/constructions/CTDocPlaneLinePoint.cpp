@@ -39,7 +39,7 @@ void PrepareAxisFit(const CTDoc& doc, GeomFit& fit)
     Blob* frame = doc.GetWorkingFrameObject();
     fit.SetOutputParams(frame ? frame->GetFullName() : CString("WORLD"), doc.GetWorkingTransform(),
                         BKWLang.Get(CTDoc::m_strUnitNames[doc.m_nUnits < 5 ? doc.m_nUnits : 4]), 1.0, "");
-    fit.SetOptParams(*doc.m_optimizationParameters);
+    fit.SetOptParams(doc.m_optimizationParameters);
     fit.ShowProgress(0);
 }
 

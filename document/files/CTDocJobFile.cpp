@@ -152,7 +152,7 @@ void CTDoc::Serialize(CArchive& ar)
         ar << DWORD(m_nWatchPrecision) << m_bDimSurfaceBackSides << DWORD(m_bMoveObjectsWithInstrument);
         ar << DWORD(m_nDecimalPlaces) << DWORD(m_bFrontOfSphereRotation);
         ar << m_dJobOption32 << DWORD(m_nJobOption32A) << DWORD(m_bWriteCADImportLog);
-        m_userInteractionMode->Serialize(ar);
+        m_userInteractionMode.Serialize(ar);
         ar << DWORD(m_nJobOption40) << m_bShowUncertaintyFields;
         m_strFileProgramVersion = ProgramVersionText();
         ar << m_strFileProgramVersion << m_wFileReserved << m_strFileReservedB << m_strFileReservedA;
@@ -188,7 +188,7 @@ void CTDoc::Serialize(CArchive& ar)
         ar << m_nViewAnimationSteps << m_nPointDisplayLimit << m_dUncertaintyTolerance << m_nJobTransformCoordinates
            << m_nJobTransformRotation;
         m_fitReportItems.SerializeObArray(ar);
-        m_optimizationParameters->Serialize(ar);
+        m_optimizationParameters.Serialize(ar);
         m_objectSourceNames.Serialize(ar);
         m_pSurfProjOpts->Serialize(ar);
         m_pColorObOpt->Serialize(ar);
@@ -357,7 +357,7 @@ void CTDoc::ReadJobFile(CArchive& ar)
         m_bWriteCADImportLog = int(ReadValue<DWORD>(ar));
     }
     if (v >= 39)
-        m_userInteractionMode->Serialize(ar);
+        m_userInteractionMode.Serialize(ar);
     if (v >= 40)
         m_nJobOption40 = int(ReadValue<DWORD>(ar));
     if (v >= 41 && v <= 60)
@@ -459,7 +459,7 @@ void CTDoc::ReadJobFile(CArchive& ar)
     if (v >= 15 && v <= 53)
         DropOwnedObjects(ar, RUNTIME_CLASS(Layer)); // the obsolete layers
     if (v >= 16)
-        m_optimizationParameters->Serialize(ar);
+        m_optimizationParameters.Serialize(ar);
     if (v >= 25 && v <= 54) {
         legacy.calloutViews.SerializeObArray(ar);
         legacy.shownCalloutView = ReadValue<LONG>(ar);

@@ -8,12 +8,12 @@
 bool CTDoc::EditOptimizationWeights()
 {
     DWeightAngleDistance dialog(AfxGetMainWnd());
-    dialog.m_angleWeight = m_optimizationParameters->m_angleWeight;
-    dialog.m_distanceWeight = m_optimizationParameters->m_distanceWeight;
+    dialog.m_angleWeight = m_optimizationParameters.m_angleWeight;
+    dialog.m_distanceWeight = m_optimizationParameters.m_distanceWeight;
     DlgFontCode::PreModalWithFont(&dialog, DWeightAngleDistance::IDD);
     if (dialog.DoModal() != IDOK)
         return false;
-    m_optimizationParameters->m_angleWeight = dialog.m_angleWeight;
-    m_optimizationParameters->m_distanceWeight = dialog.m_distanceWeight;
+    m_optimizationParameters.m_angleWeight = dialog.m_angleWeight;
+    m_optimizationParameters.m_distanceWeight = dialog.m_distanceWeight;
     return true;
 }

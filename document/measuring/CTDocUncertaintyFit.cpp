@@ -238,7 +238,7 @@ void CTDoc::FitGeometryUsingUncertaintyFields()
         AfxMessageBox(BKWLang.Get("Unsupported fit type."), MB_OK);
         return;
     }
-    fit->SetOptParams(*m_optimizationParameters);
+    fit->SetOptParams(m_optimizationParameters);
     fit->ScaleGuessParamsToJobUnits(InchesToUnitsFactor());
     fit->SetPointOnPositiveSide(GetWorkingTransform().GetTranslation());
     Blob* frame = GetWorkingFrameObject();

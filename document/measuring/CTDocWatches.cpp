@@ -261,7 +261,7 @@ void CTDoc::ClearAllWatchWindows()
         for (unsigned long i = 0; i < instruments.GetSize(); ++i)
             instruments.GetAt(i)->GetWatchItems().DeleteAll();
     }
-    m_watchItems->DeleteAll();
+    m_watchItems.DeleteAll();
     UpdateView();
 }
 
@@ -285,7 +285,7 @@ void CTDoc::AddTheodoliteObserverPointWatch()
 {
     auto* watch = new WatchItemSpec;
     watch->m_strName = BKWLang.Get("Theodolite Observer Current Point");
-    FinishObserverWatch(*this, *m_watchItems, watch);
+    FinishObserverWatch(*this, m_watchItems, watch);
 }
 
 void CTDoc::AddTheodoliteObserverDataWatch()
@@ -293,7 +293,7 @@ void CTDoc::AddTheodoliteObserverDataWatch()
     auto* watch = new WatchText;
     watch->m_strName = BKWLang.Get("Theodolite Observer Data");
     watch->m_pText = &m_theoObserverLines;
-    FinishObserverWatch(*this, *m_watchItems, watch);
+    FinishObserverWatch(*this, m_watchItems, watch);
 }
 
 void CTDoc::AddTheodoliteObserverPointWatchTo()
@@ -311,14 +311,14 @@ void CTDoc::AddTheodoliteObserverPointWatchTo()
     watch->SetDocument(this);
     watch->OpenWindow();
     EndSelectionMode();
-    m_watchItems->Add(watch);
+    m_watchItems.Add(watch);
     RefreshTheodoliteObserverWatches();
     UpdateView();
 }
 
 void CTDoc::RefreshTheodoliteObserverWatches()
 {
-    WatchItemList& watches = *m_watchItems;
+    WatchItemList& watches = m_watchItems;
     for (unsigned long i = 0; i < watches.GetSize();) {
         if (!watches[i].GetWindow().Exists()) {
             watches.DeleteAt(i);

@@ -58,7 +58,7 @@ void CTDoc::SetDefaults(bool& keepQuickReportPage)
     m_pRobotWrapper->ResetRobot();
     m_pWorkingColor->Reset();
     m_pToleranceColorZones->SetDefaults();
-    m_optimizationParameters->SetDefaults();
+    m_optimizationParameters.SetDefaults();
     m_pLastBestFit->Reset();
     // Only the program's job has restore points; a job read on the side leaves them as they are.
     if (ProgramServices* program = ProgramServices::Get(); program && GetCurrentDoc() == this)

@@ -58,7 +58,7 @@ void CTDoc::ScaleEntireModel(double factor)
     m_pUserDefaults->m_fLinearSpinStep = float(m_pUserDefaults->m_fLinearSpinStep * factor);
     m_dTargetIconRadius *= factor;
     m_dUncertaintyTolerance *= factor;
-    m_optimizationParameters->Scale(factor);
+    m_optimizationParameters.Scale(factor);
     m_frameAxisLengths.Scale(factor);
     m_pShotGraphics->Scale(factor);
     m_pTessOptions->Scale(factor);

@@ -8,7 +8,7 @@
 
 inline void PreparePatchFit(const CTDoc& doc, GeomFit& fit, bool output)
 {
-    fit.SetOptParams(*doc.m_optimizationParameters);
+    fit.SetOptParams(doc.m_optimizationParameters);
     fit.ShowProgress(0);
     if (!output)
         return;

@@ -182,8 +182,8 @@ TEST(WeightAngleDistance, TheTrackBarTradesOneWeightForTheOtherAndOkTakesTheJobs
     platform::ScriptedUiHost host;
     CTDoc doc;
     ASSERT_TRUE(doc.OnNewDocument());
-    doc.m_optimizationParameters->m_angleWeight = 0.3;
-    doc.m_optimizationParameters->m_distanceWeight = 0.7;
+    doc.m_optimizationParameters.m_angleWeight = 0.3;
+    doc.m_optimizationParameters.m_distanceWeight = 0.7;
     host.AnswerModal<DWeightAngleDistance>([](DWeightAngleDistance& dialog) {
         EXPECT_EQ(dialog.m_angleWeight, 0.3);
         EXPECT_EQ(dialog.m_distanceWeight, 0.7);
@@ -205,10 +205,10 @@ TEST(WeightAngleDistance, TheTrackBarTradesOneWeightForTheOtherAndOkTakesTheJobs
         platform::UserActions::Click(dialog, IDCANCEL);
     });
     EXPECT_TRUE(doc.EditOptimizationWeights());
-    EXPECT_EQ(doc.m_optimizationParameters->m_angleWeight, 0.25);
-    EXPECT_EQ(doc.m_optimizationParameters->m_distanceWeight, 1.0);
+    EXPECT_EQ(doc.m_optimizationParameters.m_angleWeight, 0.25);
+    EXPECT_EQ(doc.m_optimizationParameters.m_distanceWeight, 1.0);
     EXPECT_FALSE(doc.EditOptimizationWeights());
-    EXPECT_EQ(doc.m_optimizationParameters->m_angleWeight, 0.25);
+    EXPECT_EQ(doc.m_optimizationParameters.m_angleWeight, 0.25);
     host.VerifyAllAnswersUsed();
 }
 

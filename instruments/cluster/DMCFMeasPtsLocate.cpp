@@ -63,7 +63,7 @@ void DMCFMeasPts::LocateTracker()
         AfxMessageBox(BKWLang.Get("Insufficient information to locate instrument\n\tContact Administrator!"));
         return;
     }
-    BuckWW fitter(nominals, measured, *document.m_optimizationParameters, weights);
+    BuckWW fitter(nominals, measured, document.m_optimizationParameters, weights);
     Transform fit;
     VectorArray residuals;
     if (!fitter.Compute(fit, residuals, 1.0)) {

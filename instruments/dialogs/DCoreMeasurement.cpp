@@ -118,7 +118,7 @@ BOOL DCoreMeasurement::OnInitDialog()
 LRESULT DCoreMeasurement::OnSelectFirst(WPARAM, LPARAM)
 {
     SelectRow(0);
-    if (m_document.m_userInteractionMode->m_mode != VXIPUserInteractionMode::manual)
+    if (m_document.m_userInteractionMode.m_mode != VXIPUserInteractionMode::manual)
         OnMultiple();
     return 0;
 }

@@ -104,7 +104,7 @@ LRESULT DDriftCheck::OnStart(WPARAM, LPARAM)
 
 bool DDriftCheck::IsManualMode() const
 {
-    return m_document.m_userInteractionMode->m_mode == VXIPUserInteractionMode::manual;
+    return m_document.m_userInteractionMode.m_mode == VXIPUserInteractionMode::manual;
 }
 
 Collection* DDriftCheck::GetCollection() const

@@ -174,7 +174,7 @@ void DLocateInstMeasNominals::Recompute()
     VectorArray residuals;
     m_located = 0;
     if (paired.size() >= 3) {
-        Buck fit(nominalPoints, measuredPoints, *m_document.m_optimizationParameters);
+        Buck fit(nominalPoints, measuredPoints, m_document.m_optimizationParameters);
         if (fit.Compute(m_fitted, residuals, 1.0)) {
             m_located = 1;
             ApplyLocation();
@@ -347,7 +347,7 @@ void DLocateInstMeasNominals::OnTargetMeasured(const TargetRef& point)
     const Container* nominals = GetNominals();
     if (k + 1 >= int(nominals->GetTargets().GetSize())) {
         StopRun();
-        if (m_document.m_userInteractionMode->m_mode != VXIPUserInteractionMode::manual) {
+        if (m_document.m_userInteractionMode.m_mode != VXIPUserInteractionMode::manual) {
             Finish();
             return;
         }
@@ -385,7 +385,7 @@ void DLocateInstMeasNominals::Finish()
         status = MPResult::kFailure;
     else if (!m_allMatched)
         status = MPResult::kPartialSuccess;
-    if (m_located && m_document.m_userInteractionMode->m_mode != VXIPUserInteractionMode::manual &&
+    if (m_located && m_document.m_userInteractionMode.m_mode != VXIPUserInteractionMode::manual &&
         m_tolerance > 0.0 && !m_inTolerance)
         status = MPResult::kFailure;
     m_result.SetStatus(status);

@@ -365,7 +365,7 @@ void DMultiMeasure::ContinueAutomatic()
 void DMultiMeasure::EndAutomatic()
 {
     StopAutomatic();
-    if (m_document.m_userInteractionMode->m_mode != VXIPUserInteractionMode::manual) {
+    if (m_document.m_userInteractionMode.m_mode != VXIPUserInteractionMode::manual) {
         Close(m_failureSeen ? MPResult::kPartialSuccess : MPResult::kSuccessful);
         return;
     }
@@ -388,7 +388,7 @@ void DMultiMeasure::StopAutomatic()
 
 LRESULT DMultiMeasure::OnStartMessage(WPARAM, LPARAM)
 {
-    if (m_document.m_userInteractionMode->m_mode != VXIPUserInteractionMode::manual)
+    if (m_document.m_userInteractionMode.m_mode != VXIPUserInteractionMode::manual)
         OnStart();
     return 0;
 }

@@ -78,7 +78,7 @@ BOOL DStreamAutoMeas::OnInitDialog()
 LRESULT DStreamAutoMeas::OnStart(WPARAM, LPARAM)
 {
     m_list.SetCurSel(0);
-    if (m_document.m_userInteractionMode->m_mode != VXIPUserInteractionMode::manual)
+    if (m_document.m_userInteractionMode.m_mode != VXIPUserInteractionMode::manual)
         OnStartRun();
     return 0;
 }
@@ -203,7 +203,7 @@ void DStreamAutoMeas::MoveOn(bool measureNext)
         return;
     }
     m_automatic = 0;
-    if (m_document.m_userInteractionMode->m_mode != VXIPUserInteractionMode::manual)
+    if (m_document.m_userInteractionMode.m_mode != VXIPUserInteractionMode::manual)
         PostMessage(WM_CLOSE);
     else
         AfxMessageBox(BKWLang.Get("All Done!"));

@@ -207,7 +207,7 @@ void DStreamAutoMeasListPts::OnIncludeGroup()
 void DStreamAutoMeasListPts::EndRun()
 {
     m_automatic = 0;
-    if (m_document.m_userInteractionMode->m_mode != VXIPUserInteractionMode::manual)
+    if (m_document.m_userInteractionMode.m_mode != VXIPUserInteractionMode::manual)
         PostMessage(WM_CLOSE);
     else
         AfxMessageBox(BKWLang.Get("All Done!"));

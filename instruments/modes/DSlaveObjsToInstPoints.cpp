@@ -186,7 +186,7 @@ void DSlaveObjsToInstPoints::Recompute()
     VectorArray residuals;
     bool relocated = false;
     if (relocation.from.GetSize() >= 3 && !m_realTime) {
-        Buck fit(relocation.to, relocation.from, *m_document.m_optimizationParameters);
+        Buck fit(relocation.to, relocation.from, m_document.m_optimizationParameters);
         if (fit.Compute(m_relocation, residuals, 1.0)) {
             relocated = true;
             ApplyRelocation();
@@ -218,7 +218,7 @@ void DSlaveObjsToInstPoints::Recompute()
         }
     if (required.from.GetSize() >= 3) {
         VectorArray goalResiduals;
-        Buck fit(required.to, required.from, *m_document.m_optimizationParameters);
+        Buck fit(required.to, required.from, m_document.m_optimizationParameters);
         m_requiredMotionValid = fit.Compute(m_requiredMotion, goalResiduals, 1.0) ? 1 : 0;
     }
 

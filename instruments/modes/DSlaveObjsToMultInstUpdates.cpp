@@ -289,7 +289,7 @@ bool DSlaveObjsToMultInstUpdates::ComputeFit()
         m_fitBusy = 0;
         return false;
     }
-    PointBestFitMatrix fit(*m_document.m_optimizationParameters);
+    PointBestFitMatrix fit(m_document.m_optimizationParameters);
     for (const Entry& entry : m_entries)
         if (entry.IsValid())
             fit.AddPoint(entry.reading, entry.nominal, Vector(1, 1, 1));

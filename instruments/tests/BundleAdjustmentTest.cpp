@@ -364,7 +364,7 @@ TEST_F(BundleAdjustmentRun, TooFewObservationsAreRefusedAndCancelRestoresTheLeve
 TEST_F(BundleAdjustmentRun, NoConvergenceWithinTheIterationLimitIsReportedAndCancelRestores)
 {
     Bar("P1", "P5", (Vector(50, 50, 0) - Vector(40, 80, 20)).Length());
-    job.doc.m_optimizationParameters->m_maxIterations = 1;
+    job.doc.m_optimizationParameters.m_maxIterations = 1;
     const Transform knocked = second->GetPlacement();
     job.host.AnswerModal<DBundleProgress>([&](DBundleProgress& dialog) {
         job.host.AnswerMessageBox(IDOK, "Unable to converge to a solution!");

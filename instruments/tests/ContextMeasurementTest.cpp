@@ -253,7 +253,7 @@ TEST_F(ContextMeasurement, ACollectionIsNotMeasured)
 
 TEST_F(ContextMeasurement, AStreamedGroupFollowsRemovalsAndALostMeasurementCollectionStopsIt)
 {
-    job.doc.m_userInteractionMode->m_mode = VXIPUserInteractionMode::manual;
+    job.doc.m_userInteractionMode.m_mode = VXIPUserInteractionMode::manual;
     Container* later = AddObject(new Container, "Later");
     later->AddTarget(Vector(3, 0, 0), "L1", 0.0);
     CollectionArray& database = job.doc.GetDatabase();

@@ -326,7 +326,7 @@ TEST_F(LocateInstrument, OutsideTheToleranceAnUnattendedLocateFails)
     // One point measured 1 off: the fit spreads it over the residuals.
     Target* moved = measured.GetTargets().BKWObArray<Target>::GetAt(3);
     *moved->GetPosition() += Vector(1, 0, 0);
-    job.doc.m_userInteractionMode->m_mode = VXIPUserInteractionMode::automatic;
+    job.doc.m_userInteractionMode.m_mode = VXIPUserInteractionMode::automatic;
     for (const auto& [tolerance, status, text] : {std::tuple{0.05, MPResult::kFailure, "OUT OF TOLERANCE!"},
                                                    std::tuple{5.0, MPResult::kSuccessful, "In Tolerance"}}) {
         mainWindow.statuses.clear();

@@ -277,7 +277,7 @@ TEST_F(MultiMeasureRun, MakeVectorGroupCopiesTheTickedStatuses)
 
 TEST_F(MultiMeasureRun, OutsideManualModeTheRunStartsAndClosesByItself)
 {
-    job.doc.m_userInteractionMode->m_mode = VXIPUserInteractionMode::automatic;
+    job.doc.m_userInteractionMode.m_mode = VXIPUserInteractionMode::automatic;
     ASSERT_EQ(job.doc.StartMultiMeasure(group, tracker->GetRef(), "Plan", true, false, 90.0, 0.0, 0.0, 5, nullptr),
               1);
     ASSERT_TRUE(RunUntil([&] { return job.doc.GetMultiMeasure() == nullptr; }));

@@ -31,7 +31,7 @@ class StreamAutoMeasList : public testing::Test
 protected:
     void SetUp() override
     {
-        job.doc.m_userInteractionMode->m_mode = VXIPUserInteractionMode::manual;
+        job.doc.m_userInteractionMode.m_mode = VXIPUserInteractionMode::manual;
         job.CatchPlanResults();
         tracker = &job.AddTracker(true);
         ASSERT_TRUE(LinkProgram(program, *tracker));

@@ -508,18 +508,18 @@ TEST_F(Watches, ObserverWatchesFollowTheObserverAndClearWithTheRest)
     job.doc.m_pSelection->SetSelectedRefAt(0, point);
     job.doc.AddTheodoliteObserverPointWatchTo();
     EXPECT_EQ(monitor->m_goal, Vector(20, 20, 30));
-    ASSERT_EQ(job.doc.m_watchItems->GetSize(), 3ul);
-    WatchItem& current = (*job.doc.m_watchItems)[1];
+    ASSERT_EQ(job.doc.m_watchItems.GetSize(), 3ul);
+    WatchItem& current = job.doc.m_watchItems[1];
     EXPECT_EQ(Box(current, 1), CString("    1.0000"));
-    WatchItem& toPoint = (*job.doc.m_watchItems)[2];
+    WatchItem& toPoint = job.doc.m_watchItems[2];
     EXPECT_EQ(toPoint.m_strName.Find("Data Observer to:"), 0) << toPoint.m_strName;
     EXPECT_EQ(Box(toPoint, 1), CString("   19.0000"));
 
     current.CloseWindow();
     job.doc.RefreshTheodoliteObserverWatches();
-    EXPECT_EQ(job.doc.m_watchItems->GetSize(), 2ul);
+    EXPECT_EQ(job.doc.m_watchItems.GetSize(), 2ul);
     job.doc.ClearAllWatchWindows();
-    EXPECT_EQ(job.doc.m_watchItems->GetSize(), 0ul);
+    EXPECT_EQ(job.doc.m_watchItems.GetSize(), 0ul);
     monitor->DestroyWindow();
     EXPECT_EQ(job.doc.GetTheodoliteMonitor(), nullptr);
 }

@@ -35,7 +35,7 @@ int SetInteractionMode(CTDoc& doc, MPStep& step)
     if (!mode)
         return 0;
     const int interaction = ChoiceIndex(mode->m_value, {"Manual", "Automatic", "Silent"});
-    doc.m_userInteractionMode->m_mode = interaction < 0 ? VXIPUserInteractionMode::manual : interaction;
+    doc.m_userInteractionMode.m_mode = interaction < 0 ? VXIPUserInteractionMode::manual : interaction;
     if (interaction < 0) {
         step.ReportFailure();
         return 0;

@@ -50,7 +50,7 @@ bool FitSphereTarget(CTDoc& doc, MPStep& step, const Container& group, double ra
         FailStep(doc, step, BKWLang.Get("Not enough points selected for fit."));
         return false;
     }
-    fit.SetOptParams(*doc.m_optimizationParameters);
+    fit.SetOptParams(doc.m_optimizationParameters);
     for (unsigned long i = 0; i < points.GetSize(); ++i) {
         const Target* target = doc.GetDatabase().GetTarget(points[i]);
         CString name;

@@ -77,7 +77,7 @@ TEST_F(AutomaticMeasurementCommands, APlanRunMeasuresEveryNominalIntoANewGroupAn
 
 TEST_F(AutomaticMeasurementCommands, UnderTheOperatorAFailedPointMovesOnAndAnIncompleteGroupIsPartial)
 {
-    document.m_userInteractionMode->m_mode = VXIPUserInteractionMode::manual;
+    document.m_userInteractionMode.m_mode = VXIPUserInteractionMode::manual;
     MPWrapper& plan = NewCurrentPlan();
     SetText(AddCommandStep(plan, 2602), 0, "0");
     AutoMeasureStep(plan, "::Plate");
@@ -114,7 +114,7 @@ TEST_F(AutomaticMeasurementCommands, UnderTheOperatorAFailedPointMovesOnAndAnInc
 
 TEST_F(AutomaticMeasurementCommands, AFailedPointIsMarkedOnItsOwnRowWhereverTheOperatorHasMovedTheSelection)
 {
-    document.m_userInteractionMode->m_mode = VXIPUserInteractionMode::manual;
+    document.m_userInteractionMode.m_mode = VXIPUserInteractionMode::manual;
     MPWrapper& plan = NewCurrentPlan();
     AutoMeasureStep(plan, "::Plate"); // no interface program: the requests go nowhere
     AddCommandStep(plan, 1002).m_breakpoint = 1;
@@ -143,7 +143,7 @@ TEST_F(AutomaticMeasurementCommands, AFailedPointIsMarkedOnItsOwnRowWhereverTheO
 
 TEST_F(AutomaticMeasurementCommands, ClosedBeforeAnyPointIsMeasuredTheStepFailsAndSoDoesTheRun)
 {
-    document.m_userInteractionMode->m_mode = VXIPUserInteractionMode::manual;
+    document.m_userInteractionMode.m_mode = VXIPUserInteractionMode::manual;
     MPWrapper& plan = NewCurrentPlan();
     SetText(AddCommandStep(plan, 2602), 0, "0");
     AutoMeasureStep(plan, "::Plate");

@@ -324,7 +324,7 @@ protected:
         app.AddDocTemplate(docTemplate);
         app.OnFileNew();
         job = dynamic_cast<CTDoc*>(docTemplate->GetDocument());
-        job->m_userInteractionMode->m_mode = VXIPUserInteractionMode::silent;
+        job->m_userInteractionMode.m_mode = VXIPUserInteractionMode::silent;
         window.SetCreationDocument(job); // the main window shows the program's job
     }
 

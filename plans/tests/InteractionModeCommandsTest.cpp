@@ -26,7 +26,7 @@ protected:
         return Status(plan, 0);
     }
 
-    int Mode() const { return document.m_userInteractionMode->m_mode; }
+    int Mode() const { return document.m_userInteractionMode.m_mode; }
 
     int haltMode = -1;
 };

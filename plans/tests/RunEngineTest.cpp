@@ -103,7 +103,7 @@ TEST_F(RunEngine, AStoppedRunEndsWithTheOperatorsConfirmation)
 
 TEST_F(RunEngine, ManualModeSaysWhenTheInspectionIsDone)
 {
-    document.m_userInteractionMode->m_mode = VXIPUserInteractionMode::manual;
+    document.m_userInteractionMode.m_mode = VXIPUserInteractionMode::manual;
     MPWrapper& plan = NewCurrentPlan();
     AddCommandStep(plan, 1002);
     ui.AnswerMessageBox(IDOK, "Inspection Done!");
@@ -132,7 +132,7 @@ private:
 
 TEST_F(RunEngine, ARunEndedWhileInspectionDoneIsShownEndsNothingMore)
 {
-    document.m_userInteractionMode->m_mode = VXIPUserInteractionMode::manual;
+    document.m_userInteractionMode.m_mode = VXIPUserInteractionMode::manual;
     RunEndedDuringTheBox box(app);
     box.AnswerMessageBox(IDOK, "Inspection Done!");
     MPWrapper& plan = NewCurrentPlan();

@@ -20,7 +20,7 @@ class RunEngine : public testing::Test
 protected:
     RunEngine()
     {
-        document.m_userInteractionMode->m_mode = VXIPUserInteractionMode::silent;
+        document.m_userInteractionMode.m_mode = VXIPUserInteractionMode::silent;
     }
 
     // A new plan, made the application's current plan as the document's runners make it.

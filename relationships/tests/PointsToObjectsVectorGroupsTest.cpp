@@ -327,7 +327,7 @@ TEST_F(PointsToObjectsVectors, TheProjectionWithoutOutputsWithPointGroupsAndIgno
     options.m_bSingleResult = 1;
     host.AnswerMessageBox(IDOK, "1 of 2 points projected to edges and ignored");
     ASSERT_EQ(doc.ProjectPointsToObjects(points, objects, options, false, "Results", nullptr, nullptr, nullptr), 1);
-    doc.m_userInteractionMode->m_mode = VXIPUserInteractionMode::silent;
+    doc.m_userInteractionMode.m_mode = VXIPUserInteractionMode::silent;
     ASSERT_EQ(doc.ProjectPointsToObjects(points, objects, options, false, "Results", nullptr, nullptr, nullptr), 1);
     host.VerifyAllAnswersUsed();
 }

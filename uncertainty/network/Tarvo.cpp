@@ -30,7 +30,7 @@ bool Tarvo::Setup(const BKWObArray<InstrumentRef>& instrumentRefs, const BKWObAr
 {
     SetWorkingFrame(document->GetWorkingTransform(), document->m_strWorkingFrameName);
     SetUnits(document->GetUnitsLabel(), document->InchesToUnitsFactor());
-    parameters = *document->m_optimizationParameters;
+    parameters = document->m_optimizationParameters;
     ClearNetwork();
 
     CollectionArray& database = document->GetDatabase();

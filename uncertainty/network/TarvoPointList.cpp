@@ -118,7 +118,7 @@ void TarvoPointList::AddUncertaintySamples()
 
 bool TarvoPointList::FitToSavedPositions()
 {
-    PointBestFitMatrix fit(*network->document->m_optimizationParameters);
+    PointBestFitMatrix fit(network->document->m_optimizationParameters);
     for (unsigned long i = 0; i < points.GetSize(); ++i) {
         const TarvoPoint& point = *points.GetAt(i);
         if (point.weight != 0.0)

@@ -77,7 +77,7 @@ bool Tarvo::BestFitInstruments()
             double previousScale = 1.0;
             b->GetAdjustment(previous, previousScale);
             b->RestoreInitial();
-            PointBestFitMatrix fit(*document->m_optimizationParameters);
+            PointBestFitMatrix fit(document->m_optimizationParameters);
             points.AddCommonPoints(a, b, fit);
             if (fit.GetPointCount() >= 3 && fit.Solve())
                 b->SetAdjustment(fit.GetTransform(), 1.0);

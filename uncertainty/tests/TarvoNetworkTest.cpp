@@ -197,8 +197,8 @@ std::vector<std::vector<double>> ReadCsv(const std::filesystem::path& path)
 TEST_F(TarvoNetwork, MatchesAnIndependentLeastSquaresSolveWithItsScaleBar)
 {
     // Converge tightly to compare the minima.
-    job.doc.m_optimizationParameters->m_lengthTolerance = 1e-12;
-    job.doc.m_optimizationParameters->m_maxIterations = 1000;
+    job.doc.m_optimizationParameters.m_lengthTolerance = 1e-12;
+    job.doc.m_optimizationParameters.m_maxIterations = 1000;
     Tarvo network(&job.doc);
     ASSERT_TRUE(SetUp(network));
     ASSERT_EQ(network.instruments.GetCount(), 2);

@@ -37,7 +37,7 @@ namespace UserOptionsPages
 {
 void LoadUnits(DIncr& page, CTDoc& document, const CTApp* app)
 {
-    const OptimizationParameters& solver = *document.m_optimizationParameters;
+    const OptimizationParameters& solver = document.m_optimizationParameters;
     page.m_pDoc = &document;
     page.m_fPositionStep = document.m_pUserDefaults->m_fLinearSpinStep;
     page.m_fRotationStep = document.m_pUserDefaults->m_fAngularSpinStep;
@@ -54,7 +54,7 @@ void LoadUnits(DIncr& page, CTDoc& document, const CTApp* app)
 
 void StoreUnits(const DIncr& page, CTDoc& document, CTApp* app)
 {
-    OptimizationParameters& solver = *document.m_optimizationParameters;
+    OptimizationParameters& solver = document.m_optimizationParameters;
     document.m_pUserDefaults->m_fLinearSpinStep = page.m_fPositionStep;
     document.m_pUserDefaults->m_fAngularSpinStep = page.m_fRotationStep;
     document.m_bTemperatureCelsius = BYTE(page.m_nTemperatureUnit);
@@ -127,7 +127,7 @@ void StoreMachineConfiguration(const DDirectories& page, CTApp& app)
 
 void LoadAutomation(DPropAutomation& page, const CTDoc& document, const CTApp* app)
 {
-    page.m_nInteractionLevel = int(document.m_userInteractionMode->m_mode);
+    page.m_nInteractionLevel = int(document.m_userInteractionMode.m_mode);
     if (app)
         page.m_bDialogsDoNotBlock = app->GetEntireAppModalOverride();
 }
@@ -135,7 +135,7 @@ void LoadAutomation(DPropAutomation& page, const CTDoc& document, const CTApp* a
 void StoreAutomation(const DPropAutomation& page, CTDoc& document, CTApp* app)
 {
     if (page.m_nInteractionLevel >= 0)
-        document.m_userInteractionMode->m_mode = LONG(page.m_nInteractionLevel);
+        document.m_userInteractionMode.m_mode = LONG(page.m_nInteractionLevel);
     if (app)
         app->SetEntireAppModalOverride(page.m_bDialogsDoNotBlock != 0);
 }

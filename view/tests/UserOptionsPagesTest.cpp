@@ -85,9 +85,9 @@ constexpr int kScaleBars = CMonsterPropSheet::scaleBars;
 // a tolerance text that is no number keeps the old tolerance.
 TEST_F(UserOptionsPages, UnitsPageConvertsTheJobAndStoresTheSolverSettings)
 {
-    const double angular = Doc().m_optimizationParameters->m_angularTolerance;
-    Doc().m_optimizationParameters->m_lengthTolerance = 0.00125;
-    Doc().m_optimizationParameters->m_damping = 2.0;
+    const double angular = Doc().m_optimizationParameters.m_angularTolerance;
+    Doc().m_optimizationParameters.m_lengthTolerance = 0.00125;
+    Doc().m_optimizationParameters.m_damping = 2.0;
     Doc().m_pUserDefaults->m_fLinearSpinStep = 1.1f;
     Run(kUnits, [&](CMonsterPropSheet& sheet, CWnd& page) {
         ASSERT_EQ(&page, &sheet.m_incr);
@@ -117,9 +117,9 @@ TEST_F(UserOptionsPages, UnitsPageConvertsTheJobAndStoresTheSolverSettings)
     // The position step was stored in inches' place before the conversion scaled it.
     EXPECT_NEAR(Doc().m_pUserDefaults->m_fLinearSpinStep, 0.5 * 25.4, 1e-5);
     EXPECT_EQ(app.GetDeferredUpdatePeriod(), 250);
-    EXPECT_NEAR(Doc().m_optimizationParameters->m_lengthTolerance, 2e-5 * 25.4, 1e-15);
-    EXPECT_EQ(Doc().m_optimizationParameters->m_angularTolerance, angular);
-    EXPECT_EQ(Doc().m_optimizationParameters->m_damping, 3.0);
+    EXPECT_NEAR(Doc().m_optimizationParameters.m_lengthTolerance, 2e-5 * 25.4, 1e-15);
+    EXPECT_EQ(Doc().m_optimizationParameters.m_angularTolerance, angular);
+    EXPECT_EQ(Doc().m_optimizationParameters.m_damping, 3.0);
     EXPECT_EQ(host.MessageTexts().size(), 1u) << "no annotation warning without annotations";
 }
 
@@ -180,7 +180,7 @@ TEST_F(UserOptionsPages, DampingOutsideItsRangeIsRefused)
             }
         });
         if (accepted) {
-            EXPECT_EQ(Doc().m_optimizationParameters->m_damping, std::stod(text));
+            EXPECT_EQ(Doc().m_optimizationParameters.m_damping, std::stod(text));
         }
     }
 }
@@ -198,8 +198,8 @@ TEST_F(UserOptionsPages, WeightsButtonEditsTheSolversWeights)
         UserActions::Click(page, IDC_UNITS_EDIT_WEIGHTS);
         UserActions::Click(sheet, IDCANCEL);
     });
-    EXPECT_EQ(Doc().m_optimizationParameters->m_angleWeight, 0.5);
-    EXPECT_EQ(Doc().m_optimizationParameters->m_distanceWeight, 1.0);
+    EXPECT_EQ(Doc().m_optimizationParameters.m_angleWeight, 0.5);
+    EXPECT_EQ(Doc().m_optimizationParameters.m_distanceWeight, 1.0);
 }
 
 // "Geometry Fit Profiles" lists the job's fit profiles with offsets in the job's unit; a profile
@@ -389,7 +389,7 @@ TEST_F(UserOptionsPages, AutomationPageStoresTheInteractionLevel)
         UserActions::Click(page, IDC_AUTOMATION_DIALOGS_DO_NOT_BLOCK);
         UserActions::Click(sheet, IDOK);
     });
-    EXPECT_EQ(Doc().m_userInteractionMode->m_mode, VXIPUserInteractionMode::silent);
+    EXPECT_EQ(Doc().m_userInteractionMode.m_mode, VXIPUserInteractionMode::silent);
     EXPECT_TRUE(app.GetEntireAppModalOverride());
 }
 CString ListLine(CWnd& page, int index)

@@ -71,7 +71,7 @@ RecordBytes JobFileOfVersion(CTDoc& job, BYTE v, BackupData* restorePoints = nul
         ar << DWORD(job.m_bMoveObjectsWithInstrument);
         ar << DWORD(job.m_nDecimalPlaces) << DWORD(job.m_bFrontOfSphereRotation);
         ar << job.m_dJobOption32 << DWORD(job.m_nJobOption32A) << DWORD(job.m_bWriteCADImportLog);
-        job.m_userInteractionMode->Serialize(ar);
+        job.m_userInteractionMode.Serialize(ar);
         ar << DWORD(job.m_nJobOption40);
         if (v <= 60)
             ar << 0.0;
@@ -115,7 +115,7 @@ RecordBytes JobFileOfVersion(CTDoc& job, BYTE v, BackupData* restorePoints = nul
         ar << job.m_nViewAnimationSteps << job.m_nPointDisplayLimit << job.m_dUncertaintyTolerance
            << job.m_nJobTransformCoordinates << job.m_nJobTransformRotation;
         job.m_fitReportItems.SerializeObArray(ar);
-        job.m_optimizationParameters->Serialize(ar);
+        job.m_optimizationParameters.Serialize(ar);
         job.m_objectSourceNames.Serialize(ar);
         job.m_pSurfProjOpts->Serialize(ar);
         job.m_pColorObOpt->Serialize(ar);

@@ -96,7 +96,7 @@ TEST(UnitConversion, FactorsBetweenUnits)
 TEST_F(ModelUnits, ConfirmedConversionScalesTheWholeJobAndBack)
 {
     const double step = doc.m_pUserDefaults->m_fLinearSpinStep;
-    const double lengthTolerance = doc.m_optimizationParameters->m_lengthTolerance;
+    const double lengthTolerance = doc.m_optimizationParameters.m_lengthTolerance;
     auto* page = new CalloutPageView;
     page->m_viewpoint.m_viewCenter = Vector2D{4, -2};
     page->m_viewpoint.m_viewScale = 2.0;
@@ -111,7 +111,7 @@ TEST_F(ModelUnits, ConfirmedConversionScalesTheWholeJobAndBack)
     EXPECT_NEAR(doc.m_dTargetIconRadius, 25.4, 1e-12);
     EXPECT_NEAR(doc.m_dUncertaintyTolerance, 0.008 * 25.4, 1e-12);
     EXPECT_NEAR(doc.m_pUserDefaults->m_fLinearSpinStep, step * 25.4, 1e-4);
-    EXPECT_NEAR(doc.m_optimizationParameters->m_lengthTolerance, lengthTolerance * 25.4, 1e-15);
+    EXPECT_NEAR(doc.m_optimizationParameters.m_lengthTolerance, lengthTolerance * 25.4, 1e-15);
     EXPECT_NEAR(doc.m_hiddenPointBars[0].m_dDistanceAB, 254.0, 1e-9);
     // A callout page keeps showing the same part of the model.
     EXPECT_NEAR(page->m_viewpoint.m_viewCenter.x, 101.6, 1e-9);

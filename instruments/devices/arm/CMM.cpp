@@ -372,7 +372,7 @@ bool CMM::SolveJointOffsets(const VXIPJointOffsetData& data, GenVec& corrections
 
     CMMJointOffsetSolver first(*this, data);
     if (document)
-        first.SetParameters(*document->m_optimizationParameters, OptimizationParameters::lengthTolerance);
+        first.SetParameters(document->m_optimizationParameters, OptimizationParameters::lengthTolerance);
     first.m_unitFactor = unitFactor;
     CStringArray discarded;
     if (!first.Solve(false, discarded))
@@ -380,7 +380,7 @@ bool CMM::SolveJointOffsets(const VXIPJointOffsetData& data, GenVec& corrections
 
     CMMJointOffsetSolver second(*this, data);
     if (document)
-        second.SetParameters(*document->m_optimizationParameters, OptimizationParameters::lengthTolerance);
+        second.SetParameters(document->m_optimizationParameters, OptimizationParameters::lengthTolerance);
     second.m_unitFactor = unitFactor;
     second.m_startOffsets = first.m_offsets;
     if (!second.Solve(true, lines))

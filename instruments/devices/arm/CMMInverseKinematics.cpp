@@ -23,7 +23,7 @@ bool CMMInverseKinematics::Solve(const Transform& target, GenVec& joints)
     if (!Prepare(6, n))
         return false;
     if (CTDoc* document = m_arm.GetDocument())
-        SetParameters(*document->m_optimizationParameters, OptimizationParameters::lengthTolerance);
+        SetParameters(document->m_optimizationParameters, OptimizationParameters::lengthTolerance);
     for (int i = 0; i < n; ++i) {
         m_parameters[std::size_t(i)] = m_joints[i];
         m_perturbations[std::size_t(i)] = 0.01;
