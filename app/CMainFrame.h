@@ -27,6 +27,7 @@ class CTDoc;
 class CVXTree;
 class CVXMultiSelTree;
 class VXTreeBase;
+class CollectionArray;
 class CollectionRef;
 class DatabaseItem;
 class DQuickReportGrid;
@@ -109,6 +110,7 @@ public:
     // The close button of the selected tab: true when its page was the bar's and was closed.
     bool CloseReportBarPage(int index);
     bool CloseQuickReportsOfItem(DatabaseItem& item) override;
+    bool CloseQuickReportsOfRemovedCollection(const CollectionRef& removed, const CollectionArray& database) override;
     bool CloseQuickReportsOfCollection(const CollectionRef& reference);
     void RefreshQuickReportsOfItem(DatabaseItem& item) override;
     bool RefreshAllQuickReports(bool reread) override;

@@ -85,6 +85,11 @@ bool CMainFrame::CloseQuickReportsOfItem(DatabaseItem& item)
     return m_pReportBar->ClosePagesOfItem(&item, *m_pReportTabs);
 }
 
+bool CMainFrame::CloseQuickReportsOfRemovedCollection(const CollectionRef& removed, const CollectionArray& database)
+{
+    return m_pReportBar->ClosePagesOfRemovedCollection(removed, database, *m_pReportTabs);
+}
+
 bool CMainFrame::CloseQuickReportsOfCollection(const CollectionRef& reference)
 {
     return m_pReportBar->ClosePagesOfReference(reference, *m_pReportTabs);

@@ -341,6 +341,9 @@ void CTDoc::OnCollectionRemoved(const CollectionRef& removed)
     m_pCollectionFolders->OnCollectionRemoved(removed);
     m_pMoveHandler->OnCollectionRemoved(removed);
     m_pCopyHandler->OnCollectionRemoved(removed);
+    JobWindowObserver::NotifyAll([&](JobWindowObserver& window) {
+        window.CloseQuickReportsOfRemovedCollection(removed, *m_pCollections);
+    });
     ForEachWatchItem(*this, [&removed](WatchItem& item) { item.OnReportingFrameRemoved(removed); });
 }
 

@@ -592,9 +592,10 @@ public:
     // false, bringing the open one forward, when the instrument has one open.
     bool StartAutoCorrespondClosest(const InstrumentRef& instrument, const BlobRef& nominals, const CString& groupName,
                                     int resultTag, const CollectionRef* collection);
-    // Picks: the instrument, then the nominal point or vector group. Asks for the mode's settings and starts
-    // the auto-correspond mode with proximity trigger; false when refused or cancelled.
-    bool AutoCorrespondProximityFromSelection();
+    // The instrument and the nominal point or vector group it picked: resets the instrument's proximity settings,
+    // asks for the mode's settings and starts the auto-correspond mode with proximity trigger; false when refused
+    // or cancelled.
+    bool AutoCorrespondProximityFromSelection(const InstrumentRef& instrumentRef, const BlobRef& nominalsRef);
     // Starts the instrument's auto-correspond mode with proximity trigger on a nominal point or vector group
     // (lengths in job units; a blank vector group name makes none; the collection may be null: the active
     // one); false when the object is neither.

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+class CollectionArray;
 class CollectionRef;
 class DGDTAnnotationTools;
 class DatabaseItem;
@@ -34,6 +35,12 @@ public:
     virtual bool RefreshAllQuickReports(bool /*reread*/) { return false; }
     // The pages that show the item close; true when any did.
     virtual bool CloseQuickReportsOfItem(DatabaseItem& /*item*/) { return false; }
+    // The pages of the items of a collection just removed from the database close; true when any did.
+    virtual bool CloseQuickReportsOfRemovedCollection(const CollectionRef& /*removed*/,
+                                                      const CollectionArray& /*database*/)
+    {
+        return false;
+    }
     // The items of the open pages in tab order and the selected page (-1 for none); false when
     // this window has no report bar.
     virtual bool CollectQuickReportPages(BKWObArray<CollectionRef>& /*items*/, int& /*selected*/) { return false; }

@@ -249,7 +249,31 @@ bool HasReference(const DatabaseItem& item, const CollectionRef& reference, Ref 
     const auto* ref = dynamic_cast<const Ref*>(&reference);
     return typed && ref && (typed->*own)() == *ref;
 }
+
+// Whether the item is of the kind and its own reference of that kind is in the removed collection's
+// place without leading back to the item.
+template <class Item, class Ref>
+bool WasIn(const DatabaseItem& item, const CollectionRef& removed, const CollectionArray& database,
+           Ref (Item::*own)() const)
+{
+    const auto* typed = dynamic_cast<const Item*>(&item);
+    if (!typed)
+        return false;
+    const Ref ref = (typed->*own)();
+    return ref.GetCollectionIndex() == removed.GetCollectionIndex() && database.GetItem(&ref) != &item;
+}
 } // namespace
+
+bool DQuickReportGrid::ShowsItemOfRemovedCollection(const CollectionRef& removed,
+                                                    const CollectionArray& database) const
+{
+    return m_item && (WasIn(*m_item, removed, database, &Blob::GetRef) ||
+                      WasIn(*m_item, removed, database, &DatumBase::GetDatumRef) ||
+                      WasIn(*m_item, removed, database, &FeatureCheckBase::GetFeatureCheckRef) ||
+                      WasIn(*m_item, removed, database, &PictureItem::GetRef) ||
+                      WasIn(*m_item, removed, database, &Relationship::GetRef) ||
+                      WasIn(*m_item, removed, database, &Instrument::GetRef));
+}
 
 bool DQuickReportGrid::RefersTo(const CollectionRef& reference) const
 {

@@ -9,6 +9,7 @@
 #include "reports/print/CGXPrintSupportDialog.h"
 #include "res/resource.h"
 
+class CollectionArray;
 class CollectionRef;
 class CollectionReportTemplates;
 class CTDoc;
@@ -30,6 +31,9 @@ public:
     bool ShowsItem(const DatabaseItem* item) const { return item && item == m_item; }
     // Whether the reference designates this page's item.
     bool RefersTo(const CollectionRef& reference) const;
+    // Whether the item lay in the collection just removed from the database: its own reference still
+    // names that collection's index but no longer leads to it.
+    bool ShowsItemOfRemovedCollection(const CollectionRef& removed, const CollectionArray& database) const;
     void MarkForRefresh() { m_bNeedsRefresh = 1; }
     bool NeedsRefresh() const { return m_bNeedsRefresh != 0; }
     // The tab text: the item's job tree text, else the object's name, else "Quick Report".

@@ -85,6 +85,15 @@ bool QuickReportControlBar::ClosePagesOfReference(const CollectionRef& reference
     return ClosePagesWhere(container, [&reference](DQuickReportGrid& page) { return page.RefersTo(reference); });
 }
 
+bool QuickReportControlBar::ClosePagesOfRemovedCollection(const CollectionRef& removed,
+                                                         const CollectionArray& database,
+                                                         CExtTabPageContainerWnd& container)
+{
+    return ClosePagesWhere(container, [&](DQuickReportGrid& page) {
+        return page.ShowsItemOfRemovedCollection(removed, database);
+    });
+}
+
 bool QuickReportControlBar::RefreshPagesOfItem(const DatabaseItem* item)
 {
     bool stale = false;

@@ -7,6 +7,7 @@
 #include <vector>
 
 class CExtTabPageContainerWnd;
+class CollectionArray;
 class CollectionRef;
 class DatabaseItem;
 class DQuickReportGrid;
@@ -26,6 +27,9 @@ public:
     // the container and are destroyed; true when any did.
     bool ClosePagesOfItem(const DatabaseItem* item, CExtTabPageContainerWnd& container);
     bool ClosePagesOfReference(const CollectionRef& reference, CExtTabPageContainerWnd& container);
+    // The same for the pages of the items of a collection just removed from the database.
+    bool ClosePagesOfRemovedCollection(const CollectionRef& removed, const CollectionArray& database,
+                                       CExtTabPageContainerWnd& container);
     // Marks stale and refreshes the pages that show the item; true when any page was stale.
     bool RefreshPagesOfItem(const DatabaseItem* item);
     // With force every page is marked stale; then every page refreshes. True when any was stale.

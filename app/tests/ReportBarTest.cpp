@@ -8,6 +8,8 @@
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
 #include "document/database/CollectionRef.h"
+#include "document/database/items/CollectionPictures.h"
+#include "objects/PictureItem.h"
 #include "objects/PictureRef.h"
 #include "objects/Plane.h"
 #include "olmarek/BKWObArray.h"
@@ -168,6 +170,32 @@ TEST_F(ReportBar, ClosingTheReportsOfAReferenceTakesThePagesOfItsItemOnly)
     ASSERT_EQ(TabTexts(), std::vector<std::string>{"Tree B"});
     EXPECT_TRUE(Page(0)->ShowsItem(&b));
     EXPECT_FALSE(frame->CloseQuickReportsOfCollection(a.GetRef()));
+}
+
+// Removing a collection closes the pages of its items, also of those the object database does not
+// release one by one; a later collection's page, whose items move down into the removed place, stays.
+TEST_F(ReportBar, RemovingACollectionClosesThePagesOfItsItemsOnly)
+{
+    CollectionArray& database = Job().GetDatabase();
+    auto* doomed = new Collection;
+    doomed->SetName("Doomed");
+    const CollectionRef doomedRef = database.AddCollection(doomed);
+    auto* picture = new PictureItem;
+    doomed->GetPictures().Add(picture);
+    ASSERT_TRUE(frame->ShowQuickReport(picture, nullptr, false, true));
+    auto* later = new Collection;
+    later->SetName("Later");
+    database.AddCollection(later);
+    auto* laterPicture = new PictureItem;
+    later->GetPictures().Add(laterPicture);
+    ASSERT_TRUE(frame->ShowQuickReport(laterPicture, nullptr, false, true));
+    Open(AddPlane("A"));
+    ASSERT_EQ(Tabs().PageGetCount(), 3);
+
+    ASSERT_TRUE(database.RemoveCollection(doomedRef));
+    ASSERT_EQ(Tabs().PageGetCount(), 2);
+    EXPECT_TRUE(Page(0)->ShowsItem(laterPicture));
+    EXPECT_EQ(Bar().GetPages().size(), 2u);
 }
 
 TEST_F(ReportBar, TheBarsEmptyingTimerTakesEveryPageOutAndStopsOnlyOtherTimersLeaveThem)

@@ -277,6 +277,13 @@ bool Guide::LoadPage(int page, int height, const QuickAlign* solver)
         m_bar->SetRedraw(FALSE);
     // The Quick Align page carries its results in place of its comments.
     m_bar->LoadHtml(m_mode == kQuickAlign && solver ? FillQuickAlignPage(html, *solver) : html);
+    // The mode's page-level options, queued until the page has loaded.
+    if (m_mode == kDesign) {
+        m_bar->SetChecked("optionSaveView", m_saveView != 0);
+        m_bar->SetChecked("optionCreateNomPts", m_createPoints != 0);
+    } else if (m_mode == kRehearsal || m_mode == kInspection) {
+        m_bar->SetChecked("optionSkipMeasuredFeatures", m_skipMeasured != 0);
+    }
     const int count = std::atoi(m_bar->GetInnerHtml("trcount").GetString());
     for (int i = 0; i < count; ++i) {
         CString id;

@@ -200,6 +200,7 @@ private:
     std::unique_ptr<DGuide> m_bar;
     DlgCallback m_callback;
     int m_mode = kIdle;
+    std::vector<DatabaseItem*> m_items;
     std::unique_ptr<SelectionWrapper> m_selection;
     BKWObArray<TargetRef> m_pairs;
     int m_motionIndex = -1;
@@ -212,7 +213,6 @@ private:
     int m_pointIndex = -1;
     GLUquadric* m_quadric = nullptr;
     VectorArray m_points;
-    std::vector<DatabaseItem*> m_items;
     std::unique_ptr<PointBucket> m_workingBucket;
     int m_saveView = 0;
     int m_createPoints = 0;

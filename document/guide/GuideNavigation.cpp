@@ -41,15 +41,11 @@ void Guide::RefreshInspection(bool applyView)
         pointLine.Format("%d %s %d %s", m_pointIndex + 1, Word("of").GetString(), points,
                          Word("Nominal Pts").GetString());
     const bool design = m_mode == kDesign;
-    if (design) {
+    if (design)
         LoadPage(kDesignPage, kDesignPageHeight);
-        m_bar->SetChecked("optionSaveView", m_saveView != 0);
-        m_bar->SetChecked("optionCreateNomPts", m_createPoints != 0);
-    } else {
+    else
         LoadPage(m_mode == kRehearsal ? kRehearsalPage : kInspectionPage,
                  m_mode == kRehearsal ? kRehearsalPageHeight : kInspectionPageHeight);
-        m_bar->SetChecked("optionSkipMeasuredFeatures", m_skipMeasured != 0);
-    }
     CString status, instruction;
     for (int i = 0; i < items; ++i) {
         const InspectionItem item(m_items[size_t(i)]);

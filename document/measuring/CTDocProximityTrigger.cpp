@@ -23,7 +23,14 @@ namespace
 {
 const bool g_proximityBodyRegistered = [] {
     SelectionBodies::Register("CTDoc::OnInstrumentAutomaticMeasurementAutoCorrespondWith",
-                              [](SelectionBodyCall& call) { call.doc.AutoCorrespondProximityFromSelection(); });
+                              [](SelectionBodyCall& call) {
+                                  CTDoc& doc = call.doc;
+                                  doc.EndSelectionMode();
+                                  const InstrumentRef* instrument = doc.m_pSelection->GetSelectedInstrumentRef(0);
+                                  const BlobRef* nominals = doc.m_pSelection->GetSelectedBlobRef(1);
+                                  if (instrument && nominals)
+                                      doc.AutoCorrespondProximityFromSelection(*instrument, *nominals);
+                              });
     return true;
 }();
 
@@ -33,28 +40,22 @@ bool IsNominalGroup(const Blob* object)
 }
 } // namespace
 
-bool CTDoc::AutoCorrespondProximityFromSelection()
+bool CTDoc::AutoCorrespondProximityFromSelection(const InstrumentRef& instrumentRef, const BlobRef& nominalsRef)
 {
-    // The results group is proposed in the active collection; without one nothing happens.
+    // The vector group is proposed in the active collection; without one nothing happens.
     CollectionArray& database = GetDatabase();
     Collection* active = database.GetActiveCollection();
-    if (!active)
+    if (!active || !database.IsValidInstrumentRef(instrumentRef))
         return false;
-    EndSelectionMode();
-    InstrumentRef* instrumentRef = m_pSelection->GetSelectedInstrumentRef(0);
-    BlobRef* nominalsRef = m_pSelection->GetSelectedBlobRef(1);
-    if (!instrumentRef || !nominalsRef || !database.IsValidInstrumentRef(*instrumentRef))
-        return false;
-    Blob* nominals = database.GetBlob(*nominalsRef);
+    Blob* nominals = database.GetBlob(nominalsRef);
     if (!IsNominalGroup(nominals)) {
         AfxMessageBox(BKWLang.Get("Invalid object type.  Must be point group or vector group."));
         return false;
     }
-    Collection* owner = database.GetCollection(*nominalsRef);
+    Collection* owner = database.GetCollection(nominalsRef);
     if (!owner)
         return false;
-    AutoCorrProxTriggerWrapper& mode = database.GetInstrument(*instrumentRef)->GetProximityTrigger();
-    mode.EndOpenMode();
+    AutoCorrProxTriggerWrapper& mode = database.GetInstrument(instrumentRef)->GetProximityTrigger();
     mode.Reset();
     DAutoMeasProxTriggerProp properties;
     properties.m_groupName = owner->GetBlobs().MakeUniqueGroupName(nominals->GetName() + " measured", TRUE);
@@ -72,7 +73,7 @@ bool CTDoc::AutoCorrespondProximityFromSelection()
     DlgFontCode::PreModalWithFont(&properties, DAutoMeasProxTriggerProp::IDD);
     if (properties.DoModal() != IDOK)
         return false;
-    return StartAutoCorrespondProximity(*instrumentRef, *nominalsRef, properties.m_groupName,
+    return StartAutoCorrespondProximity(instrumentRef, nominalsRef, properties.m_groupName,
                                         properties.m_pointThreshold, properties.m_axisThreshold,
                                         properties.m_project != 0, properties.m_rampZone, false,
                                         properties.m_makeVectors ? properties.m_vectorGroupName : CString(), false,

@@ -9,6 +9,7 @@
 #include "instruments/AutoCorrProxTriggerWrapper.h"
 #include "instruments/devices/xyz/XYZDevice.h"
 #include "instruments/dialogs/DAutoMeasProxTrigger.h"
+#include "instruments/dialogs/DAutoMeasProxTriggerProp.h"
 #include "instruments/tests/InstrumentTestJob.h"
 #include "instruments/tests/InterfaceProgram.h"
 #include "instruments/tests/RunUntil.h"
@@ -49,7 +50,7 @@ protected:
     // Starts the mode on a group of the named points, 25.4 mm apart along X.
     void Start(std::vector<const char*> names, const char* group = "Holes")
     {
-        auto* nominals = new Container;
+        nominals = new Container;
         nominals->SetName(group);
         job.ActiveCollection().GetBlobs().Add(nominals);
         double x = 0.0;
@@ -104,6 +105,7 @@ protected:
     XYZDevice* tracker = nullptr;
     InterfaceProgram program;
     DAutoMeasProxTrigger* dialog = nullptr;
+    Container* nominals = nullptr;
 };
 
 } // namespace
@@ -129,9 +131,23 @@ TEST(ProximityCommand, WithoutAnActiveCollectionNothingStarts)
     database.SetActiveCollection(first);
     Collection* active = database.GetAt(0);
     database.SetAt(0, nullptr);
-    EXPECT_FALSE(job.doc.AutoCorrespondProximityFromSelection());
+    EXPECT_FALSE(job.doc.AutoCorrespondProximityFromSelection(tracker.GetRef(), nominals->GetRef()));
     database.SetAt(0, active);
     EXPECT_EQ(tracker.GetProximityTrigger().GetDialog(), nullptr);
+}
+
+// Cancelling the properties of a new start changes nothing but the settings, reset before they were asked for:
+// the running window stays open.
+TEST_F(ProximityWindow, CancelledPropertiesLeaveTheRunningWindowOpenWithItsSettingsReset)
+{
+    Start({"H1", "H2"});
+    job.host.AnswerModal<DAutoMeasProxTriggerProp>([](DAutoMeasProxTriggerProp& box) { box.EndDialog(IDCANCEL); });
+    EXPECT_FALSE(job.doc.AutoCorrespondProximityFromSelection(tracker->GetRef(), nominals->GetRef()));
+    EXPECT_EQ(Mode().GetDialog(), dialog);
+    EXPECT_EQ(Mode().GetRequest().GetElementCount(), 0);
+    EXPECT_TRUE(Mode().m_resultsGroupName.IsEmpty());
+    job.host.VerifyAllAnswersUsed();
+    Mode().EndOpenMode();
 }
 
 TEST_F(ProximityWindow, ListsPendingInOrderAndMeasuredNewestFirstWithTheirErrorInJobUnits)

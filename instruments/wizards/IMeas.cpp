@@ -37,7 +37,7 @@ void IMeasModelessDialogTracker::OnDialogClosed()
     m_owner.Close();
 }
 
-IMeas::IMeas(IMeasWrap* wrap) : m_wrap(wrap), m_tracker(*this) {}
+IMeas::IMeas(IMeasWrap* wrap) : m_wrap(wrap) {}
 
 IMeas::~IMeas() = default;
 

@@ -77,7 +77,6 @@ public:
 
     BKWObArray<IMeasStep>& GetSteps() { return m_steps; }
     const BKWObArray<InstrumentRef>& GetInstruments() const { return m_instruments; }
-    IMeasModelessDialogTracker& GetTracker() { return m_tracker; }
 
 protected:
     // In the active collection's vector group of the name (made when missing) the vector of that name
@@ -90,5 +89,4 @@ protected:
     BKWObArray<InstrumentRef> m_instruments;
     int m_currentStep = -1;
     std::unique_ptr<InstrumentRef> m_controlledInstrument;
-    IMeasModelessDialogTracker m_tracker;
 };

@@ -25,7 +25,7 @@ bool IMeas3PlanePoint::Compute()
         if (samples.GetSize() <= 2)
             continue;
         FitSummary summary;
-        if (!FitPlane(samples, planes[s], summary, &m_fitDetails[s], true)) {
+        if (!FitPlane(samples, planes[s], summary, &m_fitDetails[s], nullptr, true)) {
             FillGrid();
             return false;
         }

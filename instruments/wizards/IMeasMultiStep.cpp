@@ -16,7 +16,7 @@
 #include "tessagar/FitSummary.h"
 #include "tessagar/PlaneFit.h"
 
-IMeasMultiStep::IMeasMultiStep(IMeasWrap* wrap) : IMeas(wrap) {}
+IMeasMultiStep::IMeasMultiStep(IMeasWrap* wrap) : IMeas(wrap), m_tracker(*this) {}
 
 bool IMeasMultiStep::OnTargetMeasured(const InstrumentRef& instrument, const TargetRef& point)
 {
@@ -234,7 +234,7 @@ int IMeasMultiStep::AddTargetsToFit(const BKWObArray<TargetRef>& samples, GeomFi
 }
 
 bool IMeasMultiStep::FitPlane(const BKWObArray<TargetRef>& samples, GFPlane& plane, FitSummary& summary,
-                              CStringArray* details, bool requireSpread)
+                              CStringArray* details, CStringArray* second, bool requireSpread)
 {
     PlaneFit fit;
     fit.m_bRequireSpread = requireSpread ? 1 : 0;
@@ -243,7 +243,8 @@ bool IMeasMultiStep::FitPlane(const BKWObArray<TargetRef>& samples, GFPlane& pla
     const bool fitted = fit.Fit(1, &summary) != 0;
     if (fitted)
         plane = *fit.GetGeometry();
-    ReportFitDetails(fit, details, nullptr);
+    if (details)
+        ReportFitDetails(fit, details, second);
     return fitted;
 }
 

@@ -66,6 +66,7 @@ public:
     const Vector& GetResultPoint() const { return m_resultPoint; }
     const CString& GetResultText(int step) const { return m_resultTexts[step]; }
     const CStringArray& GetFitDetails(int step) const { return m_fitDetails[step]; }
+    IMeasModelessDialogTracker& GetTracker() { return m_tracker; }
 
 protected:
     // The multi-step behaviour; then the first reading of a new "Plane" computes, so that the previous
@@ -80,10 +81,10 @@ protected:
     // Fits step 0's plane to more than two samples, its summary in the step's text. False after a failed
     // fit (the grid refilled); fitted tells whether there is a plane.
     bool FitStepPlane(const BKWObArray<TargetRef>& samples, GFPlane& plane, bool& fitted);
-    // Least-squares plane of the samples; the details get the fit's report lines either way. With
-    // requireSpread the fit refuses points spread too little across their line.
+    // Least-squares plane of the samples; the details (and the second list, as for a circle) get the fit's
+    // report lines either way. With requireSpread the fit refuses points spread too little across their line.
     bool FitPlane(const BKWObArray<TargetRef>& samples, GFPlane& plane, FitSummary& summary, CStringArray* details,
-                  bool requireSpread = false);
+                  CStringArray* second = nullptr, bool requireSpread = false);
     // Least-squares circle of the samples projected onto the plane, their offsets inside the circle for a
     // hole, outside for a pin; the second list, when given, gets the frame, geometry and statistics lines.
     bool FitCircleInPlane(bool hole, const GFPlane& plane, const BKWObArray<TargetRef>& samples, GFCircle& circle,
@@ -118,6 +119,7 @@ protected:
     Vector m_resultPoint;
     CString m_resultTexts[kMaxSteps];
     CStringArray m_fitDetails[kMaxSteps];
+    IMeasModelessDialogTracker m_tracker;
     int m_hasResult = 0;
     std::unique_ptr<TargetRef> m_nominal;
     int m_hasNominal = 0;

@@ -15,7 +15,7 @@
 #include <cmath>
 
 IMeasSingleList::IMeasSingleList(IMeasWrap* wrap, const BKWObArray<BlobRef>& objects)
-    : IMeas(wrap), m_objects(objects), m_shape(std::make_unique<SurfAnalysisShape>(m_shapeTolerance))
+    : IMeas(wrap), m_objects(objects), m_tracker(*this), m_shape(std::make_unique<SurfAnalysisShape>(m_shapeTolerance))
 {
     if (CTDoc* document = GetDoc(); document && document->m_pSurfProjOpts)
         m_options.Copy(*document->m_pSurfProjOpts);

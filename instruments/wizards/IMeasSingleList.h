@@ -48,6 +48,7 @@ public:
     void ShowLatestLive();
 
     const BKWObArray<BlobRef>& GetObjects() const { return m_objects; }
+    IMeasModelessDialogTracker& GetTracker() { return m_tracker; }
     SurfProjOpts& GetOptions() { return m_options; }
     bool IsShapeBuilt() const { return m_shapeBuilt != 0; }
     bool IsTimerRunning() const { return m_timerRunning != 0; }
@@ -68,6 +69,7 @@ private:
 
     BKWObArray<BlobRef> m_objects;
     SurfProjOpts m_options;
+    IMeasModelessDialogTracker m_tracker;
     int m_shapeBuilt = 0;
     double m_shapeTolerance = 1e-6; // the shape keeps a reference to it
     std::unique_ptr<SurfAnalysisShape> m_shape;

@@ -73,7 +73,9 @@ TEST(MeasureWizardCommands, PickNominalMakesTheWizardPendingAndTheViewSelectsAPo
     job.view.SendMessage(WM_COMMAND, ID_INSTRUMENT_MEASURE_3_PLANE_POINT, 0);
     IMeasWrap& wrap = job.document.GetMeasWrap();
     ASSERT_EQ(wrap.GetSize(), 1);
-    CDialog* dialog = wrap.GetAt(0)->GetTracker().GetDlg();
+    auto* wizard = dynamic_cast<IMeas3PlanePoint*>(wrap.GetAt(0));
+    ASSERT_TRUE(wizard);
+    CDialog* dialog = wizard->GetTracker().GetDlg();
     ASSERT_TRUE(dialog);
     ASSERT_TRUE(platform::UserActions::Click(*dialog, IDC_IMEAS_PICK_NOMINAL));
     EXPECT_EQ(wrap.GetPending(), 0);
