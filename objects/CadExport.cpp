@@ -72,14 +72,15 @@ int PutModel(HwTSLibViaNlibExporter& exporter, const IwBrep& brep, const HwAttri
     return exporter.PutBrep(brep, attributes) || exporter.PutBrepFaces(brep, attributes) ? 1 : 0;
 }
 
-// The surface as a one-face model; 0 after "Error generating surface" when the kernel made none.
+// The surface as a one-face model; 0 after "Error generating surface" when the kernel made no surface.
 int PutFace(HwTSLibViaNlibExporter& exporter, IwStatus made, const IwSurface* surface, const HwAttributes& attributes)
 {
-    IwBrep brep;
-    if (made != IW_SUCCESS || !surface || brep.CreateFaceFromSurface(*surface) != IW_SUCCESS) {
+    if (made != IW_SUCCESS || !surface) {
         AfxMessageBox(BKWLang.Get("Error generating surface"), MB_OK);
         return 0;
     }
+    IwBrep brep;
+    brep.CreateFaceFromSurface(*surface);
     return PutModel(exporter, brep, attributes);
 }
 } // namespace

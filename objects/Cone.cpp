@@ -40,13 +40,13 @@ void Cone::Serialize(CArchive& ar)
 
 bool Cone::GetDirection(Vector& direction)
 {
-    direction = GetAxisDirection();
+    GetAxisDirection(direction);
     return true;
 }
 
 bool Cone::GetCenter(Vector& centre)
 {
-    centre = GetApex();
+    GetApex(centre);
     return true;
 }
 
@@ -133,9 +133,12 @@ void Cone::ScaleGeometry(double factor)
 
 void Cone::Mirror(const Transform& frame)
 {
-    const Vector apex = ReflectPoint(frame, GetApex());
+    Vector apex, axis;
+    GetApex(apex);
+    GetAxisDirection(axis);
+    const Vector mirrored = ReflectPoint(frame, apex);
     Transform placement;
-    placement.Set(apex, ReflectPoint(frame, GetApex() + GetAxisDirection()) - apex);
+    placement.Set(mirrored, ReflectPoint(frame, apex + axis) - mirrored);
     SetTransform(placement);
     UpdateGeometry();
     Blob::Mirror(frame);
@@ -145,7 +148,9 @@ bool Cone::GetReportTable(GReportTable& table)
 {
     CTDoc* doc = GetDoc();
     StartXYZTable(table, doc, GetTypeNameTranslated(), GetFullName());
-    Vector apex = GetApex(), direction = GetAxisDirection();
+    Vector apex, direction;
+    GetApex(apex);
+    GetAxisDirection(direction);
     if (doc) {
         doc->ToWorking(apex, apex);
         doc->ToWorkingRot(direction, direction);

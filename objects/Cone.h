@@ -40,8 +40,8 @@ public:
     bool HasReportTable() override { return true; }
     bool GetReportTable(GReportTable& table) override;
 
-    Vector GetAxisDirection() const { return m_transform.GetZAxis(); }
-    Vector GetApex() const { return m_transform.GetTranslation(); }
+    void GetAxisDirection(Vector& axis) const { axis = m_transform.GetZAxis(); }
+    void GetApex(Vector& apex) const { apex = m_transform.GetTranslation(); }
     double GetIncludedAngle() const { return m_includedAngle; }
     // The nearest point of the unbounded conical surface (both nappes along each generator line)
     // and its normal pointing away from the axis.

@@ -16,7 +16,7 @@
 bool Cone::CreateSurface(const CString& name, Collection* collection)
 {
     SetVisible(false, false);
-    const Vector apex = GetApex(), x = m_transform.GetXAxis(), y = m_transform.GetYAxis();
+    const Vector apex = m_transform.GetTranslation(), x = m_transform.GetXAxis(), y = m_transform.GetYAxis();
     const double rim = std::tan(m_includedAngle / 2.0 * DTR) * m_length;
     std::unique_ptr<IwConePatch> patch;
     auto brep = std::make_unique<IwBrep>();

@@ -171,7 +171,7 @@ GeomFit* Cylinder::CreateGeomFit()
 bool Cylinder::ApplyGeomFit(GeomFit* fit)
 {
     const GFCylinder* shape = ShapeOf<GFCylinder>(fit);
-    if (!shape)
+    if (!shape || !(shape->radius > 0.0))
         return false;
     SetAxisEndPoints(shape->first, shape->second);
     m_diameter = 2.0 * shape->radius;
@@ -183,21 +183,27 @@ bool Cylinder::ApplyGeomFit(GeomFit* fit)
 GeomFit* Cone::CreateGeomFit()
 {
     GFCone guess;
-    guess.apex = GetApex();
-    guess.axis = GetAxisDirection();
+    GetApex(guess.apex);
+    GetAxisDirection(guess.axis);
     guess.halfAngle = m_includedAngle / 2.0 * DTR;
     guess.length = m_length;
-    return Started<ConeFit>(guess);
+    auto* fit = static_cast<ConeFit*>(Started<ConeFit>(guess));
+    // Outward normals are a shaft's: its offsets lie outside the cone.
+    fit->m_bOutsideOffsets = m_normalsInward ? 0 : 1;
+    GetTransform().Debug();
+    return fit;
 }
 
 bool Cone::ApplyGeomFit(GeomFit* fit)
 {
     const GFCone* shape = ShapeOf<GFCone>(fit);
-    if (!shape || !(shape->halfAngle > 0.0) || !(shape->halfAngle < 90.0 * DTR))
+    if (!shape)
         return false;
     SetTransform(Placement(shape->apex, shape->axis, GetTransform().GetXAxis()));
     m_includedAngle = 2.0 * shape->halfAngle * RTD;
     m_length = shape->length;
+    if (const auto* coneFit = dynamic_cast<const ConeFit*>(fit))
+        m_normalsInward = coneFit->m_bOutsideOffsets ? 0 : 1;
     // A fitted cone is the bare surface.
     m_thickness = 0.0;
     return true;

@@ -31,6 +31,6 @@ public:
 
 private:
     CString m_name;
-    BKWObArray<OneDItem> m_items;
     CStringArray m_notes;
+    BKWObArray<OneDItem> m_items;
 };

@@ -4021,7 +4021,7 @@ inline constexpr UINT IDC_DISH_THICKNESS_SPIN = 5228;
 inline constexpr UINT IDC_DISH_SHAPE_SPIN = 4565;
 inline constexpr UINT IDC_PARAB_ALTERNATIVE = 4104;
 // ---- "Alternative Parameters" and "Set Paraboloid Vertex" of a paraboloid ----
-inline constexpr UINT IDD_PARAB_ALT = 30438; // 438 is IDD_PAINT_MEASUREMENTS
+inline constexpr UINT IDD_PARAB_ALT = 438;
 inline constexpr UINT IDD_PARAB_SET_VERTEX = 440;
 // ---- Point layout dialogs and their commands ----
 inline constexpr UINT IDD_RANDOM_POINTS = 483;

@@ -7,12 +7,15 @@ class ConeFit : public ShapeFit<GFCone>
 {
 public:
     ConeFit();
+    // 1: the offsets lie outside the cone, as a probe touching a shaft; 0: inside, as in a bore.
+    int m_bOutsideOffsets = 1;
     int GetMinPoints() const override { return 6; }
     CString GetShapeName() const override { return "Cone"; }
     bool Project(const Vector& point, Vector& foot, Vector& normal) const override;
 
 protected:
     bool Solve(const tessagar::PointSet& points, CString& reason) override;
+    double OffsetSense() const override { return m_bOutsideOffsets ? 1.0 : -1.0; }
     void ReportShape(CStringArray& lines) const override;
     void AddCardinalPoints(VectorNamedArray& points) const override;
 };

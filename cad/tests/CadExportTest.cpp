@@ -538,6 +538,25 @@ TEST_F(CadExport, CylindersConesBallsCirclesAndCurvesBecomeTheirExactShapes)
         ASSERT_EQ(1u, read.entities.count(surface.name));
         EXPECT_NEAR(surface.area, read.entities[surface.name].area, 1e-6 * surface.area);
     }
+    // Like the points and frames of the same file, the shapes lie in the working frame: each box is
+    // centred on the shape's own centre there.
+    const struct
+    {
+        const char* name;
+        IwVector3d centre;
+    } centres[] = {
+        {"TUBE", Working(0, 0, 10)},
+        {"DOWN", Working(0, 0, -10)},
+        {"CONE", Working(0, 0, 5)},
+        {"BALL", Working(0, 0, 0)},
+    };
+    for (const auto& shape : centres) {
+        SCOPED_TRACE(shape.name);
+        const IwExtent3d& box = read.entities[shape.name].box;
+        ASSERT_FALSE(box.IsEmpty());
+        const IwVector3d centre{(box.min.x + box.max.x) / 2, (box.min.y + box.max.y) / 2, (box.min.z + box.max.z) / 2};
+        EXPECT_LT(Distance(centre, shape.centre), 1e-3);
+    }
     // Circles are written as circles: the half circle about its centre in the working frame, from its
     // X axis over half a turn; a sweep past a full turn is a full circle, in the job's circle too.
     ASSERT_EQ(1u, read.entities.count("HALF"));
@@ -562,6 +581,25 @@ TEST_F(CadExport, CylindersConesBallsCirclesAndCurvesBecomeTheirExactShapes)
     EXPECT_NEAR(stepRead.entities["HALF"].radius, 2.0, 1e-9);
     EXPECT_NEAR(stepRead.entities["HALF"].sweep, pi, 1e-9);
     EXPECT_EQ(stepRead.entities["FULL"].kind, "circle");
+}
+
+// A cylinder of no radius is no surface the kernel makes: it is told and left out, the others are written.
+TEST_F(CadExport, ACylinderWithoutRadiusIsToldAndLeftOut)
+{
+    auto* flat = Add<Cylinder>("FLAT");
+    flat->m_diameter = 0;
+    flat->m_length = 20;
+    auto* tube = Add<Cylinder>("TUBE");
+    tube->m_diameter = 10;
+    tube->m_length = 20;
+    const std::string path = folder / "flat.igs";
+    ui.AnswerMessageBox(IDOK, "Error generating surface");
+    EXPECT_TRUE(doc.ExportIGESFile(refs, path.c_str(), failure)) << failure.GetString();
+    ui.VerifyAllAnswersUsed();
+    sample::ReadBack read = Read(path, true);
+    EXPECT_EQ(0u, read.entities.count("FLAT"));
+    EXPECT_EQ(1u, read.entities.count("TUBE"));
+    EXPECT_EQ(1u, read.entities.count("L1"));
 }
 
 // A job's own STEP and IGES export imported again: each fitted cylinder and line comes back under the

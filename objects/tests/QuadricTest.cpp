@@ -3,6 +3,7 @@
 #include "objects/Paraboloid.h"
 
 #include "reports/GReportTable.h"
+#include "tessagar/ConeFit.h"
 #include "testsupport/app/TestJob.h"
 #include "testsupport/olmarek/ExpectVector.h"
 #include "testsupport/platform/StoredRecord.h"
@@ -11,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <string>
 
 namespace
 {
@@ -75,8 +78,10 @@ TEST(ConeGeometry, ClosestPointsLieOnTheSurfaceAtTheProfileDistance)
     }
     // The apex projects onto itself; a point on the axis at height h lies h sin(half) from the wall.
     Vector closest, normal;
-    cone.ClosestPoint(cone.GetApex(), closest, normal);
-    ExpectVectorNear(closest, cone.GetApex());
+    Vector apex;
+    cone.GetApex(apex);
+    cone.ClosestPoint(apex, closest, normal);
+    ExpectVectorNear(closest, apex);
 
     Vector inward;
     cone.m_normalsInward = 1;
@@ -86,6 +91,43 @@ TEST(ConeGeometry, ClosestPointsLieOnTheSurfaceAtTheProfileDistance)
     // Outward: away from the axis.
     const Vector radial = cone.GetTransform().MultiplyRot(Vector(1, 0, 0));
     EXPECT_GT(normal.Dot(radial), 0);
+}
+
+// Probe centres on the cone of half angle 30 degrees about +Z with its apex at the origin, probe radius 1:
+// the surface lies 1 inside a shaft, with its apex 1 / sin 30 = 2 higher, and 1 outside a bore, 2 lower.
+// The fit starts with the offsets on the side the normals point to and gives that side back.
+TEST(ConeFit, TheFitTakesAndGivesBackTheSideOfTheNormals)
+{
+    const double half = 30.0 * M_PI / 180.0;
+    for (int inward : {0, 1}) {
+        SCOPED_TRACE(inward);
+        Cone cone;
+        cone.m_includedAngle = 60.0;
+        cone.m_length = 10.0;
+        cone.m_normalsInward = inward;
+        std::unique_ptr<GeomFit> fit(cone.CreateGeomFit());
+        auto* coneFit = dynamic_cast<ConeFit*>(fit.get());
+        ASSERT_NE(coneFit, nullptr);
+        EXPECT_EQ(coneFit->m_bOutsideOffsets, inward ? 0 : 1);
+        fit->ShowProgress(0);
+        int n = 0;
+        for (double z : {3.0, 5.0, 7.0, 9.0})
+            for (int i = 0; i < 6; ++i) {
+                const double a = i * M_PI / 3.0 + z / 10.0;
+                fit->AddData(CString(std::to_string(n++).c_str()),
+                             Vector(z * std::tan(half) * std::cos(a), z * std::tan(half) * std::sin(a), z), 1.0, 0.0);
+            }
+        ASSERT_EQ(fit->Fit(1, nullptr), 1);
+        cone.m_normalsInward = 1 - inward;
+        ASSERT_TRUE(cone.ApplyGeomFit(fit.get()));
+        EXPECT_EQ(cone.m_normalsInward, inward);
+        EXPECT_NEAR(cone.GetIncludedAngle(), 60.0, 1e-6);
+        Vector apex, axis;
+        cone.GetApex(apex);
+        cone.GetAxisDirection(axis);
+        ExpectVectorNear(apex, Vector(0, 0, inward ? -2.0 : 2.0), 1e-6);
+        ExpectVectorNear(axis, Vector(0, 0, 1), 1e-6);
+    }
 }
 
 TEST(ConeDisplay, FacetsAreRaisedAndPartialTurnsGetWalls)

@@ -457,12 +457,15 @@ void CRepViewG::AddConesTable(ROWCOL& row)
 {
     AddTable(KindOf(7), row, [this](Blob& object, ROWCOL r) {
         auto& cone = static_cast<Cone&>(object);
+        Vector apex, axis;
+        cone.GetApex(apex);
+        cone.GetAxisDirection(axis);
         SetTextCell(r++, kGeomLabelCol, NameOf(cone), NoUnits);
         SetLabel(r, "Vertex");
-        SetVector(r, kGeomFirstValueCol, Working(cone.GetApex()));
+        SetVector(r, kGeomFirstValueCol, Working(apex));
         SetValue(r++, 6, cone.GetIncludedAngle(), m_linearDecimals);
         SetLabel(r, "Direction");
-        SetVector(r, kGeomFirstValueCol, WorkingRot(cone.GetAxisDirection()));
+        SetVector(r, kGeomFirstValueCol, WorkingRot(axis));
         return r + 1;
     });
 }

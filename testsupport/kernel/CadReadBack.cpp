@@ -49,6 +49,7 @@ struct Collector : HwTSLibReceptacleInterface
         entity.kind = "brep";
         entity.attributes = a;
         entity.area += area;
+        entity.box.Add(owned->CalculateBoundingBox());
         return IW_SUCCESS;
     }
     IwStatus PassException(const std::string&) override { return IW_SUCCESS; }

@@ -15,6 +15,7 @@ struct ReadEntity
     HwAttributes attributes;
     double area = 0.0; // a model's; one read face by face adds up its faces under its name
     double radius = 0.0, sweep = 0.0; // a circle's (its centre in a, its start direction in b), in radians
+    IwExtent3d box = {};              // a model's bounding box, of all its faces
 };
 
 struct ReadBack

@@ -24,7 +24,9 @@
 #include "olmarek/ui/OlmarekResources.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/UserActions.h"
+#include "tessagar/CylinderFit.h"
 #include "tessagar/DBaseFitDlg.h"
+#include "tessagar/FitShapes.h"
 #include "tessagar/FitSummary.h"
 #include "tessagar/GFitProfile.h"
 #include "tessagar/GFitProfileWrapper.h"
@@ -138,6 +140,32 @@ TEST_F(GeomFitCommand, RefusalsAreToldAndChangeNothing)
     EXPECT_FALSE(doc.RefitGeometry(group, points, 0));
     ui.VerifyAllAnswersUsed();
     EXPECT_EQ(Objects().GetSize(), before);
+}
+
+// A fit that reports a cylinder of no radius makes no object.
+TEST_F(GeomFitCommand, AFittedCylinderWithoutRadiusIsToldAndMakesNothing)
+{
+    struct FinishedCylinder : CylinderFit {
+        explicit FinishedCylinder(double radius)
+        {
+            GFCylinder shape;
+            shape.first = Vector(0, 0, 0);
+            shape.second = Vector(0, 0, 10);
+            shape.radius = radius;
+            m_shape = std::make_unique<GFCylinder>(shape);
+        }
+    };
+    const unsigned long before = Objects().GetSize();
+    BlobRef result;
+    FinishedCylinder flat(0.0);
+    ui.AnswerMessageBox(IDOK, "Trouble creating object from fit parameters.");
+    EXPECT_FALSE(doc.CreateObjectFromFit(Active(), &flat, result, false));
+    ui.VerifyAllAnswersUsed();
+    EXPECT_EQ(Objects().GetSize(), before);
+    FinishedCylinder round(2.0);
+    ASSERT_TRUE(doc.CreateObjectFromFit(Active(), &round, result, false));
+    ASSERT_NE(Last<Cylinder>(), nullptr);
+    EXPECT_DOUBLE_EQ(Last<Cylinder>()->m_diameter, 4.0);
 }
 
 TEST_F(GeomFitCommand, RefitStartsFromTheObjectAndTakesTheNextFreeName)

@@ -440,7 +440,7 @@ void WebFullReport::WriteObjectRows(const CRuntimeClass* kind, Blob& object)
         nameRow();
         BeginRow(), LabelCell("Vertex"), VectorCells(toWorking(placement.GetTranslation())),
             NumberCell(cone.GetIncludedAngle()), EndRow();
-        BeginRow(), LabelCell("Direction"), VectorCells(toWorkingRot(cone.GetAxisDirection())), EndRow();
+        BeginRow(), LabelCell("Direction"), VectorCells(toWorkingRot(placement.GetZAxis())), EndRow();
     } else if (kind == RUNTIME_CLASS(Paraboloid)) {
         auto& paraboloid = static_cast<Paraboloid&>(object);
         nameRow();

@@ -160,10 +160,12 @@ void PolySurf::Draw(CTView* view)
     glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, document->m_bOneSidedLighting ? GL_FALSE : GL_TRUE);
     glEnable(GL_LIGHTING);
     if (!colorMapped) {
-        SetFrontAndBack(GL_AMBIENT_AND_DIFFUSE, m_color.GetColorRef());
-        SetFrontAndBack(GL_SPECULAR, 1, 1, 1);
-        glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 75.0f);
-        SetFrontAndBack(GL_EMISSION, 0, 0, 0);
+        float ambientAndDiffuse[4], specular[4], emission[4], shininess = 0.0f;
+        m_color.GetMaterial(ambientAndDiffuse, specular, shininess, emission);
+        glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, ambientAndDiffuse);
+        glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, specular);
+        glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, shininess);
+        glMaterialfv(GL_FRONT_AND_BACK, GL_EMISSION, emission);
     }
     if ((mode == kSolid || mode == kHiddenLine || mode == kSolidWithEdges) && AreFacesShown()) {
         if (mode == kHiddenLine) {

@@ -138,7 +138,10 @@ void TrimmedSurf::Draw(CTView* view)
     CTDoc* document = view->GetDocument();
     const GLBackground& background = document->GetBackground();
     const COLORREF color = IsHighlighted() ? background.GetContrastColor() : m_color.GetColorRef();
-    view->SetMaterialColor(color, 1.0f, 75.0f);
+    if (IsHighlighted())
+        view->SetMaterialColor(color, 1.0f, 75.0f);
+    else
+        ApplyMaterial();
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     render::MultiplyPlacement(m_transform);
