@@ -20,10 +20,10 @@ public:
 
     // The faces of one feature (mode 328) are complete.
     virtual void OnSelectionDone() = 0;
-    // The faces of two features (mode 349) are complete.
-    virtual void OnCheckFacesPicked() {}
     // The pick was cancelled.
     virtual void OnSelectionCancelled() = 0;
+    // The faces of two features (mode 349) are complete.
+    virtual void OnCheckFacesPicked() {}
 
     // Becomes the document's pending picker.
     void Register(CTDoc& document);

@@ -20,8 +20,7 @@
 namespace
 {
 // The instrument of the first pick and the groups of the kind among the others; the destination
-// collection the operator names ("new", made unique, offered). False when there is nothing to do or
-// on Cancel.
+// collection the operator names ("new", made unique, offered). False without an instrument or on Cancel.
 template <class Group>
 bool TakeObscuredCopyPicks(CTDoc& doc, InstrumentRef& instrument, BKWObArray<BlobRef>& groups, CString& destination)
 {
@@ -35,8 +34,6 @@ bool TakeObscuredCopyPicks(CTDoc& doc, InstrumentRef& instrument, BKWObArray<Blo
     for (int i = 1; i < selection.GetSelectedCount(); ++i)
         if (Group* group = picked::ObjectOfKind<Group>(doc, i))
             groups.Add(new BlobRef(group->GetRef()));
-    if (groups.GetSize() == 0)
-        return false;
     destination = database.MakeUniqueCollectionName(BKWLang.Get("new"));
     return AskUser(BKWLang.Get("Enter destination collection name"), destination) != 0;
 }

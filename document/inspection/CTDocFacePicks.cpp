@@ -48,7 +48,7 @@ void CTDoc::CompleteTwoFeatureFacePick()
     }
 }
 
-// A cancelled or object picker is forgotten before it is told.
+// A cancelled picker is forgotten before it is told.
 void CTDoc::CancelFaceSelection()
 {
     if (GDTFeatureSelectionHandler* picker = m_pFacePickHandler) {
@@ -60,7 +60,7 @@ void CTDoc::CancelFaceSelection()
 void CTDoc::CompleteObjectPick()
 {
     if (FeatureCheckBlobSelectionHandler* picker = m_pObjectPickHandler) {
-        m_pObjectPickHandler = nullptr;
         picker->OnObjectsPicked();
+        m_pObjectPickHandler = nullptr;
     }
 }

@@ -150,8 +150,6 @@ bool CTDoc::AreaProfileCheck(const BKWObArray<VectorRef>& references, const BKWO
         made->m_nVectorWidth = templateGroup->m_nVectorWidth;
         made->m_bIndicateValues = templateGroup->m_bIndicateValues;
         made->SetName(resultName ? *resultName : templateGroup->GetName() + BKWLang.Get(" - Area Profile Result"));
-    } else if (resultName) {
-        made->SetName(*resultName);
     }
     made->m_beginLabel = BKWLang.Get("Dev Begin");
     made->m_endLabel = BKWLang.Get("Dev End");

@@ -84,6 +84,9 @@ bool CTDoc::CombineGroups(const BKWObArray<BlobRef>& groups)
         return false;
     CString name;
     for (unsigned long i = 0; i < groups.GetSize(); ++i) {
+        // A reference that names no point group makes nothing.
+        if (!GetDatabase().IsValidGroupRef(groups[i]))
+            return false;
         if (i > 0)
             name += "+";
         name += GetDatabase().GetTargetGroup(groups[i])->GetName();

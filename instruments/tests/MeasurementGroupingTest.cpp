@@ -12,6 +12,7 @@
 #include "instruments/devices/xyz/XYZDevice.h"
 #include "instruments/tests/InstrumentTestJob.h"
 #include "objects/Container.h"
+#include "objects/Plane.h"
 #include "objects/Target.h"
 #include "olmarek/ui/AskUser.h"
 #include "view/CTView.h"
@@ -119,6 +120,21 @@ TEST_F(MeasurementGrouping, CombineOffersAnUnusedNameAndCancelChangesNothing)
     EXPECT_TRUE(job.host.Failures().empty());
     EXPECT_EQ(job.ActiveCollection().GetBlobs().GetSize(), objects);
     EXPECT_EQ(tracker.GetMeasurements().GetSize(), 3ul);
+}
+
+// A list naming something other than a point group makes nothing and asks nothing.
+TEST_F(MeasurementGrouping, CombineRefusesAListWithAnythingButPointGroups)
+{
+    auto* plane = new Plane;
+    plane->SetName("P");
+    job.ActiveCollection().GetBlobs().Add(plane);
+    const unsigned long before = job.ActiveCollection().GetBlobs().GetSize();
+    for (const BlobRef& other : {plane->GetRef(), BlobRef(job.ActiveCollection().GetRef(), BlobIndex(99))}) {
+        BKWObArray<BlobRef> groups;
+        groups.Add(other);
+        EXPECT_FALSE(job.doc.CombineGroups(groups));
+    }
+    EXPECT_EQ(job.ActiveCollection().GetBlobs().GetSize(), before);
 }
 
 TEST_F(MeasurementGrouping, DissectMakesOneGroupPerInstrumentWithOnlyItsMeasurements)

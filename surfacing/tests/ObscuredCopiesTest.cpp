@@ -144,6 +144,18 @@ TEST_F(ObscuredCopies, WithoutSurfacesEveryPointIsKeptAndAnExistingCollectionRec
     EXPECT_EQ(copy->GetTargets().GetSize(), 3u);
 }
 
+// Without a group of the command's kind the destination is still asked for and made: an empty copy run.
+TEST_F(ObscuredCopies, WithoutAGroupOfItsKindTheDestinationIsStillMadeAndLeftEmpty)
+{
+    Answer("Empty");
+    Run("CTDoc::OnConstructPointsCopyGroupsExcludingObscurredPoints", *vectors);
+    Collection* empty = Named("Empty");
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->GetBlobs().GetSize(), 0u);
+    EXPECT_TRUE(vectors->IsVisible());
+    ui.VerifyAllAnswersUsed();
+}
+
 TEST_F(ObscuredCopies, CancelCopiesNothing)
 {
     Answer(nullptr);

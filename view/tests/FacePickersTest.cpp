@@ -11,6 +11,7 @@
 #include "gdt/BKWCheckPointsToObjects.h"
 #include "gdt/BKWCheckThickness.h"
 #include "gdt/DatumBase.h"
+#include "gdt/FeatureCheckBlobSelectionHandler.h"
 #include "gdt/GDTFeatureSelectionHandler.h"
 #include "gdt/GDTFormChecks.h"
 #include "gdt/GDTOrientationChecks.h"
@@ -235,7 +236,36 @@ struct NotingPicker : GDTFeatureSelectionHandler {
     int completions = 0;
     bool pendingWhenTold = false;
 };
+
+// An object picker that notes whether the job still names it when told, and registers again.
+struct ReregisteringObjectPicker : FeatureCheckBlobSelectionHandler {
+    explicit ReregisteringObjectPicker(CTDoc& job) : document(job) {}
+    void OnObjectsPicked() override
+    {
+        ++completions;
+        pendingWhenTold = IsPending();
+        Register(document);
+    }
+    CTDoc& document;
+    int completions = 0;
+    bool pendingWhenTold = false;
+};
 } // namespace
+
+// The object picker is told while still pending and forgotten afterwards, even when it registered again
+// during the call.
+TEST_F(FacePickers, TheObjectPickerIsToldThenForgottenAndLosesARegistrationMadeMeanwhile)
+{
+    ReregisteringObjectPicker picker(job.document);
+    picker.Register(job.document);
+    job.view.BeginSelection(SelectionMode::SelectDesiredObjects, nullptr, FALSE);
+    job.view.FinishSelection();
+    Pump();
+    EXPECT_EQ(picker.completions, 1);
+    EXPECT_TRUE(picker.pendingWhenTold);
+    EXPECT_FALSE(picker.IsPending());
+    EXPECT_EQ(job.document.m_pObjectPickHandler, nullptr);
+}
 
 TEST_F(FacePickers, ThePickerIsToldAndThenForgotten)
 {
