@@ -1667,7 +1667,7 @@ public:
     // offsets (and its measurements too, when asked); with "Set Tolerances" each takes the dialog's
     // tolerance, or loses its own when the dialog defines none. Cancel changes nothing
     // (document/editing/PointsProperties.cpp).
-    void SetPointsProperties(const BKWObArray<TargetRef>& points);
+    void SetPropertiesOfPoints(const BKWObArray<TargetRef>& points);
     bool PickInstrumentsInTree(const CRuntimeClass* filter, BKWObArray<InstrumentRef>& instruments, bool singleChoice);
     // Whether instruments of this job open links to their interface programs.
     bool AreInstrumentLinksPermitted() const { return m_instrumentLinksPermitted; }

@@ -38,5 +38,5 @@ void Container::SetPointProperties()
         return;
     BKWObArray<TargetRef> points;
     m_targets.GetTargetRefs(points);
-    doc->SetPointsProperties(points);
+    doc->SetPropertiesOfPoints(points);
 }

@@ -15,13 +15,13 @@ namespace
 const bool g_pointsPropertiesBodyRegistered = [] {
     SelectionBodies::Register("CTDoc::OnEditSetPropertiesForMultiplePoints", [](SelectionBodyCall& call) {
         const BKWObArray<TargetRef> points(call.doc.m_pSelection->pointPicks);
-        call.doc.SetPointsProperties(points);
+        call.doc.SetPropertiesOfPoints(points);
     });
     return true;
 }();
 } // namespace
 
-void CTDoc::SetPointsProperties(const BKWObArray<TargetRef>& points)
+void CTDoc::SetPropertiesOfPoints(const BKWObArray<TargetRef>& points)
 {
     DSetPointsProperties dialog;
     DlgFontCode::PreModalWithFont(&dialog, DSetPointsProperties::IDD);
