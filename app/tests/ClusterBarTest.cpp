@@ -191,6 +191,7 @@ TEST_F(ClusterBarWithFeatures, ARunMeasuresTheRowsUpToItsEndOneAfterAnother)
     for (ROWCOL row = 1; row <= 4; ++row)
         EXPECT_EQ(grid.GetValueRowCol(row, DMCF::kOIRColumn), std::to_string(row).c_str());
     DMCFMeasPts& panel = bar->GetPointsPanel();
+    EXPECT_EQ(panel.GetDlgItem(IDC_CLUSTER_POINTS_GRID), &grid) << "the grid is the template's grid window";
 
     grid.ClickCellByOperator(1, 0);
     // A Shift-click on a row before the current one sets the end but starts no run.
@@ -304,6 +305,7 @@ TEST_F(ClusterBar, AParallelismGroupIsOneRowMeasuredInItsOwnPanel)
     ASSERT_EQ(panel.m_shown, 1);
     EXPECT_EQ(panel.m_title, "Parallelism Check : FLAT");
     ASSERT_EQ(panel.GetGrid().GetRowCount(), 2u);
+    EXPECT_EQ(panel.GetDlgItem(IDC_CLUSTER_POINTS_GRID), &panel.GetGrid());
 
     Measured("FLAT", "F1", Vector(1, 2, 10.010));
     EXPECT_EQ(panel.m_statistics, "Samples = 1       Max = 0.0000       Min = 0.0000       Center = 0.000");

@@ -3,7 +3,7 @@
 #include "controls/grid/GridControlExporter.h"
 #include "controls/grid/CGridImageCtrlUserAttribute.h"
 #include "controls/grid/GridCellControls.h"
-#include "controls/grid/GridDialog.h"
+#include "platform/grid/GridDialog.h"
 #include "olmarek/CDibSection.h"
 #include "olmarek/MathHelpers.h"
 #include "platform/core/Exceptions.h"

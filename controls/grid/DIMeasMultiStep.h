@@ -3,7 +3,7 @@
 // and result), then the nominal, actual and difference rows, which the wizard lays out and fills. A
 // left-button release in the grid goes to the wizard, which reads the grid's current cell.
 #include "controls/grid/CGridControl.h"
-#include "controls/grid/GridDialog.h"
+#include "platform/grid/GridDialog.h"
 #include "document/remote/RemoteVXWndViewable.h"
 #include "instruments/wizards/IMeasDialogs.h"
 #include "olmarek/ui/ModelessDialogHelper.h"

@@ -3,7 +3,7 @@
 // working frame ("X", "Y", "Z", "Total", "Analysis Offset") in a grid, the instrument's buttons and the
 // error vector options. A total beyond the tolerance turns its row light red.
 #include "controls/grid/CGridControl.h"
-#include "controls/grid/GridDialog.h"
+#include "platform/grid/GridDialog.h"
 #include "document/remote/RemoteVXWndViewable.h"
 #include "instruments/wizards/IMeasDialogs.h"
 #include "olmarek/ui/ModelessDialogHelper.h"

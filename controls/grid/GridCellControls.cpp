@@ -1,7 +1,7 @@
 #include "controls/grid/GridCellControls.h"
 
 #include "controls/grid/CGridControl.h"
-#include "controls/grid/GridDialog.h"
+#include "platform/grid/GridDialog.h"
 #include "platform/gdi/CDC.h"
 #include "platform/grid/CGXImage.h"
 #include "platform/ui/CFont.h"

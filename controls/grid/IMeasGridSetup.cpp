@@ -1,7 +1,7 @@
 #include "controls/grid/IMeasGridSetup.h"
 
 #include "controls/grid/CGridControl.h"
-#include "controls/grid/GridDialog.h"
+#include "platform/grid/GridDialog.h"
 #include "olmarek/BKWLanguageSupport.h"
 
 void SetupIMeasGrid(GridDialog& dialog, CGridControl& grid, UINT placeholder)

@@ -2,7 +2,7 @@
 // looks of the hot-spot and push buttons, text-fitting, nested-grid, icon and image cells.
 #include "controls/grid/CGridControl.h"
 #include "controls/grid/GridCellControls.h"
-#include "controls/grid/GridDialog.h"
+#include "platform/grid/GridDialog.h"
 #include "platform/gdi/CDC.h"
 #include "platform/grid/CGXImage.h"
 #include "platform/loop/EventLoop.h"

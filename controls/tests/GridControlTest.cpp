@@ -1,7 +1,7 @@
 // The grid window: its cell operations, sorting by double click, the owner's hooks, the wheel and
 // paste, and export of cell blocks to text files and workbooks.
 #include "controls/grid/CGridControl.h"
-#include "controls/grid/GridDialog.h"
+#include "platform/grid/GridDialog.h"
 #include "platform/core/Exceptions.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/WinMessages.h"

@@ -2,7 +2,7 @@
 // end, icon and image cells their pictures, a nested-grid cell its grid drawn in place and live when
 // current, and the notifying cells report to the grid's owner.
 #include "controls/grid/CGridControl.h"
-#include "controls/grid/GridDialog.h"
+#include "platform/grid/GridDialog.h"
 #include "gui/GridView.h"
 #include "gui/tests/QtDriving.h"
 #include "platform/ui/WinMessages.h"

@@ -45,7 +45,7 @@ void ClusterPointsGrid::OnLButtonUp(UINT flags, CPoint point)
 {
     CGXGridWnd::OnLButtonUp(flags, point);
     if (m_panel)
-        m_panel->OnGridLButtonUp(flags);
+        m_panel->OnGridLButtonUp(0, flags);
 }
 
 void ClusterPointsGrid::SetCurrentCell(ROWCOL row, ROWCOL col)
@@ -64,7 +64,7 @@ bool ClusterPointsGrid::GetCurrentCell(ROWCOL& row, ROWCOL& col) const
     return true;
 }
 
-ClusterGridPanel::ClusterGridPanel(UINT templateId) : CDialog(templateId)
+ClusterGridPanel::ClusterGridPanel(UINT templateId) : GridDialog(templateId)
 {
     m_grid.m_panel = this;
     MapCommand(IDC_CLUSTER_MEASURE, &ClusterGridPanel::OnMeasure);
@@ -79,7 +79,7 @@ BOOL ClusterGridPanel::OnInitDialog()
 {
     CDialog::OnInitDialog();
     BKWLang.Translate(this);
-    m_grid.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(7, 30, 323, 253), this, IDC_CLUSTER_POINTS_GRID);
+    m_grid.SubclassDlgItem(IDC_CLUSTER_POINTS_GRID, this);
     m_grid.StandardStyle().SetControl(CGXStyle::ControlStatic).SetReadOnly(true);
     m_grid.SetRowCount(3);
     m_grid.SetColCount(3);

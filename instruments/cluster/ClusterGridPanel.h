@@ -5,7 +5,7 @@
 // point. A measurement of a point of the current group is taken into its cluster point and, once the
 // tracker is located, compensated and evaluated.
 #include "platform/grid/CGXGridWnd.h"
-#include "platform/ui/CDialog.h"
+#include "platform/grid/GridDialog.h"
 
 class ClusterGridPanel;
 class DMCF;
@@ -13,7 +13,7 @@ class TargetRef;
 class TMeas;
 class TPoint;
 
-// The panels' grid; reports the operator's left clicks to its panel.
+// The panels' grid on the template's grid window; reports the operator's left clicks to its panel.
 class ClusterPointsGrid : public CGXGridWnd
 {
 public:
@@ -22,10 +22,10 @@ public:
     // False when no cell is current.
     bool GetCurrentCell(ROWCOL& row, ROWCOL& col) const;
 
-    ClusterGridPanel* m_panel = nullptr;
+    GridDialog* m_panel = nullptr;
 };
 
-class ClusterGridPanel : public CDialog
+class ClusterGridPanel : public GridDialog
 {
 public:
     static constexpr ROWCOL kColumns = 15;
@@ -46,8 +46,6 @@ public:
     void SelectRow(bool first);
     // The row after the current point's (the same when it is the last) becomes current.
     void AdvanceToNextRow();
-    // The left button released over the grid, with the mouse flags.
-    virtual void OnGridLButtonUp(UINT flags) = 0;
 
     // Columns 4 to 7 of the row: the actual position and its station, butt and water line text in the
     // format given (the measured row's by default).

@@ -32,7 +32,8 @@ const platform::DialogRegistration pointsPanel([] {
         .Button(IDC_CLUSTER_GUIDE_TO, "Guide To")
         .Button(IDC_CLUSTER_FIND_SMR, "Find SMR")
         .Button(IDC_CLUSTER_CURRENT_DATA, "Current Data")
-        .Button(IDC_CLUSTER_RETURN, "Return");
+        .Button(IDC_CLUSTER_RETURN, "Return")
+        .Custom(int(IDC_CLUSTER_POINTS_GRID), "GXWND", WS_BORDER | WS_TABSTOP, CRect(7, 30, 323, 253));
 });
 } // namespace
 
@@ -53,7 +54,7 @@ void DMCFMeasPts::ReadRowKeys(ROWCOL row)
     m_currentOIR = CellNumber(row, DMCF::kOIRColumn);
 }
 
-void DMCFMeasPts::OnGridLButtonUp(UINT flags)
+void DMCFMeasPts::OnGridLButtonUp(int, UINT flags)
 {
     ROWCOL row = 0;
     ROWCOL col = 0;

@@ -15,7 +15,8 @@ public:
 
     DMCFMeasPts();
 
-    void OnGridLButtonUp(UINT flags) override;
+    // The left button released over the grid, with the mouse flags.
+    void OnGridLButtonUp(int, UINT flags) override;
     // A measurement of the tracker; only points of the current group count.
     void OnTargetMeasured(const TargetRef& point);
     // The interface program asks for the next point of a run.

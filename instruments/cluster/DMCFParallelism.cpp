@@ -20,7 +20,8 @@ const platform::DialogRegistration parallelismPanel([] {
         .Button(IDC_CLUSTER_POINT_AT, "Point At")
         .Button(IDC_CLUSTER_GUIDE_TO, "Guide To")
         .Button(IDC_CLUSTER_FIND_SMR, "Find SMR")
-        .Button(IDC_CLUSTER_DONE, "Done");
+        .Button(IDC_CLUSTER_DONE, "Done")
+        .Custom(int(IDC_CLUSTER_POINTS_GRID), "GXWND", WS_BORDER | WS_TABSTOP, CRect(7, 30, 323, 253));
 });
 } // namespace
 
@@ -73,7 +74,7 @@ void DMCFParallelism::Start()
     }
     ShowStatistics();
     m_grid.SetCurrentCell(1, 0);
-    OnGridLButtonUp(true, 0);
+    SelectClickedRow(true, 0);
     m_bar->ShowPanel(DMCF::kParallelismPanel);
     m_grid.SetFocus();
     m_grid.SortRows(CGXRange().SetRows(1, m_grid.GetRowCount()),
@@ -104,12 +105,12 @@ void DMCFParallelism::ShowStatistics()
         m_bar->GetClusterFile().m_Measurements[m_group]->m_parallelismRange = m_maxDeviation - m_minDeviation;
 }
 
-void DMCFParallelism::OnGridLButtonUp(UINT flags)
+void DMCFParallelism::OnGridLButtonUp(int, UINT flags)
 {
-    OnGridLButtonUp(false, flags);
+    SelectClickedRow(false, flags);
 }
 
-void DMCFParallelism::OnGridLButtonUp(bool first, UINT flags)
+void DMCFParallelism::SelectClickedRow(bool first, UINT flags)
 {
     ROWCOL row = 1;
     ROWCOL col = 0;

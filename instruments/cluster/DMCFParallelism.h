@@ -14,9 +14,10 @@ public:
 
     // Lists the points of m_group and shows the panel; needs a located tracker and a group with points.
     void Start();
-    void OnGridLButtonUp(UINT flags) override;
+    // The left button released over the grid, with the mouse flags.
+    void OnGridLButtonUp(int, UINT flags) override;
     // A click on row 1 (first) or the grid's current row, with the mouse flags.
-    void OnGridLButtonUp(bool first, UINT flags);
+    void SelectClickedRow(bool first, UINT flags);
     void OnTargetMeasured(const TargetRef& point);
     void OnInterfaceNext();
     // The deviations and their colours, the statistics line and, once every point is measured, the

@@ -1,6 +1,6 @@
 #include "plans/arguments/MPArguement.h"
 
-#include "controls/grid/GridDialog.h"
+#include "platform/grid/GridDialog.h"
 #include "plans/MPStep.h"
 #include "plans/MPWrapper.h"
 #include "olmarek/ui/DlgFontCode.h"

@@ -1,6 +1,6 @@
 #include "plans/arguments/MPColorArgument.h"
 
-#include "controls/grid/GridDialog.h"
+#include "platform/grid/GridDialog.h"
 #include "platform/archive/CArchive.h"
 
 IMPLEMENT_SERIAL(MPArgReturnColor, MPArgReturn, 0)

@@ -1,6 +1,6 @@
 #include "plans/arguments/MPDecisionListArguements.h"
 
-#include "controls/grid/GridDialog.h"
+#include "platform/grid/GridDialog.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "plans/editor/DMPDecisionList.h"

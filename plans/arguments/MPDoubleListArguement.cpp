@@ -1,6 +1,6 @@
 #include "plans/arguments/MPDoubleListArguement.h"
 
-#include "controls/grid/GridDialog.h"
+#include "platform/grid/GridDialog.h"
 #include "plans/arguments/MPArgReturnDoubleList.h"
 
 IMPLEMENT_SERIAL(MPDoubleListArguement, MPArguement, 0)

@@ -1,6 +1,6 @@
 #include "plans/arguments/MPFlowArguements.h"
 
-#include "controls/grid/GridDialog.h"
+#include "platform/grid/GridDialog.h"
 #include "plans/arguments/MPArgReturn.h"
 
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "plans/arguments/MPFontArgument.h"
 
-#include "controls/grid/GridDialog.h"
+#include "platform/grid/GridDialog.h"
 #include "plans/MPWrapper.h"
 #include "platform/ui/CFontDialog.h"
 #include "platform/ui/StockFont.h"

@@ -1,6 +1,6 @@
 #include "plans/arguments/MPInstrumentArguements.h"
 
-#include "controls/grid/GridDialog.h"
+#include "platform/grid/GridDialog.h"
 #include "plans/MPWrapper.h"
 #include "plans/arguments/MPArgReturn.h"
 

@@ -1,6 +1,6 @@
 #include "plans/arguments/MPIntListArguements.h"
 
-#include "controls/grid/GridDialog.h"
+#include "platform/grid/GridDialog.h"
 #include "plans/arguments/MPArgReturnIntList.h"
 
 IMPLEMENT_SERIAL(MPBaseIntListArguement, MPArguement, 0)

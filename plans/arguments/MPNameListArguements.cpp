@@ -1,6 +1,6 @@
 #include "plans/arguments/MPNameListArguements.h"
 
-#include "controls/grid/GridDialog.h"
+#include "platform/grid/GridDialog.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "plans/arguments/MPArgReturn.h"
 #include "plans/editor/DMPStringListDlg.h"

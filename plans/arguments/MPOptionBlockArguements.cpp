@@ -1,6 +1,6 @@
 #include "plans/arguments/MPOptionBlockArguements.h"
 
-#include "controls/grid/GridDialog.h"
+#include "platform/grid/GridDialog.h"
 #include "document/CTDoc.h"
 #include "document/display/DColorObjectOptions.h"
 #include "fitting/DFitDOFOpts.h"

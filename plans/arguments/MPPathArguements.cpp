@@ -1,6 +1,6 @@
 #include "plans/arguments/MPPathArguements.h"
 
-#include "controls/grid/GridDialog.h"
+#include "platform/grid/GridDialog.h"
 #include "document/CTDoc.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/DirectoryChooser.h"

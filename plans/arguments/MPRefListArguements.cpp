@@ -1,6 +1,6 @@
 #include "plans/arguments/MPRefListArguements.h"
 
-#include "controls/grid/GridDialog.h"
+#include "platform/grid/GridDialog.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "plans/MPWrapper.h"

@@ -1,6 +1,6 @@
 #include "plans/arguments/MPReportTableArguement.h"
 
-#include "controls/grid/GridDialog.h"
+#include "platform/grid/GridDialog.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "plans/editor/DMPReportTable.h"
 #include "platform/archive/CArchive.h"

@@ -1,6 +1,6 @@
 #include "plans/arguments/MPScalarArguements.h"
 
-#include "controls/grid/GridDialog.h"
+#include "platform/grid/GridDialog.h"
 #include "document/CTDoc.h"
 #include "olmarek/StringHelper.h"
 #include "olmarek/ui/DlgFontCode.h"

@@ -1,6 +1,6 @@
 // The Edit of the list, vector and transform arguments: their value dialogs on a copy of the value,
 // which is taken back only after OK.
-#include "controls/grid/GridDialog.h"
+#include "platform/grid/GridDialog.h"
 #include "objects/DVectorDlg.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "plans/arguments/MPArgReturnDoubleList.h"

@@ -1,6 +1,6 @@
 #include "plans/arguments/MPVectorToleranceArgument.h"
 
-#include "controls/grid/GridDialog.h"
+#include "platform/grid/GridDialog.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/archive/CArchive.h"
 

@@ -2,7 +2,7 @@
 // The list editor of a list argument in mode "Enter": one grid row per element argument, each with
 // its own mode and value. It edits a working copy, which the caller takes back only after OK.
 #include "controls/grid/CGridControl.h"
-#include "controls/grid/GridDialog.h"
+#include "platform/grid/GridDialog.h"
 #include "plans/arguments/MPRefListArguements.h"
 #include "res/resource.h"
 

@@ -4,7 +4,7 @@
 // and set its password. The editor owns the plan it edits; running runs a copy.
 #include "controls/common/CSplitterControl.h"
 #include "controls/grid/CGridControl.h"
-#include "controls/grid/GridDialog.h"
+#include "platform/grid/GridDialog.h"
 #include "olmarek/ui/ModelessDialogTracker.h"
 #include "plans/editor/GridStepEditWrapper.h"
 #include "platform/ui/CFont.h"

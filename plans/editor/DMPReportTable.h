@@ -3,7 +3,7 @@
 // argument or a picture file, edited by right click) and optionally its column widths in percent.
 // The caller assigns m_table before DoModal and takes it back after OK.
 #include "controls/grid/CGridControl.h"
-#include "controls/grid/GridDialog.h"
+#include "platform/grid/GridDialog.h"
 #include "plans/values/MPReportTableData.h"
 #include "res/resource.h"
 

@@ -3,7 +3,7 @@
 // picks the one (or a step's result) that an argument in mode "Reference" takes its value from.
 // Modal; the caller presets a reference it holds and reads the result after OK.
 #include "controls/grid/CGridControl.h"
-#include "controls/grid/GridDialog.h"
+#include "platform/grid/GridDialog.h"
 #include "platform/core/Arrays.h"
 #include "res/resource.h"
 

@@ -5,7 +5,7 @@
 // a sub-plan, the plan's return step, a database table). Argument changes act on the step at once;
 // the title and comment are taken only on OK.
 #include "controls/grid/CGridControl.h"
-#include "controls/grid/GridDialog.h"
+#include "platform/grid/GridDialog.h"
 #include "plans/editor/GridStepEditWrapper.h"
 #include "res/resource.h"
 

@@ -2,7 +2,7 @@
 // comment and buttons written into the step grid, its argument rows into the argument grid.
 #include "controls/grid/CGridControl.h"
 #include "controls/grid/GridCellControls.h"
-#include "controls/grid/GridDialog.h"
+#include "platform/grid/GridDialog.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "plans/editor/GridLayoutFile.h"
 #include "plans/editor/GridStepEditWrapper.h"

@@ -2,7 +2,7 @@
 
 #include "controls/grid/CGridControl.h"
 #include "controls/grid/CGridControlArchiver.h"
-#include "controls/grid/GridDialog.h"
+#include "platform/grid/GridDialog.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
 #include "olmarek/ui/ProcessWaitingMessages.h"

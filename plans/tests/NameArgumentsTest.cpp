@@ -1,5 +1,5 @@
 #include "PlanTestSupport.h"
-#include "controls/grid/GridDialog.h"
+#include "platform/grid/GridDialog.h"
 #include "plans/arguments/MPArgumentTypes.h"
 #include "plans/arguments/MPNameArguements.h"
 #include "plans/values/MPNames.h"

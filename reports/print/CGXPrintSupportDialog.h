@@ -2,7 +2,7 @@
 // A dialog hosting a grid that can print: the print dialog, the page loop with its begin, prepare,
 // print and end hooks, printing to a file and a status window while the pages are sent. The
 // derived windows pass the hooks to their grid's own printing.
-#include "controls/grid/GridDialog.h"
+#include "platform/grid/GridDialog.h"
 
 class CGXPrintDevice;
 class CPrintDC;
