@@ -10,6 +10,7 @@
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "objects/Circle.h"
+#include "objects/TargetRef.h"
 #include "objects/Line.h"
 #include "objects/Plane.h"
 #include "objects/Target.h"
@@ -194,13 +195,15 @@ BlobRef& CTDoc::AddNamedPlane(BlobRef& added, const Transform& placement, const 
 bool CTDoc::PromptNewPoint(const Vector& position, TargetRef* added)
 {
     DConstructTarget dialog(*this);
-    dialog.m_position = position;
+    dialog.m_x = position.x;
+    dialog.m_y = position.y;
+    dialog.m_z = position.z;
     dialog.m_strGroup = m_strCurrentGroupName;
     DlgFontCode::PreModalWithFont(&dialog, DConstructTarget::IDD);
     if (dialog.DoModal() != IDOK)
         return false;
     if (added)
-        *added = dialog.m_result;
+        *added = *dialog.m_pResult;
     UpdateTreeAndView();
     return true;
 }

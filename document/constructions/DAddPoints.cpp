@@ -2,6 +2,8 @@
 
 #include "document/CTDoc.h"
 #include "document/TextExchange.h"
+#include "objects/TargetRef.h"
+#include "olmarek/Vector.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
 #include "olmarek/ui/DlgFontCode.h"
@@ -56,9 +58,12 @@ Vector FromCartesian(int kind, const Vector& xyz)
 }
 } // namespace
 
-DAddPoints::DAddPoints(CTDoc& document, CWnd* parent)
-    : PointEntryDialog(IDD, document, {IDC_CONSTRUCT_COLLECTION, IDC_ADD_POINTS_GROUP, "DAddPoints"}, parent)
+DAddPoints::DAddPoints(CWnd* parent) : CDialog(IDD, parent)
 {
+    MapControl(CBN_SELCHANGE, IDC_CONSTRUCT_COLLECTION, [this] {
+        if (m_pDocument)
+            point_entry::OnCollectionChanged(*m_pDocument, Choice());
+    });
     MapControl(BN_CLICKED, IDC_ADD_POINTS_CARTESIAN, [this] { OnKind(Cartesian); });
     MapControl(BN_CLICKED, IDC_ADD_POINTS_CYLINDRIC, [this] { OnKind(Cylindric); });
     MapControl(BN_CLICKED, IDC_ADD_POINTS_SPHERIC, [this] { OnKind(Spheric); });
@@ -66,16 +71,24 @@ DAddPoints::DAddPoints(CTDoc& document, CWnd* parent)
 
 void DAddPoints::RunCommand(CTDoc& document)
 {
-    DAddPoints dialog(document);
+    DAddPoints dialog;
+    dialog.m_pDocument = &document;
     if (DlgFontCode::PreModalWithFont(&dialog, IDD))
         dialog.DoModal();
+}
+
+point_entry::Choice DAddPoints::Choice()
+{
+    return {*this, m_collectionBox, m_groupBox, m_strCollection, m_strGroup, m_strName};
 }
 
 BOOL DAddPoints::OnInitDialog()
 {
     CDialog::OnInitDialog();
     BKWLang.Translate(this);
-    ChooseStartingCollection();
+    CStringArray collections;
+    if (m_pDocument)
+        point_entry::ChooseStartingCollection(*m_pDocument, Choice(), collections);
     m_kind = Cartesian;
     ShowLabels();
     UpdateData(FALSE);
@@ -84,7 +97,14 @@ BOOL DAddPoints::OnInitDialog()
 
 void DAddPoints::DoDataExchange(CDataExchange* dx)
 {
-    PointEntryDialog::DoDataExchange(dx);
+    CDialog::DoDataExchange(dx);
+    DDX_Control(dx, IDC_ADD_POINTS_CARTESIAN, m_cartesian);
+    DDX_Control(dx, IDC_ADD_POINTS_CYLINDRIC, m_cylindric);
+    DDX_Control(dx, IDC_ADD_POINTS_SPHERIC, m_spheric);
+    DDX_Control(dx, IDC_ADD_POINTS_GROUP, m_groupBox);
+    DDX_Control(dx, IDC_CONSTRUCT_COLLECTION, m_collectionBox);
+    DDX_CBString(dx, IDC_CONSTRUCT_COLLECTION, m_strCollection);
+    DDX_CBString(dx, IDC_ADD_POINTS_GROUP, m_strGroup);
     DDX_Text(dx, IDC_ADD_POINTS_NAME, m_strName);
     DDX_Radio(dx, IDC_ADD_POINTS_CARTESIAN, m_kind);
     DDX_TextDouble(dx, IDC_ADD_POINTS_VALUE1, m_values[0]);
@@ -94,20 +114,35 @@ void DAddPoints::DoDataExchange(CDataExchange* dx)
 
 void DAddPoints::OnOK()
 {
-    if (!UpdateData(TRUE))
+    if (!m_pDocument || !UpdateData(TRUE))
         return;
     const Vector xyz = ToCartesian(m_kind, Vector(m_values[0], m_values[1], m_values[2]));
     m_values[0] = xyz.x;
     m_values[1] = xyz.y;
     m_values[2] = xyz.z;
     Vector world;
-    m_document.FromWorking(xyz, world);
-    if (!AddPoint(Checks::Direct, world))
+    m_pDocument->FromWorking(xyz, world);
+    CStringArray collections;
+    TargetRef added;
+    if (!point_entry::AddPoint(*m_pDocument, Choice(), collections, point_entry::Checks::Direct, world, added))
         return;
     StringHelper::IncrementName(m_strName, 1);
     m_values[0] = m_values[1] = m_values[2] = 0.0;
     UpdateData(FALSE);
-    m_document.UpdateTreeAndView();
+    m_pDocument->UpdateTreeAndView();
+}
+
+void DAddPoints::OnShowWindow(BOOL show, UINT status)
+{
+    CDialog::OnShowWindow(show, status);
+    if (show)
+        point_entry::RestorePlacement(*this, "DAddPoints");
+}
+
+void DAddPoints::OnDestroy()
+{
+    point_entry::SavePlacement(*this, "DAddPoints");
+    CDialog::OnDestroy();
 }
 
 void DAddPoints::OnKind(int kind)

@@ -2,9 +2,13 @@
 
 #include "document/CTDoc.h"
 #include "document/TextExchange.h"
+#include "document/constructions/PointEntryChoice.h"
+#include "objects/TargetRef.h"
+#include "olmarek/Vector.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/WinMessages.h"
 
 namespace
 {
@@ -28,35 +32,67 @@ const platform::DialogRegistration constructTargetDialog([] {
 } // namespace
 
 DConstructTarget::DConstructTarget(CTDoc& document, CWnd* parent)
-    : PointEntryDialog(IDD, document, {IDC_CONSTRUCT_COLLECTION, IDC_CONSTRUCT_GROUP, "DConstructTarget"}, parent)
+    : CDialog(IDD, parent), m_pResult(std::make_unique<TargetRef>()), m_document(document)
 {
+    MapControl(CBN_SELCHANGE, IDC_CONSTRUCT_COLLECTION,
+               [this] { point_entry::OnCollectionChanged(m_document, Choice()); });
+}
+
+DConstructTarget::~DConstructTarget() = default;
+
+point_entry::Choice DConstructTarget::Choice()
+{
+    return {*this, m_collectionBox, m_groupBox, m_strCollection, m_strGroup, m_strName};
 }
 
 BOOL DConstructTarget::OnInitDialog()
 {
     CDialog::OnInitDialog();
     BKWLang.Translate(this);
-    ChooseStartingCollection();
+    point_entry::ChooseStartingCollection(m_document, Choice(), m_collectionNames);
     UpdateData(FALSE);
     return TRUE;
 }
 
 void DConstructTarget::DoDataExchange(CDataExchange* dx)
 {
-    PointEntryDialog::DoDataExchange(dx);
+    CDialog::DoDataExchange(dx);
+    DDX_Control(dx, IDC_CONSTRUCT_GROUP, m_groupBox);
+    DDX_Control(dx, IDC_CONSTRUCT_COLLECTION, m_collectionBox);
+    DDX_CBString(dx, IDC_CONSTRUCT_COLLECTION, m_strCollection);
+    DDX_CBString(dx, IDC_CONSTRUCT_GROUP, m_strGroup);
     DDX_Text(dx, IDC_CONSTRUCT_POINT_NAME, m_strName);
     Vector working;
     if (!dx->m_bSaveAndValidate)
-        m_document.ToWorking(m_position, working);
+        m_document.ToWorking(Vector(m_x, m_y, m_z), working);
     DDX_TextDouble(dx, IDC_CONSTRUCT_X, working.x);
     DDX_TextDouble(dx, IDC_CONSTRUCT_Y, working.y);
     DDX_TextDouble(dx, IDC_CONSTRUCT_Z, working.z);
-    if (dx->m_bSaveAndValidate)
-        m_document.FromWorking(working, m_position);
+    if (dx->m_bSaveAndValidate) {
+        Vector world;
+        m_document.FromWorking(working, world);
+        m_x = world.x;
+        m_y = world.y;
+        m_z = world.z;
+    }
 }
 
 void DConstructTarget::OnOK()
 {
-    if (UpdateData(TRUE) && AddPoint(Checks::Ask, m_position))
+    if (UpdateData(TRUE) && point_entry::AddPoint(m_document, Choice(), m_collectionNames, point_entry::Checks::Ask,
+                                                  Vector(m_x, m_y, m_z), *m_pResult))
         EndDialog(IDOK);
+}
+
+void DConstructTarget::OnShowWindow(BOOL show, UINT status)
+{
+    CDialog::OnShowWindow(show, status);
+    if (show)
+        point_entry::RestorePlacement(*this, "DConstructTarget");
+}
+
+void DConstructTarget::OnDestroy()
+{
+    point_entry::SavePlacement(*this, "DConstructTarget");
+    CDialog::OnDestroy();
 }

@@ -82,7 +82,7 @@ protected:
             });
         if (offers)
             host.AnswerModal<DConstructTarget>([&offered](DConstructTarget& dialog) {
-                offered.push_back(dialog.m_position);
+                offered.push_back(Vector(dialog.m_x, dialog.m_y, dialog.m_z));
                 UserActions::Click(dialog, IDCANCEL);
             });
         SelectionBodyCall call(doc, view, SelectionMode::ConstructPointsIntersectionBSplineAndSurfaces);

@@ -67,7 +67,7 @@ protected:
     void AcceptNewPoint(const char* name)
     {
         host.AnswerModal<DConstructTarget>([this, name](DConstructTarget& dialog) {
-            offered = dialog.m_position;
+            offered = Vector(dialog.m_x, dialog.m_y, dialog.m_z);
             platform::UserActions::Type(dialog, IDC_CONSTRUCT_GROUP, "G");
             platform::UserActions::Type(dialog, IDC_CONSTRUCT_POINT_NAME, name);
             platform::UserActions::Click(dialog, IDOK);
@@ -134,7 +134,7 @@ TEST_F(Construct, APointIsOfferedAtThePickedEndOfALine)
         line.m_pickedEnd = end;
         Pick({line.GetRef()});
         host.AnswerModal<DConstructTarget>([this](DConstructTarget& dialog) {
-            offered = dialog.m_position;
+            offered = Vector(dialog.m_x, dialog.m_y, dialog.m_z);
             platform::UserActions::Click(dialog, IDCANCEL);
         });
         ASSERT_TRUE(Run("CTDoc::OnConstructPointsEndOfALine", SelectionMode::ConstructPointsEndOfALine));

@@ -55,7 +55,7 @@ protected:
             doc.m_pSelection->SetSelectedRefAt(i++, pick);
         Vector offered;
         host.AnswerModal<DConstructTarget>([&offered](DConstructTarget& dialog) {
-            offered = dialog.m_position;
+            offered = Vector(dialog.m_x, dialog.m_y, dialog.m_z);
             platform::UserActions::Click(dialog, IDCANCEL);
         });
         SelectionBodyCall call(doc, view, mode);

@@ -81,7 +81,7 @@ protected:
     void ExpectOffer()
     {
         host.AnswerModal<DConstructTarget>([this](DConstructTarget& dialog) {
-            offered = dialog.m_position;
+            offered = Vector(dialog.m_x, dialog.m_y, dialog.m_z);
             platform::UserActions::Click(dialog, IDCANCEL);
         });
     }
