@@ -72,7 +72,7 @@ protected:
     void AcceptNewPoint(const char* name)
     {
         host.AnswerModal<DConstructTarget>([this, name](DConstructTarget& dialog) {
-            offered = dialog.m_position;
+            offered = Vector(dialog.m_x, dialog.m_y, dialog.m_z);
             UserActions::Type(dialog, IDC_CONSTRUCT_GROUP, "Bars");
             UserActions::Type(dialog, IDC_CONSTRUCT_POINT_NAME, name);
             UserActions::Click(dialog, IDOK);

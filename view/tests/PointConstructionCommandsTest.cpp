@@ -129,7 +129,7 @@ protected:
         if (!job.collection->GetBlobs().FindByName(group, existing, RUNTIME_CLASS(Container)))
             job.AddGroup(group, {});
         ui.AnswerModal<DConstructTarget>([this, group, name](DConstructTarget& dialog) {
-            offered = dialog.m_position;
+            offered = Vector(dialog.m_x, dialog.m_y, dialog.m_z);
             UserActions::Type(dialog, IDC_CONSTRUCT_GROUP, group);
             UserActions::Type(dialog, IDC_CONSTRUCT_POINT_NAME, name);
             UserActions::Click(dialog, IDOK);
