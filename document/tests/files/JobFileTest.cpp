@@ -95,6 +95,28 @@ TEST_F(JobFileTest, NewJobHasItsDefaults)
     EXPECT_EQ(doc.GetTemperatureUnitName(true), "C");
 }
 
+// The file's confidence row is one byte: a row past the table (a damaged or foreign file) reads as the
+// default 1-sigma row, label and all, instead of past the table's end.
+TEST_F(JobFileTest, AConfidenceRowPastTheTableReadsAsTheDefaultRow)
+{
+    const CString path = PathOf("rows.dov");
+    {
+        CTDoc doc;
+        ASSERT_TRUE(doc.OnNewDocument());
+        doc.m_nConfidenceIndex = 200;
+        ASSERT_TRUE(doc.OnSaveDocument(path));
+    }
+    CTDoc open;
+    ASSERT_TRUE(open.OnOpenDocument(path));
+    ASSERT_EQ(open.m_nConfidenceIndex, 200);
+    CString label;
+    EXPECT_DOUBLE_EQ(open.GetConfidenceInterval(&label), 1.0);
+    EXPECT_EQ(label, "68.26% Confidence Interval (1.0 sigma)");
+    open.m_nConfidenceIndex = 11;
+    EXPECT_DOUBLE_EQ(open.GetConfidenceInterval(&label), 4.0);
+    EXPECT_EQ(label, "99.99% Confidence Interval (4.0) sigma");
+}
+
 TEST_F(JobFileTest, SavedJobReopensFieldByField)
 {
     CTDoc saved;
