@@ -12,6 +12,8 @@ namespace
 constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 // Below this sine the two rays count as parallel.
 constexpr double kParallelSine = 1e-12;
+// Below this sine the mutual perpendicular distance is taken from one origin to the other line.
+constexpr double kDistanceParallelSine = 1e-9;
 
 } // namespace
 
@@ -63,6 +65,25 @@ bool Ray::RayCompare(const Ray& other, Vector& onThis, Vector& onOther) const
     onThis = m_origin + m_direction * s;
     onOther = other.m_origin + other.m_direction * t;
     return true;
+}
+
+double Ray::RayCompare(const Ray& other, Vector* onThis, Vector* onOther) const
+{
+    const Vector w = m_origin - other.m_origin;
+    Vector p, q;
+    if (!RayCompare(other, p, q)) {
+        p = m_origin;
+        q = other.m_origin + other.m_direction * other.m_direction.Dot(w);
+    }
+    if (onThis)
+        *onThis = p;
+    if (onOther)
+        *onOther = q;
+    // Along the common normal, which stays exact where the closest points slide along nearly parallel
+    // lines; from this origin to the other line when they are parallel.
+    const Vector common = m_direction.Cross(other.m_direction);
+    const double sine = common.Length();
+    return sine > kDistanceParallelSine ? std::abs(w.Dot(common)) / sine : w.Cross(other.m_direction).Length();
 }
 
 double Ray::ApexAngle(const Ray& other, double& conditioning) const

@@ -31,6 +31,9 @@ public:
     // The closest point of this ray's line to the other's, and the other's to this one's; false (points
     // unchanged) when they are parallel.
     bool RayCompare(const Ray& other, Vector& onThis, Vector& onOther) const;
+    // The mutual perpendicular distance of the two lines; onThis and onOther, when given, receive the
+    // closest point of each (for parallel lines this origin and its foot on the other line).
+    double RayCompare(const Ray& other, Vector* onThis, Vector* onOther) const;
     // The angle between the two directions in degrees; conditioning receives 1 / sin of that angle,
     // how much a pointing error grows in the intersection of the two rays (larger is worse).
     double ApexAngle(const Ray& other, double& conditioning) const;

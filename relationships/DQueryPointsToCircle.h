@@ -11,7 +11,7 @@ public:
     static constexpr UINT IDD = IDD_QUERY_POINTS_TO_CIRCLE;
 
     struct Settings {
-        CString baseName = "Circle Query";
+        CString baseName;
         int radial = 1;
         int planar = 1;
         int combined = 0;

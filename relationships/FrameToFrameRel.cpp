@@ -91,7 +91,10 @@ void FrameToFrameRel::EditTolerance()
 
 void FrameToFrameRel::EditFitConstraints()
 {
-    m_constraint.Edit();
+    // An accepted edit is unsaved work of the job.
+    if (m_constraint.Edit())
+        if (CTDoc* doc = GetDocument())
+            doc->SetModifiedFlag(TRUE);
     SetNeedsEvaluation(true);
 }
 

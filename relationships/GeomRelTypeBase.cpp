@@ -164,13 +164,7 @@ void GeomRelTypeBase::AddAxisDeltas(Blob& nominal, Blob& measured, CriteriaValue
     const Ray b(measured.GetTransform().GetTranslation(), measuredDirection);
     Vector axis;
     deltas.emplace_back("Angle Between", a.GetNormal().AngleBetween(b.GetNormal(), axis));
-    // The mutual perpendicular: along the common normal, or from one line to the other when parallel.
-    const Vector between = b.GetOrigin() - a.GetOrigin();
-    const Vector common = a.GetNormal().Cross(b.GetNormal());
-    const double sine = common.Length();
-    const double distance = sine > 1e-9 ? std::fabs(between.Dot(common)) / sine
-                                        : Vector::DistanceFromAxisToPoint(a.GetOrigin(), a.GetNormal(), b.GetOrigin());
-    deltas.emplace_back("Mutual Perp. Dist.", distance);
+    deltas.emplace_back("Mutual Perp. Dist.", a.RayCompare(b, nullptr, nullptr));
 }
 
 bool GeomRelTypeBase::Compare(GeometryRelationship& relationship)

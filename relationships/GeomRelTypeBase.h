@@ -41,8 +41,8 @@ public:
     virtual const CRuntimeClass* GetObjectClass() const { return nullptr; }
     // The run-time class of the kind's fit profile; none for the base.
     virtual const CRuntimeClass* GetProfileClass() const { return nullptr; }
-    // A new fit of the kind (the caller owns it); none for the base.
-    virtual GeomFit* CreateFit() const { return nullptr; }
+    // The run-time class of the kind's fit; none for the base.
+    virtual const CRuntimeClass* GetFitClass() const { return nullptr; }
     // Fills the criteria from the relationship's nominal and measured objects, seen from its
     // reporting frame, and from the fit statistics. False for a kind without objects.
     virtual bool Compare(GeometryRelationship& relationship);

@@ -23,9 +23,9 @@ const CRuntimeClass* GeomRelTypeCircle::GetProfileClass() const
     return RUNTIME_CLASS(GFCircProfile);
 }
 
-GeomFit* GeomRelTypeCircle::CreateFit() const
+const CRuntimeClass* GeomRelTypeCircle::GetFitClass() const
 {
-    return new CircleFit;
+    return RUNTIME_CLASS(CircleFit);
 }
 
 void GeomRelTypeCircle::BuildCriteria()

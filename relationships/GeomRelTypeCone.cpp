@@ -23,9 +23,9 @@ const CRuntimeClass* GeomRelTypeCone::GetProfileClass() const
     return RUNTIME_CLASS(GFConeProfile);
 }
 
-GeomFit* GeomRelTypeCone::CreateFit() const
+const CRuntimeClass* GeomRelTypeCone::GetFitClass() const
 {
-    return new ConeFit;
+    return RUNTIME_CLASS(ConeFit);
 }
 
 void GeomRelTypeCone::BuildCriteria()

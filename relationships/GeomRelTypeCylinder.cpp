@@ -23,9 +23,9 @@ const CRuntimeClass* GeomRelTypeCylinder::GetProfileClass() const
     return RUNTIME_CLASS(GFCylProfile);
 }
 
-GeomFit* GeomRelTypeCylinder::CreateFit() const
+const CRuntimeClass* GeomRelTypeCylinder::GetFitClass() const
 {
-    return new CylinderFit;
+    return RUNTIME_CLASS(CylinderFit);
 }
 
 void GeomRelTypeCylinder::BuildCriteria()

@@ -23,9 +23,9 @@ const CRuntimeClass* GeomRelTypeEllipse::GetProfileClass() const
     return RUNTIME_CLASS(GFEllipseProfile);
 }
 
-GeomFit* GeomRelTypeEllipse::CreateFit() const
+const CRuntimeClass* GeomRelTypeEllipse::GetFitClass() const
 {
-    return new EllipseFit;
+    return RUNTIME_CLASS(EllipseFit);
 }
 
 void GeomRelTypeEllipse::BuildCriteria()

@@ -23,9 +23,9 @@ const CRuntimeClass* GeomRelTypeLine::GetProfileClass() const
     return RUNTIME_CLASS(GFLineProfile);
 }
 
-GeomFit* GeomRelTypeLine::CreateFit() const
+const CRuntimeClass* GeomRelTypeLine::GetFitClass() const
 {
-    return new LineFit;
+    return RUNTIME_CLASS(LineFit);
 }
 
 void GeomRelTypeLine::BuildCriteria()

@@ -23,9 +23,9 @@ const CRuntimeClass* GeomRelTypeParaboloid::GetProfileClass() const
     return RUNTIME_CLASS(GFParaboloidProfile);
 }
 
-GeomFit* GeomRelTypeParaboloid::CreateFit() const
+const CRuntimeClass* GeomRelTypeParaboloid::GetFitClass() const
 {
-    return new ParaboloidFit;
+    return RUNTIME_CLASS(ParaboloidFit);
 }
 
 void GeomRelTypeParaboloid::BuildCriteria()

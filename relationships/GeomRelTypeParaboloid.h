@@ -14,7 +14,7 @@ public:
     CString GetName() const override { return "Paraboloid"; }
     const CRuntimeClass* GetObjectClass() const override;
     const CRuntimeClass* GetProfileClass() const override;
-    GeomFit* CreateFit() const override;
+    const CRuntimeClass* GetFitClass() const override;
     void BuildCriteria() override;
 
 protected:

@@ -23,9 +23,9 @@ const CRuntimeClass* GeomRelTypePlane::GetProfileClass() const
     return RUNTIME_CLASS(GFPlaneProfile);
 }
 
-GeomFit* GeomRelTypePlane::CreateFit() const
+const CRuntimeClass* GeomRelTypePlane::GetFitClass() const
 {
-    return new PlaneFit;
+    return RUNTIME_CLASS(PlaneFit);
 }
 
 void GeomRelTypePlane::BuildCriteria()

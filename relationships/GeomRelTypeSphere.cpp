@@ -23,9 +23,9 @@ const CRuntimeClass* GeomRelTypeSphere::GetProfileClass() const
     return RUNTIME_CLASS(GFSphereProfile);
 }
 
-GeomFit* GeomRelTypeSphere::CreateFit() const
+const CRuntimeClass* GeomRelTypeSphere::GetFitClass() const
 {
-    return new SphereFit;
+    return RUNTIME_CLASS(SphereFit);
 }
 
 void GeomRelTypeSphere::BuildCriteria()

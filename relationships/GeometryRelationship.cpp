@@ -26,6 +26,18 @@
 
 IMPLEMENT_SERIAL(GeometryRelationship, Relationship, 0)
 
+namespace
+{
+// A new fit of the type's fit class; none for a type without one.
+std::unique_ptr<GeomFit> NewFitOfType(const GeomRelTypeBase& type)
+{
+    const CRuntimeClass* fitClass = type.GetFitClass();
+    if (!fitClass || !fitClass->IsDerivedFrom(RUNTIME_CLASS(GeomFit)))
+        return nullptr;
+    return std::unique_ptr<GeomFit>(static_cast<GeomFit*>(fitClass->CreateObject()));
+}
+} // namespace
+
 GeometryRelationship::GeometryRelationship()
 {
     m_fitFlag = 0;
@@ -163,7 +175,7 @@ Blob* GeometryRelationship::GetMeasuredObject() const
     return doc && m_measured.IsValid() ? doc->GetDatabase().GetBlob(m_measured) : nullptr;
 }
 
-bool GeometryRelationship::QueryValue(CPoint& anchor)
+bool GeometryRelationship::QueryValue(int position[2])
 {
     CTDoc* doc = GetDocument();
     CTView* view = GetCurrentView();
@@ -171,9 +183,7 @@ bool GeometryRelationship::QueryValue(CPoint& anchor)
         return false;
     for (const BlobRef* object : {&m_measured, &m_nominal}) {
         if (object->IsValid() && doc->GetDatabase().IsValidBlobRef(*object)) {
-            int pixel[2];
-            view->WorldToScreen(doc->GetDatabase().GetBlob(*object)->GetTransform().GetTranslation(), pixel);
-            anchor = CPoint(pixel[0], pixel[1]);
+            view->WorldToScreen(doc->GetDatabase().GetBlob(*object)->GetTransform().GetTranslation(), position);
             return true;
         }
     }
@@ -218,7 +228,7 @@ void GeometryRelationship::FitPoints()
     std::unique_ptr<GeomFit> fit(nominal ? nominal->CreateGeomFit() : nullptr);
     const bool fromNominal = fit != nullptr;
     if (!fit)
-        fit.reset(GetType().CreateFit());
+        fit = NewFitOfType(GetType());
     if (!fit)
         return; // a type without a kind has no fit
     GetType().ApplyProfile(GetFitProfile(), *fit);
@@ -323,7 +333,7 @@ bool GeometryRelationship::EditFitSettings()
     }
     CString first, second;
     if (counted > 0) {
-        std::unique_ptr<GeomFit> fit(GetType().CreateFit());
+        const std::unique_ptr<GeomFit> fit = NewFitOfType(GetType());
         const double factor = fit ? fit->display_DistUnitFactor : 1.0;
         const CString unit = fit ? fit->display_DistUnitName : CString();
         auto describe = [&](double low, double high) {

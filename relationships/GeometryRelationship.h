@@ -84,14 +84,14 @@ public:
     void OnObjectMoved(const BlobRef& from, const BlobRef& to) override;
     void RemapReferences(MergeHelper& tables) override;
     void OnObjectChanged(const BlobRef& changed) override;
-    // Already flagged, or a listed group or point is the reference (then flagged).
-    bool UsesObject(const CollectionRef& ref) override;
     void CopySettingsFrom(Relationship* other) override;
     // The origin of the measured object (else the nominal one) in the current view.
-    bool QueryValue(CPoint& anchor) override;
+    bool QueryValue(int position[2]) override;
     bool SetFromSelection(const std::vector<const CollectionRef*>& picks, int command) override;
     bool HandleContextMenu(UINT commandId, CMenu* menu) override;
     bool IsResultDisplayed() override { return true; }
+    // Already flagged, or a listed group or point is the reference (then flagged).
+    bool UsesObject(const CollectionRef& ref);
 
 private:
     // Fits the gathered points and writes the result into the measured object (made when none).

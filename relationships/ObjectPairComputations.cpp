@@ -48,13 +48,18 @@ int ComputeFrameToFrame(const BlobRef& frameA, const BlobRef& frameB, Transform*
                         FrameToFrameRel* relationship)
 {
     lines.RemoveAll();
-    CTDoc* doc = GetCurrentDoc();
+    // A relationship's frames are those of its own job.
+    CTDoc* doc = relationship ? relationship->GetDocument() : GetCurrentDoc();
     if (!doc)
         return 0;
     CollectionArray& database = doc->GetDatabase();
+    Blob* frameObjectA = database.GetBlob(frameA);
+    Blob* frameObjectB = database.GetBlob(frameB);
+    if (!frameObjectA || !frameObjectB)
+        return 0;
     Transform a, b;
-    database.GetBlob(frameA)->CopyTransformTo(a);
-    database.GetBlob(frameB)->CopyTransformTo(b);
+    frameObjectA->CopyTransformTo(a);
+    frameObjectB->CopyTransformTo(b);
     Transform motion = a.GetInverse() * b;
     motion.Normalize();
     Transform reporting = doc->GetWorkingTransform();

@@ -3,7 +3,6 @@
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
-#include "document/database/MoveToCollection.h"
 #include "document/files/MergeHelper.h"
 #include "document/selection/SelectionMode.h"
 #include "document/settings/Tolerance.h"
@@ -208,6 +207,11 @@ void Relationship::OnRelationshipEdited()
     OnRelationshipChanged();
 }
 
+bool Relationship::QueryValue(int[2])
+{
+    return false;
+}
+
 bool Relationship::GetToleranceRange(double&)
 {
     return false;
@@ -403,11 +407,19 @@ bool Relationship::GetReportTable(GReportTable& table)
 
 void Relationship::MoveToCollection()
 {
-    if (MoveToPickedCollection(
-            GetDocument(),
-            [this](CollectionArray& database, const CollectionRef& to) { return database.MoveRelationship(this, to); },
-            "Unable to relocate relationship.", true))
-        OnRelationshipEdited();
+    CTDoc* doc = GetDocument();
+    if (!doc)
+        return;
+    CollectionRef destination = doc->GetDatabase().GetActiveCollectionRef();
+    if (!doc->PickCollection(destination))
+        return;
+    // The move marks the job changed.
+    if (!doc->GetDatabase().MoveRelationship(this, destination)) {
+        AfxMessageBox(BKWLang.Get("Unable to relocate relationship."), MB_OK);
+        return;
+    }
+    OnRelationshipChanged();
+    doc->UpdateTreeAndView();
 }
 
 void Relationship::Rename()

@@ -96,6 +96,8 @@ public:
     // The width of a tolerance: high - low with both limits on, else the one limit's size; false
     // with neither.
     static bool ToleranceRange(const Tolerance& tolerance, double& range);
+    // Called once in every scene of the 3-D view; kinds with geometry of their own draw it here.
+    virtual void DrawInView(CTView*) {}
     // 1 when results were computed; the base only clears the needs-evaluation flag.
     virtual int Evaluate();
     // Opens the text window as "Add Watch Window" does, or closes it.
@@ -115,20 +117,16 @@ public:
     virtual void RemapReferences(MergeHelper& tables);
     virtual void OnObjectChanged(const BlobRef& changed);
     virtual void OnTargetChanged(const TargetRef& changed);
-    // True when the relationship depends on the group, point or object (and is flagged for it).
-    virtual bool UsesObject(const CollectionRef&) { return false; }
     virtual void CopySettingsFrom(Relationship* other);
     // Prepares the kind's working data; sets the memory-prepared flag.
     virtual bool PrepareMemory();
-    // The window position of the kind's geometry (callout leader lines); false when it has none.
-    virtual bool QueryValue(CPoint&) { return false; }
+    // The window position (x, y) of the kind's geometry (callout leader lines); false when it has none.
+    virtual bool QueryValue(int position[2]);
     // Takes the references picked in the 3-D view for the pick command (-1: the pending one).
     virtual bool SetFromSelection(const std::vector<const CollectionRef*>& picks, int command);
     // Gives the kind's pick entries to the "Associate Data" entry; false removes it.
     virtual bool HandleContextMenu(UINT commandId, CMenu* menu);
     virtual bool IsResultDisplayed();
-    // Called once in every scene of the 3-D view; kinds with geometry of their own draw it here.
-    virtual void DrawInView(CTView*) {}
 
     const CString& GetName() const { return m_name; }
     void SetName(const CString& name) { m_name = name; }

@@ -9,6 +9,8 @@
 
 using namespace tessagar;
 
+IMPLEMENT_DYNCREATE(CircleFit, GeomFit)
+
 CircleFit::CircleFit() : ShapeFit(new GFCircProfile)
 {
 }

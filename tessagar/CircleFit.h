@@ -5,6 +5,7 @@
 
 class CircleFit : public ShapeFit<GFCircle>
 {
+    DECLARE_DYNCREATE(CircleFit)
 public:
     CircleFit();
     // 1 (a pin): the offsets lie outside the circle, as a probe touching a pin; 0 (a hole): inside.

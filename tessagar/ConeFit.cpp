@@ -11,6 +11,8 @@
 
 using namespace tessagar;
 
+IMPLEMENT_DYNCREATE(ConeFit, GeomFit)
+
 ConeFit::ConeFit() : ShapeFit(new GFConeProfile)
 {
 }

@@ -5,6 +5,7 @@
 
 class ConeFit : public ShapeFit<GFCone>
 {
+    DECLARE_DYNCREATE(ConeFit)
 public:
     ConeFit();
     // 1: the offsets lie outside the cone, as a probe touching a shaft; 0: inside, as in a bore.

@@ -10,6 +10,8 @@
 
 using namespace tessagar;
 
+IMPLEMENT_DYNCREATE(CylinderFit, GeomFit)
+
 CylinderFit::CylinderFit() : ShapeFit(new GFCylProfile)
 {
 }

@@ -5,6 +5,7 @@
 
 class CylinderFit : public ShapeFit<GFCylinder>
 {
+    DECLARE_DYNCREATE(CylinderFit)
 public:
     CylinderFit();
     // 1: the offsets lie outside the cylinder, as a probe touching a shaft; 0: inside, as in a bore.

@@ -11,6 +11,8 @@
 
 using namespace tessagar;
 
+IMPLEMENT_DYNCREATE(EllipseFit, GeomFit)
+
 EllipseFit::EllipseFit() : ShapeFit(new GFEllipseProfile)
 {
 }

@@ -5,6 +5,7 @@
 
 class EllipseFit : public ShapeFit<GFEllipse>
 {
+    DECLARE_DYNCREATE(EllipseFit)
 public:
     EllipseFit();
     int GetMinPoints() const override { return 5; }

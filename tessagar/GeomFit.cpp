@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+IMPLEMENT_DYNAMIC(GeomFit, CObject)
+
 GeomFit::GeomFit(GFitProfile* profile) : m_profile(profile)
 {
 }

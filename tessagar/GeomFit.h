@@ -6,6 +6,7 @@
 #include "olmarek/Transform.h"
 #include "olmarek/Vector.h"
 #include "platform/core/Arrays.h"
+#include "platform/core/CObject.h"
 #include "tessagar/FitShapes.h"
 #include "tessagar/FitSummary.h"
 #include "tessagar/GFitProfile.h"
@@ -20,10 +21,11 @@ struct PointSet;
 class SolveMonitor;
 } // namespace tessagar
 
-class GeomFit
+class GeomFit : public CObject
 {
+    DECLARE_DYNAMIC(GeomFit)
 public:
-    virtual ~GeomFit();
+    ~GeomFit() override;
     GeomFit(const GeomFit&) = delete;
     GeomFit& operator=(const GeomFit&) = delete;
 

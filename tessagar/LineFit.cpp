@@ -9,6 +9,8 @@
 
 using namespace tessagar;
 
+IMPLEMENT_DYNCREATE(LineFit, GeomFit)
+
 LineFit::LineFit() : ShapeFit(new GFLineProfile)
 {
 }

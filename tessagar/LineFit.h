@@ -5,6 +5,7 @@
 
 class LineFit : public ShapeFit<GFLine>
 {
+    DECLARE_DYNCREATE(LineFit)
 public:
     LineFit();
     int GetMinPoints() const override { return 2; }

@@ -10,6 +10,8 @@
 
 using namespace tessagar;
 
+IMPLEMENT_DYNCREATE(ParaboloidFit, GeomFit)
+
 ParaboloidFit::ParaboloidFit() : ShapeFit(new GFParaboloidProfile)
 {
 }

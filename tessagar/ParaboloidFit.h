@@ -5,6 +5,7 @@
 
 class ParaboloidFit : public ShapeFit<GFParaboloid>
 {
+    DECLARE_DYNCREATE(ParaboloidFit)
 public:
     ParaboloidFit();
     int GetMinPoints() const override { return 6; }

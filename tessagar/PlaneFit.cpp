@@ -98,6 +98,8 @@ std::vector<Vector> ConvexOutline(std::vector<Vector> points, bool cornersOnly)
 
 } // namespace
 
+IMPLEMENT_DYNCREATE(PlaneFit, GeomFit)
+
 PlaneFit::PlaneFit() : ShapeFit(new GFPlaneProfile)
 {
 }

@@ -5,6 +5,7 @@
 
 class PlaneFit : public ShapeFit<GFPlane>
 {
+    DECLARE_DYNCREATE(PlaneFit)
 public:
     PlaneFit();
     // Set: points spread too little across their line to fix the plane's tilt well are refused.

@@ -52,6 +52,8 @@ bool AlgebraicSphere(const PointSet& set, Vec3& centre, double& radius)
 
 } // namespace
 
+IMPLEMENT_DYNCREATE(SphereFit, GeomFit)
+
 SphereFit::SphereFit() : ShapeFit(new GFSphereProfile)
 {
 }

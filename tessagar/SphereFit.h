@@ -4,6 +4,7 @@
 
 class SphereFit : public ShapeFit<GFSphere>
 {
+    DECLARE_DYNCREATE(SphereFit)
 public:
     SphereFit();
     int GetMinPoints() const override { return 4; }

@@ -3,6 +3,7 @@
 #include "RelationshipJob.h"
 
 #include "document/CTDoc.h"
+#include "instruments/modes/DWatchWindow.h"
 #include "objects/DVectorTolerance.h"
 #include "objects/Frame.h"
 #include "objects/Line.h"
@@ -26,6 +27,7 @@
 #include "olmarek/BKWObArray.h"
 
 #include <cmath>
+#include <string>
 
 namespace
 {
@@ -461,6 +463,43 @@ TEST_F(FrameToFrame, OrientationMagnitudeConstraintLimitsTheTotalAngle)
     EXPECT_NEAR(residuals[3], relationship->GetRotation().x, 1e-12);
 }
 
+TEST_F(FrameToFrame, TheTextWindowShowsFourRowsOfLabelValueLabelValue)
+{
+    PlaceB(10.0, Vector(1, 2, 2));
+    relationship->GetReportingFrame().SetFrameRef(reference->GetRef());
+    relationship->ShowTextWindow(true);
+    auto* window = dynamic_cast<DWatchWindow*>(relationship->GetTextWindow());
+    ASSERT_NE(window, nullptr);
+    BKWObArray<TextBox>& boxes = window->GetTextBoxes();
+    ASSERT_EQ(boxes.GetSize(), 16u);
+    // The window's boxes row by row: " X " dx " Rx" Rx, " Y " dy " Ry" Ry, " Z " dz " Rz" Rz, " D " D "TAng" TAng.
+    const struct {
+        unsigned long box;
+        const char* label;
+        double value;
+    } rows[] = {{0, " X ", 1.0}, {2, " Rx", 0.0}, {4, " Y ", 2.0}, {6, " Ry", 0.0},
+                {8, " Z ", 2.0}, {10, " Rz", 10.0}, {12, " D ", 3.0}, {14, "TAng", 10.0}};
+    for (const auto& row : rows) {
+        ASSERT_GT(boxes[row.box].m_lines.GetSize(), 0) << row.label;
+        EXPECT_EQ(boxes[row.box].m_lines[0], row.label);
+        ASSERT_GT(boxes[row.box + 1].m_lines.GetSize(), 0) << row.label;
+        EXPECT_NEAR(std::stod(std::string(boxes[row.box + 1].m_lines[0])), row.value, 1e-4) << row.label;
+    }
+    relationship->ShowTextWindow(false);
+}
+
+TEST_F(FrameToFrame, FramesAreThoseOfTheRelationshipsOwnJob)
+{
+    PlaceB(0.0, Vector(1, 2, 2));
+    // Another job is the current one: it holds no frames at the relationship's references.
+    CTDoc other;
+    other.OnNewDocument();
+    SetCurrentDoc(&other);
+    EXPECT_EQ(relationship->Evaluate(), 1);
+    SetCurrentDoc(&doc);
+    EXPECT_EQ(relationship->GetResultLines()[2], "Translation: dx 1.0000, dy 2.0000, dz 2.0000, dMag 3.0000");
+}
+
 TEST_F(FrameToFrame, MissingFramesAndNonFramePicks)
 {
     BlobRef unset;
@@ -524,9 +563,11 @@ TEST_F(FrameToFrame, DialogCancelRulesDifferForToleranceAndConstraint)
             UserActions::Click(rows, int(id));
         UserActions::Click(rows, IDOK);
     });
+    doc.SetModifiedFlag(FALSE);
     relationship->EditFitConstraints();
     EXPECT_EQ(constraint.GetActiveCount(), 6);
     EXPECT_TRUE(relationship->NeedsEvaluation());
+    EXPECT_FALSE(doc.IsModified()) << "a cancelled edit changes nothing";
 
     // OK keeps a sub-dialog edit.
     host.AnswerModal<DFrameConstraint>([](DFrameConstraint& dialog) {
@@ -541,6 +582,7 @@ TEST_F(FrameToFrame, DialogCancelRulesDifferForToleranceAndConstraint)
     relationship->EditFitConstraints();
     EXPECT_TRUE(constraint.m_position.magnitude.m_bHighOn);
     EXPECT_EQ(constraint.m_position.magnitude.m_dHigh, 0.5);
+    EXPECT_TRUE(doc.IsModified()) << "an accepted constraint is unsaved work";
 
     // Cancelling the tolerance dialog keeps a position edit; an inverted orientation is refused.
     host.AnswerModal<DFrameTolerance>([](DFrameTolerance& dialog) {

@@ -4,9 +4,11 @@
 #include "relationships/GeomRelTypeCylinder.h"
 #include "relationships/GeomRelTypeSphere.h"
 #include "tessagar/GFCylProfile.h"
+#include "tessagar/GeomFit.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace
@@ -146,9 +148,17 @@ TEST(GeomRelTypeRecord, PrototypesInOrderWithTheirProfilesAndCriteria)
     BKWObArray<GeomRelTypeBase> prototypes;
     EXPECT_EQ(GeomRelTypeBase::MakePrototypes(prototypes), 8);
     std::string names;
-    for (unsigned long i = 0; i < prototypes.GetSize(); ++i)
+    for (unsigned long i = 0; i < prototypes.GetSize(); ++i) {
         names += std::string(prototypes[i].GetName()) + " ";
+        // Each kind's fit class makes a fit of its own shape.
+        const CRuntimeClass* fitClass = prototypes[i].GetFitClass();
+        ASSERT_NE(fitClass, nullptr) << prototypes[i].GetName();
+        ASSERT_TRUE(fitClass->IsDerivedFrom(RUNTIME_CLASS(GeomFit)));
+        std::unique_ptr<GeomFit> fit(static_cast<GeomFit*>(fitClass->CreateObject()));
+        EXPECT_EQ(fit->GetShapeName(), prototypes[i].GetName());
+    }
     EXPECT_EQ(names, "Circle Sphere Plane Line Cylinder Cone Paraboloid Ellipse ");
+    EXPECT_EQ(GeomRelTypeBase().GetFitClass(), nullptr);
 
     GeomRelTypeBase& cylinder = prototypes[4];
     EXPECT_TRUE(cylinder.m_fitProfile.Get()->IsKindOf(RUNTIME_CLASS(GFCylProfile)));

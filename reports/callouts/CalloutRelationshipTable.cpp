@@ -21,5 +21,9 @@ bool CalloutRelationship::GetAnchor(CPoint* anchor)
     CTDoc* document = GetCurrentDoc();
     if (!document || !document->GetDatabase().IsValidRelationshipRef(m_relationship))
         return false;
-    return document->GetDatabase().GetRelationship(m_relationship)->QueryValue(*anchor);
+    int position[2];
+    if (!document->GetDatabase().GetRelationship(m_relationship)->QueryValue(position))
+        return false;
+    *anchor = CPoint(position[0], position[1]);
+    return true;
 }
