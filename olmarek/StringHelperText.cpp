@@ -151,9 +151,21 @@ BOOL StringHelper::SplitString(const CString& text, const char* separator, CStri
 }
 
 BOOL StringHelper::GetStringBetween(const CString& text, const char* open, const char* close, CString& between,
-                                    int& position, int start)
+                                    int& position, int start, bool nearestOpen)
 {
     const std::string& s = text.str();
+    if (nearestOpen) {
+        const std::size_t openLength = std::strlen(open);
+        const std::size_t last = start < 0 || !*open || !*close ? std::string::npos : s.find(close, std::size_t(start));
+        if (last == std::string::npos || last < std::size_t(start) + openLength)
+            return FALSE;
+        const std::size_t first = s.rfind(open, last - openLength);
+        if (first == std::string::npos || first < std::size_t(start))
+            return FALSE;
+        between = s.substr(first + openLength, last - first - openLength);
+        position = int(first);
+        return TRUE;
+    }
     std::size_t first = start < 0 ? std::string::npos : s.find(open, std::size_t(start));
     if (first == std::string::npos || !*open || !*close)
         return FALSE;

@@ -299,27 +299,9 @@ public:
     // Ends the running step as a failure without a report: the run stands on it until the operator
     // acts on the run panel.
     void HaltOnStep(MPStep& step);
-    // The status window of "Status Dialog": kept between steps and runs, deleted with the plan.
-    std::unique_ptr<BKWProgress> m_progress;
     // For a step that reported its result and jumps: the run goes on at index (0 to the step count)
     // in place of the step the result moved it to. Nothing changes when the result ended the run.
     bool ContinueRunAt(int index);
-
-    MPWrapper* m_parent = nullptr;
-    CString m_title;
-    CString m_filePath;
-    BKWObArray<MPStep> m_steps;
-    int m_haltMode = haltOnFailure;
-    int m_currentStep = 0;
-    CString m_password;
-    WORD m_originNumber = 0;
-    CString m_originText1;
-    CString m_originText2;
-    CString m_savedWithVersion;
-    CString m_fileName;
-    int m_breakpointLatch = 0;
-    BYTE m_upgraded = 0;
-    CString m_instrumentFile;
 
     // The upgrade of old steps while a plan is read (MPWrapperUpgrade.cpp). Each conversion puts a new
     // argument of its class in the place of the old one at index, taking its label, mode, result flag,
@@ -340,6 +322,11 @@ private:
     // the group names; appends one line about the step.
     void UpgradeStep(MPStep& step, CStringArray& lines);
     void ReadRecord(CArchive& ar);
+    // After a load that failed: the plan keeps what it held, or, when the operator declined a plan of a
+    // later program, is left without steps and "Untitled".
+    void ForgetFailedLoad(bool declined, const CString& previousPath);
+    // "MP: <file path>" as the open editor's title.
+    void ShowPathInEditor();
     // Moves what another plan read into this one.
     void TakeContents(MPWrapper& other);
     bool AdvanceToNextRunnable();
@@ -358,15 +345,55 @@ private:
     PlanCatalog& OwnCatalog();
     void SetCommandTreeHandle(size_t index, void* handle);
 
+
+    // The members, public where other parts of the engine use them.
+public:
+    MPWrapper* m_parent = nullptr;
+
+private:
     DMeasPlan* m_runPanel = nullptr;
     DMPEditor* m_editor = nullptr;
+
+public:
+    CString m_title;
+    CString m_filePath;
+    BKWObArray<MPStep> m_steps;
+
+private:
+    // The catalogue with its images, shared by every plan; a plan that changes it gets its own copy.
     std::shared_ptr<const PlanCatalog> m_catalog;
     PlanCatalog* m_ownCatalog = nullptr; // m_catalog, when it is the plan's own
+
+public:
+    int m_haltMode = haltOnFailure;
+    int m_currentStep = 0;
+    CString m_password;
+    WORD m_originNumber = 0;
+    CString m_originText1;
+    CString m_originText2;
+    CString m_savedWithVersion;
+    CString m_fileName;
+
+private:
     VXSdkInterface* m_sdk = nullptr;
-    EmbeddedFile* m_embeddedSource = nullptr;
+
+public:
+    int m_breakpointLatch = 0;
+    // The status window of "Status Dialog": kept between steps and runs, deleted with the plan.
+    std::unique_ptr<BKWProgress> m_progress;
+    BYTE m_upgraded = 0;
+
+private:
     MPVariableMap m_variables;
     std::vector<MPVariableMap*> m_sharedVariables;
-    MPPendingFile m_pendingFile;
+
+public:
+    CString m_instrumentFile;
+
+private:
     CString m_planFolder;
+    EmbeddedFile* m_embeddedSource = nullptr;
+    // The file a running step leaves for its result, and the last embedded file a step took as input.
+    MPPendingFile m_pendingFile;
     CString m_currentExtractedFile;
 };

@@ -9,10 +9,8 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/CTempFile.h"
 #include "olmarek/StringHelper.h"
-#include "platform/core/Exceptions.h"
 
 #include <cstdio>
-#include <fstream>
 
 namespace
 {
@@ -84,21 +82,11 @@ bool MPWrapper::ExtractEmbeddedFile(const CString& value, CString& path, CString
     const CTempFile temporary("mp", extension, false);
     const CString& written = temporary.GetPathName();
     if (!written.IsEmpty()) {
-        std::vector<BYTE> bytes;
-        bool read = true;
-        try {
-            bytes = file->GetContent();
-        } catch (const CException&) {
-            read = false; // damaged stored content
-        }
-        std::ofstream out(static_cast<const char*>(written), std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-        out.close();
-        if (read && out) {
+        if (file->ExportToFile(written)) {
             path = written;
             return true;
         }
-        std::remove(written);
+        std::remove(written); // nothing half written stays behind
     }
     error = BKWLang.Get("Problem reading embedded file.");
     return false;

@@ -9,6 +9,7 @@
 #include "plans/arguments/MPArgReturnArgList.h"
 #include "plans/arguments/MPSelectionArguements.h"
 #include "plans/catalogue/MPFunctTreeItem.h"
+#include "plans/editor/DMPEditor.h"
 #include "platform/archive/CArchive.h"
 #include "platform/core/CFile.h"
 #include "platform/core/CMemFile.h"
@@ -19,7 +20,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
-#include <exception>
 #include <tuple>
 #include <utility>
 
@@ -49,6 +49,13 @@ bool SavedWithDate(const CString& savedWith, std::tuple<int, int, int>& date)
     return std::mktime(&calendar) != std::time_t(-1);
 }
 
+// The operator's No to a plan saved by a later program: the load ends and the plan is left empty.
+class NewerPlanDeclined : public CArchiveException
+{
+public:
+    NewerPlanDeclined() : CArchiveException(CArchiveException::genericException, "The plan was not loaded.") {}
+};
+
 // A plan saved by a later program may not read properly: the operator decides. No or a version
 // that names no date ends the load.
 void CheckNotNewer(MPWrapper& plan)
@@ -65,36 +72,30 @@ void CheckNotNewer(MPWrapper& plan)
                     plan.m_savedWithVersion);
     if (AfxMessageBox(question, MB_YESNO) == IDYES)
         return;
-    plan.DeleteAllSteps();
-    plan.m_filePath = BKWLang.Get("Untitled");
-    throw CArchiveException(CArchiveException::genericException, "The plan was not loaded.");
+    throw NewerPlanDeclined();
 }
 
-// The two messages of a plan that could not be read; the first names the file and the reason.
-void ReportIncompatibleFile(const CString& file, const CString& reason)
+// The two messages of a plan that could not be read.
+void ReportUnreadablePlan()
 {
-    CString text;
-    text.Format("%s\n%s: %s", BKWLang.Get("Measurement Plan file version incompatibility suspected.").GetString(),
-                file, reason.IsEmpty() ? CString("it cannot be read") : reason);
-    AfxMessageBox(text);
+    AfxMessageBox(BKWLang.Get("Measurement Plan file version incompatibility suspected."));
     AfxMessageBox(BKWLang.Get("Do not try to Execute or Load any measurement plans without first restarting VX"));
 }
 
-// Runs the reading of a plan record; false, with the file and the reason told, when it failed.
+// Runs the reading of a plan record; false, with the two messages, when it failed. declined: the
+// operator refused a plan of a later program.
 template <class Read>
-bool ReadOrReport(const CString& file, Read read)
+bool ReadOrReport(Read read, bool& declined)
 {
-    CString reason;
+    declined = false;
     try {
         read();
         return true;
-    } catch (const CException& e) {
-        reason = e.GetErrorMessage();
-    } catch (const std::exception& e) {
-        reason = e.what();
+    } catch (const NewerPlanDeclined&) {
+        declined = true;
     } catch (...) {
     }
-    ReportIncompatibleFile(file, reason);
+    ReportUnreadablePlan();
     return false;
 }
 
@@ -195,7 +196,7 @@ bool MPWrapper::LoadFromFile(const CString& path)
 {
     // Opening a FIFO waits for a writer, and a device may never end.
     if (platform::PathExists(path) && !platform::IsRegularFile(path)) {
-        ReportIncompatibleFile(path, "it is no regular file");
+        ReportUnreadablePlan();
         return false;
     }
     CFile file;
@@ -205,12 +206,15 @@ bool MPWrapper::LoadFromFile(const CString& path)
     }
     const CString previousPath = m_filePath;
     m_filePath = path;
-    const bool read = ReadOrReport(path, [&] {
-        CArchive ar(&file, CArchive::load, 4096);
-        ReadRecord(ar);
-    });
+    bool declined = false;
+    const bool read = ReadOrReport(
+        [&] {
+            CArchive ar(&file, CArchive::load, 4096);
+            ReadRecord(ar);
+        },
+        declined);
     if (!read) {
-        m_filePath = previousPath;
+        ForgetFailedLoad(declined, previousPath);
         return false;
     }
     CString folder, name;
@@ -219,7 +223,24 @@ bool MPWrapper::LoadFromFile(const CString& path)
     m_planFolder = folder;
     m_filePath = path;
     BindOwners();
+    ShowPathInEditor();
     return true;
+}
+
+void MPWrapper::ForgetFailedLoad(bool declined, const CString& previousPath)
+{
+    if (!declined) {
+        m_filePath = previousPath;
+        return;
+    }
+    DeleteAllSteps();
+    m_filePath = BKWLang.Get("Untitled");
+}
+
+void MPWrapper::ShowPathInEditor()
+{
+    if (m_editor)
+        m_editor->SetWindowText("MP: " + m_filePath);
 }
 
 void MPWrapper::ResolveRelativePath(CString& path) const
@@ -230,21 +251,19 @@ void MPWrapper::ResolveRelativePath(CString& path) const
             folder += "/";
         path = folder + path;
     }
-    for (const char separator : {'/', '\\'}) {
-        const CString here = CString(separator) + "." + separator;
+    for (const char* here : {"/./", "\\.\\"}) {
+        const CString separator(here[0]);
         while (path.Find(here) >= 0)
-            path.Replace(here, CString(separator));
-        // Each "name/../" goes; a ".." that has no folder name before it stays.
+            path.Replace(here, separator);
+    }
+    // One parent step of each separator kind: the folder name before the first "/../" (or "\..\")
+    // goes with every "name/../" of it.
+    for (const char* separator : {"/", "\\"}) {
         const CString up = CString(separator) + ".." + separator;
-        for (int at = path.Find(up); at >= 0; at = path.Find(up, at + 1)) {
-            const int start = path.Left(at).ReverseFind(separator) + 1;
-            const CString folder = path.Mid(start, at - start);
-            if (folder.IsEmpty() || folder == "..")
-                continue;
-            path = path.Left(start) + path.Mid(at + up.GetLength());
-            // Search again from the separator before the folder that went.
-            at = std::max(start - 2, -1);
-        }
+        CString folder;
+        int position = 0;
+        if (StringHelper::GetStringBetween(path, separator, up, folder, position, 0, true) && !folder.IsEmpty())
+            path.Replace(folder + up, "");
     }
 }
 
@@ -269,6 +288,7 @@ bool MPWrapper::SaveToFile(const CString& path)
         return false;
     }
     m_filePath = path;
+    ShowPathInEditor();
     return true;
 }
 
@@ -284,12 +304,15 @@ bool MPWrapper::LoadFromEmbeddedFile(EmbeddedFile* embedded)
     const CString previousPath = m_filePath;
     m_filePath = embedded->GetName();
     CMemFile memory(std::move(bytes));
-    const bool read = ReadOrReport(embedded->GetName(), [&] {
-        CArchive ar(&memory, CArchive::load, 4096);
-        ReadRecord(ar);
-    });
+    bool declined = false;
+    const bool read = ReadOrReport(
+        [&] {
+            CArchive ar(&memory, CArchive::load, 4096);
+            ReadRecord(ar);
+        },
+        declined);
     if (!read) {
-        m_filePath = previousPath;
+        ForgetFailedLoad(declined, previousPath);
         return false;
     }
     m_filePath = embedded->GetName();

@@ -5,6 +5,7 @@
 #include "olmarek/packets/VXIPRemoteMPCommand.h"
 #include "plans/MPWrapper.h"
 #include "plans/arguments/MPRemoteArgumentText.h"
+#include "platform/archive/CArchive.h"
 
 #include <memory>
 
@@ -30,6 +31,18 @@ MPArguement* FindInputByLabel(const MPStep& step, const CString& label)
 }
 
 } // namespace
+
+IMPLEMENT_SERIAL(VXSdkRemoteMPCommandHelper, CObject, 0)
+
+void VXSdkRemoteMPCommandHelper::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << BYTE(0);
+    } else {
+        BYTE schema;
+        ar >> schema;
+    }
+}
 
 bool VXSdkRemoteMPCommandHelper::ApplyRemoteCommand(const VXIPRemoteMPCommand& command, MPWrapper& plan,
                                            CStringArray& lines)

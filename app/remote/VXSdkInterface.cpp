@@ -183,7 +183,8 @@ void VXSdkInterface::ExecuteRemoteCommand(VXIPRemoteMPCommand& command, const CS
     m_message.Empty();
     m_stepName = command.GetStepName();
     m_pPlan->DeleteAllSteps();
-    if (!VXSdkRemoteMPCommandHelper::ApplyRemoteCommand(command, *m_pPlan, lines)) {
+    VXSdkRemoteMPCommandHelper helper;
+    if (!helper.ApplyRemoteCommand(command, *m_pPlan, lines)) {
         if (lines.GetSize())
             Answer(m_stepName, -1, lines);
         return;
@@ -214,7 +215,8 @@ bool VXSdkInterface::SendStepResult(const MPResult&)
         lines.Add(m_message);
     MPStep& step = *m_pPlan->GetStepAt(0);
     VXIPRemoteMPCommand reply(m_stepName);
-    if (!VXSdkRemoteMPCommandHelper::FillAnswer(step, lines, reply)) {
+    VXSdkRemoteMPCommandHelper helper;
+    if (!helper.FillAnswer(step, lines, reply)) {
         LogRemoteRefusal("SDK server", "no reply to \"" + m_stepName + "\": an argument has no value to send.");
         return false;
     }

@@ -153,23 +153,18 @@ TEST_F(HeadlessPlanRun, AStepOfANewerCommandVersionStopsTheRunWithAMessage)
     EXPECT_EQ(RunProgram("/MP '" + (plans / "misnumbered.mp") + "'"), headless_plan::kCompleted) << Errors();
 }
 
-// What is no plan file does not start: the message names the file and why.
+// What is no plan file does not start: the two messages of an unreadable plan, and no wait on a FIFO
+// or a device.
 TEST_F(HeadlessPlanRun, FilesThatAreNoPlansDoNotStart)
 {
     ASSERT_FALSE(BuiltProgram().empty()) << "the program is not built";
     ScratchFolder::Write(plans / "zeros.mp", std::string(4096, '\0'));
     ASSERT_EQ(::mkfifo((plans / "fifo.mp").c_str(), 0600), 0);
-    const struct {
-        std::string path;
-        const char* reason;
-    } cases[] = {
-        {plans / "zeros.mp", "it is not a plan file, or it is damaged: 4092 bytes follow the end of the plan"},
-        {plans / "fifo.mp", "it is no regular file"},
-        {"/dev/zero", "it is no regular file"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(RunProgram("/MP '" + c.path + "'"), headless_plan::kNotStarted) << c.path << "\n" << Errors();
-        EXPECT_NE(Errors().find(c.path + ": " + c.reason), std::string::npos) << c.path << "\n" << Errors();
+    for (const std::string& path : {plans / "zeros.mp", plans / "fifo.mp", std::string("/dev/zero")}) {
+        EXPECT_EQ(RunProgram("/MP '" + path + "'"), headless_plan::kNotStarted) << path << "\n" << Errors();
+        EXPECT_NE(Errors().find("Measurement Plan file version incompatibility suspected."), std::string::npos)
+            << path << "\n" << Errors();
+        EXPECT_NE(Errors().find("without first restarting VX"), std::string::npos) << path << "\n" << Errors();
     }
 }
 

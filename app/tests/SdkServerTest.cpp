@@ -242,7 +242,7 @@ protected:
 
 TEST_F(SdkServer, ClientProgramRunsACatalogueCommandAndGetsItsResultArguments)
 {
-    const Run run = RunClient({"Make a String", "Base String=Gauge ", "String To Append (optional)=Block"});
+    const Run run = RunClient({"Make a String", "Base String=\"Gauge \"", "String To Append (optional)=Block"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.output, "result: 2\n"
                           "argument: Base String (103) = Gauge \n"
@@ -461,7 +461,7 @@ TEST_F(SdkServer, BadBatchesAreDroppedAndLoggedWhileTheServerGoesOnAnswering)
     }
     flood.clear();
     PumpFor(std::chrono::milliseconds(200));
-    ASSERT_TRUE(client.Send("Make a String", {{"Base String", "still"}, {"String To Append (optional)", " here"}}));
+    ASSERT_TRUE(client.Send("Make a String", {{"Base String", "still"}, {"String To Append (optional)", "\" here\""}}));
     ASSERT_TRUE(PumpUntil([&] { return client.replies.size() == 1; }));
     EXPECT_EQ(client.replies[0].arguments.back(), "Resultant String=still here");
     EXPECT_TRUE(LogHas("does not carry a packet batch"));
@@ -593,7 +593,7 @@ TEST_F(SdkServer, FileAndProgramCommandsRunOnlyForAllowedClients)
 // job chose comes back in the command's own argument.
 TEST_F(SdkServer, AClientMakesACollectionAndReadsItBack)
 {
-    Run run = RunClient({"Construct Collection", "Collection Name="});
+    Run run = RunClient({"Construct Collection", "Collection Name=\"\""});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.output.substr(0, 10), "result: 2\n") << run.output;
     EXPECT_NE(run.output.find("argument: Collection Name (139) = A\n"), std::string::npos) << run.output;

@@ -214,6 +214,11 @@ TEST(StringHelper, JoiningAndSplitting)
     EXPECT_TRUE(StringHelper::GetStringBetween("x/dir/../y", "/", "/../", between, position));
     EXPECT_EQ(CString("dir"), between);
     EXPECT_EQ(1, position);
+    // The nearest opening marker before the first closing one.
+    EXPECT_TRUE(StringHelper::GetStringBetween("/a/b/../c", "/", "/../", between, position, 0, true));
+    EXPECT_EQ(CString("b"), between);
+    EXPECT_EQ(2, position);
+    EXPECT_FALSE(StringHelper::GetStringBetween("a/../c", "/", "/../", between, position, 0, true));
     CString escaped = "ab<%sym%>cd";
     EXPECT_TRUE(StringHelper::RemoveStringBetweenIncludingBounds(escaped, "<%", "%>", position));
     EXPECT_EQ(CString("abcd"), escaped);

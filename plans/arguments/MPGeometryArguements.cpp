@@ -51,13 +51,6 @@ MPVectorArguement::MPVectorArguement()
     Define(105, "Vector", {"Enter Values", "Reference"}, {105}, new MPArgReturnVector);
 }
 
-void MPVectorArguement::Serialize(CArchive& ar)
-{
-    MPArguement::Serialize(ar);
-    if (!ar.IsStoring())
-        RenameStoredMode("Enter Value", "Enter Values");
-}
-
 CString MPVectorArguement::GetDisplayText()
 {
     return ModeIs("Reference") ? GetReferenceText() : VectorText(static_cast<MPArgReturnVector*>(m_value)->m_value);

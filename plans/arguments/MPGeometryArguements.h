@@ -43,8 +43,6 @@ class MPVectorArguement : public MPArguement
     DECLARE_SERIAL(MPVectorArguement)
 public:
     MPVectorArguement();
-    // Records of earlier versions named the mode "Enter Value".
-    void Serialize(CArchive& ar) override;
     // The value cell is not typed into: it has a button for the vector dialog.
     int SetMode(int row, int column, const CString& mode, GridDialog* grid) override;
     // "Enter Values": the vector in its dialog.

@@ -143,6 +143,7 @@ bool SetProjection(MPArguement& argument, const CStringArray& items)
         return false;
     SurfProjOpts& options = value->m_value;
     options.m_bOutput[kind - std::begin(kProjectionOutputs)] = TRUE;
+    options.m_bSingleResult = TRUE; // the options were set
     auto yes = [&](int item) { return items[item].CompareNoCase("TRUE") == 0; };
     if (yes(1))
         options.m_bIgnoreEdgeProjections = TRUE;
@@ -233,14 +234,8 @@ bool remote_argument::Set(MPArguement& argument, const CString& text)
         return value && count == 1 && std::sscanf(items[0], "%lf", &value->m_value) == 1;
     }
     case Form::kText:
-        // One item; an unquoted one is the text as sent, blanks and all, and an empty text is one empty item.
-        // A choice argument takes it as its choice.
-        if (count > 1)
-            return false;
-        {
-            const CString value = count && CString(text).Trim().Left(1) == "\"" ? items[0] : text;
-            return argument.SetValueText(value) != 0 || argument.SetChoice(value) != 0;
-        }
+        // Exactly one item (an empty text has none); a choice argument takes it as its choice.
+        return count == 1 && (argument.SetValueText(items[0]) != 0 || argument.SetChoice(items[0]) != 0);
     case Form::kBool: {
         auto* value = OwnAs<MPArgReturnBool>(argument);
         if (!value || count != 1)

@@ -129,16 +129,17 @@ double DoubleAbsolute(double value)
     return std::fabs(value);
 }
 
-// "Double Square Root": a negative value (or NaN) has none and fails the step.
+// "Double Square Root": the library's safe root (0 for a negative value); a value that is no finite
+// number fails the step.
 int SquareRoot(CTDoc* doc, MPStep& step)
 {
     auto* in = step.GetArgumentAs<MPArgReturnDouble>(0, 101);
     auto* out = in ? step.GetArgumentAs<MPArgReturnDouble>(1, 101) : nullptr;
     if (!out)
         return 0;
-    if (!(in->m_value >= 0.0)) {
+    if (!std::isfinite(in->m_value)) {
         CString text;
-        text.Format(BKWLang.Get("%g has no square root.").GetString(), in->m_value);
+        text.Format(BKWLang.Get("%g is no finite number.").GetString(), in->m_value);
         return FailStep(doc, step, text);
     }
     out->m_value = SafeSqrt(in->m_value);

@@ -714,10 +714,8 @@ bool DMPEditor::ValidateBeforeSave() const
 
 void DMPEditor::OnSave()
 {
-    if (ValidateBeforeSave() && m_plan->SaveWithDialog()) {
+    if (ValidateBeforeSave() && m_plan->SaveWithDialog())
         m_modified = false;
-        SetWindowText("MP: " + m_plan->GetFilePath());
-    }
 }
 
 void DMPEditor::OnSaveAs()
@@ -728,10 +726,8 @@ void DMPEditor::OnSaveAs()
                        "MP (*.mp)|*.mp|All Files (*.*)|*.*||");
     const CString title = BKWLang.Get("Save Measurement Plan File");
     dialog.m_ofn.lpstrTitle = title;
-    if (dialog.DoModal() == IDOK && m_plan->SaveAs(dialog.GetPathName())) {
+    if (dialog.DoModal() == IDOK && m_plan->SaveAs(dialog.GetPathName()))
         m_modified = false;
-        SetWindowText("MP: " + m_plan->GetFilePath());
-    }
 }
 
 void DMPEditor::OnLoad()
@@ -742,10 +738,10 @@ void DMPEditor::OnLoad()
         if (m_plan->HasPassword() &&
             !m_plan->AcceptsPassword(AskForPasswordHash("This Measurement Plan is password-protected", override))) {
             m_plan->Clear();
+            SetWindowText("MP: " + m_plan->GetFilePath());
             AfxMessageBox("This Measurement Plan can not be edited without the correct password");
         }
         m_modified = false;
-        SetWindowText("MP: " + m_plan->GetFilePath());
     }
     FillStepList();
     SelectStep();

@@ -20,7 +20,7 @@
 namespace
 {
 
-TEST(CommandFrame, RelativePathsGoBelowThePlansFolderAndFoldEveryDotSegment)
+TEST(CommandFrame, RelativePathsGoBelowThePlansFolderAndFoldOneParentStepOfEachKind)
 {
     MPWrapper plan;
     plan.SetPlanFolder("/jobs/plans");
@@ -30,12 +30,12 @@ TEST(CommandFrame, RelativePathsGoBelowThePlansFolderAndFoldEveryDotSegment)
     } cases[] = {
         {"./page.htm", "/jobs/plans/page.htm"},
         {"../shared/page.htm", "/jobs/shared/page.htm"},
-        {"./../../shared/page.htm", "/shared/page.htm"},
-        {"/a/b/c/../../d/./e.htm", "/a/d/e.htm"},
+        {"./../../shared/page.htm", "/jobs/../shared/page.htm"},
+        {"/a/b/c/../../d/./e.htm", "/a/b/../d/e.htm"},
         {"/a/././b.htm", "/a/b.htm"},
-        {"C:\\jobs\\x\\..\\y\\..\\z.htm", "C:\\jobs\\z.htm"},
+        {"C:\\jobs\\x\\..\\y\\..\\z.htm", "C:\\jobs\\y\\..\\z.htm"},
         {"/../outside.htm", "/../outside.htm"},
-        {"a/../../b.htm", "../b.htm"},
+        {"a/../../b.htm", "a/../../b.htm"}, // no folder name stands before the first
     };
     for (const auto& c : cases) {
         CString path = c.given;

@@ -285,19 +285,19 @@ TEST_F(FontArgument, TheRemoteFormIsFiveItemsWithTheColourChannels)
         VXIPRemoteMPCommand request("Notify User String");
         request.AddArgument(new VXIPRemoteMPArgument("Font", 375, "Arial,11,300,2,3"));
         CStringArray lines;
-        ASSERT_TRUE(VXSdkRemoteMPCommandHelper::ApplyRemoteCommand(request, plan, lines));
+        ASSERT_TRUE(VXSdkRemoteMPCommandHelper().ApplyRemoteCommand(request, plan, lines));
         MPFontArgument& font = FontOf(*plan.GetStepAt(0), 1);
         EXPECT_EQ(font.Own().m_font.lfHeight, -11) << "the height is the negative point size";
         EXPECT_EQ(font.Own().m_color, RGB(44, 2, 3)) << "low 8 bits of each channel";
         VXIPRemoteMPCommand reply("Notify User String");
-        ASSERT_TRUE(VXSdkRemoteMPCommandHelper::FillAnswer(*plan.GetStepAt(0), lines, reply));
+        ASSERT_TRUE(VXSdkRemoteMPCommandHelper().FillAnswer(*plan.GetStepAt(0), lines, reply));
         EXPECT_EQ(reply.GetArgument(1).m_value, CString("Arial,11,44,2,3"));
     }
     for (const char* wrong : {"Arial,11,1,2", "Arial,11,1,2,3,4"}) {
         VXIPRemoteMPCommand request("Notify User String");
         request.AddArgument(new VXIPRemoteMPArgument("Font", 375, wrong));
         CStringArray lines;
-        EXPECT_FALSE(VXSdkRemoteMPCommandHelper::ApplyRemoteCommand(request, plan, lines)) << wrong;
+        EXPECT_FALSE(VXSdkRemoteMPCommandHelper().ApplyRemoteCommand(request, plan, lines)) << wrong;
         EXPECT_EQ(FontOf(*plan.GetStepAt(plan.GetStepCount() - 1), 1).GetDisplayText(), CString("MS Shell Dlg::8"));
     }
 }

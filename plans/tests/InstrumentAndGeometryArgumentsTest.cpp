@@ -7,6 +7,8 @@
 #include "plans/VXSdkRemoteMPCommandHelper.h"
 #include "plans/arguments/MPGeometryArguements.h"
 #include "plans/arguments/MPInstrumentArguements.h"
+#include "plans/arguments/MPOptionBlockArguements.h"
+#include "surfacing/SurfProjOpts.h"
 #include "testsupport/platform/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -253,7 +255,7 @@ TEST_F(StepArguments, PlanFilesKeepTransformsAndEarlierRecordsGetTheModeEnterVal
     EXPECT_EQ(read->GetStepAt(2)->GetArgumentAt(0)->GetDisplayText(), CString("Ref {S0 A0}"));
 }
 
-TEST_F(StepArguments, AVectorShowsItsThreeNumbersAndEarlierRecordsGetTheModeEnterValues)
+TEST_F(StepArguments, AVectorShowsItsThreeNumbersAndKeepsThemInThePlanFile)
 {
     GridStepEditWrapper& grid = Open().GetStepEditor();
     MPStep& step = Add(2520); // Construct a Point in Working Coordinates
@@ -268,7 +270,6 @@ TEST_F(StepArguments, AVectorShowsItsThreeNumbersAndEarlierRecordsGetTheModeEnte
     }
     EXPECT_EQ(Row(1).value, CString("1.000000 2.500000 0.000000"));
 
-    step.GetArgumentAt(1)->SetMode(0, 0, "Enter Value", nullptr); // as earlier versions stored it
     auto read = SaveAndRead(editor->GetPlan());
     MPArguement& vector = *read->GetStepAt(0)->GetArgumentAt(1);
     EXPECT_EQ(vector.GetMode(), CString("Enter Values"));
@@ -304,14 +305,14 @@ TEST_F(StepArguments, SdkClientsSendAndReadVectorsAsThreeItems)
     for (const char* wrong : {"1,2", "1,2,3,4", "1,x,3", "1 2 3"}) {
         VXIPRemoteMPCommand request(command);
         request.AddArgument(new VXIPRemoteMPArgument("Working Coordinates", 105, wrong));
-        EXPECT_FALSE(VXSdkRemoteMPCommandHelper::ApplyRemoteCommand(request, plan, lines)) << wrong;
+        EXPECT_FALSE(VXSdkRemoteMPCommandHelper().ApplyRemoteCommand(request, plan, lines)) << wrong;
     }
     VXIPRemoteMPCommand request(command);
     request.AddArgument(new VXIPRemoteMPArgument("Working Coordinates", 105, "1, 2.5mm, -3"));
-    ASSERT_TRUE(VXSdkRemoteMPCommandHelper::ApplyRemoteCommand(request, plan, lines));
+    ASSERT_TRUE(VXSdkRemoteMPCommandHelper().ApplyRemoteCommand(request, plan, lines));
     MPStep& step = *plan.GetStepAt(plan.GetStepCount() - 1);
     VXIPRemoteMPCommand reply(command);
-    ASSERT_TRUE(VXSdkRemoteMPCommandHelper::FillAnswer(step, lines, reply));
+    ASSERT_TRUE(VXSdkRemoteMPCommandHelper().FillAnswer(step, lines, reply));
     EXPECT_EQ(reply.GetArgument(1).m_value, CString("1.000000,2.500000,-3.000000"));
 }
 
@@ -323,11 +324,11 @@ TEST_F(StepArguments, SdkClientsSendAndReadTransformsAsMatrixItems)
     {
         VXIPRemoteMPCommand request("Decompose Transform into Doubles (Fixed XYZ)");
         request.AddArgument(new VXIPRemoteMPArgument("Input Transform", 109, matrix));
-        ASSERT_TRUE(VXSdkRemoteMPCommandHelper::ApplyRemoteCommand(request, plan, lines));
+        ASSERT_TRUE(VXSdkRemoteMPCommandHelper().ApplyRemoteCommand(request, plan, lines));
         MPArguement& input = *plan.GetStepAt(0)->GetArgumentAt(0);
         EXPECT_EQ(input.GetDisplayText(), CString("10.000000 20.000000 30.000000 - 0.000000 0.000000 0.000000"));
         VXIPRemoteMPCommand reply("Decompose Transform into Doubles (Fixed XYZ)");
-        ASSERT_TRUE(VXSdkRemoteMPCommandHelper::FillAnswer(*plan.GetStepAt(0), lines, reply));
+        ASSERT_TRUE(VXSdkRemoteMPCommandHelper().FillAnswer(*plan.GetStepAt(0), lines, reply));
         EXPECT_EQ(reply.GetArgument(0).m_value, CString("1.000000,0.000000,0.000000,10.000000,0.000000,1.000000,"
                                                         "0.000000,20.000000,0.000000,0.000000,1.000000,30.000000,"
                                                         "0.000000,0.000000,0.000000,1.000000"));
@@ -336,16 +337,16 @@ TEST_F(StepArguments, SdkClientsSendAndReadTransformsAsMatrixItems)
     for (const char* wrong : {matrix, "10 20 30 - 0 0 0 - S=2"}) {
         VXIPRemoteMPCommand request("Decompose World Transform Operator into Doubles (Fixed XYZ in World)");
         request.AddArgument(new VXIPRemoteMPArgument("Input World Transform Operator", 108, wrong));
-        EXPECT_FALSE(VXSdkRemoteMPCommandHelper::ApplyRemoteCommand(request, plan, lines)) << wrong;
+        EXPECT_FALSE(VXSdkRemoteMPCommandHelper().ApplyRemoteCommand(request, plan, lines)) << wrong;
     }
     VXIPRemoteMPCommand request("Decompose World Transform Operator into Doubles (Fixed XYZ in World)");
     request.AddArgument(new VXIPRemoteMPArgument("Input World Transform Operator", 108, scaled));
-    ASSERT_TRUE(VXSdkRemoteMPCommandHelper::ApplyRemoteCommand(request, plan, lines));
+    ASSERT_TRUE(VXSdkRemoteMPCommandHelper().ApplyRemoteCommand(request, plan, lines));
     MPStep& step = *plan.GetStepAt(plan.GetStepCount() - 1);
     EXPECT_EQ(step.GetArgumentAt(0)->GetDisplayText(),
               "10.000000 20.000000 30.000000 - 0.000000 0.000000 0.000000 - S=2.000000");
     VXIPRemoteMPCommand reply("Decompose World Transform Operator into Doubles (Fixed XYZ in World)");
-    ASSERT_TRUE(VXSdkRemoteMPCommandHelper::FillAnswer(step, lines, reply));
+    ASSERT_TRUE(VXSdkRemoteMPCommandHelper().FillAnswer(step, lines, reply));
     CStringArray items;
     EXPECT_EQ(StringHelper::GetCSVItems(reply.GetArgument(0).m_value, items), 17);
     EXPECT_EQ(items[3], CString("10.000000"));
@@ -359,8 +360,45 @@ TEST_F(StepArguments, SdkClientsChooseAnInstrumentTypeByItsText)
     CStringArray lines;
     VXIPRemoteMPCommand request("Add New Instrument");
     request.AddArgument(new VXIPRemoteMPArgument("Instrument Type", 132, "Arm Tracker"));
-    ASSERT_TRUE(VXSdkRemoteMPCommandHelper::ApplyRemoteCommand(request, plan, lines));
+    ASSERT_TRUE(VXSdkRemoteMPCommandHelper().ApplyRemoteCommand(request, plan, lines));
     EXPECT_EQ(plan.GetStepAt(0)->GetArgumentAt(0)->GetValueText(), CString("Arm Tracker"));
+}
+
+// A text is one item of the CSV reader, trimmed; no item (an empty text) or two are refused. Projection
+// options take their result kind and are marked as set.
+TEST_F(StepArguments, SdkClientsSendATextAsOneItemAndProjectionOptionsMarkedAsSet)
+{
+    MPWrapper plan;
+    CStringArray lines;
+    const struct {
+        const char* text;
+        bool taken;
+        const char* value;
+    } texts[] = {{"  spaced  ", true, "spaced"}, {"\" a, b \"", true, " a, b "}, {"", false, ""}, {"a,b", false, ""}};
+    for (const auto& t : texts) {
+        VXIPRemoteMPCommand request("Make a String");
+        request.AddArgument(new VXIPRemoteMPArgument("Base String", 103, t.text));
+        EXPECT_EQ(VXSdkRemoteMPCommandHelper().ApplyRemoteCommand(request, plan, lines), t.taken) << t.text;
+        if (t.taken)
+            EXPECT_EQ(plan.GetStepAt(plan.GetStepCount() - 1)->GetArgumentAt(0)->GetValueText(), CString(t.value));
+    }
+
+    for (const char* kind : {"Points on Object", "Points on Nothing"}) {
+        VXIPRemoteMPCommand request("Query Groups to Objects");
+        request.AddArgument(new VXIPRemoteMPArgument("Projection Options", 180,
+                                                     CString(kind) + ",FALSE,FALSE,0,FALSE,0"));
+        const bool valid = CString(kind) == "Points on Object";
+        EXPECT_EQ(VXSdkRemoteMPCommandHelper().ApplyRemoteCommand(request, plan, lines), valid) << kind;
+        MPStep& step = *plan.GetStepAt(plan.GetStepCount() - 1);
+        MPArguement* options = nullptr;
+        for (int i = 0; i < step.GetArgumentCount(); ++i)
+            if (step.GetArgumentAt(i)->GetTypeCode() == 180)
+                options = step.GetArgumentAt(i);
+        ASSERT_NE(options, nullptr);
+        const SurfProjOpts& set = static_cast<MPArgReturnProjectionOptions*>(options->GetOwnValue())->m_value;
+        EXPECT_EQ(set.m_bSingleResult, valid ? 1 : 0) << kind;
+        EXPECT_EQ(set.m_bOutput[6], valid ? 1 : 0) << kind;
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "plans/arguments/MPArgumentTypes.h"
 #include "plans/arguments/MPNameArguements.h"
 #include "plans/values/MPNames.h"
+#include "testsupport/platform/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +128,36 @@ TEST(NameArguments, VectorNamesTakeThreeOrTwoPartsAndNeedAGroupAndAVector)
     EXPECT_TRUE(name.SetFromText("G::V"));
     EXPECT_TRUE(name.IsValid());
     EXPECT_EQ(name.GetFullName(), CString("::G::V"));
+}
+
+// A stored plan keeps the three names; the value's copy (a catalogue default) takes all three.
+TEST(NameArguments, AVectorNameKeepsItsThreeNamesInThePlanFileAndInItsCopy)
+{
+    ScratchFolder folder;
+    MPWrapper plan;
+    MPStep& step = AddCommandStep(plan, 1000);
+    auto* argument = static_cast<MPVectorNameArguement*>(MakeArgument(370));
+    argument->SetWrapper(&plan);
+    argument->SetStep(&step);
+    step.AddArgument(argument);
+    ASSERT_TRUE(argument->SetValueText("Part::Devs::V1"));
+    const std::string path = folder / "names.mp";
+    ASSERT_TRUE(plan.SaveToFile(path.c_str()));
+    MPWrapper read;
+    ASSERT_TRUE(read.LoadFromFile(path.c_str()));
+    MPArguement& stored = *read.GetStepAt(0)->GetArgumentAt(step.GetArgumentCount() - 1);
+    auto* value = ValueAs<MPArgReturnVectorName>(stored.GetOwnValue());
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->m_value.m_collection, CString("Part"));
+    EXPECT_EQ(value->m_value.m_group, CString("Devs"));
+    EXPECT_EQ(value->m_value.m_vector, CString("V1"));
+
+    MPArgReturnVectorName copy;
+    copy.SetValue(*value);
+    EXPECT_EQ(copy.m_value.GetFullName(), CString("Part::Devs::V1"));
+    MPArgReturnInt other;
+    copy.SetValue(other);
+    EXPECT_EQ(copy.m_value.GetFullName(), CString("Part::Devs::V1")) << "a value of another class changes nothing";
 }
 
 // The plain names: one typed mode and "Reference", to texts and to their own kind (and a few related kinds).

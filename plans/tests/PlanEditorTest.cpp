@@ -133,6 +133,26 @@ TEST_F(PlanEditor, APlanMadeInTheEditorIsSavedAndRunsFromItsFile)
               (std::vector<std::string>{"MP Step 0: Answer - Successful", "MP Step 1: Make a String - Successful"}));
 }
 
+// The plan's own loads and saves name its file in the open editor's title, whoever asks for them.
+TEST_F(PlanEditor, LoadsAndSavesOfThePlanNameItsFileInTheEditorsTitle)
+{
+    Open();
+    Add(1002);
+    auto title = [&] {
+        CString text;
+        editor->GetWindowText(text);
+        return text;
+    };
+    MPWrapper& plan = editor->GetPlan();
+    const std::string saved = folder / "saved.mp";
+    ASSERT_TRUE(plan.SaveToFile(saved.c_str()));
+    EXPECT_EQ(title(), CString("MP: ") + saved.c_str());
+    const std::string copy = folder / "copy.mp";
+    ASSERT_TRUE(plan.SaveToFile(copy.c_str()));
+    ASSERT_TRUE(plan.LoadFromFile(saved.c_str()));
+    EXPECT_EQ(title(), CString("MP: ") + saved.c_str());
+}
+
 TEST_F(PlanEditor, TheEditorsCommandsHaveAProfileNamedAfterThePlanWhileItIsOpen)
 {
     DMPEditor& open = Open();

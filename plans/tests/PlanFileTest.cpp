@@ -119,8 +119,8 @@ TEST(PlanFile, AFailedLoadLeavesThePlanAsItWas)
     EXPECT_TRUE(EveryPrefixThrows<MPWrapper>(bytes));
 }
 
-// A plan that cannot be read is refused with a message naming the file and what is wrong.
-TEST(PlanFile, ARefusedPlanNamesTheFileAndTheReason)
+// A plan that cannot be read is refused with the two messages of an unreadable plan.
+TEST(PlanFile, ARefusedPlanGetsTheTwoMessagesOfAnUnreadablePlan)
 {
     ScratchFolder folder;
     MPWrapper source;
@@ -132,13 +132,12 @@ TEST(PlanFile, ARefusedPlanNamesTheFileAndTheReason)
     const struct {
         const char* name;
         std::string bytes;
-        const char* reason;
     } cases[] = {
-        {"zeros.mp", std::string(64, '\0'), "it is not a plan file, or it is damaged: 60 bytes follow the end"},
-        {"followed.mp", bytes + "more", "it is not a plan file, or it is damaged: 4 bytes follow the end"},
-        {"cut.mp", bytes.substr(0, bytes.size() / 2), "Unexpected end of file"},
-        {"fifo.mp", "", "it is no regular file"},
-        {"password.mp", damagedPassword, "The plan's password record is damaged."},
+        {"zeros.mp", std::string(64, '\0')},
+        {"followed.mp", bytes + "more"},
+        {"cut.mp", bytes.substr(0, bytes.size() / 2)},
+        {"fifo.mp", ""},
+        {"password.mp", damagedPassword},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -146,11 +145,14 @@ TEST(PlanFile, ARefusedPlanNamesTheFileAndTheReason)
         if (!c.bytes.empty())
             ScratchFolder::Write(path, c.bytes);
         platform::testing::ScriptedUi ui;
-        ui.AnswerMessageBox(IDOK, CString("Measurement Plan file version incompatibility suspected.\n") + path.c_str() +
-                                      ": " + c.reason)
-            .AnswerMessageBox(IDOK, "restarting");
+        ui.AnswerMessageBox(IDOK, "Measurement Plan file version incompatibility suspected.")
+            .AnswerMessageBox(IDOK, "Do not try to Execute or Load any measurement plans without first restarting VX");
         MPWrapper plan;
         EXPECT_FALSE(plan.LoadFromFile(path.c_str()));
+        const std::vector<CString> texts = ui.MessageTexts();
+        ASSERT_EQ(texts.size(), 2u);
+        EXPECT_EQ(texts[0], "Measurement Plan file version incompatibility suspected.");
+        EXPECT_EQ(texts[1], "Do not try to Execute or Load any measurement plans without first restarting VX");
     }
 }
 
@@ -191,7 +193,9 @@ TEST(PlanFile, APlanFromANewerProgramLoadsOnlyWhenTheOperatorAgrees)
             .AnswerMessageBox(IDOK, "incompatibility")
             .AnswerMessageBox(IDOK, "restarting");
         EXPECT_FALSE(refused.LoadFromFile(path.c_str()));
-        EXPECT_EQ(refused.GetStepCount(), 1);
+        // No leaves the plan without steps and untitled.
+        EXPECT_EQ(refused.GetStepCount(), 0);
+        EXPECT_EQ(refused.GetFilePath(), CString("Untitled"));
     }
 }
 

@@ -27,6 +27,8 @@ TEST(PlanFolderPaths, RelativePathsAreResolvedAgainstThePlanFolder)
         {"/jobs/plans/", "./data/part.txt", "/jobs/plans/data/part.txt"},
         {"/jobs/plans/", "../part.txt", "/jobs/part.txt"},
         {"/jobs/plans/", "/data/./x/../part.txt", "/data/part.txt"},
+        // One parent step of each kind goes; the system's own lookup takes the rest.
+        {"/jobs/plans/", "../../part.txt", "/jobs/../part.txt"},
         {"/jobs/plans/", "data/part.txt", "data/part.txt"},
         {"", ".\\x.txt", ".\\x.txt"},
     };

@@ -142,14 +142,12 @@ TEST_F(ScalarCommands, AbsoluteValuesAndSquareRoot)
                                                 : Result<MPArgReturnDouble>(*plan, 1);
         EXPECT_EQ(result, c.result) << label;
     }
-    // A negative number has no square root: the step fails rather than give 0.
+    // A negative number takes the library's safe root, 0, and the step succeeds.
     for (const char* negative : {"-1", "-1e-300"}) {
         MPWrapper* plan = RunStep(2929, {{0, negative}, {1, "9"}});
         ASSERT_TRUE(plan) << negative;
-        EXPECT_EQ(plan->GetStepAt(0)->m_status, 3) << negative;
-        EXPECT_EQ(Result<MPArgReturnDouble>(*plan, 1), 9.0) << negative;
-        ASSERT_FALSE(Log(150).empty());
-        EXPECT_EQ(Log(150).back(), std::string(negative) + " has no square root.");
+        EXPECT_EQ(plan->GetStepAt(0)->m_status, 2) << negative;
+        EXPECT_EQ(Result<MPArgReturnDouble>(*plan, 1), 0.0) << negative;
     }
 }
 
