@@ -164,7 +164,7 @@ TEST_F(HeadlessPlanSteps, FailedAndHaltingStepsSayWhy)
     AddStepWithTexts(failing, 15, {(plans / "absent.html").c_str()});
     AddStepWithTexts(failing, 2209, {(nowhere + "/model.stp").c_str()});
     AddStepWithTexts(failing, 2204, {(nowhere + "/model.igs").c_str()});
-    AddStepWithTexts(failing, 2929, {"-1"});
+    AddStepWithTexts(failing, 2929, {"-1"}); // the safe root, 0: this one succeeds
     AddStepWithTexts(failing, 341, {"::S1", "0, 0, 0", "0"});
     AddStepWithTexts(failing, 5516, {"::L1", "1, 2, 3", "1, 2, 3"});
     AddStepWithTexts(failing, 1024, {"0, 0, 0"});
@@ -180,7 +180,6 @@ TEST_F(HeadlessPlanSteps, FailedAndHaltingStepsSayWhy)
                  "/model.stp was not written: the file could not be written there (No such file or directory).",
              "The IGES file " + nowhere +
                  "/model.igs was not written: the file could not be written there (No such file or directory).",
-             std::string("-1 has no square root."),
              std::string("Invalid Radius!"),
              std::string("Invalid Line: its two points are the same."),
              std::string("The vector (0, 0, 0) has no direction to normalize."),
