@@ -19,13 +19,18 @@ constexpr int kThickness = 5;
 constexpr COLORREF kLineColor = RGB(200, 200, 200);
 constexpr COLORREF kFillColor = RGB(200, 220, 220);
 
-// The window's rectangle in its parent's client coordinates.
+// The window's rectangle in its parent's client coordinates, as the model places children: from
+// the parent's window rectangle. ScreenToClient would not do: on the desktop it measures from where
+// the dialog's panel stands on the screen, which the model's rectangles do not follow.
 CRect InParent(const CWnd& wnd)
 {
     CRect rect;
     wnd.GetWindowRect(&rect);
-    if (const CWnd* parent = wnd.GetParent(); parent && (wnd.CWnd::GetStyle() & WS_CHILD))
-        parent->ScreenToClient(&rect);
+    if (const CWnd* parent = wnd.GetParent(); parent && (wnd.CWnd::GetStyle() & WS_CHILD)) {
+        CRect parentRect;
+        parent->GetWindowRect(&parentRect);
+        rect.OffsetRect(-parentRect.left, -parentRect.top);
+    }
     return rect;
 }
 
