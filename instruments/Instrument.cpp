@@ -219,7 +219,7 @@ CString Instrument::GetIndexLabel() const
 
 bool Instrument::SetResponseTimeout(double seconds)
 {
-    if (seconds < 0.0 || seconds > kMaxResponseTimeout)
+    if (!(seconds >= 0.0 && seconds <= kMaxResponseTimeout))
         return false;
     m_responseTimeout = seconds;
     return true;

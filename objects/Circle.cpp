@@ -122,8 +122,9 @@ void Circle::UpdateGeometry()
     ClearGraphics();
     CTDoc* doc = GetDoc();
     const double unitsFactor = doc ? doc->InchesToUnitsFactor() : 1.0;
-    const int count = int(6.28318 * m_radius * (m_sweep / 360.0) / unitsFactor);
-    m_segments = WORD(std::clamp(count, kMinimumSegments, 0xFFFF));
+    // A radius of any size draws: the count is bounded before it becomes an integer.
+    const double count = 6.28318 * m_radius * (m_sweep / 360.0) / unitsFactor;
+    m_segments = WORD(count >= 0xFFFF ? 0xFFFF : count > kMinimumSegments ? int(count) : kMinimumSegments);
     const float step = float(m_sweep / m_segments);
     double angle = 0.0;
     for (int i = 0; i < m_segments; ++i) {

@@ -2,6 +2,7 @@
 
 #include "document/CTDoc.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "plans/FiniteArguments.h"
 #include "plans/commands/MPCommandBodies.h"
 
 int MPWrapper::ExecuteStep(MPStep* step)
@@ -18,7 +19,8 @@ int MPWrapper::ExecuteStep(MPStep* step)
         return 1;
     }
     if (const MPCommandBody* body = FindMPCommandBody(id)) {
-        (*body)(document, *step);
+        if (CheckFiniteArguments(document, *step))
+            (*body)(document, *step);
         return 1;
     }
     // A command this program does not know.

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -201,6 +202,34 @@ TEST_F(HeadlessPlanSteps, FailedAndHaltingStepsSayWhy)
     EXPECT_EQ(RunPlanFile(plans / "report.mp"), headless_plan::kCompleted) << Errors();
     ASSERT_TRUE(fs::is_regular_file(page));
     EXPECT_LT(fs::file_size(page), 1u << 20);
+}
+
+// A NaN in a move's delta fails its step, naming the argument, and the job saved after it holds its points
+// where they were; the finite step beside it is saved.
+TEST_F(HeadlessPlanSteps, ANumberThatIsNotFiniteFailsItsStepAndTheSavedJobKeepsItsPoints)
+{
+    ASSERT_FALSE(BuiltProgram().empty()) << "the program is not built";
+    const std::string job = NominalsJob();
+    MPWrapper plan;
+    AddStepWithTexts(plan, 2740, {"Automatic", "Never Halt", ""});
+    MPStep& move = AddCommandStep(plan, 2728);
+    AddListEntry<MPCollectionObjectNameArguement>(move, 0, "::Noms");
+    OwnValue<MPArgReturnVector>(plan, 1, 1).m_value = Vector(1, std::nan(""), 0);
+    AddStepWithTexts(plan, 2520, {"::Noms::P3", "1, 2, 3"});
+    AddCommandStep(plan, 2003);
+    SavePlan(plan, plans / "nan.mp");
+    EXPECT_EQ(RunPlanFile(plans / "nan.mp", job), headless_plan::kCompletedWithFailures) << Errors();
+    EXPECT_NE(Errors().find("Delta Translation: Not a finite number"), std::string::npos) << Errors();
+
+    CTDoc saved;
+    ASSERT_TRUE(saved.OnOpenDocument(job.c_str()));
+    Vector p1, p2, p3;
+    ASSERT_TRUE(saved.FindTarget("", "Noms", "P1", &p1));
+    ASSERT_TRUE(saved.FindTarget("", "Noms", "P2", &p2));
+    ASSERT_TRUE(saved.FindTarget("", "Noms", "P3", &p3)) << "the job was not saved";
+    EXPECT_EQ(p1, Vector(0, 0, 0));
+    EXPECT_EQ(p2, Vector(10, 0, 0));
+    EXPECT_EQ(p3, Vector(1, 2, 3));
 }
 
 // A headless run whose work waits (on its plan's step) is asked again after pauses, in which the loop

@@ -6,10 +6,14 @@
 #include "fitting/BestFitOperationWrapper.h"
 #include "objects/Blob.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "plans/FiniteArguments.h"
 #include "plans/MPStep.h"
 #include "plans/arguments/MPGeometryArguements.h"
 #include "plans/commands/CommandFrame.h"
 #include "plans/commands/MPCommandBodies.h"
+
+#include <cfloat>
+#include <cmath>
 
 namespace
 {
@@ -42,6 +46,35 @@ void MoveThroughSelection(CTDoc& doc, const BKWObArray<BlobRef>& objects)
     selection.Clear();
 }
 
+// Whether the map is finite and keeps every listed object's vertices finite.
+bool MovedObjectsFit(CTDoc& doc, const BKWObArray<BlobRef>& objects, const Transform& map)
+{
+    if (!IsFiniteTransform(map))
+        return false;
+    CollectionArray& database = doc.GetDatabase();
+    for (unsigned long i = 0; i < objects.GetSize(); ++i) {
+        Blob* object = database.GetBlob(*objects.GetAt(i));
+        if (!object)
+            continue;
+        Vector minimum(DBL_MAX, DBL_MAX, DBL_MAX), maximum(-DBL_MAX, -DBL_MAX, -DBL_MAX);
+        object->GetBounds(map, minimum, maximum);
+        for (double bound : {minimum.x, minimum.y, minimum.z, maximum.x, maximum.y, maximum.z})
+            if (!std::isfinite(bound))
+                return false;
+    }
+    return true;
+}
+
+// The motion R (o + s (p - o)) + t of a rigid transform with a scale about the origin o.
+Transform ScaledMotion(const Transform& rigid, double scale, const Vector& origin)
+{
+    const double scaling[4][4] = {{scale, 0, 0, (1 - scale) * origin.x},
+                                  {0, scale, 0, (1 - scale) * origin.y},
+                                  {0, 0, scale, (1 - scale) * origin.z},
+                                  {0, 0, 0, 1}};
+    return rigid * Transform(scaling);
+}
+
 int ReportListOutcome(MPStep& step, bool missing)
 {
     if (missing)
@@ -64,6 +97,8 @@ int TransformByWorldOperator(CTDoc& doc, MPStep& step)
         return 0;
     ScalingTransform rigid = delta->m_value;
     const double scale = rigid.RemoveScale();
+    if (!MovedObjectsFit(doc, objects, ScaledMotion(rigid, scale, doc.GetWorkingTransform().GetTranslation())))
+        return FailOverflow(doc, step, 1);
     BestFitOperationWrapper& record = doc.GetBestFitOperation();
     record.Reset();
     record.m_scale = scale;
@@ -84,6 +119,8 @@ int TransformAboutWorkingFrame(CTDoc& doc, MPStep& step)
     if (!delta)
         return 0;
     const Transform motion = delta->m_value.GetMotionInAltFrame(doc.GetWorkingTransformInverse());
+    if (!MovedObjectsFit(doc, objects, motion))
+        return FailOverflow(doc, step, 1);
     CollectionArray& database = doc.GetDatabase();
     for (unsigned long i = 0; i < objects.GetSize(); ++i)
         if (Blob* object = database.GetBlob(*objects.GetAt(i)))
@@ -107,6 +144,10 @@ int TranslateByDelta(CTDoc& doc, MPStep& step)
         return 0;
     Vector world;
     doc.FromWorkingRot(delta->m_value, world);
+    Transform translation;
+    translation.SetTranslation(world);
+    if (!MovedObjectsFit(doc, objects, translation))
+        return FailOverflow(doc, step, 1);
     BestFitOperationWrapper& record = doc.GetBestFitOperation();
     record.Reset();
     record.m_transform.SetTranslation(world);

@@ -13,6 +13,7 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/MathHelpers.h"
 #include "olmarek/ScalingTransform.h"
+#include "plans/FiniteArguments.h"
 #include "plans/MPStep.h"
 #include "plans/arguments/MPGeometryArguements.h"
 #include "plans/commands/CommandFrame.h"
@@ -21,7 +22,9 @@
 #include "tessagar/FitSummary.h"
 #include "tessagar/GFitProfileWrapper.h"
 
+#include <cmath>
 #include <string_view>
+#include <vector>
 
 namespace
 {
@@ -357,6 +360,15 @@ int TemperatureCompensateGroup(CTDoc& doc, MPStep& step)
     auto* output = final ? step.GetArgumentAs<MPArgReturnCollectionObjectName>(5, 197) : nullptr;
     if (!output)
         return 0;
+    const Vector origin = database.GetBlob(frameRef)->GetTranslation();
+    const ContainerTargetArray& targets = original->GetTargets();
+    std::vector<Vector> compensated(targets.GetSize());
+    for (unsigned long i = 0; i < targets.GetSize(); ++i) {
+        CTDoc::ThermalScalePoint(origin, *targets.BKWObArray<Target>::GetAt(i)->GetPosition(), initial->m_value,
+                                 final->m_value, expansion->m_value, compensated[i]);
+        if (!IsFiniteVector(compensated[i]))
+            return FailOverflow(doc, step, std::isfinite(final->m_value - initial->m_value) ? 2 : 4);
+    }
     Collection* collection = database.GetCollection(database.FindOrCreateCollection(output->m_value.m_collection));
     const CString name = collection->GetBlobs().MakeUniqueGroupName(output->m_value.m_object, FALSE);
     output->m_value.m_collection = collection->GetName();
@@ -364,15 +376,8 @@ int TemperatureCompensateGroup(CTDoc& doc, MPStep& step)
     auto* scaled = dynamic_cast<Container*>(collection->GetBlobs().GetAt(collection->GetBlobs().FindOrCreateGroup(name, true)));
     if (!scaled)
         return FailWithoutText(step);
-    const Vector origin = database.GetBlob(frameRef)->GetTranslation();
-    const ContainerTargetArray& targets = original->GetTargets();
-    for (unsigned long i = 0; i < targets.GetSize(); ++i) {
-        const Target* target = targets.BKWObArray<Target>::GetAt(i);
-        Vector compensated;
-        CTDoc::ThermalScalePoint(origin, *target->GetPosition(), initial->m_value, final->m_value, expansion->m_value,
-                                 compensated);
-        scaled->AddTarget(compensated, target->GetName(), 0.0);
-    }
+    for (unsigned long i = 0; i < targets.GetSize(); ++i)
+        scaled->AddTarget(compensated[i], targets.BKWObArray<Target>::GetAt(i)->GetName(), 0.0);
     original->SetVisible(false, false);
     doc.DeferUpdateAll();
     step.ReportSuccess();

@@ -12,6 +12,7 @@
 #include "objects/Plane.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
+#include "plans/FiniteArguments.h"
 #include "plans/MPStep.h"
 #include "plans/arguments/MPArgReturn.h"
 #include "plans/arguments/MPGeometryArguements.h"
@@ -93,11 +94,17 @@ int FrameOnInstrumentBase(CTDoc& doc, MPStep& step)
 int ConstructFrame(CTDoc& doc, MPStep& step)
 {
     auto* name = step.GetArgumentAs<MPArgReturnCollectionObjectName>(0, 197);
+    // A placement whose world form overflows fails before the collection is found or made.
+    Transform world;
+    if (auto* early = name ? step.GetArgumentAs<MPArgReturnTransform>(1, 109, true) : nullptr) {
+        doc.FromWorkingTransform(early->m_value, world);
+        if (!IsFiniteTransform(world))
+            return FailOverflow(doc, step, 1);
+    }
     Collection* collection = name ? NamedFrameCollection(doc, step, name->m_value) : nullptr;
     auto* transform = collection ? step.GetArgumentAs<MPArgReturnTransform>(1, 109) : nullptr;
     if (!transform)
         return 0;
-    Transform world;
     doc.FromWorkingTransform(transform->m_value, world);
     AddNamedFrameTo(doc, *collection, world, name->m_value.m_object);
     doc.DeferUpdateAll();

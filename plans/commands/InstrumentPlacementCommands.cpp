@@ -15,6 +15,7 @@
 #include "olmarek/ScalingTransform.h"
 #include "olmarek/TransformInterpolator.h"
 #include "olmarek/ui/ProcessWaitingMessages.h"
+#include "plans/FiniteArguments.h"
 #include "plans/MPStep.h"
 #include "plans/arguments/MPArgReturn.h"
 #include "plans/arguments/MPArgReturnDoubleList.h"
@@ -23,6 +24,7 @@
 #include "plans/commands/MPCommandBodies.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace InstrumentPlacementCommands
 {
@@ -94,6 +96,8 @@ int SetInstrumentTransform(CTDoc& doc, MPStep& step)
     Transform placement;
     frame->CopyTransformTo(placement);
     const Transform target = placement * destination->m_value;
+    if (!IsFiniteTransform(target))
+        return FailOverflow(doc, step, 1);
     const Transform delta = target * instrument->GetPlacement().GetInverse();
     delta.Debug("Set Instrument Transform delta");
     TransformInterpolator steps;
@@ -211,6 +215,18 @@ template <bool PlainFrameNames> int TransformObjectsFrameToFrame(CTDoc& doc, MPS
     return StepSucceeded(step);
 }
 
+// Whether the instrument moved by D with the scale s about the origin keeps a placement and a scale
+// factor that are finite numbers (a missing instrument does).
+bool MoveByDeltaFits(CTDoc& doc, const InstrumentRef& reference, const Transform& delta, double scale)
+{
+    const Instrument* instrument = doc.GetDatabase().GetInstrument(reference);
+    if (!instrument)
+        return true;
+    Transform moved = instrument->GetPlacement();
+    moved.SetTranslation(moved.GetTranslation() * scale);
+    return std::isfinite(instrument->GetScaleFactor() * scale) && IsFiniteTransform(delta * moved);
+}
+
 // Moves one instrument by D with the scale s about the origin, its scale factor multiplied by s; the
 // job's last best-fit operation is reset to hold this move. The view is left to the caller.
 void MoveInstrumentByDelta(CTDoc& doc, const InstrumentRef& reference, const Transform& delta, double scale,
@@ -251,6 +267,8 @@ int TransformInstrumentByDeltaAndScale(CTDoc& doc, MPStep& step)
     if (!scaleValue)
         return 0;
     const double scale = scaleValue->m_value == 0.0 ? 1.0 : scaleValue->m_value;
+    if (!MoveByDeltaFits(doc, reference, delta->m_value, scale))
+        return FailOverflow(doc, step, 1);
     MoveInstrumentByDelta(doc, reference, delta->m_value, scale,
                           ScaleLogText("MP Transform Instrument by Delta Scale", true, scale));
     doc.UpdateTreeAndView();
@@ -284,6 +302,8 @@ int TransformInstrumentByScaledDelta(CTDoc& doc, MPStep& step)
     if (!InstrumentFromIndexArgument(doc, step, 0, &reference) ||
         !ScaledDeltaArguments(step, 1, 2, delta, scale, applyScale))
         return 0;
+    if (!MoveByDeltaFits(doc, reference, delta, scale))
+        return FailOverflow(doc, step, 1);
     MoveInstrumentByDelta(doc, reference, delta, scale,
                           ScaleLogText("MP Transform Instrument by Delta Scale", applyScale, scale));
     doc.UpdateTreeAndView();
@@ -305,6 +325,9 @@ int TransformInstrumentsByDelta(CTDoc& doc, MPStep& step)
     bool applyScale = false;
     if (!ScaledDeltaArguments(step, 1, 2, delta, scale, applyScale))
         return 0;
+    for (unsigned long i = 0; i < instruments.GetSize(); ++i)
+        if (!MoveByDeltaFits(doc, *instruments.GetAt(i), delta, scale))
+            return FailOverflow(doc, step, 1);
     const CString logText = ScaleLogText("MP Delta Transform Scale", applyScale, scale);
     for (unsigned long i = 0; i < instruments.GetSize(); ++i)
         MoveInstrumentByDelta(doc, *instruments.GetAt(i), delta, scale, logText);

@@ -8,6 +8,7 @@
 #include "olmarek/packets/MPResult.h"
 #include "olmarek/packets/VXIPWeatherWrap.h"
 #include "plans/MPStep.h"
+#include "plans/FiniteArguments.h"
 #include "plans/arguments/MPArgReturn.h"
 #include "plans/commands/CommandFrame.h"
 #include "plans/commands/MPCommandBodies.h"
@@ -91,12 +92,15 @@ int SetWeather(CTDoc& doc, MPStep& step)
 // mirror the instrument (and a factor of 0 could never be set absolutely again): the step fails.
 int ApplyScaleRatio(CTDoc& doc, MPStep& step, Instrument& instrument, double ratio, const char* title, double logged)
 {
-    if (!(ratio > 0.0) || !std::isfinite(ratio))
+    if (!(ratio > 0.0))
         return StepFailedWithoutText(step);
     Transform placement = instrument.GetPlacement();
     placement.SetTranslation(placement.GetTranslation() * ratio);
+    const double factor = instrument.GetScaleFactor() * ratio;
+    if (!std::isfinite(ratio) || !std::isfinite(factor) || !IsFiniteTransform(placement))
+        return FailOverflow(doc, step, 1);
     instrument.SetPlacement(placement);
-    instrument.SetScaleFactor(instrument.GetScaleFactor() * ratio);
+    instrument.SetScaleFactor(factor);
     if (ratio != 1.0) {
         CString line;
         line.Format("%s: %.*f", BKWLang.Get(title).GetString(), 12, logged);

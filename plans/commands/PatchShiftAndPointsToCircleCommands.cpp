@@ -6,6 +6,7 @@
 #include "objects/Container.h"
 #include "objects/TargetRef.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "plans/FiniteArguments.h"
 #include "plans/MPStep.h"
 #include "plans/arguments/MPArgReturn.h"
 #include "plans/arguments/MPGeometryArguements.h"
@@ -57,9 +58,12 @@ const MPPointName* ResultNameAndThickness(CTDoc& doc, MPStep& step, int argument
     return &name->m_value;
 }
 
-// The result point is moved there or added.
+// The result point is moved there or added; a position that overflows fails the step, naming the
+// thickness argument.
 int PlaceResult(CTDoc& doc, MPStep& step, const MPPointName& name, const Vector& position)
 {
+    if (!IsFiniteVector(position))
+        return FailOverflow(doc, step, 3);
     TargetRef added;
     doc.AddTargetByName(added, name.m_collection, name.m_group, name.m_target, position);
     doc.DeferUpdateAll();

@@ -12,6 +12,7 @@
 #include "objects/TargetRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
+#include "plans/FiniteArguments.h"
 #include "plans/MPStep.h"
 #include "plans/arguments/MPArgReturn.h"
 #include "plans/arguments/MPGeometryArguements.h"
@@ -285,6 +286,8 @@ int PointInWorkingCoordinates(CTDoc& doc, MPStep& step)
         return 0;
     Vector world;
     doc.FromWorking(working->m_value, world);
+    if (!IsFiniteVector(world))
+        return FailOverflow(doc, step, 1);
     AddFreePoint(doc, *name, world);
     doc.DeferUpdateAll();
     return StepSucceeded(step);

@@ -17,6 +17,7 @@
 #include "olmarek/DoubleArray.h"
 #include "olmarek/MathHelpers.h"
 #include "olmarek/StringHelper.h"
+#include "plans/FiniteArguments.h"
 #include "plans/MPStep.h"
 #include "plans/arguments/MPArgReturn.h"
 #include "plans/arguments/MPArgReturnArgList.h"
@@ -26,6 +27,7 @@
 #include "plans/commands/MPCommandBodies.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace
@@ -69,18 +71,21 @@ int ListStepDone(CTDoc& doc, MPStep& step, bool missing)
     return 1;
 }
 
-// Each listed point copied (position and name, made unique in the group) where the move takes it.
+// Each listed point copied (position and name, made unique in the group) where the move takes it; a
+// position that overflows fails the step, naming the shift argument, before the group is made.
 template <class Move>
 int CopyPointsMoved(CTDoc& doc, MPStep& step, const BKWObArray<TargetRef>& points, bool missing,
-                    const MPObjectName& destination, Move move)
+                    const MPObjectName& destination, int shiftArgument, Move move)
 {
     if (points.GetSize() == 0)
         return StepFailedWithoutText(step);
+    std::vector<Vector> moved(points.GetSize());
+    for (unsigned long i = 0; i < points.GetSize(); ++i)
+        if (!IsFiniteVector(moved[i] = move(*doc.GetDatabase().GetTarget(points[i])->GetPosition())))
+            return FailOverflow(doc, step, shiftArgument);
     Container& group = DestinationGroup(doc, destination);
-    for (unsigned long i = 0; i < points.GetSize(); ++i) {
-        const Target& point = *doc.GetDatabase().GetTarget(points[i]);
-        group.AddTargetWithUniqueName(move(*point.GetPosition()), point.GetName());
-    }
+    for (unsigned long i = 0; i < points.GetSize(); ++i)
+        group.AddTargetWithUniqueName(moved[i], doc.GetDatabase().GetTarget(points[i])->GetName());
     return ListStepDone(doc, step, missing);
 }
 
@@ -108,7 +113,9 @@ int PointsShiftedCylindrically(CTDoc& doc, MPStep& step)
     const Transform placement = reference->GetTransform();
     const Transform toLocal = placement.GetInverse();
     const double radial = shifts[0]->m_value, theta = shifts[1]->m_value, planar = shifts[2]->m_value;
-    return CopyPointsMoved(doc, step, points, missing, destination->m_value, [&](const Vector& position) {
+    // An angle moves a point within its circle: only the larger of the other shifts can overflow.
+    const int larger = std::fabs(planar) > std::fabs(radial) ? 5 : 3;
+    return CopyPointsMoved(doc, step, points, missing, destination->m_value, larger, [&](const Vector& position) {
         Vector cylindric;
         (toLocal * position).XYZtoRTZ(cylindric);
         if (prec(cylindric.x, 8) != 0.0)
@@ -134,7 +141,7 @@ int PointsShiftedInWorkingFrame(CTDoc& doc, MPStep& step)
         return 0;
     Vector world;
     doc.FromWorkingRot(shift->m_value, world);
-    return CopyPointsMoved(doc, step, points, missing, destination->m_value,
+    return CopyPointsMoved(doc, step, points, missing, destination->m_value, 2,
                            [&](const Vector& position) { return position + world; });
 }
 
@@ -148,7 +155,7 @@ int PointGroupFromPointList(CTDoc& doc, MPStep& step)
     auto* destination = step.GetArgumentAs<MPArgReturnCollectionObjectName>(1, 197);
     if (!destination)
         return 0;
-    return CopyPointsMoved(doc, step, points, missing, destination->m_value,
+    return CopyPointsMoved(doc, step, points, missing, destination->m_value, 1,
                            [](const Vector& position) { return position; });
 }
 

@@ -12,6 +12,7 @@
 #include "objects/Plane.h"
 #include "objects/TargetRef.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "plans/FiniteArguments.h"
 #include "plans/MPStep.h"
 #include "plans/arguments/MPArgReturn.h"
 #include "plans/arguments/MPGeometryArguements.h"
@@ -45,6 +46,22 @@ bool WorkingPosition(CTDoc& doc, MPStep& step, int argument, Vector& world)
     if (value)
         doc.FromWorking(value->m_value, world);
     return value != nullptr;
+}
+
+// False after failing the step when the working-frame position argument lies where world coordinates
+// overflow: checked before the new object's collection is found or made. True when it cannot be read
+// (its reader fails the step).
+bool WorkingPositionFits(CTDoc& doc, MPStep& step, int argument)
+{
+    auto* value = step.GetArgumentAs<MPArgReturnVector>(argument, 105, true);
+    if (!value)
+        return true;
+    Vector world;
+    doc.FromWorking(value->m_value, world);
+    if (IsFiniteVector(world))
+        return true;
+    FailOverflow(doc, step, argument);
+    return false;
 }
 
 // A working-frame direction argument turned to world axes; false after failing the step, with
@@ -88,6 +105,8 @@ int AddPlane(CTDoc& doc, MPStep& step, const Vector& origin, const Vector& norma
 // "Construct Sphere": a radius that is not positive is refused.
 int ConstructSphere(CTDoc& doc, MPStep& step)
 {
+    if (!WorkingPositionFits(doc, step, 1))
+        return 0;
     MPObjectName* name = nullptr;
     Collection* collection = NewShapeCollection(doc, step, RUNTIME_CLASS(Ball), name);
     Vector centre;
@@ -107,6 +126,8 @@ int ConstructSphere(CTDoc& doc, MPStep& step)
 // "Construct Circle".
 int ConstructCircle(CTDoc& doc, MPStep& step)
 {
+    if (!WorkingPositionFits(doc, step, 1))
+        return 0;
     MPObjectName* name = nullptr;
     Collection* collection = NewShapeCollection(doc, step, RUNTIME_CLASS(Circle), name);
     Vector centre, normal;
@@ -127,6 +148,8 @@ int ConstructCircle(CTDoc& doc, MPStep& step)
 // "Construct Cylinder": placed at its end point, the axis along local Z.
 int ConstructCylinder(CTDoc& doc, MPStep& step)
 {
+    if (!WorkingPositionFits(doc, step, 1))
+        return 0;
     MPObjectName* name = nullptr;
     Collection* collection = NewShapeCollection(doc, step, RUNTIME_CLASS(Cylinder), name);
     Vector end, axis;
@@ -148,6 +171,8 @@ int ConstructCylinder(CTDoc& doc, MPStep& step)
 // "Construct Plane": a square outline of the edge about the centre.
 int ConstructPlane(CTDoc& doc, MPStep& step)
 {
+    if (!WorkingPositionFits(doc, step, 1))
+        return 0;
     MPObjectName* name = nullptr;
     Collection* collection = NewShapeCollection(doc, step, RUNTIME_CLASS(Plane), name);
     Vector centre, normal;

@@ -10,6 +10,7 @@
 #include "objects/VectorRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
+#include "plans/FiniteArguments.h"
 #include "plans/MPStep.h"
 #include "plans/arguments/MPArgReturn.h"
 #include "plans/arguments/MPGeometryArguements.h"
@@ -146,11 +147,38 @@ int VectorGroupProperties(CTDoc& doc, MPStep& step)
 
 // "Construct a Vector in Working Coordinates(Begin/Delta)" (byMagnitude false) and
 // "(Begin/Direction/Mag.)": appended to the active collection's group of the name, made when absent.
+// The argument whose value puts the vector's begin or end where world coordinates overflow, checked
+// before the group is found or made; -1 when they fit or an argument cannot be read (its reader fails
+// the step).
+template <bool byMagnitude> int WorkingVectorOverflow(CTDoc& doc, MPStep& step)
+{
+    auto* begin = step.GetArgumentAs<MPArgReturnVector>(2, 105, true);
+    auto* along = step.GetArgumentAs<MPArgReturnVector>(3, 105, true);
+    auto* magnitude = byMagnitude ? step.GetArgumentAs<MPArgReturnDouble>(4, 101, true) : nullptr;
+    if (!begin || !along || (byMagnitude && !magnitude))
+        return -1;
+    Vector base, vector;
+    doc.FromWorking(begin->m_value, base);
+    if (!IsFiniteVector(base))
+        return 2;
+    doc.FromWorkingRot(along->m_value, vector);
+    if (byMagnitude) {
+        vector.Normalize();
+        if (!IsFiniteVector(vector))
+            return 3;
+        vector = vector * magnitude->m_value;
+    }
+    return IsFiniteVector(vector) && IsFiniteVector(base + vector) ? -1 : (byMagnitude ? 4 : 3);
+}
+
 template <bool byMagnitude> int VectorInWorking(CTDoc& doc, MPStep& step)
 {
     auto* groupName = step.GetArgumentAs<MPArgReturnString>(0, 103);
     if (!groupName)
         return 0;
+    const int overflowing = WorkingVectorOverflow<byMagnitude>(doc, step);
+    if (overflowing >= 0)
+        return FailOverflow(doc, step, overflowing);
     CollectionBlobs& objects = doc.GetDatabase().GetActiveCollection()->GetBlobs();
     auto* group = static_cast<VectorContainer*>(objects.GetAt(objects.FindOrCreateVectorGroup(groupName->m_value)));
     auto* name = step.GetArgumentAs<MPArgReturnString>(1, 103);
