@@ -48,8 +48,15 @@ CString ProjectedZone::GetText() const
 {
     if (!m_isSet)
         return CString();
+    // Without a current job the length takes a new job's four places.
+    const CTDoc* doc = GetCurrentDoc();
+    CString length;
+    if (doc)
+        length = doc->FormatNumber(m_length);
+    else
+        length.Format("%0.4f", m_length);
     CString text;
-    text.Format("%s%s", kProjectedZoneSymbol, GetCurrentDoc()->FormatNumber(m_length).GetString());
+    text.Format("%s%s", kProjectedZoneSymbol, length.GetString());
     return text;
 }
 

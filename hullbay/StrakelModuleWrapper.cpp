@@ -162,7 +162,8 @@ void StrakelModuleWrapper::CheckFramesAndExport()
     const CollectionArray& database = m_pDocument->GetDatabase();
     for (int i = 0; i < selection.GetSelectedCount(); ++i) {
         const auto* reference = DYNAMIC_DOWNCAST(BlobRef, selection.GetSelectedRef(i));
-        if (!reference || reference->IsKindOf(RUNTIME_CLASS(TargetRef)))
+        // A pick whose object was deleted before Enter is passed over.
+        if (!reference || reference->IsKindOf(RUNTIME_CLASS(TargetRef)) || !database.IsValidBlobRef(*reference))
             continue;
         Blob* object = database.GetBlob(*reference);
         if (object->IsKindOf(RUNTIME_CLASS(Frame))) {
@@ -197,7 +198,8 @@ void StrakelModuleWrapper::AppendPickedPoints(VectorArray& points)
     const SelectionWrapper& selection = *m_pDocument->m_pSelection;
     const CollectionArray& database = m_pDocument->GetDatabase();
     for (unsigned long i = 0; i < selection.pointPicks.GetSize(); ++i)
-        points.Add(*database.GetTarget(*selection.pointPicks.GetAt(i))->GetPosition());
+        if (const TargetRef& pick = *selection.pointPicks.GetAt(i); database.IsValidTargetRef(pick))
+            points.Add(*database.GetTarget(pick)->GetPosition());
 }
 
 void StrakelModuleWrapper::EditParameters()

@@ -4,6 +4,7 @@
 #include "document/database/BlobRef.h"
 #include "document/database/CollectionArray.h"
 #include "objects/AxisReport.h"
+#include "objects/GraphicalBlob.h"
 #include "objects/Reflection.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/MathHelpers.h"
@@ -61,8 +62,9 @@ Blob* Ball::Clone()
 void Ball::UpdateGeometry()
 {
     ClearGraphics();
-    m_thetaFacets = std::max<WORD>(m_thetaFacets, 3);
-    m_phiFacets = std::max<WORD>(m_phiFacets, 3);
+    // phi facets + 1 rows of theta facets + 1 vertices.
+    m_thetaFacets = WORD(std::clamp(int(m_thetaFacets), 3, kMaxShapeVertices / 4 - 1));
+    m_phiFacets = WORD(std::clamp(int(m_phiFacets), 3, kMaxShapeVertices / (m_thetaFacets + 1) - 1));
     const double profileStep = 180.0 / m_thetaFacets;
     double angle = 0.0;
     for (int i = 0; i <= m_thetaFacets; ++i, angle += profileStep) {

@@ -96,7 +96,8 @@ const platform::DialogRegistration ballDialog([] {
 });
 
 // A facet count as the sphere keeps it. The counts are not range checked, so a negative count
-// becomes 0 (which the sphere raises to its least) instead of wrapping round to a huge mesh.
+// becomes 0 instead of wrapping round; the sphere then keeps each between its least and the most its
+// mesh can address.
 WORD StoredCount(int count)
 {
     return WORD(std::clamp(count, 0, 0xFFFF));

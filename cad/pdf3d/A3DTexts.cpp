@@ -403,6 +403,8 @@ CString A3DAttributeTypeText(int32_t kind)
 CString A3DAttributeValueText(int32_t kind, const void* value)
 {
     CString text;
+    if (!value && kind >= 1 && kind <= 4)
+        return text; // a value the toolkit did not give
     switch (kind) {
     case 0: return "NULL";
     case 1: text.Format("%d", *static_cast<const int32_t*>(value)); return text;

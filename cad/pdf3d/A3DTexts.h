@@ -14,7 +14,7 @@ CString A3DMarkupTypeText(int32_t type);
 CString A3DMarkupSubTypeText(int32_t type, int32_t subType);
 CString A3DCharsetText(int32_t charset);
 CString A3DAttributeTypeText(int32_t kind);
-// The value that value points at, read as the given kind.
+// The value that value points at, read as the given kind; empty when a value kind has no value.
 CString A3DAttributeValueText(int32_t kind, const void* value);
 CString A3DLoadStatusText(int32_t status);
 CString A3DProductFlagsText(uint32_t flags);

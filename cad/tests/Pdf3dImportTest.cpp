@@ -1006,6 +1006,10 @@ TEST(Pdf3dTexts, StatusEnumerationAndFlagTexts)
         EXPECT_EQ(c.actual, c.expected);
     const float real = 1.5f;
     EXPECT_EQ(A3DAttributeValueText(2, &real), "1.5000");
+    // An attribute the toolkit gives without its value is logged empty, not read through null.
+    for (int32_t kind : {1, 2, 3, 4})
+        EXPECT_EQ(A3DAttributeValueText(kind, nullptr), "") << kind;
+    EXPECT_EQ(A3DAttributeValueText(0, nullptr), "NULL");
 }
 
 // Serves one markup tessellation through the toolkit's table: its code stream and its doubles.

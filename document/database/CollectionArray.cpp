@@ -12,15 +12,20 @@
 #include "document/database/items/CollectionPictures.h"
 #include "document/files/MergeHelper.h"
 #include "document/measuring/CollectionInstruments.h"
+#include "gdt/Annotation.h"
 #include "gdt/AnnotationRef.h"
+#include "gdt/DatumBase.h"
 #include "gdt/DatumRef.h"
+#include "gdt/FeatureCheckBase.h"
 #include "gdt/FeatureCheckRef.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/MeasurementRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "objects/Container.h"
+#include "objects/PictureItem.h"
 #include "objects/PictureRef.h"
+#include "objects/Target.h"
 #include "objects/TargetRef.h"
 #include "objects/VectorContainer.h"
 #include "objects/VectorRef.h"
@@ -28,6 +33,7 @@
 #include "relationships/Relationship.h"
 #include "relationships/RelationshipRef.h"
 #include "relationships/RelationshipWrapper.h"
+#include "reports/CalloutPageView.h"
 #include "reports/CalloutViewRef.h"
 
 IMPLEMENT_SERIAL(CollectionArray, CObject, 0)
@@ -78,6 +84,9 @@ void CollectionArray::Serialize(CArchive& ar)
     if (ar.IsLoading()) {
         if (GetSize() != 0 && !IsValidCollection(*m_activeCollection))
             ar.ThrowError(CArchiveException::badIndex, "The job's active collection does not exist.");
+        // The commands work in the active collection: a job stored without any gets a new job's.
+        if (GetSize() == 0)
+            CreateDefaultCollection();
         RelinkCollections();
     }
 }
@@ -111,15 +120,35 @@ CollectionRef CollectionArray::AddCollection(Collection* collection)
     return CollectionRef(index);
 }
 
-// The windows and the other collections' instruments let go of a removed collection's objects,
-// instruments and relationships before they are deleted with it (the quick report pages that show
-// them close; an instrument's context-sensitive measurement forgets its selection).
+// The windows and the other collections' instruments let go of every item of a removed collection
+// before it is deleted with it (the quick report pages that show them close; an instrument's
+// context-sensitive measurement forgets its selection, and a trap into one of its points, datums or
+// checks ends).
 void CollectionArray::ReleaseItemsOf(Collection& doomed)
 {
     CollectionBlobs& objects = doomed.GetBlobs();
-    for (unsigned long i = 0; i < objects.GetSize(); ++i)
-        if (Blob* object = objects.GetAt(BlobIndex(int(i))))
-            OnItemDeleting(object);
+    for (unsigned long i = 0; i < objects.GetSize(); ++i) {
+        Blob* object = objects.GetAt(BlobIndex(int(i)));
+        if (!object)
+            continue;
+        if (auto* group = DYNAMIC_DOWNCAST(Container, object)) {
+            ContainerTargetArray& points = group->GetTargets();
+            for (unsigned long k = 0; k < points.GetSize(); ++k)
+                if (Target* point = points.GetAt(k))
+                    OnItemDeleting(point);
+        }
+        OnItemDeleting(object);
+    }
+    const auto releaseEach = [this]<class T>(const BKWObArray<T>& items) {
+        for (unsigned long i = 0; i < items.GetSize(); ++i)
+            if (T* item = items.GetAt(i))
+                OnItemDeleting(item);
+    };
+    releaseEach(static_cast<const BKWObArray<DatumBase>&>(doomed.GetDatums()));
+    releaseEach(static_cast<const BKWObArray<FeatureCheckBase>&>(doomed.GetFeatureChecks()));
+    releaseEach(static_cast<const BKWObArray<Annotation>&>(doomed.GetAnnotations()));
+    releaseEach(static_cast<const BKWObArray<CalloutPageView>&>(doomed.GetCallouts()));
+    releaseEach(static_cast<const BKWObArray<PictureItem>&>(doomed.GetPictures()));
     CollectionInstruments& instruments = doomed.GetInstruments();
     for (unsigned long i = 0; i < instruments.GetSize(); ++i)
         if (Instrument* instrument = instruments.GetAt(InstrumentIndex(int(i))))
@@ -235,7 +264,10 @@ Blob* CollectionArray::GetBlob(const BlobRef& blob) const
 
 Container* CollectionArray::GetTargetGroup(const BlobRef& group) const
 {
-    return static_cast<Container*>(GetBlob(group));
+    auto* points = DYNAMIC_DOWNCAST(Container, GetBlob(group));
+    if (!points)
+        throw CInvalidArgException("the object is not a point group");
+    return points;
 }
 
 Target* CollectionArray::GetTarget(const TargetRef& target) const

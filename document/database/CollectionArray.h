@@ -56,13 +56,15 @@ public:
 
     // The state of a new job: one collection "A", active, filed in the root collection folder.
     void CreateDefaultCollection();
-    // Version byte 0, the active collection, then the collections.
+    // Version byte 0, the active collection, then the collections; a record without collections
+    // reads as a new job's, so a job always has its active collection.
     void Serialize(CArchive& ar) override;
     // Gives every collection this database as owner and its position as index.
     void RelinkCollections();
     void UpgradeCalloutViews();
 
     CollectionRef GetActiveCollectionRef() const { return *m_activeCollection; }
+    // CInvalidArgException while the database holds no collection.
     Collection* GetActiveCollection() const;
     void SetActiveCollection(const CollectionRef& collection) { *m_activeCollection = collection; }
 

@@ -26,8 +26,10 @@ public:
 
 void GatherFeatures(DatabaseItem& item, BorrowedFeatures& features)
 {
+    // A datum whose feature is not set yet has none to share.
     if (auto* datum = DYNAMIC_DOWNCAST(DatumBase, &item)) {
-        features.Add(datum->GetFeature());
+        if (datum->GetFeature())
+            features.Add(datum->GetFeature());
     } else if (auto* check = DYNAMIC_DOWNCAST(FeatureCheckBase, &item)) {
         for (unsigned long i = 0; i < check->GetFeatures().GetSize(); ++i)
             features.Add(check->GetFeatures().GetAt(i));
@@ -95,7 +97,8 @@ void DatabaseItem::GetReferencingGDTItems(BKWObArray<DatabaseItem>& out)
         CollectionGDTDatums& datums = collection->GetDatums();
         for (unsigned long i = 0; features.GetSize() == 1 && i < datums.GetSize(); ++i) {
             DatumBase* datum = datums.BKWObArray<DatumBase>::GetAt(i);
-            if (datum != this && datum->GetFeature()->GetIdentifier() == features.GetAt(0)->GetIdentifier())
+            if (datum != this && datum->GetFeature() &&
+                datum->GetFeature()->GetIdentifier() == features.GetAt(0)->GetIdentifier())
                 out.Add(datum);
         }
         CollectionFeatureChecks& checks = collection->GetFeatureChecks();

@@ -95,7 +95,7 @@ void CTDoc::RenameGroupCommand()
 {
     const auto* group =
         m_pSelection->GetSelectedCount() > 0 ? dynamic_cast<const BlobRef*>(m_pSelection->GetSelectedRef(0)) : nullptr;
-    if (group && m_pCollections->IsValidBlobRef(*group) && m_pCollections->GetTargetGroup(*group))
+    if (group && m_pCollections->IsValidGroupRef(*group))
         RenameGroup(BlobRef(*group));
     EndSelectionMode();
 }

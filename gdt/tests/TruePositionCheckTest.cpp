@@ -221,6 +221,10 @@ TEST(TruePositionCheck, AnnotationAndToleranceTexts)
     check.GetToleranceText(upper, lower);
     EXPECT_EQ(upper, "0.400000 ");
     EXPECT_EQ(lower, "");
+
+    // Without a current job the projected zone's height takes a new job's four places.
+    SetCurrentDoc(nullptr);
+    EXPECT_EQ(check.GetProjectedZone().GetText(), GDTSymbolChar(251) + "20.0000");
 }
 
 namespace

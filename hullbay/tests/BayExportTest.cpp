@@ -143,6 +143,24 @@ TEST_F(BayExport, LayersAreNumberedProcessedAndTheToolingFileIsStartedOrAppended
     EXPECT_EQ(ScratchFolder::Read(ToolingFile()), kHeader + row);
 }
 
+// Picks of objects deleted before Enter (a slot past the end, a collection that is gone) are passed
+// over; the export goes on with the picks that remain.
+TEST_F(BayExport, PicksDeletedBeforeEnterArePassedOver)
+{
+    GapTable("GapTable_70.csv");
+    AddLayer(1, "Shield", "Poly", "Virgin");
+    SK_Sheet sheet;
+    sheet.SetThickness(0.5);
+    module.GetMaterials().Add(sheet);
+    PickFrameAndScan();
+    document.m_pSelection->picks.Add(new BlobRef(CollectionIndex(0), BlobIndex(9)));
+    document.m_pSelection->picks.Add(new BlobRef(CollectionIndex(4), BlobIndex(0)));
+    module.m_bUseAdaptiveFilter = false;
+
+    module.CheckFramesAndExport();
+    EXPECT_TRUE(std::filesystem::is_regular_file(BayFolder() + "1_of_3-Shield_0P5000_1.dxf"));
+}
+
 TEST_F(BayExport, ALayerWithoutMatchingSheetsAsksAndNoStopsTheExport)
 {
     GapTable("GapTable_70.csv");

@@ -276,6 +276,28 @@ TEST(Robot, CopiesTakeValuesAndTheOtherChainsShape)
     EXPECT_TRUE(copy.GetTool()->IsKindOf(RUNTIME_CLASS(KEntTool)));
 }
 
+// An entity goes between the base and the end of the chain; a position outside it is refused and
+// leaves the chain without empty slots.
+TEST(Robot, AnEntityIsInsertedOnlyWithinTheChain)
+{
+    Rob robot;
+    robot.BuildDefault(1.0);
+    for (int position : {-1, 9, 100}) {
+        SCOPED_TRACE(position);
+        EXPECT_THROW(robot.InsertEntity(position, new KEntLink), CInvalidArgException);
+        ASSERT_EQ(robot.GetEntityCount(), 8);
+    }
+    robot.InsertEntity(8, new KEntLink);
+    ASSERT_EQ(robot.GetEntityCount(), 9);
+    for (int i = 0; i < robot.GetEntityCount(); ++i)
+        EXPECT_NE(robot.GetEntity(i), nullptr) << i;
+    EXPECT_TRUE(robot.GetEntity(8)->IsKindOf(RUNTIME_CLASS(KEntLink)));
+
+    Rob empty;
+    EXPECT_THROW(empty.InsertEntity(-1, new KEntLink), CInvalidArgException);
+    EXPECT_EQ(empty.GetEntityCount(), 0);
+}
+
 TEST(Robot, SpreadsheetListsBaseSixLinksAndTool)
 {
     RobotUi ui;

@@ -10,6 +10,7 @@
 #include "document/settings/UserDefaultParameters.h"
 #include "document/transform/DTrans.h"
 #include "objects/Ball.h"
+#include "objects/GraphicalBlob.h"
 #include "objects/Circle.h"
 #include "objects/Ellips.h"
 #include "platform/ui/ScriptedUiHost.h"
@@ -304,6 +305,36 @@ TEST_F(CircleDialogs, TheSphereDialogChecksOnlyThePhiFacetsAndKeepsANegativeCoun
     EXPECT_EQ(ball.m_thetaFacets, 3);
     EXPECT_EQ(ball.m_radius, 6.0);
     EXPECT_EQ(ball.m_normalsInward, 1);
+    UserActions::Close(dialog);
+}
+
+// The theta facets have no range in the dialog: the sphere keeps its mesh within the vertices one
+// shape may address, as the other shapes do, lowering the counts it stores.
+TEST_F(CircleDialogs, TheSphereKeepsItsMeshWithinTheShapeVertexLimit)
+{
+    auto& ball = Add<Ball>();
+    auto& dialog = Open<BallDialog>(ball);
+    struct Case {
+        const char* theta;
+        const char* phi;
+    };
+    for (const Case& c : {Case{"65535", "360"}, Case{"1000", "360"}, Case{"16383", "3"}}) {
+        SCOPED_TRACE(c.theta);
+        UserActions::Type(dialog, IDC_BALL_THETA_FACETS, c.theta);
+        UserActions::Type(dialog, IDC_BALL_PHI_FACETS, c.phi);
+        UserActions::Click(dialog, IDOK);
+        EXPECT_LE(ball.GetVertexCount(), kMaxShapeVertices);
+        EXPECT_EQ(ball.GetVertexCount(), (ball.m_thetaFacets + 1) * (ball.m_phiFacets + 1));
+        EXPECT_GE(ball.m_phiFacets, 3);
+    }
+    EXPECT_EQ(ball.m_thetaFacets, 16383);
+    EXPECT_EQ(ball.m_phiFacets, 3);
+    // A count within the limit is kept as typed.
+    UserActions::Type(dialog, IDC_BALL_THETA_FACETS, "100");
+    UserActions::Type(dialog, IDC_BALL_PHI_FACETS, "360");
+    UserActions::Click(dialog, IDOK);
+    EXPECT_EQ(ball.m_thetaFacets, 100);
+    EXPECT_EQ(ball.m_phiFacets, 360);
     UserActions::Close(dialog);
 }
 

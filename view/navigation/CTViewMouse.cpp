@@ -325,14 +325,15 @@ void CTView::OnMouseMove(UINT flags, CPoint point)
     } else if (control && shift) {
         SimulateInstrumentMotion(left, right, point);
     } else if (control && left) {
-        if (!IsNavigationLocked()) {
+        // A view not yet given its size has no height to zoom by.
+        if (!IsNavigationLocked() && m_viewportHeight > 0) {
             m_scale *= 1.0 - 2.0 * double(dy) / m_viewportHeight;
             ForceUpdate(ViewHint::Redraw);
             m_pPointSelection->m_dragPoint = point;
             m_rotationCenterStale = 1;
         }
     } else if (control && right) {
-        if (!IsNavigationLocked()) {
+        if (!IsNavigationLocked() && GetDocument()) {
             RefreshRotationCenterIfStale();
             const Vector& centre = GetDocument()->m_viewRotationCenter;
             int pivot[2];
@@ -350,7 +351,7 @@ void CTView::OnMouseMove(UINT flags, CPoint point)
             m_pPointSelection->m_dragPoint = point;
         }
     } else if (right) {
-        if (!IsNavigationLocked()) {
+        if (!IsNavigationLocked() && GetDocument()) {
             RefreshRotationCenterIfStale();
             m_pPointSelection->m_bDragRectShown = false;
             double ddx = dx, ddy = dy;

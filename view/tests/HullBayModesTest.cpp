@@ -241,12 +241,19 @@ TEST_F(HullBayRun, BackingBarPicksAppendThePointPositionsOfTheirSide)
     ui.AnswerMessageBox(IDOK, "You must select at least 3 points.\nESC to abort.");
     job.view.FinishSelection();
 
+    // A pick whose point was deleted before Enter is passed over.
+    job.view.BeginSelection(SelectionMode::StrakelModulePointsForBackingBarD, nullptr, FALSE);
+    for (int i : {0, 1, 9, 2})
+        job.Selection().pointPicks.Add(new TargetRef(group.GetRef(), TargetIndex(ArrayIndex(i))));
+    job.view.FinishSelection();
+
     ASSERT_EQ(Module().GetBackingBarPoints(0).GetSize(), 3);
     EXPECT_EQ(Module().GetBackingBarPoints(0)[0].x, 2.0);
     EXPECT_EQ(Module().GetBackingBarPoints(0)[2].x, 4.0);
     EXPECT_EQ(Module().GetBackingBarPoints(1).GetSize(), 0);
     EXPECT_EQ(Module().GetBackingBarPoints(2).GetSize(), 3);
-    EXPECT_EQ(Module().GetBackingBarPoints(3).GetSize(), 0);
+    ASSERT_EQ(Module().GetBackingBarPoints(3).GetSize(), 3);
+    EXPECT_EQ(Module().GetBackingBarPoints(3)[2].x, 3.0);
 }
 
 } // namespace hull_bay_modes_test

@@ -200,6 +200,14 @@ TEST_F(Broadcasts, AStaleReferenceThrowsBeforeAnythingChanges)
     EXPECT_EQ(job[1].GetBlobs().GetSize(), 6u);
 }
 
+TEST_F(Broadcasts, AReferenceToAnObjectThatHoldsNoPointsIsRefusedAsAGroup)
+{
+    EXPECT_THROW(job.database.GetTargetGroup(Obj(1, 0)), CInvalidArgException);
+    EXPECT_THROW(job.database.GetTarget(Point(1, 0, 0)), CInvalidArgException);
+    EXPECT_FALSE(job.database.IsValidTargetRef(Point(1, 0, 0)));
+    EXPECT_EQ(job.database.GetTargetGroup(Obj(0, 1)), &ObjectAt(0, 1));
+}
+
 TEST_F(Broadcasts, PointsAndGroupsFollowObjectsTheyReferTo)
 {
     // A point's tolerance is given in the axes of plane B3; the group's weights in those of B4.

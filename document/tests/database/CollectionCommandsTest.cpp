@@ -7,8 +7,13 @@
 #include "document/database/CollectionFolder.h"
 #include "document/database/CollectionRefFolderItem.h"
 #include "document/database/items/CollectionAnnotations.h"
+#include "document/database/items/CollectionFeatureChecks.h"
+#include "document/database/items/CollectionGDTDatums.h"
 #include "document/measuring/CollectionInstruments.h"
+#include "gdt/DatumBase.h"
+#include "gdt/FeatureCheckBase.h"
 #include "instruments/Instrument.h"
+#include "instruments/TrapMeasurementsWrapper.h"
 #include "objects/Container.h"
 #include "objects/DCollectionProperties.h"
 #include "objects/DNewCollection.h"
@@ -72,6 +77,32 @@ TEST_F(CollectionCommands, DeleteAsksAndNeverRemovesTheLastCollection)
     ui.AnswerMessageBox(IDOK, "Unable to remove collection.");
     At(0).Delete();
     EXPECT_EQ(doc.GetDatabase().GetSize(), 1u);
+}
+
+// An instrument of a collection that stays may trap into an item of the one deleted: the trap ends
+// with the item, so its next measurement reaches nothing freed.
+TEST_F(CollectionCommands, DeletingACollectionEndsTrapsIntoItsPointsDatumsAndChecks)
+{
+    auto* group = new Container;
+    At(1).GetBlobs().Add(group);
+    group->AddTarget(Vector(1, 2, 3), "P1", 0.0);
+    auto* datum = new DatumBase;
+    At(1).GetDatums().Add(datum);
+    auto* check = new FeatureCheckBase;
+    At(1).GetFeatureChecks().Add(check);
+    const std::vector<DatabaseItem*> items = {group->GetTargets().GetAt(0), datum, check};
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        auto* instrument = new Instrument;
+        At(0).GetInstruments().Add(instrument);
+        instrument->GetTrapWrapper().StartTrapping(items[i]);
+    }
+    ui.AnswerMessageBox(IDYES, "Remove Collection?");
+    At(1).Delete();
+    ASSERT_EQ(doc.GetDatabase().GetSize(), 1u);
+    CollectionInstruments& instruments = At(0).GetInstruments();
+    ASSERT_EQ(instruments.GetSize(), 3u);
+    for (unsigned long i = 0; i < instruments.GetSize(); ++i)
+        EXPECT_FALSE(instruments.GetAt(InstrumentIndex(int(i)))->GetTrapWrapper().IsTrapping()) << i;
 }
 
 TEST_F(CollectionCommands, RenameRefusesBlankAndTakenNamesButAcceptsItsOwn)

@@ -233,6 +233,8 @@ TEST_F(ItemTest, GDTItemsOnTheSameFeaturesFindEachOther)
     Active().GetDatums().Add(datumA);
     Active().GetDatums().Add(datumB);
     Active().GetDatums().Add(datumC);
+    auto* unset = new DatumBase; // its feature is not chosen yet
+    Active().GetDatums().Add(unset);
     auto* oneFeature = new FeatureCheckBase;
     oneFeature->GetFeatures().Add(Feature({2, 4}));
     auto* twoFeatures = new FeatureCheckBase;
@@ -257,6 +259,7 @@ TEST_F(ItemTest, GDTItemsOnTheSameFeaturesFindEachOther)
     EXPECT_EQ(found(*datumA), (std::vector<DatabaseItem*>{datumB, oneFeature})) << "never the datum itself";
     EXPECT_EQ(found(*twoFeatures), (std::vector<DatabaseItem*>{})) << "every feature must find its match";
     EXPECT_EQ(found(*oneFeature), (std::vector<DatabaseItem*>{datumA, datumB}));
+    EXPECT_TRUE(found(*unset).empty());
     RecordingItem plain;
     EXPECT_TRUE(found(plain).empty());
 }

@@ -251,6 +251,20 @@ TEST(DatabaseStorage, HostileCountsAndEntriesAreRefused)
     }));
 }
 
+// A record of no collections (no program writes one) reads as a new job's database: the commands
+// that add to the active collection find it.
+TEST(DatabaseStorage, ARecordWithoutCollectionsReadsWithANewJobsCollection)
+{
+    CollectionArray empty;
+    CollectionArray loaded;
+    BuildJob(loaded);
+    LoadRecord(StoreDatabase(empty), [&](CArchive& ar) { loaded.Serialize(ar); });
+    ASSERT_EQ(loaded.GetSize(), 1u);
+    ASSERT_NE(loaded.GetActiveCollection(), nullptr);
+    EXPECT_EQ(loaded.GetActiveCollection()->GetName(), "A");
+    EXPECT_EQ(loaded.GetActiveCollection()->GetBlobs().GetSize(), 0u);
+}
+
 TEST(DatabaseStorage, AnEmbeddedFileKeepsItsBytesCompressed)
 {
     EmbeddedFile file;

@@ -15,6 +15,8 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
+#include "document/database/CollectionFolder.h"
+#include "document/database/CollectionRefFolderItem.h"
 #include "document/database/items/CollectionEmbeddedMPs.h"
 #include "document/files/EmbeddedFile.h"
 #include "document/files/FileLock.h"
@@ -115,6 +117,27 @@ TEST_F(JobFileTest, AConfidenceRowPastTheTableReadsAsTheDefaultRow)
     open.m_nConfidenceIndex = 11;
     EXPECT_DOUBLE_EQ(open.GetConfidenceInterval(&label), 4.0);
     EXPECT_EQ(label, "99.99% Confidence Interval (4.0) sigma");
+}
+
+// A job file without collections (no program writes one) opens with a new job's collection, filed in
+// the root folder, where the commands that add to the active collection put their objects.
+TEST_F(JobFileTest, AJobWithoutCollectionsOpensWithANewJobsCollection)
+{
+    CTDoc saved;
+    ASSERT_TRUE(saved.OnNewDocument());
+    saved.GetDatabase().DeleteAll();
+    const CString path = PathOf("empty.dov");
+    ASSERT_TRUE(saved.OnSaveDocument(path));
+
+    CTDoc reopened;
+    // The working frame went with the collections.
+    m_host.AnswerMessageBox(IDOK, "Working frame reference invalid!");
+    ASSERT_TRUE(reopened.OnOpenDocument(path));
+    CollectionArray& database = reopened.GetDatabase();
+    ASSERT_EQ(database.GetSize(), 1u);
+    EXPECT_EQ(database.GetActiveCollection()->GetName(), "A");
+    CollectionRefFolderItem* entry = nullptr;
+    EXPECT_TRUE(reopened.GetRootFolder().FindCollectionEntry(database.GetActiveCollectionRef(), entry));
 }
 
 TEST_F(JobFileTest, SavedJobReopensFieldByField)

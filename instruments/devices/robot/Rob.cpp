@@ -54,6 +54,11 @@ KEntLink* Rob::GetLink(int i) const
 
 void Rob::InsertEntity(int position, KEnt* entity)
 {
+    // Past the end would leave empty slots in the chain.
+    if (position < 0 || position > GetEntityCount()) {
+        delete entity;
+        throw CInvalidArgException("robot entity position out of range");
+    }
     m_entities.InsertAt(position, entity);
 }
 

@@ -33,6 +33,7 @@ public:
     // Joint i's link: the entity at the first-link index + i; CInvalidArgException when that is no link.
     KEntLink* GetLink(int i) const;
     int GetJointCount() const { return kJointCount; }
+    // Takes the entity; a position outside 0 to the count deletes it and throws CInvalidArgException.
     void InsertEntity(int position, KEnt* entity);
     void RemoveEntity(int position);
     void DeleteEntities() { m_entities.DeleteAll(); }
