@@ -165,6 +165,71 @@ TEST_F(PlateInspection, TheMeasuredJobShowsThePartAsMade)
     }
 }
 
+// An operator measures the part again: the plan run on its measured job adds a second tracker, which is
+// located on this run's measurements of the tooling balls; its bores measured into the groups the checks hold
+// are fitted under new names, and the checks judge the part as made, as the new fits do.
+TEST_F(PlateInspection, TheMeasuredJobMeasuredAgainJudgesThePartAlike)
+{
+    ASSERT_FALSE(ProgramFolder().empty()) << "the program is not built";
+    ASSERT_EQ(Run(job / "placement.txt"), 0) << ScratchFolder::Read(job / "err.txt");
+    fs::rename(job / "inspection.dov", job / "template.dov");
+    fs::copy_file(job / "Inspection Result.dov", job / "inspection.dov");
+    ASSERT_EQ(Run(job / "placement.txt"), 0) << ScratchFolder::Read(job / "err.txt");
+
+    CTApp app;
+    CTDoc measured;
+    MainWindowOnDocument shown(app, measured);
+    ASSERT_TRUE(measured.OnOpenDocument((job / "Inspection Result.dov").c_str()));
+    Collection& collection = *measured.GetDatabase().GetActiveCollection();
+    ASSERT_EQ(collection.GetInstruments().GetSize(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        Vector translation, angles;
+        collection.GetInstruments().GetAt(InstrumentIndex(i))->GetPlacement().GetTranslationRotation(translation,
+                                                                                                     angles);
+        EXPECT_NEAR(translation.Distance(Vector(-1800, 900, 250)), 0.0, 0.03) << "tracker " << i;
+    }
+    auto evaluated = [&](const std::string& name) -> GDTCheckBase* {
+        FeatureCheckRef found;
+        EXPECT_TRUE(collection.GetFeatureChecks().FindByName(name.c_str(), found)) << name;
+        auto* gdt = dynamic_cast<GDTCheckBase*>(collection.GetFeatureChecks().GetAt(found.GetFeatureCheckIndex()));
+        if (gdt)
+            gdt->Evaluate();
+        return gdt;
+    };
+    // The page's row of a check: name, type, tolerance, zone, value, out of tolerance, verdict.
+    const std::string page = ScratchFolder::Read(job / "Inspection Checks.htm");
+    auto pageRow = [&](const std::string& name) {
+        std::vector<std::string> cells;
+        const std::size_t start = page.find("<tr><td>" + name + "</td>");
+        if (start == std::string::npos)
+            return cells;
+        const std::string line = page.substr(start, page.find("</tr>", start) - start);
+        for (std::size_t at = line.find("<td>"); at != std::string::npos; at = line.find("<td>", at + 4))
+            cells.push_back(line.substr(at + 4, line.find("</td>", at) - at - 4));
+        return cells;
+    };
+    for (size_t b = 0; b < std::size(kBores); ++b) {
+        const Bore& bore = kBores[b];
+        const std::string refitted = "Bore H" + std::to_string(b + 5);
+        BlobRef found;
+        ASSERT_TRUE(measured.FindObjectInActiveCollection(refitted.c_str(), Cylinder::GetThisClass(), found))
+            << refitted;
+        const double fitted = dynamic_cast<Cylinder*>(measured.GetDatabase().GetBlob(found))->m_diameter;
+        EXPECT_NEAR(fitted, 12.0 + 2 * bore.size, 0.003) << refitted;
+        GDTCheckBase* diameter = evaluated("Diameter " + std::string(bore.name + 5));
+        ASSERT_TRUE(diameter);
+        EXPECT_NEAR(diameter->GetMeasuredValue(), fitted, 0.003) << bore.name;
+        const std::vector<std::string> row = pageRow("Diameter " + std::string(bore.name + 5));
+        ASSERT_EQ(row.size(), 7u) << bore.name;
+        const double shown = std::stod(row[4]);
+        EXPECT_NEAR(shown, fitted, 0.003) << bore.name;
+        EXPECT_EQ(row[6], shown >= 12.0 && shown <= 12.06 ? "PASSED" : "FAILED") << bore.name;
+        GDTCheckBase* position = evaluated("Position " + std::string(bore.name + 5));
+        ASSERT_TRUE(position);
+        EXPECT_NEAR(position->GetMeasuredValue(), 2 * std::hypot(bore.dx, bore.dy), 0.008) << bore.name;
+    }
+}
+
 // The workbook's sheet and the HTML page of the checks give each check's tolerance, value and verdict as the
 // measured job's own evaluation gives them.
 TEST_F(PlateInspection, TheReportsCarryEveryCheckWithItsToleranceValueAndVerdict)

@@ -100,15 +100,19 @@ bool BuildPlan(CTDoc& doc, MPWrapper& plan, std::string& error)
     writer.AddInstrument("Laser Tracker", "the tracker, placed where the job does not know");
     writer.InstrumentStep(2602, {"", "FALSE"}, "start its interface program");
     const std::string reference = ReferenceBalls().name;
+    // A job measured before already holds the measured groups: the measuring step writes the new group's
+    // name back, and the locate and the best fit take that group, of this run's tracker.
     writer.InstrumentStep(2604, {"", Item(reference), Item(MeasuredGroup(reference)), "FALSE"},
                           "measure the fixture's tooling balls");
-    writer.Step(2634, {Item(reference), Item(MeasuredGroup(reference)), "FALSE", "0.0", "0.0"},
-                "locate the tracker on them");
+    const int balls = writer.LastStep();
+    writer.Refer(writer.Step(2634, {Item(reference), "", "FALSE", "0.0", "0.0"}, "locate the tracker on them"), 1,
+                 balls, 2);
     const std::string alignment = AlignmentPoints().name;
     writer.InstrumentStep(2604, {"", Item(alignment), Item(MeasuredGroup(alignment)), "FALSE"},
                           "measure the part's alignment points");
-    writer.Step(5500, {Item(alignment), Item(MeasuredGroup(alignment)), "FALSE", "0.0", "0.0"},
-                "best fit the part to its nominals");
+    const int aligned = writer.LastStep();
+    writer.Refer(writer.Step(5500, {Item(alignment), "", "FALSE", "0.0", "0.0"}, "best fit the part to its nominals"),
+                 1, aligned, 2);
     for (const PartFeature& feature : Features()) {
         const std::string measured = Item(MeasuredGroup(feature.nominals.name));
         for (const NominalPoint& point : feature.nominals.points)
