@@ -31,8 +31,8 @@ bool InstrumentResponseWrapper::OnResult(const MPResult& result)
 }
 
 // Pumps the loop until the answer came (true), the time-out passed, the request was given up after
-// its link dropped or the operator stopped (false). The loop is looked at now and then, as a drop or a
-// program that ends sends nothing more.
+// its link dropped, the operator stopped or the program is ending (false). The loop is looked at now
+// and then, as a drop or a program that ends sends nothing more.
 bool InstrumentResponseWrapper::WaitUntilAnswered(const OpenRequest& request, bool bounded,
                                                   const std::function<bool()>& programRuns)
 {
@@ -41,14 +41,15 @@ bool InstrumentResponseWrapper::WaitUntilAnswered(const OpenRequest& request, bo
     if (bounded) {
         const auto end = std::chrono::steady_clock::now() +
                          std::chrono::milliseconds(static_cast<long long>(m_instrument.GetResponseTimeout() * 1000.0));
-        const auto done = [&request] { return request.answered || request.IsGivenUp(); };
+        const auto done = [&] { return request.answered || request.IsGivenUp() || loop.IsQuitting(); };
         for (auto now = std::chrono::steady_clock::now(); !done() && now < end; now = std::chrono::steady_clock::now())
             loop.RunUntil(done, std::min(kLook, std::chrono::duration_cast<std::chrono::milliseconds>(end - now)));
         return request.answered;
     }
     BKWProgress progress("Waiting for Instrument Response");
     const auto done = [&] {
-        return request.answered || request.IsGivenUp() || StopNow || (programRuns && !programRuns());
+        return request.answered || request.IsGivenUp() || StopNow || loop.IsQuitting() ||
+               (programRuns && !programRuns());
     };
     while (!loop.RunUntil(done, kLook)) {
     }

@@ -408,4 +408,49 @@ TEST_F(ServingProgram, AReportIntoAFileThatCannotBeWrittenFailsItsStepAndTheProg
     EXPECT_EQ(ExitCode(), 0) << ScratchFolder::Read(home / "err.txt");
 }
 
+// SIGTERM or SIGINT ends a step that waits, and the run with it, as it ends a run between its steps: a
+// "Delay for specified time" of 1e308 seconds, and the wait for the ready report of an interface
+// program that never sends one.
+TEST_F(ServingProgram, ASignalEndsAWaitingStepAndTheRun)
+{
+    const std::string started = home / "started";
+    const std::string interface = program / "silent_interface";
+    ScratchFolder::Write(interface, "#!/bin/sh\necho $$ > '" + started + "'\nexec sleep 600\n");
+    ASSERT_EQ(chmod(interface.c_str(), 0755), 0);
+    ScratchFolder::Write(program / "Instrument Models/Instrument.lst",
+                         "10\n39\nStand\n0\n3\n6\nLaser Tracker\n0 0 0 0\n0\nEND\n");
+    MPWrapper delay;
+    // The saved job says that the run has come to the delay, which it begins at once.
+    AddStepWithTexts(delay, 2004, {(home / "marker.dov").c_str()});
+    AddStepWithTexts(delay, 2750, {"1e308", "Seconds"});
+    ASSERT_TRUE(delay.SaveToFile((home / "delay.mp").c_str()));
+    MPWrapper ready;
+    AddStepWithTexts(ready, 2601, {"Laser Tracker"});
+    MPStep& start = AddCommandStep(ready, 2602);
+    ASSERT_TRUE(start.GetArgumentAt(0)->SetReference(0, 1));
+    ASSERT_TRUE(ready.SaveToFile((home / "ready.mp").c_str()));
+    const struct
+    {
+        const char* wait;
+        std::string plan, begun;
+    } waits[] = {{"a delay", home / "delay.mp", home / "marker.dov"},
+                 {"an interface program's ready report", home / "ready.mp", started}};
+    for (const auto& w : waits)
+        for (int signal : {SIGTERM, SIGINT}) {
+            SCOPED_TRACE(std::string(w.wait) + ", " + strsignal(signal));
+            fs::remove(w.begun);
+            served.Start({"/DEV:INTERFACEPROGRAM=silent_interface", "/MP", w.plan}, false);
+            for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120); !fs::exists(w.begun);) {
+                ASSERT_EQ(waitpid(served.Pid(), nullptr, WNOHANG), 0) << "the run ended: " << served.Errors();
+                ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the wait did not begin";
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            ASSERT_EQ(kill(served.Pid(), signal), 0);
+            EXPECT_EQ(served.ExitCode(), 128 + signal) << "only SIGKILL ended it: " << served.Errors();
+            if (const std::string pid = ScratchFolder::Read(started); !pid.empty() && w.begun == started)
+                kill(pid_t(std::stol(pid)), SIGKILL);
+        }
+}
+
 } // namespace

@@ -24,8 +24,8 @@ namespace
 
 } // namespace
 
-// The wait shows its progress and keeps the event loop turning; the progress display's Stop ends it
-// and fails the step.
+// The wait shows its progress and keeps the event loop turning; the progress display's Stop and the
+// program's end (Exit, or SIGTERM and SIGINT of a run without windows) end it and fail the step.
 int CTDoc::MPDelay(MPStep& step)
 {
     auto* time = step.GetArgumentAs<MPArgReturnDouble>(0, 101);
@@ -36,13 +36,15 @@ int CTDoc::MPDelay(MPStep& step)
     BKWProgress progress(BKWLang.Get("Delaying Specified Time..."));
     const auto start = std::chrono::steady_clock::now();
     uint32_t elapsed = 0;
+    platform::EventLoop& loop = platform::EventLoop::Get();
+    const auto ended = [&loop] { return StopNow != 0 || loop.IsQuitting(); };
     do {
         // Messages run for at most a tenth of a second between progress updates.
         ProcessWaitingMessages();
         const auto slice = std::chrono::milliseconds(std::min<uint32_t>(total - elapsed, 100));
-        if (!StopNow && slice.count() > 0)
-            platform::EventLoop::Get().RunUntil([] { return StopNow != 0; }, slice);
-        if (StopNow) {
+        if (!ended() && slice.count() > 0)
+            loop.RunUntil(ended, slice);
+        if (ended()) {
             progress.Kill();
             return StepFailedWithoutText(step);
         }
