@@ -83,7 +83,7 @@ class Reader
 public:
     struct Damaged
     {};
-    Reader(const std::string& in, size_t at) : m_in(in), m_at(at) {}
+    Reader(std::string_view in, size_t at) : m_in(in), m_at(at) {}
     bool AtEnd() const { return m_at == m_in.size(); }
     template <typename T> T Raw()
     {
@@ -109,7 +109,7 @@ public:
     {
         const auto length = Raw<uint64_t>();
         Need(length);
-        const std::string_view block = std::string_view(m_in).substr(m_at, length);
+        const std::string_view block = m_in.substr(m_at, length);
         m_at += length;
         return block;
     }
@@ -143,7 +143,7 @@ private:
         if (bytes > m_in.size() - m_at)
             throw Damaged{};
     }
-    const std::string& m_in;
+    std::string_view m_in;
     size_t m_at;
 };
 
@@ -453,7 +453,7 @@ bool FitsItsCall(const Call& call, const std::vector<TopoDS_Shape>& shapes)
 
 } // namespace
 
-IwStatus HwReplayCadRead(const std::string& answer, HwTSLibReceptacleInterface& receptacle, HwMessageLogger& logger,
+IwStatus HwReplayCadRead(std::string_view answer, HwTSLibReceptacleInterface& receptacle, HwMessageLogger& logger,
                          HwCadReadCounts& counts, std::string& error)
 {
     std::vector<Call> calls;

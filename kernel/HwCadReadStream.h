@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 // A receptacle that records what it is passed; its answers (the kinds wanted, the format) are those of
 // the receptacle the answer is for.
@@ -55,5 +56,5 @@ struct HwCadReadCounts
 
 // Hands the answer to the receptacle, call by call, stopping at the first answer other than success, and
 // writes its lines to the logger. A damaged answer passes nothing: IW_ERR_FILE with the reason in `error`.
-IwStatus HwReplayCadRead(const std::string& answer, HwTSLibReceptacleInterface& receptacle, HwMessageLogger& logger,
+IwStatus HwReplayCadRead(std::string_view answer, HwTSLibReceptacleInterface& receptacle, HwMessageLogger& logger,
                          HwCadReadCounts& counts, std::string& error);

@@ -3,7 +3,8 @@
 // its own that starts the reader in a process group of its own and takes in the reader's orphans, so
 // that nothing the reader starts outlives the run, not even a process that left the reader's group or
 // session. Once the reader has ended, or when this program closes its end of the control socket or
-// ends, the keeper kills every process left of the reader's, tells how the reader ended and ends.
+// ends, the keeper kills every process left of the reader's, tells how the reader ended and ends. A
+// keeper that is killed takes the reader with it; this program then ends the reader's group.
 //   veltrane_cadkeeper ADDRESS_SPACE PROGRAM ARGUMENT...
 // with the reader's standard input, output and errors as its own and the control socket as descriptor 3.
 #include <cstdint>
@@ -14,12 +15,13 @@
 namespace kernel
 {
 
-// What the keeper tells on the control socket once the reader has ended: the reader's wait status, or
-// the error that kept it from being started.
-struct HwCadReaderEnd
+// What the keeper tells on the control socket: the reader's process id once it is started, then its
+// wait status once it has ended; or the error that kept it from being started.
+struct HwCadReaderNews
 {
-    int32_t started = 0; // 1 when the reader was started
-    int32_t value = 0;   // its wait status, else the errno of its start
+    enum What : int32_t { kStarted = 1, kEnded = 2, kNotStarted = 3 };
+    int32_t what = 0;
+    int32_t value = 0; // the reader's process id, its wait status, the errno of its start
 };
 
 // The reader's standard input, output and errors, and the keeper's end of the control socket.

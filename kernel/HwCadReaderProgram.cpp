@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <poll.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -41,9 +42,59 @@ std::string InstalledProgram(const char* built, const char* name)
 
 std::string Keeper() { return InstalledProgram(VELTRANE_CAD_KEEPER_PROGRAM, VELTRANE_CAD_KEEPER_PROGRAM_NAME); }
 
+// Bytes held as they arrive, in one mapping that grows by remapping (its pages move, none is copied),
+// at most twice what it holds.
+class GrowingBytes
+{
+public:
+    GrowingBytes() = default;
+    GrowingBytes(GrowingBytes&& other) noexcept
+        : m_data(std::exchange(other.m_data, nullptr)), m_size(std::exchange(other.m_size, 0)),
+          m_capacity(std::exchange(other.m_capacity, 0))
+    {
+    }
+    GrowingBytes& operator=(GrowingBytes&& other) noexcept
+    {
+        std::swap(m_data, other.m_data);
+        std::swap(m_size, other.m_size);
+        std::swap(m_capacity, other.m_capacity);
+        return *this;
+    }
+    ~GrowingBytes()
+    {
+        if (m_data)
+            munmap(m_data, m_capacity);
+    }
+    // False when the memory cannot be had; the room grows to no more than `most` bytes.
+    bool Append(const char* bytes, std::size_t count, std::size_t most)
+    {
+        if (m_size + count > m_capacity) {
+            constexpr std::size_t kFirst = std::size_t(1) << 20;
+            const std::size_t wanted = std::max(m_size + count, std::min(most, std::max(kFirst, m_capacity * 2)));
+            void* grown = m_data ? mremap(m_data, m_capacity, wanted, MREMAP_MAYMOVE)
+                                 : mmap(nullptr, wanted, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (grown == MAP_FAILED)
+                return false;
+            m_data = static_cast<char*>(grown);
+            m_capacity = wanted;
+        }
+        std::memcpy(m_data + m_size, bytes, count);
+        m_size += count;
+        return true;
+    }
+    std::size_t Size() const { return m_size; }
+    std::string_view View() const { return m_data ? std::string_view(m_data, m_size) : std::string_view(); }
+
+private:
+    char* m_data = nullptr;
+    std::size_t m_size = 0;
+    std::size_t m_capacity = 0;
+};
+
 struct Run
 {
-    std::string answer, failure, errors; // errors: the end of what the reader wrote to its errors
+    GrowingBytes answer;
+    std::string failure, errors; // errors: the end of what the reader wrote to its errors
 };
 
 constexpr std::size_t kKeptErrorBytes = 4096;
@@ -131,8 +182,8 @@ bool DrainKeepingTheEnd(int fd, std::string& into, std::size_t keep)
     return true;
 }
 
-// The reader's answer as it arrives: its size in eight bytes, then as many bytes, taken into one buffer of
-// that size. So an answer is held once, and one past its bound not at all.
+// The reader's answer as it arrives: its size in eight bytes, then as many bytes, held once, taken as they
+// come (a size said is no memory taken); an answer said to be past its bound is not taken at all.
 class AnswerIntake
 {
 public:
@@ -146,7 +197,7 @@ public:
             const bool sized = m_sizeBytes == sizeof m_size;
             char* into = sized ? buffer : reinterpret_cast<char*>(&m_size) + m_sizeBytes;
             const std::size_t most =
-                sized ? std::size_t(std::min<std::uint64_t>(sizeof buffer, m_size - m_answer.size() + 1))
+                sized ? std::size_t(std::min<std::uint64_t>(sizeof buffer, m_size - m_answer.Size() + 1))
                       : sizeof m_size - m_sizeBytes;
             const ssize_t got = read(fd, into, most);
             if (got < 0 && errno == EINTR)
@@ -157,13 +208,12 @@ public:
                 m_sizeBytes += std::size_t(got);
                 if (PastBound())
                     return false;
-                if (m_sizeBytes == sizeof m_size)
-                    m_answer.reserve(std::size_t(m_size));
-            } else if (m_answer.size() + std::size_t(got) > m_size) {
+            } else if (m_answer.Size() + std::size_t(got) > m_size) {
                 m_overlong = true;
                 return false;
-            } else {
-                m_answer.append(buffer, std::size_t(got));
+            } else if (!m_answer.Append(buffer, std::size_t(got), std::size_t(m_size))) {
+                m_outOfMemory = true;
+                return false;
             }
         }
         return true;
@@ -172,15 +222,22 @@ public:
     bool PastBound() const { return m_sizeBytes == sizeof m_size && m_size > m_bound; }
     // More came than the size said.
     bool Overlong() const { return m_overlong; }
+    // This program had no memory for what came.
+    bool OutOfMemory() const { return m_outOfMemory; }
+    std::uint64_t Received() const { return m_answer.Size(); }
     // The answer, empty unless all of it came.
-    std::string Take() { return m_sizeBytes == sizeof m_size && m_answer.size() == m_size ? std::move(m_answer) : ""; }
+    GrowingBytes Take()
+    {
+        return m_sizeBytes == sizeof m_size && m_answer.Size() == m_size ? std::move(m_answer) : GrowingBytes();
+    }
 
 private:
     std::uint64_t m_bound;
     std::uint64_t m_size = 0;
     std::size_t m_sizeBytes = 0;
-    std::string m_answer;
+    GrowingBytes m_answer;
     bool m_overlong = false;
+    bool m_outOfMemory = false;
 };
 
 // Signals a process raises on itself at a fault; any other that ends it came from outside.
@@ -205,18 +262,24 @@ std::string EndedText(int status)
     return "";
 }
 
-// How the reader ended, from what its keeper told (`told`) and the keeper's own end.
-std::string EndedText(const std::string& program, bool told, const HwCadReaderEnd& end, int keeperStatus)
+// How the reader ended, from what its keeper told.
+std::string EndedText(const std::string& program, const HwCadReaderNews& end)
 {
-    if (told && end.started)
+    if (end.what == HwCadReaderNews::kEnded)
         return EndedText(end.value);
-    if (told)
-        return "The reader program " + program + " could not be started: " + std::strerror(end.value);
-    // A keeper killed takes its reader with it.
-    if (WIFSIGNALED(keeperStatus))
-        return EndedText(keeperStatus);
-    return "The reader's keeper ended with code " + std::to_string(WEXITSTATUS(keeperStatus)) +
-           " before the reader could be started";
+    return "The reader program " + program + " could not be started: " + std::strerror(end.value);
+}
+
+// Why the keeper ended before it told how the reader ended.
+std::string KeeperLostText(int keeperStatus, bool readerStarted)
+{
+    const std::string then = readerStarted ? "; the reader is ended" : " before the reader was started";
+    if (WIFSIGNALED(keeperStatus)) {
+        const int signal = WTERMSIG(keeperStatus);
+        return "The reader's keeper was killed from outside (signal " + std::to_string(signal) + ", " +
+               strsignal(signal) + ")" + then;
+    }
+    return "The reader's keeper ended with code " + std::to_string(WEXITSTATUS(keeperStatus)) + then;
 }
 
 // Runs the program within the bounds, reading its output to its end. The program and every process it
@@ -261,10 +324,11 @@ Run RunProgram(const std::string& program, char* const* arguments)
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(bounds.seconds);
     AnswerIntake answer(std::uint64_t(bounds.answerMegabytes) << 20);
     auto watched = std::chrono::steady_clock::now();
-    bool outOpen = true, errorsOpen = true, keeperOpen = true, told = false;
-    HwCadReaderEnd end;
+    bool outOpen = true, errorsOpen = true, keeperOpen = true, told = false, keeperLost = false;
+    HwCadReaderNews end;
+    pid_t reader = 0;
     std::string stop;
-    while ((outOpen || errorsOpen || keeperOpen) && stop.empty()) {
+    while ((outOpen || errorsOpen || keeperOpen) && stop.empty() && !keeperLost) {
         struct pollfd fds[3] = {{outOpen ? *out[0] : -1, POLLIN, 0},
                                 {errorsOpen ? *errors[0] : -1, POLLIN, 0},
                                 {keeperOpen ? *control[0] : -1, POLLIN, 0}};
@@ -277,16 +341,25 @@ Run RunProgram(const std::string& program, char* const* arguments)
         if (errorsOpen && fds[1].revents)
             errorsOpen = DrainKeepingTheEnd(*errors[0], run.errors, kKeptErrorBytes);
         if (keeperOpen && fds[2].revents) {
-            const ssize_t got = recv(*control[0], &end, sizeof end, 0);
-            told = told || got == ssize_t(sizeof end);
+            HwCadReaderNews news;
+            const ssize_t got = recv(*control[0], &news, sizeof news, 0);
+            if (got == ssize_t(sizeof news) && news.what == HwCadReaderNews::kStarted)
+                reader = pid_t(news.value);
+            else if (got == ssize_t(sizeof news))
+                told = true, end = news;
             keeperOpen = got > 0 || (got < 0 && (errno == EINTR || errno == EAGAIN));
         }
+        // A keeper gone without a word leaves what is left of the reader's to this program.
+        keeperLost = !keeperOpen && !told;
         if (answer.PastBound())
             stop = "The reader's answer of " + std::to_string(answer.Size()) + " bytes is past its bound of " +
                    std::to_string(bounds.answerMegabytes) + " MB" + SettingText("CAD Reader Answer MB") +
                    "; the reader is ended";
         else if (answer.Overlong())
             stop = "The reader's answer is damaged: it is longer than it said; the reader is ended";
+        else if (answer.OutOfMemory())
+            stop = "The reader's answer of " + std::to_string(answer.Size()) + " bytes does not fit in this " +
+                   "program's memory (" + std::to_string(answer.Received()) + " bytes came); the reader is ended";
         else if (std::chrono::steady_clock::now() > deadline)
             stop = "The reader ran past its bound of " + std::to_string(bounds.seconds) + " seconds" +
                    SettingText("CAD Reader Seconds") + "; the reader is ended";
@@ -301,11 +374,17 @@ Run RunProgram(const std::string& program, char* const* arguments)
     int keeperStatus = 0;
     while (waitpid(keeper, &keeperStatus, 0) < 0 && errno == EINTR) {
     }
+    if (keeperLost) {
+        if (reader > 0)
+            kill(-reader, SIGKILL);
+        run.failure = KeeperLostText(keeperStatus, reader > 0);
+        return run;
+    }
     if (!stop.empty()) {
         run.failure = stop;
         return run;
     }
-    run.failure = EndedText(program, told, end, keeperStatus);
+    run.failure = EndedText(program, end);
     if (!run.failure.empty() && SaysOutOfMemory(run.errors))
         run.failure += ": it ran out of its memory bound of " + std::to_string(bounds.memoryMegabytes) + " MB" +
                        SettingText("CAD Reader Memory MB");
@@ -350,7 +429,7 @@ IwStatus ReadInReaderProgram(const std::string& program, int format, const std::
     }
     HwCadReadCounts counts;
     std::string damage;
-    const IwStatus status = HwReplayCadRead(run.answer, receptacle, logger, counts, damage);
+    const IwStatus status = HwReplayCadRead(run.answer.View(), receptacle, logger, counts, damage);
     if (!damage.empty())
         logger.Note(damage + ".");
     else if (status == IW_SUCCESS)

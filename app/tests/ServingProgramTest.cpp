@@ -286,6 +286,56 @@ TEST_F(ServingProgram, EndsOnSigtermWhileAReaderRuns)
     EXPECT_NE(kill(reader, 0), 0) << "the reader still runs";
 }
 
+// Whether the process has ended within a while (an orphan may stay unreaped).
+bool Ended(pid_t pid)
+{
+    for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+         std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(std::chrono::milliseconds(20))) {
+        const std::string stat = ScratchFolder::Read("/proc/" + std::to_string(pid) + "/stat");
+        const std::size_t end = stat.rfind(')');
+        if (end == std::string::npos || stat.compare(end + 2, 1, "Z") == 0)
+            return true;
+    }
+    return false;
+}
+
+// A keeper killed while a client's import waits on its reader fails the import at once, the operator told
+// of the kill, and the reader ends with it; the program serves on.
+TEST_F(ServingProgram, AKilledReaderKeeperEndsTheImportAtOnce)
+{
+    {
+        platform::SettingsStore settings(platform::SettingsStore::ApplicationFile("Brackwater", "Veltrane"));
+        settings.WriteProfileString("Networking", "Remote File Command Addresses", "127.0.0.1");
+        settings.WriteProfileInt("CAD", "CAD Reader Seconds", 3600);
+    }
+    HangingStepFile file(home / "hanging.stp");
+    Start();
+    const std::string command = "(timeout 120 '" + BuiltProgram("sdk_client") + "' --port " +
+                                std::to_string(served.Port()) +
+                                " --timeout 60 'Import STEP File' 'STEP File Path=" + file.Path() + ",0' >'" +
+                                (home / "import.txt") + "' 2>&1; echo $? > '" + (home / "client.rc") + "') &";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    pid_t keeper = 0, reader = 0;
+    for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+         !(keeper = ChildOf(served.Pid())) || !(reader = ChildOf(keeper));) {
+        ASSERT_TRUE(std::chrono::steady_clock::now() < deadline && ScratchFolder::Read(home / "import.txt").empty())
+            << "no reader runs: " << ScratchFolder::Read(home / "err.txt") << ScratchFolder::Read(home / "import.txt");
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_EQ(kill(keeper, SIGKILL), 0);
+    for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+         ScratchFolder::Read(home / "client.rc").empty() && std::chrono::steady_clock::now() < deadline;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const std::string reply = ScratchFolder::Read(home / "import.txt");
+    EXPECT_EQ(reply.rfind("result: 3\n", 0), 0u) << reply;
+    EXPECT_NE(served.Errors().find("The reader's keeper was killed from outside (signal 9, Killed); the reader is "
+                                   "ended."),
+              std::string::npos)
+        << served.Errors();
+    EXPECT_TRUE(Ended(reader)) << "the reader still runs";
+    EXPECT_EQ(Client("'Make a String' 'Base String=x'").rfind("result: 2\n", 0), 0u) << "it serves on";
+}
+
 // A FIFO named as a client's STEP file fails the import at once, before anything waits on it, and the
 // program serves on.
 TEST_F(ServingProgram, AFifoAsTheStepFileFailsTheImportAtOnce)

@@ -96,7 +96,7 @@ int main(int argc, char** argv)
         return 2;
     const rlim_t addressSpace = std::strtoull(argv[1], nullptr, 10);
     prctl(PR_SET_CHILD_SUBREAPER, 1);
-    kernel::HwCadReaderEnd end;
+    kernel::HwCadReaderNews end;
     const pid_t keeper = getpid();
     const pid_t reader = fork();
     if (reader == 0) {
@@ -112,14 +112,16 @@ int main(int argc, char** argv)
         _exit(127);
     }
     if (reader < 0) {
-        end.value = errno;
+        end = {kernel::HwCadReaderNews::kNotStarted, errno};
     } else {
         setpgid(reader, reader);
+        const kernel::HwCadReaderNews started{kernel::HwCadReaderNews::kStarted, reader};
+        send(kControl, &started, sizeof started, MSG_NOSIGNAL);
         // The reader's processes alone hold its output: it ends when they are ended.
         close(kInput);
         close(kOut);
         close(kErrors);
-        end.started = 1;
+        end.what = kernel::HwCadReaderNews::kEnded;
         const bool ended = WaitForTheReader(reader, end.value);
         EndEveryProcess(reader);
         if (!ended)

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -205,8 +206,8 @@ TEST_F(FakeReader, AKillIsNamedAKillAndAFaultAFault)
     }
 }
 
-// The answer is held once, in one buffer of the size the reader said: an answer said to be past the bound
-// is refused before any of it is read, and one longer than it said when it has filled that size.
+// The answer is held once: an answer said to be past the bound is refused before any of it is read, and
+// one longer than it said when it has filled that size.
 TEST_F(FakeReader, AnAnswerIsHeldOnceWithinItsBound)
 {
     constexpr long long kBound = 64;
@@ -231,6 +232,57 @@ TEST_F(FakeReader, AnAnswerIsHeldOnceWithinItsBound)
         // Once, with room for the sanitizer's shadow of it; never twice.
         EXPECT_LT(peak.Growth(), (kBound << 20) * 3 / 2) << "bytes held at the most";
     }
+}
+
+// The program's address space, in bytes.
+long long AddressSpace()
+{
+    const std::string status = ScratchFolder::Read("/proc/self/status");
+    const std::size_t at = status.find("VmSize:");
+    return at == std::string::npos ? 0 : std::stoll(status.substr(at + 7)) << 10;
+}
+
+// A size said is no memory taken: a reader that says 1023 MB, sends 1 MB and stalls has this program
+// hold about what came, not what it said (which under a bounded address space would end the program).
+TEST_F(FakeReader, AnAnswerTakesMemoryAsItArrives)
+{
+    HwSetCadReaderBounds({600, 4096, 1024});
+    const long long before = AddressSpace();
+    long long most = 0;
+    int asked = 0;
+    HwSetCadReaderWatch([&]() -> std::string {
+        most = std::max(most, AddressSpace() - before);
+        return ++asked < 10 ? "" : "The run is ending";
+    });
+    const Read read = ReadWith(Reader("printf '\\000\\000\\360\\077\\000\\000\\000\\000'\n"
+                                      "head -c 1048576 /dev/zero\nexec sleep 600"));
+    EXPECT_NE(read.notes.find("The run is ending"), std::string::npos) << read.notes;
+    EXPECT_LT(most, 256ll << 20) << "address space taken while the reader stalled";
+}
+
+// A keeper killed ends the read at once, naming the kill, and the reader and its children end with it.
+TEST_F(FakeReader, AKilledKeeperEndsTheReadAndTheReadersChildren)
+{
+    const std::string keeperPid = folder / "keeper", readerPid = folder / "reader.pid", child = folder / "child";
+    HwSetCadReaderBounds({600, 4096, 1024});
+    std::thread killer([&] {
+        for (int i = 0; i < 1000 && (ScratchFolder::Read(child).empty() || ScratchFolder::Read(keeperPid).empty()); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const std::string id = ScratchFolder::Read(keeperPid);
+        ASSERT_FALSE(id.empty()) << "the reader did not start";
+        kill(pid_t(std::stol(id)), SIGKILL);
+    });
+    const Read read = ReadWith(Reader("echo $$ > " + readerPid + "\nsleep 600 & echo $! > " + child + "\necho $PPID > " +
+                                      keeperPid + "\nexec sleep 600"));
+    killer.join();
+    EXPECT_EQ(IW_ERR_FILE, read.status);
+    EXPECT_NE(read.notes.find("The reader's keeper was killed from outside (signal 9, Killed); the reader is ended."),
+              std::string::npos)
+        << read.notes;
+    EXPECT_LT(read.seconds, 60.0);
+    EXPECT_TRUE(Ends(readerPid));
+    EXPECT_TRUE(Ends(child));
+    EXPECT_EQ(0, keeper.calls);
 }
 
 // The watch is asked while the reader runs: its reason ends the reader and fails the read.
