@@ -379,8 +379,9 @@ TEST_F(StepArguments, SdkClientsSendATextAsOneItemAndProjectionOptionsMarkedAsSe
         VXIPRemoteMPCommand request("Make a String");
         request.AddArgument(new VXIPRemoteMPArgument("Base String", 103, t.text));
         EXPECT_EQ(VXSdkRemoteMPCommandHelper().ApplyRemoteCommand(request, plan, lines), t.taken) << t.text;
-        if (t.taken)
+        if (t.taken) {
             EXPECT_EQ(plan.GetStepAt(plan.GetStepCount() - 1)->GetArgumentAt(0)->GetValueText(), CString(t.value));
+        }
     }
 
     for (const char* kind : {"Points on Object", "Points on Nothing"}) {
