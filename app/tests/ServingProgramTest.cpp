@@ -194,6 +194,8 @@ protected:
     void Start() { served.Start(); }
     std::string Client(const std::string& arguments) { return served.Client(arguments); }
     int ExitCode() { return served.ExitCode(); }
+    // Waits until the program's CAD reader keeper and its reader run, the client still without an answer.
+    void AwaitReader(pid_t& keeper, pid_t& reader);
 
     ScratchFolder home{true};
     ScratchFolder program;
@@ -255,6 +257,16 @@ pid_t ChildOf(pid_t parent)
     return 0;
 }
 
+void ServingProgram::AwaitReader(pid_t& keeper, pid_t& reader)
+{
+    for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+         !(keeper = ChildOf(served.Pid())) || !(reader = ChildOf(keeper));) {
+        ASSERT_TRUE(std::chrono::steady_clock::now() < deadline && ScratchFolder::Read(home / "import.txt").empty())
+            << "no reader runs: " << ScratchFolder::Read(home / "err.txt") << ScratchFolder::Read(home / "import.txt");
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
 // SIGTERM ends the program while a CAD reader that never ends runs for a client, and the reader with it.
 TEST_F(ServingProgram, EndsOnSigtermWhileAReaderRuns)
 {
@@ -272,12 +284,7 @@ TEST_F(ServingProgram, EndsOnSigtermWhileAReaderRuns)
     ASSERT_EQ(std::system(command.c_str()), 0);
     // The reader runs under a keeper of the program's.
     pid_t keeper = 0, reader = 0;
-    for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-         !(keeper = ChildOf(served.Pid())) || !(reader = ChildOf(keeper));) {
-        ASSERT_TRUE(std::chrono::steady_clock::now() < deadline && ScratchFolder::Read(home / "import.txt").empty())
-            << "no reader runs: " << ScratchFolder::Read(home / "err.txt") << ScratchFolder::Read(home / "import.txt");
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    ASSERT_NO_FATAL_FAILURE(AwaitReader(keeper, reader));
     ASSERT_EQ(kill(served.Pid(), SIGTERM), 0);
     EXPECT_NE(ExitCode(), -1) << "only SIGKILL ended it: " << ScratchFolder::Read(home / "err.txt");
     for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
@@ -316,12 +323,7 @@ TEST_F(ServingProgram, AKilledReaderKeeperEndsTheImportAtOnce)
                                 (home / "import.txt") + "' 2>&1; echo $? > '" + (home / "client.rc") + "') &";
     ASSERT_EQ(std::system(command.c_str()), 0);
     pid_t keeper = 0, reader = 0;
-    for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-         !(keeper = ChildOf(served.Pid())) || !(reader = ChildOf(keeper));) {
-        ASSERT_TRUE(std::chrono::steady_clock::now() < deadline && ScratchFolder::Read(home / "import.txt").empty())
-            << "no reader runs: " << ScratchFolder::Read(home / "err.txt") << ScratchFolder::Read(home / "import.txt");
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    ASSERT_NO_FATAL_FAILURE(AwaitReader(keeper, reader));
     ASSERT_EQ(kill(keeper, SIGKILL), 0);
     for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
          ScratchFolder::Read(home / "client.rc").empty() && std::chrono::steady_clock::now() < deadline;)

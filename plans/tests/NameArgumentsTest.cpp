@@ -106,14 +106,21 @@ TEST(NameArguments, EachKindAcceptsItsOwnReferenceTypes)
     }
 }
 
-TEST(NameArguments, VectorNamesTakeThreeOrTwoPartsAndNeedAGroupAndAVector)
+// A vector name argument on a new step of the plan.
+MPVectorNameArguement* AddVectorNameStep(MPWrapper& plan)
 {
-    MPWrapper plan;
     MPStep& step = AddCommandStep(plan, 1000);
     auto* argument = static_cast<MPVectorNameArguement*>(MakeArgument(370));
     argument->SetWrapper(&plan);
     argument->SetStep(&step);
     step.AddArgument(argument);
+    return argument;
+}
+
+TEST(NameArguments, VectorNamesTakeThreeOrTwoPartsAndNeedAGroupAndAVector)
+{
+    MPWrapper plan;
+    MPVectorNameArguement* argument = AddVectorNameStep(plan);
     EXPECT_TRUE(argument->SetValueText("Part::Devs::V1"));
     EXPECT_EQ(argument->GetValueText(), CString("Part::Devs::V1"));
     EXPECT_TRUE(argument->SetValueText("Devs::V2"));
@@ -135,17 +142,13 @@ TEST(NameArguments, AVectorNameKeepsItsThreeNamesInThePlanFileAndInItsCopy)
 {
     ScratchFolder folder;
     MPWrapper plan;
-    MPStep& step = AddCommandStep(plan, 1000);
-    auto* argument = static_cast<MPVectorNameArguement*>(MakeArgument(370));
-    argument->SetWrapper(&plan);
-    argument->SetStep(&step);
-    step.AddArgument(argument);
+    MPVectorNameArguement* argument = AddVectorNameStep(plan);
     ASSERT_TRUE(argument->SetValueText("Part::Devs::V1"));
     const std::string path = folder / "names.mp";
     ASSERT_TRUE(plan.SaveToFile(path.c_str()));
     MPWrapper read;
     ASSERT_TRUE(read.LoadFromFile(path.c_str()));
-    MPArguement& stored = *read.GetStepAt(0)->GetArgumentAt(step.GetArgumentCount() - 1);
+    MPArguement& stored = *read.GetStepAt(0)->GetArgumentAt(plan.GetStepAt(0)->GetArgumentCount() - 1);
     auto* value = ValueAs<MPArgReturnVectorName>(stored.GetOwnValue());
     ASSERT_NE(value, nullptr);
     EXPECT_EQ(value->m_value.m_collection, CString("Part"));
