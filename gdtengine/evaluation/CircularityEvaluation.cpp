@@ -65,12 +65,13 @@ bool CFittingGDT::EvaluateCircularity(IGDTCircularity* tolerance, const std::vec
         CCircularityObjectiveFunction objective(flattened, circle);
         ZoneSolution solution = MinimiseZone(objective);
         // The search can stop short of the narrowest annulus; the one solved exactly from its
-        // contacts replaces it where narrower.
-        if (const std::optional<std::vector<double>> exact = objective.Exact(std::vector<double>{0.0, 0.0})) {
-            const double value = objective.Evaluate(exact->data());
-            if (!solution.solved || value < solution.value)
-                solution = {true, *exact, value};
-        }
+        // contacts replaces the solution where narrower.
+        if (solution.solved)
+            if (const std::optional<std::vector<double>> exact = objective.Exact(std::vector<double>{0.0, 0.0})) {
+                const double value = objective.Evaluate(exact->data());
+                if (value < solution.value)
+                    solution = {true, *exact, value};
+            }
         lastSolved = solution.solved;
         if (solution.solved)
             results.emplace_back(tolerance->GetFeature(), solution.value, objective.GetCircle(solution.parameters),

@@ -33,22 +33,21 @@ bool CFittingGDT::EvaluateCylindricity(IGDTCylindricity* tolerance, const std::v
     objective.Initialise(count, kinds);
     CMinimizeFunction minimiser(count, kinds, &objective);
     minimiser.SetSingleRun(true);
-    bool solved = minimiser.Minimize();
+    const bool solved = minimiser.Minimize();
     const std::vector<double> solution = minimiser.GetSolution();
     double value = minimiser.GetValue(solution);
     CCylinder cylinder = objective.GetCylinder(solution);
     // The search can stop short of the narrowest radial zone; the one solved exactly from its
-    // contacts replaces it where narrower.
+    // contacts replaces its value and cylinder where narrower, not its outcome.
     CPoint axisPoint = start;
     CVector direction = axis;
     if (NarrowestCylinder(points, axisPoint, direction)) {
         CCylindricityObjectiveFunction exact(points, axisPoint, direction, false);
         const std::vector<double> unmoved(4, 0.0);
-        if (const double width = exact.Evaluate(unmoved.data()); !solved || width < value) {
+        if (const double width = exact.Evaluate(unmoved.data()); width < value) {
             value = width;
             cylinder = exact.GetCylinder(unmoved);
         }
-        solved = true;
     }
     if (!solved)
         GetErrorList()->emplace_back(ErrorCodes::NoSolution, tolerance->GetName());

@@ -1,5 +1,6 @@
 #include "ReportedErrors.h"
 
+#include "gdtengine/evaluation/FittingGDT.h"
 #include "gdtengine/features/CylinderFeature.h"
 #include "gdtengine/model/Datum.h"
 #include "gdtengine/model/EngineContext.h"
@@ -115,6 +116,73 @@ TEST(CylinderForm, CircularityIsJudgedSectionBySection)
     EXPECT_FALSE(circularity.Evaluate());
     EXPECT_EQ(Codes(), std::vector<int>{4});
     EXPECT_EQ(circularity.GetStatus(), 3);
+}
+
+// The bodies' own limits: cylindricity needs five points and an axis longer than 0.0001;
+// circularity judges only the cross-sections of three points or more whose circle fits.
+TEST(CylinderForm, BodiesJudgeOnlyEnoughPointsAboutALongEnoughAxis)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    CFittingGDT body;
+    // Points of a perfect pin of radius 5 about the z axis, alternately at heights 0 and 10.
+    auto pin = [](int count) {
+        std::vector<CPoint> points;
+        for (int k = 0; k < count; ++k) {
+            const double a = 2 * std::numbers::pi * k / count;
+            points.emplace_back(5 * std::cos(a), 5 * std::sin(a), 10.0 * (k % 2));
+        }
+        return points;
+    };
+    struct Case {
+        int count;
+        double axisLength;
+        std::vector<int> errors;
+    } cases[] = {{4, 1.0, {5}}, {5, 1.0, {}}, {5, 0.0001, {4}}, {5, 0.00011, {}}, {5, 1000.0, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.count << " points, axis " << c.axisLength);
+        GetErrorList()->clear();
+        CGDTCylindricity cylindricity;
+        cylindricity.SetName("CYL1");
+        cylindricity.SetTolerance(0.001);
+        EXPECT_EQ(body.EvaluateCylindricity(&cylindricity, pin(c.count), CPoint(), CVector(0, 0, c.axisLength)),
+                  c.errors.empty());
+        EXPECT_EQ(Codes(), c.errors);
+        EXPECT_EQ(cylindricity.GetStatus(), c.errors.empty() ? 1 : 3);
+        if (c.errors.empty()) {
+            EXPECT_NEAR(cylindricity.GetMeasuredValue(), 0.0, 1e-9);
+        }
+    }
+
+    // A ring at height 0 and two points at height 10: the pair only sets the flag.
+    auto compared = [](const std::vector<CPoint>& points) {
+        std::vector<CCompPt> out;
+        for (const CPoint& p : points)
+            out.emplace_back(p, CUnitVector(0, 0, 1), p, CUnitVector(0, 0, 1));
+        return out;
+    };
+    std::vector<CPoint> points{{5, 0, 0}, {0, 5.01, 0}, {-5, 0, 0}, {0, -5, 0}, {5, 0, 10}, {-5, 0, 10}};
+    GetErrorList()->clear();
+    CGDTCircularity circularity;
+    circularity.SetName("CIRC1");
+    circularity.SetTolerance(0.1);
+    ASSERT_TRUE(body.EvaluateCircularity(&circularity, compared(points), CVector(0, 0, 1)));
+    EXPECT_TRUE(circularity.HasTooFewPoints());
+    ASSERT_EQ(circularity.GetResults().size(), 1u);
+    EXPECT_EQ(circularity.GetStatus(), 1);
+
+    // Three points on one line give no circle: no result, no message, the value stays -1 and the
+    // status written is replaced by 3.
+    points = {{-5, 0, 0}, {0, 0, 0}, {5, 0, 0}, {5, 0, 10}, {-5, 0, 10}};
+    GetErrorList()->clear();
+    CGDTCircularity lineOnly;
+    lineOnly.SetName("CIRC2");
+    lineOnly.SetTolerance(0.1);
+    EXPECT_FALSE(body.EvaluateCircularity(&lineOnly, compared(points), CVector(0, 0, 1)));
+    EXPECT_TRUE(Codes().empty());
+    EXPECT_TRUE(lineOnly.GetResults().empty());
+    EXPECT_EQ(lineOnly.GetMeasuredValue(), -1.0);
+    EXPECT_EQ(lineOnly.GetStatus(), 3);
 }
 
 // On its datum axis a cylinder may only slide and turn about it: every point keeps its 0.02 off
