@@ -98,7 +98,7 @@ IwStatus IwPlane::CreateCanonical(const IwAxis2Placement& placement, std::unique
 IwStatus IwSphere::CreateCanonical(const IwAxis2Placement& placement, double radius, std::unique_ptr<IwSphere>& sphere)
 {
     gp_Ax3 axes;
-    if (!(radius > 0.0) || !ToAx3(placement, axes))
+    if (!(radius > 0.0) || !std::isfinite(radius) || !ToAx3(placement, axes))
         return IW_ERR_GENERAL;
     auto data = std::make_unique<kernel::SurfaceData>();
     data->surface = new Geom_SphericalSurface(axes, radius);
@@ -111,8 +111,9 @@ IwStatus IwConePatch::CreateCanonical(const IwAxis2Placement& placement, double 
                                       double startDegrees, double spanDegrees, std::unique_ptr<IwConePatch>& patch)
 {
     gp_Ax3 axes;
+    // Radii and a height that are no finite numbers make no surface Open CASCADE can bound.
     if (!(bottom >= 0.0) || !(top >= 0.0) || bottom + top <= 0.0 || !(height > 0.0) || !(spanDegrees > 0.0) ||
-        !ToAx3(placement, axes))
+        !std::isfinite(bottom + top + height + startDegrees) || !ToAx3(placement, axes))
         return IW_ERR_GENERAL;
     axes.Rotate(axes.Axis(), startDegrees * std::numbers::pi / 180.0);
     auto data = std::make_unique<kernel::SurfaceData>();

@@ -315,6 +315,7 @@ TEST_F(AimsImport, HolesAndCylindersBecomeTubesOfTheirSizeWithNormalsOutward)
 TEST_F(AimsImport, AHoleOrCylinderWithoutATubeShapeMakesNone)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
+    library.metric = AIMS_METRIC_INCHES;
     fake_aims::SubModel& sub = library.model.NewSubModel();
     // No diameter, and a negative height: the tube cannot be built and says so.
     sub.holes.push_back(std::make_unique<fake_aims::CadHole>(AIMSVec3d(0, 0, 0), AIMSVec3d(0, 0, 1), 0.0, 1.0));
@@ -323,12 +324,20 @@ TEST_F(AimsImport, AHoleOrCylinderWithoutATubeShapeMakesNone)
     // No direction at all: a tube along some axis of our choosing would be a wrong surface, so none is made.
     sub.holes.push_back(std::make_unique<fake_aims::CadHole>(AIMSVec3d(0, 0, 0), AIMSVec3d(0, 0, 0), 1.0, 1.0));
     sub.holes.push_back(std::make_unique<fake_aims::CadHole>(AIMSVec3d(0, 0, 0), AIMSVec3d(nan, 0, 1), 1.0, 1.0));
-    ui.AnswerMessageBox(IDOK, "Error generating surface");
-    ui.AnswerMessageBox(IDOK, "Error generating surface");
+    // Sizes that are no numbers, or that the inch-to-millimetre factor takes past the largest double.
+    const double inf = std::numeric_limits<double>::infinity(), huge = 1e307;
+    const std::pair<double, double> sizes[] = {{nan, 1.0}, {1.0, nan}, {inf, 1.0}, {1.0, inf}, {huge, 1.0}, {1.0, huge}};
+    for (const auto& [diameter, height] : sizes)
+        sub.cylinders.push_back(
+            std::make_unique<fake_aims::CadCylinder>(AIMSVec3d(0, 0, 0), AIMSVec3d(0, 0, 1), diameter, height));
+    // Every tube of a size the kernel refuses says so once.
+    for (std::size_t i = 0; i < 2 + std::size(sizes); ++i)
+        ui.AnswerMessageBox(IDOK, "Error generating surface");
     ASSERT_EQ(Import(), 1);
     EXPECT_EQ(ui.PendingAnswers(), 0);
-    for (const char* name : {"AIMS Hole0", "AIMS Cylinder0", "AIMS Hole1", "AIMS Hole2"})
-        EXPECT_EQ(Surface(name), nullptr) << name;
+    CollectionBlobs& blobs = start->GetBlobs();
+    for (int i = 0; i < int(blobs.GetSize()); ++i)
+        EXPECT_EQ(dynamic_cast<TrimmedSurf*>(blobs.GetAt(BlobIndex(i))), nullptr) << i;
 }
 
 TEST_F(AimsImport, ASecondImportNamesItsTubesAfterTheSurfacesAlreadyThere)

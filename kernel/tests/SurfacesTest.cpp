@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -60,13 +61,16 @@ TEST(IwSurfaces, DegenerateArgumentsAreRefused)
     std::unique_ptr<IwSphere> sphere;
     EXPECT_EQ(IW_ERR_GENERAL, IwSphere::CreateCanonical(kTilted, 0, sphere));
     EXPECT_EQ(IW_ERR_GENERAL, IwSphere::CreateCanonical(kTilted, -1, sphere));
+    EXPECT_EQ(IW_ERR_GENERAL, IwSphere::CreateCanonical(kTilted, std::numeric_limits<double>::infinity(), sphere));
     EXPECT_EQ(IW_ERR_GENERAL, IwSphere::CreateCanonical(IwAxis2Placement({0, 0, 0}, {1, 0, 0}, {1, 0, 0}), 1, sphere));
     EXPECT_EQ(nullptr, sphere);
     struct Case {
         double bottom, top, height, span;
     };
+    const double inf = std::numeric_limits<double>::infinity();
     for (const Case& c : {Case{0, 0, 1, 360}, Case{-1, 2, 1, 360}, Case{1, 2, 0, 360}, Case{1, 2, 1, 0},
-                          Case{1, 2, -1, 360}, Case{1, 2, 1, std::nan("")}}) {
+                          Case{1, 2, -1, 360}, Case{1, 2, 1, std::nan("")}, Case{inf, inf, 1, 360},
+                          Case{1, 1, inf, 360}, Case{1, inf, 1, 360}, Case{std::nan(""), 1, 1, 360}}) {
         std::unique_ptr<IwConePatch> patch;
         EXPECT_EQ(IW_ERR_GENERAL, IwConePatch::CreateCanonical(kTilted, c.bottom, c.top, c.height, 0, c.span, patch));
         EXPECT_EQ(nullptr, patch);
