@@ -9,6 +9,7 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/Transform.h"
 
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -193,16 +194,14 @@ protected:
     }
     void FileResult(GDTResult* result, GDTAnalysis::IGDTFeature* feature, bool lowerTier);
 
-    // An engine datum label and the datum that built its feature.
-    struct DatumLabel {
-        GDTAnalysis::CGDTDatum* label;
-        DatumBase* owner;
-    };
     int BuildEngineFeature();
     int AttachDatums();
-    // One label per datum reference of the list, with its modifier code; 0 when a datum fails.
-    int BuildDatumLabels(const DatumList& list, std::vector<DatumLabel>& labels, std::vector<int>& codes);
-    static std::vector<GDTAnalysis::IGDTDatum*> CollectDatumInterfaces(const std::vector<DatumLabel>& labels);
+    // One label per datum reference of the list, with its modifier code and its owner, the datum
+    // that builds its feature; 0 when a datum fails.
+    int BuildDatumLabels(const DatumList& list, std::vector<GDTAnalysis::CGDTDatum*>& labels, std::vector<int>& codes,
+                         std::map<GDTAnalysis::CGDTDatum*, DatumBase*>& owners);
+    static std::vector<GDTAnalysis::IGDTDatum*>
+    CollectDatumInterfaces(const std::vector<GDTAnalysis::CGDTDatum*>& labels);
     void ReleaseDatumLabels();
     // The datums' residuals and the tier statistics of the final iteration.
     void ComputeDatumResiduals();
@@ -231,6 +230,7 @@ protected:
     int m_overrideFrame = 0;
     GDTAnalysis::CTransform m_overrideNominalFrame;
     GDTAnalysis::CTransform m_overrideActualFrame;
+    PointMotionTracker m_motionTracker;
     double m_previousMaxMotion = 0.0;
     int m_datumFrameFlag = 0;
     Transform m_pointTransform;
@@ -246,12 +246,13 @@ protected:
     double m_lowerTierMeasuredValue = 0.0;
     int m_lowerTierHasOutOfTolerance = 0;
     double m_lowerTierOutOfTolerance = 0.0;
-    PointMotionTracker m_motionTracker;
 
     // Engine objects of the current iteration.
     GDTAnalysis::IGDTAnnotation* m_engineTolerance = nullptr;
     GDTAnalysis::IGDTFeature* m_engineFeature = nullptr;
     GDTAnalysis::CGDTPattern* m_enginePattern = nullptr;
+    // Primary, secondary and tertiary.
+    std::vector<GDTAnalysis::CGDTDatum*> m_datumLabels[3];
+    std::map<GDTAnalysis::CGDTDatum*, DatumBase*> m_labelOwners;
     GDTAnalysis::IGDTWithDatums* m_datumInterface = nullptr;
-    std::vector<DatumLabel> m_datumLabels[3];
 };

@@ -372,7 +372,7 @@ int GDTCheckBase::AttachDatums()
     const DatumList* tiers[3] = {&m_datums.GetPrimary(), &m_datums.GetSecondary(), &m_datums.GetTertiary()};
     std::vector<int> codes[3];
     for (int t = 0; t < 3; ++t)
-        if (!BuildDatumLabels(*tiers[t], m_datumLabels[t], codes[t]))
+        if (!BuildDatumLabels(*tiers[t], m_datumLabels[t], codes[t], m_labelOwners))
             return 0;
     m_datumInterface->SetPrimaryDatums(CollectDatumInterfaces(m_datumLabels[0]), codes[0]);
     m_datumInterface->SetSecondaryDatums(CollectDatumInterfaces(m_datumLabels[1]), codes[1]);
@@ -380,7 +380,8 @@ int GDTCheckBase::AttachDatums()
     return 1;
 }
 
-int GDTCheckBase::BuildDatumLabels(const DatumList& list, std::vector<DatumLabel>& labels, std::vector<int>& codes)
+int GDTCheckBase::BuildDatumLabels(const DatumList& list, std::vector<GDTAnalysis::CGDTDatum*>& labels,
+                                   std::vector<int>& codes, std::map<GDTAnalysis::CGDTDatum*, DatumBase*>& owners)
 {
     const bool alignment = dynamic_cast<const GDTDatumAlignmentCheck*>(this) != nullptr;
     for (unsigned long i = 0; i < list.GetPairs().GetSize(); ++i) {
@@ -389,7 +390,8 @@ int GDTCheckBase::BuildDatumLabels(const DatumList& list, std::vector<DatumLabel
         if (!datum)
             return 0; // a datum deleted since the check named it
         auto* label = new GDTAnalysis::CGDTDatum;
-        labels.push_back({label, datum});
+        owners[label] = datum;
+        labels.push_back(label);
         codes.push_back(reference.GetModifier().GetEngineCode());
         if (!datum->BuildEngineDatum(label, m_pointTransform, m_motionTracker, m_messages, alignment ? 1 : 0))
             return 0;
@@ -397,12 +399,13 @@ int GDTCheckBase::BuildDatumLabels(const DatumList& list, std::vector<DatumLabel
     return 1;
 }
 
-std::vector<GDTAnalysis::IGDTDatum*> GDTCheckBase::CollectDatumInterfaces(const std::vector<DatumLabel>& labels)
+std::vector<GDTAnalysis::IGDTDatum*>
+GDTCheckBase::CollectDatumInterfaces(const std::vector<GDTAnalysis::CGDTDatum*>& labels)
 {
     std::vector<GDTAnalysis::IGDTDatum*> interfaces;
-    for (const DatumLabel& entry : labels) {
+    for (GDTAnalysis::CGDTDatum* label : labels) {
         void* answer = nullptr;
-        if (entry.label->QueryInterface(GDTIds::DatumType, &answer) && answer)
+        if (label->QueryInterface(GDTIds::DatumType, &answer) && answer)
             interfaces.push_back(static_cast<GDTAnalysis::CGDTDatum*>(answer));
     }
     return interfaces;
@@ -410,13 +413,14 @@ std::vector<GDTAnalysis::IGDTDatum*> GDTCheckBase::CollectDatumInterfaces(const 
 
 void GDTCheckBase::ReleaseDatumLabels()
 {
-    for (std::vector<DatumLabel>& tier : m_datumLabels) {
-        for (const DatumLabel& entry : tier) {
-            DatumBase::DetachEngineDatum(entry.label);
-            delete entry.label;
+    for (std::vector<GDTAnalysis::CGDTDatum*>& tier : m_datumLabels) {
+        for (GDTAnalysis::CGDTDatum* label : tier) {
+            DatumBase::DetachEngineDatum(label);
+            delete label;
         }
         tier.clear();
     }
+    m_labelOwners.clear();
     m_datumInterface = nullptr;
 }
 

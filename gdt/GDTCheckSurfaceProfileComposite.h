@@ -36,11 +36,15 @@ public:
     void SetLowerTierTolerance(double tolerance) { m_lowerTierTolerance = tolerance; }
     double GetLowerTierOuterTolerance() const { return m_lowerTierOuterTolerance; }
     void SetLowerTierOuterTolerance(double outer) { m_lowerTierOuterTolerance = outer; }
-    // Whether the lower tier repeats the primary, secondary and tertiary datum.
-    int m_datumFlags[3] = {0, 0, 0};
 
 private:
     double m_lowerTierTolerance = 0.0;
     double m_lowerTierOuterTolerance = 0.0;
+
+public:
+    // Whether the lower tier repeats the primary, secondary and tertiary datum.
+    int m_datumFlags[3] = {0, 0, 0};
+
+private:
     CBKWPropertyStore::CBKWPropertyStoreHolder m_compositeStore;
 };

@@ -97,7 +97,7 @@ bool CCylinderCompositePositionSupport::Evaluate(IGDTAnnotation* annotation)
 bool CPatternCompositePositionSupport::Check(IGDTAnnotation* tolerance)
 {
     return HasMembersFor(Pattern(), tolerance) &&
-           OnMemberCopies<CGDTCompositePosition>(Pattern(), tolerance, GDTIds::CompositePositionType,
+           OnMemberCopies<CGDTCompositePosition>(Pattern(), tolerance, GDTIds::PositionType,
                                                  InvalidCompositeFeature,
                                                  [](CGDTCompositePosition& copy) { return copy.Validate(); });
 }
@@ -106,7 +106,7 @@ bool CPatternCompositePositionSupport::Prepare(IGDTAnnotation* tolerance, int a,
 {
     if (Pattern().GetSubFeatures().empty())
         return true;
-    return OnMemberCopies<CGDTCompositePosition>(Pattern(), tolerance, GDTIds::CompositePositionType,
+    return OnMemberCopies<CGDTCompositePosition>(Pattern(), tolerance, GDTIds::PositionType,
                                                  InvalidCompositeFeature,
                                                  [&](CGDTCompositePosition& copy) { return copy.Prepare(a, b); });
 }

@@ -54,7 +54,8 @@ class CPatternCompositePositionSupport
     : public CPatternSupport<GDTIds::CompositePositionType, ISupportGDTCompositePosition>
 {
 public:
-    // Error 144 without members.
+    // Each member must answer the position support (error 55 names the first that does not) and
+    // validate a copy of the tolerance; error 144 without members.
     bool Check(IGDTAnnotation* tolerance) override;
     bool Prepare(IGDTAnnotation* tolerance, int a, int b) override;
     bool Evaluate(IGDTAnnotation* tolerance) override;

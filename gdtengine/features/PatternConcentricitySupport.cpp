@@ -47,11 +47,13 @@ bool CPatternConcentricitySupport::Evaluate(IGDTAnnotation* annotation)
 bool CPatternConcentricitySupport::GetEvaluationPoints(IGDTConcentricity* tolerance, CDatumEvaluator* evaluator,
                                                        std::vector<CPoint>& points, std::vector<double>& values)
 {
-    for (IGDTObject* member : Pattern().GetSubFeatures()) {
-        ISupportGDTConcentricity* support = ConcentricitySupportOf(member);
-        if (!support || !support->GetEvaluationPoints(tolerance, evaluator, points, values))
+    const std::vector<IGDTObject*> members = Pattern().GetSubFeatures();
+    if (members.empty())
+        return false;
+    for (IGDTObject* member : members)
+        if (ISupportGDTConcentricity* support = ConcentricitySupportOf(member);
+            support && !support->GetEvaluationPoints(tolerance, evaluator, points, values))
             return false;
-    }
     return true;
 }
 } // namespace GDTAnalysis

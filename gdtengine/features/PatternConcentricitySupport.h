@@ -17,10 +17,9 @@ public:
     bool Prepare(IGDTAnnotation* tolerance, int a, int b) override;
     // Solves the members, then evaluates them together; false without members.
     bool Evaluate(IGDTAnnotation* tolerance) override;
-    // The members' points in member order.
+    // The members' points in member order, while each answers true; a member without the support
+    // is skipped. False without members.
     bool GetEvaluationPoints(IGDTConcentricity* tolerance, CDatumEvaluator* evaluator, std::vector<CPoint>& points,
                              std::vector<double>& values) override;
-
-private:
 };
 } // namespace GDTAnalysis

@@ -1,7 +1,6 @@
 #include "gdtengine/model/EngineContext.h"
 
 #include "gdtengine/model/GDTObject.h"
-#include "gdtengine/model/GDTPart.h"
 
 namespace GDTAnalysis
 {
@@ -14,13 +13,6 @@ thread_local CEngineContext* current = nullptr;
 CEngineContext::CEngineContext() = default;
 
 CEngineContext::~CEngineContext() = default;
-
-CGDTPart& CEngineContext::Part()
-{
-    if (!m_part)
-        m_part = std::make_unique<CGDTPart>();
-    return *m_part;
-}
 
 CEngineContext& CEngineContext::Current()
 {
@@ -43,11 +35,6 @@ CEngineContext::Scope::~Scope()
 std::vector<CErrorMessage>* GetErrorList()
 {
     return &CEngineContext::Current().Errors();
-}
-
-CGDTPart* GetPart()
-{
-    return &CEngineContext::Current().Part();
 }
 
 bool Refuse(int code, IGDTObject& named)

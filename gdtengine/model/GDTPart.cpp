@@ -1,6 +1,5 @@
 #include "gdtengine/model/GDTPart.h"
 
-#include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/InterfaceIds.h"
 
 namespace GDTAnalysis
@@ -54,10 +53,29 @@ int CGDTPart::GetTypeId()
     return GDTIds::Part;
 }
 
+namespace
+{
+struct PartHolder {
+    bool registering = false;
+    CGDTPart part;
+};
+
+PartHolder& Holder()
+{
+    static PartHolder* holder = new PartHolder; // kept until the process ends
+    return *holder;
+}
+} // namespace
+
+CGDTPart* GetPart()
+{
+    return &Holder().part;
+}
+
 void OfferToPart(IGDTObject& object, bool isFeature)
 {
     CGDTPart* part = GetPart();
-    if (!CEngineContext::Current().RegistersNewObjects())
+    if (!Holder().registering)
         return;
     std::vector<IGDTObject*> list = isFeature ? part->GetFeatures() : part->GetAnnotations();
     list.push_back(&object);

@@ -36,7 +36,10 @@ public:
     bool Reset() override { return true; }
 };
 
+// The process's one part, created on first use together with the registration switch, which is
+// off and stays off; never destroyed.
+CGDTPart* GetPart();
 // Called by the feature and annotation constructors: creates the part on first use and, when
-// the context registers new objects, appends the object to the part's feature or annotation list.
+// the switch is on, appends the object to the part's feature or annotation list.
 void OfferToPart(IGDTObject& object, bool isFeature);
 } // namespace GDTAnalysis

@@ -105,37 +105,64 @@ TEST(EngineStrings, CompareAsUnsignedBytes)
     EXPECT_TRUE(CMyString("z") < CMyString("\xe9"));
 }
 
-TEST(EnginePart, ListsLinkTheirMembersAndForgetDyingOnes)
+TEST(EnginePart, OnePartServesTheWholeProcess)
 {
-    CEngineContext context;
-    CEngineContext::Scope scope(context);
     CGDTPart* part = GetPart();
     EXPECT_EQ(part, GetPart());
+    {
+        CEngineContext context;
+        CEngineContext::Scope scope(context);
+        EXPECT_EQ(GetPart(), part);
+    }
+    CGDTPart* other = nullptr;
+    std::thread([&] { other = GetPart(); }).join();
+    EXPECT_EQ(other, part);
+
     void* out = nullptr;
     EXPECT_TRUE(part->QueryInterface(GDTIds::Part, &out));
     EXPECT_EQ(out, part);
     out = nullptr;
+    EXPECT_TRUE(part->QueryInterface(GDTIds::Object, &out));
+    EXPECT_EQ(out, part);
+    out = nullptr;
     EXPECT_FALSE(part->QueryInterface(GDTIds::Feature, &out));
     EXPECT_EQ(out, nullptr);
+    EXPECT_EQ(part->GetTypeId(), GDTIds::Part);
+    EXPECT_TRUE(part->Reset());
+}
 
-    Holder kept;
+TEST(EnginePart, ListsLinkTheirMembersAndForgetDyingOnes)
+{
+    CGDTPart* part = GetPart();
+    Holder a, b, t;
     {
         Holder dying;
-        part->SetFeatures({&kept, &dying, &kept});
+        part->SetFeatures({&a, &dying, &b, &dying});
+        part->SetAnnotations({&t});
         EXPECT_EQ(dying.FindLink(part), 0);
     }
-    EXPECT_EQ(part->GetFeatures(), (std::vector<IGDTObject*>{&kept, &kept}));
+    EXPECT_EQ(part->GetFeatures(), (std::vector<IGDTObject*>{&a, &b}));
     std::vector<IGDTObject*> references;
     part->CollectReferences(references);
-    EXPECT_EQ(references.size(), 2u);
+    EXPECT_EQ(references, (std::vector<IGDTObject*>{&a, &b, &t}));
+
+    // A copy registers, and links, the same objects; its end unlinks them again.
+    {
+        CGDTPart copy(*part);
+        EXPECT_EQ(copy.GetFeatures(), part->GetFeatures());
+        EXPECT_EQ(copy.GetAnnotations(), part->GetAnnotations());
+        EXPECT_EQ(t.GetLinks().size(), 2u);
+    }
+    EXPECT_EQ(t.GetLinks(), (std::vector<IGDTObject*>{part}));
+
     part->SetFeatures({});
-    EXPECT_TRUE(kept.GetLinks().empty());
+    part->SetAnnotations({});
+    EXPECT_TRUE(a.GetLinks().empty());
+    EXPECT_TRUE(t.GetLinks().empty());
 }
 
 TEST(EnginePart, NewFeaturesAndTolerancesAreNotRegistered)
 {
-    CEngineContext context;
-    CEngineContext::Scope scope(context);
     CGDTPoint point;
     CGDTFlatness flatness;
     flatness.SetFeature(&point);

@@ -1,13 +1,18 @@
 #include "ReportedErrors.h"
 
+#include "gdtengine/datums/DatumEvaluator.h"
 #include "gdtengine/features/CylinderFeature.h"
 #include "gdtengine/features/PatternFeature.h"
 #include "gdtengine/features/PlaneFeature.h"
+#include "gdtengine/features/PointFeature.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/InterfaceIds.h"
 #include "gdtengine/model/SupportInterfaces.h"
 #include "gdtengine/tolerances/BetweenTolerances.h"
+#include "gdtengine/tolerances/ConcentricitySupport.h"
+#include "gdtengine/tolerances/ConcentricityTolerance.h"
 #include "gdtengine/tolerances/FormTolerances.h"
+#include "gdtengine/tolerances/PositionTolerance.h"
 #include "gdtengine/tolerances/SizeTolerances.h"
 
 #include <gtest/gtest.h>
@@ -242,6 +247,66 @@ TEST_F(PatternMemberSupports, AnglesOfAPatternsMembersMustAgree)
         EXPECT_EQ(GetErrorList()->front().GetArgument1(), CMyString("HOLES"));
     }
 }
+// A point that carries composite position but not position itself.
+class PointWithoutPosition : public CGDTPoint
+{
+public:
+    bool QueryInterface(int id, void** out) override
+    {
+        return id != GDTIds::SupportFor(GDTIds::PositionType) && CGDTPoint::QueryInterface(id, out);
+    }
+};
+
+// Composite position asks each member for the position support.
+TEST_F(PatternMemberSupports, CompositePositionMembersMustCarryPosition)
+{
+    CGDTPoint first;
+    first.SetName("P1");
+    PointWithoutPosition second;
+    second.SetName("P2");
+    Members({&first, &second});
+    CGDTCompositePosition composite;
+    composite.SetName("CPOS");
+    void* out = nullptr;
+    ASSERT_TRUE(pattern.QueryInterface(GDTIds::SupportFor(GDTIds::CompositePositionType), &out));
+    auto* support = static_cast<ISupportGDTBase*>(out);
+    for (bool prepare : {false, true}) {
+        GetErrorList()->clear();
+        EXPECT_FALSE(prepare ? support->Prepare(&composite, 0, 0) : support->Check(&composite)) << prepare;
+        ASSERT_EQ(Codes(), std::vector<int>{55}) << prepare;
+        EXPECT_EQ(GetErrorList()->front().GetArgument1(), CMyString("P2")) << prepare;
+    }
+}
+
+// The pattern's concentricity points come from every member that has the support, in member
+// order; a member without it is passed over, and a pattern without members has none.
+TEST_F(PatternMemberSupports, ConcentricityPointsPassOverMembersWithoutTheSupport)
+{
+    CGDTPoint first, second;
+    first.SetActualPoint(CPoint(1, 2, 3));
+    second.SetActualPoint(CPoint(4, 5, 6));
+    auto face = Face("A", 0.0);
+    Members({&first, face.get(), &second});
+    CGDTConcentricity concentricity;
+    concentricity.SetTolerance(0.1);
+    CDatumEvaluator evaluator;
+    std::vector<CPoint> points;
+    std::vector<double> values;
+    ISupportGDTConcentricity* support = ConcentricitySupportOf(&pattern);
+    ASSERT_NE(support, nullptr);
+    ASSERT_TRUE(support->GetEvaluationPoints(&concentricity, &evaluator, points, values));
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_EQ(points[0].GetX(), 1.0);
+    EXPECT_EQ(points[1].GetZ(), 6.0);
+    EXPECT_EQ(values, (std::vector<double>{0.1, 0.1}));
+
+    CGDTPattern empty;
+    points.clear();
+    values.clear();
+    EXPECT_FALSE(ConcentricitySupportOf(&empty)->GetEvaluationPoints(&concentricity, &evaluator, points, values));
+    EXPECT_TRUE(points.empty());
+}
+
 TEST_F(PatternMemberSupports, APatternAnswersTheKindsItCanCarry)
 {
     // Itself, its members, its datum reduction and the supports of the kinds this engine has.

@@ -72,6 +72,24 @@ TEST(ShapeValues, EllipseClosestPointIsTheClosestPoint)
     EXPECT_FALSE(CEllipse().ClosestPoint(centre, outline, outward));
 }
 
+// Points, inside and outside, on which a search that steps from the point's polar angle along
+// the outline gives up within 100 steps (and so would measure 0): each distance is the sampled one.
+TEST(ShapeValues, EllipseDistanceWhereSteppingFromThePolarAngleStalls)
+{
+    struct Case {
+        double a, b, x, y;
+    };
+    const Case cases[] = {{10, 6, 7.5, 0.4}, {10, 6, -7.6, 0.3}, {10, 6, 15, 10}, {10, 2, 20, 5}, {10, 9, 30, 30}};
+    for (const Case& c : cases) {
+        const CEllipse ellipse(CPoint(), CUnitVector(0, 0, 1), CUnitVector(1, 0, 0), std::sqrt(1 - c.b * c.b / (c.a * c.a)),
+                               c.a);
+        const double inside = (c.x / c.a) * (c.x / c.a) + (c.y / c.b) * (c.y / c.b) < 1 ? -1.0 : 1.0;
+        const double expected = inside * SampledDistance(c.a, c.b, c.x, c.y);
+        EXPECT_GT(std::fabs(expected), 2.0);
+        EXPECT_NEAR(ellipse.DistanceTo(CPoint(c.x, c.y, 0)), expected, 1e-7) << c.x << " " << c.y;
+    }
+}
+
 TEST(ShapeValues, EllipseFromFociAndDiameters)
 {
     const CUnitVector z(0, 0, 1);

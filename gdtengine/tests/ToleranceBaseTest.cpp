@@ -169,7 +169,7 @@ TEST_F(ToleranceBase, EvaluationSolvesTheFeatureAndLetsTheSupportWriteBack)
     EXPECT_DOUBLE_EQ(tolerance.GetMeasuredValue(), 0.02);
     EXPECT_TRUE(tolerance.Evaluate());
     EXPECT_EQ(feature.solves, 1);
-    tolerance.Reset();
+    EXPECT_TRUE(tolerance.Reset());
     EXPECT_EQ(tolerance.GetMeasuredValue(), -1.0);
 }
 
