@@ -8,7 +8,7 @@
 #include "olmarek/CFileCompressor.h"
 #include "olmarek/CMemFileSer.h"
 #include "platform/archive/CArchive.h"
-#include "platform/net/CSocketFile.h"
+#include "platform/core/CMemFile.h"
 
 #include <algorithm>
 #include <poll.h>
@@ -22,6 +22,8 @@ constexpr UINT kSnifferGrowBytes = 512000;
 constexpr UINT kSnifferArchiveBuffer = 4096;
 // How much is packed or compressed between two looks at the peer.
 constexpr UINT kPeerWatchBytes = 1 << 20;
+// Transfers under way at once.
+constexpr std::size_t kMaxTransfers = 8;
 
 // Whether the peer has closed or reset the connection: the monitoring side sends nothing, so an end
 // of its stream means it has gone and takes no job.
@@ -62,8 +64,8 @@ private:
     SOCKET m_peer;
 };
 
-// The job as its file holds it, compressed, written to the connection, unless the peer goes first.
-void SendJob(CTDoc& job, CSocket& connection, BKWProgress& progress)
+// The job as its file holds it, compressed, as it goes on the connection, unless the peer goes first.
+std::vector<BYTE> PackJob(CTDoc& job, const CAsyncSocket& connection, BKWProgress& progress)
 {
     progress.SetMsg(BKWLang.Get("Packing VX Objects..."));
     CMemFileSer packed(kSnifferGrowBytes);
@@ -90,10 +92,11 @@ void SendJob(CTDoc& job, CSocket& connection, BKWProgress& progress)
 
     progress.SetMsg(BKWLang.Get("Transmitting compressed job..."));
     compressed.SeekToBegin();
-    CSocketFile file(&connection);
-    CArchive ar(&file, CArchive::store, kSnifferArchiveBuffer);
+    CMemFile wire;
+    CArchive ar(&wire, CArchive::store, kSnifferArchiveBuffer);
     ar << compressed;
     ar.Close();
+    return wire.Detach();
 }
 } // namespace
 
@@ -104,37 +107,46 @@ bool ListenForSniffer::Start(UINT port, LPCTSTR localAddress)
     return Listen(SOMAXCONN);
 }
 
+void ListenForSniffer::MakeRoom()
+{
+    std::erase_if(m_transfers, [](const auto& transfer) { return transfer->IsOver(); });
+    if (m_transfers.size() < kMaxTransfers)
+        return;
+    const auto stalled = std::min_element(m_transfers.begin(), m_transfers.end(), [](const auto& a, const auto& b) {
+        return a->GetLastTaken() < b->GetLastTaken();
+    });
+    (*stalled)->End();
+    m_transfers.erase(stalled);
+}
+
 void ListenForSniffer::OnAccept(int errorCode)
 {
     CTDoc* job = GetCurrentDoc();
     if (!job)
         return;
     CSocket::OnAccept(errorCode);
-    CSocket connection;
+    auto connection = std::make_unique<JobTransfer>();
     CString peer;
-    if (!Accept(connection, &peer))
+    if (!Accept(*connection, &peer))
         return;
     if (!m_peers.IsAllowed(peer)) {
         LogRemoteRefusal("Remote monitor", "connection from " + peer + " refused");
-        connection.Close();
         return;
     }
     if (!HasRight(SecurityRight::SaveJobs)) {
         LogRemoteRefusal("Remote monitor", "connection from " + peer + " refused: the user may not save jobs");
-        connection.Close();
         return;
     }
-    if (PeerHasGone(connection.m_hSocket)) {
-        connection.Close();
+    if (PeerHasGone(connection->m_hSocket))
         return;
-    }
+    MakeRoom();
     job->AddLogEntry(BKWLang.Get("Processing Remote Monitor Request."), LogEntry::eStep);
     BKWProgress progress(BKWLang.Get("Processing Remote Monitor Request..."), 0, 0);
     try {
-        SendJob(*job, connection, progress);
+        connection->Send(PackJob(*job, *connection, progress));
+        m_transfers.push_back(std::move(connection));
     } catch (...) {
-        // The transfer ends without a word; the job is untouched and the connection closed below.
+        // The transfer ends without a word; the job is untouched and the connection closed.
     }
     progress.Kill();
-    connection.Close();
 }

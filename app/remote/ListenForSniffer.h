@@ -2,9 +2,15 @@
 // The remote-monitor server: each connection from an allowed machine receives a copy of the current
 // job (the job file's bytes, compressed), then the connection is closed. A copy leaves the program only
 // while the logged-in user may save jobs. A connection whose peer has gone (closed before it was
-// served, or while the job was packed) costs no more work.
+// served, or while the job was packed) costs no more work. The job is packed at the accept and sent as
+// each peer takes it; a few transfers run at once, and a newcomer takes the place of the one whose peer
+// has taken nothing for longest.
+#include "app/remote/JobTransfer.h"
 #include "app/remote/RemotePeers.h"
 #include "platform/net/CSocket.h"
+
+#include <memory>
+#include <vector>
 
 class ListenForSniffer : public CSocket
 {
@@ -20,5 +26,10 @@ protected:
     void OnAccept(int errorCode) override;
 
 private:
+    // A place for one more transfer: finished ones leave, and when every place is taken the one whose
+    // peer has taken nothing for longest is ended.
+    void MakeRoom();
+
     RemotePeers m_peers;
+    std::vector<std::unique_ptr<JobTransfer>> m_transfers;
 };

@@ -10,6 +10,8 @@
 #include "app/tests/MainFrameFixture.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
+#include "document/database/items/CollectionEmbeddedFiles.h"
+#include "document/files/EmbeddedFile.h"
 #include "document/measuring/CollectionInstruments.h"
 #include "instruments/Instrument.h"
 #include "instruments/dialogs/DAddInstrumentFancy.h"
@@ -29,6 +31,7 @@
 #include <arpa/inet.h>
 #include <chrono>
 #include <netinet/in.h>
+#include <random>
 #include <regex>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -304,6 +307,52 @@ TEST_F(RemoteMonitor, ConnectionsThatGoBeforeTheyAreServedAreNotPacked)
     EXPECT_EQ(requests, 1);
     ASSERT_TRUE(DownloadFrom(source.GetPort()));
     EXPECT_TRUE(LogHas(Job(), "The served job"));
+}
+
+// A job far larger than what the system keeps on its way to a connection that reads nothing.
+class RemoteMonitorLargeJob : public RemoteMonitor
+{
+protected:
+    void SetUp() override
+    {
+        RemoteMonitor::SetUp();
+        std::mt19937 random(7);
+        for (BYTE& byte : noise)
+            byte = BYTE(random());
+        Job().GetDatabase().GetAt(0)->GetEmbeddedFiles().AddContent("large.bin", noise);
+    }
+    // Whether the bytes, downloaded, are the whole job.
+    bool IsWholeJob(std::vector<BYTE> bytes)
+    {
+        ReplayServer source(std::move(bytes));
+        EmbeddedFileIndex received;
+        return DownloadFrom(source.GetPort()) &&
+               Job().GetDatabase().GetAt(0)->GetEmbeddedFiles().FindByName("large.bin", received) &&
+               Job().GetDatabase().GetAt(0)->GetEmbeddedFiles().GetAt(received)->GetContent() == noise;
+    }
+
+    std::vector<BYTE> noise = std::vector<BYTE>(std::size_t(16) << 20); // that no packing makes smaller
+};
+
+// A monitoring program that stays connected and reads nothing holds up neither the program nor another
+// monitoring program; when it reads at last, it receives the whole job all the same.
+TEST_F(RemoteMonitorLargeJob, AMonitorThatReadsNothingHoldsUpNoOne)
+{
+    SilentMonitor silent(ServerPort());
+    ASSERT_GT(Served().size(), noise.size()); // accepted after the silent one
+    EXPECT_TRUE(IsWholeJob(silent.ReceiveAll()));
+}
+
+// Monitoring programs that read nothing keep no other out: with eight of them, a ninth is served and
+// the one that has taken nothing for longest is let go.
+TEST_F(RemoteMonitorLargeJob, MonitorsThatReadNothingKeepNoOneOut)
+{
+    std::vector<std::unique_ptr<SilentMonitor>> silent;
+    for (int i = 0; i < 8; ++i)
+        silent.push_back(std::make_unique<SilentMonitor>(ServerPort()));
+    EXPECT_TRUE(IsWholeJob(Served()));
+    EXPECT_LT(silent.front()->ReceiveAll().size(), noise.size()) << "let go before the end";
+    EXPECT_TRUE(IsWholeJob(silent.back()->ReceiveAll()));
 }
 
 TEST_F(RemoteMonitor, AFailedDownloadLeavesTheOpenJobAsItWas)

@@ -258,22 +258,29 @@ TEST_F(RemoteViewMistyped, ListensOnThisMachineOnlyAndNamesEachRefusedEntry)
     EXPECT_LT(said.Find("127.0.0.1"), 0) << said;
 }
 
-// Eight viewers that have gone silent hold every place while the time-out has not passed: a ninth
-// is turned away, and the eight are still served.
-TEST_F(RemoteView, SilentViewersKeepTheirPlacesWithinTheTimeOut)
+// Eight viewers that stay and keep asking, from one address or from eight, keep no one out: a ninth
+// from this machine takes the place of the one silent longest, and the other seven are still served.
+TEST_F(RemoteView, ViewersThatStayKeepNoNewViewerOut)
 {
-    std::vector<std::unique_ptr<RemoteViewPeer>> viewers;
-    for (int i = 0; i < 8; ++i) {
-        viewers.push_back(std::make_unique<RemoteViewPeer>(Port()));
-        ListOf(*viewers.back()); // accepted and answered
+    for (const bool oneAddress : {true, false}) {
+        SCOPED_TRACE(oneAddress ? "one address" : "eight addresses");
+        std::vector<std::unique_ptr<RemoteViewPeer>> viewers;
+        for (int i = 0; i < 8; ++i) {
+            const std::string from = "127.0.0." + std::to_string(oneAddress ? 1 : 2 + i);
+            viewers.push_back(std::make_unique<RemoteViewPeer>(Port(), from.c_str()));
+            ListOf(*viewers.back()); // accepted and answered
+        }
+        RemoteViewPeer ninth(Port(), "127.0.0.1");
+        EXPECT_EQ(ListOf(ninth).title, "Untitled");
+        EXPECT_TRUE(viewers.front()->WasClosed());
+        for (std::size_t i = 1; i < viewers.size(); ++i)
+            EXPECT_EQ(ListOf(*viewers[i]).title, "Untitled") << i;
     }
-    RemoteViewPeer ninth(Port());
-    EXPECT_TRUE(ninth.WasClosed());
-    EXPECT_EQ(ListOf(*viewers.front()).title, "Untitled");
 }
 
 // Viewers of one address that keep asking do not hold every place: a viewer from another address takes
-// the place of the one of them silent longest, until the two addresses hold as many places.
+// the place of the one of them silent longest, until the two addresses hold as many places; then the
+// newcomer's own address gives one up.
 TEST_F(RemoteView, OneAddressDoesNotHoldEveryPlace)
 {
     std::vector<std::unique_ptr<RemoteViewPeer>> viewers;
@@ -291,7 +298,8 @@ TEST_F(RemoteView, OneAddressDoesNotHoldEveryPlace)
         EXPECT_TRUE(viewers[std::size_t(i)]->WasClosed()) << "the one silent longest gave its place, " << i;
     }
     RemoteViewPeer fifth(Port(), "127.0.0.2");
-    EXPECT_TRUE(fifth.WasClosed()) << "four places each: the time-out rules again";
+    EXPECT_EQ(ListOf(fifth).title, "Untitled");
+    EXPECT_TRUE(others.front()->WasClosed()) << "four places each: the newcomer's address gives one up";
     EXPECT_EQ(ListOf(*viewers[4]).title, "Untitled");
 }
 

@@ -2,12 +2,16 @@
 // "Shut Down VX", SIGTERM or SIGINT ends it. The program and the command-line client run as programs.
 #include "app/CTApp.h"
 #include "document/CTDoc.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/items/CollectionEmbeddedFiles.h"
 #include "document/files/FileLock.h"
 #include "plans/MPWrapper.h"
 #include "plans/tests/PlanTestSupport.h"
 #include "platform/doc/SaveTemporary.h"
 #include "platform/settings/SettingsStore.h"
 #include "testsupport/app/BuiltProgram.h"
+#include "testsupport/app/RemoteTestPeers.h"
 #include "testsupport/app/SavedJobs.h"
 #include "testsupport/app/ServerPorts.h"
 #include "testsupport/kernel/HangingStepFile.h"
@@ -23,6 +27,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <netinet/in.h>
+#include <random>
 #include <spawn.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -74,8 +79,9 @@ bool Accepts(int port)
     return connected;
 }
 
-// Writes the SDK port into the settings of the program's folders (VELTRANE_HOME).
-void SetSdkPort(const std::string& folders, int port)
+// Writes values of [Networking] into the settings of the program's folders (VELTRANE_HOME); every
+// server but the SDK's takes any free port unless given one.
+void SetNetworking(const std::string& folders, const std::vector<std::pair<const char*, int>>& values)
 {
     const char* old = std::getenv("VELTRANE_HOME");
     const std::string kept = old ? old : "";
@@ -83,7 +89,8 @@ void SetSdkPort(const std::string& folders, int port)
     {
         UseAnyFreeServerPorts();
         platform::SettingsStore settings(platform::SettingsStore::ApplicationFile("Brackwater", "Veltrane"));
-        settings.WriteProfileInt("Networking", "SDK Port", port);
+        for (const auto& [name, value] : values)
+            settings.WriteProfileInt("Networking", name, value);
     }
     if (old)
         ::setenv("VELTRANE_HOME", kept.c_str(), 1);
@@ -98,8 +105,10 @@ public:
     StartedProgram(const std::string& folders, const std::string& programFolder)
         : m_folders(folders), m_programFolder(programFolder)
     {
-        SetSdkPort(m_folders, m_port);
+        SetNetworking(m_folders, {{"SDK Port", m_port}});
     }
+    // Remote viewing on, the remote monitor on the port.
+    void ServeRemoteMonitor(int port) { SetNetworking(m_folders, {{"SDK Port", m_port}, {"Remote Viewable", 1}, {"Remote Monitor Port", port}}); }
     ~StartedProgram()
     {
         if (m_pid > 0 && waitpid(m_pid, nullptr, WNOHANG) == 0) {
@@ -503,6 +512,32 @@ TEST_F(ServingProgram, ASignalEndsAWaitingStepAndTheRun)
             if (const std::string pid = ScratchFolder::Read(started); !pid.empty() && w.begun == started)
                 kill(pid_t(std::stol(pid)), SIGKILL);
         }
+}
+
+// A remote monitor that stays connected and reads nothing holds up no SDK client; when it reads at last,
+// it receives the whole job.
+TEST_F(ServingProgram, AMonitorThatReadsNothingHoldsUpNoClient)
+{
+    const std::string job = home / "job.dov";
+    const std::size_t noise = std::size_t(16) << 20; // far more than the system holds for a silent peer
+    {
+        CTApp app;
+        CTDoc doc;
+        ASSERT_TRUE(doc.OnNewDocument());
+        std::vector<BYTE> bytes(noise);
+        std::mt19937 random(7);
+        for (BYTE& byte : bytes)
+            byte = BYTE(random()); // that no packing makes smaller
+        doc.GetDatabase().GetAt(0)->GetEmbeddedFiles().AddContent("large.bin", bytes);
+        ASSERT_TRUE(doc.SaveTo(job.c_str()));
+    }
+    const int monitorPort = FreePort();
+    served.ServeRemoteMonitor(monitorPort);
+    served.Start({job});
+    ASSERT_EQ(Client("'Make a String' 'Base String=x'").rfind("result: 2\n", 0), 0u) << "started: " << served.Errors();
+    SilentMonitor silent{UINT(monitorPort)};
+    EXPECT_EQ(Client("'Make a String' 'Base String=y'").rfind("result: 2\n", 0), 0u) << served.Errors();
+    EXPECT_GT(silent.ReceiveAll().size(), noise);
 }
 
 } // namespace

@@ -139,28 +139,31 @@ void RemoteDialogServerWrapper::Accept()
         return;
     }
     if (m_connections.size() >= kMaxConnections) {
-        // Every place is taken: the viewer silent longest goes when it has been silent too long, or when
-        // its address holds more places than the newcomer's.
-        const auto places = [this](const CString& address) {
+        // Every place is taken: the newcomer has one all the same. A viewer silent too long gives it
+        // up; otherwise the one silent longest of the address that holds the most places, the newcomer
+        // counted with its own.
+        const auto places = [&](const CString& address) {
             return std::count_if(m_connections.begin(), m_connections.end(),
-                                 [&](const auto& held) { return held->GetPeer() == address; });
+                                 [&](const auto& held) { return held->GetPeer() == address; }) +
+                   (address == peer);
         };
-        const auto most = std::max_element(m_connections.begin(), m_connections.end(), [&](const auto& a, const auto& b) {
-            return places(a->GetPeer()) < places(b->GetPeer());
-        });
-        const CString crowded = (*most)->GetPeer();
-        const bool outnumbered = places(crowded) > places(peer) + 1;
-        auto silent = m_connections.end();
-        for (auto held = m_connections.begin(); held != m_connections.end(); ++held)
-            if ((!outnumbered || (*held)->GetPeer() == crowded) &&
-                (silent == m_connections.end() || (*held)->GetSilence() > (*silent)->GetSilence()))
-                silent = held;
-        if (!outnumbered && (*silent)->GetSilence() < m_idleTimeout) {
-            connection->Close();
-            return;
+        const auto silentLongest = [&](auto&& among) {
+            auto found = m_connections.end();
+            for (auto held = m_connections.begin(); held != m_connections.end(); ++held)
+                if (among(**held) && (found == m_connections.end() || (*held)->GetSilence() > (*found)->GetSilence()))
+                    found = held;
+            return found;
+        };
+        auto leaving = silentLongest([](const RemoteViewConnection&) { return true; });
+        if ((*leaving)->GetSilence() < m_idleTimeout) {
+            const auto most = std::max_element(m_connections.begin(), m_connections.end(), [&](const auto& a, const auto& b) {
+                return places(a->GetPeer()) < places(b->GetPeer());
+            });
+            const CString crowded = (*most)->GetPeer();
+            leaving = silentLongest([&](const RemoteViewConnection& held) { return held.GetPeer() == crowded; });
         }
-        (*silent)->Drop();
-        m_connections.erase(silent);
+        (*leaving)->Drop();
+        m_connections.erase(leaving);
     }
     connection->SetPeer(peer);
     m_connections.push_back(std::move(connection));

@@ -68,9 +68,9 @@ public:
     // Taken by the next SetupListener: the port, and the local address (empty: every address).
     void SetPort(UINT port) { m_port = port; }
     void SetLocalAddress(const CString& address) { m_localAddress = address; }
-    // A viewer silent this long gives its place to a new one when every place is taken. So does, however
-    // recently heard, the viewer silent longest of the address that holds the most places, to a viewer
-    // from an address that holds fewer: one address does not keep the others out.
+    // A new viewer is served when every place is taken: a viewer silent this long gives its place to
+    // it, else the viewer silent longest of the address that holds the most places. Viewers that stay
+    // keep no one out.
     static constexpr std::chrono::seconds kDefaultIdleTimeout{60};
     void SetIdleTimeout(std::chrono::seconds timeout) { m_idleTimeout = timeout; }
     // Which viewers' addresses are served; this machine's own when none is set.

@@ -16,10 +16,14 @@ using namespace std::chrono_literals;
 
 namespace
 {
-// Connected from the local address (none: the system's choice), then reading without waiting.
-int ConnectToThisMachine(UINT port, const char* from = nullptr)
+// Connected from the local address (none: the system's choice), then reading without waiting; with
+// the narrow window, the server can send as little ahead as the system allows.
+int ConnectToThisMachine(UINT port, const char* from = nullptr, bool narrowWindow = false)
 {
     const int handle = socket(AF_INET, SOCK_STREAM, 0);
+    const int smallest = 1;
+    if (narrowWindow)
+        setsockopt(handle, SOL_SOCKET, SO_RCVBUF, &smallest, sizeof smallest);
     if (from) {
         sockaddr_in local{};
         local.sin_family = AF_INET;
@@ -62,23 +66,48 @@ UINT FreeBrowsePort()
     return ntohs(local.sin_port);
 }
 
-std::vector<BYTE> ReceiveFromServer(UINT port)
+namespace
+{
+// Everything the server sends on the connection until it closes it, the loop served meanwhile.
+std::vector<BYTE> ReceiveUntilClosed(int handle)
 {
     std::vector<BYTE> received;
+    ServeUntil(
+        [&] {
+            BYTE data[65536];
+            for (ssize_t length; (length = recv(handle, data, sizeof data, 0)) != 0;) {
+                if (length < 0)
+                    return false; // nothing more yet
+                received.insert(received.end(), data, data + length);
+            }
+            return true;
+        },
+        60s);
+    return received;
+}
+} // namespace
+
+std::vector<BYTE> ReceiveFromServer(UINT port)
+{
     const int handle = ConnectToThisMachine(port);
     if (handle < 0)
-        return received;
-    ServeUntil([&] {
-        BYTE data[65536];
-        for (ssize_t length; (length = recv(handle, data, sizeof data, 0)) != 0;) {
-            if (length < 0)
-                return false; // nothing more yet
-            received.insert(received.end(), data, data + length);
-        }
-        return true;
-    });
+        return {};
+    std::vector<BYTE> received = ReceiveUntilClosed(handle);
     close(handle);
     return received;
+}
+
+SilentMonitor::SilentMonitor(UINT port) : m_handle(ConnectToThisMachine(port, nullptr, true)) {}
+
+SilentMonitor::~SilentMonitor()
+{
+    if (m_handle >= 0)
+        close(m_handle);
+}
+
+std::vector<BYTE> SilentMonitor::ReceiveAll()
+{
+    return m_handle < 0 ? std::vector<BYTE>{} : ReceiveUntilClosed(m_handle);
 }
 
 ReplayServer::ReplayServer(std::vector<BYTE> bytes) : m_bytes(std::move(bytes))

@@ -18,6 +18,22 @@ UINT FreeBrowsePort();
 // Everything the server on this machine's port sends until it closes the connection.
 std::vector<BYTE> ReceiveFromServer(UINT port);
 
+// A monitoring program connected to the remote-monitor server on this machine's port that reads
+// nothing until asked, its window as narrow as the system allows.
+class SilentMonitor
+{
+public:
+    explicit SilentMonitor(UINT port);
+    ~SilentMonitor();
+    SilentMonitor(const SilentMonitor&) = delete;
+    SilentMonitor& operator=(const SilentMonitor&) = delete;
+    // Everything the server sends until it closes the connection.
+    std::vector<BYTE> ReceiveAll();
+
+private:
+    int m_handle = -1;
+};
+
 // A server on a free port of this machine, on a thread of its own: each connection receives the
 // bytes, then is closed.
 class ReplayServer
