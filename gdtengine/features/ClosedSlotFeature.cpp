@@ -57,7 +57,7 @@ bool CGDTClosedSlot::QueryInterface(int id, void** out)
         *out = static_cast<IGDTObject*>(this);
         return true;
     case GDTIds::SimpleClosedSlot:
-        *out = static_cast<IGDTSimpleShape<CClosedSlot>*>(this);
+        *out = static_cast<IGDTSimpleClosedSlot*>(this);
         return true;
     case GDTIds::MeasurePoints:
         *out = static_cast<IMeasurePoints*>(this);

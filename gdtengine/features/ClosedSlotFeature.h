@@ -15,34 +15,13 @@
 #include "gdtengine/model/Feature.h"
 #include "gdtengine/model/FeatureAspects.h"
 #include "gdtengine/model/Prismatic.h"
+#include "gdtengine/model/SimpleClosedSlot.h"
 #include "gdtengine/model/Slots.h"
 
 #include <vector>
 
 namespace GDTAnalysis
 {
-
-// The nominal and actual slot of a closed slot or compound closed slot.
-class IGDTSimpleClosedSlot : public IGDTFeature, public IGDTSimpleShape<CClosedSlot>
-{
-public:
-    virtual CClosedSlot GetNominalSlot() { return m_nominal; }
-    virtual CClosedSlot GetActualSlot() { return m_actual; }
-    virtual void SetNominalSlot(const CClosedSlot& slot) { m_nominal = slot; }
-    // The feature is solved exactly when the stored slot is valid.
-    virtual void SetActualSlot(const CClosedSlot& slot)
-    {
-        m_actual = slot;
-        SetSolved(slot.IsValid());
-    }
-
-    CClosedSlot GetNominalGeometry() override { return GetNominalSlot(); }
-    CClosedSlot GetFittedGeometry() override { return GetActualSlot(); }
-
-private:
-    CClosedSlot m_nominal;
-    CClosedSlot m_actual;
-};
 
 // Fit method 1: least squares, then length and width reduced by twice the largest residual;
 // any other: least squares. Fit status 8 follows a successful least-squares fit.

@@ -147,7 +147,7 @@ bool CGDTCompoundClosedSlot3D::QueryInterface(int id, void** out)
         *out = static_cast<IGDTObject*>(this);
         return true;
     case GDTIds::SimpleClosedSlot:
-        *out = static_cast<IGDTSimpleShape<CClosedSlot>*>(this);
+        *out = static_cast<IGDTSimpleClosedSlot*>(this);
         return true;
     case GDTIds::Prismatic:
         *out = static_cast<IGDTPrismatic*>(this);

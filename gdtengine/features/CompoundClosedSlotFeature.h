@@ -125,10 +125,9 @@ private:
     int m_fitStatus = 0;
 };
 
-// Answers 0, 600 and 1063 with itself (as a feature with its own depth), the size, line- and
-// plane-reducible interfaces and the supports of its tolerances; no measured points of its own.
+// Answers 0, 600 and 1063 with itself, the size, line- and plane-reducible interfaces and the
+// supports of its tolerances; no measured points of its own.
 class CGDTCompoundClosedSlot3D : public IGDTCompoundClosedSlot3D,
-                                 public IGDTFeatureWithDepth,
                                  public IGDTPrismatic,
                                  public ISupportDatumPlane,
                                  public IGDTConstructPoints,
@@ -140,7 +139,7 @@ public:
     CGDTCompoundClosedSlot3D() = default;
     // A copy answers with supports of its own.
     CGDTCompoundClosedSlot3D(const CGDTCompoundClosedSlot3D& other)
-        : IGDTCompoundClosedSlot3D(other), IGDTFeatureWithDepth(other), IGDTPrismatic(other), ISupportDatumPlane(other),
+        : IGDTCompoundClosedSlot3D(other), IGDTPrismatic(other), ISupportDatumPlane(other),
           IGDTConstructPoints(other), CSlotFeatureOfSize(other), ISupportLineReducible(other),
           ISupportPlaneReducible(other)
     {
@@ -157,7 +156,6 @@ public:
     // errors 7 and 6.
     bool Solve() override;
     bool ComputeFromComponents(int pass) override;
-    bool GetDepth(int kind, double& depth) override { return ComputeDepth(kind, depth); }
     // Four points of the centre plane at the ends of the axis; errors 10 (actual) and 9 (nominal).
     bool ConstructPoints(bool actual, std::vector<CPoint>& out) override;
 

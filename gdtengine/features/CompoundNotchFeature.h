@@ -87,7 +87,6 @@ public:
     // Along a plane normal from the reference to the depth feature, nominal (0) or actual;
     // errors 106 and 10.
     bool ComputeDepth(int which, double& value);
-    bool GetDepth(int kind, double& depth) override { return ComputeDepth(kind, depth); }
     // The comparison points of the side and bottom features, in that order.
     void GetComponentPoints(std::vector<CCompPt>& out);
     // The components rebuild their comparison points, then the notch is fitted to them. Always true.
@@ -204,16 +203,16 @@ private:
     CSlotSizeSupport<CGDTCompoundNotch, GDTIds::WidthType> m_width{*this};
     CSlotLengthSupport<CGDTCompoundNotch> m_length{*this};
     CDatumLabelSupport<CGDTCompoundNotch> m_datum{*this};
-    CShapeLineProfileSupport<CGDTCompoundNotch> m_lineProfile{*this};
-    CShapeSurfaceProfileSupport<CGDTCompoundNotch> m_surfaceProfile{*this};
-    CShapeCompositeLineProfileSupport<CGDTCompoundNotch> m_compositeLineProfile{*this};
-    CShapeCompositeSurfaceProfileSupport<CGDTCompoundNotch> m_compositeSurfaceProfile{*this};
     CShapePositionSupport<CGDTCompoundNotch> m_position{*this};
     CShapeCompositePositionSupport<CGDTCompoundNotch> m_compositePosition{*this};
     CShapeOrientationSupport<CGDTCompoundNotch, GDTIds::AngularityType> m_angularity{*this};
     CShapeOrientationSupport<CGDTCompoundNotch, GDTIds::PerpendicularityType> m_perpendicularity{*this};
     CShapeOrientationSupport<CGDTCompoundNotch, GDTIds::ParallelismType> m_parallelism{*this};
     CShapeSymmetrySupport<CGDTCompoundNotch> m_symmetry{*this};
+    CShapeLineProfileSupport<CGDTCompoundNotch> m_lineProfile{*this};
+    CShapeSurfaceProfileSupport<CGDTCompoundNotch> m_surfaceProfile{*this};
+    CShapeCompositeLineProfileSupport<CGDTCompoundNotch> m_compositeLineProfile{*this};
+    CShapeCompositeSurfaceProfileSupport<CGDTCompoundNotch> m_compositeSurfaceProfile{*this};
     CCorTolSupport<CGDTCompoundNotch> m_corTol{*this};
     CBetweenSupports<CGDTCompoundNotch> m_between{*this};
     CCompoundNotchDepthSupport m_depth{*this};

@@ -58,7 +58,7 @@ std::vector<IGDTObject*> IGDTExtrude::GetComponentFeatures()
 }
 
 IGDTExtrude::IGDTExtrude(const IGDTExtrude& other)
-    : IGDTFeature(other), IGDTFeatureWithDepth(other), m_flag1(other.m_flag1), m_end(other.m_end),
+    : IGDTFeature(other), m_flag1(other.m_flag1), m_end(other.m_end),
       m_direction(other.m_direction), m_value(other.m_value), m_flag2(other.m_flag2)
 {
 }

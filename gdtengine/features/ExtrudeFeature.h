@@ -18,7 +18,7 @@ namespace GDTAnalysis
 class CGDTExtrude;
 
 // The end feature is only kept; the reference, second and third features are linked.
-class IGDTExtrude : public IGDTFeature, public IGDTFeatureWithDepth
+class IGDTExtrude : public IGDTFeature
 {
 public:
     IGDTExtrude() = default;
@@ -150,7 +150,6 @@ public:
     // |n . (R - E)| from the end feature's point E to the reference feature's point R, n the
     // reference's (else the end's) plane normal; errors 106 and 10.
     bool ComputeDepth(int which, double& value);
-    bool GetDepth(int kind, double& depth) override { return ComputeDepth(kind, depth); }
 
 private:
     CExtrudePositionSupport m_position{*this};

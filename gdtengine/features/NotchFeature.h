@@ -23,7 +23,7 @@ namespace GDTAnalysis
 {
 
 // The nominal and actual notch of a notch or compound notch.
-class IGDTSimpleNotch : public IGDTFeature, public IGDTFeatureWithDepth
+class IGDTSimpleNotch : public IGDTFeature
 {
 public:
     virtual CNotch GetNominalNotch() { return m_nominal; }
@@ -72,7 +72,6 @@ public:
     // The distance along the end plane's normal from the reference feature to the nominal (0) or
     // actual (1) end plane; errors 106 (no reference or end plane) and 10.
     bool ComputeDepth(int which, double& value);
-    bool GetDepth(int kind, double& depth) override { return ComputeDepth(kind, depth); }
     // The ends of `notch`'s axis: from the reference feature to the end plane (with `usePlanes` or
     // without measured points), else the extent of the measured points along the axis.
     bool GetAxisEndPoints(const CNotch& notch, bool usePlanes, CPoint& p1, CPoint& p2);
@@ -173,17 +172,17 @@ private:
     CDatumLabelSupport<CGDTNotch> m_datum{*this};
     CShapePositionSupport<CGDTNotch> m_position{*this};
     CShapeCompositePositionSupport<CGDTNotch> m_compositePosition{*this};
+    CShapeOrientationSupport<CGDTNotch, GDTIds::AngularityType> m_angularity{*this};
+    CShapeOrientationSupport<CGDTNotch, GDTIds::PerpendicularityType> m_perpendicularity{*this};
+    CShapeOrientationSupport<CGDTNotch, GDTIds::ParallelismType> m_parallelism{*this};
+    CShapeSymmetrySupport<CGDTNotch> m_symmetry{*this};
     CShapeLineProfileSupport<CGDTNotch> m_lineProfile{*this};
     CShapeSurfaceProfileSupport<CGDTNotch> m_surfaceProfile{*this};
     CShapeCompositeLineProfileSupport<CGDTNotch> m_compositeLineProfile{*this};
     CShapeCompositeSurfaceProfileSupport<CGDTNotch> m_compositeSurfaceProfile{*this};
     CCorTolSupport<CGDTNotch> m_corTol{*this};
-    CShapeOrientationSupport<CGDTNotch, GDTIds::AngularityType> m_angularity{*this};
-    CShapeOrientationSupport<CGDTNotch, GDTIds::PerpendicularityType> m_perpendicularity{*this};
-    CShapeOrientationSupport<CGDTNotch, GDTIds::ParallelismType> m_parallelism{*this};
-    CShapeSymmetrySupport<CGDTNotch> m_symmetry{*this};
+    CBetweenSupports<CGDTNotch> m_between{*this};
     CNotchDepthSupport m_depth{*this};
     CSurfaceFinishSupport<CGDTNotch> m_surfaceFinish{*this};
-    CBetweenSupports<CGDTNotch> m_between{*this};
 };
 } // namespace GDTAnalysis

@@ -55,20 +55,6 @@ public:
     virtual IGDTFeature* GetBaseFeature() = 0;
 };
 
-// A feature that knows its own depth: the extrude (1058), notch (1059), compound notch (1062) and
-// compound closed 3-D slot (1063) each answer their type id with their feature, which offers
-// this interface beside it.
-class IGDTFeatureWithDepth
-{
-public:
-    virtual ~IGDTFeatureWithDepth() = default;
-    // Kind 0 nominal, 1 actual.
-    virtual bool GetDepth(int kind, double& depth) = 0;
-};
-
-inline constexpr int OwnDepthTypes[] = {GDTIds::ExtrudeType, GDTIds::NotchType, GDTIds::CompoundNotchType,
-                                        GDTIds::CompoundClosedSlot3DType};
-
 // The feature as the kind `Kind` it answers under `typeId`, or null.
 template <class Kind> Kind* FeatureAs(IGDTObject* feature, int typeId)
 {
@@ -76,15 +62,6 @@ template <class Kind> Kind* FeatureAs(IGDTObject* feature, int typeId)
     if (!feature || !feature->QueryInterface(typeId, &out) || !out)
         return nullptr;
     return dynamic_cast<Kind*>(static_cast<IGDTObject*>(out));
-}
-
-// The first of the own-depth kinds the feature answers, or null.
-inline IGDTFeatureWithDepth* FeatureWithDepth(IGDTObject* feature)
-{
-    for (int type : OwnDepthTypes)
-        if (auto* answer = FeatureAs<IGDTFeatureWithDepth>(feature, type))
-            return answer;
-    return nullptr;
 }
 
 // The components of a compound feature or the members of a pattern (interface 4); nothing when

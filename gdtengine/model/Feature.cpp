@@ -4,6 +4,7 @@
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/FeatureAspects.h"
 #include "gdtengine/model/GDTPart.h"
+#include "gdtengine/model/SimpleClosedSlot.h"
 #include "gdtengine/model/SimpleCylinder.h"
 #include "gdtengine/model/InterfaceIds.h"
 #include "gdtengine/model/Slots.h"
@@ -185,7 +186,8 @@ bool IGDTFeature::ReduceToEllipse(int modeA, IGDTObject* subFeature, int modeB, 
 
 bool IGDTFeature::ReduceToClosedSlot(int modeA, IGDTObject* subFeature, int modeB, CClosedSlot& slot)
 {
-    return ReduceToShape<CClosedSlot, IGDTSimpleShape<CClosedSlot>>(modeA, subFeature, modeB,
-                                                                     GDTIds::SimpleClosedSlot, slot);
+    return ReduceToShape<CClosedSlot, IGDTSimpleClosedSlot>(modeA, subFeature, modeB, GDTIds::SimpleClosedSlot, slot,
+                                                            &IGDTSimpleClosedSlot::GetNominalSlot,
+                                                            &IGDTSimpleClosedSlot::GetActualSlot);
 }
 } // namespace GDTAnalysis

@@ -319,6 +319,19 @@ TEST(ClosedSlotFeature, AxisAndConstructedPoints)
     EXPECT_EQ(second.DistanceTo(PlantedSlot().GetCenter()), 0.0);
     const CLine along = slot.SimulateAxis(CVector(0, 0, 1));
     EXPECT_EQ(along.GetPoint().DistanceTo(PlantedSlot().GetCenter()), 0.0) << "no points: the actual centre";
+    // Another feature reduces it to its nominal or actual slot through the simple closed slot.
+    void* simple = nullptr;
+    ASSERT_TRUE(slot.QueryInterface(GDTIds::SimpleClosedSlot, &simple));
+    EXPECT_EQ(static_cast<IGDTSimpleClosedSlot*>(simple), static_cast<IGDTSimpleClosedSlot*>(&slot));
+    CGDTClosedSlot other;
+    CClosedSlot reduced;
+    ASSERT_TRUE(other.ReduceToClosedSlot(0, &slot, 0, reduced));
+    EXPECT_EQ(reduced.GetLength(), NominalSlot().GetLength());
+    ASSERT_TRUE(other.ReduceToClosedSlot(1, &slot, 1, reduced));
+    EXPECT_EQ(reduced.GetCenter().DistanceTo(PlantedSlot().GetCenter()), 0.0);
+    EXPECT_TRUE(slot.Reset());
+    EXPECT_FALSE(slot.IsSolved());
+    slot.SetActualSlot(PlantedSlot());
     slot.SetActualSlot(CClosedSlot(0, CPoint(), CUnitVector(0, 0, 1), CUnitVector(1, 0, 0), 40.0, 0.0));
     EXPECT_FALSE(slot.IsSolved());
 }

@@ -194,7 +194,7 @@ TEST(CompoundNotchFeature, SolvesFromTheComponentsPoints)
         EXPECT_NEAR((off + axis * -off.Dot(axis)).Length(), 0.0, 1e-9);
     }
 
-    notch.Reset();
+    EXPECT_TRUE(notch.Reset());
     EXPECT_FALSE(notch.IsSolved());
     EXPECT_EQ(notch.GetFitMethod(), 2);
     EXPECT_EQ(notch.GetFitStatus(), 0);

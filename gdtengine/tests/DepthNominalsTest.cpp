@@ -1,7 +1,11 @@
 #include "DimensionFakes.h"
 #include "ReportedErrors.h"
 
+#include "gdtengine/features/CompoundClosedSlotFeature.h"
+#include "gdtengine/features/CompoundNotchFeature.h"
 #include "gdtengine/features/CylinderFeature.h"
+#include "gdtengine/features/ExtrudeFeature.h"
+#include "gdtengine/features/NotchFeature.h"
 #include "gdtengine/features/PatternFeature.h"
 #include "gdtengine/features/PlaneFeature.h"
 #include "gdtengine/features/PointFeature.h"
@@ -11,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <numbers>
 
@@ -127,15 +132,32 @@ TEST(DepthNominals, SlotsConesAndOwnDepths)
     CGDTDepth depth;
     EXPECT_NEAR(NominalDepth(depth, slot), 7.0, 1e-12);
     EXPECT_NEAR(NominalDepth(depth, cone), 7.0, 1e-12);
-    for (int type : {1058, 1059, 1062, 1063}) {
-        FakeDepthFeature own(type, 4.5);
-        EXPECT_EQ(NominalDepth(depth, own), 4.5) << type;
-    }
-    FakeDepthFeature unknown(1059, std::nullopt);
+    // The kinds that know their own depth, each ending 4.5 below the top face.
+    auto top = Face("TOP", 0.0), floor = Face("FLOOR", -4.5);
+    const CPlane end(CPoint(0, 0, -4.5), CVector(0, 0, 1));
+    CGDTExtrude extrude;
+    extrude.SetReferenceFeature(top.get());
+    extrude.SetEndFeature(floor.get());
+    CGDTNotch notch;
+    notch.SetReferenceFeature(top.get());
+    notch.SetNominalEndPlane(end);
+    CGDTCompoundNotch compound;
+    compound.SetReferenceFeature(top.get());
+    compound.SetDepthFeature(floor.get());
+    CGDTCompoundClosedSlot3D closed;
+    closed.SetReferenceFeature(top.get());
+    closed.SetNominalFirstBoundPlane(end);
+    for (IGDTFeature* own : std::initializer_list<IGDTFeature*>{&extrude, &notch, &compound, &closed})
+        EXPECT_NEAR(NominalDepth(depth, *own), 4.5, 1e-12) << own->GetTypeId();
+    // A notch without its reference face has no depth.
+    CGDTNotch unknown;
+    unknown.SetName("NOTCH");
     depth.SetFeature(&unknown);
     double nominal = -1.0;
+    GetErrorList()->clear();
     EXPECT_FALSE(depth.ComputeNominal(&nominal));
     EXPECT_EQ(nominal, -1.0);
+    EXPECT_EQ(Codes(), std::vector<int>{106});
 
     FakeSlot flat(CClosedSlot(0, CPoint(), CUnitVector(0, 0, 1), CUnitVector(1, 0, 0), 0.0, 6.0), mouth, bottom);
     depth.SetFeature(&flat);
@@ -173,7 +195,12 @@ TEST(DepthNominals, PatternsOfCompoundFeatures)
     EXPECT_EQ(Codes(), std::vector<int>{105});
 
     // A pattern of own-depth features; members of no depth kind give 20 naming the pattern.
-    FakeDepthFeature a(1058, 3.0), b(1058, 3.000001);
+    auto end1 = Face("END1", -3.0), end2 = Face("END2", -3.000001);
+    CGDTExtrude a, b;
+    a.SetReferenceFeature(top.get());
+    a.SetEndFeature(end1.get());
+    b.SetReferenceFeature(top.get());
+    b.SetEndFeature(end2.get());
     ASSERT_TRUE(pattern.SetSubFeatures({&a, &b}));
     depth.SetReferenceFeature(nullptr);
     EXPECT_EQ(NominalDepth(depth, pattern), 3.0);

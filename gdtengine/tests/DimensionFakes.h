@@ -1,7 +1,7 @@
 #pragma once
 // Synthetic features for the dimension tolerances: cones, slots and compound features with
-// planted nominal geometry, features with their own depth, and a feature whose support of one
-// dimension kind judges a planted actual value.
+// planted nominal geometry, and a feature whose support of one dimension kind judges a planted
+// actual value.
 
 #include "gdtengine/features/FeatureSupport.h"
 #include "gdtengine/model/BoundedFeatures.h"
@@ -105,32 +105,6 @@ private:
     IGDTFeature* m_base;
     std::vector<IGDTObject*> m_components;
     bool m_hasList;
-};
-
-// A feature of one of the own-depth kinds with a planted nominal depth.
-class FakeDepthFeature : public FakeFeature<IGDTFeature>, public IGDTFeatureWithDepth
-{
-public:
-    FakeDepthFeature(int type, std::optional<double> depth) : m_type(type), m_depth(depth) {}
-    bool QueryInterface(int id, void** out) override
-    {
-        if (id != GDTIds::Object && id != GDTIds::Feature && id != m_type)
-            return false;
-        *out = static_cast<IGDTObject*>(this);
-        return true;
-    }
-    int GetTypeId() override { return m_type; }
-    bool GetDepth(int kind, double& depth) override
-    {
-        if (kind != 0 || !m_depth)
-            return false;
-        depth = *m_depth;
-        return true;
-    }
-
-private:
-    int m_type;
-    std::optional<double> m_depth;
 };
 
 // A feature with a planted nominal size (interface 5) of each kind, 0 a width and 1 a length.

@@ -167,7 +167,7 @@ TEST(ExtrudeFeature, DepthNeedsAPlaneAmongItsEnds)
     depth.SetMeasuredValue(-1.0);
     depth.SetStatus(0);
     double value = -1.0;
-    EXPECT_FALSE(extrude.GetDepth(1, value));
+    EXPECT_FALSE(extrude.ComputeDepth(1, value));
     EXPECT_EQ(value, -1.0) << "the depth is not written";
     EXPECT_EQ(Codes(), std::vector<int>{10});
     GetErrorList()->clear();

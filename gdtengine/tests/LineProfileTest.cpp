@@ -245,7 +245,7 @@ TEST_F(LineProfile, TheCompositeLowerTierLiftsEachElementOnItsOwn)
         EXPECT_EQ(profile.GetLowerResults().size(), 25u);
         EXPECT_EQ(profile.GetStatus(), c.status);
         profile.SetEvaluationFlag(true);
-        profile.Reset();
+        EXPECT_TRUE(profile.Reset());
         EXPECT_TRUE(profile.GetLowerResults().empty());
         EXPECT_TRUE(profile.GetEvaluationFlag()) << "a composite's reset keeps the flag";
     }
@@ -272,7 +272,7 @@ TEST_F(LineProfile, RefusedSetUps)
     EXPECT_FALSE(composite.QueryInterface(GDTIds::Profile, &out));
     EXPECT_TRUE(composite.QueryInterface(GDTIds::LineProfileType, &out));
     profile.SetEvaluationFlag(true);
-    profile.Reset();
+    EXPECT_TRUE(profile.Reset());
     EXPECT_FALSE(profile.GetEvaluationFlag());
 }
 

@@ -176,7 +176,7 @@ TEST_F(NotchOnItsFace, SolvesAPlantedNotchFromCompensatedProbePoints)
     }
 
     // Reset forgets the fit but keeps the fit method and the nominal.
-    notch.Reset();
+    EXPECT_TRUE(notch.Reset());
     EXPECT_FALSE(notch.IsSolved());
     EXPECT_FALSE(notch.GetActualNotch().IsValid());
     EXPECT_TRUE(notch.GetComparisonPoints().empty());
@@ -965,7 +965,8 @@ TEST(NotchFeature, ReferenceFeaturesAndRelease)
     EXPECT_EQ(notch.GetActualNotch().GetLength(), 30);
     void* out = nullptr;
     ASSERT_TRUE(notch.QueryInterface(GDTIds::NotchType, &out));
-    EXPECT_EQ(FeatureWithDepth(&notch), static_cast<IGDTFeatureWithDepth*>(&notch));
+    EXPECT_EQ(static_cast<IGDTObject*>(out), static_cast<IGDTObject*>(&notch));
+    EXPECT_EQ(dynamic_cast<IGDTNotch*>(static_cast<IGDTObject*>(out)), &notch);
     EXPECT_FALSE(notch.QueryInterface(GDTIds::SupportFor(GDTIds::FlatnessType), &out));
 }
 } // namespace NotchFeatureCases

@@ -1,6 +1,10 @@
 #include "gdtengine/tolerances/DepthTolerance.h"
 
+#include "gdtengine/features/CompoundClosedSlotFeature.h"
+#include "gdtengine/features/CompoundNotchFeature.h"
 #include "gdtengine/features/CylinderFeature.h"
+#include "gdtengine/features/ExtrudeFeature.h"
+#include "gdtengine/features/NotchFeature.h"
 #include "gdtengine/model/Constructions.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/ErrorCodes.h"
@@ -15,6 +19,21 @@ namespace GDTAnalysis
 
 namespace
 {
+
+// The nominal depth of the kinds that know their own: the extrude (1058), notch (1059), compound
+// notch (1062) and compound closed 3-D slot (1063), asked in that order; none for other kinds.
+std::optional<bool> OwnNominalDepth(IGDTObject& feature, double& depth)
+{
+    if (auto* extrude = FeatureAs<CGDTExtrude>(&feature, GDTIds::ExtrudeType))
+        return extrude->ComputeDepth(0, depth);
+    if (auto* notch = FeatureAs<IGDTNotch>(&feature, GDTIds::NotchType))
+        return notch->ComputeDepth(0, depth);
+    if (auto* notch = FeatureAs<IGDTCompoundNotch>(&feature, GDTIds::CompoundNotchType))
+        return notch->ComputeDepth(0, depth);
+    if (auto* slot = FeatureAs<IGDTCompoundClosedSlot3D>(&feature, GDTIds::CompoundClosedSlot3DType))
+        return slot->ComputeDepth(0, depth);
+    return std::nullopt;
+}
 
 CGDTCylinder* AsCylinderFeature(IGDTObject& feature)
 {
@@ -151,9 +170,7 @@ std::optional<bool> IGDTDepth::FeatureDepth(IGDTObject& feature, double& depth)
         return CompoundDepth(*compound, m_reference, depth);
     if (const auto found = EndPlaneDepth(feature, GDTIds::ConeType, depth))
         return found;
-    if (IGDTFeatureWithDepth* own = FeatureWithDepth(&feature))
-        return own->GetDepth(0, depth);
-    return std::nullopt;
+    return OwnNominalDepth(feature, depth);
 }
 
 bool IGDTDepth::ComputeNominal(double* nominal)
