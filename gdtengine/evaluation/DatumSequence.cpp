@@ -2,15 +2,11 @@
 
 #include "gdtengine/datums/DatumEvaluator.h"
 #include "gdtengine/model/EngineContext.h"
+#include "gdtengine/model/ErrorCodes.h"
 #include "gdtengine/tolerances/WithDatums.h"
 
 namespace GDTAnalysis
 {
-
-namespace
-{
-constexpr int NoDatumFrame = 148;
-} // namespace
 
 bool EstablishDatumFrames(IGDTWithDatums& tolerance, CDatumEvaluator& evaluator)
 {
@@ -24,7 +20,7 @@ bool EstablishDatumFrames(IGDTWithDatums& tolerance, CDatumEvaluator& evaluator)
             return false;
         }
         if (!(pass == 0 ? evaluator.IsPass0Done() : evaluator.IsPass1Done())) {
-            GetErrorList()->emplace_back(NoDatumFrame, tolerance.GetName());
+            GetErrorList()->emplace_back(ErrorCodes::NoDatumFrame, tolerance.GetName());
             tolerance.SetStatus(0);
             return false;
         }

@@ -85,7 +85,7 @@ bool CCylinderConcentricitySupport::Evaluate(IGDTAnnotation* annotation)
     }
     const bool evaluated = CFittingGDT().EvaluateConcentricity(tolerance, {&m_owner});
     if (!evaluated)
-        tolerance->SetStatus(3);
+        MarkFailedEvaluation(*tolerance);
     return evaluated;
 }
 

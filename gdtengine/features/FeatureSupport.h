@@ -1,6 +1,8 @@
 #pragma once
 
 #include "gdtengine/model/Annotation.h"
+#include "gdtengine/model/EngineContext.h"
+#include "gdtengine/model/ErrorCodes.h"
 #include "gdtengine/model/SupportInterfaces.h"
 
 namespace GDTAnalysis
@@ -29,11 +31,13 @@ protected:
 };
 
 // After a failed evaluation body: error status 3, except where the body found no datum frame and
-// left the tolerance not evaluated (status 0, with error 148 saying why).
+// left the tolerance not evaluated (status 0, its last error 148 saying why).
 inline void MarkFailedEvaluation(IGDTAnnotation& tolerance)
 {
-    if (tolerance.GetStatus() != 0)
-        tolerance.SetStatus(3);
+    const std::vector<CErrorMessage>& errors = *GetErrorList();
+    if (tolerance.GetStatus() == 0 && !errors.empty() && errors.back().GetCode() == ErrorCodes::NoDatumFrame)
+        return;
+    tolerance.SetStatus(3);
 }
 
 // The tolerance a support is handed, as its kind's interface; null for another kind.

@@ -124,7 +124,7 @@ template <int ToleranceType> bool CPlaneOrientationSupport<ToleranceType>::Evalu
     const bool evaluated = CFittingGDT().EvaluateOrientation(tolerance, CUnitVector(plane.GetNominalPlane().GetNormal()),
                                                              CUnitVector(), points, tolerance->GetTolerance());
     if (!evaluated)
-        tolerance->SetStatus(3);
+        MarkFailedEvaluation(*tolerance);
     return evaluated;
 }
 
@@ -171,7 +171,7 @@ template <int ToleranceType> bool CCylinderOrientationSupport<ToleranceType>::Ev
         CFittingGDT().EvaluateOrientation(tolerance, CUnitVector(tolerance->GetDirection()),
                                           CUnitVector(cylinder.GetNominalCylinder().GetAxis()), {first, second}, total);
     if (!evaluated)
-        tolerance->SetStatus(3);
+        MarkFailedEvaluation(*tolerance);
     return evaluated;
 }
 

@@ -53,7 +53,7 @@ template <class Body> bool EvaluateFacePosition(CGDTPlane& face, IGDTPosition* t
     }
     if (body(tolerance))
         return true;
-    tolerance->SetStatus(3);
+    MarkFailedEvaluation(*tolerance);
     return false;
 }
 

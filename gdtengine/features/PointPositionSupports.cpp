@@ -54,7 +54,7 @@ template <class Body> bool EvaluatePointPosition(CGDTPoint& point, IGDTPosition*
     CFittingGDT fitting;
     if (body(fitting))
         return true;
-    tolerance->SetStatus(3);
+    MarkFailedEvaluation(*tolerance);
     return false;
 }
 } // namespace

@@ -58,7 +58,7 @@ bool EvaluateProfileOn(Feature& feature, Tolerance* tolerance, Body body)
     CFittingGDT fitting;
     if (body(fitting))
         return true;
-    tolerance->SetStatus(3);
+    MarkFailedEvaluation(*tolerance);
     return false;
 }
 

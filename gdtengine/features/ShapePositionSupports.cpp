@@ -75,7 +75,7 @@ bool CShapePositionSupport<Owner, Zones>::Evaluate(IGDTAnnotation* annotation)
     else
         Refuse(ShapePositionIncomplete, this->m_owner);
     if (!done)
-        tolerance->SetStatus(3);
+        MarkFailedEvaluation(*tolerance);
     return done;
 }
 
@@ -247,7 +247,7 @@ bool CShapeOrientationSupport<Owner, ToleranceType>::Evaluate(IGDTAnnotation* an
         result = CFittingGDT().EvaluateOrientation(tolerance, normal, CUnitVector(), points, value + bonus);
     }
     if (!result)
-        tolerance->SetStatus(3);
+        MarkFailedEvaluation(*tolerance);
     return result;
 }
 

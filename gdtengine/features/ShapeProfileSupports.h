@@ -37,7 +37,7 @@ bool EvaluateOnShape(Owner& owner, Tolerance* tolerance, bool needsActual, Body 
     CFittingGDT fitting;
     const bool done = body(fitting);
     if (!done)
-        tolerance->SetStatus(3);
+        MarkFailedEvaluation(*tolerance);
     return done;
 }
 

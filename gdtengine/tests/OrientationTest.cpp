@@ -1,6 +1,7 @@
 #include "ProbedFaces.h"
 #include "ReportedErrors.h"
 
+#include "gdtengine/evaluation/FittingGDT.h"
 #include "gdtengine/features/CircleFeature.h"
 #include "gdtengine/features/CylinderFeature.h"
 #include "gdtengine/features/PatternFeature.h"
@@ -140,6 +141,27 @@ TEST_F(Orientation, FailingFaceReportsItsExcess)
     ASSERT_TRUE(parallelism.Evaluate());
     EXPECT_EQ(parallelism.GetStatus(), 2);
     EXPECT_NEAR(parallelism.GetResults().at(0).GetExcess(), 0.03, 1e-7);
+}
+
+// The body judges any point list but an empty one (error 5, nothing written); a lone point has no
+// zone.
+TEST_F(Orientation, TheBodyOnItsOwnPoints)
+{
+    auto face = Face("F", CPoint(0, 0, 10), CVector(0, 0, 1), CVector(1, 0, 0));
+    CGDTParallelism parallelism;
+    Attach(parallelism, face.get(), 0.05);
+    CFittingGDT body;
+    EXPECT_FALSE(body.EvaluateOrientation(&parallelism, CUnitVector(0, 0, 1), CUnitVector(), {}, 0.05));
+    EXPECT_EQ(Codes(), std::vector<int>{5});
+    EXPECT_EQ(parallelism.GetStatus(), 0);
+    EXPECT_EQ(parallelism.GetMeasuredValue(), -1.0);
+
+    GetErrorList()->clear();
+    ASSERT_TRUE(body.EvaluateOrientation(&parallelism, CUnitVector(0, 0, 1), CUnitVector(), {CPoint(3, 4, 10.02)}, 0.0));
+    EXPECT_TRUE(Codes().empty());
+    EXPECT_NEAR(parallelism.GetMeasuredValue(), 0.0, 1e-12);
+    EXPECT_EQ(parallelism.GetStatus(), 1);
+    EXPECT_FALSE(parallelism.GetDatumShiftFlag());
 }
 
 // The part measured after a rigid motion: the datum frame takes the motion out.
