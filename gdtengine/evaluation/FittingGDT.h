@@ -136,8 +136,9 @@ public:
 
     // Line profile: the zones grouped into line elements across the planar direction, each
     // element fitted on its own; the value and the fit are those of the widest element. A group
-    // without a fit is skipped, but the last one's failure makes the evaluation fail.
-    bool EvaluateLineProfile(IGDTLineProfile* tolerance);
+    // without a fit is skipped, but the last one's failure makes the evaluation fail. A profile
+    // that is no line profile has no planar direction: status 3.
+    bool EvaluateLineProfile(IGDTProfile* tolerance);
     // The upper tier as a line profile, then the lower tier on the same objective.
     bool EvaluateCompositeLineProfile(IGDTCompositeLineProfile* tolerance);
     // Every group's zones moved into the upper tier's fit and narrowed to the lower tier's
@@ -145,15 +146,16 @@ public:
     bool CompositeLineProfileLowerTier(IGDTCompositeLineProfile* tolerance, CDatumEvaluator* evaluator,
                                        CProfileObjectiveFunction* objective);
     // The objective over the zones of the feature's line-profile support, grouped by
-    // GroupProfileZones; error 108 when no group can be formed.
-    bool CreateLineProfileObjectiveFunction(IGDTLineProfile* tolerance, CDatumEvaluator* evaluator,
+    // GroupProfileZones; error 108 when no group can be formed; false for a profile that is no
+    // line profile.
+    bool CreateLineProfileObjectiveFunction(IGDTProfile* tolerance, CDatumEvaluator* evaluator,
                                             CProfileObjectiveFunction** out, bool alignWithoutDatums, bool plainFit);
-    // Moves the zones into `grouped`, group after group: each group starts at the remaining
-    // zone whose measured point lies lowest along `direction` and takes every remaining zone
-    // nearer than `spacing` to the plane through it. False, with no group, for a spacing of
-    // zero or less or no zones.
-    bool GroupProfileZones(const CUnitVector& direction, ProfileZones& zones, double spacing, ProfileZones& grouped,
-                           std::vector<int>& counts);
+    // Copies the `count` zone pointers into `grouped` (room for `count`), group after group:
+    // each group starts at the remaining zone whose measured point lies lowest along `direction`
+    // and takes every remaining zone nearer than `spacing` to the plane through it. The zones
+    // stay the caller's. False, with no group, for a spacing of zero or less or no zones.
+    bool GroupProfileZones(const CUnitVector& direction, int count, CProfileZone* const* zones, double spacing,
+                           CProfileZone** grouped, std::vector<int>& counts);
 
     // Circular runout of the features' circular elements about the datum axis: cross-sections
     // along it, or rings about it on a face, each `GetSectionWidth` wide.

@@ -47,9 +47,14 @@ LineElements SolveEveryElement(CProfileObjectiveFunction& objective, CDatumEvalu
 }
 } // namespace
 
-bool CFittingGDT::EvaluateLineProfile(IGDTLineProfile* tolerance)
+bool CFittingGDT::EvaluateLineProfile(IGDTProfile* tolerance)
 {
-    return tolerance && EvaluateLineProfileTiers(tolerance, nullptr);
+    if (!tolerance)
+        return false;
+    if (auto* lineProfile = dynamic_cast<IGDTLineProfile*>(tolerance))
+        return EvaluateLineProfileTiers(lineProfile, nullptr);
+    tolerance->SetStatus(3);
+    return false;
 }
 
 bool CFittingGDT::EvaluateCompositeLineProfile(IGDTCompositeLineProfile* tolerance)

@@ -1,7 +1,6 @@
 #include "gdtengine/datums/DatumEvaluator.h"
 #include "gdtengine/evaluation/DatumSequence.h"
 #include "gdtengine/evaluation/FittingGDT.h"
-#include "gdtengine/evaluation/ProfileContacts.h"
 #include "gdtengine/evaluation/ProfileGroupSolution.h"
 #include "gdtengine/evaluation/ProfileLeastSquares.h"
 #include "gdtengine/evaluation/ProfileObjective.h"
@@ -121,8 +120,6 @@ ProfileGroupSolution SolveProfileGroup(CProfileObjectiveFunction& objective, CDa
     } else {
         group.solved = minimiser.Minimize();
         solution = minimiser.GetSolution();
-        if (group.solved && objective.GetMode() == 0 && !evaluator.HasDatumShift())
-            PolishProfileContacts(objective, kinds, solution);
     }
     if (!group.solved)
         return group;
@@ -159,10 +156,11 @@ bool CFittingGDT::CreateSurfaceProfileObjectiveFunction(IGDTProfile* tolerance, 
     return true;
 }
 
-bool CFittingGDT::CreateLineProfileObjectiveFunction(IGDTLineProfile* tolerance, CDatumEvaluator* evaluator,
+bool CFittingGDT::CreateLineProfileObjectiveFunction(IGDTProfile* profile, CDatumEvaluator* evaluator,
                                                      CProfileObjectiveFunction** out, bool alignWithoutDatums,
                                                      bool plainFit)
 {
+    auto* tolerance = dynamic_cast<IGDTLineProfile*>(profile);
     IGDTFeature* feature = tolerance ? tolerance->GetFeature() : nullptr;
     if (!feature || !evaluator)
         return false;
@@ -173,12 +171,21 @@ bool CFittingGDT::CreateLineProfileObjectiveFunction(IGDTLineProfile* tolerance,
         zones.empty())
         return false;
     const CUnitVector direction(CVector(tolerance->GetPlanarDirection()).InverseTransform(evaluator->GetFrame1()));
-    ProfileZones grouped;
+    std::vector<CProfileZone*> pointers, order(zones.size());
+    for (const auto& zone : zones)
+        pointers.push_back(zone.get());
     std::vector<int> counts;
-    if (!GroupProfileZones(direction, zones, tolerance->GetSectionWidth(), grouped, counts)) {
+    if (!GroupProfileZones(direction, static_cast<int>(pointers.size()), pointers.data(), tolerance->GetSectionWidth(),
+                           order.data(), counts)) {
         GetErrorList()->emplace_back(NoFeatureExtents, feature->GetName());
         return false;
     }
+    // The same zones in their groups' order, each still owned once.
+    for (auto& zone : zones)
+        zone.release();
+    ProfileZones grouped;
+    for (CProfileZone* zone : order)
+        grouped.emplace_back(zone);
     *out = new CProfileObjectiveFunction(leastSquares ? 1 : 0, evaluator, counts, std::move(grouped), 0);
     (*out)->HoldFreedoms(TurnsOutOfSectionPlane(direction));
     return true;

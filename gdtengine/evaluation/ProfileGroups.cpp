@@ -2,17 +2,19 @@
 #include "gdtengine/model/Constructions.h"
 
 #include <cstddef>
+#include <utility>
+#include <vector>
 
 namespace GDTAnalysis
 {
 
-bool CFittingGDT::GroupProfileZones(const CUnitVector& direction, ProfileZones& zones, double spacing,
-                                    ProfileZones& grouped, std::vector<int>& counts)
+bool CFittingGDT::GroupProfileZones(const CUnitVector& direction, int count, CProfileZone* const* zones,
+                                    double spacing, CProfileZone** grouped, std::vector<int>& counts)
 {
-    if (spacing <= 0.0)
+    if (spacing <= 0.0 || count <= 0 || !zones || !grouped)
         return false;
-    ProfileZones working = std::move(zones);
-    zones.clear();
+    std::vector<CProfileZone*> working(zones, zones + count);
+    std::size_t placed = 0;
     while (!working.empty()) {
         std::size_t seed = 0;
         for (std::size_t i = 1; i < working.size(); ++i)
@@ -21,14 +23,14 @@ bool CFittingGDT::GroupProfileZones(const CUnitVector& direction, ProfileZones& 
                 seed = i;
         const CPlane slab(working[seed]->GetCompPt().GetPoint1(), direction);
         counts.push_back(0);
-        ProfileZones remaining;
+        std::vector<CProfileZone*> remaining;
         for (std::size_t i = 0; i < working.size(); ++i) {
             // The seed always opens its group, whatever the direction.
             if (i == seed || slab.DistanceTo(working[i]->GetCompPt().GetPoint1()) < spacing) {
-                grouped.push_back(std::move(working[i]));
+                grouped[placed++] = working[i];
                 ++counts.back();
             } else {
-                remaining.push_back(std::move(working[i]));
+                remaining.push_back(working[i]);
             }
         }
         working = std::move(remaining);

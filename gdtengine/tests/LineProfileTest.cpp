@@ -6,7 +6,10 @@
 #include "gdtengine/features/PatternFeature.h"
 #include "gdtengine/features/PlaneFeature.h"
 #include "gdtengine/model/Datum.h"
+#include "gdtengine/evaluation/ProfileObjective.h"
 #include "gdtengine/model/EngineContext.h"
+#include "gdtengine/numerics/Minimizer.h"
+#include "gdtengine/tolerances/ProfileTolerances.h"
 #include "gdtengine/tolerances/LineProfileTolerances.h"
 
 #include <gtest/gtest.h>
@@ -80,10 +83,10 @@ void ExpectExactElements(CGDTLineProfile& profile, const Heights& heights)
         double element = 0;
         for (int j = 0; j < Grid; ++j)
             element = std::max(element, results[i * Grid + j].GetWidth());
-        // The contacts' configuration to rounding, not only near it.
-        EXPECT_NEAR(element, exact, 1e-12 * exact);
+        EXPECT_GE(element, exact - 1e-9) << "never below the exact zone";
+        EXPECT_NEAR(element, exact, 1e-6);
     }
-    EXPECT_NEAR(profile.GetMeasuredValue(), widest, 1e-12 * widest);
+    EXPECT_NEAR(profile.GetMeasuredValue(), widest, 1e-6);
     EXPECT_EQ(profile.GetStatus(), 1);
 }
 
@@ -109,21 +112,28 @@ TEST(ProfileGroups, EachElementStartsAtItsOwnLowestZone)
     CFittingGDT fitting;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.counts.size());
-        ProfileZones zones, grouped;
-        for (double x : row.along)
+        ProfileZones zones;
+        std::vector<CProfileZone*> pointers;
+        for (double x : row.along) {
             zones.push_back(ZoneAt(x));
+            pointers.push_back(zones.back().get());
+        }
+        const std::vector<CProfileZone*> given = pointers;
+        std::vector<CProfileZone*> grouped(pointers.size());
         std::vector<int> counts;
-        ASSERT_TRUE(fitting.GroupProfileZones(CUnitVector(CVector(1, 0, 0)), zones, row.spacing, grouped, counts));
+        ASSERT_TRUE(fitting.GroupProfileZones(CUnitVector(CVector(1, 0, 0)), static_cast<int>(pointers.size()),
+                                              pointers.data(), row.spacing, grouped.data(), counts));
         EXPECT_EQ(counts, row.counts);
-        ASSERT_EQ(grouped.size(), row.order.size());
         for (size_t k = 0; k < grouped.size(); ++k)
             EXPECT_EQ(grouped[k]->GetCompPt().GetPoint1().GetX(), row.order[k]);
+        EXPECT_EQ(pointers, given) << "the zones handed in are copied, not taken";
     }
     // A width of zero or less would never close an element.
-    ProfileZones zones, grouped;
-    zones.push_back(ZoneAt(0.0));
+    auto zone = ZoneAt(0.0);
+    CProfileZone* single = zone.get();
+    CProfileZone* grouped = nullptr;
     std::vector<int> counts;
-    EXPECT_FALSE(fitting.GroupProfileZones(CUnitVector(CVector(1, 0, 0)), zones, 0.0, grouped, counts));
+    EXPECT_FALSE(fitting.GroupProfileZones(CUnitVector(CVector(1, 0, 0)), 1, &single, 0.0, &grouped, counts));
     EXPECT_TRUE(counts.empty());
 }
 
@@ -214,6 +224,42 @@ TEST_F(LineProfile, WithoutDatumsEachElementTakesItsOwnMinimumZone)
     }
 }
 
+// What holding the turns out of the section plane prevents: the same elements minimised with
+// every turn free may lean their rows out of the plane, where the height spread of a row (all at
+// one x) shrinks by the cosine of the lean: the middle row, 0.01 wide, closes to nothing.
+TEST_F(LineProfile, ElementsFreeToTurnOutOfTheirPlaneFallBelowTheirWidths)
+{
+    CGDTLineProfile profile;
+    const Heights heights = LeaningRows();
+    Attach(profile, heights, false);
+    ASSERT_TRUE(top->Solve());
+    CDatumEvaluator evaluator;
+    ASSERT_TRUE(profile.SetUpDatumEvaluator(evaluator));
+    ASSERT_TRUE(evaluator.EvaluatePass(0) && evaluator.EvaluatePass(1) && evaluator.EvaluateTolerance(profile));
+    CFittingGDT fitting;
+    CProfileObjectiveFunction* made = nullptr;
+    ASSERT_TRUE(fitting.CreateLineProfileObjectiveFunction(&profile, &evaluator, &made, true, false));
+    const std::unique_ptr<CProfileObjectiveFunction> objective(made);
+    objective->HoldFreedoms({false, false, false, false, false, false});
+    ASSERT_EQ(objective->GetGroupSizes().size(), static_cast<size_t>(Grid));
+    double narrowest = HugeValue;
+    for (int i = 0; i < Grid; ++i) {
+        SCOPED_TRACE(i);
+        objective->SelectGroup(i);
+        int count = 0;
+        std::vector<int> kinds;
+        objective->Initialise(count, kinds);
+        CMinimizeFunction minimiser(count, kinds, objective.get());
+        ASSERT_TRUE(minimiser.Minimize());
+        CTransform fit;
+        std::vector<IGDTFeature*> features;
+        std::vector<double> deviations, widths;
+        objective->FillResults(minimiser.GetSolution(), fit, features, deviations, widths);
+        narrowest = std::min(narrowest, *std::max_element(widths.begin(), widths.end()) / ExactStripWidth(Row(heights, i)));
+    }
+    EXPECT_LT(narrowest, 0.5);
+}
+
 // Repeating A, the lower tier holds each element's tilt and lifts it alone: an element's lower
 // value is the range of its heights.
 TEST_F(LineProfile, TheCompositeLowerTierLiftsEachElementOnItsOwn)
@@ -258,6 +304,13 @@ TEST_F(LineProfile, RefusedSetUps)
     profile.SetPlanarDirection(CUnitVector());
     EXPECT_FALSE(profile.Validate());
     EXPECT_EQ(Codes(), std::vector<int>{79});
+
+    // A profile that is no line profile has no planar direction.
+    CGDTSurfaceProfile surface;
+    surface.SetName("SP1");
+    surface.SetFeature(top.get());
+    EXPECT_FALSE(CFittingGDT().EvaluateLineProfile(&surface));
+    EXPECT_EQ(surface.GetStatus(), 3);
 
     profile.SetPlanarDirection(CUnitVector(CVector(1, 0, 0)));
     profile.SetSectionWidth(0.0);
