@@ -112,6 +112,7 @@ bool CPatternCompositeDistanceSupport::Evaluate(IGDTAnnotation* annotation)
                 collected.push_back(record);
         else
             ok = false;
+        link.SetOriginFeature(nullptr);
     }
     if (!ok) {
         tolerance->SetStatus(3);

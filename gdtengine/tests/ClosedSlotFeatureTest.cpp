@@ -300,6 +300,26 @@ TEST_F(NominalSlotFeature, AngleBetweenTakesTheSlotAsItsPlane)
 }
 
 // The slot's axis runs along its normal through its centre; its constructed point is the centre.
+// A new slot is an unsolved hole with no fit and no components; a slot of no width is stored
+// but leaves it unsolved.
+TEST(ClosedSlotFeature, StartsAsAnUnsolvedHoleWithoutFit)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    CGDTClosedSlot slot;
+    EXPECT_TRUE(slot.IsInternal());
+    EXPECT_EQ(slot.GetFitMethod(), 0);
+    EXPECT_EQ(slot.GetAppliedFitMethod(), 0);
+    EXPECT_EQ(slot.GetFitStatus(), 0);
+    EXPECT_TRUE(slot.GetComponentFeatures().empty());
+    EXPECT_FALSE(slot.GetActualSlot().IsValid());
+    slot.SetActualSlot(CClosedSlot(0, CPoint(), CUnitVector(0, 0, 1), CUnitVector(1, 0, 0), 40.0, 0.0));
+    EXPECT_FALSE(slot.IsSolved());
+    EXPECT_EQ(slot.GetActualSlot().GetLength(), 40.0);
+    slot.SetActualSlot(PlantedSlot());
+    EXPECT_TRUE(slot.IsSolved());
+}
+
 TEST(ClosedSlotFeature, AxisAndConstructedPoints)
 {
     CEngineContext context;

@@ -175,8 +175,13 @@ TEST_F(NotchOnItsFace, SolvesAPlantedNotchFromCompensatedProbePoints)
         EXPECT_NEAR(CVector(outward).Dot(c.GetNormal1()), -1.0, 1e-7);
     }
 
-    // Reset forgets the fit but keeps the fit method and the nominal.
+    // Reset forgets the fit but keeps the fit method, the nominal and the statistics' count and mean.
+    const int count = notch.GetCount();
+    const double mean = notch.GetMean();
+    ASSERT_GT(count, 0);
     EXPECT_TRUE(notch.Reset());
+    EXPECT_EQ(notch.GetCount(), count);
+    EXPECT_EQ(notch.GetMean(), mean);
     EXPECT_FALSE(notch.IsSolved());
     EXPECT_FALSE(notch.GetActualNotch().IsValid());
     EXPECT_TRUE(notch.GetComparisonPoints().empty());
