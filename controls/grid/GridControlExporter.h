@@ -14,7 +14,7 @@ public:
     // False beyond the grid.
     bool GetCellText(ROWCOL row, ROWCOL col, CString& text) const;
     // One line a row, each field followed by a tab; tabs and newlines inside values are dropped.
-    void WriteText(std::ostream& out, const CGXRange& range) const;
+    virtual void WriteText(std::ostream& out, const CGXRange& range) const;
     // False, with the reason in error, when the file could not be written.
     bool WriteTextFile(const CString& path, const CGXRange& range, CString* error = nullptr) const;
     // One worksheet holding the block's texts; cells beyond the grid are a blank. Where no workbook

@@ -209,6 +209,9 @@ public:
     bool m_toolTips = false;
     bool m_resizeColWidths = true;
     bool m_resizeRowHeights = true;
+    // In a tab window, the operator may rename the grid's tab.
+    void EnableChangeTab(bool enable) { m_changeTab = enable; }
+    bool IsChangeTabEnabled() const { return m_changeTab; }
 
 protected:
     // After cells changed: windows redraw.
@@ -283,6 +286,7 @@ private:
     };
     void KeepForUndo(bool column, ROWCOL index, int size);
     bool m_undoEnabled = true;
+    bool m_changeTab = true;
     std::vector<Transaction> m_transactions;
     bool m_sorted = false;
     ROWCOL m_lastSortCol = 0;

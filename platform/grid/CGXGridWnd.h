@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+class CScrollBar;
+
 class CGXGridWnd : public CWnd, public CGXGridCore
 {
     DECLARE_DYNAMIC(CGXGridWnd)
@@ -52,6 +54,9 @@ public:
     // How the scroll bars show, in the kit's flag values: the bar is SB_HORZ, SB_VERT or SB_BOTH.
     void SetScrollBarMode(UINT bar, int mode);
     int GetScrollBarMode(UINT bar) const { return bar == SB_VERT ? m_vertScrollMode : m_horzScrollMode; }
+    // The scroll bar control that serves the grid's bar of that kind in place of a bar of its own;
+    // none by default.
+    virtual CScrollBar* GetScrollBarCtrl(int) const { return nullptr; }
 
     // Handlers of cell clicks; true when handled. The kit's own: a left click selects the cell while
     // selection is enabled.

@@ -17,6 +17,7 @@
 #include "platform/core/CTime.h"
 #include "platform/core/Exceptions.h"
 #include "platform/grid/CGXPrintDevice.h"
+#include "platform/grid/CGXTabWnd.h"
 #include "platform/print/CPdfDocument.h"
 #include "platform/print/CPrintDC.h"
 #include "platform/print/CPrintInfo.h"
@@ -33,7 +34,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
 IMPLEMENT_DYNAMIC(CRepView, CGXGridWnd)
@@ -104,6 +104,7 @@ void CRepView::OnInitialUpdate()
     print.SetDisplayVertLines(false);
     print.m_display3dButtons = true;
     print.m_blackWhite = false;
+    EnableChangeTab(false);
     SetupPageHeaderFooter();
     ApplySheetFormat();
     if (CTDoc* doc = GetDocument()) {
@@ -403,14 +404,23 @@ void CRepView::WriteRangeAsText(std::ostream& out, const CGXRange& range) const
     }
 }
 
+namespace
+{
+// The workbook export of a sheet, whose text takes the sheet's own form.
+class SheetExporter : public GridControlExporter
+{
+public:
+    explicit SheetExporter(const CRepView& sheet) : GridControlExporter(sheet), m_sheet(sheet) {}
+    void WriteText(std::ostream& out, const CGXRange& range) const override { m_sheet.WriteRangeAsText(out, range); }
+
+private:
+    const CRepView& m_sheet;
+};
+} // namespace
+
 void CRepView::ExportRange(const CString& path, const CGXRange& range)
 {
-    if (GridControlExporter(*this).ExportWorkbook(path, range))
-        return;
-    std::ofstream file(path.GetString(), std::ios::binary | std::ios::trunc);
-    if (!file)
-        return;
-    WriteRangeAsText(file, range);
+    SheetExporter(*this).ExportWorkbook(path, range);
 }
 
 void CRepView::OnExcelExport()
@@ -420,6 +430,29 @@ void CRepView::OnExcelExport()
     if (dialog.DoModal() != IDOK)
         return;
     ExportRange(dialog.GetPathName(), CGXRange(0, 0, GetRowCount(), GetColCount()));
+}
+
+CScrollBar* CRepView::GetScrollBarCtrl(int bar) const
+{
+    const DWORD ownBar = bar == SB_VERT ? WS_VSCROLL : WS_HSCROLL;
+    if (GetStyle() & ownBar)
+        return nullptr;
+    if (CGXTabWnd* tabs = GetParentTabWnd(this, true)) {
+        const int id = int(bar == SB_VERT ? AFX_IDW_VSCROLL_FIRST : AFX_IDW_HSCROLL_FIRST);
+        return dynamic_cast<CScrollBar*>(tabs->GetDlgItem(id));
+    }
+    return CGridControl::GetScrollBarCtrl(bar);
+}
+
+CGXTabWnd* CRepView::GetParentTabWnd(const CWnd* window, bool any)
+{
+    auto* tabs = window ? dynamic_cast<CGXTabWnd*>(window->GetParent()) : nullptr;
+    if (!tabs || any)
+        return tabs;
+    for (const CWnd* ancestor = tabs; ancestor; ancestor = ancestor->GetParent())
+        if (ancestor->IsIconic())
+            return nullptr;
+    return tabs;
 }
 
 // ---- Cursor, find and copy ----

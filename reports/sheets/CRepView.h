@@ -9,6 +9,7 @@
 
 #include <ostream>
 
+class CGXTabWnd;
 class CPrintDC;
 class Container;
 class Target;
@@ -94,6 +95,13 @@ public:
     BOOL OnLButtonClickedRowCol(ROWCOL row, ROWCOL col, UINT flags, CPoint point) override;
     // The pressed cell becomes the current cell.
     void OnLButtonDown(UINT flags, CPoint point) override;
+
+    // In a tab window (CGXTabWnd) without a bar of its own (WS_VSCROLL, WS_HSCROLL), the sheet scrolls
+    // with the tab window's shared bar of that kind.
+    CScrollBar* GetScrollBarCtrl(int bar) const override;
+    // The window's parent when it is a tab window; with any false, also null while an ancestor is
+    // minimised.
+    static CGXTabWnd* GetParentTabWnd(const CWnd* window, bool any);
 
     // ---- Commands of every sheet ----
     void OnFind();

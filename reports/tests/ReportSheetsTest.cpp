@@ -24,6 +24,7 @@
 #include "objects/Target.h"
 #include "olmarek/ProgressSink.h"
 #include "olmarek/Transform.h"
+#include "platform/grid/CGXTabWnd.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/ScriptedUiHost.h"
@@ -316,6 +317,44 @@ TEST_F(ReportSheets, ExportWritesAWorkbookAndFallsBackToNothingForAnUnwritablePa
     EXPECT_EQ(ScratchFolder::Read(folder / "sheet.xls").substr(0, 2), "PK");
     sheet.ExportRange((folder / "missing/sheet.xls").c_str(), CGXRange(0, 0, 1, 1));
     EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
+}
+
+TEST_F(ReportSheets, ASheetInATabWindowScrollsWithTheTabWindowsSharedBars)
+{
+    CWnd frame;
+    ASSERT_TRUE(frame.Create(nullptr, "frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300), nullptr, 0));
+    CGXTabWnd tabs;
+    ASSERT_TRUE(tabs.Create(&frame, CRect(0, 0, 400, 300), 1));
+    CRepViewG sheet;
+    ASSERT_TRUE(sheet.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 280), &frame, 2));
+    EXPECT_EQ(CRepView::GetParentTabWnd(&sheet, true), nullptr) << "not yet in the tab window";
+    EXPECT_EQ(sheet.GetScrollBarCtrl(SB_VERT), nullptr);
+    EXPECT_EQ(tabs.AttachWnd(&sheet, "Geometries"), 0);
+    Open(sheet);
+
+    EXPECT_EQ(CRepView::GetParentTabWnd(&sheet, true), &tabs);
+    CScrollBar* vertical = sheet.GetScrollBarCtrl(SB_VERT);
+    CScrollBar* horizontal = sheet.GetScrollBarCtrl(SB_HORZ);
+    ASSERT_NE(vertical, nullptr);
+    ASSERT_NE(horizontal, nullptr);
+    EXPECT_EQ(vertical->GetDlgCtrlID(), 59920);
+    EXPECT_EQ(vertical->GetBarKind(), SB_VERT);
+    EXPECT_EQ(horizontal->GetDlgCtrlID(), 59904);
+    EXPECT_EQ(horizontal->GetBarKind(), SB_HORZ);
+
+    sheet.ModifyStyle(0, WS_VSCROLL);
+    EXPECT_EQ(sheet.GetScrollBarCtrl(SB_VERT), nullptr) << "a bar of its own needs no control";
+    EXPECT_EQ(sheet.GetScrollBarCtrl(SB_HORZ), horizontal);
+
+    frame.ModifyStyle(0, WS_MINIMIZE);
+    EXPECT_EQ(CRepView::GetParentTabWnd(&sheet, false), nullptr) << "an ancestor is minimised";
+    EXPECT_EQ(CRepView::GetParentTabWnd(&sheet, true), &tabs);
+
+    EXPECT_FALSE(tabs.RenameTabByOperator(0, "Mine")) << "a sheet's tab keeps its name";
+    EXPECT_EQ(tabs.GetTabName(0), "Geometries");
+    sheet.DestroyWindow();
+    EXPECT_EQ(tabs.GetTabWnd(0), nullptr);
+    frame.DestroyWindow();
 }
 
 TEST_F(ReportSheets, FindMovesTheCurrentCellToTheNextMatch)
