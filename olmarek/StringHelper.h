@@ -56,11 +56,11 @@ public:
     // Splits at the first separator: head before it, rest after it. False (head the whole text, rest empty)
     // when the separator does not occur.
     static BOOL SplitString(const CString& text, const char* separator, CString& head, CString& rest);
-    // The text between the first opening marker at or after start and the closing marker after it; position
-    // receives the opening marker's index. False when either marker is missing. nearestOpen: between the
-    // first closing marker at or after start and the last opening marker that ends before it.
+    // The text between the first opening marker at or after start and the closing marker after it; end
+    // receives the position just past the closing marker. False when either marker is missing. nearestOpen:
+    // between the first closing marker at or after start and the last opening marker that ends before it.
     static BOOL GetStringBetween(const CString& text, const char* open, const char* close, CString& between,
-                                 int& position, int start = 0, bool nearestOpen = false);
+                                 int start, int& end, bool nearestOpen = false);
     // Removes the first stretch from an opening marker to the closing marker after it, both included;
     // position receives where it stood. False when there is none.
     static BOOL RemoveStringBetweenIncludingBounds(CString& text, const char* open, const char* close, int& position);

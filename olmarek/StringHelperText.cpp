@@ -151,40 +151,44 @@ BOOL StringHelper::SplitString(const CString& text, const char* separator, CStri
 }
 
 BOOL StringHelper::GetStringBetween(const CString& text, const char* open, const char* close, CString& between,
-                                    int& position, int start, bool nearestOpen)
+                                    int start, int& end, bool nearestOpen)
 {
     const std::string& s = text.str();
+    const std::size_t openLength = std::strlen(open);
+    const std::size_t closeLength = std::strlen(close);
+    if (start < 0 || !openLength || !closeLength)
+        return FALSE;
+    std::size_t first = std::string::npos;
+    std::size_t last = std::string::npos;
     if (nearestOpen) {
-        const std::size_t openLength = std::strlen(open);
-        const std::size_t last = start < 0 || !*open || !*close ? std::string::npos : s.find(close, std::size_t(start));
+        last = s.find(close, std::size_t(start));
         if (last == std::string::npos || last < std::size_t(start) + openLength)
             return FALSE;
-        const std::size_t first = s.rfind(open, last - openLength);
+        first = s.rfind(open, last - openLength);
         if (first == std::string::npos || first < std::size_t(start))
             return FALSE;
-        between = s.substr(first + openLength, last - first - openLength);
-        position = int(first);
-        return TRUE;
+    } else {
+        first = s.find(open, std::size_t(start));
+        if (first == std::string::npos)
+            return FALSE;
+        last = s.find(close, first + openLength);
+        if (last == std::string::npos)
+            return FALSE;
     }
-    std::size_t first = start < 0 ? std::string::npos : s.find(open, std::size_t(start));
-    if (first == std::string::npos || !*open || !*close)
-        return FALSE;
-    std::size_t inside = first + std::strlen(open);
-    std::size_t last = s.find(close, inside);
-    if (last == std::string::npos)
-        return FALSE;
-    between = s.substr(inside, last - inside);
-    position = int(first);
+    between = s.substr(first + openLength, last - first - openLength);
+    end = int(last + closeLength);
     return TRUE;
 }
 
 BOOL StringHelper::RemoveStringBetweenIncludingBounds(CString& text, const char* open, const char* close, int& position)
 {
     CString between;
-    if (!GetStringBetween(text, open, close, between, position))
+    int end = 0;
+    if (!GetStringBetween(text, open, close, between, 0, end))
         return FALSE;
+    position = end - int(std::strlen(close)) - between.GetLength() - int(std::strlen(open));
     std::string s = text.str();
-    s.erase(std::size_t(position), std::strlen(open) + std::size_t(between.GetLength()) + std::strlen(close));
+    s.erase(std::size_t(position), std::size_t(end - position));
     text = s;
     return TRUE;
 }

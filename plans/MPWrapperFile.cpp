@@ -261,8 +261,8 @@ void MPWrapper::ResolveRelativePath(CString& path) const
     for (const char* separator : {"/", "\\"}) {
         const CString up = CString(separator) + ".." + separator;
         CString folder;
-        int position = 0;
-        if (StringHelper::GetStringBetween(path, separator, up, folder, position, 0, true) && !folder.IsEmpty())
+        int end = 0;
+        if (StringHelper::GetStringBetween(path, separator, up, folder, 0, end, true) && !folder.IsEmpty())
             path.Replace(folder + up, "");
     }
 }

@@ -63,9 +63,9 @@ bool TTFTools::ConvertSymbolText(const CString& source, CString& converted, CStr
     CString working = source;
     while (working.Find("\\u") != -1) {
         CString number;
-        int position = 0;
+        int end = 0, position = 0;
         // An escape without its closing "?" ends the conversion.
-        if (!StringHelper::GetStringBetween(working, "\\u", "?", number, position))
+        if (!StringHelper::GetStringBetween(working, "\\u", "?", number, 0, end))
             break;
         if (!StringHelper::RemoveStringBetweenIncludingBounds(working, "\\u", "?", position))
             break;

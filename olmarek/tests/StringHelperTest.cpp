@@ -210,15 +210,20 @@ TEST(StringHelper, JoiningAndSplitting)
     EXPECT_EQ(CString("A"), head);
 
     CString between;
-    int position = -1;
-    EXPECT_TRUE(StringHelper::GetStringBetween("x/dir/../y", "/", "/../", between, position));
+    int end = -1;
+    EXPECT_TRUE(StringHelper::GetStringBetween("x/dir/../y", "/", "/../", between, 0, end));
     EXPECT_EQ(CString("dir"), between);
-    EXPECT_EQ(1, position);
+    EXPECT_EQ(9, end) << "just past the closing marker";
+    EXPECT_TRUE(StringHelper::GetStringBetween("{a}{b}", "{", "}", between, 1, end));
+    EXPECT_EQ(CString("b"), between) << "from the start position on";
+    EXPECT_EQ(6, end);
+    EXPECT_FALSE(StringHelper::GetStringBetween("{a}", "{", "}", between, 1, end));
     // The nearest opening marker before the first closing one.
-    EXPECT_TRUE(StringHelper::GetStringBetween("/a/b/../c", "/", "/../", between, position, 0, true));
+    EXPECT_TRUE(StringHelper::GetStringBetween("/a/b/../c", "/", "/../", between, 0, end, true));
     EXPECT_EQ(CString("b"), between);
-    EXPECT_EQ(2, position);
-    EXPECT_FALSE(StringHelper::GetStringBetween("a/../c", "/", "/../", between, position, 0, true));
+    EXPECT_EQ(8, end);
+    EXPECT_FALSE(StringHelper::GetStringBetween("a/../c", "/", "/../", between, 0, end, true));
+    int position = -1;
     CString escaped = "ab<%sym%>cd";
     EXPECT_TRUE(StringHelper::RemoveStringBetweenIncludingBounds(escaped, "<%", "%>", position));
     EXPECT_EQ(CString("abcd"), escaped);

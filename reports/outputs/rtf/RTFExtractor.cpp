@@ -4,7 +4,6 @@
 #include "platform/core/Arrays.h"
 
 #include <cstdio>
-#include <cstring>
 
 namespace
 {
@@ -15,8 +14,8 @@ constexpr const char* kParagraph = "\\par";
 bool RTFExtractor::GetTextSize(double& size) const
 {
     CString number;
-    int position = 0;
-    if (!StringHelper::GetStringBetween(m_rtf, "\\fs", "\\", number, position))
+    int end = 0;
+    if (!StringHelper::GetStringBetween(m_rtf, "\\fs", "\\", number, 0, end))
         return false;
     int value = 0;
     if (std::sscanf(number.GetString(), "%d", &value) != 1)
@@ -30,9 +29,8 @@ CString RTFExtractor::CollectGroups(const char* open) const
     CString rest = m_rtf;
     CString collected;
     CString piece;
-    int position = 0;
-    while (StringHelper::GetStringBetween(rest, open, kGroupEnd, piece, position)) {
-        const int end = position + int(std::strlen(open)) + piece.GetLength() + int(std::strlen(kGroupEnd));
+    int end = 0;
+    while (StringHelper::GetStringBetween(rest, open, kGroupEnd, piece, 0, end)) {
         // A Unicode escape right after the control words still begins the text.
         if (const int escape = piece.Find("\\u"); escape >= 0)
             piece.Insert(escape, ' ');
@@ -54,9 +52,10 @@ bool RTFExtractor::GetLines(CStringArray& lines) const
         lines.Add(text);
         return true;
     }
-    for (int at = text.Find(kParagraph); at >= 0; at = text.Find(kParagraph)) {
-        lines.Add(text.Left(at));
-        text = text.Mid(at + int(std::strlen(kParagraph)));
+    CString line, rest;
+    while (StringHelper::SplitString(text, kParagraph, line, rest)) {
+        lines.Add(line);
+        text = rest;
     }
     lines.Add(text);
     return true;
