@@ -59,6 +59,20 @@ protected:
         ASSERT_TRUE(database.ExecDirect(sql, {}, error)) << sql.GetString() << ": " << error.GetString();
     }
 
+    // The table's columns as pairs; the list stays as it was when the read fails.
+    bool Columns(const CDTKTableName& table, std::vector<CDTKColumnInfo>& columns)
+    {
+        CStringArray names;
+        CDTKTypeCodeArray types;
+        if (!database.GetColumns(table, &names, &types, error))
+            return false;
+        EXPECT_EQ(names.GetSize(), types.GetSize());
+        columns.clear();
+        for (INT_PTR i = 0; i < names.GetSize(); ++i)
+            columns.push_back({names[i], types[i]});
+        return true;
+    }
+
     // The query's first value as text, "(none)" without a row.
     std::string Value(const CString& sql)
     {
@@ -103,7 +117,7 @@ TEST_F(DatabaseLayer, TablesAndColumnsComeWithTheirNamesWholeAndTheirSqlTypes)
     EXPECT_EQ(listed[0].schema, "") << "SQLite has no schemas";
 
     std::vector<CDTKColumnInfo> columns;
-    ASSERT_TRUE(database.GetTableColumns({"", table}, columns, error)) << error.GetString();
+    ASSERT_TRUE(Columns({"", table}, columns)) << error.GetString();
     EXPECT_EQ(Names(columns), (std::vector<std::string>{"it's", "a\"b", "Weight", "Part Name"}));
     ASSERT_EQ(columns.size(), 4u);
     EXPECT_EQ(columns[0].sqlType, odbc::kSqlInteger);
@@ -117,8 +131,15 @@ TEST_F(DatabaseLayer, ATablesColumnsAreItsOwnThoughItsNameIsASearchPattern)
     Exec("CREATE TABLE axb (Second INTEGER)");
     Exec("CREATE TABLE ab (Third INTEGER)");
     std::vector<CDTKColumnInfo> columns;
-    ASSERT_TRUE(database.GetTableColumns({"", "a_b"}, columns, error));
+    ASSERT_TRUE(Columns({"", "a_b"}, columns));
     EXPECT_EQ(Names(columns), std::vector<std::string>{"First"});
+
+    CStringArray names;
+    CDTKTypeCodeArray types;
+    EXPECT_FALSE(database.GetColumns({"", "a_b"}, &names, nullptr, error));
+    EXPECT_EQ(error, "invalid argument");
+    EXPECT_FALSE(database.GetColumns({"", "a_b"}, nullptr, &types, error));
+    EXPECT_EQ(error, "invalid argument");
 }
 
 TEST_F(DatabaseLayer, NamesLongerThan127CharactersArriveCut)
@@ -126,11 +147,11 @@ TEST_F(DatabaseLayer, NamesLongerThan127CharactersArriveCut)
     const std::string longName(200, 'c');
     Exec(("CREATE TABLE t (" + longName + " INTEGER)").c_str());
     std::vector<CDTKColumnInfo> columns;
-    ASSERT_TRUE(database.GetTableColumns({"", "t"}, columns, error));
+    ASSERT_TRUE(Columns({"", "t"}, columns));
     ASSERT_EQ(columns.size(), 1u);
     EXPECT_EQ(std::string(columns[0].name.GetString()), longName.substr(0, 127));
     // A pattern too long for the call is refused, not cut.
-    EXPECT_FALSE(database.GetTableColumns({"", CString(std::string(40000, 't').c_str())}, columns, error));
+    EXPECT_FALSE(Columns({"", CString(std::string(40000, 't').c_str())}, columns));
     EXPECT_EQ(error, "invalid argument");
 }
 
@@ -154,7 +175,7 @@ TEST_F(DatabaseLayer, ParametersCarryEveryCharacterAndFailuresGiveTheDriversMess
 
     // A closed connection: the catalog calls fail before they run and leave the lists as they were.
     ASSERT_TRUE(database.GetTableNames(tables, error));
-    ASSERT_TRUE(database.GetTableColumns({"", "notes"}, columns, error));
+    ASSERT_TRUE(Columns({"", "notes"}, columns));
     const INT_PTR tableCount = tables.GetSize();
     const std::size_t columnCount = columns.size();
     database.Close();
@@ -163,17 +184,22 @@ TEST_F(DatabaseLayer, ParametersCarryEveryCharacterAndFailuresGiveTheDriversMess
     EXPECT_FALSE(database.GetTableNames(tables, error));
     EXPECT_EQ(error, "invalid handle");
     EXPECT_EQ(tables.GetSize(), tableCount);
-    EXPECT_FALSE(database.GetTableColumns({"", "notes"}, columns, error));
+    EXPECT_FALSE(Columns({"", "notes"}, columns));
     EXPECT_EQ(error, "invalid handle");
     EXPECT_EQ(columns.size(), columnCount);
 }
 
 TEST_F(DatabaseLayer, TypeInformationCountsTheCreateParameters)
 {
-    std::vector<CDTKDataTypeInfo> rows;
+    CDTKDataTypeInfoArray rows;
+    struct Owned {
+        CDTKDataTypeInfoArray& rows;
+        ~Owned() { CDTKDatabase::FreeTypeInfo(rows); }
+    } owned{rows};
     ASSERT_TRUE(database.GetTypeInfo(odbc::kSqlVarChar, rows));
-    ASSERT_FALSE(rows.empty());
-    for (const CDTKDataTypeInfo& row : rows) {
+    ASSERT_FALSE(rows.IsEmpty());
+    for (INT_PTR i = 0; i < rows.GetSize(); ++i) {
+        const CDTKDataTypeInfo& row = *rows[i];
         EXPECT_EQ(row.dataType, odbc::kSqlVarChar);
         const std::string params = reinterpret_cast<const char*>(row.createParams);
         int expected = params.empty() ? 0 : 1;
@@ -182,11 +208,29 @@ TEST_F(DatabaseLayer, TypeInformationCountsTheCreateParameters)
         EXPECT_EQ(row.createParamCount, expected) << params;
     }
     ASSERT_TRUE(database.GetTypeInfo(odbc::kSqlDouble, rows));
-    ASSERT_FALSE(rows.empty());
-    EXPECT_EQ(rows.front().dataType, odbc::kSqlDouble);
+    ASSERT_FALSE(rows.IsEmpty());
+    EXPECT_EQ(rows[0]->dataType, odbc::kSqlDouble);
     // A type the driver does not list: success without rows.
     ASSERT_TRUE(database.GetTypeInfo(-11, rows));
-    EXPECT_TRUE(rows.empty());
+    EXPECT_TRUE(rows.IsEmpty());
+}
+
+TEST_F(DatabaseLayer, AFailedCallThrowsTheFrameworksExceptionWithTheStatementsMessages)
+{
+    try {
+        database.ThrowDBException(odbc::kInvalidHandle);
+        ADD_FAILURE() << "no exception";
+    } catch (const CDBException& failure) {
+        EXPECT_EQ(failure.m_strError, "invalid handle");
+    }
+    CDTKStatement statement(database);
+    ASSERT_FALSE(database.ExecOnStatement("SELECT * FROM missing", statement, error));
+    try {
+        database.ThrowDBException(odbc::kError, statement.GetHandle());
+        ADD_FAILURE() << "no exception";
+    } catch (const CDBException& failure) {
+        EXPECT_EQ(failure.m_strError, error) << "the driver's messages, as the failed call gave them";
+    }
 }
 
 TEST_F(DatabaseLayer, SchemaSetUpCreatesTablesUntilATypeIsUnknown)
@@ -197,7 +241,7 @@ TEST_F(DatabaseLayer, SchemaSetUpCreatesTablesUntilATypeIsUnknown)
     schema.tables.push_back({true, "Empty", {}, {}});
     ASSERT_TRUE(database.CreateDataSchema(schema, false));
     std::vector<CDTKColumnInfo> columns;
-    ASSERT_TRUE(database.GetTableColumns({"", "T"}, columns, error));
+    ASSERT_TRUE(Columns({"", "T"}, columns));
     EXPECT_EQ(Names(columns), (std::vector<std::string>{"A", "B"}));
     EXPECT_FALSE(database.ExecDirect("INSERT INTO T (A) VALUES (1)", {}, error)) << "B is NOT NULL";
 

@@ -83,6 +83,19 @@ bool SameColumns(const std::vector<CDTKColumnInfo>& a, const std::vector<CDTKCol
     return true;
 }
 
+bool TableColumns(CDTKDatabase& database, const CDTKTableName& table, std::vector<CDTKColumnInfo>& columns,
+                  CString& error)
+{
+    CStringArray names;
+    CDTKTypeCodeArray types;
+    columns.clear();
+    if (!database.GetColumns(table, &names, &types, error))
+        return false;
+    for (INT_PTR i = 0; i < names.GetSize(); ++i)
+        columns.push_back({names[i], types[i]});
+    return true;
+}
+
 // The catalogue's table that the text names, with its columns. Of the tables of one name in several
 // schemas, an unqualified name is the one the server finds on the connection's search path: the
 // one whose columns the server describes for it.
@@ -96,14 +109,14 @@ bool FindTable(CDTKDatabase& database, const CString& text, CDTKTableName& table
     if (!FindCatalogTable(tables, text, table, holders))
         return FailNaming(error, "table does not exist", text);
     if (holders.size() == 1)
-        return database.GetTableColumns(holders.front(), columns, error);
+        return TableColumns(database, holders.front(), columns, error);
     std::vector<CDTKColumnInfo> described;
     if (!database.GetResultColumns("SELECT * FROM " + database.QuoteTable(table) + " WHERE 1=0", described, error))
         return false;
     // The holder whose columns are the described ones, by name and type, else by name alone.
     for (const bool typesToo : {true, false}) {
         for (const CDTKTableName& holder : holders) {
-            if (!database.GetTableColumns(holder, columns, error))
+            if (!TableColumns(database, holder, columns, error))
                 return false;
             if (SameColumns(columns, described, typesToo))
                 return true;

@@ -84,6 +84,11 @@ void CDTKDatabase::GetDiagnostics(odbc::Handle statement, CStringArray& messages
         messages.Add(CString(text));
 }
 
+void CDTKDatabase::ThrowDBException(short result, odbc::Handle statement)
+{
+    CDatabase::ThrowDBException(result, statement);
+}
+
 CString CDTKDatabase::CallError(short result, odbc::Handle statement)
 {
     if (result == odbc::kInvalidHandle || !statement)
@@ -207,10 +212,12 @@ bool CDTKDatabase::GetTableNames(CStringArray& names, CString& error)
                       error);
 }
 
-bool CDTKDatabase::GetTableColumns(const CDTKTableName& table, std::vector<CDTKColumnInfo>& columns, CString& error)
+bool CDTKDatabase::GetColumns(const CDTKTableName& table, CStringArray* names, CDTKTypeCodeArray* types,
+                              CString& error)
 {
     error.Empty();
-    if (table.name.GetLength() > kLongestArgumentText || table.schema.GetLength() > kLongestArgumentText) {
+    if (!names || !types || table.name.GetLength() > kLongestArgumentText ||
+        table.schema.GetLength() > kLongestArgumentText) {
         error = BKWLang.Get("invalid argument");
         return false;
     }
@@ -222,7 +229,8 @@ bool CDTKDatabase::GetTableColumns(const CDTKTableName& table, std::vector<CDTKC
         error = CallError(result, statement.GetHandle());
         return false;
     }
-    columns.clear();
+    names->RemoveAll();
+    types->RemoveAll();
     unsigned char tableName[kCatalogText + 1] = {};
     unsigned char name[kCatalogText + 1] = {};
     short type = 0;
@@ -236,8 +244,10 @@ bool CDTKDatabase::GetTableColumns(const CDTKTableName& table, std::vector<CDTKC
             return false;
         }
         // The name is a search pattern: "_" and "%" match other tables too.
-        if (FromBuffer(tableName) == table.name)
-            columns.push_back({FromBuffer(name), type});
+        if (FromBuffer(tableName) == table.name) {
+            names->Add(FromBuffer(name));
+            types->Add(type);
+        }
     }
     return true;
 }
@@ -259,9 +269,16 @@ bool CDTKDatabase::GetResultColumns(const CString& query, std::vector<CDTKColumn
     return true;
 }
 
-bool CDTKDatabase::GetTypeInfo(short sqlType, std::vector<CDTKDataTypeInfo>& rows)
+void CDTKDatabase::FreeTypeInfo(CDTKDataTypeInfoArray& rows)
 {
-    rows.clear();
+    for (INT_PTR i = 0; i < rows.GetSize(); ++i)
+        delete rows[i];
+    rows.RemoveAll();
+}
+
+bool CDTKDatabase::GetTypeInfo(short sqlType, CDTKDataTypeInfoArray& rows)
+{
+    FreeTypeInfo(rows);
     bool succeeded = true;
     {
         CDTKStatement statement(*this);
@@ -291,15 +308,15 @@ bool CDTKDatabase::GetTypeInfo(short sqlType, std::vector<CDTKDataTypeInfo>& row
                     break;
                 }
                 info.createParamCount = CountCreateParams(info.createParams);
-                rows.push_back(info);
+                rows.Add(new CDTKDataTypeInfo(info));
             }
         }
     }
-    if (rows.empty() && sqlType == odbc::kSqlDouble) {
-        CDTKDataTypeInfo info = {};
-        std::strcpy(reinterpret_cast<char*>(info.typeName), "DOUBLE PRECISION");
-        info.dataType = odbc::kSqlDouble;
-        rows.push_back(info);
+    if (rows.IsEmpty() && sqlType == odbc::kSqlDouble) {
+        auto* info = new CDTKDataTypeInfo{};
+        std::strcpy(reinterpret_cast<char*>(info->typeName), "DOUBLE PRECISION");
+        info->dataType = odbc::kSqlDouble;
+        rows.Add(info);
         return true;
     }
     return succeeded;
@@ -357,15 +374,18 @@ bool CDTKDatabase::CreateDataSchema(CDTKSchema& schema, bool dropFirst)
         CString sql = "CREATE TABLE " + table.name + " ( ";
         for (std::size_t c = 0; c < table.columns.size(); ++c) {
             const CDTKColumnDef& column = table.columns[c];
-            std::vector<CDTKDataTypeInfo> types;
+            CDTKDataTypeInfoArray types;
             GetTypeInfo(column.sqlType, types);
-            if (types.empty() || types.front().createParamCount > 2)
+            const CDTKDataTypeInfo first = types.IsEmpty() ? CDTKDataTypeInfo{} : *types[0];
+            const bool known = !types.IsEmpty();
+            FreeTypeInfo(types);
+            if (!known || first.createParamCount > 2)
                 return false;
-            sql += (c ? ", " : "") + column.name + " " + FromBuffer(types.front().typeName);
+            sql += (c ? ", " : "") + column.name + " " + FromBuffer(first.typeName);
             CString size;
-            if (types.front().createParamCount == 1)
+            if (first.createParamCount == 1)
                 size.Format("(%d%s)", int(column.length), "");
-            else if (types.front().createParamCount == 2)
+            else if (first.createParamCount == 2)
                 size.Format("(%d,%d)", int(column.length), int(column.scale));
             sql += size;
             if (!column.clause.IsEmpty())

@@ -53,6 +53,11 @@ struct CDTKTableName {
     CString name;
 };
 
+// The rows of the driver's type information; the caller owns the records.
+using CDTKDataTypeInfoArray = CTypedPtrArray<CPtrArray, CDTKDataTypeInfo*>;
+
+using CDTKTypeCodeArray = CArray<short, short>;
+
 struct CDTKColumnInfo {
     CString name;
     short sqlType;
@@ -84,12 +89,16 @@ public:
     // emptied once the catalog call has run; rows read before a failing fetch stay.
     bool GetTables(std::vector<CDTKTableName>& tables, CString& error);
     bool GetTableNames(CStringArray& names, CString& error);
-    // The columns of exactly this table, with their SQL type codes, in the driver's order.
-    bool GetTableColumns(const CDTKTableName& table, std::vector<CDTKColumnInfo>& columns, CString& error);
+    // The names and SQL type codes of the columns of exactly this table, in the driver's order; both
+    // lists are needed ("invalid argument" without one).
+    bool GetColumns(const CDTKTableName& table, CStringArray* names, CDTKTypeCodeArray* types, CString& error);
     // The columns of the query's result, with their SQL type codes, as the server resolves what it names.
     bool GetResultColumns(const CString& query, std::vector<CDTKColumnInfo>& columns, CString& error);
     // The driver's types for the SQL type; a driver without a SQL_DOUBLE type gets "DOUBLE PRECISION".
-    bool GetTypeInfo(short sqlType, std::vector<CDTKDataTypeInfo>& rows);
+    // The records the list held before are deleted first.
+    bool GetTypeInfo(short sqlType, CDTKDataTypeInfoArray& rows);
+    // Deletes the records and empties the list.
+    static void FreeTypeInfo(CDTKDataTypeInfoArray& rows);
     // Whether the data source has the table, compared without regard to case.
     bool TableExists(const CString& table);
 
@@ -102,6 +111,10 @@ public:
     bool GetMaxIdentity(const CString& table, std::uint32_t& value);
     // The user and system data sources of the machine.
     bool GetDataSources(CStringArray& names, CStringArray& descriptions);
+
+    // The framework's: throws the database exception of the return code for this connection and the
+    // statement.
+    [[noreturn]] void ThrowDBException(short result, odbc::Handle statement = nullptr) override;
 
     // Appends the statement's diagnostic messages.
     static void GetDiagnostics(odbc::Handle statement, CStringArray& messages);

@@ -4,6 +4,7 @@
 #include "olmarek/StringHelper.h"
 
 #include <string>
+#include <vector>
 
 IMPLEMENT_DYNAMIC(CDatabase, CObject)
 
@@ -25,7 +26,7 @@ bool CDatabase::OpenEx(const CString& connectString)
 {
     Close();
     if (!m_environment)
-        throw CDBException(BKWLang.Get("invalid handle"), "");
+        ThrowDBException(odbc::kInvalidHandle);
     CString connect = connectString;
     if (connect.Left(int(sizeof kFrameworkPrefix - 1)).CompareNoCase(kFrameworkPrefix) == 0)
         connect = connect.Mid(int(sizeof kFrameworkPrefix - 1));
@@ -66,6 +67,20 @@ bool CDatabase::OpenEx(const CString& connectString, CString& error, bool& cance
                          failure.m_strStateNativeOrigin.GetString());
         return false;
     }
+}
+
+void CDatabase::ThrowDBException(short result, odbc::Handle statement)
+{
+    if (result == odbc::kInvalidHandle || !statement)
+        throw CDBException(BKWLang.Get("invalid handle"), "");
+    std::vector<std::string> texts;
+    odbc::StatementDiagnostics(statement, texts);
+    CStringArray messages;
+    for (const std::string& text : texts)
+        messages.Add(CString(text));
+    CString message;
+    StringHelper::ArrayToSingleString(messages, message, ",");
+    throw CDBException(message, "");
 }
 
 void CDatabase::Close()

@@ -38,6 +38,9 @@ public:
     // The connect string the driver completed.
     const CString& GetConnect() const { return m_connect; }
     odbc::Handle GetConnectionHandle() const { return m_connection; }
+    // Throws CDBException for a failed call's return code: the diagnostic messages of the statement
+    // joined with ",", or "invalid handle" for that code or without a statement.
+    [[noreturn]] virtual void ThrowDBException(short result, odbc::Handle statement = nullptr);
 
 private:
     odbc::Handle m_environment;
