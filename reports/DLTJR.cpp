@@ -322,7 +322,7 @@ void DLTJR::WriteGroup(int index)
     double stddev = 0;
     double centre = 0;
     int count = 0;
-    if (group.IsParallelism() && group.ComputeParallelism(m_document, max, min, stddev, centre, count)) {
+    if (group.IsParallelism() && group.ComputeParallelism(max, min, stddev, centre, count)) {
         row = Append(1);
         CString text;
         text.Format("Samples = %d", count);

@@ -121,7 +121,7 @@ void DMCFMeasPts::ShowParallelismResult(int group, bool advance)
     double stddev = 0;
     double centre = 0;
     int count = 0;
-    if (!measurement.ComputeParallelism(m_bar->GetDocument(), max, min, stddev, centre, count))
+    if (!measurement.ComputeParallelism(max, min, stddev, centre, count))
         return;
     CString summary;
     summary.Format("Samples  = %d\nMaxDev = %.4f\nStdDev = %.4f", count, std::max(std::fabs(max), std::fabs(min)),

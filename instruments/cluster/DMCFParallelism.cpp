@@ -138,7 +138,7 @@ void DMCFParallelism::OnTargetMeasured(const TargetRef& reference)
     if (IsLocated()) {
         if (!CompensateAndEvaluate(m_group, index))
             return;
-        if (group.ComputeParallelism(m_bar->GetDocument(), m_maxDeviation, m_minDeviation, m_stdDeviation, m_center,
+        if (group.ComputeParallelism(m_maxDeviation, m_minDeviation, m_stdDeviation, m_center,
                                      m_samples)) {
             ShowStatistics();
         } else {

@@ -309,7 +309,7 @@ protected:
         double max = 99, min = 99, stddev = 99, centre = 99;
         int count = 99;
     };
-    bool Compute(Result& r) { return measurement.ComputeParallelism(document, r.max, r.min, r.stddev, r.centre, r.count); }
+    bool Compute(Result& r) { return measurement.ComputeParallelism(r.max, r.min, r.stddev, r.centre, r.count); }
 
     CTDoc document;
     TMeas measurement;
@@ -322,9 +322,9 @@ TEST_F(ClusterParallelism, MeasuredDistancesAreCentredAlongThePlaneNormal)
     measurement.m_points.Add(NewPoint("high", 6));
     measurement.m_points.Add(NewPoint("middle", 4));
     double distance = 0;
-    ASSERT_TRUE(measurement.GetPointPlaneDistance(document, 2, distance));
+    ASSERT_TRUE(measurement.GetPointPlaneDistance(2, distance));
     EXPECT_DOUBLE_EQ(distance, 4);
-    EXPECT_FALSE(measurement.GetPointPlaneDistance(document, 1, distance));
+    EXPECT_FALSE(measurement.GetPointPlaneDistance(1, distance));
     EXPECT_EQ(distance, 0);
 
     Result r;

@@ -36,13 +36,14 @@ const ToleranceKind* FindKind(const CString& code)
     return nullptr;
 }
 
-// The plane of the active collection that the name designates.
-Plane* FindPlane(CTDoc& doc, const CString& name)
+// The plane of the current job's active collection that the name designates.
+Plane* FindPlane(const CString& name)
 {
+    CTDoc* doc = GetCurrentDoc();
     BlobRef found;
-    if (!doc.FindObjectInActiveCollection(name, RUNTIME_CLASS(Plane), found))
+    if (!doc || !doc->FindObjectInActiveCollection(name, RUNTIME_CLASS(Plane), found))
         return nullptr;
-    return dynamic_cast<Plane*>(doc.GetDatabase().GetBlob(found));
+    return dynamic_cast<Plane*>(doc->GetDatabase().GetBlob(found));
 }
 
 } // namespace
@@ -264,20 +265,20 @@ bool TMeas::HasTieIns() const
     return false;
 }
 
-bool TMeas::GetPointPlaneDistance(CTDoc& doc, int index, double& distance)
+bool TMeas::GetPointPlaneDistance(int index, double& distance)
 {
     distance = 0;
     const TPoint& point = PointAt(index);
     if (!point.m_IsMeasured || m_FeatureType != "PLANE")
         return false;
-    const Plane* plane = FindPlane(doc, m_ComponentID);
+    const Plane* plane = FindPlane(m_ComponentID);
     if (!plane)
         return false;
     distance = plane->SignedDistance(Vector(point.m_ActualX, point.m_ActualY, point.m_ActualZ));
     return true;
 }
 
-bool TMeas::ComputeParallelism(CTDoc& doc, double& max, double& min, double& stddev, double& centre, int& count)
+bool TMeas::ComputeParallelism(double& max, double& min, double& stddev, double& centre, int& count)
 {
     if (!IsParallelism())
         return false;
@@ -290,7 +291,7 @@ bool TMeas::ComputeParallelism(CTDoc& doc, double& max, double& min, double& std
     double smallest = 1000000;
     for (int i = 0; i < int(m_points.GetSize()); ++i) {
         double distance = 0;
-        if (!GetPointPlaneDistance(doc, i, distance))
+        if (!GetPointPlaneDistance(i, distance))
             continue;
         m_points[i]->m_GDTMag = distance;
         if (distance > largest)
@@ -301,15 +302,16 @@ bool TMeas::ComputeParallelism(CTDoc& doc, double& max, double& min, double& std
     }
     const double middle = (largest + smallest) / 2;
 
-    Plane* plane = FindPlane(doc, m_ComponentID);
-    if (!plane) {
+    Plane* plane = FindPlane(m_ComponentID);
+    CTDoc* doc = GetCurrentDoc();
+    if (!plane || !doc) {
         AfxMessageBox("Unable to locate ComponentID (Feature Type = PLANE for Parallelism check)\nContact Administrator");
         return false;
     }
     Vector planeDirection;
     plane->GetDirection(planeDirection);
     Vector direction;
-    if (!doc.RotateIntoFrame(planeDirection, m_FrameName, direction))
+    if (!doc->RotateIntoFrame(planeDirection, m_FrameName, direction))
         return false;
 
     double sumOfSquares = 0;

@@ -45,13 +45,13 @@ public:
     int CountMeasuredPoints() const;
     bool HasTieIns() const;
 
-    // The signed distance of a measured point's actual position from the plane of the active collection
-    // that ComponentID names; false unless FeatureType is "PLANE" and the plane exists.
-    bool GetPointPlaneDistance(CTDoc& doc, int index, double& distance);
+    // The signed distance of a measured point's actual position from the plane of the current job's
+    // active collection that ComponentID names; false unless FeatureType is "PLANE" and the plane exists.
+    bool GetPointPlaneDistance(int index, double& distance);
     // Centres the measured points' plane distances and stores them as their deviations (GDTMag and its
     // components along the plane's direction in FrameName); false when this is no parallelism check or
-    // the plane or frame is missing.
-    bool ComputeParallelism(CTDoc& doc, double& max, double& min, double& stddev, double& centre, int& count);
+    // the job, the plane or the frame is missing.
+    bool ComputeParallelism(double& max, double& min, double& stddev, double& centre, int& count);
 
     CString m_tableName = "Measurement";
     double m_parallelismRange = 0; // largest minus smallest deviation, filled by the workflow; not stored
