@@ -69,11 +69,11 @@ public:
     CRect GetArrangeRect() const;
 
     Vector2D m_boxPosition;
+    GReportTable m_table; // rebuilt before every drawing
     CStringArray m_textLines;
     int m_divideTextWithLines = 0;
     int m_leaderThickness = 1;
     int m_selected = 0;   // not stored
-    GReportTable m_table; // rebuilt before every drawing
     CRect m_screenRect;   // the box of the last drawing, in pixels
     Vector2D m_arrangeOffset;
     CalloutTableGenerator m_tableGenerator;

@@ -39,11 +39,11 @@ public:
     BOOL m_showGroup2 = 1;
     BOOL m_showTarget2 = 1;
     BOOL m_showMag = 1;
+    CPoint m_anchor2;         // not stored
+    int m_anchor2Valid = 0;   // not stored
     CString m_commentX;
     CString m_commentY;
     CString m_commentZ;
     TargetRef m_target2;
     std::unique_ptr<CStringArray> m_pendingNames2;
-    CPoint m_anchor2;         // not stored
-    int m_anchor2Valid = 0;   // not stored
 };

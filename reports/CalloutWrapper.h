@@ -57,12 +57,8 @@ public:
     // false when the reference designates no page view.
     bool ActivateCalloutView(CalloutViewRef view, bool redraw);
     bool ShowCalloutView(const CalloutViewRef& view);
-    // Shows the page's stored view in the current 3-D view, the page marked as the shown one.
-    void ShowPageView(const CalloutPageView& page) { ShowCalloutView(page.MakeRef()); }
     // Shows the designated page view, or makes a new one when there is none.
     void EnterCalloutView();
-    // Shows the designated page view; false when it designates none.
-    bool OpenCalloutView();
     void LeaveCalloutView();
     // Unselects every callout of the designated page; true when one was selected.
     bool ClearSelection();
@@ -132,8 +128,8 @@ private:
     // page is shown.
     CalloutPageView* PageForPicks(int picked, int needed) const;
 
-    DWORD m_active = 0;
-    DWORD m_savedActive = 0;
-    CalloutPageView m_defaultPageView;
     CalloutViewRef m_activeViewRef;
+    CalloutPageView m_defaultPageView;
+    DWORD m_savedActive = 0;
+    DWORD m_active = 0;
 };

@@ -5,7 +5,6 @@
 #include "reports/callouts/CalloutCoordinates.h"
 #include "view/render/RenderContext2D.h"
 
-#include <cmath>
 
 namespace
 {
@@ -170,7 +169,7 @@ CRect Callout::GetArrangeRect() const
 {
     double s = GetCalloutScale();
     CRect rect = m_screenRect;
-    rect.OffsetRect(LONG(std::lround(s * m_arrangeOffset.x)), LONG(std::lround(s * m_arrangeOffset.y)));
+    rect.OffsetRect(LONG(s * m_arrangeOffset.x), LONG(s * m_arrangeOffset.y));
     rect.InflateRect(1, 1);
     return rect;
 }

@@ -236,8 +236,10 @@ bool CalloutWrapper::AddObjectCallout()
 {
     CalloutPageView* page = PageForPicks(PickCount(), 1);
     const BlobRef* object = page ? PickOf<BlobRef>(0) : nullptr;
+    if (!object)
+        return false;
     CollectionArray& database = GetCurrentDoc()->GetDatabase();
-    if (!object || !database.IsValidBlobRef(*object))
+    if (!database.IsValidBlobRef(*object))
         return false;
     auto* callout = new CalloutObject;
     callout->m_object = *object;

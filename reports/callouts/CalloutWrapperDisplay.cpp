@@ -105,11 +105,6 @@ void CalloutWrapper::EnterCalloutView()
     RenderCurrentView();
 }
 
-bool CalloutWrapper::OpenCalloutView()
-{
-    return GetActiveCalloutView() && ShowCalloutView(m_activeViewRef);
-}
-
 void CalloutWrapper::LeaveCalloutView()
 {
     SetCalloutViewActive(false);

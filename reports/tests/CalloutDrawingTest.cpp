@@ -7,6 +7,7 @@
 #include "reports/CalloutRelationship.h"
 #include "reports/CalloutSPC.h"
 #include "reports/CalloutVector.h"
+#include "reports/callouts/CalloutCoordinates.h"
 #include "view/render/RenderContext2D.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +108,16 @@ TEST(CalloutDrawing, HitTestPrefersTheLaterCalloutAndSkipsUndrawnOnes)
     EXPECT_TRUE(page.HitTest(CPoint(10, 10), &index));
     EXPECT_EQ(index, 0);
     EXPECT_FALSE(page.HitTest(CPoint(75, 75), &index)) << "right and bottom are outside";
+}
+
+TEST(CalloutDrawing, TheArrangeBoxMovesByTheTrialOffsetInWholePixelsTowardZero)
+{
+    Callout callout;
+    callout.m_screenRect = CRect(10, 20, 30, 40);
+    const double s = GetCalloutScale();
+    // 0.7 and -1.7 pixels: whole pixels toward zero, then a pixel more on every side.
+    callout.m_arrangeOffset = Vector2D(0.7 / s, -1.7 / s);
+    EXPECT_EQ(callout.GetArrangeRect(), CRect(9, 18, 31, 40));
 }
 
 TEST(CalloutDrawing, SpcRunChartFillsItsFixedBoxInsideTheArea)

@@ -359,9 +359,24 @@ TEST(CalloutRecord, OldPointCalloutsFindTheirPointsOnceTheJobIsRead)
     page->m_callouts.Add(unknown);
     collection.GetCallouts().Add(page);
 
+    // Another job is the current one (a merge reads its incoming job beside the open one), with the
+    // same names at other places: the names are looked up in the job that was read.
+    CTDoc current;
+    ASSERT_TRUE(current.OnNewDocument());
+    current.GetDatabase().GetActiveCollection()->SetName("Coll");
+    CollectionBlobs& currentBlobs = current.GetDatabase().GetActiveCollection()->GetBlobs();
+    currentBlobs.FindOrCreateGroup("Other", true);
+    auto* currentGroup = dynamic_cast<Container*>(currentBlobs.GetAt(currentBlobs.FindOrCreateGroup("Group", true)));
+    ASSERT_NE(currentGroup, nullptr);
+    currentGroup->AddTarget(Vector(), "P1", 0.0);
+    SetCurrentDoc(&current);
     job.PrepareLoadedJob();
+    SetCurrentDoc(nullptr);
     TargetRef p1;
     ASSERT_TRUE(job.FindTarget("Coll", "Group", "P1", nullptr, &p1));
+    TargetRef currentP1;
+    ASSERT_TRUE(current.FindTarget("Coll", "Group", "P1", nullptr, &currentP1));
+    ASSERT_FALSE(currentP1 == p1);
     EXPECT_EQ(known->m_target, p1);
     EXPECT_EQ(known->m_pendingNames, nullptr);
     EXPECT_FALSE(unknown->m_target.IsValid());

@@ -88,7 +88,7 @@ void CTView::MapViewMenuCommands()
         if (!GetDocument())
             return;
         RecordLastCommand(TRUE);
-        GetDocument()->GetCalloutManager().OpenCalloutView();
+        GetDocument()->GetCalloutManager().NewCalloutView();
     });
     // The callout commands are the callout page's: without it shown they go on to the next command
     // target. Picking ones are remembered for Repeat Command without a job-log line.

@@ -135,30 +135,37 @@ TEST_F(CalloutCommands, WithoutAShownPageTheCommandsGoOnAndAddingOnesWriteNoLogL
     EXPECT_TRUE(job.view.OnCmdMsg(ID_CALLOUT_DELETE, CN_COMMAND, nullptr, nullptr));
 }
 
-// The tool bar's "Callout View" shows the current page view, makes none, and is written to the job
-// log as a command also when there is no page to show.
-TEST_F(CalloutCommands, CalloutViewShowsTheCurrentPageAndIsLoggedAsACommand)
+// The tool bar's "Callout View" makes a new page view with the default name from the current 3-D
+// view and shows it, and is written to the job log as a command.
+TEST_F(CalloutCommands, CalloutViewMakesANewPageFromTheCurrentViewAndIsLoggedAsACommand)
 {
     job.document.SetJobLogging(true);
     const LogWrapper& log = job.document.GetJobLog();
     const int entries = log.GetCount();
+    PresetView turned;
+    job.view.CapturePresetView(turned);
+    turned.m_rotation = Vector(0.0, 90.0, 0.0);
+    job.view.ApplyPresetView(turned, FALSE, FALSE);
+
     Command(ID_CALLOUT_VIEW);
-    EXPECT_FALSE(Manager().IsCalloutViewActive()) << "no current page: nothing to show";
-    EXPECT_EQ(job.collection->GetCallouts().GetSize(), 1u);
+    ASSERT_EQ(job.collection->GetCallouts().GetSize(), 2u);
+    CalloutPageView* made = Manager().GetActiveCalloutView();
+    ASSERT_NE(made, nullptr);
+    EXPECT_NE(made, page);
+    EXPECT_TRUE(Manager().IsCalloutViewActive());
+    EXPECT_EQ(made->GetName(), "Callout 2");
+    EXPECT_NEAR(made->m_viewpoint.m_rotation.Distance(Vector(0.0, 90.0, 0.0)), 0.0, 1e-9)
+        << "the page keeps the view the operator was looking at";
     EXPECT_EQ(job.view.GetLastCommandWrapper().GetLastCommand(), UINT(ID_CALLOUT_VIEW));
     ASSERT_EQ(log.GetCount(), entries + 1);
     EXPECT_EQ(log.GetEntry(entries).GetTitle().Find("Command: "), 0);
+}
 
-    page->m_viewpoint.m_rotation = Vector(0.0, 90.0, 0.0);
-    Manager().SetCurrentViewRef(page->MakeRef());
-    Command(ID_CALLOUT_VIEW);
-    EXPECT_TRUE(Manager().IsCalloutViewActive());
-    EXPECT_EQ(Manager().GetActiveCalloutView(), page);
-    EXPECT_EQ(job.collection->GetCallouts().GetSize(), 1u);
-    PresetView now;
-    job.view.CapturePresetView(now);
-    EXPECT_NEAR(now.m_rotation.Distance(Vector(0.0, 90.0, 0.0)), 0.0, 1e-9) << "the page's view is shown";
-    EXPECT_EQ(log.GetCount(), entries + 2);
+TEST(CalloutManager, AnObjectCalloutWithoutAJobAddsNothing)
+{
+    ASSERT_EQ(GetCurrentDoc(), nullptr);
+    CalloutWrapper callouts;
+    EXPECT_FALSE(callouts.AddObjectCallout());
 }
 
 TEST_F(CalloutCommands, PropertiesEditsTheOneSelectedCalloutAndCancelKeepsItsLines)

@@ -223,13 +223,13 @@ TEST_F(CalloutPageViews, TheCalloutsFolderAddsANamedPageFromTheDefaultsAndShowsI
     EXPECT_EQ(Shown(), added) << "cancel changes nothing";
 }
 
-TEST_F(CalloutPageViews, TheCalloutsFolderShowsTheViewTheNewPageTakesFromTheDefaults)
+TEST_F(CalloutPageViews, TheCalloutsFolderRecordsTheCurrentViewInTheNewPage)
 {
     PresetView side;
+    job.view.CapturePresetView(side);
     side.m_rotation = Vector(0.0, 90.0, 0.0);
     job.view.ApplyPresetView(side, FALSE, TRUE);
     Manager().GetDefaultPageView().m_viewpoint.m_rotation = Vector(-70.0, -45.0, -15.0);
-    Manager().GetDefaultPageView().m_viewpoint.m_viewScale = 8.0;
 
     BranchCallouts folder(job.collection);
     AnswerName("Callout 1", "Front");
@@ -237,12 +237,11 @@ TEST_F(CalloutPageViews, TheCalloutsFolderShowsTheViewTheNewPageTakesFromTheDefa
     ASSERT_EQ(job.collection->GetCallouts().GetSize(), 1u);
     CalloutPageView* added = job.collection->GetCallouts().GetAt(CalloutViewIndex(ArrayIndex(0)));
     EXPECT_EQ(Shown(), added);
-    EXPECT_NEAR(added->m_viewpoint.m_rotation.Distance(Vector(-70.0, -45.0, -15.0)), 0.0, 1e-9)
-        << "the page keeps the defaults' view";
+    EXPECT_NEAR(added->m_viewpoint.m_rotation.Distance(Vector(0.0, 90.0, 0.0)), 0.0, 1e-9)
+        << "the page keeps the view the operator was looking at";
     PresetView now;
     job.view.CapturePresetView(now);
-    EXPECT_NEAR(now.m_rotation.Distance(Vector(-70.0, -45.0, -15.0)), 0.0, 1e-9) << "and the 3-D view shows it";
-    EXPECT_NEAR(now.m_viewScale, 8.0, 1e-9);
+    EXPECT_NEAR(now.m_rotation.Distance(Vector(0.0, 90.0, 0.0)), 0.0, 1e-9) << "and the 3-D view stays on it";
 }
 
 } // namespace

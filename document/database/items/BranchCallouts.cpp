@@ -68,7 +68,7 @@ void BranchCallouts::AddNew()
     m_collection->GetCallouts().Add(page);
     callouts.SetCurrentViewRef(page->MakeRef());
     doc->UpdateTree();
-    callouts.ShowPageView(*page);
+    callouts.CaptureViewpoint(*page);
     callouts.EnterCalloutView();
 }
 
