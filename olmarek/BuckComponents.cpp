@@ -76,7 +76,7 @@ bool BuckComponents::Compute(Transform& toFrame, std::vector<double>& residuals)
         system.m_perturbations[size_t(3 + axis)] = kLengthPerturbation;
     }
     system.Solve();
-    std::vector<std::vector<double>> covariance;
+    BKWMatrix covariance;
     if (system.SumRhs(1) < 0 || !system.ComputeCovariance(covariance))
         return false;
     for (double value : system.m_parameters)

@@ -190,9 +190,9 @@ int SystemSolver::Solve()
     return 0;
 }
 
-bool SystemSolver::ComputeCovariance(std::vector<std::vector<double>>& covariance)
+bool SystemSolver::ComputeCovariance(BKWMatrix& covariance)
 {
-    covariance.clear();
+    covariance.Clear();
     const std::size_t m = m_residuals.size(), n = m_parameters.size();
     const double sum = SumRhs(1);
     if (!std::isfinite(sum))
@@ -214,10 +214,9 @@ bool SystemSolver::ComputeCovariance(std::vector<std::vector<double>>& covarianc
         return false;
     const double variance = m > std::size_t(k) ? sum / double(m - std::size_t(k)) : 1.0;
     const Eigen::MatrixXd inverse = k > 0 ? Eigen::MatrixXd(lu.inverse()) : Eigen::MatrixXd();
-    covariance.assign(n, std::vector<double>(n, 0.0));
+    covariance.SetSize(int(n), int(n));
     for (Eigen::Index r = 0; r < k; ++r)
         for (Eigen::Index c = 0; c < k; ++c)
-            covariance[std::size_t(active[std::size_t(r)])][std::size_t(active[std::size_t(c)])] =
-                variance * inverse(r, c);
+            covariance(int(active[std::size_t(r)]), int(active[std::size_t(c)])) = variance * inverse(r, c);
     return true;
 }

@@ -6,6 +6,7 @@
 // Calling order: Prepare (residuals, parameters) and SetParameters in either order; write the start values
 // into m_parameters and a perturbation per parameter into m_perturbations (0 holds a parameter fixed);
 // Solve, or a loop of Move and SumRhs; read m_parameters.
+#include "olmarek/BKWMatrix.h"
 #include "platform/core/CString.h"
 
 #include <vector>
@@ -16,7 +17,6 @@ class SystemSolver
 {
 public:
     SystemSolver();
-    virtual ~SystemSolver();
     SystemSolver(const SystemSolver&) = delete;
     SystemSolver& operator=(const SystemSolver&) = delete;
 
@@ -44,11 +44,12 @@ public:
     // Fills m_jacobian (one row per residual) at the current parameters, whose residuals are in
     // m_residuals. The base differentiates numerically with forward steps of m_perturbations.
     virtual void Jacobian();
+    virtual ~SystemSolver();
 
     // The covariance of the parameters at the current point: s2 (J^T J)^-1, with s2 the residuals' sum of
     // squares over the redundancy (1 without redundancy). Held parameters get zero rows and columns; false
     // (covariance emptied) when the residuals cannot be evaluated or J^T J is singular.
-    bool ComputeCovariance(std::vector<std::vector<double>>& covariance);
+    bool ComputeCovariance(BKWMatrix& covariance);
     // The sum of the squared residuals in m_residuals; with recompute nonzero they are evaluated first.
     double SumRhs(int recompute);
     int GetResidualCount() const { return int(m_residuals.size()); }

@@ -75,9 +75,9 @@ const char kNoPointValue[] = "               ";
 } // namespace
 
 DTarvo::DTarvo(Tarvo& network, CWnd* parent)
-    : CDialog(IDD, parent), m_confidenceFactor(network.confidenceFactor), m_confidenceText(network.confidenceText),
-      m_instrumentList(std::make_unique<DTarvoInstList>(*this)), m_pointList(std::make_unique<DTarvoPointList>(*this)),
-      m_network(network)
+    : CDialog(IDD, parent), m_instrumentList(std::make_unique<DTarvoInstList>(*this)),
+      m_pointList(std::make_unique<DTarvoPointList>(*this)), m_confidenceFactor(network.confidenceFactor),
+      m_confidenceText(network.confidenceText), m_network(network)
 {
     MapCommand(IDOK, &DTarvo::OnApply);
     MapCommand(IDC_TARVO_BEST_FIT, &DTarvo::OnBestFitOnly);
@@ -128,6 +128,11 @@ BOOL DTarvo::OnInitDialog()
     m_textButton.SubclassDlgItem(IDC_TARVO_EXPORT_TEXT, this);
     m_htmlButton.SubclassDlgItem(IDC_TARVO_EXPORT_HTML, this);
     m_excelButton.SubclassDlgItem(IDC_TARVO_EXPORT_EXCEL, this);
+    m_uncertaintyLine.SubclassDlgItem(IDC_TARVO_UNCERTAINTY_LINE, this);
+    m_pointErrorLine.SubclassDlgItem(IDC_TARVO_POINT_ERROR_LINE, this);
+    m_trimButton.SubclassDlgItem(IDC_TARVO_TRIM, this);
+    m_scaleBarText.SubclassDlgItem(IDC_TARVO_SCALE_BAR_TEXT, this);
+    m_scaleBarsButton.SubclassDlgItem(IDC_TARVO_SCALE_BARS, this);
     CDialog::OnInitDialog();
     BKWLang.Translate(this);
     m_network.points.ComputeRankings();
@@ -156,7 +161,7 @@ BOOL DTarvo::OnInitDialog()
     m_textButton.SetIcon(TarvoIcon(IDI_TARVO_TEXT));
     m_htmlButton.SetIcon(TarvoIcon(IDI_TARVO_HTML));
     m_excelButton.SetIcon(TarvoIcon(IDI_TARVO_EXCEL));
-    GetDlgItem(IDC_TARVO_TRIM)->EnableWindow(FALSE);
+    m_trimButton.EnableWindow(FALSE);
     if (m_planMode)
         for (UINT id : {IDC_TARVO_MAKE_COMPOSITE, IDC_TARVO_COMPOSITE_NAME, IDC_TARVO_MAKE_FIELDS,
                         IDC_TARVO_APPLY_TRANSFORMS, IDC_TARVO_AUTO_SOLVE_ON_OPEN, IDC_TARVO_DEACTIVATE_ZERO})
@@ -236,17 +241,19 @@ void DTarvo::FillPointList()
     int largestIndex = -1;
     if (m_network.points.GetResidualStatistics(rms, average, largest, largestIndex)) {
         const CString name = largestIndex >= 0 ? m_network.points.GetAt(largestIndex)->name : CString();
-        line.Format("Point Error: Overall RMS = %.*f, Average = %.*f, Max = %.*f '%s'", error, rms, error, average,
-                    error, largest, name.GetString());
+        line.Format("Point Error: Overall RMS = %.*f, Average = %.*f, Max = %.*f '%s'", error,
+                    AdjustDoubleForRounding(rms), error, AdjustDoubleForRounding(average), error,
+                    AdjustDoubleForRounding(largest), name.GetString());
     }
-    SetDlgItemText(IDC_TARVO_POINT_ERROR_LINE, line);
+    m_pointErrorLine.SetWindowText(line);
     line.Empty();
     if (magnitudeCount > 0) {
         const CString name = worst >= 0 ? m_network.points.GetAt(worst)->name : CString();
-        line.Format("Uncertainty Magnitude:  Average = %.*f, Max = %.*f '%s'", error, magnitudeSum / magnitudeCount,
-                    error, magnitudeMax, name.GetString());
+        line.Format("Uncertainty Magnitude:  Average = %.*f, Max = %.*f '%s'", error,
+                    AdjustDoubleForRounding(magnitudeSum / magnitudeCount), error,
+                    AdjustDoubleForRounding(magnitudeMax), name.GetString());
     }
-    SetDlgItemText(IDC_TARVO_UNCERTAINTY_LINE, line);
+    m_uncertaintyLine.SetWindowText(line);
 
     list.Sort();
     list.SetRedraw(TRUE);

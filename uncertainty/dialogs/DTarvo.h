@@ -6,7 +6,9 @@
 #include "olmarek/ui/ModelessDialogTracker.h"
 #include "olmarek/ui/PictureButton.h"
 #include "platform/core/Arrays.h"
+#include "platform/ui/CButton.h"
 #include "platform/ui/CDialog.h"
+#include "platform/ui/CStatic.h"
 #include "res/resource.h"
 #include "uncertainty/dialogs/TarvoLists.h"
 
@@ -38,6 +40,13 @@ public:
     void BuildTextReport(CStringArray& lines, int listFormat);
     void BuildHtmlReport(CStringArray& lines);
 
+    std::unique_ptr<DTarvoInstList> m_instrumentList;
+    std::unique_ptr<DTarvoPointList> m_pointList;
+    PictureButton m_excelButton;
+    PictureButton m_htmlButton;
+    PictureButton m_textButton;
+    CStatic m_uncertaintyLine;
+    CStatic m_pointErrorLine;
     int m_makeCompositeGroup = 1;
     CString m_compositeGroupName = "Tarvo Composite";
     int m_makeUncertaintyFields = 1;
@@ -51,13 +60,17 @@ public:
     CString m_analysisTimeLine;
     double m_confidenceFactor;
     CString m_confidenceText;
+    ModelessDialogTracker m_scaleBarTracker;
+    Tarvo& m_network;
+    CButton m_trimButton;
     int m_autoSolve = 0;
     int m_planMode = 0;
     CString m_caption = "Tarvo";
     bool m_autoSolved = false;
     CStringArray m_trimmedOutliers;
     int m_deactivateZeroWeighted = 0;
-    ModelessDialogTracker m_scaleBarTracker;
+    CStatic m_scaleBarText;
+    CButton m_scaleBarsButton;
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;
@@ -93,11 +106,5 @@ private:
     CString ElapsedText() const;
     void ShowResults();
 
-    std::unique_ptr<DTarvoInstList> m_instrumentList;
-    std::unique_ptr<DTarvoPointList> m_pointList;
-    PictureButton m_excelButton;
-    PictureButton m_htmlButton;
-    PictureButton m_textButton;
-    Tarvo& m_network;
     std::unique_ptr<MonitorDuration> m_timer;
 };

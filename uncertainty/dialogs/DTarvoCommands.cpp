@@ -69,7 +69,7 @@ void DTarvo::OnSolve()
     m_network.points.ComputeRankings();
     m_timingLine.Format("System Solution Time: %s", ElapsedText().GetString());
     ShowResults();
-    GetDlgItem(IDC_TARVO_TRIM)->EnableWindow(TRUE);
+    m_trimButton.EnableWindow(TRUE);
 }
 
 void DTarvo::OnAutoSolve()
@@ -91,7 +91,7 @@ void DTarvo::OnAutoSolve()
     m_trimmedOutliers.Append(trimmed);
     m_timingLine.Format("System Solution Time: %s", ElapsedText().GetString());
     ShowResults();
-    GetDlgItem(IDC_TARVO_TRIM)->EnableWindow(TRUE);
+    m_trimButton.EnableWindow(TRUE);
 }
 
 void DTarvo::OnTrimOutliers()
@@ -177,7 +177,7 @@ void DTarvo::RefreshScaleBars()
 {
     CString summary;
     m_network.scaleBars.GetSummary(summary);
-    SetDlgItemText(IDC_TARVO_SCALE_BAR_TEXT, summary);
+    m_scaleBarText.SetWindowText(summary);
     if (auto* window = dynamic_cast<DTarvoScaleBars*>(m_scaleBarTracker.GetDlg()); window && window->GetSafeHwnd())
         window->FillList();
 }

@@ -154,7 +154,7 @@ bool Tarvo::PrepareSystem()
     residualCount += scaleBars.CountConstraints();
     if (!system.Prepare(residualCount, parameterCount))
         return false;
-    system.parallel = ParallelProcessingWrapper::Current().IsEnabled() ? 1 : 0;
+    system.m_parallel = ParallelProcessingWrapper::Current().IsEnabled() ? 1 : 0;
     return true;
 }
 

@@ -3,6 +3,9 @@
 #include "olmarek/SystemSolver.h"
 #include "uncertainty/network/Tarvo.h"
 
+IMPLEMENT_DYNAMIC(Mobility, CObject)
+IMPLEMENT_DYNAMIC(TarvoInstrument, CObject)
+
 namespace
 {
 // The datum instrument's scale moves in steps of this fraction of the translation step.

@@ -22,6 +22,7 @@ class TarvoObservationReference;
 // Which placement parameters a moving instrument contributes, in solver order.
 class Mobility : public CObject
 {
+    DECLARE_DYNAMIC(Mobility)
 public:
     int CountFree() const { return x + y + z + rx + ry + rz + scale; }
     void SetAll(bool free) { x = y = z = rx = ry = rz = scale = free ? 1 : 0; }
@@ -32,6 +33,7 @@ public:
 
 class TarvoInstrument : public CObject
 {
+    DECLARE_DYNAMIC(TarvoInstrument)
 public:
     explicit TarvoInstrument(Tarvo* network) : mobility(std::make_unique<Mobility>()), network(network) {}
 

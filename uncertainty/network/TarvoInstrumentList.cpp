@@ -1,5 +1,7 @@
 #include "uncertainty/network/TarvoInstrumentList.h"
 
+IMPLEMENT_DYNAMIC(TarvoInstrumentList, CObject)
+
 namespace
 {
 template <class Call> int ForEach(const BKWObArray<TarvoInstrument>& instruments, Call call)

@@ -6,6 +6,7 @@
 
 class TarvoInstrumentList : public CObject
 {
+    DECLARE_DYNAMIC(TarvoInstrumentList)
 public:
     void DeleteAll() { instruments.DeleteAll(); }
     // Throws CInvalidArgException outside the list.

@@ -4,6 +4,8 @@
 #include "objects/Target.h"
 #include "uncertainty/network/TarvoPoint.h"
 
+IMPLEMENT_DYNAMIC(TarvoInstrumentNom, TarvoInstrument)
+
 CString TarvoInstrumentNom::GetLabel() const
 {
     CString label;

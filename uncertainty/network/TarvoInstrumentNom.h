@@ -8,6 +8,7 @@ class Container;
 
 class TarvoInstrumentNom : public TarvoInstrument
 {
+    DECLARE_DYNAMIC(TarvoInstrumentNom)
 public:
     TarvoInstrumentNom(Tarvo* network, Container* pointGroup) : TarvoInstrument(network), pointGroup(pointGroup) {}
 

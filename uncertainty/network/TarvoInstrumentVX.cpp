@@ -11,6 +11,8 @@
 #include <cmath>
 #include <numbers>
 
+IMPLEMENT_DYNAMIC(TarvoInstrumentVX, TarvoInstrument)
+
 namespace
 {
 constexpr double kArcsecondsPerRadian = 3600.0 * 180.0 / std::numbers::pi;
@@ -118,8 +120,6 @@ void TarvoInstrumentVX::CaptureInitial()
 
 void TarvoInstrumentVX::RestoreInitial()
 {
-    adjustment.SetIdentity();
-    adjustmentScale = 1.0;
     instrument->SetPlacement(initialPlacement);
     instrument->SetScaleFactor(initialScale);
     instrument->UpdateModelPose();

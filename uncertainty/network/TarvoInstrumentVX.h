@@ -8,6 +8,7 @@ class Instrument;
 
 class TarvoInstrumentVX : public TarvoInstrument
 {
+    DECLARE_DYNAMIC(TarvoInstrumentVX)
 public:
     TarvoInstrumentVX(Tarvo* network, Instrument* instrument) : TarvoInstrument(network), instrument(instrument) {}
 

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+IMPLEMENT_DYNAMIC(TarvoInstrumentVXLevel, TarvoInstrumentVX)
+
 TarvoInstrumentVXLevel::TarvoInstrumentVXLevel(Tarvo* network, Instrument* instrument)
     : TarvoInstrumentVX(network, instrument)
 {

@@ -5,6 +5,7 @@
 
 class TarvoInstrumentVXLevel : public TarvoInstrumentVX
 {
+    DECLARE_DYNAMIC(TarvoInstrumentVXLevel)
 public:
     TarvoInstrumentVXLevel(Tarvo* network, Instrument* instrument);
 

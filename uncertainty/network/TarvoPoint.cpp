@@ -104,7 +104,7 @@ bool TarvoPoint::PrepareSystem()
 
 bool TarvoPoint::Solve(bool computeCovariance)
 {
-    covariance.clear();
+    covariance.Clear();
     if (IsRedundant()) {
         if (!system->prepared)
             return false;

@@ -2,6 +2,7 @@
 // A network point: one physical point observed by several network instruments, matched by target
 // name, with its own solver that places it where its observations agree best.
 #include "objects/TargetRef.h"
+#include "olmarek/BKWMatrix.h"
 #include "olmarek/GenVec.h"
 #include "uncertainty/TarvoUncertaintyField.h"
 #include "uncertainty/UncertaintyStatistics.h"
@@ -78,6 +79,6 @@ public:
     double maxResidual = 0.0;
     double ranking = 0.0;
     // The position's 3 x 3 covariance from the last solve that asked for it; empty otherwise.
-    std::vector<std::vector<double>> covariance;
+    BKWMatrix covariance;
     Tarvo* network;
 };

@@ -126,9 +126,9 @@ bool Tarvo::ExportPointCovariance(const CString& fileName)
             cells.Add(value);
         }
         cells.Add("");
-        for (const std::vector<double>& matrixRow : point.covariance) {
-            for (double entry : matrixRow) {
-                value.Format("%f", entry);
+        for (int r = 0; r < point.covariance.GetRows(); ++r) {
+            for (int c = 0; c < point.covariance.GetCols(); ++c) {
+                value.Format("%f", point.covariance(r, c));
                 cells.Add(value);
             }
             cells.Add("");

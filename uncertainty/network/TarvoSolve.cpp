@@ -18,7 +18,7 @@ bool Tarvo::RunSolver(int mode, bool leastSquaresOnly)
     PutInstrumentParameters(system, false);
     system.SetParameters(parameters, 0);
     parameters.Debug("Tarvo solve");
-    system.mode = mode;
+    system.m_showProgress = mode;
     const bool solved = (useHookeJeeves && !leastSquaresOnly ? system.SolveHookeAndJeeves() : system.Solve()) != 0;
     // The solver's last evaluation may have been a rejected trial: instruments and points go to the
     // parameters it kept.

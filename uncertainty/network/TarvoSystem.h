@@ -23,10 +23,6 @@ public:
     explicit TarvoSystem(Tarvo* network);
     void ComputeResiduals(double* values) override;
 
-    // 1 for the dialog's and a plan's solve, 0 inside the Monte Carlo runs.
-    int mode = 0;
-    // Set from the parallel-processing setting when the system is sized.
-    int parallel = 0;
     Tarvo* network;
 };
 

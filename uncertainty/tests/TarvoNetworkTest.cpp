@@ -13,7 +13,12 @@
 #include "objects/Container.h"
 #include "objects/Target.h"
 #include "olmarek/StopNow.h"
+#include "app/ParallelProcessingWrapper.h"
+#include "olmarek/BKWProgress.h"
+#include "olmarek/ProgressSink.h"
 #include "uncertainty/network/Tarvo.h"
+#include "uncertainty/network/TarvoInstrumentList.h"
+#include "uncertainty/network/TarvoInstrumentNom.h"
 #include "uncertainty/network/TarvoInstrumentVXLevel.h"
 #include "uncertainty/network/TarvoSystem.h"
 
@@ -279,6 +284,32 @@ public:
     }
 };
 
+// Counts the solver's own progress displays.
+class SolverProgress : public ProgressSink
+{
+public:
+    SolverProgress() { Install(this); }
+    ~SolverProgress() override { Install(nullptr); }
+    void OnProgressOpened(const BKWProgress& progress) override { opened += progress.GetTitle() == "Optimizing..."; }
+    void OnProgressChanged(const BKWProgress&) override {}
+    void OnProgressClosed(const BKWProgress&) override {}
+    int opened = 0;
+};
+
+TEST_F(TarvoNetwork, OnlyTheOperatorsSolveShowsTheSolversProgress)
+{
+    Tarvo network(&job.doc);
+    ASSERT_TRUE(SetUp(network));
+    ASSERT_TRUE(network.PrepareSystem());
+    EXPECT_EQ(network.system.m_parallel, ParallelProcessingWrapper::Current().IsEnabled() ? 1 : 0);
+    SolverProgress progress;
+    ASSERT_TRUE(network.Solve(1));
+    EXPECT_EQ(progress.opened, 1);
+    progress.opened = 0;
+    ASSERT_TRUE(network.ComputeUncertaintyClouds(4, 0));
+    EXPECT_EQ(progress.opened, 0) << "the Monte Carlo runs solve without a display of their own";
+}
+
 TEST_F(TarvoNetwork, AStoppedMonteCarloRunReportsItAndPutsEverythingBack)
 {
     StoppedNetwork network(&job.doc);
@@ -338,6 +369,61 @@ TEST_F(TarvoNetwork, JobInstrumentsGoBackUnlessThePlacementsWereApplied)
         EXPECT_EQ(network.ApplyInstrumentTransforms(), 2);
     }
     EXPECT_NEAR(Tracker(1).GetPlacement().GetTranslation().Distance(solved.GetTranslation()), 0.0, 1e-9);
+}
+
+TEST_F(TarvoNetwork, PuttingAnInstrumentBackKeepsItsLastAdjustment)
+{
+    const Transform believed = Tracker(1).GetPlacement();
+    Tarvo network(&job.doc);
+    ASSERT_TRUE(SetUp(network));
+    ASSERT_TRUE(network.PrepareSystem());
+    ASSERT_TRUE(network.Solve(1));
+    Transform solvedAdjustment;
+    double solvedScale = 0;
+    TarvoInstrument* moved = nullptr;
+    for (int i = 0; i < network.instruments.GetCount(); ++i) {
+        Transform adjustment;
+        double scale = 0;
+        network.instruments.GetAt(i)->GetAdjustment(adjustment, scale);
+        if (adjustment.GetTranslation().Length() > 0.1) {
+            moved = network.instruments.GetAt(i);
+            solvedAdjustment = adjustment;
+            solvedScale = scale;
+        }
+    }
+    ASSERT_NE(moved, nullptr);
+    network.instruments.RestoreInitialAll();
+    EXPECT_EQ(Tracker(1).GetPlacement(), believed);
+    Transform kept;
+    double keptScale = 0;
+    moved->GetAdjustment(kept, keptScale);
+    EXPECT_EQ(kept, solvedAdjustment);
+    EXPECT_EQ(keptScale, solvedScale);
+}
+
+TEST_F(TarvoNetwork, EachInstrumentKindNamesItsOwnClass)
+{
+    Tarvo network(&job.doc);
+    const TarvoInstrumentNom nominal(&network, nullptr);
+    const TarvoInstrumentVX tracker(&network, nullptr);
+    const TarvoInstrumentVXLevel level(&network, nullptr);
+    const Mobility mobility;
+    const TarvoInstrumentList list;
+    struct Case {
+        const CObject& object;
+        const char* name;
+        const CRuntimeClass* base;
+    } cases[] = {
+        {nominal, "TarvoInstrumentNom", RUNTIME_CLASS(TarvoInstrument)},
+        {tracker, "TarvoInstrumentVX", RUNTIME_CLASS(TarvoInstrument)},
+        {level, "TarvoInstrumentVXLevel", RUNTIME_CLASS(TarvoInstrumentVX)},
+        {mobility, "Mobility", RUNTIME_CLASS(CObject)},
+        {list, "TarvoInstrumentList", RUNTIME_CLASS(CObject)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_STREQ(c.object.GetRuntimeClass()->m_lpszClassName, c.name);
+        EXPECT_TRUE(c.object.IsKindOf(c.base)) << c.name;
+    }
 }
 
 TEST_F(TarvoNetwork, BestFitPlacesTheFreeTrackerOnTheCommonPoints)
