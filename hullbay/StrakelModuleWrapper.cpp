@@ -84,10 +84,10 @@ void ShowError(const CString& text)
 } // namespace
 
 StrakelModuleWrapper::StrakelModuleWrapper(CTDoc* document)
-    : m_strMaterialsPath(platform::AppFolderPath(platform::AppFolder::Data) +
-                         "Strakel/Materials/Available Materials.csv"),
-      m_pDocument(document ? document : GetCurrentDoc()), m_pBay(std::make_unique<SKBay>()),
-      m_pMaterials(std::make_unique<SK_AvailableMaterials>())
+    : m_pDocument(document ? document : GetCurrentDoc()), m_pBay(std::make_unique<SKBay>()),
+      m_pMaterials(std::make_unique<SK_AvailableMaterials>()),
+      m_strMaterialsPath(platform::AppFolderPath(platform::AppFolder::Data) +
+                         "Strakel/Materials/Available Materials.csv")
 {
 }
 

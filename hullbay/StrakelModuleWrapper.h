@@ -73,8 +73,24 @@ public:
     // Version byte 9; each field is read only from the stored version that introduced it.
     void Serialize(CArchive& ar) override;
 
+    bool IsExporting() const { return m_bExporting; }
+
+private:
+    CTDoc* m_pDocument;
+    std::unique_ptr<SKBay> m_pBay;
+    std::unique_ptr<SK_AvailableMaterials> m_pMaterials;
+
+public:
     CString m_strMaterialsPath;
     CString m_strConfigurationPath;
+
+private:
+    BKWObArray<Transform> m_tFrames; // in pick order, bottom of the bay to the top
+    BKWObArray<BlobRef> m_scanClouds;
+    BKWObArray<BlobRef> m_surfaces;
+    VectorArray m_backingBarPoints[4]; // filled by their picks, read by nothing yet
+
+public:
     double m_dPerimeterGap[8] = {0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5}; // Quad 1-4 X, then Quad 1-4 Y
     double m_dSpatialIncrement = 0.25;
     double m_dFilterHeight = 0.1;
@@ -103,18 +119,10 @@ public:
     bool m_bUpdateGraphicsDuringFilter = false;
     int m_nGraphicsUpdatePoints = 50;
     bool m_bSingleCutMode = false; // not stored
-    bool IsExporting() const { return m_bExporting; }
     CString m_strSingleCutCollection = "Closure Plate";
 
 private:
     void AppendPickedPoints(VectorArray& points);
 
     bool m_bExporting = false;
-    CTDoc* m_pDocument;
-    std::unique_ptr<SKBay> m_pBay;
-    std::unique_ptr<SK_AvailableMaterials> m_pMaterials;
-    BKWObArray<Transform> m_tFrames; // in pick order, bottom of the bay to the top
-    BKWObArray<BlobRef> m_scanClouds;
-    BKWObArray<BlobRef> m_surfaces;
-    VectorArray m_backingBarPoints[4]; // filled by their picks, read by nothing yet
 };

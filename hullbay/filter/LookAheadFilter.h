@@ -113,6 +113,12 @@ public:
     const FilteredPtList& GetCandidates() const { return *m_candidates; }
     const FilteredPtList& GetPerimeter() const { return *m_perimeter; }
 
+protected:
+    const BKWObArray<BlobRef>* m_pClouds;
+    const Transform* m_pCutFrame;
+    const CString* m_pName;
+
+public:
     double m_dSearchCubeSize;
     double m_dSpatialIncrement;
     double m_dFilterHeight;
@@ -163,13 +169,10 @@ protected:
     bool RemoveCrowdedPoints(VectorArray& list) const;
     void AddTarget(const BlobRef& group, const Vector& world, int number) const;
 
-    // OffsetPerimeter asks for a refresh after each target it writes, or else once after all of them.
-    bool m_bRefreshEachOffsetTarget = true;
-    const BKWObArray<BlobRef>* m_pClouds;
-    const Transform* m_pCutFrame;
-    const CString* m_pName;
     CTDoc* m_pDocument;
     std::unique_ptr<FilteredPtList> m_candidates;
     std::unique_ptr<FilteredPtList> m_perimeter;
     BKWObArray<BlobRef> m_surfaces;
+    // OffsetPerimeter asks for a refresh after each target it writes, or else once after all of them.
+    bool m_bRefreshEachOffsetTarget = true;
 };

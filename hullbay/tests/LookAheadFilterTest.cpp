@@ -129,6 +129,31 @@ TEST_F(PerimeterWalk, WithoutThinningEveryScanPointOfTheSquareIsAStepCounterCloc
     EXPECT_NE(dynamic_cast<Frame*>(Object("Strakel Filtered Cloud Points", "T_Layer_1_1")), nullptr);
 }
 
+// A tail from the start up into a ring that does not hold the start: the walk goes round the ring and
+// never comes back near the start, so it stops after a bounded number of steps instead of running on.
+TEST_F(PerimeterWalk, AWalkThatNeverComesBackToItsStartStopsAndFails)
+{
+    for (int k = 0; k < 8; ++k) {
+        cloud->AddPoint(Vector(2, 2.25 + 0.25 * k, 0)); // the ring: right side up to its top corner,
+        cloud->AddPoint(Vector(1.75 - 0.25 * k, 4, 0));  // the top,
+        cloud->AddPoint(Vector(0, 3.75 - 0.25 * k, 0));  // the left side down to its bottom corner,
+        if (k < 7)
+            cloud->AddPoint(Vector(0.25 + 0.25 * k, 2, 0)); // the bottom
+    }
+    for (int k = 0; k < 7; ++k)
+        cloud->AddPoint(Vector(2, 0.25 * k, 0)); // the tail from the start below the ring
+    auto filter = MakeFilter(false);
+    VectorArray out;
+    EXPECT_FALSE(filter->Run(out));
+    const FilteredPtList& walked = filter->GetPerimeter();
+    ASSERT_EQ(walked.GetSize(), 10 * filter->GetCandidates().GetSize() + 100 + 1);
+    EXPECT_EQ(walked.GetAt(0).y, 0.0);
+    double nearest = 1e9;
+    for (int i = 7; i < walked.GetSize(); ++i)
+        nearest = std::min(nearest, std::hypot(walked.GetAt(i).x - 2.0, walked.GetAt(i).y));
+    EXPECT_GE(nearest, 2.0) << "round the ring, never back at the start";
+}
+
 TEST_F(PerimeterWalk, TheAdaptiveFilterKeepsTheCornersNumberedByTheirFinalPlace)
 {
     AddSquare();

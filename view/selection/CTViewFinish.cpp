@@ -338,7 +338,8 @@ void CTView::FinishStagedMode(SelectionMode mode)
     case SelectionMode::StrakelModulePointsForBackingBarD:
         if (step == 0) {
             if (points < 3) {
-                stay("You must select at least 3 points.\nESC to abort.");
+                Tell("You must select at least 3 points.\nESC to abort.");
+                end();
                 return;
             }
             s.mode = mode;

@@ -240,6 +240,7 @@ TEST_F(HullBayRun, BackingBarPicksAppendThePointPositionsOfTheirSide)
     job.Selection().pointPicks.Add(new TargetRef(group.GetRef(), TargetIndex(ArrayIndex(0))));
     ui.AnswerMessageBox(IDOK, "You must select at least 3 points.\nESC to abort.");
     job.view.FinishSelection();
+    EXPECT_EQ(job.Selection().mode, SelectionMode::None) << "too few points end the mode";
 
     // A pick whose point was deleted before Enter is passed over.
     job.view.BeginSelection(SelectionMode::StrakelModulePointsForBackingBarD, nullptr, FALSE);
