@@ -35,6 +35,13 @@ void PrepareNewObject(Blob& object, const CRuntimeClass* kind, const char* name,
 }
 } // namespace
 
+using RECloudBlock = BackwardsEngineering::RECloudBlock;
+using GridPoint = BackwardsEngineering::GridPoint;
+using GridRow = BackwardsEngineering::GridRow;
+VELTRANE_IMPLEMENT_RUNTIMECLASS(RECloudBlock, CObject, "BackwardsEngineering::RECloudBlock", 0xFFFF, nullptr)
+VELTRANE_IMPLEMENT_RUNTIMECLASS(GridPoint, CObject, "BackwardsEngineering::GridPoint", 0xFFFF, nullptr)
+VELTRANE_IMPLEMENT_RUNTIMECLASS(GridRow, CObject, "BackwardsEngineering::GridRow", 0xFFFF, nullptr)
+
 BackwardsEngineering::BackwardsEngineering() = default;
 BackwardsEngineering::~BackwardsEngineering() = default;
 
@@ -49,9 +56,10 @@ void BackwardsEngineering::AddPoint(float x, float y, float z)
     const Vector local = m_inverseFrame * Vector(x, y, z);
     Vector rtp;
     local.XYZtoRTP(rtp);
-    if (m_blocks.empty() || m_blocks.back()->count == kBlockSize)
-        m_blocks.push_back(std::make_unique<RECloudBlock>());
-    Record& record = m_blocks.back()->records[m_blocks.back()->count++];
+    if (m_blocks.GetSize() == 0 || m_blocks[m_blocks.GetUpperBound()].count == kBlockSize)
+        m_blocks.Add(new RECloudBlock);
+    RECloudBlock& last = m_blocks[m_blocks.GetUpperBound()];
+    Record& record = last.records[last.count++];
     record.theta = float(rtp.y);
     record.phi = float(rtp.z);
     record.radius = float(rtp.x);
@@ -62,7 +70,8 @@ void BackwardsEngineering::AddPoint(float x, float y, float z)
 
 long BackwardsEngineering::GetPointCount() const
 {
-    return m_blocks.empty() ? 0 : long(m_blocks.size() - 1) * kBlockSize + m_blocks.back()->count;
+    return m_blocks.GetSize() == 0 ? 0
+                                   : long(m_blocks.GetUpperBound()) * kBlockSize + m_blocks[m_blocks.GetUpperBound()].count;
 }
 
 void BackwardsEngineering::ResetReading()
@@ -73,9 +82,10 @@ void BackwardsEngineering::ResetReading()
 
 const BackwardsEngineering::Record* BackwardsEngineering::NextPoint()
 {
-    while (m_readBlock < int(m_blocks.size())) {
-        if (++m_readPoint < m_blocks[size_t(m_readBlock)]->count)
-            return &m_blocks[size_t(m_readBlock)]->records[m_readPoint];
+    while (m_readBlock < int(m_blocks.GetSize())) {
+        RECloudBlock& block = m_blocks[static_cast<unsigned long>(m_readBlock)];
+        if (++m_readPoint < block.count)
+            return &block.records[m_readPoint];
         ++m_readBlock;
         m_readPoint = -1;
     }
@@ -112,7 +122,13 @@ bool BackwardsEngineering::Define()
 
 void BackwardsEngineering::BuildGrid()
 {
-    m_grid.assign(size_t(m_rowCount), std::vector<GridPoint>(size_t(m_columnCount)));
+    m_grid.DeleteAll();
+    for (int row = 0; row < m_rowCount; ++row) {
+        auto* gridRow = new GridRow;
+        m_grid.Add(gridRow);
+        for (int column = 0; column < m_columnCount; ++column)
+            gridRow->points.Add(new GridPoint);
+    }
     m_gridRows = m_rowCount;
     m_gridColumns = m_columnCount;
 }
@@ -148,7 +164,7 @@ bool BackwardsEngineering::BuildMesh()
                 continue;
             const double theta = m_minimum.y + (column + 0.5) * (thetaRange / m_columnCount);
             const double phi = m_minimum.z + (row + 0.5) * (phiRange / m_rowCount);
-            GridPoint& point = m_grid[size_t(row)][size_t(column)];
+            GridPoint& point = m_grid[static_cast<unsigned long>(row)].points[static_cast<unsigned long>(column)];
             point.point = m_frame * Vector::RTPtoXYZ(depth, theta, phi);
             point.valid = true;
         }
@@ -160,7 +176,7 @@ const BackwardsEngineering::GridPoint* BackwardsEngineering::GetGridPoint(int ro
 {
     if (row < 0 || row >= m_gridRows || column < 0 || column >= m_gridColumns)
         return nullptr;
-    return &m_grid[size_t(row)][size_t(column)];
+    return m_grid[static_cast<unsigned long>(row)].points.GetAt(static_cast<unsigned long>(column));
 }
 
 const BackwardsEngineering::GridPoint* BackwardsEngineering::GetValidGridPoint(int row, int column) const
@@ -171,9 +187,9 @@ const BackwardsEngineering::GridPoint* BackwardsEngineering::GetValidGridPoint(i
 
 void BackwardsEngineering::SetAllFlags(unsigned char value)
 {
-    for (auto& block : m_blocks)
-        for (int i = 0; i < block->count; ++i)
-            block->records[i].flag = value;
+    for (unsigned long b = 0; b < m_blocks.GetSize(); ++b)
+        for (int i = 0; i < m_blocks[b].count; ++i)
+            m_blocks[b].records[i].flag = value;
 }
 
 bool BackwardsEngineering::IsNear(double theta, double phi, const Record& record) const
@@ -184,9 +200,9 @@ bool BackwardsEngineering::IsNear(double theta, double phi, const Record& record
 bool BackwardsEngineering::CollectNear(double theta, double phi, std::vector<Vector>& nearSet)
 {
     bool any = false;
-    for (auto& block : m_blocks)
-        for (int i = 0; i < block->count; ++i) {
-            Record& record = block->records[i];
+    for (unsigned long b = 0; b < m_blocks.GetSize(); ++b)
+        for (int i = 0; i < m_blocks[b].count; ++i) {
+            Record& record = m_blocks[b].records[i];
             if (!record.flag || !IsNear(theta, phi, record))
                 continue;
             record.flag = 0;
@@ -239,9 +255,9 @@ Cloud* BackwardsEngineering::MakeVertexCloud(CTDoc& document) const
     Cloud* added = cloud.release();
     blobs.Add(added);
     added->UpdateGeometry();
-    for (const auto& gridRow : m_grid)
-        for (const GridPoint& point : gridRow)
-            if (point.valid)
+    for (unsigned long row = 0; row < m_grid.GetSize(); ++row)
+        for (unsigned long column = 0; column < m_grid[row].points.GetSize(); ++column)
+            if (const GridPoint& point = m_grid[row].points[column]; point.valid)
                 added->AddPoint(point.point);
     return added;
 }
@@ -292,11 +308,14 @@ int BackwardsEngineering::AddTriangle(IwPolyBrep& mesh, IwTree& tree, const Vect
                 loop->AddEdge(tolerance, ToIw(corners[k]), ToIw(corners[next]), vertices[k], vertices[next]);
             status != IW_SUCCESS) {
             iwos_ErrorMessage(status, kSource, __LINE__);
+            mesh.DeletePolyFace(face);
             return int(status);
         }
     }
+    // A face whose loop did not close leaves the mesh, so that the others stay a closed mesh.
     if (const IwStatus status = loop->FinishEdgeLoop(); status != IW_SUCCESS) {
         iwos_ErrorMessage(status, kSource, __LINE__);
+        mesh.DeletePolyFace(face);
         return int(status);
     }
     // New vertices go into the tree at once, so that the later triangles share them.

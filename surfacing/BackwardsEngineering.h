@@ -4,11 +4,11 @@
 // cell (a depth map), each filled cell gives a grid vertex, and neighbouring vertices are joined into
 // the triangles of a polygon mesh sharing their vertices. Hidden parts along one direction merge into
 // their mean depth. Lengths in the job's unit.
+#include "olmarek/BKWObArray.h"
 #include "olmarek/Transform.h"
 #include "olmarek/Vector.h"
 #include "platform/core/CObject.h"
 
-#include <memory>
 #include <vector>
 
 class Cloud;
@@ -29,13 +29,28 @@ public:
         float theta = 0.0f, phi = 0.0f, radius = 0.0f;
         unsigned char flag = 0;
     };
-    struct RECloudBlock {
+    // A block of stored points, zero-filled.
+    class RECloudBlock : public CObject
+    {
+        DECLARE_DYNAMIC(RECloudBlock)
+    public:
         Record records[kBlockSize] = {};
         int count = 0;
     };
-    struct GridPoint {
+    // A grid vertex in world coordinates; invalid until a cell's depths place it.
+    class GridPoint : public CObject
+    {
+        DECLARE_DYNAMIC(GridPoint)
+    public:
         Vector point;
         bool valid = false;
+    };
+    // One row of grid vertices, one per column.
+    class GridRow : public CObject
+    {
+        DECLARE_DYNAMIC(GridRow)
+    public:
+        BKWObArray<GridPoint> points;
     };
 
     BackwardsEngineering();
@@ -96,12 +111,12 @@ private:
     double m_stepA = 1.0, m_stepB = 1.0;
     double m_halfStepA = 0.5, m_halfStepB = 0.5;
     int m_rowCount = 0, m_columnCount = 0;
-    std::vector<std::unique_ptr<RECloudBlock>> m_blocks;
+    BKWObArray<RECloudBlock> m_blocks;
     int m_readBlock = 0, m_readPoint = -1;
     Vector m_minimum{1000000, 1000000, 1000000};
     Vector m_maximum{-1000000, -1000000, -1000000};
     Vector m_mean;
-    std::vector<std::vector<GridPoint>> m_grid;
+    BKWObArray<GridRow> m_grid;
     int m_gridRows = 0, m_gridColumns = 0;
     Transform m_frame;
     Transform m_inverseFrame;
