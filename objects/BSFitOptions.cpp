@@ -1,5 +1,6 @@
 #include "objects/BSFitOptions.h"
 
+#include "document/CTDoc.h"
 #include "document/database/CollectionArray.h"
 #include "objects/Target.h"
 #include "olmarek/ui/DlgFontCode.h"
@@ -54,14 +55,15 @@ void BSFitOptions::Serialize(CArchive& ar)
     }
 }
 
-BSFitUtility::BSFitUtility(const CollectionArray& database, BKWObArray<TargetRef>& source, const BSFitOptions& options)
-    : m_database(database), sourceList(&source), fitOptions(&options)
+BSFitUtility::BSFitUtility(BKWObArray<TargetRef>& source, const BSFitOptions& options)
+    : sourceList(&source), fitOptions(&options)
 {
 }
 
 Vector BSFitUtility::PositionOf(const TargetRef& point) const
 {
-    const Target* target = m_database.GetTarget(point);
+    CTDoc* job = GetCurrentDoc();
+    const Target* target = job ? job->GetDatabase().GetTarget(point) : nullptr;
     return target ? *target->GetPosition() : Vector();
 }
 

@@ -8,8 +8,6 @@
 #include "olmarek/Vector.h"
 #include "platform/core/CObject.h"
 
-class CollectionArray;
-
 class BSFitOptions : public CObject
 {
     DECLARE_SERIAL(BSFitOptions)
@@ -42,8 +40,8 @@ public:
 class BSFitUtility : public CObject
 {
 public:
-    // Neither list nor options are owned; positions are looked up in the database.
-    BSFitUtility(const CollectionArray& database, BKWObArray<TargetRef>& source, const BSFitOptions& options);
+    // Neither list nor options are owned; positions are looked up in the current job.
+    BSFitUtility(BKWObArray<TargetRef>& source, const BSFitOptions& options);
 
     // Moves the source list's points into ordered by the ordering method (the source list is left
     // empty), dropping points past a gap that ends the list and points too close to the one before;
@@ -55,7 +53,6 @@ private:
     void InSelectionOrder(BKWObArray<TargetRef>& points) const;
     void ByClosestNeighbours(BKWObArray<TargetRef>& points, bool ahead) const;
 
-    const CollectionArray& m_database;
     BKWObArray<TargetRef>* sourceList;
     const BSFitOptions* fitOptions;
 };

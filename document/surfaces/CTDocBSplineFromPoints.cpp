@@ -87,7 +87,7 @@ int CTDoc::ConstructBSplineFromPoints()
     picked.Copy(m_pSelection->pointPicks);
     BKWObArray<TargetRef> ordered;
     int removed = 0;
-    BSFitUtility utility(GetDatabase(), picked, options);
+    BSFitUtility utility(picked, options);
     if (!utility.OrderPoints(ordered, removed))
         return 0;
     if (removed > 0) {

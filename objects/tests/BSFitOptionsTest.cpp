@@ -19,11 +19,13 @@ class PointOrdering : public ::testing::Test
 protected:
     void SetUp() override
     {
+        SetCurrentDoc(&doc);
         doc.GetDatabase().CreateDefaultCollection();
         group = new Container;
         group->SetName("G");
         doc.GetDatabase().GetAt(0)->GetBlobs().Add(group);
     }
+    void TearDown() override { SetCurrentDoc(nullptr); }
 
     // Picks of new points at the positions, in that order; the list holds them as point i.
     BKWObArray<TargetRef> Picks(const std::vector<Vector>& positions)
@@ -41,7 +43,7 @@ protected:
     std::vector<int> Order(BKWObArray<TargetRef> picks, const BSFitOptions& options, int& removed, bool& ok)
     {
         BKWObArray<TargetRef> ordered;
-        BSFitUtility utility(doc.GetDatabase(), picks, options);
+        BSFitUtility utility(picks, options);
         removed = -1;
         ok = utility.OrderPoints(ordered, removed);
         std::vector<int> indices;
@@ -120,7 +122,7 @@ TEST_F(PointOrdering, AnotherMethodIsRefusedWithNothingChanged)
         BKWObArray<TargetRef> ordered;
         int removed = 7;
         BSFitOptions options = Options(method);
-        BSFitUtility utility(doc.GetDatabase(), picks, options);
+        BSFitUtility utility(picks, options);
         EXPECT_FALSE(utility.OrderPoints(ordered, removed));
         EXPECT_EQ(picks.GetSize(), 2u);
         EXPECT_EQ(ordered.GetSize(), 0u);

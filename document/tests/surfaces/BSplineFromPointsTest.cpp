@@ -8,6 +8,7 @@
 #include "objects/BSFitOptions.h"
 #include "objects/Container.h"
 #include "olmarek/BKWSerialize.h"
+#include "platform/ui/CFrameWnd.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
 #include "surfacing/DBSFitOptions.h"
@@ -33,6 +34,9 @@ protected:
         PickedObjectsJob::SetUp();
         app.SetDataDirectories(home.path().c_str());
         app.EnsureDirectories();
+        // The job is the program's: the main window's.
+        frame.SetCreationDocument(&doc);
+        app.m_pMainWnd = &frame;
     }
 
     void TearDown() override
@@ -40,6 +44,7 @@ protected:
         host.VerifyAllAnswersUsed();
         for (const std::string& failure : host.Failures())
             ADD_FAILURE() << failure;
+        app.m_pMainWnd = nullptr;
         PickedObjectsJob::TearDown();
     }
 
@@ -98,6 +103,7 @@ protected:
 
     ScratchFolder home{true};
     CTApp app;
+    CFrameWnd frame;
     CString offeredGap, offeredIgnore;
 };
 
