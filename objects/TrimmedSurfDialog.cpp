@@ -68,9 +68,9 @@ void TrimmedSurfDialog::Reload()
 BOOL TrimmedSurfDialog::OnInitDialog()
 {
     SurfacePropertiesDialog::OnInitDialog();
-    for (UINT hidden : {UINT(IDC_TRIMMED_SURF_VALIDATE), UINT(IDC_TRIMMED_SURF_VALIDATE_ALL), kDetailsId})
-        if (CWnd* button = GetDlgItem(int(hidden)))
-            button->ShowWindow(SW_HIDE);
+    for (CButton* hidden : {&m_validateButton, &m_validateAllButton, &m_detailsButton})
+        if (hidden->GetSafeHwnd())
+            hidden->ShowWindow(SW_HIDE);
     return TRUE;
 }
 
@@ -79,6 +79,10 @@ void TrimmedSurfDialog::DoDataExchange(CDataExchange* dx)
     SurfacePropertiesDialog::DoDataExchange(dx);
     DDX_Text(dx, kNameId, m_strName);
     DDX_Text(dx, IDC_TRIMMED_SURF_SOURCE, m_sourceText);
+    DDX_Control(dx, int(kReverseId), m_reverseButton);
+    DDX_Control(dx, int(kDetailsId), m_detailsButton);
+    DDX_Control(dx, IDC_TRIMMED_SURF_VALIDATE, m_validateButton);
+    DDX_Control(dx, IDC_TRIMMED_SURF_VALIDATE_ALL, m_validateAllButton);
 }
 
 void TrimmedSurfDialog::ApplyEdits()

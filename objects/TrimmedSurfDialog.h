@@ -5,6 +5,7 @@
 // its context menu; "Close" applies first. Its hidden "Details", "Validate" and "Validate All"
 // commands dump the model and check it, or every trimmed surface of the job.
 #include "objects/ObjectPropertiesDialog.h"
+#include "platform/ui/CButton.h"
 #include "res/resource.h"
 
 class TrimmedSurf;
@@ -46,4 +47,9 @@ private:
 
     TrimmedSurf* m_surface = nullptr;
     CString m_sourceText;
+    // The buttons the dialog acts on beyond their commands: Reverse, and the three it hides.
+    CButton m_reverseButton;
+    CButton m_detailsButton;
+    CButton m_validateButton;
+    CButton m_validateAllButton;
 };
