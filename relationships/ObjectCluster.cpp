@@ -342,6 +342,11 @@ void ObjectCluster::GetTrimmedSurfaces(BKWObArray<BlobRef>& surfaces) const
         surfaces.Add(*m_objects.GetAt(unsigned(index)));
 }
 
+CadFace ObjectCluster::GetJobFace(const FaceHit& hit) const
+{
+    return m_surfaceShape && m_surfaceShape->IsBuilt() ? m_surfaceShape->GetJobFace(hit) : CadFace{};
+}
+
 bool ObjectCluster::MeasureSurfaces(const Vector& point, double offset, Answer& answer, int& surface,
                                     int* hint, FaceHitList* asked) const
 {

@@ -10,6 +10,7 @@
 // that answer could still beat, plus the unbounded objects (planes, lines, cylinders ...), which
 // no sampling covers. The answer is the one a scan of every object in list order gives.
 #include "document/database/BlobRef.h"
+#include "objects/CadFace.h"
 #include "objects/PolySurf.h"
 #include "olmarek/BKWObArray.h"
 #include "olmarek/Vector.h"
@@ -77,6 +78,8 @@ public:
     bool FindsConcurrently() const { return m_meshSurfaces.empty() && m_otherObjects.empty() && m_points.empty(); }
 
     void GetTrimmedSurfaces(BKWObArray<BlobRef>& surfaces) const;
+    // The job's face that a face of FindNearest's answer names; no surface for one of no built shape.
+    CadFace GetJobFace(const FaceHit& hit) const;
     int GetObjectCount() const { return int(m_objects.GetSize()); }
     double GetTolerance() const { return *m_tolerance; }
     // The tolerance value the surface shape works with.

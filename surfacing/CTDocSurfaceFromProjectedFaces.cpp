@@ -14,11 +14,9 @@
 #include "olmarek/BKWProgress.h"
 #include "olmarek/StopNow.h"
 #include "relationships/ObjectCluster.h"
-#include "surfacing/SurfAnalysisShape.h"
 #include "surfacing/SurfUtils.h"
 
 #include <algorithm>
-#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -27,49 +25,27 @@ namespace
 {
 using PickedFace = std::pair<TrimmedSurf*, int>;
 
-// Shapes of single surfaces, built when first asked for, that tell which face a closest point is on.
-class FaceFinder
-{
-public:
-    explicit FaceFinder(double& tolerance) : m_tolerance(tolerance) {}
-
-    bool FaceOf(TrimmedSurf& surface, const Vector& point, int& face)
-    {
-        std::unique_ptr<SurfAnalysisShape>& shape = m_shapes[&surface];
-        if (!shape) {
-            shape = std::make_unique<SurfAnalysisShape>(m_tolerance);
-            shape->AddSurface(surface);
-            shape->Build();
-        }
-        Vector hit, normal;
-        FaceHitList hits;
-        if (!shape->FindClosestPoint(point, hit, normal, nullptr, &hits) || hits.empty())
-            return false;
-        face = shape->GetJobFace(hits.front()).face;
-        return face >= 0;
-    }
-
-private:
-    double& m_tolerance;
-    std::map<const TrimmedSurf*, std::unique_ptr<SurfAnalysisShape>> m_shapes;
-};
-
-// The face of a trimmed surface that holds the point's closest point among the objects, or none.
-bool NearestFace(CTDoc& doc, const ObjectCluster& cluster, FaceFinder& finder, const Vector& point,
-                 PickedFace& found)
+// Adds to the list, once each, the faces of trimmed surfaces that receive the point's closest point
+// among the objects; false when no object answers.
+bool CollectNearestFaces(const ObjectCluster& cluster, const Vector& point, std::vector<PickedFace>& collected)
 {
     Vector closest, surfaceSide, compensated, normal;
     double deviation = 0.0;
+    const double offset = 0.0;
     int edge = 0;
-    const BlobRef* owner = nullptr;
-    if (!cluster.FindNearest(point, nullptr, closest, surfaceSide, compensated, normal, deviation, edge, &owner) ||
-        !owner || deviation >= ObjectCluster::kNothingFound)
+    FaceHitList faces;
+    if (!cluster.FindNearest(point, &offset, closest, surfaceSide, compensated, normal, deviation, edge, nullptr,
+                             nullptr, &faces) ||
+        deviation >= ObjectCluster::kNothingFound)
         return false;
-    auto* surface = dynamic_cast<TrimmedSurf*>(doc.GetDatabase().GetBlob(*owner));
-    int face = -1;
-    if (!surface || !finder.FaceOf(*surface, point, face))
-        return false;
-    found = {surface, face};
+    for (const FaceHit& hit : faces) {
+        const CadFace face = cluster.GetJobFace(hit);
+        if (!face.surface || face.face < 0)
+            continue;
+        const PickedFace picked(const_cast<TrimmedSurf*>(face.surface), face.face);
+        if (std::find(collected.begin(), collected.end(), picked) == collected.end())
+            collected.push_back(picked);
+    }
     return true;
 }
 
@@ -109,16 +85,12 @@ void CTDoc::SurfaceFromProjectionSelectedFaces()
     progress.SetMsg(BKWLang.Get("Pass 1 - Projecting Points"));
     ObjectCluster cluster(&doc, objects, &doc.m_dSurfaceTolerance);
     cluster.Build();
-    FaceFinder finder(doc.m_dSurfaceTolerance);
     std::vector<PickedFace> faces;
     const BKWObArray<TargetRef>& points = selection.pointPicks;
     for (unsigned long i = 0; i < points.GetSize() && !StopNow; ++i) {
         const Target* point = doc.GetDatabase().GetTarget(*points.GetAt(i));
-        PickedFace face;
-        if (!point || !NearestFace(doc, cluster, finder, *point->GetPosition(), face))
+        if (!point || !CollectNearestFaces(cluster, *point->GetPosition(), faces))
             continue;
-        if (std::find(faces.begin(), faces.end(), face) == faces.end())
-            faces.push_back(face);
         progress.Update(long(i), long(points.GetSize()));
     }
     progress.SetMsg(BKWLang.Get("Pass 2 - Copying faces to new Surface"));
