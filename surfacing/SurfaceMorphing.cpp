@@ -15,8 +15,6 @@ namespace
 // The approximation tolerance and the extension of the fitted surface, in inches.
 constexpr double kToleranceInches = 0.01;
 constexpr double kExtensionInches = 2.0;
-// How near (inches) a point's closest point on the face must be to its foot on the face's surface.
-constexpr double kOnFace = 0.0001;
 } // namespace
 
 bool PrepareMorph(CTDoc& doc, const CadFace& picked, const BKWObArray<TargetRef>& points, MorphInput& input)
@@ -50,15 +48,11 @@ bool PrepareMorph(CTDoc& doc, const CadFace& picked, const BKWObArray<TargetRef>
         double distance = 0.0;
         Vector closest;
         int onEdge = 0;
-        if (!shape.Query(x, distance, closest, 0.0, &onEdge))
+        // A point whose closest point is on the face's boundary lies outside its interior.
+        if (!shape.Query(x, distance, closest, 0.0, &onEdge) || onEdge)
             continue;
         double uv[2] = {0.0, 0.0};
         if (!utils.ClosestUVOnSurface(*surface, x, uv))
-            continue;
-        // A point whose closest point is held on the face's boundary, away from its foot on the
-        // face's surface, lies outside the face and takes no part.
-        const IwVector3d foot = surface->EvaluatePoint(uv[0], uv[1]);
-        if (onEdge && Vector(foot.x, foot.y, foot.z).Distance(closest) > kOnFace * doc.InchesToUnitsFactor())
             continue;
         input.points.push_back({IwVector3d(x.x, x.y, x.z), uv[0], uv[1]});
     }
