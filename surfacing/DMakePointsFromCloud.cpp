@@ -4,7 +4,6 @@
 #include "document/ProgramServices.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWSerialize.h"
-#include "olmarek/StringHelper.h"
 #include "olmarek/ui/PersistentWnd.h"
 #include "platform/archive/CArchive.h"
 #include "platform/ui/CDataExchange.h"
@@ -116,7 +115,7 @@ void DMakePointsFromCloud::OnOK()
 {
     if (!UpdateData(TRUE))
         return;
-    if (StringHelper::IsBlank(m_strGroup)) {
+    if (m_strGroup.IsEmpty()) {
         AfxMessageBox(BKWLang.Get("Blank group names are not allowed!"));
         return;
     }

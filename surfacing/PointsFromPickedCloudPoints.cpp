@@ -31,14 +31,19 @@ void CTDoc::PointsFromSelectedCloudPoints()
     DlgFontCode::PreModalWithFont(&dialog, DMakePointsFromCloud::IDD);
     if (dialog.DoModal() != IDOK)
         return;
-    CollectionBlobs& objects = doc.GetDatabase().GetActiveCollection()->GetBlobs();
-    auto& group = *static_cast<Container*>(objects.GetAt(objects.FindOrCreateGroup(dialog.m_strGroup, true)));
+    Collection* active = doc.GetDatabase().GetActiveCollection();
+    if (!active)
+        return;
+    CollectionBlobs& objects = active->GetBlobs();
+    auto* group = dynamic_cast<Container*>(objects.GetAt(objects.FindOrCreateGroup(dialog.m_strGroup, true)));
+    if (!group)
+        return;
     std::vector<const CloudPoint*> records;
     for (INT_PTR i = 0; i < picks.GetSize(); ++i)
         records.push_back(static_cast<const CloudPoint*>(picks.GetAt(i)));
     int number = dialog.m_start;
     StopNow = 0;
-    if (!doc.MakePointsFromCloudPoints(records, group, dialog.m_strPrefix, number, dialog.m_offset,
+    if (!doc.MakePointsFromCloudPoints(records, *group, dialog.m_strPrefix, number, dialog.m_offset,
                                        dialog.m_subSample != 0, dialog.m_spacing, true, true)) {
         doc.UpdateView();
         return;

@@ -131,6 +131,25 @@ TEST_F(PointsFromPickedCloudPoints, NoToTheQuestionMakesNoPointAndKeepsTheSelect
     EXPECT_EQ(doc.m_pSelection->cloudPointPicks.GetSize(), 3);
 }
 
+TEST_F(PointsFromPickedCloudPoints, OnlyAnEmptyGroupNameIsRefused)
+{
+    ui.AnswerModal<DMakePointsFromCloud>([this](DMakePointsFromCloud& dialog) {
+        UserActions::Type(dialog, DMakePointsFromCloud::kGroup, "");
+        ui.AnswerMessageBox(IDOK, "Blank group names are not allowed!");
+        UserActions::Click(dialog, IDOK);
+        EXPECT_EQ(ui.PendingAnswers(), 0);
+        EXPECT_TRUE(dialog.IsWindowVisible()) << "the dialog stays open";
+        // Blanks are a name like any other.
+        UserActions::Type(dialog, DMakePointsFromCloud::kGroup, "  ");
+        UserActions::Click(dialog, IDOK);
+    });
+    Run();
+    CollectionBlobs& objects = doc.GetDatabase().GetActiveCollection()->GetBlobs();
+    BlobIndex found;
+    ASSERT_TRUE(objects.FindGroup("  ", found));
+    EXPECT_EQ(static_cast<Container*>(objects.GetAt(found))->GetTargets().GetSize(), 3u);
+}
+
 TEST(MakePointsFromCloudSettings, LengthsAreStoredInInchesAndACutRecordChangesNothing)
 {
     CTDoc millimetres;
