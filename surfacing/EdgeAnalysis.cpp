@@ -10,6 +10,7 @@
 #include "kernel/IwError.h"
 #include "objects/BSCurve.h"
 #include "objects/Container.h"
+#include "objects/Target.h"
 #include "objects/TrimmedSurf.h"
 #include "objects/VectorContainer.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -67,7 +68,10 @@ bool EdgeAnalysis::BuildBins()
     // the curve reaches, failing every inspection.
     if (m_bins.size() > 1 && !(m_bins.back().end - m_bins.back().start > 1e-9 * m_increment))
         m_bins.pop_back();
-    m_scans.assign(m_clouds.GetSize(), EdgeScan());
+    m_scans.resize(m_clouds.GetSize());
+    for (EdgeScan& scan : m_scans)
+        for (std::size_t b = 0; b < m_bins.size(); ++b)
+            scan.bins.push_back(std::make_unique<EdgeScan::EdgeBin>());
     return true;
 }
 
@@ -84,16 +88,19 @@ int EdgeAnalysis::FindBin(double t) const
     return int(bin);
 }
 
-const EdgeAnalysis::EdgeBin* EdgeAnalysis::HitsOf(std::size_t scan, std::size_t bin) const
+bool EdgeAnalysis::ProjectToBin(const Vector& point, int& bin, double& distance) const
 {
-    const auto found = m_scans[scan].find(bin);
-    return found == m_scans[scan].end() ? nullptr : &found->second;
+    double t = 0.0;
+    if (!m_curve.GetClosestParameter(point, distance, t))
+        return false;
+    bin = FindBin(t);
+    return bin >= 0;
 }
 
-double EdgeAnalysis::Deviation(const Vector& point) const
+double EdgeAnalysis::Deviation(const Vector& point, double d) const
 {
     Vector closest, normal;
-    double deviation = 0.0;
+    double deviation = d;
     if (!m_cosineProjection) {
         m_surface.DistanceFromPoint(point, 0.0, closest, deviation);
         return deviation;
@@ -101,7 +108,7 @@ double EdgeAnalysis::Deviation(const Vector& point) const
     Vector offsetSurfacePoint, compensated;
     int onEdge = 0;
     if (!m_surface.ProjectPointWithOffset(point, 0.0, closest, offsetSurfacePoint, compensated, normal, deviation, onEdge))
-        return 0.0;
+        return d;
     if (onEdge) {
         Vector towardsSurface = closest - point;
         towardsSurface.Normalize();
@@ -117,9 +124,10 @@ bool EdgeAnalysis::Evaluate(double errorTolerance, double proximity, const CStri
     if (!job)
         return false;
     CollectionArray& database = *job;
-    Collection& target = collection ? *collection : *database.GetActiveCollection();
-    if (!BuildBins())
+    Collection* into = collection ? collection : database.GetActiveCollection();
+    if (!into || !BuildBins())
         return false;
+    Collection& target = *into;
     BKWProgress progress(BKWLang.Get("Edge Analysis"));
     CollectionBlobs& blobs = target.GetBlobs();
     CString goodName = prefix + BKWLang.Get("Good");
@@ -137,10 +145,7 @@ bool EdgeAnalysis::Evaluate(double errorTolerance, double proximity, const CStri
     for (std::size_t i = 0; i < clouds.size(); ++i)
         if ((clouds[i] = dynamic_cast<Cloud*>(database.GetBlob(*m_clouds.GetAt(i)))))
             total += clouds[i]->GetPointCount();
-    IwExtent3d box = m_worldCurve->CalculateBoundingBox();
-    const IwVector3d grow{proximity, proximity, proximity};
-    box.min = box.min - grow;
-    box.max = box.max + grow;
+    constexpr int kPieces = 20;
     long position = 0;
     int hits = 0;
     for (std::size_t scan = 0; scan < clouds.size() && !StopNow; ++scan) {
@@ -150,25 +155,21 @@ bool EdgeAnalysis::Evaluate(double errorTolerance, double proximity, const CStri
         for (int i = 0; i < count && !StopNow; ++i) {
             const CloudPoint& record = clouds[scan]->GetPoint(std::size_t(i));
             const Vector point(record.x, record.y, record.z);
-            if ((++position & 1023) == 0)
-                progress.Update(position, total);
-            if (point.x < box.min.x || point.y < box.min.y || point.z < box.min.z || point.x > box.max.x ||
-                point.y > box.max.y || point.z > box.max.z)
-                continue;
-            double t = 0.0;
-            IwVector3d foot;
-            if (m_worldCurve->ClosestPoint(ToIw(point), t, foot) != IW_SUCCESS ||
-                !(point.Distance(FromIw(foot)) <= proximity))
+            progress.Update(++position, total);
+            // The curve as placed in the job, where the clouds' points are.
+            if (!m_curve.IsNearPieceBounds(point, proximity, false, kPieces) ||
+                !m_curve.IsWithinDistance(point, proximity))
                 continue;
             CString name;
             name.Format("p%d", hits++);
-            results.AddTarget(point, name, 0.0);
-            const int bin = FindBin(t);
-            if (bin < 0)
+            const TargetRef hit(results.GetRef(), results.AddTarget(point, name, 0.0));
+            int bin = -1;
+            double d = 0.0;
+            if (!ProjectToBin(point, bin, d))
                 continue;
-            EdgeBin& filed = m_scans[scan][std::size_t(bin)];
-            filed.hits.push_back(point);
-            filed.deviations.Add(Deviation(point));
+            EdgeScan::EdgeBin& filed = *m_scans[scan].bins[std::size_t(bin)];
+            filed.deviations.Add(Deviation(point, d));
+            filed.Add(hit);
         }
     }
     results.SetVisible(false, false);
@@ -183,8 +184,8 @@ int EdgeAnalysis::ChooseScan(int bin) const
     int chosen = -1;
     double best = 1e9;
     for (std::size_t i = 0; i < m_scans.size(); ++i) {
-        const EdgeBin* filed = HitsOf(i, std::size_t(bin));
-        const int hits = filed ? int(filed->hits.size()) : 0;
+        const EdgeScan::EdgeBin* filed = m_scans[i].bins[std::size_t(bin)].get();
+        const int hits = int(filed->GetSize());
         if (hits < m_minimumHits || hits == 0)
             continue;
         const double quality = filed->deviations.StandardDeviationMeanZero() / SafeSqrt(double(hits));
@@ -200,6 +201,7 @@ void EdgeAnalysis::EvaluateBins(Collection& collection, const CString& goodName,
                                 double errorTolerance, CString& summary)
 {
     m_binResults.RemoveAll();
+    const CollectionArray& database = *m_surface.GetDatabase();
     CollectionBlobs& blobs = collection.GetBlobs();
     Container& good = *static_cast<Container*>(blobs.GetAt(blobs.FindOrCreateGroup(goodName, false)));
     Container& bad = *static_cast<Container*>(blobs.GetAt(blobs.FindOrCreateGroup(badName, false)));
@@ -213,17 +215,20 @@ void EdgeAnalysis::EvaluateBins(Collection& collection, const CString& goodName,
             m_binResults.Add(-1e9);
             continue;
         }
-        const EdgeBin& filed = *HitsOf(std::size_t(scan), b);
+        const EdgeScan::EdgeBin& filed = *m_scans[std::size_t(scan)].bins[b];
         const double mean = filed.deviations.Average() + m_edgeBias;
         m_binResults.Add(mean);
         means.Add(mean);
         const bool within = std::fabs(mean) <= errorTolerance;
         passed += within ? 1 : 0;
         Container& into = within ? good : bad;
-        for (std::size_t k = 0; k < filed.hits.size(); ++k) {
+        for (unsigned long k = 0; k < filed.GetSize(); ++k) {
+            const Target* hit = database.GetTarget(filed[k]);
+            if (!hit)
+                continue;
             CString name;
             name.Format("bin%d-%d", int(b), int(k));
-            into.AddTarget(filed.hits[k], name, 0.0);
+            into.AddTarget(*hit->GetPosition(), name, 0.0);
         }
     }
     summary.Format("%.4f: %d %s %d %s", means.Average(), passed, BKWLang.Get("of").GetString(), int(m_bins.size()),
@@ -265,15 +270,12 @@ bool EdgeAnalysis::WriteReport() const
     FILE* file = std::fopen(m_reportFile.GetString(), "w");
     if (!file)
         return false;
-    const EdgeBin none;
     for (std::size_t i = 0; i < m_scans.size(); ++i) {
         for (std::size_t j = 0; j < m_bins.size(); ++j) {
-            const EdgeBin* filed = HitsOf(i, j);
-            if (!filed)
-                filed = &none;
+            const EdgeScan::EdgeBin& filed = *m_scans[i].bins[j];
             std::fprintf(file, "Scan = %3d  Bin = %3d   Hits = %5d    Mean = %12.5f    StdDev = %12.5f \n", int(i),
-                         int(j), int(filed->hits.size()), filed->deviations.Average(),
-                         filed->deviations.StandardDeviation());
+                         int(j), int(filed.GetSize()), filed.deviations.Average(),
+                         filed.deviations.StandardDeviation());
         }
         std::fprintf(file, "\n\n");
     }
@@ -283,9 +285,9 @@ bool EdgeAnalysis::WriteReport() const
             std::fprintf(file, "Bin = %3d   Insufficient hits \n", int(k));
             continue;
         }
-        const EdgeBin& filed = *HitsOf(std::size_t(scan), k);
+        const EdgeScan::EdgeBin& filed = *m_scans[std::size_t(scan)].bins[k];
         std::fprintf(file, "Bin = %3d   Scan = %3d  Hits = %5d    Mean = %12.5f    StdDev = %12.5f \n", int(k), scan,
-                     int(filed.hits.size()), filed.deviations.Average(), filed.deviations.StandardDeviation());
+                     int(filed.GetSize()), filed.deviations.Average(), filed.deviations.StandardDeviation());
     }
     const bool written = !std::ferror(file);
     const int why = errno;

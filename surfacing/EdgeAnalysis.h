@@ -3,12 +3,12 @@
 // filed by scan and by bin along the curve's parameter with their deviation from the nominal
 // surface; in each bin the most reliable scan decides whether the bin's mean deviation is within
 // the tolerance. Lives for one inspection.
+#include "objects/TargetRef.h"
 #include "olmarek/BKWObArray.h"
 #include "olmarek/DoubleArray.h"
 #include "platform/core/CString.h"
 #include "olmarek/Vector.h"
 
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -30,9 +30,6 @@ public:
 
     void SetEdgeBias(double bias) { m_edgeBias = bias; }
     double GetEdgeBias() const { return m_edgeBias; }
-    // With it set, a deviation measured to an edge or vertex of the surface is scaled by the
-    // cosine between the direction to the surface and the surface normal.
-    void SetCosineProjection(bool cosine) { m_cosineProjection = cosine; }
 
     // Bins the points within the proximity of the curve and judges the bins: bins of the increment
     // along the curve's parameter from its start, the last one shorter (never empty). Makes the point groups
@@ -40,7 +37,7 @@ public:
     // group prefix + "Results" (trailing number raised) in the collection (null: the active one), and
     // the summary "mean: passed of count bins passed". False, nothing made, when the curve is empty
     // or the increment is not positive or cuts the curve into more than kMaximumBins bins, or the
-    // surface is in no job.
+    // surface is in no job or no collection takes the results.
     bool Evaluate(double errorTolerance, double proximity, const CString& prefix, CString& summary,
                   Collection* collection);
     // Every bin had a scan with enough hits and its mean is within the tolerance.
@@ -58,20 +55,30 @@ private:
         double start = 1e20;
         double end = -1e20;
     };
-    // The hits of one scan in one bin: their positions and deviations, in the same order.
-    struct EdgeBin {
-        std::vector<Vector> hits;
-        DoubleArray deviations;
-    };
-    // The bins of one scan that received hits, by bin number.
-    using EdgeScan = std::map<std::size_t, EdgeBin>;
 
+public:
+    // The bins of one scan, one per bin.
+    class EdgeScan
+    {
+    public:
+        // The hits of one scan in one bin, and their deviations in the same order.
+        class EdgeBin : public BKWObArray<TargetRef>
+        {
+        public:
+            DoubleArray deviations;
+        };
+        std::vector<std::unique_ptr<EdgeBin>> bins;
+    };
+
+private:
     bool BuildBins();
+    // The hit's curve parameter and distance from the curve, and the bin of the parameter; false when the
+    // projection fails or no bin holds it.
+    bool ProjectToBin(const Vector& point, int& bin, double& distance) const;
     // The first bin holding the curve parameter (both bounds inclusive); -1 when none does.
     int FindBin(double t) const;
-    // The hits of the scan in the bin; null when it has none.
-    const EdgeBin* HitsOf(std::size_t scan, std::size_t bin) const;
-    double Deviation(const Vector& point) const;
+    // The deviation from the surface, d when the surface gives none.
+    double Deviation(const Vector& point, double d) const;
     // The scan with enough hits in the bin whose spread about zero over the root of its count is
     // smallest (the earlier on ties); -1 when none has enough.
     int ChooseScan(int bin) const;
@@ -84,12 +91,18 @@ private:
     const BKWObArray<BlobRef>& m_clouds;
     double m_increment;
     int m_minimumHits;
-    bool m_cosineProjection = true;
+
+public:
+    // Non-zero: a deviation measured to an edge or vertex of the surface is scaled by the cosine
+    // between the direction to the surface and the surface normal. Set by the caller.
+    int m_cosineProjection = 1;
+
+private:
     DoubleArray m_binResults;
     CString m_reportFile;
     std::vector<EdgeScan> m_scans;
     std::vector<Bin> m_bins;
     double m_edgeBias = 0.0;
-    // The curve placed in job coordinates, for the evaluation.
+    // The curve placed in job coordinates, for the bins' result points.
     std::unique_ptr<IwBSplineCurve> m_worldCurve;
 };

@@ -201,7 +201,7 @@ int NewRasterScanEdgeInspection(CTDoc& doc, MPStep& step)
     Collection& collection = PrefixCollection(doc, *prefix);
     const double increment = figures[0]->m_value, proximity = figures[1]->m_value, errorTolerance = figures[3]->m_value;
     EdgeAnalysis analysis(*curve, *surface, clouds, increment, minimumHits->m_value);
-    analysis.SetCosineProjection(cosine->m_value);
+    analysis.m_cosineProjection = cosine->m_value ? 1 : 0;
     analysis.SetEdgeBias(figures[2]->m_value);
     CString summary;
     if (!analysis.Evaluate(errorTolerance, proximity, prefix->m_object, summary, &collection)) {

@@ -13,6 +13,7 @@
 #include "objects/Target.h"
 #include "objects/TrimmedSurf.h"
 #include "objects/VectorContainer.h"
+#include "olmarek/Transform.h"
 #include "plans/arguments/MPNameArguements.h"
 #include "surfacing/Cloud.h"
 #include "testsupport/platform/ScratchFolder.h"
@@ -459,6 +460,47 @@ TEST_F(RasterScanEdgeCommands, CosineMethodAndBinWidths)
     for (size_t i = 0; i < std::size(cases); ++i) {
         EXPECT_EQ(Status(plan, int(i)), cases[i].status) << i;
         EXPECT_EQ(Summary(plan, int(i), 11), cases[i].summary) << i;
+    }
+}
+
+// The curve Edge10 placed 50 along y and turned about z: the clouds' points lie in the job, so the
+// hits are those near the curve where the placement puts it, and each bin's result starts there.
+// Measured against the unplaced curve, no point is a hit and no bin passes.
+TEST_F(RasterScanEdgeCommands, ThePlacedCurveFindsItsHitsWhereItLies)
+{
+    Curve("Moved", Vector(0, 0, 0), Vector(10, 0, 0));
+    auto* curve = static_cast<BSCurve*>(Find("Moved", RUNTIME_CLASS(BSCurve)));
+    ASSERT_NE(curve, nullptr);
+    Transform placement;
+    ASSERT_TRUE(placement.Set(Vector(0, 50, 0), Vector(1, 51, 0), Vector(-1, 51, 0)));
+    curve->SetTransform(placement);
+    curve->UpdateGeometry();
+    Cloud& cloud = NewCloud("Along");
+    for (int i = 0; i < 20; ++i)
+        cloud.AddPoint(placement.Multiply(Vector(10 * (i + 0.5) / 20, 0, 0)) + Vector(0, 0, 0.02));
+    MPWrapper& plan = NewCurrentPlan();
+    MPStep& step = AddCommandStep(plan, 2853);
+    AddListEntry<MPCollectionObjectNameArguement>(step, 0, "Part::Along");
+    SetText(step, 1, "Part::Sheet");
+    SetText(step, 2, "Part::Moved");
+    SetText(step, 3, "Part::L");
+    SetText(step, 4, "0.5");
+    SetText(step, 5, "0.5");
+    SetText(step, 7, "0.05");
+    SetText(step, 8, "0");
+    SetText(step, 9, "1");
+    ASSERT_TRUE(RunPlan(plan));
+    EXPECT_EQ(Status(plan, 0), kSuccess);
+    EXPECT_EQ(Summary(plan, 0, 11), "0.0200: 2 of 2 bins passed");
+    EXPECT_EQ(Points("LGood"), 20);
+    auto* vectors = static_cast<VectorContainer*>(Find("LResults", RUNTIME_CLASS(VectorContainer)));
+    ASSERT_NE(vectors, nullptr);
+    ASSERT_EQ(vectors->GetVectors().GetSize(), 2u);
+    for (unsigned long v = 0; v < 2; ++v) {
+        const GVector& vector = *vectors->GetVectors().GetAt(v);
+        const Vector base = placement.Multiply(Vector(10 * (0.25 + 0.5 * v), 0, 0));
+        EXPECT_NEAR((vector.m_base - base).Length(), 0.0, 1e-6) << v;
+        EXPECT_NEAR(vector.m_vector.z, 0.02, 1e-6) << v;
     }
 }
 
