@@ -130,6 +130,36 @@ double IwBSplineCurve::GetLength(double first, double last, double tolerance) co
     }
 }
 
+bool IwBSplineCurve::IsLine(int samples, double tolerance, IwVector3d& start, IwVector3d& end) const
+{
+    if (IsEmpty() || !(tolerance >= 0.0))
+        return false;
+    double first = 0.0, last = 0.0;
+    GetNaturalInterval(first, last);
+    start = EvaluatePoint(first);
+    end = EvaluatePoint(last);
+    const IwVector3d chord = end - start;
+    const double length = chord.Length();
+    if (!(length > tolerance))
+        return false;
+    const IwVector3d direction = chord * (1.0 / length);
+    // A curve of positive weights lies in the hull of its control points.
+    for (int i = 0; i < GetControlPointCount(); ++i) {
+        IwVector3d point;
+        double weight = 1.0;
+        GetControlPoint(i, point, weight);
+        const IwVector3d offset = point - start;
+        if (!(weight > 0.0) || (offset - direction * offset.Dot(direction)).Length() > tolerance)
+            return false;
+    }
+    for (int k = 1; k < samples; ++k) {
+        const double along = (EvaluatePoint(first + (last - first) * k / samples) - start).Dot(direction);
+        if (along < -tolerance || along > length + tolerance)
+            return false;
+    }
+    return true;
+}
+
 IwExtent3d IwBSplineCurve::CalculateBoundingBox() const
 {
     IwExtent3d extent;

@@ -85,6 +85,10 @@ public:
     IwStatus EvaluateAtArcLength(double length, double tolerance, IwVector3d& point) const;
     // Whether the curve ends where it begins over [first, last], within the tolerance.
     bool IsClosed(double first, double last, double tolerance) const;
+    // Whether the curve is the straight segment between its end points within the tolerance: every
+    // control point (and so the curve) lies that near the line through them, and at samples evenly
+    // spaced parameters it lies between them. start and end are the curve's end points.
+    bool IsLine(int samples, double tolerance, IwVector3d& start, IwVector3d& end) const;
     // Control point index (from 0) and its weight (1 on a non-rational curve).
     void GetControlPoint(int index, IwVector3d& point, double& weight) const;
     void SetControlPoint(int index, const IwVector3d& point, double weight);

@@ -105,13 +105,7 @@ int CTDoc::ImportNativeCADFile(const CString& path, bool silent, int format)
         const CMapPtrToPtr& items;
         ~Renumber() { document.RenumberSurfaceFaces(&items); }
     } renumber{*this, before};
-    // Unattended imports leave their messages in the job log.
-    auto tell = [&](const CString& text) {
-        if (silent)
-            AddLogEntry(text, LogEntry::eFileEvent);
-        else
-            AfxMessageBox(text, MB_OK);
-    };
+    auto tell = [](const CString& text) { AfxMessageBox(text, MB_OK); };
 
     flags.m_nPointNumber = 0;
     if (silent) {
@@ -169,7 +163,7 @@ int CTDoc::ImportNativeCADFile(const CString& path, bool silent, int format)
                 if (TfuApi.TfuLoadModel(path, 0, format, &model) == 0) {
                     const int source = int(m_objectSourceNames.Add(path));
                     display.Kill();
-                    TTFTools tools(flags, silent);
+                    TTFTools tools(flags);
                     tools.SetCADSourceIndex(source);
                     tools.TraverseModelFile(model);
                     toolScale = tools.scale;

@@ -48,7 +48,7 @@ COLORREF ColorOf(TfuEntity item)
 
 } // namespace
 
-TTFTools::TTFTools(CADFlags& importFlags, bool unattended) : flags(&importFlags), m_unattended(unattended) {}
+TTFTools::TTFTools(CADFlags& importFlags) : flags(&importFlags) {}
 
 TTFTools::~TTFTools() = default;
 
@@ -60,11 +60,7 @@ void TTFTools::Trace(const char* text) const
 
 void TTFTools::Warn(const CString& text)
 {
-    CTDoc* document = GetCurrentDoc();
-    if (m_unattended && document)
-        document->AddLogEntry(text, LogEntry::eFileEvent);
-    else
-        AfxMessageBox(text, MB_OK);
+    AfxMessageBox(text, MB_OK);
 }
 
 int TTFTools::TraverseModelFile(TfuEntity modelFile)
@@ -128,7 +124,7 @@ int TTFTools::TraverseProductDefinition(TfuEntity definition)
         itemNumber = int(i) + 1;
         if (progress) {
             CString message;
-            message.Format("Item %d of %d \n", itemNumber, itemCount);
+            message.Format(BKWLang.Get("Item %d of %d \n"), itemNumber, itemCount);
             progress->SetMsg(message.GetString());
             progress->Update(itemNumber, itemCount);
         }
@@ -283,24 +279,11 @@ int TTFTools::TraverseRepItem(TfuEntity item)
         if (!curve)
             return 0;
         // A straight curve becomes a line between its ends.
-        const size_t count = record.poles.size();
-        auto pole = [&](size_t i) { return Vector(record.poles[i].x, record.poles[i].y, record.poles[i].z); };
-        const Vector first = pole(0), last = pole(count - 1);
-        Vector direction = last - first;
-        const double length = direction.Length();
-        bool straight = length > 0;
-        if (straight) {
-            direction /= length;
-            const double tolerance = 1e-6 * document->InchesToUnitsFactor();
-            for (size_t i = 1; straight && i + 1 < count; ++i) {
-                const Vector offset = pole(i) - first;
-                straight = (offset - direction * offset.Dot(direction)).Length() <= tolerance;
-            }
-        }
-        if (straight) {
+        IwVector3d first, last;
+        if (curve->IsLine(15, 1e-6 * document->InchesToUnitsFactor(), first, last)) {
             Vector start, end;
-            document->FromWorking(first * scale, start);
-            document->FromWorking(last * scale, end);
+            document->FromWorking(Vector(first.x, first.y, first.z) * scale, start);
+            document->FromWorking(Vector(last.x, last.y, last.z) * scale, end);
             auto* line = new Line;
             line->SetFromPoints(start, end);
             Finish(*line, name, color, layer, shown, false);

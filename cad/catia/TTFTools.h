@@ -50,7 +50,7 @@ class TTFTools : public CObject
 {
 public:
     // The import options outlive the tools. Unattended imports write their warnings to the job log.
-    explicit TTFTools(CADFlags& flags, bool unattended = false);
+    explicit TTFTools(CADFlags& flags);
     ~TTFTools() override;
 
     void SetCADSourceIndex(int index) { cadSourceIndex = index; }
@@ -152,12 +152,10 @@ public:
     bool hasPartNumber = false;
 
 private:
-    // Shows a warning, or writes it to the job log when nobody is watching.
+    // Shows a warning in a message box.
     void Warn(const CString& text);
     // Name, colour, source number, collection, display geometry, layer and shown flag.
     void Finish(Blob& object, const CString& name, COLORREF color, int layer, bool shown, bool placeAtWorking);
-
-    bool m_unattended;
 };
 
 // Carries the translator's progress reports to one progress display for the lifetime of the object.

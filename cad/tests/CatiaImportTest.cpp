@@ -96,21 +96,22 @@ TEST_F(CatiaImport, WithoutTheTranslatorNothingIsImported)
 {
     const auto sources = doc.m_objectSourceNames.GetSize();
     const size_t objects = Objects<Blob>().size();
+    ui.AnswerMessageBox(IDOK, "The CATIA translator is not installed");
     EXPECT_EQ(doc.ImportNativeCADFile(Model().c_str(), true, 3), 0);
-    EXPECT_TRUE(LogHas("The CATIA translator is not installed"));
+    EXPECT_EQ(ui.PendingAnswers(), 0);
     EXPECT_EQ(doc.m_objectSourceNames.GetSize(), sources);
     EXPECT_EQ(Objects<Blob>().size(), objects);
 }
 
-TEST_F(CatiaImport, UnattendedImportMakesTheModelsObjectsAndLogsItsWarnings)
+TEST_F(CatiaImport, UnattendedImportMakesTheModelsObjectsAndShowsItsWarnings)
 {
     app.WriteProfileString("Translators", "CATIATranslatorFolder", kTranslatorFolder);
     const auto sources = doc.m_objectSourceNames.GetSize();
-    // The translator's refusal of a body is the one box even an unattended import shows.
+    // An unattended import asks nothing but shows its warnings as an attended one does.
+    ui.AnswerMessageBox(IDOK, "Entity Type 1000999 not processed");
     ui.AnswerMessageBox(IDOK, "Validate Brep Issue");
     ASSERT_EQ(doc.ImportNativeCADFile(Model().c_str(), true, 3), 1);
-    EXPECT_EQ(ui.MessageTexts().size(), 1u);
-    EXPECT_TRUE(LogHas("Entity Type 1000999 not processed"));
+    EXPECT_EQ(ui.PendingAnswers(), 0);
     EXPECT_TRUE(LogHas("CAD file imported: "));
     ASSERT_EQ(doc.m_objectSourceNames.GetSize(), sources + 1);
     EXPECT_EQ(CString(doc.m_objectSourceNames[sources]), CString(Model().c_str()));
@@ -191,6 +192,7 @@ TEST_F(CatiaImport, FreeFormCurvesBecomeSplinesOrLines)
 {
     app.WriteProfileString("Translators", "CATIATranslatorFolder", kTranslatorFolder);
     doc.m_nUnits = 1; // centimetres: model lengths shrink tenfold
+    ui.AnswerMessageBox(IDOK, "Entity Type 1000999 not processed");
     ui.AnswerMessageBox(IDOK, "Validate Brep Issue");
     ASSERT_EQ(doc.ImportNativeCADFile(Model().c_str(), true, 3), 1);
     BSCurve* spline = nullptr;
@@ -224,6 +226,7 @@ TEST_F(CatiaImport, FreeFormCurvesBecomeSplinesOrLines)
 TEST_F(CatiaImport, BodiesAreRebuiltFaceByFace)
 {
     app.WriteProfileString("Translators", "CATIATranslatorFolder", kTranslatorFolder);
+    ui.AnswerMessageBox(IDOK, "Entity Type 1000999 not processed");
     ui.AnswerMessageBox(IDOK, "Validate Brep Issue");
     ASSERT_EQ(doc.ImportNativeCADFile(Model().c_str(), true, 3), 1);
     std::map<CString, TrimmedSurf*> surfaces;
@@ -333,6 +336,7 @@ TEST_F(CatiaImport, FacetedBodyBecomesAPolygonalSurfaceWithSharedVertices)
     const CString expectedName = doc.GetDatabase().GetActiveCollection()->GetBlobs().MakeUniqueName(
         "PolySurf", RUNTIME_CLASS(PolySurf), TRUE);
     const auto source = doc.m_objectSourceNames.GetSize();
+    ui.AnswerMessageBox(IDOK, "Entity Type 1000999 not processed");
     ui.AnswerMessageBox(IDOK, "Validate Brep Issue");
     ASSERT_EQ(doc.ImportNativeCADFile(Model().c_str(), true, 3), 1);
     std::vector<PolySurf*> surfaces = Objects<PolySurf>();

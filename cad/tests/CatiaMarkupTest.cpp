@@ -51,6 +51,7 @@ protected:
     {
         const std::string path = folder / "part.CATPart";
         ScratchFolder::Write(path, "FAKE-CATIA\n");
+        ui.AnswerMessageBox(IDOK, "Entity Type 1000999 not processed");
         ui.AnswerMessageBox(IDOK, "Validate Brep Issue");
         testing::internal::CaptureStdout();
         const int result = doc.ImportNativeCADFile(path.c_str(), true, 3);

@@ -509,7 +509,7 @@ TEST_F(GDTEditors, ALowerTierRepeatsEachDatumByItsOwnFlag)
     composite.m_datumFlags[1] = 1;
     composite.m_datumFlags[2] = 1;
     CADFlags flags;
-    TTFTools tools(flags, true);
+    TTFTools tools(flags);
     Annotation* built = nullptr;
     tools.CreateCheckAnnotation(composite, &built);
     std::unique_ptr<Annotation> owned(built);
@@ -533,7 +533,7 @@ TEST_F(GDTEditors, ACompositeSurfaceProfileFrameHasTwoProfileRowsWithTheirOwnZon
     AddDatum(composite.GetDatums().GetSecondary(), "B");
     composite.m_datumFlags[0] = 1;
     CADFlags flags;
-    TTFTools tools(flags, true);
+    TTFTools tools(flags);
     Annotation* built = nullptr;
     tools.CreateCheckAnnotation(composite, &built);
     std::unique_ptr<Annotation> owned(built);
@@ -566,7 +566,7 @@ TEST_F(GDTEditors, EachCharacteristicGetsItsOwnFrameRow)
         {"GDTCheckSurfaceProfile", "GDT-Surface Profile"},
     };
     CADFlags flags;
-    TTFTools tools(flags, true);
+    TTFTools tools(flags);
     for (const auto& c : cases) {
         std::unique_ptr<CObject> made(CRuntimeClass::FromName(c.checkClass)->CreateObject());
         auto& check = dynamic_cast<FeatureCheckBase&>(*made);
@@ -583,7 +583,7 @@ TEST_F(GDTEditors, EachCharacteristicGetsItsOwnFrameRow)
 TEST_F(GDTEditors, AHoleCheckFrameHasOneRowPerToleranceInUse)
 {
     CADFlags flags;
-    TTFTools tools(flags, true);
+    TTFTools tools(flags);
     BKWCheckHole check;
     const auto rows = [&]() {
         Annotation* built = nullptr;
@@ -800,7 +800,7 @@ namespace
 std::unique_ptr<Annotation> BuiltFor(FeatureCheckBase& check)
 {
     CADFlags flags;
-    TTFTools tools(flags, true);
+    TTFTools tools(flags);
     Annotation* built = nullptr;
     tools.CreateCheckAnnotation(check, &built);
     return std::unique_ptr<Annotation>(built);

@@ -150,4 +150,33 @@ TEST(CurveCanonical, MirroringReflectsAcrossThePlacementsPlane)
     EXPECT_GT(curve->EvaluatePoint(1.0).z, box.max.z + 1e-3); // the far end lies above that part
 }
 
+// A curve is a line when it is the segment between its own end points, which need not be its end
+// poles (knots not clamped); a pole off the line, or a curve that runs past an end and back, is none.
+TEST(CurveCanonical, ALineRunsStraightBetweenTheCurvesEnds)
+{
+    const struct {
+        std::vector<IwVector3d> poles;
+        std::vector<double> knots;
+        double first, last;
+        bool line;
+        IwVector3d start, end;
+    } cases[] = {
+        {{{0, 0, 5}, {5, 0, 5}, {20, 0, 5}}, {0, 0, 0, 1, 1, 1}, 0, 1, true, {0, 0, 5}, {20, 0, 5}},
+        {{{0, 0, 0}, {4, 0, 0}, {8, 0, 0}, {12, 0, 0}}, {0, 1, 2, 3, 4, 5, 6}, 2, 4, true, {2, 0, 0}, {10, 0, 0}},
+        {{{0, 0, 0}, {5, 1, 0}, {10, 0, 0}}, {0, 0, 0, 1, 1, 1}, 0, 1, false, {}, {}},
+        {{{0, 0, 0}, {20, 0, 0}, {10, 0, 0}}, {0, 0, 0, 1, 1, 1}, 0, 1, false, {}, {}},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<IwBSplineCurve> curve;
+        ASSERT_EQ(IW_SUCCESS, IwBSplineCurve::CreateCanonical(3, 2, c.poles, std::vector<int>(c.knots.size(), 1),
+                                                              c.knots, {}, c.first, c.last, curve));
+        IwVector3d start, end;
+        ASSERT_EQ(c.line, curve->IsLine(15, 1e-6, start, end)) << c.poles[1].x;
+        if (c.line) {
+            EXPECT_LT(Distance(start, c.start), 1e-9);
+            EXPECT_LT(Distance(end, c.end), 1e-9);
+        }
+    }
+}
+
 } // namespace curve_canonical_test

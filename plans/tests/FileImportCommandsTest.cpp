@@ -99,6 +99,7 @@ TEST_F(FileImportCommands, CadModelsAndJobsImportFromDiskOrTheJob)
     const unsigned long objectsBefore = Part().GetBlobs().GetSize();
     // The reader's and the merge's own messages about the missing files.
     ui.AnswerMessageBox(IDOK, "does not hold IGES data");
+    ui.AnswerMessageBox(IDOK, "The CATIA translator is not installed: nothing was imported from the file.");
     ui.AnswerMessageBox(IDOK, "Unable to read");
     ui.AnswerMessageBox(IDOK, "Could not open the incoming document");
 
@@ -118,10 +119,6 @@ TEST_F(FileImportCommands, CadModelsAndJobsImportFromDiskOrTheJob)
     const std::vector<std::string> errors = Log(150);
     ASSERT_FALSE(errors.empty());
     EXPECT_EQ(errors.back(), "Error Merging File: \n" + (folder / "none.dov"));
-    const std::vector<std::string> notes = Log(225);
-    EXPECT_NE(std::find(notes.begin(), notes.end(),
-                        "The CATIA translator is not installed: nothing was imported from the file."),
-              notes.end());
 }
 
 // A file that makes the reader fault fails its step; the import logs the reason, the job keeps what
