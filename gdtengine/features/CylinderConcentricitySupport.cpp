@@ -97,9 +97,13 @@ bool CCylinderConcentricitySupport::GetEvaluationPoints(IGDTConcentricity* toler
     double zone = 0.0;
     if (!ToleranceWithBonus(m_owner, *tolerance, zone))
         return false;
+    // Sections too small or without a circle only set the tolerance's too-few-points flag: the
+    // centres of the others are evaluated.
     const std::vector<CCompPt> comparison = m_owner.GetComparisonPoints();
-    if (!comparison.empty())
-        return CFittingGDT().ComputeSectionCentres(tolerance, evaluator, comparison, points, zone, values);
+    if (!comparison.empty()) {
+        CFittingGDT().ComputeSectionCentres(tolerance, evaluator, comparison, points, zone, values);
+        return true;
+    }
     CPoint first, second;
     if (m_owner.GetAxisExtent(m_owner.GetActualCylinder(), false, first, second)) {
         const CTransform frame1 = evaluator->GetFrame1();
