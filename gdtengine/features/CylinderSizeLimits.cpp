@@ -33,20 +33,42 @@ bool CGDTCylinder::GetLMCSize(double* size, int, double)
     return MaterialSize(2, *size);
 }
 
+namespace
+{
+bool EarnsBonus(int materialCondition)
+{
+    return materialCondition == 1 || materialCondition == 2;
+}
+} // namespace
+
 bool CGDTCylinder::GetBonusTolerance(int materialCondition, double* bonus, bool, double)
 {
     if (!GetActualCylinder().IsValid())
         return false;
-    *bonus = 0.0;
-    return IsDepthGiven() || BonusTolerance(SizeOf(), materialCondition, *bonus);
+    if (!EarnsBonus(materialCondition) || IsDepthGiven()) {
+        *bonus = 0.0;
+        return true;
+    }
+    // Without a size tolerance the caller's value stays.
+    double found = 0.0;
+    if (!BonusTolerance(SizeOf(), materialCondition, found))
+        return false;
+    *bonus = found;
+    return true;
 }
 
 bool CGDTCylinder::GetDatumShift(IGDTWithDatums* tolerance, bool sameDatumsOnly, int materialCondition, double* shift)
 {
-    if (!tolerance || !GetActualCylinder().IsValid())
+    if (!GetActualCylinder().IsValid())
         return false;
-    *shift = 0.0;
-    return IsDepthGiven() || DatumShiftAllowance(SizeOf(), *tolerance, sameDatumsOnly, materialCondition, *shift);
+    if (!EarnsBonus(materialCondition) || IsDepthGiven()) {
+        *shift = 0.0;
+        return true;
+    }
+    // The shift flag and the datums are the tolerance's: without one there is nothing to match.
+    if (!tolerance)
+        return false;
+    return DatumShiftAllowance(SizeOf(), *tolerance, sameDatumsOnly, materialCondition, *shift);
 }
 
 CLine CGDTCylinder::SimulateAxis(const CVector& u)

@@ -75,8 +75,7 @@ void VisitAnnotations(IGDTFeature& feature, bool compounds,
         }
         if (compounds && FeatureAs<IGDTCompoundFeature>(link, GDTIds::CompoundType))
             for (IGDTObject* annotation : link->GetLinks())
-                if (!annotation->IsExcluded())
-                    visit(annotation, AnnotationSource::Compound, link);
+                visit(annotation, AnnotationSource::Compound, link);
     }
 }
 

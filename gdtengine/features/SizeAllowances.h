@@ -15,7 +15,8 @@ enum class AnnotationSource { Own, Pattern, Compound };
 
 // Calls `visit` for every annotation that refers to the feature: its own links and the links of
 // the patterns that hold it and, with `compounds`, of the compound features that hold it, with
-// where it was found and the pattern or compound it came through. Excluded ones are skipped.
+// where it was found and the pattern or compound it came through. The feature's excluded links
+// are skipped, with what they hold.
 void VisitAnnotations(IGDTFeature& feature, bool compounds,
                       const std::function<void(IGDTObject*, AnnotationSource, IGDTObject*)>& visit);
 

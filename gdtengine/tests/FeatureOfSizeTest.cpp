@@ -185,6 +185,49 @@ TEST_F(FeatureOfSize, CompoundToleranceSizesItsMembers)
     EXPECT_EQ(Codes(), (std::vector<int>{17, 17}));
 }
 
+// Exclusion is a matter of the cylinder's own links: a compound's excluded tolerance still sizes
+// its member. Without a size tolerance the bonus keeps the caller's value; conditions that earn
+// none need neither a size tolerance nor a tolerance to shift.
+TEST_F(FeatureOfSize, CylinderSizeSearchSkipsOnlyItsOwnExcludedLinks)
+{
+    CGDTCylinder hole;
+    hole.SetName("HOLE");
+    hole.SetNominalCylinder(CCylinder(CPoint(0, 0, 0), CVector(0, 0, 1), 5.0));
+    hole.SetActualCylinder(CCylinder(CPoint(0, 0, 0), CVector(0, 0, 1), 5.02));
+    struct LinkedCompound : DimensionFakes::FakeCompound {
+        using FakeCompound::FakeCompound;
+        ~LinkedCompound() override { IGDTSubFeatures::SetSubFeatures({}); }
+    } compound(&hole, {&hole});
+    ASSERT_TRUE(compound.IGDTSubFeatures::SetSubFeatures({&hole}));
+    CGDTDiameter onCompound;
+    Limit(compound, onCompound, 0.0, 0.1);
+    onCompound.SetExcluded(true);
+    double size = 0;
+    ASSERT_TRUE(hole.GetMMCSize(&size, 0, 0.0)) << testing::PrintToString(Codes());
+    EXPECT_NEAR(size, 10.0, 1e-12);
+
+    CGDTDiameter own;
+    ASSERT_TRUE(compound.IGDTSubFeatures::SetSubFeatures({}));
+    Limit(hole, own, 0.0, 0.2);
+    own.SetExcluded(true);
+    double bonus = 7;
+    EXPECT_FALSE(hole.GetBonusTolerance(MMC, &bonus, false, 0.0));
+    EXPECT_EQ(Codes(), std::vector<int>{18});
+    EXPECT_EQ(bonus, 7) << "no size tolerance: the output stays";
+    own.SetExcluded(false);
+    ASSERT_TRUE(hole.GetBonusTolerance(MMC, &bonus, false, 0.0));
+    EXPECT_NEAR(bonus, 0.04, 1e-12);
+
+    GetErrorList()->clear();
+    double shift = 7;
+    for (int condition : {0, 3}) {
+        ASSERT_TRUE(hole.GetDatumShift(nullptr, false, condition, &shift));
+        EXPECT_EQ(shift, 0.0);
+    }
+    EXPECT_FALSE(hole.GetDatumShift(nullptr, false, MMC, &shift));
+    EXPECT_TRUE(GetErrorList()->empty());
+}
+
 TEST_F(FeatureOfSize, SizeToleranceSearch)
 {
     // Two size tolerances: the first in link order counts, error 17 once.
