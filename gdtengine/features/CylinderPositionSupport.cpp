@@ -80,6 +80,7 @@ bool CCylinderPositionSupport::GetCylindricalZoneData(IGDTPosition* tolerance, C
     if (!tolerance || !evaluator || !AxisSegment(*tolerance, first, second))
         return false;
     const CTransform frame0 = evaluator->GetFrame0(), frame1 = evaluator->GetFrame1();
+    // The zone lies about the nominal axis: the measured ends are judged against it.
     const CCylinder nominal = m_owner.GetNominalCylinder();
     axisPoints.push_back(nominal.GetAxisPoint().InverseTransform(frame0));
     directions.push_back(nominal.GetAxis().InverseTransform(frame0));

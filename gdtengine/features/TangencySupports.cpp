@@ -115,12 +115,15 @@ bool CCylinderTangencySupport::Prepare(IGDTAnnotation* annotation, int, int b)
         return false;
     if (!b)
         return true;
-    IGDTFeature* origin = TangencyOrigin(*constraint);
+    IGDTFeature* origin = constraint->GetOriginFeature();
     if (!origin)
-        return false;
+        return Refuse(NoTangencyOrigin, *constraint);
     const CCylinder own = m_owner.GetNominalCylinder();
     bool tangent = false;
-    if (Answers(*origin, GDTIds::CylinderType))
+    // An excluded origin fails like one of another kind.
+    if (origin->IsExcluded())
+        tangent = false;
+    else if (Answers(*origin, GDTIds::CylinderType))
         tangent = CylindersTouch(own, NominalCylinderOf(*origin));
     else if (auto* face = PatternMembers::Answer<ISupportDatumPlane>(origin, GDTIds::DatumPlane)) {
         CPlane plane;

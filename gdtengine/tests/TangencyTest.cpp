@@ -195,6 +195,14 @@ TEST_F(Tangency, TheOriginMustBeAbleToTouch)
     face.SetExcluded(true);
     EXPECT_FALSE(constraint.Validate());
     EXPECT_EQ(Codes(), std::vector<int>{122});
+    // Preparing the pin against the excluded face refuses the face by its name, as any origin it
+    // cannot touch.
+    void* support = nullptr;
+    ASSERT_TRUE(pin.QueryInterface(GDTIds::SupportFor(GDTIds::TangencyConstraintType), &support));
+    GetErrorList()->clear();
+    EXPECT_FALSE(static_cast<ISupportGDTBase*>(support)->Prepare(&constraint, 0, 1));
+    EXPECT_EQ(Codes(), std::vector<int>{136});
+    EXPECT_NE(std::string(GetErrorList()->front().GetText().GetBuffer()).find("FACE"), std::string::npos);
 }
 
 TEST_F(Tangency, EvaluationPassesWithoutLookingAtTheFeature)
