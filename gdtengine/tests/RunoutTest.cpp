@@ -330,4 +330,70 @@ TEST_F(Runout, AWobblingFaceRunsOutRingByRing)
     EXPECT_EQ(Codes(), std::vector<int>{138});
 }
 
+// A face carries a runout only square to the datum axis: within a degree of it, from its nominal
+// plane; without one it is incomplete. MMC or LMC on any datum is refused by the kind's error.
+TEST_F(Runout, AFaceSquareToTheDatumAxis)
+{
+    Build(Shaft);
+    CGDTDiameter journalSize;
+    journalSize.SetName("DIA A");
+    journalSize.SetToleranceOnly(-0.1, 0.0);
+    journalSize.SetFeature(journal.get());
+    CGDTPlane face;
+    face.SetName("F2");
+    circular.SetFeature(&face);
+    total.SetFeature(&face);
+
+    const double degree = std::numbers::pi / 180;
+    const struct {
+        double tilt;
+        std::vector<int> codes;
+    } tilts[] = {{0.5 * degree, {}}, {-0.5 * degree, {}}, {1.5 * degree, {138}}, {0.5 * std::numbers::pi, {138}}};
+    for (const auto& t : tilts) {
+        SCOPED_TRACE(t.tilt);
+        face.SetNominalPlane(CPlane(CPoint(0, 0, 30), CVector(0, std::sin(t.tilt), std::cos(t.tilt))));
+        for (IGDTAnnotation* runout : {static_cast<IGDTAnnotation*>(&circular), static_cast<IGDTAnnotation*>(&total)}) {
+            EXPECT_EQ(runout->Prepare(0, 1), t.codes.empty());
+            EXPECT_EQ(Codes(), t.codes);
+            GetErrorList()->clear();
+        }
+    }
+    face.SetNominalPlane(CPlane());
+    EXPECT_TRUE(total.Prepare(0, 0)) << "the geometry is asked only with the datum test";
+    EXPECT_FALSE(total.Prepare(0, 1));
+    EXPECT_EQ(Codes(), std::vector<int>{139});
+    EXPECT_NE(std::string(GetErrorList()->front().GetText().GetBuffer()).find("F2"), std::string::npos);
+
+    const struct {
+        int modifier;
+        std::vector<int> circularCodes, totalCodes;
+    } modifiers[] = {{0, {}, {}}, {3, {}, {}}, {1, {71}, {72}}, {2, {71}, {72}}};
+    for (const auto& m : modifiers) {
+        SCOPED_TRACE(m.modifier);
+        circular.SetPrimaryDatums({&label}, {m.modifier});
+        total.SetPrimaryDatums({&label}, {m.modifier});
+        EXPECT_EQ(circular.Validate(), m.circularCodes.empty());
+        EXPECT_EQ(Codes(), m.circularCodes);
+        EXPECT_EQ(total.Validate(), m.totalCodes.empty());
+        EXPECT_EQ(Codes(), m.totalCodes);
+    }
+
+    // A datum that cannot be evaluated fails the body: the face's support leaves the runout in error.
+    face.SetNominalPlane(CPlane(CPoint(0, 0, 30), CVector(0, 0, 1)));
+    std::vector<CProbePoint> probes;
+    for (int k = 0; k < 8; ++k) {
+        const double a = 2 * std::numbers::pi * k / 8;
+        probes.emplace_back(CPoint(10 * std::cos(a), 10 * std::sin(a), 30), CVector(0, 0, 1), 0.0);
+    }
+    face.SetProbePoints(probes);
+    CGDTCylinder unprobed;
+    unprobed.SetName("A2");
+    label.SetFeature(&unprobed);
+    circular.SetPrimaryDatums({&label}, {0});
+    void* support = nullptr;
+    ASSERT_TRUE(face.QueryInterface(GDTIds::SupportFor(GDTIds::CircularRunoutType), &support));
+    EXPECT_FALSE(static_cast<ISupportGDTBase*>(support)->Evaluate(&circular));
+    EXPECT_EQ(circular.GetStatus(), 3);
+}
+
 } // namespace

@@ -153,6 +153,67 @@ TEST_F(Symmetry, RefusedSetUps)
     EXPECT_EQ(Codes(), std::vector<int>{142});
 }
 
+// Preparing a face refuses a material condition (127) and MMC or LMC on a datum (73, once for all
+// the lists) unless the first switch is set; the coincidence test runs either way.
+TEST_F(Symmetry, PreparedModifiersAndTheFirstSwitch)
+{
+    Build(3, 0.05);
+    CGDTPlane faceB;
+    faceB.SetName("B");
+    faceB.SetNominalPlane(CPlane(CPoint(), CVector(0, -1, 0)));
+    std::vector<CProbePoint> probes;
+    for (int i = 0; i <= 4; ++i)
+        for (int j = 1; j <= 4; ++j)
+            probes.emplace_back(CPoint(10.0 * i, 0, 5.0 * j), CVector(0, -1, 0), 0.0);
+    faceB.SetProbePoints(probes);
+    ASSERT_TRUE(faceB.Solve());
+    CGDTDatum labelB;
+    labelB.SetLabel("B");
+    labelB.SetFeature(&faceB);
+    const struct {
+        int condition;
+        std::vector<int> primary, secondary, codes;
+    } cases[] = {
+        {0, {0}, {3}, {}},
+        {3, {0}, {0}, {127}},
+        {0, {2}, {1}, {73}},
+        {0, {3}, {2}, {73}},
+        {1, {1}, {0}, {127, 73}},
+    };
+    // The face's own preparation (the tolerance's refuses MMC on a datum plane before it).
+    void* out = nullptr;
+    ASSERT_TRUE(side->QueryInterface(GDTIds::SupportFor(GDTIds::SymmetryType), &out));
+    auto* support = static_cast<ISupportGDTBase*>(out);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.codes));
+        symmetry.SetMaterialCondition(c.condition);
+        symmetry.SetPrimaryDatums({&label}, c.primary);
+        symmetry.SetSecondaryDatums({&labelB}, c.secondary);
+        GetErrorList()->clear();
+        EXPECT_EQ(support->Prepare(&symmetry, 0, 0), c.codes.empty());
+        EXPECT_EQ(Codes(), c.codes);
+        GetErrorList()->clear();
+        EXPECT_TRUE(support->Prepare(&symmetry, 1, 0));
+        EXPECT_TRUE(GetErrorList()->empty());
+    }
+    // The side stands across datum plane A: with the first switch only the coincidence fails.
+    GetErrorList()->clear();
+    EXPECT_FALSE(support->Prepare(&symmetry, 1, 1));
+    EXPECT_EQ(Codes(), std::vector<int>{142});
+
+    // A datum that cannot be evaluated fails the body: the face leaves the symmetry in error.
+    CGDTPlane unprobed;
+    unprobed.SetName("A2");
+    unprobed.SetNominalPlane(CPlane(CPoint(), CVector(0, 0, 1)));
+    label.SetFeature(&unprobed);
+    symmetry.SetMaterialCondition(0);
+    symmetry.SetPrimaryDatums({&label}, {0});
+    symmetry.SetSecondaryDatums({}, {});
+    ASSERT_TRUE(side->Solve());
+    EXPECT_FALSE(support->Evaluate(&symmetry));
+    EXPECT_EQ(symmetry.GetStatus(), 3);
+}
+
 // Members that give no comparison points leave no list to judge: the tolerance is named and
 // stays unjudged, and the evaluation stands.
 TEST_F(Symmetry, NoListToJudge)
