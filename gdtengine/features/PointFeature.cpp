@@ -54,41 +54,35 @@ bool CGDTPoint::QueryInterface(int id, void** out)
     case GDTIds::PointReducible:
         *out = static_cast<ISupportPointReducible*>(this);
         return true;
-    case CPointSurfaceProfileSupport::Id:
-        *out = m_surfaceProfile.AsAnswer();
-        return true;
-    case CPointCompositeProfileSupport::Id:
-        *out = m_compositeProfile.AsAnswer();
-        return true;
+    case CPointDatumSupport::Id:
+        return AnswerWith<CPointDatumSupport>(out);
+    case CPointPositionSupport::Id:
+        return AnswerWith<CPointPositionSupport>(out);
+    case CPointCompositePositionSupport::Id:
+        return AnswerWith<CPointCompositePositionSupport>(out);
+    case CPointConcentricitySupport::Id:
+        return AnswerWith<CPointConcentricitySupport>(out);
+    case CPointSymmetrySupport::Id:
+        return AnswerWith<CPointSymmetrySupport>(out);
     case CLineProfileSupport<CGDTPoint>::Id:
-        *out = m_lineProfile.AsAnswer();
-        return true;
+        return AnswerWith<CLineProfileSupport<CGDTPoint>>(out);
+    case CPointSurfaceProfileSupport::Id:
+        return AnswerWith<CPointSurfaceProfileSupport>(out);
     case CCompositeLineProfileSupport<CGDTPoint>::Id:
-        *out = m_compositeLineProfile.AsAnswer();
-        return true;
+        return AnswerWith<CCompositeLineProfileSupport<CGDTPoint>>(out);
+    case CPointCompositeProfileSupport::Id:
+        return AnswerWith<CPointCompositeProfileSupport>(out);
     case CCorTolSupport<CGDTPoint>::Id:
-        *out = m_corTol.AsAnswer();
+        return AnswerWith<CCorTolSupport<CGDTPoint>>(out);
+    case CDistanceBetweenSupport<CGDTPoint>::Id:
+        return AnswerWith<CDistanceBetweenSupport<CGDTPoint>>(out);
+    case GDTIds::DistanceBetweenOrigin:
+        *out = static_cast<ISupportGDTDistanceBetweenOrigin*>(this);
         return true;
     case GDTIds::SupportFor(GDTIds::SurfaceFinishType):
-        *out = m_surfaceFinish.AsAnswer();
-        return true;
-    case CPointDatumSupport::Id:
-        *out = m_datum.AsAnswer();
-        return true;
-    case CPointPositionSupport::Id:
-        *out = m_position.AsAnswer();
-        return true;
-    case CPointCompositePositionSupport::Id:
-        *out = m_compositePosition.AsAnswer();
-        return true;
-    case CPointConcentricitySupport::Id:
-        *out = m_concentricity.AsAnswer();
-        return true;
-    case CPointSymmetrySupport::Id:
-        *out = m_symmetry.AsAnswer();
-        return true;
+        return AnswerWith<CSurfaceFinishSupport<CGDTPoint>>(out);
     default:
-        return m_between.Answer(id, out);
+        return false;
     }
 }
 

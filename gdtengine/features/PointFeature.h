@@ -65,9 +65,33 @@ class CGDTPoint : public IGDTPoint,
                   public IGDTPrismatic,
                   public ISupportDatumPoint,
                   public IGDTConstructPoints,
-                  public ISupportPointReducible
+                  public ISupportPointReducible,
+                  public CPointDatumSupport,
+                  public CPointPositionSupport,
+                  public CPointCompositePositionSupport,
+                  public CPointConcentricitySupport,
+                  public CPointSymmetrySupport,
+                  public CLineProfileSupport<CGDTPoint>,
+                  public CPointSurfaceProfileSupport,
+                  public CCompositeLineProfileSupport<CGDTPoint>,
+                  public CPointCompositeProfileSupport,
+                  public CCorTolSupport<CGDTPoint>,
+                  public CDistanceBetweenSupport<CGDTPoint>,
+                  public CDistanceOriginSupport<CGDTPoint>,
+                  public CSurfaceFinishSupport<CGDTPoint>
 {
 public:
+    CGDTPoint()
+        : CPointDatumSupport(*this), CPointPositionSupport(*this), CPointCompositePositionSupport(*this),
+          CPointConcentricitySupport(*this), CPointSymmetrySupport(*this), CLineProfileSupport(*this),
+          CPointSurfaceProfileSupport(*this), CCompositeLineProfileSupport(*this), CPointCompositeProfileSupport(*this),
+          CCorTolSupport(*this), CDistanceBetweenSupport(*this), CDistanceOriginSupport(*this),
+          CSurfaceFinishSupport(*this)
+    {
+    }
+    CGDTPoint(const CGDTPoint&) = delete;
+    CGDTPoint& operator=(const CGDTPoint&) = delete;
+
     bool QueryInterface(int id, void** out) override;
     int GetTypeId() override;
     // Forgets the measured point and the comparison points; the probe points stay.
@@ -101,17 +125,10 @@ private:
     // Count, spread and range (the largest distance) of the points about the actual point.
     void RecordDistances(const std::vector<CPoint>& points, const CPoint& centre);
 
-    CPointDatumSupport m_datum{*this};
-    CPointPositionSupport m_position{*this};
-    CPointCompositePositionSupport m_compositePosition{*this};
-    CPointConcentricitySupport m_concentricity{*this};
-    CPointSymmetrySupport m_symmetry{*this};
-    CLineProfileSupport<CGDTPoint> m_lineProfile{*this};
-    CPointSurfaceProfileSupport m_surfaceProfile{*this};
-    CCompositeLineProfileSupport<CGDTPoint> m_compositeLineProfile{*this};
-    CPointCompositeProfileSupport m_compositeProfile{*this};
-    CCorTolSupport<CGDTPoint> m_corTol{*this};
-    CDistanceOnlySupports<CGDTPoint> m_between{*this};
-    CSurfaceFinishSupport<CGDTPoint> m_surfaceFinish{*this};
+    template <class Support> bool AnswerWith(void** out)
+    {
+        *out = static_cast<Support*>(this)->AsAnswer();
+        return true;
+    }
 };
 } // namespace GDTAnalysis

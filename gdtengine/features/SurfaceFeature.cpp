@@ -17,20 +17,15 @@ bool CGDTSurface::QueryInterface(int id, void** out)
         *out = static_cast<IMeasurePoints*>(this);
         return true;
     case CLineProfileSupport<CGDTSurface>::Id:
-        *out = m_lineProfile.AsAnswer();
-        return true;
+        return AnswerWith<CLineProfileSupport<CGDTSurface>>(out);
     case CSurfaceSurfaceProfileSupport::Id:
-        *out = m_surfaceProfile.AsAnswer();
-        return true;
+        return AnswerWith<CSurfaceSurfaceProfileSupport>(out);
     case CCompositeLineProfileSupport<CGDTSurface>::Id:
-        *out = m_compositeLineProfile.AsAnswer();
-        return true;
+        return AnswerWith<CCompositeLineProfileSupport<CGDTSurface>>(out);
     case CCompositeProfileSupport<CGDTSurface>::Id:
-        *out = m_compositeProfile.AsAnswer();
-        return true;
+        return AnswerWith<CCompositeProfileSupport<CGDTSurface>>(out);
     case GDTIds::SupportFor(GDTIds::SurfaceFinishType):
-        *out = m_surfaceFinish.AsAnswer();
-        return true;
+        return AnswerWith<CSurfaceFinishSupport<CGDTSurface>>(out);
     default:
         return false;
     }

@@ -21,19 +21,32 @@ class IGDTSurface : public IGDTFeature
 // A surface known only through its probe contacts, each with its nominal point and normal on
 // the CAD model; it has no geometry of its own to fit. It carries the profile tolerances, judged
 // on the tangent plane at each contact, and the surface finish.
-class CGDTSurface : public CContactFeature<IGDTSurface>
+class CGDTSurface : public CContactFeature<IGDTSurface>,
+                    public CLineProfileSupport<CGDTSurface>,
+                    public CSurfaceSurfaceProfileSupport,
+                    public CCompositeLineProfileSupport<CGDTSurface>,
+                    public CCompositeProfileSupport<CGDTSurface>,
+                    public CSurfaceFinishSupport<CGDTSurface>
 {
 public:
+    CGDTSurface()
+        : CLineProfileSupport(*this), CSurfaceSurfaceProfileSupport(*this), CCompositeLineProfileSupport(*this),
+          CCompositeProfileSupport(*this), CSurfaceFinishSupport(*this)
+    {
+    }
+    CGDTSurface(const CGDTSurface&) = delete;
+    CGDTSurface& operator=(const CGDTSurface&) = delete;
+
     bool QueryInterface(int id, void** out) override;
     int GetTypeId() override;
     void ReleaseObject(IGDTObject*) override {}
     void CollectReferences(std::vector<IGDTObject*>&) override {}
 
 private:
-    CLineProfileSupport<CGDTSurface> m_lineProfile{*this};
-    CSurfaceSurfaceProfileSupport m_surfaceProfile{*this};
-    CCompositeLineProfileSupport<CGDTSurface> m_compositeLineProfile{*this};
-    CCompositeProfileSupport<CGDTSurface> m_compositeProfile{*this};
-    CSurfaceFinishSupport<CGDTSurface> m_surfaceFinish{*this};
+    template <class Support> bool AnswerWith(void** out)
+    {
+        *out = static_cast<Support*>(this)->AsAnswer();
+        return true;
+    }
 };
 } // namespace GDTAnalysis

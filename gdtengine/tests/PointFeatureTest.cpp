@@ -49,6 +49,33 @@ TEST_F(PointFeature, OneContactIsCompensatedAlongTheNominalVector)
     EXPECT_FALSE(point.QueryInterface(GDTIds::FlatnessType + 1000, &out));
 }
 
+// Every support the point answers is one of its own parts: it names the point's kind and leads
+// back to the point; the datum-line, size and angle aspects are not the point's.
+TEST_F(PointFeature, AnswersItsTableAndRefusesTheRest)
+{
+    void* out = nullptr;
+    for (int id : {0, 600, 604, 1007}) {
+        ASSERT_TRUE(point.QueryInterface(id, &out)) << id;
+        EXPECT_EQ(out, static_cast<IGDTObject*>(&point)) << id;
+    }
+    for (int id : {3006, 3007, 3008, 3016, 3017, 3018, 3019, 3020, 3021, 3022, 3023, 3032}) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(point.QueryInterface(id, &out));
+        auto* support = static_cast<ISupportGDTBase*>(out);
+        EXPECT_EQ(support->GetTypeId(), 1007);
+        void* back = nullptr;
+        ASSERT_TRUE(support->QueryInterface(600, &back));
+        EXPECT_EQ(back, static_cast<IGDTObject*>(&point));
+    }
+    for (int id : {1, 2, 3, 6, 302, 601})
+        EXPECT_TRUE(point.QueryInterface(id, &out)) << id;
+    out = &point;
+    for (int id : {301, 5, 7, 3001, 3014, 3024, 1000}) {
+        EXPECT_FALSE(point.QueryInterface(id, &out)) << id;
+        EXPECT_EQ(out, &point) << "untouched";
+    }
+}
+
 TEST_F(PointFeature, PointModesChooseCentroidOrHighestPoint)
 {
     // Measured heights 1, 2 and 4 along the nominal vector, off to the sides.

@@ -156,7 +156,11 @@ TEST_F(SurfaceFeature, AnswersTheProfilesAndTheFinishOnly)
     void* out = nullptr;
     for (int id : {0, 1, 600, 1010, 3018, 3019, 3020, 3021, 3032})
         EXPECT_TRUE(dome.QueryInterface(id, &out)) << id;
-    for (int id : {3001, 3007, 3022, 300, 301, 302})
+    for (int id : {3018, 3019, 3020, 3021, 3032}) {
+        ASSERT_TRUE(dome.QueryInterface(id, &out));
+        EXPECT_EQ(static_cast<ISupportGDTBase*>(out)->GetTypeId(), 1010) << id;
+    }
+    for (int id : {2, 3, 3001, 3007, 3022, 300, 301, 302})
         EXPECT_FALSE(dome.QueryInterface(id, &out)) << id;
 
     // Any other kind reports the surface as the wrong feature for it.
