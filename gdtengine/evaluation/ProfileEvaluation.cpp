@@ -81,11 +81,14 @@ bool CollectProfileZones(IGDTProfile& tolerance, CDatumEvaluator* evaluator, CPr
         GetErrorList()->emplace_back(NoFeatureExtents, tolerance.GetFeature()->GetName());
         return false;
     }
+    // Slots a support could not fill are left out.
     support.CreateZones(&tolerance, evaluator, zones);
+    std::erase(zones, nullptr);
     if (align && evaluator && !zones.empty() && tolerance.GetPrimaryDatums().empty()) {
         AlignWithoutDatums(zones, *evaluator, threePoints, xAxis);
         zones.clear();
         support.CreateZones(&tolerance, evaluator, zones);
+        std::erase(zones, nullptr);
     }
     return true;
 }

@@ -290,6 +290,8 @@ bool CExtrudePositionSupport::GetPlanarZoneData(IGDTPosition* tolerance, CDatumE
                 continue;
             surface->CreateZones(&probe, evaluator, zones);
             for (const auto& zone : zones) {
+                if (!zone)
+                    continue;
                 const CCompPt c = zone->GetCompPt();
                 features.push_back(AsFeature(component));
                 points.push_back(c.GetPoint2());

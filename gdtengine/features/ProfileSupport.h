@@ -7,6 +7,8 @@
 #include "gdtengine/model/ErrorCodes.h"
 #include "gdtengine/tolerances/ProfileTolerances.h"
 
+#include <new>
+
 namespace GDTAnalysis
 {
 
@@ -74,8 +76,10 @@ void AppendCylindricalZones(Feature& feature, const CCylinder& nominal, IGDTProf
         const CCompPt inFrames(
             point.GetPoint1().InverseTransform(frame1), CUnitVector(point.GetNormal1().InverseTransform(frame1)),
             point.GetPoint2().InverseTransform(frame0), CUnitVector(point.GetNormal2().InverseTransform(frame0)));
-        zones.push_back(std::make_unique<CProfileZoneCylindrical>(nominal, inFrames, &feature, lower, upper,
-                                                                  tolerance.GetDeviationMode(), feature.IsInternal()));
+        // A zone that cannot be made leaves its slot empty.
+        zones.emplace_back(new (std::nothrow) CProfileZoneCylindrical(nominal, inFrames, &feature, lower, upper,
+                                                                      tolerance.GetDeviationMode(),
+                                                                      feature.IsInternal()));
     }
 }
 } // namespace GDTAnalysis

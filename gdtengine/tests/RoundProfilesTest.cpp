@@ -222,5 +222,38 @@ TEST_F(RoundProfiles, WithoutDatumsTheSurfaceProfileClosesOnThePlantedContacts)
     EXPECT_EQ(profile.GetStatus(), 1);
 }
 
+// A zone that could not be made leaves an empty slot in the support's array: the profile is judged
+// on the zones that were made.
+TEST_F(RoundProfiles, AnEmptyZoneSlotIsLeftOut)
+{
+    struct PinLosingAZone : CGDTCylinder {
+        bool CreateZones(IGDTProfile* tolerance, CDatumEvaluator* evaluator, ProfileZones& zones) override
+        {
+            const bool made = CCylinderSurfaceProfileSupport::CreateZones(tolerance, evaluator, zones);
+            zones.insert(zones.begin() + 1, nullptr);
+            return made;
+        }
+    };
+    for (bool losing : {false, true}) {
+        SCOPED_TRACE(losing);
+        std::unique_ptr<CGDTCylinder> probed = losing ? std::make_unique<PinLosingAZone>() : std::make_unique<CGDTCylinder>();
+        probed->SetName("PIN");
+        probed->SetInternal(false);
+        probed->SetNominalCylinder(CCylinder(CPoint(), CVector(0, 0, 1), 5.0));
+        std::vector<CProbePoint> probes = RingProbes(0, 0.01, 5.0), upper = RingProbes(10, 0, 5.02);
+        probes.insert(probes.end(), upper.begin(), upper.end());
+        probed->SetProbePoints(probes);
+        CGDTSurfaceProfile profile;
+        profile.SetName("SP2");
+        profile.SetTolerance(0.1);
+        profile.SetUpperBoundary(0.05);
+        profile.SetPrimaryDatums({&labelA}, {0});
+        profile.SetFeature(probed.get());
+        ASSERT_TRUE(profile.Evaluate()) << testing::PrintToString(Codes());
+        EXPECT_EQ(profile.GetResults().size(), 24u);
+        EXPECT_NEAR(profile.GetMeasuredValue(), 0.04, 1e-9);
+    }
+}
+
 } // namespace
 } // namespace RoundProfilesCases
