@@ -4,12 +4,15 @@
 // cylinder by Levenberg-Marquardt written with Eigen over packed doubles (bench/LevenbergPeers.h),
 // whose radial spread bounds the narrowest zone from above: ours from the engine's least-squares
 // cylinder as its start, and with no start, as a cylinder feature without a nominal fits it. Each
-// benchmark reports both times, ours / peer as "ratio" and both zones.
+// benchmark reports both times, ours / peer as "ratio" and both zones; the cylindricity races also
+// time the fitting library's least-squares cylinder on the same points, ours / it as
+// "vs_fitting_library" (the cylindricity of 10^4 points is to stay within 30 times it).
 #include "bench/LevenbergPeers.h"
 #include "gdtengine/evaluation/FittingGDT.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/numerics/MinimumSeparation.h"
 #include "gdtengine/tolerances/FormTolerances.h"
+#include "tessagar/CylinderFit.h"
 
 #include <CGAL/Cartesian.h>
 #include <CGAL/Gmpz.h>
@@ -190,13 +193,20 @@ void CylindricityRace(benchmark::State& state, const Zone& zone)
     CEngineContext context;
     CEngineContext::Scope scope{context};
     PeerCylinder peerFit(points);
-    double ours = 0.0, peer = 0.0, ourZone = 0.0;
+    CylinderFit library;
+    library.ShowProgress(0);
+    for (const GDTAnalysis::CPoint& p : points)
+        library.AddData("", Vector(p.GetX(), p.GetY(), p.GetZ()), 0.0, 0.0);
+    double ours = 0.0, peer = 0.0, fitted = 0.0, ourZone = 0.0;
     for (auto _ : state) {
         peer += Seconds([&] { peerFit.Fit(); });
+        fitted += Seconds([&] { benchmark::DoNotOptimize(library.Fit(1, nullptr)); });
         ours += Seconds([&] { ourZone = zone(points); });
     }
     benchmark::DoNotOptimize(ourZone);
     Report(state, ours, peer, ourZone, peerFit.Spread());
+    state.counters["fitting_library_ms"] = fitted * 1e3;
+    state.counters["vs_fitting_library"] = ours / fitted;
 }
 
 // Ours: the engine's least-squares cylinder as the zone's start, then the zone.

@@ -6,24 +6,34 @@
 namespace GDTAnalysis
 {
 
-PointList ProjectPointOnPlane(const CPoint& p, const CPlane& plane)
+CPoint FootOnPlane(const CPoint& p, const CPlane& plane)
 {
-    if (!plane.IsValid())
-        return {};
     CPoint o = plane.GetPoint();
     CVector b(o, p);
     CUnitVector c(b.Cross(plane.GetNormal()).Cross(plane.GetNormal()));
     if (!c.IsValid())
-        return {o};
-    return {o + c * b.Dot(c)};
+        return o;
+    return o + c * b.Dot(c);
+}
+
+CPoint FootOnLine(const CPoint& p, const CLine& line)
+{
+    CVector u = line.GetDirection();
+    return line.GetPoint() + u * CVector(line.GetPoint(), p).Dot(u);
+}
+
+PointList ProjectPointOnPlane(const CPoint& p, const CPlane& plane)
+{
+    if (!plane.IsValid())
+        return {};
+    return {FootOnPlane(p, plane)};
 }
 
 PointList ProjectPointOnLine(const CPoint& p, const CLine& line)
 {
     if (!line.IsValid())
         return {};
-    CVector u = line.GetDirection();
-    return {line.GetPoint() + u * CVector(line.GetPoint(), p).Dot(u)};
+    return {FootOnLine(p, line)};
 }
 
 PointList IntersectLinePlane(const CLine& line, const CPlane& plane)

@@ -20,6 +20,9 @@ inline double Along(const CVector& direction, const CPoint& p)
 
 PointList ProjectPointOnPlane(const CPoint& p, const CPlane& plane);
 PointList ProjectPointOnLine(const CPoint& p, const CLine& line);
+// Their one point, for a valid plane or line.
+CPoint FootOnPlane(const CPoint& p, const CPlane& plane);
+CPoint FootOnLine(const CPoint& p, const CLine& line);
 PointList IntersectLinePlane(const CLine& line, const CPlane& plane);
 // Midpoint of the closest pair, the point of a nearest b, the point of b nearest a.
 PointList ClosestPointsOfLines(const CLine& a, const CLine& b);

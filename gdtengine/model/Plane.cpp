@@ -19,8 +19,7 @@ CPlane CPlane::Transform(const CTransform& t) const
 
 double CPlane::DistanceTo(const CPoint& p) const
 {
-    auto foot = ProjectPointOnPlane(p, *this);
-    return foot.empty() ? 0.0 : p.DistanceTo(foot[0]);
+    return IsValid() ? p.DistanceTo(FootOnPlane(p, *this)) : 0.0;
 }
 
 CLine& CLine::operator=(const CLine& other)
@@ -32,8 +31,7 @@ CLine& CLine::operator=(const CLine& other)
 
 double CLine::DistanceTo(const CPoint& p) const
 {
-    auto foot = ProjectPointOnLine(p, *this);
-    return foot.empty() ? 0.0 : p.DistanceTo(foot[0]);
+    return IsValid() ? p.DistanceTo(FootOnLine(p, *this)) : 0.0;
 }
 
 } // namespace GDTAnalysis

@@ -4,6 +4,8 @@
 #include "gdtengine/numerics/Statistics.h"
 
 #include <cmath>
+#include <cstddef>
+#include <future>
 #include <initializer_list>
 #include <vector>
 
@@ -83,24 +85,37 @@ inline std::vector<double> RadialResiduals(const Points& points, const CPoint& a
 // The fits without a start try the principal directions d, n x d and n of the points (n the plane's
 // normal). Of the trials that succeed, the first of the smallest standard deviation is the fit: its
 // statistics go to `fit` and its shape to `shape`. No trial reads the incoming shape, so rerunning the
-// chosen one would repeat it exactly.
+// chosen one would repeat it exactly. The trials share nothing but the points they read: for many
+// points (`pointCount`) the second and third run on threads of their own beside the first.
 template <typename Trial, typename Shape, typename MakeStart, typename FitTrial>
 bool FitBestTrial(const CPlane& plane, const CVector& d, MakeStart makeStart, FitTrial fitTrial, CStatistics& fit,
-                  Shape& shape)
+                  Shape& shape, std::size_t pointCount)
 {
+    constexpr std::size_t concurrentTrialPoints = 1000;
+    struct Outcome {
+        Trial fit;
+        Shape shape;
+        bool found = false;
+    };
+    auto run = [&](const CVector& axis) {
+        Outcome outcome;
+        outcome.found = fitTrial(outcome.fit, makeStart(axis), outcome.shape);
+        return outcome;
+    };
+    const CVector n = plane.GetNormal();
+    const CVector axes[3] = {d, n.Cross(d), n};
+    const std::launch launch = pointCount >= concurrentTrialPoints ? std::launch::async : std::launch::deferred;
+    std::future<Outcome> second = std::async(launch, run, axes[1]), third = std::async(launch, run, axes[2]);
+    const Outcome outcomes[3] = {run(axes[0]), second.get(), third.get()};
     double best = HugeValue;
     bool found = false;
-    const CVector n = plane.GetNormal();
-    for (const CVector& axis : {d, n.Cross(d), n}) {
-        Trial trialFit;
-        Shape trialShape;
-        if (fitTrial(trialFit, makeStart(axis), trialShape) && trialFit.GetStandardDeviation() < best) {
-            best = trialFit.GetStandardDeviation();
-            fit = trialFit;
-            shape = trialShape;
+    for (const Outcome& outcome : outcomes)
+        if (outcome.found && outcome.fit.GetStandardDeviation() < best) {
+            best = outcome.fit.GetStandardDeviation();
+            fit = outcome.fit;
+            shape = outcome.shape;
             found = true;
         }
-    }
     return found;
 }
 

@@ -180,7 +180,8 @@ bool CMinimumSeparation::FitCylinder(const Points& points, CCylinder& cylinder)
     auto fitTrial = [&points](CMinimumSeparation& fit, const CVector& axis, CCylinder& trial) {
         return fit.FitCylinder(points, axis, trial, false, false);
     };
-    return FitBestTrial<CMinimumSeparation>(plane, d, [](const CVector& a) { return a; }, fitTrial, *this, cylinder);
+    return FitBestTrial<CMinimumSeparation>(
+        plane, d, [](const CVector& a) { return a; }, fitTrial, *this, cylinder, points.size());
 }
 
 bool CMinimumSeparation::FitCone(const Points& points, const CCone& start, CCone& cone, bool keepAngle,
@@ -236,7 +237,7 @@ bool CMinimumSeparation::FitCone(const Points& points, CCone& cone)
     auto fitTrial = [&points](CMinimumSeparation& fit, const CCone& start, CCone& trial) {
         return fit.FitCone(points, start, trial, false, false, false);
     };
-    return FitBestTrial<CMinimumSeparation>(plane, d, fromAxis, fitTrial, *this, cone);
+    return FitBestTrial<CMinimumSeparation>(plane, d, fromAxis, fitTrial, *this, cone, points.size());
 }
 
 bool CMinimumSeparation::FitCircle(const Points& points, CCircle& circle, bool keepRadius, bool keepCentre)

@@ -194,7 +194,8 @@ bool CStatistics::FitCylinder(const Points& points, CCylinder& cylinder)
     auto fitTrial = [&points](CLeastSquares& fit, const CVector& axis, CCylinder& trial) {
         return fit.FitCylinder(points, axis, trial, false, false);
     };
-    return FitBestTrial<CLeastSquares>(plane, d, [](const CVector& a) { return a; }, fitTrial, *this, cylinder);
+    return FitBestTrial<CLeastSquares>(
+        plane, d, [](const CVector& a) { return a; }, fitTrial, *this, cylinder, points.size());
 }
 
 void EstimateConeFromAxis(const Points& points, const CCone& trial, CCone& cone)
@@ -340,7 +341,7 @@ bool CStatistics::FitCone(const Points& points, CCone& cone)
     auto fitTrial = [&points](CLeastSquares& fit, const CCone& start, CCone& trial) {
         return fit.FitCone(points, start, trial, false, false, false);
     };
-    return FitBestTrial<CLeastSquares>(plane, d, fromAxis, fitTrial, *this, cone);
+    return FitBestTrial<CLeastSquares>(plane, d, fromAxis, fitTrial, *this, cone, points.size());
 }
 
 } // namespace GDTAnalysis

@@ -12,37 +12,6 @@ namespace GDTAnalysis
 
 namespace
 {
-// Largest minus smallest of a measure over the points.
-// The height of a point along a zone's normal, summed as x + (y + z).
-double Height(const CVector& m, const CPoint& q)
-{
-    return m.GetX() * q.GetX() + (m.GetY() * q.GetY() + m.GetZ() * q.GetZ());
-}
-
-template <typename Measure>
-double Spread(const Points& points, Measure measure)
-{
-    double low = HugeValue, high = -HugeValue;
-    for (const CPoint& p : points) {
-        double value = measure(p);
-        low = std::min(low, value);
-        high = std::max(high, value);
-    }
-    return high - low;
-}
-
-template <typename Measure>
-std::pair<double, double> Extremes(const Points& points, Measure measure)
-{
-    double low = HugeValue, high = -HugeValue;
-    for (const CPoint& p : points) {
-        double value = measure(p);
-        low = std::min(low, value);
-        high = std::max(high, value);
-    }
-    return {low, high};
-}
-
 // The slot moved within its plane: the centre by (x, y), the turn added to the length axis's x
 // component (in the slot's own frame the axis keeps its line), length and width increased.
 CClosedSlot FlatSlot(const CClosedSlot& start, double x, double y, double turn, double length, double width)
@@ -69,7 +38,7 @@ CVector CrossPair::Tilted(double alpha, double beta) const
 CStraightnessAxisObjectiveFunction::CStraightnessAxisObjectiveFunction(const Points& points, const CPoint& start,
                                                                        const CVector& direction, bool keepPoint,
                                                                        bool keepDirection)
-    : m_points(points), m_start(start), m_frame(direction), m_keepPoint(keepPoint), m_keepDirection(keepDirection)
+    : m_scan(points), m_start(start), m_frame(direction), m_keepPoint(keepPoint), m_keepDirection(keepDirection)
 {
 }
 
@@ -96,13 +65,9 @@ CLine CStraightnessAxisObjectiveFunction::Line(const double* p) const
 
 double CStraightnessAxisObjectiveFunction::Evaluate(const double* p)
 {
-    if (m_points.empty())
+    if (m_scan.GetPoints().empty())
         return -HugeValue;
-    CLine line = Line(p);
-    double largest = 0.0;
-    for (const CPoint& point : m_points)
-        largest = std::max(largest, line.DistanceTo(point));
-    return 2.0 * largest;
+    return 2.0 * std::max(0.0, m_scan.Extremes(Line(p)).high);
 }
 
 void CStraightnessObjectiveFunction::Initialise(int& count, std::vector<int>& kinds)
@@ -122,7 +87,7 @@ double CStraightnessObjectiveFunction::Evaluate(const double* p)
     const CUnitVector n = Across(m_line + m_zone * p[0]);
     if (!n.IsValid())
         return HugeValue;
-    return Spread(m_points, [&](const CPoint& q) { return Height(n, q); });
+    return m_heights.Extremes(n).Spread();
 }
 
 CLine CStraightnessObjectiveFunction::GetLine(const std::vector<double>& p) const
@@ -130,11 +95,11 @@ CLine CStraightnessObjectiveFunction::GetLine(const std::vector<double>& p) cons
     const CUnitVector t(m_line + m_zone * p[0]);
     const CUnitVector s(m_zone.Cross(t));
     const CVector n = CUnitVector(t.Cross(s));
-    auto [low, high] = Extremes(m_points, [&](const CPoint& q) { return Height(n, q); });
-    if (m_points.empty())
+    const auto [low, high] = m_heights.GetPoints().Heights(n);
+    if (m_heights.GetPoints().empty())
         return CLine();
     const CPlane middle(CPoint() + n * ((low + high) / 2.0), n);
-    const std::vector<CLine> lines = IntersectPlanes(middle, CPlane(m_points.front(), s));
+    const std::vector<CLine> lines = IntersectPlanes(middle, CPlane(m_heights.GetPoints()[0], s));
     return lines.empty() ? CLine() : lines.front();
 }
 
@@ -150,13 +115,13 @@ double CFlatnessObjectiveFunction::Evaluate(const double* p)
     CUnitVector m(m_frame.Tilted(p[0], p[1]));
     if (!m.IsValid())
         return HugeValue;
-    return Spread(m_points, [&](const CPoint& q) { return Height(m, q); });
+    return m_heights.Extremes(m).Spread();
 }
 
 CPlane CFlatnessObjectiveFunction::GetPlane(const std::vector<double>& p) const
 {
     CVector m = CUnitVector(m_frame.Tilted(p[0], p[1]));
-    auto [low, high] = Extremes(m_points, [&](const CPoint& q) { return Height(m, q); });
+    const auto [low, high] = m_heights.GetPoints().Heights(m);
     return CPlane(CPoint() + m * ((low + high) / 2.0), m);
 }
 
@@ -170,13 +135,13 @@ void CSphereMinimumSeparationObjectiveFunction::Initialise(int& count, std::vect
 double CSphereMinimumSeparationObjectiveFunction::Evaluate(const double* p)
 {
     CPoint c = m_start + CVector(p[0], p[1], p[2]);
-    return Spread(m_points, [&](const CPoint& q) { return q.DistanceTo(c); });
+    return m_points.PointDistances(c).Spread();
 }
 
 CSphere CSphereMinimumSeparationObjectiveFunction::GetSphere(const std::vector<double>& p) const
 {
     CPoint c = m_start + CVector(p[0], p[1], p[2]);
-    auto [low, high] = Extremes(m_points, [&](const CPoint& q) { return q.DistanceTo(c); });
+    const auto [low, high] = m_points.PointDistances(c);
     return CSphere(c, (low + high) / 2.0);
 }
 
@@ -197,14 +162,13 @@ CLine CCylindricityObjectiveFunction::Axis(const double* p) const
 
 double CCylindricityObjectiveFunction::Evaluate(const double* p)
 {
-    CLine axis = Axis(p);
-    return Spread(m_points, [&](const CPoint& q) { return axis.DistanceTo(q); });
+    return m_scan.Extremes(Axis(p)).Spread();
 }
 
 CCylinder CCylindricityObjectiveFunction::GetCylinder(const std::vector<double>& p) const
 {
-    CLine axis = Axis(p.data());
-    auto [low, high] = Extremes(m_points, [&](const CPoint& q) { return axis.DistanceTo(q); });
+    const CLine axis = Axis(p.data());
+    const auto [low, high] = m_scan.GetPoints().LineDistances(axis);
     return CCylinder(axis.GetPoint(), axis.GetDirection(), (low + high) / 2.0);
 }
 
@@ -259,13 +223,24 @@ CCone CConeMinimumSeparationObjectiveFunction::Cone(const double* p) const
 
 double CConeMinimumSeparationObjectiveFunction::Evaluate(const double* p)
 {
-    CCone cone = Cone(p);
-    CLine axis(cone.GetVertex(), cone.GetAxis());
-    double half = cone.GetAngle() / 2.0;
-    return Spread(m_points, [&](const CPoint& q) {
-        CPoint foot = ProjectPointOnLine(q, axis)[0];
-        return (foot.DistanceTo(q) - std::tan(half) * foot.DistanceTo(cone.GetVertex())) * std::cos(half);
-    });
+    const CCone cone = Cone(p);
+    const CLine axis(cone.GetVertex(), cone.GetAxis());
+    if (!axis.IsValid())
+        return HugeValue;
+    // Each point's foot on the axis, then its distance from the point less the cone's radius there.
+    const double half = cone.GetAngle() / 2.0, slope = std::tan(half), across = std::cos(half);
+    const double ox = axis.GetPointX(), oy = axis.GetPointY(), oz = axis.GetPointZ();
+    const double ux = axis.GetDirectionX(), uy = axis.GetDirectionY(), uz = axis.GetDirectionZ();
+    const CPoint vertex = cone.GetVertex();
+    const double vx = vertex.GetX(), vy = vertex.GetY(), vz = vertex.GetZ();
+    return m_points
+        .Extremes([&](double x, double y, double z) {
+            const double t = (x - ox) * ux + (y - oy) * uy + (z - oz) * uz;
+            const double fx = ox + ux * t, fy = oy + uy * t, fz = oz + uz * t;
+            const double qx = x - fx, qy = y - fy, qz = z - fz, wx = vx - fx, wy = vy - fy, wz = vz - fz;
+            return (std::sqrt(qx * qx + qy * qy + qz * qz) - slope * std::sqrt(wx * wx + wy * wy + wz * wz)) * across;
+        })
+        .Spread();
 }
 
 void CCircularityObjectiveFunction::Initialise(int& count, std::vector<int>& kinds)
@@ -277,24 +252,24 @@ void CCircularityObjectiveFunction::Initialise(int& count, std::vector<int>& kin
 
 double CCircularityObjectiveFunction::Evaluate(const double* p)
 {
-    CLine axis(m_start.GetCenter() + m_frame.u * p[0] + m_frame.v * p[1], m_frame.d);
-    return Spread(m_points, [&](const CPoint& q) { return axis.DistanceTo(q); });
+    return m_scan.Extremes(CLine(m_start.GetCenter() + m_frame.u * p[0] + m_frame.v * p[1], m_frame.d)).Spread();
 }
 
 CCircle CCircularityObjectiveFunction::GetCircle(const std::vector<double>& p) const
 {
     CPoint centre = m_start.GetCenter() + m_frame.u * p[0] + m_frame.v * p[1];
-    CLine axis(centre, m_frame.d);
-    auto [low, high] = Extremes(m_points, [&](const CPoint& q) { return axis.DistanceTo(q); });
+    const auto [low, high] = m_scan.GetPoints().LineDistances(CLine(centre, m_frame.d));
     return CCircle(centre, m_frame.d, (low + high) / 2.0);
 }
 
 std::optional<std::vector<double>> CCircularityObjectiveFunction::Exact(const std::vector<double>& p) const
 {
     const CPoint centre = m_start.GetCenter() + m_frame.u * p[0] + m_frame.v * p[1];
+    const PackedPoints& points = m_scan.GetPoints();
     std::vector<PlanarPoint> planar;
-    for (const CPoint& q : m_points) {
-        const CVector offset(centre, q);
+    planar.reserve(points.size());
+    for (size_t i = 0; i < points.size(); ++i) {
+        const CVector offset(centre, points[i]);
         planar.push_back({offset.Dot(m_frame.u), offset.Dot(m_frame.v)});
     }
     const std::optional<PlanarPoint> best = NarrowestAnnulusCentre(planar, {});
@@ -318,7 +293,7 @@ CClosedSlot CClosedSlotMinimumSeparationObjectiveFunction::Slot(const double* p)
 double CClosedSlotMinimumSeparationObjectiveFunction::Evaluate(const double* p)
 {
     CClosedSlot slot = Slot(p);
-    return Spread(m_points, [&](const CPoint& q) { return slot.DistanceTo(q); });
+    return m_points.Extremes([&](double x, double y, double z) { return slot.DistanceTo(CPoint(x, y, z)); }).Spread();
 }
 
 void CClosedSlot3DMinimumSeparationObjectiveFunction::Initialise(int& count, std::vector<int>& kinds)
@@ -344,7 +319,7 @@ CClosedSlot CClosedSlot3DMinimumSeparationObjectiveFunction::Slot(const double* 
 double CClosedSlot3DMinimumSeparationObjectiveFunction::Evaluate(const double* p)
 {
     CClosedSlot slot = Slot(p);
-    return Spread(m_points, [&](const CPoint& q) { return slot.DistanceTo(q); });
+    return m_points.Extremes([&](double x, double y, double z) { return slot.DistanceTo(CPoint(x, y, z)); }).Spread();
 }
 
 void CEllipseMinimumSeparationObjectiveFunction::Initialise(int& count, std::vector<int>& kinds)
@@ -369,7 +344,8 @@ double CEllipseMinimumSeparationObjectiveFunction::Evaluate(const double* p)
     CEllipse ellipse = Ellipse(p);
     if (!ellipse.IsValid())
         return HugeValue;
-    return Spread(m_points, [&](const CPoint& q) { return ellipse.DistanceTo(q); });
+    return m_points.Extremes([&](double x, double y, double z) { return ellipse.DistanceTo(CPoint(x, y, z)); })
+        .Spread();
 }
 
 void CTorusMinimumSeparationObjectiveFunction::Initialise(int& count, std::vector<int>& kinds)
@@ -392,7 +368,7 @@ CTorus CTorusMinimumSeparationObjectiveFunction::Torus(const double* p) const
 double CTorusMinimumSeparationObjectiveFunction::Evaluate(const double* p)
 {
     CTorus torus = Torus(p);
-    return Spread(m_points, [&](const CPoint& q) { return torus.DistanceTo(q); });
+    return m_points.Extremes([&](double x, double y, double z) { return torus.DistanceTo(CPoint(x, y, z)); }).Spread();
 }
 
 } // namespace GDTAnalysis

@@ -2,7 +2,9 @@
 
 #include "gdtengine/model/Ellipse.h"
 #include "gdtengine/model/Slots.h"
+#include "gdtengine/numerics/LineDistanceScan.h"
 #include "gdtengine/numerics/ObjectiveFunction.h"
+#include "gdtengine/numerics/PackedPoints.h"
 #include "gdtengine/numerics/Statistics.h"
 #include "gdtengine/numerics/Torus.h"
 
@@ -33,7 +35,7 @@ public:
 
 private:
     CLine Line(const double* p) const;
-    Points m_points;
+    LineDistanceScan m_scan;
     CPoint m_start;
     CrossPair m_frame;
     bool m_keepPoint, m_keepDirection;
@@ -45,7 +47,7 @@ class CStraightnessObjectiveFunction : public CObjectiveFunction
 {
 public:
     CStraightnessObjectiveFunction(const Points& points, const CVector& lineDirection, const CVector& zoneDirection)
-        : m_points(points), m_line(CUnitVector(lineDirection)), m_zone(CUnitVector(zoneDirection))
+        : m_heights(points), m_line(CUnitVector(lineDirection)), m_zone(CUnitVector(zoneDirection))
     {
     }
     double Evaluate(const double* p) override;
@@ -57,7 +59,7 @@ public:
 
 private:
     CUnitVector Across(const CVector& tilted) const;
-    Points m_points;
+    HeightScan m_heights;
     CVector m_line;
     CVector m_zone;
 };
@@ -66,7 +68,7 @@ private:
 class CFlatnessObjectiveFunction : public CObjectiveFunction
 {
 public:
-    CFlatnessObjectiveFunction(const Points& points, const CVector& normal) : m_points(points), m_frame(normal) {}
+    CFlatnessObjectiveFunction(const Points& points, const CVector& normal) : m_heights(points), m_frame(normal) {}
     double Evaluate(const double* p) override;
     void Initialise(int& count, std::vector<int>& kinds) override;
     void SetDatumFrame(int, const bool*) override {}
@@ -74,7 +76,7 @@ public:
     CPlane GetPlane(const std::vector<double>& p) const;
 
 private:
-    Points m_points;
+    HeightScan m_heights;
     CrossPair m_frame;
 };
 
@@ -93,7 +95,7 @@ public:
     CSphere GetSphere(const std::vector<double>& p) const;
 
 private:
-    Points m_points;
+    PackedPoints m_points;
     CPoint m_start;
 };
 
@@ -102,7 +104,7 @@ class CCylindricityObjectiveFunction : public CObjectiveFunction
 {
 public:
     CCylindricityObjectiveFunction(const Points& points, const CPoint& axisPoint, const CVector& axis, bool keepAxis)
-        : m_points(points), m_start(axisPoint), m_frame(axis), m_keepAxis(keepAxis)
+        : m_scan(points), m_start(axisPoint), m_frame(axis), m_keepAxis(keepAxis)
     {
     }
     double Evaluate(const double* p) override;
@@ -113,7 +115,7 @@ public:
 
 private:
     CLine Axis(const double* p) const;
-    Points m_points;
+    LineDistanceScan m_scan;
     CPoint m_start;
     CrossPair m_frame;
     bool m_keepAxis;
@@ -137,7 +139,7 @@ private:
                                             bool keepVertex);
     CCone Cone(const double* p) const;
     CVector m_u, m_w;
-    Points m_points;
+    PackedPoints m_points;
     CPoint m_vertex;
     CVector m_axis;
     double m_angle;
@@ -149,7 +151,7 @@ class CCircularityObjectiveFunction : public CObjectiveFunction
 {
 public:
     CCircularityObjectiveFunction(const Points& points, const CCircle& start)
-        : m_points(points), m_start(start), m_frame(start.GetNormal())
+        : m_scan(points), m_start(start), m_frame(start.GetNormal())
     {
     }
     double Evaluate(const double* p) override;
@@ -162,7 +164,7 @@ public:
     std::optional<std::vector<double>> Exact(const std::vector<double>& p) const;
 
 private:
-    Points m_points;
+    LineDistanceScan m_scan;
     CCircle m_start;
     CrossPair m_frame;
 };
@@ -183,7 +185,7 @@ public:
 
 private:
     CClosedSlot Slot(const double* p) const;
-    Points m_points;
+    PackedPoints m_points;
     CClosedSlot m_start;
 };
 
@@ -203,7 +205,7 @@ public:
 
 private:
     CClosedSlot Slot(const double* p) const;
-    Points m_points;
+    PackedPoints m_points;
     CClosedSlot m_start;
 };
 
@@ -222,7 +224,7 @@ public:
 
 private:
     CEllipse Ellipse(const double* p) const;
-    Points m_points;
+    PackedPoints m_points;
     CEllipse m_start;
 };
 
@@ -241,7 +243,7 @@ public:
 
 private:
     CTorus Torus(const double* p) const;
-    Points m_points;
+    PackedPoints m_points;
     CTorus m_start;
 };
 
