@@ -44,8 +44,6 @@ public:
     double GetMinExcess(const CTransform& transform);
     // Deviation minus mid offset of zone `index` of the group.
     double GetResidual(int index, const CTransform& transform);
-    // Zone `index` of the group.
-    const CProfileZone& GetGroupZone(int index) const { return Zone(index); }
     // The transform of the free parameters, constrained by the datum check.
     CTransform TransformFromParameters(const double* parameters);
     // Per zone of the group: its feature, deviation and needed width at the parameters.
