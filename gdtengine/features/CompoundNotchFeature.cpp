@@ -4,8 +4,8 @@
 #include "gdtengine/features/DepthEvaluation.h"
 #include "gdtengine/features/MemberQueries.h"
 #include "gdtengine/features/NotchGeometry.h"
-#include "gdtengine/model/Constructions.h"
 #include "gdtengine/features/SlotSizes.h"
+#include "gdtengine/model/Constructions.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/ErrorCodes.h"
 
@@ -162,8 +162,30 @@ bool IGDTCompoundNotch::RefitFromComponents()
     return true;
 }
 
+CCompoundNotchSupports::CCompoundNotchSupports(CGDTCompoundNotch& notch)
+    : CompoundNotchSupports::Width(notch), CompoundNotchSupports::Length(notch), CompoundNotchSupports::Datum(notch),
+      CompoundNotchSupports::Position(notch), CompoundNotchSupports::CompositePosition(notch),
+      CompoundNotchSupports::Angularity(notch), CompoundNotchSupports::Perpendicularity(notch),
+      CompoundNotchSupports::Parallelism(notch), CompoundNotchSupports::Symmetry(notch),
+      CompoundNotchSupports::LineProfile(notch), CompoundNotchSupports::SurfaceProfile(notch),
+      CompoundNotchSupports::CompositeLineProfile(notch), CompoundNotchSupports::CompositeSurfaceProfile(notch),
+      CompoundNotchSupports::CorTol(notch), CompoundNotchSupports::Between(notch), CompoundNotchSupports::Depth(notch),
+      CompoundNotchSupports::SurfaceFinish(notch)
+{
+}
+
+CGDTCompoundNotch::CGDTCompoundNotch() : CCompoundNotchSupports(*this) {}
+
+CGDTCompoundNotch::CGDTCompoundNotch(const CGDTCompoundNotch& other)
+    : IGDTCompoundNotch(other), IGDTPrismatic(other), ISupportDatumPlane(other), IGDTConstructPoints(other),
+      CSlotFeatureOfSize(other), ISupportLineReducible(other), ISupportPlaneReducible(other),
+      CCompoundNotchSupports(*this)
+{
+}
+
 bool CGDTCompoundNotch::QueryInterface(int id, void** out)
 {
+    using namespace CompoundNotchSupports;
     switch (id) {
     case GDTIds::Object:
     case GDTIds::Feature:
@@ -180,25 +202,25 @@ bool CGDTCompoundNotch::QueryInterface(int id, void** out)
         *out = static_cast<IGDTConstructPoints*>(this);
         return true;
     case GDTIds::SupportFor(GDTIds::PositionType):
-        *out = m_position.AsAnswer();
+        *out = static_cast<Position&>(*this).AsAnswer();
         return true;
     case GDTIds::SupportFor(GDTIds::CompositePositionType):
-        *out = m_compositePosition.AsAnswer();
+        *out = static_cast<CompositePosition&>(*this).AsAnswer();
         return true;
     case GDTIds::SupportFor(GDTIds::AngularityType):
-        *out = m_angularity.AsAnswer();
+        *out = static_cast<Angularity&>(*this).AsAnswer();
         return true;
     case GDTIds::SupportFor(GDTIds::PerpendicularityType):
-        *out = m_perpendicularity.AsAnswer();
+        *out = static_cast<Perpendicularity&>(*this).AsAnswer();
         return true;
     case GDTIds::SupportFor(GDTIds::ParallelismType):
-        *out = m_parallelism.AsAnswer();
+        *out = static_cast<Parallelism&>(*this).AsAnswer();
         return true;
     case GDTIds::SupportFor(GDTIds::SymmetryType):
-        *out = m_symmetry.AsAnswer();
+        *out = static_cast<Symmetry&>(*this).AsAnswer();
         return true;
     case GDTIds::SupportFor(GDTIds::CorTolType):
-        *out = m_corTol.AsAnswer();
+        *out = static_cast<CorTol&>(*this).AsAnswer();
         return true;
     case GDTIds::FeatureOfSize:
         *out = static_cast<IGDTFeatureOfSize*>(this);
@@ -210,34 +232,34 @@ bool CGDTCompoundNotch::QueryInterface(int id, void** out)
         *out = static_cast<ISupportPlaneReducible*>(this);
         return true;
     case GDTIds::SupportFor(GDTIds::WidthType):
-        *out = m_width.AsAnswer();
+        *out = static_cast<Width&>(*this).AsAnswer();
         return true;
     case GDTIds::SupportFor(GDTIds::LengthType):
-        *out = m_length.AsAnswer();
+        *out = static_cast<Length&>(*this).AsAnswer();
         return true;
     case GDTIds::SupportFor(GDTIds::DatumType):
-        *out = m_datum.AsAnswer();
+        *out = static_cast<Datum&>(*this).AsAnswer();
         return true;
     case GDTIds::SupportFor(GDTIds::LineProfileType):
-        *out = m_lineProfile.AsAnswer();
+        *out = static_cast<LineProfile&>(*this).AsAnswer();
         return true;
     case GDTIds::SupportFor(GDTIds::SurfaceProfileType):
-        *out = m_surfaceProfile.AsAnswer();
+        *out = static_cast<SurfaceProfile&>(*this).AsAnswer();
         return true;
     case GDTIds::SupportFor(GDTIds::CompositeLineProfileType):
-        *out = m_compositeLineProfile.AsAnswer();
+        *out = static_cast<CompositeLineProfile&>(*this).AsAnswer();
         return true;
     case GDTIds::SupportFor(GDTIds::CompositeSurfaceProfileType):
-        *out = m_compositeSurfaceProfile.AsAnswer();
+        *out = static_cast<CompositeSurfaceProfile&>(*this).AsAnswer();
         return true;
     case GDTIds::SupportFor(GDTIds::DepthType):
-        *out = m_depth.AsAnswer();
+        *out = static_cast<Depth&>(*this).AsAnswer();
         return true;
     case GDTIds::SupportFor(GDTIds::SurfaceFinishType):
-        *out = m_surfaceFinish.AsAnswer();
+        *out = static_cast<SurfaceFinish&>(*this).AsAnswer();
         return true;
     default:
-        return m_between.Answer(id, out);
+        return static_cast<Between&>(*this).Answer(id, out);
     }
 }
 

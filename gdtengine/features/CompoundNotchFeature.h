@@ -3,18 +3,18 @@
 // face it opens into) and fitted to their comparison points; its depth runs from a reference
 // feature to a depth feature.
 
-#include "gdtengine/features/DatumLabelSupport.h"
 #include "gdtengine/features/BetweenSupports.h"
 #include "gdtengine/features/ComponentLinks.h"
 #include "gdtengine/features/CorTolSupport.h"
-#include "gdtengine/features/ShapeAxes.h"
-#include "gdtengine/features/ShapePositionSupports.h"
-#include "gdtengine/features/ShapeProfileSupports.h"
-#include "gdtengine/features/ShapeSymmetrySupport.h"
+#include "gdtengine/features/DatumLabelSupport.h"
 #include "gdtengine/features/FeatureSupport.h"
 #include "gdtengine/features/NotchFeature.h"
 #include "gdtengine/features/NotchGeometry.h"
 #include "gdtengine/features/NotchSupports.h"
+#include "gdtengine/features/ShapeAxes.h"
+#include "gdtengine/features/ShapePositionSupports.h"
+#include "gdtengine/features/ShapeProfileSupports.h"
+#include "gdtengine/features/ShapeSymmetrySupport.h"
 #include "gdtengine/features/SlotFeatureOfSize.h"
 #include "gdtengine/features/SlotSizeSupports.h"
 #include "gdtengine/features/SurfaceFinishSupport.h"
@@ -123,6 +123,51 @@ private:
     int m_fitStatus = 0;
 };
 
+// The support interfaces of a compound notch.
+namespace CompoundNotchSupports
+{
+using Width = CSlotSizeSupport<CGDTCompoundNotch, GDTIds::WidthType>;
+using Length = CSlotLengthSupport<CGDTCompoundNotch>;
+using Datum = CDatumLabelSupport<CGDTCompoundNotch>;
+using Position = CShapePositionSupport<CGDTCompoundNotch>;
+using CompositePosition = CShapeCompositePositionSupport<CGDTCompoundNotch>;
+using Angularity = CShapeOrientationSupport<CGDTCompoundNotch, GDTIds::AngularityType>;
+using Perpendicularity = CShapeOrientationSupport<CGDTCompoundNotch, GDTIds::PerpendicularityType>;
+using Parallelism = CShapeOrientationSupport<CGDTCompoundNotch, GDTIds::ParallelismType>;
+using Symmetry = CShapeSymmetrySupport<CGDTCompoundNotch>;
+using LineProfile = CShapeLineProfileSupport<CGDTCompoundNotch>;
+using SurfaceProfile = CShapeSurfaceProfileSupport<CGDTCompoundNotch>;
+using CompositeLineProfile = CShapeCompositeLineProfileSupport<CGDTCompoundNotch>;
+using CompositeSurfaceProfile = CShapeCompositeSurfaceProfileSupport<CGDTCompoundNotch>;
+using CorTol = CCorTolSupport<CGDTCompoundNotch>;
+using Between = CBetweenSupports<CGDTCompoundNotch>;
+using Depth = CCompoundNotchDepthSupport;
+using SurfaceFinish = CSurfaceFinishSupport<CGDTCompoundNotch>;
+} // namespace CompoundNotchSupports
+
+// The compound notch's support interfaces in their order, each answering for the notch.
+class CCompoundNotchSupports : public CompoundNotchSupports::Width,
+                               public CompoundNotchSupports::Length,
+                               public CompoundNotchSupports::Datum,
+                               public CompoundNotchSupports::Position,
+                               public CompoundNotchSupports::CompositePosition,
+                               public CompoundNotchSupports::Angularity,
+                               public CompoundNotchSupports::Perpendicularity,
+                               public CompoundNotchSupports::Parallelism,
+                               public CompoundNotchSupports::Symmetry,
+                               public CompoundNotchSupports::LineProfile,
+                               public CompoundNotchSupports::SurfaceProfile,
+                               public CompoundNotchSupports::CompositeLineProfile,
+                               public CompoundNotchSupports::CompositeSurfaceProfile,
+                               public CompoundNotchSupports::CorTol,
+                               public CompoundNotchSupports::Between,
+                               public CompoundNotchSupports::Depth,
+                               public CompoundNotchSupports::SurfaceFinish
+{
+public:
+    explicit CCompoundNotchSupports(CGDTCompoundNotch& notch);
+};
+
 // Answers 0, 600 and 1062 with itself, the size, line- and plane-reducible interfaces and the
 // supports of its tolerances; it keeps no measured points of its own.
 class CGDTCompoundNotch : public IGDTCompoundNotch,
@@ -131,16 +176,13 @@ class CGDTCompoundNotch : public IGDTCompoundNotch,
                           public IGDTConstructPoints,
                           public CSlotFeatureOfSize<CGDTCompoundNotch>,
                           public ISupportLineReducible,
-                          public ISupportPlaneReducible
+                          public ISupportPlaneReducible,
+                          public CCompoundNotchSupports
 {
 public:
-    CGDTCompoundNotch() = default;
+    CGDTCompoundNotch();
     // A copy answers with supports of its own.
-    CGDTCompoundNotch(const CGDTCompoundNotch& other)
-        : IGDTCompoundNotch(other), IGDTPrismatic(other), ISupportDatumPlane(other), IGDTConstructPoints(other),
-          CSlotFeatureOfSize(other), ISupportLineReducible(other), ISupportPlaneReducible(other)
-    {
-    }
+    CGDTCompoundNotch(const CGDTCompoundNotch& other);
     CGDTCompoundNotch& operator=(const CGDTCompoundNotch&) = delete;
 
     bool QueryInterface(int id, void** out) override;
@@ -198,24 +240,5 @@ public:
         direction = axis.GetDirection();
         return true;
     }
-
-private:
-    CSlotSizeSupport<CGDTCompoundNotch, GDTIds::WidthType> m_width{*this};
-    CSlotLengthSupport<CGDTCompoundNotch> m_length{*this};
-    CDatumLabelSupport<CGDTCompoundNotch> m_datum{*this};
-    CShapePositionSupport<CGDTCompoundNotch> m_position{*this};
-    CShapeCompositePositionSupport<CGDTCompoundNotch> m_compositePosition{*this};
-    CShapeOrientationSupport<CGDTCompoundNotch, GDTIds::AngularityType> m_angularity{*this};
-    CShapeOrientationSupport<CGDTCompoundNotch, GDTIds::PerpendicularityType> m_perpendicularity{*this};
-    CShapeOrientationSupport<CGDTCompoundNotch, GDTIds::ParallelismType> m_parallelism{*this};
-    CShapeSymmetrySupport<CGDTCompoundNotch> m_symmetry{*this};
-    CShapeLineProfileSupport<CGDTCompoundNotch> m_lineProfile{*this};
-    CShapeSurfaceProfileSupport<CGDTCompoundNotch> m_surfaceProfile{*this};
-    CShapeCompositeLineProfileSupport<CGDTCompoundNotch> m_compositeLineProfile{*this};
-    CShapeCompositeSurfaceProfileSupport<CGDTCompoundNotch> m_compositeSurfaceProfile{*this};
-    CCorTolSupport<CGDTCompoundNotch> m_corTol{*this};
-    CBetweenSupports<CGDTCompoundNotch> m_between{*this};
-    CCompoundNotchDepthSupport m_depth{*this};
-    CSurfaceFinishSupport<CGDTCompoundNotch> m_surfaceFinish{*this};
 };
 } // namespace GDTAnalysis

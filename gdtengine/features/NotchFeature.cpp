@@ -2,8 +2,8 @@
 
 #include "gdtengine/features/ComponentPoints.h"
 #include "gdtengine/features/NotchGeometry.h"
-#include "gdtengine/model/Constructions.h"
 #include "gdtengine/features/ProbeCompensation.h"
+#include "gdtengine/model/Constructions.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/ErrorCodes.h"
 
@@ -27,8 +27,22 @@ std::vector<IGDTObject*> IGDTNotch::GetComponentFeatures()
     return components;
 }
 
+CNotchSupports::CNotchSupports(CGDTNotch& notch)
+    : NotchSupports::Width(notch), NotchSupports::Length(notch), NotchSupports::Datum(notch),
+      NotchSupports::Position(notch), NotchSupports::CompositePosition(notch), NotchSupports::Angularity(notch),
+      NotchSupports::Perpendicularity(notch), NotchSupports::Parallelism(notch), NotchSupports::Symmetry(notch),
+      NotchSupports::LineProfile(notch), NotchSupports::SurfaceProfile(notch), NotchSupports::CompositeLineProfile(
+                                                                                   notch),
+      NotchSupports::CompositeSurfaceProfile(notch), NotchSupports::CorTol(notch), NotchSupports::Between(notch),
+      NotchSupports::Depth(notch), NotchSupports::SurfaceFinish(notch)
+{
+}
+
+CGDTNotch::CGDTNotch() : CNotchSupports(*this) {}
+
 bool CGDTNotch::QueryInterface(int id, void** out)
 {
+    using namespace NotchSupports;
     switch (id) {
     case GDTIds::Object:
     case GDTIds::Feature:
@@ -57,55 +71,55 @@ bool CGDTNotch::QueryInterface(int id, void** out)
         *out = static_cast<ISupportPlaneReducible*>(this);
         return true;
     case GDTIds::SupportFor(GDTIds::WidthType):
-        *out = m_width.AsAnswer();
+        *out = static_cast<Width&>(*this).AsAnswer();
         return true;
     case GDTIds::SupportFor(GDTIds::LengthType):
-        *out = m_length.AsAnswer();
+        *out = static_cast<Length&>(*this).AsAnswer();
         return true;
     case GDTIds::SupportFor(GDTIds::DatumType):
-        *out = m_datum.AsAnswer();
+        *out = static_cast<Datum&>(*this).AsAnswer();
         return true;
     case GDTIds::SupportFor(GDTIds::PositionType):
-        *out = m_position.AsAnswer();
+        *out = static_cast<Position&>(*this).AsAnswer();
         return true;
     case GDTIds::SupportFor(GDTIds::CompositePositionType):
-        *out = m_compositePosition.AsAnswer();
+        *out = static_cast<CompositePosition&>(*this).AsAnswer();
         return true;
     case GDTIds::SupportFor(GDTIds::LineProfileType):
-        *out = m_lineProfile.AsAnswer();
+        *out = static_cast<LineProfile&>(*this).AsAnswer();
         return true;
     case GDTIds::SupportFor(GDTIds::SurfaceProfileType):
-        *out = m_surfaceProfile.AsAnswer();
+        *out = static_cast<SurfaceProfile&>(*this).AsAnswer();
         return true;
     case GDTIds::SupportFor(GDTIds::CompositeLineProfileType):
-        *out = m_compositeLineProfile.AsAnswer();
+        *out = static_cast<CompositeLineProfile&>(*this).AsAnswer();
         return true;
     case GDTIds::SupportFor(GDTIds::CompositeSurfaceProfileType):
-        *out = m_compositeSurfaceProfile.AsAnswer();
+        *out = static_cast<CompositeSurfaceProfile&>(*this).AsAnswer();
         return true;
     case GDTIds::SupportFor(GDTIds::CorTolType):
-        *out = m_corTol.AsAnswer();
+        *out = static_cast<CorTol&>(*this).AsAnswer();
         return true;
     case GDTIds::SupportFor(GDTIds::AngularityType):
-        *out = m_angularity.AsAnswer();
+        *out = static_cast<Angularity&>(*this).AsAnswer();
         return true;
     case GDTIds::SupportFor(GDTIds::PerpendicularityType):
-        *out = m_perpendicularity.AsAnswer();
+        *out = static_cast<Perpendicularity&>(*this).AsAnswer();
         return true;
     case GDTIds::SupportFor(GDTIds::ParallelismType):
-        *out = m_parallelism.AsAnswer();
+        *out = static_cast<Parallelism&>(*this).AsAnswer();
         return true;
     case GDTIds::SupportFor(GDTIds::SymmetryType):
-        *out = m_symmetry.AsAnswer();
+        *out = static_cast<Symmetry&>(*this).AsAnswer();
         return true;
     case GDTIds::SupportFor(GDTIds::DepthType):
-        *out = m_depth.AsAnswer();
+        *out = static_cast<Depth&>(*this).AsAnswer();
         return true;
     case GDTIds::SupportFor(GDTIds::SurfaceFinishType):
-        *out = m_surfaceFinish.AsAnswer();
+        *out = static_cast<SurfaceFinish&>(*this).AsAnswer();
         return true;
     default:
-        return m_between.Answer(id, out);
+        return static_cast<Between&>(*this).Answer(id, out);
     }
 }
 
@@ -189,8 +203,9 @@ bool CGDTNotch::BuildComparisonPoints()
         return notch.ClosestPoint(centre, foot, normal);
     };
     const auto same = [](const CNotch& a, const CNotch& b) {
-        return AllConverged({a.GetCenterX() - b.GetCenterX(), a.GetCenterY() - b.GetCenterY(), a.GetCenterZ() - b.GetCenterZ(),
-                             a.GetNormalX() - b.GetNormalX(), a.GetNormalY() - b.GetNormalY(), a.GetNormalZ() - b.GetNormalZ(),
+        return AllConverged({a.GetCenterX() - b.GetCenterX(), a.GetCenterY() - b.GetCenterY(),
+                             a.GetCenterZ() - b.GetCenterZ(), a.GetNormalX() - b.GetNormalX(),
+                             a.GetNormalY() - b.GetNormalY(), a.GetNormalZ() - b.GetNormalZ(),
                              a.GetWidth() - b.GetWidth(), a.GetLength() - b.GetLength()});
     };
     const auto compensated = CompensateAgainstWalls<CNotch>(GetProbePoints(), IsInternal(), fit, wall, same,

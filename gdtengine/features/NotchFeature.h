@@ -5,11 +5,11 @@
 #include "gdtengine/features/BetweenSupports.h"
 #include "gdtengine/features/CorTolSupport.h"
 #include "gdtengine/features/DatumLabelSupport.h"
+#include "gdtengine/features/NotchSupports.h"
 #include "gdtengine/features/ShapeAxes.h"
 #include "gdtengine/features/ShapePositionSupports.h"
 #include "gdtengine/features/ShapeProfileSupports.h"
 #include "gdtengine/features/ShapeSymmetrySupport.h"
-#include "gdtengine/features/NotchSupports.h"
 #include "gdtengine/features/SlotFeatureOfSize.h"
 #include "gdtengine/features/SlotSizeSupports.h"
 #include "gdtengine/features/SurfaceFinishSupport.h"
@@ -96,6 +96,51 @@ private:
     int m_fitStatus = 0;
 };
 
+// The support interfaces of a notch.
+namespace NotchSupports
+{
+using Width = CSlotSizeSupport<CGDTNotch, GDTIds::WidthType>;
+using Length = CSlotLengthSupport<CGDTNotch>;
+using Datum = CDatumLabelSupport<CGDTNotch>;
+using Position = CShapePositionSupport<CGDTNotch>;
+using CompositePosition = CShapeCompositePositionSupport<CGDTNotch>;
+using Angularity = CShapeOrientationSupport<CGDTNotch, GDTIds::AngularityType>;
+using Perpendicularity = CShapeOrientationSupport<CGDTNotch, GDTIds::PerpendicularityType>;
+using Parallelism = CShapeOrientationSupport<CGDTNotch, GDTIds::ParallelismType>;
+using Symmetry = CShapeSymmetrySupport<CGDTNotch>;
+using LineProfile = CShapeLineProfileSupport<CGDTNotch>;
+using SurfaceProfile = CShapeSurfaceProfileSupport<CGDTNotch>;
+using CompositeLineProfile = CShapeCompositeLineProfileSupport<CGDTNotch>;
+using CompositeSurfaceProfile = CShapeCompositeSurfaceProfileSupport<CGDTNotch>;
+using CorTol = CCorTolSupport<CGDTNotch>;
+using Between = CBetweenSupports<CGDTNotch>;
+using Depth = CNotchDepthSupport;
+using SurfaceFinish = CSurfaceFinishSupport<CGDTNotch>;
+} // namespace NotchSupports
+
+// The notch's support interfaces in their order, each answering for the notch.
+class CNotchSupports : public NotchSupports::Width,
+                       public NotchSupports::Length,
+                       public NotchSupports::Datum,
+                       public NotchSupports::Position,
+                       public NotchSupports::CompositePosition,
+                       public NotchSupports::Angularity,
+                       public NotchSupports::Perpendicularity,
+                       public NotchSupports::Parallelism,
+                       public NotchSupports::Symmetry,
+                       public NotchSupports::LineProfile,
+                       public NotchSupports::SurfaceProfile,
+                       public NotchSupports::CompositeLineProfile,
+                       public NotchSupports::CompositeSurfaceProfile,
+                       public NotchSupports::CorTol,
+                       public NotchSupports::Between,
+                       public NotchSupports::Depth,
+                       public NotchSupports::SurfaceFinish
+{
+public:
+    explicit CNotchSupports(CGDTNotch& notch);
+};
+
 // Answers 0, 600 and 1059 with itself, the datum-plane, construct-point, size, line- and
 // plane-reducible interfaces and the supports of its tolerances.
 class CGDTNotch : public IGDTNotch,
@@ -105,10 +150,11 @@ class CGDTNotch : public IGDTNotch,
                   public IGDTConstructPoints,
                   public CSlotFeatureOfSize<CGDTNotch>,
                   public ISupportLineReducible,
-                  public ISupportPlaneReducible
+                  public ISupportPlaneReducible,
+                  public CNotchSupports
 {
 public:
-    CGDTNotch() = default;
+    CGDTNotch();
     CGDTNotch(const CGDTNotch&) = delete;
     CGDTNotch& operator=(const CGDTNotch&) = delete;
 
@@ -165,24 +211,5 @@ public:
     }
     // Residuals of the points against the notch, negated for an internal notch.
     std::vector<double> Residuals(const std::vector<CPoint>& points, const CNotch& notch);
-
-private:
-    CSlotSizeSupport<CGDTNotch, GDTIds::WidthType> m_width{*this};
-    CSlotLengthSupport<CGDTNotch> m_length{*this};
-    CDatumLabelSupport<CGDTNotch> m_datum{*this};
-    CShapePositionSupport<CGDTNotch> m_position{*this};
-    CShapeCompositePositionSupport<CGDTNotch> m_compositePosition{*this};
-    CShapeOrientationSupport<CGDTNotch, GDTIds::AngularityType> m_angularity{*this};
-    CShapeOrientationSupport<CGDTNotch, GDTIds::PerpendicularityType> m_perpendicularity{*this};
-    CShapeOrientationSupport<CGDTNotch, GDTIds::ParallelismType> m_parallelism{*this};
-    CShapeSymmetrySupport<CGDTNotch> m_symmetry{*this};
-    CShapeLineProfileSupport<CGDTNotch> m_lineProfile{*this};
-    CShapeSurfaceProfileSupport<CGDTNotch> m_surfaceProfile{*this};
-    CShapeCompositeLineProfileSupport<CGDTNotch> m_compositeLineProfile{*this};
-    CShapeCompositeSurfaceProfileSupport<CGDTNotch> m_compositeSurfaceProfile{*this};
-    CCorTolSupport<CGDTNotch> m_corTol{*this};
-    CBetweenSupports<CGDTNotch> m_between{*this};
-    CNotchDepthSupport m_depth{*this};
-    CSurfaceFinishSupport<CGDTNotch> m_surfaceFinish{*this};
 };
 } // namespace GDTAnalysis

@@ -102,7 +102,7 @@ private:
 // length, kind 1 the length between the centres of rounded ends (square ends: the overall length).
 // 0 and false for any other kind or shape, and without a nominal shape.
 template <class Owner>
-class CSlotLengthSupport final : public CSlotSizeSupport<Owner, GDTIds::LengthType, ISupportGDTLength>
+class CSlotLengthSupport : public CSlotSizeSupport<Owner, GDTIds::LengthType, ISupportGDTLength>
 {
 public:
     using CSlotSizeSupport<Owner, GDTIds::LengthType, ISupportGDTLength>::CSlotSizeSupport;

@@ -418,5 +418,24 @@ TEST(CompoundNotchFeature, ACopyTakesOverItsSidesAndBottomButNotItsDepthFeature)
     EXPECT_EQ(copy.GetDepthFeature(), nullptr);
     EXPECT_EQ(parts.bottom.GetLinks(), (std::vector<IGDTObject*>{&notch, &copy}));
     EXPECT_EQ(parts.floor.GetLinks(), std::vector<IGDTObject*>{&notch});
+
+    // Every support of the copy is its own and answers for the copy.
+    for (int type : {GDTIds::WidthType, GDTIds::LengthType, GDTIds::DatumType, GDTIds::PositionType,
+                     GDTIds::CompositePositionType, GDTIds::AngularityType, GDTIds::PerpendicularityType,
+                     GDTIds::ParallelismType, GDTIds::SymmetryType, GDTIds::LineProfileType,
+                     GDTIds::SurfaceProfileType, GDTIds::CompositeLineProfileType, GDTIds::CompositeSurfaceProfileType,
+                     GDTIds::CorTolType, GDTIds::DistanceBetweenType, GDTIds::AngleBetweenType, GDTIds::DepthType,
+                     GDTIds::SurfaceFinishType}) {
+        void* mine = nullptr;
+        void* theirs = nullptr;
+        ASSERT_TRUE(copy.QueryInterface(GDTIds::SupportFor(type), &mine)) << type;
+        ASSERT_TRUE(notch.QueryInterface(GDTIds::SupportFor(type), &theirs)) << type;
+        EXPECT_NE(mine, theirs) << type;
+        auto* support = static_cast<ISupportGDTBase*>(mine);
+        EXPECT_EQ(support->GetTypeId(), GDTIds::CompoundNotchType) << type;
+        void* whole = nullptr;
+        ASSERT_TRUE(support->QueryInterface(GDTIds::Object, &whole)) << type;
+        EXPECT_EQ(whole, static_cast<IGDTObject*>(&copy)) << type;
+    }
 }
 } // namespace CompoundNotchFeatureCases
