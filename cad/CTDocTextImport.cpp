@@ -52,7 +52,7 @@ void CTDoc::PasteClipboardPoints()
     UpdateTreeAndView();
 }
 
-bool CTDoc::TextImportUnitFromName(const CString& name, int& code) const
+bool CTDoc::UnitsFromName(const CString& name, int& code) const
 {
     struct UnitWord
     {

@@ -21,8 +21,8 @@
 namespace
 {
 
-// The new plan replaces the current one (deleted unless it is running) and runs.
-// The plan becomes the current one; the previous one goes unless its run panel still shows it.
+// The plan becomes the current one; the previous one goes unless its run panel still shows it: a step
+// of it may still be under way (a delay serving the loop), and it ends its run itself.
 MPWrapper* MakeCurrent(std::unique_ptr<MPWrapper> plan)
 {
     CTApp* app = GetTheApp();

@@ -24,7 +24,8 @@ int MPWrapper::Run(int autoStart)
     m_runPanel = new DMeasPlan(this);
     m_runPanel->m_autoStart = autoStart;
     if (CTApp* app = GetTheApp()) {
-        m_parent = app->GetActiveMP();
+        // A top-level run is the top of its own chain; a sub-run's caller is the active plan.
+        m_parent = app->GetCurrentMP() == this ? this : app->GetActiveMP();
         app->SetSdkMP(this);
     }
     DlgFontCode::PreModelessWithFont(m_runPanel, IDD_MEAS_PLAN);

@@ -166,9 +166,6 @@ TEST_F(HeadlessPlanSteps, FailedAndHaltingStepsSayWhy)
     AddStepWithTexts(failing, 2209, {(nowhere + "/model.stp").c_str()});
     AddStepWithTexts(failing, 2204, {(nowhere + "/model.igs").c_str()});
     AddStepWithTexts(failing, 2929, {"-1"}); // the safe root, 0: this one succeeds
-    AddStepWithTexts(failing, 341, {"::S1", "0, 0, 0", "0"});
-    AddStepWithTexts(failing, 5516, {"::L1", "1, 2, 3", "1, 2, 3"});
-    AddStepWithTexts(failing, 1024, {"0, 0, 0"});
     EXPECT_TRUE(AddStepWithTexts(failing, 2925, {"1", "", "2"}).GetArgumentAt(1)->SetChoice("")); // halts here
     AddStepWithTexts(failing, 1002, {"1"});
     SavePlan(failing, plans / "failing.mp");
@@ -181,11 +178,8 @@ TEST_F(HeadlessPlanSteps, FailedAndHaltingStepsSayWhy)
                  "/model.stp was not written: the file could not be written there (No such file or directory).",
              "The IGES file " + nowhere +
                  "/model.igs was not written: the file could not be written there (No such file or directory).",
-             std::string("Invalid Radius!"),
-             std::string("Invalid Line: its two points are the same."),
-             std::string("The vector (0, 0, 0) has no direction to normalize."),
              std::string("\"\" is no math operator: it is one of +, -, * and /."),
-             std::string("Veltrane: the plan stopped before step 10 (Integer Math Operation)"),
+             std::string("Veltrane: the plan stopped before step 7 (Integer Math Operation)"),
          })
         EXPECT_NE(Errors().find(said), std::string::npos) << said << "\n" << Errors();
 

@@ -395,11 +395,11 @@ TEST(TextImportUnits, UnitWordsGiveTheReadersUnitCodes)
                  {"meter", TextImport::Metres},   {"cm", TextImport::Centimetres}, {"in", TextImport::Inches}};
     for (const auto& c : cases) {
         int code = -1;
-        EXPECT_TRUE(doc.TextImportUnitFromName(c.word, code)) << c.word;
+        EXPECT_TRUE(doc.UnitsFromName(c.word, code)) << c.word;
         EXPECT_EQ(c.code, code) << c.word;
     }
     int code = -1;
-    EXPECT_FALSE(doc.TextImportUnitFromName("yards", code));
+    EXPECT_FALSE(doc.UnitsFromName("yards", code));
 }
 
 } // namespace

@@ -31,7 +31,6 @@
 #include "instruments/dialogs/DBig.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/MonitorDuration.h"
-#include "plans/PlanWorkbooks.h"
 #include "platform/archive/CArchive.h"
 #include "platform/core/CFile.h"
 #include "platform/core/CMemFile.h"
@@ -366,8 +365,6 @@ void CTDoc::DeleteContents()
     m_strJobPassword.Empty();
     m_processLock.Unlock();
     m_nNextFaceId = 1;
-    // Workbooks the plans left open go unsaved, with their temporary copies.
-    m_openWorkbooks = std::make_unique<PlanWorkbooks>();
     if (m_pGuide && !m_bMeasurementsCopy && !IsIncomingJob())
         m_pGuide->Reset();
 }
@@ -467,7 +464,6 @@ void CTDoc::SwapJobContents(CTDoc& other)
     swap(m_pCollectionFolders, other.m_pCollectionFolders);
     swap(m_pCallouts, other.m_pCallouts);
     swap(m_pLayerManager, other.m_pLayerManager);
-    swap(m_openWorkbooks, other.m_openWorkbooks);
 
     // Lists and records that know their document move element by element.
     auto moveList = [](auto& to, auto& from) {

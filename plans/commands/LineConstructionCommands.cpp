@@ -26,7 +26,8 @@ MPArgReturnCollectionObjectName* LineName(CTDoc& doc, MPStep& step)
 {
     auto* name = step.GetArgumentAs<MPArgReturnCollectionObjectName>(0, 197);
     if (name && name->m_value.m_object.IsEmpty()) {
-        FailStep(doc, step, BKWLang.Get("Invalid Line Name."));
+        StepFailedWithoutText(step); // reported failed before the text is shown
+        doc.ReportMPError(BKWLang.Get("Invalid Line Name."));
         return nullptr;
     }
     return name;
@@ -59,12 +60,10 @@ Blob* ObjectOfItsType(CTDoc& doc, const MPObjectName& name)
     return doc.GetDatabase().GetBlob(found);
 }
 
-// The line from start to end; two equal points give none and fail the step.
+// The line from start to end; equal points make a line of length 0.
 int MakeLine(CTDoc& doc, MPStep& step, const MPObjectName& name, Collection* collection, const Vector& start,
              const Vector& end)
 {
-    if (start == end)
-        return FailStep(doc, step, BKWLang.Get("Invalid Line: its two points are the same."));
     doc.CreateLine(name.m_object, start, end, true, collection);
     doc.DeferUpdateAll();
     return StepSucceeded(step);

@@ -372,10 +372,8 @@ int CTDoc::MPAddVXDocFromFile(MPStep& step)
     document->SetName(file->m_value);
     if (!document->LoadContent(input.GetPath()))
         return StepFailedWithoutText(step);
-    VXDoc& added = *document;
     documents.Add(document.release());
     DeferTreeUpdate();
-    added.Open();
     return StepSucceeded(step);
 }
 

@@ -161,7 +161,14 @@ int CTDoc::MPVectorGroupFromRelationship(MPStep& step)
     auto* group = relationship ? step.GetArgumentAs<MPArgReturnCollectionObjectName>(1, 506) : nullptr;
     if (!group)
         return 0;
-    if (!relationship->MakeVectorGroupNamed(group->m_value.m_collection, group->m_value.m_object, false))
+    // A points-to-objects group takes the name as given, not the name with its output's suffix.
+    auto* projecting = dynamic_cast<PointsToObjectsRel*>(relationship);
+    if (projecting)
+        projecting->GetProjectionOptions().m_bSingleResult = TRUE;
+    const bool made = relationship->MakeVectorGroupNamed(group->m_value.m_collection, group->m_value.m_object, false);
+    if (projecting)
+        projecting->GetProjectionOptions().m_bSingleResult = FALSE;
+    if (!made)
         return FailStep(*this, step, BKWLang.Get("Cannot perform that operation on this Relationship Type"));
     DeferUpdateAll();
     step.ReportSuccess();

@@ -102,7 +102,7 @@ int AddPlane(CTDoc& doc, MPStep& step, const Vector& origin, const Vector& norma
     return StepSucceeded(step);
 }
 
-// "Construct Sphere": a radius that is not positive is refused.
+// "Construct Sphere": the radius is stored as given.
 int ConstructSphere(CTDoc& doc, MPStep& step)
 {
     if (!WorkingPositionFits(doc, step, 1))
@@ -115,8 +115,6 @@ int ConstructSphere(CTDoc& doc, MPStep& step)
     auto* radius = step.GetArgumentAs<MPArgReturnDouble>(2, 101);
     if (!radius)
         return 0;
-    if (!(radius->m_value > 0.0))
-        return FailStep(doc, step, BKWLang.Get("Invalid Radius!"));
     auto sphere = std::make_unique<Ball>();
     sphere->m_radius = radius->m_value;
     sphere->SetTranslation(centre);
@@ -263,7 +261,7 @@ int BoundingPlanes(CTDoc& doc, MPStep& step)
     // The removals may have moved the reference plane and the group within their lists.
     plane = FindPlane(doc, reference);
     BKWObArray<TargetRef> points;
-    FindGroup(doc, group)->GetTargets().GetTargetRefs(points);
+    FindGroup(doc, group)->GetTargets().GetTargetRefs(points); // the removals take planes only
     if (!doc.MakeBoundingCopies(*plane, points, names[2]->m_value.m_collection, made[0], names[3]->m_value.m_collection,
                                 made[1], override->m_value ? &offset->m_value : nullptr))
         return FailStep(doc, step, BKWLang.Get("Error Constructing Bounding Planes"));

@@ -62,8 +62,7 @@ int ImportAsciiPoints(CTDoc& doc, MPStep& step)
     Collection* collection = database.GetCollection(database.FindOrCreateCollection(target->m_value.m_collection));
     if (!collection)
         return StepFailedWithoutText(step);
-    MPObjectName& name = target->m_value;
-    name.m_collection = collection->GetName();
+    MPObjectName& name = target->m_value; // only the object name is written back
     const CollectionBlobs& blobs = collection->GetBlobs();
     name.m_object = cloud->m_value ? blobs.MakeUniqueName(name.m_object, RUNTIME_CLASS(Cloud), TRUE)
                                    : blobs.MakeUniqueGroupName(name.m_object, FALSE);
@@ -73,7 +72,7 @@ int ImportAsciiPoints(CTDoc& doc, MPStep& step)
     if (!import.FindFormatByName(format->m_value, formatIndex))
         return FailStep(doc, step, BKWLang.Get("Invalid Format Specified"));
     int unitsCode = 0;
-    if (!doc.TextImportUnitFromName(units->m_value, unitsCode))
+    if (!doc.UnitsFromName(units->m_value, unitsCode))
         return FailStep(doc, step, BKWLang.Get("Invalid Units Specified"));
     import.SetFileDataSource(input.GetPath());
     import.m_nFormat = formatIndex;

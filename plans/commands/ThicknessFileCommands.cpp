@@ -77,7 +77,6 @@ int CTDoc::MPOpenThicknessFile(MPStep& step)
             return StepFailedWithoutText(step);
     }
     const ThicknessReadResult read = ReadThicknessFile(input.GetPath().str(), *groups[0], *groups[1], *groups[2]);
-    DeferUpdateAll(); // vectors appended before an error stay
     switch (read) {
     case ThicknessReadResult::CannotOpen:
         return FailStep(*this, step, BKWLang.Get("Could not open thickness file."));
@@ -88,6 +87,7 @@ int CTDoc::MPOpenThicknessFile(MPStep& step)
     case ThicknessReadResult::Read:
         break;
     }
+    DeferUpdateAll();
     return StepSucceeded(step);
 }
 

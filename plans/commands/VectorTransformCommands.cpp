@@ -12,6 +12,7 @@
 #include "plans/commands/MPCommandBodies.h"
 
 #include <array>
+#include <cmath>
 
 namespace vector_transform_commands
 {
@@ -156,20 +157,20 @@ int MakeVector(CTDoc*, MPStep& step)
     return Write<MPArgReturnVector>(step, 3, 105, Vector(values[0], values[1], values[2])) ? StepSucceeded(step) : 0;
 }
 
-// "Make a Normalized Vector" and "Vector Normalize": a vector without a direction (of length zero, or
-// too long to measure) is refused.
+// "Make a Normalized Vector" and "Vector Normalize": the zero vector stays (0, 0, 0); a vector whose
+// length overflows would come back unchanged, so it is refused.
 int NormalizedVector(CTDoc* doc, MPStep& step)
 {
     auto* input = step.GetArgumentAs<MPArgReturnVector>(0, 105);
     if (!input)
         return 0;
     Vector v = input->m_value;
-    if (!v.Normalize()) {
+    if (!std::isfinite(v.Length())) {
         CString text;
-        text.Format(BKWLang.Get("The vector (%g, %g, %g) has no direction to normalize.").GetString(), v.x, v.y,
-                    v.z);
+        text.Format(BKWLang.Get("The vector (%g, %g, %g) is too long to normalize.").GetString(), v.x, v.y, v.z);
         return FailStep(doc, step, text);
     }
+    v.Normalize();
     return Write<MPArgReturnVector>(step, 1, 105, v) ? StepSucceeded(step) : 0;
 }
 

@@ -211,12 +211,17 @@ TEST_F(FileImportCommands, AsciiPointsImportByFormatAndUnits)
     Step(plan, 2102, {(folder / "pts.txt"), "Name X Y Z", "yards", "Part::Bad", "FALSE"});
     Step(plan, 2102, {(folder / "pts.txt"), "No Such Format", "mm", "Part::Bad", "FALSE"});
     Step(plan, 2102, {(folder / "pts.txt"), "X Y Z", "mm", "Part::Bad", "FALSE"}); // a name where a number goes
+    Step(plan, 2102, {(folder / "pts.txt"), "Name X Y Z", "mm", "::Pts", "FALSE"});  // the active collection
     ASSERT_TRUE(RunPlan(plan));
 
-    const std::vector<LONG> expected = {kSuccess, kSuccess, kFailure, kFailure, kFailure};
+    const std::vector<LONG> expected = {kSuccess, kSuccess, kFailure, kFailure, kFailure, kSuccess};
     for (size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(Status(plan, int(i)), expected[i]) << i;
     EXPECT_EQ(OwnValue<MPArgReturnCollectionObjectName>(plan, 0, 3).m_value.m_object, CString("Pts*"));
+    // Only the final object name goes back; a blank collection stays blank.
+    const MPObjectName& active = OwnValue<MPArgReturnCollectionObjectName>(plan, 5, 3).m_value;
+    EXPECT_EQ(active.m_collection, CString(""));
+    EXPECT_EQ(active.m_object, CString("Pts**"));
     EXPECT_EQ(Log(150), (std::vector<std::string>{"Invalid Units Specified", "Invalid Format Specified"}));
     EXPECT_EQ(Group("Bad"), nullptr);
     Container* inches = Group("Pts*");

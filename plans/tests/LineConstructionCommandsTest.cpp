@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -106,15 +107,27 @@ TEST_F(LineConstructionCommands, EmptyNamesMissingPointsAndObjectsFailTheStep)
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(Status(plan, i), kFailure) << i;
     EXPECT_EQ(Errors(), (std::vector<std::string>{"Invalid Line Name.", "Point not found!", "Object not found"}));
+    // An empty name reports the step failed before its text is shown; the other texts come first.
+    std::vector<std::string> lines;
+    const LogWrapper& log = document.GetJobLog();
+    for (int i = 0; i < log.GetCount(); ++i)
+        lines.push_back(log.GetEntry(i).GetTitle().GetString());
+    const auto at = [&lines](const std::string& text) {
+        return std::find_if(lines.begin(), lines.end(),
+                            [&text](const std::string& line) { return line.rfind(text, 0) == 0; }) -
+               lines.begin();
+    };
+    EXPECT_LT(at("MP Step 0:"), at("Invalid Line Name."));
+    EXPECT_LT(at("Point not found!"), at("MP Step 1:"));
     // The two-point line makes its collection only once both points are found.
     CollectionRef made;
     EXPECT_FALSE(document.GetDatabase().FindCollection("New", made));
     EXPECT_EQ(Find("N1"), nullptr);
 }
 
-// A line needs two points apart: two equal ones (the same vector twice, the same point twice, no length
-// along an axis) make no line with a direction of its own invention.
-TEST_F(LineConstructionCommands, TwoEqualPointsMakeNoLine)
+// Equal points are taken: the same vector twice, the same point twice and no length along an axis each
+// make a line of length 0 at the point, with a unit direction and nothing that is not a number.
+TEST_F(LineConstructionCommands, TwoEqualPointsMakeALineOfNoLength)
 {
     MPWrapper& plan = NewCurrentPlan();
     Step(plan, 5516, "Part::V1", "1, 2, 3", "1, 2, 3");
@@ -125,10 +138,18 @@ TEST_F(LineConstructionCommands, TwoEqualPointsMakeNoLine)
     SetText(normal, 2, "Part::F1");
     ASSERT_TRUE(RunPlan(plan));
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(Status(plan, i), kFailure) << i;
-    EXPECT_EQ(Errors(), std::vector<std::string>(3, "Invalid Line: its two points are the same."));
-    for (const char* name : {"V1", "L1", "N1"})
-        EXPECT_EQ(Find(name), nullptr) << name;
+        EXPECT_EQ(Status(plan, i), kSuccess) << i;
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+    const Vector at[3] = {Vector(1, 2, 3), Vector(1, 2, 3), Vector(10, 0, 0)};
+    const char* names[3] = {"V1", "L1", "N1"};
+    for (int i = 0; i < 3; ++i) {
+        Line* line = Find(names[i]);
+        ASSERT_NE(line, nullptr) << names[i];
+        EXPECT_EQ(line->GetLength(), 0.0) << names[i];
+        const Vector origin = line->GetTransform().GetTranslation();
+        EXPECT_NEAR(origin.Distance(at[i]), 0.0, 1e-12) << names[i];
+        EXPECT_NEAR(line->GetTransform().GetZAxis().Length(), 1.0, 1e-12) << names[i];
+    }
 }
 
 // Planes, a circle, a sphere and a line beside the two points and the frame.

@@ -18,7 +18,6 @@
 #include "reports/outputs/rtf/CVXPadDocument.h"
 #include "res/resource.h"
 #include "testsupport/platform/RtfReader.h"
-#include "testsupport/platform/WaitingEditor.h"
 #include "testsupport/platform/WordDocumentReader.h"
 #include "view/CTView.h"
 #include "view/render/OffscreenGLSurface.h"
@@ -213,9 +212,9 @@ TEST_F(OfficeReportCommands, TheOperatorsNotesGoInOnOkOnly)
     EXPECT_FALSE(HoldsText(paragraphs, "dropped"));
 }
 
-TEST_F(OfficeReportCommands, AnRtfFileLoadedTwiceMakesTwoDocumentsOfTheJobEachOpened)
+// The step only adds the document: no editor is started, so later steps may append to it at once.
+TEST_F(OfficeReportCommands, AnRtfFileLoadedTwiceMakesTwoDocumentsOfTheJob)
 {
-    WaitingEditor editor;
     const std::string path = folder / "notes.rtf";
     ScratchFolder::Write(path, "{\\rtf1 Loaded}");
     MPWrapper& plan = NewCurrentPlan();
@@ -232,13 +231,12 @@ TEST_F(OfficeReportCommands, AnRtfFileLoadedTwiceMakesTwoDocumentsOfTheJobEachOp
     VXDocIndex second;
     ASSERT_TRUE(documents.FindByName(CString(path + "*"), second));
     EXPECT_NE(documents.GetAt(second)->GetPadDocument().GetText().find("Loaded"), std::string::npos);
-    // Each new document is opened in the editor, as the menu command opens it.
-    EXPECT_GT(editor.WaitForStart(), 0);
     for (int i = 0; i < 2; ++i) {
         VXDoc& added = *documents.GetAt(VXDocIndex(i));
-        EXPECT_TRUE(added.IsOpen()) << i;
-        EXPECT_EQ(added.GetPadDocument().GetTitle(), added.GetName()) << i;
-        added.CloseEditor();
+        EXPECT_FALSE(added.IsOpen()) << i;
+        CStringArray lines;
+        lines.Add("appended");
+        EXPECT_TRUE(added.AppendTextLines(lines)) << i;
     }
 }
 

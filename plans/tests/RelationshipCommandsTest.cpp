@@ -405,7 +405,9 @@ TEST_F(RelationshipCommands, VectorGroupsOfPointsToObjectsAreNamedByTheStep)
     ASSERT_TRUE(RunPlan(plan));
     EXPECT_EQ(Status(plan, 3), kSuccess);
     BlobRef made;
-    ASSERT_TRUE(document.FindObject("Part", "Dev-ObjectToProbe", RUNTIME_CLASS(VectorContainer), made));
+    ASSERT_TRUE(document.FindObject("Part", "Dev", RUNTIME_CLASS(VectorContainer), made));
+    BlobRef suffixed;
+    EXPECT_FALSE(document.FindObject("Part", "Dev-ObjectToProbe", RUNTIME_CLASS(VectorContainer), suffixed));
     const auto* group = static_cast<VectorContainer*>(document.GetDatabase().GetBlob(made));
     ASSERT_EQ(group->GetVectors().GetSize(), 3ul);
     // The floor's deviations 2, -1 and 0.5, as vectors from the floor to the points.

@@ -176,8 +176,6 @@ TEST_F(ShapeConstructionCommands, RefusalsKeepTheNewCollectionAndTheWrittenName)
         {331, {"New::C1", "0, 0, 0", "0, 0, 0", "1"}, "Invalid Normal!"},
         {2571, {"Part::Y1", "0, 0, 0", "0, 0, 0", "1", "1"}, "Invalid Normal!"},
         {352, {"Part::R", "0, 0, 0", "0, 0, 0", "1"}, "Invalid Normal!"},
-        {341, {"Part::S", "0, 0, 0", "0"}, "Invalid Radius!"},
-        {341, {"Part::S", "0, 0, 0", "-2"}, "Invalid Radius!"},
         {354, {"Part::N1", "Part::Nothing", "Part::G::P1", "1"}, "Object not found!"},
         {354, {"Part::N1", "Part::Ball", "Part::G::P1", "1"}, "Invalid Object Type!"},
         {354, {"Part::N1", "Part::R", "Part::G::P9", "1"}, "Point not found!"},
@@ -198,9 +196,31 @@ TEST_F(ShapeConstructionCommands, RefusalsKeepTheNewCollectionAndTheWrittenName)
     CollectionRef made;
     EXPECT_TRUE(document.GetDatabase().FindCollection("New", made)); // made before the normal was read
     EXPECT_EQ(NameArgument(plan, 2), CString("R1"));    // the reference plane's name was taken
-    EXPECT_EQ(Find<Ball>("Part", "S"), nullptr);
     EXPECT_EQ(Find<Plane>("Part", "N1"), nullptr);
     EXPECT_EQ(Find<Plane>("Part", "R1"), nullptr);
+}
+
+// Radii, diameters and lengths are stored as given, of any sign or size.
+TEST_F(ShapeConstructionCommands, LengthsAreStoredWithoutACheckOfSignOrSize)
+{
+    MPWrapper& plan = NewCurrentPlan();
+    Step(plan, 341, {"Part::S0", "0, 0, 0", "0"});
+    Step(plan, 341, {"Part::SN", "0, 0, 0", "-2"});
+    Step(plan, 331, {"Part::CN", "0, 0, 0", "0, 0, 1", "-1.5"});
+    Step(plan, 2571, {"Part::YN", "0, 0, 0", "0, 0, 1", "-3", "0"});
+    ASSERT_TRUE(RunPlan(plan));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(Status(plan, i), kSuccess) << i;
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+    ASSERT_NE(Find<Ball>("Part", "S0"), nullptr);
+    ASSERT_NE(Find<Ball>("Part", "SN"), nullptr);
+    ASSERT_NE(Find<Circle>("Part", "CN"), nullptr);
+    ASSERT_NE(Find<Cylinder>("Part", "YN"), nullptr);
+    EXPECT_EQ(Find<Ball>("Part", "S0")->m_radius, 0.0);
+    EXPECT_EQ(Find<Ball>("Part", "SN")->m_radius, -2.0);
+    EXPECT_EQ(Find<Circle>("Part", "CN")->m_radius, -1.5);
+    EXPECT_EQ(Find<Cylinder>("Part", "YN")->m_diameter, -3.0);
+    EXPECT_EQ(Find<Cylinder>("Part", "YN")->m_length, 0.0);
 }
 
 TEST_F(ShapeConstructionCommands, BoundingPlanesEncloseTheGroupAndReplaceEarlierOnes)

@@ -111,6 +111,47 @@ TEST_F(SubPlans, TheCallingStepTakesTheResultAndTheReturnedValues)
     EXPECT_EQ(caller.GetStepAt(1)->GetArgumentCount(), 4);
 }
 
+// A plan started while a step of the current one still runs (here from a timer during a delay, as the
+// menu or a portal request may) is the top of its own chain: its Terminate All ends it alone. The plan
+// it replaces is not deleted under its running step: that step ends, and the plan runs on to its
+// breakpoint.
+TEST_F(SubPlans, APlanStartedDuringAnothersStepIsTheTopOfItsOwnChain)
+{
+    {
+        MPWrapper next;
+        AddCommandStep(next, 1002);
+        AddCommandStep(next, 1002).m_breakpoint = 1;
+        ASSERT_TRUE(next.SaveToFile((folder / "next.mp").c_str()));
+    }
+    MPWrapper& first = NewCurrentPlan();
+    MPStep& delay = AddCommandStep(first, 2750);
+    SetText(delay, 0, "0.5");
+    ASSERT_TRUE(delay.GetArgumentAt(1)->SetChoice("Seconds"));
+    AddCommandStep(first, 1002).m_breakpoint = 1;
+    platform::EventLoop& loop = platform::EventLoop::Get();
+    bool started = false;
+    loop.SetTimer(nullptr, 1, 100, [&] {
+        loop.KillTimer(nullptr, 1);
+        started = document.RunMPFile((folder / "next.mp").c_str(), 1);
+    });
+    first.Run(1);
+    for (int turn = 0; turn < 1000 && first.m_currentStep < 1; ++turn)
+        loop.RunUntil([] { return false; }, std::chrono::milliseconds(10));
+    ASSERT_TRUE(started);
+    MPWrapper* next = app.GetCurrentMP();
+    ASSERT_NE(next, &first);
+    EXPECT_EQ(next->m_parent, next);
+    EXPECT_EQ(first.GetStepAt(0)->m_status, 2);
+    EXPECT_EQ(first.m_currentStep, 1); // held by its breakpoint
+
+    ui.AnswerMessageBox(IDYES, "ALL measurement plans");
+    next->GetRunPanel()->SendMessage(WM_COMMAND, IDC_MP_TERMINATE_ALL);
+    loop.PumpWaiting();
+    EXPECT_EQ(app.GetCurrentMP(), nullptr);
+    EXPECT_NE(first.GetRunPanel(), nullptr); // not in the ended chain
+    first.EndAllRuns();
+}
+
 TEST_F(SubPlans, TheResultTextDecidesTheCallingStepsStatus)
 {
     const struct {

@@ -62,6 +62,7 @@ TEST_F(ThicknessFiles, TheReaderBuildsBothSidesAndTheThicknessOfEachWall)
     AddStepWithTexts(plan, 10010, {(folder / "walls.thk").c_str(), "A", "B", "T"});
     ASSERT_TRUE(RunPlan(plan));
     EXPECT_EQ(Status(plan, 0), 2);
+    EXPECT_TRUE(document.IsViewUpdateDeferred());
     const VectorContainerGVectorArray &a = Group("A").GetVectors(), &b = Group("B").GetVectors(),
                                       &t = Group("T").GetVectors();
     ASSERT_EQ(a.GetCount(), 3) << "the nine-field line ends the data";
@@ -142,6 +143,7 @@ TEST_F(ThicknessFiles, ReaderFailuresNameTheirCause)
     EXPECT_EQ(Log(150), (std::vector<std::string>{(folder / "missing.thk") + " file not found!",
                                                   "Error Reading thickness file.", "Error Reading thickness file"}));
     EXPECT_EQ(Group("T").GetVectors().GetCount(), 1) << "vectors read before the error stay";
+    EXPECT_FALSE(document.IsViewUpdateDeferred()) << "only a file read whole refreshes the view";
 }
 
 TEST_F(ThicknessFiles, TheWriterAddsMeasuredThicknessesAndCollectsTheExceptions)

@@ -81,13 +81,21 @@ TEST_F(UtilitySteps, AutoScaleNeedsAView)
     view.DestroyWindow();
 }
 
-TEST_F(UtilitySteps, AnOperationalCheckOfNoInstrumentFails)
+// Without the instrument, or with an instrument whose interface program is not linked (nothing would
+// ever answer the check), the step fails at once.
+TEST_F(UtilitySteps, AnOperationalCheckFailsAtOnceWithoutItsInstrumentOrItsLink)
 {
+    ASSERT_NE(AddTrackerAtOrigin(), nullptr);
     MPWrapper& plan = NewCurrentPlan();
+    plan.m_haltMode = MPWrapper::neverHalt;
     AddStepWithTexts(plan, 2630, {"5", "Level"});
+    AddStepWithTexts(plan, 2630, {"0", "Level"});
+    ui.AnswerMessageBox(IDOK, "QuickSocket is not active.");
     ASSERT_TRUE(RunPlan(plan));
     EXPECT_EQ(Status(plan, 0), 3);
-    EXPECT_EQ(Log(150), std::vector<std::string>{"Unable to locate Inst 5"});
+    EXPECT_EQ(Status(plan, 1), 3);
+    ASSERT_FALSE(Log(150).empty());
+    EXPECT_EQ(Log(150).front(), "Unable to locate Inst 5");
 }
 
 } // namespace utility_step_commands_test

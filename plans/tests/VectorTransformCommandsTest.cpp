@@ -100,15 +100,22 @@ TEST_F(VectorTransformCommands, VectorArithmetic)
         MPWrapper& unit = RunStep(command, [](MPWrapper& p) { VectorAt(p, 0) = Vector(0, 0, 5); });
         ExpectNear(VectorAt(unit, 1), Vector(0, 0, 1), std::to_string(command));
         ExpectNear(VectorAt(unit, 0), Vector(0, 0, 5), "the input stays");
-        // A vector without a direction is not made into one.
+        // The zero vector normalises to itself.
         MPWrapper& zero = RunStep(command, [](MPWrapper& p) {
             VectorAt(p, 0) = Vector(0, 0, 0);
             VectorAt(p, 1) = Vector(7, 7, 7);
         });
-        EXPECT_EQ(Status(zero), 3) << command;
-        ExpectNear(VectorAt(zero, 1), Vector(7, 7, 7), "the result stays");
+        EXPECT_EQ(Status(zero), 2) << command;
+        ExpectNear(VectorAt(zero, 1), Vector(0, 0, 0), "the zero vector");
+        // One whose length overflows would come back as it was, no unit vector: refused.
+        MPWrapper& huge = RunStep(command, [](MPWrapper& p) {
+            VectorAt(p, 0) = Vector(1e200, 1e200, 0);
+            VectorAt(p, 1) = Vector(7, 7, 7);
+        });
+        EXPECT_EQ(Status(huge), 3) << command;
+        ExpectNear(VectorAt(huge, 1), Vector(7, 7, 7), "the result stays");
         ASSERT_FALSE(Log(LogEntry::eDataChange).empty());
-        EXPECT_EQ(Log(LogEntry::eDataChange).back(), "The vector (0, 0, 0) has no direction to normalize.");
+        EXPECT_EQ(Log(LogEntry::eDataChange).back(), "The vector (1e+200, 1e+200, 0) is too long to normalize.");
     }
     MPWrapper& parts = RunStep(3075, [](MPWrapper& p) { VectorAt(p, 0) = Vector(1.5, -2, 0); });
     ExpectNear(Vector(DoubleAt(parts, 1), DoubleAt(parts, 2), DoubleAt(parts, 3)), Vector(1.5, -2, 0), "3075");

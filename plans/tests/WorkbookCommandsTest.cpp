@@ -399,29 +399,37 @@ TEST_F(WorkbookCommands, EmbeddedWorkbooksChangeTheJobOnlyOnTheClosingSave)
     EXPECT_TRUE(std::filesystem::is_empty(temporary.path())) << "no temporary copy is left";
 }
 
-// A new or an opened job closes the workbooks the plans left open, unsaved, and removes their
-// temporary copies.
-TEST_F(WorkbookCommands, ANewOrOpenedJobClosesTheWorkbooksLeftOpen)
+// Only a Close step ends a workbook: after a new or an opened job its handle still writes, and its
+// close saves what both plans wrote.
+TEST_F(WorkbookCommands, ANewOrOpenedJobLeavesTheWorkbooksOpen)
 {
-    ScratchFolder temporary;
-    const TemporaryFolderSetting setting(temporary.path());
     const CString job((folder / "job.dov").c_str());
     ASSERT_TRUE(document.OnNewDocument()); // a job with its working frame
     ASSERT_TRUE(document.SaveTo(job));
     for (const bool open : {false, true}) {
         SCOPED_TRACE(open ? "open" : "new");
+        const std::string path = folder / (open ? "opened.xlsx" : "new.xlsx");
         MPWrapper& plan = NewCurrentPlan();
-        Open(plan, "new::" + ActiveEmbedded("book.xlsx"));
-        Open(plan, folder / "book.xlsx");
+        Open(plan, path);
+        OnHandle(plan, 7103, 0, {"before"});
         ASSERT_TRUE(RunPlan(plan));
-        const int handles[] = {Handle(plan, 0), Handle(plan, 1)};
+        const std::string handle = std::to_string(Handle(plan, 0));
         plan.Finish();
-        ASSERT_FALSE(std::filesystem::is_empty(temporary.path()));
         ASSERT_TRUE(open ? document.OnOpenDocument(job) : document.OnNewDocument());
-        for (int handle : handles)
-            EXPECT_EQ(document.GetPlanWorkbooks().Find(handle), nullptr);
-        EXPECT_TRUE(std::filesystem::is_empty(temporary.path()));
-        EXPECT_FALSE(std::filesystem::exists(folder / "book.xlsx")) << "a new workbook left open is not saved";
+
+        MPWrapper& later = NewCurrentPlan();
+        MPStep& write = AddCommandStep(later, 7103);
+        SetText(write, 0, handle.c_str());
+        SetText(write, 1, "after");
+        MPStep& close = AddCommandStep(later, 7004);
+        SetText(close, 0, handle.c_str());
+        SetText(close, 1, "TRUE");
+        ASSERT_TRUE(RunPlan(later));
+        EXPECT_EQ(Status(later, 0), MPResult::kSuccessful);
+        EXPECT_EQ(Status(later, 1), MPResult::kSuccessful);
+        later.Finish();
+        EXPECT_EQ(CellText(path, "!A1"), "before");
+        EXPECT_EQ(CellText(path, "!A2"), "after");
     }
 }
 
