@@ -357,8 +357,13 @@ void GridView::AddCellControl(int row, int col, const CGXStyle& style, QTableWid
     case CGridControl::kNestedGridCell: {
         // The active current cell shows the live nested grid over it.
         auto* wrapper = dynamic_cast<GridWndCtrlWrapper*>(m_cells->GetControl(r, c));
-        if (wrapper && wrapper->NestedGrid() && wrapper->IsActive() && wrapper->GetRow() == r && wrapper->GetCol() == c)
-            setCellWidget(row, col, new GridView(*wrapper->NestedGrid(), nullptr));
+        if (wrapper && wrapper->NestedGrid() && wrapper->IsActive() && wrapper->GetRow() == r && wrapper->GetCol() == c) {
+            auto* nested = new GridView(*wrapper->NestedGrid(), nullptr);
+            if (style.draw3dFrame && *style.draw3dFrame != CGXStyle::FrameNormal)
+                nested->setFrameStyle(QFrame::Panel |
+                                      (*style.draw3dFrame == CGXStyle::FrameInset ? QFrame::Sunken : QFrame::Raised));
+            setCellWidget(row, col, nested);
+        }
         break;
     }
     default:

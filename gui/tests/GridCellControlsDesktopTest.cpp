@@ -150,7 +150,8 @@ TEST_F(DesktopCellControls, TextsWrapOnlyWhenTheirStyleSaysAndHeaderBlocksSpanTh
 TEST_F(DesktopCellControls, ANestedGridCellIsLiveWhenCurrentAndStepsBackWhenTheGridScrolls)
 {
     grid.SetRowHeight(2, 60);
-    grid.SetStyleRange(CGXRange(2, 2), CGXStyle().SetControl(CGridControl::kNestedGridCell));
+    grid.SetStyleRange(CGXRange(2, 2),
+                       CGXStyle().SetControl(CGridControl::kNestedGridCell).SetDraw3dFrame(CGXStyle::FrameRaised));
     CGridControl* nested = grid.NestedGrid();
     ASSERT_NE(nested, nullptr);
     nested->SetColWidth(0, 10);
@@ -171,6 +172,8 @@ TEST_F(DesktopCellControls, ANestedGridCellIsLiveWhenCurrentAndStepsBackWhenTheG
     auto* live = dynamic_cast<gui::GridView*>(view.cellWidget(1, 1));
     ASSERT_NE(live, nullptr) << "the live nested grid over the current cell";
     EXPECT_EQ(live->columnCount(), 5);
+    EXPECT_EQ(live->frameShape(), QFrame::Panel) << "in its 3-D frame";
+    EXPECT_EQ(live->frameShadow(), QFrame::Raised);
 
     view.verticalScrollBar()->setValue(3);
     Pump();

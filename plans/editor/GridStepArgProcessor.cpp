@@ -114,14 +114,14 @@ int GridStepArgProcessor::ProtectedCount(int commandId)
 
 MPArguement* GridStepArgProcessor::MakeArgumentOfType(const CString& translatedType)
 {
-    if (translatedType == BKWLang.Get("Boolean"))
-        return new MPBoolArguement;
     if (translatedType == BKWLang.Get("Integer"))
         return new MPIntArguement;
     if (translatedType == BKWLang.Get("Double"))
         return new MPDoubleArguement;
     if (translatedType == BKWLang.Get("String"))
         return new MPStringArguement;
+    if (translatedType == BKWLang.Get("Boolean"))
+        return new MPBoolArguement;
     if (translatedType == BKWLang.Get("Vector"))
         return new MPVectorArguement;
     if (translatedType == BKWLang.Get("Transform"))
@@ -162,12 +162,13 @@ bool GridStepArgProcessor::RemoveArgument(MPStep* step)
     }
     if (!ConfirmReferenceLoss(BKWLang.Get("Continue with delete anyway?"), index, step))
         return false;
+    const ROWCOL column = m_editor.GetCurrentArgumentColumn();
     step->m_arguments.DeleteAt(static_cast<unsigned long>(index));
     if (MPWrapper* plan = step->GetWrapper())
         plan->RepairArgumentReferences(int(step->m_stepIndex), index);
     m_editor.RefreshArguments();
     if (step->GetArgumentCount() > protectedCount)
-        m_editor.SetCurrentArgument(std::min(index, step->GetArgumentCount() - 1));
+        m_editor.SetCurrentArgument(std::min(index, step->GetArgumentCount() - 1), column);
     return true;
 }
 
@@ -207,6 +208,8 @@ bool GridStepArgProcessor::EditArgumentDefinition(MPStep* step)
 
 bool GridStepArgProcessor::ConfirmReferenceLoss(const CString& question, int index, MPStep* step)
 {
+    if (!step)
+        return false;
     if (step->m_commandId != SubroutineCommand::DefineInputs && step->m_commandId != SubroutineCommand::DefineReturns)
         return true;
     MPWrapper* plan = step->GetWrapper();
@@ -274,6 +277,7 @@ bool GridStepArgProcessor::RefreshReturnArguments(MPStep* step)
 {
     if (!step || step->m_commandId != SubroutineCommand::ReturnNow || !step->GetWrapper())
         return false;
+    step->m_arguments.DeleteAll();
     MPWrapper& plan = *step->GetWrapper();
     const MPStep* last = plan.GetStepAt(plan.GetStepCount() - 1);
     if (!last || last->m_commandId != SubroutineCommand::DefineReturns) {
@@ -281,7 +285,6 @@ bool GridStepArgProcessor::RefreshReturnArguments(MPStep* step)
                                   "Define returns first!"));
         return false;
     }
-    step->m_arguments.DeleteAll();
     for (int i = 0; i < last->GetArgumentCount(); ++i) {
         MPArguement* copy = last->GetArgumentAt(i)->Clone();
         Attach(*copy, *step);

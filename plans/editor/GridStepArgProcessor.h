@@ -26,10 +26,11 @@ public:
     bool ConfirmReferenceLoss(const CString& question, int index, MPStep* step);
 
     // The inputs of the named sub-plan, then its returns (result only). With keepValues an input
-    // whose type and label still match keeps its value. A failure leaves the step as it was.
+    // whose type and label still match keeps its value. A failure after the later arguments were taken
+    // off leaves the step with its first two.
     bool RefreshSubroutineArguments(MPStep* step, bool keepValues);
-    // Copies of the arguments of the plan's last step ("Define Subroutine Return Values"). A failure
-    // leaves the step as it was.
+    // Copies of the arguments of the plan's last step ("Define Subroutine Return Values"). The step's
+    // arguments go first: a plan that does not end so leaves it with none.
     bool RefreshReturnArguments(MPStep* step);
 
     // A "Load VereRivoz File" step's values from its file: every argument after the path goes, then one

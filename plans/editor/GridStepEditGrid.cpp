@@ -98,7 +98,8 @@ void GridStepEditWrapper::LayOutStepGrid()
     grid.SetRowCount(stepGridRows);
     grid.SetColCount(gridColumns);
     grid.SetCoveredCellsRowCol(kArgumentGridRow, 1, stepGridRows, gridColumns);
-    grid.SetStyleRange(CGXRange(kArgumentGridRow, 1), CGXStyle().SetControl(CGridControl::kNestedGridCell));
+    grid.SetStyleRange(CGXRange(kArgumentGridRow, 1),
+                       CGXStyle().SetControl(CGridControl::kNestedGridCell).SetDraw3dFrame(CGXStyle::FrameRaised));
 }
 
 void GridStepEditWrapper::LayOutArgumentGrid()

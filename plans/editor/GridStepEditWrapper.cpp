@@ -139,12 +139,20 @@ bool GridStepEditWrapper::RefreshSpecialArguments(bool keepValues)
     return true;
 }
 
-void GridStepEditWrapper::SetCurrentArgument(int index)
+ROWCOL GridStepEditWrapper::GetCurrentArgumentColumn() const
+{
+    ROWCOL row = 0, column = 5;
+    if (const CGridControl* arguments = GetArgumentGrid(); !arguments || !arguments->GetCurrentCell(row, column))
+        return 5;
+    return column;
+}
+
+void GridStepEditWrapper::SetCurrentArgument(int index, ROWCOL column)
 {
     m_currentArgument = (m_step && index >= 0 && index < m_step->GetArgumentCount()) ? index : -1;
     if (CGridControl* arguments = GetArgumentGrid(); arguments && m_currentArgument >= 0) {
         const bool locked = arguments->LockUpdate();
-        arguments->SetCurrentCell(kFirstArgumentRow + ROWCOL(m_currentArgument), 5);
+        arguments->SetCurrentCell(kFirstArgumentRow + ROWCOL(m_currentArgument), column);
         arguments->LockUpdate(locked);
     }
     EnableRemoveAndEdit();
@@ -199,10 +207,12 @@ bool GridStepEditWrapper::SetArgumentMode(int index, const CString& mode)
 
 void GridStepEditWrapper::SetValueCellKind(int index, int state)
 {
-    if (size_t(index) >= m_rows.size() || (state != 0 && state != 1))
+    if (size_t(index) >= m_rows.size())
         return;
-    m_rows[size_t(index)].cell = state == 0 ? ValueCell::edit : ValueCell::editWithButton;
-    m_rows[size_t(index)].choices.RemoveAll();
+    if (state == 0 || state == 1) { // another state leaves the control
+        m_rows[size_t(index)].cell = state == 0 ? ValueCell::edit : ValueCell::editWithButton;
+        m_rows[size_t(index)].choices.RemoveAll();
+    }
     RefreshArgumentRow(index);
 }
 

@@ -78,7 +78,9 @@ public:
 
     // The row the author is in (argument index), -1 for none; decides Remove and Edit. Setting it
     // moves the argument grid's current cell to the argument's value.
-    void SetCurrentArgument(int index);
+    void SetCurrentArgument(int index, ROWCOL column = 5);
+    // The argument grid's current column; 5 (the value) when it has no current cell.
+    ROWCOL GetCurrentArgumentColumn() const;
     int GetCurrentArgument() const { return m_currentArgument; }
     // After a left-button release in a grid: the argument grid's current row, while that grid is
     // the step grid's active cell, decides Remove and Edit.

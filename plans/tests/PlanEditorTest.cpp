@@ -18,6 +18,7 @@
 #include "plans/arguments/MPGeometryArguements.h"
 #include "plans/arguments/MPSelectionArguements.h"
 #include "plans/editor/DAddArgument.h"
+#include "plans/editor/GridStepArgProcessor.h"
 #include "plans/editor/DMPDetails.h"
 #include "plans/editor/DMPEditor.h"
 #include "plans/editor/DMPEditorStepList.h"
@@ -521,6 +522,23 @@ TEST_F(PlanEditor, LoadingAsksForAPasswordOnlyWhenThePlanHasOne)
     EXPECT_EQ(editor->GetPlan().GetStepCount(), 0);
 }
 
+// The import's group name is an input the author types, which the step then writes back: flagged as a
+// result only, its row would have no cell, and no plan made here could name the group to import into.
+TEST_F(PlanEditor, TheImportsGroupNameIsTypedInItsRow)
+{
+    Open();
+    MPStep& import = Add(2102);
+    GridStepEditWrapper& grid = editor->GetStepEditor();
+    ASSERT_EQ(grid.GetRows().size(), 5u);
+    EXPECT_EQ(grid.GetRows()[3].label, CString("Group Name"));
+    EXPECT_NE(grid.GetRows()[3].cell, Cell::none);
+
+    import.GetArgumentAt(3)->SetResultFlag(1);
+    Select(0);
+    EXPECT_EQ(grid.GetRows()[3].cell, Cell::none);
+    EXPECT_EQ(grid.GetRows()[3].value, CString("Result Only"));
+}
+
 TEST_F(PlanEditor, InputsAndReturnsOfSubPlansAreTheAuthorsAndFollowTheSubPlan)
 {
     {
@@ -620,6 +638,45 @@ TEST_F(PlanEditor, ProtectedArgumentsStayAndRemovingAReferencedInputAsks)
     EXPECT_FALSE(editor->GetPlan().GetStepAt(2)->GetArgumentAt(0)->IsReference());
 }
 
+// Each of the processor's operations refuses a missing step at once, asking nothing.
+TEST_F(PlanEditor, TheArgumentProcessorRefusesNoStep)
+{
+    Open();
+    GridStepArgProcessor processor(editor->GetStepEditor());
+    EXPECT_FALSE(processor.AddArgument(nullptr));
+    EXPECT_FALSE(processor.RemoveArgument(nullptr));
+    EXPECT_FALSE(processor.EditArgumentDefinition(nullptr));
+    EXPECT_FALSE(processor.AddColumnArguments(nullptr));
+    EXPECT_FALSE(processor.ConfirmReferenceLoss("Continue?", 0, nullptr));
+    EXPECT_FALSE(processor.RefreshSubroutineArguments(nullptr, true));
+    EXPECT_FALSE(processor.RefreshReturnArguments(nullptr));
+    EXPECT_FALSE(GridStepArgProcessor::LoadVereRivozArguments(nullptr));
+}
+
+TEST_F(PlanEditor, RemovingAnArgumentKeepsTheCurrentColumn)
+{
+    Open();
+    GridStepEditWrapper& grid = editor->GetStepEditor();
+    MPStep& inputs = Add(1801);
+    for (int i = 0; i < 2; ++i) {
+        ui.AnswerModal<DAddArgument>([](DAddArgument& dialog) {
+            dialog.m_type = "String";
+            dialog.EndDialog(IDOK);
+        });
+        grid.OnButtonClicked(GridStepEditWrapper::kButtonRow, 2);
+    }
+    ASSERT_EQ(inputs.GetArgumentCount(), 2);
+    grid.SetCurrentArgument(0, 4); // the mode column
+    grid.OnButtonClicked(GridStepEditWrapper::kButtonRow, 3);
+    ASSERT_EQ(inputs.GetArgumentCount(), 1);
+    EXPECT_EQ(grid.GetCurrentArgument(), 0);
+    ROWCOL row = 0, col = 0;
+    ASSERT_NE(grid.GetArgumentGrid(), nullptr);
+    ASSERT_TRUE(grid.GetArgumentGrid()->GetCurrentCell(row, col));
+    EXPECT_EQ(row, GridStepEditWrapper::kFirstArgumentRow);
+    EXPECT_EQ(col, ROWCOL(4));
+}
+
 TEST_F(PlanEditor, AMessageFontIsTypedInItsCellOrChosenInTheFontDialog)
 {
     constexpr ROWCOL fontRow = GridStepEditWrapper::kFirstArgumentRow + 1;
@@ -645,6 +702,14 @@ TEST_F(PlanEditor, AMessageFontIsTypedInItsCellOrChosenInTheFontDialog)
     EXPECT_TRUE(grid.PressCellByOperator(fontRow, 5));
     pump();
     EXPECT_EQ(font.GetValueText(), CString("Georgia::14"));
+
+    // A cell kind of neither state leaves the control and still shows the value anew.
+    font.SetValueText("Arial::9");
+    editor->GetStepEditor().SetValueCellKind(1, 2);
+    EXPECT_EQ(grid.GetStyleRowCol(fontRow, 5).control, CGridControl::kHotSpotCell);
+    EXPECT_EQ(grid.GetValueRowCol(fontRow, 5), CString("Arial::9"));
+    EXPECT_EQ(editor->GetStepGrid().GetStyleRowCol(GridStepEditWrapper::kArgumentGridRow, 1).draw3dFrame,
+              CGXStyle::FrameRaised);
 }
 
 // A vector is not typed into its cell: the cell's button opens the vector dialog on a copy of the

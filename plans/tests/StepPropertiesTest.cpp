@@ -205,6 +205,7 @@ TEST_F(StepProperties, ReturnNowFollowsThePlansReturnStep)
         UserActions::Click(dialog, int(IDC_STEP_REFRESH_ARGUMENTS));
         UserActions::Click(dialog, IDOK);
     });
+    EXPECT_EQ(returnNow.GetArgumentCount(), 0) << "its arguments went before the plan's end was looked at";
 
     MPStep& returns = AddCommandStep(plan, SubroutineCommand::DefineReturns);
     auto* total = new MPDoubleArguement;

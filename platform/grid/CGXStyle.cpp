@@ -36,6 +36,7 @@ void CGXStyle::ChangeStyle(const CGXStyle& other)
     Take(autoSize, other.autoSize);
     Take(allowEnter, other.allowEnter);
     Take(choiceList, other.choiceList);
+    Take(draw3dFrame, other.draw3dFrame);
     for (std::size_t i = 0; i < borders.size(); ++i)
         Take(borders[i], other.borders[i]);
     if (other.image)

@@ -29,6 +29,7 @@ public:
     enum { AlignLeft = 0, AlignCenter = 1, AlignRight = 2, AlignTop = 0, AlignVCenter = 4, AlignBottom = 8 };
     // Borders, as the kit numbers them.
     enum Border { BorderLeft = 0, BorderRight = 1, BorderTop = 2, BorderBottom = 3 };
+    enum Frame3d { FrameNormal = 0, FrameInset = 1, FrameRaised = 2 };
     // The kit's static (read-only text) cell kind; the default edit kind.
     static constexpr int ControlStatic = 52513;
     static constexpr int ControlEdit = 52512;
@@ -57,6 +58,7 @@ public:
     std::optional<bool> autoSize;
     std::optional<bool> allowEnter;
     std::optional<CString> choiceList;
+    std::optional<int> draw3dFrame; // a Frame3d value: the cell's control drawn in a frame
     std::array<std::optional<CGXPen>, 4> borders;
     // The picture of an image cell, fitted into the cell with its proportions kept, the margin
     // (pixels) free on every side.
@@ -89,6 +91,7 @@ public:
     CGXStyle& SetAutoSize(bool on) { return autoSize = on, *this; }
     CGXStyle& SetAllowEnter(bool on) { return allowEnter = on, *this; }
     CGXStyle& SetChoiceList(const CString& list) { return choiceList = list, *this; }
+    CGXStyle& SetDraw3dFrame(Frame3d frame) { return draw3dFrame = frame, *this; }
     CGXStyle& SetBorders(Border which, const CGXPen& pen) { return borders[which] = pen, *this; }
     CGXStyle& SetImage(std::shared_ptr<const CGXImage> picture, int margin)
     {
