@@ -112,56 +112,56 @@ bool CGDTCylinder::QueryInterface(int id, void** out)
         *out = static_cast<ISupportLineReducible*>(this);
         return true;
     case CCylinderCylindricitySupport::Id:
-        return AnswerWith<CCylinderCylindricitySupport>(out);
+        return AnswerWith<CCylinderCylindricitySupport>(*this, out);
     case CCylinderDiameterSupport::Id:
-        return AnswerWith<CCylinderDiameterSupport>(out);
+        return AnswerWith<CCylinderDiameterSupport>(*this, out);
     case CCylinderRadiusSupport::Id:
-        return AnswerWith<CCylinderRadiusSupport>(out);
+        return AnswerWith<CCylinderRadiusSupport>(*this, out);
     case GDTIds::SupportFor(GDTIds::DatumType):
-        return AnswerWith<CDatumLabelSupport<CGDTCylinder>>(out);
+        return AnswerWith<CDatumLabelSupport<CGDTCylinder>>(*this, out);
     case GDTIds::SupportFor(GDTIds::PositionType):
         *out = static_cast<ISupportGDTBase*>(static_cast<CCylinderPositionSupport*>(this));
         return true;
     case CCylinderCompositePositionSupport::Id:
-        return AnswerWith<CCylinderCompositePositionSupport>(out);
+        return AnswerWith<CCylinderCompositePositionSupport>(*this, out);
     case CCylinderAngularitySupport::Id:
-        return AnswerWith<CCylinderAngularitySupport>(out);
+        return AnswerWith<CCylinderAngularitySupport>(*this, out);
     case CCylinderPerpendicularitySupport::Id:
-        return AnswerWith<CCylinderPerpendicularitySupport>(out);
+        return AnswerWith<CCylinderPerpendicularitySupport>(*this, out);
     case CCylinderParallelismSupport::Id:
-        return AnswerWith<CCylinderParallelismSupport>(out);
+        return AnswerWith<CCylinderParallelismSupport>(*this, out);
     case CCylinderStraightnessSupport::Id:
-        return AnswerWith<CCylinderStraightnessSupport>(out);
+        return AnswerWith<CCylinderStraightnessSupport>(*this, out);
     case CCylinderCircularitySupport::Id:
-        return AnswerWith<CCylinderCircularitySupport>(out);
+        return AnswerWith<CCylinderCircularitySupport>(*this, out);
     case CCylinderCircularRunoutSupport::Id:
-        return AnswerWith<CCylinderCircularRunoutSupport>(out);
+        return AnswerWith<CCylinderCircularRunoutSupport>(*this, out);
     case CCylinderTotalRunoutSupport::Id:
-        return AnswerWith<CCylinderTotalRunoutSupport>(out);
+        return AnswerWith<CCylinderTotalRunoutSupport>(*this, out);
     case CCylinderConcentricitySupport::Id:
-        return AnswerWith<CCylinderConcentricitySupport>(out);
+        return AnswerWith<CCylinderConcentricitySupport>(*this, out);
     case CCylinderSymmetrySupport::Id:
-        return AnswerWith<CCylinderSymmetrySupport>(out);
+        return AnswerWith<CCylinderSymmetrySupport>(*this, out);
     case CCylinderSurfaceProfileSupport::Id:
-        return AnswerWith<CCylinderSurfaceProfileSupport>(out);
+        return AnswerWith<CCylinderSurfaceProfileSupport>(*this, out);
     case CLineProfileSupport<CGDTCylinder>::Id:
-        return AnswerWith<CLineProfileSupport<CGDTCylinder>>(out);
+        return AnswerWith<CLineProfileSupport<CGDTCylinder>>(*this, out);
     case CCompositeProfileSupport<CGDTCylinder>::Id:
-        return AnswerWith<CCompositeProfileSupport<CGDTCylinder>>(out);
+        return AnswerWith<CCompositeProfileSupport<CGDTCylinder>>(*this, out);
     case CCompositeLineProfileSupport<CGDTCylinder>::Id:
-        return AnswerWith<CCompositeLineProfileSupport<CGDTCylinder>>(out);
+        return AnswerWith<CCompositeLineProfileSupport<CGDTCylinder>>(*this, out);
     case CCorTolSupport<CGDTCylinder>::Id:
-        return AnswerWith<CCorTolSupport<CGDTCylinder>>(out);
+        return AnswerWith<CCorTolSupport<CGDTCylinder>>(*this, out);
     case CDistanceBetweenSupport<CGDTCylinder>::Id:
-        return AnswerWith<CDistanceBetweenSupport<CGDTCylinder>>(out);
+        return AnswerWith<CDistanceBetweenSupport<CGDTCylinder>>(*this, out);
     case CAngleBetweenSupport<CGDTCylinder>::Id:
-        return AnswerWith<CAngleBetweenSupport<CGDTCylinder>>(out);
+        return AnswerWith<CAngleBetweenSupport<CGDTCylinder>>(*this, out);
     case CCylinderDepthSupport::Id:
-        return AnswerWith<CCylinderDepthSupport>(out);
+        return AnswerWith<CCylinderDepthSupport>(*this, out);
     case GDTIds::SupportFor(GDTIds::SurfaceFinishType):
-        return AnswerWith<CSurfaceFinishSupport<CGDTCylinder>>(out);
+        return AnswerWith<CSurfaceFinishSupport<CGDTCylinder>>(*this, out);
     case CCylinderTangencySupport::Id:
-        return AnswerWith<CCylinderTangencySupport>(out);
+        return AnswerWith<CCylinderTangencySupport>(*this, out);
     default:
         return false;
     }

@@ -211,11 +211,5 @@ private:
                        bool keepRadius, bool keepAxis, CCylinder& result);
     // Residuals positive on the air side.
     void RecordResiduals(const std::vector<CPoint>& points, const CCylinder& cylinder);
-    // Hands out the support base `Support` for its identifier.
-    template <class Support> bool AnswerWith(void** out)
-    {
-        *out = static_cast<Support*>(this)->AsAnswer();
-        return true;
-    }
 };
 } // namespace GDTAnalysis

@@ -30,6 +30,13 @@ protected:
     Owner& m_owner;
 };
 
+// A feature's QueryInterface answer for its support part `Support`.
+template <class Support, class Feature> bool AnswerWith(Feature& feature, void** out)
+{
+    *out = static_cast<Support&>(feature).AsAnswer();
+    return true;
+}
+
 // After a failed evaluation body: error status 3, except where the body found no datum frame and
 // left the tolerance not evaluated (status 0, its last error 148 saying why).
 inline void MarkFailedEvaluation(IGDTAnnotation& tolerance)

@@ -45,71 +45,71 @@ bool CGDTPattern::QueryInterface(int id, void** out)
         *out = static_cast<ISupportDatumPattern*>(this);
         return true;
     case CPatternFlatnessSupport::Id:
-        return AnswerWith<CPatternFlatnessSupport>(out);
+        return AnswerWith<CPatternFlatnessSupport>(*this, out);
     case CPatternCylindricitySupport::Id:
-        return AnswerWith<CPatternCylindricitySupport>(out);
+        return AnswerWith<CPatternCylindricitySupport>(*this, out);
     case CPatternDiameterSupport::Id:
-        return AnswerWith<CPatternDiameterSupport>(out);
+        return AnswerWith<CPatternDiameterSupport>(*this, out);
     case CPatternRadiusSupport::Id:
-        return AnswerWith<CPatternRadiusSupport>(out);
+        return AnswerWith<CPatternRadiusSupport>(*this, out);
     case CPatternPositionSupport::Id:
-        return AnswerWith<CPatternPositionSupport>(out);
+        return AnswerWith<CPatternPositionSupport>(*this, out);
     case CPatternCompositePositionSupport::Id:
-        return AnswerWith<CPatternCompositePositionSupport>(out);
+        return AnswerWith<CPatternCompositePositionSupport>(*this, out);
     case CPatternAngularitySupport::Id:
-        return AnswerWith<CPatternAngularitySupport>(out);
+        return AnswerWith<CPatternAngularitySupport>(*this, out);
     case CPatternPerpendicularitySupport::Id:
-        return AnswerWith<CPatternPerpendicularitySupport>(out);
+        return AnswerWith<CPatternPerpendicularitySupport>(*this, out);
     case CPatternParallelismSupport::Id:
-        return AnswerWith<CPatternParallelismSupport>(out);
+        return AnswerWith<CPatternParallelismSupport>(*this, out);
     case CPatternStraightnessSupport::Id:
-        return AnswerWith<CPatternStraightnessSupport>(out);
+        return AnswerWith<CPatternStraightnessSupport>(*this, out);
     case CPatternCircularitySupport::Id:
-        return AnswerWith<CPatternCircularitySupport>(out);
+        return AnswerWith<CPatternCircularitySupport>(*this, out);
     case CPatternCircularRunoutSupport::Id:
-        return AnswerWith<CPatternCircularRunoutSupport>(out);
+        return AnswerWith<CPatternCircularRunoutSupport>(*this, out);
     case CPatternTotalRunoutSupport::Id:
-        return AnswerWith<CPatternTotalRunoutSupport>(out);
+        return AnswerWith<CPatternTotalRunoutSupport>(*this, out);
     case CPatternConcentricitySupport::Id:
-        return AnswerWith<CPatternConcentricitySupport>(out);
+        return AnswerWith<CPatternConcentricitySupport>(*this, out);
     case CPatternSymmetrySupport::Id:
-        return AnswerWith<CPatternSymmetrySupport>(out);
+        return AnswerWith<CPatternSymmetrySupport>(*this, out);
     case CPatternLineProfileSupport::Id:
-        return AnswerWith<CPatternLineProfileSupport>(out);
+        return AnswerWith<CPatternLineProfileSupport>(*this, out);
     case CPatternSurfaceProfileSupport::Id:
-        return AnswerWith<CPatternSurfaceProfileSupport>(out);
+        return AnswerWith<CPatternSurfaceProfileSupport>(*this, out);
     case CPatternCompositeLineProfileSupport::Id:
-        return AnswerWith<CPatternCompositeLineProfileSupport>(out);
+        return AnswerWith<CPatternCompositeLineProfileSupport>(*this, out);
     case CPatternCompositeSurfaceProfileSupport::Id:
-        return AnswerWith<CPatternCompositeSurfaceProfileSupport>(out);
+        return AnswerWith<CPatternCompositeSurfaceProfileSupport>(*this, out);
     case CPatternCorTolSupport::Id:
-        return AnswerWith<CPatternCorTolSupport>(out);
+        return AnswerWith<CPatternCorTolSupport>(*this, out);
     case CPatternDistanceBetweenSupport::Id:
-        return AnswerWith<CPatternDistanceBetweenSupport>(out);
+        return AnswerWith<CPatternDistanceBetweenSupport>(*this, out);
     case CPatternAngleBetweenSupport::Id:
-        return AnswerWith<CPatternAngleBetweenSupport>(out);
+        return AnswerWith<CPatternAngleBetweenSupport>(*this, out);
     case CPatternConeAngleSupport::Id:
-        return AnswerWith<CPatternConeAngleSupport>(out);
+        return AnswerWith<CPatternConeAngleSupport>(*this, out);
     case CPatternCounterBoreSupport::Id:
-        return AnswerWith<CPatternCounterBoreSupport>(out);
+        return AnswerWith<CPatternCounterBoreSupport>(*this, out);
     case CPatternCounterSinkAngleSupport::Id:
-        return AnswerWith<CPatternCounterSinkAngleSupport>(out);
+        return AnswerWith<CPatternCounterSinkAngleSupport>(*this, out);
     case CPatternCounterSinkDiameterSupport::Id:
-        return AnswerWith<CPatternCounterSinkDiameterSupport>(out);
+        return AnswerWith<CPatternCounterSinkDiameterSupport>(*this, out);
     case CPatternDepthSupport::Id:
-        return AnswerWith<CPatternDepthSupport>(out);
+        return AnswerWith<CPatternDepthSupport>(*this, out);
     case CPatternChamferDimensionSupport::Id:
-        return AnswerWith<CPatternChamferDimensionSupport>(out);
+        return AnswerWith<CPatternChamferDimensionSupport>(*this, out);
     case CPatternLengthSupport::Id:
-        return AnswerWith<CPatternLengthSupport>(out);
+        return AnswerWith<CPatternLengthSupport>(*this, out);
     case CPatternWidthSupport::Id:
-        return AnswerWith<CPatternWidthSupport>(out);
+        return AnswerWith<CPatternWidthSupport>(*this, out);
     case CPatternCompositeDistanceSupport::Id:
-        return AnswerWith<CPatternCompositeDistanceSupport>(out);
+        return AnswerWith<CPatternCompositeDistanceSupport>(*this, out);
     case CPatternSurfaceFinishSupport::Id:
-        return AnswerWith<CPatternSurfaceFinishSupport>(out);
+        return AnswerWith<CPatternSurfaceFinishSupport>(*this, out);
     case CPatternNeighbourAngleSupport::Id:
-        return AnswerWith<CPatternNeighbourAngleSupport>(out);
+        return AnswerWith<CPatternNeighbourAngleSupport>(*this, out);
     default:
         return false;
     }

@@ -149,12 +149,6 @@ public:
     CPlane GetActualDatumPlane() override;
 
 private:
-    // Hands out the support base `Support` for its identifier.
-    template <class Support> bool AnswerWith(void** out)
-    {
-        *out = static_cast<Support*>(this)->AsAnswer();
-        return true;
-    }
     bool MembersValid(bool actual);
     CPoint DatumPoint(bool actual);
     std::vector<IGDTObject*> PlaneMembers();

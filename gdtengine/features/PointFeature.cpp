@@ -55,32 +55,32 @@ bool CGDTPoint::QueryInterface(int id, void** out)
         *out = static_cast<ISupportPointReducible*>(this);
         return true;
     case CPointDatumSupport::Id:
-        return AnswerWith<CPointDatumSupport>(out);
+        return AnswerWith<CPointDatumSupport>(*this, out);
     case CPointPositionSupport::Id:
-        return AnswerWith<CPointPositionSupport>(out);
+        return AnswerWith<CPointPositionSupport>(*this, out);
     case CPointCompositePositionSupport::Id:
-        return AnswerWith<CPointCompositePositionSupport>(out);
+        return AnswerWith<CPointCompositePositionSupport>(*this, out);
     case CPointConcentricitySupport::Id:
-        return AnswerWith<CPointConcentricitySupport>(out);
+        return AnswerWith<CPointConcentricitySupport>(*this, out);
     case CPointSymmetrySupport::Id:
-        return AnswerWith<CPointSymmetrySupport>(out);
+        return AnswerWith<CPointSymmetrySupport>(*this, out);
     case CLineProfileSupport<CGDTPoint>::Id:
-        return AnswerWith<CLineProfileSupport<CGDTPoint>>(out);
+        return AnswerWith<CLineProfileSupport<CGDTPoint>>(*this, out);
     case CPointSurfaceProfileSupport::Id:
-        return AnswerWith<CPointSurfaceProfileSupport>(out);
+        return AnswerWith<CPointSurfaceProfileSupport>(*this, out);
     case CCompositeLineProfileSupport<CGDTPoint>::Id:
-        return AnswerWith<CCompositeLineProfileSupport<CGDTPoint>>(out);
+        return AnswerWith<CCompositeLineProfileSupport<CGDTPoint>>(*this, out);
     case CPointCompositeProfileSupport::Id:
-        return AnswerWith<CPointCompositeProfileSupport>(out);
+        return AnswerWith<CPointCompositeProfileSupport>(*this, out);
     case CCorTolSupport<CGDTPoint>::Id:
-        return AnswerWith<CCorTolSupport<CGDTPoint>>(out);
+        return AnswerWith<CCorTolSupport<CGDTPoint>>(*this, out);
     case CDistanceBetweenSupport<CGDTPoint>::Id:
-        return AnswerWith<CDistanceBetweenSupport<CGDTPoint>>(out);
+        return AnswerWith<CDistanceBetweenSupport<CGDTPoint>>(*this, out);
     case GDTIds::DistanceBetweenOrigin:
         *out = static_cast<ISupportGDTDistanceBetweenOrigin*>(this);
         return true;
     case GDTIds::SupportFor(GDTIds::SurfaceFinishType):
-        return AnswerWith<CSurfaceFinishSupport<CGDTPoint>>(out);
+        return AnswerWith<CSurfaceFinishSupport<CGDTPoint>>(*this, out);
     default:
         return false;
     }

@@ -124,11 +124,5 @@ public:
 private:
     // Count, spread and range (the largest distance) of the points about the actual point.
     void RecordDistances(const std::vector<CPoint>& points, const CPoint& centre);
-
-    template <class Support> bool AnswerWith(void** out)
-    {
-        *out = static_cast<Support*>(this)->AsAnswer();
-        return true;
-    }
 };
 } // namespace GDTAnalysis

@@ -17,15 +17,15 @@ bool CGDTSurface::QueryInterface(int id, void** out)
         *out = static_cast<IMeasurePoints*>(this);
         return true;
     case CLineProfileSupport<CGDTSurface>::Id:
-        return AnswerWith<CLineProfileSupport<CGDTSurface>>(out);
+        return AnswerWith<CLineProfileSupport<CGDTSurface>>(*this, out);
     case CSurfaceSurfaceProfileSupport::Id:
-        return AnswerWith<CSurfaceSurfaceProfileSupport>(out);
+        return AnswerWith<CSurfaceSurfaceProfileSupport>(*this, out);
     case CCompositeLineProfileSupport<CGDTSurface>::Id:
-        return AnswerWith<CCompositeLineProfileSupport<CGDTSurface>>(out);
+        return AnswerWith<CCompositeLineProfileSupport<CGDTSurface>>(*this, out);
     case CCompositeProfileSupport<CGDTSurface>::Id:
-        return AnswerWith<CCompositeProfileSupport<CGDTSurface>>(out);
+        return AnswerWith<CCompositeProfileSupport<CGDTSurface>>(*this, out);
     case GDTIds::SupportFor(GDTIds::SurfaceFinishType):
-        return AnswerWith<CSurfaceFinishSupport<CGDTSurface>>(out);
+        return AnswerWith<CSurfaceFinishSupport<CGDTSurface>>(*this, out);
     default:
         return false;
     }

@@ -41,12 +41,5 @@ public:
     int GetTypeId() override;
     void ReleaseObject(IGDTObject*) override {}
     void CollectReferences(std::vector<IGDTObject*>&) override {}
-
-private:
-    template <class Support> bool AnswerWith(void** out)
-    {
-        *out = static_cast<Support*>(this)->AsAnswer();
-        return true;
-    }
 };
 } // namespace GDTAnalysis
