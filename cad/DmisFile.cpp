@@ -83,6 +83,8 @@ bool DmisFile::Read(const char* path, const std::function<void(long)>& progress)
         m_error = BKWLang.Get("Error Opening File.");
         return false;
     }
+    // A line the import cannot take is skipped like any line it does not understand.
+    lines.SkipRefusedLines();
     auto damaged = [&](const CString& why) {
         m_records.clear();
         m_error = why;
@@ -98,7 +100,9 @@ bool DmisFile::Read(const char* path, const std::function<void(long)>& progress)
         line.Trim();
         if (line.IsEmpty())
             continue;
-        // Trailing "$" continues the statement on the next line.
+        // Trailing "$" continues the statement on the next line. A statement past the limit is read
+        // to its end and skipped.
+        bool tooLong = false;
         while (!line.IsEmpty() && line[line.GetLength() - 1] == '$') {
             line.TrimRight('$');
             CString next;
@@ -108,14 +112,18 @@ bool DmisFile::Read(const char* path, const std::function<void(long)>& progress)
             if (read == ImportLines::kEnd)
                 break;
             next.Trim();
+            if (tooLong) {
+                line = next;
+                continue;
+            }
             line += next;
             if (line.GetLength() > kMaxStatementLength) {
-                CString why;
-                why.Format("%s %ld: %s", BKWLang.Get("Line").GetString(), lines.GetLineNumber(),
-                           BKWLang.Get("the statement is too long.").GetString());
-                return damaged(why);
+                tooLong = true;
+                line = next;
             }
         }
+        if (tooLong)
+            continue;
         if (line.Left(4) == "LINE") {
             char name[101] = "";
             if (std::sscanf(line.GetString() + 4, "%100s", name) != 1)

@@ -23,7 +23,7 @@ struct DmisRecord {
 class DmisFile
 {
 public:
-    // Reads the file; false when it cannot be opened ("Error Opening File.") or is damaged (GetError
+    // Reads the file; false when it cannot be opened ("Error Opening File.") or read on (GetError
     // names the line), with no records kept. progress gets the file position in per mille.
     bool Read(const char* path, const std::function<void(long perMille)>& progress = nullptr);
     const std::vector<DmisRecord>& GetRecords() const { return m_records; }

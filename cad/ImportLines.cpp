@@ -55,20 +55,35 @@ ImportLines::Result ImportLines::Next(CString& line)
     std::string text;
     int c = 0;
     bool any = false;
+    bool refused = false;
     while ((c = std::fgetc(m_file)) != EOF) {
         any = true;
         ++m_position;
-        if (c == '\n')
-            break;
-        if (c == '\0') {
+        if (c == '\n') {
+            if (!refused)
+                break;
+            // The refused line is passed over; the next one is read in its place.
             ++m_lineNumber;
-            return Damaged("the file is not a text file.");
+            text.clear();
+            refused = false;
+            any = false;
+            continue;
         }
-        if (text.size() >= kMaxLineLength) {
-            ++m_lineNumber;
-            return Damaged("the line is too long.");
+        if (refused)
+            continue;
+        if (c == '\0' || text.size() >= kMaxLineLength) {
+            if (!m_skipRefused) {
+                ++m_lineNumber;
+                return Damaged(c == '\0' ? "the file is not a text file." : "the line is too long.");
+            }
+            refused = true;
+            continue;
         }
         text += char(c);
+    }
+    if (refused && !std::ferror(m_file)) {
+        ++m_lineNumber;
+        return kEnd;
     }
     if (std::ferror(m_file)) {
         ++m_lineNumber;

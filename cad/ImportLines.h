@@ -25,6 +25,9 @@ public:
     // The next line; kDamaged with GetError set when the file cannot be read on or holds a line that
     // is not text.
     Result Next(CString& line);
+    // From now on a line longer than the limit or holding a NUL byte is passed over (read to its end
+    // and counted) instead of making the file damaged.
+    void SkipRefusedLines() { m_skipRefused = true; }
 
     // The 1-based number of the last line delivered.
     long GetLineNumber() const { return m_lineNumber; }
@@ -47,4 +50,5 @@ private:
     long long m_position = 0;
     long long m_length = 0;
     CString m_error;
+    bool m_skipRefused = false;
 };

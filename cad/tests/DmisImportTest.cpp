@@ -177,35 +177,41 @@ TEST_F(DmisImport, TheImportGoesOnAfterAnyAnswerToTheReplaceQuestion)
     ExpectPoint(*Group("POINT(Q)"), 0, "Pt_0", Vector(4, 4, 4));
 }
 
-TEST_F(DmisImport, DamagedFilesImportNothing)
+TEST_F(DmisImport, LinesItCannotTakeAreSkippedLikeAnyOther)
 {
     const struct {
         const char* what;
         std::string text;
-        const char* message;
-    } damaged[] = {
-        {"NUL byte after good points",
-         std::string("MEAS/POINT,F(P),1\nPTMEAS/CART,1,1,1\nAB") + std::string(1, '\0') + "CD\n", "Line 3"},
-        {"overlong line", "MEAS/POINT,F(P),1\nPTMEAS/CART,1,1,1\n" + std::string(100000, '1') + "\n", "too long"},
+    } files[] = {
+        {"NUL byte", std::string("AB") + std::string(1, '\0') + "CD\n"},
+        {"overlong line", std::string(100000, '1') + "\n"},
         {"endless continuation",
-         "MEAS/POINT,F(P),1\nPTMEAS/CART,1,1,1\n" +
-             [] {
-                 std::string text;
-                 for (int i = 0; i < 40000; ++i)
-                     text.append(40, '9').append("$\n");
-                 return text;
-             }(),
-         "too long"},
+         [] {
+             std::string text;
+             for (int i = 0; i < 40000; ++i)
+                 text.append(40, '9').append("$\n");
+             return text + "9\n";
+         }()},
     };
-    for (const auto& file : damaged) {
+    for (const auto& file : files) {
         SCOPED_TRACE(file.what);
-        const int before = ObjectCount();
-        ui.AnswerFile(CString(Write("bad.dms", file.text).c_str()));
-        ui.AnswerMessageBox(IDOK, file.message);
+        const std::string label = "P" + std::to_string(&file - files);
+        // A good point before the bad line and one after it.
+        const std::string text =
+            "MEAS/POINT,F(" + label + "),1\nPTMEAS/CART,1,1,1\n" + file.text + "PTMEAS/CART,2,2,2\n";
+        ui.AnswerFile(CString(Write("bad.dms", text).c_str()));
+        ui.AnswerMessageBox(IDOK, "Import Complete.\n2 Points Read Successfully.\n0 Vectors Read Successfully.");
         doc.OnCmdMsg(ID_FILE_IMPORT_DMIS, CN_COMMAND, nullptr, nullptr);
-        EXPECT_EQ(before, ObjectCount());
-        EXPECT_FALSE(Group("POINT(P)"));
+        EXPECT_EQ(ui.PendingAnswers(), 0);
+        Container* group = Group(("POINT(" + label + ")").c_str());
+        ASSERT_TRUE(group);
+        ExpectPoint(*group, 0, "Pt_0", Vector(1, 1, 1));
+        ExpectPoint(*group, 1, "Pt_1", Vector(2, 2, 2));
     }
+}
+
+TEST_F(DmisImport, AMissingFileImportsNothing)
+{
     const int before = ObjectCount();
     ui.AnswerMessageBox(IDOK, "Error Opening File.");
     doc.ImportDMIS((folder / "missing.dms").c_str());
