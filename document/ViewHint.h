@@ -30,6 +30,8 @@ constexpr LPARAM CaptureToPicture = 6;
 constexpr LPARAM BeginLocate = 7;
 // The current view ends its running selection mode (before the job is saved); the picks stay.
 constexpr LPARAM EndSelectionMode = 8;
+// Apply the job's stored view (its home view), as a job just taken in place of the former one wants.
+constexpr LPARAM RestoreJobView = 9;
 
 // A selection mode to begin, the item its first step starts with (none when null), and whether it is
 // recorded for Repeat Command.

@@ -11,6 +11,7 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/items/CollectionEmbeddedFiles.h"
+#include "document/display/PresetView.h"
 #include "document/files/EmbeddedFile.h"
 #include "document/measuring/CollectionInstruments.h"
 #include "instruments/Instrument.h"
@@ -268,6 +269,19 @@ TEST_F(RemoteMonitor, TheViewOfADownloadedJobIsStamped)
     shown.view.Render();
     EXPECT_GT(shown.ReddishPixels(topLeft, 12), 0);
     EXPECT_GT(shown.ReddishPixels(bottomRight, 12), 0);
+}
+
+// The download itself shows the downloaded job as its stored view has it.
+TEST_F(RemoteMonitor, TheDownloadAppliesTheJobsStoredView)
+{
+    Job().m_pHomeView->m_rotation = Vector(10, 20, 30);
+    ViewTestJob shown;
+    shown.view.OnInitialUpdate();
+    ASSERT_GT(shown.view.GetRotationAngles().Distance(Vector(10, 20, 30)), 1.0);
+    ReplayServer source(Served());
+    shown.document.SetRemoteSource("127.0.0.1", "Bracket.dov", source.GetPort());
+    ASSERT_TRUE(shown.document.DownloadRemoteJob());
+    EXPECT_NEAR(shown.view.GetRotationAngles().Distance(Vector(10, 20, 30)), 0.0, 1e-9);
 }
 
 TEST_F(RemoteMonitor, DownloadingAgainReplacesTheWholeJob)

@@ -4,6 +4,7 @@
 #include "document/CTDoc.h"
 
 #include "document/ProgramServices.h"
+#include "document/ViewHint.h"
 #include "document/files/FileLock.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWProgress.h"
@@ -100,6 +101,7 @@ bool CTDoc::DownloadRemoteJob()
     PrepareLoadedJob();
     m_bRemoteMonitorCopy = true;
     RefreshMainFrameCaption(false);
+    UpdateAllViews(nullptr, ViewHint::RestoreJobView);
     UpdateTreeAndView();
     return true;
 }

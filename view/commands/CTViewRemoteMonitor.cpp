@@ -14,8 +14,8 @@ void CTView::OnRemoteMonitor()
     CTDoc* document = GetDocument();
     if (!document)
         return;
-    if (document->ChooseRemoteJob() && document->DownloadRemoteJob())
-        RestoreJobView();
+    if (document->ChooseRemoteJob())
+        document->DownloadRemoteJob();
     // Recorded whatever came of it; after a download the line goes into the job now shown.
     RecordLastCommand(TRUE);
 }

@@ -60,6 +60,10 @@ void CTView::OnUpdate(CView*, LPARAM hint, CObject* hintObject)
         SetZoomToFitPending(1);
         return;
     }
+    if (hint == ViewHint::RestoreJobView) {
+        RestoreJobView();
+        return;
+    }
     if (hint == ViewHint::EndSelectionMode) {
         SelectionWrapper* selection = Selection();
         if (this == GetCurrentView() && selection && selection->IsActive())
