@@ -35,14 +35,14 @@ Vector Normalised(Vector v)
     return v;
 }
 
-// The point's time as the C library's ctime text ("Wed Jan  1 12:00:00 2025\n", local time).
+// The point's time as the C library's ctime text ("Wed Jan  1 12:00:00 2025\n", local time), whose
+// names of days and months are English in every locale.
 CString TimeText(LONGLONG time)
 {
     const std::time_t seconds = std::time_t(time);
     char buffer[64] = {0};
-    std::tm local{};
-    if (localtime_r(&seconds, &local))
-        std::strftime(buffer, sizeof buffer, "%a %b %e %H:%M:%S %Y\n", &local);
+    if (!ctime_r(&seconds, buffer))
+        buffer[0] = '\0';
     return CString(buffer);
 }
 
