@@ -86,7 +86,8 @@ inline std::vector<double> RadialResiduals(const Points& points, const CPoint& a
 // normal). Of the trials that succeed, the first of the smallest standard deviation is the fit: its
 // statistics go to `fit` and its shape to `shape`. No trial reads the incoming shape, so rerunning the
 // chosen one would repeat it exactly. The trials share nothing but the points they read: for many
-// points (`pointCount`) the second and third run on threads of their own beside the first.
+// points (`pointCount`) the second and third run on threads of their own beside the first, or after
+// it where the system has no thread to spare.
 template <typename Trial, typename Shape, typename MakeStart, typename FitTrial>
 bool FitBestTrial(const CPlane& plane, const CVector& d, MakeStart makeStart, FitTrial fitTrial, CStatistics& fit,
                   Shape& shape, std::size_t pointCount)
@@ -104,7 +105,8 @@ bool FitBestTrial(const CPlane& plane, const CVector& d, MakeStart makeStart, Fi
     };
     const CVector n = plane.GetNormal();
     const CVector axes[3] = {d, n.Cross(d), n};
-    const std::launch launch = pointCount >= concurrentTrialPoints ? std::launch::async : std::launch::deferred;
+    const std::launch aside = std::launch::async | std::launch::deferred;
+    const std::launch launch = pointCount >= concurrentTrialPoints ? aside : std::launch::deferred;
     std::future<Outcome> second = std::async(launch, run, axes[1]), third = std::async(launch, run, axes[2]);
     const Outcome outcomes[3] = {run(axes[0]), second.get(), third.get()};
     double best = HugeValue;
