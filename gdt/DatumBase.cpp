@@ -30,9 +30,8 @@ constexpr double kDefaultTextHeightInches = 0.4;
 
 DatumBase::DatumBase()
     : m_measuredPoints(std::make_unique<PointBucket>()), m_nominalPoints(std::make_unique<PointBucket>()),
-      m_annotationReference(std::make_unique<AnnotationRef>()), m_presetView(std::make_unique<PresetView>()),
-      m_cloudThinning(std::make_unique<CloudThinner>()),
-      m_featurePicker(std::make_unique<GDTDatumFeaturePicker>(*this))
+      m_annotationReference(std::make_unique<AnnotationRef>()), m_cloudThinning(std::make_unique<CloudThinner>()),
+      m_presetView(std::make_unique<PresetView>()), m_featurePicker(std::make_unique<GDTDatumFeaturePicker>(*this))
 {
     const CTDoc* document = GetCurrentDoc();
     m_textHeight = kDefaultTextHeightInches * (document ? document->InchesToUnitsFactor() : 1.0);

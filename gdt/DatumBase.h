@@ -50,14 +50,9 @@ public:
     void Serialize(CArchive& ar) override;
     void UpdateTreeLabel() override;
     int InsertIntoTree(HTREEITEM parent) override;
-    // A node under the parent with the tree label, image 31 while an instrument traps into the datum.
-    virtual void InsertTreeItem(HTREEITEM parent);
-    using DatabaseItem::InsertTreeItem;
     bool IsInCompositeReport() override { return m_includeInCompositeReport != 0; }
     void SetInCompositeReport(bool include) override { m_includeInCompositeReport = include ? 1 : 0; }
     bool IsHighlighted() override { return m_highlighted != 0; }
-    virtual void SetActive(bool active) { m_highlighted = active ? 1 : 0; }
-    virtual bool IsActive() const { return m_highlighted != 0; }
     // The name, the datum targets' names in brackets and the count of measured points.
     CString GetTreeLabel() const;
 
@@ -73,8 +68,6 @@ public:
     CTDoc* GetDocument() const;
     // The one feature the datum is built on.
     GDTFeatureBase* GetFeature() const { return m_feature.Get(); }
-    // Under the developer option GDTDEBUG: the debug objects of the datum's feature.
-    void CreateDebugObjects() const;
     void SetFeature(GDTFeatureBase* feature) { m_feature.Set(feature); }
 
     // The measurements associated with the datum.
@@ -96,8 +89,6 @@ public:
     const BKWObArray<PointBucketPoint>& GetFeaturePoints() const { return m_featurePoints; }
     // The job's cloud thinning, or the datum's own when it does not use the job's.
     const CloudThinner& GetCloudThinner() const;
-    // The nearest point of the datum's feature (its projection); false without a feature.
-    bool FindClosestFeaturePoint(Vector point, double& distance, Vector& closest, Vector& normal, int& found);
     // Gathers the measured points unless they are gathered already.
     void GatherPoints();
     const BKWObArray<PointBucketPoint>& GetGatheredPoints() const { return m_gatheredPoints; }
@@ -113,42 +104,58 @@ public:
     // The engine pattern joining one point feature per datum target name, each built from the
     // measured points nearest to that name's nominal; none without targets, with a target name
     // whose nominals disagree or with a target no point went to (told in the messages).
-    virtual GDTAnalysis::IGDTFeature* BuildDatumTargetPattern(const Transform& pointTransform,
-                                                              PointMotionTracker& tracker, CStringArray& messages,
-                                                              int unused);
+    GDTAnalysis::IGDTFeature* BuildDatumTargetPattern(const Transform& pointTransform, PointMotionTracker& tracker,
+                                                      CStringArray& messages, int unused);
     // The last target pattern's targets merged by name (sorted), and the points each one took.
     const BKWObArray<DatumTarget>& GetMergedTargets() const { return m_mergedTargets; }
     const BKWObArray<PointWithOffsetBucket>& GetTargetPointLists() const { return m_targetPointLists; }
     // Whether the engine feature is a target point of the last target pattern.
     bool IsTargetFeature(const GDTAnalysis::IGDTFeature* feature) const;
 
+    // ---- The operations the datum adds, in their order ----
+    // A node under the parent with the tree label, image 31 while an instrument traps into the datum.
+    virtual void InsertTreeItem(HTREEITEM parent);
+    using DatabaseItem::InsertTreeItem;
+    // The nearest point of the datum's feature (its projection); false without a feature.
+    virtual bool FindClosestFeaturePoint(Vector point, double& distance, Vector& closest, Vector& normal, int& found);
     // Reference upkeep of the item and the points and objects it holds.
     virtual bool OnCollectionRemoved(const CollectionRef& removed);
     virtual bool OnBlobRemoved(const CollectionRef& removed);
-    virtual void ReplaceObjectReference(const BlobRef& from, const BlobRef& to);
     virtual bool OnTargetRemoved(const TargetRemoval& removed);
     virtual void OnTargetsSwapped(const TargetRef& target, const TargetIndex& other);
-    virtual void RemapReferencesForMerge(MergeHelper& tables);
-    virtual void OnAnnotationRemoved(const AnnotationRef& removed);
     // A datum behind the removed one in the same collection moves down; true when it was this datum.
-    bool OnDatumRemoved(const DatumRef& removed);
+    virtual bool OnDatumRemoved(const DatumRef& removed);
+    virtual void OnAnnotationRemoved(const AnnotationRef& removed);
+    virtual void ReplaceObjectReference(const BlobRef& from, const BlobRef& to);
+    virtual void RemapReferencesForMerge(MergeHelper& tables);
     // The active view turns to the datum's saved view when the item is this datum.
-    void ApplyDatumView(DatabaseItem* item);
+    virtual void ApplyDatumView(DatabaseItem* item);
+    virtual void SetActive(bool active) { m_highlighted = active ? 1 : 0; }
+    virtual bool IsActive() const { return m_highlighted != 0; }
+    // Grows the box by the datum's annotation, its targets' annotations and its feature's CAD faces,
+    // all mapped through the transform.
+    virtual void GetExtents(const Transform& transform, Vector& minimum, Vector& maximum);
+    // Draws the feature and the annotations highlighted while the datum is active or is the job
+    // tree's current item.
+    virtual void DrawFeatures(CTView* view);
     // A change of the job's length unit: the feature, the targets, the last evaluation's points,
     // the text height, the picks and the saved view follow it.
     virtual void ScaleLengths(double factor);
+    // Under the developer option GDTDEBUG: the debug objects of the datum's feature.
+    virtual void CreateDebugObjects() const;
+    // ---- The GD&T datum editor's working datum (not stored) ----
+    virtual bool FillPropertyGrid(CExtPropertyGridCtrl& grid, int flag);
+    // Deletes the property store and builds the rows the editor shows; the flag is not read.
+    virtual void BuildPropertyStore(int flag);
+    // 1 when the view rows no longer match the job's saved views.
+    virtual int PropertiesOutOfDate();
+
     // 0 "Move Up", 1 "Move Down", 2 "Move Top", 3 "Move Bottom": the datum exchanges places with
     // the one before, after, first or last; every check keeps naming the same datums.
     void ChangeOrder(int how) override;
     // Exchanges the datum with the one at the index (none for -1 or the own index); the list
     // refuses an index outside it.
     void MoveToIndex(int index);
-    // Draws the feature and the annotations highlighted while the datum is active or is the job
-    // tree's current item.
-    virtual void DrawFeatures(CTView* view);
-    // Grows the box by the datum's annotation, its targets' annotations and its feature's CAD faces,
-    // all mapped through the transform.
-    virtual void GetExtents(const Transform& transform, Vector& minimum, Vector& maximum);
     // The measured points become these point references (or these groups, points and clouds).
     void SetMeasuredTargets(const BKWObArray<TargetRef>& targets);
     void SetMeasuredItems(const CObArray& items);
@@ -156,29 +163,14 @@ public:
     // The "Datum" properties dialog, one at a time.
     void ShowProperties() override;
 
-    // ---- The GD&T datum editor's working datum (not stored) ----
-    // Deletes the property store and builds the rows the editor shows; the flag is not read.
-    void BuildPropertyStore(int flag);
-    bool FillPropertyGrid(CExtPropertyGridCtrl& grid, int flag);
     // Adds the rows of the annotation's view and text and, for a cylinder, its mode to the store.
     void BuildViewProperties();
-    // 1 when the view rows no longer match the job's saved views.
-    int PropertiesOutOfDate();
     // The most common text height of the job's annotations; unchanged without annotations.
     void AdoptCommonTextHeight();
     // True while the document's face-selection handler is this datum's feature picker.
     bool IsPickingFeature() const;
     CBKWPropertyStore* GetPropertyStore() const { return m_propertyStore.Get(); }
 
-    int m_viewChoice = 0;
-    CStringArray m_viewNames;
-    double m_textHeight = 0.0;
-    double m_textRotation = 0.0;
-    int m_cylinderMode = 0;
-    CString m_cadFeatureText;
-    CString m_cadFaceIdentifier;
-    VectorArray m_cadPickPoints;
-    VectorArray m_annotationPoints;
     ModelessDialogTracker& GetPropertiesTracker() { return m_propertiesTracker; }
     int GetUseJobThinning() const { return m_useJobThinning; }
     void SetUseJobThinning(int use) { m_useJobThinning = use; }
@@ -217,40 +209,53 @@ public:
     // The feature's own rows.
     bool GetDetailReportTable(GReportTable& table) override;
 
-protected:
-    CString m_name;
-    CollectionGDTDatums* m_ownerList = nullptr;
-    DatumIndex m_index;
-    BKWObHolder<GDTFeatureBase> m_feature;
-    std::unique_ptr<PointBucket> m_measuredPoints;
-    std::unique_ptr<PointBucket> m_nominalPoints;
-    std::unique_ptr<AnnotationRef> m_annotationReference;
-    BKWObArray<DatumTarget> m_targets;
-    int m_includeInCompositeReport = 1;
-    BYTE m_highlighted = 0;
-    int m_hasPresetView = 0;
-    std::unique_ptr<PresetView> m_presetView;
-    CString m_measurementProfileName;
-    int m_guideAutoMeasure = 0;
-    BKWObArray<PointBucketPoint> m_featurePoints;
-    BKWObArray<PointBucketPoint> m_gatheredPoints;
-    int m_useJobThinning = 1;
-    std::unique_ptr<CloudThinner> m_cloudThinning;
-
 private:
     // What the names of a trapping run start with.
     CString TrapLead();
-
-    TrapRun m_trapRun;
-    ModelessDialogTracker m_propertiesTracker;
-    CBKWPropertyStoreHolder m_propertyStore;
-    // The working state of the last target pattern; not stored.
-    BKWObArray<PointBucketPoint> m_targetWorkPoints;
-    BKWObArray<DatumTarget> m_mergedTargets;
-    BKWObArray<PointWithOffsetBucket> m_targetPointLists;
-    // Owned; its member point features belong to the feature pool.
-    std::unique_ptr<GDTAnalysis::CGDTPattern> m_targetPattern;
     // The picker behind the "CAD Feature" row (FeaturePickers.h).
     class GDTDatumFeaturePicker;
+
+    // The members in their declaration order.
+    CString m_name;
+    std::unique_ptr<PointBucket> m_measuredPoints;
+    std::unique_ptr<PointBucket> m_nominalPoints;
+    BKWObHolder<GDTFeatureBase> m_feature;
+    std::unique_ptr<AnnotationRef> m_annotationReference;
+    BKWObArray<DatumTarget> m_targets;
+    // The working state of the last target pattern; not stored.
+    BKWObArray<PointBucketPoint> m_targetWorkPoints;
+    BKWObArray<PointBucketPoint> m_featurePoints;
+    BKWObArray<DatumTarget> m_mergedTargets;
+    BKWObArray<PointWithOffsetBucket> m_targetPointLists;
+    BKWObArray<PointBucketPoint> m_gatheredPoints;
+    CString m_measurementProfileName;
+    int m_guideAutoMeasure = 0;
+    int m_useJobThinning = 1;
+    std::unique_ptr<CloudThinner> m_cloudThinning;
+    CBKWPropertyStoreHolder m_propertyStore;
+
+public:
+    CString m_cadFeatureText;
+    CString m_cadFaceIdentifier;
+    VectorArray m_cadPickPoints;
+    VectorArray m_annotationPoints;
+    int m_viewChoice = 0;
+    CStringArray m_viewNames;
+    double m_textHeight = 0.0;
+    double m_textRotation = 0.0;
+    int m_cylinderMode = 0;
+
+private:
+    int m_hasPresetView = 0;
+    std::unique_ptr<PresetView> m_presetView;
+    ModelessDialogTracker m_propertiesTracker;
+    // Owned; its member point features belong to the feature pool.
+    std::unique_ptr<GDTAnalysis::CGDTPattern> m_targetPattern;
+    BYTE m_highlighted = 0;
     std::unique_ptr<GDTDatumFeaturePicker> m_featurePicker;
+    CString m_trapGroupName;
+    CString m_trapPointPrefix;
+    CollectionGDTDatums* m_ownerList = nullptr;
+    DatumIndex m_index;
+    int m_includeInCompositeReport = 1;
 };

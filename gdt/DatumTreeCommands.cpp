@@ -186,7 +186,8 @@ void DatumBase::TrapMeasurements(bool start, int choice)
 
 void DatumBase::OnTrapStart()
 {
-    m_trapRun.Reset();
+    m_trapGroupName.Empty();
+    m_trapPointPrefix.Empty();
     SetActive(true);
     if (CTDoc* doc = GetDocument())
         doc->UpdateTreeAndView();
@@ -194,7 +195,8 @@ void DatumBase::OnTrapStart()
 
 void DatumBase::OnTrapStop()
 {
-    m_trapRun.Reset();
+    m_trapGroupName.Empty();
+    m_trapPointPrefix.Empty();
     SetActive(false);
     if (CTDoc* doc = GetDocument())
         doc->UpdateTreeAndView();
@@ -203,7 +205,8 @@ void DatumBase::OnTrapStop()
 void DatumBase::AddTrappedMeasurement(Measurement* measurement)
 {
     if (measurement)
-        m_trapRun.File(*measurement, GetDocument() ? GetDocument() : GetCurrentDoc(), [this] { return TrapLead(); });
+        FileTrappedMeasurement(*measurement, GetDocument() ? GetDocument() : GetCurrentDoc(), [this] { return TrapLead(); },
+                               m_trapGroupName, m_trapPointPrefix);
 }
 
 CString DatumBase::TrapLead()

@@ -314,7 +314,8 @@ protected:
     int m_pointsAssociated = 0;
     CStringArray m_messages;
     FeatureCheckStatus m_status = incomplete;
-    TrapRun m_trapRun;
+    CString m_trapGroupName;
+    CString m_trapPointPrefix;
     CollectionFeatureChecks* m_owner = nullptr;
     std::unique_ptr<FeatureCheckIndex> m_ownIndex;
     // The picker behind the "CAD Faces" row (FeaturePickers.h).

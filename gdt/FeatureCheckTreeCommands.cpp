@@ -224,7 +224,8 @@ void FeatureCheckBase::TrapMeasurements(bool start, int bucket)
 
 void FeatureCheckBase::OnTrapStart()
 {
-    m_trapRun.Reset();
+    m_trapGroupName.Empty();
+    m_trapPointPrefix.Empty();
     SetActive(true);
     if (CTDoc* doc = GetDocument())
         doc->UpdateTreeAndView();
@@ -232,7 +233,8 @@ void FeatureCheckBase::OnTrapStart()
 
 void FeatureCheckBase::OnTrapStop()
 {
-    m_trapRun.Reset();
+    m_trapGroupName.Empty();
+    m_trapPointPrefix.Empty();
     SetActive(false);
     if (CTDoc* doc = GetDocument())
         doc->UpdateTreeAndView();
@@ -241,7 +243,8 @@ void FeatureCheckBase::OnTrapStop()
 void FeatureCheckBase::AddTrappedMeasurement(Measurement* measurement)
 {
     if (measurement)
-        m_trapRun.File(*measurement, GetDocument() ? GetDocument() : GetCurrentDoc(), [this] { return TrapLead(); });
+        FileTrappedMeasurement(*measurement, GetDocument() ? GetDocument() : GetCurrentDoc(), [this] { return TrapLead(); },
+                               m_trapGroupName, m_trapPointPrefix);
 }
 
 CString FeatureCheckBase::TrapLead()

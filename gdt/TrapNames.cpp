@@ -20,26 +20,21 @@ std::vector<DatabaseItem*> ItemsSharingAFeature(DatabaseItem& item)
     return items;
 }
 
-void TrapRun::Reset()
+void FileTrappedMeasurement(Measurement& measurement, CTDoc* doc, const std::function<CString()>& lead,
+                            CString& trapGroupName, CString& trapPointPrefix)
 {
-    m_trapGroupName.Empty();
-    m_trapPointPrefix.Empty();
-}
-
-void TrapRun::File(Measurement& measurement, CTDoc* doc, const std::function<CString()>& lead)
-{
-    if ((m_trapGroupName.IsEmpty() || m_trapPointPrefix.IsEmpty()) && doc) {
+    if ((trapGroupName.IsEmpty() || trapPointPrefix.IsEmpty()) && doc) {
         const CString name = lead();
         CollectionArray& database = doc->GetDatabase();
         Collection* collection = database.GetCollection(database.FindOrCreateCollection(measurement.GetCollectionName()));
         CString base;
         base.Format("%s_%s", name.GetString(), BKWLang.Get("Measurements").GetString());
-        m_trapGroupName = collection ? collection->GetBlobs().MakeUniqueGroupName(base + "1", TRUE) : base + "1";
-        const CString suffix = m_trapGroupName.Mid(base.GetLength());
-        m_trapPointPrefix.Format("%s_%s%s_", name.GetString(), BKWLang.Get("Meas").GetString(), suffix.GetString());
+        trapGroupName = collection ? collection->GetBlobs().MakeUniqueGroupName(base + "1", TRUE) : base + "1";
+        const CString suffix = trapGroupName.Mid(base.GetLength());
+        trapPointPrefix.Format("%s_%s%s_", name.GetString(), BKWLang.Get("Meas").GetString(), suffix.GetString());
     }
-    measurement.SetGroupName(m_trapGroupName);
+    measurement.SetGroupName(trapGroupName);
     CString pointName;
-    pointName.Format("%s%s", m_trapPointPrefix.GetString(), measurement.GetTargetName().GetString());
+    pointName.Format("%s%s", trapPointPrefix.GetString(), measurement.GetTargetName().GetString());
     measurement.SetTargetName(pointName);
 }
