@@ -225,7 +225,7 @@ IwStatus BKWCADInterface::PassPoint(long, const IwVector3d& point, const HwAttri
     if (name.IsEmpty())
         SurfUtils::FromKernelString(attributes.label, name);
     if (name.IsEmpty()) {
-        name.Format("%s%d", m_flags.m_strGroupName.GetString(), m_flags.m_nPointNumber);
+        name.Format("%s%u", m_flags.m_strGroupName.GetString(), m_flags.m_nPointNumber);
         name = group->GetTargets().MakeUniqueTargetName(name);
     }
     TargetIndex index = group->AddTarget(ToWorld(point), name, 0.0);

@@ -152,16 +152,14 @@ int Import(CTDoc& document, CadFormat format, const CString& path, bool silent, 
     document.SnapshotFaceOwners(before);
     flags.m_nPointNumber = 0;
     if (silent) {
-        flags.m_bPoints = flags.m_bLines = flags.m_bPlanes = flags.m_bCircles = 1;
-        flags.m_bCurves = flags.m_bSurfaces = flags.m_bFrames = 1;
-        flags.m_strGroupName = texts.groupName;
+        flags.m_strGroupName = BKWLang.Get(texts.groupName);
         flags.m_bAnnotations = 0;
         flags.m_bIgnoreNoShows = 1;
     } else {
         DCADImportOptions options;
         options.CopyFrom(flags);
         options.m_strNote1 = BKWLang.Get("Entity data will be imported relative to the working frame!");
-        options.m_strGroupName = texts.groupName;
+        options.m_strGroupName = BKWLang.Get(texts.groupName);
         if (options.DoModal() != IDOK) {
             document.RenumberSurfaceFaces(&before);
             return 0;

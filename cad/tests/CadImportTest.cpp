@@ -488,6 +488,37 @@ TEST_F(CadImport, IgesPlanesArriveAsPlanesWhenTheOptionsAskForPlanes)
     EXPECT_EQ(made((Frame*)nullptr)[0]->GetName(), "DATUM");
 }
 
+// A quiet import keeps the job's last choice of entity kinds; it names the point group, takes no
+// annotations and drops blanked entities.
+TEST_F(CadImport, QuietImportKeepsTheChosenKindsAndSetsOnlyGroupAnnotationsAndBlanking)
+{
+    std::string path = folder / "frames.igs";
+    ASSERT_TRUE(sample::WriteIgesWithFrames({plate.get()}, {{{10, 20, 30}, {0, 1, 0}, {-1, 0, 0}, 10, "DATUM"}}, path,
+                                            {{0, 0, 1, 5, {1, 2, 9}, 30, "TABLE"}}));
+    CADFlags& flags = *doc.m_pCADFlags;
+    flags.m_bFrames = 0;
+    flags.m_bPlanes = 0;
+    flags.m_bAnnotations = 1;
+    flags.m_bIgnoreNoShows = 0;
+    flags.m_strGroupName = "mine";
+    flags.m_nPointNumber = 7;
+    ASSERT_EQ(1, doc.ImportIGESFile(path.c_str(), true));
+    CollectionBlobs& blobs = doc.GetDatabase().GetAt(0)->GetBlobs();
+    for (unsigned long b = 0; b < blobs.GetSize(); ++b) {
+        Blob* object = blobs.BKWObArray<Blob>::GetAt(b);
+        EXPECT_FALSE(dynamic_cast<Plane*>(object)) << "planes stay off";
+        EXPECT_FALSE(dynamic_cast<Frame*>(object) && object->GetName() == "DATUM") << "frames stay off";
+    }
+    EXPECT_FALSE(Surfaces().empty());
+    EXPECT_EQ(flags.m_bFrames, 0);
+    EXPECT_EQ(flags.m_bPlanes, 0);
+    EXPECT_EQ(flags.m_bPoints, 1);
+    EXPECT_EQ(flags.m_strGroupName, "IGES pts");
+    EXPECT_EQ(flags.m_bAnnotations, 0);
+    EXPECT_EQ(flags.m_bIgnoreNoShows, 1);
+    EXPECT_EQ(flags.m_nPointNumber, 0u) << "no point in the file: the count starts again";
+}
+
 TEST_F(CadImport, FreeCurvesArriveAsBSplineCurvesOnTheFileCurve)
 {
     std::unique_ptr<IwBrep> wavy = sample::WavyCurve();

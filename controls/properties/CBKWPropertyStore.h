@@ -16,6 +16,11 @@ public:
     class CBKWPropertyStoreHolder
     {
     public:
+        CBKWPropertyStoreHolder() = default;
+        CBKWPropertyStoreHolder(CBKWPropertyStoreHolder&&) = default;
+        CBKWPropertyStoreHolder& operator=(CBKWPropertyStoreHolder&&) = default;
+        // The one destructor every holder shares: the store goes with it.
+        virtual ~CBKWPropertyStoreHolder() { Delete(); }
         CBKWPropertyStore* Get() const { return m_store.get(); }
         // Deletes the held store and holds a new, empty one.
         CBKWPropertyStore& Recreate();

@@ -4,6 +4,8 @@
 #include "platform/core/CObject.h"
 #include "platform/core/CString.h"
 
+#include <cstdint>
+
 // Not stored with the job: every document starts with these defaults.
 struct CADFlags : public CObject
 {
@@ -16,6 +18,6 @@ struct CADFlags : public CObject
     int m_bAnnotations = 1;
     int m_bFrames = 1;
     CString m_strGroupName = "pts";
-    int m_nPointNumber = 0;
+    uint32_t m_nPointNumber = 0;
     int m_bIgnoreNoShows = 1;
 };

@@ -104,7 +104,7 @@ TEST(FeatureAndFilterBases, NewCadImportFlagsImportEverythingIntoPts)
                      flags.m_bSurfaces, flags.m_bAnnotations, flags.m_bFrames})
         EXPECT_EQ(kind, 1);
     EXPECT_EQ(flags.m_strGroupName, "pts");
-    EXPECT_EQ(flags.m_nPointNumber, 0);
+    EXPECT_EQ(flags.m_nPointNumber, 0u);
     EXPECT_EQ(flags.m_bIgnoreNoShows, 1);
 }
 
