@@ -137,15 +137,11 @@ bool GDTFeatureCylinder::CentreCircleCylinder(const BKWObArray<PointBucketPoint>
     }
 
     CircleFit fit;
+    // The probe stood inside a hole (offsets within the circle) and outside a pin.
+    fit.m_bOutsideOffsets = m_isHole ? 0 : 1;
     PrepareFit(fit, *doc, points[0].m_position);
-    // The fit takes the material's side from the probing direction: for a hole the probe stood
-    // inside and touched outwards, for a pin the other way.
-    for (unsigned long j = 0; j < points.GetSize(); ++j) {
-        Vector side = projected[j] - m_axisPoint;
-        if (!m_isHole)
-            side = -side;
-        fit.AddData(points[j].m_name, projected[j], side, points[j].m_offset1, points[j].m_offset2);
-    }
+    for (unsigned long j = 0; j < points.GetSize(); ++j)
+        fit.AddData(points[j].m_name, projected[j], points[j].m_offset1, points[j].m_offset2);
     RunFit(fit, *doc);
     const auto* circle = dynamic_cast<const GFCircle*>(fit.GetGeometry());
     if (!circle || !(circle->radius > 0.0)) {

@@ -168,6 +168,24 @@ TEST_F(CylinderBuild, PointsAtSeveralHeightsAreFittedAsACircleAcrossTheAxis)
     EXPECT_NEAR(Direction(actual.GetAxis()).z, 1.0, 1e-12);
 }
 
+// The probe's offset lies inside the circle of a hole and outside that of a pin.
+TEST_F(CylinderBuild, TheCircleFitTakesTheProbeOffsetsOnTheMaterialSide)
+{
+    hole.SetEvaluationMethod(GDTFeatureCylinder::CentreAndDiameter);
+    for (const auto& [isHole, centres] : {std::pair{1, 4.5}, std::pair{0, 5.5}}) {
+        hole.SetHole(isHole);
+        BKWObArray<PointBucketPoint> points;
+        Ring(points, 8, 1.0, 2.0, centres, {0.0, 3.0});
+        for (unsigned long i = 0; i < points.GetSize(); ++i)
+            points[i].m_offset1 = 0.5;
+        GDTAnalysis::CGDTCylinder* engine = Build(points);
+        ASSERT_NE(engine, nullptr) << isHole;
+        EXPECT_NEAR(engine->GetActualCylinder().GetRadius(), 5.0, 1e-6) << "probe centres at " << centres;
+        EXPECT_NEAR(Point(engine->GetActualCylinder().GetAxisPoint()).Distance(Vector(1, 2, 0)), 0.0, 1e-6);
+        GDTFeatureBase::ClearFeaturePool();
+    }
+}
+
 TEST_F(CylinderBuild, ACircleFitThatFindsNoCircleBuildsNothing)
 {
     hole.SetEvaluationMethod(GDTFeatureCylinder::CentreAndDiameter);
