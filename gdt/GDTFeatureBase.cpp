@@ -213,6 +213,12 @@ void GDTFeatureBase::AddCentredRow(GReportTable& table, int& row, const CString&
 
 void GDTFeatureBase::AddTitleRows(GReportTable& table, int& row, bool withTitle, UINT span)
 {
+    AddTitleRows(table, row, withTitle, span, BKWLang.Get("(Measured Indirectly)"));
+}
+
+void GDTFeatureBase::AddTitleRows(GReportTable& table, int& row, bool withTitle, UINT span,
+                                  const CString& indirectNote)
+{
     if (withTitle) {
         CString title = m_name;
         if (IsDebugging())
@@ -223,7 +229,7 @@ void GDTFeatureBase::AddTitleRows(GReportTable& table, int& row, bool withTitle,
             cell->SetBackgroundColor(RGB(200, 200, 200));
     }
     if (m_measuredIndirectly)
-        AddCentredRow(table, row, BKWLang.Get("(Measured Indirectly)"), false, span);
+        AddCentredRow(table, row, indirectNote, false, span);
     for (INT_PTR i = 0; i < m_messages.GetSize(); ++i)
         AddCentredRow(table, row, m_messages[i], false, span);
 }

@@ -124,6 +124,8 @@ protected:
     // measured-indirectly note and the messages; then a centred line, the X Y Z heading and a
     // labelled row of three values.
     void AddTitleRows(GReportTable& table, int& row, bool withTitle, UINT span = 5);
+    // The same with the note a feature measured indirectly shows.
+    void AddTitleRows(GReportTable& table, int& row, bool withTitle, UINT span, const CString& indirectNote);
     static void AddCentredRow(GReportTable& table, int& row, const CString& text, bool lineAbove, UINT span = 5);
     static void AddCoordinateHeading(GReportTable& table, int& row);
     static void AddCoordinateRow(GReportTable& table, int& row, const char* label, const Vector& v);

@@ -167,7 +167,9 @@ void GDTFeaturePlane::ProjectPoint(const Vector& point, double& distance, Vector
 
 bool GDTFeaturePlane::AddReportRows(GReportTable& table, int& row, bool withTitle)
 {
-    AddTitleRows(table, row, withTitle);
+    CString indirectNote;
+    indirectNote.Format("(%s)", BKWLang.Get("Measured Indirectly").GetString());
+    AddTitleRows(table, row, withTitle, 5, indirectNote);
     AddCentredRow(table, row, m_nominalLabel, true);
     AddCoordinateHeading(table, row);
     Vector origin = m_origin, normal = m_normal;

@@ -333,21 +333,28 @@ TEST_F(GDTFeatures, ReportRowsWithoutADocumentGiveTheStoredCoordinates)
     EXPECT_NE(planeTable.GetCellText(UINT(planeRow - 2), 1, span, out).Find("4"), -1);
 }
 
-// A feature measured indirectly says so under its title, in the language's words for the whole text.
+// A feature measured indirectly says so under its title: a plane in brackets around the language's
+// words for the note, a point in the language's words for the bracketed text.
 TEST_F(GDTFeatures, ReportRowsOfAFeatureMeasuredIndirectly)
 {
-    const LoadedLanguage language("(Measured Indirectly)\t(Mesure indirecte)\n");
+    const LoadedLanguage language("Measured Indirectly\tMesure indirecte\n(Measured Indirectly)\t[Indirecte]\n");
     GDTFeaturePlane plane = Plane({}, Vector(4, 5, 6), Vector(0, 0, 1));
     plane.SetName("Top");
     plane.SetMeasuredIndirectly(1);
-    GReportTable table;
-    int row = 0;
-    EXPECT_TRUE(plane.AddReportRows(table, row, true));
-    int span = 0;
-    bool out = false;
-    EXPECT_EQ(table.GetCellText(0, 0, span, out), CString("Top"));
-    EXPECT_EQ(table.GetCellText(1, 0, span, out), CString("(Mesure indirecte)"));
-    EXPECT_EQ(span, 5);
+    GDTFeaturePoint point;
+    point.SetName("Pt");
+    point.SetMeasuredIndirectly(1);
+    for (const auto& [feature, note] : {std::pair<GDTFeatureBase*, const char*>{&plane, "(Mesure indirecte)"},
+                                        std::pair<GDTFeatureBase*, const char*>{&point, "[Indirecte]"}}) {
+        GReportTable table;
+        int row = 0;
+        EXPECT_TRUE(feature->AddReportRows(table, row, true));
+        int span = 0;
+        bool out = false;
+        EXPECT_EQ(table.GetCellText(0, 0, span, out), feature->GetName());
+        EXPECT_EQ(table.GetCellText(1, 0, span, out), CString(note));
+        EXPECT_EQ(span, 5);
+    }
 }
 
 TEST_F(GDTFeatures, ProbingDirectionGivesTheActualNormalInTheFirstEvaluations)
