@@ -65,7 +65,7 @@ template <class Engine, int TypeId> void GDTBetweenCheck<Engine, TypeId>::Prepar
     else
         tolerance.SetDirectionMode(DirectionOption());
     Vector direction = m_direction;
-    BKWUnits::Point::Convert(direction, VXJobUnitsProfile(), OstregaUnitsProfile());
+    direction.Convert(VXJobUnitsProfile(), OstregaUnitsProfile());
     tolerance.SetDirection(GDTAnalysis::CUnitVector(direction.x, direction.y, direction.z));
 }
 

@@ -171,7 +171,7 @@ GDTAnalysis::IGDTFeature* GDTFeatureCylinder::BuildEngineFeature(const BKWObArra
     Vector direction = m_axisDirection;
     direction.Normalize();
     Vector engineAxisPoint = m_axisPoint;
-    BKWUnits::Point::Convert(engineAxisPoint, jobUnits, engineUnits);
+    engineAxisPoint.Convert(jobUnits, engineUnits);
     const double engineRadius = BKWUnits::Length::Convert(m_radius, jobUnits, engineUnits);
     const GDTAnalysis::CCylinder nominal(EnginePoint(engineAxisPoint), EngineVector(direction), engineRadius);
     if (IsTracing()) {
@@ -306,8 +306,8 @@ void GDTFeatureCylinder::FitFullCylinder(GDTAnalysis::IGDTFeature* feature, cons
         if (IsDebugging())
             AddDebugVectors(int(j), actual, actualNormal, nominalPoint, nominalNormal);
         Vector engineActual = actual, engineNominal = nominalPoint;
-        BKWUnits::Point::Convert(engineActual, jobUnits, engineUnits);
-        BKWUnits::Point::Convert(engineNominal, jobUnits, engineUnits);
+        engineActual.Convert(jobUnits, engineUnits);
+        engineNominal.Convert(jobUnits, engineUnits);
         const double radius = BKWUnits::Length::Convert(entry.m_offset1, jobUnits, engineUnits);
         probes.emplace_back(EnginePoint(engineActual), EngineVector(actualNormal), EnginePoint(engineNominal),
                             EngineVector(nominalNormal), radius);
@@ -362,7 +362,7 @@ void GDTFeatureCylinder::ReadActualCylinder(GDTAnalysis::IGDTFeature* engineFeat
     const GDTAnalysis::CPoint p = actual.GetAxisPoint();
     const GDTAnalysis::CVector d = actual.GetAxis();
     out.m_axisPoint = Vector(p.GetX(), p.GetY(), p.GetZ());
-    BKWUnits::Point::Convert(out.m_axisPoint, engineUnits, jobUnits);
+    out.m_axisPoint.Convert(engineUnits, jobUnits);
     out.m_axisDirection = Vector(d.GetX(), d.GetY(), d.GetZ());
     out.m_axisDirection.Normalize();
     out.m_radius = BKWUnits::Length::Convert(actual.GetRadius(), engineUnits, jobUnits);
@@ -376,7 +376,7 @@ void GDTFeatureCylinder::WriteActualCylinder(const GDTFeatureCylinder& in, GDTAn
     const VXJobUnitsProfile jobUnits;
     const OstregaUnitsProfile engineUnits;
     Vector point = in.m_axisPoint;
-    BKWUnits::Point::Convert(point, jobUnits, engineUnits);
+    point.Convert(jobUnits, engineUnits);
     cylinder->SetActualCylinder(GDTAnalysis::CCylinder(EnginePoint(point), EngineVector(in.m_axisDirection),
                                                        BKWUnits::Length::Convert(in.m_radius, jobUnits, engineUnits)));
 }

@@ -39,7 +39,7 @@ Vector JobPoint(const GDTAnalysis::CPoint& p)
 
 Vector ToEngine(Vector point)
 {
-    BKWUnits::Point::Convert(point, VXJobUnitsProfile(), OstregaUnitsProfile());
+    point.Convert(VXJobUnitsProfile(), OstregaUnitsProfile());
     return point;
 }
 

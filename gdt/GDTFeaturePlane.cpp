@@ -87,7 +87,7 @@ GDTAnalysis::IGDTFeature* GDTFeaturePlane::BuildEngineFeature(const BKWObArray<P
     const bool debugging = IsDebugging();
     const Vector n = NominalDirection();
     Vector engineOrigin = m_origin;
-    BKWUnits::Point::Convert(engineOrigin, jobUnits, engineUnits);
+    engineOrigin.Convert(jobUnits, engineUnits);
     const GDTAnalysis::CPlane nominalPlane(EnginePoint(engineOrigin), EngineVector(n));
     if (tracing) {
         CString line;
@@ -116,9 +116,9 @@ GDTAnalysis::IGDTFeature* GDTFeaturePlane::BuildEngineFeature(const BKWObArray<P
             AddDebugVectors(int(j), actual, actualNormal, nominal, n);
 
         Vector engineActual = actual;
-        BKWUnits::Point::Convert(engineActual, jobUnits, engineUnits);
+        engineActual.Convert(jobUnits, engineUnits);
         Vector engineNominal = nominal;
-        BKWUnits::Point::Convert(engineNominal, jobUnits, engineUnits);
+        engineNominal.Convert(jobUnits, engineUnits);
         const double radius = BKWUnits::Length::Convert(entry.m_offset1, jobUnits, engineUnits);
         probes.emplace_back(EnginePoint(engineActual), EngineVector(actualNormal), EnginePoint(engineNominal),
                             EngineVector(n), radius);

@@ -74,7 +74,7 @@ GDTAnalysis::IGDTFeature* GDTFeaturePoint::BuildEngineFeature(const BKWObArray<P
     const OstregaUnitsProfile engineUnits;
     const bool tracing = IsTracing();
     Vector nominal = m_location;
-    BKWUnits::Point::Convert(nominal, jobUnits, engineUnits);
+    nominal.Convert(jobUnits, engineUnits);
     const Vector up(0, 0, 1);
     if (tracing) {
         Vector towards = nominal;
@@ -95,7 +95,7 @@ GDTAnalysis::IGDTFeature* GDTFeaturePoint::BuildEngineFeature(const BKWObArray<P
         Vector actualNormal = ActualNormal(entry, pointTransform, m_measuredIndirectly ? -up : up);
         actualNormal.Normalize();
         Vector engineActual = actual;
-        BKWUnits::Point::Convert(engineActual, jobUnits, engineUnits);
+        engineActual.Convert(jobUnits, engineUnits);
         const double radius = BKWUnits::Length::Convert(entry.m_offset1, jobUnits, engineUnits);
         probes.emplace_back(EnginePoint(engineActual), EngineVector(actualNormal), EnginePoint(nominal),
                             EngineVector(up), radius);

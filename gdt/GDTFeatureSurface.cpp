@@ -131,9 +131,9 @@ GDTAnalysis::IGDTFeature* GDTFeatureSurface::BuildEngineFeature(const BKWObArray
             AddDebugVectors(int(j), actual, actualNormal, nominal, nominalNormal);
 
         Vector engineActual = actual;
-        BKWUnits::Point::Convert(engineActual, jobUnits, engineUnits);
+        engineActual.Convert(jobUnits, engineUnits);
         Vector engineNominal = nominal;
-        BKWUnits::Point::Convert(engineNominal, jobUnits, engineUnits);
+        engineNominal.Convert(jobUnits, engineUnits);
         const double radius = BKWUnits::Length::Convert(entry.m_offset1, jobUnits, engineUnits);
         probes.emplace_back(EnginePoint(engineActual), EngineVector(actualNormal), EnginePoint(engineNominal),
                             EngineVector(nominalNormal), radius);

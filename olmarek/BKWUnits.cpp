@@ -1,6 +1,5 @@
 #include "olmarek/BKWUnits.h"
 
-#include "olmarek/Vector.h"
 #include "platform/archive/CArchive.h"
 
 #include <numbers>
@@ -43,13 +42,6 @@ double Length::Convert(double value, const Profile& from, const Profile& to)
 double Angle::Convert(double value, const Profile& from, const Profile& to)
 {
     return value * RadiansPerUnit(from.GetUnitsB()) / RadiansPerUnit(to.GetUnitsB());
-}
-
-void Point::Convert(Vector& point, const Profile& from, const Profile& to)
-{
-    point.x = Length::Convert(point.x, from, to);
-    point.y = Length::Convert(point.y, from, to);
-    point.z = Length::Convert(point.z, from, to);
 }
 
 } // namespace BKWUnits

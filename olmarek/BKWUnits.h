@@ -4,8 +4,6 @@
 // 1 radian; temperatures 0 Celsius, 1 Fahrenheit.
 #include "platform/core/CObject.h"
 
-class Vector;
-
 namespace BKWUnits
 {
 
@@ -33,11 +31,5 @@ namespace Angle
 {
 double Convert(double value, const Profile& from, const Profile& to);
 }
-
-namespace Point
-{
-// Every coordinate converted as a length; directions are not converted.
-void Convert(Vector& point, const Profile& from, const Profile& to);
-} // namespace Point
 
 } // namespace BKWUnits

@@ -1,6 +1,7 @@
 #include "olmarek/Vector.h"
 
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/BKWUnits.h"
 #include "platform/archive/CArchive.h"
 #include "platform/core/DebugTrace.h"
 
@@ -140,4 +141,11 @@ void Vector::Serialize(CArchive& ar)
         ar << x << y << z;
     else
         ar >> x >> y >> z;
+}
+
+void Vector::Convert(const BKWUnits::Profile& from, const BKWUnits::Profile& to)
+{
+    x = BKWUnits::Length::Convert(x, from, to);
+    y = BKWUnits::Length::Convert(y, from, to);
+    z = BKWUnits::Length::Convert(z, from, to);
 }

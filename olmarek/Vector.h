@@ -4,6 +4,11 @@
 #include "platform/core/CObject.h"
 #include "platform/core/CString.h"
 
+namespace BKWUnits
+{
+class Profile;
+}
+
 class Vector : public CObject
 {
     DECLARE_SERIAL(Vector)
@@ -33,6 +38,8 @@ public:
     double Distance(const Vector& o) const { return (*this - o).Length(); }
     // Makes the vector unit length; a zero vector stays zero and gives false.
     bool Normalize();
+    // Every coordinate converted as a length between the units profiles; directions are not converted.
+    void Convert(const BKWUnits::Profile& from, const BKWUnits::Profile& to);
     void Scale(double factor) { *this *= factor; }
     // Scales the vector's distance from the origin given.
     void ScaleFromOrigin(double factor, const Vector& origin) { *this = origin + (*this - origin) * factor; }

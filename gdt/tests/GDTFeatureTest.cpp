@@ -518,7 +518,7 @@ TEST(GDTUnits, EngineProfileAndConversions)
     EXPECT_NEAR(BKWUnits::Angle::Convert(90.0, job, engine), std::numbers::pi / 2, 1e-15);
     Vector point(1, 2, 3);
     doc.m_nUnits = 4;
-    BKWUnits::Point::Convert(point, job, engine);
+    point.Convert(job, engine);
     EXPECT_NEAR(point.z, 76.2, 1e-12);
 
     doc.m_bTemperatureCelsius = 1;
