@@ -58,23 +58,17 @@ void PointBucket::DeleteAll()
 
 void PointBucket::DeleteReferencedItems()
 {
-    // The bucket keeps its references unless the document may delete all of them.
-    if ((m_targets.GetSize() != 0 && !CheckRight(SecurityRight::DeletePoints)) ||
-        (m_groups.GetSize() + m_objects.GetSize() != 0 && !CheckRight(SecurityRight::DeleteObjects)))
+    // The bucket keeps its references unless the document may delete the objects.
+    if (m_groups.GetSize() + m_targets.GetSize() + m_objects.GetSize() != 0 &&
+        !CheckRight(SecurityRight::DeleteObjects))
         return;
-    // Taken out first: the removals below are broadcast to the bucket's owner.
-    BKWObArray<TargetRef> targets;
-    targets.Append(m_targets);
+    // Moved out first: the removals below are broadcast to the bucket's owner. A point's reference
+    // designates its point group.
     BKWObArray<BlobRef> objects;
-    objects.Append(m_groups);
-    objects.Append(m_objects);
-    DeleteAll();
-
-    // Points first: removing points renumbers no object, so the object references stay right.
-    CTDoc& doc = *GetCurrentDoc();
-    doc.DeleteTargets(targets, false);
-    if (objects.GetSize() != 0)
-        doc.DeleteObjects(objects);
+    m_groups.MoveAllTo(objects);
+    m_targets.MoveAllTo(objects);
+    m_objects.MoveAllTo(objects);
+    GetCurrentDoc()->DeleteObjects(objects);
 }
 
 unsigned long PointBucket::AddTargets(const BKWObArray<TargetRef>& targets)
@@ -185,7 +179,7 @@ void PointBucket::GatherPoints(BKWObArray<PointBucketPoint>& points, const Cloud
                 ? new PointBucketPoint(name, *target.GetPosition(), direction, target.GetOffset1(), target.GetOffset2())
                 : new PointBucketPoint(name, *target.GetPosition(), target.GetOffset1(), target.GetOffset2());
         point->m_time = target.GetTime(database);
-        if (target.HasMeasurements() && database.GetMeasurement(target.GetMeasurementList()[0]))
+        if (target.HasMeasurements() && database.IsValidMeasurementRef(target.GetMeasurementList()[0]))
             point->m_instrument = InstrumentRef(target.GetMeasurementList()[0]);
         points.Add(point);
     });

@@ -440,7 +440,8 @@ void Target::CopyValues(const Target& source)
 
 LONGLONG Target::GetTime(const CollectionArray& database) const
 {
-    if (!HasMeasurements())
+    // A point without a measurement it can still find was taken now.
+    if (!HasMeasurements() || !database.IsValidMeasurementRef(Rare().measurements[0]))
         return LONGLONG(std::time(nullptr));
     return database.GetMeasurement(Rare().measurements[0])->GetTime();
 }

@@ -10,7 +10,8 @@ bool TargetShotList::GetMeasurementRefs(const CollectionArray& database, BKWObAr
     out.DeleteAll();
     for (unsigned long i = 0; i < GetSize(); ++i) {
         const MeasurementRef& ref = (*this)[i];
-        if (activeOnly && !database.GetMeasurement(ref)->IsActive())
+        // A reference that names no measurement is passed over.
+        if (!database.IsValidMeasurementRef(ref) || (activeOnly && !database.GetMeasurement(ref)->IsActive()))
             continue;
         bool held = false;
         for (unsigned long j = 0; j < out.GetSize() && !held; ++j)

@@ -9,6 +9,9 @@
 #include "gdt/FeatureCheckBase.h"
 #include "gdt/PointBucketArray.h"
 #include "gdt/PointMotionTracker.h"
+#include "instruments/MeasurementRef.h"
+#include "objects/Target.h"
+#include "olmarek/LogEntry.h"
 #include "objects/Container.h"
 #include "objects/Plane.h"
 #include "olmarek/VectorArray.h"
@@ -200,21 +203,38 @@ TEST_F(PointBuckets, FollowTheJobsRemovalsThroughTheirCheck)
     EXPECT_EQ(measured.GetObjects().GetSize(), 0u);
 }
 
-TEST_F(PointBuckets, DeletingReferencedItemsDeletesOnlyWhatWasReferenced)
+TEST_F(PointBuckets, DeletingReferencedItemsDeletesTheGroupsOfItsPoints)
 {
     PointBucketArray& measured = check->GetMeasuredPoints();
     measured.AddTarget(Point(first, 1));
     measured.AddGroup(second->GetRef());
+    measured.AddTarget(Point(first, 2)); // the same group again: deleted once
     measured.DeleteReferencedItems();
 
-    // The one point of G goes, not its group; H goes as a whole.
+    // G goes as a whole for its one point, H as the group it is.
     EXPECT_EQ(measured.GetPointCount(), 0u);
     EXPECT_EQ(measured.GetTargets().GetSize() + measured.GetGroups().GetSize(), 0u);
-    EXPECT_TRUE(Has("G"));
-    EXPECT_EQ(first->GetTargets().GetSize(), 2u);
-    EXPECT_EQ(first->GetTargets().GetAt(TargetIndex(1))->GetName(), CString("G3"));
+    EXPECT_FALSE(Has("G"));
     EXPECT_FALSE(Has("H"));
     EXPECT_TRUE(Has("Nominal"));
+    const LogEntry& log = doc.GetJobLog().GetEntry(doc.GetJobLog().GetCount() - 1);
+    EXPECT_EQ(log.GetTitle(), "Deleted 3 objects:");
+    EXPECT_EQ(log.GetLines().GetSize(), 2);
+}
+
+// A point whose first measurement reference names nothing is gathered as taken now.
+TEST_F(PointBuckets, APointWhoseMeasurementIsGoneIsGatheredAtTheCurrentTime)
+{
+    Target& point = *first->GetTargets().GetAt(TargetIndex(0));
+    point.GetMeasurementList().Add(new MeasurementRef);
+    PointBucket bucket;
+    bucket.AddTarget(Point(first, 0));
+    BKWObArray<PointBucketPoint> points;
+    const LONGLONG before = LONGLONG(std::time(nullptr));
+    bucket.GatherPoints(points, nullptr);
+    ASSERT_EQ(points.GetSize(), 1u);
+    EXPECT_GE(points[0].m_time, before);
+    EXPECT_FALSE(points[0].m_instrument.IsValid());
 }
 
 // A program whose operator may delete points but not objects.
