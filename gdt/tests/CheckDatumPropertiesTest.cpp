@@ -260,12 +260,14 @@ TEST_F(CheckGridRows, WithoutDatumSymbolsTheOnlyChoiceNamesNoDatum)
               (Options{{"<no datums created>", 0}}));
     ASSERT_EQ(check->GetDatumNames().GetSize(), 1);
     EXPECT_EQ(check->GetDatumNames()[0], "<no datums created>");
-    EXPECT_EQ(DatumNames(*check, 1), (std::vector<CString>{""}));
+    EXPECT_EQ(DatumNames(*check, 1), (std::vector<CString>{""})) << "the placeholder names no datum";
     EXPECT_EQ(check->PropertiesOutOfDate(), 0);
     // The program's own checks have no modifier per datum.
     EXPECT_EQ(ValueAt(rebuilt, "/Datums/Secondary/Datum 1/MaterialModifier"), nullptr);
 }
 
+// Renaming the datum a pair refers to would rename a datum of the job that other checks name, by
+// only opening a check's grid; such a pair's choice follows its datum instead.
 TEST_F(CheckGridRows, APairThatRefersToAJobDatumKeepsItsName)
 {
     AddDatumSymbol("A");
@@ -273,20 +275,29 @@ TEST_F(CheckGridRows, APairThatRefersToAJobDatumKeepsItsName)
     auto* datum = new DatumBase;
     datum->SetName("B");
     Active().GetDatums().Add(datum);
+    auto* unlabelled = new DatumBase;
+    unlabelled->SetName("C");
+    Active().GetDatums().Add(unlabelled);
+    auto* other = AddCheck<GDTCheckParallelism>();
+    other->GetDatums().GetPrimary().GetPairs().Add(
+        new DatumMaterialPair(DatumRef(Active().GetRef(), DatumIndex(0)), MCM(0)));
     auto* check = AddCheck<GDTCheckPerpendicularity>();
-    TypeIn(ValueAt(Fill(*check), "/Datums/# Primary Datums"), "1");
+    TypeIn(ValueAt(Fill(*check), "/Datums/# Primary Datums"), "2");
     Fill(*check);
     BKWObArray<DatumMaterialPair>& pairs = check->GetDatums().GetPrimary().GetPairs();
-    pairs.DeleteAt(0);
+    pairs.DeleteAll();
     pairs.Add(new DatumMaterialPair(DatumRef(Active().GetRef(), DatumIndex(0)), MCM(1)));
-    // The grid's choice no longer shows the pair's datum; the rebuild chooses its label.
+    pairs.Add(new DatumMaterialPair(DatumRef(Active().GetRef(), DatumIndex(1)), MCM(0)));
+    // The grid's choice (label A) no longer shows the pair's datum B; the rebuild chooses its label.
     EXPECT_EQ(check->PropertiesOutOfDate(), 1);
     CExtPropertyItem& store = Fill(*check);
     EXPECT_EQ(datum->GetName(), "B");
+    EXPECT_EQ(unlabelled->GetName(), "C");
+    EXPECT_EQ(other->GetDatums().GetPrimary().GetPairs()[0].GetDatumName(), "B") << "the other check's datum";
     EXPECT_EQ(static_cast<CExtGridCellComboBox*>(ValueAt(store, "/Datums/Primary/Datum 1/Datum")->ValueActiveGet())
                   ->GetCurSel(),
               1);
-    EXPECT_EQ(check->PropertiesOutOfDate(), 0);
+    EXPECT_EQ(check->PropertiesOutOfDate(), 0) << "a datum without a label of its name matches no rebuild";
 }
 
 TEST_F(CheckGridRows, CompositeLowerTierFlagsAreMadeConsistent)
