@@ -57,6 +57,12 @@ CTDoc* FeatureCheckBase::GDTCheckFeaturePicker::OwnerDocument() const
     return m_owner.GetDocument() ? m_owner.GetDocument() : GetCurrentDoc();
 }
 
+void FeatureCheckBase::GDTCheckFeaturePicker::OnSelectionDone()
+{
+    Forget();
+    FacePromptPicker::OnSelectionDone();
+}
+
 CString FeatureCheckBase::GDTCheckFeaturePicker::ApplyPicks()
 {
     FeatureCheckBase& check = m_owner;

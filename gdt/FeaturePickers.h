@@ -28,6 +28,9 @@ class FeatureCheckBase::GDTCheckFeaturePicker : public FacePromptPicker
 public:
     explicit GDTCheckFeaturePicker(FeatureCheckBase& owner) : m_owner(owner) {}
 
+    // The document forgets the picker first; then the picks go into the check.
+    void OnSelectionDone() override;
+
 protected:
     CTDoc* OwnerDocument() const override;
     int MeasuresValue() const override { return m_owner.m_pickMeasuresValue; }

@@ -5,6 +5,11 @@
 
 GDTFeatureSelectionHandler::~GDTFeatureSelectionHandler()
 {
+    Forget();
+}
+
+void GDTFeatureSelectionHandler::Forget()
+{
     if (IsPending())
         m_document->m_pFacePickHandler = nullptr;
 }

@@ -29,6 +29,8 @@ public:
     void Register(CTDoc& document);
     // True while it is the pending picker of its document.
     bool IsPending() const;
+    // Its document has no pending picker any more, when it was that picker.
+    void Forget();
     // Empties the three lists.
     void Clear();
     // Appends the selection's pick points, faces and measured values to the lists.
