@@ -206,8 +206,7 @@ int BKWCheckHole::Evaluate()
     if (m_messages.GetSize() > 0)
         return 0;
 
-    if (!AlignForEvaluation(m_alignmentTransform, m_alignmentValid))
-        return 0;
+    AlignForEvaluation(m_alignmentTransform, m_alignmentValid);
     CTDoc* document = GetDocument();
     AssociatePointsToFeatures();
     m_pointsAssociated = 1;
@@ -300,7 +299,6 @@ bool BKWCheckHole::BuildActualCylinder(HoleResult& result)
         actual = result.NominalCylinder;
     }
     GDTFeatureBase::ClearFeaturePool();
-    result.NominalCylinder.ClearSurfaceReference();
     result.ActualComputed = 1;
     result.ActualCylinder = actual;
     return computed;

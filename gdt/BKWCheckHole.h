@@ -101,9 +101,9 @@ private:
     int m_useSurfaceForNormal = 1;
     int m_useSurfaceForZPosition = 1;
     int m_patternCenterAngles = 1;
+    CBKWPropertyStoreHolder m_holeCheckStore;
     int m_symmetricProperty = 1;
     BKWObArray<HoleResult> m_results;
     Transform m_alignmentTransform;
     int m_alignmentValid = 0;
-    CBKWPropertyStoreHolder m_holeCheckStore;
 };

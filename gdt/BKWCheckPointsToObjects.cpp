@@ -110,8 +110,7 @@ int BKWCheckPointsToObjects::Evaluate()
     if (m_messages.GetSize() > 0)
         return 0;
 
-    if (!AlignForEvaluation(m_alignmentTransform, m_alignmentValid))
-        return 0;
+    AlignForEvaluation(m_alignmentTransform, m_alignmentValid);
 
     for (unsigned long i = 0; i < m_objects.GetSize(); ++i)
         m_results.Add(new BlobResult);

@@ -96,11 +96,9 @@ bool BKWCheckThickness::FindClosestFeaturePoint(const Vector& point, double& dis
             Vector foot, n;
             if (!found || faces.empty() || !doc->ProjectPointOntoFace(faces.front(), point, foot, n))
                 continue;
-            const Vector away = point - foot;
-            if (away.Length() < std::fabs(distance)) {
-                distance = away.Dot(n) < 0 ? -away.Length() : away.Length();
-                closest = foot, normal = n;
-            }
+            const double away = point.Distance(foot);
+            if (away < std::fabs(distance))
+                distance = away, closest = foot, normal = n;
         }
     }
     return found;

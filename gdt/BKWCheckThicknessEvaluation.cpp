@@ -42,8 +42,7 @@ int BKWCheckThickness::Evaluate()
     if (m_messages.GetSize() > 0)
         return 0;
 
-    if (!AlignForEvaluation(m_alignmentTransform, m_aligned))
-        return 0;
+    AlignForEvaluation(m_alignmentTransform, m_aligned);
     CTDoc* document = GetDocument();
     m_pointsAssociated = 1;
 

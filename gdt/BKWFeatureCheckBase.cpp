@@ -58,24 +58,22 @@ void BKWFeatureCheckBase::AddMessagesForDatumsWithoutPoints()
         }
 }
 
-bool BKWFeatureCheckBase::AlignForEvaluation(Transform& transform, int& aligned)
+void BKWFeatureCheckBase::AlignForEvaluation(Transform& transform, int& aligned)
 {
     transform.SetIdentity();
     aligned = 0;
     if (m_datums.GetDatumCount() == 0)
-        return true;
+        return;
     CTDoc* document = GetDocument();
     CStringArray alignmentMessages;
     if (!document || !document->AlignToDatums(m_datums, alignmentMessages, 0)) {
-        // Judging unaligned points against the nominals would report made-up deviations.
+        // The evaluation goes on with the identity; the alignment's own messages are dropped.
         m_messages.Add(BKWLang.Get("Datum Alignment Failed"));
-        m_messages.Append(alignmentMessages);
-        return false;
+        return;
     }
     transform = document->GetDatumAlignmentTransform();
     aligned = 1;
     ComputeDatumResiduals(transform);
-    return true;
 }
 
 double BKWFeatureCheckBase::FoldedDegrees(double radians)

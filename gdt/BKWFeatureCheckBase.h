@@ -39,9 +39,8 @@ public:
     // Appends "need measurements for Datum" with the name of every datum whose bucket is empty.
     void AddMessagesForDatumsWithoutPoints();
     // The datum alignment an evaluation works in: the identity without datums; with them the fit's
-    // transform and the residual statistics, or false with "Datum Alignment Failed" and the fit's
-    // messages appended.
-    bool AlignForEvaluation(Transform& transform, int& aligned);
+    // transform and the residual statistics, or the identity with "Datum Alignment Failed" appended.
+    void AlignForEvaluation(Transform& transform, int& aligned);
 
     // An angle in radians as the deviation angles of the own checks show it: degrees folded onto
     // the undirected angle from 0 to 90.

@@ -6,8 +6,11 @@
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
 #include "document/database/items/CollectionFeatureChecks.h"
+#include "document/database/items/CollectionGDTDatums.h"
 #include "gdt/AnnotationTextRecord.h"
 #include "gdt/BKWCheckHole.h"
+#include "gdt/DatumBase.h"
+#include "gdt/DatumMaterialPair.h"
 #include "gdt/GDTFeaturePoint.h"
 #include "gdt/HoleFilter.h"
 #include "gdt/PointBucketPoint.h"
@@ -224,6 +227,7 @@ TEST_F(HoleCheck, MeasuredHoleGivesItsNineErrors)
     EXPECT_EQ(hole.HolePoints.GetSize(), 24u);
     EXPECT_EQ(check->GetGatheredPoints().GetSize(), 0u);
     EXPECT_TRUE(hole.ActualPlaneFitted);
+    EXPECT_EQ(hole.NominalCylinder.GetSurfaceReference(), &hole.ActualPlane) << "the nominal keeps its face";
     EXPECT_EQ(check->GetFeatures()[0].GetName(), CString("Hole 0"));
 
     const double theta = std::atan2(0.16, 0.12) * 180 / kPi; // folded: the sign goes
@@ -244,6 +248,29 @@ TEST_F(HoleCheck, MeasuredHoleGivesItsNineErrors)
     EXPECT_EQ(record.MeasuredTexts[0], doc.FormatNumber(0.2));
     EXPECT_EQ(record.ExcessTexts[0], doc.FormatNumber(0.1));
     EXPECT_EQ(record.SymbolText, CString("\u00A3 \u00A5"));
+}
+
+// A datum alignment that fails leaves the hole judged with the identity: the same errors and status
+// as without datums, with "Datum Alignment Failed" among the messages.
+TEST_F(HoleCheck, AFailedDatumAlignmentJudgesTheHoleWithTheIdentity)
+{
+    AddHole(Vector(10, 0, 0), 5.0);
+    AddFace(Vector(0, 0, 1));
+    MeasureHole(Vector(10.12, -0.16, 0), 5.05);
+    check->GetTolerance(0).Set(-0.3, 0.3);
+    auto* datum = new DatumBase;
+    datum->SetName("A");
+    datum->GetMeasuredPoints().AddGroup(group->GetRef());
+    collection->GetDatums().Add(datum);
+    // A secondary datum without a primary one cannot be aligned to.
+    check->GetDatums().GetSecondary().GetPairs().Add(new DatumMaterialPair(datum->GetDatumRef(), MCM()));
+
+    ASSERT_EQ(check->Evaluate(), 1);
+    EXPECT_EQ(check->GetStatus(), FeatureCheckBase::passed);
+    EXPECT_EQ(check->IsAlignmentValid(), 0);
+    EXPECT_EQ(Messages(), std::vector<CString>{"Datum Alignment Failed"}) << "the alignment's own messages are dropped";
+    ASSERT_EQ(check->GetResults().GetSize(), 1u);
+    EXPECT_NEAR(check->GetResults()[0].GetError(0), 0.2, 1e-6) << "the errors of the identity";
 }
 
 CString HoleReportText(const GReportTable& table, UINT row, UINT column)

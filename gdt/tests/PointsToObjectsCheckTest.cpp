@@ -219,8 +219,13 @@ TEST_F(PointsToObjects, EvaluationStopsIncompleteWithItsReasons)
     EXPECT_EQ(empty->GetMessages()[1], CString("no measurements for check"));
 }
 
-TEST_F(PointsToObjects, AFailedDatumAlignmentIsNotJudged)
+TEST_F(PointsToObjects, AFailedDatumAlignmentIsJudgedWithTheIdentity)
 {
+    // Without datums: the reference the failed alignment's evaluation is held against.
+    ASSERT_EQ(check->Evaluate(), 1);
+    const FeatureCheckBase::FeatureCheckStatus unaligned = check->GetStatus();
+    const auto statistics = check->GetResults()[0].Statistics;
+
     auto* datum = new DatumBase;
     datum->SetName("A");
     collection->GetDatums().Add(datum);
@@ -231,16 +236,15 @@ TEST_F(PointsToObjects, AFailedDatumAlignmentIsNotJudged)
     EXPECT_EQ(check->GetStatus(), FeatureCheckBase::incomplete);
     EXPECT_EQ(Messages(), std::vector<CString>{"need measurements for Datum A"});
 
-    // Measured, but a secondary datum without a primary one cannot align.
+    // Measured, but a secondary datum without a primary one cannot align: the points are judged as
+    // they stand, and only the failure is said, not the alignment's reasons.
     datum->GetMeasuredPoints().AddGroup(group->GetRef());
-    EXPECT_EQ(check->Evaluate(), 0);
-    EXPECT_EQ(check->GetStatus(), FeatureCheckBase::incomplete);
-    const auto messages = Messages();
-    ASSERT_EQ(messages.size(), 2u);
-    EXPECT_EQ(messages[0], CString("Datum Alignment Failed"));
-    EXPECT_EQ(messages[1], CString("Unable to use the provided datums.  Secondary Datums require Primary Datums and "
-                                   "Tertiary Datums require both Primary and Secondary Datums."));
-    EXPECT_EQ(check->GetResults().GetSize(), 0u);
+    EXPECT_EQ(check->Evaluate(), 1);
+    EXPECT_EQ(check->GetStatus(), unaligned);
+    EXPECT_NE(check->GetStatus(), FeatureCheckBase::incomplete);
+    EXPECT_EQ(Messages(), std::vector<CString>{"Datum Alignment Failed"});
+    ASSERT_EQ(check->GetResults().GetSize(), 1u);
+    EXPECT_EQ(check->GetResults()[0].Statistics, statistics);
     EXPECT_EQ(check->IsAlignmentValid(), 0);
 }
 

@@ -171,6 +171,9 @@ TEST_F(ThicknessCheck, NearestFeatureAndOppositePointGoByMagnitude)
     // A probe offset larger than the point's distance from the normal line makes that distance
     // negative; the point straight below is the opposite one.
     bottom->AddTarget(Vector(0.5, 0, -2.0), "Wide", 1.0);
+    // Where the wall's underside falls away, a large probe 3 off the line would win by its signed
+    // distance (3 - 5 = -2) and give the thickness 3.5 at its own foot; the wall is 2.0 thick at T1.
+    bottom->AddTarget(Vector(3.0, 0, -3.5), "Far", 5.0);
     bottom->AddTarget(Vector(0, 0, -2.0), "Below", 0.0);
     ASSERT_EQ(check->Evaluate(), 1);
     ASSERT_EQ(check->GetResults().GetSize(), 1u);
@@ -273,9 +276,16 @@ TEST_F(ThicknessFaces, TheClosestFeaturePointIsOnTheNearestFaceWithItsSide)
     EXPECT_EQ(onEdge, 0);
 }
 
-TEST_F(ThicknessCheck, DatumsNeedPointsAndAFailedAlignmentIsNotEvaluated)
+TEST_F(ThicknessCheck, DatumsNeedPointsAndAFailedAlignmentIsEvaluatedUnaligned)
 {
     MeasureWall();
+    // Without datums: the reference the unaligned evaluation is held against.
+    ASSERT_EQ(check->Evaluate(), 1);
+    const FeatureCheckBase::FeatureCheckStatus unaligned = check->GetStatus();
+    const unsigned long pairs = check->GetResults().GetSize();
+    ASSERT_NE(pairs, 0u);
+    const double first = check->GetResults()[0].Thickness;
+
     auto* datum = new DatumBase;
     datum->SetName("A");
     collection->GetDatums().Add(datum);
@@ -283,14 +293,15 @@ TEST_F(ThicknessCheck, DatumsNeedPointsAndAFailedAlignmentIsNotEvaluated)
     EXPECT_EQ(check->Evaluate(), 0);
     EXPECT_EQ(Messages(), std::vector<CString>{"need measurements for Datum A"});
 
-    // A datum with points but no feature cannot be aligned to: nothing is paired unaligned.
+    // A datum with points but no feature cannot be aligned to: the points are paired as they stand.
     datum->GetMeasuredPoints().AddGroup(top->GetRef());
-    EXPECT_EQ(check->Evaluate(), 0);
+    EXPECT_EQ(check->Evaluate(), 1);
     ASSERT_FALSE(Messages().empty());
     EXPECT_EQ(Messages()[0], CString("Datum Alignment Failed"));
-    EXPECT_EQ(check->GetResults().GetSize(), 0u);
+    ASSERT_EQ(check->GetResults().GetSize(), pairs);
+    EXPECT_EQ(check->GetResults()[0].Thickness, first);
     EXPECT_EQ(check->IsAligned(), 0);
-    EXPECT_EQ(check->GetStatus(), FeatureCheckBase::incomplete);
+    EXPECT_EQ(check->GetStatus(), unaligned);
 }
 
 TEST_F(ThicknessCheck, OffsetsComeOffTheThickness)
