@@ -355,18 +355,15 @@ void TTFTools::ReadDimension(TfuEntity markup, Annotation*& out)
         precision = PrecisionFromStep(value.precisionStep);
         auto format = TfuRecord<TfuValueFormatData>();
         if (TfuApi.TfuGetValueFormatData(value.valueFormat, &format) == 0) {
-            double factor = 0.0;
+            // Millimetres go to the job's unit, radians to degrees; other units are taken as they are.
+            double factor = 1.0;
             if (format.valueKind == 1) {
                 diameter = dimension.subKind == 27;
-                if (format.unitCode == 1)
-                    factor = 1.0;
-                else if (format.unitCode == 2)
+                if (format.unitCode == 2)
                     factor = MarkupDocument()->InchesToUnitsFactor() / 25.4;
             } else if (format.valueKind == 2) {
                 angle = true;
-                if (format.unitCode == 3)
-                    factor = 1.0;
-                else if (format.unitCode == 4)
+                if (format.unitCode == 4)
                     factor = 1.0 / DTR;
             }
             nominal = dimension.nominal * factor;
@@ -394,7 +391,7 @@ void TTFTools::ReadDimension(TfuEntity markup, Annotation*& out)
     } else {
         made = std::make_unique<AnnotateTTFLengthDim>();
     }
-    made->m_textAbove = extra[2];
+    made->m_modifierText = extra[2];
     made->m_textBelow = extra[3];
     made->m_prefixText = extra[0];
     made->m_suffixText = extra[1];

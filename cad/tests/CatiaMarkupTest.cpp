@@ -98,7 +98,7 @@ TEST_F(CatiaMarkups, LengthDimensionTakesValuesTextsPlacementFacesAndLeaders)
     // Value texts 1 to 4 become the third, fourth, first and second extra text, symbols converted.
     EXPECT_EQ(dimension->m_prefixText, kDiameterSign);
     EXPECT_EQ(dimension->m_suffixText, "S");
-    EXPECT_EQ(dimension->m_textAbove, "above");
+    EXPECT_EQ(dimension->m_modifierText, "above");
     EXPECT_EQ(dimension->m_textBelow, "below");
     EXPECT_NEAR(dimension->m_textHeight, 0.35 * 28.57143, 1e-9);
     // The second simple format of its combinate tolerance cannot be read.
@@ -166,6 +166,8 @@ TEST_F(CatiaMarkups, DimensionKindsUnitsAndTolerances)
         {"Angle.1<Angular Dimension>", 1004, 90.0, 0.0, 1, 0, "90.0"},
         // 25.4 of unit code 2 in a millimetre job; length dimensions keep their plus/minus form.
         {"Hole.1<Diameter Dimension>", 1003, 25.4, 0.254, 4, 2, "25.4000"},
+        // A unit the import does not convert is taken as it is.
+        {"Feet.1<Length Dimension>", 1002, 4.0, 0.5, 1, 2, "4.0"},
         // A textual value keeps no numbers or texts, but its tolerance format still decides.
         {"Text.1<Length Dimension>", 1002, 0.0, 0.0, 0, 3, ""},
     };
@@ -290,8 +292,8 @@ TEST_F(CatiaMarkups, RichTextLinesAndTheOtherKinds)
     EXPECT_NE(text->m_textLines[0].Find(kDiameterSign + "line"), -1);
     EXPECT_NE(text->m_textLines[1].Find("Second \"q\""), -1);
 
-    // Balloon and roughness make nothing: nine annotations in all.
-    EXPECT_EQ(Annotations().GetSize(), 9u);
+    // Balloon and roughness make nothing: ten annotations in all.
+    EXPECT_EQ(Annotations().GetSize(), 10u);
 
     for (const char* expected : {"Zoomable 1 ", "AnchorPointType 7 ", "<POSITION_3D></POSITION_3D>",
                                  "m_pcRichText<RTF>{\\rtf1{\\ql\\fs70 First \\u8960?line\\par Second &quot;q&quot;}}"

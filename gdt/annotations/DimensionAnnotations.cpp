@@ -188,6 +188,11 @@ void AnnotateTTFLengthDim::UpdatePlacement()
     }
 }
 
+void AnnotateTTFAngleDim::UpdatePlacement()
+{
+    AnnotateTTFLengthDim::UpdatePlacement();
+}
+
 void AnnotateTTFAngleDim::GetLeaderPoints(VectorArray& out, int& mode) const
 {
     out.RemoveAll();
@@ -208,14 +213,10 @@ template <class Check> bool AnnotateTTFLengthDim::MakeCheck(CString& message, bo
         message = BKWLang.Get("ERROR: No features are associated with the annotation.");
         return false;
     }
-    // An unknown format is refused before the check reaches the job.
-    std::unique_ptr<GDTDimension> dimension = NewDimension(*this);
-    CTDoc* document = GetCurrentDoc();
-    if (!dimension) {
-        message = BKWLang.Get("Unable to recognize Tolerance Format");
-        return false;
-    }
-    if (!document)
+    // The job the check joins: the annotation's own, the current one for an annotation outside a job.
+    CTDoc* document = GetOwnerDocument() ? GetOwnerDocument() : GetCurrentDoc();
+    Collection* collection = document ? document->GetDatabase().GetActiveCollection() : nullptr;
+    if (!m_inPropertyEditor && !collection)
         return false;
     auto check = std::make_unique<Check>();
     check->GetAnnotationReference() = GetAnnotationRef();
@@ -225,14 +226,25 @@ template <class Check> bool AnnotateTTFLengthDim::MakeCheck(CString& message, bo
         if (takesDirection && working.GetSize() != 0)
             check->SetDirection(working[0].GetDirection());
     working.MoveAllTo(check->GetFeatures());
-    check->SetDimension(dimension.release());
     Check* made = check.get();
-    if (m_inPropertyEditor) {
-        m_editCheck = std::move(check);
-    } else {
-        document->GetDatabase().GetActiveCollection()->GetFeatureChecks().Add(check.release());
+    if (!m_inPropertyEditor) {
+        collection->GetFeatureChecks().Add(check.release());
         document->UpdateTree();
     }
+    std::unique_ptr<GDTDimension> dimension = NewDimension(*this);
+    if (!dimension) {
+        message = BKWLang.Get("Unable to recognize Tolerance Format");
+        if (!m_inPropertyEditor) {
+            // The check added last leaves the job again.
+            CollectionFeatureChecks& checks = collection->GetFeatureChecks();
+            checks.DeleteAt(FeatureCheckIndex(int(checks.GetSize()) - 1));
+            document->UpdateTree();
+        }
+        return false;
+    }
+    made->SetDimension(dimension.release());
+    if (m_inPropertyEditor)
+        m_editCheck = std::move(check);
     made->CreateDebugObjects();
     return true;
 }

@@ -59,8 +59,10 @@ public:
     int m_toleranceFormat = PlusMinus;
 
 protected:
-    // The text before the tolerance, in the GD&T symbol font; the angle and diameter kinds add their sign.
-    virtual CString GetMainText() const;
+    // The text before the tolerance, in the GD&T symbol font.
+    CString GetMainText() const;
+    // The drawing every kind shares, with its own main text (body in view/render/items).
+    void DrawDimension(CTView* view, const CString& mainText);
     // Builds the check of the kind, with the dimension's tolerance in the value kind.
     template <class Check> bool MakeCheck(CString& message, bool takesDirection);
 
@@ -74,11 +76,15 @@ public:
     // The length record, then one byte 0.
     void Serialize(CArchive& ar) override;
     int GetAnnotationType() const override { return 1003; }
+    bool HasProperties() override { return true; }
+    bool CanMakeFeatureCheck() override { return true; }
     // A diameter check.
     bool CreateFeatureCheck(CString& message) override;
+    // With the diameter sign before the nominal or the limits.
+    void Draw(CTView* view) override;
 
-protected:
-    CString GetMainText() const override;
+private:
+    CString GetMainText() const;
 };
 
 class AnnotateTTFAngleDim : public AnnotateTTFLengthDim
@@ -87,12 +93,18 @@ class AnnotateTTFAngleDim : public AnnotateTTFLengthDim
 public:
     void Serialize(CArchive& ar) override;
     int GetAnnotationType() const override { return 1004; }
+    bool HasProperties() override { return true; }
+    bool CanMakeFeatureCheck() override { return true; }
     // An angle-between check.
     bool CreateFeatureCheck(CString& message) override;
+    // With the degree sign after the nominal and each limit.
+    void Draw(CTView* view) override;
     // The leader points as they are (mode 1).
     void GetLeaderPoints(VectorArray& out, int& mode) const override;
+    // The length kind's lines inside one more state guard.
     void DrawLeader(CTView* view) override;
+    void UpdatePlacement() override;
 
-protected:
-    CString GetMainText() const override;
+private:
+    CString GetMainText() const;
 };

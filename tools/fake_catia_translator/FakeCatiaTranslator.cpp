@@ -428,7 +428,7 @@ std::vector<TfuEntity> BuildBodies(Model& m)
 //     frames: the second has a flatness row 0.05 with datums A and B, a surface-profile text row and a row of
 //     code 99) and rich text "Note.1";
 //   "Angle.1" (pi/2 rad, sub-kind 27, no tolerance format); "Hole.1" (25.4 in unit code 2, sub-kind 27, step
-//     0.0005); "Text.1" (a textual value, simple tolerance 3); "Empty.1" (no main value); datum target
+//     0.0005); "Feet.1" (4 +0.5 in unit code 7, step 0.1); "Text.1" (a textual value, simple tolerance 3); "Empty.1" (no main value); datum target
 //     "Target.1" (A, A1); an unnamed datum "B" in a set that holds itself; roughness "Rough.1"; a balloon.
 void BuildMarkups(Model& m, TfuEntity owner)
 {
@@ -555,6 +555,7 @@ void BuildMarkups(Model& m, TfuEntity owner)
                                       dimValue(0, 1.0, 0, 0, valueFormat(2, 4), 0), 0);
     const TfuEntity hole = dimension("Hole.1", 25.4, 27,
                                      dimValue(0, 0.0005, 0.254, 0, valueFormat(1, 2), 0), 0);
+    const TfuEntity feet = dimension("Feet.1", 4.0, 0, dimValue(0, 0.1, 0.5, 0, valueFormat(1, 7), 0), 0);
     const TfuEntity textual = dimension("Text.1", 3.0, 0,
                                         dimValue(1, 0.01, 0.1, 0, valueFormat(1, 1), simpleTolerance(3)), 0);
     const TfuEntity empty = dimension("Empty.1", 3.0, 0, 0, 0);
@@ -570,7 +571,7 @@ void BuildMarkups(Model& m, TfuEntity owner)
         item(length),
         set(KE_MARKUP_ANNOTATION_VIEW_SET,
             {item(datum("Datum.1", " A ", "", 0)), set(KE_MARKUP_ANNOTATION_TOL_SET, {item(gdt), item(note)})}),
-        item(angle), item(hole), item(textual), item(empty), item(datum("Target.1", "A", "A1", 1)), looping,
+        item(angle), item(hole), item(feet), item(textual), item(empty), item(datum("Target.1", "A", "A1", 1)), looping,
         item(rough), item(balloon)};
     m.Set(owner, TfuProductMarkups{0, uint32_t(markups.size()), m.List(markups)});
 }

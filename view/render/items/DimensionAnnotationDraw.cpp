@@ -36,6 +36,21 @@ void DrawText(CGLFont& font, const CString& text, double x, double y, double sca
 
 void AnnotateTTFLengthDim::Draw(CTView* view)
 {
+    DrawDimension(view, GetMainText());
+}
+
+void AnnotateTTFDiameterDim::Draw(CTView* view)
+{
+    DrawDimension(view, GetMainText());
+}
+
+void AnnotateTTFAngleDim::Draw(CTView* view)
+{
+    DrawDimension(view, GetMainText());
+}
+
+void AnnotateTTFLengthDim::DrawDimension(CTView* view, const CString& mainText)
+{
     if (!IsShown() || m_inPropertyEditor)
         return;
     {
@@ -47,7 +62,6 @@ void AnnotateTTFLengthDim::Draw(CTView* view)
             CGLFont& font = view->GetGLFont();
             const double s = m_textHeight / 14.0;
             const int format = m_toleranceFormat;
-            const CString mainText = GetMainText();
             VectorArray points;
             const bool drawn =
                 format == Exact || format == PlusMinus || format == LimitsInLine || format == LimitsStacked;
