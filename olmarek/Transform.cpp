@@ -39,6 +39,17 @@ bool Transform::IsIdentity() const
     return *this == Transform();
 }
 
+bool Transform::IsSameOrientation(const Transform& other, double tolerance) const
+{
+    Transform own, others;
+    own.SetRotation(*this);
+    others.SetRotation(other);
+    Vector axis;
+    double angle = 0.0;
+    (own.GetInverse() * others).GetRotation(axis, angle);
+    return std::fabs(angle) <= tolerance;
+}
+
 void Transform::Get(double matrix[4][4]) const
 {
     std::memcpy(matrix, m_m, sizeof m_m);

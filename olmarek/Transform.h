@@ -33,6 +33,8 @@ public:
 
     void SetIdentity();
     bool IsIdentity() const;
+    // The rotations of the two differ by at most the tolerance, in degrees; translations are not compared.
+    bool IsSameOrientation(const Transform& other, double tolerance) const;
     double Get(int row, int col) const { return m_m[row][col]; }
     void Get(double matrix[4][4]) const;
     // Takes the 4 x 4 matrix; its last row is forced to 0, 0, 0, 1.

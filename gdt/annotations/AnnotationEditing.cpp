@@ -25,18 +25,6 @@
 
 namespace
 {
-// The rotations differ by at most the tolerance (degrees).
-bool IsSameOrientation(const Transform& a, const Transform& b, double tolerance)
-{
-    Transform ra, rb;
-    ra.SetRotation(a);
-    rb.SetRotation(b);
-    Vector axis;
-    double angle = 0.0;
-    (ra.GetInverse() * rb).GetRotation(axis, angle);
-    return std::fabs(angle) <= tolerance;
-}
-
 // The view list of an editor: the current view, then the job's saved views; the choice is the last
 // saved view with the placement's orientation. Without one, a saved view "AnnotView-n" with that
 // orientation is added to the job and chosen.
@@ -52,7 +40,7 @@ int ChooseView(CTDoc& document, const Transform& placement, CStringArray& names)
         names.Add(views.GetAt(i)->m_strName);
         Transform rotation;
         rotation.SetRotation(views.GetAt(i)->m_rotation);
-        if (IsSameOrientation(placement, rotation, 1.0))
+        if (placement.IsSameOrientation(rotation, 1.0))
             choice = i + 1;
     }
     if (choice != 0)

@@ -283,4 +283,9 @@ TEST_F(DimensionsInAJob, RefusalsLeaveTheJobAsItWas)
     ASSERT_NE(held, nullptr);
     EXPECT_EQ(held->GetFeatures().GetSize(), 0u);
     EXPECT_EQ(held->GetDirection(), Vector());
+
+    // The editor's check needs no current job.
+    SetCurrentDoc(nullptr);
+    ASSERT_TRUE(faceless->CreateFeatureCheck(message)) << message.GetString();
+    EXPECT_NE(faceless->GetEditCheck(), nullptr);
 }

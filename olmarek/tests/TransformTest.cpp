@@ -76,6 +76,20 @@ TEST(Transform, TurnsAboutEachAxisAreRightHanded)
     ExpectNear(Vector(0, 0, 1), z);
 }
 
+// Two placements share an orientation when their rotations differ by at most the tolerance in
+// degrees, whatever their translations.
+TEST(Transform, SameOrientationWithinTheToleranceInDegrees)
+{
+    Transform moved = Rotation(30, 0, 0);
+    moved.SetTranslation(Vector(100, -5, 7));
+    const struct {
+        double rx, ry, rz;
+        bool same;
+    } cases[] = {{30, 0, 0, true}, {30.9, 0, 0, true}, {31.2, 0, 0, false}, {30, 0.5, 0.5, true}, {30, 0, 2, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(moved.IsSameOrientation(Rotation(c.rx, c.ry, c.rz), 1.0), c.same) << c.rx << " " << c.ry << " " << c.rz;
+}
+
 TEST(Transform, PointsTakeTheTranslationAndDirectionsDoNot)
 {
     Transform t = MakePlacement(Vector(1, 2, 3), Vector(0, 0, 90));
