@@ -342,6 +342,23 @@ TEST_F(MorphedFaces, PointsBeyondTheFaceTakeNoPartAndTheTrimIsKept)
     EXPECT_EQ(morphed.GetNoteLines()[0], "Morphed Surface constructed from  " + hood->GetFullName());
 }
 
+// Points whose closest point on the face is on its edge take no part, however near the face they lie:
+// raised points just past the border would have lifted it.
+TEST_F(MorphedFaces, PointsWhoseClosestPointIsOnTheEdgeTakeNoPart)
+{
+    const double past = 0.00005 * doc.InchesToUnitsFactor();
+    for (double y : {-2.0, 0.0, 2.0})
+        Add(Vector(4 + past, y, 6));
+    doc.m_pSelection->Clear();
+    doc.m_pSelection->facePicks = {{hood, 0}};
+    for (unsigned long i = 0; i < points.GetSize(); ++i)
+        doc.m_pSelection->pointPicks.Add(*points.GetAt(i));
+    ASSERT_EQ(doc.MorphSurface(), 1);
+    TrimmedSurf& morphed = *Surfaces().back();
+    for (double y : {-2.0, 0.0, 2.0})
+        EXPECT_LT(Gap(morphed, Vector(3.9, y, Planted(3.9, y))), 1e-6) << y;
+}
+
 TEST_F(MorphedFaces, TheNamedResultGoesToItsCollectionUnderItsNameEveryTime)
 {
     MPObjectName name;
