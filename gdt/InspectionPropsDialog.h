@@ -27,9 +27,6 @@ class InspectionPropsDialog : public CDialog, public ModelessDialogHelper
 public:
     ~InspectionPropsDialog() override;
 
-    // Set by the opener before the window is made.
-    CString m_name;
-    int m_measuredPointCount = 0;
     PointBucket& GetNominalPoints() { return *m_nominalPoints; }
 
     // The points picked in the view with Enter: they become the nominal points.
@@ -74,6 +71,13 @@ protected:
     int m_highlightOn = 0;
     int m_pickingNominals = 0;
     std::unique_ptr<PointBucket> m_nominalPoints;
+
+public:
+    // Set by the opener before the window is made.
+    CString m_name;
+    int m_measuredPointCount = 0;
+
+protected:
     std::unique_ptr<CloudThinner> m_thinner;
     int m_useGlobalThinning = 1;
 
