@@ -21,8 +21,6 @@
 #include "platform/ui/CWinApp.h"
 #include "view/CTView.h"
 
-#include <cmath>
-
 namespace
 {
 // The view list of an editor: the current view, then the job's saved views; the choice is the last
