@@ -11,7 +11,6 @@
 #include "gdt/AnnotationRef.h"
 #include "gdt/DatumRef.h"
 #include "gdt/GDTFeatureBase.h"
-#include "gdtengine/features/PatternFeature.h"
 #include "objects/TargetRemoval.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"

@@ -249,8 +249,8 @@ private:
     int m_hasPresetView = 0;
     std::unique_ptr<PresetView> m_presetView;
     ModelessDialogTracker m_propertiesTracker;
-    // Owned; its member point features belong to the feature pool.
-    std::unique_ptr<GDTAnalysis::CGDTPattern> m_targetPattern;
+    // The last target pattern; the feature pool owns it, as it owns its member point features.
+    GDTAnalysis::CGDTPattern* m_targetPattern = nullptr;
     BYTE m_highlighted = 0;
     std::unique_ptr<GDTDatumFeaturePicker> m_featurePicker;
     CString m_trapGroupName;

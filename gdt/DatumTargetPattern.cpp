@@ -116,18 +116,27 @@ GDTAnalysis::IGDTFeature* DatumBase::BuildDatumTargetPattern(const Transform& po
             return nullptr;
         members.push_back(built);
     }
-    m_targetPattern = std::make_unique<GDTAnalysis::CGDTPattern>();
-    m_targetPattern->SetName(GDTAnalysis::CMyString("Pattern"));
-    m_targetPattern->SetSubFeatures(members);
+    auto pattern = std::make_unique<GDTAnalysis::CGDTPattern>();
+    pattern->SetName(GDTAnalysis::CMyString("Pattern"));
+    pattern->SetSubFeatures(members);
     void* answer = nullptr;
-    if (!m_targetPattern->QueryInterface(GDTIds::Feature, &answer) || !answer)
+    GDTAnalysis::IGDTFeature* feature = pattern->QueryInterface(GDTIds::Feature, &answer) && answer
+                                            ? GDTAnalysis::AsFeature(static_cast<GDTAnalysis::IGDTObject*>(answer))
+                                            : nullptr;
+    if (!feature)
         return nullptr;
-    return GDTAnalysis::AsFeature(static_cast<GDTAnalysis::IGDTObject*>(answer));
+    // The pool owns the pattern with the point features it joins; the datum keeps its address.
+    m_targetPattern = pattern.release();
+    CString key;
+    key.Format("%s#targets@%p", m_name.GetString(), static_cast<const void*>(m_targetPattern));
+    GDTFeatureBase::AddPooledFeature(key, feature);
+    return feature;
 }
 
 bool DatumBase::IsTargetFeature(const GDTAnalysis::IGDTFeature* feature) const
 {
-    if (!m_targetPattern || !feature)
+    // A pattern the pool let go of is gone.
+    if (!m_targetPattern || !feature || !GDTFeatureBase::PoolHoldsObject(m_targetPattern))
         return false;
     for (GDTAnalysis::IGDTObject* member : m_targetPattern->GetSubFeatures())
         if (member == feature)

@@ -470,6 +470,14 @@ void GDTFeatureBase::AddPooledFeature(const CString& identifier, GDTAnalysis::IG
     entry = feature;
 }
 
+bool GDTFeatureBase::PoolHoldsObject(const void* object)
+{
+    for (const auto& [key, pooled] : featurePool)
+        if (dynamic_cast<const void*>(pooled) == object)
+            return true;
+    return false;
+}
+
 bool GDTFeatureBase::FindPoolIdentifier(const GDTAnalysis::IGDTFeature* feature, CString& identifier)
 {
     for (const auto& [key, pooled] : featurePool)

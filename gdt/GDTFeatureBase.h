@@ -101,6 +101,9 @@ public:
     static GDTAnalysis::IGDTFeature* FindPooledFeature(const CString& identifier);
     static void AddPooledFeature(const CString& identifier, GDTAnalysis::IGDTFeature* feature);
     static bool FindPoolIdentifier(const GDTAnalysis::IGDTFeature* feature, CString& identifier);
+    // Whether an engine object of the pool is at this address (the address of the whole object;
+    // an object the pool deleted is only compared, never read).
+    static bool PoolHoldsObject(const void* object);
     static void ClearFeaturePool();
     static void LogFeaturePool();
 

@@ -119,6 +119,33 @@ TEST_F(DatumTargetPattern, TargetsAreMergedByNameSortedAndTakeTheirNearestPoints
     EXPECT_EQ(Members(built), CString("Pattern: A1 A2 A3"));
 }
 
+// The pattern belongs to the feature pool, not to the datum: it outlives the datum until the pool
+// lets go of it, and the datum then no longer knows its points.
+TEST_F(DatumTargetPattern, ThePoolOwnsTheLastPattern)
+{
+    DatumBase* datum =
+        AddDatum({{"A1", Vector(0, 0, 0)}, {"A2", Vector(50, 0, 0)}}, {Vector(1, 0, 0), Vector(49, 0, 0)});
+    CStringArray messages;
+    GDTAnalysis::IGDTFeature* built = datum->BuildDatumTargetPattern(Transform(), tracker, messages, 0);
+    ASSERT_NE(built, nullptr);
+    std::vector<GDTAnalysis::IGDTFeature*> members;
+    GDTAnalysis::AsPattern(built)->GetLeafFeatures(members);
+    ASSERT_EQ(members.size(), 2u);
+    GDTAnalysis::IGDTFeature* member = members[0];
+    EXPECT_TRUE(datum->IsTargetFeature(member));
+    CString identifier;
+    EXPECT_TRUE(GDTFeatureBase::FindPoolIdentifier(built, identifier));
+
+    // A second build leaves the first pattern in the pool and points the datum at the new one.
+    GDTAnalysis::IGDTFeature* again = datum->BuildDatumTargetPattern(Transform(), tracker, messages, 0);
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(GDTFeatureBase::FindPoolIdentifier(built, identifier));
+    EXPECT_EQ(Members(built), CString("Pattern: A1 A2"));
+
+    GDTFeatureBase::ClearFeaturePool();
+    EXPECT_FALSE(datum->IsTargetFeature(member)) << "the pool let go of the pattern";
+}
+
 TEST_F(DatumTargetPattern, PointsAreSharedOutWhereTheTransformTakesThem)
 {
     // Measured in a frame moved 100 along X: without the transform every point is nearest to A2.
