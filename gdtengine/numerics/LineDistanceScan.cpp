@@ -77,7 +77,7 @@ MeasureExtremes HeightScan::Extremes(const CVector& m)
     if (m_ordered.empty())
         return m_points.Heights(m);
     const CVector turn = m - *m_first;
-    const double move = turn.Length() * m_reach, offset = turn.Dot(m_centre);
+    const double move = turn.Length() * m_reach, offset = turn.Dot(CVector(CPoint(), m_centre));
     const double bound = WithMargin(move, m_size * (m.Length() + m_first->Length()) + std::fabs(offset));
     const PackedPoints& sorted = m_ordered.GetPoints();
     return m_ordered.Extremes([&](std::size_t begin, std::size_t end) { return sorted.Heights(m, begin, end); },
@@ -86,21 +86,10 @@ MeasureExtremes HeightScan::Extremes(const CVector& m)
 
 void HeightScan::Order(const CVector& first)
 {
-    if (m_points.empty())
-        return;
-    double x = 0.0, y = 0.0, z = 0.0;
-    for (std::size_t i = 0; i < m_points.size(); ++i) {
-        x += m_points[i].GetX();
-        y += m_points[i].GetY();
-        z += m_points[i].GetZ();
-    }
-    const double n = static_cast<double>(m_points.size());
-    const CPoint centre(x / n, y / n, z / n);
-    const auto [reach, size] = ReachAndSize(m_points, centre);
-    if (!(size > 0.0))
+    const auto [reach, size] = ReachAndSize(m_points, m_centre);
+    if (m_points.empty() || !(size > 0.0))
         return;
     m_ordered = OrderedPoints(m_points, m_points.EachHeight(first));
-    m_centre = CVector(CPoint(), centre);
     m_reach = reach;
     m_size = size;
 }

@@ -37,7 +37,7 @@ private:
 class HeightScan
 {
 public:
-    explicit HeightScan(const Points& points) : m_points(points) {}
+    explicit HeightScan(const Points& points) : m_points(points), m_centre(Centroid(points)) {}
 
     const PackedPoints& GetPoints() const { return m_points; }
     MeasureExtremes Extremes(const CVector& m);
@@ -48,8 +48,8 @@ private:
     PackedPoints m_points;
     std::optional<CVector> m_first;
     bool m_orderTried = false;
+    CPoint m_centre;
     OrderedPoints m_ordered;
-    CVector m_centre;
     double m_reach = 0.0;
     double m_size = 0.0;
 };
