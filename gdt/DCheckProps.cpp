@@ -21,7 +21,7 @@ platform::DialogTemplate CheckPropsTemplate()
 {
     platform::DialogTemplate dialog(DCheckProps::IDD, "Feature Check", CRect(0, 0, 145, 506));
     dialog.WithStyle(WS_POPUP | WS_CAPTION);
-    InspectionPropsDialog::AddSharedControls(dialog, 0, 0)
+    DCheckProps::AddSharedControls(dialog, 0, 0)
         .Group("BKW Hole Check Settings", IDC_PROPS_HOLE_GROUP, CRect(7, 380, 138, 474))
         .Check(IDC_PROPS_HOLE_SHOW_FILTER, "Show Filter Volume", 0, CRect(12, 392, 133, 402))
         .Check(IDC_PROPS_HOLE_SURFACE_NORMAL, "Use Surface Meas. for Normal Dir.", 0, CRect(12, 406, 133, 416))
@@ -78,20 +78,20 @@ const bool g_checkNominalPicksRegistered = [] {
     SelectionBodies::Register("DCheckProps::OnNominalPointsForFeatureCheckInspection", [](SelectionBodyCall& call) {
         DCheckProps* dialog = nullptr;
         if (call.doc.m_pSelection->GetCheckDialog(&dialog) && dialog)
-            dialog->OnNominalPointsPicked(InspectionPropsDialog::PickedReferences(*call.doc.m_pSelection));
+            dialog->OnNominalPointsPicked(DCheckProps::PickedReferences(*call.doc.m_pSelection));
     });
     return true;
 }();
 } // namespace
 
 DCheckProps::DCheckProps(ModelessDialogTracker* tracker, FeatureCheckBase* check, CWnd* parent)
-    : InspectionPropsDialog(IDD, tracker, parent), m_check(check)
+    : InspectionPropsDialog(IDD, tracker, check, parent)
 {
 }
 
 int DCheckProps::ItemUsesJobThinning() const
 {
-    return m_check->GetUseJobThinning();
+    return m_item->GetUseJobThinning();
 }
 
 void DCheckProps::SetPending(SelectionWrapper& selection, bool pending)
@@ -109,10 +109,10 @@ BOOL DCheckProps::OnInitDialog()
 {
     CDialog::OnInitDialog();
     BKWLang.Translate(this);
-    m_viewSet = m_check->GetPresetView(*m_view) ? 1 : 0;
-    *m_thinner = m_check->GetOwnCloudThinner();
+    m_viewSet = m_item->GetPresetView(*m_view) ? 1 : 0;
+    *m_thinner = m_item->GetOwnCloudThinner();
     RefreshViewAndPointLabels();
-    const std::vector<GDTFeatureCylinder*> cylinders = CylindersOf(*m_check);
+    const std::vector<GDTFeatureCylinder*> cylinders = CylindersOf(*m_item);
     const std::initializer_list<int> holeCheckControls = {
         int(IDC_PROPS_HOLE_SHOW_FILTER), int(IDC_PROPS_HOLE_SURFACE_NORMAL), int(IDC_PROPS_HOLE_SURFACE_Z),
         int(IDC_PROPS_HOLE_PATTERN_ANGLES), int(IDC_PROPS_HOLE_GROUP)};
@@ -123,7 +123,7 @@ BOOL DCheckProps::OnInitDialog()
         return TRUE;
     }
     ShowCylinderSettings(*cylinders.front(), KindOf(cylinders));
-    if (auto* hole = dynamic_cast<BKWCheckHole*>(m_check)) {
+    if (auto* hole = dynamic_cast<BKWCheckHole*>(m_item)) {
         for (const HoleSetting& setting : kHoleSettings)
             CheckDlgButton(setting.control, (hole->*setting.get)() ? BST_CHECKED : BST_UNCHECKED);
         return TRUE;
@@ -137,26 +137,26 @@ void DCheckProps::OnOK()
 {
     UpdateData(TRUE);
     if (m_viewSet)
-        m_check->SetPresetView(*m_view);
+        m_item->SetPresetView(*m_view);
     else
-        m_check->ClearPresetView();
-    PointBucket& nominals = *m_check->GetNominalPoints().GetBucket(0);
+        m_item->ClearPresetView();
+    PointBucket& nominals = *m_item->GetNominalPoints().GetBucket(0);
     nominals.DeleteAll();
     m_nominalPoints->AppendTo(nominals);
-    m_check->SetUseJobThinning(m_useGlobalThinning);
-    m_check->GetOwnCloudThinner() = *m_thinner;
-    const std::vector<GDTFeatureCylinder*> cylinders = CylindersOf(*m_check);
+    m_item->SetUseJobThinning(m_useGlobalThinning);
+    m_item->GetOwnCloudThinner() = *m_thinner;
+    const std::vector<GDTFeatureCylinder*> cylinders = CylindersOf(*m_item);
     for (GDTFeatureCylinder* cylinder : cylinders)
         StoreCylinderSettings(*cylinder);
-    auto* hole = dynamic_cast<BKWCheckHole*>(m_check);
+    auto* hole = dynamic_cast<BKWCheckHole*>(m_item);
     if (hole && !cylinders.empty()) {
         for (const HoleSetting& setting : kHoleSettings)
             (hole->*setting.set)(IsDlgButtonChecked(setting.control) == BST_CHECKED ? 1 : 0);
-        if (CTDoc* doc = m_check->GetDocument())
+        if (CTDoc* doc = m_item->GetDocument())
             doc->DeferViewUpdate();
     }
     EndNominalPicking();
-    m_check->UpdateQuickReports();
+    m_item->UpdateQuickReports();
     PostMessage(WM_CLOSE);
 }
 

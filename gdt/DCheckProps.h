@@ -7,7 +7,7 @@
 
 class FeatureCheckBase;
 
-class DCheckProps : public InspectionPropsDialog
+class DCheckProps : public InspectionPropsDialog<FeatureCheckBase, NoKindFields>
 {
 public:
     static constexpr UINT IDD = IDD_CHECK_PROPS;
@@ -23,7 +23,4 @@ protected:
     SelectionMode NominalPickMode() const override { return SelectionMode::FeatureCheckNominalPoints; }
     void SetPending(SelectionWrapper& selection, bool pending) override;
     bool IsPendingIn(const SelectionWrapper& selection) const override;
-
-private:
-    FeatureCheckBase* m_check;
 };

@@ -17,7 +17,7 @@ platform::DialogTemplate DatumPropsTemplate()
 {
     platform::DialogTemplate dialog(DDatumProps::IDD, "Datum", CRect(0, 0, 145, 407));
     dialog.WithStyle(WS_POPUP | WS_CAPTION);
-    InspectionPropsDialog::AddSharedControls(dialog, 3, 1)
+    DDatumProps::AddSharedControls(dialog, 3, 1)
         .Check(IDC_PROPS_MEASURED_INDIRECTLY, "Measured Indirectly", 0, CRect(30, 32, 115, 42))
         .DefButton(IDOK, "Save && Close", 0, CRect(20, 386, 70, 400))
         .Button(IDCANCEL, "Cancel", 0, CRect(75, 386, 125, 400));
@@ -36,26 +36,26 @@ const bool g_datumNominalPicksRegistered = [] {
     SelectionBodies::Register("DDatumProps::OnNominalPointsForDatumInspection", [](SelectionBodyCall& call) {
         DDatumProps* dialog = nullptr;
         if (call.doc.m_pSelection->GetDatumDialog(&dialog) && dialog)
-            dialog->OnNominalPointsPicked(InspectionPropsDialog::PickedReferences(*call.doc.m_pSelection));
+            dialog->OnNominalPointsPicked(DDatumProps::PickedReferences(*call.doc.m_pSelection));
     });
     return true;
 }();
 } // namespace
 
 DDatumProps::DDatumProps(ModelessDialogTracker* tracker, DatumBase* datum, CWnd* parent)
-    : InspectionPropsDialog(IDD, tracker, parent), m_datum(datum)
+    : InspectionPropsDialog(IDD, tracker, datum, parent)
 {
 }
 
 void DDatumProps::DoDataExchange(CDataExchange* dx)
 {
-    InspectionPropsDialog::DoDataExchange(dx);
-    DDX_Check(dx, int(IDC_PROPS_MEASURED_INDIRECTLY), m_measuredIndirectly);
+    InspectionPropsDialog<DatumBase, DatumKindFields>::DoDataExchange(dx);
+    DDX_Check(dx, int(IDC_PROPS_MEASURED_INDIRECTLY), m_kindFields.m_measuredIndirectly);
 }
 
 int DDatumProps::ItemUsesJobThinning() const
 {
-    return m_datum->GetUseJobThinning();
+    return m_item->GetUseJobThinning();
 }
 
 void DDatumProps::SetPending(SelectionWrapper& selection, bool pending)
@@ -73,10 +73,10 @@ BOOL DDatumProps::OnInitDialog()
 {
     CDialog::OnInitDialog();
     BKWLang.Translate(this);
-    m_viewSet = m_datum->GetPresetView(*m_view) ? 1 : 0;
-    *m_thinner = m_datum->GetOwnCloudThinner();
+    m_viewSet = m_item->GetPresetView(*m_view) ? 1 : 0;
+    *m_thinner = m_item->GetOwnCloudThinner();
     RefreshViewAndPointLabels();
-    if (GDTFeatureCylinder* cylinder = CylinderOf(*m_datum)) {
+    if (GDTFeatureCylinder* cylinder = CylinderOf(*m_item)) {
         ShowCylinderSettings(*cylinder, cylinder->IsHole() ? "HOLE" : "PIN");
         return TRUE;
     }
@@ -88,17 +88,17 @@ BOOL DDatumProps::OnInitDialog()
 void DDatumProps::OnOK()
 {
     UpdateData(TRUE);
-    if (GDTFeatureBase* feature = m_datum->GetFeature())
-        feature->SetMeasuredIndirectly(m_measuredIndirectly);
+    if (GDTFeatureBase* feature = m_item->GetFeature())
+        feature->SetMeasuredIndirectly(m_kindFields.m_measuredIndirectly);
     if (m_viewSet)
-        m_datum->SetPresetView(*m_view);
+        m_item->SetPresetView(*m_view);
     else
-        m_datum->ClearPresetView();
-    m_datum->GetNominalPoints().DeleteAll();
-    m_datum->GetNominalPoints().CopyFrom(*m_nominalPoints);
-    m_datum->SetUseJobThinning(m_useGlobalThinning);
-    m_datum->GetOwnCloudThinner() = *m_thinner;
-    if (GDTFeatureCylinder* cylinder = CylinderOf(*m_datum))
+        m_item->ClearPresetView();
+    m_item->GetNominalPoints().DeleteAll();
+    m_item->GetNominalPoints().CopyFrom(*m_nominalPoints);
+    m_item->SetUseJobThinning(m_useGlobalThinning);
+    m_item->GetOwnCloudThinner() = *m_thinner;
+    if (GDTFeatureCylinder* cylinder = CylinderOf(*m_item))
         StoreCylinderSettings(*cylinder);
     EndNominalPicking();
     PostMessage(WM_CLOSE);

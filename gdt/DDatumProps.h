@@ -7,15 +7,12 @@
 
 class DatumBase;
 
-class DDatumProps : public InspectionPropsDialog
+class DDatumProps : public InspectionPropsDialog<DatumBase, DatumKindFields>
 {
 public:
     static constexpr UINT IDD = IDD_DATUM_PROPS;
 
     DDatumProps(ModelessDialogTracker* tracker, DatumBase* datum, CWnd* parent = nullptr);
-
-    // Set by the opener before the window is made.
-    int m_measuredIndirectly = 0;
 
 protected:
     BOOL OnInitDialog() override;
@@ -27,7 +24,4 @@ protected:
     SelectionMode NominalPickMode() const override { return SelectionMode::DatumNominalPoints; }
     void SetPending(SelectionWrapper& selection, bool pending) override;
     bool IsPendingIn(const SelectionWrapper& selection) const override;
-
-private:
-    DatumBase* m_datum;
 };

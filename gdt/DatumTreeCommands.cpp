@@ -95,7 +95,7 @@ void DatumBase::ShowProperties()
     auto* dialog = new DDatumProps(&m_propertiesTracker, this);
     dialog->m_name = m_name;
     dialog->m_measuredPointCount = int(m_measuredPoints->GetPointCount());
-    dialog->m_measuredIndirectly = GetFeature() ? GetFeature()->GetMeasuredIndirectly() : 0;
+    dialog->m_kindFields.m_measuredIndirectly = GetFeature() ? GetFeature()->GetMeasuredIndirectly() : 0;
     dialog->GetNominalPoints().CopyFrom(*m_nominalPoints);
     if (!DlgFontCode::PreModelessWithFont(dialog, DDatumProps::IDD)) {
         delete dialog;

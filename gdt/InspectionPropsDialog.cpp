@@ -24,8 +24,9 @@ CRect Down(int left, int top, int right, int bottom, int shift)
 }
 } // namespace
 
-platform::DialogTemplate& InspectionPropsDialog::AddSharedControls(platform::DialogTemplate& dialog, int viewShift,
-                                                                   int cylinderShift)
+template <class Item, class KindFields>
+platform::DialogTemplate& InspectionPropsDialog<Item, KindFields>::AddSharedControls(platform::DialogTemplate& dialog,
+                                                                                     int viewShift, int cylinderShift)
 {
     const int v = viewShift, c = cylinderShift;
     return dialog.Static(-1, "Name:", SS_RIGHT, CRect(7, 7, 40, 15))
@@ -68,8 +69,10 @@ platform::DialogTemplate& InspectionPropsDialog::AddSharedControls(platform::Dia
         .EndGroup();
 }
 
-InspectionPropsDialog::InspectionPropsDialog(UINT idd, ModelessDialogTracker* tracker, CWnd* parent)
-    : CDialog(idd, parent), ModelessDialogHelper(tracker, this), m_view(std::make_unique<PresetView>()),
+template <class Item, class KindFields>
+InspectionPropsDialog<Item, KindFields>::InspectionPropsDialog(UINT idd, ModelessDialogTracker* tracker, Item* item,
+                                                               CWnd* parent)
+    : CDialog(idd, parent), ModelessDialogHelper(tracker, this), m_item(item), m_view(std::make_unique<PresetView>()),
       m_nominalPoints(std::make_unique<PointBucket>()), m_thinner(std::make_unique<CloudThinner>())
 {
     MapCommand(IDC_PROPS_VIEW_SET, &InspectionPropsDialog::OnSetView);
@@ -83,9 +86,12 @@ InspectionPropsDialog::InspectionPropsDialog(UINT idd, ModelessDialogTracker* tr
     MapCommand(IDC_PROPS_SET_PIN, [this] { SetCylinderKind("PIN"); });
 }
 
-InspectionPropsDialog::~InspectionPropsDialog() = default;
+template <class Item, class KindFields>
+InspectionPropsDialog<Item, KindFields>::~InspectionPropsDialog() = default;
 
-std::vector<const CollectionRef*> InspectionPropsDialog::PickedReferences(const SelectionWrapper& selection)
+template <class Item, class KindFields>
+std::vector<const CollectionRef*>
+InspectionPropsDialog<Item, KindFields>::PickedReferences(const SelectionWrapper& selection)
 {
     std::vector<const CollectionRef*> picks;
     for (int i = 0; i < selection.GetSelectedCount(); ++i)
@@ -93,7 +99,8 @@ std::vector<const CollectionRef*> InspectionPropsDialog::PickedReferences(const 
     return picks;
 }
 
-void InspectionPropsDialog::DoDataExchange(CDataExchange* dx)
+template <class Item, class KindFields>
+void InspectionPropsDialog<Item, KindFields>::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
     DDX_Text(dx, int(IDC_PROPS_NAME), m_name);
@@ -101,7 +108,8 @@ void InspectionPropsDialog::DoDataExchange(CDataExchange* dx)
     DDX_Check(dx, int(IDC_PROPS_GLOBAL_THINNING), m_useGlobalThinning);
 }
 
-void InspectionPropsDialog::ShortenBetween(int lowerGroup, int upperGroup)
+template <class Item, class KindFields>
+void InspectionPropsDialog<Item, KindFields>::ShortenBetween(int lowerGroup, int upperGroup)
 {
     CRect lower, upper;
     GetDlgItem(lowerGroup)->GetWindowRect(&lower);
@@ -119,20 +127,23 @@ void InspectionPropsDialog::ShortenBetween(int lowerGroup, int upperGroup)
     SetWindowPos(nullptr, 0, 0, window.Width(), window.Height() - d, SWP_NOMOVE | SWP_NOZORDER);
 }
 
-void InspectionPropsDialog::Hide(std::initializer_list<int> ids)
+template <class Item, class KindFields>
+void InspectionPropsDialog<Item, KindFields>::Hide(std::initializer_list<int> ids)
 {
     for (int id : ids)
         GetDlgItem(id)->ShowWindow(SW_HIDE);
 }
 
-void InspectionPropsDialog::HideCylinderSettings()
+template <class Item, class KindFields>
+void InspectionPropsDialog<Item, KindFields>::HideCylinderSettings()
 {
     Hide({int(IDC_PROPS_CYLINDER_GROUP), int(IDC_PROPS_PIN_NEST)});
     for (int id = kFirstMethod; id <= kLastMethod; ++id)
         GetDlgItem(id)->ShowWindow(SW_HIDE);
 }
 
-void InspectionPropsDialog::ShowCylinderSettings(const GDTFeatureCylinder& cylinder, const char* kind)
+template <class Item, class KindFields>
+void InspectionPropsDialog<Item, KindFields>::ShowCylinderSettings(const GDTFeatureCylinder& cylinder, const char* kind)
 {
     const int method = cylinder.GetEvaluationMethod();
     CheckRadioButton(kFirstMethod, kLastMethod, method >= 2 && method <= 5 ? kFirstMethod + method - 1 : kFirstMethod);
@@ -140,7 +151,8 @@ void InspectionPropsDialog::ShowCylinderSettings(const GDTFeatureCylinder& cylin
     SetCylinderKind(kind);
 }
 
-void InspectionPropsDialog::StoreCylinderSettings(GDTFeatureCylinder& cylinder)
+template <class Item, class KindFields>
+void InspectionPropsDialog<Item, KindFields>::StoreCylinderSettings(GDTFeatureCylinder& cylinder)
 {
     int method = 1;
     for (int id = kFirstMethod; id <= kLastMethod; ++id)
@@ -158,7 +170,8 @@ void InspectionPropsDialog::StoreCylinderSettings(GDTFeatureCylinder& cylinder)
         cylinder.SetHole(0);
 }
 
-void InspectionPropsDialog::RefreshViewAndPointLabels()
+template <class Item, class KindFields>
+void InspectionPropsDialog<Item, KindFields>::RefreshViewAndPointLabels()
 {
     SetDlgItemText(int(IDC_PROPS_VIEW_LABEL), BKWLang.Get(m_viewSet ? ViewSetText() : "No View Set"));
     const unsigned long points = m_nominalPoints->GetPointCount();
@@ -177,7 +190,8 @@ void InspectionPropsDialog::RefreshViewAndPointLabels()
     OnUseGlobalThinning();
 }
 
-void InspectionPropsDialog::OnSetView()
+template <class Item, class KindFields>
+void InspectionPropsDialog<Item, KindFields>::OnSetView()
 {
     if (CTView* view = GetCurrentView())
         view->CapturePresetView(*m_view);
@@ -187,13 +201,15 @@ void InspectionPropsDialog::OnSetView()
     RefreshViewAndPointLabels();
 }
 
-void InspectionPropsDialog::OnClearView()
+template <class Item, class KindFields>
+void InspectionPropsDialog<Item, KindFields>::OnClearView()
 {
     m_viewSet = 0;
     RefreshViewAndPointLabels();
 }
 
-void InspectionPropsDialog::OnSwitchToView()
+template <class Item, class KindFields>
+void InspectionPropsDialog<Item, KindFields>::OnSwitchToView()
 {
     if (!m_viewSet)
         return;
@@ -201,7 +217,8 @@ void InspectionPropsDialog::OnSwitchToView()
         view->ApplyPresetView(*m_view, TRUE, TRUE);
 }
 
-void InspectionPropsDialog::OnSelectNominals()
+template <class Item, class KindFields>
+void InspectionPropsDialog<Item, KindFields>::OnSelectNominals()
 {
     CTDoc* doc = GetCurrentDoc();
     CTView* view = GetCurrentView();
@@ -212,7 +229,8 @@ void InspectionPropsDialog::OnSelectNominals()
     m_pickingNominals = 1;
 }
 
-void InspectionPropsDialog::OnNominalPointsPicked(const std::vector<const CollectionRef*>& picks)
+template <class Item, class KindFields>
+void InspectionPropsDialog<Item, KindFields>::OnNominalPointsPicked(const std::vector<const CollectionRef*>& picks)
 {
     m_nominalPoints->DeleteAll();
     CObArray references;
@@ -226,7 +244,8 @@ void InspectionPropsDialog::OnNominalPointsPicked(const std::vector<const Collec
     m_pickingNominals = 0;
 }
 
-void InspectionPropsDialog::OnToggleHighlight()
+template <class Item, class KindFields>
+void InspectionPropsDialog<Item, KindFields>::OnToggleHighlight()
 {
     if (m_nominalPoints->GetPointCount() == 0)
         return;
@@ -236,24 +255,28 @@ void InspectionPropsDialog::OnToggleHighlight()
         doc->RepaintTreeAndUpdateView();
 }
 
-void InspectionPropsDialog::OnUseGlobalThinning()
+template <class Item, class KindFields>
+void InspectionPropsDialog<Item, KindFields>::OnUseGlobalThinning()
 {
     UpdateData(TRUE);
     GetDlgItem(int(IDC_PROPS_THINNING_SETTINGS))->EnableWindow(m_useGlobalThinning == 0);
 }
 
-void InspectionPropsDialog::OnThinningSettings()
+template <class Item, class KindFields>
+void InspectionPropsDialog<Item, KindFields>::OnThinningSettings()
 {
     DCloudThinnerProps settings(*m_thinner, this);
     settings.DoModal();
 }
 
-void InspectionPropsDialog::SetCylinderKind(const char* kind)
+template <class Item, class KindFields>
+void InspectionPropsDialog<Item, KindFields>::SetCylinderKind(const char* kind)
 {
     SetDlgItemText(int(IDC_PROPS_CYLINDER_TYPE), BKWLang.Get(kind));
 }
 
-void InspectionPropsDialog::EndNominalPicking()
+template <class Item, class KindFields>
+void InspectionPropsDialog<Item, KindFields>::EndNominalPicking()
 {
     if (!m_pickingNominals)
         return;
@@ -265,15 +288,20 @@ void InspectionPropsDialog::EndNominalPicking()
     m_pickingNominals = 0;
 }
 
-void InspectionPropsDialog::OnCancel()
+template <class Item, class KindFields>
+void InspectionPropsDialog<Item, KindFields>::OnCancel()
 {
     EndNominalPicking();
     DestroyWindow();
 }
 
-void InspectionPropsDialog::PostNcDestroy()
+template <class Item, class KindFields>
+void InspectionPropsDialog<Item, KindFields>::PostNcDestroy()
 {
     // Closed with its item while picking: the selection must not keep pointing here.
     EndNominalPicking();
     delete this;
 }
+
+template class InspectionPropsDialog<FeatureCheckBase, NoKindFields>;
+template class InspectionPropsDialog<DatumBase, DatumKindFields>;

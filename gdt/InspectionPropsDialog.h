@@ -13,6 +13,8 @@
 class CloudThinner;
 class CollectionRef;
 class CTDoc;
+class DatumBase;
+class FeatureCheckBase;
 class GDTFeatureCylinder;
 class PointBucket;
 class PresetView;
@@ -22,6 +24,18 @@ namespace platform
 class DialogTemplate;
 }
 
+// What an item kind adds after the measured-point count: nothing for a feature check, the flag of
+// the datum's feature for a datum.
+struct NoKindFields
+{
+};
+struct DatumKindFields
+{
+    int m_measuredIndirectly = 0;
+};
+
+// Item is the kind of item edited, not owned by the dialog.
+template <class Item, class KindFields>
 class InspectionPropsDialog : public CDialog, public ModelessDialogHelper
 {
 public:
@@ -40,7 +54,7 @@ public:
                                                        int cylinderShift);
 
 protected:
-    InspectionPropsDialog(UINT idd, ModelessDialogTracker* tracker, CWnd* parent);
+    InspectionPropsDialog(UINT idd, ModelessDialogTracker* tracker, Item* item, CWnd* parent);
 
     // What the item kind decides.
     virtual const char* ViewSetText() const = 0;
@@ -66,6 +80,7 @@ protected:
     void StoreCylinderSettings(GDTFeatureCylinder& cylinder);
     void EndNominalPicking();
 
+    Item* m_item;
     int m_viewSet = 0;
     std::unique_ptr<PresetView> m_view;
     int m_highlightOn = 0;
@@ -76,6 +91,7 @@ public:
     // Set by the opener before the window is made.
     CString m_name;
     int m_measuredPointCount = 0;
+    [[no_unique_address]] KindFields m_kindFields;
 
 protected:
     std::unique_ptr<CloudThinner> m_thinner;
@@ -91,3 +107,6 @@ private:
     void OnThinningSettings();
     void SetCylinderKind(const char* kind);
 };
+
+extern template class InspectionPropsDialog<FeatureCheckBase, NoKindFields>;
+extern template class InspectionPropsDialog<DatumBase, DatumKindFields>;

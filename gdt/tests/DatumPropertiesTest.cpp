@@ -135,6 +135,13 @@ TEST_F(DatumProperties, APlaneDatumStoresPickedNominalsAndItsFlagOnlyOnSave)
     PresetView stored;
     EXPECT_EQ(datum->GetPresetView(stored), 0);
     EXPECT_FALSE(selection.IsActive());
+
+    // Opened again, the box shows the feature's flag; cleared and saved, the feature loses it.
+    CWnd& again = Open(*datum);
+    EXPECT_EQ(again.IsDlgButtonChecked(IDC_PROPS_MEASURED_INDIRECTLY), UINT(BST_CHECKED));
+    UserActions::Click(again, IDC_PROPS_MEASURED_INDIRECTLY);
+    SaveAndClose(again);
+    EXPECT_EQ(datum->GetFeature()->GetMeasuredIndirectly(), 0);
 }
 
 TEST_F(DatumProperties, ACylinderDatumTakesMethodPinNestAndKind)
