@@ -306,6 +306,16 @@ protected:
         points.Add(TargetRef(measured->GetRef(), TargetIndex(int(measured->GetTargets().GetSize()) - 1)));
     }
 
+    // The hood's face and every point picked, then the morph: whether it made one surface.
+    bool Morph()
+    {
+        doc.m_pSelection->Clear();
+        doc.m_pSelection->facePicks = {{hood, 0}};
+        for (unsigned long i = 0; i < points.GetSize(); ++i)
+            doc.m_pSelection->pointPicks.Add(*points.GetAt(i));
+        return doc.MorphSurface() == 1;
+    }
+
     static double Gap(TrimmedSurf& surface, const Vector& point)
     {
         Vector projected, normal;
@@ -320,11 +330,7 @@ protected:
 
 TEST_F(MorphedFaces, PointsBeyondTheFaceTakeNoPartAndTheTrimIsKept)
 {
-    doc.m_pSelection->Clear();
-    doc.m_pSelection->facePicks = {{hood, 0}};
-    for (unsigned long i = 0; i < points.GetSize(); ++i)
-        doc.m_pSelection->pointPicks.Add(*points.GetAt(i));
-    ASSERT_EQ(doc.MorphSurface(), 1);
+    ASSERT_TRUE(Morph());
     TrimmedSurf& morphed = *Surfaces().back();
     EXPECT_EQ(morphed.GetName(), "Hood-Morphed");
     EXPECT_EQ(doc.GetDatabase().GetCollection(morphed.GetRef()), doc.GetDatabase().GetActiveCollection());
@@ -349,11 +355,7 @@ TEST_F(MorphedFaces, PointsWhoseClosestPointIsOnTheEdgeTakeNoPart)
     const double past = 0.00005 * doc.InchesToUnitsFactor();
     for (double y : {-2.0, 0.0, 2.0})
         Add(Vector(4 + past, y, 6));
-    doc.m_pSelection->Clear();
-    doc.m_pSelection->facePicks = {{hood, 0}};
-    for (unsigned long i = 0; i < points.GetSize(); ++i)
-        doc.m_pSelection->pointPicks.Add(*points.GetAt(i));
-    ASSERT_EQ(doc.MorphSurface(), 1);
+    ASSERT_TRUE(Morph());
     TrimmedSurf& morphed = *Surfaces().back();
     for (double y : {-2.0, 0.0, 2.0})
         EXPECT_LT(Gap(morphed, Vector(3.9, y, Planted(3.9, y))), 1e-6) << y;
