@@ -620,10 +620,7 @@ TEST_F(PlanEditor, ProtectedArgumentsStayAndRemovingAReferencedInputAsks)
 
     Select(0);
     MPStep& inputs = Add(1801); // after the selected step: step 1
-    ui.AnswerModal<DAddArgument>([](DAddArgument& dialog) {
-        dialog.m_type = "String";
-        dialog.EndDialog(IDOK);
-    });
+    ui.AnswerModal<DAddArgument>([](DAddArgument& dialog) { platform::UserActions::Click(dialog, IDOK); }); // "String"
     grid.OnButtonClicked(GridStepEditWrapper::kButtonRow, 2);
     Add(1000);
     Refer(2, 0, int(inputs.m_stepIndex), 0);
@@ -659,10 +656,7 @@ TEST_F(PlanEditor, RemovingAnArgumentKeepsTheCurrentColumn)
     GridStepEditWrapper& grid = editor->GetStepEditor();
     MPStep& inputs = Add(1801);
     for (int i = 0; i < 2; ++i) {
-        ui.AnswerModal<DAddArgument>([](DAddArgument& dialog) {
-            dialog.m_type = "String";
-            dialog.EndDialog(IDOK);
-        });
+        ui.AnswerModal<DAddArgument>([](DAddArgument& dialog) { platform::UserActions::Click(dialog, IDOK); }); // "String"
         grid.OnButtonClicked(GridStepEditWrapper::kButtonRow, 2);
     }
     ASSERT_EQ(inputs.GetArgumentCount(), 2);
