@@ -37,6 +37,7 @@
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/UiTestSupport.h"
 #include "testsupport/app/FaceIds.h"
+#include "testsupport/app/LoadedLanguage.h"
 
 #include <cmath>
 #include <cstdio>
@@ -517,6 +518,48 @@ TEST_F(CadImport, QuietImportKeepsTheChosenKindsAndSetsOnlyGroupAnnotationsAndBl
     EXPECT_EQ(flags.m_bAnnotations, 0);
     EXPECT_EQ(flags.m_bIgnoreNoShows, 1);
     EXPECT_EQ(flags.m_nPointNumber, 0u) << "no point in the file: the count starts again";
+}
+
+// The point group an import offers, and the one its points go to, is named in the program's
+// language: in the options of File > Import > VDA as in a quiet import.
+TEST_F(CadImport, ThePointGroupIsNamedInTheProgramsLanguage)
+{
+    const std::string path = folder / "point.vda";
+    {
+        HwMessageLogger logger("", false);
+        HwTSLibViaNlibExporter exporter(2, logger);
+        ASSERT_EQ(IW_SUCCESS, exporter.Prelude(path));
+        HwHeader header;
+        header.hasUnits = true;
+        header.unitCode = 1;
+        exporter.SetHeader(header);
+        HwAttributes named;
+        named.name = "Nest";
+        EXPECT_TRUE(exporter.PutPoint({1, 2, 3}, named));
+        ASSERT_EQ(IW_SUCCESS, exporter.Postlude());
+        ASSERT_EQ(IW_SUCCESS, exporter.Write(path));
+    }
+    const LoadedLanguage language("VDA pts\tVDA-Punkte\nIGES pts\tIGES-Punkte\n");
+    ui.AnswerFile(CString(path.c_str()));
+    ui.AnswerModal<DCADImportOptions>([](DCADImportOptions& dialog) {
+        CString offered;
+        dialog.GetDlgItemText(IDC_CAD_GROUP_NAME, offered);
+        EXPECT_EQ("VDA-Punkte", offered);
+        UserActions::Click(dialog, IDOK);
+    });
+    ui.AnswerModal<DResiduals>([](DResiduals& summary) { UserActions::Click(summary, IDOK); });
+    ui.AnswerMessageBox(IDOK, "The VDA-FS file was imported");
+    doc.OnCmdMsg(ID_FILE_IMPORT_VDA, CN_COMMAND, nullptr, nullptr);
+    CollectionBlobs& blobs = doc.GetDatabase().GetAt(0)->GetBlobs();
+    BlobIndex found;
+    ASSERT_TRUE(blobs.FindGroup("VDA-Punkte", found));
+    const Container* group = dynamic_cast<const Container*>(blobs.GetAt(found));
+    ASSERT_TRUE(group);
+    ASSERT_EQ(1u, group->GetTargets().GetSize());
+    EXPECT_EQ("NEST", group->GetTargets().GetAt(0)->GetName());
+
+    ASSERT_EQ(1, doc.ImportIGESFile(Write("parts.igs", sample::Format::Iges).c_str(), true));
+    EXPECT_EQ("IGES-Punkte", doc.m_pCADFlags->m_strGroupName);
 }
 
 TEST_F(CadImport, FreeCurvesArriveAsBSplineCurvesOnTheFileCurve)

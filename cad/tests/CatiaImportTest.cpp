@@ -23,12 +23,15 @@
 #include "objects/Target.h"
 #include "objects/TrimmedSurf.h"
 #include "olmarek/BKWProgress.h"
+#include "olmarek/ProgressSink.h"
+#include "platform/ui/UserActions.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/WinMessages.h"
 #include "res/resource.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/UiTestSupport.h"
 #include "testsupport/app/FaceIds.h"
+#include "testsupport/app/LoadedLanguage.h"
 #include "testsupport/platform/MainWindowOnDocument.h"
 
 #include <gtest/gtest.h>
@@ -186,6 +189,45 @@ TEST_F(CatiaImport, AttendedImportTellsOfUnsupportedVersionsAndUnprocessedEntiti
     ui.AnswerMessageBox(IDOK, "Validate Brep Issue");
     EXPECT_EQ(doc.ImportNativeCADFile(Model().c_str(), false, 3), 1);
     EXPECT_EQ(ui.PendingAnswers(), 0);
+}
+
+// What the entity display of an import says, message by message.
+class EntityMessages : public ProgressSink
+{
+public:
+    void OnProgressOpened(const BKWProgress&) override {}
+    void OnProgressChanged(const BKWProgress& progress) override
+    {
+        if (progress.GetTitle() == "Processing Entities" && (shown.empty() || shown.back() != progress.GetMsg()))
+            shown.push_back(progress.GetMsg());
+    }
+    void OnProgressClosed(const BKWProgress&) override {}
+    std::vector<CString> shown;
+};
+
+TEST_F(CatiaImport, TheMenuImportCountsItsItemsInTheProgramsLanguage)
+{
+    app.WriteProfileString("Translators", "CATIATranslatorFolder", kTranslatorFolder);
+    const LoadedLanguage language("Item %d of %d \\n\tPosten %d von %d \\n\n");
+    EntityMessages display;
+    ProgressSink* previous = ProgressSink::Installed();
+    ProgressSink::Install(&display);
+    ui.AnswerFile(CString(Model().c_str()));
+    ui.AnswerModal<DCADImportOptions>([](DCADImportOptions& dialog) {
+        platform::UserActions::Click(dialog, IDOK);
+    });
+    ui.AnswerMessageBox(IDOK, "Entity Type 1000999 not processed");
+    ui.AnswerMessageBox(IDOK, "Validate Brep Issue");
+    doc.OnCmdMsg(ID_FILE_IMPORT_CATIA_V5, CN_COMMAND, nullptr, nullptr);
+    ProgressSink::Install(previous);
+    EXPECT_EQ(ui.PendingAnswers(), 0);
+    ASSERT_GT(display.shown.size(), 1u);
+    std::vector<CString> expected;
+    for (std::size_t i = 0; i < display.shown.size(); ++i) {
+        expected.emplace_back();
+        expected.back().Format("Posten %d von %d \n", int(i) + 1, int(display.shown.size()));
+    }
+    EXPECT_EQ(display.shown, expected);
 }
 
 TEST_F(CatiaImport, FreeFormCurvesBecomeSplinesOrLines)

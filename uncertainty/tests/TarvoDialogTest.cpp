@@ -526,6 +526,46 @@ TEST_F(TarvoDialog, AReportFileThatCannotBeCreatedLeavesTheResidualGroupsAlone)
     });
 }
 
+// Two trackers stand where the job believes them, the second one `offset` off, so every point lies
+// halfway between its readings and each residual is half the offset. A half on the last digit is
+// shown rounded up: 0.03125 is exact, and plain printf takes it to the even 0.0312; 0.00015 is
+// stored just below itself and plain printf shows 0.0001.
+TEST(TarvoDialogSummary, AResidualOnAHalfOfTheLastDigitIsShownRoundedUp)
+{
+    const struct {
+        double y; // of every nominal
+        Vector offset;
+        const char* shown;
+    } cases[] = {
+        {5, Vector(0.0625, 0.0625, 0.0625), "Point Error: Overall RMS = 0.0313, Average = 0.0313, Max = 0.0313 'P0'"},
+        {0, Vector(0, 0.0003, 0), ", Max = 0.0002 'P0'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        NetworkTestJob job;
+        MainWindowOnDocument mainWindow{job.app, job.doc};
+        job.doc.m_nDecimalPlaces = 3; // errors one digit more
+        const Vector nominals[] = {{0, c.y, 0}, {80, c.y, 10}, {70, c.y, -5}, {-10, c.y, 20}, {35, c.y, 45}};
+        for (int i = 0; i < int(std::size(nominals)); ++i) {
+            CString name;
+            name.Format("P%d", i);
+            job.AddNominal(name, nominals[i]);
+        }
+        Transform off;
+        off.SetTranslation(-c.offset);
+        job.AddTracker(Transform(), Transform(), 0.0, 0.01);
+        job.AddTracker(off, Transform(), 0.0, 0.01);
+        CString shown;
+        job.host.AnswerModal<DTarvo>([&](DTarvo& dialog) {
+            dialog.GetDlgItemText(IDC_TARVO_POINT_ERROR_LINE, shown);
+            UserActions::Click(dialog, IDCANCEL);
+        });
+        job.doc.RunNetworkAnalysis(job.InstrumentRefs(), BKWObArray<BlobRef>());
+        job.host.VerifyAllAnswersUsed();
+        EXPECT_NE(shown.Find(c.shown), -1) << shown;
+    }
+}
+
 TEST_F(TarvoDialog, OnlyTheTextsMarkedForTranslationPassTheLanguage)
 {
     ScratchFolder folder;
