@@ -42,6 +42,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <set>
 #include <vector>
@@ -217,20 +218,28 @@ TEST_F(CadImport, DamagedMislabelledAndUnreadableFilesImportNothing)
     EXPECT_TRUE(Surfaces().empty());
 }
 
+// Writes a VDA-FS file in millimetres of what `put` hands the exporter.
+void WriteVda(const std::string& path, const std::function<void(HwTSLibViaNlibExporter&)>& put)
+{
+    HwMessageLogger logger("", false);
+    HwTSLibViaNlibExporter exporter(2, logger);
+    ASSERT_EQ(IW_SUCCESS, exporter.Prelude(path));
+    HwHeader header;
+    header.hasUnits = true;
+    header.unitCode = 1;
+    exporter.SetHeader(header);
+    put(exporter);
+    ASSERT_EQ(IW_SUCCESS, exporter.Postlude());
+    ASSERT_EQ(IW_SUCCESS, exporter.Write(path));
+}
+
 // A VDA-FS file (millimetres, as the format has it), imported by its extension through the options and
 // the summary: its models are surfaces of the file's source in the job's unit, its curves and points
 // objects of the job, and the import is logged; a damaged file imports nothing and says why.
 TEST_F(CadImport, AVdaFileImportsItsModelsCurvesAndPointsAndADamagedOneNothing)
 {
     const std::string path = folder / "parts.VDA";
-    {
-        HwMessageLogger logger("", false);
-        HwTSLibViaNlibExporter exporter(2, logger);
-        ASSERT_EQ(IW_SUCCESS, exporter.Prelude(path));
-        HwHeader header;
-        header.hasUnits = true;
-        header.unitCode = 1;
-        exporter.SetHeader(header);
+    WriteVda(path, [&](HwTSLibViaNlibExporter& exporter) {
         HwAttributes named;
         for (const auto& [model, name] : {std::pair{plate.get(), "Plate"}, std::pair{face.get(), "Face"}}) {
             named.name = name;
@@ -241,9 +250,7 @@ TEST_F(CadImport, AVdaFileImportsItsModelsCurvesAndPointsAndADamagedOneNothing)
         EXPECT_TRUE(exporter.PutCurve(*curve, named));
         named.name = "Nest";
         EXPECT_TRUE(exporter.PutPoint({1, 2, 3}, named));
-        ASSERT_EQ(IW_SUCCESS, exporter.Postlude());
-        ASSERT_EQ(IW_SUCCESS, exporter.Write(path));
-    }
+    });
     doc.m_nUnits = 4; // inches
     CADFlags& flags = *doc.m_pCADFlags;
     flags.m_bPoints = flags.m_bCurves = flags.m_bSurfaces = 1;
@@ -525,20 +532,11 @@ TEST_F(CadImport, QuietImportKeepsTheChosenKindsAndSetsOnlyGroupAnnotationsAndBl
 TEST_F(CadImport, ThePointGroupIsNamedInTheProgramsLanguage)
 {
     const std::string path = folder / "point.vda";
-    {
-        HwMessageLogger logger("", false);
-        HwTSLibViaNlibExporter exporter(2, logger);
-        ASSERT_EQ(IW_SUCCESS, exporter.Prelude(path));
-        HwHeader header;
-        header.hasUnits = true;
-        header.unitCode = 1;
-        exporter.SetHeader(header);
+    WriteVda(path, [](HwTSLibViaNlibExporter& exporter) {
         HwAttributes named;
         named.name = "Nest";
         EXPECT_TRUE(exporter.PutPoint({1, 2, 3}, named));
-        ASSERT_EQ(IW_SUCCESS, exporter.Postlude());
-        ASSERT_EQ(IW_SUCCESS, exporter.Write(path));
-    }
+    });
     const LoadedLanguage language("VDA pts\tVDA-Punkte\nIGES pts\tIGES-Punkte\n");
     ui.AnswerFile(CString(path.c_str()));
     ui.AnswerModal<DCADImportOptions>([](DCADImportOptions& dialog) {
