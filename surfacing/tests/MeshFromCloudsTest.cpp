@@ -250,6 +250,55 @@ TEST_F(MeshFromClouds, PointsGivingNoTriangleMakeNoObjectAndAreReported)
     EXPECT_EQ(reports[0].source, "Surfacing\\BackwardsEngineering");
 }
 
+// A 2 x 2 grid seen from the origin, whose first triangle (0, 0), (1, 1), (0, 1) cannot close its loop:
+// a zero record at the origin fills cell (0, 0), and the four radii of cell (0, 1) average to the depth
+// that puts its grid point exactly the tolerance (0.001 inch) from the origin, so that its edge back to
+// the first corner starts and ends at one vertex. Cells (1, 0) and (1, 1) lie 0.01 out; the far corner
+// (last) sets both maxima.
+TEST_F(MeshFromClouds, ATriangleWhoseLoopCannotCloseLeavesTheMeshWithTheOthersWhole)
+{
+    const float at[][3] = {
+        {0x0p+0f, 0x0p+0f, 0x0p+0f},
+        {0x1.a0f73ap-13f, 0x1.0ef5f4p-14f, 0x1.04b52ap-9f},
+        {0x1.a4b05p-13f, 0x1.144e32p-14f, 0x1.04ade8p-9f},
+        {0x1.ddcc36p-36f, 0x1.332d16p-37f, 0x1.2d79eep-32f},
+        {0x1.eb98ep-56f, 0x1.464d94p-57f, 0x1.3a566p-52f},
+        {0x1.f78518p-6f, 0x1.a7606ap-9f, 0x1.858d82p-4f},
+        {0x1.e1838p-6f, 0x1.38e814p-7f, 0x1.858d82p-4f},
+        {0x1.306462p-5f, 0x1.0f0c58p-6f, 0x1.76303p-4f},
+    };
+    auto* corner = new Cloud;
+    corner->SetName("Corner");
+    for (const auto& p : at)
+        corner->AddPoint(p[0], p[1], p[2], 1);
+    Objects().Add(corner);
+    std::vector<IwErrorReport> reports;
+    const IwErrorHandler previous = iwos_SetErrorHandler([&](const IwErrorReport& r) { reports.push_back(r); });
+    doc.m_pSelection->Clear();
+    doc.m_pSelection->SetSelectedRefAt(0, corner->GetRef());
+    Answer(0, "0.01174");
+    ASSERT_TRUE(Run("CTDoc::OnConstructPolygonizedMeshFromPointClouds", Transform()));
+    iwos_SetErrorHandler(previous);
+    ASSERT_EQ(reports.size(), 1u) << "the first triangle's loop is refused";
+    EXPECT_EQ(reports[0].status, IW_ERR_GENERAL);
+    EXPECT_EQ(reports[0].source, "Surfacing\\BackwardsEngineering");
+
+    const std::vector<PolySurf*> meshes = Meshes();
+    ASSERT_EQ(meshes.size(), 1u);
+    const auto& faces = meshes[0]->GetMesh()->GetPolyFaces();
+    ASSERT_EQ(faces.size(), 1u) << "only the triangle (0, 0), (1, 0), (1, 1) is left";
+    const auto& loop = faces[0]->GetPolyLoop().GetPolyEdges();
+    ASSERT_EQ(loop.size(), 3u);
+    double distances[3];
+    for (size_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(loop[k]->GetEndVertex(), loop[(k + 1) % 3]->GetStartVertex()) << "a closed loop, edge " << k;
+        distances[k] = loop[k]->GetStartVertex()->GetPoint().Length();
+    }
+    EXPECT_EQ(distances[0], 0.0) << "from the origin's grid point";
+    EXPECT_NEAR(distances[1], 0.1, 1e-6);
+    EXPECT_NEAR(distances[2], 0.1, 1e-6);
+}
+
 // A planted 2 x 2 grid of three filled cells: points at radius 100 seen at theta 10 .. 12, phi 80 .. 82
 // degrees; the corner cell (row 1, column 0) is left empty. The far corner lies past both maxima so
 // that the grid is 2 x 2.
