@@ -150,6 +150,21 @@ TEST_F(PointsFromPickedCloudPoints, OnlyAnEmptyGroupNameIsRefused)
     EXPECT_EQ(static_cast<Container*>(objects.GetAt(found))->GetTargets().GetSize(), 3u);
 }
 
+// With the job's active collection slot emptied there is no group to fill: the command makes nothing
+// and keeps the picks.
+TEST_F(PointsFromPickedCloudPoints, WithoutAnActiveCollectionNothingIsMade)
+{
+    CollectionArray& database = doc.GetDatabase();
+    Collection* active = database.GetActiveCollection();
+    database.SetAt(0, nullptr);
+    Answer("1", -1.0);
+    Run();
+    database.SetAt(0, active);
+    EXPECT_EQ(ui.PendingAnswers(), 0) << "the settings were asked for";
+    EXPECT_FALSE(active->GetBlobs().HasGroup("cloudpts"));
+    EXPECT_EQ(doc.m_pSelection->cloudPointPicks.GetSize(), 3);
+}
+
 TEST(MakePointsFromCloudSettings, LengthsAreStoredInInchesAndACutRecordChangesNothing)
 {
     CTDoc millimetres;
