@@ -49,7 +49,7 @@ struct BrepBuildState
 class TTFTools : public CObject
 {
 public:
-    // The import options outlive the tools. Unattended imports write their warnings to the job log.
+    // The import options outlive the tools. Warnings go to a message box, attended or not.
     explicit TTFTools(CADFlags& flags);
     ~TTFTools() override;
 

@@ -191,6 +191,32 @@ TEST_F(CatiaImport, AttendedImportTellsOfUnsupportedVersionsAndUnprocessedEntiti
     EXPECT_EQ(ui.PendingAnswers(), 0);
 }
 
+TEST_F(CatiaImport, UnattendedImportShowsWhyTheTranslatorRefusedTheFile)
+{
+    app.WriteProfileString("Translators", "CATIATranslatorFolder", kTranslatorFolder);
+    const struct
+    {
+        const char* firstLine;
+        const char* message;
+    } refusals[] = {
+        {"FAKE-CATIA-OLD", "File version not supported"},
+        {"NOT-A-MODEL", "Error loading file"},
+    };
+    for (const auto& refused : refusals) {
+        const auto sources = doc.m_objectSourceNames.GetSize();
+        const size_t objects = Objects<Blob>().size();
+        const size_t shown = ui.MessageTexts().size();
+        ui.AnswerMessageBox(IDOK, refused.message);
+        doc.ImportNativeCADFile(Model(refused.firstLine).c_str(), true, 3);
+        EXPECT_EQ(ui.PendingAnswers(), 0) << refused.firstLine;
+        const std::vector<CString> texts = ui.MessageTexts();
+        ASSERT_EQ(texts.size(), shown + 1) << refused.firstLine;
+        EXPECT_EQ(texts.back(), refused.message);
+        EXPECT_EQ(doc.m_objectSourceNames.GetSize(), sources) << refused.firstLine;
+        EXPECT_EQ(Objects<Blob>().size(), objects) << refused.firstLine;
+    }
+}
+
 // What the entity display of an import says, message by message.
 class EntityMessages : public ProgressSink
 {
