@@ -102,7 +102,7 @@ double EdgeAnalysis::Deviation(const Vector& point, double d) const
     Vector closest, normal;
     double deviation = d;
     if (!m_cosineProjection) {
-        m_surface.DistanceFromPoint(point, 0.0, closest, deviation);
+        m_surface.ClosestPoint(point, deviation, closest, normal, 0.0, nullptr);
         return deviation;
     }
     Vector offsetSurfacePoint, compensated;

@@ -6,6 +6,7 @@
 #include "document/database/items/CollectionEmbeddedFiles.h"
 #include "document/files/EmbeddedFile.h"
 #include "kernel/IwBSplineCurve.h"
+#include "kernel/IwBrep.h"
 #include "objects/BSCurve.h"
 #include "objects/Container.h"
 #include "objects/GVector.h"
@@ -501,6 +502,75 @@ TEST_F(RasterScanEdgeCommands, ThePlacedCurveFindsItsHitsWhereItLies)
         const Vector base = placement.Multiply(Vector(10 * (0.25 + 0.5 * v), 0, 0));
         EXPECT_NEAR((vector.m_base - base).Length(), 0.0, 1e-6) << v;
         EXPECT_NEAR(vector.m_vector.z, 0.02, 1e-6) << v;
+    }
+}
+
+
+// Edge10 in bins of 0.1 with a scan that runs 0.3 past the curve's end: every hit, binned or not,
+// is a point of the results group, named in the order the hits were found.
+TEST_F(RasterScanEdgeCommands, EveryHitIsAResultsPoint)
+{
+    Cloud& cloud = NewCloud("Over");
+    for (int i = 0; i < 20; ++i)
+        cloud.AddPoint(Vector(10 * (i + 0.5) / 20, 0, 0.02));
+    cloud.AddPoint(Vector(10.2, 0, 0.02));
+    cloud.AddPoint(Vector(10.3, 0, 0.02));
+    MPWrapper& plan = NewCurrentPlan();
+    MPStep& step = AddCommandStep(plan, 2853);
+    AddListEntry<MPCollectionObjectNameArguement>(step, 0, "Part::Over");
+    SetText(step, 1, "Part::Sheet");
+    SetText(step, 2, "Part::Edge10");
+    SetText(step, 3, "Part::H");
+    SetText(step, 4, "0.1");
+    SetText(step, 5, "0.5");
+    SetText(step, 7, "0.05");
+    SetText(step, 8, "1");
+    SetText(step, 9, "1");
+    ASSERT_TRUE(RunPlan(plan));
+    EXPECT_EQ(Status(plan, 0), kSuccess);
+    auto* results = static_cast<Container*>(Find("HResults", RUNTIME_CLASS(Container)));
+    ASSERT_NE(results, nullptr);
+    std::vector<Vector> hits;
+    for (int h = 0;; ++h) {
+        TargetIndex found;
+        if (!results->GetTargets().FindTarget(Formatted("p%d", h).c_str(), found))
+            break;
+        hits.push_back(*results->GetTargets().GetTarget(found)->GetPosition());
+    }
+    ASSERT_EQ(hits.size(), 22u);
+    EXPECT_NEAR((hits[20] - Vector(10.2, 0, 0.02)).Length(), 0.0, 1e-6);
+    EXPECT_NEAR((hits[21] - Vector(10.3, 0, 0.02)).Length(), 0.0, 1e-6);
+}
+
+// A surface whose model holds no faces (as a job stores a surface without its model) gives no
+// deviation: each hit keeps its distance from the curve, 0.05, with the cosine method or without.
+TEST_F(RasterScanEdgeCommands, WithoutASurfaceAnswerTheCurveDistanceIsTheDeviation)
+{
+    auto* blank = new TrimmedSurf;
+    blank->SetName("Blank");
+    blank->SetBrep(new IwBrep);
+    part().GetBlobs().Add(blank);
+    blank->UpdateGeometry();
+    Cloud& cloud = NewCloud("Beside");
+    for (int i = 0; i < 20; ++i)
+        cloud.AddPoint(Vector(10 * (i + 0.5) / 20, 0.03, 0.04));
+    MPWrapper& plan = NewCurrentPlan();
+    for (const char* cosine : {"1", "0"}) {
+        MPStep& step = AddCommandStep(plan, 2853);
+        AddListEntry<MPCollectionObjectNameArguement>(step, 0, "Part::Beside");
+        SetText(step, 1, "Part::Blank");
+        SetText(step, 2, "Part::Edge10");
+        SetText(step, 3, "Part::B");
+        SetText(step, 4, "0.5");
+        SetText(step, 5, "0.5");
+        SetText(step, 7, "0.1");
+        SetText(step, 8, cosine);
+        SetText(step, 9, "1");
+    }
+    ASSERT_TRUE(RunPlan(plan));
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(Status(plan, i), kSuccess) << i;
+        EXPECT_EQ(Summary(plan, i, 11), "0.0500: 2 of 2 bins passed") << i;
     }
 }
 
