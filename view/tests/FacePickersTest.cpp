@@ -24,7 +24,9 @@
 #include "objects/Container.h"
 #include "objects/TrimmedSurf.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/ui/UserActions.h"
 #include "platform/ui/propertygrid/CExtPropertyGridCtrl.h"
+#include "res/resource.h"
 #include "testsupport/app/PropertyRows.h"
 #include "testsupport/platform/UiTestSupport.h"
 #include "view/tests/ViewTestJob.h"
@@ -118,6 +120,26 @@ TEST_F(FacePickers, TheChecksFacesComeFromThePickAndTheEditorShowsThem)
     // Planar faces call for no cylindrical zone.
     EXPECT_EQ(check->GetZone().GetKind(), 0);
     // The editor shows the faces again.
+    EXPECT_EQ(RowText(editor, "CAD Faces"), "2 Faces Selected");
+}
+
+// The editor rebuilds its grid while the faces are being picked (a turn of the annotation): the
+// row that asked is gone, and the picks go into the check and show in the new row.
+TEST_F(FacePickers, APickOutlivesTheGridRowThatAskedForIt)
+{
+    auto* check = new GDTCheckFlatness;
+    Editors().OpenCheckEditor(1, std::unique_ptr<FeatureCheckBase>(check), nullptr, nullptr, 0);
+    GDTEditorDialog& editor = OnlyEditor();
+    PressRow(editor, "CAD Faces");
+    ASSERT_TRUE(platform::UserActions::Click(editor, IDC_GDT_EDITOR_ROTATE_CW));
+    Pump();
+    EXPECT_EQ(check->GetTextRotation(), 90.0);
+    EXPECT_TRUE(check->IsPickingFeatures());
+
+    PickFaces({kFirstFace, kSecondFace});
+    job.view.FinishSelection();
+    Pump();
+    EXPECT_EQ(check->GetFaceIdentifier(), "11,12");
     EXPECT_EQ(RowText(editor, "CAD Faces"), "2 Faces Selected");
 }
 
