@@ -115,6 +115,22 @@ protected:
         return step;
     }
     std::vector<std::string> Errors() const { return Log(LogEntry::eDataChange); }
+    // "New Raster Scan Edge Inspection" of one cloud, proximity 0.5, no bias, one hit enough.
+    MPStep& NewEdgeStep(MPWrapper& plan, const char* cloud, const char* surface, const char* curve, const char* prefix,
+                        const char* increment, const char* tolerance, const char* cosine)
+    {
+        MPStep& step = AddCommandStep(plan, 2853);
+        AddListEntry<MPCollectionObjectNameArguement>(step, 0, cloud);
+        SetText(step, 1, surface);
+        SetText(step, 2, curve);
+        SetText(step, 3, prefix);
+        SetText(step, 4, increment);
+        SetText(step, 5, "0.5");
+        SetText(step, 7, tolerance);
+        SetText(step, 8, cosine);
+        SetText(step, 9, "1");
+        return step;
+    }
 };
 
 // Inner band at 0.5 from the edge, outer band at 1.5 above (bad) and below (good) the sheet, far
@@ -445,18 +461,9 @@ TEST_F(RasterScanEdgeCommands, CosineMethodAndBinWidths)
         {"-1", true, kFailure, "Error Evaluating Edge"},
     };
     MPWrapper& plan = NewCurrentPlan();
-    for (const auto& c : cases) {
-        MPStep& step = AddCommandStep(plan, 2853);
-        AddListEntry<MPCollectionObjectNameArguement>(step, 0, "Part::Past");
-        SetText(step, 1, "Part::Tile");
-        SetText(step, 2, "Part::Rim");
-        SetText(step, 3, "Part::C");
-        SetText(step, 4, c.increment);
-        SetText(step, 5, "0.5");
-        SetText(step, 7, "0.15");
-        SetText(step, 8, c.cosine ? "1" : "0");
-        SetText(step, 9, "1");
-    }
+    for (const auto& c : cases)
+        NewEdgeStep(plan, "Part::Past", "Part::Tile", "Part::Rim", "Part::C", c.increment, "0.15",
+                    c.cosine ? "1" : "0");
     ASSERT_TRUE(RunPlan(plan));
     for (size_t i = 0; i < std::size(cases); ++i) {
         EXPECT_EQ(Status(plan, int(i)), cases[i].status) << i;
@@ -480,16 +487,7 @@ TEST_F(RasterScanEdgeCommands, ThePlacedCurveFindsItsHitsWhereItLies)
     for (int i = 0; i < 20; ++i)
         cloud.AddPoint(placement.Multiply(Vector(10 * (i + 0.5) / 20, 0, 0)) + Vector(0, 0, 0.02));
     MPWrapper& plan = NewCurrentPlan();
-    MPStep& step = AddCommandStep(plan, 2853);
-    AddListEntry<MPCollectionObjectNameArguement>(step, 0, "Part::Along");
-    SetText(step, 1, "Part::Sheet");
-    SetText(step, 2, "Part::Moved");
-    SetText(step, 3, "Part::L");
-    SetText(step, 4, "0.5");
-    SetText(step, 5, "0.5");
-    SetText(step, 7, "0.05");
-    SetText(step, 8, "0");
-    SetText(step, 9, "1");
+    NewEdgeStep(plan, "Part::Along", "Part::Sheet", "Part::Moved", "Part::L", "0.5", "0.05", "0");
     ASSERT_TRUE(RunPlan(plan));
     EXPECT_EQ(Status(plan, 0), kSuccess);
     EXPECT_EQ(Summary(plan, 0, 11), "0.0200: 2 of 2 bins passed");
@@ -516,16 +514,7 @@ TEST_F(RasterScanEdgeCommands, EveryHitIsAResultsPoint)
     cloud.AddPoint(Vector(10.2, 0, 0.02));
     cloud.AddPoint(Vector(10.3, 0, 0.02));
     MPWrapper& plan = NewCurrentPlan();
-    MPStep& step = AddCommandStep(plan, 2853);
-    AddListEntry<MPCollectionObjectNameArguement>(step, 0, "Part::Over");
-    SetText(step, 1, "Part::Sheet");
-    SetText(step, 2, "Part::Edge10");
-    SetText(step, 3, "Part::H");
-    SetText(step, 4, "0.1");
-    SetText(step, 5, "0.5");
-    SetText(step, 7, "0.05");
-    SetText(step, 8, "1");
-    SetText(step, 9, "1");
+    NewEdgeStep(plan, "Part::Over", "Part::Sheet", "Part::Edge10", "Part::H", "0.1", "0.05", "1");
     ASSERT_TRUE(RunPlan(plan));
     EXPECT_EQ(Status(plan, 0), kSuccess);
     auto* results = static_cast<Container*>(Find("HResults", RUNTIME_CLASS(Container)));
@@ -555,18 +544,8 @@ TEST_F(RasterScanEdgeCommands, WithoutASurfaceAnswerTheCurveDistanceIsTheDeviati
     for (int i = 0; i < 20; ++i)
         cloud.AddPoint(Vector(10 * (i + 0.5) / 20, 0.03, 0.04));
     MPWrapper& plan = NewCurrentPlan();
-    for (const char* cosine : {"1", "0"}) {
-        MPStep& step = AddCommandStep(plan, 2853);
-        AddListEntry<MPCollectionObjectNameArguement>(step, 0, "Part::Beside");
-        SetText(step, 1, "Part::Blank");
-        SetText(step, 2, "Part::Edge10");
-        SetText(step, 3, "Part::B");
-        SetText(step, 4, "0.5");
-        SetText(step, 5, "0.5");
-        SetText(step, 7, "0.1");
-        SetText(step, 8, cosine);
-        SetText(step, 9, "1");
-    }
+    for (const char* cosine : {"1", "0"})
+        NewEdgeStep(plan, "Part::Beside", "Part::Blank", "Part::Edge10", "Part::B", "0.5", "0.1", cosine);
     ASSERT_TRUE(RunPlan(plan));
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(Status(plan, i), kSuccess) << i;
