@@ -11,10 +11,12 @@
 #include "objects/Plane.h"
 #include "objects/TrimmedSurf.h"
 #include "platform/ui/ScriptedUiHost.h"
+#include "testsupport/kernel/SampleModels.h"
 #include "view/CTView.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -138,6 +140,27 @@ TEST_F(SurfaceFromProjectedFaces, TheSurfaceTakesTheToleranceOfTheLastFaceCopied
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->GetBrep()->GetFaceCount(), 0);
     EXPECT_EQ(made->GetBrep()->GetTolerance(), 5e-8);
+}
+
+// A point whose closest point is the rim of a cylinder lies on both faces that hold the rim: the side
+// and the lid are copied.
+TEST_F(SurfaceFromProjectedFaces, APointNearestAnEdgeCopiesBothFacesThatHoldIt)
+{
+    auto* post = new TrimmedSurf;
+    post->SetName("Post");
+    Objects().Add(post);
+    post->SetBrep(sample::Cylinder().release()); // radius 10, height 30
+    post->UpdateGeometry();
+    post->AssignFaceIds();
+    TrimmedSurf* made = Run({post}, {{15, 0, 35}});
+    ASSERT_NE(made, nullptr);
+    ASSERT_EQ(made->GetBrep()->GetFaceCount(), 2);
+    double area = 0.0;
+    for (int f = 0; f < 2; ++f)
+        area += made->GetBrep()->ComputeFaceArea(f, 1e-6);
+    EXPECT_NEAR(area, M_PI * 10 * 10 + 2 * M_PI * 10 * 30, 1e-3);
+    ExpectFoot(*made, Vector(0, 20, 15), Vector(0, 10, 15)); // the side
+    ExpectFoot(*made, Vector(2, 3, 40), Vector(2, 3, 30));   // the lid
 }
 
 } // namespace SurfaceFromProjectedFacesTest
