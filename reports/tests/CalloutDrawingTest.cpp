@@ -1,7 +1,17 @@
 // Callouts drawn offscreen through their page and checked by pixels: the box, the leader line to
 // the anchor and its attachment, the SPC chart box, the hit test; and the vector callout's
-// reference that designates no vector.
+// reference that designates no vector; an object callout merged from another job without its object.
+#include "document/CTDoc.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/database/items/CollectionCallouts.h"
+#include "document/files/DVXImportFilter.h"
 #include "platform/gdi/CDC.h"
+#include "platform/ui/ScriptedUiHost.h"
+#include "platform/ui/UserActions.h"
+#include "res/resource.h"
+#include "testsupport/platform/ScratchFolder.h"
 #include "reports/CalloutObject.h"
 #include "reports/CalloutPageView.h"
 #include "reports/CalloutRelationship.h"
@@ -179,6 +189,54 @@ TEST(CalloutTables, TextRowsAreLeftAlignedAndAnUnknownObjectSaysSo)
     relationship.RebuildTable();
     relationship.m_table.GetDimensions(rows, columns);
     EXPECT_EQ(rows, 0u) << "a rejected reference gives an empty table";
+}
+
+// A merge keeps an object callout's reference as it was stored; in the merged job it names an object
+// of the open job's first collection, which has none at that place.
+TEST(CalloutTables, AMergedObjectCalloutWhoseObjectThisJobLacksSaysUnknownObject)
+{
+    platform::ScriptedUiHost host;
+    ScratchFolder folder;
+    const CString path = (folder / "incoming.dov").c_str();
+    {
+        CTDoc incoming;
+        ASSERT_TRUE(incoming.OnNewDocument());
+        SetCurrentDoc(&incoming);
+        Collection& collection = *incoming.GetDatabase().GetActiveCollection();
+        collection.GetBlobs().FindOrCreateGroup("G1", false);
+        const BlobIndex second = collection.GetBlobs().FindOrCreateGroup("G2", false);
+        auto* page = new CalloutPageView;
+        auto* callout = new CalloutObject;
+        callout->m_object = BlobRef(collection.GetRef().GetCollectionIndex(), second);
+        page->m_callouts.Add(callout);
+        collection.GetCallouts().Add(page);
+        ASSERT_TRUE(incoming.OnSaveDocument(path));
+        SetCurrentDoc(nullptr);
+    }
+    CTDoc open;
+    ASSERT_TRUE(open.OnNewDocument());
+    SetCurrentDoc(&open);
+    host.AnswerFile(path);
+    host.AnswerModal<DVXImportFilter>([](DVXImportFilter& dialog) { platform::UserActions::Click(dialog, IDOK); });
+    open.OnCmdMsg(ID_FILE_IMPORT_JOB, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(host.PendingAnswers(), 0);
+    ASSERT_EQ(open.GetDatabase().GetSize(), 2ul);
+    CollectionCallouts& pages = open.GetDatabase().GetAt(1)->GetCallouts();
+    ASSERT_EQ(pages.GetSize(), 1ul);
+    CalloutPageView& page = *pages.BKWObArray<CalloutPageView>::GetAt(0);
+    ASSERT_EQ(page.m_callouts.GetSize(), 1ul);
+    auto& callout = dynamic_cast<CalloutObject&>(*page.m_callouts.GetAt(0));
+    ASSERT_FALSE(open.GetDatabase().IsValidBlobRef(callout.m_object));
+
+    CImageDC dc(400, 300);
+    page.Draw(&dc, &kArea);
+    UINT rows = 0, columns = 0;
+    callout.m_table.GetDimensions(rows, columns);
+    EXPECT_EQ(rows, 1u);
+    int span = 0;
+    bool outOfTolerance = false;
+    EXPECT_EQ(callout.m_table.GetCellText(0, 0, span, outOfTolerance), CString("* unknown object"));
+    SetCurrentDoc(nullptr);
 }
 
 TEST(VectorCallout, AReferenceToNoVectorKeepsOnlyTheNotesAndHasNoAnchor)
