@@ -34,6 +34,8 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <tuple>
+#include <unistd.h>
 #include <utility>
 
 namespace
@@ -522,6 +524,28 @@ TEST_F(TarvoDialog, AReportFileThatCannotBeCreatedLeavesTheResidualGroupsAlone)
         UserActions::Click(dialog, IDC_TARVO_EXPORT_TEXT);
         const CStringArray& labels = network.uncertGroups.GetAt(0)->labels;
         EXPECT_EQ(labels[labels.GetSize() - 1], "marked");
+        UserActions::Click(dialog, IDCANCEL);
+    });
+}
+
+// A report whose file opens but whose lines cannot be written (a link to the full device) fails as
+// an export that cannot create its file does.
+TEST_F(TarvoDialog, AReportWriteThatFailsAfterTheFileWasOpenedSaysSo)
+{
+    ScratchFolder folder;
+    RunCommand([&](DTarvo& dialog) {
+        UserActions::Click(dialog, IDC_TARVO_SOLVE);
+        for (const auto& [button, name, message] :
+             {std::tuple{IDC_TARVO_EXPORT_TEXT, "report.txt", "Could not write text file!"},
+              std::tuple{IDC_TARVO_EXPORT_EXCEL, "report.xls", "Could not write Excel file!"},
+              std::tuple{IDC_TARVO_EXPORT_HTML, "report.htm", "Could not write html file!"}}) {
+            const std::string full = folder / name;
+            ASSERT_EQ(::symlink("/dev/full", full.c_str()), 0);
+            job.host.AnswerFile(CString(full.c_str()));
+            job.host.AnswerMessageBox(IDOK, message);
+            UserActions::Click(dialog, int(button));
+            EXPECT_EQ(job.host.PendingAnswers(), 0) << message;
+        }
         UserActions::Click(dialog, IDCANCEL);
     });
 }
