@@ -13,6 +13,7 @@
 #include "objects/Container.h"
 #include "objects/Target.h"
 #include "olmarek/StopNow.h"
+#include "platform/loop/EventLoop.h"
 #include "app/ParallelProcessingWrapper.h"
 #include "olmarek/BKWProgress.h"
 #include "olmarek/ProgressSink.h"
@@ -245,6 +246,37 @@ TEST_F(TarvoNetwork, MatchesAnIndependentLeastSquaresSolveWithItsScaleBar)
             for (int c = 0; c < 3; ++c)
                 EXPECT_NEAR(rows[j][std::size_t(3 + 3 * r + c)], r == c ? variance : 0.0, 2e-6 + 1e-3 * variance)
                     << "point " << j << " entry " << r << c;
+    }
+}
+
+// The scale bar window's Apply changes the overall weight while a solve runs (each evaluation serves
+// the waiting messages). The solve goes on with the residuals it was sized for: none written past
+// them, none left over from before the change, so it ends where the network without the bar does.
+TEST_F(TarvoNetwork, AScaleBarWeightAppliedDuringTheSolveKeepsTheResidualsItWasSizedFor)
+{
+    job.doc.m_optimizationParameters.m_lengthTolerance = 1e-12;
+    job.doc.m_optimizationParameters.m_maxIterations = 1000;
+    IndependentSolve independent = Independent();
+    independent.barWeight = 0.0;
+    const Transform expected = PlacementOf(independent.Solve(kBelievedB));
+    const struct {
+        double before, after;
+    } changes[] = {{0.0, 10.0}, {10.0, 0.0}};
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.after);
+        Tarvo network(&job.doc);
+        ASSERT_TRUE(SetUp(network));
+        network.scaleBars.overallWeight = change.before;
+        ASSERT_TRUE(network.PrepareSystem());
+        const int sized = network.system.GetResidualCount();
+        platform::EventLoop::Get().PostTask([&] { network.scaleBars.overallWeight = change.after; });
+        ASSERT_TRUE(network.Solve(1));
+        EXPECT_EQ(network.scaleBars.overallWeight, change.after) << "applied during the solve";
+        EXPECT_EQ(network.system.GetResidualCount(), sized);
+        for (std::size_t i = 0; i < std::size(kNominals); ++i)
+            EXPECT_NEAR((Tracker(1).GetPlacement() * Reading(1, int(i))).Distance(expected * Reading(1, int(i))),
+                        0.0, 2e-5)
+                << "reading " << i;
     }
 }
 
