@@ -198,6 +198,34 @@ TEST_F(SizeChecks, APatternAtMaximumMaterialTakesEachBoresOwnBonus)
     }
 }
 
+// A counterbore of diameter 16 on the bore's axis, without faces, checked from the bore's own points
+// and listed before the bore's diameter check. The two cylinders differ only in their radius: were
+// they one engine feature, the bore's position would take the counterbore's MMC size 15.9, earn no
+// bonus and fail by 0.025. It takes the bore's own limits (as above), and the counterbore's check
+// judges its own size.
+TEST_F(SizeChecks, ACoaxialCounterboreMeasuredByTheSamePointsKeepsItsOwnSize)
+{
+    MeasuredPlate plate(doc, Transform(), false);
+    GDTCheckTruePosition* position = plate.AddPositionCheckOfBores(
+        "Bore4", 0.25, {plate.AddDatum("A"), plate.AddDatum("B"), plate.AddDatum("C")}, {kOversizeBore});
+    position->GetMaterialModifier().SetKind(1);
+    GDTCheckDiameter* counterbore = plate.AddDiameterCheck("CBore4", 15.9, 16.1, kOversizeBore);
+    auto& counterboreFeature = dynamic_cast<GDTFeatureCylinder&>(counterbore->GetFeatures()[0]);
+    const MeasuredPlate::Bore bore = MeasuredPlate::Bores()[kOversizeBore];
+    counterboreFeature.SetCylinder(Vector(bore.x, bore.y, -20), Vector(0, 0, 1), 8.0, 20);
+    plate.AddDiameterCheck("Dia4", 10.0, 10.1, kOversizeBore);
+
+    EXPECT_EQ(position->Evaluate(), 1) << FirstMessage(*position).GetString();
+    EXPECT_EQ(position->GetStatus(), FeatureCheckBase::passed);
+    EXPECT_NEAR(position->GetOutOfTolerance(), -0.015, 1e-6);
+
+    // Measured 10.08 across against 15.9 to 16.1: 5.82 below its lower limit.
+    EXPECT_EQ(counterbore->Evaluate(), 1) << FirstMessage(*counterbore).GetString();
+    EXPECT_EQ(counterbore->GetStatus(), FeatureCheckBase::failed);
+    EXPECT_NEAR(counterbore->GetMeasuredValue(), 10.08, 1e-6);
+    EXPECT_NEAR(counterbore->GetOutOfTolerance(), 5.82, 1e-6);
+}
+
 TEST_F(SizeChecks, PositionAtMaximumMaterialWithoutASizeToleranceIsRefused)
 {
     MeasuredPlate plate(doc);
