@@ -194,10 +194,11 @@ public:
                 if (!grouped)
                     m_combinedGroup = group;
             }
-            CollectionArray& database = m_document.GetDatabase();
+            const CollectionArray& database = m_document.GetDatabase();
             unsigned long given = count;
             for (unsigned long i = 0; i < targets && given < limit; i += step) {
-                if (const Target* target = database.GetTarget(passed[i])) {
+                // A point removed while the run went on is left out.
+                if (const Target* target = job.FindPassedTarget(database, i)) {
                     group->AddTarget(*target->GetPosition(), target->GetName(), target->GetOffset1());
                     ++given;
                 }
@@ -212,7 +213,8 @@ public:
                     continue;
                 unsigned long given = count;
                 for (unsigned long i = 0; i < targets && given < limit; i += step, ++given)
-                    bucket->AddTarget(passed[i]);
+                    if (job.FindPassedTarget(m_document.GetDatabase(), i))
+                        bucket->AddTarget(passed[i]);
                 if (faceCloudMade)
                     bucket->AddObject(faceCloud);
                 item->UpdateTreeLabel();

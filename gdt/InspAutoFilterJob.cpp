@@ -15,6 +15,7 @@
 #include "surfacing/CloudSpatialQuery.h"
 
 #include <cmath>
+#include <string>
 
 namespace
 {
@@ -131,9 +132,38 @@ bool InspAutoFilterJob::PassesFilter(const Vector& point, double offset1, double
     return true;
 }
 
+const Target* InspAutoFilterJob::FindPassedTarget(const CollectionArray& database, unsigned long i)
+{
+    if (i >= m_passedTargets.GetSize() || INT_PTR(i) >= m_passedNames.GetSize())
+        return nullptr;
+    TargetRef& reference = m_passedTargets[i];
+    const CString& name = m_passedNames[INT_PTR(i)];
+    if (!database.IsValidGroupRef(reference))
+        return nullptr;
+    const ContainerTargetArray& targets = database.GetTargetGroup(reference)->GetTargets();
+    if (targets.IsValidIndex(reference.GetTargetIndex())) {
+        const Target* target = targets.GetAt(reference.GetTargetIndex());
+        if (target && target->GetName() == name)
+            return target;
+    }
+    // The group's names are indexed at its first reference that misses, so that a removal near the
+    // front of a large group costs one pass over it.
+    std::map<std::string, unsigned long>& indices = m_indicesByName[&targets];
+    if (indices.empty())
+        for (unsigned long t = 0; t < targets.GetSize(); ++t)
+            if (const Target* target = targets.GetAt(t))
+                indices.emplace(target->GetName().GetString(), t);
+    const auto found = indices.find(name.GetString());
+    if (found == indices.end())
+        return nullptr;
+    reference.SetTargetIndex(TargetIndex(int(found->second)));
+    return targets.GetAt(found->second);
+}
+
 void InspAutoFilterJob::Execute()
 {
     m_passedTargets.DeleteAll();
+    m_passedNames.RemoveAll();
     if (m_output)
         m_output->RemoveAllPoints();
     else
@@ -193,6 +223,7 @@ void InspAutoFilterJob::Execute()
             if (const Target* target = database.GetTarget(*single)) {
                 if (PassesFilter(*target->GetPosition(), target->GetOffset1(), target->GetOffset2())) {
                     m_passedTargets.Add(new TargetRef(*single));
+                    m_passedNames.Add(target->GetName());
                     ++matched;
                 }
             }
@@ -208,6 +239,7 @@ void InspAutoFilterJob::Execute()
                 const Target* target = targets.GetAt(t);
                 if (target && PassesFilter(*target->GetPosition(), target->GetOffset1(), target->GetOffset2())) {
                     m_passedTargets.Add(new TargetRef(*reference, TargetIndex(int(t))));
+                    m_passedNames.Add(target->GetName());
                     ++matched;
                 }
                 ++done;

@@ -12,14 +12,18 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 class Cloud;
 class CloudSpatialQuery;
+class CollectionArray;
 class CollectionRef;
+class ContainerTargetArray;
 class CTDoc;
 class GDTFeatureSurface;
 class InspAutoFilter;
+class Target;
 
 // The spatial index of every input cloud of a run.
 using CloudQueryMap = std::map<const Cloud*, std::unique_ptr<CloudSpatialQuery>>;
@@ -58,6 +62,9 @@ public:
     void SetCloudQueries(const CloudQueryMap* queries) { m_cloudQueries = queries; }
     int GetFaceId() const { return m_faceId; }
     BKWObArray<TargetRef>& GetPassedTargets() { return m_passedTargets; }
+    // The point the i-th passed reference was made for, looked up again by its name where points of
+    // its group were removed or reordered since (the reference then follows it); null once it is gone.
+    const Target* FindPassedTarget(const CollectionArray& database, unsigned long i);
     // The cloud points that passed; null once taken.
     Cloud* GetOutput() const { return m_output.get(); }
     std::unique_ptr<Cloud> TakeOutput() { return std::move(m_output); }
@@ -69,6 +76,8 @@ private:
 
     const CloudQueryMap* m_cloudQueries = nullptr;
     BKWObArray<TargetRef> m_passedTargets;
+    CStringArray m_passedNames; // the names the passed points had
+    std::map<const ContainerTargetArray*, std::map<std::string, unsigned long>> m_indicesByName;
     std::unique_ptr<Cloud> m_output;
     CadFace m_face;
     const BKWObArray<CollectionRef>& m_picks;

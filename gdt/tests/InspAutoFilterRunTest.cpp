@@ -67,6 +67,35 @@ private:
     ProgressSink* m_previous;
 };
 
+// Does the action once, when a progress display shows the message: where a command served while
+// the faces' jobs ran (they serve the event loop as they report) would already have acted.
+class ActAtMessage : public ProgressSink
+{
+public:
+    ActAtMessage(const char* message, std::function<void()> action)
+        : m_previous(Installed()), m_message(message), m_action(std::move(action))
+    {
+        Install(this);
+    }
+    ~ActAtMessage() override { Install(m_previous); }
+    void OnProgressOpened(const BKWProgress&) override {}
+    void OnProgressChanged(const BKWProgress& progress) override
+    {
+        if (!m_action || progress.GetMsg() != m_message)
+            return;
+        const std::function<void()> action = std::move(m_action);
+        m_action = nullptr;
+        action();
+    }
+    void OnProgressClosed(const BKWProgress&) override {}
+    bool Acted() const { return !m_action; }
+
+private:
+    ProgressSink* m_previous;
+    CString m_message;
+    std::function<void()> m_action;
+};
+
 class AutoFilterRun : public ::testing::Test
 {
 protected:
@@ -125,6 +154,16 @@ protected:
             group->AddTarget(point, label, offset);
         }
         return group;
+    }
+    // A datum whose surface feature is the face.
+    DatumBase* AddDatumOnFace(int face)
+    {
+        auto* datum = new DatumBase;
+        auto* feature = new GDTFeatureSurface;
+        feature->GetFaceIds().Add(Id(face));
+        datum->SetFeature(feature);
+        doc.GetDatabase().GetActiveCollection()->GetDatums().Add(datum);
+        return datum;
     }
     Cloud* AddCloud(const CString& name, const std::vector<Vector>& points)
     {
@@ -422,11 +461,7 @@ TEST_F(AutoFilterRun, AStoppedRunKeepsOrDropsThePartialResults)
 {
     for (const int answer : {IDNO, IDYES}) {
         SetUp();
-        auto* datum = new DatumBase;
-        auto* feature = new GDTFeatureSurface;
-        feature->GetFaceIds().Add(Id(top));
-        datum->SetFeature(feature);
-        doc.GetDatabase().GetActiveCollection()->GetDatums().Add(datum);
+        DatumBase* datum = AddDatumOnFace(top);
         Container* scan = AddGroup("S", {kPlaced + Vector(30, 15, 5.5), kPlaced + Vector(9, 9, 9)});
         datum->GetMeasuredPoints().AddTarget(TargetRef(scan->GetRef(), TargetIndex(1)));
         std::unique_ptr<BKWObArray<CollectionRef>> picks(Picks({scan}));
@@ -445,6 +480,52 @@ TEST_F(AutoFilterRun, AStoppedRunKeepsOrDropsThePartialResults)
         EXPECT_EQ(Blobs().GetSize(), objects);
         EXPECT_EQ(datum->GetMeasuredPoints().GetTargets().GetSize(), answer == IDNO ? 1ul : 0ul);
     }
+}
+
+// Points deleted once the faces' jobs have filtered them, before their results are taken: the
+// other points still reach their groups, in their order, and no deleted point is copied.
+TEST_F(AutoFilterRun, PointsDeletedDuringTheRunAreLeftOut)
+{
+    struct Case {
+        const char* what;
+        std::vector<int> deleted; // indices in S
+        std::vector<std::string> onTop, inHole;
+    } cases[] = {
+        {"the last point", {3}, {"P0", "S0", "S2"}, {"S1"}},
+        {"a point before others", {0}, {"P0", "S2", "S3"}, {"S1"}},
+        {"the hole's only point", {1}, {"P0", "S0", "S2", "S3"}, {}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Container* scan = AddGroup("S", {kPlaced + Vector(30, 15, 5.5), OnHoleRing(9.5, 2.5),
+                                         kPlaced + Vector(60, 45, 5.2), kPlaced + Vector(70, 40, 4.8)});
+        Container* single = AddGroup("P", {kPlaced + Vector(80, 10, 4.6)});
+        std::unique_ptr<BKWObArray<CollectionRef>> picks(Picks({single, scan}));
+        BKWObArray<TargetRef> deleted;
+        for (int index : c.deleted)
+            deleted.Add(new TargetRef(scan->GetRef(), TargetIndex(index)));
+        ActAtMessage deleting("Extracting filtered results", [&] { doc.DeleteTargets(deleted, false); });
+        Run(Settings::faces, *picks);
+        ASSERT_TRUE(deleting.Acted()) << c.what;
+
+        Container* onTop = Find<Container>(Named("InspAutoFilteredGroup-%d", Id(top)));
+        Container* inHole = Find<Container>(Named("InspAutoFilteredGroup-%d", Id(hole)));
+        ASSERT_NE(onTop, nullptr) << c.what;
+        EXPECT_EQ(TargetNames(*onTop), c.onTop) << c.what;
+        EXPECT_EQ(inHole ? TargetNames(*inHole) : std::vector<std::string>{}, c.inHole) << c.what;
+    }
+
+    // Feature inspection: the datum on the top face gets the references of the points left.
+    SetUp();
+    DatumBase* datum = AddDatumOnFace(top);
+    Container* scan = AddGroup("S", {kPlaced + Vector(30, 15, 5.5), OnHoleRing(9.5, 2.5),
+                                     kPlaced + Vector(60, 45, 5.2), kPlaced + Vector(70, 40, 4.8)});
+    std::unique_ptr<BKWObArray<CollectionRef>> picks(Picks({scan}));
+    ActAtMessage deleting("Extracting filtered results",
+                          [&] { doc.DeleteTarget(TargetRef(scan->GetRef(), TargetIndex(0)), false); });
+    Run(Settings::featureInspection, *picks);
+    ASSERT_TRUE(deleting.Acted());
+    EXPECT_EQ(Names(datum->GetMeasuredPoints().GetTargets()), (std::vector<std::string>{"S2", "S3"}));
 }
 
 TEST_F(AutoFilterRun, CancellingTheSettingsChangesNothing)
