@@ -10,14 +10,14 @@
 #include "platform/gdi/CDC.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
-#include "res/resource.h"
-#include "testsupport/platform/ScratchFolder.h"
 #include "reports/CalloutObject.h"
 #include "reports/CalloutPageView.h"
 #include "reports/CalloutRelationship.h"
 #include "reports/CalloutSPC.h"
 #include "reports/CalloutVector.h"
 #include "reports/callouts/CalloutCoordinates.h"
+#include "res/resource.h"
+#include "testsupport/platform/ScratchFolder.h"
 #include "view/render/RenderContext2D.h"
 
 #include <gtest/gtest.h>
