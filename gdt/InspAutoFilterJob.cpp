@@ -154,7 +154,7 @@ const Target* InspAutoFilterJob::FindPassedTarget(const CollectionArray& databas
             if (const Target* target = targets.GetAt(t))
                 indices.emplace(target->GetName().GetString(), t);
     const auto found = indices.find(name.GetString());
-    if (found == indices.end())
+    if (found == indices.end() || !targets.IsValidIndex(found->second))
         return nullptr;
     reference.SetTargetIndex(TargetIndex(int(found->second)));
     return targets.GetAt(found->second);
@@ -164,6 +164,7 @@ void InspAutoFilterJob::Execute()
 {
     m_passedTargets.DeleteAll();
     m_passedNames.RemoveAll();
+    m_indicesByName.clear();
     if (m_output)
         m_output->RemoveAllPoints();
     else
