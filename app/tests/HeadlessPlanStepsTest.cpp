@@ -8,11 +8,20 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
+#include "document/measuring/CollectionInstruments.h"
+#include "instruments/AddInstrumentOptions.h"
+#include "instruments/HiddenPointBar.h"
+#include "instruments/Instrument.h"
+#include "instruments/InstrumentListWrapper.h"
 #include "objects/Container.h"
+#include "objects/Frame.h"
+#include "objects/TargetRef.h"
 #include "plans/arguments/MPNameArguements.h"
 #include "plans/tests/PlanTestSupport.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/ScriptedUiHost.h"
+#include "testsupport/app/AddedInstrument.h"
+#include "tools/plan_writing/PlanWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -224,6 +233,111 @@ TEST_F(HeadlessPlanSteps, ANumberThatIsNotFiniteFailsItsStepAndTheSavedJobKeepsI
     EXPECT_EQ(p1, Vector(0, 0, 0));
     EXPECT_EQ(p2, Vector(10, 0, 0));
     EXPECT_EQ(p3, Vector(1, 2, 3));
+}
+
+// Plans made by the catalogue's plan writer with "nan" typed where a number goes, in steps no list named: a
+// hidden point rod, then a delay. Each fails naming its argument and the run ends with failures; the job
+// saved after them holds no rod of NaN, and the hidden point made after the rod's step (from the job's own
+// rod 0, the index the failed step left) lies at finite coordinates.
+TEST_F(HeadlessPlanSteps, NaNTypedIntoAnyStepFailsItAndTheSavedJobHoldsNoNaN)
+{
+    ASSERT_FALSE(BuiltProgram().empty()) << "the program is not built";
+    const std::string job = NominalsJob();
+    unsigned long rods = 0;
+    {
+        CTDoc before;
+        ASSERT_TRUE(before.OnOpenDocument(job.c_str()));
+        rods = before.m_hiddenPointBars.GetSize();
+        ASSERT_GT(rods, 0u) << "a new job has a rod";
+    }
+    MPWrapper plan;
+    PlanWriter writer(plan);
+    writer.Step(2740, {"Automatic", "Never Halt", ""}, "");
+    writer.Step(2748, {"nan", "15", "0"}, "the rod");
+    const int rod = writer.LastStep();
+    writer.Refer(writer.Step(2746, {"::Noms::P1", "::Noms::P2", "", "FALSE", "::Noms::H1"}, "its tip"), 2, rod, 3);
+    writer.Step(2750, {"nan", "Seconds"}, "");
+    writer.Step(2003, {}, "");
+    ASSERT_TRUE(writer.Good()) << writer.Error();
+    SavePlan(plan, plans / "nan.mp");
+    EXPECT_EQ(RunPlanFile(plans / "nan.mp", job), headless_plan::kCompletedWithFailures) << Errors();
+    for (const char* said :
+         {"A to B (Target to Target) Distance: Not a finite number", "Time to delay: Not a finite number"})
+        EXPECT_NE(Errors().find(said), std::string::npos) << said << "\n" << Errors();
+
+    CTDoc saved;
+    ASSERT_TRUE(saved.OnOpenDocument(job.c_str()));
+    EXPECT_EQ(saved.m_hiddenPointBars.GetSize(), rods) << "a rod was made";
+    for (unsigned long i = 0; i < saved.m_hiddenPointBars.GetSize(); ++i) {
+        const HiddenPointBar& bar = *saved.m_hiddenPointBars.GetAt(i);
+        EXPECT_TRUE(std::isfinite(bar.m_dDistanceAB) && std::isfinite(bar.m_dDistanceToC) &&
+                    std::isfinite(bar.m_dToleranceAB))
+            << i;
+    }
+    Vector tip;
+    ASSERT_TRUE(saved.FindTarget("", "Noms", "H1", &tip)) << "the job was not saved";
+    EXPECT_TRUE(std::isfinite(tip.x) && std::isfinite(tip.y) && std::isfinite(tip.z)) << tip.x << " " << tip.y;
+}
+
+// 1e308 is finite, but no job can hold it: an instrument set there by a transform another step made, and a
+// point typed there, fail their steps naming the argument; the saved job keeps the instrument where it stood
+// and its measured point where it was measured.
+TEST_F(HeadlessPlanSteps, APlacementBeyondTheJobsExtentFailsItsStepAndTheSavedJobKeepsItsInstrument)
+{
+    ASSERT_FALSE(BuiltProgram().empty()) << "the program is not built";
+    const std::string job = plans / "tracker.dov";
+    Transform standing;
+    standing.SetTranslationRotation(Vector(100, -50, 20), Vector(0, 0, 30));
+    Vector shot;
+    {
+        CTApp app;
+        app.GetInstrumentList().LoadFromText(kTrackerModels);
+        CTDoc doc;
+        ASSERT_TRUE(doc.OnNewDocument());
+        CollectionBlobs& blobs = doc.GetDatabase().GetActiveCollection()->GetBlobs();
+        auto* frame = new Frame;
+        frame->SetName("F");
+        blobs.Add(frame);
+        AddInstrumentOptions options;
+        options.m_typeCode = 6;
+        Instrument* tracker = AddedInstrument(doc, options, nullptr, &standing, false);
+        ASSERT_NE(tracker, nullptr);
+        auto* group = dynamic_cast<Container*>(blobs.GetAt(blobs.FindOrCreateGroup("Shots", true)));
+        group->AddTarget(Vector(12, 34, -56), "S1", 0.0);
+        TargetRef measured;
+        ASSERT_TRUE(doc.FindTarget("", "Shots", "S1", &shot, &measured));
+        tracker->FabricateMeasurement(measured);
+        ASSERT_TRUE(doc.SaveTo(job.c_str()));
+    }
+    MPWrapper plan;
+    PlanWriter writer(plan);
+    writer.Step(2740, {"Automatic", "Never Halt", ""}, "");
+    writer.Step(1015, {"1e308", "0", "0", "0", "0", "0"}, "a transform at 1e308");
+    const int far = writer.LastStep();
+    writer.Refer(writer.Step(2730, {"::0", "", "::F", "1"}, "the tracker there"), 1, far, 6);
+    writer.Step(2520, {"::Shots::Far"}, "a point there");
+    OwnValue<MPArgReturnVector>(plan, writer.LastStep(), 1).m_value = Vector(0, -1e308, 0);
+    writer.Step(2003, {}, "");
+    ASSERT_TRUE(writer.Good()) << writer.Error();
+    SavePlan(plan, plans / "far.mp");
+    EXPECT_EQ(RunPlanFile(plans / "far.mp", job), headless_plan::kCompletedWithFailures) << Errors();
+    for (const char* said : {"Destination Transform: The result lies farther than 1e12 mm from the origin",
+                             "Working Coordinates: The result lies farther than 1e12 mm from the origin"})
+        EXPECT_NE(Errors().find(said), std::string::npos) << said << "\n" << Errors();
+
+    CTApp app;
+    app.GetInstrumentList().LoadFromText(kTrackerModels);
+    CTDoc saved;
+    ASSERT_TRUE(saved.OnOpenDocument(job.c_str()));
+    const Instrument* tracker = saved.GetDatabase().GetActiveCollection()->GetInstruments().GetAt(InstrumentIndex(0));
+    ASSERT_NE(tracker, nullptr);
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 4; ++col)
+            EXPECT_NEAR(tracker->GetPlacement().Get(row, col), standing.Get(row, col), 1e-9) << row << col;
+    Vector s1;
+    ASSERT_TRUE(saved.FindTarget("", "Shots", "S1", &s1));
+    EXPECT_NEAR(s1.Distance(shot), 0.0, 1e-9);
+    EXPECT_FALSE(saved.FindTarget("", "Shots", "Far"));
 }
 
 // A headless run whose work waits (on its plan's step) is asked again after pauses, in which the loop

@@ -469,6 +469,44 @@ TEST_F(ServingProgram, AReportIntoAFileThatCannotBeWrittenFailsItsStepAndTheProg
     EXPECT_EQ(ExitCode(), 0) << ScratchFolder::Read(home / "err.txt");
 }
 
+// A client's value that is no finite number, in a step of any kind, and a point it would place farther than
+// 1e12 mm from the origin fail the step naming the argument; the program serves on, and the job it saves holds
+// only the point the client placed within the extent.
+TEST_F(ServingProgram, AClientsNumberTheJobCannotHoldFailsItsStepNamingTheArgument)
+{
+    Start();
+    ASSERT_EQ(Client("'Construct Collection' 'Collection Name=Cell'").rfind("result: 2\n", 0), 0u);
+    const struct {
+        std::string request, message;
+    } refused[] = {
+        {"'Delay for specified time' 'Time to delay=nan'", "Time to delay: Not a finite number"},
+        {"'Make Symmetric Scalar Tolerance' '+/- Tolerance=-inf'", "+/- Tolerance: Not a finite number"},
+        {"'Construct a Point in Working Coordinates' 'Point Name=Cell,G,P1' 'Working Coordinates=1e308,0,0'",
+         "Working Coordinates: The result lies farther than 1e12 mm from the origin"},
+        {"'Construct a Point in Working Coordinates' 'Point Name=Cell,G,P1' 'Working Coordinates=1,nan,3'",
+         "Working Coordinates: Not a finite number"},
+    };
+    for (const auto& r : refused) {
+        const std::string reply = Client(r.request);
+        EXPECT_EQ(reply.rfind("result: 3\nmessage: " + r.message + "\n", 0), 0u) << reply;
+    }
+    EXPECT_EQ(Client("'Construct a Point in Working Coordinates' 'Point Name=Cell,G,P1' 'Working Coordinates=1,2,3'")
+                  .rfind("result: 2\n", 0),
+              0u);
+    const std::string saved = home / "cell.dov";
+    EXPECT_EQ(Client("'Save As...' 'File Name=" + saved + ",0'").rfind("result: 2\n", 0), 0u);
+    EXPECT_EQ(Client("'Shut Down VX'"), "result: 2\n");
+    EXPECT_EQ(ExitCode(), 0) << ScratchFolder::Read(home / "err.txt");
+
+    CTApp app;
+    CTDoc job;
+    ASSERT_TRUE(job.OnOpenDocument(saved.c_str()));
+    Vector p1;
+    ASSERT_TRUE(job.FindTarget("Cell", "G", "P1", &p1));
+    EXPECT_EQ(p1, Vector(1, 2, 3));
+    EXPECT_FALSE(job.FindTarget("Cell", "G", "P2")) << "a refused point was made";
+}
+
 // SIGTERM or SIGINT ends a step that waits, and the run with it, as it ends a run between its steps: a
 // "Delay for specified time" of 1e308 seconds, and the wait for the ready report of an interface
 // program that never sends one.

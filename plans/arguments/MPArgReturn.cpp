@@ -4,6 +4,7 @@
 #include "platform/archive/CArchive.h"
 #include "platform/ui/StockFont.h"
 
+#include <cmath>
 #include <cstdlib>
 
 IMPLEMENT_SERIAL(MPArgReturn, CObject, 0)
@@ -87,6 +88,11 @@ void MPArgReturnDouble::Serialize(CArchive& ar)
 void MPArgReturnDouble::SetValue(const MPArgReturn& source)
 {
     AssignSame(*this, source);
+}
+
+bool MPArgReturnDouble::HoldsFiniteNumbers() const
+{
+    return std::isfinite(m_value);
 }
 
 MPArgReturnBool* MPArgReturnBool::Create(int value)

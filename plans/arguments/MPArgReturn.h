@@ -14,6 +14,10 @@ public:
     void Serialize(CArchive& ar) override;
     // Copies a value of the same class (catalogue defaults); nothing in the classes that keep no default.
     virtual void SetValue(const MPArgReturn& source);
+    // Every number the value holds is finite (true for a value that holds no numbers): the reals,
+    // coordinates, matrix entries and limits of the value in use, and those of the values its entries
+    // stand for.
+    virtual bool HoldsFiniteNumbers() const { return true; }
 };
 
 // The value as Value when it is one (or derives from it), else null.
@@ -42,6 +46,7 @@ public:
     void Serialize(CArchive& ar) override;
     void SetValue(const MPArgReturn& source) override;
     virtual void Assign(const MPArgReturnDouble& other) { m_value = other.m_value; }
+    bool HoldsFiniteNumbers() const override;
 
     double m_value = 0.0;
 };

@@ -81,3 +81,21 @@ int MPArgReturnArgList::GetIntList(IntArray& values) const
             values.Add(int(value->m_value));
     return 1;
 }
+
+bool MPArgReturnArgList::HoldsFiniteNumbers() const
+{
+    if (m_checking)
+        return true;
+    m_checking = true;
+    bool finite = true;
+    try {
+        for (unsigned long i = 0; finite && i < m_entries.GetSize(); ++i)
+            if (const MPArgReturn* value = m_entries[i].GetValue())
+                finite = value->HoldsFiniteNumbers();
+    } catch (...) {
+        m_checking = false;
+        throw;
+    }
+    m_checking = false;
+    return finite;
+}

@@ -17,6 +17,8 @@ public:
     void Serialize(CArchive& ar) override;
     void SetValue(const MPArgReturn& source) override;
     virtual void Assign(const MPArgReturnArgList& other);
+    // The value each entry stands for now holds finite numbers only.
+    bool HoldsFiniteNumbers() const override;
 
     void RemoveAll() { m_entries.DeleteAll(); }
     // Appends copies of the source's entries, keeping their references, owners and present values.
@@ -30,4 +32,7 @@ public:
     BKWObArray<MPArguement> m_entries;
     LONG m_presetFlag = 0;
     CString m_presetType;
+
+private:
+    mutable bool m_checking = false; // an entry that refers back to the list adds nothing new
 };

@@ -2,6 +2,8 @@
 
 #include "platform/archive/CArchive.h"
 
+#include <cmath>
+
 IMPLEMENT_SERIAL(MPArgReturnDoubleList, MPArgReturn, 0)
 
 void MPArgReturnDoubleList::Serialize(CArchive& ar)
@@ -13,4 +15,12 @@ void MPArgReturnDoubleList::Serialize(CArchive& ar)
         ar >> version;
     }
     m_value.Serialize(ar);
+}
+
+bool MPArgReturnDoubleList::HoldsFiniteNumbers() const
+{
+    for (INT_PTR i = 0; i < m_value.GetSize(); ++i)
+        if (!std::isfinite(m_value[i]))
+            return false;
+    return true;
 }

@@ -10,6 +10,7 @@ public:
     // Version byte 0, then the numbers.
     void Serialize(CArchive& ar) override;
     virtual void Assign(const MPArgReturnDoubleList& other) { m_value.Copy(other.m_value); }
+    bool HoldsFiniteNumbers() const override;
 
     DoubleArray m_value;
 };

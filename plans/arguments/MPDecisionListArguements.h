@@ -13,6 +13,7 @@ class MPArgReturnDecisionList : public MPArgReturn
 public:
     void Serialize(CArchive& ar) override;
     virtual void Assign(const MPArgReturnDecisionList& other) { m_value.Assign(other.m_value); }
+    bool HoldsFiniteNumbers() const override { return m_value.HoldsFiniteNumbers(); }
 
     MPDecisionList m_value;
 };
@@ -23,6 +24,7 @@ class MPArgReturnHTMLAssocList : public MPArgReturn
 public:
     void Serialize(CArchive& ar) override;
     virtual void Assign(const MPArgReturnHTMLAssocList& other) { m_value.Assign(other.m_value); }
+    bool HoldsFiniteNumbers() const override { return m_value.HoldsFiniteNumbers(); }
 
     MPHTMLAssocList m_value;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/archive/CArchive.h"
 
+#include <cmath>
 
 IMPLEMENT_SERIAL(MPArgReturnVector, MPArgReturn, 0)
 IMPLEMENT_SERIAL(MPArgReturnTransform, MPArgReturn, 0)
@@ -30,6 +31,35 @@ CString VectorText(const Vector& v)
 }
 
 } // namespace
+
+bool IsFiniteVector(const Vector& v)
+{
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+bool IsFiniteTransform(const Transform& transform)
+{
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 4; ++col)
+            if (!std::isfinite(transform.Get(row, col)))
+                return false;
+    return true;
+}
+
+bool MPArgReturnVector::HoldsFiniteNumbers() const
+{
+    return IsFiniteVector(m_value);
+}
+
+bool MPArgReturnTransform::HoldsFiniteNumbers() const
+{
+    return IsFiniteTransform(m_value);
+}
+
+bool MPArgReturnWorldTransformOperator::HoldsFiniteNumbers() const
+{
+    return IsFiniteTransform(m_value);
+}
 
 void MPArgReturnVector::Serialize(CArchive& ar)
 {

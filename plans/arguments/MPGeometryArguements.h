@@ -7,12 +7,18 @@
 #include "plans/arguments/MPArgReturn.h"
 #include "plans/arguments/MPArguement.h"
 
+// Every coordinate is finite.
+bool IsFiniteVector(const Vector& v);
+// Every entry of the matrix is finite.
+bool IsFiniteTransform(const Transform& transform);
+
 class MPArgReturnVector : public MPArgReturn
 {
     DECLARE_SERIAL(MPArgReturnVector)
 public:
     void Serialize(CArchive& ar) override;
     virtual void Assign(const MPArgReturnVector& other) { m_value = other.m_value; }
+    bool HoldsFiniteNumbers() const override;
 
     Vector m_value;
 };
@@ -23,6 +29,7 @@ class MPArgReturnTransform : public MPArgReturn
 public:
     void Serialize(CArchive& ar) override;
     virtual void Assign(const MPArgReturnTransform& other) { m_value = other.m_value; }
+    bool HoldsFiniteNumbers() const override;
 
     Transform m_value;
 };
@@ -33,6 +40,7 @@ class MPArgReturnWorldTransformOperator : public MPArgReturn
 public:
     void Serialize(CArchive& ar) override;
     virtual void Assign(const MPArgReturnWorldTransformOperator& other) { m_value = other.m_value; }
+    bool HoldsFiniteNumbers() const override;
 
     ScalingTransform m_value;
 };

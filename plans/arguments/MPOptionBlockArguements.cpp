@@ -7,6 +7,8 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/DlgFontCode.h"
 
+#include <cmath>
+
 IMPLEMENT_SERIAL(MPArgReturnProjectionOptions, MPArgReturn, 0)
 IMPLEMENT_SERIAL(MPArgReturnReportUserSummaryOptions, MPArgReturn, 0)
 IMPLEMENT_SERIAL(MPArgReturnReportViewOptions, MPArgReturn, 0)
@@ -48,6 +50,22 @@ CString ScalarLimitsText(const Tolerance& limits)
 }
 
 } // namespace
+
+bool RecordHoldsFiniteNumbers(const Tolerance& record)
+{
+    return std::isfinite(record.m_dHigh) && std::isfinite(record.m_dLow);
+}
+
+bool RecordHoldsFiniteNumbers(const SurfProjOpts& record)
+{
+    return std::isfinite(record.m_dExtraThickness) && std::isfinite(record.m_dOverrideValue) &&
+           std::isfinite(record.m_dTolerance);
+}
+
+bool RecordHoldsFiniteNumbers(const MPColorizationOptions& record)
+{
+    return record.HoldsFiniteNumbers();
+}
 
 // ---- The family ----
 

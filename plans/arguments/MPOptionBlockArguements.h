@@ -50,6 +50,33 @@ inline void AssignRecord(MPColorizationOptions& target, const MPColorizationOpti
     target.CopyFrom(source);
 }
 
+// Every number of the part of a record that its value carries is finite: the limits of a tolerance, a
+// constraint or a rejection (switched on or not), the lengths of the projection options, the limits,
+// colours and sizes of the colorization options. The report and fit records hold no numbers.
+bool RecordHoldsFiniteNumbers(const Tolerance& record);
+bool RecordHoldsFiniteNumbers(const SurfProjOpts& record);
+bool RecordHoldsFiniteNumbers(const MPColorizationOptions& record);
+inline bool RecordHoldsFiniteNumbers(const UserSummaryReportOptions&)
+{
+    return true;
+}
+inline bool RecordHoldsFiniteNumbers(const ReportView&)
+{
+    return true;
+}
+inline bool RecordHoldsFiniteNumbers(const ReportItem&)
+{
+    return true;
+}
+inline bool RecordHoldsFiniteNumbers(const ReportOutput&)
+{
+    return true;
+}
+inline bool RecordHoldsFiniteNumbers(const FitDOFOpts&)
+{
+    return true;
+}
+
 // Stores a record after the version byte 0; reading takes any version byte.
 template <class Record> void SerializeRecordValue(CArchive& ar, Record& record)
 {
@@ -69,6 +96,7 @@ template <class Record> void SerializeRecordValue(CArchive& ar, Record& record)
     public:                                                                                                            \
         void Serialize(CArchive& ar) override { SerializeRecordValue(ar, m_value); }                                   \
         virtual void Assign(const Value& other) { AssignRecord(m_value, other.m_value); }                              \
+        bool HoldsFiniteNumbers() const override { return RecordHoldsFiniteNumbers(m_value); }                         \
                                                                                                                        \
         Record m_value;                                                                                                \
     };

@@ -4,6 +4,8 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/archive/CArchive.h"
 
+#include <cmath>
+
 IMPLEMENT_SERIAL(MPArgReturnVectorTolerance, MPArgReturn, 0)
 IMPLEMENT_SERIAL(MPVectorToleranceArguement, MPArguement, 0)
 
@@ -31,6 +33,14 @@ void MPArgReturnVectorTolerance::Serialize(CArchive& ar)
         ar >> version;
     }
     m_value.Serialize(ar);
+}
+
+bool MPArgReturnVectorTolerance::HoldsFiniteNumbers() const
+{
+    for (const Tolerance& tolerance : m_value.m_tolerance)
+        if (!std::isfinite(tolerance.m_dHigh) || !std::isfinite(tolerance.m_dLow))
+            return false;
+    return true;
 }
 
 MPVectorToleranceArguement::MPVectorToleranceArguement()

@@ -13,6 +13,8 @@ public:
     // Version byte 0, the tolerance's own record.
     void Serialize(CArchive& ar) override;
     virtual void Assign(const MPArgReturnVectorTolerance& other) { m_value.Copy(other.m_value); }
+    // The limits of the four tolerances, switched on or not.
+    bool HoldsFiniteNumbers() const override;
 
     VectorTolerance m_value;
 };

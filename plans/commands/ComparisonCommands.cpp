@@ -89,7 +89,9 @@ int CompareBooleans(CTDoc*, MPStep& step)
     return JumpOnOutcome(step, 2, 3, a->m_value == b->m_value);
 }
 
-const MPCommandRegistration doubleComparison(2920, &CompareValues<MPArgReturnDouble, 101, &CompareDoubles>);
+// NaN operands compare false but for "!=".
+const MPCommandRegistration doubleComparison(2920, &CompareValues<MPArgReturnDouble, 101, &CompareDoubles>,
+                                             MPNumbers::kIeee);
 const MPCommandRegistration integerComparison(2921, &CompareValues<MPArgReturnInt, 100, &CompareIntegers>);
 const MPCommandRegistration stringComparison(2922, &CompareValues<MPArgReturnString, 103, &CompareStrings>);
 const MPCommandRegistration containsSubString(2924, &ContainsSubString);

@@ -13,7 +13,6 @@
 #include "plans/commands/MPCommandBodies.h"
 
 #include <cfloat>
-#include <cmath>
 
 namespace
 {
@@ -46,21 +45,29 @@ void MoveThroughSelection(CTDoc& doc, const BKWObArray<BlobRef>& objects)
     selection.Clear();
 }
 
-// Whether the map is finite and keeps every listed object's vertices finite.
-bool MovedObjectsFit(CTDoc& doc, const BKWObArray<BlobRef>& objects, const Transform& map)
+// False after failing the step, naming the delta argument, when the map is not finite or would take a
+// listed object where the job cannot place it: the corners of each object's box are mapped (the mapped
+// box holds the moved object, and a corner that overflows is seen as it is).
+bool MovedObjectsFit(CTDoc& doc, MPStep& step, const BKWObArray<BlobRef>& objects, const Transform& map)
 {
-    if (!IsFiniteTransform(map))
+    if (!IsFiniteTransform(map)) {
+        FailOverflow(doc, step, 1);
         return false;
+    }
     CollectionArray& database = doc.GetDatabase();
     for (unsigned long i = 0; i < objects.GetSize(); ++i) {
         Blob* object = database.GetBlob(*objects.GetAt(i));
         if (!object)
             continue;
-        Vector minimum(DBL_MAX, DBL_MAX, DBL_MAX), maximum(-DBL_MAX, -DBL_MAX, -DBL_MAX);
-        object->GetBounds(map, minimum, maximum);
-        for (double bound : {minimum.x, minimum.y, minimum.z, maximum.x, maximum.y, maximum.z})
-            if (!std::isfinite(bound))
+        Vector low(DBL_MAX, DBL_MAX, DBL_MAX), high(-DBL_MAX, -DBL_MAX, -DBL_MAX);
+        object->GetBounds(Transform(), low, high);
+        if (low.x > high.x) // no vertices
+            continue;
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector at(corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z);
+            if (!CheckPlacement(doc, step, 1, map * at))
                 return false;
+        }
     }
     return true;
 }
@@ -97,8 +104,8 @@ int TransformByWorldOperator(CTDoc& doc, MPStep& step)
         return 0;
     ScalingTransform rigid = delta->m_value;
     const double scale = rigid.RemoveScale();
-    if (!MovedObjectsFit(doc, objects, ScaledMotion(rigid, scale, doc.GetWorkingTransform().GetTranslation())))
-        return FailOverflow(doc, step, 1);
+    if (!MovedObjectsFit(doc, step, objects, ScaledMotion(rigid, scale, doc.GetWorkingTransform().GetTranslation())))
+        return 0;
     BestFitOperationWrapper& record = doc.GetBestFitOperation();
     record.Reset();
     record.m_scale = scale;
@@ -119,8 +126,8 @@ int TransformAboutWorkingFrame(CTDoc& doc, MPStep& step)
     if (!delta)
         return 0;
     const Transform motion = delta->m_value.GetMotionInAltFrame(doc.GetWorkingTransformInverse());
-    if (!MovedObjectsFit(doc, objects, motion))
-        return FailOverflow(doc, step, 1);
+    if (!MovedObjectsFit(doc, step, objects, motion))
+        return 0;
     CollectionArray& database = doc.GetDatabase();
     for (unsigned long i = 0; i < objects.GetSize(); ++i)
         if (Blob* object = database.GetBlob(*objects.GetAt(i)))
@@ -146,8 +153,8 @@ int TranslateByDelta(CTDoc& doc, MPStep& step)
     doc.FromWorkingRot(delta->m_value, world);
     Transform translation;
     translation.SetTranslation(world);
-    if (!MovedObjectsFit(doc, objects, translation))
-        return FailOverflow(doc, step, 1);
+    if (!MovedObjectsFit(doc, step, objects, translation))
+        return 0;
     BestFitOperationWrapper& record = doc.GetBestFitOperation();
     record.Reset();
     record.m_transform.SetTranslation(world);

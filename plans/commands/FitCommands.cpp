@@ -366,8 +366,8 @@ int TemperatureCompensateGroup(CTDoc& doc, MPStep& step)
     for (unsigned long i = 0; i < targets.GetSize(); ++i) {
         CTDoc::ThermalScalePoint(origin, *targets.BKWObArray<Target>::GetAt(i)->GetPosition(), initial->m_value,
                                  final->m_value, expansion->m_value, compensated[i]);
-        if (!IsFiniteVector(compensated[i]))
-            return FailOverflow(doc, step, std::isfinite(final->m_value - initial->m_value) ? 2 : 4);
+        if (!CheckPlacement(doc, step, std::isfinite(final->m_value - initial->m_value) ? 2 : 4, compensated[i]))
+            return 0;
     }
     Collection* collection = database.GetCollection(database.FindOrCreateCollection(output->m_value.m_collection));
     const CString name = collection->GetBlobs().MakeUniqueGroupName(output->m_value.m_object, FALSE);

@@ -94,12 +94,12 @@ int FrameOnInstrumentBase(CTDoc& doc, MPStep& step)
 int ConstructFrame(CTDoc& doc, MPStep& step)
 {
     auto* name = step.GetArgumentAs<MPArgReturnCollectionObjectName>(0, 197);
-    // A placement whose world form overflows fails before the collection is found or made.
+    // A placement whose world form the job cannot place fails before the collection is found or made.
     Transform world;
     if (auto* early = name ? step.GetArgumentAs<MPArgReturnTransform>(1, 109, true) : nullptr) {
         doc.FromWorkingTransform(early->m_value, world);
-        if (!IsFiniteTransform(world))
-            return FailOverflow(doc, step, 1);
+        if (!CheckPlacement(doc, step, 1, world))
+            return 0;
     }
     Collection* collection = name ? NamedFrameCollection(doc, step, name->m_value) : nullptr;
     auto* transform = collection ? step.GetArgumentAs<MPArgReturnTransform>(1, 109) : nullptr;

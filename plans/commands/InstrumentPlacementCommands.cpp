@@ -96,8 +96,8 @@ int SetInstrumentTransform(CTDoc& doc, MPStep& step)
     Transform placement;
     frame->CopyTransformTo(placement);
     const Transform target = placement * destination->m_value;
-    if (!IsFiniteTransform(target))
-        return FailOverflow(doc, step, 1);
+    if (!CheckPlacement(doc, step, 1, target))
+        return 0;
     const Transform delta = target * instrument->GetPlacement().GetInverse();
     delta.Debug("Set Instrument Transform delta");
     TransformInterpolator steps;
@@ -215,16 +215,21 @@ template <bool PlainFrameNames> int TransformObjectsFrameToFrame(CTDoc& doc, MPS
     return StepSucceeded(step);
 }
 
-// Whether the instrument moved by D with the scale s about the origin keeps a placement and a scale
-// factor that are finite numbers (a missing instrument does).
-bool MoveByDeltaFits(CTDoc& doc, const InstrumentRef& reference, const Transform& delta, double scale)
+// False after failing the step, naming the delta argument, when the instrument moved by D with the scale
+// s about the origin would get a scale factor that overflows or a placement that cannot be placed in the
+// job (a missing instrument moves nowhere).
+bool MoveByDeltaFits(CTDoc& doc, MPStep& step, const InstrumentRef& reference, const Transform& delta, double scale)
 {
     const Instrument* instrument = doc.GetDatabase().GetInstrument(reference);
     if (!instrument)
         return true;
+    if (!std::isfinite(instrument->GetScaleFactor() * scale)) {
+        FailOverflow(doc, step, 1);
+        return false;
+    }
     Transform moved = instrument->GetPlacement();
     moved.SetTranslation(moved.GetTranslation() * scale);
-    return std::isfinite(instrument->GetScaleFactor() * scale) && IsFiniteTransform(delta * moved);
+    return CheckPlacement(doc, step, 1, delta * moved);
 }
 
 // Moves one instrument by D with the scale s about the origin, its scale factor multiplied by s; the
@@ -267,8 +272,8 @@ int TransformInstrumentByDeltaAndScale(CTDoc& doc, MPStep& step)
     if (!scaleValue)
         return 0;
     const double scale = scaleValue->m_value == 0.0 ? 1.0 : scaleValue->m_value;
-    if (!MoveByDeltaFits(doc, reference, delta->m_value, scale))
-        return FailOverflow(doc, step, 1);
+    if (!MoveByDeltaFits(doc, step, reference, delta->m_value, scale))
+        return 0;
     MoveInstrumentByDelta(doc, reference, delta->m_value, scale,
                           ScaleLogText("MP Transform Instrument by Delta Scale", true, scale));
     doc.UpdateTreeAndView();
@@ -302,8 +307,8 @@ int TransformInstrumentByScaledDelta(CTDoc& doc, MPStep& step)
     if (!InstrumentFromIndexArgument(doc, step, 0, &reference) ||
         !ScaledDeltaArguments(step, 1, 2, delta, scale, applyScale))
         return 0;
-    if (!MoveByDeltaFits(doc, reference, delta, scale))
-        return FailOverflow(doc, step, 1);
+    if (!MoveByDeltaFits(doc, step, reference, delta, scale))
+        return 0;
     MoveInstrumentByDelta(doc, reference, delta, scale,
                           ScaleLogText("MP Transform Instrument by Delta Scale", applyScale, scale));
     doc.UpdateTreeAndView();
@@ -326,8 +331,8 @@ int TransformInstrumentsByDelta(CTDoc& doc, MPStep& step)
     if (!ScaledDeltaArguments(step, 1, 2, delta, scale, applyScale))
         return 0;
     for (unsigned long i = 0; i < instruments.GetSize(); ++i)
-        if (!MoveByDeltaFits(doc, *instruments.GetAt(i), delta, scale))
-            return FailOverflow(doc, step, 1);
+        if (!MoveByDeltaFits(doc, step, *instruments.GetAt(i), delta, scale))
+            return 0;
     const CString logText = ScaleLogText("MP Delta Transform Scale", applyScale, scale);
     for (unsigned long i = 0; i < instruments.GetSize(); ++i)
         MoveInstrumentByDelta(doc, *instruments.GetAt(i), delta, scale, logText);

@@ -97,8 +97,10 @@ int ApplyScaleRatio(CTDoc& doc, MPStep& step, Instrument& instrument, double rat
     Transform placement = instrument.GetPlacement();
     placement.SetTranslation(placement.GetTranslation() * ratio);
     const double factor = instrument.GetScaleFactor() * ratio;
-    if (!std::isfinite(ratio) || !std::isfinite(factor) || !IsFiniteTransform(placement))
+    if (!std::isfinite(ratio) || !std::isfinite(factor))
         return FailOverflow(doc, step, 1);
+    if (!CheckPlacement(doc, step, 1, placement))
+        return 0;
     instrument.SetPlacement(placement);
     instrument.SetScaleFactor(factor);
     if (ratio != 1.0) {

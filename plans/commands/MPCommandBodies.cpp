@@ -7,9 +7,14 @@
 namespace
 {
 
-std::map<int, MPCommandBody>& Bodies()
+struct Registered {
+    MPCommandBody body;
+    MPNumbers numbers;
+};
+
+std::map<int, Registered>& Bodies()
 {
-    static std::map<int, MPCommandBody> bodies;
+    static std::map<int, Registered> bodies;
     return bodies;
 }
 
@@ -18,13 +23,19 @@ std::map<int, MPCommandBody>& Bodies()
 const MPCommandBody* FindMPCommandBody(int commandId)
 {
     auto found = Bodies().find(commandId);
-    return found == Bodies().end() ? nullptr : &found->second;
+    return found == Bodies().end() ? nullptr : &found->second.body;
+}
+
+bool TakesIeeeNumbers(int commandId)
+{
+    auto found = Bodies().find(commandId);
+    return found != Bodies().end() && found->second.numbers == MPNumbers::kIeee;
 }
 
 // A second body for one id would leave the body a plan runs to the order of static initialisation.
-MPCommandRegistration::MPCommandRegistration(int commandId, MPCommandBody body)
+MPCommandRegistration::MPCommandRegistration(int commandId, MPCommandBody body, MPNumbers numbers)
 {
-    if (!Bodies().emplace(commandId, std::move(body)).second) {
+    if (!Bodies().emplace(commandId, Registered{std::move(body), numbers}).second) {
         std::fprintf(stderr, "plan command %d has two bodies\n", commandId);
         std::abort();
     }

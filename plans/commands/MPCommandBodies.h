@@ -16,6 +16,14 @@ const MPCommandBody* FindMPCommandBody(int commandId);
 // fails the step; 0.
 int FailNewerCommandVersion(CTDoc& document, MPStep& step, int knownVersion);
 
+// The numbers a body takes in its input arguments. Finite: a step whose input holds a number that is not
+// finite fails before the body runs. IEEE: the body computes plan values in IEEE doubles, NaN and the
+// infinities as they come, and writes nothing into the job (the scalar math and comparisons).
+enum class MPNumbers { kFinite, kIeee };
+
+// True when the id's body was registered as taking IEEE numbers as they come.
+bool TakesIeeeNumbers(int commandId);
+
 struct MPCommandRegistration {
-    MPCommandRegistration(int commandId, MPCommandBody body);
+    MPCommandRegistration(int commandId, MPCommandBody body, MPNumbers numbers = MPNumbers::kFinite);
 };

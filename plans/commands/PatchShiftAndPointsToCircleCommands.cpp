@@ -58,12 +58,12 @@ const MPPointName* ResultNameAndThickness(CTDoc& doc, MPStep& step, int argument
     return &name->m_value;
 }
 
-// The result point is moved there or added; a position that overflows fails the step, naming the
+// The result point is moved there or added; a position the job cannot place fails the step, naming the
 // thickness argument.
 int PlaceResult(CTDoc& doc, MPStep& step, const MPPointName& name, const Vector& position)
 {
-    if (!IsFiniteVector(position))
-        return FailOverflow(doc, step, 3);
+    if (!CheckPlacement(doc, step, 3, position))
+        return 0;
     TargetRef added;
     doc.AddTargetByName(added, name.m_collection, name.m_group, name.m_target, position);
     doc.DeferUpdateAll();

@@ -286,8 +286,8 @@ int PointInWorkingCoordinates(CTDoc& doc, MPStep& step)
         return 0;
     Vector world;
     doc.FromWorking(working->m_value, world);
-    if (!IsFiniteVector(world))
-        return FailOverflow(doc, step, 1);
+    if (!CheckPlacement(doc, step, 1, world))
+        return 0;
     AddFreePoint(doc, *name, world);
     doc.DeferUpdateAll();
     return StepSucceeded(step);
@@ -325,6 +325,15 @@ int CreateHiddenPoint(CTDoc& doc, MPStep& step)
     MPPointName* name = overwrite ? NewPointName(doc, step, 4, "Blank Group or Target Names Not Allowed!") : nullptr;
     if (!name)
         return 0;
+    // The tip is computed before an existing point is deleted: a missing rod, or a tip the job cannot place,
+    // fails the step with the job as it was. The deletion moves no point, so the tip stays.
+    Vector tip;
+    TarvoUncertaintyField field;
+    const int code = doc.ComputeHiddenPointFromBar(rod->m_value, a, b, tip, field);
+    if (code == 3)
+        return FailStep(doc, step, BKWLang.Get("Hidden Point Rod missing in database!"));
+    if (!CheckPlacement(doc, step, 2, tip))
+        return 0;
     TargetRef existing;
     if (doc.FindTarget(name->m_collection, name->m_group, name->m_target, nullptr, &existing)) {
         if (overwrite->m_value) {
@@ -342,11 +351,6 @@ int CreateHiddenPoint(CTDoc& doc, MPStep& step)
             MakePointNameFree(doc, *name);
         }
     }
-    Vector tip;
-    TarvoUncertaintyField field;
-    const int code = doc.ComputeHiddenPointFromBar(rod->m_value, a, b, tip, field);
-    if (code == 3)
-        return FailStep(doc, step, BKWLang.Get("Hidden Point Rod missing in database!"));
     TargetRef added;
     doc.AddTargetByName(added, name->m_collection, name->m_group, name->m_target, tip);
     if (field.GetSampleCount() > 0)

@@ -72,7 +72,7 @@ int ListStepDone(CTDoc& doc, MPStep& step, bool missing)
 }
 
 // Each listed point copied (position and name, made unique in the group) where the move takes it; a
-// position that overflows fails the step, naming the shift argument, before the group is made.
+// position the job cannot place fails the step, naming the shift argument, before the group is made.
 template <class Move>
 int CopyPointsMoved(CTDoc& doc, MPStep& step, const BKWObArray<TargetRef>& points, bool missing,
                     const MPObjectName& destination, int shiftArgument, Move move)
@@ -81,8 +81,9 @@ int CopyPointsMoved(CTDoc& doc, MPStep& step, const BKWObArray<TargetRef>& point
         return StepFailedWithoutText(step);
     std::vector<Vector> moved(points.GetSize());
     for (unsigned long i = 0; i < points.GetSize(); ++i)
-        if (!IsFiniteVector(moved[i] = move(*doc.GetDatabase().GetTarget(points[i])->GetPosition())))
-            return FailOverflow(doc, step, shiftArgument);
+        if (!CheckPlacement(doc, step, shiftArgument,
+                            moved[i] = move(*doc.GetDatabase().GetTarget(points[i])->GetPosition())))
+            return 0;
     Container& group = DestinationGroup(doc, destination);
     for (unsigned long i = 0; i < points.GetSize(); ++i)
         group.AddTargetWithUniqueName(moved[i], doc.GetDatabase().GetTarget(points[i])->GetName());

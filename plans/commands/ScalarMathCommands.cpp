@@ -234,11 +234,13 @@ int RemoveCharacters(CTDoc*, MPStep& step)
 }
 
 const MPCommandRegistration integerMath(2925, &IntegerMath);
-const MPCommandRegistration doubleMath(2926, &DoubleMath);
+// The double computations take IEEE numbers as they come; the square root refuses what is not finite itself.
+const MPCommandRegistration doubleMath(2926, &DoubleMath, MPNumbers::kIeee);
 const MPCommandRegistration integerAbsolute(2927, &UnaryFunction<MPArgReturnInt, 100, &IntegerAbsolute>);
-const MPCommandRegistration doubleAbsolute(2928, &UnaryFunction<MPArgReturnDouble, 101, &DoubleAbsolute>);
-const MPCommandRegistration doubleSquareRoot(2929, &SquareRoot);
-const MPCommandRegistration trigFunction(2934, &TrigFunction);
+const MPCommandRegistration doubleAbsolute(2928, &UnaryFunction<MPArgReturnDouble, 101, &DoubleAbsolute>,
+                                           MPNumbers::kIeee);
+const MPCommandRegistration doubleSquareRoot(2929, &SquareRoot, MPNumbers::kIeee);
+const MPCommandRegistration trigFunction(2934, &TrigFunction, MPNumbers::kIeee);
 const MPCommandRegistration removeCharacters(5506, &RemoveCharacters);
 
 } // namespace

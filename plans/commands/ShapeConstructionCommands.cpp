@@ -48,9 +48,9 @@ bool WorkingPosition(CTDoc& doc, MPStep& step, int argument, Vector& world)
     return value != nullptr;
 }
 
-// False after failing the step when the working-frame position argument lies where world coordinates
-// overflow: checked before the new object's collection is found or made. True when it cannot be read
-// (its reader fails the step).
+// False after failing the step when the working-frame position argument lies where the job cannot place
+// it in world coordinates: checked before the new object's collection is found or made. True when it
+// cannot be read (its reader fails the step).
 bool WorkingPositionFits(CTDoc& doc, MPStep& step, int argument)
 {
     auto* value = step.GetArgumentAs<MPArgReturnVector>(argument, 105, true);
@@ -58,10 +58,7 @@ bool WorkingPositionFits(CTDoc& doc, MPStep& step, int argument)
         return true;
     Vector world;
     doc.FromWorking(value->m_value, world);
-    if (IsFiniteVector(world))
-        return true;
-    FailOverflow(doc, step, argument);
-    return false;
+    return CheckPlacement(doc, step, argument, world);
 }
 
 // A working-frame direction argument turned to world axes; false after failing the step, with

@@ -147,28 +147,35 @@ int VectorGroupProperties(CTDoc& doc, MPStep& step)
 
 // "Construct a Vector in Working Coordinates(Begin/Delta)" (byMagnitude false) and
 // "(Begin/Direction/Mag.)": appended to the active collection's group of the name, made when absent.
-// The argument whose value puts the vector's begin or end where world coordinates overflow, checked
-// before the group is found or made; -1 when they fit or an argument cannot be read (its reader fails
-// the step).
-template <bool byMagnitude> int WorkingVectorOverflow(CTDoc& doc, MPStep& step)
+// False after failing the step, naming the argument, when the vector's begin or end would lie where the job
+// cannot place it, checked before the group is found or made; true when they fit or an argument cannot be
+// read (its reader fails the step).
+template <bool byMagnitude> bool WorkingVectorFits(CTDoc& doc, MPStep& step)
 {
     auto* begin = step.GetArgumentAs<MPArgReturnVector>(2, 105, true);
     auto* along = step.GetArgumentAs<MPArgReturnVector>(3, 105, true);
     auto* magnitude = byMagnitude ? step.GetArgumentAs<MPArgReturnDouble>(4, 101, true) : nullptr;
     if (!begin || !along || (byMagnitude && !magnitude))
-        return -1;
+        return true;
     Vector base, vector;
     doc.FromWorking(begin->m_value, base);
-    if (!IsFiniteVector(base))
-        return 2;
+    if (!CheckPlacement(doc, step, 2, base))
+        return false;
     doc.FromWorkingRot(along->m_value, vector);
     if (byMagnitude) {
         vector.Normalize();
-        if (!IsFiniteVector(vector))
-            return 3;
+        if (!IsFiniteVector(vector)) {
+            FailOverflow(doc, step, 3);
+            return false;
+        }
         vector = vector * magnitude->m_value;
     }
-    return IsFiniteVector(vector) && IsFiniteVector(base + vector) ? -1 : (byMagnitude ? 4 : 3);
+    const int length = byMagnitude ? 4 : 3;
+    if (!IsFiniteVector(vector)) {
+        FailOverflow(doc, step, length);
+        return false;
+    }
+    return CheckPlacement(doc, step, length, base + vector);
 }
 
 template <bool byMagnitude> int VectorInWorking(CTDoc& doc, MPStep& step)
@@ -176,9 +183,8 @@ template <bool byMagnitude> int VectorInWorking(CTDoc& doc, MPStep& step)
     auto* groupName = step.GetArgumentAs<MPArgReturnString>(0, 103);
     if (!groupName)
         return 0;
-    const int overflowing = WorkingVectorOverflow<byMagnitude>(doc, step);
-    if (overflowing >= 0)
-        return FailOverflow(doc, step, overflowing);
+    if (!WorkingVectorFits<byMagnitude>(doc, step))
+        return 0;
     CollectionBlobs& objects = doc.GetDatabase().GetActiveCollection()->GetBlobs();
     auto* group = static_cast<VectorContainer*>(objects.GetAt(objects.FindOrCreateVectorGroup(groupName->m_value)));
     auto* name = step.GetArgumentAs<MPArgReturnString>(1, 103);

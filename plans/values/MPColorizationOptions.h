@@ -21,6 +21,8 @@ public:
     // Version byte 0, the colour scale's options, the display options (each in its own form).
     void Serialize(CArchive& ar) override;
     virtual void CopyFrom(const MPColorizationOptions& other);
+    // The scale's saturation and tolerance limits, its colours, and the magnification and blotch size.
+    bool HoldsFiniteNumbers() const;
 
     ColorObOpt m_colorOptions;
     VectorContainerDisplayOpt m_displayOptions;

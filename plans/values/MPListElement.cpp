@@ -8,6 +8,8 @@
 #include "plans/arguments/MPArguement.h"
 #include "platform/archive/CArchive.h"
 
+#include <cmath>
+
 IMPLEMENT_SERIAL(ListElement, CObject, 0)
 IMPLEMENT_SERIAL(MPDecision, CObject, 0)
 IMPLEMENT_SERIAL(MPDecisionList, CObject, 0)
@@ -114,6 +116,11 @@ void ListElement::TakeEditedText(const CString& text)
         SetText(text);
 }
 
+bool ListElement::HoldsFiniteNumber() const
+{
+    return m_referenceFlag || m_typeCode != 101 || std::isfinite(m_double);
+}
+
 void MPDecision::Serialize(CArchive& ar)
 {
     const BYTE version = VersionByte(ar, 1);
@@ -148,6 +155,14 @@ void MPDecisionList::Assign(const MPDecisionList& other)
     }
 }
 
+bool MPDecisionList::HoldsFiniteNumbers() const
+{
+    for (unsigned long i = 0; i < m_items.GetSize(); ++i)
+        if (!m_items[i].m_element.HoldsFiniteNumber())
+            return false;
+    return true;
+}
+
 void MPHTMLAssoc::Serialize(CArchive& ar)
 {
     const BYTE version = VersionByte(ar, 1);
@@ -177,4 +192,12 @@ void MPHTMLAssocList::Assign(const MPHTMLAssocList& other)
         copy->CopyFrom(other.m_items[i]);
         m_items.Add(copy);
     }
+}
+
+bool MPHTMLAssocList::HoldsFiniteNumbers() const
+{
+    for (unsigned long i = 0; i < m_items.GetSize(); ++i)
+        if (!m_items[i].m_name.HoldsFiniteNumber() || !m_items[i].m_value.HoldsFiniteNumber())
+            return false;
+    return true;
 }

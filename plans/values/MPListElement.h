@@ -26,6 +26,8 @@ public:
     // The text of an edit field: one holding the reference marker ("Ref{") keeps the element's
     // reference; any other makes the element that literal text.
     void TakeEditedText(const CString& text);
+    // False for a literal double (type code 101) that is not finite; a reference stands for a text.
+    bool HoldsFiniteNumber() const;
 
     LONG m_typeCode = 0;
     LONG m_integer = 0;
@@ -57,6 +59,8 @@ public:
     void Serialize(CArchive& ar) override;
     // Replaces the own decisions by copies of the other's, in order.
     virtual void Assign(const MPDecisionList& other);
+    // Every literal double among the answers is finite.
+    bool HoldsFiniteNumbers() const;
     void DeleteAll() { m_items.DeleteAll(); }
 
     BKWObArray<MPDecision> m_items;
@@ -82,6 +86,8 @@ public:
     // Version byte 0, then the associations as a counted object list.
     void Serialize(CArchive& ar) override;
     virtual void Assign(const MPHTMLAssocList& other);
+    // Every literal double among the keywords and values is finite.
+    bool HoldsFiniteNumbers() const;
     void DeleteAll() { m_items.DeleteAll(); }
 
     BKWObArray<MPHTMLAssoc> m_items;
