@@ -254,11 +254,11 @@ bool CGDTCircle::Fit(bool keepRadius, bool keepCentre)
     CCircle circle = GetNominalCircle();
     int shape = 0;
     int used = GetFitType();
-    FitCircle(points, GetFitType(), circle, shape, keepRadius, keepCentre);
+    FitByKind(points, GetFitType(), circle, shape, keepRadius, keepCentre);
     // No fit of the chosen kind: least squares in its place, recorded as the kind used.
     if (!circle.IsValid())
     {
-        FitCircle(points, 0, circle, shape, keepRadius, keepCentre);
+        FitByKind(points, 0, circle, shape, keepRadius, keepCentre);
         used = 0;
     }
     if (!circle.IsValid())
@@ -273,7 +273,7 @@ bool CGDTCircle::Fit(bool keepRadius, bool keepCentre)
     return true;
 }
 
-bool CGDTCircle::FitCircle(const std::vector<CPoint>& points, int fitType, CCircle& circle, int& shape,
+bool CGDTCircle::FitByKind(const std::vector<CPoint>& points, int fitType, CCircle& circle, int& shape,
                            bool keepRadius, bool keepCentre)
 {
     shape = 0;
@@ -335,10 +335,10 @@ bool CGDTCircle::BuildComparisonPoints()
         directions.push_back(n);
         provisional.emplace_back(probe.GetActualPoint(), n, probe.GetActualPoint(), n);
     }
-    UpdateNominalSides(provisional);
+    SetNominalSides(provisional);
     CCircle current;
     int shape = 0;
-    FitCircle(compensated, 0, current, shape, false, false);
+    FitByKind(compensated, 0, current, shape, false, false);
     if (!current.IsValid())
     {
         SetComparisonPoints(provisional);
@@ -350,7 +350,7 @@ bool CGDTCircle::BuildComparisonPoints()
                             compensated, directions);
         // The status is the last fit's, even where a failed refit keeps the current circle.
         CCircle next;
-        FitCircle(compensated, 0, next, shape, false, false);
+        FitByKind(compensated, 0, next, shape, false, false);
         if (!next.IsValid())
             continue;
         const bool converged = SameCircle(current, next);
@@ -364,13 +364,13 @@ bool CGDTCircle::BuildComparisonPoints()
     SetActualCircle(current);
     SetFittedShape(shape);
     RecordResiduals(compensated, current);
-    UpdateNominalSides(comparison);
+    SetNominalSides(comparison);
     SetFitTypeUsed(0);
     SetComparisonPoints(comparison);
     return true;
 }
 
-bool CGDTCircle::UpdateNominalSides(std::vector<CCompPt>& points)
+bool CGDTCircle::SetNominalSides(std::vector<CCompPt>& points)
 {
     const CCircle nominal = GetNominalCircle();
     if (!nominal.IsValid())

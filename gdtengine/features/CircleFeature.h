@@ -172,10 +172,10 @@ public:
 
     // Fits a circle of the fit type; `circle` comes in as the start and held values and goes out
     // as the result (invalid when nothing fits). Always true.
-    bool FitCircle(const std::vector<CPoint>& points, int fitType, CCircle& circle, int& shape, bool keepRadius,
+    bool FitByKind(const std::vector<CPoint>& points, int fitType, CCircle& circle, int& shape, bool keepRadius,
                    bool keepCentre);
     // Fills the nominal side of every comparison point; false without a nominal circle.
-    bool UpdateNominalSides(std::vector<CCompPt>& points);
+    bool SetNominalSides(std::vector<CCompPt>& points);
 
 private:
     // Residuals positive on the air side.

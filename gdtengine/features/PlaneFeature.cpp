@@ -194,8 +194,9 @@ void CGDTPlane::FitPlaneFromPoints(const std::vector<CPoint>& points, int fitTyp
         }
     }
     if (!points.empty() && shape == NoShape && reference.IsValid() && (allowed == PlaneShape || allowed == LineShape)) {
-        const CVector startNormal = start.IsValid() ? start.GetNormal() : CVector(reference);
-        CLine line(start.GetPoint(), startNormal.GetPerpendicular());
+        // The line routines read the start line's point only (its direction is never kept), so an
+        // invalid start plane's line, without a direction, starts them as well.
+        CLine line(start.GetPoint(), start.GetNormal().GetPerpendicular());
         bool ok = false;
         if (fitType == 1)
             ok = CMinimumSeparation().FitLine(points, line, keepNormal, false);
