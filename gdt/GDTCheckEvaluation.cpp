@@ -374,9 +374,12 @@ int GDTCheckBase::AttachDatums()
     for (int t = 0; t < 3; ++t)
         if (!BuildDatumLabels(*tiers[t], m_datumLabels[t], codes[t], m_labelOwners))
             return 0;
-    m_datumInterface->SetPrimaryDatums(CollectDatumInterfaces(m_datumLabels[0]), codes[0]);
-    m_datumInterface->SetSecondaryDatums(CollectDatumInterfaces(m_datumLabels[1]), codes[1]);
-    m_datumInterface->SetTertiaryDatums(CollectDatumInterfaces(m_datumLabels[2]), codes[2]);
+    // A tier the tolerance refuses (its labels and codes not in step) fails the step rather than
+    // leaving the tolerance its old datums.
+    if (!m_datumInterface->SetPrimaryDatums(CollectDatumInterfaces(m_datumLabels[0]), codes[0]) ||
+        !m_datumInterface->SetSecondaryDatums(CollectDatumInterfaces(m_datumLabels[1]), codes[1]) ||
+        !m_datumInterface->SetTertiaryDatums(CollectDatumInterfaces(m_datumLabels[2]), codes[2]))
+        return 0;
     return 1;
 }
 

@@ -11,8 +11,8 @@ CConcentricityObjectiveFunction::CConcentricityObjectiveFunction(CDatumEvaluator
                                                                  const std::vector<CPoint>& points,
                                                                  const CLine& datumAxis,
                                                                  const std::vector<double>& diameters)
-    : CDatumMotionObjective(evaluator, LargestTolerance(diameters), {3, 5}), m_datumAxis(datumAxis), m_points(points),
-      m_diameters(diameters), m_largest(LargestTolerance(diameters))
+    : m_evaluator(evaluator), m_datumAxis(datumAxis), m_points(points), m_diameters(diameters),
+      m_largest(LargestTolerance(diameters))
 {
 }
 

@@ -20,8 +20,9 @@ bool EstablishDatumFrames(IGDTWithDatums& tolerance, CDatumEvaluator& evaluator)
             return false;
         }
         if (!(pass == 0 ? evaluator.IsPass0Done() : evaluator.IsPass1Done())) {
-            GetErrorList()->emplace_back(ErrorCodes::NoDatumFrame, tolerance.GetName());
-            tolerance.SetStatus(0);
+            // No frame to measure in: an error, never the last evaluation's result kept as this one's.
+            GetErrorList()->emplace_back(ErrorCodes::NoSolution, tolerance.GetName());
+            tolerance.SetStatus(3);
             return false;
         }
     }

@@ -103,7 +103,7 @@ public:
 
     // Position of the tolerance's feature (or pattern) in its datum reference frame: the nominal
     // moved within the freedoms the datums leave to fit the measured features into their zones.
-    // Without a datum frame the tolerance is left not evaluated (status 0) with error 148.
+    // Without a datum frame: error 3 and status 3.
     bool EvaluatePosition(IGDTPosition* tolerance);
     // The upper tier as a position, then the lower tier on the same objective moved into the
     // upper tier's fit: the lower zones, free to translate and to turn as the lower-tier datums
@@ -118,7 +118,7 @@ public:
 
     // Surface profile: every comparison point against its zone, the nominal moved as one body
     // within the freedoms the datums leave (least squares or minimum zone by the fit mode).
-    // Without a datum frame the tolerance is left not evaluated (status 0) with error 148.
+    // Without a datum frame: error 3 and status 3.
     bool EvaluateSurfaceProfile(IGDTProfile* tolerance);
     // The upper tier as a surface profile, then the lower tier on the same objective. The lower
     // tier can only turn a pass into a fail; it writes no measured value.

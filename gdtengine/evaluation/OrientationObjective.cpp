@@ -8,13 +8,6 @@ namespace GDTAnalysis
 
 namespace
 {
-std::vector<int> LockedRotations(int zoneKind, const CUnitVector& axisDirection)
-{
-    if (zoneKind == 1 && axisDirection.IsValid())
-        return {3, 4, 5};
-    return {};
-}
-
 struct Range {
     double low = HugeValue;
     double high = -HugeValue;
@@ -32,9 +25,15 @@ COrientationObjectiveFunction::COrientationObjectiveFunction(CDatumEvaluator* ev
                                                              const CUnitVector& zoneDirection,
                                                              const CUnitVector& axisDirection,
                                                              const std::vector<CPoint>& points)
-    : CDatumMotionObjective(evaluator, 0.0, LockedRotations(zoneKind, axisDirection)), m_zoneKind(zoneKind),
-      m_zoneDirection(zoneDirection), m_axisDirection(axisDirection), m_points(points)
+    : m_evaluator(evaluator), m_zoneDirection(zoneDirection), m_axisDirection(axisDirection), m_points(points),
+      m_zoneKind(zoneKind)
 {
+}
+
+void COrientationObjectiveFunction::DropBeforeProbe(FreedomFlags& free) const
+{
+    if (m_zoneKind == 1 && m_axisDirection.IsValid())
+        free[3] = free[4] = free[5] = false;
 }
 
 double COrientationObjectiveFunction::PlanarZone(const CTransform& transform) const

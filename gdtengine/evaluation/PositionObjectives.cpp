@@ -108,6 +108,7 @@ CCylindricalPositionObjectiveFunction::CCylindricalPositionObjectiveFunction(
     : CPositionObjectiveFunction(evaluator, tolerances), m_points(axisPoints), m_directions(axisDirections),
       m_endsA(endsA), m_endsB(endsB), m_zone{features}
 {
+    m_zone.described = std::min({m_points.size(), m_directions.size(), m_endsA.size(), m_endsB.size()});
 }
 
 CLine CCylindricalPositionObjectiveFunction::MovedAxis(size_t k, const CTransform& transform) const
@@ -170,6 +171,7 @@ CRadialArcPositionObjectiveFunction::CRadialArcPositionObjectiveFunction(
     : CPositionObjectiveFunction(evaluator, tolerances), m_points(points), m_directions(directions), m_endsA(endsA),
       m_endsB(endsB), m_zone{features}
 {
+    m_zone.described = std::min({m_points.size(), m_directions.size(), m_endsA.size(), m_endsB.size()});
 }
 
 CLine CRadialArcPositionObjectiveFunction::MovedDatumAxis(const CTransform& transform)
@@ -243,6 +245,7 @@ CSphericalPositionObjectiveFunction::CSphericalPositionObjectiveFunction(CDatumE
     : CPositionObjectiveFunction(evaluator, tolerances), m_nominal(nominalCentres), m_measured(measuredCentres),
       m_zone{features}
 {
+    m_zone.described = std::min(m_nominal.size(), m_measured.size());
 }
 
 double CSphericalPositionObjectiveFunction::CentreDistance(size_t k, const CTransform& transform) const
@@ -297,6 +300,8 @@ CPlanarPositionObjectiveFunction::CPlanarPositionObjectiveFunction(
     : CPositionObjectiveFunction(evaluator, tolerances), m_points(planePoints), m_normals(planeNormals), m_a(pointsA),
       m_b(pointsB), m_c(pointsC), m_d(pointsD), m_zone{features}
 {
+    m_zone.described =
+        std::min({m_points.size(), m_normals.size(), m_a.size(), m_b.size(), m_c.size(), m_d.size()});
 }
 
 CPlane CPlanarPositionObjectiveFunction::MovedPlane(size_t k, const CTransform& transform) const

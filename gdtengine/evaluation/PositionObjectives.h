@@ -43,6 +43,8 @@ protected:
         std::vector<IGDTFeature*> features;
         FreedomFlags free = {true, true, true, true, true, true};
         int active = 6;
+        // Features whose geometry every list of the zone class holds.
+        size_t described = 0;
     };
 
     // The largest excess and zone width over the measured points scored so far.
@@ -58,8 +60,11 @@ protected:
         double m_width = -HugeValue;
     };
 
-    // Features with a zone size; a shorter list of sizes leaves the rest unjudged.
-    size_t FeatureCount(const ZoneFreedoms& zone) const { return std::min(zone.features.size(), m_tolerances.size()); }
+    // Features with their geometry and a zone size; shorter lists leave the rest unjudged.
+    size_t FeatureCount(const ZoneFreedoms& zone) const
+    {
+        return std::min({zone.features.size(), zone.described, m_tolerances.size()});
+    }
     double ZoneSize(size_t k) const { return m_tolerances[k]; }
 
     // The motion of the searched parameters.

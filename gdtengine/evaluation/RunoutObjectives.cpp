@@ -13,32 +13,35 @@ constexpr double FaceCosine = 0.9825475935627165;
 constexpr double RunoutRadialCosine = 0.01745240643728351;
 } // namespace
 
-void CRunoutObjectiveFunction::ChooseSurface(const std::vector<CCompPt>& points, int fallback)
+int RunoutSurfaceOf(const std::vector<CCompPt>& points, const CLine& axis, int fallback)
 {
-    m_surface = fallback;
     if (points.empty())
-        return;
-    const double c = std::fabs(points.front().GetNormal2().Dot(m_axis.GetDirection()));
+        return fallback;
+    const double c = std::fabs(points.front().GetNormal2().Dot(axis.GetDirection()));
     if (c > FaceCosine)
-        m_surface = FaceSurface;
-    else if (c < RunoutRadialCosine)
-        m_surface = RadialSurface;
+        return FaceSurface;
+    if (c < RunoutRadialCosine)
+        return RadialSurface;
+    return fallback;
 }
 
-double CRunoutObjectiveFunction::Deviation(const CCompPt& point, const CTransform& transform) const
+namespace
 {
-    if (m_surface == RadialSurface)
-        return m_axis.InverseTransform(transform).DistanceTo(point.GetPoint1());
+double Deviation(const CCompPt& point, const CLine& axis, int surface, const CTransform& transform)
+{
+    if (surface == RadialSurface)
+        return axis.InverseTransform(transform).DistanceTo(point.GetPoint1());
     const CUnitVector normal(point.GetNormal2().InverseTransform(transform));
     const CPoint nominal = point.GetPoint2().InverseTransform(transform);
     return normal.Dot(CVector(nominal, point.GetPoint1()));
 }
+} // namespace
 
-double CRunoutObjectiveFunction::Spread(const std::vector<CCompPt>& points, const CTransform& transform) const
+double RunoutSpread(const std::vector<CCompPt>& points, const CLine& axis, int surface, const CTransform& transform)
 {
     double high = -HugeValue, low = HugeValue;
     for (const CCompPt& point : points) {
-        const double d = Deviation(point, transform);
+        const double d = Deviation(point, axis, surface, transform);
         high = std::max(high, d);
         low = std::min(low, d);
     }
@@ -48,9 +51,9 @@ double CRunoutObjectiveFunction::Spread(const std::vector<CCompPt>& points, cons
 CTotalRunoutObjectiveFunction::CTotalRunoutObjectiveFunction(CDatumEvaluator* evaluator,
                                                              const std::vector<CCompPt>& points, const CLine& axis,
                                                              double tolerance)
-    : CRunoutObjectiveFunction(evaluator, axis, tolerance), m_points(points)
+    : m_evaluator(evaluator), m_axis(axis), m_points(points), m_surface(RunoutSurfaceOf(points, axis, NormalSurface)),
+      m_tolerance(tolerance)
 {
-    ChooseSurface(m_points, NormalSurface);
 }
 
 void CTotalRunoutObjectiveFunction::FillResults(const std::vector<double>& solution, CTransform& fit, double& runout)
@@ -62,17 +65,18 @@ void CTotalRunoutObjectiveFunction::FillResults(const std::vector<double>& solut
 CCircularRunoutObjectiveFunction::CCircularRunoutObjectiveFunction(CDatumEvaluator* evaluator,
                                                                    const std::vector<std::vector<CCompPt>>& elements,
                                                                    const CLine& axis, bool radial, double tolerance)
-    : CRunoutObjectiveFunction(evaluator, axis, tolerance), m_elements(elements)
+    : m_evaluator(evaluator), m_axis(axis), m_elements(elements),
+      m_surface(RunoutSurfaceOf(elements.empty() ? std::vector<CCompPt>() : elements.front(), axis,
+                                radial ? RadialSurface : NormalSurface)),
+      m_tolerance(tolerance)
 {
-    ChooseSurface(m_elements.empty() ? std::vector<CCompPt>() : m_elements.front(),
-                  radial ? RadialSurface : NormalSurface);
 }
 
 double CCircularRunoutObjectiveFunction::EvaluateAtTransform(const CTransform& transform)
 {
     double worst = -HugeValue;
     for (const auto& element : m_elements)
-        worst = std::max(worst, Spread(element, transform));
+        worst = std::max(worst, RunoutSpread(element, m_axis, m_surface, transform));
     return worst;
 }
 
@@ -87,6 +91,6 @@ void CCircularRunoutObjectiveFunction::ElementRunouts(const CTransform& transfor
 {
     runouts.clear();
     for (const auto& element : m_elements)
-        runouts.push_back(Spread(element, transform));
+        runouts.push_back(RunoutSpread(element, m_axis, m_surface, transform));
 }
 } // namespace GDTAnalysis

@@ -176,7 +176,7 @@ bool CFittingGDT::EvaluateSimultaneous(const std::vector<IGDTAnnotation*>& toler
         owned.emplace_back(made);
         members.push_back(made);
     }
-    CSimultaneousObjectiveFunction combined(&evaluator, members);
+    CSimultaneousObjectiveFunction combined(&evaluator, static_cast<int>(members.size()), members.data());
     std::vector<int> kinds;
     int count = 0;
     combined.Initialise(count, kinds);

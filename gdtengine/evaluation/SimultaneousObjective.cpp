@@ -5,30 +5,24 @@
 namespace GDTAnalysis
 {
 
-double CSimultaneousObjectiveFunction::LargestTolerance(const std::vector<CObjectiveFunction*>& members)
+CSimultaneousObjectiveFunction::CSimultaneousObjectiveFunction(CDatumEvaluator* evaluator, int memberCount,
+                                                               CObjectiveFunction* const* members)
+    : m_evaluator(evaluator), m_memberCount(members && memberCount > 0 ? memberCount : 0),
+      m_members(members, members + m_memberCount)
 {
-    double largest = 0.0;
-    for (size_t i = 0; i < members.size(); ++i)
-        largest = i == 0 ? members[i]->GetTolerance() : std::max(largest, members[i]->GetTolerance());
-    return largest;
-}
-
-CSimultaneousObjectiveFunction::CSimultaneousObjectiveFunction(CDatumEvaluator* evaluator,
-                                                               const std::vector<CObjectiveFunction*>& members)
-    : CDatumMotionObjective(evaluator, LargestTolerance(members), {}), m_members(members)
-{
-    const double largest = LargestTolerance(members);
     for (CObjectiveFunction* member : m_members)
-        member->SetTolerance(largest);
+        m_commonTolerance = std::max(m_commonTolerance, member->GetTolerance());
+    for (CObjectiveFunction* member : m_members)
+        member->SetTolerance(m_commonTolerance);
 }
 
 void CSimultaneousObjectiveFunction::Initialise(int& count, std::vector<int>& kinds)
 {
     CDatumMotionObjective::Initialise(count, kinds);
     bool flags[6];
-    std::copy(FreeFlags().begin(), FreeFlags().end(), flags);
+    std::copy(m_free.begin(), m_free.end(), flags);
     for (CObjectiveFunction* member : m_members)
-        member->SetDatumFrame(count, flags);
+        member->SetDatumFrame(m_count, flags);
 }
 
 double CSimultaneousObjectiveFunction::EvaluateAtTransform(const CTransform& transform)

@@ -20,8 +20,7 @@ double Widest(const std::vector<double>& zones)
 CSymmetryObjectiveFunction::CSymmetryObjectiveFunction(CDatumEvaluator* evaluator,
                                                        const std::vector<std::vector<CCompPt>>& groups,
                                                        const CLine& datumLine, const std::vector<double>& zones)
-    : CDatumMotionObjective(evaluator, Widest(zones), {3}), m_datumLine(datumLine), m_groups(groups), m_zones(zones),
-      m_widest(Widest(zones))
+    : m_evaluator(evaluator), m_datumLine(datumLine), m_groups(groups), m_zones(zones), m_widest(Widest(zones))
 {
 }
 

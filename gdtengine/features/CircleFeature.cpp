@@ -49,13 +49,6 @@ double ExtremeCircleRadius(const std::vector<CPoint>& points, const CLine& axis,
 }
 } // namespace
 
-bool IGDTSimpleCircle::SetActualCircle(const CCircle& circle)
-{
-    m_actual = circle;
-    SetSolved(circle.IsValid());
-    return circle.IsValid();
-}
-
 CPoint IGDTProjectionPlane::Project(const CPoint& p) const
 {
     const CPlane& plane = m_secondPlane.IsValid() ? m_secondPlane : m_firstPlane;
@@ -75,7 +68,13 @@ bool CGDTCircle::QueryInterface(int id, void** out)
         *out = static_cast<IGDTObject*>(this);
         return true;
     case GDTIds::SimpleCircle:
-        *out = static_cast<IGDTSimpleShape<CCircle>*>(this);
+        *out = static_cast<IGDTSimpleCircle*>(this);
+        return true;
+    case GDTIds::DistanceBetweenOrigin:
+        *out = static_cast<ISupportGDTDistanceBetweenOrigin*>(this);
+        return true;
+    case GDTIds::AngleBetweenOrigin:
+        *out = static_cast<ISupportGDTAngleBetweenOrigin*>(this);
         return true;
     case GDTIds::MeasurePoints:
         *out = static_cast<IMeasurePoints*>(this);
@@ -99,58 +98,47 @@ bool CGDTCircle::QueryInterface(int id, void** out)
         *out = static_cast<ISupportPointReducible*>(this);
         return true;
     case CCircleDiameterSupport::Id:
-        *out = m_diameter.AsAnswer();
-        return true;
+        return AnswerWith<CCircleDiameterSupport>(*this, out);
     case CCircleRadiusSupport::Id:
-        *out = m_radius.AsAnswer();
-        return true;
+        return AnswerWith<CCircleRadiusSupport>(*this, out);
     case CCircleDatumSupport::Id:
-        *out = m_datum.AsAnswer();
-        return true;
+        return AnswerWith<CCircleDatumSupport>(*this, out);
     case GDTIds::SupportFor(GDTIds::PositionType):
-        *out = static_cast<ISupportGDTBase*>(&m_position);
+        *out = static_cast<ISupportGDTBase*>(static_cast<CCirclePositionSupport*>(this));
         return true;
     case GDTIds::SupportFor(GDTIds::CompositePositionType):
-        *out = static_cast<ISupportGDTBase*>(&m_compositePosition);
-        return true;
-    case CCircleCylindricitySupport::Id:
-        *out = m_cylindricity.AsAnswer();
+        *out = static_cast<ISupportGDTBase*>(static_cast<CCircleCompositePositionSupport*>(this));
         return true;
     case CCircleCircularitySupport::Id:
-        *out = m_circularity.AsAnswer();
-        return true;
-    case GDTIds::SupportFor(GDTIds::SurfaceFinishType):
-        *out = m_surfaceFinish.AsAnswer();
-        return true;
+        return AnswerWith<CCircleCircularitySupport>(*this, out);
     case CCircleCircularRunoutSupport::Id:
-        *out = m_circularRunout.AsAnswer();
-        return true;
+        return AnswerWith<CCircleCircularRunoutSupport>(*this, out);
     case CCircleTotalRunoutSupport::Id:
-        *out = m_totalRunout.AsAnswer();
-        return true;
+        return AnswerWith<CCircleTotalRunoutSupport>(*this, out);
     case CCircleConcentricitySupport::Id:
-        *out = m_concentricity.AsAnswer();
-        return true;
+        return AnswerWith<CCircleConcentricitySupport>(*this, out);
     case CCircleSymmetrySupport::Id:
-        *out = m_symmetry.AsAnswer();
-        return true;
-    case CCircleSurfaceProfileSupport::Id:
-        *out = m_surfaceProfile.AsAnswer();
-        return true;
+        return AnswerWith<CCircleSymmetrySupport>(*this, out);
     case CLineProfileSupport<CGDTCircle>::Id:
-        *out = m_lineProfile.AsAnswer();
-        return true;
-    case CCompositeProfileSupport<CGDTCircle>::Id:
-        *out = m_compositeProfile.AsAnswer();
-        return true;
+        return AnswerWith<CLineProfileSupport<CGDTCircle>>(*this, out);
+    case CCircleSurfaceProfileSupport::Id:
+        return AnswerWith<CCircleSurfaceProfileSupport>(*this, out);
     case CCompositeLineProfileSupport<CGDTCircle>::Id:
-        *out = m_compositeLineProfile.AsAnswer();
-        return true;
+        return AnswerWith<CCompositeLineProfileSupport<CGDTCircle>>(*this, out);
+    case CCompositeProfileSupport<CGDTCircle>::Id:
+        return AnswerWith<CCompositeProfileSupport<CGDTCircle>>(*this, out);
     case CCorTolSupport<CGDTCircle>::Id:
-        *out = m_corTol.AsAnswer();
-        return true;
+        return AnswerWith<CCorTolSupport<CGDTCircle>>(*this, out);
+    case CDistanceBetweenSupport<CGDTCircle>::Id:
+        return AnswerWith<CDistanceBetweenSupport<CGDTCircle>>(*this, out);
+    case CCircleCylindricitySupport::Id:
+        return AnswerWith<CCircleCylindricitySupport>(*this, out);
+    case CAngleBetweenSupport<CGDTCircle>::Id:
+        return AnswerWith<CAngleBetweenSupport<CGDTCircle>>(*this, out);
+    case GDTIds::SupportFor(GDTIds::SurfaceFinishType):
+        return AnswerWith<CSurfaceFinishSupport<CGDTCircle>>(*this, out);
     default:
-        return m_distance.Answer(id, out) || m_angle.Answer(id, out);
+        return false;
     }
 }
 
@@ -266,11 +254,11 @@ bool CGDTCircle::Fit(bool keepRadius, bool keepCentre)
     CCircle circle = GetNominalCircle();
     int shape = 0;
     int used = GetFitType();
-    FitCircle(points, GetFitType(), circle, shape, keepRadius, keepCentre);
+    FitByKind(points, GetFitType(), circle, shape, keepRadius, keepCentre);
     // No fit of the chosen kind: least squares in its place, recorded as the kind used.
     if (!circle.IsValid())
     {
-        FitCircle(points, 0, circle, shape, keepRadius, keepCentre);
+        FitByKind(points, 0, circle, shape, keepRadius, keepCentre);
         used = 0;
     }
     if (!circle.IsValid())
@@ -285,7 +273,7 @@ bool CGDTCircle::Fit(bool keepRadius, bool keepCentre)
     return true;
 }
 
-bool CGDTCircle::FitCircle(const std::vector<CPoint>& points, int fitType, CCircle& circle, int& shape,
+bool CGDTCircle::FitByKind(const std::vector<CPoint>& points, int fitType, CCircle& circle, int& shape,
                            bool keepRadius, bool keepCentre)
 {
     shape = 0;
@@ -347,10 +335,10 @@ bool CGDTCircle::BuildComparisonPoints()
         directions.push_back(n);
         provisional.emplace_back(probe.GetActualPoint(), n, probe.GetActualPoint(), n);
     }
-    UpdateNominalSides(provisional);
+    SetNominalSides(provisional);
     CCircle current;
     int shape = 0;
-    FitCircle(compensated, 0, current, shape, false, false);
+    FitByKind(compensated, 0, current, shape, false, false);
     if (!current.IsValid())
     {
         SetComparisonPoints(provisional);
@@ -362,7 +350,7 @@ bool CGDTCircle::BuildComparisonPoints()
                             compensated, directions);
         // The status is the last fit's, even where a failed refit keeps the current circle.
         CCircle next;
-        FitCircle(compensated, 0, next, shape, false, false);
+        FitByKind(compensated, 0, next, shape, false, false);
         if (!next.IsValid())
             continue;
         const bool converged = SameCircle(current, next);
@@ -376,13 +364,13 @@ bool CGDTCircle::BuildComparisonPoints()
     SetActualCircle(current);
     SetFittedShape(shape);
     RecordResiduals(compensated, current);
-    UpdateNominalSides(comparison);
+    SetNominalSides(comparison);
     SetFitTypeUsed(0);
     SetComparisonPoints(comparison);
     return true;
 }
 
-bool CGDTCircle::UpdateNominalSides(std::vector<CCompPt>& points)
+bool CGDTCircle::SetNominalSides(std::vector<CCompPt>& points)
 {
     const CCircle nominal = GetNominalCircle();
     if (!nominal.IsValid())

@@ -19,30 +19,13 @@
 #include "gdtengine/model/FeatureAspects.h"
 #include "gdtengine/model/MyString.h"
 #include "gdtengine/model/Prismatic.h"
+#include "gdtengine/model/SimpleCircle.h"
 #include "gdtengine/model/SupportInterfaces.h"
 
 #include <vector>
 
 namespace GDTAnalysis
 {
-
-// The circle data of a circular feature: nominal and actual (fitted or given) circle.
-class IGDTSimpleCircle : public IGDTFeature, public IGDTSimpleShape<CCircle>
-{
-public:
-    virtual CCircle GetNominalCircle() { return m_nominal; }
-    virtual CCircle GetActualCircle() { return m_actual; }
-    virtual void SetNominalCircle(const CCircle& circle) { m_nominal = circle; }
-    // A valid circle makes the feature solved; returns its validity.
-    virtual bool SetActualCircle(const CCircle& circle);
-
-    CCircle GetNominalGeometry() override { return GetNominalCircle(); }
-    CCircle GetFittedGeometry() override { return GetActualCircle(); }
-
-private:
-    CCircle m_nominal;
-    CCircle m_actual;
-};
 
 // Fit types: 0 least squares (and every unknown value), 1 minimum circumscribed, 2 maximum
 // inscribed, 3 minimum zone, 4 least squares with the extreme point's radius. The fitted shape
@@ -95,7 +78,8 @@ private:
 };
 
 // A circle fitted from probe points compensated for the probe radius, or given directly (the
-// pitch circle of a pattern).
+// pitch circle of a pattern). Its tolerance supports are bases that keep only their way back to
+// the circle, which answers their identity questions.
 class CGDTCircle : public IGDTCircle,
                    public IMeasurePoints,
                    public IGDTPrismatic,
@@ -103,15 +87,52 @@ class CGDTCircle : public IGDTCircle,
                    public IGDTConstructPoints,
                    public IGDTFeatureOfSize,
                    public IGDTProjectionPlane,
-                   public ISupportPointReducible
+                   public ISupportPointReducible,
+                   public CCircleDiameterSupport,
+                   public CCircleRadiusSupport,
+                   public CCircleDatumSupport,
+                   public CCirclePositionSupport,
+                   public CCircleCompositePositionSupport,
+                   public CCircleCircularitySupport,
+                   public CCircleCircularRunoutSupport,
+                   public CCircleTotalRunoutSupport,
+                   public CCircleConcentricitySupport,
+                   public CCircleSymmetrySupport,
+                   public CLineProfileSupport<CGDTCircle>,
+                   public CCircleSurfaceProfileSupport,
+                   public CCompositeLineProfileSupport<CGDTCircle>,
+                   public CCompositeProfileSupport<CGDTCircle>,
+                   public CCorTolSupport<CGDTCircle>,
+                   public CDistanceBetweenSupport<CGDTCircle>,
+                   public CDistanceOriginSupport<CGDTCircle>,
+                   public CCircleCylindricitySupport,
+                   public CAngleBetweenSupport<CGDTCircle>,
+                   public CAngleOriginSupport<CGDTCircle>,
+                   public CSurfaceFinishSupport<CGDTCircle>
 {
 public:
-    CGDTCircle() : m_diameter(*this), m_radius(*this), m_datum(*this), m_position(*this) {}
+    CGDTCircle()
+        : CCircleDiameterSupport(*this), CCircleRadiusSupport(*this), CCircleDatumSupport(*this),
+          CCirclePositionSupport(*this), CCircleCompositePositionSupport(*this), CCircleCircularitySupport(*this),
+          CCircleCircularRunoutSupport(*this), CCircleTotalRunoutSupport(*this), CCircleConcentricitySupport(*this),
+          CCircleSymmetrySupport(*this), CLineProfileSupport(*this), CCircleSurfaceProfileSupport(*this),
+          CCompositeLineProfileSupport(*this), CCompositeProfileSupport(*this), CCorTolSupport(*this),
+          CDistanceBetweenSupport(*this), CDistanceOriginSupport(*this), CCircleCylindricitySupport(*this),
+          CAngleBetweenSupport(*this), CAngleOriginSupport(*this), CSurfaceFinishSupport(*this)
+    {
+    }
     // A copy answers with supports of its own.
     CGDTCircle(const CGDTCircle& other)
         : IGDTCircle(other), IMeasurePoints(other), IGDTPrismatic(other), ISupportDatumLine(other),
           IGDTConstructPoints(other), IGDTFeatureOfSize(other), IGDTProjectionPlane(other),
-          ISupportPointReducible(other), m_diameter(*this), m_radius(*this), m_datum(*this), m_position(*this)
+          ISupportPointReducible(other), CCircleDiameterSupport(*this), CCircleRadiusSupport(*this),
+          CCircleDatumSupport(*this), CCirclePositionSupport(*this), CCircleCompositePositionSupport(*this),
+          CCircleCircularitySupport(*this), CCircleCircularRunoutSupport(*this), CCircleTotalRunoutSupport(*this),
+          CCircleConcentricitySupport(*this), CCircleSymmetrySupport(*this), CLineProfileSupport(*this),
+          CCircleSurfaceProfileSupport(*this), CCompositeLineProfileSupport(*this), CCompositeProfileSupport(*this),
+          CCorTolSupport(*this), CDistanceBetweenSupport(*this), CDistanceOriginSupport(*this),
+          CCircleCylindricitySupport(*this), CAngleBetweenSupport(*this), CAngleOriginSupport(*this),
+          CSurfaceFinishSupport(*this)
     {
     }
     CLine GetNominalAxis() override;
@@ -151,10 +172,10 @@ public:
 
     // Fits a circle of the fit type; `circle` comes in as the start and held values and goes out
     // as the result (invalid when nothing fits). Always true.
-    bool FitCircle(const std::vector<CPoint>& points, int fitType, CCircle& circle, int& shape, bool keepRadius,
+    bool FitByKind(const std::vector<CPoint>& points, int fitType, CCircle& circle, int& shape, bool keepRadius,
                    bool keepCentre);
     // Fills the nominal side of every comparison point; false without a nominal circle.
-    bool UpdateNominalSides(std::vector<CCompPt>& points);
+    bool SetNominalSides(std::vector<CCompPt>& points);
 
 private:
     // Residuals positive on the air side.
@@ -162,25 +183,5 @@ private:
     FeatureSize SizeOf();
     // The MMC (1) or LMC size.
     bool MaterialSize(int condition, double& size);
-
-    CCircleDiameterSupport m_diameter;
-    CCircleRadiusSupport m_radius;
-    CCircleDatumSupport m_datum;
-    CCirclePositionSupport m_position;
-    CCircleCompositePositionSupport m_compositePosition{*this};
-    CCircleCircularitySupport m_circularity{*this};
-    CCircleCircularRunoutSupport m_circularRunout{*this};
-    CCircleTotalRunoutSupport m_totalRunout{*this};
-    CCircleConcentricitySupport m_concentricity{*this};
-    CCircleSymmetrySupport m_symmetry{*this};
-    CLineProfileSupport<CGDTCircle> m_lineProfile{*this};
-    CCircleSurfaceProfileSupport m_surfaceProfile{*this};
-    CCompositeLineProfileSupport<CGDTCircle> m_compositeLineProfile{*this};
-    CCompositeProfileSupport<CGDTCircle> m_compositeProfile{*this};
-    CCorTolSupport<CGDTCircle> m_corTol{*this};
-    CDistanceOnlySupports<CGDTCircle> m_distance{*this};
-    CCircleCylindricitySupport m_cylindricity{*this};
-    CAngleOnlySupports<CGDTCircle> m_angle{*this};
-    CSurfaceFinishSupport<CGDTCircle> m_surfaceFinish{*this};
 };
 } // namespace GDTAnalysis

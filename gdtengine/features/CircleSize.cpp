@@ -64,7 +64,7 @@ CLine CGDTCircle::SimulateAxis(const CVector& u)
             points.push_back(p);
     CCircle fitted;
     int shape = 0;
-    FitCircle(points, GetFitType(), fitted, shape, false, false);
+    FitByKind(points, GetFitType(), fitted, shape, false, false);
     if (!actual.IsValid())
         return CLine(GetNominalCircle().GetCenter(), u);
     if (!fitted.IsValid())

@@ -18,10 +18,10 @@ inline void RecordDepth(IGDTDepth& tolerance, double depth, double lower, double
     tolerance.SetResults({CDepthResult(tolerance.GetFeature(), depth, LimitExcess(depth, lower, upper))});
 }
 
-// The actual depth of a solved owner (`ComputeDepth(1, depth)`). The limits are read first, so
-// their own error comes before error 10 of an unsolved owner; no status when the limits or the
-// depth cannot be had.
-template <class Owner> bool EvaluateSolvedDepth(Owner& owner, IGDTAnnotation* annotation)
+// The actual depth of a solved owner (`ComputeDepth(1, depth)`, or `measure`). The limits are
+// read first, so their own error comes before error 10 of an unsolved owner; no status when the
+// limits or the depth cannot be had.
+template <class Owner, class Measure> bool EvaluateSolvedDepth(Owner& owner, IGDTAnnotation* annotation, Measure measure)
 {
     auto* tolerance = ToleranceOfKind<IGDTDepth>(annotation, GDTIds::DepthType);
     if (!tolerance)
@@ -30,9 +30,14 @@ template <class Owner> bool EvaluateSolvedDepth(Owner& owner, IGDTAnnotation* an
     const bool haveLimits = tolerance->ComputeLimits(&lower, &upper);
     if (!owner.IsSolved())
         return Refuse(ErrorCodes::FeatureNotEvaluated, owner);
-    if (!haveLimits || !owner.ComputeDepth(1, depth))
+    if (!haveLimits || !measure(depth))
         return false;
     RecordDepth(*tolerance, depth, lower, upper);
     return true;
+}
+
+template <class Owner> bool EvaluateSolvedDepth(Owner& owner, IGDTAnnotation* annotation)
+{
+    return EvaluateSolvedDepth(owner, annotation, [&owner](double& depth) { return owner.ComputeDepth(1, depth); });
 }
 } // namespace GDTAnalysis

@@ -142,15 +142,15 @@ bool CGDTExtrude::Solve()
     return solved;
 }
 
-bool CGDTExtrude::ComputeDepth(int which, double& value)
+bool IGDTExtrude::GetDepth(bool actual, double& depth)
 {
     if (!GetEndFeature() || !GetReferenceFeature())
         return Refuse(ErrorCodes::NoReferenceFeature, *this);
-    const ExtrudeEnd end = ExtrudeDepthEnd(GetEndFeature(), which != 0);
-    const ExtrudeEnd reference = ExtrudeDepthEnd(GetReferenceFeature(), which != 0);
-    const CUnitVector n = reference.normal.IsValid() ? reference.normal : end.normal;
-    if (end.point && reference.point && n.IsValid()) {
-        value = std::fabs(CVector(n).Dot(CVector(*end.point, *reference.point)));
+    const ExtrudeEnd first = ExtrudeDepthEnd(GetEndFeature(), actual);
+    const ExtrudeEnd second = ExtrudeDepthEnd(GetReferenceFeature(), actual);
+    const CUnitVector n = second.normal.IsValid() ? second.normal : first.normal;
+    if (first.point && second.point && n.IsValid()) {
+        depth = std::fabs(CVector(n).Dot(CVector(*second.point, *first.point)));
         return true;
     }
     // Two point ends, or an end whose geometry could not be had, give no depth.
@@ -288,7 +288,9 @@ bool CExtrudePositionSupport::GetPlanarZoneData(IGDTPosition* tolerance, CDatumE
             ProfileZones zones;
             if (!surface->GetZoneCount(&probe, count))
                 continue;
-            surface->CreateZones(&probe, evaluator, zones);
+            // Only zones the support answers for are entered.
+            if (!surface->CreateZones(&probe, evaluator, zones))
+                continue;
             for (const auto& zone : zones) {
                 if (!zone)
                     continue;
@@ -367,6 +369,6 @@ bool CExtrudeDepthSupport::Check(IGDTAnnotation* annotation)
 
 bool CExtrudeDepthSupport::Evaluate(IGDTAnnotation* annotation)
 {
-    return EvaluateSolvedDepth(m_owner, annotation);
+    return EvaluateSolvedDepth(m_owner, annotation, [this](double& depth) { return m_owner.GetDepth(true, depth); });
 }
 } // namespace GDTAnalysis

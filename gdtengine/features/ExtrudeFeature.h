@@ -46,6 +46,10 @@ public:
     virtual void SetFlag2(bool flag) { m_flag2 = flag; }
     bool GetFlag1() const { return m_flag1; }
     bool GetFlag2() const { return m_flag2; }
+    // |n . (P1 - P2)| from the first (end) feature's point P1 to the second (reference) feature's
+    // point P2, n the second's (else the first's) plane normal, of their actual definitions or their
+    // nominal ones; errors 106 and 10, the depth then not written.
+    bool GetDepth(bool actual, double& depth);
 
 protected:
     // Drops the pointers to the object without calling back into it.
@@ -147,9 +151,6 @@ public:
     // Solves every member not solved yet; solved when all of them are.
     bool Solve() override;
 
-    // |n . (R - E)| from the end feature's point E to the reference feature's point R, n the
-    // reference's (else the end's) plane normal; errors 106 and 10.
-    bool ComputeDepth(int which, double& value);
 
 private:
     CExtrudePositionSupport m_position{*this};

@@ -37,13 +37,9 @@ template <class Support, class Feature> bool AnswerWith(Feature& feature, void**
     return true;
 }
 
-// After a failed evaluation body: error status 3, except where the body found no datum frame and
-// left the tolerance not evaluated (status 0, its last error 148 saying why).
+// After a failed evaluation body: error status 3.
 inline void MarkFailedEvaluation(IGDTAnnotation& tolerance)
 {
-    const std::vector<CErrorMessage>& errors = *GetErrorList();
-    if (tolerance.GetStatus() == 0 && !errors.empty() && errors.back().GetCode() == ErrorCodes::NoDatumFrame)
-        return;
     tolerance.SetStatus(3);
 }
 

@@ -83,62 +83,54 @@ bool CGDTPlane::QueryInterface(int id, void** out)
     case GDTIds::PlaneReducible:
         *out = static_cast<ISupportPlaneReducible*>(this);
         return true;
+    case GDTIds::DistanceBetweenOrigin:
+        *out = static_cast<ISupportGDTDistanceBetweenOrigin*>(this);
+        return true;
+    case GDTIds::AngleBetweenOrigin:
+        *out = static_cast<ISupportGDTAngleBetweenOrigin*>(this);
+        return true;
     case CPlaneFlatnessSupport::Id:
-        *out = m_flatness.AsAnswer();
-        return true;
-    case CPlaneStraightnessSupport::Id:
-        *out = m_straightness.AsAnswer();
-        return true;
-    case CPlaneSurfaceProfileSupport::Id:
-        *out = m_surfaceProfile.AsAnswer();
-        return true;
-    case CPlaneCompositeProfileSupport::Id:
-        *out = m_compositeProfile.AsAnswer();
-        return true;
-    case CPlaneLineProfileSupport::Id:
-        *out = m_lineProfile.AsAnswer();
-        return true;
-    case CPlaneCompositeLineProfileSupport::Id:
-        *out = m_compositeLineProfile.AsAnswer();
-        return true;
-    case CCorTolSupport<CGDTPlane>::Id:
-        *out = m_corTol.AsAnswer();
-        return true;
-    case CPlaneSymmetrySupport::Id:
-        *out = m_symmetry.AsAnswer();
-        return true;
-    case CPlaneCircularRunoutSupport::Id:
-        *out = m_circularRunout.AsAnswer();
-        return true;
-    case CPlaneTotalRunoutSupport::Id:
-        *out = m_totalRunout.AsAnswer();
-        return true;
-    case CPlaneAngularitySupport::Id:
-        *out = m_angularity.AsAnswer();
-        return true;
-    case CPlanePerpendicularitySupport::Id:
-        *out = m_perpendicularity.AsAnswer();
-        return true;
+        return AnswerWith<CPlaneFlatnessSupport>(*this, out);
     case GDTIds::SupportFor(GDTIds::DatumType):
-        *out = m_datum.AsAnswer();
-        return true;
+        return AnswerWith<CDatumLabelSupport<CGDTPlane>>(*this, out);
     case CPlanePositionSupport::Id:
-        *out = m_position.AsAnswer();
-        return true;
+        return AnswerWith<CPlanePositionSupport>(*this, out);
     case CPlaneCompositePositionSupport::Id:
-        *out = m_compositePosition.AsAnswer();
-        return true;
-    case GDTIds::SupportFor(GDTIds::SurfaceFinishType):
-        *out = m_surfaceFinish.AsAnswer();
-        return true;
-    case CPlaneTangencySupport::Id:
-        *out = m_tangency.AsAnswer();
-        return true;
+        return AnswerWith<CPlaneCompositePositionSupport>(*this, out);
+    case CPlaneAngularitySupport::Id:
+        return AnswerWith<CPlaneAngularitySupport>(*this, out);
+    case CPlanePerpendicularitySupport::Id:
+        return AnswerWith<CPlanePerpendicularitySupport>(*this, out);
     case CPlaneParallelismSupport::Id:
-        *out = m_parallelism.AsAnswer();
-        return true;
+        return AnswerWith<CPlaneParallelismSupport>(*this, out);
+    case CPlaneStraightnessSupport::Id:
+        return AnswerWith<CPlaneStraightnessSupport>(*this, out);
+    case CPlaneCircularRunoutSupport::Id:
+        return AnswerWith<CPlaneCircularRunoutSupport>(*this, out);
+    case CPlaneTotalRunoutSupport::Id:
+        return AnswerWith<CPlaneTotalRunoutSupport>(*this, out);
+    case CPlaneSymmetrySupport::Id:
+        return AnswerWith<CPlaneSymmetrySupport>(*this, out);
+    case CPlaneLineProfileSupport::Id:
+        return AnswerWith<CPlaneLineProfileSupport>(*this, out);
+    case CPlaneSurfaceProfileSupport::Id:
+        return AnswerWith<CPlaneSurfaceProfileSupport>(*this, out);
+    case CPlaneCompositeLineProfileSupport::Id:
+        return AnswerWith<CPlaneCompositeLineProfileSupport>(*this, out);
+    case CPlaneCompositeProfileSupport::Id:
+        return AnswerWith<CPlaneCompositeProfileSupport>(*this, out);
+    case CCorTolSupport<CGDTPlane>::Id:
+        return AnswerWith<CCorTolSupport<CGDTPlane>>(*this, out);
+    case CDistanceBetweenSupport<CGDTPlane>::Id:
+        return AnswerWith<CDistanceBetweenSupport<CGDTPlane>>(*this, out);
+    case CAngleBetweenSupport<CGDTPlane>::Id:
+        return AnswerWith<CAngleBetweenSupport<CGDTPlane>>(*this, out);
+    case GDTIds::SupportFor(GDTIds::SurfaceFinishType):
+        return AnswerWith<CSurfaceFinishSupport<CGDTPlane>>(*this, out);
+    case CPlaneTangencySupport::Id:
+        return AnswerWith<CPlaneTangencySupport>(*this, out);
     default:
-        return m_between.Answer(id, out);
+        return false;
     }
 }
 
@@ -202,8 +194,9 @@ void CGDTPlane::FitPlaneFromPoints(const std::vector<CPoint>& points, int fitTyp
         }
     }
     if (!points.empty() && shape == NoShape && reference.IsValid() && (allowed == PlaneShape || allowed == LineShape)) {
-        const CVector startNormal = start.IsValid() ? start.GetNormal() : CVector(reference);
-        CLine line(start.GetPoint(), startNormal.GetPerpendicular());
+        // The line routines read the start line's point only (its direction is never kept), so an
+        // invalid start plane's line, without a direction, starts them as well.
+        CLine line(start.GetPoint(), start.GetNormal().GetPerpendicular());
         bool ok = false;
         if (fitType == 1)
             ok = CMinimumSeparation().FitLine(points, line, keepNormal, false);

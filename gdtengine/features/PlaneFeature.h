@@ -38,13 +38,13 @@ public:
     // Both the nominal and the actual plane are known.
     bool IsComplete() { return GetNominalPlane().IsValid() && GetActualPlane().IsValid(); }
     virtual std::vector<CPoint> GetBoundaryPoints() { return m_boundary; }
+    virtual void SetNominalPlane(const CPlane& plane) { m_nominal = plane; }
+    // A valid plane makes the feature solved, an invalid one unsolved.
+    virtual void SetActualPlane(const CPlane& plane);
     // Keeps the face's outline; with `computeExtent`, three or more points and a nominal plane,
     // the extent rectangle becomes the outline's bounding rectangle in the nominal plane along
     // its principal direction (for four points of a square, along their first side).
     virtual void SetBoundaryPoints(const std::vector<CPoint>& points, bool computeExtent);
-    virtual void SetNominalPlane(const CPlane& plane) { m_nominal = plane; }
-    // A valid plane makes the feature solved, an invalid one unsolved.
-    virtual void SetActualPlane(const CPlane& plane);
     virtual void SetExtentDirection(const CUnitVector& direction) = 0;
     virtual void SetExtentCentre(const CPoint& centre) = 0;
     virtual void SetExtentLength(double length) = 0;
@@ -92,26 +92,60 @@ private:
     int m_planeKind = 0;
 };
 
-// A planar face fitted from probe points compensated for the probe radius.
+// A planar face fitted from probe points compensated for the probe radius. Its tolerance supports
+// are bases that keep only their way back to the plane, which answers their identity questions.
 class CGDTPlane : public IGDTPlane,
                   public IMeasurePoints,
                   public IGDTPrismatic,
                   public ISupportDatumPlane,
                   public IGDTConstructPoints,
-                  public ISupportPlaneReducible
+                  public ISupportPlaneReducible,
+                  public CPlaneFlatnessSupport,
+                  public CDatumLabelSupport<CGDTPlane>,
+                  public CPlanePositionSupport,
+                  public CPlaneCompositePositionSupport,
+                  public CPlaneAngularitySupport,
+                  public CPlanePerpendicularitySupport,
+                  public CPlaneParallelismSupport,
+                  public CPlaneStraightnessSupport,
+                  public CPlaneCircularRunoutSupport,
+                  public CPlaneTotalRunoutSupport,
+                  public CPlaneSymmetrySupport,
+                  public CPlaneLineProfileSupport,
+                  public CPlaneSurfaceProfileSupport,
+                  public CPlaneCompositeLineProfileSupport,
+                  public CPlaneCompositeProfileSupport,
+                  public CCorTolSupport<CGDTPlane>,
+                  public CDistanceBetweenSupport<CGDTPlane>,
+                  public CDistanceOriginSupport<CGDTPlane>,
+                  public CAngleBetweenSupport<CGDTPlane>,
+                  public CAngleOriginSupport<CGDTPlane>,
+                  public CSurfaceFinishSupport<CGDTPlane>,
+                  public CPlaneTangencySupport
 {
 public:
     CGDTPlane()
-        : m_flatness(*this), m_straightness(*this), m_surfaceProfile(*this), m_symmetry(*this), m_circularRunout(*this),
-          m_totalRunout(*this), m_angularity(*this), m_perpendicularity(*this), m_parallelism(*this)
+        : CPlaneFlatnessSupport(*this), CDatumLabelSupport(*this), CPlanePositionSupport(*this),
+          CPlaneCompositePositionSupport(*this), CPlaneAngularitySupport(*this), CPlanePerpendicularitySupport(*this),
+          CPlaneParallelismSupport(*this), CPlaneStraightnessSupport(*this), CPlaneCircularRunoutSupport(*this),
+          CPlaneTotalRunoutSupport(*this), CPlaneSymmetrySupport(*this), CPlaneLineProfileSupport(*this),
+          CPlaneSurfaceProfileSupport(*this), CPlaneCompositeLineProfileSupport(*this),
+          CPlaneCompositeProfileSupport(*this), CCorTolSupport(*this), CDistanceBetweenSupport(*this),
+          CDistanceOriginSupport(*this), CAngleBetweenSupport(*this), CAngleOriginSupport(*this),
+          CSurfaceFinishSupport(*this), CPlaneTangencySupport(*this)
     {
     }
     // A copy answers with supports of its own.
     CGDTPlane(const CGDTPlane& other)
         : IGDTPlane(other), IMeasurePoints(other), IGDTPrismatic(other), ISupportDatumPlane(other),
-          IGDTConstructPoints(other), ISupportPlaneReducible(other), m_flatness(*this),
-          m_straightness(*this), m_surfaceProfile(*this), m_symmetry(*this), m_circularRunout(*this),
-          m_totalRunout(*this), m_angularity(*this), m_perpendicularity(*this), m_parallelism(*this)
+          IGDTConstructPoints(other), ISupportPlaneReducible(other), CPlaneFlatnessSupport(*this),
+          CDatumLabelSupport(*this), CPlanePositionSupport(*this), CPlaneCompositePositionSupport(*this),
+          CPlaneAngularitySupport(*this), CPlanePerpendicularitySupport(*this), CPlaneParallelismSupport(*this),
+          CPlaneStraightnessSupport(*this), CPlaneCircularRunoutSupport(*this), CPlaneTotalRunoutSupport(*this),
+          CPlaneSymmetrySupport(*this), CPlaneLineProfileSupport(*this), CPlaneSurfaceProfileSupport(*this),
+          CPlaneCompositeLineProfileSupport(*this), CPlaneCompositeProfileSupport(*this), CCorTolSupport(*this),
+          CDistanceBetweenSupport(*this), CDistanceOriginSupport(*this), CAngleBetweenSupport(*this),
+          CAngleOriginSupport(*this), CSurfaceFinishSupport(*this), CPlaneTangencySupport(*this)
     {
     }
 
@@ -157,25 +191,5 @@ private:
     // Points the normal the same way as the first probe point's normal (else the reference).
     CUnitVector Oriented(const CUnitVector& normal, const CUnitVector& reference);
     void RecordResiduals(const std::vector<CPoint>& points, const CPlane& plane);
-
-    CPlaneFlatnessSupport m_flatness;
-    CPlaneStraightnessSupport m_straightness;
-    CPlaneSurfaceProfileSupport m_surfaceProfile;
-    CPlaneSymmetrySupport m_symmetry;
-    CPlaneCircularRunoutSupport m_circularRunout;
-    CPlaneTotalRunoutSupport m_totalRunout;
-    CPlaneAngularitySupport m_angularity;
-    CPlanePerpendicularitySupport m_perpendicularity;
-    CPlaneParallelismSupport m_parallelism;
-    CPlanePositionSupport m_position{*this};
-    CPlaneCompositePositionSupport m_compositePosition{*this};
-    CPlaneTangencySupport m_tangency{*this};
-    CSurfaceFinishSupport<CGDTPlane> m_surfaceFinish{*this};
-    CDatumLabelSupport<CGDTPlane> m_datum{*this};
-    CBetweenSupports<CGDTPlane> m_between{*this};
-    CPlaneCompositeProfileSupport m_compositeProfile{*this};
-    CPlaneLineProfileSupport m_lineProfile{*this};
-    CPlaneCompositeLineProfileSupport m_compositeLineProfile{*this};
-    CCorTolSupport<CGDTPlane> m_corTol{*this};
 };
 } // namespace GDTAnalysis

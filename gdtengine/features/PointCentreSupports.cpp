@@ -128,14 +128,10 @@ bool CPointSymmetrySupport::Prepare(IGDTAnnotation* annotation, int skipConditio
         return false;
     const bool prepared = PrepareConditions(*tolerance, tolerance->GetMaterialCondition(), skipConditions,
                                             SymmetryCondition, SymmetricDatumCondition);
-    if (!aligned)
-        return prepared;
-    if (!m_owner.HasNominalDatumPoint() || !m_owner.HasActualDatumPoint())
-        return Refuse(ErrorCodes::SymmetryIncompleteDefinition, m_owner);
     CPoint origin;
     CUnitVector normal;
     bool isAxis = false;
-    if (!tolerance->GetPrimaryDatumAxis(origin, normal, isAxis))
+    if (!aligned || !tolerance->GetPrimaryDatumAxis(origin, normal, isAxis))
         return prepared;
     if (CPlane(origin, normal).DistanceTo(m_owner.GetNominalPoint()) > SupportLengthTolerance)
         return Refuse(ErrorCodes::NotOnDatumPlane, *tolerance);

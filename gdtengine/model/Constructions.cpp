@@ -169,8 +169,11 @@ PointList IntersectLineCone(const CLine& line, const CCone& cone)
     const double k = e.Cross(n).Dot(u) / b.Dot(u);
     const double R = s / c * std::fabs(k);
     if ((L - R) * (L - R) < 1e-6) {
-        // Touching: the line's point nearest the axis.
-        return {line.GetPoint() + u * (-e.Dot(b) / u.Dot(b))};
+        // Touching: the line's point nearest the axis, when it lies on the nappe of the axis.
+        const CPoint touch = line.GetPoint() + u * (-e.Dot(b) / u.Dot(b));
+        if (CVector(vertex, touch).Dot(a) < 0.0)
+            return {};
+        return {touch};
     }
     // The generators g(U) = a·c + (n·cos U + b·sin U)·s coplanar with the line.
     const double S1 = s * e.Dot(u.Cross(n)), S2 = s * e.Dot(u.Cross(b));

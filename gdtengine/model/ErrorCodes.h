@@ -29,6 +29,5 @@ inline constexpr int NotACircularPattern = 134;
 inline constexpr int RunoutIncompleteDefinition = 139;
 inline constexpr int NotOnDatumPlane = 142;
 inline constexpr int SymmetryIncompleteDefinition = 143;
-inline constexpr int NoDatumFrame = 148;
 
 } // namespace GDTAnalysis::ErrorCodes

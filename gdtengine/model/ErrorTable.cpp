@@ -151,7 +151,6 @@ const ErrorRecord table[] = {
     {143, 3, "Symmetry requires a complete nominal and actual definition for feature &S01"},
     {144, 3, "No sub-features in &S01 for tolerance &S02"},
     {145, 3, "The specified zone is valid but currently not supported for tolerance &S01"},
-    {148, 3, "No datum reference frame could be established for tolerance &S01; it was not evaluated"},
 };
 } // namespace
 

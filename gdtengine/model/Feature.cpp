@@ -4,6 +4,7 @@
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/FeatureAspects.h"
 #include "gdtengine/model/GDTPart.h"
+#include "gdtengine/model/SimpleCircle.h"
 #include "gdtengine/model/SimpleClosedSlot.h"
 #include "gdtengine/model/SimpleCylinder.h"
 #include "gdtengine/model/InterfaceIds.h"
@@ -175,7 +176,9 @@ bool IGDTFeature::ReduceToSphere(int modeA, IGDTObject* subFeature, int modeB, C
 
 bool IGDTFeature::ReduceToCircle(int modeA, IGDTObject* subFeature, int modeB, CCircle& circle)
 {
-    return ReduceToShape<CCircle, IGDTSimpleShape<CCircle>>(modeA, subFeature, modeB, GDTIds::SimpleCircle, circle);
+    return ReduceToShape<CCircle, IGDTSimpleCircle>(modeA, subFeature, modeB, GDTIds::SimpleCircle, circle,
+                                                     &IGDTSimpleCircle::GetNominalCircle,
+                                                     &IGDTSimpleCircle::GetActualCircle);
 }
 
 bool IGDTFeature::ReduceToEllipse(int modeA, IGDTObject* subFeature, int modeB, CEllipse& ellipse)

@@ -35,9 +35,14 @@ bool CExtremeFits<kind>::FitSphere(const Points& points, CSphere& sphere, bool k
     CSphere fitted = start;
     auto make = [&](const CSphere& s) { return CSphereExtremeObjective<kind>(points, s.GetCenter(), s.GetRadius()); };
     auto convert = [](const CSphereExtremeObjective<kind>& f, const std::vector<double>& p) { return f.GetSphere(p); };
-    if (!MinimiseZone(fitted, make, convert, {.skip = keepCentre}))
+    const bool minimised = MinimiseZone(fitted, make, convert, {.skip = keepCentre});
+    // A kept radius is the least-squares one about the fitted centre, also after a failed search.
+    if (keepRadius)
+        sphere = CSphere(fitted.GetCenter(), start.GetRadius());
+    if (!minimised)
         return false;
-    sphere = keepRadius ? CSphere(fitted.GetCenter(), start.GetRadius()) : fitted;
+    if (!keepRadius)
+        sphere = fitted;
     std::vector<double> residuals;
     for (const CPoint& p : points)
         residuals.push_back(p.DistanceTo(sphere.GetCenter()) - sphere.GetRadius());
@@ -126,8 +131,13 @@ bool CExtremeFits<kind>::FitCircle(const Points& points, CCircle& circle, bool k
         return false;
     std::optional<CCircle> extreme = kind == Extreme::Circumscribed ? EnclosingCircle(points, start, keepCentre)
                                                                     : InscribedCircle(points, start, keepCentre);
-    if (!extreme)
+    // A kept radius is the least-squares one about the fitted centre, also after a failed search,
+    // which leaves the least-squares centre.
+    if (!extreme) {
+        if (keepRadius)
+            circle = CCircle(start.GetCenter(), start.GetNormal(), start.GetRadius());
         return false;
+    }
     circle = CCircle(extreme->GetCenter(), start.GetNormal(), keepRadius ? start.GetRadius() : extreme->GetRadius());
     const std::vector<double> residuals = CircleResiduals(points, circle);
     ComputeStatistics(residuals, 3);

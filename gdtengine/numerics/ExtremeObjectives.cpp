@@ -274,15 +274,20 @@ CEllipse CEllipseExtremeObjective<kind>::Ellipse(const double* p) const
     CVector major = CUnitVector(m.GetX() + p[2], m.GetY(), m.GetZ());
     CVector minor = CUnitVector(CVector(m_start.GetNormal()).Cross(major));
     double e = m_start.GetEccentricity() + p[3];
-    if (!(e >= 0.0 && e < 1.0))
+    // The semi-major axis is searched only strictly between a circle and a parabola.
+    if (!(e > 0.0 && e < 1.0))
         return CEllipse();
     double squeeze = 1.0 - e * e;
+    const double neutral = kind == Extreme::Circumscribed ? -HugeValue : HugeValue;
     double semiMajor = Extremum<kind>(m_points, [&](const CPoint& q) {
         CVector offset(centre, q);
         double x = offset.Dot(major), y = offset.Dot(minor), g = y * y / squeeze + x * x;
         // A point at the centre bounds no ellipse: it gives the search's neutral value.
-        return g > 0.0 ? std::sqrt(g) : (kind == Extreme::Circumscribed ? -HugeValue : HugeValue);
+        return g > 0.0 ? std::sqrt(g) : neutral;
     });
+    // No point off the centre (a major axis of no length sees none): no ellipse.
+    if (semiMajor == neutral)
+        return CEllipse();
     return CEllipse(centre, m_start.GetNormal(), CUnitVector(major), e, semiMajor);
 }
 
@@ -296,10 +301,11 @@ double CEllipseExtremeObjective<kind>::Evaluate(const double* p)
         return ellipsePenaltyFactor * (1.0 - e);
     const CPoint centre(m_start.GetCenterX() + p[0], m_start.GetCenterY() + p[1], m_start.GetCenterZ());
     const double penalty = ellipsePenaltyFactor * std::max(0.0, m_start.DistanceTo(centre));
-    // At eccentricity 1 no ellipse bounds the points: its size counts as the penalty factor.
-    if (e == 1.0)
-        return ellipsePenaltyFactor + penalty;
+    // Where no ellipse is found (eccentricity 0 or 1, no point off the centre) its size counts as
+    // the penalty factor, so the objective stays above its penalty.
     CEllipse ellipse = Ellipse(p);
+    if (!ellipse.IsValid())
+        return ellipsePenaltyFactor + penalty;
     return Signed<kind>(ellipse.GetMajorDiameter() + ellipse.GetMinorDiameter()) + penalty;
 }
 

@@ -9,7 +9,7 @@ namespace GDTAnalysis
 
 bool CLeastSquaresSolver::Solve()
 {
-    if (!m_model)
+    if (!m_model || m_residuals < 0 || m_count < 0)
         return false;
     const size_t n = static_cast<size_t>(m_count), m = static_cast<size_t>(m_residuals);
     m_parameters.assign(n, 0.0);

@@ -12,9 +12,6 @@ class ISupportLeastSquaresSolver
 public:
     virtual double Residual(int index, const std::vector<double>& parameters) = 0;
     virtual bool IsConverged(const std::vector<double>& step) = 0;
-
-protected:
-    ~ISupportLeastSquaresSolver() = default;
 };
 
 // Gauss-Newton with central-difference Jacobians, each step solved by singular value decomposition.
@@ -23,11 +20,11 @@ class CLeastSquaresSolver
 public:
     CLeastSquaresSolver(ISupportLeastSquaresSolver* model, int residuals, int parameters, int iterationLimit)
         : m_residuals(residuals), m_count(parameters), m_limit(iterationLimit),
-          m_parameters(static_cast<std::size_t>(parameters), 0.0), m_model(model)
+          m_parameters(static_cast<std::size_t>(parameters > 0 ? parameters : 0), 0.0), m_model(model)
     {
     }
 
-    // True when the model accepted a step within the iteration limit.
+    // True when the model accepted a step within the iteration limit; false for a count below zero.
     bool Solve();
     std::vector<double> GetParameters() const { return m_parameters; }
 

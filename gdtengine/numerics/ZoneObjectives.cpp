@@ -32,13 +32,26 @@ CrossPair::CrossPair(const CVector& direction) : d(CUnitVector(direction))
 
 CVector CrossPair::Tilted(double alpha, double beta) const
 {
-    return (u + d * alpha).Cross(v + d * beta);
+    return TiltedAcross(u, v, d, alpha, beta);
+}
+
+CVector TiltedAcross(const CVector& u1, const CVector& u2, const CVector& n, double alpha, double beta)
+{
+    return (u1 + n * alpha).Cross(u2 + n * beta);
 }
 
 CStraightnessAxisObjectiveFunction::CStraightnessAxisObjectiveFunction(const Points& points, const CPoint& start,
-                                                                       const CVector& direction, bool keepPoint,
-                                                                       bool keepDirection)
-    : m_scan(points), m_start(start), m_frame(direction), m_keepPoint(keepPoint), m_keepDirection(keepDirection)
+                                                                       const CVector& direction, int keepPoint,
+                                                                       int keepDirection)
+    : CStraightnessAxisObjectiveFunction(CrossPair(direction), points, start, keepPoint, keepDirection)
+{
+}
+
+CStraightnessAxisObjectiveFunction::CStraightnessAxisObjectiveFunction(const CrossPair& frame, const Points& points,
+                                                                       const CPoint& start, int keepPoint,
+                                                                       int keepDirection)
+    : m_u1(frame.u), m_u2(frame.v), m_scan(points), m_start(start), m_n(frame.d), m_keepPoint(keepPoint != 0),
+      m_keepDirection(keepDirection != 0)
 {
 }
 
@@ -56,10 +69,10 @@ CLine CStraightnessAxisObjectiveFunction::Line(const double* p) const
 {
     CPoint point = m_start;
     if (!m_keepPoint) {
-        point = point + m_frame.u * p[0] + m_frame.v * p[1];
+        point = point + m_u1 * p[0] + m_u2 * p[1];
         p += 2;
     }
-    CVector direction = m_keepDirection ? m_frame.d : m_frame.Tilted(p[0], p[1]);
+    CVector direction = m_keepDirection ? m_n : TiltedAcross(m_u1, m_u2, m_n, p[0], p[1]);
     return CLine(point, direction);
 }
 
@@ -112,7 +125,7 @@ void CFlatnessObjectiveFunction::Initialise(int& count, std::vector<int>& kinds)
 
 double CFlatnessObjectiveFunction::Evaluate(const double* p)
 {
-    CUnitVector m(m_frame.Tilted(p[0], p[1]));
+    CUnitVector m(TiltedAcross(m_u1, m_u2, m_n, p[0], p[1]));
     if (!m.IsValid())
         return HugeValue;
     return m_heights.Extremes(m).Spread();
@@ -120,7 +133,7 @@ double CFlatnessObjectiveFunction::Evaluate(const double* p)
 
 CPlane CFlatnessObjectiveFunction::GetPlane(const std::vector<double>& p) const
 {
-    CVector m = CUnitVector(m_frame.Tilted(p[0], p[1]));
+    CVector m = CUnitVector(TiltedAcross(m_u1, m_u2, m_n, p[0], p[1]));
     const auto [low, high] = m_heights.GetPoints().Heights(m);
     return CPlane(CPoint() + m * ((low + high) / 2.0), m);
 }
@@ -156,8 +169,8 @@ void CCylindricityObjectiveFunction::Initialise(int& count, std::vector<int>& ki
 
 CLine CCylindricityObjectiveFunction::Axis(const double* p) const
 {
-    CPoint point = m_start + m_frame.u * p[0] + m_frame.v * p[1];
-    return CLine(point, m_keepAxis ? m_frame.d : m_frame.Tilted(p[2], p[3]));
+    CPoint point = m_start + m_u1 * p[0] + m_u2 * p[1];
+    return CLine(point, m_keepAxis ? m_n : TiltedAcross(m_u1, m_u2, m_n, p[2], p[3]));
 }
 
 double CCylindricityObjectiveFunction::Evaluate(const double* p)
@@ -252,25 +265,26 @@ void CCircularityObjectiveFunction::Initialise(int& count, std::vector<int>& kin
 
 double CCircularityObjectiveFunction::Evaluate(const double* p)
 {
-    return m_scan.Extremes(CLine(m_start.GetCenter() + m_frame.u * p[0] + m_frame.v * p[1], m_frame.d)).Spread();
+    return m_scan.Extremes(CLine(m_start.GetCenter() + m_u1 * p[0] + m_u2 * p[1], Normal())).Spread();
 }
 
 CCircle CCircularityObjectiveFunction::GetCircle(const std::vector<double>& p) const
 {
-    CPoint centre = m_start.GetCenter() + m_frame.u * p[0] + m_frame.v * p[1];
-    const auto [low, high] = m_scan.GetPoints().LineDistances(CLine(centre, m_frame.d));
-    return CCircle(centre, m_frame.d, (low + high) / 2.0);
+    CPoint centre = m_start.GetCenter() + m_u1 * p[0] + m_u2 * p[1];
+    const CVector normal = Normal();
+    const auto [low, high] = m_scan.GetPoints().LineDistances(CLine(centre, normal));
+    return CCircle(centre, normal, (low + high) / 2.0);
 }
 
 std::optional<std::vector<double>> CCircularityObjectiveFunction::Exact(const std::vector<double>& p) const
 {
-    const CPoint centre = m_start.GetCenter() + m_frame.u * p[0] + m_frame.v * p[1];
+    const CPoint centre = m_start.GetCenter() + m_u1 * p[0] + m_u2 * p[1];
     const PackedPoints& points = m_scan.GetPoints();
     std::vector<PlanarPoint> planar;
     planar.reserve(points.size());
     for (size_t i = 0; i < points.size(); ++i) {
         const CVector offset(centre, points[i]);
-        planar.push_back({offset.Dot(m_frame.u), offset.Dot(m_frame.v)});
+        planar.push_back({offset.Dot(m_u1), offset.Dot(m_u2)});
     }
     const std::optional<PlanarPoint> best = NarrowestAnnulusCentre(planar, {});
     if (!best)

@@ -21,12 +21,15 @@ struct CrossPair {
     CVector d, u, v;
 };
 
+// The direction (u1 + α·n) × (u2 + β·n): n itself at zero tilts.
+CVector TiltedAcross(const CVector& u1, const CVector& u2, const CVector& n, double alpha, double beta);
+
 // Twice the largest distance of the points from an axis moved and tilted from the start.
 class CStraightnessAxisObjectiveFunction : public CObjectiveFunction
 {
 public:
     CStraightnessAxisObjectiveFunction(const Points& points, const CPoint& start, const CVector& direction,
-                                       bool keepPoint, bool keepDirection);
+                                       int keepPoint, int keepDirection);
     double Evaluate(const double* p) override;
     void Initialise(int& count, std::vector<int>& kinds) override;
     void SetDatumFrame(int, const bool*) override {}
@@ -34,10 +37,13 @@ public:
     CLine GetLine(const std::vector<double>& p) const { return Line(p.data()); }
 
 private:
+    CStraightnessAxisObjectiveFunction(const CrossPair& frame, const Points& points, const CPoint& start,
+                                       int keepPoint, int keepDirection);
     CLine Line(const double* p) const;
+    CVector m_u1, m_u2;
     LineDistanceScan m_scan;
     CPoint m_start;
-    CrossPair m_frame;
+    CVector m_n;
     bool m_keepPoint, m_keepDirection;
 };
 
@@ -47,7 +53,7 @@ class CStraightnessObjectiveFunction : public CObjectiveFunction
 {
 public:
     CStraightnessObjectiveFunction(const Points& points, const CVector& lineDirection, const CVector& zoneDirection)
-        : m_heights(points), m_line(CUnitVector(lineDirection)), m_zone(CUnitVector(zoneDirection))
+        : m_line(CUnitVector(lineDirection)), m_zone(CUnitVector(zoneDirection)), m_heights(points)
     {
     }
     double Evaluate(const double* p) override;
@@ -59,16 +65,19 @@ public:
 
 private:
     CUnitVector Across(const CVector& tilted) const;
-    HeightScan m_heights;
     CVector m_line;
     CVector m_zone;
+    HeightScan m_heights;
 };
 
 // The spread of the points along a tilted normal.
 class CFlatnessObjectiveFunction : public CObjectiveFunction
 {
 public:
-    CFlatnessObjectiveFunction(const Points& points, const CVector& normal) : m_heights(points), m_frame(normal) {}
+    CFlatnessObjectiveFunction(const Points& points, const CVector& normal)
+        : CFlatnessObjectiveFunction(CrossPair(normal), points)
+    {
+    }
     double Evaluate(const double* p) override;
     void Initialise(int& count, std::vector<int>& kinds) override;
     void SetDatumFrame(int, const bool*) override {}
@@ -76,8 +85,12 @@ public:
     CPlane GetPlane(const std::vector<double>& p) const;
 
 private:
+    CFlatnessObjectiveFunction(const CrossPair& frame, const Points& points)
+        : m_u1(frame.u), m_u2(frame.v), m_n(frame.d), m_heights(points)
+    {
+    }
+    CVector m_u1, m_u2, m_n;
     HeightScan m_heights;
-    CrossPair m_frame;
 };
 
 // The spread of the points' distances from a moved centre.
@@ -103,8 +116,8 @@ private:
 class CCylindricityObjectiveFunction : public CObjectiveFunction
 {
 public:
-    CCylindricityObjectiveFunction(const Points& points, const CPoint& axisPoint, const CVector& axis, bool keepAxis)
-        : m_scan(points), m_start(axisPoint), m_frame(axis), m_keepAxis(keepAxis)
+    CCylindricityObjectiveFunction(const Points& points, const CPoint& axisPoint, const CVector& axis, int keepAxis)
+        : CCylindricityObjectiveFunction(CrossPair(axis), points, axisPoint, keepAxis)
     {
     }
     double Evaluate(const double* p) override;
@@ -114,11 +127,16 @@ public:
     CCylinder GetCylinder(const std::vector<double>& p) const;
 
 private:
+    CCylindricityObjectiveFunction(const CrossPair& frame, const Points& points, const CPoint& axisPoint, int keepAxis)
+        : m_u1(frame.u), m_u2(frame.v), m_scan(points), m_start(axisPoint), m_n(frame.d), m_keepAxis(keepAxis)
+    {
+    }
     CLine Axis(const double* p) const;
+    CVector m_u1, m_u2;
     LineDistanceScan m_scan;
     CPoint m_start;
-    CrossPair m_frame;
-    bool m_keepAxis;
+    CVector m_n;
+    int m_keepAxis;
 };
 
 // The spread of the points' signed distances from a moved, opened and tilted cone.
@@ -151,7 +169,7 @@ class CCircularityObjectiveFunction : public CObjectiveFunction
 {
 public:
     CCircularityObjectiveFunction(const Points& points, const CCircle& start)
-        : m_scan(points), m_start(start), m_frame(start.GetNormal())
+        : CCircularityObjectiveFunction(CrossPair(start.GetNormal()), points, start)
     {
     }
     double Evaluate(const double* p) override;
@@ -164,9 +182,15 @@ public:
     std::optional<std::vector<double>> Exact(const std::vector<double>& p) const;
 
 private:
-    LineDistanceScan m_scan;
+    CCircularityObjectiveFunction(const CrossPair& frame, const Points& points, const CCircle& start)
+        : m_start(start), m_u1(frame.u), m_u2(frame.v), m_scan(points)
+    {
+    }
+    // The start circle's unit normal, along which every candidate's axis runs.
+    CVector Normal() const { return CUnitVector(m_start.GetNormal()); }
     CCircle m_start;
-    CrossPair m_frame;
+    CVector m_u1, m_u2;
+    LineDistanceScan m_scan;
 };
 
 // Closed slot in its local frame: centre offsets, in-plane turn, length and width increments.

@@ -97,6 +97,39 @@ TEST_F(CircleSupports, TheCircleAnswersTheSupportsOfItsKinds)
     }
 }
 
+// 610 answers the circle itself, read as its circle data; every aspect the circle hands out deletes
+// the whole circle, which tells the tolerance on it that it is gone.
+TEST_F(CircleSupports, EveryAnswerIsTheWholeCircle)
+{
+    CGDTCircle circle;
+    circle.SetNominalCircle(CCircle(CPoint(1, 2, 3), CVector(0, 0, 1), 4.0));
+    void* object = nullptr;
+    void* simple = nullptr;
+    ASSERT_TRUE(circle.QueryInterface(0, &object));
+    ASSERT_TRUE(circle.QueryInterface(610, &simple));
+    EXPECT_EQ(simple, object);
+    EXPECT_EQ(static_cast<IGDTSimpleCircle*>(simple)->GetNominalCircle().GetRadius(), 4.0);
+
+    const auto deletes = [](int id) -> std::function<void(void*)> {
+        if (id == 6)
+            return [](void* out) { delete static_cast<ISupportGDTDistanceBetweenOrigin*>(out); };
+        if (id == 7)
+            return [](void* out) { delete static_cast<ISupportGDTAngleBetweenOrigin*>(out); };
+        return [](void* out) { delete static_cast<ISupportGDTBase*>(out); };
+    };
+    for (int id : {6, 7, 3001, 3002, 3003, 3006, 3007, 3008, 3013, 3014, 3015, 3016, 3017, 3018, 3019, 3020, 3021,
+                   3022, 3023, 3024, 3032}) {
+        SCOPED_TRACE(id);
+        auto* held = new CGDTCircle;
+        CGDTCircularity tolerance;
+        tolerance.SetFeature(held);
+        void* out = nullptr;
+        ASSERT_TRUE(held->QueryInterface(id, &out));
+        deletes(id)(out);
+        EXPECT_EQ(tolerance.GetFeature(), nullptr);
+    }
+}
+
 TEST_F(CircleSupports, RunoutOfARingIsTwiceItsEccentricity)
 {
     auto ring = Ring("D1", 20, 0.02, 0, 5.0);

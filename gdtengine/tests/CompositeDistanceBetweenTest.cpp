@@ -2,6 +2,7 @@
 #include "ReportedErrors.h"
 #include "UncreatedKinds.h"
 
+#include "gdtengine/features/CircleFeature.h"
 #include "gdtengine/features/PatternFeature.h"
 #include "gdtengine/features/PointFeature.h"
 #include "gdtengine/model/EngineContext.h"
@@ -137,7 +138,8 @@ TEST(CompositeDistanceBetween, LowerTierLimitsAndNominal)
     composite.SetLowerDimensionType(0);
     GetErrorList()->clear();
     EXPECT_FALSE(composite.GetLowerLimits(lower, upper));
-    EXPECT_TRUE(Codes().empty()) << "an unknown type fails without a message";
+    EXPECT_EQ(Codes(), std::vector<int>{91}) << "an unknown type has no tolerance values";
+    GetErrorList()->clear();
     // A general tolerance without the drawing's record is 0: the limits are the nominal itself.
     composite.SetLowerNominal(12.5);
     composite.SetLowerDimensionType(8);
@@ -169,7 +171,18 @@ TEST(CompositeDistanceBetween, LowerTierLimitsAndNominal)
     ASSERT_EQ(Codes(), std::vector<int>{131});
     EXPECT_NE(std::string(GetErrorList()->front().GetText().GetBuffer()).find("PAT"), std::string::npos);
 
+    // Members of two kinds, none a pattern, are paired as well: a circle at 30 after the points.
+    CGDTCircle ring;
+    ring.SetName("RING");
+    ring.SetNominalCircle(CCircle(CPoint(30, 0, 0), CVector(0, 0, 1), 2.0));
+    ASSERT_TRUE(pattern.SetSubFeatures({a.get(), b.get(), &ring}));
+    GetErrorList()->clear();
+    nominal = -1.0;
+    ASSERT_TRUE(composite.GetLowerNominalValue(nominal)) << testing::PrintToString(Codes());
+    EXPECT_NEAR(nominal, 10.0, 1e-12);
+
     // Without pairs there is no common distance.
+    ASSERT_TRUE(pattern.SetSubFeatures({a.get(), b.get(), c.get(), d.get()}));
     composite.SetDirectionMode(0);
     nominal = -1.0;
     GetErrorList()->clear();

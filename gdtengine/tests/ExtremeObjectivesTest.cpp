@@ -213,6 +213,35 @@ TEST(ExtremeObjectives, EllipseAtEccentricityOneCostsItsCentrePenalty)
     EXPECT_GE(empty.Evaluate(far), 1500000.0);
 }
 
+// Where no semi-major axis is found the objective stays above its penalty and no ellipse is built:
+// a major axis of no length (p2 = -1 in the ellipse's own frame) sees no point off the centre, a
+// circle (e' = 0) is not searched, and neither is a set whose every point is the centre.
+TEST(ExtremeObjectives, AnEllipseWithoutASemiMajorAxisCostsAtLeastItsPenalty)
+{
+    const CEllipse start(CPoint(), CUnitVector(CVector(0, 0, 1)), CUnitVector(CVector(1, 0, 0)), 0.5, 10.0);
+    const Points points = {CPoint(8, 0, 0), CPoint(-9, 0, 0), CPoint(0, 6, 0), CPoint(0, -7, 0)};
+    const Points centred = {CPoint(), CPoint(), CPoint()};
+    CEllipseMinCircumscribeObjectiveFunction enclosing(points, start), enclosingCentre(centred, start);
+    CEllipseMaxInscribeObjectiveFunction empty(points, start), emptyCentre(centred, start);
+    const struct {
+        CObjectiveFunction& objective;
+        std::vector<double> p;
+    } cases[] = {
+        {enclosing, {0, 0, -1, 0}}, {empty, {0, 0, -1, 0}}, {enclosing, {0, 0, 0, -0.5}},
+        {empty, {0, 0, 0, -0.5}},   {enclosingCentre, {0, 0, 0, 0}}, {emptyCentre, {0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.p));
+        // The centre stays in the start ellipse: no centre penalty.
+        EXPECT_GE(c.objective.Evaluate(c.p.data()), 100000.0);
+    }
+    EXPECT_FALSE(enclosing.GetEllipse({0, 0, -1, 0}).IsValid());
+    EXPECT_FALSE(empty.GetEllipse({0, 0, 0, -0.5}).IsValid());
+    EXPECT_FALSE(emptyCentre.GetEllipse({0, 0, 0, 0}).IsValid());
+    // A real ellipse costs its two diameters, far below the penalty.
+    EXPECT_LT(enclosing.Evaluate(std::vector<double>{0, 0, 0, 0}.data()), 100.0);
+}
+
 // Initialise empties the kinds list it is handed before it appends one kind per parameter.
 TEST(ExtremeObjectives, InitialiseReplacesTheKindsItIsHanded)
 {

@@ -2,6 +2,7 @@
 #include "ReportedErrors.h"
 
 #include "gdtengine/datums/DatumEvaluator.h"
+#include "gdtengine/features/CylinderFeature.h"
 #include "gdtengine/features/ExtrudeFeature.h"
 #include "gdtengine/features/FilletFeature.h"
 #include "gdtengine/features/PlaneFeature.h"
@@ -167,7 +168,7 @@ TEST(ExtrudeFeature, DepthNeedsAPlaneAmongItsEnds)
     depth.SetMeasuredValue(-1.0);
     depth.SetStatus(0);
     double value = -1.0;
-    EXPECT_FALSE(extrude.ComputeDepth(1, value));
+    EXPECT_FALSE(extrude.GetDepth(true, value));
     EXPECT_EQ(value, -1.0) << "the depth is not written";
     EXPECT_EQ(Codes(), std::vector<int>{10});
     GetErrorList()->clear();
@@ -185,6 +186,22 @@ TEST(ExtrudeFeature, DepthNeedsAPlaneAmongItsEnds)
     ASSERT_TRUE(depth.Evaluate()) << testing::PrintToString(Codes());
     EXPECT_NEAR(depth.GetMeasuredValue(), 8.07, 1e-12);
     EXPECT_EQ(depth.GetStatus(), 1);
+
+    // A point end never measured has no actual point to give: no depth (error 10). Kept at the
+    // origin in its place, it would report the floor's 8.05 below the origin as the depth.
+    CGDTPoint unmeasured;
+    unmeasured.SetNominalPoint(CPoint(0, 0, 0));
+    unmeasured.SetNominalVector(CUnitVector(CVector(0, 0, 1)));
+    extrude.SetReferenceFeature(&unmeasured);
+    CPoint none;
+    CUnitVector along;
+    ASSERT_FALSE(unmeasured.GetActualPoint(none, along));
+    EXPECT_NEAR(std::fabs(CVector(0, 0, 1).Dot(CVector(CPoint(3, 0, -8.05), CPoint()))), 8.05, 1e-12);
+    GetErrorList()->clear();
+    value = -1.0;
+    EXPECT_FALSE(extrude.GetDepth(true, value));
+    EXPECT_EQ(value, -1.0);
+    EXPECT_EQ(Codes(), std::vector<int>{10});
 }
 
 // Position of the extrude locates each plane component by its own zone and every other
@@ -291,6 +308,27 @@ TEST(ExtrudeFeature, PlanarZoneEntriesSkipMembersWithoutAllTheirZones)
     EXPECT_FALSE(PositionSupportOf(&rounds)->GetPlanarZoneData(&position, &evaluator, CVector(0, 0, 1), features,
                                                                 points, directions, a, b, c, d, sizes));
     EXPECT_EQ(features.size(), profilePoints);
+
+    // A bore's profile support counts its zones but answers false for them: it adds no entry.
+    CGDTCylinder bore;
+    bore.SetName("BORE");
+    bore.SetNominalCylinder(CCylinder(CPoint(20, 0, 0), CVector(0, 0, 1), 5.0));
+    std::vector<CProbePoint> ring;
+    for (double z : {2.0, 8.0})
+        for (int k = 0; k < 8; ++k) {
+            const double angle = 2 * std::numbers::pi * k / 8;
+            const CVector radial(std::cos(angle), std::sin(angle), 0);
+            ring.emplace_back(CPoint(20, 0, z) + radial * 5.0, radial, 0.0);
+        }
+    bore.SetProbePoints(ring);
+    CGDTExtrude withBore;
+    withBore.SetSubFeatures({&other, &bore});
+    ASSERT_TRUE(withBore.Solve()) << testing::PrintToString(Codes());
+    ASSERT_FALSE(bore.GetComparisonPoints().empty());
+    features.clear();
+    EXPECT_FALSE(PositionSupportOf(&withBore)->GetPlanarZoneData(&position, &evaluator, CVector(0, 0, 1), features,
+                                                                  points, directions, a, b, c, d, sizes));
+    EXPECT_EQ(features, std::vector<IGDTFeature*>(profilePoints, &other));
 }
 
 // A position on the extrude takes only the zone between planes and no material condition; the

@@ -201,8 +201,10 @@ TEST(EngineConstructions, LinesMeetCones)
     ASSERT_EQ(close.size(), 2u);
     ExpectPoint(close[0], 3, std::sqrt(3.002 * 3.002 - 9), 3.002);
     ExpectPoint(close[1], 3, -std::sqrt(3.002 * 3.002 - 9), 3.002);
-    // A line that passes below the nappe of the axis meets nothing.
+    // A line that passes below the nappe of the axis meets nothing, also where it touches the
+    // other nappe.
     EXPECT_TRUE(IntersectLineCone(CLine(CPoint(-0.3, -5, -3), CVector(0, 1, 0)), cone).empty());
+    EXPECT_TRUE(IntersectLineCone(CLine(CPoint(3, -5, -3), CVector(0, 1, 0)), cone).empty());
     // A slanted line: both reported points lie on the line and on the cone.
     CLine slanted(CPoint(-4, 1, 1), CVector(1, 0.2, 0.5));
     auto points = IntersectLineCone(slanted, cone);

@@ -376,6 +376,20 @@ TEST(EllipseModel, ParametersAreIncrementsOfTheStartAndEachStepMustBeBelowItsLim
     EXPECT_NEAR(moved.GetMajorDiameter(), 12, 1e-12);
     EXPECT_NEAR(moved.GetMinorDiameter(), 7, 1e-12);
 
+    // A step that grows the minor diameter past the major: the outline of diameters 10 along the
+    // start axis and 12 across it. Built from the diameters as given (major 10, minor 12) the ellipse
+    // would be the circle of diameter 10, 1 inside the points across the axis.
+    const CEllipse wide = model.BuildEllipse({0, 0, 0, 0, 6});
+    EXPECT_NEAR(wide.GetMajorDiameter(), 12, 1e-12);
+    EXPECT_NEAR(wide.GetMinorDiameter(), 10, 1e-12);
+    const CEllipse asGiven(CPoint(1, 2, 0), 10, 12, CUnitVector(0, 0, 1), CUnitVector(1, 0, 0));
+    for (const CPoint& onOutline : {CPoint(6, 2, 0), CPoint(-4, 2, 0), CPoint(1, 8, 0), CPoint(1, -4, 0)}) {
+        EXPECT_NEAR(wide.DistanceTo(onOutline), 0, 1e-12);
+    }
+    EXPECT_NEAR(std::fabs(asGiven.DistanceTo(CPoint(1, 8, 0))), 1, 1e-12);
+    CEllipseLeastSquares across(start, {CPoint(1, 8, 0)});
+    EXPECT_NEAR(across.Residual(0, {0, 0, 0, 0, 6}), 0, 1e-12);
+
     const double limits[] = {1e-6, 1e-6, 1e-10, 1e-6, 1e-6};
     for (size_t i = 0; i < 5; ++i) {
         std::vector<double> step(5, 0.0);
@@ -404,6 +418,11 @@ TEST(GaussNewtonSolver, ZeroResidualsConvergeAtOnceAndTooFewResidualsFail)
     EXPECT_FALSE(tooFew.Solve());
     CLeastSquaresSolver noModel(nullptr, 3, 2, 20);
     EXPECT_FALSE(noModel.Solve());
+    // Counts below zero are refused, not taken as sizes.
+    CLeastSquaresSolver negativeResiduals(&model, -1, 2, 20), negativeParameters(&model, 3, -2, 20);
+    EXPECT_FALSE(negativeResiduals.Solve());
+    EXPECT_FALSE(negativeParameters.Solve());
+    EXPECT_TRUE(negativeParameters.GetParameters().empty());
     EXPECT_FALSE(StepsBelow({1e-10}, {1e-10}));
 }
 

@@ -101,9 +101,9 @@ int ReadsBeforeTheFrame(IGDTWithDatums& tolerance, BreakingAxis& datum)
 } // namespace
 
 // Evaluated once with a frame (status 1 or 2), then again where the nominal pass builds none: the
-// tolerance is left not evaluated, with error 148 naming it, and nothing of the first evaluation
-// is taken for this one's.
-TEST(NoDatumFrame, EachDatumReferencedKindIsLeftNotEvaluated)
+// evaluation fails with status 3 and error 3 naming the tolerance; the first evaluation's pass or
+// fail is not reported as this one's.
+TEST(NoDatumFrame, EachDatumReferencedKindFailsWithAnError)
 {
     CEngineContext context;
     CEngineContext::Scope scope{context};
@@ -180,9 +180,10 @@ TEST(NoDatumFrame, EachDatumReferencedKindIsLeftNotEvaluated)
         bore.reads = face.reads = reads;
         EXPECT_FALSE(tolerance->Evaluate());
         axis.Disarm();
-        EXPECT_EQ(tolerance->GetStatus(), 0);
+        EXPECT_EQ(tolerance->GetStatus(), 3);
         ASSERT_FALSE(GetErrorList()->empty());
-        EXPECT_EQ(GetErrorList()->back().GetCode(), 148);
+        EXPECT_EQ(GetErrorList()->back().GetCode(), 3);
+        EXPECT_STREQ(GetErrorList()->back().GetText().GetBuffer(), "No solution found for tolerance T1");
         EXPECT_STREQ(GetErrorList()->back().GetArgument1().GetBuffer(), "T1");
     }
 

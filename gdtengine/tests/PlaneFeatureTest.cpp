@@ -3,10 +3,13 @@
 #include "gdtengine/features/PlaneFeature.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/InterfaceIds.h"
+#include "gdtengine/tolerances/BetweenSupport.h"
+#include "gdtengine/tolerances/FormTolerances.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 using namespace GDTAnalysis;
 
@@ -174,4 +177,30 @@ TEST_F(PlaneFeature, ACopyKeepsThePlanesAndStartsWithoutAnOutline)
     EXPECT_EQ(copy.GetNominalPlane().GetPoint().GetZ(), 3);
     EXPECT_EQ(copy.GetActualPlane().GetPoint().GetZ(), 4);
     EXPECT_EQ(plane.GetBoundaryPoints().size(), 3u);
+}
+
+// Every support and origin aspect of the plane is the plane: deleting through it deletes the whole
+// plane, which tells the tolerance on it that it is gone.
+TEST(PlaneFeatureAspects, EverySupportDeletesTheWholePlane)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    const auto deletes = [](int id) -> std::function<void(void*)> {
+        if (id == 6)
+            return [](void* out) { delete static_cast<ISupportGDTDistanceBetweenOrigin*>(out); };
+        if (id == 7)
+            return [](void* out) { delete static_cast<ISupportGDTAngleBetweenOrigin*>(out); };
+        return [](void* out) { delete static_cast<ISupportGDTBase*>(out); };
+    };
+    for (int id : {6, 7, 3000, 3006, 3007, 3008, 3009, 3010, 3011, 3012, 3014, 3015, 3017, 3018, 3019, 3020, 3021,
+                   3022, 3023, 3024, 3032, 3034}) {
+        SCOPED_TRACE(id);
+        auto* plane = new CGDTPlane;
+        CGDTFlatness tolerance;
+        tolerance.SetFeature(plane);
+        void* out = nullptr;
+        ASSERT_TRUE(plane->QueryInterface(id, &out));
+        deletes(id)(out);
+        EXPECT_EQ(tolerance.GetFeature(), nullptr);
+    }
 }

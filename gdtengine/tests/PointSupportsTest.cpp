@@ -186,6 +186,23 @@ TEST_F(PointPosition, RefusedSetUps)
     EXPECT_FALSE(profile.Validate());
     EXPECT_EQ(Codes(), std::vector<int>{79});
 
+    // Aligned to datum B (the plane x = 0) a symmetry's point needs only its nominal point within
+    // 0.001 of the datum plane, measured or not.
+    CGDTSymmetry symmetry;
+    symmetry.SetName("SYM1");
+    symmetry.SetTolerance(0.1);
+    symmetry.SetZoneDirection(CUnitVector(CVector(1, 0, 0)));
+    symmetry.SetPrimaryDatums({&labelB}, {0});
+    for (auto [x, prepared] : {std::pair{0.0, true}, std::pair{0.001, true}, std::pair{0.0011, false}}) {
+        auto unmeasured = Touched("P2", x, 30, CVector());
+        symmetry.SetFeature(unmeasured.get());
+        GetErrorList()->clear();
+        EXPECT_EQ(symmetry.Prepare(0, 1), prepared) << x;
+        EXPECT_EQ(Codes(), prepared ? std::vector<int>{} : std::vector<int>{142}) << x;
+        EXPECT_FALSE(unmeasured->IsSolved());
+        symmetry.SetFeature(nullptr);
+    }
+
     // A point names a datum without checks.
     CGDTDatum label;
     label.SetLabel("D");

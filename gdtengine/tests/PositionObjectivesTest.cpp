@@ -189,10 +189,23 @@ TEST(PositionObjectives, NominalsMoveAndZonesChangeForTheLowerTier)
     holes.SetTolerances({0.02, 0.05});
     EXPECT_EQ(holes.GetTolerance(), 0.05);
     EXPECT_EQ(holes.GetTolerances(), (std::vector<double>{0.02, 0.05}));
-    // Sizes for fewer features judge only those.
+    // Sizes for fewer features judge only those: read for every feature, the one size list would
+    // be read past its end for the second hole.
     auto offset = Holes(&none, {0.03, 0, 0}, {0.08, 0, 0});
     offset.SetTolerances({0.1});
+    ASSERT_LT(offset.GetTolerances().size(), TwoFeatures.size());
     EXPECT_NEAR(offset.EvaluateAtTransform(CTransform()), 0.06 - 0.1, 1e-12);
+    // So does geometry for fewer features: the second hole's axis has only one end.
+    const CPoint n1(-10, 0, 0), n2(10, 0, 0);
+    CCylindricalPositionObjectiveFunction oneEnd(&none, TwoFeatures, {n1, n2}, {{0, 0, 1}, {0, 0, 1}},
+                                                 {n1 + CVector(0.03, 0, 0), n2 + CVector(0.08, 0, 0)},
+                                                 {n1 + CVector(0.03, 0, 10)}, {0.1, 0.1});
+    EXPECT_NEAR(oneEnd.EvaluateAtTransform(CTransform()), 0.06 - 0.1, 1e-12);
+    std::vector<CPositionResult> results;
+    double measured = 0.0;
+    CTransform fit;
+    oneEnd.FillResults(std::vector<double>(6, 0.0), results, measured, fit, CTransform());
+    EXPECT_EQ(results.size(), 1u);
 }
 
 } // namespace PositionObjectiveCases

@@ -187,6 +187,29 @@ TEST(ProfileObjective, GroupsAreEvaluatedOneAtATime)
     EXPECT_NEAR(objective.GetResidual(0, CTransform()), 0.2, 1e-12);
 }
 
+// Counts are the support's, zones what it could fill: a group counted past the zones held, or a
+// group past the counts, reaches only the zones there are (taken as given, a count of 4 over the
+// 3 zones would read a fourth zone that does not exist).
+TEST(ProfileObjective, GroupsReachOnlyTheZonesHeld)
+{
+    ProfileZones zones;
+    for (double d : {0.01, 0.02, 0.2})
+        zones.push_back(Planar(Along(CPoint(d * 100, 0, 0), Z, d), 0.05, 0.1));
+    CProfileObjectiveFunction objective(0, nullptr, {2, 2}, std::move(zones), 0);
+    ASSERT_EQ(objective.GetZones().size(), 3u);
+    objective.SelectGroup(1);
+    EXPECT_EQ(objective.GetGroupZoneCount(), 1);
+    EXPECT_NEAR(objective.EvaluateAtTransform(CTransform()), 0.2 - 0.05, 1e-12);
+    for (int beyond : {2, 7, -1}) {
+        objective.SelectGroup(beyond);
+        EXPECT_EQ(objective.GetGroupZoneCount(), 0) << beyond;
+        int count = -1;
+        std::vector<int> kinds;
+        objective.Initialise(count, kinds);
+        EXPECT_EQ(count, 0) << beyond;
+    }
+}
+
 TEST(ProfileObjective, InitialiseKeepsOnlyMotionsThatMoveAZone)
 {
     // Points on a plane z = 0: sliding in X or Y and turning about Z change no deviation.

@@ -170,6 +170,22 @@ TEST(CylinderFit, KeptAxisStaysExactly)
     EXPECT_FALSE(fit.FitCylinder(Points(4, CPoint()), CVector(0, 0, 1), cylinder, false, false));
 }
 
+// A zero start axis gives no plane to project the points on (the projection of every point is
+// empty), so there is no circle to start from: the fit fails at once, with only the count, and the
+// caller's cylinder as it was.
+TEST(CylinderFit, AZeroStartAxisFailsBeforeAnyStep)
+{
+    const Points points = CylinderData(CPoint(1, 2, 3), CVector(0, 0, 1), 4, 2 * pi, 20, 0.0);
+    EXPECT_TRUE(ProjectPointOnPlane(points[1], CPlane(points[0], CVector())).empty());
+    CLeastSquares fit;
+    CCylinder cylinder(CPoint(0.5, 0.5, 0), CVector(0, 0, 1), 3);
+    EXPECT_FALSE(fit.FitCylinder(points, CVector(), cylinder, false, false));
+    EXPECT_EQ(fit.GetCount(), 20);
+    EXPECT_EQ(fit.GetStandardDeviation(), 0.0);
+    EXPECT_EQ(cylinder.GetRadius(), 3.0);
+    EXPECT_EQ(CVector(CPoint(0.5, 0.5, 0), cylinder.GetAxisPoint()).Length(), 0.0);
+}
+
 // Points on a cone displaced along its surface normal.
 Points ConeData(const CPoint& vertex, const CVector& axis, double included, int n, double noise)
 {
@@ -254,6 +270,11 @@ TEST(ConeFit, KeptConeAndStartEstimates)
                          estimate);
     EXPECT_EQ(CVector(CPoint(0, 0, 1), estimate.GetVertex()).Length(), 0);
     EXPECT_NEAR(estimate.GetAngle(), std::atan(2.0 / 4.0), 1e-15);
+    {
+        // The slope taken as atan2(f / s, 1) with s = f·Δ / (g - f) is 0 / 0 there.
+        const double f = 0.0, g = 2.0, delta = 4.0, s = f * delta / (g - f);
+        EXPECT_TRUE(std::isnan(std::atan2(f / s, 1.0)));
+    }
     // No points: the guide's vertex and axis with angle 0.
     EstimateConeFromAxis({}, CCone(CPoint(1, 2, 3), CVector(0, 0, 2), 1), estimate);
     EXPECT_EQ(estimate.GetAngle(), 0);

@@ -1,6 +1,8 @@
 #include "ProbedFaces.h"
 
 #include "gdtengine/evaluation/FittingGDT.h"
+#include "gdtengine/evaluation/PositionObjectives.h"
+#include "gdtengine/evaluation/SimultaneousObjective.h"
 #include "gdtengine/features/CylinderFeature.h"
 #include "gdtengine/features/PlaneFeature.h"
 #include "gdtengine/model/Datum.h"
@@ -141,3 +143,28 @@ TEST_F(TwoHoles, OnlyLocationAndProfileKindsTakePart)
 }
 } // namespace
 } // namespace SimultaneousEvaluationCases
+
+namespace SimultaneousObjectiveCases
+{
+// Two members of 0.1 and 0.3 judge against 0.3 from construction on; the combined value at a
+// motion is the worse member's there.
+TEST(SimultaneousObjective, MembersTakeTheLargestToleranceAndTheWorstValueCounts)
+{
+    using namespace GDTAnalysis;
+    const CPoint n1(-10, 0, 0), n2(10, 0, 0);
+    const std::vector<IGDTFeature*> two = {nullptr, nullptr};
+    CCylindricalPositionObjectiveFunction loose(nullptr, two, {n1, n2}, {{0, 0, 1}, {0, 0, 1}},
+                                                {n1 + CVector(0.02, 0, 0), n2},
+                                                {n1 + CVector(0.02, 0, 10), n2 + CVector(0, 0, 10)}, {0.1, 0.1});
+    CCylindricalPositionObjectiveFunction tight(nullptr, two, {n1, n2}, {{0, 0, 1}, {0, 0, 1}}, {n1, n2},
+                                                {n1 + CVector(0, 0, 10), n2 + CVector(0, 0, 10)}, {0.3, 0.3});
+    CObjectiveFunction* members[] = {&loose, &tight};
+    CSimultaneousObjectiveFunction combined(nullptr, 2, members);
+    EXPECT_EQ(loose.GetTolerance(), 0.3);
+    EXPECT_EQ(tight.GetTolerance(), 0.3);
+    EXPECT_NEAR(combined.EvaluateAtTransform(CTransform()), 0.04 - 0.3, 1e-12);
+    // No members: nothing is judged, and nothing is read past the array.
+    CSimultaneousObjectiveFunction none(nullptr, 0, nullptr);
+    EXPECT_EQ(none.EvaluateAtTransform(CTransform()), -9.999999e100);
+}
+} // namespace SimultaneousObjectiveCases

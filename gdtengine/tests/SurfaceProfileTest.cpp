@@ -249,7 +249,10 @@ TEST(ProfileTolerance, IdentityAndTiers)
     EXPECT_EQ(copy.GetLowerTierResults().size(), 2u);
     EXPECT_TRUE(copy.LowerTierUsesPrimaryDatum());
 
-    composite.Reset();
+    composite.SetLowerTierBestFitTransform(CTransform(0, 2, 0, 0, 0, 0));
+    // The reset through the object's own slot: the profile's reset and the lower tier's.
+    EXPECT_TRUE(static_cast<IGDTObject&>(composite).Reset());
+    EXPECT_EQ(composite.GetLowerTierBestFitTransform().GetElement(10), 0.0);
     EXPECT_TRUE(composite.GetResults().empty());
     EXPECT_TRUE(composite.GetLowerTierResults().empty());
     EXPECT_EQ(composite.GetStatus(), 0);

@@ -1,6 +1,7 @@
 #include "DatumFakes.h"
 
 #include "gdtengine/datums/DatumEvaluator.h"
+#include "gdtengine/features/ExtrudeFeature.h"
 #include "gdtengine/model/EngineContext.h"
 
 #include <gtest/gtest.h>
@@ -132,6 +133,52 @@ TEST(ToleranceDatums, ChecksOfThePrimaryAndOfTheToleratedFeature)
     ASSERT_EQ(GetErrorList()->size(), 1u);
     EXPECT_EQ(GetErrorList()->at(0).GetCode(), 28);
     EXPECT_EQ(GetErrorList()->at(0).GetArgument1(), CMyString("H1"));
+
+    // Only a pattern's members are searched: a feature inside another compound named as a datum
+    // (an extrude holding it) is not itself a datum.
+    CGDTExtrude extrude;
+    ASSERT_TRUE(extrude.SetSubFeatures({hole.get()}));
+    auto extruded = Label(&extrude, "C");
+    tolerance.SetPrimaryDatums({extruded.get()}, {0});
+    GetErrorList()->clear();
+    EXPECT_TRUE(tolerance.CheckNotDatum(hole.get()));
+    EXPECT_TRUE(GetErrorList()->empty());
+    EXPECT_FALSE(tolerance.CheckNotDatum(&extrude));
+}
+
+// A list naming no label is refused whole, like one of the wrong length: the old datums stay.
+TEST(ToleranceDatums, AListWithoutALabelIsRefused)
+{
+    auto a = FakeDatum::Plane("A", PlaneAt(0, 0, 0, 0, 0, 1));
+    auto labelA = Label(a.get(), "A");
+    DatumTolerance tolerance;
+    ASSERT_TRUE(tolerance.SetPrimaryDatums({labelA.get()}, {0}));
+    EXPECT_FALSE(tolerance.SetPrimaryDatums({labelA.get(), nullptr}, {0, 0}));
+    EXPECT_EQ(tolerance.GetPrimaryDatums(), (std::vector<IGDTDatum*>{labelA.get()}));
+    EXPECT_TRUE(Links(*labelA, &tolerance));
+}
+
+// A common datum of two labels, one without a feature: the pattern holds the feature there is.
+// Handed every label's feature, the null one with it, the pattern would refuse the list and stay
+// empty, and the datum A would be lost.
+TEST(ToleranceDatums, ACommonDatumKeepsTheFeaturesItHas)
+{
+    auto a = FakeDatum::Line("A", LineAt(0, 0, 0, 0, 0, 1));
+    auto labelA = Label(a.get(), "A");
+    auto bare = Label(nullptr, "B");
+    DatumTolerance tolerance;
+    ASSERT_TRUE(tolerance.SetPrimaryDatums({labelA.get(), bare.get()}, {0, 0}));
+    CDatumEvaluator evaluator;
+    ASSERT_TRUE(tolerance.SetUpDatumEvaluator(evaluator));
+    IGDTPattern* pattern = AsPattern(evaluator.GetPrimaryDatum());
+    ASSERT_NE(pattern, nullptr);
+    std::vector<IGDTFeature*> members;
+    pattern->GetLeafFeatures(members);
+    EXPECT_EQ(members, (std::vector<IGDTFeature*>{a.get()}));
+
+    CGDTPattern everyFeature;
+    EXPECT_FALSE(everyFeature.SetSubFeatures({labelA->GetFeature(), bare->GetFeature()}));
+    EXPECT_TRUE(everyFeature.GetSubFeatures().empty());
 }
 
 TEST(ToleranceDatums, ThePrimaryAxisOfTheNominalFrame)

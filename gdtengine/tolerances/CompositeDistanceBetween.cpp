@@ -5,6 +5,7 @@
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/ErrorCodes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -158,7 +159,7 @@ bool IGDTCompositeDistanceBetween::GetLowerLimits(double& lower, double& upper)
         return true;
     }
     default:
-        return false;
+        return Refuse(ErrorCodes::NoToleranceValues, *this);
     }
 }
 
@@ -167,7 +168,14 @@ std::vector<IGDTFeature*> IGDTCompositeDistanceBetween::PairedMembers()
     IGDTFeature* feature = GetFeature();
     std::vector<IGDTFeature*> members;
     IGDTPattern* pattern = AsPattern(feature);
-    if (pattern && pattern->GetMemberTypeId() != GDTIds::PatternType)
+    void* answer = nullptr;
+    std::vector<IGDTObject*> direct;
+    if (pattern && feature->QueryInterface(GDTIds::SubFeatures, &answer) && answer)
+        direct = static_cast<IGDTSubFeatures*>(answer)->GetSubFeatures();
+    // Members of any kinds, as long as none is a pattern itself.
+    const bool flat = std::none_of(direct.begin(), direct.end(),
+                                   [](IGDTObject* member) { return member->GetTypeId() == GDTIds::PatternType; });
+    if (pattern && flat)
         pattern->GetLeafFeatures(members);
     else if (feature)
         members.push_back(feature);

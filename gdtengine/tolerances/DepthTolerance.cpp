@@ -24,8 +24,8 @@ namespace
 // notch (1062) and compound closed 3-D slot (1063), asked in that order; none for other kinds.
 std::optional<bool> OwnNominalDepth(IGDTObject& feature, double& depth)
 {
-    if (auto* extrude = FeatureAs<CGDTExtrude>(&feature, GDTIds::ExtrudeType))
-        return extrude->ComputeDepth(0, depth);
+    if (auto* extrude = FeatureAs<IGDTExtrude>(&feature, GDTIds::ExtrudeType))
+        return extrude->GetDepth(false, depth);
     if (auto* notch = FeatureAs<IGDTNotch>(&feature, GDTIds::NotchType))
         return notch->ComputeDepth(0, depth);
     if (auto* notch = FeatureAs<IGDTCompoundNotch>(&feature, GDTIds::CompoundNotchType))

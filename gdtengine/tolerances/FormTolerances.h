@@ -4,6 +4,7 @@
 #include "gdtengine/tolerances/Results.h"
 #include "gdtengine/tolerances/ToleranceKind.h"
 
+#include <utility>
 #include <vector>
 
 namespace GDTAnalysis
@@ -34,7 +35,7 @@ class IGDTFlatness : public IGDTFormTolerance<CFlatnessResult, GDTIds::FlatnessT
 {
 public:
     virtual void SetTolerance(double tolerance) { m_tolerance = tolerance; }
-    virtual void SetResults(const std::vector<CFlatnessResult>& results) { m_results = results; }
+    virtual void SetResults(std::vector<CFlatnessResult> results) { m_results = std::move(results); }
     virtual void SetPerUnitArea(bool perUnitArea) { m_perUnitArea = perUnitArea; }
     virtual void SetUnitAreaLength(double length) { m_length = length; }
     // Steps between windows, in percent of the window's length and width.
@@ -42,7 +43,7 @@ public:
     virtual void SetUnitAreaWidth(double width) { m_width = width; }
     virtual void SetUnitAreaWidthStep(double percent) { m_widthStep = percent; }
     // The windows' length runs along this direction in the face.
-    virtual void SetDirection(const CUnitVector& direction) { m_direction = direction; }
+    virtual void SetDirection(CUnitVector direction) { m_direction = direction; }
     virtual double GetTolerance() { return m_tolerance; }
     virtual double GetUnitAreaLength() { return m_length; }
     virtual double GetUnitAreaLengthStep() { return m_lengthStep; }
@@ -66,7 +67,7 @@ class IGDTCylindricity : public IGDTFormTolerance<CCylindricityResult, GDTIds::C
 {
 public:
     virtual void SetTolerance(double tolerance) { m_tolerance = tolerance; }
-    virtual void SetResults(const std::vector<CCylindricityResult>& results) { m_results = results; }
+    virtual void SetResults(std::vector<CCylindricityResult> results) { m_results = std::move(results); }
     virtual double GetTolerance() { return m_tolerance; }
     virtual std::vector<CCylindricityResult> GetResults() { return m_results; }
 };
@@ -76,11 +77,11 @@ class IGDTCircularity : public IGDTFormTolerance<CCircularityResult, GDTIds::Cir
 {
 public:
     virtual void SetTolerance(double tolerance) { m_tolerance = tolerance; }
-    virtual void SetResults(const std::vector<CCircularityResult>& results) { m_results = results; }
+    virtual void SetResults(std::vector<CCircularityResult> results) { m_results = std::move(results); }
     // Points closer than this to a section's plane belong to it.
     virtual void SetSectionWidth(double width) { m_sectionWidth = width; }
     // Sectioning direction of features without an axis of their own.
-    virtual void SetDirection(const CUnitVector& direction) { m_direction = direction; }
+    virtual void SetDirection(CUnitVector direction) { m_direction = direction; }
     virtual void SetTooFewPoints(bool tooFew) { m_tooFewPoints = tooFew; }
     virtual double GetTolerance() { return m_tolerance; }
     virtual std::vector<CCircularityResult> GetResults() { return m_results; }
@@ -114,8 +115,8 @@ public:
     virtual void SetTolerance(double tolerance) { m_tolerance = tolerance; }
     // 0 none, 1 maximum material, 2 least material, 3 regardless of feature size.
     virtual void SetMaterialCondition(int condition) { m_materialCondition = condition; }
-    virtual void SetResults(const std::vector<CStraightnessResult>& results) { m_results = results; }
-    virtual void SetDirection(const CUnitVector& direction) { m_direction = direction; }
+    virtual void SetResults(std::vector<CStraightnessResult> results) { m_results = std::move(results); }
+    virtual void SetDirection(CUnitVector direction) { m_direction = direction; }
     virtual void SetSectionWidth(double width) { m_sectionWidth = width; }
     virtual void SetPerUnitLength(bool perUnitLength) { m_perUnitLength = perUnitLength; }
     virtual void SetUnitLength(double length) { m_unitLength = length; }

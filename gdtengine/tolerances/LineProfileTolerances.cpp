@@ -26,10 +26,11 @@ bool IGDTLineProfile::Prepare(int a, int b)
     return PrepareWith(LineProfileSupport, a, b);
 }
 
-void IGDTLineProfile::ClearEvaluation()
+bool IGDTLineProfile::Reset()
 {
-    IGDTProfile::ClearEvaluation();
+    IGDTProfile::Reset();
     m_evaluationFlag = false;
+    return true;
 }
 
 bool IGDTCompositeLineProfile::Evaluate()
@@ -47,10 +48,11 @@ bool IGDTCompositeLineProfile::Prepare(int a, int b)
     return PrepareWith(CompositeLineProfileSupport, a, b);
 }
 
-void IGDTCompositeLineProfile::ClearEvaluation()
+bool IGDTCompositeLineProfile::Reset()
 {
-    IGDTProfile::ClearEvaluation();
+    IGDTProfile::Reset();
     m_lowerResults.clear();
     m_lowerFit = CTransform();
+    return true;
 }
 } // namespace GDTAnalysis

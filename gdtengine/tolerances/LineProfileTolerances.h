@@ -20,9 +20,8 @@ public:
     bool Evaluate() override;
     bool Validate() override;
     bool Prepare(int a, int b) override;
-
-protected:
-    void ClearEvaluation();
+    // The profile's reset and the evaluation flag.
+    bool Reset() override;
 
 private:
     double m_sectionWidth = 1.0;
@@ -58,10 +57,8 @@ public:
     bool Evaluate() override;
     bool Validate() override;
     bool Prepare(int a, int b) override;
-
-protected:
     // Both tiers' results and fits; the evaluation flag stays.
-    void ClearEvaluation();
+    bool Reset() override;
 
 private:
     double m_lowerTolerance = 0.0;

@@ -26,7 +26,7 @@ bool LargestProfileWidth(const std::vector<CProfileResult>& results, double& val
     return true;
 }
 
-void IGDTProfile::ClearEvaluation()
+bool IGDTProfile::Reset()
 {
     m_results.clear();
     ResetResult();
@@ -34,6 +34,7 @@ void IGDTProfile::ClearEvaluation()
     m_actualFrame = CTransform();
     m_bestFit = CTransform();
     SetDatumShiftFlag(false);
+    return true;
 }
 
 bool IGDTSurfaceProfile::Evaluate()
@@ -66,10 +67,11 @@ bool IGDTCompositeSurfaceProfile::Prepare(int a, int b)
     return PrepareWith(CompositeSurfaceProfileSupport, a, b);
 }
 
-void IGDTCompositeSurfaceProfile::ClearEvaluation()
+bool IGDTCompositeSurfaceProfile::Reset()
 {
-    IGDTProfile::ClearEvaluation();
+    IGDTProfile::Reset();
     m_lowerResults.clear();
     m_lowerBestFit = CTransform();
+    return true;
 }
 } // namespace GDTAnalysis

@@ -43,8 +43,8 @@ public:
     double GetLowerOffset() { return GetUpperBoundary() - GetTolerance(); }
     double GetUpperOffset() { return GetUpperBoundary(); }
 
-protected:
-    void ClearEvaluation();
+    // Forgets the evaluation: results, measured value, status, frames and the datum-shift flag.
+    bool Reset() override;
 
 private:
     double m_tolerance = 0.0;
@@ -93,9 +93,8 @@ public:
     bool Evaluate() override;
     bool Validate() override;
     bool Prepare(int a, int b) override;
-
-protected:
-    void ClearEvaluation();
+    // The profile's reset, then the lower tier's results and fit.
+    bool Reset() override;
 
 private:
     double m_lowerTolerance = 0.0;

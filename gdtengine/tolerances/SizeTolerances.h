@@ -17,15 +17,14 @@ namespace GDTAnalysis
 class IGDTSizeDimension : public IGDTDimensionTolerance
 {
 public:
-    virtual void SetMode(int mode) { m_mode = mode; }
-    virtual int GetMode() { return m_mode; }
-
     bool ComputeLimits(double* lower, double* upper) override;
     bool ComputeNominal(double* nominal) override;
     // The limits as diameters; `size` stands in for the nominal size when `useSize` is set.
     bool GetSizeLimits(double& lower, double& upper, bool useSize, double size);
 
 protected:
+    int Mode() const { return m_mode; }
+    void StoreMode(int mode) { m_mode = mode; }
     bool IsRadius() { return GetTypeId() == GDTIds::RadiusType; }
     // The kind's own invalid-feature code.
     int InvalidFeatureError() { return IsRadius() ? 60 : 23; }
@@ -48,7 +47,9 @@ template <class Result, int TypeId, int InvalidFeatureCode> class IGDTSizeKind :
 {
 public:
     virtual void SetResults(const std::vector<Result>& results) { m_results = results; }
+    virtual void SetMode(int mode) { StoreMode(mode); }
     virtual std::vector<Result> GetResults() { return m_results; }
+    virtual int GetMode() { return Mode(); }
 
     bool Evaluate() override { return EvaluateWith(GDTIds::SupportFor(TypeId)); }
     bool Validate() override { return ValidateWith(GDTIds::SupportFor(TypeId), InvalidFeatureCode); }

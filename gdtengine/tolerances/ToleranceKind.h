@@ -47,7 +47,8 @@ public:
             this->ClearEvaluation();
             return true;
         } else {
-            return Kind::Reset();
+            Kind::Reset();
+            return true;
         }
     }
 };

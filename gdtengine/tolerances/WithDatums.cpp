@@ -42,7 +42,8 @@ IGDTWithDatums::~IGDTWithDatums()
 
 bool IGDTWithDatums::SetLevel(int level, const std::vector<IGDTDatum*>& datums, const std::vector<int>& modifiers)
 {
-    if (datums.size() != modifiers.size())
+    // A list of the wrong length, or one naming no label, is refused whole.
+    if (datums.size() != modifiers.size() || std::find(datums.begin(), datums.end(), nullptr) != datums.end())
         return false;
     Level& current = m_levels[level];
     if (current.datums == datums && current.modifiers == modifiers)
@@ -199,6 +200,25 @@ bool IGDTWithDatums::CheckDatums(bool requirePrimary)
     return true;
 }
 
+namespace
+{
+// Whether `feature` is one of `features` or, to any depth, a member of one of them that is a pattern.
+bool AmongDatumFeatures(IGDTObject* feature, const std::vector<IGDTObject*>& features)
+{
+    for (IGDTObject* entry : features) {
+        if (entry == feature)
+            return true;
+        void* pattern = nullptr;
+        void* members = nullptr;
+        if (entry && entry->QueryInterface(GDTIds::PatternType, &pattern) && pattern &&
+            entry->QueryInterface(GDTIds::SubFeatures, &members) && members &&
+            AmongDatumFeatures(feature, static_cast<IGDTSubFeatures*>(members)->GetSubFeatures()))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
 bool IGDTWithDatums::CheckNotDatum(IGDTFeature* feature)
 {
     std::vector<IGDTObject*> features;
@@ -206,7 +226,7 @@ bool IGDTWithDatums::CheckNotDatum(IGDTFeature* feature)
         for (IGDTDatum* label : level.datums)
             if (label->GetFeature())
                 features.push_back(label->GetFeature());
-    if (!IGDTSubFeatures::ContainsFeature(feature, features))
+    if (!AmongDatumFeatures(feature, features))
         return true;
     return Refuse(FeatureIsADatum, *feature);
 }
