@@ -333,9 +333,11 @@ TEST_F(CadExport, VdaFsHoldsEveryObjectInTheWorkingFrameInMillimetres)
                 EXPECT_LT(Distance(entity.b, e.b * millimetres), 1e-9);
             }
         }
-        // The cloud's points carry no names of their own.
-        ASSERT_EQ(1u, read.entities.count(""));
-        EXPECT_LT(Distance(read.entities[""].a, Working(8, 0, 0) * millimetres), 1e-9);
+        // The cloud's points are one point set, read as points named after it as the cloud names them.
+        ASSERT_EQ(1u, read.entities.count("SCAN0"));
+        ASSERT_EQ(1u, read.entities.count("SCAN1"));
+        EXPECT_LT(Distance(read.entities["SCAN0"].a, Working(7, 0, 0) * millimetres), 1e-9);
+        EXPECT_LT(Distance(read.entities["SCAN1"].a, Working(8, 0, 0) * millimetres), 1e-9);
         EXPECT_EQ(0u, read.entities.count("PL1"));
         const double pi = std::numbers::pi;
         ASSERT_EQ(1u, read.entities.count("S1"));
