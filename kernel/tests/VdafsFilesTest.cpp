@@ -367,6 +367,10 @@ TEST_F(VdafsFiles, TheWritersFileIsOneItsOwnReaderTakes)
         header.organization = "Brackwater\nWorks";
         exporter.SetHeader(header);
         EXPECT_FALSE(exporter.PutCurve(*huge, Named("Huge")));
+        exporter.SetWriteCircles(true);
+        IwExtent1d quarter;
+        quarter.SetMinMax(0.0, 90.0);
+        EXPECT_FALSE(exporter.PutCurve(IwCircle({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, quarter, 1e308), Named("Wide")));
         EXPECT_TRUE(exporter.PutCurve(*segment, Named("L1")));
         EXPECT_EQ(unitCode == 1, exporter.PutPoint({1e308, 0, 0}, Named("Far")));
         EXPECT_TRUE(exporter.PutPoint({largest, -largest, 0}, Named("Largest")));
@@ -375,9 +379,11 @@ TEST_F(VdafsFiles, TheWritersFileIsOneItsOwnReaderTakes)
         std::string log;
         for (const HwMessageLogger::Line& line : written.Lines())
             log += line.text + "\n";
-        EXPECT_NE(log.find("The curve Huge could not be written: its polynomials hold numbers that are not finite."),
-                  std::string::npos)
-            << log;
+        for (const char* name : {"Huge", "Wide"})
+            EXPECT_NE(log.find(std::string("The curve ") + name +
+                               " could not be written: its polynomials hold numbers that are not finite."),
+                      std::string::npos)
+                << log;
         const std::string text = ScratchFolder::Read(path);
         EXPECT_EQ(text.find("NAN"), std::string::npos);
         EXPECT_EQ(text.find("INF"), std::string::npos);
