@@ -660,6 +660,12 @@ TEST_F(VdafsFiles, WhatTheReaderCanTakeItTakesWithANoteForWhatItLeftOut)
          {"T"},
          {},
          {"FACE F (record 4) was not read: it refers to the curve on a surface K, which the file does not give."}},
+        {"a name that differs in case alone, as the program compares names",
+         head + "Q = SURF / " + square + "F = FACE / q, 1, 1, K, 0., 1.\n" + end,
+         {},
+         {},
+         {},
+         {"FACE F (record 3) was not read: it refers to the curve on a surface K, which the file does not give."}},
         {"a boundary on a surface the file does not give",
          head + "S = SURF / " + square + "C = CURVE / " + side + "K = CONS / X, C, 0., 1., " + planeSide +
              "F = FACE / S, 1, 1, K, 0., 1.\n" + end,

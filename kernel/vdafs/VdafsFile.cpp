@@ -328,31 +328,37 @@ void GiveNamesOnce(File& file)
 }
 
 // A curve on a surface or a face whose names lead to nothing the file gives, of the kind it needs, is left
-// out with a note; so is a face bounded by a curve on another surface, or by one left out.
+// out with a note; so is a face bounded by a curve on another surface, or by one left out. A name refers
+// to the entity the program takes for it (compared without regard to case, the first of a name given
+// twice), which the reference then names as it is read.
 void CheckReferences(File& file)
 {
     std::unordered_map<std::string, Entity*> byName;
     for (Entity& entity : file.entities)
-        byName.emplace(entity.name, &entity);
-    auto find = [&](const std::string& name, auto kind) -> Entity* {
-        const auto found = byName.find(name);
-        return found != byName.end() && std::holds_alternative<decltype(kind)>(found->second->geometry)
-                   ? found->second
-                   : nullptr;
+        byName.emplace(Key(entity.name), &entity);
+    auto find = [&](std::string& name, auto kind) -> Entity* {
+        const auto found = byName.find(Key(name));
+        if (found == byName.end() || !std::holds_alternative<decltype(kind)>(found->second->geometry))
+            return nullptr;
+        name = found->second->name;
+        return found->second;
     };
     auto leaveOut = [&](Entity& entity, const std::string& why) {
         entity.leftOut = true;
-        file.notes.push_back(KindOf(entity) + " " + entity.name + " (record " +
-                             std::to_string(entity.record) + ") was not read: " + why + ".");
+        file.notes.push_back(KindOf(entity) + " " + entity.name + " (record " + std::to_string(entity.record) +
+                             ") was not read: " + why + ".");
     };
     auto missing = [](const std::string& what, const std::string& name) {
         return "it refers to " + what + " " + name + ", which the file does not give";
     };
     for (Entity& entity : file.entities)
-        if (const auto* cons = std::get_if<CurveOnSurface>(&entity.geometry); cons && !find(cons->surface, Surface()))
-            leaveOut(entity, missing("the surface", cons->surface));
+        if (auto* cons = std::get_if<CurveOnSurface>(&entity.geometry)) {
+            find(cons->curve, Curve()); // the curve it stands for, no entity of its own; the file may lack it
+            if (!find(cons->surface, Surface()))
+                leaveOut(entity, missing("the surface", cons->surface));
+        }
     for (Entity& entity : file.entities) {
-        const auto* face = std::get_if<Face>(&entity.geometry);
+        auto* face = std::get_if<Face>(&entity.geometry);
         if (!face)
             continue;
         if (!find(face->surface, Surface())) {
@@ -360,8 +366,8 @@ void CheckReferences(File& file)
             continue;
         }
         std::string why;
-        for (const auto& loop : face->loops)
-            for (const BoundaryUse& use : loop) {
+        for (auto& loop : face->loops)
+            for (BoundaryUse& use : loop) {
                 if (!why.empty())
                     break;
                 const Entity* cons = find(use.curveOnSurface, CurveOnSurface());
