@@ -729,8 +729,9 @@ TEST_F(VdafsFiles, WhatTheReaderCanTakeItTakesWithANoteForWhatItLeftOut)
         EXPECT_EQ(c.curves, curves);
         for (const char* note : c.notes)
             EXPECT_NE(AllNotes(said).find(note), std::string::npos) << note << "\n" << AllNotes(said);
-        if (c.notes.empty())
+        if (c.notes.empty()) {
             EXPECT_EQ(AllNotes(said).find(" not "), std::string::npos) << AllNotes(said);
+        }
     }
     // The header's text records, not its comments.
     keeper = ReceptacleKeeper();
