@@ -13,7 +13,7 @@ void cad_reader_watch::Install()
         if (loop.IsLoopThread())
             loop.PumpWaiting();
         if (loop.IsQuitting())
-            return "The program is ending; the reader is ended";
+            return "The program is ending; the read is ended";
         if (!headless_plan::TheStepLimit().CheckTime()) {
             std::string message = headless_plan::TheStepLimit().Message();
             message.pop_back(); // the reader's note ends it

@@ -1,7 +1,7 @@
 #pragma once
-// What the program does while a CAD reader program runs (kernel/HwCadReaderBounds.h): it keeps its
-// event loop going (clients, signals, the desktop) and stops the read once the program ends or a
-// headless run's time is spent.
+// What the program does while a CAD reader program runs and while what it read is handed to the job
+// (kernel/HwCadReaderBounds.h): it keeps its event loop going (clients, signals, the desktop) and stops
+// the read once the program ends or a headless run's time is spent.
 namespace cad_reader_watch
 {
 

@@ -7,6 +7,7 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
+#include "document/files/CADFlags.h"
 #include "document/settings/VXLayerManager.h"
 #include "document/surfaces/ShapeManager.h"
 #include "objects/CadFace.h"
@@ -20,6 +21,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -153,6 +156,54 @@ void BM_ImportOf65536Layers(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ImportOf65536Layers)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Points without names handed to a job's receptacle as a reader hands a point set over, each named after
+// the group with its running number and made unique in the group: in time linear in their count (the
+// complexity fit, 10^5 to 10^6 points), beside a peer that names as many in a plain hash set.
+void BM_ImportOfUnnamedPoints(benchmark::State& state)
+{
+    const long count = long(state.range(0));
+    double receptacleSeconds = 0.0, peerSeconds = 0.0;
+    for (auto _ : state) {
+        CTDoc doc;
+        doc.GetDatabase().CreateDefaultCollection();
+        doc.m_nUnits = 2;
+        doc.m_pCADFlags->m_bPoints = 1;
+        doc.m_pCADFlags->m_strGroupName = "VDA pts";
+        doc.m_pCADFlags->m_nPointNumber = 0;
+        BKWVDAInterface receptacle(doc);
+        receptacle.m_bSummarySuppressed = 1;
+        receptacle.PassHeader(HwHeader());
+        receptacle.PassEntityCounts(count, 0, 0, 0);
+        const HwAttributes unnamed;
+        receptacleSeconds += Seconds([&] {
+            for (long i = 0; i < count; ++i)
+                receptacle.PassPoint(i, {double(i), 1.0, 2.0}, unnamed);
+        });
+        peerSeconds += Seconds([&] {
+            std::unordered_set<std::string> taken;
+            std::vector<std::pair<std::string, IwVector3d>> points;
+            points.reserve(std::size_t(count));
+            for (long i = 0; i < count; ++i) {
+                std::string name = "VDA pts" + std::to_string(i);
+                while (!taken.insert(name).second)
+                    name += "*";
+                points.emplace_back(std::move(name), IwVector3d(double(i), 1.0, 2.0));
+            }
+            benchmark::DoNotOptimize(points.data());
+        });
+    }
+    state.SetComplexityN(count);
+    state.counters["receptacle_us_per_point"] = 1e6 * receptacleSeconds / double(state.iterations() * count);
+    state.counters["peer_us_per_point"] = 1e6 * peerSeconds / double(state.iterations() * count);
+}
+BENCHMARK(BM_ImportOfUnnamedPoints)
+    ->Arg(100000)
+    ->Arg(300000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Complexity(benchmark::oN);
 
 void BM_ClosestPointOn1024Faces(benchmark::State& state)
 {

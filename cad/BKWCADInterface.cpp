@@ -213,6 +213,7 @@ IwStatus BKWCADInterface::Progress(bool countFirst)
 
 IwStatus BKWCADInterface::PassPoint(long, const IwVector3d& point, const HwAttributes& attributes)
 {
+    ++m_nHanded;
     if ((attributes.blanked && m_flags.m_bIgnoreNoShows) || !m_flags.m_bPoints)
         return IW_SUCCESS;
     Collection* collection = m_document.m_pCollections->GetActiveCollection();
@@ -224,19 +225,25 @@ IwStatus BKWCADInterface::PassPoint(long, const IwVector3d& point, const HwAttri
     SurfUtils::FromKernelString(attributes.name, name);
     if (name.IsEmpty())
         SurfUtils::FromKernelString(attributes.label, name);
+    ContainerTargetArray& targets = group->GetTargets();
+    if (!m_pointNames || !m_pointNames->Describes(targets))
+        m_pointNames = std::make_unique<TargetNameIndex>(targets);
     if (name.IsEmpty()) {
         name.Format("%s%u", m_flags.m_strGroupName.GetString(), m_flags.m_nPointNumber);
-        name = group->GetTargets().MakeUniqueTargetName(name);
+        name = m_pointNames->MakeUnique(name);
     }
     TargetIndex index = group->AddTarget(ToWorld(point), name, 0.0);
     if (attributes.blanked)
-        group->GetTargets().GetTarget(index)->SetShown(false);
+        targets.GetTarget(index)->SetShown(false);
+    m_pointNames->Added(name, targets);
     ++m_flags.m_nPointNumber;
+    ++m_nMade;
     return IW_SUCCESS;
 }
 
 IwStatus BKWCADInterface::PassLine(long, const IwVector3d& start, const IwVector3d& end, const HwAttributes& attributes)
 {
+    ++m_nHanded;
     if ((attributes.blanked && m_flags.m_bIgnoreNoShows) || !m_flags.m_bLines)
         return IW_SUCCESS;
     Collection* collection = m_document.m_pCollections->GetActiveCollection();
@@ -249,6 +256,7 @@ IwStatus BKWCADInterface::PassLine(long, const IwVector3d& start, const IwVector
     collection->GetBlobs().Add(line);
     PutOnLayers(*line, attributes);
     line->UpdateGeometry();
+    ++m_nMade;
     IwStatus status = Progress(true);
     if (attributes.blanked)
         line->SetVisible(false, true);
@@ -259,6 +267,7 @@ IwStatus BKWCADInterface::PassCoordinateSystem(long, const IwVector3d& origin, c
                                                const IwVector3d& yAxis, const IwVector3d& zAxis,
                                                const HwAttributes& attributes)
 {
+    ++m_nHanded;
     const bool plane = attributes.plane;
     if ((attributes.blanked && m_flags.m_bIgnoreNoShows) || !(plane ? m_flags.m_bPlanes : m_flags.m_bFrames))
         return IW_SUCCESS;
@@ -296,12 +305,14 @@ IwStatus BKWCADInterface::PassCoordinateSystem(long, const IwVector3d& origin, c
     PutOnLayers(object, attributes);
     if (attributes.blanked)
         object.SetVisible(false, true);
+    ++m_nMade;
     return IW_SUCCESS;
 }
 
 IwStatus BKWCADInterface::PassCircle(long, const IwVector3d& centre, const IwVector3d& xAxis, const IwVector3d& yAxis,
                                      double radius, double sweep, const HwAttributes& attributes)
 {
+    ++m_nHanded;
     if ((attributes.blanked && m_flags.m_bIgnoreNoShows) || !m_flags.m_bCircles)
         return IW_SUCCESS;
     Collection* collection = m_document.m_pCollections->GetActiveCollection();
@@ -325,6 +336,7 @@ IwStatus BKWCADInterface::PassCircle(long, const IwVector3d& centre, const IwVec
     collection->GetBlobs().Add(circle);
     PutOnLayers(*circle, attributes);
     circle->UpdateGeometry();
+    ++m_nMade;
     IwStatus status = Progress(true);
     if (attributes.blanked)
         circle->SetVisible(false, true);
@@ -333,6 +345,7 @@ IwStatus BKWCADInterface::PassCircle(long, const IwVector3d& centre, const IwVec
 
 IwStatus BKWCADInterface::PassCurve(long, IwBSplineCurve* passed, const HwAttributes& attributes)
 {
+    ++m_nHanded;
     std::unique_ptr<IwBSplineCurve> curve(passed);
     if (!m_flags.m_bCurves)
         return IW_SUCCESS;
@@ -354,12 +367,14 @@ IwStatus BKWCADInterface::PassCurve(long, IwBSplineCurve* passed, const HwAttrib
         object->SetSourceIndex(m_nSourceIndex);
         if (attributes.blanked)
             object->SetVisible(false, true);
+        ++m_nMade;
     }
     return Progress(true);
 }
 
 IwStatus BKWCADInterface::PassBrep(long, IwBrep* brep, const HwAttributes& attributes)
 {
+    ++m_nHanded;
     if ((attributes.blanked && m_flags.m_bIgnoreNoShows) || !m_flags.m_bSurfaces) {
         delete brep;
         return IW_SUCCESS;
@@ -381,6 +396,7 @@ IwStatus BKWCADInterface::PassBrep(long, IwBrep* brep, const HwAttributes& attri
     m_document.FromWorkingTransform(Transform(), working);
     surface->SetTransform(working);
     surface->UpdateGeometry();
+    ++m_nMade;
     IwStatus status = Progress(false);
     if (attributes.blanked)
         surface->SetVisible(false, true);

@@ -4,6 +4,7 @@
 // active collection, placed relative to the working frame and scaled to the job's unit.
 #include "document/settings/LayerNumberIndex.h"
 #include "kernel/HwReceptacle.h"
+#include "objects/TargetNameIndex.h"
 #include "olmarek/BKWProgress.h"
 #include "olmarek/Vector.h"
 #include "platform/core/WinTypes.h"
@@ -39,6 +40,9 @@ public:
 
     int m_bSummarySuppressed = 0;
     WORD m_nSourceIndex = 0;
+    // The entities handed over so far, and the points and objects made of them.
+    long GetHandedCount() const { return m_nHanded; }
+    long GetMadeCount() const { return m_nMade; }
     double GetScale() const { return m_dScale; }
     bool IsScaleActive() const { return m_bScaleActive != 0; }
     double GetTolerance() const { return m_dTolerance; }
@@ -63,6 +67,10 @@ private:
     double m_dScale = 1.0;
     CString m_strCurveSeed, m_strCircleSeed, m_strLineSeed, m_strSurfaceSeed;
     std::unique_ptr<LayerNumberIndex> m_layerNumbers; // made at the first object put on layers
+    // The names of the group the points go to, made at the first point and again when the group changed
+    // otherwise than by this import's points.
+    std::unique_ptr<TargetNameIndex> m_pointNames;
+    long m_nHanded = 0, m_nMade = 0;
 };
 
 // One flavour per reader; they differ only in the format code.

@@ -5,6 +5,7 @@
 #include "document/selection/PickedObjects.h"
 #include "document/selection/SelectionBodies.h"
 #include "kernel/IwTypes.h"
+#include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CWinApp.h"
 
 namespace
@@ -34,15 +35,23 @@ bool Export(int format, const BKWObArray<BlobRef>* objects, const CString& path,
     return false;
 }
 
-// The picked objects to the file the format's save dialog chose; a format this installation cannot
-// write is refused before the dialog. A cancelled dialog leaves the file name empty, which the
-// export refuses without a word; any other failed write is shown.
+// The picked objects, or without picks the objects selected in the job tree, to the file the format's
+// save dialog chose; a format this installation cannot write, or nothing to write, is refused before
+// the dialog, saying so. A cancelled dialog leaves the file name empty, which the export refuses
+// without a word; any other failed write is shown.
 void ExportPicked(CTDoc& doc, int format,
                   bool (CTDoc::*write)(const BKWObArray<BlobRef>&, const CString&, CString&))
 {
-    const BKWObArray<BlobRef> objects = TakePickedObjects(doc);
+    BKWObArray<BlobRef> objects = TakePickedObjects(doc);
     if (!BKWCADExporter::CanWrite(format)) {
         AfxMessageBox(BKWCADExporter::NotAvailableText(format), MB_OK | MB_ICONERROR);
+        return;
+    }
+    if (objects.GetSize() == 0)
+        objects.Append(ObjectsSelectedInJobTree(doc));
+    if (objects.GetSize() == 0) {
+        AfxMessageBox(BKWLang.Get("No objects were picked or selected in the job tree; no file was written."),
+                      MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     CString path;

@@ -188,19 +188,25 @@ int Import(CTDoc& document, CadFormat format, const CString& path, bool silent, 
                                        : format == CadFormat::Step ? summarySuppressed
                                                                    : false;
     const IwStatus status = Read(format, path.GetString(), logger, *receptacle);
+    // A read that made nothing of the file imported nothing: it fails as an unread file does.
+    const bool nothing = status == IW_SUCCESS && receptacle->GetMadeCount() == 0;
+    const bool imported = status == IW_SUCCESS && !nothing;
     document.UpdateTreeAndView();
     CString entry;
-    entry.Format(BKWLang.Get(status == IW_SUCCESS ? texts.success : texts.failure).GetString(), path.GetString());
+    entry.Format(BKWLang.Get(imported ? texts.success : texts.failure).GetString(), path.GetString());
     document.AddLogEntry(entry, LogEntry::eFileEvent);
     LogReaderNotes(document, texts, logger);
     // What was read, or why nothing could be (a stop the operator chose says nothing more).
-    const bool unread = status == IW_ERR_FILE || status == IW_ERR_NOT_SUPPORTED;
-    if (status == IW_SUCCESS || unread) {
+    const bool unread = status == IW_ERR_FILE || status == IW_ERR_NOT_SUPPORTED || nothing;
+    if (imported || unread) {
         CString outcome;
-        outcome.Format(
-            BKWLang.Get(status == IW_SUCCESS ? "The %s file was imported: %s" : "The %s file could not be read: %s")
-                .GetString(),
-            texts.name, path.GetString());
+        outcome.Format(BKWLang.Get(imported  ? "The %s file was imported: %s"
+                                   : nothing ? "Nothing was imported from the %s file %s."
+                                             : "The %s file could not be read: %s")
+                           .GetString(),
+                       texts.name, path.GetString());
+        if (nothing && receptacle->GetHandedCount() > 0)
+            outcome += "\n" + BKWLang.Get("The import options take none of its entities.");
         outcome += ReaderNotes(logger);
         if (report)
             *report = outcome;
@@ -211,7 +217,7 @@ int Import(CTDoc& document, CadFormat format, const CString& path, bool silent, 
     }
     receptacle.reset();
     document.RenumberSurfaceFaces(&before);
-    return status == IW_SUCCESS ? 1 : 0;
+    return imported ? 1 : 0;
 }
 
 } // namespace

@@ -27,6 +27,7 @@ public:
     // The items the multi-item commands act on: the selected nodes without those inside another
     // selected node's subtree, in display order. The list refers to the items only.
     bool GetSelectedItems(std::vector<DatabaseItem*>& items) const;
+    void CollectSelectedItems(std::vector<DatabaseItem*>& items) override { GetSelectedItems(items); }
     // The item of the node under the last message position, or null.
     DatabaseItem* HitTestItem() const;
     void SetSubtreeSelection(HTREEITEM item, bool selected);

@@ -1,6 +1,7 @@
 #include "kernel/HwCadReadStream.h"
 
 #include "kernel/BrepData.h"
+#include "kernel/HwCadReaderBounds.h"
 #include "kernel/CurveData.h"
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
@@ -489,10 +490,22 @@ IwStatus HwReplayCadRead(std::string_view answer, HwTSLibReceptacleInterface& re
         error = std::string("The reader's shapes are damaged: ") + failure.GetMessageString();
         return IW_ERR_FILE;
     }
-    // The lines are all logged; the calls stop at the first answer other than success.
+    // The lines are all logged; the calls stop at the first answer other than success, and where the
+    // program's watch says so: it is asked before the first call, every few hundred and before each model.
+    constexpr std::size_t kCallsBetweenWatches = 256;
+    const HwCadReaderWatch& watch = HwGetCadReaderWatch();
     IwStatus answered = IW_SUCCESS;
-    for (const Call& call : calls)
-        if (answered == IW_SUCCESS || call.tag == kLog || call.tag == kNote)
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        const Call& call = calls[i];
+        if (answered == IW_SUCCESS && watch && (i % kCallsBetweenWatches == 0 || call.tag == kBrep))
+            if (std::string stop = watch(); !stop.empty()) {
+                error = std::move(stop);
+                answered = IW_ERR_FILE;
+            }
+        if (call.tag == kLog || call.tag == kNote)
+            Hand(call, shapes, receptacle, logger, counts);
+        else if (answered == IW_SUCCESS)
             answered = Hand(call, shapes, receptacle, logger, counts);
+    }
     return answered != IW_SUCCESS ? answered : status;
 }

@@ -56,5 +56,8 @@ struct HwCadReadCounts
 
 // Hands the answer to the receptacle, call by call, stopping at the first answer other than success, and
 // writes its lines to the logger. A damaged answer passes nothing: IW_ERR_FILE with the reason in `error`.
+// The program's watch (HwCadReaderBounds.h) is asked as the calls are handed, so that a large answer
+// keeps the program's bounds: once it gives a reason, the calls after are not handed, IW_ERR_FILE with
+// that reason in `error`.
 IwStatus HwReplayCadRead(std::string_view answer, HwTSLibReceptacleInterface& receptacle, HwMessageLogger& logger,
                          HwCadReadCounts& counts, std::string& error);

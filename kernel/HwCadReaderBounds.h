@@ -12,8 +12,9 @@ struct HwCadReaderBounds
     long long answerMegabytes = 1024;  // "CAD Reader Answer MB"
 };
 
-// Asked about ten times a second while the reader runs: a reason (not empty) ends the reader and
-// fails the read with that reason.
+// Asked about ten times a second while the reader runs, and every few hundred entities while what it
+// read is handed to the receptacle: a reason (not empty) ends the reader, or the handing, and fails the
+// read with that reason.
 using HwCadReaderWatch = std::function<std::string()>;
 
 void HwSetCadReaderBounds(const HwCadReaderBounds& bounds);

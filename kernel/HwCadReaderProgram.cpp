@@ -428,10 +428,10 @@ IwStatus ReadInReaderProgram(const std::string& program, int format, const std::
         return IW_ERR_FILE;
     }
     HwCadReadCounts counts;
-    std::string damage;
-    const IwStatus status = HwReplayCadRead(run.answer.View(), receptacle, logger, counts, damage);
-    if (!damage.empty())
-        logger.Note(damage + ".");
+    std::string why; // the answer's damage, or why the handing stopped
+    const IwStatus status = HwReplayCadRead(run.answer.View(), receptacle, logger, counts, why);
+    if (!why.empty())
+        logger.Note(why + ".");
     else if (status == IW_SUCCESS)
         logger.Note(counts.Text());
     return status;

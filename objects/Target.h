@@ -40,9 +40,9 @@ public:
 
     void Serialize(CArchive& ar) override;
 
-    // A count that moves on after any point was made, destroyed, given out for change (the changeable
-    // GetPosition), shown or hidden, read or scaled, or any group's list of points was given out for
-    // change: copies of positions kept elsewhere stay good while it stands still. Cheap enough for
+    // A count that moves on after any point was made, destroyed, renamed, given out for change (the
+    // changeable GetPosition), shown or hidden, read or scaled, or any group's list of points was given
+    // out for change: copies of positions kept elsewhere stay good while it stands still. Cheap enough for
     // loops over every point; a write through a pointer taken earlier is seen if the pointer was
     // taken after the count was last read.
     static std::uint64_t GetEditCount() noexcept
@@ -97,7 +97,11 @@ public:
     virtual bool ProjectPoint(const Vector& point, Vector& closest, Vector& direction);
 
     const CString& GetName() const { return m_name; }
-    void SetName(const CString& name) { m_name = name; }
+    void SetName(const CString& name)
+    {
+        NoteEdit();
+        m_name = name;
+    }
     CStringArray& GetNoteLines() { return Extra().notes; }
     const CStringArray& GetNoteLines() const { return Extra().notes; }
     // The position in the document's working frame, at its decimal places, separated by blanks.

@@ -632,7 +632,8 @@ TEST_F(HeadlessPlanRun, AReaderThatNeverEndsFailsTheImportWithinItsBounds)
 
 // A CAD file that would keep its import waiting fails the import at once, saying why: a FIFO named as the
 // file, an IGES file of infinite numbers, a reader's answer past the bound the settings give, a VDA-FS
-// count that asks for more than the file holds.
+// count that asks for more than the file holds, a VDA-FS file of one line whose bad number is quoted by
+// its beginning, within that bound.
 TEST_F(HeadlessPlanRun, AHostileCadFileFailsItsImportAtOnceSayingWhy)
 {
     ASSERT_FALSE(BuiltProgram().empty()) << "the program is not built";
@@ -654,6 +655,12 @@ TEST_F(HeadlessPlanRun, AHostileCadFileFailsItsImportAtOnceSayingWhy)
     ScratchFolder::Write(many, iges_records::File(points));
     const std::string counted = plans / "counted.vda";
     ScratchFolder::Write(counted, "BAD = HEADER / 0\nP = PSET / 1000000000, 1., 2., 3.\nBAD = END\n");
+    // One line of 8 MB, a number that is not one all but the whole of it.
+    const std::string oneLine = plans / "one-line.vda";
+    std::string line = "BIG = HEADER / 0, 1.5";
+    line.resize(8u << 20, '5');
+    line.back() = 'x';
+    ScratchFolder::Write(oneLine, line);
     const struct
     {
         const char* name;
@@ -671,6 +678,10 @@ TEST_F(HeadlessPlanRun, AHostileCadFileFailsItsImportAtOnceSayingWhy)
          "The VDA-FS file could not be read: " + counted +
              "\nThe file is not sound VDA-FS data: record 2: PSET P: its point count 1000000000 asks for more values "
              "than it holds.\n"},
+        {"a VDA-FS file of one line of 8 MB", 2105, oneLine,
+         "The VDA-FS file could not be read: " + oneLine + "\nThe file is not sound VDA-FS data: record 1: \"1.5" +
+             std::string(37, '5') + "...\" (" + std::to_string(line.size() - 18) +
+             " characters) is no finite number.\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

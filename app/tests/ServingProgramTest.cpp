@@ -302,6 +302,61 @@ TEST_F(ServingProgram, EndsOnSigtermWhileAReaderRuns)
     EXPECT_NE(kill(reader, 0), 0) << "the reader still runs";
 }
 
+// A VDA-FS point set of the points (x, 1, 2) for x from 0 to count - 1.
+void WritePointSet(const std::string& path, int count)
+{
+    std::string text = "MANY     = HEADER / 0\nSCAN     = PSET / " + std::to_string(count);
+    for (int i = 0; i < count; ++i)
+        text += ",\n " + std::to_string(i) + "., 1., 2.";
+    ScratchFolder::Write(path, text + "\nMANY     = END\n");
+}
+
+// A client's point set of many points is imported, each point under the name of its place in the set,
+// and the program serves on.
+TEST_F(ServingProgram, AClientsLargePointSetIsImportedAndTheProgramServesOn)
+{
+    {
+        platform::SettingsStore settings(platform::SettingsStore::ApplicationFile("Brackwater", "Veltrane"));
+        settings.WriteProfileString("Networking", "Remote File Command Addresses", "127.0.0.1");
+    }
+    const std::string file = home / "scan.vda";
+    WritePointSet(file, 30000);
+    Start();
+    const std::string reply = Client("'Import VDA/FS File' 'VDA/FS File Path=" + file + ",0'");
+    EXPECT_EQ(reply.rfind("result: 2\nmessage: The VDA-FS file was imported: " + file + "\nRead 0 faces, 30000 points.\n", 0),
+              0u)
+        << reply;
+    // The job is in inches.
+    const std::string last = Client("'Get Point Coordinate' 'Point Name=A,VDA pts,SCAN29999'");
+    EXPECT_NE(last.find("result: 2\n"), std::string::npos) << last;
+    EXPECT_NE(last.find("X Value (101) = 1181.062992\n"), std::string::npos) << last;
+    EXPECT_EQ(Client("'Make a String' 'Base String=x'").rfind("result: 2\n", 0), 0u) << "it serves on";
+}
+
+// SIGTERM while a headless run's import hands a large point set to the job (the reader has ended: the
+// file's units have been asked about) ends the import at the next few hundred points, and the run.
+TEST_F(ServingProgram, SigtermEndsAnImportWhileItHandsWhatWasReadToTheJob)
+{
+    const std::string file = home / "scan.vda";
+    WritePointSet(file, 300000);
+    MPWrapper plan;
+    AddStepWithTexts(plan, 2105, {file.c_str()});
+    ASSERT_TRUE(plan.SaveToFile((home / "import.mp").c_str()));
+    served.Start({"/MP", home / "import.mp"}, false);
+    for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+         served.Errors().find("File units differ from job units") == std::string::npos;) {
+        ASSERT_EQ(waitpid(served.Pid(), nullptr, WNOHANG), 0) << "the run ended: " << served.Errors();
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the import did not begin: " << served.Errors();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_EQ(kill(served.Pid(), SIGTERM), 0);
+    EXPECT_EQ(served.ExitCode(), 128 + SIGTERM) << served.Errors();
+    EXPECT_NE(served.Errors().find("The VDA-FS file could not be read: " + file +
+                                   "\nThe program is ending; the read is ended."),
+              std::string::npos)
+        << served.Errors();
+}
+
 // Whether the process has ended within a while (an orphan may stay unreaped).
 bool Ended(pid_t pid)
 {

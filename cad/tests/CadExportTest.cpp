@@ -8,6 +8,7 @@
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
 #include "document/selection/SelectionWrapper.h"
+#include "kernel/HwCadReaders.h"
 #include "kernel/HwCadWriters.h"
 #include "kernel/IwBSplineCurve.h"
 #include "objects/BSCurve.h"
@@ -333,15 +334,46 @@ TEST_F(CadExport, VdaFsHoldsEveryObjectInTheWorkingFrameInMillimetres)
                 EXPECT_LT(Distance(entity.b, e.b * millimetres), 1e-9);
             }
         }
-        // The cloud's points carry no names of their own.
-        ASSERT_EQ(1u, read.entities.count(""));
-        EXPECT_LT(Distance(read.entities[""].a, Working(8, 0, 0) * millimetres), 1e-9);
+        // The cloud's points are one point set, read as points named after it as the cloud names them.
+        ASSERT_EQ(1u, read.entities.count("SCAN0"));
+        ASSERT_EQ(1u, read.entities.count("SCAN1"));
+        EXPECT_LT(Distance(read.entities["SCAN0"].a, Working(7, 0, 0) * millimetres), 1e-9);
+        EXPECT_LT(Distance(read.entities["SCAN1"].a, Working(8, 0, 0) * millimetres), 1e-9);
         EXPECT_EQ(0u, read.entities.count("PL1"));
         const double pi = std::numbers::pi;
         ASSERT_EQ(1u, read.entities.count("S1"));
         EXPECT_NEAR((2 * pi * 10 * 30 + 2 * pi * 100) * millimetres * millimetres, read.entities["S1"].area,
                     1e-6 * read.entities["S1"].area);
     }
+}
+
+// A new job writes the empty model in each format with a writer: the file of its format, whose reading
+// finds no geometry (IGES, which has coordinate systems, holds the job's world frame alone).
+TEST_F(CadExport, AnEmptyJobIsWrittenAsTheEmptyModelOfEachFormat)
+{
+    CTDoc empty;
+    ASSERT_TRUE(empty.OnNewDocument());
+    empty.m_nUnits = 2;
+    SetCurrentDoc(&empty);
+    const struct
+    {
+        int format;
+        bool (CTDoc::*write)(const CString&, CString&);
+        const char* file;
+    } cases[] = {{1, &CTDoc::ExportEntireIGESFile, "empty.igs"},
+                 {2, &CTDoc::ExportEntireVDAFile, "empty.vda"},
+                 {3, &CTDoc::ExportEntireSTEPFile, "empty.stp"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string path = folder / c.file;
+        EXPECT_TRUE((empty.*c.write)(path.c_str(), failure)) << failure.GetString();
+        EXPECT_EQ(c.format, HwDetectCadFormat(path));
+        const sample::ReadBack read = sample::ReadCadFile(path, c.format);
+        for (const auto& [name, entity] : read.entities)
+            EXPECT_EQ("frame", entity.kind) << name;
+        EXPECT_EQ(c.format == 1 ? 1u : 0u, read.entities.size());
+    }
+    SetCurrentDoc(&doc);
 }
 
 TEST_F(CadExport, SatHasNoWriterAndItsExportSaysSoAndWritesNothing)

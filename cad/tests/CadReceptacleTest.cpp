@@ -137,6 +137,28 @@ TEST_F(CadReceptacle, BlankedEntitiesAreDroppedOrHiddenByTheFlag)
     EXPECT_EQ("G3", points.GetTarget(TargetIndex(4))->GetName());
 }
 
+// Default names stay unique in the group when it changes between two points otherwise than by the
+// import: a point added, one renamed, one removed.
+TEST_F(CadReceptacle, DefaultPointNamesStayUniqueWhenTheGroupChangesMeanwhile)
+{
+    doc.m_pCADFlags->m_strGroupName = "G";
+    Collection& active = *doc.GetDatabase().GetActiveCollection();
+    auto* group = static_cast<Container*>(active.GetBlobs().GetAt(active.GetBlobs().FindOrCreateGroup("G", false)));
+    ContainerTargetArray& points = group->GetTargets();
+    ASSERT_EQ(IW_SUCCESS, receptacle->PassPoint(1, {0, 0, 0}, HwAttributes())); // G0
+    group->AddTarget(Vector(), "G1", 0.0);
+    ASSERT_EQ(IW_SUCCESS, receptacle->PassPoint(2, {1, 0, 0}, HwAttributes())); // G1*
+    ASSERT_TRUE(group->RenameTarget(TargetIndex(0), "G2"));
+    ASSERT_EQ(IW_SUCCESS, receptacle->PassPoint(3, {2, 0, 0}, HwAttributes())); // G2*
+    points.DeleteAt(1);                                                           // the G1 added
+    ASSERT_EQ(IW_SUCCESS, receptacle->PassPoint(4, {3, 0, 0}, HwAttributes())); // G3
+    ASSERT_EQ(IW_SUCCESS, receptacle->PassPoint(5, {4, 0, 0}, HwAttributes())); // G4
+    std::vector<CString> names;
+    for (unsigned long i = 0; i < points.GetSize(); ++i)
+        names.push_back(points.GetAt(i)->GetName());
+    EXPECT_EQ(names, (std::vector<CString>{"G2", "G1*", "G2*", "G3", "G4"}));
+}
+
 TEST_F(CadReceptacle, FreeCurvesBecomeScaledPlacedBSplineCurves)
 {
     // The header was millimetres into a millimetre job: make it inches and accept the scale.

@@ -3,6 +3,7 @@
 #include "document/CTDoc.h"
 #include "document/database/CollectionArray.h"
 #include "document/selection/SelectionWrapper.h"
+#include "document/tree/VXTreeBase.h"
 #include "objects/Blob.h"
 
 BKWObArray<BlobRef> TakePickedObjects(CTDoc& doc)
@@ -16,5 +17,21 @@ BKWObArray<BlobRef> TakePickedObjects(CTDoc& doc)
         }
     selection.Clear();
     doc.UpdateTreeAndView();
+    return objects;
+}
+
+BKWObArray<BlobRef> ObjectsSelectedInJobTree(CTDoc& doc)
+{
+    BKWObArray<BlobRef> objects;
+    VXTreeBase* tree = VXTreeBase::GetJobTree();
+    std::vector<DatabaseItem*> items;
+    if (tree)
+        tree->CollectSelectedItems(items);
+    for (DatabaseItem* item : items)
+        if (auto* object = dynamic_cast<Blob*>(item)) {
+            const BlobRef reference = object->GetRef();
+            if (doc.GetDatabase().GetBlob(reference) == object)
+                objects.Add(reference);
+        }
     return objects;
 }

@@ -4,6 +4,8 @@
 // it carries out the documents' tree refreshes and forgets released items.
 #include "document/JobWindowObserver.h"
 
+#include <vector>
+
 class CTreeCtrl;
 class CWnd;
 class DatabaseItem;
@@ -27,6 +29,8 @@ public:
     virtual void ReleaseItem(DatabaseItem* item) = 0;
     virtual void SetCurrentItem(DatabaseItem* item) = 0;
     virtual DatabaseItem* GetCurrentItem() = 0;
+    // The items of the selected nodes, in display order: here the one selected node's.
+    virtual void CollectSelectedItems(std::vector<DatabaseItem*>& items);
 
     void OnTreeRefresh(bool repaintOnly) override { Refresh(repaintOnly); }
     void OnItemReleased(DatabaseItem* item) override { ReleaseItem(item); }

@@ -34,7 +34,9 @@
 #include <STEPCAFControl_Writer.hxx>
 #include <STEPConstruct.hxx>
 #include <STEPControl_Controller.hxx>
+#include <StepData_Protocol.hxx>
 #include <StepData_StepModel.hxx>
+#include <StepData_StepWriter.hxx>
 #include <StepGeom_Axis2Placement3d.hxx>
 #include <StepGeom_CartesianPoint.hxx>
 #include <StepGeom_Direction.hxx>
@@ -46,6 +48,7 @@
 #include <TCollection_HAsciiString.hxx>
 #include <TColStd_HArray1OfReal.hxx>
 #include <TColStd_HArray2OfReal.hxx>
+#include <TDF_LabelSequence.hxx>
 #include <TDataStd_Name.hxx>
 #include <TDocStd_Document.hxx>
 #include <TopExp_Explorer.hxx>
@@ -299,6 +302,19 @@ void NameStepItems(const Handle(Transfer_FinderProcess)& finder, const TopoDS_Sh
 
 // The plane becomes an item of its product's shape representation, where readers of the products
 // find it in the file's unit; loose, as before, when the product has no such representation.
+// A model without entities, its header alone: the writer's own Write refuses to send an empty model.
+bool WriteEmptyStep(STEPControl_Writer& writer, const std::string& path)
+{
+    const Handle(StepData_StepModel) model = writer.Model();
+    const Handle(StepData_Protocol) protocol = Handle(StepData_Protocol)::DownCast(writer.WS()->Protocol());
+    if (model.IsNull() || protocol.IsNull())
+        return false;
+    StepData_StepWriter text(model);
+    text.SendModel(protocol);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    return text.Print(out) && out.flush().good();
+}
+
 void AddStepPlane(const Handle(Transfer_FinderProcess)& finder, const Handle(StepData_StepModel)& model,
                   const kernel::Frame& frame)
 {
@@ -419,7 +435,10 @@ struct Model
             Interface_Static::SetRVal("write.precision.val", header.tolerance);
         }
         step = std::make_unique<STEPCAFControl_Writer>();
-        if (!step->Transfer(document, STEPControl_AsIs))
+        // Nothing to write makes the empty model: the header and no entity, as IGES and VDA-FS have it.
+        TDF_LabelSequence free;
+        shapes->GetFreeShapes(free);
+        if (!free.IsEmpty() && !step->Transfer(document, STEPControl_AsIs))
             return IW_ERR_GENERAL;
         // The name also goes on each shape's own representation item, where readers look for it.
         const Handle(Transfer_FinderProcess)& finder = step->ChangeWriter().WS()->TransferWriter()->FinderProcess();
@@ -571,7 +590,9 @@ IwStatus XdeCadWriterSession::Write(const std::string& path)
                           return kernel::WithRecordsBetweenCharacters(file, global.Separator(), global.EndMark());
                       });
         else if (model.step)
-            written = model.step->Write(path.c_str()) == IFSelect_RetDone &&
+            written = (model.step->ChangeWriter().Model()->NbEntities() > 0
+                           ? model.step->Write(path.c_str()) == IFSelect_RetDone
+                           : WriteEmptyStep(model.step->ChangeWriter(), path)) &&
                       MendLineBreaks(path, WithLinesBetweenCharacters);
     } catch (const Standard_Failure& failure) {
         model.logger.Log(std::string("Writing failed: ") + failure.GetMessageString());

@@ -3,6 +3,7 @@
 // and says why.
 #include "ReceptacleKeeper.h"
 #include "SampleModels.h"
+#include "kernel/HwCadReaderBounds.h"
 #include "kernel/HwCadReaders.h"
 #include "kernel/HwCadWriters.h"
 #include "kernel/IwBSplineCurve.h"
@@ -20,13 +21,21 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <numbers>
 #include <set>
+#include <spawn.h>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <tuple>
 #include <vector>
+
+extern char** environ;
 
 namespace
 {
@@ -245,8 +254,9 @@ TEST_F(VdafsFiles, TrimmedFacesAndSolidsComeBackBoundedAndFacingAsTheyWere)
 }
 
 // Points keep their names as far as the format's names go (eight capitals and digits, unique in the
-// file); a cloud's points are one point set, read as points without names; a straight curve reads as a
-// line and an arc (rational) lies on its circle; a coordinate system has no entity of the format.
+// file); a cloud's points are one point set, read as points named after the set as a cloud's points are;
+// a straight curve reads as a line and an arc (rational) lies on its circle; a coordinate system has no
+// entity of the format.
 TEST_F(VdafsFiles, PointsLinesAndArcsComeBackUnderTheFormatsNames)
 {
     const auto segment = IwBSplineCurve::CreateLineSegment({1, 2, 3}, {4, 6, 3});
@@ -279,7 +289,7 @@ TEST_F(VdafsFiles, PointsLinesAndArcsComeBackUnderTheFormatsNames)
     EXPECT_EQ("P1", keeper.points[0].name);
     EXPECT_EQ("POINT2LE", keeper.points[1].name);
     for (std::size_t i = 0; i < cloud.size(); ++i) {
-        EXPECT_EQ("", keeper.points[4 + i].name);
+        EXPECT_EQ("SCAN" + std::to_string(i), keeper.points[4 + i].name);
         EXPECT_LT(Distance(cloud[i], keeper.points[4 + i].at), 1e-12);
     }
     ASSERT_EQ(1u, keeper.lines.size());
@@ -334,6 +344,139 @@ TEST_F(VdafsFiles, AnArcGoesOutAsItsCurveWhileCircleWritingIsOn)
     EXPECT_LT(offCircle, 1e-6);
 }
 
+// The writer's file is one its own reader takes: geometry whose numbers are not finite in millimetres (a
+// curve of 1e308 whose polynomials overflow, a point of 1e308 inches) is left out with a line in the log,
+// the largest finite number is written so that it reads as itself, and a file name with a line break
+// keeps the header's records.
+TEST_F(VdafsFiles, TheWritersFileIsOneItsOwnReaderTakes)
+{
+    std::unique_ptr<IwBSplineCurve> huge;
+    ASSERT_EQ(IW_SUCCESS, IwBSplineCurve::CreateCanonical(3, 3, {{0, 0, 0}, {1e308, 0, 0}, {-1e308, 1, 0}, {1e308, 2, 0}},
+                                                          {4, 4}, {0.0, 1.0}, {}, 0.0, 1.0, huge));
+    const auto segment = IwBSplineCurve::CreateLineSegment({0, 0, 0}, {1, 0, 0});
+    const double largest = std::numeric_limits<double>::max() / 25.4;
+    for (const int unitCode : {1, 0}) { // millimetres, inches
+        SCOPED_TRACE(unitCode);
+        const std::string path = folder / "two\nlines.vda";
+        HwMessageLogger written("", false);
+        HwTSLibViaNlibExporter exporter(2, written);
+        ASSERT_EQ(IW_SUCCESS, exporter.Prelude(path));
+        HwHeader header;
+        header.hasUnits = true;
+        header.unitCode = unitCode;
+        header.organization = "Brackwater\nWorks";
+        exporter.SetHeader(header);
+        EXPECT_FALSE(exporter.PutCurve(*huge, Named("Huge")));
+        exporter.SetWriteCircles(true);
+        IwExtent1d quarter;
+        quarter.SetMinMax(0.0, 90.0);
+        EXPECT_FALSE(exporter.PutCurve(IwCircle({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, quarter, 1e308), Named("Wide")));
+        EXPECT_TRUE(exporter.PutCurve(*segment, Named("L1")));
+        EXPECT_EQ(unitCode == 1, exporter.PutPoint({1e308, 0, 0}, Named("Far")));
+        EXPECT_TRUE(exporter.PutPoint({largest, -largest, 0}, Named("Largest")));
+        ASSERT_EQ(IW_SUCCESS, exporter.Postlude());
+        ASSERT_EQ(IW_SUCCESS, exporter.Write(path));
+        std::string log;
+        for (const HwMessageLogger::Line& line : written.Lines())
+            log += line.text + "\n";
+        for (const char* name : {"Huge", "Wide"})
+            EXPECT_NE(log.find(std::string("The curve ") + name +
+                               " could not be written: its polynomials hold numbers that are not finite."),
+                      std::string::npos)
+                << log;
+        const std::string text = ScratchFolder::Read(path);
+        EXPECT_EQ(text.find("NAN"), std::string::npos);
+        EXPECT_EQ(text.find("INF"), std::string::npos);
+        EXPECT_NE(text.find("FILE NAME         :  two lines.vda"), std::string::npos) << text;
+
+        keeper = ReceptacleKeeper();
+        ASSERT_EQ(IW_SUCCESS, Read(path)) << AllNotes(logger);
+        EXPECT_EQ("Brackwater Works", keeper.header.organization);
+        ASSERT_EQ(1u, keeper.lines.size());
+        EXPECT_EQ("L1", keeper.lines[0].name);
+        ASSERT_EQ(unitCode == 1 ? 2u : 1u, keeper.points.size());
+        const ReceptacleKeeper::Point& last = keeper.points.back();
+        EXPECT_EQ("LARGEST", last.name);
+        const double millimetres = unitCode == 1 ? 1.0 : 25.4;
+        EXPECT_EQ(largest * millimetres, last.at.x);
+        EXPECT_EQ(-largest * millimetres, last.at.y);
+    }
+}
+
+// The most resident memory the reader program takes to read the file, in kilobytes: the program of the
+// build, started on its own as the keeper starts it.
+long ReaderPeakKilobytes(const std::string& path)
+{
+    std::error_code error;
+    const std::string program =
+        (std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "veltrane_cadreader").string();
+    std::string format = "2", receptacle = "2", wants = "111", file = path;
+    char* arguments[] = {const_cast<char*>(program.c_str()), format.data(), receptacle.data(), wants.data(),
+                         file.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t reader = 0;
+    const int spawned = posix_spawn(&reader, program.c_str(), &actions, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return -1;
+    int status = 0;
+    rusage usage{};
+    if (wait4(reader, &status, 0, &usage) != reader || !WIFEXITED(status))
+        return -1;
+    return usage.ru_maxrss;
+}
+
+// A file of one line of 32 MB, its one bad number all but the whole of it, is refused saying so in a note
+// of a few words, and its reader takes little more memory than the file's size: the text is read where
+// the file lies, and the number is quoted by its beginning.
+TEST_F(VdafsFiles, AOneLineFileIsRefusedWithinLittleMoreThanItsSize)
+{
+    constexpr std::size_t kSize = 32u << 20;
+    std::string text = "BIG = HEADER / 0, 1.5";
+    text.resize(kSize, '5');
+    text.back() = 'x';
+    const std::string big = WriteText(text, "big.vda");
+    text.clear();
+    text.shrink_to_fit();
+    EXPECT_EQ(IW_ERR_FILE, Read(big));
+    EXPECT_NE(AllNotes(logger).find("The file is not sound VDA-FS data: record 1: \"1.5" + std::string(37, '5') +
+                                    "...\" (" + std::to_string(kSize - 18) + " characters) is no finite number."),
+              std::string::npos)
+        << AllNotes(logger).substr(0, 500);
+    EXPECT_LT(AllNotes(logger).size(), 1000u);
+
+    const long small = ReaderPeakKilobytes(WriteText("SMALL = HEADER / 0, 1.5x\n", "small.vda"));
+    const long large = ReaderPeakKilobytes(big);
+    ASSERT_GT(small, 0);
+    ASSERT_GT(large, 0);
+    EXPECT_LT(large - small, long(kSize * 3 / 2 / 1024)) << "kilobytes above a small file's reader";
+}
+
+// The program's watch is asked while the points the reader read are handed over: once it says stop, no
+// more are handed and the read fails with its reason, as it does while the reader runs.
+TEST_F(VdafsFiles, TheWatchStopsTheHandingOfWhatWasRead)
+{
+    std::string text = "MANY = HEADER / 0\nP = PSET / 5000";
+    for (int i = 0; i < 5000; ++i)
+        text += ",\n " + std::to_string(i) + "., 1., 2.";
+    const std::string path = WriteText(text + "\nMANY = END\n");
+    int asked = 0;
+    HwSetCadReaderWatch([&]() -> std::string {
+        ++asked;
+        return keeper.points.empty() ? "" : "The run is ending";
+    });
+    const IwStatus status = Read(path);
+    HwSetCadReaderWatch({});
+    EXPECT_EQ(IW_ERR_FILE, status);
+    EXPECT_NE(AllNotes(logger).find("The run is ending."), std::string::npos) << AllNotes(logger);
+    EXPECT_FALSE(keeper.points.empty());
+    EXPECT_LT(keeper.points.size(), 1000u) << "points handed after the watch said stop";
+    EXPECT_GT(asked, 0);
+}
+
 // A file written by hand, in records with sequence numbers and comments: every statement reads as the
 // format describes it, checked against the polynomials evaluated here.
 TEST_F(VdafsFiles, AFileWrittenByHandReadsAsItsStatementsSay)
@@ -381,7 +524,8 @@ TEST_F(VdafsFiles, AFileWrittenByHandReadsAsItsStatementsSay)
     ASSERT_EQ(3u, keeper.points.size());
     EXPECT_EQ("P1", keeper.points[0].name);
     EXPECT_LT(Distance(keeper.points[0].at, {1, 2, 3}), 1e-15);
-    EXPECT_EQ("", keeper.points[1].name);
+    EXPECT_EQ("PS1-0", keeper.points[1].name);
+    EXPECT_EQ("PS1-1", keeper.points[2].name);
     EXPECT_LT(Distance(keeper.points[2].at, {15, -0.25, 0.5}), 1e-15);
 
     ASSERT_EQ(1u, keeper.lines.size());
@@ -465,24 +609,15 @@ TEST_F(VdafsFiles, ADamagedFilePassesNothingAndSaysWhy)
          "record 2: \"1E999\" is no finite number"},
         {"more values than counted", head + "P = POINT / 1., 2., 3., 4.\n" + end,
          "it holds more values than its counts give"},
-        {"a file cut short", head + "P = POINT / 1., 2., 3.\n",
-         "the file ends without its END record: it may have been cut short"},
         {"a header past the file", "BAD = HEADER / 20\nONE LINE\n",
          "the header announces 20 records, the file ends after 1"},
         {"no header", "P = POINT / 1., 2., 3.\n" + end, "the file must begin with its HEADER, not POINT"},
         {"a record without a statement", head + "1., 2., 3.\n" + end, "a statement must begin \"NAME = KEYWORD\""},
         {"an empty value", head + "P = POINT / 1.,, 3.\n" + end, "a value of P is empty"},
-        {"a face on a missing curve",
-         head + "S = SURF / 1, 1, 0., 1., 0., 1., 1, 1, 0., 0., 0.\n" + "F = FACE / S, 1, 1, K, 0., 1.\n" + end,
-         "F refers to the curve on a surface K, which the file does not give"},
-        {"a curve on a missing surface", head + "K = CONS / S, C, 0., 1., 1, 0., 1., 1, 0., 0.\n" + end,
-         "K refers to the surface S, which the file does not give"},
-        {"a surface named twice",
-         head + "S = SURF / 1, 1, 0., 1., 0., 1., 1, 1, 0., 0., 0.\n" +
-             "S = SURF / 1, 1, 0., 1., 0., 1., 1, 1, 0., 0., 0.\n" + end,
-         "record 3: the name S is given twice"},
-        {"a set never closed", head + "A = BEGINSET\nP = POINT / 1., 2., 3.\n" + end,
-         "the set A is not closed before the END record"},
+        {"a number of a million characters", head + "P = POINT / 1., 2" + std::string(1000000, '5') + "x, 3.\n" + end,
+         "record 2: \"2555555555555555555555555555555555555555...\" (1000002 characters) is no finite number"},
+        {"a name past the longest", head + std::string(100000, 'N') + " = POINT / 1., 2., 3.\n" + end,
+         "record 2: \"NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN...\" (100000 characters) is no name"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -491,7 +626,120 @@ TEST_F(VdafsFiles, ADamagedFilePassesNothingAndSaysWhy)
         EXPECT_EQ(IW_ERR_FILE, HwTSLibVdafsRead(context, WriteText(c.text), said, keeper));
         EXPECT_EQ(0, keeper.calls);
         EXPECT_NE(AllNotes(said).find(c.said), std::string::npos) << AllNotes(said);
+        EXPECT_LT(AllNotes(said).size(), 1000u) << "a note quotes the file at length";
     }
+}
+
+// Files as senders write them: what the reader can take it takes, each thing it took otherwise than the
+// file has it or left out named in a note of its own; the rest of the file reads as if it were not there.
+TEST_F(VdafsFiles, WhatTheReaderCanTakeItTakesWithANoteForWhatItLeftOut)
+{
+    const std::string head = "PART = HEADER / 0\n";
+    const std::string end = "PART = END\n";
+    const std::string square = "1, 1, 0., 1., 0., 1., 2, 2, 0., 1., 0., 0.,  0., 0., 1., 0.,  0., 0., 0., 0.\n";
+    const std::string side = "1, 0., 1., 2, 0., 1., 0., 0., 0., 0.\n", planeSide = "1, 0., 1., 2, 0., 1., 0., 0.\n";
+    const struct
+    {
+        const char* name;
+        std::string text;
+        std::vector<std::string> points, models, curves; // by name, in file order
+        std::vector<const char*> notes;
+    } cases[] = {
+        {"no END record, as the format's published examples end",
+         head + "P1 = POINT / 1., 2., 3.\nL1 = CURVE / " + side,
+         {"P1"},
+         {},
+         {"L1"},
+         {"The file ends without its END record; it is read to its end."}},
+        {"a set still open at the end", head + "A = BEGINSET\nS = SURF / " + square, {}, {"A"}, {},
+         {"The set A is not closed; it ends with the file."}},
+        {"a face naming a boundary the file does not give",
+         head + "P1 = POINT / 1., 2., 3.\nS = SURF / " + square + "F = FACE / S, 1, 1, K, 0., 1.\nT = SURF / " +
+             square + end,
+         {"P1"},
+         {"T"},
+         {},
+         {"FACE F (record 4) was not read: it refers to the curve on a surface K, which the file does not give."}},
+        {"a name that differs in case alone, as the program compares names",
+         head + "Q = SURF / " + square + "F = FACE / q, 1, 1, K, 0., 1.\n" + end,
+         {},
+         {},
+         {},
+         {"FACE F (record 3) was not read: it refers to the curve on a surface K, which the file does not give."}},
+        {"a boundary on a surface the file does not give",
+         head + "S = SURF / " + square + "C = CURVE / " + side + "K = CONS / X, C, 0., 1., " + planeSide +
+             "F = FACE / S, 1, 1, K, 0., 1.\n" + end,
+         {},
+         {},
+         {},
+         {"CONS K (record 4) was not read: it refers to the surface X, which the file does not give.",
+          "FACE F (record 5) was not read: its boundary K is not read."}},
+        {"names given twice, to entities and to a set",
+         head + "P1 = POINT / 1., 2., 3.\nP1 = POINT / 4., 5., 6.\nS = SURF / " + square + "S = SURF / " + square +
+             "L1 = CURVE / " + side + "l1 = CURVE / " + side + "S = BEGINSET\nQ = SURF / " + square + "S = ENDSET\n" +
+             end,
+         {"P1", "P1-2"},
+         {"S", "S-2", "S-3"},
+         {"L1", "l1-2"},
+         {"POINT P1 (record 3) has a name given before; it is read as P1-2.",
+          "SURF S (record 5) has a name given before; it is read as S-2.",
+          "CURVE l1 (record 7) has a name given before; it is read as l1-2.",
+          "The set S (record 9) has a name given before; it is read as S-3."}},
+        {"point sets named after themselves, as a cloud's points are",
+         head + "A1 = POINT / 0., 0., 0.\nA = PSET / 3, 1., 0., 0., 2., 0., 0., 3., 0., 0.\n" +
+             "B2 = PSET / 2, 1., 1., 0., 2., 1., 0.\n" + end,
+         {"A1", "A0", "A1-2", "A2", "B2-0", "B2-1"},
+         {},
+         {},
+         {"A point of PSET A (record 3) has the name of a point read before; it is read as A1-2."}},
+        {"an MDI's points without their directions",
+         head + "M = MDI / 2, 1., 2., 3., 0., 0., 1., 4., 5., 6., 0., 1., 0.\n" + end,
+         {"M0", "M1"},
+         {},
+         {},
+         {"MDI M (record 2): the directions of its points are not read, its points are."}},
+        {"a comment among the header records",
+         "PART = HEADER / 2\n$$ written by hand\nSENDING SYSTEM : EDITOR\n$$ the sender's\nSENDER COMPANY : HAND\n"
+         "P1 = POINT / 1., 2., 3.\n" +
+             end,
+         {"P1"},
+         {},
+         {},
+         {}},
+        {"a header of fewer records than it announces", "PART = HEADER / 3\nSENDING SYSTEM : EDITOR\nP1 = POINT / 1., 2., 3.\n" + end,
+         {"P1"},
+         {},
+         {},
+         {"The header announces 3 records, but its statements begin after 1 of them."}},
+        {"points and curves of a set", head + "H = BEGINSET\nP1 = POINT / 1., 2., 3.\nH = ENDSET\n" + end, {"P1"},
+         {}, {}, {"The set H (record 3) holds points or curves: they are read under their own names, not the set's."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        keeper = ReceptacleKeeper();
+        HwMessageLogger said("", false);
+        ASSERT_EQ(IW_SUCCESS, HwTSLibVdafsRead(context, WriteText(c.text), said, keeper)) << AllNotes(said);
+        std::vector<std::string> points, curves;
+        for (const ReceptacleKeeper::Point& point : keeper.points)
+            points.push_back(point.name);
+        for (const ReceptacleKeeper::Line& line : keeper.lines)
+            curves.push_back(line.name);
+        EXPECT_EQ(c.points, points);
+        EXPECT_EQ(c.models, keeper.names);
+        EXPECT_EQ(c.curves, curves);
+        for (const char* note : c.notes)
+            EXPECT_NE(AllNotes(said).find(note), std::string::npos) << note << "\n" << AllNotes(said);
+        if (c.notes.empty()) {
+            EXPECT_EQ(AllNotes(said).find(" not "), std::string::npos) << AllNotes(said);
+        }
+    }
+    // The header's text records, not its comments.
+    keeper = ReceptacleKeeper();
+    ASSERT_EQ(IW_SUCCESS, Read(WriteText("PART = HEADER / 2\n$$ by hand\nSENDING SYSTEM : EDITOR\n$$ the sender's\n"
+                                         "SENDER COMPANY : HAND\nP1 = POINT / 1., 2., 3.\n" +
+                                         end)));
+    EXPECT_EQ("EDITOR", keeper.header.softwareSource);
+    EXPECT_EQ("HAND", keeper.header.organization);
 }
 
 } // namespace

@@ -12,13 +12,18 @@
 #include <Standard_Failure.hxx>
 
 #include <cctype>
+#include <cerrno>
 #include <cmath>
-#include <fstream>
-#include <iterator>
+#include <cstring>
+#include <fcntl.h>
 #include <map>
 #include <memory>
 #include <numbers>
 #include <set>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <unordered_set>
 
 namespace
 {
@@ -114,6 +119,8 @@ public:
            HwTSLibReceptacleInterface& receptacle)
         : m_file(file), m_logger(logger), m_receptacle(receptacle), m_workLeft(32.0 * double(textSize) + 1e6)
     {
+        // A face left out still bounds its surface, and a curve on a surface left out still stands for an
+        // edge: neither is read as a whole of its own.
         for (const vdafs::Entity& entity : file.entities) {
             m_byName.emplace(entity.name, &entity);
             if (const auto* face = std::get_if<vdafs::Face>(&entity.geometry))
@@ -129,11 +136,15 @@ public:
             return status;
         for (const std::string& line : m_file.passedOver)
             m_logger.Note("The file's " + line + ".");
+        for (const std::string& note : m_file.notes)
+            m_logger.Note(note);
         if (IwStatus status = PassCounts(); status != IW_SUCCESS)
             return status;
         for (std::size_t i = 0; i < m_file.entities.size(); ++i) {
             const vdafs::Entity& entity = m_file.entities[i];
-            IwStatus status = Pass(entity);
+            if (!entity.set.empty() && (i == 0 || m_file.entities[i - 1].set != entity.set))
+                NoteSetsOwnParts(i);
+            IwStatus status = entity.leftOut ? IW_SUCCESS : Pass(entity);
             // A set's model is complete at its last entity.
             const bool setEnds =
                 !entity.set.empty() && (i + 1 == m_file.entities.size() || m_file.entities[i + 1].set != entity.set);
@@ -159,11 +170,27 @@ private:
                !m_edgeCurves.count(entity.name);
     }
 
+    // Points and curves of a set are read under their own names: the set's name is not theirs.
+    void NoteSetsOwnParts(std::size_t first)
+    {
+        const std::string& set = m_file.entities[first].set;
+        for (std::size_t i = first; i < m_file.entities.size() && m_file.entities[i].set == set; ++i) {
+            const vdafs::Entity& entity = m_file.entities[i];
+            if (!entity.leftOut && (std::holds_alternative<vdafs::Points>(entity.geometry) || IsFreeCurve(entity))) {
+                m_logger.Note("The set " + set + " (record " + std::to_string(entity.record) +
+                              ") holds points or curves: they are read under their own names, not the set's.");
+                return;
+            }
+        }
+    }
+
     IwStatus PassCounts()
     {
         long points = 0, curves = 0, models = 0;
         std::set<std::string> sets;
         for (const vdafs::Entity& entity : m_file.entities) {
+            if (entity.leftOut)
+                continue;
             if (const auto* p = std::get_if<vdafs::Points>(&entity.geometry))
                 points += long(p->points.size());
             else if (IsFreeCurve(entity))
@@ -181,12 +208,15 @@ private:
         if (const auto* points = std::get_if<vdafs::Points>(&entity.geometry)) {
             if (!m_receptacle.WantsPoints())
                 return IW_SUCCESS;
-            // A point set's points take the names the receptacle gives.
-            if (points->points.size() > 1)
-                attributes.name.clear();
-            for (const IwVector3d& point : points->points)
-                if (IwStatus status = m_receptacle.PassPoint(++m_id, point, attributes); status != IW_SUCCESS)
+            // A set's points are named after it as a cloud's points are: Scan0, Scan1; Scan2-0, Scan2-1.
+            const bool endsInDigit = std::isdigit(static_cast<unsigned char>(entity.name.back())) != 0;
+            for (std::size_t i = 0; i < points->points.size(); ++i) {
+                attributes.name = PointName(
+                    points->set ? entity.name + (endsInDigit ? "-" : "") + std::to_string(i) : entity.name, entity);
+                if (IwStatus status = m_receptacle.PassPoint(++m_id, points->points[i], attributes);
+                    status != IW_SUCCESS)
                     return status;
+            }
             return IW_SUCCESS;
         }
         if (IsFreeCurve(entity))
@@ -257,15 +287,37 @@ private:
 
     IwStatus PassedOver(const vdafs::Entity& entity, const std::string& why)
     {
-        m_logger.Note(Kind(entity) + " " + entity.name + " (record " + std::to_string(entity.record) +
+        m_logger.Note(entity.keyword + " " + entity.name + " (record " + std::to_string(entity.record) +
                       ") was not read: " + why + ".");
         return IW_SUCCESS;
     }
 
-    static std::string Kind(const vdafs::Entity& entity)
+    // The name wanted, or one with a number after it where a point read before has it (a point of a set
+    // named like a POINT of the file).
+    std::string PointName(const std::string& wanted, const vdafs::Entity& entity)
     {
-        static const char* const kinds[] = {"POINT", "CIRCLE", "CURVE", "SURF", "CONS", "FACE"};
-        return kinds[entity.geometry.index()];
+        if (m_pointNames.insert(Key(wanted)).second)
+            return wanted;
+        std::string name;
+        for (long n = 2;; ++n)
+            if (name = wanted + "-" + std::to_string(n); m_pointNames.insert(Key(name)).second)
+                break;
+        constexpr int kMostNotes = 20;
+        if (++m_renamedPoints <= kMostNotes)
+            m_logger.Note("A point of " + entity.keyword + " " + entity.name + " (record " +
+                          std::to_string(entity.record) + ") has the name of a point read before; it is read as " +
+                          name + ".");
+        else if (m_renamedPoints == kMostNotes + 1)
+            m_logger.Note("More points have names of points read before; each is read with a number after it.");
+        return name;
+    }
+
+    static std::string Key(const std::string& name)
+    {
+        std::string key = name;
+        for (char& c : key)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        return key;
     }
 
     // The surface of a name, made once; null after a note when it cannot be.
@@ -416,6 +468,8 @@ private:
     std::map<std::string, std::unique_ptr<IwBSplineSurface>> m_surfaces;
     std::map<std::string, Handle(Geom2d_BSplineCurve)> m_planeCurves;
     std::unique_ptr<IwBrep> m_setModel;
+    std::unordered_set<std::string> m_pointNames; // as keys
+    int m_renamedPoints = 0;
     double m_workLeft;
     IwContext m_context;
     long m_id = 0;
@@ -440,12 +494,26 @@ IwStatus HwReadVdafsText(std::string_view text, HwMessageLogger& logger, HwTSLib
 
 IwStatus HwReadVdafsFile(const std::string& path, HwMessageLogger& logger, HwTSLibReceptacleInterface& receptacle)
 {
-    std::ifstream in(path, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.is_open() || in.bad()) {
+    // The text is read where the file lies, not copied: a large file takes no more than its own size.
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat info;
+    if (fd < 0 || fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        if (fd >= 0)
+            close(fd);
         logger.Note("The file " + path + " could not be read.");
         return IW_ERR_FILE;
     }
+    const std::size_t size = std::size_t(info.st_size);
+    void* mapped = size > 0 ? mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0) : nullptr;
+    close(fd);
+    if (mapped == MAP_FAILED) {
+        logger.Note("The file " + path + " could not be read: " + std::strerror(errno) + ".");
+        return IW_ERR_FILE;
+    }
     logger.Log("Reading " + path + " as VDA-FS.");
-    return HwReadVdafsText(text, logger, receptacle);
+    const IwStatus status =
+        HwReadVdafsText(std::string_view(static_cast<const char*>(mapped), mapped ? size : 0), logger, receptacle);
+    if (mapped)
+        munmap(mapped, size);
+    return status;
 }

@@ -128,7 +128,9 @@ public:
         vdafs::Points set;
         for (const IwVector3d& point : points)
             set.points.push_back(point * m_scale);
-        Add(m_names.Unique(attributes.name, "P"), "", std::move(set));
+        if (!Add(m_names.Unique(attributes.name, "P"), "", std::move(set)))
+            return Declined("The points of " + attributes.name +
+                            " could not be written: a coordinate is no finite number in millimetres.");
         return true;
     }
 
@@ -143,7 +145,9 @@ public:
         } catch (const Standard_Failure& failure) {
             return Declined("The curve " + attributes.name + " could not be written: " + failure.GetMessageString());
         }
-        Add(m_names.Unique(attributes.name, "C"), "", std::move(segments));
+        if (!Add(m_names.Unique(attributes.name, "C"), "", std::move(segments)))
+            return Declined("The curve " + attributes.name +
+                            " could not be written: its polynomials hold numbers that are not finite.");
         return true;
     }
 
@@ -214,13 +218,66 @@ public:
     }
 
 private:
-    template <class Geometry> void Add(const std::string& name, const std::string& set, Geometry geometry)
+    // False, and nothing added, for geometry with a number that is not finite: the file holds none.
+    template <class Geometry> bool Add(const std::string& name, const std::string& set, Geometry geometry)
     {
+        if (!IsFinite(geometry))
+            return false;
         vdafs::Entity entity;
         entity.name = name;
         entity.set = set;
         entity.geometry = std::move(geometry);
         m_file.entities.push_back(std::move(entity));
+        return true;
+    }
+
+    static bool IsFinite(const std::vector<double>& numbers)
+    {
+        for (double number : numbers)
+            if (!std::isfinite(number))
+                return false;
+        return true;
+    }
+    static bool IsFinite(const IwVector3d& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+    static bool IsFinite(const vdafs::Points& points)
+    {
+        for (const IwVector3d& point : points.points)
+            if (!IsFinite(point))
+                return false;
+        return true;
+    }
+    static bool IsFinite(const vdafs::Curve& curve)
+    {
+        bool finite = IsFinite(curve.params);
+        for (const vdafs::Segment& segment : curve.segments)
+            finite = finite && IsFinite(segment.x) && IsFinite(segment.y) && IsFinite(segment.z);
+        return finite;
+    }
+    static bool IsFinite(const vdafs::PlaneCurve& curve)
+    {
+        bool finite = IsFinite(curve.params);
+        for (const vdafs::PlaneSegment& segment : curve.segments)
+            finite = finite && IsFinite(segment.s) && IsFinite(segment.t);
+        return finite;
+    }
+    static bool IsFinite(const vdafs::Surface& surface)
+    {
+        bool finite = IsFinite(surface.paramsS) && IsFinite(surface.paramsT);
+        for (const vdafs::Patch& patch : surface.patches)
+            finite = finite && IsFinite(patch.x) && IsFinite(patch.y) && IsFinite(patch.z);
+        return finite;
+    }
+    static bool IsFinite(const vdafs::CurveOnSurface& cons)
+    {
+        return std::isfinite(cons.start) && std::isfinite(cons.end) && IsFinite(cons.inPlane);
+    }
+    static bool IsFinite(const vdafs::Face& face)
+    {
+        for (const auto& loop : face.loops)
+            for (const vdafs::BoundaryUse& use : loop)
+                if (!std::isfinite(use.from) || !std::isfinite(use.to))
+                    return false;
+        return true;
     }
 
     bool Declined(const std::string& why)
@@ -309,7 +366,10 @@ private:
         if (swapped)
             vdafs::SwapParameters(patches);
         const std::string surfaceName = m_names.Unique("", "SF");
-        Add(surfaceName, set, std::move(patches));
+        if (!Add(surfaceName, set, std::move(patches))) {
+            why = "its surface's polynomials hold numbers that are not finite";
+            return false;
+        }
         if (IsWholeRectangle(face, u0, u1, v0, v1))
             return true;
 
@@ -333,7 +393,10 @@ private:
             }
             bounded.loops.push_back(std::move(loop));
         }
-        Add(m_names.Unique("", "FA"), set, std::move(bounded));
+        if (!Add(m_names.Unique("", "FA"), set, std::move(bounded))) {
+            why = "its boundary's parameters are not finite";
+            return false;
+        }
         return true;
     }
 
@@ -388,8 +451,10 @@ private:
         use.curveOnSurface = m_names.Unique("", "CN");
         use.from = cons.inPlane.params.front();
         use.to = cons.inPlane.params.back();
-        Add(cons.curve, set, std::move(inSpace));
-        Add(use.curveOnSurface, set, std::move(cons));
+        if (!Add(cons.curve, set, std::move(inSpace)) || !Add(use.curveOnSurface, set, std::move(cons))) {
+            why = "an edge's polynomials hold numbers that are not finite";
+            return false;
+        }
         return true;
     }
 

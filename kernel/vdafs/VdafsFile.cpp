@@ -2,10 +2,13 @@
 
 #include "kernel/vdafs/VdafsStatements.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <set>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace vdafs
 {
@@ -204,6 +207,7 @@ bool ReadGeometry(const Statement& statement, Entity& entity, std::string& error
         if (!values.Count(count, 1, directions ? 6 : 3, "point count"))
             return false;
         Points points;
+        points.set = true;
         points.points.resize(std::size_t(count));
         for (IwVector3d& point : points.points) {
             IwVector3d direction;
@@ -247,51 +251,136 @@ bool IsGeometry(const std::string& keyword)
     return kinds.count(keyword) > 0;
 }
 
-// Every name a curve on a surface or a face refers to is in the file, and of the right kind.
-bool CheckReferences(const File& file, std::string& error)
+std::string KindOf(const Entity& entity)
 {
-    std::map<std::string, const Entity*> referable;
-    for (const Entity& entity : file.entities) {
-        const bool isSurface = std::holds_alternative<Surface>(entity.geometry);
-        if (!isSurface && !std::holds_alternative<CurveOnSurface>(entity.geometry))
-            continue;
-        if (!referable.emplace(entity.name, &entity).second) {
-            error = "record " + std::to_string(entity.record) + ": the name " + entity.name + " is given twice";
-            return false;
+    static const char* const kinds[] = {"POINT", "CIRCLE", "CURVE", "SURF", "CONS", "FACE"};
+    return entity.keyword.empty() ? kinds[entity.geometry.index()] : entity.keyword;
+}
+
+std::string Key(const std::string& name)
+{
+    std::string key = name;
+    for (char& c : key)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return key;
+}
+
+// Names of the file, as the program compares them (without regard to case), each given once: a name given
+// before is read with the first number after it that no name of the file has.
+class Names
+{
+public:
+    explicit Names(const File& file)
+    {
+        for (const Entity& entity : file.entities) {
+            m_all.insert(Key(entity.name));
+            if (!entity.set.empty())
+                m_all.insert(Key(entity.set));
         }
     }
-    auto find = [&](const std::string& name, auto kind) -> const Entity* {
-        const auto found = referable.find(name);
-        return found != referable.end() && std::holds_alternative<decltype(kind)>(found->second->geometry)
-                   ? found->second
-                   : nullptr;
+    // The name to read: the one given, or the new one with a note.
+    std::string Take(const std::string& name, const std::string& what, long record, std::vector<std::string>& notes)
+    {
+        if (m_taken.insert(Key(name)).second)
+            return name;
+        std::string renamed;
+        for (long& n = m_next[Key(name)];;) {
+            renamed = name + "-" + std::to_string(++n + 1);
+            if (!m_all.count(Key(renamed)) && m_taken.insert(Key(renamed)).second)
+                break;
+        }
+        constexpr int kMostNotes = 20;
+        if (++m_renamed <= kMostNotes)
+            notes.push_back(what + " (record " + std::to_string(record) + ") has a name given before; it is read as " +
+                            renamed + ".");
+        return renamed;
+    }
+    void Finish(std::vector<std::string>& notes) const
+    {
+        constexpr int kMostNotes = 20;
+        if (m_renamed > kMostNotes)
+            notes.push_back(std::to_string(m_renamed - kMostNotes) + " more names given before are read with a "
+                                                                     "number after them.");
+    }
+
+private:
+    std::unordered_set<std::string> m_all, m_taken;
+    std::unordered_map<std::string, long> m_next;
+    int m_renamed = 0;
+};
+
+// Each entity and set under a name no other has; sets keep theirs where they begin.
+void GiveNamesOnce(File& file)
+{
+    Names names(file);
+    std::string openSet, renamedSet;
+    for (Entity& entity : file.entities) {
+        if (entity.set != openSet) {
+            openSet = entity.set;
+            if (!openSet.empty())
+                renamedSet = names.Take(openSet, "The set " + openSet, entity.record, file.notes);
+        }
+        if (!entity.set.empty())
+            entity.set = renamedSet;
+        entity.name = names.Take(entity.name, KindOf(entity) + " " + entity.name, entity.record, file.notes);
+    }
+    names.Finish(file.notes);
+}
+
+// A curve on a surface or a face whose names lead to nothing the file gives, of the kind it needs, is left
+// out with a note; so is a face bounded by a curve on another surface, or by one left out. A name refers
+// to the entity the program takes for it (compared without regard to case, the first of a name given
+// twice), which the reference then names as it is read.
+void CheckReferences(File& file)
+{
+    std::unordered_map<std::string, Entity*> byName;
+    for (Entity& entity : file.entities)
+        byName.emplace(Key(entity.name), &entity);
+    auto find = [&](std::string& name, auto kind) -> Entity* {
+        const auto found = byName.find(Key(name));
+        if (found == byName.end() || !std::holds_alternative<decltype(kind)>(found->second->geometry))
+            return nullptr;
+        name = found->second->name;
+        return found->second;
     };
-    auto missing = [&](const Entity& entity, const std::string& what, const std::string& name) {
-        error = "record " + std::to_string(entity.record) + ": " + entity.name + " refers to " + what + " " + name +
-                ", which the file does not give";
-        return false;
+    auto leaveOut = [&](Entity& entity, const std::string& why) {
+        entity.leftOut = true;
+        file.notes.push_back(KindOf(entity) + " " + entity.name + " (record " + std::to_string(entity.record) +
+                             ") was not read: " + why + ".");
     };
-    for (const Entity& entity : file.entities) {
-        if (const auto* cons = std::get_if<CurveOnSurface>(&entity.geometry)) {
+    auto missing = [](const std::string& what, const std::string& name) {
+        return "it refers to " + what + " " + name + ", which the file does not give";
+    };
+    for (Entity& entity : file.entities)
+        if (auto* cons = std::get_if<CurveOnSurface>(&entity.geometry)) {
+            find(cons->curve, Curve()); // the curve it stands for, no entity of its own; the file may lack it
             if (!find(cons->surface, Surface()))
-                return missing(entity, "the surface", cons->surface);
-        } else if (const auto* face = std::get_if<Face>(&entity.geometry)) {
-            if (!find(face->surface, Surface()))
-                return missing(entity, "the surface", face->surface);
-            for (const auto& loop : face->loops)
-                for (const BoundaryUse& use : loop) {
-                    const Entity* cons = find(use.curveOnSurface, CurveOnSurface());
-                    if (!cons)
-                        return missing(entity, "the curve on a surface", use.curveOnSurface);
-                    if (std::get<CurveOnSurface>(cons->geometry).surface != face->surface) {
-                        error = "record " + std::to_string(entity.record) + ": " + entity.name + " bounds " +
-                                face->surface + " with " + use.curveOnSurface + ", which lies on another surface";
-                        return false;
-                    }
-                }
+                leaveOut(entity, missing("the surface", cons->surface));
         }
+    for (Entity& entity : file.entities) {
+        auto* face = std::get_if<Face>(&entity.geometry);
+        if (!face)
+            continue;
+        if (!find(face->surface, Surface())) {
+            leaveOut(entity, missing("the surface", face->surface));
+            continue;
+        }
+        std::string why;
+        for (auto& loop : face->loops)
+            for (BoundaryUse& use : loop) {
+                if (!why.empty())
+                    break;
+                const Entity* cons = find(use.curveOnSurface, CurveOnSurface());
+                if (!cons)
+                    why = missing("the curve on a surface", use.curveOnSurface);
+                else if (cons->leftOut)
+                    why = "its boundary " + use.curveOnSurface + " is not read";
+                else if (std::get<CurveOnSurface>(cons->geometry).surface != face->surface)
+                    why = "it bounds " + face->surface + " with " + use.curveOnSurface + ", which lies on another surface";
+            }
+        if (!why.empty())
+            leaveOut(entity, why);
     }
-    return true;
 }
 
 } // namespace
@@ -314,9 +403,12 @@ bool ReadFile(std::string_view text, File& file, std::string& error)
     {
         Values values(statement, error);
         long count = 0;
+        std::string shortHeader;
         if (!values.Count(count, 0, 0, "record count") || !values.End() ||
-            !reader.TakeRecords(count, file.header, error))
+            !reader.TakeRecords(count, file.header, shortHeader, error))
             return false;
+        if (!shortHeader.empty())
+            file.notes.push_back(shortHeader + ".");
     }
     file.name = statement.name;
     std::string set;
@@ -355,26 +447,28 @@ bool ReadFile(std::string_view text, File& file, std::string& error)
         }
         Entity entity;
         entity.name = statement.name;
+        entity.keyword = keyword;
         entity.set = set;
         entity.record = statement.record;
         if (!ReadGeometry(statement, entity, error))
             return false;
+        if (keyword == "MDI")
+            file.notes.push_back("MDI " + entity.name + " (record " + std::to_string(entity.record) +
+                                 "): the directions of its points are not read, its points are.");
         file.entities.push_back(std::move(entity));
     }
     if (!error.empty())
         return false;
-    if (!ended) {
-        error = "the file ends without its END record: it may have been cut short";
-        return false;
-    }
-    if (!set.empty()) {
-        error = "the set " + set + " is not closed before the END record";
-        return false;
-    }
+    if (!ended)
+        file.notes.push_back("The file ends without its END record; it is read to its end.");
+    if (!set.empty())
+        file.notes.push_back("The set " + set + " is not closed; it ends with the file.");
     for (const auto& [keyword, count] : passedOver)
         file.passedOver.push_back(std::to_string(count) + " " + keyword + " statement" + (count == 1 ? "" : "s") +
                                   " not read");
-    return CheckReferences(file, error);
+    GiveNamesOnce(file);
+    CheckReferences(file);
+    return true;
 }
 
 namespace

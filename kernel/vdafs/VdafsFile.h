@@ -64,6 +64,7 @@ struct Surface
 struct Points
 {
     std::vector<IwVector3d> points;
+    bool set = false; // a PSET's or an MDI's, also of one point
 };
 
 // "CIRCLE": centre, radius, the directions of angle 0 and of a quarter turn, and the angles in radians.
@@ -102,8 +103,10 @@ struct Entity
 
 {
     std::string name;
-    std::string set; // the set it stands in, empty for none
+    std::string keyword; // of its statement, in capitals (empty for one made to be written)
+    std::string set;     // the set it stands in, empty for none
     long record = 0; // where it starts, from 1
+    bool leftOut = false; // read, but not to be made: a note of the file says why
     std::variant<Points, Circle, Curve, Surface, CurveOnSurface, Face> geometry;
 };
 
@@ -115,11 +118,17 @@ struct File
     std::vector<Entity> entities;
     // What was passed over: the kinds of statement this program does not read, one line each.
     std::vector<std::string> passedOver;
+    // What the reading met and took as it could, or left out, one sentence each.
+    std::vector<std::string> notes;
 };
 
-// Reads the whole text into the file. Every count, order and name is checked against what the text
-// holds: a statement whose values do not fit, a name given twice or a reference to a name the file does
-// not give ends the reading with the reason (naming the record) and nothing is kept.
+// Reads the whole text into the file. Every count and order is checked against what the text holds: a
+// statement whose values do not fit ends the reading with the reason (naming the record) and nothing is
+// kept. What the reading can take it takes, with a note for each thing it took otherwise or left out: a
+// name given before (to an entity or a set) is read with a number after it; a curve on a surface or a
+// face that refers to a name the file does not give (or gives to another kind, or, for a face's boundary,
+// on another surface) is left out; a set still open at the end is closed there; a file may end without
+// its END record.
 bool ReadFile(std::string_view text, File& file, std::string& error);
 
 // The file's text: its header records, its entities (sets opened and closed around their entities) and

@@ -35,7 +35,7 @@ bool IsNameCharacter(char c)
 
 bool IsName(std::string_view text)
 {
-    if (text.empty() || !IsNameStart(text.front()))
+    if (text.empty() || text.size() > kLongestName || !IsNameStart(text.front()))
         return false;
     for (char c : text)
         if (!IsNameCharacter(c))
@@ -83,6 +83,35 @@ bool ParseNumber(std::string_view text, double& value)
 std::string At(long record)
 {
     return "record " + std::to_string(record) + ": ";
+}
+
+// A text of the file as a message quotes it: a long one by its beginning and its length, so that a
+// message stays short whatever the file holds.
+std::string Quoted(std::string_view text)
+{
+    constexpr std::size_t kShown = 40;
+    if (text.size() <= kShown)
+        return "\"" + std::string(text) + "\"";
+    return "\"" + std::string(text.substr(0, kShown)) + "...\" (" + std::to_string(text.size()) + " characters)";
+}
+
+// Whether the record begins a statement of the format ("NAME = KEYWORD", then "/" or nothing).
+bool StartsStatement(std::string_view record)
+{
+    static const char* const kKeywords[] = {"HEADER", "BEGINSET", "ENDSET", "GROUP", "POINT", "PSET", "MDI", "CURVE",
+                                            "CIRCLE", "SURF",   "CONS",     "FACE",   "TOP",   "TLIST", "END"};
+    const std::size_t equals = record.find('=');
+    if (equals == std::string_view::npos || !IsName(Trim(record.substr(0, equals))))
+        return false;
+    std::string_view rest = record.substr(equals + 1);
+    const std::size_t slash = rest.find('/');
+    std::string keyword(Trim(rest.substr(0, slash)));
+    for (char& c : keyword)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
+    for (const char* known : kKeywords)
+        if (keyword == known)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -135,12 +164,12 @@ bool StatementReader::AddValues(std::string_view data, Statement& statement, std
             Value value;
             if (IsNameStart(token.front())) {
                 if (!IsName(token)) {
-                    error = At(m_record) + "\"" + std::string(token) + "\" is no name";
+                    error = At(m_record) + Quoted(token) + " is no name";
                     return false;
                 }
                 value.name = token;
             } else if (!ParseNumber(token, value.number)) {
-                error = At(m_record) + "\"" + std::string(token) + "\" is no finite number";
+                error = At(m_record) + Quoted(token) + " is no finite number";
                 return false;
             }
             statement.values.push_back(value);
@@ -174,7 +203,7 @@ bool StatementReader::Next(Statement& statement, std::string& error)
     statement.record = m_record;
     const std::string_view name = Trim(data.substr(0, equals));
     if (!IsName(name)) {
-        error = At(m_record) + "\"" + std::string(name) + "\" is no name";
+        error = At(m_record) + Quoted(name) + " is no name";
         return false;
     }
     statement.name = name;
@@ -183,7 +212,7 @@ bool StatementReader::Next(Statement& statement, std::string& error)
     const std::string_view keyword = Trim(rest.substr(0, slash));
     for (char c : keyword)
         if (!std::isalpha(static_cast<unsigned char>(c))) {
-            error = At(m_record) + "\"" + std::string(keyword) + "\" is no keyword";
+            error = At(m_record) + Quoted(keyword) + " is no keyword";
             return false;
         }
     if (keyword.empty()) {
@@ -216,25 +245,35 @@ bool StatementReader::Next(Statement& statement, std::string& error)
     return true;
 }
 
-bool StatementReader::TakeRecords(long count, std::vector<std::string>& records, std::string& error)
+bool StatementReader::TakeRecords(long count, std::vector<std::string>& records, std::string& note,
+                                  std::string& error)
 {
     records.clear();
+    note.clear();
     const long first = m_record;
-    for (long i = 0; i < count; ++i) {
+    while (long(records.size()) < count) {
         if (m_at >= m_text.size()) {
             error = At(first) + "the header announces " + std::to_string(count) + " records, the file ends after " +
-                    std::to_string(i);
+                    std::to_string(records.size());
             return false;
         }
         std::size_t end = m_text.find('\n', m_at);
         if (end == std::string_view::npos)
             end = m_text.size();
         std::string_view line = m_text.substr(m_at, end - m_at);
-        m_at = end + 1;
-        ++m_record;
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
-        records.emplace_back(Trim(line.substr(0, kStatementColumns)));
+        line = line.substr(0, kStatementColumns);
+        if (StartsStatement(line)) {
+            note = "The header announces " + std::to_string(count) + " records, but its statements begin after " +
+                   std::to_string(records.size()) + " of them";
+            return true;
+        }
+        m_at = end + 1;
+        ++m_record;
+        if (Trim(line).substr(0, 2) == "$$")
+            continue;
+        records.emplace_back(Trim(line));
     }
     return true;
 }
@@ -242,6 +281,9 @@ bool StatementReader::TakeRecords(long count, std::vector<std::string>& records,
 void StatementWriter::WriteRecord(const std::string& text)
 {
     std::string record = text.substr(0, kStatementColumns);
+    for (char& c : record)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = ' ';
     record.resize(kStatementColumns, ' ');
     char sequence[16];
     std::snprintf(sequence, sizeof sequence, "%08ld", ++m_sequence % 100000000);
@@ -275,6 +317,9 @@ std::string StatementWriter::Number(double value)
 {
     char text[32];
     std::snprintf(text, sizeof text, "%.15E", value == 0.0 ? 0.0 : value);
+    // Next to the largest number sixteen digits round past it; seventeen give the number itself.
+    if (double read = 0.0; !ParseNumber(text, read))
+        std::snprintf(text, sizeof text, "%.16E", value);
     return text;
 }
 

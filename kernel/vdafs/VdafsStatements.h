@@ -12,8 +12,8 @@
 namespace vdafs
 {
 
-// A value of a statement: a finite number, or a name (which begins with a letter). A name is a view
-// of the text read, which outlives it.
+// A value of a statement: a finite number, or a name (which begins with a letter and has at most
+// kLongestName characters). A name is a view of the text read, which outlives it.
 struct Value
 {
     double number = 0.0;
@@ -40,8 +40,10 @@ public:
     // The next statement: true with it, false at the end of the text (error left empty) or at a record
     // that holds no statement text (error says why).
     bool Next(Statement& statement, std::string& error);
-    // The free text of the count records after a header statement; false when the text holds fewer.
-    bool TakeRecords(long count, std::vector<std::string>& records, std::string& error);
+    // The free text of the count records after a header statement. A comment record among them is not
+    // one of them; a record that begins a statement of the format ends them early, with a note that says
+    // so. False when the text ends first.
+    bool TakeRecords(long count, std::vector<std::string>& records, std::string& note, std::string& error);
 
 private:
     // The statement text of the next record (columns 1 to 72, without its comment), false at the end.
@@ -61,11 +63,13 @@ class StatementWriter
 public:
     // "NAME = KEYWORD" or "NAME = KEYWORD / values", the values (already as text) wrapped over records.
     void Write(const std::string& name, const std::string& keyword, const std::vector<std::string>& values = {});
-    // A record of free text (a header's), cut to 72 columns.
+    // A record of free text (a header's), cut to 72 columns, a control character (a line break) written
+    // as a blank.
     void WriteRecord(const std::string& text);
     const std::string& Text() const { return m_text; }
 
-    // A number as the file holds it: sixteen digits, with a decimal point and exponent.
+    // A number as the file holds it: sixteen digits, with a decimal point and exponent; seventeen where
+    // sixteen would round past the largest number. Only finite numbers are written.
     static std::string Number(double value);
 
 private:
@@ -76,5 +80,7 @@ private:
 inline constexpr std::size_t kStatementColumns = 72;
 // Names have at most eight letters and digits and begin with a letter.
 inline constexpr std::size_t kNameLength = 8;
+// The longest name read: senders write longer names than the format's, none of this length.
+inline constexpr std::size_t kLongestName = 64;
 
 } // namespace vdafs
