@@ -112,6 +112,26 @@ TEST_F(SurfAnalysisShapeTest, SwappedFacesAnswerReversedNormals)
     EXPECT_NEAR(25.0, hit.x, 1e-9);
 }
 
+// A face is placed by the job object that owns it; a face of a surface no job holds keeps the
+// identity, wherever that surface was put.
+TEST_F(SurfAnalysisShapeTest, FacesArePlacedByTheirOwnerInTheJob)
+{
+    TrimmedSurf& owned = Add(sample::BSplineFace(), Vector(0, 0, 10));
+    TrimmedSurf loose;
+    loose.SetBrep(sample::BSplineFace().release());
+    Transform placed;
+    placed.SetTranslation(Vector(0, 0, 10));
+    loose.SetTransform(placed);
+    Vector hits[2];
+    for (int k = 0; k < 2; ++k) {
+        SurfAnalysisShape shape(tolerance);
+        ASSERT_TRUE(shape.BuildFromFaces({{k == 0 ? &owned : &loose, 0}}, {0}));
+        Vector normal;
+        ASSERT_EQ(1, shape.FindClosestPoint(Vector(20, 30, k == 0 ? 40 : 30), hits[k], normal, nullptr, nullptr));
+    }
+    EXPECT_LT((hits[0] - hits[1]).Distance(Vector(0, 0, 10)), 1e-6);
+}
+
 // The plate's top face lies at z = 15 and its bottom at z = 10: a segment through both meets the
 // face it reaches first, from either end.
 TEST_F(SurfAnalysisShapeTest, ALineSegmentMeetsTheFirstFaceAlongIt)
