@@ -7,6 +7,7 @@
 #include "kernel/IwBrep.h"
 #include "objects/Line.h"
 #include "objects/TrimmedSurf.h"
+#include "platform/core/Exceptions.h"
 #include "surfacing/FileChunk.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/StoredRecord.h"
@@ -184,5 +185,9 @@ TEST(FileChunkTest, CarriesAFileByteForByte)
     Load(Store(chunk), read);
     ASSERT_TRUE(read.SaveToFile((folder / "out.bin").c_str()));
     EXPECT_EQ(bytes, ScratchFolder::Read(folder / "out.bin"));
+
+    // A file that cannot be opened, or made, leaves through the framework's file exception.
+    EXPECT_THROW(chunk.LoadFromFile((folder / "missing.bin").c_str()), CFileException);
+    EXPECT_THROW(read.SaveToFile((folder / "no folder/out.bin").c_str()), CFileException);
 }
 } // namespace
