@@ -61,7 +61,7 @@ long SurfUtils::ClosestPointOnShape(const SurfAnalysisShape& shape, const Vector
 {
     std::vector<TopologySolution> solutions;
     if (const long status =
-            BKWTopologySolver::SolvePointQuery(shape, point, 3, m_tolerance, 1e20, solutions, false, hint);
+            BKWTopologySolver::SolvePointQuery(shape, point, 3, 0, m_tolerance, 1e20, nullptr, solutions, false, hint);
         status != IW_SUCCESS) {
         iwos_ErrorMessage(IwStatus(status), kSource, __LINE__);
         return 0;
