@@ -34,17 +34,12 @@ bool Export(int format, const BKWObArray<BlobRef>* objects, const CString& path,
     return false;
 }
 
-// The picked objects to the file the format's save dialog chose; a format this installation cannot
-// write is refused before the dialog. A cancelled dialog leaves the file name empty, which the
-// export refuses without a word; any other failed write is shown.
+// The picked objects to the file the format's save dialog chose. A cancelled dialog leaves the file
+// name empty, which the export refuses without a word; any other failed write is shown.
 void ExportPicked(CTDoc& doc, int format,
                   bool (CTDoc::*write)(const BKWObArray<BlobRef>&, const CString&, CString&))
 {
     const BKWObArray<BlobRef> objects = TakePickedObjects(doc);
-    if (!BKWCADExporter::CanWrite(format)) {
-        AfxMessageBox(BKWCADExporter::NotAvailableText(format), MB_OK | MB_ICONERROR);
-        return;
-    }
     CString path;
     {
         BKWCADExporter exporter;
