@@ -2416,7 +2416,7 @@ public:
     // the options' result name ("*" appended while taken, the name written back) in the collection
     // (null: the active one), which logs each cloud's run. The number of vectors, 0 when none; options
     // that choose a point kind are refused with "Invalid Projection option" and 0.
-    int QueryCloudsToSurface(const BKWObArray<BlobRef>& clouds, const BlobRef& surface, double proximity,
+    int QueryCloudsToSurface(const BKWObArray<BlobRef>& clouds, TrimmedSurf& surface, double proximity,
                              SurfProjOpts& options, int skip, Collection* collection);
     // Projects the sampled cloud points onto their nearest objects (surfacing/ProjectCloudsToObjects.cpp)
     // and records the vector and point groups the options choose in the active collection; with a
