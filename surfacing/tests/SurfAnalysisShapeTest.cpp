@@ -53,6 +53,22 @@ TEST_F(SurfAnalysisShapeTest, QueriesAnswerOnlyOnceBuilt)
     EXPECT_LT(hit.Distance(Vector(1, 1, 15)), 1e-7);
     ASSERT_EQ(1, shape.GetExtents(minimum, maximum));
     EXPECT_LT(maximum.Distance(Vector(100, 60, 15)), 1e-6);
+
+    // A copy removed discards the built shape until it is built again; an index beyond the copies
+    // changes nothing.
+    TrimmedSurf& cylinder = Add(sample::Cylinder(), Vector(0, 0, 100));
+    ASSERT_EQ(1, shape.AddSurface(cylinder));
+    shape.Build();
+    shape.RemoveSurface(2);
+    EXPECT_EQ(2u, shape.GetBrepCount());
+    EXPECT_TRUE(shape.IsBuilt());
+    shape.RemoveSurface(0);
+    EXPECT_EQ(1u, shape.GetBrepCount());
+    EXPECT_FALSE(shape.IsBuilt());
+    EXPECT_EQ(0, shape.FindClosestPoint(Vector(1, 1, 50), hit, normal, nullptr, nullptr));
+    shape.Build();
+    ASSERT_EQ(1, shape.FindClosestPoint(Vector(1, 1, 50), hit, normal, nullptr, nullptr));
+    EXPECT_GT(hit.z, 50.0) << "the plate is gone: the cylinder at 100 is nearest";
     EXPECT_FALSE(shape.BuildFromFaces({}, {}));
     EXPECT_TRUE(shape.IsEmpty());
     (void)plate;
