@@ -73,13 +73,14 @@ TrimmedSurf* NURBS::ConvertToTrimmedSurf()
     active->GetBlobs().Add(surface);
 
     constexpr int kSurfaceForm = 9, kKnotType = 1;
-    IwBSplineSurface kernelSurface;
-    kernelSurface.SetCanonical(int(component.uOrder) - 1, int(component.vOrder) - 1, points, kSurfaceForm,
-                               uMultiplicities, vMultiplicities, uKnots, vKnots, kKnotType, weights);
+    // Made on the heap: the kernel, loaded at its first call, holds the surface classes' type data.
+    auto kernelSurface = std::make_unique<IwBSplineSurface>();
+    kernelSurface->SetCanonical(int(component.uOrder) - 1, int(component.vOrder) - 1, points, kSurfaceForm,
+                                uMultiplicities, vMultiplicities, uKnots, vKnots, kKnotType, weights);
     // A net the kernel refuses leaves the new surface without faces.
-    if (!kernelSurface.IsEmpty()) {
-        kernelSurface.Trim(component.uMin, component.uMax, component.vMin, component.vMax);
-        surface->GetBrep()->CreateFaceFromSurface(kernelSurface);
+    if (!kernelSurface->IsEmpty()) {
+        kernelSurface->Trim(component.uMin, component.uMax, component.vMin, component.vMax);
+        surface->GetBrep()->CreateFaceFromSurface(*kernelSurface);
     }
     surface->AssignFaceIds();
     surface->UpdateGeometry();
