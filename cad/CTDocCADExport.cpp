@@ -36,17 +36,12 @@ bool Export(int format, const BKWObArray<BlobRef>* objects, const CString& path,
 }
 
 // The picked objects, or without picks the objects selected in the job tree, to the file the format's
-// save dialog chose; a format this installation cannot write, or nothing to write, is refused before
-// the dialog, saying so. A cancelled dialog leaves the file name empty, which the export refuses
-// without a word; any other failed write is shown.
+// save dialog chose; with nothing to write no dialog opens, and the operator is told. A cancelled dialog
+// leaves the file name empty, which the export refuses without a word; any other failed write is shown.
 void ExportPicked(CTDoc& doc, int format,
                   bool (CTDoc::*write)(const BKWObArray<BlobRef>&, const CString&, CString&))
 {
     BKWObArray<BlobRef> objects = TakePickedObjects(doc);
-    if (!BKWCADExporter::CanWrite(format)) {
-        AfxMessageBox(BKWCADExporter::NotAvailableText(format), MB_OK | MB_ICONERROR);
-        return;
-    }
     if (objects.GetSize() == 0)
         objects.Append(ObjectsSelectedInJobTree(doc));
     if (objects.GetSize() == 0) {

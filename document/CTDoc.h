@@ -44,6 +44,7 @@ class CDWordArray;
 class CWordArray;
 class CWnd;
 struct CadFace;
+struct ThicknessRay;
 struct CADFlags;
 class GDTEditorMgr;
 class FeatureCheckBlobSelectionHandler;
@@ -1186,12 +1187,12 @@ public:
     // added by AddPointToGroup. Refreshes tree and view; always true (surfacing/CTDocAxisSurfacePoints.cpp).
     bool AxisSurfaceIntersections(const BKWObArray<BlobRef>& axisObjects, const BKWObArray<BlobRef>& surfaces,
                                   const CString& collection, const CString& group, const CString& suffix);
-    // The wall thickness behind a point of a CAD face: the point projected against the normal there
-    // onto every face of the job's trimmed surfaces but the face itself (every face of its face id).
-    // True with the distance (and the far point and its normal when asked); false, the distance 0,
-    // when there is no other face or nothing is hit.
-    bool GetWallThickness(const CadFace& face, const Vector& point, const Vector& normal, double& distance,
-                          Vector* farPoint = nullptr, Vector* farNormal = nullptr);
+    // The wall thickness behind a point of a CAD face: the ray's origin projected against its
+    // direction onto every face of the job's trimmed surfaces but the start face (every face of its
+    // face id). 1 with the distance (and the hit point and its normal when asked); 0, the distance 0,
+    // without a start face, when there is no other face or nothing is hit
+    // (surfacing/CTDocAxisSurfacePoints.cpp).
+    int ThicknessAlongRay(ThicknessRay& ray);
     // The body of the axis intersections' mode: the axis objects, then the surfaces picked; the group
     // and the suffix asked.
     void AxisSurfaceIntersectionsCommand();
@@ -2415,7 +2416,7 @@ public:
     // the options' result name ("*" appended while taken, the name written back) in the collection
     // (null: the active one), which logs each cloud's run. The number of vectors, 0 when none; options
     // that choose a point kind are refused with "Invalid Projection option" and 0.
-    int QueryCloudsToSurface(const BKWObArray<BlobRef>& clouds, const BlobRef& surface, double proximity,
+    int QueryCloudsToSurface(const BKWObArray<BlobRef>& clouds, TrimmedSurf& surface, double proximity,
                              SurfProjOpts& options, int skip, Collection* collection);
     // Projects the sampled cloud points onto their nearest objects (surfacing/ProjectCloudsToObjects.cpp)
     // and records the vector and point groups the options choose in the active collection; with a

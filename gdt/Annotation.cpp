@@ -250,7 +250,8 @@ CString Annotation::GetSymbolText(const Annotation& annotation, const int* typeO
     const int symbol = type >= 1 && type <= 14 ? kSymbols[type] : 126;
     CString text = " " + GDTSymbolChar(symbol) + " ";
     if (IsOfClass(annotation, "AnnotateBKWCheck")) {
-        text = " " + GDTSymbolChar(163);
+        // The own-check sign in its blanks, then the kind's sign and a blank.
+        text = " " + GDTSymbolChar(163) + " ";
         if (IsOfClass(annotation, "AnnotateBKWCheckHole"))
             text += GDTSymbolChar(165);
         else if (IsOfClass(annotation, "AnnotateBKWCheckPointsToObjects"))

@@ -278,13 +278,8 @@ void DatumBase::OnAnnotationRemoved(const AnnotationRef& removed)
     for (unsigned long i = 0; i < m_targets.GetSize(); ++i)
         m_targets[i].OnAnnotationRemoved(removed);
     AnnotationRef& own = *m_annotationReference;
-    if (!own.IsValid() || own.CollectionRef::operator!=(removed))
-        return;
-    AnnotationIndex index = own.GetAnnotationIndex();
-    if (index.AdjustForRemoval(removed.GetAnnotationIndex()))
+    if (own.IsValid() && own.AdjustForRemovedAnnotation(removed))
         own.Invalidate();
-    else
-        own.SetAnnotationIndex(index);
 }
 
 bool DatumBase::OnDatumRemoved(const DatumRef& removed)

@@ -309,13 +309,8 @@ bool FeatureCheckBase::IsSameCheck(const FeatureCheckRef& removed)
 bool FeatureCheckBase::OnAnnotationRemoved(const AnnotationRef& removed)
 {
     AnnotationRef& own = *m_annotationReference;
-    if (!own.IsValid() || own.CollectionRef::operator!=(removed))
+    if (!own.IsValid() || !own.AdjustForRemovedAnnotation(removed))
         return false;
-    AnnotationIndex index = own.GetAnnotationIndex();
-    if (!index.AdjustForRemoval(removed.GetAnnotationIndex())) {
-        own.SetAnnotationIndex(index);
-        return false;
-    }
     own.Invalidate();
     return true;
 }

@@ -117,13 +117,23 @@ public:
     int GetSegmentEndCount() const { return int(segmentEnds.GetSize()); }
     const Vector& GetSegmentEnd(int index) const { return segmentEnds[index]->GetPosition(); }
 
-    // Kept and stored with the curve; nothing here interprets them. Curves from older jobs' B-spline
-    // objects carry the label "BKWMap" and the type 126.
-    CString curveLabel;
-    int curveTypeCode = 0;
-    int curveFormCode = 0;
+private:
+    void ClearSegmentEnds();
+    void AddArrow(double length);
+
+    std::unique_ptr<IwBSplineCurve> kernelCurve;
+    bool graphicsBuilt = false;
+    // Two points per tessellation segment, its start and its end, in the curve's own coordinates.
+    CTypedPtrArray<CObArray, Bpoint*> segmentEnds;
+
+public:
     // Draw the direction arrow at the curve's end.
     int drawArrow = 0;
+    // Kept and stored with the curve; nothing here interprets them. Curves from older jobs' B-spline
+    // objects carry the label "BKWMap" and the type 126.
+    int curveFormCode = 0;
+    int curveTypeCode = 0;
+    CString curveLabel;
 
     // The kernel curve's description as of the last UpdateGeometry.
     int curveDegree = 0;
@@ -134,12 +144,5 @@ public:
     int isRational = 0;
 
 private:
-    void ClearSegmentEnds();
-    void AddArrow(double length);
-
-    std::unique_ptr<IwBSplineCurve> kernelCurve;
-    bool graphicsBuilt = false;
-    // Two points per tessellation segment, its start and its end, in the curve's own coordinates.
-    CTypedPtrArray<CObArray, Bpoint*> segmentEnds;
     CString m_loadProblem;
 };

@@ -5,7 +5,7 @@
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
 #include "kernel/IwBrep.h"
-#include "kernel/IwNurbsPatch.h"
+#include "kernel/IwBSplineSurface.h"
 #include "objects/TrimmedSurf.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/archive/CArchive.h"
@@ -50,18 +50,18 @@ TrimmedSurf* NURBS::ConvertToTrimmedSurf()
     Collection* active = document ? document->GetDatabase().GetActiveCollection() : nullptr;
     if (!active)
         return nullptr;
-    IwNurbsSurfaceData data;
-    std::vector<int> uMultiplicities, vMultiplicities;
-    GetKnotLists(data.uKnots, uMultiplicities, data.vKnots, vMultiplicities);
-    data.uDegree = int(component.uOrder) - 1;
-    data.vDegree = int(component.vOrder) - 1;
-    data.uCount = component.uCount;
-    data.vCount = component.vCount;
+    std::vector<double> uKnots, vKnots;
+    std::vector<int> uOnes, vOnes;
+    GetKnotLists(uKnots, uOnes, vKnots, vOnes);
+    const std::vector<unsigned long> uMultiplicities(uOnes.begin(), uOnes.end());
+    const std::vector<unsigned long> vMultiplicities(vOnes.begin(), vOnes.end());
     // u index outer, v index inner; the surface is rational with the net's weights.
+    std::vector<IwVector3d> points;
+    std::vector<double> weights;
     for (const std::vector<ControlPoint>& row : component.controlNet)
         for (const ControlPoint& point : row) {
-            data.poles.emplace_back(point.x, point.y, point.z);
-            data.weights.push_back(point.w);
+            points.emplace_back(point.x, point.y, point.z);
+            weights.push_back(point.w);
         }
 
     SetVisible(false, true);
@@ -69,11 +69,19 @@ TrimmedSurf* NURBS::ConvertToTrimmedSurf()
     surface->SetName(GetName());
     surface->GetColor() = GetColor();
     surface->SetTransform(GetTransform());
-    auto brep = std::make_unique<IwBrep>();
-    // A net the kernel refuses leaves the new surface without faces.
-    IwBrepFromNurbsPatch(data, component.uMin, component.uMax, component.vMin, component.vMax, *brep);
-    surface->SetBrep(brep.release());
+    surface->SetBrep(new IwBrep);
     active->GetBlobs().Add(surface);
+
+    constexpr int kSurfaceForm = 9, kKnotType = 1;
+    // Made on the heap: the kernel, loaded at its first call, holds the surface classes' type data.
+    auto kernelSurface = std::make_unique<IwBSplineSurface>();
+    kernelSurface->SetCanonical(int(component.uOrder) - 1, int(component.vOrder) - 1, points, kSurfaceForm,
+                                uMultiplicities, vMultiplicities, uKnots, vKnots, kKnotType, weights);
+    // A net the kernel refuses leaves the new surface without faces.
+    if (!kernelSurface->IsEmpty()) {
+        kernelSurface->Trim(component.uMin, component.uMax, component.vMin, component.vMax);
+        surface->GetBrep()->CreateFaceFromSurface(*kernelSurface);
+    }
     surface->AssignFaceIds();
     surface->UpdateGeometry();
     return surface;

@@ -77,6 +77,8 @@ public:
     // The value of an edge's vertex use, stored in single precision; the use must have its record.
     void SetVertexValue(IwPolyEdge& edge, double value);
     double GetVertexValue(const IwPolyEdge& edge) const;
+    // Smooth shading also lights a colour-mapped surface by a light of its own in the shaded modes;
+    // without it the job's lights shade it.
     void SetSmoothShading(bool smooth) { smoothShading = smooth; }
     bool IsSmoothShading() const { return smoothShading; }
     void SetColorMapped(bool mapped) { colorMapped = mapped; }
@@ -85,10 +87,6 @@ public:
     bool AreLegendPercentagesShown() const { return showPercentages; }
     bool AreLegendFractionsShown() const { return showFractions; }
     void SetLegendDisplay(bool inView, bool percentages, bool fractions);
-    // Set when constructed: in the shaded modes a colour-mapped surface is then lit by a light of its
-    // own instead of the job's lights. Not stored.
-    void SetLighting(bool on) { lighting = on; }
-    bool GetLighting() const { return lighting; }
     ColorObVX& GetColorLegend() { return *colorLegend; }
 
     // STL import and export in the working frame; the file type goes to the kernel unchanged.
@@ -122,6 +120,5 @@ private:
     // Display lists by rendering context.
     PolySurfDisplayStorage glCache;
     bool colorMapped = false;
-    bool lighting = true;
 };
 

@@ -84,8 +84,8 @@ void TrimmedSurf::MoveScaledFromOriginal(const Transform& motion, double scale, 
 
 void TrimmedSurf::SetVisible(bool visible, bool noLayerRefresh)
 {
-    // The job's shape refills the layer dialog, unless it is spared, as it forgets this surface.
-    Blob::SetVisible(visible, true);
+    // The job's shape forgets this surface; both refresh the layer dialog unless it is spared.
+    Blob::SetVisible(visible, noLayerRefresh);
     InvalidateJobShape(noLayerRefresh);
 }
 

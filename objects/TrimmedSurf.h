@@ -247,6 +247,12 @@ private:
     // The ambient and diffuse material last applied.
     float material[4] = {};
     TrimmedSurfDisplayStorage displayStorage;
+    Vector boxMax;
+    Vector boxMin;
+    double area = 0.0;
+    int areaState = 0;
+    double volume = 0.0;
+    int volumeState = 0;
     // Counts the changes of the faces' geometry, so that a context whose list was recorded before the
     // last change (while another context was current) records it again.
     unsigned m_facesGeneration = 1;
@@ -255,12 +261,6 @@ private:
     unsigned m_curvesGeneration = 1;
     std::unique_ptr<IwMesh> m_facesMesh;
     std::vector<std::vector<Vector>> m_visibleCurves;
-    Vector boxMax;
-    Vector boxMin;
-    double area = 0.0;
-    int areaState = 0;
-    double volume = 0.0;
-    int volumeState = 0;
     CString m_loadProblem;
     // World-placed copy answering point queries, for the placement and model change it was made with.
     mutable std::shared_ptr<const IwBrep> m_worldBrep;

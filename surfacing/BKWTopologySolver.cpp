@@ -162,8 +162,9 @@ IwStatus FacePass(const SurfAnalysisShape& shape, const Vector& point, int* hint
 } // namespace
 
 long BKWTopologySolver::SolvePointQuery(const SurfAnalysisShape& shape, const Vector& point, int operationType,
-                                        double tolerance, double maxDistance,
-                                        std::vector<TopologySolution>& solutions, bool edgesOnly, int* hint)
+                                        int /*solutionType*/, double tolerance, double maxDistance,
+                                        const Vector* /*direction*/, std::vector<TopologySolution>& solutions,
+                                        bool edgesOnly, int* hint)
 {
     if (!IsKnownOperation(operationType))
         return Fail(1007, kOperationLine);

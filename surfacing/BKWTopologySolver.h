@@ -32,9 +32,10 @@ public:
     // Operation type 5 runs only the face pass; edgesOnly leaves the face pass out. The array is
     // emptied first. 1000 on success; 1007 for an operation type the solver does not know, 1001 for
     // a shape without edges or a pass the kernel cannot answer, each reported to the kernel's error
-    // reporter; the answers of the passes before a failure stay. hint carries the face search's start
-    // from one query of a point to its next (IwShape::ClosestPoint).
+    // reporter; the answers of the passes before a failure stay. The solution type and the direction
+    // (none for a closest point) are the caller's; these passes need neither. hint carries the face
+    // search's start from one query of a point to its next (IwShape::ClosestPoint).
     static long SolvePointQuery(const SurfAnalysisShape& shape, const Vector& point, int operationType,
-                                double tolerance, double maxDistance, std::vector<TopologySolution>& solutions,
-                                bool edgesOnly, int* hint = nullptr);
+                                int solutionType, double tolerance, double maxDistance, const Vector* direction,
+                                std::vector<TopologySolution>& solutions, bool edgesOnly, int* hint = nullptr);
 };

@@ -16,6 +16,7 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/AskUser.h"
 #include "surfacing/SurfAnalysisShape.h"
+#include "surfacing/ThicknessRay.h"
 
 #include <vector>
 
@@ -100,17 +101,17 @@ bool CTDoc::AxisSurfaceIntersections(const BKWObArray<BlobRef>& axisObjects, con
     return true;
 }
 
-bool CTDoc::GetWallThickness(const CadFace& face, const Vector& point, const Vector& normal, double& distance,
-                             Vector* farPoint, Vector* farNormal)
+int CTDoc::ThicknessAlongRay(ThicknessRay& ray)
 {
-    distance = 0.0;
-    const TrimmedSurf* start = face.surface;
-    if (!start || !start->GetBrep() || face.face < 0 || face.face >= start->GetBrep()->GetFaceCount())
-        return false;
-    Vector direction = normal;
+    ray.distance = 0.0;
+    const TrimmedSurf* start = ray.startFace ? ray.startFace->surface : nullptr;
+    const int startFace = ray.startFace ? ray.startFace->face : -1;
+    if (!start || !start->GetBrep() || startFace < 0 || startFace >= start->GetBrep()->GetFaceCount())
+        return 0;
+    Vector direction = ray.direction;
     if (!direction.Normalize())
-        return false;
-    const unsigned startId = start->GetBrep()->GetFaceId(face.face);
+        return 0;
+    const unsigned startId = start->GetBrep()->GetFaceId(startFace);
     std::vector<CadFace> faces;
     std::vector<short> swapFlags;
     for (unsigned long c = 0; c < m_pCollections->GetSize(); ++c) {
@@ -130,17 +131,17 @@ bool CTDoc::GetWallThickness(const CadFace& face, const Vector& point, const Vec
         }
     }
     if (faces.empty())
-        return false;
+        return 0;
     SurfAnalysisShape shape(m_dSurfaceTolerance);
     if (!shape.BuildFromFaces(faces, swapFlags) || !shape.IsBuilt())
-        return false;
+        return 0;
     Vector hit, hitNormal;
-    if (!ProjectPointAlongDirection(point, hit, shape, -direction, farNormal ? &hitNormal : nullptr))
-        return false;
-    distance = hit.Distance(point);
-    if (farPoint)
-        *farPoint = hit;
-    if (farNormal)
-        *farNormal = hitNormal;
-    return true;
+    if (!ProjectPointAlongDirection(ray.origin, hit, shape, -direction, ray.hitNormal ? &hitNormal : nullptr))
+        return 0;
+    ray.distance = hit.Distance(ray.origin);
+    if (ray.hitPoint)
+        *ray.hitPoint = hit;
+    if (ray.hitNormal)
+        *ray.hitNormal = hitNormal;
+    return 1;
 }

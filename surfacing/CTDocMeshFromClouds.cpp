@@ -18,7 +18,8 @@
 
 namespace mesh_from_clouds
 {
-// The settings dialog, then the mesh of the points that feed gives; nothing on Cancel or a failed build.
+// The settings dialog, then the mesh of the points that feed gives and the time it took in the main
+// window's caption; nothing on Cancel or a failed build.
 void BuildMesh(CTDoc& doc, const Transform& view, const std::function<void(BackwardsEngineering&)>& feed)
 {
     using Settings = DBackwardsEngineeringPolygonalization;
@@ -40,8 +41,8 @@ void BuildMesh(CTDoc& doc, const Transform& view, const std::function<void(Backw
     builder.BuildGrid();
     if (!builder.BuildMesh())
         return;
-    if (builder.MakeFacetedObject(doc) != 1)
-        return;
+    // A mesh the kernel cannot make is reported by the builder; the time and refresh follow the build.
+    builder.MakeFacetedObject(doc);
     doc.SetMainWindowText(duration.GetTimeIntervalString());
     doc.UpdateTreeAndView();
 }

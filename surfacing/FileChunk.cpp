@@ -1,37 +1,34 @@
 #include "surfacing/FileChunk.h"
 
 #include "platform/archive/CArchive.h"
+#include "platform/core/CFile.h"
 #include "platform/core/Exceptions.h"
-
-#include <fstream>
-#include <iterator>
 
 IMPLEMENT_SERIAL(FileChunk, CObject, 0)
 
 bool FileChunk::LoadFromFile(const CString& path)
 {
     Clear();
-    std::ifstream in(path.GetString(), std::ios::binary);
-    if (!in)
-        return false;
-    in.seekg(0, std::ios::end);
-    std::streamoff length = in.tellg();
-    in.seekg(0);
-    if (length < 0 || length > 0x7FFFFFFF)
+    // A file that cannot be opened or read raises the framework's file exception.
+    CFile in(path.GetString(), CFile::modeRead | CFile::typeBinary);
+    const ULONGLONG length = in.GetLength();
+    if (length > 0x7FFFFFFF)
         return false;
     m_buffer.resize(size_t(length));
-    in.read(reinterpret_cast<char*>(m_buffer.data()), length);
+    const UINT read = in.Read(m_buffer.data(), UINT(length));
     m_filled = true;
-    return in.gcount() == length;
+    return read == UINT(length);
 }
 
 bool FileChunk::SaveToFile(const CString& path) const
 {
     if (!m_filled)
         return false;
-    std::ofstream out(path.GetString(), std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(m_buffer.data()), std::streamsize(m_buffer.size()));
-    return bool(out);
+    // A file that cannot be made or written raises the framework's file exception.
+    CFile out(path.GetString(), CFile::modeCreate | CFile::modeWrite | CFile::typeBinary);
+    out.Write(m_buffer.data(), UINT(m_buffer.size()));
+    out.Close();
+    return true;
 }
 
 void FileChunk::Serialize(CArchive& ar)

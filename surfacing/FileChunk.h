@@ -17,9 +17,11 @@ public:
         m_buffer.clear();
         m_filled = false;
     }
-    // True when the whole file was read.
+    // True when the whole file was read, false on a short read; a file that cannot be opened or read
+    // raises the framework's file exception.
     bool LoadFromFile(const CString& path);
-    // False when the chunk was never filled; otherwise writes the bytes to the file.
+    // False when the chunk was never filled; otherwise writes the bytes to the file, made or
+    // truncated; a file that cannot be made or written raises the framework's file exception.
     bool SaveToFile(const CString& path) const;
     void Serialize(CArchive& ar) override;
 

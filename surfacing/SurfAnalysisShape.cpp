@@ -1,5 +1,6 @@
 #include "surfacing/SurfAnalysisShape.h"
 
+#include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
@@ -69,13 +70,17 @@ bool SurfAnalysisShape::BuildFromFaces(const std::vector<FaceRef>& faces, const 
         const TrimmedSurf* surface = faces[i].surface;
         if (!surface || !surface->GetBrep())
             continue;
+        // The placement of the job object that owns the face; the identity when none does.
+        Transform placement;
+        if (const CTDoc* document = surface->GetDoc())
+            document->GetFaceTransform(faces[i], placement);
         auto copy = std::make_unique<IwBrep>();
         copy->SetTolerance(surface->GetBrep()->GetTolerance());
         if (copy->CopyFaces(*surface->GetBrep(), {faces[i].face}) != IW_SUCCESS)
             continue;
         if (i < swapFlags.size() && swapFlags[i])
             copy->SwapUV(copy->GetFaceCount() - 1);
-        copy->Transform(ToPlacement(surface->GetTransform()));
+        copy->Transform(ToPlacement(placement));
         m_breps.push_back(std::move(copy));
         m_sources.push_back(faces[i]);
     }

@@ -61,7 +61,7 @@ long SurfUtils::ClosestPointOnShape(const SurfAnalysisShape& shape, const Vector
 {
     std::vector<TopologySolution> solutions;
     if (const long status =
-            BKWTopologySolver::SolvePointQuery(shape, point, 3, m_tolerance, 1e20, solutions, false, hint);
+            BKWTopologySolver::SolvePointQuery(shape, point, 3, 0, m_tolerance, 1e20, nullptr, solutions, false, hint);
         status != IW_SUCCESS) {
         iwos_ErrorMessage(IwStatus(status), kSource, __LINE__);
         return 0;
@@ -92,12 +92,17 @@ long SurfUtils::ClosestPointOnShape(const SurfAnalysisShape& shape, const Vector
 long SurfUtils::ClosestPointOnShape(const IwShape& shape, const Vector& point, Vector& hit, Vector* normal,
                                     int* onEdge, FaceHitList* faces, int* hint) const
 {
-    IwShapeSolution s;
-    if (const IwStatus status = shape.ClosestPoint(ToIw(point), s, hint); status != IW_SUCCESS) {
-        iwos_ErrorMessage(status, kSource, __LINE__);
+    // A shape without faces has no solution: the zero hit, no error. A failure is reported and
+    // leaves the outputs.
+    if (shape.IsEmpty()) {
         hit = Vector();
         if (normal)
             *normal = Vector();
+        return 0;
+    }
+    IwShapeSolution s;
+    if (const IwStatus status = shape.ClosestPoint(ToIw(point), s, hint); status != IW_SUCCESS) {
+        iwos_ErrorMessage(status, kSource, __LINE__);
         return 0;
     }
     Decode(s, hit, normal, onEdge, faces);
@@ -123,8 +128,13 @@ bool SurfUtils::ClosestPointOnMesh(const IwPolyBrep& mesh, const Vector& point, 
 long SurfUtils::ProjectAlongDirectionOnShape(const IwShape& shape, const Vector& point, Vector& hit,
                                              Vector& direction, int* onEdge, FaceHitList* faces) const
 {
-    // A line that meets nothing gives the zero hit; a failure is reported and leaves the outputs.
+    // A line that meets nothing, or a shape without faces, gives the zero hit; a failure is
+    // reported and leaves the outputs.
     IwShapeSolution s;
+    if (shape.IsEmpty()) {
+        hit = Vector();
+        return 0;
+    }
     if (const IwStatus status = shape.ProjectAlongDirection(ToIw(point), ToIw(direction), m_tolerance, s);
         status != IW_SUCCESS) {
         if (status == IW_NO_HIT)

@@ -167,7 +167,7 @@ int TTFTools::MakePolySurf(TfuEntity item, const CString& name, COLORREF color, 
     surface->GetColor().SetColorRef(color);
     surface->SetSourceIndex(WORD(cadSourceIndex));
     surface->SetMesh(brep.release());
-    surface->SetLighting(false);
+    surface->SetSmoothShading(false); // lit by the job's lights
     Transform working;
     document->FromWorkingTransform(Transform(), working);
     surface->SetTransform(working);

@@ -214,10 +214,10 @@ int APEXWrapper::ReadMarkupTessellation(const A3DEntity* tessellation, const A3D
                     auto* item = new PRCMarkupFont;
                     item->m_familyName = font.m_pcFamilyName ? font.m_pcFamilyName : "";
                     item->m_size = int(font.m_uiSize);
-                    // Each flag from its own bit: bold 0x02 up to fixed width 0x100, which a one-byte
-                    // attribute never sets.
+                    // Bits 1 to 7 of the style byte, then bit 7 once more.
+                    static constexpr int kStyleBits[PRCMarkupFont::kStyleFlags] = {1, 2, 3, 4, 5, 6, 7, 7};
                     for (int flag = 0; flag < PRCMarkupFont::kStyleFlags; ++flag)
-                        item->m_styleFlags[flag] = (style & (0x2u << flag)) ? 1 : 0;
+                        item->m_styleFlags[flag] = (style & (1u << kStyleBits[flag])) ? 1 : 0;
                     list.Add(item);
                 }
             } else if (kind == Text) {

@@ -183,24 +183,29 @@ TEST_F(CadExport, IgesHoldsEveryObjectInTheWorkingFrameWithItsNameAndColour)
     EXPECT_NEAR(2 * pi * 10 * 30 + 2 * pi * 100, read.entities["S1"].area, 1e-3);
 }
 
-// A cloud point's name joins the cloud's name and the point's number, with a "-" between them when the
-// name ends in a digit: "@Cloud =2" and "@Cloud =21" give their points names no other point takes.
-TEST_F(CadExport, CloudPointNamesKeepTheirNumberApartFromADigitOfTheCloudsName)
+// Every cloud point is a point entity of its own, named by the cloud's name and its running number
+// from 0, in the cloud's colour.
+TEST_F(CadExport, EveryCloudPointIsAPointNamedByTheCloudAndItsNumber)
 {
     BKWObArray<BlobRef> clouds;
-    for (const char* name : {"@Cloud =2", "@Cloud =21"}) {
-        auto* cloud = Add<Cloud>(name);
-        for (int i = 0; i < 11; ++i)
-            cloud->AddPoint(Vector(i, 0, 0));
-        clouds.Add(cloud->GetRef());
-    }
+    auto* cloud = Add<Cloud>("Bay");
+    for (int i = 0; i < 11; ++i)
+        cloud->AddPoint(Vector(i, 0, 0));
+    cloud->GetColor().SetColorRef(RGB(255, 0, 0));
+    clouds.Add(cloud->GetRef());
     const std::string path = folder / "clouds.igs";
     ASSERT_TRUE(doc.ExportIGESFile(clouds, path.c_str(), failure)) << failure.GetString();
     sample::ReadBack read = Read(path, true);
-    for (const char* name : {"@Cloud =2-0", "@Cloud =2-10", "@Cloud =21-0", "@Cloud =21-10"})
-        EXPECT_EQ(1u, read.entities.count(name)) << name;
-    EXPECT_EQ(0u, read.entities.count("@Cloud =210"));
-    EXPECT_EQ(22u, read.entities.size()) << "every point under a name of its own";
+    EXPECT_EQ(11u, read.entities.size());
+    for (int i : {0, 1, 10}) {
+        const std::string name = "Bay" + std::to_string(i);
+        ASSERT_EQ(1u, read.entities.count(name)) << name;
+        const sample::ReadEntity& point = read.entities[name];
+        EXPECT_EQ("point", point.kind);
+        EXPECT_LT(Distance(point.a, Working(i, 0, 0)), 1e-9) << name;
+        EXPECT_NEAR(1.0, point.attributes.red, 1e-6);
+        EXPECT_NEAR(0.0, point.attributes.green, 1e-6);
+    }
 }
 
 TEST_F(CadExport, StepOfTheWholeModelInFeetKeepsUnitSurfaceColourAndPlanes)
@@ -297,7 +302,7 @@ TEST_F(CadExport, StepPlanesWithoutUsableAxesArePassedOver)
 }
 
 // VDA-FS holds the points, lines, vectors and surfaces in the working frame, in millimetres whatever the
-// job's unit, under the format's names; a plane has no entity of the format; a cloud is one point set.
+// job's unit, under the format's names; a plane has no entity of the format.
 TEST_F(CadExport, VdaFsHoldsEveryObjectInTheWorkingFrameInMillimetres)
 {
     for (const auto& [unit, millimetres] : {std::pair{2, 1.0}, std::pair{4, 25.4}}) {
@@ -334,11 +339,12 @@ TEST_F(CadExport, VdaFsHoldsEveryObjectInTheWorkingFrameInMillimetres)
                 EXPECT_LT(Distance(entity.b, e.b * millimetres), 1e-9);
             }
         }
-        // The cloud's points are one point set, read as points named after it as the cloud names them.
-        ASSERT_EQ(1u, read.entities.count("SCAN0"));
-        ASSERT_EQ(1u, read.entities.count("SCAN1"));
-        EXPECT_LT(Distance(read.entities["SCAN0"].a, Working(7, 0, 0) * millimetres), 1e-9);
-        EXPECT_LT(Distance(read.entities["SCAN1"].a, Working(8, 0, 0) * millimetres), 1e-9);
+        // Each cloud point is a point of its own, named by the cloud and its number in the format's capitals.
+        for (const auto& [name, x] : {std::pair{"SCAN0", 7.0}, {"SCAN1", 8.0}}) {
+            ASSERT_EQ(1u, read.entities.count(name)) << name;
+            EXPECT_EQ("point", read.entities[name].kind);
+            EXPECT_LT(Distance(read.entities[name].a, Working(x, 0, 0) * millimetres), 1e-9) << name;
+        }
         EXPECT_EQ(0u, read.entities.count("PL1"));
         const double pi = std::numbers::pi;
         ASSERT_EQ(1u, read.entities.count("S1"));

@@ -413,7 +413,7 @@ TEST_F(CatiaImport, FacetedBodyBecomesAPolygonalSurfaceWithSharedVertices)
     EXPECT_EQ(surface.GetName(), expectedName); // the item has no name
     EXPECT_EQ(surface.GetSourceIndex(), source);
     EXPECT_TRUE(surface.IsVisible());
-    EXPECT_FALSE(surface.GetLighting()); // lit by the job's lights
+    EXPECT_FALSE(surface.IsSmoothShading()); // lit by the job's lights
     const IwPolyBrep* mesh = surface.GetMesh();
     ASSERT_NE(mesh, nullptr);
     EXPECT_DOUBLE_EQ(mesh->GetTolerance(), 0.254); // 0.01 inch in millimetres

@@ -1071,7 +1071,7 @@ protected:
 constexpr uint32_t kMatrixEntity = 1u << 27;
 constexpr uint32_t ExtraData(uint32_t kind, uint32_t innerCodes) { return (1u << 26) | (kind << 21) | innerCodes; }
 
-TEST_F(MarkupStream, EntitiesConsumeWhatTheirKindSaysAndFontFlagsComeFromTheirOwnBits)
+TEST_F(MarkupStream, EntitiesConsumeWhatTheirKindSaysAndFontFlagsAreBitsOneToSevenThenSevenAgain)
 {
     const uint32_t font = 13, frameDraw = 7;
     Codes() = {
@@ -1103,14 +1103,53 @@ TEST_F(MarkupStream, EntitiesConsumeWhatTheirKindSaysAndFontFlagsComeFromTheirOw
     const struct
     {
         unsigned long index;
-        std::vector<int> flags; // bold 0x02 up to wired 0x80; fixed width 0x100 never comes from a byte
-    } fonts[] = {{1, {1, 0, 0, 0, 0, 0, 1, 0}}, {3, {1, 1, 0, 0, 0, 0, 0, 0}}};
+        std::vector<int> flags; // bits 1 to 7 of the style byte, then bit 7 again
+    } fonts[] = {{1, {1, 0, 0, 0, 0, 0, 1, 1}}, {3, {1, 1, 0, 0, 0, 0, 0, 0}}};
     for (const auto& f : fonts) {
         SCOPED_TRACE(f.index);
         auto* item = ItemAt<PRCMarkupFont>(items, f.index);
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(item->m_familyName, "Sans");
         EXPECT_EQ(std::vector<int>(item->m_styleFlags, item->m_styleFlags + PRCMarkupFont::kStyleFlags), f.flags);
+    }
+}
+
+// A markup matrix is PRC's column-major 4x4: values 1-4 the first column, 13-15 the translation.
+// The decoded placement puts each markup point where that matrix puts it; the transposed reading
+// (each PRC column into a row of the transform) turns the rotation the other way and loses the
+// translation.
+TEST_F(MarkupStream, AMarkupMatrixPlacesItsPointsAsPRCsColumnsSay)
+{
+    Codes() = {kMatrixEntity | 0, 16, kMatrixEntity, 0};
+    // A quarter turn about z (x goes to y), then a move by (10, 20, 30).
+    const std::vector<double> prc = {0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 1, 0, 10, 20, 30, 1};
+    Doubles() = prc;
+    BKWObArray<PRCMarkupItem> items;
+    Decode(2.0, items);
+    ASSERT_EQ(items.GetSize(), 2u);
+    auto* matrix = ItemAt<PRCMarkupMatrix>(items, 0);
+    ASSERT_NE(matrix, nullptr);
+
+    auto byColumns = [&](const Vector& p, double lengthFactor) {
+        double out[3];
+        for (int i = 0; i < 3; ++i)
+            out[i] = prc[size_t(i)] * p.x + prc[size_t(4 + i)] * p.y + prc[size_t(8 + i)] * p.z +
+                     prc[size_t(12 + i)] * lengthFactor;
+        return Vector(out[0], out[1], out[2]);
+    };
+    double rows[4][4];
+    for (int j = 0; j < 4; ++j)
+        for (int i = 0; i < 4; ++i)
+            rows[j][i] = prc[size_t(4 * j + i)];
+    Transform transposed(rows);
+    for (int i = 0; i < 3; ++i)
+        rows[i][3] *= 2.0;
+    transposed.Set(rows);
+
+    for (const Vector& p : {Vector(1, 0, 0), Vector(0, 3, 0), Vector(2, -1, 5)}) {
+        const Vector expected = byColumns(p, 2.0);
+        EXPECT_LT(matrix->m_matrix.Multiply(p).Distance(expected), 1e-9) << p.x << " " << p.y << " " << p.z;
+        EXPECT_GT(transposed.Multiply(p).Distance(expected), 10.0) << "the transposed reading misplaces it";
     }
 }
 

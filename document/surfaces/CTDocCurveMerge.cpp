@@ -85,6 +85,8 @@ bool CTDoc::MergeBSplines(const BKWObArray<BlobRef>& objects, const CString& col
     }
     if (close && Gap(End(*pieces.back()), Start(*pieces.front())) > kClosedInches * InchesToUnitsFactor())
         bridge(End(*pieces.back()), Start(*pieces.front()));
+    // The merged curve takes the next working colour before the join, made or not.
+    const ObjectColor color = m_pWorkingColor->GetNewObjectColor();
     std::unique_ptr<IwBSplineCurve> joined = IwBSplineCurve::Join(pieces, bridged);
     // The joined curve is taken by its arc length; a curve that cannot be is not made, and the merge
     // failed.
@@ -104,7 +106,7 @@ bool CTDoc::MergeBSplines(const BKWObArray<BlobRef>& objects, const CString& col
     const CString curveName =
         name.IsEmpty() ? active->GetBlobs().MakeUniqueName(BKWLang.Get("Merged B-Spline"), RUNTIME_CLASS(BSCurve), TRUE)
                        : name;
-    AddCurve(std::move(joined), curveName, m_pWorkingColor->GetNewObjectColor(), *target);
+    AddCurve(std::move(joined), curveName, color, *target);
     for (BSCurve* source : sources)
         source->SetVisible(false, false);
     UpdateTreeAndView();

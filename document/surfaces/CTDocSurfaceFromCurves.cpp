@@ -14,11 +14,13 @@ void CTDoc::SkinSurfaceThroughCurves(const std::vector<const IwBSplineCurve*>& c
     Collection* collection = into ? into : GetDatabase().GetActiveCollection();
     if (curves.size() < 4 || !collection)
         return;
+    // The surface takes the next working colour before it is skinned, made or not.
+    const ObjectColor color = m_pWorkingColor->GetNewObjectColor();
     auto brep = std::make_unique<IwBrep>();
     if (brep->CreateSkinnedFace(curves, tolerance) != IW_SUCCESS) {
         AfxMessageBox(BKWLang.Get("Error generating surface"), MB_OK);
         return;
     }
-    AddSurfaceFromObject(brep.release(), m_pWorkingColor->GetNewObjectColor(), name, *collection, true);
+    AddSurfaceFromObject(brep.release(), color, name, *collection, true);
     UpdateTreeAndView();
 }

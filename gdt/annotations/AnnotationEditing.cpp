@@ -188,7 +188,9 @@ void AnnotationGDTComposite::ShowProperties()
         if (m_children.GetAt(i)->m_textHeight > 0.0)
             height = m_children.GetAt(i)->m_textHeight / kRowHeightScale;
     check.SetTextHeight(height);
-    OpenCheckEditor(*document, TakeEditCheck(), *this);
+    std::unique_ptr<FeatureCheckBase> handed(m_editCheck);
+    m_editCheck = nullptr;
+    OpenCheckEditor(*document, std::move(handed), *this);
 }
 
 void AnnotateTTFLengthDim::ShowProperties()

@@ -49,8 +49,6 @@ Vector NearestProjection(Blob& object, const VectorArray& corners)
 AnnotationGDTComposite::AnnotationGDTComposite() = default;
 AnnotationGDTComposite::~AnnotationGDTComposite() = default;
 
-std::unique_ptr<FeatureCheckBase> AnnotationGDTComposite::TakeEditCheck() { return std::move(m_editCheck); }
-
 void AnnotationGDTComposite::Serialize(CArchive& ar)
 {
     const BYTE baseVersion = SerializeAnnotation(ar);

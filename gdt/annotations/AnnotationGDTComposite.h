@@ -55,16 +55,15 @@ public:
     BKWObArray<Annotation>& GetChildren() { return m_children; }
     const BKWObArray<Annotation>& GetChildren() const { return m_children; }
     BKWObArray<Vector>& GetAnchorPoints() { return m_anchorPoints; }
-    // The check the last CreateFeatureCheck built in the property editor; owned by the composite
-    // until the check editor takes it.
-    FeatureCheckBase* GetEditCheck() const { return m_editCheck.get(); }
-    std::unique_ptr<FeatureCheckBase> TakeEditCheck();
+    // The check the last CreateFeatureCheck built in the property editor. The composite neither
+    // owns nor stores it: the check editor it is handed to disposes of it.
+    FeatureCheckBase* GetEditCheck() const { return m_editCheck; }
     double GetScale() const { return m_scale; }
     double GetMargin() const { return m_margin; }
 
 private:
     BKWObArray<Annotation> m_children;
-    std::unique_ptr<FeatureCheckBase> m_editCheck;
+    FeatureCheckBase* m_editCheck = nullptr;
     double m_scale = 1.0;
     double m_margin = 0.0;
     BKWObArray<Vector> m_anchorPoints;

@@ -141,7 +141,7 @@ void SetValues(FeatureCheckBase& check, const AnnotationGDTComposite& composite)
 
 bool AnnotationGDTComposite::CreateFeatureCheck(CString& message)
 {
-    m_editCheck.reset();
+    m_editCheck = nullptr;
     message.Empty();
     CTDoc* document = GetCurrentDoc();
     if (m_children.GetSize() == 0) {
@@ -192,7 +192,7 @@ bool AnnotationGDTComposite::CreateFeatureCheck(CString& message)
     FeatureCheckBase* made = check.get();
     CollectionFeatureChecks* checks = nullptr;
     if (m_inPropertyEditor) {
-        m_editCheck = std::move(check);
+        m_editCheck = check.release();
     } else {
         checks = &document->GetDatabase().GetActiveCollection()->GetFeatureChecks();
         checks->Add(check.release());
@@ -202,7 +202,7 @@ bool AnnotationGDTComposite::CreateFeatureCheck(CString& message)
         if (checks)
             checks->TakeOutAndRelink(made->GetIndex());
         else
-            m_editCheck.release();
+            m_editCheck = nullptr;
         delete made;
         message = BKWLang.Get("Unable to setup one or more datums for the check");
         document->UpdateTree();

@@ -7,22 +7,32 @@ IMPLEMENT_SERIAL(AnnotateAngleDim, Annotation, 0)
 IMPLEMENT_SERIAL(AnnotateDiaDim, Annotation, 0)
 IMPLEMENT_SERIAL(AnnotateCylDim, Annotation, 0)
 
-void LegacyDimensionAnnotation::Serialize(CArchive& ar)
+namespace
 {
-    SerializeAnnotation(ar);
+void SerializeDimension(Annotation& annotation, VectorArray& points, CArchive& ar)
+{
+    annotation.SerializeAnnotation(ar);
     BYTE version = 0;
     if (ar.IsStoring())
         ar << version;
     else
         ar >> version;
-    m_dimensionPoints.Serialize(ar);
+    points.Serialize(ar);
 }
+} // namespace
 
-void LegacyDimensionAnnotation::ScaleLengths(const double& factor)
-{
-    Annotation::ScaleLengths(factor);
-    m_dimensionPoints.Scale(factor);
-}
+#define LEGACY_DIMENSION_RECORD(Class)                                                                               \
+    void Class::Serialize(CArchive& ar) { SerializeDimension(*this, m_dimensionPoints, ar); }                        \
+    void Class::ScaleLengths(const double& factor)                                                                   \
+    {                                                                                                                \
+        Annotation::ScaleLengths(factor);                                                                            \
+        m_dimensionPoints.Scale(factor);                                                                             \
+    }
+
+LEGACY_DIMENSION_RECORD(AnnotateDistDim)
+LEGACY_DIMENSION_RECORD(AnnotateAngleDim)
+LEGACY_DIMENSION_RECORD(AnnotateDiaDim)
+LEGACY_DIMENSION_RECORD(AnnotateCylDim)
 
 bool AnnotateCylDim::GetExtensionEnds(const Vector& p0, const Vector& p1, const Vector& textOrigin, Vector& end0,
                                       Vector& end1)

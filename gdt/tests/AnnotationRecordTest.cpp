@@ -285,9 +285,12 @@ TEST(AnnotationText, SymbolsModifiersAndZones)
     for (const Row& row : rows)
         EXPECT_EQ(Annotation::GetSymbolText(plain, &row.type), " " + GDTSymbolChar(row.symbol) + " ") << row.type;
     EXPECT_EQ(Annotation::GetSymbolText(AnnotateTruePos()), " " + GDTSymbolChar(241) + " ");
-    EXPECT_EQ(Annotation::GetSymbolText(AnnotateBKWCheckThickness()), " " + GDTSymbolChar(163) + GDTSymbolChar(230) + " ");
-    EXPECT_EQ(Annotation::GetSymbolText(AnnotateBKWCheckHole()), " " + GDTSymbolChar(163) + GDTSymbolChar(165) + " ");
-    EXPECT_EQ(Annotation::GetSymbolText(AnnotateBKWCheck()), " " + GDTSymbolChar(163) + " ");
+    // The program's own checks: " %c " of 163, the kind's sign (none for the plain class), a blank.
+    const CString own = " " + GDTSymbolChar(163) + " ";
+    EXPECT_EQ(Annotation::GetSymbolText(AnnotateBKWCheckThickness()), own + GDTSymbolChar(230) + " ");
+    EXPECT_EQ(Annotation::GetSymbolText(AnnotateBKWCheckHole()), own + GDTSymbolChar(165) + " ");
+    EXPECT_EQ(Annotation::GetSymbolText(AnnotateBKWCheckPointsToObjects()), own + GDTSymbolChar(161) + " ");
+    EXPECT_EQ(Annotation::GetSymbolText(AnnotateBKWCheck()), own + " ");
 
     CString out = "unchanged";
     EXPECT_FALSE(Annotation::GetMaterialConditionText(0, out));

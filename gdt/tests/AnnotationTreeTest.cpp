@@ -6,10 +6,14 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/items/CollectionAnnotations.h"
+#include "document/database/items/CollectionFeatureChecks.h"
+#include "document/database/items/CollectionGDTDatums.h"
 #include "document/display/PresetView.h"
 #include "document/selection/SelectionWrapper.h"
 #include "document/tree/VXTreeBase.h"
 #include "gdt/AnnotationRef.h"
+#include "gdt/DatumBase.h"
+#include "gdt/GDTFormChecks.h"
 #include "gdt/annotations/AnnotateDatum.h"
 #include "gdt/annotations/CharacteristicAnnotations.h"
 #include "gdt/editors/GDTEditorMgr.h"
@@ -112,6 +116,40 @@ TEST_F(AnnotationTree, DeleteAsksAndRenumbersTheCollection)
     EXPECT_EQ(third->GetAnnotationName(), "N3");
     EXPECT_EQ(elsewhere.GetIndex().GetIndex(), 0);
     EXPECT_EQ(other->GetAnnotations().GetAt(AnnotationIndex(1))->GetIndex().GetIndex(), 1);
+}
+
+TEST_F(AnnotationTree, ChecksAndDatumsFollowTheRemovalOfTheirAnnotation)
+{
+    auto* other = new Collection;
+    other->SetName("B");
+    doc.GetDatabase().AddCollection(other);
+    Add(*other, "M0");
+    Add(*collection, "N4");
+    Add(*collection, "N5");
+    // Checks made from annotations 1, 3 and 5, a datum from annotation 3 and one from the other
+    // collection's annotation 3 (which does not exist: only its collection tells them apart).
+    std::vector<FeatureCheckBase*> checks;
+    for (int index : {1, 3, 5}) {
+        auto* check = new GDTCheckFlatness;
+        check->GetAnnotationReference() = AnnotationRef(collection->GetIndex(), AnnotationIndex(index));
+        collection->GetFeatureChecks().Add(check);
+        checks.push_back(check);
+    }
+    auto* own = new DatumBase;
+    own->GetAnnotationReference() = AnnotationRef(collection->GetIndex(), AnnotationIndex(3));
+    collection->GetDatums().Add(own);
+    auto* foreign = new DatumBase;
+    foreign->GetAnnotationReference() = AnnotationRef(other->GetIndex(), AnnotationIndex(3));
+    other->GetDatums().Add(foreign);
+
+    doc.GetDatabase().RemoveAnnotation(At(3).GetAnnotationRef());
+    EXPECT_EQ(checks[0]->GetAnnotationReference().GetAnnotationIndex().GetIndex(), 1);
+    EXPECT_FALSE(checks[1]->GetAnnotationReference().IsValid());
+    EXPECT_EQ(checks[1]->GetAnnotationReference().GetCollectionIndex().GetIndex(), -1);
+    EXPECT_EQ(checks[2]->GetAnnotationReference().GetAnnotationIndex().GetIndex(), 4);
+    EXPECT_FALSE(own->GetAnnotationReference().IsValid());
+    EXPECT_EQ(foreign->GetAnnotationReference().GetAnnotationIndex().GetIndex(), 3);
+    EXPECT_EQ(foreign->GetAnnotationReference().GetCollectionIndex().GetIndex(), other->GetIndex().GetIndex());
 }
 
 TEST_F(AnnotationTree, RenameShowAndQualifiedName)

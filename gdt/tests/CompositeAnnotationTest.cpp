@@ -36,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace
@@ -378,7 +379,9 @@ TEST_F(FramesInAJob, InThePropertyEditorTheCheckStaysWithTheFrame)
     frame->GetChildren()[0].m_inPropertyEditor = 1;
     ASSERT_TRUE(frame->CreateFeatureCheck(message)) << message.GetString();
     EXPECT_EQ(CheckCount(), 0u);
-    FeatureCheckBase* check = frame->GetEditCheck();
+    // The frame does not own it; whoever takes it (the check editor) disposes of it.
+    std::unique_ptr<FeatureCheckBase> taken(frame->GetEditCheck());
+    FeatureCheckBase* check = taken.get();
     ASSERT_NE(check, nullptr);
     EXPECT_EQ(check->GetFeatures().GetSize(), 0u);
     ASSERT_EQ(check->GetDatums().GetPrimary().GetCount(), 1);

@@ -55,6 +55,7 @@
 #include <algorithm>
 #include <clocale>
 #include <cmath>
+#include <memory>
 #include <string>
 
 namespace
@@ -457,7 +458,8 @@ TEST_F(GDTEditors, APositionFrameShowsAndKeepsTheChecksTexts)
     frame->GetChildren()[0].m_inPropertyEditor = 1;
     CString message;
     ASSERT_TRUE(frame->CreateFeatureCheck(message)) << message.GetString();
-    auto* made = dynamic_cast<GDTCheckTruePosition*>(frame->GetEditCheck());
+    std::unique_ptr<FeatureCheckBase> taken(frame->GetEditCheck());
+    auto* made = dynamic_cast<GDTCheckTruePosition*>(taken.get());
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->GetTolerance(), 0.25);
     EXPECT_EQ(made->GetZone().GetKind(), 1);
@@ -933,7 +935,8 @@ TEST_F(GDTEditors, OwnChecksAreFramedLineByLineAndReadBackTheirTolerances)
     frame->GetChildren()[0].m_inPropertyEditor = 1;
     CString message;
     ASSERT_TRUE(frame->CreateFeatureCheck(message)) << message.GetString();
-    auto* readBack = dynamic_cast<BKWCheckPointsToObjects*>(frame->GetEditCheck());
+    std::unique_ptr<FeatureCheckBase> taken(frame->GetEditCheck());
+    auto* readBack = dynamic_cast<BKWCheckPointsToObjects*>(taken.get());
     ASSERT_NE(readBack, nullptr);
     for (int i = 0; i < BKWCheckPointsToObjects::ToleranceCount; ++i)
         EXPECT_TRUE(readBack->GetTolerance(i) == pointsToObjects.GetTolerance(i)) << i;
@@ -965,7 +968,8 @@ TEST_F(GDTEditors, OwnChecksAreFramedLineByLineAndReadBackTheirTolerances)
     EXPECT_NE(dynamic_cast<const AnnotateBKWCheckThickness*>(&frame->GetChildren()[0]), nullptr);
     frame->m_inPropertyEditor = 1;
     ASSERT_TRUE(frame->CreateFeatureCheck(message)) << message.GetString();
-    auto* thicknessBack = dynamic_cast<BKWCheckThickness*>(frame->GetEditCheck());
+    taken.reset(frame->GetEditCheck());
+    auto* thicknessBack = dynamic_cast<BKWCheckThickness*>(taken.get());
     ASSERT_NE(thicknessBack, nullptr);
     EXPECT_EQ(thicknessBack->GetNominalThickness(), 2.5);
     EXPECT_EQ(thicknessBack->GetOppositePtMaxRadialDistance(), 0.3);

@@ -23,7 +23,7 @@
 namespace
 {
 
-std::unique_ptr<LegacyDimensionAnnotation> Make(int type)
+std::unique_ptr<Annotation> Make(int type)
 {
     switch (type) {
     case 100:
@@ -35,6 +35,18 @@ std::unique_ptr<LegacyDimensionAnnotation> Make(int type)
     default:
         return std::make_unique<AnnotateCylDim>();
     }
+}
+
+// The point list of whichever of the four kinds it is; each holds its own.
+VectorArray& PointsOf(Annotation& dimension)
+{
+    if (auto* d = dynamic_cast<AnnotateDistDim*>(&dimension))
+        return d->m_dimensionPoints;
+    if (auto* d = dynamic_cast<AnnotateAngleDim*>(&dimension))
+        return d->m_dimensionPoints;
+    if (auto* d = dynamic_cast<AnnotateDiaDim*>(&dimension))
+        return d->m_dimensionPoints;
+    return dynamic_cast<AnnotateCylDim&>(dimension).m_dimensionPoints;
 }
 
 // A base record of version 2 (no class byte follows it for the kinds that need version 3).
@@ -60,13 +72,13 @@ TEST(OlderDimensions, EachKindKeepsItsPointsAndAnswersItsType)
 {
     for (int type : {100, 104, 109, 111}) {
         SCOPED_TRACE(type);
-        std::unique_ptr<LegacyDimensionAnnotation> dimension = Make(type);
+        std::unique_ptr<Annotation> dimension = Make(type);
         EXPECT_EQ(dimension->GetAnnotationType(), type);
         EXPECT_EQ(dimension->GetTypeName(), BKWLang.Get("GDT-Unknown"));
         EXPECT_FALSE(dimension->CanMakeFeatureCheck());
         dimension->SetAnnotationName("dim");
-        dimension->m_dimensionPoints.Add(Vector(1, 2, 3));
-        dimension->m_dimensionPoints.Add(Vector(-4, 5, 6.5));
+        PointsOf(*dimension).Add(Vector(1, 2, 3));
+        PointsOf(*dimension).Add(Vector(-4, 5, 6.5));
 
         // Through the job file by class name.
         const RecordBytes bytes = StoreRecord([&](CArchive& ar) { ar.WriteObject(dimension.get()); });
@@ -74,11 +86,9 @@ TEST(OlderDimensions, EachKindKeepsItsPointsAndAnswersItsType)
         EXPECT_EQ(LoadRecord(bytes, [&](CArchive& ar) { read = ReadOwned<Annotation>(ar); }), 0u);
         ASSERT_NE(read, nullptr);
         EXPECT_STREQ(read->GetRuntimeClass()->m_lpszClassName, dimension->GetRuntimeClass()->m_lpszClassName);
-        auto* back = dynamic_cast<LegacyDimensionAnnotation*>(read.get());
-        ASSERT_NE(back, nullptr);
-        EXPECT_EQ(back->GetAnnotationName(), "dim");
-        ASSERT_EQ(back->m_dimensionPoints.GetSize(), 2);
-        EXPECT_EQ(back->m_dimensionPoints[1], Vector(-4, 5, 6.5));
+        EXPECT_EQ(read->GetAnnotationName(), "dim");
+        ASSERT_EQ(PointsOf(*read).GetSize(), 2);
+        EXPECT_EQ(PointsOf(*read)[1], Vector(-4, 5, 6.5));
 
         // The record: the base's, a class byte 0, the points in the point list's own form.
         Annotation base;

@@ -511,7 +511,7 @@ TEST(OlderObjectsInAJob, AnUnfitNetBecomesASurfaceWithoutFaces)
         else if (damage == 1)
             patch->component.uOrder = 0;
         else
-            patch->component.uCount = 60000;
+            patch->component.controlNet[1][1].w = 0.0; // as a point is made
         doc.GetDatabase().GetActiveCollection()->GetBlobs().Add(patch);
         TrimmedSurf* surface = patch->ConvertToTrimmedSurf();
         ASSERT_TRUE(surface) << damage;

@@ -154,7 +154,9 @@ int QueryCloudsToSurface(CTDoc& doc, MPStep& step)
     auto* maxTolerance = rmsTolerance ? step.GetArgumentAs<MPArgReturnDouble>(7, 101) : nullptr;
     if (!maxTolerance)
         return 0;
-    if (!doc.QueryCloudsToSurface(clouds, surface, proximity->m_value, options, int(skip->m_value), collection))
+    auto* filter = dynamic_cast<TrimmedSurf*>(doc.GetDatabase().GetBlob(surface));
+    if (!filter ||
+        !doc.QueryCloudsToSurface(clouds, *filter, proximity->m_value, options, int(skip->m_value), collection))
         return StepFailedWithoutText(step);
     BlobIndex made;
     if (!collection->GetBlobs().FindVectorGroup(name.m_object, made))

@@ -194,6 +194,12 @@ TEST_F(CloudsToObjects, VectorGroupsAreNamedFromTheGroupNameWithoutPointGroups)
     relationship.Evaluate();
     EXPECT_EQ(Vectors("Auto Vectors: Skin"), automatic);
     EXPECT_EQ(automatic->GetVectors().GetSize(), 5ul);
+
+    // The points-to-objects refill gathers the targets of the relationship's point groups; the
+    // clouds have none, so it would leave the automatic group of five deviations empty.
+    relationship.PointsToObjectsRel::FillVectorGroup(*automatic);
+    EXPECT_EQ(relationship.GetValues().GetSize(), 5);
+    EXPECT_EQ(automatic->GetVectors().GetSize(), 0ul);
 }
 
 TEST_F(CloudsToObjects, HtmlListsCloudPointsByNumber)

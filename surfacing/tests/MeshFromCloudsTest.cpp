@@ -10,6 +10,8 @@
 #include "kernel/IwPolyBrep.h"
 #include "objects/PolySurf.h"
 #include "olmarek/MathHelpers.h"
+#include "platform/ui/CWinApp.h"
+#include "platform/ui/CWnd.h"
 #include "platform/ui/UserActions.h"
 #include "surfacing/BackwardsEngineering.h"
 #include "surfacing/Cloud.h"
@@ -242,9 +244,19 @@ TEST_F(MeshFromClouds, PointsGivingNoTriangleMakeNoObjectAndAreReported)
     doc.m_pSelection->cloudPointPicks.Add(const_cast<CloudPoint*>(&cloud->GetPoint(0)));
     doc.m_pSelection->cloudPointPicks.Add(const_cast<CloudPoint*>(&cloud->GetPoint(1)));
     Answer(0, "0.5");
+    // The build itself succeeded: its time still goes into the main window's caption.
+    CWinApp application{"Veltrane"};
+    CWnd main;
+    ASSERT_TRUE(main.CreateEx(0, nullptr, "before", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    application.m_pMainWnd = &main;
     ASSERT_TRUE(Run("CTDoc::OnConstructPolygonizedMeshFromSelectedCloudPoints", Transform()));
+    application.m_pMainWnd = nullptr;
     iwos_SetErrorHandler(previous);
     EXPECT_TRUE(Meshes().empty());
+    CString caption;
+    main.GetWindowText(caption);
+    EXPECT_NE(caption, "before");
+    EXPECT_FALSE(caption.IsEmpty());
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].status, 1006);
     EXPECT_EQ(reports[0].source, "Surfacing\\BackwardsEngineering");

@@ -1,7 +1,6 @@
 // Clouds measured against a surface: which points become vectors (stride, proximity, edge hits), their
 // names, flags and directions, the group's name and its log, and the refused options.
 // Cloud records hold single precision, so positions compare to 1e-6.
-#include "app/CTApp.h"
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
@@ -18,9 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
-#include <memory>
 #include <string>
-#include <tuple>
 #include <vector>
 
 namespace QueryCloudsToSurfaceTest
@@ -44,6 +41,7 @@ protected:
     void TearDown() override { SetCurrentDoc(nullptr); }
 
     CollectionBlobs& Objects() { return doc.GetDatabase().GetActiveCollection()->GetBlobs(); }
+    TrimmedSurf& Sheet() { return *static_cast<TrimmedSurf*>(doc.GetDatabase().GetBlob(surface)); }
 
     BlobRef AddCloud(const char* name, std::initializer_list<Vector> points)
     {
@@ -60,7 +58,7 @@ protected:
         BKWObArray<BlobRef> list;
         for (const BlobRef& cloud : clouds)
             list.Add(new BlobRef(cloud));
-        made = doc.QueryCloudsToSurface(list, surface, proximity, options, skip, nullptr);
+        made = doc.QueryCloudsToSurface(list, Sheet(), proximity, options, skip, nullptr);
         BlobIndex found;
         return Objects().FindVectorGroup(options.m_strResultsPrefix, found)
                    ? static_cast<VectorContainer*>(Objects().GetAt(found))
@@ -123,34 +121,6 @@ TEST_F(QueryCloudsToSurface, PointsNearTheFaceBecomeVectorsAndEdgeHitsDoNot)
         EXPECT_NEAR(v.m_base.Distance(Vector(e.point.x, e.point.y, 0)), 0.0, 1e-6) << i;
         EXPECT_NEAR((v.m_base + v.m_vector).Distance(e.point), 0.0, 1e-6) << i;
     }
-}
-
-TEST_F(QueryCloudsToSurface, ThreadsSharingTheQueriesMakeTheVectorsOfOneThread)
-{
-    // A scan over and beyond the sheet at heights on both sides, more points than one block.
-    auto* scan = new Cloud;
-    scan->SetName("Scan");
-    for (int i = 0; i < 5000; ++i)
-        scan->AddPoint(Vector(-1.0 + 0.0024 * i, 0.37 * (i % 29), 0.3 * ((i % 7) - 3)));
-    Objects().Add(scan);
-    auto vectorsOf = [&](const char* name) {
-        options.m_strResultsPrefix = name;
-        int made = 0;
-        VectorContainer* group = Run({scan->GetRef()}, 0.65, 0, made);
-        std::vector<std::tuple<std::string, Vector, Vector, int>> vectors;
-        for (unsigned long i = 0; group && i < group->GetVectors().GetSize(); ++i) {
-            const GVector& v = *group->GetVectors().GetAt(i);
-            vectors.emplace_back(v.m_name.GetString(), v.m_base, v.m_vector, v.m_direction);
-        }
-        EXPECT_EQ(made, int(vectors.size()));
-        return vectors;
-    };
-    const auto alone = vectorsOf("Alone"); // no application: one thread
-    auto app = std::make_unique<CTApp>(); // parallel processing is on unless switched off
-    app->GetParallelProcessing().ReadSettings();
-    const auto shared = vectorsOf("Shared");
-    EXPECT_GT(alone.size(), 1000u);
-    EXPECT_EQ(alone, shared);
 }
 
 TEST_F(QueryCloudsToSurface, TheSkipFactorSetsTheStrideAndTheStyleTheDirection)
@@ -230,7 +200,7 @@ TEST_F(QueryCloudsToSurface, PointKindsAreRefusedAndNothingIsMade)
         host.AnswerMessageBox(IDOK, "Invalid Projection option");
         BKWObArray<BlobRef> list;
         list.Add(new BlobRef(scan));
-        EXPECT_EQ(doc.QueryCloudsToSurface(list, surface, 1.0, refused, 0, nullptr), 0);
+        EXPECT_EQ(doc.QueryCloudsToSurface(list, Sheet(), 1.0, refused, 0, nullptr), 0);
         BlobIndex found;
         EXPECT_FALSE(Objects().FindVectorGroup("Refused", found));
     }

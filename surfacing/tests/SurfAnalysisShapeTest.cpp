@@ -7,6 +7,7 @@
 #include "kernel/IwBrep.h"
 #include "objects/Line.h"
 #include "objects/TrimmedSurf.h"
+#include "platform/core/Exceptions.h"
 #include "surfacing/FileChunk.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/StoredRecord.h"
@@ -52,6 +53,22 @@ TEST_F(SurfAnalysisShapeTest, QueriesAnswerOnlyOnceBuilt)
     EXPECT_LT(hit.Distance(Vector(1, 1, 15)), 1e-7);
     ASSERT_EQ(1, shape.GetExtents(minimum, maximum));
     EXPECT_LT(maximum.Distance(Vector(100, 60, 15)), 1e-6);
+
+    // A copy removed discards the built shape until it is built again; an index beyond the copies
+    // changes nothing.
+    TrimmedSurf& cylinder = Add(sample::Cylinder(), Vector(0, 0, 100));
+    ASSERT_EQ(1, shape.AddSurface(cylinder));
+    shape.Build();
+    shape.RemoveSurface(2);
+    EXPECT_EQ(2u, shape.GetBrepCount());
+    EXPECT_TRUE(shape.IsBuilt());
+    shape.RemoveSurface(0);
+    EXPECT_EQ(1u, shape.GetBrepCount());
+    EXPECT_FALSE(shape.IsBuilt());
+    EXPECT_EQ(0, shape.FindClosestPoint(Vector(1, 1, 50), hit, normal, nullptr, nullptr));
+    shape.Build();
+    ASSERT_EQ(1, shape.FindClosestPoint(Vector(1, 1, 50), hit, normal, nullptr, nullptr));
+    EXPECT_GT(hit.z, 50.0) << "the plate is gone: the cylinder at 100 is nearest";
     EXPECT_FALSE(shape.BuildFromFaces({}, {}));
     EXPECT_TRUE(shape.IsEmpty());
     (void)plate;
@@ -112,6 +129,26 @@ TEST_F(SurfAnalysisShapeTest, SwappedFacesAnswerReversedNormals)
     EXPECT_NEAR(25.0, hit.x, 1e-9);
 }
 
+// A face is placed by the job object that owns it; a face of a surface no job holds keeps the
+// identity, wherever that surface was put.
+TEST_F(SurfAnalysisShapeTest, FacesArePlacedByTheirOwnerInTheJob)
+{
+    TrimmedSurf& owned = Add(sample::BSplineFace(), Vector(0, 0, 10));
+    TrimmedSurf loose;
+    loose.SetBrep(sample::BSplineFace().release());
+    Transform placed;
+    placed.SetTranslation(Vector(0, 0, 10));
+    loose.SetTransform(placed);
+    Vector hits[2];
+    for (int k = 0; k < 2; ++k) {
+        SurfAnalysisShape shape(tolerance);
+        ASSERT_TRUE(shape.BuildFromFaces({{k == 0 ? &owned : &loose, 0}}, {0}));
+        Vector normal;
+        ASSERT_EQ(1, shape.FindClosestPoint(Vector(20, 30, k == 0 ? 40 : 30), hits[k], normal, nullptr, nullptr));
+    }
+    EXPECT_LT((hits[0] - hits[1]).Distance(Vector(0, 0, 10)), 1e-6);
+}
+
 // The plate's top face lies at z = 15 and its bottom at z = 10: a segment through both meets the
 // face it reaches first, from either end.
 TEST_F(SurfAnalysisShapeTest, ALineSegmentMeetsTheFirstFaceAlongIt)
@@ -164,5 +201,9 @@ TEST(FileChunkTest, CarriesAFileByteForByte)
     Load(Store(chunk), read);
     ASSERT_TRUE(read.SaveToFile((folder / "out.bin").c_str()));
     EXPECT_EQ(bytes, ScratchFolder::Read(folder / "out.bin"));
+
+    // A file that cannot be opened, or made, leaves through the framework's file exception.
+    EXPECT_THROW(chunk.LoadFromFile((folder / "missing.bin").c_str()), CFileException);
+    EXPECT_THROW(read.SaveToFile((folder / "no folder/out.bin").c_str()), CFileException);
 }
 } // namespace

@@ -238,24 +238,41 @@ TEST(SurfUtilsTest, KernelStringsCarryTheTextAnEmptyOneToo)
     EXPECT_TRUE(reports.empty());
 }
 
-TEST(SurfUtilsTest, AFailedClosestPointQueryIsReportedAndAnswersZero)
+// No solution is no error: a shape or model without faces answers 0 with the zero hit (and the zero
+// normal for the closest point) and reports nothing. A kernel failure is reported and leaves the
+// outputs as the caller set them.
+TEST(SurfUtilsTest, NoSolutionGivesTheZeroHitAndAFailureIsReportedAndLeavesTheOutputs)
 {
     double tolerance = 1e-6;
     const SurfUtils utils(tolerance);
     std::vector<IwErrorReport> reports;
     IwErrorHandler previous = iwos_SetErrorHandler([&](const IwErrorReport& r) { reports.push_back(r); });
-    Vector hit(1, 2, 3), normal;
+    Vector hit(1, 2, 3), normal(4, 5, 6);
     EXPECT_EQ(0, utils.ClosestPointOnShape(IwShape({}), Vector(1, 1, 1), hit, &normal, nullptr, nullptr));
+    EXPECT_EQ(hit, Vector());
+    EXPECT_EQ(normal, Vector());
+    hit = Vector(1, 2, 3), normal = Vector(4, 5, 6);
     EXPECT_EQ(0, utils.ClosestPointOnBrep(IwBrep(), Vector(1, 1, 1), hit, &normal, nullptr));
-    EXPECT_FALSE(utils.ClosestPointOnMesh(IwPolyBrep(), Vector(1, 1, 1), hit, normal));
-    // A projection that cannot run is reported too and leaves hit and direction as they were.
+    EXPECT_EQ(hit, Vector());
+    EXPECT_EQ(normal, Vector());
     hit = Vector(1, 2, 3);
     Vector direction(0, 0, 1);
     EXPECT_EQ(0, utils.ProjectAlongDirectionOnShape(IwShape({}), Vector(1, 1, 1), hit, direction, nullptr, nullptr));
-    EXPECT_EQ(hit, Vector(1, 2, 3));
+    EXPECT_EQ(hit, Vector());
     EXPECT_EQ(direction, Vector(0, 0, 1));
+    EXPECT_TRUE(reports.empty());
+
+    // A projection along no direction cannot run: reported, hit and direction as they were.
+    std::unique_ptr<IwBrep> plate = sample::PlateWithHole();
+    const IwShape shape({plate.get()});
+    hit = Vector(1, 2, 3), direction = Vector();
+    EXPECT_EQ(0, utils.ProjectAlongDirectionOnShape(shape, Vector(1, 1, 1), hit, direction, nullptr, nullptr));
+    EXPECT_EQ(hit, Vector(1, 2, 3));
+    EXPECT_EQ(direction, Vector());
+    // The mesh query of the program's own reports a mesh without facets.
+    EXPECT_FALSE(utils.ClosestPointOnMesh(IwPolyBrep(), Vector(1, 1, 1), hit, normal));
     iwos_SetErrorHandler(previous);
-    ASSERT_EQ(4u, reports.size());
+    ASSERT_EQ(2u, reports.size());
     for (const IwErrorReport& report : reports) {
         EXPECT_EQ(IW_ERR_GENERAL, report.status);
         EXPECT_EQ(std::string(SurfUtils::kSource), report.source);

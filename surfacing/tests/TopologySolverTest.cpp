@@ -39,10 +39,16 @@ protected:
         shape.AddSurface(*surface);
         surfaces.push_back(std::move(surface));
     }
+    // The query of a point of its own, as the surface utilities ask it: solution type 0, no direction.
+    long SolveAt(const Vector& point, int operation, bool edgesOnly)
+    {
+        return BKWTopologySolver::SolvePointQuery(shape, point, operation, 0, tolerance, 1e20, nullptr, solutions,
+                                                  edgesOnly);
+    }
     long Solve(int operation, bool edgesOnly, double maxDistance = 1e20)
     {
-        return BKWTopologySolver::SolvePointQuery(shape, kPoint, operation, tolerance, maxDistance, solutions,
-                                                  edgesOnly);
+        return BKWTopologySolver::SolvePointQuery(shape, kPoint, operation, 0, tolerance, maxDistance, nullptr,
+                                                  solutions, edgesOnly);
     }
 
     // Beside the square's side x = 10 and above it.
@@ -73,19 +79,44 @@ TEST_F(TopologySolver, TheNearestFacePointComesFirstAndBoundsTheOtherPasses)
     EXPECT_EQ(solutions[1].normal.Length(), 0.0);
 
     // Beyond the corner (10, 10) its vertex and an edge through it are as near as the face.
-    ASSERT_EQ(BKWTopologySolver::SolvePointQuery(shape, Vector(12, 12, 3), 3, tolerance, 1e20, solutions, false), 1000);
+    ASSERT_EQ(SolveAt(Vector(12, 12, 3), 3, false), 1000);
     ASSERT_EQ(solutions.size(), 3u);
     EXPECT_EQ(solutions[0].face, 0);
     for (const TopologySolution& s : solutions)
         EXPECT_LT(s.point.Distance(Vector(10, 10, 0)), 1e-6);
 
     // Inside the square only the face answers: the foot below with the face's normal.
-    ASSERT_EQ(BKWTopologySolver::SolvePointQuery(shape, Vector(4, 5, 2), 3, tolerance, 1e20, solutions, false), 1000);
+    ASSERT_EQ(SolveAt(Vector(4, 5, 2), 3, false), 1000);
     ASSERT_EQ(solutions.size(), 1u);
     EXPECT_LT(solutions[0].point.Distance(Vector(4, 5, 0)), 1e-9);
     EXPECT_NEAR(std::fabs(solutions[0].normal.z), 1.0, 1e-9);
     EXPECT_EQ(solutions[0].onEdge, 0);
     EXPECT_TRUE(reports.empty());
+}
+
+// Kept in the order the passes find them (vertices and edges, then faces), the answers would put a
+// farther vertex or edge point first: the caller, which takes the first answer as the closest point,
+// would miss the foot on the face.
+TEST_F(TopologySolver, InThePassesOwnOrderTheFirstAnswerIsNotTheClosestPoint)
+{
+    AddSquare(Vector());
+    shape.Build();
+    const Vector above(4, 5, 2), foot(4, 5, 0); // the foot of the perpendicular on z = 0
+    std::vector<TopologySolution> inPassOrder;
+    ASSERT_EQ(SolveAt(above, 3, true), 1000);
+    inPassOrder = solutions; // the vertex and edge passes
+    ASSERT_EQ(SolveAt(above, 5, false), 1000);
+    inPassOrder.insert(inPassOrder.end(), solutions.begin(), solutions.end()); // then the face pass
+    ASSERT_GE(inPassOrder.size(), 2u);
+    // The foot lies 2 below the point; the first answer in pass order is a side's point, sqrt(20) away.
+    EXPECT_GT(inPassOrder.front().point.Distance(above), 4.0);
+    EXPECT_LT(inPassOrder.back().point.Distance(foot), 1e-9);
+
+    ASSERT_EQ(SolveAt(above, 3, false), 1000);
+    EXPECT_LT(solutions.front().point.Distance(foot), 1e-9);
+    Vector hit, normal;
+    EXPECT_EQ(SurfUtils(tolerance).ClosestPointOnShape(shape, above, hit, &normal, nullptr, nullptr), 1000);
+    EXPECT_LT(hit.Distance(foot), 1e-9);
 }
 
 TEST_F(TopologySolver, OperationTypeFiveAndTheEdgesOnlyOptionLeaveOutPasses)
@@ -160,7 +191,8 @@ TEST_F(TopologySolver, AnUnknownOperationAndAShapeWithoutEdgesAreReported)
 
     SurfAnalysisShape empty(tolerance);
     reports.clear();
-    EXPECT_EQ(BKWTopologySolver::SolvePointQuery(empty, kPoint, 3, tolerance, 1e20, solutions, false), 1001);
+    EXPECT_EQ(BKWTopologySolver::SolvePointQuery(empty, kPoint, 3, 0, tolerance, 1e20, nullptr, solutions, false),
+              1001);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].status, 1001);
     EXPECT_EQ(reports[0].line, 101);

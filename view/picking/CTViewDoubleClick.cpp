@@ -32,6 +32,7 @@
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/CWaitCursor.h"
 #include "platform/ui/CWinApp.h"
+#include "surfacing/ThicknessRay.h"
 #include "view/CTView.h"
 #include "view/picking/AdvancedPointSelection.h"
 #include "view/selection/PickKind.h"
@@ -125,8 +126,11 @@ void RecordFaceValue(CTDoc& document, SelectionWrapper& selection, const CadFace
 {
     if (!selection.recordFaceValues)
         return;
-    double thickness = 0.0;
-    selection.faceValues.Add(document.GetWallThickness(face, hit, normal, thickness) ? thickness : 0.0);
+    ThicknessRay ray;
+    ray.startFace = &face;
+    ray.origin = hit;
+    ray.direction = normal;
+    selection.faceValues.Add(document.ThicknessAlongRay(ray) ? ray.distance : 0.0);
 }
 
 // Whether the window point lies nearer the line's end than its beginning, in whole pixels; a point

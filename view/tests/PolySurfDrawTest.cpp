@@ -103,13 +103,13 @@ TEST(PolySurfDraw, ColourMappedFacetsShowTheLegendAndMarkValuesOutOfRange)
     }
 }
 
-// Without its own lighting (as the CATIA import makes it) a colour-mapped surface is lit by the
+// Without smooth shading (as the CATIA import makes it) a colour-mapped surface is lit by the
 // job's lights, which shade the legend colour.
-TEST(PolySurfDraw, WithoutItsOwnLightingTheLegendColourIsShadedByTheJobsLights)
+TEST(PolySurfDraw, WithoutSmoothShadingTheLegendColourIsShadedByTheJobsLights)
 {
     ViewTestJob job;
     PolySurf& box = AddBox(job);
-    EXPECT_TRUE(box.GetLighting());
+    EXPECT_TRUE(box.IsSmoothShading());
     box.SetColorMapped(true);
     box.GetColorLegend().GetOptions().m_nRangingMethod = ColorObOpt::toleranceGoNoGo;
     for (const auto& face : box.GetMesh()->GetPolyFaces())
@@ -120,7 +120,7 @@ TEST(PolySurfDraw, WithoutItsOwnLightingTheLegendColourIsShadedByTheJobsLights)
     LookFromAbove(job, 4);
     const CPoint inside = job.Screen(Vector(20, 15, 10));
     EXPECT_TRUE(ColorNear(*job.surface, inside, RGB(0, 255, 0), 40));
-    box.SetLighting(false);
+    box.SetSmoothShading(false);
     job.view.Render();
     EXPECT_FALSE(ColorNear(*job.surface, inside, RGB(0, 255, 0), 40));
     EXPECT_NE(ViewTestJob::kBackground, job.surface->GetPixel(inside.x, inside.y));

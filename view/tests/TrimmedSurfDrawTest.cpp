@@ -105,6 +105,25 @@ TEST(TrimmedSurfDraw, TheMaterialOfBothSidesIsTheObjectsColour)
     }
 }
 
+// Drawing takes the object's colour, or the background's contrast colour while highlighted, as
+// the view's current colour and material.
+TEST(TrimmedSurfDraw, DrawingSetsTheViewsColourFromTheObjectOrTheHighlight)
+{
+    ViewTestJob job;
+    TrimmedSurf& plate = AddPlate(job);
+    plate.GetColor() = ObjectColor(0, 128, 255);
+    job.view.Render();
+    ASSERT_TRUE(job.surface->MakeCurrent());
+    const COLORREF contrast = job.document.GetBackground().GetContrastColor();
+    ASSERT_NE(contrast, RGB(0, 128, 255));
+    for (const bool highlighted : {false, true}) {
+        plate.SetHighlighted(highlighted);
+        job.view.SetMaterialColor(RGB(1, 2, 3), 1.0f, 75.0f);
+        plate.Draw(&job.view);
+        EXPECT_EQ(job.view.GetCurrentColor(), highlighted ? contrast : RGB(0, 128, 255)) << highlighted;
+    }
+}
+
 TEST(TrimmedSurfDraw, WireframeDrawsOnlyTheEdges)
 {
     ViewTestJob job;

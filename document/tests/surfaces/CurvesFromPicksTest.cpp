@@ -4,6 +4,7 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
+#include "document/display/WorkingColorWrapper.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "document/tests/PickedObjectsJob.h"
@@ -339,9 +340,12 @@ TEST_F(CurvesFromPicks, ACurveThatCannotBeTakenByItsLengthIsNotMadeAndTheMergeFa
     const std::size_t curves = All<BSCurve>().size();
     BKWObArray<BlobRef> picked;
     picked.Add(point->GetRef());
+    const ObjectColor before = doc.m_pWorkingColor->GetWorkingColor();
     EXPECT_FALSE(doc.MergeBSplines(picked, "", "", false));
     EXPECT_EQ(All<BSCurve>().size(), curves);
     EXPECT_TRUE(point->IsVisible());
+    // The curve that was not made had taken its working colour.
+    EXPECT_FALSE(doc.m_pWorkingColor->GetWorkingColor() == before);
 }
 
 } // namespace CurvesFromPicksTest

@@ -4,6 +4,7 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
+#include "document/display/WorkingColorWrapper.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "document/tests/PickedObjectsJob.h"
@@ -103,6 +104,16 @@ TEST_F(SurfacesFromPicks, FourCurvesAreSkinnedInPickOrder)
     Vector projected, normal;
     ASSERT_TRUE(surface.ProjectPoint(Vector(4, 1.5, 7), projected, normal));
     ExpectNear(projected, Vector(4, 1.5, 0), 1e-5);
+
+    // Sections the kernel cannot skin: the message and no surface, but the surface that was not made
+    // had taken its working colour.
+    const IwBSplineCurve empty;
+    const ObjectColor before = doc.m_pWorkingColor->GetWorkingColor();
+    host.AnswerMessageBox(IDOK, "Error generating surface");
+    doc.SkinSurfaceThroughCurves({&empty, &empty, &empty, &empty}, 0.001, "", nullptr);
+    EXPECT_EQ(Surfaces().size(), 1u);
+    EXPECT_FALSE(doc.m_pWorkingColor->GetWorkingColor() == before);
+    EXPECT_EQ(host.PendingAnswers(), 0);
 }
 
 TEST_F(SurfacesFromPicks, ATubeOfTheGivenDiameterRunsAlongThePickedCurve)

@@ -7,7 +7,7 @@
 
 namespace
 {
-// Flat, unlit and two-sided in the display colour; call under a GLStateSaver.
+// Smooth shading, unlit and two-sided in the display colour; call under a GLStateSaver.
 void BeginLegacyLines(CTView* view, const Annotation& annotation)
 {
     glShadeModel(GL_SMOOTH);

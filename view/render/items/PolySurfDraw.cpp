@@ -1,6 +1,6 @@
 // A mesh surface drawn in the 3-D view: its facets from the display list of the current rendering
 // context, its facet boundaries as lines, both in the object's own coordinates under its placement.
-// A colour-mapped surface with its own lighting shows the legend's colours unshaded through light 5.
+// A smooth-shaded colour-mapped surface shows the legend's colours unshaded through light 5.
 #include <GL/gl.h>
 #include <GL/osmesa.h>
 
@@ -149,7 +149,7 @@ void PolySurf::Draw(CTView* view)
     glPushMatrix();
     const BYTE mode = view->GetDisplayMode();
     const bool colorMapLighting =
-        lighting && smoothShading && colorMapped && (mode == kSolid || mode == kSolidWithEdges);
+        smoothShading && colorMapped && (mode == kSolid || mode == kSolidWithEdges);
     if (colorMapLighting) {
         EnableColorMapLighting();
         glDisable(GL_LIGHT0);

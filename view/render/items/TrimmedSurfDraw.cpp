@@ -138,10 +138,7 @@ void TrimmedSurf::Draw(CTView* view)
     CTDoc* document = view->GetDocument();
     const GLBackground& background = document->GetBackground();
     const COLORREF color = IsHighlighted() ? background.GetContrastColor() : m_color.GetColorRef();
-    if (IsHighlighted())
-        view->SetMaterialColor(color, 1.0f, 75.0f);
-    else
-        ApplyMaterial();
+    view->SetMaterialColor(color, 1.0f, 75.0f);
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     render::MultiplyPlacement(m_transform);
