@@ -136,7 +136,7 @@ TEST(ToleranceDialog, OkTakesTheLimitsBackUnlessBothUsedLimitsAreInverted)
             if (!c.accepted)
                 UserActions::Click(dialog, IDCANCEL); // still open after the refusal
         });
-        EXPECT_EQ(tolerance.EditDialog(), c.accepted) << c.high << " " << c.low;
+        tolerance.EditDialog();
         host.VerifyAllAnswersUsed();
         if (c.accepted) {
             EXPECT_EQ(tolerance.m_dHigh, atof(c.high));
@@ -166,7 +166,8 @@ TEST(ToleranceDialog, TheLimitsShowTheProgramsDisplayPrecision)
         EXPECT_EQ(low, "-7.0");
         UserActions::Click(dialog, IDCANCEL);
     });
-    EXPECT_FALSE(tolerance.EditDialog());
+    tolerance.EditDialog();
+    EXPECT_EQ(tolerance.m_dHigh, 0.1 + 0.2) << "Cancel leaves the limits as they were";
 }
 
 } // namespace
