@@ -140,6 +140,44 @@ TEST_F(JobFileTest, AJobWithoutCollectionsOpensWithANewJobsCollection)
     EXPECT_TRUE(reopened.GetRootFolder().FindCollectionEntry(database.GetActiveCollectionRef(), entry));
 }
 
+// A job read into a document that is not the one shown (a backup copy, a merge's incoming job) checks
+// its folder tree against its own collections: the shown job's fewer collections take no entry away.
+TEST_F(JobFileTest, AJobReadBesideTheShownJobKeepsItsOwnFolderTree)
+{
+    const CString path = PathOf("folders.dov");
+    {
+        CTDoc saved;
+        ASSERT_TRUE(saved.OnNewDocument());
+        CollectionArray& database = saved.GetDatabase();
+        const CollectionRef b = database.FindOrCreateCollection("B");
+        const CollectionRef c = database.FindOrCreateCollection("C");
+        saved.GetRootFolder().AddItem(new CollectionFolder("Cell"));
+        ASSERT_TRUE(saved.GetRootFolder().MoveCollectionToFolder(b, "Cell"));
+        ASSERT_TRUE(saved.GetRootFolder().MoveCollectionToFolder(c, "Cell"));
+        ASSERT_TRUE(saved.OnSaveDocument(path));
+    }
+    CTDoc shown;
+    ASSERT_TRUE(shown.OnNewDocument());
+    ASSERT_EQ(shown.GetDatabase().GetSize(), 1u);
+    SetCurrentDoc(&shown);
+    CTDoc beside;
+    const bool opened = beside.OnOpenDocument(path);
+    SetCurrentDoc(nullptr);
+    ASSERT_TRUE(opened);
+
+    CollectionFolder& root = beside.GetRootFolder();
+    CollectionFolder* cell = nullptr;
+    ASSERT_TRUE(root.FindFolderByName("Cell", cell));
+    ASSERT_EQ(cell->GetSize(), 2u);
+    const char* inCell[] = {"B", "C"};
+    for (unsigned long i = 0; i < 2; ++i) {
+        auto* entry = dynamic_cast<CollectionRefFolderItem*>(cell->GetAt(i));
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(beside.GetDatabase().GetCollection(entry->GetCollectionRef())->GetName(), inCell[i]);
+    }
+    EXPECT_EQ(root.GetSize(), 3u) << "collection A, \"Default Folder\" and \"Cell\": nothing appended";
+}
+
 TEST_F(JobFileTest, SavedJobReopensFieldByField)
 {
     CTDoc saved;
