@@ -380,16 +380,18 @@ public:
     int ExportToCAD(HwTSLibViaNlibExporter&) override { return IW_ERR_GENERAL; }
 };
 
-TEST_F(CadExport, APointTheWriterDoesNotTakeFailsTheExportWithItsMessage)
+TEST_F(CadExport, ACloudPointTheWriterDoesNotTakeFailsTheExportWithItsMessage)
 {
-    // Before its file is started the writer takes nothing: the group and the cloud say so.
+    // Before its file is started the writer takes nothing: the cloud says so; a point group's points
+    // are each handed over, and a point the writer refuses answers 0, as every refused entity does.
     HwMessageLogger logger("", false);
     HwTSLibViaNlibExporter unstarted(1, logger);
     Container group;
     group.AddTarget(Vector(1, 2, 3), "P1", 0.0);
+    group.AddTarget(Vector(4, 5, 6), "P2", 0.0);
     Cloud cloud;
     cloud.AddPoint(Vector(7, 0, 0));
-    EXPECT_EQ(IW_ERR_GENERAL, group.ExportToCAD(unstarted));
+    EXPECT_EQ(0, group.ExportToCAD(unstarted));
     EXPECT_EQ(IW_ERR_GENERAL, cloud.ExportToCAD(unstarted));
     EXPECT_EQ(0, Container().ExportToCAD(unstarted)); // nothing to hand over
 
