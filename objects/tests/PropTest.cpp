@@ -293,15 +293,17 @@ TEST(DisplayVertex, RecordAndTheAttachmentItLeavesToItsOwner)
     };
     for (const Case& c : {Case{0, false}, Case{1, true}, Case{2, false}}) {
         Golden record = Golden().Byte(0).Byte(c.hasAttachment);
-        if (c.attached)
+        if (c.attached) {
             record.Vector3(0, 1, 0);
+        }
         record.Vector3(4, 5, 6);
         Bpoint read;
         Load(RecordBytes(record), read);
         EXPECT_EQ(read.GetPosition().Distance(Vector(4, 5, 6)), 0.0) << int(c.hasAttachment);
         ASSERT_EQ(read.GetAttachment() != nullptr, c.attached) << int(c.hasAttachment);
-        if (c.attached)
+        if (c.attached) {
             EXPECT_EQ(read.GetAttachment()->y, 1.0);
+        }
         delete read.GetAttachment();
     }
     EXPECT_TRUE(EveryPrefixThrows<Bpoint>(RecordBytes(Golden().Byte(0).Byte(1).Vector3(0, 1, 0).Vector3(4, 5, 6))));

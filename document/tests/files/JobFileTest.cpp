@@ -140,9 +140,9 @@ TEST_F(JobFileTest, AJobWithoutCollectionsOpensWithANewJobsCollection)
     EXPECT_TRUE(reopened.GetRootFolder().FindCollectionEntry(database.GetActiveCollectionRef(), entry));
 }
 
-// A job read into a document that is not the one shown (a backup copy, a merge's incoming job) checks
-// its folder tree against its own collections: the shown job's fewer collections take no entry away.
-TEST_F(JobFileTest, AJobReadBesideTheShownJobKeepsItsOwnFolderTree)
+// A job read or made in a document that is not the one shown checks its folder tree against its own
+// collections: the shown job's other number of collections neither takes entries away nor adds any.
+TEST_F(JobFileTest, AJobBesideTheShownJobKeepsItsOwnFolderTree)
 {
     const CString path = PathOf("folders.dov");
     {
@@ -176,6 +176,18 @@ TEST_F(JobFileTest, AJobReadBesideTheShownJobKeepsItsOwnFolderTree)
         EXPECT_EQ(beside.GetDatabase().GetCollection(entry->GetCollectionRef())->GetName(), inCell[i]);
     }
     EXPECT_EQ(root.GetSize(), 3u) << "collection A, \"Default Folder\" and \"Cell\": nothing appended";
+
+    // A new job made beside the shown one files its own collection only.
+    SetCurrentDoc(&beside);
+    CTDoc fresh;
+    const bool made = fresh.OnNewDocument();
+    SetCurrentDoc(nullptr);
+    ASSERT_TRUE(made);
+    CollectionFolder& freshRoot = fresh.GetRootFolder();
+    ASSERT_EQ(freshRoot.GetSize(), 2u) << "collection A and \"Default Folder\"";
+    auto* entry = dynamic_cast<CollectionRefFolderItem*>(freshRoot.GetAt(0));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->GetCollectionRef(), fresh.GetDatabase().GetActiveCollectionRef());
 }
 
 TEST_F(JobFileTest, SavedJobReopensFieldByField)
