@@ -182,6 +182,32 @@ TEST_F(CadExport, IgesHoldsEveryObjectInTheWorkingFrameWithItsNameAndColour)
     EXPECT_NEAR(2 * pi * 10 * 30 + 2 * pi * 100, read.entities["S1"].area, 1e-3);
 }
 
+// A frame is written as its origin and axes in the working frame, carrying its name and its colour.
+TEST_F(CadExport, AFrameCarriesItsNameAndColour)
+{
+    auto* frame = new Frame;
+    frame->SetName("F1");
+    frame->GetColor().SetColorRef(RGB(255, 0, 255));
+    Transform placement;
+    placement.SetTranslation(1, 2, 3);
+    frame->SetTransform(placement);
+    Blobs().Add(frame);
+    BKWObArray<BlobRef> only;
+    only.Add(frame->GetRef());
+    const std::string path = folder / "frame.igs";
+    EXPECT_TRUE(doc.ExportIGESFile(only, path.c_str(), failure)) << failure.GetString();
+    sample::ReadBack read = Read(path, true);
+    ASSERT_EQ(1u, read.entities.count("F1"));
+    const sample::ReadEntity& entity = read.entities["F1"];
+    EXPECT_EQ("frame", entity.kind);
+    EXPECT_LT(Distance(entity.a, Working(1, 2, 3)), 1e-9);
+    EXPECT_FALSE(entity.attributes.plane);
+    ASSERT_TRUE(entity.attributes.hasColor);
+    EXPECT_NEAR(1.0, entity.attributes.red, 1e-6);
+    EXPECT_NEAR(0.0, entity.attributes.green, 1e-6);
+    EXPECT_NEAR(1.0, entity.attributes.blue, 1e-6);
+}
+
 // A cloud point's name joins the cloud's name and the point's number, with a "-" between them when the
 // name ends in a digit: "@Cloud =2" and "@Cloud =21" give their points names no other point takes.
 TEST_F(CadExport, CloudPointNamesKeepTheirNumberApartFromADigitOfTheCloudsName)
