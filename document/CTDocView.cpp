@@ -31,7 +31,7 @@ std::array<Light, 8> CTDoc::DefaultLights()
 
 GLBackground& CTDoc::GetBackground() const
 {
-    return m_pUserDefaults->m_background;
+    return *m_pUserDefaults->m_pBackground;
 }
 
 float CTDoc::GetWindowUsageFactor() const

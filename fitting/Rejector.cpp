@@ -42,13 +42,11 @@ CString Rejector::GetStatusText() const
     return text;
 }
 
-bool Rejector::EditDialog()
+void Rejector::EditDialog()
 {
     DRejector dialog;
     DlgFontCode::PreModalWithFont(&dialog, DRejector::IDD);
     dialog.m_limits.Load(*this);
-    if (dialog.DoModal() != IDOK)
-        return false;
-    dialog.m_limits.Store(*this);
-    return true;
+    if (dialog.DoModal() == IDOK)
+        dialog.m_limits.Store(*this);
 }

@@ -28,7 +28,7 @@ public:
     void Serialize(CArchive& ar) override;
     CString GetStatusText() const override;
     // "Outlier Rejection" on a copy of the limits; OK writes them back.
-    bool EditDialog() override;
+    void EditDialog() override;
 
 private:
     int m_total = 0;

@@ -13,7 +13,7 @@ int Blob::AddVertex(const Vector& position, const Vector* attachment)
 {
     auto* vertex = new Bpoint(position);
     if (attachment)
-        vertex->SetAttachment(std::make_unique<Vector>(*attachment));
+        vertex->SetAttachment(new Vector(*attachment));
     return int(m_vertices.Add(vertex));
 }
 
@@ -69,8 +69,10 @@ void Blob::AddQuad(int a, int b, int c, int d)
 
 void Blob::ClearGraphics()
 {
-    for (INT_PTR i = 0; i < m_vertices.GetSize(); ++i)
+    for (INT_PTR i = 0; i < m_vertices.GetSize(); ++i) {
+        delete m_vertices[i]->GetAttachment();
         delete m_vertices[i];
+    }
     m_vertices.RemoveAll();
     m_faces.clear();
     for (INT_PTR i = 0; i < m_faceNormals.GetSize(); ++i)

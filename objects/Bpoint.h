@@ -1,8 +1,7 @@
 #pragma once
 // One vertex of an object's display model: a position and, optionally, an attached vector used as
-// the vertex normal.
-#include <memory>
-
+// the vertex normal. The vertex does not own its attached vector: the object whose model holds the
+// vertex deletes it (Blob::ClearGraphics), as does every reader that drops vertices.
 #include "olmarek/Vector.h"
 
 class Bpoint : public CObject
@@ -11,16 +10,22 @@ class Bpoint : public CObject
 public:
     Bpoint() = default;
     explicit Bpoint(const Vector& position) : m_position(position) {}
+    Bpoint(const Bpoint&) = delete;
+    Bpoint& operator=(const Bpoint&) = delete;
+    // The position only: the attached vector stays.
+    ~Bpoint() override = default;
 
     Vector& GetPosition() { return m_position; }
     const Vector& GetPosition() const { return m_position; }
-    Vector* GetAttachment() const { return m_attachment.get(); }
-    void SetAttachment(std::unique_ptr<Vector> attachment) { m_attachment = std::move(attachment); }
+    Vector* GetAttachment() const { return m_pAttachment; }
+    // The vector is not deleted with the vertex; the one attached before is left to the caller.
+    void SetAttachment(Vector* attachment) { m_pAttachment = attachment; }
 
-    // Version byte 0, a has-attachment byte, the attachment when there is one, then the position.
+    // Version byte 0, a has-attachment byte, the attachment when there is one, then the position;
+    // reading a has-attachment byte of exactly 1 attaches a new vector.
     void Serialize(CArchive& ar) override;
 
 private:
     Vector m_position;
-    std::unique_ptr<Vector> m_attachment;
+    Vector* m_pAttachment = nullptr; // not owned
 };

@@ -131,14 +131,13 @@ int VectorContainer::ExportToCAD(HwTSLibViaNlibExporter& exporter)
     return result;
 }
 
+// Each point with its name and the group's colour; 0 after the last one (a point the writer does not
+// take is no failure of the group).
 int Container::ExportToCAD(HwTSLibViaNlibExporter& exporter)
 {
     for (unsigned long i = 0; i < m_targets.GetSize(); ++i) {
         const Target& target = *m_targets.GetAt(i);
-        if (!exporter.PutPoint(ToIw(Working(*target.GetPosition())), CadAttributes(target.GetName(), GetColor()))) {
-            iwos_ErrorMessage(IW_ERR_GENERAL, "container", __LINE__);
-            return IW_ERR_GENERAL;
-        }
+        exporter.PutPoint(ToIw(Working(*target.GetPosition())), CadAttributes(target.GetName(), GetColor()));
     }
     return 0;
 }

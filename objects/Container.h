@@ -74,16 +74,21 @@ public:
     void SetVisible(bool visible, bool noLayerRefresh) override;
     // Every target computed again from its measurements; a target without usable ones keeps its place.
     void RecomputeTargets();
-    // Every target position and uncertainty field mapped through the transform.
-    virtual void TransformTargets(const Transform& transform);
     // ---- Job tree (ContainerTree.cpp) ----
     // The group's node (with an expand button), then its points' nodes while it is expanded.
     int InsertIntoTree(HTREEITEM parent) override;
     void PopulateTreeChildren() override;
+    // The group's own two virtual operations, in this order.
     // Every point makes or refreshes its node under the group's node.
     virtual void InsertTargetsIntoTree();
+    // Every target position and uncertainty field mapped through the transform.
+    virtual void TransformTargets(const Transform& transform);
     // The points' coordinate lines, while the group's node is expanded.
     void RefreshTreeChildren() override;
+    // "Show": the group shown when hidden, hidden when shown; "Highlight": the group and every point
+    // highlighted when the group is not, else none; then the job's tree and view are repainted.
+    void ToggleShow() override;
+    void ToggleHighlight() override;
     // The group's node goes, and with it every point's node.
     void RemoveFromTree() override;
     // "Add Watch Window": a closest-point watch of the first live instrument on this group.

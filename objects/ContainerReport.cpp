@@ -350,20 +350,18 @@ bool Container::WriteTextReport(ReportWord& report)
     Blob::WriteTextReport(report);
     CTDoc* doc = GetDoc();
     const int count = int(m_targets.GetSize());
-    // A header row, then one row per point in index order.
+    // One row per point in index order, under the header list.
     ReportTable table;
-    bool written = table.Create(count + 1, 4);
-    const char* headers[4] = {"Name", "X", "Y", "Z"};
-    for (int c = 0; written && c < 4; ++c)
-        table.SetCell(0, c, BKWLang.Get(headers[c]));
+    bool written = table.Create(count, 4) &&
+                   table.SetHeaderList({BKWLang.Get("Name"), BKWLang.Get("X"), BKWLang.Get("Y"), BKWLang.Get("Z")});
     for (int i = 0; written && i < count; ++i) {
         const Target& t = *m_targets.GetAt(static_cast<unsigned long>(i));
         const Vector working = GroupWorkingPosition(doc, t);
-        table.SetCell(i + 1, 0, t.GetName());
+        table.SetCell(i, 0, t.GetName());
         for (int c = 0; c < 3; ++c) {
             CString value;
             value.Format("%.*f", doc ? doc->m_nDecimalPlaces : 6, GroupComponent(working, c));
-            table.SetCell(i + 1, c + 1, value);
+            table.SetCell(i, c + 1, value);
         }
     }
     written = written && report.AddTable(table);

@@ -52,6 +52,20 @@ void Container::InsertTargetsIntoTree()
         m_targets.GetAt(i)->InsertIntoTree(m_treeItem);
 }
 
+void Container::ToggleShow()
+{
+    SetVisible(!IsVisible(), false);
+    if (CTDoc* doc = GetCurrentDoc())
+        doc->RepaintTreeAndUpdateView();
+}
+
+void Container::ToggleHighlight()
+{
+    SetHighlighted(!IsHighlighted());
+    if (CTDoc* doc = GetCurrentDoc())
+        doc->RepaintTreeAndUpdateView();
+}
+
 void Container::RefreshTreeChildren()
 {
     CTreeCtrl* tree = GetTreeCtrl();

@@ -29,7 +29,7 @@ const platform::DialogRegistration frameDialog([] {
         .Static(IDC_OBJECT_COLLECTION, "")
         .Static(-1, "Name:")
         .Edit(IDC_COLLECTION_NAME)
-        .Static(IDC_OBJECT_STATUS, "")
+        .Static(IDC_OBJECT_STATUS, "", SS_CENTER)
         .Group("Notes:")
         .Edit(IDC_NOTES, ES_MULTILINE | ES_WANTRETURN)
         .EndGroup()

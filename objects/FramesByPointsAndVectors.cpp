@@ -17,10 +17,9 @@ bool IsAxisCode(int axis)
     return axis >= FramesByPointsAndVectors::PlusX && axis <= FramesByPointsAndVectors::MinusZ;
 }
 
-// The direction turned to the sign of its axis code.
-Vector Signed(const Vector& direction, int axis)
+bool IsNegativeAxis(int axis)
 {
-    return axis % 2 ? direction * -1.0 : direction;
+    return axis % 2 != 0;
 }
 } // namespace
 
@@ -38,8 +37,8 @@ bool FramesByPointsAndVectors::ComputePlacement(Transform& placement) const
     const int secondarySlot = m_nSecondaryAxis / 2;
     if (!IsAxisCode(m_nPrimaryAxis) || !IsAxisCode(m_nSecondaryAxis) || primarySlot == secondarySlot)
         return false;
-    Vector primary = Signed(m_primaryDirection, m_nPrimaryAxis);
-    const Vector secondary = Signed(m_secondaryDirection, m_nSecondaryAxis);
+    Vector primary = m_primaryDirection;
+    const Vector secondary = m_secondaryDirection;
     Vector normal = primary.Cross(secondary);
     // Parallel (or missing) directions span no plane: the frame would have zero axes, or axes made of
     // rounding noise.
@@ -69,6 +68,11 @@ bool FramesByPointsAndVectors::ComputePlacement(Transform& placement) const
 BlobRef FramesByPointsAndVectors::Construct(CTDoc& doc, const CString* name, int openProperties,
                                             const CStringArray* notes, BYTE advanceColour, Collection* collection)
 {
+    // A negative axis takes its direction turned round, in place.
+    if (IsAxisCode(m_nPrimaryAxis) && IsNegativeAxis(m_nPrimaryAxis))
+        m_primaryDirection = m_primaryDirection * -1.0;
+    if (IsAxisCode(m_nSecondaryAxis) && IsNegativeAxis(m_nSecondaryAxis))
+        m_secondaryDirection = m_secondaryDirection * -1.0;
     Transform placement;
     if (!ComputePlacement(placement)) {
         BlobRef none; // a default reference designates the first collection's first object

@@ -23,10 +23,12 @@ public:
     // "+X" ... "-Z"; "?" for any other code.
     static const char* GetAxisLabel(int axis);
 
-    // The frame's placement from the fields; false when the directions are parallel or either
-    // axis code is no axis, or both codes name the same axis.
+    // The frame's placement from the fields, each direction taken as the direction of its axis as it
+    // stands; false when the directions are parallel or either axis code is no axis, or both codes
+    // name the same axis.
     bool ComputePlacement(Transform& placement) const;
-    // Builds the frame and adds it to the job: numbered without a name (its property dialog opens),
+    // Turns the direction of a negative axis round in place, then builds the frame and adds it to the
+    // job: numbered without a name (its property dialog opens),
     // else named (made unique) in the collection (null: the active one), its property dialog opening
     // when asked. Logs the construction. An invalid reference when the fields define no frame.
     BlobRef Construct(CTDoc& doc, const CString* name = nullptr, int openProperties = 0,

@@ -11,6 +11,8 @@
 #include "platform/archive/CArchive.h"
 #include "platform/archive/OwnedObjects.h"
 
+#include <memory>
+
 namespace
 {
 bool ReadFlag(CArchive& ar)
@@ -23,6 +25,16 @@ bool ReadFlag(CArchive& ar)
 void WriteFlag(CArchive& ar, bool flag)
 {
     ar << BYTE(flag ? 1 : 0);
+}
+
+// Steps over a counted list of display vertices; a vertex's attached vector goes with it.
+void DropVertices(CArchive& ar)
+{
+    CArchive::DroppedObjects forget(ar);
+    const DWORD count = ar.ReadCount(2);
+    for (DWORD i = 0; i < count; ++i)
+        if (const std::unique_ptr<Bpoint> vertex = ReadOwned<Bpoint>(ar, CArchive::Empty::allowed))
+            delete vertex->GetAttachment();
 }
 } // namespace
 
@@ -46,7 +58,7 @@ void PolySurf::Serialize(CArchive& ar)
         // The first layout's display model: vertices, faces, edges, polylines and shading flags,
         // stepped over.
         ClearGraphics();
-        DropOwnedObjects(ar, RUNTIME_CLASS(Bpoint));
+        DropVertices(ar);
         DropOwnedObjects(ar, RUNTIME_CLASS(CWordArray));
         CDWordArray edges;
         edges.Serialize(ar);

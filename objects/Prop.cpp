@@ -223,7 +223,7 @@ void Prop::UpdateGeometry()
         vertex.GetPosition() = placement.Multiply(m_points[i]);
         if (const Vector* normal = m_normals[i].get()) {
             if (!vertex.GetAttachment())
-                vertex.SetAttachment(std::make_unique<Vector>());
+                vertex.SetAttachment(new Vector);
             *vertex.GetAttachment() = placement.MultiplyRot(*normal);
         }
     }

@@ -28,7 +28,14 @@ public:
         return GetSize() != 0 && index != static_cast<unsigned long>(-1) && index <= GetUpperBound();
     }
 
-    T& operator[](unsigned long index) const { return *GetAt(index); }
+    // The element at the index; an empty slot throws as an index outside the array does.
+    T& operator[](unsigned long index) const
+    {
+        T* element = GetAt(index);
+        if (!element)
+            throw CInvalidArgException("array slot is empty");
+        return *element;
+    }
     T* GetAt(unsigned long index) const { return m_array.GetAt(Checked(index)); }
     // Puts a pointer into an existing slot; the former element goes back to the caller.
     void SetAt(unsigned long index, T* element) { m_array.SetAt(Checked(index), element); }
@@ -107,9 +114,15 @@ public:
         }
         return removed;
     }
-    // Deletes every element that equals one of the other's; returns the other's size.
+    // Deletes every element that equals one of the other's; returns the other's size. Matching an
+    // array against itself matches against a copy of it, so that no element is compared after its
+    // deletion.
     unsigned long DeleteMatching(const BKWObArray& other)
     {
+        if (&other == this) {
+            const BKWObArray copy(other);
+            return DeleteMatching(copy);
+        }
         for (unsigned long k = 0; k < other.GetSize(); ++k) {
             const T* match = other.GetAt(k);
             for (unsigned long i = 0; i < GetSize();) {

@@ -5,14 +5,25 @@
 bool ReportTable::Create(int rows, int columns)
 {
     m_rows = m_columns = 0;
+    m_headers.clear();
     m_widths.clear();
     m_cells.clear();
-    if (rows <= 0 || columns <= 0 || (long long)rows * columns > kMostCells)
+    if (rows < 0 || columns <= 0 || ((long long)rows + 1) * columns > kMostCells)
         return false;
     m_rows = rows;
     m_columns = columns;
     m_widths.assign(std::size_t(columns), 0);
     m_cells.assign(std::size_t(rows) * std::size_t(columns), Cell());
+    return true;
+}
+
+bool ReportTable::SetHeaderList(const std::vector<CString>& headers)
+{
+    if (m_columns <= 0 || headers.size() > std::size_t(m_columns))
+        return false;
+    m_headers.assign(std::size_t(m_columns), std::string());
+    for (std::size_t i = 0; i < headers.size(); ++i)
+        m_headers[i] = headers[i].str();
     return true;
 }
 

@@ -149,17 +149,24 @@ bool ReportWord::SetPageOrientation(int orientation)
 
 bool ReportWord::AddTable(const ReportTable& table)
 {
-    if (!m_bOpen || table.GetRows() <= 0 || table.GetColumns() <= 0)
+    const std::vector<std::string>& headers = table.GetHeaderList();
+    if (!m_bOpen || table.GetColumns() <= 0 || (table.GetRows() <= 0 && headers.empty()))
         return false;
     auto word = std::make_shared<WordTable>();
-    word->rows = table.GetRows();
+    word->rows = table.GetRows() + (headers.empty() ? 0 : 1);
     word->columns = table.GetColumns();
     word->widthPercent = table.GetColumnWidths();
     word->caption = table.GetCaption();
+    // A header list becomes the first row, formatted as the report formats a table's first row.
     word->headerRow = GetTableHeaderFormatting();
     word->gridLines = m_nTableType == 1;
     const std::vector<int> twips = TableColumnTwips(*word, kWordTextTwips);
-    for (int row = 0; row < word->rows; ++row)
+    for (const std::string& heading : headers) {
+        WordParagraph paragraph;
+        paragraph.text = heading;
+        word->cells.push_back(std::move(paragraph));
+    }
+    for (int row = 0; row < table.GetRows(); ++row)
         for (int column = 0; column < word->columns; ++column) {
             const ReportTable::Cell& cell = table.GetCell(row, column);
             WordParagraph paragraph;

@@ -56,12 +56,10 @@ CString Constraint::GetStatusText() const
     return text;
 }
 
-bool Constraint::EditDialog()
+void Constraint::EditDialog()
 {
     DConstraint dialog;
     dialog.m_limits.Load(*this);
-    if (dialog.DoModal() != IDOK)
-        return false;
-    dialog.m_limits.Store(*this);
-    return true;
+    if (dialog.DoModal() == IDOK)
+        dialog.m_limits.Store(*this);
 }

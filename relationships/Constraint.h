@@ -25,5 +25,5 @@ public:
     void Serialize(CArchive& ar) override;
     CString GetStatusText() const override;
     // DConstraint on a copy of the limits; OK writes them back.
-    bool EditDialog() override;
+    void EditDialog() override;
 };

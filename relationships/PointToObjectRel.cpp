@@ -200,8 +200,10 @@ void PointToObjectRel::ToggleHighlight()
 
 void PointToObjectRel::EditTolerance()
 {
-    // A confirmed edit is a change to save; the reports refresh either way.
-    if (m_distanceTolerance.EditDialog())
+    // Changed limits are a change to save; the reports refresh either way.
+    const Tolerance before(m_distanceTolerance);
+    m_distanceTolerance.EditDialog();
+    if (!(m_distanceTolerance == before))
         OnRelationshipEdited();
     else
         OnRelationshipChanged();

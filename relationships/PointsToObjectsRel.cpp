@@ -405,21 +405,32 @@ void PointsToObjectsRel::ShowProperties()
     Update(true);
 }
 
+namespace
+{
+// The limits' dialog; true when it changed them.
+bool EditedLimits(Tolerance& limits)
+{
+    const Tolerance before(limits);
+    limits.EditDialog();
+    return !(limits == before);
+}
+} // namespace
+
 void PointsToObjectsRel::EditTolerance()
 {
-    if (m_resultTolerance.EditDialog())
+    if (EditedLimits(m_resultTolerance))
         Update(true);
 }
 
 void PointsToObjectsRel::EditFitConstraints()
 {
-    if (m_constraint.EditDialog())
+    if (EditedLimits(m_constraint))
         Update(true);
 }
 
 void PointsToObjectsRel::EditOutlierRejection()
 {
-    if (m_rejector.EditDialog())
+    if (EditedLimits(m_rejector))
         Update(true);
 }
 

@@ -55,20 +55,6 @@ Container& OnEdgeGroup(CollectionBlobs& active, const CString& name, const char*
     return group;
 }
 
-// For each point of the group, how many others lie closer than the distance.
-std::vector<int> NeighbourCounts(const Container& group, double distance)
-{
-    const ContainerTargetArray& points = group.GetTargets();
-    std::vector<int> counts(points.GetSize(), 0);
-    for (unsigned long i = 0; i < points.GetSize(); ++i)
-        for (unsigned long j = i + 1; j < points.GetSize(); ++j)
-            if (points.GetAt(i)->GetPosition()->Distance(*points.GetAt(j)->GetPosition()) < distance) {
-                ++counts[i];
-                ++counts[j];
-            }
-    return counts;
-}
-
 } // namespace
 
 bool CTDoc::CheckEdgeGroupAgainstSurface(const Container& group, TrimmedSurf& surface,
@@ -83,19 +69,18 @@ bool CTDoc::CheckEdgeGroupAgainstSurface(const Container& group, TrimmedSurf& su
     BlobRef high, low;
     surface.AnalyseEdgePoints(group, name, threshold, high, low);
     CollectionBlobs& active = database.GetActiveCollection()->GetBlobs();
+    // Each point's neighbours within half the spacing: the largest count of the high group, the
+    // smallest of the low group.
     int largestHigh = 0;
     if (const Container* above = database.IsValidGroupRef(high) ? database.GetTargetGroup(high) : nullptr) {
-        const std::vector<int> counts =
-            NeighbourCounts(OnEdgeGroup(active, name, "On Edge High", *above, edge), spacing / 2.0);
-        if (!counts.empty())
-            largestHigh = *std::max_element(counts.begin(), counts.end());
+        int smallest = 0;
+        OnEdgeGroup(active, name, "On Edge High", *above, edge).CountNeighbours(spacing, largestHigh, smallest);
     }
     int smallestLow = kNoLowGroup;
     const Container* below = database.IsValidGroupRef(low) ? database.GetTargetGroup(low) : nullptr;
     if (below) {
-        const std::vector<int> counts =
-            NeighbourCounts(OnEdgeGroup(active, name, "On Edge Low", *below, edge), spacing / 2.0);
-        smallestLow = counts.empty() ? 0 : *std::min_element(counts.begin(), counts.end());
+        int largest = 0;
+        OnEdgeGroup(active, name, "On Edge Low", *below, edge).CountNeighbours(spacing, largest, smallestLow);
     }
     if (largestHigh > highLimit)
         return false;

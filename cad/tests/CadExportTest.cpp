@@ -183,6 +183,32 @@ TEST_F(CadExport, IgesHoldsEveryObjectInTheWorkingFrameWithItsNameAndColour)
     EXPECT_NEAR(2 * pi * 10 * 30 + 2 * pi * 100, read.entities["S1"].area, 1e-3);
 }
 
+// A frame is written as its origin and axes in the working frame, carrying its name and its colour.
+TEST_F(CadExport, AFrameCarriesItsNameAndColour)
+{
+    auto* frame = new Frame;
+    frame->SetName("F1");
+    frame->GetColor().SetColorRef(RGB(255, 0, 255));
+    Transform placement;
+    placement.SetTranslation(1, 2, 3);
+    frame->SetTransform(placement);
+    Blobs().Add(frame);
+    BKWObArray<BlobRef> only;
+    only.Add(frame->GetRef());
+    const std::string path = folder / "frame.igs";
+    EXPECT_TRUE(doc.ExportIGESFile(only, path.c_str(), failure)) << failure.GetString();
+    sample::ReadBack read = Read(path, true);
+    ASSERT_EQ(1u, read.entities.count("F1"));
+    const sample::ReadEntity& entity = read.entities["F1"];
+    EXPECT_EQ("frame", entity.kind);
+    EXPECT_LT(Distance(entity.a, Working(1, 2, 3)), 1e-9);
+    EXPECT_FALSE(entity.attributes.plane);
+    ASSERT_TRUE(entity.attributes.hasColor);
+    EXPECT_NEAR(1.0, entity.attributes.red, 1e-6);
+    EXPECT_NEAR(0.0, entity.attributes.green, 1e-6);
+    EXPECT_NEAR(1.0, entity.attributes.blue, 1e-6);
+}
+
 // Every cloud point is a point entity of its own, named by the cloud's name and its running number
 // from 0, in the cloud's colour.
 TEST_F(CadExport, EveryCloudPointIsAPointNamedByTheCloudAndItsNumber)
@@ -418,16 +444,18 @@ public:
     int ExportToCAD(HwTSLibViaNlibExporter&) override { return IW_ERR_GENERAL; }
 };
 
-TEST_F(CadExport, APointTheWriterDoesNotTakeFailsTheExportWithItsMessage)
+TEST_F(CadExport, ACloudPointTheWriterDoesNotTakeFailsTheExportWithItsMessage)
 {
-    // Before its file is started the writer takes nothing: the group and the cloud say so.
+    // Before its file is started the writer takes nothing: the cloud says so; a point group's points
+    // are each handed over, and a point the writer refuses answers 0, as every refused entity does.
     HwMessageLogger logger("", false);
     HwTSLibViaNlibExporter unstarted(1, logger);
     Container group;
     group.AddTarget(Vector(1, 2, 3), "P1", 0.0);
+    group.AddTarget(Vector(4, 5, 6), "P2", 0.0);
     Cloud cloud;
     cloud.AddPoint(Vector(7, 0, 0));
-    EXPECT_EQ(IW_ERR_GENERAL, group.ExportToCAD(unstarted));
+    EXPECT_EQ(0, group.ExportToCAD(unstarted));
     EXPECT_EQ(IW_ERR_GENERAL, cloud.ExportToCAD(unstarted));
     EXPECT_EQ(0, Container().ExportToCAD(unstarted)); // nothing to hand over
 

@@ -296,6 +296,7 @@ TEST_F(JobTreeItems, ThePropertyDialogOfAFrameRefusesTheNameOfAnotherFrame)
     CString status;
     dialog->GetDlgItemText(IDC_OBJECT_STATUS, status);
     EXPECT_EQ(status, "WORKING FRAME");
+    EXPECT_TRUE(dialog->GetDlgItem(IDC_OBJECT_STATUS)->GetStyle() & SS_CENTER) << "a centred status line";
     EXPECT_EQ(Caption(), "WCF: Third");
 
     // Notes go to the frame on Close, which ends the dialog.

@@ -346,18 +346,21 @@ TEST_F(JobTree, ACircleOrAPointDoubleClickedOnItsNodeIsThePickOfTheWaitingStep)
     ASSERT_NE(picked, nullptr);
     EXPECT_EQ(document.GetDatabase().GetBlob(*picked), circle);
 
+    // A point is appended to the pick list: a pick made before stays in front of it.
     selection.Clear();
     selection.mode = modeStartingWith(PickKind::Point);
     ASSERT_NE(selection.mode, SelectionMode::None);
     selection.step = 0;
+    selection.picks.Add(new BlobRef(circle->GetRef()));
     tree->Expand(group->GetTreeItem(), TVE_EXPAND);
     Target* point = group->GetTargets().GetTarget(TargetIndex(0));
     ASSERT_NE(point->GetTreeItem(), nullptr);
     tree->DoubleClickByOperator(point->GetTreeItem());
     EXPECT_TRUE(point->IsHighlighted());
     EXPECT_EQ(selection.step, 1);
-    ASSERT_GE(selection.picks.GetSize(), 1u);
-    const auto* pickedPoint = dynamic_cast<const TargetRef*>(selection.picks.GetAt(0ul));
+    ASSERT_EQ(selection.picks.GetSize(), 2u);
+    EXPECT_EQ(dynamic_cast<const TargetRef*>(selection.picks.GetAt(0ul)), nullptr) << "the earlier pick stays";
+    const auto* pickedPoint = dynamic_cast<const TargetRef*>(selection.picks.GetAt(1ul));
     ASSERT_NE(pickedPoint, nullptr);
     EXPECT_EQ(document.GetDatabase().GetTarget(*pickedPoint), point);
 }

@@ -105,8 +105,6 @@ void DeleteCollectionMember(std::unique_ptr<T>& member)
 
 Collection::~Collection()
 {
-    // The transform first, so that an open transform dialog closes before the lists it moves go.
-    DeleteCollectionMember(m_pTransformHelper);
     DeleteCollectionMember(m_instruments);
     DeleteCollectionMember(m_callouts);
     DeleteCollectionMember(m_blobs);
@@ -123,6 +121,8 @@ Collection::~Collection()
     DeleteCollectionMember(m_featureChecks);
     DeleteCollectionMember(m_datums);
     DeleteCollectionMember(m_pictures);
+    // An open transform dialog closes quietly: it uses none of the lists on its way.
+    DeleteCollectionMember(m_pTransformHelper);
     DeleteCollectionMember(m_branches);
     DeleteCollectionMember(m_oneDs);
 }
@@ -194,10 +194,8 @@ int Collection::InsertIntoTree(HTREEITEM parent)
     }
     for (unsigned long i = 0; i < m_branches->GetSize(); ++i)
         m_branches->GetAt(i)->InsertIntoTree(m_treeItem);
-    if (newNode) {
-        ApplyExpandedState();
-        return m_expanded ? 1 : 0;
-    }
+    if (newNode)
+        return ApplyExpandedState();
     return int(m_branches->GetSize());
 }
 

@@ -60,22 +60,10 @@ void CollectionFolder::CopyFrom(const CollectionFolder& other)
 
 bool CollectionFolder::AbsorbFolder(CollectionFolder& other)
 {
-    auto nameTaken = [this](const CString& name) {
-        for (unsigned long i = 0; i < GetSize(); ++i) {
-            auto* folder = dynamic_cast<CollectionFolder*>(GetAt(i));
-            if (folder && StringHelper::NameCompare(folder->GetName(), name))
-                return true;
-        }
-        return false;
-    };
     for (unsigned long i = 0; i < other.GetSize(); ++i) {
         FolderItemObject* item = other.GetAt(i);
-        if (auto* folder = dynamic_cast<CollectionFolder*>(item)) {
-            CString name = folder->GetName();
-            while (nameTaken(name))
-                StringHelper::IncrementName(name, 1);
-            folder->SetName(name);
-        }
+        if (auto* folder = dynamic_cast<CollectionFolder*>(item))
+            folder->SetName(MakeUniqueSubFolderName(folder->GetName()));
         AddItem(item);
     }
     other.RemoveAll();
@@ -219,19 +207,59 @@ bool CollectionFolder::RestoreParents()
     return true;
 }
 
-template <class Visit> void CollectionFolder::WalkEntries(Visit&& visit)
+void CollectionFolder::WalkReferenceItems(FolderReferenceItemCallbackData& data, CTDoc* document)
 {
     for (unsigned long i = 0; i < GetSize();) {
         FolderItemObject* item = GetAt(i);
         if (auto* entry = DYNAMIC_DOWNCAST(CollectionRefFolderItem, item)) {
-            if (!visit(*entry)) {
+            if (!HandleReferenceItem(*entry, data, document) && data.code == FolderReferenceItemCallbackData::Synchronize) {
                 DeleteAt(i);
                 continue;
             }
         } else if (auto* folder = DYNAMIC_DOWNCAST(CollectionFolder, item)) {
-            folder->WalkEntries(visit);
+            folder->WalkReferenceItems(data, document);
         }
         ++i;
+    }
+}
+
+bool CollectionFolder::HandleReferenceItem(CollectionRefFolderItem& entry, FolderReferenceItemCallbackData& data,
+                                           CTDoc* document)
+{
+    CollectionRef& reference = entry.GetCollectionRef();
+    auto existing = [&]() -> Collection* {
+        if (!document || !document->GetDatabase().IsValidCollection(reference))
+            return nullptr;
+        return document->GetDatabase().GetCollection(reference);
+    };
+    switch (data.code) {
+    case FolderReferenceItemCallbackData::ShowHide:
+        if (Collection* collection = existing())
+            collection->SetAllVisible(data.flag != 0);
+        return true;
+    case FolderReferenceItemCallbackData::Highlight:
+        if (Collection* collection = existing())
+            collection->SetAllHighlighted(data.flag != 0);
+        return true;
+    case FolderReferenceItemCallbackData::Merge:
+        if (data.tables)
+            entry.ApplyMerge(*data.tables);
+        return true;
+    case FolderReferenceItemCallbackData::Removal:
+        reference.AdjustForRemovedCollection(CollectionRef(CollectionIndex(data.removedIndex)));
+        return true;
+    case FolderReferenceItemCallbackData::Synchronize: {
+        if (!data.marks)
+            return true;
+        std::vector<bool>& missing = *data.marks;
+        const int index = reference.GetCollectionIndex().GetIndex();
+        if (index < 0 || static_cast<std::size_t>(index) >= missing.size() || !missing[std::size_t(index)])
+            return false; // a missing collection, or a second entry of one
+        missing[std::size_t(index)] = false;
+        return true;
+    }
+    default:
+        return true;
     }
 }
 
@@ -244,13 +272,10 @@ bool CollectionFolder::Synchronize()
 bool CollectionFolder::Synchronize(unsigned long collectionCount)
 {
     std::vector<bool> missing(collectionCount, true);
-    WalkEntries([&](CollectionRefFolderItem& entry) {
-        int index = entry.GetCollectionRef().GetCollectionIndex().GetIndex();
-        if (index < 0 || static_cast<unsigned long>(index) >= collectionCount || !missing[std::size_t(index)])
-            return false; // a missing collection, or a second entry of one
-        missing[std::size_t(index)] = false;
-        return true;
-    });
+    FolderReferenceItemCallbackData data;
+    data.code = FolderReferenceItemCallbackData::Synchronize;
+    data.marks = &missing;
+    WalkReferenceItems(data, GetDocument());
     bool complete = true;
     for (unsigned long index = 0; index < collectionCount; ++index) {
         if (missing[index]) {
@@ -264,16 +289,16 @@ bool CollectionFolder::Synchronize(unsigned long collectionCount)
 void CollectionFolder::OnCollectionRemoved(const CollectionRef& removed)
 {
     RemoveCollectionRef(removed);
-    WalkEntries([&](CollectionRefFolderItem& entry) {
-        entry.GetCollectionRef().AdjustForRemovedCollection(removed);
-        return true;
-    });
+    FolderReferenceItemCallbackData data;
+    data.code = FolderReferenceItemCallbackData::Removal;
+    data.removedIndex = removed.GetCollectionIndex().GetIndex();
+    WalkReferenceItems(data, GetDocument());
 }
 
 void CollectionFolder::ApplyMerge(MergeHelper& tables)
 {
-    WalkEntries([&](CollectionRefFolderItem& entry) {
-        entry.ApplyMerge(tables);
-        return true;
-    });
+    FolderReferenceItemCallbackData data;
+    data.code = FolderReferenceItemCallbackData::Merge;
+    data.tables = &tables;
+    WalkReferenceItems(data, GetDocument());
 }

@@ -5,10 +5,28 @@
 #include "document/database/CollectionRefFolderItem.h"
 #include "olmarek/BKWObArray.h"
 
-#include <functional>
+#include <vector>
 
 class Collection;
 class CTDoc;
+
+// The notice a walk over the folder tree hands to every collection entry: what the walk is for and
+// what its handler needs.
+struct FolderReferenceItemCallbackData
+{
+    enum Code : int {
+        ShowHide = 100,    // Show All (flag 1), Hide All (flag 0)
+        Highlight = 101,   // Highlight (flag 1)
+        Merge = 102,       // the merge's conversion of the entry's reference
+        Removal = 103,     // the entry's reference adjusted for the removed collection
+        Synchronize = 104, // marks of the collections met; an entry not marked off is deleted
+    };
+    int code = 0;
+    BYTE flag = 0;
+    MergeHelper* tables = nullptr;
+    int removedIndex = -1;
+    std::vector<bool>* marks = nullptr; // per collection index: still missing
+};
 
 class CollectionFolder : public FolderItemObject, public BKWObArray<FolderItemObject>
 {
@@ -120,15 +138,19 @@ public:
 private:
     // Takes out every item, removing the collections from the job; false when one was refused.
     bool EmptyFolder();
-    // Every collection entry below this folder, in walk order, with its existing collection.
-    void ForEachCollection(const std::function<void(Collection&)>& action);
+    // Hands every collection entry below this folder, in list order with each sub-folder walked at
+    // its place, to the handler of the notice's code; only a synchronisation deletes an entry its
+    // handler refused, and goes on at the same position. The collections are the document's.
+    void WalkReferenceItems(FolderReferenceItemCallbackData& data, CTDoc* document);
+    static bool HandleReferenceItem(CollectionRefFolderItem& entry, FolderReferenceItemCallbackData& data,
+                                    CTDoc* document);
+    // Show All, Hide All and Highlight: the walk from this folder, then the job's repaint.
+    void WalkShown(int code, BYTE flag);
     // The folder holding the collection or folder item and the item's position in it.
     bool FindItemPlace(const DatabaseItem* item, CollectionFolder*& owner, unsigned long& index);
     // The folder holding the collection's first entry (search order of FindCollectionEntry) and
     // the entry's position in it.
     bool FindEntryPlace(const CollectionRef& collection, CollectionFolder*& owner, unsigned long& index);
-    // Visits the entries of the tree in walk order; a visitor answering false has the entry deleted.
-    template <class Visit> void WalkEntries(Visit&& visit);
 
     CString m_strName;
     CTDoc* m_pDocument = nullptr; // not owned; null means the current document

@@ -199,41 +199,29 @@ void CollectionFolder::Delete()
         doc->UpdateTree();
 }
 
-void CollectionFolder::ForEachCollection(const std::function<void(Collection&)>& action)
+void CollectionFolder::WalkShown(int code, BYTE flag)
 {
     CTDoc* doc = GetDocument();
-    if (!doc)
-        return;
-    CollectionArray& database = doc->GetDatabase();
-    for (unsigned long i = 0; i < GetSize(); ++i) {
-        FolderItemObject* item = GetAt(i);
-        if (auto* folder = dynamic_cast<CollectionFolder*>(item)) {
-            folder->ForEachCollection(action);
-        } else if (auto* entry = dynamic_cast<CollectionRefFolderItem*>(item)) {
-            if (database.IsValidCollection(entry->GetCollectionRef()))
-                action(*database.GetCollection(entry->GetCollectionRef()));
-        }
-    }
+    FolderReferenceItemCallbackData data;
+    data.code = code;
+    data.flag = flag;
+    WalkReferenceItems(data, doc);
+    if (doc)
+        doc->RepaintTreeAndUpdateView();
 }
 
 void CollectionFolder::ShowAll()
 {
-    ForEachCollection([](Collection& collection) { collection.SetAllVisible(true); });
-    if (CTDoc* doc = GetDocument())
-        doc->RepaintTreeAndUpdateView();
+    WalkShown(FolderReferenceItemCallbackData::ShowHide, 1);
 }
 
 void CollectionFolder::HideAll()
 {
-    ForEachCollection([](Collection& collection) { collection.SetAllVisible(false); });
-    if (CTDoc* doc = GetDocument())
-        doc->RepaintTreeAndUpdateView();
+    WalkShown(FolderReferenceItemCallbackData::ShowHide, 0);
 }
 
 void CollectionFolder::ToggleHighlight()
 {
     // The command only switches highlighting on.
-    ForEachCollection([](Collection& collection) { collection.SetAllHighlighted(true); });
-    if (CTDoc* doc = GetDocument())
-        doc->RepaintTreeAndUpdateView();
+    WalkShown(FolderReferenceItemCallbackData::Highlight, 1);
 }

@@ -14,10 +14,10 @@ void CollectionRefFolderItem::Serialize(CArchive& ar)
         BYTE version;
         ar >> version;
     }
-    m_collection.Serialize(ar);
+    m_pCollection->Serialize(ar);
 }
 
 void CollectionRefFolderItem::ApplyMerge(MergeHelper& tables)
 {
-    tables.ConvertCollectionRef(m_collection);
+    tables.ConvertCollectionRef(*m_pCollection);
 }

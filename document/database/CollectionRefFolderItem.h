@@ -3,12 +3,18 @@
 #include "document/database/CollectionRef.h"
 #include "document/database/FolderItemObject.h"
 
+#include <memory>
+
 class CollectionRefFolderItem : public FolderItemObject
 {
     DECLARE_SERIAL(CollectionRefFolderItem)
 public:
-    CollectionRefFolderItem() = default;
-    explicit CollectionRefFolderItem(const CollectionRef& collection) : m_collection(collection) {}
+    // An empty reference, or a copy of the given one; the entry owns it.
+    CollectionRefFolderItem() : m_pCollection(std::make_unique<CollectionRef>()) {}
+    explicit CollectionRefFolderItem(const CollectionRef& collection)
+        : m_pCollection(std::make_unique<CollectionRef>(collection))
+    {
+    }
     ~CollectionRefFolderItem() override = default;
 
     // The item's version byte, its own version byte 0, then the reference.
@@ -16,9 +22,9 @@ public:
     // Converts the reference with the merge's collection table.
     void ApplyMerge(MergeHelper& tables) override;
 
-    const CollectionRef& GetCollectionRef() const { return m_collection; }
-    CollectionRef& GetCollectionRef() { return m_collection; }
+    const CollectionRef& GetCollectionRef() const { return *m_pCollection; }
+    CollectionRef& GetCollectionRef() { return *m_pCollection; }
 
 private:
-    CollectionRef m_collection;
+    std::unique_ptr<CollectionRef> m_pCollection;
 };

@@ -119,7 +119,9 @@ public:
     // button before children exist. Null without a tree control.
     static HTREEITEM InsertTreeItem(HTREEITEM parent, HTREEITEM insertAfter, const CString& label, int image,
                                     DatabaseItem* itemData, bool hasChildren);
-    void ApplyExpandedState();
+    // Expands the node when the item is expanded, collapses it otherwise; the tree's answer (false
+    // without a node or a tree control).
+    BOOL ApplyExpandedState();
     void SerializeExpanded(CArchive& ar);
     int ShowContextMenuAtCursor();
     // True when some instrument of the job traps its measurements into this item.

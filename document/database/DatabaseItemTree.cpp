@@ -47,11 +47,12 @@ void DatabaseItem::RemoveFromTree()
     m_treeItem = nullptr;
 }
 
-void DatabaseItem::ApplyExpandedState()
+BOOL DatabaseItem::ApplyExpandedState()
 {
     CTreeCtrl* tree = GetTreeCtrl();
-    if (tree && m_treeItem)
-        tree->Expand(m_treeItem, m_expanded ? TVE_EXPAND : TVE_COLLAPSE);
+    if (!tree || !m_treeItem)
+        return FALSE;
+    return tree->Expand(m_treeItem, m_expanded ? TVE_EXPAND : TVE_COLLAPSE);
 }
 
 int DatabaseItem::ShowContextMenuAtCursor()

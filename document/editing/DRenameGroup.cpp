@@ -25,6 +25,7 @@ BOOL DRenameGroup::OnInitDialog()
     m_strNew = m_strCurrent; // shown by the dialog's data exchange
     CDialog::OnInitDialog();
     BKWLang.Translate(this);
+    UpdateData(FALSE); // a name that reads like a translated text is shown as it is
     return TRUE;
 }
 

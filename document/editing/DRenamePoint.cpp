@@ -37,6 +37,7 @@ BOOL DRenamePoint::OnInitDialog()
 {
     CDialog::OnInitDialog();
     BKWLang.Translate(this);
+    UpdateData(FALSE); // a name that reads like a translated text is shown as it is
     return TRUE;
 }
 

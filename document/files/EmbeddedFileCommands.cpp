@@ -141,12 +141,11 @@ void EmbeddedFile::Delete()
                     GetFullName().GetString());
     if (AfxMessageBox(question, MB_YESNO | MB_ICONERROR) != IDYES)
         return;
-    RemoveFromTree();
+    // The list deletes this file (its node goes with it) and renumbers the others; nothing of the
+    // file is used after that.
     CollectionEmbeddedFiles* list = m_ownerList;
     const EmbeddedFileIndex index = m_index;
-    list->DeleteAt(index); // deletes this file
-    if (CTDoc* doc = GetCurrentDoc())
-        doc->UpdateTree();
+    list->DeleteAt(index);
 }
 
 void EmbeddedFile::ShowProperties()

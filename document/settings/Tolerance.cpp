@@ -50,9 +50,9 @@ double Tolerance::Evaluate(double value)
     return 0.0;
 }
 
-int Tolerance::IsSymmetric() const
+bool Tolerance::IsSymmetric() const
 {
-    return std::abs(m_dLow) == std::abs(m_dHigh) ? 1 : 0;
+    return std::abs(m_dLow) == std::abs(m_dHigh);
 }
 
 bool Tolerance::FormatLimits(const CString& prefix, CString& out) const
@@ -87,14 +87,12 @@ CString Tolerance::GetStatusText() const
     return text;
 }
 
-bool Tolerance::EditDialog()
+void Tolerance::EditDialog()
 {
     DTolerance dialog;
     dialog.m_limits.Load(*this);
-    if (dialog.DoModal() != IDOK)
-        return false;
-    dialog.m_limits.Store(*this);
-    return true;
+    if (dialog.DoModal() == IDOK)
+        dialog.m_limits.Store(*this);
 }
 
 bool Tolerance::GetRange(double& size) const

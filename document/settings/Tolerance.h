@@ -23,8 +23,8 @@ public:
     virtual void Copy(const Tolerance& other);
     // "Tolerance Active  -  %d of %d Out of Tolerance" with the last pass's counts, or "No Tolerance Set".
     virtual CString GetStatusText() const;
-    // The tolerance dialog on the four values; OK copies them back and returns true.
-    virtual bool EditDialog();
+    // The tolerance dialog on the four values; OK copies them back, Cancel leaves them.
+    virtual void EditDialog();
 
     bool operator==(const Tolerance& other) const;
     bool IsSet() const { return m_bHighOn || m_bLowOn; }
@@ -61,7 +61,7 @@ public:
         return true;
     }
     // Equal magnitudes of the two limits.
-    int IsSymmetric() const;
+    bool IsSymmetric() const;
     // False for limits both 0; the switches are not looked at.
     bool HasValue() const { return !(IsSymmetric() && m_dHigh == 0.0); }
     // The prefix and the limits in the current job's decimal places: the high limit alone when

@@ -7,7 +7,7 @@ IMPLEMENT_SERIAL(UserDefaultParameters, CObject, 0)
 
 void UserDefaultParameters::SetDefaults()
 {
-    m_background.SetDefaults();
+    m_pBackground->SetDefaults();
     m_bAutoscaleWhenRotating = 0;
     m_fWindowUsageFactor = 0.9f;
     m_fLinearSpinStep = 3.0f;
@@ -20,7 +20,7 @@ void UserDefaultParameters::Serialize(CArchive& ar)
     if (ar.IsStoring()) {
         ar << BYTE(5) << m_bAutoscaleWhenRotating << m_fWindowUsageFactor << m_fLinearSpinStep << m_fAngularSpinStep
            << m_nCountSpinStep;
-        m_background.Serialize(ar);
+        m_pBackground->Serialize(ar);
         return;
     }
     BYTE version;
@@ -40,5 +40,5 @@ void UserDefaultParameters::Serialize(CArchive& ar)
         ar >> retired;
     }
     if (version >= 4)
-        m_background.Serialize(ar);
+        m_pBackground->Serialize(ar);
 }

@@ -3,11 +3,14 @@
 // the view's background.
 #include "document/display/GLBackground.h"
 
+#include <memory>
+
 class UserDefaultParameters : public CObject
 {
     DECLARE_SERIAL(UserDefaultParameters)
 public:
-    UserDefaultParameters() { SetDefaults(); }
+    // A new background, then the defaults.
+    UserDefaultParameters() : m_pBackground(std::make_unique<GLBackground>()) { SetDefaults(); }
     UserDefaultParameters(const UserDefaultParameters&) = delete;
     UserDefaultParameters& operator=(const UserDefaultParameters&) = delete;
     ~UserDefaultParameters() override = default;
@@ -19,7 +22,7 @@ public:
     // version 4 keeps the background's defaults.
     void Serialize(CArchive& ar) override;
 
-    GLBackground m_background;
+    std::unique_ptr<GLBackground> m_pBackground; // owned
     BYTE m_bAutoscaleWhenRotating;
     float m_fWindowUsageFactor;
     float m_fLinearSpinStep;  // job length units

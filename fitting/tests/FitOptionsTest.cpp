@@ -84,7 +84,7 @@ TEST(Rejector, DialogSetsSymmetricLimitsAndRefusesInvertedOnes)
         platform::UserActions::Click(ask, IDOK);
     });
     host.AnswerMessageBox(IDOK, "Low Limit exceeds High Limit.  Please Fix!");
-    EXPECT_TRUE(rejector.EditDialog());
+    rejector.EditDialog();
     EXPECT_TRUE(rejector.m_bHighOn && rejector.m_bLowOn);
     EXPECT_EQ(rejector.m_dHigh, 0.5);
     EXPECT_EQ(rejector.m_dLow, 0.5);

@@ -247,6 +247,15 @@ TEST(Container, ShowingAGroupShowsEveryPoint)
     group.SetHighlighted(true);
     EXPECT_TRUE(group.IsHighlighted());
     EXPECT_TRUE(group.GetTargets().GetAt(1)->IsHighlighted());
+
+    // The tree's "Show" and "Highlight" turn the group over, points and all.
+    group.ToggleShow();
+    EXPECT_TRUE(group.IsHidden());
+    group.ToggleShow();
+    EXPECT_FALSE(group.IsHidden());
+    group.ToggleHighlight();
+    EXPECT_FALSE(group.IsHighlighted());
+    EXPECT_FALSE(group.GetTargets().GetAt(0)->IsHighlighted());
 }
 
 TEST(ContainerMove, MovesFromTheSavedPositionsAndCancels)

@@ -68,6 +68,34 @@ TEST_F(ContainerTextReport, EveryPointIsARowInWorkingFrameCoordinates)
     for (const std::string& shown : {std::string("H1"), number(1.5), std::string("H2"), number(4), number(6)})
         EXPECT_NE(body.find(">" + shown + "<"), std::string::npos) << shown;
     EXPECT_EQ(body.find(number(101.5)), std::string::npos) << "world coordinates";
+    // The header list heads the rows.
+    std::size_t last = 0;
+    for (const char* heading : {">Name<", ">X<", ">Y<", ">Z<", ">H1<"}) {
+        const std::size_t at = body.find(heading);
+        ASSERT_NE(at, std::string::npos) << heading;
+        EXPECT_GT(at, last) << heading;
+        last = at;
+    }
+}
+
+// A group without points reports its header list alone.
+TEST_F(ContainerTextReport, AnEmptyGroupGivesTheHeaderListAlone)
+{
+    auto* empty = new Container;
+    empty->SetName("Empty");
+    doc.GetDatabase().GetActiveCollection()->GetBlobs().Add(empty);
+    ScratchFolder folder;
+    const std::string path = folder / "empty.docx";
+    {
+        ReportWord report;
+        ASSERT_TRUE(report.Initialize(path.c_str()));
+        EXPECT_TRUE(empty->WriteTextReport(report));
+        ASSERT_TRUE(report.Close());
+    }
+    host.VerifyAllAnswersUsed();
+    const std::string body = ReadWordPackageEntry(path, "word/document.xml");
+    EXPECT_NE(body.find(">Name<"), std::string::npos);
+    EXPECT_EQ(body.find("<w:tr>", body.find("<w:tr>") + 1), std::string::npos) << "one row";
 }
 
 TEST_F(ContainerTextReport, AReportThatRefusesTheTableSaysSo)

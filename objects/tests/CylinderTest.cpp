@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -102,6 +103,36 @@ TEST(CylinderDisplay, LargestStoredFacetCountIsDrawnWhole)
     EXPECT_EQ(cylinder.GetVertexCount(), 2 * 0xFFFF);
     EXPECT_EQ(cylinder.GetFaceCount(), 0xFFFF + 2);
     EXPECT_EQ(cylinder.m_facets, 0xFFFF);
+
+    // Past 65536 vertices every side face still joins neighbouring vertices across the tube: two
+    // corners at each end, none further apart than a facet's diagonal (an index cut to 16 bits names
+    // another vertex).
+    double radius = 0.0, low = 0.0, high = 0.0;
+    for (int i = 0; i < cylinder.GetVertexCount(); ++i) {
+        const Vector& v = cylinder.GetVertex(i);
+        radius = std::max(radius, std::hypot(v.x, v.y));
+        low = i ? std::min(low, v.z) : v.z;
+        high = i ? std::max(high, v.z) : v.z;
+    }
+    const double chord = 2.0 * radius * std::sin(M_PI / 0xFFFF);
+    const double diagonal = std::hypot(high - low, chord) * (1.0 + 1e-6) + 1e-9;
+    int sides = 0;
+    for (int f = 0; f < cylinder.GetFaceCount(); ++f) {
+        const BlobFace& face = cylinder.GetFace(f);
+        if (face.size() != 4)
+            continue;
+        ++sides;
+        double widest = 0.0;
+        int atTop = 0;
+        for (int a : face) {
+            atTop += std::fabs(cylinder.GetVertex(a).z - high) < 1e-9 ? 1 : 0;
+            for (int b : face)
+                widest = std::max(widest, cylinder.GetVertex(a).Distance(cylinder.GetVertex(b)));
+        }
+        ASSERT_LE(widest, diagonal) << "face " << f;
+        ASSERT_EQ(atTop, 2) << "face " << f;
+    }
+    EXPECT_EQ(sides, 0xFFFF);
 }
 
 TEST(CylinderEdit, MirrorScaleAndClone)

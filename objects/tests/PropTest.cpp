@@ -273,12 +273,49 @@ TEST(PropRecord, StoredPropReadsBackByItsClassName)
     EXPECT_TRUE(EveryPrefixThrows<Prop>(Store(*prop)));
 }
 
+// A display vertex's record: version, has-attachment byte, the attachment only after a byte of exactly
+// 1, then the position. The vertex leaves its attached vector to its owner when it goes.
+TEST(DisplayVertex, RecordAndTheAttachmentItLeavesToItsOwner)
+{
+    Vector normal(0, 0, -1);
+    {
+        Bpoint bare(Vector(1, 2, 3));
+        EXPECT_EQ(Store(bare), RecordBytes(Golden().Byte(0).Byte(0).Vector3(1, 2, 3)));
+        Bpoint withNormal(Vector(1, 2, 3));
+        withNormal.SetAttachment(&normal); // a vector the vertex must not delete
+        EXPECT_EQ(Store(withNormal), RecordBytes(Golden().Byte(0).Byte(1).Vector3(0, 0, -1).Vector3(1, 2, 3)));
+    }
+    EXPECT_EQ(normal.z, -1.0);
+
+    struct Case {
+        BYTE hasAttachment;
+        bool attached;
+    };
+    for (const Case& c : {Case{0, false}, Case{1, true}, Case{2, false}}) {
+        Golden record = Golden().Byte(0).Byte(c.hasAttachment);
+        if (c.attached) {
+            record.Vector3(0, 1, 0);
+        }
+        record.Vector3(4, 5, 6);
+        Bpoint read;
+        Load(RecordBytes(record), read);
+        EXPECT_EQ(read.GetPosition().Distance(Vector(4, 5, 6)), 0.0) << int(c.hasAttachment);
+        ASSERT_EQ(read.GetAttachment() != nullptr, c.attached) << int(c.hasAttachment);
+        if (c.attached) {
+            EXPECT_EQ(read.GetAttachment()->y, 1.0);
+        }
+        delete read.GetAttachment();
+    }
+    EXPECT_TRUE(EveryPrefixThrows<Bpoint>(RecordBytes(Golden().Byte(0).Byte(1).Vector3(0, 1, 0).Vector3(4, 5, 6))));
+}
+
 // A version-0 record keeps no normals list: each vertex's attached vector gives the normal back.
 TEST(PropRecord, VersionZeroGetsItsNormalsFromTheVertices)
 {
     Bpoint plain(Vector(1, 0, 0));
     Bpoint withNormal(Vector(0, 1, 0));
-    withNormal.SetAttachment(std::make_unique<Vector>(0, 0, -1));
+    Vector normal(0, 0, -1);
+    withNormal.SetAttachment(&normal); // the vertex leaves it to its owner
     Vector p1(1, 0, 0), p2(0, 1, 0);
     const RecordBytes bytes = StoreRecord([&](CArchive& ar) {
         WriteObjectPart(ar);

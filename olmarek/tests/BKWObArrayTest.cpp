@@ -118,6 +118,7 @@ TEST_F(BKWObArrayTest, DeletionSkipsNullSlotsAndRemovalKeepsElements)
     Fill(array, {1, 2});
     array.InsertAt(4, new Counted(9)); // grows with null slots at 2 and 3
     EXPECT_EQ(Values(array), (std::vector<LONG>{1, 2, -999, -999, 9}));
+    EXPECT_THROW(array[2], CInvalidArgException) << "an empty slot has no element to give";
     array.DeleteAt(2);
     EXPECT_EQ(Values(array), (std::vector<LONG>{1, 2, -999, 9}));
     EXPECT_EQ(Counted::alive, 3);
@@ -170,6 +171,13 @@ TEST_F(BKWObArrayTest, DuplicatesAndMatchesAreDeleted)
     Fill(other, {7});
     EXPECT_EQ(target.DeleteMatching(other), 1u);
     EXPECT_EQ(Values(target), (std::vector<LONG>{8}));
+
+    // Every element equals itself: matched against itself the array empties, and its former size is
+    // the answer.
+    BKWObArray<Counted> self;
+    Fill(self, {4, 5, 4});
+    EXPECT_EQ(self.DeleteMatching(self), 3u);
+    EXPECT_EQ(self.GetSize(), 0u);
 }
 
 TEST_F(BKWObArrayTest, MoveAllToHandsOwnershipOver)
@@ -255,6 +263,9 @@ TEST_F(BKWObArrayTest, HolderIsNeverEmptyAndOwnsWhatItHolds)
         holder.Set(replacement);
         EXPECT_EQ(holder.Get(), replacement);
         EXPECT_EQ(Counted::alive, 1) << "the former object was deleted";
+        holder.Set(holder.Get());
+        EXPECT_EQ(holder.Get()->value, 3) << "handing the holder its own object keeps it";
+        EXPECT_EQ(Counted::alive, 1);
 
         BKWObHolder<Counted> copy;
         copy = holder;

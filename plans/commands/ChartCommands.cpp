@@ -84,7 +84,7 @@ int CTDoc::MPCreateChartFromVectorGroup(MPStep& step)
         ChartIndex source;
         if (!charts.FindByName(templateName->m_value, source))
             return FailStep(*this, step, BKWLang.Get("Template Chart Not found"));
-        if (!charts.CreateChartWithOptions(charts.GetAt(source)->GetOptions(), made))
+        if (!charts.CreateChartWithOptions(&charts.GetAt(source)->GetOptions(), made))
             return FailStep(*this, step, BKWLang.Get("Error constructing new chart"));
     } else {
         const int kind = chart_commands::ChartTypeOf(type);

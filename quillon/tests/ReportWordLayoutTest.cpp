@@ -86,7 +86,8 @@ TEST_F(WordReportLayout, TablesHoldTextAndPicturesInTheirCells)
     const std::string picture = Path("logo.png");
     ScratchFolder::Write(picture, PngBytes(40, 20));
     ReportTable table;
-    EXPECT_FALSE(table.Create(0, 3));
+    EXPECT_FALSE(table.Create(2, 0));
+    EXPECT_FALSE(table.Create(-1, 3));
     EXPECT_FALSE(table.Create(100000, 100000)) << "a hostile size is refused, not allocated";
     ASSERT_TRUE(table.Create(2, 2));
     table.SetCaption("Table 1 {braces}");

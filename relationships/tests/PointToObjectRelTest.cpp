@@ -199,7 +199,10 @@ TEST_F(PointToObject, EditingTheConstraintOrToleranceFollowsUpEvenWhenCancelled)
     host.AnswerModal<DTolerance>([](DTolerance& dialog) { platform::UserActions::Click(dialog, IDCANCEL); });
     relationship->EditTolerance();
     EXPECT_FALSE(doc.IsModified());
-    host.AnswerModal<DTolerance>([](DTolerance& dialog) { platform::UserActions::Click(dialog, IDOK); });
+    host.AnswerModal<DTolerance>([](DTolerance& dialog) {
+        platform::UserActions::Type(dialog, IDC_HIGH_LIMIT, "0.25");
+        platform::UserActions::Click(dialog, IDOK);
+    });
     relationship->EditTolerance();
     EXPECT_TRUE(doc.IsModified()) << "a confirmed tolerance is a change to save";
     host.VerifyAllAnswersUsed();

@@ -72,7 +72,7 @@ int Target::OnDoubleClick()
         wait->document->RepaintTreeAndUpdateView();
         return 1;
     }
-    selection.SetSelectedRefAt(selection.step, reference);
+    selection.picks.Add(new TargetRef(reference));
     SetHighlighted(true);
     wait->document->RepaintTreeAndUpdateView();
     wait->view->AdvanceSelection(1);

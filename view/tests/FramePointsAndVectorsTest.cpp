@@ -101,6 +101,9 @@ TEST_F(FramePointsAndVectors, ThreePicksMakeTheFrameWithTheAnchorAtItsValues)
     ExpectNear(placement.GetZAxis(), Vector(0, 1, 0));
     ExpectNear(placement.GetTranslation(), Vector(6, -7, 5));
     EXPECT_EQ(job.Selection().mode, SelectionMode::None);
+    // The construction turned the -Y axis's direction round in place; the +Z one stays.
+    ExpectNear(job.document.m_pFramesByPointsAndVectors->m_primaryDirection, Vector(-1, 0, 0));
+    ExpectNear(job.document.m_pFramesByPointsAndVectors->m_secondaryDirection, Vector(0, 1, 0));
 }
 
 TEST_F(FramePointsAndVectors, CancelEndsTheCommandWithoutAFrame)

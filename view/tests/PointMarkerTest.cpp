@@ -134,6 +134,17 @@ TEST(PointMarkers, UncertaintySamplesAreDrawnAsPointsOrAsLinesFromThePosition)
     job.document.m_bDrawUncertaintyLines = 0;
     lines = Feed(job, group);
     EXPECT_EQ(lines.size(), 6u) << "samples as points add no segments";
+
+    // A shown target without a marker (measured, not computed) still sets the colour: after a
+    // highlighted one the samples are in the group's colour, not the contrast colour.
+    group.GetTargets().GetAt(0)->SetHighlighted(true);
+    group.GetTargets().GetAt(1)->SetMeasured(true);
+    job.document.m_bDrawUncertaintyLines = 1;
+    lines = Feed(job, group);
+    ASSERT_EQ(lines.size(), 3u + 2u);
+    EXPECT_EQ(lines[0].color, ViewTestJob::kContrast);
+    EXPECT_EQ(lines[3].color, RGB(255, 0, 0));
+    EXPECT_EQ(lines[4].color, RGB(255, 0, 0));
 }
 
 // The projector gets each segment of each shown marker as a two-point outline, at twice the job's

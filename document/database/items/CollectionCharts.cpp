@@ -24,13 +24,15 @@ bool CollectionCharts::CreateChart(int type, ChartIndex& index)
     case 2: options = std::make_unique<WiggleOptRun>(); break;
     default: return false;
     }
-    return CreateChartWithOptions(*options, index);
+    return CreateChartWithOptions(options.get(), index);
 }
 
-bool CollectionCharts::CreateChartWithOptions(const WiggleOpt& options, ChartIndex& index)
+bool CollectionCharts::CreateChartWithOptions(WiggleOpt* options, ChartIndex& index)
 {
+    if (!options)
+        return false;
     auto* chart = new Wiggle;
-    chart->SetOptions(options);
+    chart->SetOptions(*options);
     index = Add(chart);
     return true;
 }

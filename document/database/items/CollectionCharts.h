@@ -17,8 +17,8 @@ public:
     // Appends a chart with a default option set of the type (0 individual X / moving range,
     // 1 bullseye, 2 run); false for another type. The name stays empty.
     bool CreateChart(int type, ChartIndex& index);
-    // Appends a chart with a clone of the options, which stay the caller's.
-    bool CreateChartWithOptions(const WiggleOpt& options, ChartIndex& index);
+    // Appends a chart with a clone of the options, which stay the caller's; false without options.
+    bool CreateChartWithOptions(WiggleOpt* options, ChartIndex& index);
     // "Chart Type": false on Cancel, type unchanged.
     static bool ChooseChartType(int& type);
     // "Select Chart" over this list: false on Cancel, index unchanged.

@@ -118,6 +118,32 @@ TEST_F(FramesByPointsAndVectorsPicks, RefusedPicksKeepTheStep)
     host.VerifyAllAnswersUsed();
     EXPECT_EQ(OnlyFrame(), nullptr);
 }
+// A primary point on the anchor gives no direction: taken, it would leave every secondary pick
+// without a frame. Refused, the step is asked again and the frame is made from the next pick.
+TEST_F(FramesByPointsAndVectorsPicks, APrimaryPointOnTheAnchorIsAskedAgainSoTheFrameCanBeMade)
+{
+    Construction().Start(doc);
+    host.AnswerModal<DFramePtsVecStep1>([](DFramePtsVecStep1& dialog) {
+        UserActions::Click(dialog, IDC_FPV_PLUS_Z);
+        UserActions::Click(dialog, IDOK);
+    });
+    ASSERT_TRUE(Construction().OnPick(doc, true, Point(0)));
+    EXPECT_FALSE(Construction().OnPick(doc, true, Point(0)));
+    EXPECT_EQ(Construction().m_nStep, 1);
+    host.AnswerModal<DFramePtsVecStep2>([](DFramePtsVecStep2& dialog) {
+        UserActions::Click(dialog, IDC_FPV_BY_VECTOR);
+        UserActions::Click(dialog, IDC_FPV_PLUS_Y);
+        UserActions::Click(dialog, IDOK);
+    });
+    EXPECT_TRUE(Construction().OnPick(doc, true, Point(1)));
+    EXPECT_TRUE(Construction().OnPick(doc, false, line->GetRef()));
+    host.VerifyAllAnswersUsed();
+    Frame* frame = OnlyFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_NEAR(frame->GetTransform().GetZAxis().Distance(Vector(0, 0, 1)), 0.0, 1e-9);
+    EXPECT_NEAR(frame->GetTransform().GetYAxis().Distance(Vector(0, 1, 0)), 0.0, 1e-9);
+}
+
 // Both steps carry the help button of the "FrameByPtsVec.htm" page; without the page the operator is
 // told which file was looked for.
 TEST_F(FramesByPointsAndVectorsPicks, BothStepsHelpButtonsNameTheirPage)

@@ -97,6 +97,8 @@ TEST(FramesByPointsAndVectors, PlacementPutsEachDirectionOnItsSignedAxisAndTheAn
          {0, 0, 1},
          {0, -1, 0}},
     };
+    CTDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
     for (const PlacementCase& c : cases) {
         SCOPED_TRACE(c.note);
         F construction;
@@ -106,8 +108,10 @@ TEST(FramesByPointsAndVectors, PlacementPutsEachDirectionOnItsSignedAxisAndTheAn
         construction.m_nPrimaryAxis = c.primaryAxis;
         construction.m_secondaryDirection = c.secondary;
         construction.m_nSecondaryAxis = c.secondaryAxis;
-        Transform placement;
-        ASSERT_TRUE(construction.ComputePlacement(placement));
+        const CString name = c.note;
+        const BlobRef made = construction.Construct(doc, &name);
+        ASSERT_TRUE(doc.GetDatabase().IsValidBlobRef(made));
+        const Transform placement = doc.GetDatabase().GetBlob(made)->GetTransform();
         ExpectNearVector(placement.GetTranslation(), c.origin);
         ExpectNearVector(placement.GetXAxis(), c.x);
         ExpectNearVector(placement.GetYAxis(), c.y);
@@ -119,16 +123,20 @@ TEST(FramesByPointsAndVectors, PlacementPutsEachDirectionOnItsSignedAxisAndTheAn
 
 TEST(FramesByPointsAndVectors, ParallelDirectionsOrOneAxisForBothMakeNoFrame)
 {
+    CTDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    const unsigned long objects = doc.GetDatabase().GetActiveCollection()->GetBlobs().GetSize();
     FramesByPointsAndVectors construction;
     construction.m_primaryDirection = Vector(1, 0, 0);
     construction.m_secondaryDirection = Vector(-2, 0, 0);
     construction.m_nSecondaryAxis = FramesByPointsAndVectors::PlusY;
-    Transform placement;
-    EXPECT_FALSE(construction.ComputePlacement(placement));
+    const CString name = "F";
+    EXPECT_FALSE(construction.Construct(doc, &name).IsValid());
 
     construction.m_secondaryDirection = Vector(0, 1, 0);
     construction.m_nSecondaryAxis = FramesByPointsAndVectors::MinusX;
-    EXPECT_FALSE(construction.ComputePlacement(placement));
+    EXPECT_FALSE(construction.Construct(doc, &name).IsValid());
+    EXPECT_EQ(doc.GetDatabase().GetActiveCollection()->GetBlobs().GetSize(), objects) << "no frame was added";
     EXPECT_STREQ(FramesByPointsAndVectors::GetAxisLabel(5), "-Z");
     EXPECT_STREQ(FramesByPointsAndVectors::GetAxisLabel(6), "?");
 }

@@ -375,16 +375,17 @@ TEST_F(FolderMoves, UpAndDownSwapWithTheNeighbourInsideTheFolderOnly)
     }
 }
 
-TEST(CollectionFolderMerge, AbsorbedSubFoldersGetNamesDistinctAsTheJobComparesThem)
+TEST(CollectionFolderMerge, AbsorbedSubFoldersGetNamesMadeUniqueAsEnteredNamesAre)
 {
     CollectionFolder root("ROOT");
     root.AddItem(new CollectionFolder("Fixtures"));
     CollectionFolder incoming("ROOT");
     incoming.AddItem(new CollectionFolder("FIXTURES "));
     incoming.AddItem(new CollectionFolder("Jigs"));
+    incoming.AddItem(new CollectionFolder("Fix/tures"));
     ASSERT_TRUE(root.AbsorbFolder(incoming));
     EXPECT_EQ(incoming.GetSize(), 0u);
-    ASSERT_EQ(root.GetSize(), 3u);
+    ASSERT_EQ(root.GetSize(), 4u);
     std::vector<CString> names;
     for (unsigned long i = 0; i < root.GetSize(); ++i) {
         auto* folder = DYNAMIC_DOWNCAST(CollectionFolder, root.GetAt(i));
@@ -392,8 +393,11 @@ TEST(CollectionFolderMerge, AbsorbedSubFoldersGetNamesDistinctAsTheJobComparesTh
         EXPECT_EQ(folder->GetParentFolder(), &root);
         names.push_back(folder->GetName());
     }
+    // A clashing name loses the characters no folder name holds and is advanced alphabetically: a
+    // trailing blank takes an "A", a trailing letter the next one.
     EXPECT_EQ(names[0], "Fixtures");
-    EXPECT_FALSE(StringHelper::NameCompare(names[1], "Fixtures")) << names[1].GetString();
+    EXPECT_EQ(names[1], "FIXTURES A");
     EXPECT_EQ(names[2], "Jigs");
+    EXPECT_EQ(names[3], "Fixturet");
 }
 } // namespace

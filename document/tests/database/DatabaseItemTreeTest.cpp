@@ -133,15 +133,18 @@ TEST_F(ItemTree, ACollectionMakesItsNodeOnceAndRestoresItsExpandedState)
     Collection& collection = *doc.GetDatabase().GetActiveCollection();
     collection.RemoveAllFromTree();
     collection.SetExpanded(false);
-    collection.InsertIntoTree(nullptr);
+    // A new node answers with the tree's answer to its collapse (done), a refreshed one with its
+    // number of branches.
+    EXPECT_EQ(collection.InsertIntoTree(nullptr), TRUE);
     HTREEITEM node = collection.GetTreeItem();
     ASSERT_NE(node, nullptr);
     EXPECT_EQ(tree->GetItemText(node), collection.GetName());
     EXPECT_EQ(Image(node), 26);
     EXPECT_EQ(tree->GetItemData(node), DWORD_PTR(&collection));
 
-    collection.InsertIntoTree(nullptr);
+    EXPECT_EQ(collection.InsertIntoTree(nullptr), 33);
     EXPECT_EQ(collection.GetTreeItem(), node) << "a later refresh keeps the node";
+    EXPECT_FALSE(tree->GetItemState(node, TVIS_EXPANDED) & TVIS_EXPANDED);
 
     collection.SetName("Renamed");
     collection.UpdateTreeLabel();

@@ -17,9 +17,13 @@
 #include "objects/Target.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "testsupport/platform/ScratchFolder.h"
 #include "view/CTView.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace
 {
@@ -268,3 +272,40 @@ TEST_F(Rename, PointsWithUniqueNamesOrSetInTheActiveCollection)
     doc.SetPointInActiveCollection(point, "New", "Q", {1, 1, 1});
     EXPECT_TRUE(Exists("New", "Q"));
 }
+
+// With a language loaded, the dialogs' labels are translated but the names they show are not, even
+// a name that reads like a text of the language.
+TEST_F(Rename, TheDialogsShowTheNamesAsTheyAreUnderALanguage)
+{
+    ScratchFolder folder;
+    const std::string language = folder / "language.txt";
+    std::ofstream(language) << "Points\tPunkte\nCurrent Group Name:\tAktuelle Gruppe:\n";
+    ASSERT_TRUE(BKWLang.LoadLanguage(language.c_str()));
+    struct Unload {
+        ~Unload() { BKWLang.Unload(); }
+    } unload;
+    const BlobRef points = Group("Points");
+    Database().GetTargetGroup(points)->AddTarget({5, 0, 0}, "Points", 0.0);
+    host.AnswerModal<DRenameGroup>([](DRenameGroup& dialog) {
+        CString shown;
+        dialog.GetDlgItemText(IDC_RENAME_CURRENT_GROUP, shown);
+        EXPECT_EQ(shown, "Points");
+        platform::UserActions::Click(dialog, IDCANCEL);
+    });
+    doc.m_pSelection->Clear();
+    doc.m_pSelection->SetSelectedRefAt(0, points);
+    Run("CTDoc::OnEditRenameGroupOfPoints", SelectionMode::EditRenameGroupOfPoints);
+    host.AnswerModal<DRenamePoint>([](DRenamePoint& dialog) {
+        for (int id : {IDC_RENAME_CURRENT_GROUP, IDC_RENAME_CURRENT_POINT}) {
+            CString shown;
+            dialog.GetDlgItemText(id, shown);
+            EXPECT_EQ(shown, "Points") << id;
+        }
+        platform::UserActions::Click(dialog, IDCANCEL);
+    });
+    doc.m_pSelection->Clear();
+    doc.m_pSelection->SetSelectedRefAt(0, Point("Points", "Points"));
+    Run("CTDoc::OnEditRenameSinglePoint", SelectionMode::EditRenameSinglePoint);
+    host.VerifyAllAnswersUsed();
+}
+

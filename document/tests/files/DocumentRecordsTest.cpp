@@ -88,12 +88,12 @@ TEST(UserDefaultParametersRecord, GoldenBytesOfVersionFive)
     params.m_fLinearSpinStep = 2.5f;
     params.m_fAngularSpinStep = 45.0f;
     params.m_nCountSpinStep = 3;
-    params.m_background.m_bSolid = 1;
-    params.m_background.m_bVertical = 0;
-    params.m_background.m_solidColor = 0x111111;
-    params.m_background.m_startColor = 0x222222;
-    params.m_background.m_endColor = 0x333333;
-    params.m_background.m_highlightColor = 0x444444;
+    params.m_pBackground->m_bSolid = 1;
+    params.m_pBackground->m_bVertical = 0;
+    params.m_pBackground->m_solidColor = 0x111111;
+    params.m_pBackground->m_startColor = 0x222222;
+    params.m_pBackground->m_endColor = 0x333333;
+    params.m_pBackground->m_highlightColor = 0x444444;
 
     RecordBytes expected =
         Golden().Byte(5).Byte(1).Float(0.5f).Float(2.5f).Float(45.0f).Byte(3).Bytes(BackgroundBytes());
@@ -107,7 +107,7 @@ TEST(UserDefaultParametersRecord, GoldenBytesOfVersionFive)
     EXPECT_EQ(read.m_fLinearSpinStep, 2.5f);
     EXPECT_EQ(read.m_fAngularSpinStep, 45.0f);
     EXPECT_EQ(read.m_nCountSpinStep, 3);
-    ExpectBackgroundFromBytes(read.m_background);
+    ExpectBackgroundFromBytes(*read.m_pBackground);
     EXPECT_TRUE(EveryPrefixThrows<UserDefaultParameters>(expected));
 }
 
@@ -144,9 +144,9 @@ TEST(UserDefaultParametersRecord, OlderVersionsSkipTheirRetiredFields)
         EXPECT_EQ(read.m_fAngularSpinStep, 15.0f);
         EXPECT_EQ(read.m_nCountSpinStep, 5);
         if (c.hasBackground)
-            ExpectBackgroundFromBytes(read.m_background);
+            ExpectBackgroundFromBytes(*read.m_pBackground);
         else
-            EXPECT_TRUE(read.m_background == GLBackground());
+            EXPECT_TRUE(*read.m_pBackground == GLBackground());
     }
 }
 

@@ -140,6 +140,56 @@ TEST_F(JobFileTest, AJobWithoutCollectionsOpensWithANewJobsCollection)
     EXPECT_TRUE(reopened.GetRootFolder().FindCollectionEntry(database.GetActiveCollectionRef(), entry));
 }
 
+// A job read or made in a document that is not the one shown checks its folder tree against its own
+// collections: the shown job's other number of collections neither takes entries away nor adds any.
+TEST_F(JobFileTest, AJobBesideTheShownJobKeepsItsOwnFolderTree)
+{
+    const CString path = PathOf("folders.dov");
+    {
+        CTDoc saved;
+        ASSERT_TRUE(saved.OnNewDocument());
+        CollectionArray& database = saved.GetDatabase();
+        const CollectionRef b = database.FindOrCreateCollection("B");
+        const CollectionRef c = database.FindOrCreateCollection("C");
+        saved.GetRootFolder().AddItem(new CollectionFolder("Cell"));
+        ASSERT_TRUE(saved.GetRootFolder().MoveCollectionToFolder(b, "Cell"));
+        ASSERT_TRUE(saved.GetRootFolder().MoveCollectionToFolder(c, "Cell"));
+        ASSERT_TRUE(saved.OnSaveDocument(path));
+    }
+    CTDoc shown;
+    ASSERT_TRUE(shown.OnNewDocument());
+    ASSERT_EQ(shown.GetDatabase().GetSize(), 1u);
+    SetCurrentDoc(&shown);
+    CTDoc beside;
+    const bool opened = beside.OnOpenDocument(path);
+    SetCurrentDoc(nullptr);
+    ASSERT_TRUE(opened);
+
+    CollectionFolder& root = beside.GetRootFolder();
+    CollectionFolder* cell = nullptr;
+    ASSERT_TRUE(root.FindFolderByName("Cell", cell));
+    ASSERT_EQ(cell->GetSize(), 2u);
+    const char* inCell[] = {"B", "C"};
+    for (unsigned long i = 0; i < 2; ++i) {
+        auto* entry = dynamic_cast<CollectionRefFolderItem*>(cell->GetAt(i));
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(beside.GetDatabase().GetCollection(entry->GetCollectionRef())->GetName(), inCell[i]);
+    }
+    EXPECT_EQ(root.GetSize(), 3u) << "collection A, \"Default Folder\" and \"Cell\": nothing appended";
+
+    // A new job made beside the shown one files its own collection only.
+    SetCurrentDoc(&beside);
+    CTDoc fresh;
+    const bool made = fresh.OnNewDocument();
+    SetCurrentDoc(nullptr);
+    ASSERT_TRUE(made);
+    CollectionFolder& freshRoot = fresh.GetRootFolder();
+    ASSERT_EQ(freshRoot.GetSize(), 2u) << "collection A and \"Default Folder\"";
+    auto* entry = dynamic_cast<CollectionRefFolderItem*>(freshRoot.GetAt(0));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->GetCollectionRef(), fresh.GetDatabase().GetActiveCollectionRef());
+}
+
 TEST_F(JobFileTest, SavedJobReopensFieldByField)
 {
     CTDoc saved;

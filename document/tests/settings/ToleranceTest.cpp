@@ -1,5 +1,6 @@
 // A tolerance's band size, its sign normalisation and counts, and its dialog as the tolerance's edit opens it: limits
 // used with the high one below the low one are refused and the dialog stays open.
+#include "document/CTDoc.h"
 #include "document/settings/Tolerance.h"
 #include "document/settings/DTolerance.h"
 #include "platform/ui/ScriptedUiHost.h"
@@ -105,6 +106,43 @@ TEST(Tolerance, TheCountsAreThoseOfTheValuesEvaluated)
     EXPECT_EQ(evaluated + out, 0);
 }
 
+// Symmetry and value ignore the switches; the limits' text is the high limit alone for symmetric
+// limits, else low then high, after the label and one blank, in the job's decimal places.
+TEST(Tolerance, SymmetryValueAndTheLimitsText)
+{
+    CTDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    doc.m_nDecimalPlaces = 3;
+    SetCurrentDoc(&doc);
+    const struct {
+        double low, high;
+        BOOL on;
+        const char* label;
+        bool symmetric, hasValue;
+        const char* text;
+    } cases[] = {
+        {0.0, 0.0, FALSE, "Tol", true, false, ""},
+        {0.0, 0.0, TRUE, "Tol", true, false, ""},
+        {-0.05, 0.05, TRUE, "Tol", true, true, "Tol 0.050"},
+        {-0.05, 0.05, FALSE, "Tol", true, true, "Tol 0.050"},
+        {-0.1, 0.2, TRUE, "Tol", false, true, "Tol -0.100, 0.200"},
+        {-0.1, 0.2, TRUE, "Tol ", false, true, "Tol -0.100, 0.200"},
+        {-0.1, 0.2, TRUE, "", false, true, "-0.100, 0.200"},
+    };
+    for (const auto& c : cases) {
+        Tolerance tolerance;
+        tolerance.m_dLow = c.low;
+        tolerance.m_dHigh = c.high;
+        tolerance.m_bLowOn = tolerance.m_bHighOn = c.on;
+        EXPECT_EQ(tolerance.IsSymmetric(), c.symmetric) << c.low << " " << c.high;
+        EXPECT_EQ(tolerance.HasValue(), c.hasValue) << c.low << " " << c.high;
+        CString text = "stale";
+        EXPECT_EQ(tolerance.FormatLimits(c.label, text), c.hasValue) << c.low << " " << c.high;
+        EXPECT_EQ(text, c.text) << c.low << " " << c.high;
+    }
+    SetCurrentDoc(nullptr);
+}
+
 TEST(ToleranceDialog, OkTakesTheLimitsBackUnlessBothUsedLimitsAreInverted)
 {
     const struct {
@@ -136,7 +174,7 @@ TEST(ToleranceDialog, OkTakesTheLimitsBackUnlessBothUsedLimitsAreInverted)
             if (!c.accepted)
                 UserActions::Click(dialog, IDCANCEL); // still open after the refusal
         });
-        EXPECT_EQ(tolerance.EditDialog(), c.accepted) << c.high << " " << c.low;
+        tolerance.EditDialog();
         host.VerifyAllAnswersUsed();
         if (c.accepted) {
             EXPECT_EQ(tolerance.m_dHigh, atof(c.high));
@@ -166,7 +204,8 @@ TEST(ToleranceDialog, TheLimitsShowTheProgramsDisplayPrecision)
         EXPECT_EQ(low, "-7.0");
         UserActions::Click(dialog, IDCANCEL);
     });
-    EXPECT_FALSE(tolerance.EditDialog());
+    tolerance.EditDialog();
+    EXPECT_EQ(tolerance.m_dHigh, 0.1 + 0.2) << "Cancel leaves the limits as they were";
 }
 
 } // namespace

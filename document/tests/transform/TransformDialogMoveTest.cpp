@@ -11,6 +11,7 @@
 #include "document/transform/DTransObjectsHandlers.h"
 #include "document/transform/TransformCollectionHelper.h"
 #include "objects/Line.h"
+#include "objects/LineDialog.h"
 #include "objects/Plane.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UiHost.h"
@@ -140,6 +141,53 @@ TEST_F(TransformDialogMove, CopyMovesAUniquelyNamedCopyAndLeavesTheOriginal)
     ExpectMovedNear(end, Vector(11, 0, -5));
     LineEnds(*line, begin, end);
     ExpectMovedNear(end, Vector(1, 0, 5));
+    platform::UserActions::Close(dialog);
+}
+
+// An object's open property dialog follows the move: its "Update" afterwards applies what the object
+// now is, and the move stays (a dialog still showing the old ends would put the line back).
+TEST_F(TransformDialogMove, AnOpenPropertyDialogFollowsTheMoveAndKeepsIt)
+{
+    line->OpenPropertiesDialog();
+    auto* properties = dynamic_cast<LineDialog*>(line->GetPropertiesTracker().GetDlg());
+    ASSERT_NE(properties, nullptr);
+    DTrans& dialog = Open("CTDoc::MoveObjects", SelectionMode::MoveObjects, doc.GetMoveObjectsHandler());
+    TypeValues(dialog, {{IDC_TRANS_X, "10"}});
+    platform::UserActions::Click(dialog, IDOK);
+    platform::UserActions::Close(dialog);
+
+    platform::UserActions::Click(*properties, IDOK);
+    Vector begin, end;
+    LineEnds(*line, begin, end);
+    ExpectMovedNear(begin, Vector(11, 0, 0));
+    ExpectMovedNear(end, Vector(11, 0, 5));
+    platform::UserActions::Close(*properties);
+}
+
+// The copy tracker follows removals as the move tracker does: after an object before the copy goes,
+// "Update" moves the copy, not the object that took the copy's former place.
+TEST_F(TransformDialogMove, TheCopyFollowsARemovalBeforeIt)
+{
+    auto* before = new Line;
+    before->SetName("Before");
+    Objects().Add(before);
+    before->SetFromPoints(Vector(5, 0, 0), Vector(5, 0, 5));
+    DTrans& dialog = Open("CTDoc::CopyObjects", SelectionMode::CopyObjects, doc.GetCopyObjectsHandler());
+    auto* copy = dynamic_cast<Line*>(Objects().GetAt(BlobIndex(int(Objects().GetSize()) - 1)));
+    ASSERT_NE(copy, nullptr);
+    auto* after = new Line;
+    after->SetName("After");
+    Objects().Add(after);
+    after->SetFromPoints(Vector(7, 0, 0), Vector(7, 0, 5));
+
+    doc.GetDatabase().RemoveBlob(before->GetRef());
+    TypeValues(dialog, {{IDC_TRANS_X, "10"}});
+    platform::UserActions::Click(dialog, IDOK);
+    Vector begin, end;
+    LineEnds(*copy, begin, end);
+    ExpectMovedNear(begin, Vector(11, 0, 0));
+    LineEnds(*after, begin, end);
+    ExpectMovedNear(begin, Vector(7, 0, 0));
     platform::UserActions::Close(dialog);
 }
 
@@ -279,3 +327,29 @@ TEST_F(TransformDialogMove, ACollectionMovesAsOneBodyFromWhereItStarted)
     LineEnds(*line, begin, end);
     ExpectMovedNear(end, Vector(51, 0, 5));
 }
+
+// A collection removed while its own transform dialog is open: the dialog goes first, with nothing of
+// the collection's lists used after they went, and the other collection's objects stay where they are.
+TEST_F(TransformDialogMove, RemovingACollectionWithItsTransformOpenClosesTheDialog)
+{
+    CollectionArray& database = doc.GetDatabase();
+    const CollectionRef second = database.FindOrCreateCollection("Second");
+    Collection& moving = *database.GetCollection(second);
+    auto* other = new Line;
+    other->SetName("Other");
+    moving.GetBlobs().Add(other);
+    other->SetFromPoints(Vector(0, 1, 0), Vector(0, 1, 5));
+    TransformCollectionHelper& helper = moving.GetTransformHelper();
+    moving.MoveToCollection();
+    auto* dialog = dynamic_cast<DTrans*>(helper.GetDlg());
+    ASSERT_NE(dialog, nullptr);
+    TypeValues(*dialog, {{IDC_TRANS_X, "10"}});
+    platform::UserActions::Click(*dialog, IDOK);
+
+    ASSERT_TRUE(database.RemoveCollection(second));
+    EXPECT_EQ(database.GetSize(), 1u);
+    Vector begin, end;
+    LineEnds(*line, begin, end);
+    ExpectMovedNear(begin, Vector(1, 0, 0));
+}
+

@@ -24,20 +24,12 @@ void Blob::Draw(CTView* view)
 {
     CTDoc* document = view->GetDocument();
     const GLBackground& background = document->GetBackground();
-    // A see-through object is blended over what was drawn before it.
-    const float alpha = IsTransparent() ? 0.5f : 1.0f;
-    view->SetMaterialColor(IsHighlighted() ? background.GetContrastColor() : m_color.GetColorRef(), alpha, 75.0f);
+    view->SetMaterialColor(IsHighlighted() ? background.GetContrastColor() : m_color.GetColorRef(), 1.0f, 75.0f);
     const BYTE mode = view->GetDisplayMode();
     const int faces = GetFaceCount();
     const bool drawFaces =
         (mode == kSolid || mode == kHiddenLine || mode == kSolidWithEdges) && AreFacesShown() && faces;
 
-    const bool blend = drawFaces && IsTransparent() && mode != kHiddenLine;
-    if (blend) {
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        glDepthMask(GL_FALSE);
-    }
     // A plane shows both its sides, the back one dimmed when the job asks for it; the culling and
     // lighting it found are restored after it.
     const bool bothSides = drawFaces && IsKindOf(RUNTIME_CLASS(Plane));
@@ -89,10 +81,6 @@ void Blob::Draw(CTView* view)
             glDisable(GL_POLYGON_OFFSET_FILL);
             glShadeModel(GL_SMOOTH);
         }
-    }
-    if (blend) {
-        glDepthMask(GL_TRUE);
-        glDisable(GL_BLEND);
     }
 
     if (mode == kWireframe || mode == kHiddenLine || mode == kSolidWithEdges || !drawFaces) {

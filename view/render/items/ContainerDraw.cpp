@@ -159,10 +159,13 @@ std::uint64_t AddTargetMarkers(Sink& lines, const ContainerTargetArray& targets,
     for (unsigned long i = 0; i < targets.GetSize(); ++i) {
         Target& target = *targets.GetAt(i);
         scan.Note(target);
-        if (!target.IsShown() || (target.IsMeasured() && !target.IsComputed()))
+        if (!target.IsShown())
             continue;
-        // The colour is set even for a marker left out: the uncertainty samples take the last one.
+        // The colour is set for every shown target, those that draw no marker or lie outside the view
+        // too: the uncertainty samples take the last one.
         lines.SetColor(target.IsHighlighted() ? style.contrast : style.normal);
+        if (target.IsMeasured() && !target.IsComputed())
+            continue;
         const MarkerPlacement::Place place = placement.Locate(*target.GetPosition());
         if (place == MarkerPlacement::kOutside)
             continue;
