@@ -582,4 +582,36 @@ TEST_F(ServingProgram, AMonitorThatReadsNothingHoldsUpNoClient)
     EXPECT_GT(silent.ReceiveAll().size(), noise);
 }
 
+// Fifty remote monitors connect at once and read nothing: the job is compressed for them away from
+// the program's loop, and a client's command that comes after them is answered within a bound of 15
+// seconds (each of them compressed on the loop held it up for longer than that together).
+TEST_F(ServingProgram, MonitorsThatConnectAtOnceHoldUpNoClient)
+{
+    const std::string job = home / "job.dov";
+    {
+        CTApp app;
+        CTDoc doc;
+        ASSERT_TRUE(doc.OnNewDocument());
+        std::vector<BYTE> bytes(std::size_t(16) << 20);
+        std::mt19937 random(11);
+        for (BYTE& byte : bytes)
+            byte = BYTE(random()); // that no packing makes smaller
+        doc.GetDatabase().GetAt(0)->GetEmbeddedFiles().AddContent("large.bin", bytes);
+        ASSERT_TRUE(doc.SaveTo(job.c_str()));
+    }
+    const int monitorPort = FreePort();
+    served.ServeRemoteMonitor(monitorPort);
+    served.Start({job});
+    ASSERT_EQ(Client("'Make a String' 'Base String=x'").rfind("result: 2\n", 0), 0u) << "started: " << served.Errors();
+    std::vector<std::unique_ptr<SilentMonitor>> silent;
+    for (int i = 0; i < 50; ++i)
+        silent.push_back(std::make_unique<SilentMonitor>(UINT(monitorPort)));
+    const std::string out = home / "bounded.txt";
+    const std::string command = "'" + BuiltProgram("sdk_client") + "' --port " + std::to_string(served.Port()) +
+                                " --timeout 15 'Make a String' 'Base String=y' >'" + out + "' 2>&1";
+    std::system(command.c_str());
+    EXPECT_EQ(ScratchFolder::Read(out).rfind("result: 2\n", 0), 0u) << ScratchFolder::Read(out) << served.Errors();
+    EXPECT_GT(silent.back()->ReceiveAll().size(), std::size_t(16) << 20) << "the last one receives the job";
+}
+
 } // namespace
