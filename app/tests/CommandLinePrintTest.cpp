@@ -3,12 +3,17 @@
 // printing is said; a print service that accepts and never answers holds the program up only a short
 // while.
 #include "HeadlessPlanRunFixture.h"
+#include "app/HeadlessPlanRun.h"
 #include "app/CTApp.h"
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
+#include "document/database/items/CollectionReportTemplates.h"
 #include "objects/Container.h"
+#include "plans/tests/PlanTestSupport.h"
+#include "reports/ReportItem.h"
+#include "reports/VXReport.h"
 #include "testsupport/platform/TestPrintService.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +25,10 @@ namespace
 {
 
 using namespace headless_plan_test;
+
+// Seconds within which a run ends while the service is silent: libcups alone waits 60 s and more for
+// each question.
+constexpr int kSilentBound = 40;
 
 class CommandLinePrint : public HeadlessPlanRun
 {
@@ -80,7 +89,7 @@ TEST_F(CommandLinePrint, TheJobsViewIsPrintedOnTheNamedQueueOrTheDefaultOne)
 }
 
 // The first use of the application's printer and the printer /pt names wait for a silent service only
-// a short while: nothing is printed, and the run says why.
+// a short while: nothing is printed, the run says why and ends within a bound.
 TEST_F(CommandLinePrint, ASilentServiceIsSaidNotToAnswer)
 {
     ASSERT_FALSE(BuiltProgram().empty()) << "the program is not built";
@@ -97,9 +106,48 @@ TEST_F(CommandLinePrint, ASilentServiceIsSaidNotToAnswer)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(RunProgram(c.arguments), 0) << Said();
+        EXPECT_EQ(RunProgram(c.arguments, "", kSilentBound), 0) << Said();
         EXPECT_NE(Said().find(c.said), std::string::npos) << Said();
     }
+    EXPECT_GT(held.Accepted(), 0) << "the service was asked";
+}
+
+// A plan's PDF report is the application printer's first use in its run: a silent service holds it up
+// only a short while, and the report is written within a bound.
+TEST_F(CommandLinePrint, APdfReportIsWrittenWhileTheServiceIsSilent)
+{
+    ASSERT_FALSE(BuiltProgram().empty()) << "the program is not built";
+    HeldPrintService held;
+    ASSERT_TRUE(held.IsRunning()) << held.Why();
+    const std::string pdf = home / "report.pdf";
+    {
+        CTApp app;
+        CTDoc job;
+        ASSERT_TRUE(job.OnNewDocument());
+        Collection& part = *job.GetDatabase().GetAt(0);
+        part.SetName("Part");
+        auto* points = new Container;
+        points->SetName("Points");
+        points->AddTarget(Vector(1, 2, 3), "P1", 0.0);
+        part.GetBlobs().Add(points);
+        auto* report = new VXReport;
+        report->SetName("Pdf");
+        report->GetOutput().m_nKind = ReportOutput::PdfFile;
+        report->GetOutput().m_strFile = pdf.c_str();
+        auto* item = new ReportItem;
+        item->m_nKind = ReportItem::Object;
+        item->m_strItem = "Points";
+        report->GetInstructions().Add(item);
+        part.GetReportTemplates().Add(report);
+        ASSERT_TRUE(job.SaveTo((plans / "job.dov").c_str()));
+    }
+    MPWrapper plan;
+    SetText(AddCommandStep(plan, 4016), 0, "Part::Pdf");
+    SavePlan(plan, plans / "report.mp");
+    EXPECT_EQ(RunProgram("'" + (plans / "job.dov") + "' /MP '" + (plans / "report.mp") + "'", "", kSilentBound),
+              headless_plan::kCompleted)
+        << Said();
+    EXPECT_EQ(ScratchFolder::Read(pdf).rfind("%PDF", 0), 0u) << Said();
     EXPECT_GT(held.Accepted(), 0) << "the service was asked";
 }
 
