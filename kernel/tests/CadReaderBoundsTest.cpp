@@ -316,8 +316,9 @@ TEST_F(FakeReader, AKilledKeeperEndsTheReadAndTheReadersChildren)
             std::string::npos)
             << read.notes;
         EXPECT_LT(read.seconds, 60.0);
-        if (c.told)
+        if (c.told) {
             EXPECT_NE(ScratchFolder::Read(child).find(c.told), std::string::npos) << ScratchFolder::Read(child);
+        }
         EXPECT_TRUE(Ends(readerPid));
         EXPECT_TRUE(Ends(child));
         EXPECT_EQ(0, keeper.calls);
