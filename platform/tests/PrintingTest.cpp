@@ -316,8 +316,8 @@ TEST(Printers, ThePrintDialogWaitsForNoServiceAndListsItsQueuesOnceItAnswers)
     EXPECT_EQ(silent, CPrintDialog::kNoAnswerText);
     EXPECT_EQ(answered, "");
     EXPECT_TRUE(host.MessageTexts().empty()) << host.MessageTexts().front().GetString();
-    EXPECT_TRUE(FindPrintedWord(PrintedWordsOf(service.PrinterFile("Office")), "Bravo"))
-        << (service.WaitForPrinted("Office").empty() ? "the queue printed nothing" : "");
+    ASSERT_FALSE(service.WaitForPrinted("Office").empty()) << "the queue printed nothing";
+    EXPECT_TRUE(FindPrintedWord(PrintedWordsOf(service.PrinterFile("Office")), "Bravo"));
     EXPECT_EQ(ApplicationPrinter(), Queue("Office"));
     view.DestroyWindow();
 }
