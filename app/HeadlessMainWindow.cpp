@@ -11,6 +11,11 @@ HeadlessMainWindow::HeadlessMainWindow()
 {
     MapMessage(CTDoc::WM_VX_MPRESULT, [](WPARAM result, LPARAM) { return TakePostedPlanResult(result); });
     MapCommand(platform::commands::AppExit, [this] { SendMessage(WM_CLOSE); });
+    // The view is made when first asked for: the direct print command goes to it.
+    MapCommand(platform::commands::FilePrintDirect, [this] {
+        if (CWnd* view = GetActiveView())
+            view->OnCmdMsg(platform::commands::FilePrintDirect, CN_COMMAND, nullptr, nullptr);
+    });
 }
 
 bool HeadlessMainWindow::Create(CDocument& job)

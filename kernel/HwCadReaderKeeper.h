@@ -1,10 +1,11 @@
 #pragma once
 // The keeper of a run of the CAD reader program (kernel/module/cad_keeper_main.cpp): a small program of
-// its own that starts the reader in a process group of its own and takes in the reader's orphans, so
-// that nothing the reader starts outlives the run, not even a process that left the reader's group or
-// session. Once the reader has ended, or when this program closes its end of the control socket or
-// ends, the keeper kills every process left of the reader's, tells how the reader ended and ends. A
-// keeper that is killed takes the reader with it; this program then ends the reader's group.
+// its own that starts the reader in a process group of its own, which the reader's processes cannot
+// leave (setsid and setpgid are refused them), and takes in the reader's orphans, so that nothing the
+// reader starts outlives the run. Once the reader has ended, or when this program closes its end of
+// the control socket or ends, the keeper kills every process left of the reader's, tells how the
+// reader ended and ends. A keeper that is killed takes the reader with it; this program then ends the
+// reader's group, and with it every process the reader started.
 //   veltrane_cadkeeper ADDRESS_SPACE PROGRAM ARGUMENT...
 // with the reader's standard input, output and errors as its own and the control socket as descriptor 3.
 #include <cstdint>

@@ -7,6 +7,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "olmarek/BKWProgress.h"
@@ -41,6 +42,7 @@ class PresetView;
 class RemoteGraphicsViewable;
 class InstrumentRef;
 class LastCommandWrapper;
+class OnePagePrint;
 class RenderContext2D;
 class SelectionWrapper;
 class SpaceBallHandler;
@@ -352,6 +354,10 @@ public:
     RemoteGraphicsViewable& GetRemoteViewable() const { return *m_pRemoteViewable; }
     // "Capture Graphics > To Printer": the view drawn offscreen at a chosen resolution onto one page.
     void PrintView();
+    // The direct print command (the command line's /p and /pt): the view's picture on one page, as
+    // PrintView prints it at the print size dialog's first resolution, without the print dialog, on
+    // the printer /pt names or else the application's; what keeps it from printing is said.
+    void PrintViewDirect();
     // The framework's print cycle, run by its print preview (command 57607): the print dialog, with
     // nothing to begin or end.
     BOOL OnPreparePrinting(CPrintInfo* info) override;
@@ -609,6 +615,9 @@ private:
     // Begins the mode remembered for Repeat Command and puts the instrument in as pick 0 of step 1.
     void BeginWithInstrumentPicked(SelectionMode mode, Instrument& instrument);
     // Where an offscreen drawing failed; none when the picture was drawn.
+    // PrintView's steps from the document's start to its end, at the resolution percent given or,
+    // without one, chosen in the print size dialog.
+    void PrintViewPage(OnePagePrint& print, std::optional<int> percent);
     enum class OffscreenFailure { none, surface, pixelFormat, setPixelFormat, context, makeCurrent };
     // The scene and overlay drawn into a new offscreen surface of the size (the viewport, when given,
     // for the scene); the surface's pixel format is chosen under the label.

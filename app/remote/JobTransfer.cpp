@@ -9,8 +9,10 @@ constexpr unsigned kStallTimer = 1;
 constexpr std::size_t kSendPiece = 1 << 20;
 } // namespace
 
-void JobTransfer::Send(std::vector<BYTE> bytes)
+void JobTransfer::Send(Bytes bytes)
 {
+    if (m_over)
+        return;
     m_bytes = std::move(bytes);
     m_sent = 0;
     Taken();
@@ -25,9 +27,11 @@ void JobTransfer::Taken()
 
 void JobTransfer::SendMore()
 {
-    while (!m_over && m_sent < m_bytes.size()) {
-        const int piece = int(std::min(m_bytes.size() - m_sent, kSendPiece));
-        const int sent = CAsyncSocket::Send(m_bytes.data() + m_sent, piece);
+    if (!m_bytes)
+        return; // the job is still being compressed
+    while (!m_over && m_sent < m_bytes->size()) {
+        const int piece = int(std::min(m_bytes->size() - m_sent, kSendPiece));
+        const int sent = CAsyncSocket::Send(m_bytes->data() + m_sent, piece);
         if (sent == SOCKET_ERROR) {
             if (GetLastError() != EWOULDBLOCK && GetLastError() != EAGAIN)
                 End();
@@ -72,5 +76,5 @@ void JobTransfer::End()
     m_over = true;
     KillTimer(kStallTimer);
     Close();
-    m_bytes = {};
+    m_bytes.reset();
 }

@@ -69,9 +69,12 @@ protected:
 
     // The program run with these arguments in fresh folders; its exit code (124 when it had to be
     // stopped: a run that hangs).
-    int RunProgram(const std::string& arguments)
+    // `environment`: variables of the run's own, as the shell takes them before the program; `bound`:
+    // the seconds after which it is stopped.
+    int RunProgram(const std::string& arguments, const std::string& environment = "", int bound = 300)
     {
-        const std::string command = "VELTRANE_PROGRAM_DIR='" + program.path() + "' timeout 300 '" + BuiltProgram() +
+        const std::string command = environment + "VELTRANE_PROGRAM_DIR='" + program.path() + "' timeout " +
+                                    std::to_string(bound) + " '" + BuiltProgram() +
                                     "' --headless " + arguments + " >'" + (home / "out.txt") + "' 2>'" +
                                     (home / "err.txt") + "'";
         const int status = std::system(command.c_str());

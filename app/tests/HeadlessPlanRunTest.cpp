@@ -9,6 +9,7 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
+#include "document/database/items/CollectionEmbeddedFiles.h"
 #include "document/database/items/CollectionEmbeddedMPs.h"
 #include "document/database/items/CollectionReportTemplates.h"
 #include "objects/Container.h"
@@ -29,6 +30,7 @@
 #include "testsupport/kernel/HangingStepFile.h"
 #include "testsupport/kernel/IgesRecords.h"
 #include "testsupport/app/ServerPorts.h"
+#include "testsupport/platform/ScratchDesktop.h"
 #include "testsupport/platform/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -280,6 +282,64 @@ TEST_F(HeadlessPlanRun, AReportsViewPictureIsDrawnWithoutWindows)
                                             "\\picwgoal8640\\pichgoal6480"),
               std::string::npos)
         << "the report holds the view's picture";
+}
+
+// A plan runs the job's embedded notes.txt with the desktop's program for text, while the shared
+// temporary folder holds links that user nobody planted by the copy's names: notes.txt to a file of
+// this user's that is not there yet, notes2.txt to one that is. The editor is given a copy of its own
+// in a folder of the user's own, for the user alone; nothing is written where a link leads.
+TEST_F(HeadlessPlanRun, AnEmbeddedFilesCopyFollowsNoLinkInTheSharedTemporaryFolder)
+{
+    ASSERT_FALSE(BuiltProgram().empty()) << "the program is not built";
+    ScratchFolder shared, own;
+    ASSERT_EQ(::chmod(shared.path().c_str(), 01777), 0);
+    const std::string victim = own / "profile", planted = own / ".bashrc";
+    ScratchFolder::Write(victim, "the user's own");
+    for (const auto& [name, target] : {std::pair{"notes.txt", planted}, std::pair{"notes2.txt", victim}}) {
+        ASSERT_EQ(::symlink(target.c_str(), (shared / name).c_str()), 0);
+        ASSERT_EQ(::lchown((shared / name).c_str(), 65534, 65534), 0);
+    }
+    {
+        CTApp app;
+        CTDoc job;
+        ASSERT_TRUE(job.OnNewDocument());
+        job.GetDatabase().GetAt(0)->GetEmbeddedFiles().AddContent("notes.txt", {'f', 'i', 'r', 's', 't'});
+        ASSERT_TRUE(job.SaveTo((plans / "job.dov").c_str()));
+    }
+    MPWrapper plan;
+    MPStep& run = AddCommandStep(plan, 2015);
+    run.GetArgumentAt(0)->SetMode(0, 0, "Existing Embedded File", nullptr);
+    SetText(run, 0, "::notes.txt");
+    SetText(run, 2, "1"); // waits for the editor
+    SavePlan(plan, plans / "edit.mp");
+
+    ScratchDesktop desktop;
+    desktop.AddTextEditor(ScratchDesktop::kEditorExec, false);
+    std::string copy, copyText;
+    struct stat copyStatus {}, folderStatus {};
+    std::thread editing([&] {
+        const ScratchDesktop::Start editor = desktop.WaitForStart();
+        if (editor.pid > 0 && !editor.arguments.empty()) {
+            copy = editor.arguments.back();
+            copyText = ScratchFolder::Read(copy);
+            ::lstat(copy.c_str(), &copyStatus);
+            ::lstat(fs::path(copy).parent_path().c_str(), &folderStatus);
+        }
+        desktop.CloseEditors();
+    });
+    const int code = RunProgram("'" + (plans / "job.dov") + "' /MP '" + (plans / "edit.mp") + "'",
+                                "TMPDIR='" + shared.path() + "' XDG_RUNTIME_DIR= ");
+    editing.join();
+    EXPECT_EQ(code, headless_plan::kCompleted) << Errors();
+    ASSERT_FALSE(copy.empty()) << "no editor started: " << Errors();
+    EXPECT_EQ(fs::path(copy).filename(), "notes.txt");
+    EXPECT_EQ(copyText, "first");
+    EXPECT_EQ(copyStatus.st_mode & 07777, 0600u);
+    EXPECT_TRUE(S_ISDIR(folderStatus.st_mode));
+    EXPECT_EQ(folderStatus.st_uid, ::geteuid());
+    EXPECT_EQ(folderStatus.st_mode & 07777, 0700u);
+    EXPECT_FALSE(fs::exists(planted));
+    EXPECT_EQ(ScratchFolder::Read(victim), "the user's own");
 }
 
 TEST_F(HeadlessPlanRun, APlanMadeInTheEditorRunsFromTheCommandLine)

@@ -6,6 +6,8 @@
 #include "document/database/CollectionArray.h"
 #include "document/database/items/CollectionEmbeddedFiles.h"
 #include "document/files/FileLock.h"
+#include "olmarek/LogEntry.h"
+#include "olmarek/LogWrapper.h"
 #include "plans/MPWrapper.h"
 #include "plans/tests/PlanTestSupport.h"
 #include "platform/doc/SaveTemporary.h"
@@ -31,6 +33,7 @@
 #include <spawn.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <string>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -239,6 +242,45 @@ TEST_F(ServingProgram, AShutDownWithAnUnsavedUntitledJobFailsUntilTheJobIsSaved)
     EXPECT_EQ(Client("'Shut Down VX'"), "result: 2\n");
     EXPECT_EQ(ExitCode(), 0) << ScratchFolder::Read(home / "err.txt");
     EXPECT_TRUE(fs::is_regular_file(saved));
+}
+
+// A client's "Save As..." and "Save As Read-Only Template" onto a device are refused with the reason,
+// before the device is asked about, opened or given another mode; the job's log keeps the reason.
+TEST_F(ServingProgram, SavesOntoADeviceAreRefusedWithTheReasonAndLeaveItAsItWas)
+{
+    {
+        platform::SettingsStore settings(platform::SettingsStore::ApplicationFile("Brackwater", "Veltrane"));
+        settings.WriteProfileString("Networking", "Remote File Command Addresses", "127.0.0.1");
+    }
+    const std::string device = home / "plate.dov"; // the null device under a job's name
+    ASSERT_EQ(::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+    ASSERT_EQ(::chmod(device.c_str(), 0666), 0);
+    Start();
+    const std::string reason = device + ": it is a device, not a regular file";
+    for (const std::string& command : {"'Save As...' 'File Name=" + device + ",0'",
+                                       "'Save As Read-Only Template' 'Template File Name=" + device + ",0'"}) {
+        SCOPED_TRACE(command);
+        const std::string reply = Client(command);
+        EXPECT_EQ(reply.rfind("result: 3\n", 0), 0u) << reply;
+        EXPECT_NE(reply.find(reason), std::string::npos) << reply;
+        EXPECT_EQ(reply.find("Are you sure"), std::string::npos) << reply;
+        struct stat status {};
+        ASSERT_EQ(::stat(device.c_str(), &status), 0);
+        EXPECT_TRUE(S_ISCHR(status.st_mode));
+        EXPECT_EQ(status.st_mode & 07777, 0666u) << "the device's mode";
+    }
+    const std::string saved = home / "saved.dov";
+    ASSERT_EQ(Client("'Save As...' 'File Name=" + saved + ",0'").rfind("result: 2\n", 0), 0u);
+    CTApp app;
+    CTDoc job;
+    ASSERT_TRUE(job.OnOpenDocument(saved.c_str()));
+    bool logged = false;
+    for (int i = 0; i < job.GetJobLog().GetCount(); ++i) {
+        const LogEntry& entry = job.GetJobLog().GetEntry(i);
+        logged |= entry.GetTitle() == CString(("FAILED Document Save to " + device).c_str()) &&
+                  entry.GetLines().GetSize() == 1 && entry.GetLines()[0] == CString(reason.c_str());
+    }
+    EXPECT_TRUE(logged) << "the failed save and its reason in the job's log";
 }
 
 TEST_F(ServingProgram, EndsOnSigtermAndSigint)
@@ -631,6 +673,38 @@ TEST_F(ServingProgram, AMonitorThatReadsNothingHoldsUpNoClient)
     SilentMonitor silent{UINT(monitorPort)};
     EXPECT_EQ(Client("'Make a String' 'Base String=y'").rfind("result: 2\n", 0), 0u) << served.Errors();
     EXPECT_GT(silent.ReceiveAll().size(), noise);
+}
+
+// Fifty remote monitors connect at once and read nothing: the job is compressed for them away from
+// the program's loop, and a client's command that comes after them is answered within a bound of 15
+// seconds (each of them compressed on the loop held it up for longer than that together).
+TEST_F(ServingProgram, MonitorsThatConnectAtOnceHoldUpNoClient)
+{
+    const std::string job = home / "job.dov";
+    {
+        CTApp app;
+        CTDoc doc;
+        ASSERT_TRUE(doc.OnNewDocument());
+        std::vector<BYTE> bytes(std::size_t(16) << 20);
+        std::mt19937 random(11);
+        for (BYTE& byte : bytes)
+            byte = BYTE(random()); // that no packing makes smaller
+        doc.GetDatabase().GetAt(0)->GetEmbeddedFiles().AddContent("large.bin", bytes);
+        ASSERT_TRUE(doc.SaveTo(job.c_str()));
+    }
+    const int monitorPort = FreePort();
+    served.ServeRemoteMonitor(monitorPort);
+    served.Start({job});
+    ASSERT_EQ(Client("'Make a String' 'Base String=x'").rfind("result: 2\n", 0), 0u) << "started: " << served.Errors();
+    std::vector<std::unique_ptr<SilentMonitor>> silent;
+    for (int i = 0; i < 50; ++i)
+        silent.push_back(std::make_unique<SilentMonitor>(UINT(monitorPort)));
+    const std::string out = home / "bounded.txt";
+    const std::string command = "'" + BuiltProgram("sdk_client") + "' --port " + std::to_string(served.Port()) +
+                                " --timeout 15 'Make a String' 'Base String=y' >'" + out + "' 2>&1";
+    std::system(command.c_str());
+    EXPECT_EQ(ScratchFolder::Read(out).rfind("result: 2\n", 0), 0u) << ScratchFolder::Read(out) << served.Errors();
+    EXPECT_GT(silent.back()->ReceiveAll().size(), std::size_t(16) << 20) << "the last one receives the job";
 }
 
 } // namespace

@@ -646,7 +646,8 @@ TEST_F(Startup, AJobThatCannotBeOpenedLeavesTheEmptyJob)
 }
 
 // /p and /pt open the job and hand the main window the direct print command; whatever it printed,
-// start-up goes on with the job open, as after opening it.
+// start-up goes on with the job open, as after opening it. A main window without the job's view
+// prints nothing, and says so.
 TEST_F(Startup, ThePrintSwitchesOpenTheJobAndStartUpGoesOn)
 {
     const std::string job = home / "Plate 7.dov";
@@ -662,6 +663,7 @@ TEST_F(Startup, ThePrintSwitchesOpenTheJobAndStartUpGoesOn)
          {std::vector<CString>{"/p", job.c_str()}, std::vector<CString>{"/pt", job.c_str(), "Office"}}) {
         SCOPED_TRACE(arguments.front().GetString());
         platform::ScriptedUiHost host;
+        host.AnswerMessageBox(IDOK, "\"" + CString(job.c_str()) + "\" was not printed: its window prints nothing.");
         Arguments(arguments);
         CTApp app;
         HiddenMainFrame mainFrame(app);
@@ -669,6 +671,7 @@ TEST_F(Startup, ThePrintSwitchesOpenTheJobAndStartUpGoesOn)
         ASSERT_NE(GetCurrentDoc(), nullptr);
         EXPECT_EQ(GetCurrentDoc()->GetPathName(), job.c_str());
         EXPECT_EQ(app.m_pCmdInfo, nullptr);
+        EXPECT_EQ(host.PendingAnswers(), 0);
         app.ExitInstance();
     }
 }

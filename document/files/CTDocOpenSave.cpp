@@ -32,6 +32,7 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/MonitorDuration.h"
 #include "platform/archive/CArchive.h"
+#include "platform/doc/ReplacingFile.h"
 #include "platform/core/CFile.h"
 #include "platform/core/CMemFile.h"
 #include "platform/core/Exceptions.h"
@@ -235,10 +236,14 @@ BOOL CTDoc::OnSaveDocument(LPCTSTR path)
                              target);
     };
     CString logText;
-    if (!WriteDocumentFile(target, refuseIfHeldElsewhere,
-                           [&](int heldFile) { m_pFileLock->Adopt(heldFile, target); })) {
+    CString why;
+    if (!WriteDocumentFile(target, refuseIfHeldElsewhere, [&](int heldFile) { m_pFileLock->Adopt(heldFile, target); },
+                           &why)) {
         logText.Format("%s %s", BKWLang.Get("FAILED Document Save to"), path);
-        AddLogEntry(logText, LogEntry::eFileEvent);
+        // The entry keeps the reason the save was told.
+        CStringArray lines;
+        lines.Add(why);
+        AddLogEntryWithLines(logText, lines, LogEntry::eFileEvent);
         return FALSE;
     }
     logText.Format("%s %s", BKWLang.Get("Document Saved to"), path);
@@ -269,6 +274,11 @@ bool CTDoc::SaveAsTemplate(const CString& path, bool* declined)
     logText.Format("%s%s'", BKWLang.Get("Saving Job Template '"), path);
     AddLogEntry(logText, LogEntry::eOperation);
     CString remembered = GetPathName();
+    // What is no regular file is neither asked about nor made writable or read-only.
+    if (const CString reason = platform::ReplacingFile::NoRegularFile(path); !reason.IsEmpty()) {
+        AfxMessageBox(CString("Unable to write \"") + path + "\".\n" + path + ": " + reason, MB_OK | MB_ICONERROR);
+        return false;
+    }
     if (platform::FileExists(path)) {
         CString question;
         question.Format("%s %s?", BKWLang.Get("Are you sure you wish to overwrite"), path);

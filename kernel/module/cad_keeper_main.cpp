@@ -1,13 +1,18 @@
-// The keeper of a run of the CAD reader program (HwCadReaderKeeper.h): starts the reader, takes in its
-// orphans, and ends every process of the reader's once the reader has ended or the program asks or ends.
+// The keeper of a run of the CAD reader program (HwCadReaderKeeper.h): starts the reader in a group its
+// processes cannot leave, takes in its orphans, and ends every process of the reader's once the reader
+// has ended or the program asks or ends.
 //   veltrane_cadkeeper ADDRESS_SPACE PROGRAM ARGUMENT...
 #include "kernel/HwCadReaderKeeper.h"
 
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstddef>
 #include <cstdlib>
 #include <fcntl.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <poll.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -24,6 +29,39 @@ namespace
 constexpr int kInput = 0, kOut = 1, kErrors = 2, kControl = 3;
 // How often the keeper looks at the reader where the system cannot tell it when the reader ends.
 constexpr int kLookMs = 20;
+
+// The reader and every process it starts stay in the reader's process group, whatever becomes of the
+// keeper: setsid and setpgid are refused them (EPERM), so that ending the group ends them all. Calls of
+// another ABI than the keeper's are refused alike. False when the system takes no such filter.
+bool KeepInTheReadersGroup()
+{
+#if defined(__x86_64__)
+    constexpr __u32 kArch = AUDIT_ARCH_X86_64;
+    constexpr __u32 kOtherAbi = 0x40000000; // x32 calls carry this bit
+#elif defined(__aarch64__)
+    constexpr __u32 kArch = AUDIT_ARCH_AARCH64;
+    constexpr __u32 kOtherAbi = 0xffffffff;
+#else
+    return false;
+#endif
+#if defined(__x86_64__) || defined(__aarch64__)
+    constexpr __u32 kRefused = SECCOMP_RET_ERRNO | (EPERM & SECCOMP_RET_DATA);
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArch, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, kRefused),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JGE | BPF_K, kOtherAbi, 3, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_setsid, 2, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_setpgid, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_RET | BPF_K, kRefused),
+    };
+    const sock_fprog program{static_cast<unsigned short>(sizeof filter / sizeof filter[0]), filter};
+    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program, 0, 0) == 0;
+#endif
+}
 
 // Kills every child of the keeper that /proc lists; how many, or -1 when the list cannot be read.
 int KillChildren()
@@ -108,6 +146,8 @@ int main(int argc, char** argv)
         const struct rlimit bound{addressSpace, addressSpace};
         setrlimit(RLIMIT_AS, &bound);
         close(kControl);
+        // Where the system takes no filter, the keeper still takes in what leaves the group.
+        KeepInTheReadersGroup();
         execv(argv[2], argv + 2);
         _exit(127);
     }

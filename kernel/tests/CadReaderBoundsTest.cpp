@@ -80,6 +80,26 @@ protected:
         return read;
     }
 
+    // A child for the reader to start in the background: it asks for a session of its own (and goes on
+    // in the reader's when refused), writes its id and "left" or "refused" to the file, and waits; as an
+    // orphan, its parent ends at once.
+    std::string SessionSeeker(const std::string& file, bool orphan)
+    {
+        const std::string program = folder / "seek.py";
+        ScratchFolder::Write(program, "import os, sys\n"
+                                      "if sys.argv[2] == '1' and os.fork():\n"
+                                      "    os._exit(0)\n"
+                                      "try:\n"
+                                      "    os.setsid()\n"
+                                      "    got = 'left'\n"
+                                      "except OSError:\n"
+                                      "    got = 'refused'\n"
+                                      "with open(sys.argv[1], 'w') as out:\n"
+                                      "    out.write('%d %s' % (os.getpid(), got))\n"
+                                      "os.execvp('sleep', ['sleep', '600'])\n");
+        return "python3 '" + program + "' '" + file + "' " + (orphan ? "1" : "0") + " &";
+    }
+
     // Whether the process of the id written to the file ends within a while.
     bool Ends(const std::string& pidFile)
     {
@@ -124,8 +144,8 @@ TEST_F(FakeReader, EachBoundEndsTheReaderAndFailsTheReadNamingIt)
 }
 
 // The reader and every process it started are ended at a bound, and once the reader ends: a child left
-// holding the output does not keep the read waiting, and none is left running, not even one in a
-// session of its own or an orphan of one.
+// holding the output does not keep the read waiting, and none is left running, not even one that asked
+// for a session of its own (which it is refused) or an orphan of one.
 TEST_F(FakeReader, TheReadersChildrenAreEndedWithIt)
 {
     const std::string child = folder / "child";
@@ -135,9 +155,8 @@ TEST_F(FakeReader, TheReadersChildrenAreEndedWithIt)
         std::string start;
     } children[] = {
         {"a child in the reader's group", "sleep 600 & echo $! > " + child},
-        {"a child in a session of its own", "setsid sh -c 'echo $$ > " + child + "; exec sleep 600' &"},
-        {"an orphan in a session of its own",
-         "setsid sh -c 'sh -c \"echo \\$\\$ > " + child + "; exec sleep 600\" & exit 0' &"},
+        {"a child asking for a session of its own", SessionSeeker(child, false)},
+        {"an orphan asking for a session of its own", SessionSeeker(child, true)},
     };
     const struct
     {
@@ -260,29 +279,50 @@ TEST_F(FakeReader, AnAnswerTakesMemoryAsItArrives)
     EXPECT_LT(most, 256ll << 20) << "address space taken while the reader stalled";
 }
 
-// A keeper killed ends the read at once, naming the kill, and the reader and its children end with it.
+// A keeper killed ends the read at once, naming the kill, and the reader and its children end with it,
+// also a child that asked for a session of its own, and an orphan that did, which no keeper takes in.
 TEST_F(FakeReader, AKilledKeeperEndsTheReadAndTheReadersChildren)
 {
     const std::string keeperPid = folder / "keeper", readerPid = folder / "reader.pid", child = folder / "child";
+    const struct
+    {
+        const char* name;
+        std::string start;
+        const char* told; // what the child wrote after its id; null: nothing
+    } children[] = {
+        {"a child in the reader's group", "sleep 600 & echo $! > " + child, nullptr},
+        {"a child asking for a session of its own", SessionSeeker(child, false), "refused"},
+        {"an orphan asking for a session of its own", SessionSeeker(child, true), "refused"},
+    };
     HwSetCadReaderBounds({600, 4096, 1024});
-    std::thread killer([&] {
-        for (int i = 0; i < 1000 && (ScratchFolder::Read(child).empty() || ScratchFolder::Read(keeperPid).empty()); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        const std::string id = ScratchFolder::Read(keeperPid);
-        ASSERT_FALSE(id.empty()) << "the reader did not start";
-        kill(pid_t(std::stol(id)), SIGKILL);
-    });
-    const Read read = ReadWith(Reader("echo $$ > " + readerPid + "\nsleep 600 & echo $! > " + child + "\necho $PPID > " +
-                                      keeperPid + "\nexec sleep 600"));
-    killer.join();
-    EXPECT_EQ(IW_ERR_FILE, read.status);
-    EXPECT_NE(read.notes.find("The reader's keeper was killed from outside (signal 9, Killed); the reader is ended."),
-              std::string::npos)
-        << read.notes;
-    EXPECT_LT(read.seconds, 60.0);
-    EXPECT_TRUE(Ends(readerPid));
-    EXPECT_TRUE(Ends(child));
-    EXPECT_EQ(0, keeper.calls);
+    for (const auto& c : children) {
+        SCOPED_TRACE(c.name);
+        for (const std::string& file : {keeperPid, readerPid, child})
+            std::remove(file.c_str());
+        std::thread killer([&] {
+            for (int i = 0; i < 1000 && (ScratchFolder::Read(child).empty() || ScratchFolder::Read(keeperPid).empty());
+                 ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            const std::string id = ScratchFolder::Read(keeperPid);
+            ASSERT_FALSE(id.empty()) << "the reader did not start";
+            kill(pid_t(std::stol(id)), SIGKILL);
+        });
+        const Read read = ReadWith(Reader("echo $$ > " + readerPid + "\n" + c.start + "\nwhile [ ! -s " + child +
+                                          " ]; do sleep 0.01; done\necho $PPID > " + keeperPid + "\nexec sleep 600"));
+        killer.join();
+        EXPECT_EQ(IW_ERR_FILE, read.status);
+        EXPECT_NE(
+            read.notes.find("The reader's keeper was killed from outside (signal 9, Killed); the reader is ended."),
+            std::string::npos)
+            << read.notes;
+        EXPECT_LT(read.seconds, 60.0);
+        if (c.told) {
+            EXPECT_NE(ScratchFolder::Read(child).find(c.told), std::string::npos) << ScratchFolder::Read(child);
+        }
+        EXPECT_TRUE(Ends(readerPid));
+        EXPECT_TRUE(Ends(child));
+        EXPECT_EQ(0, keeper.calls);
+    }
 }
 
 // The watch is asked while the reader runs: its reason ends the reader and fails the read.

@@ -6,6 +6,7 @@
 #include "document/files/BackupWrapper.h"
 #include "document/files/EmbeddedFile.h"
 #include "platform/doc/CSingleDocTemplate.h"
+#include "platform/paths/AppFolders.h"
 #include "olmarek/ui/DWarnOnce.h"
 #include "res/resource.h"
 #include "platform/ui/UserActions.h"
@@ -284,6 +285,7 @@ TEST_F(FileCommands, AnEmbeddedFileRunIsWaitedForUntilItsEditorCloses)
     });
     const bool ran = RunPlan(plan);
     closer.join();
+    const std::string copies = platform::PrivateCopyFolder().str();
     if (kept)
         ::setenv("TMPDIR", keptTemporary.c_str(), 1);
     else
@@ -291,7 +293,7 @@ TEST_F(FileCommands, AnEmbeddedFileRunIsWaitedForUntilItsEditorCloses)
     ASSERT_TRUE(ran);
     EXPECT_EQ(Status(plan, 0), 2);
     EXPECT_EQ(EmbeddedText("notes.txt"), ScratchDesktop::kSavedAsItClosed);
-    EXPECT_FALSE(fs::exists(temporary / "notes.txt"));
+    EXPECT_FALSE(fs::exists(copies + "notes.txt"));
     ui.VerifyAllAnswersUsed();
 }
 

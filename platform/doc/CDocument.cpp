@@ -100,12 +100,14 @@ BOOL CDocument::OnOpenDocument(LPCTSTR path)
 BOOL CDocument::OnSaveDocument(LPCTSTR path) { return WriteDocumentFile(path, {}, {}); }
 
 BOOL CDocument::WriteDocumentFile(LPCTSTR path, const std::function<void()>& checkTarget,
-                                  const std::function<void(int heldFile)>& replaced)
+                                  const std::function<void(int heldFile)>& replaced, CString* why)
 {
     const auto refuse = [&](const platform::ReplacingFile& written) {
         throw CFileException(CFileException::genericException, written.GetError(), path);
     };
     try {
+        if (const CString reason = platform::ReplacingFile::NoRegularFile(path); !reason.IsEmpty())
+            throw CFileException(CFileException::genericException, CString(path) + ": " + reason, path);
         if (checkTarget)
             checkTarget();
         platform::ReplacingFile written(path, platform::ReplacingFile::InPlace::Never);
@@ -126,6 +128,8 @@ BOOL CDocument::WriteDocumentFile(LPCTSTR path, const std::function<void()>& che
         if (replaced)
             replaced(written.ReleaseDescriptor());
     } catch (const CException& e) {
+        if (why)
+            *why = e.GetErrorMessage();
         AfxMessageBox(CString("Unable to write \"") + path + "\".\n" + e.GetErrorMessage(), MB_OK | MB_ICONERROR);
         return FALSE;
     }

@@ -75,9 +75,10 @@ protected:
     // OnSaveDocument's write, with the target checked (checkTarget throws a CFileException to refuse)
     // before the temporary file is made and again right before it takes the path's place, and
     // `replaced` run once it has with the descriptor that holds the new file's locks (its to keep
-    // or close).
+    // or close). A target that is no regular file is refused before anything, checkTarget too,
+    // opens it. A failure is told; `why`, when given, receives the reason.
     BOOL WriteDocumentFile(LPCTSTR path, const std::function<void()>& checkTarget,
-                           const std::function<void(int heldFile)>& replaced);
+                           const std::function<void(int heldFile)>& replaced, CString* why = nullptr);
 
     CString m_strTitle;
     CString m_strPathName;

@@ -87,7 +87,7 @@ void CView::RunPrint(CPrintInfo& info)
     CPrintDialog& dialog = *info.m_pPD;
     // A view that prepared without the print dialog prints on the dialog's printer as it stands.
     if (!dialog.GetPrinterDC() && !dialog.CreatePrinterDC()) {
-        platform::ReportPrintFailure(CString());
+        platform::ReportPrintFailure(dialog.GetPrinterDCError());
         return;
     }
     platform::PrintOutput output;

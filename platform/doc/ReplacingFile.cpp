@@ -77,6 +77,16 @@ CString NoRegularFileReason(mode_t mode)
 
 } // namespace
 
+CString ReplacingFile::NoRegularFile(const CString& target)
+{
+    CString file;
+    int err = 0;
+    struct stat status {};
+    if (!FollowLinks(target, file, err) || ::stat(file, &status) != 0 || S_ISREG(status.st_mode))
+        return CString();
+    return NoRegularFileReason(status.st_mode);
+}
+
 ReplacingFile::ReplacingFile(const CString& target, InPlace inPlace) : m_strTarget(target)
 {
     int err = 0;

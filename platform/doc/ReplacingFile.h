@@ -30,6 +30,9 @@ public:
         Never,       // a save hands the temporary file's locks on: without one it fails
     };
     explicit ReplacingFile(const CString& target, InPlace inPlace = InPlace::WhereNeeded);
+    // Why the target, its links followed, can be no replaced file ("it is a device, not a regular
+    // file"), found without opening it; empty for a regular file and for one that is not there.
+    static CString NoRegularFile(const CString& target);
     ~ReplacingFile(); // a temporary file not put in place goes
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;

@@ -10,6 +10,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
+#include <mutex>
 #include <pwd.h>
 #include <string>
 #include <sys/stat.h>
@@ -179,6 +180,33 @@ std::string MatchLetterCase(const std::string& path)
     return resolved;
 }
 
+// Whether the folder is a folder (no link to one) of this user's that no other user may enter.
+bool IsOwnClosedFolder(const std::string& path)
+{
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::geteuid() &&
+           (status.st_mode & 077) == 0;
+}
+
+// The folders PrivateCopyFolder made: each one removed at the program's end when it is empty.
+struct CopyFolders {
+    std::mutex mutex;
+    std::string base;   // where the current one was made
+    std::string folder; // the current one, with "/"
+    std::vector<std::string> made;
+    ~CopyFolders()
+    {
+        for (const std::string& path : made)
+            ::rmdir(path.c_str());
+    }
+};
+
+CopyFolders& TheCopyFolders()
+{
+    static CopyFolders folders;
+    return folders;
+}
+
 } // namespace
 
 CString AppFolderPath(AppFolder folder)
@@ -231,6 +259,35 @@ CString CreateTempFile(const char* prefix, const char* extension)
     }
     ::close(fd);
     return CString(path);
+}
+
+CString PrivateCopyFolder(CString* why)
+{
+    std::string base = Env("XDG_RUNTIME_DIR");
+    if (base.empty() || base[0] != '/' || !IsOwnClosedFolder(base)) {
+        std::error_code error;
+        base = std::filesystem::temp_directory_path(error).string();
+        if (error) {
+            if (why)
+                *why = CString("there is no temporary folder: ") + error.message().c_str();
+            return CString();
+        }
+    }
+    base = WithSlash(base);
+    CopyFolders& folders = TheCopyFolders();
+    std::lock_guard lock(folders.mutex);
+    if (folders.base == base && !folders.folder.empty() && IsOwnClosedFolder(folders.folder))
+        return CString(folders.folder);
+    std::string pattern = base + "veltrane-copies-XXXXXX";
+    if (!::mkdtemp(pattern.data())) {
+        if (why)
+            *why = CString(base) + ": no folder can be made in it: " + std::strerror(errno);
+        return CString();
+    }
+    folders.made.push_back(pattern);
+    folders.base = base;
+    folders.folder = WithSlash(pattern);
+    return CString(folders.folder);
 }
 
 } // namespace platform

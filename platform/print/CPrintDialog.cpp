@@ -56,8 +56,17 @@ CPrintDialog::~CPrintDialog()
 
 bool CPrintDialog::CreatePrinterDC()
 {
-    if (!IsAvailablePrinter(m_printer))
+    m_printerDCError.Empty();
+    const bool listed = m_asked && m_asked->IsAnswered() &&
+                        std::find(m_printers.begin(), m_printers.end(), m_printer) != m_printers.end();
+    bool answered = true;
+    if (!listed && !IsAvailablePrinter(m_printer, &answered)) {
+        if (!answered)
+            m_printerDCError = kNoAnswerText;
+        else
+            m_printerDCError.Format("There is no printer \"%s\".", m_printer.device.GetString());
         return false;
+    }
     constexpr LONG kThousandths = 1000;
     const CSize paper = m_mode.GetPaperSize();
     auto dc = std::make_unique<CPrintDC>();
@@ -70,20 +79,19 @@ bool CPrintDialog::CreatePrinterDC()
     return true;
 }
 
+namespace
+{
+constexpr UINT_PTR kAnswerTimer = 1;
+constexpr UINT kAnswerLookMs = 100;
+} // namespace
+
 BOOL CPrintDialog::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    m_printers = AvailablePrinters();
-    if (auto* printer = dynamic_cast<CComboBox*>(GetDlgItem(IDC_PRINTER))) {
-        for (const CPrinterNames& names : m_printers)
-            printer->AddString(names.device);
-        // A printer that is gone stays chosen, with none of the list shown.
-        const auto chosen = std::find(m_printers.begin(), m_printers.end(), m_printer);
-        if (chosen != m_printers.end())
-            printer->SetCurSel(int(chosen - m_printers.begin()));
-    }
-    if (m_printers.size() == 1)
-        SetDlgItemText(IDC_PRINTER_STATUS, kNoPrinterText);
+    m_asked = platform::print_service::AskQueues();
+    if (!m_asked->Wait(platform::print_service::kAnswerBound))
+        SetTimer(kAnswerTimer, kAnswerLookMs);
+    ListPrinters();
     if (CWnd* selection = GetDlgItem(IDC_SELECTION))
         selection->EnableWindow(!(m_flags & kNoSelection));
     for (int id : {IDC_PAGES, IDC_FROM_PAGE, IDC_TO_PAGE})
@@ -92,6 +100,43 @@ BOOL CPrintDialog::OnInitDialog()
     if (CWnd* toFile = GetDlgItem(IDC_PRINT_TO_FILE))
         toFile->ShowWindow(m_flags & kHidePrintToFile ? SW_HIDE : SW_SHOW);
     return TRUE;
+}
+
+void CPrintDialog::ListPrinters()
+{
+    const bool answered = m_asked->IsAnswered();
+    std::vector<CString> queues;
+    if (answered)
+        for (const platform::print_service::Queue& queue : m_asked->Answer())
+            queues.push_back(queue.name);
+    auto* printer = dynamic_cast<CComboBox*>(GetDlgItem(IDC_PRINTER));
+    // What the operator picked while the service was silent stays picked.
+    CPrinterNames chosen = m_printer;
+    if (printer && printer->GetCurSel() >= 0 && printer->GetCurSel() < int(m_printers.size()))
+        chosen = m_printers[size_t(printer->GetCurSel())];
+    m_printers = PrintersOfQueues(queues);
+    if (printer) {
+        printer->ResetContent();
+        for (const CPrinterNames& names : m_printers)
+            printer->AddString(names.device);
+        // A printer that is gone stays chosen, with none of the list shown.
+        const auto at = std::find(m_printers.begin(), m_printers.end(), chosen);
+        if (at != m_printers.end())
+            printer->SetCurSel(int(at - m_printers.begin()));
+    }
+    SetDlgItemText(IDC_PRINTER_STATUS, !answered ? kNoAnswerText : m_printers.size() == 1 ? kNoPrinterText : "");
+}
+
+void CPrintDialog::OnTimer(UINT_PTR id)
+{
+    if (id != kAnswerTimer) {
+        CDialog::OnTimer(id);
+        return;
+    }
+    if (!m_asked->IsAnswered())
+        return;
+    KillTimer(kAnswerTimer);
+    ListPrinters();
 }
 
 void CPrintDialog::DoDataExchange(CDataExchange* dx)

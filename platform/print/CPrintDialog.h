@@ -1,7 +1,10 @@
 #pragma once
 // The print dialog: the printer (the PDF writer or a queue of the print service), the page range
 // and printing to a file. The PDF writer always prints to a file; a queue does when "Print to file"
-// is checked. Without any queue the dialog says that the print service offers no printer.
+// is checked. Without any queue the dialog says that the print service offers no printer. The
+// dialog waits for the service's queues only a short while: a service that has not answered by
+// then is said not to answer, and its queues are listed once it does.
+#include "platform/print/PrintService.h"
 #include "platform/print/Printers.h"
 #include "platform/ui/CDialog.h"
 
@@ -35,6 +38,8 @@ public:
 
     // The text the dialog shows when the print service offers no printer.
     static constexpr const char* kNoPrinterText = "The print service offers no printer: pages go to a PDF file.";
+    // The text it shows while the print service does not answer.
+    static constexpr const char* kNoAnswerText = "The print service does not answer: pages go to a PDF file.";
 
     bool PrintAll() const { return m_nRange == 0; }
     bool PrintSelection() const { return m_nRange == 1; }
@@ -49,8 +54,9 @@ public:
     // The chosen printer's device context, made when the dialog ends with OK; null before.
     CPrintDC* GetPrinterDC() const { return m_printerDC.get(); }
     // Makes the device context of the chosen printer, on the sheet of its mode's paper; false when
-    // the printer is none of the available ones.
+    // the printer is none of the available ones (GetPrinterDCError says why).
     bool CreatePrinterDC();
+    const CString& GetPrinterDCError() const { return m_printerDCError; }
     // The chosen printer and its mode become the application's.
     void SelectAsApplicationPrinter() const;
 
@@ -64,8 +70,15 @@ protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
     void OnOK() override;
+    void OnTimer(UINT_PTR id) override;
 
 private:
+    // The PDF writer and the queues of the service's answer in the list (the PDF writer alone while
+    // it has not answered), the operator's choice kept, and what the service offers said.
+    void ListPrinters();
+
+    std::shared_ptr<const platform::print_service::Question<std::vector<platform::print_service::Queue>>> m_asked;
+    CString m_printerDCError;
     CPrinterNames m_printer;
     CPrinterMode m_mode;
     std::vector<CPrinterNames> m_printers; // as the dialog lists them

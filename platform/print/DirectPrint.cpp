@@ -17,11 +17,16 @@ bool PrepareDirectPrint(CPrintInfo& info)
         const CString& name = app->m_pCmdInfo->m_strPrinterName;
         CPrinterNames printer;
         CPrintDialog& dialog = *info.m_pPD;
-        if (FindPrinter(name, printer))
+        bool answered = true;
+        if (FindPrinter(name, printer, &answered))
             dialog.SetPrinter(printer);
         if (printer.IsEmpty() || !dialog.CreatePrinterDC()) {
             CString reason;
-            reason.Format("There is no printer \"%s\".", name.GetString());
+            if (!answered)
+                reason.Format("The print service does not answer: the job was not printed on \"%s\".",
+                              name.GetString());
+            else
+                reason.Format("There is no printer \"%s\".", name.GetString());
             ReportPrintFailure(reason);
             return false;
         }

@@ -3,7 +3,9 @@
 #include "platform/print/PrintService.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <memory>
 
 namespace
 {
@@ -26,25 +28,38 @@ bool IsPdfFilePrinter(const CPrinterNames& printer)
     return printer == PdfFilePrinter();
 }
 
-std::vector<CPrinterNames> AvailablePrinters()
+std::vector<CPrinterNames> PrintersOfQueues(const std::vector<CString>& queues)
 {
     std::vector<CPrinterNames> printers{PdfFilePrinter()};
-    for (const platform::print_service::Queue& queue : platform::print_service::Queues())
-        printers.push_back(QueuePrinter(queue.name));
+    for (const CString& queue : queues)
+        printers.push_back(QueuePrinter(queue));
     return printers;
 }
 
-bool IsAvailablePrinter(const CPrinterNames& printer)
+std::vector<CPrinterNames> AvailablePrinters(bool* answered)
 {
+    const auto queues = platform::print_service::Queues();
+    if (answered)
+        *answered = queues.has_value();
+    std::vector<CString> names;
+    for (const platform::print_service::Queue& queue : queues.value_or(std::vector<platform::print_service::Queue>{}))
+        names.push_back(queue.name);
+    return PrintersOfQueues(names);
+}
+
+bool IsAvailablePrinter(const CPrinterNames& printer, bool* answered)
+{
+    if (answered)
+        *answered = true;
     if (IsPdfFilePrinter(printer))
         return true;
-    const std::vector<CPrinterNames> printers = AvailablePrinters();
+    const std::vector<CPrinterNames> printers = AvailablePrinters(answered);
     return std::find(printers.begin(), printers.end(), printer) != printers.end();
 }
 
-bool FindPrinter(const CString& device, CPrinterNames& printer)
+bool FindPrinter(const CString& device, CPrinterNames& printer, bool* answered)
 {
-    for (const CPrinterNames& available : AvailablePrinters())
+    for (const CPrinterNames& available : AvailablePrinters(answered))
         if (available.device == device) {
             printer = available;
             return true;
@@ -52,18 +67,63 @@ bool FindPrinter(const CString& device, CPrinterNames& printer)
     return false;
 }
 
-CPrinterNames DefaultPrinter()
+namespace
 {
-    for (const platform::print_service::Queue& queue : platform::print_service::Queues())
+CPrinterNames DefaultOf(const std::vector<platform::print_service::Queue>& queues)
+{
+    for (const platform::print_service::Queue& queue : queues)
         if (queue.isDefault)
             return QueuePrinter(queue.name);
     return PdfFilePrinter();
 }
 
+// The application's printer and its mode, and whether the service's default has been taken or a
+// printer chosen.
+struct ApplicationChoice {
+    CPrinterNames printer = PdfFilePrinter();
+    CPrinterMode mode;
+    bool settled = false;
+    std::shared_ptr<const platform::print_service::Question<std::vector<platform::print_service::Queue>>> asked;
+};
+
+// Takes the service's default queue once it has answered, waiting at most the bound for it; the PDF
+// writer stands in meanwhile, unless another printer was put in its place.
+void Settle(ApplicationChoice& choice, std::chrono::milliseconds bound)
+{
+    if (choice.settled)
+        return;
+    if (!choice.asked)
+        choice.asked = platform::print_service::AskQueues();
+    if (!choice.asked->Wait(bound))
+        return;
+    choice.settled = true;
+    if (!IsPdfFilePrinter(choice.printer))
+        return;
+    choice.printer = DefaultOf(choice.asked->Answer());
+    choice.mode = PrinterDefaultMode(choice.printer);
+}
+
+ApplicationChoice& TheApplicationChoice()
+{
+    static ApplicationChoice choice;
+    static const bool first = [] {
+        Settle(choice, platform::print_service::kAnswerBound);
+        return true;
+    }();
+    (void)first;
+    Settle(choice, std::chrono::milliseconds(0));
+    return choice;
+}
+} // namespace
+
+CPrinterNames DefaultPrinter()
+{
+    return DefaultOf(platform::print_service::Queues().value_or(std::vector<platform::print_service::Queue>{}));
+}
+
 CPrinterNames& ApplicationPrinter()
 {
-    static CPrinterNames printer = DefaultPrinter();
-    return printer;
+    return TheApplicationChoice().printer;
 }
 
 CSize PrinterDefaultPaper(const CPrinterNames& printer)
@@ -118,8 +178,7 @@ CPrinterMode PrinterDefaultMode(const CPrinterNames& printer)
 
 CPrinterMode& ApplicationPrinterMode()
 {
-    static CPrinterMode mode = PrinterDefaultMode(ApplicationPrinter());
-    return mode;
+    return TheApplicationChoice().mode;
 }
 
 bool GetPrinterDeviceDefaults(CPrinterNames& names, CPrinterMode& mode)
@@ -133,6 +192,8 @@ bool GetPrinterDeviceDefaults(CPrinterNames& names, CPrinterMode& mode)
 
 void SelectPrinter(const CPrinterNames& names, const CPrinterMode& mode)
 {
-    ApplicationPrinter() = names;
-    ApplicationPrinterMode() = mode;
+    ApplicationChoice& choice = TheApplicationChoice();
+    choice.printer = names;
+    choice.mode = mode;
+    choice.settled = true;
 }

@@ -20,19 +20,23 @@ struct CPrinterNames {
 // The PDF writer.
 const CPrinterNames& PdfFilePrinter();
 bool IsPdfFilePrinter(const CPrinterNames& printer);
-// The PDF writer first, then the print service's queues as it offers them now.
-std::vector<CPrinterNames> AvailablePrinters();
+// The PDF writer first, then the print service's queues as it offers them now. A service that has
+// not answered within its short bound offers none (`answered` false then).
+std::vector<CPrinterNames> AvailablePrinters(bool* answered = nullptr);
+// The PDF writer first, then the queues of the service's answer.
+std::vector<CPrinterNames> PrintersOfQueues(const std::vector<CString>& queues);
 // True when the printer is among them.
-bool IsAvailablePrinter(const CPrinterNames& printer);
+bool IsAvailablePrinter(const CPrinterNames& printer, bool* answered = nullptr);
 // The printer of this device name among them; false when there is none.
-bool FindPrinter(const CString& device, CPrinterNames& printer);
-// The print service's default queue; the PDF writer when it has none.
+bool FindPrinter(const CString& device, CPrinterNames& printer, bool* answered = nullptr);
+// The print service's default queue; the PDF writer when it has none or has not answered.
 CPrinterNames DefaultPrinter();
 // The application's current printer: the one the next print dialog starts with; the default
-// printer until one is chosen.
+// printer until one is chosen. While the service has not answered, the PDF writer stands in, and
+// the default queue takes its place once the service answers, unless a printer was chosen.
 CPrinterNames& ApplicationPrinter();
 // The paper the printer prints on by default, thousandths of an inch; 0 x 0 when it gives none
-// (the PDF writer, a queue that names none).
+// (the PDF writer, a queue that names none, a service that has not answered).
 CSize PrinterDefaultPaper(const CPrinterNames& printer);
 
 constexpr short DMPAPER_LETTER = 1;

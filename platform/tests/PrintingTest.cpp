@@ -5,6 +5,7 @@
 #include "platform/doc/CSingleDocTemplate.h"
 #include "platform/doc/CView.h"
 #include "platform/doc/FrameworkCommands.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/paths/AppFolders.h"
 #include "platform/print/CPageSetupDialog.h"
 #include "platform/print/CPrintDC.h"
@@ -275,4 +276,109 @@ TEST(Printers, TheCommandLinePrintsTheJobDirectlyToTheNamedPrinter)
     }
 }
 
+} // namespace
+
+namespace
+{
+// A print service that accepts and does not answer holds up no print dialog: the dialog opens with
+// the PDF writer alone, saying that the service does not answer; once the service answers its
+// queues are listed, and the queue chosen there prints the pages.
+TEST(Printers, ThePrintDialogWaitsForNoServiceAndListsItsQueuesOnceItAnswers)
+{
+    KeepApplicationPrinter kept;
+    TestPrintService service({{"Office", "A4", false}});
+    if (!service.IsRunning())
+        GTEST_SKIP() << service.Why();
+    HeldPrintService held;
+    ASSERT_TRUE(held.IsRunning()) << held.Why();
+    SelectPrinter(PdfFilePrinter(), CPrinterMode{});
+    ScriptedUiHost host;
+    CString silent, answered;
+    int silentCount = 0;
+    host.AnswerModal<CPrintDialog>([&](CPrintDialog& dialog) {
+        auto* printers = dynamic_cast<CComboBox*>(dialog.GetDlgItem(CPrintDialog::IDC_PRINTER));
+        silentCount = printers->GetCount();
+        dialog.GetDlgItemText(CPrintDialog::IDC_PRINTER_STATUS, silent);
+        held.Release();
+        EXPECT_TRUE(platform::EventLoop::Get().RunUntil([&] { return printers->GetCount() == 2; }));
+        dialog.GetDlgItemText(CPrintDialog::IDC_PRINTER_STATUS, answered);
+        UserActions::SelectText(dialog, CPrintDialog::IDC_PRINTER, "Office");
+        UserActions::Click(dialog, IDOK);
+    });
+    CFrameWnd frame;
+    ASSERT_TRUE(frame.LoadFrame(0, WS_POPUP, nullptr, nullptr));
+    TwoPageView view;
+    ASSERT_TRUE(view.Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 20, 20), &frame, AFX_IDW_PANE_FIRST));
+    view.OnFilePrint();
+    EXPECT_EQ(host.PendingAnswers(), 0);
+    EXPECT_GT(held.Accepted(), 0) << "the service was asked";
+    EXPECT_EQ(silentCount, 1);
+    EXPECT_EQ(silent, CPrintDialog::kNoAnswerText);
+    EXPECT_EQ(answered, "");
+    EXPECT_TRUE(host.MessageTexts().empty()) << host.MessageTexts().front().GetString();
+    ASSERT_FALSE(service.WaitForPrinted("Office").empty()) << "the queue printed nothing";
+    EXPECT_TRUE(FindPrintedWord(PrintedWordsOf(service.PrinterFile("Office")), "Bravo"));
+    EXPECT_EQ(ApplicationPrinter(), Queue("Office"));
+    view.DestroyWindow();
+}
+
+// With the application's printer a queue and the service silent, the print dialog's OK waits only its
+// bound and the run says that the service does not answer; the direct print command says so too.
+TEST(Printers, ASilentServiceFailsThePrintRunWithItsReason)
+{
+    KeepApplicationPrinter kept;
+    HeldPrintService held;
+    ASSERT_TRUE(held.IsRunning()) << held.Why();
+    SelectPrinter(Queue("Office"), CPrinterMode{});
+    ScriptedUiHost host;
+    host.AnswerModal<CPrintDialog>([](CPrintDialog& dialog) { UserActions::Click(dialog, IDOK); });
+    host.AnswerMessageBox(IDOK, CPrintDialog::kNoAnswerText);
+    CFrameWnd frame;
+    ASSERT_TRUE(frame.LoadFrame(0, WS_POPUP, nullptr, nullptr));
+    TwoPageView view;
+    ASSERT_TRUE(view.Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 20, 20), &frame, AFX_IDW_PANE_FIRST));
+    view.OnFilePrint();
+    EXPECT_EQ(host.PendingAnswers(), 0);
+
+    CWinApp app("Plates");
+    CCommandLineInfo commandLine;
+    platform::ParseCommandLineArguments({"/pt", "job.dov", "Office"}, commandLine);
+    app.m_pCmdInfo = &commandLine;
+    host.AnswerMessageBox(IDOK, "The print service does not answer: the job was not printed on \"Office\".");
+    frame.SetActiveView(&view);
+    frame.SendMessage(WM_COMMAND, platform::commands::FilePrintDirect, 0);
+    app.m_pCmdInfo = nullptr;
+    EXPECT_EQ(host.PendingAnswers(), 0);
+    view.DestroyWindow();
+}
+
+// A service that lists its queues and then keeps the job it is sent waiting: the stop button of the
+// progress display ends the sending, the run says so, and the service keeps no job.
+TEST(Printers, TheStopButtonEndsASendingTheServiceKeepsWaiting)
+{
+    KeepApplicationPrinter kept;
+    TestPrintService service({{"Office", "A4", false}});
+    if (!service.IsRunning())
+        GTEST_SKIP() << service.Why();
+    HeldPrintService held;
+    ASSERT_TRUE(held.IsRunning()) << held.Why();
+    held.Release();
+    SelectPrinter(PdfFilePrinter(), CPrinterMode{});
+    ScriptedUiHost host;
+    host.AnswerModal<CPrintDialog>([&](CPrintDialog& dialog) {
+        UserActions::SelectText(dialog, CPrintDialog::IDC_PRINTER, "Office");
+        held.Hold();
+        UserActions::Click(dialog, IDOK);
+    });
+    host.StopProgressAfter(1);
+    host.AnswerMessageBox(IDOK, "Printing was stopped.");
+    CFrameWnd frame;
+    ASSERT_TRUE(frame.LoadFrame(0, WS_POPUP, nullptr, nullptr));
+    TwoPageView view;
+    ASSERT_TRUE(view.Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 20, 20), &frame, AFX_IDW_PANE_FIRST));
+    view.OnFilePrint();
+    EXPECT_EQ(host.PendingAnswers(), 0);
+    EXPECT_EQ(service.JobCount(), 0);
+    view.DestroyWindow();
+}
 } // namespace

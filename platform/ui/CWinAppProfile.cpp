@@ -89,10 +89,17 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& info)
         return OpenDocumentFile(info.m_strFileName) ? TRUE : FALSE;
     case CCommandLineInfo::FilePrint:
     case CCommandLineInfo::FilePrintTo:
-        if (OpenDocumentFile(info.m_strFileName) && m_pMainWnd) {
-            m_pCmdInfo = &info;
-            m_pMainWnd->SendMessage(WM_COMMAND, platform::commands::FilePrintDirect, 0);
-            m_pCmdInfo = nullptr;
+        if (OpenDocumentFile(info.m_strFileName)) {
+            // Whatever keeps the job from printing is said, by the print command or here.
+            int probe = 0;
+            if (m_pMainWnd && m_pMainWnd->OnCmdMsg(platform::commands::FilePrintDirect, CN_COMMAND, nullptr, &probe)) {
+                m_pCmdInfo = &info;
+                m_pMainWnd->SendMessage(WM_COMMAND, platform::commands::FilePrintDirect, 0);
+                m_pCmdInfo = nullptr;
+            } else {
+                AfxMessageBox(CString("\"") + info.m_strFileName + "\" was not printed: its window prints nothing.",
+                              MB_OK | MB_ICONEXCLAMATION);
+            }
         }
         return FALSE; // printed (or not): the program ends
     default:

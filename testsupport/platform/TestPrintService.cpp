@@ -1,5 +1,6 @@
 #include "TestPrintService.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -225,4 +227,178 @@ NoPrintService::NoPrintService()
 NoPrintService::~NoPrintService()
 {
     RestoreServer(m_oldServer, m_hadServer);
+}
+
+HeldPrintService::HeldPrintService()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "veltrane-held-cups-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) {
+        m_why = "no folder for the held print service";
+        return;
+    }
+    m_folder = pattern;
+    if (const char* behind = std::getenv(kServerVariable); behind && behind[0] == '/' && Answers(behind))
+        m_behind = behind;
+    const std::string socketPath = m_folder + "/cups.sock";
+    m_listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    socketPath.copy(address.sun_path, sizeof(address.sun_path) - 1);
+    if (m_listener < 0 || ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+        ::listen(m_listener, 64) != 0 || ::pipe2(m_wake, O_CLOEXEC) != 0) {
+        m_why = "the held print service cannot listen";
+        if (m_listener >= 0)
+            ::close(m_listener);
+        m_listener = -1;
+        return;
+    }
+    SetServer(socketPath.c_str(), m_oldServer, m_hadServer);
+    m_thread = std::thread([this] { Serve(); });
+}
+
+HeldPrintService::~HeldPrintService()
+{
+    if (m_listener >= 0) {
+        RestoreServer(m_oldServer, m_hadServer);
+        m_ending = true;
+        const char wake = 1;
+        (void)!::write(m_wake[1], &wake, 1);
+        m_thread.join();
+        ::close(m_listener);
+        ::close(m_wake[0]);
+        ::close(m_wake[1]);
+    }
+    if (!m_folder.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_folder, ignored);
+    }
+}
+
+void HeldPrintService::Release()
+{
+    m_released = true;
+    const char wake = 1;
+    (void)!::write(m_wake[1], &wake, 1);
+}
+
+namespace
+{
+// The service's side of one connection: held unanswered, passed on to the service behind, or ended
+// on this side and read from until the program lets go of it.
+struct Held {
+    enum State { holding, passing, closing } state = holding;
+    int client = -1;
+    int behind = -1;
+};
+
+// Passes what one side sent on to the other; false once that side has closed.
+bool Pass(int from, int to)
+{
+    char bytes[65536];
+    const ssize_t got = ::read(from, bytes, sizeof bytes);
+    if (got <= 0)
+        return false;
+    for (ssize_t put = 0; put < got;) {
+        const ssize_t sent = ::send(to, bytes + put, size_t(got - put), MSG_NOSIGNAL);
+        if (sent <= 0)
+            return false;
+        put += sent;
+    }
+    return true;
+}
+
+int ConnectTo(const std::string& path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    path.copy(address.sun_path, sizeof(address.sun_path) - 1);
+    if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0)
+        return fd;
+    if (fd >= 0)
+        ::close(fd);
+    return -1;
+}
+
+void EndOnThisSide(Held& one)
+{
+    if (one.behind >= 0)
+        ::close(one.behind);
+    one.behind = -1;
+    ::shutdown(one.client, SHUT_WR);
+    one.state = Held::closing;
+}
+
+// Reads what comes until the program closes; true once it has.
+bool LetGo(const Held& one)
+{
+    char bytes[4096];
+    const ssize_t got = ::read(one.client, bytes, sizeof bytes);
+    return got == 0 || (got < 0 && errno != EINTR && errno != EAGAIN);
+}
+} // namespace
+
+void HeldPrintService::Serve()
+{
+    std::vector<Held> held;
+    const auto release = [this](Held& one) {
+        one.behind = m_behind.empty() ? -1 : ConnectTo(m_behind);
+        if (one.behind >= 0)
+            one.state = Held::passing;
+        else
+            EndOnThisSide(one);
+    };
+    bool released = false;
+    for (;;) {
+        if (m_ending) {
+            for (Held& one : held) {
+                if (one.state != Held::closing)
+                    EndOnThisSide(one);
+                pollfd watched{one.client, POLLIN, 0};
+                while (::poll(&watched, 1, 30000) > 0 && !LetGo(one)) {
+                }
+                ::close(one.client);
+            }
+            return;
+        }
+        if (m_released && !released)
+            for (Held& one : held)
+                if (one.state == Held::holding)
+                    release(one);
+        released = m_released;
+        std::vector<pollfd> watched{{m_wake[0], POLLIN, 0}, {m_listener, POLLIN, 0}};
+        for (const Held& one : held) {
+            watched.push_back({one.state == Held::holding ? -1 : one.client, POLLIN, 0});
+            watched.push_back({one.state == Held::passing ? one.behind : -1, POLLIN, 0});
+        }
+        if (::poll(watched.data(), nfds_t(watched.size()), -1) < 0)
+            continue;
+        if (watched[0].revents) {
+            char drained[16];
+            (void)!::read(m_wake[0], drained, sizeof drained);
+        }
+        std::vector<Held> kept;
+        for (size_t i = 0; i < held.size(); ++i) {
+            Held& one = held[i];
+            const short fromClient = watched[2 + 2 * i].revents, fromBehind = watched[3 + 2 * i].revents;
+            if (one.state == Held::passing && ((fromClient && !Pass(one.client, one.behind)) ||
+                                               (fromBehind && !Pass(one.behind, one.client))))
+                EndOnThisSide(one);
+            else if (one.state == Held::closing && fromClient && LetGo(one)) {
+                ::close(one.client);
+                continue;
+            }
+            kept.push_back(one);
+        }
+        held = std::move(kept);
+        if (watched[1].revents & POLLIN) {
+            const int client = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
+            if (client >= 0) {
+                ++m_accepted;
+                held.push_back({Held::holding, client, -1});
+                if (m_released)
+                    release(held.back());
+            }
+        }
+    }
 }

@@ -1,5 +1,6 @@
 // The capture commands of the File, View and Reports menus: the screen to a printer or a file, the
-// view to a printer or the Word job report, and the AVI recorder's four commands.
+// view to a printer or the Word job report, and the AVI recorder's four commands; the direct print
+// command of the command line, which prints the view.
 #include "app/CTApp.h"
 #include "app/ImageCaptureWrapper.h"
 #include "platform/ui/CCmdUI.h"
@@ -38,6 +39,7 @@ void CTView::MapCaptureCommands()
     });
     MapCommand(ID_FILE_CAPTURE_GRAPHICS_TO_PRINTER, &CTView::PrintView);
     MapCommand(ID_FILE_PRINT, [this] { OnFilePrintPreview(); });
+    MapCommand(ID_FILE_PRINT_DIRECT, &CTView::PrintViewDirect);
     MapCommand(ID_REPORT_WORD_ADD_GRAPHICS, [this] {
         RecordLastCommand(TRUE);
         if (CTApp* app = GetTheApp())

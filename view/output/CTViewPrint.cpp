@@ -5,6 +5,9 @@
 #include "olmarek/CDibSection.h"
 #include "platform/ui/CWaitCursor.h"
 #include "platform/print/CPrintInfo.h"
+#include "platform/print/DirectPrint.h"
+#include "platform/print/PrintFile.h"
+#include "platform/print/PrintService.h"
 #include "platform/ui/CWinApp.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "reports/print/DChoosePrintSize.h"
@@ -34,6 +37,11 @@ const char* OffscreenFailureText(int failure)
         return "Printing Error:  Unable to select the OpenGL rendering context.";
     }
 }
+// The print size dialog's first resolution, which the direct print takes.
+constexpr int kDirectPrintPercent = 50;
+constexpr const char* kNoPrintFileText = "The job was not printed: no file was named for its pages.";
+constexpr const char* kSilentServiceText =
+    "The job was not printed: the print service does not answer, and no file was named for its pages.";
 } // namespace
 
 void CTView::ShowPrintError(const CString& text)
@@ -65,10 +73,41 @@ void CTView::PrintView()
         RecordLastCommand(TRUE);
         return;
     }
+    PrintViewPage(print, std::nullopt);
+    RecordLastCommand(TRUE);
+}
+
+void CTView::PrintViewDirect()
+{
+    if (!CheckRight(SecurityRight::PrintJobs))
+        return;
+    CPrintInfo info;
+    if (!platform::PrepareDirectPrint(info))
+        return; // told
+    CPrintDialog& dialog = *info.m_pPD;
+    if (!dialog.GetPrinterDC()) {
+        dialog.SetPrinter(ApplicationPrinter());
+        if (!dialog.CreatePrinterDC()) {
+            platform::ReportPrintFailure(dialog.GetPrinterDCError());
+            return;
+        }
+    }
+    OnePagePrint print;
+    if (!print.Take(this, dialog)) {
+        // The PDF writer may stand in for a service that does not answer.
+        const bool silent = IsPdfFilePrinter(dialog.GetPrinter()) &&
+                            !platform::print_service::AskQueues()->Wait(platform::print_service::kAnswerBound);
+        platform::ReportPrintFailure(silent ? kSilentServiceText : kNoPrintFileText);
+        return;
+    }
+    PrintViewPage(print, kDirectPrintPercent);
+}
+
+void CTView::PrintViewPage(OnePagePrint& print, std::optional<int> percent)
+{
     errno = 0;
     if (!print.StartDoc(BKWLang.Get("Veltrane"))) {
         ShowPrintError("Printing Error:  Unable to start print job.");
-        RecordLastCommand(TRUE);
         return;
     }
     bool aborted = false;
@@ -80,19 +119,23 @@ void CTView::PrintView()
         if ((client.cx <= 0 || client.cy <= 0) && m_surface)
             client = m_surface->GetSize();
         const CSize page = OnePagePrint::FitPicture(client, print.PrintableSize());
-        DChoosePrintSize size;
-        size.m_nFullWidth = page.cx;
-        size.m_nFullHeight = page.cy;
-        size.m_nPercent = 50;
-        DlgFontCode::PreModalWithFont(&size, DChoosePrintSize::IDD);
-        if (size.DoModal() != IDOK) {
+        if (!percent) {
+            DChoosePrintSize size;
+            size.m_nFullWidth = page.cx;
+            size.m_nFullHeight = page.cy;
+            size.m_nPercent = kDirectPrintPercent;
+            DlgFontCode::PreModalWithFont(&size, DChoosePrintSize::IDD);
+            if (size.DoModal() == IDOK)
+                percent = size.m_nPercent;
+        }
+        if (!percent) {
             aborted = true;
             AfxMessageBox(BKWLang.Get("Print Cancelled."), MB_OK);
         } else {
             std::optional<CString> failure;
             {
                 CWaitCursor wait;
-                const CSize render(int(page.cx * size.m_nPercent / 100.0), int(page.cy * size.m_nPercent / 100.0));
+                const CSize render(int(page.cx * *percent / 100.0), int(page.cy * *percent / 100.0));
                 const RenderContext2D context(2, render.cx, render.cy,
                                               double(std::min(render.cx, render.cy)) / std::min(client.cx, client.cy));
                 const CRect viewport(0, 0, render.cx, render.cy);
@@ -119,5 +162,4 @@ void CTView::PrintView()
         if (!print.EndDoc(&error))
             AfxMessageBox(error, MB_OK);
     }
-    RecordLastCommand(TRUE);
 }

@@ -14,10 +14,15 @@ OnePagePrint::Choice OnePagePrint::Choose(CWnd* owner)
     if (!dialog.GetPrinterDC())
         return Choice::noPrinter;
     dialog.SelectAsApplicationPrinter();
+    return Take(owner, dialog) ? Choice::chosen : Choice::cancelled;
+}
+
+bool OnePagePrint::Take(CWnd* owner, const CPrintDialog& dialog)
+{
     m_mode = dialog.GetPrinterMode();
     m_document.SetPageSize(dialog.GetPrinterDC()->GetDeviceCaps(CPrintDC::PHYSICALWIDTH),
                            dialog.GetPrinterDC()->GetDeviceCaps(CPrintDC::PHYSICALHEIGHT));
-    return m_output.Choose(owner, dialog.GetPrinter(), dialog.PrintToFile()) ? Choice::chosen : Choice::cancelled;
+    return m_output.Choose(owner, dialog.GetPrinter(), dialog.PrintToFile());
 }
 
 bool OnePagePrint::StartDoc(const CString& name)

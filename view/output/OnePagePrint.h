@@ -9,6 +9,7 @@
 #include <memory>
 
 class CDibSection;
+class CPrintDialog;
 class CWnd;
 
 class OnePagePrint
@@ -18,6 +19,9 @@ public:
     // The print dialog, the printer's device context and the printer's output: cancelled when the
     // dialog or the file prompt is, noPrinter when the chosen printer gives no device context.
     Choice Choose(CWnd* owner);
+    // The printer of a print dialog that has its device context (a direct print's): its output, the
+    // file asked for when it prints to one; false when the file prompt was cancelled.
+    bool Take(CWnd* owner, const CPrintDialog& dialog);
     bool StartDoc(const CString& name);
     // The page's device context; null when the page cannot be started.
     CPrintDC* StartPage();

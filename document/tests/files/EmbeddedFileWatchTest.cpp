@@ -12,6 +12,7 @@
 #include "olmarek/ui/DWarnOnce.h"
 #include "olmarek/ui/OlmarekResources.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/paths/AppFolders.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/UserActions.h"
 #include "res/resource.h"
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -56,6 +58,9 @@ protected:
         const char* temp = std::getenv("TMPDIR");
         keptTemp = temp ? temp : "";
         ::setenv("TMPDIR", temporary.path().c_str(), 1);
+        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+        keptRuntime = runtime ? runtime : "";
+        ::unsetenv("XDG_RUNTIME_DIR");
         application.SetRegistryKey("Brackwater");
 
         document.OnNewDocument();
@@ -67,6 +72,7 @@ protected:
     {
         ::setenv("PATH", keptPath.c_str(), 1);
         Restore("TMPDIR", keptTemp);
+        Restore("XDG_RUNTIME_DIR", keptRuntime);
     }
     static void Restore(const char* name, const std::string& value)
     {
@@ -75,6 +81,8 @@ protected:
         else
             ::setenv(name, value.c_str(), 1);
     }
+    // Where the copies go: a folder of the user's own in the temporary folder.
+    std::string Copies() const { return platform::PrivateCopyFolder().str(); }
     EmbeddedFile& File() { return *collection->GetEmbeddedFiles().GetAt(EmbeddedFileIndex(0)); }
     std::string Content()
     {
@@ -106,6 +114,7 @@ protected:
     ScratchFolder settings{true};
     std::string keptPath;
     std::string keptTemp;
+    std::string keptRuntime;
     CWinApp application{"Veltrane"};
     CTDoc document;
     MainWindowOnDocument mainWindow{application, document};
@@ -115,7 +124,7 @@ protected:
 TEST_F(EmbeddedFileWatch, EverySaveOfTheOpenedCopyIsImportedLoggedAndToldUntilTheOperatorTicksItOff)
 {
     ASSERT_TRUE(File().Open(false));
-    const std::string copy = temporary / "notes.txt";
+    const std::string copy = Copies() + "notes.txt";
     EXPECT_EQ(File().GetWatchedCopy(), CString(copy.c_str()));
     EXPECT_EQ(ScratchFolder::Read(copy), "first");
 
@@ -130,8 +139,8 @@ TEST_F(EmbeddedFileWatch, EverySaveOfTheOpenedCopyIsImportedLoggedAndToldUntilTh
     EXPECT_EQ(UpdateEntries(), 1);
 
     // An editor that saves into a new file and renames it into place; logged, no longer told.
-    ScratchFolder::Write(temporary / "notes.txt.new", "third, longer");
-    fs::rename(temporary / "notes.txt.new", copy);
+    ScratchFolder::Write(Copies() + "notes.txt.new", "third, longer");
+    fs::rename(Copies() + "notes.txt.new", copy);
     ASSERT_TRUE(WaitForContent("third, longer"));
     EXPECT_EQ(UpdateEntries(), 2);
     EXPECT_EQ(File().GetName(), "notes.txt");
@@ -146,10 +155,10 @@ TEST_F(EmbeddedFileWatch, OpeningAgainWatchesTheNewCopyOnly)
     ui.AnswerModal<DWarnOnce>([](DWarnOnce& notice) { platform::UserActions::Click(notice, IDOK); });
     ASSERT_TRUE(File().Open(false));
     ASSERT_TRUE(File().Open(false));
-    const std::string second = temporary / "notes2.txt";
+    const std::string second = Copies() + "notes2.txt";
     EXPECT_EQ(File().GetWatchedCopy(), CString(second.c_str()));
 
-    ScratchFolder::Write(temporary / "notes.txt", "old copy");
+    ScratchFolder::Write(Copies() + "notes.txt", "old copy");
     ScratchFolder::Write(second, "new copy");
     ASSERT_TRUE(WaitForContent("new copy"));
     platform::EventLoop::Get().RunUntil([] { return false; }, 100ms);
@@ -165,7 +174,7 @@ TEST_F(EmbeddedFileWatch, TheTypesProgramIsTrackedAndItsEndImportsALastTimeAndDe
         platform::UserActions::Click(notice, IDOK);
     });
     ASSERT_TRUE(File().Open(false));
-    const std::string copy = temporary / "notes.txt";
+    const std::string copy = Copies() + "notes.txt";
     const ScratchDesktop::Start editor = desktop.WaitForStart();
     ASSERT_GT(editor.pid, 0);
     EXPECT_EQ(editor.arguments, (std::vector<std::string>{"--name=Test Editor", "--ratio=100%", copy}));
@@ -207,7 +216,7 @@ TEST_F(EmbeddedFileWatch, TheCopyIsNamedWithTheSafeName)
 {
     File().SetName("*notes.txt"); // a second import's name
     ASSERT_TRUE(File().Open(false));
-    EXPECT_EQ(File().GetWatchedCopy(), CString((temporary / "notes.txt").c_str()));
+    EXPECT_EQ(File().GetWatchedCopy(), CString((Copies() + "notes.txt").c_str()));
 }
 
 // A taken name gets a counter before its extension, also when the name has none or nothing of it is
@@ -224,8 +233,92 @@ TEST_F(EmbeddedFileWatch, ACopyWhoseNameIsTakenGetsTheNextCounter)
         File().SetName(row.name);
         for (const char* copy : {row.first, row.second}) {
             ASSERT_TRUE(File().Open(false));
-            EXPECT_EQ(File().GetWatchedCopy(), CString((temporary / copy).c_str()));
-            EXPECT_EQ(ScratchFolder::Read(temporary / copy), "first");
+            EXPECT_EQ(File().GetWatchedCopy(), CString((Copies() + copy).c_str()));
+            EXPECT_EQ(ScratchFolder::Read(Copies() + copy), "first");
         }
+    }
+}
+
+namespace
+{
+// Whether the folder is a folder (not a link to one) of this user's that others cannot enter.
+bool IsOwnClosedFolder(const std::string& path)
+{
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::geteuid() &&
+           (status.st_mode & 07777) == 0700;
+}
+
+mode_t ModeOf(const std::string& path)
+{
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+} // namespace
+
+// The shared temporary folder holds links another user planted under the copy's names, to a file of
+// this user's and to one that is not there yet: the copy goes into a folder of the user's own, opened
+// for this user alone, and nothing a link names is written. A link left in that folder under the
+// copy's name is taken for a name in use, never followed.
+TEST_F(EmbeddedFileWatch, TheCopyGoesIntoAFolderOfTheUsersOwnAndFollowsNoLink)
+{
+    ScratchFolder own; // the user's own files
+    const std::string victim = own / "settings.txt", planted = own / "planted.txt";
+    ScratchFolder::Write(victim, "the user's own");
+    ASSERT_EQ(::chmod(temporary.path().c_str(), 01777), 0); // shared, as /tmp is
+    const struct {
+        const char* name;
+        std::string target;
+    } links[] = {{"notes.txt", victim}, {"notes2.txt", planted}};
+    for (const auto& link : links) {
+        ASSERT_EQ(::symlink(link.target.c_str(), (temporary / link.name).c_str()), 0);
+        ASSERT_EQ(::lchown((temporary / link.name).c_str(), 65534, 65534), 0) << "made by nobody";
+    }
+
+    ASSERT_TRUE(File().Open(false));
+    const fs::path copy(File().GetWatchedCopy().GetString());
+    EXPECT_EQ(copy.filename(), "notes.txt");
+    EXPECT_NE(copy.parent_path(), fs::path(temporary.path()));
+    EXPECT_TRUE(IsOwnClosedFolder(copy.parent_path())) << copy;
+    EXPECT_EQ(ModeOf(copy), 0600u);
+    EXPECT_EQ(ScratchFolder::Read(copy), "first");
+
+    // A dangling link in the user's folder under the next name: the copy takes the name after it.
+    ASSERT_EQ(::symlink(planted.c_str(), (copy.parent_path() / "notes2.txt").c_str()), 0);
+    ASSERT_TRUE(File().Open(false));
+    EXPECT_EQ(File().GetWatchedCopy(), CString((copy.parent_path() / "notes3.txt").c_str()));
+    EXPECT_EQ(ScratchFolder::Read(copy.parent_path() / "notes3.txt"), "first");
+
+    EXPECT_EQ(ScratchFolder::Read(victim), "the user's own");
+    EXPECT_FALSE(fs::exists(planted));
+}
+
+// $XDG_RUNTIME_DIR holds the folder of copies when it is the user's own and closed to others; any
+// other is passed over for the temporary folder.
+TEST_F(EmbeddedFileWatch, TheRuntimeFolderHoldsTheCopiesOnlyWhenItIsTheUsersOwn)
+{
+    ScratchFolder runtime, elsewhere;
+    const std::string link = elsewhere / "runtime";
+    ASSERT_EQ(::symlink(runtime.path().c_str(), link.c_str()), 0);
+    const struct {
+        const char* name;
+        std::string folder;
+        mode_t mode;
+        std::string holds; // the folder in which the copies' folder is made
+    } cases[] = {
+        {"the user's own", runtime.path(), 0700, runtime.path()},
+        {"open to everyone", runtime.path(), 01777, temporary.path()},
+        {"a link to the user's own", link, 0700, temporary.path()},
+        {"not there", elsewhere / "gone", 0700, temporary.path()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(::chmod(runtime.path().c_str(), c.mode), 0);
+        ::setenv("XDG_RUNTIME_DIR", c.folder.c_str(), 1);
+        ASSERT_TRUE(File().Open(false));
+        const fs::path copy(File().GetWatchedCopy().GetString());
+        EXPECT_EQ(copy.parent_path().parent_path(), fs::path(c.holds));
+        EXPECT_TRUE(IsOwnClosedFolder(copy.parent_path())) << copy;
+        EXPECT_EQ(ScratchFolder::Read(copy), "first");
     }
 }
