@@ -261,17 +261,14 @@ CString CreateTempFile(const char* prefix, const char* extension)
     return CString(path);
 }
 
-CString PrivateCopyFolder(CString* why)
+CString PrivateCopyFolder()
 {
     std::string base = Env("XDG_RUNTIME_DIR");
     if (base.empty() || base[0] != '/' || !IsOwnClosedFolder(base)) {
         std::error_code error;
         base = std::filesystem::temp_directory_path(error).string();
-        if (error) {
-            if (why)
-                *why = CString("there is no temporary folder: ") + error.message().c_str();
+        if (error)
             return CString();
-        }
     }
     base = WithSlash(base);
     CopyFolders& folders = TheCopyFolders();
@@ -279,11 +276,8 @@ CString PrivateCopyFolder(CString* why)
     if (folders.base == base && !folders.folder.empty() && IsOwnClosedFolder(folders.folder))
         return CString(folders.folder);
     std::string pattern = base + "veltrane-copies-XXXXXX";
-    if (!::mkdtemp(pattern.data())) {
-        if (why)
-            *why = CString(base) + ": no folder can be made in it: " + std::strerror(errno);
+    if (!::mkdtemp(pattern.data()))
         return CString();
-    }
     folders.made.push_back(pattern);
     folders.base = base;
     folders.folder = WithSlash(pattern);

@@ -48,7 +48,7 @@ CString CreateTempFile(const char* prefix, const char* extension = "tmp");
 // with "/": made once (0700, by mkdtemp) in $XDG_RUNTIME_DIR when that is the user's own and closed to
 // others, else in the system's temporary folder ($TMPDIR), and made again when it is gone or no
 // longer the user's own or the temporary folder changed; an empty one is removed when the program
-// ends. Empty, with the reason in `why`, when none can be made.
-CString PrivateCopyFolder(CString* why = nullptr);
+// ends. Empty when none can be made.
+CString PrivateCopyFolder();
 
 } // namespace platform
