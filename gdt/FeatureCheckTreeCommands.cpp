@@ -97,12 +97,6 @@ void FeatureCheckBase::UpdateTreeLabel()
     DatabaseItem::UpdateTreeLabel();
 }
 
-int FeatureCheckBase::InsertIntoTree(HTREEITEM parent)
-{
-    InsertTreeItem(parent);
-    return 0;
-}
-
 void FeatureCheckBase::InsertTreeItem(HTREEITEM parent)
 {
     CTreeCtrl* tree = GetTreeCtrl();
