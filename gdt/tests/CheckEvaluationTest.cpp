@@ -248,6 +248,18 @@ TEST_F(CheckEvaluation, WhatCannotBeEvaluatedLeavesTheCheckIncompleteWithItsReas
     }
 }
 
+// A datum reference of a job file that names no datum of the job leaves the check unevaluated.
+TEST_F(CheckEvaluation, ADatumThatIsNotInTheJobLeavesTheCheckIncomplete)
+{
+    MeasuredPlate plate(doc);
+    GDTCheckTruePosition* check = plate.AddPositionCheck("Bores", 0.25, {plate.AddDatum("A"), plate.AddDatum("B")});
+    check->GetDatums().GetTertiary().GetPairs().Add(
+        new DatumMaterialPair(DatumRef(plate.collection->GetRef(), DatumIndex(40)), MCM(0)));
+    EXPECT_EQ(check->Evaluate(), 0);
+    EXPECT_EQ(check->GetStatus(), FeatureCheckBase::incomplete);
+    EXPECT_EQ(check->HasValidResults(), 0);
+}
+
 TEST_F(CheckEvaluation, TheEngineRefusingTheToleranceGivesItsMessages)
 {
     // The bore is its own primary datum.
