@@ -563,6 +563,14 @@ TEST_F(GDTToolBar, DeleteAsksFirstAndRemovesThePickedAnnotations)
     EXPECT_EQ(host.MessageTexts().back(), "Are you sure you want to delete 2 annotations?");
     ASSERT_EQ(Annotations().GetSize(), 1u);
     EXPECT_EQ(Annotations().GetAt(AnnotationIndex(0))->GetAnnotationName(), "Datum B");
+
+    // An annotation picked twice is one annotation to delete.
+    AddDatumAnnotation("D");
+    host.AnswerMessageBox(IDYES);
+    pick({1, 1});
+    EXPECT_EQ(host.MessageTexts().back(), "Are you sure you want to delete this annotation?\n\n\tDatum D");
+    ASSERT_EQ(Annotations().GetSize(), 1u);
+    EXPECT_EQ(Annotations().GetAt(AnnotationIndex(0))->GetAnnotationName(), "Datum B");
 }
 
 TEST_F(GDTToolBar, LocateInTreeLeavesNoAnnotationReceiver)
