@@ -94,7 +94,6 @@ void FeatureCheckBase::UpdateTreeLabel()
     CTreeCtrl* tree = GetTreeCtrl();
     if (m_treeItem && tree)
         tree->SetItemText(m_treeItem, GetTreeLabel());
-    DatabaseItem::UpdateTreeLabel();
 }
 
 void FeatureCheckBase::InsertTreeItem(HTREEITEM parent)
