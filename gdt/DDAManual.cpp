@@ -55,7 +55,8 @@ const platform::DialogRegistration manualDialog([] { return ManualTemplate(); })
 } // namespace
 
 DDAManual::DDAManual(DatumBucket& datums, DDAConfirmAuto* parent)
-    : CDialog(IDD, parent), m_callerBucket(datums), m_workBucket(datums), m_checkList(kMsgCheckSelected), m_datumList(kMsgDatumChecked)
+    : CDialog(IDD, parent), m_callerBucket(datums), m_workBucket(datums), m_checkList(kMsgCheckSelected),
+      m_datumList(kMsgDatumChecked)
 {
     MapMessage(kMsgHideParent, &DDAManual::OnHideParent);
     MapMessage(kMsgCheckSelected, &DDAManual::OnCheckSelected);

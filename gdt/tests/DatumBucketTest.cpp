@@ -198,7 +198,7 @@ TEST_F(DatumJob, APairWithoutADatumFollowsNoDatumOfTheJob)
     Add(check->GetDatums().GetSecondary(), 0, 1); // B
 
     Datums().GetAt(DatumIndex(2))->ChangeOrder(2); // C and A exchanged
-    doc.GetDatabase().RemoveDatum(Ref(0, 2));       // A
+    doc.GetDatabase().RemoveDatum(Ref(0, 2));      // A
     EXPECT_EQ(Order(), "CBDE");
     ASSERT_EQ(check->GetDatums().GetPrimary().GetCount(), 1);
     EXPECT_EQ(check->GetDatums().GetPrimary().GetPairs().GetAt(0), own);

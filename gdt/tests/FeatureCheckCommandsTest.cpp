@@ -16,8 +16,8 @@
 #include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "res/resource.h"
-#include "view/CTView.h"
 #include "testsupport/platform/MainWindowOnDocument.h"
+#include "view/CTView.h"
 
 #include <gtest/gtest.h>
 
