@@ -536,6 +536,9 @@ TEST_F(GDTToolBar, EditModeOpensAnEditorPerPickedAnnotationAndAsksNothing)
     for (int i = 0; i < 3; ++i)
         job.Selection().picks.Add(new AnnotationRef(Annotations().GetAt(AnnotationIndex(i))->GetAnnotationRef()));
     job.Selection().picks.Add(new CollectionRef(job.document.GetDatabase().GetActiveCollectionRef()));
+    // A reference to an annotation no longer in the job is passed over.
+    job.Selection().picks.Add(
+        new AnnotationRef(job.document.GetDatabase().GetActiveCollectionRef(), AnnotationIndex(40)));
     job.view.FinishSelection();
     EXPECT_EQ(job.document.m_pGDTEditorMgr->GetTrackers().size(), 3u);
     EXPECT_TRUE(host.MessageTexts().empty());
