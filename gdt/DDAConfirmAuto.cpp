@@ -46,6 +46,9 @@ DDAConfirmAuto::DDAConfirmAuto(DatumBucket& datums, CWnd* parent) : CDialog(IDD,
 void DDAConfirmAuto::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
+    DDX_Control(dx, int(IDC_DA_PRIMARY), m_primaryStatic);
+    DDX_Control(dx, int(IDC_DA_SECONDARY), m_secondaryStatic);
+    DDX_Control(dx, int(IDC_DA_TERTIARY), m_tertiaryStatic);
     DDX_Text(dx, int(IDC_DA_PRIMARY), m_primaryText);
     DDX_Text(dx, int(IDC_DA_SECONDARY), m_secondaryText);
     DDX_Text(dx, int(IDC_DA_TERTIARY), m_tertiaryText);

@@ -3,6 +3,7 @@
 // "Let Me Choose..." opens the manual choice (at once when there is no automatic choice).
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CFont.h"
+#include "platform/ui/CStatic.h"
 #include "res/resource.h"
 
 class DatumBucket;
@@ -16,12 +17,6 @@ public:
 
     explicit DDAConfirmAuto(DatumBucket& datums, CWnd* parent = nullptr);
 
-    // Set by the caller when the datums are empty: the manual choice opens as soon as the dialog is up.
-    int m_openManualAtOnce = 0;
-    // Read after OK: "Generate Quick Report with Results" and "Prompt for Additional Objects to Move".
-    int m_quickReport = 0;
-    int m_promptForObjects = 0;
-
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
@@ -30,9 +25,23 @@ private:
     void OnLetMeChoose();
     LRESULT OnLetMeChooseMessage(WPARAM, LPARAM);
 
+public:
+    // Set by the caller when the datums are empty: the manual choice opens as soon as the dialog is up.
+    int m_openManualAtOnce = 0;
+
+private:
     DatumBucket& m_datums;
     CFont m_boldFont;
+    // The three levels' datums, in bold.
+    CStatic m_primaryStatic;
+    CStatic m_secondaryStatic;
+    CStatic m_tertiaryStatic;
     CString m_primaryText;
     CString m_secondaryText;
     CString m_tertiaryText;
+
+public:
+    // Read after OK: "Generate Quick Report with Results" and "Prompt for Additional Objects to Move".
+    int m_quickReport = 0;
+    int m_promptForObjects = 0;
 };

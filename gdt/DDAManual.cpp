@@ -55,8 +55,8 @@ const platform::DialogRegistration manualDialog([] { return ManualTemplate(); })
 } // namespace
 
 DDAManual::DDAManual(DatumBucket& datums, DDAConfirmAuto* parent)
-    : CDialog(IDD, parent), m_callerBucket(datums), m_workBucket(datums), m_confirm(parent),
-      m_checkList(kMsgCheckSelected), m_datumList(kMsgDatumChecked)
+    : CDialog(IDD, parent), m_callerBucket(datums), m_workBucket(datums), m_checkList(kMsgCheckSelected),
+      m_datumList(kMsgDatumChecked)
 {
     MapMessage(kMsgHideParent, &DDAManual::OnHideParent);
     MapMessage(kMsgCheckSelected, &DDAManual::OnCheckSelected);
@@ -69,6 +69,9 @@ void DDAManual::DoDataExchange(CDataExchange* dx)
     CDialog::DoDataExchange(dx);
     DDX_Control(dx, int(IDC_DA_CHECK_LIST), m_checkList);
     DDX_Control(dx, int(IDC_DA_DATUM_LIST), m_datumList);
+    DDX_Control(dx, int(IDC_DA_PRIMARY), m_primaryStatic);
+    DDX_Control(dx, int(IDC_DA_SECONDARY), m_secondaryStatic);
+    DDX_Control(dx, int(IDC_DA_TERTIARY), m_tertiaryStatic);
     DDX_Text(dx, int(IDC_DA_PRIMARY), m_primaryText);
     DDX_Text(dx, int(IDC_DA_SECONDARY), m_secondaryText);
     DDX_Text(dx, int(IDC_DA_TERTIARY), m_tertiaryText);
@@ -129,10 +132,15 @@ void DDAManual::RemoveFromAllLevels(const DatumRef& datum)
         m_workBucket.GetTier(tier).RemoveDatum(datum);
 }
 
+DDAConfirmAuto* DDAManual::Confirmation() const
+{
+    return dynamic_cast<DDAConfirmAuto*>(m_pParentWnd);
+}
+
 LRESULT DDAManual::OnHideParent(WPARAM, LPARAM)
 {
-    if (m_confirm)
-        m_confirm->ShowWindow(SW_HIDE);
+    if (DDAConfirmAuto* confirm = Confirmation())
+        confirm->ShowWindow(SW_HIDE);
     return 0;
 }
 
@@ -168,11 +176,11 @@ LRESULT DDAManual::OnDatumChecked(WPARAM, LPARAM)
 void DDAManual::OnChooseForMe()
 {
     UpdateData(TRUE);
-    if (m_confirm) {
-        m_confirm->m_quickReport = m_quickReport;
-        m_confirm->m_promptForObjects = m_promptForObjects;
-        m_confirm->UpdateData(FALSE);
-        m_confirm->ShowWindow(SW_SHOW);
+    if (DDAConfirmAuto* confirm = Confirmation()) {
+        confirm->m_quickReport = m_quickReport;
+        confirm->m_promptForObjects = m_promptForObjects;
+        confirm->UpdateData(FALSE);
+        confirm->ShowWindow(SW_SHOW);
     }
     EndDialog(kChooseForMe);
 }

@@ -7,6 +7,7 @@
 #include "gdt/DatumBucket.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CFont.h"
+#include "platform/ui/CStatic.h"
 #include "res/resource.h"
 
 class DDAConfirmAuto;
@@ -25,11 +26,6 @@ public:
 
     DDAManual(DatumBucket& datums, DDAConfirmAuto* parent);
 
-    // "Generate Quick Report with Results" and "Prompt for Additional Objects to Move": set before
-    // the run, read after OK.
-    int m_quickReport = 0;
-    int m_promptForObjects = 0;
-
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
@@ -46,13 +42,25 @@ private:
     LRESULT OnDatumChecked(WPARAM, LPARAM);
     void OnChooseForMe();
 
+    // The confirmation dialog, the parent window.
+    DDAConfirmAuto* Confirmation() const;
+
     DatumBucket& m_callerBucket;
     DatumBucket m_workBucket;
-    DDAConfirmAuto* m_confirm;
     CFont m_boldFont;
+    // The working datums of the three levels, in bold.
+    CStatic m_primaryStatic;
+    CStatic m_secondaryStatic;
+    CStatic m_tertiaryStatic;
     CString m_primaryText;
     CString m_secondaryText;
     CString m_tertiaryText;
     CDACheckList m_checkList;
     CDADatumList m_datumList;
+
+public:
+    // "Generate Quick Report with Results" and "Prompt for Additional Objects to Move": set before
+    // the run, read after OK.
+    int m_quickReport = 0;
+    int m_promptForObjects = 0;
 };

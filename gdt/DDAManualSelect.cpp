@@ -1,6 +1,6 @@
 #include "gdt/DDAManualSelect.h"
 
-#include "platform/ui/CButton.h"
+#include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
 
 namespace
@@ -27,18 +27,25 @@ const platform::DialogRegistration manualSelectDialog([] { return ManualSelectTe
 
 DDAManualSelect::DDAManualSelect() : CDialog(IDD, nullptr) {}
 
+void DDAManualSelect::DoDataExchange(CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    for (int level = 0; level < 4; ++level)
+        DDX_Control(dx, int(kLevelButtons[level]), m_levelButtons[level]);
+}
+
 BOOL DDAManualSelect::OnInitDialog()
 {
     CDialog::OnInitDialog();
     for (int level = 0; level < 4; ++level)
-        CheckDlgButton(int(kLevelButtons[level]), level == m_level ? BST_CHECKED : BST_UNCHECKED);
+        m_levelButtons[level].SetCheck(level == m_level ? BST_CHECKED : BST_UNCHECKED);
     return TRUE;
 }
 
 void DDAManualSelect::OnOK()
 {
     for (int level = 0; level < 4; ++level)
-        if (IsDlgButtonChecked(int(kLevelButtons[level])) == BST_CHECKED) {
+        if (m_levelButtons[level].GetCheck() == BST_CHECKED) {
             m_level = level;
             break;
         }

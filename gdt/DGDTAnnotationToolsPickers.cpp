@@ -30,6 +30,7 @@
 #include "olmarek/ObArrayHelper.h"
 #include "platform/ui/CWinApp.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -175,8 +176,8 @@ void DGDTAnnotationTools::GDTAnnotationPicker::OnAnnotationsPicked()
             continue;
         if (m_mode == 1)
             annotation->ShowProperties();
-        else
-            listed.push_back(annotation);
+        else if (std::find(listed.begin(), listed.end(), annotation) == listed.end())
+            listed.push_back(annotation); // once, however often it was picked
     }
     if (listed.empty())
         return;

@@ -146,7 +146,8 @@ public:
     // ---- The GD&T datum editor's working datum (not stored) ----
     virtual bool FillPropertyGrid(CExtPropertyGridCtrl& grid, int flag);
     // Deletes the property store and builds the rows the editor shows; the flag is not read.
-    virtual void BuildPropertyStore(int flag);
+    // Always null: the store is the datum's own.
+    virtual CBKWPropertyStore* BuildPropertyStore(int flag);
     // 1 when the view rows no longer match the job's saved views.
     virtual int PropertiesOutOfDate();
 

@@ -19,11 +19,11 @@ const PresetViewArray* JobViews(const DatumBase& datum)
 }
 } // namespace
 
-void DatumBase::BuildPropertyStore(int)
+CBKWPropertyStore* DatumBase::BuildPropertyStore(int)
 {
     CBKWPropertyStore& store = m_propertyStore.Recreate();
     if (store.m_filled)
-        return;
+        return nullptr;
     store.m_filled = TRUE;
     store.AddValue(store, new CBKWPropertyValueString(BKWLang.Get("Name"), BKWLang.Get("The name of the datum"), &m_name),
                    {BKWLang.Get("(Identifier)")});
@@ -40,6 +40,7 @@ void DatumBase::BuildPropertyStore(int)
                    {BKWLang.Get("CAD Feature")});
 
     BuildViewProperties();
+    return nullptr;
 }
 
 void DatumBase::BuildViewProperties()

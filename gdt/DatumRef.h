@@ -7,7 +7,8 @@ class DatumRef : public CollectionRef
 {
     DECLARE_SERIAL(DatumRef)
 public:
-    DatumRef() = default;
+    // Designates nothing: both indices -1.
+    DatumRef() : CollectionRef(CollectionIndex(-1)), m_datum(-1) {}
     DatumRef(const DatumRef& other) : CollectionRef(other), m_datum(other.m_datum) {}
     DatumRef(const CollectionRef& owner, const DatumIndex& index) : CollectionRef(owner), m_datum(index) {}
     DatumRef(const CollectionIndex& collection, const DatumIndex& index) : CollectionRef(collection), m_datum(index) {}

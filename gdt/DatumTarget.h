@@ -29,10 +29,10 @@ public:
     virtual bool OnCollectionRemoved(const CollectionRef& removed);
     // The reference is dropped with its annotation and follows the annotations after it.
     virtual void OnAnnotationRemoved(const AnnotationRef& removed);
-    // Draws the target's annotation active.
-    virtual void DrawAnnotation(CTView* view);
     // Grows the box by the target's annotation, mapped through the transform.
     virtual void GetExtents(const Transform& transform, Vector& minimum, Vector& maximum);
+    // Draws the target's annotation active.
+    virtual void DrawAnnotation(CTView* view);
 
     const CString& GetName() const { return m_name; }
     void SetName(const CString& name) { m_name = name; }

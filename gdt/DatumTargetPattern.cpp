@@ -52,6 +52,8 @@ unsigned long ClosestTarget(const BKWObArray<DatumTarget>& targets, const Vector
 GDTAnalysis::IGDTFeature* DatumBase::BuildDatumTargetPattern(const Transform& pointTransform,
                                                              PointMotionTracker& tracker, CStringArray& messages, int)
 {
+    // Only the latest build's pattern is this datum's, and none when it gives none.
+    m_targetPattern = nullptr;
     m_targetWorkPoints.DeleteAll();
     m_mergedTargets.DeleteAll();
     m_targetPointLists.DeleteAll();

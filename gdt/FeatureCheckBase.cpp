@@ -48,9 +48,9 @@ FeatureCheckBase::FeatureCheckBase()
     : m_measuredPoints(std::make_unique<PointBucketArray>()), m_nominalPoints(std::make_unique<PointBucketArray>()),
       m_unassignedPoints(std::make_unique<BKWObArray<PointBucketPoint>>()),
       m_cloudThinning(std::make_unique<CloudThinner>()), m_annotationReference(std::make_unique<AnnotationRef>()),
-      m_views(std::make_unique<PresetViewArray>()), m_ownIndex(std::make_unique<FeatureCheckIndex>()),
       m_facePicker(std::make_unique<GDTCheckFeaturePicker>(*this)),
-      m_objectPicker(std::make_unique<FeatureCheckBlobPicker>(*this))
+      m_objectPicker(std::make_unique<FeatureCheckBlobPicker>(*this)), m_views(std::make_unique<PresetViewArray>()),
+      m_ownIndex(std::make_unique<FeatureCheckIndex>())
 {
     m_annotationReference->Invalidate();
     if (const CTDoc* doc = GetCurrentDoc())
@@ -59,7 +59,16 @@ FeatureCheckBase::FeatureCheckBase()
     m_views->AddCopy(PresetView());
 }
 
-FeatureCheckBase::~FeatureCheckBase() = default;
+FeatureCheckBase::~FeatureCheckBase()
+{
+    m_ownIndex.reset();
+    m_measuredPoints.reset();
+    m_unassignedPoints.reset();
+    m_nominalPoints.reset();
+    m_annotationReference.reset();
+    m_views.reset();
+    m_cloudThinning.reset();
+}
 
 FeatureCheckBase& FeatureCheckBase::operator=(const FeatureCheckBase& other)
 {

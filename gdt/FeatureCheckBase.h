@@ -65,8 +65,6 @@ public:
 
     // The job tree (FeatureCheckTreeCommands.cpp): node, label, popup and its commands.
     void UpdateTreeLabel() override;
-    // The job tree's folders insert their items through this; it runs InsertTreeItem.
-    int InsertIntoTree(HTREEITEM parent) override;
     // The check's popup; with several measured buckets, the association and trap entries become
     // popups of one entry per bucket.
     int ShowContextMenu(POINT* screenPos, CWnd* tree) override;
@@ -80,6 +78,11 @@ public:
     // A picked or trapped point joins the current bucket and the items sharing a feature.
     void AddAssociation(const CollectionRef& item) override;
     // 0 up, 1 down, 2 top, 3 bottom: the check exchanges places with the check there.
+    // No report table of its own: false, the table untouched; the checks that report answer.
+    bool HasReportTable() override { return false; }
+    bool GetReportTable(GReportTable&) override { return false; }
+    bool HasDetailReportTable() override { return false; }
+    bool GetDetailReportTable(GReportTable&) override { return false; }
     void ChangeOrder(int how) override;
     bool IsHighlighted() override { return m_highlighted != 0; }
     void AddTrappedMeasurement(Measurement* measurement) override;
@@ -129,15 +132,19 @@ public:
     virtual void ReplaceObjectReference(const BlobRef& from, const BlobRef& to);
     virtual void RemapReferencesForMerge(MergeHelper& tables);
     virtual void ScaleLengths(double factor);
+    // The feature control frame of the record in the GD&T symbol font: mode 0 measures it into
+    // rect, mode 1 fills rect white and draws it at the origin; withStatus adds the status and
+    // result cells. 0 when the font cannot be made.
+    virtual int DrawControlFrame(CDC* dc, CRect& rect, int mode, int withStatus);
     // Resets the evaluation state; the check kinds evaluate after it. 1 to go on.
     virtual int Evaluate();
-    virtual int UsesDatumReferenceFrame() { return 0; }
-    // Deletes the check's property store and builds a new one with the common properties; the
-    // check kinds build theirs from a copy of it. The argument is not read here.
-    virtual void BuildPropertyStore(int argument);
     // Builds the store through BuildPropertyStore, shows every variable, makes the grid the
     // values' owner and hands the store to the grid; the grid's answer.
     virtual bool FillPropertyGrid(CExtPropertyGridCtrl& grid, int argument);
+    // Deletes the check's property store and builds a new one with the common properties; the
+    // check kinds build theirs from a copy of it. The argument is not read here.
+    virtual void BuildPropertyStore(int argument);
+    virtual int UsesDatumReferenceFrame() { return 0; }
     // 1 when the grid no longer matches the job (preset views, datum counts), else 0.
     virtual int PropertiesOutOfDate();
     // Resets the record and fills the datum texts and the status text; the check kinds fill the
@@ -145,10 +152,6 @@ public:
     virtual void UpdateAnnotation(AnnotationTextRecord& record);
     // The verdict of the last evaluation, translated: "CHECK PASSED", "CHECK FAILED" or "INCOMPLETE".
     CString GetStatusText() const;
-    // The feature control frame of the record in the GD&T symbol font: mode 0 measures it into
-    // rect, mode 1 fills rect white and draws it at the origin; withStatus adds the status and
-    // result cells. 0 when the font cannot be made.
-    int DrawControlFrame(CDC* dc, CRect& rect, int mode, int withStatus);
 
     CString GetName() const { return m_name; }
     void SetName(const CString& name) { m_name = name; }
@@ -267,13 +270,15 @@ protected:
     void AddDatumProperties();
     // 1 when the counts, the pairs' datum choices or the lower-tier flags no longer match.
     int DatumPropertiesOutOfDate();
-    // Its own store holder; the check kinds' layers keep theirs.
-    CBKWPropertyStoreHolder m_propertyStore;
+    // The pickers behind the "CAD Faces" and "VX Objects" rows (FeaturePickers.h).
+    class GDTCheckFeaturePicker;
+    class FeatureCheckBlobPicker;
 
 protected:
     CString m_name;
     std::unique_ptr<PointBucketArray> m_measuredPoints;
     std::unique_ptr<PointBucketArray> m_nominalPoints;
+    DatumBucket m_datums;
     double m_datumResidualMax[3] = {0, 0, 0};
     double m_datumResidualMean[3] = {0, 0, 0};
     double m_datumResidualStdDev[3] = {0, 0, 0};
@@ -287,11 +292,13 @@ protected:
     int m_useJobCloudThinning = 1;
     std::unique_ptr<CloudThinner> m_cloudThinning;
     std::unique_ptr<AnnotationRef> m_annotationReference;
-    DatumBucket m_datums;
     UINT m_checkFamily = 0;
+    // Its own store holder; the check kinds' layers keep theirs.
+    CBKWPropertyStoreHolder m_propertyStore;
     int m_datumCount[3] = {0, 0, 0};
     CStringArray m_datumNames;
     int m_typeSelectable = 0;
+    std::unique_ptr<GDTCheckFeaturePicker> m_facePicker;
     int m_pickMeasuresValue = 0;
     double m_pickedValue = 0.0;
     CString m_facesText;
@@ -299,6 +306,7 @@ protected:
     VectorArray m_facePickPoints;
     int m_cylinderMode = 0;
     CString m_objectsText;
+    std::unique_ptr<FeatureCheckBlobPicker> m_objectPicker;
     double m_textHeight = 0.0;
     double m_textRotation = 0.0;
     CString m_textAbove;
@@ -311,6 +319,7 @@ protected:
     std::unique_ptr<PresetViewArray> m_views;
     UINT m_currentView = 0;
     BYTE m_highlighted = 0;
+    ModelessDialogTracker m_propertiesDialog;
     int m_pointsAssociated = 0;
     CStringArray m_messages;
     FeatureCheckStatus m_status = incomplete;
@@ -318,14 +327,7 @@ protected:
     CString m_trapPointPrefix;
     CollectionFeatureChecks* m_owner = nullptr;
     std::unique_ptr<FeatureCheckIndex> m_ownIndex;
-    // The picker behind the "CAD Faces" row (FeaturePickers.h).
-    class GDTCheckFeaturePicker;
-    std::unique_ptr<GDTCheckFeaturePicker> m_facePicker;
-    // The picker behind the "VX Objects" row (FeaturePickers.h).
-    class FeatureCheckBlobPicker;
-    std::unique_ptr<FeatureCheckBlobPicker> m_objectPicker;
     int m_includeInCompositeReport = 1;
-    ModelessDialogTracker m_propertiesDialog;
 
 private:
     // What the names of a trapping run start with.

@@ -94,13 +94,6 @@ void FeatureCheckBase::UpdateTreeLabel()
     CTreeCtrl* tree = GetTreeCtrl();
     if (m_treeItem && tree)
         tree->SetItemText(m_treeItem, GetTreeLabel());
-    DatabaseItem::UpdateTreeLabel();
-}
-
-int FeatureCheckBase::InsertIntoTree(HTREEITEM parent)
-{
-    InsertTreeItem(parent);
-    return 0;
 }
 
 void FeatureCheckBase::InsertTreeItem(HTREEITEM parent)

@@ -48,8 +48,7 @@ CString DatumBase::GDTDatumFeaturePicker::ApplyPicks()
     m_owner.m_cadPickPoints.Append(m_pickPoints);
     const CDWordArray ids = PickedFaceIds(m_faces);
     ObArrayHelper::FormIdentifier(ids, m_owner.m_cadFaceIdentifier);
-    m_owner.m_cadFeatureText = FacesText(ids);
-    return m_owner.m_cadFeatureText;
+    return FacesText(ids);
 }
 
 CTDoc* FeatureCheckBase::GDTCheckFeaturePicker::OwnerDocument() const

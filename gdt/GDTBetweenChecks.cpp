@@ -22,8 +22,8 @@ template <class Engine, int TypeId> GDTBetweenCheck<Engine, TypeId>::~GDTBetween
 
 template <class Engine, int TypeId> void GDTBetweenCheck<Engine, TypeId>::ScaleLengths(double factor)
 {
-    GDTSizeCheck<Engine, TypeId>::ScaleLengths(factor);
-    m_direction.Scale(factor);
+    GDTSizeCheck<Engine, TypeId, true>::ScaleLengths(factor);
+    this->m_direction.Scale(factor);
 }
 
 template <class Engine, int TypeId> int GDTBetweenCheck<Engine, TypeId>::PrepareFeatureSets()
@@ -64,7 +64,7 @@ template <class Engine, int TypeId> void GDTBetweenCheck<Engine, TypeId>::Prepar
         tolerance.SetProjectionPlane(DirectionOption());
     else
         tolerance.SetDirectionMode(DirectionOption());
-    Vector direction = m_direction;
+    Vector direction = this->m_direction;
     direction.Convert(VXJobUnitsProfile(), OstregaUnitsProfile());
     tolerance.SetDirection(GDTAnalysis::CUnitVector(direction.x, direction.y, direction.z));
 }

@@ -9,13 +9,13 @@
 class GDTFeatureBase;
 class PointWithOffsetBucket;
 
-template <class Engine, int TypeId> class GDTBetweenCheck : public GDTSizeCheck<Engine, TypeId>
+template <class Engine, int TypeId> class GDTBetweenCheck : public GDTSizeCheck<Engine, TypeId, true>
 {
 public:
     ~GDTBetweenCheck() override;
 
-    const Vector& GetDirection() const { return m_direction; }
-    void SetDirection(const Vector& direction) { m_direction = direction; }
+    const Vector& GetDirection() const { return this->m_direction; }
+    void SetDirection(const Vector& direction) { this->m_direction = direction; }
 
     // The direction is scaled too; the engine gets it normalised.
     void ScaleLengths(double factor) override;
@@ -32,8 +32,6 @@ protected:
     void PrepareEngineTolerance(Engine& tolerance) override;
     // The engine's direction mode that takes the stored direction.
     virtual int DirectionOption() const = 0;
-
-    Vector m_direction;
 
 private:
     GDTFeatureBase* m_originFeature = nullptr;

@@ -9,8 +9,8 @@
 #include "gdt/DatumBase.h"
 #include "gdt/DatumList.h"
 #include "gdt/GDTDatumAlignmentCheck.h"
-#include "gdt/GDTFeatureSurface.h"
 #include "gdt/GDTEvaluationCounter.h"
+#include "gdt/GDTFeatureSurface.h"
 #include "gdt/OstregaUnitsProfile.h"
 #include "gdtengine/features/PatternFeature.h"
 #include "gdtengine/model/Datum.h"
@@ -20,10 +20,8 @@
 #include "gdtengine/tolerances/ToleranceKind.h"
 #include "gdtengine/tolerances/WithDatums.h"
 #include "olmarek/BKWLanguageSupport.h"
-#include "olmarek/BKWProgress.h"
 #include "olmarek/DoubleArray.h"
 #include "olmarek/MonitorDuration.h"
-#include "olmarek/StopNow.h"
 
 #include <cmath>
 #include <ctime>
@@ -137,21 +135,13 @@ int GDTCheckBase::Evaluate()
     if (m_evaluationMode == OrdinaryCheck && doc)
         doc->ClearPointEntries();
 
-    CString title;
-    title.Format("%s %s", BKWLang.Get("Evaluating GD&T check"), m_name.GetString());
-    BKWProgress progress(title);
     for (;;) {
-        progress.Update(GDTEvaluationCounter - GDTEvaluationMark, MaxIterations);
         m_motionTracker.Clear();
         if (!EvaluateIteration() || m_messages.GetSize() != 0)
             break;
         ++GDTEvaluationCounter;
         if (GDTEvaluationCounter - GDTEvaluationMark >= MaxIterations) {
             m_messages.Add(BKWLang.Get("Maximum number of GD&T evaluations run without settling on a result"));
-            break;
-        }
-        if (StopNow) {
-            m_messages.Add(BKWLang.Get("GD&T evaluation stopped by the operator"));
             break;
         }
     }

@@ -6,25 +6,26 @@ void GDTCheckStraightness::Serialize(CArchive& ar)
 {
     GDTCheckBase::Serialize(ar);
     SerializeTolerance(ar);
-    m_materialModifier.Serialize(ar);
-    m_zone.Serialize(ar);
+    m_leading.materialModifier.Serialize(ar);
+    m_leading.zone.Serialize(ar);
 }
 
 void GDTCheckStraightness::GetToleranceText(CString& upper, CString& lower) const
 {
-    upper = FormatValueWithModifier(m_tolerance, m_materialModifier.GetText());
+    upper = FormatValueWithModifier(m_tolerance, m_leading.materialModifier.GetText());
     lower.Empty();
 }
 
 CString GDTCheckStraightness::ToleranceCompartment() const
 {
-    return m_zone.GetSymbolText() + GDTFormCheck::ToleranceCompartment() + m_materialModifier.GetSymbolText();
+    return m_leading.zone.GetSymbolText() + GDTFormCheck::ToleranceCompartment() +
+           m_leading.materialModifier.GetSymbolText();
 }
 
 void GDTCheckStraightness::SetEngineValues(GDTAnalysis::CGDTStraightness& tolerance, double engineTolerance)
 {
-    tolerance.SetKind(m_zone.GetStraightnessZoneType());
-    tolerance.SetMaterialCondition(m_materialModifier.GetEngineCode());
+    tolerance.SetKind(m_leading.zone.GetStraightnessZoneType());
+    tolerance.SetMaterialCondition(m_leading.materialModifier.GetEngineCode());
     tolerance.SetTolerance(engineTolerance);
 }
 
@@ -41,5 +42,5 @@ void GDTCheckStraightness::JudgeResult(const Record& record, GDTResult& result, 
 
 void GDTCheckStraightness::AddToleranceEntries(CBKWPropertyStore& store)
 {
-    ToleranceSheet::AddZoneToleranceModifier(store, m_zone, m_tolerance, m_materialModifier);
+    ToleranceSheet::AddZoneToleranceModifier(store, m_leading.zone, m_tolerance, m_leading.materialModifier);
 }

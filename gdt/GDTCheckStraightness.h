@@ -2,10 +2,9 @@
 // Straightness of line elements or of a median line, in a zone, with a material modifier; each
 // result carries the amount by which it exceeds its (bonus) tolerance.
 #include "gdt/GDTFormCheck.h"
-#include "gdt/MCM.h"
-#include "gdt/Zone.h"
 
-class GDTCheckStraightness : public GDTFormCheck<GDTAnalysis::CGDTStraightness, GDTIds::StraightnessType>
+class GDTCheckStraightness
+    : public GDTFormCheck<GDTAnalysis::CGDTStraightness, GDTIds::StraightnessType, ZoneAndModifier>
 {
     DECLARE_SERIAL(GDTCheckStraightness)
 public:
@@ -16,11 +15,11 @@ public:
     void GetTypeName(CString& name) const override { name = BKWLang.Get("Straightness"); }
     void GetToleranceText(CString& upper, CString& lower) const override;
 
-    Zone& GetZone() { return m_zone; }
-    MCM& GetMaterialModifier() { return m_materialModifier; }
+    Zone& GetZone() { return m_leading.zone; }
+    MCM& GetMaterialModifier() { return m_leading.materialModifier; }
 
 protected:
-    int SymbolCode() const override { return 231; }
+    int AnnotationType() const override { return 1; }
     CString ToleranceCompartment() const override;
     // The zone, the tolerance and the material modifier.
     void AddToleranceEntries(CBKWPropertyStore& store) override;
@@ -28,8 +27,4 @@ protected:
     // Passed when nothing exceeds the tolerance; the result whose value is the measured value gives
     // the check its out-of-tolerance amount.
     void JudgeResult(const Record& record, GDTResult& result, double measuredInJobUnits) override;
-
-private:
-    Zone m_zone;
-    MCM m_materialModifier;
 };

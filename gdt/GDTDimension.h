@@ -32,7 +32,7 @@ public:
     // The nominal, upper and lower texts of the check's annotation, with the job's decimals.
     virtual void GetAnnotationTexts(CString& nominal, CString& upper, CString& lower) const;
     // Inclusive bounds.
-    virtual bool IsWithin(double) const { return false; }
+    virtual BOOL IsWithin(double) const { return false; }
     // Sets the engine's dimension type and values, converted from the job's units.
     virtual void ApplyToTolerance(GDTAnalysis::IGDTDimensionTolerance* tolerance) const;
 
@@ -69,7 +69,7 @@ public:
     void ScaleLengths(double factor) override;
     CString GetText() const override;
     void GetAnnotationTexts(CString& nominal, CString& upper, CString& lower) const override;
-    bool IsWithin(double value) const override { return m_minValue <= value && value <= m_maxValue; }
+    BOOL IsWithin(double value) const override { return m_minValue <= value && value <= m_maxValue; }
     void ApplyToTolerance(GDTAnalysis::IGDTDimensionTolerance* tolerance) const override;
 
     double m_minValue = 0.0;
@@ -86,7 +86,7 @@ public:
     void ScaleLengths(double factor) override;
     CString GetText() const override;
     void GetAnnotationTexts(CString& nominal, CString& upper, CString& lower) const override;
-    bool IsWithin(double value) const override
+    BOOL IsWithin(double value) const override
     {
         return m_nominalValue + m_lowVariance <= value && value <= m_nominalValue + m_highVariance;
     }
@@ -109,7 +109,7 @@ public:
     CString GetText() const override;
     void GetAnnotationTexts(CString& nominal, CString& upper, CString& lower) const override;
     // Only the identical value: a basic dimension has no tolerance of its own.
-    bool IsWithin(double value) const override { return value == m_nominalValue; }
+    BOOL IsWithin(double value) const override { return value == m_nominalValue; }
     void ApplyToTolerance(GDTAnalysis::IGDTDimensionTolerance* tolerance) const override;
 
     double m_nominalValue = 0.0;

@@ -2,10 +2,13 @@
 // Base of the form checks (flatness, circularity, cylindricity, straightness): a tolerance on the
 // form of each feature, no datums. The engine tolerance gets the tolerance in the engine's units and
 // each of its per-feature records comes back as a GDTResult in the job's units.
+#include "gdt/Annotation.h"
 #include "gdt/AnnotationTextRecord.h"
 #include "gdt/GDTCheckBase.h"
 #include "gdt/GDTSymbolFont.h"
+#include "gdt/MCM.h"
 #include "gdt/ToleranceSheet.h"
+#include "gdt/Zone.h"
 #include "gdtengine/model/MyString.h"
 #include "gdtengine/tolerances/FormTolerances.h"
 #include "platform/archive/CArchive.h"
@@ -13,9 +16,17 @@
 #include <memory>
 #include <utility>
 
+// What a form check keeps before its tolerance: nothing, or a zone and a material modifier.
+struct NoFormSettings {
+};
+struct ZoneAndModifier {
+    Zone zone;
+    MCM materialModifier;
+};
+
 // Engine: the engine's concrete tolerance answering TypeId; its GetResults() records have GetValue()
 // and GetFeature().
-template <class Engine, int TypeId> class GDTFormCheck : public GDTCheckBase
+template <class Engine, int TypeId, class Leading = NoFormSettings> class GDTFormCheck : public GDTCheckBase
 {
 public:
     using Record = typename decltype(std::declval<Engine&>().GetResults())::value_type;
@@ -47,7 +58,8 @@ public:
     void UpdateAnnotation(AnnotationTextRecord& record) override
     {
         GDTCheckBase::UpdateAnnotation(record);
-        record.SymbolText = " " + GDTSymbolChar(SymbolCode()) + " ";
+        const int type = AnnotationType();
+        record.SymbolText = Annotation::GetSymbolText(Annotation(), &type);
         record.ToleranceTexts.push_back(ToleranceCompartment());
     }
 
@@ -85,8 +97,8 @@ public:
     }
 
 protected:
-    // The character of the check's symbol in the GD&T symbol font.
-    virtual int SymbolCode() const = 0;
+    // The annotation type whose symbol the check shows.
+    virtual int AnnotationType() const = 0;
     // The tolerance compartment of the annotation text.
     virtual CString ToleranceCompartment() const { return FormatNumber(m_tolerance); }
     virtual void AddToleranceEntries(CBKWPropertyStore& store)
@@ -111,6 +123,7 @@ protected:
         ar >> version >> m_tolerance;
     }
 
+    [[no_unique_address]] Leading m_leading;
     double m_tolerance = 0.0;
     CBKWPropertyStore::CBKWPropertyStoreHolder m_formStore;
 };

@@ -16,7 +16,7 @@ public:
     void GetTypeName(CString& name) const override { name = BKWLang.Get("Flatness"); }
 
 protected:
-    int SymbolCode() const override { return 234; }
+    int AnnotationType() const override { return 2; }
 };
 
 class GDTCheckCircularity : public GDTFormCheck<GDTAnalysis::CGDTCircularity, GDTIds::CircularityType>
@@ -29,7 +29,7 @@ public:
     void GetTypeName(CString& name) const override { name = BKWLang.Get("Circularity"); }
 
 protected:
-    int SymbolCode() const override { return 237; }
+    int AnnotationType() const override { return 3; }
 };
 
 class GDTCheckCylindricity : public GDTFormCheck<GDTAnalysis::CGDTCylindricity, GDTIds::CylindricityType>
@@ -42,5 +42,5 @@ public:
     void GetTypeName(CString& name) const override { name = BKWLang.Get("Cylindricity"); }
 
 protected:
-    int SymbolCode() const override { return 236; }
+    int AnnotationType() const override { return 4; }
 };

@@ -3,6 +3,7 @@
 // modifier and a projected zone on each feature, in the check's datum reference frame. The engine
 // tolerance gets its values in the engine's units; the engine's datum frames and each per-feature
 // record (orientation error and its excess) come back in the job's units.
+#include "gdt/Annotation.h"
 #include "gdt/AnnotationTextRecord.h"
 #include "gdt/GDTCheckBase.h"
 #include "gdt/GDTSymbolFont.h"
@@ -79,7 +80,8 @@ public:
     void UpdateAnnotation(AnnotationTextRecord& record) override
     {
         GDTCheckBase::UpdateAnnotation(record);
-        record.SymbolText = " " + GDTSymbolChar(SymbolCode()) + " ";
+        const int type = AnnotationType();
+        record.SymbolText = Annotation::GetSymbolText(Annotation(), &type);
         record.ToleranceTexts.push_back(m_zone.GetSymbolText() + FormatNumber(m_tolerance) +
                                         m_materialModifier.GetSymbolText() + m_projectedZone.GetText());
     }
@@ -130,8 +132,8 @@ public:
     }
 
 protected:
-    // The character of the check's symbol in the GD&T symbol font.
-    virtual int SymbolCode() const = 0;
+    // The annotation type whose symbol the check shows.
+    virtual int AnnotationType() const = 0;
 
     // How the check's own record has grown: the version this program writes and the version that
     // added each setting.

@@ -14,7 +14,7 @@ public:
     void GetTypeName(CString& name) const override { name = BKWLang.Get("Angularity"); }
 
 protected:
-    int SymbolCode() const override { return 229; }
+    int AnnotationType() const override { return 7; }
     RecordLayout Layout() const override { return {ArchiveVersion, 4, 1, 2, 3}; }
     // Records before version 2 carry a dropped count.
     void SkipDroppedFields(CArchive& ar, BYTE version) override;
@@ -31,7 +31,7 @@ public:
     void GetTypeName(CString& name) const override { name = BKWLang.Get("Perpendicularity"); }
 
 protected:
-    int SymbolCode() const override { return 228; }
+    int AnnotationType() const override { return 8; }
     RecordLayout Layout() const override { return {ArchiveVersion, 4, 1, 2, 3}; }
     // Records before version 2 carry a dropped count.
     void SkipDroppedFields(CArchive& ar, BYTE version) override;
@@ -48,7 +48,7 @@ public:
     void GetTypeName(CString& name) const override { name = BKWLang.Get("Parallelism"); }
 
 protected:
-    int SymbolCode() const override { return 227; }
+    int AnnotationType() const override { return 9; }
     RecordLayout Layout() const override { return {ArchiveVersion, 7, 4, 5, 6}; }
     // Versions 1 and 2 carry two dropped vectors, versions 2 to 4 a dropped count.
     void SkipDroppedFields(CArchive& ar, BYTE version) override;

@@ -13,14 +13,17 @@
 #include "gdtengine/tolerances/Results.h"
 #include "gdtengine/tolerances/ToleranceKind.h"
 #include "olmarek/BKWObHolder.h"
+#include "olmarek/Vector.h"
 #include "platform/archive/CArchive.h"
 
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 // Engine: the engine's concrete tolerance answering TypeId; its GetResults() records have GetValue()
-// (or GetActual()), GetExcess() and GetFeature().
-template <class Engine, int TypeId> class GDTSizeCheck : public GDTCheckBase
+// (or GetActual()), GetExcess() and GetFeature(). A check measured along a direction keeps it
+// between its dimension and its property store.
+template <class Engine, int TypeId, bool WithDirection = false> class GDTSizeCheck : public GDTCheckBase
 {
 public:
     using Record = typename decltype(std::declval<Engine&>().GetResults())::value_type;
@@ -147,6 +150,10 @@ protected:
         m_dimension.Serialize(ar);
     }
 
+    struct NoDirection {
+    };
+
     BKWObHolder<GDTDimension> m_dimension;
+    [[no_unique_address]] std::conditional_t<WithDirection, Vector, NoDirection> m_direction;
     CBKWPropertyStore::CBKWPropertyStoreHolder m_sizeStore;
 };

@@ -70,8 +70,10 @@ InspAutoFilterJob::InspAutoFilterJob(const CadFace& face, const BKWObArray<Colle
     m_surface->GetFaceIds().Add(DWORD(m_faceId));
     if (m_document)
         m_surfaceBuilt = m_surface->BuildAnalysisShape(*m_document);
-    if (face.surface) {
-        m_placement = face.surface->GetTransform();
+    // The placement of the job's surface that holds a face of this id; identity without one.
+    TrimmedSurf* owner = nullptr;
+    if (m_document && m_document->FindSurfaceOfFace(&face, &owner) && owner) {
+        m_placement = owner->GetTransform();
         m_inversePlacement = m_placement.GetInverse();
     }
 }

@@ -49,6 +49,10 @@ void PointBucketArray::Serialize(CArchive& ar)
         }
     }
     m_extraBuckets.SerializeObArray(ar);
+    const bool holdsCurrent =
+        m_currentIndex >= 0 && static_cast<unsigned long>(m_currentIndex) <= m_extraBuckets.GetSize();
+    if (!ar.IsStoring() && !holdsCurrent)
+        ar.ThrowError(CArchiveException::badIndex, "A point bucket list names a current bucket it does not hold.");
 }
 
 template <class Operation> void PointBucketArray::ForEachBucket(Operation operation)

@@ -15,7 +15,7 @@ public:
     PointSortInstructions& operator=(const PointSortInstructions&) = default;
 
     // 1 ascending, 0 descending.
-    BYTE m_ascending = 1;
+    int m_ascending = 1;
     int m_criterion = byName;
     // Used with byCoordinate.
     int m_coordinate = cartesianX;

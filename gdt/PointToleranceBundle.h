@@ -9,11 +9,11 @@ class PointToleranceBundle : public CObject
 public:
     // True for the bundle's own frame, and for any object of the current job whose axes coincide
     // with that frame's up to sign.
-    bool IsInFrame(const BlobRef& frame) const;
-    void Set(const BlobRef& frame, const VectorTolerance& tolerance);
+    virtual bool IsInFrame(const BlobRef& frame) const;
+    virtual void Set(const BlobRef& frame, const VectorTolerance& tolerance);
     // Copies the tolerance out when it is in the frame; whether it was.
-    bool GetIfInFrame(const BlobRef& frame, VectorTolerance& tolerance) const;
-    void Get(BlobRef& frame, VectorTolerance& tolerance) const;
+    virtual bool GetIfInFrame(const BlobRef& frame, VectorTolerance& tolerance) const;
+    virtual void Get(BlobRef& frame, VectorTolerance& tolerance) const;
 
     // Version byte 0 (read and not tested), the frame reference, then the tolerance.
     void Serialize(CArchive& ar) override;

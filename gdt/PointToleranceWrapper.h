@@ -13,23 +13,24 @@ class PointToleranceWrapper : public CObject
     DECLARE_SERIAL(PointToleranceWrapper)
 public:
     // Replaces any tolerance by a fresh one (frame reference 0, 0; no limits switched on).
-    PointToleranceBundle& CreateTolerance();
-    void DeleteTolerance() { m_bundle.reset(); }
-    int HasTolerance() const { return m_bundle ? 1 : 0; }
+    virtual PointToleranceBundle& CreateTolerance();
+    virtual void DeleteTolerance() { m_bundle.reset(); }
+    virtual int HasTolerance() const { return m_bundle ? 1 : 0; }
     // False without a tolerance; else whether it is expressed in the frame (or in axes equal to it).
-    bool IsInFrame(const BlobRef& frame) const { return m_bundle && m_bundle->IsInFrame(frame); }
-    void SetTolerance(const BlobRef& frame, const VectorTolerance& tolerance);
+    virtual bool IsInFrame(const BlobRef& frame) const { return m_bundle && m_bundle->IsInFrame(frame); }
+    virtual void SetTolerance(const BlobRef& frame, const VectorTolerance& tolerance);
     // Fills the tolerance only when there is one in the frame; the caller's is untouched otherwise.
-    bool GetToleranceInFrame(const BlobRef& frame, VectorTolerance& tolerance) const
+    virtual bool GetToleranceInFrame(const BlobRef& frame, VectorTolerance& tolerance) const
     {
         return m_bundle && m_bundle->GetIfInFrame(frame, tolerance);
     }
-    bool GetTolerance(BlobRef& frame, VectorTolerance& tolerance) const;
+    virtual bool GetTolerance(BlobRef& frame, VectorTolerance& tolerance) const;
     // Deletes the tolerance when it is in the frame; whether it did.
-    bool RemoveIfInFrame(const BlobRef& frame);
-    void ScaleLengths(double factor);
+    virtual bool RemoveIfInFrame(const BlobRef& frame);
     // "Point Tolerance" on this wrapper, modal.
-    void EditTolerance();
+    virtual void EditTolerance();
+
+    void ScaleLengths(double factor);
 
     // Reference upkeep: a tolerance whose frame was removed is deleted (true).
     bool OnCollectionRemoved(const CollectionRef& removed);

@@ -177,6 +177,23 @@ TEST_F(BranchFolders, HiddenEmptyFoldersComeAndGoWithTheirItems)
     EXPECT_EQ(Children(CollectionNode()), (std::vector<CString>{"Point Groups", "Frames", "Graphical Entities"}));
 }
 
+// The folder puts each feature check in under its label; a second pass keeps the node it has.
+TEST_F(BranchFolders, AFeatureCheckHasItsNodeUnderItsFolder)
+{
+    auto* check = new FeatureCheckBase;
+    check->SetName("Flat");
+    collection->GetFeatureChecks().Add(check);
+    document.UpdateTree();
+    HTREEITEM folder = Child(CollectionNode(), "Feature Checks");
+    ASSERT_NE(folder, nullptr);
+    EXPECT_EQ(Children(folder), (std::vector<CString>{"Flat"}));
+    const HTREEITEM node = check->GetTreeItem();
+    ASSERT_NE(node, nullptr);
+    document.UpdateTree();
+    EXPECT_EQ(check->GetTreeItem(), node);
+    EXPECT_EQ(Children(folder), (std::vector<CString>{"Flat"}));
+}
+
 TEST_F(BranchFolders, PointsAppearWhenTheirGroupIsExpanded)
 {
     HTREEITEM groupNode = Child(Child(CollectionNode(), "Point Groups"), "Group1");

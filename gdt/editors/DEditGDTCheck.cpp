@@ -29,10 +29,12 @@ platform::DialogTemplate CheckEditorTemplate()
 {
     platform::DialogTemplate dialog(DEditGDTCheck::IDD, "GD&T Annotation", CRect(0, 0, 328, 452));
     dialog.WithStyle(WS_POPUP | WS_CAPTION | WS_SYSMENU);
-    dialog.Static(IDC_GDT_EDITOR_GROUP, "Annotation", 0, CRect(6, 7, 321, 57))
+    dialog.Group("Annotation", IDC_GDT_EDITOR_GROUP, CRect(6, 7, 321, 57))
         .Static(IDC_GDT_EDITOR_PICTURE, "", SS_BITMAP, CRect(7, 17, 320, 51))
-        .Static(IDC_GDT_EDITOR_PROPERTIES_GROUP, "Properties", 0, CRect(6, 63, 321, 425))
+        .EndGroup()
+        .Group("Properties", IDC_GDT_EDITOR_PROPERTIES_GROUP, CRect(6, 63, 321, 425))
         .Custom(IDC_GDT_EDITOR_GRID, "ProfUIS-PropertyGridCtrl", WS_TABSTOP, CRect(14, 75, 314, 417))
+        .EndGroup()
         .Button(IDC_GDT_EDITOR_HELP, "GDTAnnotation.htm", 0, CRect(230, 431, 248, 445));
     GDTEditorDialog::AddEditorButtons(dialog, 6, 431, 251, 70);
     return dialog;

@@ -63,8 +63,7 @@ protected:
 
     BOOL OnInitDialog() override;
     void OnCancel() override;
-    // Closed in any way: the edited annotation is drawn again, and a saved view made for it
-    // leaves the job unless the annotation was created.
+    // Closed in any way, Escape too: the edited annotation is drawn again.
     void OnDestroy() override;
     void PostNcDestroy() override;
     virtual void OnPropertyInput() = 0;

@@ -1,6 +1,5 @@
 // Evaluating GD&T checks through the engine: the iterations of a datum reference frame, the values
-// of a measured plate against hand-worked ones, the messages of what cannot be evaluated, and the
-// operator's stop.
+// of a measured plate against hand-worked ones and the messages of what cannot be evaluated.
 #include "MeasuredPlate.h"
 #include "app/CTApp.h"
 #include "gdt/GDTEvaluationCounter.h"
@@ -249,6 +248,18 @@ TEST_F(CheckEvaluation, WhatCannotBeEvaluatedLeavesTheCheckIncompleteWithItsReas
     }
 }
 
+// A datum reference of a job file that names no datum of the job leaves the check unevaluated.
+TEST_F(CheckEvaluation, ADatumThatIsNotInTheJobLeavesTheCheckIncomplete)
+{
+    MeasuredPlate plate(doc);
+    GDTCheckTruePosition* check = plate.AddPositionCheck("Bores", 0.25, {plate.AddDatum("A"), plate.AddDatum("B")});
+    check->GetDatums().GetTertiary().GetPairs().Add(
+        new DatumMaterialPair(DatumRef(plate.collection->GetRef(), DatumIndex(40)), MCM(0)));
+    EXPECT_EQ(check->Evaluate(), 0);
+    EXPECT_EQ(check->GetStatus(), FeatureCheckBase::incomplete);
+    EXPECT_EQ(check->HasValidResults(), 0);
+}
+
 TEST_F(CheckEvaluation, TheEngineRefusingTheToleranceGivesItsMessages)
 {
     // The bore is its own primary datum.
@@ -266,39 +277,32 @@ TEST_F(CheckEvaluation, TheEngineRefusingTheToleranceGivesItsMessages)
         EXPECT_NE(message.Find(" [GD&T]"), -1) << message.GetString();
 }
 
-// Presses Stop when the display reaches the second iteration.
-class StopAtSecondIteration : public ProgressSink
+// The iterations end only where the datum fit settles: a Stop pressed for other work does not cut
+// the evaluation short, and the evaluation shows no progress of its own.
+TEST_F(CheckEvaluation, TheIterationsRunUntilTheDatumFitSettlesWhateverTheStopFlag)
 {
-public:
-    void OnProgressOpened(const BKWProgress&) override {}
-    void OnProgressChanged(const BKWProgress& progress) override
+    class Opened : public ProgressSink
     {
-        if (progress.GetPosition() == 1)
-            StopNow = 1;
-        lastTotal = progress.GetTotal();
-    }
-    void OnProgressClosed(const BKWProgress&) override {}
-    long lastTotal = 0;
-};
-
-TEST_F(CheckEvaluation, TheOperatorStopsALongEvaluationBetweenIterations)
-{
+    public:
+        void OnProgressOpened(const BKWProgress&) override { ++count; }
+        void OnProgressChanged(const BKWProgress&) override {}
+        void OnProgressClosed(const BKWProgress&) override {}
+        int count = 0;
+    } sink;
     MeasuredPlate plate(doc);
     GDTCheckTruePosition* check =
         plate.AddPositionCheck("Bores", 0.25, {plate.AddDatum("A"), plate.AddDatum("B"), plate.AddDatum("C")});
-    StopAtSecondIteration sink;
     ProgressSink::Install(&sink);
+    StopNow = 1;
     const int evaluated = check->Evaluate();
-    ProgressSink::Install(nullptr);
     StopNow = 0;
+    ProgressSink::Install(nullptr);
 
-    EXPECT_EQ(evaluated, 0);
-    EXPECT_EQ(sink.lastTotal, GDTCheckBase::MaxIterations);
-    EXPECT_EQ(Messages(*check), std::vector<CString>{"GD&T evaluation stopped by the operator"});
-    // The stop came during the stand-alone datum alignment (counts 0 and 1), which then failed;
-    // the check ran one iteration from the identity before it stopped too.
-    EXPECT_EQ(GDTEvaluationCounter, 3);
-    EXPECT_EQ(check->HasValidResults(), 0);
+    EXPECT_EQ(evaluated, 1);
+    EXPECT_TRUE(Messages(*check).empty());
+    EXPECT_EQ(GDTEvaluationCounter, 7);
+    EXPECT_EQ(sink.count, 0);
+    EXPECT_NEAR(check->GetMeasuredValue(), 0.3, 1e-6);
 }
 
 } // namespace

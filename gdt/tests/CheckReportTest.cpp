@@ -481,6 +481,52 @@ TEST_F(CheckReports, ASurfaceProfileMarksTheEdgePointsOfItsSurface)
     }
 }
 
+// A point that cannot be projected onto the surface leaves the check without results, so no point
+// row shows a neighbour's result.
+TEST_F(CheckReports, ASurfacePointWithoutAProjectionLeavesNoResultToShow)
+{
+    MeasuredPlate plate(doc);
+    auto brep = sample::FaceGrid(1, 1);
+    brep->SetFaceId(0, 11);
+    auto* face = new TrimmedSurf;
+    face->SetBrep(brep.release());
+    Transform raised;
+    raised.SetTranslation(Vector(0, 0, 10));
+    face->SetTransform(raised);
+    plate.collection->GetBlobs().Add(face);
+    face->UpdateGeometry();
+    auto* group = new Container;
+    group->SetName("Skin");
+    plate.collection->GetBlobs().Add(group);
+    const Vector measured[] = {{3, 5, 10.02}, {1e21, 5, 10.0}, {7, 2, 10.04}, {5, 5, 9.97}};
+    for (int p = 0; p < 4; ++p)
+        group->AddTarget(measured[p], ("S" + std::to_string(p)).c_str(), 0.0);
+
+    auto* check = new GDTCheckSurfaceProfile;
+    check->SetName("Skin");
+    check->SetTolerance(0.1);
+    check->GetDatums().GetPrimary().GetPairs().Add(new DatumMaterialPair(plate.AddDatum("A")->GetDatumRef(), MCM(0)));
+    auto* surface = new GDTFeatureSurface;
+    surface->GetFaceIds().Add(11);
+    ASSERT_TRUE(surface->BuildAnalysisShape(doc));
+    check->GetFeatures().Add(surface);
+    check->GetMeasuredPoints().AddGroup(group->GetRef());
+    plate.collection->GetFeatureChecks().Add(check);
+    EXPECT_EQ(check->Evaluate(), 0);
+    EXPECT_EQ(check->GetStatus(), FeatureCheckBase::incomplete);
+    ASSERT_FALSE(check->GetMessages().IsEmpty());
+    EXPECT_EQ(check->GetMessages()[0], CString("1 failed point projections"));
+
+    GReportTable table;
+    check->GetReportTable(table);
+    const UINT first = FirstPointRow(table);
+    for (UINT p = 0; p < 4; ++p) {
+        SCOPED_TRACE(p);
+        EXPECT_TRUE(Text(table, first + p, 0).ends_with("S" + std::to_string(p)));
+        EXPECT_FALSE(HasCell(table, first + p, 5));
+    }
+}
+
 TEST_F(CheckReports, TheReportGridAndTheHtmlWriterShowAMeasuredCheck)
 {
     MeasuredPlate plate(doc);

@@ -179,6 +179,33 @@ TEST_F(DatumJob, TextsNameTheDatumsAndAMissingDatumIsNoCrash)
     EXPECT_EQ(list.GetPairs().GetAt(3)->GetText(), "");
 }
 
+// A pair made without a datum, as the property rows and the annotation import make them, names no
+// datum of the job: what happens to the job's first datum leaves it alone.
+TEST_F(DatumJob, APairWithoutADatumFollowsNoDatumOfTheJob)
+{
+    const DatumRef none;
+    EXPECT_FALSE(none.IsValid());
+    EXPECT_EQ(none.GetCollectionIndex().GetIndex(), -1);
+    EXPECT_EQ(none.GetDatumIndex().GetIndex(), -1);
+    EXPECT_EQ(DatumMaterialPair().GetDatum(), nullptr);
+
+    auto* check = new FeatureCheckBase;
+    doc.GetDatabase().GetAt(0)->GetFeatureChecks().Add(check);
+    auto* own = new DatumMaterialPairNoRef;
+    own->SetName("X");
+    own->GetHeldDatum().Set(new DatumBase);
+    check->GetDatums().GetPrimary().GetPairs().Add(own);
+    Add(check->GetDatums().GetSecondary(), 0, 1); // B
+
+    Datums().GetAt(DatumIndex(2))->ChangeOrder(2); // C and A exchanged
+    doc.GetDatabase().RemoveDatum(Ref(0, 2));      // A
+    EXPECT_EQ(Order(), "CBDE");
+    ASSERT_EQ(check->GetDatums().GetPrimary().GetCount(), 1);
+    EXPECT_EQ(check->GetDatums().GetPrimary().GetPairs().GetAt(0), own);
+    EXPECT_EQ(own->GetDatumRef().GetDatumIndex().GetIndex(), -1);
+    EXPECT_EQ(check->GetDatums().GetSecondary().GetText(), "B");
+}
+
 TEST_F(DatumJob, ANewDatumsTextIsFourTenthsOfAnInchInTheJobsUnits)
 {
     EXPECT_DOUBLE_EQ(DatumBase().m_textHeight, 0.4);

@@ -146,6 +146,29 @@ TEST_F(DatumTargetPattern, ThePoolOwnsTheLastPattern)
     EXPECT_FALSE(datum->IsTargetFeature(member)) << "the pool let go of the pattern";
 }
 
+// A build that gives no pattern leaves the datum with none, though the pool still holds the one
+// built before.
+TEST_F(DatumTargetPattern, AFailedBuildForgetsTheEarlierPattern)
+{
+    DatumBase* datum =
+        AddDatum({{"A1", Vector(0, 0, 0)}, {"A2", Vector(50, 0, 0)}}, {Vector(1, 0, 0), Vector(49, 0, 0)});
+    CStringArray messages;
+    GDTAnalysis::IGDTFeature* built = datum->BuildDatumTargetPattern(Transform(), tracker, messages, 0);
+    ASSERT_NE(built, nullptr);
+    std::vector<GDTAnalysis::IGDTFeature*> members;
+    GDTAnalysis::AsPattern(built)->GetLeafFeatures(members);
+    ASSERT_EQ(members.size(), 2u);
+    ASSERT_TRUE(datum->IsTargetFeature(members[0]));
+
+    Transform away;
+    away.SetTranslationRotation(Vector(49, 0, 0), Vector(0, 0, 0));
+    EXPECT_EQ(datum->BuildDatumTargetPattern(away, tracker, messages, 0), nullptr);
+    CString identifier;
+    ASSERT_TRUE(GDTFeatureBase::FindPoolIdentifier(built, identifier));
+    EXPECT_FALSE(datum->IsTargetFeature(members[0]));
+    EXPECT_FALSE(datum->IsTargetFeature(members[1]));
+}
+
 TEST_F(DatumTargetPattern, PointsAreSharedOutWhereTheTransformTakesThem)
 {
     // Measured in a frame moved 100 along X: without the transform every point is nearest to A2.

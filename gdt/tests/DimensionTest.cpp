@@ -108,7 +108,7 @@ TEST(Dimension, BoundsAreInclusive)
     const GDTDimensionExact exact = Exact(10);
     struct Case {
         double value;
-        bool limit, plusMinus, exact;
+        BOOL limit, plusMinus, exact;
     } cases[] = {
         {9.9, true, true, false}, {10.1, true, true, false}, {9.8, false, true, false},
         {9.79, false, false, false}, {10.10001, false, false, false}, {10.0, true, true, true},
@@ -119,6 +119,16 @@ TEST(Dimension, BoundsAreInclusive)
         EXPECT_EQ(exact.IsWithin(c.value), c.exact) << c.value;
     }
     EXPECT_FALSE(GDTDimension().IsWithin(0.0));
+}
+
+// Without a job the numbers keep six decimals rather than reaching for a document that is not there.
+TEST(Dimension, TextsWithoutAJob)
+{
+    SetCurrentDoc(nullptr);
+    const Texts limit = AnnotationTexts(Limit(9.9, 10.1));
+    EXPECT_EQ(limit.upper, CString("10.100000"));
+    EXPECT_EQ(limit.lower, CString("9.900000"));
+    EXPECT_EQ(AnnotationTexts(Exact(10)).nominal, CString("10.000000"));
 }
 
 TEST(Dimension, ChangingTheKindCarriesTheValuesOver)

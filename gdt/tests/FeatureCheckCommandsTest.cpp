@@ -4,6 +4,7 @@
 #include "MeasuredPlate.h"
 #include "app/CMainFrame.h"
 #include "controls/CVXTree.h"
+#include "document/JobWindowObserver.h"
 #include "document/database/items/CollectionAnnotations.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
@@ -15,8 +16,8 @@
 #include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "res/resource.h"
-#include "view/CTView.h"
 #include "testsupport/platform/MainWindowOnDocument.h"
+#include "view/CTView.h"
 
 #include <gtest/gtest.h>
 
@@ -182,9 +183,17 @@ TEST_F(CheckCommands, DeleteAndClearActOnlyAfterYes)
     EXPECT_EQ(CheckNames(plate), (std::vector<CString>{"First", "Second", "Third"}));
     EXPECT_EQ(first->GetMeasuredPoints().GetPointCount(), 9u);
 
+    // The quick reports that show the check refill once.
+    struct QuickReports : JobWindowObserver {
+        QuickReports() { RegisterJobWindow(); }
+        ~QuickReports() override { UnregisterJobWindow(); }
+        void RefreshQuickReportsOfItem(DatabaseItem&) override { ++refills; }
+        int refills = 0;
+    } reports;
     host.AnswerMessageBox(IDYES, "clear all point associations for this Feature Check?");
     first->ClearAssociations();
     EXPECT_EQ(first->GetMeasuredPoints().GetPointCount(), 0u);
+    EXPECT_EQ(reports.refills, 1);
     host.AnswerMessageBox(IDYES, "Are you sure you want to DELETE\nFeature Check, 'First'?");
     first->Delete();
     EXPECT_EQ(CheckNames(plate), (std::vector<CString>{"Second", "Third"}));

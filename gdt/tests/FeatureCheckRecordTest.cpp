@@ -5,11 +5,13 @@
 #include "document/database/items/CollectionFeatureChecks.h"
 #include "document/display/PresetView.h"
 #include "gdt/AnnotationTextRecord.h"
+#include "gdt/BKWFeatureHoleGroupCheck.h"
 #include "gdt/DatumBucket.h"
 #include "gdt/FeatureCheckBase.h"
 #include "gdt/FeatureCheckRef.h"
 #include "gdt/GDTFeaturePlane.h"
 #include "gdt/GDTFormChecks.h"
+#include "reports/GReportTable.h"
 #include "testsupport/platform/StoredRecord.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +43,23 @@ protected:
 
     CTDoc doc;
 };
+
+// A check kind that does not report has no report tables: the answer is false and the table is
+// left as it was, with no text of its own written into it.
+TEST_F(FeatureCheckRecord, ACheckWithoutReportsLeavesTheTableUntouched)
+{
+    FeatureCheckBase plain;
+    BKWFeatureHoleGroupCheck group;
+    for (FeatureCheckBase* check : {&plain, static_cast<FeatureCheckBase*>(&group)}) {
+        GReportTable table;
+        table.title = "before";
+        EXPECT_FALSE(check->HasReportTable());
+        EXPECT_FALSE(check->HasDetailReportTable());
+        EXPECT_FALSE(check->GetReportTable(table));
+        EXPECT_FALSE(check->GetDetailReportTable(table));
+        EXPECT_EQ(table.title, CString("before"));
+    }
+}
 
 TEST_F(FeatureCheckRecord, CurrentVersionRoundTrip)
 {
@@ -75,6 +94,29 @@ TEST_F(FeatureCheckRecord, CurrentVersionRoundTrip)
     EXPECT_EQ(read.GetFeatures()[0].GetIdentifier(), CString("12"));
     EXPECT_EQ(Store(read), bytes);
     EXPECT_TRUE(EveryPrefixThrows<FeatureCheckBase>(bytes));
+}
+
+// A record whose view flags outnumber its views would leave indices that pass the flags' test and
+// reach past the views: it is refused as damaged.
+TEST_F(FeatureCheckRecord, ViewFlagsAndViewsOfDifferentCountsAreRefused)
+{
+    FeatureCheckBase check;
+    RecordBytes bytes = Store(check);
+    // Version 15, the empty name (FF FE FF 00), the composite flag, the highlight, then one view flag.
+    const size_t count = 1 + 4 + 4 + 1;
+    ASSERT_EQ(bytes[0], 15);
+    ASSERT_EQ(bytes[count], 1);
+    bytes[count] = 2;
+    const BYTE secondFlag[4] = {1, 0, 0, 0};
+    bytes.insert(bytes.begin() + std::ptrdiff_t(count + 8), std::begin(secondFlag), std::end(secondFlag));
+    FeatureCheckBase read;
+    bool refused = false;
+    try {
+        LoadRecord(bytes, [&](CArchive& ar) { read.Serialize(ar); });
+    } catch (const CArchiveException&) {
+        refused = true;
+    }
+    ASSERT_TRUE(refused);
 }
 
 TEST_F(FeatureCheckRecord, OlderVersionsReadIntoTheirPlaces)

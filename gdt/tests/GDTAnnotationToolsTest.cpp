@@ -536,6 +536,9 @@ TEST_F(GDTToolBar, EditModeOpensAnEditorPerPickedAnnotationAndAsksNothing)
     for (int i = 0; i < 3; ++i)
         job.Selection().picks.Add(new AnnotationRef(Annotations().GetAt(AnnotationIndex(i))->GetAnnotationRef()));
     job.Selection().picks.Add(new CollectionRef(job.document.GetDatabase().GetActiveCollectionRef()));
+    // A reference to an annotation no longer in the job is passed over.
+    job.Selection().picks.Add(
+        new AnnotationRef(job.document.GetDatabase().GetActiveCollectionRef(), AnnotationIndex(40)));
     job.view.FinishSelection();
     EXPECT_EQ(job.document.m_pGDTEditorMgr->GetTrackers().size(), 3u);
     EXPECT_TRUE(host.MessageTexts().empty());
@@ -561,6 +564,14 @@ TEST_F(GDTToolBar, DeleteAsksFirstAndRemovesThePickedAnnotations)
     host.AnswerMessageBox(IDYES);
     pick({0, 2});
     EXPECT_EQ(host.MessageTexts().back(), "Are you sure you want to delete 2 annotations?");
+    ASSERT_EQ(Annotations().GetSize(), 1u);
+    EXPECT_EQ(Annotations().GetAt(AnnotationIndex(0))->GetAnnotationName(), "Datum B");
+
+    // An annotation picked twice is one annotation to delete.
+    AddDatumAnnotation("D");
+    host.AnswerMessageBox(IDYES);
+    pick({1, 1});
+    EXPECT_EQ(host.MessageTexts().back(), "Are you sure you want to delete this annotation?\n\n\tDatum D");
     ASSERT_EQ(Annotations().GetSize(), 1u);
     EXPECT_EQ(Annotations().GetAt(AnnotationIndex(0))->GetAnnotationName(), "Datum B");
 }

@@ -1011,6 +1011,15 @@ TEST_F(GDTEditors, DimensionPropertiesOpenTheCheckEditorWithTheDimensionsFields)
     editor.SendMessage(WM_CLOSE);
     Pump();
     EXPECT_EQ(dimension->m_inPropertyEditor, 0);
+
+    // Left with Escape, the editor lets the dimension be drawn again as well.
+    dimension->ShowProperties();
+    ASSERT_EQ(Editors().GetTrackers().size(), 1u);
+    ASSERT_EQ(dimension->m_inPropertyEditor, 1);
+    platform::UserActions::PressKey(*Editors().GetTrackers()[0]->GetDlg(), VK_ESCAPE);
+    Pump();
+    EXPECT_TRUE(Editors().GetTrackers().empty());
+    EXPECT_EQ(dimension->m_inPropertyEditor, 0);
 }
 
 TEST_F(GDTEditors, FramePropertiesPointEachDatumAtItsName)

@@ -20,6 +20,7 @@
 #include "platform/ui/ScriptedUiHost.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/StoredRecord.h"
+#include "view/CTView.h"
 
 #include <gtest/gtest.h>
 
@@ -232,6 +233,17 @@ TEST_F(SurfaceFeatures, ASurfaceWithoutFacesHidesNoOtherFaces)
     beyond->GetFaceExtents(minimum, maximum);
     EXPECT_NEAR(minimum.x, 0.0, 1e-9);
     EXPECT_NEAR(maximum.x, 10.0, 1e-9);
+}
+
+// A highlighted feature is drawn from the current job's faces also in a view that shows no job.
+TEST_F(SurfaceFeatures, AHighlightedFeatureDrawsInAViewWithoutAJob)
+{
+    std::unique_ptr<GDTFeatureSurface> feature(Surface({11, 21}));
+    feature->SetHighlighted(true);
+    CTView view;
+    ASSERT_EQ(view.GetDocument(), nullptr);
+    feature->Draw(&view);
+    EXPECT_TRUE(feature->IsHighlighted());
 }
 
 TEST_F(SurfaceFeatures, RemovedSurfacesTakeTheirIdsOutOfTheChecksFeatures)

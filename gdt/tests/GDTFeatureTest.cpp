@@ -1,6 +1,9 @@
 // GD&T features: the feature pool shared by the checks of one evaluation iteration, the plane
 // feature handing its measured points to the engine, the engine's units and the projected zone.
 #include "document/CTDoc.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/settings/VXJobUnitsProfile.h"
 #include "gdt/FeatureCheckBase.h"
 #include "gdt/GDTCheckTruePosition.h"
@@ -15,6 +18,8 @@
 #include "gdtengine/features/PointFeature.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/tolerances/FormTolerances.h"
+#include "objects/Frame.h"
+#include "objects/Plane.h"
 #include "olmarek/Transform.h"
 #include "reports/GReportTable.h"
 #include "testsupport/app/LoadedLanguage.h"
@@ -456,6 +461,39 @@ TEST_F(GDTFeatures, ClosestFeaturePointOfACheck)
     ASSERT_TRUE(check.FindClosestFeaturePoint(Vector(3, 3, 2), distance, closest, normal, edge));
     EXPECT_DOUBLE_EQ(distance, 2.0);
     EXPECT_DOUBLE_EQ(closest.z, 0.0);
+
+    // Behind both faces, 8 and 18 away, and 1 in front of a third: the nearest face is the third,
+    // whatever the side.
+    check.GetFeatures().Add(Plane({3}, Vector(0, 0, -9), Vector(0, 0, 1)).Clone());
+    ASSERT_TRUE(check.FindClosestFeaturePoint(Vector(3, 3, -8), distance, closest, normal, edge));
+    EXPECT_DOUBLE_EQ(std::fabs(distance), 1.0);
+    EXPECT_DOUBLE_EQ(closest.z, -9.0);
+}
+
+// Without features, the objects: one that cannot take the point is passed over, and the next one
+// gives the closest point.
+TEST_F(GDTFeatures, ClosestObjectPointOfACheck)
+{
+    CollectionBlobs& blobs = doc.GetDatabase().GetActiveCollection()->GetBlobs();
+    auto* frame = new Frame;
+    frame->SetName("F");
+    blobs.Add(frame);
+    auto* raised = new ::Plane;
+    raised->SetName("P");
+    Transform up;
+    up.SetTranslation(Vector(0, 0, 2));
+    raised->SetTransform(up);
+    blobs.Add(raised);
+    FeatureCheckBase check;
+    check.GetObjects().Add(new BlobRef(frame->GetRef()));
+    check.GetObjects().Add(new BlobRef(raised->GetRef()));
+    double distance = 0;
+    Vector closest, normal;
+    int edge = 1;
+    ASSERT_TRUE(check.FindClosestFeaturePoint(Vector(3, 4, 5), distance, closest, normal, edge));
+    EXPECT_DOUBLE_EQ(distance, 3.0);
+    EXPECT_EQ(closest, Vector(3, 4, 2));
+    EXPECT_EQ(edge, 0);
 }
 
 TEST_F(GDTFeatures, PointFeatureProbesOneNominalPoint)

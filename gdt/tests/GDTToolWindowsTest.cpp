@@ -21,6 +21,20 @@ namespace gdt_tool_windows_test
 {
 using platform::UserActions;
 
+// The bar's container, counting what its selection hooks hear.
+class CountingTabs : public GDTAnnotationTabPageContainer
+{
+public:
+    int told = 0;
+
+protected:
+    bool OnTabWndSelectionChange(int oldIndex, int newIndex, bool preSelection) override
+    {
+        ++told;
+        return GDTAnnotationTabPageContainer::OnTabWndSelectionChange(oldIndex, newIndex, preSelection);
+    }
+};
+
 class GDTTabs : public testing::Test
 {
 protected:
@@ -59,7 +73,7 @@ protected:
 
     platform::ScriptedUiHost host;
     CWnd bar;
-    GDTAnnotationTabPageContainer tabs;
+    CountingTabs tabs;
     std::vector<std::unique_ptr<CStatic>> pages;
 };
 
@@ -85,6 +99,20 @@ TEST_F(GDTTabs, MoveBeforeAndMoveToEndReorderTheTabs)
     tabs.RightClickTabByOperator(2, CPoint(5, 5));
     EXPECT_EQ(Titles(), (std::vector<CString>{"B", "A", "C"}));
     EXPECT_EQ(Menus(), 2);
+}
+
+// The right-clicked tab comes forward for its menu without the container hearing of it.
+TEST_F(GDTTabs, ARightClickSelectsItsTabSilently)
+{
+    AddPages({"A", "B", "C"});
+    ASSERT_EQ(tabs.PageSelectionGet(), 0);
+    tabs.told = 0;
+    host.AnswerMenu(0);
+    tabs.RightClickTabByOperator(2, CPoint(5, 5));
+    EXPECT_EQ(Menus(), 1);
+    EXPECT_EQ(tabs.PageSelectionGet(), 2);
+    EXPECT_EQ(tabs.told, 0);
+    EXPECT_EQ(Titles(), (std::vector<CString>{"A", "B", "C"}));
 }
 
 TEST_F(GDTTabs, TheSelectedTabIsNotSelectedAgainAndTheCloseButtonClosesNothing)

@@ -288,6 +288,26 @@ TEST_F(AutoFilterRun, AJobTestsAPointAgainstItsFace)
     EXPECT_FALSE(job.PassesFilter(kPlaced + Vector(1.9, 30, 5.2), 0, 0));
 }
 
+// A face of a model that is not in the job has no shape to project onto: no point lies on it, not
+// even one inside the face's box.
+TEST_F(AutoFilterRun, AFaceWithoutAShapePassesNoPoint)
+{
+    std::unique_ptr<IwBrep> brep = sample::PlateWithHole();
+    for (int f = 0; f < brep->GetFaceCount(); ++f)
+        brep->SetFaceId(f, DWORD(91 + f));
+    TrimmedSurf outside;
+    outside.SetBrep(brep.release());
+    InspAutoFilter filter;
+    filter.GetSettings() = *doc.m_inspAutoFilterSettings;
+    filter.GetSettings().m_dSurfaceOffset = 10.0;
+    filter.GetSettings().m_dEdgeOffset = 0.0;
+    BKWObArray<CollectionRef> picks;
+    InspAutoFilterJob job(CadFace{&outside, top}, picks, filter);
+    EXPECT_EQ(job.GetFaceId(), 91 + top);
+    for (const Vector& point : {Vector(0.5, 0.5, 5), Vector(30, 15, 5), kPlaced + Vector(30, 15, 5)})
+        EXPECT_FALSE(job.PassesFilter(point, 0, 0)) << point.x << ", " << point.y << ", " << point.z;
+}
+
 TEST_F(AutoFilterRun, FacesMakeAGroupAndACloudPerFace)
 {
     Container* scan = AddGroup("S",

@@ -317,6 +317,15 @@ TEST(PointBucketRecord, VersionsAndRoundTrip)
     EXPECT_EQ(read.GetBucket(1)->GetName(), CString("Secondary"));
     EXPECT_EQ(read.GetCurrentIndex(), 1);
     EXPECT_TRUE(EveryPrefixThrows<PointBucketArray>(bytes));
+
+    // A current bucket the record does not hold is refused, past the end and below 0 alike.
+    for (int current : {2, -1}) {
+        SCOPED_TRACE(current);
+        array.SetCurrentIndex(current);
+        const RecordBytes damaged = Store(array);
+        PointBucketArray refused;
+        EXPECT_THROW(LoadRecord(damaged, [&](CArchive& ar) { refused.Serialize(ar); }), CArchiveException);
+    }
 }
 
 TEST(PointMotionTracker, LargestMotionSinceClear)

@@ -232,7 +232,7 @@ Outcome Classifier::AxisPrimary(int secondary, int tertiary) const
             return Refuse(Error::SecondaryColinearWithPrimary, sec, pri);
         if (tertiary == NoDatum)
             return parallel ? Case(28, {Tz}) : Case(27);
-        if (!parallel)
+        if (Cos(sec.Direction(), a1) < ParallelCosine)
             return Refuse(Error::SecondaryNotParallelToPrimary, sec, pri);
         if (tertiary == PlaneDatum)
             return Cos(ter.Normal(), a1) < PerpendicularCosine ? Refuse(Error::TertiaryParallelToPrimary, ter, pri)

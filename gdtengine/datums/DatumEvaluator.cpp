@@ -356,7 +356,9 @@ bool CDatumEvaluator::EvaluateTolerance(IGDTWithDatums& tolerance)
                 const int condition = modifiers[level][i];
                 if (condition != MaximumMaterial && condition != LeastMaterial)
                     continue;
-                if (!CollectDatumShift(tolerance, level, condition, labels[level][i]->GetFeature()))
+                CDatumShiftEntries& entries = m_shift[level];
+                if (!CollectDatumShift(tolerance, level, condition, labels[level][i]->GetFeature(), entries.radii,
+                                       entries.features, entries.points))
                     return false;
                 if (m_shift[level].Count() >= 1)
                     ReleaseShiftedFreedoms(level);
@@ -379,7 +381,7 @@ bool CDatumEvaluator::EvaluateTolerance(IGDTWithDatums& tolerance)
     std::copy(free, free + 6, m_free.begin());
     for (CDatumShiftEntries& entries : m_shift)
         entries.Clear();
-    double given[12];
+    double given[12] = {};
     tolerance.GetLimitValues(&given[0], &given[1], &given[2], &given[3], &given[4], &given[5], &given[6], &given[7],
                              &given[8], &given[9], &given[10], &given[11]);
     for (int j = 0; j < 6; ++j) {
@@ -457,20 +459,20 @@ bool CDatumEvaluator::CheckDatumFeatureOfSize(IGDTWithDatums& tolerance, IGDTObj
     return Refuse(ModifierOnNonFeatureOfSize, tolerance);
 }
 
-bool CDatumEvaluator::CollectDatumShift(IGDTWithDatums& tolerance, int level, int materialCondition,
-                                        IGDTObject* feature)
+bool CDatumEvaluator::CollectDatumShift(IGDTWithDatums& tolerance, int precedence, int materialCondition,
+                                        IGDTObject* feature, std::vector<double>& radii,
+                                        std::vector<IGDTObject*>& features, std::vector<std::vector<CPoint>>& points)
 {
     if (!feature)
         return true;
     if (auto* size = Answer<IGDTFeatureOfSize>(feature, GDTIds::FeatureOfSize)) {
         double allowance = 0.0;
-        if (!size->GetDatumShift(&tolerance, false, materialCondition, &allowance) || allowance <= 0.0)
+        if (!size->GetDatumShift(&tolerance, precedence != 0, materialCondition, &allowance) || allowance <= 0.0)
             return true;
-        CDatumShiftEntries& entries = m_shift[level];
-        entries.radii.push_back(allowance > SmallestShift ? allowance / 2.0 : SmallestShiftRadius);
-        entries.features.push_back(feature);
-        entries.points.emplace_back();
-        AppendDatumFeaturePoints(feature, EntryKind(feature), entries.points.back());
+        radii.push_back(allowance > SmallestShift ? allowance / 2.0 : SmallestShiftRadius);
+        features.push_back(feature);
+        points.emplace_back();
+        AppendDatumFeaturePoints(feature, EntryKind(feature), points.back());
         return true;
     }
     if (feature->GetTypeId() == GDTIds::PatternType) {
@@ -478,7 +480,7 @@ bool CDatumEvaluator::CollectDatumShift(IGDTWithDatums& tolerance, int level, in
         if (!members)
             return true;
         for (IGDTObject* member : members->GetSubFeatures())
-            if (!CollectDatumShift(tolerance, level, materialCondition, member))
+            if (!CollectDatumShift(tolerance, precedence, materialCondition, member, radii, features, points))
                 return false;
         return true;
     }

@@ -95,12 +95,14 @@ protected:
     IGDTObject* Datum(int level) const { return m_datums[level]; }
     // Forgets a dying datum without calling back into it.
     void DropDatum(IGDTObject* dying);
-    bool m_override = false;
-    CTransform m_overrideFrames[2];
 
 private:
     void SetDatum(int level, IGDTObject* datum);
     IGDTObject* m_datums[3] = {nullptr, nullptr, nullptr};
+
+protected:
+    bool m_override = false;
+    CTransform m_overrideFrames[2];
 };
 
 // The datum reference frame of one tolerance evaluation: both passes' frames, the degrees of
@@ -167,10 +169,13 @@ public:
     // (error 13 for each one not usable); the last one gives the kind.
     bool CheckActualDatumFeature(IGDTObject* feature, int& kind);
 
-    // A datum-shift entry of `level` for a datum feature of size the tolerance names at the
-    // material condition, when it has an allowance; a pattern adds its members one by one, up to
-    // the first that fails. Error 50 for any other feature.
-    bool CollectDatumShift(IGDTWithDatums& tolerance, int level, int materialCondition, IGDTObject* feature);
+    // A datum-shift entry in the lists of `precedence` for a datum feature of size the tolerance
+    // names at the material condition, when it has an allowance; a pattern adds its members one by
+    // one, up to the first that fails. Error 50 for any other feature. The secondary and tertiary
+    // datums count only the feature's own tolerances to exactly the same datums.
+    bool CollectDatumShift(IGDTWithDatums& tolerance, int precedence, int materialCondition, IGDTObject* feature,
+                           std::vector<double>& radii, std::vector<IGDTObject*>& features,
+                           std::vector<std::vector<CPoint>>& points);
     bool CheckDatumFeatureOfSize(IGDTWithDatums& tolerance, IGDTObject* feature, int materialCondition);
     // With custom freedoms: the scale of each axis at least the farthest constructed point of a
     // datum feature from that axis of the actual frame.

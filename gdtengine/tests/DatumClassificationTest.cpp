@@ -96,6 +96,8 @@ const double c4 = std::cos(4 * Degree), s4 = std::sin(4 * Degree);
 const double c6 = std::cos(6 * Degree), s6 = std::sin(6 * Degree);
 const double c49 = std::cos(4.9 * Degree), s49 = std::sin(4.9 * Degree);
 const double c51 = std::cos(5.1 * Degree), s51 = std::sin(5.1 * Degree);
+// The cosine of 5 degrees, the bound of parallel directions.
+const double C5 = 0.9961946980917455;
 } // namespace
 
 TEST(DatumCombination, CasesAndRefusalsOfEachGroup)
@@ -173,6 +175,11 @@ TEST(DatumCombination, CasesAndRefusalsOfEachGroup)
          "", 43, "B", "A"},
         {"two axes and a point", Axis("A", 0, 0, 0, 0, 0, 1), Axis("B", 10, 0, 0, 0, 0, 1), Point("C", 1, 1, 1), 29,
          ""},
+        // Only a secondary axis further than 5 degrees from the primary is refused.
+        {"axes exactly 5 degrees apart and a point", Axis("A", 0, 0, 0, 0, 0, 1),
+         Axis("B", 10, 0, 0, std::sqrt(1 - C5 * C5), 0, C5), Point("C", 1, 1, 1), 29, ""},
+        {"axes 5.1 degrees apart and a point", Axis("A", 0, 0, 0, 0, 0, 1), Axis("B", 10, 0, 0, s51, 0, c51),
+         Point("C", 1, 1, 1), -1, "", 43, "B", "A"},
         // A point primary.
         {"point point", Point("A", 0, 0, 0), Point("B", 10, 0, 0), None(), 12, "Rz"},
         {"points 0.0005 apart", Point("A", 0, 0, 0), Point("B", 0.0005, 0, 0), None(), -1, "", 29, "A", "B"},

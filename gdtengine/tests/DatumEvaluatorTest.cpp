@@ -127,6 +127,19 @@ TEST(DatumEvaluator, OwnsItsPatterns)
         CDatumEvaluator copy(evaluator);
     }
     EXPECT_EQ(deaths, 2);
+
+    // Handing over the pattern already held keeps it alive, and it dies once with the evaluator.
+    deaths = 0;
+    {
+        CDatumEvaluator evaluator;
+        auto* held = new CountedPattern(deaths);
+        evaluator.SetSecondaryPattern(held);
+        evaluator.SetSecondaryPattern(held);
+        EXPECT_EQ(deaths, 0);
+        held->SetName("P");
+        EXPECT_EQ(held->GetName(), CMyString("P"));
+    }
+    EXPECT_EQ(deaths, 1);
 }
 
 TEST(DatumFrames, NoDatumAndAPointGiveTheirFrames)
@@ -367,6 +380,20 @@ TEST(DatumFrames, AnyPassButTheNominalOneIsTheActualOne)
     EXPECT_FALSE(evaluator.EvaluatePass(5)) << "the actual definition is checked";
     EXPECT_FALSE(evaluator.IsPass1Done());
     EXPECT_TRUE(evaluator.IsPass0Done());
+
+    // Without datums and with a lone point the frame of such a pass is frame 1, and only frame 1.
+    auto point = FakeDatum::Point("P", CPoint(10, 20, 30), CPoint(11, 21, 31));
+    CDatumEvaluator none, spot;
+    spot.SetPrimaryDatum(point.get());
+    for (CDatumEvaluator* each : {&none, &spot}) {
+        ASSERT_TRUE(each->EvaluatePass(0));
+        const CTransform nominal = each->GetFrame0();
+        ASSERT_TRUE(each->EvaluatePass(2));
+        EXPECT_TRUE(each->IsPass1Done());
+        for (unsigned i = 0; i < 12; ++i)
+            EXPECT_DOUBLE_EQ(each->GetFrame0().GetElement(i), nominal.GetElement(i));
+    }
+    ExpectFrame(spot.GetFrame1(), CPoint(11, 21, 31), X, Y, Z);
 }
 
 TEST(DatumFrames, AnOverrideFrameReplacesTheFrameAndFixesEverything)

@@ -83,8 +83,9 @@ public:
         *size = 10.0;
         return true;
     }
-    bool GetDatumShift(IGDTWithDatums*, bool, int, double* shift) override
+    bool GetDatumShift(IGDTWithDatums*, bool sameDatumsOnly, int, double* shift) override
     {
+        sameDatumsAsked.push_back(sameDatumsOnly);
         *shift = allowance;
         return true;
     }
@@ -134,6 +135,8 @@ public:
     bool sized = false;
     double allowance = 0.0;
     std::vector<CPoint> corners, ends;
+    // The datum-matching rule each datum-shift question asked for.
+    std::vector<bool> sameDatumsAsked;
 };
 
 // A pattern standing as whatever it is told, with the geometry given.

@@ -182,6 +182,59 @@ TEST(DatumShift, EachEntryReadsOnlyItsOwnPoints)
     EXPECT_NEAR(shift.GetX(), 0.1, 1e-12);
 }
 
+// The primary datum feature counts its own tolerances to datums among the tolerance's; the
+// secondary and tertiary only those to exactly the same datums.
+TEST(DatumShift, LaterDatumsAskForTheirShiftByTheSameDatumsOnly)
+{
+    auto face = SizedFace("A", 0.0, 0.1);
+    auto b = Hole("B", 0, 20);
+    auto c = FakeDatum::Line("C", LineAt(30, 0, 0, 0, 0, 1));
+    c->sized = true;
+    c->allowance = 0.2;
+    c->ends = {CPoint(30, 0, 0), CPoint(30, 0, 20)};
+    DatumEvaluation evaluation;
+    evaluation.Name(0, {face.get()}, MMC);
+    evaluation.Name(1, {b.get()}, MMC);
+    evaluation.Name(2, {c.get()}, MMC);
+    ASSERT_TRUE(evaluation.Run());
+    EXPECT_EQ(face->sameDatumsAsked, std::vector<bool>{false});
+    EXPECT_EQ(b->sameDatumsAsked, std::vector<bool>{true});
+    EXPECT_EQ(c->sameDatumsAsked, std::vector<bool>{true});
+    for (int level = 0; level < 3; ++level)
+        EXPECT_EQ(evaluation.evaluator.GetShiftEntries(level).Count(), 1u) << level;
+}
+
+// A tolerance that gives only the limits of X: the others it leaves are 0.
+TEST(DatumShift, LimitsTheToleranceLeavesUnwrittenAreZero)
+{
+    class OnlyXLimits : public DatumTolerance
+    {
+    public:
+        void GetLimitValues(double* txLow, double* txHigh, double*, double*, double*, double*, double*, double*,
+                            double*, double*, double*, double*) override
+        {
+            *txLow = -0.5;
+            *txHigh = 0.5;
+        }
+    } tolerance;
+    tolerance.SetDegreesOfFreedom(true, true, true, true, true, true, true);
+    CDatumEvaluator evaluator;
+    ASSERT_TRUE(tolerance.SetUpDatumEvaluator(evaluator));
+    ASSERT_TRUE(evaluator.EvaluateBothPasses());
+    ASSERT_TRUE(evaluator.EvaluateTolerance(tolerance));
+    struct Row {
+        CTransform candidate;
+        double expected;
+    } rows[] = {
+        {Moved(0.4, 0, 0), 0.0},
+        {Moved(0.7, 0, 0), 0.2},
+        {Moved(0, 0.3, 0), 0.3},
+        {Moved(0, 0, -0.25), 0.25},
+    };
+    for (Row& row : rows)
+        EXPECT_NEAR(evaluator.GetDatumShift(row.candidate), row.expected, 1e-12);
+}
+
 TEST(DatumShift, LimitsCountOnlyWhenNoEntryIsExceeded)
 {
     DatumEvaluation free;

@@ -9,7 +9,8 @@ void TabMoveMenu::OnRButtonDown(int tab, CPoint screen)
     if (count <= 1 || tab < 0 || tab >= count)
         return;
     m_moving = tab;
-    m_container.PageSelectionSet(tab);
+    // The clicked tab is selected; the container's selection hooks hear nothing of it.
+    m_container.PageSelectionSet(tab, false);
 
     CMenu targets;
     targets.CreatePopupMenu();

@@ -10,8 +10,8 @@ public:
     static constexpr UINT kLastMoveCommand = 3327;
 
     explicit TabMoveMenu(CExtTabPageContainerFlatWnd& container) : m_container(container) {}
-    // With two tabs or more, the tab under the cursor becomes the moving tab and is selected, and the
-    // menu opens at the screen point.
+    // With two tabs or more, the tab under the cursor becomes the moving tab and is selected without
+    // telling the container's selection hooks, and the menu opens at the screen point.
     void OnRButtonDown(int tab, CPoint screen);
     // A command of the menu: the moving tab goes before tab (id - first), or to the end.
     void OnMoveCommand(UINT id);

@@ -156,7 +156,6 @@ TEST_F(FacePickers, TheDatumsFeatureFacesComeFromThePick)
     EXPECT_FALSE(datum.IsPickingFeature());
     EXPECT_EQ(datum.m_cadFaceIdentifier, "12");
     EXPECT_EQ(datum.m_cadPickPoints.GetSize(), 1);
-    EXPECT_EQ(datum.m_cadFeatureText, "1 Face Selected");
     EXPECT_EQ(RowText(editor, "CAD Feature"), "1 Face Selected");
 }
 

@@ -38,6 +38,11 @@ CString BranchFeatureChecks::GetDeleteQuestion(int count) const
     return question;
 }
 
+void BranchFeatureChecks::InsertItem(DatabaseItem& item, HTREEITEM node)
+{
+    static_cast<FeatureCheckBase&>(item).InsertTreeItem(node);
+}
+
 void BranchFeatureChecks::DeleteItems()
 {
     CollectionArray* database = m_collection->GetCollectionArray();

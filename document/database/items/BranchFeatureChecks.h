@@ -24,6 +24,8 @@ public:
 protected:
     BKWObArray<FeatureCheckBase>& Items() const;
     CString GetDeleteQuestion(int count) const;
+    // A check makes or refreshes its own node.
+    void InsertItem(DatabaseItem& item, HTREEITEM node);
     // Each item in turn through the object database, so that references to it are mended.
     void DeleteItems();
     static constexpr int kPopup = 36;

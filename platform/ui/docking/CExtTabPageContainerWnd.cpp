@@ -88,17 +88,18 @@ UINT CExtTabPageContainerWnd::PageIconGet(int index) const
     return index >= 0 && index < PageGetCount() ? m_pages[std::size_t(index)].icon : 0;
 }
 
-bool CExtTabPageContainerWnd::PageSelectionSet(int index)
+bool CExtTabPageContainerWnd::PageSelectionSet(int index, bool notify)
 {
     if (index < -1 || index >= PageGetCount())
         return false;
     const int old = m_selected;
-    if (!OnTabWndSelectionChange(old, index, true))
+    if (notify && !OnTabWndSelectionChange(old, index, true))
         return false;
     m_selected = index;
     for (int i = 0; i < PageGetCount(); ++i)
         m_pages[std::size_t(i)].wnd->ShowWindow(i == index ? SW_SHOW : SW_HIDE);
-    OnTabWndSelectionChange(old, index, false);
+    if (notify)
+        OnTabWndSelectionChange(old, index, false);
     Changed();
     return true;
 }

@@ -30,8 +30,8 @@ public:
     UINT PageIconGet(int index) const;
     int PageSelectionGet() const { return m_selected; }
     // Shows that page and hides the others; -1 selects none. The selection hooks are asked first
-    // and told afterwards; false when the hook refused.
-    bool PageSelectionSet(int index);
+    // and told afterwards (unless notify is false); false when the hook refused.
+    bool PageSelectionSet(int index, bool notify = true);
     // Moves a tab to another position; the selected page stays selected.
     bool PageMove(int from, int to);
 

@@ -47,12 +47,13 @@ void GDTFeatureBase::Draw(CTView* view)
     std::vector<CadFace> faces;
     CWordArray words;
     if (GetFaces(faces, words)) {
-        CTDoc* document = view->GetDocument();
+        // The faces are the current job's; a view shows that job unless it shows another.
+        CTDoc* document = view->GetDocument() ? view->GetDocument() : GetCurrentDoc();
         for (const CadFace& face : faces) {
             glPushAttrib(GL_ALL_ATTRIB_BITS);
             glPushMatrix();
             Transform placement;
-            if (document->GetFaceTransform(face, placement))
+            if (document && document->GetFaceTransform(face, placement))
                 render::MultiplyPlacement(placement);
             DrawFeatureFace(face);
             glPopMatrix();
