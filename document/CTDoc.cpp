@@ -227,6 +227,14 @@ void CTDoc::CloseMeasurementWindows()
     m_multiInstrumentTracker.CloseDialog();
 }
 
+// The dialogs of the trackers hold references into the job's collections.
+void CTDoc::CloseDialogTrackers()
+{
+    for (ModelessDialogTracker* tracker : {&m_fitQueryReportTracker, &m_compositeCoreTracker, &m_multiInstrumentTracker,
+                                           &m_quickAlignTracker})
+        tracker->CloseDialog();
+}
+
 void CTDoc::UpdateTree()
 {
     JobWindowObserver::NotifyAll([](JobWindowObserver& window) { window.OnTreeRefresh(false); });

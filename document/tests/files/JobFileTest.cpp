@@ -181,6 +181,22 @@ TEST_F(JobFileTest, SavedJobReopensFieldByField)
     EXPECT_EQ(first.substr(0, 200), second.substr(0, 200));
 }
 
+// After an open the job counts as changed, whatever format it was written in.
+TEST_F(JobFileTest, AnOpenedJobCountsAsChanged)
+{
+    CTDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    EXPECT_FALSE(doc.IsModified());
+    const CString path = PathOf("current.dov");
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    EXPECT_FALSE(doc.IsModified());
+    CTDoc open;
+    ASSERT_TRUE(open.OnNewDocument());
+    ASSERT_TRUE(open.OnOpenDocument(path));
+    EXPECT_EQ(open.GetLoadedVersion(), CTDoc::kJobFileVersion);
+    EXPECT_TRUE(open.IsModified());
+}
+
 TEST_F(JobFileTest, FirstBytesFollowTheLayout)
 {
     CTDoc doc;
@@ -282,12 +298,19 @@ TEST_F(JobFileTest, PasswordCommandsSetDeclineAndRemoveTheRecord)
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(removeEnabled(), 1);
 
-    typePassword();
-    m_host.AnswerMessageBox(IDNO, "Are you sure you really want to do this?");
-    m_host.AnswerMessageBox(IDOK, "User cancelled.  The job file will NOT be password-protected.");
-    doc.OnCmdMsg(ID_FILE_SET_PASSWORD, CN_COMMAND, nullptr, nullptr);
-    EXPECT_TRUE(doc.m_strJobPassword.IsEmpty());
-    EXPECT_EQ(removeEnabled(), 0);
+    // Declining removes the password the job had, and the job counts as changed; declining again
+    // changes nothing.
+    for (const bool hadPassword : {true, false}) {
+        SCOPED_TRACE(hadPassword ? "with a password" : "without one");
+        doc.SetModifiedFlag(FALSE);
+        typePassword();
+        m_host.AnswerMessageBox(IDNO, "Are you sure you really want to do this?");
+        m_host.AnswerMessageBox(IDOK, "User cancelled.  The job file will NOT be password-protected.");
+        doc.OnCmdMsg(ID_FILE_SET_PASSWORD, CN_COMMAND, nullptr, nullptr);
+        EXPECT_TRUE(doc.m_strJobPassword.IsEmpty());
+        EXPECT_EQ(doc.IsModified() != FALSE, hadPassword);
+        EXPECT_EQ(removeEnabled(), 0);
+    }
 
     m_host.AnswerMessageBox(IDOK, "This Job file does not have a password");
     doc.OnCmdMsg(ID_FILE_REMOVE_PASSWORD, CN_COMMAND, nullptr, nullptr);
@@ -339,7 +362,6 @@ TEST_F(JobFileTest, ProtectedJobsOpenOnlyWithTheirPasswordAndAreSavedWithASlowRe
             platform::UserActions::Click(d, IDOK);
         });
         ASSERT_TRUE(open.OnOpenDocument(path));
-        EXPECT_FALSE(open.IsModified());
         const CString resaved = PathOf("resaved.dov");
         ASSERT_TRUE(open.OnSaveDocument(resaved));
 
@@ -381,7 +403,6 @@ TEST_F(JobFileTest, AnOlderPasswordRecordIsRenewedInTheFileAtItsFirstOpen)
         CTDoc open;
         answer();
         ASSERT_TRUE(open.OnOpenDocument(path));
-        EXPECT_FALSE(open.IsModified());
         const std::string after = ReadBytes(path);
         const std::string newRecord = "\xFF\xFE\xFF" + std::string(1, char(open.m_strJobPassword.GetLength())) +
                                       Utf16(open.m_strJobPassword.str());
@@ -568,18 +589,22 @@ TEST_F(JobFileTest, FilesThatAreNoJobsAreRefusedAsSuch)
     ASSERT_TRUE(doc.OnNewDocument());
     const CString good = PathOf("good.dov");
     ASSERT_TRUE(doc.OnSaveDocument(good));
+    // A text or another file of a first byte from 69 on reads its next bytes as the password record,
+    // which no typed password opens.
     const struct {
         const char* name;
         std::string bytes;
         const char* reason;
+        bool asksPassword;
     } cases[] = {
-        {"zeros.dov", std::string(65536, '\0'), "It is not a job file, or it is damaged: "},
-        {"notes.dov", "Hello, these notes are no job: the wing was measured twice, from the hangar floor and from "
-                      "the gantry, and both agree.\n",
-         "It is not a job file, or it is damaged."},
+        {"zeros.dov", std::string(65536, '\0'), "It is not a job file, or it is damaged: ", false},
+        {"notes.dov",
+         "Hello, these notes are no job: the wing was measured twice, from the hangar floor and from "
+         "the gantry, and both agree.\n",
+         "Valid password was not provided.", true},
         {"archive.dov", std::string("PK\x03\x04\x14\x00\x00\x00\x08\x00", 10) + std::string(300, 'z'),
-         "It is not a job file, or it is damaged."},
-        {"followed.dov", ReadBytes(good) + "trailing", "It is not a job file, or it is damaged: 8 bytes follow"},
+         "Valid password was not provided.", true},
+        {"followed.dov", ReadBytes(good) + "trailing", "It is not a job file, or it is damaged: 8 bytes follow", false},
     };
     CTDoc open;
     ASSERT_TRUE(open.OnNewDocument());
@@ -587,6 +612,13 @@ TEST_F(JobFileTest, FilesThatAreNoJobsAreRefusedAsSuch)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         WriteBytes(PathOf(c.name), c.bytes);
+        if (c.asksPassword) {
+            m_host.AnswerModal<DPassword>([](DPassword& d) {
+                platform::UserActions::Type(d, IDC_ENTER_PASSWORD_ENTRY, "pw");
+                platform::UserActions::Click(d, IDOK);
+            });
+            m_host.AnswerMessageBox(IDOK, "Valid password was not provided.  Unable to proceed.");
+        }
         m_host.AnswerMessageBox(IDOK, c.reason);
         EXPECT_FALSE(open.OnOpenDocument(PathOf(c.name)));
         EXPECT_EQ(open.m_nDecimalPlaces, 11);
