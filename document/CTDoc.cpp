@@ -265,9 +265,8 @@ void CTDoc::RepaintTreeAndUpdateView()
 // The caption belongs to the main frame, which reads it from the document when it draws.
 void CTDoc::RefreshMainFrameCaption(bool refreshTreeBar)
 {
-    JobWindowObserver::NotifyAll([](JobWindowObserver& window) { window.OnWorkingFrameChanged(); });
-    if (refreshTreeBar)
-        UpdateTree();
+    JobWindowObserver::NotifyAll(
+        [refreshTreeBar](JobWindowObserver& window) { window.OnWorkingFrameChanged(refreshTreeBar); });
 }
 
 bool CTDoc::NewCollection()
