@@ -106,7 +106,7 @@ void LoadMachineConfiguration(DDirectories& page, CTApp& app)
     const ParallelProcessingWrapper& parallel = app.GetParallelProcessing();
     page.m_pApp = &app;
     page.m_bParallel = parallel.IsEnabled();
-    page.m_nProcessors = parallel.GetProcessorCount();
+    page.m_nProcessors = parallel.GetProcessLimit();
     const BackupWrapper& backups = app.GetBackups();
     backups.GetRestorePointOptions(page.m_bRestorePoints, page.m_bRestorePointOnOpen, page.m_nRestorePointMinutes,
                                    page.m_nRemoveBackupDays);

@@ -22,6 +22,7 @@
 #include "document/files/FileLock.h"
 #include "document/files/JobFileVersion.h"
 #include "document/settings/JobPassword.h"
+#include "document/settings/ProgramSensitivitySamples.h"
 #include "document/settings/PasswordDialogs.h"
 #include "objects/Plane.h"
 #include "olmarek/HashGen.h"
@@ -626,9 +627,9 @@ TEST_F(JobFileTest, FilesThatAreNoJobsAreRefusedAsSuch)
     m_host.VerifyAllAnswersUsed();
 }
 
-// A job of a later format than this program reads opens with a warning that parts may not have
-// been read; the rows it adds at the end are not taken for damage.
-TEST_F(JobFileTest, AJobOfANewerFormatOpensWithAWarning)
+// A job of a later format than this program reads is read as far as this layout goes, without a word;
+// the rows it adds at the end are not taken for damage.
+TEST_F(JobFileTest, AJobOfANewerFormatIsReadAsFarAsThisLayoutGoes)
 {
     CTDoc doc;
     ASSERT_TRUE(doc.OnNewDocument());
@@ -641,10 +642,44 @@ TEST_F(JobFileTest, AJobOfANewerFormatOpensWithAWarning)
 
     CTDoc open;
     ASSERT_TRUE(open.OnNewDocument());
-    m_host.AnswerMessageBox(IDOK, "was written by a newer program (job file format 94; this program reads formats "
-                                  "up to 93). Parts of it may not have been read.");
     ASSERT_TRUE(open.OnOpenDocument(path));
     EXPECT_EQ(open.m_nDecimalPlaces, 6);
+    EXPECT_TRUE(m_host.Prompts().empty());
+}
+
+// Row 12's sample count is a count of point computations and stored samples: one beyond what a job
+// may ask for is damage, and the open job stays as it was.
+TEST_F(JobFileTest, ASampleCountBeyondTheMostIsDamage)
+{
+    const struct {
+        DWORD count;
+        bool opens;
+    } cases[] = {{DWORD(kMaxSensitivitySamples), true}, {DWORD(kMaxSensitivitySamples) + 1, false},
+                 {0x7FFFFFFFu, false}, {0xFFFFFFFFu, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        CTDoc doc;
+        ASSERT_TRUE(doc.OnNewDocument());
+        doc.m_nSensitivitySamples = 987654; // bytes 06 12 0F 00, found once in the file
+        const CString path = PathOf("samples.dov");
+        ASSERT_TRUE(doc.OnSaveDocument(path));
+        std::string bytes = ReadBytes(path);
+        const std::string marker("\x06\x12\x0F\x00", 4);
+        const size_t at = bytes.find(marker);
+        ASSERT_NE(at, std::string::npos);
+        ASSERT_EQ(bytes.find(marker, at + 1), std::string::npos);
+        for (int i = 0; i < 4; ++i)
+            bytes[at + size_t(i)] = char((c.count >> (8 * i)) & 0xFF);
+        WriteBytes(path, bytes);
+
+        CTDoc open;
+        ASSERT_TRUE(open.OnNewDocument());
+        open.m_nSensitivitySamples = 5;
+        if (!c.opens)
+            m_host.AnswerMessageBox(IDOK, "its sensitivity sample count");
+        EXPECT_EQ(open.OnOpenDocument(path) != FALSE, c.opens);
+        EXPECT_EQ(open.m_nSensitivitySamples, c.opens ? int(c.count) : 5);
+    }
     m_host.VerifyAllAnswersUsed();
 }
 
