@@ -148,8 +148,10 @@ void CTDoc::RecallInstruments()
         CreateStandardPresetViews();
     // The next measurement backup is written.
     SetMeasurementsChanged(true);
-    // An opened job counts as changed, so that a job of an older format is saved in the current one.
-    SetModifiedFlag(TRUE);
+    // A job of an older format counts as changed, so that a save writes it in the current one; a job of
+    // the current format is as read (a headless run answers "Save changes?" with Yes).
+    if (GetLoadedVersion() < kJobFileVersion)
+        SetModifiedFlag(TRUE);
 }
 
 // The records point back at their instrument; an arm's plain XYZ records become arm records.

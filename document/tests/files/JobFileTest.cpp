@@ -182,22 +182,6 @@ TEST_F(JobFileTest, SavedJobReopensFieldByField)
     EXPECT_EQ(first.substr(0, 200), second.substr(0, 200));
 }
 
-// After an open the job counts as changed, whatever format it was written in.
-TEST_F(JobFileTest, AnOpenedJobCountsAsChanged)
-{
-    CTDoc doc;
-    ASSERT_TRUE(doc.OnNewDocument());
-    EXPECT_FALSE(doc.IsModified());
-    const CString path = PathOf("current.dov");
-    ASSERT_TRUE(doc.OnSaveDocument(path));
-    EXPECT_FALSE(doc.IsModified());
-    CTDoc open;
-    ASSERT_TRUE(open.OnNewDocument());
-    ASSERT_TRUE(open.OnOpenDocument(path));
-    EXPECT_EQ(open.GetLoadedVersion(), CTDoc::kJobFileVersion);
-    EXPECT_TRUE(open.IsModified());
-}
-
 TEST_F(JobFileTest, FirstBytesFollowTheLayout)
 {
     CTDoc doc;
@@ -363,6 +347,7 @@ TEST_F(JobFileTest, ProtectedJobsOpenOnlyWithTheirPasswordAndAreSavedWithASlowRe
             platform::UserActions::Click(d, IDOK);
         });
         ASSERT_TRUE(open.OnOpenDocument(path));
+        EXPECT_FALSE(open.IsModified());
         const CString resaved = PathOf("resaved.dov");
         ASSERT_TRUE(open.OnSaveDocument(resaved));
 
@@ -404,6 +389,7 @@ TEST_F(JobFileTest, AnOlderPasswordRecordIsRenewedInTheFileAtItsFirstOpen)
         CTDoc open;
         answer();
         ASSERT_TRUE(open.OnOpenDocument(path));
+        EXPECT_FALSE(open.IsModified());
         const std::string after = ReadBytes(path);
         const std::string newRecord = "\xFF\xFE\xFF" + std::string(1, char(open.m_strJobPassword.GetLength())) +
                                       Utf16(open.m_strJobPassword.str());
