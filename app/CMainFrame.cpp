@@ -83,6 +83,12 @@ CMainFrame::TranslucentControlBar::~TranslucentControlBar()
         DestroyWindow();
 }
 
+void CMainFrame::TranslucentControlBar::DeleteTrees()
+{
+    m_pTree.reset();
+    m_pMultiSelTree.reset();
+}
+
 void CMainFrame::TranslucentControlBar::OnCreateFloatingFrame()
 {
     CWinApp* app = AfxGetApp();
@@ -123,6 +129,15 @@ CMainFrame::~CMainFrame()
 {
     if (m_hWnd)
         DestroyWindow();
+    // The dock manager, the job trees, the profiles dialog, the remembered texts, the GD&T tools
+    // dialog and the quick plan slots go first, in this order; the other members after them.
+    m_pDockManager.reset();
+    m_pInstrumentBar->SetDockManager(nullptr);
+    m_wndTreeBar.DeleteTrees();
+    m_pUIProfiles.reset();
+    m_untranslatedCommandTexts.clear();
+    m_pGDTTools.reset();
+    m_pQuickMPs.reset();
 }
 
 BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs)
@@ -317,11 +332,9 @@ bool CMainFrame::CreateTreeBar()
     VXTreeBase& tree = m_wndTreeBar.GetActiveTree();
     CDriveBrowser& browser = m_wndTreeBar.GetDriveBrowser();
     const CTApp* app = GetTheApp();
-    // Without its tree window the bar still holds the drive browser.
-    if (tree.Create(&m_wndTreeTabs))
-        m_wndTreeTabs.PageInsert(tree.GetTreeCtrl(), "Database");
-    if (!browser.CreateInPane(&m_wndTreeTabs, app ? app->GetDataDir() : CString()))
+    if (!tree.Create(&m_wndTreeTabs) || !browser.CreateInPane(&m_wndTreeTabs, app ? app->GetDataDir() : CString()))
         return false;
+    m_wndTreeTabs.PageInsert(tree.GetTreeCtrl(), "Database");
     m_wndTreeTabs.PageInsert(&browser, "Explorer", IDI_EXPLORER);
     m_wndTreeTabs.SetSelectionBold(true);
     m_wndTreeTabs.SetItemsInclined(false);
@@ -415,7 +428,7 @@ bool CMainFrame::Speak(const CString& text)
 }
 
 
-void CMainFrame::RefreshWorkingFrameButton()
+void CMainFrame::RefreshWorkingFrameButton(bool refreshTree)
 {
     if (CTDoc* document = GetJobDocument()) {
         CString caption = "WCF: ";
@@ -427,6 +440,8 @@ void CMainFrame::RefreshWorkingFrameButton()
         m_wndWorkingFrameButton.SetWindowText(caption);
         m_pColorSwatch->Invalidate();
     }
+    if (refreshTree)
+        GetJobTree()->Refresh(false);
 }
 
 void CMainFrame::OnJobContentsDeleted()

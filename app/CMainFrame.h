@@ -56,6 +56,8 @@ public:
         // The job tree in use: the multiple-selection tree with the developer option MULTISELTREE.
         VXTreeBase& GetActiveTree() const;
         CDriveBrowser& GetDriveBrowser() const { return *m_pDriveBrowser; }
+        // The frame's end deletes both job trees before its other members.
+        void DeleteTrees();
 
     protected:
         void OnCreateFloatingFrame() override;
@@ -96,8 +98,9 @@ public:
     void ShowUIProfilesDialog();
     DUIProfiles* GetUIProfilesDialog() const { return m_pUIProfiles.get(); }
     // Shows the working frame's name on its button.
-    void RefreshWorkingFrameButton();
-    void OnWorkingFrameChanged() override { RefreshWorkingFrameButton(); }
+    // The working frame's name on its button; with refreshTree the job tree re-synchronises too.
+    void RefreshWorkingFrameButton(bool refreshTree);
+    void OnWorkingFrameChanged(bool refreshTree) override { RefreshWorkingFrameButton(refreshTree); }
     void OnJobContentsDeleted() override;
     // ---- The report bar (CMainFrameReportBar.cpp) ----
     // Every page leaves the report bar and is destroyed; the bar hides when asked.
@@ -106,7 +109,8 @@ public:
     // replaces the selected page when asked, and is selected when asked and the bar shows.
     bool ShowQuickReport(DatabaseItem* item, CTDoc* job, bool replaceSelected, bool select);
     bool ShowQuickReport(DatabaseItem& item, bool replaceSelected, bool select) override;
-    bool AddReportBarPage(DQuickReportGrid* page, const CString& title, bool replaceSelected, bool select);
+    // A quick report grid or another report window as a page of the report bar (always true).
+    bool AddReportBarPage(CWnd* page, const CString& title, bool replaceSelected, bool select);
     // The close button of the selected tab: true when its page was the bar's and was closed.
     bool CloseReportBarPage(int index);
     bool CloseQuickReportsOfItem(DatabaseItem& item) override;
@@ -284,9 +288,13 @@ private:
     void OnUpdateReportSheet(CCmdUI* cmdUI);
     // ---- end of frame commands ----
 
+    // Set while a profile's bar state is read.
+    int m_bProfileLoading = 0;
+    std::unique_ptr<DUIProfiles> m_pUIProfiles;
+    CString m_strPendingProfile;
+    // Set by the reader when an outdated profile was dropped for the factory UI.
+    bool m_bProfileDroppedForFactory = false;
     std::unique_ptr<QuickMPAssignments> m_pQuickMPs;
-    // Per command: its menu and tool-bar texts before any translation.
-    std::map<UINT, std::pair<CString, CString>> m_untranslatedCommandTexts;
     std::unique_ptr<CDockManager> m_pDockManager;
     CExtMenuControlBar m_wndMenuBar;
     CExtStatusControlBar m_wndStatusBar;
@@ -303,21 +311,17 @@ private:
     CExtScrollContainerWnd m_wndGDTScroll;
     std::unique_ptr<GDTAnnotationTabPageContainer> m_pGDTTabs;
     std::unique_ptr<DGDTAnnotationTools> m_pGDTTools;
+    // The icon resource shown in the parallel-processing pane; 0 for none.
+    UINT m_nParallelIcon = 0;
     CExtTabPageContainerFlatWnd m_wndTreeTabs;
     TranslucentControlBar m_wndTreeBar;
     CExtButton m_wndWorkingFrameButton;
     std::unique_ptr<WorkingColorControl> m_pColorSwatch;
     CExtButton m_wndProfilesButton;
-    std::unique_ptr<DUIProfiles> m_pUIProfiles;
-    CString m_strPendingProfile;
-    // Set by the reader when an outdated profile was dropped for the factory UI.
-    bool m_bProfileDroppedForFactory = false;
-    // Set while a profile's bar state is read.
-    int m_bProfileLoading = 0;
+    // Per command: its menu and tool-bar texts before any translation.
+    std::map<UINT, std::pair<CString, CString>> m_untranslatedCommandTexts;
     int m_bInstrumentBarFloated = 0;
     UINT m_nInstrumentBarDockId = 0;
-    // The icon resource shown in the parallel-processing pane; 0 for none.
-    UINT m_nParallelIcon = 0;
 };
 
 // The application's main window, null when there is none.

@@ -159,8 +159,8 @@ void CMainFrame::OnRunInterface(UINT id)
         app->RunInterfaceProgram(int(id - ID_INTERFACE_FIRST));
 }
 
-// The tool kit leaves button positions to the host, so the popup opens under the main tool bar's
-// lower-left corner.
+// The popup's top-left corner is one pixel below the lower-left corner of the main tool bar's button
+// 33225, where the host shows it; without a host that lays the buttons out, below the bar's corner.
 void CMainFrame::ShowRunInterfaceMenu()
 {
     CStringArray names;
@@ -171,9 +171,10 @@ void CMainFrame::ShowRunInterfaceMenu()
     const INT_PTR count = std::min<INT_PTR>(names.GetSize(), ID_INTERFACE_LAST - ID_INTERFACE_FIRST + 1);
     for (INT_PTR i = 0; i < count; ++i)
         menu.AppendMenu(MF_STRING, ID_INTERFACE_FIRST + UINT(i), names[i]);
-    CRect bar;
-    m_wndToolBar.GetWindowRect(&bar);
-    menu.TrackPopupMenu(TPM_LEFTBUTTON, bar.left, bar.bottom + 1, this);
+    CRect button;
+    if (!m_wndToolBar.GetItemScreenRect(m_wndToolBar.CommandToIndex(ID_INSTRUMENT_RUN_INTERFACE), button))
+        m_wndToolBar.GetWindowRect(&button);
+    menu.TrackPopupMenu(TPM_LEFTBUTTON, button.left, button.bottom + 1, this);
 }
 
 void CMainFrame::OnCommandHistoryItem(UINT id)

@@ -178,7 +178,7 @@ bool CMainFrame::SerializeUIProfile(CArchive& ar)
         RedrawFloatingFrames();
         m_bProfileLoading = 0;
         return true;
-    } catch (const CException&) {
+    } catch (...) {
         m_bProfileLoading = 0;
         AfxMessageBox("Profile I/O error.", MB_OK);
         return false;
@@ -221,7 +221,6 @@ LRESULT CMainFrame::OnLoadPendingProfile(WPARAM, LPARAM)
 LRESULT CMainFrame::OnLanguageChanged(WPARAM, LPARAM)
 {
     TranslateCommandTree();
-    MenuBarRebuild();
     if (SelectedProfile().IsEmpty()) {
         LoadFactoryDefaultUI();
     } else if (AfxMessageBox("Language Settings have changed, but a custom UI profile is currently in use.\nWould "
@@ -247,9 +246,9 @@ void CMainFrame::MapProfileCommands()
 
 void CMainFrame::StartProfileServices()
 {
-    BKWLang.SetChangeNotify(this, kMsgLanguageChanged);
     TranslateCommandTree();
     LoadFactoryDefaultUI();
+    BKWLang.SetChangeNotify(this, kMsgLanguageChanged);
 }
 
 void CMainFrame::OnFirstActivation()

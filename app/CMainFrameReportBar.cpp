@@ -51,7 +51,7 @@ bool CMainFrame::ShowQuickReport(DatabaseItem* item, CTDoc* job, bool replaceSel
     return AddReportBarPage(page, title, replaceSelected, select);
 }
 
-bool CMainFrame::AddReportBarPage(DQuickReportGrid* page, const CString& title, bool replaceSelected, bool select)
+bool CMainFrame::AddReportBarPage(CWnd* page, const CString& title, bool replaceSelected, bool select)
 {
     const bool selectIt = select && IsReportBarShown();
     m_pReportBar->AddPage(page);
@@ -92,7 +92,7 @@ bool CMainFrame::CloseQuickReportsOfRemovedCollection(const CollectionRef& remov
 
 bool CMainFrame::CloseQuickReportsOfCollection(const CollectionRef& reference)
 {
-    return m_pReportBar->ClosePagesOfReference(reference, *m_pReportTabs);
+    return m_pReportBar->CloseReportsOfCollection(reference, *m_pReportTabs);
 }
 
 void CMainFrame::RefreshQuickReportsOfItem(DatabaseItem& item) { m_pReportBar->RefreshPagesOfItem(&item); }

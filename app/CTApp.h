@@ -296,6 +296,8 @@ public:
     bool SetRemoteViewable(bool on);
     // The remote-monitor server while remote viewing is on, else null.
     ListenForSniffer* GetRemoteMonitor() const { return m_pRemoteMonitor.get(); }
+    // The job's announcement on the network, there while the remote-monitor server runs.
+    const BrowseVX* GetNetworkAnnouncement() const { return m_pNetworkAnnouncement.get(); }
     // The remote-monitor server's port (0: any free port) and the network browse port.
     UINT GetRemoteMonitorPort() const { return m_nRemoteMonitorPort; }
     UINT GetBrowsePort() const { return m_nBrowsePort; }

@@ -42,10 +42,11 @@ bool CTApp::SetRemoteViewable(bool on)
         });
         if (!m_pRemoteDialogServer->SetupListener(0))
             std::cerr << "Veltrane: the remote-view server cannot listen on port " << m_nRemoteViewPort << ".\n";
-        m_pNetworkAnnouncement = std::make_unique<BrowseVX>();
-        // Without a port to listen on no server runs; the announcement then carries no port of its own.
+        // Without a port to listen on no server runs, and the job is not announced.
         m_pRemoteMonitor = std::make_unique<ListenForSniffer>(clients);
-        if (!m_pRemoteMonitor->Start(m_nRemoteMonitorPort, GetServerAddress())) {
+        if (m_pRemoteMonitor->Start(m_nRemoteMonitorPort, GetServerAddress())) {
+            m_pNetworkAnnouncement = std::make_unique<BrowseVX>();
+        } else {
             m_pRemoteMonitor.reset();
             std::cerr << "Veltrane: the remote-monitor server cannot listen.\n";
         }

@@ -13,26 +13,11 @@
 #include "platform/ui/ShellRequests.h"
 #include "platform/ui/UiHost.h"
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <iostream>
-#include <unistd.h>
 
 namespace
 {
-
-// Why no save can put a file in the job's folder (a read-only file system, no permission); empty
-// when the folder takes it.
-CString WhyFolderUnwritable(const CString& path)
-{
-    const std::string file = FileLock::FileOf(path).str();
-    const std::size_t slash = file.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : file.substr(0, slash);
-    if (::access(folder.c_str(), W_OK) != 0 && (errno == EROFS || errno == EACCES || errno == EPERM))
-        return std::strerror(errno);
-    return "";
-}
 
 // Whether the file opens for writing: a regular file (opening a FIFO for writing waits for a reader).
 bool OpensForWriting(const CString& path)
@@ -55,8 +40,7 @@ bool IsReadOnlyFile(const CString& path)
 } // namespace
 
 // Of two programs opening one job at once, the first to lock it is its holder; to the other it is
-// "in use". An unattended run keeps the name of a job another program holds: its saves are refused
-// while that program holds it.
+// "in use", as a job that cannot be written is.
 CDocument* CTApp::OpenDocumentFile(LPCTSTR path)
 {
     const CString opened(path);
@@ -66,31 +50,8 @@ CDocument* CTApp::OpenDocumentFile(LPCTSTR path)
         return nullptr;
 
     const bool readOnly = IsReadOnlyFile(opened);
-    const CString unwritable = readOnly ? CString() : WhyFolderUnwritable(opened);
     const bool held = !job->m_pFileLock->IsHolder();
-    const bool inUse = !readOnly && unwritable.IsEmpty() && (!writable || held);
-    if (!unwritable.IsEmpty()) {
-        CString text;
-        text.Format("%s (%s).", BKWLang.Get("The folder of the job cannot be written").GetString(),
-                    unwritable.GetString());
-        job->AddLogEntry(text, LogEntry::eOperation);
-        CString message;
-        message.Format("%s\n%s %s", opened, text, BKWLang.Get("The job keeps its name: saving it fails until it is "
-                                                             "saved elsewhere."));
-        AfxMessageBox(message, MB_OK | MB_ICONWARNING);
-    }
-    if (inUse && held && m_bHeadless) {
-        const CString holder = FileLock::HolderOf(opened);
-        CString text;
-        text.Format(BKWLang.Get("The job %s is held by %s: it keeps its name, and its saves are refused while it is "
-                                "held.")
-                        .GetString(),
-                    opened.GetString(), holder.IsEmpty() ? BKWLang.Get("another program").GetString() : holder.GetString());
-        job->AddLogEntry(text, LogEntry::eOperation);
-        AfxMessageBox(text, MB_OK | MB_ICONWARNING);
-        job->TakeOpenRestorePoint();
-        return job;
-    }
+    const bool inUse = !readOnly && (!writable || held);
     if (readOnly || inUse) {
         const CString renamed = MakeRenamedJobPath(CTime::GetCurrentTime());
         job->SetPathName(renamed);

@@ -676,6 +676,12 @@ const platform::MenuRegistration reportSheetMenu(
                             MenuItem(ID_REPORT_INSTRUMENT_TRANSFORMS, "Instruments"),
                             MenuItem(ID_REPORT_SHEET_GEOMETRIES, "Geometries"),
                             MenuItem(ID_REPORT_FIT_QUERY_RESULTS, "Fit/Query Results"), MenuSeparator(),
+                            MenuItem(ID_EDIT_FIND, "Find"), MenuItem(ID_SHEET_FONTS, "Fonts..."),
+                            MenuItem(ID_SHEET_CELL_COLOR, "Cell Color..."), MenuItem(ID_SHEET_PRECISION, "Precision..."),
+                            MenuItem(ID_SHEET_APPLY_FORMAT_ALL, "Apply format to All..."),
+                            MenuItem(ID_SHEET_RESTORE_DEFAULT_FORMAT, "Restore Default Format"),
+                            MenuItem(ID_VIEW_REFRESH, "Refresh Data\tF5"), MenuItem(ID_SHEET_EXCEL_EXPORT, "Excel Export"),
+                            MenuItem(ID_SHEET_PRINT_TAB, "Print Tab"), MenuSeparator(),
                             MenuItem(ID_REPORT_SHEET_RETURN_TO_GRAPHICS, "[Return To Graphics]")})});
 
 // Drop-down menus of tool bar buttons; the placeholders are filled when they open.

@@ -227,6 +227,14 @@ void CTDoc::CloseMeasurementWindows()
     m_multiInstrumentTracker.CloseDialog();
 }
 
+// The dialogs of the trackers hold references into the job's collections.
+void CTDoc::CloseDialogTrackers()
+{
+    for (ModelessDialogTracker* tracker : {&m_fitQueryReportTracker, &m_compositeCoreTracker, &m_multiInstrumentTracker,
+                                           &m_quickAlignTracker})
+        tracker->CloseDialog();
+}
+
 void CTDoc::UpdateTree()
 {
     JobWindowObserver::NotifyAll([](JobWindowObserver& window) { window.OnTreeRefresh(false); });
@@ -257,9 +265,8 @@ void CTDoc::RepaintTreeAndUpdateView()
 // The caption belongs to the main frame, which reads it from the document when it draws.
 void CTDoc::RefreshMainFrameCaption(bool refreshTreeBar)
 {
-    JobWindowObserver::NotifyAll([](JobWindowObserver& window) { window.OnWorkingFrameChanged(); });
-    if (refreshTreeBar)
-        UpdateTree();
+    JobWindowObserver::NotifyAll(
+        [refreshTreeBar](JobWindowObserver& window) { window.OnWorkingFrameChanged(refreshTreeBar); });
 }
 
 bool CTDoc::NewCollection()

@@ -657,6 +657,8 @@ public:
     // The document's modeless windows (master-slave, polling, theodolite monitor, "Big Text",
     // multi-measure, streamlined, time-lapse) work on the job: they close when the job goes or is replaced.
     void CloseMeasurementWindows();
+    // The fit/query report, composite-core, multi-instrument and quick-align dialogs close with the job.
+    void CloseDialogTrackers();
 
     // ---- Instrument services (CTDocInstrumentServices.cpp) ----
     // Picks: the instrument, the vector group. Asks the options, then starts multi-measure.
@@ -2308,6 +2310,19 @@ public:
     BOOL OnOpenDocument(LPCTSTR path) override;
     BOOL OnSaveDocument(LPCTSTR path) override;
     bool SaveTo(const CString& path) { return OnSaveDocument(path) != FALSE; }
+    // While one lives, a save writes a copy of the job (a restore point): the job keeps its path,
+    // title and lock.
+    class CopySave
+    {
+    public:
+        explicit CopySave(CTDoc& job) : m_job(job) { m_job.m_bSavingCopy = true; }
+        ~CopySave() { m_job.m_bSavingCopy = false; }
+        CopySave(const CopySave&) = delete;
+        CopySave& operator=(const CopySave&) = delete;
+
+    private:
+        CTDoc& m_job;
+    };
     static void RemoveStaleSaveFile(const CString& path);
     void OnFileSaveAs();
     // Writes the job to the path as a read-only template, asking before it overwrites a file; the job keeps
@@ -3072,6 +3087,7 @@ public:
     BYTE m_bEmbeddedPlansUpgraded = 0;
 private:
     BYTE m_bIncomingJob = 0;
+    bool m_bSavingCopy = false;
     BYTE m_nLoadedVersion = 0;
     BYTE m_bMeasurementsCopy = 0;
     std::vector<std::shared_ptr<GDTFeatureBase*>> m_pendingFeatureUpdates;

@@ -20,8 +20,9 @@ public:
     virtual void OnTreeRefresh(bool /*repaintOnly*/) {}
     // The item is about to be deleted: nothing may keep it.
     virtual void OnItemReleased(DatabaseItem* /*item*/) {}
-    // The working frame changed: what shows its name is refreshed.
-    virtual void OnWorkingFrameChanged() {}
+    // The working frame changed: what shows its name is refreshed, and with refreshTree the job tree
+    // re-synchronises its nodes.
+    virtual void OnWorkingFrameChanged(bool /*refreshTree*/) {}
     // The job's contents are being deleted: the bars that show parts of it let go.
     virtual void OnJobContentsDeleted() {}
     // The job was closed.

@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPointer>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QTimer>
@@ -297,6 +298,17 @@ void MainWindow::SyncToolBar(CWnd& bar, QToolBar& toolBar)
     toolBar.setWindowTitle(Text(caption));
     toolBar.setVisible(bar.GetStyle() & WS_VISIBLE);
     toolBar.clear();
+    // The model asks where a button is shown (a popup placed under it) from the widgets as they stand.
+    model.SetItemRectSource([bar = QPointer<QToolBar>(&toolBar)](int index, CRect& rect) {
+        if (!bar || index >= bar->actions().size())
+            return false;
+        QWidget* button = bar->widgetForAction(bar->actions()[index]);
+        if (!button || !button->isVisible())
+            return false;
+        const QPoint topLeft = button->mapToGlobal(QPoint(0, 0));
+        rect = CRect(topLeft.x(), topLeft.y(), topLeft.x() + button->width(), topLeft.y() + button->height());
+        return true;
+    });
     for (int i = 0; i < model.GetButtonsCount(); ++i) {
         const UINT id = model.GetButtonID(i);
         if (!id) {

@@ -217,16 +217,6 @@ void BuildWrapper::OnMeasurementFailed()
         m_pDialog->EnableRunButtons(false);
 }
 
-void BuildWrapper::OnInstrumentDisconnected(const InstrumentRef& instrument)
-{
-    if (!m_pDialog || !(instrument == m_instrument))
-        return;
-    m_bAutoContinue = 0;
-    m_bAnchorMode = 0;
-    m_bStop = 0;
-    m_pDialog->EnableRunButtons(false);
-}
-
 int BuildWrapper::GetRowInfo(int index, int& status) const
 {
     if (!IsDialogVisible())

@@ -36,8 +36,6 @@ public:
     int SelectNextRow();
     void OnTargetMeasured(const TargetRef& point);
     void OnMeasurementFailed();
-    // The link of the instrument closed: a run waiting for its answer ends.
-    void OnInstrumentDisconnected(const InstrumentRef& instrument);
     // Best fit of the measured anchors onto their nominals; 1 when the instrument was moved.
     int RelocateInstrument();
     // Fills the rows' actuals from the data group; 1 when it exists.

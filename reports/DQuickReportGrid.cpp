@@ -262,6 +262,14 @@ bool WasIn(const DatabaseItem& item, const CollectionRef& removed, const Collect
     const Ref ref = (typed->*own)();
     return ref.GetCollectionIndex() == removed.GetCollectionIndex() && database.GetItem(&ref) != &item;
 }
+
+// Whether the item is of the kind and its own reference of that kind names the collection.
+template <class Item, class Ref>
+bool IsIn(const DatabaseItem& item, const CollectionIndex& collection, Ref (Item::*own)() const)
+{
+    const auto* typed = dynamic_cast<const Item*>(&item);
+    return typed && (typed->*own)().GetCollectionIndex() == collection;
+}
 } // namespace
 
 bool DQuickReportGrid::ShowsItemOfRemovedCollection(const CollectionRef& removed,
@@ -273,6 +281,16 @@ bool DQuickReportGrid::ShowsItemOfRemovedCollection(const CollectionRef& removed
                       WasIn(*m_item, removed, database, &PictureItem::GetRef) ||
                       WasIn(*m_item, removed, database, &Relationship::GetRef) ||
                       WasIn(*m_item, removed, database, &Instrument::GetRef));
+}
+
+bool DQuickReportGrid::ShowsItemOfCollection(const CollectionIndex& collection) const
+{
+    return m_item && (IsIn(*m_item, collection, &Blob::GetRef) || IsIn(*m_item, collection, &DatumBase::GetDatumRef) ||
+                      IsIn(*m_item, collection, &FeatureCheckBase::GetFeatureCheckRef) ||
+                      IsIn(*m_item, collection, &CalloutPageView::MakeRef) ||
+                      IsIn(*m_item, collection, &PictureItem::GetRef) ||
+                      IsIn(*m_item, collection, &Relationship::GetRef) ||
+                      IsIn(*m_item, collection, &Instrument::GetRef));
 }
 
 bool DQuickReportGrid::RefersTo(const CollectionRef& reference) const

@@ -10,6 +10,7 @@
 #include "res/resource.h"
 
 class CollectionArray;
+class CollectionIndex;
 class CollectionRef;
 class CollectionReportTemplates;
 class CTDoc;
@@ -31,6 +32,8 @@ public:
     bool ShowsItem(const DatabaseItem* item) const { return item && item == m_item; }
     // Whether the reference designates this page's item.
     bool RefersTo(const CollectionRef& reference) const;
+    // Whether the page's item is an item of the collection.
+    bool ShowsItemOfCollection(const CollectionIndex& collection) const;
     // Whether the item lay in the collection just removed from the database: its own reference still
     // names that collection's index but no longer leads to it.
     bool ShowsItemOfRemovedCollection(const CollectionRef& removed, const CollectionArray& database) const;

@@ -17,11 +17,12 @@ std::vector<DQuickReportGrid*> QuickReportControlBar::GetPages() const
 {
     std::vector<DQuickReportGrid*> pages;
     for (CWnd* window : GetWindows())
-        pages.push_back(static_cast<DQuickReportGrid*>(window));
+        if (auto* grid = dynamic_cast<DQuickReportGrid*>(window))
+            pages.push_back(grid);
     return pages;
 }
 
-void QuickReportControlBar::AddPage(DQuickReportGrid* page) { AddWindow(page); }
+void QuickReportControlBar::AddPage(CWnd* page) { AddWindow(page); }
 
 void QuickReportControlBar::OnTimer(UINT_PTR id)
 {
@@ -32,7 +33,7 @@ void QuickReportControlBar::OnTimer(UINT_PTR id)
     KillTimer(kEmptyTimer);
     if (CExtTabPageContainerWnd* container = FindContainer())
         ClosePagesWhere(*container, [](DQuickReportGrid&) { return true; });
-    for (DQuickReportGrid* page : GetPages())
+    for (CWnd* page : std::vector<CWnd*>(GetWindows()))
         RemoveWindow(page);
 }
 
@@ -46,10 +47,10 @@ bool QuickReportControlBar::RemovePageByWindow(HWND window)
 
 bool QuickReportControlBar::KeepOnlyPage(DQuickReportGrid* page)
 {
-    const std::vector<DQuickReportGrid*> pages = GetPages();
+    const std::vector<CWnd*> pages = GetWindows();
     if (std::ranges::find(pages, page) == pages.end())
         return false;
-    for (DQuickReportGrid* other : pages)
+    for (CWnd* other : pages)
         if (other != page)
             RemoveWindow(other);
     return true;
@@ -83,6 +84,14 @@ bool QuickReportControlBar::ClosePagesOfItem(const DatabaseItem* item, CExtTabPa
 bool QuickReportControlBar::ClosePagesOfReference(const CollectionRef& reference, CExtTabPageContainerWnd& container)
 {
     return ClosePagesWhere(container, [&reference](DQuickReportGrid& page) { return page.RefersTo(reference); });
+}
+
+bool QuickReportControlBar::CloseReportsOfCollection(const CollectionRef& collection,
+                                                      CExtTabPageContainerWnd& container)
+{
+    return ClosePagesWhere(container, [&collection](DQuickReportGrid& page) {
+        return page.ShowsItemOfCollection(collection.GetCollectionIndex());
+    });
 }
 
 bool QuickReportControlBar::ClosePagesOfRemovedCollection(const CollectionRef& removed,

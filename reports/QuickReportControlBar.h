@@ -16,7 +16,8 @@ template <class T> class BKWObArray;
 class QuickReportControlBar : public CVXControlBar {
     DECLARE_DYNAMIC(QuickReportControlBar)
 public:
-    void AddPage(DQuickReportGrid* page);
+    // A page window: a quick report grid or another report window.
+    void AddPage(CWnd* page);
     // Takes the first listed page of that window off the list; false when none.
     bool RemovePageByWindow(HWND window);
     // With the page listed, every other page leaves the list (the caller removes their tabs);
@@ -27,6 +28,8 @@ public:
     // the container and are destroyed; true when any did.
     bool ClosePagesOfItem(const DatabaseItem* item, CExtTabPageContainerWnd& container);
     bool ClosePagesOfReference(const CollectionRef& reference, CExtTabPageContainerWnd& container);
+    // The same for the pages that show an item of the reference's collection.
+    bool CloseReportsOfCollection(const CollectionRef& collection, CExtTabPageContainerWnd& container);
     // The same for the pages of the items of a collection just removed from the database.
     bool ClosePagesOfRemovedCollection(const CollectionRef& removed, const CollectionArray& database,
                                        CExtTabPageContainerWnd& container);
@@ -46,6 +49,7 @@ public:
     // The items of all pages in tab order; the list does not own them.
     void CollectPageItems(BKWObArray<DatabaseItem>& items) const;
 
+    // The pages that are quick report grids.
     std::vector<DQuickReportGrid*> GetPages() const;
 
     // The bar's timer kEmptyTimer: stopped; every page leaves the tab container, destroyed, and the

@@ -3098,7 +3098,7 @@ inline constexpr UINT IDC_CRIB_ITEM_MODE = 4662;
 inline constexpr UINT IDC_CRIB_ITEM_NOTES = 4717;
 inline constexpr UINT IDC_CRIB_ITEM_AUTO_INCREMENT = 4035;
 // "VX KLX Measurement Cluster": the bar of a measurement-cluster session.
-inline constexpr UINT IDD_CLUSTER_BAR = 11940;
+inline constexpr UINT IDD_CLUSTER_BAR = 398;
 inline constexpr UINT IDC_CLUSTER_LINE = 6900;
 inline constexpr UINT IDC_CLUSTER_CONTROL_CODE = 6901;
 // "Temperature Input": the part's starting and ending temperatures.

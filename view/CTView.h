@@ -428,6 +428,7 @@ public:
     void OnRepeatCommand();
     void OnUpdateRepeatCommand(CCmdUI* cmdUI);
     void OnCommandHistory();
+    void OnUpdateCommandHistory(CCmdUI* cmdUI);
 
     void SetZoomToFitPending(BYTE pending) { m_zoomToFitPending = pending; }
     void UpdateDepthRange();

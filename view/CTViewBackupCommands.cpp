@@ -34,8 +34,9 @@ void CTView::OnUndoToRestorePoint()
 
 void CTView::OnCreateRestorePoint()
 {
+    int quiet = 0;
     if (BackupWrapper* backups = Backups())
-        backups->CreateRestorePoint(BKWLang.Get("User Requested Restore Point"), false);
+        backups->CreateRestorePoint(BKWLang.Get("User Requested Restore Point"), quiet);
 }
 
 void CTView::OnAutomaticFileBackup()
@@ -45,7 +46,8 @@ void CTView::OnAutomaticFileBackup()
         return;
     int enabled, onOpen, minutes, days;
     backups->GetRestorePointOptions(enabled, onOpen, minutes, days);
-    backups->SetRestorePointOptions(enabled ? 0 : 1, onOpen, minutes, days);
+    enabled = enabled ? 0 : 1;
+    backups->SetRestorePointOptions(enabled, onOpen, minutes, days);
 }
 
 void CTView::OnUpdateAutomaticFileBackup(CCmdUI* cmdUI)

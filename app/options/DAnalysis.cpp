@@ -84,6 +84,7 @@ void DAnalysis::DoDataExchange(CDataExchange* dx)
     CPropertyPage::DoDataExchange(dx);
     DDX_CBIndex(dx, IDC_ANALYSIS_CONFIDENCE, m_nConfidenceIndex);
     DDX_TextInt(dx, IDC_ANALYSIS_SAMPLES, g_nSensitivitySamples);
+    DDV_MinMaxInt(dx, g_nSensitivitySamples, 0, kMaxSensitivitySamples);
     DDX_TextDouble(dx, IDC_ANALYSIS_CLOUD_RATIO, m_dCloudRadiusRatio);
     DDX_Check(dx, IDC_ANALYSIS_GAUSSIAN, m_bApplyGaussian);
     DDX_Check(dx, IDC_ANALYSIS_DRAW_LINES, m_bDrawUncertaintyLines);

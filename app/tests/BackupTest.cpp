@@ -43,6 +43,7 @@ protected:
         return count;
     }
     // Saves the job to a file of its own in the scratch folder.
+    bool Restore(unsigned index) { return backups().RestoreRestorePoint(index); }
     CString SaveJobAs(const std::string& name)
     {
         const CString path(home / name);
@@ -51,6 +52,7 @@ protected:
     }
 
     CTime now;
+    int quiet = 1;
 };
 
 TEST_F(Backups, TheIdleCheckTakesARestorePointOnceTheIntervalHasPassed)
@@ -100,22 +102,22 @@ TEST_F(Backups, FileNamesCarryTheTitleAndTheLocalTimeWithoutLeadingZeros)
 TEST_F(Backups, CopiesTakenInTheSameSecondKeepFilesOfTheirOwn)
 {
     Job().m_nUnits = 2;
-    ASSERT_TRUE(backups().CreateRestorePoint("first", true));
+    ASSERT_TRUE(backups().CreateRestorePoint("first", quiet));
     Job().m_nUnits = 0;
-    ASSERT_TRUE(backups().CreateRestorePoint("second", true));
-    ASSERT_TRUE(backups().CreateRestorePoint("third", true));
+    ASSERT_TRUE(backups().CreateRestorePoint("second", quiet));
+    ASSERT_TRUE(backups().CreateRestorePoint("third", quiet));
     ASSERT_EQ(points().GetSize(), 3u);
     const CString named = app.GetBackupDir() + BackupWrapper::RestorePointFileName(Job().GetTitle(), now);
     EXPECT_EQ(points()[0].GetPath(), named);
     EXPECT_EQ(points()[1].GetPath(), named.Left(named.GetLength() - 4) + " (2).dov");
     EXPECT_EQ(points()[2].GetPath(), named.Left(named.GetLength() - 4) + " (3).dov");
 
-    ASSERT_TRUE(backups().RestoreRestorePoint(1));
+    ASSERT_TRUE(Restore(1));
     EXPECT_EQ(Job().m_nUnits, 0);
     // Opening the copy listed a restore point of its own in front: find the first one by its name.
     for (unsigned i = 0; i < points().GetSize(); ++i)
         if (points()[i].GetDescription() == "first") {
-            ASSERT_TRUE(backups().RestoreRestorePoint(i));
+            ASSERT_TRUE(Restore(i));
             EXPECT_EQ(Job().m_nUnits, 2);
             return;
         }
@@ -129,7 +131,7 @@ TEST_F(Backups, ARestorePointLeavesTheJobAsItWas)
     for (const BOOL modified : {TRUE, FALSE}) {
         SCOPED_TRACE(modified);
         Job().SetModifiedFlag(modified);
-        ASSERT_TRUE(backups().CreateRestorePoint("User Requested Restore Point", true));
+        ASSERT_TRUE(backups().CreateRestorePoint("User Requested Restore Point", quiet));
         EXPECT_EQ(Job().IsModified(), modified);
         EXPECT_EQ(Job().GetPathName(), jobPath);
         EXPECT_EQ(Job().GetTitle(), title);
@@ -157,16 +159,16 @@ TEST_F(Backups, RestoringPutsTheJobBackAndKeepsItsNameAndTheList)
     const CString jobPath = SaveJobAs("Bracket.dov");
     const CString title = Job().GetTitle();
     Job().m_nUnits = 2;
-    ASSERT_TRUE(backups().CreateRestorePoint("millimetres", true));
+    ASSERT_TRUE(backups().CreateRestorePoint("millimetres", quiet));
     const CString backupPath = points()[0].GetPath();
     const std::string backupBytes = ScratchFolder::Read(backupPath.str());
     now += CTimeSpan(1);
     Job().m_nUnits = 0;
-    ASSERT_TRUE(backups().CreateRestorePoint("metres", true));
+    ASSERT_TRUE(backups().CreateRestorePoint("metres", quiet));
 
-    EXPECT_FALSE(backups().RestoreRestorePoint(2));
+    EXPECT_FALSE(Restore(2));
     now += CTimeSpan(1);
-    ASSERT_TRUE(backups().RestoreRestorePoint(0));
+    ASSERT_TRUE(Restore(0));
 
     CTDoc& restored = Job();
     EXPECT_EQ(restored.m_nUnits, 2);
@@ -193,11 +195,11 @@ TEST_F(Backups, RestoringPutsTheJobBackAndKeepsItsNameAndTheList)
 
 TEST_F(Backups, ARestoreThatCannotOpenDropsTheListButNotTheFiles)
 {
-    ASSERT_TRUE(backups().CreateRestorePoint("", true));
+    ASSERT_TRUE(backups().CreateRestorePoint("", quiet));
     const CString backupPath = points()[0].GetPath();
     ScratchFolder::Write(backupPath.str(), "not a job");
     host.AnswerMessageBox(IDOK, "Unable to read");
-    EXPECT_FALSE(backups().RestoreRestorePoint(0));
+    EXPECT_FALSE(Restore(0));
     EXPECT_EQ(points().GetSize(), 0u);
     EXPECT_TRUE(platform::FileExists(backupPath));
 }
@@ -235,7 +237,7 @@ TEST_F(Backups, MeasurementBackupsAreWrittenOnlyAfterMeasurementsChanged)
 
     // Unchanged measurements: no file, but the interval starts again.
     now += CTimeSpan(5 * 60 + 1);
-    EXPECT_FALSE(backups().SaveMeasurementsBackup(true));
+    EXPECT_FALSE(backups().SaveMeasurementsBackup(quiet));
     EXPECT_EQ(FilesIn(folder), 1);
     EXPECT_EQ(backups().m_lastMeasurementBackupTime, now);
 }
@@ -251,7 +253,7 @@ TEST_F(Backups, AMeasurementBackupHasTheJobsFoldersAndFrameSizesInTheJobsUnit)
         SCOPED_TRACE(int(units));
         Job().m_nUnits = units;
         Job().SetMeasurementsChanged(true);
-        ASSERT_TRUE(backups().SaveMeasurementsBackup(true));
+        ASSERT_TRUE(backups().SaveMeasurementsBackup(quiet));
         const CString folder = app.GetBackupDir() + "Measurements/";
         const CString path = folder + BackupWrapper::MeasurementsBackupFileName(Job().GetTitle(), now);
         CTDoc copy;
@@ -277,8 +279,8 @@ TEST_F(Backups, WithoutAJobNothingIsWrittenAndNoIntervalRestarts)
     ASSERT_EQ(GetCurrentDoc(), nullptr);
     const CTime last = backups().m_lastMeasurementBackupTime;
     now = last + CTimeSpan(100000);
-    EXPECT_FALSE(backups().CreateRestorePoint("", true));
-    EXPECT_FALSE(backups().SaveMeasurementsBackup(true));
+    EXPECT_FALSE(backups().CreateRestorePoint("", quiet));
+    EXPECT_FALSE(backups().SaveMeasurementsBackup(quiet));
     EXPECT_EQ(backups().m_lastMeasurementBackupTime, last);
 }
 
@@ -327,7 +329,7 @@ TEST_F(Backups, TheJobsEndRemovesOldBackupsButACopysEndDoesNot)
 TEST_F(Backups, AJobReadOnTheSideLeavesTheRestorePointsListed)
 {
     SaveJobAs("Bracket.dov");
-    ASSERT_TRUE(backups().CreateRestorePoint("User Requested Restore Point", true));
+    ASSERT_TRUE(backups().CreateRestorePoint("User Requested Restore Point", quiet));
     ASSERT_EQ(points().GetSize(), 1u);
     delete Job().CreateMeasurementsCopy();
     {
@@ -340,8 +342,11 @@ TEST_F(Backups, AJobReadOnTheSideLeavesTheRestorePointsListed)
 
 TEST_F(Backups, SettingsAreStoredAtOnceAndReadNormalised)
 {
-    EXPECT_TRUE(backups().SetRestorePointOptions(0, 1, 20, 30));
-    EXPECT_TRUE(backups().SetMeasurementBackupOptions(1, 7));
+    int enabled = 0, onOpen = 1, minutes = 20, days = 30;
+    EXPECT_EQ(backups().SetRestorePointOptions(enabled, onOpen, minutes, days), 1);
+    enabled = 1;
+    minutes = 7;
+    EXPECT_EQ(backups().SetMeasurementBackupOptions(enabled, minutes), 1);
     EXPECT_EQ(app.GetProfileInt("Settings", "AutoBackupEnabled", -1), 0u);
     EXPECT_EQ(app.GetProfileInt("Settings", "AutoCreateRestorePointEveryMinutes", -1), 20u);
     EXPECT_EQ(app.GetProfileInt("Settings", "AutoRemoveRestorePointsAfterDays", -1), 30u);
@@ -351,7 +356,6 @@ TEST_F(Backups, SettingsAreStoredAtOnceAndReadNormalised)
     app.WriteProfileInt("Settings", "AutoCreateRestorePointEveryMinutes", -3);
     BackupWrapper fresh;
     fresh.ReadSettings();
-    int enabled, onOpen, minutes, days;
     fresh.GetRestorePointOptions(enabled, onOpen, minutes, days);
     EXPECT_EQ(enabled, 0);
     EXPECT_EQ(onOpen, 1);

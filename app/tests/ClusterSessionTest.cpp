@@ -18,6 +18,7 @@
 #include "objects/Container.h"
 #include "objects/Frame.h"
 #include "objects/Plane.h"
+#include "olmarek/BKWLanguageSupport.h"
 #include "platform/archive/CArchive.h"
 #include "platform/core/CFile.h"
 #include "platform/loop/EventLoop.h"
@@ -248,6 +249,10 @@ TEST_F(ClusterSession, LocatesTheTrackerMeasuresAFeatureAndSavesTheResults)
     CTDoc& job = *GetCurrentDoc();
     DMCF* bar = job.GetClusterBar();
     ASSERT_NE(bar, nullptr);
+    // The workflow dialog 398, in the language's dialog font.
+    EXPECT_EQ(bar->GetTemplateId(), 398u);
+    EXPECT_EQ(bar->GetTemplateFontFace(), BKWLang.GetFontName());
+    EXPECT_EQ(bar->GetTemplateFontSize(), BKWLang.GetFontSize());
     ClusterFile& cluster = *app.GetClusterFile();
     // The tie-in group was put first.
     TMeas& tieIn = *cluster.m_Measurements[0];

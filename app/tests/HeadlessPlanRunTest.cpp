@@ -44,6 +44,7 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sstream>
+#include <regex>
 #include <string>
 #include <vector>
 #include <arpa/inet.h>
@@ -180,22 +181,25 @@ TEST_F(HeadlessPlanRun, FilesThatAreNoJobsEndTheRun)
     ScratchFolder::Write(plans / "archive.dov", std::string("PK\x03\x04\x14\x00\x00\x00\x08\x00", 10) +
                                                     std::string(200, '\x5a'));
     ASSERT_EQ(::mkfifo((plans / "fifo.dov").c_str(), 0600), 0);
+    // A text of a first byte from 69 on reads as a job with a password record, which the unattended
+    // run cannot give.
     const struct {
         std::string path;
         const char* reason;
+        bool asksPassword;
     } cases[] = {
-        {plans / "fifo.dov", "It is not a job file: it is no regular file."},
-        {"/dev/zero", "It is not a job file: it is no regular file."},
-        {plans / "zeros.dov", "It is not a job file, or it is damaged: "},
-        {plans / "notes.dov", "It is not a job file, or it is damaged."},
-        {plans / "archive.dov", "It is not a job file, or it is damaged."},
+        {plans / "fifo.dov", "It is not a job file: it is no regular file.", false},
+        {"/dev/zero", "It is not a job file: it is no regular file.", false},
+        {plans / "zeros.dov", "It is not a job file, or it is damaged: ", false},
+        {plans / "notes.dov", "Valid password was not provided.  Unable to proceed.", true},
+        {plans / "archive.dov", "Valid password was not provided.  Unable to proceed.", true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(RunProgram("'" + c.path + "'"), 1) << c.path << "\n" << Errors();
         EXPECT_NE(Errors().find(c.reason), std::string::npos) << c.path << "\n" << Errors();
         EXPECT_NE(Errors().find(c.path + " could not be opened; the run ends."), std::string::npos)
             << c.path << "\n" << Errors();
-        EXPECT_EQ(Errors().find("password"), std::string::npos) << c.path << "\n" << Errors();
+        EXPECT_EQ(Errors().find("password") != std::string::npos, c.asksPassword) << c.path << "\n" << Errors();
     }
 }
 
@@ -596,10 +600,10 @@ TEST_F(HeadlessPlanRun, AKilledSavesTemporaryFileGoesAtTheNextStart)
     EXPECT_EQ(ScratchFolder::Read(job), "job");
 }
 
-// A run whose job another program holds keeps the job's name and saves nothing in its place: the save
-// is refused naming the holder, and the run ends with a code that says so. Save As to a name nobody
+// A run whose job another program holds opens it under a new name in the data directory, as every
+// job in use is opened, and saves it there: the held file is never written. Save As to a name nobody
 // holds saves.
-TEST_F(HeadlessPlanRun, ARunWhoseJobAnotherProgramHoldsRefusesItsSavesNamingTheHolder)
+TEST_F(HeadlessPlanRun, ARunWhoseJobAnotherProgramHoldsSavesItUnderANewName)
 {
     ASSERT_FALSE(BuiltProgram().empty()) << "the program is not built";
     const std::string job = plans / "job.dov";
@@ -615,17 +619,14 @@ TEST_F(HeadlessPlanRun, ARunWhoseJobAnotherProgramHoldsRefusesItsSavesNamingTheH
     MPWrapper plan;
     AddCommandStep(plan, 2003);
     SavePlan(plan, plans / "save.mp");
-    EXPECT_EQ(RunProgram("'" + job + "' /MP '" + (plans / "save.mp") + "'"), headless_plan::kCompletedWithFailures)
+    EXPECT_EQ(RunProgram("'" + job + "' /MP '" + (plans / "save.mp") + "'"), headless_plan::kCompleted) << Errors();
+    EXPECT_NE(Errors().find(job + "\nFile already in use by another user.  Default name assigned."), std::string::npos)
         << Errors();
-    const std::string holderName = "(process " + std::to_string(::getpid()) + ")";
-    EXPECT_NE(Errors().find("The job " + job + " is held by "), std::string::npos) << Errors();
-    EXPECT_NE(Errors().find("Unable to write \"" + job + "\".\nThe file is open in another program: "),
-              std::string::npos)
-        << Errors();
-    EXPECT_NE(Errors().find(holderName + " holds it."), std::string::npos) << Errors();
     EXPECT_EQ(ScratchFolder::Read(job), before);
+    int renamed = 0;
     for (const auto& entry : fs::recursive_directory_iterator(home.path()))
-        EXPECT_EQ(entry.path().filename().string().find("vx job"), std::string::npos) << entry.path();
+        renamed += std::regex_match(entry.path().filename().string(), std::regex("vx job [0-9.]+ [0-9.]+\\.dov")) ? 1 : 0;
+    EXPECT_EQ(renamed, 1) << "the run saved the job under its new name";
 
     const std::string copy = plans / "copy.dov";
     MPWrapper saveAs;
@@ -779,9 +780,9 @@ TEST_F(HeadlessPlanRun, AReaderKilledFromOutsideIsSaidToBeKilled)
         << Errors();
 }
 
-// A job on a file system that is mounted read-only is said to be in a folder that cannot be written,
-// keeps its name, and the plan's save of it fails.
-TEST_F(HeadlessPlanRun, AJobInAFolderThatCannotBeWrittenFailsItsSave)
+// A job on a file system that is mounted read-only cannot be written: it is in use, opened under a
+// new name in the data directory and saved there.
+TEST_F(HeadlessPlanRun, AJobOnAReadOnlyFileSystemIsSavedUnderANewName)
 {
     ASSERT_FALSE(BuiltProgram().empty()) << "the program is not built";
     const std::string folder = plans / "read-only";
@@ -793,6 +794,7 @@ TEST_F(HeadlessPlanRun, AJobInAFolderThatCannotBeWrittenFailsItsSave)
         ASSERT_TRUE(doc.OnNewDocument());
         ASSERT_TRUE(doc.SaveTo(job.c_str()));
     }
+    const std::string before = ScratchFolder::Read(job);
     MPWrapper plan;
     AddCommandStep(plan, 2003);
     SavePlan(plan, plans / "save.mp");
@@ -805,13 +807,14 @@ TEST_F(HeadlessPlanRun, AJobInAFolderThatCannotBeWrittenFailsItsSave)
         [&] { return RunProgram("'" + job + "' /MP '" + (plans / "save.mp") + "'"); });
     if (code == kNoMount)
         GTEST_SKIP() << "no read-only mount can be made here";
-    EXPECT_EQ(code, headless_plan::kCompletedWithFailures) << Errors();
-    EXPECT_NE(Errors().find("The folder of the job cannot be written (Read-only file system)."), std::string::npos)
+    EXPECT_EQ(code, headless_plan::kCompleted) << Errors();
+    EXPECT_NE(Errors().find("File already in use by another user.  Default name assigned."), std::string::npos)
         << Errors();
-    EXPECT_EQ(Errors().find("File already in use"), std::string::npos) << Errors();
-    EXPECT_NE(Errors().find("Unable to write \"" + job + "\""), std::string::npos) << Errors();
+    EXPECT_EQ(ScratchFolder::Read(job), before);
+    int renamed = 0;
     for (const auto& entry : fs::recursive_directory_iterator(home.path()))
-        EXPECT_EQ(entry.path().filename().string().find("vx job"), std::string::npos) << entry.path();
+        renamed += std::regex_match(entry.path().filename().string(), std::regex("vx job [0-9.]+ [0-9.]+\\.dov")) ? 1 : 0;
+    EXPECT_EQ(renamed, 1) << "the run saved the job under its new name";
 }
 
 // The libraries the program loads at their first use, by their files' names: the desktop host, the

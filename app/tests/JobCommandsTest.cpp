@@ -421,7 +421,8 @@ TEST_F(JobCommands, AMeasurementBackupOpensWithItsPointsLinkedToTheirMeasurement
     }
     Job().SetMeasurementsChanged(true);
     app.GetBackups().m_bRestorePointOnOpen = 0;
-    ASSERT_TRUE(app.GetBackups().SaveMeasurementsBackup(true));
+    int quiet = 1;
+    ASSERT_TRUE(app.GetBackups().SaveMeasurementsBackup(quiet));
     std::string path;
     for (const auto& entry : std::filesystem::directory_iterator((app.GetBackupDir() + "Measurements/").str()))
         path = entry.path().string();
@@ -462,7 +463,7 @@ TEST_F(JobCommands, RemovingMeasurementsAndPointsLeavesARestorePointOfTheJobBefo
     collection.GetInstruments().Add(tracker);
     tracker->GetMeasurements().EnsureLiveRecord();
     tracker->FabricateMeasurement(TargetRef(group->GetRef(), TargetIndex(1)));
-    const unsigned before = Points().GetSize();
+    unsigned before = Points().GetSize();
 
     host.AnswerMessageBox(IDNO, "Remove All Measurements AND the points that were measured?");
     Command(ID_ANALYSIS_REMOVE_ALL_MEASUREMENTS_AND_POINTS);

@@ -165,4 +165,14 @@ TEST_F(MainFrameMenus, CalloutCommandsWorkOnlyWhileACalloutViewIsShown)
     EXPECT_FALSE(Job().GetCalloutManager().IsCalloutViewActive());
 }
 
+// The report sheets' menu 848 carries the sheets' commands, "Refresh Data" among them.
+TEST_F(MainFrameMenus, TheReportSheetMenuHoldsRefreshData)
+{
+    CMenu sheets;
+    ASSERT_TRUE(sheets.LoadMenu(IDR_REPORT_SHEET_MENU));
+    CString text;
+    ASSERT_TRUE(sheets.GetSubMenu(0)->GetMenuString(ID_VIEW_REFRESH, text, MF_BYCOMMAND));
+    EXPECT_EQ(text, "Refresh Data\tF5");
+}
+
 } // namespace

@@ -86,7 +86,7 @@ TEST_F(MainFrame, TheColourToolBarCarriesItsControls)
     CString caption;
     frame.GetWorkingFrameButton().GetWindowText(caption);
     EXPECT_EQ(caption, "WCF: ");
-    frame.RefreshWorkingFrameButton(); // no job: the caption stays
+    frame.RefreshWorkingFrameButton(false); // no job: the caption stays
     frame.GetWorkingFrameButton().GetWindowText(caption);
     EXPECT_EQ(caption, "WCF: ");
     EXPECT_NE(frame.GetMainToolBar().GetButtonMenu(frame.GetMainToolBar().CommandToIndex(ID_VIEWPOINTS)), nullptr);

@@ -171,7 +171,8 @@ TEST_F(NumberFields, TheOperatorsTextsAreReadStrictly)
                           {"0e5", true, 0.0},    {".5", true, 0.5},   {"-.5", true, -0.5}, {"1.5x", false, 0.0},
                           {"abc", false, 0.0},   {"", false, 0.0},    {"-0", false, 0.0},  {"+0", false, 0.0},
                           {".0", false, 0.0},    {"-0.0", false, 0.0}, {"nan", false, 0.0}, {"inf", false, 0.0},
-                          {"1e999", false, 0.0}};
+                          {"1e999", false, 0.0}, {"0x10", false, 0.0}, {"0x1p3", false, 0.0}, {"1.5E+2", true, 150.0},
+                          {"-2e-1", true, -0.2}};
     for (const Case& c : cases) {
         DNumbers dialog;
         dialog.value = 7.0;

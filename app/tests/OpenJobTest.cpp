@@ -2,15 +2,35 @@
 
 #include "document/files/BackupWrapper.h"
 #include "document/files/FileLock.h"
+#include "olmarek/ui/ModelessDialogHelper.h"
+#include "olmarek/ui/ModelessDialogTracker.h"
 #include "plans/MPWrapper.h"
 #include "platform/core/FileSystem.h"
+#include "platform/ui/CDialog.h"
+#include "platform/ui/DialogTemplate.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "res/resource.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace
 {
+
+constexpr UINT IDD_TRACKED_WINDOW = 9236;
+
+const platform::DialogRegistration trackedWindow(
+    [] { return platform::DialogTemplate(IDD_TRACKED_WINDOW, "Tracked", CRect(0, 0, 100, 60)); });
+
+// A modeless window of one of the job's trackers, as the quick align or core measurement command
+// would open it.
+class TrackedWindow : public CDialog, public ModelessDialogHelper
+{
+public:
+    explicit TrackedWindow(ModelessDialogTracker* tracker) : ModelessDialogHelper(tracker, this) {}
+    void PostNcDestroy() override { delete this; }
+};
 
 class OpenJob : public StartedApp
 {
@@ -182,6 +202,29 @@ TEST_F(OpenJob, TheNextJobDeletesAPlanLeftCurrentButKeepsARunningOne)
     EXPECT_EQ(app.GetActiveMP(), running);
     running->Finish(false);
     EXPECT_EQ(app.GetCurrentMP(), nullptr);
+}
+
+// The dialogs of the job's four trackers refer to its items by index: the next job closes them.
+TEST_F(OpenJob, ANewOrOpenedJobClosesTheDialogsOfTheTrackers)
+{
+    const CString path = MakeJobFile("Tracked.dov", 2);
+    const std::vector<std::pair<const char*, std::function<void()>>> nextJobs = {
+        {"new", [&] { app.OnFileNew(); }}, {"open", [&] { ASSERT_NE(app.OpenDocumentFile(path), nullptr); }}};
+    for (const auto& [name, nextJob] : nextJobs) {
+        SCOPED_TRACE(name);
+        CTDoc& job = Job();
+        ModelessDialogTracker* trackers[] = {&job.m_fitQueryReportTracker, &job.GetCompositeCoreTracker(),
+                                             &job.GetMultiInstrumentTracker(), &job.GetQuickAlignTracker()};
+        for (ModelessDialogTracker* tracker : trackers) {
+            auto* window = new TrackedWindow(tracker);
+            ASSERT_TRUE(window->Create(IDD_TRACKED_WINDOW));
+            ASSERT_TRUE(tracker->IsPopped());
+        }
+        job.SetModifiedFlag(FALSE);
+        nextJob();
+        for (ModelessDialogTracker* tracker : trackers)
+            EXPECT_FALSE(tracker->IsPopped());
+    }
 }
 
 } // namespace

@@ -63,10 +63,11 @@ TEST_F(RecentCommands, TheHistoryKeepsElevenCommandsEachOnceMostRecentFirst)
 
 TEST_F(RecentCommands, RepeatCommandRunsTheLastViewCommandAgain)
 {
-    // Before any command Repeat Command is off and keeps the text it was given; the history opens.
+    // Before any command Repeat Command and Command History are off; Repeat Command keeps the text it
+    // was given.
     UpdatedPopup before(*frame, {ID_EDIT_REPEAT_COMMAND, ID_EDIT_COMMAND_HISTORY});
     EXPECT_FALSE(before.Enabled(ID_EDIT_REPEAT_COMMAND));
-    EXPECT_TRUE(before.Enabled(ID_EDIT_COMMAND_HISTORY));
+    EXPECT_FALSE(before.Enabled(ID_EDIT_COMMAND_HISTORY));
     EXPECT_EQ(before.Text(ID_EDIT_REPEAT_COMMAND), "?");
 
     Run(ID_VIEW_SOLID);
@@ -99,18 +100,16 @@ TEST_F(RecentCommands, AChoiceFromTheHistoryRunsThatCommand)
     EXPECT_EQ(History(Commands()), (std::vector<DWORD>{ID_VIEW_WIREFRAME, ID_VIEW_SOLID}));
 }
 
-// Once the last command is forgotten nothing repeats, but the history is still there to choose from.
-TEST_F(RecentCommands, TheHistoryOpensAfterTheLastCommandIsForgotten)
+// Once the last command is forgotten neither Repeat Command nor Command History is offered.
+TEST_F(RecentCommands, TheHistoryIsOffOnceTheLastCommandIsForgotten)
 {
     Run(ID_VIEW_WIREFRAME);
+    UpdatedPopup recorded(*frame, {ID_EDIT_COMMAND_HISTORY});
+    EXPECT_TRUE(recorded.Enabled(ID_EDIT_COMMAND_HISTORY));
     Commands().Reset();
     UpdatedPopup items(*frame, {ID_EDIT_REPEAT_COMMAND, ID_EDIT_COMMAND_HISTORY});
     EXPECT_FALSE(items.Enabled(ID_EDIT_REPEAT_COMMAND));
-    EXPECT_TRUE(items.Enabled(ID_EDIT_COMMAND_HISTORY));
-    host.AnswerMenu(0);
-    Run(ID_EDIT_COMMAND_HISTORY);
-    ASSERT_EQ(host.Prompts().back().kind, platform::PromptKind::Menu);
-    EXPECT_EQ(host.Prompts().back().text, "View->Wireframe");
+    EXPECT_FALSE(items.Enabled(ID_EDIT_COMMAND_HISTORY));
 }
 
 TEST_F(RecentCommands, TheEditingBlocksDeleteKeyIsRecordedAsDeleteObjects)

@@ -204,7 +204,7 @@ TEST_F(RemoteMonitorCommand, ADownloadedJobCarriesTheCommandLine)
 }
 
 // In a child process: remote viewing switched on while no descriptor can be made; 0 when no server
-// runs and remote viewing is on.
+// runs, the job is not announced and remote viewing is on.
 int SwitchOnWithoutDescriptors(CTApp& app)
 {
     app.SetRemoteViewable(false);
@@ -215,10 +215,11 @@ int SwitchOnWithoutDescriptors(CTApp& app)
     if (lowest < 0 || ::setrlimit(RLIMIT_NOFILE, &limit) != 0)
         return 2;
     app.SetRemoteViewable(true);
-    return app.GetRemoteViewable() && !app.GetRemoteMonitor() ? 0 : 1;
+    return app.GetRemoteViewable() && !app.GetRemoteMonitor() && !app.GetNetworkAnnouncement() ? 0 : 1;
 }
 
-// A server that can take no port does not run; remote viewing is on all the same.
+// A server that can take no port does not run and the job is not announced on port 0; remote
+// viewing is on all the same.
 TEST_F(RemoteMonitor, NoServerRunsWhereNoPortCanBeTaken)
 {
     EXPECT_EXIT(std::_Exit(SwitchOnWithoutDescriptors(app)), testing::ExitedWithCode(0), "");

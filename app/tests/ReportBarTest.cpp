@@ -155,7 +155,7 @@ TEST_F(ReportBar, ClosingTheReportsOfAReferenceTakesThePagesOfItsItemOnly)
     Open(b);
     ASSERT_EQ(TabTexts(), (std::vector<std::string>{"Tree A", "Tree A", "Tree B"}));
 
-    EXPECT_FALSE(frame->CloseQuickReportsOfCollection(BlobRef(a.GetRef().GetCollectionIndex(), BlobIndex(0))))
+    EXPECT_FALSE(Bar().ClosePagesOfReference(BlobRef(a.GetRef().GetCollectionIndex(), BlobIndex(0)), Tabs()))
         << "the job's frame has no page";
     // References that designate no item, or an item of another kind at A's place, close nothing.
     const CollectionIndex collection = a.GetRef().GetCollectionIndex();
@@ -163,13 +163,46 @@ TEST_F(ReportBar, ClosingTheReportsOfAReferenceTakesThePagesOfItsItemOnly)
     const BlobRef noCollection(CollectionIndex(42), a.GetRef().GetBlobIndex());
     const PictureRef picture(collection, PictureIndex(a.GetRef().GetBlobIndex().GetIndex()));
     for (const CollectionRef* other : std::vector<const CollectionRef*>{&pastTheObjects, &noCollection, &picture}) {
-        EXPECT_FALSE(frame->CloseQuickReportsOfCollection(*other));
+        EXPECT_FALSE(Bar().ClosePagesOfReference(*other, Tabs()));
         EXPECT_EQ(TabTexts().size(), 3u);
     }
-    EXPECT_TRUE(frame->CloseQuickReportsOfCollection(a.GetRef()));
+    EXPECT_TRUE(Bar().ClosePagesOfReference(a.GetRef(), Tabs()));
     ASSERT_EQ(TabTexts(), std::vector<std::string>{"Tree B"});
     EXPECT_TRUE(Page(0)->ShowsItem(&b));
-    EXPECT_FALSE(frame->CloseQuickReportsOfCollection(a.GetRef()));
+    EXPECT_FALSE(Bar().ClosePagesOfReference(a.GetRef(), Tabs()));
+}
+
+// The frame closes the pages of every item of a collection: a plain reference to the collection or
+// a typed one of any of its items; pages of another collection stay.
+TEST_F(ReportBar, ClosingTheReportsOfACollectionTakesThePagesOfAllItsItems)
+{
+    CollectionArray& database = Job().GetDatabase();
+    Plane& a = AddPlane("A");
+    auto* picture = new PictureItem;
+    database.GetActiveCollection()->GetPictures().Add(picture);
+    auto* other = new Collection;
+    other->SetName("Other");
+    database.AddCollection(other);
+    auto* otherPicture = new PictureItem;
+    other->GetPictures().Add(otherPicture);
+    const CollectionRef collection(a.GetRef().GetCollectionIndex());
+    const BlobRef object = a.GetRef();
+    const struct {
+        const char* what;
+        const CollectionRef& reference;
+    } cases[] = {{"the collection", collection}, {"one of its objects", object}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(a);
+        ASSERT_TRUE(frame->ShowQuickReport(picture, nullptr, false, true));
+        ASSERT_TRUE(frame->ShowQuickReport(otherPicture, nullptr, false, true));
+        ASSERT_EQ(Tabs().PageGetCount(), 3);
+        EXPECT_TRUE(frame->CloseQuickReportsOfCollection(c.reference));
+        ASSERT_EQ(Tabs().PageGetCount(), 1);
+        EXPECT_TRUE(Page(0)->ShowsItem(otherPicture));
+        EXPECT_FALSE(frame->CloseQuickReportsOfCollection(c.reference));
+        frame->ClearReportBar(false);
+    }
 }
 
 // Removing a collection closes the pages of its items, also of those the object database does not
@@ -242,10 +275,10 @@ TEST_F(ReportBar, ARelationshipsPageClosesWithItsOwnReference)
     ASSERT_EQ(Tabs().PageGetCount(), 2);
 
     const RelationshipRef reference = relationship->GetRef();
-    EXPECT_FALSE(frame->CloseQuickReportsOfCollection(RelationshipRef(reference.GetCollectionIndex(),
-                                                                      RelationshipIndex(7))));
+    EXPECT_FALSE(Bar().ClosePagesOfReference(RelationshipRef(reference.GetCollectionIndex(), RelationshipIndex(7)),
+                                             Tabs()));
     EXPECT_EQ(Tabs().PageGetCount(), 2);
-    EXPECT_TRUE(frame->CloseQuickReportsOfCollection(reference));
+    EXPECT_TRUE(Bar().ClosePagesOfReference(reference, Tabs()));
     EXPECT_EQ(TabTexts(), std::vector<std::string>{"Tree A"});
 }
 

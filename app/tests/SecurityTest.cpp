@@ -13,6 +13,7 @@
 #include "document/ProgramRights.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
+#include "document/files/BackupWrapper.h"
 #include "document/measuring/CollectionInstruments.h"
 #include "document/selection/SelectionWrapper.h"
 #include "fitting/RelationshipFittingIds.h"
@@ -561,6 +562,20 @@ TEST_F(SecurityPage, CommandsNeedingAMissingRightAreRefusedAndDoNothing)
     host.AnswerMessageBox(IDOK, kDenied);
     EXPECT_FALSE(job.RunMPFile("", 0));
     EXPECT_EQ(app.GetCurrentMP(), nullptr);
+    host.VerifyAllAnswersUsed();
+}
+
+// A restore point is a save of the job: without the right to save jobs none is taken.
+TEST_F(SecurityPage, WithoutTheSaveRightNoRestorePointIsTaken)
+{
+    WriteTwoUsers();
+    AnswerLogin("bob", "bobpw");
+    Start();
+    host.AnswerMessageBox(IDOK, kDenied);
+    View().SendMessage(WM_COMMAND, ID_EDIT_CREATE_RESTORE_POINT, 0);
+    EXPECT_EQ(app.GetBackups().GetRestorePoints().m_points.GetSize(), 0u);
+    for (const auto& entry : std::filesystem::directory_iterator(app.GetBackupDir().str()))
+        EXPECT_NE(entry.path().extension(), ".dov") << entry.path() << " was written";
     host.VerifyAllAnswersUsed();
 }
 

@@ -31,9 +31,9 @@
 #include <netinet/in.h>
 #include <random>
 #include <spawn.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <regex>
 #include <string>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -463,9 +463,9 @@ TEST_F(ServingProgram, AFifoAsTheStepFileFailsTheImportAtOnce)
 }
 
 // Two programs on one job, as operators run them: the first to open it holds it and saves it, however
-// often a later one opens it too; the later one is refused each of its saves, naming the holder, until
-// the holder has ended: then it saves the job and holds it.
-TEST_F(ServingProgram, TheFirstProgramOnAJobSavesItAndALaterOneIsRefusedNamingIt)
+// often a later one opens it too; to the later one the job is in use, and it saves it under a new name
+// in its data directory.
+TEST_F(ServingProgram, TheFirstProgramOnAJobSavesItAndALaterOneSavesUnderANewName)
 {
     const std::string job = home / "job.dov";
     {
@@ -482,27 +482,26 @@ TEST_F(ServingProgram, TheFirstProgramOnAJobSavesItAndALaterOneIsRefusedNamingIt
         ASSERT_EQ(served.Client("'Make a String' 'Base String=x'").rfind("result: 2\n", 0), 0u) << "its job is open";
         later.Start({job});
         ASSERT_EQ(later.Client("'Make a String' 'Base String=x'").rfind("result: 2\n", 0), 0u);
-        const std::string holder = "veltrane (process " + std::to_string(served.Pid()) + ") holds it.";
+        EXPECT_NE(later.Errors().find("File already in use by another user.  Default name assigned."), std::string::npos)
+            << later.Errors();
         for (int save = 0; save < 2; ++save) {
             EXPECT_EQ(served.Client("'Save'"), "result: 2\n") << served.Errors();
-            const std::string refused = later.Client("'Save'");
-            EXPECT_EQ(refused.rfind("result: 3\n", 0), 0u) << refused;
-            EXPECT_NE(refused.find(holder), std::string::npos) << refused;
+            EXPECT_EQ(later.Client("'Save'"), "result: 2\n") << later.Errors();
         }
+        int renamed = 0;
+        for (const auto& entry : fs::recursive_directory_iterator(laterFolders.path()))
+            renamed += std::regex_match(entry.path().filename().string(), std::regex("vx job [0-9.]+ [0-9.]+\\.dov")) ? 1 : 0;
+        EXPECT_EQ(renamed, 1) << "the later program saves its own file";
         ASSERT_EQ(kill(served.Pid(), SIGTERM), 0);
         EXPECT_EQ(served.ExitCode(), 0) << served.Errors();
-        EXPECT_EQ(later.Client("'Save'"), "result: 2\n") << "the holder has gone";
-        EXPECT_FALSE(FreeForAnotherProgram(job));
         ASSERT_EQ(kill(later.Pid(), SIGTERM), 0);
         EXPECT_EQ(later.ExitCode(), 0) << later.Errors();
     }
     ExpectWholeJobAndNoSaveLeft(job);
 }
 
-// What another program does to the job for a moment while it opens (a shared lock of a backup tool or
-// of another user's `flock -s`) keeps no save from the run once it has gone; a job opened through a
-// link is saved into the file the link names, which the run goes on holding.
-TEST_F(ServingProgram, APassingLockAndALinkKeepTheJobsSavesInItsOwnFile)
+// A job opened through a link is saved into the file the link names, which the run goes on holding.
+TEST_F(ServingProgram, AJobOpenedThroughALinkIsSavedInItsOwnFile)
 {
     const std::string job = home / "job.dov";
     {
@@ -515,12 +514,8 @@ TEST_F(ServingProgram, APassingLockAndALinkKeepTheJobsSavesInItsOwnFile)
     fs::create_symlink(job, link);
     for (const std::string& opened : {job, link}) {
         SCOPED_TRACE(opened);
-        const int passing = ::open(job.c_str(), O_RDONLY | O_CLOEXEC);
-        ASSERT_GE(passing, 0);
-        ASSERT_EQ(::flock(passing, LOCK_SH), 0);
         served.Start({opened});
         ASSERT_EQ(served.Client("'Make a String' 'Base String=x'").rfind("result: 2\n", 0), 0u) << "its job is open";
-        ::close(passing);
         EXPECT_EQ(served.Client("'Save'"), "result: 2\n") << served.Errors();
         EXPECT_TRUE(fs::is_symlink(link));
         EXPECT_FALSE(FreeForAnotherProgram(job));

@@ -227,7 +227,7 @@ TEST_F(UIProfiles, TheFrameOpensWhereItWasLastClosedAndAProfileDoesNotMoveIt)
     next.DestroyWindow();
 }
 
-TEST_F(UIProfiles, ALanguageChangeTranslatesTheMenusAndAsksBeforeLeavingTheProfile)
+TEST_F(UIProfiles, ALanguageChangeAsksBeforeLeavingTheProfileAndRebuildsOnlyTheFactoryUI)
 {
     const std::string language = home / "French.txt";
     ScratchFolder::Write(language, "&File\t&Fichier\n");
@@ -240,11 +240,12 @@ TEST_F(UIProfiles, ALanguageChangeTranslatesTheMenusAndAsksBeforeLeavingTheProfi
     frame->SaveUIProfile("Shop");
     frame->LoadUIProfile("Shop");
 
+    // No: nothing more; the profile's bars and menus stay as they are.
     host.AnswerFile(CString(language.c_str()));
     host.AnswerMessageBox(IDNO, "a custom UI profile is currently in use");
     frame->SendMessage(WM_COMMAND, ID_FILE_LANGUAGE_SETTINGS);
     platform::EventLoop::Get().PumpWaiting();
-    EXPECT_EQ(firstMenuText(), "&Fichier");
+    EXPECT_EQ(firstMenuText(), "&File");
     ExpectChangedLayout();
     EXPECT_EQ(Selected(), "Shop");
 

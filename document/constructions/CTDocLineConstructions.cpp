@@ -111,8 +111,8 @@ void CenterLineOfPickedCylinder(CTDoc& doc)
     doc.EndSelectionMode();
 }
 
-// Picks: a frame; three arrows from its origin along the axes it stands for, of the length the
-// operator gives, named after the frame and the axis.
+// Picks: a frame; three arrows from its origin along the axes of its stored transform (a
+// left-handed frame's too), of the length the operator gives, named after the frame and the axis.
 void LinesAlongPickedFrameAxes(CTDoc& doc)
 {
     Frame* frame = PickedObject<Frame>(doc, 0);
@@ -122,9 +122,6 @@ void LinesAlongPickedFrameAxes(CTDoc& doc)
     Vector axes[3];
     const Transform placement = frame->GetTransform();
     placement.GetAxes(axes[0], axes[1], axes[2]);
-    // A left-handed frame stands for its stored placement with Y reversed.
-    if (frame->IsLeftHanded())
-        axes[1] = -axes[1];
     const char* suffixes[3] = {" X", " Y", " Z"};
     const Vector origin = placement.GetTranslation();
     for (int i = 0; i < 3; ++i) {

@@ -46,6 +46,9 @@ DGridOfPoints::DGridOfPoints(CWnd* parent) : CDialog(IDD, parent) { m_strGroup =
 
 void DGridOfPoints::RunCommand(CTDoc& doc)
 {
+    CollectionArray& database = doc.GetDatabase();
+    if (!database.IsValidCollection(database.GetActiveCollectionRef()))
+        return; // a job read from a file may have no collection to take them
     DGridOfPoints dialog;
     if (!DlgFontCode::PreModalWithFont(&dialog, IDD) || dialog.DoModal() != IDOK)
         return;

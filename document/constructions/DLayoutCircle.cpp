@@ -72,6 +72,9 @@ void DLayoutCircle::DoDataExchange(CDataExchange* dx)
 
 void DLayoutCircle::RunCommand(CTDoc& doc)
 {
+    CollectionArray& database = doc.GetDatabase();
+    if (!database.IsValidCollection(database.GetActiveCollectionRef()))
+        return; // a job read from a file may have no collection to take them
     DLayoutCircle dialog;
     if (!DlgFontCode::PreModalWithFont(&dialog, IDD) || dialog.DoModal() != IDOK)
         return;

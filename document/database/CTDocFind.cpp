@@ -189,7 +189,6 @@ void CTDoc::UpdateAllInstrumentPoses()
 
 void CTDoc::OnInstrumentDisconnected(const InstrumentRef& instrument)
 {
-    m_pBuildWrapper->OnInstrumentDisconnected(instrument); // a build run waiting for the answer ends
     if (m_processLock.IsLocked() || !m_pCollections->IsValidInstrumentRef(instrument))
         return;
     m_pCribSheetHandler->DetachInstrument(instrument);

@@ -45,7 +45,7 @@ CString FreeBackupPath(const CString& path)
 }
 
 // Shows the progress display unless the work is quiet.
-void OpenProgress(BKWProgress& progress, bool quiet, const char* title, const CString& path)
+void OpenProgress(BKWProgress& progress, int quiet, const char* title, const CString& path)
 {
     if (!quiet) {
         progress.Start(BKWLang.Get(title));
@@ -129,7 +129,7 @@ CString BackupWrapper::MeasurementsBackupFileName(const CString& title, CTime ti
     return name;
 }
 
-bool BackupWrapper::CreateRestorePoint(const CString& description, bool quiet)
+bool BackupWrapper::CreateRestorePoint(const CString& description, int& quiet)
 {
     CTDoc* document = GetCurrentDoc();
     if (!document)
@@ -139,10 +139,14 @@ bool BackupWrapper::CreateRestorePoint(const CString& description, bool quiet)
     BKWProgress progress;
     OpenProgress(progress, quiet, "Saving to backup file...", path);
 
-    // The framework's save writes the file in place only when complete and leaves the job's
-    // path, title and lock alone; it clears the modified flag, which a backup must not.
+    // The job's save writes the copy; the job keeps its path, title and lock. The save clears the
+    // modified flag, which a backup must not.
     const BOOL wasModified = document->IsModified();
-    const bool saved = document->CDocument::OnSaveDocument(path) != FALSE;
+    bool saved = false;
+    {
+        CTDoc::CopySave copy(*document);
+        saved = document->SaveTo(path);
+    }
     document->SetModifiedFlag(wasModified);
     if (saved) {
         auto* point = new BackupRestorePoint;
@@ -160,11 +164,13 @@ bool BackupWrapper::ChooseAndRestore()
     DlgFontCode::PreModalWithFont(&dialog, DSelectBackup::IDD);
     if (dialog.DoModal() != IDOK || dialog.m_nSelected < 0)
         return false;
-    CreateRestorePoint(BKWLang.Get("Automatically Created Prior to Restore"), true);
-    return RestoreRestorePoint(unsigned(dialog.m_nSelected));
+    int quiet = 1;
+    CreateRestorePoint(BKWLang.Get("Automatically Created Prior to Restore"), quiet);
+    unsigned chosen = unsigned(dialog.m_nSelected);
+    return RestoreRestorePoint(chosen);
 }
 
-bool BackupWrapper::RestoreRestorePoint(unsigned index)
+bool BackupWrapper::RestoreRestorePoint(unsigned& index)
 {
     if (index >= m_pRestorePoints->m_points.GetSize())
         return false;
@@ -217,13 +223,13 @@ void BackupWrapper::GetRestorePointOptions(int& enabled, int& onOpen, int& minut
     days = m_nRemoveAfterDays;
 }
 
-bool BackupWrapper::SetRestorePointOptions(int enabled, int onOpen, int minutes, int days)
+int BackupWrapper::SetRestorePointOptions(int& enabled, int& onOpen, int& minutes, int& days)
 {
     m_bRestorePointsEnabled = enabled;
     m_bRestorePointOnOpen = onOpen;
     m_nRestorePointMinutes = minutes;
     m_nRemoveAfterDays = days;
-    return WriteSettings() != 0;
+    return WriteSettings();
 }
 
 void BackupWrapper::GetMeasurementBackupOptions(int& enabled, int& minutes) const
@@ -232,11 +238,11 @@ void BackupWrapper::GetMeasurementBackupOptions(int& enabled, int& minutes) cons
     minutes = m_nMeasurementBackupMinutes;
 }
 
-bool BackupWrapper::SetMeasurementBackupOptions(int enabled, int minutes)
+int BackupWrapper::SetMeasurementBackupOptions(int& enabled, int& minutes)
 {
     m_bMeasurementBackupsEnabled = enabled;
     m_nMeasurementBackupMinutes = minutes;
-    return WriteSettings() != 0;
+    return WriteSettings();
 }
 
 bool BackupWrapper::IsDue(BOOL enabled, int minutes, CTime last, CTime now)
@@ -247,14 +253,15 @@ bool BackupWrapper::IsDue(BOOL enabled, int minutes, CTime last, CTime now)
 bool BackupWrapper::CheckAutomaticBackups()
 {
     bool result = false;
+    int quiet = 1;
     if (IsDue(m_bRestorePointsEnabled, m_nRestorePointMinutes, m_lastRestorePointTime, Now()))
-        result = CreateRestorePoint(BKWLang.Get("Automatic Restore Point Creation"), true);
+        result = CreateRestorePoint(BKWLang.Get("Automatic Restore Point Creation"), quiet);
     if (IsDue(m_bMeasurementBackupsEnabled, m_nMeasurementBackupMinutes, m_lastMeasurementBackupTime, Now()))
-        SaveMeasurementsBackup(true);
+        SaveMeasurementsBackup(quiet);
     return result;
 }
 
-bool BackupWrapper::SaveMeasurementsBackup(bool quiet)
+bool BackupWrapper::SaveMeasurementsBackup(int& quiet)
 {
     CTDoc* document = GetCurrentDoc();
     if (!document)

@@ -20,20 +20,21 @@ public:
     ~BackupWrapper() override = default;
 
     // Writes a complete copy of the current job into the backup directory and lists it; the job
-    // keeps its path, title and modified state. False (nothing listed) without a job or when the
-    // copy could not be written. Quiet shows no progress.
-    virtual bool CreateRestorePoint(const CString& description, bool quiet);
+    // keeps its path, title, lock and modified state; the copy is saved as every save is (the right to
+    // save jobs, the log lines). False (nothing listed) without a job or when the copy could not be
+    // written. A non-zero quiet shows no progress.
+    virtual bool CreateRestorePoint(const CString& description, int& quiet);
     // Opens the listed copy in place of the job, which keeps its own title and path, so the next
     // save writes the job's own file. The list survives, after any restore point the open took.
-    virtual bool RestoreRestorePoint(unsigned index);
+    virtual bool RestoreRestorePoint(unsigned& index);
     // The operator chooses a restore point; a restore point of the present job is taken first, then
     // the chosen one is restored. False when none was chosen or the restore failed.
     virtual bool ChooseAndRestore();
     // Deletes every restore-point record; the files stay.
     virtual void ClearRestorePoints();
     virtual void GetRestorePointOptions(int& enabled, int& onOpen, int& minutes, int& days) const;
-    // Sets the options and stores all settings at once.
-    virtual bool SetRestorePointOptions(int enabled, int onOpen, int minutes, int days);
+    // Sets the options and stores all settings at once: the result of WriteSettings.
+    virtual int SetRestorePointOptions(int& enabled, int& onOpen, int& minutes, int& days);
     // The idle check: a restore point and a measurement backup when their intervals have passed.
     // The result of the restore point, false when none was due.
     virtual bool CheckAutomaticBackups();
@@ -43,10 +44,10 @@ public:
     // Old restore points and old measurement backups.
     virtual bool RemoveOldBackups();
     virtual void GetMeasurementBackupOptions(int& enabled, int& minutes) const;
-    virtual bool SetMeasurementBackupOptions(int enabled, int minutes);
+    virtual int SetMeasurementBackupOptions(int& enabled, int& minutes);
     // Writes the job's measurements into the backup directory's "Measurements/" folder when they
     // changed since the last one written; the interval restarts either way.
-    virtual bool SaveMeasurementsBackup(bool quiet);
+    virtual bool SaveMeasurementsBackup(int& quiet);
     // The six settings in section "Settings" of the program's settings.
     virtual int ReadSettings();
     virtual int WriteSettings();
@@ -77,6 +78,11 @@ public:
     int m_nRestorePointMinutes = 15;
     int m_nRemoveAfterDays = 60;
     CTime m_lastRestorePointTime;
+
+private:
+    std::unique_ptr<BackupData> m_pRestorePoints = std::make_unique<BackupData>();
+
+public:
     BOOL m_bMeasurementBackupsEnabled = 1;
     int m_nMeasurementBackupMinutes = 5;
     CTime m_lastMeasurementBackupTime;
@@ -84,7 +90,6 @@ public:
 private:
     static bool IsDue(BOOL enabled, int minutes, CTime last, CTime now);
 
-    std::unique_ptr<BackupData> m_pRestorePoints = std::make_unique<BackupData>();
     CString m_strBackupDir;
     std::function<CTime()> m_clock;
 };

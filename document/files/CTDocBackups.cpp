@@ -44,7 +44,8 @@ bool CTDoc::TakeOpenRestorePoint()
     BackupWrapper& backups = program->GetBackups();
     if (!backups.m_bRestorePointsEnabled || !backups.m_bRestorePointOnOpen)
         return false;
-    return backups.CreateRestorePoint(BKWLang.Get("Auto Restore Point After File Open"), false);
+    int quiet = 0;
+    return backups.CreateRestorePoint(BKWLang.Get("Auto Restore Point After File Open"), quiet);
 }
 
 CTDoc* CTDoc::CreateMeasurementsCopy() const
@@ -88,5 +89,6 @@ bool CTDoc::DeleteMeasurementsCopy(CTDoc*& copy)
 int CTDoc::BackupNow()
 {
     ProgramServices* program = ProgramServices::Get();
-    return program && program->GetBackups().CreateRestorePoint(BKWLang.Get(""), false) ? 1 : 0;
+    int quiet = 0;
+    return program && program->GetBackups().CreateRestorePoint(BKWLang.Get(""), quiet) ? 1 : 0;
 }

@@ -15,7 +15,7 @@
 #include "document/files/Layer.h"
 #include "document/files/MergeHelper.h"
 #include "document/measuring/CollectionInstruments.h"
-#include "document/settings/JobPassword.h"
+#include "document/settings/ProgramSensitivitySamples.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/Measurement.h"
@@ -256,12 +256,6 @@ void CTDoc::ReadJobFile(CArchive& ar)
     m_strJobPassword.Empty();
     if (v >= 69) {
         ar >> m_strJobPassword;
-        // Text and other files land here with the bytes of their beginning as the record.
-        if (!IsJobPasswordRecordForm(m_strJobPassword))
-            throw CArchiveException(CArchiveException::genericException,
-                                    v <= kJobFileVersion ? "It is not a job file, or it is damaged."
-                                                         : "It is not a job file, or a newer program wrote it "
-                                                           "with a password that this program cannot check.");
         if (!VerifyJobPassword())
             throw CArchiveException(CArchiveException::genericException, "Valid password was not provided.");
     }
@@ -287,7 +281,14 @@ void CTDoc::ReadJobFile(CArchive& ar)
         ReadValue<WORD>(ar);
     }
     ar >> m_strCurrentGroupName >> m_bUseFullNames;
-    m_nSensitivitySamples = v >= 48 ? int(ReadValue<DWORD>(ar)) : ReadValue<WORD>(ar);
+    const DWORD samples = v >= 48 ? ReadValue<DWORD>(ar) : ReadValue<WORD>(ar);
+    if (samples > DWORD(kMaxSensitivitySamples)) {
+        CString message;
+        message.Format("It is not a job file, or it is damaged: its sensitivity sample count %lu is more than %d.",
+                       static_cast<unsigned long>(samples), kMaxSensitivitySamples);
+        throw CArchiveException(CArchiveException::genericException, message);
+    }
+    m_nSensitivitySamples = int(samples);
     if (v >= 2) {
         ar >> m_nConfidenceIndex;
     } else {
@@ -530,14 +531,6 @@ void CTDoc::ReadJobFile(CArchive& ar)
     if (v >= 93) {
         m_geomRelTypes.DeleteAll();
         m_geomRelTypes.SerializeObArray(ar);
-    }
-    if (v > kJobFileVersion) {
-        CString warning;
-        warning.Format("%s was written by a newer program (job file format %d; this program reads formats up to %d). "
-                       "Parts of it may not have been read.",
-                       ar.GetFileName().IsEmpty() ? CString("The job") : ar.GetFileName(), int(v),
-                       int(kJobFileVersion));
-        AfxMessageBox(warning, MB_OK | MB_ICONWARNING);
     }
 }
 

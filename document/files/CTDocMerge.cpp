@@ -124,7 +124,9 @@ bool CTDoc::MergeJob(const CString& path, bool filter)
     }
     // The new face ids come from this job's counter, so they are unique in the merged job.
     progress.SetMsg(BKWLang.Get("Assigning new Surface Face IDs...").GetString());
+    incoming->m_nNextFaceId = m_nNextFaceId;
     incoming->RenumberSurfaceFaces(nullptr);
+    m_nNextFaceId = incoming->m_nNextFaceId;
 
     progress.SetMsg(BKWLang.Get("Aligning incoming VX job's working frame with current working frame...").GetString());
     CStringArray report;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <exception>
+#include <functional>
 #include <new>
 #include <initializer_list>
 #include <utility>
@@ -137,6 +138,7 @@ BOOL CTDoc::OnOpenDocument(LPCTSTR path)
     if (!IsIncomingJob()) {
         RefreshAfterDelete(); // the job shown so far goes with the document read on the side
         CloseMeasurementWindows();
+        CloseDialogTrackers();
     }
     SwapJobContents(loaded);
     SetModifiedFlag(FALSE); // as read; the fix-ups below mark what they change
@@ -235,10 +237,14 @@ BOOL CTDoc::OnSaveDocument(LPCTSTR path)
                                               : "The file is open in another program: " + holder + " holds it.",
                              target);
     };
+    // A copy leaves the job's path and lock where they are.
+    const bool copy = m_bSavingCopy;
+    std::function<void(int)> takeLock;
+    if (!copy)
+        takeLock = [&](int heldFile) { m_pFileLock->Adopt(heldFile, target); };
     CString logText;
     CString why;
-    if (!WriteDocumentFile(target, refuseIfHeldElsewhere, [&](int heldFile) { m_pFileLock->Adopt(heldFile, target); },
-                           &why)) {
+    if (!WriteDocumentFile(target, refuseIfHeldElsewhere, takeLock, &why)) {
         logText.Format("%s %s", BKWLang.Get("FAILED Document Save to"), path);
         // The entry keeps the reason the save was told.
         CStringArray lines;
@@ -248,7 +254,8 @@ BOOL CTDoc::OnSaveDocument(LPCTSTR path)
     }
     logText.Format("%s %s", BKWLang.Get("Document Saved to"), path);
     AddLogEntry(logText, LogEntry::eFileEvent);
-    SetPathName(path);
+    if (!copy)
+        SetPathName(path);
     return TRUE;
 }
 
@@ -348,7 +355,7 @@ void CTDoc::DeleteContents()
     if (m_pClusterDialog)
         m_pClusterDialog->DestroyWindow();
     m_pClusterDialog = nullptr;
-    m_fitQueryReportTracker.CloseDialog();
+    CloseDialogTrackers();
     m_pCallouts->SetCalloutViewActive(false);
     m_pFileLock->Unlock();
     m_strPathName.Empty();

@@ -33,8 +33,8 @@ private:
     void OnTreeCustomDraw(NMHDR* header, LRESULT* result);
     void OnViewLogSnapshot();
 
-    const BackupData& m_restorePoints;
     SelectionTreeCtrl m_tree;
+    const BackupData& m_restorePoints;
     // The restore point of the line last right-clicked.
     int m_nContextItem = -1;
 };

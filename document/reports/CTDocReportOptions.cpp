@@ -6,6 +6,7 @@
 #include "document/database/CollectionBlobs.h"
 #include "document/measuring/CollectionInstruments.h"
 #include "instruments/Instrument.h"
+#include "instruments/InstrumentRef.h"
 #include "objects/Circle.h"
 #include "objects/Container.h"
 #include "objects/Cylinder.h"
@@ -35,13 +36,15 @@ template <class Visit> void ForEachObject(CollectionArray& database, Visit visit
 
 void CTDoc::ApplyDeltaReportOptionsToAll(const ReportOptionsABDelta& options)
 {
-    ForEachObject(GetDatabase(), [&options](Blob* object) {
-        if (auto* group = dynamic_cast<VectorContainer*>(object))
-            group->GetReportOptions().CopyFrom(options);
-    });
+    // Collection by collection: its vector groups, then its group-to-group relationships.
     CollectionArray& database = GetDatabase();
     for (unsigned long c = 0; c < database.GetSize(); ++c) {
-        RelationshipWrapper& relationships = database.GetAt(c)->GetRelationships();
+        Collection& collection = *database.GetAt(c);
+        CollectionBlobs& objects = collection.GetBlobs();
+        for (unsigned long i = 0; i < objects.GetSize(); ++i)
+            if (auto* group = dynamic_cast<VectorContainer*>(objects.GetAt(i)))
+                group->GetReportOptions().CopyFrom(options);
+        RelationshipWrapper& relationships = collection.GetRelationships();
         for (int i = 0; i < relationships.GetCount(); ++i)
             if (auto* relationship = dynamic_cast<GroupToGroupRel*>(relationships.GetAt(i)))
                 relationship->GetReportOptions().CopyFrom(options);
@@ -73,11 +76,11 @@ void CTDoc::ApplyFrameReportOptionsToAll(const ReportOptionsFrame& options)
 void CTDoc::ApplyInstrumentReportOptionsToAll(const ReportOptionsInstrument& options)
 {
     CollectionArray& database = GetDatabase();
-    for (unsigned long c = 0; c < database.GetSize(); ++c) {
-        BKWObArray<Instrument>& instruments = database.GetAt(c)->GetInstruments();
-        for (unsigned long i = 0; i < instruments.GetSize(); ++i)
-            instruments.GetAt(i)->GetReportOptions().CopyFrom(options);
-    }
+    BKWObArray<InstrumentRef> instruments;
+    database.GetAllInstrumentRefs(instruments);
+    for (unsigned long i = 0; i < instruments.GetSize(); ++i)
+        if (Instrument* instrument = database.GetInstrument(*instruments.GetAt(i)))
+            instrument->GetReportOptions().CopyFrom(options);
 }
 
 void CTDoc::ApplyUncertaintyReportOptionsToAll(const ReportOptionsXYZUncert& options)

@@ -27,7 +27,10 @@ void CTDoc::SetJobPassword()
                                   "to do this?");
     if (!DoSevereWarningConfirmationDlg(warning)) {
         AfxMessageBox(BKWLang.Get("User cancelled.  The job file will NOT be password-protected."), MB_OK);
-        m_strJobPassword.Empty();
+        if (!m_strJobPassword.IsEmpty()) {
+            m_strJobPassword.Empty();
+            SetModifiedFlag(TRUE);
+        }
         return;
     }
     m_strJobPassword = MakeJobPasswordRecord(digest);

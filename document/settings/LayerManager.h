@@ -83,8 +83,10 @@ public:
     void Serialize(CArchive& ar) override;
 
     BKWObArray<LayerItem> m_layers;
-    int m_nNextId = 0;
 
 private:
     ModelessDialogTracker m_dialogTracker;
+
+public:
+    int m_nNextId = 0;
 };

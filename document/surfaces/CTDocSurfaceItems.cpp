@@ -69,15 +69,12 @@ void CTDoc::RenumberSurfaceFaces(const CMapPtrToPtr* owners)
     };
     // Old id to new id; two faces that shared an old id get different new ids, the map keeps the first.
     std::map<DWORD, DWORD> renumbered;
-    // A job read for a merge draws its ids from the job the program shows, so they are unique there.
-    CTDoc* shown = GetCurrentDoc();
-    CTDoc& counter = IsIncomingJob() && shown ? *shown : *this;
     ForEachSurface(GetDatabase(), [&](TrimmedSurf& surface) {
         if (taken(&surface))
             return;
         CDWordArray before, after;
         surface.GetFaceIds(before);
-        surface.AssignFaceIds(counter);
+        surface.AssignFaceIds(*this);
         surface.GetFaceIds(after);
         for (INT_PTR f = 0; f < before.GetSize() && f < after.GetSize(); ++f)
             renumbered.emplace(before[f], after[f]);

@@ -32,7 +32,10 @@ public:
         events.push_back("release");
         released.push_back(item);
     }
-    void OnWorkingFrameChanged() override { events.push_back("working frame"); }
+    void OnWorkingFrameChanged(bool refreshTree) override
+    {
+        events.push_back(refreshTree ? "working frame and tree" : "working frame");
+    }
 
     std::vector<std::string> events;
     std::vector<DatabaseItem*> released;
@@ -75,7 +78,7 @@ TEST_F(JobWindows, EachRefreshReachesTheRegisteredWindowsAndTheViews)
         {"UpdateTreeAndView", [](CTDoc& d) { d.UpdateTreeAndView(); }, {"refresh tree"}, 1},
         {"RepaintTreeAndUpdateView", [](CTDoc& d) { d.RepaintTreeAndUpdateView(); }, {"repaint tree"}, 1},
         {"caption", [](CTDoc& d) { d.RefreshMainFrameCaption(false); }, {"working frame"}, 0},
-        {"caption and tree", [](CTDoc& d) { d.RefreshMainFrameCaption(true); }, {"working frame", "refresh tree"}, 0},
+        {"caption and tree", [](CTDoc& d) { d.RefreshMainFrameCaption(true); }, {"working frame and tree"}, 0},
         // Only a job tree's category folders refresh after a change of frame; this window is none.
         {"working frame", [](CTDoc& d) { d.SetWorkingFrame(d.GetWorkingFrameRef()); }, {"working frame"}, 0},
     };

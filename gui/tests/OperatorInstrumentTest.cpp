@@ -9,6 +9,9 @@
 #include "olmarek/Transform.h"
 #include "reports/TextBox.h"
 
+#include <QToolBar>
+
+
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -127,8 +130,10 @@ TEST_F(OperatorInstrument, TheRunInterfaceCommandsStartTheNamedProgram)
     fs::permissions(program / "started_by_hand", fs::perms::owner_all, fs::perm_options::add);
     AfxGetApp()->WriteProfileString("Interface Programs", "VX Laser Trackers.exe", "started_by_hand");
     QStringList entries;
-    WhenShown([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }, [&entries](QWidget& popup) {
+    QPoint shownAt;
+    WhenShown([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }, [&entries, &shownAt](QWidget& popup) {
         auto& menu = static_cast<QMenu&>(popup);
+        shownAt = menu.pos();
         QAction* trackers = nullptr;
         for (QAction* action : menu.actions()) {
             entries << action->text();
@@ -142,6 +147,14 @@ TEST_F(OperatorInstrument, TheRunInterfaceCommandsStartTheNamedProgram)
     });
     Choose(ID_INSTRUMENT_RUN_INTERFACE_MENU);
     EXPECT_EQ(entries.size(), 22) << entries.join("|").toStdString();
+    // The list opens one pixel below the lower-left corner of the tool bar's button of the command 33225.
+    QToolBar* mainBar = window->findChild<QToolBar*>(QString::number(AFX_IDW_TOOLBAR));
+    ASSERT_NE(mainBar, nullptr);
+    const int index = frame->GetMainToolBar().CommandToIndex(ID_INSTRUMENT_RUN_INTERFACE);
+    ASSERT_GE(index, 0);
+    QWidget* button = mainBar->widgetForAction(mainBar->actions()[index]);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(shownAt, button->mapToGlobal(QPoint(0, button->height() + 1)));
     const fs::path started = program / "started.txt";
     ASSERT_TRUE(SettleUntil([&] { return fs::exists(started) && fs::file_size(started) > 0; }));
     std::ifstream in(started);

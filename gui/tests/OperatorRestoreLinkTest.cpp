@@ -42,7 +42,7 @@ TEST_F(OperatorRestoreLink, TheRestoredTrackerIsConnectedAgain)
     ASSERT_NE(ConnectedTracker(), nullptr) << messages.join("|").toStdString();
     SaveAs(home / "tracked.dov");
     Choose(ID_EDIT_CREATE_RESTORE_POINT);
-    const unsigned point = NewestRestorePoint();
+    unsigned point = NewestRestorePoint();
     messages.clear();
 
     ASSERT_TRUE(app.GetBackups().RestoreRestorePoint(point));
@@ -61,7 +61,7 @@ TEST_F(OperatorRestoreLink, ATrackerTheRestorePointDoesNotHoldIsNamed)
     Start();
     SaveAs(home / "untracked.dov");
     Choose(ID_EDIT_CREATE_RESTORE_POINT); // before the tracker came
-    const unsigned point = NewestRestorePoint();
+    unsigned point = NewestRestorePoint();
     Instrument* tracker = ConnectedTracker();
     ASSERT_NE(tracker, nullptr) << messages.join("|").toStdString();
     const QString name = QString::fromLocal8Bit(tracker->GetName().GetString());

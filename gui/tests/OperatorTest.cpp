@@ -497,7 +497,7 @@ TEST_F(Operator, ARestoredJobKeepsItsOwnNameAndTheBackupStaysOutOfTheRecentFiles
     Choose(ID_EDIT_CREATE_RESTORE_POINT);
     BackupWrapper& backups = app.GetBackups();
     ASSERT_GE(backups.GetRestorePoints().m_points.GetSize(), 1u);
-    const unsigned newest = unsigned(backups.GetRestorePoints().m_points.GetSize() - 1);
+    unsigned newest = unsigned(backups.GetRestorePoints().m_points.GetSize() - 1);
     const CString backup = backups.GetRestorePoints().m_points[newest].GetPath();
     MeasurePoints("Holes");
 

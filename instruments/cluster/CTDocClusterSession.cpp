@@ -5,6 +5,7 @@
 #include "instruments/cluster/ClusterFile.h"
 #include "instruments/cluster/DMCF.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "platform/ui/CWinApp.h"
 
 void CTDoc::NameClusterSessionJob()
@@ -35,7 +36,7 @@ void CTDoc::BeginClusterSession()
         cluster->m_CADImported = 1;
     }
     auto* bar = new DMCF(*this, *cluster);
-    if (!bar->Create(DMCF::IDD)) {
+    if (!DlgFontCode::PreModelessWithFont(bar, DMCF::IDD)) {
         delete bar;
         return;
     }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -165,6 +166,23 @@ TEST_F(WindowGlueAttached, AChildThatIsGoneIsPassedOverAndTheOthersStillFollow)
     host.MoveWindow(0, 0, 200, 60);
     EXPECT_EQ(Rect(kept), CRect(200, 0, 240, 60));
     EXPECT_EQ(host.moves, 1);
+}
+
+// The list of hosts goes when the program ends; a host still there gets its own procedure back
+// first, so that its last messages reach it.
+TEST(WindowGlueAtTheEnd, AProgramThatEndsWithDialogsGluedToALiveHostEndsCleanly)
+{
+    EXPECT_EXIT(
+        {
+            platform::testing::ScriptedUi ui;
+            static Host host;
+            static Panel panel;
+            host.Create(kHostTemplate, nullptr);
+            WindowGlue glue;
+            glue.Attach(&host, &panel, kPanelTemplate, WindowGlue::kBelow, 1);
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 } // namespace

@@ -20,18 +20,44 @@ struct CGlueLog {
     std::vector<Attachment> attachments;
 };
 
-// The glue-log list: one entry per host in order of first use; entries outlive their windows.
-std::vector<CGlueLog>& GlueLogs()
+// Set once the glue-log list is gone (a plain flag outlives it).
+bool glueLogsEnded = false;
+
+// The glue-log list: one entry per host in order of first use, made at the first attachment and
+// destroyed at the end of the program in the reverse order; a host whose window is still there
+// then gets its own window procedure back, so that nothing looks the list up any more.
+class GlueLogList {
+public:
+    GlueLogList() = default;
+    GlueLogList(const GlueLogList&) = delete;
+    GlueLogList& operator=(const GlueLogList&) = delete;
+    ~GlueLogList()
+    {
+        glueLogsEnded = true;
+        for (auto it = m_logs.rbegin(); it != m_logs.rend(); ++it) {
+            CGlueLog* log = *it;
+            if (IsWindow(log->host) &&
+                GetWindowLong(log->host, GWL_WNDPROC) == reinterpret_cast<LONG_PTR>(&WindowGlue::HostWndProc))
+                SetWindowLong(log->host, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(log->previous));
+            delete log;
+        }
+    }
+    std::vector<CGlueLog*> m_logs;
+};
+
+GlueLogList& GlueLogs()
 {
-    static auto* logs = new std::vector<CGlueLog>;
-    return *logs;
+    static GlueLogList logs;
+    return logs;
 }
 
 CGlueLog* FindHost(HWND hwnd)
 {
-    for (CGlueLog& record : GlueLogs())
-        if (record.host == hwnd)
-            return &record;
+    if (glueLogsEnded)
+        return nullptr;
+    for (CGlueLog* record : GlueLogs().m_logs)
+        if (record->host == hwnd)
+            return record;
     return nullptr;
 }
 
@@ -86,7 +112,8 @@ void WindowGlue::Attach(CDialog* host, CDialog* child, UINT templateId, int side
     const HWND hostWnd = host->GetSafeHwnd();
     CGlueLog* record = FindHost(hostWnd);
     if (!record) {
-        GlueLogs().push_back({hostWnd, reinterpret_cast<WNDPROC>(GetWindowLong(hostWnd, GWL_WNDPROC)), {}});
+        GlueLogs().m_logs.push_back(
+            new CGlueLog{hostWnd, reinterpret_cast<WNDPROC>(GetWindowLong(hostWnd, GWL_WNDPROC)), {}});
         SetWindowLong(hostWnd, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowGlue::HostWndProc));
     }
     if (!child->GetSafeHwnd() && !child->Create(templateId, nullptr))

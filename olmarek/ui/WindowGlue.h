@@ -1,8 +1,8 @@
 #pragma once
 // Keeps dialogs glued to one side of a host window: Attach creates the dialog, places it beside the
 // host and shows it; from then on every move of the host moves its glued dialogs along. The glue
-// object itself is empty: the hosts and their dialogs are kept for the whole process, and a host's
-// window procedure is replaced once, however many dialogs hang on it. GUI thread only.
+// object itself is empty: the hosts and their dialogs are kept in one list until the program ends,
+// and a host's window procedure is replaced once, however many dialogs hang on it. GUI thread only.
 #include "platform/core/WinTypes.h"
 #include "platform/loop/Msg.h"
 

@@ -209,7 +209,9 @@ TEST_F(AutoMeasureMode, StopHalfwayLetsTheMeasurementOnItsWayIntoTheGroupButNotI
     EXPECT_EQ(window.GetMeasured(stored), 0);
 }
 
-TEST_F(AutoMeasureMode, ARunWaitingForAnAnswerEndsWhenTheLinkCloses)
+// The link closing tells the job's document, not the run: the run waits for its answer until the
+// operator stops it.
+TEST_F(AutoMeasureMode, ARunWaitingForAnAnswerWhenTheLinkClosesEndsWithStop)
 {
     Connect("0,0,0,0,0,0");
     DBuild& window = OpenFromMenu();
@@ -217,9 +219,10 @@ TEST_F(AutoMeasureMode, ARunWaitingForAnAnswerEndsWhenTheLinkCloses)
     ASSERT_TRUE(Running(window));
     // The interface program went away before answering: its heartbeat closed.
     tracker->OnInterfaceDisconnected();
+    EXPECT_TRUE(Running(window));
+    ASSERT_TRUE(UserActions::Click(window, IDC_BUILD_STOP));
     EXPECT_FALSE(Running(window));
     EXPECT_TRUE(Enabled(window, IDC_BUILD_ENTIRE_PASS));
-    EXPECT_EQ(Wrapper().m_bAutoContinue, 0);
 }
 
 TEST_F(AutoMeasureMode, AFailedTargetIsMarkedAndSkippedOrHaltsTheRunUntilStop)

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <locale.h>
 #include <typeinfo>
 
@@ -99,6 +100,10 @@ bool ParseStrictDouble(const CString& text, double& value)
     // value beyond the double range are no numbers either.
     if ((parsed == 0.0 && first != '0') || !std::isfinite(parsed))
         return false;
+    // Decimal or exponent notation only: the C reader also takes hexadecimal ("0x10", "0x1p3").
+    for (const char* c = p; c != end; ++c)
+        if (!std::strchr("+-.0123456789eE", *c))
+            return false;
     while (*end == ' ' || *end == '\t')
         ++end;
     if (*end != '\0')

@@ -255,6 +255,23 @@ TEST_F(ItemReportOptions, ApplyToAllReachesVectorGroupsAndGroupRelationships)
     EXPECT_EQ(ReportOptionsABDelta::GetDefault().m_bPointA, 1) << "Apply to All leaves the default";
 }
 
+TEST_F(ItemReportOptions, ApplyToAllReachesTheInstrumentsOfEveryCollection)
+{
+    auto* first = new Instrument;
+    auto* second = new Instrument;
+    Active().GetInstruments().Add(first);
+    Second().GetInstruments().Add(second);
+    host.AnswerModal<DReportOptionsInstrument>([](DReportOptionsInstrument& box) {
+        UserActions::Click(box, IDC_RO_INSTRUMENT_DETAILS);
+        UserActions::Click(box, IDC_RO_APPLY_TO_ALL);
+        UserActions::Click(box, IDCANCEL);
+    });
+    host.AnswerMessageBox(IDOK, "Current report settings applied to all instruments.");
+    first->ShowReportOptions();
+    EXPECT_EQ(first->GetReportOptions().m_bMeasurementDetails, 0) << "Cancel keeps what was applied";
+    EXPECT_EQ(second->GetReportOptions().m_bMeasurementDetails, 0);
+}
+
 TEST_F(ItemReportOptions, ApplyToAllWithoutItemsOfTheKindStillRefillsThePagesAndTells)
 {
     Plane& plane = Add<Plane>(Active(), "P");

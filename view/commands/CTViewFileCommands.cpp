@@ -73,6 +73,5 @@ void CTView::OnCheckForUpdates()
     CTApp* app = GetTheApp();
     const CString site =
         app ? app->GetProfileString("Help", "VX-UpdateSite", kDefaultUpdateSite) : CString(kDefaultUpdateSite);
-    if (!platform::ShellOpen(std::string(site)))
-        AfxMessageBox(BKWLang.Get("No program could be started to open ") + site + ".", MB_OK | MB_ICONSTOP);
+    platform::ShellOpen(std::string(site));
 }

@@ -10,6 +10,7 @@ void CTView::MapRecentCommands()
     MapCommand(ID_EDIT_REPEAT_COMMAND, &CTView::OnRepeatCommand);
     MapUpdate(ID_EDIT_REPEAT_COMMAND, &CTView::OnUpdateRepeatCommand);
     MapCommand(ID_EDIT_COMMAND_HISTORY, &CTView::OnCommandHistory);
+    MapUpdate(ID_EDIT_COMMAND_HISTORY, &CTView::OnUpdateCommandHistory);
 }
 
 void CTView::OnRepeatCommand() { m_pLastCommand->RunCommand(m_pLastCommand->GetLastCommand()); }
@@ -27,3 +28,6 @@ void CTView::OnUpdateRepeatCommand(CCmdUI* cmdUI)
 }
 
 void CTView::OnCommandHistory() { m_pLastCommand->ShowHistoryMenu(); }
+
+// Like Repeat Command, the history is offered only while a last command is held.
+void CTView::OnUpdateCommandHistory(CCmdUI* cmdUI) { cmdUI->Enable(m_pLastCommand->HasLastCommand()); }

@@ -106,7 +106,7 @@ void LoadMachineConfiguration(DDirectories& page, CTApp& app)
     const ParallelProcessingWrapper& parallel = app.GetParallelProcessing();
     page.m_pApp = &app;
     page.m_bParallel = parallel.IsEnabled();
-    page.m_nProcessors = parallel.GetProcessorCount();
+    page.m_nProcessors = parallel.GetProcessLimit();
     const BackupWrapper& backups = app.GetBackups();
     backups.GetRestorePointOptions(page.m_bRestorePoints, page.m_bRestorePointOnOpen, page.m_nRestorePointMinutes,
                                    page.m_nRemoveBackupDays);
@@ -120,9 +120,11 @@ void StoreMachineConfiguration(const DDirectories& page, CTApp& app)
     if ((page.m_bRemoteViewable != 0) != app.GetRemoteViewable())
         app.SetRemoteViewable(page.m_bRemoteViewable != 0);
     BackupWrapper& backups = app.GetBackups();
-    backups.SetRestorePointOptions(page.m_bRestorePoints, page.m_bRestorePointOnOpen, page.m_nRestorePointMinutes,
-                                   page.m_nRemoveBackupDays);
-    backups.SetMeasurementBackupOptions(page.m_bMeasurementBackups, page.m_nMeasurementBackupMinutes);
+    int enabled = page.m_bRestorePoints, onOpen = page.m_bRestorePointOnOpen, minutes = page.m_nRestorePointMinutes,
+        days = page.m_nRemoveBackupDays;
+    backups.SetRestorePointOptions(enabled, onOpen, minutes, days);
+    int measurements = page.m_bMeasurementBackups, measurementMinutes = page.m_nMeasurementBackupMinutes;
+    backups.SetMeasurementBackupOptions(measurements, measurementMinutes);
 }
 
 void LoadAutomation(DPropAutomation& page, const CTDoc& document, const CTApp* app)

@@ -248,9 +248,18 @@ int CTView::RegionSelectAnnotations()
         CollectionAnnotations& annotations = database.GetAt(c)->GetAnnotations();
         for (unsigned long i = 0; i < annotations.GetSize(); ++i) {
             Annotation& annotation = *annotations.GetAt(AnnotationIndex(int(i)));
-            double window[2];
-            WorldToScreenD(annotation.GetAnchorPoint(), window);
-            if (annotation.IsHidden() || !m_pPointSelection->IsHit(window))
+            if (annotation.IsHidden())
+                continue;
+            // Hit when one of its pick points lies in the region.
+            VectorArray points;
+            annotation.GetPickPoints(points);
+            bool hit = false;
+            for (INT_PTR p = 0; p < points.GetSize() && !hit; ++p) {
+                double window[2];
+                WorldToScreenD(points[p], window);
+                hit = m_pPointSelection->IsHit(window);
+            }
+            if (!hit)
                 continue;
             // Picked again, an annotation leaves the picks.
             annotation.SetActive(TogglePick(AnnotationRef(CollectionIndex(int(c)), AnnotationIndex(int(i))),

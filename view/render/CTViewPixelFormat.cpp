@@ -148,8 +148,11 @@ bool CTView::SetupPixelFormat()
             AfxMessageBox(BKWLang.Get("SelectBestOpenGLPixelFormat failed"));
             return false;
         }
+        // A format the system chose beyond the described ones has no description: it is not known
+        // to be accelerated.
         const DWORD flags = descriptor.dwFlags;
-        m_hardwareAccelerated = (flags & PFD_GENERIC_ACCELERATED) || !(flags & PFD_GENERIC_FORMAT);
+        m_hardwareAccelerated =
+            (flags & PFD_SUPPORT_OPENGL) && ((flags & PFD_GENERIC_ACCELERATED) || !(flags & PFD_GENERIC_FORMAT));
         if (!m_surface->SetPixelFormat(m_pixelFormat)) {
             AfxMessageBox(BKWLang.Get("SetPixelFormat failed"));
             return false;

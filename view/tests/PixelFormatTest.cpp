@@ -152,6 +152,31 @@ TEST_F(PixelFormats, WithoutAnOpenGLFormatTheSystemsChoiceIsAsked)
     EXPECT_EQ(bitmap.asked->cColorBits, 32);
 }
 
+// The system may choose a format that no description covers: the view is not taken for accelerated.
+TEST_F(PixelFormats, ASystemsChoiceWithoutADescriptionIsNoAcceleratedFormat)
+{
+    PIXELFORMATDESCRIPTOR noOpenGL = Format(kWindow | kSoftware, 32, 24);
+    noOpenGL.dwFlags &= ~PFD_SUPPORT_OPENGL;
+    const struct {
+        const char* what;
+        std::vector<PIXELFORMATDESCRIPTOR> formats;
+        int systemChoice;
+        bool accelerated;
+    } cases[] = {{"described hardware format", {noOpenGL, Format(kWindow, 32, 24)}, 2, true},
+                 {"described software format", {noOpenGL, Format(kWindow | kSoftware, 32, 24)}, 2, false},
+                 {"format beyond the descriptions", {noOpenGL}, 7, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        job.view.TearDownOpenGL();
+        // The surface refuses to take the format: the flag is decided from the choice alone.
+        host.AnswerMessageBox(IDOK, "SetPixelFormat failed");
+        job.view.SetSurface(std::make_unique<ListedSurface>(c.formats, c.systemChoice, false));
+        job.view.SetUpOpenGL();
+        EXPECT_EQ(job.view.IsHardwareAccelerated(), c.accelerated);
+        host.VerifyAllAnswersUsed();
+    }
+}
+
 TEST_F(PixelFormats, AViewWithoutAUsableFormatIsSetUpWithoutAContext)
 {
     struct Case {

@@ -110,11 +110,12 @@ TEST_F(PointLayoutCommands, RandomPointsAndDataAreRecordedOnlyWhenTheyMadePoints
     }
 }
 
-TEST_F(PointLayoutCommands, AJobWithoutCollectionsOffersNoRandomPoints)
+TEST_F(PointLayoutCommands, AJobWithoutCollectionsOffersNoPointLayouts)
 {
-    // A job file may hold no collection at all: there is no active one to put the points into.
+    // A job file may hold no collection at all: there is no active one to put the points into, and
+    // no dialog asks for them.
     job.document.GetDatabase().DeleteAll();
-    for (UINT command : {ID_POINTS_LAYOUT_RANDOM, ID_CLOUDS_RANDOM_DATA})
+    for (UINT command : {ID_POINTS_LAYOUT_RANDOM, ID_CLOUDS_RANDOM_DATA, ID_POINTS_LAYOUT_GRID, ID_POINTS_LAYOUT_CIRCLE})
         EXPECT_TRUE(Run(command)) << command;
     host.VerifyAllAnswersUsed();
 }

@@ -3,7 +3,9 @@
 // tool's settings dialog on F3.
 #include <gtest/gtest.h>
 
+#include "document/database/items/CollectionAnnotations.h"
 #include "document/selection/SelectionMode.h"
+#include "gdt/annotations/CharacteristicAnnotations.h"
 #include "kernel/IwPolyBrep.h"
 #include "objects/PolySurf.h"
 #include "objects/Target.h"
@@ -226,6 +228,27 @@ TEST_F(RegionSelection, AShiftDragPicksTheShownVectorsInsideOnce)
     ShiftDrag(Vector(-70, -50, 0), Vector(0, -30, 0));
     EXPECT_EQ(picked(), (std::vector<int>{0, 2}));
     EXPECT_EQ(job.view.GetStatusText(), CString("Picked 0 vectors"));
+}
+
+// An annotation is tested at its placement's origin, where a double click finds it, not at its leader.
+TEST_F(RegionSelection, AnAnnotationIsPickedByItsPlacementsOrigin)
+{
+    auto* inside = new AnnotateFlatness;
+    inside->SetAnnotationName("Inside");
+    inside->m_placement.SetTranslation(Vector(-50, -40, 0));
+    inside->m_leaderPoints.Add(Vector(60, 40, 0));
+    auto* leaderInside = new AnnotateFlatness;
+    leaderInside->SetAnnotationName("Leader inside");
+    leaderInside->m_placement.SetTranslation(Vector(60, 40, 0));
+    leaderInside->m_leaderPoints.Add(Vector(-50, -40, 0));
+    job.collection->GetAnnotations().Add(inside);
+    job.collection->GetAnnotations().Add(leaderInside);
+    job.view.BeginSelection(SelectionMode::SelectAnnotations, nullptr, FALSE);
+    ASSERT_EQ(job.view.GetExpectedPickKind(), int(PickKind::Annotations));
+    ShiftDrag(Vector(-70, -50, 0), Vector(0, -30, 0));
+    ASSERT_EQ(job.Selection().picks.GetSize(), 1u);
+    EXPECT_TRUE(inside->IsActive());
+    EXPECT_FALSE(leaderInside->IsActive());
 }
 
 TEST_F(RegionSelection, WithoutASelectionShiftGesturesPickNothingAndSayNothing)

@@ -58,16 +58,16 @@ TEST_F(SelectionPromptsTest, ListsHoldTheStepsInOrderWithTheirBlanks)
         EXPECT_EQ(SelectionPrompts[ModeNumber(mode)][0].m_text, " Select Objects (ENTER when done) ")
             << ModeNumber(mode);
     }
-    // The geometry comparisons' prompts keep their blanks on both sides.
+    // The geometry comparisons' object prompts have a blank before them only, the points prompt on both sides.
     using enum SelectionMode;
     const BKWObArray<Item>& fit = SelectionPrompts[ModeNumber(RelationshipsGeometryComparisonFitAndCompareToNominal)];
     const BKWObArray<Item>& compare = SelectionPrompts[ModeNumber(RelationshipsGeometryComparisonCompareOnly)];
     ASSERT_EQ(fit.GetSize(), 2u);
     ASSERT_EQ(compare.GetSize(), 2u);
-    EXPECT_EQ(fit[0].m_text, " Select Nominal Geometry (object) ");
+    EXPECT_EQ(fit[0].m_text, " Select Nominal Geometry (object)");
     EXPECT_EQ(fit[1].m_text, " Select Points to Fit (ENTER when done) ");
-    EXPECT_EQ(compare[0].m_text, " Select Nominal Geometry (object) ");
-    EXPECT_EQ(compare[1].m_text, " Select Measured Geometry (object) ");
+    EXPECT_EQ(compare[0].m_text, " Select Nominal Geometry (object)");
+    EXPECT_EQ(compare[1].m_text, " Select Measured Geometry (object)");
     EXPECT_EQ(SelectionPrompts[ModeNumber(SelectionMode::DragInstrument)][1].m_kind, PickKind::MoveInstrument);
     EXPECT_EQ(SelectionPrompts[ModeNumber(SelectionMode::QuickAlignFromSurfacePicks)][3].m_kind,
               PickKind::SurfaceLocation);

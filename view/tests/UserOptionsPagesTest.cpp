@@ -287,6 +287,19 @@ TEST_F(UserOptionsPages, AnalysisPageShowsItsNumbersInTheProgramsForm)
     EXPECT_EQ(Doc().m_dCloudRadiusRatio, 2.0);
 }
 
+// A job keeps no more samples than its file may hold.
+TEST_F(UserOptionsPages, AnalysisSampleCountIsBoundedByWhatAJobFileHolds)
+{
+    Run(kAnalysis, [&](CMonsterPropSheet& sheet, CWnd& page) {
+        UserActions::Type(page, IDC_ANALYSIS_SAMPLES, "1000001");
+        host.AnswerMessageBox(IDOK, "Please enter an integer between 0 and 1000000.");
+        UserActions::Click(sheet, IDOK);
+        EXPECT_NE(sheet.m_hWnd, nullptr);
+        UserActions::Click(sheet, IDCANCEL);
+    });
+    EXPECT_EQ(Doc().m_nSensitivitySamples, 1000);
+}
+
 TEST_F(UserOptionsPages, AnalysisUncertaintyToleranceIsBounded)
 {
     Run(kAnalysis, [&](CMonsterPropSheet& sheet, CWnd& page) {
@@ -348,6 +361,12 @@ TEST_F(UserOptionsPages, MachineConfigurationOkStoresTheProgramSettings)
     app.GetBackups().GetMeasurementBackupOptions(enabled, minutes);
     EXPECT_EQ(enabled, 0);
     EXPECT_TRUE(app.GetRemoteViewable()) << "switched on from its default off";
+
+    // With parallel processing off the text gives the process limit, 1.
+    Run(kMachine, [&](CMonsterPropSheet& sheet, CWnd& page) {
+        EXPECT_EQ(Text(page, IDC_DIRECTORIES_PROCESSORS), "(Detected 1 processors on this machine)");
+        UserActions::Click(sheet, IDCANCEL);
+    });
 }
 
 // A new data root and the no-template units take effect at once, even when the sheet is cancelled.

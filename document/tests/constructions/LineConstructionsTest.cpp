@@ -153,37 +153,31 @@ TEST_F(LineConstructions, CylinderAxisAndFrameAxes)
     ASSERT_TRUE(Run("CTDoc::OnConstructLinesCenterOfCylinder", SelectionMode::ConstructLinesCenterOfCylinder));
     ExpectEnds(Last(), {1, 1, 0}, {1, 1, 8});
 
-    // A frame at (5, 0, 0) turned a quarter about Z, left-handed: it stands for X = (0, 1, 0),
-    // Y = (1, 0, 0), Z = (0, 0, 1). The arrows are as long as the operator says.
+    // A frame at (5, 0, 0) turned a quarter about Z: the arrows run along its stored axes X = (0, 1, 0),
+    // Y = (-1, 0, 0), Z = (0, 0, 1), as long as the operator says; a left-handed frame's the same.
     auto& frame = Add(new Frame, "F");
     Transform placement;
     placement.SetAxes(Vector(0, 1, 0), Vector(-1, 0, 0), Vector(0, 0, 1));
     placement.SetTranslation(Vector(5, 0, 0));
     frame.SetTransform(placement);
-    frame.SetLeftHanded(true);
-    frame.UpdateGeometry();
     const BlobRef frameRef = frame.GetRef();
-    Pick({&frameRef});
-    const unsigned long before = Count();
-    AnswerLength("2.5");
-    ASSERT_TRUE(Run("CTDoc::OnConstructLinesAlongFrameAxes", SelectionMode::ConstructLinesAlongFrameAxes));
-    ASSERT_EQ(Count(), before + 3);
-    const char* names[3] = {"F X", "F Y", "F Z"};
-    const Vector ends[3] = {{5, 2.5, 0}, {7.5, 0, 0}, {5, 0, 2.5}};
-    for (unsigned long i = 0; i < 3; ++i) {
-        ExpectEnds(LineAt(before + i), {5, 0, 0}, ends[i]);
-        EXPECT_EQ(LineAt(before + i)->GetName(), names[i]);
-        EXPECT_TRUE(LineAt(before + i)->IsArrowDrawn());
-    }
-    // Each arrow runs along the axis the frame draws: its display edges from the origin vertex 0 to the
-    // axis ends 1, 2 and 3 (a left-handed frame draws its Y end at -Y of its placement).
-    for (int axis = 0; axis < 3; ++axis) {
-        Vector drawn = frame.GetVertex(axis + 1) - frame.GetVertex(0);
-        Vector begin, end;
-        LineAt(before + axis)->GetEndPoints(begin, end);
-        Vector arrow = end - begin;
-        ASSERT_TRUE(drawn.Normalize() && arrow.Normalize());
-        EXPECT_NEAR(arrow.Dot(drawn), 1.0, 1e-12) << names[axis];
+    unsigned long before = 0;
+    for (const bool leftHanded : {false, true}) {
+        SCOPED_TRACE(leftHanded ? "left-handed" : "right-handed");
+        frame.SetLeftHanded(leftHanded);
+        frame.UpdateGeometry();
+        Pick({&frameRef});
+        before = Count();
+        AnswerLength("2.5");
+        ASSERT_TRUE(Run("CTDoc::OnConstructLinesAlongFrameAxes", SelectionMode::ConstructLinesAlongFrameAxes));
+        ASSERT_EQ(Count(), before + 3);
+        const char* names[3] = {"F X", "F Y", "F Z"};
+        const Vector ends[3] = {{5, 2.5, 0}, {2.5, 0, 0}, {5, 0, 2.5}};
+        for (unsigned long i = 0; i < 3; ++i) {
+            ExpectEnds(LineAt(before + i), {5, 0, 0}, ends[i]);
+            EXPECT_EQ(LineAt(before + i)->GetName().Left(3), names[i]);
+            EXPECT_TRUE(LineAt(before + i)->IsArrowDrawn());
+        }
     }
     // Cancelling the length makes nothing.
     host.AnswerModal<DAskUser>([](DAskUser& box) { platform::UserActions::Click(box, IDCANCEL); });

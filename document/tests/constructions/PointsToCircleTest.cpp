@@ -82,18 +82,18 @@ protected:
 TEST_F(PointsToCircle, StartValuesMakeRadialAndPlanarGroupsScaledToFortyPercentOfTheRadius)
 {
     ui.AnswerModal<DQueryPointsToCircle>([](DQueryPointsToCircle& dialog) {
-        // An outward-facing circle presets "Outside"; the base name starts empty.
+        // An outward-facing circle presets "Outside"; the base name starts as "Circle Query".
         EXPECT_EQ(DQueryPointsToCircle::s_settings.measurementType, 1);
-        EXPECT_EQ(DQueryPointsToCircle::s_settings.baseName, "");
+        EXPECT_EQ(DQueryPointsToCircle::s_settings.baseName, "Circle Query");
         UserActions::Click(dialog, IDOK);
     });
     RunQuery();
 
-    VectorContainer* radial = VectorGroup(" - radial");
-    VectorContainer* planar = VectorGroup(" - planar");
+    VectorContainer* radial = VectorGroup("Circle Query - radial");
+    VectorContainer* planar = VectorGroup("Circle Query - planar");
     ASSERT_NE(radial, nullptr);
     ASSERT_NE(planar, nullptr);
-    EXPECT_EQ(VectorGroup(" - mag"), nullptr);
+    EXPECT_EQ(VectorGroup("Circle Query - mag"), nullptr);
     ASSERT_EQ(radial->GetVectors().GetCount(), 2);
     // Vectors run from the deviated point to the circle (radial) or to the foot (planar).
     EXPECT_EQ(VectorAt(*radial, 0).m_name, "A");
@@ -112,8 +112,8 @@ TEST_F(PointsToCircle, StartValuesMakeRadialAndPlanarGroupsScaledToFortyPercentO
     // The dialog keeps its values; the same names again get "*".
     ui.AnswerModal<DQueryPointsToCircle>([](DQueryPointsToCircle& dialog) { UserActions::Click(dialog, IDOK); });
     RunQuery();
-    EXPECT_NE(VectorGroup(" - radial*"), nullptr);
-    EXPECT_NE(VectorGroup(" - planar*"), nullptr);
+    EXPECT_NE(VectorGroup("Circle Query - radial*"), nullptr);
+    EXPECT_NE(VectorGroup("Circle Query - planar*"), nullptr);
 }
 
 TEST_F(PointsToCircle, ChosenGroupsAreScaledByTheirOwnValues)

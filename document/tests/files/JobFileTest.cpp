@@ -22,6 +22,7 @@
 #include "document/files/FileLock.h"
 #include "document/files/JobFileVersion.h"
 #include "document/settings/JobPassword.h"
+#include "document/settings/ProgramSensitivitySamples.h"
 #include "document/settings/PasswordDialogs.h"
 #include "objects/Plane.h"
 #include "olmarek/HashGen.h"
@@ -332,12 +333,19 @@ TEST_F(JobFileTest, PasswordCommandsSetDeclineAndRemoveTheRecord)
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(removeEnabled(), 1);
 
-    typePassword();
-    m_host.AnswerMessageBox(IDNO, "Are you sure you really want to do this?");
-    m_host.AnswerMessageBox(IDOK, "User cancelled.  The job file will NOT be password-protected.");
-    doc.OnCmdMsg(ID_FILE_SET_PASSWORD, CN_COMMAND, nullptr, nullptr);
-    EXPECT_TRUE(doc.m_strJobPassword.IsEmpty());
-    EXPECT_EQ(removeEnabled(), 0);
+    // Declining removes the password the job had, and the job counts as changed; declining again
+    // changes nothing.
+    for (const bool hadPassword : {true, false}) {
+        SCOPED_TRACE(hadPassword ? "with a password" : "without one");
+        doc.SetModifiedFlag(FALSE);
+        typePassword();
+        m_host.AnswerMessageBox(IDNO, "Are you sure you really want to do this?");
+        m_host.AnswerMessageBox(IDOK, "User cancelled.  The job file will NOT be password-protected.");
+        doc.OnCmdMsg(ID_FILE_SET_PASSWORD, CN_COMMAND, nullptr, nullptr);
+        EXPECT_TRUE(doc.m_strJobPassword.IsEmpty());
+        EXPECT_EQ(doc.IsModified() != FALSE, hadPassword);
+        EXPECT_EQ(removeEnabled(), 0);
+    }
 
     m_host.AnswerMessageBox(IDOK, "This Job file does not have a password");
     doc.OnCmdMsg(ID_FILE_REMOVE_PASSWORD, CN_COMMAND, nullptr, nullptr);
@@ -618,18 +626,22 @@ TEST_F(JobFileTest, FilesThatAreNoJobsAreRefusedAsSuch)
     ASSERT_TRUE(doc.OnNewDocument());
     const CString good = PathOf("good.dov");
     ASSERT_TRUE(doc.OnSaveDocument(good));
+    // A text or another file of a first byte from 69 on reads its next bytes as the password record,
+    // which no typed password opens.
     const struct {
         const char* name;
         std::string bytes;
         const char* reason;
+        bool asksPassword;
     } cases[] = {
-        {"zeros.dov", std::string(65536, '\0'), "It is not a job file, or it is damaged: "},
-        {"notes.dov", "Hello, these notes are no job: the wing was measured twice, from the hangar floor and from "
-                      "the gantry, and both agree.\n",
-         "It is not a job file, or it is damaged."},
+        {"zeros.dov", std::string(65536, '\0'), "It is not a job file, or it is damaged: ", false},
+        {"notes.dov",
+         "Hello, these notes are no job: the wing was measured twice, from the hangar floor and from "
+         "the gantry, and both agree.\n",
+         "Valid password was not provided.", true},
         {"archive.dov", std::string("PK\x03\x04\x14\x00\x00\x00\x08\x00", 10) + std::string(300, 'z'),
-         "It is not a job file, or it is damaged."},
-        {"followed.dov", ReadBytes(good) + "trailing", "It is not a job file, or it is damaged: 8 bytes follow"},
+         "Valid password was not provided.", true},
+        {"followed.dov", ReadBytes(good) + "trailing", "It is not a job file, or it is damaged: 8 bytes follow", false},
     };
     CTDoc open;
     ASSERT_TRUE(open.OnNewDocument());
@@ -637,6 +649,13 @@ TEST_F(JobFileTest, FilesThatAreNoJobsAreRefusedAsSuch)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         WriteBytes(PathOf(c.name), c.bytes);
+        if (c.asksPassword) {
+            m_host.AnswerModal<DPassword>([](DPassword& d) {
+                platform::UserActions::Type(d, IDC_ENTER_PASSWORD_ENTRY, "pw");
+                platform::UserActions::Click(d, IDOK);
+            });
+            m_host.AnswerMessageBox(IDOK, "Valid password was not provided.  Unable to proceed.");
+        }
         m_host.AnswerMessageBox(IDOK, c.reason);
         EXPECT_FALSE(open.OnOpenDocument(PathOf(c.name)));
         EXPECT_EQ(open.m_nDecimalPlaces, 11);
@@ -644,9 +663,9 @@ TEST_F(JobFileTest, FilesThatAreNoJobsAreRefusedAsSuch)
     m_host.VerifyAllAnswersUsed();
 }
 
-// A job of a later format than this program reads opens with a warning that parts may not have
-// been read; the rows it adds at the end are not taken for damage.
-TEST_F(JobFileTest, AJobOfANewerFormatOpensWithAWarning)
+// A job of a later format than this program reads is read as far as this layout goes, without a word;
+// the rows it adds at the end are not taken for damage.
+TEST_F(JobFileTest, AJobOfANewerFormatIsReadAsFarAsThisLayoutGoes)
 {
     CTDoc doc;
     ASSERT_TRUE(doc.OnNewDocument());
@@ -659,10 +678,44 @@ TEST_F(JobFileTest, AJobOfANewerFormatOpensWithAWarning)
 
     CTDoc open;
     ASSERT_TRUE(open.OnNewDocument());
-    m_host.AnswerMessageBox(IDOK, "was written by a newer program (job file format 94; this program reads formats "
-                                  "up to 93). Parts of it may not have been read.");
     ASSERT_TRUE(open.OnOpenDocument(path));
     EXPECT_EQ(open.m_nDecimalPlaces, 6);
+    EXPECT_TRUE(m_host.Prompts().empty());
+}
+
+// Row 12's sample count is a count of point computations and stored samples: one beyond what a job
+// may ask for is damage, and the open job stays as it was.
+TEST_F(JobFileTest, ASampleCountBeyondTheMostIsDamage)
+{
+    const struct {
+        DWORD count;
+        bool opens;
+    } cases[] = {{DWORD(kMaxSensitivitySamples), true}, {DWORD(kMaxSensitivitySamples) + 1, false},
+                 {0x7FFFFFFFu, false}, {0xFFFFFFFFu, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        CTDoc doc;
+        ASSERT_TRUE(doc.OnNewDocument());
+        doc.m_nSensitivitySamples = 987654; // bytes 06 12 0F 00, found once in the file
+        const CString path = PathOf("samples.dov");
+        ASSERT_TRUE(doc.OnSaveDocument(path));
+        std::string bytes = ReadBytes(path);
+        const std::string marker("\x06\x12\x0F\x00", 4);
+        const size_t at = bytes.find(marker);
+        ASSERT_NE(at, std::string::npos);
+        ASSERT_EQ(bytes.find(marker, at + 1), std::string::npos);
+        for (int i = 0; i < 4; ++i)
+            bytes[at + size_t(i)] = char((c.count >> (8 * i)) & 0xFF);
+        WriteBytes(path, bytes);
+
+        CTDoc open;
+        ASSERT_TRUE(open.OnNewDocument());
+        open.m_nSensitivitySamples = 5;
+        if (!c.opens)
+            m_host.AnswerMessageBox(IDOK, "its sensitivity sample count");
+        EXPECT_EQ(open.OnOpenDocument(path) != FALSE, c.opens);
+        EXPECT_EQ(open.m_nSensitivitySamples, c.opens ? int(c.count) : 5);
+    }
     m_host.VerifyAllAnswersUsed();
 }
 

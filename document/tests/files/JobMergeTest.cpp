@@ -364,6 +364,34 @@ TEST_F(JobMerge, IncomingFaceReferencesFollowTheNewIdsAndLoseIdsNoFaceCarried)
     EXPECT_EQ(ids[1], DWORD(now[0]));
 }
 
+// The counter is the merging job's own, also when another job is the one shown.
+TEST_F(JobMerge, TheNewFaceIdsComeFromTheMergingJobWhenAnotherIsShown)
+{
+    CTDoc incoming;
+    ASSERT_TRUE(incoming.OnNewDocument());
+    SetCurrentDoc(&incoming);
+    auto* surface = new TrimmedSurf;
+    surface->SetName("Sheet");
+    surface->SetBrep(sample::FaceGrid(1, 2).release());
+    incoming.GetDatabase().GetActiveCollection()->GetBlobs().Add(surface);
+    surface->AssignFaceIds();
+    const CString path = Save(incoming, "faces.dov");
+    CTDoc shown;
+    ASSERT_TRUE(shown.OnNewDocument());
+    shown.m_nNextFaceId = 40;
+    SetCurrentDoc(&shown);
+    open.m_nNextFaceId = 500;
+
+    ASSERT_TRUE(open.MergeJob(path, false));
+
+    SetCurrentDoc(&open);
+    auto* merged = dynamic_cast<TrimmedSurf*>(FindObject(open, "B", "Sheet"));
+    ASSERT_NE(merged, nullptr);
+    EXPECT_EQ(FaceIdsOf(*merged), (std::vector<unsigned>{500, 501}));
+    EXPECT_EQ(open.m_nNextFaceId, 502);
+    EXPECT_EQ(shown.m_nNextFaceId, 40);
+}
+
 TEST_F(JobMerge, UnreadableFileLeavesTheOpenJobAlone)
 {
     const CString path = PathOf("broken.dov");

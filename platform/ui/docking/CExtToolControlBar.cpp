@@ -287,3 +287,8 @@ void CExtToolControlBar::ButtonChanged()
     if (m_hWnd)
         platform::UiHost::Get().OnWindowChanged(*this, platform::WindowChange::Content);
 }
+
+bool CExtToolControlBar::GetItemScreenRect(int index, CRect& rect) const
+{
+    return index >= 0 && index < GetButtonsCount() && m_itemRects && m_itemRects(index, rect);
+}

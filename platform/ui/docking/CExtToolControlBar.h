@@ -5,6 +5,7 @@
 // commands; a pressed button sends its command to the frame.
 #include "platform/ui/docking/CExtControlBar.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -65,6 +66,11 @@ public:
     // next drop-down opens; null when the button has none.
     CMenu* OpenButtonMenuByOperator(int index);
 
+    // Where the host shows a button, in screen coordinates: the host that lays the buttons out
+    // answers through its source; false without one or for a button it does not show.
+    bool GetItemScreenRect(int index, CRect& rect) const;
+    void SetItemRectSource(std::function<bool(int index, CRect& rect)> source) { m_itemRects = std::move(source); }
+
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
@@ -77,4 +83,5 @@ private:
     std::vector<std::unique_ptr<Button>> m_removed;
     std::unique_ptr<CMenu> m_openedMenu;
     COLORREF m_transparent = RGB(192, 192, 192);
+    std::function<bool(int, CRect&)> m_itemRects;
 };
