@@ -181,25 +181,22 @@ TEST_F(HeadlessPlanRun, FilesThatAreNoJobsEndTheRun)
     ScratchFolder::Write(plans / "archive.dov", std::string("PK\x03\x04\x14\x00\x00\x00\x08\x00", 10) +
                                                     std::string(200, '\x5a'));
     ASSERT_EQ(::mkfifo((plans / "fifo.dov").c_str(), 0600), 0);
-    // A text of a first byte from 69 on reads as a job with a password record, which the unattended
-    // run cannot give.
     const struct {
         std::string path;
         const char* reason;
-        bool asksPassword;
     } cases[] = {
-        {plans / "fifo.dov", "It is not a job file: it is no regular file.", false},
-        {"/dev/zero", "It is not a job file: it is no regular file.", false},
-        {plans / "zeros.dov", "It is not a job file, or it is damaged: ", false},
-        {plans / "notes.dov", "Valid password was not provided.  Unable to proceed.", true},
-        {plans / "archive.dov", "Valid password was not provided.  Unable to proceed.", true},
+        {plans / "fifo.dov", "It is not a job file: it is no regular file."},
+        {"/dev/zero", "It is not a job file: it is no regular file."},
+        {plans / "zeros.dov", "It is not a job file, or it is damaged: "},
+        {plans / "notes.dov", "It is not a job file, or it is damaged."},
+        {plans / "archive.dov", "It is not a job file, or it is damaged."},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(RunProgram("'" + c.path + "'"), 1) << c.path << "\n" << Errors();
         EXPECT_NE(Errors().find(c.reason), std::string::npos) << c.path << "\n" << Errors();
         EXPECT_NE(Errors().find(c.path + " could not be opened; the run ends."), std::string::npos)
             << c.path << "\n" << Errors();
-        EXPECT_EQ(Errors().find("password") != std::string::npos, c.asksPassword) << c.path << "\n" << Errors();
+        EXPECT_EQ(Errors().find("password"), std::string::npos) << c.path << "\n" << Errors();
     }
 }
 

@@ -15,6 +15,7 @@
 #include "document/files/Layer.h"
 #include "document/files/MergeHelper.h"
 #include "document/measuring/CollectionInstruments.h"
+#include "document/settings/JobPassword.h"
 #include "document/settings/ProgramSensitivitySamples.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentMeasurementArray.h"
@@ -256,6 +257,12 @@ void CTDoc::ReadJobFile(CArchive& ar)
     m_strJobPassword.Empty();
     if (v >= 69) {
         ar >> m_strJobPassword;
+        // Text and other files land here with the bytes of their beginning as the record.
+        if (!IsJobPasswordRecordForm(m_strJobPassword))
+            throw CArchiveException(CArchiveException::genericException,
+                                    v <= kJobFileVersion ? "It is not a job file, or it is damaged."
+                                                         : "It is not a job file, or a newer program wrote it "
+                                                           "with a password that this program cannot check.");
         if (!VerifyJobPassword())
             throw CArchiveException(CArchiveException::genericException, "Valid password was not provided.");
     }

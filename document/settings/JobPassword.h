@@ -3,7 +3,8 @@
 // "$", 32 hex digits of a random salt, "$", then the 64 hex digits of PBKDF2-HMAC-SHA-256 of the
 // password's digest text under that salt and count. Older forms still read: "#PWH1$", 32 hex digits
 // of a salt, "$", then the SHA-256 (hex) of the salt followed by the UTF-16LE bytes of the digest
-// text; and any other text, which the oldest programs wrote: the digest text itself.
+// text; and, from the oldest programs, the digest text itself. A record of none of these forms
+// accepts no password.
 #include <optional>
 
 #include "platform/core/CString.h"
@@ -18,6 +19,6 @@ bool JobPasswordRecordAccepts(const CString& record, const CString& digestText);
 std::optional<unsigned> JobPasswordRecordIterations(const CString& record);
 // Whether a record that accepted a password should be written again in the current form.
 bool JobPasswordRecordNeedsUpgrade(const CString& record);
-// Whether the text has a form that the hash generator and this program write: empty, a salted
-// record, or a digest text (64 upper-case hex digits). The plan reader takes other bytes for damage.
+// Whether the text has a form that job password records take: empty, a salted record, or the
+// digest text of an older program's record. Other bytes there mean the file is no job file.
 bool IsJobPasswordRecordForm(const CString& record);

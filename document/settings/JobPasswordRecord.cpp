@@ -149,8 +149,8 @@ bool JobPasswordRecordAccepts(const CString& record, const CString& digestText)
         return SameText(SlowDigest(slow->salt, slow->iterations, digestText), slow->digest);
     if (const auto fast = ParseFastRecord(text))
         return SameText(FastDigest(fast->salt, digestText), fast->digest);
-    // Any other record is an older program's: the digest text itself.
-    return SameText(text, digestText.view());
+    // A record of neither form is damaged, never an older program's digest text.
+    return IsBareDigest(text) && SameText(text, digestText.view());
 }
 
 std::optional<unsigned> JobPasswordRecordIterations(const CString& record)

@@ -1,5 +1,5 @@
 // The password record of jobs and plans: the slow form written now, the older forms still read,
-// and damaged salted records refused.
+// and damaged records refused.
 #include <gtest/gtest.h>
 
 #include "document/settings/JobPassword.h"
@@ -68,24 +68,15 @@ TEST(JobPasswordRecord, DamagedRecordsAreRefusedWithoutWork)
         "#PWK1$1000$" + salt + "$" + key.substr(0, 63) + "g",
         "#PWH1$" + salt + "$" + key.substr(1),             // marked fast record, short digest
         "#PWK1$",
-        "abc",
-        std::string(63, 'A'),
-        std::string(64, 'a'),
+        "abc",                                             // of no form: not a digest text either
+        std::string(63, 'A'),                              // a digest text one digit short
+        std::string(64, 'a'),                              // a digest text in lower case
     };
     for (const std::string& record : damaged) {
         EXPECT_FALSE(JobPasswordRecordAccepts(record, right)) << record;
+        EXPECT_FALSE(JobPasswordRecordAccepts(record, record)) << record; // never taken for a digest text
         EXPECT_EQ(JobPasswordRecordIterations(record), std::nullopt) << record;
         EXPECT_TRUE(JobPasswordRecordNeedsUpgrade(record)) << record;
-    }
-}
-
-// A record of no salted form is an older program's digest text: only that very text opens it.
-TEST(JobPasswordRecord, ARecordOfNoSaltedFormIsComparedAsTheDigestText)
-{
-    for (const std::string& record : {std::string("abc"), std::string(64, 'a'), std::string("#PWK1$1000$zz")}) {
-        EXPECT_TRUE(JobPasswordRecordAccepts(record.c_str(), record.c_str())) << record;
-        EXPECT_FALSE(JobPasswordRecordAccepts(record.c_str(), (record + " ").c_str())) << record;
-        EXPECT_FALSE(JobPasswordRecordAccepts(record.c_str(), std::string(record.size(), 'A').c_str())) << record;
     }
 }
 
