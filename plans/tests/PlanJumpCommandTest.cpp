@@ -1,6 +1,7 @@
 // The editor's structure check of sub-plans, and "Jump To Other Measurement Plan": the running plans
 // end and the target starts at its step, or the step fails with its message.
 #include "RunFixture.h"
+#include "app/remote/VXSdkInterface.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/items/CollectionEmbeddedMPs.h"
@@ -193,6 +194,29 @@ TEST_F(PlanJump, AJumpInsideASubroutineEndsItAndItsCaller)
     EXPECT_EQ(target->m_parent, target); // a top-level run: no caller is left
     EXPECT_EQ(target->m_currentStep, 2);
     target->EndAllRuns();
+}
+
+// While an SDK client's step runs, the server's plan holds the running-plan pointer. A jump whose runs
+// end then does not spin on that plan, which lives as long as the server: the target still starts.
+TEST_F(PlanJump, AJumpWhileAnSdkStepHoldsTheRunningPlanStillStartsItsTarget)
+{
+    SaveTarget("target.mp");
+    MPWrapper* jumper = &NewJumper("./target.mp", 1);
+    jumper->Run(0);
+    jumper->GetRunPanel()->SendMessage(WM_COMMAND, IDC_MP_SINGLE_STEP);
+    ASSERT_TRUE(RunUntilCurrentStops());
+    ASSERT_EQ(jumper->m_currentStep, 1);
+    jumper->OnRunStepMessage(); // the jump: the runs end once its body has returned
+    VXSdkInterface sdk;
+    MPWrapper remote(&sdk);
+    app.SetSdkMP(&remote);
+    auto targetIsCurrent = [&] { return app.GetCurrentMP() && app.GetCurrentMP()->GetFileName() == CString("target.mp"); };
+    for (int turn = 0; turn < 1000 && !targetIsCurrent(); ++turn)
+        platform::EventLoop::Get().PumpWaiting();
+    ASSERT_TRUE(targetIsCurrent());
+    app.GetCurrentMP()->EndAllRuns();
+    app.SetSdkMP(nullptr);
+    jumper->Finish(false); // left to its operator
 }
 
 TEST_F(PlanJump, TargetsThatCannotRunFailTheStepWithTheirMessage)

@@ -169,25 +169,46 @@ TEST_F(SubPlans, TheResultTextDecidesTheCallingStepsStatus)
     }
 }
 
-TEST_F(SubPlans, PlansThatReturnNothingStillEndTheCallingStep)
+// A sub-plan whose last step has no result text fails the call; a sub-plan without steps runs nothing
+// and stays open, and when it is ended it returns nothing: the calling step waits on, and its plan is
+// the running plan again.
+TEST_F(SubPlans, APlanWithoutAResultFailsTheCallAndAnEmptyPlanReturnsNothing)
 {
-    MPWrapper empty;
-    ASSERT_TRUE(empty.SaveToFile((folder / "empty.mp").c_str()));
     MPWrapper noResult; // its last step has no argument 0
     AddCommandStep(noResult, 1002);
     ASSERT_TRUE(noResult.SaveToFile((folder / "plain.mp").c_str()));
+    MPWrapper& caller = NewCaller("./plain.mp");
+    caller.Run(1);
+    ASSERT_TRUE(RunUntilActiveStops());
+    EXPECT_EQ(app.GetActiveMP(), &caller);
+    EXPECT_EQ(caller.GetStepAt(1)->m_status, 3);
+    EXPECT_EQ(caller.m_currentStep, 2); // halted after the failed call
+    caller.EndAllRuns();
+    EXPECT_EQ(Log(150), (std::vector<std::string>{"The subroutine returned no result."}));
 
-    for (const char* path : {"./empty.mp", "./plain.mp"}) {
-        MPWrapper& caller = NewCaller(path);
-        caller.Run(1);
-        ASSERT_TRUE(RunUntilActiveStops()) << path;
-        EXPECT_EQ(app.GetActiveMP(), &caller) << path;
-        EXPECT_EQ(caller.GetStepAt(1)->m_status, 3) << path;
-        EXPECT_EQ(caller.m_currentStep, 2) << path; // halted after the failed call
-        caller.EndAllRuns();
-    }
-    EXPECT_EQ(Log(150),
-              (std::vector<std::string>{"The subroutine returned no result.", "The subroutine returned no result."}));
+    MPWrapper empty;
+    ASSERT_TRUE(empty.SaveToFile((folder / "empty.mp").c_str()));
+    MPWrapper& waiting = NewCaller("./empty.mp");
+    waiting.Run(1);
+    auto subRunActive = [&] { return app.GetActiveMP() && app.GetActiveMP() != &waiting; };
+    for (int turn = 0; turn < 10000 && !subRunActive(); ++turn)
+        platform::EventLoop::Get().PumpWaiting();
+    ASSERT_TRUE(subRunActive());
+    for (int i = 0; i < 20; ++i)
+        platform::EventLoop::Get().PumpWaiting();
+    MPWrapper* sub = app.GetActiveMP();
+    ASSERT_NE(sub, &waiting); // still open: nothing ends it
+    EXPECT_EQ(waiting.GetStepAt(1)->m_status, 0);
+    ui.AnswerMessageBox(IDYES, "exit the measurement plan");
+    sub->GetRunPanel()->SendMessage(WM_COMMAND, IDC_MP_DONE);
+    for (int i = 0; i < 20; ++i)
+        platform::EventLoop::Get().PumpWaiting();
+    EXPECT_EQ(app.GetActiveMP(), &waiting); // not the ended sub-plan
+    EXPECT_EQ(app.GetCurrentMP(), &waiting);
+    EXPECT_EQ(waiting.GetStepAt(1)->m_status, 0); // nothing came back
+    EXPECT_EQ(waiting.m_currentStep, 1);
+    EXPECT_EQ(Log(150).size(), 1u);
+    waiting.EndAllRuns();
 }
 
 TEST_F(SubPlans, SubPlansThatCannotBeLoadedFailTheCall)
