@@ -1,6 +1,9 @@
 #include "RunFixture.h"
 #include "app/CMainFrame.h"
+#include "app/remote/VXSdkInterface.h"
+#include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
+#include "document/database/items/CollectionEmbeddedFiles.h"
 #include "olmarek/packets/MPResult.h"
 #include "olmarek/packets/VXIPUserInteractionMode.h"
 #include "plans/DMeasPlan.h"
@@ -12,6 +15,8 @@
 #include "platform/loop/EventLoop.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace
 {
@@ -152,6 +157,31 @@ TEST_F(RunEngine, PostStepActionsAnswerFalseWhenTheyCannotFinishTheirWork)
     EXPECT_EQ(Log(150), (std::vector<std::string>{"Failed to add embedded file to specified collection."}));
     EXPECT_EQ(Log(50).back(), "MP Step 1: Save Point Cloud File - Successful");
     plan.Finish();
+}
+
+// A step run for an SDK client has no run panel: its result is not logged, but the file it saved is
+// stored in the job all the same before its client is answered, which would otherwise read success
+// for a file the job does not hold.
+TEST_F(RunEngine, AFileSavedForAnSdkClientsStepIsStoredInTheJob)
+{
+    document.GetDatabase().CreateDefaultCollection();
+    VXSdkInterface sdk;
+    MPWrapper remote(&sdk);
+    MPStep& save = AddCommandStep(remote, 3040);
+    save.GetArgumentAt(1)->SetMode(0, 0, "Existing Embedded File", nullptr);
+    SetText(save, 1, "::cloud.bin");
+    ScratchFolder folder;
+    const std::string path = folder / "saved.bin";
+    ScratchFolder::Write(path, "cloud");
+    remote.GetPendingFile().Set(path.c_str(), 1);
+    MPResult saved(0, MPResult::kSuccessful);
+    saved.SetStepIndex(0);
+    EXPECT_EQ(remote.ProcessStepResult(saved), 0);
+    EXPECT_EQ(save.m_status, MPResult::kSuccessful);
+    EmbeddedFileIndex found;
+    EXPECT_TRUE(document.GetDatabase().GetActiveCollection()->GetEmbeddedFiles().FindByName("cloud.bin", found));
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_TRUE(Log(50).empty());
 }
 
 // In the interaction mode "Silent" a failing command shows no box; its text is logged with code 150.
