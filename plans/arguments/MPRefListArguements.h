@@ -75,6 +75,7 @@ VELTRANE_REF_LIST(MPCollectionFrameNameRefListArguement, MPBaseList)
 
 #undef VELTRANE_REF_LIST
 #undef VELTRANE_VARIABLE_REF_LIST
+#undef VELTRANE_VARIABLE_LIST_OPERATIONS
 
 // Instruments by collection and id (the object part holds the id). The list may also refer to an
 // instrument id list, whose integers become its entries.
