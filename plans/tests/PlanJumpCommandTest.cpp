@@ -219,6 +219,42 @@ TEST_F(PlanJump, AJumpWhileAnSdkStepHoldsTheRunningPlanStillStartsItsTarget)
     jumper->Finish(false); // left to its operator
 }
 
+// A jump two sub-plans deep, whose calling steps are the last steps of their plans: every run ends and
+// the target starts. Had an ended sub-plan handed its values to its caller, that caller would end its
+// own run at its last step and post its finish, to run after the jump has deleted it.
+TEST_F(PlanJump, AJumpTwoSubPlansDeepEndsEveryRunAndStartsTheTarget)
+{
+    SaveTarget("target.mp");
+    {
+        MPWrapper inner;
+        AddCommandStep(inner, 1801);
+        MPStep& jump = AddCommandStep(inner, 2941);
+        SetText(jump, 0, (folder / "target.mp").c_str());
+        SetText(jump, 1, "0");
+        AddCommandStep(inner, 1802).GetArgumentAt(0)->SetChoice("Success");
+        ASSERT_TRUE(inner.SaveToFile((folder / "inner.mp").c_str()));
+        MPWrapper middle; // its calling step is its last
+        AddCommandStep(middle, 1801);
+        SetText(AddCommandStep(middle, 1803), 0, (folder / "inner.mp").c_str());
+        ASSERT_TRUE(middle.SaveToFile((folder / "middle.mp").c_str()));
+    }
+    MPWrapper& caller = NewCurrentPlan();
+    caller.SetPlanFolder(folder.path().c_str());
+    SetText(AddCommandStep(caller, 1803), 0, "./middle.mp");
+    caller.Run(1);
+    ASSERT_TRUE(RunUntilCurrentStops());
+    for (int i = 0; i < 20; ++i)
+        platform::EventLoop::Get().PumpWaiting();
+
+    MPWrapper* target = app.GetCurrentMP();
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->GetFileName(), CString("target.mp"));
+    EXPECT_EQ(app.GetActiveMP(), target);
+    EXPECT_EQ(target->m_parent, target);
+    EXPECT_EQ(target->m_currentStep, 2); // held by the breakpoint
+    target->EndAllRuns();
+}
+
 TEST_F(PlanJump, TargetsThatCannotRunFailTheStepWithTheirMessage)
 {
     SaveTarget("target.mp");
