@@ -4,6 +4,7 @@
 #include "document/database/CollectionArray.h"
 #include "document/database/items/CollectionEmbeddedMPs.h"
 #include "plans/EmbeddedMP.h"
+#include "plans/arguments/MPNameArguements.h"
 #include "plans/arguments/MPSelectionArguements.h"
 #include "plans/editor/DMPEditor.h"
 #include "res/resource.h"
@@ -209,6 +210,51 @@ TEST_F(SubPlans, APlanWithoutAResultFailsTheCallAndAnEmptyPlanReturnsNothing)
     EXPECT_EQ(waiting.m_currentStep, 1);
     EXPECT_EQ(Log(150).size(), 1u);
     waiting.EndAllRuns();
+}
+
+// A sub-plan whose last step reports and then moves the run (an iterator past the end of its list)
+// finishes once that step's body has returned; the calling step then gets its result.
+TEST_F(SubPlans, ASubPlanEndsOnceTheBodyOfItsLastStepHasReturned)
+{
+    {
+        MPWrapper sub;
+        AddCommandStep(sub, 1801);
+        MPStep& iterate = AddCommandStep(sub, 1203); // "Get i-th Point Name From Point Name Ref List (Iterator)"
+        AddListEntry<MPPointNameArguement>(iterate, 0, "::G::P1");
+        SetText(iterate, 1, "1"); // past the one entry
+        SetText(iterate, 2, "2"); // the end of the list goes on at the step count
+        ASSERT_TRUE(sub.SaveToFile((folder / "iterates.mp").c_str()));
+    }
+    MPWrapper& caller = NewCaller("./iterates.mp");
+    caller.Run(1);
+    ASSERT_TRUE(RunUntilActiveStops());
+    EXPECT_EQ(app.GetActiveMP(), &caller);
+    EXPECT_EQ(caller.GetStepAt(1)->m_status, 3); // the last step holds no result text
+    EXPECT_EQ(caller.m_currentStep, 2);
+    caller.EndAllRuns();
+}
+
+// A "Return from Subroutine Now" that is itself the plan's last step returns its own values.
+TEST_F(SubPlans, AReturnNowThatIsTheLastStepReturnsItsOwnValues)
+{
+    {
+        MPWrapper sub;
+        AddInteger(AddCommandStep(sub, 1801), "0");
+        MPStep& back = AddCommandStep(sub, 1804);
+        back.GetArgumentAt(0)->SetChoice("Partial Success");
+        AddInteger(back, "9");
+        ASSERT_TRUE(sub.SaveToFile((folder / "returns.mp").c_str()));
+    }
+    MPWrapper& caller = NewCaller("./returns.mp");
+    caller.Run(1);
+    ASSERT_TRUE(RunUntilActiveStops());
+    EXPECT_EQ(app.GetActiveMP(), &caller);
+    MPStep& call = *caller.GetStepAt(1);
+    EXPECT_EQ(call.m_status, 4);
+    ASSERT_EQ(call.GetArgumentCount(), 4);
+    EXPECT_EQ(call.GetArgumentAt(3)->GetValueText(), CString("9"));
+    EXPECT_TRUE(Log(150).empty());
+    caller.EndAllRuns();
 }
 
 TEST_F(SubPlans, SubPlansThatCannotBeLoadedFailTheCall)
