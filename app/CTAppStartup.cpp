@@ -21,6 +21,7 @@
 #include "olmarek/StringHelper.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "olmarek/ui/ProcessWaitingMessages.h"
+#include "plans/MPWrapper.h"
 #include "plans/QuickMP.h"
 #include "platform/core/CFile.h"
 #include "platform/core/Exceptions.h"
@@ -309,7 +310,10 @@ void CTApp::RunCommandLineWork(const VXCommandLine& commandLine)
         } else {
             StringHelper::DissectPointName(commandLine.m_strPlanName, binding.m_strCollection, binding.m_strPlanName);
         }
-        const bool started = binding.Run();
+        MPWrapper* before = GetCurrentMP();
+        binding.Run();
+        // A plan that starts is the current plan, with its run panel.
+        const bool started = GetCurrentMP() && GetCurrentMP() != before && GetCurrentMP()->GetRunPanel();
         if (m_bExitWhenIdle) {
             // The run ends with the plan; the work set before (if any) follows a plan that completed.
             m_idleRunWork = [this, started, after = std::move(m_idleRunWork)](CTDoc* job) {

@@ -27,6 +27,11 @@ int ExitCode(CTApp& app, bool started, std::ostream& out)
             active->EndAllRuns();
         return kStepLimitReached;
     }
+    // A plan run past its last step (an empty plan, a jump to the end) stays open for an operator to end
+    // it: without one it ends here, as the run panel's Done ends it.
+    if (MPWrapper* active = app.GetActiveMP(); active && active == app.GetCurrentMP() && active->GetRunPanel() &&
+                                               active->m_currentStep >= active->GetStepCount())
+        active->Finish();
     if (MPWrapper* active = app.GetActiveMP()) {
         if (active->GetRunPanel() && active->GetRunPanel()->m_state == 1)
             return CTApp::kIdleRunNotDone;

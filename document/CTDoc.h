@@ -1514,6 +1514,24 @@ public:
     int MPMakeReportViewOptions(MPStep& step);
     int MPMakeReportOutputOptions(MPStep& step);
     int MPConcatenateStrings(MPStep& step);
+    // Plan command bodies that make a value from their step's arguments and change nothing of the job
+    // (plans/commands/ValueMakingCommands.cpp): 1000, 1001, 1002, 1003, 1008, 1009, 1007, 1012, 1005,
+    // 1006, 3076, 1010, 1018, 1011, 1019.
+    int MPMakeString(MPStep& step);
+    int MPMakeBoolean(MPStep& step);
+    int MPMakeInteger(MPStep& step);
+    int MPMakeDouble(MPStep& step);
+    int MPMakeDoubleFromInteger(MPStep& step);
+    int MPMakeBooleanFromInteger(MPStep& step);
+    int MPMakeStringFromAngle(MPStep& step);
+    int MPMakeIntegerFromString(MPStep& step);
+    int MPMakeStringFromInteger(MPStep& step);
+    int MPMakeStringFromDouble(MPStep& step);
+    int MPSplitString(MPStep& step);
+    int MPMakePointName(MPStep& step);
+    int MPMakeStringsFromPointName(MPStep& step);
+    int MPMakeCollectionObjectName(MPStep& step);
+    int MPMakeStringsFromCollectionObjectName(MPStep& step);
     // Plan command bodies that build and measure single points with an instrument, and the special
     // plan mode.
     int MPBuildTarget(MPStep& step);

@@ -125,6 +125,15 @@ bool BKWLanguageSupport::HasTranslation(const char* text) const
     return text && m_texts.count(text);
 }
 
+bool BKWLanguageSupport::GetEnglishFromTranslation(const char* shown, CString& english) const
+{
+    const auto it = shown ? m_sources.find(shown) : m_sources.end();
+    if (it == m_sources.end())
+        return false;
+    english = CString(it->second);
+    return true;
+}
+
 bool BKWLanguageSupport::LoadLanguage(const char* path, CString* error)
 {
     std::ifstream file(path ? path : "", std::ios::binary | std::ios::ate);
@@ -139,6 +148,7 @@ bool BKWLanguageSupport::LoadLanguage(const char* path, CString* error)
     file.seekg(0);
 
     std::unordered_map<std::string, std::string> texts;
+    std::vector<std::string> order; // the English texts in the order the file first names them
     CString fontName = kDefaultFontName;
     int fontSize = kDefaultFontSize;
     std::string line;
@@ -161,7 +171,10 @@ bool BKWLanguageSupport::LoadLanguage(const char* path, CString* error)
                 fontSize = int(size);
             }
         } else if (ok) {
-            texts[key] = value;
+            if (texts.emplace(key, value).second)
+                order.push_back(key);
+            else
+                texts[key] = value;
         }
         if (!ok) {
             CString message;
@@ -170,7 +183,12 @@ bool BKWLanguageSupport::LoadLanguage(const char* path, CString* error)
             return false;
         }
     }
+    // Where two English texts have one translation, the first the file names is its source.
+    std::unordered_map<std::string, std::string> sources;
+    for (const std::string& english : order)
+        sources.emplace(texts[english], english);
     m_texts = std::move(texts);
+    m_sources = std::move(sources);
     m_bLoaded = true;
     ForgetMissing(m_missingLock, m_missing, m_missingSet);
     m_fontName = fontName;
@@ -181,6 +199,7 @@ bool BKWLanguageSupport::LoadLanguage(const char* path, CString* error)
 void BKWLanguageSupport::Unload()
 {
     m_texts.clear();
+    m_sources.clear();
     m_bLoaded = false;
     ForgetMissing(m_missingLock, m_missing, m_missingSet);
     m_fontName = kDefaultFontName;

@@ -27,6 +27,9 @@ public:
     // hold is noted as missing.
     CString Get(const char* text) const;
     bool HasTranslation(const char* text) const;
+    // The English text whose translation the shown text is: true with it when the loaded language
+    // translates some text so; false, and english unchanged, otherwise.
+    bool GetEnglishFromTranslation(const char* shown, CString& english) const;
     // The window's caption and the texts of its static and button controls; the texts of a menu
     // and its popups (olmarek/ui/BKWLanguageWindows.cpp).
     void Translate(CWnd* window) const;
@@ -55,6 +58,7 @@ public:
 
 private:
     std::unordered_map<std::string, std::string> m_texts;
+    std::unordered_map<std::string, std::string> m_sources; // translation -> English text
     bool m_bLoaded = false;
     // Texts are asked for from worker threads too.
     mutable std::mutex m_missingLock;

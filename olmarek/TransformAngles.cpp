@@ -65,7 +65,8 @@ void Transform::SetRotation(const Vector& a)
 
 void Transform::GetRotation(Vector& fixedXYZ) const
 {
-    fixedXYZ = AnglesOfZYX(GetRotationMatrix());
+    // A zero angle comes back as +0 (the middle angle of an unturned axis is atan2 of -0).
+    fixedXYZ = AnglesOfZYX(GetRotationMatrix()) + Vector(0.0, 0.0, 0.0);
 }
 
 void Transform::SetZYXRotation(const Vector& a)

@@ -108,9 +108,6 @@ public:
     CImageList* GetCatalogImages() const { return m_catalog ? m_catalog->GetImages() : nullptr; }
     // Steps of these commands keep the arguments they were saved with, whatever their version.
     static bool KeepsSavedArguments(int commandId) { return commandId == 10010 || commandId == 10020; }
-    // Whether the step was made for a later version of its command than this program knows: its
-    // arguments may not be what the command reads.
-    bool IsNewerThanCatalog(const MPStep& step) const;
     // "Generate Word Function List": asks for a file and writes the whole catalogue into it as a Word
     // document, every category a heading and every command a sub-heading with a table of its
     // arguments (MPWrapperFunctionDocumentation.cpp). The plan is cleared.
@@ -174,7 +171,11 @@ public:
     bool LoadFromFile(const CString& path);
     bool SaveToFile(const CString& path);
     bool LoadFromEmbeddedFile(EmbeddedFile* file);
+    // After a read: binds every step and argument (and the entries of their lists) to this plan, and
+    // logs each selection argument whose stored choice has no English text.
     void BindOwners();
+    // The same binding after an edit of the steps, without the log lines.
+    void RebindOwners();
     CString GetFileName() const { return m_fileName; }
     void SetFileName(const CString& name) { m_fileName = name; }
     CString GetFilePath() const { return m_filePath; }
@@ -213,6 +214,11 @@ public:
     // under the name "collection::file", replacing a file of that name. False with the translated
     // reason; a disk file that cannot be written leaves the reason empty.
     bool WriteVereRivoz(const CString& path, bool binary, bool embedded, const VereRivoz& store, CString& error) const;
+
+    // The bodies of "Put to ODBC Database" and "Get from ODBC Database" (plans/commands/DatabaseCommands.cpp):
+    // one record of the step's column arguments written to, or read from, the table of a data source.
+    int DoPutToDatabase(MPStep& step);
+    int DoGetFromDatabase(MPStep& step);
 
     // Editing (MPWrapperReferences.cpp). Empties the list and lists every reference of the plan (filter
     // -1) or those to the step filter; true when it found any.
@@ -330,7 +336,8 @@ private:
     // Moves what another plan read into this one.
     void TakeContents(MPWrapper& other);
     bool AdvanceToNextRunnable();
-    // A sub-run's end: a return step with copies of the last step's arguments goes to the caller.
+    // A sub-run's end: a return step with copies of the last step's arguments goes to the caller (a plan
+    // with steps only).
     void ReturnToCaller();
     void EndRun();
     void HaltRun();
@@ -338,8 +345,8 @@ private:
     // The job log's note of a selection argument whose stored choice has no English text.
     void LogUnmatchedChoice(const MPStep& step, int index, MPArguement& argument);
     // The step's result arrived: its pending file is embedded under its argument's value (when that still
-    // names an embedded file) and removed.
-    void FinishPendingFile(MPStep& step);
+    // names an embedded file) and removed; false when the argument cannot be read or embedding failed.
+    bool FinishPendingFile(MPStep& step);
     const std::vector<std::unique_ptr<MPFunctTreeItem>>& CatalogNodes() const;
     // The plan's catalogue made its own, for a change.
     PlanCatalog& OwnCatalog();
@@ -363,6 +370,9 @@ private:
     // The catalogue with its images, shared by every plan; a plan that changes it gets its own copy.
     std::shared_ptr<const PlanCatalog> m_catalog;
     PlanCatalog* m_ownCatalog = nullptr; // m_catalog, when it is the plan's own
+    // The switches of the conditional command groups when the catalogue was built.
+    bool m_catalogCustomer = false;
+    bool m_catalogQola = false;
 
 public:
     int m_haltMode = haltOnFailure;

@@ -29,8 +29,9 @@ bool QolaOperations(const CTDoc* document)
 
 void MPWrapper::BuildCatalog()
 {
-    const CTDoc* document = GetCurrentDoc();
-    m_catalog = PlanCatalog::Shared(CustomerOperations(), QolaOperations(document));
+    m_catalogCustomer = CustomerOperations();
+    m_catalogQola = QolaOperations(GetCurrentDoc());
+    m_catalog = PlanCatalog::Shared(m_catalogCustomer, m_catalogQola);
     m_ownCatalog = nullptr;
 }
 
@@ -43,8 +44,8 @@ const std::vector<std::unique_ptr<MPFunctTreeItem>>& MPWrapper::CatalogNodes() c
 PlanCatalog& MPWrapper::OwnCatalog()
 {
     if (!m_ownCatalog) {
-        std::shared_ptr<PlanCatalog> own = m_catalog ? PlanCatalog::Build(CustomerOperations(),
-                                                                          QolaOperations(GetCurrentDoc()))
+        // The copy holds the commands the plan's catalogue was built with, whatever the switches are now.
+        std::shared_ptr<PlanCatalog> own = m_catalog ? PlanCatalog::Build(m_catalogCustomer, m_catalogQola)
                                                      : std::make_shared<PlanCatalog>();
         m_ownCatalog = own.get();
         m_catalog = std::move(own);
@@ -118,12 +119,6 @@ int MPWrapper::GetCommandImageIndex(int id) const
             return node->m_image;
     }
     return 0;
-}
-
-bool MPWrapper::IsNewerThanCatalog(const MPStep& step) const
-{
-    const int current = GetCommandVersion(step.m_commandId);
-    return current != -100 && !KeepsSavedArguments(step.m_commandId) && step.m_catalogVersion > current;
 }
 
 void MPWrapper::GetInstrumentTypeNames(CStringArray& models, CStringArray& variants) const

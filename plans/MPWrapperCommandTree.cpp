@@ -53,13 +53,12 @@ void MPWrapper::FillCatalogTree(CTreeCtrl& tree, const CString& filter)
         const CString text = TranslateCommandName(node.m_name);
         if (!filter.IsEmpty() && node.IsCommand() && !StringHelper::WildCardTest(filter, text, TRUE, TRUE))
             continue;
+        // Under the parent node's item; a node of the top level, or one whose parent has no item (a
+        // hidden category), goes to the root. A parent comes before its children: one that does not
+        // has no item yet.
         HTREEITEM parent = TVI_ROOT;
-        if (node.m_parent >= 0) {
-            // A parent comes before its children; the children of a hidden category stay hidden.
-            if (size_t(node.m_parent) >= i || !GetCommandTreeHandle(node.m_parent))
-                continue;
+        if (node.m_parent >= 0 && size_t(node.m_parent) < i && GetCommandTreeHandle(node.m_parent))
             parent = static_cast<HTREEITEM>(GetCommandTreeHandle(node.m_parent));
-        }
         HTREEITEM item = tree.InsertItem(text, node.m_image, node.m_image, parent);
         tree.SetItemData(item, DWORD_PTR(i));
         SetCommandTreeHandle(i, item);

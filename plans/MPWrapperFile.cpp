@@ -352,6 +352,20 @@ void MPWrapper::LogUnmatchedChoice(const MPStep& step, int index, MPArguement& a
 
 void MPWrapper::BindOwners()
 {
+    RebindOwners();
+    for (int s = 0; s < GetStepCount(); ++s) {
+        MPStep& step = *GetStepAt(s);
+        for (int a = 0; a < step.GetArgumentCount(); ++a) {
+            MPArguement& argument = *step.GetArgumentAt(a);
+            auto* selection = dynamic_cast<MPSelectionArguement*>(&argument);
+            if (selection && selection->HasUnmatchedChoice())
+                LogUnmatchedChoice(step, a, argument);
+        }
+    }
+}
+
+void MPWrapper::RebindOwners()
+{
     for (int s = 0; s < GetStepCount(); ++s) {
         MPStep& step = *GetStepAt(s);
         step.SetWrapper(this);
@@ -359,8 +373,6 @@ void MPWrapper::BindOwners()
             MPArguement& argument = *step.GetArgumentAt(a);
             argument.SetWrapper(this);
             argument.SetStep(&step);
-            if (auto* selection = dynamic_cast<MPSelectionArguement*>(&argument); selection && selection->HasUnmatchedChoice())
-                LogUnmatchedChoice(step, a, argument);
             auto* list = dynamic_cast<MPArgReturnArgList*>(argument.GetOwnValue());
             for (unsigned long e = 0; list && e < list->m_entries.GetSize(); ++e) {
                 list->m_entries[e].SetWrapper(this);

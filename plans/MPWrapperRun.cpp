@@ -13,7 +13,6 @@
 #include "olmarek/packets/MPResult.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "plans/DMeasPlan.h"
-#include "plans/StepLogTally.h"
 #include "plans/arguments/MPArgReturn.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/CWinApp.h"
@@ -46,12 +45,11 @@ void MPWrapper::OnRunStepMessage()
 
 void MPWrapper::RunStep(int index)
 {
+    // An index that designates no step (an empty plan, a run moved past its last step): the run stays
+    // open and nothing happens.
     MPStep* step = GetStepAt(index);
-    if (!step) {
-        if (index == GetStepCount()) // an empty plan, or a run moved past its last step
-            EndRun();
+    if (!step)
         return;
-    }
     if (!step->m_rem) {
         if (m_runPanel && m_runPanel->m_singleStep != 1 && step->m_breakpoint && m_breakpointLatch == 0) {
             SetRunPanelState(0);
@@ -103,29 +101,25 @@ void MPWrapper::HaltRun()
 {
     m_runPanel->m_singleStep = 1;
     m_runPanel->ShowStopped();
-    // A run that an SDK client's step started waits for no operator: those runs end, that step fails.
-    for (const MPWrapper* plan = m_parent; plan; plan = plan->m_parent == plan ? nullptr : plan->m_parent) {
-        if (VXSdkInterface* sdk = plan->m_sdk) {
-            platform::EventLoop::Get().PostTask([sdk] { sdk->EndStepRuns(); });
-            return;
-        }
-    }
 }
 
 int MPWrapper::ProcessStepResult(const MPResult& result)
 {
     VXInstBase::Delay(0.0, 1);
-    if (result.GetStepIndex() != m_currentStep || !GetStepAt(result.GetStepIndex()))
+    if (!IsValidStepIndex(result.GetStepIndex()) || result.GetStepIndex() != m_currentStep)
         return 0;
     MPStep* step = GetStepAt(m_currentStep);
-    FinishPendingFile(*step);
     step->m_status = result.GetStatus();
-    if (CTApp* app = GetTheApp())
-        app->UpdateStepDebugger(*this, &m_currentStep);
+    // A step run without a run panel (an SDK client's) is not logged; the file it left is still stored
+    // in the job, before its client is answered.
+    if (!m_runPanel)
+        FinishPendingFile(*step);
     if (m_sdk)
         m_sdk->SendStepResult(result);
     if (!m_runPanel)
         return 0;
+    if (CTApp* app = GetTheApp())
+        app->UpdateStepDebugger(*this, &m_currentStep);
     LogStepResult(result, step);
     if (!AdvanceToNextRunnable()) {
         EndRun();
@@ -141,39 +135,47 @@ int MPWrapper::ProcessStepResult(const MPResult& result)
     return 1;
 }
 
-void MPWrapper::FinishPendingFile(MPStep& step)
+bool MPWrapper::FinishPendingFile(MPStep& step)
 {
     if (!m_pendingFile.IsSet())
-        return;
+        return true;
+    bool done = true;
     const int argument = m_pendingFile.GetEmbedArgument();
     auto* value = argument >= 0 ? step.GetArgumentAs<MPArgReturnString>(argument, 103, true) : nullptr;
-    if (value && IsEmbeddedFileValue(value->m_value, step.GetArgumentAt(argument)->GetMode(), true)) {
+    if (argument >= 0 && !value) {
+        done = false;
+    } else if (value && IsEmbeddedFileValue(value->m_value, step.GetArgumentAt(argument)->GetMode(), true)) {
         CString error;
         if (!EmbedFile(value->m_value, m_pendingFile.GetPath(), error)) {
+            // The step keeps its result; the operator learns that its file is not in the job.
             if (CTDoc* document = GetCurrentDoc())
                 document->ReportMPError(BKWLang.Get(error));
+            done = false;
         } else if (CTDoc* document = GetCurrentDoc()) {
             document->DeferTreeUpdate();
         }
     }
     m_pendingFile.Remove();
+    return done;
 }
 
 namespace
 {
 
 // The point watches may have pressed the instrument's measure button for their measurement mode: it is
-// released when their step ends, whatever the outcome (an instrument without its link is left alone).
-void ReleaseWatchMeasureButton(CTDoc& document, MPStep& step)
+// released when their step ends, whatever the outcome. False when argument 0 names no instrument of the
+// active collection.
+bool ReleaseWatchMeasureButton(CTDoc& document, MPStep& step)
 {
-    if (step.m_commandId != 2669 && step.m_commandId != 2670 && step.m_commandId != 2671)
-        return;
     auto* index = step.GetArgumentAs<MPArgReturnInt>(0, 100, true);
+    if (!index || index->m_value < 0)
+        return false;
     CollectionArray& database = document.GetDatabase();
-    const InstrumentRef instrument(database.GetActiveCollectionRef(), InstrumentIndex(index ? int(index->m_value) : -1));
-    if (index && index->m_value >= 0 && database.IsValidInstrumentRef(instrument) &&
-        database.GetInstrument(instrument)->IsInterfaceConnected())
-        database.GetInstrument(instrument)->HitMeasureButton(true);
+    const InstrumentRef instrument(database.GetActiveCollectionRef(), InstrumentIndex(int(index->m_value)));
+    if (!database.IsValidInstrumentRef(instrument))
+        return false;
+    database.GetInstrument(instrument)->HitMeasureButton(true);
+    return true;
 }
 
 } // namespace
@@ -184,28 +186,39 @@ bool MPWrapper::LogStepResult(const MPResult& result, MPStep*)
                          : result.GetStatus() == MPResult::kPartialSuccess ? "Partial Success"
                          : result.GetStatus() == MPResult::kFailure        ? "Failure"
                                                                         : "";
-    const MPStep* current = GetStepAt(m_currentStep);
+    MPStep* current = GetStepAt(m_currentStep);
     CString line;
     line.Format("%s %d: %s - %s", BKWLang.Get("MP Step"), int(current->m_stepIndex), current->m_title,
                 *status ? BKWLang.Get(status) : CString());
-    if (CTDoc* document = GetCurrentDoc()) {
-        if (step_log::Counts(m_fileName, int(current->m_stepIndex), current->m_title))
-            document->AddLogEntry(line, LogEntry::eStep);
-        ReleaseWatchMeasureButton(*document, *GetStepAt(m_currentStep));
+    CTDoc* document = GetCurrentDoc();
+    if (document)
+        document->AddLogEntry(line, LogEntry::eStep);
+    // The post-step actions, which finish the instrument commands.
+    switch (current->m_commandId) {
+    case 2669:
+    case 2670:
+    case 2671:
+        return document && ReleaseWatchMeasureButton(*document, *current);
+    case 2615:
+    case 3040:
+    case 2616:
+    case 3050:
+        return FinishPendingFile(*current);
+    default:
+        return true;
     }
-    return true;
 }
 
 void MPWrapper::Finish(bool returnToCaller)
 {
-    if (returnToCaller && !IsCurrentMP() && m_parent && m_parent != this)
+    // A sub-plan without steps returns nothing to its caller.
+    if (returnToCaller && !IsCurrentMP() && GetStepCount() > 0 && m_parent && m_parent != this)
         ReturnToCaller();
     for (int i = 0; i < GetStepCount(); ++i)
         GetStepAt(i)->m_suppressed = 1;
     CloseWindows();
     CloseRunPanel();
     if (IsCurrentMP()) {
-        step_log::EndRun(GetCurrentDoc());
         if (CTApp* app = GetTheApp()) {
             app->SetLastPlanEnd(GetRunEnd());
             app->SetCurrentMP(nullptr);
@@ -220,14 +233,15 @@ void MPWrapper::Finish(bool returnToCaller)
 
 void MPWrapper::ReturnToCaller()
 {
+    const MPStep* last = GetStepAt(GetStepCount() - 1);
+    if (!last)
+        return;
     auto* returnStep = new MPStep(m_parent);
-    if (const MPStep* last = GetStepAt(GetStepCount() - 1)) {
-        for (int i = 0; i < last->GetArgumentCount(); ++i) {
-            MPArguement* copy = last->GetArgumentAt(i)->Clone();
-            copy->SetWrapper(m_parent);
-            copy->SetStep(returnStep);
-            returnStep->AddArgument(copy);
-        }
+    for (int i = 0; i < last->GetArgumentCount(); ++i) {
+        MPArguement* copy = last->GetArgumentAt(i)->Clone();
+        copy->SetWrapper(m_parent);
+        copy->SetStep(returnStep);
+        returnStep->AddArgument(copy);
     }
     if (CTDoc* document = GetCurrentDoc())
         document->ReturnFromSubroutine(returnStep);

@@ -37,6 +37,8 @@ void QuickMP::Serialize(CArchive& ar)
     ar >> version >> m_nKind >> m_strCollection >> m_strPlanName >> m_strFilePath;
     if (version != 0)
         ar >> m_strMenuText;
+    else
+        m_strMenuText.Empty(); // a record without one reads with an empty menu text
 }
 
 CString QuickMP::GetText() const
@@ -48,22 +50,23 @@ CString QuickMP::GetText() const
     return name;
 }
 
-bool QuickMP::Run() const
+void QuickMP::Run() const
 {
     CTDoc* document = GetCurrentDoc();
     if (!document)
-        return false;
-    if (m_nKind == file)
-        return document->RunMPFile(m_strFilePath, 1);
+        return;
+    if (m_nKind == file) {
+        document->RunMPFile(m_strFilePath, 1);
+        return;
+    }
     if (m_nKind != embedded)
-        return false;
+        return;
     CollectionRef collection;
     EmbeddedFileIndex plan;
     if (document->GetDatabase().FindCollection(m_strCollection, collection) &&
         document->GetDatabase().GetCollection(collection)->GetEmbeddedMPs().FindByName(m_strPlanName, plan)) {
-        return document->RunEmbeddedMP(
-            document->GetDatabase().GetCollection(collection)->GetEmbeddedMPs().GetAt(plan), 1);
+        document->RunEmbeddedMP(document->GetDatabase().GetCollection(collection)->GetEmbeddedMPs().GetAt(plan), 1);
+        return;
     }
     AfxMessageBox(BKWLang.Get("Command Line Embedded MP not found \n Include collection name (eg, a::MPName.mp)"));
-    return false;
 }

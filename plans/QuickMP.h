@@ -21,11 +21,12 @@ public:
     ~QuickMP() override = default;
     bool operator==(const QuickMP& other) const;
 
-    // Version as an int32 (1), kind, collection, plan name, file path; the menu text from version 1.
+    // Version as an int32 (1), kind, collection, plan name, file path; the menu text from version 1
+    // (an older record reads with an empty one).
     void Serialize(CArchive& ar) override;
-    // Runs the bound plan file, or the embedded plan of the named collection, on the current job;
-    // false when the plan did not start.
-    bool Run() const;
+    // Runs the bound plan file, or the embedded plan of the named collection, on the current job; a
+    // plan that starts is the application's current plan.
+    void Run() const;
     // "collection::plan" for an embedded plan, else the file path.
     CString GetText() const;
 

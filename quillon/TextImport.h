@@ -46,6 +46,8 @@ public:
     const TextImportFormat& GetCurrentFormat() const;
     // Nonzero with the index of the predefined format of that name.
     int FindFormatByName(const CString& name, int& index) const;
+    // The predefined formats the import offers, in their order.
+    const std::vector<TextImportFormat>& GetPredefinedFormats() const { return TextImportFormat::Predefined(); }
     static double MetresPerUnit(int units);
 
     const CString& GetError() const { return m_strError; }

@@ -117,6 +117,15 @@ TEST_F(HeadlessPlanRun, TheExitCodeSaysHowThePlanEnded)
     AddCommandStep(held, 1002).m_breakpoint = 1;
     SavePlan(held, plans / "breakpoint.mp");
 
+    // Runs past their last step stay open for an operator: without one they end there.
+    MPWrapper empty;
+    SavePlan(empty, plans / "empty.mp");
+    MPWrapper toTheEnd;
+    AddCommandStep(toTheEnd, 1002);
+    SetText(AddCommandStep(toTheEnd, 2940), 0, "3"); // "Jump To Step" past the last step
+    AddCommandStep(toTheEnd, 15);                    // a step that would fail
+    SavePlan(toTheEnd, plans / "jumps.mp");
+
     const struct {
         const char* file;
         int code;
@@ -126,6 +135,8 @@ TEST_F(HeadlessPlanRun, TheExitCodeSaysHowThePlanEnded)
         {"halts.mp", headless_plan::kStopped, "the plan stopped before step 2 (Make a Integer)"},
         {"breakpoint.mp", headless_plan::kStopped, "the plan stopped before step 1 (Make a Integer)"},
         {"missing.mp", headless_plan::kNotStarted, "the plan did not start."},
+        {"empty.mp", headless_plan::kCompleted, "the plan ran to its end."},
+        {"jumps.mp", headless_plan::kCompleted, "the plan ran to its end."},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(RunProgram("/MP '" + (plans / c.file) + "'"), c.code) << c.file << "\n" << Errors();
@@ -133,9 +144,9 @@ TEST_F(HeadlessPlanRun, TheExitCodeSaysHowThePlanEnded)
     }
 }
 
-// A step made for a later version of its command than this program knows is not run: the run
-// stops there with a message. A step whose stored index is not its position still gets its result.
-TEST_F(HeadlessPlanRun, AStepOfANewerCommandVersionStopsTheRunWithAMessage)
+// A step made for a later version of its command than this program knows still runs as it is, and
+// a step whose stored index is not its position still gets its result.
+TEST_F(HeadlessPlanRun, AStepOfANewerCommandVersionRunsAsItIs)
 {
     ASSERT_FALSE(BuiltProgram().empty()) << "the program is not built";
     MPWrapper newer;
@@ -143,11 +154,9 @@ TEST_F(HeadlessPlanRun, AStepOfANewerCommandVersionStopsTheRunWithAMessage)
     AddCommandStep(newer, 1002).m_catalogVersion = 7;
     AddCommandStep(newer, 1002);
     SavePlan(newer, plans / "newer.mp");
-    EXPECT_EQ(RunProgram("/MP '" + (plans / "newer.mp") + "'"), headless_plan::kStopped) << Errors();
-    EXPECT_NE(Errors().find("MP Step 1: \"Make a Integer\" (1002) was made by a newer program (command version 7; "
-                            "this program knows version 0)"),
-              std::string::npos)
-        << Errors();
+    EXPECT_EQ(RunProgram("/MP '" + (plans / "newer.mp") + "'"), headless_plan::kCompleted) << Errors();
+    EXPECT_EQ(Errors().find("newer program"), std::string::npos) << Errors();
+    EXPECT_NE(Errors().find("the plan ran to its end."), std::string::npos) << Errors();
 
     MPWrapper misnumbered;
     AddCommandStep(misnumbered, 1002);

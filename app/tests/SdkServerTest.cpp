@@ -483,7 +483,7 @@ TEST_F(SdkServer, APacketThatIsNoCommandIsLoggedAndTheNextCommandRuns)
     EXPECT_TRUE(LogHas("a VXPPForceMPTermination from 127.0.0.1 is no command and is dropped."));
 }
 
-TEST_F(SdkServer, TheStepDebuggerRecordsTheRemoteStepAndEndsItsHighlightWhenItIsAnswered)
+TEST_F(SdkServer, TheStepDebuggerRecordsTheRemoteStepAsItStartsAndEndsItsHighlightWhenItIsAnswered)
 {
     app.ShowStepDebugger();
     DMPStepDebugger* debugger = app.GetStepDebugger();
@@ -494,7 +494,9 @@ TEST_F(SdkServer, TheStepDebuggerRecordsTheRemoteStepAndEndsItsHighlightWhenItIs
     ASSERT_TRUE(PumpUntil([&] { return client.replies.size() == 1; }));
     EXPECT_EQ(debugger->GetBlockCount(), 1);
     EXPECT_EQ(debugger->GetGrid().GetValueRowCol(1, 1), "::0-Make a String");
-    EXPECT_EQ(debugger->GetGrid().GetValueRowCol(5, 6), "seen") << "the result as it stood after the run";
+    // A step without a run panel is shown as it started: its result does not refresh the debugger.
+    EXPECT_EQ(debugger->GetGrid().GetValueRowCol(3, 6), "seen");
+    EXPECT_EQ(debugger->GetGrid().GetValueRowCol(5, 6), "");
     EXPECT_EQ(debugger->GetCurrentStep(), -1);
     EXPECT_EQ(debugger->GetGrid().GetStyleRowCol(1, 1).interior.value_or(0), RGB(255, 255, 255));
 }

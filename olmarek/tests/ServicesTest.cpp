@@ -58,6 +58,27 @@ TEST_F(LanguageFile, TextsPassUnchangedUntilALanguageIsLoaded)
     EXPECT_EQ(CString("Two\nlines"), BKWLang.Get("Two\nlines"));
 }
 
+// A text as shown leads back to the English text it translates; where two texts share a translation,
+// the one the file names first; with no language, or for a text that is no translation, nothing.
+TEST_F(LanguageFile, AShownTextLeadsBackToItsEnglishText)
+{
+    CString english = "unchanged";
+    EXPECT_FALSE(BKWLang.GetEnglishFromTranslation("Ja", english));
+    ASSERT_TRUE(BKWLang.LoadLanguage(Write("Yes\tJa\nOK\tJa\nNo\tNein\nNo\tNee\nTwo\\nlines\tZwei\\nZeilen\n")));
+    EXPECT_TRUE(BKWLang.GetEnglishFromTranslation("Ja", english));
+    EXPECT_EQ(english, CString("Yes"));
+    EXPECT_TRUE(BKWLang.GetEnglishFromTranslation("Zwei\nZeilen", english));
+    EXPECT_EQ(english, CString("Two\nlines"));
+    EXPECT_TRUE(BKWLang.GetEnglishFromTranslation("Nee", english)); // the later line replaced "Nein"
+    EXPECT_EQ(english, CString("No"));
+    english = "unchanged";
+    EXPECT_FALSE(BKWLang.GetEnglishFromTranslation("Nein", english));
+    EXPECT_FALSE(BKWLang.GetEnglishFromTranslation("Yes", english));
+    EXPECT_EQ(english, CString("unchanged"));
+    BKWLang.Unload();
+    EXPECT_FALSE(BKWLang.GetEnglishFromTranslation("Ja", english));
+}
+
 TEST_F(LanguageFile, ABadFileChangesNothing)
 {
     ASSERT_TRUE(BKWLang.LoadLanguage(Write("Yes\tJa\n")));

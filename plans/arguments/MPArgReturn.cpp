@@ -147,11 +147,6 @@ void MPArgReturnVectorName::Serialize(CArchive& ar)
     m_value.Serialize(ar);
 }
 
-void MPArgReturnVectorName::SetValue(const MPArgReturn& source)
-{
-    AssignSame(*this, source);
-}
-
 MPArgReturnCollectionObjectName* MPArgReturnCollectionObjectName::Create(const CString& collection,
                                                                          const CString& object, const CString& type,
                                                                          int typeEditable)

@@ -101,7 +101,6 @@ class MPArgReturnVectorName : public MPArgReturn
     DECLARE_SERIAL(MPArgReturnVectorName)
 public:
     void Serialize(CArchive& ar) override;
-    void SetValue(const MPArgReturn& source) override;
     virtual void Assign(const MPArgReturnVectorName& other) { m_value.CopyFrom(other.m_value); }
 
     MPVectorName m_value;

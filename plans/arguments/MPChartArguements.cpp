@@ -1,14 +1,18 @@
 #include "plans/arguments/MPChartArguements.h"
 
+#include "plans/arguments/MPArgReturn.h"
+
 IMPLEMENT_SERIAL(MPChartNameArguement, MPArguement, 0)
 IMPLEMENT_SERIAL(MPChartTypeArguement, MPSelectionArguement, 0)
 IMPLEMENT_SERIAL(MPDataSetTypeArguement, MPSelectionArguement, 0)
 
 MPChartNameArguement::MPChartNameArguement()
 {
-    Retype(320, "Chart Name");
-    LimitToNames({320, 103});
+    Define(320, "Chart Name", {"Enter Value", "Reference"}, {320, 103}, new MPArgReturnString);
 }
+
+VELTRANE_NAME_ARGUMENT_BODIES(MPChartNameArguement)
+VELTRANE_NAME_ARGUMENT_CLONE(MPChartNameArguement)
 
 MPChartTypeArguement::MPChartTypeArguement()
 {

@@ -5,14 +5,12 @@
 #include "plans/arguments/MPTypedTextArguements.h"
 
 // The name of a chart of the job; it may also take a string.
-class MPChartNameArguement : public MPTypedStringArguement
+class MPChartNameArguement : public MPArguement
 {
     DECLARE_SERIAL(MPChartNameArguement)
 public:
     MPChartNameArguement();
-
-protected:
-    MPTypedStringArguement* MakeEmpty() const override { return new MPChartNameArguement; }
+    VELTRANE_NAME_ARGUMENT_OPERATIONS
 };
 
 // "Run Chart", "Individual X - Moving Range", "Bullseye Chart".

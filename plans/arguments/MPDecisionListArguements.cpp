@@ -85,11 +85,11 @@ void MPDecisionListArguement::Edit()
     if (!ModeIs("Define Values"))
         return;
     MPDecisionList working;
-    working.Assign(Own().m_value);
+    working.CopyFrom(Own().m_value);
     DMPDecisionList dialog(working, GetWrapper());
     DlgFontCode::PreModalWithFont(&dialog, DMPDecisionList::IDD);
     if (dialog.DoModal() == IDOK)
-        Own().m_value.Assign(working);
+        Own().m_value.CopyFrom(working);
 }
 
 unsigned long MPDecisionListArguement::CountEntries(MPArgReturn& value) const
@@ -123,11 +123,11 @@ void MPHTMLAssocListArguement::Edit()
     if (!ModeIs("Define Values"))
         return;
     MPHTMLAssocList working;
-    working.Assign(Own().m_value);
+    working.CopyFrom(Own().m_value);
     DMPHTMLAssocList dialog(working, GetWrapper());
     DlgFontCode::PreModalWithFont(&dialog, DMPHTMLAssocList::IDD);
     if (dialog.DoModal() == IDOK)
-        Own().m_value.Assign(working);
+        Own().m_value.CopyFrom(working);
 }
 
 unsigned long MPHTMLAssocListArguement::CountEntries(MPArgReturn& value) const

@@ -12,7 +12,7 @@ class MPArgReturnDecisionList : public MPArgReturn
     DECLARE_SERIAL(MPArgReturnDecisionList)
 public:
     void Serialize(CArchive& ar) override;
-    virtual void Assign(const MPArgReturnDecisionList& other) { m_value.Assign(other.m_value); }
+    virtual void Assign(const MPArgReturnDecisionList& other) { m_value.CopyFrom(other.m_value); }
     bool HoldsFiniteNumbers() const override { return m_value.HoldsFiniteNumbers(); }
 
     MPDecisionList m_value;
@@ -23,7 +23,7 @@ class MPArgReturnHTMLAssocList : public MPArgReturn
     DECLARE_SERIAL(MPArgReturnHTMLAssocList)
 public:
     void Serialize(CArchive& ar) override;
-    virtual void Assign(const MPArgReturnHTMLAssocList& other) { m_value.Assign(other.m_value); }
+    virtual void Assign(const MPArgReturnHTMLAssocList& other) { m_value.CopyFrom(other.m_value); }
     bool HoldsFiniteNumbers() const override { return m_value.HoldsFiniteNumbers(); }
 
     MPHTMLAssocList m_value;

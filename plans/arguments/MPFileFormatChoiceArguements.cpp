@@ -1,7 +1,8 @@
 #include "plans/arguments/MPFileFormatChoiceArguements.h"
 
 #include "document/CTDoc.h"
-#include "quillon/TextImportFormat.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "quillon/TextImport.h"
 
 IMPLEMENT_SERIAL(MPASCIIFileFormatArguement, MPSelectionArguement, 0)
 IMPLEMENT_SERIAL(MPUnitsArguement, MPSelectionArguement, 0)
@@ -9,11 +10,25 @@ IMPLEMENT_SERIAL(MPAngularUnitsArguement, MPSelectionArguement, 0)
 IMPLEMENT_SERIAL(MPExportDelimeterArguement, MPSelectionArguement, 0)
 IMPLEMENT_SERIAL(MPExportTargetNameFormatArguement, MPSelectionArguement, 0)
 
+namespace
+{
+
+// A name as the list holds it: the English text it translates, or the name itself.
+CString EnglishText(const CString& name)
+{
+    CString english = name;
+    BKWLang.GetEnglishFromTranslation(name, english);
+    return english;
+}
+
+} // namespace
+
 MPASCIIFileFormatArguement::MPASCIIFileFormatArguement()
 {
     DefineChoices(170, "File Format", {});
-    for (const TextImportFormat& format : TextImportFormat::Predefined())
-        m_choices.Add(format.m_strName);
+    const TextImport import;
+    for (const TextImportFormat& format : import.GetPredefinedFormats())
+        m_choices.Add(EnglishText(format.m_strName));
 }
 
 MPArguement* MPASCIIFileFormatArguement::Clone()
@@ -24,9 +39,9 @@ MPArguement* MPASCIIFileFormatArguement::Clone()
 MPUnitsArguement::MPUnitsArguement()
 {
     DefineChoices(175, "Units", {});
-    // The job's length-unit names in unit-code order; the table holds their English texts.
+    // The job's length-unit names in unit-code order (the table every job shares).
     for (const char* name : CTDoc::m_strUnitNames)
-        m_choices.Add(name);
+        m_choices.Add(EnglishText(name));
 }
 
 MPArguement* MPUnitsArguement::Clone()

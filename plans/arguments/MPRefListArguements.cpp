@@ -132,42 +132,46 @@ MPArguement* MPBaseList::Clone()
 
 // ---- Lists that can name a variable ----
 
-int MPVariableRefList::SetMode(int row, int column, const CString& mode, GridDialog* grid)
-{
-    m_mode = mode;
-    if (grid)
-        grid->OnGridCellToggled(row, column, mode == "Variable" ? 0 : 1);
-    return 0;
-}
+// In "Variable" the value is the plan's list variable of that name itself (none without one), and its
+// name is what the cell shows and takes.
+#define VELTRANE_VARIABLE_LIST_BODIES(Argument)                                                                        \
+    int Argument::SetMode(int row, int column, const CString& mode, GridDialog* grid)                                  \
+    {                                                                                                                  \
+        m_mode = mode;                                                                                                 \
+        if (grid)                                                                                                      \
+            grid->OnGridCellToggled(row, column, mode == "Variable" ? 0 : 1);                                          \
+        return 0;                                                                                                      \
+    }                                                                                                                  \
+    CString Argument::GetDisplayText()                                                                                 \
+    {                                                                                                                  \
+        return ModeIs("Variable") ? GetVariableName() : MPBaseList::GetDisplayText();                                  \
+    }                                                                                                                  \
+    int Argument::SetValueText(const CString& text)                                                                    \
+    {                                                                                                                  \
+        if (!ModeIs("Variable"))                                                                                       \
+            return 0;                                                                                                  \
+        SetVariableName(text);                                                                                         \
+        return 1;                                                                                                      \
+    }                                                                                                                  \
+    MPArgReturn* Argument::GetValue()                                                                                  \
+    {                                                                                                                  \
+        if (!ModeIs("Variable"))                                                                                       \
+            return MPBaseList::GetValue();                                                                             \
+        MPArgReturnArgList* list = nullptr;                                                                            \
+        return HasOwners() && m_wrapper->GetArgumentListVariable(GetVariableName(), list) ? list : nullptr;            \
+    }
 
-CString MPVariableRefList::GetDisplayText()
-{
-    return ModeIs("Variable") ? GetVariableName() : MPBaseList::GetDisplayText();
-}
+VELTRANE_VARIABLE_LIST_BODIES(MPPointNameRefListArguement)
+VELTRANE_VARIABLE_LIST_BODIES(MPCollectionObjectNameRefListArguement)
 
-int MPVariableRefList::SetValueText(const CString& text)
-{
-    if (!ModeIs("Variable"))
-        return 0;
-    SetVariableName(text);
-    return 1;
-}
-
-// In "Variable" the plan's list variable of that name itself; none without one.
-MPArgReturn* MPVariableRefList::GetValue()
-{
-    if (!ModeIs("Variable"))
-        return MPBaseList::GetValue();
-    MPArgReturnArgList* list = nullptr;
-    return HasOwners() && m_wrapper->GetArgumentListVariable(GetVariableName(), list) ? list : nullptr;
-}
+#undef VELTRANE_VARIABLE_LIST_BODIES
 
 // ---- The element classes ----
 
-MPPointNameRefListArguement::MPPointNameRefListArguement() : MPVariableRefList(143, "Point Name Ref List", {143}) {}
+MPPointNameRefListArguement::MPPointNameRefListArguement() : MPBaseList(143, "Point Name Ref List", {143}, true) {}
 
 MPCollectionObjectNameRefListArguement::MPCollectionObjectNameRefListArguement()
-    : MPVariableRefList(198, "Collection Object Name Ref List", {198})
+    : MPBaseList(198, "Collection Object Name Ref List", {198}, true)
 {
 }
 

@@ -32,19 +32,13 @@ protected:
     virtual MPBaseList* NewSame() const { return new MPBaseList; }
 };
 
-// The lists that can also name a plan variable that holds a list (mode "Variable").
-class MPVariableRefList : public MPBaseList
-{
-public:
-    MPVariableRefList(int typeCode, const char* typeName, std::initializer_list<int> acceptedTypes)
-        : MPBaseList(typeCode, typeName, acceptedTypes, true)
-    {
-    }
-    int SetMode(int row, int column, const CString& mode, GridDialog* grid) override;
-    CString GetDisplayText() override;
-    int SetValueText(const CString& text) override;
+// The operations of the two lists that can also name a plan variable that holds a list (mode
+// "Variable", whose name is typed into the cell); each declares them in its own class.
+#define VELTRANE_VARIABLE_LIST_OPERATIONS                                                                              \
+    int SetMode(int row, int column, const CString& mode, GridDialog* grid) override;                                 \
+    CString GetDisplayText() override;                                                                                 \
+    int SetValueText(const CString& text) override;                                                                    \
     MPArgReturn* GetValue() override;
-};
 
 #define VELTRANE_REF_LIST(Argument, Base)                                                                              \
     class Argument : public Base                                                                                       \
@@ -57,8 +51,20 @@ public:
         MPBaseList* NewSame() const override { return new Argument; }                                                  \
     };
 
-VELTRANE_REF_LIST(MPPointNameRefListArguement, MPVariableRefList)
-VELTRANE_REF_LIST(MPCollectionObjectNameRefListArguement, MPVariableRefList)
+#define VELTRANE_VARIABLE_REF_LIST(Argument)                                                                           \
+    class Argument : public MPBaseList                                                                                 \
+    {                                                                                                                  \
+        DECLARE_SERIAL(Argument)                                                                                       \
+    public:                                                                                                            \
+        Argument();                                                                                                    \
+        VELTRANE_VARIABLE_LIST_OPERATIONS                                                                              \
+                                                                                                                       \
+    protected:                                                                                                         \
+        MPBaseList* NewSame() const override { return new Argument; }                                                  \
+    };
+
+VELTRANE_VARIABLE_REF_LIST(MPPointNameRefListArguement)
+VELTRANE_VARIABLE_REF_LIST(MPCollectionObjectNameRefListArguement)
 VELTRANE_REF_LIST(MPObjectNameRefListArguement, MPBaseList)
 VELTRANE_REF_LIST(MPGroupNameRefListArguement, MPBaseList)
 VELTRANE_REF_LIST(MPStringRefListArguement, MPBaseList)
@@ -68,6 +74,8 @@ VELTRANE_REF_LIST(MPCollectionVectorGroupNameRefListArguement, MPBaseList)
 VELTRANE_REF_LIST(MPCollectionFrameNameRefListArguement, MPBaseList)
 
 #undef VELTRANE_REF_LIST
+#undef VELTRANE_VARIABLE_REF_LIST
+#undef VELTRANE_VARIABLE_LIST_OPERATIONS
 
 // Instruments by collection and id (the object part holds the id). The list may also refer to an
 // instrument id list, whose integers become its entries.

@@ -212,13 +212,6 @@ MPGeometryTypeArguement::MPGeometryTypeArguement()
     DefineChoices(215, "Geometry Type", {"Line", "Plane", "Circle", "Sphere", "Cylinder", "Cone", "Paraboloid"});
 }
 
-void MPGeometryTypeArguement::Serialize(CArchive& ar)
-{
-    MPSelectionArguement::Serialize(ar);
-    if (!ar.IsStoring())
-        RenameStoredMode("Enter Value", "Pick");
-}
-
 MPArguement* MPGeometryTypeArguement::Clone()
 {
     return CloneInto(new MPGeometryTypeArguement);

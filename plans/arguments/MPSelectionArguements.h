@@ -128,8 +128,6 @@ class MPGeometryTypeArguement : public MPSelectionArguement
     DECLARE_SERIAL(MPGeometryTypeArguement)
 public:
     MPGeometryTypeArguement();
-    // Plans saved when the type was typed in hold the mode "Enter Value".
-    void Serialize(CArchive& ar) override;
     MPArguement* Clone() override;
 };
 

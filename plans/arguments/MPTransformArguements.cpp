@@ -11,33 +11,22 @@ IMPLEMENT_SERIAL(MPWorldTransformOperatorArguement, MPArguement, 0)
 namespace
 {
 
-// The translation and the fixed X, Y, Z angles of a rigid transform. A zero shows without a sign.
-void MotionNumbers(const Transform& rigid, Vector& t, Vector& r)
+// "x y z - rx ry rz": the translation and the fixed X, Y, Z angles of the transform.
+CString MotionText(const Transform& motion)
 {
-    t = rigid.GetTranslation() + Vector(0, 0, 0);
-    rigid.GetRotation(r);
-    r = r + Vector(0, 0, 0);
-}
-
-// "x y z - rx ry rz" of a rigid transform.
-CString MotionText(const Transform& rigid)
-{
-    Vector t, r;
-    MotionNumbers(rigid, t, r);
+    const Vector t = motion.GetTranslation();
+    Vector r;
+    motion.GetRotation(r);
     CString text;
     text.Format("%f %f %f - %f %f %f", t.x, t.y, t.z, r.x, r.y, r.z);
     return text;
 }
 
-// The angles are those of the rotation without the scale.
+// The same followed by " - S=" and the scale factor.
 CString OperatorText(const ScalingTransform& motion)
 {
-    ScalingTransform rigid(motion);
-    const double scale = rigid.RemoveScale();
-    Vector t, r;
-    MotionNumbers(rigid, t, r);
     CString text;
-    text.Format("%f %f %f - %f %f %f - S=%f", t.x, t.y, t.z, r.x, r.y, r.z, scale);
+    text.Format("%s - S=%f", MotionText(motion).GetString(), motion.GetScale());
     return text;
 }
 

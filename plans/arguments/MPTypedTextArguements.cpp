@@ -10,84 +10,63 @@ IMPLEMENT_SERIAL(MPCollectionNameArguement, MPArguement, 0)
 IMPLEMENT_SERIAL(MPObjectNameArguement, MPArguement, 0)
 IMPLEMENT_SERIAL(MPGroupNameArguement, MPArguement, 0)
 
+MPFrameNameArguement::MPFrameNameArguement()
+{
+    Define(150, "Frame Name", {"Enter Value", "Reference"}, {150, 103}, new MPArgReturnString);
+}
+
+MPPerimeterNameArguement::MPPerimeterNameArguement()
+{
+    Define(115, "Perimeter Name", {"Enter Value", "Reference"}, {115, 103}, new MPArgReturnString);
+}
+
 MPViewNameArguement::MPViewNameArguement()
 {
-    Retype(160, "View Name");
-    m_allowedModes.RemoveAll();
-    for (const char* mode : {"Enter View Name", "Reference"})
-        m_allowedModes.Add(mode);
-    m_acceptedTypes.RemoveAll();
-    for (WORD type : {160, 103})
-        m_acceptedTypes.Add(type);
+    Define(160, "View Name", {"Enter View Name", "Reference"}, {160, 103}, new MPArgReturnString);
 }
 
-MPTypedStringArguement::MPTypedStringArguement()
+MPCloudNameArguement::MPCloudNameArguement()
 {
-    Define(0, "", {}, {}, new MPArgReturnString);
+    Define(147, "Cloud Name", {"Enter Value", "Reference"}, {147, 103}, new MPArgReturnString);
 }
 
-MPArgReturnString& MPTypedStringArguement::Own() const
+MPCollectionNameArguement::MPCollectionNameArguement()
 {
-    return *static_cast<MPArgReturnString*>(m_value);
-}
-
-CString MPTypedStringArguement::GetDisplayText()
-{
-    return ModeIs("Reference") ? GetReferenceText() : Own().m_value;
-}
-
-CString MPTypedStringArguement::GetValueText()
-{
-    auto* value = ValueAs<MPArgReturnString>(GetValue());
-    return value ? value->m_value : CString();
-}
-
-int MPTypedStringArguement::SetValueText(const CString& text)
-{
-    Own().m_value = text;
-    return 1;
-}
-
-void MPTypedStringArguement::Retype(int typeCode, const CString& typeName)
-{
-    m_typeCode = typeCode;
-    m_typeName = typeName;
-}
-
-MPArguement* MPTypedStringArguement::Clone()
-{
-    MPTypedStringArguement* copy = MakeEmpty();
-    copy->CopyDefinition(*this);
-    if (auto* value = ValueAs<MPArgReturnString>(GetValue()))
-        copy->Own().m_value = value->m_value;
-    return copy;
-}
-
-void MPTypedStringArguement::LimitToNames(std::initializer_list<WORD> acceptedTypes)
-{
-    m_allowedModes.RemoveAll();
-    for (const char* mode : {"Enter Value", "Reference"})
-        m_allowedModes.Add(mode);
-    m_acceptedTypes.RemoveAll();
-    for (WORD type : acceptedTypes)
-        m_acceptedTypes.Add(type);
-}
-
-MPArguement* MPObjectNameArguement::Clone()
-{
-    MPArguement* copy = MPTypedStringArguement::Clone();
-    copy->CopyOwners(*this);
-    return copy;
+    Define(139, "Collection Name", {"Enter Value", "Reference"}, {139, 103}, new MPArgReturnString);
 }
 
 MPObjectNameArguement::MPObjectNameArguement()
 {
-    Retype(144, "Object Name");
-    LimitToNames({144, 103, 150, 320, 140, 138});
+    Define(144, "Object Name", {"Enter Value", "Reference"}, {144, 103, 150, 320, 140, 138}, new MPArgReturnString);
 }
 
 MPGroupNameArguement::MPGroupNameArguement()
 {
-    Retype(140, "Group Name");
-    LimitToNames({140, 103});
+    Define(140, "Group Name", {"Enter Value", "Reference"}, {140, 103}, new MPArgReturnString);
+}
+
+VELTRANE_NAME_ARGUMENT_BODIES(MPFrameNameArguement)
+VELTRANE_NAME_ARGUMENT_BODIES(MPPerimeterNameArguement)
+VELTRANE_NAME_ARGUMENT_BODIES(MPViewNameArguement)
+VELTRANE_NAME_ARGUMENT_BODIES(MPCloudNameArguement)
+VELTRANE_NAME_ARGUMENT_BODIES(MPCollectionNameArguement)
+VELTRANE_NAME_ARGUMENT_BODIES(MPObjectNameArguement)
+VELTRANE_NAME_ARGUMENT_BODIES(MPGroupNameArguement)
+
+VELTRANE_NAME_ARGUMENT_CLONE(MPFrameNameArguement)
+VELTRANE_NAME_ARGUMENT_CLONE(MPPerimeterNameArguement)
+VELTRANE_NAME_ARGUMENT_CLONE(MPViewNameArguement)
+VELTRANE_NAME_ARGUMENT_CLONE(MPCloudNameArguement)
+VELTRANE_NAME_ARGUMENT_CLONE(MPCollectionNameArguement)
+VELTRANE_NAME_ARGUMENT_CLONE(MPGroupNameArguement)
+
+// The object name's copy also keeps the plan and step it belongs to.
+MPArguement* MPObjectNameArguement::Clone()
+{
+    auto* copy = new MPObjectNameArguement;
+    copy->CopyDefinition(*this);
+    if (auto* value = ValueAs<MPArgReturnString>(GetValue()))
+        static_cast<MPArgReturnString*>(copy->GetOwnValue())->m_value = value->m_value;
+    copy->CopyOwners(*this);
+    return copy;
 }

@@ -1,120 +1,106 @@
 #pragma once
 // Arguments that hold a plain text under a type of their own: a frame, perimeter, view, cloud, collection,
-// object or group name.
+// object or group name (the chart and vector group names beside their commands' other arguments).
+// Each derives from MPArguement; the text is stored unchanged, typed in the first mode or taken from a
+// reference.
 #include "plans/arguments/MPArguement.h"
 
-#include <initializer_list>
-
-class MPArgReturnString;
-
-// A text argument of a fixed type code and type name: typed in its first mode, or taken from a reference.
-class MPTypedStringArguement : public MPArguement
-{
-public:
-    MPTypedStringArguement();
-    CString GetDisplayText() override;
-    CString GetValueText() override;
-    // Stores the text unchanged; always true.
-    int SetValueText(const CString& text) override;
+// The overrides every name argument declares: the display text (the reference text in "Reference",
+// else the own text), the value text (the text the value in use holds), the typed text (stored
+// unchanged; always 1) and the copy (same class and definition, the text of the value in use).
+#define VELTRANE_NAME_ARGUMENT_OPERATIONS                                                                   \
+    CString GetDisplayText() override;                                                                     \
+    CString GetValueText() override;                                                                       \
+    int SetValueText(const CString& text) override;                                                        \
     MPArguement* Clone() override;
-    MPArgReturnString& Own() const;
 
-protected:
-    void Retype(int typeCode, const CString& typeName);
-    // Only "Enter Value" and "Reference", from arguments of the given types.
-    void LimitToNames(std::initializer_list<WORD> acceptedTypes);
-    virtual MPTypedStringArguement* MakeEmpty() const = 0;
-};
-
-class MPFrameNameArguement : public MPTypedStringArguement
+class MPFrameNameArguement : public MPArguement
 {
     DECLARE_SERIAL(MPFrameNameArguement)
 public:
-    MPFrameNameArguement()
-    {
-        Retype(150, "Frame Name");
-        LimitToNames({150, 103});
-    }
-
-protected:
-    MPTypedStringArguement* MakeEmpty() const override { return new MPFrameNameArguement; }
+    MPFrameNameArguement();
+    VELTRANE_NAME_ARGUMENT_OPERATIONS
 };
 
 // The name of a scan perimeter, read as a text.
-class MPPerimeterNameArguement : public MPTypedStringArguement
+class MPPerimeterNameArguement : public MPArguement
 {
     DECLARE_SERIAL(MPPerimeterNameArguement)
 public:
-    MPPerimeterNameArguement()
-    {
-        Retype(115, "Perimeter Name");
-        LimitToNames({115, 103});
-    }
-
-protected:
-    MPTypedStringArguement* MakeEmpty() const override { return new MPPerimeterNameArguement; }
+    MPPerimeterNameArguement();
+    VELTRANE_NAME_ARGUMENT_OPERATIONS
 };
 
 // The name of a stored view of the job, read as a text.
-class MPViewNameArguement : public MPTypedStringArguement
+class MPViewNameArguement : public MPArguement
 {
     DECLARE_SERIAL(MPViewNameArguement)
 public:
     MPViewNameArguement();
-
-protected:
-    MPTypedStringArguement* MakeEmpty() const override { return new MPViewNameArguement; }
+    VELTRANE_NAME_ARGUMENT_OPERATIONS
 };
 
 // The name of a point cloud, read as a text.
-class MPCloudNameArguement : public MPTypedStringArguement
+class MPCloudNameArguement : public MPArguement
 {
     DECLARE_SERIAL(MPCloudNameArguement)
 public:
-    MPCloudNameArguement()
-    {
-        Retype(147, "Cloud Name");
-        LimitToNames({147, 103});
-    }
-
-protected:
-    MPTypedStringArguement* MakeEmpty() const override { return new MPCloudNameArguement; }
+    MPCloudNameArguement();
+    VELTRANE_NAME_ARGUMENT_OPERATIONS
 };
 
-class MPCollectionNameArguement : public MPTypedStringArguement
+class MPCollectionNameArguement : public MPArguement
 {
     DECLARE_SERIAL(MPCollectionNameArguement)
 public:
-    MPCollectionNameArguement()
-    {
-        Retype(139, "Collection Name");
-        LimitToNames({139, 103});
-    }
-
-protected:
-    MPTypedStringArguement* MakeEmpty() const override { return new MPCollectionNameArguement; }
+    MPCollectionNameArguement();
+    VELTRANE_NAME_ARGUMENT_OPERATIONS
 };
 
 // The name of an object; it may also take a frame, chart, group or vector group name. Its copies keep
 // the plan and step it belongs to.
-class MPObjectNameArguement : public MPTypedStringArguement
+class MPObjectNameArguement : public MPArguement
 {
     DECLARE_SERIAL(MPObjectNameArguement)
 public:
     MPObjectNameArguement();
-    MPArguement* Clone() override;
-
-protected:
-    MPTypedStringArguement* MakeEmpty() const override { return new MPObjectNameArguement; }
+    VELTRANE_NAME_ARGUMENT_OPERATIONS
 };
 
 // The name of a point group.
-class MPGroupNameArguement : public MPTypedStringArguement
+class MPGroupNameArguement : public MPArguement
 {
     DECLARE_SERIAL(MPGroupNameArguement)
 public:
     MPGroupNameArguement();
-
-protected:
-    MPTypedStringArguement* MakeEmpty() const override { return new MPGroupNameArguement; }
+    VELTRANE_NAME_ARGUMENT_OPERATIONS
 };
+
+// The bodies of the operations above for a class (MPTypedTextArguements.cpp), each class's Clone made
+// by the second macro.
+#define VELTRANE_NAME_ARGUMENT_BODIES(Class)                                                                \
+    CString Class::GetDisplayText()                                                                        \
+    {                                                                                                      \
+        if (ModeIs("Reference"))                                                                           \
+            return GetReferenceText();                                                                     \
+        return static_cast<MPArgReturnString*>(m_value)->m_value;                                          \
+    }                                                                                                      \
+    CString Class::GetValueText()                                                                          \
+    {                                                                                                      \
+        auto* value = ValueAs<MPArgReturnString>(GetValue());                                              \
+        return value ? value->m_value : CString();                                                         \
+    }                                                                                                      \
+    int Class::SetValueText(const CString& text)                                                           \
+    {                                                                                                      \
+        static_cast<MPArgReturnString*>(m_value)->m_value = text;                                          \
+        return 1;                                                                                          \
+    }
+#define VELTRANE_NAME_ARGUMENT_CLONE(Class)                                                                 \
+    MPArguement* Class::Clone()                                                                            \
+    {                                                                                                      \
+        auto* copy = new Class;                                                                            \
+        copy->CopyDefinition(*this);                                                                       \
+        if (auto* value = ValueAs<MPArgReturnString>(GetValue()))                                          \
+            static_cast<MPArgReturnString*>(copy->GetOwnValue())->m_value = value->m_value;                \
+        return copy;                                                                                       \
+    }

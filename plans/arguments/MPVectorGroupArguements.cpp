@@ -1,14 +1,18 @@
 #include "plans/arguments/MPVectorGroupArguements.h"
 
+#include "plans/arguments/MPArgReturn.h"
+
 IMPLEMENT_SERIAL(MPVectorGroupNameArguement, MPArguement, 0)
 IMPLEMENT_SERIAL(MPColorRangingMethodArguement, MPSelectionArguement, 0)
 IMPLEMENT_SERIAL(MPBaseColorArguement, MPSelectionArguement, 0)
 
 MPVectorGroupNameArguement::MPVectorGroupNameArguement()
 {
-    Retype(138, "Vector Group Name");
-    LimitToNames({138, 103, 144});
+    Define(138, "Vector Group Name", {"Enter Value", "Reference"}, {138, 103, 144}, new MPArgReturnString);
 }
+
+VELTRANE_NAME_ARGUMENT_BODIES(MPVectorGroupNameArguement)
+VELTRANE_NAME_ARGUMENT_CLONE(MPVectorGroupNameArguement)
 
 MPColorRangingMethodArguement::MPColorRangingMethodArguement()
 {

@@ -5,14 +5,12 @@
 #include "plans/arguments/MPTypedTextArguements.h"
 
 // The name of a vector group; it may also take a string or an object name.
-class MPVectorGroupNameArguement : public MPTypedStringArguement
+class MPVectorGroupNameArguement : public MPArguement
 {
     DECLARE_SERIAL(MPVectorGroupNameArguement)
 public:
     MPVectorGroupNameArguement();
-
-protected:
-    MPTypedStringArguement* MakeEmpty() const override { return new MPVectorGroupNameArguement; }
+    VELTRANE_NAME_ARGUMENT_OPERATIONS
 };
 
 // How a colour scale maps values: the four ranging methods in code order.

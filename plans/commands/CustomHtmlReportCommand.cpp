@@ -139,7 +139,7 @@ int CTDoc::MPGenerateCustomHTMLReport(MPStep& step)
     if (!associations)
         return 0;
     MPHTMLAssocList keywords;
-    keywords.Assign(associations->m_value);
+    keywords.CopyFrom(associations->m_value);
 
     std::ifstream in(templateFile.GetPath().str());
     if (!in)

@@ -3,6 +3,7 @@
 #include "document/CTDoc.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "plans/MPStep.h"
+#include "plans/MPWrapper.h"
 #include "plans/arguments/MPArgReturn.h"
 #include "plans/arguments/MPInstrumentArguements.h"
 #include "plans/arguments/MPScalarArguements.h"
@@ -83,10 +84,20 @@ bool ReadTarget(CTDoc& doc, MPStep& step, CString& connection, CString& table)
     return true;
 }
 
+} // namespace
+} // namespace database_commands
+
 // "Put to ODBC Database": the columns from argument 2 on, an argument labelled "WHERE" being the
 // condition that makes the put an update.
-int PutToDatabase(CTDoc& doc, MPStep& step)
+int MPWrapper::DoPutToDatabase(MPStep& step)
 {
+    using namespace database_commands;
+    CTDoc* document = GetCurrentDoc();
+    if (!document) {
+        step.ReportFailure();
+        return 0;
+    }
+    CTDoc& doc = *document;
     if (step.GetArgumentCount() <= 2)
         return FailStep(doc, step, BKWLang.Get("No columns specified"));
     CString connection;
@@ -121,8 +132,15 @@ int PutToDatabase(CTDoc& doc, MPStep& step)
 }
 
 // "Get from ODBC Database": the first record that argument 2 selects, one column per argument from 3 on.
-int GetFromDatabase(CTDoc& doc, MPStep& step)
+int MPWrapper::DoGetFromDatabase(MPStep& step)
 {
+    using namespace database_commands;
+    CTDoc* document = GetCurrentDoc();
+    if (!document) {
+        step.ReportFailure();
+        return 0;
+    }
+    CTDoc& doc = *document;
     if (step.GetArgumentCount() <= 3)
         return FailStep(doc, step, BKWLang.Get("No columns specified"));
     CString connection;
@@ -156,8 +174,21 @@ int GetFromDatabase(CTDoc& doc, MPStep& step)
     return StepSucceeded(step);
 }
 
-const MPCommandRegistration putToDatabase(2181, &WithDocument<&PutToDatabase>);
-const MPCommandRegistration getFromDatabase(2182, &WithDocument<&GetFromDatabase>);
+namespace
+{
+
+// The body of the step's plan.
+template <int (MPWrapper::*Body)(MPStep&)> int OnThePlan(CTDoc*, MPStep& step)
+{
+    MPWrapper* plan = step.GetWrapper();
+    if (!plan) {
+        step.ReportFailure();
+        return 0;
+    }
+    return (plan->*Body)(step);
+}
+
+const MPCommandRegistration putToDatabase(2181, &OnThePlan<&MPWrapper::DoPutToDatabase>);
+const MPCommandRegistration getFromDatabase(2182, &OnThePlan<&MPWrapper::DoGetFromDatabase>);
 
 } // namespace
-} // namespace database_commands

@@ -12,10 +12,6 @@ using MPCommandBody = std::function<int(CTDoc* document, MPStep& step)>;
 // Null when no body is registered for the id.
 const MPCommandBody* FindMPCommandBody(int commandId);
 
-// Reports that the step was made for a later version of its command than this program knows, and
-// fails the step; 0.
-int FailNewerCommandVersion(CTDoc& document, MPStep& step, int knownVersion);
-
 // The numbers a body takes in its input arguments. Finite: a step whose input holds a number that is not
 // finite fails before the body runs. IEEE: the body computes plan values in IEEE doubles, NaN and the
 // infinities as they come, and writes nothing into the job (the scalar math and comparisons).

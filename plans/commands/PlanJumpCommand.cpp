@@ -1,12 +1,12 @@
 // "Jump To Other Measurement Plan": the running plan and every plan that called it end, and another
 // plan (a file, or a plan embedded in the job) starts at a given step with the run panel's stepping.
 #include "app/CTApp.h"
+#include "app/remote/VXSdkInterface.h"
 #include "document/CTDoc.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "plans/DMeasPlan.h"
 #include "plans/EmbeddedPlanLookup.h"
 #include "plans/MPWrapper.h"
-#include "plans/StepLogTally.h"
 #include "plans/arguments/MPArgReturn.h"
 #include "plans/commands/MPCommandBodies.h"
 #include "platform/loop/EventLoop.h"
@@ -29,9 +29,17 @@ void LaunchTarget(const JumpTarget& target)
     CTDoc* document = GetCurrentDoc();
     if (!app || !document)
         return;
-    step_log::KeepForJump();
-    while (MPWrapper* active = app->GetActiveMP())
-        active->EndAllRuns();
+    // A jump made during an SDK client's step ends the runs of that step first: the step fails and its
+    // client is answered, so that the server's plan is not the running plan any more.
+    if (VXSdkInterface* sdk = app->GetSdkInterface(); sdk && sdk->IsStepRunning())
+        sdk->EndStepRuns();
+    // Then every run ends, innermost first. None hands its values back: a caller given a result would
+    // go on (and a sub-plan at its end would post its own finish) while it is being ended here.
+    while (MPWrapper* active = app->GetActiveMP()) {
+        if (active->IsRemote())
+            break; // the SDK server's own plan lives as long as the server
+        active->Finish(false);
+    }
     EmbeddedFile* embedded = target.embedded ? FindEmbeddedPlan(*document, target.name) : nullptr;
     const bool started = target.embedded ? embedded && document->RunEmbeddedMP(embedded, 0)
                                          : document->RunMPFile(target.name, 0);

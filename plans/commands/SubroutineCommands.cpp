@@ -1,10 +1,8 @@
 // Plan commands of sub-plans: the calling step, and the first and last steps of a sub-plan, which
 // only mark where its inputs arrive and what it returns.
-#include "app/CTApp.h"
 #include "document/CTDoc.h"
 #include "plans/MPWrapper.h"
 #include "plans/commands/MPCommandBodies.h"
-#include "platform/loop/EventLoop.h"
 
 namespace
 {
@@ -24,20 +22,19 @@ int ReturnNow(CTDoc*, MPStep& step)
         step.ReportFailure();
         return 0;
     }
+    // A step that is the last one already holds what it returns: emptied first, it would return nothing.
     MPStep& last = *plan->GetStepAt(plan->GetStepCount() - 1);
-    last.m_arguments.DeleteAll();
-    for (int i = 0; i < step.GetArgumentCount(); ++i) {
+    if (&last != &step)
+        last.m_arguments.DeleteAll();
+    for (int i = 0; &last != &step && i < step.GetArgumentCount(); ++i) {
         MPArguement* copy = step.GetArgumentAt(i)->Clone();
         copy->SetWrapper(plan);
         copy->SetStep(&last);
         last.AddArgument(copy);
     }
+    // The run ends now, as past its last step; nothing of the plan or this step is used after.
     plan->m_currentStep = plan->GetStepCount();
-    // The plan goes once this step's body has returned, unless its run was ended meanwhile.
-    platform::EventLoop::Get().PostTask([plan] {
-        if (CTApp* app = GetTheApp(); app && app->GetActiveMP() == plan)
-            plan->Finish();
-    });
+    plan->Finish();
     return 1;
 }
 

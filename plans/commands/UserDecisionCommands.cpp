@@ -144,7 +144,7 @@ int AskUserDecisionPullDown(CTDoc*, MPStep& step)
         return 0;
     DMPUserDecisionPullDown dialog(plan, &font->m_color, &font->m_font);
     dialog.m_question = question;
-    dialog.m_answers.Assign(answers->m_value);
+    dialog.m_answers.CopyFrom(answers->m_value);
     const bool confirmed = DlgFontCode::PreModalWithFont(&dialog, DMPUserDecisionPullDown::IDD) && dialog.DoModal() == IDOK;
     if (!StillRunning(plan))
         return 0;

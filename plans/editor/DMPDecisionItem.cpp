@@ -29,7 +29,7 @@ BOOL DMPDecisionItem::OnInitDialog()
 {
     CDialog::OnInitDialog();
     BKWLang.Translate(this);
-    m_text = m_decision.m_element.GetText();
+    m_text = m_decision.m_element.GetDisplayText();
     m_jumpStep = int(m_decision.m_jumpStep);
     UpdateData(FALSE);
     return TRUE;
@@ -54,7 +54,7 @@ void DMPDecisionItem::OnReference()
     if (!PickElementReference(m_plan, m_decision.m_element, texts))
         return;
     m_decision.m_element.m_typeCode = 103;
-    m_text = m_decision.m_element.GetText();
+    m_text = m_decision.m_element.GetDisplayText();
     UpdateData(FALSE);
 }
 

@@ -47,7 +47,7 @@ void DMPDecisionList::FillList(int select)
     list.ResetContent();
     for (unsigned long i = 0; i < m_list.m_items.GetSize(); ++i) {
         CString line;
-        line.Format("%s  =  %d", m_list.m_items[i].m_element.GetText(), int(m_list.m_items[i].m_jumpStep));
+        line.Format("%s  =  %d", m_list.m_items[i].m_element.GetDisplayText(), int(m_list.m_items[i].m_jumpStep));
         list.AddString(line);
     }
     if (select >= 0 && select < list.GetCount())

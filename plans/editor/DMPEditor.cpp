@@ -542,7 +542,7 @@ bool DMPEditor::InsertCatalogStep(int index, int nodeIndex)
     if (index < 0 || index > m_plan->GetStepCount())
         index = m_plan->GetStepCount();
     m_plan->InsertStep(index, step);
-    m_plan->BindOwners();
+    m_plan->RebindOwners();
     m_copied = -1;
     m_modified = true;
     m_selected = index;
@@ -651,7 +651,7 @@ void DMPEditor::OnPasteStep()
     if (selected < 0 || !m_plan->GetStepAt(m_copied))
         return;
     m_plan->InsertStep(selected + 1, m_plan->CopyStep(m_copied));
-    m_plan->BindOwners();
+    m_plan->RebindOwners();
     m_copied = -1;
     m_selected = selected;
     m_modified = true;

@@ -31,8 +31,8 @@ BOOL DMPHTMLAssocItem::OnInitDialog()
 {
     CDialog::OnInitDialog();
     BKWLang.Translate(this);
-    m_symbol = m_association.m_name.GetText();
-    m_value = m_association.m_value.GetText();
+    m_symbol = m_association.m_name.GetDisplayText();
+    m_value = m_association.m_value.GetDisplayText();
     UpdateData(FALSE);
     return TRUE;
 }
@@ -55,7 +55,7 @@ void DMPHTMLAssocItem::OnSymbolReference()
     texts.Add(103);
     if (!PickElementReference(m_plan, m_association.m_name, texts))
         return;
-    m_symbol = m_association.m_name.GetText();
+    m_symbol = m_association.m_name.GetDisplayText();
     UpdateData(FALSE);
 }
 
@@ -64,7 +64,7 @@ void DMPHTMLAssocItem::OnValueReference()
     UpdateData(TRUE);
     if (!PickElementReference(m_plan, m_association.m_value, ValueReferenceTypes()))
         return;
-    m_value = m_association.m_value.GetText();
+    m_value = m_association.m_value.GetDisplayText();
     UpdateData(FALSE);
 }
 

@@ -47,7 +47,7 @@ void DMPHTMLAssocList::FillList(int select)
     list.ResetContent();
     for (unsigned long i = 0; i < m_list.m_items.GetSize(); ++i) {
         CString line;
-        line.Format("%s  =  %s", m_list.m_items[i].m_name.GetText(), m_list.m_items[i].m_value.GetText());
+        line.Format("%s  =  %s", m_list.m_items[i].m_name.GetDisplayText(), m_list.m_items[i].m_value.GetDisplayText());
         list.AddString(line);
     }
     if (select >= 0 && select < list.GetCount())

@@ -184,6 +184,33 @@ TEST(Arguments, ListWalksTakeTheValueOfEachEntryThatHasOne)
     EXPECT_EQ(integers[0], 4);
 }
 
+// A list given itself as the source keeps its entries and its preset: emptied first, as a copy from
+// another list is, it would have nothing left to copy.
+TEST(Arguments, AListAssignedItselfKeepsItsEntries)
+{
+    MPWrapper plan;
+    MPStep& step = AddCommandStep(plan, 1002);
+    MPArgReturnArgList list;
+    list.m_presetFlag = 1;
+    list.m_presetType = "Point Group";
+    for (const char* text : {"1.5", "2.5"}) {
+        auto* entry = new MPDoubleArguement;
+        entry->SetWrapper(&plan);
+        entry->SetStep(&step);
+        EXPECT_TRUE(entry->SetValueText(text));
+        list.m_entries.Add(entry);
+    }
+    list.Assign(list);
+    list.SetValue(list);
+    DoubleArray reals;
+    EXPECT_EQ(list.GetDoubleList(reals), 1);
+    ASSERT_EQ(reals.GetSize(), 2);
+    EXPECT_EQ(reals[0], 1.5);
+    EXPECT_EQ(reals[1], 2.5);
+    EXPECT_EQ(list.m_presetFlag, 1);
+    EXPECT_EQ(list.m_presetType, CString("Point Group"));
+}
+
 TEST(Arguments, TextArgumentsTakeReferencedListsAndObjectNamesAsText)
 {
     MPWrapper plan;

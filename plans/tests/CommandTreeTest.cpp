@@ -1,10 +1,12 @@
 // The catalogue as the editor's tree: every visible node under its category, or the commands whose
 // translated names match a pattern under the categories that hold any; and the look-ups by id and name.
 #include "RunFixture.h"
+#include "olmarek/BKWLanguageSupport.h"
 #include "plans/catalogue/MPFunctTreeItem.h"
 #include "plans/editor/DMPEditor.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/CTreeCtrl.h"
+#include "testsupport/platform/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +94,29 @@ TEST_F(CommandTree, LookUpsPassOverHiddenNodesAndCategories)
     EXPECT_EQ(plan->TranslateCommandName("Make a Double"), "Make a Double");
 }
 
+// A hidden category is not shown and its visible commands stand at the root; the filter is tested
+// against the translated names, the look-up by name against the stored ones.
+TEST_F(CommandTree, AHiddenCategorysCommandsStandAtTheRootAndTheFilterReadsTranslatedNames)
+{
+    const int hidden = plan->AddCommand(50, "Hidden Category", 0, 0, -1, 0);
+    plan->AddCommand(51, "Make a String", 0, 1, hidden, 0);
+    plan->HideCommand(50);
+    EXPECT_EQ(Fill(""), "Tools[Nested[Make a Integer;Make a Double;];];Empty;Make a String;");
+    EXPECT_EQ(Fill("*string*"), "Make a String;");
+
+    ScratchFolder folder;
+    const std::string language = folder / "language.txt";
+    ScratchFolder::Write(language, "Make a Double\tEine Zahl machen\n");
+    ASSERT_TRUE(BKWLang.LoadLanguage(language.c_str()));
+    EXPECT_EQ(Fill("*zahl*"), "Tools[Nested[Eine Zahl machen;];];");
+    EXPECT_EQ(Fill("*double*"), "");
+    int index = -1;
+    EXPECT_TRUE(plan->FindCommandByName("Make a Double", index));
+    EXPECT_EQ(index, 4);
+    EXPECT_FALSE(plan->FindCommandByName("Eine Zahl machen", index));
+    BKWLang.Unload();
+}
+
 // Plans start on the program's catalogue; a plan that fills a tree takes a copy of its own, whose
 // nodes keep the items of that tree, whatever another plan's tree shows or drops.
 class SharedCatalogue : public RunEngine
@@ -122,6 +147,33 @@ TEST_F(SharedCatalogue, EachPlanKeepsTheItemsOfItsOwnTree)
     EXPECT_EQ(first->GetCommandTreeHandle(index), root);
     EXPECT_EQ(firstTree.GetItemText(root), first->TranslateCommandName(first->GetCatalogNode(index).m_name));
     for (MPWrapper* plan : {first, second})
+        plan->GetEditor()->SendMessage(WM_COMMAND, IDCANCEL); // the editor deletes the plan
+    platform::EventLoop::Get().PumpWaiting();
+}
+
+// The plan's own copy of the catalogue, made when it first fills a tree, holds the conditional
+// commands of the moment its catalogue was built, not of the moment the copy is made.
+TEST_F(SharedCatalogue, APlansOwnCopyKeepsTheCommandsItsCatalogueWasBuiltWith)
+{
+    document.m_nPlanDialogOption = 1;
+    document.m_strPlanDialogText = "QOLA";
+    MPWrapper* qola = new MPWrapper;
+    document.m_nPlanDialogOption = 0;
+    MPWrapper* plain = new MPWrapper;
+    document.m_nPlanDialogOption = 1; // switched on again: the plain plan's copy stays without them
+    int index = -1;
+    ASSERT_TRUE(qola->FindCommandById(10210, index));
+    ASSERT_FALSE(plain->FindCommandById(10210, index));
+    for (MPWrapper* plan : {qola, plain}) {
+        ASSERT_TRUE(plan->OpenEditor());
+        CTreeCtrl tree;
+        ASSERT_TRUE(tree.Create(WS_POPUP, CRect(0, 0, 10, 10), nullptr, 1));
+        plan->FillCommandTree(tree, "Angular Point Build");
+        EXPECT_EQ(tree.GetRootItem() != nullptr, plan == qola);
+    }
+    EXPECT_TRUE(qola->FindCommandById(10210, index));
+    EXPECT_FALSE(plain->FindCommandById(10210, index));
+    for (MPWrapper* plan : {qola, plain})
         plan->GetEditor()->SendMessage(WM_COMMAND, IDCANCEL); // the editor deletes the plan
     platform::EventLoop::Get().PumpWaiting();
 }

@@ -219,10 +219,11 @@ TEST_F(StepArguments, AWorldTransformOperatorShowsItsScaleTakesNoTypedTextAndKee
 
     Transform rigid;
     rigid.SetTranslation(1, 2, 3);
-    rigid.SetRotation(0, 0, 30);
+    rigid.SetRotation(10, 20, 30);
     static_cast<MPArgReturnWorldTransformOperator*>(step.GetArgumentAt(0)->GetOwnValue())->m_value =
         ScalingTransform(rigid, 2.5);
-    const CString shown = "1.000000 2.000000 3.000000 - 0.000000 0.000000 30.000000 - S=2.500000";
+    // The angles of the scaled motion are those of its rotation.
+    const CString shown = "1.000000 2.000000 3.000000 - 10.000000 20.000000 30.000000 - S=2.500000";
     EXPECT_EQ(step.GetArgumentAt(0)->GetValueText(), shown);
     std::unique_ptr<MPArguement> copy(step.GetArgumentAt(0)->Clone());
     EXPECT_EQ(copy->GetDisplayText(), shown);
@@ -289,12 +290,14 @@ TEST_F(StepArguments, AGeometryTypeIsPickedFromItsSevenKinds)
     EXPECT_TRUE(grid.OnValueChosen(0, "Cone"));
     EXPECT_EQ(Row(0).value, CString("Cone"));
 
-    // A plan saved while the type was typed in keeps its text and gets the mode "Pick".
+    // A stored mode is read as it was stored, as for every enumeration: a mode other than "Pick" gives a
+    // cell that is not typed into, and the text stays.
     fit.GetArgumentAt(0)->SetMode(0, 0, "Enter Value", nullptr);
     auto read = SaveAndRead(editor->GetPlan());
     MPArguement& type = *read->GetStepAt(0)->GetArgumentAt(0);
-    EXPECT_EQ(type.GetMode(), CString("Pick"));
+    EXPECT_EQ(type.GetMode(), CString("Enter Value"));
     EXPECT_EQ(type.GetValueText(), CString("Cone"));
+    EXPECT_EQ(type.GetDisplayText(), CString("Cone"));
 }
 
 TEST_F(StepArguments, SdkClientsSendAndReadVectorsAsThreeItems)

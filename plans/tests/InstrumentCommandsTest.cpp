@@ -141,6 +141,9 @@ TEST_F(InstrumentCommands, HeadlessStepsThatWaitOnAnInstrumentWithoutItsLinkFail
         if (s.command == 2665)
             AddListEntry<MPCollectionObjectNameArguement>(step, 3, "::Noms");
     }
+    // The watch's post-step action still sends the measure button's release to the instrument, whose
+    // link tells once more that it is down.
+    ui.AnswerMessageBox(IDOK, "QuickSocket is not active.");
     ASSERT_TRUE(RunPlan(plan));
     for (int i = 0; i < int(std::size(steps)); ++i)
         EXPECT_EQ(Status(plan, i), MPResult::kFailure) << steps[i].command;

@@ -155,12 +155,12 @@ TEST(NameArguments, AVectorNameKeepsItsThreeNamesInThePlanFileAndInItsCopy)
     EXPECT_EQ(value->m_value.m_group, CString("Devs"));
     EXPECT_EQ(value->m_value.m_vector, CString("V1"));
 
+    // A vector name takes no value through SetValue (the catalogue gives it no default); Assign copies.
     MPArgReturnVectorName copy;
     copy.SetValue(*value);
+    EXPECT_EQ(copy.m_value.GetFullName(), CString("::::"));
+    copy.Assign(*value);
     EXPECT_EQ(copy.m_value.GetFullName(), CString("Part::Devs::V1"));
-    MPArgReturnInt other;
-    copy.SetValue(other);
-    EXPECT_EQ(copy.m_value.GetFullName(), CString("Part::Devs::V1")) << "a value of another class changes nothing";
 }
 
 // The plain names: one typed mode and "Reference", to texts and to their own kind (and a few related kinds).

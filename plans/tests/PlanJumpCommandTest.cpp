@@ -1,6 +1,7 @@
 // The editor's structure check of sub-plans, and "Jump To Other Measurement Plan": the running plans
 // end and the target starts at its step, or the step fails with its message.
 #include "RunFixture.h"
+#include "app/remote/VXSdkInterface.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/items/CollectionEmbeddedMPs.h"
@@ -192,6 +193,65 @@ TEST_F(PlanJump, AJumpInsideASubroutineEndsItAndItsCaller)
     EXPECT_EQ(app.GetActiveMP(), target);
     EXPECT_EQ(target->m_parent, target); // a top-level run: no caller is left
     EXPECT_EQ(target->m_currentStep, 2);
+    target->EndAllRuns();
+}
+
+// While an SDK client's step runs, the server's plan holds the running-plan pointer. A jump whose runs
+// end then does not spin on that plan, which lives as long as the server: the target still starts.
+TEST_F(PlanJump, AJumpWhileAnSdkStepHoldsTheRunningPlanStillStartsItsTarget)
+{
+    SaveTarget("target.mp");
+    MPWrapper* jumper = &NewJumper("./target.mp", 1);
+    jumper->Run(0);
+    jumper->GetRunPanel()->SendMessage(WM_COMMAND, IDC_MP_SINGLE_STEP);
+    ASSERT_TRUE(RunUntilCurrentStops());
+    ASSERT_EQ(jumper->m_currentStep, 1);
+    jumper->OnRunStepMessage(); // the jump: the runs end once its body has returned
+    VXSdkInterface sdk;
+    MPWrapper remote(&sdk);
+    app.SetSdkMP(&remote);
+    auto targetIsCurrent = [&] { return app.GetCurrentMP() && app.GetCurrentMP()->GetFileName() == CString("target.mp"); };
+    for (int turn = 0; turn < 1000 && !targetIsCurrent(); ++turn)
+        platform::EventLoop::Get().PumpWaiting();
+    ASSERT_TRUE(targetIsCurrent());
+    app.GetCurrentMP()->EndAllRuns();
+    app.SetSdkMP(nullptr);
+    jumper->Finish(false); // left to its operator
+}
+
+// A jump two sub-plans deep, whose calling steps are the last steps of their plans: every run ends and
+// the target starts. Had an ended sub-plan handed its values to its caller, that caller would end its
+// own run at its last step and post its finish, to run after the jump has deleted it.
+TEST_F(PlanJump, AJumpTwoSubPlansDeepEndsEveryRunAndStartsTheTarget)
+{
+    SaveTarget("target.mp");
+    {
+        MPWrapper inner;
+        AddCommandStep(inner, 1801);
+        MPStep& jump = AddCommandStep(inner, 2941);
+        SetText(jump, 0, (folder / "target.mp").c_str());
+        SetText(jump, 1, "0");
+        AddCommandStep(inner, 1802).GetArgumentAt(0)->SetChoice("Success");
+        ASSERT_TRUE(inner.SaveToFile((folder / "inner.mp").c_str()));
+        MPWrapper middle; // its calling step is its last
+        AddCommandStep(middle, 1801);
+        SetText(AddCommandStep(middle, 1803), 0, (folder / "inner.mp").c_str());
+        ASSERT_TRUE(middle.SaveToFile((folder / "middle.mp").c_str()));
+    }
+    MPWrapper& caller = NewCurrentPlan();
+    caller.SetPlanFolder(folder.path().c_str());
+    SetText(AddCommandStep(caller, 1803), 0, "./middle.mp");
+    caller.Run(1);
+    ASSERT_TRUE(RunUntilCurrentStops());
+    for (int i = 0; i < 20; ++i)
+        platform::EventLoop::Get().PumpWaiting();
+
+    MPWrapper* target = app.GetCurrentMP();
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->GetFileName(), CString("target.mp"));
+    EXPECT_EQ(app.GetActiveMP(), target);
+    EXPECT_EQ(target->m_parent, target);
+    EXPECT_EQ(target->m_currentStep, 2); // held by the breakpoint
     target->EndAllRuns();
 }
 

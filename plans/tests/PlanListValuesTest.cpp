@@ -92,7 +92,12 @@ TEST(PlanListValues, RecordsAreWrittenInTheirStoredLayout)
     element.m_referenceFlag = 1;
     element.m_referenceStep = 3;
     element.m_referenceArgument = 1;
+    element.m_secondText = "second"; // neither stored nor copied
     EXPECT_EQ(Store(element), Golden().Byte(0).Int(101).Int(7).Double(2.5).String("x").Int(1).Int(3).Int(1).bytes());
+    ListElement copy;
+    copy.CopyFrom(element);
+    EXPECT_EQ(copy.m_secondText, CString());
+    EXPECT_EQ(copy.GetDisplayText(), element.GetDisplayText());
 
     MPDecision decision;
     decision.m_element.SetText("Yes");
@@ -268,7 +273,7 @@ TEST(PlanListValues, ElementsShowTheirValueOrTheirReference)
         element.m_referenceFlag = c.reference;
         element.m_referenceStep = 3;
         element.m_referenceArgument = 1;
-        EXPECT_EQ(element.GetText(), CString(c.text)) << c.type;
+        EXPECT_EQ(element.GetDisplayText(), CString(c.text)) << c.type;
     }
     SetCurrentDoc(nullptr);
 }
@@ -433,7 +438,7 @@ TEST(PlanListArguments, DecisionsAreEditedInTheirDialogAndKeptOnlyOnOk)
         UserActions::Click(dialog, IDOK);
     });
     argument.Edit();
-    EXPECT_EQ(argument.Own().m_value.m_items[1].m_element.GetText(), CString("Plain"));
+    EXPECT_EQ(argument.Own().m_value.m_items[1].m_element.GetDisplayText(), CString("Plain"));
     EXPECT_EQ(argument.Own().m_value.m_items[1].m_jumpStep, 2);
 }
 

@@ -1,7 +1,6 @@
 // A plan with a loop, a counter and conditional jumps, stored in a plan file and run from it to its
 // end; and a plan that jumps for ever, stopped from its run panel.
 #include "RunFixture.h"
-#include "plans/StepLogTally.h"
 #include "plans/arguments/MPArgReturn.h"
 #include "res/resource.h"
 #include "testsupport/platform/ScratchFolder.h"
@@ -141,9 +140,8 @@ TEST_F(PlanLoops, APlanThatJumpsForEverCanBePausedAndEndedFromItsPanel)
     EXPECT_EQ(app.GetLastPlanEnd(), PlanEnd::endedEarly);
 }
 
-// A long loop logs each step's first results, then only counts them: the log stays bounded, and the
-// count is logged when the run ends.
-TEST_F(PlanLoops, ALongLoopLogsItsStepsFirstResultsAndCountsTheRest)
+// Every result of a looping step is logged, one line each with code 50, however long the loop runs.
+TEST_F(PlanLoops, ALongLoopLogsEveryResultOfItsSteps)
 {
     MPWrapper& plan = NewCurrentPlan();
     SetText(AddCommandStep(plan, 2932), 0, "0");
@@ -159,16 +157,12 @@ TEST_F(PlanLoops, ALongLoopLogsItsStepsFirstResultsAndCountsTheRest)
     for (int i = 0; i < 5; ++i)
         loop.PumpWaiting();
     const LONG increments = count();
-    EXPECT_EQ(Count(Log(50), "Increment Counter - Successful"), int(step_log::kLoggedResults));
 
     plan.Finish();
     const std::vector<std::string> lines = Log(50);
-    EXPECT_EQ(Count(lines, "Increment Counter - Successful"), int(step_log::kLoggedResults));
-    EXPECT_EQ(Count(lines, "Increment Counter - results not logged one by one: " +
-                               std::to_string(increments - step_log::kLoggedResults)),
-              1)
-        << lines.back();
-    EXPECT_LE(lines.size(), size_t(2 * step_log::kLoggedResults + 2));
+    EXPECT_EQ(Count(lines, "MP Step 1: Increment Counter - Successful"), int(increments));
+    EXPECT_EQ(Count(lines, "MP Step 0: Create Counter - Successful"), 1);
+    EXPECT_EQ(lines.size(), size_t(increments) + 1); // the jumps log nothing
 }
 
 // A sub-plan: define inputs, the given flow step, a step that fails (and would halt the sub-run), then
@@ -185,25 +179,52 @@ void SaveSubPlan(const std::string& path, int flowCommand, const char* target)
     ASSERT_TRUE(sub.SaveToFile(path.c_str()));
 }
 
-TEST_F(PlanLoops, ExitAndAJumpToTheEndLeaveASubPlanForItsCaller)
+// "Exit Measurement Plan" ends the sub-run at once and hands its values to the caller; a jump to the end
+// moves the sub-run past its last step, where it stays open: its caller waits until the sub-run is ended.
+TEST_F(PlanLoops, ExitEndsASubPlanForItsCallerAndAJumpToTheEndLeavesItOpen)
 {
-    const struct {
-        int command;
-        const char* target;
-    } cases[] = {{2010, nullptr}, {2940, "4"}};
-    for (const auto& c : cases) {
-        SaveSubPlan(folder / "sub.mp", c.command, c.target);
-        MPWrapper& caller = NewCurrentPlan();
-        caller.SetPlanFolder(folder.path().c_str());
-        SetText(AddCommandStep(caller, 1803), 0, "./sub.mp");
-        AddCommandStep(caller, 1002).m_breakpoint = 1;
-        caller.Run(1);
-        ASSERT_TRUE(RunUntilStopped(caller)) << c.command;
-        ASSERT_EQ(app.GetActiveMP(), &caller) << c.command; // the sub-run has ended
-        EXPECT_EQ(caller.GetStepAt(0)->m_status, 2) << c.command;
-        EXPECT_EQ(caller.m_currentStep, 1) << c.command;
-        caller.Finish();
-    }
+    SaveSubPlan(folder / "exit.mp", 2010, nullptr);
+    MPWrapper& caller = NewCurrentPlan();
+    caller.SetPlanFolder(folder.path().c_str());
+    SetText(AddCommandStep(caller, 1803), 0, "./exit.mp");
+    AddCommandStep(caller, 1002).m_breakpoint = 1;
+    caller.Run(1);
+    ASSERT_TRUE(RunUntilStopped(caller));
+    ASSERT_EQ(app.GetActiveMP(), &caller); // the sub-run has ended
+    EXPECT_EQ(caller.GetStepAt(0)->m_status, 2);
+    EXPECT_EQ(caller.m_currentStep, 1);
+    caller.Finish();
+
+    SaveSubPlan(folder / "jump.mp", 2940, "4");
+    MPWrapper& waiting = NewCurrentPlan();
+    waiting.SetPlanFolder(folder.path().c_str());
+    SetText(AddCommandStep(waiting, 1803), 0, "./jump.mp");
+    AddCommandStep(waiting, 1002);
+    waiting.Run(1);
+    auto subRunPastItsEnd = [&] {
+        const MPWrapper* active = app.GetActiveMP();
+        return active && active != &waiting && active->m_currentStep == 4;
+    };
+    for (int turn = 0; turn < 10000 && !subRunPastItsEnd(); ++turn)
+        platform::EventLoop::Get().PumpWaiting();
+    ASSERT_TRUE(subRunPastItsEnd());
+    for (int i = 0; i < 20; ++i)
+        platform::EventLoop::Get().PumpWaiting();
+    MPWrapper* sub = app.GetActiveMP();
+    EXPECT_EQ(sub->m_currentStep, 4); // nothing more runs, and the run stays open
+    EXPECT_EQ(sub->GetStepAt(2)->m_status, 0); // the failing step was jumped over
+    EXPECT_EQ(waiting.GetStepAt(0)->m_status, 0);
+    EXPECT_EQ(waiting.m_currentStep, 0);
+
+    // Ended from its panel, it hands its last step's values back and the caller goes on.
+    const int calls = Count(Log(50), "MP Step 0: Run Subroutine - Successful"); // the first caller's
+    ui.AnswerMessageBox(IDYES, "exit the measurement plan");
+    sub->GetRunPanel()->SendMessage(WM_COMMAND, IDC_MP_DONE);
+    for (int turn = 0; turn < 10000 && app.GetCurrentMP(); ++turn)
+        platform::EventLoop::Get().PumpWaiting();
+    EXPECT_EQ(app.GetCurrentMP(), nullptr);
+    EXPECT_EQ(Count(Log(50), "MP Step 0: Run Subroutine - Successful"), calls + 1);
+    EXPECT_EQ(Count(Log(50), "MP Step 1: Make a Integer - Successful"), 1);
 }
 
 } // namespace plan_loop_run_test

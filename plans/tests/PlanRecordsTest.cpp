@@ -22,12 +22,13 @@ TEST(QuickMPRecord, GoldenBytesAndVersionZero)
     EXPECT_TRUE(read == binding);
     EXPECT_TRUE(EveryPrefixThrows<QuickMP>(expected));
 
+    // A version 0 record has no menu text: it reads with an empty one.
     QuickMP v0;
-    v0.m_strMenuText = "kept";
+    v0.m_strMenuText = "before";
     Load(Golden().Int(0).Int(1).String("A").String("plan").String(""), v0);
     EXPECT_EQ(v0.m_strCollection, CString("A"));
     EXPECT_EQ(v0.m_strPlanName, CString("plan"));
-    EXPECT_EQ(v0.m_strMenuText, CString("kept"));
+    EXPECT_EQ(v0.m_strMenuText, CString());
 }
 
 TEST(QuickMPAssignmentsRecord, HoldersRoundTripWithTheirBindings)

@@ -84,25 +84,35 @@ TEST_F(FlowCommands, ThePreludeLeavesEachStatus)
     EXPECT_EQ(Outcome(plan), "marker 0");
 }
 
+// A jump to the step count moves the run past its last step: no further step runs and the run stays
+// open (until the operator ends it).
 TEST_F(FlowCommands, JumpToStepMovesTheRunOrHaltsOnAnInvalidTarget)
 {
     const struct {
         const char* target;
         const char* outcome;
         LONG status;
-    } cases[] = {{"7", "marker 1", 2}, {"9", "ended", 2}, {"10", "halted", 3}, {"-1", "halted", 3}};
+    } cases[] = {{"7", "marker 1", 2}, {"9", "marker 3", 2}, {"10", "halted", 3}, {"-1", "halted", 3}};
     for (const auto& c : cases) {
         MPStep* tested = nullptr;
         MPWrapper& plan = PlanWith(2940, tested);
         SetText(*tested, 0, c.target);
-        ASSERT_TRUE(RunToStop(plan)) << c.target;
-        EXPECT_EQ(Outcome(plan), c.outcome) << c.target;
-        if (app.GetCurrentMP() != &plan) {
-            EXPECT_EQ(app.GetLastPlanEnd(), PlanEnd::completedWithFailures) << c.target; // past its last step
-            continue;
+        if (std::string(c.target) == "9") {
+            plan.Run(1);
+            for (int turn = 0; turn < 10000 && plan.m_currentStep != 9; ++turn)
+                platform::EventLoop::Get().PumpWaiting();
+            for (int i = 0; i < 20; ++i)
+                platform::EventLoop::Get().PumpWaiting();
+            ASSERT_EQ(app.GetCurrentMP(), &plan) << "the run stays open";
+            EXPECT_EQ(plan.GetStepAt(kMarker)->m_status, 0);
+        } else {
+            ASSERT_TRUE(RunToStop(plan)) << c.target;
         }
+        EXPECT_EQ(Outcome(plan), c.outcome) << c.target;
         EXPECT_EQ(tested->m_status, c.status) << c.target;
         plan.Finish();
+        EXPECT_EQ(app.GetLastPlanEnd(), std::string(c.target) == "9" ? PlanEnd::completedWithFailures : PlanEnd::endedEarly)
+            << c.target;
     }
 }
 

@@ -21,6 +21,11 @@ struct Given {
     bool choice = false;
 };
 
+// "0." and a thousand zeros; the same as decimal minutes; 7 padded with zeros to a thousand digits.
+const std::string kThousandDecimals = "0." + std::string(1000, '0');
+const std::string kThousandDecimalMinutes = "0\xc2\xb0 0" + kThousandDecimals + "'";
+const std::string kThousandDigits = std::string(999, '0') + "7";
+
 class ScalarCommands : public RunEngine
 {
 protected:
@@ -308,9 +313,12 @@ TEST_F(ScalarCommands, AngleTextInTheNamedUnits)
         {"-10.5", "Degrees:Minutes", "1", "-10\xc2\xb0 30.0'"},
         // The rounded seconds carry into the minutes and the minutes into the degrees.
         {"10.9999999", "Degrees:Minutes:Seconds", "2", "11\xc2\xb0 00' 00.00''"},
-        // Decimals are held to the fifteen a double carries.
-        {"0", "Decimal Degrees", "2147483647", "0.000000000000000"},
-        {"0", "Degrees:Minutes", "2147483647", "0\xc2\xb0 00.000000000000000'"},
+        // A negative precision gives the format's six decimals; any other is taken as asked, up to a
+        // thousand: the largest integer would make a text of two gigabytes.
+        {"12.5", "Decimal Degrees", "-1", "12.500000"},
+        {"0", "Decimal Degrees", "16", "0.0000000000000000"},
+        {"0", "Decimal Degrees", "2147483647", kThousandDecimals.c_str()},
+        {"0", "Degrees:Minutes", "2147483647", kThousandDecimalMinutes.c_str()},
     };
     for (const auto& c : cases) {
         MPWrapper* plan = RunStep(1007, {{0, c.angle}, {1, c.units, true}, {2, c.precision}});
@@ -339,7 +347,10 @@ TEST_F(ScalarCommands, IntegersAreReadFromTextsAndNumbersWrittenAsTexts)
         {1005, {{0, "123456"}, {1, "3"}}, 2, "123456"},
         {1006, {{0, "1.23456"}, {1, "2"}}, 2, "1.23"},
         {1006, {{0, "1.23456"}, {1, "-1"}}, 2, "1.234560"},
-        {1006, {{0, "0"}, {1, "2147483647"}}, 2, "0.000000000000000"},
+        {1006, {{0, "0"}, {1, "16"}}, 2, "0.0000000000000000"},
+        // The largest integer would pad or give decimals to a text of two gigabytes: a thousand at most.
+        {1006, {{0, "0"}, {1, "2147483647"}}, 2, kThousandDecimals.c_str()},
+        {1005, {{0, "7"}, {1, "2147483647"}}, 2, kThousandDigits.c_str()},
     };
     for (const auto& c : cases) {
         const std::string label = std::to_string(c.command) + " " + c.values[0].text;

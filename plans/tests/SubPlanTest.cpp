@@ -4,6 +4,7 @@
 #include "document/database/CollectionArray.h"
 #include "document/database/items/CollectionEmbeddedMPs.h"
 #include "plans/EmbeddedMP.h"
+#include "plans/arguments/MPNameArguements.h"
 #include "plans/arguments/MPSelectionArguements.h"
 #include "plans/editor/DMPEditor.h"
 #include "res/resource.h"
@@ -169,25 +170,91 @@ TEST_F(SubPlans, TheResultTextDecidesTheCallingStepsStatus)
     }
 }
 
-TEST_F(SubPlans, PlansThatReturnNothingStillEndTheCallingStep)
+// A sub-plan whose last step has no result text fails the call; a sub-plan without steps runs nothing
+// and stays open, and when it is ended it returns nothing: the calling step waits on, and its plan is
+// the running plan again.
+TEST_F(SubPlans, APlanWithoutAResultFailsTheCallAndAnEmptyPlanReturnsNothing)
 {
-    MPWrapper empty;
-    ASSERT_TRUE(empty.SaveToFile((folder / "empty.mp").c_str()));
     MPWrapper noResult; // its last step has no argument 0
     AddCommandStep(noResult, 1002);
     ASSERT_TRUE(noResult.SaveToFile((folder / "plain.mp").c_str()));
+    MPWrapper& caller = NewCaller("./plain.mp");
+    caller.Run(1);
+    ASSERT_TRUE(RunUntilActiveStops());
+    EXPECT_EQ(app.GetActiveMP(), &caller);
+    EXPECT_EQ(caller.GetStepAt(1)->m_status, 3);
+    EXPECT_EQ(caller.m_currentStep, 2); // halted after the failed call
+    caller.EndAllRuns();
+    EXPECT_EQ(Log(150), (std::vector<std::string>{"The subroutine returned no result."}));
 
-    for (const char* path : {"./empty.mp", "./plain.mp"}) {
-        MPWrapper& caller = NewCaller(path);
-        caller.Run(1);
-        ASSERT_TRUE(RunUntilActiveStops()) << path;
-        EXPECT_EQ(app.GetActiveMP(), &caller) << path;
-        EXPECT_EQ(caller.GetStepAt(1)->m_status, 3) << path;
-        EXPECT_EQ(caller.m_currentStep, 2) << path; // halted after the failed call
-        caller.EndAllRuns();
+    MPWrapper empty;
+    ASSERT_TRUE(empty.SaveToFile((folder / "empty.mp").c_str()));
+    MPWrapper& waiting = NewCaller("./empty.mp");
+    waiting.Run(1);
+    auto subRunActive = [&] { return app.GetActiveMP() && app.GetActiveMP() != &waiting; };
+    for (int turn = 0; turn < 10000 && !subRunActive(); ++turn)
+        platform::EventLoop::Get().PumpWaiting();
+    ASSERT_TRUE(subRunActive());
+    for (int i = 0; i < 20; ++i)
+        platform::EventLoop::Get().PumpWaiting();
+    MPWrapper* sub = app.GetActiveMP();
+    ASSERT_NE(sub, &waiting); // still open: nothing ends it
+    EXPECT_EQ(waiting.GetStepAt(1)->m_status, 0);
+    ui.AnswerMessageBox(IDYES, "exit the measurement plan");
+    sub->GetRunPanel()->SendMessage(WM_COMMAND, IDC_MP_DONE);
+    for (int i = 0; i < 20; ++i)
+        platform::EventLoop::Get().PumpWaiting();
+    EXPECT_EQ(app.GetActiveMP(), &waiting); // not the ended sub-plan
+    EXPECT_EQ(app.GetCurrentMP(), &waiting);
+    EXPECT_EQ(waiting.GetStepAt(1)->m_status, 0); // nothing came back
+    EXPECT_EQ(waiting.m_currentStep, 1);
+    EXPECT_EQ(Log(150).size(), 1u);
+    waiting.EndAllRuns();
+}
+
+// A sub-plan whose last step reports and then moves the run (an iterator past the end of its list)
+// finishes once that step's body has returned; the calling step then gets its result.
+TEST_F(SubPlans, ASubPlanEndsOnceTheBodyOfItsLastStepHasReturned)
+{
+    {
+        MPWrapper sub;
+        AddCommandStep(sub, 1801);
+        MPStep& iterate = AddCommandStep(sub, 1203); // "Get i-th Point Name From Point Name Ref List (Iterator)"
+        AddListEntry<MPPointNameArguement>(iterate, 0, "::G::P1");
+        SetText(iterate, 1, "1"); // past the one entry
+        SetText(iterate, 2, "2"); // the end of the list goes on at the step count
+        ASSERT_TRUE(sub.SaveToFile((folder / "iterates.mp").c_str()));
     }
-    EXPECT_EQ(Log(150),
-              (std::vector<std::string>{"The subroutine returned no result.", "The subroutine returned no result."}));
+    MPWrapper& caller = NewCaller("./iterates.mp");
+    caller.Run(1);
+    ASSERT_TRUE(RunUntilActiveStops());
+    EXPECT_EQ(app.GetActiveMP(), &caller);
+    EXPECT_EQ(caller.GetStepAt(1)->m_status, 3); // the last step holds no result text
+    EXPECT_EQ(caller.m_currentStep, 2);
+    caller.EndAllRuns();
+}
+
+// A "Return from Subroutine Now" that is itself the plan's last step returns its own values.
+TEST_F(SubPlans, AReturnNowThatIsTheLastStepReturnsItsOwnValues)
+{
+    {
+        MPWrapper sub;
+        AddInteger(AddCommandStep(sub, 1801), "0");
+        MPStep& back = AddCommandStep(sub, 1804);
+        back.GetArgumentAt(0)->SetChoice("Partial Success");
+        AddInteger(back, "9");
+        ASSERT_TRUE(sub.SaveToFile((folder / "returns.mp").c_str()));
+    }
+    MPWrapper& caller = NewCaller("./returns.mp");
+    caller.Run(1);
+    ASSERT_TRUE(RunUntilActiveStops());
+    EXPECT_EQ(app.GetActiveMP(), &caller);
+    MPStep& call = *caller.GetStepAt(1);
+    EXPECT_EQ(call.m_status, 4);
+    ASSERT_EQ(call.GetArgumentCount(), 4);
+    EXPECT_EQ(call.GetArgumentAt(3)->GetValueText(), CString("9"));
+    EXPECT_TRUE(Log(150).empty());
+    caller.EndAllRuns();
 }
 
 TEST_F(SubPlans, SubPlansThatCannotBeLoadedFailTheCall)

@@ -67,7 +67,7 @@ void ListElement::CopyFrom(const ListElement& other)
     m_referenceArgument = other.m_referenceArgument;
 }
 
-CString ListElement::GetText() const
+CString ListElement::GetDisplayText() const
 {
     CString text;
     if (m_referenceFlag) {
@@ -143,7 +143,7 @@ void MPDecisionList::Serialize(CArchive& ar)
     m_items.SerializeObArray(ar);
 }
 
-void MPDecisionList::Assign(const MPDecisionList& other)
+void MPDecisionList::CopyFrom(const MPDecisionList& other)
 {
     if (&other == this)
         return;
@@ -182,7 +182,7 @@ void MPHTMLAssocList::Serialize(CArchive& ar)
     m_items.SerializeObArray(ar);
 }
 
-void MPHTMLAssocList::Assign(const MPHTMLAssocList& other)
+void MPHTMLAssocList::CopyFrom(const MPHTMLAssocList& other)
 {
     if (&other == this)
         return;

@@ -17,7 +17,7 @@ public:
     virtual void CopyFrom(const ListElement& other);
     // "Ref{S3 A1}" for a reference; else the text, the integer or the double with the job's
     // display decimals by the type code (100, 101, 103); empty for any other code.
-    CString GetText() const;
+    CString GetDisplayText() const;
     // What the element stands for in the plan: the referenced argument's value text when the
     // reference names an argument of the plan, else the own text.
     CString GetCurrentText(const MPWrapper* plan) const;
@@ -33,6 +33,7 @@ public:
     LONG m_integer = 0;
     double m_double = 0.0;
     CString m_text;
+    CString m_secondText; // neither stored nor copied
     LONG m_referenceFlag = 0;
     LONG m_referenceStep = 0;
     LONG m_referenceArgument = 0;
@@ -58,7 +59,7 @@ public:
     // Version byte 0, then the decisions as a counted object list.
     void Serialize(CArchive& ar) override;
     // Replaces the own decisions by copies of the other's, in order.
-    virtual void Assign(const MPDecisionList& other);
+    virtual void CopyFrom(const MPDecisionList& other);
     // Every literal double among the answers is finite.
     bool HoldsFiniteNumbers() const;
     void DeleteAll() { m_items.DeleteAll(); }
@@ -85,7 +86,8 @@ class MPHTMLAssocList : public CObject
 public:
     // Version byte 0, then the associations as a counted object list.
     void Serialize(CArchive& ar) override;
-    virtual void Assign(const MPHTMLAssocList& other);
+    // Replaces the own associations by copies of the other's, in order.
+    virtual void CopyFrom(const MPHTMLAssocList& other);
     // Every literal double among the keywords and values is finite.
     bool HoldsFiniteNumbers() const;
     void DeleteAll() { m_items.DeleteAll(); }
