@@ -447,7 +447,9 @@ void CMM::OnJointOffsetData(const VXIPJointOffsetData& data)
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    CString name = GetName(); // a name holding a folder separator names no other folder
+    CString name; // the job's title; one holding a folder separator names no other folder
+    if (const CTDoc* document = GetDocument())
+        name = document->GetTitle();
     StringHelper::PurifyPathname(name);
     CString path;
     path.Format("%sARM_CAL (%s) %s %1d-%1d-%1d_%1d.%1d.%1d.armcaldat", program->GetBackupDir().GetString(),
