@@ -244,12 +244,13 @@ void Instrument::OnCollectionRemoved(const CollectionRef& removed)
 void Instrument::OnInstrumentRemoved(const InstrumentRef& removed)
 {
     m_captureWrapper->ClearCaptures();
-    m_painter->OnInstrumentRemoved(removed);
     InstrumentRef own = GetRef();
     if (own.CollectionRef::operator==(removed) && removed.GetInstrumentIndex() < own.GetInstrumentIndex()) {
         m_index->SetIndex(m_index->GetIndex() - 1);
         UpdateTreeLabel();
     }
+    // The measurement list holds nothing to follow; the painter comes last.
+    m_painter->OnInstrumentRemoved(removed);
 }
 
 void Instrument::OnMeasurementRemoved(const MeasurementRef&) {}

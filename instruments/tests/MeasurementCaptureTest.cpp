@@ -2,6 +2,7 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "instruments/InstCaptureMeasWrapper.h"
+#include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/devices/xyz/XYZDevice.h"
 #include "instruments/tests/InstrumentTestJob.h"
 #include "instruments/tests/InterfaceProgram.h"
