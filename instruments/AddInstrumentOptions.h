@@ -16,8 +16,9 @@ public:
     // Version byte 0, type code, model code, launch, working frame and axis (32-bit), spacing.
     void Serialize(CArchive& ar) override;
 
-    WORD m_typeCode;
-    WORD m_modelCode;
+    // Signed: -1 chooses no model.
+    SHORT m_typeCode;
+    SHORT m_modelCode;
     LONG m_launchInterface;
     LONG m_inWorkingFrame;
     LONG m_placementAxis;

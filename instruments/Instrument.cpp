@@ -65,13 +65,13 @@ Instrument::Instrument()
       m_contextMeasurement(std::make_unique<ContextSensitiveMeasurementWrapper>(*this)),
       m_trap(std::make_unique<TrapMeasurementsWrapper>(this)),
       m_painter(std::make_unique<PaintMeasurementsWithLaserProjectorWrapper>(*this)),
-      m_responseWrapper(std::make_unique<InstrumentResponseWrapper>(*this)),
+      m_responseWrapper(std::make_unique<InstrumentResponseWrapper>(*this)), m_log(std::make_unique<LogWrapper>()),
       m_proximityTrigger(std::make_unique<AutoCorrProxTriggerWrapper>(*this)),
       m_watchItems(std::make_unique<WatchItemList>()), m_quickSock(std::make_unique<InstQuickSock>(*this)),
       m_listeningSocket(std::make_unique<InstConnectionListeningSocket>(*this)),
       m_heartbeat(std::make_unique<InstHeartbeatSocket>(*this)),
       m_reportOptions(std::make_unique<ReportOptionsInstrument>()), m_thermalExpansion(std::make_unique<CTESettings>()),
-      m_captureWrapper(std::make_unique<InstCaptureMeasWrapper>(*this))
+      m_captureWrapper(std::make_unique<InstCaptureMeasWrapper>(*this)), m_index(std::make_unique<InstrumentIndex>())
 {
     m_measurements->SetOwner(this);
 }
@@ -96,12 +96,13 @@ Instrument::~Instrument()
     // The build prompt runs modally: it ends as cancelled.
     if (m_buildDialog)
         m_buildDialog->EndDialog(IDCANCEL);
-    // The log and the index are members: they go with the instrument after these.
     m_quickSock.reset();
     m_listeningSocket.reset();
     m_heartbeat.reset();
+    m_log.reset();
     m_responseWrapper.reset();
     m_measurements.reset();
+    m_index.reset();
     m_graphics.reset();
     m_captureWrapper.reset();
     m_proximityTrigger.reset();
@@ -117,7 +118,7 @@ void Instrument::Serialize(CArchive& ar)
     if (ar.IsStoring()) {
         ar << kVersion << m_typeCode << m_name << m_shown << m_reservedFlag << m_scaleFactor << m_modelCode
            << m_measurementsUsed << m_inCompositeReports;
-        m_log.Serialize(ar);
+        m_log->Serialize(ar);
         m_reportOptions->Serialize(ar);
         ar << m_responseTimeout;
         m_thermalExpansion->Serialize(ar);
@@ -140,7 +141,7 @@ void Instrument::Serialize(CArchive& ar)
         DropOwnedObjects(ar);
     }
     if (version >= 6)
-        m_log.Serialize(ar);
+        m_log->Serialize(ar);
     if (version >= 10)
         m_reportOptions->Serialize(ar);
     if (version >= 11)
@@ -192,7 +193,7 @@ InstrumentRef Instrument::GetRef() const
     CollectionRef collection;
     if (m_ownerList && m_ownerList->GetCollection())
         collection = m_ownerList->GetCollection()->GetRef();
-    return InstrumentRef(collection, m_index);
+    return InstrumentRef(collection, *m_index);
 }
 
 CString Instrument::GetFullName() const
@@ -206,14 +207,14 @@ CString Instrument::GetShortName() const
     if (m_ownerList && m_ownerList->GetCollection())
         collectionName = m_ownerList->GetCollection()->GetName();
     CString label;
-    label.Format("%s::%d", collectionName.GetString(), m_index.GetIndex());
+    label.Format("%s::%d", collectionName.GetString(), m_index->GetIndex());
     return label;
 }
 
 CString Instrument::GetIndexLabel() const
 {
     CString label;
-    label.Format("%d-%s", m_index.GetIndex(), m_name);
+    label.Format("%d-%s", m_index->GetIndex(), m_name);
     return label;
 }
 
@@ -243,12 +244,13 @@ void Instrument::OnCollectionRemoved(const CollectionRef& removed)
 void Instrument::OnInstrumentRemoved(const InstrumentRef& removed)
 {
     m_captureWrapper->ClearCaptures();
-    m_painter->OnInstrumentRemoved(removed);
     InstrumentRef own = GetRef();
     if (own.CollectionRef::operator==(removed) && removed.GetInstrumentIndex() < own.GetInstrumentIndex()) {
-        m_index.SetIndex(m_index.GetIndex() - 1);
+        m_index->SetIndex(m_index->GetIndex() - 1);
         UpdateTreeLabel();
     }
+    // The measurement list holds nothing to follow; the painter comes last.
+    m_painter->OnInstrumentRemoved(removed);
 }
 
 void Instrument::OnMeasurementRemoved(const MeasurementRef&) {}
@@ -289,6 +291,11 @@ void Instrument::OnInstrumentMoved(const InstrumentRef& from, const InstrumentRe
 }
 
 void Instrument::OnProjectorPacket(const VXIPProjector&) {}
+
+void Instrument::NotifyProjectorAnswered(const InstrumentRef& projector)
+{
+    m_painter->OnProjectorAnswered(projector);
+}
 
 void Instrument::OnItemDeleting(DatabaseItem* item)
 {

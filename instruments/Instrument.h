@@ -217,8 +217,8 @@ public:
     CTDoc* GetDocument() const;
     CollectionInstruments* GetOwnerList() const { return m_ownerList; }
     void SetOwnerList(CollectionInstruments* list) { m_ownerList = list; }
-    InstrumentIndex GetIndex() const { return m_index; }
-    void SetIndex(const InstrumentIndex& index) { m_index = index; }
+    InstrumentIndex GetIndex() const { return *m_index; }
+    void SetIndex(const InstrumentIndex& index) { *m_index = index; }
     InstrumentRef GetRef() const;
     // "<collection>::<index> - <name>".
     CString GetFullName() const;
@@ -259,7 +259,7 @@ public:
     double GetResponseTimeout() const { return m_responseTimeout; }
     // Accepts 0 to 4294967 seconds; false, keeping the old value, otherwise.
     bool SetResponseTimeout(double seconds);
-    LogWrapper& GetLog() { return m_log; }
+    LogWrapper& GetLog() { return *m_log; }
     const CString& GetInterfaceUserName() const { return m_userName; }
     void SetInterfaceUserName(const CString& name) { m_userName = name; }
     // The container lock of the interface program: measurements into the locked group make new points.
@@ -363,7 +363,9 @@ public:
     bool GetNotes(CStringArray& lines) override;
     // Removes every point that a stored record of this instrument measured, with all its measurements
     // of whatever instrument, until no stored record is left. Refreshes nothing.
-    void RemoveMeasuredTargets();
+    void RemoveMeasuredPoints();
+    // A laser projector's answer arrived: the measurement painter stops waiting when it is its own.
+    void NotifyProjectorAnswered(const InstrumentRef& projector);
     // The locate command: asks for the method and starts its selection with this instrument preselected.
     void PointAt() override;
     // Jumps the instrument (AddJumpInstrument with its dialog); a failure is shown.
@@ -433,12 +435,13 @@ public:
     // address when the socket listens on every address.
     CString GetListeningHost() const;
     // An accept event of the listening socket: while connected, every connection carries one packet
-    // batch; otherwise it becomes the heartbeat, while an interface program of this instrument runs.
+    // batch; otherwise it becomes the heartbeat, whether this instrument started the program or the
+    // operator did.
     void ConnectInterface();
     // The heartbeat was accepted: the instrument is connected.
     void OnInterfaceConnected();
-    // The interface program that may connect: a heartbeat is taken only while programRuns answers true
-    // (LaunchInterface gives the program it started; a jump hands its own program on).
+    // The interface program started for this instrument, kept while the instrument may use it, and
+    // whether it still runs (LaunchInterface gives the program it started; a jump hands its own on).
     void ExpectInterface(std::function<bool()> programRuns) { m_interfaceRuns = std::move(programRuns); }
     // Closes the heartbeat; the instrument is disconnected.
     void CloseInterfaceLink();
@@ -548,6 +551,8 @@ public:
     void DrawPolarRay(double horizontal, double vertical, double length);
     // A translucent sphere of the planar offset's radius at the live point, while shown and reading.
     void DrawLiveReading(CTView& view);
+    // While the servo view is open, it draws its live point and its target into the view.
+    void RefreshServoView(CTView& view) const;
     // Sets the pose of one part of the 3-D model; an index outside the model is ignored.
     void SetModelPartTransform(int part, const Transform& pose);
     // Appends the world pose of every part of the 3-D model in part order.
@@ -581,7 +586,7 @@ protected:
     std::unique_ptr<TrapMeasurementsWrapper> m_trap;
     std::unique_ptr<PaintMeasurementsWithLaserProjectorWrapper> m_painter;
     std::unique_ptr<InstrumentResponseWrapper> m_responseWrapper;
-    LogWrapper m_log;
+    std::unique_ptr<LogWrapper> m_log;
     LONG m_containerLock = 0;
     CString m_lockedGroupName;
     CString m_userName;
@@ -622,7 +627,7 @@ protected:
     ModelessDialogTracker m_servoTracker;
     BYTE m_highlighted = 0;
     CollectionInstruments* m_ownerList = nullptr;
-    InstrumentIndex m_index;
+    std::unique_ptr<InstrumentIndex> m_index;
     LONG m_inCompositeReports = 1;
     double m_responseTimeout = 60.0;
     // A live-reading notice waits for the document: later readings join it.

@@ -96,7 +96,7 @@ void Instrument::OnRemoveMeasurementPacket(const VXIPRemoveMeasurement&)
     }
     CString text;
     text.Format(BKWLang.Get("Instrument removed %s:  %s"), kind, pointName);
-    m_log.AddEntry(text, LogEntry::eDataChange);
+    m_log->AddEntry(text, LogEntry::eDataChange);
     document->AddLogEntry(text, LogEntry::eDataChange);
     document->SetModifiedFlag(TRUE);
     document->DeferUpdateAll();

@@ -168,7 +168,7 @@ void Instrument::SendSignOn(const VXIPUserName& packet)
 {
     m_userName = packet.m_userName;
     VXIPSignOn signOn;
-    signOn.m_instrumentIndex = WORD(m_index.GetIndex());
+    signOn.m_instrumentIndex = WORD(m_index->GetIndex());
     if (m_ownerList && m_ownerList->GetCollection())
         signOn.m_collection = m_ownerList->GetCollection()->GetName();
     signOn.m_typeCode = m_typeCode;

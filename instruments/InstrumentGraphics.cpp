@@ -81,13 +81,8 @@ void InstrumentGraphics::Group::Scale(double factor)
 void InstrumentGraphics::Group::CopyFrom(const Group& other)
 {
     m_parts.DeleteAll();
-    for (unsigned long i = 0; i < other.m_parts.GetSize(); ++i) {
-        Prop* source = other.m_parts.GetAt(i);
-        Prop* copy = source->Clone();
-        copy->SetTransform(source->GetTransform());
-        copy->UpdateGeometry();
-        m_parts.Add(copy);
-    }
+    for (unsigned long i = 0; i < other.m_parts.GetSize(); ++i)
+        m_parts.Add(other.m_parts.GetAt(i)->Clone());
 }
 
 // ---- InstrumentGraphics ----

@@ -317,7 +317,7 @@ void Instrument::OnInstReportItem(const VXIPInstReportItem& item)
         title.Format("Instrument %s - %s", GetFullName(), item.m_title);
         document->AddLogEntryWithLines(title, item.m_lines, LogEntry::eReferenceChange);
     }
-    m_log.AddEntry(item.m_title, item.m_lines, LogEntry::eReferenceChange);
+    m_log->AddEntry(item.m_title, item.m_lines, LogEntry::eReferenceChange);
 }
 
 void Instrument::SendFlags()

@@ -162,12 +162,7 @@ void Instrument::ConnectInterface()
         connection.Close();
         return;
     }
-    if (!m_interfaceRuns || !m_interfaceRuns()) {
-        connection.Close();
-        m_quickSock->ReportRefusal("Refused a connection from " + peer +
-                                   ": no interface program started for this instrument runs.");
-        return;
-    }
+    // Otherwise it is the heartbeat, whoever started the program (the operator may have).
     if (m_heartbeat->TakeOver(connection))
         OnInterfaceConnected();
 }
@@ -179,7 +174,7 @@ void Instrument::OnInterfaceConnected()
     m_quickSock->SetDestinationAddress(SockAddress());
     m_heartbeat->SetConnected(true);
     m_quickSock->ExpectHeader();
-    m_log.AddEntry(BKWLang.Get("Interface connected."), LogEntry::eHistory);
+    m_log->AddEntry(BKWLang.Get("Interface connected."), LogEntry::eHistory);
     UpdateTreeLabel();
 }
 
@@ -238,7 +233,7 @@ int Instrument::LaunchInterface(bool connect, bool initialise, const CString& ad
         delete started;
     });
     if (!launcher->Launch(path, commandLine, workingDirectory, 5, 1, 0)) {
-        AfxMessageBox(BKWLang.Get("Could not run Instrument Interface.") + "\n" + path);
+        AfxMessageBox(BKWLang.Get("Could not run Instrument Interface."));
         return 0;
     }
     const auto programRuns = [launcher] { return launcher->IsRunning(); };

@@ -64,5 +64,5 @@ void Instrument::AlignAxisWith(const Transform& frame)
     Transform aligned = m_placement;
     aligned.SetAxes(y.Cross(z), y, z);
     MoveAbsolute(aligned);
-    m_log.AddEntry(BKWLang.Get("Instrument Axis aligned with another frame."), LogEntry::eHistory);
+    m_log->AddEntry(BKWLang.Get("Instrument Axis aligned with another frame."), LogEntry::eHistory);
 }

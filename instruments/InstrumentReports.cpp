@@ -47,7 +47,7 @@ void Instrument::ShowHistory()
 {
     CString title;
     title.Format(BKWLang.Get("History for: %s").GetString(), GetFullName().GetString());
-    m_log.ViewLog(title, 1);
+    m_log->ViewLog(title, 1);
 }
 
 void Instrument::SetScaleFactor(double factor)
@@ -62,7 +62,7 @@ void Instrument::LogScaleFactor()
 {
     CString line;
     line.Format("%s: %.*f", BKWLang.Get("Set Instrument Scale Factor").GetString(), 12, m_scaleFactor);
-    m_log.AddEntry(line, LogEntry::eDataChange);
+    m_log->AddEntry(line, LogEntry::eDataChange);
     SendBaseAndWorking();
 }
 
@@ -199,7 +199,7 @@ bool Instrument::GetNotes(CStringArray&)
     return false;
 }
 
-void Instrument::RemoveMeasuredTargets()
+void Instrument::RemoveMeasuredPoints()
 {
     CTDoc* document = GetDocument();
     if (!document)

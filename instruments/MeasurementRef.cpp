@@ -22,7 +22,7 @@ void MeasurementRef::OnInvalidReference()
     InstrumentRef::OnInvalidReference();
 }
 
-bool MeasurementRef::AdjustForRemovedMeasurement(const MeasurementRef& removed)
+bool MeasurementRef::AdjustForRemoval(const MeasurementRef& removed)
 {
     if (InstrumentRef::operator!=(removed))
         return false;

@@ -27,7 +27,9 @@ public:
 
     // After a measurement was removed: true when this reference designated it; a reference behind
     // it in the same instrument moves down by one.
-    bool AdjustForRemovedMeasurement(const MeasurementRef& removed);
+    bool AdjustForRemoval(const MeasurementRef& removed);
+    // After an instrument was removed: the instrument part follows it.
+    using InstrumentRef::AdjustForRemoval;
 
     const MeasurementIndex& GetMeasurementIndex() const { return m_measurement; }
     void SetMeasurementIndex(const ArrayIndex& index) { m_measurement = index; }

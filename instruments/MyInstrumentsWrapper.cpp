@@ -7,7 +7,7 @@ IMPLEMENT_SERIAL(MyInstrumentsWrapper, CObject, 0)
 
 MyInstrumentsWrapper::MyInstrumentsWrapper(const CString& persistenceDir) : m_persistenceDir(persistenceDir) {}
 
-bool MyInstrumentsWrapper::Find(WORD typeCode, int& index) const
+bool MyInstrumentsWrapper::Find(SHORT typeCode, int& index) const
 {
     for (unsigned long i = 0; i < m_favourites.GetSize(); ++i)
         if (m_favourites.GetAt(i)->m_options.m_typeCode == typeCode) {
@@ -26,7 +26,7 @@ void MyInstrumentsWrapper::AddOrUpdate(const AddInstrumentOptions& options)
         m_favourites.Add(new MyInstrumentsItem(options));
 }
 
-bool MyInstrumentsWrapper::Remove(WORD typeCode)
+bool MyInstrumentsWrapper::Remove(SHORT typeCode)
 {
     int index;
     if (!Find(typeCode, index))

@@ -15,11 +15,11 @@ public:
     MyInstrumentsWrapper& operator=(const MyInstrumentsWrapper&) = delete;
 
     // The index of the favourite of the code; false when there is none.
-    bool Find(WORD typeCode, int& index) const;
+    bool Find(SHORT typeCode, int& index) const;
     // The favourite of the options' type code takes a copy of them, or a new favourite is appended.
     void AddOrUpdate(const AddInstrumentOptions& options);
     // False when the code has no favourite.
-    bool Remove(WORD typeCode);
+    bool Remove(SHORT typeCode);
     // No favourites, default current options.
     void Clear();
     // Clear, then read the file; a missing or unreadable file leaves the list cleared. Whether it read.

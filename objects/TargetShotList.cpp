@@ -59,7 +59,7 @@ bool TargetShotList::RemoveRefsToInstrument(const InstrumentRef& removed)
 
 bool TargetShotList::RemoveRefsToMeasurement(const MeasurementRef& removed)
 {
-    return DeleteDesignated([&](MeasurementRef& ref) { return ref.AdjustForRemovedMeasurement(removed); });
+    return DeleteDesignated([&](MeasurementRef& ref) { return ref.AdjustForRemoval(removed); });
 }
 
 int TargetShotList::RedirectInstrument(const InstrumentRef& from, const InstrumentRef& to)

@@ -206,25 +206,26 @@ TEST_F(AddInstrument, TheodolitesAreAddedWithTheirModelsUncertainties)
     EXPECT_EQ(host.PendingAnswers(), 0);
 }
 
-TEST_F(AddInstrument, ContextMenuChangesTheFavouritesAndKeepsTheFilter)
+TEST_F(AddInstrument, ContextMenuChangesTheFavouritesAndTheFilterFollowsThem)
 {
     host.AnswerModal<DAddInstrumentFancy>([this](DAddInstrumentFancy& dialog) {
         CTreeCtrl& tree = TreeOf(dialog);
         const std::vector<std::string> all = Labels(tree);
+        ASSERT_EQ(dialog.GetFilter(), DAddInstrumentFancy::FilterAll);
+        // The first favourite: "My Instruments", showing it alone.
         host.AnswerMenu(ID_ADD_INSTRUMENT_ADD_FAVOURITE);
         tree.RightClickByOperator(FindLabel(tree, "Old Tracker"));
-        EXPECT_EQ(dialog.GetFilter(), DAddInstrumentFancy::FilterAll);
-        EXPECT_EQ(Labels(tree), all);
-
-        UserActions::Click(dialog, IDC_ADD_INSTRUMENT_MY);
+        EXPECT_EQ(dialog.GetFilter(), DAddInstrumentFancy::FilterMyInstruments);
+        EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_ADD_INSTRUMENT_MY), BST_CHECKED);
         EXPECT_EQ(Labels(tree), (std::vector<std::string>{"Laser Trackers", "  FARO", "    Old Tracker"}));
-        // Removing the last favourite leaves the filter on "My Instruments", now empty.
+
+        // Removing the last favourite switches the filter to "All" and rebuilds the tree.
         host.AnswerMenu(ID_ADD_INSTRUMENT_REMOVE_FAVOURITE);
         tree.RightClickByOperator(FindLabel(tree, "Old Tracker"));
-        EXPECT_EQ(dialog.GetFilter(), DAddInstrumentFancy::FilterMyInstruments);
-        EXPECT_EQ(FindLabel(tree, "Old Tracker"), nullptr);
+        EXPECT_EQ(dialog.GetFilter(), DAddInstrumentFancy::FilterAll);
+        EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_ADD_INSTRUMENT_ALL), BST_CHECKED);
+        EXPECT_EQ(Labels(tree), all);
 
-        UserActions::Click(dialog, IDC_ADD_INSTRUMENT_ALL);
         host.AnswerMenu(ID_ADD_INSTRUMENT_ADD_TO_JOB);
         tree.RightClickByOperator(FindLabel(tree, "Old Tracker"));
     });

@@ -133,8 +133,7 @@ TEST_F(HeadlessMeasureRun, FailuresEndTheRunWithACodeAndTheReasonAndSaveNothing)
     } cases[] = {
         {"1\n1\nTheodolite\n0 0 0 0\n0\nEND\n", kTargets, "xyz_simulator", nullptr, "has no XYZ instrument"},
         {kXyzModels, kTargets, "no_such_program", "Could not run Instrument Interface.", "did not connect"},
-        {kXyzModels, kTargets, "/no/such/interface", "Could not run Instrument Interface.\n/no/such/interface",
-         "did not connect"},
+        {kXyzModels, kTargets, "/no/such/interface", "Could not run Instrument Interface.", "did not connect"},
         {kXyzModels, "# no targets\n", "xyz_simulator", nullptr, "did not measure P1"},
     };
     for (const Case& c : cases) {

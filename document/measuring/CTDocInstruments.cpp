@@ -125,12 +125,14 @@ bool CTDoc::QuickStartInstrument(const CString& typeName)
 {
     ProgramServices* program = ProgramServices::Get();
     AddInstrumentOptions options;
-    if (!program || !program->GetInstrumentList().FindCodeByName(typeName, options.m_typeCode)) {
+    WORD code = 0;
+    if (!program || !program->GetInstrumentList().FindCodeByName(typeName, code)) {
         CString message;
         message.Format("Quick Start instrument name not recognized or not unique:\n%s", typeName);
         AfxMessageBox(message, MB_OK);
         return false;
     }
+    options.m_typeCode = SHORT(code);
     options.m_modelCode = 39;
     options.m_launchInterface = 1;
     InstrumentRef added;

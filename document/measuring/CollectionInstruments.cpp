@@ -156,5 +156,5 @@ void CollectionInstruments::RemoveMeasuredTargets()
 {
     // Removing points deletes no instrument: the count stays.
     for (unsigned long i = 0; i < GetSize(); ++i)
-        GetAt(i)->RemoveMeasuredTargets();
+        GetAt(i)->RemoveMeasuredPoints();
 }

@@ -27,7 +27,7 @@ bool InRange(double temperature)
 }
 } // namespace
 
-DGetTemp::DGetTemp(bool askBoth, CWnd* parent) : CDialog(IDD, parent), m_askBoth(askBoth)
+DGetTemp::DGetTemp(CWnd* parent) : CDialog(IDD, parent)
 {
     MapMessage(kShowEndMessage, &DGetTemp::OnShowEnd);
 }
@@ -36,10 +36,12 @@ BOOL DGetTemp::OnInitDialog()
 {
     CDialog::OnInitDialog();
     BKWLang.Translate(this);
+    m_startEdit.SubclassDlgItem(IDC_GET_TEMP_START, this);
+    m_endEdit.SubclassDlgItem(IDC_GET_TEMP_END, this);
+    m_endLabel.SubclassDlgItem(IDC_GET_TEMP_END_LABEL, this);
     // The ending temperature stays hidden and disabled until it is asked for.
-    for (int id : {IDC_GET_TEMP_END_LABEL, IDC_GET_TEMP_END})
-        if (CWnd* control = GetDlgItem(id))
-            control->ShowWindow(SW_HIDE);
+    m_endLabel.ShowWindow(SW_HIDE);
+    m_endEdit.ShowWindow(SW_HIDE);
     if (m_askBoth)
         PostMessage(kShowEndMessage);
     return TRUE;
@@ -47,15 +49,13 @@ BOOL DGetTemp::OnInitDialog()
 
 LRESULT DGetTemp::OnShowEnd(WPARAM, LPARAM)
 {
-    for (int id : {IDC_GET_TEMP_END_LABEL, IDC_GET_TEMP_END})
-        if (CWnd* control = GetDlgItem(id)) {
-            control->EnableWindow(TRUE);
-            control->ShowWindow(SW_SHOW);
-        }
-    if (auto* edit = dynamic_cast<CEdit*>(GetDlgItem(IDC_GET_TEMP_END))) {
-        edit->SetFocus();
-        edit->SetSel(0, 10);
+    for (CWnd* control : {static_cast<CWnd*>(&m_endLabel), static_cast<CWnd*>(&m_endEdit)}) {
+        control->EnableWindow(TRUE);
+        control->ShowWindow(SW_SHOW);
     }
+    m_endEdit.SetFocus();
+    // Selected, and the caret scrolled into view (the selection's FALSE).
+    m_endEdit.SetSel(0, 10, FALSE);
     return 0;
 }
 
@@ -72,11 +72,11 @@ void DGetTemp::OnOK()
 {
     if (!UpdateData(TRUE))
         return;
-    if (!InRange(m_start) || (m_askBoth && !InRange(m_end))) {
+    if (!InRange(m_start) || (m_askBoth != 0 && !InRange(m_end))) {
         AfxMessageBox("Temperature Out of Range", MB_OK);
         return;
     }
-    if (m_askBoth && std::fabs(m_end - m_start) > kLargestVariation &&
+    if (m_askBoth != 0 && std::fabs(m_end - m_start) > kLargestVariation &&
         AfxMessageBox("Warning Temperature Variation greater than 4 degrees!!!\nProceed anyway?", MB_YESNO) != IDYES)
         return;
     EndDialog(IDOK);

@@ -4,6 +4,8 @@
 // asked for and differ by more than 4 degrees, only when the operator proceeds anyway. The caller reads
 // the values however the dialog was closed.
 #include "platform/ui/CDialog.h"
+#include "platform/ui/CEdit.h"
+#include "platform/ui/CStatic.h"
 #include "res/resource.h"
 
 class DGetTemp : public CDialog
@@ -21,10 +23,12 @@ public:
     // Posted at the start when both temperatures are asked for: the ending one is shown and focused.
     static constexpr UINT kShowEndMessage = 1046;
 
-    explicit DGetTemp(bool askBoth, CWnd* parent = nullptr);
+    explicit DGetTemp(CWnd* parent = nullptr);
 
-    double m_start = 0;
+    // 0: only the starting temperature is asked for; set by the opener before it runs the dialog.
+    int m_askBoth = 0;
     double m_end = 0;
+    double m_start = 0;
 
 protected:
     BOOL OnInitDialog() override;
@@ -32,6 +36,7 @@ protected:
     void OnOK() override;
     LRESULT OnShowEnd(WPARAM, LPARAM);
 
-private:
-    bool m_askBoth;
+    CEdit m_startEdit;
+    CEdit m_endEdit;
+    CStatic m_endLabel;
 };

@@ -110,7 +110,7 @@ BOOL DMCF::OnInitDialog()
     m_document.UpdateAllViews(nullptr, ViewHint::ZoomToFitPending);
     m_document.UpdateView();
 
-    DGetTemp temperature(false, this);
+    DGetTemp temperature(this);
     temperature.m_start = DGetTemp::kDefaultStart;
     DlgFontCode::PreModalWithFont(&temperature, DGetTemp::IDD, BKWLang.GetFontName(), DGetTemp::kFontSize);
     if (temperature.DoModal() == IDOK)
@@ -450,7 +450,8 @@ void DMCF::OnMove(int x, int y)
 
 void DMCF::Save()
 {
-    DGetTemp temperatures(true, this);
+    DGetTemp temperatures(this);
+    temperatures.m_askBoth = 1;
     temperatures.m_start = m_startTemperature;
     temperatures.m_end = 0;
     DlgFontCode::PreModalWithFont(&temperatures, DGetTemp::IDD, BKWLang.GetFontName(), DGetTemp::kFontSize);

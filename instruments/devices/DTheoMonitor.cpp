@@ -58,6 +58,12 @@ DTheoMonitor::DTheoMonitor(CTDoc& document) : CDialog(IDD), m_document(document)
 void DTheoMonitor::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
+    DDX_Control(dx, IDOK, m_queryButton);
+    DDX_Control(dx, IDC_THEO_SELECT_INSTRUMENTS, m_selectButton);
+    DDX_Control(dx, IDC_THEO_SEND_DRIVE_ANGLES, m_driveButton);
+    DDX_Control(dx, IDC_THEO_CONTINUOUS_QUERY, m_continuousButton);
+    DDX_Control(dx, IDC_THEO_WATCH_WINDOWS, m_watchButton);
+    DDX_Control(dx, IDC_THEO_GOAL_POINT, m_goalButton);
     DDX_Control(dx, IDC_THEO_LINES, m_lines);
     DDX_Radio(dx, IDC_THEO_MODE_MEASUREMENT, m_nMode);
     DDX_Check(dx, IDC_THEO_DRAW_CURRENT_POINT, m_bDrawCurrentPoint);
@@ -185,12 +191,11 @@ void DTheoMonitor::QueryNext()
 void DTheoMonitor::SetContinuous(bool on)
 {
     m_bContinuous = on ? 1 : 0;
-    for (UINT id : {IDC_THEO_SELECT_INSTRUMENTS, IDC_THEO_SEND_DRIVE_ANGLES, UINT(IDOK), IDC_THEO_WATCH_WINDOWS,
-                    IDC_THEO_GOAL_POINT})
-        if (CWnd* button = GetDlgItem(int(id)))
+    for (CButton* button : {&m_selectButton, &m_driveButton, &m_queryButton, &m_watchButton, &m_goalButton})
+        if (button->GetSafeHwnd())
             button->EnableWindow(!on);
-    if (CWnd* toggle = GetDlgItem(IDC_THEO_CONTINUOUS_QUERY))
-        toggle->SetWindowText(BKWLang.Get(on ? "Stop Querying" : "Continuous Query"));
+    if (m_continuousButton.GetSafeHwnd())
+        m_continuousButton.SetWindowText(BKWLang.Get(on ? "Stop Querying" : "Continuous Query"));
     if (on) {
         m_bQuerying = 1;
         m_nQueryIndex = -1;

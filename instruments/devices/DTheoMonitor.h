@@ -6,6 +6,7 @@
 #include "instruments/InstrumentRef.h"
 #include "olmarek/BKWObArray.h"
 #include "olmarek/Vector.h"
+#include "platform/ui/CButton.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CListBox.h"
 #include "res/resource.h"
@@ -29,13 +30,18 @@ public:
     // on (view/render/items/DTheoMonitorDraw.cpp).
     void DrawCross(CTView& view) const;
 
-    Vector m_goal;
-    BKWObArray<InstrumentRef> m_selected;
-    int m_nMode = measurement;
-    int m_bDrawCurrentPoint = 0;
     int m_bContinuous = 0;
     int m_bQuerying = 0;
     int m_nQueryIndex = -1;
+    Vector m_goal;
+    BKWObArray<InstrumentRef> m_selected;
+
+private:
+    CTDoc& m_document;
+
+public:
+    int m_nMode = measurement;
+    int m_bDrawCurrentPoint = 0;
 
 protected:
     BOOL OnInitDialog() override;
@@ -63,7 +69,12 @@ private:
     void OnModeChanged();
     void OnDrawCurrentPoint();
 
-    CTDoc& m_document;
+    CButton m_queryButton;
+    CButton m_selectButton;
+    CButton m_driveButton;
+    CButton m_continuousButton;
+    CButton m_watchButton;
+    CButton m_goalButton;
     CListBox m_lines;
     bool m_placementRestored = false;
 };

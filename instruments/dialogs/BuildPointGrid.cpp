@@ -30,3 +30,8 @@ bool BuildPointGrid::GetCurrentCell(ROWCOL& row, ROWCOL& col) const
     col = GetSelection().front().left;
     return true;
 }
+
+BOOL BuildPointGrid::OnMouseWheel(UINT flags, short delta, CPoint point)
+{
+    return m_mouseWheel ? CGXGridWnd::OnMouseWheel(flags, delta, point) : FALSE;
+}

@@ -2,6 +2,7 @@
 // The point grid of the automatic measurement window as the window uses it. The grid window itself
 // (CSubGrid) lives with the program's other grid windows and registers how it is made.
 #include "platform/grid/CGXGridWnd.h"
+#include "platform/grid/CGXProperties.h"
 
 #include <memory>
 
@@ -36,4 +37,16 @@ public:
     void SetCurrentCell(ROWCOL row, ROWCOL col);
     // False when no cell is current.
     bool GetCurrentCell(ROWCOL& row, ROWCOL& col) const;
+
+    // Print margins, colour printing and the header buttons.
+    CGXProperties& GetProperties() { return m_properties; }
+    const CGXProperties& GetProperties() const { return m_properties; }
+    // The mouse wheel scrolls the rows only once switched on.
+    void EnableMouseWheel(bool on) { m_mouseWheel = on; }
+    bool IsMouseWheelEnabled() const { return m_mouseWheel; }
+    BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
+
+private:
+    CGXProperties m_properties;
+    bool m_mouseWheel = false;
 };

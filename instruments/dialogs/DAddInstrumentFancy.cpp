@@ -200,7 +200,7 @@ void DAddInstrumentFancy::OnSelectionChanged(NMHDR*, LRESULT* result)
         ShowModelPictures(WORD(m_tree.GetItemData(selected)));
 }
 
-void DAddInstrumentFancy::ChooseType(WORD code)
+void DAddInstrumentFancy::ChooseType(SHORT code)
 {
     AddInstrumentOptions& current = m_favourites->m_current;
     current.m_typeCode = code;
@@ -228,7 +228,7 @@ void DAddInstrumentFancy::ShowModelPictures(WORD code)
 void DAddInstrumentFancy::CollectSelection()
 {
     HTREEITEM selected = m_tree.GetSelectedItem();
-    ChooseType(IsModelItem(selected) ? WORD(m_tree.GetItemData(selected)) : kNoModel);
+    ChooseType(IsModelItem(selected) ? SHORT(m_tree.GetItemData(selected)) : kNoModel);
 }
 
 bool DAddInstrumentFancy::IsModelItem(HTREEITEM item) const
@@ -262,7 +262,7 @@ void DAddInstrumentFancy::OnRightClick(NMHDR*, LRESULT* result)
     HTREEITEM item = m_tree.HitTest(client);
     if (!item)
         return;
-    ChooseType(IsModelItem(item) ? WORD(m_tree.GetItemData(item)) : kNoModel);
+    ChooseType(IsModelItem(item) ? SHORT(m_tree.GetItemData(item)) : kNoModel);
     CMenu menu;
     if (!menu.LoadMenu(IDR_ADD_INSTRUMENT_MENU))
         return;
@@ -275,8 +275,11 @@ void DAddInstrumentFancy::OnRightClick(NMHDR*, LRESULT* result)
 
 void DAddInstrumentFancy::OnRemoveFromMyInstruments()
 {
-    if (m_favourites->Remove(GetOptions().m_typeCode))
-        BuildTree();
+    if (!m_favourites->Remove(GetOptions().m_typeCode))
+        return;
+    ChooseDefaultFilter();
+    UpdateData(FALSE);
+    BuildTree();
 }
 
 void DAddInstrumentFancy::OnAddToJob()
@@ -291,6 +294,8 @@ void DAddInstrumentFancy::OnAddToMyInstruments()
     if (GetOptions().m_typeCode == kNoModel)
         return;
     m_favourites->AddOrUpdate(GetOptions());
+    ChooseDefaultFilter();
+    UpdateData(FALSE);
     BuildTree();
 }
 

@@ -18,7 +18,7 @@ public:
     static constexpr UINT IDD = IDD_ADD_INSTRUMENT;
     enum Filter { FilterMyInstruments = 0, FilterAll = 1 };
     // The type code handed back when no model is chosen.
-    static constexpr WORD kNoModel = WORD(-1);
+    static constexpr SHORT kNoModel = -1;
 
     // The models come from the list; favourites live in the persistence folder, pictures in the model
     // folder (both ending with a separator).
@@ -44,7 +44,7 @@ private:
     void ShowModelPictures(WORD code);
     bool IsModelItem(HTREEITEM item) const;
     // The chosen type becomes the current one; in "My Instruments" its favourite's options come with it.
-    void ChooseType(WORD code);
+    void ChooseType(SHORT code);
     void CollectSelection();
 
     void OnFilterChanged();

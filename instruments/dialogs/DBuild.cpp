@@ -152,8 +152,14 @@ void DBuild::InitGrid()
     m_grid->Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(7, 120, 553, 323), this, IDC_BUILD_GRID);
     m_grid->SetOwner(this);
     m_grid->SetStandardStyle();
+    m_grid->EnableMouseWheel(true);
+    m_grid->EnableUndo(false);
     m_grid->m_printHorzLines = false;
     m_grid->m_printVertLines = false;
+    CGXProperties& print = m_grid->GetProperties();
+    print.m_display3dButtons = true;
+    print.SetMargins(72, 36, 72, 36);
+    print.m_blackWhite = false;
     // Dragging rows changes the measuring order; column widths can be dragged, row heights not.
     m_grid->m_moveRows = true;
     m_grid->m_resizeRowHeights = false;
@@ -207,7 +213,7 @@ bool DBuild::Apply()
     return true;
 }
 
-void DBuild::StartRun(int (DBuild::*next)(int), bool anchorsOnly)
+void DBuild::StartRun(int (DBuild::*next)(int), bool anchorsOnly, int multiPass)
 {
     int row = (this->*next)(std::max(GetCurrentRow() - 1, 0));
     if (row <= 0) {
@@ -217,6 +223,8 @@ void DBuild::StartRun(int (DBuild::*next)(int), bool anchorsOnly)
     if (row <= 0)
         return;
     SetCurrentRow(row, true);
+    if (multiPass >= 0)
+        m_bMultiPass = multiPass;
     m_wrapper.m_bAutoContinue = 1;
     m_wrapper.m_bAnchorMode = anchorsOnly ? 1 : 0;
     m_wrapper.m_bStop = 0;
@@ -226,8 +234,7 @@ void DBuild::StartRun(int (DBuild::*next)(int), bool anchorsOnly)
 
 void DBuild::OnEntirePass()
 {
-    m_bMultiPass = 0;
-    StartRun(&DBuild::NextRowInPass, false);
+    StartRun(&DBuild::NextRowInPass, false, 0);
 }
 
 void DBuild::OnMultiPass()
@@ -240,13 +247,13 @@ void DBuild::OnMultiPass()
         return;
     m_dMeasurementDelay = options.m_dMeasurementDelay;
     m_dPassDelay = options.m_dPassDelay;
-    m_bMultiPass = 1;
-    StartRun(&DBuild::NextRowInPass, false);
+    // As Entire Pass, multi-pass set once the first row is found.
+    StartRun(&DBuild::NextRowInPass, false, 1);
 }
 
 void DBuild::OnMeasureAnchors()
 {
-    StartRun(&DBuild::NextAnchorRow, true);
+    StartRun(&DBuild::NextAnchorRow, true, kMultiPassUnchanged);
 }
 
 void DBuild::OnSinglePoint()

@@ -114,7 +114,10 @@ private:
     void SetCellText(int row, ROWCOL col, const CString& text);
     bool Apply();
     // Starts a run at the row that the search finds from the current row on.
-    void StartRun(int (DBuild::*next)(int), bool anchorsOnly);
+    // The first row by next (a new pass when none is left), made current; then the multi-pass flag
+    // (unless kMultiPassUnchanged) and the run.
+    static constexpr int kMultiPassUnchanged = -1;
+    void StartRun(int (DBuild::*next)(int), bool anchorsOnly, int multiPass);
     void MeasureCurrentRow();
 
     void OnMeasureAnchors();

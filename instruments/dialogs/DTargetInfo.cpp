@@ -83,10 +83,12 @@ Target& DTargetInfo::GetTarget() const
 
 BOOL DTargetInfo::OnInitDialog()
 {
-    m_collectionLabel.SubclassDlgItem(IDC_TARGET_INFO_COLLECTION, this);
-    m_groupLabel.SubclassDlgItem(IDC_TARGET_INFO_GROUP, this);
-    m_pointLabel.SubclassDlgItem(IDC_TARGET_INFO_POINT, this);
-    m_auxData.SubclassDlgItem(IDC_TARGET_INFO_AUX_DATA, this);
+    m_notesEdit.SubclassDlgItem(IDC_TARGET_INFO_NOTES, m_dialog);
+    m_measurementDetails.SubclassDlgItem(IDC_TARGET_INFO_MEASUREMENTS, m_dialog);
+    m_collectionLabel.SubclassDlgItem(IDC_TARGET_INFO_COLLECTION, m_dialog);
+    m_groupLabel.SubclassDlgItem(IDC_TARGET_INFO_GROUP, m_dialog);
+    m_pointLabel.SubclassDlgItem(IDC_TARGET_INFO_POINT, m_dialog);
+    m_auxData.SubclassDlgItem(IDC_TARGET_INFO_AUX_DATA, m_dialog);
     Target& point = GetTarget();
     StringHelper::ArrayToMultiLineString(point.GetNoteLines(), m_strNotes);
     m_planarOffset = m_startPlanar = point.GetOffset1();
@@ -95,9 +97,9 @@ BOOL DTargetInfo::OnInitDialog()
     BKWLang.Translate(this);
     CString collection, group, name;
     m_document.GetTargetNameParts(m_target, collection, group, name);
-    SetDlgItemText(IDC_TARGET_INFO_COLLECTION, collection);
-    SetDlgItemText(IDC_TARGET_INFO_GROUP, group);
-    SetDlgItemText(IDC_TARGET_INFO_POINT, name);
+    ShowText(IDC_TARGET_INFO_COLLECTION, m_collectionName, collection);
+    ShowText(IDC_TARGET_INFO_GROUP, m_groupName, group);
+    ShowText(IDC_TARGET_INFO_POINT, m_pointName, name);
     ShowPosition();
 
     m_auxData.SetExtendedStyle(LVS_EX_FLATSB | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
@@ -127,14 +129,20 @@ void DTargetInfo::DoDataExchange(CDataExchange* dx)
     DDX_Text(dx, IDC_TARGET_INFO_RADIAL, m_radialOffset);
 }
 
+void DTargetInfo::ShowText(UINT id, CString& member, const CString& text)
+{
+    member = text;
+    SetDlgItemText(int(id), member);
+}
+
 void DTargetInfo::ShowPosition()
 {
     Vector working;
     m_document.ToWorking(*GetTarget().GetPosition(), working);
     const int places = m_document.m_nDecimalPlaces;
-    SetDlgItemText(IDC_TARGET_INFO_X, RoundedText(working.x, places));
-    SetDlgItemText(IDC_TARGET_INFO_Y, RoundedText(working.y, places));
-    SetDlgItemText(IDC_TARGET_INFO_Z, RoundedText(working.z, places));
+    ShowText(IDC_TARGET_INFO_X, m_x, RoundedText(working.x, places));
+    ShowText(IDC_TARGET_INFO_Y, m_y, RoundedText(working.y, places));
+    ShowText(IDC_TARGET_INFO_Z, m_z, RoundedText(working.z, places));
 }
 
 void DTargetInfo::UpdateState()
@@ -146,8 +154,8 @@ void DTargetInfo::UpdateState()
     int active = 0;
     int count = 0;
     m_document.GetDatabase().CountActiveMeasurements(&point, active, count);
-    for (UINT id : {IDC_TARGET_INFO_APPLY_OFFSETS, IDC_TARGET_INFO_MEASUREMENTS})
-        GetDlgItem(id)->ShowWindow(count > 0 ? SW_SHOW : SW_HIDE);
+    GetDlgItem(IDC_TARGET_INFO_APPLY_OFFSETS)->ShowWindow(count > 0 ? SW_SHOW : SW_HIDE);
+    m_measurementDetails.ShowWindow(count > 0 ? SW_SHOW : SW_HIDE);
     CString details;
     const CString label = BKWLang.Get("Measurement Details");
     if (active == count)
@@ -155,7 +163,7 @@ void DTargetInfo::UpdateState()
     else
         details.Format("%s (%d %s %d %s)", label.GetString(), active, BKWLang.Get("of").GetString(), count,
                        BKWLang.Get("active").GetString());
-    SetDlgItemText(IDC_TARGET_INFO_MEASUREMENTS, details);
+    m_measurementDetails.SetWindowText(details);
 
     UncertaintyStatistics statistics;
     const bool sampled = m_document.GetUncertaintyStatistics(point.GetUncertaintyField(), statistics) &&
@@ -164,12 +172,13 @@ void DTargetInfo::UpdateState()
     CString samples;
     if (sampled)
         samples.Format("%d %s", statistics.sampleCount, BKWLang.Get("samples").GetString());
-    SetDlgItemText(IDC_TARGET_INFO_UNCERTAINTY_X, sampled ? RoundedText(statistics.rms.x, places) : CString());
-    SetDlgItemText(IDC_TARGET_INFO_UNCERTAINTY_Y, sampled ? RoundedText(statistics.rms.y, places) : CString());
-    SetDlgItemText(IDC_TARGET_INFO_UNCERTAINTY_Z, sampled ? RoundedText(statistics.rms.z, places) : CString());
-    SetDlgItemText(IDC_TARGET_INFO_MAGNITUDE, sampled ? RoundedText(statistics.rmsMagnitude, places) : CString());
-    SetDlgItemText(IDC_TARGET_INFO_MAGNITUDE_LABEL, sampled ? BKWLang.Get("Mag:") : CString());
-    SetDlgItemText(IDC_TARGET_INFO_SAMPLES, samples);
+    ShowText(IDC_TARGET_INFO_UNCERTAINTY_X, m_uncertaintyX, sampled ? RoundedText(statistics.rms.x, places) : CString());
+    ShowText(IDC_TARGET_INFO_UNCERTAINTY_Y, m_uncertaintyY, sampled ? RoundedText(statistics.rms.y, places) : CString());
+    ShowText(IDC_TARGET_INFO_UNCERTAINTY_Z, m_uncertaintyZ, sampled ? RoundedText(statistics.rms.z, places) : CString());
+    ShowText(IDC_TARGET_INFO_MAGNITUDE, m_uncertaintyMagnitude,
+             sampled ? RoundedText(statistics.rmsMagnitude, places) : CString());
+    ShowText(IDC_TARGET_INFO_MAGNITUDE_LABEL, m_magnitudeLabel, sampled ? BKWLang.Get("Mag:") : CString());
+    ShowText(IDC_TARGET_INFO_SAMPLES, m_samples, samples);
     GetDlgItem(IDC_TARGET_INFO_COMPUTE)->ShowWindow(measured && !sampled ? SW_SHOW : SW_HIDE);
     for (UINT id : {IDC_TARGET_INFO_UNCERTAINTY, IDC_TARGET_INFO_UNCERTAINTY_X, IDC_TARGET_INFO_UNCERTAINTY_Y,
                     IDC_TARGET_INFO_UNCERTAINTY_Z, IDC_TARGET_INFO_MAGNITUDE_LABEL, IDC_TARGET_INFO_MAGNITUDE,
@@ -223,11 +232,11 @@ void DTargetInfo::OnEditValues()
     m_document.AddLogEntry(entry, LogEntry::eDataChange);
     CString text;
     text.Format("%f", dialog.m_x);
-    SetDlgItemText(IDC_TARGET_INFO_X, text);
+    ShowText(IDC_TARGET_INFO_X, m_x, text);
     text.Format("%f", dialog.m_y);
-    SetDlgItemText(IDC_TARGET_INFO_Y, text);
+    ShowText(IDC_TARGET_INFO_Y, m_y, text);
     text.Format("%f", dialog.m_z);
-    SetDlgItemText(IDC_TARGET_INFO_Z, text);
+    ShowText(IDC_TARGET_INFO_Z, m_z, text);
     UpdateState();
     point.UpdateTreeLabel();
     m_document.GetDatabase().NotifyBlobChanged(m_target);
@@ -288,16 +297,14 @@ void DTargetInfo::OnOK()
     Target& point = GetTarget();
     CStringArray& notes = point.GetNoteLines();
     notes.RemoveAll();
-    if (auto* edit = dynamic_cast<CEdit*>(GetDlgItem(IDC_TARGET_INFO_NOTES))) {
-        const int lines = edit->GetLineCount();
-        char buffer[kNoteLineLimit + 1];
-        for (int i = 0; i < lines; ++i) {
-            const int length = edit->GetLine(i, buffer, kNoteLineLimit);
-            notes.Add(CString(buffer, length));
-        }
-        if (notes.GetSize() == 1 && notes[0].IsEmpty())
-            notes.RemoveAll();
+    const int lines = m_notesEdit.GetLineCount();
+    char buffer[kNoteLineLimit + 1];
+    for (int i = 0; i < lines; ++i) {
+        const int length = m_notesEdit.GetLine(i, buffer, kNoteLineLimit);
+        notes.Add(CString(buffer, length));
     }
+    if (notes.GetSize() == 1 && notes[0].IsEmpty())
+        notes.RemoveAll();
     point.SetOffsets(m_planarOffset, m_radialOffset);
     if (prec(m_planarOffset, 8) != prec(m_startPlanar, 8) || prec(m_radialOffset, 8) != prec(m_startRadial, 8)) {
         if (point.HasMeasurements() &&

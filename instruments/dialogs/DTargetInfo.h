@@ -5,7 +5,9 @@
 #include "objects/TargetRef.h"
 #include "olmarek/ui/CForceFitStatic.h"
 #include "olmarek/ui/FancyList.h"
+#include "platform/ui/CButton.h"
 #include "platform/ui/CDialog.h"
+#include "platform/ui/CEdit.h"
 #include "res/resource.h"
 
 class CTDoc;
@@ -43,12 +45,26 @@ private:
     void OnApplyOffsets();
     void OnMeasurementDetails();
 
-    CTDoc& m_document;
-    TargetRef m_target;
+    // Shows the text in the control and keeps it in the member.
+    void ShowText(UINT id, CString& member, const CString& text);
+
+    CEdit m_notesEdit;
+    CButton m_measurementDetails;
+    CString m_pointName, m_groupName;
+    CString m_x, m_y, m_z;
     CString m_strNotes;
-    double m_planarOffset = 0.0, m_radialOffset = 0.0;
-    double m_startPlanar = 0.0, m_startRadial = 0.0;
-    CForceFitStatic m_collectionLabel, m_groupLabel, m_pointLabel;
+    CString m_uncertaintyX, m_uncertaintyY, m_uncertaintyZ, m_uncertaintyMagnitude;
+    CString m_samples;
+    CString m_magnitudeLabel;
     AuxDataFancyList m_auxData;
+    // The dialog itself, which owns the list's control.
+    DTargetInfo* m_dialog = this;
+    TargetRef m_target;
+    double m_planarOffset = 0.0, m_radialOffset = 0.0;
+    CString m_collectionName;
+    CForceFitStatic m_collectionLabel, m_groupLabel, m_pointLabel;
+    double m_startPlanar = 0.0, m_startRadial = 0.0;
+    // The job the point belongs to; whether the empty auxiliary-data list was taken away.
+    CTDoc& m_document;
     bool m_auxDataHidden = false;
 };

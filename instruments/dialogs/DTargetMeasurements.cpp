@@ -69,8 +69,8 @@ void DTargetMeasurementsFancyList::OnRClick(CPoint, int, int)
 }
 
 DTargetMeasurements::DTargetMeasurements(CTDoc& document, const TargetRef& point, CWnd* parent)
-    : CDialog(IDD, parent), m_document(document), m_target(point), m_point(*document.GetDatabase().GetTarget(point)),
-      m_list(std::make_unique<DTargetMeasurementsFancyList>(*this))
+    : CDialog(IDD, parent), m_target(point), m_point(*document.GetDatabase().GetTarget(point)),
+      m_list(std::make_unique<DTargetMeasurementsFancyList>(*this)), m_document(document)
 {
     MapCommand(IDC_TARGET_MEAS_PROPERTIES, &DTargetMeasurements::OnProperties);
     MapCommand(IDC_TARGET_MEAS_DELETE, &DTargetMeasurements::OnDelete);
@@ -84,6 +84,7 @@ DTargetMeasurements::DTargetMeasurements(CTDoc& document, const TargetRef& point
 BOOL DTargetMeasurements::OnInitDialog()
 {
     m_list->SubclassDlgItem(IDC_TARGET_MEAS_LIST, this);
+    m_rmsLabel.SubclassDlgItem(IDC_TARGET_MEAS_RMS, this);
     CDialog::OnInitDialog();
     BKWLang.Translate(this);
     for (const MeasurementColumnSwitch& control : kMeasurementColumnSwitches)
@@ -157,7 +158,7 @@ void DTargetMeasurements::FillList()
     if (m_point.IsIntersectionResult() && shownColumns.pointingErrors)
         rms.Format("%s %.*f", BKWLang.Get("RMS Angular Pointing Error:").GetString(), places,
                    m_point.GetPointingErrorRms());
-    SetDlgItemText(IDC_TARGET_MEAS_RMS, rms);
+    m_rmsLabel.SetWindowText(rms);
 }
 
 void DTargetMeasurements::OnMeasurementSwitched(int item, BOOL checked)

@@ -4,6 +4,7 @@
 #include "objects/TargetRef.h"
 #include "olmarek/ui/FancyList.h"
 #include "platform/ui/CDialog.h"
+#include "platform/ui/CStatic.h"
 #include "res/resource.h"
 
 #include <memory>
@@ -50,10 +51,12 @@ private:
     void OnApexAngles();
     void OnColumnSwitch();
 
-    CTDoc& m_document;
     TargetRef m_target;
     Target& m_point;
     BYTE m_changed = 0;
     BYTE m_filling = 0;
     std::unique_ptr<DTargetMeasurementsFancyList> m_list;
+    CStatic m_rmsLabel;
+    // The job the point belongs to.
+    CTDoc& m_document;
 };

@@ -33,14 +33,6 @@ public:
     const NewColorStatic& GetValueField(Field field) const { return m_values[field]; }
     const NewColorStatic& GetLabelField(Field field) const { return m_labels[field]; }
 
-    CString m_strTitle = "Transformation";
-    Transform m_shown;
-    Transform m_reference;
-    int m_bHasTransform = 0;
-    int m_nTranslationDecimals = 3;
-    int m_nRotationDecimals = 2;
-    int m_bGreyUntoleranced = 1;
-
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
@@ -53,7 +45,29 @@ protected:
 private:
     std::unique_ptr<VectorTolerance> m_translationTolerance;
     std::unique_ptr<VectorTolerance> m_rotationTolerance;
+
+public:
+    // Set by the opener before the window is made.
+    int m_bGreyUntoleranced = 1;
+
+private:
     NewColorStatic m_values[fieldCount];
-    NewColorStatic m_labels[fieldCount];
+
+public:
+    Transform m_shown;
+    Transform m_reference;
+
+private:
     CFont m_bigFont;
+
+public:
+    CString m_strTitle = "Transformation";
+
+private:
+    NewColorStatic m_labels[fieldCount];
+
+public:
+    int m_nTranslationDecimals = 3;
+    int m_nRotationDecimals = 2;
+    int m_bHasTransform = 0;
 };

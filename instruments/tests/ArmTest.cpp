@@ -479,6 +479,22 @@ TEST(Arm, FailedCalibrationRestoresTheLinksAndKeepsTheOffsets)
     pose->m_joints = Joints({1, 2});
     odd.m_items.Add(pose);
     EXPECT_FALSE(job.arm->CalibrateFromJointOffsetData(odd));
+
+    // Nor do good poses from the interface program save one with more joints than the arm has offsets
+    // for: it fails the calibration rather than being added past the offsets.
+    const double planted[6] = {0.5, -0.4, 0.9, -0.3, 0.7, -0.6};
+    VXIPJointOffsetData mixed = PlantedPoses(planted, 24.0, 20, false);
+    auto* longer = new JointOffsetCalItem;
+    longer->m_joints = Joints({10, 20, 30, 40, 50, 60, 70, 80, 90});
+    longer->m_point = mixed.m_items[0].m_point;
+    mixed.m_items.Add(longer);
+    CObArray batch;
+    batch.Add(new VXIPJointOffsetData(mixed));
+    job.arm->GetQuickSock().OnPacketsReceived(&batch);
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(job.arm->GetJointLink(k)->m_jointOffset, 0.0) << k;
+    EXPECT_EQ(job.arm->GetLinks()[3].m_translation.x, 24.0);
+    EXPECT_EQ(log.GetEntry(log.GetCount() - 1).GetTitle(), "Graphical model offset optimization attempted. FAILED.");
 }
 
 TEST(Arm, StoredMeasurementsCalibrateTheModel)
@@ -523,7 +539,7 @@ TEST(Arm, CalibrationPosesBecomePointsAndFrames)
 }
 
 // With ARMCALLOG a calibration packet from the interface program is kept as an ".armcaldat" file named
-// by its result and the arm's name; the graphics settings solve the model again from that file.
+// by its result and the job's title; the graphics settings solve the model again from that file.
 TEST(Arm, ReceivedCalibrationDataIsKeptAndSolvedAgainFromItsFile)
 {
     ScratchFolder folder;
@@ -533,6 +549,7 @@ TEST(Arm, ReceivedCalibrationDataIsKeptAndSolvedAgainFromItsFile)
     platform::SetCommandLineArguments({});
     job.app.SetDataDirectories(folder.path().c_str());
     std::filesystem::create_directories(job.app.GetBackupDir().GetString());
+    job.doc.SetTitle("Cell 4/North");
 
     const double offsets[6] = {0.5, -0.4, 0.9, -0.3, 0.7, -0.6};
     CObArray batch;
@@ -546,7 +563,7 @@ TEST(Arm, ReceivedCalibrationDataIsKeptAndSolvedAgainFromItsFile)
         written.push_back(entry.path().string());
     ASSERT_EQ(written.size(), 1u);
     const std::string name = std::filesystem::path(written[0]).filename().string();
-    EXPECT_EQ(name.rfind(std::string("ARM_CAL (pass) ") + job.arm->GetName().GetString() + " ", 0), 0u) << name;
+    EXPECT_EQ(name.rfind("ARM_CAL (pass) Cell 4North ", 0), 0u) << name;
     EXPECT_EQ(std::filesystem::path(name).extension(), ".armcaldat");
     const LogWrapper& log = job.arm->GetLog();
     const LogEntry& note = log.GetEntry(log.GetCount() - 1);

@@ -378,6 +378,33 @@ TEST_F(BundleAdjustmentRun, NoConvergenceWithinTheIterationLimitIsReportedAndCan
     EXPECT_NEAR((second->GetPlacement().GetTranslation() - knocked.GetTranslation()).Length(), 0.0, 1e-9);
 }
 
+// "Accept Results" pressed while a run lets messages through, and the run then fails to converge: the
+// half-adjusted placement must not be kept as an accepted result.
+TEST_F(BundleAdjustmentRun, AcceptPressedDuringARunThatFailsKeepsNoHalfAdjustedPlacement)
+{
+    Bar("P1", "P5", (Vector(50, 50, 0) - Vector(40, 80, 20)).Length());
+    job.doc.m_optimizationParameters.m_maxIterations = 1;
+    const Transform knocked = second->GetPlacement();
+    job.host.AnswerModal<DBundleProgress>([&](DBundleProgress& dialog) {
+        platform::EventLoop::Get().PostTask([&dialog] { UserActions::Click(dialog, IDOK); });
+        job.host.AnswerMessageBox(IDOK, "Unable to converge to a solution!");
+        UserActions::Click(dialog, IDC_BUNDLE_BEGIN);
+        if (!dialog.HasEnded())
+            UserActions::Click(dialog, IDCANCEL);
+    });
+    job.doc.BundleInstruments(instruments);
+    job.host.VerifyAllAnswersUsed();
+    EXPECT_NEAR((second->GetPlacement().GetTranslation() - knocked.GetTranslation()).Length(), 0.0, 1e-9);
+    const LogWrapper& log = job.doc.GetJobLog();
+    int applied = 0, ignored = 0;
+    for (int i = 0; i < log.GetCount(); ++i) {
+        applied += log.GetEntry(i).GetTitle() == "Bundle Results Applied!";
+        ignored += log.GetEntry(i).GetTitle() == "Bundle Ignored. Original Values Restored!";
+    }
+    EXPECT_EQ(applied, 0);
+    EXPECT_EQ(ignored, 1);
+}
+
 TEST_F(BundleAdjustmentRun, BeginWhileRunningIsIgnoredAndStopEndsTheRunWithoutResults)
 {
     Bar("P1", "P5", (Vector(50, 50, 0) - Vector(40, 80, 20)).Length());

@@ -184,6 +184,36 @@ TEST(InstrumentMoves, MovesStartFromTheRememberedPlacement)
     EXPECT_NEAR(device.GetPlacement().GetTranslation().Distance(start.GetTranslation()), 0.0, 1e-9);
 }
 
+// An old X axis along (or against) the frame's Z axis has no cross product with it: the placement
+// must still come out a rotation, with the frame's Z axis and the origin kept.
+TEST(InstrumentMoves, AligningAnAxisThatLiesAlongTheNewZStillGivesARotation)
+{
+    const struct {
+        const char* name;
+        Vector x, y, z; // the instrument's axes before
+    } cases[] = {
+        {"X along the new Z", Vector(0, 0, 1), Vector(0, 1, 0), Vector(-1, 0, 0)},
+        {"X against the new Z", Vector(0, 0, -1), Vector(1, 0, 0), Vector(0, -1, 0)},
+        {"X oblique to the new Z", Vector(0.6, 0, 0.8), Vector(0, 1, 0), Vector(-0.8, 0, 0.6)},
+    };
+    for (const auto& c : cases) {
+        XYZDevice device;
+        Transform before;
+        before.SetAxes(c.x, c.y, c.z);
+        before.SetTranslation(Vector(5, -2, 7));
+        device.SetPlacement(before);
+        device.AlignAxisWith(Transform()); // the world frame: its Z is (0, 0, 1)
+        const Transform& after = device.GetPlacement();
+        const Vector x = after.GetXAxis(), y = after.GetYAxis(), z = after.GetZAxis();
+        EXPECT_NEAR(x.Length(), 1.0, 1e-9) << c.name;
+        EXPECT_NEAR(y.Length(), 1.0, 1e-9) << c.name;
+        EXPECT_NEAR(x.Dot(y), 0.0, 1e-9) << c.name;
+        EXPECT_NEAR(x.Cross(y).Distance(z), 0.0, 1e-9) << c.name << ": right-handed";
+        EXPECT_NEAR(z.Distance(Vector(0, 0, 1)), 0.0, 1e-9) << c.name;
+        EXPECT_NEAR(after.GetTranslation().Distance(Vector(5, -2, 7)), 0.0, 1e-9) << c.name;
+    }
+}
+
 TEST(InstrumentIdentity, LabelsAndTimeOut)
 {
     InstrumentTestJob job;

@@ -527,30 +527,24 @@ TEST_F(InstrumentLink, SmallSendersReachTheProgramOnlyWhileConnected)
     EXPECT_EQ(link.SendFlagValue(0), 0);
 }
 
-TEST_F(InstrumentLink, OnlyTheProgramStartedForTheInstrumentIsTakenAsItsInterface)
+// A program that the operator started by hand ("You will need to run it from the Start bar"), with
+// nothing started for the instrument: its first connection is the heartbeat, and once it has closed
+// the next connection is the heartbeat again.
+TEST_F(InstrumentLink, AProgramStartedByHandIsTakenAsTheInterface)
 {
-    // Before any program was started for it, no connection becomes the heartbeat.
-    CSocket early;
-    ASSERT_TRUE(early.Connect("127.0.0.1", tracker->GetListeningPort()));
-    ASSERT_TRUE(RunUntil([this] { return LogCount("no interface program started for this instrument runs") == 1; }));
-    EXPECT_FALSE(tracker->IsInterfaceConnected());
-
-    // While the program started for it runs, its first connection is the heartbeat, with no greeting,
-    // and batches without any token are read.
-    std::optional<FakeInterface> program(std::in_place);
-    ASSERT_TRUE(program->Connect(*tracker));
+    std::optional<CSocket> byHand(std::in_place);
+    ASSERT_TRUE(byHand->Connect("127.0.0.1", tracker->GetListeningPort()));
     ASSERT_TRUE(RunUntil([this] { return tracker->IsInterfaceConnected(); }));
     EXPECT_EQ(LogCount("Interface connected."), 1);
     SendRawBatch(MeasurementBatch("Real"));
     ASSERT_TRUE(RunUntil([this] { return FindPoint("G", "Real") != nullptr; }));
 
-    // Once the program has gone, a connection is not taken.
-    program.reset();
+    byHand.reset();
     ASSERT_TRUE(RunUntil([this] { return !tracker->IsInterfaceConnected(); }));
-    CSocket late;
-    ASSERT_TRUE(late.Connect("127.0.0.1", tracker->GetListeningPort()));
-    RunUntil([] { return false; }, 200ms);
-    EXPECT_FALSE(tracker->IsInterfaceConnected());
+    CSocket again;
+    ASSERT_TRUE(again.Connect("127.0.0.1", tracker->GetListeningPort()));
+    ASSERT_TRUE(RunUntil([this] { return tracker->IsInterfaceConnected(); }));
+    EXPECT_EQ(LogCount("Interface connected."), 2);
 }
 
 TEST_F(InstrumentLink, AnswersAreTakenByCodeAndAnIdPicksAmongOpenRequestsOfOneCode)
@@ -1306,22 +1300,19 @@ TEST_F(MinimalInterface, APacketOfAnUnknownClassLosesOnlyThePacketsFromItOnAndIs
     EXPECT_TRUE(tracker->IsInterfaceConnected());
 }
 
-TEST_F(MinimalInterface, OnlyWhileItsProgramRunsDoesAConnectionBecomeTheHeartbeat)
+// An instrument whose type has no program of its own (or whose program has ended) still takes the
+// heartbeat of a program the operator started.
+TEST_F(MinimalInterface, AConnectionBecomesTheHeartbeatWithoutAProgramStartedForTheInstrument)
 {
     programRuns = false;
-    ASSERT_TRUE(program.Connect(tracker->GetListeningHost(), tracker->GetListeningPort()));
-    ASSERT_TRUE(RunUntil([this] { return program.IsRefused(); }));
-    EXPECT_EQ(LogCount("no interface program started for this instrument runs"), 1);
-    EXPECT_FALSE(tracker->IsInterfaceConnected());
-
-    programRuns = true;
     ASSERT_TRUE(Link());
+    EXPECT_EQ(LogCount("Interface connected."), 1);
+    EXPECT_EQ(tracker->MeasureHereAndWait("", "G", "P1", &timeout), MPResult::kSuccessful);
+    EXPECT_TRUE(Point("G", "P1"));
     program.Drop();
     ASSERT_TRUE(RunUntil([this] { return !tracker->IsInterfaceConnected(); }));
-    programRuns = false;
-    ASSERT_TRUE(program.Connect(tracker->GetListeningHost(), tracker->GetListeningPort()));
-    ASSERT_TRUE(RunUntil([this] { return program.IsRefused(); }));
-    EXPECT_FALSE(tracker->IsInterfaceConnected());
+    ASSERT_TRUE(Link());
+    EXPECT_EQ(LogCount("Interface connected."), 2);
 }
 
 TEST_F(MinimalInterface, TheLinkListensOnLoopbackOnly)

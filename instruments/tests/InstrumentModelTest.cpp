@@ -210,15 +210,20 @@ TEST_F(InstrumentModelJob, ASecondInstrumentOfTheTypeCopiesTheMovingPartsOfTheFi
     EXPECT_FALSE(model.GetGroup(2).GetPart(0).IsHighlighted());
 }
 
-TEST(InstrumentModel, CopiedGroupsKeepNoHighlight)
+TEST(InstrumentModel, CopiedGroupsKeepNoHighlightAndNoPose)
 {
     ScratchFolder folder;
     WriteModel(folder / "one.nbx", {Triangle(RGB(5, 5, 5), 0.0)});
     Instrument source, copy;
     source.GetGraphics().AddGroup().ReadModelFile((folder / "one.nbx").c_str(), 1.0);
     source.ShowModel(true);
+    Transform posed;
+    posed.SetTranslation(5, 6, 7);
+    source.GetGraphics().GetGroup(0).SetTransform(posed);
     copy.GetGraphics().CopyFrom(source.GetGraphics());
     ASSERT_EQ(copy.GetGraphics().GetGroupCount(), 1);
+    // Clones: the parts without the other instrument's pose, which the copy's own pose replaces.
+    EXPECT_EQ(copy.GetGraphics().GetGroup(0).GetPart(0).GetTransform(), Transform());
     EXPECT_EQ(copy.GetGraphics().GetGroup(0).GetPart(0).GetMaterial().m_diffuseColor, RGB(5, 5, 5));
     EXPECT_FALSE(copy.GetGraphics().GetGroup(0).GetPart(0).IsHighlighted());
     EXPECT_TRUE(source.GetGraphics().GetGroup(0).GetPart(0).IsHighlighted());

@@ -209,7 +209,7 @@ TEST_F(InstrumentReports, RemovingMeasuredPointsTakesEveryPointTheInstrumentMeas
     tracker->FabricateMeasurement(Point(2));
     other.FabricateMeasurement(Point(1));
     other.FabricateMeasurement(Point(2)); // shared with the tracker: goes with it
-    tracker->RemoveMeasuredTargets();
+    tracker->RemoveMeasuredPoints();
     ASSERT_EQ(group->GetTargets().GetSize(), 1ul);
     EXPECT_EQ(group->GetTargets().GetAt(0ul)->GetName(), CString("P2"));
     EXPECT_EQ(tracker->GetMeasurements().GetSize(), 1ul); // the live record alone

@@ -2,6 +2,7 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "instruments/InstCaptureMeasWrapper.h"
+#include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/devices/xyz/XYZDevice.h"
 #include "instruments/tests/InstrumentTestJob.h"
 #include "instruments/tests/InterfaceProgram.h"
@@ -169,6 +170,38 @@ TEST_F(MeasurementCapture, MeasurementsAreForwardedToTheConnectedCapturingProgra
     ASSERT_TRUE(RunUntil([&] { return b.GetLivePoint() == b.GetPlacement() * Vector(7, 7, 7); }));
     RunUntil([] { return false; }, 100ms);
     EXPECT_EQ(programA.Received<VXIPCaptureAnotherInstsMeasurements>().size(), 1u);
+}
+
+// Reordering the collections moves the capturing instrument to another collection index: a capture
+// kept by its old reference would send B's measurements to the program of whatever instrument now
+// stands there.
+TEST_F(MeasurementCapture, ReorderedCollectionsSendNoCopiesToAnotherInstrument)
+{
+    CollectionArray& database = job.doc.GetDatabase();
+    XYZDevice& a = job.AddTracker(true); // collection 0, instrument 0
+    XYZDevice& b = job.AddTracker(true); // collection 0, instrument 1
+    const CollectionRef first = job.ActiveCollection().GetRef();
+    const CollectionRef other = database.FindOrCreateCollection("Other");
+    database.SetActiveCollection(other);
+    XYZDevice& c = job.AddTracker(true); // collection 1, instrument 0
+    database.SetActiveCollection(first);
+    InterfaceProgram programA, programB, programC;
+    ASSERT_TRUE(LinkProgram(programA, a));
+    ASSERT_TRUE(LinkProgram(programB, b));
+    ASSERT_TRUE(LinkProgram(programC, c));
+    VXIPCaptureAnotherInstsMeasurements ask = CaptureRequest(Active(), b.GetIndex().GetIndex(), true);
+    ASSERT_TRUE(programA.Send(ask));
+    ASSERT_TRUE(RunUntil([&] { return CapturesOf(b).GetSize() == 1; }));
+    const InstrumentRef heldForA = *CapturesOf(b).GetAt(0ul);
+
+    database.ChangeCollectionOrder(first, 1);
+    ASSERT_TRUE(c.GetRef() == heldForA) << "C now stands where A stood";
+
+    VXIPMeasurement measured = MeasurementPacket("G", "P1", 1, 1);
+    ASSERT_TRUE(programB.Send(measured));
+    ASSERT_TRUE(RunUntil([&] { return b.GetMeasurements().GetSize() == 2; }));
+    RunUntil([] { return false; }, 200ms);
+    EXPECT_TRUE(programC.Received<VXIPCaptureAnotherInstsMeasurements>().empty());
 }
 
 TEST(CapturePacket, SurvivesItsRecord)

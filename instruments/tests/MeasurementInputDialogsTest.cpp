@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 
 using namespace std::chrono_literals;
@@ -36,7 +37,8 @@ struct TemperatureRun {
 int RunTemperatures(platform::testing::ScriptedUi& ui, const TemperatureRun& run, bool& endShown, int& result,
                     const char* message = nullptr, int answer = IDOK)
 {
-    DGetTemp dialog(run.both);
+    DGetTemp dialog;
+    dialog.m_askBoth = run.both ? 1 : 0;
     DlgFontCode::PreModalWithFont(&dialog, DGetTemp::IDD, "Arial", DGetTemp::kFontSize);
     ui.AnswerModal<DGetTemp>([&](DGetTemp& d) {
         Pump(); // the ending temperature is shown on a posted message
@@ -90,6 +92,29 @@ TEST(TemperatureInput, AcceptsOnlyPlausibleTemperaturesAndAsksAboutLargeVariatio
             EXPECT_TRUE(ui.MessageTexts().empty());
         }
     }
+}
+
+// Asked for both, the ending temperature comes up focused with its first ten characters selected.
+TEST(TemperatureInput, TheEndingTemperatureComesUpFocusedAndSelected)
+{
+    platform::testing::ScriptedUi ui;
+    DGetTemp dialog;
+    dialog.m_askBoth = 1;
+    dialog.m_start = 70.0;
+    dialog.m_end = 71.123456789;
+    DlgFontCode::PreModalWithFont(&dialog, DGetTemp::IDD, "Arial", DGetTemp::kFontSize);
+    ui.AnswerModal<DGetTemp>([](DGetTemp& d) {
+        Pump();
+        auto* end = dynamic_cast<CEdit*>(d.GetDlgItem(IDC_GET_TEMP_END));
+        ASSERT_NE(end, nullptr);
+        EXPECT_EQ(CWnd::GetFocus(), end);
+        int first = -1, last = -1;
+        end->GetSel(first, last);
+        EXPECT_EQ(first, 0);
+        EXPECT_EQ(last, std::min(10, end->GetWindowTextLength()));
+        d.EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }
 
 TEST(TemperatureInput, TheDialogIsTemplate343AndTheProbeOffset475)

@@ -132,6 +132,34 @@ TEST_F(ObjectsFollowInstrument, AnInteractiveMoveCarriesOnlyItsObjectsAndCancelP
     ExpectNear(Point("M"), measuredAt, "M after cancel");
 }
 
+// Aligning the tracker's Z axis with a frame turns its objects with it as one rigid body, also when its
+// X axis stood oblique to the new Z or along it (where Z cross X has no length).
+TEST_F(ObjectsFollowInstrument, AligningTheAxisCarriesTheObjectsRigidly)
+{
+    const struct {
+        const char* name;
+        Vector x, y, z;
+    } cases[] = {
+        {"X oblique to the new Z", Vector(0.6, 0, 0.8), Vector(0, 1, 0), Vector(-0.8, 0, 0.6)},
+        {"X along the new Z", Vector(0, 0, 1), Vector(0, 1, 0), Vector(-1, 0, 0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Transform before;
+        before.SetAxes(c.x, c.y, c.z);
+        before.SetTranslation(Vector(2, 3, 4));
+        tracker->SetPlacement(before);
+        const Vector ball = follower->GetSphereCenter();
+        const Vector u = Point("U");
+        tracker->AlignAxisWith(Transform());
+        const Transform motion = tracker->GetPlacement() * before.GetInverse();
+        ExpectNear(follower->GetSphereCenter(), motion * ball, "follower");
+        ExpectNear(Point("U"), motion * u, "U");
+        EXPECT_NEAR(follower->GetSphereCenter().Distance(Vector(2, 3, 4)), ball.Distance(Vector(2, 3, 4)), 1e-9);
+        EXPECT_DOUBLE_EQ(follower->m_radius, 5.0);
+    }
+}
+
 TEST_F(ObjectsFollowInstrument, WithTheOptionOffMovesAndCancelsLeaveTheObjects)
 {
     job.doc.m_bMoveObjectsWithInstrument = 0;

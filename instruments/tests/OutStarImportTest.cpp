@@ -17,7 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+
+#include <sys/stat.h>
 
 namespace outstar_import_test
 {
@@ -110,6 +113,34 @@ TEST_F(OutStarImport, PointSectionsEndAtTheFirstEmptyLine)
     EXPECT_FALSE(Read(Station("a.jpg", values) + "Point Coordinates\nheadings\nP1 1 2 3\n"));
     EXPECT_FALSE(Read("does not matter") );
     EXPECT_FALSE(Read(""));
+}
+
+// A report whose section closes with a line of blanks (as a report edited by hand may): that line is
+// no point, so no nameless point at the origin joins the imported ones.
+TEST_F(OutStarImport, ALineOfBlanksEndsThePointSectionAndMakesNoPoint)
+{
+    const double values[6] = {};
+    for (const char* closing : {"   \n", "\t \n", " \r\n"}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(closing)));
+        ASSERT_TRUE(Read(Station("a.jpg", values) + "Point Coordinates\nh\nP1 1 2 3\nP2 4 5 6\n" + closing +
+                         "P3 7 8 9\n"));
+        EXPECT_EQ(names, (std::vector<std::string>{"P1", "P2"}));
+    }
+}
+
+// What is no regular file is refused before it is opened: a FIFO would hold the import (and the
+// window) until something wrote to it.
+TEST_F(OutStarImport, AReportThatIsNoRegularFileIsRefusedAtOnce)
+{
+    const std::string fifo = scratch / "report.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string folder = scratch / "report folder";
+    std::filesystem::create_directory(folder);
+    for (const std::string& named : {fifo, folder}) {
+        ImportVSTARSOutStarWorker worker(named.c_str(), cameras, points);
+        EXPECT_FALSE(worker.Read()) << named;
+        EXPECT_EQ(cameras.GetSize(), 0ul);
+    }
 }
 
 TEST_F(OutStarImport, TheWorkerLeavesThePointListEmpty)

@@ -13,12 +13,15 @@
 #include "instruments/tests/InstrumentTestJob.h"
 #include "objects/Container.h"
 #include "olmarek/packets/VXIPNetworkElementList.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/ui/UserActions.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "tools/vstars_simulator/VStarsSimulator.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <thread>
 
@@ -155,12 +158,64 @@ TEST_F(PhotogrammetryExchange, RunBundleSendsTheFiveCommandsAndReadsThePrecision
     EXPECT_NEAR(Record(seen)->GetUncertainty().y, 0.01, 1e-12);
     EXPECT_NEAR(Record(seen)->GetUncertainty().z, 0.015, 1e-12);
     EXPECT_NEAR(Record(onNear)->GetUncertainty().z, 0.03, 1e-12);
-    // The project stays; the files of the working folder go, its folders and anything beside it stay.
+    // The project stays; everything in the working folder goes ("Network/*.*"), the folder itself and
+    // anything beside it stay.
     EXPECT_TRUE(std::filesystem::exists(project));
-    EXPECT_FALSE(std::filesystem::exists(working / "bundle.log"));
-    EXPECT_FALSE(std::filesystem::exists(working / "old.txt"));
-    EXPECT_TRUE(std::filesystem::exists(working / "kept" / "own.txt"));
+    EXPECT_TRUE(std::filesystem::is_directory(working));
+    EXPECT_TRUE(std::filesystem::is_empty(working));
     EXPECT_TRUE(std::filesystem::exists(scratch / "Network2/own.txt"));
+}
+
+// A bundle takes as long as it takes: while the software works, the window's messages are served,
+// and the next command waits for the reply.
+TEST_F(PhotogrammetryExchange, TheWindowIsServedWhileTheSoftwareWorks)
+{
+    std::atomic<bool> served{false};
+    std::atomic<bool> servedDuringBundle{false};
+    software.beforeReply = [&](const std::string& command) {
+        if (command != "Project.Bundle.Run(Start,Accept)")
+            return;
+        for (int i = 0; i < 500 && !served; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        servedDuringBundle = served.load();
+    };
+    StartSoftware();
+    DCameraNetworkInstrumentProp& dialog = Properties();
+    job.host.AnswerFile(CString(project.c_str()));
+    platform::EventLoop::Get().PostTask([&served] { served = true; });
+    platform::UserActions::Click(dialog, IDC_CAMNET_RUN_BUNDLE);
+    EXPECT_TRUE(servedDuringBundle);
+    EXPECT_EQ(software.Commands().size(), 5u);
+    EXPECT_NEAR(Record(seen)->GetUncertainty().x, 0.005, 1e-12) << "the exported results were read";
+}
+
+// A project that cannot be written is not handed to the software: the operator is told why.
+TEST_F(PhotogrammetryExchange, AProjectThatCannotBeWrittenIsNotSent)
+{
+    StartSoftware();
+    std::filesystem::create_directory(project); // a folder where the project would go
+    const Vector before = Record(seen)->GetUncertainty();
+    DCameraNetworkInstrumentProp& dialog = Properties();
+    job.host.AnswerFile(CString(project.c_str()));
+    job.host.AnswerMessageBox(IDOK, CString(project.c_str()) + ": ");
+    platform::UserActions::Click(dialog, IDC_CAMNET_RUN_BUNDLE);
+    job.host.VerifyAllAnswersUsed();
+    EXPECT_TRUE(software.Commands().empty());
+    EXPECT_TRUE(Record(seen)->GetUncertainty() == before);
+}
+
+// The commands quote the path: one holding a quotation mark would name another file to the software.
+TEST_F(PhotogrammetryExchange, APathWithAQuotationMarkIsRefused)
+{
+    StartSoftware();
+    const std::string quoted = scratch / "Net\") File.Close(\".cpf";
+    DCameraNetworkInstrumentProp& dialog = Properties();
+    job.host.AnswerFile(CString(quoted.c_str()));
+    job.host.AnswerMessageBox(IDOK, "a path with a quotation mark cannot be handed to V-Stars.");
+    platform::UserActions::Click(dialog, IDC_CAMNET_RUN_BUNDLE);
+    job.host.VerifyAllAnswersUsed();
+    EXPECT_TRUE(software.Commands().empty());
+    EXPECT_FALSE(std::filesystem::exists(quoted));
 }
 
 TEST_F(PhotogrammetryExchange, AWorkingFolderThatIsNoFolderIsReportedAndKept)

@@ -142,7 +142,7 @@ TEST_F(RemoveMeasurements, RecordsWithoutAPointStillLeaveWhenTheirPointsAreRemov
     first->GetMeasurements().Add(first->NewMeasurement());
     ASSERT_EQ(Stored(first), 3ul);
 
-    first->RemoveMeasuredTargets();
+    first->RemoveMeasuredPoints();
 
     EXPECT_EQ(Stored(first), 0ul);
     EXPECT_EQ(Names(g), (std::vector<CString>{"P1", "P3", "P4"}));

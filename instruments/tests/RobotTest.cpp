@@ -374,6 +374,19 @@ TEST(Robot, DeflectionFollowsTheBeamAndTorsionFormulas)
     EXPECT_GT(rigid.GetTranslation().Distance(bent), 1e-4);
     robot.ForwardKinematics();
     EXPECT_LT(robot.GetToolTransform().GetTranslation().Distance(bent), 1e-12);
+    // The links hold the deflected transforms that the chain was recomputed from.
+    for (int i = 1; i <= 6; ++i) {
+        const Transform expected = robot.GetEntity(i - 1)->GetChainTransform() * robot.GetEntity(i)->GetTransform();
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 4; ++c)
+                EXPECT_NEAR(robot.GetEntity(i)->GetChainTransform().Get(r, c), expected.Get(r, c), 1e-9) << i;
+    }
+    KEntLink rigidLink(*robot.GetLink(1));
+    rigidLink.UpdateTransform();
+    EXPECT_GT(rigidLink.GetTransform().GetTranslation().Distance(robot.GetLink(1)->GetTransform().GetTranslation()) +
+                  std::fabs(rigidLink.GetTransform().Get(0, 1) - robot.GetLink(1)->GetTransform().Get(0, 1)),
+              1e-9)
+        << "the second link bent";
 }
 
 TEST(Robot, EditingADeflectionElementKeepsOnlyTheThirdComponents)

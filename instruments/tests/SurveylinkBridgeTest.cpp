@@ -271,7 +271,9 @@ TEST_F(SurveylinkBridge, WhenVeltraneGoesTheBridgeEndsAndWritesItsSettings)
     EXPECT_EQ(stored.targetName, "p1");
 }
 
-TEST_F(SurveylinkBridge, ABridgeTheInstrumentDidNotStartIsRefusedAndEndsWithoutALink)
+// A bridge that the operator started himself, not the instrument, links all the same; it ends when
+// the instrument closes the link.
+TEST_F(SurveylinkBridge, ABridgeStartedByHandIsTakenAsTheInterface)
 {
     StartSoftware("");
     std::vector<std::string> args = CAppLauncher::SplitArguments(network->GetInterfaceCommandLine(false, ""));
@@ -282,16 +284,10 @@ TEST_F(SurveylinkBridge, ABridgeTheInstrumentDidNotStartIsRefusedAndEndsWithoutA
     bool started = bridge.Start(ProgramPath("Surveylink"), args, "", &error);
     unsetenv("SURVEYLINK_DIDERIRE_PORT");
     ASSERT_TRUE(started) << error;
-    bool ended = false;
-    bridge.NotifyExit([&ended](int) { ended = true; });
-
-    // Refused, the bridge asks whether to try again; headless, the answer is No and it ends.
-    ASSERT_TRUE(RunUntil([&ended] { return ended; }));
+    ASSERT_TRUE(Linked());
+    network->CloseInterfaceLink();
+    ASSERT_TRUE(bridge.Wait(15000));
     EXPECT_EQ(bridge.GetExitCode(), 0);
-    EXPECT_FALSE(network->IsInterfaceConnected());
-    EXPECT_FALSE(network->GetQuickSock().GetDestinationAddress().IsSet());
-    EXPECT_FALSE(std::filesystem::exists(platform::AppFolderPath(platform::AppFolder::Persistence).GetString() +
-                                         std::string("SurveylinkSettings.bin")));
 }
 
 TEST_F(SurveylinkBridge, CheckedFramesMeasureAs6DFramesAnd3DPointsEachUnderItsOwnName)

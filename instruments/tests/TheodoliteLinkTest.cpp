@@ -13,6 +13,7 @@
 #include "olmarek/packets/MPResult.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/process/Process.h"
+#include "platform/ui/UserActions.h"
 #include "testsupport/platform/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -150,6 +151,34 @@ TEST(TheodoliteObserver, GoalAndDeltaAnglesPerInstrumentKind)
     }
     // The goal records are temporary.
     EXPECT_EQ(theodolite.GetMeasurements().GetSize(), 1ul);
+    monitor->DestroyWindow();
+}
+
+// "Continuous Query" holds the other buttons while it queries and becomes "Stop Querying"; pressed
+// again, it gives them back.
+TEST(TheodoliteObserver, ContinuousQueryHoldsTheOtherButtonsUntilStopped)
+{
+    InstrumentTestJob job;
+    Theodolite& theodolite = job.AddTheodolite();
+    DTheoMonitor* monitor = job.doc.ShowTheodoliteMonitor();
+    ASSERT_NE(monitor, nullptr);
+    monitor->m_selected.Add(new InstrumentRef(theodolite.GetRef()));
+    const UINT held[] = {IDOK, IDC_THEO_SELECT_INSTRUMENTS, IDC_THEO_SEND_DRIVE_ANGLES, IDC_THEO_WATCH_WINDOWS,
+                         IDC_THEO_GOAL_POINT};
+    auto label = [&] {
+        CString text;
+        monitor->GetDlgItemText(IDC_THEO_CONTINUOUS_QUERY, text);
+        return text;
+    };
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on ? "on" : "off");
+        platform::UserActions::Click(*monitor, IDC_THEO_CONTINUOUS_QUERY);
+        EXPECT_EQ(monitor->m_bContinuous, on ? 1 : 0);
+        for (UINT id : held)
+            EXPECT_EQ(monitor->GetDlgItem(int(id))->IsWindowEnabled() != FALSE, !on) << id;
+        EXPECT_EQ(label(), on ? "Stop Querying" : "Continuous Query");
+    }
+    EXPECT_EQ(monitor->m_nQueryIndex, 0) << "the cycle reached the one selected instrument";
     monitor->DestroyWindow();
 }
 

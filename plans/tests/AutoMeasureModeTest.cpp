@@ -15,6 +15,9 @@
 #include "objects/Container.h"
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
+#include "olmarek/BKWProgress.h"
+#include "olmarek/ProgressSink.h"
+#include "olmarek/StopNow.h"
 #include "platform/ui/CButton.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/UserActions.h"
@@ -23,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -151,6 +155,18 @@ TEST_F(AutoMeasureMode, TheMenuOpensTheGridAndAnEntirePassMeasuresEveryPointInOr
     EXPECT_EQ(grid.GetValueRowCol(0, 11), CString("Delta. Z"));
     EXPECT_EQ(grid.GetColWidth(20), 0); // the state columns are hidden
     EXPECT_EQ(grid.GetFrozenCols(), ROWCOL(2)); // name and status stay in view
+    // Undo off, the mouse wheel on, and the print options: 3-D buttons, margins, colour.
+    EXPECT_FALSE(grid.IsUndoEnabled());
+    int margins[4] = {};
+    grid.GetProperties().GetMargins(margins[0], margins[1], margins[2], margins[3]);
+    EXPECT_EQ(std::vector<int>(margins, margins + 4), (std::vector<int>{72, 36, 72, 36}));
+    EXPECT_TRUE(grid.GetProperties().m_display3dButtons);
+    EXPECT_FALSE(grid.GetProperties().m_blackWhite);
+    const ROWCOL top = grid.GetTopRow();
+    grid.WheelByOperator(-120);
+    EXPECT_EQ(grid.GetTopRow(), top + 1);
+    grid.WheelByOperator(120);
+    EXPECT_EQ(grid.GetTopRow(), top);
     EXPECT_EQ(grid.GetFormattedValue(3, 3), CString("20.0000"));
     EXPECT_EQ(window.GetCurrentRow(), 1);
     EXPECT_EQ(Wrapper().m_strDataGroup, CString("AutoPts"));
@@ -395,6 +411,45 @@ TEST_F(AutoMeasureMode, MultiPassRunsPassAfterPassIntoNumberedGroupsUntilStop)
     EXPECT_EQ(window.m_strDataGroup, Wrapper().m_strDataGroup);
     EXPECT_GE(CountIn(Wrapper().m_strDataGroup.GetString()), 3);
     EXPECT_LT(CountIn(Wrapper().m_strDataGroup.GetString()), kPoints);
+}
+
+// Multi-Pass started when the pass is done begins the next pass at once, as Entire Pass would: the
+// pass delay is waited only between the passes of the run.
+TEST_F(AutoMeasureMode, MultiPassAfterAFinishedPassStartsTheNextPassWithoutThePassDelay)
+{
+    Connect("0,0,0,0,0,0");
+    DBuild& window = OpenFromMenu();
+    RunToDone(window, IDC_BUILD_ENTIRE_PASS);
+    ASSERT_EQ(MeasuredRows(window), kPoints);
+    window.SetCurrentRow(kPoints, true);
+
+    // A pass delay shown would be stopped at once: the run would then not start.
+    struct DelayWatch : ProgressSink {
+        void OnProgressOpened(const BKWProgress& progress) override { titles.push_back(progress.GetTitle()); }
+        void OnProgressChanged(const BKWProgress& progress) override
+        {
+            if (progress.GetTitle() == CString("Delaying before next pass..."))
+                StopNow = 1;
+        }
+        void OnProgressClosed(const BKWProgress&) override {}
+        std::vector<CString> titles;
+    } watch;
+    ProgressSink::Install(&watch);
+    ui.AnswerModal<DBuildMultiPassOptions>([](DBuildMultiPassOptions& options) {
+        EXPECT_EQ(options.m_dPassDelay, 10.0);
+        UserActions::Click(options, IDOK);
+    });
+    ASSERT_TRUE(UserActions::Click(window, IDC_BUILD_MULTI_PASS));
+    ProgressSink::Install(nullptr);
+    StopNow = 0;
+    EXPECT_TRUE(std::find(watch.titles.begin(), watch.titles.end(), CString("Delaying before next pass...")) ==
+                watch.titles.end());
+    EXPECT_TRUE(Running(window));
+    EXPECT_EQ(Wrapper().m_strDataGroup, CString("AutoPts1")) << "a new pass";
+    EXPECT_LE(MeasuredRows(window), 1);
+    ASSERT_TRUE(UserActions::Click(window, IDC_BUILD_STOP));
+    ASSERT_TRUE(WaitFor([&] { return Wrapper().m_bStop == 0; }));
+    Settle();
 }
 
 TEST_F(AutoMeasureMode, ThePlanStepOpensTheWindowOnItsGroupAndSucceedsWhenItCloses)

@@ -15,6 +15,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -63,6 +64,10 @@ public:
         ::close(m_listener);
     }
 
+    // Called on the serving thread with each command, after it was carried out and before it is
+    // answered (a long bundle, say).
+    std::function<void(const std::string&)> beforeReply;
+
     std::vector<std::string> Commands() const
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -84,6 +89,8 @@ private:
                 m_commands.push_back(command);
             }
             const std::string reply = Execute(command) ? "OK" : "ERROR";
+            if (beforeReply)
+                beforeReply(command);
             ::send(connection, reply.c_str(), reply.size() + 1, MSG_NOSIGNAL);
             command.clear();
         }

@@ -19,7 +19,6 @@
 #include "instruments/WatchArrowWrapper.h"
 #include "instruments/WatchItem.h"
 #include "instruments/devices/xyz/CameraXYZNetworkDevice.h"
-#include "instruments/dialogs/DServoView.h"
 #include "objects/Blob.h"
 #include "olmarek/BKWObArray.h"
 #include "view/CTView.h"
@@ -205,10 +204,7 @@ void CTView::DrawInstrumentReadings()
         CollectionInstruments& instruments = database.GetAt(c)->GetInstruments();
         for (unsigned long i = 0; i < instruments.GetSize(); ++i) {
             Instrument& instrument = *instruments.GetAt(i);
-            if (const DServoView* servo = instrument.GetServoView()) {
-                servo->DrawLivePoint(*this);
-                servo->DrawTarget(*this);
-            }
+            instrument.RefreshServoView(*this);
             if (!instrument.IsHidden())
                 instrument.DrawLiveReading(*this);
         }

@@ -153,9 +153,9 @@ TEST(CollectionReferences, TypedReferencesAdjustWithinTheirOwner)
     MeasurementRef measurement(instrument, MeasurementIndex(4));
     MeasurementRef otherInstrument(InstrumentRef(CollectionRef(CollectionIndex(0)), InstrumentIndex(5)),
                                    MeasurementIndex(1));
-    EXPECT_FALSE(measurement.AdjustForRemovedMeasurement(otherInstrument));
+    EXPECT_FALSE(measurement.AdjustForRemoval(otherInstrument));
     EXPECT_EQ(measurement.GetMeasurementIndex().GetIndex(), 4);
-    EXPECT_FALSE(measurement.AdjustForRemovedMeasurement(MeasurementRef(instrument, MeasurementIndex(1))));
+    EXPECT_FALSE(measurement.AdjustForRemoval(MeasurementRef(instrument, MeasurementIndex(1))));
     EXPECT_EQ(measurement.GetMeasurementIndex().GetIndex(), 3);
 
     PictureRef picture(CollectionRef(CollectionIndex(1)), PictureIndex(2));

@@ -403,7 +403,7 @@ bool CMM::CalibrateFromJointOffsetData(const VXIPJointOffsetData& data)
     GenVec corrections;
     CStringArray lines;
     if (!SolveJointOffsets(data, corrections, lines)) {
-        m_log.AddEntry(BKWLang.Get("Graphical model offset optimization attempted. FAILED."), lines, LogEntry::eStep);
+        m_log->AddEntry(BKWLang.Get("Graphical model offset optimization attempted. FAILED."), lines, LogEntry::eStep);
         return false;
     }
     ApplyJointOffsetCorrections(corrections);
@@ -428,7 +428,7 @@ bool CMM::CalibrateFromJointOffsetData(const VXIPJointOffsetData& data)
             lines.Add(line);
         }
     }
-    m_log.AddEntry(BKWLang.Get("Graphical model offsets optimized."), lines, LogEntry::eStep);
+    m_log->AddEntry(BKWLang.Get("Graphical model offsets optimized."), lines, LogEntry::eStep);
     if (CTDoc* document = GetDocument())
         document->UpdateView();
     return true;
@@ -447,7 +447,9 @@ void CMM::OnJointOffsetData(const VXIPJointOffsetData& data)
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    CString name = GetName(); // a name holding a folder separator names no other folder
+    CString name; // the job's title; one holding a folder separator names no other folder
+    if (const CTDoc* document = GetDocument())
+        name = document->GetTitle();
     StringHelper::PurifyPathname(name);
     CString path;
     path.Format("%sARM_CAL (%s) %s %1d-%1d-%1d_%1d.%1d.%1d.armcaldat", program->GetBackupDir().GetString(),
@@ -457,7 +459,7 @@ void CMM::OnJointOffsetData(const VXIPJointOffsetData& data)
     if (BKWSerialize::WriteUsingSerialize(path, &received) == 1) {
         CString entry;
         entry.Format(BKWLang.Get("Diagnostic file written: %s"), path.GetString());
-        m_log.AddEntry(entry, LogEntry::eFileEvent);
+        m_log->AddEntry(entry, LogEntry::eFileEvent);
     }
 }
 

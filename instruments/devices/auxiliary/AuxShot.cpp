@@ -73,8 +73,11 @@ void AuxShot::CopyFrom(const Measurement& other)
 
 bool AuxShot::Edit()
 {
+    // The dialog shows a copy of the record: base part and readings.
+    AuxShot copy;
+    copy.CopyFrom(*this);
     const bool wasActive = IsActive();
-    DAuxShot dialog(&m_readings);
+    DAuxShot dialog(&copy.m_readings);
     GetDetailLines(dialog.m_detailLines);
     dialog.m_active = wasActive ? 1 : 0;
     DlgFontCode::PreModalWithFont(&dialog, DAuxShot::IDD);

@@ -5,10 +5,12 @@
 #include "instruments/devices/xyz/CameraXYZNetworkDevice.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWProgress.h"
+#include "olmarek/ui/ProcessWaitingMessages.h"
 #include "platform/net/CSocket.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CWinApp.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 
@@ -16,22 +18,30 @@ UINT DCameraNetworkInstrumentProp::s_photogrammetryPort = 1210;
 
 namespace
 {
-// A bundle of a large network takes its time; the software answers each command when it is done.
-constexpr int kReplyTimeoutMs = 10 * 60 * 1000;
+// While it waits for a reply, the exchange serves the window's messages this often.
+constexpr int kReplySliceMs = 100;
 constexpr int kReplyBytes = 2048;
 
-// One command: its text and a NUL, then one reply, which is not looked at.
+// One command: its text and a NUL, then one reply, which is not looked at. The reply is waited for
+// until it comes or the software closes the connection (a bundle takes its time), serving the
+// window's messages meanwhile.
 void SendCommand(CSocket& socket, const CString& command)
 {
     std::string bytes = command.GetString();
     bytes.push_back('\0');
-    socket.Send(bytes.data(), int(bytes.size()));
+    if (socket.Send(bytes.data(), int(bytes.size())) == SOCKET_ERROR)
+        return;
+    const int sendTimeout = socket.GetTimeout();
+    socket.SetTimeout(kReplySliceMs);
     char reply[kReplyBytes];
-    socket.Receive(reply, kReplyBytes);
+    while (socket.Receive(reply, kReplyBytes) == SOCKET_ERROR && CAsyncSocket::GetLastError() == ETIMEDOUT)
+        ProcessWaitingMessages();
+    socket.SetTimeout(sendTimeout);
 }
 
-// Deletes the files the software leaves in the folder beside the project, named like the project
-// without its extension. The folder itself and its sub-folders stay.
+// Deletes what the software leaves in the folder beside the project, named like the project without
+// its extension: every file and folder in it ("folder/*.*"); the folder itself stays. A link is
+// removed, not what it names. False when there is no such folder or something could not go.
 bool RemoveWorkingFiles(const CString& path, CString& pattern)
 {
     namespace fs = std::filesystem;
@@ -39,18 +49,12 @@ bool RemoveWorkingFiles(const CString& path, CString& pattern)
     const fs::path folder = project.parent_path() / project.stem();
     pattern = (folder / "*.*").string().c_str();
     std::error_code error;
-    const fs::file_status status = fs::symlink_status(folder, error);
-    if (!fs::exists(status))
-        return true;
-    if (!fs::is_directory(status))
+    if (!fs::is_directory(fs::symlink_status(folder, error)))
         return false;
     bool removed = true;
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
         std::error_code failed;
-        const fs::file_status kind = entry->symlink_status(failed);
-        if (!failed && fs::is_directory(kind))
-            continue;
-        if (failed || !fs::remove(entry->path(), failed))
+        if (fs::remove_all(entry->path(), failed) == static_cast<std::uintmax_t>(-1) || failed)
             removed = false;
     }
     return removed && !error;
@@ -64,13 +68,23 @@ void DCameraNetworkInstrumentProp::OnRunBundle()
     if (dialog.DoModal() != IDOK)
         return;
     const CString path = dialog.GetPathName();
-    m_instrument.WriteAnalysisProject(path);
+    // The commands quote the path: a quotation mark in it would end the file name early.
+    if (path.Find('"') >= 0) {
+        CString text;
+        text.Format(BKWLang.Get("%s: a path with a quotation mark cannot be handed to V-Stars."), (LPCTSTR)path);
+        AfxMessageBox(text, MB_OK);
+        return;
+    }
+    CString written;
+    if (!m_instrument.WriteAnalysisProject(path, &written)) {
+        AfxMessageBox(written, MB_OK);
+        return;
+    }
     CSocket socket;
     if (!socket.Create()) {
         AfxMessageBox(BKWLang.Get("Could not create the V-Stars connection!"), MB_OK);
         return;
     }
-    socket.SetTimeout(kReplyTimeoutMs);
     if (!socket.Connect("127.0.0.1", s_photogrammetryPort)) {
         AfxMessageBox(BKWLang.Get("Could not Connect to V-Stars!"), MB_OK);
         return;

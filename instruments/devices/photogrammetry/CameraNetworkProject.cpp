@@ -30,7 +30,7 @@ CString ProjectPointName(const Measurement& record)
 }
 } // namespace
 
-void CameraXYZNetworkDevice::WriteAnalysisProject(const CString& path)
+bool CameraXYZNetworkDevice::WriteAnalysisProject(const CString& path, CString* error)
 {
     BKWProgress progress(BKWLang.Get("Generating VSTARS Analysis File..."));
     CTDoc* document = GetDocument();
@@ -80,7 +80,7 @@ void CameraXYZNetworkDevice::WriteAnalysisProject(const CString& path)
         progress.Update(long(c + 1), long(cameras.GetSize()));
     }
     project.cameras.push_back(std::move(camera));
-    project.Write(path);
+    return project.Write(path, error);
 }
 
 bool CameraXYZNetworkDevice::ReadSensitivityResults(const CString& path)

@@ -1,5 +1,7 @@
 #include "instruments/devices/photogrammetry/PhotogrammetryProject.h"
 
+#include "platform/doc/ReplacingFile.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -110,11 +112,9 @@ bool StartsWith(const std::string& line, const char* keyword, size_t& rest)
 }
 } // namespace
 
-bool GPhotogrammetryProject::Write(const CString& path) const
+bool GPhotogrammetryProject::Write(const CString& path, CString* error) const
 {
-    std::ofstream out(path.GetString(), std::ios::binary | std::ios::trunc);
-    if (!out)
-        return false;
+    std::ostringstream out;
     out << kHeader << "\n";
     for (const GCameraParameters& camera : cameras) {
         out << "CAMERA";
@@ -150,7 +150,12 @@ bool GPhotogrammetryProject::Write(const CString& path) const
         out << "|" << OneLine(point.name) << "\n";
     }
     out << kEnd << "\n";
-    return bool(out.flush());
+    platform::ReplacingFile file(path);
+    if (file.Write(out.str()))
+        return true;
+    if (error)
+        *error = file.GetError();
+    return false;
 }
 
 bool GPhotogrammetryProject::Read(const CString& path)

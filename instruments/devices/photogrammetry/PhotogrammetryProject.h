@@ -56,7 +56,9 @@ public:
     static constexpr int kMaxMatrixSide = 16;
     static constexpr long long kMaxFileBytes = 256LL * 1024 * 1024;
 
-    bool Write(const CString& path) const;
+    // Writes the whole file beside the path and puts it in the path's place; false, with the reason in
+    // error when given, when it could not (the file there, if any, stays as it was).
+    bool Write(const CString& path, CString* error = nullptr) const;
     // False, with the project unchanged, when the file cannot be read or is not a well-formed project.
     bool Read(const CString& path);
 

@@ -147,5 +147,5 @@ void LaserProjector::OnProjectorPacket(const VXIPProjector&)
     const InstrumentRef self = GetRef();
     for (unsigned long i = 0; i < instruments.GetSize(); ++i)
         if (Instrument* instrument = database.GetInstrument(instruments[i]))
-            instrument->GetMeasurementPainter().OnProjectorAnswered(self);
+            instrument->NotifyProjectorAnswered(self);
 }

@@ -184,8 +184,8 @@ void DeflectionWrapper::ComputeLoads()
 
 void DeflectionWrapper::ApplyDeflections()
 {
-    // The deflected placements are held apart from the entities' own, so that the base's and the tool's
-    // stored placements do not take the deflection again on the next pass.
+    // The deflected placements are worked out apart from the entities' own, so that the base's and the
+    // tool's stored placements do not take the deflection again on the next pass.
     const int n = m_robot->GetEntityCount();
     std::vector<Transform> placements;
     for (int i = 0; i < n; ++i)
@@ -204,4 +204,9 @@ void DeflectionWrapper::ApplyDeflections()
         accumulated = accumulated * placements[std::size_t(i)];
         m_robot->GetEntity(i)->SetChainTransform(accumulated);
     }
+    // The links rebuild their transforms from their parameters on every pass: they keep the deflected
+    // ones until then.
+    for (int i = 0; i < n; ++i)
+        if (KEnt* entity = m_robot->GetEntity(i); entity->IsKindOf(RUNTIME_CLASS(KEntLink)))
+            entity->SetTransform(placements[std::size_t(i)]);
 }

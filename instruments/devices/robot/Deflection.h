@@ -36,7 +36,6 @@ public:
     double m_linkWeight = 0.0;
     double m_jointWeight = 0.0;
     double m_modulus = 10300000.0;
-    double m_stiffnessScale = 100000.0;
     // Working values of the last pass.
     Vector m_outboardForce, m_outboardForceLocal;
     Vector m_outboardMoment, m_outboardMomentLocal;
@@ -47,6 +46,8 @@ public:
     Vector m_jointRotation; // degrees
     Vector m_beamRotation;  // end slopes, radians
     Vector m_beamOffset;
+    // The divisor of the stiffness (its unit's "100K").
+    double m_stiffnessScale = 100000.0;
 };
 
 class DeflectionWrapper : public CObject

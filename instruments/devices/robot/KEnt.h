@@ -44,14 +44,16 @@ public:
     const CString& GetName() const { return m_name; }
     void SetName(const CString& name) { m_name = name; }
 
-    double m_lengthStep = 0.001;
-    double m_angleStep = 0.001;
-
 protected:
     DeflectionElement m_deflection;
     Transform m_transform;
     Transform m_chainTransform;
     CString m_name;
+
+public:
+    // The first steps of the entity's length and angle variables in a calibration.
+    double m_lengthStep = 0.001;
+    double m_angleStep = 0.001;
 };
 
 class KEntBase : public KEnt

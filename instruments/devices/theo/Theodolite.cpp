@@ -181,7 +181,7 @@ bool Theodolite::OffsetAzimuth(double offset)
             shot->SetAngles(shot->GetHorizontal() + offset, shot->GetVertical());
     CString entry;
     entry.Format(BKWLang.Get("All Azimuth measurements offset by %f"), offset);
-    m_log.AddEntry(entry, LogEntry::eDataChange);
+    m_log->AddEntry(entry, LogEntry::eDataChange);
     VXIPOffsetAzimuthMeasurements packet;
     packet.m_offset = offset;
     if (!IsInterfaceConnected() || !m_quickSock->SendPacket(packet)) {

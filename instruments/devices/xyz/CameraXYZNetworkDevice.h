@@ -64,7 +64,8 @@ public:
     // The project of the simulated network for the photogrammetry software: one camera definition,
     // a station per camera with the image points it observed, an object point per stored record
     // (CameraNetworkProject.cpp).
-    void WriteAnalysisProject(const CString& path);
+    // False, with the reason in error when given, when the project file could not be written.
+    bool WriteAnalysisProject(const CString& path, CString* error = nullptr);
     // The adjusted project read back: the precision of each object point becomes the per-axis
     // uncertainty of the records of that name. True when a record was updated; a project that
     // cannot be read changes nothing.

@@ -5,6 +5,7 @@
 #include <GL/glu.h>
 
 #include "instruments/InstrumentGraphics.h"
+#include "instruments/dialogs/DServoView.h"
 #include "view/CTView.h"
 #include "view/render/items/InstrumentDrawing.h"
 
@@ -42,4 +43,12 @@ void Instrument::DrawLiveReading(CTView& view)
     gluSphere(sphere, m_currentPlanarOffset, kSphereSlices, kSphereSlices);
     glPopMatrix();
     gluDeleteQuadric(sphere);
+}
+
+void Instrument::RefreshServoView(CTView& view) const
+{
+    if (const DServoView* servo = GetServoView()) {
+        servo->DrawLivePoint(view);
+        servo->DrawTarget(view);
+    }
 }
