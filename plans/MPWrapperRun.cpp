@@ -13,6 +13,7 @@
 #include "olmarek/packets/MPResult.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "plans/DMeasPlan.h"
+#include "plans/StepLogTally.h"
 #include "plans/arguments/MPArgReturn.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/CWinApp.h"
@@ -191,7 +192,7 @@ bool MPWrapper::LogStepResult(const MPResult& result, MPStep*)
     line.Format("%s %d: %s - %s", BKWLang.Get("MP Step"), int(current->m_stepIndex), current->m_title,
                 *status ? BKWLang.Get(status) : CString());
     CTDoc* document = GetCurrentDoc();
-    if (document)
+    if (document && step_log::Counts(m_fileName, int(current->m_stepIndex), current->m_title))
         document->AddLogEntry(line, LogEntry::eStep);
     // The post-step actions, which finish the instrument commands.
     switch (current->m_commandId) {
@@ -219,6 +220,7 @@ void MPWrapper::Finish(bool returnToCaller)
     CloseWindows();
     CloseRunPanel();
     if (IsCurrentMP()) {
+        step_log::EndRun(GetCurrentDoc());
         if (CTApp* app = GetTheApp()) {
             app->SetLastPlanEnd(GetRunEnd());
             app->SetCurrentMP(nullptr);

@@ -7,6 +7,7 @@
 #include "plans/DMeasPlan.h"
 #include "plans/EmbeddedPlanLookup.h"
 #include "plans/MPWrapper.h"
+#include "plans/StepLogTally.h"
 #include "plans/arguments/MPArgReturn.h"
 #include "plans/commands/MPCommandBodies.h"
 #include "platform/loop/EventLoop.h"
@@ -33,6 +34,7 @@ void LaunchTarget(const JumpTarget& target)
     // client is answered, so that the server's plan is not the running plan any more.
     if (VXSdkInterface* sdk = app->GetSdkInterface(); sdk && sdk->IsStepRunning())
         sdk->EndStepRuns();
+    step_log::KeepForJump();
     // Then every run ends, innermost first. None hands its values back: a caller given a result would
     // go on (and a sub-plan at its end would post its own finish) while it is being ended here.
     while (MPWrapper* active = app->GetActiveMP()) {

@@ -1,6 +1,7 @@
 // A plan with a loop, a counter and conditional jumps, stored in a plan file and run from it to its
 // end; and a plan that jumps for ever, stopped from its run panel.
 #include "RunFixture.h"
+#include "plans/StepLogTally.h"
 #include "plans/arguments/MPArgReturn.h"
 #include "res/resource.h"
 #include "testsupport/platform/ScratchFolder.h"
@@ -140,8 +141,9 @@ TEST_F(PlanLoops, APlanThatJumpsForEverCanBePausedAndEndedFromItsPanel)
     EXPECT_EQ(app.GetLastPlanEnd(), PlanEnd::endedEarly);
 }
 
-// Every result of a looping step is logged, one line each with code 50, however long the loop runs.
-TEST_F(PlanLoops, ALongLoopLogsEveryResultOfItsSteps)
+// A long loop logs each step's first results, then only counts them: the log stays bounded, and the
+// count is logged when the run ends.
+TEST_F(PlanLoops, ALongLoopLogsItsStepsFirstResultsAndCountsTheRest)
 {
     MPWrapper& plan = NewCurrentPlan();
     SetText(AddCommandStep(plan, 2932), 0, "0");
@@ -157,12 +159,16 @@ TEST_F(PlanLoops, ALongLoopLogsEveryResultOfItsSteps)
     for (int i = 0; i < 5; ++i)
         loop.PumpWaiting();
     const LONG increments = count();
+    EXPECT_EQ(Count(Log(50), "Increment Counter - Successful"), int(step_log::kLoggedResults));
 
     plan.Finish();
     const std::vector<std::string> lines = Log(50);
-    EXPECT_EQ(Count(lines, "MP Step 1: Increment Counter - Successful"), int(increments));
-    EXPECT_EQ(Count(lines, "MP Step 0: Create Counter - Successful"), 1);
-    EXPECT_EQ(lines.size(), size_t(increments) + 1); // the jumps log nothing
+    EXPECT_EQ(Count(lines, "Increment Counter - Successful"), int(step_log::kLoggedResults));
+    EXPECT_EQ(Count(lines, "Increment Counter - results not logged one by one: " +
+                               std::to_string(increments - step_log::kLoggedResults)),
+              1)
+        << lines.back();
+    EXPECT_LE(lines.size(), size_t(2 * step_log::kLoggedResults + 2));
 }
 
 // A sub-plan: define inputs, the given flow step, a step that fails (and would halt the sub-run), then
