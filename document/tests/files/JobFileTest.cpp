@@ -626,22 +626,18 @@ TEST_F(JobFileTest, FilesThatAreNoJobsAreRefusedAsSuch)
     ASSERT_TRUE(doc.OnNewDocument());
     const CString good = PathOf("good.dov");
     ASSERT_TRUE(doc.OnSaveDocument(good));
-    // A text or another file of a first byte from 69 on reads its next bytes as the password record,
-    // which no typed password opens.
     const struct {
         const char* name;
         std::string bytes;
         const char* reason;
-        bool asksPassword;
     } cases[] = {
-        {"zeros.dov", std::string(65536, '\0'), "It is not a job file, or it is damaged: ", false},
-        {"notes.dov",
-         "Hello, these notes are no job: the wing was measured twice, from the hangar floor and from "
-         "the gantry, and both agree.\n",
-         "Valid password was not provided.", true},
+        {"zeros.dov", std::string(65536, '\0'), "It is not a job file, or it is damaged: "},
+        {"notes.dov", "Hello, these notes are no job: the wing was measured twice, from the hangar floor and from "
+                      "the gantry, and both agree.\n",
+         "It is not a job file, or it is damaged."},
         {"archive.dov", std::string("PK\x03\x04\x14\x00\x00\x00\x08\x00", 10) + std::string(300, 'z'),
-         "Valid password was not provided.", true},
-        {"followed.dov", ReadBytes(good) + "trailing", "It is not a job file, or it is damaged: 8 bytes follow", false},
+         "It is not a job file, or it is damaged."},
+        {"followed.dov", ReadBytes(good) + "trailing", "It is not a job file, or it is damaged: 8 bytes follow"},
     };
     CTDoc open;
     ASSERT_TRUE(open.OnNewDocument());
@@ -649,13 +645,6 @@ TEST_F(JobFileTest, FilesThatAreNoJobsAreRefusedAsSuch)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         WriteBytes(PathOf(c.name), c.bytes);
-        if (c.asksPassword) {
-            m_host.AnswerModal<DPassword>([](DPassword& d) {
-                platform::UserActions::Type(d, IDC_ENTER_PASSWORD_ENTRY, "pw");
-                platform::UserActions::Click(d, IDOK);
-            });
-            m_host.AnswerMessageBox(IDOK, "Valid password was not provided.  Unable to proceed.");
-        }
         m_host.AnswerMessageBox(IDOK, c.reason);
         EXPECT_FALSE(open.OnOpenDocument(PathOf(c.name)));
         EXPECT_EQ(open.m_nDecimalPlaces, 11);
