@@ -15,8 +15,9 @@ void JobTransfer::Send(Bytes bytes)
         return;
     m_bytes = std::move(bytes);
     m_sent = 0;
-    Taken();
-    SendMore();
+    // What the system takes at once is not the peer's reading: the stall time runs from the start.
+    SetTimer(kStallTimer, unsigned(std::chrono::milliseconds(kStallTime).count()));
+    SendMore(false);
 }
 
 void JobTransfer::Taken()
@@ -25,7 +26,7 @@ void JobTransfer::Taken()
     SetTimer(kStallTimer, unsigned(std::chrono::milliseconds(kStallTime).count()));
 }
 
-void JobTransfer::SendMore()
+void JobTransfer::SendMore(bool peerTook)
 {
     if (!m_bytes)
         return; // the job is still being compressed
@@ -38,15 +39,17 @@ void JobTransfer::SendMore()
             return; // OnSend comes when the connection takes more
         }
         m_sent += std::size_t(sent);
-        Taken();
+        if (peerTook)
+            Taken();
     }
     if (!m_over)
         End(); // everything is with the system, which delivers it after the close
 }
 
+// The connection takes more: the peer has read.
 void JobTransfer::OnSend(int)
 {
-    SendMore();
+    SendMore(true);
 }
 
 // The monitoring side sends nothing the transfer needs; what comes is read away so that its close is seen.

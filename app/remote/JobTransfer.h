@@ -35,7 +35,8 @@ protected:
 
 private:
     using CAsyncSocket::Send;
-    void SendMore();
+    // Sends what the connection takes; peerTook: it takes more because the peer read.
+    void SendMore(bool peerTook);
     // The peer took bytes: the stall time starts again.
     void Taken();
 

@@ -317,8 +317,8 @@ TEST(Robot, SpreadsheetListsBaseSixLinksAndTool)
     EXPECT_NE(lines[6].find("\t\t0\t90.560000\t8.177"), std::string::npos) << lines[6];
     EXPECT_EQ(lines[11].rfind("Link 6: Yaw\t90.000000\t", 0), 0u);
     EXPECT_EQ(lines[12], "");
-    // Each value as "%f" writes it: the tool's Y rotation comes out of its transform as -0.
-    EXPECT_EQ(lines[14], "Tool\t0.000000\t0.000000\t8.000000\t\t0.000000\t-0.000000\t0.000000");
+    // Each value as "%f" writes it.
+    EXPECT_EQ(lines[14], "Tool\t0.000000\t0.000000\t8.000000\t\t0.000000\t0.000000\t0.000000");
 
     ui.host.AnswerMessageBox(IDOK, "Unable to open file.");
     EXPECT_FALSE(robot.WriteSpreadsheet((folder / "missing/dir/k.xls").c_str()));
