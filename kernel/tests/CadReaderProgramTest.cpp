@@ -122,7 +122,7 @@ TEST_F(StepFiles, CommentsBeforeTheHeaderAreReadAndAByteOrderMarkIsRefusedWithIt
 TEST(CadReadAnswer, AnAnswerCutShortOrPointingPastItsShapesPassesNothing)
 {
     auto plate = sample::PlateWithHole();
-    HwCadReadRecorder recorder(3, true, true, true);
+    HwCadReadRecorder recorder(3, true, true, true, true);
     HwHeader header;
     header.author = "someone";
     recorder.PassHeader(header);
