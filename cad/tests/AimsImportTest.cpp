@@ -3,7 +3,7 @@
 #include "app/tests/MenuPath.h"
 #include "cad/AimsWrapper.h"
 #include "cad/DResiduals.h"
-#include "cad/tests/FakeAimsLibrary.h"
+#include "tools/fake_aims_library/FakeAimsLibrary.h"
 #include "document/CTDoc.h"
 #include "document/JobWindowObserver.h"
 #include "document/database/Collection.h"
