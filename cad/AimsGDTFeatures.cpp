@@ -226,7 +226,10 @@ void AimsWrapper::BuildGDTFeatures(AIMSMeasurementOperation& operation)
                             LookupHole(static_cast<const AIMSCadHoleACR*>(geometry), tube)) ||
                            (type == AIMS_PRIM_CYLINDER && dynamic_cast<const AIMSCadCylinder*>(geometry) &&
                             LookupCylinder(static_cast<const AIMSCadCylinder*>(geometry), tube))) {
-                    if (const auto* surface = dynamic_cast<TrimmedSurf*>(m_doc.GetDatabase().GetBlob(tube))) {
+                    const CollectionArray& job = m_doc.GetDatabase();
+                    const auto* surface = job.IsValidBlobRef(tube) ? dynamic_cast<TrimmedSurf*>(job.GetBlob(tube))
+                                                                   : nullptr;
+                    if (surface) {
                         CDWordArray faces;
                         surface->GetFaceIds(faces);
                         ids.Append(faces);

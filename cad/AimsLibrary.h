@@ -1,8 +1,10 @@
 #pragma once
 // The AIMS probe system's TDF library, as this program calls it: a CAD model read from a TDF
 // directory, its master measurement plan, and the measurement pieces the program adds and writes
-// back. The library itself is a Windows library outside this program; a build provides it by
-// installing an AimsLibrary. Without one the library counts as not installed: no model can be made.
+// back. The library itself is outside this program: libAIMSAPI.so in the folder that the setting
+// "AIMSLibraryFolder" of [Translators] names, loaded when a model is first asked for and kept loaded;
+// its entry point AIMSGetLibrary hands out its AimsLibrary. Without one the library counts as not
+// installed: no model can be made.
 // Conventions: counts are int, lists are read with a 0-based long index (null outside), status
 // results are 0 on success, names are narrow text that the library keeps. Getters with a
 // pointer-to-pointer argument return 0 on success and point it at storage the library keeps; boolean
@@ -408,7 +410,7 @@ public:
     virtual AIMSMeasurementPiece* getPieceFromList(long index) const = 0;
 };
 
-// The provider of the library: the program's build installs none; a test installs its own.
+// The provider of the library: the one the outside library hands out, or one installed in its place.
 class AimsLibrary
 {
 public:
@@ -418,7 +420,15 @@ public:
     virtual int GetMeasMetric() = 0;
     virtual void FreeArray(void* array) = 0;
 
-    // Installs the provider (null uninstalls); the caller keeps it alive while installed.
+    // Installs a provider in place of the outside library's (null uninstalls); the caller keeps it
+    // alive while installed.
     static void Install(AimsLibrary* library);
+    // The installed provider, else the outside library's, loaded now when it was not; null when neither
+    // is there.
     static AimsLibrary* Installed();
 };
+
+// The outside library's entry point: its provider, which lives as long as the library is loaded.
+extern "C" {
+typedef AimsLibrary* (*AIMSGetLibraryEntry)();
+}

@@ -14,6 +14,7 @@
 #include "platform/ui/CFileDialog.h"
 
 #include <cerrno>
+#include <optional>
 
 namespace
 {
@@ -118,30 +119,33 @@ long BKWCADExporter::Export()
         m_failure = NotAvailableText(m_format);
         return IW_ERR_NOT_SUPPORTED;
     }
-    if (m_path.IsEmpty())
-        return Failed(IW_ERR_FILE, "no file name was given");
     // Written in full before it takes the path's place: a failed write leaves no cut file, and a
     // target that cannot be written (no regular file) is refused before anything is made. The
-    // failure says why, where the system does.
-    platform::ReplacingFile written(m_path);
+    // failure says why, where the system does. Without a path the entities are still made; only
+    // the write fails.
+    std::optional<platform::ReplacingFile> written;
+    if (!m_path.IsEmpty())
+        written.emplace(m_path);
     const auto notWritten = [&](long status, bool reasonKnown) {
         const CString why = BKWLang.Get("the file could not be written there");
         return Failed(status == IW_SUCCESS ? IW_ERR_FILE : status,
-                      reasonKnown ? why + " (" + written.GetReason() + ")" : why);
+                      reasonKnown ? why + " (" + written->GetReason() + ")" : why);
     };
-    if (written.Failed())
+    if (written && written->Failed())
         return notWritten(IW_ERR_FILE, true);
     HwMessageLogger logger(entry->messageLog, false);
     HwTSLibViaNlibExporter exporter(m_format, logger);
     if (const long status = WriteEntities(*doc, exporter); status != IW_SUCCESS)
         return Failed(status, "its entities could not be made");
+    if (!written)
+        return Failed(IW_ERR_FILE, "no file name was given");
     errno = 0;
-    if (const long status = exporter.Write(written.GetPath().str()); status != IW_SUCCESS) {
+    if (const long status = exporter.Write(written->GetPath().str()); status != IW_SUCCESS) {
         const int err = errno;
-        written.Fail(err);
+        written->Fail(err);
         return notWritten(status, err != 0);
     }
-    if (!written.Commit())
+    if (!written->Commit())
         return notWritten(IW_ERR_FILE, true);
     CString text;
     text.Format("Export %s file: %s", entry->logName, m_path.GetString());

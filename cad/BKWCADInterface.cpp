@@ -9,6 +9,7 @@
 #include "document/files/CADFlags.h"
 #include "document/settings/LayerNumberIndex.h"
 #include "document/settings/VXLayerManager.h"
+#include "kernel/IwError.h"
 #include "objects/BSCurve.h"
 #include "objects/Circle.h"
 #include "objects/Container.h"
@@ -21,6 +22,7 @@
 #include "olmarek/MathHelpers.h"
 #include "olmarek/StopNow.h"
 #include "olmarek/StringHelper.h"
+#include "olmarek/Transform.h"
 #include "platform/ui/CWinApp.h"
 #include "surfacing/KernelValues.h"
 #include "surfacing/SurfUtils.h"
@@ -68,8 +70,27 @@ CString LineF(const char* label, double value, const char* format = "%s = %f")
     line.Format(format, BKWLang.Get(label).GetString(), value);
     return line;
 }
-// A plane's display size: its size attribute, 20 when that is absent or not positive.
-double PlaneSize(const HwAttributes& attributes) { return attributes.planeSize > 0.0 ? attributes.planeSize : 20.0; }
+// A text of the kit as the program's text; false, with an empty text and error 1002 reported, for one
+// that cannot be read.
+bool ReadKitText(const std::string& kit, CString& text)
+{
+    SurfUtils::FromKernelString(kit, text);
+    if (StringHelper::isPrintableString(text))
+        return true;
+    iwos_ErrorMessage(IW_ERR_BAD_TEXT, "BKWCADInterface", __LINE__);
+    text.Empty();
+    return false;
+}
+
+// A text attribute: found when the entity has one; one that cannot be read counts as found, empty.
+BOOL TextAttribute(const std::string& kit, CString& text)
+{
+    text.Empty();
+    if (kit.empty())
+        return FALSE;
+    ReadKitText(kit, text);
+    return TRUE;
+}
 } // namespace
 
 BKWCADInterface::BKWCADInterface(CTDoc& document)
@@ -78,7 +99,9 @@ BKWCADInterface::BKWCADInterface(CTDoc& document)
 
 BKWCADInterface::~BKWCADInterface() { m_progress.Kill(); }
 
-bool BKWCADInterface::WantsPoints() { return m_flags.m_bPoints || m_flags.m_bPlanes || m_flags.m_bFrames; }
+bool BKWCADInterface::WantsPoints() { return m_flags.m_bPoints != 0; }
+
+bool BKWCADInterface::WantsCoordinateSystems() { return m_flags.m_bPlanes || m_flags.m_bFrames; }
 
 bool BKWCADInterface::WantsCurves() { return m_flags.m_bCurves || m_flags.m_bLines || m_flags.m_bCircles; }
 
@@ -94,7 +117,8 @@ IwStatus BKWCADInterface::PassHeader(const HwHeader& header)
     for (const auto& [label, text] : texts)
         if (!text->empty()) {
             CString copy;
-            SurfUtils::FromKernelString(*text, copy);
+            if (!ReadKitText(*text, copy))
+                return IW_ERR_BAD_TEXT;
             lines.Add(Line2(label, copy));
         }
 
@@ -144,6 +168,8 @@ IwStatus BKWCADInterface::PassHeader(const HwHeader& header)
             m_bScaleActive = 0;
         }
     }
+    m_scalePlacement = IwAxis2Placement();
+    m_scaleVector = m_bScaleActive ? IwVector3d(m_dScale, m_dScale, m_dScale) : IwVector3d(1, 1, 1);
     return IW_SUCCESS;
 }
 
@@ -175,31 +201,108 @@ void BKWCADInterface::Colour(Blob& object, const HwAttributes& attributes)
     if (attributes.hasColor)
         object.GetColor().SetColorRef(RGB(int(attributes.red * 255), int(attributes.green * 255),
                                           int(attributes.blue * 255)));
+    else if (attributes.hasFaceColor && dynamic_cast<TrimmedSurf*>(&object))
+        object.GetColor().SetColorRef(RGB(int(attributes.faceRed * 255), int(attributes.faceGreen * 255),
+                                          int(attributes.faceBlue * 255)));
 }
 
 void BKWCADInterface::Dress(Blob& object, const HwAttributes& attributes, CString& seed)
 {
     Colour(object, attributes);
     CString name;
-    SurfUtils::FromKernelString(attributes.name, name);
-    if (name.IsEmpty())
-        SurfUtils::FromKernelString(attributes.label, name);
-    if (name.IsEmpty()) {
+    GetEntityName(attributes, name);
+    if (name.IsEmpty() && !GetEntityLabel(attributes, name)) {
         name = seed;
         StringHelper::IncrementName(seed);
     }
     object.SetName(name);
 }
 
-void BKWCADInterface::PutOnLayers(Blob& object, const HwAttributes& attributes)
+void BKWCADInterface::PutOnLayers(Blob& object, const CWordArray& levels)
 {
     if (!m_layerNumbers)
         m_layerNumbers = std::make_unique<LayerNumberIndex>(m_document.GetLayerManager());
     std::vector<DWORD> ids;
-    ids.reserve(attributes.levels.size());
-    for (int level : attributes.levels)
-        ids.push_back(DWORD(m_layerNumbers->GetOrAdd(level & 0xFFFF)));
+    ids.reserve(size_t(levels.GetSize()));
+    for (INT_PTR i = 0; i < levels.GetSize(); ++i)
+        ids.push_back(DWORD(m_layerNumbers->GetOrAdd(levels[i])));
     object.GetLayerData().SetLayers(ids);
+}
+
+CWordArray BKWCADInterface::ObjectLevels(const HwAttributes& object)
+{
+    CWordArray levels;
+    GetEntityLevels(object, levels);
+    return levels;
+}
+
+BOOL BKWCADInterface::GetExtraSurfaceText(const HwAttributes&, CString&) { return FALSE; }
+
+BOOL BKWCADInterface::GetEntityName(const HwAttributes& object, CString& text)
+{
+    return TextAttribute(object.name, text);
+}
+
+BOOL BKWCADInterface::GetEntityNameFromList(const HwAttributes& attributes, CString& text)
+{
+    return TextAttribute(attributes.name, text);
+}
+
+BOOL BKWCADInterface::GetEntityTransformFromList(const HwAttributes& attributes, Transform& transform)
+{
+    if (!attributes.hasTransform)
+        return FALSE;
+    const double scale = m_bScaleActive ? m_dScale : 1.0;
+    const IwVector3d& t = attributes.translation;
+    const double (&r)[3][3] = attributes.rotation;
+    const double matrix[4][4] = {{r[0][0], r[0][1], r[0][2], t.x * scale},
+                                 {r[1][0], r[1][1], r[1][2], t.y * scale},
+                                 {r[2][0], r[2][1], r[2][2], t.z * scale},
+                                 {0, 0, 0, 1}};
+    transform.Set(matrix);
+    return TRUE;
+}
+
+BOOL BKWCADInterface::GetEntityTransform(const HwAttributes& object, Transform& transform)
+{
+    return GetEntityTransformFromList(object, transform);
+}
+
+BOOL BKWCADInterface::GetEntityLevelsFromList(const HwAttributes& attributes, CWordArray& levels)
+{
+    if (attributes.levels.empty())
+        return FALSE;
+    for (int level : attributes.levels)
+        levels.Add(WORD(level & 0xFFFF));
+    return TRUE;
+}
+
+BOOL BKWCADInterface::GetEntityLevels(const HwAttributes& object, CWordArray& levels)
+{
+    return GetEntityLevelsFromList(object, levels);
+}
+
+BOOL BKWCADInterface::GetEntityLabel(const HwAttributes& object, CString& text)
+{
+    return TextAttribute(object.label, text);
+}
+
+BOOL BKWCADInterface::GetEntityLabelFromList(const HwAttributes& attributes, CString& text)
+{
+    return TextAttribute(attributes.label, text);
+}
+
+BOOL BKWCADInterface::GetEntitySourceText(const HwAttributes& object, CString& text)
+{
+    return TextAttribute(object.sourceText, text);
+}
+
+BOOL BKWCADInterface::IsPlaneEntity(const HwAttributes& attributes) { return attributes.plane ? TRUE : FALSE; }
+
+BOOL BKWCADInterface::GetPlaneSize(const HwAttributes& attributes, double& size)
+{
+    size = attributes.plane && attributes.planeSize > 0.0 ? attributes.planeSize : 20.0;
+    return attributes.plane ? TRUE : FALSE;
 }
 
 IwStatus BKWCADInterface::Progress(bool countFirst)
@@ -222,13 +325,11 @@ IwStatus BKWCADInterface::PassPoint(long, const IwVector3d& point, const HwAttri
     CollectionBlobs& blobs = collection->GetBlobs();
     auto* group = static_cast<Container*>(blobs.GetAt(blobs.FindOrCreateGroup(m_flags.m_strGroupName, false)));
     CString name;
-    SurfUtils::FromKernelString(attributes.name, name);
-    if (name.IsEmpty())
-        SurfUtils::FromKernelString(attributes.label, name);
+    const bool named = GetEntityNameFromList(attributes, name) || GetEntityLabelFromList(attributes, name);
     ContainerTargetArray& targets = group->GetTargets();
     if (!m_pointNames || !m_pointNames->Describes(targets))
         m_pointNames = std::make_unique<TargetNameIndex>(targets);
-    if (name.IsEmpty()) {
+    if (!named) {
         name.Format("%s%u", m_flags.m_strGroupName.GetString(), m_flags.m_nPointNumber);
         name = m_pointNames->MakeUnique(name);
     }
@@ -254,7 +355,7 @@ IwStatus BKWCADInterface::PassLine(long, const IwVector3d& start, const IwVector
     line->SetFromPoints(ToWorld(start), ToWorld(end));
     Dress(*line, attributes, m_strLineSeed);
     collection->GetBlobs().Add(line);
-    PutOnLayers(*line, attributes);
+    PutOnLayers(*line, ObjectLevels(attributes));
     line->UpdateGeometry();
     ++m_nMade;
     IwStatus status = Progress(true);
@@ -268,18 +369,20 @@ IwStatus BKWCADInterface::PassCoordinateSystem(long, const IwVector3d& origin, c
                                                const HwAttributes& attributes)
 {
     ++m_nHanded;
-    const bool plane = attributes.plane;
+    const bool plane = IsPlaneEntity(attributes) != 0;
     if ((attributes.blanked && m_flags.m_bIgnoreNoShows) || !(plane ? m_flags.m_bPlanes : m_flags.m_bFrames))
         return IW_SUCCESS;
     Collection* collection = m_document.m_pCollections->GetActiveCollection();
     if (!collection)
         return IW_ERR_STOP;
     const double scale = m_bScaleActive ? m_dScale : 1.0;
+    double size = 20.0;
+    if (plane) {
+        GetPlaneSize(attributes, size);
+        size *= scale;
+    }
     CString name;
-    SurfUtils::FromKernelString(attributes.name, name);
-    if (name.IsEmpty())
-        SurfUtils::FromKernelString(attributes.label, name);
-    if (name.IsEmpty())
+    if (!GetEntityNameFromList(attributes, name) && !GetEntityLabelFromList(attributes, name))
         name = collection->GetBlobs().MakeUniqueName(plane ? "Plane" : "Frame", nullptr, TRUE);
     Vector x = FromIw(xAxis), y = FromIw(yAxis), z = FromIw(zAxis);
     x.Normalize();
@@ -294,7 +397,7 @@ IwStatus BKWCADInterface::PassCoordinateSystem(long, const IwVector3d& origin, c
     if (!plane)
         m_document.AddNamedFrame(added, world, name);
     else
-        m_document.CreateSquarePlane(added, PlaneSize(attributes) * scale, collection);
+        m_document.CreateSquarePlane(added, size, collection);
     Blob& object = *m_document.GetDatabase().GetBlob(added);
     if (plane) {
         object.SetTransform(world);
@@ -302,7 +405,9 @@ IwStatus BKWCADInterface::PassCoordinateSystem(long, const IwVector3d& origin, c
     }
     Colour(object, attributes);
     object.UpdateGeometry();
-    PutOnLayers(object, attributes);
+    CWordArray levels;
+    GetEntityLevelsFromList(attributes, levels);
+    PutOnLayers(object, levels);
     if (attributes.blanked)
         object.SetVisible(false, true);
     ++m_nMade;
@@ -334,7 +439,7 @@ IwStatus BKWCADInterface::PassCircle(long, const IwVector3d& centre, const IwVec
     circle->SetTransform(world);
     Dress(*circle, attributes, m_strCircleSeed);
     collection->GetBlobs().Add(circle);
-    PutOnLayers(*circle, attributes);
+    PutOnLayers(*circle, ObjectLevels(attributes));
     circle->UpdateGeometry();
     ++m_nMade;
     IwStatus status = Progress(true);
@@ -350,16 +455,17 @@ IwStatus BKWCADInterface::PassCurve(long, IwBSplineCurve* passed, const HwAttrib
     if (!m_flags.m_bCurves)
         return IW_SUCCESS;
     if (m_bScaleActive)
-        curve->Transform(IwAxis2Placement(), m_dScale);
+        curve->Transform(m_scalePlacement, m_scaleVector.x);
     if (!(attributes.blanked && m_flags.m_bIgnoreNoShows)) {
         Collection* collection = m_document.m_pCollections->GetActiveCollection();
         if (!collection)
             return IW_ERR_STOP;
         auto* object = new BSCurve;
-        object->SetCurve(curve.release());
+        // A copy of the program's own; the passed curve goes with the call.
+        object->SetCurve(new IwBSplineCurve(*curve));
         Dress(*object, attributes, m_strCurveSeed);
         collection->GetBlobs().Add(object);
-        PutOnLayers(*object, attributes);
+        PutOnLayers(*object, ObjectLevels(attributes));
         Transform working;
         m_document.FromWorkingTransform(Transform(), working);
         object->SetTransform(working);
@@ -385,13 +491,13 @@ IwStatus BKWCADInterface::PassBrep(long, IwBrep* brep, const HwAttributes& attri
         return IW_ERR_STOP;
     }
     if (m_bScaleActive)
-        brep->Transform(IwAxis2Placement(), m_dScale);
+        brep->Transform(m_scalePlacement, m_scaleVector.x);
     auto* surface = new TrimmedSurf;
     surface->SetBrep(brep);
     surface->SetSourceIndex(m_nSourceIndex);
     Dress(*surface, attributes, m_strSurfaceSeed);
     collection->GetBlobs().Add(surface);
-    PutOnLayers(*surface, attributes);
+    PutOnLayers(*surface, ObjectLevels(attributes));
     Transform working;
     m_document.FromWorkingTransform(Transform(), working);
     surface->SetTransform(working);

@@ -7,6 +7,7 @@
 #include "objects/TargetNameIndex.h"
 #include "olmarek/BKWProgress.h"
 #include "olmarek/Vector.h"
+#include "platform/core/Arrays.h"
 #include "platform/core/WinTypes.h"
 #include "platform/core/CString.h"
 
@@ -14,15 +15,17 @@
 
 class Blob;
 class CTDoc;
+class Transform;
 struct CADFlags;
 
-class BKWCADInterface : public HwTSLibReceptacleInterface
+class BKWCADInterface : public HwTSLibIgesReceptacleInterface
 {
 public:
     explicit BKWCADInterface(CTDoc& document);
     ~BKWCADInterface() override;
 
     bool WantsPoints() override;
+    bool WantsCoordinateSystems() override;
     bool WantsCurves() override;
     bool WantsSurfaces() override;
 
@@ -38,6 +41,30 @@ public:
     IwStatus PassBrep(long id, IwBrep* brep, const HwAttributes& attributes) override;
     IwStatus PassException(const std::string&) override { return IW_SUCCESS; }
 
+    // The attributes of an entity, by the kit's attribute type. The kit hands an entity's attributes
+    // with it, one record for a kit object and for an attribute list alike; a lookup that finds its
+    // attribute answers TRUE. A text that cannot be read (no printable UTF-8) is reported as error
+    // 1002 and counts as found, with an empty text.
+    virtual BOOL GetExtraSurfaceText(const HwAttributes& object, CString& text);
+    // 9501, the name.
+    virtual BOOL GetEntityName(const HwAttributes& object, CString& text);
+    virtual BOOL GetEntityNameFromList(const HwAttributes& attributes, CString& text);
+    // 9505: the translation (times the scale while a scale applies) and the rotation.
+    virtual BOOL GetEntityTransformFromList(const HwAttributes& attributes, Transform& transform);
+    virtual BOOL GetEntityTransform(const HwAttributes& object, Transform& transform);
+    // 9503: each level's low 16 bits appended, in order.
+    virtual BOOL GetEntityLevelsFromList(const HwAttributes& attributes, CWordArray& levels);
+    virtual BOOL GetEntityLevels(const HwAttributes& object, CWordArray& levels);
+    // 9506, the second choice for the name.
+    virtual BOOL GetEntityLabel(const HwAttributes& object, CString& text);
+    virtual BOOL GetEntityLabelFromList(const HwAttributes& attributes, CString& text);
+    // 9511, the source text.
+    virtual BOOL GetEntitySourceText(const HwAttributes& object, CString& text);
+    // 9512: whether the coordinate system stands for a plane, and the plane's size (20 when it has
+    // none or one that is not positive).
+    virtual BOOL IsPlaneEntity(const HwAttributes& attributes);
+    virtual BOOL GetPlaneSize(const HwAttributes& attributes, double& size);
+
     int m_bSummarySuppressed = 0;
     WORD m_nSourceIndex = 0;
     // The entities handed over so far, and the points and objects made of them.
@@ -52,13 +79,18 @@ private:
     void Colour(Blob& object, const HwAttributes& attributes);
     // The entity's colour and name given to a new object.
     void Dress(Blob& object, const HwAttributes& attributes, CString& seed);
-    // The entity's levels as the object's layers (after it joined its collection, which resets them).
-    void PutOnLayers(Blob& object, const HwAttributes& attributes);
+    // The levels as the object's layers (after it joined its collection, which resets them).
+    void PutOnLayers(Blob& object, const CWordArray& levels);
+    // The levels of a kit object (a curve, line, circle or model).
+    CWordArray ObjectLevels(const HwAttributes& object);
     IwStatus Progress(bool countFirst);
     Vector ToWorld(const IwVector3d& point) const;
 
     CTDoc& m_document;
     CADFlags& m_flags;
+    // Handed to the kit's transform when a scale applies: the canonical placement and (s, s, s).
+    IwAxis2Placement m_scalePlacement;
+    IwVector3d m_scaleVector{1, 1, 1};
     BKWProgress m_progress;
     long m_nProcessed = 0;
     double m_dTolerance = 1e-6;

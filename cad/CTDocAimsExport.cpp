@@ -14,7 +14,7 @@
 #include "gdt/FeatureCheckRef.h"
 #include "gdt/PointBucket.h"
 #include "olmarek/BKWLanguageSupport.h"
-#include "platform/ui/CFolderPickerDialog.h"
+#include "olmarek/ui/DirectoryChooser.h"
 #include "platform/ui/CWinApp.h"
 
 namespace
@@ -34,11 +34,9 @@ const bool g_aimsExportBodyRegistered = [] {
 
 void CTDoc::ExportAIMSTDF(const BKWObArray<CollectionRef>& picked)
 {
-    CFolderPickerDialog chooser(nullptr, 0, AfxGetMainWnd());
-    chooser.m_strTitle = BKWLang.Get("AIMS TDF Directory");
-    if (chooser.DoModal() != IDOK)
+    CString directory;
+    if (!DirectoryChooser(AfxGetMainWnd(), BKWLang.Get("AIMS TDF Directory"), directory))
         return;
-    const CString directory = chooser.GetPathName();
     CString error;
     if (ExportTDFToDirectory(picked, &directory, error)) {
         AfxMessageBox(BKWLang.Get("Exported to AIMS TDF Successfully"), MB_OK);

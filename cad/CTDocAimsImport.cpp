@@ -3,17 +3,15 @@
 #include "document/CTDoc.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/core/Maps.h"
-#include "platform/ui/CFolderPickerDialog.h"
+#include "olmarek/ui/DirectoryChooser.h"
 #include "platform/ui/CWinApp.h"
 #include "view/CTView.h"
 
 void CTDoc::ImportAIMSTDF()
 {
-    CFolderPickerDialog chooser(nullptr, 0, GetCurrentView());
-    chooser.m_strTitle = BKWLang.Get("AIMS TDF Directory");
-    if (chooser.DoModal() != IDOK)
+    CString directory;
+    if (!DirectoryChooser(GetCurrentView(), BKWLang.Get("AIMS TDF Directory"), directory))
         return;
-    const CString directory = chooser.GetPathName();
     ImportTDFFromDirectory(&directory);
 }
 

@@ -60,8 +60,7 @@ bool CTDoc::WritePolyworksFile(const BKWObArray<BlobRef>& clouds, const CString&
         CloudIndex cursor;
         while (const CloudPoint* point = cloud->GetNextPoint(cursor)) {
             points.Add(toWorking.Multiply(Vector(point->x, point->y, point->z)));
-            if (++done % 1000 == 0 || done == total)
-                progress.Update(done, total);
+            progress.Update(++done, total);
         }
     }
     CPWFileExporterWrapper exporter(MillimetresPerUnit(*this));

@@ -7,10 +7,8 @@
 #include "document/display/WorkingColorWrapper.h"
 #include "kernel/IwPolyBrep.h"
 #include "objects/PolySurf.h"
-#include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
 #include "platform/ui/CFileDialog.h"
-#include "platform/ui/CWinApp.h"
 
 #include <memory>
 
@@ -22,8 +20,7 @@ void CTDoc::ImportSTLFile(int flag)
     const CString path = dialog.GetPathName();
     const CString name = GetDatabase().GetActiveCollection()->GetBlobs().MakeUniqueName(
         StringHelper::ExtractFilenameFromPathname(path), RUNTIME_CLASS(PolySurf), TRUE);
-    if (!ReadSTLIntoPolySurf(path, flag, name))
-        AfxMessageBox(BKWLang.Get("Unable to read the STL file."), MB_ICONWARNING);
+    ReadSTLIntoPolySurf(path, flag, name);
 }
 
 bool CTDoc::ReadSTLIntoPolySurf(const CString& path, int flag, const CString& name)

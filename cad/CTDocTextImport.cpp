@@ -11,19 +11,6 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/UiHost.h"
 
-namespace {
-// Tells the operator why an import the operator confirmed added nothing.
-void ReportFailure(const VXTextImport& import)
-{
-    CString message = import.GetError();
-    if (message.IsEmpty())
-        message = BKWLang.Get("Nothing was imported: give the name of the group that receives the items.");
-    else
-        message = BKWLang.Get("Nothing was imported. ") + message;
-    AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
-}
-} // namespace
-
 void CTDoc::ImportTextFile(const CString& path)
 {
     CMapPtrToPtr before;
@@ -33,8 +20,7 @@ void CTDoc::ImportTextFile(const CString& path)
     import.m_strObjectName = StringHelper::ExtractFilenameFromPathname(path);
     import.SetUnitsFromJob();
     if (import.ShowOptions()) {
-        if (!import.ImportNow())
-            ReportFailure(import);
+        import.ImportNow();
         UpdateTreeAndView();
     }
     RenumberSurfaceFaces(&before);
@@ -47,12 +33,11 @@ void CTDoc::PasteClipboardPoints()
     import.SetUnitsFromJob();
     if (!import.ShowOptions())
         return;
-    if (!import.ImportNow())
-        ReportFailure(import);
+    import.ImportNow();
     UpdateTreeAndView();
 }
 
-bool CTDoc::UnitsFromName(const CString& name, int& code) const
+bool CTDoc::TextImportUnitFromName(const CString& name, int& code) const
 {
     struct UnitWord
     {

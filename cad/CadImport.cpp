@@ -136,22 +136,12 @@ int Import(CTDoc& document, CadFormat format, const CString& path, bool silent, 
 {
     CADFlags& flags = *document.m_pCADFlags;
     const FormatTexts texts = Texts(format);
-    // A format without a reader here is refused before anything is asked or recorded.
-    if (!HwIsReaderInstalled(int(format))) {
-        CString message;
-        message.Format(BKWLang.Get("%s files cannot be read by this installation; nothing was imported from %s.")
-                           .GetString(),
-                       texts.name, path.GetString());
-        AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
-        CString entry;
-        entry.Format(BKWLang.Get(texts.failure).GetString(), path.GetString());
-        document.AddLogEntry(entry, LogEntry::eFileEvent);
-        return 0;
-    }
     CMapPtrToPtr before;
     document.SnapshotFaceOwners(before);
     flags.m_nPointNumber = 0;
     if (silent) {
+        flags.m_bPoints = flags.m_bLines = flags.m_bPlanes = flags.m_bCircles = 1;
+        flags.m_bCurves = flags.m_bSurfaces = flags.m_bFrames = 1;
         flags.m_strGroupName = BKWLang.Get(texts.groupName);
         flags.m_bAnnotations = 0;
         flags.m_bIgnoreNoShows = 1;
@@ -165,19 +155,6 @@ int Import(CTDoc& document, CadFormat format, const CString& path, bool silent, 
             return 0;
         }
         options.CopyTo(flags);
-    }
-
-    // A file whose content is not of the format it is named for is refused before anything is recorded.
-    const int detected = HwDetectCadFormat(path.GetString());
-    if (detected != int(format)) {
-        CString message;
-        message.Format(BKWLang.Get("The file %s does not hold %s data; nothing was imported.").GetString(),
-                       path.GetString(), texts.name);
-        AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
-        CString entry;
-        entry.Format(BKWLang.Get(texts.failure).GetString(), path.GetString());
-        document.AddLogEntry(entry, LogEntry::eFileEvent);
-        return 0;
     }
 
     HwMessageLogger logger(ImportLogPath().GetString(), false);

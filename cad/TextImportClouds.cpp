@@ -24,30 +24,16 @@ std::string KeyOf(const CString& name)
 }
 } // namespace
 
-TextImportClouds::TextImportClouds() = default;
-TextImportClouds::~TextImportClouds() = default;
+TextImportClouds::TextImportClouds(CollectionBlobs& blobs) : m_blobs(blobs) {}
 
-Cloud& TextImportClouds::For(const CString& name)
+Cloud* TextImportClouds::For(const CString& name)
 {
     if (m_last && name == m_lastName)
-        return *m_last;
-    const auto [at, added] = m_byKey.try_emplace(KeyOf(name), m_clouds.size());
-    if (added) {
-        m_clouds.push_back(std::make_unique<Cloud>());
-        m_clouds.back()->SetName(name);
-    }
+        return m_last;
+    const auto [at, added] = m_byKey.try_emplace(KeyOf(name), nullptr);
+    if (added)
+        at->second = dynamic_cast<Cloud*>(m_blobs.GetAt(m_blobs.FindOrCreateCloud(name)));
     m_lastName = name;
-    m_last = m_clouds[at->second].get();
-    return *m_last;
-}
-
-void TextImportClouds::MoveTo(CollectionBlobs& blobs)
-{
-    for (const std::unique_ptr<Cloud>& read : m_clouds) {
-        auto* cloud = static_cast<Cloud*>(blobs.GetAt(blobs.FindOrCreateCloud(read->GetName())));
-        read->TransferBlocksTo(*cloud);
-    }
-    m_clouds.clear();
-    m_byKey.clear();
-    m_last = nullptr;
+    m_last = at->second;
+    return m_last;
 }

@@ -134,13 +134,6 @@ int VXTextImport::ImportNow()
     DecideKind();
     if (m_bUniqueName)
         MakeObjectNameUnique();
-    if (m_bCloudPoints)
-        return ImportCloud();
-    // The whole source is read once before the job changes, so a bad line adds nothing.
-    if (!Check()) {
-        Log(0);
-        return 0;
-    }
     m_pTarget = nullptr;
     m_pInstrument = nullptr;
     CTDoc& document = DocumentOf(*m_pCollection);
@@ -156,13 +149,20 @@ int VXTextImport::ImportNow()
             return 0;
         m_pInstrument->SetPlacement(document.GetWorkingTransform());
     }
-    if ((m_bPoints || m_bVectors) && !GetCurrentFormat().m_bGroupNames) {
+    if ((m_bPoints || m_bVectors || m_bCloudPoints) && !GetCurrentFormat().m_bGroupNames) {
         m_pTarget = FindOrCreateTarget();
         if (!m_pTarget)
             return 0;
     }
     PrepareEntities(document);
+    TextImportClouds clouds(m_pCollection->GetBlobs());
+    m_pGroupClouds = &clouds;
+    // Each item is made as its line is read, so what a bad line ends stays in the job and a large
+    // source is never held whole.
+    m_bDeliverWhileReading = true;
     const int result = TextImport::ImportNow();
+    m_bDeliverWhileReading = false;
+    m_pGroupClouds = nullptr;
     Log(result);
     return result;
 }
@@ -178,37 +178,6 @@ void VXTextImport::PrepareEntities(CTDoc& document)
     m_pCloud = dynamic_cast<Cloud*>(m_pTarget);
 }
 
-int VXTextImport::ImportCloud()
-{
-    m_pTarget = nullptr;
-    m_pInstrument = nullptr;
-    const bool grouped = GetCurrentFormat().m_bGroupNames;
-    if (!grouped && m_strObjectName.IsEmpty())
-        return 0;
-    PrepareEntities(DocumentOf(*m_pCollection));
-    Cloud read;
-    TextImportClouds groups;
-    m_pCloud = &read;
-    m_pGroupClouds = &groups;
-    m_bDeliverWhileReading = true;
-    int result = TextImport::ImportNow();
-    m_bDeliverWhileReading = false;
-    m_pCloud = nullptr;
-    m_pGroupClouds = nullptr;
-    if (result && grouped) {
-        groups.MoveTo(m_pCollection->GetBlobs());
-    } else if (result) {
-        m_pTarget = FindOrCreateTarget();
-        m_pCloud = dynamic_cast<Cloud*>(m_pTarget);
-        if (m_pCloud)
-            read.TransferBlocksTo(*m_pCloud);
-        else
-            result = 0;
-    }
-    Log(result);
-    return result;
-}
-
 void VXTextImport::Log(int result)
 {
     CString title;
@@ -220,8 +189,6 @@ void VXTextImport::Log(int result)
     counts.Format("Lines: %d, Skipped: %d, Format: %s", m_nLines, m_nSkipped,
                   GetCurrentFormat().m_strName.GetString());
     lines.Add(counts);
-    if (!GetError().IsEmpty())
-        lines.Add(GetError());
     lines.Add(BKWLang.Get("--------------- File Contents --------------------"));
     if (!m_bClipboard)
         AppendFileLines(m_strSourcePath, lines);
@@ -322,8 +289,9 @@ void VXTextImport::AddPlane(const TextImportEntity& entity, const Vector& world)
 
 void VXTextImport::AddCloudPoint(const TextImportFormat& format, const TextImportEntity& entity, const Vector& world)
 {
-    Cloud& cloud = format.m_bGroupNames ? m_pGroupClouds->For(entity.m_strGroup) : *m_pCloud;
-    cloud.AddPoint(float(world.x), float(world.y), float(world.z), 1);
+    Cloud* cloud = format.m_bGroupNames ? m_pGroupClouds->For(entity.m_strGroup) : m_pCloud;
+    if (cloud)
+        cloud->AddPoint(float(world.x), float(world.y), float(world.z), 1);
 }
 
 void VXTextImport::AddMeasurement(const TextImportEntity& entity, const Vector& working)

@@ -48,10 +48,6 @@ private:
     Blob* FindOrCreateTarget();
     // Sets what every entity of one import reads, from the target found.
     void PrepareEntities(CTDoc& document);
-    // Cloud points: the source is read once, straight into clouds of the import's own (one, or one
-    // per group name), whose blocks go to the job only when every line fitted, so a bad line adds
-    // nothing and nothing beside the points is held.
-    int ImportCloud();
     void Log(int result);
 
     void AddPoint(const TextImportFormat& format, const TextImportEntity& entity, const Vector& world);

@@ -2593,7 +2593,7 @@ public:
     // The same from the text on the clipboard.
     void PasteClipboardPoints();
     // The text import's unit code of a unit word ("mm", "inches", ...); false when none matches.
-    bool UnitsFromName(const CString& name, int& code) const;
+    bool TextImportUnitFromName(const CString& name, int& code) const;
     // File > Import > "ASCII: Predefined Formats": asks for a text file and imports it.
     void OnImportTextFile();
     void OnUpdatePasteClipboardPoints(CCmdUI* ui);

@@ -10,7 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    HwCadReadRecorder recorder(2, true, true, true);
+    HwCadReadRecorder recorder(2, true, true, true, true);
     HwMessageLogger logger("", false);
     const IwStatus status =
         HwReadVdafsText(std::string_view(reinterpret_cast<const char*>(data), size), logger, recorder);

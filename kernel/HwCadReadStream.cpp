@@ -70,6 +70,8 @@ public:
         Flag(a.blanked);
         Flag(a.hasColor);
         Number(a.red), Number(a.green), Number(a.blue);
+        Flag(a.hasFaceColor);
+        Number(a.faceRed), Number(a.faceGreen), Number(a.faceBlue);
         Flag(a.plane);
         Number(a.planeSize);
     }
@@ -133,6 +135,8 @@ public:
         a.blanked = Flag();
         a.hasColor = Flag();
         a.red = Number(), a.green = Number(), a.blue = Number();
+        a.hasFaceColor = Flag();
+        a.faceRed = Number(), a.faceGreen = Number(), a.faceBlue = Number();
         a.plane = Flag();
         a.planeSize = Number();
         return a;
@@ -211,8 +215,9 @@ struct HwCadReadRecorder::Shapes
     std::vector<TopoDS_Shape> list;
 };
 
-HwCadReadRecorder::HwCadReadRecorder(int formatCode, bool points, bool curves, bool surfaces)
-    : m_formatCode(formatCode), m_points(points), m_curves(curves), m_surfaces(surfaces),
+HwCadReadRecorder::HwCadReadRecorder(int formatCode, bool points, bool coordinateSystems, bool curves, bool surfaces)
+    : m_formatCode(formatCode), m_points(points), m_coordinateSystems(coordinateSystems), m_curves(curves),
+      m_surfaces(surfaces),
       m_shapes(std::make_unique<Shapes>())
 {}
 

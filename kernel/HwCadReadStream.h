@@ -14,11 +14,12 @@
 class HwCadReadRecorder : public HwTSLibReceptacleInterface
 {
 public:
-    HwCadReadRecorder(int formatCode, bool points, bool curves, bool surfaces);
+    HwCadReadRecorder(int formatCode, bool points, bool coordinateSystems, bool curves, bool surfaces);
     ~HwCadReadRecorder() override;
 
     int GetFormatCode() const override { return m_formatCode; }
     bool WantsPoints() override { return m_points; }
+    bool WantsCoordinateSystems() override { return m_coordinateSystems; }
     bool WantsCurves() override { return m_curves; }
     bool WantsSurfaces() override { return m_surfaces; }
 
@@ -40,7 +41,7 @@ public:
 private:
     struct Shapes;
     int m_formatCode;
-    bool m_points, m_curves, m_surfaces;
+    bool m_points, m_coordinateSystems, m_curves, m_surfaces;
     std::string m_calls;
     std::unique_ptr<Shapes> m_shapes;
 };

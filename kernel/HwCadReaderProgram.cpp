@@ -415,8 +415,8 @@ IwStatus ReadInReaderProgram(const std::string& program, int format, const std::
         return IW_ERR_FILE;
     }
     std::string formatText = std::to_string(format), receptacleFormat = std::to_string(receptacle.GetFormatCode());
-    std::string wants = {receptacle.WantsPoints() ? '1' : '0', receptacle.WantsCurves() ? '1' : '0',
-                         receptacle.WantsSurfaces() ? '1' : '0'};
+    std::string wants = {receptacle.WantsPoints() ? '1' : '0', receptacle.WantsCoordinateSystems() ? '1' : '0',
+                         receptacle.WantsCurves() ? '1' : '0', receptacle.WantsSurfaces() ? '1' : '0'};
     std::string file = path;
     char* arguments[] = {const_cast<char*>(program.c_str()), formatText.data(), receptacleFormat.data(), wants.data(),
                          file.data(), nullptr};

@@ -38,8 +38,6 @@ std::vector<std::string> HwMessageLogger::Notes() const
     return notes;
 }
 
-bool HwIsReaderInstalled(int format) { return format == 1 || format == 2 || format == 3; }
-
 namespace
 {
 
@@ -162,7 +160,7 @@ IwStatus HwTSLibStepRead(IwContext&, const std::string& path, HwMessageLogger& l
 
 IwStatus HwTSLibSatRead(IwContext&, const std::string& path, HwMessageLogger& logger, HwTSLibReceptacleInterface&)
 {
-    logger.Log("SAT files cannot be read by this installation: " + path);
+    logger.Note("SAT files cannot be read by this installation: " + path);
     return IW_ERR_NOT_SUPPORTED;
 }
 

@@ -34,9 +34,6 @@ private:
     std::vector<Line> m_lines;
 };
 
-// Whether this installation has a reader for the format (1 IGES, 2 VDA-FS, 3 STEP, 4 SAT).
-bool HwIsReaderInstalled(int format);
-
 // Why the path is no file to read, empty when it leads to a regular file: a FIFO, a device, a socket or a
 // folder is not read, as it might keep its reader waiting without end.
 std::string HwCadFileProblem(const std::string& path);

@@ -28,8 +28,16 @@ struct HwAttributes
     bool blanked = false;
     bool hasColor = false;
     double red = 0.0, green = 0.0, blue = 0.0; // 0..1
+    // A model's: the colour of its first face, when that face has one.
+    bool hasFaceColor = false;
+    double faceRed = 0.0, faceGreen = 0.0, faceBlue = 0.0;
     bool plane = false;     // a coordinate system that stands for a plane
     double planeSize = 0.0; // the plane's display size in file units
+    // A placement the entity names: its translation in file units and its rotation, row by row.
+    bool hasTransform = false;
+    IwVector3d translation;
+    double rotation[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    std::string sourceText; // the text the entity was made from, when the file keeps it
 };
 
 class HwTSLibReceptacleInterface
@@ -40,6 +48,7 @@ public:
     virtual int GetFormatCode() const = 0;
     // Which kinds the reader should hand over at all.
     virtual bool WantsPoints() { return true; }
+    virtual bool WantsCoordinateSystems() { return true; }
     virtual bool WantsCurves() { return true; }
     virtual bool WantsSurfaces() { return true; }
 
@@ -59,4 +68,12 @@ public:
     // The receptacle takes over the model.
     virtual IwStatus PassBrep(long id, IwBrep* brep, const HwAttributes& attributes) = 0;
     virtual IwStatus PassException(const std::string& report) = 0;
+};
+
+// The receptacle of the IGES reader, which the others' receptacles build on: format code 1 unless a
+// receptacle says otherwise.
+class HwTSLibIgesReceptacleInterface : public HwTSLibReceptacleInterface
+{
+public:
+    int GetFormatCode() const override { return 1; }
 };

@@ -14,6 +14,7 @@ namespace kernel {
 struct BrepData;
 }
 class IwBSplineCurve;
+class IwContext;
 class IwShape;
 class IwSurface;
 
@@ -101,6 +102,10 @@ public:
     IwStatus MergeBrep(const IwBrep& other);
     // Turns the faces of each shell to agree with their neighbours across shared edges.
     IwStatus OrientFaces();
+    // Splits every face that closes on itself along a seam (an edge its loop runs twice), so that no
+    // face is closed; each part keeps its face's id, and the indices of the parts go into madeFaces.
+    // A model without such a face stays as it is.
+    IwStatus SplitAtSeams(IwContext& context, int options, std::vector<int>& madeFaces);
     // Joins faces whose edges lie within the tolerance of each other into shells sharing those edges,
     // oriented alike. The faces are new: their ids are 0 until assigned again.
     IwStatus SewFaces(double tolerance);

@@ -10,12 +10,16 @@
 #include <BRepBuilderAPI_Sewing.hxx>
 #include <BRepOffsetAPI_MakeFilling.hxx>
 #include <BRep_Builder.hxx>
+#include <ShapeBuild_ReShape.hxx>
+#include <ShapeExtend_Status.hxx>
 #include <ShapeFix_Shell.hxx>
+#include <ShapeUpgrade_ShapeDivideClosed.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Shell.hxx>
+#include <vector>
 
 IwStatus IwBrep::MergeBrep(const IwBrep& other)
 {
@@ -84,6 +88,55 @@ IwStatus IwBrep::SewFaces(double tolerance)
             return IW_ERR_GENERAL;
         m_data->SetShape(sewn);
         m_data->faceIds.assign(size_t(GetFaceCount()), 0);
+        return IW_SUCCESS;
+    } catch (const Standard_Failure&) {
+        return IW_ERR_GENERAL;
+    }
+}
+
+IwStatus IwBrep::SplitAtSeams(IwContext&, int, std::vector<int>& madeFaces)
+{
+    madeFaces.clear();
+    if (IsEmpty())
+        return IW_SUCCESS;
+    try {
+        ShapeUpgrade_ShapeDivideClosed divide(m_data->shape);
+        divide.SetNbSplitPoints(1);
+        divide.Perform();
+        if (divide.Status(ShapeExtend_FAIL))
+            return IW_ERR_GENERAL;
+        if (!divide.Status(ShapeExtend_DONE))
+            return IW_SUCCESS;
+        const TopoDS_Shape split = divide.Result();
+        if (split.IsNull())
+            return IW_ERR_GENERAL;
+        const Handle(ShapeBuild_ReShape) history = divide.GetContext();
+        struct Part
+        {
+            TopoDS_Shape face;
+            uint32_t id;
+            bool made; // a part of a face that was split
+        };
+        std::vector<Part> parts;
+        for (int f = 0; f < GetFaceCount(); ++f) {
+            const TopoDS_Shape& old = m_data->Face(f);
+            const TopoDS_Shape now = history.IsNull() ? old : history->Value(old);
+            const size_t first = parts.size();
+            for (TopExp_Explorer faces(now, TopAbs_FACE); faces.More(); faces.Next())
+                parts.push_back({faces.Current(), m_data->faceIds[size_t(f)], false});
+            if (parts.size() - first > 1) // split; a neighbour whose edges were cut stays one face
+                for (size_t p = first; p < parts.size(); ++p)
+                    parts[p].made = true;
+        }
+        m_data->SetShape(split);
+        for (const Part& part : parts) {
+            const int index = m_data->Faces().FindIndex(part.face);
+            if (index <= 0)
+                continue;
+            m_data->faceIds[size_t(index - 1)] = part.id;
+            if (part.made)
+                madeFaces.push_back(index - 1);
+        }
         return IW_SUCCESS;
     } catch (const Standard_Failure&) {
         return IW_ERR_GENERAL;

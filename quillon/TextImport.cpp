@@ -567,8 +567,8 @@ bool TextImport::Scan(bool delivering)
         break;
     }
     m_source.reset();
-    if (delivering && m_strError.IsEmpty())
-        Deliver();
+    if (delivering)
+        Deliver(); // the entities before a bad line too
     return m_strError.IsEmpty();
 }
 
@@ -617,8 +617,6 @@ int TextImport::ImportNow()
 {
     if (m_bDeliverWhileReading && (!m_bChecked || m_nCheckedFormat != m_nFormat)) {
         const bool read = Scan(true);
-        if (!read)
-            m_nEntities = 0; // the subclass undoes what was delivered
         m_entities.Clear();
         m_entities.chunks.shrink_to_fit();
         m_entities.texts.shrink_to_fit();

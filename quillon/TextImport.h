@@ -1,8 +1,8 @@
 #pragma once
 // Reads points and other items from a text file or the clipboard by a predefined column layout
 // and hands each to ProcessEntity. The whole source is read and checked, once, before the first item
-// is handed on, so a source with a bad line gives no items at all; lines are read up to a bounded
-// length, a file a block at a time.
+// is handed on, so a source with a bad line gives no items at all, unless a subclass asks for the
+// items as they are read; lines are read up to a bounded length, a file a block at a time.
 #include "platform/core/CObject.h"
 #include "platform/core/CString.h"
 #include "quillon/TextImportEntity.h"
@@ -30,7 +30,8 @@ public:
     // Nonzero when the operator confirms.
     virtual int ShowOptions();
     // Reads the source and calls ProcessEntity once per item in source order; nonzero on
-    // success. On failure GetError says why and no item was handed on.
+    // success. On failure GetError says why; no item was handed on, or, delivering while reading,
+    // the items before the bad line.
     virtual int ImportNow();
     // Builds the item of one entity.
     virtual int ProcessEntity(const TextImportEntity& entity);
@@ -69,8 +70,9 @@ protected:
     // not fit the format.
     bool Check();
 
-    // Set by a subclass that undoes what it built when ImportNow fails: ImportNow then reads the source
-    // once and hands out the entities a chunk at a time as it goes, holding none beyond that chunk.
+    // Set by a subclass that takes the items as they are read: ImportNow then reads the source once and
+    // hands out the entities a chunk at a time as it goes, holding none beyond that chunk; a bad line
+    // ends the reading after the entities before it, which the entity count then counts.
     bool m_bDeliverWhileReading = false;
 
 private:
@@ -109,7 +111,7 @@ private:
 
     bool OpenSource();
     // Reads the source into m_entities; delivering, hands out each chunk of entities once it is full
-    // and the last one at the end of a source that fitted.
+    // and the last one when the reading ends, at the end of the source or at a line that does not fit.
     bool Scan(bool delivering);
     // Keeps the fields of a line that fits the format, read as they are found; false, keeping nothing,
     // for any other line, which ReadFields then tells about.

@@ -49,7 +49,7 @@ CString HeadLines(const CTDoc& doc, const char* sep, int axes, bool versionComme
     CString head;
     CString line;
     if (versionComments) {
-        head += "// " + ProgramVersionText() + "  \r\n";
+        head += "// " + ProgramIdentificationText() + "  \r\n";
         line.Format("%s%s'\r\n", BKWLang.Get("// Points Relative to Coordinate Frame '").GetString(),
                     doc.m_strWorkingFrameName.GetString());
         head += line;

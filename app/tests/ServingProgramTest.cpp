@@ -456,9 +456,12 @@ TEST_F(ServingProgram, AFifoAsTheStepFileFailsTheImportAtOnce)
     const std::string fifo = home / "part.stp";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const std::string reply = Client("'Import STEP File' 'STEP File Path=" + fifo + ",0'");
-    EXPECT_EQ(reply.rfind("result: 3\nmessage: The file " + fifo + " does not hold STEP data; nothing was imported.\n", 0),
-              0u)
-        << reply;
+    EXPECT_EQ(reply.rfind("result: 3\n", 0), 0u) << reply;
+    // The import's reader refused it, which the program tells on its console.
+    EXPECT_NE(served.Errors().find("The STEP file could not be read: " + fifo + "\nThe file " + fifo +
+                                   " is not a regular file; it is not read.\n"),
+              std::string::npos)
+        << served.Errors();
     EXPECT_EQ(Client("'Make a String' 'Base String=x'").rfind("result: 2\n", 0), 0u) << "it serves on";
 }
 

@@ -45,23 +45,18 @@ void SetRowDatums(Annotation& row, size_t index, const AnnotationTextRecord& rec
             *RowDatum(row, k) = *RecordDatums(record, k);
 }
 
-// The frame of a characteristic check: one row of its characteristic, two for a composite check, each
-// with its tier's tolerance for the editor's preview.
-std::unique_ptr<AnnotationGDTComposite> NewCharacteristicFrame(const FeatureCheckBase& check,
-                                                               const AnnotationTextRecord& record)
+// The frame of a characteristic check: one row of its characteristic, two for a composite check (a
+// surface profile's rows with their tier's half-zone); completion gives the rows their texts.
+std::unique_ptr<AnnotationGDTComposite> NewCharacteristicFrame(const FeatureCheckBase& check)
 {
     if (dynamic_cast<const BKWCheckHole*>(&check))
         return nullptr;
-    const std::vector<double> tolerances = FrameToleranceValues(check);
-    if (tolerances.empty())
+    const size_t tiers = FrameToleranceValues(check).size();
+    if (tiers == 0)
         return nullptr;
     auto frame = std::make_unique<AnnotationGDTComposite>();
-    for (size_t tier = 0; tier < tolerances.size(); ++tier) {
-        std::unique_ptr<Annotation> row = NewFrameRow(check, tier);
-        if (tier < record.ToleranceTexts.size())
-            SetFrameRowTolerance(*row, tolerances[tier], record.ToleranceTexts[tier]);
-        frame->GetChildren().Add(row.release());
-    }
+    for (size_t tier = 0; tier < tiers; ++tier)
+        frame->GetChildren().Add(NewFrameRow(check, tier).release());
     return frame;
 }
 
@@ -149,7 +144,7 @@ void TTFTools::CreateCheckAnnotation(FeatureCheckBase& check, Annotation** out) 
     const CTDoc* document = check.GetDocument() ? check.GetDocument() : GetCurrentDoc();
     std::unique_ptr<Annotation> built = NewCheckDimension(check, document ? document->m_nDecimalPlaces : 4);
     if (!built)
-        built = NewCharacteristicFrame(check, record);
+        built = NewCharacteristicFrame(check);
     if (!built)
         built = NewOwnCheckFrame(check, record, complete);
     if (!built)

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -155,7 +156,16 @@ int TTFTools::BuildBrepFromBody(TfuEntity converted, IwContext& context, IwBrep&
         if (BuildRegion(state, body.regions[r], context, constructor) != 0)
             return -1;
     }
-    return constructor.EndBrep(out) == IW_SUCCESS ? 0 : -1;
+    // The kernel's model exists once the constructor has ended it (which also brings the edges'
+    // curves and tolerances up to date); its closed faces are then split at their seams.
+    if (constructor.EndBrep(out) != IW_SUCCESS)
+        return -1;
+    std::vector<int> faces;
+    if (const IwStatus split = out.SplitAtSeams(context, 0, faces); split != IW_SUCCESS) {
+        iwos_ErrorMessage(split, "TTFTools", __LINE__);
+        return int(split);
+    }
+    return 0;
 }
 
 int TTFTools::BuildRegion(BrepBuildState& state, TfuEntity region, IwContext& context,

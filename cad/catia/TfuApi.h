@@ -3,6 +3,7 @@
 // 32-bit handles; a read operation fills a record that the caller has zeroed and whose first word
 // holds the record's size, and returns 0 on success; records holding the translator's lists are
 // handed back to their release operation.
+#include <cstddef>
 #include <cstdint>
 
 extern "C" {
@@ -209,13 +210,21 @@ struct TfuMeshTriangle { TfuMeshCorner corners[3]; };
 struct TfuMeshGroup { uint32_t reserved[2]; uint32_t triangleCount; const TfuMeshTriangle* triangles; };
 struct TfuMeshVertices { uint32_t coordinateCount; const float* coordinates; };
 struct TfuMesh { uint32_t groupCount; const TfuMeshGroup* groups; const TfuMeshVertices* vertices; };
+// The tessellation record, 96 bytes: the size word, 400.0 at 8, 20.0 at 72, the flag at 80 and the
+// mesh the translator makes at 88.
 struct TfuTessellation {
     uint16_t size;
+    uint8_t reserved0[6];
     double chordal;
+    uint8_t reserved1[56];
     double angle;
     uint8_t flag;
+    uint8_t reserved2[7];
     const TfuMesh* mesh; // filled by the translator
 };
+static_assert(sizeof(TfuTessellation) == 96 && offsetof(TfuTessellation, chordal) == 8 &&
+              offsetof(TfuTessellation, angle) == 72 && offsetof(TfuTessellation, flag) == 80 &&
+              offsetof(TfuTessellation, mesh) == 88);
 
 typedef void (*TfuReportCallback)(int32_t value);
 typedef void (*TfuEndCallback)();

@@ -3,7 +3,7 @@
 // counts as not installed).
 #include "app/CTApp.h"
 #include "app/tests/MenuPath.h"
-#include "cad/tests/FakeAimsLibrary.h"
+#include "tools/fake_aims_library/FakeAimsLibrary.h"
 #include "document/database/items/CollectionAnnotations.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"

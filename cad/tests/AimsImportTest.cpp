@@ -3,7 +3,7 @@
 #include "app/tests/MenuPath.h"
 #include "cad/AimsWrapper.h"
 #include "cad/DResiduals.h"
-#include "cad/tests/FakeAimsLibrary.h"
+#include "tools/fake_aims_library/FakeAimsLibrary.h"
 #include "document/CTDoc.h"
 #include "document/JobWindowObserver.h"
 #include "document/database/Collection.h"
@@ -50,6 +50,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace aims_import_test
 {
@@ -1129,6 +1130,46 @@ TEST_F(AimsGDTImport, AFrameWhoseFacesAreNotFoundMakesNoCheckAndLeavesTheToolBar
     EXPECT_EQ(collection->GetFeatureChecks().GetSize(), 0ul);
     EXPECT_EQ(tools.GetCurrentCheck(), nullptr);
     EXPECT_EQ(tools.GetLastCreatedAnnotation(), nullptr);
+}
+
+// A flatness feature that, once read, takes the tube of the hole it measures out of the job, as an
+// earlier block of the same import might: the wrapper's hole map then names a surface that is gone.
+struct FlatnessTakingTheTube : fake_aims::ToleranceFeature {
+    const char* getGDTFeatureName() const override
+    {
+        if (onRead)
+            std::exchange(onRead, nullptr)();
+        return name.c_str();
+    }
+    mutable std::function<void()> onRead;
+};
+
+TEST_F(AimsGDTImport, AHoleWhoseTubeIsGoneAddsNoFaceIds)
+{
+    fake_aims::SubModel& geometry = *library.model.subModels.back();
+    geometry.holes.push_back(std::make_unique<fake_aims::CadHole>(AIMSVec3d(1, 1, 0), AIMSVec3d(0, 0, 1), 0.25, 0.5));
+    measured->geometry.push_back(geometry.holes.back().get());
+    auto& flat = AddGDT<FlatnessTakingTheTube>("FLAT");
+    flat.frames.push_back(std::make_unique<fake_aims::ControlFrame>());
+    flat.frames.back()->characteristic = 2;
+    flat.frames.back()->requirements.push_back(std::make_unique<fake_aims::ToleranceRequirement>());
+    flat.onRead = [this] {
+        TrimmedSurf* tube = Surface("AIMS Hole0");
+        ASSERT_NE(tube, nullptr);
+        doc.GetDatabase().RemoveBlob(tube->GetRef());
+    };
+
+    ASSERT_EQ(Import(), 1);
+    EXPECT_EQ(Surface("AIMS Hole0"), nullptr);
+    Collection* collection = Named("OP");
+    ASSERT_NE(collection, nullptr);
+    const auto flats = Checks<GDTCheckFlatness>(*collection);
+    ASSERT_EQ(flats.size(), 1u);
+    const Annotation* symbol = FindAnnotation(*collection, "FLAT");
+    ASSERT_NE(symbol, nullptr);
+    const std::vector<unsigned> faceIds = FaceIdsOf(*Surface("Aims Surf0"));
+    ASSERT_EQ(symbol->m_faceIds.GetSize(), INT_PTR(faceIds.size())) << "the face's ids alone";
+    EXPECT_EQ(symbol->m_faceIds[0], DWORD(faceIds.at(0)));
 }
 
 } // namespace aims_import_test

@@ -432,8 +432,6 @@ TEST_F(CadExport, AFailedWriteIsFalseAndNamesTheFile)
     EXPECT_EQ(CString(("The IGES file " + igs + why).c_str()), failure);
     EXPECT_FALSE(doc.ExportEntireSTEPFile(stp.c_str(), failure));
     EXPECT_EQ(CString(("The STEP file " + stp + why).c_str()), failure);
-    EXPECT_FALSE(doc.ExportEntireIGESFile("", failure));
-    EXPECT_EQ(CString("The IGES file  was not written: no file name was given."), failure);
     EXPECT_EQ(before, doc.GetJobLog().GetCount());
 }
 
@@ -443,6 +441,28 @@ class RefusedByTheWriter : public Line
 public:
     int ExportToCAD(HwTSLibViaNlibExporter&) override { return IW_ERR_GENERAL; }
 };
+
+TEST_F(CadExport, WithoutAPathTheEntitiesAreStillMadeThenTheWriteFails)
+{
+    UiProgressSink sink;
+    ProgressSink::Install(&sink);
+    const int before = doc.GetJobLog().GetCount();
+    const size_t prompts = ui.Prompts().size();
+    EXPECT_FALSE(doc.ExportEntireIGESFile("", failure));
+    ProgressSink::Install(nullptr);
+    EXPECT_EQ(CString("The IGES file  was not written: no file name was given."), failure);
+    EXPECT_EQ(before, doc.GetJobLog().GetCount()) << "nothing logged";
+    bool built = false;
+    for (size_t i = prompts; i < ui.Prompts().size(); ++i)
+        built |= ui.Prompts()[i].kind == platform::PromptKind::Progress &&
+                 ui.Prompts()[i].text == "Exporting CAD Entities...";
+    EXPECT_TRUE(built) << "the entities were made before the write failed";
+
+    // An object the writer refuses ends it while the entities are made, before the missing path.
+    Add<RefusedByTheWriter>("R1");
+    EXPECT_FALSE(doc.ExportEntireIGESFile("", failure));
+    EXPECT_EQ(CString("The IGES file  was not written: its entities could not be made."), failure);
+}
 
 TEST_F(CadExport, ACloudPointTheWriterDoesNotTakeFailsTheExportWithItsMessage)
 {

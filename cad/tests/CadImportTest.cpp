@@ -202,19 +202,37 @@ TEST_F(CadImport, DamagedMislabelledAndUnreadableFilesImportNothing)
     std::string damaged = folder / "damaged.stp";
     std::ofstream(damaged) << text.substr(0, text.find("DATA;") + 5) << "\n#1 = GARBAGE((\n";
 
-    ui.AnswerMessageBox(IDOK, "could not be read");
+    // Each is handed to its reader, which fails: the path stays in the source list and the failure is
+    // logged.
+    const int entries = doc.GetJobLog().GetCount();
+    ui.AnswerMessageBox(IDOK, "The STEP file could not be read");
     EXPECT_EQ(0, doc.ImportSTEPFile(damaged.c_str(), true, true));
-    ui.AnswerMessageBox(IDOK, "does not hold IGES data");
+    ui.AnswerMessageBox(IDOK, "The IGES file could not be read");
     EXPECT_EQ(0, doc.ImportIGESFile(good.c_str(), true)); // STEP content named as IGES
-    ui.AnswerMessageBox(IDOK, "does not hold VDA-FS data");
+    ui.AnswerMessageBox(IDOK, "The VDA-FS file could not be read");
     EXPECT_EQ(0, doc.ImportVDAFile(good.c_str(), true));
     EXPECT_TRUE(Surfaces().empty());
+    ASSERT_EQ(4, doc.m_objectSourceNames.GetSize());
+    EXPECT_EQ(CString(damaged.c_str()), doc.m_objectSourceNames[1]);
+    EXPECT_EQ(CString(good.c_str()), doc.m_objectSourceNames[3]);
+    std::vector<CString> titles;
+    for (int i = entries; i < doc.GetJobLog().GetCount(); ++i)
+        if (doc.GetJobLog().GetEntry(i).GetTitle().Find("problems encountered") >= 0)
+            titles.push_back(doc.GetJobLog().GetEntry(i).GetTitle());
+    EXPECT_EQ((std::vector<CString>{"Step file import attempted , problems encountered: " + CString(damaged.c_str()),
+                                    "IGES file import attempted , problems encountered: " + CString(good.c_str()),
+                                    "VDA file import attempted , problems encountered: " + CString(good.c_str())}),
+              titles);
 
-    // Formats without a reader here say so before any options are asked, and record no source.
-    const int sources = int(doc.m_objectSourceNames.GetSize());
-    ui.AnswerMessageBox(IDOK, "SAT files cannot be read");
+    // A format without a reader here: its options are asked, its path recorded, and its reader says it
+    // has none.
+    ui.AnswerModal<DCADImportOptions>([](DCADImportOptions& dialog) {
+        EXPECT_EQ("SAT pts", dialog.m_strGroupName);
+        UserActions::Click(dialog, IDOK);
+    });
+    ui.AnswerMessageBox(IDOK, "SAT files cannot be read by this installation");
     EXPECT_EQ(0, doc.ImportSATFile(good.c_str(), false));
-    EXPECT_EQ(sources, int(doc.m_objectSourceNames.GetSize()));
+    EXPECT_EQ(5, doc.m_objectSourceNames.GetSize());
     EXPECT_TRUE(Surfaces().empty());
 }
 
@@ -496,31 +514,34 @@ TEST_F(CadImport, IgesPlanesArriveAsPlanesWhenTheOptionsAskForPlanes)
     EXPECT_EQ(made((Frame*)nullptr)[0]->GetName(), "DATUM");
 }
 
-// A quiet import keeps the job's last choice of entity kinds; it names the point group, takes no
-// annotations and drops blanked entities.
-TEST_F(CadImport, QuietImportKeepsTheChosenKindsAndSetsOnlyGroupAnnotationsAndBlanking)
+// A quiet import takes every entity kind whatever the job chose last; it names the point group, takes
+// no annotations and drops blanked entities.
+TEST_F(CadImport, QuietImportTakesEveryKindAndSetsGroupAnnotationsAndBlanking)
 {
     std::string path = folder / "frames.igs";
     ASSERT_TRUE(sample::WriteIgesWithFrames({plate.get()}, {{{10, 20, 30}, {0, 1, 0}, {-1, 0, 0}, 10, "DATUM"}}, path,
                                             {{0, 0, 1, 5, {1, 2, 9}, 30, "TABLE"}}));
     CADFlags& flags = *doc.m_pCADFlags;
-    flags.m_bFrames = 0;
-    flags.m_bPlanes = 0;
+    flags.m_bPoints = flags.m_bLines = flags.m_bPlanes = flags.m_bCircles = 0;
+    flags.m_bCurves = flags.m_bSurfaces = flags.m_bFrames = 0;
     flags.m_bAnnotations = 1;
     flags.m_bIgnoreNoShows = 0;
     flags.m_strGroupName = "mine";
     flags.m_nPointNumber = 7;
     ASSERT_EQ(1, doc.ImportIGESFile(path.c_str(), true));
     CollectionBlobs& blobs = doc.GetDatabase().GetAt(0)->GetBlobs();
+    bool plane = false, frame = false;
     for (unsigned long b = 0; b < blobs.GetSize(); ++b) {
         Blob* object = blobs.BKWObArray<Blob>::GetAt(b);
-        EXPECT_FALSE(dynamic_cast<Plane*>(object)) << "planes stay off";
-        EXPECT_FALSE(dynamic_cast<Frame*>(object) && object->GetName() == "DATUM") << "frames stay off";
+        plane |= dynamic_cast<Plane*>(object) && object->GetName() == "TABLE";
+        frame |= dynamic_cast<Frame*>(object) && object->GetName() == "DATUM";
     }
+    EXPECT_TRUE(plane);
+    EXPECT_TRUE(frame);
     EXPECT_FALSE(Surfaces().empty());
-    EXPECT_EQ(flags.m_bFrames, 0);
-    EXPECT_EQ(flags.m_bPlanes, 0);
-    EXPECT_EQ(flags.m_bPoints, 1);
+    for (int kind : {flags.m_bPoints, flags.m_bLines, flags.m_bPlanes, flags.m_bCircles, flags.m_bCurves,
+                     flags.m_bSurfaces, flags.m_bFrames})
+        EXPECT_EQ(kind, 1);
     EXPECT_EQ(flags.m_strGroupName, "IGES pts");
     EXPECT_EQ(flags.m_bAnnotations, 0);
     EXPECT_EQ(flags.m_bIgnoreNoShows, 1);

@@ -1,14 +1,18 @@
 // The receptacle as a reader drives it: entity attributes become names, layers, colours and
 // hidden objects; blanked entities are dropped when the flags say so.
+#include "SampleModels.h"
 #include "cad/BKWCADInterface.h"
 #include "cad/DResiduals.h"
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
+#include "document/display/WorkingColorWrapper.h"
 #include "document/files/CADFlags.h"
 #include "document/settings/VXLayerManager.h"
 #include "kernel/IwBSplineCurve.h"
+#include "kernel/IwBrep.h"
+#include "kernel/IwError.h"
 #include "objects/BSCurve.h"
 #include "objects/Circle.h"
 #include "objects/Container.h"
@@ -16,6 +20,9 @@
 #include "objects/Line.h"
 #include "objects/Plane.h"
 #include "objects/Target.h"
+#include "objects/TrimmedSurf.h"
+#include "olmarek/StopNow.h"
+#include "olmarek/Transform.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/UserActions.h"
 #include "testsupport/platform/UiTestSupport.h"
@@ -317,4 +324,201 @@ TEST_F(CadReceptacle, CoordinateSystemsKeepNoSourceAndTakeTheEntityColour)
     EXPECT_EQ(RGB(0, 0, 255), Last()->GetColor().GetColorRef());
     EXPECT_EQ("Frame", Last()->GetName());
 }
+} // namespace
+
+namespace {
+
+// The kernel's error reports while it lives.
+struct KernelErrors
+{
+    KernelErrors()
+    {
+        previous = iwos_SetErrorHandler([this](const IwErrorReport& report) { codes.push_back(report.status); });
+    }
+    ~KernelErrors() { iwos_SetErrorHandler(std::move(previous)); }
+    std::vector<IwStatus> codes;
+    IwErrorHandler previous;
+};
+
+// The attribute lookups, each by its attribute type, on an entity's record: found or not, what they
+// give, and a text that is no printable UTF-8 counted as found but empty, with error 1002.
+TEST_F(CadReceptacle, EachAttributeLookupReadsItsTypeFromTheEntity)
+{
+    HwAttributes full;
+    full.name = "Name";
+    full.label = "Label";
+    full.levels = {3, 0x10005};
+    full.sourceText = "from the file";
+    full.hasTransform = true;
+    full.translation = {1, 2, 3};
+    full.rotation[0][0] = 0, full.rotation[0][1] = -1, full.rotation[1][0] = 1, full.rotation[1][1] = 0;
+    full.plane = true;
+    full.planeSize = 7.5;
+    const HwAttributes none;
+    CString text;
+    BKWCADInterface& r = *receptacle;
+
+    const struct
+    {
+        const char* what;
+        BOOL (BKWCADInterface::*lookup)(const HwAttributes&, CString&);
+        const char* found;
+    } texts[] = {
+        {"9501 on the object", &BKWCADInterface::GetEntityName, "Name"},
+        {"9501 in the list", &BKWCADInterface::GetEntityNameFromList, "Name"},
+        {"9506 on the object", &BKWCADInterface::GetEntityLabel, "Label"},
+        {"9506 in the list", &BKWCADInterface::GetEntityLabelFromList, "Label"},
+        {"9511 on the object", &BKWCADInterface::GetEntitySourceText, "from the file"},
+    };
+    for (const auto& t : texts) {
+        SCOPED_TRACE(t.what);
+        EXPECT_TRUE((r.*t.lookup)(full, text));
+        EXPECT_EQ(CString(t.found), text);
+        EXPECT_FALSE((r.*t.lookup)(none, text));
+        EXPECT_TRUE(text.IsEmpty());
+    }
+    EXPECT_FALSE(r.GetExtraSurfaceText(full, text));
+
+    for (auto lookup : {&BKWCADInterface::GetEntityLevels, &BKWCADInterface::GetEntityLevelsFromList}) {
+        CWordArray levels;
+        levels.Add(9); // appended to what the array holds
+        EXPECT_TRUE((r.*lookup)(full, levels));
+        ASSERT_EQ(3, levels.GetSize());
+        EXPECT_EQ(9, levels[0]);
+        EXPECT_EQ(3, levels[1]);
+        EXPECT_EQ(5, levels[2]) << "the low 16 bits";
+        CWordArray empty;
+        EXPECT_FALSE((r.*lookup)(none, empty));
+        EXPECT_EQ(0, empty.GetSize());
+    }
+
+    double size = 0;
+    EXPECT_TRUE(r.IsPlaneEntity(full));
+    EXPECT_TRUE(r.GetPlaneSize(full, size));
+    EXPECT_EQ(7.5, size);
+    HwAttributes flat = full;
+    flat.planeSize = -1;
+    EXPECT_TRUE(r.GetPlaneSize(flat, size));
+    EXPECT_EQ(20.0, size) << "a size that is not positive";
+    EXPECT_FALSE(r.IsPlaneEntity(none));
+    EXPECT_FALSE(r.GetPlaneSize(none, size));
+    EXPECT_EQ(20.0, size);
+
+    for (auto lookup : {&BKWCADInterface::GetEntityTransform, &BKWCADInterface::GetEntityTransformFromList}) {
+        Transform transform;
+        EXPECT_TRUE((r.*lookup)(full, transform));
+        EXPECT_LT(transform.Multiply(Vector(1, 0, 0)).Distance(Vector(1, 3, 3)), 1e-12) << "turned, then moved";
+        EXPECT_FALSE((r.*lookup)(none, transform));
+    }
+
+    KernelErrors errors;
+    HwAttributes unreadable;
+    unreadable.name = std::string("Bad\xff name");
+    EXPECT_TRUE(r.GetEntityName(unreadable, text));
+    EXPECT_TRUE(text.IsEmpty());
+    EXPECT_EQ(std::vector<IwStatus>{IW_ERR_BAD_TEXT}, errors.codes);
+    // A point of that name keeps an empty one (no default name); a line takes its label instead.
+    doc.m_pCADFlags->m_strGroupName = "G";
+    ASSERT_EQ(IW_SUCCESS, receptacle->PassPoint(1, {0, 0, 0}, unreadable));
+    auto* group = dynamic_cast<Container*>(Last());
+    ASSERT_TRUE(group);
+    EXPECT_TRUE(group->GetTargets().GetAt(0ul)->GetName().IsEmpty());
+    unreadable.label = "Label";
+    ASSERT_EQ(IW_SUCCESS, receptacle->PassLine(2, {0, 0, 0}, {1, 0, 0}, unreadable));
+    EXPECT_EQ("Label", Last()->GetName());
+}
+
+TEST_F(CadReceptacle, ATranslationIsScaledWhileTheScaleApplies)
+{
+    HwHeader inches;
+    inches.hasUnits = true;
+    inches.unitCode = 0;
+    ui.AnswerMessageBox(IDYES, "File units differ from job units");
+    ASSERT_EQ(IW_SUCCESS, receptacle->PassHeader(inches));
+    HwAttributes moved;
+    moved.hasTransform = true;
+    moved.translation = {1, 0, 0};
+    Transform transform;
+    ASSERT_TRUE(receptacle->GetEntityTransformFromList(moved, transform));
+    EXPECT_LT(transform.GetTranslation().Distance(Vector(25.4, 0, 0)), 1e-12);
+}
+
+TEST(CadReceptacleHeader, AnUnreadableHeaderTextEndsTheHeaderWith1002)
+{
+    CTDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    BKWSTEPInterface receptacle(doc);
+    HwHeader header;
+    header.author = std::string("M\xfcller"); // Latin-1, no UTF-8
+    KernelErrors errors;
+    const int entries = doc.GetJobLog().GetCount();
+    EXPECT_EQ(IW_ERR_BAD_TEXT, receptacle.PassHeader(header)) << "before the summary, which is not shown";
+    EXPECT_EQ(std::vector<IwStatus>{IW_ERR_BAD_TEXT}, errors.codes);
+    EXPECT_EQ(entries, doc.GetJobLog().GetCount());
+}
+
+// What the reader is asked for: points by the Points flag alone, coordinate systems by the Planes or
+// the Frames flag, curves by any curve kind, models by the Surfaces flag.
+TEST_F(CadReceptacle, TheReaderIsAskedForTheKindsTheFlagsTake)
+{
+    CADFlags& flags = *doc.m_pCADFlags;
+    const struct
+    {
+        int points, planes, frames, lines, circles, curves, surfaces;
+        bool wantsPoints, wantsSystems, wantsCurves, wantsSurfaces;
+    } cases[] = {
+        {1, 0, 0, 0, 0, 0, 0, true, false, false, false}, {0, 1, 0, 0, 0, 0, 0, false, true, false, false},
+        {0, 0, 1, 0, 0, 0, 0, false, true, false, false}, {0, 0, 0, 0, 1, 0, 0, false, false, true, false},
+        {0, 0, 0, 0, 0, 0, 1, false, false, false, true}, {0, 0, 0, 1, 0, 0, 0, false, false, true, false},
+    };
+    for (const auto& c : cases) {
+        flags.m_bPoints = c.points, flags.m_bPlanes = c.planes, flags.m_bFrames = c.frames;
+        flags.m_bLines = c.lines, flags.m_bCircles = c.circles, flags.m_bCurves = c.curves;
+        flags.m_bSurfaces = c.surfaces;
+        EXPECT_EQ(c.wantsPoints, receptacle->WantsPoints());
+        EXPECT_EQ(c.wantsSystems, receptacle->WantsCoordinateSystems());
+        EXPECT_EQ(c.wantsCurves, receptacle->WantsCurves());
+        EXPECT_EQ(c.wantsSurfaces, receptacle->WantsSurfaces());
+    }
+}
+
+// A model becomes a trimmed surface of the source, coloured by its own colour, else by its first
+// face's, else by the working colour; the progress shows the count before the model, and a stop set
+// meanwhile ends the reading with the model kept.
+TEST_F(CadReceptacle, ModelsAreSurfacesColouredByThemselvesOrTheirFirstFaceAndAStopEndsTheReading)
+{
+    receptacle->m_nSourceIndex = 2;
+    ASSERT_EQ(IW_SUCCESS, receptacle->PassEntityCounts(0, 0, 0, 3));
+    HwAttributes faceOnly;
+    faceOnly.hasFaceColor = true;
+    faceOnly.faceGreen = 1.0;
+    HwAttributes both = faceOnly;
+    both.hasColor = true;
+    both.blue = 1.0;
+    const COLORREF working = doc.m_pWorkingColor->GetWorkingColor().GetColorRef();
+    const struct
+    {
+        const HwAttributes* attributes;
+        COLORREF colour;
+    } cases[] = {{&faceOnly, RGB(0, 255, 0)}, {&both, RGB(0, 0, 255)}, {nullptr, working}};
+    for (const auto& c : cases) {
+        const HwAttributes plain;
+        ASSERT_EQ(IW_SUCCESS, receptacle->PassBrep(1, sample::FaceGrid(1, 1).release(), c.attributes ? *c.attributes : plain));
+        auto* surface = dynamic_cast<TrimmedSurf*>(Last());
+        ASSERT_TRUE(surface);
+        EXPECT_EQ(c.colour, surface->GetColor().GetColorRef());
+        EXPECT_EQ(2, surface->GetSourceIndex());
+    }
+    EXPECT_EQ(working, doc.m_pWorkingColor->GetWorkingColor().GetColorRef()) << "taken without advancing it";
+
+    const unsigned long before = Objects().GetSize();
+    StopNow = 1;
+    EXPECT_EQ(IW_ERR_STOP, receptacle->PassBrep(4, sample::FaceGrid(1, 1).release(), HwAttributes()));
+    StopNow = 0;
+    EXPECT_EQ(before + 1, Objects().GetSize()) << "the model made before the stop stays";
+    doc.m_pCADFlags->m_bSurfaces = 0;
+    EXPECT_EQ(IW_SUCCESS, receptacle->PassBrep(5, sample::FaceGrid(1, 1).release(), HwAttributes()));
+    EXPECT_EQ(before + 1, Objects().GetSize());
+}
+
 } // namespace

@@ -36,6 +36,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <dlfcn.h>
 #include <map>
 #include <memory>
@@ -350,6 +352,17 @@ TEST_F(CatiaImport, BodiesAreRebuiltFaceByFace)
     // The hole, given first, is the inner loop: 10 x 10 less 2 x 2.
     EXPECT_NEAR(bracket.ComputeFaceArea(holed, 1e-6), 96.0, 1e-6);
     EXPECT_EQ(bracket.GetFaceEdgeCount(holed), 8);
+
+    // A face closed along its seam is split there: two faces, neither running an edge twice, that make
+    // up the whole cylinder side of radius 5 and height 10.
+    ASSERT_EQ(surfaces.count("Tube"), 1u);
+    const IwBrep& tube = *surfaces["Tube"]->GetBrep();
+    ASSERT_EQ(tube.GetFaceCount(), 2);
+    EXPECT_NEAR(tube.ComputeFaceArea(0, 1e-7) + tube.ComputeFaceArea(1, 1e-7), 2 * 3.14159265358979323846 * 5 * 10, 1e-4);
+    for (int e = 0; e < tube.GetEdgeCount(); ++e) {
+        const std::vector<int> loop = tube.GetEdgeLoop(e);
+        EXPECT_LE(std::count(loop.begin(), loop.end(), e), 1) << "edge " << e << " is still a seam";
+    }
 
     // A closed shell becomes a solid: a 10 mm cube.
     ASSERT_EQ(surfaces.count("Cube"), 1u);

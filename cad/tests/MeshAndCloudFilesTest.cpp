@@ -122,17 +122,18 @@ TEST_F(MeshAndCloudFiles, StlExportThenImportGivesTheMeshBackInPlace)
     ASSERT_TRUE(Find<PolySurf>("text.stl"));
     ExpectSame(original, Corners(*Find<PolySurf>("text.stl")), 1e-6);
 
-    // The same file again: a second surface whose name differs.
+    // The same file again, twice: the name with the extension, counted up.
     const int before = ObjectCount();
-    ui.AnswerFile(binary);
-    doc.ImportSTLFile(0);
-    ASSERT_EQ(before + 1, ObjectCount());
-    const Blob& second = *Blobs().BKWObArray<Blob>::GetAt(static_cast<unsigned long>(before));
-    EXPECT_NE(CString("part.stl"), second.GetName());
-    EXPECT_EQ(0, second.GetName().Find("part.stl"));
+    for (const char* expected : {"part.stl1", "part.stl2"}) {
+        ui.AnswerFile(binary);
+        doc.ImportSTLFile(0);
+        const Blob* added = Blobs().BKWObArray<Blob>::GetAt(static_cast<unsigned long>(ObjectCount() - 1));
+        EXPECT_EQ(CString(expected), added->GetName());
+    }
+    EXPECT_EQ(before + 2, ObjectCount());
 }
 
-TEST_F(MeshAndCloudFiles, StlFilesThatDoNotReadLeaveTheJobUnchangedAndSaySo)
+TEST_F(MeshAndCloudFiles, StlFilesThatDoNotReadLeaveTheJobUnchangedWithoutAMessage)
 {
     std::string truncated(84, '\0');
     truncated[80] = 2; // two triangles announced, none there
@@ -156,9 +157,10 @@ TEST_F(MeshAndCloudFiles, StlFilesThatDoNotReadLeaveTheJobUnchangedAndSaySo)
         SCOPED_TRACE(file.what);
         const int before = ObjectCount();
         ui.AnswerFile(CString(Write("bad.stl", file.bytes).c_str()));
-        ui.AnswerMessageBox(IDOK, "Unable to read the STL file.");
+        const size_t boxes = ui.MessageTexts().size();
         doc.ImportSTLFile(file.flag);
         EXPECT_EQ(before, ObjectCount());
+        EXPECT_EQ(boxes, ui.MessageTexts().size()) << "no message";
     }
     const int before = ObjectCount();
     ui.AnswerFile(std::vector<CString>{});

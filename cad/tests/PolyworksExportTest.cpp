@@ -7,6 +7,8 @@
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "objects/Frame.h"
+#include "olmarek/BKWProgress.h"
+#include "olmarek/ProgressSink.h"
 #include "platform/ui/CFileDialog.h"
 #include "surfacing/Cloud.h"
 #include "testsupport/platform/UiTestSupport.h"
@@ -19,10 +21,28 @@
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace polyworks_export_test
 {
+
+// The positions the progress displays were moved to, in order.
+class RecordedProgress : public ProgressSink
+{
+public:
+    RecordedProgress() : previous(ProgressSink::Installed()) { ProgressSink::Install(this); }
+    ~RecordedProgress() override { ProgressSink::Install(previous); }
+    void OnProgressOpened(const BKWProgress&) override {}
+    void OnProgressChanged(const BKWProgress& progress) override
+    {
+        if (progress.GetTotal() != 0)
+            steps.emplace_back(progress.GetPosition(), progress.GetTotal());
+    }
+    void OnProgressClosed(const BKWProgress&) override {}
+    std::vector<std::pair<long, long>> steps;
+    ProgressSink* previous;
+};
 
 class PolyworksExport : public ::testing::Test
 {
@@ -96,8 +116,11 @@ TEST_F(PolyworksExport, TwoCloudsGoIntoOneFileTheFirstPickedFirstInWorkingMillim
     const std::filesystem::path path = folder / "clouds.pol";
     ui.AnswerFile(CString(path.string().c_str()));
 
+    RecordedProgress progress;
     SelectionBodyCall call(doc, view, SelectionMode::ExportPolyworksPOL);
     ASSERT_TRUE(SelectionBodies::Run("CTDoc::ExportPolyworksPOL", call));
+    const std::vector<std::pair<long, long>> running = {{1, 3}, {2, 3}, {3, 3}};
+    EXPECT_EQ(running, progress.steps) << "the running count of the total, point by point";
 
     const std::vector<Vector> points = ReadPoints(path);
     const std::vector<Vector> expected = {Vector(2, 0, 1) * 25.4, Vector(0, 1, 0) * 25.4, Vector(1, 1, 0) * 25.4};

@@ -265,15 +265,38 @@ TEST_F(TextPointImport, UncertaintiesMakeMeasurementsOfANewInstrumentInJobUnits)
     EXPECT_EQ(LastLog().GetTitle(), instrument.GetLog().GetEntry(instrument.GetLog().GetCount() - 1).GetTitle());
 }
 
-TEST_F(TextPointImport, ABadLineImportsNothingAndIsReported)
+TEST_F(TextPointImport, ABadLineEndsTheImportKeepingWhatCameBeforeIt)
 {
-    const std::string path = Write("bad.txt", "P1 1 2 3\nP2 1 x 3\n");
+    const std::string path = Write("bad.txt", "P1 1 2 3\nP2 1 x 3\nP3 4 5 6\n");
     Answer({"Name X Y Z", TextImport::Millimetres, "Bad"});
-    ui.AnswerMessageBox(IDOK, "Line 2: \"x\" is not a number.");
     doc.ImportTextFile(path.c_str());
-    EXPECT_FALSE(Find<Container>("Bad"));
-    EXPECT_EQ(CString("ASCII Import (0 entities): ") + path.c_str() + "  FAILED.", LastLog().GetTitle());
-    EXPECT_EQ("Line 2: \"x\" is not a number.", LastLog().GetLines()[1]);
+    Container* group = Find<Container>("Bad");
+    ASSERT_TRUE(group);
+    ASSERT_EQ(1u, group->GetTargets().GetSize());
+    EXPECT_EQ(CString("P1"), group->GetTargets().GetAt(0ul)->GetName());
+    ExpectNear(World(1, 2, 3), *group->GetTargets().GetAt(0ul)->GetPosition());
+    EXPECT_EQ(CString("ASCII Import (1 entities): ") + path.c_str() + "  FAILED.", LastLog().GetTitle());
+    const CStringArray& lines = LastLog().GetLines();
+    ASSERT_EQ(5, lines.GetSize());
+    EXPECT_EQ("Lines: 2, Skipped: 0, Format: Name X Y Z", lines[0]);
+    EXPECT_EQ("--------------- File Contents --------------------", lines[1]);
+    EXPECT_EQ("P2 1 x 3", lines[3]);
+    EXPECT_TRUE(ui.MessageTexts().empty()) << "the job log tells it";
+
+    // Measurements: the new instrument stays with the shots read, and its log has the entry too.
+    const std::string shots = Write("shots.txt", "S1 25.4 0 0 0.254 2.54 25.4\nS2 1 2\n");
+    Answer({"Name X Y Z Ux Uy Uz", TextImport::Millimetres, "Shots"});
+    doc.ImportTextFile(shots.c_str());
+    CollectionInstruments& instruments = Active().GetInstruments();
+    ASSERT_EQ(1u, instruments.GetSize());
+    Instrument& instrument = *instruments.BKWObArray<Instrument>::GetAt(0);
+    const InstrumentMeasurementArray& records = instrument.GetMeasurements();
+    int imported = 0;
+    for (unsigned long i = 0; i < records.GetSize(); ++i)
+        imported += records.GetAt(i)->GetUser() == "XYZ Uxyz import" ? 1 : 0;
+    EXPECT_EQ(1, imported);
+    EXPECT_EQ(CString("ASCII Import (1 entities): ") + shots.c_str() + "  FAILED.",
+              instrument.GetLog().GetEntry(instrument.GetLog().GetCount() - 1).GetTitle());
 
     // Cancelling the options imports and logs nothing.
     const int entries = doc.GetJobLog().GetCount();
@@ -288,36 +311,40 @@ std::string XOfLine(int i)
     return std::to_string(i % 997).append(".").append(std::to_string(i % 10));
 }
 
-TEST_F(TextPointImport, LargeCloudsArriveWholeOrNotAtAll)
+TEST_F(TextPointImport, LargeCloudsArriveWholeOrUpToTheirFirstBadLine)
 {
     // More lines than one chunk of read numbers holds, so the points arrive in several chunks.
     const int lines = 50000;
     std::string text;
     for (int i = 0; i < lines; ++i)
         text.append(XOfLine(i)).append(" ").append(std::to_string(-i)).append(" 2.5\n");
-    const std::string bad = Write("bad_scan.txt", text + "1 2 x\n");
-    Answer({"X Y Z", TextImport::Millimetres, "Scan", true});
-    ui.AnswerMessageBox(IDOK, "Line 50001: \"x\" is not a number.");
-    doc.ImportTextFile(bad.c_str());
-    EXPECT_FALSE(Find<Cloud>("Scan"));
-    EXPECT_EQ(CString("ASCII Import (0 entities): ") + bad.c_str() + "  FAILED.", LastLog().GetTitle());
+    const auto expectPoints = [&](const char* name, int count, bool appended) {
+        Cloud* cloud = Find<Cloud>(name);
+        ASSERT_TRUE(cloud) << name;
+        ASSERT_EQ(count + (appended ? 1 : 0), cloud->GetPointCount()) << name;
+        for (int i = 0; i < cloud->GetPointCount(); ++i) {
+            const Vector file = i < count ? Vector(std::stod(XOfLine(i)), -i, 2.5) : Vector(7, 8, 9);
+            const Vector exact = doc.GetWorkingTransform().Multiply(file * 0.001 / 0.0254);
+            const CloudPoint& point = cloud->GetPoint(size_t(i));
+            ASSERT_EQ(float(exact.x), point.x) << name << " " << i;
+            ASSERT_EQ(float(exact.y), point.y) << name << " " << i;
+            ASSERT_EQ(float(exact.z), point.z) << name << " " << i;
+        }
+    };
 
     Import("scan.txt", text, {"X Y Z", TextImport::Millimetres, "Scan", true});
     Import("scan.txt", "7 8 9\n", {"X Y Z", TextImport::Millimetres, "Scan", true}); // appended
-    Cloud* cloud = Find<Cloud>("Scan");
-    ASSERT_TRUE(cloud);
-    ASSERT_EQ(lines + 1, cloud->GetPointCount());
-    for (int i = 0; i <= lines; ++i) {
-        const Vector file = i < lines ? Vector(std::stod(XOfLine(i)), -i, 2.5) : Vector(7, 8, 9);
-        const Vector exact = doc.GetWorkingTransform().Multiply(file * 0.001 / 0.0254);
-        const CloudPoint& point = cloud->GetPoint(size_t(i));
-        ASSERT_EQ(float(exact.x), point.x) << i;
-        ASSERT_EQ(float(exact.y), point.y) << i;
-        ASSERT_EQ(float(exact.z), point.z) << i;
-    }
+    expectPoints("Scan", lines, true);
+
+    // A bad last line: the cloud holds every point before it.
+    const std::string bad = Write("bad_scan.txt", text + "1 2 x\n");
+    Answer({"X Y Z", TextImport::Millimetres, "Cut", true});
+    doc.ImportTextFile(bad.c_str());
+    expectPoints("Cut", lines, false);
+    EXPECT_EQ(CString("ASCII Import (50000 entities): ") + bad.c_str() + "  FAILED.", LastLog().GetTitle());
 }
 
-TEST_F(TextPointImport, CloudLinesGoToTheCloudsTheyNameInFileOrderOrNowhere)
+TEST_F(TextPointImport, CloudLinesGoToTheCloudsTheyNameInFileOrder)
 {
     // "Left" holds a point already, so its points are appended behind it; the names match as job
     // names do (case and blanks), and lines of three clouds alternate over several chunks of reading.
@@ -335,14 +362,20 @@ TEST_F(TextPointImport, CloudLinesGoToTheCloudsTheyNameInFileOrderOrNowhere)
     }
     const Options options{"Group Name X Y Z", TextImport::Millimetres, nullptr, true};
 
-    const std::string bad = Write("bad_groups.txt", text + "Mid N 1 2\n");
-    Answer(options);
-    ui.AnswerMessageBox(IDOK, "Line 50001: 5 values expected, 4 found.");
-    doc.ImportTextFile(bad.c_str());
-    EXPECT_FALSE(Find<Cloud>("Right"));
-    EXPECT_FALSE(Find<Cloud>("Mid"));
-    ASSERT_TRUE(Find<Cloud>("Left"));
-    EXPECT_EQ(1, Find<Cloud>("Left")->GetPointCount());
+    const auto expectClouds = [&] {
+        for (const auto& [name, points] : expected) {
+            Cloud* cloud = Find<Cloud>(name.c_str());
+            ASSERT_TRUE(cloud) << name;
+            ASSERT_EQ(int(points.size()), cloud->GetPointCount()) << name;
+            for (size_t i = 0; i < points.size(); ++i) {
+                const Vector exact = doc.GetWorkingTransform().Multiply(points[i] * 0.001 / 0.0254);
+                const CloudPoint& point = cloud->GetPoint(i);
+                ASSERT_EQ(float(exact.x), point.x) << name << " " << i;
+                ASSERT_EQ(float(exact.y), point.y) << name << " " << i;
+                ASSERT_EQ(float(exact.z), point.z) << name << " " << i;
+            }
+        }
+    };
 
     Import("groups.txt", text, options);
     BlobIndex left, right, mid;
@@ -350,19 +383,17 @@ TEST_F(TextPointImport, CloudLinesGoToTheCloudsTheyNameInFileOrderOrNowhere)
     ASSERT_TRUE(blobs.FindCloud("Left", left) && blobs.FindCloud("Right", right) && blobs.FindCloud("Mid", mid));
     EXPECT_LT(right, mid); // made in the order the file names them
     EXPECT_EQ("Right", blobs.GetAt(right)->GetName());
-    for (const auto& [name, points] : expected) {
-        Cloud* cloud = Find<Cloud>(name.c_str());
-        ASSERT_TRUE(cloud) << name;
-        ASSERT_EQ(int(points.size()), cloud->GetPointCount()) << name;
-        for (size_t i = 0; i < points.size(); ++i) {
-            const Vector exact = doc.GetWorkingTransform().Multiply(points[i] * 0.001 / 0.0254);
-            const CloudPoint& point = cloud->GetPoint(i);
-            ASSERT_EQ(float(exact.x), point.x) << name << " " << i;
-            ASSERT_EQ(float(exact.y), point.y) << name << " " << i;
-            ASSERT_EQ(float(exact.z), point.z) << name << " " << i;
-        }
-    }
+    expectClouds();
     EXPECT_EQ(CString("ASCII Import (50000 entities): ") + (folder / "groups.txt").c_str(), LastLog().GetTitle());
+
+    // The same lines and then a bad one: each cloud gets its lines again, up to the bad one.
+    const std::string bad = Write("bad_groups.txt", text + "Mid N 1 2\n");
+    for (const auto& [name, points] : std::map<std::string, std::vector<Vector>>(expected))
+        expected[name].insert(expected[name].end(), points.begin() + (name == "Left" ? 1 : 0), points.end());
+    Answer(options);
+    doc.ImportTextFile(bad.c_str());
+    expectClouds();
+    EXPECT_EQ(CString("ASCII Import (50000 entities): ") + bad.c_str() + "  FAILED.", LastLog().GetTitle());
 }
 
 TEST_F(TextPointImport, MenuCommandsImportAFileAndTheClipboard)
@@ -395,11 +426,11 @@ TEST(TextImportUnits, UnitWordsGiveTheReadersUnitCodes)
                  {"meter", TextImport::Metres},   {"cm", TextImport::Centimetres}, {"in", TextImport::Inches}};
     for (const auto& c : cases) {
         int code = -1;
-        EXPECT_TRUE(doc.UnitsFromName(c.word, code)) << c.word;
+        EXPECT_TRUE(doc.TextImportUnitFromName(c.word, code)) << c.word;
         EXPECT_EQ(c.code, code) << c.word;
     }
     int code = -1;
-    EXPECT_FALSE(doc.UnitsFromName("yards", code));
+    EXPECT_FALSE(doc.TextImportUnitFromName("yards", code));
 }
 
 } // namespace

@@ -42,20 +42,24 @@ const bool g_watchBodiesRegistered = [] {
     SelectionBodies::Register("CTDoc::OnViewWatchWindowAddTheodoliteObserverPointToPoint",
                               [](SelectionBodyCall& call) { call.doc.AddTheodoliteObserverPointWatchTo(); });
     SelectionBodies::Register("CTDoc::OnViewWatchWindowAddInstrumentSPoint", [](SelectionBodyCall& call) {
-        if (const InstrumentRef* instrument = call.doc.m_pSelection->GetSelectedInstrumentRef(0))
-            call.doc.AddInstrumentWatch(*instrument, -1);
+        const InstrumentRef* picked = call.doc.m_pSelection->GetSelectedInstrumentRef(0);
+        if (!picked)
+            return;
+        const InstrumentRef instrument(*picked);
+        call.doc.EndSelectionMode();
+        call.doc.AddInstrumentWatch(instrument, -1);
     });
     return true;
 }();
 
 // The common finish of a new watch: its window opens, the instrument takes it over and feeds it at
-// once, and the view redraws.
+// once, and the view redraws. A selection that started it was ended by its caller; a plan step's or
+// the job tree's watch leaves a running selection alone.
 void FinishNewWatch(CTDoc& document, Instrument& instrument, WatchItem* item, int stepIndex)
 {
     item->SetDocument(&document);
     item->m_result.SetStepIndex(stepIndex);
     item->OpenWindow();
-    document.EndSelectionMode();
     instrument.GetWatchItems().Add(item);
     instrument.UpdateWatchWindows();
     document.UpdateView();
@@ -149,6 +153,7 @@ void CTDoc::AddClosestPointWatch(const InstrumentRef& instrument, const BKWObArr
     watch->m_groups.Copy(groups);
     watch->m_points.Copy(points);
     watch->m_dTolerance = tolerance;
+    EndSelectionMode();
     FinishNewWatch(*this, *device, watch, stepIndex);
 }
 

@@ -546,10 +546,18 @@ TEST_F(GDTEditors, ACompositeSurfaceProfileFrameHasTwoProfileRowsWithTheirOwnZon
     const auto* lower = dynamic_cast<const AnnotateSurfaceProfile*>(&frame->GetChildren()[1]);
     ASSERT_NE(upper, nullptr);
     ASSERT_NE(lower, nullptr);
-    EXPECT_EQ(upper->m_toleranceValue, 0.8);
     EXPECT_EQ(upper->m_outerTolerance, 0.3);
-    EXPECT_EQ(lower->m_toleranceValue, 0.2);
     EXPECT_EQ(lower->m_outerTolerance, 0.05);
+    // Only the half-zones and the texts: the tolerance values and modifiers are the editor's to fill in.
+    AnnotationTextRecord record;
+    composite.UpdateAnnotation(record);
+    ASSERT_EQ(record.ToleranceTexts.size(), 2u);
+    EXPECT_EQ(upper->m_valueText, record.ToleranceTexts[0]);
+    EXPECT_EQ(lower->m_valueText, record.ToleranceTexts[1]);
+    for (const Annotation* row : {static_cast<const Annotation*>(upper), static_cast<const Annotation*>(lower)}) {
+        EXPECT_EQ(row->m_toleranceValue, 0.0);
+        EXPECT_TRUE(row->m_modifierText.IsEmpty());
+    }
     EXPECT_EQ(upper->m_secondaryDatum.Left(1), "B");
     EXPECT_EQ(lower->m_primaryDatum.Left(1), "A");
     EXPECT_TRUE(lower->m_secondaryDatum.IsEmpty());
@@ -722,8 +730,13 @@ TEST_F(GDTEditors, TheCompositeSurfaceProfileTypeEditsBothTiersInItsPreview)
     auto* frame = dynamic_cast<AnnotationGDTComposite*>(editor.GetPreview());
     ASSERT_NE(frame, nullptr);
     ASSERT_EQ(frame->GetChildren().GetSize(), 2u);
-    EXPECT_EQ(frame->GetChildren()[0].m_toleranceValue, 0.8);
-    EXPECT_EQ(frame->GetChildren()[1].m_toleranceValue, 0.2);
+    // Each tier's row shows its own text; the tolerance values go in when the annotation is created.
+    AnnotationTextRecord record;
+    check->UpdateAnnotation(record);
+    ASSERT_EQ(record.ToleranceTexts.size(), 2u);
+    EXPECT_NE(record.ToleranceTexts[0], record.ToleranceTexts[1]);
+    EXPECT_EQ(frame->GetChildren()[0].m_valueText, record.ToleranceTexts[0]);
+    EXPECT_EQ(frame->GetChildren()[1].m_valueText, record.ToleranceTexts[1]);
 }
 
 TEST_F(GDTEditors, StraighteningPutsTheDatumSymbolOnTheFaceNormalAtItsDistance)

@@ -174,6 +174,43 @@ TEST_F(Watches, PointWatchTakesAPointToleranceGivenInAFrameWithTheWorkingFramesA
     EXPECT_EQ(tree.count, 1);
 }
 
+TEST_F(Watches, OnlyAWatchMadeFromThePicksEndsTheSelectionMode)
+{
+    const InstrumentRef instrument = tracker->GetRef();
+    const TargetRef point = Point(0);
+    // A plan step's or the job tree's watch: the operator's running selection goes on.
+    SelectionWrapper& selection = *job.doc.m_pSelection;
+    selection.mode = SelectionMode::ViewWatchWindowAddPointToPoint;
+    selection.step = 1;
+    job.doc.AddPointWatch(instrument, point, 0.0, 3);
+    job.doc.AddInstrumentWatch(instrument, 4);
+    EXPECT_EQ(selection.mode, SelectionMode::ViewWatchWindowAddPointToPoint);
+    EXPECT_EQ(selection.step, 1);
+    EXPECT_EQ(tracker->GetWatchItems().GetSize(), 2ul);
+
+    // The picks' bodies end the mode that gathered them.
+    const struct {
+        const char* body;
+        std::initializer_list<const CollectionRef*> picks;
+    } bodies[] = {
+        {"CTDoc::OnViewWatchWindowAddPointToPoint", {&instrument, &point}},
+        {"CTDoc::OnViewWatchWindowAddInstrumentSPoint", {&instrument}},
+        {"CTDoc::OnViewWatchWindowAddClosestPoint", {&instrument}},
+    };
+    for (const auto& b : bodies) {
+        SCOPED_TRACE(b.body);
+        job.doc.m_pSelection->Clear();
+        int i = 0;
+        for (const CollectionRef* pick : b.picks)
+            job.doc.m_pSelection->SetSelectedRefAt(i++, *pick);
+        selection.mode = SelectionMode::ViewWatchWindowAddPointToPoint;
+        SelectionBodyCall call(job.doc, view, selection.mode);
+        ASSERT_TRUE(SelectionBodies::Run(b.body, call));
+        EXPECT_EQ(selection.mode, SelectionMode::None);
+    }
+    EXPECT_EQ(tracker->GetWatchItems().GetSize(), 5ul);
+}
+
 TEST_F(Watches, PointWatchJudgesComponentMagnitudesInCartesianModeOnly)
 {
     job.doc.AddPointWatch(tracker->GetRef(), Point(0), 0.0, -1);

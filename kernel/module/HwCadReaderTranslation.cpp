@@ -38,6 +38,7 @@
 #include <TColStd_SequenceOfAsciiString.hxx>
 #include <TCollection_HAsciiString.hxx>
 #include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <Transfer_TransientProcess.hxx>
@@ -47,6 +48,7 @@
 #include <XSControl_TransferReader.hxx>
 #include <XSControl_Reader.hxx>
 #include <XSControl_WorkSession.hxx>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <cstdio>
@@ -133,6 +135,8 @@ public:
 
     IwStatus PassFrame(const CoordinateSystem& frame, const HwAttributes& attributes)
     {
+        if (!m_receptacle.WantsCoordinateSystems())
+            return IW_SUCCESS;
         return m_receptacle.PassCoordinateSystem(++m_id, frame.origin, frame.xAxis, frame.yAxis, frame.zAxis,
                                                  attributes);
     }
@@ -254,6 +258,36 @@ int IgesUnitCode(int flag)
     }
 }
 
+// The entity's own colour, as red, green and blue of 0 to 1; false when it gives none.
+bool IgesColour(const Handle(IGESData_IGESEntity)& entity, double rgb[3])
+{
+    static const double ranks[8][3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1},
+                                       {1, 1, 0}, {1, 0, 1}, {0, 1, 1}, {1, 1, 1}};
+    if (entity.IsNull())
+        return false;
+    if (entity->DefColor() == IGESData_DefValue && entity->RankColor() >= 1 && entity->RankColor() <= 8) {
+        std::copy(ranks[entity->RankColor() - 1], ranks[entity->RankColor() - 1] + 3, rgb);
+        return true;
+    }
+    if (entity->DefColor() == IGESData_DefReference) {
+        Handle(IGESGraph_Color) color = Handle(IGESGraph_Color)::DownCast(entity->Color());
+        if (!color.IsNull()) {
+            color->RGBIntensity(rgb[0], rgb[1], rgb[2]);
+            for (int c = 0; c < 3; ++c)
+                rgb[c] /= 100.0;
+            return true;
+        }
+    }
+    return false;
+}
+
+// A model's first face, null for a shape without faces.
+TopoDS_Shape FirstFace(const TopoDS_Shape& shape)
+{
+    TopExp_Explorer faces(shape, TopAbs_FACE);
+    return faces.More() ? faces.Current() : TopoDS_Shape();
+}
+
 void IgesAttributes(const Handle(IGESData_IGESEntity)& entity, HwAttributes& attributes)
 {
     if (entity.IsNull())
@@ -270,20 +304,10 @@ void IgesAttributes(const Handle(IGESData_IGESEntity)& entity, HwAttributes& att
     if (entity->DefLevel() == IGESData_DefOne)
         attributes.levels.push_back(entity->Level());
     attributes.blanked = entity->BlankStatus() == 1;
-    static const double ranks[8][3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1},
-                                       {1, 1, 0}, {1, 0, 1}, {0, 1, 1}, {1, 1, 1}};
-    if (entity->DefColor() == IGESData_DefValue && entity->RankColor() >= 1 && entity->RankColor() <= 8) {
-        const double* rgb = ranks[entity->RankColor() - 1];
+    double rgb[3];
+    if (IgesColour(entity, rgb)) {
         attributes.hasColor = true;
         attributes.red = rgb[0], attributes.green = rgb[1], attributes.blue = rgb[2];
-    } else if (entity->DefColor() == IGESData_DefReference) {
-        Handle(IGESGraph_Color) color = Handle(IGESGraph_Color)::DownCast(entity->Color());
-        if (!color.IsNull()) {
-            double r, g, b;
-            color->RGBIntensity(r, g, b);
-            attributes.hasColor = true;
-            attributes.red = r / 100.0, attributes.green = g / 100.0, attributes.blue = b / 100.0;
-        }
     }
 }
 
@@ -575,8 +599,20 @@ IwStatus ReadIges(const std::string& path, HwMessageLogger& logger, HwTSLibRecep
                 continue;
             }
             Entity entity;
-            entity.shape = ToFileUnits(reader.Shape(reader.NbShapes()), header.unitCode);
+            const TopoDS_Shape read = reader.Shape(reader.NbShapes());
+            entity.shape = ToFileUnits(read, header.unitCode);
             IgesAttributes(Handle(IGESData_IGESEntity)::DownCast(reader.RootForTransfer(i)), entity.attributes);
+            // The IGES entity the model's first face was made from, and that entity's colour.
+            if (const TopoDS_Shape face = FirstFace(read); !face.IsNull()) {
+                double rgb[3];
+                const Handle(IGESData_IGESEntity) faceEntity =
+                    Handle(IGESData_IGESEntity)::DownCast(reader.WS()->TransferReader()->EntityFromShapeResult(face, 3));
+                if (IgesColour(faceEntity, rgb)) {
+                    entity.attributes.hasFaceColor = true;
+                    entity.attributes.faceRed = rgb[0], entity.attributes.faceGreen = rgb[1];
+                    entity.attributes.faceBlue = rgb[2];
+                }
+            }
             entities.push_back(entity);
         }
         NoteTransferChecks(reader, logger);
@@ -642,6 +678,11 @@ IwStatus ReadStep(const std::string& path, HwMessageLogger& logger, HwTSLibRecep
             if (colours.Find(reader.Shape(i), colour)) {
                 entity.attributes.hasColor = true;
                 colour.Values(entity.attributes.red, entity.attributes.green, entity.attributes.blue, Quantity_TOC_RGB);
+            }
+            if (const TopoDS_Shape face = FirstFace(reader.Shape(i)); !face.IsNull() && colours.FindOwn(face, colour)) {
+                entity.attributes.hasFaceColor = true;
+                colour.Values(entity.attributes.faceRed, entity.attributes.faceGreen, entity.attributes.faceBlue,
+                              Quantity_TOC_RGB);
             }
             entity.attributes.levels = levels.Find(reader.Shape(i));
             entity.attributes.name = nameOf(reader.Shape(i));

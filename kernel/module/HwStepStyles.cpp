@@ -69,6 +69,14 @@ StepColours::StepColours(const Handle(XSControl_WorkSession)& session)
     }
 }
 
+bool StepColours::FindOwn(const TopoDS_Shape& shape, Quantity_Color& colour) const
+{
+    const Quantity_Color* own = m_colours.Seek(shape);
+    if (own)
+        colour = *own;
+    return own != nullptr;
+}
+
 bool StepColours::Find(const TopoDS_Shape& shape, Quantity_Color& colour) const
 {
     if (const Quantity_Color* own = m_colours.Seek(shape)) {

@@ -19,6 +19,8 @@ public:
     // The shape's own colour, else the first one among its parts (its solids, shells, faces or
     // edges, in order); false when none has one.
     bool Find(const TopoDS_Shape& shape, Quantity_Color& colour) const;
+    // The colour the file gives the shape itself; false when it gives none.
+    bool FindOwn(const TopoDS_Shape& shape, Quantity_Color& colour) const;
 
 private:
     NCollection_DataMap<TopoDS_Shape, Quantity_Color, TopTools_ShapeMapHasher> m_colours;

@@ -2,7 +2,8 @@
 // the answer's size first (HwCadReaderProgram.h, HwCadReadStream.h), so that a fault on a damaged file
 // ends this process, not the one that asked.
 //   veltrane_cadreader FORMAT RECEPTACLE_FORMAT WANTS PATH
-// FORMAT 1 IGES, 2 VDA-FS or 3 STEP; WANTS three digits 0 or 1: points, curves, surfaces.
+// FORMAT 1 IGES, 2 VDA-FS or 3 STEP; WANTS four digits 0 or 1: points, coordinate systems, curves,
+// surfaces.
 #include "kernel/HwCadReadStream.h"
 #include "kernel/module/HwCadReaderTranslation.h"
 
@@ -34,7 +35,7 @@ bool WriteAll(int fd, const char* bytes, size_t size)
 
 int main(int argc, char** argv)
 {
-    if (argc != 5 || std::strlen(argv[3]) != 3) {
+    if (argc != 5 || std::strlen(argv[3]) != 4) {
         std::fprintf(stderr, "usage: %s FORMAT RECEPTACLE_FORMAT WANTS PATH\n", argv[0]);
         return 2;
     }
@@ -44,7 +45,8 @@ int main(int argc, char** argv)
         return 3;
     const int format = std::atoi(argv[1]);
     const char* wants = argv[3];
-    HwCadReadRecorder recorder(std::atoi(argv[2]), wants[0] == '1', wants[1] == '1', wants[2] == '1');
+    HwCadReadRecorder recorder(std::atoi(argv[2]), wants[0] == '1', wants[1] == '1', wants[2] == '1',
+                               wants[3] == '1');
     HwMessageLogger logger("", false);
     const IwStatus status = HwTranslateCadFile(format, argv[4], logger, recorder);
     const std::string answer = recorder.Answer(logger, status);

@@ -122,13 +122,15 @@ TEST_F(StepFiles, CommentsBeforeTheHeaderAreReadAndAByteOrderMarkIsRefusedWithIt
 TEST(CadReadAnswer, AnAnswerCutShortOrPointingPastItsShapesPassesNothing)
 {
     auto plate = sample::PlateWithHole();
-    HwCadReadRecorder recorder(3, true, true, true);
+    HwCadReadRecorder recorder(3, true, true, true, true);
     HwHeader header;
     header.author = "someone";
     recorder.PassHeader(header);
     recorder.PassEntityCounts(0, 1, 0, 1);
     HwAttributes named;
     named.name = "Bore";
+    named.hasFaceColor = true;
+    named.faceGreen = 0.5;
     recorder.PassBrep(1, new IwBrep(*plate), named);
     HwMessageLogger childLog("", false);
     childLog.Note("Warning: a check");
@@ -143,6 +145,10 @@ TEST(CadReadAnswer, AnAnswerCutShortOrPointingPastItsShapesPassesNothing)
         EXPECT_EQ("someone", keeper.header.author);
         ASSERT_EQ(1u, keeper.models.size());
         EXPECT_EQ(std::vector<std::string>{"Bore"}, keeper.names);
+        ASSERT_EQ(1u, keeper.modelAttributes.size());
+        EXPECT_TRUE(keeper.modelAttributes[0].hasFaceColor) << "the first face's colour goes with the model";
+        EXPECT_EQ(0.5, keeper.modelAttributes[0].faceGreen);
+        EXPECT_FALSE(keeper.modelAttributes[0].hasColor);
         EXPECT_EQ(7u, sample::Faces(*keeper.models[0]).size());
         EXPECT_EQ(std::vector<std::string>{"Warning: a check"}, logger.Notes());
     }

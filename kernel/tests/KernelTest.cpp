@@ -5,6 +5,7 @@
 #include "kernel/IwShape.h"
 #include "testsupport/platform/ScratchFolder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -104,6 +105,58 @@ TEST(IwBrepEdit, SwapUVReversesOneFaceNormal)
     EXPECT_LT(PointDistance(before.point, after.point), 1e-7);
     EXPECT_LT(PointDistance(before.normal * -1.0, after.normal), 1e-7);
     EXPECT_EQ(77u, face->GetFaceId(0));
+}
+
+// A face that closes on itself is cut in two along its seam; the parts keep its id and together its area.
+TEST(IwBrepEdit, SplitAtSeamsCutsClosedFacesAndKeepsTheirIds)
+{
+    auto cylinder = sample::Cylinder(); // radius 10, height 30: a side closed around its seam and two caps
+    ASSERT_EQ(3, cylinder->GetFaceCount());
+    int side = -1;
+    for (int f = 0; f < 3; ++f) {
+        cylinder->SetFaceId(f, uint32_t(10 + f));
+        const std::vector<int> edges = cylinder->GetFaceEdges(f);
+        for (int e : edges) {
+            const std::vector<int> loop = cylinder->GetEdgeLoop(e);
+            if (std::count(loop.begin(), loop.end(), e) == 2)
+                side = f;
+        }
+    }
+    ASSERT_GE(side, 0) << "the side runs its seam twice";
+    IwContext context;
+    std::vector<int> made;
+    ASSERT_EQ(IW_SUCCESS, cylinder->SplitAtSeams(context, 0, made));
+    ASSERT_EQ(4, cylinder->GetFaceCount());
+    ASSERT_EQ(2u, made.size());
+    double sideArea = 0;
+    for (int f : made) {
+        EXPECT_EQ(uint32_t(10 + side), cylinder->GetFaceId(f));
+        sideArea += cylinder->ComputeFaceArea(f, 1e-7);
+    }
+    EXPECT_NEAR(2 * pi * 10 * 30, sideArea, 1e-4);
+    std::vector<uint32_t> ids;
+    for (int f = 0; f < 4; ++f)
+        ids.push_back(cylinder->GetFaceId(f));
+    std::sort(ids.begin(), ids.end());
+    std::vector<uint32_t> expected{10, 11, 12, uint32_t(10 + side)};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(expected, ids);
+    for (int e = 0; e < cylinder->GetEdgeCount(); ++e) {
+        const std::vector<int> loop = cylinder->GetEdgeLoop(e);
+        EXPECT_LE(std::count(loop.begin(), loop.end(), e), 1) << "edge " << e << " is still a seam";
+    }
+    double area = 0, volume = 0;
+    ASSERT_EQ(IW_SUCCESS, cylinder->ComputePreciseMassProperties(1e-7, area, volume));
+    EXPECT_NEAR(pi * 100 * 30, volume, 1e-3);
+    EXPECT_NEAR(2 * pi * 10 * 30 + 2 * pi * 100, area, 1e-3);
+
+    // A model without a closed face stays as it is.
+    auto sheet = sample::BSplineFace();
+    sheet->SetFaceId(0, 7);
+    ASSERT_EQ(IW_SUCCESS, sheet->SplitAtSeams(context, 0, made));
+    EXPECT_TRUE(made.empty());
+    EXPECT_EQ(1, sheet->GetFaceCount());
+    EXPECT_EQ(7u, sheet->GetFaceId(0));
 }
 
 TEST(IwBrepEdit, TransformAndMirrorMoveGeometryAndKeepIds)

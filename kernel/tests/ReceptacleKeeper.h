@@ -54,6 +54,7 @@ struct ReceptacleKeeper : HwTSLibReceptacleInterface
     {
         models.emplace_back(brep);
         names.push_back(attributes.name);
+        modelAttributes.push_back(attributes);
         ++calls;
         return models.size() == stopAfter ? IW_ERR_STOP : IW_SUCCESS;
     }
@@ -77,6 +78,7 @@ struct ReceptacleKeeper : HwTSLibReceptacleInterface
         std::string name;
     };
 
+    std::vector<HwAttributes> modelAttributes;
     HwHeader header;
     long breps = 0;
     size_t stopAfter = 0;

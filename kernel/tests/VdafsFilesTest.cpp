@@ -410,7 +410,7 @@ long ReaderPeakKilobytes(const std::string& path)
     std::error_code error;
     const std::string program =
         (std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "veltrane_cadreader").string();
-    std::string format = "2", receptacle = "2", wants = "111", file = path;
+    std::string format = "2", receptacle = "2", wants = "1111", file = path;
     char* arguments[] = {const_cast<char*>(program.c_str()), format.data(), receptacle.data(), wants.data(),
                          file.data(), nullptr};
     posix_spawn_file_actions_t actions;

@@ -72,7 +72,7 @@ int ImportAsciiPoints(CTDoc& doc, MPStep& step)
     if (!import.FindFormatByName(format->m_value, formatIndex))
         return FailStep(doc, step, BKWLang.Get("Invalid Format Specified"));
     int unitsCode = 0;
-    if (!doc.UnitsFromName(units->m_value, unitsCode))
+    if (!doc.TextImportUnitFromName(units->m_value, unitsCode))
         return FailStep(doc, step, BKWLang.Get("Invalid Units Specified"));
     import.SetFileDataSource(input.GetPath());
     import.m_nFormat = formatIndex;

@@ -98,7 +98,6 @@ TEST_F(FileImportCommands, CadModelsAndJobsImportFromDiskOrTheJob)
     ASSERT_TRUE(document.EmbedFileAs(&Part(), "inner.igs", (folder / "model.igs").c_str(), true));
     const unsigned long objectsBefore = Part().GetBlobs().GetSize();
     // The reader's and the merge's own messages about the missing files.
-    ui.AnswerMessageBox(IDOK, "does not hold IGES data");
     ui.AnswerMessageBox(IDOK, "The CATIA translator is not installed: nothing was imported from the file.");
     ui.AnswerMessageBox(IDOK, "Unable to read");
     ui.AnswerMessageBox(IDOK, "Could not open the incoming document");
@@ -223,7 +222,9 @@ TEST_F(FileImportCommands, AsciiPointsImportByFormatAndUnits)
     EXPECT_EQ(active.m_collection, CString(""));
     EXPECT_EQ(active.m_object, CString("Pts**"));
     EXPECT_EQ(Log(150), (std::vector<std::string>{"Invalid Units Specified", "Invalid Format Specified"}));
-    EXPECT_EQ(Group("Bad"), nullptr);
+    // The third step was refused before its import; the fifth made its group before its first line failed.
+    ASSERT_NE(Group("Bad"), nullptr);
+    EXPECT_EQ(Group("Bad")->GetTargets().GetSize(), 0u);
     Container* inches = Group("Pts*");
     Container* metric = Group("Metric");
     ASSERT_NE(inches, nullptr);
@@ -259,8 +260,8 @@ TEST_F(FileImportCommands, AVectorImportFillsTheGroupItsArgumentNames)
     EXPECT_FALSE(Part().GetBlobs().FindVectorGroup("Vecs2", found));
 }
 
-// A source that cannot be read, missing or a folder, fails the step and is logged as failed; nothing is
-// made. A source of comments only is an import of nothing that succeeds.
+// A source that cannot be read, missing or a folder, fails the step and is logged as failed; its cloud,
+// made before the reading, stays empty. A source of comments only is an import of nothing that succeeds.
 TEST_F(FileImportCommands, AnUnreadableSourceFailsTheStep)
 {
     ScratchFolder::Write(folder / "comments.txt", "# none\n// here\n");
@@ -277,9 +278,11 @@ TEST_F(FileImportCommands, AnUnreadableSourceFailsTheStep)
                             "ASCII Import (0 entities): " + (folder / "absent.txt") + "  FAILED.",
                             "ASCII Import (0 entities): " + folder.path() + "  FAILED.",
                             "ASCII Import (0 entities): " + (folder / "comments.txt")}));
-    BlobIndex found;
-    EXPECT_FALSE(Part().GetBlobs().FindCloud("Absent", found));
-    EXPECT_FALSE(Part().GetBlobs().FindCloud("Folder", found));
+    for (const char* name : {"Absent", "Folder"}) {
+        BlobIndex found;
+        ASSERT_TRUE(Part().GetBlobs().FindCloud(name, found)) << name;
+        EXPECT_EQ(dynamic_cast<Cloud*>(Part().GetBlobs().GetAt(found))->GetPointCount(), 0) << name;
+    }
 }
 
 TEST_F(FileImportCommands, CloudsImportUnderANewNameAndExportAsText)

@@ -48,8 +48,8 @@ protected:
     Collection& Active() { return *document.GetDatabase().GetActiveCollection(); }
     std::string Head() const
     {
-        return "// " + std::string(ProgramVersionText().GetString()) + "  \r\n// Points Relative to Coordinate Frame '" +
-               document.m_strWorkingFrameName.GetString() + "'\r\n";
+        return "// Veltrane " + std::string(ProgramVersionText().GetString()) +
+               "  \r\n// Points Relative to Coordinate Frame '" + document.m_strWorkingFrameName.GetString() + "'\r\n";
     }
 
     // "Export ASCII Points" of group G with the choices and the seven flags (offsets, comments,

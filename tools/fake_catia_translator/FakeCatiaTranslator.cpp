@@ -207,7 +207,8 @@ void Build()
 //   parameter plane and a tolerance of 0.01; "No outer loop" (outer loop index -1), "Outer loop out of
 //   range" (index 1 of one loop), "Loop of orientation 2", "No shells" (a region without shells), "Ring
 //   without its start" (its first coedge's neighbours close a ring that does not come back to it) and
-//   "Broken ring" (a neighbour without neighbour), which must all fail.
+//   "Broken ring" (a neighbour without neighbour), which must all fail; "Tube": a cylinder side that closes
+//   on itself along a seam (entity ID 46).
 std::vector<TfuEntity> BuildBodies(Model& m)
 {
     struct P3 { double x, y, z; };
@@ -411,12 +412,52 @@ std::vector<TfuEntity> BuildBodies(Model& m)
                               {bare(d, a), {0, 1, 0}, {0, 0, 0}}};
         return item(1000020, "Curves on the face", body({shell({face(plain(37), {loop(uses)}, 0, 1, 0)})}));
     }();
+    // Tube: a cylinder side of radius 5 and height 10 about z (a rational surface, a full turn in u),
+    // closing on itself along a seam that its loop runs up and down again.
+    const TfuEntity tube = [&] {
+        const double w = std::sqrt(0.5), r = 5.0;
+        const double ring[9][3] = {{r, 0, 1}, {r, r, w}, {0, r, 1}, {-r, r, w}, {-r, 0, 1},
+                                   {-r, -r, w}, {0, -r, 1}, {r, -r, w}, {r, 0, 1}};
+        const double* turnKnots = m.Numbers({0, 0, 0, 0.25, 0.25, 0.5, 0.5, 0.75, 0.75, 1, 1, 1});
+        auto circleAt = [&](double z) {
+            std::vector<double> points, weights;
+            for (const auto& p : ring) {
+                points.insert(points.end(), {p[0], p[1], z});
+                weights.push_back(p[2]);
+            }
+            const TfuEntity curve = m.New(0);
+            m.Set(curve, TfuNurbsCurveData{0, 0.0, 1.0, 9, 2, m.Numbers(points), turnKnots, m.Numbers(weights)});
+            return curve;
+        };
+        std::vector<double> points, weights;
+        for (double z : {0.0, 10.0})
+            for (const auto& p : ring) {
+                points.insert(points.end(), {p[0], p[1], z});
+                weights.push_back(p[2]);
+            }
+        const TfuEntity surface = m.New(KG_NURBS_SURFACE);
+        m.Set(surface, TfuNurbsSurfaceData{0, 2, 1, 9, 2, {0, 0, 1, 1}, m.Numbers(points), m.Numbers(weights), 12, 4,
+                                           turnKnots, knots});
+        const TfuEntity low = vertex({r, 0, 0}), high = vertex({r, 0, 10});
+        auto closedEdge = [&](TfuEntity v, double z) {
+            const TfuEntity e = m.New(0);
+            m.Set(e, TfuEdgeData{0, v, v, circleAt(z), 0.0, 1.0, 1e-6});
+            return e;
+        };
+        const TfuEntity seam = edge(low, high);
+        const TfuEntity up = m.New(0), down = m.New(0);
+        std::vector<Use> uses{{closedEdge(low, 0), {0, 0, 0}, {1, 0, 0}},
+                              {seam, {1, 0, 0}, {1, 1, 0}, down, up},
+                              {closedEdge(high, 10), {1, 1, 0}, {0, 1, 0}, 0, 0, -1},
+                              {seam, {0, 1, 0}, {0, 0, 0}, up, down, -1}};
+        return item(1000020, "Tube", body({shell({face(surface, {loop(uses)}, 0, 1, 46)})}));
+    }();
     const TfuEntity shellless = item(1000020, "No shells", body({}));
     const TfuEntity refusedBody = body({shell({face(plain(33), {}, -1, 1, 0)})});
     m.entities[refusedBody].refused = true;
     const TfuEntity refused = item(1000020, "Refused", refusedBody);
     return {bracket, patchItem, looped, broken, refused, cube, noOuter, badLoop, shellless, outerOutOfRange,
-            ringWithoutStart, brokenRing, uvOnly};
+            ringWithoutStart, brokenRing, uvOnly, tube};
 }
 
 // The markups of the product definition:
@@ -850,12 +891,22 @@ FAKE_EXPORT int32_t TfuSetTessellationOptions(const TfuTessellationOptions* opti
 {
     return options && options->size == sizeof(TfuTessellationOptions) ? 0 : -1;
 }
+// The record read and filled by its byte layout: 96 bytes, 400.0 at 8, 20.0 at 72, 1 at 80, the mesh at 88.
 FAKE_EXPORT int32_t TfuTessellate(TfuEntity entity, TfuTessellation* data)
 {
     const Entity* found = Find(entity);
-    if (!found || !found->mesh || !data || data->size != sizeof(TfuTessellation))
+    if (!found || !found->mesh || !data)
         return -1;
-    data->mesh = found->mesh;
+    auto* bytes = reinterpret_cast<unsigned char*>(data);
+    uint16_t size = 0;
+    double chordal = 0, angle = 0;
+    std::memcpy(&size, bytes, sizeof size);
+    std::memcpy(&chordal, bytes + 8, sizeof chordal);
+    std::memcpy(&angle, bytes + 72, sizeof angle);
+    if (size != 96 || chordal != 400.0 || angle != 20.0 || bytes[80] != 1)
+        return -1;
+    const TfuMesh* mesh = found->mesh;
+    std::memcpy(bytes + 88, &mesh, sizeof mesh);
     return 0;
 }
 FAKE_EXPORT int32_t TfuFreeMesh(const TfuMesh*) { return 0; }

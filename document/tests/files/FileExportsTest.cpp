@@ -259,7 +259,7 @@ TEST_F(FileExports, PointsTextFileHeadAndOptionalFieldsFollowTheOptions)
                                            false));
     const std::vector<std::string> lines = SplitLines(ScratchFolder::Read(path));
     ASSERT_EQ(5u, lines.size());
-    EXPECT_EQ("// " + std::string(ProgramVersionText().GetString()) + "  ", lines[0]);
+    EXPECT_EQ("// Veltrane " + std::string(ProgramVersionText().GetString()) + "  ", lines[0]) << "product, release, two blanks";
     const std::string collection = doc.GetDatabase().GetActiveCollection()->GetName().GetString();
     EXPECT_EQ("// Points Relative to Coordinate Frame '" + collection + "::Shop'", lines[1]);
     EXPECT_EQ("// AXES = CARTESIAN: X,  Y,  Z " + std::string(doc.GetUnitsLabel().GetString()), lines[2]);

@@ -3,6 +3,7 @@
 #include "document/database/items/CollectionReports.h"
 #include "document/tests/PickedObjectsJob.h"
 #include "objects/Container.h"
+#include "platform/core/Exceptions.h"
 #include "relationships/GroupToGroupRel.h"
 #include "relationships/RelationshipWrapper.h"
 
@@ -54,6 +55,21 @@ TEST_F(GroupQuickReport, WithoutTwoGroupsNothingIsReported)
     ASSERT_TRUE(Run("CTDoc::OnFirstGroup", SelectionMode::FirstGroup, {&only}));
     EXPECT_TRUE(doc.m_quickReportRelationships.empty());
     EXPECT_EQ(doc.GetTemporaryReports().GetSize(), 0u);
+
+    // A second group picked, then removed before the picks are taken: naming the comparison after the
+    // picks, as its first step does, would read an object that is gone; the report leaves it be.
+    Container& gone = AddGroup("Gone", {{"P1", {0, 0, 1}}});
+    const BlobRef goneRef = gone.GetRef();
+    doc.m_pSelection->Clear();
+    doc.m_pSelection->SetSelectedRefAt(0, only.GetRef());
+    doc.m_pSelection->SetSelectedRefAt(1, goneRef);
+    doc.GetDatabase().RemoveBlob(goneRef);
+    EXPECT_THROW(doc.GetDatabase().GetBlob(goneRef), CInvalidArgException);
+    SelectionBodyCall call(doc, view, SelectionMode::FirstGroup);
+    EXPECT_NO_THROW(SelectionBodies::Run("CTDoc::OnFirstGroup", call));
+    EXPECT_TRUE(doc.m_quickReportRelationships.empty());
+    EXPECT_EQ(doc.GetTemporaryReports().GetSize(), 0u);
+    EXPECT_EQ(doc.m_pSelection->mode, SelectionMode::None);
 }
 
 } // namespace group_quick_report_test

@@ -1,6 +1,7 @@
 #pragma once
-// An AIMS TDF library inside the tests: a model whose TDF is a plan built by the test, whose pieces
-// carry the plan's measurement features and record everything the program writes into them.
+// An AIMS TDF library of the tests: a model whose TDF is a plan built by a test (or read by the library
+// stand-in from a directory, FakeAimsFiles.cpp), whose pieces carry the plan's measurement features and
+// record everything the program writes into them.
 #include "cad/AimsLibrary.h"
 
 #include <map>
