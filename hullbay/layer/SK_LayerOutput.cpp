@@ -121,40 +121,46 @@ SK_LayerOutput::SK_LayerOutput(CTDoc* doc_, LookAheadFilter* filter_, Transform*
       singleCut(singleCut_), sections(std::make_unique<BKWObArray<SK_InverseNestedSection>>()), sheets(sheets_)
 {
     spacerPerimeterGap = spacerPerimeterGap_;
-    if (spacerLayer)
-        OffsetSpacerPerimeter();
-    extentX = PerimeterMaxX() - PerimeterMinX();
-    extentY = PerimeterMaxY() - PerimeterMinY();
-    if (promptExtentsOverride)
-        PromptForExtentsOverride();
+    // The destructor does not run for an object that was not made: its lists are freed here.
+    try {
+        if (spacerLayer)
+            OffsetSpacerPerimeter();
+        extentX = PerimeterMaxX() - PerimeterMinX();
+        extentY = PerimeterMaxY() - PerimeterMinY();
+        if (promptExtentsOverride)
+            PromptForExtentsOverride();
 
-    studFastening = studFastening_;
-    nailPilotHoles = nailPilotHoles_;
-    nailDrillThrough = nailDrillThrough_;
-    nailHoleSize = nailHoleSize_;
-    washerHeight = washerHeight_;
-    bevelA = bevelA_, bevelB = bevelB_, bevelC = bevelC_, bevelD = bevelD_;
-    backingBarA = backingBarA_, backingBarB = backingBarB_, backingBarC = backingBarC_, backingBarD = backingBarD_;
-    backingBarLateralClearance = backingBarLateralClearance_;
-    backingBarVerticalClearance = backingBarVerticalClearance_;
+        studFastening = studFastening_;
+        nailPilotHoles = nailPilotHoles_;
+        nailDrillThrough = nailDrillThrough_;
+        nailHoleSize = nailHoleSize_;
+        washerHeight = washerHeight_;
+        bevelA = bevelA_, bevelB = bevelB_, bevelC = bevelC_, bevelD = bevelD_;
+        backingBarA = backingBarA_, backingBarB = backingBarB_, backingBarC = backingBarC_, backingBarD = backingBarD_;
+        backingBarLateralClearance = backingBarLateralClearance_;
+        backingBarVerticalClearance = backingBarVerticalClearance_;
 
-    ok = ComputeExpansionGaps();
-    if (ok)
-        ok = SplitPerimeterForXGap() && SplitPerimeterForYGap();
-    double alongLong = 0.0, alongShort = 0.0;
-    bool xIsLong = false;
-    if (ok)
-        ok = SelectSheet(alongLong, alongShort, xIsLong);
-    bool conflictX = false, conflictY = false;
-    ok = ResolveGapConflicts(xIsLong, alongLong, alongShort, conflictX, conflictY);
-    if (!ok) {
-        constructionGapCountX += conflictX ? 1 : 0;
-        constructionGapCountY += conflictY ? 1 : 0;
-        LayOutSheetEdges(xIsLong, alongLong, alongShort);
+        ok = ComputeExpansionGaps();
+        if (ok)
+            ok = SplitPerimeterForXGap() && SplitPerimeterForYGap();
+        double alongLong = 0.0, alongShort = 0.0;
+        bool xIsLong = false;
+        if (ok)
+            ok = SelectSheet(alongLong, alongShort, xIsLong);
+        bool conflictX = false, conflictY = false;
         ok = ResolveGapConflicts(xIsLong, alongLong, alongShort, conflictX, conflictY);
+        if (!ok) {
+            constructionGapCountX += conflictX ? 1 : 0;
+            constructionGapCountY += conflictY ? 1 : 0;
+            LayOutSheetEdges(xIsLong, alongLong, alongShort);
+            ok = ResolveGapConflicts(xIsLong, alongLong, alongShort, conflictX, conflictY);
+        }
+        if (nailDrillThrough || nailPilotHoles || studFastening)
+            ComputeFastenerPoints();
+    } catch (...) {
+        FreeContents();
+        throw;
     }
-    if (nailDrillThrough || nailPilotHoles || studFastening)
-        ComputeFastenerPoints();
 }
 
 SK_LayerOutput::~SK_LayerOutput()
@@ -165,11 +171,11 @@ SK_LayerOutput::~SK_LayerOutput()
 void SK_LayerOutput::FreeContents()
 {
     sections.reset();
-    expansionZonesX.clear();
-    expansionZonesY.clear();
-    nailingRegions.clear();
-    perimeterSidesX.clear();
-    perimeterSidesY.clear();
+    DeleteElements(expansionZonesX);
+    DeleteElements(expansionZonesY);
+    DeleteElements(nailingRegions);
+    DeleteElements(perimeterSidesX);
+    DeleteElements(perimeterSidesY);
     sidePointsA.RemoveAll();
     sidePointsB.RemoveAll();
     sidePointsC.RemoveAll();
