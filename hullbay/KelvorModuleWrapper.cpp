@@ -86,8 +86,8 @@ struct Extents {
 } // namespace
 
 KelvorModuleWrapper::KelvorModuleWrapper(CTDoc* document)
-    : m_dValue1(document ? 0.4 : 0.25), m_pDocument(document ? document : GetCurrentDoc()),
-      m_pBay(std::make_unique<SKRV_Bay>())
+    : m_pDocument(document ? document : GetCurrentDoc()), m_pBay(std::make_unique<SKRV_Bay>()),
+      m_dValue1(document ? 0.4 : 0.25)
 {
 }
 

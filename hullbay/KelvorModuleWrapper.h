@@ -53,14 +53,6 @@ public:
     bool IsCrunching() const { return m_bCrunching; }
     bool IsFramePickCutFrame() const { return m_bFramePickIsCutFrame; }
 
-    CString m_strFolder;
-    double m_dValue1 = 0.4;
-    double m_dValue2 = 0.1;
-    double m_dValue3 = 4.0;
-    double m_dSpatialMultiplier = 0.25;
-    bool m_bFlag = false;
-    double m_dValue4 = 45.0;
-
 private:
     // A pick starts only in a view and not while a crunch reads the buckets' picks.
     bool MayPick() const;
@@ -69,7 +61,22 @@ private:
     CTDoc* m_pDocument;
     ModelessDialogTracker m_dialogTracker;
     std::unique_ptr<SKRV_Bay> m_pBay;
+
+public:
+    CString m_strFolder;
+
+private:
     int m_nCurrentBucket = 0;
     bool m_bFramePickIsCutFrame = true;
+
+public:
+    double m_dValue1 = 0.4;
+    double m_dValue2 = 0.1;
+    double m_dValue3 = 4.0;
+    double m_dSpatialMultiplier = 0.25;
+    bool m_bFlag = false;
+    double m_dValue4 = 45.0;
+
+private:
     bool m_bCrunching = false;
 };

@@ -67,7 +67,7 @@ void CalloutPage::DeleteCalloutsWhere(const std::function<bool(Callout&)>& gone)
     }
 }
 
-void CalloutPage::RemapReferencesForMerge(MergeHelper& tables)
+void CalloutPage::ConvertCollectionRefs(MergeHelper& tables)
 {
     for (unsigned long i = 0; i < m_callouts.GetSize(); ++i)
         m_callouts.GetAt(i)->ConvertCollectionRefs(tables);
@@ -78,12 +78,12 @@ void CalloutPage::OnCollectionRemoved(const CollectionRef& removed)
     DeleteCalloutsWhere([&](Callout& callout) { return callout.AdjustForRemovedCollection(removed); });
 }
 
-void CalloutPage::OnObjectRemoved(const CollectionRef& removed)
+void CalloutPage::OnItemRemoved(const CollectionRef& removed)
 {
     DeleteCalloutsWhere([&](Callout& callout) { return callout.AdjustForRemovedItem(removed); });
 }
 
-void CalloutPage::ReplaceObjectReference(const CollectionRef& from, const CollectionRef& to)
+void CalloutPage::ReplaceItemRef(const CollectionRef& from, const CollectionRef& to)
 {
     for (unsigned long i = 0; i < m_callouts.GetSize(); ++i)
         m_callouts.GetAt(i)->ReplaceItemRef(from, to);

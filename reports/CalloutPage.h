@@ -3,6 +3,7 @@
 // Only its subclass CalloutPageView is created.
 #include "document/database/DatabaseItem.h"
 #include "olmarek/BKWObArray.h"
+#include "platform/ui/CFont.h"
 #include "reports/Callout.h"
 
 #include <functional>
@@ -29,10 +30,10 @@ public:
 
     // Reference upkeep, passed on to every callout; the removals delete the callouts that showed
     // the removed item, the others keeping their order.
-    virtual void RemapReferencesForMerge(MergeHelper& tables);
+    virtual void ConvertCollectionRefs(MergeHelper& tables);
     virtual void OnCollectionRemoved(const CollectionRef& removed);
-    virtual void OnObjectRemoved(const CollectionRef& removed);
-    virtual void ReplaceObjectReference(const CollectionRef& from, const CollectionRef& to);
+    virtual void OnItemRemoved(const CollectionRef& removed);
+    virtual void ReplaceItemRef(const CollectionRef& from, const CollectionRef& to);
     virtual void OnVectorRemoved(const CollectionRef& removed);
     virtual void OnTargetRemoved(const CollectionRef& removed);
     virtual void OnTargetsSwapped(const CollectionRef& target, const ArrayIndex& other);
@@ -51,8 +52,9 @@ public:
     void SavePositions();
     void RestorePositions();
     void ArrangeRadially();
-    // Every callout's ResolvePendingReference, after a job was read.
-    void ResolvePendingReferences(CTDoc& document);
+    // Every callout's ResolvePendingReference in the job the page view's collection belongs to,
+    // after the job was read.
+    void ResolvePendingReferences();
     // Moves boxes apart and into the view by a pattern search with a halving step, redrawing the
     // view's overlay after every improving sweep; a stop request ends it between sweeps.
     void OptimizePlacement();
@@ -69,6 +71,7 @@ public:
     int m_borderThickness = 1;
     int m_leaderThickness = 1;
     int m_divideTextWithLines = 0;
+    CFont m_font; // made again at every drawing
     CString m_fontName = "Arial Unicode MS";
     int m_fontSize = 9;      // points
     int m_reservedValue = 3; // stored and copied; no operation uses it

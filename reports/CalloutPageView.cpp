@@ -76,9 +76,9 @@ void CalloutPageView::CopyViewFields(const CalloutPageView& other)
     m_viewpoint.Copy(other.m_viewpoint);
 }
 
-void CalloutPageView::RemapReferencesForMerge(MergeHelper& tables)
+void CalloutPageView::ConvertCollectionRefs(MergeHelper& tables)
 {
-    CalloutPage::RemapReferencesForMerge(tables);
+    CalloutPage::ConvertCollectionRefs(tables);
     if (m_recallWorkingFrame)
         tables.ConvertCollectionRef(m_workingFrame);
 }
@@ -90,28 +90,27 @@ void CalloutPageView::OnCollectionRemoved(const CollectionRef& removed)
         m_recallWorkingFrame = 0;
 }
 
-void CalloutPageView::OnObjectRemoved(const CollectionRef& removed)
+void CalloutPageView::OnItemRemoved(const CollectionRef& removed)
 {
-    CalloutPage::OnObjectRemoved(removed);
+    CalloutPage::OnItemRemoved(removed);
     const BlobRef* object = DYNAMIC_DOWNCAST(BlobRef, &removed);
     if (m_recallWorkingFrame && object && m_workingFrame.AdjustForRemovedItem(*object))
         m_recallWorkingFrame = 0;
 }
 
-void CalloutPageView::ReplaceObjectReference(const CollectionRef& from, const CollectionRef& to)
+void CalloutPageView::ReplaceItemRef(const CollectionRef& from, const CollectionRef& to)
 {
-    CalloutPage::ReplaceObjectReference(from, to);
+    CalloutPage::ReplaceItemRef(from, to);
     const BlobRef* old = DYNAMIC_DOWNCAST(BlobRef, &from);
     const BlobRef* now = DYNAMIC_DOWNCAST(BlobRef, &to);
     if (m_recallWorkingFrame && old && now)
         m_workingFrame.Replace(*old, *now);
 }
 
-bool CalloutPageView::OnCalloutViewRemoved(const CalloutViewRef& removed)
+void CalloutPageView::AdjustForRemovedView(const CalloutViewRef& removed)
 {
-    if (MakeRef().CollectionRef::operator!=(removed))
-        return false;
-    return m_viewIndex.AdjustForRemoval(removed.GetCalloutViewIndex());
+    if (MakeRef().CollectionRef::operator==(removed))
+        m_viewIndex.AdjustForRemoval(removed.GetCalloutViewIndex());
 }
 
 void CalloutPageView::ConvertLayerName(MergeHelper& tables)

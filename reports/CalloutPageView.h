@@ -75,14 +75,14 @@ public:
 
     // The page's upkeep, then that of the working frame to recall: when the recalled frame is
     // removed, the recall is switched off.
-    void RemapReferencesForMerge(MergeHelper& tables) override;
+    void ConvertCollectionRefs(MergeHelper& tables) override;
     void OnCollectionRemoved(const CollectionRef& removed) override;
-    void OnObjectRemoved(const CollectionRef& removed) override;
-    void ReplaceObjectReference(const CollectionRef& from, const CollectionRef& to) override;
-    // A page view behind the removed one in the same collection moves down; true when it was this one.
-    virtual bool OnCalloutViewRemoved(const CalloutViewRef& removed);
-    // Adds the node under the parent node once.
-    virtual void InsertUnder(HTREEITEM parent);
+    void OnItemRemoved(const CollectionRef& removed) override;
+    void ReplaceItemRef(const CollectionRef& from, const CollectionRef& to) override;
+    // A page view behind the removed one in the same collection moves down.
+    virtual void AdjustForRemovedView(const CalloutViewRef& removed);
+    // Adds the node as the folder's last child once.
+    virtual void InsertIntoBranch(DatabaseItem* folder);
     void ConvertLayerName(MergeHelper& tables);
     // Zoom divided and centre multiplied by the factor of a scaled job.
     void ScaleViewpoint(double factor) { m_viewpoint.ScaleUnits(factor); }

@@ -100,11 +100,11 @@ void CalloutPageView::AddNew()
     ShowAddCalloutMenu(true);
 }
 
-void CalloutPageView::InsertUnder(HTREEITEM parent)
+void CalloutPageView::InsertIntoBranch(DatabaseItem* folder)
 {
-    if (!parent || !GetTreeCtrl() || m_treeItem)
+    if (!folder || !folder->GetTreeItem() || !GetTreeCtrl() || m_treeItem)
         return;
-    m_treeItem = InsertTreeItem(parent, TVI_LAST, GetName(), 0, this, false);
+    m_treeItem = InsertTreeItem(folder->GetTreeItem(), TVI_LAST, GetName(), 0, this, false);
 }
 
 void CalloutPageView::UpdateTreeLabel()

@@ -577,7 +577,9 @@ void CSurveylinkDlg::SendFrame6D(double uncertainty, const Transform& transform)
 void CSurveylinkDlg::SendMeasurement6D(const Transform& transform, double uncertainty, const CString& frameName,
                                        const CStringArray& names)
 {
-    StoreNames();
+    // A 6-D measurement names no group: the target and collection fields alone are stored.
+    m_instrument.targetName = FieldText(IDC_TARGET);
+    m_instrument.collectionName = FieldText(IDC_COLLECTION);
     if (!m_instrument.IsConnectedToVX())
         return;
     VXIPGeomFrame frame;
@@ -600,6 +602,7 @@ void CSurveylinkDlg::SendPoint3D(const Transform& transform, double uncertainty,
     measurement.m_collection = m_instrument.collectionName;
     measurement.m_group = m_instrument.groupName;
     measurement.m_target = m_instrument.targetName;
+    measurement.m_planarOffset = measurement.m_radialOffset = uncertainty;
     auto* point = new VXIPMeasDataUncertXYZ;
     point->m_time = CTime::GetCurrentTime().GetTime();
     point->m_point = transform.GetTranslation();

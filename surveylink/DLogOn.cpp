@@ -87,8 +87,8 @@ void DLogOn::OnOK()
 
 void DLogOn::OnHelpButton()
 {
-    HTMLHelpDlg help(BKWLang.Get("Startup/Usage Info"), "GPS Networks\\StartUp\\Dirazi Diderire.htm", programDirectory,
-                     this);
+    HTMLHelpDlg help(BKWLang.Get("Startup/Usage Info"), "GPS Networks\\StartUp\\Dirazi Diderire.htm", this);
+    help.programDirectory = programDirectory;
     help.DoModal();
 }
 

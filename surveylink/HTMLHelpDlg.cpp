@@ -28,8 +28,8 @@ const char* const kHelpPlacementKey = "vxlt_htmlHelpDlg";
 
 } // namespace
 
-HTMLHelpDlg::HTMLHelpDlg(const CString& title, const CString& page, const CString& programDirectory, CWnd* parent)
-    : CDialog(IDD_HTML_HELP, parent), title(title), page(page), m_programDirectory(programDirectory)
+HTMLHelpDlg::HTMLHelpDlg(const CString& title, const CString& page, CWnd* parent)
+    : CDialog(IDD_HTML_HELP, parent), title(title), page(page)
 {
     MapCommand(IDC_HELP_BACK, [this] { OnBack(); });
     MapCommand(IDC_HELP_STOP, [this] { m_browser.Stop(); });
@@ -70,7 +70,7 @@ CString HTMLHelpDlg::PagePath() const
 {
     CString relative = page;
     relative.Replace('\\', '/');
-    return m_programDirectory + "ButtonHelp/" + relative;
+    return programDirectory + "ButtonHelp/" + relative;
 }
 
 void HTMLHelpDlg::ShowPage()

@@ -8,7 +8,7 @@ class HTMLHelpDlg : public CDialog
 {
 public:
     // The page is a path below the help folder; an empty title keeps the dialog's own caption.
-    HTMLHelpDlg(const CString& title, const CString& page, const CString& programDirectory, CWnd* parent = nullptr);
+    HTMLHelpDlg(const CString& title, const CString& page, CWnd* parent = nullptr);
 
     BOOL OnInitDialog() override;
     void OnTimer(UINT_PTR id) override;
@@ -24,6 +24,8 @@ public:
 
     CString title;
     CString page;
+    // The instrument object's program directory, which holds the help folder; its opener sets it.
+    CString programDirectory;
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;
@@ -31,6 +33,5 @@ protected:
 private:
     void OnBack();
 
-    CString m_programDirectory;
     CExplorer2 m_browser;
 };

@@ -159,6 +159,12 @@ bool TarvoUncertaintyField::ComputeStatisticsPolar(const Vector& point, Uncertai
     return true;
 }
 
+bool TarvoUncertaintyField::ComputeStatisticsPolar(const Vector& point, UncertaintyStatistics& statistics,
+                                                   int type) const
+{
+    return ComputeStatisticsPolar(point, statistics, ::Transform(), type);
+}
+
 Vector TarvoUncertaintyField::GetSampleWrapped(int index) const
 {
     const int count = GetSampleCount();

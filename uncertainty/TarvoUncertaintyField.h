@@ -41,6 +41,8 @@ public:
     // the axes those of the transform; the magnitudes stay the Cartesian sample lengths.
     bool ComputeStatisticsPolar(const Vector& point, UncertaintyStatistics& statistics, const ::Transform& rotation,
                                 int type) const;
+    // The same without a transform: the world's own axes.
+    bool ComputeStatisticsPolar(const Vector& point, UncertaintyStatistics& statistics, int type) const;
 
     // Version byte 0 (read and ignored), then the blocks as an object array.
     void Serialize(CArchive& ar) override;

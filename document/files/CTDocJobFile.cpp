@@ -564,7 +564,7 @@ bool CTDoc::ConvertLegacyJob(LegacyLists& lists)
     tables.m_collections.Add(conversion);
     TakeEach(lists.calloutViews, [&collection, &tables](CalloutPageView* view) {
         collection.GetCallouts().Add(view);
-        view->RemapReferencesForMerge(tables);
+        view->ConvertCollectionRefs(tables);
     });
     CalloutViewRef shown;
     shown.Invalidate();

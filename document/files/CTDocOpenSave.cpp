@@ -164,7 +164,7 @@ void CTDoc::PrepareLoadedJob()
     if (GetLoadedVersion() < 84 || m_bMeasurementsCopy)
         SyncTargetsAndMeasurements();
     for (unsigned long c = 0; c < GetDatabase().GetSize(); ++c)
-        GetDatabase().GetAt(c)->GetCallouts().ResolvePendingReferences(*this);
+        GetDatabase().GetAt(c)->GetCallouts().ResolvePendingReferences();
     m_bMeasurementsCopy = 0;
     if (const int failures = BuildSurfaceFeatureShapes()) {
         CString text;

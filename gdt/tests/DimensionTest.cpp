@@ -240,7 +240,7 @@ TEST(DimensionEngine, ValuesReachTheEngineInItsUnits)
         c.dimension->ApplyToTolerance(&diameter);
         EXPECT_EQ(diameter.GetDimensionType(), c.type) << c.name;
         double lower = 0, upper = 0;
-        ASSERT_TRUE(GDTAnalysis::SizeToleranceOf(&diameter)->GetLimits(lower, upper, false, 0)) << c.name;
+        ASSERT_TRUE(GDTAnalysis::SizeToleranceOf(&diameter)->GetSizeLimits(lower, upper, false, 0)) << c.name;
         EXPECT_NEAR(lower, c.lower, 1e-9) << c.name;
         EXPECT_NEAR(upper, c.upper, 1e-9) << c.name;
     }

@@ -8,12 +8,11 @@ namespace GDTAnalysis
 
 std::optional<bool> EndOfCollection(IGDTAnnotation& tolerance, bool collected, bool enough, int tooFewCode)
 {
+    if (collected && enough)
+        return std::nullopt;
     if (!enough)
         GetErrorList()->emplace_back(tooFewCode, tolerance.GetName());
-    if (!collected)
-        tolerance.SetStatus(3);
-    if (!enough || !collected)
-        return collected && !enough;
-    return std::nullopt;
+    tolerance.SetStatus(3);
+    return false;
 }
 } // namespace GDTAnalysis

@@ -99,31 +99,39 @@ template <class Owner>
 bool CDistanceBetweenSupport<Owner>::GetGeometry(int side, CPoint* point, std::vector<CPoint>& points, int* kind,
                                                  CUnitVector* direction, double* size)
 {
-    *size = 0.0;
-    CBetweenGeometry geometry;
-    geometry.direction = *direction;
-    if (!BetweenGeometryOf(this->m_owner, side, geometry))
-        return false;
-    *point = geometry.point;
-    *kind = geometry.kind;
-    *direction = geometry.direction;
-    *size = geometry.halfSize;
-    return BetweenPointsOf(this->m_owner, side, points);
+    if constexpr (HasDistanceOrigin<Owner>) {
+        return this->m_owner.GetDistanceBetweenOrigin(side, point, points, kind, direction, size);
+    } else {
+        *size = 0.0;
+        CBetweenGeometry geometry;
+        geometry.direction = *direction;
+        if (!BetweenGeometryOf(this->m_owner, side, geometry))
+            return false;
+        *point = geometry.point;
+        *kind = geometry.kind;
+        *direction = geometry.direction;
+        *size = geometry.halfSize;
+        return BetweenPointsOf(this->m_owner, side, points);
+    }
 }
 
 template <class Owner>
 bool CDistanceOriginSupport<Owner>::GetOrigin(int side, int* kind, CPoint* point, CUnitVector* direction, double* size)
 {
-    *size = 0.0;
-    CBetweenGeometry geometry;
-    geometry.direction = *direction;
-    if (!BetweenGeometryOf(m_owner, side, geometry))
-        return false;
-    *kind = geometry.kind;
-    *point = geometry.point;
-    *direction = geometry.direction;
-    *size = geometry.halfSize;
-    return true;
+    if constexpr (HasDistanceOrigin<Owner>) {
+        return m_owner.GetDistanceOrigin(side, kind, point, direction, size);
+    } else {
+        *size = 0.0;
+        CBetweenGeometry geometry;
+        geometry.direction = *direction;
+        if (!BetweenGeometryOf(m_owner, side, geometry))
+            return false;
+        *kind = geometry.kind;
+        *point = geometry.point;
+        *direction = geometry.direction;
+        *size = geometry.halfSize;
+        return true;
+    }
 }
 
 template <class Owner> bool CAngleBetweenSupport<Owner>::Check(IGDTAnnotation* tolerance)

@@ -1,7 +1,7 @@
 #pragma once
 // The supports of the distance-between and angle-between tolerances, one set per feature class:
-// the toleranced feature's supports (3023, 3024) and the origin's interfaces (6, 7), all reading
-// the feature's geometry through BetweenGeometryOf.
+// the toleranced feature's supports (3023, 3024) and the origin's interfaces (6, 7), reading the
+// feature's geometry through BetweenGeometryOf or the feature's own origin operations.
 
 #include "gdtengine/features/FeatureSupport.h"
 #include "gdtengine/tolerances/BetweenSupport.h"
@@ -36,8 +36,6 @@ bool BetweenGeometryOf(CGDTPoint& point, int side, CBetweenGeometry& geometry);
 bool BetweenGeometryOf(CGDTNotch& notch, int side, CBetweenGeometry& geometry);
 bool BetweenGeometryOf(CGDTCompoundNotch& notch, int side, CBetweenGeometry& geometry);
 bool BetweenGeometryOf(CGDTClosedSlot& slot, int side, CBetweenGeometry& geometry);
-// Reads the caller's measuring direction from `geometry.direction` to choose its half size.
-bool BetweenGeometryOf(CGDTCompoundClosedSlot3D& slot, int side, CBetweenGeometry& geometry);
 // Appends the points the extreme distances are measured at; false when they cannot be made.
 bool BetweenPointsOf(CGDTPlane& plane, int side, std::vector<CPoint>& points);
 bool BetweenPointsOf(CGDTCylinder& cylinder, int side, std::vector<CPoint>& points);
@@ -46,7 +44,14 @@ bool BetweenPointsOf(CGDTPoint& point, int side, std::vector<CPoint>& points);
 bool BetweenPointsOf(CGDTNotch& notch, int side, std::vector<CPoint>& points);
 bool BetweenPointsOf(CGDTCompoundNotch& notch, int side, std::vector<CPoint>& points);
 bool BetweenPointsOf(CGDTClosedSlot& slot, int side, std::vector<CPoint>& points);
-bool BetweenPointsOf(CGDTCompoundClosedSlot3D& slot, int side, std::vector<CPoint>& points);
+// A feature with operations of its own for the origin of a distance between (GetDistanceOrigin,
+// GetDistanceBetweenOrigin) answers through them instead.
+template <class Owner>
+concept HasDistanceOrigin = requires(Owner& owner, int which, int* kind, CPoint* point, CUnitVector* direction,
+                                     double* size, std::vector<CPoint>& points) {
+    owner.GetDistanceOrigin(which, kind, point, direction, size);
+    owner.GetDistanceBetweenOrigin(which, point, points, kind, direction, size);
+};
 // What an angle between reads: the distance geometry, unless a feature offers another direction.
 template <class Owner> bool AngleGeometryOf(Owner& owner, int side, CBetweenGeometry& geometry)
 {

@@ -13,7 +13,7 @@ template <int ToleranceType> bool CCircleSizeSupport<ToleranceType>::Check(IGDTA
 {
     IGDTSizeTolerance* limits = SizeToleranceOf(tolerance);
     double lower = 0.0, upper = 0.0;
-    return limits && limits->GetLimits(lower, upper, false, 0.0);
+    return limits && limits->GetSizeLimits(lower, upper, false, 0.0);
 }
 
 template <int ToleranceType> bool CCircleSizeSupport<ToleranceType>::Evaluate(IGDTAnnotation* tolerance)

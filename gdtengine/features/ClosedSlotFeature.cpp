@@ -236,9 +236,27 @@ bool CGDTClosedSlot::UpdateComparisonPoints(std::vector<CCompPt>& points)
     return true;
 }
 
-bool CGDTClosedSlot::GetAxisEndPoints(const CClosedSlot& slot, CPoint& first, CPoint& second)
+std::vector<CCompPt> IGDTClosedSlot::MeasuredComparisonPoints()
 {
-    if (!GetActualSlot().IsValid() || (!GetComparisonPoints().empty() && !slot.IsValid()))
+    void* out = nullptr;
+    if (!QueryInterface(GDTIds::MeasurePoints, &out) || !out)
+        return {};
+    return static_cast<IMeasurePoints*>(out)->GetComparisonPoints();
+}
+
+bool IGDTClosedSlot::GetAxisEndPoints(const CClosedSlot& slot, int, CPoint& first, CPoint& second)
+{
+    if (!GetActualSlot().IsValid())
+        return false;
+    if (!MeasuredComparisonPoints().empty())
+        return GetCentreAsEndPoints(slot, first, second);
+    first = second = slot.GetCenter();
+    return true;
+}
+
+bool IGDTClosedSlot::GetCentreAsEndPoints(const CClosedSlot& slot, CPoint& first, CPoint& second)
+{
+    if (MeasuredComparisonPoints().empty() || !slot.IsValid())
         return false;
     first = second = slot.GetCenter();
     return true;
@@ -266,7 +284,7 @@ CLine CGDTClosedSlot::GetActualAxis()
 bool CGDTClosedSlot::GetAxisEndPoints(CPoint& first, CPoint& second)
 {
     const CClosedSlot actual = GetActualSlot();
-    if (GetAxisEndPoints(actual, first, second))
+    if (GetAxisEndPoints(actual, 0, first, second))
         return true;
     if (!actual.IsValid())
         return false;

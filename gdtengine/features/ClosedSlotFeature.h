@@ -42,8 +42,17 @@ public:
     bool FitSlot(const std::vector<CPoint>& points, int method, CClosedSlot& slot, int& status);
     // Residuals of the points against the slot, negated for a hole.
     std::vector<double> Residuals(const std::vector<CPoint>& points, const CClosedSlot& slot);
+    // The ends of the slot's axis, which collapse to its centre: false while the feature has no
+    // actual slot; with comparison points those of GetCentreAsEndPoints, else the centre twice.
+    // The integer is not read.
+    bool GetAxisEndPoints(const CClosedSlot& slot, int, CPoint& first, CPoint& second);
+    // The slot's centre twice, when the feature has comparison points and the slot is valid.
+    bool GetCentreAsEndPoints(const CClosedSlot& slot, CPoint& first, CPoint& second);
 
 private:
+    // The comparison points of the feature's measured-point part (interface 1); none without one.
+    std::vector<CCompPt> MeasuredComparisonPoints();
+
     bool m_internal = true;
     int m_fitMethod = 0;
     int m_appliedFitMethod = 0;
@@ -83,9 +92,7 @@ public:
     bool ConstructPoints(bool actual, std::vector<CPoint>& out) override;
     // Fills the nominal side from the nominal slot, the measured points carried into its frame.
     bool UpdateComparisonPoints(std::vector<CCompPt>& points);
-    // The slot's axis collapses to its centre: both points the centre (false without an actual
-    // slot, or for an invalid slot once there are comparison points).
-    bool GetAxisEndPoints(const CClosedSlot& slot, CPoint& first, CPoint& second);
+    using IGDTClosedSlot::GetAxisEndPoints;
 
     // The axis: through the centre along the normal.
     CLine GetNominalAxis() override;
@@ -107,7 +114,7 @@ public:
     // What the symmetry support judges: the centre of the actual or nominal slot, twice.
     bool SymmetryEnds(bool actual, CPoint& first, CPoint& second)
     {
-        return GetAxisEndPoints(actual ? GetActualSlot() : GetNominalSlot(), first, second);
+        return GetAxisEndPoints(actual ? GetActualSlot() : GetNominalSlot(), 0, first, second);
     }
     // The nominal centre and the direction across the width: unit(length axis x normal).
     bool NominalSymmetryAlignment(CPoint& point, CVector& direction);

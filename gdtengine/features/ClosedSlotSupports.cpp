@@ -65,7 +65,7 @@ bool CClosedSlotPositionSupport::Evaluate(IGDTAnnotation* annotation)
 bool CClosedSlotPositionSupport::ZoneEnds(IGDTPosition& tolerance, CPoint& first, CPoint& second)
 {
     const CClosedSlot actual = m_owner.GetActualSlot();
-    if (!m_owner.GetAxisEndPoints(actual, first, second))
+    if (!m_owner.GetAxisEndPoints(actual, 0, first, second))
         return false;
     if (tolerance.IsProjectedZone()) {
         second = first;

@@ -114,30 +114,34 @@ CPlane CGDTCompoundClosedSlot3D::GetSecondaryDatumPlane(const CPlane&, const CVe
     return plane;
 }
 
-// The slot's centre and normal; half the width across the centre plane, half the length along it.
-bool BetweenGeometryOf(CGDTCompoundClosedSlot3D& slot, int side, CBetweenGeometry& geometry)
+bool CGDTCompoundClosedSlot3D::GetDistanceOrigin(int which, int* kind, CPoint* point, CUnitVector* direction,
+                                                 double* halfSize)
 {
-    const CClosedSlot shape = side == 1 ? slot.GetActualSlot() : slot.GetNominalSlot();
+    *halfSize = 0.0;
+    const CClosedSlot shape = which == 1 ? GetActualSlot() : GetNominalSlot();
     if (!shape.IsValid())
         return false;
-    double half = 0.0;
+    *point = shape.GetCenter();
     CPlane nominalCentre;
-    if (slot.GetNominalPlane(nominalCentre)) {
-        const double across = std::fabs(nominalCentre.GetNormal().Dot(CVector(geometry.direction)));
+    if (GetNominalPlane(nominalCentre)) {
+        const double across = std::fabs(nominalCentre.GetNormal().Dot(CVector(*direction)));
         if (across > SupportParallelCosine)
-            half = shape.GetWidth() * 0.5;
+            *halfSize = shape.GetWidth() * 0.5;
         else if (across < AlongLengthCosine)
-            half = shape.GetLength() * 0.5;
+            *halfSize = shape.GetLength() * 0.5;
     }
-    geometry = {BetweenKind::Axial, shape.GetCenter(), shape.GetNormal(), half};
+    *kind = BetweenKind::Axial;
+    *direction = shape.GetNormal();
     return true;
 }
 
-bool BetweenPointsOf(CGDTCompoundClosedSlot3D& slot, int side, std::vector<CPoint>& points)
+bool CGDTCompoundClosedSlot3D::GetDistanceBetweenOrigin(int which, CPoint* point, std::vector<CPoint>& points,
+                                                        int* kind, CUnitVector* direction, double* halfSize)
 {
-    const CClosedSlot shape = side == 1 ? slot.GetActualSlot() : slot.GetNominalSlot();
+    if (!GetDistanceOrigin(which, kind, point, direction, halfSize))
+        return false;
     CPoint p1, p2;
-    if (!slot.GetAxisEndPoints(shape, false, p1, p2))
+    if (!GetAxisEndPoints(which == 1 ? GetActualSlot() : GetNominalSlot(), false, p1, p2))
         return false;
     points.push_back(p1);
     points.push_back(p2);

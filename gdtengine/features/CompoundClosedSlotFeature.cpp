@@ -167,56 +167,52 @@ bool CGDTCompoundClosedSlot3D::QueryInterface(int id, void** out)
     case GDTIds::PlaneReducible:
         *out = static_cast<ISupportPlaneReducible*>(this);
         return true;
+    case GDTIds::DistanceBetweenOrigin:
+        *out = static_cast<ISupportGDTDistanceBetweenOrigin*>(this);
+        return true;
+    case GDTIds::AngleBetweenOrigin:
+        *out = static_cast<ISupportGDTAngleBetweenOrigin*>(this);
+        return true;
     case GDTIds::SupportFor(GDTIds::WidthType):
-        *out = m_width.AsAnswer();
-        return true;
+        return AnswerWith<CSlotSizeSupport<CGDTCompoundClosedSlot3D, GDTIds::WidthType>>(*this, out);
     case GDTIds::SupportFor(GDTIds::LengthType):
-        *out = m_length.AsAnswer();
-        return true;
+        return AnswerWith<CSlotLengthSupport<CGDTCompoundClosedSlot3D>>(*this, out);
     case GDTIds::SupportFor(GDTIds::DatumType):
-        *out = m_datum.AsAnswer();
-        return true;
+        return AnswerWith<CDatumLabelSupport<CGDTCompoundClosedSlot3D>>(*this, out);
     case GDTIds::SupportFor(GDTIds::PositionType):
-        *out = m_position.AsAnswer();
-        return true;
+        return AnswerWith<CShapePositionSupport<CGDTCompoundClosedSlot3D, ShapePositionZones::AllButSpherical>>(*this,
+                                                                                                               out);
     case GDTIds::SupportFor(GDTIds::CompositePositionType):
-        *out = m_compositePosition.AsAnswer();
-        return true;
+        return AnswerWith<CShapeCompositePositionSupport<CGDTCompoundClosedSlot3D>>(*this, out);
     case GDTIds::SupportFor(GDTIds::AngularityType):
-        *out = m_angularity.AsAnswer();
-        return true;
+        return AnswerWith<CShapeOrientationSupport<CGDTCompoundClosedSlot3D, GDTIds::AngularityType>>(*this, out);
     case GDTIds::SupportFor(GDTIds::PerpendicularityType):
-        *out = m_perpendicularity.AsAnswer();
-        return true;
+        return AnswerWith<CShapeOrientationSupport<CGDTCompoundClosedSlot3D, GDTIds::PerpendicularityType>>(*this,
+                                                                                                            out);
     case GDTIds::SupportFor(GDTIds::ParallelismType):
-        *out = m_parallelism.AsAnswer();
-        return true;
-    case GDTIds::SupportFor(GDTIds::LineProfileType):
-        *out = m_lineProfile.AsAnswer();
-        return true;
-    case GDTIds::SupportFor(GDTIds::SurfaceProfileType):
-        *out = m_surfaceProfile.AsAnswer();
-        return true;
-    case GDTIds::SupportFor(GDTIds::CompositeLineProfileType):
-        *out = m_compositeLineProfile.AsAnswer();
-        return true;
-    case GDTIds::SupportFor(GDTIds::CompositeSurfaceProfileType):
-        *out = m_compositeSurfaceProfile.AsAnswer();
-        return true;
+        return AnswerWith<CShapeOrientationSupport<CGDTCompoundClosedSlot3D, GDTIds::ParallelismType>>(*this, out);
     case GDTIds::SupportFor(GDTIds::SymmetryType):
-        *out = m_symmetry.AsAnswer();
-        return true;
+        return AnswerWith<CShapeSymmetrySupport<CGDTCompoundClosedSlot3D>>(*this, out);
+    case GDTIds::SupportFor(GDTIds::LineProfileType):
+        return AnswerWith<CShapeLineProfileSupport<CGDTCompoundClosedSlot3D>>(*this, out);
+    case GDTIds::SupportFor(GDTIds::SurfaceProfileType):
+        return AnswerWith<CShapeSurfaceProfileSupport<CGDTCompoundClosedSlot3D>>(*this, out);
+    case GDTIds::SupportFor(GDTIds::CompositeLineProfileType):
+        return AnswerWith<CShapeCompositeLineProfileSupport<CGDTCompoundClosedSlot3D>>(*this, out);
+    case GDTIds::SupportFor(GDTIds::CompositeSurfaceProfileType):
+        return AnswerWith<CShapeCompositeSurfaceProfileSupport<CGDTCompoundClosedSlot3D>>(*this, out);
     case GDTIds::SupportFor(GDTIds::CorTolType):
-        *out = m_corTol.AsAnswer();
-        return true;
+        return AnswerWith<CCorTolSupport<CGDTCompoundClosedSlot3D>>(*this, out);
+    case GDTIds::SupportFor(GDTIds::DistanceBetweenType):
+        return AnswerWith<CDistanceBetweenSupport<CGDTCompoundClosedSlot3D>>(*this, out);
+    case GDTIds::SupportFor(GDTIds::AngleBetweenType):
+        return AnswerWith<CAngleBetweenSupport<CGDTCompoundClosedSlot3D>>(*this, out);
     case GDTIds::SupportFor(GDTIds::DepthType):
-        *out = m_depth.AsAnswer();
-        return true;
+        return AnswerWith<CCompoundSlotDepthSupport>(*this, out);
     case GDTIds::SupportFor(GDTIds::SurfaceFinishType):
-        *out = m_surfaceFinish.AsAnswer();
-        return true;
+        return AnswerWith<CSurfaceFinishSupport<CGDTCompoundClosedSlot3D>>(*this, out);
     default:
-        return m_between.Answer(id, out);
+        return false;
     }
 }
 

@@ -126,28 +126,65 @@ private:
 };
 
 // Answers 0, 600 and 1063 with itself, the size, line- and plane-reducible interfaces and the
-// supports of its tolerances; no measured points of its own.
+// supports of its tolerances, which are its bases in order; no measured points of its own.
 class CGDTCompoundClosedSlot3D : public IGDTCompoundClosedSlot3D,
                                  public IGDTPrismatic,
                                  public ISupportDatumPlane,
                                  public IGDTConstructPoints,
                                  public CSlotFeatureOfSize<CGDTCompoundClosedSlot3D, SlotShiftSizes::WidthOnly>,
                                  public ISupportLineReducible,
-                                 public ISupportPlaneReducible
+                                 public ISupportPlaneReducible,
+                                 public CSlotSizeSupport<CGDTCompoundClosedSlot3D, GDTIds::WidthType>,
+                                 public CSlotLengthSupport<CGDTCompoundClosedSlot3D>,
+                                 public CDatumLabelSupport<CGDTCompoundClosedSlot3D>,
+                                 public CShapePositionSupport<CGDTCompoundClosedSlot3D, ShapePositionZones::AllButSpherical>,
+                                 public CShapeCompositePositionSupport<CGDTCompoundClosedSlot3D>,
+                                 public CShapeOrientationSupport<CGDTCompoundClosedSlot3D, GDTIds::AngularityType>,
+                                 public CShapeOrientationSupport<CGDTCompoundClosedSlot3D, GDTIds::PerpendicularityType>,
+                                 public CShapeOrientationSupport<CGDTCompoundClosedSlot3D, GDTIds::ParallelismType>,
+                                 public CShapeSymmetrySupport<CGDTCompoundClosedSlot3D>,
+                                 public CShapeLineProfileSupport<CGDTCompoundClosedSlot3D>,
+                                 public CShapeSurfaceProfileSupport<CGDTCompoundClosedSlot3D>,
+                                 public CShapeCompositeLineProfileSupport<CGDTCompoundClosedSlot3D>,
+                                 public CShapeCompositeSurfaceProfileSupport<CGDTCompoundClosedSlot3D>,
+                                 public CCorTolSupport<CGDTCompoundClosedSlot3D>,
+                                 public CDistanceBetweenSupport<CGDTCompoundClosedSlot3D>,
+                                 public CDistanceOriginSupport<CGDTCompoundClosedSlot3D>,
+                                 public CAngleBetweenSupport<CGDTCompoundClosedSlot3D>,
+                                 public CAngleOriginSupport<CGDTCompoundClosedSlot3D>,
+                                 public CCompoundSlotDepthSupport,
+                                 public CSurfaceFinishSupport<CGDTCompoundClosedSlot3D>
 {
 public:
-    CGDTCompoundClosedSlot3D() = default;
+    CGDTCompoundClosedSlot3D() : CGDTCompoundClosedSlot3D(Supports{}) {}
     // A copy answers with supports of its own.
     CGDTCompoundClosedSlot3D(const CGDTCompoundClosedSlot3D& other)
         : IGDTCompoundClosedSlot3D(other), IGDTPrismatic(other), ISupportDatumPlane(other),
           IGDTConstructPoints(other), CSlotFeatureOfSize(other), ISupportLineReducible(other),
-          ISupportPlaneReducible(other)
+          ISupportPlaneReducible(other), CSlotSizeSupport<CGDTCompoundClosedSlot3D, GDTIds::WidthType>(*this),
+          CSlotLengthSupport(*this),
+          CDatumLabelSupport(*this), CShapePositionSupport(*this), CShapeCompositePositionSupport(*this),
+          CShapeOrientationSupport<CGDTCompoundClosedSlot3D, GDTIds::AngularityType>(*this),
+          CShapeOrientationSupport<CGDTCompoundClosedSlot3D, GDTIds::PerpendicularityType>(*this),
+          CShapeOrientationSupport<CGDTCompoundClosedSlot3D, GDTIds::ParallelismType>(*this),
+          CShapeSymmetrySupport(*this), CShapeLineProfileSupport(*this), CShapeSurfaceProfileSupport(*this),
+          CShapeCompositeLineProfileSupport(*this), CShapeCompositeSurfaceProfileSupport(*this), CCorTolSupport(*this),
+          CDistanceBetweenSupport(*this), CDistanceOriginSupport(*this), CAngleBetweenSupport(*this),
+          CAngleOriginSupport(*this), CCompoundSlotDepthSupport(*this), CSurfaceFinishSupport(*this)
     {
     }
     CGDTCompoundClosedSlot3D& operator=(const CGDTCompoundClosedSlot3D&) = delete;
 
     bool QueryInterface(int id, void** out) override;
     int GetTypeId() override { return GDTIds::CompoundClosedSlot3DType; }
+    // The origin of a distance between: the centre of the actual (which 1) or nominal slot, its
+    // normal as the direction; half the width when the direction given lies across the nominal
+    // centre plane (within 1 degree), half the length when it lies in it, else 0. False when that
+    // slot is invalid.
+    bool GetDistanceOrigin(int which, int* kind, CPoint* point, CUnitVector* direction, double* halfSize);
+    // The same, with the ends of that slot's axis appended to the points.
+    bool GetDistanceBetweenOrigin(int which, CPoint* point, std::vector<CPoint>& points, int* kind,
+                                  CUnitVector* direction, double* halfSize);
     // Forgets the fit; the nominal, bounding planes and components stay.
     bool Reset() override;
     void ReleaseObject(IGDTObject* dying) override { ForgetComponent(dying); }
@@ -197,22 +234,20 @@ protected:
     bool FitToComponents() override;
 
 private:
-    CSlotSizeSupport<CGDTCompoundClosedSlot3D, GDTIds::WidthType> m_width{*this};
-    CSlotLengthSupport<CGDTCompoundClosedSlot3D> m_length{*this};
-    CDatumLabelSupport<CGDTCompoundClosedSlot3D> m_datum{*this};
-    CShapePositionSupport<CGDTCompoundClosedSlot3D, ShapePositionZones::AllButSpherical> m_position{*this};
-    CShapeCompositePositionSupport<CGDTCompoundClosedSlot3D> m_compositePosition{*this};
-    CShapeOrientationSupport<CGDTCompoundClosedSlot3D, GDTIds::AngularityType> m_angularity{*this};
-    CShapeOrientationSupport<CGDTCompoundClosedSlot3D, GDTIds::PerpendicularityType> m_perpendicularity{*this};
-    CShapeOrientationSupport<CGDTCompoundClosedSlot3D, GDTIds::ParallelismType> m_parallelism{*this};
-    CShapeLineProfileSupport<CGDTCompoundClosedSlot3D> m_lineProfile{*this};
-    CShapeSurfaceProfileSupport<CGDTCompoundClosedSlot3D> m_surfaceProfile{*this};
-    CShapeCompositeLineProfileSupport<CGDTCompoundClosedSlot3D> m_compositeLineProfile{*this};
-    CShapeCompositeSurfaceProfileSupport<CGDTCompoundClosedSlot3D> m_compositeSurfaceProfile{*this};
-    CShapeSymmetrySupport<CGDTCompoundClosedSlot3D> m_symmetry{*this};
-    CCorTolSupport<CGDTCompoundClosedSlot3D> m_corTol{*this};
-    CBetweenSupports<CGDTCompoundClosedSlot3D> m_between{*this};
-    CCompoundSlotDepthSupport m_depth{*this};
-    CSurfaceFinishSupport<CGDTCompoundClosedSlot3D> m_surfaceFinish{*this};
+    struct Supports {
+    };
+    explicit CGDTCompoundClosedSlot3D(Supports)
+        : CSlotSizeSupport<CGDTCompoundClosedSlot3D, GDTIds::WidthType>(*this), CSlotLengthSupport(*this),
+          CDatumLabelSupport(*this), CShapePositionSupport(*this),
+          CShapeCompositePositionSupport(*this),
+          CShapeOrientationSupport<CGDTCompoundClosedSlot3D, GDTIds::AngularityType>(*this),
+          CShapeOrientationSupport<CGDTCompoundClosedSlot3D, GDTIds::PerpendicularityType>(*this),
+          CShapeOrientationSupport<CGDTCompoundClosedSlot3D, GDTIds::ParallelismType>(*this),
+          CShapeSymmetrySupport(*this), CShapeLineProfileSupport(*this), CShapeSurfaceProfileSupport(*this),
+          CShapeCompositeLineProfileSupport(*this), CShapeCompositeSurfaceProfileSupport(*this), CCorTolSupport(*this),
+          CDistanceBetweenSupport(*this), CDistanceOriginSupport(*this), CAngleBetweenSupport(*this),
+          CAngleOriginSupport(*this), CCompoundSlotDepthSupport(*this), CSurfaceFinishSupport(*this)
+    {
+    }
 };
 } // namespace GDTAnalysis

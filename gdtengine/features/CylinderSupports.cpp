@@ -69,7 +69,7 @@ template <int ToleranceType> bool CCylinderSizeSupport<ToleranceType>::Check(IGD
 {
     IGDTSizeTolerance* limits = SizeToleranceOf(tolerance);
     double lower = 0.0, upper = 0.0;
-    return limits && limits->GetLimits(lower, upper, false, 0.0);
+    return limits && limits->GetSizeLimits(lower, upper, false, 0.0);
 }
 
 template <int ToleranceType> bool CCylinderSizeSupport<ToleranceType>::Evaluate(IGDTAnnotation* tolerance)

@@ -34,7 +34,7 @@ bool FitAndJudgeRadius(CGDTFillet& fillet, IGDTAnnotation& tolerance)
     if (!size || !radius)
         return false;
     double lower = 0.0, upper = 0.0;
-    if (!size->GetLimits(lower, upper, false, 0.0))
+    if (!size->GetSizeLimits(lower, upper, false, 0.0))
         return Refuse(ErrorCodes::DimensionValuesUndefined, tolerance);
     Points points;
     for (const CCompPt& point : fillet.GetComparisonPoints())
@@ -89,7 +89,7 @@ bool CFilletRadiusSupport::Check(IGDTAnnotation* tolerance)
 {
     IGDTSizeTolerance* size = SizeToleranceOf(tolerance);
     double lower = 0.0, upper = 0.0;
-    return size && size->GetLimits(lower, upper, false, 0.0);
+    return size && size->GetSizeLimits(lower, upper, false, 0.0);
 }
 
 bool CFilletRadiusSupport::Evaluate(IGDTAnnotation* tolerance)

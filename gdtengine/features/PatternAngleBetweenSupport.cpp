@@ -44,7 +44,7 @@ bool CPatternNeighbourAngleSupport::Check(IGDTAnnotation* annotation)
     if (!Pattern().GetMemberCircle(nominal))
         return NotCircular(Pattern());
     double lower = 0.0, upper = 0.0;
-    return tolerance->GetLimitsFor(lower, upper, true, 0.0);
+    return tolerance->GetLimitsAbout(lower, upper, true, 0.0);
 }
 
 bool CPatternNeighbourAngleSupport::Prepare(IGDTAnnotation* tolerance, int, int)
@@ -91,7 +91,7 @@ bool CPatternNeighbourAngleSupport::Evaluate(IGDTAnnotation* annotation)
             actualAngle = FullTurn - actualAngle;
         }
         double lower = 0.0, upper = 0.0;
-        if (!tolerance->GetLimitsFor(lower, upper, true, nominalAngle))
+        if (!tolerance->GetLimitsAbout(lower, upper, true, nominalAngle))
             return fail();
         const double excess = std::fabs((lower + upper) / 2.0 - actualAngle) - (upper - lower) / 2.0;
         records.emplace_back(to[k], nominalAngle, actualAngle, excess);

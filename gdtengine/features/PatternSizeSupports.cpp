@@ -21,7 +21,7 @@ bool CPatternSizeSupport<Concrete, ToleranceType, MemberError>::PitchCircleLimit
                                                                                   double& lower, double& upper)
 {
     IGDTSizeTolerance* limits = SizeToleranceOf(tolerance);
-    return limits && limits->GetLimits(lower, upper, false, 0.0);
+    return limits && limits->GetSizeLimits(lower, upper, false, 0.0);
 }
 
 template <class Concrete, int ToleranceType, int MemberError>

@@ -109,7 +109,7 @@ bool FindSizeLimits(const FeatureSize& size, CompoundSizes rule, double& lower, 
             const bool counterBore = PatternMembers::Answer<void>(annotation, GDTIds::CounterBoreType) != nullptr;
             if (!IsSmallestMember(holder, size.nominal)) {
                 double l = 0.0, u = 0.0;
-                if (!counterBore || !sizeTolerance->GetLimits(l, u, false, 0.0))
+                if (!counterBore || !sizeTolerance->GetSizeLimits(l, u, false, 0.0))
                     return;
                 const double distance = std::fabs(0.5 * (l + u) - size.nominal);
                 if (distance < nearestCounterBore) {
@@ -124,7 +124,7 @@ bool FindSizeLimits(const FeatureSize& size, CompoundSizes rule, double& lower, 
                 return;
         }
         double l = 0.0, u = 0.0;
-        if (!sizeTolerance->GetLimits(l, u, aboutNominal, aboutNominal ? size.nominal : 0.0))
+        if (!sizeTolerance->GetSizeLimits(l, u, aboutNominal, aboutNominal ? size.nominal : 0.0))
             return;
         if (found) {
             GetErrorList()->emplace_back(MultipleSizeTolerances, size.feature.GetName());

@@ -41,7 +41,7 @@ public:
     {
         IGDTSizeTolerance* size = SizeToleranceOf(tolerance);
         double lower = 0.0, upper = 0.0;
-        return size && size->GetLimits(lower, upper, false, 0.0);
+        return size && size->GetSizeLimits(lower, upper, false, 0.0);
     }
     bool Prepare(IGDTAnnotation*, int, int) override { return true; }
     // Errors 10 (no actual shape after solving) and 19 (no limits); status 3 on every failure.
@@ -77,7 +77,7 @@ private:
             IGDTSizeTolerance* size = SizeToleranceOf(&tolerance);
             if (!size)
                 return false;
-            limits = size->GetLimits(lower, upper, false, 0.0);
+            limits = size->GetSizeLimits(lower, upper, false, 0.0);
         }
         if (!limits)
             return Refuse(ErrorCodes::DimensionValuesUndefined, tolerance);

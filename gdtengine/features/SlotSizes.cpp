@@ -96,7 +96,7 @@ bool SlotMaterialSize(IGDTFeature& feature, bool internal, double nominalWidth, 
             continue;
         double lower = std::numeric_limits<double>::quiet_NaN(), upper = lower;
         const bool computed =
-            link.size->GetLimits(lower, upper, link.throughPattern && mmc, link.throughPattern ? nominalWidth : 0.0);
+            link.size->GetSizeLimits(lower, upper, link.throughPattern && mmc, link.throughPattern ? nominalWidth : 0.0);
         if (!(computed || ownLimits) || !std::isfinite(lower) || !std::isfinite(upper))
             continue;
         if (found) {
@@ -123,7 +123,7 @@ bool SlotBonus(const SlotSizeFacts& sizes, int condition, double& value, IGDTWit
             continue;
         const double given = isWidth ? sizes.nominalWidth : sizes.nominalLength;
         double lower = 0.0, upper = 0.0;
-        if (!link.size->GetLimits(lower, upper, link.throughPattern, link.throughPattern ? given : 0.0))
+        if (!link.size->GetSizeLimits(lower, upper, link.throughPattern, link.throughPattern ? given : 0.0))
             continue;
         bool& used = isWidth ? widthUsed : lengthUsed;
         if (used) {

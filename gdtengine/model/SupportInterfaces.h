@@ -55,11 +55,11 @@ using ISupportGDTSurfaceFinish = ISupportGDT<GDTIds::SurfaceFinishType>;
 using ISupportGDTTangency = ISupportGDT<GDTIds::TangencyConstraintType>;
 
 // A size tolerance's limits as diameters, read by the features' size operations. With `useSize`
-// not 0, `size` (in the tolerance's own terms) stands in for the feature's nominal size.
+// set, `size` (in the tolerance's own terms) stands in for the feature's nominal size.
 class IGDTSizeTolerance : public CGDTSupports
 {
 public:
-    virtual bool GetLimits(double& lower, double& upper, int useSize, double size) = 0;
+    virtual bool GetSizeLimits(double& lower, double& upper, bool useSize, double size) = 0;
 };
 
 class IGDTWithDatums;

@@ -339,6 +339,17 @@ TEST(ClosedSlotFeature, AxisAndConstructedPoints)
     EXPECT_EQ(second.DistanceTo(PlantedSlot().GetCenter()), 0.0);
     const CLine along = slot.SimulateAxis(CVector(0, 0, 1));
     EXPECT_EQ(along.GetPoint().DistanceTo(PlantedSlot().GetCenter()), 0.0) << "no points: the actual centre";
+    // The feature's own end points of a slot: its centre twice; the centre as end points only
+    // once the feature has comparison points, and then only of a valid slot.
+    ASSERT_TRUE(slot.GetAxisEndPoints(NominalSlot(), 0, first, second));
+    EXPECT_EQ(first.DistanceTo(NominalSlot().GetCenter()) + second.DistanceTo(NominalSlot().GetCenter()), 0.0);
+    EXPECT_FALSE(slot.GetCentreAsEndPoints(NominalSlot(), first, second));
+    const CPoint onFlank = PlantedSlot().GetCenter();
+    slot.SetComparisonPoints({CCompPt(onFlank, CUnitVector(0, 1, 0), onFlank, CUnitVector(0, 1, 0))});
+    ASSERT_TRUE(slot.GetCentreAsEndPoints(PlantedSlot(), first, second));
+    EXPECT_EQ(second.DistanceTo(PlantedSlot().GetCenter()), 0.0);
+    EXPECT_FALSE(slot.GetAxisEndPoints(CClosedSlot(), 0, first, second)) << "an invalid slot has no centre to give";
+    slot.SetComparisonPoints({});
     // Another feature reduces it to its nominal or actual slot through the simple closed slot.
     void* simple = nullptr;
     ASSERT_TRUE(slot.QueryInterface(GDTIds::SimpleClosedSlot, &simple));

@@ -129,8 +129,8 @@ TEST(CompositeDistanceBetween, LowerTierLimitsAndNominal)
     EXPECT_DOUBLE_EQ(lower, 9.9);
     EXPECT_DOUBLE_EQ(upper, 10.2);
     double n = 0.0, minus = 0.0, plus = 0.0;
-    EXPECT_TRUE(composite.GetLowerPlusMinus(n, minus, plus));
-    EXPECT_FALSE(composite.GetLowerLimitsPair(lower, upper));
+    EXPECT_TRUE(composite.GetPlusMinus(n, minus, plus));
+    EXPECT_FALSE(composite.GetLimitsPair(lower, upper));
     composite.SetLowerLimits(4.0, 5.0);
     ASSERT_TRUE(composite.GetLowerLimits(lower, upper));
     EXPECT_EQ(composite.GetLowerNominal(), 0.0);
@@ -181,14 +181,18 @@ TEST(CompositeDistanceBetween, LowerTierLimitsAndNominal)
     ASSERT_TRUE(composite.GetLowerNominalValue(nominal)) << testing::PrintToString(Codes());
     EXPECT_NEAR(nominal, 10.0, 1e-12);
 
-    // Without pairs there is no common distance.
+    // Without a direction no pairs can be built: the value is left as it was, with no error, and
+    // the lower limits of type 3 form about it.
     ASSERT_TRUE(pattern.SetSubFeatures({a.get(), b.get(), c.get(), d.get()}));
     composite.SetDirectionMode(0);
     nominal = -1.0;
     GetErrorList()->clear();
-    EXPECT_FALSE(composite.GetLowerNominalValue(nominal));
-    EXPECT_EQ(Codes(), std::vector<int>{131});
+    EXPECT_TRUE(composite.GetLowerNominalValue(nominal));
+    EXPECT_TRUE(Codes().empty());
     EXPECT_EQ(nominal, -1.0);
+    ASSERT_TRUE(composite.GetLowerLimits(lower, upper)) << "about the stated lower nominal, 0";
+    EXPECT_DOUBLE_EQ(lower, -0.05);
+    EXPECT_DOUBLE_EQ(upper, 0.05);
 }
 
 // The upper tier measures from the origin to the reference member; its tolerance is a plain

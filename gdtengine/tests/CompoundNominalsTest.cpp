@@ -251,7 +251,7 @@ TEST(CounterBoreNominal, TheSizeOfTheReferenceComponent)
     ASSERT_TRUE(counterBore.ComputeNominal(&nominal)) << testing::PrintToString(Codes());
     EXPECT_DOUBLE_EQ(nominal, 6.0);
     double lower = 0.0, upper = 0.0;
-    ASSERT_TRUE(SizeToleranceOf(&counterBore)->GetLimits(lower, upper, true, 8.0));
+    ASSERT_TRUE(SizeToleranceOf(&counterBore)->GetSizeLimits(lower, upper, true, 8.0));
     EXPECT_DOUBLE_EQ(lower, 7.95);
 
     // The cone gives no size.

@@ -149,8 +149,9 @@ TEST(DimensionKinds, LimitsByDimensionType)
     EXPECT_DOUBLE_EQ(lower, 5.98);
     EXPECT_DOUBLE_EQ(upper, 6.03);
     IGDTSizeTolerance* size = SizeToleranceOf(&width);
-    ASSERT_NE(size, nullptr);
-    ASSERT_TRUE(size->GetLimits(lower, upper, false, 0.0));
+    ASSERT_EQ(size, static_cast<IGDTSizeTolerance*>(&width)) << "the size tolerance is the width's second base";
+    EXPECT_EQ(size->GetTypeId(), GDTIds::WidthType);
+    ASSERT_TRUE(size->GetSizeLimits(lower, upper, false, 0.0));
     EXPECT_DOUBLE_EQ(lower, 3.98);
 
     // Types 8 and 9: the general tolerance of the nominal, of the feature's for 9.

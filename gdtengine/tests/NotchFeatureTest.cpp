@@ -6,6 +6,7 @@
 #include "gdtengine/features/PointFeature.h"
 #include "gdtengine/model/Datum.h"
 #include "gdtengine/model/EngineContext.h"
+#include "gdtengine/numerics/Statistics.h"
 #include "gdtengine/tolerances/CoordinateTolerance.h"
 #include "gdtengine/tolerances/DepthTolerance.h"
 #include "gdtengine/tolerances/FeatureSizeDimensions.h"
@@ -174,6 +175,18 @@ TEST_F(NotchOnItsFace, SolvesAPlantedNotchFromCompensatedProbePoints)
         ASSERT_TRUE(planted.ClosestPoint(c.GetPoint1(), foot, outward));
         EXPECT_NEAR(CVector(outward).Dot(c.GetNormal1()), -1.0, 1e-7);
     }
+
+    // The walls were probed only from 12 behind the centre: the points fix the closed end, not the
+    // open one. The least-squares notch alone, handed out as it is, comes out more than 3 short of
+    // the planted notch, its centre moved along the axis towards the closed end.
+    std::vector<CPoint> onWalls;
+    for (const CCompPt& c : contacts)
+        onWalls.push_back(c.GetPoint1());
+    CLeastSquares fit;
+    CNotch alone;
+    ASSERT_TRUE(fit.FitNotch(onWalls, NominalNotch(), alone));
+    EXPECT_LT(alone.GetLength(), planted.GetLength() - 3.0);
+    EXPECT_GT(CVector(planted.GetCenter(), alone.GetCenter()).Dot(CVector(planted.GetLengthAxis())), 1.0);
 
     // Reset forgets the fit but keeps the fit method, the nominal and the statistics' count and mean.
     const int count = notch.GetCount();

@@ -198,7 +198,7 @@ TEST_F(PatternAngle, SixEvenlySpacedHolesCloseTheChain)
     // The general angular tolerance is looked up for the pitch circle's radius; without general
     // tolerances the angle has none.
     angle.SetDimensionType(9);
-    ASSERT_TRUE(angle.GetLimitsFor(lower, upper, false, 0.0));
+    ASSERT_TRUE(angle.GetLimitsAbout(lower, upper, false, 0.0));
     EXPECT_NEAR(lower, pi / 3, 1e-12);
     EXPECT_NEAR(upper, pi / 3, 1e-12);
     CGDTBlockTolerances general;
@@ -212,10 +212,10 @@ TEST_F(PatternAngle, SixEvenlySpacedHolesCloseTheChain)
     // radians: +-5.7°, eleven times the standard's.
     EXPECT_NEAR(c, 0.5 * degree, 1e-15);
     EXPECT_NEAR(general.LookUpLinearTolerance(angle.GetPrecision(), pi / 3, false), 0.1, 1e-15);
-    ASSERT_TRUE(angle.GetLimitsFor(lower, upper, false, 0.0));
+    ASSERT_TRUE(angle.GetLimitsAbout(lower, upper, false, 0.0));
     EXPECT_NEAR(lower, pi / 3 - c, 1e-12);
     EXPECT_NEAR(upper, pi / 3 + c, 1e-12);
-    ASSERT_TRUE(angle.GetLimitsFor(lower, upper, true, 0.5));
+    ASSERT_TRUE(angle.GetLimitsAbout(lower, upper, true, 0.5));
     EXPECT_NEAR(upper, 0.5 + c, 1e-12);
 }
 
@@ -289,10 +289,10 @@ TEST(PatternAngleBetween, LimitsAboutAPairsNominal)
     CGDTPatternAngleBetween angle;
     angle.SetName("PAB");
     double lower = 0.0, upper = 0.0;
-    EXPECT_FALSE(angle.GetLimitsFor(lower, upper, true, 0.0));
+    EXPECT_FALSE(angle.GetLimitsAbout(lower, upper, true, 0.0));
     EXPECT_EQ(Codes(), std::vector<int>{91});
     angle.SetToleranceOnly(-degree, degree);
-    ASSERT_TRUE(angle.GetLimitsFor(lower, upper, true, 60.0 * degree));
+    ASSERT_TRUE(angle.GetLimitsAbout(lower, upper, true, 60.0 * degree));
     EXPECT_NEAR(lower, 59.0 * degree, 1e-12);
     EXPECT_NEAR(upper, 61.0 * degree, 1e-12);
     EXPECT_FALSE(angle.ComputeLimits(&lower, &upper)) << "no nominal of its own";
@@ -306,7 +306,7 @@ TEST(PatternAngleBetween, LimitsAboutAPairsNominal)
     general.SetClass(1);
     angle.SetBlockTolerances(&general);
     angle.SetDimensionType(9);
-    ASSERT_TRUE(angle.GetLimitsFor(lower, upper, true, 60.0 * degree));
+    ASSERT_TRUE(angle.GetLimitsAbout(lower, upper, true, 60.0 * degree));
     EXPECT_NEAR(upper, 61.0 * degree, 1e-12);
 
     CGDTCylinder bore;

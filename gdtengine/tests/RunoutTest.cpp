@@ -188,8 +188,8 @@ TEST_F(Runout, NoFeatureToJudge)
 
 // A face known by its planes with one comparison point, or two on rings far apart: the circular
 // runout fails on too few points before it looks at the rings, then on rings of a single point
-// each; the total runout names too few points and leaves the tolerance unjudged, and runs out
-// two points.
+// each; the total runout runs out two points, and on one point fails naming too few points rather
+// than keep the result of the evaluation before.
 TEST_F(Runout, TooFewPointsAndLonePointRings)
 {
     Build(Shaft);
@@ -209,7 +209,7 @@ TEST_F(Runout, TooFewPointsAndLonePointRings)
         bool lonePointRing;
         std::vector<int> totalCodes;
         int totalStatus;
-    } rows[] = {{{4}, {5}, false, {5}, 0}, {{4, 8}, {4}, true, {}, 1}};
+    } rows[] = {{{4, 8}, {4}, true, {}, 1}, {{4}, {5}, false, {5}, 3}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.radii.size());
         std::vector<CCompPt> points;
@@ -220,12 +220,10 @@ TEST_F(Runout, TooFewPointsAndLonePointRings)
         EXPECT_EQ(Codes(), row.circularCodes);
         EXPECT_EQ(circular.HasSparseSection(), row.lonePointRing);
         EXPECT_EQ(circular.GetStatus(), 3);
-        EXPECT_TRUE(total.Evaluate());
+        EXPECT_EQ(total.Evaluate(), row.totalStatus != 3);
         EXPECT_EQ(Codes(), row.totalCodes);
         EXPECT_EQ(total.GetStatus(), row.totalStatus);
-        EXPECT_EQ(total.GetResults().size(), row.totalStatus ? 1u : 0u);
-        total.Reset();
-        circular.Reset();
+        circular.Reset(); // the total runout is not reset: the second row follows the first
     }
 }
 

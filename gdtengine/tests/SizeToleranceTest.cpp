@@ -72,17 +72,17 @@ TEST_F(SizeTolerances, LimitsAreDiametersForEveryDimensionType)
         c.set(diameter);
         c.set(radius);
         double lower = 0, upper = 0;
-        ASSERT_TRUE(SizeToleranceOf(&diameter)->GetLimits(lower, upper, false, 0)) << c.name;
+        ASSERT_TRUE(SizeToleranceOf(&diameter)->GetSizeLimits(lower, upper, false, 0)) << c.name;
         EXPECT_NEAR(lower, c.lower, 1e-12) << c.name;
         EXPECT_NEAR(upper, c.upper, 1e-12) << c.name;
-        ASSERT_TRUE(SizeToleranceOf(&radius)->GetLimits(lower, upper, false, 0)) << c.name;
+        ASSERT_TRUE(SizeToleranceOf(&radius)->GetSizeLimits(lower, upper, false, 0)) << c.name;
         EXPECT_NEAR(lower, c.radiusLower, 1e-12) << c.name;
         EXPECT_NEAR(upper, c.radiusUpper, 1e-12) << c.name;
     }
     // A given size replaces the feature's nominal, in the kind's own terms.
     radius.SetToleranceOnly(-0.05, 0.05);
     double lower = 0, upper = 0;
-    ASSERT_TRUE(SizeToleranceOf(&radius)->GetLimits(lower, upper, true, 8.0));
+    ASSERT_TRUE(SizeToleranceOf(&radius)->GetSizeLimits(lower, upper, true, 8.0));
     EXPECT_NEAR(lower, 15.9, 1e-12);
     EXPECT_NEAR(upper, 16.1, 1e-12);
     double nominal = 0;

@@ -214,8 +214,8 @@ TEST_F(Symmetry, PreparedModifiersAndTheFirstSwitch)
     EXPECT_EQ(symmetry.GetStatus(), 3);
 }
 
-// Members that give no comparison points leave no list to judge: the tolerance is named and
-// stays unjudged, and the evaluation stands.
+// Members that give no comparison points leave no list to judge: the tolerance is named and the
+// evaluation fails with status 3, so no earlier result stands for this one.
 TEST_F(Symmetry, NoListToJudge)
 {
     Build(3, 0.05);
@@ -231,9 +231,9 @@ TEST_F(Symmetry, NoListToJudge)
     pattern.SetName("SIDES");
     ASSERT_TRUE(pattern.SetSubFeatures({&left, &right}));
     symmetry.SetFeature(&pattern);
-    EXPECT_TRUE(symmetry.Evaluate());
+    EXPECT_FALSE(symmetry.Evaluate());
     EXPECT_EQ(Codes(), std::vector<int>{5});
-    EXPECT_EQ(symmetry.GetStatus(), 0);
+    EXPECT_EQ(symmetry.GetStatus(), 3);
     EXPECT_TRUE(symmetry.GetResults().empty());
 }
 

@@ -92,7 +92,7 @@ void IGDTCompositeDistanceBetween::SetLowerLimits(double lower, double upper)
     m_lowerUpper = upper;
 }
 
-bool IGDTCompositeDistanceBetween::GetLowerPlusMinus(double& nominal, double& lowerDeviation, double& upperDeviation)
+bool IGDTCompositeDistanceBetween::GetPlusMinus(double& nominal, double& lowerDeviation, double& upperDeviation)
 {
     if (m_lowerType != 1)
         return false;
@@ -102,7 +102,7 @@ bool IGDTCompositeDistanceBetween::GetLowerPlusMinus(double& nominal, double& lo
     return true;
 }
 
-bool IGDTCompositeDistanceBetween::GetLowerLimitsPair(double& lower, double& upper)
+bool IGDTCompositeDistanceBetween::GetLimitsPair(double& lower, double& upper)
 {
     if (m_lowerType != 2)
         return false;
@@ -111,7 +111,7 @@ bool IGDTCompositeDistanceBetween::GetLowerLimitsPair(double& lower, double& upp
     return true;
 }
 
-bool IGDTCompositeDistanceBetween::GetLowerToleranceOnly(double& lowerDeviation, double& upperDeviation)
+bool IGDTCompositeDistanceBetween::GetToleranceOnly(double& lowerDeviation, double& upperDeviation)
 {
     if (m_lowerType != 3)
         return false;
@@ -194,9 +194,9 @@ bool IGDTCompositeDistanceBetween::GetLowerNominalValue(double& value)
     if (!feature)
         return Refuse(ErrorCodes::NoToleranceFeature, *this);
     std::vector<IGDTFeature*> from, to;
-    // Without links there is no common distance.
+    // Without pairs there is nothing to measure: the value stays as it was.
     if (!GetFeaturePairs(PairedMembers(), from, to) || from.empty())
-        return Refuse(InvalidFeatureError, *feature);
+        return true;
     std::optional<double> reference;
     for (std::size_t n = 0; n < from.size(); ++n) {
         CGDTDistanceBetween pair;

@@ -56,10 +56,13 @@ public:
     // The lower tier's limits by its dimension type.
     virtual bool GetLowerLimits(double& lower, double& upper);
 
-    // The stated lower tier of each form; false for another lower type.
-    bool GetLowerPlusMinus(double& nominal, double& lowerDeviation, double& upperDeviation);
-    bool GetLowerLimitsPair(double& lower, double& upper);
-    bool GetLowerToleranceOnly(double& lowerDeviation, double& upperDeviation);
+    // The stated lower tier of each form; false for another lower type. The upper tier's own
+    // forms (by pointer) stay those of the dimension tolerance.
+    using IGDTDimensionTolerance::GetPlusMinus;
+    using IGDTDimensionTolerance::GetToleranceOnly;
+    bool GetPlusMinus(double& nominal, double& lowerDeviation, double& upperDeviation);
+    bool GetLimitsPair(double& lower, double& upper);
+    bool GetToleranceOnly(double& lowerDeviation, double& upperDeviation);
 
     // Pairs `members` along the measuring direction, each with its predecessor, from the reference
     // member (or the origin) outwards on both sides; pair n is (from[n], to[n]). Members within

@@ -60,7 +60,7 @@ public:
     bool ComputeNominal(double* nominal) override;
 };
 
-class CGDTCounterBore final : public CGDTSizeKind<IGDTCounterBore, GDTIds::CounterBoreType>
+class CGDTCounterBore final : public CGDTSizeBaseKind<IGDTCounterBore, GDTIds::CounterBoreType>
 {
 };
 class CGDTCounterSinkAngle final

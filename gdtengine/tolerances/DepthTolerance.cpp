@@ -72,7 +72,7 @@ CPoint EntryPoint(IGDTCompoundFeature& compound, const CPlane& base)
 }
 } // namespace
 
-bool IGDTDepth::ComputeLimits(double* lower, double* upper)
+bool CGDTDepth::ComputeLimits(double* lower, double* upper)
 {
     const int type = GetDimensionType();
     if (type < 1 || type > 9)
@@ -173,19 +173,19 @@ std::optional<bool> IGDTDepth::FeatureDepth(IGDTObject& feature, double& depth)
     return OwnNominalDepth(feature, depth);
 }
 
-bool IGDTDepth::ComputeNominal(double* nominal)
+bool CGDTDepth::ComputeNominal(double* nominal)
 {
     if (const auto stated = StatedNominal(nominal))
         return *stated;
     IGDTFeature* feature = GetFeature();
     if (!feature)
         return Refuse(ErrorCodes::NoToleranceFeature, *this);
-    if (m_reference) {
+    if (GetReferenceFeature()) {
         // Members that are compound features reach their component where the reference sits.
         const auto members = OneTypeMembers(*feature);
         if (members && *members && !(*members)->empty() &&
             FeatureAs<IGDTCompoundFeature>((*members)->front(), GDTIds::CompoundType)) {
-            return CompoundMemberNominal(*feature, m_reference, *nominal,
+            return CompoundMemberNominal(*feature, GetReferenceFeature(), *nominal,
                                           [this](IGDTCompoundFeature& member, IGDTObject* component, double& value) {
                                               return CompoundDepth(member, component, value);
                                           })

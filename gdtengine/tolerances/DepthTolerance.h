@@ -46,13 +46,6 @@ public:
     virtual IGDTFeature* GetReferenceFeature() { return m_reference; }
     bool GetUseFeatureDepth() const { return m_useFeatureDepth; }
 
-    // The limits by the dimension type (91 for an undefined one).
-    bool ComputeLimits(double* lower, double* upper) override;
-    // The nominal depth of the feature (a cylinder, slot or cone between its end planes, a
-    // compound feature down to the reference feature, or a feature's own depth), or the common
-    // one of a pattern's members.
-    bool ComputeNominal(double* nominal) override;
-
     bool Evaluate() override { return EvaluateWith(GDTIds::SupportFor(GDTIds::DepthType)); }
     bool Validate() override { return ValidateWith(GDTIds::SupportFor(GDTIds::DepthType), InvalidFeatureError); }
     bool Prepare(int a, int b) override { return PrepareWith(GDTIds::SupportFor(GDTIds::DepthType), a, b); }
@@ -64,7 +57,6 @@ protected:
         ResetResult();
     }
 
-private:
     // The distance between the end planes of a cylinder's, slot's or cone's nominal axis (105
     // without them); nothing when the feature is not of `type`.
     std::optional<bool> EndPlaneDepth(IGDTObject& feature, int type, double& depth);
@@ -73,6 +65,7 @@ private:
     // The depth of one feature that is no pattern; nothing when it is none of the kinds.
     std::optional<bool> FeatureDepth(IGDTObject& feature, double& depth);
 
+private:
     std::vector<CDepthResult> m_results;
     IGDTFeature* m_reference = nullptr;
     bool m_useFeatureDepth = false;
@@ -80,5 +73,12 @@ private:
 
 class CGDTDepth final : public CGDTToleranceKind<IGDTDepth, GDTIds::DepthType, GDTIds::DimensionTolerance>
 {
+public:
+    // The limits by the dimension type (91 for an undefined one).
+    bool ComputeLimits(double* lower, double* upper) override;
+    // The nominal depth of the feature (a cylinder, slot or cone between its end planes, a
+    // compound feature down to the reference feature, or a feature's own depth), or the common
+    // one of a pattern's members.
+    bool ComputeNominal(double* nominal) override;
 };
 } // namespace GDTAnalysis

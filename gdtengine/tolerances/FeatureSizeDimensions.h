@@ -42,10 +42,10 @@ protected:
     bool ComputeFeatureNominal(double* nominal);
 };
 
-class CGDTLength final : public CGDTSizeKind<IGDTLength, GDTIds::LengthType>
+class CGDTLength final : public CGDTSizeBaseKind<IGDTLength, GDTIds::LengthType>
 {
 };
-class CGDTWidth final : public CGDTSizeKind<IGDTWidth, GDTIds::WidthType>
+class CGDTWidth final : public CGDTSizeBaseKind<IGDTWidth, GDTIds::WidthType>
 {
 };
 } // namespace GDTAnalysis

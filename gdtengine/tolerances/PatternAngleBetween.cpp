@@ -163,7 +163,7 @@ double IGDTPatternAngleBetween::AngularGeneralTolerance()
     return block->LookUpAngularTolerance(GetPrecision(), radius);
 }
 
-bool IGDTPatternAngleBetween::GetLimitsFor(double& lower, double& upper, bool useGivenNominal, double givenNominal)
+bool IGDTPatternAngleBetween::GetLimitsAbout(double& lower, double& upper, bool useGivenNominal, double givenNominal)
 {
     const int type = GetDimensionType();
     if (type < 1 || type > 9)

@@ -40,7 +40,7 @@ public:
     virtual std::vector<CAngleBetweenResult> GetResults() { return m_results; }
     // The limits by the dimension type; with `useGivenNominal` the types that take the nominal
     // from the geometry take `givenNominal`, the nominal angle of one pair.
-    virtual bool GetLimitsFor(double& lower, double& upper, bool useGivenNominal, double givenNominal);
+    virtual bool GetLimitsAbout(double& lower, double& upper, bool useGivenNominal, double givenNominal);
 
     // Chains `features` about the nominal circle of the tolerance's feature: from the one farthest
     // along the circle's y direction, each to the next by increasing angle, the last back to the
@@ -54,7 +54,7 @@ public:
     // The radius of the nominal circle through the members of the tolerance's feature.
     bool GetReferenceRadius(double& radius);
 
-    bool ComputeLimits(double* lower, double* upper) override { return GetLimitsFor(*lower, *upper, false, 0.0); }
+    bool ComputeLimits(double* lower, double* upper) override { return GetLimitsAbout(*lower, *upper, false, 0.0); }
     // The pair's nominal angle while the limits are formed about one, else the nominal angle.
     bool ComputeNominal(double* nominal) override;
 

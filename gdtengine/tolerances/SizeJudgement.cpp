@@ -18,7 +18,7 @@ bool JudgeSize(IGDTAnnotation* annotation, double diameter, double nominalDiamet
         return false;
     }
     double lower = 0.0, upper = 0.0;
-    if (!limits->GetLimits(lower, upper, false, 0.0)) {
+    if (!limits->GetSizeLimits(lower, upper, false, 0.0)) {
         GetErrorList()->emplace_back(ErrorCodes::DimensionValuesUndefined, annotation->GetName());
         annotation->SetStatus(3);
         return false;

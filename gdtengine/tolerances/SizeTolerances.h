@@ -101,15 +101,37 @@ private:
         explicit Limits(CGDTSizeKind& owner) : m_owner(owner) {}
         bool QueryInterface(int id, void** out) override { return m_owner.QueryInterface(id, out); }
         int GetTypeId() override { return m_owner.GetTypeId(); }
-        bool GetLimits(double& lower, double& upper, int useSize, double size) override
+        bool GetSizeLimits(double& lower, double& upper, bool useSize, double size) override
         {
-            return m_owner.GetSizeLimits(lower, upper, useSize != 0, size);
+            return m_owner.GetSizeLimits(lower, upper, useSize, size);
         }
 
     private:
         CGDTSizeKind& m_owner;
     };
     Limits m_limits;
+};
+
+// A dimension kind that is a size tolerance itself (501): its second base.
+template <class Kind, int TypeId>
+class CGDTSizeBaseKind : public CGDTToleranceKind<Kind, TypeId, GDTIds::DimensionTolerance>, public IGDTSizeTolerance
+{
+public:
+    CGDTSizeBaseKind() = default;
+    CGDTSizeBaseKind(const CGDTSizeBaseKind&) = default;
+
+    bool QueryInterface(int id, void** out) override
+    {
+        if (id != GDTIds::SizeTolerance)
+            return CGDTToleranceKind<Kind, TypeId, GDTIds::DimensionTolerance>::QueryInterface(id, out);
+        *out = static_cast<IGDTSizeTolerance*>(this);
+        return true;
+    }
+    int GetTypeId() override { return TypeId; }
+    bool GetSizeLimits(double& lower, double& upper, bool useSize, double size) override
+    {
+        return Kind::GetSizeLimits(lower, upper, useSize, size);
+    }
 };
 
 class CGDTDiameter final : public CGDTSizeKind<IGDTDiameter, GDTIds::DiameterType>

@@ -20,16 +20,12 @@ constexpr double kUnset = 100000.0;
 
 KelvorLookAheadFilter::KelvorLookAheadFilter(CTDoc* document, const BKWObArray<BlobRef>* clouds,
                                              const Transform* cutFrame, const CString* name)
-    : LookAheadFilter(document, clouds, cutFrame, name, std::make_unique<KelvorPlaneFilteredPts>(),
-                      std::make_unique<KelvorPlaneFilteredPts>())
+    : LookAheadWalk(clouds, cutFrame, name, 4.0, 0.25, 0.25, 0.25), m_pDocument(document),
+      m_candidates(std::make_unique<KelvorPlaneFilteredPts>()), m_perimeter(std::make_unique<KelvorPlaneFilteredPts>())
 {
-    m_dSearchCubeSize = 4.0;
-    m_dSpatialIncrement = 0.25;
-    m_dFilterHeight = 0.25;
-    m_dSpatialMultiplier = 0.25;
-    m_bAdaptiveFilter = false;
-    m_bRefreshEachOffsetTarget = false;
 }
+
+KelvorLookAheadFilter::~KelvorLookAheadFilter() = default;
 
 void KelvorLookAheadFilter::SetSurfacesAndPlanes(const BKWObArray<BlobRef>& surfaces,
                                                  const BKWObArray<Transform>& sidePlanes,
@@ -153,7 +149,7 @@ bool KelvorLookAheadFilter::FindNextPoint(const WalkFrame& frame, bool previousS
 bool KelvorLookAheadFilter::TracePerimeter(VectorArray& out)
 {
     const BlobRef group = OpenPointGroup(FilteredCollectionName(), *m_pName);
-    const int steps = WalkPerimeter(group, out, true, kStepLimit, false);
+    const int steps = WalkPerimeter(group, out, true, kStepLimit, false, 0);
     if (steps < 0)
         return false;
     m_pDocument->RepaintTreeAndUpdateView();

@@ -154,31 +154,38 @@ void FilteredPtList::Serialize(CArchive& ar)
     m_points = std::move(read);
 }
 
-LookAheadFilter::LookAheadFilter(CTDoc* document, const BKWObArray<BlobRef>* clouds, const Transform* cutFrame,
-                                 const CString* name)
-    : LookAheadFilter(document, clouds, cutFrame, name, std::make_unique<SK_PlaneFilteredPts>(),
-                      std::make_unique<SK_PlaneFilteredPts>())
+LookAheadWalk::LookAheadWalk(const BKWObArray<BlobRef>* clouds, const Transform* cutFrame, const CString* name,
+                             double searchCubeSize, double spatialIncrement, double filterHeight,
+                             double spatialMultiplier)
+    : m_pClouds(clouds), m_pCutFrame(cutFrame), m_pName(name), m_dSearchCubeSize(searchCubeSize),
+      m_dSpatialIncrement(spatialIncrement), m_dFilterHeight(filterHeight), m_dSpatialMultiplier(spatialMultiplier)
 {
 }
 
-LookAheadFilter::LookAheadFilter(CTDoc* document, const BKWObArray<BlobRef>* clouds, const Transform* cutFrame,
-                                 const CString* name, std::unique_ptr<FilteredPtList> candidates,
-                                 std::unique_ptr<FilteredPtList> perimeter)
-    : m_pClouds(clouds), m_pCutFrame(cutFrame), m_pName(name), m_pDocument(document),
-      m_candidates(std::move(candidates)), m_perimeter(std::move(perimeter))
+LookAheadWalk::~LookAheadWalk() = default;
+
+namespace
 {
-    const double f = document ? document->InchesToUnitsFactor() : 1.0;
-    m_dSearchCubeSize = 4.0 * f;
-    m_dSpatialIncrement = 0.25 * f;
-    m_dFilterHeight = 0.25 * f;
-    m_dSpatialMultiplier = 0.25 * f;
+double InchFactor(CTDoc* document)
+{
+    return document ? document->InchesToUnitsFactor() : 1.0;
+}
+} // namespace
+
+LookAheadFilter::LookAheadFilter(CTDoc* document, const BKWObArray<BlobRef>* clouds, const Transform* cutFrame,
+                                 const CString* name)
+    : LookAheadWalk(clouds, cutFrame, name, 4.0 * InchFactor(document), 0.25 * InchFactor(document),
+                    0.25 * InchFactor(document), 0.25 * InchFactor(document)),
+      m_pDocument(document), m_candidates(std::make_unique<SK_PlaneFilteredPts>()),
+      m_perimeter(std::make_unique<SK_PlaneFilteredPts>())
+{
 }
 
 LookAheadFilter::~LookAheadFilter() = default;
 
-void LookAheadFilter::SetSurfaces(const BKWObArray<BlobRef>& surfaces)
+void LookAheadWalk::SetSurfaces(const BKWObArray<BlobRef>& surfaces)
 {
-    m_surfaces.Copy(surfaces);
+    WalkSurfaces().Copy(surfaces);
 }
 
 CString LookAheadFilter::FilteredCollectionName() const
@@ -186,18 +193,18 @@ CString LookAheadFilter::FilteredCollectionName() const
     return m_bUseCollectionName ? m_strCollectionName : CString(kFilteredCollection);
 }
 
-BlobRef LookAheadFilter::OpenPointGroup(const CString& collection, const CString& group)
+BlobRef LookAheadWalk::OpenPointGroup(const CString& collection, const CString& group)
 {
-    CollectionArray& database = m_pDocument->GetDatabase();
+    CollectionArray& database = WalkDocument()->GetDatabase();
     database.SetActiveCollection(database.FindOrCreateCollection(collection));
-    return m_pDocument->GetOrCreateGroup(group, false);
+    return WalkDocument()->GetOrCreateGroup(group, false);
 }
 
-void LookAheadFilter::AddTarget(const BlobRef& group, const Vector& world, int number) const
+void LookAheadWalk::AddTarget(const BlobRef& group, const Vector& world, int number) const
 {
     CString name;
     name.Format("P%d", number);
-    m_pDocument->GetDatabase().GetTargetGroup(group)->AddTarget(world, name, 0.0);
+    WalkDocument()->GetDatabase().GetTargetGroup(group)->AddTarget(world, name, 0.0);
 }
 
 bool LookAheadFilter::Run(VectorArray& out)
@@ -207,7 +214,7 @@ bool LookAheadFilter::Run(VectorArray& out)
     if (!CollectCloudPoints(candidates))
         return false;
     CollectSurfacePoints(candidates);
-    m_candidates->Assign(candidates);
+    Candidates().Assign(candidates);
     return TracePerimeter(out);
 }
 
@@ -216,16 +223,16 @@ void LookAheadFilter::AddCutFrame()
     OpenPointGroup(FilteredCollectionName(), *m_pName);
     CString frameName;
     frameName.Format("T_%s_%d", m_pName->GetString(), 1);
-    m_pDocument->AddFrame(*m_pCutFrame, frameName, 0, nullptr, 0);
-    m_pDocument->DeferUpdateAll();
+    WalkDocument()->AddFrame(*m_pCutFrame, frameName, 0, nullptr, 0);
+    WalkDocument()->DeferUpdateAll();
 }
 
-bool LookAheadFilter::CollectCloudPoints(FilteredPtList& candidates, bool hideClouds)
+bool LookAheadWalk::CollectCloudPoints(FilteredPtList& candidates, bool hideClouds)
 {
     if (!m_pClouds)
         return true;
     const Transform toFrame = m_pCutFrame->GetInverse();
-    const CollectionArray& database = m_pDocument->GetDatabase();
+    const CollectionArray& database = WalkDocument()->GetDatabase();
     for (unsigned long c = 0; c < m_pClouds->GetSize(); ++c) {
         auto* cloud = DYNAMIC_DOWNCAST(Cloud, database.GetBlob(*m_pClouds->GetAt(c)));
         if (!cloud)
@@ -246,15 +253,15 @@ bool LookAheadFilter::CollectCloudPoints(FilteredPtList& candidates, bool hideCl
     return true;
 }
 
-bool LookAheadFilter::CollectSurfacePoints(FilteredPtList& candidates)
+bool LookAheadWalk::CollectSurfacePoints(FilteredPtList& candidates)
 {
-    double tolerance = m_pDocument->InchesToUnitsFactor() * 0.0001;
+    double tolerance = WalkDocument()->InchesToUnitsFactor() * 0.0001;
     double spacing = m_dSpatialIncrement;
-    const CollectionArray& database = m_pDocument->GetDatabase();
+    const CollectionArray& database = WalkDocument()->GetDatabase();
     VectorArray world;
-    for (unsigned long s = 0; s < m_surfaces.GetSize(); ++s)
-        if (auto* surface = DYNAMIC_DOWNCAST(TrimmedSurf, database.GetBlob(*m_surfaces.GetAt(s))))
-            m_pDocument->SampleSurfaceSection(*m_pCutFrame, *surface, tolerance, spacing, world);
+    for (unsigned long s = 0; s < WalkSurfaces().GetSize(); ++s)
+        if (auto* surface = DYNAMIC_DOWNCAST(TrimmedSurf, database.GetBlob(*WalkSurfaces().GetAt(s))))
+            WalkDocument()->SampleSurfaceSection(*m_pCutFrame, *surface, tolerance, spacing, world);
     if (world.GetSize() == 0)
         return false;
     const Transform toFrame = m_pCutFrame->GetInverse();
@@ -266,18 +273,18 @@ bool LookAheadFilter::CollectSurfacePoints(FilteredPtList& candidates)
     return true;
 }
 
-long LookAheadFilter::StepLimit() const
+long LookAheadWalk::StepLimit() const
 {
     // A walk that has not closed after visiting every candidate many times never will.
-    return 10L * m_candidates->GetSize() + 100L;
+    return 10L * Candidates().GetSize() + 100L;
 }
 
-bool LookAheadFilter::FindStartPoint(Vector& start, bool& surface) const
+bool LookAheadWalk::FindStartPoint(Vector& start, bool& surface) const
 {
     int best = -1;
     double bestValue = kUnsetBest;
-    for (int i = 0; i < m_candidates->GetSize(); ++i) {
-        const StrakelFilteredPt& p = m_candidates->GetAt(i);
+    for (int i = 0; i < Candidates().GetSize(); ++i) {
+        const StrakelFilteredPt& p = Candidates().GetAt(i);
         if (!p.active || p.x < 0.0 || std::fabs(p.y) > m_dSearchCubeSize)
             continue;
         const double value = p.y * p.y + p.z * p.z;
@@ -286,8 +293,8 @@ bool LookAheadFilter::FindStartPoint(Vector& start, bool& surface) const
     }
     bool anyAhead = best >= 0;
     if (best < 0) {
-        for (int i = 0; i < m_candidates->GetSize(); ++i) {
-            const StrakelFilteredPt& p = m_candidates->GetAt(i);
+        for (int i = 0; i < Candidates().GetSize(); ++i) {
+            const StrakelFilteredPt& p = Candidates().GetAt(i);
             if (p.x < 0.0)
                 continue;
             anyAhead = true;
@@ -302,19 +309,19 @@ bool LookAheadFilter::FindStartPoint(Vector& start, bool& surface) const
     return true;
 }
 
-void LookAheadFilter::StartAtCandidate(int best, Vector& start, bool& surface) const
+void LookAheadWalk::StartAtCandidate(int best, Vector& start, bool& surface) const
 {
     if (best < 0) {
         start = Vector(0, 0, 0);
         surface = false;
         return;
     }
-    const StrakelFilteredPt& chosen = m_candidates->GetAt(best);
+    const StrakelFilteredPt& chosen = Candidates().GetAt(best);
     start = Vector(chosen.x, chosen.y, chosen.z);
     surface = chosen.surface;
 }
 
-bool LookAheadFilter::FindStart(WalkFrame& frame, bool& surface) const
+bool LookAheadWalk::FindStart(WalkFrame& frame, bool& surface) const
 {
     Vector start;
     if (!FindStartPoint(start, surface))
@@ -324,14 +331,14 @@ bool LookAheadFilter::FindStart(WalkFrame& frame, bool& surface) const
     return true;
 }
 
-bool LookAheadFilter::FindNextPoint(const WalkFrame& frame, bool previousSurface, StrakelFilteredPt& next)
+bool LookAheadWalk::FindNextPoint(const WalkFrame& frame, bool previousSurface, StrakelFilteredPt& next)
 {
     const double r = m_dSpatialIncrement;
     auto search = [&](double forwardLimit) {
         int best = -1;
         double bestValue = kUnsetBest;
-        for (int i = 0; i < m_candidates->GetSize(); ++i) {
-            const StrakelFilteredPt& p = m_candidates->GetAt(i);
+        for (int i = 0; i < Candidates().GetSize(); ++i) {
+            const StrakelFilteredPt& p = Candidates().GetAt(i);
             if (!p.active || (previousSurface && m_bSurfaceLatch && !p.surface))
                 continue;
             const Vector d = Vector(p.x, p.y, p.z) - frame.origin;
@@ -347,20 +354,20 @@ bool LookAheadFilter::FindNextPoint(const WalkFrame& frame, bool previousSurface
     int chosen = search(m_dSpatialMultiplier * r);
     if (chosen < 0) {
         Beep(1000, 100);
-        m_pDocument->UpdateTreeAndView();
+        WalkDocument()->UpdateTreeAndView();
         chosen = search((m_dSpatialMultiplier - 1.0) * r);
     }
     if (chosen < 0) {
         AfxMessageBox("Critical - Please report this condition along with the current scan file", MB_OK);
         return false;
     }
-    next = m_candidates->GetAt(chosen);
+    next = Candidates().GetAt(chosen);
     if (previousSurface && next.surface)
         m_bSurfaceLatch = false;
     return true;
 }
 
-bool LookAheadFilter::Step(WalkFrame& frame, bool previousSurface, bool& surface)
+bool LookAheadWalk::Step(WalkFrame& frame, bool previousSurface, bool& surface)
 {
     StrakelFilteredPt next;
     if (!FindNextPoint(frame, previousSurface, next))
@@ -375,15 +382,15 @@ bool LookAheadFilter::Step(WalkFrame& frame, bool previousSurface, bool& surface
     return true;
 }
 
-int LookAheadFilter::WalkPerimeter(const BlobRef& group, VectorArray& out, bool targetAtStart, long stepLimit,
-                                   bool failAtLimit)
+int LookAheadWalk::WalkPerimeter(const BlobRef& group, VectorArray& out, bool targetAtStart, long stepLimit,
+                                 bool failAtLimit, int refreshEvery)
 {
     WalkFrame frame;
     bool surface = false;
     if (!FindStart(frame, surface))
         return -1;
     const Vector start = frame.origin;
-    m_perimeter->Append(surface, start);
+    PerimeterPoints().Append(surface, start);
     out.Add(*m_pCutFrame * start);
     if (targetAtStart)
         AddTarget(group, *m_pCutFrame * start, 0);
@@ -399,13 +406,13 @@ int LookAheadFilter::WalkPerimeter(const BlobRef& group, VectorArray& out, bool 
         if (!Step(frame, surface, surface))
             return -1;
         ++steps;
-        m_perimeter->Append(surface, frame.origin);
+        PerimeterPoints().Append(surface, frame.origin);
         const Vector world = *m_pCutFrame * frame.origin;
         out.Add(world);
         AddTarget(group, world, steps);
         distance = start.Distance(frame.origin);
-        if (m_bUpdateGraphics && steps % std::max(1, m_nUpdateInterval) == 0)
-            m_pDocument->UpdateTreeAndView();
+        if (refreshEvery > 0 && steps % refreshEvery == 0)
+            WalkDocument()->UpdateTreeAndView();
     }
     return steps;
 }
@@ -413,15 +420,16 @@ int LookAheadFilter::WalkPerimeter(const BlobRef& group, VectorArray& out, bool 
 bool LookAheadFilter::TracePerimeter(VectorArray& out)
 {
     const BlobRef group = OpenPointGroup(FilteredCollectionName(), *m_pName);
-    if (WalkPerimeter(group, out, !m_bAdaptiveFilter, StepLimit(), true) < 0)
+    if (WalkPerimeter(group, out, !m_bAdaptiveFilter, StepLimit(), true,
+                      m_bUpdateGraphics ? std::max(1, m_nUpdateInterval) : 0) < 0)
         return false;
     if (m_bAdaptiveFilter) {
-        m_pDocument->GetDatabase().RemoveBlob(group);
-        m_pDocument->UpdateTreeAndView();
+        WalkDocument()->GetDatabase().RemoveBlob(group);
+        WalkDocument()->UpdateTreeAndView();
         Delay(1000);
         return ThinPerimeter(out);
     }
-    m_pDocument->DeferUpdateAll();
+    WalkDocument()->DeferUpdateAll();
     return true;
 }
 
@@ -431,33 +439,33 @@ bool LookAheadFilter::ThinPerimeter(VectorArray& out)
         return false;
     const BlobRef group = OpenPointGroup(FilteredCollectionName(), *m_pName);
     AddTarget(group, out[0], 0);
-    for (int q = 0; q < m_perimeter->GetSize() - 2;) {
+    for (int q = 0; q < PerimeterPoints().GetSize() - 2;) {
         if (StopNow)
             return false;
-        const StrakelFilteredPt &p0 = m_perimeter->GetAt(q), &p1 = m_perimeter->GetAt(q + 1),
-                                &p2 = m_perimeter->GetAt(q + 2);
+        const StrakelFilteredPt &p0 = PerimeterPoints().GetAt(q), &p1 = PerimeterPoints().GetAt(q + 1),
+                                &p2 = PerimeterPoints().GetAt(q + 2);
         if (TurnAngle(p0, p1, p1, p2) < m_dMinimumAngle) {
-            m_perimeter->RemoveAt(q + 1);
+            PerimeterPoints().RemoveAt(q + 1);
             out.RemoveAt(q + 1);
             continue;
         }
         AddTarget(group, out[q + 1], q + 1);
         ++q;
     }
-    const int last = m_perimeter->GetSize() - 1;
-    const StrakelFilteredPt &first = m_perimeter->GetAt(0), &end = m_perimeter->GetAt(last),
-                            &before = m_perimeter->GetAt(last - 1);
+    const int last = PerimeterPoints().GetSize() - 1;
+    const StrakelFilteredPt &first = PerimeterPoints().GetAt(0), &end = PerimeterPoints().GetAt(last),
+                            &before = PerimeterPoints().GetAt(last - 1);
     if (TurnAngle(first, end, end, before) < m_dMinimumAngle) {
-        m_perimeter->RemoveAt(last);
+        PerimeterPoints().RemoveAt(last);
         out.RemoveAt(last);
     } else {
         AddTarget(group, out[last], last);
     }
-    m_pDocument->UpdateTreeAndView();
+    WalkDocument()->UpdateTreeAndView();
     return true;
 }
 
-bool LookAheadFilter::TraceOffsetPerimeter(VectorArray& out, double offset)
+bool LookAheadWalk::TraceOffsetPerimeter(VectorArray& out, double offset)
 {
     WalkFrame frame;
     bool surface = false;
@@ -483,7 +491,7 @@ bool LookAheadFilter::TraceOffsetPerimeter(VectorArray& out, double offset)
     return steps > 0;
 }
 
-bool LookAheadFilter::OffsetPerimeter(VectorArray& out, double offset, const CString& collection,
+bool LookAheadWalk::OffsetPerimeter(VectorArray& out, double offset, const CString& collection,
                                       const CString& suffix)
 {
     CString groupName;
@@ -496,15 +504,15 @@ bool LookAheadFilter::OffsetPerimeter(VectorArray& out, double offset, const CSt
     RemoveCrowdedPoints(out);
     for (INT_PTR i = 0; i < out.GetSize(); ++i) {
         AddTarget(group, *m_pCutFrame * out[i], int(i));
-        if (m_bRefreshEachOffsetTarget)
-            m_pDocument->DeferUpdateAll();
+        if (RefreshesEachOffsetTarget())
+            WalkDocument()->DeferUpdateAll();
     }
-    if (!m_bRefreshEachOffsetTarget)
-        m_pDocument->DeferUpdateAll();
+    if (!RefreshesEachOffsetTarget())
+        WalkDocument()->DeferUpdateAll();
     return true;
 }
 
-bool LookAheadFilter::OffsetPerimeterRange(VectorArray& out, int first, int last, double offset)
+bool LookAheadWalk::OffsetPerimeterRange(VectorArray& out, int first, int last, double offset)
 {
     VectorArray walked;
     if (!TraceOffsetPerimeter(walked, offset))
@@ -527,20 +535,20 @@ bool LookAheadFilter::OffsetPerimeterRange(VectorArray& out, int first, int last
     return out.GetSize() > 0;
 }
 
-bool LookAheadFilter::RemoveTurningPoints(VectorArray& list, double maximumAngle) const
+bool LookAheadWalk::RemoveTurningPoints(VectorArray& list, double maximumAngle) const
 {
     std::set<int> marked;
-    const int pairs = std::min(int(list.GetSize()), m_perimeter->GetSize()) - 1;
+    const int pairs = std::min(int(list.GetSize()), PerimeterPoints().GetSize()) - 1;
     for (int q = 0; q < pairs; ++q)
-        if (TurnAngle(m_perimeter->GetAt(q), m_perimeter->GetAt(q + 1), list[q], list[q + 1]) > maximumAngle)
+        if (TurnAngle(PerimeterPoints().GetAt(q), PerimeterPoints().GetAt(q + 1), list[q], list[q + 1]) > maximumAngle)
             marked.insert(q + 1);
     RemoveMarked(list, marked);
     return !marked.empty();
 }
 
-bool LookAheadFilter::RemoveTurningPointsInRange(VectorArray& list, double maximumAngle, int first, int last) const
+bool LookAheadWalk::RemoveTurningPointsInRange(VectorArray& list, double maximumAngle, int first, int last) const
 {
-    const int n = m_perimeter->GetSize();
+    const int n = PerimeterPoints().GetSize();
     // The perimeter segments the stretch was built from, in order: (from, to) indices.
     std::vector<std::pair<int, int>> segments;
     if (last >= first) {
@@ -558,19 +566,19 @@ bool LookAheadFilter::RemoveTurningPointsInRange(VectorArray& list, double maxim
         const auto [from, to] = segments[std::size_t(s)];
         if (from < 0 || to < 0 || from >= n || to >= n)
             continue;
-        if (TurnAngle(m_perimeter->GetAt(from), m_perimeter->GetAt(to), list[s], list[s + 1]) > maximumAngle)
+        if (TurnAngle(PerimeterPoints().GetAt(from), PerimeterPoints().GetAt(to), list[s], list[s + 1]) > maximumAngle)
             marked.insert(s + 1);
     }
     RemoveMarked(list, marked);
     return !marked.empty();
 }
 
-bool LookAheadFilter::RemovePointsNearPerimeter(VectorArray& list, double distance) const
+bool LookAheadWalk::RemovePointsNearPerimeter(VectorArray& list, double distance) const
 {
     std::set<int> marked;
     for (int i = 0; i < int(list.GetSize()); ++i)
-        for (int p = 0; p < m_perimeter->GetSize(); ++p)
-            if (list[i].Distance(m_perimeter->GetAt(p)) < distance) {
+        for (int p = 0; p < PerimeterPoints().GetSize(); ++p)
+            if (list[i].Distance(PerimeterPoints().GetAt(p)) < distance) {
                 marked.insert(i);
                 break;
             }
@@ -578,7 +586,7 @@ bool LookAheadFilter::RemovePointsNearPerimeter(VectorArray& list, double distan
     return !marked.empty();
 }
 
-bool LookAheadFilter::RemoveCrowdedPoints(VectorArray& list) const
+bool LookAheadWalk::RemoveCrowdedPoints(VectorArray& list) const
 {
     std::set<int> marked;
     const double limit = m_dSpatialIncrement / 2.0;

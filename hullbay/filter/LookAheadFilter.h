@@ -88,21 +88,19 @@ private:
     std::unique_ptr<StrakelFilteredPt> ReadPoint(CArchive& ar) const override;
 };
 
-class LookAheadFilter : public CObject
+// The walk the layer and bucket filters share: the caller's clouds, cut frame and name and the walk's
+// settings, and what the walk does with them. Each filter keeps its own document and point lists,
+// which the walk reaches through WalkDocument, Candidates, PerimeterPoints and WalkSurfaces.
+class LookAheadWalk : public CObject
 {
 public:
-    // The pointers stay the caller's and must outlive the filter.
-    LookAheadFilter(CTDoc* document, const BKWObArray<BlobRef>* clouds, const Transform* cutFrame,
-                    const CString* name);
-    LookAheadFilter(const LookAheadFilter&) = delete;
-    LookAheadFilter& operator=(const LookAheadFilter&) = delete;
-    ~LookAheadFilter() override;
+    LookAheadWalk(const LookAheadWalk&) = delete;
+    LookAheadWalk& operator=(const LookAheadWalk&) = delete;
+    ~LookAheadWalk() override;
 
     void SetSurfaces(const BKWObArray<BlobRef>& surfaces);
-    // The whole filter: the frame object, the candidates, the walk (thinned when the adaptive filter is
-    // on). Appends the accepted perimeter in job coordinates. False on a stop, without a start, when no
-    // next point is found, or when thinning has too few points.
-    virtual bool Run(VectorArray& out);
+    // The whole filter; appends the accepted perimeter in job coordinates.
+    virtual bool Run(VectorArray& out) = 0;
     // The whole ring offset sideways, cleaned; cut-frame coordinates. Its points go into the group
     // "<name>_<suffix>_Offset Perimeter Pts" of the collection.
     bool OffsetPerimeter(VectorArray& out, double offset, const CString& collection, const CString& suffix);
@@ -110,10 +108,14 @@ public:
     // cleaned; cut-frame coordinates; no job objects. True when a point remains.
     bool OffsetPerimeterRange(VectorArray& out, int first, int last, double offset);
 
-    const FilteredPtList& GetCandidates() const { return *m_candidates; }
-    const FilteredPtList& GetPerimeter() const { return *m_perimeter; }
+    const FilteredPtList& GetCandidates() const { return Candidates(); }
+    const FilteredPtList& GetPerimeter() const { return PerimeterPoints(); }
 
 protected:
+    // The pointers stay the caller's and must outlive the filter.
+    LookAheadWalk(const BKWObArray<BlobRef>* clouds, const Transform* cutFrame, const CString* name,
+                  double searchCubeSize, double spatialIncrement, double filterHeight, double spatialMultiplier);
+
     const BKWObArray<BlobRef>* m_pClouds;
     const Transform* m_pCutFrame;
     const CString* m_pName;
@@ -124,12 +126,6 @@ public:
     double m_dFilterHeight;
     double m_dSpatialMultiplier;
     bool m_bSurfaceLatch = true;
-    bool m_bAdaptiveFilter = true;
-    double m_dMinimumAngle = 2.0;
-    bool m_bUpdateGraphics = false;
-    int m_nUpdateInterval = 50;
-    bool m_bUseCollectionName = false;
-    CString m_strCollectionName = "Closure Plate";
 
 protected:
     // The walk's frame: origin on the current point, x to the right of travel, y along it.
@@ -139,21 +135,28 @@ protected:
         Vector yAxis{0, 1, 0};
     };
 
-    // With the candidate and perimeter lists of a filter's own kind.
-    LookAheadFilter(CTDoc* document, const BKWObArray<BlobRef>* clouds, const Transform* cutFrame, const CString* name,
-                    std::unique_ptr<FilteredPtList> candidates, std::unique_ptr<FilteredPtList> perimeter);
+    // The filter's own document and lists.
+    virtual CTDoc* WalkDocument() const = 0;
+    virtual FilteredPtList& Candidates() const = 0;
+    virtual FilteredPtList& PerimeterPoints() const = 0;
+    virtual const BKWObArray<BlobRef>& WalkSurfaces() const = 0;
+    virtual BKWObArray<BlobRef>& WalkSurfaces() = 0;
+    // OffsetPerimeter asks for a refresh after each target it writes, or else once after all of them.
+    virtual bool RefreshesEachOffsetTarget() const = 0;
 
-    virtual void AddCutFrame();
+    virtual void AddCutFrame() = 0;
+    virtual CString FilteredCollectionName() const = 0;
+    virtual bool TracePerimeter(VectorArray& out) = 0;
     // Hides each cloud it reads when asked to.
     bool CollectCloudPoints(FilteredPtList& candidates, bool hideClouds = true);
     bool CollectSurfacePoints(FilteredPtList& candidates);
     BlobRef OpenPointGroup(const CString& collection, const CString& group);
-    virtual CString FilteredCollectionName() const;
-    virtual bool TracePerimeter(VectorArray& out);
     // Walks from the start until back near it (five steps at least), adding each point to the
-    // perimeter, to `out` in job coordinates and as a target of `group`. At `stepLimit` steps the walk
-    // fails when `failAtLimit`, else ends. The step count; -1 on a stop, without a start or a next point.
-    int WalkPerimeter(const BlobRef& group, VectorArray& out, bool targetAtStart, long stepLimit, bool failAtLimit);
+    // perimeter, to `out` in job coordinates and as a target of `group`, refreshing the tree and view
+    // every `refreshEvery` steps (never for 0). At `stepLimit` steps the walk fails when
+    // `failAtLimit`, else ends. The step count; -1 on a stop, without a start or a next point.
+    int WalkPerimeter(const BlobRef& group, VectorArray& out, bool targetAtStart, long stepLimit, bool failAtLimit,
+                      int refreshEvery);
     long StepLimit() const;
     bool FindStart(WalkFrame& frame, bool& surface) const;
     virtual bool FindStartPoint(Vector& start, bool& surface) const;
@@ -161,18 +164,50 @@ protected:
     void StartAtCandidate(int best, Vector& start, bool& surface) const;
     bool Step(WalkFrame& frame, bool previousSurface, bool& surface);
     virtual bool FindNextPoint(const WalkFrame& frame, bool previousSurface, StrakelFilteredPt& next);
-    bool ThinPerimeter(VectorArray& out);
     bool TraceOffsetPerimeter(VectorArray& out, double offset);
     bool RemoveTurningPoints(VectorArray& list, double maximumAngle) const;
     bool RemoveTurningPointsInRange(VectorArray& list, double maximumAngle, int first, int last) const;
     bool RemovePointsNearPerimeter(VectorArray& list, double distance) const;
     bool RemoveCrowdedPoints(VectorArray& list) const;
     void AddTarget(const BlobRef& group, const Vector& world, int number) const;
+};
 
+// The layer module's filter: the walk with its thinning, its refresh and its collection options.
+class LookAheadFilter : public LookAheadWalk
+{
+public:
+    // The pointers stay the caller's and must outlive the filter.
+    LookAheadFilter(CTDoc* document, const BKWObArray<BlobRef>* clouds, const Transform* cutFrame,
+                    const CString* name);
+    ~LookAheadFilter() override;
+
+    // The whole filter: the frame object, the candidates, the walk (thinned when the adaptive filter is
+    // on). Appends the accepted perimeter in job coordinates. False on a stop, without a start, when no
+    // next point is found, or when thinning has too few points.
+    bool Run(VectorArray& out) override;
+
+    bool m_bAdaptiveFilter = true;
+    double m_dMinimumAngle = 2.0;
+    bool m_bUpdateGraphics = false;
+    int m_nUpdateInterval = 50;
+    bool m_bUseCollectionName = false;
+    CString m_strCollectionName = "Closure Plate";
+
+protected:
+    CTDoc* WalkDocument() const override { return m_pDocument; }
+    FilteredPtList& Candidates() const override { return *m_candidates; }
+    FilteredPtList& PerimeterPoints() const override { return *m_perimeter; }
+    const BKWObArray<BlobRef>& WalkSurfaces() const override { return m_surfaces; }
+    BKWObArray<BlobRef>& WalkSurfaces() override { return m_surfaces; }
+    bool RefreshesEachOffsetTarget() const override { return true; }
+    void AddCutFrame() override;
+    CString FilteredCollectionName() const override;
+    bool TracePerimeter(VectorArray& out) override;
+    bool ThinPerimeter(VectorArray& out);
+
+private:
     CTDoc* m_pDocument;
-    std::unique_ptr<FilteredPtList> m_candidates;
-    std::unique_ptr<FilteredPtList> m_perimeter;
+    std::unique_ptr<SK_PlaneFilteredPts> m_candidates;
+    std::unique_ptr<SK_PlaneFilteredPts> m_perimeter;
     BKWObArray<BlobRef> m_surfaces;
-    // OffsetPerimeter asks for a refresh after each target it writes, or else once after all of them.
-    bool m_bRefreshEachOffsetTarget = true;
 };

@@ -13,6 +13,7 @@
 #include "olmarek/MathHelpers.h"
 #include "olmarek/StringHelper.h"
 #include "olmarek/ui/DlgFontCode.h"
+#include "platform/archive/TextEncoding.h"
 #include "platform/ui/CDialog.h"
 
 #include <algorithm>
@@ -77,6 +78,21 @@ double XAtYOn(const VectorArray& list, double y, bool rising, int* segment)
     return 0.0;
 }
 
+// The characters of a text, surrogate pairs joined.
+std::u32string CodePoints(const CString& text)
+{
+    const std::u16string units = platform::Utf8ToUtf16(text.GetString());
+    std::u32string points;
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const char32_t unit = units[i];
+        if (unit >= 0xD800 && unit < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] < 0xE000)
+            points += char32_t(0x10000 + ((unit - 0xD800) << 10) + (units[++i] - 0xDC00));
+        else
+            points += unit;
+    }
+    return points;
+}
+
 } // namespace
 
 SK_LayerOutput::SK_LayerOutput(CTDoc* doc_, LookAheadFilter* filter_, Transform* sectionFrame_, CString* layerName_,
@@ -105,40 +121,46 @@ SK_LayerOutput::SK_LayerOutput(CTDoc* doc_, LookAheadFilter* filter_, Transform*
       singleCut(singleCut_), sections(std::make_unique<BKWObArray<SK_InverseNestedSection>>()), sheets(sheets_)
 {
     spacerPerimeterGap = spacerPerimeterGap_;
-    if (spacerLayer)
-        OffsetSpacerPerimeter();
-    extentX = PerimeterMaxX() - PerimeterMinX();
-    extentY = PerimeterMaxY() - PerimeterMinY();
-    if (promptExtentsOverride)
-        PromptForExtentsOverride();
+    // The destructor does not run for an object that was not made: its lists are freed here.
+    try {
+        if (spacerLayer)
+            OffsetSpacerPerimeter();
+        extentX = PerimeterMaxX() - PerimeterMinX();
+        extentY = PerimeterMaxY() - PerimeterMinY();
+        if (promptExtentsOverride)
+            PromptForExtentsOverride();
 
-    studFastening = studFastening_;
-    nailPilotHoles = nailPilotHoles_;
-    nailDrillThrough = nailDrillThrough_;
-    nailHoleSize = nailHoleSize_;
-    washerHeight = washerHeight_;
-    bevelA = bevelA_, bevelB = bevelB_, bevelC = bevelC_, bevelD = bevelD_;
-    backingBarA = backingBarA_, backingBarB = backingBarB_, backingBarC = backingBarC_, backingBarD = backingBarD_;
-    backingBarLateralClearance = backingBarLateralClearance_;
-    backingBarVerticalClearance = backingBarVerticalClearance_;
+        studFastening = studFastening_;
+        nailPilotHoles = nailPilotHoles_;
+        nailDrillThrough = nailDrillThrough_;
+        nailHoleSize = nailHoleSize_;
+        washerHeight = washerHeight_;
+        bevelA = bevelA_, bevelB = bevelB_, bevelC = bevelC_, bevelD = bevelD_;
+        backingBarA = backingBarA_, backingBarB = backingBarB_, backingBarC = backingBarC_, backingBarD = backingBarD_;
+        backingBarLateralClearance = backingBarLateralClearance_;
+        backingBarVerticalClearance = backingBarVerticalClearance_;
 
-    ok = ComputeExpansionGaps();
-    if (ok)
-        ok = SplitPerimeterForXGap() && SplitPerimeterForYGap();
-    double alongLong = 0.0, alongShort = 0.0;
-    bool xIsLong = false;
-    if (ok)
-        ok = SelectSheet(alongLong, alongShort, xIsLong);
-    bool conflictX = false, conflictY = false;
-    ok = ResolveGapConflicts(xIsLong, alongLong, alongShort, conflictX, conflictY);
-    if (!ok) {
-        constructionGapCountX += conflictX ? 1 : 0;
-        constructionGapCountY += conflictY ? 1 : 0;
-        LayOutSheetEdges(xIsLong, alongLong, alongShort);
+        ok = ComputeExpansionGaps();
+        if (ok)
+            ok = SplitPerimeterForXGap() && SplitPerimeterForYGap();
+        double alongLong = 0.0, alongShort = 0.0;
+        bool xIsLong = false;
+        if (ok)
+            ok = SelectSheet(alongLong, alongShort, xIsLong);
+        bool conflictX = false, conflictY = false;
         ok = ResolveGapConflicts(xIsLong, alongLong, alongShort, conflictX, conflictY);
+        if (!ok) {
+            constructionGapCountX += conflictX ? 1 : 0;
+            constructionGapCountY += conflictY ? 1 : 0;
+            LayOutSheetEdges(xIsLong, alongLong, alongShort);
+            ok = ResolveGapConflicts(xIsLong, alongLong, alongShort, conflictX, conflictY);
+        }
+        if (nailDrillThrough || nailPilotHoles || studFastening)
+            ComputeFastenerPoints();
+    } catch (...) {
+        FreeContents();
+        throw;
     }
-    if (nailDrillThrough || nailPilotHoles || studFastening)
-        ComputeFastenerPoints();
 }
 
 SK_LayerOutput::~SK_LayerOutput()
@@ -149,11 +171,11 @@ SK_LayerOutput::~SK_LayerOutput()
 void SK_LayerOutput::FreeContents()
 {
     sections.reset();
-    expansionZonesX.clear();
-    expansionZonesY.clear();
-    nailingRegions.clear();
-    perimeterSidesX.clear();
-    perimeterSidesY.clear();
+    DeleteElements(expansionZonesX);
+    DeleteElements(expansionZonesY);
+    DeleteElements(nailingRegions);
+    DeleteElements(perimeterSidesX);
+    DeleteElements(perimeterSidesY);
     sidePointsA.RemoveAll();
     sidePointsB.RemoveAll();
     sidePointsC.RemoveAll();
@@ -413,21 +435,22 @@ bool SK_LayerOutput::InterleaveLabelLines(const CStringArray& lines, CString& te
 {
     if (lines.GetSize() != 3)
         return false;
-    std::string copies[3];
+    // Padded and interleaved by characters, so that a letter of several bytes stays whole.
+    std::u32string copies[3];
     std::size_t longest = 0;
     for (int i = 0; i < 3; ++i) {
         CString copy = lines[i];
         StringHelper::ReplaceCharacters(copy, "#,", ' ');
         copy.MakeUpper();
-        copies[i] = copy.GetString();
+        copies[i] = CodePoints(copy);
         longest = std::max(longest, copies[i].size());
     }
     for (auto& copy : copies)
-        copy.resize(longest, ' ');
+        copy.resize(longest, U' ');
     std::string interleaved;
     for (std::size_t k = 0; k < longest; ++k)
         for (const auto& copy : copies)
-            interleaved += copy[k];
+            platform::AppendUtf8(interleaved, copy[k]);
     text += interleaved.c_str();
     return true;
 }

@@ -132,8 +132,8 @@ public:
     CString gapTablePath;
     double perimeterGapX = 0.0, perimeterGapY = 0.0;
     double spacerPerimeterGap = 0.0;
-    std::vector<std::unique_ptr<VectorArray>> perimeterSidesX;
-    std::vector<std::unique_ptr<VectorArray>> perimeterSidesY;
+    CTypedPtrArray<CObArray, VectorArray*> perimeterSidesX; // owned
+    CTypedPtrArray<CObArray, VectorArray*> perimeterSidesY; // owned
     double gapDistanceX, gapDistanceY;
     int expansionGapCountX = 0, expansionGapCountY = 0;
     double expansionGapWidthX = 0.0, expansionGapWidthY = 0.0;
@@ -155,8 +155,8 @@ public:
     double nailHoleSize = 0.0;
     double washerHeight = 0.0;
     VectorArray fastenerPoints;
-    std::vector<std::unique_ptr<SK_ExpGapRegion>> expansionZonesX, expansionZonesY;
-    std::vector<std::unique_ptr<SK_NailingRegion>> nailingRegions;
+    CTypedPtrArray<CObArray, SK_ExpGapRegion*> expansionZonesX, expansionZonesY; // owned
+    CTypedPtrArray<CObArray, SK_NailingRegion*> nailingRegions;                   // owned
     VectorArray sidePointsA, sidePointsB, sidePointsC, sidePointsD;
     double bevelA = 0.0, bevelB = 0.0, bevelC = 0.0, bevelD = 0.0;
     bool bevelPublishedA = false, bevelPublishedB = false, bevelPublishedC = false, bevelPublishedD = false;
@@ -285,6 +285,13 @@ private:
     // The best candidate of a covering count (strategies 3 to 6); -1 when none.
     int BestCoverage(const std::vector<int>& candidates, double n, bool bigSide, double span) const;
 public:
+    // Deletes every element of one of the owned lists and empties it.
+    template <class T> static void DeleteElements(CTypedPtrArray<CObArray, T*>& list)
+    {
+        for (INT_PTR i = 0; i < list.GetSize(); ++i)
+            delete list[i];
+        list.RemoveAll();
+    }
     bool ComputeExpansionGaps();
     bool SplitPerimeterForXGap();
     bool SplitPerimeterForYGap();

@@ -131,7 +131,7 @@ void SK_LayerOutput::WriteSectionEntities(DxfWriter& dxf, const SK_InverseNested
     if (perimeterGapsEnabled && (perimeterGapX > 0 || perimeterGapY > 0)) {
         struct Run {
             bool on;
-            const std::vector<std::unique_ptr<VectorArray>>* pieces;
+            const CTypedPtrArray<CObArray, VectorArray*>* pieces;
             int piece;
             bool hasBefore;
             Vector before;
@@ -152,9 +152,9 @@ void SK_LayerOutput::WriteSectionEntities(DxfWriter& dxf, const SK_InverseNested
             polylineHead(layer);
             for (int r = 0; r < 2; ++r) {
                 const Run& run = runs[r];
-                if (!run.on || int(run.pieces->size()) <= run.piece)
+                if (!run.on || int(run.pieces->GetSize()) <= run.piece)
                     continue; // a gap without its piece draws no run
-                const VectorArray& piece = *(*run.pieces)[std::size_t(run.piece)];
+                const VectorArray& piece = *run.pieces->GetAt(run.piece);
                 bool written = false;
                 for (INT_PTR i = 0; i < piece.GetSize(); ++i) {
                     const Vector& p = piece[i];

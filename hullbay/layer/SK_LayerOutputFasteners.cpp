@@ -22,33 +22,33 @@ FastenerSizes SizesFor(bool studs)
 
 bool SK_LayerOutput::BuildNailingRegions()
 {
-    nailingRegions.clear();
-    if (expansionZonesX.empty() && expansionZonesY.empty()) {
+    DeleteElements(nailingRegions);
+    if (expansionZonesX.GetSize() == 0 && expansionZonesY.GetSize() == 0) {
         auto region = std::make_unique<SK_NailingRegion>();
         region->xMin = PerimeterMinX(), region->yMin = PerimeterMinY();
         region->xMax = PerimeterMaxX(), region->yMax = PerimeterMaxY();
         region->leftOnPerimeter = region->bottomOnPerimeter = region->rightOnPerimeter = region->topOnPerimeter = true;
-        nailingRegions.push_back(std::move(region));
+        nailingRegions.Add(region.release());
     } else {
-        const int nx = int(expansionZonesX.size()), ny = int(expansionZonesY.size());
+        const int nx = int(expansionZonesX.GetSize()), ny = int(expansionZonesY.GetSize());
         for (int i = 1; i < nx; ++i)
             for (int j = 1; j < ny; ++j) {
                 auto region = std::make_unique<SK_NailingRegion>();
-                region->xMin = expansionZonesX[std::size_t(i - 1)]->end;
-                region->xMax = expansionZonesX[std::size_t(i)]->start;
-                region->yMin = expansionZonesY[std::size_t(j - 1)]->end;
-                region->yMax = expansionZonesY[std::size_t(j)]->start;
+                region->xMin = expansionZonesX[i - 1]->end;
+                region->xMax = expansionZonesX[i]->start;
+                region->yMin = expansionZonesY[j - 1]->end;
+                region->yMax = expansionZonesY[j]->start;
                 region->leftOnPerimeter = i == 1;
                 region->bottomOnPerimeter = j == 1;
                 region->rightOnPerimeter = i == nx - 1;
                 region->topOnPerimeter = j == ny - 1;
-                nailingRegions.push_back(std::move(region));
+                nailingRegions.Add(region.release());
             }
     }
     const int lastX = sheetEdgesX.GetSize() - 1;
     for (int e = 0; e <= lastX; ++e) {
         const double a = sheetEdgesX[e];
-        for (std::size_t r = 0; r < nailingRegions.size(); ++r) {
+        for (INT_PTR r = 0; r < nailingRegions.GetSize(); ++r) {
             SK_NailingRegion& old = *nailingRegions[r];
             if (!(old.xMin < a && a < old.xMax))
                 continue;
@@ -58,14 +58,14 @@ bool SK_LayerOutput::BuildNailingRegions()
             high->rightOnPerimeter = e == lastX;
             old.xMax = a;
             old.rightOnPerimeter = false;
-            nailingRegions.insert(nailingRegions.begin() + std::ptrdiff_t(r), std::move(high));
+            nailingRegions.InsertAt(r, high.release());
             ++r; // on after the region that was split
         }
     }
     const int lastY = sheetEdgesY.GetSize() - 1;
     for (int e = 0; e <= lastY; ++e) {
         const double a = sheetEdgesY[e];
-        for (std::size_t r = 0; r < nailingRegions.size(); ++r) {
+        for (INT_PTR r = 0; r < nailingRegions.GetSize(); ++r) {
             SK_NailingRegion& old = *nailingRegions[r];
             if (!(old.yMin < a && a < old.yMax))
                 continue;
@@ -75,7 +75,7 @@ bool SK_LayerOutput::BuildNailingRegions()
             high->topOnPerimeter = e == lastY;
             old.yMax = a;
             old.topOnPerimeter = false;
-            nailingRegions.insert(nailingRegions.begin() + std::ptrdiff_t(r), std::move(high));
+            nailingRegions.InsertAt(r, high.release());
             ++r;
         }
     }
@@ -117,8 +117,8 @@ bool SK_LayerOutput::ComputeFastenerPoints()
         backingBarC ? backingBarWidth + backingBarLateralClearance : bevelC,
         backingBarD ? backingBarWidth + backingBarLateralClearance : bevelD}; // A high x, B high y, C low x, D low y
     int segment = 0;
-    for (const auto& owned : nailingRegions) {
-        const SK_NailingRegion& region = *owned;
+    for (INT_PTR n = 0; n < nailingRegions.GetSize(); ++n) {
+        const SK_NailingRegion& region = *nailingRegions[n];
         // Corners: (low, low), (high, low), (high, high), (low, high); the directions into the region.
         const struct {
             bool highX, highY;
@@ -155,7 +155,7 @@ bool SK_LayerOutput::ComputeFastenerPoints()
         for (int j = 0; j < int(fastenerPoints.GetSize()); ++j) {
             const int k = j / 4;
             const int partner = j % 4 == 3 ? j - 3 : j + 1;
-            if (partner >= int(fastenerPoints.GetSize()) || k >= int(nailingRegions.size()))
+            if (partner >= int(fastenerPoints.GetSize()) || k >= int(nailingRegions.GetSize()))
                 continue;
             const Vector &a = fastenerPoints[j], &b = fastenerPoints[partner];
             if (a.Distance(b) <= 16.0)
@@ -164,7 +164,7 @@ bool SK_LayerOutput::ComputeFastenerPoints()
             if (IsInsideOutline(middle, *perimeter))
                 withMiddles.Add(middle);
             else
-                withMiddles.Add(PullPointIntoRegion(middle, NearestPerimeterPoint(middle), *nailingRegions[std::size_t(k)]));
+                withMiddles.Add(PullPointIntoRegion(middle, NearestPerimeterPoint(middle), *nailingRegions[k]));
         }
         fastenerPoints.Copy(withMiddles);
     }

@@ -166,7 +166,7 @@ bool SK_LayerOutput::PlaceGaps(const double* bases, int count, int pattern, doub
             zone->end = position + 2 * s;
         }
         gaps[g] = position;
-        zones.push_back(std::move(zone));
+        zones.Add(zone.release());
     }
     return true;
 }
@@ -266,7 +266,7 @@ void SK_LayerOutput::AddLowXEdgeZone()
     auto zone = std::make_unique<SK_ExpGapRegion>();
     zone->start = PerimeterMinX() - 10.0;
     zone->end = PerimeterMinX();
-    expansionZonesX.push_back(std::move(zone));
+    expansionZonesX.Add(zone.release());
 }
 
 void SK_LayerOutput::AddHighXEdgeZone()
@@ -274,7 +274,7 @@ void SK_LayerOutput::AddHighXEdgeZone()
     auto zone = std::make_unique<SK_ExpGapRegion>();
     zone->start = PerimeterMaxX();
     zone->end = PerimeterMaxX() + 10.0;
-    expansionZonesX.push_back(std::move(zone));
+    expansionZonesX.Add(zone.release());
 }
 
 void SK_LayerOutput::AddLowYEdgeZone()
@@ -282,7 +282,7 @@ void SK_LayerOutput::AddLowYEdgeZone()
     auto zone = std::make_unique<SK_ExpGapRegion>();
     zone->start = PerimeterMinY() - 10.0;
     zone->end = PerimeterMinY();
-    expansionZonesY.push_back(std::move(zone));
+    expansionZonesY.Add(zone.release());
 }
 
 void SK_LayerOutput::AddHighYEdgeZone()
@@ -290,7 +290,7 @@ void SK_LayerOutput::AddHighYEdgeZone()
     auto zone = std::make_unique<SK_ExpGapRegion>();
     zone->start = PerimeterMaxY();
     zone->end = PerimeterMaxY() + 10.0;
-    expansionZonesY.push_back(std::move(zone));
+    expansionZonesY.Add(zone.release());
 }
 
 bool SK_LayerOutput::SplitPerimeterForXGap()
@@ -312,8 +312,8 @@ bool SK_LayerOutput::SplitPerimeterForXGap()
         right->Add((*perimeter)[i]);
     for (int i = 0; i <= topRight; ++i)
         right->Add((*perimeter)[i]);
-    perimeterSidesX.push_back(std::move(left));
-    perimeterSidesX.push_back(std::move(right));
+    perimeterSidesX.Add(left.release());
+    perimeterSidesX.Add(right.release());
     return true;
 }
 
@@ -334,8 +334,8 @@ bool SK_LayerOutput::SplitPerimeterForYGap()
     auto top = std::make_unique<VectorArray>();
     for (int i = topRight; i <= topLeft; ++i)
         top->Add((*perimeter)[i]);
-    perimeterSidesY.push_back(std::move(bottom));
-    perimeterSidesY.push_back(std::move(top));
+    perimeterSidesY.Add(bottom.release());
+    perimeterSidesY.Add(top.release());
     return true;
 }
 

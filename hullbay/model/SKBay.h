@@ -51,6 +51,22 @@ public:
     void SetType(const CString& value) { type = value; }
     int GetTLayerIndex() const { return tLayerIndex; }
     void SetTLayerIndex(int value) { tLayerIndex = value; }
+    double GetBevelA() const { return bevelA; }
+    void SetBevelA(double value) { bevelA = value; }
+    double GetBevelB() const { return bevelB; }
+    void SetBevelB(double value) { bevelB = value; }
+    double GetBevelC() const { return bevelC; }
+    void SetBevelC(double value) { bevelC = value; }
+    double GetBevelD() const { return bevelD; }
+    void SetBevelD(double value) { bevelD = value; }
+    bool GetBackingBarA() const { return backingBarA; }
+    void SetBackingBarA(bool value) { backingBarA = value; }
+    bool GetBackingBarB() const { return backingBarB; }
+    void SetBackingBarB(bool value) { backingBarB = value; }
+    bool GetBackingBarC() const { return backingBarC; }
+    void SetBackingBarC(bool value) { backingBarC = value; }
+    bool GetBackingBarD() const { return backingBarD; }
+    void SetBackingBarD(bool value) { backingBarD = value; }
     double GetWasherThickness() const { return washerThickness; }
     void SetWasherThickness(double value) { washerThickness = value; }
 };
@@ -76,6 +92,25 @@ public:
     // file order, a new stack beginning where the T-layer index rises; each is cut at its cut fraction
     // of its own thickness. False without layers (out unchanged).
     bool GetLayerCutOffsets(GenVec& out) const;
+
+    const CString& GetHull() const { return hull; }
+    void SetHull(const CString& value) { hull = value; }
+    const CString& GetHullSuffix() const { return hullSuffix; }
+    void SetHullSuffix(const CString& value) { hullSuffix = value; }
+    const CString& GetBayPrefix() const { return bayPrefix; }
+    void SetBayPrefix(const CString& value) { bayPrefix = value; }
+    const CString& GetBay() const { return bay; }
+    void SetBay(const CString& value) { bay = value; }
+    const CString& GetClosureTemperatureText() const { return closureTemperatureText; }
+    void SetClosureTemperatureText(const CString& value) { closureTemperatureText = value; }
+    double GetClosureTemperature() const { return closureTemperature; }
+    void SetClosureTemperature(double value) { closureTemperature = value; }
+    int GetTLayerIndex() const { return tLayerIndex; }
+    void SetTLayerIndex(int value) { tLayerIndex = value; }
+    int GetLayerCountFromDesignators() const { return layerCount; }
+    void SetLayerCountFromDesignators(int value) { layerCount = value; }
+    bool GetSingleCut() const { return singleCut; }
+    void SetSingleCut(bool value) { singleCut = value; }
 
     CString hull;
     CString hullSuffix;

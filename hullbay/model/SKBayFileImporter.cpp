@@ -58,20 +58,20 @@ bool ReadBayFile(const CString& path, SKBay& bay)
         const CString value = hullbay::CsvItem(line, 2);
         switch (number) {
         case 1:
-            bay.hull = value;
+            bay.SetHull(value);
             break;
         case 3:
-            bay.hullSuffix = value;
+            bay.SetHullSuffix(value);
             break;
         case 4:
-            bay.bayPrefix = value;
+            bay.SetBayPrefix(value);
             break;
         case 7:
-            bay.bay = value;
+            bay.SetBay(value);
             break;
         case 18:
-            bay.closureTemperatureText = value;
-            bay.closureTemperature = hullbay::LeadingNumber(value);
+            bay.SetClosureTemperatureText(value);
+            bay.SetClosureTemperature(hullbay::LeadingNumber(value));
             break;
         default:
             break;
@@ -117,15 +117,19 @@ bool ReadBayFile(const CString& path, SKBay& bay)
         }
         const int tLayer = hullbay::LeadingInteger(hullbay::CsvItem(line, 8));
         layer.tLayerIndex = tLayer == INT_MIN ? INT_MIN : tLayer - 1;
-        double* bevels[] = {&layer.bevelA, &layer.bevelB, &layer.bevelC, &layer.bevelD};
-        for (int side = 0; side < 4; ++side)
-            *bevels[side] = hullbay::LeadingNumber(hullbay::CsvItem(line, 9 + side));
-        bool* bars[] = {&layer.backingBarA, &layer.backingBarB, &layer.backingBarC, &layer.backingBarD};
-        for (int side = 0; side < 4; ++side)
-            *bars[side] = IsName(hullbay::CsvItem(line, 13 + side), "TRUE");
-        bay.tLayerIndex = layer.tLayerIndex;
-        if (bay.GetLayerCount() == 0 || layer.designator > bay.layerCount)
-            ++bay.layerCount;
+        const auto bevel = [&](int side) { return hullbay::LeadingNumber(hullbay::CsvItem(line, 9 + side)); };
+        layer.SetBevelA(bevel(0));
+        layer.SetBevelB(bevel(1));
+        layer.SetBevelC(bevel(2));
+        layer.SetBevelD(bevel(3));
+        const auto bar = [&](int side) { return IsName(hullbay::CsvItem(line, 13 + side), "TRUE"); };
+        layer.SetBackingBarA(bar(0));
+        layer.SetBackingBarB(bar(1));
+        layer.SetBackingBarC(bar(2));
+        layer.SetBackingBarD(bar(3));
+        bay.SetTLayerIndex(layer.tLayerIndex);
+        if (bay.GetLayerCount() == 0 || layer.designator > bay.GetLayerCountFromDesignators())
+            bay.SetLayerCountFromDesignators(bay.GetLayerCountFromDesignators() + 1);
         bay.AddLayer(layer);
     }
     progress.Kill();
@@ -142,14 +146,14 @@ bool SKBayFileImporter::MakeSingleCutBay(SKBay& bay)
     layer.type = "Type_NA";
     layer.material = "Matl_NA";
     bay.AddLayer(layer);
-    bay.hull = "@Single Cut Layers";
+    bay.SetHull("@Single Cut Layers");
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     char text[64];
     std::strftime(text, sizeof text, "%m_%d_%y %H_%M_%S", &local);
-    bay.bay = text;
-    bay.tLayerIndex = 0;
-    bay.singleCut = true;
+    bay.SetBay(text);
+    bay.SetTLayerIndex(0);
+    bay.SetSingleCut(true);
     return true;
 }

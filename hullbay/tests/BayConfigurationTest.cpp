@@ -63,19 +63,24 @@ TEST(LayerCutOffsets, LayersStackFromTheirFrameAndANewStackStartsWhereTheIndexRi
 TEST(BayModel, ResetDropsLayersButKeepsTheHeaderUntilTheNextRead)
 {
     SKBay bay;
-    bay.hull = "H1";
-    bay.bay = "B7";
-    bay.tLayerIndex = 3;
-    bay.layerCount = 4;
-    bay.singleCut = true;
+    bay.SetHull("H1");
+    bay.SetHullSuffix("S");
+    bay.SetBayPrefix("P");
+    bay.SetBay("B7");
+    bay.SetClosureTemperatureText("70F");
+    bay.SetClosureTemperature(70.0);
+    bay.SetTLayerIndex(3);
+    bay.SetLayerCountFromDesignators(4);
+    bay.SetSingleCut(true);
     bay.AddLayer(SKLayer());
     bay.Reset();
     EXPECT_EQ(bay.GetLayerCount(), 0);
-    EXPECT_EQ(bay.layerCount, 0);
-    EXPECT_FALSE(bay.singleCut);
-    EXPECT_EQ(bay.hull, CString("H1"));
-    EXPECT_EQ(bay.bay, CString("B7"));
-    EXPECT_EQ(bay.tLayerIndex, 3);
+    EXPECT_EQ(bay.GetLayerCountFromDesignators(), 0);
+    EXPECT_FALSE(bay.GetSingleCut());
+    EXPECT_EQ(bay.GetHull() + bay.GetHullSuffix() + bay.GetBayPrefix() + bay.GetBay(), CString("H1SPB7"));
+    EXPECT_EQ(bay.GetClosureTemperatureText(), CString("70F"));
+    EXPECT_EQ(bay.GetClosureTemperature(), 70.0);
+    EXPECT_EQ(bay.GetTLayerIndex(), 3);
     EXPECT_THROW(bay.GetLayer(0), CInvalidArgException);
 }
 
@@ -91,8 +96,12 @@ TEST(BayModel, CopyingALayerCopiesEveryField)
     layer.kind = "K";
     layer.type = "T";
     layer.tLayerIndex = 4;
-    layer.bevelA = 1, layer.bevelB = 2, layer.bevelC = 3, layer.bevelD = 4;
-    layer.backingBarA = layer.backingBarC = true;
+    layer.SetBevelA(1);
+    layer.SetBevelB(2);
+    layer.SetBevelC(3);
+    layer.SetBevelD(4);
+    layer.SetBackingBarA(true);
+    layer.SetBackingBarC(true);
     layer.washerThickness = 0.375;
     SKBay bay;
     bay.AddLayer(layer);
@@ -105,8 +114,9 @@ TEST(BayModel, CopyingALayerCopiesEveryField)
     EXPECT_FALSE(copy.include);
     EXPECT_EQ(copy.material + copy.kind + copy.type, CString("MKT"));
     EXPECT_EQ(copy.tLayerIndex, 4);
-    EXPECT_EQ(copy.bevelA + copy.bevelB + copy.bevelC + copy.bevelD, 10.0);
-    EXPECT_TRUE(copy.backingBarA && !copy.backingBarB && copy.backingBarC && !copy.backingBarD);
+    EXPECT_EQ((std::vector<double>{copy.GetBevelA(), copy.GetBevelB(), copy.GetBevelC(), copy.GetBevelD()}),
+              (std::vector<double>{1, 2, 3, 4}));
+    EXPECT_TRUE(copy.GetBackingBarA() && !copy.GetBackingBarB() && copy.GetBackingBarC() && !copy.GetBackingBarD());
     EXPECT_EQ(copy.washerThickness, 0.375);
 }
 

@@ -64,11 +64,11 @@ protected:
         return *output;
     }
 
-    static std::vector<std::pair<double, double>> Zones(const std::vector<std::unique_ptr<SK_ExpGapRegion>>& zones)
+    static std::vector<std::pair<double, double>> Zones(const CTypedPtrArray<CObArray, SK_ExpGapRegion*>& zones)
     {
         std::vector<std::pair<double, double>> out;
-        for (const auto& zone : zones)
-            out.emplace_back(zone->start, zone->end);
+        for (INT_PTR i = 0; i < zones.GetSize(); ++i)
+            out.emplace_back(zones[i]->start, zones[i]->end);
         return out;
     }
 
@@ -176,7 +176,7 @@ TEST_F(GapTable, NoMatchingRowLeavesOneSheetCentreAndAShortTableFails)
 
     ScratchFolder::Write(path, "only\ntwo\n");
     SK_LayerOutput& unread = Make(Rectangle(100, 40), Layer{});
-    EXPECT_EQ(unread.expansionZonesX.size(), 0u);
+    EXPECT_EQ(unread.expansionZonesX.GetSize(), 0);
 }
 
 TEST_F(GapTable, ThePerimeterSplitsAtTheLargerPerimeterGapOnly)
@@ -186,8 +186,8 @@ TEST_F(GapTable, ThePerimeterSplitsAtTheLargerPerimeterGapOnly)
     EXPECT_EQ(layer.perimeterGapX, 0.75);
     EXPECT_EQ(layer.perimeterGapY, 0.5);
     EXPECT_EQ(layer.expansionGapCountX, 0);
-    ASSERT_EQ(layer.perimeterSidesX.size(), 2u);
-    EXPECT_TRUE(layer.perimeterSidesY.empty());
+    ASSERT_EQ(layer.perimeterSidesX.GetSize(), 2);
+    EXPECT_EQ(layer.perimeterSidesY.GetSize(), 0);
     const VectorArray& left = *layer.perimeterSidesX[0];
     const VectorArray& right = *layer.perimeterSidesX[1];
     for (INT_PTR i = 0; i < left.GetSize(); ++i)
@@ -200,7 +200,7 @@ TEST_F(GapTable, ThePerimeterSplitsAtTheLargerPerimeterGapOnly)
     EXPECT_EQ(right[right.GetSize() - 1].y, 40.0);
 
     Table("0,200,0.5,0,2\n"); // equal gaps: no split
-    EXPECT_TRUE(Make(Rectangle(100, 40), Layer{}).perimeterSidesX.empty());
+    EXPECT_EQ(Make(Rectangle(100, 40), Layer{}).perimeterSidesX.GetSize(), 0);
 }
 
 TEST_F(GapTable, CornerSearchesNeedEveryCornerWithinItsThreshold)

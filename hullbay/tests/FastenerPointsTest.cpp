@@ -81,7 +81,7 @@ protected:
 TEST_F(Fasteners, WithoutGapsOneRegionCoversTheBoxAndLongEdgesGetMiddlePoints)
 {
     SK_LayerOutput& layer = Make(1, false);
-    ASSERT_EQ(layer.nailingRegions.size(), 1u);
+    ASSERT_EQ(layer.nailingRegions.GetSize(), 1);
     const SK_NailingRegion& region = *layer.nailingRegions[0];
     EXPECT_EQ(region.xMax, 100.0);
     EXPECT_TRUE(region.leftOnPerimeter && region.bottomOnPerimeter && region.rightOnPerimeter && region.topOnPerimeter);
@@ -116,23 +116,23 @@ TEST_F(Fasteners, ABevelOnAnOutwardSideMovesItsPointsIn)
 TEST_F(Fasteners, RegionsLieBetweenGapZonesAndSplitAtSheetEdges)
 {
     SK_LayerOutput& layer = Make(1, false);
-    for (auto* zones : {&layer.expansionZonesX, &layer.expansionZonesY})
-        zones->clear();
+    SK_LayerOutput::DeleteElements(layer.expansionZonesX);
+    SK_LayerOutput::DeleteElements(layer.expansionZonesY);
     const double xZones[3][2] = {{-10, 0}, {49, 51}, {100, 110}};
     for (const auto& z : xZones) {
         auto zone = std::make_unique<SK_ExpGapRegion>();
         zone->start = z[0], zone->end = z[1];
-        layer.expansionZonesX.push_back(std::move(zone));
+        layer.expansionZonesX.Add(zone.release());
     }
     for (const auto& z : {std::make_pair(-10.0, 0.0), std::make_pair(40.0, 50.0)}) {
         auto zone = std::make_unique<SK_ExpGapRegion>();
         zone->start = z.first, zone->end = z.second;
-        layer.expansionZonesY.push_back(std::move(zone));
+        layer.expansionZonesY.Add(zone.release());
     }
     layer.sheetEdgesX.Create(3);
     layer.sheetEdgesX[0] = -5, layer.sheetEdgesX[1] = 25, layer.sheetEdgesX[2] = 105;
     ASSERT_TRUE(layer.BuildNailingRegions());
-    ASSERT_EQ(layer.nailingRegions.size(), 3u);
+    ASSERT_EQ(layer.nailingRegions.GetSize(), 3);
     // the split's high part comes first, then the low part it was cut from
     EXPECT_EQ(layer.nailingRegions[0]->xMin, 25.0);
     EXPECT_EQ(layer.nailingRegions[0]->xMax, 49.0);

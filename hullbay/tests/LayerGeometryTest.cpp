@@ -190,6 +190,15 @@ TEST(LabelText, ThreeLinesAreBlankedUpperCasedPaddedAndInterleaved)
     lines.RemoveAt(2);
     EXPECT_FALSE(SK_LayerOutput::InterleaveLabelLines(lines, text));
     EXPECT_EQ(text, CString(">ABC   12 "));
+
+    // A letter of two bytes counts as one character: it is neither split nor padded short.
+    CStringArray named;
+    named.Add("\xC3\x85" "1");
+    named.Add("B");
+    named.Add("C");
+    CString label;
+    ASSERT_TRUE(SK_LayerOutput::InterleaveLabelLines(named, label));
+    EXPECT_EQ(label, CString("\xC3\x85" "BC1  "));
 }
 
 TEST(CsvItems, NumbersByPositionAndZeroForText)

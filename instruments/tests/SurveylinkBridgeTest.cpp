@@ -311,10 +311,16 @@ TEST_F(SurveylinkBridge, CheckedFramesMeasureAs6DFramesAnd3DPointsEachUnderItsOw
 
     dialog.GetFramesList().ToggleCheckByOperator(0);
     dialog.GetFramesList().ToggleCheckByOperator(1);
+    // The 6-D measurements store the target and collection fields but not the group's.
+    const CString group = bridge.groupName;
+    dialog.GetDlgItem(IDC_GROUP)->SetWindowText("Other");
     ASSERT_TRUE(network->GetQuickSock().SendPacket(measure6D));
     ASSERT_TRUE(Answer<VXPPMachineCommand>(RUNTIME_CLASS(VXPPMachineCommand)));
     ASSERT_TRUE(RunUntil([this] { return FrameNamed("F2-p2") != nullptr; }));
     ASSERT_TRUE(FrameNamed("F1-p1"));
+    EXPECT_EQ(bridge.groupName, group);
+    EXPECT_EQ(bridge.targetName, "p2") << "the field as it was before the second frame's measurement";
+    dialog.GetDlgItem(IDC_GROUP)->SetWindowText(group);
     // F1 at (1, 2, 3) feet pitched by 90 degrees: rows (0, 0, -1), (0, 1, 0), (1, 0, 0).
     const double f1[4][4] = {{0, 0, -1, 12}, {0, 1, 0, 24}, {1, 0, 0, 36}, {0, 0, 0, 1}};
     ExpectPose(FrameNamed("F1-p1")->GetTransform(), f1);

@@ -5,6 +5,7 @@
 #include "document/database/InstrumentIndex.h"
 #include "instruments/InstQuickSock.h"
 #include "instruments/InstrumentMeasurementArray.h"
+#include "instruments/Measurement.h"
 #include "instruments/devices/xyz/XYZNetworkDevice.h"
 #include "instruments/tests/InstrumentTestJob.h"
 #include "instruments/tests/RunUntil.h"
@@ -71,6 +72,7 @@ public:
     }
     void SetConnectionLostHandler(std::function<void()>) override {}
 
+    void SetUncertainty(const char* name, double feet) { Find(name).uncertainty = feet; }
     // The frame moves to the pose and tells whoever listens to it.
     void Move(const char* name, const diderire::IPose6D& pose)
     {
@@ -261,10 +263,16 @@ TEST_F(SurveylinkDialog, ButtonThreeMeasuresEveryMoveBeyondAThousandthAndButtonT
     Deliver();
     ASSERT_TRUE(FrameState("F1").auto3D);
 
+    software.SetUncertainty("F1", 0.001);
     software.Move("F1", {2, 4, 6, 0, 0, 0});
     ASSERT_TRUE(RunUntil([this] { return Point("p1") != nullptr; }));
     EXPECT_EQ(*Point("p1")->GetPosition(), Vector(24, 48, 72));
     EXPECT_EQ(TargetField(), "p2");
+    // The point's measurement carries the frame's uncertainty, in inches, in both of its values.
+    const Measurement& record = *network->GetMeasurements().GetAt(Records() - 1);
+    EXPECT_NEAR(record.GetPlanarOffset(), 0.012, 1e-12);
+    EXPECT_NEAR(record.GetRadialOffset(), 0.012, 1e-12);
+    software.SetUncertainty("F1", 0.0);
 
     // 0.0006 inch is no move; 0.0012 inch is.
     software.Move("F1", {2.00005, 4, 6, 0, 0, 0});

@@ -185,9 +185,10 @@ void CArchive::EnsureAvailable(ULONGLONG bytes, const char* what)
                    CString("Unexpected end of file: ") + what + " is longer than the data that follows.");
 }
 
-// Strings: an optional UTF-16 marker (0xFF, 0xFFFE), then a BYTE, WORD or DWORD length.
+// Strings: an optional UTF-16 marker (0xFF, 0xFFFE), then a BYTE, WORD or DWORD length, or after a
+// DWORD 0xFFFFFFFF a 64-bit one.
 namespace {
-constexpr std::size_t kMaxStringHeader = 10;
+constexpr std::size_t kMaxStringHeader = 18;
 
 std::size_t FormatStringHeader(std::size_t length, BYTE (&header)[kMaxStringHeader])
 {
@@ -205,7 +206,12 @@ std::size_t FormatStringHeader(std::size_t length, BYTE (&header)[kMaxStringHead
             put(length, 2);
         } else {
             put(0xFFFF, 2);
-            put(length, 4);
+            if (length < 0xFFFFFFFF) {
+                put(length, 4);
+            } else {
+                put(0xFFFFFFFF, 4);
+                put(length, 8);
+            }
         }
     }
     return n;
@@ -317,8 +323,6 @@ std::size_t NarrowAscii(const BYTE* units, std::size_t count, std::size_t readab
 
 void CArchive::WriteStringLength(std::size_t length)
 {
-    if (length >= 0xFFFFFFFF)
-        ThrowError(CArchiveException::genericException, "String too long for the archive.");
     BYTE header[kMaxStringHeader];
     Write(header, UINT(FormatStringHeader(length, header)));
 }
@@ -397,7 +401,7 @@ const BYTE* CArchive::BufferRun(std::size_t bytes)
 
 namespace {
 // A string's length in characters, and whether they are UTF-16 units or bytes.
-DWORD ReadStringHeader(CArchive& ar, bool& wide)
+ULONGLONG ReadStringHeader(CArchive& ar, bool& wide)
 {
     wide = false;
     BYTE b;
@@ -417,9 +421,11 @@ DWORD ReadStringHeader(CArchive& ar, bool& wide)
     if (w < 0xFFFF)
         return w;
     ar >> length;
-    if (length == 0xFFFFFFFF)
-        ar.ThrowError(CArchiveException::genericException, "String too long for the archive.");
-    return length;
+    if (length < 0xFFFFFFFF)
+        return length;
+    ULONGLONG longLength = 0;
+    ar >> longLength;
+    return longLength;
 }
 } // namespace
 
@@ -433,7 +439,15 @@ CArchive& CArchive::operator>>(CString& s)
         length = header[3];
         m_pos += 4;
     } else {
-        length = ReadStringHeader(*this, wide);
+        const ULONGLONG stated = ReadStringHeader(*this, wide);
+        if (stated > ULONGLONG(std::numeric_limits<int>::max())) {
+            // More than a string holds: the archive's end, when it holds less, else too long.
+            const ULONGLONG most = std::numeric_limits<ULONGLONG>::max() / 2;
+            EnsureAvailable(wide ? (stated > most ? std::numeric_limits<ULONGLONG>::max() : 2 * stated) : stated,
+                            "a string");
+            ThrowError(CArchiveException::genericException, "String too long for the archive.");
+        }
+        length = DWORD(stated);
     }
     ULONGLONG bytes = ULONGLONG(length) * (wide ? 2 : 1);
     std::vector<BYTE> raw;

@@ -129,6 +129,30 @@ TEST(ArchiveStrings, LengthFormsGoldenBytes)
     }
 }
 
+// A length of 0xFFFFFFFF or more follows 0xFFFFFFFF as 64 bits: read as any other, and a stated length
+// beyond the data is the archive's end.
+TEST(ArchiveStrings, SixtyFourBitLengthsAreRead)
+{
+    const Bytes marker{0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    Load(Concat({marker, {0x02, 0, 0, 0, 0, 0, 0, 0}, {'H', 0, 'i', 0}}), [](CArchive& ar) {
+        CString text;
+        ar >> text;
+        EXPECT_EQ(text, CString("Hi"));
+    });
+    for (const Bytes& length : {Bytes{0x03, 0, 0, 0, 0, 0, 0, 0}, Bytes{0, 0, 0, 0, 0x01, 0, 0, 0},
+                                Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}}) {
+        try {
+            Load(Concat({marker, length, {'H', 0, 'i', 0}}), [](CArchive& ar) {
+                CString text;
+                ar >> text;
+            });
+            ADD_FAILURE() << "no exception";
+        } catch (const CArchiveException& e) {
+            EXPECT_EQ(e.m_cause, CArchiveException::endOfFile);
+        }
+    }
+}
+
 TEST(ArchiveStrings, NonAsciiTextIsUtf16)
 {
     CString text("Ø5 µm ≤ 𝔸"); // includes a character outside the basic plane

@@ -117,8 +117,9 @@ void CalloutPage::OptimizePlacement()
         coordinate -= delta;
         return false;
     };
+    // Every kept move lowers the cost strictly, and costs are whole and half pixels: the search
+    // ends.
     while (minStep < step && !StopNow && cost > 0) {
-        const double sweepStart = cost;
         bool improved = false;
         for (unsigned long i = 0; i < m_callouts.GetSize(); ++i) {
             Vector2D& offset = m_callouts.GetAt(i)->m_arrangeOffset;
@@ -139,10 +140,6 @@ void CalloutPage::OptimizePlacement()
             ClearArrangeOffsets();
             if (CTView* view = GetCurrentView())
                 view->ShowLastFrame();
-            // Laid out afresh, a box may stand a pixel off its exact position; a sweep that gains
-            // nothing then counts as failed, so that the search always ends.
-            cost = PlacementCost();
-            improved = cost < sweepStart;
         }
         if (!improved) {
             step *= 0.5;

@@ -8,23 +8,18 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace
-{
-constexpr int kScreenPixelsPerInch = 96; // the overlay's screen
-}
-
 void CalloutPage::Draw(CDC* dc, const RenderContext2D* context)
 {
     dc->SetBkMode(TRANSPARENT);
     UINT savedAlign = dc->SetTextAlign(TA_LEFT | TA_TOP);
     COLORREF savedText = dc->SetTextColor(m_textColour);
     LOGFONT description;
-    const int height = -MulDiv(m_fontSize, kScreenPixelsPerInch, 72);
+    const int height = -MulDiv(m_fontSize, dc->GetDeviceCaps(LOGPIXELSY), 72);
     description.lfHeight = -int(std::abs(height) * context->Scale + 0.5);
     std::strncpy(description.lfFaceName, m_fontName.GetString(), LF_FACESIZE - 1);
-    CFont font;
-    font.CreateFontIndirect(&description);
-    CFont savedFont = *dc->SelectObject(&font);
+    m_font.DeleteObject();
+    m_font.CreateFontIndirect(&description);
+    CFont savedFont = *dc->SelectObject(&m_font);
     CPen pen(PS_SOLID, m_borderThickness, m_borderColour);
     CPen savedPen = *dc->SelectObject(&pen);
     CBrush brush(m_fillColour);

@@ -1,6 +1,7 @@
 // Point callouts of old records name their points: once the job is read, the names become references.
 #include "document/CTDoc.h"
 #include "reports/CalloutPage.h"
+#include "reports/CalloutPageView.h"
 #include "reports/CalloutPointCompare.h"
 
 namespace
@@ -31,8 +32,13 @@ void CalloutPointCompare::ResolvePendingReference(CTDoc& document)
     Resolve(document, m_target2, m_pendingNames2);
 }
 
-void CalloutPage::ResolvePendingReferences(CTDoc& document)
+void CalloutPage::ResolvePendingReferences()
 {
+    // Only page views are made: the job is the one their collection belongs to.
+    const auto* view = dynamic_cast<const CalloutPageView*>(this);
+    CTDoc* document = view ? view->GetDocument() : nullptr;
+    if (!document)
+        return;
     for (unsigned long i = 0; i < m_callouts.GetSize(); ++i)
-        m_callouts.GetAt(i)->ResolvePendingReference(document);
+        m_callouts.GetAt(i)->ResolvePendingReference(*document);
 }

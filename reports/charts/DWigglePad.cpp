@@ -59,6 +59,7 @@ BOOL DWigglePad::OnInitDialog()
 {
     CDialog::OnInitDialog();
     m_chart.SubclassDlgItem(IDC_WIGGLE_CHART, this);
+    m_pointLabel.SubclassDlgItem(IDC_WIGGLE_POINT_LABEL, this);
     BKWLang.Translate(this);
     Refresh();
     return TRUE;
@@ -105,7 +106,7 @@ void DWigglePad::OnChartEvent(int, int subgroup)
     const WiggleData& data = m_item->GetData();
     if (subgroup < 0 || subgroup >= int(data.GetSize()))
         return;
-    SetDlgItemText(IDC_WIGGLE_POINT_LABEL, data.GetAt(static_cast<unsigned long>(subgroup))->label);
+    m_pointLabel.SetWindowText(data.GetAt(static_cast<unsigned long>(subgroup))->label);
 }
 
 void DWigglePad::OnSize(UINT type, int cx, int cy)
@@ -122,10 +123,8 @@ void DWigglePad::OnSize(UINT type, int cx, int cy)
 void DWigglePad::OnShowWindow(BOOL show, UINT status)
 {
     CDialog::OnShowWindow(show, status);
-    if (show && !m_placed) {
-        m_placed = true;
+    if (show)
         PersistentWnd::RestoreWndRect(kPlacementSection, kPlacementKey, this, kPlacementKind);
-    }
 }
 
 void DWigglePad::OnDestroy()
@@ -198,11 +197,8 @@ void DWigglePad::OnJPG()
         return;
     // A typed size beyond the range of int is refused by the export, not wrapped.
     const auto side = [](long value) { return int(std::clamp<long>(value, -1, std::numeric_limits<int>::max())); };
-    CString error;
-    if (!ExportJPG(dialog.GetPathName(), options.m_quality, side(options.m_width), side(options.m_height), &error))
-        AfxMessageBox(error.IsEmpty() ? BKWLang.Get("Failed to create JPG file.")
-                                      : BKWLang.Get("Failed to create JPG file.") + " " + error,
-                      MB_OK);
+    if (!ExportJPG(dialog.GetPathName(), options.m_quality, side(options.m_width), side(options.m_height)))
+        AfxMessageBox(BKWLang.Get("Failed to create JPG file."), MB_OK);
 }
 
 void DWigglePad::OnCopy()

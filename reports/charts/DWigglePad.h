@@ -4,6 +4,7 @@
 // file and copies to the clipboard from its buttons; the window keeps its place between openings.
 #include "olmarek/ui/ModelessDialogHelper.h"
 #include "platform/ui/CDialog.h"
+#include "platform/ui/CStatic.h"
 #include "reports/charts/CQAChart.h"
 #include "res/resource.h"
 
@@ -43,5 +44,5 @@ private:
     int m_margin = 3;
     Wiggle* m_item;
     CQAChart m_chart;
-    bool m_placed = false;
+    CStatic m_pointLabel;
 };

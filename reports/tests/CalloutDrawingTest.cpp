@@ -70,6 +70,29 @@ TEST(CalloutDrawing, BoxIsFilledAndTheLeaderRunsFromTheNearestEdgeToTheAnchor)
     EXPECT_EQ(callout->m_leaderThickness, 3) << "the page's setting";
 }
 
+// The page's font is made again at each drawing from its size in points at the device's pixels per
+// inch and the area's scale: 9 points are 12 pixels on the screen, 24 on a device of 192, and half as
+// many again at a scale of 1.5.
+TEST(CalloutDrawing, TheFontHeightFollowsTheDevicesPixelsPerInchAndTheScale)
+{
+    CalloutPage page;
+    struct Row {
+        int perInch;
+        double scale;
+        LONG height;
+    } rows[] = {{96, 1.0, -12}, {192, 1.0, -24}, {96, 1.5, -18}};
+    for (const Row& row : rows) {
+        CImageDC dc(400, 300);
+        dc.SetPixelsPerInch(row.perInch);
+        const RenderContext2D area(1, 400, 300, row.scale);
+        page.Draw(&dc, &area);
+        LOGFONT font;
+        ASSERT_TRUE(page.m_font.GetLogFont(&font)) << row.perInch;
+        EXPECT_EQ(font.lfHeight, row.height) << row.perInch << " " << row.scale;
+        EXPECT_STREQ(font.lfFaceName, "Arial Unicode MS");
+    }
+}
+
 TEST(CalloutDrawing, TextCalloutWithoutLinesDrawsAnEmptyBoxAndNoLeader)
 {
     auto* callout = new Callout;

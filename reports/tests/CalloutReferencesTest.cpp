@@ -86,7 +86,7 @@ TEST(CalloutReferences, RemovedObjectsVectorsAndCollections)
     page.m_recallWorkingFrame = 1;
     page.m_workingFrame = BlobRef(CollectionIndex(0), BlobIndex(3));
 
-    page.OnObjectRemoved(BlobRef(CollectionIndex(0), BlobIndex(3)));
+    page.OnItemRemoved(BlobRef(CollectionIndex(0), BlobIndex(3)));
     ASSERT_EQ(page.m_callouts.GetSize(), 3ul);
     EXPECT_EQ(other->m_object.GetBlobIndex().GetIndex(), 6);
     EXPECT_EQ(page.m_recallWorkingFrame, 0) << "its frame is gone";

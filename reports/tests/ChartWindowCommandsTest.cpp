@@ -202,6 +202,7 @@ TEST_F(ChartWindowCommands, JpgAsksSizeAndQualityThenTheFileAndReportsAFailedExp
         ui.AnswerFile(CString((std::string(width) == "200" ? folder / "missing/chart.jpg" : path).c_str()));
         ui.AnswerMessageBox(IDOK, "Failed to create JPG file.");
         UserActions::Click(*window, ID_WIGGLE_JPG);
+        EXPECT_EQ(ui.MessageTexts().back(), CString("Failed to create JPG file.")) << "the bare sentence";
     }
 
     // Cancelling the options asks for no file.

@@ -97,7 +97,8 @@ TEST_F(HelpBrowser, NextStaysDisabledUntilBackHasBeenUsed)
         EXPECT_EQ(Text(help), "Frames");
         help.EndDialog(IDCANCEL);
     });
-    HTMLHelpDlg help("", "GPS Networks\\StartUp\\Dirazi Diderire.htm", programDirectory);
+    HTMLHelpDlg help("", "GPS Networks\\StartUp\\Dirazi Diderire.htm");
+    help.programDirectory = programDirectory;
     help.DoModal();
 }
 
@@ -113,7 +114,8 @@ TEST_F(HelpBrowser, AnEmptyPageShowsNothingAndAnEmptyTitleKeepsTheCaption)
         EXPECT_TRUE(help.GetBrowser().GetLocationURL().IsEmpty());
         help.EndDialog(IDCANCEL);
     });
-    HTMLHelpDlg help("", "", programDirectory);
+    HTMLHelpDlg help("", "");
+    help.programDirectory = programDirectory;
     help.DoModal();
 }
 
@@ -132,6 +134,7 @@ TEST_F(HelpBrowser, TheBrowserKeepsItsCornerAndFillsTheDialogButForTheMargins)
         EXPECT_EQ(after.bottom, 385);
         help.EndDialog(IDCANCEL);
     });
-    HTMLHelpDlg help("", "", programDirectory);
+    HTMLHelpDlg help("", "");
+    help.programDirectory = programDirectory;
     help.DoModal();
 }

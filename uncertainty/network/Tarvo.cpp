@@ -19,11 +19,14 @@ Tarvo::Tarvo(CTDoc* document) : points(this), scaleBars(this), document(document
     confidenceFactor = document->GetConfidenceInterval(&confidenceText);
 }
 
-// Whatever ends the network's life without its placements applied puts the job instruments back.
+// The points, the instruments and the scale bars go in that order, then the uncertainty groups; the
+// job instruments are the callers' to put back when they give up.
 Tarvo::~Tarvo()
 {
-    if (!placementsApplied)
-        instruments.RestoreInitialAll();
+    points.DeleteAll();
+    instruments.DeleteAll();
+    scaleBars.DeleteAll();
+    uncertGroups.DeleteAll();
 }
 
 bool Tarvo::Setup(const BKWObArray<InstrumentRef>& instrumentRefs, const BKWObArray<BlobRef>& groupRefs)

@@ -51,8 +51,8 @@ public:
     bool BestFitInstruments();
     bool TrimOutliers(double percent, bool byPoint, CStringArray& lines, bool remove);
     void RecomputePoints();
-    // Monte Carlo runs (time limit in minutes, 0 none). False when the run was stopped or its last
-    // solve failed; runs whose solve failed add no sample and are counted in failedRuns.
+    // Monte Carlo runs (time limit in minutes, 0 none): every run adds one sample to every point.
+    // False when the last solve, after the runs, was stopped.
     bool ComputeUncertaintyClouds(int runs, double minutes);
     bool RemoveDatumShift();
     void RebuildScaleBars();
@@ -97,11 +97,6 @@ public:
     CString confidenceText;
     TarvoSystem system;
     bool datumWasFree = false;
-    // Monte Carlo runs of the last cloud computation whose solve failed (no sample added).
-    int failedRuns = 0;
-    // Set once the network placements were applied to the job; otherwise the job instruments go
-    // back to their saved placements when the network ends, however it ends.
-    bool placementsApplied = false;
 
 private:
     // The solver parameters the current mobility needs.

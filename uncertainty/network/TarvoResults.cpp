@@ -307,7 +307,6 @@ int Tarvo::ApplyInstrumentTransforms()
 {
     for (int i = 0; i < instruments.GetCount(); ++i)
         instruments.GetAt(i)->ApplyToJob();
-    placementsApplied = true;
     return instruments.GetCount();
 }
 

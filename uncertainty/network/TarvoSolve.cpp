@@ -139,7 +139,6 @@ private:
 bool Tarvo::ComputeUncertaintyClouds(int runs, double minutes)
 {
     BKWProgress progress(BKWLang.Get("Solving Network to Form Uncertainty Clouds..."));
-    failedRuns = 0;
     {
         SimulationScope simulation(*this);
         Solve(0);
@@ -151,20 +150,15 @@ bool Tarvo::ComputeUncertaintyClouds(int runs, double minutes)
                 break;
             instruments.PerturbObservationsAll();
             scaleBars.PerturbLengths();
-            const bool solved = Solve(0);
+            Solve(0);
             progress.Update(i + 1, runs + 2);
             if (StopNow)
                 break;
-            if (solved)
-                RemoveDatumShift();
+            RemoveDatumShift();
             ProcessWaitingMessages();
             if (StopNow)
                 break;
-            // A run whose solve failed says nothing about the network's spread.
-            if (solved)
-                points.AddUncertaintySamples();
-            else
-                ++failedRuns;
+            points.AddUncertaintySamples();
             const double elapsed =
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
             if (minutes > 0 && elapsed / 1000.0 / 60.0 > minutes)

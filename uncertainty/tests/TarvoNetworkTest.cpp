@@ -364,23 +364,25 @@ TEST_F(TarvoNetwork, AStoppedMonteCarloRunReportsItAndPutsEverythingBack)
     EXPECT_LT(network.points.GetAt(3)->uncertaintyField.GetMaxDeviation(), 0.2);
 }
 
-TEST_F(TarvoNetwork, MonteCarloRunsWhoseSolveFailsAddNoSample)
+TEST_F(TarvoNetwork, EveryMonteCarloRunAddsASampleToEveryPoint)
 {
     Tarvo network(&job.doc);
     ASSERT_TRUE(SetUp(network));
     ASSERT_TRUE(network.PrepareSystem());
     ASSERT_TRUE(network.Solve(1));
     ASSERT_TRUE(network.ComputeUncertaintyClouds(4, 0));
-    EXPECT_EQ(network.failedRuns, 0);
-    EXPECT_EQ(network.points.GetAt(0)->uncertaintyField.GetSampleCount(), 4);
+    for (int p = 0; p < network.points.GetSize(); ++p)
+        EXPECT_EQ(network.points.GetAt(p)->uncertaintyField.GetSampleCount(), 4);
 
     network.parameters.m_maxIterations = 0; // no solve can succeed
-    EXPECT_TRUE(network.ComputeUncertaintyClouds(4, 0)) << "failed runs are counted, not reported";
-    EXPECT_EQ(network.failedRuns, 4);
-    EXPECT_FALSE(network.points.GetAt(0)->uncertaintyField.HasSamples());
+    EXPECT_TRUE(network.ComputeUncertaintyClouds(4, 0)) << "only a stop makes the clouds fail";
+    for (int p = 0; p < network.points.GetSize(); ++p)
+        EXPECT_EQ(network.points.GetAt(p)->uncertaintyField.GetSampleCount(), 4) << "whatever the solve gave";
 }
 
-TEST_F(TarvoNetwork, JobInstrumentsGoBackUnlessThePlacementsWereApplied)
+// A solve writes the network placement into the job instrument; a network that gives up puts it
+// back through its results without applying them, and its end touches nothing.
+TEST_F(TarvoNetwork, JobInstrumentsGoBackWhenTheResultsAreNotApplied)
 {
     const Transform believed = Tracker(1).GetPlacement();
     Transform solved;
@@ -391,8 +393,13 @@ TEST_F(TarvoNetwork, JobInstrumentsGoBackUnlessThePlacementsWereApplied)
         ASSERT_TRUE(network.Solve(1));
         solved = Tracker(1).GetPlacement();
         EXPECT_GT(solved.GetTranslation().Distance(believed.GetTranslation()), 0.1);
+        EXPECT_FALSE(network.ApplyResults(false, TarvoApplyChoices()));
+        EXPECT_EQ(Tracker(1).GetPlacement(), believed);
+        ASSERT_TRUE(network.Solve(1));
     }
-    EXPECT_EQ(Tracker(1).GetPlacement(), believed);
+    EXPECT_NEAR(Tracker(1).GetPlacement().GetTranslation().Distance(solved.GetTranslation()), 0.0, 1e-6)
+        << "the network's end restores nothing";
+    Tracker(1).SetPlacement(believed);
     {
         Tarvo network(&job.doc);
         ASSERT_TRUE(SetUp(network));

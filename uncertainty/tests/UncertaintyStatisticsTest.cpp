@@ -47,20 +47,30 @@ TEST(UncertaintyStatistics, PolarSpreadsAboutThePoint)
     const Vector point(10, 0, 0);
     UncertaintyStatistics spherical;
     ASSERT_TRUE(
-        FieldOf({Vector(0.1, 0, 0), Vector(-0.1, 0, 0)}).ComputeStatisticsPolar(point, spherical, Transform(), 3));
+        FieldOf({Vector(0.1, 0, 0), Vector(-0.1, 0, 0)}).ComputeStatisticsPolar(point, spherical, 3));
     EXPECT_NEAR(spherical.rms.x, 0.1 * std::sqrt(2.0), 1e-6); // along the range only
     EXPECT_NEAR(spherical.rms.y, 0.0, 1e-9);
 
     UncertaintyStatistics sideways;
     ASSERT_TRUE(
-        FieldOf({Vector(0, 0.1, 0), Vector(0, -0.1, 0)}).ComputeStatisticsPolar(point, sideways, Transform(), 3));
+        FieldOf({Vector(0, 0.1, 0), Vector(0, -0.1, 0)}).ComputeStatisticsPolar(point, sideways, 3));
     EXPECT_NEAR(sideways.rms.y, std::sqrt(2.0) * std::atan2(0.1, 10) * 180 / std::numbers::pi, 1e-6); // azimuth in degrees
 
     UncertaintyStatistics cylindrical;
     ASSERT_TRUE(
-        FieldOf({Vector(0, 0, 0.2), Vector(0, 0, -0.2)}).ComputeStatisticsPolar(point, cylindrical, Transform(), 2));
+        FieldOf({Vector(0, 0, 0.2), Vector(0, 0, -0.2)}).ComputeStatisticsPolar(point, cylindrical, 2));
     EXPECT_NEAR(cylindrical.rms.z, 0.2 * std::sqrt(2.0), 1e-6);
     EXPECT_NEAR(cylindrical.rms.x, 0.0, 1e-6);
+
+    // With a transform, the point and the samples are taken into its axes first: a quarter turn about
+    // X lays the point on the Y axis, and the samples along Z become radial.
+    Transform quarter;
+    quarter.SetAxes(Vector(1, 0, 0), Vector(0, 0, 1), Vector(0, -1, 0));
+    UncertaintyStatistics turned;
+    ASSERT_TRUE(FieldOf({Vector(0, 0, 0.1), Vector(0, 0, -0.1)})
+                    .ComputeStatisticsPolar(Vector(0, 0, 10), turned, quarter, 2));
+    EXPECT_NEAR(turned.rms.x, 0.1 * std::sqrt(2.0), 1e-6);
+    EXPECT_NEAR(turned.rms.z, 0.0, 1e-6);
 }
 
 TEST(UncertaintyStatistics, FillsEveryMemberFromOnePass)

@@ -143,7 +143,9 @@ TEST_F(CalloutPageDialogs, OptimizationSeparatesTwoBoxesLyingOnEachOther)
     page->OptimizePlacement();
     const double after = page->PlacementCost();
     EXPECT_LT(after, before / 10);
-    // The search ends where no one-pixel move of a box lowers the cost.
+    // The search ends where no one-pixel move of a box lowers the cost: laid out again, the boxes
+    // stand where the search put them (taken by the offsets alone, a box would land a pixel short of
+    // it in the truncating layout and the two would overlap again by a row).
     for (Callout* callout : {&first, &second})
         for (const Vector2D& step : {Vector2D(1, 0), Vector2D(-1, 0), Vector2D(0, 1), Vector2D(0, -1)}) {
             callout->m_arrangeOffset = Vector2D(step.x / 150.0, step.y / 150.0);

@@ -16,9 +16,9 @@ BranchCallouts::BranchCallouts(Collection* collection)
 {
 }
 
-void BranchCallouts::InsertItem(DatabaseItem& item, HTREEITEM node)
+void BranchCallouts::InsertItem(DatabaseItem& item, HTREEITEM)
 {
-    static_cast<CalloutPageView&>(item).InsertUnder(node);
+    static_cast<CalloutPageView&>(item).InsertIntoBranch(this);
 }
 
 BKWObArray<CalloutPageView>& BranchCallouts::Items() const

@@ -27,12 +27,12 @@ int CollectionCallouts::OnCollectionRemoved(const CollectionRef& removed)
 
 int CollectionCallouts::OnBlobRemoved(const BlobRef& removed)
 {
-    return ForEachItem([&](auto& element) { element.OnObjectRemoved(removed); });
+    return ForEachItem([&](auto& element) { element.OnItemRemoved(removed); });
 }
 
 int CollectionCallouts::OnBlobMoved(const BlobRef& from, const BlobRef& to)
 {
-    return ForEachItem([&](auto& element) { element.ReplaceObjectReference(from, to); });
+    return ForEachItem([&](auto& element) { element.ReplaceItemRef(from, to); });
 }
 
 int CollectionCallouts::OnTargetRemoved(const TargetRemoval& removed)
@@ -51,7 +51,7 @@ int CollectionCallouts::OnTargetsSwapped(const TargetRef& target, const TargetIn
 
 int CollectionCallouts::RemapCollectionIndices(MergeHelper& tables)
 {
-    return ForEachItem([&](auto& element) { element.RemapReferencesForMerge(tables); });
+    return ForEachItem([&](auto& element) { element.ConvertCollectionRefs(tables); });
 }
 
 int CollectionCallouts::OnRelationshipRemoved(const RelationshipRef& removed)
@@ -61,7 +61,7 @@ int CollectionCallouts::OnRelationshipRemoved(const RelationshipRef& removed)
 
 int CollectionCallouts::OnCalloutViewRemoved(const CalloutViewRef& removed)
 {
-    return ForEachItem([&](auto& element) { element.OnCalloutViewRemoved(removed); });
+    return ForEachItem([&](auto& element) { element.AdjustForRemovedView(removed); });
 }
 
 int CollectionCallouts::OnVectorRemoved(const VectorRef& removed)
@@ -74,9 +74,9 @@ int CollectionCallouts::ConvertLayerNames(MergeHelper& tables)
     return ForEachItem([&](auto& element) { element.ConvertLayerName(tables); });
 }
 
-int CollectionCallouts::ResolvePendingReferences(CTDoc& document)
+int CollectionCallouts::ResolvePendingReferences()
 {
-    return ForEachItem([&](auto& element) { element.ResolvePendingReferences(document); });
+    return ForEachItem([&](auto& element) { element.ResolvePendingReferences(); });
 }
 
 int CollectionCallouts::UpgradeCallouts()

@@ -40,7 +40,7 @@ public:
     // The whole job was scaled: every page view's stored viewpoint keeps its picture.
     int ScaleLengths(double factor);
     // After a job was read: every page's callouts look up the points old records name.
-    int ResolvePendingReferences(CTDoc& document);
+    int ResolvePendingReferences();
 
 protected:
     // The sought name is compared first.
