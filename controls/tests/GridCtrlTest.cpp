@@ -816,6 +816,27 @@ TEST_F(GridCtrlFixture, DropsGoToEditableCellsAndADragMoveClearsTheSource)
 
 // ---- sorting ------------------------------------------------------------------------------------
 
+TEST_F(GridCtrlFixture, TheDragImageIsTheFocusCellAsDrawnWithTheHotSpotAtItsFarCorner)
+{
+    Fill(3, 3);
+    std::vector<BYTE> pixels;
+    CSize size;
+    CPoint hotSpot;
+    EXPECT_FALSE(grid.CreateDragImage(pixels, size, hotSpot)); // no focus cell
+    grid.SetItemBkColour(1, 2, RGB(255, 0, 0));
+    grid.SetFocusCell(1, 2);
+    ASSERT_TRUE(grid.CreateDragImage(pixels, size, hotSpot));
+    CRect cell;
+    ASSERT_TRUE(grid.GetCellRect(1, 2, &cell));
+    EXPECT_EQ(size, CSize(cell.Width() + 1, cell.Height() + 1));
+    EXPECT_EQ(hotSpot, CPoint(size.cx, size.cy));
+    ASSERT_GE(pixels.size(), std::size_t(size.cx) * std::size_t(size.cy) * 4);
+    // A pixel left of the text, inside the cell's frame: the cell's own background (B, G, R).
+    const std::size_t stride = pixels.size() / std::size_t(size.cy);
+    const BYTE* pixel = &pixels[std::size_t(size.cy / 2) * stride + 4 * 1];
+    EXPECT_EQ(RGB(pixel[2], pixel[1], pixel[0]), RGB(255, 0, 0));
+}
+
 TEST_F(GridCtrlFixture, NamesSortInNumberedOrderWithEmptyCellsLast)
 {
     Fill(5, 2, 1, 0);
