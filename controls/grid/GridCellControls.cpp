@@ -263,9 +263,15 @@ void GridWndCtrlWrapper::Draw(CDC& dc, const CRect& rect, ROWCOL row, ROWCOL col
     CGridControl* nested = NestedGrid();
     if (nested && (m_pGrid->IsPrinting() || row != m_nRow || col != m_nCol || !m_bActive)) {
         DrawFrame(dc, rect, style);
+        // The nested grid draws with the cell's top-left corner as its origin, clipped to the cell.
+        const int saved = dc.SaveDC();
+        const CPoint origin = dc.SetWindowOrg(0, 0);
+        dc.SetWindowOrg(origin.x - rect.left, origin.y - rect.top);
+        dc.IntersectClipRect(0, 0, rect.Width(), rect.Height());
         nested->SetPrinting(m_pGrid->IsPrinting());
-        nested->DrawDirectToDC(dc, rect);
+        nested->DrawDirectToDC(dc, CRect(0, 0, rect.Width(), rect.Height()));
         nested->SetPrinting(false);
+        dc.RestoreDC(saved);
         return;
     }
     CGXWndWrapper::Draw(dc, rect, row, col, style, standard);

@@ -19,6 +19,7 @@ namespace
 
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 
 // Records the messages of the notifying cells, with how they arrived.
@@ -320,6 +321,23 @@ TEST_F(CellControls, ANestedGridIsDrawnInPlaceUntilItsCellIsCurrentAndScrollingD
     const int cornerX = cell.left + nested->GetColWidth(0), cornerY = cell.top + nested->GetRowHeight(0);
     EXPECT_EQ(dc.GetPixel(cornerX + 5, cornerY + 5), kRed);
     EXPECT_EQ(dc.GetPixel(cornerX - 5, cornerY + 5), kWhite);
+
+    // A cell smaller than the nested grid: nothing is drawn outside it, and the state of the device
+    // context is as before.
+    {
+        CImageDC shared(500, 200);
+        shared.FillSolidRect(0, 0, 500, 200, kBlue);
+        const CRect small(cornerX - nested->GetColWidth(0), 40, cornerX + 20, cornerY + 8);
+        shared.SetWindowOrg(3, 4);
+        CRect logical = small;
+        logical.OffsetRect(3, 4);
+        wrapper->Draw(shared, logical, 2, 2, grid.GetStyleRowCol(2, 2), &grid.StandardStyle());
+        EXPECT_EQ(shared.SetWindowOrg(0, 0), CPoint(3, 4));
+        EXPECT_EQ(shared.GetPixel(small.left + nested->GetColWidth(0) + 5, small.top + nested->GetRowHeight(0) + 4), kRed);
+        for (const CPoint outside : {CPoint(small.right + 2, small.top + 5), CPoint(small.left + 5, small.bottom + 2),
+                                     CPoint(small.right + 40, small.bottom + 20)})
+            EXPECT_EQ(shared.GetPixel(outside.x, outside.y), kBlue) << outside.x << "," << outside.y;
+    }
 
     // Current: the live window over the cell.
     grid.ClickCellByOperator(2, 2);
