@@ -1,6 +1,7 @@
 // The program's cell controls of the grid windows: what the notifying cells tell their owner, the
 // looks of the hot-spot and push buttons, text-fitting, nested-grid, icon and image cells.
 #include "controls/grid/CGridControl.h"
+#include "controls/grid/CGridImageCtrlUserAttribute.h"
 #include "controls/grid/GridCellControls.h"
 #include "platform/grid/GridDialog.h"
 #include "platform/gdi/CDC.h"
@@ -403,7 +404,14 @@ TEST(CellControlLooks, ImageCellsDrawTheirPictureFittedWithTheMarginAndKeepTheir
     picture->width = 200;
     picture->height = 100;
     picture->pixels.assign(200 * 100, 0xFFFF0000u);
-    grid.SetStyleRange(CGXRange(1, 1), CGXStyle().SetControl(CGridImageCtrl::kKind).SetInterior(kWhite).SetImage(picture, 3));
+    // The picture travels as the style's user attribute 860.
+    auto* attribute = new CGridImageCtrlUserAttribute;
+    attribute->CopyImage(*picture);
+    attribute->SetMargin(3);
+    grid.SetStyleRange(CGXRange(1, 1), CGXStyle()
+                                           .SetControl(CGridImageCtrl::kKind)
+                                           .SetInterior(kWhite)
+                                           .SetUserAttributePtr(CGridImageCtrlUserAttribute::kAttribute, attribute));
     CImageDC dc(106, 106);
     grid.GetRegisteredControl(CGridImageCtrl::kKind)->Draw(dc, CRect(0, 0, 106, 106), 1, 1, grid.GetStyleRowCol(1, 1), nullptr);
     // Drawn at (3, 28), 100 x 50.

@@ -2,6 +2,7 @@
 // the clipboard, sorting, the point table and its coordinate modes, geometry and scrolling, and
 // text files and printing.
 #include "controls/grid/CGridCtrl.h"
+#include "controls/grid/CGridImageCtrlUserAttribute.h"
 #include "controls/grid/GridCellControls.h"
 #include "platform/grid/CGXGridCore.h"
 #include "objects/GEGData.h"
@@ -1344,8 +1345,13 @@ TEST(GridCellControls, FittingRowsLeavesRowsOfPicturesAlone)
     auto picture = std::make_shared<CGXImage>();
     picture->width = picture->height = 4;
     picture->pixels.assign(16, 0xFF000000u);
-    grid.SetStyleRange(CGXRange(1, 1), CGXStyle().SetImage(picture, 3));
-    grid.SetStyleRange(CGXRange(2, 1), CGXStyle().SetImage(picture, 3));
+    for (ROWCOL row : {1, 2}) {
+        auto* attribute = new CGridImageCtrlUserAttribute;
+        attribute->CopyImage(*picture);
+        attribute->SetMargin(3);
+        grid.SetStyleRange(CGXRange(row, 1),
+                           CGXStyle().SetUserAttributePtr(CGridImageCtrlUserAttribute::kAttribute, attribute));
+    }
     grid.SetValueRange(CGXRange(2, 2), CString("text"));
     grid.SetRowHeight(1, 120);
     grid.SetRowHeight(2, 12);
