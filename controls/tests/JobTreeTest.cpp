@@ -19,6 +19,7 @@
 #include "platform/archive/CArchive.h"
 #include "platform/core/CMemFile.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/gdi/GdiTypes.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/CustomDraw.h"
@@ -286,6 +287,7 @@ TEST_F(JobTree, NodesAreGreyWhenHiddenAndBoldWhenHighlighted)
         EXPECT_TRUE(paint.painted);
         EXPECT_EQ(paint.textColor, c.color);
         EXPECT_EQ(paint.fontWeight, c.weight);
+        EXPECT_EQ(paint.backColor, GetSysColor(COLOR_WINDOW)); // the text on the window colour
     }
 }
 
