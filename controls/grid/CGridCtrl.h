@@ -434,7 +434,8 @@ private:
     void Scroll(int bar, UINT code);
     void SwapRows(int a, int b);
     void SortRange(CompareFunction function, int col, BOOL ascending, int low, int high);
-    void MoveKey(UINT key, BOOL ctrl, BOOL shift);
+    // A key of the focus cell; any other goes to the default processing with its repeat count and flags.
+    void MoveKey(UINT key, BOOL ctrl, BOOL shift, UINT repeatCount, UINT flags);
     void InvertSizingLine(CPoint point, bool vertical);
     void HideTitleTip();
     void InvalidateTitleTip(const CRect& rect);

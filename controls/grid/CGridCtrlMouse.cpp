@@ -317,10 +317,10 @@ void CGridCtrl::OnKeyDown(UINT ch, UINT repeatCount, UINT flags)
         }
         return;
     }
-    MoveKey(ch, ctrl, shift);
+    MoveKey(ch, ctrl, shift, repeatCount, flags);
 }
 
-void CGridCtrl::MoveKey(UINT ch, BOOL ctrl, BOOL shift)
+void CGridCtrl::MoveKey(UINT ch, BOOL ctrl, BOOL shift, UINT repeatCount, UINT flags)
 {
     CCellID next = m_idCurrentCell;
     bool horizontalScrolled = false, verticalScrolled = false, wrapped = false;
@@ -425,7 +425,7 @@ void CGridCtrl::MoveKey(UINT ch, BOOL ctrl, BOOL shift)
         OnEditCell(m_idCurrentCell.row, m_idCurrentCell.col, CPoint(-1, -1), VK_LBUTTON);
         return;
     default:
-        CWnd::OnKeyDown(ch, 0, 0);
+        CWnd::OnKeyDown(ch, repeatCount, flags);
         return;
     }
     if (next == m_idCurrentCell)
