@@ -8,6 +8,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/doc/FrameworkCommands.h"
 #include "platform/ui/CCmdUI.h"
+#include "platform/ui/CWinApp.h"
 #include "platform/ui/WinStyles.h"
 
 #include <algorithm>

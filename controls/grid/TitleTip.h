@@ -2,6 +2,7 @@
 // The hover text of a grid cell whose text is wider than its place: the whole text in a small
 // framed box over the cell, in the cell's font and the tip's colours. The grid that owns it draws
 // it over its cells and repaints what it covers.
+#include "controls/grid/GridCell.h"
 #include "platform/core/CString.h"
 #include "platform/core/WinTypes.h"
 #include "platform/ui/CFont.h"
