@@ -37,12 +37,8 @@ CDC::CDC(cairo_t* cairo) : m_cr(cairo)
     m_font.CreateFontIndirect(&font);
 }
 
-CDC::~CDC()
-{
-    // Levels left saved give cairo's states back.
-    for (std::size_t i = 0; i < m_saved.size(); ++i)
-        cairo_restore(m_cr);
-}
+// A level left saved stays on the cairo context, which its owner may already have destroyed.
+CDC::~CDC() = default;
 
 int CDC::SaveDC()
 {
